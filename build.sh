@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# ./build.sh test        install what is missing, build the test configuration and run every test
+# ./build.sh run [ARGS]  install what is missing, build the program and run it (qntool ARGS)
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+cd "$root"
+
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+
+configure() {  # configure <build dir> <cmake args...>
+  local dir=$1; shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$root" -B "$dir" -G Ninja "$@"
+  fi
+}
+
+jobs=$(nproc)
+case "${1:-}" in
+  test)
+    scripts/install-deps.sh
+    configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQN_SANITIZE=ON
+    cmake --build build/test -j "$jobs"
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    ;;
+  run)
+    shift
+    scripts/install-deps.sh
+    configure build/release -DCMAKE_BUILD_TYPE=Release -DQN_BUILD_TESTS=OFF
+    cmake --build build/release -j "$jobs" --target qntool
+    if [ $# -eq 0 ]; then
+      exec scripts/demo.sh build/release/tools/qntool/qntool
+    fi
+    exec build/release/tools/qntool/qntool "$@"
+    ;;
+  *)
+    echo "usage: ./build.sh test | ./build.sh run [qntool arguments]" >&2
+    exit 64
+    ;;
+esac

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/text/pvwchar.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Conversions between the program's UTF-16 text and the UTF-8 of the system's
+// narrow interfaces (file names, environment, standard streams).
+
+// Ill-formed input (a lone surrogate, a bad UTF-8 sequence) becomes U+FFFD.
+std::string pvToUtf8(std::u16string_view text);
+std::u16string pvFromUtf8(std::string_view text);
+
+// Length of a terminated UTF-16 string; 0 for null.
+std::size_t pvU16Length(const PVWChar* text);
+
+// A view of a terminated UTF-16 string; empty for null.
+inline std::u16string_view pvU16View(const PVWChar* text) {
+  return text ? std::u16string_view(text, pvU16Length(text)) : std::u16string_view();
+}

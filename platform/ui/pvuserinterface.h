@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What code outside the user-interface folders asks of the user interface:
+// message boxes, notices, confirmations, choosers, the beep and the status
+// line. The program installs its windowed implementation at start-up; until
+// then, and in tests and command-line tools, the headless one answers.
+class PVUserInterface {
+public:
+  virtual ~PVUserInterface() = default;
+
+  // Shows a message box (styles and answers in pvmsgbox.h); the button pressed.
+  virtual int ShowMessageBox(std::u16string_view text, std::u16string_view caption,
+                             unsigned style) = 0;
+  // A notice with up to three custom buttons; the index of the button pressed (0-based).
+  virtual int ShowNotice(std::u16string_view caption, std::u16string_view text,
+                         const std::vector<std::u16string>& buttons) = 0;
+  // True when the user accepts the question.
+  virtual bool Confirm(std::u16string_view question, std::u16string_view caption,
+                       std::u16string_view detail) = 0;
+  // A file chosen by the user; none when cancelled.
+  virtual std::optional<std::u16string> ChooseFile(std::u16string_view title,
+                                                   std::u16string_view filter) = 0;
+  virtual void Beep() = 0;
+  virtual void ShowStatusText(std::u16string_view text) = 0;
+};
+
+// The user interface in force; never null.
+PVUserInterface& pvUserInterface();
+// Installs an implementation (not owned); null goes back to the headless one.
+void pvSetUserInterface(PVUserInterface* ui);

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing need, and only those that are missing.
+set -euo pipefail
+
+APT_PKGS="g++ cmake ninja-build ccache pkg-config libgtest-dev libgmock-dev libbenchmark-dev"
+
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' $APT_PKGS 2>/dev/null | awk '$1=="ii"{print $2}')
+missing=""
+for pkg in $APT_PKGS; do
+  grep -qx "$pkg" <<<"$installed" || missing="$missing $pkg"
+done
+[ -z "$missing" ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "install-deps: missing packages:$missing (run as root to install them)" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt_opts=(-o DPkg::Lock::Timeout=300)
+apt-get "${apt_opts[@]}" install -y $missing || {
+  apt-get "${apt_opts[@]}" update
+  apt-get "${apt_opts[@]}" install -y $missing
+}

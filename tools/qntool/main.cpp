@@ -1,0 +1,43 @@
+// qntool: the command-line driver over Quenta's core, used by tests,
+// benchmarks and batch checks.
+#include "tools/qntool/qntool.h"
+
+#include "resources/pvresources.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+struct Subcommand {
+  std::string_view name;
+  int (*run)(int argc, char** argv);
+  std::string_view usage;
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"config", qnConfigCommand, "config [-pvconfig FILES] [-pvtrace N] NAME...   print configuration values"},
+    {"encode", qnEncodeCommand, "encode --from ENC --to CODE IN OUT   re-encode a text file"},
+};
+
+int usage() {
+  std::fprintf(stderr, "usage: qntool COMMAND [ARGS]\n");
+  for (const Subcommand& c : kSubcommands)
+    std::fprintf(stderr, "  qntool %.*s\n", static_cast<int>(c.usage.size()), c.usage.data());
+  return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  if (!pvLoadDefaultResourceCatalog()) {
+    std::fprintf(stderr, "qntool: the message catalog messages.txt was not found\n");
+    return kExitFatal;
+  }
+  for (const Subcommand& c : kSubcommands)
+    if (c.name == argv[1]) return c.run(argc - 2, argv + 2);
+  std::fprintf(stderr, "qntool: unknown command '%s'\n", argv[1]);
+  return usage();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// Subcommands of qntool. Each takes the arguments after its name and returns
+// the exit code: 0 clean, 1 errors in the input, 2 fatal or unusable input,
+// 64 wrong usage.
+int qnConfigCommand(int argc, char** argv);
+int qnEncodeCommand(int argc, char** argv);
+
+inline constexpr int kExitClean = 0;
+inline constexpr int kExitInputErrors = 1;
+inline constexpr int kExitFatal = 2;
+inline constexpr int kExitUsage = 64;
