@@ -17,13 +17,6 @@ constexpr std::size_t kFixedRoom = 3;
 constexpr std::size_t kVBRoomPerSpecial = 16;
 constexpr std::size_t kJSRoomPerSpecial = 2;
 
-bool equalsNoCase(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (pvToLower(a[i]) != pvToLower(b[i])) return false;
-  return true;
-}
-
 std::u16string_view vbReplacement(PVWChar c) {
   switch (c) {
     case u'\n': return u"chr(10)";
@@ -89,7 +82,7 @@ std::u16string_view view(const PVWChar* text) { return text ? std::u16string_vie
 
 }  // namespace
 
-bool pvMacroLangIsVBScript() { return equalsNoCase(pvMacroLanguageName(), u"vbscript"); }
+bool pvMacroLangIsVBScript() { return pvEqualNoCase(pvMacroLanguageName(), u"vbscript"); }
 
 bool pvIsVBSpecial(PVWChar c) {
   return c == u'\n' || c == u'\r' || c == u'"' || c == u'&' || c == u'<' || c == u'>';

@@ -16,13 +16,6 @@ const PVIniValueSource* gIniValueSource = nullptr;
 
 using HeapText = std::unique_ptr<PVWChar, PVFreeDeleter>;
 
-bool equalsNoCase(std::u16string_view text, std::u16string_view word) {
-  if (text.size() != word.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (pvToUpper(text[i]) != word[i]) return false;
-  return true;
-}
-
 // Optional blanks, an optional sign and digits; 0 without digits. Saturates
 // instead of overflowing.
 long long leadingInteger(std::u16string_view text) {
@@ -64,7 +57,7 @@ bool pvGetIniBool(const PVWChar* name, bool defaultValue) {
   const HeapText text(pvGetIniString(name, defaultValue ? u"YES" : u"NO"));
   if (!text) return defaultValue;
   const std::u16string_view value = pvU16View(text.get());
-  if (equalsNoCase(value, u"NO") || equalsNoCase(value, u"FALSE") || value == u"0") return false;
-  if (equalsNoCase(value, u"YES") || equalsNoCase(value, u"TRUE") || value == u"1") return true;
+  if (pvEqualNoCase(value, u"NO") || pvEqualNoCase(value, u"FALSE") || value == u"0") return false;
+  if (pvEqualNoCase(value, u"YES") || pvEqualNoCase(value, u"TRUE") || value == u"1") return true;
   return defaultValue;
 }

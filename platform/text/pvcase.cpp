@@ -38,3 +38,10 @@ PVWChar pvToLower(PVWChar c) {
   if (c >= 0x400 && c <= 0x40F) return c + 0x50;
   return c;
 }
+
+bool pvEqualNoCase(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (pvToLower(a[i]) != pvToLower(b[i])) return false;
+  return true;
+}

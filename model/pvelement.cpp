@@ -1,0 +1,197 @@
+#include "model/pvelement.h"
+
+#include "base/pvheap.h"
+#include "base/pvqname.h"
+#include "base/pvstream.h"
+#include "model/pvdoctype.h"
+#include "model/pvextraattrs.h"
+#include "model/pvnodefilter.h"
+
+#include <new>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+
+bool processesNamespaces(const PVDocType* doctype) { return doctype && doctype->GetKind() == PVDocType::kSchema; }
+
+// The class of a name in a given namespace (rule 2 of the special classes).
+PVUInt32 classInNamespace(std::u16string_view uri, std::u16string_view local) {
+  if (uri.empty()) return local == u"xmlns" ? PVUInt32(PVExtraAttrs::kDefaultNamespace) : 0;
+  if (uri == kXmlnsNamespace) return PVExtraAttrs::kPrefixedNamespace;
+  if (uri == kXsiNamespace) {
+    if (local == u"nil") return PVExtraAttrs::kXsiNil;
+    if (local == u"type") return PVExtraAttrs::kXsiType;
+    if (local == u"schemaLocation") return PVExtraAttrs::kXsiSchemaLocation;
+    if (local == u"noNamespaceSchemaLocation") return PVExtraAttrs::kXsiNoNamespaceSchemaLocation;
+    return 0;
+  }
+  return uri == kVendorNamespace ? PVUInt32(PVExtraAttrs::kVendor) : 0;
+}
+
+}  // namespace
+
+PVElement::PVElement(PVInt16 elementId) : elementId_(elementId) {}
+
+PVElement::PVElement(const PVElement& other)
+    : PVContentNode(other),
+      elementId_(other.elementId_),
+      extra_(other.extra_ ? new PVExtraAttrs(*other.extra_) : nullptr) {}
+
+PVElement::~PVElement() = default;
+
+PVElement* PVElement::Clone() const { return new (std::nothrow) PVElement(*this); }
+
+void PVElement::Write(PVStream& stream) {
+  PVContentNode::Write(stream);
+  stream.WriteValue(elementId_);
+}
+
+void PVElement::Read(PVStream& stream) {
+  PVContentNode::Read(stream);
+  elementId_ = stream.ReadInt16();
+}
+
+PVUInt32 PVElement::WrittenSize() const { return PVContentNode::WrittenSize() + 2; }
+
+int PVElement::Accept(PVNodeFilter& filter) { return filter.VisitElement(this); }
+
+bool PVElement::AcceptsAttr(const PVQName& name, PVDocType* doctype) {
+  return SpecialAttrKind(name, doctype) != 0;
+}
+
+PVUInt32 PVElement::SpecialAttrKind(const PVQName& name, PVDocType* doctype) const {
+  if (!processesNamespaces(doctype)) return 0;
+  if (name.IsNamespaceAware()) return classInNamespace(name.GetNamespace(), name.GetLocalName());
+  const std::u16string& text = name.GetQualifiedName();
+  if (text == u"xmlns") return PVExtraAttrs::kDefaultNamespace;
+  if (text.starts_with(u"xmlns:")) return PVExtraAttrs::kPrefixedNamespace;
+  if (name.GetPrefix().empty()) return 0;
+  const PVWChar* uri = NamespaceOfPrefixedName(text.c_str(), false, doctype);
+  return uri ? classInNamespace(uri, name.GetLocalName()) : 0;
+}
+
+PVExtraAttrs& PVElement::EnsureExtra() {
+  if (!extra_) extra_.reset(new PVExtraAttrs);
+  return *extra_;
+}
+
+PVExtraAttrs* PVElement::GetExtraAttrs() { return extra_.get(); }
+
+void PVElement::SetExtraAttrs(PVExtraAttrs* extra) { extra_.reset(extra); }
+
+namespace {
+
+// The entry of a special attribute named by a qualified name, or -1.
+int findSpecial(const PVExtraAttrs* extra, const PVQName& name) {
+  if (!extra) return -1;
+  if (name.IsNamespaceAware() && name.GetPrefix().empty()) {
+    for (int i = 0; i < extra->GetCount(); ++i) {
+      const PVWChar* ns = extra->GetClassNamespace(i);
+      if (view(ns) == std::u16string_view(name.GetNamespace()) &&
+          view(extra->GetLocalName(i)) == std::u16string_view(name.GetLocalName()))
+        return i;
+    }
+    if (name.GetNamespace().empty()) return extra->FindByName(name.GetLocalName().c_str());
+    return -1;
+  }
+  return extra->FindByName(name.GetQualifiedName().c_str());
+}
+
+}  // namespace
+
+bool PVElement::SetUndeclaredAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value) {
+  const PVUInt32 kind = SpecialAttrKind(name, doctype);
+  if (!kind || findSpecial(extra_.get(), name) >= 0) return false;
+  std::u16string stored = name.GetQualifiedName();
+  if (name.IsNamespaceAware() && name.GetPrefix().empty() && !name.GetNamespace().empty()) {
+    PVWChar* qualified = QualifyName(name.GetNamespace().c_str(), name.GetLocalName().c_str(), true, doctype);
+    stored = qualified;
+    pvFree(qualified);
+  }
+  PVExtraAttrs& extra = EnsureExtra();
+  extra.Add(kind, stored.c_str(), value ? value : u"", PVUInt32(extra.GetCount() + GetAttrCount()));
+  return true;
+}
+
+bool PVElement::GetAttr(const PVQName& name, PVDocType*, const PVWChar** value) {
+  const int i = findSpecial(extra_.get(), name);
+  if (i < 0) return false;
+  *value = extra_->GetValue(i);
+  return true;
+}
+
+bool PVElement::GetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
+  return PVElement::GetAttr(name, doctype, value);
+}
+
+bool PVElement::SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode) {
+  PVElement* at = otherNode && otherNode->IsElement() ? static_cast<PVElement*>(otherNode) : this;
+  if (!at->SpecialAttrKind(name, doctype)) return false;
+  const int i = findSpecial(extra_.get(), name);
+  if (i >= 0) {
+    extra_->SetValue(i, value ? value : u"");
+    return true;
+  }
+  return SetUndeclaredAttr(name, doctype, value);
+}
+
+bool PVElement::RemoveAttr(const PVQName& name, PVDocType*, PVNode*) {
+  const int i = findSpecial(extra_.get(), name);
+  if (i < 0) return false;
+  extra_->RemoveAt(i);
+  return true;
+}
+
+void PVElement::CopyAttrsFrom(PVElement* source, PVDocType*, PVDocType*) {
+  if (source && source->extra_) extra_.reset(new PVExtraAttrs(*source->extra_));
+}
+
+void PVElement::TakeAttrsFrom(PVElement* source) {
+  if (source) ExchangeExtra(*source);
+}
+
+const PVWChar* PVElement::GetDeclaredNamespace(PVDocType* doctype) const {
+  return processesNamespaces(doctype) ? doctype->GetElementNamespace(elementId_) : nullptr;
+}
+
+bool PVElement::UsesNamespace(const PVWChar* uri, PVDocType* doctype) const {
+  if (view(GetDeclaredNamespace(doctype)) == view(uri) && uri) return true;
+  if (extra_)
+    for (int i = 0; i < extra_->GetCount(); ++i)
+      if (view(extra_->GetClassNamespace(i)) == view(uri)) return true;
+  if (doctype)
+    for (PVUInt16 i = 0; i < GetAttrCount(); ++i)
+      if (view(doctype->GetAttributeNamespace(GetAttrIdAt(i))) == view(uri)) return true;
+  return false;
+}
+
+const PVWChar* PVElement::DeclarePrefix(const PVWChar* uri, PVDocType* doctype, const PVWChar* proposed) {
+  auto tryPrefix = [&](std::u16string_view candidate) -> const PVWChar* {
+    if (candidate.empty()) return nullptr;
+    if (!SetUndeclaredAttr(PVQName::FromParts(kXmlnsNamespace, candidate), doctype, uri)) return nullptr;
+    return extra_->PrefixOfNamespace(uri, true);
+  };
+  if (const PVWChar* p = proposed ? tryPrefix(proposed) : nullptr) return p;
+  if (const PVWChar* p = doctype ? tryPrefix(view(doctype->FindPrefixForUri(uri))) : nullptr) return p;
+  PVUInt32 declarations = 0;
+  if (extra_)
+    for (int i = 0; i < extra_->GetCount(); ++i)
+      if (extra_->GetClass(i) & (PVExtraAttrs::kDefaultNamespace | PVExtraAttrs::kPrefixedNamespace))
+        ++declarations;
+  for (PVUInt32 n = declarations + 1; n < declarations + 1000; ++n) {
+    std::u16string candidate = u"ns";
+    for (char c : std::to_string(n)) candidate += PVWChar(c);
+    if (const PVWChar* p = tryPrefix(candidate)) return p;
+  }
+  return nullptr;
+}
+
+void PVElement::RemoveNamespaceDecls() {
+  if (!extra_) return;
+  for (int i = extra_->GetCount() - 1; i >= 0; --i)
+    if (extra_->GetClass(i) & (PVExtraAttrs::kDefaultNamespace | PVExtraAttrs::kPrefixedNamespace))
+      extra_->RemoveAt(i);
+}

@@ -1,0 +1,98 @@
+#include "model/pvmarkedsection.h"
+
+#include "base/pvfailure.h"
+#include "base/pvstream.h"
+#include "base/pvwcs.h"
+#include "model/pvdoctype.h"
+
+#include <new>
+#include <string>
+
+namespace {
+
+struct Keyword {
+  PVUInt16 bit;
+  const char16_t* text;
+};
+
+// The order in which the keywords are written.
+constexpr Keyword kKeywords[] = {
+    {PVMarkedSectionNode::kIgnore, u"IGNORE"},   {PVMarkedSectionNode::kRCData, u"RCDATA"},
+    {PVMarkedSectionNode::kCData, u"CDATA"},     {PVMarkedSectionNode::kInclude, u"INCLUDE"},
+    {PVMarkedSectionNode::kTemp, u"TEMP"},
+};
+
+}  // namespace
+
+PVMarkedSectionNode* PVMarkedSectionNode::Clone() const { return new (std::nothrow) PVMarkedSectionNode(*this); }
+
+PVInt16 PVMarkedSectionNode::GetElementId() const { return kPVMarkSecElement; }
+
+void PVMarkedSectionNode::Write(PVStream& stream) {
+  PVContentNode::Write(stream);
+  stream.WriteValue(PVUInt16(((ownStatus_ & 0x1F) << 8) | (effectiveStatus_ & 0x1F)));
+  stream.WriteValue(PVUInt16(entityIds_.size()));
+  if (!entityIds_.empty()) stream.WriteArray(entityIds_.data(), entityIds_.size());
+}
+
+void PVMarkedSectionNode::Read(PVStream& stream) {
+  PVContentNode::Read(stream);
+  const PVUInt16 status = stream.ReadUInt16();
+  effectiveStatus_ = status & 0xFF;
+  ownStatus_ = (status >> 8) ? (status >> 8) : (status & 0xFF);
+  const PVUInt16 count = stream.ReadUInt16();
+  stream.CheckStoredLength(2 * PVInt64(count));
+  entityIds_.assign(count, 0);
+  if (count) stream.ReadArray(entityIds_.data(), count);
+}
+
+PVUInt32 PVMarkedSectionNode::WrittenSize() const {
+  return PVContentNode::WrittenSize() + 4 + 2 * PVUInt32(entityIds_.size());
+}
+
+PVMarkedSectionNode* PVMarkedSectionNode::CopyEmpty() const {
+  auto* copy = pvCheckAlloc(new (std::nothrow) PVMarkedSectionNode);
+  copy->ownStatus_ = ownStatus_;
+  copy->effectiveStatus_ = effectiveStatus_;
+  copy->entityIds_ = entityIds_;
+  return copy;
+}
+
+PVUInt16 PVMarkedSectionNode::ResolveStatus(PVUInt16 bits) {
+  PVUInt16 kept = 0;
+  for (PVUInt16 bit : {kIgnore, kCData, kRCData, kInclude})
+    if (bits & bit) {
+      kept = bit;
+      break;
+    }
+  return PVUInt16(kept | (bits & kTemp));
+}
+
+PVWChar* PVMarkedSectionNode::KeywordText(bool effective) const {
+  const PVUInt16 bits = effective ? effectiveStatus_ : ownStatus_;
+  std::u16string text;
+  for (const Keyword& k : kKeywords)
+    if (bits & k.bit) {
+      text += k.text;
+      text += u' ';
+    }
+  if (!text.empty()) text.pop_back();
+  return pvCheckAlloc(pvWcsDup(text.c_str()));
+}
+
+bool PVNode::IsIgnoredSection() const {
+  return GetKind() == kKindMarkedSection &&
+         (static_cast<const PVMarkedSectionNode*>(this)->GetStoredEffectiveStatus() & PVMarkedSectionNode::kIgnore);
+}
+bool PVNode::IsCDataSection() const {
+  return GetKind() == kKindMarkedSection &&
+         (static_cast<const PVMarkedSectionNode*>(this)->GetStoredEffectiveStatus() & PVMarkedSectionNode::kCData);
+}
+bool PVNode::IsRCDataSection() const {
+  return GetKind() == kKindMarkedSection &&
+         (static_cast<const PVMarkedSectionNode*>(this)->GetStoredEffectiveStatus() & PVMarkedSectionNode::kRCData);
+}
+bool PVNode::IsIncludeSection() const {
+  return GetKind() == kKindMarkedSection &&
+         (static_cast<const PVMarkedSectionNode*>(this)->GetStoredEffectiveStatus() & PVMarkedSectionNode::kInclude);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/pvcontentnode.h"
+
+#include <vector>
+
+class PVParamEntityTable;
+
+// A marked section (kind 10); a CDATA section of an XML document is one with
+// status CDATA. Status words: TEMP 1, INCLUDE 2, CDATA 4, RCDATA 8, IGNORE 16.
+class PVMarkedSectionNode : public PVContentNode {
+public:
+  enum Status : PVUInt16 { kTemp = 1, kInclude = 2, kCData = 4, kRCData = 8, kIgnore = 16 };
+
+  PVMarkedSectionNode() = default;
+  PVMarkedSectionNode(const PVMarkedSectionNode& other) = default;
+  PVMarkedSectionNode* Clone() const override;
+  void Write(PVStream& stream) override;
+  void Read(PVStream& stream) override;
+  PVUInt32 WrittenSize() const override;
+  PVInt32 GetKind() const override { return kKindMarkedSection; }
+  PVInt16 GetElementId() const override;
+
+  void SetStatus(PVUInt16 bits) { ownStatus_ = bits; }
+  PVUInt16 GetStatus() const { return ownStatus_; }
+  PVUInt16 GetStoredEffectiveStatus() const { return effectiveStatus_; }
+  void SetEffectiveStatus(PVUInt16 bits) { effectiveStatus_ = bits; }
+  void SetEntityCount(PVUInt16 n) { entityIds_.resize(n, 0); }
+  PVUInt16 GetEntityCount() const { return PVUInt16(entityIds_.size()); }
+  void SetEntityId(PVUInt16 i, PVUInt16 id) { entityIds_.at(i) = id; }
+  PVUInt16 GetEntityId(PVUInt16 i) const { return entityIds_.at(i); }
+  PVMarkedSectionNode* CopyEmpty() const;
+  // The keywords of the own or the effective status; new heap string.
+  PVWChar* KeywordText(bool effective) const;
+  // Keeps one keyword by precedence (IGNORE, CDATA, RCDATA, INCLUDE) and TEMP.
+  static PVUInt16 ResolveStatus(PVUInt16 bits);
+
+private:
+  std::vector<PVUInt16> entityIds_;  // parameter entities of the status list
+  PVUInt16 ownStatus_ = kInclude;
+  PVUInt16 effectiveStatus_ = kInclude;
+};

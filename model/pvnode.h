@@ -1,0 +1,251 @@
+#pragma once
+
+#include "base/pvobject.h"
+#include "base/pvtypes.h"
+#include "model/pvnodekinds.h"
+
+#include <vector>
+
+class PVStream;
+class PVNodeFilter;
+class PVNodeProperty;
+class PVTextMarker;
+class PVTextBuffer;
+class PVDocType;
+class PVQName;
+class PVDocRoot;
+
+// Base of every document node, itself the plain node of kind 1 that holds no
+// text. A node owns its children and its properties; siblings are ordered by
+// anchor (the offset of the child in its parent's content). Text markers sit
+// beside the real children in chains hung from the "DOMTextNode" property and
+// are never reached through the plain links.
+//
+// Edits check their offsets and the kind of node they are applied to and
+// refuse bad requests with a PVEditFailure.
+class PVNode : public PVObject {
+public:
+  PVNode();
+  // Copies anchor, flag word (with "NewNode" set); no links, no children.
+  PVNode(const PVNode& other);
+  PVNode& operator=(const PVNode&) = delete;
+  // Deletes the properties (and so the marker chains they hold), tells the
+  // node observer when the node has a live wrapper and clears gLastHitNode.
+  // Deletes the children still linked to it. Never unlinks the node itself:
+  // Unlink or DeleteSubtree does that.
+  ~PVNode() override;
+
+  // ---- Virtual operations ----
+  PVNode* Clone() const override;
+  virtual void Write(PVStream& stream);
+  virtual void Read(PVStream& stream);
+  virtual PVUInt32 WrittenSize() const;
+  virtual PVInt32 GetKind() const { return kKindNode; }
+  virtual PVUInt32 GetLength() const;
+  virtual PVInt16 GetElementId() const;
+  virtual bool HasText() const { return false; }
+  virtual bool CanTakeText() const { return false; }
+  virtual bool IsElement() const { return false; }
+  virtual void MarkChanged();
+  virtual bool HasFormatInfo() const;
+  virtual int Accept(PVNodeFilter& filter);
+  virtual bool AcceptsAttr(const PVQName& name, PVDocType* doctype);
+  virtual void WrapRange(PVNode* source, PVUInt32 a, PVUInt32 b);
+  virtual void CopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b);
+  virtual void MoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b);
+  virtual void InsertChild(PVNode* child, PVUInt32 k);
+  virtual void AppendChild(PVNode* child, PVUInt32 k);
+  virtual void InsertAfter(PVNode* sibling, PVUInt32 delta);
+  virtual void InsertBefore(PVNode* sibling, PVUInt32 delta);
+  virtual void AbsorbContent(PVNode* source, PVUInt32 k);
+  virtual void JoinWithPrevious();
+  virtual void Show(bool explicitly);
+  virtual void Hide(bool explicitly);
+  virtual void SetReadOnly();
+  virtual void ClearReadOnly();
+  virtual void Unwrap();
+  virtual void DeleteRange(PVUInt32 a, PVUInt32 b);
+  // Deletes this node and everything inside it (see the .cpp for the order).
+  virtual void DeleteSubtree();
+  virtual void ReplaceRange(PVUInt32 a, PVUInt32 b, PVNode* child);
+  // A copy of the node and its descendants without properties or markers.
+  virtual PVNode* CloneDeep() const;
+  virtual void SplitAt(PVUInt32 k, PVNode* second);
+  virtual void ReplaceWith(PVNode* replacement);
+  virtual void SwapNodeData(PVNode* other);
+  virtual void Unlink();
+  // ReplaceWith without exchanging the texts: the replacement must be
+  // childless and, when both hold text, of the same length.
+  void ReplaceWithKeepText(PVNode* replacement);
+
+  // ---- Links ----
+  PVUInt32 GetAnchor() const { return anchor_; }
+  PVUInt32 GetFlags() const { return flags_; }
+  PVNode* GetParent() const { return parent_; }
+  PVNode* GetNext() const { return next_; }
+  PVNode* GetPrev() const { return prev_; }
+  PVNode* GetFirstChild() const { return firstChild_; }
+  PVNodeProperty* GetFirstProperty() const { return properties_; }
+  bool IsTextMarker() const { return GetKind() == kKindTextMarker; }
+
+  // ---- Flags ----
+  bool HasFlags(PVUInt32 bits) const { return (flags_ & bits) == bits; }
+  void SetFlags(PVUInt32 bits);   // state bits also go to the change keys
+  void ClearFlags(PVUInt32 bits) { flags_ &= ~bits; }
+  bool IsInState(const PVWChar* stateName) const;
+  void ClearChangeFlags() { flags_ &= ~kNodeStateBits; }
+  void ClearSubtreeChangeFlags();
+  void ClearSubtreeChangeKey(const PVWChar* propertyName);
+
+  // ---- Walks and queries (real nodes only; markers are not seen) ----
+  PVUInt32 ChildCount() const;
+  PVUInt32 Depth() const;
+  PVUInt32 IndexInParent() const;
+  PVNode* ChildAt(PVUInt32 n) const;
+  PVNode* LastChild() const;
+  PVNode* LastDescendant() const;
+  PVNode* FindTop() const;
+  PVNode* GetRoot() const { return FindTop(); }
+  // The document root at the top of the tree, or null.
+  PVDocRoot* GetDocRoot() const;
+  bool HasAncestor(const PVNode* node) const;
+  PVNode* ChildTowards(const PVNode* descendant) const;
+  PVNode* FirstElementChild() const;
+  PVNode* NextAfterSubtree() const;
+  PVNode* NextAfterSubtreeWithin(const PVNode* root) const;
+  PVNode* PrevAfterSubtree() const;
+  PVNode* NextInDocOrder() const;
+  PVNode* NextInSubtree(const PVNode* root) const;
+  PVNode* PrevInDocOrder() const;
+  PVNode* PrevInSubtree(const PVNode* root) const;
+  PVNode* LastChildBefore(PVUInt32 offset) const;
+  PVNode* FirstChildAtOrAfter(PVUInt32 offset) const;
+  struct ChildRange {
+    PVNode* first = nullptr;  // first child anchored at or after a (or last before a when empty)
+    PVNode* last = nullptr;   // last child anchored below b (or first at or after b when empty)
+    PVUInt32 count = 0;
+    PVUInt32 before = 0;
+    PVUInt32 after = 0;
+  };
+  ChildRange ChildrenInRange(PVUInt32 a, PVUInt32 b) const;
+  bool IsReference() const;
+  bool HasTags() const;
+  bool IsAttrElement() const;
+  bool HasNoMarkupChildren() const;
+  bool HasNoMarkupOrReferenceChildren() const;
+  bool HasRealContent() const;
+  bool IsInReadOnlyRegion() const;
+  void MakeEditableIsland();
+  bool IsShown() const;
+  bool IsHidden() const { return !IsShown(); }
+  PVNode* NextVisibleSibling() const;
+  PVNode* FirstVisibleChild() const;
+  PVNode* FirstVisibleChildAtOrAfter(PVUInt32 offset) const;
+  bool HasVisibleContentBefore(PVUInt32 offset) const;
+  bool HasVisibleContentAfter(PVUInt32 offset) const;
+  bool HasVisibleContentBeforeWithin(const PVNode* node, PVUInt32 offset) const;
+  bool HasVisibleContentAfterWithin(const PVNode* node, PVUInt32 offset) const;
+  void PlaceAfter(PVNode* node) { node->InsertAfter(this, 0); }
+  void PlaceBefore(PVNode* node) { node->InsertBefore(this, 0); }
+  bool AcceptSubtree(PVNodeFilter& filter, bool includeSelf);
+  bool AcceptAncestors(PVNodeFilter& filter, bool includeSelf);
+  // Marked-section tests: a marked section whose effective status has the bit.
+  bool IsIgnoredSection() const;
+  bool IsCDataSection() const;
+  bool IsRCDataSection() const;
+  bool IsIncludeSection() const;
+  PVNode* NextTableElementInSubtree(const PVNode* root) const;
+  PVNode* NextTableElementAfter(const PVNode* root) const;
+
+  // ---- Namespaces (answered through elements; see pvelement.h) ----
+  const PVWChar* NamespaceOfPrefix(const PVWChar* prefix, PVUInt32 length,
+                                   PVDocType* doctype) const;
+  const PVWChar* NamespaceOfPrefixedName(const PVWChar* name, bool useDefault,
+                                         PVDocType* doctype) const;
+  // The prefix for a URI at this node (null for none), declaring one when
+  // needed; the text stays owned by the declaring element.
+  const PVWChar* PrefixFor(const PVWChar* uri, bool forAttribute, PVDocType* doctype);
+  // "prefix:local" or the local name; new heap string.
+  PVWChar* QualifyName(const PVWChar* uri, const PVWChar* local, bool forAttribute,
+                       PVDocType* doctype);
+
+  // ---- Properties ----
+  PVNodeProperty* FindProperty(const PVWChar* name) const;
+  void* GetPropertyData(const PVWChar* name) const;
+  void PushProperty(PVNodeProperty* property);
+  PVNodeProperty* AddProperty(PVNodeProperty* property);
+  PVNodeProperty* DetachProperty(const PVWChar* name);
+  void DeleteProperty(const PVWChar* name);
+  void* SetPropertyData(const PVWChar* name, void* data);
+  class PVDOMTextNodeProperty* FindDOMTextNodeProperty() const;
+
+  // ---- Marker walks (they see markers) ----
+  PVNode* FirstChildWithMarkers() const;
+  PVNode* NextSiblingWithMarkers() const;
+  PVNode* PrevSiblingWithMarkers() const;
+  PVNode* NextInDocOrderWithMarkers() const;
+  PVNode* NextInSubtreeWithMarkers(const PVNode* root) const;
+  PVNode* LastChildBeforeWithMarkers(PVUInt32 offset) const;
+  PVNode* FirstChildAtOrAfterWithMarkers(PVUInt32 offset) const;
+  void ShiftFollowing(PVInt32 delta);
+  PVTextMarker* InsertTextMarkerAfter(PVUInt32 offset);
+  void ReleaseMarkers();
+
+protected:
+  // The text of a text holder; null for nodes that hold no text.
+  virtual PVTextBuffer* TextBuffer() { return nullptr; }
+  const PVTextBuffer* TextBuffer() const { return const_cast<PVNode*>(this)->TextBuffer(); }
+
+  // Raises the edit failure unless a <= b <= GetLength().
+  void CheckRange(PVUInt32 a, PVUInt32 b) const;
+  void CheckOffset(PVUInt32 k) const { CheckRange(k, k); }
+  // Raises the edit failure unless the node is a usable new child of this one.
+  void CheckNewChild(const PVNode* child) const;
+
+  // The plain-node forms that several operations share (no text side).
+  void LinkChildAt(PVNode* child, PVUInt32 k);
+  void ReplaceWithNodeOnly(PVNode* replacement);
+  void UnlinkNodeOnly();
+
+  // Links copies of this node's descendants under the copy of the node.
+  void CopyDescendantsInto(PVNode* copy) const;
+
+  void SetAnchor(PVUInt32 anchor) { anchor_ = anchor; }
+  void SetFlagWord(PVUInt32 flags) { flags_ = flags; }
+
+private:
+  friend class PVTextMarker;
+  friend class PVDOMTextNodeProperty;
+  friend class PVMarkerSet;
+  friend class PVContentNode;
+
+  void ShiftSiblingsFrom(PVNode* first, PVInt64 delta);
+  void DeleteOwnedProperties();
+  void ExchangeLinks(PVNode* other);
+
+  PVNodeProperty* properties_ = nullptr;  // owned, newest first
+  PVUInt32 anchor_ = 0;
+  PVUInt32 flags_ = kNodeInitialFlags;
+  PVNode* firstChild_ = nullptr;  // owned chain through next_
+  PVNode* parent_ = nullptr;
+  PVNode* next_ = nullptr;
+  PVNode* prev_ = nullptr;
+};
+
+// Order of two positions: negative when (a, aOffset) comes first, 0 only for
+// the same node and offset, positive after.
+PVInt64 pvComparePoints(const PVNode* a, PVUInt32 aOffset, const PVNode* b, PVUInt32 bOffset);
+
+// List cells for callers that collect nodes or node replacements.
+struct PVNodeListCell {
+  explicit PVNodeListCell(PVNode* n = nullptr) : node(n) {}
+  PVNode* node;
+  PVNodeListCell* next = nullptr;
+};
+
+struct PVNodePairCell {
+  PVNodePairCell(PVNode* a = nullptr, PVNode* b = nullptr) : first(a), second(b) {}
+  PVNode* first;
+  PVNode* second;
+  PVNodePairCell* next = nullptr;
+};

@@ -1,0 +1,165 @@
+// The small node classes: comments, processing instructions, entity and
+// character references, attribute nodes.
+
+#include "base/pvstream.h"
+#include "model/pvattrnode.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvcommentnode.h"
+#include "model/pvdoctype.h"
+#include "model/pventityrefnode.h"
+#include "model/pvformatinfo.h"
+#include "model/pvnodefilter.h"
+#include "model/pvnodeproperty.h"
+#include "model/pvpinode.h"
+
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool isSpaceUnit(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+// ---- Comments ----
+
+PVCommentNode* PVCommentNode::Clone() const { return new (std::nothrow) PVCommentNode(*this); }
+PVInt16 PVCommentNode::GetElementId() const { return kPVCommentElement; }
+int PVCommentNode::Accept(PVNodeFilter& filter) { return filter.VisitComment(this); }
+
+// ---- Processing instructions ----
+
+PVPINode* PVPINode::Clone() const { return new (std::nothrow) PVPINode(*this); }
+PVInt16 PVPINode::GetElementId() const { return kPVProcInsElement; }
+int PVPINode::Accept(PVNodeFilter& filter) { return filter.VisitPI(this); }
+
+bool PVPINode::HasFormatInfo() const { return substitute_ || PVContentNode::HasFormatInfo(); }
+
+void PVPINode::SetTarget(const PVWChar* target) {
+  if (target)
+    target_ = target;
+  else
+    target_.reset();
+}
+
+PVUInt32 PVPINode::TargetRun() const {
+  PVUInt32 n = 0;
+  while (n < GetLength() && !isSpaceUnit(GetText()[n])) ++n;
+  return n;
+}
+
+void PVPINode::GetTarget(const PVWChar** target, PVUInt32* length) const {
+  if (substitute_) {
+    *target = target_ ? target_->c_str() : u"";
+    *length = target_ ? PVUInt32(target_->size()) : 0;
+    return;
+  }
+  *target = GetText();
+  *length = TargetRun();
+}
+
+PVUInt32 PVPINode::GetTargetLength() const {
+  if (substitute_) return 0;
+  PVUInt32 n = TargetRun();
+  while (n < GetLength() && isSpaceUnit(GetText()[n])) ++n;
+  return n;
+}
+
+// ---- Entity references ----
+
+PVEntityRefNode::PVEntityRefNode(PVUInt16 entityId) : entityId_(entityId) { SetReadOnly(); }
+
+PVEntityRefNode* PVEntityRefNode::Clone() const { return new (std::nothrow) PVEntityRefNode(*this); }
+
+void PVEntityRefNode::Write(PVStream& stream) {
+  PVNode::Write(stream);
+  stream.WriteValue(entityId_);
+}
+
+void PVEntityRefNode::Read(PVStream& stream) {
+  PVNode::Read(stream);
+  entityId_ = stream.ReadUInt16();
+}
+
+PVUInt32 PVEntityRefNode::WrittenSize() const { return PVNode::WrittenSize() + 2; }
+
+PVInt16 PVEntityRefNode::GetElementId() const { return kPVEntRefElement; }
+
+bool PVEntityRefNode::CanTakeText() const {
+  auto* info = static_cast<PVFormatInfo*>(GetPropertyData(kFormatInfoName));
+  return !(info && info->IsDisplayedAsUnit());
+}
+
+int PVEntityRefNode::Accept(PVNodeFilter& filter) { return filter.VisitEntityRef(this); }
+
+// ---- Character references ----
+
+PVCharRefNode* PVCharRefNode::Clone() const { return new (std::nothrow) PVCharRefNode(*this); }
+
+void PVCharRefNode::Write(PVStream& stream) {
+  PVNode::Write(stream);
+  stream.WriteValue(PVInt32(codePoint_));
+  stream.WriteValue(PVInt32(hasName_ ? 1 : 0));
+  if (!hasName_) return;
+  stream.WriteValue(PVInt32(name_.size() + 1));
+  stream.WriteArray(name_.c_str(), name_.size() + 1);
+}
+
+void PVCharRefNode::Read(PVStream& stream) {
+  PVNode::Read(stream);
+  codePoint_ = PVUInt32(stream.ReadInt32());
+  hasName_ = stream.ReadInt32() != 0;
+  name_.clear();
+  if (!hasName_) return;
+  const PVInt32 n = stream.ReadInt32();
+  stream.CheckStoredLength(2 * PVInt64(n));
+  std::u16string name(std::size_t(n), u'\0');
+  stream.ReadArray(name.data(), name.size());
+  name_ = name.c_str();  // up to the terminator
+}
+
+PVUInt32 PVCharRefNode::WrittenSize() const {
+  return PVNode::WrittenSize() + 8 + (hasName_ ? 4 + 2 * PVUInt32(name_.size() + 1) : 0);
+}
+
+PVInt16 PVCharRefNode::GetElementId() const { return kPVCharRefElement; }
+
+int PVCharRefNode::Accept(PVNodeFilter& filter) { return filter.VisitCharRef(this); }
+
+void PVCharRefNode::SetName(const PVWChar* name) {
+  name_ = name ? name : u"";
+  hasName_ = true;
+  const std::u16string_view n(name_);
+  if (n == u"RS") {
+    codePoint_ = 127;
+  } else if (n == u"RE") {
+    codePoint_ = 10;
+  } else if (n == u"SPACE") {
+    codePoint_ = 32;
+  } else if (n == u"TAB") {
+    codePoint_ = 9;
+  } else if (!n.empty() && n[0] == u'x') {
+    std::string digits;
+    for (std::size_t i = 1; i < n.size() && std::isxdigit(int(n[i] < 128 ? n[i] : 0)); ++i) digits += char(n[i]);
+    if (!digits.empty()) codePoint_ = PVUInt32(std::strtoul(digits.c_str(), nullptr, 16));
+  } else {
+    std::string narrow;
+    for (PVWChar c : n) narrow += c < 128 ? char(c) : '?';
+    codePoint_ = PVUInt32(std::strtol(narrow.c_str(), nullptr, 10));
+  }
+}
+
+// ---- Attribute nodes ----
+
+PVAttrNode* PVAttrNode::Clone() const { return new (std::nothrow) PVAttrNode(*this); }
+
+void PVAttrNode::SetValue(const PVWChar* text) {
+  const std::u16string_view value(text ? text : u"");
+  if (value == std::u16string_view(GetText(), GetLength())) return;
+  PVTextBuffer buffer;
+  buffer.Assign(value.data(), PVUInt32(value.size()));
+  TakeText(buffer);
+  ReleaseMarkers();
+}

@@ -1,0 +1,84 @@
+#include "model/pvtableelement.h"
+
+#include "base/pvstream.h"
+#include "model/pvdocroot.h"
+#include "model/pvnodefilter.h"
+#include "model/pvtableinfo.h"
+
+#include <new>
+
+PVTableElement::PVTableElement(PVInt16 elementId, PVInt32 role, PVInt32 model)
+    : PVAttrElement(elementId), role_(role), model_(model) {}
+
+PVTableElement::PVTableElement(const PVTableElement& other)
+    : PVAttrElement(other), info_(other.info_ ? other.info_->Clone() : nullptr), role_(other.role_),
+      model_(other.model_) {}
+
+PVTableElement::~PVTableElement() = default;
+
+PVTableElement* PVTableElement::Clone() const { return new (std::nothrow) PVTableElement(*this); }
+
+void PVTableElement::Write(PVStream& stream) {
+  PVAttrElement::Write(stream);
+  stream.WriteValue(role_);
+  stream.WriteValue(model_);
+}
+
+void PVTableElement::Read(PVStream& stream) {
+  PVAttrElement::Read(stream);
+  role_ = stream.ReadInt32();
+  model_ = stream.ReadInt32();
+}
+
+PVUInt32 PVTableElement::WrittenSize() const { return PVAttrElement::WrittenSize() + 8; }
+
+bool PVTableElement::CanTakeText() const {
+  if (role_ < 2 || role_ > 7) return true;
+  const PVDocRoot* root = GetDocRoot();
+  return root && root->GetTableTextFlag();
+}
+
+int PVTableElement::Accept(PVNodeFilter& filter) { return filter.VisitTableElement(this); }
+
+PVTableInfo* PVTableElement::GetTableInfo(PVInt32 role) const {
+  if (role == 11 || role == role_) return info_.get();
+  if (role_ == 9 && info_) {
+    auto* entry = static_cast<PVEntryTblInfo*>(info_.get());
+    if (role == 8) return &entry->cell;
+    if (role == 1) return &entry->grid;
+  }
+  return nullptr;
+}
+
+void PVTableElement::SetTableInfo(PVTableInfo* info) { info_.reset(info); }
+
+PVTableInfoElement* PVTableInfoElement::Clone() const { return new (std::nothrow) PVTableInfoElement(*this); }
+
+void PVTableInfoElement::Write(PVStream& stream) {
+  PVAttrElement::Write(stream);
+  stream.WriteValue(char(value_));
+}
+
+void PVTableInfoElement::Read(PVStream& stream) {
+  PVAttrElement::Read(stream);
+  char v;
+  stream.ReadValue(v);
+  value_ = PVInt8(v);
+}
+
+int PVTableInfoElement::Accept(PVNodeFilter& filter) { return filter.VisitAttrElement(this); }
+
+PVTableGridEntry* PVTableGridInfo::NewEntry() {
+  entries_.emplace_back();
+  return &entries_.back();
+}
+
+PVTableGridEntry* PVTableGridInfo::AddEntry(const std::array<PVInt32, 6>& words) {
+  entries_.push_back({words});
+  return &entries_.back();
+}
+
+PVTableGridEntry* PVTableGridInfo::CopyEntry(const PVTableGridEntry& entry) {
+  entries_.push_back(entry);
+  return &entries_.back();
+}

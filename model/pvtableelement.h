@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/pvattrelement.h"
+
+#include <memory>
+
+class PVTableInfo;
+
+// A table part (kind 14) with its table role and model and the table code's
+// record. Roles: 1 table, 2 column group, 3 column, 4 head, 5 foot, 6 body,
+// 7 row, 8 cell, 9 entry table, 10 caption.
+class PVTableElement : public PVAttrElement {
+public:
+  explicit PVTableElement(PVInt16 elementId = -1, PVInt32 role = 0, PVInt32 model = 0);
+  PVTableElement(const PVTableElement& other);
+  ~PVTableElement() override;
+  PVTableElement* Clone() const override;
+  void Write(PVStream& stream) override;
+  void Read(PVStream& stream) override;
+  PVUInt32 WrittenSize() const override;
+  PVInt32 GetKind() const override { return kKindTableElement; }
+  bool CanTakeText() const override;
+  int Accept(PVNodeFilter& filter) override;
+
+  // Role 11 or the own role: the own record; on an entry table role 8 its
+  // cell part and role 1 its grid part; otherwise null.
+  PVTableInfo* GetTableInfo(PVInt32 role) const;
+  void SetTableInfo(PVTableInfo* info);
+  PVInt32 GetRole() const { return role_; }
+  void SetRole(PVInt32 role) { role_ = role; }
+  PVInt32 GetModel() const { return model_; }
+
+private:
+  std::unique_ptr<PVTableInfo> info_;
+  PVInt32 role_;
+  PVInt32 model_;
+};
+
+// A table-info element (kind 13): takes text only when its value is 6.
+class PVTableInfoElement : public PVAttrElement {
+public:
+  explicit PVTableInfoElement(PVInt16 elementId = -1, PVInt32 value = 0)
+      : PVAttrElement(elementId), value_(value) {}
+  PVTableInfoElement(const PVTableInfoElement& other) = default;
+  PVTableInfoElement* Clone() const override;
+  void Write(PVStream& stream) override;
+  void Read(PVStream& stream) override;
+  PVUInt32 WrittenSize() const override { return PVAttrElement::WrittenSize() + 1; }
+  PVInt32 GetKind() const override { return kKindTableInfoElement; }
+  bool CanTakeText() const override { return value_ == 6; }
+  int Accept(PVNodeFilter& filter) override;
+  PVInt32 GetValue() const { return value_; }
+
+private:
+  PVInt32 value_;
+};

@@ -1,0 +1,153 @@
+#include "base/pvfailure.h"
+#include "base/pvqname.h"
+#include "model/pvattrelement.h"
+#include "model/pvdoctype.h"
+#include "model/pveditfailure.h"
+#include "model/pvextraattrs.h"
+#include "tree_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Element type 1 declares "id" (10, ID), "a" (11, default "dflt") and "c"
+// (12, content reference).
+class FakeDocType : public PVDocType {
+public:
+  explicit FakeDocType(PVInt32 kind) : kind_(kind) {}
+  PVInt32 GetKind() const override { return kind_; }
+  bool IsCaseSensitive() const override { return true; }
+  PVInt32 GetElementCount() const override { return 2; }
+  PVInt16 ElementIdByName(const PVWChar*) const override { return -1; }
+  PVInt16 ElementIdByQName(const PVQName&) const override { return -1; }
+  const PVWChar* ElementName(PVInt16) const override { return u"e"; }
+  void ElementQName(PVQName& out, PVInt16) const override { out = PVQName::FromQualified(u"e"); }
+  PVUInt8 GetContentKind(PVInt16) const override { return 0; }
+  const PVInt16* GetChildren(PVInt16) const override { return EmptyIdList(); }
+  const PVInt16* GetParents(PVInt16) const override { return EmptyIdList(); }
+  const PVWChar* AttributeName(PVInt16 attr) const override {
+    return attr == 10 ? u"id" : attr == 11 ? u"a" : attr == 12 ? u"c" : nullptr;
+  }
+  void AttributeQName(PVQName& out, PVInt16 attr) const override { out = PVQName::FromQualified(AttributeName(attr)); }
+  PVInt16 AttributeIdByQName(const PVQName& name, const PVNode*, bool) const override {
+    for (PVInt16 id = 10; id <= 12; ++id)
+      if (name.GetQualifiedName() == AttributeName(id)) return id;
+    return -1;
+  }
+  PVInt16 AttributeIdByName(const PVWChar* name, PVInt16, bool) const override {
+    return AttributeIdByQName(PVQName::FromQualified(name), nullptr, true);
+  }
+  PVInt16 FirstAttributeId(PVInt16 id) const override { return id == 1 ? 10 : -1; }
+  PVInt32 GetAttributeCount(PVInt16 id) const override { return id == 1 ? 3 : 0; }
+  PVUInt8 GetAttributeType(PVInt16 attr) const override { return attr == 10 ? 3 : 0; }
+  PVUInt8 GetDefaultKind(PVInt16 attr) const override {
+    return attr == 11 ? kPVDefaultValue : attr == 12 ? kPVDefaultConref : kPVDefaultImplied;
+  }
+  const PVWChar* GetDefaultValue(PVInt16 attr) const override { return attr == 11 ? u"dflt" : nullptr; }
+  PVInt32 GetValueCount(PVInt16) const override { return 0; }
+  const PVWChar* GetValue(PVInt16, PVInt32) const override { return nullptr; }
+
+private:
+  PVInt32 kind_;
+};
+
+std::u16string Value(const PVWChar* text) { return text ? std::u16string(text) : u"<null>"; }
+
+}  // namespace
+
+TEST(Elements, DeclaredAttributesAndDefaults) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVAttrElement e(1);
+  const PVWChar* value = u"unset";
+  EXPECT_TRUE(e.GetAttr(PVQName::FromQualified(u"a"), &dtd, &value));
+  EXPECT_EQ(value, nullptr);
+  EXPECT_TRUE(e.GetAttrOrDefault(PVQName::FromQualified(u"a"), &dtd, &value));
+  EXPECT_EQ(Value(value), u"dflt");
+  ASSERT_TRUE(e.SetAttrValueByString(u"id", &dtd, u"one"));
+  ASSERT_TRUE(e.SetAttrValueByString(u"a", &dtd, u"xyz"));
+  const PVWChar* idBefore = e.GetAttrValueAt(0);
+  e.SetAttrValueByString(u"a", &dtd, u"abc");  // same length: in place
+  EXPECT_EQ(e.GetAttrValueAt(0), idBefore);
+  e.SetAttrValueByString(u"a", &dtd, u"a much longer value");
+  EXPECT_EQ(Value(e.GetSpecifiedValue(11, &dtd)), u"a much longer value");
+  EXPECT_EQ(Value(e.GetSpecifiedValue(10, &dtd)), u"one");
+  EXPECT_EQ(e.GetAttrIdAt(1), 11);
+  EXPECT_TRUE(e.HasIdValue(&dtd, false, u"ONE"));
+  EXPECT_FALSE(e.HasIdValue(&dtd, true, u"ONE"));
+  EXPECT_TRUE(e.RemoveAttr(PVQName::FromQualified(u"id"), &dtd));
+  EXPECT_EQ(e.GetAttrCount(), 1);
+  EXPECT_TRUE(e.IsInState(u"AttributesChanged"));
+  EXPECT_FALSE(e.SetAttrValueByString(u"nosuch", &dtd, u"v"));
+  // With a compiled DTD "xmlns" is an ordinary undeclared name.
+  PVElement plain(1);
+  EXPECT_FALSE(plain.AcceptsAttr(PVQName::FromQualified(u"xmlns"), &dtd));
+}
+
+TEST(Elements, AttributesFromTheParserStopAtTheFirstMissingOrder) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVAttrElement e(1);
+  const PVParsedAttr items[] = {{10, 1, u"i"}, {11, 2, u"v"}, {12, 4, u"c"}};
+  e.SetAttrsFromParser(items, &dtd);
+  EXPECT_EQ(e.GetAttrCount(), 2);
+  EXPECT_FALSE(e.HasFlags(kNodeContentRefGiven));
+  const PVParsedAttr conref[] = {{12, 1, u"x"}};
+  PVAttrElement f(1);
+  f.SetAttrsFromParser(conref, &dtd);  // only three declared: order 1 is set
+  EXPECT_TRUE(f.HasFlags(kNodeContentRefGiven));
+}
+
+TEST(Elements, ValuesBeyondTheOffsetRangeAreRefused) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVAttrElement e(1);
+  const std::u16string huge(70000, u'v');
+  PVInt32 reason = -1;
+  try {
+    e.SetAttrValue(11, &dtd, huge.c_str());
+  } catch (Failure* failure) {
+    reason = static_cast<PVEditFailure*>(failure)->GetReason();
+    pvSetFailure(nullptr);
+    delete failure;
+  }
+  EXPECT_EQ(reason, PVEditFailure::kValuesTooLong);
+  EXPECT_EQ(e.GetAttrCount(), 0);
+}
+
+TEST(Elements, StreamRecordRoundTrips) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVAttrElement e(1);
+  AppendText(&e, u"text");
+  e.SetAttrValue(10, &dtd, u"k1");
+  e.SetAttrValue(12, &dtd, u"zz");
+  TestStream stream;
+  e.Write(stream);
+  EXPECT_EQ(stream.Size(), e.WrittenSize());
+  stream.Rewind();
+  PVAttrElement back;
+  back.Read(stream);
+  EXPECT_EQ(back.GetElementId(), 1);
+  EXPECT_EQ(back.GetAttrCount(), 2);
+  EXPECT_EQ(Value(back.GetSpecifiedValue(12, &dtd)), u"zz");
+  EXPECT_EQ(TextOf(&back), u"text");
+}
+
+TEST(Elements, SpecialAttributesUnderASchema) {
+  FakeDocType xsd(PVDocType::kSchema);
+  PVAttrElement e(1);
+  EXPECT_EQ(e.SpecialAttrKind(PVQName::FromQualified(u"xmlns"), &xsd), 1u);
+  EXPECT_EQ(e.SpecialAttrKind(PVQName::FromQualified(u"xmlns:p"), &xsd), 2u);
+  EXPECT_EQ(e.SpecialAttrKind(PVQName::FromQualified(u"plain"), &xsd), 0u);
+  EXPECT_EQ(e.SpecialAttrKind(PVQName::FromParts(kXsiNamespace, u"type"), &xsd), 8u);
+  ASSERT_TRUE(e.SetUndeclaredAttr(PVQName::FromQualified(u"xmlns:p"), &xsd, u"urn:p"));
+  EXPECT_FALSE(e.SetUndeclaredAttr(PVQName::FromQualified(u"xmlns:p"), &xsd, u"urn:q"));
+  EXPECT_EQ(Value(e.NamespaceOfPrefix(u"p", 1, &xsd)), u"urn:p");
+  EXPECT_EQ(e.SpecialAttrKind(PVQName::FromQualified(u"p:x"), &xsd), 0u);
+  EXPECT_EQ(Value(e.PrefixFor(u"urn:p", true, &xsd)), u"p");
+  // Three declarations already: the generated prefix starts at ns4.
+  e.SetUndeclaredAttr(PVQName::FromQualified(u"xmlns:q"), &xsd, u"urn:q");
+  e.SetUndeclaredAttr(PVQName::FromQualified(u"xmlns"), &xsd, u"urn:d");
+  EXPECT_EQ(Value(e.DeclarePrefix(u"urn:new", &xsd, nullptr)), u"ns4");
+  e.RemoveNamespaceDecls();
+  EXPECT_EQ(e.GetExtraAttrs()->GetCount(), 0);
+}
