@@ -19,6 +19,8 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"config", qnConfigCommand, "config [-pvconfig FILES] [-pvtrace N] NAME...   print configuration values"},
     {"encode", qnEncodeCommand, "encode --from ENC --to CODE IN OUT   re-encode a text file"},
+    {"parse", qnParseCommand, "parse [--no-validate] [--fragment] FILE   print the parser's messages"},
+    {"events", qnEventsCommand, "events [--esis] [--no-validate] [--fragment] FILE   print the parser's event log"},
 };
 
 int usage() {

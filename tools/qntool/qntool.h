@@ -5,6 +5,8 @@
 // 64 wrong usage.
 int qnConfigCommand(int argc, char** argv);
 int qnEncodeCommand(int argc, char** argv);
+int qnParseCommand(int argc, char** argv);
+int qnEventsCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;

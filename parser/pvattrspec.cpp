@@ -1,0 +1,603 @@
+#include "parser/pvattrspec.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "parser/pventities.h"
+#include "parser/pvinput.h"
+#include "parser/pvnames.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvreport.h"
+#include "parser/pvruletables.h"
+#include "parser/pvsgmldecl.h"
+#include "parser/pvstatemachine.h"
+#include "parser/pvxmlattrs.h"
+
+bool gNotationSpecified = false;
+bool gStartTagChanged = false;
+PVInt32 gSpecificationCount = 0;
+
+namespace {
+
+struct IdEntry {
+  bool referencedOnly;  // an IDREF came before its ID
+  std::u16string value;
+  ElementId element;
+};
+
+std::unique_ptr<AttrSpecList> gGlobalList;
+std::map<std::pair<ElementId, AttrIndex>, std::u16string> gCurrentValues;
+std::vector<IdEntry> gIdList;
+TokenCheckResult gTokenResult;
+
+ElementManagerFunctions& em() { return gParserCallbacks.element; }
+bool validating() { return gParseOptions.validating; }
+bool foldGeneral() { return gSGMLDec && gSGMLDec->namecaseGeneral; }
+bool foldEntity() { return gSGMLDec && gSGMLDec->namecaseEntity; }
+
+std::u16string cutForMessage(std::u16string_view value) {
+  if (value.size() < 39) return std::u16string(value);
+  return std::u16string(value.substr(0, 35)) + u"...";
+}
+
+bool isListType(PVInt32 declaredValue) {
+  switch (declaredValue) {
+    case kValueEntities: case kValueIdrefs: case kValueNames: case kValueNmtokens:
+    case kValueNumbers: case kValueNutokens: return true;
+    default: return false;
+  }
+}
+
+bool isTokenSeparator(PVInt32 c) { return c == u'\t' || c == u'\n' || c == u' ' || c == 127; }
+
+void foldAscii(std::u16string& text) {
+  for (auto& c : text)
+    if (c >= u'a' && c <= u'z') c = static_cast<PVWChar>(c - 32);
+}
+
+// An "&" in a value: a character reference gives its character, an entity
+// reference opens the entity so that its text is read next.
+void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators) {
+  unnextChar(u'&');
+  PVInt32 character = readCharacterReference(nullptr);
+  if (character != kNothingChar) {
+    if (character == quote && amongSeparators) sgmlFatalError(44, sgmlAuxText(104));
+    if (character > 0xFFFF) {
+      character -= 0x10000;
+      value += static_cast<PVWChar>(0xD800 + (character >> 10));
+      value += static_cast<PVWChar>(0xDC00 + (character & 0x3FF));
+    } else {
+      value += static_cast<PVWChar>(character);
+    }
+    return;
+  }
+  if (!isXmlNameStart(peekChar())) {
+    (void)getChar();
+    value += u'&';
+    return;
+  }
+  PVEntityDef* entity = referenceGeneralEntity();
+  if (!entity) return;
+  if (entity->kind == kEntitySubdoc) sgmlFatalError(202, u"SUBDOC entities not supported.");
+  if (entity->kind == kEntityInternalPi) sgmlFatalError(202, sgmlFormatAux(117, entity->name).c_str());
+  openEntity(entity);
+}
+
+// Characters of a quoted or unquoted value, references expanded in
+// validating mode. The input is after the opening quote (quote != 0) or at
+// the first character of an unquoted value.
+void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
+  PVInt32 startDepth = openEntityDepth();
+  for (;;) {
+    PVInt32 c = getChar();
+    if (c == kEndOfInput) sgmlFatalError(51, nullptr);
+    if (c == kEntityEnd) {
+      if (openEntityDepth() <= startDepth) {
+        sgmlReport(60, nullptr, kError);
+        unnextChar(c);
+        return;
+      }
+      continue;
+    }
+    bool atStartDepth = openEntityDepth() == startDepth;
+    if (quote ? (c == quote && atStartDepth)
+              : (atStartDepth && (isSeparatorChar(c) || c == gDelims.tagc[0]))) {
+      if (!quote) unnextChar(c);
+      return;
+    }
+    if (c == u'&' && validating()) {
+      expandReference(value, quote, tokenised && (value.empty() || isTokenSeparator(value.back())));
+      continue;
+    }
+    if (c > 0xFFFF) {
+      c -= 0x10000;
+      value += static_cast<PVWChar>(0xD800 + (c >> 10));
+      value += static_cast<PVWChar>(0xDC00 + (c & 0x3FF));
+    } else {
+      value += static_cast<PVWChar>(c);
+    }
+  }
+}
+
+// Separators between tokens dropped, one space between tokens.
+std::u16string normaliseTokens(std::u16string_view raw) {
+  std::u16string out;
+  std::size_t i = 0;
+  while (i < raw.size()) {
+    while (i < raw.size() && isTokenSeparator(raw[i])) ++i;
+    std::size_t start = i;
+    while (i < raw.size() && !isTokenSeparator(raw[i])) ++i;
+    if (i > start) {
+      if (!out.empty()) out += u' ';
+      out.append(raw.substr(start, i - start));
+    }
+  }
+  return out;
+}
+
+AttrSpecEntry* entryFor(AttrSpecList* list, ElementId element, AttrIndex attribute) {
+  AttrIndex first = em().firstAttribute(element);
+  if (!list || first < 0 || attribute < first) return nullptr;
+  std::size_t index = static_cast<std::size_t>(attribute - first);
+  return index < list->entries.size() ? &list->entries[index] : nullptr;
+}
+
+PVUInt32 storeValue(AttrSpecList* list, std::u16string_view value) {
+  auto offset = static_cast<PVUInt32>(list->text.size());
+  list->text.insert(list->text.end(), value.begin(), value.end());
+  list->text.push_back(0);
+  return offset;
+}
+
+enum class SpecOutcome { kNoMore, kSkip, kAttribute };
+
+struct Specification {
+  SpecOutcome outcome = SpecOutcome::kNoMore;
+  AttrIndex attribute = -1;
+  std::u16string value;
+};
+
+void readDroppedValue() {
+  std::u16string dropped;
+  readAttributeValue(dropped, u"", kValueCdata, kDefaultImplied);
+}
+
+bool classifiedXmlAttribute(const std::u16string& name) {
+  if (!gXmlAttrList) return false;
+  for (const XmlAttrEntry& entry : gXmlAttrList->entries)
+    if (entry.kind != 0 && name == xmlAttrName(gXmlAttrList, &entry)) return true;
+  return false;
+}
+
+void checkGivenValue(AttrIndex attribute, const std::u16string& name,
+                     const std::u16string& value) {
+  PVInt32 type = em().attributeType(attribute);
+  bool groupType = type == kValueNotation || (type == kValueNameGroup && !gNamespaceAware);
+  if (groupType && !em().tokenInGroup(value.c_str(), attribute)) {
+    std::u16string shown = cutForMessage(value);
+    sgmlReport(101, sgmlFormatAux(18, shown.c_str(), name.c_str()).c_str(), kError);
+  }
+  if (gNamespaceAware && em().validateAttributeValue) {
+    PVWChar message[256] = {0};
+    const PVWChar* ns = namespaceOf(gXmlAttrList, name.c_str(), true);
+    if (em().validateAttributeValue(ns, attribute, name.c_str(), value.c_str(), message, 256))
+      sgmlReport(123, message, kError);
+  }
+  if (em().attributeDefaultKind(attribute) == kDefaultFixed) {
+    std::u16string_view declared = em().attributeDefault(attribute);
+    if (declared != value) {
+      std::u16string shown = cutForMessage(value);
+      sgmlReport(44, sgmlFormatAux(99, shown.c_str(), std::u16string(declared).c_str()).c_str(), kError);
+    }
+  }
+}
+
+Specification readSpecification(ElementId element) {
+  Specification spec;
+  skipWhitespace();
+  std::u16string name;
+  {
+    PVInt32 length = readNameTokenNamelen(gName, foldGeneral());
+    if (length == 0) return spec;
+    name.assign(gName, static_cast<std::size_t>(length));
+  }
+  ++gSpecificationCount;
+  skipWhitespace();
+  if (peekChar() == gDelims.vi[0]) {
+    (void)getChar();
+    skipWhitespace();
+    spec.outcome = SpecOutcome::kSkip;
+    if (gNamespaceAware && classifiedXmlAttribute(name)) {
+      readDroppedValue();
+      return spec;
+    }
+    const PVWChar* ns = gNamespaceAware ? namespaceOf(gXmlAttrList, name.c_str(), true) : nullptr;
+    const PVWChar* lookupName = gNamespaceAware ? localPart(name.c_str()) : name.c_str();
+    AttrIndex attribute = em().findAttribute(ns, lookupName, element, globalAttrSpecList());
+    if (attribute == -1) {
+      sgmlReport(100, sgmlFormatAux(177, name.c_str()).c_str(), kError);
+      readDroppedValue();
+      return spec;
+    }
+    if (attribute < 0) {
+      readDroppedValue();
+      return spec;
+    }
+    PVInt32 type = em().attributeType(attribute);
+    PVInt32 defaultKind = em().attributeDefaultKind(attribute);
+    if (defaultKind == kDefaultConref) gConrefSpecified = true;
+    if (type == kValueNotation) gNotationSpecified = true;
+    if (validating() && gConrefSpecified && gNotationSpecified && (defaultKind == kDefaultConref || type == kValueNotation))
+      sgmlReport(82, sgmlAuxText(112), kError);
+    if (validating()) {
+      readAttributeValue(spec.value, name.c_str(), type, defaultKind);
+      checkGivenValue(attribute, name, spec.value);
+    } else {
+      readAttributeValue(spec.value, name.c_str(), kValueCdata, defaultKind);
+      if (type == kValueNameGroup && !em().tokenInGroup(spec.value.c_str(), attribute) &&
+          em().mapAttributeValue) {
+        if (const PVWChar* replacement = em().mapAttributeValue(attribute, spec.value.c_str()))
+          spec.value = replacement;
+      }
+    }
+    spec.outcome = SpecOutcome::kAttribute;
+    spec.attribute = attribute;
+    return spec;
+  }
+  spec.outcome = SpecOutcome::kSkip;
+  PVInt32 next = peekChar();
+  bool minimisable = gShortTag && (isSeparatorChar(next) || next == gDelims.tagc[0]);
+  if (!minimisable) {
+    sgmlReport(66, sgmlAuxText(12), kError);
+    return spec;
+  }
+  AttrIndex attribute = em().attributeForToken(name.c_str(), element);
+  std::u16string value = name;
+  if (attribute < 0 && em().mapAttributeName) {
+    if (const PVWChar* mapped = em().mapAttributeName(element, name.c_str())) {
+      value = mapped;
+      attribute = em().attributeForToken(mapped, element);
+    } else if (!validating()) {
+      return spec;
+    }
+  }
+  if (attribute < 0) {
+    sgmlReport(44, sgmlFormatAux(14, name.c_str()).c_str(), kError);
+    return spec;
+  }
+  spec.outcome = SpecOutcome::kAttribute;
+  spec.attribute = attribute;
+  spec.value = value;
+  return spec;
+}
+
+void recordSpecification(AttrSpecList* list, ElementId element, const Specification& spec) {
+  AttrSpecEntry* entry = entryFor(list, element, spec.attribute);
+  if (!entry) return;
+  if (entry->notSpecified) {
+    entry->notSpecified = 0;
+    entry->emptyDefault = 0;
+    entry->given = 1;
+    entry->offset = storeValue(list, spec.value);
+    entry->position = static_cast<PVUInt16>(gSpecificationCount);
+  } else if (validating()) {
+    sgmlReport(64, sgmlFormatAux(16, em().attributeName(spec.attribute)).c_str(), kError);
+    return;
+  } else {
+    entry->offset = storeValue(list, spec.value);
+    entry->position = static_cast<PVUInt16>(gSpecificationCount);
+    gStartTagChanged = true;
+  }
+  if (em().attributeDefaultKind(spec.attribute) == kDefaultCurrent)
+    setCurrentAttributeValue(element, spec.attribute, spec.value.c_str());
+  PVInt32 type = em().attributeType(spec.attribute);
+  if (type == kValueId || type == kValueIdref || type == kValueIdrefs)
+    checkIdValue(spec.value.c_str(), type, element);
+}
+
+}  // namespace
+
+AttrSpecList* newAttrSpecList(PVInt32 capacity, const char*) {
+  auto* list = new AttrSpecList;
+  list->entries.reserve(static_cast<std::size_t>(std::max(capacity, 1)));
+  return list;
+}
+
+AttrSpecList* growAttrSpecList(AttrSpecList* list, PVInt32 capacity, const char* label) {
+  if (!list) return newAttrSpecList(capacity, label);
+  list->entries.reserve(static_cast<std::size_t>(std::max(capacity, 1)));
+  return list;
+}
+
+void freeAttrSpecList(AttrSpecList* list) {
+  if (list == gGlobalList.get()) return;
+  delete list;
+}
+
+AttrSpecList* globalAttrSpecList() {
+  if (!gGlobalList) gGlobalList.reset(newAttrSpecList(gQuantity.attcnt, "global attribute spec list"));
+  return gGlobalList.get();
+}
+
+AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastOnly) {
+  PVInt32 count = em().attributeCount(element);
+  AttrIndex first = em().firstAttribute(element);
+  if (count <= 0 || first < 0) return nullptr;
+  list = growAttrSpecList(list, count, "init attribute specification list");
+  std::size_t from = lastOnly && !list->entries.empty() ? list->entries.size() : 0;
+  if (!lastOnly) {
+    list->entries.clear();
+    list->text.clear();
+    list->defaultValues.clear();
+    list->xmlAttributes = nullptr;
+  }
+  list->entries.resize(static_cast<std::size_t>(count));
+  for (std::size_t i = 0; i < list->entries.size(); ++i) {
+    AttrSpecEntry& entry = list->entries[i];
+    if (i < from && !entry.notSpecified) continue;
+    if (i >= from) entry = AttrSpecEntry{};
+    entry.attribute = static_cast<AttrIndex>(first + static_cast<AttrIndex>(i));
+    entry.emptyDefault = 0;
+    PVInt32 kind = em().attributeDefaultKind(entry.attribute);
+    if (kind == kDefaultCurrent && gParseOptions.fragment) kind = kDefaultImplied;
+    switch (kind) {
+      case kDefaultRequired: entry.value = nullptr; break;
+      case kDefaultCurrent:
+        entry.value = currentAttributeValue(element, entry.attribute);
+        if (!entry.value) {
+          entry.value = u"";
+          entry.emptyDefault = 1;
+        }
+        break;
+      case kDefaultConref:
+      case kDefaultImplied:
+        entry.value = u"";
+        entry.emptyDefault = 1;
+        break;
+      default: entry.value = em().attributeDefault(entry.attribute); break;
+    }
+  }
+  return list;
+}
+
+void growForUndeclared(AttrSpecList* list, ElementId element) {
+  if (list->entries.size() == list->entries.capacity())
+    growAttrSpecList(list, static_cast<PVInt32>(list->entries.size() + 4), "grow attribute specification list");
+  initAttrSpecList(list, element, true);
+}
+
+AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly) {
+  gSpecificationCount = 0;
+  AttrSpecList* filled = initAttrSpecList(list, element, false);
+  if (defaultsOnly) return filled;
+  if (filled) list = filled;
+  gConrefSpecified = false;
+  gNotationSpecified = false;
+  for (;;) {
+    Specification spec = readSpecification(element);
+    if (spec.outcome == SpecOutcome::kNoMore) break;
+    if (spec.outcome == SpecOutcome::kSkip) {
+      gStartTagChanged = true;
+      continue;
+    }
+    // The list may only exist once an undeclared attribute was taken in.
+    if (!filled) filled = list = initAttrSpecList(list, element, false);
+    recordSpecification(list, element, spec);
+  }
+  if (!filled) return nullptr;
+  for (AttrSpecEntry& entry : list->entries)
+    if (entry.given) entry.value = list->text.data() + entry.offset;
+  return list;
+}
+
+AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
+  AttrSpecList* result = readAttrSpecList(element, list, defaultsOnly);
+  if (!result || !validating()) return result;
+  for (const AttrSpecEntry& entry : result->entries) {
+    PVInt32 type = em().attributeType(entry.attribute);
+    const PVWChar* name = em().attributeName(entry.attribute);
+    if ((type == kValueEntity || type == kValueEntities) && entry.value && !(entry.notSpecified && entry.emptyDefault)) {
+      std::u16string_view value = entry.value;
+      std::size_t i = 0;
+      while (i < value.size()) {
+        std::size_t end = value.find(u' ', i);
+        if (end == std::u16string_view::npos) end = value.size();
+        std::u16string token(value.substr(i, end - i));
+        i = end + 1;
+        if (token.empty()) continue;
+        PVInt32 kind = entityKindOf(token.c_str());
+        if (kind == 0) {
+          sgmlReport(94, sgmlFormatAux(161, token.c_str(), name).c_str(), kError);
+        } else if (!(kind == 2 || kind == 4 || kind == 5 || kind == 6 || kind == 8 || kind == 9)) {
+          sgmlReport(94, sgmlFormatAux(162, token.c_str(), name).c_str(), kError);
+        }
+      }
+    }
+    if (!entry.value) {
+      PVInt32 text = em().attributeDefaultKind(entry.attribute) == kDefaultCurrent ? 155 : 15;
+      sgmlReport(44, sgmlFormatAux(text, name).c_str(), kError);
+    }
+  }
+  return result;
+}
+
+void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVInt32 declaredValue,
+                        PVInt32 defaultKind) {
+  (void)defaultKind;
+  value.clear();
+  sgmlSetAttributeValuePosition(sgmlCurrentPosition());
+  PVInt32 c = peekChar();
+  bool tokenised = declaredValue != kValueCdata;
+  if (c == gDelims.lit[0] || c == gDelims.lita[0]) {
+    pushContext(kContextLiteral);
+    (void)getChar();
+    readValueCharacters(value, c, tokenised);
+    popContext();
+  } else {
+    if (c == kEndOfInput) sgmlFatalError(51, nullptr);
+    if (validating()) sgmlReport(114, sgmlFormatAux(188, attributeName).c_str(), kError);
+    readValueCharacters(value, 0, tokenised);
+  }
+  if (!tokenised) return;
+  value = normaliseTokens(value);
+  if (value.empty()) sgmlFatalError(81, sgmlAuxText(111));
+  bool fold = (declaredValue == kValueEntity || declaredValue == kValueEntities) ? foldEntity() : foldGeneral();
+  if (fold) foldAscii(value);
+  if (!isListType(declaredValue) && value.find(u' ') != std::u16string::npos)
+    sgmlReport(44, sgmlFormatAux(14, attributeName).c_str(), kError);
+  checkTokenList(value.c_str(), declaredValue, 0, attributeName);
+}
+
+PVInt32 tokenClassOf(PVInt32 declaredValue) {
+  switch (declaredValue) {
+    case kValueEntity: case kValueEntities: case kValueId: case kValueIdref: case kValueIdrefs:
+    case kValueName: case kValueNames: case kValueNotation: return 1;
+    case kValueNumber: case kValueNumbers: return 2;
+    case kValueNmtoken: case kValueNmtokens: case kValueNameGroup: return 3;
+    case kValueNutoken: case kValueNutokens: return 4;
+    default: return 0;
+  }
+}
+
+const TokenCheckResult* checkAttributeTokens(const PVWChar* value, PVInt32 tokenClass, bool fold,
+                                             bool report, const PVWChar* attributeName) {
+  static const PVInt32 kClassWord[] = {0, 197, 103, 196, 105};
+  static const PVWChar* kClassName[] = {u"", u"name", u"number", u"name token", u"number token"};
+  if (tokenClass < 1 || tokenClass > 4 || !value) return nullptr;
+  std::u16string text(value);
+  if (fold) foldAscii(text);
+  std::size_t bad = std::u16string::npos;
+  for (std::size_t i = 0; i < text.size() && bad == std::u16string::npos; ++i) {
+    PVInt32 c = text[i];
+    bool ok = false;
+    switch (tokenClass) {
+      case 1: ok = i == 0 ? isXmlNameStart(c) : isXmlNameChar(c); break;
+      case 2: ok = isSgmlDigit(c); break;
+      case 3: ok = isXmlNameChar(c); break;
+      case 4: ok = i == 0 ? isSgmlDigit(c) : isXmlNameChar(c); break;
+    }
+    if (!ok) bad = i;
+  }
+  if (bad == std::u16string::npos) return nullptr;
+  std::u16string offending(1, text[bad]);
+  std::u16string message = sgmlFormatAux(195, offending.c_str(), kClassName[tokenClass]);
+  message += u'\n';
+  message += sgmlAuxText(kClassWord[tokenClass]);
+  if (report) {
+    sgmlReportWithName(61, message.c_str(), attributeName);
+    return nullptr;
+  }
+  gTokenResult.message = message;
+  gTokenResult.position = static_cast<PVInt32>(bad);
+  return &gTokenResult;
+}
+
+const TokenCheckResult* checkTokenList(const PVWChar* value, PVInt32 declaredValue,
+                                       PVInt32 positionBase, const PVWChar* attributeName) {
+  PVInt32 tokenClass = tokenClassOf(declaredValue);
+  if (tokenClass == 0 || !value) return nullptr;
+  std::u16string_view text = value;
+  std::size_t i = 0;
+  while (i <= text.size()) {
+    std::size_t end = i;
+    while (end < text.size() && !isTokenSeparator(text[end])) ++end;
+    if (end > i) {
+      std::u16string token(text.substr(i, end - i));
+      bool fold = (declaredValue == kValueEntity || declaredValue == kValueEntities) ? foldEntity() : foldGeneral();
+      if (const TokenCheckResult* result = checkAttributeTokens(token.c_str(), tokenClass, fold, false, attributeName)) {
+        gTokenResult.position += positionBase + static_cast<PVInt32>(i);
+        if (gParseOptions.validating) sgmlReportWithName(61, gTokenResult.message.c_str(), attributeName);
+        return result;
+      }
+    }
+    i = end + 1;
+  }
+  return nullptr;
+}
+
+const PVWChar* currentAttributeValue(ElementId element, AttrIndex attribute) {
+  auto it = gCurrentValues.find({em().firstAttribute(element), attribute});
+  return it == gCurrentValues.end() ? nullptr : it->second.c_str();
+}
+
+void setCurrentAttributeValue(ElementId element, AttrIndex attribute, const PVWChar* value) {
+  gCurrentValues[{em().firstAttribute(element), attribute}] = value ? value : u"";
+}
+
+void freeCurrentAndIdLists() {
+  gCurrentValues.clear();
+  gIdList.clear();
+  gGlobalList.reset();
+}
+
+void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element) {
+  if (!validating() || !value) return;
+  if (declaredValue == kValueIdrefs) {
+    std::u16string_view text = value;
+    std::size_t i = 0;
+    while (i < text.size()) {
+      std::size_t end = text.find(u' ', i);
+      if (end == std::u16string_view::npos) end = text.size();
+      std::u16string part(text.substr(i, end - i));
+      if (!part.empty()) checkIdValue(part.c_str(), kValueIdref, element);
+      i = end + 1;
+    }
+    return;
+  }
+  std::u16string key(value);
+  if (foldGeneral()) foldAscii(key);
+  auto it = std::lower_bound(gIdList.begin(), gIdList.end(), key,
+                             [](const IdEntry& e, const std::u16string& k) { return e.value < k; });
+  if (it != gIdList.end() && it->value == key) {
+    if (declaredValue == kValueIdref) return;
+    if (it->referencedOnly) {
+      it->referencedOnly = false;
+      it->element = element;
+      return;
+    }
+    sgmlReport(92, sgmlFormatAux(158, value, em().elementName(element), em().elementName(it->element)).c_str(), kError);
+    return;
+  }
+  gIdList.insert(it, IdEntry{declaredValue == kValueIdref, key, element});
+}
+
+void reportUndefinedIdrefs() {
+  if (!validating()) return;
+  for (const IdEntry& entry : gIdList)
+    if (entry.referencedOnly)
+      sgmlReport(93, sgmlFormatAux(159, entry.value.c_str(), em().elementName(entry.element)).c_str(), kError);
+}
+
+PVWChar pickQuoteChar(const PVWChar* value) {
+  return value && std::u16string_view(value).find(u'"') != std::u16string_view::npos ? u'\'' : u'"';
+}
+
+void formatAttrSpecList(PVWChar* buffer, ElementId element, AttrSpecList* list) {
+  buffer[0] = 0;
+  if (!list) return;
+  std::vector<const AttrSpecEntry*> given;
+  for (const AttrSpecEntry& entry : list->entries)
+    if (!entry.notSpecified) given.push_back(&entry);
+  std::sort(given.begin(), given.end(),
+            [](const AttrSpecEntry* a, const AttrSpecEntry* b) { return a->position < b->position; });
+  std::u16string out;
+  for (const AttrSpecEntry* entry : given) {
+    if (out.size() > 120) break;
+    std::u16string value = attrSpecValue(*entry);
+    if (value.size() >= 29) value = value.substr(0, 25) + u"...";
+    PVWChar quote = pickQuoteChar(value.c_str());
+    out += em().attributeName(entry->attribute);
+    out += u'=';
+    out += quote;
+    out += value;
+    out += quote;
+    out += u' ';
+  }
+  if (!out.empty()) out.pop_back();
+  if (out.size() > 1023) out.resize(1023);
+  std::copy(out.begin(), out.end(), buffer);
+  buffer[out.size()] = 0;
+  (void)element;
+}

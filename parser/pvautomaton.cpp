@@ -1,0 +1,182 @@
+#include "parser/pvautomaton.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "parser/pvelementscopestack.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvruletables.h"
+#include "parser/pvstatemachine.h"
+
+bool gEnteredByModel = false;
+
+namespace {
+
+// Ids excluded by the open elements; absent until the first element with exclusions.
+std::optional<std::vector<ElementId>> gExclusionList;
+ElementId gAllowed[kAllowedListSize];
+
+bool validState(PVInt32 state) {
+  return state >= 0 && static_cast<std::size_t>(state) < gRuleTables.dList.size();
+}
+
+const CListRecord* recordOf(ElementId element) {
+  if (element < 0 || static_cast<std::size_t>(element) >= gRuleTables.cList.size()) return nullptr;
+  return &gRuleTables.cList[element];
+}
+
+// The ids of a list in one of the rule arrays, up to its negative end.
+template <class Visitor>
+bool anyInList(const std::vector<PVInt16>& array, PVInt32 start, Visitor visit) {
+  if (start < 0) return false;
+  for (std::size_t i = static_cast<std::size_t>(start); i < array.size() && array[i] >= 0; ++i)
+    if (visit(array[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+void walkTransitions(PVInt32 state, const std::function<bool(PVInt32, ElementId)>& visit) {
+  if (!validState(state)) return;
+  const auto& tran = gRuleTables.dTran;
+  for (std::size_t t = gRuleTables.dList[state].firstTransition; t < tran.size(); ++t) {
+    ElementId symbol = tran[t].symbol;
+    if (symbol == -1) return;
+    if (symbol < -9) {
+      bool stopped = anyInList(gRuleTables.tagGroups, -symbol - 10,
+                               [&](ElementId id) { return !visit(tran[t].target, id); });
+      if (stopped) return;
+    } else if (!visit(tran[t].target, symbol)) {
+      return;
+    }
+  }
+}
+
+bool stateAccepting(PVInt32 state) { return validState(state) && gRuleTables.dList[state].accepting; }
+
+ElementId stateRequiredElement(PVInt32 state) {
+  return validState(state) ? gRuleTables.dList[state].reqTrans : kNoElement;
+}
+
+PVInt32 elementStartState(ElementId element) {
+  const CListRecord* record = recordOf(element);
+  if (!record) return kStateAny;
+  switch (gParserCallbacks.element.contentType(element)) {
+    case kContentAny: return kStateAny;
+    case kContentMixed:
+    case kContentElement:
+    case kContentAndGroup:
+      return record->startState == kUndeclaredState ? kStateAny : record->startState;
+    default: return kStateEmpty;
+  }
+}
+
+bool idInList(ElementId id, const std::vector<ElementId>* list) {
+  return id >= 0 && list && std::find(list->begin(), list->end(), id) != list->end();
+}
+
+bool isExcluded(ElementId id) { return gExclusionList && idInList(id, &*gExclusionList); }
+
+PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
+  gEnteredByModel = true;
+  if (state == kStateAny) return isExcluded(symbol) ? -1 : kStateAny;
+  if (state < 0 || isExcluded(symbol)) return -1;
+  PVInt32 next = -1;
+  walkTransitions(state, [&](PVInt32 target, ElementId s) {
+    if (s != symbol) return true;
+    next = target;
+    return false;
+  });
+  if (next != -1) return next;
+  gEnteredByModel = false;
+  for (const StateEntry& entry : theStateStack) {
+    const CListRecord* record = recordOf(entry.elementId);
+    if (record && anyInList(gRuleTables.inclusions, record->inclusions,
+                            [&](ElementId id) { return id == symbol; }))
+      return state;
+  }
+  return -1;
+}
+
+void addExclusions(ElementId element) {
+  if (!gExclusionList) gExclusionList.emplace();
+  const CListRecord* record = recordOf(element);
+  if (!record) return;
+  anyInList(gRuleTables.exclusions, record->exclusions, [](ElementId id) {
+    if (!idInList(id, &*gExclusionList)) gExclusionList->push_back(id);
+    return false;
+  });
+}
+
+void recomputeExclusions() {
+  gExclusionList.reset();
+  for (const StateEntry& entry : theStateStack) addExclusions(entry.elementId);
+}
+
+const ElementId* allowedElements() {
+  int count = 0;
+  if (!theStateStack.empty() && !theStateStack.back().hasAndGroup) {
+    walkTransitions(theStateStack.back().state, [&](PVInt32, ElementId symbol) {
+      gAllowed[count++] = symbol;
+      return count < kAllowedListSize - 1;
+    });
+  }
+  gAllowed[count] = -1;
+  return gAllowed;
+}
+
+bool topMayEnd() {
+  if (!gParseOptions.validating || theStateStack.empty()) return true;
+  PVInt32 state = theStateStack.back().state;
+  return state < 0 || stateAccepting(state);
+}
+
+PVInt32 contentErrorAtTop(PVInt32 code, ElementId element) {
+  if (gParserCallbacks.import.reportContentError) gParserCallbacks.import.reportContentError(code, element);
+  return theStateStack.empty() ? -1 : theStateStack.back().state;
+}
+
+// ---- Element-state import defaults ----
+
+void initElementStateDefault() {
+  theStateStack.clear();
+  theStateStack.reserve(48);
+  gExclusionList.reset();
+  pvElementScopeStack().PopAll();
+}
+
+void freeElementStateDefault() {
+  theStateStack.clear();
+  theStateStack.shrink_to_fit();
+  gExclusionList.reset();
+  gRuleTables.notations.clear();
+  gRuleTables.notationNames.Clear();
+  gRuleTables.notationIds.Clear();
+  gRuleTables.attributeHelpFile.clear();
+  pvElementScopeStack().PopAll();
+}
+
+void growElementStateDefault() { theStateStack.reserve(48); }
+
+void freeRuleTablesDefault() { clearRuleTables(); }
+
+bool elementStackEmptyDefault() { return theStateStack.empty(); }
+
+ElementId topElementDefault() {
+  return theStateStack.empty() ? kNoElement : theStateStack.back().elementId;
+}
+
+PVInt32 findOpenElementDefault(ElementId element) {
+  for (int i = stateTop(); i >= 0; --i)
+    if (theStateStack[i].elementId == element) return i;
+  return -1;
+}
+
+PVInt32 elementDepthDefault() { return stateTop(); }
+
+ElementId innermostNetEnabledDefault() {
+  for (int i = stateTop(); i >= 0; --i)
+    if (theStateStack[i].emptyTag && theStateStack[i].elementId >= 0) return theStateStack[i].elementId;
+  return kNoElement;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "parser/pvparsertypes.h"
+
+// The content-model automata of the rule tables, walked against the stack of
+// open elements, and the element-state import defaults over that stack.
+
+// Set by dfaStep: the symbol was accepted by the model, not as an inclusion.
+extern bool gEnteredByModel;
+
+// Calls visit(target, symbol) for each transition of a state, groups expanded,
+// until it returns false. A negative state has none.
+void walkTransitions(PVInt32 state, const std::function<bool(PVInt32, ElementId)>& visit);
+PVInt32 dfaStep(PVInt32 state, ElementId symbol);
+bool stateAccepting(PVInt32 state);
+ElementId stateRequiredElement(PVInt32 state);
+// The DFA state an element starts in (-4 for ANY, -5 for other declared content).
+PVInt32 elementStartState(ElementId element);
+
+void addExclusions(ElementId element);
+void recomputeExclusions();
+bool idInList(ElementId id, const std::vector<ElementId>* list);
+bool isExcluded(ElementId id);
+
+// Allowed successors of the top state, ended by -1 (at most 127 ids).
+inline constexpr int kAllowedListSize = 128;
+const ElementId* allowedElements();
+bool topMayEnd();
+PVInt32 contentErrorAtTop(PVInt32 code, ElementId element);
+
+// Import defaults for the element-state slots.
+void initElementStateDefault();
+void freeElementStateDefault();
+void growElementStateDefault();
+void freeRuleTablesDefault();
+bool elementStackEmptyDefault();
+ElementId topElementDefault();
+PVInt32 findOpenElementDefault(ElementId element);
+PVInt32 elementDepthDefault();
+ElementId innermostNetEnabledDefault();

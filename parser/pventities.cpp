@@ -1,0 +1,531 @@
+// The entity manager: entity sets, look-up, external entity files and the
+// stack of open entities.
+#include "parser/pventities.h"
+
+#include "base/pvheap.h"
+#include "base/pvmessages.h"
+#include "base/pvpath.h"
+#include "parser/pvfileprompts.h"
+#include "parser/pvinput.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvreport.h"
+#include "parser/pvsgmldecl.h"
+#include "platform/ui/pvmessageboxes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct GeneralSet {
+  std::u16string name;
+  std::unique_ptr<EntityDefinitions> set;
+};
+
+constexpr std::size_t kSetStackLimit = 64;
+// Bounds on entity expansion in one parse, so that nested references cannot
+// multiply the input without end.
+constexpr PVInt64 kMaxEntityOpenings = 1000000;
+constexpr PVInt64 kMaxExpandedUnits = 64LL * 1024 * 1024;
+
+struct EntityState {
+  std::unique_ptr<EntityDefinitions> parameters;
+  std::vector<GeneralSet> general;
+  std::vector<PVInt16> setStack{0};
+  PVEntityDef lookup;
+  std::vector<PVEntityDef> open;
+  bool pending = false;
+  PVEntityDef* pendingRecord = nullptr;
+  PVInt32 declarationMark = -1;
+  std::u16string declarationName;
+  std::u16string lastFileTried;
+  std::u16string lastDtdFile;
+  PVInt64 openings = 0;
+  PVInt64 expandedUnits = 0;
+};
+
+EntityState& es() {
+  static EntityState state;
+  return state;
+}
+
+PVWChar* dupText(std::u16string_view text) {
+  auto* block = static_cast<PVWChar*>(sgmlAlloc((text.size() + 1) * 2, "an entity literal"));
+  std::memcpy(block, text.data(), text.size() * 2);
+  block[text.size()] = 0;
+  return block;
+}
+
+PVWChar* dupOrNull(const PVWChar* text) { return text ? dupText(text) : nullptr; }
+
+std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+
+bool namesEqual(std::u16string_view a, std::u16string_view b) { return a == b; }
+
+const EntityDefinitionData* findIn(const EntityDefinitions& set, std::u16string_view name) {
+  for (const EntityDefinitionData& d : set.definitions)
+    if (namesEqual(set.names.ViewAt(d.name), name)) return &d;
+  return nullptr;
+}
+
+EntityDefinitions* currentGeneralSet() {
+  PVInt16 index = es().setStack.back();
+  return es().general[static_cast<std::size_t>(index)].set.get();
+}
+
+}  // namespace
+
+// ---- Records ---------------------------------------------------------------------------------
+
+void initEntityDef(PVEntityDef* entity) {
+  PVInt32 kind = entity->kind;
+  *entity = PVEntityDef{};
+  entity->kind = kind;
+}
+
+void freeEntityDef(PVEntityDef* entity) {
+  for (PVWChar** p : {&entity->name, &entity->publicId, &entity->systemId, &entity->notation,
+                      &entity->fileName, &entity->path1, &entity->path2, &entity->base})
+    sgmlFreeAndClear(*p);
+  if (entity->ownsText) sgmlFree(entity->text);
+  entity->text = nullptr;
+  initEntityDef(entity);
+}
+
+// ---- Sets ------------------------------------------------------------------------------------------
+
+void makeEntitySets() {
+  freeEntitySets();
+  EntityState& s = es();
+  s.parameters = std::make_unique<EntityDefinitions>();
+  s.general.push_back({pvLoadMessage(7208), std::make_unique<EntityDefinitions>()});
+  s.setStack.assign(1, 0);
+}
+
+void freeEntitySets() {
+  EntityState& s = es();
+  closeAllOpenEntities();
+  freeEntityDef(&s.lookup);
+  s.parameters.reset();
+  s.general.clear();
+  s.setStack.assign(1, 0);
+  s.pending = false;
+  s.pendingRecord = nullptr;
+  s.declarationMark = -1;
+  s.declarationName.clear();
+  s.lastFileTried.clear();
+  s.lastDtdFile.clear();
+  s.openings = s.expandedUnits = 0;
+}
+
+const EntityDefinitionData* findDefinition(const PVWChar* name, EntityDefinitions** set) {
+  for (GeneralSet& g : es().general)
+    if (const EntityDefinitionData* d = findIn(*g.set, view(name))) {
+      if (set) *set = g.set.get();
+      return d;
+    }
+  return nullptr;
+}
+
+const EntityDefinitionData* findParameterDefinition(const PVWChar* name) {
+  return es().parameters ? findIn(*es().parameters, view(name)) : nullptr;
+}
+
+EntityDefinitionData* addDefinition(const PVWChar* name, bool parameter) {
+  EntityState& s = es();
+  if (!s.parameters) makeEntitySets();
+  if (parameter ? findParameterDefinition(name) != nullptr : findDefinition(name, nullptr) != nullptr)
+    return nullptr;  // the first definition of a name wins
+  EntityDefinitions* set = parameter ? s.parameters.get() : currentGeneralSet();
+  EntityDefinitionData d{};
+  d.name = set->names.Add(view(name));
+  set->definitions.push_back(d);
+  return &set->definitions.back();
+}
+
+void declareEntity(const PVWChar* name, bool parameter, const PVWChar* reserved,
+                   const PVWChar* textOrSystemId, const PVWChar* publicId, const PVWChar* notation,
+                   PVInt32 kind) {
+  EntityDefinitionData* d = addDefinition(name, parameter);
+  if (!d) return;
+  EntityDefinitions* set = parameter ? es().parameters.get() : currentGeneralSet();
+  d->kind = static_cast<PVUInt32>(kind);
+  d->reserved = set->texts.Add(view(reserved));
+  d->text = set->texts.Add(view(textOrSystemId));
+  d->publicId = set->texts.Add(view(publicId));
+  d->notation = set->texts.Add(view(notation));
+}
+
+PVInt32 addEntitySet(EntityDefinitions* set, const PVWChar* name) {
+  es().general.push_back({std::u16string(view(name)),
+                          set ? std::unique_ptr<EntityDefinitions>(set) : std::make_unique<EntityDefinitions>()});
+  return static_cast<PVInt32>(es().general.size() - 1);
+}
+
+void enterEntitySet(const PVWChar* entityName, bool parameter) {
+  EntityState& s = es();
+  EntityDefinitions* owner = nullptr;
+  const EntityDefinitionData* d = parameter ? findParameterDefinition(entityName) : findDefinition(entityName, &owner);
+  if (parameter) owner = s.parameters.get();
+  if (!d || !owner) return;
+  std::u16string setName(owner->texts.ViewAt(d->publicId));
+  if (setName.empty()) setName = owner->texts.ViewAt(d->text);
+  PVInt32 index = -1;
+  for (std::size_t i = 0; i < s.general.size(); ++i)
+    if (s.general[i].name == setName) index = static_cast<PVInt32>(i);
+  if (index < 0) index = addEntitySet(nullptr, setName.c_str());
+  // Deeper nesting than the stack holds keeps the innermost set current.
+  if (s.setStack.size() < kSetStackLimit) s.setStack.push_back(static_cast<PVInt16>(index));
+}
+
+void leaveEntitySet() {
+  if (es().setStack.size() >= 2) es().setStack.pop_back();
+}
+
+void sortEntitySet(EntityDefinitions* set) {
+  std::sort(set->definitions.begin(), set->definitions.end(),
+            [set](const EntityDefinitionData& a, const EntityDefinitionData& b) {
+              return set->names.ViewAt(a.name) < set->names.ViewAt(b.name);
+            });
+}
+
+PVInt32 entityKindOf(const PVWChar* name) {
+  PVEntityDef* e = gParserCallbacks.entity.lookupEntity ? gParserCallbacks.entity.lookupEntity(name, false) : nullptr;
+  return e ? e->kind : 0;
+}
+
+std::size_t generalEntitySetCount() { return es().general.size(); }
+EntityDefinitions* generalEntitySet(std::size_t index) {
+  return index < es().general.size() ? es().general[index].set.get() : nullptr;
+}
+EntityDefinitions* parameterEntitySet() { return es().parameters.get(); }
+
+// ---- Default entity manager ----------------------------------------------------------------------
+
+void declareTextEntity(const PVWChar* name, bool parameter, const PVWChar* text, const PVWChar* comment) {
+  declareInternalEntity(name, parameter, text, kEntityInternalText, comment);
+}
+
+void declareInternalEntity(const PVWChar* name, bool parameter, const PVWChar* text, PVInt32 kind,
+                           const PVWChar*) {
+  declareEntity(name, parameter, u"", text, nullptr, nullptr, kind);
+}
+
+void declareExternalEntity(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId,
+                           const PVWChar*, const PVWChar* notation, PVInt32 kind, bool parameter) {
+  declareEntity(name, parameter, u"", systemId, publicId, notation, kind);
+}
+
+namespace {
+
+bool isFileUrl(std::u16string_view s) { return s.size() >= 5 && (s.substr(0, 5) == u"file:" || s.substr(0, 5) == u"FILE:"); }
+
+bool isUrlLike(std::u16string_view s) {
+  std::size_t colon = s.find(u':');
+  if (colon == std::u16string_view::npos || colon < 2) return false;
+  for (std::size_t i = 0; i < colon; ++i)
+    if (!((s[i] >= u'a' && s[i] <= u'z') || (s[i] >= u'A' && s[i] <= u'Z'))) return false;
+  return true;
+}
+
+// The local path of a file URL (its host part dropped), or the text itself.
+std::u16string localPath(std::u16string_view s) {
+  if (!isFileUrl(s)) return std::u16string(s);
+  s.remove_prefix(5);
+  if (s.substr(0, 2) == u"//") {
+    s.remove_prefix(2);
+    std::size_t slash = s.find(u'/');
+    s = slash == std::u16string_view::npos ? std::u16string_view() : s.substr(slash);
+  }
+  return std::u16string(s);
+}
+
+std::u16string directoryOf(std::u16string_view path) {
+  std::size_t slash = path.find_last_of(u"/\\");
+  return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash + 1));
+}
+
+}  // namespace
+
+PVWChar* resolveExternalEntity(PVEntityDef* entity, bool* foundByMapOrPath) {
+  if (foundByMapOrPath) *foundByMapOrPath = false;
+  std::u16string_view system = view(entity->systemId);
+  if (auto map = gParserCallbacks.import.mapExternalId) {
+    PVInt32 kind = entity->kind == kEntityDoctype || entity->kind == kEntitySchema ? 2 : 1;
+    if (PVWChar* mapped = map(kind, entity->name, entity->systemId)) {
+      if (foundByMapOrPath) *foundByMapOrPath = true;
+      return mapped;
+    }
+  }
+  if (system.empty()) return nullptr;
+  if (isUrlLike(system) && !isFileUrl(system)) return nullptr;  // no network access
+  std::u16string path = localPath(system);
+  if (!path.empty() && path[0] != u'/') path = directoryOf(localPath(view(entity->base))) + path;
+  auto* block = static_cast<PVWChar*>(pvMalloc((path.size() + 1) * 2));
+  if (!block) return nullptr;
+  std::memcpy(block, path.c_str(), (path.size() + 1) * 2);
+  return block;
+}
+
+// Default of the readExternalFile import slot: the whole file as bytes.
+PVInt32 readExternalFileDefault(PVInt32, PVUInt8** buffer, const PVWChar* identifier, bool) {
+  *buffer = nullptr;
+  if (!identifier || !*identifier) return -1;
+  std::ifstream file(pvNativePath(identifier), std::ios::binary);
+  if (!file) return -1;
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad() || bytes.size() > 0x7FFFFFFF) return -1;
+  auto* block = static_cast<PVUInt8*>(pvMalloc(bytes.size() ? bytes.size() : 1));
+  if (!block) return -1;
+  std::memcpy(block, bytes.data(), bytes.size());
+  *buffer = block;
+  return static_cast<PVInt32>(bytes.size());
+}
+
+namespace {
+
+bool readInto(PVEntityDef* entity, const PVWChar* name) {
+  auto read = gParserCallbacks.import.readExternalFile;
+  if (!read || !name || !*name) return false;
+  bool dtd = entity->kind == kEntityDoctype || entity->kind == kEntitySchema;
+  es().lastFileTried = name;
+  PVUInt8* bytes = nullptr;
+  PVInt32 length = read(dtd ? 2 : 1, &bytes, name, false);
+  if (length < 0 || !bytes) return false;
+  if (entity->ownsText) sgmlFree(entity->text);
+  entity->text = bytes;
+  entity->ownsText = true;
+  entity->length = length;
+  if (dtd) es().lastDtdFile = name;
+  return true;
+}
+
+// Asks the user for the entity's file; null when none was given.
+PVWChar* askForFile(PVEntityDef* entity) {
+  if (entity->kind == kEntityDoctype || entity->kind == kEntitySchema)
+    return pvAskDocumentTypeFile(entity->publicId, entity->systemId, gParseDocPath);
+  std::u16string question = sgmlFormatAux(121, entity->systemId, u"", entity->name);
+  if (pvConfirmRefused(question.c_str(), pvLoadMessage(8019), pvLoadMessage(3700))) return nullptr;
+  return pvBrowseForFile(entity->systemId);
+}
+
+}  // namespace
+
+void locateExternalEntity(PVEntityDef* entity, bool mustExist) {
+  std::u16string publicNote;
+  if (entity->publicId && *entity->publicId) {
+    publicNote = sgmlFormatAux(119, entity->publicId);
+    if (publicNote.size() > 90) publicNote.clear();
+  }
+  bool found = false;
+  auto resolve = gParserCallbacks.entity.resolveExternalEntity;
+  std::unique_ptr<PVWChar, PVFreeDeleter> name(resolve ? resolve(entity, &found) : nullptr);
+  bool asked = false;
+  if (!name && (mustExist || entity->kind == kEntityDoctype || entity->kind == kEntitySchema)) {
+    name.reset(askForFile(entity));
+    asked = true;
+  }
+  bool read = false;
+  if (name) {
+    read = readInto(entity, name.get());
+    if (!read && entity->systemId && *entity->systemId && view(entity->systemId) != view(name.get()))
+      read = readInto(entity, entity->systemId);
+    if (!read && !asked) {
+      std::unique_ptr<PVWChar, PVFreeDeleter> chosen(askForFile(entity));
+      if (chosen) read = readInto(entity, chosen.get());
+    }
+  }
+  if (!read && mustExist) {
+    std::u16string tried = !es().lastFileTried.empty() ? es().lastFileTried : name ? std::u16string(name.get()) : u"";
+    sgmlFatalError(202, sgmlFormatAux(120, tried.c_str(), publicNote.c_str(), entity->name).c_str());
+  }
+  if (!entity->fileName && !es().lastFileTried.empty()) entity->fileName = dupText(es().lastFileTried);
+}
+
+PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
+  EntityState& s = es();
+  if (!s.parameters) return nullptr;
+  const EntityDefinitions* set = nullptr;
+  const EntityDefinitionData* d = nullptr;
+  if (parameter) {
+    d = findParameterDefinition(name);
+    set = s.parameters.get();
+  } else {
+    EntityDefinitions* g = nullptr;
+    d = findDefinition(name, &g);
+    if (!d) d = findDefinition(u"#DEFAULT", &g);
+    set = g;
+  }
+  if (!d || !set) return nullptr;
+  PVEntityDef& e = s.lookup;
+  freeEntityDef(&e);
+  e.name = dupOrNull(name);
+  e.kind = static_cast<PVInt32>(d->kind);
+  e.parameter = parameter;
+  e.external = entityKindIsExternal(e.kind);
+  if (e.external) {
+    e.publicId = dupText(set->texts.ViewAt(d->publicId));
+    e.systemId = dupText(set->texts.ViewAt(d->text));
+    e.notation = dupText(set->texts.ViewAt(d->notation));
+    const PVEntityDef* inner = s.open.empty() ? nullptr : &s.open.back();
+    const PVWChar* base = inner ? (inner->base ? inner->base : inner->fileName) : gParseDocPath;
+    if (base) e.base = dupText(base);
+    if (gParseOptions.validating &&
+        (e.kind == kEntityExternalText || e.kind == kEntityDoctype || e.kind == kEntitySchema) &&
+        gParserCallbacks.entity.locateExternalEntity)
+      gParserCallbacks.entity.locateExternalEntity(&e, true);
+  } else {
+    std::u16string_view text = set->texts.ViewAt(d->text);
+    e.text = dupText(text);
+    e.ownsText = true;
+    e.length = static_cast<PVInt32>(text.size());
+  }
+  s.pendingRecord = &e;
+  return &e;
+}
+
+void installDefaultEntityManager(EntityManagerFunctions* table) {
+  table->declareTextEntity = declareTextEntity;
+  table->declareInternalEntity = declareInternalEntity;
+  table->declareExternalEntity = declareExternalEntity;
+  table->resolveExternalEntity = resolveExternalEntity;
+  table->locateExternalEntity = locateExternalEntity;
+  table->lookupEntity = lookupEntity;
+}
+
+// ---- Open entities ---------------------------------------------------------------------------------
+
+void openEntity(PVEntityDef* entity) {
+  EntityState& s = es();
+  if (static_cast<PVInt32>(s.open.size()) >= gQuantity.entlvl)
+    sgmlFatalError(22, sgmlFormatAux(134, std::u16string(u"ENTLVL").c_str()).c_str());
+  for (const PVEntityDef& o : s.open)
+    if (o.parameter == entity->parameter && view(o.name) == view(entity->name)) sgmlFatalError(99, entity->name);
+  s.openings += 1;
+  s.expandedUnits += entity->length;
+  if (s.openings > kMaxEntityOpenings || s.expandedUnits > kMaxExpandedUnits)
+    sgmlFatalError(202, sgmlAuxText(240));
+  PVEntityDef entry;
+  entry.name = dupOrNull(entity->name);
+  entry.kind = entity->kind;
+  entry.parameter = entity->parameter;
+  entry.external = entity->external;
+  entry.length = entity->length;
+  if (entity->external) {
+    // The file's bytes pass to the entry, which keeps them while they are read.
+    entry.text = entity->text;
+    entry.ownsText = entity->ownsText;
+    entity->text = nullptr;
+    entity->ownsText = false;
+    entry.fileName = dupOrNull(entity->fileName);
+    entry.path1 = dupOrNull(entity->path1);
+    entry.path2 = dupOrNull(entity->path2);
+    entry.base = dupOrNull(entity->base);
+    entry.publicId = dupOrNull(entity->publicId);
+    entry.systemId = dupOrNull(entity->systemId);
+  } else {
+    std::size_t units = static_cast<std::size_t>(entity->length);
+    auto* copy = static_cast<PVWChar*>(sgmlAlloc(units * 2, "an entity literal"));
+    if (units) std::memcpy(copy, entity->text, units * 2);
+    entry.text = copy;
+    entry.ownsText = true;
+  }
+  s.open.push_back(entry);
+  const PVEntityDef& top = s.open.back();
+  if (top.external)
+    pushExternalEntity(top.text, static_cast<std::size_t>(top.length));
+  else
+    pushEntityText(static_cast<const PVWChar*>(top.text), static_cast<std::size_t>(top.length));
+  markInputAsOpenEntity();
+}
+
+void closeEntity() {
+  EntityState& s = es();
+  if (s.open.empty()) return;
+  freeEntityDef(&s.open.back());
+  s.open.pop_back();
+}
+
+PVInt32 openEntityDepth() { return static_cast<PVInt32>(es().open.size()); }
+
+const PVEntityDef* openEntityAt(PVInt32 index) {
+  return index >= 0 && index < openEntityDepth() ? &es().open[static_cast<std::size_t>(index)] : nullptr;
+}
+
+const PVWChar* innermostEntityName() {
+  const auto& open = es().open;
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if (it->external && it->fileName) return it->fileName;
+  return u"the document";
+}
+
+bool documentEntitiesOpen() {
+  for (const PVEntityDef& e : es().open)
+    if (e.kind != kEntityDoctype && e.kind != kEntitySchema) return true;
+  return false;
+}
+
+void closeAllOpenEntities() {
+  while (!es().open.empty()) closeEntity();
+}
+
+void setDeclarationMark(const PVWChar* declarationName) {
+  es().declarationMark = openEntityDepth();
+  es().declarationName = view(declarationName);
+}
+
+void checkDeclarationEnd() {
+  EntityState& s = es();
+  if (s.declarationMark >= 0 && openEntityDepth() > s.declarationMark)
+    sgmlFatalError(78, sgmlFormatAux(114, s.declarationName.c_str()).c_str());
+  s.declarationMark = -1;
+}
+
+void checkEntityEndInDeclaration() {
+  EntityState& s = es();
+  // The end just read closes the innermost open entity.
+  if (s.declarationMark >= 0 && openEntityDepth() - 1 < s.declarationMark)
+    sgmlFatalError(78, sgmlFormatAux(113, s.declarationName.c_str()).c_str());
+}
+
+bool pendingEntity() { return es().pending; }
+
+void setPendingEntity(PVEntityDef* entity) {
+  es().pending = entity != nullptr;
+  es().pendingRecord = entity;
+}
+
+PVEntityDef* takePendingEntity() {
+  es().pending = false;
+  return es().pendingRecord;
+}
+
+PVEntityDef* lastLookedUpEntity() { return es().pendingRecord; }
+
+PVInt32 referenceParameterEntityByName(const PVWChar* name) {
+  PVEntityDef* e = gParserCallbacks.entity.lookupEntity ? gParserCallbacks.entity.lookupEntity(name, true) : nullptr;
+  if (!e) sgmlFatalError(20, sgmlFormatAux(59, name).c_str());
+  if (!e->text) return 0;
+  if (e->external) {
+    if (gParseOptions.validating) enterEntitySet(name, true);
+    if (e->kind == kEntitySubdoc) sgmlFatalError(202, sgmlFormatAux(122, name).c_str());
+  }
+  PVInt32 length = e->length;
+  if (e->kind == kEntityExternalText || e->kind == kEntityInternalText) {
+    openEntity(e);
+  } else if (e->kind == kEntityInternalPi) {
+    PVInt32 context = currentContext();
+    if ((context != kContextContent && context != kContextSubset) || gContentKind == kContentRcdata)
+      sgmlFatalError(202, sgmlFormatAux(117, name).c_str());
+    openEntity(e);
+  }
+  return length;
+}
+
+const PVWChar* lastExternalFileName() { return es().lastFileTried.c_str(); }
+const PVWChar* lastDtdFileName() { return es().lastDtdFile.c_str(); }

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "parser/pvparsertypes.h"
+#include "parser/pvstringspace.h"
+
+#include <cstddef>
+#include <vector>
+
+struct EntityManagerFunctions;
+
+// The entity manager: parameter and general entity sets, look-up, and the
+// stack of open entities that runs beside the input stack.
+
+// One declared entity, stored in the rules file byte for byte (offsets into
+// the set's string spaces).
+struct EntityDefinitionData {
+  PVUInt32 name;      // name space
+  PVUInt32 kind;
+  PVUInt32 reserved;  // text space; always the empty string
+  PVUInt32 text;      // internal: replacement text; external: system identifier
+  PVUInt32 publicId;
+  PVUInt32 notation;
+};
+static_assert(sizeof(EntityDefinitionData) == 24);
+
+struct EntityDefinitions {
+  std::vector<EntityDefinitionData> definitions;
+  PVStringSpace names;
+  PVStringSpace texts;
+};
+
+// The record a look-up fills and the entry of the stack of open entities.
+// Every string is a pvMalloc block owned by the record; the text is owned
+// when ownsText is set.
+struct PVEntityDef {
+  PVWChar* name = nullptr;
+  void* text = nullptr;    // UTF-16 (internal) or the file's bytes (external)
+  PVInt32 length = 0;      // characters (internal) or bytes (external)
+  PVInt32 kind = 0;
+  PVWChar* publicId = nullptr;
+  PVWChar* systemId = nullptr;
+  PVWChar* notation = nullptr;
+  PVUInt8 parameter = 0;
+  PVUInt8 external = 0;
+  PVWChar* fileName = nullptr;
+  PVWChar* path1 = nullptr;  // set by the document builder
+  PVWChar* path2 = nullptr;
+  PVWChar* base = nullptr;   // base of the entity's relative system identifiers
+  bool ownsText = false;     // text is a pvMalloc block of this record
+};
+
+void initEntityDef(PVEntityDef* entity);
+void freeEntityDef(PVEntityDef* entity);
+
+// ---- Default entity manager ------------------------------------------------------
+void installDefaultEntityManager(EntityManagerFunctions* table);
+void declareTextEntity(const PVWChar* name, bool parameter, const PVWChar* text,
+                       const PVWChar* comment);
+void declareInternalEntity(const PVWChar* name, bool parameter, const PVWChar* text, PVInt32 kind,
+                           const PVWChar* comment);
+void declareExternalEntity(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId,
+                           const PVWChar* comment, const PVWChar* notation, PVInt32 kind,
+                           bool parameter);
+PVWChar* resolveExternalEntity(PVEntityDef* entity, bool* foundByMapOrPath);
+void locateExternalEntity(PVEntityDef* entity, bool mustExist);
+PVEntityDef* lookupEntity(const PVWChar* name, bool parameter);
+// Default of the readExternalFile import slot: the whole file into a new
+// pvMalloc block; its length, -1 when it cannot be read.
+PVInt32 readExternalFileDefault(PVInt32 kind, PVUInt8** buffer, const PVWChar* identifier, bool flag);
+
+// ---- Sets ----------------------------------------------------------------------------
+void makeEntitySets();
+void freeEntitySets();
+EntityDefinitionData* addDefinition(const PVWChar* name, bool parameter);
+void declareEntity(const PVWChar* name, bool parameter, const PVWChar* reserved,
+                   const PVWChar* textOrSystemId, const PVWChar* publicId,
+                   const PVWChar* notation, PVInt32 kind);
+// The first general set, in table order, defining the name; null when none.
+const EntityDefinitionData* findDefinition(const PVWChar* name, EntityDefinitions** set);
+const EntityDefinitionData* findParameterDefinition(const PVWChar* name);
+PVInt32 addEntitySet(EntityDefinitions* set, const PVWChar* name);
+void enterEntitySet(const PVWChar* entityName, bool parameter);
+void leaveEntitySet();
+void sortEntitySet(EntityDefinitions* set);
+PVInt32 entityKindOf(const PVWChar* name);
+std::size_t generalEntitySetCount();
+EntityDefinitions* generalEntitySet(std::size_t index);
+EntityDefinitions* parameterEntitySet();
+
+// ---- Open entities -------------------------------------------------------------------
+void openEntity(PVEntityDef* entity);
+void closeEntity();
+PVInt32 openEntityDepth();
+// The open entity at depth index (0 outermost), null outside 0 ... depth-1.
+const PVEntityDef* openEntityAt(PVInt32 index);
+const PVWChar* innermostEntityName();
+// Entities other than DTD and schema entities are open.
+bool documentEntitiesOpen();
+void closeAllOpenEntities();
+
+void setDeclarationMark(const PVWChar* declarationName);
+void checkDeclarationEnd();
+void checkEntityEndInDeclaration();
+
+bool pendingEntity();
+void setPendingEntity(PVEntityDef* entity);
+PVEntityDef* takePendingEntity();
+// The last looked-up record.
+PVEntityDef* lastLookedUpEntity();
+
+PVInt32 referenceParameterEntityByName(const PVWChar* name);
+// The last file name tried for an external entity and the last DTD file read.
+const PVWChar* lastExternalFileName();
+const PVWChar* lastDtdFileName();

@@ -1,0 +1,503 @@
+// Character input: the stack of sources, decoding, record ends, push-back,
+// rollback, captures, delimiter contexts and the parse phase.
+#include "parser/pvinput.h"
+
+#include "base/pvheap.h"
+#include "parser/pventities.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvxmldecl.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Source {
+  const PVUInt8* text = nullptr;
+  bool owned = false;
+  const PVUInt8* position = nullptr;  // read position of this source
+  std::size_t left = 0;               // bytes left
+  PVInt32 encoding = kEncodingSingleByte;
+  bool fixed = false;
+  PVInt32 savedLine = 1;  // the line when a source was pushed on top of this one
+  PVInt32 kind = kInputDocument;
+  bool endSignalled = false;
+  bool openEntity = false;  // pushed by openEntity: its end closes the open entity
+};
+
+struct InputState {
+  std::vector<Source> stack;
+  PVInt32 defaultEncoding = kEncodingSingleByte;
+  PVInt32 position = 0;
+  PVInt32 line = 1;
+  bool countPosition = true, countLines = true, detectRecordEnds = false;
+  bool lfSeen = false, crSeen = false;
+  std::vector<PVInt32> pushback;
+  bool recording = false;
+  std::vector<PVInt32> recorded;
+  bool tokenCaptureOn = false;
+  std::u16string tokenCapture;
+  bool textCaptureOn = false;
+  std::u16string textCapture;
+  PVInt32 context = kContextContent;
+  std::vector<PVInt32> contexts;
+  std::size_t contextDepth = 0;  // may exceed the 20 entries kept
+  PVInt32 phase = kPhaseNone;
+};
+
+constexpr std::size_t kTokenCaptureLimit = 1024;
+constexpr std::size_t kContextStackSize = 20;
+
+InputState& in() {
+  static InputState state;
+  return state;
+}
+
+Source* current() { return in().stack.empty() ? nullptr : &in().stack.back(); }
+
+// Index of the topmost source that is not look-ahead, -1 when none.
+long topRealSource() {
+  const auto& stack = in().stack;
+  for (long i = static_cast<long>(stack.size()) - 1; i >= 0; --i)
+    if (stack[static_cast<std::size_t>(i)].kind != kInputLookahead) return i;
+  return -1;
+}
+
+void recomputeCountingFlags() {
+  InputState& s = in();
+  long top = topRealSource();
+  PVInt32 kind = top < 0 ? -1 : s.stack[static_cast<std::size_t>(top)].kind;
+  s.countPosition = kind == -1 || kind == kInputDocument;
+  s.countLines = kind == -1 || kind == kInputDocument || kind == kInputExternalEntity;
+  s.detectRecordEnds = kind == kInputDocument;
+}
+
+bool atDocumentLevel() { return topRealSource() <= 0; }
+
+void appendToCaptures(PVInt32 c) {
+  InputState& s = in();
+  if (!atDocumentLevel()) return;
+  PVWChar unit = c < 0 ? 0 : static_cast<PVWChar>(c);
+  if (s.tokenCaptureOn && s.tokenCapture.size() < kTokenCaptureLimit) {
+    if (c > 0xFFFF)
+      s.tokenCapture += std::u16string{static_cast<PVWChar>(0xD7C0 + (c >> 10)),
+                                       static_cast<PVWChar>(0xDC00 | (c & 0x3FF))};
+    else
+      s.tokenCapture += unit;
+  }
+  if (s.textCaptureOn) {
+    if (c > 0xFFFF)
+      s.textCapture += std::u16string{static_cast<PVWChar>(0xD7C0 + (c >> 10)),
+                                      static_cast<PVWChar>(0xDC00 | (c & 0x3FF))};
+    else
+      s.textCapture += unit;
+  }
+}
+
+void removeFromCaptures(PVInt32 c) {
+  InputState& s = in();
+  if (!atDocumentLevel()) return;
+  std::size_t units = c > 0xFFFF ? 2 : 1;
+  if (s.tokenCaptureOn) s.tokenCapture.resize(s.tokenCapture.size() >= units ? s.tokenCapture.size() - units : 0);
+  if (s.textCaptureOn) s.textCapture.resize(s.textCapture.size() >= units ? s.textCapture.size() - units : 0);
+}
+
+PVUInt32 takeByte(Source& src) {
+  --src.left;
+  return *src.position++;
+}
+
+// One character of the source in its encoding; the source has bytes left.
+PVInt32 decode(Source& src) {
+  switch (src.encoding) {
+    case kEncodingUtf8: {
+      PVUInt32 lead = takeByte(src);
+      int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+      PVUInt32 value = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
+      for (int i = 0; i < extra && src.left > 0; ++i) value = (value << 6) | (takeByte(src) & 0x3F);
+      return value > 0x10FFFF ? 0xFFFD : static_cast<PVInt32>(value);
+    }
+    case kEncodingUtf16LE:
+    case kEncodingUtf16BE: {
+      auto unit = [&src]() -> PVUInt32 {
+        if (src.left < 2) {
+          src.position += src.left;
+          src.left = 0;
+          return 0xFFFD;
+        }
+        PVUInt32 a = takeByte(src), b = takeByte(src);
+        return src.encoding == kEncodingUtf16LE ? a | (b << 8) : (a << 8) | b;
+      };
+      PVUInt32 high = unit();
+      if ((high & 0xFC00) != 0xD800 || src.left == 0) return static_cast<PVInt32>(high);
+      PVUInt32 low = unit();
+      PVInt32 value = static_cast<PVInt32>(high * 1024 + low) - 0x35FDC00;
+      return value >= 0 && value <= 0x10FFFF ? value : 0xFFFD;
+    }
+    case kEncodingCodePoints: {
+      if (src.left < 4) {
+        src.position += src.left;
+        src.left = 0;
+        return 0xFFFD;
+      }
+      PVInt32 value;
+      std::memcpy(&value, src.position, 4);
+      src.position += 4;
+      src.left -= 4;
+      return value;
+    }
+    default:
+      return static_cast<PVInt32>(takeByte(src));
+  }
+}
+
+void popSource() {
+  InputState& s = in();
+  Source top = s.stack.back();
+  s.stack.pop_back();
+  if (top.owned) pvFree(const_cast<PVUInt8*>(top.text));
+  if (!s.stack.empty()) s.line = s.stack.back().savedLine;
+  recomputeCountingFlags();
+}
+
+PVInt32 rawRead() {
+  InputState& s = in();
+  for (;;) {
+    while (!s.stack.empty() && s.stack.back().left == 0) {
+      Source& src = s.stack.back();
+      bool entity = src.kind == kInputEntityText || src.kind == kInputExternalEntity;
+      if (entity && !src.endSignalled) {
+        src.endSignalled = true;
+        return kEntityEnd;
+      }
+      PVInt32 kind = src.kind;
+      bool wasOpenEntity = src.openEntity;
+      popSource();
+      if (wasOpenEntity) {
+        if (kind == kInputExternalEntity) leaveEntitySet();
+        closeEntity();
+      }
+    }
+    if (s.stack.empty()) {
+      if (gParserCallbacks.import.needMoreInput) gParserCallbacks.import.needMoreInput();
+      if (s.stack.empty() || s.stack.back().left == 0) {
+        if (s.stack.empty()) return kEndOfInput;
+        continue;
+      }
+    }
+    break;
+  }
+  Source& src = s.stack.back();
+  PVInt32 c = decode(src);
+  if (s.detectRecordEnds) {
+    if (c == 10) s.lfSeen = true;
+    if (c == 13) s.crSeen = true;
+  }
+  if (c == 26) {
+    // Ctrl-Z ends the text it is found in.
+    if (src.kind == kInputDocument) {
+      src.position += src.left;
+      src.left = 0;
+    }
+    return kEndOfInput;
+  }
+  return c;
+}
+
+// Puts back a character read raw: -1 needs nothing, -2 is returned again.
+void pushBackRaw(PVInt32 c) {
+  if (c == kEndOfInput) return;
+  if (c == kEntityEnd) {
+    if (Source* src = current()) src->endSignalled = false;
+    return;
+  }
+  in().pushback.push_back(c);
+}
+
+}  // namespace
+
+// ---- Input stack -----------------------------------------------------------------------
+
+PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool owned,
+                  PVInt32 encoding, bool encodingFixedFlag) {
+  InputState& s = in();
+  if (!text && kind != kInputEntityText && kind != kInputExternalEntity) return 0;
+  if (!s.pushback.empty()) {
+    // Pushed-back characters are read after the new source, before the one below.
+    std::vector<PVInt32> saved(s.pushback.rbegin(), s.pushback.rend());
+    s.pushback.clear();
+    auto* copy = static_cast<PVInt32*>(sgmlAlloc(saved.size() * sizeof(PVInt32), "look-ahead buffer"));
+    std::memcpy(copy, saved.data(), saved.size() * sizeof(PVInt32));
+    if (!s.stack.empty()) s.stack.back().savedLine = s.line;
+    Source ahead;
+    ahead.text = ahead.position = reinterpret_cast<const PVUInt8*>(copy);
+    ahead.left = saved.size() * sizeof(PVInt32);
+    ahead.owned = true;
+    ahead.encoding = kEncodingCodePoints;
+    ahead.fixed = true;
+    ahead.kind = kInputLookahead;
+    ahead.savedLine = s.line;
+    s.stack.push_back(ahead);
+  }
+  if (!s.stack.empty()) s.stack.back().savedLine = s.line;
+  Source src;
+  src.text = src.position = static_cast<const PVUInt8*>(text);
+  src.left = text ? byteCount : 0;
+  src.owned = owned && text;
+  src.encoding = encoding;
+  src.fixed = encodingFixedFlag;
+  src.kind = kind;
+  src.savedLine = s.line;
+  s.stack.push_back(src);
+  recomputeCountingFlags();
+  return 0;
+}
+
+void pushDocumentText(const void* text, std::size_t byteCount) {
+  pushInput(kInputDocument, text, byteCount, false, in().defaultEncoding, false);
+}
+
+void pushDocumentTextUtf16(const PVWChar* text, std::size_t count) {
+  pushInput(kInputDocument, text, count * 2, false, kEncodingUtf16LE, true);
+}
+
+void pushEntityText(const PVWChar* text, std::size_t count) {
+  pushInput(kInputEntityText, text, count * 2, false, kEncodingUtf16LE, true);
+}
+
+void pushLiteralText(const PVWChar* text, std::size_t count, bool owned) {
+  pushInput(kInputLiteral, text, count * 2, owned, kEncodingUtf16LE, true);
+}
+
+void pushLookahead(const PVWChar* text, std::size_t count, PVInt32 line) {
+  auto* copy = static_cast<PVWChar*>(sgmlAlloc(count * 2, "look-ahead buffer"));
+  if (count) std::memcpy(copy, text, count * 2);
+  pushInput(kInputLookahead, copy, count * 2, true, kEncodingUtf16LE, true);
+  in().line = line;
+  if (in().countPosition) in().position -= static_cast<PVInt32>(count);
+}
+
+void popInput() {
+  if (!in().stack.empty()) popSource();
+}
+
+void closeAllInput() {
+  InputState& s = in();
+  while (!s.stack.empty()) popSource();
+  s = InputState{};
+}
+
+bool inputStackEmpty() { return in().stack.empty(); }
+std::size_t inputDepth() { return in().stack.size(); }
+
+void setDefaultEncoding(PVInt32 encoding) { in().defaultEncoding = encoding; }
+PVInt32 defaultEncoding() { return in().defaultEncoding; }
+PVInt32 currentEncoding() { return current() ? current()->encoding : in().defaultEncoding; }
+bool encodingFixed() { return current() && current()->fixed; }
+
+namespace {
+
+void switchEncoding(PVInt32 encoding) {
+  Source* src = current();
+  if (!src) return;
+  src->encoding = encoding;
+  if (topRealSource() == 0 && in().stack.front().kind == kInputDocument) in().defaultEncoding = encoding;
+}
+
+}  // namespace
+
+bool detectByteOrderMark() {
+  if (in().stack.empty() && gParserCallbacks.import.needMoreInput) gParserCallbacks.import.needMoreInput();
+  Source* src = current();
+  if (!src) return false;
+  struct Signature {
+    const char* bytes;
+    std::size_t length;
+    PVInt32 encoding;
+    bool consumed;
+  };
+  static const Signature kSignatures[] = {{"\xFE\xFF", 2, kEncodingUtf16BE, true},
+                                          {"\xFF\xFE", 2, kEncodingUtf16LE, true},
+                                          {"\x00\x3C\x00\x3F", 4, kEncodingUtf16BE, false},
+                                          {"\x3C\x00\x3F\x00", 4, kEncodingUtf16LE, false},
+                                          {"\xEF\xBB\xBF", 3, kEncodingUtf8, true}};
+  for (const Signature& sig : kSignatures) {
+    if (src->left < sig.length || std::memcmp(src->position, sig.bytes, sig.length) != 0) continue;
+    switchEncoding(sig.encoding);
+    if (sig.consumed) {
+      src->position += sig.length;
+      src->left -= sig.length;
+      in().pushback.push_back(0xFEFF);
+    }
+    return true;
+  }
+  return false;
+}
+
+void setUtf8Input() {
+  if (!encodingFixed()) switchEncoding(kEncodingUtf8);
+}
+
+void setUtf16Input() {
+  if (!encodingFixed()) switchEncoding(kEncodingUtf16LE);
+}
+
+void pushExternalEntity(const void* text, std::size_t byteCount) {
+  pushInput(kInputExternalEntity, text, byteCount, false, kEncodingSingleByte, false);
+  in().line = 1;
+  detectEncoding(false);
+}
+
+void markInputAsOpenEntity() {
+  if (Source* src = current()) src->openEntity = true;
+}
+
+// ---- Reading ------------------------------------------------------------------------
+
+PVInt32 getChar() {
+  InputState& s = in();
+  PVInt32 c;
+  if (!s.pushback.empty()) {
+    c = s.pushback.back();
+    s.pushback.pop_back();
+  } else {
+    c = rawRead();
+    if (s.countPosition && c >= 0) ++s.position;
+    if (c == 13) {
+      c = 10;
+      PVInt32 next = rawRead();
+      if (next != 10) {
+        if (s.countPosition && next >= 0) ++s.position;
+        pushBackRaw(next);
+      }
+    }
+  }
+  appendToCaptures(c);
+  if (c == 10 && s.countLines) ++s.line;
+  if (s.recording && c != kEndOfInput) s.recorded.push_back(c);
+  return c;
+}
+
+PVInt32 peekChar() {
+  PVInt32 c = getChar();
+  unnextChar(c);
+  return c;
+}
+
+void unnextChar(PVInt32 c) {
+  InputState& s = in();
+  removeFromCaptures(c);
+  if (s.recording && c != kEndOfInput && !s.recorded.empty()) s.recorded.pop_back();
+  if (c == kEndOfInput) return;
+  if (c == kEntityEnd) {
+    if (Source* src = current()) src->endSignalled = false;
+    return;
+  }
+  if (c == 10 && s.countLines && s.line > 1) --s.line;
+  s.pushback.push_back(c);
+}
+
+PVInt32 sgmlCurrentPosition() {
+  const InputState& s = in();
+  return s.countPosition ? s.position - static_cast<PVInt32>(s.pushback.size()) : s.position;
+}
+
+PVInt32 sgmlCurrentLine() { return in().line; }
+bool lfSeen() { return in().lfSeen; }
+bool crSeen() { return in().crSeen; }
+
+const void* unreadText() {
+  const Source* src = current();
+  return src ? src->position : nullptr;
+}
+
+std::size_t unreadCount() {
+  const Source* src = current();
+  return (src ? src->left : 0) + in().pushback.size();
+}
+
+// ---- Rollback and captures --------------------------------------------------------------
+
+void startRollback() {
+  in().recording = true;
+  in().recorded.clear();
+}
+
+void rollback() {
+  InputState& s = in();
+  s.recording = false;
+  for (auto it = s.recorded.rbegin(); it != s.recorded.rend(); ++it) {
+    if (*it == kEntityEnd) {
+      if (Source* src = current()) src->endSignalled = false;
+      continue;
+    }
+    s.pushback.push_back(*it);
+    if (*it == 10 && s.countLines && s.line > 1) --s.line;
+  }
+  s.recorded.clear();
+}
+
+void startTokenCapture(const PVWChar* prefix) {
+  in().tokenCaptureOn = true;
+  in().tokenCapture = prefix ? prefix : u"";
+}
+
+void resumeTokenCapture() { in().tokenCaptureOn = true; }
+void pauseTokenCapture() { in().tokenCaptureOn = false; }
+const PVWChar* capturedToken() { return in().tokenCapture.c_str(); }
+
+void startTextCapture() {
+  in().textCaptureOn = true;
+  in().textCapture.clear();
+}
+
+PVWChar* takeCapturedText() {
+  InputState& s = in();
+  std::size_t n = s.textCapture.size();
+  auto* text = static_cast<PVWChar*>(sgmlAlloc((n + 1) * 2, "captured text"));
+  std::memcpy(text, s.textCapture.c_str(), (n + 1) * 2);
+  discardTextCapture();
+  return text;
+}
+
+void discardTextCapture() {
+  in().textCaptureOn = false;
+  in().textCapture.clear();
+}
+
+// ---- Contexts and phases ------------------------------------------------------------------
+
+void pushContext(PVInt32 context) {
+  InputState& s = in();
+  if (s.contextDepth < kContextStackSize) s.contexts.push_back(s.context);
+  ++s.contextDepth;
+  s.context = context;
+}
+
+PVInt32 popContext() {
+  InputState& s = in();
+  if (s.contextDepth == 0) return 0;
+  --s.contextDepth;
+  if (s.contextDepth >= kContextStackSize) {
+    s.context = kContextNone;
+  } else {
+    s.context = s.contexts.back();
+    s.contexts.pop_back();
+  }
+  return static_cast<PVInt32>(s.contextDepth);
+}
+
+PVInt32 currentContext() { return in().context; }
+
+void resetContexts() {
+  InputState& s = in();
+  s.context = kContextContent;
+  s.contexts.clear();
+  s.contextDepth = 0;
+  s.phase = kPhaseNone;
+}
+void setParsePhase(PVInt32 phase) { in().phase = phase; }
+void clearParsePhase() { in().phase = kPhaseNone; }
+PVInt32 parsePhase() { return in().phase; }

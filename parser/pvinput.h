@@ -1,0 +1,96 @@
+#pragma once
+
+#include "parser/pvparsertypes.h"
+
+#include <cstddef>
+
+// Character input: a stack of sources decoded into code points, record ends
+// normalised to LF, push-back and rollback for look-ahead, captures, the
+// delimiter context and the counters that locate messages.
+
+enum InputKind : PVInt32 {
+  kInputDocument = 0,
+  kInputEntityText = 1,
+  kInputExternalEntity = 2,
+  kInputLiteral = 3,
+  kInputLookahead = 4,
+};
+
+enum InputEncoding : PVInt32 {
+  kEncodingUnknown = 0,
+  kEncodingSingleByte = 1,
+  kEncodingLatin1 = 2,
+  kEncodingUtf8 = 4,
+  kEncodingUtf16LE = 5,
+  kEncodingUtf16BE = 6,
+  kEncodingCodePoints = 7,  // 32-bit values in memory (look-ahead only)
+};
+
+enum DelimiterContext : PVInt32 {
+  kContextNone = 0,
+  kContextContent = 1,
+  kContextSubset = 3,
+  kContextLiteral = 5,
+  kContextDeclaration = 6,
+  kContextReference = 8,
+  kContextTag = 9,
+};
+
+// ---- Input stack ---------------------------------------------------------------
+PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool owned,
+                  PVInt32 encoding, bool encodingFixed);
+void pushDocumentText(const void* text, std::size_t byteCount);
+void pushDocumentTextUtf16(const PVWChar* text, std::size_t count);
+void pushEntityText(const PVWChar* text, std::size_t count);
+void pushExternalEntity(const void* text, std::size_t byteCount);
+void pushLiteralText(const PVWChar* text, std::size_t count, bool owned);
+void pushLookahead(const PVWChar* text, std::size_t count, PVInt32 line);
+void popInput();
+// The source just pushed is the text of an open entity (pventities.h): its
+// end pops the stack of open entities too.
+void markInputAsOpenEntity();
+void closeAllInput();
+bool inputStackEmpty();
+// Number of sources on the stack (look-ahead sources included).
+std::size_t inputDepth();
+
+void setDefaultEncoding(PVInt32 encoding);
+PVInt32 defaultEncoding();
+PVInt32 currentEncoding();
+bool encodingFixed();
+// Signature check at the start of the current source; true when one matched.
+bool detectByteOrderMark();
+void setUtf8Input();
+void setUtf16Input();
+
+// ---- Reading -------------------------------------------------------------------
+PVInt32 getChar();
+PVInt32 peekChar();
+void unnextChar(PVInt32 c);
+PVInt32 sgmlCurrentPosition();
+PVInt32 sgmlCurrentLine();
+bool lfSeen();
+bool crSeen();
+const void* unreadText();
+std::size_t unreadCount();
+
+// ---- Rollback and captures -------------------------------------------------------
+void startRollback();
+void rollback();
+void startTokenCapture(const PVWChar* prefix);
+void resumeTokenCapture();
+void pauseTokenCapture();
+const PVWChar* capturedToken();
+void startTextCapture();
+PVWChar* takeCapturedText();  // a pvMalloc block; the capture stops
+void discardTextCapture();
+
+// ---- Contexts and phases -----------------------------------------------------------
+void pushContext(PVInt32 context);
+PVInt32 popContext();
+PVInt32 currentContext();
+// Context 1 (content) with an empty stack, and phase 0.
+void resetContexts();
+void setParsePhase(PVInt32 phase);
+void clearParsePhase();
+PVInt32 parsePhase();

@@ -1,0 +1,665 @@
+#include "parser/pvinstance.h"
+
+#include <string>
+#include <vector>
+
+#include "base/pvmessages.h"
+#include "parser/pvattrspec.h"
+#include "parser/pvautomaton.h"
+#include "parser/pvcdatacontent.h"
+#include "parser/pventities.h"
+#include "parser/pvinput.h"
+#include "parser/pvnames.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvprolog.h"
+#include "parser/pvreport.h"
+#include "parser/pvruletables.h"
+#include "parser/pvsgmldecl.h"
+#include "parser/pvstatemachine.h"
+#include "parser/pvxmlattrs.h"
+
+namespace {
+
+constexpr std::size_t kDataBufferSize = 512;
+
+// The start tag just read was an XML empty-element tag of an EMPTY element.
+bool gXmlEmptyElement = false;
+// Nothing but the start tag has been read in the current element yet: a
+// record end here is not data.
+bool gAtRecordStart = false;
+bool gDocumentTypeAsked = false;
+
+// Element text capture for elements whose text the application checks.
+std::u16string gElementText;
+bool gCapturingText = false;
+PVInt32 gElementTextPosition = 0;
+
+ImportFunctions& imp() { return gParserCallbacks.import; }
+ElementManagerFunctions& em() { return gParserCallbacks.element; }
+bool validating() { return gParseOptions.validating; }
+bool foldGeneral() { return gSGMLDec && gSGMLDec->namecaseGeneral; }
+
+bool isHexDigit(PVInt32 c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+bool followMatches(PVInt32 follow, PVInt32 c) {
+  switch (follow) {
+    case kFollowAny: return true;
+    case kFollowNameStartOrDigit: return isXmlNameStart(c) || isSgmlDigit(c);
+    case kFollowDeclarationStart: return c == u'-' || isXmlNameStart(c) || c == u'>' || c == u'[';
+    case kFollowNameStartOrTagc: return isXmlNameStart(c) || (gShortTag && c == gDelims.tagc[0]);
+    case kFollowTagc: return c == u'>';
+    case kFollowNameStart: return isXmlNameStart(c);
+    case kFollowNetEnabled: return imp().innermostNetEnabled() != kNoElement;
+    case kFollowHexDigit: return isHexDigit(c);
+    default: return false;
+  }
+}
+
+void deliverCharacters(const PVWChar* text, std::size_t count) {
+  if (count == 0) return;
+  if (gParserCallbacks.app.appCharacters) gParserCallbacks.app.appCharacters(text, static_cast<PVInt32>(count));
+  if (gCapturingText) captureElementTextRun(text, static_cast<PVInt32>(count));
+}
+
+void deliverLf() {
+  PVWChar lf = u'\n';
+  deliverCharacters(&lf, 1);
+}
+
+// A data-like entity reference in content: kinds that deliver no markup.
+bool isDataLikeEntity(PVInt32 kind) {
+  return kind == kEntitySubdoc || kind == kEntityNdata || kind == kEntityExternalCdata ||
+         kind == kEntityExternalSdata || kind == kEntityInternalCdata || kind == kEntityInternalSdata;
+}
+
+void handleEntityReference() {
+  PVEntityDef* entity = referenceGeneralEntity();
+  if (!entity) return;
+  if (isDataLikeEntity(entity->kind) && entity->length > 0 && !imp().textAllowedHere()) {
+    setPendingEntity(entity);
+    return;
+  }
+  switch (entity->kind) {
+    case kEntitySubdoc: sgmlFatalError(202, pvLoadMessage(8041));
+    case kEntityNdata:
+    case kEntityExternalCdata:
+    case kEntityExternalSdata:
+    case kEntityInternalCdata:
+    case kEntityInternalSdata:
+      if (gParserCallbacks.app.appDataEntity) gParserCallbacks.app.appDataEntity(entity);
+      entity->length = 0;
+      break;
+    case kEntityInternalPi:
+      if (gParserCallbacks.app.appProcessingInstruction) {
+        std::u16string text(static_cast<const PVWChar*>(entity->text ? entity->text : u""),
+                            static_cast<std::size_t>(std::max(entity->length, 0)));
+        gParserCallbacks.app.appProcessingInstruction(text.c_str());
+      }
+      entity->length = 0;
+      break;
+    default: break;
+  }
+  openEntity(entity);
+}
+
+void handleCharacterReference() {
+  if (!imp().textAllowedHere()) return;
+  PVInt32 value = readCharacterReference(nullptr);
+  if (value == kNothingChar || !validating()) return;
+  imp().doTextTrans();
+  if (value > 0xFFFF) {
+    if (gParserCallbacks.app.appSpecialCharacter) gParserCallbacks.app.appSpecialCharacter(static_cast<PVUInt32>(value));
+    return;
+  }
+  PVWChar unit = static_cast<PVWChar>(value);
+  deliverCharacters(&unit, 1);
+}
+
+void lookForDocumentType() {
+  if (gDocumentTypeAsked || gDoctypeSeen || gRulesLoaded) return;
+  gDocumentTypeAsked = true;
+  if (imp().hasDocumentType && !imp().hasDocumentType()) askForDtd();
+}
+
+// The name of an element for messages.
+const PVWChar* nameOf(ElementId element) { return element >= 0 ? em().elementName(element) : u""; }
+
+ElementId emptyStartTagElement() {
+  if (gOmitTag) {
+    ElementId top = imp().topElement();
+    return imp().elementStackEmpty() || top < 0 ? gDocumentElement : top;
+  }
+  ElementId current = imp().currentElement ? imp().currentElement() : kNoElement;
+  return (current == kNoElement || current == static_cast<ElementId>(0xFFFF)) ? gDocumentElement : current;
+}
+
+// After the attributes: "/>", NET, or an unclosed tag (TAGC is taken by the caller).
+void readStartTagClose(ElementId element, bool* xmlEmptyElement) {
+  if (consumeChars(u"/>")) {
+    if (em().contentType(element) == kContentEmpty) {
+      *xmlEmptyElement = true;
+    } else if (element == gCreatedElement) {
+      em().setContentEmpty(element);
+      *xmlEmptyElement = true;
+    } else {
+      // The content ends at once with the null end tag left in the input.
+      unnextChar(gDelims.net[0]);
+      gEmptyElementTag = true;
+    }
+  } else if (consumeChars(gDelims.net)) {
+    gEmptyElementTag = true;
+  } else if (!(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {
+    sgmlReport(64, sgmlFormatAux(170, gDelims.tagc.c_str()).c_str(), kError);
+  }
+}
+
+}  // namespace
+
+void resetInstanceState() {
+  gXmlEmptyElement = false;
+  gAtRecordStart = false;
+  gDocumentTypeAsked = false;
+  gElementText.clear();
+  gCapturingText = false;
+}
+
+// ---- Look-ahead ----
+
+bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
+  std::vector<PVInt32> read;
+  bool matched = true;
+  for (PVWChar unit : delimiter) {
+    PVInt32 c = getChar();
+    read.push_back(c);
+    if (c != unit) {
+      matched = false;
+      break;
+    }
+  }
+  if (matched) matched = followMatches(follow, peekChar());
+  for (auto it = read.rbegin(); it != read.rend(); ++it) unnextChar(*it);
+  return matched;
+}
+
+PVInt32 consumeChars(std::u16string_view text) {
+  std::vector<PVInt32> read;
+  for (PVWChar unit : text) {
+    PVInt32 c = getChar();
+    read.push_back(c);
+    if (c != unit) {
+      pushBackChars(read.data(), static_cast<PVInt32>(read.size()));
+      return 0;
+    }
+  }
+  return static_cast<PVInt32>(read.size());
+}
+
+void pushBackChars(const PVInt32* text, PVInt32 count) {
+  for (PVInt32 i = count - 1; i >= 0; --i) unnextChar(text[i]);
+}
+
+bool matchMdo() { return consumeChars(gDelims.mdo) != 0; }
+
+void unreadMdo() {
+  for (auto it = gDelims.mdo.rbegin(); it != gDelims.mdo.rend(); ++it) unnextChar(*it);
+}
+
+PVInt32 markupKeyword() {
+  PVInt32 c = peekChar();
+  if (c == u'-') {
+    (void)getChar();
+    PVInt32 second = getChar();
+    if (second != u'-') {
+      std::u16string shown(1, static_cast<PVWChar>(second < 0 ? u' ' : second));
+      sgmlFatalError(5, sgmlFormatAux(84, shown.c_str()).c_str());
+    }
+    unnextChar(second);
+    unnextChar(c);
+    unreadMdo();
+    return kKeywordComment;
+  }
+  if (c == u'>' || c == u'[') {
+    unreadMdo();
+    return c == u'>' ? kKeywordComment : kKeywordSection;
+  }
+  static const PVWChar* const kKeywords[] = {u"ENTITY", u"DOCTYPE", u"ELEMENT", u"ATTLIST", u"NOTATION", u"SHORTREF",
+                                             u"USEMAP", u"LINKTYPE", u"LINK", u"SGML"};
+  if (readKeyword(gSgmlKeyword) == 0) return kKeywordNone;
+  std::u16string_view keyword = gSgmlKeyword;
+  for (PVInt32 i = 0; i < 10; ++i)
+    if (keyword == kKeywords[i]) return i;
+  return kKeywordNone;
+}
+
+PVInt32 classifyNext() {
+  if (!validating() || gOmitTag) {
+    if (gPendingEndTag != kNoElement || gImpliedEndRequest) return kMarkupEndTag;
+    if (gPendingStart != kNoElement || gPendingImpliedStart != kNoElement) return kMarkupStartTag;
+    if (pendingEntity()) return kMarkupEntityRef;
+  } else if (gImpliedEndRequest) {
+    return kMarkupEndTag;
+  }
+  if (imp().pollInput)
+    while (imp().pollInput() == 14) {
+    }
+  PVInt32 c = peekChar();
+  if (c == kEndOfInput) return kMarkupEndOfInput;
+  if (c == kEntityEnd) return kMarkupEntityEnd;
+  if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
+  if (matchDelimiter(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
+  if (matchDelimiter(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
+  if (matchDelimiter(gDelims.mdo, kFollowDeclarationStart)) return kMarkupDeclaration;
+  if (matchDelimiter(gDelims.pio, kFollowAny)) return kMarkupPi;
+  if (matchDelimiter(gDelims.msc, kFollowTagc)) return kMarkupSectionEnd;
+  if (matchDelimiter(gDelims.net, kFollowNetEnabled)) return kMarkupNullEndTag;
+  if (matchDelimiter(gDelims.etago, kFollowAny)) return kMarkupEndTag;
+  if (matchDelimiter(gDelims.stago, kFollowAny)) return kMarkupStartTag;
+  return kMarkupData;
+}
+
+// ---- Start tags ----
+
+ElementId readStartTag(bool* xmlEmptyElement) {
+  *xmlEmptyElement = false;
+  if (consumeChars(gDelims.stago) == 0) sgmlFatalError(202, sgmlAuxText(32));
+  pushContext(kContextTag);
+  gEmptyElementTag = false;
+  gStartTagChanged = false;
+  startTokenCapture(gDelims.stago.c_str());
+  if (gXmlAttrList) xmlAttrListClear(gXmlAttrList);
+  ElementId element = kNoElement;
+  AttrSpecList* list = nullptr;
+  PVInt32 length = readName(gGenericId, foldGeneral());
+  if (length > 0) {
+    std::u16string name(gGenericId, static_cast<std::size_t>(length));
+    bool firstTag = !gFirstTagDone;
+    if ((firstTag || gNamespaceAware) && gXmlAttrList) {
+      pauseTokenCapture();
+      startRollback();
+      scanXmlAttributes(gXmlAttrList);
+      rollback();
+      resumeTokenCapture();
+      if (firstTag) locateDocumentSchema(name.c_str(), gXmlAttrList);
+    }
+    ElementId context = imp().topElement ? imp().topElement() : kNoElement;
+    element = findElementQualified(name.c_str(), context, true, gXmlAttrList);
+    if (firstTag && element >= 0 &&
+        (!gDoctypeSeen || gNamespaceAware || (gDocumentElement < 0 && gDoctypeName && name == gDoctypeName)))
+      gDocumentElement = element;
+    if (element == kNoElement) sgmlFatalError(4, sgmlFormatAux(42, name.c_str()).c_str());
+    if (element == kRefusedElement) {
+      popContext();
+      pauseTokenCapture();
+      gCreatedElement = kNoElement;
+      return kRefusedElement;
+    }
+    list = readAttrSpecListAndCheck(element, globalAttrSpecList(), false);
+    if (list && gNamespaceAware) list->xmlAttributes = gXmlAttrList;
+    skipWhitespace();
+    if (!consumeChars(gDelims.tagc)) readStartTagClose(element, xmlEmptyElement);
+  } else {
+    if (!gShortTag) sgmlFatalError(64, pvLoadMessage(8040));
+    if (!consumeChars(gDelims.tagc)) sgmlFatalError(64, sgmlFormatAux(170, gDelims.tagc.c_str()).c_str());
+    element = emptyStartTagElement();
+    if (element < 0) sgmlFatalError(64, pvLoadMessage(8040));
+    if (em().hasRequiredAttribute(element)) sgmlFatalError(64, pvLoadMessage(8043));
+    list = readAttrSpecList(element, globalAttrSpecList(), true);
+  }
+  popContext();
+  pauseTokenCapture();
+  gFirstTagDone = true;
+  gCreatedElement = kNoElement;
+  if (gStartTagChanged && imp().undeclaredAttributes) imp().undeclaredAttributes(element, list);
+  if (!em().hasAttributeList(element)) list = nullptr;
+  if (imp().rejectElement && imp().rejectElement(element, list, element)) {
+    sgmlNoteRefusedStart(nullptr);
+    return kRefusedElement;
+  }
+  if (gStartTagChanged) sgmlNoteChangedStartTag(element, list);
+  gPendingStart = element;
+  gPendingStartAttrs = list;
+  gPendingStartEmpty = gEmptyElementTag;
+  gXmlEmptyElement = *xmlEmptyElement;
+  return element;
+}
+
+ElementId nextStartElement(bool* explicitStart) {
+  *explicitStart = false;
+  if (gPendingImpliedStart != kNoElement) {
+    ElementId implied = gPendingImpliedStart;
+    gPendingImpliedStart = kNoElement;
+    return implied;
+  }
+  ElementId element = gPendingStart;
+  if (element == kNoElement) {
+    PVInt32 markup = classifyNext();
+    if (markup == kMarkupStartTag) {
+      bool xmlEmpty = false;
+      element = readStartTag(&xmlEmpty);
+    } else if (markup == kMarkupEndTag) {
+      readEndTag(markup, false);
+      ElementId named = gPendingEndTag;
+      gPendingEndTag = kNoElement;
+      sgmlFatalError(3, named >= 0 ? sgmlFormatAux(89, nameOf(named)).c_str() : nullptr);
+    } else if (markup == kMarkupData || markup == kMarkupPi || markup == kMarkupDeclaration ||
+               markup == kMarkupEntityRef || markup == kMarkupCharRef) {
+      imp().textAllowedHere();
+      if (gPendingImpliedStart == kNoElement) sgmlFatalError(64, sgmlFormatAux(170, gDelims.tagc.c_str()).c_str());
+      ElementId implied = gPendingImpliedStart;
+      gPendingImpliedStart = kNoElement;
+      return implied;
+    } else {
+      sgmlFatalError(202, sgmlAuxText(32));
+    }
+  }
+  if (element == kRefusedElement) return element;
+  *explicitStart = true;
+  gExplicitStart = true;  // the inference below asks about the tag being processed
+  if (imp().isElementAllowed(element)) return element;
+  ElementId implied = imp().impliedStartFor(element);
+  if (implied != kNoElement) {
+    *explicitStart = false;
+    return implied;
+  }
+  if (imp().endImpliableFor(element)) {
+    gImpliedEndRequest = true;
+    *explicitStart = false;
+    return kNoElement;
+  }
+  if (validating()) return element;
+  implied = imp().impliedStartFromTransitions(element);
+  if (implied != kNoElement) {
+    *explicitStart = false;
+    return implied;
+  }
+  return element;
+}
+
+bool startNextElement(ElementId element, bool explicitStart) {
+  if (element < 0) return false;
+  AttrSpecList* list = nullptr;
+  bool emptyTag = false;
+  bool implied = !explicitStart;
+  gConrefSpecified = false;
+  if (implied) {
+    static AttrSpecList* impliedList = nullptr;
+    if (!impliedList) impliedList = newAttrSpecList(4, "implied start tag attributes");
+    list = readAttrSpecList(element, impliedList, true);
+    gXmlEmptyElement = false;
+  } else {
+    list = gPendingStartAttrs;
+    emptyTag = gPendingStartEmpty || gXmlEmptyElement;
+    gPendingStart = kNoElement;
+    gPendingStartAttrs = nullptr;
+    gPendingStartEmpty = false;
+  }
+  gExplicitStart = explicitStart;
+  imp().startElement(element, list, emptyTag, implied);
+  gAtRecordStart = true;
+  if (em().wantsElementText && em().wantsElementText(element)) {
+    gElementText.clear();
+    gCapturingText = true;
+    gElementTextPosition = sgmlCurrentPosition();
+  }
+  return true;
+}
+
+void parseElement(ElementId element, bool explicitStart) {
+  bool xmlEmpty = explicitStart && gXmlEmptyElement;
+  gXmlEmptyElement = false;
+  if (!startNextElement(element, explicitStart)) return;
+  parseElementContent(xmlEmpty);
+  endCurrentElement(false);
+}
+
+void parseElementContent(bool xmlEmptyElement) {
+  pushContext(kContextContent);
+  switch (gContentKind) {
+    case kContentCdata: readCdataContent(); break;
+    case kContentRcdata: readRcdataContent(); break;
+    case kContentEmpty:
+      if (!xmlEmptyElement) {
+        PVInt32 markup = classifyNext();
+        if ((markup != kMarkupEndTag && markup != kMarkupNullEndTag) || !readEndTag(markup, false))
+          sgmlFatalError(67, sgmlAuxText(198));
+      } else {
+        gImpliedEndRequest = true;
+      }
+      break;
+    case kContentMixed:
+    case kContentElement:
+    case kContentAny: parseMixedContent(); break;
+    default: sgmlFatalError(202, sgmlAuxText(34));
+  }
+  popContext();
+}
+
+void endCurrentElement(bool implied) {
+  if (implied || gImpliedEndRequest) {
+    gImpliedEndRequest = false;
+    imp().endElement(kNoElement, true);
+  } else {
+    if (gPendingEndTag == kNoElement) readEndTag(classifyNext(), false);
+    ElementId element = gPendingEndTag;
+    gPendingEndTag = kNoElement;
+    imp().endElement(element, element == kNoElement);
+  }
+  if (!gCapturingText) return;
+  gCapturingText = false;
+  if (!em().validateElementText) return;
+  PVWChar message[256] = {0};
+  ElementId element = imp().topElement ? imp().topElement() : kNoElement;
+  if (em().validateElementText(element, nameOf(element), gElementText.c_str(), message, 256)) {
+    sgmlSetElementTextPosition(gElementTextPosition);
+    sgmlReport(124, message, kError);
+  }
+}
+
+void parseFragmentTop() {
+  imp().startElement(kNoElement, nullptr, false, false);
+  parseMixedContent();
+  imp().endElement(kNoElement, true);
+}
+
+// ---- End tags ----
+
+bool readEndTag(PVInt32 markupClass, bool implied) {
+  if (implied || gImpliedEndRequest || gPendingEndTag != kNoElement) return true;
+  pushContext(kContextTag);
+  struct ContextGuard {
+    ~ContextGuard() { popContext(); }
+  } guard;
+  PVInt32 c = peekChar();
+  if (c == kEndOfInput) {
+    if (!validating()) {
+      gPendingEndTag = kNoElement;
+      gImpliedEndRequest = true;
+      return true;
+    }
+    if (imp().closeAndMemberIfDone() && imp().closeAndGroupIfDone() && imp().endImpliableFor(kNoElement)) {
+      gImpliedEndRequest = true;
+      return true;
+    }
+    sgmlFatalError(199, sgmlAuxText(39));
+  }
+  if (markupClass == kMarkupNullEndTag && consumeChars(gDelims.net)) {
+    gPendingEndTag = imp().innermostNetEnabled();
+    return true;
+  }
+  if (!consumeChars(gDelims.etago)) sgmlFatalError(65, sgmlFormatAux(170, gDelims.etago.c_str()).c_str());
+  if (consumeChars(gDelims.tagc)) {
+    if (!gShortTag) sgmlFatalError(65, sgmlAuxText(37));
+    if (imp().elementStackEmpty()) sgmlFatalError(3, sgmlAuxText(176));
+    gPendingEndTag = imp().topElement();
+    return true;
+  }
+  PVInt32 length = readName(gGenericId, foldGeneral());
+  if (length == 0) sgmlFatalError(65, sgmlAuxText(36));
+  std::u16string name(gGenericId, static_cast<std::size_t>(length));
+  ElementId element = findElementQualified(name.c_str(), kNoElement, true, gXmlAttrList);
+  skipWhitespace();
+  bool closed = consumeChars(gDelims.tagc) != 0;
+  if (!closed && !(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {
+    sgmlReport(65, sgmlAuxText(35), kError);
+    // Skip the rest of the malformed tag so that reading goes on after it.
+    for (PVInt32 next = peekChar(); next >= 0 && next != u'<'; next = peekChar()) {
+      (void)getChar();
+      if (next == u'>') break;
+    }
+  }
+  if (element < 0) {
+    if (validating()) {
+      sgmlReport(4, sgmlFormatAux(42, name.c_str()).c_str(), kError);
+      return false;
+    }
+    sgmlNoteRefusedEnd(name.c_str());
+    return false;
+  }
+  gPendingEndTag = element;
+  if (!validating() && imp().handleEndTag && imp().handleEndTag(element)) gPendingEndTag = kNoElement;
+  return true;
+}
+
+// ---- Content ----
+
+void parseMixedContent() {
+  bool heldLf = false;
+  PVInt32 lastPosition = -1;
+  int stalled = 0;
+  for (;;) {
+    // Only pending tags are taken without reading; a loop of them that never
+    // reads would be a fault in the model tables, not in the input.
+    bool fromPending = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement ||
+                       gPendingEndTag != kNoElement || gImpliedEndRequest || pendingEntity();
+    PVInt32 position = sgmlCurrentPosition();
+    stalled = fromPending && position == lastPosition ? stalled + 1 : 0;
+    lastPosition = position;
+    if (stalled > 10000) sgmlFatalError(202, sgmlAuxText(32));
+    bool pendingStarts = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement;
+    if (gContentKind == kContentElement && !pendingStarts) skipWhitespace();
+    PVInt32 markup = classifyNext();
+    switch (markup) {
+      case kMarkupStartTag: {
+        bool explicitStart = false;
+        ElementId element = nextStartElement(&explicitStart);
+        if (element == kNoElement) return;
+        if (element == kRefusedElement) {
+          gPendingStart = kNoElement;
+          gPendingStartAttrs = nullptr;
+          break;
+        }
+        if (heldLf && explicitStart) deliverLf();
+        heldLf = false;
+        gAtRecordStart = false;
+        parseElement(element, explicitStart);
+        gAtRecordStart = false;
+        break;
+      }
+      case kMarkupEndTag:
+      case kMarkupNullEndTag:
+        if (readEndTag(markup, false)) return;
+        break;
+      case kMarkupData:
+        lookForDocumentType();
+        if (validating() && gAtRecordStart && peekChar() == u'\n') {
+          (void)getChar();
+          PVWChar lf = u'\n';
+          if (imp().separatorWhitespace) imp().separatorWhitespace(&lf, 1);
+          gAtRecordStart = false;
+          break;
+        }
+        gAtRecordStart = false;
+        if (imp().textAllowedHere()) heldLf = readData(heldLf);
+        break;
+      case kMarkupPi:
+        gAtRecordStart = false;
+        readProcessingInstruction();
+        break;
+      case kMarkupDeclaration:
+        gAtRecordStart = false;
+        if (readCommentDeclaration()) break;
+        if (readMarkedSectionStart(true) >= 0) break;
+        sgmlFatalError(5, sgmlAuxText(33));
+      case kMarkupSectionEnd:
+        readMarkedSectionEnd();
+        break;
+      case kMarkupEntityRef:
+        gAtRecordStart = false;
+        handleEntityReference();
+        break;
+      case kMarkupCharRef:
+        gAtRecordStart = false;
+        if (heldLf) deliverLf();
+        heldLf = false;
+        handleCharacterReference();
+        break;
+      case kMarkupEntityEnd:
+        (void)getChar();
+        if (imp().entityEnd) imp().entityEnd();
+        break;
+      case kMarkupEndOfInput: return;
+      default: sgmlFatalError(202, sgmlAuxText(32));
+    }
+  }
+}
+
+bool readData(bool heldLf) {
+  std::u16string buffer;
+  buffer.reserve(kDataBufferSize);
+  bool transitionDone = false;
+  auto afterCharacter = [&]() {
+    if (!transitionDone) transitionDone = imp().doTextTrans();
+  };
+  auto flush = [&](bool endOfRun) {
+    bool hold = validating() && !buffer.empty() && buffer.back() == u'\n';
+    if (hold) buffer.pop_back();
+    deliverCharacters(buffer.data(), buffer.size());
+    buffer.clear();
+    if (hold && !endOfRun) buffer.push_back(u'\n');
+    return hold;
+  };
+  if (heldLf) {
+    while (peekChar() == 127) (void)getChar();
+    afterCharacter();
+    buffer.push_back(u'\n');
+  }
+  for (;;) {
+    PVInt32 c = peekChar();
+    if (c < 0) break;
+    if (c < 256 && mayBeginMarkup(c) && classifyNext() != kMarkupData) break;
+    c = getChar();
+    if (c > 0xFFFF) {
+      flush(false);
+      if (!buffer.empty()) {
+        deliverCharacters(buffer.data(), buffer.size());
+        buffer.clear();
+      }
+      if (gParserCallbacks.app.appSpecialCharacter) gParserCallbacks.app.appSpecialCharacter(static_cast<PVUInt32>(c));
+      if (gCapturingText) captureElementText(c);
+      afterCharacter();
+      continue;
+    }
+    if (c == 127 && validating()) continue;
+    if (buffer.size() >= kDataBufferSize) flush(false);
+    buffer.push_back(static_cast<PVWChar>(c));
+    afterCharacter();
+  }
+  return flush(true);
+}
+
+void captureElementText(PVInt32 codePoint) {
+  if (codePoint > 0xFFFF) {
+    codePoint -= 0x10000;
+    gElementText += static_cast<PVWChar>(0xD800 + (codePoint >> 10));
+    gElementText += static_cast<PVWChar>(0xDC00 + (codePoint & 0x3FF));
+    return;
+  }
+  gElementText += static_cast<PVWChar>(codePoint);
+}
+
+void captureElementTextRun(const PVWChar* text, PVInt32 count) {
+  if (text && count > 0) gElementText.append(text, static_cast<std::size_t>(count));
+}

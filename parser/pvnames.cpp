@@ -1,0 +1,450 @@
+// Names, tokens, separators, literals and references.
+#include "parser/pvnames.h"
+
+#include "base/pvheap.h"
+#include "parser/pventities.h"
+#include "parser/pvinput.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvprolog.h"
+#include "parser/pvreport.h"
+#include "parser/pvsgmldecl.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::u16string gCharRefText;  // the last character reference as written, without "&#"
+
+bool foldGeneral() { return gSGMLDec && gSGMLDec->namecaseGeneral; }
+bool foldEntity() { return gSGMLDec && gSGMLDec->namecaseEntity; }
+
+std::u16string quantityText(PVInt32 n) {
+  std::u16string digits;
+  PVInt32 v = n < 0 ? 0 : n;
+  do digits.insert(digits.begin(), static_cast<PVWChar>(u'0' + v % 10));
+  while ((v /= 10) > 0);
+  return digits;
+}
+
+[[noreturn]] void tooLong(PVInt32 code, PVInt32 textId, PVInt32 limit) {
+  sgmlFatalError(code, sgmlFormatAux(textId, quantityText(limit).c_str()).c_str());
+}
+
+// Reads characters while accept holds, into buffer (limit characters at most).
+template <class Accept>
+PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool keepRaw) {
+  PVInt32 n = 0;
+  for (;;) {
+    PVInt32 c = getChar();
+    if (c > 0xFFFF || !accept(c, n)) {
+      unnextChar(c);
+      break;
+    }
+    if (n >= limit) tooLong(1, 132, limit);
+    if (keepRaw && gRawName) gRawName[n] = static_cast<PVWChar>(c);
+    buffer[n++] = static_cast<PVWChar>(fold ? foldNameChar(c) : c);
+  }
+  buffer[n] = 0;
+  if (keepRaw && gRawName) gRawName[n] = 0;
+  return n;
+}
+
+void addCodePoint(std::u16string& text, PVInt32 c) {
+  if (c > 0xFFFF) {
+    text += static_cast<PVWChar>(0xD7C0 + (c >> 10));
+    text += static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
+  } else if (c >= 0) {
+    text += static_cast<PVWChar>(c);
+  }
+}
+
+PVWChar* dupBlock(const std::u16string& text, const char* label) {
+  auto* block = static_cast<PVWChar*>(sgmlAlloc((text.size() + 1) * 2, label));
+  std::memcpy(block, text.c_str(), (text.size() + 1) * 2);
+  return block;
+}
+
+bool isHexDigit(PVInt32 c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+}  // namespace
+
+// ---- Names and tokens --------------------------------------------------------------------
+
+PVInt32 readName(PVWChar* buffer, bool fold) {
+  return readWhile(buffer, gQuantity.namelen, fold,
+                   [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); }, true);
+}
+
+PVInt32 readNumber(PVWChar* buffer) {
+  return readWhile(buffer, gQuantity.namelen, false, [](PVInt32 c, PVInt32) { return isSgmlDigit(c); }, false);
+}
+
+PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit) {
+  return readWhile(buffer, limit, fold, [](PVInt32 c, PVInt32) { return isXmlNameChar(c); }, false);
+}
+
+PVInt32 readNameTokenNamelen(PVWChar* buffer, bool fold) { return readNameToken(buffer, fold, gQuantity.namelen); }
+
+PVInt32 readKeyword(PVWChar* buffer) {
+  return readWhile(buffer, gQuantity.namelen, true,
+                   [](PVInt32 c, PVInt32) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); },
+                   false);
+}
+
+void expectKeyword(const PVWChar* keyword, PVInt32 errorCode) {
+  readKeyword(gSgmlKeyword);
+  if (std::u16string_view(gSgmlKeyword) != keyword)
+    sgmlFatalError(errorCode, sgmlFormatAux(127, keyword, gSgmlKeyword).c_str());
+}
+
+PVInt32 readUntil(PVWChar* buffer, PVInt32 limit, PVInt32 endChar) {
+  PVInt32 n = 0;
+  for (;;) {
+    PVInt32 c = getChar();
+    if (c == endChar || c < 0) {
+      unnextChar(c);
+      break;
+    }
+    if (n >= limit) {
+      unnextChar(c);
+      sgmlFatalError(7, nullptr);
+    }
+    buffer[n++] = static_cast<PVWChar>(c > 0xFFFF ? 0xFFFD : c);
+  }
+  buffer[n] = 0;
+  return n;
+}
+
+bool isMinimumDataChar(PVInt32 c) {
+  if (c == 10 || c == 32 || c == 127 || c == u'_') return true;
+  return (sgmlCharClass(c) & (kClassDigit | kClassLower | kClassUpper | kClassSpecial)) != 0;
+}
+
+void checkLiteralLength(PVInt32 length, const PVWChar* what) {
+  if (length > gQuantity.litlen)
+    sgmlFatalError(48, sgmlFormatAux(109, what, quantityText(gQuantity.litlen).c_str()).c_str());
+}
+
+PVInt32 findChar(const PVWChar* text, PVInt32 count, PVWChar c) {
+  for (PVInt32 i = 0; text && i < count; ++i)
+    if (text[i] == c) return i;
+  return -1;
+}
+
+// ---- Separators ------------------------------------------------------------------------------
+
+bool isSeparatorChar(PVInt32 c) { return c == 9 || c == 10 || c == 32 || c == 127; }
+
+bool skipWhitespace() {
+  bool report = currentContext() == kContextContent && gParserCallbacks.import.separatorWhitespace;
+  PVWChar piece[128];
+  PVInt32 n = 0;
+  bool any = false;
+  for (PVInt32 c = getChar();; c = getChar()) {
+    if (!isSeparatorChar(c)) {
+      unnextChar(c);
+      break;
+    }
+    any = true;
+    if (!report) continue;
+    piece[n++] = static_cast<PVWChar>(c);
+    if (n == 127) {
+      gParserCallbacks.import.separatorWhitespace(piece, n);
+      n = 0;
+    }
+  }
+  if (report && n > 0) gParserCallbacks.import.separatorWhitespace(piece, n);
+  return any;
+}
+
+PVInt32 psStep() {
+  if (skipWhitespace()) return kStepWhitespace;
+  if (referenceParameterEntity(nullptr) >= 0) return kStepParameterEntity;
+  PVInt32 c = getChar();
+  if (c == kEntityEnd) {
+    checkEntityEndInDeclaration();
+    return kStepEntityEnd;
+  }
+  unnextChar(c);
+  return kStepNone;
+}
+
+PVInt32 psOrCommentStep() {
+  if (PVInt32 step = psStep(); step != kStepNone) return step;
+  return readComment(false) ? kStepComment : kStepNone;
+}
+
+PVInt32 skipSeparators() {
+  PVInt32 first = psOrCommentStep();
+  while (first != kStepNone && psOrCommentStep() != kStepNone) {
+  }
+  return first;
+}
+
+void requireSeparator() {
+  if (skipSeparators() == kStepNone) sgmlFatalError(24, sgmlAuxText(67));
+}
+
+PVInt32 skipParameterSeparators(bool allowEnd) {
+  PVInt32 opened = 0;
+  for (;;) {
+    PVInt32 c = peekChar();
+    if (c == kEntityEnd && opened == 0 && !allowEnd) return -1;
+    PVInt32 step = psOrCommentStep();
+    if (step == kStepNone) return opened;
+    if (step == kStepParameterEntity) ++opened;
+    if (step == kStepEntityEnd) --opened;
+  }
+}
+
+PVInt32 dsStep() {
+  if (PVInt32 step = psStep(); step != kStepNone) return step;
+  if (peekChar() != u'<') return readMarkedSectionEnd() ? kStepMarkedSectionEnd : kStepNone;
+  if (readCommentDeclaration()) return kStepCommentDeclaration;
+  if (readProcessingInstruction()) return kStepProcessingInstruction;
+  if (readMarkedSectionStart(true) >= 0) return kStepMarkedSection;
+  return kStepNone;
+}
+
+PVInt32 skipDeclarationSeparators() {
+  PVInt32 first = dsStep();
+  while (first != kStepNone && dsStep() != kStepNone) {
+  }
+  return first;
+}
+
+// ---- Literals ----------------------------------------------------------------------------------
+
+PVInt32 literalDelimiterNext() {
+  PVInt32 c = peekChar();
+  return c == gDelims.lit[0] || c == gDelims.lita[0] ? c : 0;
+}
+
+PVInt32 readMinimumLiteral(PVWChar* buffer) {
+  pushContext(kContextLiteral);
+  PVInt32 delimiter = getChar();
+  if (delimiter != gDelims.lit[0] && delimiter != gDelims.lita[0]) {
+    unnextChar(delimiter);
+    sgmlFatalError(9, nullptr);
+  }
+  PVInt32 n = 0;
+  bool pendingSpace = false;
+  for (PVInt32 c = getChar(); c != delimiter; c = getChar()) {
+    if (c == kEndOfInput || c == kEntityEnd) sgmlFatalError(199, sgmlAuxText(72));
+    if (c == 10 || c == 32) {
+      pendingSpace = n > 0;
+      continue;
+    }
+    if (c == 127) continue;
+    if (!isMinimumDataChar(c)) {
+      std::u16string one;
+      addCodePoint(one, c);
+      sgmlFatalError(8, sgmlFormatAux(74, one.c_str(), one.c_str()).c_str());
+    }
+    if (pendingSpace) buffer[n++] = u' ';
+    pendingSpace = false;
+    buffer[n++] = static_cast<PVWChar>(c);
+    checkLiteralLength(n, u"minimum literal");
+  }
+  buffer[n] = 0;
+  popContext();
+  return n;
+}
+
+namespace {
+
+// The body of a parameter literal. With a delimiter, it ends at that
+// character read at the starting depth; without one (delimiter 0), at the end
+// of the entity text it is read from.
+std::u16string readLiteralBody(PVInt32 delimiter, bool expand) {
+  PVInt32 depth = openEntityDepth();
+  std::u16string text;
+  for (;;) {
+    PVInt32 c = getChar();
+    bool inner = openEntityDepth() > depth;
+    if (c == kEntityEnd) {
+      if (openEntityDepth() - 1 < depth) {
+        if (delimiter == 0) return text;
+        sgmlFatalError(78, sgmlAuxText(73));
+      }
+      continue;
+    }
+    if (c == kEndOfInput) sgmlFatalError(199, sgmlAuxText(72));
+    if (!inner && delimiter != 0 && c == delimiter) return text;
+    if (c == gDelims.cro[0]) {
+      unnextChar(c);
+      readCharacterReference(nullptr);
+      if (!gCharRefText.empty()) {
+        PVInt32 value = referenceValue(gCharRefText.c_str());
+        if (expand && value <= 255)
+          addCodePoint(text, value);
+        else if (expand || !inner)
+          text += u"&#" + gCharRefText;
+        checkLiteralLength(static_cast<PVInt32>(text.size()), u"parameter literal");
+        continue;
+      }
+      c = getChar();
+    } else if (c == gDelims.pero[0]) {
+      unnextChar(c);
+      if (referenceParameterEntity(gEntityName) >= 0) {
+        if (!expand && !inner) text += u"%" + std::u16string(gEntityName) + gDelims.refc;
+        continue;
+      }
+      c = getChar();
+    }
+    if (expand || !inner) addCodePoint(text, c);
+    checkLiteralLength(static_cast<PVInt32>(text.size()), u"parameter literal");
+  }
+}
+
+}  // namespace
+
+PVWChar* getParameterLiteral(PVInt32, bool expand) {
+  pushContext(kContextLiteral);
+  PVInt32 delimiter = getChar();
+  if (delimiter != gDelims.lit[0] && delimiter != gDelims.lita[0]) {
+    unnextChar(delimiter);
+    sgmlFatalError(9, nullptr);
+  }
+  std::u16string text = readLiteralBody(delimiter, expand);
+  popContext();
+  return dupBlock(text, "In getParameterLiteral");
+}
+
+// ---- References -----------------------------------------------------------------------------------
+
+PVInt32 requireRefc() {
+  PVInt32 c = getChar();
+  if (c == gDelims.refc[0]) return c;
+  unnextChar(c);
+  sgmlFatalError(126, nullptr);
+}
+
+PVEntityDef* referenceGeneralEntity() {
+  if (pendingEntity()) return takePendingEntity();
+  PVInt32 ero = getChar();
+  PVInt32 next = ero == gDelims.ero[0] ? peekChar() : 0;
+  if (ero != gDelims.ero[0] || !isXmlNameStart(next)) {
+    unnextChar(ero);
+    return nullptr;
+  }
+  readName(gEntityName, foldEntity());
+  pushContext(kContextReference);
+  PVInt32 refc = requireRefc();
+  popContext();
+  PVEntityDef* entity = gParserCallbacks.entity.lookupEntity(gEntityName, false);
+  if (gParseOptions.validating) {
+    if (!entity) {
+      sgmlReport(21, sgmlFormatAux(59, gEntityName).c_str(), kError);
+      return nullptr;
+    }
+    if (entity->kind == kEntityNdata) sgmlReport(128, sgmlAuxText(200), kError);
+    if ((entity->kind == kEntityExternalCdata || entity->kind == kEntityExternalSdata) &&
+        gParserCallbacks.element.isNotationDeclared &&
+        !gParserCallbacks.element.isNotationDeclared(entity->notation ? entity->notation : u""))
+      sgmlFatalError(95, sgmlFormatAux(166, entity->name, entity->notation).c_str());
+  } else if (gParserCallbacks.import.mapEntity) {
+    entity = gParserCallbacks.import.mapEntity(entity, refc);
+  }
+  if (!entity) return nullptr;
+  if ((entity->kind == kEntityInternalText || entity->kind == kEntityInternalCdata) && entity->length > 0 &&
+      entity->text) {
+    // The replacement text is read again so that its character and
+    // parameter references are expanded; it ends with its own entity end.
+    auto* source = static_cast<PVWChar*>(sgmlAlloc(static_cast<std::size_t>(entity->length) * 2, "sLiteral"));
+    std::memcpy(source, entity->text, static_cast<std::size_t>(entity->length) * 2);
+    pushInput(kInputEntityText, source, static_cast<std::size_t>(entity->length) * 2, true, kEncodingUtf16LE, true);
+    pushContext(kContextLiteral);
+    std::u16string text = readLiteralBody(0, true);
+    popContext();
+    popInput();  // the rescanned text, whose end has been read
+    if (entity->ownsText) pvFree(entity->text);
+    entity->text = dupBlock(text, "gTheLiteralStr");
+    entity->ownsText = true;
+    entity->length = static_cast<PVInt32>(text.size());
+  }
+  return entity;
+}
+
+PVInt32 referenceParameterEntity(PVWChar* buffer) {
+  PVInt32 pero = getChar();
+  PVInt32 next = pero == gDelims.pero[0] ? peekChar() : 0;
+  if (pero != gDelims.pero[0] || !isXmlNameStart(next)) {
+    unnextChar(pero);
+    return -1;
+  }
+  PVInt32 n = readWhile(gEntityName, gQuantity.namelen, foldEntity(),
+                        [](PVInt32 c, PVInt32 i) { return i == 0 ? isXmlNameStart(c) : isXmlNameChar(c); }, false);
+  if (n >= gQuantity.namelen) tooLong(19, 133, gQuantity.namelen - 1);
+  PVInt32 c = getChar();
+  if (c != gDelims.refc[0]) unnextChar(c);
+  if (buffer) {
+    if (buffer != gEntityName) std::memcpy(buffer, gEntityName, static_cast<std::size_t>(n + 1) * 2);
+  }
+  return referenceParameterEntityByName(gEntityName);
+}
+
+PVInt32 readCharacterReference(PVWChar* buffer) {
+  gCharRefText.clear();
+  PVInt32 c1 = getChar();
+  if (c1 != gDelims.cro[0]) {
+    unnextChar(c1);
+    return kNothingChar;
+  }
+  PVInt32 c2 = getChar();
+  if (c2 != gDelims.cro[1]) {
+    unnextChar(c2);
+    unnextChar(c1);
+    return kNothingChar;
+  }
+  PVInt32 c3 = getChar();
+  bool hex = c3 == u'x' && isHexDigit(peekChar());
+  if (!hex && !isXmlNameStart(c3) && !isSgmlDigit(c3)) {
+    unnextChar(c3);
+    unnextChar(c2);
+    unnextChar(c1);
+    return kNothingChar;
+  }
+  PVWChar* text = gName;
+  bool named = false;
+  if (hex) {
+    text[0] = u'x';
+    readWhile(text + 1, gQuantity.namelen - 1, false, [](PVInt32 c, PVInt32) { return isHexDigit(c); }, false);
+  } else {
+    unnextChar(c3);
+    named = readName(text, foldGeneral()) > 0;
+    if (!named) readNumber(text);
+  }
+  gCharRefText = text;
+  PVInt32 refc = requireRefc();
+  if (named) sgmlFatalError(129, sgmlAuxText(201));
+  PVInt32 value = referenceValue(text);
+  gCharRefText += static_cast<PVWChar>(refc);
+  if (buffer) std::memcpy(buffer, gCharRefText.c_str(), (gCharRefText.size() + 1) * 2);
+  if (currentContext() == kContextContent && !gParseOptions.validating) {
+    if (gParserCallbacks.import.characterReference)
+      gParserCallbacks.import.characterReference(value, false, gCharRefText.c_str(), true);
+    return kNothingChar;
+  }
+  return value;
+}
+
+PVInt32 referenceValue(const PVWChar* text) {
+  if (!text) return 0;
+  bool hex = text[0] == u'x';
+  PVInt64 value = 0;
+  for (const PVWChar* p = text + (hex ? 1 : 0); *p; ++p) {
+    PVInt32 d = *p >= u'0' && *p <= u'9' ? *p - u'0' : *p >= u'a' && *p <= u'f' ? *p - u'a' + 10
+              : *p >= u'A' && *p <= u'F' ? *p - u'A' + 10 : -1;
+    if (d < 0 || (!hex && d > 9)) break;
+    value = value * (hex ? 16 : 10) + d;
+    if (value > 0x10FFFF) return 0xFFFD;
+  }
+  return static_cast<PVInt32>(value);
+}
+
+const PVWChar* lastCharacterReferenceText() { return gCharRefText.c_str(); }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "parser/pvparsertypes.h"
+
+#include <cstddef>
+
+// Names, literals, separators and references: the small readers every phase
+// of the parser is built from.
+
+// ---- Names and tokens ----------------------------------------------------------
+// Each reads into a buffer of at least NAMELEN + 1 characters (limit + 1 for
+// readNameToken) and returns the length; 0 consumes nothing.
+PVInt32 readName(PVWChar* buffer, bool fold);
+PVInt32 readNumber(PVWChar* buffer);
+PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit);
+PVInt32 readNameTokenNamelen(PVWChar* buffer, bool fold);
+PVInt32 readKeyword(PVWChar* buffer);  // always folded to upper case
+void expectKeyword(const PVWChar* keyword, PVInt32 errorCode);
+PVInt32 readUntil(PVWChar* buffer, PVInt32 limit, PVInt32 endChar);
+bool isMinimumDataChar(PVInt32 c);
+void checkLiteralLength(PVInt32 length, const PVWChar* what);
+// Position of c in the first count characters, or -1.
+PVInt32 findChar(const PVWChar* text, PVInt32 count, PVWChar c);
+
+// ---- Separators ----------------------------------------------------------------
+enum SeparatorStep : PVInt32 {
+  kStepNone = 0,
+  kStepWhitespace = 1,
+  kStepParameterEntity = 2,
+  kStepEntityEnd = 3,
+  kStepComment = 4,
+  kStepCommentDeclaration = 5,
+  kStepProcessingInstruction = 6,
+  kStepMarkedSection = 7,
+  kStepMarkedSectionEnd = 8,
+};
+bool isSeparatorChar(PVInt32 c);
+bool skipWhitespace();
+PVInt32 psStep();
+PVInt32 psOrCommentStep();
+PVInt32 skipSeparators();
+void requireSeparator();
+PVInt32 skipParameterSeparators(bool allowEnd);
+PVInt32 dsStep();
+PVInt32 skipDeclarationSeparators();
+
+// ---- Literals ------------------------------------------------------------------
+// LIT or LITA when the input continues with it (nothing consumed), else 0.
+PVInt32 literalDelimiterNext();
+PVInt32 readMinimumLiteral(PVWChar* buffer);
+// A new pvMalloc block with the literal's text; the caller frees it.
+PVWChar* getParameterLiteral(PVInt32 ignored, bool expand);
+
+// ---- References ----------------------------------------------------------------
+PVInt32 requireRefc();
+PVEntityDef* referenceGeneralEntity();
+PVInt32 referenceParameterEntity(PVWChar* buffer);
+PVInt32 readCharacterReference(PVWChar* buffer);
+PVInt32 referenceValue(const PVWChar* text);
+
+// Text of the reference last read by readCharacterReference ("x41", "65").
+const PVWChar* lastCharacterReferenceText();
+

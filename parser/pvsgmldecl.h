@@ -1,0 +1,114 @@
+#pragma once
+
+#include "parser/pvparsertypes.h"
+
+#include <string>
+
+class PVStringSpace;
+
+// The SGML declaration in force (gSGMLDec), its defaults, the quantities and
+// delimiters it gives the parser, and the character classes built from it.
+
+// The 292-byte record, stored in the rules file byte for byte.
+#pragma pack(push, 1)
+struct SGMLDec {
+  PVUInt32 reserved0;
+  PVUInt32 capacity[17];  // TOTALCAP ... LKNMCAP
+  PVUInt16 scope;         // 0 DOCUMENT, 1 INSTANCE
+  PVUInt16 pad74;
+  PVUInt32 reserved76[3];
+  PVUInt16 shunchar;      // 0 numbers only, 1 NONE, 2 CONTROLS
+  PVUInt16 pad90;
+  PVUInt32 reserved92[14];
+  PVUInt32 lcnmstrt;      // string-space offsets of the naming rules
+  PVUInt32 ucnmstrt;
+  PVUInt32 lcnmchar;
+  PVUInt32 ucnmchar;
+  PVUInt8 namecaseGeneral;
+  PVUInt8 namecaseEntity;
+  PVUInt16 pad166;
+  PVUInt32 delimGeneral;       // offset of the first DELIM GENERAL entry
+  PVUInt32 delimGeneralCount;  // each entry: a role letter, then the delimiter text
+  PVUInt16 shortref;           // 0 SGMLREF, 1 NONE
+  PVUInt16 pad178;
+  PVUInt32 reserved180[4];
+  PVUInt32 quantity[15];       // ATTCNT ... TAGLVL, in SgmlQuantity order
+  PVUInt8 datatag, omittag, rank, shorttag;
+  PVUInt8 linkSimple, linkImplicit, linkExplicit;
+  PVUInt8 pad263;
+  PVUInt32 explicitNumber;
+  PVUInt8 concur;
+  PVUInt8 pad269[3];
+  PVUInt32 concurNumber;
+  PVUInt8 subdoc;
+  PVUInt8 pad277[3];
+  PVUInt32 subdocNumber;
+  PVUInt8 formal;
+  PVUInt8 pad285[3];
+  PVUInt32 reserved288;
+};
+#pragma pack(pop)
+static_assert(sizeof(SGMLDec) == 292);
+
+enum SgmlQuantity {
+  kAttcnt, kAttsplen, kBseqlen, kDtaglen, kDtemplen, kEntlvl, kGrpcnt, kGrpgtcnt,
+  kGrplvl, kLitlen, kNamelen, kNormsep, kPilen, kTaglen, kTaglvl, kQuantityCount
+};
+
+extern SGMLDec* gSGMLDec;
+extern PVStringSpace* gSGMLDecStrings;
+
+// Working quantities applied from the record in force.
+struct AppliedQuantities {
+  PVInt32 attcnt, attsplen, bseqlen, dtaglen, dtemplen, entlvl, grpcnt, grpgtcnt, grplvl,
+      litlen, namelen, normsep, pilen, taglen, taglvl;
+};
+extern AppliedQuantities gQuantity;
+extern bool gOmitTag;
+extern bool gShortTag;
+extern bool gFormal;
+
+// The general delimiters of the concrete syntax in force.
+struct DelimiterSet {
+  std::u16string stago = u"<", etago = u"</", mdo = u"<!", mdc = u">", pio = u"<?", pic = u">",
+                 msc = u"]]", tagc = u">", net = u"/", ero = u"&", cro = u"&#", refc = u";",
+                 lit = u"\"", lita = u"'", pero = u"%", vi = u"=", com = u"--", dso = u"[",
+                 dsc = u"]";
+};
+extern DelimiterSet gDelims;
+
+SGMLDec* sgmlNewDeclaration(PVStringSpace** strings);
+void sgmlDefaultDeclaration(SGMLDec* record, PVStringSpace* strings);
+void sgmlCopyDeclaration(const SGMLDec* record, const PVStringSpace* strings);
+void sgmlApplyDeclaration();
+void sgmlFreeDeclaration();
+// The text of a declaration loaded from a file, empty when none is kept.
+const std::u16string& sgmlDeclarationText();
+bool parseSgmlDeclaration();
+
+// ---- Character classes ---------------------------------------------------------
+enum SgmlClassBit : PVUInt16 {
+  kClassDigit = 0x0001,
+  kClassLower = 0x0002,
+  kClassSpecial = 0x0004,
+  kClassUpper = 0x0008,
+  kClassLcNameChar = 0x0020,
+  kClassLcNameStart = 0x0040,
+  kClassTab = 0x0400,
+  kClassUcNameChar = 0x0800,
+  kClassUcNameStart = 0x1000,
+  kClassMarkupStart = 0x2000,
+};
+
+void buildCharClasses(const SGMLDec* record, const PVStringSpace* strings);
+// Class word of a reader value -10 ... 255; 0 for anything else.
+PVUInt16 sgmlCharClass(PVInt32 c);
+inline bool isSgmlDigit(PVInt32 c) { return (sgmlCharClass(c) & kClassDigit) != 0; }
+inline bool mayBeginMarkup(PVInt32 c) { return (sgmlCharClass(c) & kClassMarkupStart) != 0; }
+
+PVInt32 foldNameChar(PVInt32 c);
+bool isXmlNameStart(PVInt32 codePoint);
+bool isXmlNameChar(PVInt32 codePoint);
+bool isXmlLetter(PVInt32 codePoint);
+// 1 for "YES", 0 for "NO"; anything else is fatal with the code.
+int readYesNo(PVInt32 errorCode);

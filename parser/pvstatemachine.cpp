@@ -1,0 +1,532 @@
+#include "parser/pvstatemachine.h"
+
+#include <cstdio>
+#include <string>
+
+#include "parser/pvautomaton.h"
+#include "parser/pvdtddecls.h"
+#include "parser/pvinstance.h"
+#include "parser/pvprolog.h"
+#include "parser/pvelementscopestack.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvreport.h"
+#include "parser/pvruletables.h"
+#include "parser/pvsgmldecl.h"
+
+std::vector<StateEntry> theStateStack;
+bool gConrefSpecified = false;
+
+namespace {
+
+bool gDepthWarningArmed = false;
+// The doTextTrans diagnostic is written once a parse, not once a character.
+bool gTextTransNoted = false;
+
+StateEntry& top() { return theStateStack.back(); }
+bool validating() { return gParseOptions.validating; }
+
+PVInt32 contentKindOf(ElementId element) {
+  return gParserCallbacks.element.contentType(element);
+}
+
+void setTextFreeFor(PVInt32 kind) { gTextFree = kind != kContentMixed && kind != kContentElement; }
+
+bool reportContent(PVInt32 code, ElementId element) {
+  return gParserCallbacks.import.reportContentError &&
+         gParserCallbacks.import.reportContentError(code, element);
+}
+
+// Stack empty, or holding only the pseudo root.
+bool atDocumentLevel() {
+  return theStateStack.empty() ||
+         (theStateStack.size() == 1 && theStateStack[0].elementId == kNoElement &&
+          !theStateStack[0].andMember && !theStateStack[0].hasAndGroup);
+}
+
+bool isAndGroupElement(ElementId element) {
+  return element >= 0 && contentKindOf(element) == kContentAndGroup;
+}
+
+// Member start states of a generated AND-group element: its DList entries
+// from its start state up to one whose first field is -1.
+std::vector<PVInt32> andMembersOf(ElementId group) {
+  std::vector<PVInt32> members;
+  if (group < 0 || static_cast<std::size_t>(group) >= gRuleTables.cList.size()) return members;
+  for (std::size_t i = static_cast<std::size_t>(std::max<PVInt16>(gRuleTables.cList[group].startState, 0));
+       i < gRuleTables.dList.size(); ++i) {
+    PVInt16 first = static_cast<PVInt16>(gRuleTables.dList[i].firstTransition);
+    if (first == -1) break;
+    members.push_back(first);
+  }
+  return members;
+}
+
+bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(state); }
+
+}  // namespace
+
+void pushState(ElementId element, PVInt32 state, bool emptyTag, bool byModel) {
+  if (theStateStack.empty()) gDepthWarningArmed = true;
+  PVInt32 limit = gQuantity.taglvl + (gRelaxedRoot ? 1 : 0);
+  if (stateTop() >= limit - 1 && gDepthWarningArmed) {
+    gDepthWarningArmed = false;
+    sgmlConfirm(8032, nullptr);
+  }
+  gContentKind = element == kNoElement ? (gParseOptions.fragment ? kContentAny : kContentMixed)
+                                       : contentKindOf(element);
+  pvElementScopeStack().Push(element, nullptr, nullptr, emptyTag);
+  StateEntry entry;
+  entry.state = state;
+  entry.elementId = element;
+  entry.emptyTag = emptyTag;
+  entry.byModel = byModel;
+  theStateStack.push_back(std::move(entry));
+  addExclusions(element);
+}
+
+void popState(bool report, bool implied) {
+  if (theStateStack.empty()) return;
+  bool wasEmptyContent = gContentKind == kContentEmpty;
+  StateEntry popped = std::move(top());
+  gContentKind = kContentAny;
+  gTextFree = true;
+  pvElementScopeStack().Pop();
+  theStateStack.pop_back();
+  if (!theStateStack.empty()) {
+    const StateEntry& now = top();
+    if (now.elementId >= 0) {
+      gContentKind = contentKindOf(now.elementId);
+      setTextFreeFor(gContentKind);
+    } else if (now.andMember || now.hasAndGroup) {
+      gContentKind = kContentElement;
+      gTextFree = false;
+    }
+  }
+  if (popped.elementId < 0) return;
+  const CListRecord* record = static_cast<std::size_t>(popped.elementId) < gRuleTables.cList.size()
+                                  ? &gRuleTables.cList[popped.elementId]
+                                  : nullptr;
+  if (record && record->exclusions >= 0) recomputeExclusions();
+  if (!report) return;
+  bool omitted = false;
+  if (implied) {
+    if (!wasEmptyContent) sgmlNoteImpliedEnd(popped.elementId);
+    omitted = true;
+  } else if (popped.emptyTag) {
+    omitted = true;
+  }
+  if (gParserCallbacks.app.appEndElement) gParserCallbacks.app.appEndElement(popped.elementId, omitted);
+}
+
+std::vector<StateEntry> saveStateStack() {
+  pvElementScopeStack().Disable();
+  return theStateStack;
+}
+
+void restoreStateStack(std::vector<StateEntry> copy) {
+  theStateStack = std::move(copy);
+  pvElementScopeStack().Enable();
+  recomputeExclusions();
+}
+
+// ---- AND groups ----
+
+void enterAndGroup(ElementId groupElement, PVInt32 stateAfter) {
+  std::vector<PVInt32> members = andMembersOf(groupElement);
+  if (!theStateStack.empty()) {
+    top().state = stateAfter;
+    top().lastChild = -1;
+  }
+  pushState(kNoElement, kStateEmpty, false, true);
+  gContentKind = kContentElement;
+  gTextFree = false;
+  top().hasAndGroup = true;
+  top().andGroup = std::move(members);
+}
+
+void enterAndMember(PVInt32 startState) {
+  pushState(kNoElement, startState, false, true);
+  top().andMember = true;
+  gContentKind = kContentElement;
+  gTextFree = false;
+}
+
+void leaveAndGroup() {
+  if (theStateStack.empty()) return;
+  top().andGroup.clear();
+  top().hasAndGroup = false;
+  popState(true, true);
+}
+
+bool closeAndGroupIfDone() {
+  if (theStateStack.empty() || !top().hasAndGroup) return false;
+  for (PVInt32 member : top().andGroup)
+    if (!acceptingOrLenient(member)) return false;
+  leaveAndGroup();
+  return true;
+}
+
+bool closeAndMemberIfDone() {
+  if (theStateStack.empty() || !top().andMember) return false;
+  if (!acceptingOrLenient(top().state)) return false;
+  popState(true, true);
+  return true;
+}
+
+PVInt32 findTransition(ElementId symbol, bool noClimb) {
+  while (!theStateStack.empty()) {
+    PVInt32 next = dfaStep(top().state, symbol);
+    if (next != -1) return next;
+    if (top().hasAndGroup) {
+      std::size_t containerIndex = theStateStack.size() - 1;
+      for (std::size_t m = 0; m < theStateStack[containerIndex].andGroup.size(); ++m) {
+        enterAndMember(theStateStack[containerIndex].andGroup[m]);
+        PVInt32 result = findTransition(symbol, true);
+        if (result != -1) {
+          auto& members = theStateStack[containerIndex].andGroup;
+          members[m] = members.back();
+          members.pop_back();
+          return result;
+        }
+        popState(false, false);
+      }
+      if (noClimb || !closeAndGroupIfDone()) return -1;
+      continue;
+    }
+    PVInt32 found = -1;
+    PVInt32 state = top().state;
+    walkTransitions(state, [&](PVInt32 target, ElementId s) {
+      if (!isAndGroupElement(s)) return true;
+      std::size_t depth = theStateStack.size();
+      PVInt32 savedState = top().state;
+      ElementId savedChild = top().lastChild;
+      enterAndGroup(s, target);
+      found = findTransition(symbol, true);
+      if (found != -1) return false;
+      while (theStateStack.size() > depth) popState(false, false);
+      top().state = savedState;
+      top().lastChild = savedChild;
+      return true;
+    });
+    if (found != -1) return found;
+    if (!top().andMember || noClimb) return -1;
+    if (!closeAndMemberIfDone()) return -1;
+  }
+  return -1;
+}
+
+// ---- Start and end ----
+
+void startElementDefault(ElementId element, AttrSpecList* attributes, bool emptyTag, bool implied) {
+  if (element == kNoElement) {
+    pushState(kNoElement, kStateAny, emptyTag, true);
+    gTextFree = gParseOptions.fragment;
+    return;
+  }
+  if (theStateStack.empty() && element != gDocumentElement && !gRelaxedRoot) {
+    std::u16string text = sgmlFormatAux(95, gParserCallbacks.element.elementName(element),
+                                        gDoctypeName ? gDoctypeName : u"");
+    text += sgmlAuxText(96);
+    sgmlConfirm(8030, text.c_str());
+    gRelaxedRoot = true;
+  }
+  PVInt32 next = -1;
+  bool byModel = true;
+  if (!theStateStack.empty()) {
+    next = top().state;
+    if (gContentKind == kContentMixed || gContentKind == kContentElement) {
+      PVInt32 found = findTransition(element, false);
+      byModel = gEnteredByModel;
+      if (found == -1) {
+        reportContent(3, element);
+        byModel = false;
+      } else {
+        next = found;
+      }
+    } else if (gContentKind == kContentAny) {
+      if (dfaStep(top().state, element) == -1) reportContent(3, element);
+      byModel = gEnteredByModel;
+    }
+  }
+  if (gParserCallbacks.app.appStartElement) gParserCallbacks.app.appStartElement(element, attributes, implied);
+  if (implied) sgmlNoteImpliedStart(element);
+  if (!theStateStack.empty()) {
+    top().state = next;
+    top().lastChild = element;
+  }
+  pushState(element, elementStartState(element), emptyTag, byModel && !implied);
+  if (attributes && gConrefSpecified) {
+    gContentKind = kContentEmpty;
+    gTextFree = true;
+  } else {
+    setTextFreeFor(gContentKind);
+  }
+}
+
+void endElementDefault(ElementId element, bool implied) {
+  while (!theStateStack.empty() && top().andMember) {
+    if (closeAndMemberIfDone()) continue;
+    reportContent(12, element);
+    popState(true, implied);
+    leaveAndGroup();
+  }
+  while (!theStateStack.empty() && top().hasAndGroup) {
+    if (closeAndGroupIfDone()) continue;
+    PVInt32 kind = gContentKind;
+    std::vector<StateEntry> saved = saveStateStack();
+    while (!theStateStack.empty() && theStateStack.back().elementId < 0) theStateStack.pop_back();
+    reportContent(12, theStateStack.empty() ? kNoElement : top().elementId);
+    restoreStateStack(std::move(saved));
+    gContentKind = kind;
+    leaveAndGroup();
+  }
+  if (theStateStack.empty() || top().elementId < 0) {
+    if (theStateStack.empty()) {
+      sgmlFatalError(3, sgmlFormatAux(89, element >= 0 ? gParserCallbacks.element.elementName(element) : u"").c_str());
+    }
+    // Only the pseudo root is open: an end tag here names nothing open.
+    if (element != kNoElement)
+      sgmlFatalError(3, sgmlFormatAux(89, gParserCallbacks.element.elementName(element)).c_str());
+    popState(false, implied);
+    return;
+  }
+  ElementId current = top().elementId;
+  if (element == kNoElement) {
+    element = current;
+    implied = true;
+  }
+  if (gContentKind != kContentEmpty) {
+    if (element != current) {
+      implied = true;
+      bool endOmissible = (gRuleTables.cList.size() > static_cast<std::size_t>(current)) &&
+                          (gRuleTables.cList[current].omission & 2) != 0;
+      bool takeOver = validating() ? (gOmitTag && endOmissible)
+                                   : gParserCallbacks.import.findOpenElement(element) >= 0;
+      if (takeOver) {
+        gPendingEndTag = element;
+        element = current;
+      }
+    }
+    if (element != current) {
+      sgmlFatalError(3, sgmlFormatAux(88, gParserCallbacks.element.elementName(element),
+                                      gParserCallbacks.element.elementName(current)).c_str());
+    }
+    if ((gContentKind == kContentMixed || gContentKind == kContentElement) &&
+        !acceptingOrLenient(top().state) && top().state >= 0)
+      reportContent(12, current);
+  }
+  popState(true, implied);
+}
+
+// ---- Character data ----
+
+void characterDataDefault(PVInt32 c) {
+  if (!gTextFree && !theStateStack.empty()) {
+    PVInt32 before = top().state;
+    PVInt32 result = findTransition(kPcdataSymbol, false);
+    if (result == -1) {
+      reportContent(67, kPcdataSymbol);
+      result = theStateStack.empty() ? before : top().state;
+    }
+    if (!theStateStack.empty()) {
+      gTextFree = result == top().state;
+      top().state = result;
+    }
+  }
+  if (c == 0x7F) return;
+  if (c > 0xFFFF) {
+    if (gParserCallbacks.app.appSpecialCharacter) gParserCallbacks.app.appSpecialCharacter(static_cast<PVUInt32>(c));
+    return;
+  }
+  PVWChar unit = static_cast<PVWChar>(c);
+  if (gParserCallbacks.app.appCharacters) gParserCallbacks.app.appCharacters(&unit, 1);
+}
+
+bool textAllowedHereDefault() {
+  if (gPendingStart != kNoElement || gImpliedEndRequest || gPendingEndTag != kNoElement) return false;
+  if (theStateStack.empty()) return true;
+  if (gTextFree) return true;
+  std::vector<StateEntry> saved = saveStateStack();
+  bool found = findTransition(kPcdataSymbol, false) != -1;
+  restoreStateStack(std::move(saved));
+  if (found) return true;
+  if (gOmitTag) {
+    ElementId implied = gParserCallbacks.import.impliedStartFor(kPcdataSymbol);
+    if (implied != kNoElement) {
+      gPendingImpliedStart = implied;
+      return false;
+    }
+    if (gParserCallbacks.import.endImpliableFor(kPcdataSymbol)) {
+      gImpliedEndRequest = true;
+      return false;
+    }
+  }
+  reportContent(67, kPcdataSymbol);
+  return true;
+}
+
+bool doTextTransDefault() {
+  if (!validating()) return true;
+  if (theStateStack.empty()) return true;
+  PVInt32 before = top().state;
+  PVInt32 result = findTransition(kPcdataSymbol, false);
+  if (result == -1) {
+    if (!gTextTransNoted) std::fputs("Can't do text transition in doTextTrans()\n", stderr);
+    gTextTransNoted = true;
+    return false;
+  }
+  if (theStateStack.empty()) return false;
+  top().state = result;
+  return result == before;
+}
+
+// ---- Omitted-tag inference ----
+
+bool isElementAllowedDefault(ElementId element) {
+  if (!gOmitTag && (!validating() || gContentKind == kContentAny || theStateStack.empty())) return true;
+  if (atDocumentLevel() && !gParseOptions.fragment && element != gDocumentElement) return false;
+  if (theStateStack.empty()) return true;
+  switch (gContentKind) {
+    case kContentMixed:
+    case kContentElement: {
+      std::vector<StateEntry> saved = saveStateStack();
+      bool ok = findTransition(element, false) != -1;
+      restoreStateStack(std::move(saved));
+      return ok;
+    }
+    case kContentAny:
+      return atDocumentLevel() || dfaStep(top().state, element) != -1;
+    default:
+      return false;
+  }
+}
+
+ElementId findRequiredStart(ElementId symbol, PVInt32 state) {
+  if (!gOmitTag) return kNoElement;
+  for (int guard = 0; guard < 64; ++guard) {
+    ElementId candidate = kNoElement;
+    if (atDocumentLevel()) {
+      candidate = gDocumentElement;
+    } else if (state < 0) {
+      if (!validating() && !theStateStack.empty() && top().hasAndGroup) {
+        int found = 0;
+        for (PVInt32 member : top().andGroup) {
+          ElementId required = stateRequiredElement(member);
+          if (required >= 0) {
+            candidate = required;
+            ++found;
+          }
+        }
+        if (found != 1) candidate = kNoElement;
+      }
+    } else {
+      candidate = stateRequiredElement(state);
+    }
+    if (candidate < 0 || static_cast<std::size_t>(candidate) >= gRuleTables.cList.size()) return kNoElement;
+    PVInt32 kind = contentKindOf(candidate);
+    bool startOmissible = (gRuleTables.cList[candidate].omission & 1) != 0;
+    if (startOmissible && !gParserCallbacks.element.hasRequiredAttribute(candidate) &&
+        (kind == kContentMixed || kind == kContentElement || kind == kContentAny)) {
+      if (validating()) return candidate;
+      return canImplyStart(candidate, symbol, true) ? candidate : kNoElement;
+    }
+    if (kind != kContentAndGroup) return kNoElement;
+    std::vector<PVInt32> members = andMembersOf(candidate);
+    if (members.empty()) return kNoElement;
+    state = members.front();
+  }
+  return kNoElement;
+}
+
+ElementId impliedStartForDefault(ElementId symbol) {
+  if (theStateStack.empty()) return kNoElement;
+  return findRequiredStart(symbol, top().state);
+}
+
+bool canImplyStart(ElementId candidate, ElementId symbol, bool deep) {
+  if (candidate < 0) return false;
+  static int depth = 0;  // a model whose required starts loop must not recurse forever
+  if (depth > 32) return false;
+  ++depth;
+  PVInt32 kind = gContentKind;
+  bool textFree = gTextFree;
+  std::vector<StateEntry> saved = saveStateStack();
+  PVInt32 start = elementStartState(candidate);
+  pushState(candidate, start, false, true);
+  bool ok = findTransition(symbol, true) != -1 ||
+            (deep && findRequiredStart(symbol, start) != kNoElement);
+  restoreStateStack(std::move(saved));
+  gContentKind = kind;
+  gTextFree = textFree;
+  --depth;
+  return ok;
+}
+
+ElementId impliedStartFromTransitionsDefault(ElementId symbol) {
+  if (theStateStack.empty() || top().state < 0 || top().hasAndGroup) return kNoElement;
+  ElementId result = kNoElement;
+  walkTransitions(top().state, [&](PVInt32, ElementId candidate) {
+    if (candidate < 0 || !canImplyStart(candidate, symbol, false)) return true;
+    result = candidate;
+    return false;
+  });
+  return result;
+}
+
+bool endImpliableForDefault(ElementId) {
+  if (theStateStack.empty()) return false;
+  if (validating()) {
+    const StateEntry& entry = top();
+    if (!gOmitTag || entry.elementId < 0 || !gExplicitStart || !stateAccepting(entry.state)) return false;
+    return static_cast<std::size_t>(entry.elementId) < gRuleTables.cList.size() &&
+           (gRuleTables.cList[entry.elementId].omission & 2) != 0;
+  }
+  int index = stateTop();
+  if (index >= 0 && theStateStack[index].hasAndGroup) --index;
+  while (index >= 0 && theStateStack[index].elementId < 0) --index;
+  int c = index - 1;
+  int b = (!theStateStack.empty() && theStateStack[0].elementId == kNoElement) ? 1 : 0;
+  if (c == b - 1) return b < static_cast<int>(theStateStack.size()) &&
+                         theStateStack[b].elementId != gDocumentElement;
+  return c >= b;
+}
+
+// ---- Import-table defaults ----
+
+namespace {
+
+void initElementStateAndReaders() {
+  initElementStateDefault();
+  clearRuleTables();
+  gConrefSpecified = false;
+  gTextTransNoted = false;
+  resetInstanceState();
+  resetPrologState();
+}
+
+}  // namespace
+
+void installInstanceDefaults(ImportFunctions* import) {
+  import->parseDeclarationSubset = parseDeclarationsUntil;
+  import->initElementState = initElementStateAndReaders;
+  import->freeElementState = freeElementStateDefault;
+  import->growElementState = growElementStateDefault;
+  import->freeRuleTables = freeRuleTablesDefault;
+  import->startElement = startElementDefault;
+  import->endElement = endElementDefault;
+  import->elementStackEmpty = elementStackEmptyDefault;
+  import->topElement = topElementDefault;
+  import->findOpenElement = findOpenElementDefault;
+  import->elementDepth = elementDepthDefault;
+  import->closeAndMemberIfDone = closeAndMemberIfDone;
+  import->closeAndGroupIfDone = closeAndGroupIfDone;
+  import->innermostNetEnabled = innermostNetEnabledDefault;
+  import->textAllowedHere = textAllowedHereDefault;
+  import->doTextTrans = doTextTransDefault;
+  import->characterData = characterDataDefault;
+  import->isElementAllowed = isElementAllowedDefault;
+  import->impliedStartFor = impliedStartForDefault;
+  import->endImpliableFor = endImpliableForDefault;
+  import->impliedStartFromTransitions = impliedStartFromTransitionsDefault;
+}

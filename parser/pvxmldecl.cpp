@@ -1,0 +1,122 @@
+// Encoding detection from a byte-order mark or the XML declaration.
+#include "parser/pvxmldecl.h"
+
+#include "parser/pvinput.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvreport.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct EncodingName {
+  std::u16string_view name;
+  PVInt32 code;
+};
+
+constexpr EncodingName kEncodingNames[] = {
+    {u"ANSI_X3.4-1968", 1}, {u"iso-ir-6", 1},    {u"ANSI_X3.4-1986", 1}, {u"ISO_646.irv:1991", 1},
+    {u"ASCII", 1},          {u"ISO646-US", 1},   {u"US-ASCII", 1},       {u"us", 1},
+    {u"IBM367", 1},         {u"cp367", 1},       {u"csASCII", 1},        {u"ISO_8859-1:1987", 2},
+    {u"iso-ir-100", 2},     {u"ISO_8859-1", 2},  {u"ISO-8859-1", 2},     {u"latin1", 2},
+    {u"l1", 2},             {u"IBM819", 2},      {u"CP819", 2},          {u"csISOLatin1", 2},
+    {u"utf-8", 4},          {u"utf-16le", 5},    {u"utf-16be", 6},       {u"utf-16", 5},
+};
+
+struct DeclarationState {
+  bool pending = false;
+  bool report = false;
+  void (*savedHandler)(const PVWChar*) = nullptr;
+};
+
+DeclarationState gDeclaration;
+
+PVWChar upper(PVWChar c) { return c >= u'a' && c <= u'z' ? static_cast<PVWChar>(c - 32) : c; }
+
+bool startsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (upper(text[i]) != upper(prefix[i])) return false;
+  return true;
+}
+
+bool isDeclSpace(PVWChar c) { return c == 9 || c == 10 || c == 13 || c == 32; }
+
+// The text after the opening quote of the encoding pseudo-attribute; none when absent.
+bool encodingValue(std::u16string_view text, std::u16string_view& value) {
+  std::size_t at = text.find(u"encoding");
+  if (at == std::u16string_view::npos) return false;
+  std::size_t i = at + 8;
+  while (i < text.size() && isDeclSpace(text[i])) ++i;
+  if (i >= text.size() || text[i] != u'=') return false;
+  ++i;
+  while (i < text.size() && isDeclSpace(text[i])) ++i;
+  if (i >= text.size() || (text[i] != u'"' && text[i] != u'\'')) return false;
+  value = text.substr(i + 1);
+  return true;
+}
+
+void declarationHandler(const PVWChar* text) {
+  std::u16string_view pi = text ? text : u"";
+  std::u16string_view value;
+  PVInt32 code = kEncodingUtf8;
+  if (encodingValue(pi, value)) {
+    code = encodingCode(std::u16string(value).c_str());
+    if (code == kEncodingUnknown) {
+      std::u16string name(value.substr(0, 79));
+      name = name.substr(0, name.find_first_of(u"\"'"));
+      sgmlFatalError(117, sgmlFormatAux(189, name.c_str()).c_str());
+    }
+  }
+  if (gDeclaration.report && gParserCallbacks.import.encodingDetected)
+    gParserCallbacks.import.encodingDetected(false, code);
+  if (code == kEncodingUtf8) setUtf8Input();
+  auto saved = gDeclaration.savedHandler;
+  resetXmlDeclaration();
+  gParserCallbacks.app.appProcessingInstruction = saved;
+  if (saved) saved(text);
+}
+
+}  // namespace
+
+PVInt32 encodingCode(const PVWChar* name) {
+  std::u16string_view value = name ? name : u"";
+  for (const EncodingName& e : kEncodingNames)
+    if (startsWithNoCase(value, e.name)) return e.code;
+  return kEncodingUnknown;
+}
+
+void detectEncoding(bool report) {
+  if (detectByteOrderMark()) {
+    PVInt32 c = getChar();
+    bool mark = c == 0xFEFF;
+    if (!mark) unnextChar(c);
+    if (report && gParserCallbacks.import.encodingDetected)
+      gParserCallbacks.import.encodingDetected(mark, currentEncoding());
+    return;
+  }
+  PVInt32 read[6];
+  int n = 0;
+  while (n < 6) {
+    PVInt32 c = getChar();
+    if (c == kEntityEnd || c == kEndOfInput) {
+      unnextChar(c);
+      break;
+    }
+    read[n++] = c;
+  }
+  static constexpr std::u16string_view kOpen = u"<?xml";
+  bool declaration = n == 6 && (read[5] == 9 || read[5] == 10 || read[5] == 13 || read[5] == 32);
+  for (int i = 0; declaration && i < 5; ++i) declaration = read[i] == kOpen[static_cast<std::size_t>(i)];
+  while (n > 0) unnextChar(read[--n]);
+  if (!declaration || gDeclaration.pending) return;
+  gDeclaration.pending = true;
+  gDeclaration.report = report;
+  gDeclaration.savedHandler = gParserCallbacks.app.appProcessingInstruction;
+  gParserCallbacks.app.appProcessingInstruction = declarationHandler;
+}
+
+bool xmlDeclarationPending() { return gDeclaration.pending; }
+
+void resetXmlDeclaration() { gDeclaration = DeclarationState{}; }

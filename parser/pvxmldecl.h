@@ -1,0 +1,13 @@
+#pragma once
+
+#include "parser/pvparsertypes.h"
+
+// Encoding detection from a byte-order mark or the XML declaration.
+
+void detectEncoding(bool report);
+// Code of an encoding name (matched case-insensitively as a prefix): 1 ASCII,
+// 2 Latin-1, 4 UTF-8, 5 UTF-16LE/UTF-16, 6 UTF-16BE, 0 unknown.
+PVInt32 encodingCode(const PVWChar* name);
+// Whether an XML declaration is waiting for its processing instruction.
+bool xmlDeclarationPending();
+void resetXmlDeclaration();

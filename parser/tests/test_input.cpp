@@ -1,0 +1,135 @@
+// Character input: decoding, record ends, push-back, rollback and contexts.
+#include "parser/tests/parserfixture.h"
+
+#include "parser/pvinput.h"
+#include "parser/pvxmldecl.h"
+
+namespace {
+
+using InputTest = ParserFixture;
+
+TEST_F(InputTest, RecordEndsReadAsOneLineFeedEach) {
+  pushBytes("a\r\nb\rc\nd");
+  EXPECT_EQ(readAll(), u"a\nb\nc\nd");
+  EXPECT_EQ(sgmlCurrentPosition(), 7);  // CR LF counts once
+  EXPECT_EQ(sgmlCurrentLine(), 4);
+}
+
+TEST_F(InputTest, SignaturesChooseTheEncoding) {
+  struct Case {
+    std::string bytes;
+    PVInt32 encoding;
+    std::u16string text;
+  };
+  const Case cases[] = {
+      {std::string("<\0?\0x\0", 6), kEncodingUtf16LE, u"<?x"},        // not consumed
+      {std::string("\0<\0?", 4), kEncodingUtf16BE, u"<?"},
+      {std::string("\xFF\xFE" "a\0", 4), kEncodingUtf16LE, u"\uFEFFa"},  // mark read as U+FEFF
+      {"\xEF\xBB\xBF\xC3\xA9\xF0\x9F\x98\x80", kEncodingUtf8, u"\uFEFF\u00E9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.encoding);
+    closeAllInput();
+    pushBytes(c.bytes);
+    EXPECT_TRUE(detectByteOrderMark());
+    EXPECT_EQ(currentEncoding(), c.encoding);
+    std::u16string read;
+    for (PVInt32 ch = getChar(); ch >= 0 && ch <= 0xFFFF; ch = getChar()) read += static_cast<char16_t>(ch);
+    EXPECT_EQ(read, c.text);
+  }
+}
+
+TEST_F(InputTest, CharactersAboveTheBasicPlaneAndBrokenSequences) {
+  pushBytes("\xF0\x9F\x98\x80\xF7\xBF\xBF\xBF\xE2\x82");
+  setUtf8Input();
+  EXPECT_EQ(getChar(), 0x1F600);
+  EXPECT_EQ(getChar(), 0xFFFD);  // beyond U+10FFFF
+  EXPECT_GE(getChar(), 0);       // a truncated sequence still gives one character
+  EXPECT_EQ(getChar(), kEndOfInput);
+}
+
+TEST_F(InputTest, EmptyEntityReturnsItsEndOnce) {
+  pushText(u"x");
+  pushInput(kInputEntityText, nullptr, 0, false, kEncodingUtf16LE, true);
+  EXPECT_EQ(getChar(), kEntityEnd);
+  EXPECT_EQ(getChar(), u'x');
+  EXPECT_EQ(getChar(), kEndOfInput);
+}
+
+TEST_F(InputTest, PushedBackEntityEndIsReturnedAgain) {
+  pushText(u"x");
+  static const char16_t kText[] = u"ab";
+  pushEntityText(kText, 2);
+  EXPECT_EQ(getChar(), u'a');
+  EXPECT_EQ(getChar(), u'b');
+  EXPECT_EQ(getChar(), kEntityEnd);
+  unnextChar(kEntityEnd);
+  unnextChar(u'b');
+  EXPECT_EQ(getChar(), u'b');
+  EXPECT_EQ(getChar(), kEntityEnd);
+  EXPECT_EQ(getChar(), u'x');
+}
+
+TEST_F(InputTest, RollbackAfterPushingBackMoreThanWasRead) {
+  pushText(u"xabcdef");
+  EXPECT_EQ(getChar(), u'x');
+  startRollback();
+  EXPECT_EQ(getChar(), u'a');
+  EXPECT_EQ(getChar(), u'b');
+  EXPECT_EQ(getChar(), u'c');
+  unnextChar(u'c');
+  unnextChar(u'b');
+  unnextChar(u'a');
+  unnextChar(u'x');
+  EXPECT_EQ(getChar(), u'x');
+  EXPECT_EQ(getChar(), u'a');
+  rollback();
+  EXPECT_EQ(readAll(), u"xabcdef");
+}
+
+TEST_F(InputTest, RollbackReturnsTheScannedTextInOrder) {
+  pushText(u"name='v' rest");
+  startRollback();
+  for (int i = 0; i < 8; ++i) getChar();
+  peekChar();
+  rollback();
+  EXPECT_EQ(readAll(), u"name='v' rest");
+}
+
+TEST_F(InputTest, PushedBackCharactersFollowANewSource) {
+  pushText(u"xyz");
+  EXPECT_EQ(getChar(), u'x');
+  unnextChar(u'x');
+  static const char16_t kLiteral[] = u"ab";
+  pushLiteralText(kLiteral, 2, false);
+  EXPECT_EQ(readAll(), u"abxyz");
+}
+
+TEST_F(InputTest, ControlZEndsTheDocument) {
+  pushBytes("ab\x1A" "cd");
+  EXPECT_EQ(readAll(), u"ab");
+  EXPECT_EQ(getChar(), kEndOfInput);
+}
+
+TEST_F(InputTest, TokenCaptureFollowsReadsAndPushBacks) {
+  pushText(u"<abc>");
+  startTokenCapture(nullptr);
+  getChar();
+  getChar();
+  PVInt32 c = getChar();
+  unnextChar(c);
+  EXPECT_EQ(std::u16string(capturedToken()), u"<a");
+}
+
+TEST_F(InputTest, ContextsDeeperThanTheStackPopBackToNone) {
+  resetContexts();
+  for (int i = 0; i < 22; ++i) pushContext(kContextTag);
+  popContext();
+  EXPECT_EQ(currentContext(), kContextNone);
+  for (int i = 0; i < 20; ++i) popContext();
+  EXPECT_EQ(currentContext(), kContextTag);
+  EXPECT_EQ(popContext(), 0);
+  EXPECT_EQ(currentContext(), kContextContent);
+}
+
+}  // namespace

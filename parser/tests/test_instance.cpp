@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "parser/pveventlog.h"
+
+namespace {
+
+TEST(Instance, DataRunsAreDeliveredIn512Units) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<a>" + std::string(600, 'x') + "</a>"));
+  EXPECT_EQ(log.DataRuns(), (std::vector<int>{512, 88}));
+  ASSERT_TRUE(log.Parse("<a>" + std::string(511, 'x') + "\n" + std::string(88, 'y') + "</a>"));
+  EXPECT_EQ(log.DataRuns(), (std::vector<int>{511, 89}));
+}
+
+TEST(Instance, CharacterAboveFfffGoesToTheSpecialCallback) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<?xml version=\"1.0\"?><a>x\xF0\x9F\x98\x80y</a>"));
+  std::vector<std::string> body(log.Lines().begin() + 2, log.Lines().end());
+  EXPECT_EQ(body, (std::vector<std::string>{"start a", "data \"x\"", "special U+1F600", "data \"y\"",
+                                                   "end a"}));
+}
+
+TEST(Instance, EntityReferencesInContent) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<!DOCTYPE a [<!ENTITY t \"<b>in</b>\"><!NOTATION n SYSTEM \"v\">"
+                        "<!ENTITY pic SYSTEM \"p.gif\" NDATA n><!ATTLIST a p ENTITY #IMPLIED>]><a p=\"pic\">&t;</a>"));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"doctype a", "start a p=\"pic\"", "start b", "data \"in\"",
+                                                   "end b", "end a"}));
+}
+
+TEST(Instance, AttributeChecks) {
+  struct Case {
+    const char* document;
+    int firstMessage;
+  } cases[] = {
+      {"<!DOCTYPE a [<!ATTLIST e x CDATA #IMPLIED>]><a><e x=\"1\" x=\"2\"/></a>", 64},
+      {"<a x=\"1\" x=\"2\"/>", 118},  // the first start tag is scanned before its list is read
+      {"<!DOCTYPE a [<!ATTLIST a x CDATA #REQUIRED>]><a/>", 44},
+      {"<!DOCTYPE a [<!ATTLIST a x (p|q) #IMPLIED>]><a x=\"r\"/>", 101},
+      {"<!DOCTYPE a [<!ATTLIST a x NUMBER #IMPLIED>]><a x=\"1a\"/>", 61},
+      {"<!DOCTYPE a [<!ATTLIST a i ID #IMPLIED r IDREF #IMPLIED>]><a i=\"k\" r=\"nowhere\"/>", 93},
+      {"<!DOCTYPE a [<!ATTLIST a x CDATA #FIXED \"f\">]><a x=\"g\"/>", 44},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    EXPECT_FALSE(log.Parse(c.document)) << c.document;
+    ASSERT_FALSE(log.Messages().empty()) << c.document;
+    EXPECT_EQ(std::stoi(log.Messages().front()), c.firstMessage) << c.document << ": " << log.Messages().front();
+  }
+}
+
+TEST(Instance, IdrefBeforeItsIdAndNormalisedNames) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<!DOCTYPE a [<!ELEMENT a ANY><!ELEMENT e EMPTY>"
+                        "<!ATTLIST e i ID #IMPLIED r IDREF #IMPLIED n NAMES #IMPLIED>]>"
+                        "<a><e r=\"k\"/><e i=\"k\" n=\" one  two \"/></a>"))
+      << log.Messages().front();
+  EXPECT_EQ(log.Lines()[4], "start e i=\"k\" n=\"one two\"");
+}
+
+TEST(Instance, SecondParseAfterAFinishedAndAFailedOne) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<a>one</a>"));
+  EXPECT_FALSE(log.Parse("<a>one</b>"));
+  EXPECT_EQ(log.FatalCode(), 3);
+  ASSERT_TRUE(log.Parse("<c>two</c>"));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"start c", "data \"two\"", "end c"}));
+}
+
+TEST(Instance, TextAfterTheDocumentElementIsFatal202) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<a/>trailing"));
+  EXPECT_EQ(log.FatalCode(), 202);
+  ASSERT_TRUE(log.Parse("<a/><b/>", nullptr, true, true));  // fragment mode takes more elements
+}
+
+TEST(Instance, AnyByteSequenceEndsCleanly) {
+  const std::string pieces[] = {"<", ">", "</", "<!", "<![CDATA[", "]]>", "<?", "?>", "&", "&#", ";", "=",
+                                "\"", "'", "a", "b", " ", "\n", "<!--", "--", "<!DOCTYPE a [", "]", "/",
+                                "<!ELEMENT a (b|c)*>", "<!ATTLIST a x ID #IMPLIED>", "<!ENTITY e \"&e;\">",
+                                "&e;", "%", "\xC3", "\xFF", "\0"};
+  std::mt19937 random(8);
+  for (int round = 0; round < 400; ++round) {
+    std::string document;
+    int length = static_cast<int>(random() % 40);
+    for (int i = 0; i < length; ++i) document += pieces[random() % std::size(pieces)];
+    PVEventLog log;
+    log.Parse(document);  // must return, whatever the verdict
+  }
+}
+
+}  // namespace

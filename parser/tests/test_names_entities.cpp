@@ -1,0 +1,156 @@
+// Names, literals, references and the entity manager.
+#include "parser/tests/parserfixture.h"
+
+#include "base/pvheap.h"
+#include "parser/pveventlog.h"
+#include "parser/pventities.h"
+#include "parser/pvnames.h"
+#include "parser/pvsgmldecl.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using NamesTest = ParserFixture;
+
+TEST_F(NamesTest, MinimumLiteralNormalisesBlanks) {
+  pushText(u"\"  a \n b  \"");
+  readMinimumLiteral(gTheLiteralStr);
+  EXPECT_EQ(std::u16string(gTheLiteralStr), u"a b");
+}
+
+TEST_F(NamesTest, CharacterReferences) {
+  struct Case {
+    std::u16string text;
+    PVInt32 value;
+    PVInt32 fatal;
+  };
+  const Case cases[] = {
+      {u"&#65;", 65, 0},         {u"&#x41;", 0x41, 0},  {u"&#1114112;", 0xFFFD, 0},
+      {u"&#xg;", 0, 129},        {u"&#65 ", 0, 126},    {u"&x", kNothingChar, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+    SetUp();
+    pushContext(kContextLiteral);
+    pushText(c.text);
+    PVInt32 value = 0;
+    EXPECT_EQ(fatalCodeOf([&] { value = readCharacterReference(nullptr); }), c.fatal);
+    if (!c.fatal) {
+      EXPECT_EQ(value, c.value);
+    }
+  }
+}
+
+TEST_F(NamesTest, NamesFollowTheDefaultDeclaration) {
+  pushText(u"a:b-c.d_e Title");
+  EXPECT_EQ(readName(gName, false), 9);
+  EXPECT_EQ(std::u16string(gName), u"a:b-c.d_e");
+  skipWhitespace();
+  readName(gName, true);
+  EXPECT_EQ(std::u16string(gName), u"TITLE");
+  EXPECT_EQ(std::u16string(gRawName), u"Title");
+}
+
+TEST_F(NamesTest, NameLongerThanNamelenIsFatal) {
+  pushText(std::u16string(200, u'n'));
+  EXPECT_EQ(fatalCodeOf([] { readName(gName, false); }), 1);
+  EXPECT_FALSE(gParserActive);  // a fatal message cleans up
+}
+
+TEST_F(NamesTest, ParameterLiteralErrors) {
+  pushText(u"\"abc");
+  EXPECT_EQ(fatalCodeOf([] { pvFree(getParameterLiteral(0, true)); }), 199);
+}
+
+TEST_F(NamesTest, ParameterLiteralExpandsEntitiesAndReferences) {
+  declareTextEntity(u"p", true, u"(x|y)", nullptr);
+  pushText(u"'%p;&#65;&#300;' rest");
+  PVWChar* expanded = getParameterLiteral(0, true);
+  EXPECT_EQ(std::u16string(expanded), u"(x|y)A&#300;");
+  pvFree(expanded);
+}
+
+TEST_F(NamesTest, ReplacementTextWithBothQuotesIsKeptWhole) {
+  declareTextEntity(u"e", false, u"say \"hi\" it's &#65;", nullptr);
+  pushText(u"&e; tail");
+  PVEntityDef* entity = referenceGeneralEntity();
+  ASSERT_NE(entity, nullptr);
+  EXPECT_EQ(std::u16string(static_cast<const char16_t*>(entity->text), entity->length), u"say \"hi\" it's A");
+  EXPECT_EQ(readAll(), u" tail");
+}
+
+TEST_F(NamesTest, UndeclaredEntityInValidatingModeIsReported) {
+  pushText(u"&nope;");
+  EXPECT_EQ(referenceGeneralEntity(), nullptr);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].code, 21);
+  EXPECT_EQ(messages()[0].severity, kError);
+}
+
+using EntityTest = ParserFixture;
+
+TEST_F(EntityTest, FirstDefinitionWinsAndLowerSetsComeFirst) {
+  declareTextEntity(u"a", false, u"one", nullptr);
+  declareTextEntity(u"a", false, u"two", nullptr);
+  addEntitySet(nullptr, u"module");
+  PVEntityDef* e = lookupEntity(u"a", false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(std::u16string(static_cast<const char16_t*>(e->text), e->length), u"one");
+  EXPECT_EQ(lookupEntity(u"a", true), nullptr);  // parameter entities are apart
+}
+
+TEST_F(EntityTest, UndeclaredNameFindsTheDefaultEntity) {
+  EXPECT_EQ(lookupEntity(u"zz", false), nullptr);
+  declareTextEntity(u"#DEFAULT", false, u"dflt", nullptr);
+  PVEntityDef* e = lookupEntity(u"zz", false);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(std::u16string(e->name), u"zz");
+}
+
+TEST_F(EntityTest, SystemIdentifierIsReadWhenTheResolvedNameIsNot) {
+  std::string path = testing::TempDir() + "h7-entity.txt";
+  std::ofstream(path) << "file text";
+  std::u16string system(path.begin(), path.end());
+  gParserCallbacks.entity.resolveExternalEntity = [](PVEntityDef*, bool*) -> PVWChar* {
+    return sgmlStrDup(u"/nonexistent/elsewhere.txt", "test");
+  };
+  declareExternalEntity(u"ext", nullptr, system.c_str(), nullptr, nullptr, kEntityExternalText, false);
+  PVEntityDef* e = lookupEntity(u"ext", false);  // validating: located at once
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(std::string(static_cast<const char*>(e->text), static_cast<std::size_t>(e->length)), "file text");
+  std::remove(path.c_str());
+}
+
+TEST_F(EntityTest, MissingExternalFileIsFatal) {
+  declareExternalEntity(u"ext", nullptr, u"/nonexistent/x.ent", nullptr, nullptr, kEntityExternalText, false);
+  EXPECT_EQ(fatalCodeOf([] { lookupEntity(u"ext", false); }), 202);
+}
+
+TEST(EntityDocument, SelfReferenceIsFatal) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d (#PCDATA)><!ENTITY a \"x&b;\"><!ENTITY b \"&a;\">]><d>&a;</d>"));
+  EXPECT_EQ(log.FatalCode(), 99);
+}
+
+TEST(EntityDocument, ExponentialExpansionEndsWithAMessage) {
+  std::string dtd = "<!DOCTYPE d [<!ELEMENT d (#PCDATA)><!ENTITY e0 \"0123456789\">";
+  for (int i = 1; i < 10; ++i) {
+    dtd += "<!ENTITY e" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) dtd += "&e" + std::to_string(i - 1) + ";";
+    dtd += "\">";
+  }
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse(dtd + "]><d>&e9;</d>"));
+  EXPECT_NE(log.FatalCode(), 0);
+}
+
+TEST(EntityDocument, OpenEntitiesAreListedWhenAnErrorOccursInside) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d (#PCDATA)><!ENTITY a \"&nope;\">]><d>&a;</d>"));
+  ASSERT_FALSE(log.Messages().empty());
+  EXPECT_EQ(log.FatalCode(), 21);
+}
+
+}  // namespace

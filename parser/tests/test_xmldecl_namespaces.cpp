@@ -1,0 +1,111 @@
+// Encoding detection, the XML attribute list, namespaces and CDATA content.
+#include "parser/tests/parserfixture.h"
+
+#include "parser/pveventlog.h"
+#include "parser/pvxmlattrs.h"
+#include "parser/pvxmldecl.h"
+
+#include <algorithm>
+
+namespace {
+
+TEST(EncodingCode, NamesAreMatchedAsPrefixes) {
+  struct Case {
+    const char16_t* name;
+    PVInt32 code;
+  };
+  const Case cases[] = {{u"UTF-8", 4},   {u"utf-8", 4},      {u"us-ascii", 1}, {u"us", 1},
+                        {u"l1", 2},      {u"ISO-8859-1", 2}, {u"UTF-16", 5},   {u"utf-16be", 6},
+                        {u"Shift_JIS", 0}, {u"", 0}};
+  for (const Case& c : cases) EXPECT_EQ(encodingCode(c.name), c.code) << std::string(c.name, c.name + 3);
+}
+
+TEST(XmlDeclaration, EncodingIsReportedAndApplied) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<?xml version=\"1.0\"?><d>caf\xC3\xA9</d>"));
+  EXPECT_EQ(log.Lines().front(), "encoding bom=0 code=4");  // no encoding named: UTF-8
+  EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), "data \"caf\xC3\xA9\""), log.Lines().end());
+}
+
+TEST(XmlDeclaration, UnknownEncodingIsFatal) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<?xml version=\"1.0\" encoding='Shift_JIS'?><d/>"));
+  EXPECT_EQ(log.FatalCode(), 117);
+}
+
+TEST(XmlDeclaration, Utf16WithByteOrderMarkStaysUtf16) {
+  std::string doc("\xFF\xFE", 2);
+  for (char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><d>x</d>")) {
+    doc += c;
+    doc += '\0';
+  }
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse(doc));
+  EXPECT_EQ(log.Lines().front(), "encoding bom=1 code=5");
+  EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), "data \"x\""), log.Lines().end());
+}
+
+TEST(XmlAttributes, RepeatedAttributeIsFatalBeforeTheListIsRead) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<a x=\"1\" x=\"2\"/>"));
+  EXPECT_EQ(log.FatalCode(), 118);
+}
+
+using NamespaceTest = ParserFixture;
+
+TEST_F(NamespaceTest, ScanRecordsDeclarationsAndResolvesPrefixes) {
+  pushText(u"xmlns='urn:d' xmlns:p=\"urn:p\" a=\"x\ty\"  p:b='2'>");
+  scanXmlAttributes(gXmlAttrList);
+  ASSERT_EQ(gXmlAttrList->entries.size(), 4u);
+  EXPECT_EQ(gXmlAttrList->entries[0].kind, kXmlAttrXmlns);
+  EXPECT_EQ(gXmlAttrList->entries[1].kind, kXmlAttrXmlnsPrefix);
+  EXPECT_EQ(std::u16string(xmlAttrValue(gXmlAttrList, &gXmlAttrList->entries[2])), u"x y");
+  EXPECT_EQ(std::u16string(namespaceOf(gXmlAttrList, u"p:b", true)), u"urn:p");
+  EXPECT_EQ(std::u16string(namespaceOf(gXmlAttrList, u"e", false)), u"urn:d");
+  EXPECT_EQ(namespaceOf(gXmlAttrList, u"a", true), nullptr);  // unprefixed attributes: no namespace
+  EXPECT_EQ(std::u16string(namespaceOf(gXmlAttrList, u"xml:lang", true)), kXmlNamespace);
+  EXPECT_EQ(fatalCodeOf([] { namespaceOf(gXmlAttrList, u"q:x", false); }), 122);
+}
+
+TEST_F(NamespaceTest, SchemaInstanceAttributesAreClassified) {
+  pushText(u"xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:nil='true' "
+           u"xsi:noNamespaceSchemaLocation='s.xsd'>");
+  scanXmlAttributes(gXmlAttrList);
+  ASSERT_EQ(gXmlAttrList->entries.size(), 3u);
+  EXPECT_EQ(gXmlAttrList->entries[1].kind, kXmlAttrXsiNil);
+  EXPECT_EQ(gXmlAttrList->entries[2].kind, kXmlAttrXsiNoNamespaceSchemaLocation);
+}
+
+TEST_F(NamespaceTest, BareXmlnsColonIsFatal) {
+  pushText(u"xmlns:='u'>");
+  EXPECT_EQ(fatalCodeOf([] { scanXmlAttributes(gXmlAttrList); }), 127);
+}
+
+TEST(CdataContent, FullRunEndingInLineFeedHoldsItBack) {
+  std::string content(511, 'a');
+  content += "\nbc";
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - CDATA>]><d>" + content + "</d>")) << log.Messages().front();
+  EXPECT_EQ(log.DataRuns(), (std::vector<int>{511, 3}));
+}
+
+TEST(CdataContent, MarkupInsideIsData) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - CDATA>]><d><x>&amp;</d>"));
+  EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), "data \"<x>&amp;\""), log.Lines().end());
+}
+
+TEST(CdataContent, EndOfInputInsideIsFatal) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - CDATA>]><d>text"));
+  EXPECT_EQ(log.FatalCode(), 199);
+}
+
+TEST(RcdataContent, ReferencesAreExpanded) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - RCDATA><!ENTITY e \"<i>\">]><d>a&e;&#66;</d>"))
+      << log.Messages().front();
+  EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), "data \"a<i>B\""), log.Lines().end());
+}
+
+}  // namespace
