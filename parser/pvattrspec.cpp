@@ -73,11 +73,13 @@ void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators)
     }
     return;
   }
+  (void)getChar();  // the "&" the character-reference reader gave back
   if (!isXmlNameStart(peekChar())) {
-    (void)getChar();
+    if (!gOmitTag) sgmlFatalError(44, nullptr);  // XML: "&" always begins a reference
     value += u'&';
     return;
   }
+  unnextChar(u'&');
   PVEntityDef* entity = referenceGeneralEntity();
   if (!entity) return;
   if (entity->kind == kEntitySubdoc) sgmlFatalError(202, u"SUBDOC entities not supported.");
@@ -107,6 +109,8 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
       if (!quote) unnextChar(c);
       return;
     }
+    // XML refuses "<" in a value, written or from an entity.
+    if (c == u'<' && quote && !gOmitTag && validating()) sgmlFatalError(44, nullptr);
     if (c == u'&' && validating()) {
       expandReference(value, quote, tokenised && (value.empty() || isTokenSeparator(value.back())));
       continue;

@@ -150,13 +150,20 @@ void parseElementDeclaration() {
   separators();
   PVUInt8 omission = 0;
   PVInt32 c = peekChar();
-  if (c == u'-' || c == u'O' || c == u'o') {
+  bool minimisationGiven = c == u'-' || c == u'O' || c == u'o';
+  if (minimisationGiven) {
     for (int i = 0; i < 2; ++i) {
       PVInt32 flag = getChar();
       if (flag == u'O' || flag == u'o') omission |= static_cast<PVUInt8>(1 << i);
       else if (flag != u'-') expected(u"- O");
       separators();
     }
+  }
+  // Omitted-tag flags make the document SGML: without an XML declaration and
+  // an SGML declaration that says otherwise, tags may then be omitted.
+  if (minimisationGiven && !gOmitTag && !gXmlDeclared && gSGMLDec && gSGMLDec->omittag == 0) {
+    gSGMLDec->omittag = 1;
+    gOmitTag = true;
   }
   std::vector<PVInt16> ids;
   for (const auto& name : names) ids.push_back(declareElementModel(name));
@@ -371,6 +378,8 @@ PVInt32 parseDeclarationsUntil(PVInt32 terminator) {
   PVInt32 startDepth = openEntityDepth();
   for (;;) {
     PVInt32 c = peekChar();
+    // The "]]>" of an open marked section, not the "]" that ends the subset.
+    if (c == u']' && gOpenMarkedSections > 0 && readMarkedSectionEnd()) continue;
     if (c == terminator && terminator == u']' && openEntityDepth() <= startDepth) {
       (void)getChar();
       return c;

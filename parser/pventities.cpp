@@ -347,9 +347,41 @@ void locateExternalEntity(PVEntityDef* entity, bool mustExist) {
   if (!entity->fileName && !es().lastFileTried.empty()) entity->fileName = dupText(es().lastFileTried);
 }
 
+namespace {
+
+struct PredefinedEntity {
+  std::u16string_view name;
+  std::u16string_view text;  // as declared: "<" and "&" come out as character references, so stay data
+};
+
+constexpr PredefinedEntity kPredefinedEntities[] = {
+    {u"lt", u"&#38;#60;"}, {u"gt", u"&#62;"}, {u"amp", u"&#38;#38;"}, {u"apos", u"&#39;"}, {u"quot", u"&#34;"},
+};
+
+// The five entities every XML document knows without declaring them; SGML
+// documents (those that may omit tags) have none.
+PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
+  if (gOmitTag || !name) return nullptr;
+  for (const PredefinedEntity& p : kPredefinedEntities) {
+    if (p.name != name) continue;
+    PVEntityDef& e = es().lookup;
+    freeEntityDef(&e);
+    e.name = dupOrNull(name);
+    e.kind = kEntityInternalText;
+    e.text = dupText(p.text);
+    e.ownsText = true;
+    e.length = static_cast<PVInt32>(p.text.size());
+    es().pendingRecord = &e;
+    return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
   EntityState& s = es();
-  if (!s.parameters) return nullptr;
+  if (!s.parameters) return parameter ? nullptr : lookupPredefinedEntity(name);
   const EntityDefinitions* set = nullptr;
   const EntityDefinitionData* d = nullptr;
   if (parameter) {
@@ -358,6 +390,8 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
   } else {
     EntityDefinitions* g = nullptr;
     d = findDefinition(name, &g);
+    if (!d)
+      if (PVEntityDef* predefined = lookupPredefinedEntity(name)) return predefined;
     if (!d) d = findDefinition(u"#DEFAULT", &g);
     set = g;
   }

@@ -16,7 +16,7 @@ namespace {
 
 PVEventLog* gLog = nullptr;
 // Namespace declarations of the open elements, innermost last.
-std::vector<std::unique_ptr<PVExtraAttrs>> gScopes;
+std::vector<std::unique_ptr<PVParserExtraAttrs>> gScopes;
 
 std::string utf8(std::u16string_view text) { return pvToUtf8(text); }
 
@@ -51,14 +51,14 @@ const PVWChar* scopeNamespace(std::u16string_view qualifiedName) {
   return nullptr;
 }
 
-std::unique_ptr<PVExtraAttrs> namespaceDeclarations(AttrSpecList* list) {
+std::unique_ptr<PVParserExtraAttrs> namespaceDeclarations(AttrSpecList* list) {
   if (!list) return nullptr;
-  auto extra = std::make_unique<PVExtraAttrs>();
+  auto extra = std::make_unique<PVParserExtraAttrs>();
   for (const AttrSpecEntry& entry : list->entries) {
     if (!entry.given) continue;
     std::u16string_view name = gParserCallbacks.element.attributeName(entry.attribute);
-    if (name == u"xmlns") extra->Add(PVExtraAttrs::kXmlns, name, attrSpecValue(entry), 0);
-    else if (name.substr(0, 6) == u"xmlns:") extra->Add(PVExtraAttrs::kXmlnsPrefix, name, attrSpecValue(entry), 0);
+    if (name == u"xmlns") extra->Add(PVParserExtraAttrs::kXmlns, name, attrSpecValue(entry), 0);
+    else if (name.substr(0, 6) == u"xmlns:") extra->Add(PVParserExtraAttrs::kXmlnsPrefix, name, attrSpecValue(entry), 0);
   }
   if (extra->Count() == 0) return nullptr;
   return extra;

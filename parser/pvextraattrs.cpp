@@ -13,9 +13,9 @@ std::u16string_view localOf(std::u16string_view name) {
 
 }  // namespace
 
-PVExtraAttrs* PVExtraAttrs::FromStartTag(const XmlAttrList* list, PVInt32 mask) {
+PVParserExtraAttrs* PVParserExtraAttrs::FromStartTag(const XmlAttrList* list, PVInt32 mask) {
   if (!StartTagHasClass(list, mask)) return nullptr;
-  auto* extra = new PVExtraAttrs;
+  auto* extra = new PVParserExtraAttrs;
   std::size_t poolSize = 0, count = 0;
   for (const XmlAttrEntry& entry : list->entries) {
     if (!(entry.kind & mask)) continue;
@@ -38,19 +38,19 @@ PVExtraAttrs* PVExtraAttrs::FromStartTag(const XmlAttrList* list, PVInt32 mask) 
   return extra;
 }
 
-bool PVExtraAttrs::StartTagHasClass(const XmlAttrList* list, PVInt32 mask) {
+bool PVParserExtraAttrs::StartTagHasClass(const XmlAttrList* list, PVInt32 mask) {
   if (!list) return false;
   for (const XmlAttrEntry& entry : list->entries)
     if (entry.kind & mask) return true;
   return false;
 }
 
-const PVWChar* PVExtraAttrs::GetLocalName(int index) const {
+const PVWChar* PVParserExtraAttrs::GetLocalName(int index) const {
   std::u16string_view name = GetName(index);
   return GetName(index) + (name.size() - localOf(name).size());
 }
 
-const PVWChar* PVExtraAttrs::GetClassNamespace(int index) const {
+const PVWChar* PVParserExtraAttrs::GetClassNamespace(int index) const {
   switch (GetClass(index)) {
     case kXmlnsPrefix: return kXmlnsNamespace;
     case kXsiNil:
@@ -62,13 +62,13 @@ const PVWChar* PVExtraAttrs::GetClassNamespace(int index) const {
   }
 }
 
-int PVExtraAttrs::FindByName(std::u16string_view qualifiedName) const {
+int PVParserExtraAttrs::FindByName(std::u16string_view qualifiedName) const {
   for (int i = 0; i < Count(); ++i)
     if (qualifiedName == GetName(i)) return i;
   return -1;
 }
 
-int PVExtraAttrs::FindByNamespace(std::u16string_view namespaceName, std::u16string_view localName) const {
+int PVParserExtraAttrs::FindByNamespace(std::u16string_view namespaceName, std::u16string_view localName) const {
   for (int i = 0; i < Count(); ++i) {
     if (localName != GetLocalName(i)) continue;
     const PVWChar* ns = GetClassNamespace(i);
@@ -77,19 +77,19 @@ int PVExtraAttrs::FindByNamespace(std::u16string_view namespaceName, std::u16str
   return -1;
 }
 
-int PVExtraAttrs::FindByClass(PVInt32 classBits, const PVWChar* localName) const {
+int PVParserExtraAttrs::FindByClass(PVInt32 classBits, const PVWChar* localName) const {
   for (int i = 0; i < Count(); ++i)
     if (GetClass(i) == classBits && (!localName || std::u16string_view(localName) == GetLocalName(i)))
       return i;
   return -1;
 }
 
-const PVWChar* PVExtraAttrs::ValueOfClass(PVInt32 classBits, const PVWChar* localName) const {
+const PVWChar* PVParserExtraAttrs::ValueOfClass(PVInt32 classBits, const PVWChar* localName) const {
   int index = FindByClass(classBits, localName);
   return index < 0 ? nullptr : GetValue(index);
 }
 
-const PVWChar* PVExtraAttrs::NamespaceOfPrefix(const PVWChar* prefix, std::size_t length) const {
+const PVWChar* PVParserExtraAttrs::NamespaceOfPrefix(const PVWChar* prefix, std::size_t length) const {
   if (length == 0) return ValueOfClass(kXmlns, nullptr);
   std::u16string_view wanted(prefix, length);
   for (int i = 0; i < Count(); ++i)
@@ -97,13 +97,13 @@ const PVWChar* PVExtraAttrs::NamespaceOfPrefix(const PVWChar* prefix, std::size_
   return nullptr;
 }
 
-const PVWChar* PVExtraAttrs::NamespaceOfQName(std::u16string_view qualifiedName) const {
+const PVWChar* PVParserExtraAttrs::NamespaceOfQName(std::u16string_view qualifiedName) const {
   std::size_t colon = qualifiedName.find(u':');
   if (colon == std::u16string_view::npos) return NamespaceOfPrefix(nullptr, 0);
   return NamespaceOfPrefix(qualifiedName.data(), colon);
 }
 
-const PVWChar* PVExtraAttrs::PrefixOfNamespace(std::u16string_view namespaceName, bool noDefault) const {
+const PVWChar* PVParserExtraAttrs::PrefixOfNamespace(std::u16string_view namespaceName, bool noDefault) const {
   for (int i = 0; i < Count(); ++i)
     if (GetClass(i) == kXmlnsPrefix && namespaceName == GetValue(i)) return GetLocalName(i);
   if (!noDefault)
@@ -112,13 +112,13 @@ const PVWChar* PVExtraAttrs::PrefixOfNamespace(std::u16string_view namespaceName
   return nullptr;
 }
 
-bool PVExtraAttrs::HasClass(PVInt32 mask) const {
+bool PVParserExtraAttrs::HasClass(PVInt32 mask) const {
   for (const Entry& entry : entries_)
     if (entry.classBits & mask) return true;
   return false;
 }
 
-PVUInt32 PVExtraAttrs::AppendText(std::u16string_view text) {
+PVUInt32 PVParserExtraAttrs::AppendText(std::u16string_view text) {
   std::size_t needed = pool_.size() + text.size() + 1;
   if (needed > pool_.capacity())
     pool_.reserve(pool_.empty() ? std::max<std::size_t>(180, needed) : 2 * pool_.size() + text.size() + 1);
@@ -128,7 +128,7 @@ PVUInt32 PVExtraAttrs::AppendText(std::u16string_view text) {
   return offset;
 }
 
-bool PVExtraAttrs::Add(PVInt32 classBits, std::u16string_view name, std::u16string_view value,
+bool PVParserExtraAttrs::Add(PVInt32 classBits, std::u16string_view name, std::u16string_view value,
                        PVInt32 position) {
   if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.empty() ? 7 : 2 * entries_.size());
   Entry entry{classBits, position, 0, 0};
@@ -138,11 +138,11 @@ bool PVExtraAttrs::Add(PVInt32 classBits, std::u16string_view name, std::u16stri
   return true;
 }
 
-bool PVExtraAttrs::AddFrom(const PVExtraAttrs& other, int index, PVInt32 position) {
+bool PVParserExtraAttrs::AddFrom(const PVParserExtraAttrs& other, int index, PVInt32 position) {
   return Add(other.GetClass(index), other.GetName(index), other.GetValue(index), position);
 }
 
-void PVExtraAttrs::Repack(int replacedIndex, std::u16string_view replacement) {
+void PVParserExtraAttrs::Repack(int replacedIndex, std::u16string_view replacement) {
   std::vector<PVWChar> old = std::move(pool_);
   pool_.clear();
   for (int i = 0; i < Count(); ++i) {
@@ -156,7 +156,7 @@ void PVExtraAttrs::Repack(int replacedIndex, std::u16string_view replacement) {
   }
 }
 
-void PVExtraAttrs::SetValue(int index, std::u16string_view value) {
+void PVParserExtraAttrs::SetValue(int index, std::u16string_view value) {
   std::u16string_view current = GetValue(index);
   if (current.size() == value.size()) {
     std::copy(value.begin(), value.end(), pool_.begin() + entries_[index].value);
@@ -165,7 +165,7 @@ void PVExtraAttrs::SetValue(int index, std::u16string_view value) {
   Repack(index, value);
 }
 
-void PVExtraAttrs::RemoveAt(int index) {
+void PVParserExtraAttrs::RemoveAt(int index) {
   entries_.erase(entries_.begin() + index);
   for (int i = index; i < Count(); ++i) --entries_[i].position;
   if (entries_.empty()) {
@@ -176,7 +176,7 @@ void PVExtraAttrs::RemoveAt(int index) {
   Repack(-1, {});
 }
 
-void PVExtraAttrs::ShiftPositions(PVInt32 position) {
+void PVParserExtraAttrs::ShiftPositions(PVInt32 position) {
   for (Entry& entry : entries_)
     if (entry.position > position) --entry.position;
 }

@@ -8,7 +8,7 @@
 // Attributes that no document type declares (namespace declarations, the
 // schema-instance attributes, the vendor attributes), kept compactly with
 // their class bits and their position among the element's own attributes.
-class PVExtraAttrs {
+class PVParserExtraAttrs {
 public:
   enum Class : PVInt32 {
     kXmlns = 1,
@@ -21,7 +21,7 @@ public:
   };
 
   // Null when no attribute of the start tag has a class in the mask.
-  static PVExtraAttrs* FromStartTag(const XmlAttrList* list, PVInt32 mask);
+  static PVParserExtraAttrs* FromStartTag(const XmlAttrList* list, PVInt32 mask);
   static bool StartTagHasClass(const XmlAttrList* list, PVInt32 mask);
 
   int Count() const { return static_cast<int>(entries_.size()); }
@@ -46,7 +46,7 @@ public:
   bool HasClass(PVInt32 mask) const;
 
   bool Add(PVInt32 classBits, std::u16string_view name, std::u16string_view value, PVInt32 position);
-  bool AddFrom(const PVExtraAttrs& other, int index, PVInt32 position);
+  bool AddFrom(const PVParserExtraAttrs& other, int index, PVInt32 position);
   void SetValue(int index, std::u16string_view value);
   void RemoveAt(int index);
   void ShiftPositions(PVInt32 position);

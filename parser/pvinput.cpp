@@ -8,6 +8,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvxmldecl.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct Source {
   PVInt32 encoding = kEncodingSingleByte;
   bool fixed = false;
   PVInt32 savedLine = 1;  // the line when a source was pushed on top of this one
+  PVInt32 savedColumn = 0;
   PVInt32 kind = kInputDocument;
   bool endSignalled = false;
   bool openEntity = false;  // pushed by openEntity: its end closes the open entity
@@ -32,6 +34,8 @@ struct InputState {
   PVInt32 defaultEncoding = kEncodingSingleByte;
   PVInt32 position = 0;
   PVInt32 line = 1;
+  PVInt32 column = 0;  // characters read in the current line
+  std::vector<PVInt32> lineLengths;  // columns of the lines ended, for LFs pushed back
   bool countPosition = true, countLines = true, detectRecordEnds = false;
   bool lfSeen = false, crSeen = false;
   std::vector<PVInt32> pushback;
@@ -53,6 +57,40 @@ constexpr std::size_t kContextStackSize = 20;
 InputState& in() {
   static InputState state;
   return state;
+}
+
+void saveLineAndColumn() {
+  InputState& s = in();
+  if (s.stack.empty()) return;
+  s.stack.back().savedLine = s.line;
+  s.stack.back().savedColumn = s.column;
+}
+
+constexpr std::size_t kLineLengthsKept = 256;
+
+void countLineAndColumn(PVInt32 c) {
+  InputState& s = in();
+  if (c < 0) return;
+  if (c != 10) {
+    ++s.column;
+    return;
+  }
+  ++s.line;
+  if (s.lineLengths.size() >= kLineLengthsKept) s.lineLengths.erase(s.lineLengths.begin(), s.lineLengths.begin() + kLineLengthsKept / 2);
+  s.lineLengths.push_back(s.column);
+  s.column = 0;
+}
+
+void uncountLineAndColumn(PVInt32 c) {
+  InputState& s = in();
+  if (c < 0) return;
+  if (c != 10) {
+    if (s.column > 0) --s.column;
+    return;
+  }
+  if (s.line > 1) --s.line;
+  s.column = s.lineLengths.empty() ? 0 : s.lineLengths.back();
+  if (!s.lineLengths.empty()) s.lineLengths.pop_back();
 }
 
 Source* current() { return in().stack.empty() ? nullptr : &in().stack.back(); }
@@ -158,7 +196,10 @@ void popSource() {
   Source top = s.stack.back();
   s.stack.pop_back();
   if (top.owned) pvFree(const_cast<PVUInt8*>(top.text));
-  if (!s.stack.empty()) s.line = s.stack.back().savedLine;
+  if (!s.stack.empty()) {
+    s.line = s.stack.back().savedLine;
+    s.column = s.stack.back().savedColumn;
+  }
   recomputeCountingFlags();
 }
 
@@ -230,7 +271,7 @@ PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool ow
     s.pushback.clear();
     auto* copy = static_cast<PVInt32*>(sgmlAlloc(saved.size() * sizeof(PVInt32), "look-ahead buffer"));
     std::memcpy(copy, saved.data(), saved.size() * sizeof(PVInt32));
-    if (!s.stack.empty()) s.stack.back().savedLine = s.line;
+    saveLineAndColumn();
     Source ahead;
     ahead.text = ahead.position = reinterpret_cast<const PVUInt8*>(copy);
     ahead.left = saved.size() * sizeof(PVInt32);
@@ -239,9 +280,10 @@ PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool ow
     ahead.fixed = true;
     ahead.kind = kInputLookahead;
     ahead.savedLine = s.line;
+    ahead.savedColumn = s.column;
     s.stack.push_back(ahead);
   }
-  if (!s.stack.empty()) s.stack.back().savedLine = s.line;
+  saveLineAndColumn();
   Source src;
   src.text = src.position = static_cast<const PVUInt8*>(text);
   src.left = text ? byteCount : 0;
@@ -250,6 +292,7 @@ PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool ow
   src.fixed = encodingFixedFlag;
   src.kind = kind;
   src.savedLine = s.line;
+  src.savedColumn = s.column;
   s.stack.push_back(src);
   recomputeCountingFlags();
   return 0;
@@ -276,6 +319,7 @@ void pushLookahead(const PVWChar* text, std::size_t count, PVInt32 line) {
   if (count) std::memcpy(copy, text, count * 2);
   pushInput(kInputLookahead, copy, count * 2, true, kEncodingUtf16LE, true);
   in().line = line;
+  in().column = std::max<PVInt32>(0, in().column - static_cast<PVInt32>(count));
   if (in().countPosition) in().position -= static_cast<PVInt32>(count);
 }
 
@@ -347,6 +391,7 @@ void setUtf16Input() {
 void pushExternalEntity(const void* text, std::size_t byteCount) {
   pushInput(kInputExternalEntity, text, byteCount, false, kEncodingSingleByte, false);
   in().line = 1;
+  in().column = 0;
   detectEncoding(false);
 }
 
@@ -375,7 +420,7 @@ PVInt32 getChar() {
     }
   }
   appendToCaptures(c);
-  if (c == 10 && s.countLines) ++s.line;
+  if (s.countLines) countLineAndColumn(c);
   if (s.recording && c != kEndOfInput) s.recorded.push_back(c);
   return c;
 }
@@ -395,7 +440,7 @@ void unnextChar(PVInt32 c) {
     if (Source* src = current()) src->endSignalled = false;
     return;
   }
-  if (c == 10 && s.countLines && s.line > 1) --s.line;
+  if (s.countLines) uncountLineAndColumn(c);
   s.pushback.push_back(c);
 }
 
@@ -405,6 +450,7 @@ PVInt32 sgmlCurrentPosition() {
 }
 
 PVInt32 sgmlCurrentLine() { return in().line; }
+PVInt32 sgmlCurrentColumn() { return in().column; }
 bool lfSeen() { return in().lfSeen; }
 bool crSeen() { return in().crSeen; }
 
@@ -434,7 +480,7 @@ void rollback() {
       continue;
     }
     s.pushback.push_back(*it);
-    if (*it == 10 && s.countLines && s.line > 1) --s.line;
+    if (s.countLines) uncountLineAndColumn(*it);
   }
   s.recorded.clear();
 }

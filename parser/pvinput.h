@@ -69,6 +69,8 @@ PVInt32 peekChar();
 void unnextChar(PVInt32 c);
 PVInt32 sgmlCurrentPosition();
 PVInt32 sgmlCurrentLine();
+// Characters read in the current line (the column of the last one read).
+PVInt32 sgmlCurrentColumn();
 bool lfSeen();
 bool crSeen();
 const void* unreadText();

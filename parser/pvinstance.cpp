@@ -251,6 +251,8 @@ PVInt32 classifyNext() {
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   if (matchDelimiter(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
   if (matchDelimiter(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
+  // XML has no data "&": it always begins a reference.
+  if (c == gDelims.ero[0] && !gOmitTag && validating()) sgmlFatalError(126, nullptr);
   if (matchDelimiter(gDelims.mdo, kFollowDeclarationStart)) return kMarkupDeclaration;
   if (matchDelimiter(gDelims.pio, kFollowAny)) return kMarkupPi;
   if (matchDelimiter(gDelims.msc, kFollowTagc)) return kMarkupSectionEnd;
@@ -631,6 +633,7 @@ bool readData(bool heldLf) {
     if (c < 0) break;
     if (c < 256 && mayBeginMarkup(c) && classifyNext() != kMarkupData) break;
     c = getChar();
+    if (!gOmitTag && validating() && !isXmlCharacter(c)) sgmlFatalError(67, nullptr);
     if (c > 0xFFFF) {
       flush(false);
       if (!buffer.empty()) {

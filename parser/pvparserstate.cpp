@@ -45,6 +45,7 @@ PVInt32 gLastFatalCode = 0;
 bool gSortedElementNames = false;
 bool gNamespaceAware = false;
 bool gDoctypeSeen = false;
+bool gXmlDeclared = false;
 bool gRulesLoaded = false;
 PVWChar* gParseDocPath = nullptr;
 
@@ -97,7 +98,7 @@ void resetPerParseState() {
   gFirstTagDone = gExplicitStart = false;
   gCreatedElement = kNoElement;
   gOpenMarkedSections = 0;
-  gSortedElementNames = gNamespaceAware = gDoctypeSeen = gRulesLoaded = false;
+  gSortedElementNames = gNamespaceAware = gDoctypeSeen = gRulesLoaded = gXmlDeclared = false;
   resetContexts();
   sgmlResetMessages();
   resetXmlDeclaration();
@@ -218,6 +219,7 @@ bool sgmlParseDocument(const PVWChar* documentPath) {
   if (documentPath) gParseDocPath = sgmlStrDup(documentPath, "Alocating gParseDocPath");
   try {
     detectEncoding(true);
+    gXmlDeclared = xmlDeclarationPending();
     parseDocumentEntity();
     if (gParserCallbacks.import.documentEnd) gParserCallbacks.import.documentEnd();
     if (gParseOptions.validating && gErrorSeen) sgmlFatalError(105, nullptr);

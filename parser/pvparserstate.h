@@ -53,6 +53,7 @@ extern PVInt32 gLastFatalCode;
 extern bool gSortedElementNames;       // the element table is in name order
 extern bool gNamespaceAware;           // the document type is an XML Schema (kind 15)
 extern bool gDoctypeSeen;              // the document has a DOCTYPE declaration
+extern bool gXmlDeclared;              // the document entity starts with an XML declaration
 extern bool gRulesLoaded;              // the document type came from compiled rules
 extern PVWChar* gParseDocPath;         // the document's path, base of relative identifiers
 

@@ -236,6 +236,7 @@ bool readComment(bool inCommentDeclaration) {
       continue;
     }
     if (c != u'-') {
+      if (!gOmitTag && validating() && !isXmlCharacter(c)) sgmlFatalError(67, nullptr);
       appendCodePoint(gCommentBuffer, c);
       continue;
     }
@@ -261,8 +262,9 @@ PVInt32 readMarkedSectionStart(bool deliver) {
   ++gOpenMarkedSections;
   if (gOpenMarkedSections == gQuantity.taglvl + 1) sgmlConfirm(8033, nullptr);
   MarkedSectionStatus status;
+  bool dtd = inDtd();  // asked before the declaration context hides the subset
   pushContext(kContextDeclaration);
-  if (!inDtd()) {
+  if (!dtd) {
     if (!consumeChars(u"CDATA[")) sgmlFatalError(103, sgmlAuxText(183));
     status.literalBits = status.allBits = kSectionCdata;
     unnextChar(u'[');

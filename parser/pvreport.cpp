@@ -56,7 +56,7 @@ std::u16string locationText() {
   PVInt32 phase = parsePhase();
   if (phase == kPhaseExternalDtd)
     return formatResource(8000, sgmlCurrentLine(), innermostEntityName());
-  std::u16string where = formatResource(8002, sgmlCurrentLine(), sgmlCurrentPosition());
+  std::u16string where = formatResource(8002, sgmlCurrentLine(), sgmlCurrentColumn());
   PVInt32 wrapper = phase >= 0 && phase <= 6 ? 8003 + phase : 8010;
   return formatResource(wrapper, where);
 }

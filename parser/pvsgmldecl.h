@@ -110,5 +110,7 @@ PVInt32 foldNameChar(PVInt32 c);
 bool isXmlNameStart(PVInt32 codePoint);
 bool isXmlNameChar(PVInt32 codePoint);
 bool isXmlLetter(PVInt32 codePoint);
+// Not a control character other than tab and line ends, a lone surrogate, U+FFFE or U+FFFF.
+bool isXmlCharacter(PVInt32 codePoint);
 // 1 for "YES", 0 for "NO"; anything else is fatal with the code.
 int readYesNo(PVInt32 errorCode);

@@ -49,3 +49,8 @@ PVUInt8 xmlClass(PVInt32 c) {
 bool isXmlLetter(PVInt32 c) { return (xmlClass(c) & (kBaseChar | kIdeographic)) != 0; }
 bool isXmlNameStart(PVInt32 c) { return isXmlLetter(c) || c == u'_' || c == u':'; }
 bool isXmlNameChar(PVInt32 c) { return (xmlClass(c) & kNameChar) != 0; }
+
+bool isXmlCharacter(PVInt32 c) {
+  if (c < 0x20) return c == 9 || c == 10 || c == 13;
+  return !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
+}

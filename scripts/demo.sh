@@ -18,3 +18,19 @@ step encode --from auto --to 6 "$root/testdata/encodings/latin1.txt" "$work/utf1
 printf 'bytes written: %s\n' "$(head -c 16 "$work/utf16be.txt" | od -An -tx1 | tr -s ' ')"
 step encode --from auto --to 4 "$work/utf16be.txt" "$work/utf8.txt"
 printf 'read back: %s\n' "$(cat "$work/utf8.txt")"
+
+# A document into the tree and back: the canonical forms agree, and writing
+# the written file again gives the same bytes.
+article="$root/testdata/sample/article.xml"
+step roundtrip "$article" "$work/article.xml"
+step roundtrip "$work/article.xml" "$work/article2.xml" --encoding utf-16le
+step roundtrip "$work/article2.xml" "$work/article3.xml" --encoding utf-16le
+if command -v xmllint >/dev/null; then
+  if cmp -s <(xmllint --c14n "$article") <(xmllint --c14n "$work/article2.xml"); then
+    echo "canonical forms of the input and the UTF-16 output agree"
+  else
+    echo "canonical forms differ"
+  fi
+fi
+cmp -s "$work/article2.xml" "$work/article3.xml" && echo "second write gives identical bytes"
+printf 'UTF-16 output begins: %s\n' "$(head -c 8 "$work/article2.xml" | od -An -tx1 | tr -s ' ')"

@@ -21,6 +21,8 @@ constexpr Subcommand kSubcommands[] = {
     {"encode", qnEncodeCommand, "encode --from ENC --to CODE IN OUT   re-encode a text file"},
     {"parse", qnParseCommand, "parse [--no-validate] [--fragment] FILE   print the parser's messages"},
     {"events", qnEventsCommand, "events [--esis] [--no-validate] [--fragment] FILE   print the parser's event log"},
+    {"resolve", qnResolveCommand, "resolve [--catalog FILE]... (--public ID | --system ID)...   print the files identifiers resolve to"},
+    {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE]   read a document into the tree and write it back"},
 };
 
 int usage() {

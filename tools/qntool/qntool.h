@@ -7,6 +7,8 @@ int qnConfigCommand(int argc, char** argv);
 int qnEncodeCommand(int argc, char** argv);
 int qnParseCommand(int argc, char** argv);
 int qnEventsCommand(int argc, char** argv);
+int qnResolveCommand(int argc, char** argv);
+int qnRoundtripCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;

@@ -1,0 +1,53 @@
+#include "model/pvdocumentfile.h"
+
+#include "base/pvbytestream.h"
+#include "base/pvmemstream.h"
+#include "base/pvreplacingfile.h"
+#include "base/pvtextencoder.h"
+#include "model/pvdocument.h"
+#include "model/pvdocwriter.h"
+
+const PVWChar* pvDeclaredEncodingName(PVInt32 code) {
+  switch (code) {
+    case PVTextEncoder::kUsAscii: return u"US-ASCII";
+    case PVTextEncoder::kIso8859_1:
+    case PVTextEncoder::kEightBit: return u"ISO-8859-1";
+    case PVTextEncoder::kUtf8: return u"UTF-8";
+    case PVTextEncoder::kUtf16LE:
+    case PVTextEncoder::kUtf16BE: return u"UTF-16";
+    default: return nullptr;
+  }
+}
+
+void pvSetOutputEncoding(PVDocument& document, PVInt32 code) {
+  const PVInt32 before = document.GetOutputEncoding();
+  document.SetOutputEncoding(code);
+  const PVWChar* name = pvDeclaredEncodingName(code);
+  PVPrologItems& prolog = document.GetPrologItems();
+  const PVInt32 decl = prolog.FindNextPI(u"xml", -1);
+  if (code == before || !name || decl < 0) return;
+  std::size_t start, length;
+  const bool named = prolog.GetPseudoAttribute(decl, u"encoding", &start, &length);
+  if (named || (code != PVTextEncoder::kUtf8 && code != PVTextEncoder::kUsAscii))
+    prolog.SetPseudoAttribute(decl, u"encoding", name);
+}
+
+bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error) {
+  // A document whose input named no encoding we know is written as UTF-8.
+  if (!pvDeclaredEncodingName(document.GetOutputEncoding()))
+    pvSetOutputEncoding(document, PVTextEncoder::kUtf8);
+  PVMemStream text;
+  PVDocWriter(document).WriteDocument(text, false, false);
+  const PVInt32 code = document.GetOutputEncoding();
+  PVByteStream bytes;
+  PVTextEncoder encoder(code, bytes);
+  if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
+      (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
+    encoder.WriteBOM();
+  encoder.WriteChars(text.GetText(), text.GetLength());
+
+  PVReplacingFile file(nativePath);
+  const bool done = file.IsOpen() && file.Write(bytes.GetData(), bytes.GetLength()) && file.Commit();
+  if (!done && error) *error = file.Error();
+  return done;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/pvtypes.h"
+
+#include <string>
+
+class PVDocument;
+
+// The name an XML declaration gives an output encoding code (1-6), or null.
+const PVWChar* pvDeclaredEncodingName(PVInt32 code);
+
+// Makes the document's output encoding the code, and its XML declaration name
+// it when the declaration names an encoding or the code is not a subset of
+// UTF-8.
+void pvSetOutputEncoding(PVDocument& document, PVInt32 code);
+
+// Writes the whole document as markup to a file, in its output encoding with
+// the byte-order mark that encoding needs (UTF-16 always, UTF-8 when the
+// document was read with one); a document without a known output encoding
+// is written as UTF-8. The file is replaced whole or not at all: the
+// bytes go to a temporary file in the same folder that is renamed over it.
+// False with the errno in *error when the file cannot be written; failures of
+// the writer propagate, and leave the file as it was too.
+bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/pvobject.h"
+#include "model/pvparamentitytable.h"
+#include "model/pvrulesid.h"
+
+#include <memory>
+#include <string>
+
+class PVDocType;
+
+// Everything kept about one loaded document type: its identity, its
+// document type, its parameter-entity names and the paths of its companion
+// files. Shared between documents; owned by the rules registry.
+class PVRules : public PVObject {
+public:
+  // An empty compiled-rules document type (no tables read).
+  PVRules();
+  // Takes ownership of the document type.
+  explicit PVRules(PVDocType* docType);
+  PVRules(const PVRules&) = delete;
+  PVRules& operator=(const PVRules&) = delete;
+  ~PVRules() override;
+
+  bool Matches(const PVRulesId& identity, PVUInt8 kind) const {
+    return kind == kind_ && id_.Equals(identity);
+  }
+  PVRulesId& GetId() { return id_; }
+  const PVRulesId& GetId() const { return id_; }
+  PVDocType* GetDocType() const { return docType_.get(); }
+  // This object's document type is replaced by the other's, which loses it.
+  void TakeDocType(PVRules& other);
+  PVParamEntityNames& GetParamEntityNames() { return parameterEntities_; }
+
+  bool IsWellFormedOnly() const;
+  void SetWellFormedOnly(bool flag);
+
+  PVUInt8 GetKind() const { return kind_; }  // 1 XML, 0 SGML
+  void SetKind(PVUInt8 kind) { kind_ = kind; }
+
+  void SetPaths(const PVWChar* rulesPath, const PVWChar* ctmPath);
+  const PVWChar* GetRulesPath() const { return Text(rulesPath_); }
+  const PVWChar* GetCtmPath() const { return Text(ctmPath_); }
+  const PVWChar* GetUxPath() const { return Text(uxPath_); }
+  void SetOnLoadScript(const PVWChar* lang, const PVWChar* script);
+  const PVWChar* GetOnLoadLang() const { return Text(onLoadLang_); }
+  const PVWChar* GetOnLoadScript() const { return Text(onLoadScript_); }
+  // A file deleted from disk when this object is destroyed.
+  void SetTempFile(const PVWChar* path) { tempFile_ = path ? path : u""; }
+
+private:
+  static const PVWChar* Text(const std::u16string& s) { return s.empty() ? nullptr : s.c_str(); }
+  void DerivePaths(const PVWChar* explicitCtm);
+
+  PVRulesId id_;
+  std::unique_ptr<PVDocType> docType_;
+  PVParamEntityNames parameterEntities_;
+  std::u16string onLoadLang_, onLoadScript_;
+  std::u16string ctmPath_, uxPath_, rulesPath_;
+  std::u16string tempFile_;
+  PVUInt8 kind_ = 0;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "base/pvtypes.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class PVCompiledDocType;
+
+// One element type of the rule tables (28 bytes in the rules file).
+struct PVElementRecord {
+  PVInt16 contentModel = -10;  // dList entry; minus the content kind when declared; -10 referenced only
+  PVUInt8 origin = 0;          // how the element came to be (2: customization file)
+  PVUInt8 contentKind = 0;
+  PVInt16 inclusionList = -1;  // index in inclusions
+  PVInt16 exclusionList = -1;  // index in exclusions
+  PVInt16 firstAttr = -1;
+  PVInt16 attrCount = 0;
+  PVUInt32 description = 0;    // character offset in descriptions
+  PVInt16 childrenList = -1;   // index in childrenTable
+  PVInt32 parentsList = -1;    // index in parentsTable
+  PVUInt16 counter = 0;
+};
+
+// One attribute definition (16 bytes, the layout the parser shares).
+struct PVAttrDef {
+  PVUInt32 nameOffset = 0;   // in attrNames
+  PVUInt8 type = 0;          // declared-value code
+  PVUInt8 valueCountByte = 0;  // older files kept the value count here
+  PVUInt16 valueCount = 0;
+  PVUInt32 firstValue = 0;   // in valueStrings
+  PVUInt8 flags = 0;         // kMarker, kValuesAdded, kAdded
+  PVUInt8 defaultKind = 3;
+  PVUInt16 defaultOffset = 0;  // in defaultValues
+
+  static constexpr PVUInt8 kMarker = 1;
+  static constexpr PVUInt8 kValuesAdded = 2;
+  static constexpr PVUInt8 kAdded = 4;
+};
+
+// A string space: NUL-terminated UTF-16 strings addressed by character
+// offset. Offset 0 is the empty string, so a missing string stores nothing.
+class PVStringSpace16 {
+public:
+  PVStringSpace16() : chars_(1, u'\0') {}
+  // The offset of a copy of the text; 0 for an empty or null text.
+  PVUInt32 Add(std::u16string_view text);
+  // Inserts the text (with terminator) at offset; returns the count inserted.
+  PVUInt32 InsertAt(PVUInt32 offset, std::u16string_view text);
+  const PVWChar* At(PVUInt32 offset) const {
+    return offset < chars_.size() ? chars_.data() + offset : chars_.data();
+  }
+  PVUInt32 Size() const { return PVUInt32(chars_.size()); }
+
+private:
+  std::u16string chars_;
+};
+
+// The element table, attribute definitions and content-model tables of one
+// DTD, as the parser uses them while it parses or validates against it.
+// Element ids are positions in declaration order.
+class PVRulesTables {
+public:
+  explicit PVRulesTables(PVCompiledDocType* owner) : owner_(owner) {}
+
+  PVInt32 ElementCount() const { return PVInt32(records_.size()); }
+  bool IsValidId(PVInt16 id) const { return id >= 0 && id < ElementCount(); }
+  PVElementRecord& Record(PVInt16 id) { return records_[std::size_t(id)]; }
+  const PVElementRecord& Record(PVInt16 id) const { return records_[std::size_t(id)]; }
+  const PVWChar* Name(PVInt16 id) const { return names_[std::size_t(id)].c_str(); }
+  // The id of a name under the tables' case rule, or -1.
+  PVInt16 Find(std::u16string_view name) const;
+  // A new element with a default record, or -1 when the name is there.
+  PVInt16 AddName(std::u16string_view name);
+
+  std::vector<PVElementRecord> records_;
+  std::vector<std::u16string> names_;
+  std::vector<PVAttrDef> attrDefs;
+  PVStringSpace16 attrNames;
+  PVStringSpace16 valueStrings;
+  PVStringSpace16 defaultValues;
+  std::vector<PVUInt16> dList;      // three 16-bit values per state
+  std::vector<PVInt16> dTran;       // symbol, target pairs
+  std::vector<PVInt16> tagGroups;
+  std::vector<PVInt16> inclusions;  // -1-terminated lists
+  std::vector<PVInt16> exclusions;
+  PVStringSpace16 descriptions;
+  PVStringSpace16 helpStrings;
+  bool hasHelp = false;             // helpStrings was read or made
+  std::vector<PVUInt32> helpIndex;  // per attribute id
+  std::vector<PVInt16> childrenTable;
+  std::vector<PVInt16> parentsTable;
+  bool parentsBuilt = false;
+  PVInt32 loadedCount = 0;
+  bool caseSensitive = true;
+  PVUInt8 parserFlag = 0;
+  bool tablesFlag = false;
+
+private:
+  static std::u16string Folded(std::u16string_view name);
+
+  std::unordered_map<std::u16string, PVInt16> exact_;
+  std::unordered_map<std::u16string, PVInt16> folded_;
+  PVCompiledDocType* owner_;  // not owned
+};

@@ -1,0 +1,107 @@
+#include "model/pvcompileddoctype.h"
+#include "model/pvrulestables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::u16string S(const PVWChar* text) { return text ? text : u"(null)"; }
+
+class CompiledDocType : public ::testing::Test {
+protected:
+  void SetUp() override {
+    book = dt.AddElement(u"book", kPVContentElement, 0, u"A book", false, nullptr);
+    para = dt.AddElement(u"para", kPVContentMixed, 0, u"A paragraph", false, nullptr);
+    img = dt.AddElement(u"img", kPVContentEmpty, 0, nullptr, false, nullptr);
+  }
+  PVCompiledDocType dt;
+  PVInt16 book = -1, para = -1, img = -1;
+};
+
+TEST_F(CompiledDocType, ElementsAndPseudoNames) {
+  EXPECT_EQ(dt.GetKind(), 0);
+  EXPECT_EQ(dt.GetElementCount(), 3);
+  EXPECT_EQ(dt.ElementIdByName(u"para"), para);
+  EXPECT_EQ(dt.AddElement(u"para", 0, 0, nullptr, false, nullptr), -1);
+  EXPECT_EQ(S(dt.ElementName(-1)), u".NONSGML");
+  EXPECT_EQ(dt.ElementIdByName(u".NONSGML"), -1);
+  EXPECT_EQ(dt.ElementIdByName(u".COMMENT"), -2);
+  EXPECT_EQ(dt.ElementIdByName(u".comment"), -1);
+  dt.SetCaseSensitive(false);
+  EXPECT_EQ(dt.ElementIdByName(u".comment"), -2);
+  EXPECT_EQ(dt.ElementIdByName(u"PARA"), para);
+  EXPECT_EQ(S(dt.GetElementDescription(para)), u"A paragraph");
+  EXPECT_EQ(dt.GetContentKind(img), kPVContentEmpty);
+  EXPECT_TRUE(dt.IsAddedElement(img));
+  dt.MarkLoaded();
+  EXPECT_FALSE(dt.IsAddedElement(img));
+}
+
+TEST_F(CompiledDocType, AttributeInsertedAfterRunMovesLaterElements) {
+  EXPECT_EQ(dt.AddAttribute(book, u"id", 3, nullptr, 0, kPVDefaultImplied, nullptr, false, nullptr), 0);
+  EXPECT_EQ(dt.AddAttribute(para, u"role", 0, nullptr, 0, kPVDefaultValue, u"normal", false, nullptr), 1);
+  EXPECT_EQ(dt.AddAttribute(book, u"lang", 0, nullptr, 0, kPVDefaultImplied, nullptr, true, nullptr), 1);
+  const PVInt16 third = dt.AddAttribute(book, u"rev", 0, nullptr, 0, kPVDefaultFixed, u"1", false, nullptr);
+  EXPECT_EQ(third, 2);  // first + 2
+  EXPECT_EQ(dt.FirstAttributeId(para), 3);
+  EXPECT_EQ(dt.GetAttributeCount(book), 3);
+  EXPECT_EQ(dt.AttributeIdByName(u"role", para, true), 3);
+  EXPECT_EQ(S(dt.GetDefaultValue(3)), u"normal");
+  EXPECT_EQ(S(dt.GetDefaultValue(2)), u"1");
+  EXPECT_EQ(dt.GetDefaultValue(0), nullptr);
+  EXPECT_TRUE(dt.HasElementMarker(book));
+  EXPECT_TRUE(dt.IsAddedAttribute(3));
+  EXPECT_EQ(dt.FirstAttributeIdChecked(PVInt16(-3)), -1);
+  EXPECT_EQ(S(dt.GetAttributeHelp(0)), u"id");
+}
+
+TEST_F(CompiledDocType, ValueAddedBecomesFirstAndKeepsOthers) {
+  const PVWChar* sizes[] = {u"small", u"large"};
+  const PVWChar* aligns[] = {u"left", u"right"};
+  const PVInt16 size = dt.AddAttribute(img, u"size", 15, sizes, 2, kPVDefaultImplied, nullptr, false, nullptr);
+  const PVInt16 align = dt.AddAttribute(para, u"align", 15, aligns, 2, kPVDefaultImplied, nullptr, false, nullptr);
+  dt.AddAttributeValue(size, u"medium");
+  EXPECT_EQ(dt.GetValueCount(size), 3);
+  EXPECT_EQ(S(dt.GetValue(size, 0)), u"medium");
+  EXPECT_EQ(S(dt.GetValue(size, 2)), u"large");
+  EXPECT_EQ(S(dt.GetValue(align, 0)), u"left");
+  EXPECT_EQ(S(dt.GetValue(align, 1)), u"right");
+  EXPECT_EQ(dt.FindValue(align, u"right"), 1);
+  EXPECT_TRUE(dt.HasAddedValues(size));
+}
+
+TEST_F(CompiledDocType, InclusionsChildrenAndTextOnly) {
+  dt.AddInclusion(img, book);
+  dt.AddInclusion(para, book);
+  const PVInt16* inc = dt.GetInclusions(book);
+  EXPECT_EQ(inc[0], para);
+  EXPECT_EQ(inc[1], img);
+  EXPECT_EQ(inc[2], -1);
+  EXPECT_EQ(dt.GetInclusions(para)[0], -1);
+
+  PVRulesTables& t = dt.Tables();
+  t.childrenTable = {para, img, -1};
+  t.Record(book).childrenList = 0;
+  const PVInt16* parents = dt.GetParents(img);
+  ASSERT_NE(parents, nullptr);
+  EXPECT_EQ(parents[0], book);
+  EXPECT_EQ(parents[1], -1);
+
+  // State 0: (#PCDATA) alone.
+  t.dList = {0, 0, 0};
+  t.dTran = {-2, 0, -1, 0};
+  t.Record(para).contentModel = 0;
+  EXPECT_TRUE(dt.IsTextOnly(para));
+  EXPECT_FALSE(dt.IsTextOnly(book));
+}
+
+TEST_F(CompiledDocType, PreserveSpaceAndParentNames) {
+  const PVWChar* parents[] = {u"book", nullptr};
+  const PVInt16 pre = dt.AddElement(u"pre", kPVContentMixed, 2, nullptr, true, parents);
+  EXPECT_TRUE(dt.IsPreserveSpace(pre));
+  EXPECT_EQ(dt.GetInclusions(book)[0], pre);
+}
+
+}  // namespace

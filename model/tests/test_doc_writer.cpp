@@ -1,0 +1,220 @@
+#include "base/pvbytestream.h"
+#include "base/pvcharrefs.h"
+#include "base/pvmemstream.h"
+#include "base/pvtextencoder.h"
+#include "model/pvattrelement.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvcommentnode.h"
+#include "model/pvcompileddoctype.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvdocwriter.h"
+#include "model/pventityrefnode.h"
+#include "model/pvescapechar.h"
+#include "model/pvmarkedsection.h"
+#include "model/pvmarkedsectionstatus.h"
+#include "model/pvmarkupoutput.h"
+#include "model/pvpinode.h"
+#include "model/pvrules.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string narrow(const std::u16string& s) {
+  std::string out;
+  for (char16_t c : s) out += c < 0x80 ? char(c) : '?';
+  return out;
+}
+
+// A document over its own (unregistered) rules, with element types a, cd
+// (CDATA content), rc (RCDATA content) and br (EMPTY), and attribute a@x.
+class WriterTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto* doctype = new PVCompiledDocType;
+    a_ = doctype->AddElement(u"a", kPVContentMixed, 0, nullptr, false, nullptr);
+    cd_ = doctype->AddElement(u"cd", kPVContentCData, 0, nullptr, false, nullptr);
+    rc_ = doctype->AddElement(u"rc", kPVContentRCData, 0, nullptr, false, nullptr);
+    br_ = doctype->AddElement(u"br", kPVContentEmpty, 0, nullptr, false, nullptr);
+    x_ = doctype->AddAttribute(a_, u"x", 0, nullptr, 0, kPVDefaultImplied, nullptr, false, nullptr);
+    rules_ = std::make_unique<PVRules>(doctype);
+    doc_ = std::make_unique<PVDocument>(rules_.get());
+    doc_->SetPrologMode(PVDocument::kLineEndLF);
+    doc_->SetOutputEncoding(PVTextEncoder::kUsAscii);
+  }
+
+  PVContentNode* Root() { return doc_->GetRoot(); }
+  template <class N>
+  N* Add(PVNode* parent, N* child) {
+    parent->InsertChild(child, parent->GetLength());
+    return child;
+  }
+  void Text(PVNode* parent, const PVWChar* text) {
+    static_cast<PVContentNode*>(parent)->AppendText(text, PVUInt32(std::u16string_view(text).size()));
+  }
+  PVAttrElement* Element(PVNode* parent, PVInt16 id) { return Add(parent, new PVAttrElement(id)); }
+  PVUInt16 Entity(const PVWChar* name, const PVWChar* text) {
+    PVEntityTable& table = doc_->GetEntityTable();
+    const PVUInt16 id = table.AddEntity(name);
+    table.DeclareInternal(id, PVEntityTable::kInternalText, nullptr, text);
+    return id;
+  }
+
+  std::string Written(bool raw = false) {
+    PVDocWriter writer(*doc_);
+    writer.SetOptions(PVMarkupOutput::kNoProlog);
+    if (filter_) writer.SetFilter(filter_);
+    PVMemStream out;
+    writer.WriteDocument(out, raw, false);
+    return narrow(out.GetText());
+  }
+
+  std::unique_ptr<PVRules> rules_;
+  std::unique_ptr<PVDocument> doc_;
+  const PVInt16* filter_ = nullptr;
+  PVInt16 a_, cd_, rc_, br_, x_;
+};
+
+TEST_F(WriterTest, ElementsTextCommentsAndInstructions) {
+  PVAttrElement* a = Element(Root(), a_);
+  a->SetAttrValue(x_, doc_->GetDocType(), u"say \"a&lt;b&amp;c\" \u263A");
+  Text(a, u"1 < 2 & 3 > 0 ");
+  Text(Add(a, new PVCommentNode), u" <not a tag> ");
+  Text(Add(a, new PVPINode), u"target data");
+  Element(a, br_);
+  PVAttrElement* empty = Element(a, a_);
+  empty->SetFlags(PVMarkupOutput::kEmptyTagFlag);
+  Element(a, a_);
+  Element(a, a_)->SetAttrValue(x_, doc_->GetDocType(), u"a\"b'c");
+  EXPECT_EQ(Written(),
+            "<a x='say \"a&lt;b&amp;c\" &#x263A;'>1 &lt; 2 &amp; 3 &gt; 0 <!-- <not a tag> -->"
+            "<?target data?><br/><a/><a></a><a x=\"a&quot;b'c\"></a></a>");
+}
+
+TEST_F(WriterTest, CDataSectionsAndReferences) {
+  PVAttrElement* a = Element(Root(), a_);
+  auto* section = Add(a, new PVMarkedSectionNode);
+  section->SetStatus(PVMarkedSectionNode::kInclude | PVMarkedSectionNode::kCData);
+  Text(section, u"x <y> ]]> z");
+  Add(section, new PVCharRefNode(0x263A));
+  const PVUInt16 id = Entity(u"ent", u"value");
+  Add(a, new PVEntityRefNode(id));
+  Add(a, new PVCharRefNode(0x1F600));
+  EXPECT_EQ(Written(), "<a><![CDATA[x <y> ]]]]><![CDATA[> z]]>&#x263A;<![CDATA[]]>&ent;&#x1F600;</a>");
+}
+
+TEST_F(WriterTest, CharactersTheEncodingCannotCarry) {
+  PVAttrElement* a = Element(Root(), a_);
+  // U+1F600 as its surrogate pair, é, the C1 code 0x80 and U+263A.
+  Text(a, u"\U0001F600 \u00E9 \u0080 \u263A");
+  EXPECT_EQ(Written(), "<a>&#x1F600; &#x00E9; &#x20AC; &#x263A;</a>");
+  doc_->SetOutputEncoding(PVTextEncoder::kIso8859_1);
+  EXPECT_EQ(Written(), "<a>&#x1F600; ? &#x20AC; &#x263A;</a>");
+  doc_->SetOutputEncoding(PVTextEncoder::kUtf8);
+  EXPECT_EQ(Written(), "<a>?? ? ? ?</a>");  // carried as characters
+  // A character-entity map name is used when the document declares it.
+  doc_->SetOutputEncoding(PVTextEncoder::kUsAscii);
+  pvAddCharEntity(0xE9, u"eacute");
+  EXPECT_EQ(Written(), "<a>&#x1F600; &#x00E9; &#x20AC; &#x263A;</a>");
+  Entity(u"eacute", u"\u00E9");
+  EXPECT_EQ(Written(), "<a>&#x1F600; &eacute; &#x20AC; &#x263A;</a>");
+  pvClearCharEntityMap();
+}
+
+TEST_F(WriterTest, RawCharacterReferencesKeepMarkupCharacters) {
+  PVAttrElement* a = Element(Root(), a_);
+  Add(a, new PVCharRefNode(0x41));
+  Add(a, new PVCharRefNode('<'));
+  doc_->SetOutputEncoding(PVTextEncoder::kUtf8);
+  EXPECT_EQ(Written(true), "<a>A&#x003C;</a>");
+  doc_->SetOutputEncoding(PVTextEncoder::kUsAscii);  // raw only for the Unicode codes
+  EXPECT_EQ(Written(true), "<a>&#x0041;&#x003C;</a>");
+}
+
+TEST_F(WriterTest, CDataAndRCDataContent) {
+  PVAttrElement* a = Element(Root(), a_);
+  Text(Element(a, cd_), u"if (a < b && c) ]]>");
+  PVAttrElement* rc = Element(a, rc_);
+  Text(rc, u"x < y ");
+  Add(rc, new PVEntityRefNode(Entity(u"e", u"E")));
+  EXPECT_EQ(Written(),
+            "<a><cd><![CDATA[if (a < b && c) ]]]]><![CDATA[>]]></cd><rc>x &lt; y &e;</rc></a>");
+  // SGML: CDATA content needs no wrapper, and an empty element no "/>".
+  doc_->SetXml(false);
+  Element(a, br_);
+  EXPECT_EQ(Written(), "<a><cd>if (a < b && c) ]]></cd><rc>x &lt; y &e;</rc><br></a>");
+}
+
+TEST_F(WriterTest, LineEndsAndFilter) {
+  PVAttrElement* a = Element(Root(), a_);
+  Text(a, u"a\r\nb\rc\nd");
+  EXPECT_EQ(Written(), "<a>a\nb\nc\nd</a>");
+  doc_->SetPrologMode(PVDocument::kLineEndCRLF);
+  EXPECT_EQ(Written(), "<a>a\r\nb\r\nc\r\nd</a>");
+  const PVInt16 filter[] = {a_, -1};
+  filter_ = filter;
+  EXPECT_EQ(Written(), "a\r\nb\r\nc\r\nd");
+}
+
+TEST_F(WriterTest, DocTypeAndDeclarations) {
+  doc_->SetDocTypeDecl(u"a", nullptr, nullptr);
+  doc_->SetNameGiven(true);
+  doc_->SetDoctypePresent(true);
+  Element(Root(), a_);
+  PVDocWriter writer(*doc_);
+  EXPECT_EQ(writer.GetOptions(), PVMarkupOutput::kGeneralDocType);
+  PVMemStream out;
+  writer.WriteDocument(out, false, false);
+  EXPECT_EQ(narrow(out.GetText()), "<?xml version=\"1.0\"?>\n<!DOCTYPE a >\n<a></a>");
+
+  PVEntityTable& table = doc_->GetEntityTable();
+  const PVUInt16 ext = table.AddEntity(u"ext");
+  table.DeclareExternalText(ext, PVEntityTable::kExternalText, nullptr, nullptr, nullptr);
+  const PVUInt16 pub = table.AddEntity(u"pub");
+  table.DeclareExternalText(pub, PVEntityTable::kExternalText, nullptr, nullptr, u"-//X//\"Y\"//EN");
+  PVParamEntityTable& params = doc_->GetParamEntityTable();
+  const PVUInt16 p = params.AddEntity(u"draft");
+  params.SetEntity(p, nullptr, PVMarkedSectionStatus::kInclude | PVMarkedSectionStatus::kTemp);
+  const PVUInt16 q = params.AddEntity(u"final");
+  params.SetEntity(q, nullptr, PVMarkedSectionStatus::kIgnore | PVMarkedSectionStatus::kTemp);
+  PVMemStream out2;
+  writer.WriteDocument(out2, false, false);
+  const std::string text = narrow(out2.GetText());
+  EXPECT_NE(text.find("<!ENTITY % draft \"TEMP\">\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("<!ENTITY % final \"IGNORE TEMP\">\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("<!ENTITY ext SYSTEM \"\">\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("<!ENTITY pub PUBLIC '-//X//\"Y\"//EN' \"\">\n"), std::string::npos) << text;
+}
+
+TEST_F(WriterTest, ByteStreamGetsTheOutputEncoding) {
+  Text(Element(Root(), a_), u"\u00E9\U0001F600");
+  struct Case {
+    PVInt32 code;
+    std::string bytes;
+  } cases[] = {
+      {PVTextEncoder::kUtf8, "<a>\xC3\xA9\xF0\x9F\x98\x80</a>"},
+      {PVTextEncoder::kUtf16LE, std::string("<\0a\0>\0\xE9\0\x3D\xD8\x00\xDE<\0/\0a\0>\0", 20)},
+      {PVTextEncoder::kIso8859_1, "<a>\xE9&#x1F600;</a>"},
+  };
+  for (const Case& c : cases) {
+    doc_->SetOutputEncoding(c.code);
+    PVDocWriter writer(*doc_);
+    writer.SetOptions(PVMarkupOutput::kNoProlog);
+    PVByteStream out;
+    writer.WriteDocument(out, false, false);
+    EXPECT_EQ(std::string(out.GetData(), out.GetLength()), c.bytes) << c.code;
+  }
+}
+
+TEST(XmlTextEscapes, RoundTrip) {
+  EXPECT_EQ(pvEscapeXmlText(u"<a href=\"x\">&'"), u"&lt;a href=&quot;x&quot;&gt;&amp;&apos;");
+  EXPECT_EQ(pvUnescapeXmlText(u"&lt;a&gt;&amp;&nbsp;&quot;&apos;&amp"), u"<a>&&nbsp;\"'&amp");
+  EXPECT_EQ(pvQuoteFor(u"a\"b"), u'\'');
+  EXPECT_EQ(pvQuoteFor(u"ab"), u'"');
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "base/pvfilestream.h"
+#include "platform/text/pvutf.h"
+#include "model/pventitytable.h"
+#include "model/pvmarkedsectionstatus.h"
+#include "model/pvparamentitytable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::u16string S(const PVWChar* text) { return text ? text : u"(null)"; }
+
+// Writes the object to a file, checks its stream size and reads it back.
+template <class T>
+void RoundTrip(const T& source, T& back) {
+  const std::u16string path = pvFromUtf8(::testing::TempDir() + "entity_table_round_trip.bin");
+  {
+    PVFileStream out(path.c_str(), PVStream::kWriteBinary);
+    source.WriteTo(out);
+    EXPECT_EQ(out.Tell(), PVInt64(source.StreamSize(out)));
+  }
+  PVFileStream in(path.c_str(), PVStream::kReadBinary);
+  back.ReadFrom(in);
+  EXPECT_TRUE(in.AtEnd());
+}
+
+TEST(MarkedSectionStatus, ParseKeywords) {
+  struct Case {
+    const PVWChar* text;
+    PVUInt16 word;
+  } cases[] = {
+      {u"ignore", 18},  {u"XIGNOREY", 18},     {u"", 2},          {u"temp rcdata", 11},
+      {u"RCDATA CDATA", 6}, {u"CDATA", 6},     {u"include", 2},   {u"RCDATA", 10},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PVMarkedSectionStatus::Parse(c.text), c.word) << S(c.text).size();
+  EXPECT_EQ(PVMarkedSectionStatus::Parse(nullptr), 0);
+}
+
+TEST(MarkedSectionStatus, LiteralText) {
+  EXPECT_EQ(PVMarkedSectionStatus::LiteralText(3), u"TEMP");
+  EXPECT_EQ(PVMarkedSectionStatus::LiteralText(0), u"");
+  EXPECT_EQ(PVMarkedSectionStatus::LiteralText(19), u"IGNORE TEMP");
+  EXPECT_EQ(PVMarkedSectionStatus::LiteralText(10), u"RCDATA");
+  EXPECT_EQ(PVMarkedSectionStatus::LiteralText(2), u"INCLUDE");
+  EXPECT_EQ(PVMarkedSectionStatus::LiteralText(6 | 1), u"CDATA TEMP");
+}
+
+TEST(ParamEntityTable, StatusEntityDropsText) {
+  PVParamEntityTable t;
+  const PVUInt16 id = t.AddEntity(u"draft");
+  t.SetTextEntity(id, nullptr, u"INCLUDE", 2);
+  ASSERT_TRUE(t.HasText(id));
+  t.SetEntity(id, nullptr, 0);
+  EXPECT_TRUE(t.HasText(id));
+  t.SetEntity(id, nullptr, 16);
+  EXPECT_EQ(t.GetStatusFlags(id), 16);
+  EXPECT_FALSE(t.HasText(id));
+  EXPECT_EQ(S(t.GetText(id)), u"");
+}
+
+TEST(ParamEntityTable, RemoveMovesLaterStrings) {
+  PVParamEntityTable t;
+  const PVUInt16 a = t.AddEntity(u"a"), b = t.AddEntity(u"b"), c = t.AddEntity(u"c");
+  t.SetTextEntity(a, u"comment a", u"IGNORE", 18);
+  t.SetTextEntity(b, u"comment b", u"text b", 2);
+  t.SetTextEntity(c, nullptr, u"text c", 2);
+  EXPECT_TRUE(t.RemoveEntity(a));
+  EXPECT_EQ(S(t.GetText(b)), u"text b");
+  EXPECT_EQ(S(t.GetComment(b)), u"comment b");
+  EXPECT_EQ(S(t.GetText(c)), u"text c");
+  EXPECT_TRUE(t.RemoveEntity(c));  // no comment: only its text goes
+  EXPECT_EQ(S(t.GetText(b)), u"text b");
+  EXPECT_EQ(t.Lookup(u"a"), PVNameTable::kNoId);
+}
+
+TEST(ParamEntityTable, DeclaredThroughParentNamesAndImport) {
+  PVParamEntityNames names;
+  names.Add(u"fromRules");
+  PVParamEntityTable t;
+  EXPECT_FALSE(t.IsDeclared(u"fromRules"));
+  t.SetParentNames(&names);
+  EXPECT_TRUE(t.IsDeclared(u"fromRules"));
+
+  PVParamEntityTable other;
+  const PVUInt16 src = other.AddEntity(u"x");
+  other.SetTextEntity(src, u"c", u"CDATA", 6);
+  PVUInt16 newId = 0;
+  ASSERT_TRUE(t.ImportEntity(other, src, newId));
+  EXPECT_EQ(S(t.GetText(newId)), u"CDATA");
+  EXPECT_EQ(t.GetStatusFlags(newId), 6);
+  PVUInt16 again = 0;
+  EXPECT_FALSE(t.ImportEntity(other, src, again));
+  EXPECT_EQ(again, newId);
+}
+
+TEST(ParamEntityTable, EmptyTextStoresNothingAndRoundTrips) {
+  PVParamEntityTable t;
+  const PVUInt16 id = t.AddEntity(u"e");
+  t.SetTextEntity(id, nullptr, u"", 0);
+  EXPECT_FALSE(t.HasText(id));
+  t.SetTextEntity(id, u"note", u"TEMP", 3);
+  t.AddUse(id);
+  PVParamEntityTable back;
+  RoundTrip(t, back);
+  const PVUInt16 r = back.Lookup(u"e");
+  ASSERT_NE(r, PVNameTable::kNoId);
+  EXPECT_EQ(S(back.GetText(r)), u"TEMP");
+  EXPECT_EQ(S(back.GetComment(r)), u"note");
+  EXPECT_EQ(back.GetUseCount(r), 1u);
+}
+
+TEST(EntityTable, NewTableHasNoDefault) {
+  PVEntityTable t;
+  EXPECT_EQ(t.GetKind(42), 8);
+  EXPECT_EQ(S(t.GetText(42)), u"");
+  t.LinkDocTypeSets();
+  const PVUInt16 d = t.Lookup(u"#DEFAULT");
+  ASSERT_NE(d, PVNameTable::kNoId);
+  EXPECT_TRUE(t.IsDefaultEntity(d));
+  EXPECT_EQ(S(t.GetText(d)), u"NOT DEFINED");
+  EXPECT_EQ(t.GetUseCount(d), 1u);
+}
+
+TEST(EntityTable, DeclarationsAndRemoval) {
+  PVEntityTable t;
+  const PVUInt16 a = t.AddEntity(u"a"), b = t.AddEntity(u"b"), c = t.AddEntity(u"c");
+  EXPECT_EQ(t.AddEntity(u"a"), PVNameTable::kNoId);
+  t.DeclareInternal(a, 7, nullptr, u"alpha");
+  t.DeclareExternalText(b, 1, u"note", u"b.xml", u"-//B//EN");
+  t.DeclareExternalData(c, 4, nullptr, u"c.png", nullptr, u"png");
+  EXPECT_TRUE(t.IsInternalEntity(a));
+  EXPECT_TRUE(t.IsExternalTextEntity(b));
+  EXPECT_TRUE(t.IsExternalDataEntity(c));
+  EXPECT_EQ(S(t.GetComment(a)), u"");
+  EXPECT_EQ(S(t.GetNotationName(c)), u"png");
+  EXPECT_TRUE(t.RemoveEntity(a));
+  EXPECT_EQ(S(t.GetSystemId(b)), u"b.xml");
+  EXPECT_EQ(S(t.GetPublicId(b)), u"-//B//EN");
+  EXPECT_EQ(S(t.GetComment(b)), u"note");
+  EXPECT_EQ(S(t.GetSystemId(c)), u"c.png");
+  EXPECT_EQ(t.CountLocalEntities(), 2u);
+}
+
+TEST(EntityTable, ImportAndStreamForm) {
+  PVEntityTable source;
+  const PVUInt16 s = source.AddEntity(u"chap");
+  source.DeclareExternalText(s, 1, nullptr, u"chap.xml", nullptr);
+  PVEntityTable target;
+  bool added = false;
+  const PVUInt16 id = target.ImportEntity(source, s, &added);
+  ASSERT_TRUE(added);
+  EXPECT_EQ(S(target.GetSystemId(id)), u"chap.xml");
+  EXPECT_EQ(target.ImportEntity(source, s, &added), id);
+  EXPECT_FALSE(added);
+
+  target.LinkDocTypeSets();
+  PVEntityTable back;
+  RoundTrip(target, back);
+  EXPECT_EQ(S(back.GetSystemId(back.Lookup(u"chap"))), u"chap.xml");
+  EXPECT_TRUE(back.IsDefaultEntity(back.Lookup(u"#DEFAULT")));
+}
+
+}  // namespace

@@ -1,0 +1,340 @@
+// The builder's event handling: the parser's events become nodes of the
+// document at the insertion point.
+#include "parser/pvdocbuilder.h"
+
+#include "base/pvheap.h"
+#include "model/pvattrelement.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvcommentnode.h"
+#include "model/pvdocroot.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pventityrefnode.h"
+#include "model/pventitytable.h"
+#include "model/pvextraattrs.h"
+#include "model/pvmarkedsection.h"
+#include "model/pvparamentitytable.h"
+#include "model/pvpinode.h"
+#include "model/pvspan.h"
+#include "parser/pvattrspec.h"
+#include "parser/pventities.h"
+#include "parser/pvinput.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvprolog.h"
+#include "parser/pvreport.h"
+#include "parser/pvruletables.h"
+#include "parser/pvstarttagextras.h"
+
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr PVInt32 kTreeFailure = 198;
+constexpr PVInt32 kUnfinishedMarkup = 202;
+constexpr PVUInt32 kFlagStartImplied = 0x40;
+constexpr PVUInt32 kFlagEndOmitted = 0x800;
+
+[[noreturn]] void treeFailure() { sgmlFatalError(kTreeFailure, nullptr); }
+
+// A failure of the tree is replaced by the parser's fatal error: it is
+// cleared and, unless it is one of the static failures, deleted.
+void dropFailure(Failure* failure) {
+  pvSetFailure(nullptr);
+  if (failure && failure != &gDefaultFailure && failure != &gOutOfMemoryFailure) delete failure;
+}
+
+// Runs a tree operation; any exception it throws becomes the parser's fatal error 198.
+template <class Fn>
+void guardTree(bool& failed, Fn fn) {
+  try {
+    fn();
+  } catch (Failure* failure) {
+    dropFailure(failure);
+    failed = true;
+  } catch (const std::bad_alloc&) {
+    failed = true;
+  }
+  if (failed) treeFailure();
+}
+
+std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+
+// The parser's marked-section bits in the document's status bits: the
+// RCDATA and CDATA bits trade places.
+PVUInt16 documentStatusOf(PVInt32 parserBits) {
+  if (parserBits == 0) return 0;
+  PVUInt16 status = PVMarkedSectionNode::kInclude;
+  if (parserBits & kSectionIgnore) status |= PVMarkedSectionNode::kIgnore;
+  if (parserBits & kSectionRcdata) status |= PVMarkedSectionNode::kRCData;
+  if (parserBits & kSectionCdata) status |= PVMarkedSectionNode::kCData;
+  if (parserBits & kSectionTemp) status |= PVMarkedSectionNode::kTemp;
+  return status;
+}
+
+// The namespace declarations and other special attributes of a start tag,
+// in the document model's form.
+PVExtraAttrs* modelExtras(const XmlAttrList* list) {
+  std::vector<PVStartTagExtra> found = pvStartTagExtras(list);
+  if (found.empty()) return nullptr;
+  auto extras = std::make_unique<PVExtraAttrs>();
+  for (const PVStartTagExtra& extra : found)
+    extras->Add(extra.classBits, extra.name.c_str(), extra.value.c_str(), extra.position);
+  return extras.release();
+}
+
+}  // namespace
+
+// ---- Insertion ----
+
+void PVDocBuilder::InsertNode(PVNode* node, int mode) {
+  if (!node) treeFailure();
+  guardTree(treeFailed_, [&] {
+    if (lastLeaf_) {
+      PVUInt32 offset = insertionPoint_->GetStart() - lastLeaf_->GetAnchor() - 1;
+      document_->InsertAfterWithEntityUses(node, lastLeaf_, offset);
+    } else {
+      document_->InsertNodeAt(*insertionPoint_, node);
+    }
+  });
+  if (mode == 0) {
+    insertionPoint_->Set(0, 0, node);
+    lastLeaf_ = nullptr;
+    return;
+  }
+  PVUInt32 after = node->GetAnchor() + 1;
+  insertionPoint_->Set(after, after, node->GetParent());
+  lastLeaf_ = node;
+}
+
+void PVDocBuilder::StepOut() {
+  lastLeaf_ = insertionPoint_->GetContainer();
+  insertionPoint_->SelectAfterNode();
+}
+
+void PVDocBuilder::AddCharacters(const PVWChar* text) {
+  if (inProlog_ || !text || !*text) return;
+  PVNode* container = insertionPoint_->GetContainer();
+  // The line break that ends the prolog is not content of the root.
+  std::u16string_view rest = view(text);
+  if (container && container->GetKind() == kKindDocRoot && insertionPoint_->GetStart() == 0) {
+    if (rest.starts_with(u"\r\n")) rest.remove_prefix(2);
+    else if (rest.starts_with(u"\r") || rest.starts_with(u"\n")) rest.remove_prefix(1);
+    if (rest.empty()) return;
+  }
+  std::u16string copy(rest);
+  PVUInt32 start = insertionPoint_->GetStart();
+  guardTree(treeFailed_, [&] { document_->InsertTextAt(*insertionPoint_, copy.c_str()); });
+  PVUInt32 end = start + static_cast<PVUInt32>(copy.size());
+  insertionPoint_->Set(end, end, container);
+}
+
+// ---- Text ----
+
+void PVDocBuilder::Characters(const PVWChar* text) { AddCharacters(text); }
+
+void PVDocBuilder::SeparatorWhitespace(const PVWChar* text) { AddCharacters(text); }
+
+void PVDocBuilder::SpecialCharacter(PVUInt32 codePoint) {
+  if (codePoint < 0x10000) {
+    PVWChar unit[2] = {static_cast<PVWChar>(codePoint), 0};
+    Characters(unit);
+    return;
+  }
+  if (inProlog_) return;
+  InsertNode(new (std::nothrow) PVCharRefNode(codePoint), 1);
+}
+
+void PVDocBuilder::AddCharacterReference(PVInt32 codePoint, bool named, const PVWChar* text) {
+  if (inProlog_) return;
+  auto* node = new (std::nothrow) PVCharRefNode(named ? 0 : static_cast<PVUInt32>(codePoint));
+  if (node && named) node->SetName(text);
+  InsertNode(node, 1);
+}
+
+void PVDocBuilder::DataEntity(PVEntityDef* record) {
+  if (record && record->kind == kEntityInternalCdata && record->text && record->length > 0) {
+    std::u16string text(static_cast<const PVWChar*>(record->text), static_cast<std::size_t>(record->length));
+    AddCharacters(text.c_str());
+  }
+}
+
+// ---- Elements ----
+
+void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, bool implied) {
+  PVDocType* doctype = DocType();
+  if (doctype) doctype->AddToElementCounter(element, 1);
+  PVElement* node = nullptr;
+  if (attributes || document_->IsWellFormedMode())
+    node = new (std::nothrow) PVAttrElement(element);
+  else
+    node = new (std::nothrow) PVElement(element);
+  if (!node) treeFailure();
+  PVExtraAttrs* extras = nullptr;
+  if (attributes) {
+    bool failed = false;
+    try {
+      std::vector<PVParsedAttr> items;
+      for (const AttrSpecEntry& entry : attributes->entries)
+        if (entry.given && entry.value) items.push_back({entry.attribute, entry.position, entry.value});
+      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(items, doctype);
+      extras = modelExtras(attributes->xmlAttributes);
+      if (extras) node->SetExtraAttrs(extras);
+    } catch (Failure* failure) {
+      if (failure) pvSetFailure(nullptr);
+      failed = true;
+    } catch (const std::bad_alloc&) {
+      failed = true;
+    }
+    if (failed) {
+      delete node;
+      treeFailure();
+    }
+  }
+  if (implied) node->SetFlags(kFlagStartImplied);
+  InsertNode(node, 0);
+  if (extras && !contextElement_ && node->GetParent() && node->GetParent()->GetKind() == kKindDocRoot &&
+      !document_->PeekNamespaceHolder())
+    guardTree(treeFailed_, [&] { document_->GetNamespaceHolder()->SetExtraAttrs(new PVExtraAttrs(*extras)); });
+}
+
+void PVDocBuilder::EndElement(ElementId, bool endTagOmitted) {
+  PVNode* container = insertionPoint_->GetContainer();
+  if (container->GetKind() == kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
+  if (container->GetKind() == kKindMarkedSection) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
+  if (endTagOmitted) container->SetFlags(kFlagEndOmitted);
+  StepOut();
+}
+
+// ---- Comments ----
+
+bool PVDocBuilder::InDeclarationContext() const {
+  PVInt32 context = currentContext();
+  return context == kContextSubset || context == kContextDeclaration || parsePhase() == kPhaseExternalDtd ||
+         parsePhase() == kPhaseDoctype;
+}
+
+void PVDocBuilder::CommentStart() {
+  if (InDeclarationContext()) {
+    keepInternalSubset_ = true;
+    return;
+  }
+  if (!inProlog_) InsertNode(new (std::nothrow) PVCommentNode, 0);
+  commentOpen_ = true;
+}
+
+void PVDocBuilder::CommentText(const PVWChar* text) {
+  if (!commentOpen_) {
+    if (InDeclarationContext()) keepInternalSubset_ = true;
+    return;
+  }
+  if (inProlog_) {
+    document_->AddPrologComment(text);
+    return;
+  }
+  AddCharacters(text);
+}
+
+void PVDocBuilder::CommentEnd() {
+  if (InDeclarationContext() && !commentOpen_) return;
+  if (!inProlog_) StepOut();
+  commentOpen_ = false;
+}
+
+// ---- Processing instructions ----
+
+void PVDocBuilder::ProcessingInstruction(const PVWChar* text) {
+  std::u16string_view whole = view(text);
+  std::size_t split = whole.find_first_of(u" \t\r\n");
+  std::u16string target(whole.substr(0, split));
+  std::u16string data;
+  if (split != std::u16string_view::npos) {
+    std::size_t begin = whole.find_first_not_of(u" \t\r\n", split);
+    if (begin != std::u16string_view::npos) data = whole.substr(begin);
+  }
+  if (inProlog_) {
+    document_->AddPrologPI(target.c_str(), data.c_str());
+    return;
+  }
+  auto* node = new (std::nothrow) PVPINode;
+  if (!node) treeFailure();
+  std::u16string content(whole);
+  guardTree(treeFailed_, [&] { node->SetText(content.c_str(), static_cast<PVUInt32>(content.size())); });
+  InsertNode(node, 1);
+}
+
+// ---- Marked sections ----
+
+void PVDocBuilder::MarkedSectionStart(const MarkedSectionStatus* status) {
+  if (InDeclarationContext() && parsePhase() != kPhaseInstance) {
+    keepInternalSubset_ = true;
+    return;
+  }
+  auto* node = new (std::nothrow) PVMarkedSectionNode;
+  if (!node) treeFailure();
+  PVUInt16 bits = documentStatusOf(status ? status->allBits : 0);
+  if (bits) {
+    node->SetStatus(bits);
+    node->SetEffectiveStatus(PVMarkedSectionNode::ResolveStatus(bits));
+  }
+  InsertNode(node, 0);
+}
+
+void PVDocBuilder::MarkedSectionEnd() {
+  PVNode* container = insertionPoint_->GetContainer();
+  if (!container || container->GetKind() != kKindMarkedSection) {
+    if (InDeclarationContext()) return;
+    sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
+  }
+  StepOut();
+}
+
+// ---- Entity references ----
+
+PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
+  if (!record || record->parameter) return nullptr;
+  std::u16string_view name = view(record->name);
+  static constexpr std::pair<std::u16string_view, const PVWChar*> kPredefined[] = {
+      {u"lt", u"<"}, {u"gt", u">"}, {u"amp", u"&"}};
+  for (const auto& [entity, character] : kPredefined)
+    if (name == entity) {
+      AddCharacters(character);
+      return nullptr;
+    }
+  PVUInt16 id = PVNameTable::kNoId;
+  std::u16string key(name);
+  try {
+    id = entities_->Lookup(key.c_str());
+    if (id == PVNameTable::kNoId) {
+      if (entities_->GetDefaultId() != PVNameTable::kNoId) {
+        id = entities_->AddEntity(key.c_str());
+      } else {
+        entities_->SetDefaultEntity(key.c_str(), u"#UNDEFINED");
+        id = entities_->GetDefaultId();
+      }
+    }
+  } catch (Failure* failure) {
+    dropFailure(failure);
+    treeFailed_ = true;
+  } catch (const std::bad_alloc&) {
+    treeFailed_ = true;
+  }
+  if (treeFailed_ || id == PVNameTable::kNoId) treeFailure();
+  auto* node = new (std::nothrow) PVEntityRefNode(id);
+  PVInt32 kind = record->kind;
+  if (kind == kEntityExternalText || kind == kEntityInternalText || kind == kEntityInternalCdata) {
+    InsertNode(node, 0);
+    return record;
+  }
+  InsertNode(node, 1);
+  return nullptr;
+}
+
+void PVDocBuilder::EntityEnd() {
+  if (InDeclarationContext() && parsePhase() != kPhaseInstance) return;
+  PVNode* container = insertionPoint_->GetContainer();
+  if (!container || container->GetKind() != kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
+  StepOut();
+}

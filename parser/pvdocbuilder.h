@@ -1,0 +1,216 @@
+#pragma once
+
+#include "base/pvtypes.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparsertypes.h"
+
+#include <memory>
+#include <string>
+
+class PVDocument;
+class PVDocType;
+class PVElement;
+class PVEntityTable;
+class PVNode;
+class PVParamEntityTable;
+class PVRules;
+class PVSpan;
+class PVStream;
+
+// The application on the other side of ParserCallbacks when a text becomes a
+// document tree: it turns the parser's events into nodes of a PVDocument,
+// records the DTD's entity declarations in the document's tables and answers
+// the parser's questions about elements from the document type. Subclasses
+// override single operations. One parse at a time (gCurrentBuilder).
+class PVDocBuilder {
+public:
+  using ReadFunction = void (*)();
+
+  PVDocBuilder();
+  PVDocBuilder(const PVDocBuilder&) = delete;
+  PVDocBuilder& operator=(const PVDocBuilder&) = delete;
+  virtual ~PVDocBuilder();
+
+  // ---- Entry points: true when the parse succeeded ----
+  // Parses the bytes of a stream from its start, in 512-byte chunks with
+  // progress shown as status text. After a failed parse *rulesOut (when given
+  // and still null) receives the rules that were attached, with one use.
+  bool ParseStream(PVDocument* document, PVStream& stream, const PVWChar* path,
+                   PVRules** rulesOut = nullptr);
+  bool ParseFile(PVDocument* document, ReadFunction read, const PVWChar* path);
+  bool ParseTextFrom(PVDocument* document, const PVWChar* text, PVInt32 length,
+                     PVEntityTable* sourceEntities, const PVWChar* path);
+  bool ParseText(PVDocument* document, const PVWChar* text, PVInt32 length, const PVWChar* path);
+
+  // ---- Settings ----
+  void SetLenient();
+  void SetContextElement(PVNode* element) { contextElement_ = element; }
+  void SetOtherDocument(PVDocument* other) { otherDocument_ = other; }
+  void SetInitMode5(bool on) { initMode5_ = on; }
+  // Text parses in three pieces: the first `start` characters, the next
+  // `end` characters (the marks hold the tree positions around them), the rest.
+  void SetTextWindow(PVInt32 start, PVInt32 end) {
+    windowed_ = true;
+    windowStart_ = start;
+    windowEnd_ = end;
+  }
+  void MarkStart();
+  void MarkEnd();
+  PVNode* GetMarkStartNode() const { return markStartNode_; }
+  PVUInt32 GetMarkStartOffset() const { return markStartOffset_; }
+  PVNode* GetMarkEndNode() const { return markEndNode_; }
+  PVUInt32 GetMarkEndOffset() const { return markEndOffset_; }
+  PVDocument* GetDocument() const { return document_; }
+
+  // ---- Virtual operations (the parser entries that call them in the .cpp) ----
+  virtual void ReadCompiledRules(PVEntityDef* record);
+  virtual void DtdComplete(PVEntityDef* record);
+  virtual bool IsCompiledRules(PVEntityDef* record);
+  virtual bool HasDocumentType();
+  virtual void DoctypeSeen(bool seen);
+  virtual void SchemaLocationSeen(bool seen) { schemaLocationSeen_ = seen; }
+  virtual void GetDefaultDocumentType(PVWChar* buffer, PVInt32 size);
+  virtual bool GetDocumentTypeOverride(PVWChar* buffer, PVInt32 size, bool* isSchema, bool* isRules);
+  virtual void AddCharacterReference(PVInt32 codePoint, bool named, const PVWChar* text);
+  virtual void StartElement(ElementId element, AttrSpecList* attributes, bool implied);
+  virtual void EndElement(ElementId element, bool endTagOmitted);
+  virtual void Characters(const PVWChar* text);
+  virtual void SeparatorWhitespace(const PVWChar* text);
+  virtual void DataEntity(PVEntityDef* record);
+  virtual PVWChar* ResolveExternalEntity(PVEntityDef* record, bool* found);
+  virtual void MarkedSectionStart(const MarkedSectionStatus* status);
+  virtual void MarkedSectionEnd();
+  virtual void ProcessingInstruction(const PVWChar* text);
+  virtual void CommentStart();
+  virtual void CommentText(const PVWChar* text);
+  virtual void CommentEnd();
+  virtual bool RejectElement(ElementId, AttrSpecList*, ElementId) { return false; }
+  virtual bool HandleEndTag(ElementId) { return false; }
+  virtual void UndeclaredAttributes(ElementId, AttrSpecList*) {}
+  virtual bool ReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved,
+                             const PVWChar* message, const PVWChar* extra, const PVWChar* detail);
+  virtual PVEntityDef* OnEntityReference(PVEntityDef* record);
+  virtual void DocumentEnd() {}
+  virtual bool WantsDocumentTypeOverride() { return false; }
+  virtual void DoctypeDeclaration(const PVWChar*, const PVWChar*, const PVWChar*) {}
+  virtual AttrIndex FindUndeclaredAttribute(const PVWChar*, ElementId) { return -1; }
+  virtual const PVWChar* MapAttributeName(ElementId, const PVWChar*) { return nullptr; }
+  virtual const PVWChar* MapAttributeValue(AttrIndex, const PVWChar*) { return nullptr; }
+  virtual PVInt32 PollInput() { return 0; }
+  virtual void Notify(PVInt32) {}
+  virtual PVInt32 ValidateAttributeValue(const PVWChar*, AttrIndex, const PVWChar*, const PVWChar*,
+                                         PVWChar*, PVInt32) {
+    return 0;
+  }
+  virtual PVInt32 ValidateElementText(ElementId, const PVWChar*, const PVWChar*, PVWChar*, PVInt32) {
+    return 0;
+  }
+  virtual void ReadStreamChunk();
+  virtual void ReadTextWindow();
+  virtual void SpecialCharacter(PVUInt32 codePoint);
+  // Asked by findElement for a name the document type does not know.
+  virtual ElementId UnknownElement(const PVWChar*) { return -1; }
+  // Text at the insertion point (dropped in the prolog).
+  virtual void AddCharacters(const PVWChar* text);
+
+  // ---- Called by the entries and the installers ----
+  void SetDocumentEncoding(bool byteOrderMark, PVInt32 encoding);
+  void InternalSubset(PVWChar* text, PVInt32 elementCount, PVInt32 notationCount);
+  void EntityEnd();
+  void BeginExternalDtd();
+  void DeclareTextEntity(const PVWChar* name, bool parameter, const PVWChar* text, const PVWChar* comment);
+  void DeclareInternalEntity(const PVWChar* name, bool parameter, const PVWChar* text, PVInt32 kind,
+                             const PVWChar* comment);
+  void DeclareExternalEntity(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId,
+                             const PVWChar* comment, const PVWChar* notation, PVInt32 kind, bool parameter);
+  PVEntityDef* LookupEntity(const PVWChar* name, bool parameter);
+  void LocateExternalEntity(PVEntityDef* record, bool mustExist);
+  ElementId FindElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool refuse);
+  const EntityManagerFunctions& SavedEntityManager() const { return savedEntityManager_; }
+
+protected:
+  // Parser set-up: non-validating, fragment mode, IGNORE sections kept as content.
+  virtual void InitParser();
+  // The document type of the document's rules, or null.
+  PVDocType* DocType() const;
+  // Attaches rules to the document (one use taken for the builder).
+  void AttachRules(PVRules* rules);
+  bool InProlog() const { return inProlog_; }
+  void SetInProlog(bool on) { inProlog_ = on; }
+
+private:
+  bool Run(PVDocument* document, ReadFunction read, PVEntityTable* sourceEntities, const PVWChar* path,
+           PVRules** rulesOut);
+  bool Prepare(PVDocument* document, ReadFunction read, const PVWChar* path, PVEntityTable* sourceEntities,
+               PVRules** rulesOut);
+  void InstallCallbacks(ReadFunction read);
+  void InsertNode(PVNode* node, int mode);
+  void StepOut();
+  PVEntityDef* StaticEntityRecord(const PVWChar* name);
+  bool InDeclarationContext() const;
+  void HandChunk(const PVUInt8* bytes, std::size_t count);
+
+  // Kept in the order of the builder's description.
+  PVRules* rules_ = nullptr;         // attached during this parse (one use held)
+  bool doctypeSeen_ = false;
+  bool schemaLocationSeen_ = false;
+  PVDocument* document_ = nullptr;
+  PVSpan* insertionPoint_ = nullptr;  // where the next node or text goes
+  PVEntityTable* entities_ = nullptr;
+  PVEntityTable* sourceEntities_ = nullptr;
+  PVParamEntityTable* paramEntities_ = nullptr;
+  PVNode* lastLeaf_ = nullptr;  // the next node goes after it when set
+  bool treeFailed_ = false;
+  bool quietErrors_ = true;
+  bool stopOnErrors_ = true;
+  bool lenient_ = false;
+  bool initMode5_ = false;
+  PVStream* stream_ = nullptr;
+  PVInt64 streamLength_ = 0;
+  PVInt64 streamRemaining_ = 0;
+  PVInt32 progressStep_ = -1;
+  const PVWChar* text_ = nullptr;
+  PVInt32 textLength_ = 0;
+  bool windowed_ = false;
+  PVInt32 windowStart_ = -1;
+  PVInt32 windowEnd_ = -1;
+  PVNode* markStartNode_ = nullptr;
+  PVUInt32 markStartOffset_ = 0;
+  PVNode* markEndNode_ = nullptr;
+  PVUInt32 markEndOffset_ = 0;
+  EntityManagerFunctions savedEntityManager_{};
+  bool keepInternalSubset_ = false;  // something in the DTD must survive
+  bool inProlog_ = true;             // text dropped, comments and PIs to the prolog list
+  PVDocument* otherDocument_ = nullptr;
+  PVNode* contextElement_ = nullptr;
+  std::u16string documentUrl_, dtdUrl_, rulesPath_;
+  bool commentOpen_ = false;
+
+  // Stream input: bytes of an incomplete character held for the next chunk,
+  // and the two-byte form of the stream (0 none, 1 little-endian, 2 big-endian).
+  std::string carry_;
+  PVInt32 sixteenBit_ = 0;
+  std::u16string wideInput_;  // the text of a UTF-16 stream
+  // The record that LookupEntity fills for entities of its own.
+  std::unique_ptr<PVEntityDef> staticRecord_;
+};
+
+// The builder that receives the parser's callbacks now.
+extern PVDocBuilder* gCurrentBuilder;
+
+// Progress of stream parses (process-wide: one parse at a time). Exposed for
+// tests of the reporting thresholds.
+struct PVParseProgress {
+  PVInt32 counter = 0;    // chunks since the last report
+  PVInt32 threshold = 0;  // chunks between reports
+  PVInt32 nextPercent = 5;
+};
+PVParseProgress& pvParseProgress();
+
+// Installers of the builder's entries (pvbuildercallbacks.cpp): every entry
+// of a run (the read function as needMoreInput when given), the three
+// entity-declaration entries alone, and the element-manager entries that a
+// compiled document type answers through the builder.
+void pvInstallBuilderCallbacks(PVDocBuilder::ReadFunction read);
+void pvInstallBuilderDeclarations();
+void pvInstallCompiledElementManager();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/pvheap.h"
+#include "base/pvtextfile.h"
+#include "platform/text/pvutf.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+
+// Helpers of the catalog and resolver tests.
+inline std::u16string catalogData(const std::string& relative) {
+  return pvFromUtf8(std::string(QN_TESTDATA) + "/catalogs/" + relative);
+}
+
+// A heap string's text (freed); none for null.
+inline std::optional<std::u16string> takeText(PVWChar* text) {
+  std::unique_ptr<PVWChar, PVFreeDeleter> owner(text);
+  if (!text) return std::nullopt;
+  return std::u16string(text);
+}
+
+inline std::string readWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void writeWholeFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// A fresh private folder, removed at the end of the test.
+class TempFolder {
+public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qn-catalog-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& path() const { return path_; }
+  std::u16string u16(const std::string& relative) const { return pvFromUtf8((path_ / relative).string()); }
+
+private:
+  std::filesystem::path path_;
+};

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/pvbytestream.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvcontentnode.h"
+#include "model/pvdocroot.h"
+#include "model/pvdoctype.h"
+#include "model/pvelement.h"
+#include "model/pvdocument.h"
+#include "model/pventityrefnode.h"
+#include "model/pventitytable.h"
+#include "model/pvmarkedsection.h"
+#include "model/pvprologitems.h"
+#include "parser/pvdocbuilder.h"
+#include "parser/pvwellformedbuilder.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+namespace {
+
+// Records every status text shown.
+class StatusRecorder : public PVHeadlessUserInterface {
+public:
+  StatusRecorder() : PVHeadlessUserInterface(false) {}
+  void ShowStatusText(std::u16string_view text) override { texts.emplace_back(text); }
+  std::vector<std::u16string> texts;
+};
+
+class DocBuilderTest : public testing::Test {
+protected:
+  void SetUp() override { pvSetUserInterface(&ui); }
+  void TearDown() override { pvSetUserInterface(nullptr); }
+
+  bool Parse(PVDocBuilder& builder, const std::string& bytes) {
+    PVByteStream stream;
+    stream.WriteArray(bytes.data(), bytes.size());
+    return builder.ParseStream(&document, stream, u"test.xml");
+  }
+
+  // The element children of the root's first element, depth first, as a
+  // compact outline: names for elements, kinds in brackets for other nodes.
+  std::string Outline(const PVNode* node) {
+    std::string out;
+    for (const PVNode* child = node->GetFirstChild(); child; child = child->GetNext()) {
+      switch (child->GetKind()) {
+        case kKindElement:
+        case kKindAttrElement:
+          out += pvToUtf8(document.GetDocType()->ElementName(child->GetElementId()));
+          break;
+        case kKindComment: out += "[comment]"; break;
+        case kKindPI: out += "[pi]"; break;
+        case kKindMarkedSection: out += "[section]"; break;
+        case kKindEntityRef: out += "[entity]"; break;
+        case kKindCharRef: out += "[charref]"; break;
+        default: out += "[?]";
+      }
+      if (child->GetFirstChild()) out += "(" + Outline(child) + ")";
+    }
+    return out;
+  }
+
+  static std::u16string TextOf(const PVNode* node) {
+    return std::u16string(static_cast<const PVContentNode*>(node)->GetText(), node->GetLength());
+  }
+
+  StatusRecorder ui;
+  PVDocument document;
+};
+
+const char kArticle[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+    "<!-- before -->\r\n"
+    "<!DOCTYPE article [\r\n"
+    "<!ELEMENT article (title, p*)>\r\n"
+    "<!ELEMENT title (#PCDATA)>\r\n"
+    "<!ELEMENT p (#PCDATA)>\r\n"
+    "<!ATTLIST p id ID #IMPLIED>\r\n"
+    "<!ENTITY co \"Quenta &amp; Co\">\r\n"
+    "]>\r\n"
+    "<article><title>T &lt; &co;</title><!--c--><?pi data?>"
+    "<p id=\"a\">caf\xC3\xA9 &#233; &#x1F600; <![CDATA[<raw>]]></p></article>\r\n";
+
+TEST_F(DocBuilderTest, BuildsTreeWithPrologAttributesAndReferences) {
+  PVDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, kArticle));
+  const PVNode* article = document.GetRoot()->GetFirstChild();
+  ASSERT_NE(article, nullptr);
+  // The line break after the DOCTYPE is not content of the root.
+  EXPECT_EQ(article->GetAnchor(), 0u);
+  EXPECT_EQ(Outline(document.GetRoot()), "article(title([entity])[comment][pi]p([charref][charref][section]))");
+  const PVNode* title = article->GetFirstChild();
+  EXPECT_EQ(TextOf(title).substr(0, 4), u"T < ");  // "&lt;" is a character, not a reference
+  const auto* entity = static_cast<const PVEntityRefNode*>(title->GetFirstChild());
+  EXPECT_EQ(std::u16string(document.GetEntityTable().NameOf(entity->GetEntityId())), u"co");
+  EXPECT_EQ(TextOf(entity), u"Quenta & Co");
+
+  const PVNode* p = title->GetNext()->GetNext()->GetNext();
+  const auto* e9 = static_cast<const PVCharRefNode*>(p->GetFirstChild());
+  EXPECT_EQ(e9->GetCodePoint(), 0xE9u);
+  // Above the BMP: one reference for the code point.
+  EXPECT_EQ(static_cast<const PVCharRefNode*>(e9->GetNext())->GetCodePoint(), 0x1F600u);
+  const auto* section = static_cast<const PVMarkedSectionNode*>(e9->GetNext()->GetNext());
+  EXPECT_TRUE(section->GetStatus() & PVMarkedSectionNode::kCData);
+  EXPECT_EQ(TextOf(section), u"<raw>");
+  EXPECT_EQ(TextOf(p).substr(0, 5), u"caf\u00E9 ");
+
+  const PVWChar* value = nullptr;
+  PVInt16 idAttr = document.GetDocType()->AttributeIdByName(u"id", p->GetElementId(), true);
+  ASSERT_GE(idAttr, 0);
+  EXPECT_EQ(static_cast<const PVElement*>(p)->GetAttrCount(), 1);
+  value = static_cast<const PVElement*>(p)->GetAttrValueAt(0);
+  EXPECT_EQ(std::u16string(value), u"a");
+
+  // The XML declaration and the comment before the DOCTYPE.
+  ASSERT_EQ(document.GetPrologItems().GetCount(), 2);
+  EXPECT_EQ(document.GetPrologItems().GetItem(0)->target, u"xml");
+  EXPECT_EQ(document.GetPrologItems().GetItem(1)->data, u" before ");
+  EXPECT_EQ(document.GetOwnPrologMode(), PVDocument::kLineEndCRLF);
+  EXPECT_TRUE(document.IsDoctypePresent());
+  ASSERT_NE(document.GetInternalSubset(), nullptr);
+  EXPECT_NE(std::u16string(document.GetInternalSubset()).find(u"<!ENTITY co"), std::u16string::npos);
+}
+
+TEST_F(DocBuilderTest, LineEndModeFollowsTheInput) {
+  struct Case {
+    const char* text;
+    PVInt32 mode;
+  } cases[] = {
+      {"<!DOCTYPE d [<!ELEMENT d (#PCDATA)>]>\n<d>x\ny</d>\n", PVDocument::kLineEndLF},
+      {"<!DOCTYPE d [<!ELEMENT d (#PCDATA)>]>\r<d>x</d>\r", PVDocument::kLineEndCR},
+      {"<!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d>x</d>", PVDocument::kLineEndCRLF},
+  };
+  for (const Case& c : cases) {
+    PVDocument doc;
+    PVDocBuilder builder;
+    PVByteStream stream;
+    stream.WriteArray(c.text, std::strlen(c.text));
+    ASSERT_TRUE(builder.ParseStream(&doc, stream, u"t.xml")) << c.text;
+    EXPECT_EQ(doc.GetOwnPrologMode(), c.mode) << c.text;
+  }
+}
+
+TEST_F(DocBuilderTest, SmallFileReportsHundredPercentOnce) {
+  PVDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, kArticle));
+  ASSERT_EQ(ui.texts.size(), 1u);
+  EXPECT_NE(ui.texts[0].find(u"100"), std::u16string::npos) << pvToUtf8(ui.texts[0]);
+}
+
+TEST_F(DocBuilderTest, LargeFileReportsInFivePercentSteps) {
+  // About 40 KB of two-byte characters: chunks end inside characters, which
+  // must reach the tree whole.
+  std::string body;
+  for (int i = 0; i < 20000; ++i) body += "\xC3\xA9";
+  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d>a" + body + "</d>";
+  PVDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, text));
+  std::u16string content = TextOf(document.GetRoot()->GetFirstChild());
+  EXPECT_TRUE(content == u"a" + std::u16string(20000, u'\u00E9')) << content.size();
+  ASSERT_EQ(ui.texts.size(), 20u);
+  EXPECT_NE(ui.texts.front().find(u"5"), std::u16string::npos);
+  EXPECT_NE(ui.texts.back().find(u"100"), std::u16string::npos);
+}
+
+TEST_F(DocBuilderTest, BaseBuilderNeedsADocumentType) {
+  PVDocBuilder builder;
+  EXPECT_FALSE(Parse(builder, "<a><b x=\"1\"/></a>"));
+}
+
+TEST_F(DocBuilderTest, WellFormedBuilderDeclaresWhatItMeets) {
+  PVWellFormedDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, "<!--lead--><a><b x=\"1\" y=\"2\"/>t<b x=\"3\"/></a>"));
+  EXPECT_EQ(Outline(document.GetRoot()), "a(bb)");
+  EXPECT_EQ(document.GetPrologItems().GetCount(), 1);
+  const auto* b = static_cast<const PVElement*>(document.GetRoot()->GetFirstChild()->GetFirstChild());
+  ASSERT_EQ(b->GetAttrCount(), 2);
+  EXPECT_EQ(std::u16string(document.GetDocType()->AttributeName(b->GetAttrIdAt(1))), u"y");
+  EXPECT_EQ(std::u16string(b->GetAttrValueAt(1)), u"2");
+  EXPECT_TRUE(b->GetFlags() & 0x800);  // empty-element tag
+}
+
+TEST_F(DocBuilderTest, UndeclaredEntityGetsAnEmptyDeclaration) {
+  PVWellFormedDocBuilder builder;
+  builder.SetLenient();
+  ASSERT_TRUE(Parse(builder, "<a>&nowhere;</a>"));
+  const PVEntityTable& table = document.GetEntityTable();
+  const auto* ref = static_cast<const PVEntityRefNode*>(document.GetRoot()->GetFirstChild()->GetFirstChild());
+  ASSERT_NE(ref, nullptr);
+  EXPECT_EQ(ref->GetKind(), kKindEntityRef);
+  // With a document type linked the name is added, undeclared.
+  EXPECT_EQ(std::u16string(table.NameOf(ref->GetEntityId())), u"nowhere");
+  EXPECT_TRUE(table.IsUndeclared(ref->GetEntityId()));
+  EXPECT_EQ(ref->GetLength(), 0u);
+}
+
+TEST_F(DocBuilderTest, FirstErrorEndsTheParseUnlessLenient) {
+  const char* broken = "<!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d>x<!-- a -- b --></d>";
+  PVDocBuilder strict;
+  EXPECT_FALSE(Parse(strict, broken));
+  PVDocument other;
+  PVDocBuilder lenient;
+  lenient.SetLenient();
+  PVByteStream stream;
+  stream.WriteArray(broken, std::strlen(broken));
+  bool lenientOk = lenient.ParseStream(&other, stream, u"t.xml");
+  EXPECT_NE(other.GetValidationErrors(), nullptr) << lenientOk;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DocBuilderTest, SixteenBitInputKeepsPairsAcrossChunks) {
+  // UTF-16LE with a byte-order mark; a surrogate pair straddles the first
+  // 512-byte boundary and reaches the tree as one character reference.
+  std::u16string text = u"<!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d>";
+  std::size_t before = (512 - 2) / 2 - 1 - text.size();  // units before the pair
+  text += std::u16string(before, u'x') + u"\U0001F600" + u"y</d>";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  PVDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, bytes));
+  const PVNode* d = document.GetRoot()->GetFirstChild();
+  ASSERT_NE(d->GetFirstChild(), nullptr);
+  EXPECT_EQ(static_cast<const PVCharRefNode*>(d->GetFirstChild())->GetCodePoint(), 0x1F600u);
+  EXPECT_EQ(TextOf(d), std::u16string(before, u'x') + std::u16string(1, u'\0') + u"y");
+}
+
+TEST_F(DocBuilderTest, TextParseKeepsLeadingCommentsUnlessADoctypeFollows) {
+  {
+    PVWellFormedDocBuilder builder;
+    std::u16string fragment = u"<!--c--><a/>";
+    ASSERT_TRUE(builder.ParseText(&document, fragment.c_str(), PVInt32(fragment.size()), nullptr));
+    EXPECT_EQ(Outline(document.GetRoot()), "[comment]a");
+    EXPECT_EQ(document.GetPrologItems().GetCount(), 0);
+  }
+  PVDocument other;
+  PVWellFormedDocBuilder builder;
+  std::u16string whole = u"<!--c--><!doctype a [<!ELEMENT a EMPTY>]><a/>";
+  ASSERT_TRUE(builder.ParseText(&other, whole.c_str(), PVInt32(whole.size()), nullptr));
+  EXPECT_EQ(other.GetPrologItems().GetCount(), 1);
+}
+
+}  // namespace

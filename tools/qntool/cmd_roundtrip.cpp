@@ -1,0 +1,137 @@
+// qntool roundtrip: reads a document into the tree and writes the tree back as
+// markup, in the document's own encoding or the one --encoding names. The
+// output replaces OUT whole (a temporary file renamed over it) and is not
+// written at all when the document cannot be read.
+#include "tools/qntool/qntool.h"
+
+#include "base/pvfailure.h"
+#include "base/pvfilestream.h"
+#include "base/pvmessages.h"
+#include "base/pvpath.h"
+#include "base/pvtextencoder.h"
+#include "base/pvrc/pvinigetters.h"
+#include "model/pvdocument.h"
+#include "model/pvdocumentfile.h"
+#include "model/pvdocwriter.h"
+#include "model/pvvalidationerrors.h"
+#include "parser/pvwellformedbuilder.h"
+#include "platform/text/pvutf.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr PVUInt16 kUsage = 8960;
+constexpr PVUInt16 kUnreadable = 8961;
+constexpr PVUInt16 kNotParsed = 8962;
+constexpr PVUInt16 kUnwritable = 8963;
+constexpr PVUInt16 kUnknownCode = 8964;
+
+struct CodeName {
+  std::string_view name;
+  PVInt32 code;
+};
+
+constexpr CodeName kCodes[] = {
+    {"1", PVTextEncoder::kUsAscii},    {"us-ascii", PVTextEncoder::kUsAscii},
+    {"2", PVTextEncoder::kIso8859_1},  {"iso-8859-1", PVTextEncoder::kIso8859_1},
+    {"3", PVTextEncoder::kEightBit},   {"4", PVTextEncoder::kUtf8},
+    {"utf-8", PVTextEncoder::kUtf8},   {"5", PVTextEncoder::kUtf16LE},
+    {"utf-16le", PVTextEncoder::kUtf16LE}, {"6", PVTextEncoder::kUtf16BE},
+    {"utf-16be", PVTextEncoder::kUtf16BE},
+};
+
+const CodeName* findCode(std::string_view name) {
+  for (const CodeName& c : kCodes)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+void printMessage(PVUInt16 number, const std::string& insert = {}) {
+  std::string text = pvToUtf8(pvLoadMessage(number));
+  if (std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, insert);
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// Prints the document's messages; the number of errors among them.
+int printDocumentMessages(const PVDocument& doc, const char* file) {
+  const PVValidationErrors* messages = doc.GetValidationErrors();
+  if (!messages) return 0;
+  for (PVInt32 i = 0; i < messages->Count(); ++i) {
+    const PVValidationError* m = messages->Item(i);
+    std::fprintf(stderr, "%s: %s\n", file, pvToUtf8(m->message.empty() ? m->text : m->message).c_str());
+  }
+  return messages->ErrorCount();
+}
+
+int roundTrip(const char* in, const char* out, const CodeName* wanted) {
+  const std::u16string inPath = pvFromUtf8(in);
+  PVDocument doc;
+  bool parsed = false;
+  try {
+    PVFileStream stream(inPath.c_str(), PVStream::kReadBinary);
+    PVWellFormedDocBuilder builder;
+    parsed = builder.ParseStream(&doc, stream, inPath.c_str());
+  } catch (Failure* failure) {
+    printMessage(kUnreadable, in);
+    if (const PVWChar* why = failure->GetDescription()) std::fprintf(stderr, "%s\n", pvToUtf8(why).c_str());
+    pvSetFailure(nullptr);
+    return kExitFatal;
+  }
+  const int errors = printDocumentMessages(doc, in);
+  if (!parsed) {
+    printMessage(kNotParsed, in);
+    return kExitFatal;
+  }
+  const PVInt32 inputCode = doc.GetOutputEncoding();
+  const bool known = pvDeclaredEncodingName(inputCode) != nullptr;
+  pvSetOutputEncoding(doc, wanted ? wanted->code : known ? inputCode : PVTextEncoder::kUtf8);
+
+  PVDocWriter::SetExportSettings(pvGetIniBool(u"export_doc_type_dec", true),
+                                 pvGetIniBool(u"export_sgml_dec", false));
+  int error = 0;
+  try {
+    if (!pvWriteDocumentFile(doc, pvNativePath(pvFromUtf8(out)), &error)) {
+      printMessage(kUnwritable, out + std::string(": ") + std::strerror(error));
+      return kExitFatal;
+    }
+  } catch (Failure* failure) {
+    const PVWChar* why = failure->GetDescription();
+    printMessage(kUnwritable, out + std::string(": ") + (why ? pvToUtf8(why) : std::string()));
+    pvSetFailure(nullptr);
+    return kExitFatal;
+  }
+  return errors ? kExitInputErrors : kExitClean;
+}
+
+}  // namespace
+
+int qnRoundtripCommand(int argc, char** argv) {
+  const char* files[2] = {nullptr, nullptr};
+  int fileCount = 0;
+  const CodeName* wanted = nullptr;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--encoding" && i + 1 < argc) {
+      wanted = findCode(argv[++i]);
+      if (!wanted) {
+        printMessage(kUnknownCode, argv[i]);
+        return kExitUsage;
+      }
+    } else if (arg.starts_with("--") || fileCount == 2) {
+      printMessage(kUsage);
+      return kExitUsage;
+    } else {
+      files[fileCount++] = argv[i];
+    }
+  }
+  if (fileCount != 2) {
+    printMessage(kUsage);
+    return kExitUsage;
+  }
+  return roundTrip(files[0], files[1], wanted);
+}
