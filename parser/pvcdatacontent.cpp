@@ -66,22 +66,8 @@ void handleEntityReference(ContentRun& run) {
   run.finish(false);
   PVEntityDef* entity = referenceGeneralEntity();
   if (!entity) return;
-  switch (entity->kind) {
-    case kEntitySubdoc:
-      sgmlFatalError(202, pvLoadMessage(8041));
-    case kEntityNdata:
-    case kEntityExternalCdata:
-    case kEntityExternalSdata:
-    case kEntityInternalCdata:
-    case kEntityInternalSdata:
-      if (gParserCallbacks.app.appDataEntity) gParserCallbacks.app.appDataEntity(entity);
-      entity->length = 0;
-      break;
-    case kEntityInternalPi:
-      sgmlFatalError(202, sgmlFormatAux(117, entity->name).c_str());
-    default:
-      break;
-  }
+  if (!deliverDataEntity(entity) && entity->kind == kEntityInternalPi)
+    sgmlFatalError(202, sgmlFormatAux(117, entity->name).c_str());
   openEntity(entity);
 }
 

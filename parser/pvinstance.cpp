@@ -82,25 +82,13 @@ void handleEntityReference() {
     setPendingEntity(entity);
     return;
   }
-  switch (entity->kind) {
-    case kEntitySubdoc: sgmlFatalError(202, pvLoadMessage(8041));
-    case kEntityNdata:
-    case kEntityExternalCdata:
-    case kEntityExternalSdata:
-    case kEntityInternalCdata:
-    case kEntityInternalSdata:
-      if (gParserCallbacks.app.appDataEntity) gParserCallbacks.app.appDataEntity(entity);
-      entity->length = 0;
-      break;
-    case kEntityInternalPi:
-      if (gParserCallbacks.app.appProcessingInstruction) {
-        std::u16string text(static_cast<const PVWChar*>(entity->text ? entity->text : u""),
-                            static_cast<std::size_t>(std::max(entity->length, 0)));
-        gParserCallbacks.app.appProcessingInstruction(text.c_str());
-      }
-      entity->length = 0;
-      break;
-    default: break;
+  if (!deliverDataEntity(entity) && entity->kind == kEntityInternalPi) {
+    if (gParserCallbacks.app.appProcessingInstruction) {
+      std::u16string text(static_cast<const PVWChar*>(entity->text ? entity->text : u""),
+                          static_cast<std::size_t>(std::max(entity->length, 0)));
+      gParserCallbacks.app.appProcessingInstruction(text.c_str());
+    }
+    entity->length = 0;
   }
   openEntity(entity);
 }
@@ -157,6 +145,14 @@ void readStartTagClose(ElementId element, bool* xmlEmptyElement) {
 }
 
 }  // namespace
+
+bool deliverDataEntity(PVEntityDef* entity) {
+  if (entity->kind == kEntitySubdoc) sgmlFatalError(202, pvLoadMessage(8041));
+  if (!isDataLikeEntity(entity->kind)) return false;
+  if (gParserCallbacks.app.appDataEntity) gParserCallbacks.app.appDataEntity(entity);
+  entity->length = 0;
+  return true;
+}
 
 void resetInstanceState() {
   gXmlEmptyElement = false;

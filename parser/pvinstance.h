@@ -62,6 +62,11 @@ void unreadMdo();
 
 ElementId readStartTag(bool* xmlEmptyElement);
 bool readEndTag(PVInt32 markupClass, bool implied);
+// A reference in content to a data entity (external NDATA, CDATA or SDATA,
+// internal CDATA or SDATA) is handed to the application, and the entity is
+// then opened with nothing to read; a SUBDOC reference ends the parse. True
+// when the entity was of such a kind.
+bool deliverDataEntity(PVEntityDef* entity);
 ElementId nextStartElement(bool* explicitStart);
 bool startNextElement(ElementId element, bool explicitStart);
 void parseElement(ElementId element, bool explicitStart);
