@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "base/pvxmlnamechars.h"
 
 #include <string_view>
 
@@ -9,6 +10,6 @@ inline constexpr std::u16string_view kPVXmlNamespace = u"http://www.w3.org/XML/1
 inline constexpr std::u16string_view kPVXmlnsNamespace = u"http://www.w3.org/2000/xmlns/";
 inline constexpr std::u16string_view kPVXsdNamespace = u"http://www.w3.org/2001/XMLSchema";
 
-// Whether the code unit may occur in an XML name (NameChar of XML 1.0, fifth
-// edition; surrogates count, so that names outside the BMP pass).
-bool pvIsXmlNameChar(PVWChar c);
+// Whether the code unit may occur in an XML name; surrogates count, so that
+// names outside the BMP pass.
+inline bool pvIsXmlNameChar(PVWChar c) { return isXmlNameChar(c) || (c >= 0xD800 && c <= 0xDFFF); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/pvxmlnamechars.h"
 #include "parser/pvparsertypes.h"
 
 #include <string>
@@ -107,10 +108,5 @@ inline bool isSgmlDigit(PVInt32 c) { return (sgmlCharClass(c) & kClassDigit) != 
 inline bool mayBeginMarkup(PVInt32 c) { return (sgmlCharClass(c) & kClassMarkupStart) != 0; }
 
 PVInt32 foldNameChar(PVInt32 c);
-bool isXmlNameStart(PVInt32 codePoint);
-bool isXmlNameChar(PVInt32 codePoint);
-bool isXmlLetter(PVInt32 codePoint);
-// Not a control character other than tab and line ends, a lone surrogate, U+FFFE or U+FFFF.
-bool isXmlCharacter(PVInt32 codePoint);
 // 1 for "YES", 0 for "NO"; anything else is fatal with the code.
 int readYesNo(PVInt32 errorCode);

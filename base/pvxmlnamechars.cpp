@@ -1,5 +1,5 @@
 // Character classes of XML names, one byte per UTF-16 code unit.
-#include "parser/pvsgmldecl.h"
+#include "base/pvxmlnamechars.h"
 
 #include <array>
 
