@@ -56,7 +56,8 @@ bool isDriveStart(View path) {
 
 // "\" made "/", then doubled slashes, "." and ".." segments resolved after
 // a leading "/" or "//", which stays.
-Text normalizeLocal(Text path) {
+Text normalizeLocal(View input) {
+  Text path(input);
   for (PVWChar& c : path)
     if (c == u'\\') c = u'/';
   std::size_t lead = 0;
