@@ -1,5 +1,7 @@
 #include "base/pvcharrefs.h"
 
+#include "base/pvcharentmap.h"
+
 #include "platform/text/pvprintf.h"
 
 #include <algorithm>
@@ -35,9 +37,19 @@ struct CharEntity {
   std::u16string name;
 };
 
-std::vector<CharEntity>& charEntityMap() {
-  static std::vector<CharEntity> map;
-  return map;
+struct CharEntityTable {
+  std::vector<CharEntity> entries;
+  bool set = false;  // unset until built; each look-up then tries to read the map
+};
+
+CharEntityTable& table() {
+  static CharEntityTable t;
+  return t;
+}
+
+const std::vector<CharEntity>& charEntityMap() {
+  if (!table().set) loadCharEntityMap();
+  return table().entries;
 }
 
 }  // namespace
@@ -120,8 +132,71 @@ const PVWChar* charEntityNameFor(PVInt32 code) {
 
 bool pvAddCharEntity(PVInt32 code, const PVWChar* name) {
   if (code < 1 || code > 0xFFFF || !name || !*name) return false;
-  charEntityMap().push_back({code, name});
+  table().entries.push_back({code, name});
+  table().set = true;
   return true;
 }
 
-void pvClearCharEntityMap() { charEntityMap().clear(); }
+void pvClearCharEntityMap() {
+  table().entries.clear();
+  table().set = true;
+}
+
+void pvResetCharEntityMap() {
+  table().entries.clear();
+  table().set = false;
+}
+
+namespace {
+
+class FunctionReader : public PVByteReader {
+public:
+  FunctionReader(PVNextByteFunction next, void* context) : next_(next), context_(context) {}
+  PVInt32 NextByte() override { return next_(context_); }
+
+private:
+  PVNextByteFunction next_;
+  void* context_;
+};
+
+}  // namespace
+
+PVInt32 pvDecodeUtf8Char(PVByteReader& reader) {
+  const PVInt32 a = reader.NextByte();
+  if (a < 0) return -1;
+  int more = 0;
+  PVInt32 value = a;
+  if (a >= 0xF0 && a <= 0xFF) {
+    more = 3;
+    value = a & 7;
+  } else if (a >= 0xE0) {
+    more = 2;
+    value = a & 0x0F;
+  } else if (a >= 0xC0) {
+    more = 1;
+    value = a & 0x1F;
+  }
+  for (int i = 0; i < more; ++i) {
+    const PVInt32 b = reader.NextByte();
+    if (b < 0) return -1;
+    value = (value << 6) | (b & 0x3F);
+  }
+  return value;
+}
+
+PVInt32 pvDecodeUtf8CharFrom(PVNextByteFunction nextByte, void* context) {
+  if (!nextByte) return -1;
+  FunctionReader reader(nextByte, context);
+  return pvDecodeUtf8Char(reader);
+}
+
+PVInt32 encodingChoiceOf(PVInt32 encodingCode) {
+  if (encodingCode >= 1 && encodingCode <= 3) return 0;
+  if (encodingCode >= 4 && encodingCode <= 6) return encodingCode - 3;
+  return -1;
+}
+
+PVInt32 encodingOfChoice(PVInt32 choice) {
+  constexpr PVInt32 kCodes[] = {2, 4, 5, 6};
+  return choice >= 0 && choice <= 3 ? kCodes[choice] : 0;
+}

@@ -44,11 +44,36 @@ PVInt32 predefinedEntityCode(const PVWChar* name, bool sgmlOnly);
 const PVWChar* pvEntityRefText(const PVWChar* name);
 
 // The character-entity map: entity names for characters, in file order.
-// Until the installation's map is read it is empty.
+// The first look-up reads the installation's map (base/pvcharentmap.h).
 // The code of a name in the map, 0 when it is not there.
 PVInt32 lookupCharEntity(const PVWChar* name);
 // The first name the map gives for a code, or null.
 const PVWChar* charEntityNameFor(PVInt32 code);
 // Appends an entry (codes 1-0xFFFF; others are refused with false).
 bool pvAddCharEntity(PVInt32 code, const PVWChar* name);
+// Empties the table (it stays set: look-ups find nothing and read no file).
 void pvClearCharEntityMap();
+// Unsets the table: the next look-up reads the map's file again.
+void pvResetCharEntityMap();
+
+// A source of bytes for the UTF-8 decoder: the next byte, negative at the end.
+class PVByteReader {
+public:
+  virtual ~PVByteReader() = default;
+  virtual PVInt32 NextByte() = 0;
+};
+using PVNextByteFunction = PVInt32 (*)(void* context);
+
+// The next character of UTF-8 bytes (continuation bytes are taken on trust;
+// four-byte forms give code points above 0xFFFF), -1 at the end, also when
+// the end cuts a character short.
+PVInt32 pvDecodeUtf8Char(PVByteReader& reader);
+// The same over a function; -1 for a null function.
+PVInt32 pvDecodeUtf8CharFrom(PVNextByteFunction nextByte, void* context);
+
+// Output encoding codes 1-6 and the four-way choice of encodings: 0 for the
+// single-byte codes 1-3, 1 UTF-8 (4), 2 UTF-16LE (5), 3 UTF-16BE (6); -1
+// for other codes.
+PVInt32 encodingChoiceOf(PVInt32 encodingCode);
+// 2 (ISO-8859-1) for choice 0, 4, 5 and 6 for choices 1-3, 0 otherwise.
+PVInt32 encodingOfChoice(PVInt32 choice);

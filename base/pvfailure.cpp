@@ -2,6 +2,7 @@
 
 #include "base/pvformat.h"
 #include "base/pvheap.h"
+#include "base/pviofailure.h"
 #include "base/pvmessages.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -96,6 +97,14 @@ void Failure::Report(void*) {
   pvSetFailure(nullptr);
   pvErrorBox(FormatReport());
   pvSetFailure(saved);
+}
+
+void pvDiscardFailure(Failure* failure) {
+  pvSetFailure(nullptr);
+  if (!failure || failure == &gDefaultFailure || failure == &gOutOfMemoryFailure || failure == &gIOFailure ||
+      failure == &gSignatureFailure)
+    return;
+  delete failure;
 }
 
 void pvThrowFailure(Failure* failure) {

@@ -55,6 +55,10 @@ void pvRethrowFailure();
 Failure* pvSetFailure(Failure* failure);
 // The current failure, else gDefaultFailure; never null.
 Failure* pvGetFailure();
+// Ends the handling of a caught failure that the caller recovers from: the
+// current failure is cleared and the failure deleted unless it is one of the
+// process-wide static failures.
+void pvDiscardFailure(Failure* failure);
 // Raises the out-of-memory failure when the pointer is null.
 [[noreturn]] void pvThrowOutOfMemory();
 template <class T>

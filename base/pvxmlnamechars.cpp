@@ -41,7 +41,8 @@ std::array<PVUInt8, 65536> buildTable() {
 
 PVUInt8 xmlClass(PVInt32 c) {
   static const std::array<PVUInt8, 65536> table = buildTable();
-  return c >= 0 && c <= 0xFFFF ? table[static_cast<std::size_t>(c)] : 0;
+  if (c >= 0 && c <= 0xFFFF) return table[static_cast<std::size_t>(c)];
+  return c >= 0x10000 && c <= 0xEFFFF ? kBaseChar | kNameChar : 0;
 }
 
 }  // namespace
@@ -52,5 +53,6 @@ bool isXmlNameChar(PVInt32 c) { return (xmlClass(c) & kNameChar) != 0; }
 
 bool isXmlCharacter(PVInt32 c) {
   if (c < 0x20) return c == 9 || c == 10 || c == 13;
+  if (c > 0x10FFFF) return false;
   return !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
 }

@@ -53,6 +53,9 @@ public:
   void RemoveAttrAt(PVUInt16 i);
   void SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDocType* doctype);
   bool HasIdValue(PVDocType* doctype, bool matchCase, const PVWChar* text) const;
+  // The specified declared attributes as name="value", separated by the
+  // separator; new heap string.
+  PVWChar* AttrListText(PVDocType* doctype, PVWChar separator) const;
 
 private:
   struct Entry {

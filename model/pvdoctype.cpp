@@ -1,5 +1,6 @@
 #include "model/pvdoctype.h"
 
+#include "model/pvcustomizationstores.h"
 #include "model/pvelementproperties.h"
 #include "model/pvprettyprintsettings.h"
 #include "model/pvtableroles.h"
@@ -46,12 +47,12 @@ std::u16string PrefixFromUri(std::u16string_view uri) {
 
 }  // namespace
 
-PVDocType::PVDocType() = default;
+PVDocType::PVDocType() : custom_(std::make_unique<PVCustomizationStores>()) {}
 PVDocType::~PVDocType() = default;
 
 // --- Neutral answers of the virtual operations --------------------------------
 
-PVContentMatcher* PVDocType::CreateContentMatcher(PVInt16, bool) { return nullptr; }
+PVModelMatcher* PVDocType::CreateContentMatcher(PVInt16, PVValidator*) { return nullptr; }
 bool PVDocType::IsGlobalElement(PVInt16) const { return true; }
 PVInt32 PVDocType::GetLocalElementCount(PVInt16) const { return 0; }
 PVInt16 PVDocType::GetLocalElementId(PVInt16, PVInt32) const { return kPVNoElement; }
@@ -320,6 +321,7 @@ void PVDocType::ResetCustomization() {
   indentAmount_ = 2;
   maxLineLength_ = 80;
   noPrettyPrinting_ = false;
+  custom_->Reset();
 }
 
 // --- Element properties ---------------------------------------------------------------

@@ -10,11 +10,21 @@
 #include <utility>
 #include <vector>
 
-class PVContentMatcher;
+class PVChangeList;
+class PVListElementEntry;
+class PVModelMatcher;
 class PVNode;
+class PVReplacement;
+class PVSelector;
 class PVQName;
 class PVStringList;
+class PVValidator;
+struct PVCustomizationStores;
 struct PVElementProperties;
+struct PVImageEntry;
+struct PVInsertScriptEntry;
+struct PVOcxReplacementData;
+struct PVQftReplacementData;
 struct PVPrettyPrintSettings;
 struct PVTableAttrIds;
 struct PVTableElementIds;
@@ -83,8 +93,8 @@ public:
   ~PVDocType() override;
 
   // --- Virtual operations ---------------------------------------------------
-  // A new matcher over the element's content model, or null.
-  virtual PVContentMatcher* CreateContentMatcher(PVInt16 id, bool flag);
+  // A new matcher over the element's content model (the caller owns it), or null.
+  virtual PVModelMatcher* CreateContentMatcher(PVInt16 id, PVValidator* validator);
   virtual PVInt32 GetKind() const = 0;
 
   virtual bool IsGlobalElement(PVInt16 id) const;
@@ -222,6 +232,90 @@ public:
   // The record of a valid element id, made when missing; null for other ids.
   PVElementProperties* MakeElementProperties(PVInt16 id);
   const PVWChar* GetShortDescription(PVInt16 id) const;
+  // The short description, else the element name.
+  const PVWChar* GetShortDescriptionOrName(PVInt16 id) const;
+  const PVWChar* GetLongDescriptionOrName(PVInt16 id) const;
+  const PVWChar* GetTagColor(PVInt16 id) const;
+  bool IsHiddenInNormalView(PVInt16 id) const;
+  // A fresh record takes the texts and the flag, then stops being fresh;
+  // preserveSpace adds the selector's name to the preserve-space set each time.
+  void SetElementProperties(const PVSelector& selector, const PVWChar* shortDescription,
+                            const PVWChar* longDescription, const PVWChar* tagColor,
+                            bool preserveSpace, bool hidden);
+  // Run at the start of each ElementPropertiesList.
+  void MakePropertiesFresh();
+
+  // --- Customization data (filled by the customization reader) -----------------------
+  // The Add operations take the selector; entries whose element is unknown are
+  // dropped where the operation says the element must exist.
+  void AddFollowedBy(PVSelector selector, const PVQName& followedByName);
+  void AddTemplate(PVSelector selector, const PVWChar* text);
+  void AddInsertScript(PVSelector selector, const PVWChar* script, const PVWChar* lang);
+  void AddParagraph(PVSelector selector);
+  void AddListElement(PVInt32 kind, PVSelector selector, const PVQName& firstPart,
+                      const PVQName& secondPart);
+  void AddImage(PVSelector selector, const PVWChar* source, const PVWChar* source2,
+                const PVWChar* height, const PVWChar* width, const PVWChar* altText,
+                bool matchCase);
+  // An empty change list, owned by the document type, for the reader to fill.
+  PVChangeList* AddChangeList();
+  void AddOcxReplacement(PVSelector selector, PVOcxReplacementData data, bool automation);
+  void AddQftReplacement(PVSelector selector, PVQftReplacementData data);
+  void SetBoldElement(const PVQName& name);
+  void SetItalicElement(const PVQName& name);
+  void SetUnderlineElement(const PVQName& name);
+  void AddMacroElement(const PVQName& name, const PVWChar* macroName);
+
+  // The element to insert after the node's element, -1 when none.
+  PVInt16 FindFollowedBy(const PVNode* node) const;
+  // A parentId of -1 accepts every template of the element.
+  const PVWChar* FindTemplate(PVInt16 elementId, PVInt16 parentId) const;
+  // Without a node the first entry of the name; with one the entry that fits its context.
+  const PVInsertScriptEntry* FindInsertScript(const PVQName& name, const PVNode* node) const;
+  const PVImageEntry* FindImage(const PVNode* node) const;
+  bool IsImageElement(const PVNode* node) const;
+  // The element ids offered for the node, null when no change list applies.
+  const std::vector<PVInt16>* FindChangeList(const PVNode* node) const;
+  // The replacement for the node's element after previous (null: from the start).
+  PVReplacement* FindReplacement(const PVNode* node, const PVReplacement* previous,
+                                 PVInt32 runMode, PVInt32 displayStyle) const;
+
+  // Paragraph walks: 0xFFFF (-1) at the end; one cursor per document type.
+  PVInt16 FirstListedChild(const PVNode* node);
+  PVInt16 NextListedChild(const PVNode* node);
+  PVInt16 FirstListedEntry();
+  PVInt16 NextListedEntry();
+  bool IsParagraphElement(PVInt16 id) const;
+
+  // List elements; kind 3 means any kind in the walks.
+  const PVListElementEntry* FirstListElement(PVInt32 kind);
+  const PVListElementEntry* NextListElement(PVInt32 kind);
+  const PVListElementEntry* FindListElement(PVInt16 listId) const;
+  bool IsListElementOfKind(PVInt16 id, PVInt32 kind) const;
+  bool IsBulletedList(PVInt16 id) const { return IsListElementOfKind(id, 0); }
+  bool IsNumberedList(PVInt16 id) const { return IsListElementOfKind(id, 1); }
+  bool IsBulletedOrNumberedList(PVInt16 id) const;
+  PVInt16 FirstListElementId(PVInt32 kind) const;
+  bool IsListItemOf(PVInt16 id, PVInt32 kind) const;
+  bool IsListHeaderOf(PVInt16 id, PVInt32 kind) const;
+  bool IsDefinitionTerm(PVInt16 id) const;
+  bool IsDefinitionDefinition(PVInt16 id) const;
+  bool IsAnyListPart(PVInt16 id) const;
+  PVInt16 ListItemElementFor(PVInt16 id) const;
+  PVInt16 ListHeaderElementFor(PVInt16 id) const;
+  PVInt16 DefinitionDefinitionFor(PVInt16 id) const;
+  PVInt16 FirstBulletedListId() const { return FirstListElementId(0); }
+  PVInt16 DefinitionTermId() const;
+  PVInt16 DefinitionDefinitionId() const;
+
+  const PVQName& GetBoldElement() const;
+  const PVQName& GetItalicElement() const;
+  const PVQName& GetUnderlineElement() const;
+  // The name registered under that macro (exact comparison), null when none.
+  const PVQName* FindMacroElement(const PVWChar* macroName) const;
+
+  // Everything the customization reader filled, for the writer.
+  const PVCustomizationStores& GetCustomization() const { return *custom_; }
 
   // --- Table caches -----------------------------------------------------------------
   // Built on first use and kept for the life of the document type.
@@ -250,6 +344,7 @@ private:
   std::array<std::vector<std::u16string>, kPVPrettyPrintListCount> prettyPrintLists_;
   std::vector<std::u16string> preserveSpaceNames_;  // parallel to preserveSpaceIds_
   std::vector<std::unique_ptr<PVElementProperties>> elementProperties_;  // by element id
+  std::unique_ptr<PVCustomizationStores> custom_;
   std::unique_ptr<PVTableElementIds> tableElementIds_;
   std::unique_ptr<PVTableAttrIds> tableAttrIds_;
   bool wellFormedOnly_ = false;

@@ -14,6 +14,7 @@
 #include "model/pvrulesregistry.h"
 #include "model/pvspan.h"
 #include "model/pvvalidationerrors.h"
+#include "model/pvvalidator.h"
 #include "platform/text/pvcase.h"
 
 namespace {
@@ -74,7 +75,10 @@ PVDocument::PVDocument(PVRules* rules) {
   SetRules(rules);
 }
 
-void PVDocument::Init() { root_ = std::make_unique<PVDocRoot>(this); }
+void PVDocument::Init() {
+  root_ = std::make_unique<PVDocRoot>(this);
+  validator_ = std::make_unique<PVValidator>(GetDocType());
+}
 
 std::unique_ptr<PVDocument> PVDocument::PVDocumentCopy(const PVDocument& source) {
   return std::unique_ptr<PVDocument>(new PVDocument(source, CopyTag{}));
@@ -142,6 +146,7 @@ void PVDocument::SetRules(PVRules* rules) {
   if (!rules_) return;
   entities_.LinkDocTypeSets();
   paramEntities_.SetParentNames(&rules_->GetParamEntityNames());
+  validator_->SetDocType(rules_->GetDocType());
   if (rules_->IsWellFormedOnly()) wellFormed_ = true;
 }
 
@@ -150,6 +155,7 @@ void PVDocument::ReleaseRules() {
   PVRules* rules = rules_;
   rules_ = nullptr;
   paramEntities_.SetParentNames(nullptr);
+  if (validator_) validator_->SetDocType(nullptr);
   pvRulesRegistry().Release(rules);
 }
 

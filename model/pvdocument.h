@@ -11,12 +11,14 @@
 class PVDocRoot;
 class PVDocType;
 class PVElement;
+class PVElementNameProvider;
 class PVNode;
 class PVRules;
 class PVSpan;
 class PVStream;
 class PVTextSink;
 class PVValidationErrors;
+class PVValidator;
 
 // One document: it owns the node tree (through its root), its own copies of
 // the entity tables, the DOCTYPE identifiers, the prolog items, the
@@ -55,6 +57,8 @@ public:
 
   // --- Rules ----------------------------------------------------------------------
   PVRules* GetRules() const { return rules_; }
+  // The document's own validator, pointed at its rules' document type.
+  PVValidator& GetValidator() const { return *validator_; }
   // The rules' document type, or null without rules.
   PVDocType* GetDocType() const;
   // Attaches rules: takes one use of them (giving back any earlier rules),
@@ -155,6 +159,19 @@ public:
   using LimitReporter = void (*)(PVInt32 message, PVInt32 code, bool fatal);
   static void SetLimitReporter(LimitReporter reporter);
 
+  // --- Validation ----------------------------------------------------------------------------
+  // Checks the document, or the markup under the span, against its document
+  // type by running the parser over the tree's own markup; true when valid.
+  // A document in well-formed mode is valid without a run. path names the
+  // positions of messages; keepMessages keeps earlier messages and runs
+  // quietly; names (may be null) gives element names for messages.
+  bool Validate(const PVWChar* path, bool keepMessages, const PVSpan* span, PVElementNameProvider* names,
+                bool quiet);
+  // The run itself lives on the parser side, which installs it.
+  using ValidationRun = bool (*)(PVDocument& document, const PVWChar* path, bool keepMessages,
+                                 const PVSpan* span, PVElementNameProvider* names, bool quiet);
+  static void SetValidationRun(ValidationRun run);
+
   static constexpr PVInt32 kMessageLimit = 30;
   static constexpr std::size_t kMessageTextLimit = 1024;
 
@@ -168,6 +185,7 @@ private:
   void CountUsesIn(PVNode* node, bool use);
 
   std::unique_ptr<PVDocRoot> root_;
+  std::unique_ptr<PVValidator> validator_;
   PVRules* rules_ = nullptr;  // one counted use held in the registry
   PVEntityTable entities_;
   PVParamEntityTable paramEntities_;
@@ -191,4 +209,29 @@ private:
   PVInt32 outputEncoding_ = 0;
   bool byteOrderMark_ = false;
   bool xml_ = true;
+
+public:
+  // --- Typing run (pvdocumenttyping.cpp) -----------------------------------------------
+  // One stretch of typed characters at a moving position in one node.
+  void BeginTyping(PVNode* node, PVUInt32 offset);
+  // Inserts the character at the position; false (with the warning beep)
+  // for white space as the first character of a processing instruction.
+  bool TypeChar(PVWChar c);
+  // Removes the character before the position and returns it; *inRun says
+  // whether it was typed in this run (0 when it lay before the run start).
+  // 0 when there is nothing before the position.
+  PVWChar UntypeChar(PVInt32* inRun);
+  void EndTyping();
+  PVNode* GetTypingNode() const { return typing_.node; }
+  PVUInt32 GetTypingPosition() const { return typing_.position; }
+  PVUInt32 GetTypedCount() const { return typing_.count; }
+
+private:
+  struct TypingRun {
+    PVNode* node = nullptr;  // not owned
+    PVUInt32 position = 0;
+    PVUInt32 runStart = 0;
+    PVUInt32 count = 0;
+  };
+  TypingRun typing_;
 };

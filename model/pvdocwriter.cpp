@@ -98,7 +98,6 @@ void PVDocWriter::VisitEntityRef(PVNode* node) { output_->WriteReference(node); 
 void PVDocWriter::VisitCharRef(PVNode* node) { output_->WriteCharRef(node); }
 void PVDocWriter::VisitComment(PVNode* node) { WriteNode(node); }
 void PVDocWriter::VisitPI(PVNode* node) { output_->WritePI(node); }
-void PVDocWriter::VisitMarkedSection(PVNode* node) { WriteNode(node); }
 
 void PVDocWriter::WriteRun(PVNode* node, PVUInt32 start, PVUInt32 count) {
   const PVWChar* text = static_cast<PVContentNode*>(node)->GetText();

@@ -3,6 +3,8 @@
 #include "model/pvnodevisitor.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class PVStream;
 
@@ -45,6 +47,10 @@ public:
   void VisitText(PVNode* node, PVUInt32 start, PVUInt32 count) override;
   void VisitChar(PVNode* node, PVUInt32 position) override;
   void VisitElementContentText(PVNode* node, PVUInt32 start, PVUInt32 count) override;
+  // Revision marks as change-mark instructions (pvdocwritermarks.cpp).
+  void VisitInsertion(PVRevisionMark* mark, PVUInt32 runEnd) override;
+  void VisitDeletion(PVRevisionMark* mark) override;
+  void WriteDeletionMark(PVRevisionMark* mark, PVInt32 position);
 
 protected:
   virtual std::unique_ptr<PVMarkupOutput> CreateOutput(PVNode* container);
@@ -61,4 +67,8 @@ private:
   bool raw_ = false;
   bool fragment_ = false;
   PVNode* firstElement_ = nullptr;  // the first element written (fragments)
+  // Marks met inside a CDATA section with their character positions there,
+  // written after the section's end (pvdocwritermarks.cpp).
+  std::vector<std::pair<PVRevisionMark*, PVInt32>> deferred_;
+  void FlushDeferredMarks();
 };

@@ -3,7 +3,9 @@
 #include "base/pvheap.h"
 #include "base/pvqname.h"
 #include "base/pvstream.h"
+#include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
+#include "model/pvdocument.h"
 #include "model/pvextraattrs.h"
 #include "model/pvnodefilter.h"
 
@@ -78,7 +80,30 @@ PVExtraAttrs& PVElement::EnsureExtra() {
   return *extra_;
 }
 
-PVExtraAttrs* PVElement::GetExtraAttrs() { return extra_.get(); }
+PVExtraAttrs* PVElement::GetExtraAttrs() {
+  MergeHolderDeclarations();
+  return extra_.get();
+}
+
+// The root element takes the namespace declarations and schema locations of
+// the document's schema-location holder when it has none of its own: the
+// holder's entries first, then its own (placed after them).
+void PVElement::MergeHolderDeclarations() {
+  constexpr PVUInt32 kHolderClasses = PVExtraAttrs::kDefaultNamespace | PVExtraAttrs::kPrefixedNamespace |
+                                      PVExtraAttrs::kXsiSchemaLocation | PVExtraAttrs::kXsiNoNamespaceSchemaLocation;
+  const PVNode* parent = GetParent();
+  if (!parent || parent->GetKind() != kKindDocRoot) return;
+  const PVDocument* document = static_cast<const PVDocRoot*>(parent)->GetDocument();
+  const PVElement* holder = document ? document->PeekNamespaceHolder() : nullptr;
+  const PVExtraAttrs* from = holder && holder != this ? holder->PeekExtraAttrs() : nullptr;
+  if (!from || !from->HasClass(kHolderClasses) || (extra_ && extra_->HasClass(kHolderClasses))) return;
+  auto merged = std::make_unique<PVExtraAttrs>();
+  for (int i = 0; i < from->GetCount(); ++i)
+    if (from->GetClass(i) & kHolderClasses) merged->AddFrom(*from, i, PVUInt32(merged->GetCount()));
+  const auto taken = PVUInt32(merged->GetCount());
+  for (int i = 0; extra_ && i < extra_->GetCount(); ++i) merged->AddFrom(*extra_, i, extra_->GetPosition(i) + taken);
+  extra_ = std::move(merged);
+}
 
 void PVElement::SetExtraAttrs(PVExtraAttrs* extra) { extra_.reset(extra); }
 

@@ -52,11 +52,31 @@ public:
   // Declares a prefix for the URI on this element and returns it.
   const PVWChar* DeclarePrefix(const PVWChar* uri, PVDocType* doctype, const PVWChar* proposed);
   void RemoveNamespaceDecls();
+  // The declarations (classes 1 and 2) of this element and its ancestors,
+  // nearest first: the default one once, a prefixed one once per prefix.
+  void NamespaceDeclsInScope(PVExtraAttrs& out) const;
+  // The element type's name; under a compiled DTD the part after the first ":".
+  const PVWChar* GetQualifiedElementName(PVDocType* doctype) const;
+
+  // ---- Attribute texts ----
+  // Every attribute in start-tag order as name="value" (apostrophes when the
+  // value holds a double quote), separated by the separator. The answer lies
+  // in a buffer shared with NamespaceDeclsText, valid until the next call.
+  const PVWChar* FormatAttrList(PVDocType* doctype, PVWChar separator);
+  // The declarations in scope that this element does not carry itself, as
+  // FormatAttrList writes them, separated by a space; in the shared buffer.
+  const PVWChar* NamespaceDeclsText(PVDocType* doctype) const;
+  // The element type's fixed attributes with their values; new heap string.
+  PVWChar* FixedAttrsText(PVDocType* doctype, PVWChar separator) const;
+  // The fixed attributes (when asked), then the label and the specified
+  // declared attributes, one a line; new heap string.
+  PVWChar* AttrSummary(PVDocType* doctype, const PVWChar* label, bool withFixed) const;
 
 protected:
   PVExtraAttrs* MutableExtra() { return extra_.get(); }
   PVExtraAttrs& EnsureExtra();
   void ExchangeExtra(PVElement& other) { extra_.swap(other.extra_); }
+  void MergeHolderDeclarations();
 
 private:
   PVInt16 elementId_;

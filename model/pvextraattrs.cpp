@@ -1,10 +1,14 @@
 #include "model/pvextraattrs.h"
 
-#include <string_view>
+#include <algorithm>
+#include <string>
 
 namespace {
 
-std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+std::u16string_view localOf(std::u16string_view name) {
+  const std::size_t colon = name.find(u':');
+  return colon == std::u16string_view::npos ? name : name.substr(colon + 1);
+}
 
 }  // namespace
 
@@ -25,22 +29,28 @@ const PVWChar* PVExtraAttrs::NamespaceOfClass(PVUInt32 classBits) {
 }
 
 const PVWChar* PVExtraAttrs::GetLocalName(int i) const {
-  const std::u16string& name = entries_[std::size_t(i)].name;
-  const std::size_t colon = name.find(u':');
-  return colon == std::u16string::npos ? name.c_str() : name.c_str() + colon + 1;
+  const std::u16string_view name = GetName(i);
+  return GetName(i) + (name.size() - localOf(name).size());
 }
 
-const PVWChar* PVExtraAttrs::GetClassNamespace(int i) const { return NamespaceOfClass(GetClass(i)); }
+int PVExtraAttrs::FindByName(std::u16string_view qualifiedName) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (qualifiedName == GetName(i)) return i;
+  return -1;
+}
 
-int PVExtraAttrs::FindByName(const PVWChar* qualifiedName) const {
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].name == view(qualifiedName)) return int(i);
+int PVExtraAttrs::FindByNamespace(std::u16string_view namespaceName, std::u16string_view localName) const {
+  for (int i = 0; i < GetCount(); ++i) {
+    if (localName != GetLocalName(i)) continue;
+    const PVWChar* ns = GetClassNamespace(i);
+    if (ns ? namespaceName == ns : namespaceName.empty()) return i;
+  }
   return -1;
 }
 
 int PVExtraAttrs::FindByClass(PVUInt32 classBits, const PVWChar* localName) const {
   for (int i = 0; i < GetCount(); ++i)
-    if (GetClass(i) == classBits && (!localName || view(GetLocalName(i)) == view(localName))) return i;
+    if (GetClass(i) == classBits && (!localName || std::u16string_view(localName) == GetLocalName(i))) return i;
   return -1;
 }
 
@@ -49,43 +59,92 @@ const PVWChar* PVExtraAttrs::ValueOfClass(PVUInt32 classBits, const PVWChar* loc
   return i < 0 ? nullptr : GetValue(i);
 }
 
-const PVWChar* PVExtraAttrs::NamespaceOfPrefix(const PVWChar* prefix, PVUInt32 length) const {
+const PVWChar* PVExtraAttrs::NamespaceOfPrefix(const PVWChar* prefix, std::size_t length) const {
   if (length == 0) return ValueOfClass(kDefaultNamespace, nullptr);
   const std::u16string_view wanted(prefix, length);
   for (int i = 0; i < GetCount(); ++i)
-    if (GetClass(i) == kPrefixedNamespace && view(GetLocalName(i)) == wanted) return GetValue(i);
+    if (GetClass(i) == kPrefixedNamespace && wanted == GetLocalName(i)) return GetValue(i);
   return nullptr;
 }
 
+const PVWChar* PVExtraAttrs::NamespaceOfQName(std::u16string_view qualifiedName) const {
+  const std::size_t colon = qualifiedName.find(u':');
+  if (colon == std::u16string_view::npos) return NamespaceOfPrefix(nullptr, 0);
+  return NamespaceOfPrefix(qualifiedName.data(), colon);
+}
+
 const PVWChar* PVExtraAttrs::PrefixOfNamespace(const PVWChar* uri, bool noDefault) const {
+  if (!uri) return nullptr;
+  const std::u16string_view wanted(uri);
   for (int i = 0; i < GetCount(); ++i)
-    if (GetClass(i) == kPrefixedNamespace && view(GetValue(i)) == view(uri)) return GetLocalName(i);
+    if (GetClass(i) == kPrefixedNamespace && wanted == GetValue(i)) return GetLocalName(i);
   if (!noDefault)
     for (int i = 0; i < GetCount(); ++i)
-      if (GetClass(i) == kDefaultNamespace && view(GetValue(i)) == view(uri)) return u"";
+      if (GetClass(i) == kDefaultNamespace && wanted == GetValue(i)) return u"";
   return nullptr;
 }
 
 bool PVExtraAttrs::HasClass(PVUInt32 mask) const {
-  for (const Entry& e : entries_)
-    if (e.classBits & mask) return true;
-  return false;
+  return std::any_of(entries_.begin(), entries_.end(), [mask](const Entry& e) { return (e.classBits & mask) != 0; });
 }
 
-void PVExtraAttrs::Add(PVUInt32 classBits, const PVWChar* name, const PVWChar* value, PVUInt32 position) {
-  entries_.push_back({classBits, position, std::u16string(view(name)), std::u16string(view(value))});
+PVUInt32 PVExtraAttrs::AppendText(std::u16string_view text) {
+  const std::size_t needed = pool_.size() + text.size() + 1;
+  if (needed > pool_.capacity())
+    pool_.reserve(pool_.empty() ? std::max<std::size_t>(180, needed) : 2 * pool_.size() + text.size() + 1);
+  const auto offset = PVUInt32(pool_.size());
+  pool_.insert(pool_.end(), text.begin(), text.end());
+  pool_.push_back(0);
+  return offset;
 }
 
-void PVExtraAttrs::AddFrom(const PVExtraAttrs& other, int i, PVUInt32 position) {
-  Add(other.GetClass(i), other.GetName(i), other.GetValue(i), position);
+bool PVExtraAttrs::Add(PVUInt32 classBits, std::u16string_view name, std::u16string_view value, PVUInt32 position) {
+  if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.empty() ? 7 : 2 * entries_.size());
+  // The texts may lie in this list's own pool, which the appends reallocate.
+  const std::u16string ownName(name), ownValue(value);
+  Entry entry{classBits, position, 0, 0};
+  entry.name = AppendText(ownName);
+  entry.value = AppendText(ownValue);
+  entries_.push_back(entry);
+  return true;
 }
 
-void PVExtraAttrs::SetValue(int i, const PVWChar* value) { entries_[std::size_t(i)].value = view(value); }
+bool PVExtraAttrs::AddFrom(const PVExtraAttrs& other, int i, PVUInt32 position) {
+  return Add(other.GetClass(i), other.GetName(i), other.GetValue(i), position);
+}
+
+void PVExtraAttrs::Repack(int replacedIndex, std::u16string_view replacement) {
+  // The replacement may point into the old pool: copy it before the pool goes.
+  const std::u16string replacementCopy(replacement);
+  const std::vector<PVWChar> old = std::move(pool_);
+  pool_.clear();
+  for (int i = 0; i < GetCount(); ++i) {
+    Entry& entry = entries_[std::size_t(i)];
+    entry.name = AppendText(old.data() + entry.name);
+    entry.value = AppendText(i == replacedIndex ? std::u16string_view(replacementCopy)
+                                                : std::u16string_view(old.data() + entry.value));
+  }
+}
+
+void PVExtraAttrs::SetValue(int i, std::u16string_view value) {
+  const std::u16string_view current = GetValue(i);
+  if (current.size() == value.size()) {
+    std::copy(value.begin(), value.end(), pool_.begin() + entries_[std::size_t(i)].value);
+    return;
+  }
+  Repack(i, value);
+}
 
 void PVExtraAttrs::RemoveAt(int i) {
   entries_.erase(entries_.begin() + i);
   for (std::size_t k = std::size_t(i); k < entries_.size(); ++k)
     if (entries_[k].position) --entries_[k].position;
+  if (entries_.empty()) {
+    entries_ = {};
+    pool_ = {};
+    return;
+  }
+  Repack(-1, {});
 }
 
 void PVExtraAttrs::ShiftPositions(PVUInt32 position) {

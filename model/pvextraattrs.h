@@ -2,13 +2,17 @@
 
 #include "base/pvtypes.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
+
+struct XmlAttrList;  // the parser's attribute list of a start tag
 
 // The attributes of a start tag that no document type declares but that
 // namespace processing knows: namespace declarations, the XML Schema instance
 // attributes and the vendor attributes. Each entry keeps its class bit, its
-// position among the start tag's attributes, its name and its value.
+// position among the start tag's attributes and the offsets of its name and
+// value in one text pool (both 0-terminated). Kept by element nodes and by
+// the parser's element scope stack.
 class PVExtraAttrs {
 public:
   enum Class : PVUInt32 {
@@ -20,32 +24,45 @@ public:
     kXsiNoNamespaceSchemaLocation = 32,
     kVendor = 64,
   };
+  static constexpr PVUInt32 kAllClasses = 127;
+
+  // Built by the parser (parser/pvextraattrs.cpp): null when no attribute of
+  // the list has a class in the mask. Positions skip the classified
+  // attributes left out, so they count the element's own attributes.
+  static PVExtraAttrs* FromStartTag(const XmlAttrList* list, PVUInt32 mask);
+  static bool StartTagHasClass(const XmlAttrList* list, PVUInt32 mask);
 
   int GetCount() const { return int(entries_.size()); }
   PVUInt32 GetClass(int i) const { return entries_[std::size_t(i)].classBits; }
   PVUInt32 GetPosition(int i) const { return entries_[std::size_t(i)].position; }
-  const PVWChar* GetName(int i) const { return entries_[std::size_t(i)].name.c_str(); }
-  const PVWChar* GetValue(int i) const { return entries_[std::size_t(i)].value.c_str(); }
+  const PVWChar* GetName(int i) const { return pool_.data() + entries_[std::size_t(i)].name; }
+  const PVWChar* GetValue(int i) const { return pool_.data() + entries_[std::size_t(i)].value; }
   // The text after the first ":", or the whole name.
   const PVWChar* GetLocalName(int i) const;
   // The namespace of the entry's class, or null.
-  const PVWChar* GetClassNamespace(int i) const;
+  const PVWChar* GetClassNamespace(int i) const { return NamespaceOfClass(GetClass(i)); }
 
-  int FindByName(const PVWChar* qualifiedName) const;
+  int FindByName(std::u16string_view qualifiedName) const;
+  // An entry without class namespace matches an empty namespace.
+  int FindByNamespace(std::u16string_view namespaceName, std::u16string_view localName) const;
+  // A null local name matches any.
   int FindByClass(PVUInt32 classBits, const PVWChar* localName) const;
   const PVWChar* ValueOfClass(PVUInt32 classBits, const PVWChar* localName) const;
-  // An empty prefix asks for the default namespace.
-  const PVWChar* NamespaceOfPrefix(const PVWChar* prefix, PVUInt32 length) const;
+  // Length 0 asks for the default namespace.
+  const PVWChar* NamespaceOfPrefix(const PVWChar* prefix, std::size_t length) const;
+  // The prefix is the text before ":" (none: the default namespace).
+  const PVWChar* NamespaceOfQName(std::u16string_view qualifiedName) const;
+  // The prefix bound to a namespace; "" for the default namespace unless noDefault.
   const PVWChar* PrefixOfNamespace(const PVWChar* uri, bool noDefault) const;
   bool HasClass(PVUInt32 mask) const;
 
-  void Add(PVUInt32 classBits, const PVWChar* name, const PVWChar* value, PVUInt32 position);
-  void AddFrom(const PVExtraAttrs& other, int i, PVUInt32 position);
-  void SetValue(int i, const PVWChar* value);
+  bool Add(PVUInt32 classBits, std::u16string_view name, std::u16string_view value, PVUInt32 position);
+  bool AddFrom(const PVExtraAttrs& other, int i, PVUInt32 position);
+  void SetValue(int i, std::u16string_view value);
   // Later entries move down one place and their positions decrease by 1.
   void RemoveAt(int i);
+  // For the removal of the element's own attribute at that position.
   void ShiftPositions(PVUInt32 position);
-  void SetPosition(int i, PVUInt32 position) { entries_[std::size_t(i)].position = position; }
 
   // The namespace that a class of entries stands for, or null.
   static const PVWChar* NamespaceOfClass(PVUInt32 classBits);
@@ -54,13 +71,18 @@ private:
   struct Entry {
     PVUInt32 classBits;
     PVUInt32 position;
-    std::u16string name;
-    std::u16string value;
+    PVUInt32 name;   // offsets into pool_
+    PVUInt32 value;
   };
+  PVUInt32 AppendText(std::u16string_view text);
+  // Rebuilds the pool in entry order, with a replacement value for one entry.
+  void Repack(int replacedIndex, std::u16string_view replacement);
+
   std::vector<Entry> entries_;
+  std::vector<PVWChar> pool_;
 };
 
-// Namespace names the document model compares with.
+// Namespace names the document model and the parser compare with.
 inline constexpr const PVWChar* kXmlNamespace = u"http://www.w3.org/XML/1998/namespace";
 inline constexpr const PVWChar* kXmlnsNamespace = u"http://www.w3.org/2000/xmlns/";
 inline constexpr const PVWChar* kXsiNamespace = u"http://www.w3.org/2001/XMLSchema-instance";

@@ -4,6 +4,8 @@
 #include "base/pvstream.h"
 #include "base/pvwcs.h"
 #include "model/pvdoctype.h"
+#include "model/pvmarkedsectionstatus.h"
+#include "model/pvparamentitytable.h"
 
 #include <new>
 #include <string>
@@ -21,6 +23,31 @@ constexpr Keyword kKeywords[] = {
     {PVMarkedSectionNode::kCData, u"CDATA"},     {PVMarkedSectionNode::kInclude, u"INCLUDE"},
     {PVMarkedSectionNode::kTemp, u"TEMP"},
 };
+
+std::u16string keywords(PVUInt16 bits) {
+  std::u16string text;
+  for (const Keyword& k : kKeywords)
+    if (bits & k.bit) {
+      text += k.text;
+      text += u' ';
+    }
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+std::u16string entityList(const std::vector<PVUInt16>& ids, const PVParamEntityTable* table, PVWChar open,
+                          PVWChar close) {
+  std::u16string text;
+  for (PVUInt16 id : ids) {
+    if (!table || !table->IsValidId(id)) continue;
+    text += open;
+    text += table->NameOf(id);
+    text += close;
+    text += u' ';
+  }
+  if (!text.empty()) text.pop_back();
+  return text;
+}
 
 }  // namespace
 
@@ -69,15 +96,35 @@ PVUInt16 PVMarkedSectionNode::ResolveStatus(PVUInt16 bits) {
 }
 
 PVWChar* PVMarkedSectionNode::KeywordText(bool effective) const {
-  const PVUInt16 bits = effective ? effectiveStatus_ : ownStatus_;
-  std::u16string text;
-  for (const Keyword& k : kKeywords)
-    if (bits & k.bit) {
-      text += k.text;
-      text += u' ';
-    }
-  if (!text.empty()) text.pop_back();
-  return pvCheckAlloc(pvWcsDup(text.c_str()));
+  return pvCheckAlloc(pvWcsDup(keywords(effective ? effectiveStatus_ : ownStatus_).c_str()));
+}
+
+// An entity with a replacement text switches by the keywords in it; one made
+// a status entity (no text of its own) by the status it carries.
+PVUInt16 PVMarkedSectionNode::GetEffectiveStatus(const PVParamEntityTable* table) {
+  PVUInt16 bits = ownStatus_;
+  for (PVUInt16 id : entityIds_) {
+    if (!table || !table->IsValidId(id)) continue;
+    if (table->HasText(id))
+      bits |= PVMarkedSectionStatus::Parse(table->GetText(id));
+    else
+      bits |= table->GetStatusFlags(id);
+  }
+  effectiveStatus_ = ResolveStatus(bits);
+  return effectiveStatus_;
+}
+
+PVWChar* PVMarkedSectionNode::EntityListText(const PVParamEntityTable* table, PVWChar open, PVWChar close) const {
+  return pvCheckAlloc(pvWcsDup(entityList(entityIds_, table, open, close).c_str()));
+}
+
+const PVWChar* PVMarkedSectionNode::DisplayText(const PVParamEntityTable* table, PVWChar open,
+                                                PVWChar close) const {
+  static std::u16string buffer;
+  const std::u16string entities = entityList(entityIds_, table, open, close);
+  buffer = keywords(effectiveStatus_) + u" (" + keywords(ownStatus_) + (entities.empty() ? u"" : u" ") + entities +
+           u")";
+  return buffer.c_str();
 }
 
 bool PVNode::IsIgnoredSection() const {

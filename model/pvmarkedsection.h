@@ -32,6 +32,15 @@ public:
   PVMarkedSectionNode* CopyEmpty() const;
   // The keywords of the own or the effective status; new heap string.
   PVWChar* KeywordText(bool effective) const;
+  // Own status plus the keywords of the listed parameter entities the table
+  // knows, reduced by precedence; stored as the effective status.
+  PVUInt16 GetEffectiveStatus(const PVParamEntityTable* table);
+  // "<open>name<close>" for each listed entity the table knows, separated by
+  // spaces; new heap string.
+  PVWChar* EntityListText(const PVParamEntityTable* table, PVWChar open, PVWChar close) const;
+  // "effective (own entities)"; in a buffer shared by every marked section,
+  // valid until the next call.
+  const PVWChar* DisplayText(const PVParamEntityTable* table, PVWChar open, PVWChar close) const;
   // Keeps one keyword by precedence (IGNORE, CDATA, RCDATA, INCLUDE) and TEMP.
   static PVUInt16 ResolveStatus(PVUInt16 bits);
 

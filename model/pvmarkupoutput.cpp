@@ -14,6 +14,7 @@
 #include "model/pvmarkedsection.h"
 #include "model/pvmarkedsectionstatus.h"
 #include "model/pvpinode.h"
+#include "model/pvrevisionmarks.h"
 #include "model/pvstarttagattrs.h"
 #include "platform/text/pvprintf.h"
 
@@ -191,7 +192,9 @@ bool PVMarkupOutput::IsEmptyTag(const PVNode* node) const {
   if (document_ && document_->IsEmptyElement(node)) return true;
   // SGML has no empty-element tag: an element without declared EMPTY content
   // keeps its end tag there.
-  return IsXml() && node->HasFlags(kEmptyTagFlag) && !node->HasRealContent();
+  // A deletion mark inside keeps the element open, so that the mark has a
+  // place to be written.
+  return IsXml() && node->HasFlags(kEmptyTagFlag) && !node->HasRealContent() && !pvHasActiveMarks(node);
 }
 
 void PVMarkupOutput::WriteStartTag(PVNode* node, bool firstOfFragment) {

@@ -9,6 +9,7 @@ class PVDocument;
 class PVDocType;
 class PVElement;
 class PVNode;
+class PVRevisionMark;
 class PVTextEncoder;
 
 // Turns pieces of a document tree into XML or SGML markup: start and end
@@ -58,6 +59,19 @@ public:
   void WriteAttribute(const PVWChar* name, const PVWChar* value);
   void OpenPI() { Write(u"<?"); }
   void ClosePI() { Write(u"?>"); }
+
+  // ---- Change-mark instructions (pvchangemarkoutput.cpp) ----
+  virtual void WriteInsertionStart(PVRevisionMark* mark);
+  virtual void WriteInsertionEnd(PVRevisionMark* mark);
+  // extra: the data attribute, written as it stands.
+  virtual void WriteDeletion(PVRevisionMark* mark, const PVWChar* extra);
+  virtual void WriteInsertionInCData(PVRevisionMark* mark, PVInt32 position);
+  virtual void WriteDeletionInCData(PVRevisionMark* mark, PVInt32 position, const PVWChar* extra);
+  // "<?target", author and time when asked (both escaped), the position
+  // (-1 for none) as "at" or "start" and "end", the extra text, "?>".
+  virtual void WriteChangeMark(const PVWChar* target, PVInt32 position, bool withAuthor, PVRevisionMark* mark,
+                               const PVWChar* extra);
+  void WriteRangeAttributes(PVRevisionMark* mark, PVInt32 position);
 
   virtual void WritePrologItems();
   virtual void WriteDocTypeSgml(bool omitComments);

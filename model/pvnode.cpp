@@ -6,6 +6,7 @@
 #include "model/pveditfailure.h"
 #include "model/pvformatinfo.h"
 #include "model/pvnodefilter.h"
+#include "model/pvnodepool.h"
 #include "model/pvnodeobserver.h"
 #include "model/pvnodeproperty.h"
 #include "model/pvnodeservices.h"
@@ -39,6 +40,16 @@ PVUInt32 pvNodeStateBitsOfName(const PVWChar* name) {
   return 0;
 }
 
+void* PVNode::operator new(std::size_t size) {
+  void* node = pvAllocNode(size);
+  if (!node) throw std::bad_alloc();
+  return node;
+}
+
+void* PVNode::operator new(std::size_t size, const std::nothrow_t&) noexcept { return pvAllocNode(size); }
+
+void PVNode::operator delete(void* node, std::size_t size) noexcept { pvFreeNode(node, size); }
+
 PVNode::PVNode() = default;
 
 PVNode::PVNode(const PVNode& other)
@@ -53,7 +64,10 @@ PVNode::~PVNode() {
     while (cursor->firstChild_) cursor = cursor->firstChild_;
     PVNode* parent = cursor->parent_;
     parent->firstChild_ = cursor->next_;
-    if (cursor->next_) cursor->next_->prev_ = nullptr;
+    if (cursor->next_)
+      cursor->next_->prev_ = nullptr;
+    else
+      parent->lastChild_ = nullptr;
     cursor->parent_ = cursor->next_ = cursor->prev_ = nullptr;
     delete cursor;
     cursor = parent;
@@ -180,11 +194,7 @@ PVNode* PVNode::ChildAt(PVUInt32 n) const {
   return c;
 }
 
-PVNode* PVNode::LastChild() const {
-  PVNode* c = firstChild_;
-  while (c && c->next_) c = c->next_;
-  return c;
-}
+PVNode* PVNode::LastChild() const { return lastChild_; }
 
 PVNode* PVNode::LastDescendant() const {
   PVNode* last = LastChild();
@@ -255,32 +265,45 @@ PVNode* PVNode::PrevInSubtree(const PVNode* root) const {
   return p == root ? nullptr : p;
 }
 
+// Both searches walk from the end of the chain nearer the offset, so that
+// building and typing at the end of a long content costs nothing per child.
 PVNode* PVNode::LastChildBefore(PVUInt32 offset) const {
+  if (!lastChild_ || lastChild_->anchor_ < offset) return lastChild_;
+  if (offset > lastChild_->anchor_ / 2) {
+    PVNode* c = lastChild_;
+    while (c && c->anchor_ >= offset) c = c->prev_;
+    return c;
+  }
   PVNode* found = nullptr;
   for (PVNode* c = firstChild_; c && c->anchor_ < offset; c = c->next_) found = c;
   return found;
 }
 
 PVNode* PVNode::FirstChildAtOrAfter(PVUInt32 offset) const {
-  PVNode* c = firstChild_;
-  while (c && c->anchor_ < offset) c = c->next_;
-  return c;
+  PVNode* before = LastChildBefore(offset);
+  return before ? before->next_ : firstChild_;
 }
 
-PVNode::ChildRange PVNode::ChildrenInRange(PVUInt32 a, PVUInt32 b) const {
+PVNode::ChildRange PVNode::ChildrenInRange(PVUInt32 a, PVUInt32 b, bool countOutside) const {
   ChildRange range;
   PVNode* lastBefore = nullptr;
   PVNode* c = firstChild_;
-  for (; c && c->anchor_ < a; c = c->next_) {
-    lastBefore = c;
-    ++range.before;
+  if (countOutside) {
+    for (; c && c->anchor_ < a; c = c->next_) {
+      lastBefore = c;
+      ++range.before;
+    }
+  } else {
+    lastBefore = LastChildBefore(a);
+    c = lastBefore ? lastBefore->next_ : firstChild_;
   }
   for (; c && c->anchor_ < b; c = c->next_) {
     if (!range.first) range.first = c;
     range.last = c;
     ++range.count;
   }
-  for (PVNode* rest = c; rest; rest = rest->next_) ++range.after;
+  if (countOutside)
+    for (PVNode* rest = c; rest; rest = rest->next_) ++range.after;
   if (!range.count) {
     range.first = lastBefore;
     range.last = c;
@@ -461,7 +484,7 @@ void PVNode::CopyDescendantsInto(PVNode* copy) const {
       if (s->firstChild_) {
         PVNode* c = pvCheckAlloc(s->firstChild_->Clone());
         c->parent_ = d;
-        d->firstChild_ = c;
+        d->firstChild_ = d->lastChild_ = c;
         s = s->firstChild_;
         d = c;
         continue;
@@ -475,6 +498,7 @@ void PVNode::CopyDescendantsInto(PVNode* copy) const {
       c->parent_ = d->parent_;
       c->prev_ = d;
       d->next_ = c;
+      d->parent_->lastChild_ = c;
       s = s->next_;
       d = c;
     }

@@ -4,6 +4,8 @@
 #include "base/pvtypes.h"
 #include "model/pvnodekinds.h"
 
+#include <cstddef>
+#include <new>
 #include <vector>
 
 class PVStream;
@@ -34,6 +36,11 @@ public:
   // Deletes the children still linked to it. Never unlinks the node itself:
   // Unlink or DeleteSubtree does that.
   ~PVNode() override;
+
+  // Nodes live in the node pool (pvnodepool.h).
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* node, std::size_t size) noexcept;
 
   // ---- Virtual operations ----
   PVNode* Clone() const override;
@@ -127,7 +134,9 @@ public:
     PVUInt32 before = 0;
     PVUInt32 after = 0;
   };
-  ChildRange ChildrenInRange(PVUInt32 a, PVUInt32 b) const;
+  // The counts before and after the range cost a walk over every child; the
+  // edits leave them out.
+  ChildRange ChildrenInRange(PVUInt32 a, PVUInt32 b, bool countOutside = true) const;
   bool IsReference() const;
   bool HasTags() const;
   bool IsAttrElement() const;
@@ -220,6 +229,11 @@ private:
   friend class PVContentNode;
 
   void ShiftSiblingsFrom(PVNode* first, PVInt64 delta);
+  // Mends the first-child and last-child links after the chain between
+  // `before` and `after` (either null at an end) was relinked to `first`..`last`.
+  void LinkChain(PVNode* before, PVNode* first, PVNode* last, PVNode* after);
+  // Makes two children (either null at an end) neighbours, dropping what lay between.
+  void JoinSiblings(PVNode* before, PVNode* after);
   void DeleteOwnedProperties();
   void ExchangeLinks(PVNode* other);
 
@@ -227,6 +241,7 @@ private:
   PVUInt32 anchor_ = 0;
   PVUInt32 flags_ = kNodeInitialFlags;
   PVNode* firstChild_ = nullptr;  // owned chain through next_
+  PVNode* lastChild_ = nullptr;   // end of that chain: appending and the offset searches start here
   PVNode* parent_ = nullptr;
   PVNode* next_ = nullptr;
   PVNode* prev_ = nullptr;

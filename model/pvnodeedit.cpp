@@ -48,18 +48,37 @@ void PVNode::ShiftSiblingsFrom(PVNode* first, PVInt64 delta) {
   for (PVNode* c = first; c; c = c->next_) c->anchor_ = PVUInt32(PVInt64(c->anchor_) + delta);
 }
 
+void PVNode::LinkChain(PVNode* before, PVNode* first, PVNode* last, PVNode* after) {
+  first->prev_ = before;
+  if (before)
+    before->next_ = first;
+  else
+    firstChild_ = first;
+  last->next_ = after;
+  if (after)
+    after->prev_ = last;
+  else
+    lastChild_ = last;
+}
+
+void PVNode::JoinSiblings(PVNode* before, PVNode* after) {
+  if (before)
+    before->next_ = after;
+  else
+    firstChild_ = after;
+  if (after)
+    after->prev_ = before;
+  else
+    lastChild_ = before;
+}
+
 void PVNode::LinkChildAt(PVNode* child, PVUInt32 k) {
   PVNode* before = LastChildBefore(k);
+  PVNode* after = before ? before->next_ : firstChild_;
   child->parent_ = this;
   child->anchor_ = k;
-  child->prev_ = before;
-  child->next_ = before ? before->next_ : firstChild_;
-  if (before)
-    before->next_ = child;
-  else
-    firstChild_ = child;
-  if (child->next_) child->next_->prev_ = child;
-  ShiftSiblingsFrom(child->next_, 1);
+  LinkChain(before, child, child, after);
+  ShiftSiblingsFrom(after, 1);
   child->SetFlags(kNodeNew);
   SetFlags(kNodeContentInserted);
 }
@@ -68,11 +87,7 @@ void PVNode::UnlinkNodeOnly() {
   PVNode* parent = parent_;
   if (!parent) return;
   ShiftSiblingsFrom(next_, -1);
-  if (prev_)
-    prev_->next_ = next_;
-  else
-    parent->firstChild_ = next_;
-  if (next_) next_->prev_ = prev_;
+  parent->JoinSiblings(prev_, next_);
   parent->SetFlags(kNodeContentDeleted);
   parent_ = next_ = prev_ = nullptr;
 }
@@ -93,13 +108,17 @@ void PVNode::ExchangeLinks(PVNode* other) {
       prev->next_ = newcomer;
     else if (parent)
       parent->firstChild_ = newcomer;
-    if (next) next->prev_ = newcomer;
+    if (next)
+      next->prev_ = newcomer;
+    else if (parent)
+      parent->lastChild_ = newcomer;
     old->parent_ = old->prev_ = old->next_ = nullptr;
   };
   takePlace(&standIn, this);
   takePlace(this, other);
   takePlace(other, &standIn);
   std::swap(firstChild_, other->firstChild_);
+  std::swap(lastChild_, other->lastChild_);
   for (PVNode* c = firstChild_; c; c = c->next_) c->parent_ = this;
   for (PVNode* c = other->firstChild_; c; c = c->next_) c->parent_ = other;
 }
@@ -171,6 +190,7 @@ void PVNode::CopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
       firstChild_ = copy;
     prev = copy;
   }
+  lastChild_ = prev;
   SetFlags(kNodeContentInserted);
 }
 
@@ -191,16 +211,12 @@ void PVNode::MoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
   to.TakeRange(from, a, b, -PVInt64(a));
   from.ShiftFrom(b, -PVInt64(width));
 
-  const ChildRange range = source->ChildrenInRange(a, b);
+  const ChildRange range = source->ChildrenInRange(a, b, false);
   PVNode* after = range.count ? range.last->next_ : nullptr;
   if (range.count) {
     PVNode* first = range.first;
     PVNode* last = range.last;
-    if (first->prev_)
-      first->prev_->next_ = after;
-    else
-      source->firstChild_ = after;
-    if (after) after->prev_ = first->prev_;
+    source->JoinSiblings(first->prev_, after);
     ShiftSiblingsFrom(firstChild_, width);
     for (PVNode* c = first;; c = c->next_) {
       c->anchor_ -= a;
@@ -208,10 +224,7 @@ void PVNode::MoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
       c->SetFlags(kNodeNew);
       if (c == last) break;
     }
-    first->prev_ = nullptr;
-    last->next_ = firstChild_;
-    if (firstChild_) firstChild_->prev_ = last;
-    firstChild_ = first;
+    LinkChain(nullptr, first, last, firstChild_);
   } else {
     ShiftSiblingsFrom(firstChild_, width);
     after = source->FirstChildAtOrAfter(b);
@@ -256,14 +269,8 @@ void PVNode::AbsorbContent(PVNode* source, PVUInt32 k) {
       c->SetFlags(kNodeNew);
       last = c;
     }
-    first->prev_ = before;
-    if (before)
-      before->next_ = first;
-    else
-      firstChild_ = first;
-    last->next_ = later;
-    if (later) later->prev_ = last;
-    source->firstChild_ = nullptr;
+    LinkChain(before, first, last, later);
+    source->firstChild_ = source->lastChild_ = nullptr;
   }
   if (PVTextBuffer* text = source->TextBuffer()) text->Assign(u"", 0);
   SetFlags(kNodeContentInserted);
@@ -292,8 +299,8 @@ void PVNode::DeleteRange(PVUInt32 a, PVUInt32 b) {
   if (a == b) return;
   PVMarkerSet markers(this);
   markers.DeleteRange(a, b);
-  const ChildRange range = ChildrenInRange(a, b);
-  PVNode* after = FirstChildAtOrAfter(b);
+  const ChildRange range = ChildrenInRange(a, b, false);
+  PVNode* after = range.count ? range.last->next_ : range.last;
   if (range.count) {
     PVNode* before = range.first->prev_;
     range.last->next_ = nullptr;
@@ -302,11 +309,7 @@ void PVNode::DeleteRange(PVUInt32 a, PVUInt32 b) {
       c->DeleteSubtree();
       c = next;
     }
-    if (before)
-      before->next_ = after;
-    else
-      firstChild_ = after;
-    if (after) after->prev_ = before;
+    JoinSiblings(before, after);
   }
   ShiftSiblingsFrom(after, -PVInt64(b - a));
   if (PVTextBuffer* text = TextBuffer()) text->DeleteRange(a, b);

@@ -15,7 +15,7 @@ void PVNodeVisitor::WalkSpan(const PVSpan& span, bool withMarks) {
   WalkRange(span.GetContainer(), span.GetStart(), span.GetEnd(), withMarks);
 }
 
-void PVNodeVisitor::WalkRange(PVNode* node, PVUInt32 start, PVUInt32 end, bool /*withMarks*/) {
+void PVNodeVisitor::WalkRange(PVNode* node, PVUInt32 start, PVUInt32 end, bool withMarks) {
   if (!node) return;
   end = std::min(end, node->GetLength());
   // The children are taken in sibling order, so a walk costs one pass over
@@ -23,12 +23,22 @@ void PVNodeVisitor::WalkRange(PVNode* node, PVUInt32 start, PVUInt32 end, bool /
   PVNode* child = node->FirstChildAtOrAfter(start);
   PVUInt32 pos = start;
   while (pos < end) {
+    PVUInt32 runEnd = end;
+    if (withMarks) {
+      EmitMarkBoundaries(node, pos, runEnd);
+      while (child && child->GetAnchor() < pos) child = child->GetNext();
+      if (pos >= end) break;
+    }
     const PVUInt32 before = pos;
-    VisitChildAt(child, pos, end);
-    EmitTextRun(node, pos, end);
+    VisitChildAt(child, pos, runEnd);
+    EmitTextRun(node, pos, runEnd);
     // A placeholder without a child anchored there holds nothing to write.
     if (pos == before) ++pos;
     while (child && child->GetAnchor() < pos) child = child->GetNext();
+  }
+  if (withMarks) {
+    PVUInt32 runEnd = pos;
+    EmitMarkBoundaries(node, pos, runEnd);
   }
 }
 

@@ -7,6 +7,7 @@ class PVNode;
 class PVSpan;
 class PVMarkupOutput;
 class PVTextEncoder;
+class PVRevisionMark;
 
 // Base of the content walkers: reads a container's text and its children
 // together (each child sits at a placeholder 0 in the text) and hands every
@@ -33,9 +34,14 @@ public:
   virtual void VisitChar(PVNode*, PVUInt32 /*position*/) {}
   // A text run of an element whose declared content is element content.
   virtual void VisitElementContentText(PVNode*, PVUInt32 /*start*/, PVUInt32 /*count*/) {}
+  // Revision marks met by a walk with marks: an insertion mark that ends
+  // within the run (the base walks its range without marks) and a deletion
+  // mark (nothing in the base). See pvmarkboundaries.cpp.
+  virtual void VisitInsertion(PVRevisionMark* mark, PVUInt32 runEnd);
+  virtual void VisitDeletion(PVRevisionMark*) {}
 
-  // The node's content from 0 to its length. Revision marks are not walked
-  // yet: the with-marks flag is carried for the callers that ask for them.
+  // The node's content from 0 to its length; with marks, the node's active
+  // revision marks go to VisitInsertion and VisitDeletion where they start.
   void WalkNode(PVNode* node, bool withMarks);
   void WalkSpan(const PVSpan& span, bool withMarks);
   void WalkRange(PVNode* node, PVUInt32 start, PVUInt32 end, bool withMarks);
@@ -58,5 +64,8 @@ private:
   void VisitChildAt(PVNode* child, PVUInt32& pos, PVUInt32 runEnd);
   // pos moves past the text run that starts there.
   void EmitTextRun(PVNode* node, PVUInt32& pos, PVUInt32 runEnd);
+  // The marks that start at pos; pos moves past the insertions handled and
+  // the run end comes down to the start of the next mark.
+  void EmitMarkBoundaries(PVNode* node, PVUInt32& pos, PVUInt32& runEnd);
   bool IsElementContent(const PVNode* node) const;
 };

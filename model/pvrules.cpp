@@ -1,7 +1,13 @@
 #include "model/pvrules.h"
 
 #include "platform/text/pvutf.h"
+#include "base/pvfilesys.h"
+#include "base/pvstream.h"
 #include "model/pvcompileddoctype.h"
+#include "model/pvctmreader.h"
+#include "model/pvctmwriter.h"
+#include "model/pvrulesfileio.h"
+#include "model/pvrulesheader.h"
 
 #include <cstdio>
 
@@ -17,6 +23,10 @@ PVRules::~PVRules() {
 void PVRules::TakeDocType(PVRules& other) {
   if (&other == this || !other.docType_) return;
   docType_ = std::move(other.docType_);
+}
+
+void PVRules::ReplaceDocType(PVDocType* docType) {
+  if (docType) docType_.reset(docType);
 }
 
 bool PVRules::IsWellFormedOnly() const { return docType_->IsWellFormedOnly(); }
@@ -48,4 +58,60 @@ void PVRules::SetPaths(const PVWChar* rulesPath, const PVWChar* ctmPath) {
 void PVRules::SetOnLoadScript(const PVWChar* lang, const PVWChar* script) {
   onLoadLang_ = lang ? lang : u"";
   onLoadScript_ = script ? script : u"";
+}
+
+void PVRules::ReadSgmlDeclText(PVStream& stream) {
+  const PVInt32 count = stream.ReadInt32();
+  const bool narrow = stream.GetVersion() == 3;
+  stream.CheckStoredLength(PVInt64(count) * (narrow ? 1 : 2));
+  sgmlDeclText_.assign(std::size_t(count), u'\0');
+  if (!narrow) {
+    stream.ReadArray(sgmlDeclText_.data(), sgmlDeclText_.size());
+    return;
+  }
+  std::string bytes(std::size_t(count), '\0');
+  stream.ReadArray(bytes.data(), bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) sgmlDeclText_[i] = char16_t(static_cast<unsigned char>(bytes[i]));
+}
+
+void PVRules::ReadCompiled(PVStream& stream, const PVWChar* ctmPath, const PVWChar* rulesPath, bool keepCtm) {
+  const std::unique_ptr<PVRulesHeader> header = pvReadRulesHeader(stream, true);
+  const PVRulesHeader& h = *header;
+  if (h[kPVRulesIdSlot]) {
+    stream.SeekTo(h[kPVRulesIdSlot]);
+    id_.ReadFrom(stream);
+  }
+  if (h[kPVSgmlTextSlot]) {
+    stream.SeekTo(h[kPVSgmlTextSlot]);
+    ReadSgmlDeclText(stream);
+  }
+  const std::u16string fileName = stream.GetName();
+  if (const auto read = pvRulesFileIO().readTables) read(fileName.c_str(), *this);
+  docType_->SetTablesFlag(false);
+  docType_->ResetPreserveSpaceElements();
+
+  SetPaths(rulesPath ? rulesPath : fileName.c_str(), ctmPath);
+  rulesPath_ = fileName;
+  PVCtmReader(*this).ReadFile(GetUxPath(), GetCtmPath());
+  // The customization file, when there is one, names its own pretty printing;
+  // without one the document type starts from the per-element defaults.
+  const PVWChar* ctm = GetCtmPath();
+  if (keepCtm || !ctmPath) {
+    id_.SetCtmPath(ctmPath);
+  } else if (ctm && pvIsRegularFile(ctm)) {
+    id_.SetCtmPath(ctmPath);
+  }
+  if (!ctm || !pvIsRegularFile(ctm)) docType_->ApplyDefaultPrettyPrint(true);
+}
+
+void PVRules::ReloadCustomization() {
+  docType_->ResetCustomization();
+  docType_->ResetPreserveSpaceElements();
+  DerivePaths(nullptr);
+  PVCtmReader(*this).ReadFile(GetUxPath(), GetCtmPath());
+}
+
+bool PVRules::WriteCustomization() {
+  DerivePaths(nullptr);
+  return PVCtmWriter(*this).WriteFile(GetUxPath(), GetCtmPath());
 }

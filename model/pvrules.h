@@ -8,6 +8,7 @@
 #include <string>
 
 class PVDocType;
+class PVStream;
 
 // Everything kept about one loaded document type: its identity, its
 // document type, its parameter-entity names and the paths of its companion
@@ -22,6 +23,12 @@ public:
   PVRules& operator=(const PVRules&) = delete;
   ~PVRules() override;
 
+  // Reads a compiled rules file from its header on (the stream stands just
+  // after the signature line), then the customization file. ctmPath and
+  // rulesPath may be null; the rules path kept is the stream's file name.
+  // Damaged data throws.
+  void ReadCompiled(PVStream& stream, const PVWChar* ctmPath, const PVWChar* rulesPath, bool keepCtm);
+
   bool Matches(const PVRulesId& identity, PVUInt8 kind) const {
     return kind == kind_ && id_.Equals(identity);
   }
@@ -30,6 +37,8 @@ public:
   PVDocType* GetDocType() const { return docType_.get(); }
   // This object's document type is replaced by the other's, which loses it.
   void TakeDocType(PVRules& other);
+  // Takes ownership of a new document type in place of the present one.
+  void ReplaceDocType(PVDocType* docType);
   PVParamEntityNames& GetParamEntityNames() { return parameterEntities_; }
 
   bool IsWellFormedOnly() const;
@@ -45,12 +54,19 @@ public:
   void SetOnLoadScript(const PVWChar* lang, const PVWChar* script);
   const PVWChar* GetOnLoadLang() const { return Text(onLoadLang_); }
   const PVWChar* GetOnLoadScript() const { return Text(onLoadScript_); }
+  // Empties the customization data and reads the companion files again.
+  void ReloadCustomization();
+  // Writes the extension file and the customization file; true when both were written.
+  bool WriteCustomization();
   // A file deleted from disk when this object is destroyed.
   void SetTempFile(const PVWChar* path) { tempFile_ = path ? path : u""; }
+  // The text of the SGML declaration the DTD carried (empty when none).
+  const std::u16string& GetSgmlDeclText() const { return sgmlDeclText_; }
 
 private:
   static const PVWChar* Text(const std::u16string& s) { return s.empty() ? nullptr : s.c_str(); }
   void DerivePaths(const PVWChar* explicitCtm);
+  void ReadSgmlDeclText(PVStream& stream);
 
   PVRulesId id_;
   std::unique_ptr<PVDocType> docType_;
@@ -58,5 +74,6 @@ private:
   std::u16string onLoadLang_, onLoadScript_;
   std::u16string ctmPath_, uxPath_, rulesPath_;
   std::u16string tempFile_;
+  std::u16string sgmlDeclText_;
   PVUInt8 kind_ = 0;
 };

@@ -12,15 +12,16 @@
 namespace {
 
 // Remembers where every live span of a root and the performer stood, and puts
-// them back when the edit they were told about is refused.
+// them back when the edit they were told about is refused. The performer is
+// kept in place, so that an edit with no live span allocates nothing.
 class SpanRollback {
 public:
-  SpanRollback(PVDocRoot* root, PVSpan& performer) {
-    Save(&performer);
-    if (root) root->ForEachSpan([this](PVSpan* s) { Save(s); });
+  SpanRollback(PVDocRoot* root, PVSpan& performer) : performer_(Of(&performer)) {
+    if (root) root->ForEachSpan([this](PVSpan* s) { others_.push_back(Of(s)); });
   }
   void Restore() {
-    for (const Saved& s : saved_) s.span->Set(s.start, s.end, s.container);
+    performer_.Restore();
+    for (const Saved& s : others_) s.Restore();
   }
 
 private:
@@ -29,9 +30,11 @@ private:
     PVNode* container;
     PVUInt32 start;
     PVUInt32 end;
+    void Restore() const { span->Set(start, end, container); }
   };
-  void Save(PVSpan* s) { saved_.push_back({s, s->GetContainer(), s->GetStart(), s->GetEnd()}); }
-  std::vector<Saved> saved_;
+  static Saved Of(PVSpan* s) { return {s, s->GetContainer(), s->GetStart(), s->GetEnd()}; }
+  Saved performer_;
+  std::vector<Saved> others_;
 };
 
 // Runs an edit; when it raises, the spans go back to where they stood.

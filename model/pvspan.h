@@ -8,6 +8,7 @@
 class PVNode;
 class PVDocRoot;
 class PVQName;
+class PVDocument;
 
 // An extent [start, end) inside one container node with one active end. A span
 // registered with the root of its tree is live: every edit another span
@@ -77,6 +78,11 @@ public:
   bool Overlaps(const PVSpan& other) const;
   bool HasOnlyReferences() const;
   bool IsEditable() const;
+  // From the node next to the span (after its end, or before its start when
+  // searching backward), the first element in document order whose qualified
+  // name matches (any element when the name's local part is empty) gets the
+  // span: collapsed at its start, or over its leading text. False when none.
+  bool FindElement(PVDocument* document, const PVQName& name, bool forward, bool collapse);
   // Moves the active end to (node, offset), keeping the other end.
   void ExtendTo(PVNode* node, PVUInt32 offset, bool include);
 

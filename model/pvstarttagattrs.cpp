@@ -9,11 +9,6 @@
 
 namespace {
 
-struct NamedValue {
-  std::u16string name;
-  const PVWChar* value;
-};
-
 // The reference that stands for a character of a stored value, or null when
 // the character is written as it is. Values are kept as the start tag gave
 // them (references unexpanded), so only what the output cannot hold changes:
@@ -78,32 +73,37 @@ void pvAppendQuotedAttrValue(std::u16string& out, const PVWChar* value,
   out.push_back(quote);
 }
 
-std::u16string pvStartTagAttrText(PVElement& element, PVDocType* doctype,
-                                  const PVAttrTextOptions& options) {
+void pvForEachStartTagAttr(PVElement& element, PVDocType* doctype,
+                           const std::function<void(std::u16string_view name, const PVWChar* value)>& fn) {
   const PVExtraAttrs* extra = element.PeekExtraAttrs();
   const int extraCount = extra ? extra->GetCount() : 0;
   const PVUInt16 declaredCount = element.GetAttrCount();
-  std::u16string out;
   int nextExtra = 0;
   PVUInt16 nextDeclared = 0;
   const auto total = PVUInt32(extraCount) + declaredCount;
   for (PVUInt32 position = 0; position < total; ++position) {
-    NamedValue item;
     const bool takeExtra = nextExtra < extraCount &&
                            (extra->GetPosition(nextExtra) == position || nextDeclared == declaredCount);
     if (takeExtra) {
-      item = {extraName(element, *extra, nextExtra, doctype), extra->GetValue(nextExtra)};
+      const std::u16string name = extraName(element, *extra, nextExtra, doctype);
+      if (!name.empty()) fn(name, extra->GetValue(nextExtra));
       ++nextExtra;
     } else {
-      item = {declaredName(element, element.GetAttrIdAt(nextDeclared), doctype),
-              element.GetAttrValueAt(nextDeclared)};
+      const std::u16string name = declaredName(element, element.GetAttrIdAt(nextDeclared), doctype);
+      if (!name.empty()) fn(name, element.GetAttrValueAt(nextDeclared));
       ++nextDeclared;
     }
-    if (item.name.empty()) continue;
-    if (!out.empty()) out.push_back(u' ');
-    out.append(item.name);
-    out.push_back(u'=');
-    pvAppendQuotedAttrValue(out, item.value, options);
   }
+}
+
+std::u16string pvStartTagAttrText(PVElement& element, PVDocType* doctype,
+                                  const PVAttrTextOptions& options) {
+  std::u16string out;
+  pvForEachStartTagAttr(element, doctype, [&](std::u16string_view name, const PVWChar* value) {
+    if (!out.empty()) out.push_back(u' ');
+    out.append(name);
+    out.push_back(u'=');
+    pvAppendQuotedAttrValue(out, value, options);
+  });
   return out;
 }

@@ -2,7 +2,9 @@
 
 #include "base/pvtypes.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 class PVElement;
 class PVDocType;
@@ -12,6 +14,14 @@ struct PVAttrTextOptions {
   bool xml = true;            // XML names a double quote &quot;, SGML &#34;
   PVInt32 encodingCode = 4;   // characters this output code cannot carry become references
 };
+
+// Every attribute of an element in start-tag order, with its qualified name
+// and its stored value: the extra attributes (namespace declarations, XML
+// Schema instance and vendor attributes) keep the place they had among the
+// start tag's attributes, the declared ones fill the other places in their
+// order. Prefixes come from PVNode::PrefixFor, which may declare one.
+void pvForEachStartTagAttr(PVElement& element, PVDocType* doctype,
+                           const std::function<void(std::u16string_view name, const PVWChar* value)>& fn);
 
 // The attributes of an element as its start tag writes them: the extra
 // attributes (namespace declarations, XML Schema instance and vendor

@@ -1,7 +1,7 @@
 #include "model/pvtextbuffer.h"
 
 #include "base/pvfailure.h"
-#include "base/pvheap.h"
+#include "model/pvnodepool.h"
 #include "base/pvstream.h"
 
 #include <algorithm>
@@ -9,18 +9,19 @@
 
 PVTextBuffer::PVTextBuffer(PVUInt32 initialCapacity) {
   capacity_ = std::max<PVUInt32>(initialCapacity, 1);
-  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvMalloc(2 * std::size_t(capacity_))));
+  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(2 * std::size_t(capacity_))));
   text_[0] = 0;
 }
 
 PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) : PVTextBuffer(1) { CopyFrom(other); }
 
-PVTextBuffer::~PVTextBuffer() { pvFree(text_); }
+PVTextBuffer::~PVTextBuffer() { pvFreeNode(text_, 2 * std::size_t(capacity_)); }
 
 void PVTextBuffer::Resize(PVUInt32 n) {
   const PVUInt32 wanted = CapacityFor(n);
   if (wanted == capacity_) return;
-  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvRealloc(text_, 2 * std::size_t(wanted))));
+  text_ = static_cast<PVWChar*>(
+      pvCheckAlloc(pvReallocNodeBlock(text_, 2 * std::size_t(capacity_), 2 * std::size_t(wanted))));
   capacity_ = wanted;
 }
 

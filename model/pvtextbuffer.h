@@ -4,7 +4,8 @@
 
 class PVStream;
 
-// The content text of a text holder: a pvMalloc block of UTF-16 units that is
+// The content text of a text holder: a block of UTF-16 units (from the node
+// pool, pvnodepool.h, which knows its size from the capacity) that is
 // always terminated by a 0 unit after the last position. The capacity follows
 // the content both ways (the smallest multiple of 8 above the units held).
 class PVTextBuffer {

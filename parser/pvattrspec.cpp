@@ -12,6 +12,7 @@
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvxmlsyntax.h"
 #include "parser/pvstatemachine.h"
 #include "parser/pvxmlattrs.h"
 
@@ -82,6 +83,9 @@ void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators)
   unnextChar(u'&');
   PVEntityDef* entity = referenceGeneralEntity();
   if (!entity) return;
+  // XML: an attribute value takes the text of internal parsed entities only.
+  if (xmlSyntaxChecks() && entity->kind != kEntityInternalText)
+    sgmlFatalError(202, sgmlFormatAux(209, entity->name).c_str());
   if (entity->kind == kEntitySubdoc) sgmlFatalError(202, u"SUBDOC entities not supported.");
   if (entity->kind == kEntityInternalPi) sgmlFatalError(202, sgmlFormatAux(117, entity->name).c_str());
   openEntity(entity);
@@ -111,6 +115,7 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
     }
     // XML refuses "<" in a value, written or from an entity.
     if (c == u'<' && quote && !gOmitTag && validating()) sgmlFatalError(44, nullptr);
+    if (xmlSyntaxChecks()) checkXmlChar(c);
     if (c == u'&' && validating()) {
       expandReference(value, quote, tokenised && (value.empty() || isTokenSeparator(value.back())));
       continue;
@@ -200,13 +205,16 @@ void checkGivenValue(AttrIndex attribute, const std::u16string& name,
 
 Specification readSpecification(ElementId element) {
   Specification spec;
-  skipWhitespace();
+  bool separated = skipWhitespace();
   std::u16string name;
   {
     PVInt32 length = readNameTokenNamelen(gName, foldGeneral());
     if (length == 0) return spec;
     name.assign(gName, static_cast<std::size_t>(length));
   }
+  // XML: each attribute is a name, after white space.
+  if (xmlSyntaxChecks() && (!separated || !isXmlNameStart(name[0])))
+    sgmlFatalError(66, sgmlAuxText(12));
   ++gSpecificationCount;
   skipWhitespace();
   if (peekChar() == gDelims.vi[0]) {
@@ -254,6 +262,7 @@ Specification readSpecification(ElementId element) {
   PVInt32 next = peekChar();
   bool minimisable = gShortTag && (isSeparatorChar(next) || next == gDelims.tagc[0]);
   if (!minimisable) {
+    if (xmlSyntaxChecks()) sgmlFatalError(66, sgmlAuxText(12));
     sgmlReport(66, sgmlAuxText(12), kError);
     return spec;
   }
@@ -287,6 +296,7 @@ void recordSpecification(AttrSpecList* list, ElementId element, const Specificat
     entry->offset = storeValue(list, spec.value);
     entry->position = static_cast<PVUInt16>(gSpecificationCount);
   } else if (validating()) {
+    if (xmlSyntaxChecks()) sgmlFatalError(64, sgmlFormatAux(16, em().attributeName(spec.attribute)).c_str());
     sgmlReport(64, sgmlFormatAux(16, em().attributeName(spec.attribute)).c_str(), kError);
     return;
   } else {
@@ -446,7 +456,10 @@ void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVI
   }
   if (!tokenised) return;
   value = normaliseTokens(value);
-  if (value.empty()) sgmlFatalError(81, sgmlAuxText(111));
+  if (value.empty()) {
+    reportValidityConflict(81, sgmlAuxText(111));
+    return;
+  }
   bool fold = (declaredValue == kValueEntity || declaredValue == kValueEntities) ? foldEntity() : foldGeneral();
   if (fold) foldAscii(value);
   if (!isListType(declaredValue) && value.find(u' ') != std::u16string::npos)

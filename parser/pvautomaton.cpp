@@ -64,12 +64,26 @@ PVInt32 elementStartState(ElementId element) {
   if (!record) return kStateAny;
   switch (gParserCallbacks.element.contentType(element)) {
     case kContentAny: return kStateAny;
-    case kContentMixed:
-    case kContentElement:
-    case kContentAndGroup:
-      return record->startState == kUndeclaredState ? kStateAny : record->startState;
-    default: return kStateEmpty;
+    case kContentEmpty: return kStateEmpty;
+    default: return record->startState < 0 ? kStateAny : record->startState;
   }
+}
+
+bool isAndGroupElement(ElementId element) {
+  const CListRecord* record = recordOf(element);
+  return record && record->contentKind == kContentAndGroup;
+}
+
+std::vector<PVInt32> andGroupMembers(ElementId group) {
+  std::vector<PVInt32> members;
+  const CListRecord* record = recordOf(group);
+  if (!record || record->startState < 0) return members;
+  for (auto i = static_cast<std::size_t>(record->startState); i < gRuleTables.dList.size(); ++i) {
+    auto first = static_cast<PVInt16>(gRuleTables.dList[i].firstTransition);
+    if (first == -1) break;
+    members.push_back(first);
+  }
+  return members;
 }
 
 bool idInList(ElementId id, const std::vector<ElementId>* list) {

@@ -17,8 +17,12 @@ void walkTransitions(PVInt32 state, const std::function<bool(PVInt32, ElementId)
 PVInt32 dfaStep(PVInt32 state, ElementId symbol);
 bool stateAccepting(PVInt32 state);
 ElementId stateRequiredElement(PVInt32 state);
-// The DFA state an element starts in (-4 for ANY, -5 for other declared content).
+// The DFA state an element starts in (-4 for ANY, -5 for EMPTY).
 PVInt32 elementStartState(ElementId element);
+// A generated AND-group element (content kind 7) and the start states of its
+// members: its DList entries from its start state up to one whose first field is -1.
+bool isAndGroupElement(ElementId element);
+std::vector<PVInt32> andGroupMembers(ElementId group);
 
 void addExclusions(ElementId element);
 void recomputeExclusions();

@@ -16,12 +16,18 @@ PVDocBuilder& b() { return *gCurrentBuilder; }
 // ---- Application entries ----
 void onStartElement(ElementId e, AttrSpecList* list, bool implied) { b().StartElement(e, list, implied); }
 void onEndElement(ElementId e, bool omitted) { b().EndElement(e, omitted); }
-// The parser's runs are not always terminated: the count delimits them.
-std::u16string terminated(const PVWChar* text, PVInt32 count) {
-  return text && count > 0 ? std::u16string(text, static_cast<std::size_t>(count)) : std::u16string();
+// The parser's runs are not always terminated: the count delimits them. The
+// copy goes into one reused buffer, valid until the next run.
+const PVWChar* terminated(const PVWChar* text, PVInt32 count) {
+  static std::u16string run;
+  if (text && count > 0)
+    run.assign(text, static_cast<std::size_t>(count));
+  else
+    run.clear();
+  return run.c_str();
 }
 
-void onCharacters(const PVWChar* text, PVInt32 count) { b().Characters(terminated(text, count).c_str()); }
+void onCharacters(const PVWChar* text, PVInt32 count) { b().Characters(terminated(text, count)); }
 void onSpecialCharacter(PVUInt32 c) { b().SpecialCharacter(c); }
 void onProcessingInstruction(const PVWChar* text) { b().ProcessingInstruction(text); }
 void onDataEntity(PVEntityDef* record) { b().DataEntity(record); }
@@ -50,7 +56,7 @@ void onCommentText(const PVWChar* text) { b().CommentText(text); }
 void onMarkedSectionStart(const MarkedSectionStatus* status) { b().MarkedSectionStart(status); }
 void onMarkedSectionEnd() { b().MarkedSectionEnd(); }
 void onSeparatorWhitespace(const PVWChar* text, PVInt32 count) {
-  b().SeparatorWhitespace(terminated(text, count).c_str());
+  b().SeparatorWhitespace(terminated(text, count));
 }
 void onEncodingDetected(bool mark, PVInt32 encoding) { b().SetDocumentEncoding(mark, encoding); }
 bool onReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved, const PVWChar* message,

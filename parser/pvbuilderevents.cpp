@@ -23,7 +23,6 @@
 #include "parser/pvprolog.h"
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
-#include "parser/pvstarttagextras.h"
 
 #include <new>
 #include <string>
@@ -74,17 +73,6 @@ PVUInt16 documentStatusOf(PVInt32 parserBits) {
   return status;
 }
 
-// The namespace declarations and other special attributes of a start tag,
-// in the document model's form.
-PVExtraAttrs* modelExtras(const XmlAttrList* list) {
-  std::vector<PVStartTagExtra> found = pvStartTagExtras(list);
-  if (found.empty()) return nullptr;
-  auto extras = std::make_unique<PVExtraAttrs>();
-  for (const PVStartTagExtra& extra : found)
-    extras->Add(extra.classBits, extra.name.c_str(), extra.value.c_str(), extra.position);
-  return extras.release();
-}
-
 }  // namespace
 
 // ---- Insertion ----
@@ -124,10 +112,10 @@ void PVDocBuilder::AddCharacters(const PVWChar* text) {
     else if (rest.starts_with(u"\r") || rest.starts_with(u"\n")) rest.remove_prefix(1);
     if (rest.empty()) return;
   }
-  std::u16string copy(rest);
+  // What is left is the end of a terminated text: it needs no copy.
   PVUInt32 start = insertionPoint_->GetStart();
-  guardTree(treeFailed_, [&] { document_->InsertTextAt(*insertionPoint_, copy.c_str()); });
-  PVUInt32 end = start + static_cast<PVUInt32>(copy.size());
+  guardTree(treeFailed_, [&] { document_->InsertTextAt(*insertionPoint_, rest.data()); });
+  PVUInt32 end = start + static_cast<PVUInt32>(rest.size());
   insertionPoint_->Set(end, end, container);
 }
 
@@ -180,7 +168,7 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
       for (const AttrSpecEntry& entry : attributes->entries)
         if (entry.given && entry.value) items.push_back({entry.attribute, entry.position, entry.value});
       static_cast<PVAttrElement*>(node)->SetAttrsFromParser(items, doctype);
-      extras = modelExtras(attributes->xmlAttributes);
+      extras = PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses);
       if (extras) node->SetExtraAttrs(extras);
     } catch (Failure* failure) {
       if (failure) pvSetFailure(nullptr);
@@ -243,27 +231,7 @@ void PVDocBuilder::CommentEnd() {
   commentOpen_ = false;
 }
 
-// ---- Processing instructions ----
-
-void PVDocBuilder::ProcessingInstruction(const PVWChar* text) {
-  std::u16string_view whole = view(text);
-  std::size_t split = whole.find_first_of(u" \t\r\n");
-  std::u16string target(whole.substr(0, split));
-  std::u16string data;
-  if (split != std::u16string_view::npos) {
-    std::size_t begin = whole.find_first_not_of(u" \t\r\n", split);
-    if (begin != std::u16string_view::npos) data = whole.substr(begin);
-  }
-  if (inProlog_) {
-    document_->AddPrologPI(target.c_str(), data.c_str());
-    return;
-  }
-  auto* node = new (std::nothrow) PVPINode;
-  if (!node) treeFailure();
-  std::u16string content(whole);
-  guardTree(treeFailed_, [&] { node->SetText(content.c_str(), static_cast<PVUInt32>(content.size())); });
-  InsertNode(node, 1);
-}
+// ---- Processing instructions: pvrevisionpis.cpp ----
 
 // ---- Marked sections ----
 

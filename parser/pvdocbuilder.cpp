@@ -10,6 +10,8 @@
 #include "model/pvcompileddoctype.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pventityrefnode.h"
+#include "model/pventitytable.h"
 #include "model/pvmarkedsectionstatus.h"
 #include "model/pvrules.h"
 #include "model/pvrulesregistry.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/pvuserinterface.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -159,6 +162,18 @@ bool PVDocBuilder::ParseText(PVDocument* document, const PVWChar* text, PVInt32 
   return ParseTextFrom(document, text, length, nullptr, path);
 }
 
+PVDocument* PVDocBuilder::ParseSubDocument(PVEntityRefNode* node, PVDocument* document, const PVWChar* path) {
+  if (!node || !document) return nullptr;
+  PVEntityTable& entities = document->GetEntityTable();
+  const PVUInt16 id = node->GetEntityId();
+  if (!entities.IsValidId(id) || !(entities.IsInternalEntity(id) || entities.IsExternalTextKind1(id))) return nullptr;
+  gDelims = DelimiterSet{};
+  const std::u16string text = gDelims.ero + entities.NameOf(id) + gDelims.refc;
+  auto sub = std::make_unique<PVDocument>(document->GetRules());
+  if (!ParseTextFrom(sub.get(), text.c_str(), PVInt32(text.size()), &entities, path)) return nullptr;
+  return sub.release();
+}
+
 bool PVDocBuilder::Prepare(PVDocument* document, ReadFunction read, const PVWChar* path,
                            PVEntityTable* sourceEntities, PVRules** rulesOut) {
   documentUrl_ = path ? path : u"";
@@ -182,6 +197,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
                        const PVWChar* path, PVRules** rulesOut) {
   gCurrentBuilder = this;
   commentOpen_ = false;
+  revisionMarks_ = std::make_unique<PVRevisionMarkCollector>();
   document_ = document;
   entities_ = &document->GetEntityTable();
   sourceEntities_ = sourceEntities;
@@ -222,6 +238,8 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
     pvRulesRegistry().Release(rules_);
     rules_ = nullptr;
   }
+  if (ok) ApplyRevisionDeletions();
+  revisionMarks_.reset();
   return ok;
 }
 
@@ -368,6 +386,10 @@ void PVDocBuilder::DtdComplete(PVEntityDef* record) {
   auto* rules = new (std::nothrow) PVRules(pvCompiledDocTypeFromParserTables());
   if (!rules) sgmlFatalError(kTreeFailure, nullptr);
   rules->SetKind(gOmitTag ? 0 : 1);
+  // Rules made from this parse belong to this document alone (its internal
+  // subset, its DTD as read now): a serial keeps another document with the
+  // same path from being handed them.
+  rules->GetId().AssignSerial();
   rules->SetPaths(documentUrl_.c_str(), nullptr);
   PVRules* registered = pvRulesRegistry().Register(rules, documentUrl_.c_str(), rules->GetKind(), false);
   AttachRules(registered);
@@ -475,6 +497,22 @@ PVEntityDef* PVDocBuilder::StaticEntityRecord(const PVWChar* name) {
   return staticRecord_.get();
 }
 
+// An internal entity of the document a text parse takes its entities from
+// (a sub-document, pasted markup), or null.
+PVEntityDef* PVDocBuilder::SourceEntityRecord(const PVWChar* name) {
+  if (!sourceEntities_) return nullptr;
+  const PVUInt16 id = sourceEntities_->Lookup(name);
+  if (id == PVNameTable::kNoId || !sourceEntities_->IsValidId(id) || !sourceEntities_->IsInternalEntity(id))
+    return nullptr;
+  PVEntityDef* record = StaticEntityRecord(name);
+  record->kind = sourceEntities_->GetKind(id);
+  const std::u16string_view text = view(sourceEntities_->GetText(id));
+  record->text = sgmlStrDup(std::u16string(text).c_str(), "entity text");
+  record->ownsText = true;
+  record->length = static_cast<PVInt32>(text.size());
+  return record;
+}
+
 PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
   if (parameter) {
     PVUInt16 id = paramEntities_->Lookup(name);
@@ -488,6 +526,7 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
     keepInternalSubset_ = true;
     return record;
   }
+  if (PVEntityDef* record = SourceEntityRecord(name)) return record;
   // The parser's own sets know every declaration of this document's DTD and
   // the predefined entities; an entity declared nowhere expands to nothing.
   PVEntityDef* record = savedEntityManager_.lookupEntity(name, false);

@@ -3,6 +3,7 @@
 #include "base/pvtypes.h"
 #include "parser/pvparsercallbacks.h"
 #include "parser/pvparsertypes.h"
+#include "parser/pvrevisionpis.h"
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 class PVDocument;
 class PVDocType;
 class PVElement;
+class PVEntityRefNode;
 class PVEntityTable;
 class PVNode;
 class PVParamEntityTable;
@@ -41,12 +43,18 @@ public:
   bool ParseTextFrom(PVDocument* document, const PVWChar* text, PVInt32 length,
                      PVEntityTable* sourceEntities, const PVWChar* path);
   bool ParseText(PVDocument* document, const PVWChar* text, PVInt32 length, const PVWChar* path);
+  // The replacement of one internal or external text entity as a document of
+  // its own, with the document's rules; null for other entities or when the
+  // parse fails. The caller owns the new document.
+  PVDocument* ParseSubDocument(PVEntityRefNode* node, PVDocument* document, const PVWChar* path);
 
   // ---- Settings ----
   void SetLenient();
   void SetContextElement(PVNode* element) { contextElement_ = element; }
   void SetOtherDocument(PVDocument* other) { otherDocument_ = other; }
   void SetInitMode5(bool on) { initMode5_ = on; }
+  // Template-title instructions are dropped (pvrevisionpis.cpp).
+  void SetDropTemplateTitle(bool drop);
   // Text parses in three pieces: the first `start` characters, the next
   // `end` characters (the marks hold the tree positions around them), the rest.
   void SetTextWindow(PVInt32 start, PVInt32 end) {
@@ -147,8 +155,16 @@ private:
   void InsertNode(PVNode* node, int mode);
   void StepOut();
   PVEntityDef* StaticEntityRecord(const PVWChar* name);
+  PVEntityDef* SourceEntityRecord(const PVWChar* name);
   bool InDeclarationContext() const;
   void HandChunk(const PVUInt8* bytes, std::size_t count);
+  // A processing-instruction node at the insertion point; with a target it
+  // is a replace-text instruction whose text is the data (pvrevisionpis.cpp).
+  PVNode* AddPINode(const std::u16string& data, const PVWChar* target);
+  // An instruction before the document element: to the prolog list.
+  void PrologInstruction(std::u16string_view text);
+  // The deletion marks collected during a successful run.
+  void ApplyRevisionDeletions();
 
   // Kept in the order of the builder's description.
   PVRules* rules_ = nullptr;         // attached during this parse (one use held)
@@ -157,7 +173,7 @@ private:
   PVDocument* document_ = nullptr;
   PVSpan* insertionPoint_ = nullptr;  // where the next node or text goes
   PVEntityTable* entities_ = nullptr;
-  PVEntityTable* sourceEntities_ = nullptr;
+  PVEntityTable* sourceEntities_ = nullptr;  // not owned; entities of text parses
   PVParamEntityTable* paramEntities_ = nullptr;
   PVNode* lastLeaf_ = nullptr;  // the next node goes after it when set
   bool treeFailed_ = false;
@@ -185,6 +201,9 @@ private:
   PVNode* contextElement_ = nullptr;
   std::u16string documentUrl_, dtdUrl_, rulesPath_;
   bool commentOpen_ = false;
+  bool dropTemplateTitle_ = false;
+  // The change-tracking instructions of this run.
+  std::unique_ptr<PVRevisionMarkCollector> revisionMarks_;
 
   // Stream input: bytes of an incomplete character held for the next chunk,
   // and the two-byte form of the stream (0 none, 1 little-endian, 2 big-endian).

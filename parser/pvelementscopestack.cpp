@@ -6,9 +6,9 @@ PVElementScopeStack& pvElementScopeStack() {
 }
 
 void PVElementScopeStack::Push(PVInt32 elementId, PVContentValidator* validator,
-                               PVParserExtraAttrs* extraAttrs, bool emptyTag) {
+                               PVExtraAttrs* extraAttrs, bool emptyTag) {
   std::unique_ptr<PVContentValidator> ownedValidator(validator);
-  std::unique_ptr<PVParserExtraAttrs> ownedExtra(extraAttrs);
+  std::unique_ptr<PVExtraAttrs> ownedExtra(extraAttrs);
   if (!enabled_) return;
   if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.size() + 25);
   entries_.push_back(Entry{elementId, std::move(ownedValidator), std::move(ownedExtra), emptyTag});
@@ -50,7 +50,7 @@ PVInt32 PVElementScopeStack::InnermostEmptyTagElement() const {
 
 const PVWChar* PVElementScopeStack::NamespaceOfQName(std::u16string_view qualifiedName) const {
   for (int i = Count() - 1; i >= 0; --i) {
-    const PVParserExtraAttrs* extra = entries_[i].extraAttrs.get();
+    const PVExtraAttrs* extra = entries_[i].extraAttrs.get();
     if (!extra) continue;
     if (const PVWChar* ns = extra->NamespaceOfQName(qualifiedName)) return ns;
   }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/pvextraattrs.h"
+#include "model/pvextraattrs.h"
 
 // The content validator a document builder attaches to an open element.
 class PVContentValidator {
@@ -27,12 +27,12 @@ public:
   struct Entry {
     PVInt32 elementId;
     std::unique_ptr<PVContentValidator> validator;
-    std::unique_ptr<PVParserExtraAttrs> extraAttrs;
+    std::unique_ptr<PVExtraAttrs> extraAttrs;
     bool emptyTag;
   };
 
   // Takes ownership of the validator and the extra attributes (even when the push is dropped).
-  void Push(PVInt32 elementId, PVContentValidator* validator, PVParserExtraAttrs* extraAttrs, bool emptyTag);
+  void Push(PVInt32 elementId, PVContentValidator* validator, PVExtraAttrs* extraAttrs, bool emptyTag);
   void Pop();
   void PopAll();
   void Disable() { enabled_ = false; }

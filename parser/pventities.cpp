@@ -5,17 +5,20 @@
 #include "base/pvheap.h"
 #include "base/pvmessages.h"
 #include "base/pvpath.h"
+#include "parser/pventityresolver.h"
 #include "parser/pvfileprompts.h"
 #include "parser/pvinput.h"
 #include "parser/pvparsercallbacks.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvxmlsyntax.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -203,6 +206,9 @@ std::size_t generalEntitySetCount() { return es().general.size(); }
 EntityDefinitions* generalEntitySet(std::size_t index) {
   return index < es().general.size() ? es().general[index].set.get() : nullptr;
 }
+const PVWChar* generalEntitySetName(std::size_t index) {
+  return index < es().general.size() ? es().general[index].name.c_str() : u"";
+}
 EntityDefinitions* parameterEntitySet() { return es().parameters.get(); }
 
 // ---- Default entity manager ----------------------------------------------------------------------
@@ -221,64 +227,51 @@ void declareExternalEntity(const PVWChar* name, const PVWChar* publicId, const P
   declareEntity(name, parameter, u"", systemId, publicId, notation, kind);
 }
 
-namespace {
-
-bool isFileUrl(std::u16string_view s) { return s.size() >= 5 && (s.substr(0, 5) == u"file:" || s.substr(0, 5) == u"FILE:"); }
-
-bool isUrlLike(std::u16string_view s) {
-  std::size_t colon = s.find(u':');
-  if (colon == std::u16string_view::npos || colon < 2) return false;
-  for (std::size_t i = 0; i < colon; ++i)
-    if (!((s[i] >= u'a' && s[i] <= u'z') || (s[i] >= u'A' && s[i] <= u'Z'))) return false;
-  return true;
-}
-
-// The local path of a file URL (its host part dropped), or the text itself.
-std::u16string localPath(std::u16string_view s) {
-  if (!isFileUrl(s)) return std::u16string(s);
-  s.remove_prefix(5);
-  if (s.substr(0, 2) == u"//") {
-    s.remove_prefix(2);
-    std::size_t slash = s.find(u'/');
-    s = slash == std::u16string_view::npos ? std::u16string_view() : s.substr(slash);
-  }
-  return std::u16string(s);
-}
-
-std::u16string directoryOf(std::u16string_view path) {
-  std::size_t slash = path.find_last_of(u"/\\");
-  return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash + 1));
-}
-
-}  // namespace
-
+// The file of an external entity: the application's mapping slot first, then
+// the resolver (a file name already on the record, the catalogs, extid.map,
+// the system identifier against its base, the search paths). When nothing
+// is found a local system identifier is still named against its base, so
+// that the failure to read it names the file tried; remote identifiers stay
+// unresolved, since nothing is fetched from the network.
 PVWChar* resolveExternalEntity(PVEntityDef* entity, bool* foundByMapOrPath) {
   if (foundByMapOrPath) *foundByMapOrPath = false;
-  std::u16string_view system = view(entity->systemId);
+  const bool dtd = entity->kind == kEntityDoctype || entity->kind == kEntitySchema;
   if (auto map = gParserCallbacks.import.mapExternalId) {
-    PVInt32 kind = entity->kind == kEntityDoctype || entity->kind == kEntitySchema ? 2 : 1;
-    if (PVWChar* mapped = map(kind, entity->name, entity->systemId)) {
+    if (PVWChar* mapped = map(dtd ? kResolveDocType : kResolveEntity, entity->name, entity->systemId)) {
       if (foundByMapOrPath) *foundByMapOrPath = true;
       return mapped;
     }
   }
-  if (system.empty()) return nullptr;
-  if (isUrlLike(system) && !isFileUrl(system)) return nullptr;  // no network access
-  std::u16string path = localPath(system);
-  if (!path.empty() && path[0] != u'/') path = directoryOf(localPath(view(entity->base))) + path;
-  auto* block = static_cast<PVWChar*>(pvMalloc((path.size() + 1) * 2));
-  if (!block) return nullptr;
-  std::memcpy(block, path.c_str(), (path.size() + 1) * 2);
-  return block;
+  const PVWChar* base = entity->base ? entity->base : gParseDocPath;
+  int how = kNotFound;
+  PVWChar* file = pvResolveExternalEntityFile(dtd ? kResolveDocType : kResolveEntity, entity->name,
+                                              entity->publicId, entity->systemId, base, entity->fileName,
+                                              !gOmitTag, &how);
+  if (file) {
+    if (foundByMapOrPath) *foundByMapOrPath = how == kFoundInExtIdMap || how == kFoundOnSearchPath;
+    return file;
+  }
+  return pvLocalNameAgainstBase(entity->systemId, base);
 }
 
 // Default of the readExternalFile import slot: the whole file as bytes.
 PVInt32 readExternalFileDefault(PVInt32, PVUInt8** buffer, const PVWChar* identifier, bool) {
   *buffer = nullptr;
   if (!identifier || !*identifier) return -1;
-  std::ifstream file(pvNativePath(identifier), std::ios::binary);
+  // Only regular files: a folder fails in the middle of reading, and a device
+  // or pipe ("/dev/zero") would be read without end.
+  std::error_code ec;
+  std::filesystem::path path(pvNativePath(identifier));
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) > 0x7FFFFFFF || ec)
+    return -1;
+  std::ifstream file(path, std::ios::binary);
   if (!file) return -1;
-  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return -1;
+  }
   if (file.bad() || bytes.size() > 0x7FFFFFFF) return -1;
   auto* block = static_cast<PVUInt8*>(pvMalloc(bytes.size() ? bytes.size() : 1));
   if (!block) return -1;
@@ -355,7 +348,7 @@ struct PredefinedEntity {
 };
 
 constexpr PredefinedEntity kPredefinedEntities[] = {
-    {u"lt", u"&#38;#60;"}, {u"gt", u"&#62;"}, {u"amp", u"&#38;#38;"}, {u"apos", u"&#39;"}, {u"quot", u"&#34;"},
+    {u"lt", u"&#60;"}, {u"gt", u"&#62;"}, {u"amp", u"&#38;"}, {u"apos", u"&#39;"}, {u"quot", u"&#34;"},
 };
 
 // The five entities every XML document knows without declaring them; SGML
@@ -542,6 +535,8 @@ PVEntityDef* takePendingEntity() {
 PVEntityDef* lastLookedUpEntity() { return es().pendingRecord; }
 
 PVInt32 referenceParameterEntityByName(const PVWChar* name) {
+  // Any parameter-entity reference makes undeclared general entities validity errors only.
+  noteExternalMarkup();
   PVEntityDef* e = gParserCallbacks.entity.lookupEntity ? gParserCallbacks.entity.lookupEntity(name, true) : nullptr;
   if (!e) sgmlFatalError(20, sgmlFormatAux(59, name).c_str());
   if (!e->text) return 0;

@@ -85,6 +85,8 @@ void sortEntitySet(EntityDefinitions* set);
 PVInt32 entityKindOf(const PVWChar* name);
 std::size_t generalEntitySetCount();
 EntityDefinitions* generalEntitySet(std::size_t index);
+// The name of a general set (u"" outside the range); owned by the set.
+const PVWChar* generalEntitySetName(std::size_t index);
 EntityDefinitions* parameterEntitySet();
 
 // ---- Open entities -------------------------------------------------------------------

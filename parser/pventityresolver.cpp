@@ -8,7 +8,9 @@
 #include "base/pvtextfile.h"
 #include "base/pvurlkinds.h"
 #include "base/pvwcs.h"
+#include "model/pvcompiledrulespath.h"
 #include "parser/pvcatalog.h"
+#include "parser/pvextidmap.h"
 #include "parser/pvlookuplog.h"
 #include "parser/pvresolvenames.h"
 #include "parser/pvresolversettings.h"
@@ -19,7 +21,14 @@
 
 namespace {
 
-PVExtIdLookup gExtIdLookup = nullptr;
+std::optional<std::u16string> engineMapLookup(const std::u16string& publicId, const std::u16string& systemId) {
+  const auto text = [](const std::u16string& s) { return s.empty() ? nullptr : s.c_str(); };
+  const PVWChar* mapped = pvEngineExtIdMap().Lookup(text(publicId), text(systemId));
+  if (!mapped) return std::nullopt;
+  return std::u16string(mapped);
+}
+
+PVExtIdLookup gExtIdLookup = engineMapLookup;
 
 using Extensions = const std::vector<std::u16string>*;
 
@@ -154,11 +163,7 @@ std::u16string pvNotifyResolutionListeners(PVResolveRecord& record) {
 
 void pvSetExtIdLookup(PVExtIdLookup lookup) { gExtIdLookup = lookup; }
 
-std::u16string pvCompiledRulesNameOf(const std::u16string& name, bool xml) {
-  const std::size_t dot = extensionPos(name);
-  const bool schema = dot != std::u16string::npos && pvEqualNoCase(std::u16string_view(name).substr(dot), u".xsd");
-  return replaceExtension(name, schema ? u".rld" : xml ? u".rlx" : u".rls");
-}
+std::u16string pvCompiledRulesNameOf(const std::u16string& name, bool xml) { return pvCompiledRulesPath(name, xml); }
 
 bool checkFile(PVInt32 kind, const std::u16string& localPath, const std::u16string& url, std::u16string* name,
                std::u16string* urlOut, Extensions extensions, bool xml) {
@@ -173,7 +178,8 @@ bool checkFile(PVInt32 kind, const std::u16string& localPath, const std::u16stri
   }
   const std::u16string& subject = localPath.empty() ? url : localPath;
   bool found = false;
-  if (kind == kResolveDocType && existsLocally(pvCompiledRulesNameOf(subject, xml))) found = true;
+  if (kind == kResolveDocType)
+    if (const auto local = localFile(subject)) found = pvIsRegularFile(pvCompiledRulesNameOf(*local, xml).c_str());
   if (!found) found = existsLocally(subject);
   if (!found) return false;
   if (name) *name = subject;
@@ -338,9 +344,26 @@ PVWChar* resolveWithDefaultCatalog(PVInt32 kind, PVResolveRecord* record, bool x
 }
 
 PVWChar* pvResolveExternalEntityFile(PVInt32 kind, const PVWChar* name, const PVWChar* publicId,
-                                     const PVWChar* systemId, const PVWChar* base) {
+                                     const PVWChar* systemId, const PVWChar* base, const PVWChar* fileName,
+                                     bool xml, int* how) {
   const auto text = [](const PVWChar* s) { return s ? std::u16string(s) : std::u16string(); };
   PVResolveRecord record{text(name), text(publicId), text(systemId), text(base), std::nullopt, u"", u"", false};
-  int how = kNotFound;
-  return resolveWithDefaultCatalog(kind, &record, false, &how);
+  if (pvHasText(fileName)) record.fileName = text(fileName);
+  int found = kNotFound;
+  PVWChar* file = resolveWithDefaultCatalog(kind, &record, xml, &found);
+  if (how) *how = found;
+  if (file && pvHasText(fileName) && !record.localPath.empty()) {
+    pvFree(file);
+    return heapCopy(record.localPath);
+  }
+  return file;
+}
+
+PVWChar* pvLocalNameAgainstBase(const PVWChar* systemId, const PVWChar* base) {
+  if (!pvHasText(systemId)) return nullptr;
+  const std::u16string name = systemId;
+  if (!pvHasText(base) && name.find(u':') == std::u16string::npos) return heapCopy(pvNormalizeSeparators(name));
+  const auto where = asUrl(name, base ? base : u"");
+  if (!where || where->path.empty()) return nullptr;
+  return heapCopy(where->path);
 }

@@ -56,8 +56,8 @@ std::vector<PVResolutionListener*>& pvResolutionListeners();
 std::u16string pvNotifyResolutionListeners(PVResolveRecord& record);
 
 // The external-identifier map's answer for a public and system identifier:
-// a file name, or none. The map is read elsewhere; until it installs its
-// look-up, nothing is answered.
+// a file name, or none. By default the engine's extid.map answers
+// (pvEngineExtIdMap); null switches the step off.
 using PVExtIdLookup = std::optional<std::u16string> (*)(const std::u16string& publicId,
                                                         const std::u16string& systemId);
 void pvSetExtIdLookup(PVExtIdLookup lookup);
@@ -100,9 +100,16 @@ PVWChar* resolveWithDefaultCatalog(PVInt32 kind, PVResolveRecord* record, bool x
                                    const std::vector<std::u16string>* extensions = nullptr);
 
 // The identifiers of an external entity resolved with the default catalog (a
-// new string or null): what the parser's external-identifier slot calls.
+// new string or null): what the parser's external-identifier slot calls. A
+// file name the caller already chose is taken as it is (made absolute
+// against the base when it names a local file).
 PVWChar* pvResolveExternalEntityFile(PVInt32 kind, const PVWChar* name, const PVWChar* publicId,
-                                     const PVWChar* systemId, const PVWChar* base);
+                                     const PVWChar* systemId, const PVWChar* base,
+                                     const PVWChar* fileName = nullptr, bool xml = false, int* how = nullptr);
+// A system identifier taken as a local path against the base (a new string),
+// without testing that it exists; null for remote and other URLs, which are
+// never fetched.
+PVWChar* pvLocalNameAgainstBase(const PVWChar* systemId, const PVWChar* base);
 
 // Whether the name (local path or URL) names an existing local file; for kind
 // 2 a compiled form of it counts too. The name found is handed back.
@@ -114,8 +121,9 @@ bool checkFile(PVInt32 kind, const std::u16string& localPath, const std::u16stri
 // first candidate untested. A new string or null.
 PVWChar* searchFile(const PVWChar* name, PVInt32 kind, bool useSearchPaths, bool mustBeReadable);
 
-// The compiled-rules name of a DTD or schema: ".rld" for ".xsd", else ".rlx"
-// for XML and ".rls" for SGML.
+// The compiled-rules name of a DTD or schema (model/pvcompiledrulespath.h:
+// ".rld" for ".xsd", else ".rlx" for XML and ".rls" for SGML, in the
+// per-user cache for DTDs of the system folders).
 std::u16string pvCompiledRulesNameOf(const std::u16string& name, bool xml);
 
 // The parser's whole-file reader over searchFile (must be readable): the

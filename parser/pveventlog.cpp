@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "parser/pvattrspec.h"
-#include "parser/pvextraattrs.h"
+#include "model/pvextraattrs.h"
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
 #include "parser/pvparsercallbacks.h"
@@ -16,7 +16,7 @@ namespace {
 
 PVEventLog* gLog = nullptr;
 // Namespace declarations of the open elements, innermost last.
-std::vector<std::unique_ptr<PVParserExtraAttrs>> gScopes;
+std::vector<std::unique_ptr<PVExtraAttrs>> gScopes;
 
 std::string utf8(std::u16string_view text) { return pvToUtf8(text); }
 
@@ -51,17 +51,32 @@ const PVWChar* scopeNamespace(std::u16string_view qualifiedName) {
   return nullptr;
 }
 
-std::unique_ptr<PVParserExtraAttrs> namespaceDeclarations(AttrSpecList* list) {
+std::unique_ptr<PVExtraAttrs> namespaceDeclarations(AttrSpecList* list) {
   if (!list) return nullptr;
-  auto extra = std::make_unique<PVParserExtraAttrs>();
+  auto extra = std::make_unique<PVExtraAttrs>();
   for (const AttrSpecEntry& entry : list->entries) {
     if (!entry.given) continue;
     std::u16string_view name = gParserCallbacks.element.attributeName(entry.attribute);
-    if (name == u"xmlns") extra->Add(PVParserExtraAttrs::kXmlns, name, attrSpecValue(entry), 0);
-    else if (name.substr(0, 6) == u"xmlns:") extra->Add(PVParserExtraAttrs::kXmlnsPrefix, name, attrSpecValue(entry), 0);
+    if (name == u"xmlns") extra->Add(PVExtraAttrs::kDefaultNamespace, name, attrSpecValue(entry), 0);
+    else if (name.substr(0, 6) == u"xmlns:") extra->Add(PVExtraAttrs::kPrefixedNamespace, name, attrSpecValue(entry), 0);
   }
-  if (extra->Count() == 0) return nullptr;
+  if (extra->GetCount() == 0) return nullptr;
   return extra;
+}
+
+// ESIS defines a notation ("p" public identifier, "s" system identifier, "N"
+// name) before the first attribute that names it.
+void addEsisNotationDefinition(const PVWChar* name) {
+  if (!gLog->FirstUseOfNotation(name)) return;
+  const PVInt16 notation = findNotation(name);
+  if (notation != kNoNotation) {
+    const NotationRecord& record = gRuleTables.notations[notation];
+    const std::u16string_view publicId = gRuleTables.notationIds.ViewAt(record.publicId);
+    const std::u16string_view systemId = gRuleTables.notationIds.ViewAt(record.systemId);
+    if (!publicId.empty()) gLog->Add("p" + esisEscaped(publicId));
+    if (!systemId.empty()) gLog->Add("s" + esisEscaped(systemId));
+  }
+  gLog->Add("N" + utf8(name));
 }
 
 // ---- Application functions ----
@@ -76,7 +91,12 @@ void onStartElement(ElementId element, AttrSpecList* list, bool implied) {
       for (const AttrSpecEntry& entry : list->entries) {
         std::string line = "A" + utf8(em.attributeName(entry.attribute));
         if (!entry.value || (entry.emptyDefault && !entry.given)) line += " IMPLIED";
-        else line += (em.attributeType(entry.attribute) == kValueCdata ? " CDATA " : " TOKEN ") + esisEscaped(entry.value);
+        else if (em.attributeType(entry.attribute) == kValueNotation) {
+          addEsisNotationDefinition(entry.value);
+          line += " NOTATION " + esisEscaped(entry.value);
+        } else {
+          line += (em.attributeType(entry.attribute) == kValueCdata ? " CDATA " : " TOKEN ") + esisEscaped(entry.value);
+        }
         gLog->Add(line);
       }
     gLog->Add("(" + utf8(name));
@@ -129,7 +149,15 @@ void onProcessingInstruction(const PVWChar* text) {
   gLog->Add(gLog->GetStyle() == PVEventLog::kEsis ? "?" + esisEscaped(text) : "pi " + quoted(text));
 }
 
+// ESIS has an internal CDATA entity's text as data and an internal SDATA
+// entity's text between \| marks inside the data; only external data
+// entities are references of their own.
 void onDataEntity(PVEntityDef* entity) {
+  if (entity && entity->text && entity->length > 0 && gLog->GetStyle() == PVEventLog::kEsis) {
+    const auto* text = static_cast<const PVWChar*>(entity->text);
+    if (entity->kind == kEntityInternalCdata) return gLog->AddData(text, entity->length);
+    if (entity->kind == kEntityInternalSdata) return gLog->AddSdata(text, entity->length);
+  }
   gLog->FlushData();
   std::string name = utf8(entity && entity->name ? entity->name : u"");
   gLog->Add(gLog->GetStyle() == PVEventLog::kEsis ? "&" + name : "data-entity " + name);
@@ -243,6 +271,7 @@ bool PVEventLog::Parse(const std::string& bytes, const PVWChar* documentPath, bo
   messages_.clear();
   dataRuns_.clear();
   pendingData_.clear();
+  pendingEsis_.clear();
   errorsSeen_ = false;
   sgmlSetParseOptions(validating, fragment, true, false, true);
   sgmlInitParser(1);
@@ -266,10 +295,16 @@ void PVEventLog::AddData(const PVWChar* text, PVInt32 count) {
   pendingData_.append(text, static_cast<std::size_t>(count));
 }
 
-void PVEventLog::FlushData() {
-  if (pendingData_.empty()) return;
-  lines_.push_back(style_ == kEsis ? "-" + esisEscaped(pendingData_) : "data " + quoted(pendingData_));
+void PVEventLog::AddSdata(const PVWChar* text, PVInt32 count) {
+  pendingEsis_ += esisEscaped(pendingData_) + "\\|" + esisEscaped(std::u16string_view(text, std::size_t(count))) + "\\|";
   pendingData_.clear();
+}
+
+void PVEventLog::FlushData() {
+  if (pendingData_.empty() && pendingEsis_.empty()) return;
+  lines_.push_back(style_ == kEsis ? "-" + pendingEsis_ + esisEscaped(pendingData_) : "data " + quoted(pendingData_));
+  pendingData_.clear();
+  pendingEsis_.clear();
 }
 
 void PVEventLog::AddMessage(PVInt32 code, PVInt32 severity, PVInt32 position, const PVWChar* text,

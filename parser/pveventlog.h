@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,14 @@ public:
   // Called by the installed callbacks.
   void Add(std::string line);
   void AddData(const PVWChar* text, PVInt32 count);
+  // An internal SDATA entity's text, bracketed by "\\|" within the ESIS data.
+  void AddSdata(const PVWChar* text, PVInt32 count);
   void AddMessage(PVInt32 code, PVInt32 severity, PVInt32 position, const PVWChar* text,
                   const PVWChar* extra);
   Style GetStyle() const { return style_; }
   void FlushData();
+  // True the first time a notation is named: ESIS defines each notation once.
+  bool FirstUseOfNotation(const std::u16string& name) { return definedNotations_.insert(name).second; }
 
 private:
   Style style_;
@@ -50,7 +55,9 @@ private:
   std::vector<std::string> lines_;
   std::vector<std::string> messages_;
   std::vector<int> dataRuns_;
+  std::set<std::u16string> definedNotations_;
   std::u16string pendingData_;
+  std::string pendingEsis_;  // ESIS data already escaped, SDATA brackets included
   bool errorsSeen_ = false;
   PVInt32 fatalCode_ = 0;
 };

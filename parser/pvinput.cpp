@@ -6,6 +6,7 @@
 #include "parser/pventities.h"
 #include "parser/pvparsercallbacks.h"
 #include "parser/pvparserstate.h"
+#include "parser/pvsgmldecl.h"
 #include "parser/pvxmldecl.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ struct InputState {
   PVInt32 column = 0;  // characters read in the current line
   std::vector<PVInt32> lineLengths;  // columns of the lines ended, for LFs pushed back
   bool countPosition = true, countLines = true, detectRecordEnds = false;
+  bool documentLevel = true;  // the topmost real source is the bottom one (or none): captures are fed
   bool lfSeen = false, crSeen = false;
   std::vector<PVInt32> pushback;
   bool recording = false;
@@ -54,10 +56,11 @@ struct InputState {
 constexpr std::size_t kTokenCaptureLimit = 1024;
 constexpr std::size_t kContextStackSize = 20;
 
-InputState& in() {
-  static InputState state;
-  return state;
-}
+// One parse at a time: the state is process-wide, and a plain global so that
+// the per-character paths reach it without a guard.
+InputState gInput;
+
+inline InputState& in() { return gInput; }
 
 void saveLineAndColumn() {
   InputState& s = in();
@@ -68,29 +71,36 @@ void saveLineAndColumn() {
 
 constexpr std::size_t kLineLengthsKept = 256;
 
-void countLineAndColumn(PVInt32 c) {
+void countLineEnd() {
   InputState& s = in();
-  if (c < 0) return;
-  if (c != 10) {
-    ++s.column;
-    return;
-  }
   ++s.line;
   if (s.lineLengths.size() >= kLineLengthsKept) s.lineLengths.erase(s.lineLengths.begin(), s.lineLengths.begin() + kLineLengthsKept / 2);
   s.lineLengths.push_back(s.column);
   s.column = 0;
 }
 
-void uncountLineAndColumn(PVInt32 c) {
-  InputState& s = in();
+inline void countLineAndColumn(PVInt32 c) {
   if (c < 0) return;
-  if (c != 10) {
-    if (s.column > 0) --s.column;
-    return;
-  }
+  if (c != 10)
+    ++in().column;
+  else
+    countLineEnd();
+}
+
+void uncountLineEnd() {
+  InputState& s = in();
   if (s.line > 1) --s.line;
   s.column = s.lineLengths.empty() ? 0 : s.lineLengths.back();
   if (!s.lineLengths.empty()) s.lineLengths.pop_back();
+}
+
+inline void uncountLineAndColumn(PVInt32 c) {
+  if (c < 0) return;
+  if (c != 10) {
+    if (in().column > 0) --in().column;
+  } else {
+    uncountLineEnd();
+  }
 }
 
 Source* current() { return in().stack.empty() ? nullptr : &in().stack.back(); }
@@ -110,13 +120,11 @@ void recomputeCountingFlags() {
   s.countPosition = kind == -1 || kind == kInputDocument;
   s.countLines = kind == -1 || kind == kInputDocument || kind == kInputExternalEntity;
   s.detectRecordEnds = kind == kInputDocument;
+  s.documentLevel = top <= 0;
 }
 
-bool atDocumentLevel() { return topRealSource() <= 0; }
-
-void appendToCaptures(PVInt32 c) {
+void feedCaptures(PVInt32 c) {
   InputState& s = in();
-  if (!atDocumentLevel()) return;
   PVWChar unit = c < 0 ? 0 : static_cast<PVWChar>(c);
   if (s.tokenCaptureOn && s.tokenCapture.size() < kTokenCaptureLimit) {
     if (c > 0xFFFF)
@@ -134,9 +142,14 @@ void appendToCaptures(PVInt32 c) {
   }
 }
 
+inline void appendToCaptures(PVInt32 c) {
+  const InputState& s = in();
+  if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCaptures(c);
+}
+
 void removeFromCaptures(PVInt32 c) {
   InputState& s = in();
-  if (!atDocumentLevel()) return;
+  if (!s.documentLevel || !(s.tokenCaptureOn || s.textCaptureOn)) return;
   std::size_t units = c > 0xFFFF ? 2 : 1;
   if (s.tokenCaptureOn) s.tokenCapture.resize(s.tokenCapture.size() >= units ? s.tokenCapture.size() - units : 0);
   if (s.textCaptureOn) s.textCapture.resize(s.textCapture.size() >= units ? s.textCapture.size() - units : 0);
@@ -426,9 +439,111 @@ PVInt32 getChar() {
 }
 
 PVInt32 peekChar() {
+  // A pushed-back character is the next one: reading and pushing it back
+  // again would leave everything as it is.
+  if (!in().pushback.empty()) return in().pushback.back();
   PVInt32 c = getChar();
   unnextChar(c);
   return c;
+}
+
+namespace {
+
+// Plain data for readDataRun: an XML character of the basic plane that needs
+// no look-ahead (no CR), is not DEL and cannot begin markup.
+inline bool isPlainData(PVInt32 c) {
+  if (c < 0x20) return c == 9 || c == 10;
+  if (c >= 0xD800) return false;
+  if (c < 256) return c != 127 && !mayBeginMarkup(c);
+  return true;
+}
+
+// The next character of the source without consuming it, and its byte width;
+// -1 when it is not wholly there.
+inline PVInt32 decodeAhead(const Source& src, std::size_t& width) {
+  const PVUInt8* p = src.position;
+  switch (src.encoding) {
+    case kEncodingUtf8:
+      if (p[0] < 0x80) {
+        width = 1;
+        return p[0];
+      }
+      if (p[0] >= 0xE0 && p[0] < 0xF0 && src.left >= 3) {
+        width = 3;
+        return ((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+      }
+      if (p[0] >= 0xC0 && p[0] < 0xE0 && src.left >= 2) {
+        width = 2;
+        return ((p[0] & 0x1F) << 6) | (p[1] & 0x3F);
+      }
+      return -1;  // four-byte forms and stray bytes take the general road
+    case kEncodingUtf16LE:
+    case kEncodingUtf16BE:
+      if (src.left < 2) return -1;
+      width = 2;
+      return src.encoding == kEncodingUtf16LE ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
+    case kEncodingCodePoints:
+      return -1;
+    default:
+      width = 1;
+      return p[0];
+  }
+}
+
+}  // namespace
+
+PVInt32 peekAhead(std::size_t k) {
+  InputState& s = in();
+  const std::size_t held = s.pushback.size();
+  if (k < held) return s.pushback[held - 1 - k];
+  // Past the pushed-back characters: plain bytes of the current source can
+  // be looked at in place; anything else is read and pushed back.
+  if (!s.stack.empty()) {
+    const Source& src = s.stack.back();
+    const std::size_t at = k - held;
+    const bool bytewise = src.encoding <= kEncodingLatin1 || src.encoding == kEncodingUtf8;
+    if (bytewise && at < src.left) {
+      bool plain = true;
+      for (std::size_t i = 0; i <= at && plain; ++i) {
+        const PVUInt8 byte = src.position[i];
+        plain = byte != 13 && byte != 26 && (byte < 0x80 || src.encoding != kEncodingUtf8);
+      }
+      if (plain) return src.position[at];
+    }
+  }
+  std::vector<PVInt32> read;
+  for (std::size_t i = 0; i <= k; ++i) {
+    read.push_back(getChar());
+    if (read.back() < 0) break;
+  }
+  const PVInt32 c = read.back();
+  for (auto it = read.rbegin(); it != read.rend(); ++it) unnextChar(*it);
+  return c;
+}
+
+std::size_t readDataRun(PVWChar* out, std::size_t max) {
+  InputState& s = in();
+  if (!s.pushback.empty() || s.recording || s.stack.empty()) return 0;
+  Source& src = s.stack.back();
+  const bool capturing = s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn);
+  std::size_t n = 0;
+  while (n < max && src.left > 0) {
+    std::size_t width = 0;
+    const PVInt32 c = decodeAhead(src, width);
+    if (c < 0 || !isPlainData(c)) break;
+    src.position += width;
+    src.left -= width;
+    out[n++] = static_cast<PVWChar>(c);
+    if (s.countPosition) ++s.position;
+    if (capturing) feedCaptures(c);
+    if (c == 10) {
+      if (s.detectRecordEnds) s.lfSeen = true;
+      if (s.countLines) countLineEnd();
+    } else if (s.countLines) {
+      ++s.column;
+    }
+  }
+  return n;
 }
 
 void unnextChar(PVInt32 c) {

@@ -67,6 +67,16 @@ void setUtf16Input();
 PVInt32 getChar();
 PVInt32 peekChar();
 void unnextChar(PVInt32 c);
+// Reads at most `max` characters of plain data of the current source into
+// `out`, as getChar would read them one by one, and returns how many. It stops
+// before anything the data loop must look at itself: a character that may
+// begin markup, CR, DEL, a control or non-character, one outside the basic
+// plane, the end of the source, and whenever characters are pushed back or a
+// rollback is being recorded.
+std::size_t readDataRun(PVWChar* out, std::size_t max);
+// The character k places ahead (0: the one peekChar gives) without consuming
+// anything; the end of input or of an entity ends the look-ahead (-1, -2).
+PVInt32 peekAhead(std::size_t k);
 PVInt32 sgmlCurrentPosition();
 PVInt32 sgmlCurrentLine();
 // Characters read in the current line (the column of the last one read).

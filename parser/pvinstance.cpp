@@ -7,6 +7,7 @@
 #include "parser/pvattrspec.h"
 #include "parser/pvautomaton.h"
 #include "parser/pvcdatacontent.h"
+#include "parser/pvdtddecls.h"
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
 #include "parser/pvnames.h"
@@ -16,8 +17,10 @@
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvshortrefs.h"
 #include "parser/pvstatemachine.h"
 #include "parser/pvxmlattrs.h"
+#include "parser/pvxmlsyntax.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ bool gXmlEmptyElement = false;
 // record end here is not data.
 bool gAtRecordStart = false;
 bool gDocumentTypeAsked = false;
+
+// Depth of open entities at the start of each open element: in XML an
+// element ends in the entity it started in.
+std::vector<PVInt32> gElementEntityDepths;
 
 // Element text capture for elements whose text the application checks.
 std::u16string gElementText;
@@ -124,6 +131,10 @@ ElementId emptyStartTagElement() {
   return (current == kNoElement || current == static_cast<ElementId>(0xFFFF)) ? gDocumentElement : current;
 }
 
+// The document is read as SGML: omitted-tag minimisation is on, or it
+// brought its own SGML declaration.
+bool sgmlDocument() { return gOmitTag || sgmlDeclarationRead(); }
+
 // After the attributes: "/>", NET, or an unclosed tag (TAGC is taken by the caller).
 void readStartTagClose(ElementId element, bool* xmlEmptyElement) {
   if (consumeChars(u"/>")) {
@@ -137,9 +148,12 @@ void readStartTagClose(ElementId element, bool* xmlEmptyElement) {
       unnextChar(gDelims.net[0]);
       gEmptyElementTag = true;
     }
+  } else if (xmlSyntaxChecks()) {
+    sgmlFatalError(64, sgmlFormatAux(170, gDelims.tagc.c_str()).c_str());
   } else if (consumeChars(gDelims.net)) {
     gEmptyElementTag = true;
   } else if (!(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {
+    if (xmlSyntaxChecks()) sgmlFatalError(64, sgmlFormatAux(170, gDelims.tagc.c_str()).c_str());
     sgmlReport(64, sgmlFormatAux(170, gDelims.tagc.c_str()).c_str(), kError);
   }
 }
@@ -160,37 +174,30 @@ void resetInstanceState() {
   gDocumentTypeAsked = false;
   gElementText.clear();
   gCapturingText = false;
+  gElementEntityDepths.clear();
+  resetShortRefs();
 }
 
 // ---- Look-ahead ----
 
 bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
-  std::vector<PVInt32> read;
-  bool matched = true;
-  for (PVWChar unit : delimiter) {
-    PVInt32 c = getChar();
-    read.push_back(c);
-    if (c != unit) {
-      matched = false;
-      break;
-    }
-  }
-  if (matched) matched = followMatches(follow, peekChar());
-  for (auto it = read.rbegin(); it != read.rend(); ++it) unnextChar(*it);
-  return matched;
+  for (std::size_t i = 0; i < delimiter.size(); ++i)
+    if (peekAhead(i) != delimiter[i]) return false;
+  return followMatches(follow, peekAhead(delimiter.size()));
 }
 
 PVInt32 consumeChars(std::u16string_view text) {
-  std::vector<PVInt32> read;
+  std::size_t read = 0;
   for (PVWChar unit : text) {
     PVInt32 c = getChar();
-    read.push_back(c);
     if (c != unit) {
-      pushBackChars(read.data(), static_cast<PVInt32>(read.size()));
+      unnextChar(c);
+      for (std::size_t i = read; i-- > 0;) unnextChar(text[i]);
       return 0;
     }
+    ++read;
   }
-  return static_cast<PVInt32>(read.size());
+  return static_cast<PVInt32>(read);
 }
 
 void pushBackChars(const PVInt32* text, PVInt32 count) {
@@ -244,6 +251,7 @@ PVInt32 classifyNext() {
   PVInt32 c = peekChar();
   if (c == kEndOfInput) return kMarkupEndOfInput;
   if (c == kEntityEnd) return kMarkupEntityEnd;
+  if (expandShortRefAhead()) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   if (matchDelimiter(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
   if (matchDelimiter(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
@@ -395,7 +403,9 @@ bool startNextElement(ElementId element, bool explicitStart) {
     gPendingStartEmpty = false;
   }
   gExplicitStart = explicitStart;
+  gElementEntityDepths.push_back(openEntityDepth());
   imp().startElement(element, list, emptyTag, implied);
+  shortRefElementStarted(nameOf(element));
   gAtRecordStart = true;
   if (em().wantsElementText && em().wantsElementText(element)) {
     gElementText.clear();
@@ -419,10 +429,14 @@ void parseElementContent(bool xmlEmptyElement) {
     case kContentCdata: readCdataContent(); break;
     case kContentRcdata: readRcdataContent(); break;
     case kContentEmpty:
-      if (!xmlEmptyElement) {
+      // In SGML an element declared EMPTY has no end tag: it ends right after
+      // its start tag. XML wants the end tag at once (or "/>").
+      if (!xmlEmptyElement && !sgmlDocument()) {
         PVInt32 markup = classifyNext();
-        if ((markup != kMarkupEndTag && markup != kMarkupNullEndTag) || !readEndTag(markup, false))
-          sgmlFatalError(67, sgmlAuxText(198));
+        if ((markup == kMarkupEndTag || markup == kMarkupNullEndTag) && readEndTag(markup, false)) break;
+        // XML: content in an element declared EMPTY is a validity error; it is read as mixed content.
+        reportValidityConflict(67, sgmlAuxText(198));
+        parseMixedContent();
       } else {
         gImpliedEndRequest = true;
       }
@@ -436,6 +450,8 @@ void parseElementContent(bool xmlEmptyElement) {
 }
 
 void endCurrentElement(bool implied) {
+  if (!gElementEntityDepths.empty()) gElementEntityDepths.pop_back();
+  shortRefElementEnded();
   if (implied || gImpliedEndRequest) {
     gImpliedEndRequest = false;
     imp().endElement(kNoElement, true);
@@ -488,6 +504,8 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
     return true;
   }
   if (!consumeChars(gDelims.etago)) sgmlFatalError(65, sgmlFormatAux(170, gDelims.etago.c_str()).c_str());
+  if (xmlSyntaxChecks() && !gElementEntityDepths.empty() && gElementEntityDepths.back() != openEntityDepth())
+    sgmlFatalError(78, sgmlAuxText(210));
   if (consumeChars(gDelims.tagc)) {
     if (!gShortTag) sgmlFatalError(65, sgmlAuxText(37));
     if (imp().elementStackEmpty()) sgmlFatalError(3, sgmlAuxText(176));
@@ -501,6 +519,7 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   skipWhitespace();
   bool closed = consumeChars(gDelims.tagc) != 0;
   if (!closed && !(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {
+    if (xmlSyntaxChecks()) sgmlFatalError(65, sgmlAuxText(35));
     sgmlReport(65, sgmlAuxText(35), kError);
     // Skip the rest of the malformed tag so that reading goes on after it.
     for (PVInt32 next = peekChar(); next >= 0 && next != u'<'; next = peekChar()) {
@@ -516,12 +535,35 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
     sgmlNoteRefusedEnd(name.c_str());
     return false;
   }
+  // An SGML end tag that closes no open element (such as one after an
+  // element declared EMPTY) is an error; the tag is dropped and reading goes on.
+  if (validating() && sgmlDocument() && imp().findOpenElement(element) < 0) {
+    sgmlReport(3, sgmlFormatAux(89, name.c_str()).c_str(), kError);
+    return false;
+  }
   gPendingEndTag = element;
   if (!validating() && imp().handleEndTag && imp().handleEndTag(element)) gPendingEndTag = kNoElement;
   return true;
 }
 
 // ---- Content ----
+
+namespace {
+
+// White space between the elements of element content is no data; a short
+// reference among it still counts.
+void skipElementContentWhitespace() {
+  if (!shortRefMapInForce()) {
+    skipWhitespace();
+    return;
+  }
+  for (PVInt32 c = peekChar(); c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; c = peekChar()) {
+    if (expandShortRefAhead()) return;
+    (void)getChar();
+  }
+}
+
+}  // namespace
 
 void parseMixedContent() {
   bool heldLf = false;
@@ -537,7 +579,10 @@ void parseMixedContent() {
     lastPosition = position;
     if (stalled > 10000) sgmlFatalError(202, sgmlAuxText(32));
     bool pendingStarts = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement;
-    if (gContentKind == kContentElement && !pendingStarts) skipWhitespace();
+    // White space after an end tag still pending belongs to the content the
+    // end tag returns to: it is read after the end has been handled.
+    bool pendingEnd = gPendingEndTag != kNoElement || gImpliedEndRequest;
+    if (gContentKind == kContentElement && !pendingStarts && !pendingEnd) skipElementContentWhitespace();
     PVInt32 markup = classifyNext();
     switch (markup) {
       case kMarkupStartTag: {
@@ -580,6 +625,7 @@ void parseMixedContent() {
         gAtRecordStart = false;
         if (readCommentDeclaration()) break;
         if (readMarkedSectionStart(true) >= 0) break;
+        if (readUsemapInInstance()) break;
         sgmlFatalError(5, sgmlAuxText(33));
       case kMarkupSectionEnd:
         readMarkedSectionEnd();
@@ -624,12 +670,22 @@ bool readData(bool heldLf) {
     afterCharacter();
     buffer.push_back(u'\n');
   }
+  // With a short-reference map in force every character may begin a delimiter.
+  bool shortRefs = shortRefMapInForce();
   for (;;) {
+    PVWChar run[256];
+    std::size_t taken =
+        shortRefs ? 0 : readDataRun(run, std::min(std::size(run), kDataBufferSize - buffer.size()));
+    if (taken > 0) {
+      buffer.append(run, taken);
+      afterCharacter();
+      continue;
+    }
     PVInt32 c = peekChar();
     if (c < 0) break;
-    if (c < 256 && mayBeginMarkup(c) && classifyNext() != kMarkupData) break;
+    if ((shortRefs || (c < 256 && mayBeginMarkup(c))) && classifyNext() != kMarkupData) break;
     c = getChar();
-    if (!gOmitTag && validating() && !isXmlCharacter(c)) sgmlFatalError(67, nullptr);
+    if (xmlSyntaxChecks()) checkXmlChar(c);
     if (c > 0xFFFF) {
       flush(false);
       if (!buffer.empty()) {

@@ -9,12 +9,16 @@
 #include "parser/pvprolog.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvxmlsyntax.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
+bool gKeywordFolded = false;  // the last keyword was not written in upper case
 std::u16string gCharRefText;  // the last character reference as written, without "&#"
 
 bool foldGeneral() { return gSGMLDec && gSGMLDec->namecaseGeneral; }
@@ -38,9 +42,18 @@ PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool
   PVInt32 n = 0;
   for (;;) {
     PVInt32 c = getChar();
-    if (c > 0xFFFF || !accept(c, n)) {
+    if (!accept(c, n)) {
       unnextChar(c);
       break;
+    }
+    if (c > 0xFFFF) {
+      // A character beyond the BMP (XML names allow U+10000-U+EFFFF) takes two units.
+      if (n + 2 > limit) tooLong(1, 132, limit);
+      for (PVWChar unit : {static_cast<PVWChar>(0xD7C0 + (c >> 10)), static_cast<PVWChar>(0xDC00 | (c & 0x3FF))}) {
+        if (keepRaw && gRawName) gRawName[n] = unit;
+        buffer[n++] = unit;
+      }
+      continue;
     }
     if (n >= limit) tooLong(1, 132, limit);
     if (keepRaw && gRawName) gRawName[n] = static_cast<PVWChar>(c);
@@ -70,6 +83,16 @@ bool isHexDigit(PVInt32 c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
+// The character after the next one, nothing consumed.
+PVInt32 peekSecond() {
+  PVInt32 first = getChar();
+  PVInt32 second = peekChar();
+  unnextChar(first);
+  return second;
+}
+
+void noteInternalParameterReference() { noteXmlSubsetViolation(208); }
+
 }  // namespace
 
 // ---- Names and tokens --------------------------------------------------------------------
@@ -90,10 +113,17 @@ PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit) {
 PVInt32 readNameTokenNamelen(PVWChar* buffer, bool fold) { return readNameToken(buffer, fold, gQuantity.namelen); }
 
 PVInt32 readKeyword(PVWChar* buffer) {
+  gKeywordFolded = false;
   return readWhile(buffer, gQuantity.namelen, true,
-                   [](PVInt32 c, PVInt32) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); },
+                   [](PVInt32 c, PVInt32) {
+                     bool lower = c >= u'a' && c <= u'z';
+                     gKeywordFolded = gKeywordFolded || lower;
+                     return lower || (c >= u'A' && c <= u'Z');
+                   },
                    false);
 }
+
+bool lastKeywordWasFolded() { return gKeywordFolded; }
 
 void expectKeyword(const PVWChar* keyword, PVInt32 errorCode) {
   readKeyword(gSgmlKeyword);
@@ -163,6 +193,8 @@ bool skipWhitespace() {
 
 PVInt32 psStep() {
   if (skipWhitespace()) return kStepWhitespace;
+  if (xmlSyntaxChecks() && peekChar() == gDelims.pero[0] && isXmlNameStart(peekSecond()) && inInternalSubset())
+    noteInternalParameterReference();
   if (referenceParameterEntity(nullptr) >= 0) return kStepParameterEntity;
   PVInt32 c = getChar();
   if (c == kEntityEnd) {
@@ -257,10 +289,48 @@ PVInt32 readMinimumLiteral(PVWChar* buffer) {
 
 namespace {
 
+// XML: "&" in an entity value begins a character reference or a general
+// entity reference, which is kept as written.
+void bypassGeneralReference(std::u16string& text) {
+  PVInt32 ero = getChar();
+  PVInt32 length = isXmlNameStart(peekChar()) ? readName(gEntityName, foldEntity()) : 0;
+  if (length == 0 || peekChar() != gDelims.refc[0]) sgmlFatalError(126, nullptr);
+  (void)getChar();
+  addCodePoint(text, ero);
+  text += gEntityName;
+  text += gDelims.refc;
+}
+
+// An entity named in an XML attribute default must be declared, internal and
+// parsed, and its replacement text, with the entities it names in turn, may
+// hold no "<" and no reference to itself.
+void checkDefaultEntity(const std::u16string& name, std::vector<std::u16string>& open) {
+  PVEntityDef* e = gParserCallbacks.entity.lookupEntity ? gParserCallbacks.entity.lookupEntity(name.c_str(), false) : nullptr;
+  if (!e) {
+    if (undeclaredEntityIsFatal()) xmlSyntaxError(kTextUndeclaredInDefault, name.c_str());
+    return;
+  }
+  if (e->external) xmlSyntaxError(e->kind == kEntityNdata ? kTextUnparsedInDefault : kTextExternalInDefault, name.c_str());
+  if (e->kind != kEntityInternalText || !e->text) return;
+  if (std::find(open.begin(), open.end(), name) != open.end()) xmlSyntaxError(kTextSelfReference, name.c_str());
+  open.push_back(name);
+  std::u16string_view text(static_cast<const PVWChar*>(e->text), static_cast<std::size_t>(e->length));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'<') xmlSyntaxError(kTextLtInDefault, name.c_str());
+    if (text[i] != u'&' || i + 1 >= text.size() || text[i + 1] == u'#') continue;
+    std::size_t end = text.find(u';', i);
+    if (end == std::u16string_view::npos) break;
+    checkDefaultEntity(std::u16string(text.substr(i + 1, end - i - 1)), open);
+    i = end;
+  }
+  open.pop_back();
+}
+
 // The body of a parameter literal. With a delimiter, it ends at that
 // character read at the starting depth; without one (delimiter 0), at the end
-// of the entity text it is read from.
-std::u16string readLiteralBody(PVInt32 delimiter, bool expand) {
+// of the entity text it is read from. An XML attribute default (attributeValue)
+// takes "%" as data and refuses "<".
+std::u16string readLiteralBody(PVInt32 delimiter, bool expand, bool attributeValue = false) {
   PVInt32 depth = openEntityDepth();
   std::u16string text;
   for (;;) {
@@ -275,21 +345,35 @@ std::u16string readLiteralBody(PVInt32 delimiter, bool expand) {
     }
     if (c == kEndOfInput) sgmlFatalError(199, sgmlAuxText(72));
     if (!inner && delimiter != 0 && c == delimiter) return text;
+    bool xml = xmlSyntaxChecks();
+    if (xml) checkXmlChar(c);
     if (c == gDelims.cro[0]) {
       unnextChar(c);
       readCharacterReference(nullptr);
       if (!gCharRefText.empty()) {
         PVInt32 value = referenceValue(gCharRefText.c_str());
-        if (expand && value <= 255)
+        // XML replaces every character reference of an entity value when it is declared.
+        if (expand && (value <= 255 || xml))
           addCodePoint(text, value);
         else if (expand || !inner)
           text += u"&#" + gCharRefText;
         checkLiteralLength(static_cast<PVInt32>(text.size()), u"parameter literal");
         continue;
       }
+      if (xml) {
+        bypassGeneralReference(text);
+        if (attributeValue) {
+          std::vector<std::u16string> open;
+          checkDefaultEntity(gEntityName, open);
+        }
+        continue;
+      }
       c = getChar();
-    } else if (c == gDelims.pero[0]) {
+    } else if (attributeValue && c == u'<') {
+      xmlSyntaxError(kTextLtInValue);
+    } else if (c == gDelims.pero[0] && !attributeValue) {
       unnextChar(c);
+      if (xml && inInternalSubset() && isXmlNameStart(peekSecond())) noteInternalParameterReference();
       if (referenceParameterEntity(gEntityName) >= 0) {
         if (!expand && !inner) text += u"%" + std::u16string(gEntityName) + gDelims.refc;
         continue;
@@ -303,14 +387,14 @@ std::u16string readLiteralBody(PVInt32 delimiter, bool expand) {
 
 }  // namespace
 
-PVWChar* getParameterLiteral(PVInt32, bool expand) {
+PVWChar* getParameterLiteral(PVInt32, bool expand, bool attributeDefault) {
   pushContext(kContextLiteral);
   PVInt32 delimiter = getChar();
   if (delimiter != gDelims.lit[0] && delimiter != gDelims.lita[0]) {
     unnextChar(delimiter);
     sgmlFatalError(9, nullptr);
   }
-  std::u16string text = readLiteralBody(delimiter, expand);
+  std::u16string text = readLiteralBody(delimiter, expand, attributeDefault);
   popContext();
   return dupBlock(text, "In getParameterLiteral");
 }
@@ -339,6 +423,7 @@ PVEntityDef* referenceGeneralEntity() {
   PVEntityDef* entity = gParserCallbacks.entity.lookupEntity(gEntityName, false);
   if (gParseOptions.validating) {
     if (!entity) {
+      if (undeclaredEntityIsFatal()) sgmlFatalError(21, sgmlFormatAux(59, gEntityName).c_str());
       sgmlReport(21, sgmlFormatAux(59, gEntityName).c_str(), kError);
       return nullptr;
     }
@@ -347,26 +432,15 @@ PVEntityDef* referenceGeneralEntity() {
         gParserCallbacks.element.isNotationDeclared &&
         !gParserCallbacks.element.isNotationDeclared(entity->notation ? entity->notation : u""))
       sgmlFatalError(95, sgmlFormatAux(166, entity->name, entity->notation).c_str());
-  } else if (gParserCallbacks.import.mapEntity) {
+  }
+  // The application sees every reference, validating or not: a builder
+  // makes its entity-reference node here and expects the entity's end.
+  if (gParserCallbacks.import.mapEntity) {
     entity = gParserCallbacks.import.mapEntity(entity, refc);
   }
-  if (!entity) return nullptr;
-  if ((entity->kind == kEntityInternalText || entity->kind == kEntityInternalCdata) && entity->length > 0 &&
-      entity->text) {
-    // The replacement text is read again so that its character and
-    // parameter references are expanded; it ends with its own entity end.
-    auto* source = static_cast<PVWChar*>(sgmlAlloc(static_cast<std::size_t>(entity->length) * 2, "sLiteral"));
-    std::memcpy(source, entity->text, static_cast<std::size_t>(entity->length) * 2);
-    pushInput(kInputEntityText, source, static_cast<std::size_t>(entity->length) * 2, true, kEncodingUtf16LE, true);
-    pushContext(kContextLiteral);
-    std::u16string text = readLiteralBody(0, true);
-    popContext();
-    popInput();  // the rescanned text, whose end has been read
-    if (entity->ownsText) pvFree(entity->text);
-    entity->text = dupBlock(text, "gTheLiteralStr");
-    entity->ownsText = true;
-    entity->length = static_cast<PVInt32>(text.size());
-  }
+  // The replacement text is used as declared: its character references were
+  // expanded when the literal was read, and reading it again would expand
+  // "&#38;#60;" twice, into markup.
   return entity;
 }
 
@@ -381,7 +455,13 @@ PVInt32 referenceParameterEntity(PVWChar* buffer) {
                         [](PVInt32 c, PVInt32 i) { return i == 0 ? isXmlNameStart(c) : isXmlNameChar(c); }, false);
   if (n >= gQuantity.namelen) tooLong(19, 133, gQuantity.namelen - 1);
   PVInt32 c = getChar();
-  if (c != gDelims.refc[0]) unnextChar(c);
+  if (c != gDelims.refc[0]) {
+    // SGML lets a parameter-entity reference end without ";" (LinuxDoc's
+    // "%xref |"); XML refuses it once the document turns out to be XML.
+    if (xmlSyntaxChecks() && gXmlDeclared) xmlSyntaxError(kTextMissingRefc, gEntityName);
+    noteSgmlForm(u"%");
+    unnextChar(c);
+  }
   if (buffer) {
     if (buffer != gEntityName) std::memcpy(buffer, gEntityName, static_cast<std::size_t>(n + 1) * 2);
   }
@@ -423,6 +503,8 @@ PVInt32 readCharacterReference(PVWChar* buffer) {
   PVInt32 refc = requireRefc();
   if (named) sgmlFatalError(129, sgmlAuxText(201));
   PVInt32 value = referenceValue(text);
+  if (xmlSyntaxChecks() && (referenceOverflows(text) || !isXmlChar(value)))
+    xmlSyntaxError(207, (u"&#" + std::u16string(text) + u";").c_str());
   gCharRefText += static_cast<PVWChar>(refc);
   if (buffer) std::memcpy(buffer, gCharRefText.c_str(), (gCharRefText.size() + 1) * 2);
   if (currentContext() == kContextContent && !gParseOptions.validating) {
@@ -431,6 +513,17 @@ PVInt32 readCharacterReference(PVWChar* buffer) {
     return kNothingChar;
   }
   return value;
+}
+
+bool referenceOverflows(const PVWChar* text) {
+  if (!text) return false;
+  bool hex = text[0] == u'x';
+  PVInt64 value = 0;
+  for (const PVWChar* p = text + (hex ? 1 : 0); *p; ++p) {
+    value = value * (hex ? 16 : 10) + (*p <= u'9' ? *p - u'0' : (*p | 0x20) - u'a' + 10);
+    if (value > 0x10FFFF) return true;
+  }
+  return false;
 }
 
 PVInt32 referenceValue(const PVWChar* text) {

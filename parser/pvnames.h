@@ -15,6 +15,7 @@ PVInt32 readNumber(PVWChar* buffer);
 PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit);
 PVInt32 readNameTokenNamelen(PVWChar* buffer, bool fold);
 PVInt32 readKeyword(PVWChar* buffer);  // always folded to upper case
+bool lastKeywordWasFolded();           // the last keyword read had lower-case letters
 void expectKeyword(const PVWChar* keyword, PVInt32 errorCode);
 PVInt32 readUntil(PVWChar* buffer, PVInt32 limit, PVInt32 endChar);
 bool isMinimumDataChar(PVInt32 c);
@@ -49,7 +50,9 @@ PVInt32 skipDeclarationSeparators();
 PVInt32 literalDelimiterNext();
 PVInt32 readMinimumLiteral(PVWChar* buffer);
 // A new pvMalloc block with the literal's text; the caller frees it.
-PVWChar* getParameterLiteral(PVInt32 ignored, bool expand);
+// With attributeDefault, the literal is an XML attribute default: "%" is data,
+// "<" is refused and the general entities it names are checked.
+PVWChar* getParameterLiteral(PVInt32 ignored, bool expand, bool attributeDefault = false);
 
 // ---- References ----------------------------------------------------------------
 PVInt32 requireRefc();
@@ -57,6 +60,8 @@ PVEntityDef* referenceGeneralEntity();
 PVInt32 referenceParameterEntity(PVWChar* buffer);
 PVInt32 readCharacterReference(PVWChar* buffer);
 PVInt32 referenceValue(const PVWChar* text);
+// The reference text ("x" and hexadecimal digits, or decimal digits) names a value above U+10FFFF.
+bool referenceOverflows(const PVWChar* text);
 
 // Text of the reference last read by readCharacterReference ("x41", "65").
 const PVWChar* lastCharacterReferenceText();

@@ -3,15 +3,20 @@
 
 #include "base/pvformat.h"
 #include "base/pvheap.h"
+#include "model/pvcompiledrulespath.h"
 #include "parser/pventities.h"
+#include "parser/pventityresolver.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
+#include "parser/pvrulesfile.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
 #include "parser/pvstatemachine.h"
 #include "platform/ui/pvmessageboxes.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 ParserCallbacks gParserCallbacks;
 
@@ -36,6 +41,7 @@ void noMarkedSection(const MarkedSectionStatus*) {}
 void noUndeclaredAttributes(ElementId, AttrSpecList*) {}
 void noCharacterReference(PVInt32, bool, const PVWChar*, bool) {}
 void noDoctype(const PVWChar*, const PVWChar*, const PVWChar*) {}
+void noSgmlDeclarationFor(const PVWChar*, const PVWChar*) {}
 ElementId noCurrentElement() { return kNoElement; }
 const PVWChar* noNamespace(const PVWChar*) { return nullptr; }
 bool acceptElement(ElementId, AttrSpecList*, ElementId) { return false; }
@@ -55,12 +61,30 @@ bool noDocumentTypeOverride(PVWChar* buffer, PVInt32 size, bool* isSchema, bool*
   return false;
 }
 
-// Compiled rules files are not read by this parser: a document type that
-// would need one cannot be used.
+// A name that is itself a compiled rules file (".rls", ".rlx", ".rld").
+bool namesRulesFile(std::u16string_view name) {
+  if (name.size() < 4 || name[name.size() - 4] != u'.') return false;
+  std::u16string suffix(name.substr(name.size() - 3));
+  for (auto& c : suffix)
+    if (c >= u'A' && c <= u'Z') c = static_cast<PVWChar>(c + 32);
+  return suffix == u"rls" || suffix == u"rlx" || suffix == u"rld";
+}
+
+// The document type's compiled rules: the DOCTYPE's identifiers resolved to
+// a file (a rules file, or a DTD whose compiled name is taken) and read into
+// the parser's tables.
 void readCompiledRulesDefault(PVEntityDef* doctype) {
   if (!doctype || !doctype->name) sgmlFatalError(11, sgmlAuxText(126));
-  if (doctype->systemId && *doctype->systemId) sgmlFatalError(11, sgmlFormatAux(124, doctype->systemId).c_str());
-  sgmlFatalError(11, sgmlAuxText(123));
+  std::unique_ptr<PVWChar, PVFreeDeleter> file(
+      pvResolveExternalEntityFile(kResolveDocType, doctype->name, doctype->publicId, doctype->systemId,
+                                  doctype->base, doctype->fileName, !gOmitTag));
+  if (!file) {
+    if (doctype->systemId && *doctype->systemId) sgmlFatalError(11, sgmlFormatAux(124, doctype->systemId).c_str());
+    sgmlFatalError(11, sgmlAuxText(123));
+  }
+  const std::u16string name(file.get());
+  const std::u16string rules = namesRulesFile(name) ? name : pvCompiledRulesPath(name, !gOmitTag);
+  readRulesFile(rules.c_str());
 }
 
 bool isCompiledRulesDefault(PVEntityDef*) { return false; }
@@ -104,7 +128,7 @@ ImportFunctions* initImportFunctions(ImportFunctions* table) {
   table = tableOrNew(table, "import functions");
   *table = ImportFunctions{};
   ImportFunctions& t = *table;
-  t.reservedImport0 = nothing;
+  t.reservedImport0 = noSgmlDeclarationFor;
   t.readCompiledRules = readCompiledRulesDefault;
   t.isCompiledRules = isCompiledRulesDefault;
   t.hasDocumentType = answerFalse;

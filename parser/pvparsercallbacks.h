@@ -20,7 +20,10 @@ struct ApplicationFunctions {
 
 // Services and hooks.
 struct ImportFunctions {
-  void (*reservedImport0)();                                                          // 0
+  // The SGML declaration that goes with a DTD (a ".dec" file beside it),
+  // asked before an SGML document's DTD is read: the value (the DOCTYPE's
+  // public identifier, else its name) and the DTD's file (may be null).
+  void (*reservedImport0)(const PVWChar* value, const PVWChar* fileName);           // 0
   void (*readCompiledRules)(PVEntityDef* doctype);                                    // 1
   bool (*isCompiledRules)(PVEntityDef* doctype);                                      // 2
   bool (*hasDocumentType)();                                                          // 3

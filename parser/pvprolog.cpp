@@ -14,6 +14,8 @@
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
 #include "parser/pvstatemachine.h"
+#include "parser/pvxmldecl.h"
+#include "parser/pvxmlsyntax.h"
 
 namespace {
 
@@ -89,6 +91,7 @@ void readMarkedContent(bool withReferences, const PVWChar* what) {
       if (imp().entityEnd) imp().entityEnd();
       continue;
     }
+    if (xmlSyntaxChecks()) checkXmlChar(c);
     if (c == 0x7F) continue;
     if (withReferences && c == u'&') {
       unnextChar(c);
@@ -156,7 +159,10 @@ void readDtdSectionStatus(MarkedSectionStatus& status) {
   for (;;) {
     PVInt32 c = peekChar();
     if (c == kEndOfInput) sgmlFatalError(199, sgmlAuxText(61));
-    if (c == u'[' && openEntityDepth() <= startDepth) return;
+    if (c == u'[' && openEntityDepth() <= startDepth) {
+      if (status.allBits == 0) noteSgmlForm(u"<![[");
+      return;
+    }
     if (c == u'(') sgmlFatalError(71, nullptr);
     if (c == kEntityEnd) {
       (void)getChar();
@@ -181,6 +187,9 @@ void readDtdSectionStatus(MarkedSectionStatus& status) {
     if (readKeyword(gSgmlKeyword) == 0) sgmlFatalError(70, sgmlFormatAux(12, u"[").c_str());
     PVInt32 bit = keywordBit(gSgmlKeyword);
     if (bit == kSectionUnknown) sgmlFatalError(70, sgmlFormatAux(63, gSgmlKeyword).c_str());
+    // XML's conditional sections take one keyword, INCLUDE or IGNORE, in upper case.
+    if (lastKeywordWasFolded() || (bit != kSectionInclude && bit != kSectionIgnore) || status.allBits != 0)
+      noteSgmlForm(gSgmlKeyword);
     status.allBits |= bit;
     if (openEntityDepth() <= startDepth) status.literalBits |= bit;
   }
@@ -191,13 +200,52 @@ void readDtdSectionStatus(MarkedSectionStatus& status) {
 const PVWChar* commentBuffer() { return gCommentBuffer.c_str(); }
 
 void resetPrologState() {
+  resetXmlSyntaxState();
   gCommentBuffer.clear();
   gMarkedContent = MarkedContent();
 }
 
 // ---- Comments ----
 
+namespace {
+
+// XML: the characters up to the closing delimiter, which must come in the
+// entity the construct began in; each must be an XML character.
+std::u16string readXmlTextUntil(std::u16string_view close, const PVWChar* what) {
+  std::u16string text;
+  PVInt32 startDepth = openEntityDepth();
+  while (!consumeChars(close)) {
+    PVInt32 c = getChar();
+    if (c == kEndOfInput) sgmlFatalError(199, sgmlFormatAux(113, what).c_str());
+    if (c == kEntityEnd) {
+      if (openEntityDepth() <= startDepth) sgmlFatalError(78, sgmlFormatAux(113, what).c_str());
+      continue;
+    }
+    checkXmlChar(c);
+    appendCodePoint(text, c);
+  }
+  return text;
+}
+
+// XML: "<!--" was read; the comment runs to the first "--", which must be
+// followed by ">".
+void readXmlComment() {
+  gCommentBuffer = readXmlTextUntil(u"--", u"comment");
+  if (!consumeChars(u">")) sgmlFatalError(6, sgmlAuxText(191));
+}
+
+}  // namespace
+
 bool readCommentDeclaration() {
+  if (xmlSyntaxChecks()) {
+    if (!consumeChars(u"<!--")) return false;
+    bool notify = reportsHere();
+    if (notify && imp().commentStart) imp().commentStart();
+    readXmlComment();
+    if (notify && imp().commentText) imp().commentText(gCommentBuffer.c_str());
+    if (notify && imp().commentEnd) imp().commentEnd();
+    return true;
+  }
   if (!matchMdo()) return false;
   if (consumeChars(u">")) return true;
   if (!matchDelimiter(gDelims.com, kFollowAny)) {
@@ -223,7 +271,8 @@ bool readCommentDeclaration() {
 
 bool readComment(bool inCommentDeclaration) {
   if (!consumeChars(gDelims.com)) return false;
-  if (!inCommentDeclaration) sgmlReport(5, sgmlAuxText(190), kError);
+  // Comments among a declaration's parameters are sound SGML; only XML refuses them.
+  if (!inCommentDeclaration && parsePhase() != kPhaseSgmlDeclaration) noteXmlSubsetViolation(190);
   gCommentBuffer.clear();
   for (;;) {
     PVInt32 c = getChar();
@@ -263,6 +312,8 @@ PVInt32 readMarkedSectionStart(bool deliver) {
   if (gOpenMarkedSections == gQuantity.taglvl + 1) sgmlConfirm(8033, nullptr);
   MarkedSectionStatus status;
   bool dtd = inDtd();  // asked before the declaration context hides the subset
+  // XML: conditional sections belong to the external subset only.
+  if (dtd && inInternalSubset()) noteXmlSubsetViolation(211);
   pushContext(kContextDeclaration);
   if (!dtd) {
     if (!consumeChars(u"CDATA[")) sgmlFatalError(103, sgmlAuxText(183));
@@ -304,8 +355,26 @@ bool readMarkedSectionEnd() {
 
 // ---- Processing instructions ----
 
+namespace {
+
+// XML: the instruction runs to "?>" whatever it holds.
+std::u16string readXmlProcessingInstruction() {
+  std::u16string text = readXmlTextUntil(u"?>", u"processing instruction");
+  bool declaration = xmlDeclarationPending() && text.size() > 3 && text.compare(0, 3, u"xml") == 0 &&
+                     isXmlWhite(text[3]);
+  if (!declaration) checkPiTarget(text);
+  return text;
+}
+
+}  // namespace
+
 bool readProcessingInstruction() {
   if (!consumeChars(gDelims.pio)) return false;
+  if (xmlSyntaxChecks()) {
+    std::u16string text = readXmlProcessingInstruction();
+    if (gParserCallbacks.app.appProcessingInstruction) gParserCallbacks.app.appProcessingInstruction(text.c_str());
+    return true;
+  }
   std::u16string text;
   std::size_t capacity = static_cast<std::size_t>(std::max(gQuantity.pilen, 16));
   PVInt32 startDepth = openEntityDepth();
@@ -357,8 +426,10 @@ void parseProlog() {
 }
 
 void parseInstanceStart() {
+  raiseXmlSubsetViolation();
   setParsePhase(kPhaseInstance);
   if (peekChar() == kEndOfInput) {
+    if (xmlSyntaxChecks() && gDoctypeSeen) sgmlFatalError(199, sgmlAuxText(212));
     bool answered = false;
     if (imp().getDocumentTypeOverride) {
       PVWChar buffer[1024] = {0};
@@ -451,9 +522,14 @@ void loadExternalDtd(PVInt32 kind, const PVWChar* name, const PVWChar* publicId,
       if (folded == u"XXXX") record.name[0] = 0;
     }
     if (gParserCallbacks.entity.locateExternalEntity) gParserCallbacks.entity.locateExternalEntity(&record, validating());
+    // An SGML document without a declaration of its own takes the one kept
+    // beside its DTD, before the DTD (or its compiled rules) is chosen.
+    if (kind == kEntityDoctype && !gXmlDeclared && !sgmlDeclarationRead() && imp().reservedImport0)
+      imp().reservedImport0(record.publicId ? record.publicId : record.name, record.fileName);
     rules = imp().isCompiledRules && imp().isCompiledRules(&record);
   }
   if (kind == kEntitySchema) gNamespaceAware = true;
+  noteExternalMarkup();
   if (rules) {
     gRulesLoaded = true;
     if (imp().readCompiledRules) imp().readCompiledRules(&record);

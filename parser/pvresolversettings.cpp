@@ -1,5 +1,6 @@
 #include "parser/pvresolversettings.h"
 
+#include "base/pvcharentmap.h"
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/pvrc.h"
@@ -30,6 +31,7 @@ PVResolverSettings readSettings() {
   s.oasisOverride = pvGetIniBool(u"OASIS_override", true);
   s.useExtIdMapping = pvGetIniBool(u"use_extid_mapping", true);
   s.makeCatalogDumpFile = pvGetIniBool(u"make_catalog_dump_file", false);
+  s.charEntityMapPath = stringSetting(u"undocumented_char_ent_map", pvdirPath(u"charentmap.xml"));
   return s;
 }
 
@@ -38,16 +40,22 @@ std::optional<PVResolverSettings>& cached() {
   return settings;
 }
 
+void putInForce(const PVResolverSettings& settings) {
+  const bool mapMoved = !cached() || cached()->charEntityMapPath != settings.charEntityMapPath;
+  cached() = settings;
+  if (mapMoved) pvSetCharEntityMapPath(settings.charEntityMapPath.c_str());
+}
+
 }  // namespace
 
 const PVResolverSettings& pvResolverSettings() {
-  if (!cached()) cached() = readSettings();
+  if (!cached()) putInForce(readSettings());
   return *cached();
 }
 
-void pvReloadResolverSettings() { cached() = readSettings(); }
+void pvReloadResolverSettings() { putInForce(readSettings()); }
 
-void pvSetResolverSettings(const PVResolverSettings& settings) { cached() = settings; }
+void pvSetResolverSettings(const PVResolverSettings& settings) { putInForce(settings); }
 
 void pvApplyLookupLogSettings() {
   if (!pvGetIniBool(u"make_log_file", false)) return;

@@ -11,6 +11,7 @@ struct PVResolverSettings {
   bool oasisOverride = true;         // OASIS_override
   bool useExtIdMapping = true;       // use_extid_mapping
   bool makeCatalogDumpFile = false;  // make_catalog_dump_file
+  std::u16string charEntityMapPath;  // undocumented_char_ent_map; default PVDIR's charentmap.xml
 };
 
 // Read on first use and kept for the run.

@@ -1,12 +1,18 @@
 #include "parser/pvruletables.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "base/pvheap.h"
+#include "base/pvtextfile.h"
 
 #include "parser/pvattrspec.h"
 #include "parser/pvparsercallbacks.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvsgmldecl.h"
 #include "parser/pvreport.h"
+#include "parser/pvrulesfile.h"
+#include "parser/pvxmlsyntax.h"
 
 PVRuleTables gRuleTables;
 
@@ -19,15 +25,6 @@ bool foldedEqual(std::u16string_view a, std::u16string_view b) {
   for (std::size_t i = 0; i < a.size(); ++i)
     if (foldedUnit(a[i]) != foldedUnit(b[i])) return false;
   return true;
-}
-
-int foldedCompare(std::u16string_view a, std::u16string_view b) {
-  std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    PVWChar x = foldedUnit(a[i]), y = foldedUnit(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 bool validElement(PVInt16 element) {
@@ -60,6 +57,15 @@ std::u16string_view viewOrEmpty(const PVWChar* text) {
 
 }  // namespace
 
+int ruleFoldedCompare(std::u16string_view a, std::u16string_view b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    PVWChar x = foldedUnit(a[i]), y = foldedUnit(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 bool ruleNamesEqual(std::u16string_view a, std::u16string_view b) {
   return (gSGMLDec && gSGMLDec->namecaseGeneral) ? foldedEqual(a, b) : a == b;
 }
@@ -70,7 +76,7 @@ PVInt16 ruleFindElement(const PVWChar*, const PVWChar* name, PVInt16, bool creat
   if (gRuleTables.sortedNames) {
     auto it = std::lower_bound(list.begin(), list.end(), wanted,
                                [](const CListRecord& r, std::u16string_view n) {
-                                 return foldedCompare(nameOf(r), n) < 0;
+                                 return ruleFoldedCompare(nameOf(r), n) < 0;
                                });
     for (; it != list.end() && foldedEqual(nameOf(*it), wanted); ++it)
       if (nameOf(*it) == wanted) return static_cast<PVInt16>(it - list.begin());
@@ -244,7 +250,8 @@ PVInt16 findOrAddElement(std::u16string_view name) {
 PVInt16 declareElementModel(std::u16string_view name) {
   PVInt16 id = findOrAddElement(name);
   CListRecord& record = gRuleTables.cList[id];
-  if (record.startState != kUndeclaredState) sgmlFatalError(32, sgmlFormatAux(90, std::u16string(name).c_str()).c_str());
+  if (record.startState != kUndeclaredState)
+    reportValidityConflict(32, sgmlFormatAux(90, std::u16string(name).c_str()).c_str());
   record.startState = static_cast<PVInt16>(gRuleTables.dList.size());
   return id;
 }
@@ -296,10 +303,11 @@ void setDeclaredValue(int declaredValue, PVInt16 attribute, PVInt16 element) {
     int count = ruleAttributeCount(element);
     for (int i = 0; i < count; ++i) {
       if (first + i == attribute || gRuleTables.adList[first + i].declaredValue != declaredValue) continue;
-      sgmlFatalError(declaredValue == kValueNotation ? 55 : 56, nullptr);
+      reportValidityConflict(declaredValue == kValueNotation ? 55 : 56);
+      break;
     }
     if (declaredValue == kValueNotation && ruleContentType(element) == kContentEmpty)
-      sgmlFatalError(57, sgmlAuxText(2));
+      reportValidityConflict(57, sgmlAuxText(2));
   }
   gRuleTables.adList[attribute].declaredValue = static_cast<PVUInt8>(declaredValue);
 }
@@ -323,11 +331,11 @@ void setAttributeDefault(std::u16string_view value, int defaultKind, PVInt16 att
     sgmlFatalError(58, sgmlAuxText(2));
   if (record.declaredValue == kValueId && defaultKind != kDefaultRequired &&
       defaultKind != kDefaultImplied)
-    sgmlFatalError(59, nullptr);
+    reportValidityConflict(59);
   if (defaultKind == kDefaultValue || defaultKind == kDefaultFixed) {
     if (record.declaredValue == kValueNotation || record.declaredValue == kValueNameGroup) {
       std::u16string text(value);
-      if (!ruleTokenInGroup(text.c_str(), attribute)) sgmlFatalError(43, sgmlAuxText(3));
+      if (!ruleTokenInGroup(text.c_str(), attribute)) reportValidityConflict(43, sgmlAuxText(3));
     }
     auto& pool = gRuleTables.avsList;
     // Offsets are 16-bit in the stored record: a pool past that range is
@@ -348,6 +356,77 @@ void markRequiredAttributes() {
     PVInt16 first = ruleFirstAttribute(element);
     if (validAttribute(first) && ruleAttributeCount(element) > 0) gRuleTables.adList[first].flags |= 1;
   }
+}
+
+// ---- Attribute help ----
+
+namespace {
+
+bool isBlank(PVWChar c) { return c == u' ' || c == u'\t'; }
+bool isSpace(PVWChar c) { return isBlank(c) || c == u'\n' || c == u'\r'; }
+
+std::u16string_view takeWord(std::u16string_view& text) {
+  std::size_t end = 0;
+  while (end < text.size() && !isSpace(text[end])) ++end;
+  std::u16string_view word = text.substr(0, end);
+  text.remove_prefix(end);
+  return word;
+}
+
+void skipBlanks(std::u16string_view& text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+}
+
+// The help text: the first character is skipped; a quote runs to the next
+// equal quote, anything else to the end of the line.
+std::u16string_view takeHelp(std::u16string_view& text) {
+  if (text.empty() || text.front() == u'\r' || text.front() == u'\n') return {};
+  const PVWChar first = text.front();
+  text.remove_prefix(1);
+  const bool quoted = first == u'"' || first == u'\'';
+  const std::size_t end = quoted ? text.find(first) : text.find_first_of(u"\r\n");
+  std::u16string_view help = text.substr(0, end);
+  text.remove_prefix(end == std::u16string_view::npos ? text.size() : end + (quoted ? 1 : 0));
+  return help;
+}
+
+void setHelpLine(std::u16string_view& text) {
+  std::u16string element(takeWord(text));
+  if (gSGMLDec && gSGMLDec->namecaseGeneral)
+    for (PVWChar& c : element) c = static_cast<PVWChar>(foldNameChar(c));
+  skipBlanks(text);
+  const std::u16string attribute(takeWord(text));
+  skipBlanks(text);
+  const std::u16string_view help = takeHelp(text);
+  const std::size_t lineEnd = text.find_first_of(u"\r\n");
+  text.remove_prefix(lineEnd == std::u16string_view::npos ? text.size() : lineEnd);
+  const PVInt16 id = ruleFindElement(nullptr, element.c_str(), -1, true);
+  const PVInt16 index = id >= 0 ? ruleFindAttribute(nullptr, attribute.c_str(), id, nullptr) : -1;
+  if (validAttribute(index)) gRuleTables.attributeHelpIds[static_cast<std::size_t>(index)] = gRuleTables.attributeHelp.Add(help);
+}
+
+}  // namespace
+
+void loadAttributeHelp(const PVWChar* path) {
+  gRuleTables.attributeHelp.Clear();
+  gRuleTables.attributeHelpIds.assign(gRuleTables.adList.size(), 0);
+  gRuleTables.attributeHelpFile.clear();
+  if (!path) return;
+  std::unique_ptr<PVWChar, PVFreeDeleter> text(pvReadTextFile(path));
+  if (!text) return;
+  gRuleTables.attributeHelpFile = path;
+  ruleFileListAdd(fileModificationTime(path), path);
+  std::u16string_view rest(text.get());
+  for (;;) {
+    while (!rest.empty() && isSpace(rest.front())) rest.remove_prefix(1);
+    if (rest.empty()) return;
+    setHelpLine(rest);
+  }
+}
+
+const PVWChar* attributeHelp(PVInt16 attribute) {
+  if (!validAttribute(attribute) || static_cast<std::size_t>(attribute) >= gRuleTables.attributeHelpIds.size()) return u"";
+  return gRuleTables.attributeHelp.At(gRuleTables.attributeHelpIds[static_cast<std::size_t>(attribute)]);
 }
 
 void clearRuleTables() { gRuleTables = PVRuleTables(); }

@@ -136,6 +136,8 @@ extern PVRuleTables gRuleTables;
 
 // Folded comparison under NAMECASE GENERAL.
 bool ruleNamesEqual(std::u16string_view a, std::u16string_view b);
+// Case-insensitive (ASCII) order of names: the order of a rules file's element table.
+int ruleFoldedCompare(std::u16string_view a, std::u16string_view b);
 
 // Default element manager over gRuleTables.
 PVInt16 ruleFindElement(const PVWChar* namespaceName, const PVWChar* name,
@@ -180,6 +182,13 @@ void markRequiredAttributes();
 PVInt16 findNotation(std::u16string_view name);
 const PVWChar* notationName(PVInt16 notation);
 bool isNotationInternal(PVInt16 notation);
+
+// Attribute help: reads "element attribute text" lines from the file (the
+// text quoted, or running to the line end); a null or unreadable file leaves
+// no help. The file goes into the compile's RuleFileList.
+void loadAttributeHelp(const PVWChar* path);
+// The help text of an attribute definition, the empty string when none.
+const PVWChar* attributeHelp(PVInt16 attribute);
 
 // Empties every table (a fresh document type).
 void clearRuleTables();

@@ -2,15 +2,20 @@
 // quantities, the character-class table, and the <!SGML declaration reader.
 #include "parser/pvsgmldecl.h"
 
+#include "base/pvformat.h"
 #include "base/pvheap.h"
+#include "base/pvtextfile.h"
 #include "parser/pvinput.h"
 #include "parser/pvnames.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
+#include "parser/pvsgmldeclsections.h"
 #include "parser/pvstringspace.h"
 
 #include <array>
 #include <cstring>
+#include <initializer_list>
+#include <memory>
 
 SGMLDec* gSGMLDec = nullptr;
 PVStringSpace* gSGMLDecStrings = nullptr;
@@ -27,6 +32,8 @@ constexpr PVUInt32 kDefaultQuantities[kQuantityCount] = {150, 10000, 960, 16,   
 constexpr PVUInt32 kDefaultCapacity = 35000;
 
 std::u16string gDeclarationText;
+std::u16string gDeclarationPath;  // the file the kept text came from
+bool gDeclarationRead = false;     // a declaration replaced the defaults
 std::array<PVUInt16, 266> gClasses{};
 
 // Default first characters of the delimiter roles that may begin markup.
@@ -69,6 +76,8 @@ void sgmlDefaultDeclaration(SGMLDec* record, PVStringSpace* strings) {
     sgmlFreeDeclaration();
     gSGMLDec = sgmlNewDeclaration(&gSGMLDecStrings);
     gDeclarationText.clear();
+    gDeclarationPath.clear();
+    gDeclarationRead = false;
     record = gSGMLDec;
     strings = gSGMLDecStrings;
   }
@@ -94,7 +103,7 @@ void sgmlApplyDeclaration() {
   gOmitTag = gSGMLDec->omittag != 0;
   gShortTag = gSGMLDec->shorttag != 0;
   gFormal = gSGMLDec->formal != 0;
-  gDelims = DelimiterSet{};
+  resetDelimiters();
   buildCharClasses(gSGMLDec, gSGMLDecStrings);
 }
 
@@ -174,17 +183,104 @@ namespace {
 
 bool keywordIs(const PVWChar* expected) { return std::u16string_view(gSgmlKeyword) == expected; }
 
-void requireKeyword(const PVWChar* expected, PVInt32 code) {
+// The FEATURES parameters, one keyword after another; a keyword read ahead
+// for an optional parameter that did not come is held for the next step.
+class FeatureReader {
+public:
+  void Next() {
+    if (held_) {
+      held_ = false;
+      return;
+    }
+    skipSeparators();
+    readKeyword(gSgmlKeyword);
+  }
+  bool Optional(const PVWChar* word) {
+    Next();
+    held_ = !keywordIs(word);
+    return !held_;
+  }
+  void Require(const PVWChar* word, PVInt32 code = 89) {
+    Next();
+    if (!keywordIs(word)) sgmlFatalError(code, sgmlFormatAux(127, word, gSgmlKeyword).c_str());
+  }
+  PVUInt8 YesNo(const PVWChar* word) {
+    Require(word);
+    requireSeparator();
+    return static_cast<PVUInt8>(readYesNo(89));
+  }
+  // One of the words (the first is the fallback named in the message).
+  void OneOf(std::initializer_list<const PVWChar*> words) {
+    requireSeparator();
+    readKeyword(gSgmlKeyword);
+    for (const PVWChar* word : words)
+      if (keywordIs(word)) return;
+    sgmlFatalError(89, sgmlFormatAux(127, *words.begin(), gSgmlKeyword).c_str());
+  }
+
+private:
+  bool held_ = false;
+};
+
+// SHORTTAG YES or NO, or the detailed form of the Web SGML adaptations; the
+// record keeps YES when any tag or attribute minimisation is allowed.
+PVUInt8 readShorttag(FeatureReader& reader) {
+  reader.Require(u"SHORTTAG");
+  requireSeparator();
   readKeyword(gSgmlKeyword);
-  if (!keywordIs(expected)) sgmlFatalError(code, sgmlFormatAux(127, expected, gSgmlKeyword).c_str());
+  if (keywordIs(u"YES")) return 1;
+  if (keywordIs(u"NO") || !sgmlDeclarationExtensions()) {
+    if (!keywordIs(u"NO")) sgmlFatalError(89, sgmlFormatAux(127, u"YES\" or \"NO", gSgmlKeyword).c_str());
+    return 0;
+  }
+  if (!keywordIs(u"STARTTAG")) sgmlFatalError(89, sgmlFormatAux(127, u"STARTTAG", gSgmlKeyword).c_str());
+  PVUInt8 any = 0;
+  any |= reader.YesNo(u"EMPTY");
+  any |= reader.YesNo(u"UNCLOSED");
+  reader.Require(u"NETENABL");
+  reader.OneOf({u"NO", u"ALL", u"IMMEDNET"});
+  reader.Require(u"ENDTAG");
+  any |= reader.YesNo(u"EMPTY");
+  any |= reader.YesNo(u"UNCLOSED");
+  reader.Require(u"ATTRIB");
+  reader.YesNo(u"DEFAULT");
+  any |= reader.YesNo(u"OMITNAME");
+  any |= reader.YesNo(u"VALUE");
+  return any;
 }
 
-// A feature keyword, a separator and YES or NO.
-int readFeature(const PVWChar* keyword) {
-  skipSeparators();
-  requireKeyword(keyword, 89);
-  requireSeparator();
-  return readYesNo(89);
+// EMPTYNRM and IMPLYDEF (Web SGML): read and checked, not kept.
+void readMinimizeExtensions(FeatureReader& reader) {
+  if (!sgmlDeclarationExtensions()) return;
+  if (reader.Optional(u"EMPTYNRM")) {
+    requireSeparator();
+    readYesNo(89);
+  }
+  if (!reader.Optional(u"IMPLYDEF")) return;
+  reader.YesNo(u"ATTLIST");
+  reader.YesNo(u"DOCTYPE");
+  reader.Require(u"ELEMENT");
+  reader.OneOf({u"NO", u"YES", u"ANYOTHER"});
+  reader.YesNo(u"ENTITY");
+  reader.YesNo(u"NOTATION");
+}
+
+void readOtherExtensions(FeatureReader& reader) {
+  if (!sgmlDeclarationExtensions()) return;
+  if (reader.Optional(u"URN")) {
+    requireSeparator();
+    readYesNo(89);
+  }
+  if (reader.Optional(u"KEEPRSRE")) {
+    requireSeparator();
+    readYesNo(89);
+  }
+  if (reader.Optional(u"VALIDITY")) reader.OneOf({u"NOASSERT", u"TYPE"});
+  if (reader.Optional(u"ENTITIES")) {
+    reader.Require(u"REF");
+    reader.OneOf({u"ANY", u"NONE", u"INTERNAL"});
+    reader.YesNo(u"INTEGRAL");
+  }
 }
 
 PVUInt32 readFeatureNumber(const PVWChar* what) {
@@ -196,54 +292,58 @@ PVUInt32 readFeatureNumber(const PVWChar* what) {
   return value;
 }
 
-// CHARSET, CAPACITY, SCOPE and SYNTAX are taken as read: their parameters
-// (literals, numbers, names, comments) are skipped up to the FEATURES keyword.
-void skipToFeatures() {
-  for (;;) {
-    skipSeparators();
-    PVInt32 c = peekChar();
-    if (c == kEndOfInput || c == kEntityEnd || c == u'>')
-      sgmlFatalError(83, sgmlFormatAux(25, u"SGML").c_str());
-    if (literalDelimiterNext()) {
-      pvFree(getParameterLiteral(0, false));
-    } else if (readKeyword(gSgmlKeyword) > 0) {
-      if (keywordIs(u"FEATURES")) return;
-    } else if (readNumber(gName) == 0 && readNameTokenNamelen(gName, false) == 0) {
-      getChar();
-    }
-  }
-}
-
-void parseFeatures() {
-  requireKeyword(u"MINIMIZE", 89);
-  gSGMLDec->datatag = static_cast<PVUInt8>(readFeature(u"DATATAG"));
-  gSGMLDec->omittag = static_cast<PVUInt8>(readFeature(u"OMITTAG"));
-  gSGMLDec->rank = static_cast<PVUInt8>(readFeature(u"RANK"));
-  gSGMLDec->shorttag = static_cast<PVUInt8>(readFeature(u"SHORTTAG"));
-  skipSeparators();
-  requireKeyword(u"LINK", 89);
-  if (readFeature(u"SIMPLE")) readFeatureNumber(u"simple link processes");
-  gSGMLDec->linkImplicit = static_cast<PVUInt8>(readFeature(u"IMPLICIT"));
-  gSGMLDec->linkExplicit = static_cast<PVUInt8>(readFeature(u"EXPLICIT"));
+void parseFeatures(FeatureReader& reader) {
+  reader.Require(u"MINIMIZE");
+  gSGMLDec->datatag = reader.YesNo(u"DATATAG");
+  gSGMLDec->omittag = reader.YesNo(u"OMITTAG");
+  gSGMLDec->rank = reader.YesNo(u"RANK");
+  gSGMLDec->shorttag = readShorttag(reader);
+  readMinimizeExtensions(reader);
+  reader.Require(u"LINK");
+  if (reader.YesNo(u"SIMPLE")) readFeatureNumber(u"simple link processes");
+  gSGMLDec->linkImplicit = reader.YesNo(u"IMPLICIT");
+  gSGMLDec->linkExplicit = reader.YesNo(u"EXPLICIT");
   if (gSGMLDec->linkExplicit) gSGMLDec->explicitNumber = readFeatureNumber(u"explicit link processes");
-  skipSeparators();
-  requireKeyword(u"OTHER", 89);
-  gSGMLDec->concur = static_cast<PVUInt8>(readFeature(u"CONCUR"));
+  reader.Require(u"OTHER");
+  gSGMLDec->concur = reader.YesNo(u"CONCUR");
   if (gSGMLDec->concur) gSGMLDec->concurNumber = readFeatureNumber(u"concurrent document types");
-  gSGMLDec->subdoc = static_cast<PVUInt8>(readFeature(u"SUBDOC"));
+  gSGMLDec->subdoc = reader.YesNo(u"SUBDOC");
   if (gSGMLDec->subdoc) gSGMLDec->subdocNumber = readFeatureNumber(u"open subdocument entities");
-  gSGMLDec->formal = static_cast<PVUInt8>(readFeature(u"FORMAL"));
+  gSGMLDec->formal = reader.YesNo(u"FORMAL");
+  readOtherExtensions(reader);
 }
 
-void parseAppinfo() {
-  skipSeparators();
-  requireKeyword(u"APPINFO", 98);
+void parseAppinfo(FeatureReader& reader) {
+  reader.Require(u"APPINFO", 98);
   requireSeparator();
   if (literalDelimiterNext()) {
     readMinimumLiteral(gTheLiteralStr);
+  } else {
+    readKeyword(gSgmlKeyword);
+    if (!keywordIs(u"NONE")) sgmlFatalError(98, sgmlFormatAux(127, u"NONE", gSgmlKeyword).c_str());
+  }
+  // SEEALSO (Web SGML): NONE or public identifiers of related documents.
+  skipSeparators();
+  if (!sgmlDeclarationExtensions() || !reader.Optional(u"SEEALSO")) return;
+  requireSeparator();
+  if (!literalDelimiterNext()) {
+    readKeyword(gSgmlKeyword);
+    if (!keywordIs(u"NONE")) sgmlFatalError(98, sgmlFormatAux(127, u"NONE", gSgmlKeyword).c_str());
     return;
   }
-  requireKeyword(u"NONE", 98);
+  while (literalDelimiterNext()) {
+    readMinimumLiteral(gTheLiteralStr);
+    skipSeparators();
+  }
+}
+
+// The literals a declaration may open with; the last two name the Web SGML
+// adaptations and the extended naming rules (Annex K), which add parameters.
+bool acceptDeclarationLiteral(std::u16string_view found) {
+  if (found == u"ISO 8879:1986") return true;
+  bool annexK = found == u"ISO 8879:1986 (WWW)" || found == u"ISO 8879:1986 (ENR)";
+  setSgmlDeclarationExtensions(annexK);
+  return annexK;
 }
 
 // "<!" followed by "s" or "S"; what was read is pushed back otherwise.
@@ -274,7 +374,8 @@ bool parseSgmlDeclaration() {
   skipSeparators();
   readMinimumLiteral(gTheLiteralStr);
   std::u16string found(gTheLiteralStr);
-  if (found != u"ISO 8879:1986") {
+  setSgmlDeclarationExtensions(false);
+  if (!acceptDeclarationLiteral(found)) {
     if (found.size() > 64) found.resize(64);
     std::u16string text = sgmlFormatAux(127, u"ISO 8879:1986", found.c_str());
     if (found == u"ISO 8879-1986")
@@ -283,15 +384,51 @@ bool parseSgmlDeclaration() {
       sgmlFatalError(83, text.c_str());
   }
   requireSeparator();
-  skipToFeatures();
+  parseCharsetSection();
+  parseCapacitySection();
+  parseScopeSection();
   requireSeparator();
-  parseFeatures();
-  parseAppinfo();
+  parseSyntaxSection();
+  FeatureReader reader;
+  // The SYNTAX section leaves FEATURES in the buffer, or SWITCHES of a public syntax.
+  if (keywordIs(u"FEATURES")) {
+    skipSeparators();
+  } else {
+    reader.Require(u"FEATURES");
+    requireSeparator();
+  }
+  parseFeatures(reader);
+  parseAppinfo(reader);
   skipSeparators();
   if (getChar() != u'>') sgmlFatalError(83, sgmlFormatAux(25, u"SGML").c_str());
+  setSgmlDeclarationExtensions(false);
+  gDeclarationRead = true;
   sgmlApplyDeclaration();
   sgmlResizeGlobals();
   popContext();
   setParsePhase(kPhaseNone);
   return true;
 }
+
+void sgmlReadDeclarationFile(const PVWChar* path) {
+  if (!path) return;
+  std::unique_ptr<PVWChar, PVFreeDeleter> text(pvReadTextFile(path));
+  if (!text) {
+    std::u16string message;
+    pvFormatPositionalV(message, u"Couldn't open SGML Declaration file %1\n", path);
+    sgmlFatalError(202, message.c_str());
+  }
+  sgmlDefaultDeclaration(nullptr, nullptr);
+  gDeclarationText = text.get();
+  gDeclarationPath = path;
+  pushDocumentTextUtf16(gDeclarationText.data(), gDeclarationText.size());
+  skipSeparators();
+  if (!parseSgmlDeclaration()) {
+    setParsePhase(kPhaseSgmlDeclaration);
+    sgmlFatalError(83, sgmlAuxText(167));
+  }
+}
+
+bool sgmlDeclarationRead() { return gDeclarationRead; }
+
+const std::u16string& sgmlDeclarationFilePath() { return gDeclarationPath; }

@@ -86,6 +86,15 @@ void sgmlFreeDeclaration();
 // The text of a declaration loaded from a file, empty when none is kept.
 const std::u16string& sgmlDeclarationText();
 bool parseSgmlDeclaration();
+// True once an <!SGML declaration was read for this parse (reset with the defaults).
+bool sgmlDeclarationRead();
+// Loads a declaration file (".dec"): its text becomes the declaration in
+// force and is kept for the rules file. Fatal 202 when the file cannot be
+// read, 83 when it holds no <!SGML declaration.
+void sgmlReadDeclarationFile(const PVWChar* path);
+// The file of the kept declaration text, empty when none (the rules file
+// lists it among its sources).
+const std::u16string& sgmlDeclarationFilePath();
 
 // ---- Character classes ---------------------------------------------------------
 enum SgmlClassBit : PVUInt16 {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "parser/pvautomaton.h"
+#include "parser/pvcontentmodel.h"
 #include "parser/pvdtddecls.h"
 #include "parser/pvinstance.h"
 #include "parser/pvprolog.h"
@@ -44,25 +45,25 @@ bool atDocumentLevel() {
           !theStateStack[0].andMember && !theStateStack[0].hasAndGroup);
 }
 
-bool isAndGroupElement(ElementId element) {
-  return element >= 0 && contentKindOf(element) == kContentAndGroup;
-}
-
-// Member start states of a generated AND-group element: its DList entries
-// from its start state up to one whose first field is -1.
-std::vector<PVInt32> andMembersOf(ElementId group) {
-  std::vector<PVInt32> members;
-  if (group < 0 || static_cast<std::size_t>(group) >= gRuleTables.cList.size()) return members;
-  for (std::size_t i = static_cast<std::size_t>(std::max<PVInt16>(gRuleTables.cList[group].startState, 0));
-       i < gRuleTables.dList.size(); ++i) {
-    PVInt16 first = static_cast<PVInt16>(gRuleTables.dList[i].firstTransition);
-    if (first == -1) break;
-    members.push_back(first);
-  }
-  return members;
-}
-
 bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(state); }
+
+// The index of the entry under the AND-group entries on top of the stack when
+// those entries are complete (the member's state accepting, the container's
+// remaining members optional) and could close; -1 when one could not.
+int completedPseudoEntriesBelow(int index) {
+  for (; index >= 0; --index) {
+    const StateEntry& entry = theStateStack[static_cast<std::size_t>(index)];
+    if (entry.andMember) {
+      if (!acceptingOrLenient(entry.state)) return -1;
+    } else if (entry.hasAndGroup) {
+      for (PVInt32 member : entry.andGroup)
+        if (!acceptingOrLenient(member)) return -1;
+    } else {
+      return index;
+    }
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -133,7 +134,7 @@ void restoreStateStack(std::vector<StateEntry> copy) {
 // ---- AND groups ----
 
 void enterAndGroup(ElementId groupElement, PVInt32 stateAfter) {
-  std::vector<PVInt32> members = andMembersOf(groupElement);
+  std::vector<PVInt32> members = andGroupMembers(groupElement);
   if (!theStateStack.empty()) {
     top().state = stateAfter;
     top().lastChild = -1;
@@ -160,7 +161,7 @@ void leaveAndGroup() {
 }
 
 bool closeAndGroupIfDone() {
-  if (theStateStack.empty() || !top().hasAndGroup) return false;
+  if (theStateStack.empty() || !top().hasAndGroup) return true;
   for (PVInt32 member : top().andGroup)
     if (!acceptingOrLenient(member)) return false;
   leaveAndGroup();
@@ -168,7 +169,7 @@ bool closeAndGroupIfDone() {
 }
 
 bool closeAndMemberIfDone() {
-  if (theStateStack.empty() || !top().andMember) return false;
+  if (theStateStack.empty() || !top().andMember) return true;
   if (!acceptingOrLenient(top().state)) return false;
   popState(true, true);
   return true;
@@ -218,6 +219,28 @@ PVInt32 findTransition(ElementId symbol, bool noClimb) {
 
 // ---- Start and end ----
 
+namespace {
+
+// A transition search that leaves the stack as it found it when it fails.
+// Only AND-group entries on top can be closed by a search, so only then is
+// the stack kept for putting back.
+PVInt32 findTransitionOrStay(ElementId symbol) {
+  if (!top().andMember && !top().hasAndGroup) return findTransition(symbol, false);
+  std::vector<StateEntry> saved = theStateStack;
+  PVInt32 kind = gContentKind;
+  bool textFree = gTextFree;
+  PVInt32 found = findTransition(symbol, false);
+  if (found != -1) return found;
+  for (std::size_t i = theStateStack.size(); i < saved.size(); ++i)
+    pvElementScopeStack().Push(kNoElement, nullptr, nullptr, saved[i].emptyTag);
+  theStateStack = std::move(saved);
+  gContentKind = kind;
+  gTextFree = textFree;
+  return -1;
+}
+
+}  // namespace
+
 void startElementDefault(ElementId element, AttrSpecList* attributes, bool emptyTag, bool implied) {
   if (element == kNoElement) {
     pushState(kNoElement, kStateAny, emptyTag, true);
@@ -234,17 +257,17 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
   PVInt32 next = -1;
   bool byModel = true;
   if (!theStateStack.empty()) {
-    next = top().state;
     if (gContentKind == kContentMixed || gContentKind == kContentElement) {
-      PVInt32 found = findTransition(element, false);
+
+      next = findTransitionOrStay(element);
       byModel = gEnteredByModel;
-      if (found == -1) {
+      if (next == -1) {
         reportContent(3, element);
         byModel = false;
-      } else {
-        next = found;
+        next = top().state;
       }
     } else if (gContentKind == kContentAny) {
+      next = top().state;
       if (dfaStep(top().state, element) == -1) reportContent(3, element);
       byModel = gEnteredByModel;
     }
@@ -323,11 +346,10 @@ void endElementDefault(ElementId element, bool implied) {
 
 void characterDataDefault(PVInt32 c) {
   if (!gTextFree && !theStateStack.empty()) {
-    PVInt32 before = top().state;
-    PVInt32 result = findTransition(kPcdataSymbol, false);
+    PVInt32 result = findTransitionOrStay(kPcdataSymbol);
     if (result == -1) {
       reportContent(67, kPcdataSymbol);
-      result = theStateStack.empty() ? before : top().state;
+      result = top().state;
     }
     if (!theStateStack.empty()) {
       gTextFree = result == top().state;
@@ -345,7 +367,12 @@ void characterDataDefault(PVInt32 c) {
 
 bool textAllowedHereDefault() {
   if (gPendingStart != kNoElement || gImpliedEndRequest || gPendingEndTag != kNoElement) return false;
-  if (theStateStack.empty()) return true;
+  if (theStateStack.empty()) {
+    ElementId implied = gOmitTag ? gParserCallbacks.import.impliedStartFor(kPcdataSymbol) : kNoElement;
+    if (implied == kNoElement) return true;
+    gPendingImpliedStart = implied;
+    return false;
+  }
   if (gTextFree) return true;
   std::vector<StateEntry> saved = saveStateStack();
   bool found = findTransition(kPcdataSymbol, false) != -1;
@@ -431,17 +458,18 @@ ElementId findRequiredStart(ElementId symbol, PVInt32 state) {
       if (validating()) return candidate;
       return canImplyStart(candidate, symbol, true) ? candidate : kNoElement;
     }
+    // A generated AND group: its first list entry carries the group's own
+    // required element (the one member's, when exactly one member has one).
     if (kind != kContentAndGroup) return kNoElement;
-    std::vector<PVInt32> members = andMembersOf(candidate);
-    if (members.empty()) return kNoElement;
-    state = members.front();
+    state = gRuleTables.cList[candidate].startState;
   }
   return kNoElement;
 }
 
+// On an empty stack the candidate is the document element, so that an
+// omissible start tag of the document element is inferred too.
 ElementId impliedStartForDefault(ElementId symbol) {
-  if (theStateStack.empty()) return kNoElement;
-  return findRequiredStart(symbol, top().state);
+  return findRequiredStart(symbol, theStateStack.empty() ? kStateAny : top().state);
 }
 
 bool canImplyStart(ElementId candidate, ElementId symbol, bool deep) {
@@ -477,7 +505,9 @@ ElementId impliedStartFromTransitionsDefault(ElementId symbol) {
 bool endImpliableForDefault(ElementId) {
   if (theStateStack.empty()) return false;
   if (validating()) {
-    const StateEntry& entry = top();
+    int index = completedPseudoEntriesBelow(stateTop());
+    if (index < 0) return false;
+    const StateEntry& entry = theStateStack[static_cast<std::size_t>(index)];
     if (!gOmitTag || entry.elementId < 0 || !gExplicitStart || !stateAccepting(entry.state)) return false;
     return static_cast<std::size_t>(entry.elementId) < gRuleTables.cList.size() &&
            (gRuleTables.cList[entry.elementId].omission & 2) != 0;
@@ -499,6 +529,7 @@ namespace {
 void initElementStateAndReaders() {
   initElementStateDefault();
   clearRuleTables();
+  resetContentModelCompiler();
   gConrefSpecified = false;
   gTextTransNoted = false;
   resetInstanceState();

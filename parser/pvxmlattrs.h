@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/pvextraattrs.h"  // kXmlNamespace, kXsiNamespace
 #include "parser/pvparsertypes.h"
 
 #include <cstddef>
@@ -54,9 +55,6 @@ ElementId findElementQualified(const PVWChar* name, ElementId context, bool crea
                                XmlAttrList* list);
 void locateDocumentSchema(const PVWChar* elementName, XmlAttrList* list);
 
-// Namespace names compared with.
-inline constexpr const PVWChar* kXmlNamespace = u"http://www.w3.org/XML/1998/namespace";
-inline constexpr const PVWChar* kXsiNamespace = u"http://www.w3.org/2001/XMLSchema-instance";
 // The vendor's namespace name for "dctm:" attributes is a setting.
 void setVendorNamespace(const PVWChar* name);
 const PVWChar* vendorNamespace();

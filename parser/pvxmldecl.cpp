@@ -4,7 +4,9 @@
 #include "parser/pvinput.h"
 #include "parser/pvparsercallbacks.h"
 #include "parser/pvreport.h"
+#include "parser/pvxmlsyntax.h"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,7 @@ constexpr EncodingName kEncodingNames[] = {
 struct DeclarationState {
   bool pending = false;
   bool report = false;
+  bool afterSignature = false;  // the encoding came from a byte-order mark or signature
   void (*savedHandler)(const PVWChar*) = nullptr;
 };
 
@@ -57,12 +60,71 @@ bool encodingValue(std::u16string_view text, std::u16string_view& value) {
   return true;
 }
 
+void restoreHandlerAndDeliver(const PVWChar* text) {
+  auto saved = gDeclaration.savedHandler;
+  resetXmlDeclaration();
+  gParserCallbacks.app.appProcessingInstruction = saved;
+  if (saved) saved(text);
+}
+
+// The unread bytes of the current source begin with "<?xml" and white space.
+bool startsWithDeclaration() {
+  const auto* bytes = static_cast<const unsigned char*>(unreadText());
+  std::size_t count = unreadCount();
+  if (!bytes || count < 6 || std::memcmp(bytes, "<?xml", 5) != 0) return false;
+  return bytes[5] == 9 || bytes[5] == 10 || bytes[5] == 13 || bytes[5] == 32;
+}
+
+// The unread bytes hold some byte above 0x7F and every one of them belongs to
+// a well-formed UTF-8 sequence (lead byte, then its continuation bytes).
+bool looksLikeUtf8() {
+  const auto* bytes = static_cast<const unsigned char*>(unreadText());
+  std::size_t count = unreadCount();
+  if (!bytes) return false;
+  bool high = false;
+  for (std::size_t i = 0; i < count;) {
+    unsigned char b = bytes[i];
+    std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > count) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((bytes[i + k] & 0xC0) != 0x80) return false;
+    high = high || length > 1;
+    i += length;
+  }
+  return high;
+}
+
+// The declared name: the text up to the closing quote, at most 79 characters.
+std::u16string declaredName(std::u16string_view value) {
+  std::u16string name(value.substr(0, 79));
+  return name.substr(0, name.find_first_of(u"\"'"));
+}
+
+// A byte-order mark or signature chose the encoding; the declaration must name
+// the same family.
+void checkSignatureAgrees(std::u16string_view value) {
+  PVInt32 declared = encodingCode(declaredName(value).c_str());
+  bool sixteen = currentEncoding() == kEncodingUtf16LE || currentEncoding() == kEncodingUtf16BE;
+  bool agrees = sixteen ? declared == kEncodingUtf16LE || declared == kEncodingUtf16BE
+                        : declared == kEncodingUtf8;
+  if (!agrees) xmlSyntaxError(213, declaredName(value).c_str());
+}
+
 void declarationHandler(const PVWChar* text) {
   std::u16string_view pi = text ? text : u"";
+  if (xmlSyntaxChecks()) checkXmlDeclaration(pi, !gDeclaration.report);
   std::u16string_view value;
   PVInt32 code = kEncodingUtf8;
+  if (gDeclaration.afterSignature) {
+    if (xmlSyntaxChecks() && encodingValue(pi, value)) checkSignatureAgrees(value);
+    restoreHandlerAndDeliver(text);
+    return;
+  }
   if (encodingValue(pi, value)) {
     code = encodingCode(std::u16string(value).c_str());
+    // Text read byte by byte cannot be UTF-16.
+    if (xmlSyntaxChecks() && (code == kEncodingUtf16LE || code == kEncodingUtf16BE))
+      xmlSyntaxError(213, declaredName(value).c_str());
     if (code == kEncodingUnknown) {
       std::u16string name(value.substr(0, 79));
       name = name.substr(0, name.find_first_of(u"\"'"));
@@ -72,10 +134,7 @@ void declarationHandler(const PVWChar* text) {
   if (gDeclaration.report && gParserCallbacks.import.encodingDetected)
     gParserCallbacks.import.encodingDetected(false, code);
   if (code == kEncodingUtf8) setUtf8Input();
-  auto saved = gDeclaration.savedHandler;
-  resetXmlDeclaration();
-  gParserCallbacks.app.appProcessingInstruction = saved;
-  if (saved) saved(text);
+  restoreHandlerAndDeliver(text);
 }
 
 }  // namespace
@@ -88,13 +147,19 @@ PVInt32 encodingCode(const PVWChar* name) {
 }
 
 void detectEncoding(bool report) {
-  if (detectByteOrderMark()) {
+  bool signature = detectByteOrderMark();
+  if (signature) {
     PVInt32 c = getChar();
     bool mark = c == 0xFEFF;
     if (!mark) unnextChar(c);
     if (report && gParserCallbacks.import.encodingDetected)
       gParserCallbacks.import.encodingDetected(mark, currentEncoding());
-    return;
+    // A declaration may still follow; it is checked but changes no encoding.
+    if (!xmlSyntaxChecks()) return;
+  } else if (xmlSyntaxChecks() && currentEncoding() == kEncodingSingleByte && !encodingFixed() &&
+             !startsWithDeclaration() && looksLikeUtf8()) {
+    // XML text without a signature or declaration is UTF-8.
+    setUtf8Input();
   }
   PVInt32 read[6];
   int n = 0;
@@ -113,6 +178,7 @@ void detectEncoding(bool report) {
   if (!declaration || gDeclaration.pending) return;
   gDeclaration.pending = true;
   gDeclaration.report = report;
+  gDeclaration.afterSignature = signature;
   gDeclaration.savedHandler = gParserCallbacks.app.appProcessingInstruction;
   gParserCallbacks.app.appProcessingInstruction = declarationHandler;
 }

@@ -34,3 +34,18 @@ if command -v xmllint >/dev/null; then
 fi
 cmp -s "$work/article2.xml" "$work/article3.xml" && echo "second write gives identical bytes"
 printf 'UTF-16 output begins: %s\n' "$(head -c 8 "$work/article2.xml" | od -An -tx1 | tr -s ' ')"
+
+# A DocBook 4.5 document: its DOCTYPE resolves through the system catalog, the
+# DTD is compiled once into the per-user cache, the document validates and
+# saves back.
+book="$root/testdata/sample/book.xml"
+export XDG_CACHE_HOME="$work/cache"
+step parse --validate "$book" && echo "valid (rules compiled from the DTD)"
+step parse --validate "$book" && echo "valid again (rules read from the cache)"
+ls "$XDG_CACHE_HOME/quenta/rules"
+step roundtrip "$book" "$work/book.xml"
+if command -v xmllint >/dev/null && cmp -s <(xmllint --c14n "$book") <(xmllint --c14n "$work/book.xml"); then
+  echo "canonical forms of the book and its saved copy agree"
+fi
+printf '\n$ qntool rules dump ... | grep -E "^(element|attribute) (table|tgroup)"\n'
+"$qntool" rules dump "$XDG_CACHE_HOME"/quenta/rules/*.rlx | grep -E '^(element|attribute) (table|tgroup)\b' | head -6 | cut -c1-150

@@ -78,7 +78,7 @@ std::optional<std::u16string> expandRecord(PVRcVariable& record, const std::opti
 template <class Accept>
 PVRcVariable* findOrdinary(std::u16string_view name, Accept accept) {
   for (PVRcVariable& record : rcState().variables) {
-    if (record.name < name) continue;
+    if (std::u16string_view(record.name) < name) continue;
     if (record.name != name) break;
     if ((record.kind & kRcOrdinary) && accept(record.qualifier)) return &record;
   }

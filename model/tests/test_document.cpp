@@ -126,21 +126,6 @@ TEST(Document, EntityUsesHideMarkedEntities) {
   EXPECT_EQ(t.Lookup(u"logo"), id);
 }
 
-TEST(RulesRegistry, Names) {
-  PVWChar* a = pvCompiledRulesName(u"/d/book.dtd", true);
-  PVWChar* b = pvCompiledRulesName(u"/d/v1.2/book", true);
-  PVWChar* c = pvCompiledRulesName(u"x.XSD", false);
-  EXPECT_EQ(S(a), u"/d/book.rlx");
-  EXPECT_EQ(S(b), u"/d/v1.rlx");
-  EXPECT_EQ(S(c), u"x.rld");
-  pvFree(a);
-  pvFree(b);
-  pvFree(c);
-  PVRulesRegistry registry;
-  EXPECT_EQ(S(registry.CompiledName(u"/d/book.dtd", pvRulesSuffix(false, false))), u"/d/book.rls");
-  EXPECT_EQ(S(registry.CompiledName(u"/d/v1.2/book", u"rlx")), u"/d/v1.rlx");
-}
-
 TEST(RulesRegistry, SharedUseCountsAndDuplicates) {
   PVRulesRegistry registry;
   auto* first = new PVRules;

@@ -26,6 +26,7 @@ inline ::testing::AssertionResult TreeIsSound(const PVNode* top) {
           return ::testing::AssertionFailure() << "child at " << c->GetAnchor() << " has no placeholder";
       }
     }
+    if (n->LastChild() != prev) return ::testing::AssertionFailure() << "last-child link is stale";
     if (n->HasText()) {
       auto* holder = static_cast<const PVContentNode*>(n);
       PVUInt32 zeros = 0;

@@ -37,7 +37,10 @@ inline void writeWholeFile(const std::filesystem::path& path, const std::string&
   std::ofstream(path, std::ios::binary) << text;
 }
 
-// A fresh private folder, removed at the end of the test.
+// A fresh private folder, removed at the end of the test. In a namespace of
+// its own: base/tests/temp_folder.h has another TempFolder, and tests of the
+// same program may include either.
+namespace catalogtest {
 class TempFolder {
 public:
   TempFolder() {
@@ -51,3 +54,5 @@ public:
 private:
   std::filesystem::path path_;
 };
+}  // namespace catalogtest
+using catalogtest::TempFolder;

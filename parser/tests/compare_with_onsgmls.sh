@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Compares `qntool events --esis` with onsgmls line by line on the SGML (.sgm)
-# and XML (.xml) fixtures of a folder. Skips (exit 77) without onsgmls.
-# Usage: compare_with_onsgmls.sh QNTOOL FIXTURE_DIR
+# and XML (.xml) fixtures of one or more folders. Skips (exit 77) without
+# onsgmls. The differences kept on purpose are listed in
+# onsgmls-expected-differences.txt beside this script.
+# Usage: compare_with_onsgmls.sh QNTOOL FIXTURE_DIR...
 set -u
-qntool=$1 dir=$2
+qntool=$1
+shift
 command -v onsgmls >/dev/null || { echo "onsgmls not installed: comparison skipped"; exit 77; }
 xml_dcl=""
 for candidate in /usr/share/sgml/declaration/xml.dcl /usr/share/xml/declaration/xml.dcl; do
   [ -f "$candidate" ] && { xml_dcl=$candidate; break; }
 done
 failed=0 compared=0
+for dir in "$@"; do
 for file in "$dir"/*.sgm "$dir"/*.xml; do
   [ -f "$file" ] || continue
   ours=$("$qntool" events --esis "$file" 2>/dev/null)
@@ -18,9 +22,15 @@ for file in "$dir"/*.sgm "$dir"/*.xml; do
       [ -n "$xml_dcl" ] || { echo "no XML declaration for onsgmls: $file skipped"; continue; }
       theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=XML onsgmls -wxml "$xml_dcl" "$file" 2>/dev/null) ;;
     *)
-      # The reference concrete syntax folds names to upper case; ours keeps them
-      # as written (see expected-differences.txt).
-      theirs=$(onsgmls "$file" 2>/dev/null | sed -E 's/^([()A])([^ ]*)/\1\L\2/') ;;
+      if head -c 6 "$file" | grep -q '<!SGML'; then
+        # A document with its own SGML declaration: both sides read it;
+        # onsgmls writes its data in UTF-8 as ours does.
+        theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls "$file" 2>/dev/null)
+      else
+        # The reference concrete syntax folds names to upper case; ours keeps
+        # them as written (see onsgmls-expected-differences.txt).
+        theirs=$(onsgmls "$file" 2>/dev/null | sed -E 's/^([()A])([^ ]*)/\1\L\2/')
+      fi ;;
   esac
   compared=$((compared + 1))
   if ! diff <(printf '%s\n' "$ours") <(printf '%s\n' "$theirs") >/tmp/onsgmls-diff.$$; then
@@ -28,6 +38,7 @@ for file in "$dir"/*.sgm "$dir"/*.xml; do
     cat /tmp/onsgmls-diff.$$
     failed=1
   fi
+done
 done
 rm -f /tmp/onsgmls-diff.$$
 echo "compared $compared fixtures with onsgmls"

@@ -249,3 +249,34 @@ TEST_F(DocBuilderTest, TextParseKeepsLeadingCommentsUnlessADoctypeFollows) {
 }
 
 }  // namespace
+
+// The line end after an end tag that first closes an element whose end tag
+// is omitted belongs after the element it ends, not inside it.
+TEST_F(DocBuilderTest, LineEndAfterPendingEndTagFollowsTheElement) {
+  PVWellFormedDocBuilder builder;
+  ASSERT_TRUE(Parse(builder,
+                    "<!DOCTYPE list [\n<!ELEMENT list - - (item+)>\n<!ELEMENT item - O (#PCDATA)>\n]>\n"
+                    "<list><item>one<item>two</list>\n<!-- c -->\n"));
+  const PVNode* list = document.GetRoot()->GetFirstChild();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Outline(document.GetRoot()), "list(itemitem)[comment]");
+  EXPECT_EQ(TextOf(list).size(), 2u);  // the two items' placeholders and nothing else
+  EXPECT_EQ(TextOf(document.GetRoot()).substr(list->GetAnchor(), 3), std::u16string(u"\0\n\0", 3));
+}
+
+// Building appends at the end of the content: many siblings cost no more per
+// child than a few (the tree is checked, not timed).
+TEST_F(DocBuilderTest, ManySiblingsKeepTheirOrderAndAnchors) {
+  std::string text = "<r>";
+  for (int i = 0; i < 20000; ++i) text += "<e/>x";
+  text += "</r>";
+  PVWellFormedDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, text));
+  const PVNode* r = document.GetRoot()->GetFirstChild();
+  ASSERT_EQ(r->ChildCount(), 20000u);
+  EXPECT_EQ(r->GetLength(), 40000u);
+  EXPECT_EQ(r->LastChild()->GetAnchor(), 39998u);
+  EXPECT_EQ(r->LastChild()->GetPrev()->GetAnchor(), 39996u);
+  EXPECT_EQ(r->FirstChildAtOrAfter(39997), r->LastChild());
+  EXPECT_EQ(r->LastChildBefore(1), r->GetFirstChild());
+}

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "parser/pvelementscopestack.h"
-#include "parser/pvextraattrs.h"
+#include "model/pvextraattrs.h"
 #include "parser/pvxmlattrs.h"
 
 namespace {
@@ -28,24 +28,24 @@ XmlAttrList startTag(std::initializer_list<std::tuple<PVInt32, const char16_t*, 
 
 TEST(ExtraAttrs, PositionsSkipClassifiedAttributesLeftOut) {
   XmlAttrList list = startTag({{0, u"a", u"1"}, {2, u"xmlns:p", u"urn:p"}, {8, u"xsi:type", u"T"}, {0, u"b", u"2"}});
-  std::unique_ptr<PVParserExtraAttrs> onlyNamespaces(PVParserExtraAttrs::FromStartTag(&list, 1 | 2));
+  std::unique_ptr<PVExtraAttrs> onlyNamespaces(PVExtraAttrs::FromStartTag(&list, 1 | 2));
   ASSERT_TRUE(onlyNamespaces);
-  ASSERT_EQ(onlyNamespaces->Count(), 1);
-  EXPECT_EQ(onlyNamespaces->GetPosition(0), 1);
-  std::unique_ptr<PVParserExtraAttrs> withType(PVParserExtraAttrs::FromStartTag(&list, 1 | 2 | 8));
-  ASSERT_EQ(withType->Count(), 2);
-  EXPECT_EQ(withType->GetPosition(0), 1);
-  EXPECT_EQ(withType->GetPosition(1), 2);
+  ASSERT_EQ(onlyNamespaces->GetCount(), 1);
+  EXPECT_EQ(onlyNamespaces->GetPosition(0), 1u);
+  std::unique_ptr<PVExtraAttrs> withType(PVExtraAttrs::FromStartTag(&list, 1 | 2 | 8));
+  ASSERT_EQ(withType->GetCount(), 2);
+  EXPECT_EQ(withType->GetPosition(0), 1u);
+  EXPECT_EQ(withType->GetPosition(1), 2u);
   EXPECT_EQ(std::u16string(withType->GetLocalName(1)), u"type");
   EXPECT_EQ(std::u16string(withType->GetClassNamespace(1)), kXsiNamespace);
-  EXPECT_EQ(PVParserExtraAttrs::FromStartTag(&list, 64), nullptr);
+  EXPECT_EQ(PVExtraAttrs::FromStartTag(&list, 64), nullptr);
 }
 
 TEST(ExtraAttrs, PrefixesAndValues) {
-  PVParserExtraAttrs extra;
+  PVExtraAttrs extra;
   EXPECT_EQ(extra.NamespaceOfPrefix(nullptr, 0), nullptr);
-  extra.Add(PVParserExtraAttrs::kXmlnsPrefix, u"xmlns:p", u"urn:p", 0);
-  extra.Add(PVParserExtraAttrs::kXmlns, u"xmlns", u"urn:d", 1);
+  extra.Add(PVExtraAttrs::kPrefixedNamespace, u"xmlns:p", u"urn:p", 0);
+  extra.Add(PVExtraAttrs::kDefaultNamespace, u"xmlns", u"urn:d", 1);
   EXPECT_EQ(std::u16string(extra.NamespaceOfQName(u"p:x")), u"urn:p");
   EXPECT_EQ(std::u16string(extra.NamespaceOfQName(u"x")), u"urn:d");
   EXPECT_EQ(std::u16string(extra.PrefixOfNamespace(u"urn:d", false)), u"");
@@ -55,10 +55,10 @@ TEST(ExtraAttrs, PrefixesAndValues) {
   EXPECT_EQ(std::u16string(extra.GetValue(0)), u"urn:a-much-longer-namespace");
   EXPECT_EQ(std::u16string(extra.GetValue(1)), u"urn:d");
   extra.RemoveAt(0);
-  EXPECT_EQ(extra.GetPosition(0), 0);
+  EXPECT_EQ(extra.GetPosition(0), 0u);
   extra.RemoveAt(0);
-  EXPECT_EQ(extra.Count(), 0);
-  extra.Add(PVParserExtraAttrs::kXmlns, u"xmlns", u"urn:again", 0);
+  EXPECT_EQ(extra.GetCount(), 0);
+  extra.Add(PVExtraAttrs::kDefaultNamespace, u"xmlns", u"urn:again", 0);
   EXPECT_EQ(std::u16string(extra.NamespaceOfPrefix(nullptr, 0)), u"urn:again");
 }
 
@@ -71,8 +71,8 @@ public:
 
 TEST(ElementScopeStack, ResolvesThroughOpenElementsThenTheContext) {
   PVElementScopeStack stack;
-  auto* outer = new PVParserExtraAttrs;
-  outer->Add(PVParserExtraAttrs::kXmlnsPrefix, u"xmlns:p", u"urn:p", 0);
+  auto* outer = new PVExtraAttrs;
+  outer->Add(PVExtraAttrs::kPrefixedNamespace, u"xmlns:p", u"urn:p", 0);
   stack.Push(1, nullptr, outer, false);
   stack.Push(2, nullptr, nullptr, true);
   stack.Push(3, nullptr, nullptr, false);
@@ -84,7 +84,7 @@ TEST(ElementScopeStack, ResolvesThroughOpenElementsThenTheContext) {
   EXPECT_EQ(stack.InnermostEmptyTagElement(), 2);
   EXPECT_EQ(stack.ParentElementId(), 2);
   stack.Disable();
-  stack.Push(4, nullptr, new PVParserExtraAttrs, false);  // dropped, and its list freed
+  stack.Push(4, nullptr, new PVExtraAttrs, false);  // dropped, and its list freed
   EXPECT_EQ(stack.TopElementId(), 3);
   stack.PopAll();
   EXPECT_EQ(stack.Count(), 0);

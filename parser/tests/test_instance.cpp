@@ -41,7 +41,7 @@ TEST(Instance, AttributeChecks) {
       {"<a x=\"1\" x=\"2\"/>", 118},  // the first start tag is scanned before its list is read
       {"<!DOCTYPE a [<!ATTLIST a x CDATA #REQUIRED>]><a/>", 44},
       {"<!DOCTYPE a [<!ATTLIST a x (p|q) #IMPLIED>]><a x=\"r\"/>", 101},
-      {"<!DOCTYPE a [<!ATTLIST a x NUMBER #IMPLIED>]><a x=\"1a\"/>", 61},
+      {"<!DOCTYPE a [<!ELEMENT a - - ANY><!ATTLIST a x NUMBER #IMPLIED>]><a x=\"1a\"></a>", 61},  // SGML
       {"<!DOCTYPE a [<!ATTLIST a i ID #IMPLIED r IDREF #IMPLIED>]><a i=\"k\" r=\"nowhere\"/>", 93},
       {"<!DOCTYPE a [<!ATTLIST a x CDATA #FIXED \"f\">]><a x=\"g\"/>", 44},
   };
@@ -55,9 +55,10 @@ TEST(Instance, AttributeChecks) {
 
 TEST(Instance, IdrefBeforeItsIdAndNormalisedNames) {
   PVEventLog log;
-  ASSERT_TRUE(log.Parse("<!DOCTYPE a [<!ELEMENT a ANY><!ELEMENT e EMPTY>"
+  // NAMES is SGML's: the omitted-tag flags make the document SGML.
+  ASSERT_TRUE(log.Parse("<!DOCTYPE a [<!ELEMENT a - - ANY><!ELEMENT e - O EMPTY>"
                         "<!ATTLIST e i ID #IMPLIED r IDREF #IMPLIED n NAMES #IMPLIED>]>"
-                        "<a><e r=\"k\"/><e i=\"k\" n=\" one  two \"/></a>"))
+                        "<a><e r=\"k\"><e i=\"k\" n=\" one  two \"></a>"))
       << log.Messages().front();
   EXPECT_EQ(log.Lines()[4], "start e i=\"k\" n=\"one two\"");
 }

@@ -5,6 +5,7 @@
 #include "parser/pveventlog.h"
 #include "parser/pventities.h"
 #include "parser/pvnames.h"
+#include "parser/pvxmlsyntax.h"
 #include "parser/pvsgmldecl.h"
 
 #include <cstdio>
@@ -27,7 +28,7 @@ TEST_F(NamesTest, CharacterReferences) {
     PVInt32 fatal;
   };
   const Case cases[] = {
-      {u"&#65;", 65, 0},         {u"&#x41;", 0x41, 0},  {u"&#1114112;", 0xFFFD, 0},
+      {u"&#65;", 65, 0},         {u"&#x41;", 0x41, 0},  {u"&#1114112;", 0, 202},
       {u"&#xg;", 0, 129},        {u"&#65 ", 0, 126},    {u"&x", kNothingChar, 0},
   };
   for (const Case& c : cases) {
@@ -64,24 +65,33 @@ TEST_F(NamesTest, ParameterLiteralErrors) {
   EXPECT_EQ(fatalCodeOf([] { pvFree(getParameterLiteral(0, true)); }), 199);
 }
 
+// XML replaces every character reference of an entity value; SGML keeps those
+// beyond the single-byte range as references.
 TEST_F(NamesTest, ParameterLiteralExpandsEntitiesAndReferences) {
-  declareTextEntity(u"p", true, u"(x|y)", nullptr);
-  pushText(u"'%p;&#65;&#300;' rest");
-  PVWChar* expanded = getParameterLiteral(0, true);
-  EXPECT_EQ(std::u16string(expanded), u"(x|y)A&#300;");
-  pvFree(expanded);
+  for (bool sgml : {false, true}) {
+    SetUp();
+    gOmitTag = sgml;
+    declareTextEntity(u"p", true, u"(x|y)", nullptr);
+    pushText(u"'%p;&#65;&#300;' rest");
+    PVWChar* expanded = getParameterLiteral(0, true);
+    EXPECT_EQ(std::u16string(expanded), sgml ? u"(x|y)A&#300;" : u"(x|y)A\u012C");
+    pvFree(expanded);
+  }
 }
 
-TEST_F(NamesTest, ReplacementTextWithBothQuotesIsKeptWhole) {
+// The replacement text is used as declared, quotes and references alike: its
+// references are read when the text itself is parsed, once.
+TEST_F(NamesTest, ReplacementTextIsUsedAsDeclared) {
   declareTextEntity(u"e", false, u"say \"hi\" it's &#65;", nullptr);
   pushText(u"&e; tail");
   PVEntityDef* entity = referenceGeneralEntity();
   ASSERT_NE(entity, nullptr);
-  EXPECT_EQ(std::u16string(static_cast<const char16_t*>(entity->text), entity->length), u"say \"hi\" it's A");
+  EXPECT_EQ(std::u16string(static_cast<const char16_t*>(entity->text), entity->length), u"say \"hi\" it's &#65;");
   EXPECT_EQ(readAll(), u" tail");
 }
 
 TEST_F(NamesTest, UndeclaredEntityInValidatingModeIsReported) {
+  noteExternalMarkup();  // declarations may lie outside: a validity error only
   pushText(u"&nope;");
   EXPECT_EQ(referenceGeneralEntity(), nullptr);
   ASSERT_EQ(messages().size(), 1u);

@@ -77,10 +77,16 @@ TEST(RuleTablesInParse, NotationDeclaredTwiceWithIdentifiersIsFatal79) {
   EXPECT_EQ(log.FatalCode(), 79);
 }
 
-TEST(RuleTablesInParse, ElementDeclaredTwiceIsFatal32) {
-  PVEventLog log;
-  EXPECT_FALSE(log.Parse("<!DOCTYPE a [<!ELEMENT a ANY><!ELEMENT a EMPTY>]><a/>"));
-  EXPECT_EQ(log.FatalCode(), 32);
+// Fatal in SGML; in XML a validity error after which the parse goes on.
+TEST(RuleTablesInParse, ElementDeclaredTwiceIsMessage32) {
+  PVEventLog sgml;
+  EXPECT_FALSE(sgml.Parse("<!DOCTYPE a [<!ELEMENT a - - ANY><!ELEMENT a - O EMPTY>]><a></a>"));
+  EXPECT_EQ(sgml.FatalCode(), 32);
+  PVEventLog xml;
+  xml.Parse("<!DOCTYPE a [<!ELEMENT a ANY><!ELEMENT a EMPTY>]><a/>");
+  EXPECT_EQ(xml.FatalCode(), 105);  // errors were reported, none fatal
+  ASSERT_FALSE(xml.Messages().empty());
+  EXPECT_EQ(xml.Messages().front().rfind("32 2 ", 0), 0u) << xml.Messages().front();
 }
 
 TEST_F(RuleTables, AllowedElementsNeverOverrunTheList) {

@@ -33,16 +33,30 @@ TEST(XmlDeclaration, UnknownEncodingIsFatal) {
   EXPECT_EQ(log.FatalCode(), 117);
 }
 
-TEST(XmlDeclaration, Utf16WithByteOrderMarkStaysUtf16) {
-  std::string doc("\xFF\xFE", 2);
-  for (char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><d>x</d>")) {
-    doc += c;
-    doc += '\0';
+std::string utf16le(const std::string& text) {
+  std::string out("\xFF\xFE", 2);
+  for (char c : text) {
+    out += c;
+    out += '\0';
   }
+  return out;
+}
+
+TEST(XmlDeclaration, Utf16WithByteOrderMarkStaysUtf16) {
   PVEventLog log;
-  ASSERT_TRUE(log.Parse(doc));
+  ASSERT_TRUE(log.Parse(utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?><d>x</d>")));
   EXPECT_EQ(log.Lines().front(), "encoding bom=1 code=5");
   EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), "data \"x\""), log.Lines().end());
+}
+
+// The byte-order mark decides; a declaration naming another family is refused.
+TEST(XmlDeclaration, DeclarationDisagreeingWithTheByteOrderMarkIsRefused) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse(utf16le("<?xml version=\"1.0\" encoding=\"UTF-8\"?><d>x</d>")));
+  EXPECT_EQ(log.FatalCode(), 202);
+  PVEventLog utf8;
+  EXPECT_FALSE(utf8.Parse("\xEF\xBB\xBF<?xml version='1.0' encoding='iso-8859-1'?><x/>"));
+  EXPECT_EQ(utf8.FatalCode(), 202);
 }
 
 TEST(XmlAttributes, RepeatedAttributeIsFatalBeforeTheListIsRead) {

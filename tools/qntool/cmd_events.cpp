@@ -3,6 +3,8 @@
 // (the output of the classic SGML parsers). Messages go to standard error.
 #include "tools/qntool/qntool.h"
 
+#include "tools/qntool/catalogoption.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,7 +26,7 @@ bool readWholeFile(const char* path, std::string& bytes) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: qntool events [--esis] [--no-validate] [--fragment] FILE\n");
+  std::fprintf(stderr, "usage: qntool events [--esis] [--no-validate] [--fragment] [--catalog FILE]... FILE\n");
   return kExitUsage;
 }
 
@@ -33,14 +35,18 @@ int usage() {
 int qnEventsCommand(int argc, char** argv) {
   bool esis = false, validating = true, fragment = false;
   const char* path = nullptr;
+  QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--esis") == 0) esis = true;
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken < 0) return usage();
+    } else if (std::strcmp(argv[i], "--esis") == 0) esis = true;
     else if (std::strcmp(argv[i], "--no-validate") == 0) validating = false;
     else if (std::strcmp(argv[i], "--fragment") == 0) fragment = true;
     else if (argv[i][0] == '-' || path) return usage();
     else path = argv[i];
   }
   if (!path) return usage();
+  if (!catalogs.Apply()) return kExitFatal;
   std::string bytes;
   if (!readWholeFile(path, bytes)) {
     std::fprintf(stderr, "qntool events: cannot read %s\n", path);

@@ -1,9 +1,20 @@
 // qntool parse: parses a document and prints the parser's messages, one a
 // line ("code severity position: text [inserted text]"). Documents without a
-// DTD parse as well: every element name met is declared.
+// DTD parse as well: every element name met is declared. With --validate the
+// document opens by path as a document of its type: the DOCTYPE is resolved
+// through the catalogs, the DTD's compiled rules are taken from the rules
+// registry (compiled first when missing or out of date) and the document is
+// checked against them; each message is printed as "code severity: text".
 #include "tools/qntool/qntool.h"
 
+#include "tools/qntool/catalogoption.h"
+
+#include "base/pvfailure.h"
+#include "base/pvfilestream.h"
 #include "base/pvmessages.h"
+#include "model/pvdocument.h"
+#include "model/pvvalidationerrors.h"
+#include "parser/pvdoctypebuilder.h"
 #include "parser/pveventlog.h"
 #include "parser/pvparserstate.h"
 #include "platform/text/pvutf.h"
@@ -16,7 +27,7 @@
 
 namespace {
 
-constexpr PVUInt16 kParseUsage = 8920;
+constexpr PVUInt16 kParseUsage = 8922;
 constexpr PVUInt16 kParseUnreadable = 8921;
 // The fatal message that only says that a validating parse reported problems.
 constexpr PVInt32 kProblemsReported = 105;
@@ -27,15 +38,53 @@ void printMessage(PVUInt16 number, const std::string& insert = {}) {
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
+// Opens the document by path on the document-type road and prints its messages.
+int validateByPath(const char* file) {
+  const std::u16string path = pvFromUtf8(file);
+  PVDocument document;
+  PVDocTypeBuilder builder(true);
+  bool parsed = false;
+  try {
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    parsed = builder.ParseStream(&document, stream, path.c_str());
+  } catch (Failure* failure) {
+    if (!document.GetValidationErrors() || document.GetValidationErrors()->Count() == 0) {
+      printMessage(kParseUnreadable, file);
+      return kExitFatal;
+    }
+    (void)failure;
+    pvSetFailure(nullptr);
+  }
+  bool errors = false, fatal = !parsed;
+  if (const PVValidationErrors* messages = document.GetValidationErrors()) {
+    for (PVInt32 i = 0; i < messages->Count(); ++i) {
+      const PVValidationError* m = messages->Item(i);
+      std::printf("%d %d: %s\n", m->code, m->level, pvToUtf8(m->message).c_str());
+      errors = errors || m->IsError();
+      if (m->level == 3 && m->code == kProblemsReported) fatal = false;
+    }
+  }
+  if (fatal) return kExitFatal;
+  return errors ? kExitInputErrors : kExitClean;
+}
+
 }  // namespace
 
 int qnParseCommand(int argc, char** argv) {
-  bool validating = true, fragment = false;
+  bool validating = true, fragment = false, byPath = false;
   const char* file = nullptr;
+  QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
     std::string_view arg = argv[i];
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken > 0) continue;
+      printMessage(kParseUsage);
+      return kExitUsage;
+    }
     if (arg == "--no-validate") {
       validating = false;
+    } else if (arg == "--validate") {
+      byPath = true;
     } else if (arg == "--fragment") {
       fragment = true;
     } else if (!file && !arg.starts_with("--")) {
@@ -49,6 +98,8 @@ int qnParseCommand(int argc, char** argv) {
     printMessage(kParseUsage);
     return kExitUsage;
   }
+  if (!catalogs.Apply()) return kExitFatal;
+  if (byPath) return validateByPath(file);
   std::ifstream in(file, std::ios::binary);
   std::string bytes;
   if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

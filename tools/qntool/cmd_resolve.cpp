@@ -1,10 +1,12 @@
 // qntool resolve: the files that public and system identifiers resolve to
-// through OASIS catalogs.
+// through OASIS catalogs, extid.map and the search paths. Remote
+// identifiers are never fetched: they resolve only through a catalog.
 #include "tools/qntool/qntool.h"
+
+#include "tools/qntool/catalogoption.h"
 
 #include "base/pvformat.h"
 #include "base/pvheap.h"
-#include "parser/pvcatalog.h"
 #include "parser/pventityresolver.h"
 #include "platform/text/pvutf.h"
 
@@ -18,8 +20,6 @@ namespace {
 
 constexpr int kMsgResolveUsage = 8951;
 constexpr int kMsgUnresolved = 8952;
-constexpr int kMsgNoCatalog = 8953;
-constexpr const char* kDefaultCatalog = "/etc/sgml/catalog";
 
 struct Identifier {
   bool isPublic;
@@ -39,13 +39,15 @@ int usage() {
 }  // namespace
 
 int qnResolveCommand(int argc, char** argv) {
-  std::vector<std::u16string> catalogs;
+  QnCatalogOptions catalogs;
   std::vector<Identifier> ids;
   for (int i = 0; i < argc; ++i) {
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken < 0) return usage();
+      continue;
+    }
     const bool hasValue = i + 1 < argc;
-    if (!std::strcmp(argv[i], "--catalog") && hasValue)
-      catalogs.push_back(pvFromUtf8(argv[++i]));
-    else if (!std::strcmp(argv[i], "--public") && hasValue)
+    if (!std::strcmp(argv[i], "--public") && hasValue)
       ids.push_back({true, pvFromUtf8(argv[++i])});
     else if (!std::strcmp(argv[i], "--system") && hasValue)
       ids.push_back({false, pvFromUtf8(argv[++i])});
@@ -53,20 +55,13 @@ int qnResolveCommand(int argc, char** argv) {
       return usage();
   }
   if (ids.empty()) return usage();
-  if (catalogs.empty()) catalogs.push_back(pvFromUtf8(kDefaultCatalog));
-
-  PVCatalog catalog;
-  if (catalog.LoadFiles(catalogs, true) != 0) {
-    printMessage(kMsgNoCatalog);
-    return kExitFatal;
-  }
+  if (!catalogs.Apply()) return kExitFatal;
   int result = kExitClean;
   for (const Identifier& id : ids) {
     PVResolveRecord record;
     (id.isPublic ? record.publicId : record.systemId) = id.text;
     int how = kNotFound;
-    std::unique_ptr<PVWChar, PVFreeDeleter> file(
-        resolveExternalIdentifier(&catalog, kResolveEntity, &record, true, &how));
+    std::unique_ptr<PVWChar, PVFreeDeleter> file(resolveWithDefaultCatalog(kResolveEntity, &record, true, &how));
     if (file) {
       std::printf("%s\n", pvToUtf8(file.get()).c_str());
     } else {

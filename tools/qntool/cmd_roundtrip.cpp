@@ -4,6 +4,8 @@
 // written at all when the document cannot be read.
 #include "tools/qntool/qntool.h"
 
+#include "tools/qntool/catalogoption.h"
+
 #include "base/pvfailure.h"
 #include "base/pvfilestream.h"
 #include "base/pvmessages.h"
@@ -114,8 +116,14 @@ int qnRoundtripCommand(int argc, char** argv) {
   const char* files[2] = {nullptr, nullptr};
   int fileCount = 0;
   const CodeName* wanted = nullptr;
+  QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken > 0) continue;
+      printMessage(kUsage);
+      return kExitUsage;
+    }
     if (arg == "--encoding" && i + 1 < argc) {
       wanted = findCode(argv[++i]);
       if (!wanted) {
@@ -133,5 +141,6 @@ int qnRoundtripCommand(int argc, char** argv) {
     printMessage(kUsage);
     return kExitUsage;
   }
+  if (!catalogs.Apply()) return kExitFatal;
   return roundTrip(files[0], files[1], wanted);
 }

@@ -2,6 +2,7 @@
 // benchmarks and batch checks.
 #include "tools/qntool/qntool.h"
 
+#include "parser/pvprocessstart.h"
 #include "resources/pvresources.h"
 
 #include <cstdio>
@@ -19,10 +20,12 @@ struct Subcommand {
 constexpr Subcommand kSubcommands[] = {
     {"config", qnConfigCommand, "config [-pvconfig FILES] [-pvtrace N] NAME...   print configuration values"},
     {"encode", qnEncodeCommand, "encode --from ENC --to CODE IN OUT   re-encode a text file"},
-    {"parse", qnParseCommand, "parse [--no-validate] [--fragment] FILE   print the parser's messages"},
-    {"events", qnEventsCommand, "events [--esis] [--no-validate] [--fragment] FILE   print the parser's event log"},
+    {"parse", qnParseCommand, "parse [--no-validate] [--fragment] [--catalog FILE]... FILE   print the parser's messages"},
+    {"events", qnEventsCommand, "events [--esis] [--no-validate] [--fragment] [--catalog FILE]... FILE   print the parser's event log"},
     {"resolve", qnResolveCommand, "resolve [--catalog FILE]... (--public ID | --system ID)...   print the files identifiers resolve to"},
-    {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE]   read a document into the tree and write it back"},
+    {"dtd", qnDtdCommand, "dtd [--decl FILE] [--catalog FILE]... DTD   read a DTD on its own and print the parser's messages"},
+    {"rules", qnRulesCommand, "rules compile DTD [-o OUT] [--decl DECL] [--catalog FILE]... | rules dump RULES   compile a DTD, dump compiled rules"},
+    {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 
 int usage() {
@@ -40,6 +43,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "qntool: the message catalog messages.txt was not found\n");
     return kExitFatal;
   }
+  pvStartProcess();
   for (const Subcommand& c : kSubcommands)
     if (c.name == argv[1]) return c.run(argc - 2, argv + 2);
   std::fprintf(stderr, "qntool: unknown command '%s'\n", argv[1]);

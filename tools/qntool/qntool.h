@@ -9,6 +9,8 @@ int qnParseCommand(int argc, char** argv);
 int qnEventsCommand(int argc, char** argv);
 int qnResolveCommand(int argc, char** argv);
 int qnRoundtripCommand(int argc, char** argv);
+int qnDtdCommand(int argc, char** argv);
+int qnRulesCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;

@@ -1,0 +1,335 @@
+// Validation speed on generated documents of tens of megabytes: a DocBook
+// 4.5 XML book, the same book as DocBook SGML and an HTML 4.01 Strict page
+// with omitted tags, each validated by our validating parse (the road of
+// `qntool parse --validate`: catalog, rules registry, compiled rules) and,
+// in the same run, by `xmllint --valid --noout` (XML) and `onsgmls -s`
+// (all three; XML under its xml.dcl).
+//
+//   bench_validate [--mb N] [--runs N] [--keep FOLDER] [--only docbook-xml|docbook-sgml|html]
+//                  [--character-references]
+//
+// --character-references writes the documents' entity references as
+// character references (the same characters), which measures the parse
+// without the entity manager.
+// Prints MB/s of each and the ratios, and for comparison the same road
+// without validation. The peers' verdicts are printed as
+// well: a generated document they refuse is a fault of the generator.
+#include "bench/validate/benchdocuments.h"
+
+#include "base/pvfailure.h"
+#include "base/pvfilestream.h"
+#include "model/pvdocument.h"
+#include "model/pvvalidationerrors.h"
+#include "parser/pvcatalog.h"
+#include "parser/pvdoctypebuilder.h"
+#include "parser/pvprocessstart.h"
+#include "parser/pvresolversettings.h"
+#include "platform/text/pvutf.h"
+#include "resources/pvresources.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSystemCatalog = "/etc/sgml/catalog";
+constexpr const char* kXmlDeclaration = "/usr/share/xml/declaration/xml.dcl";
+constexpr const char* kDocBookDeclaration = "/usr/share/sgml/docbook/dtd/4.5/docbook.dcl";
+constexpr const char* kHtmlDeclaration = "/usr/share/sgml/html/dtd/4.01/HTML4.decl";
+constexpr int kMessagesShown = 5;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Timing {
+  double first = -1;  // the first run (ours: compiles the DTD's rules)
+  double best = -1;   // the fastest run
+  bool valid = false;
+  std::string report;  // messages of the first run, a few lines
+
+  void Add(double seconds) {
+    if (first < 0) first = seconds;
+    if (best < 0 || seconds < best) best = seconds;
+  }
+};
+
+// ---- Our validating parse ----
+
+std::string describeMessages(const PVValidationErrors* messages, bool& valid) {
+  std::string lines;
+  valid = true;
+  if (!messages) return lines;
+  int errors = 0;
+  for (PVInt32 i = 0; i < messages->Count(); ++i) {
+    const PVValidationError* m = messages->Item(i);
+    if (!m->IsError()) continue;
+    valid = false;
+    if (++errors <= kMessagesShown)
+      lines += "    " + std::to_string(m->code) + " " + std::to_string(m->level) + ": " +
+               pvToUtf8(m->message) + "\n";
+  }
+  if (errors > kMessagesShown)
+    lines += "    ... " + std::to_string(errors) + " errors in all (the document keeps up to its limit)\n";
+  return lines;
+}
+
+// One parse of `file` as a document opened by path, validating or not. The
+// tree is freed outside the timing.
+double runOurs(const std::string& file, bool validating, Timing& timing, bool keepReport) {
+  const std::u16string path = pvFromUtf8(file);
+  auto document = std::make_unique<PVDocument>();
+  bool parsed = false;
+  const Clock::time_point start = Clock::now();
+  try {
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    PVDocTypeBuilder builder(validating);
+    parsed = builder.ParseStream(document.get(), stream, path.c_str());
+  } catch (Failure* failure) {
+    const PVWChar* why = failure->GetDescription();
+    if (keepReport) timing.report += "    failure: " + (why ? pvToUtf8(why) : std::string("?")) + "\n";
+    pvSetFailure(nullptr);
+  }
+  const double seconds = secondsSince(start);
+  if (keepReport) {
+    bool valid = false;
+    timing.report += describeMessages(document->GetValidationErrors(), valid);
+    timing.valid = parsed && valid;
+    if (!parsed && timing.report.empty()) timing.report = "    the parse failed without a message\n";
+  }
+  return seconds;
+}
+
+// ---- The peers ----
+
+struct Tool {
+  std::vector<std::string> argv;
+  std::vector<std::string> extraEnvironment;
+};
+
+// Runs the tool with its standard output discarded and its standard error
+// in `errorsFile`; the seconds it took, negative when it could not start.
+double runTool(const Tool& tool, const std::string& errorsFile, int& exitCode) {
+  std::vector<char*> argv;
+  for (const std::string& a : tool.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> env;
+  for (const std::string& e : tool.extraEnvironment) env.push_back(const_cast<char*>(e.c_str()));
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const Clock::time_point start = Clock::now();
+  pid_t pid;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0) return -1;
+  const double seconds = secondsSince(start);
+  exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return seconds;
+}
+
+// The first lines of a peer's complaints, indented.
+std::string headOf(const std::string& text) {
+  std::string lines;
+  std::size_t at = 0;
+  for (int n = 0; n < kMessagesShown && at < text.size(); ++n) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    lines += "    " + text.substr(at, std::min<std::size_t>(end - at, 300)) + "\n";
+    at = end + 1;
+  }
+  return lines;
+}
+
+Timing timeTool(const Tool& tool, const std::string& folder, int runs) {
+  Timing timing;
+  const std::string errorsFile = folder + "/peer-errors.txt";
+  for (int run = 0; run < runs; ++run) {
+    int exitCode = 0;
+    const double seconds = runTool(tool, errorsFile, exitCode);
+    if (seconds < 0) {
+      timing.report = "    " + tool.argv[0] + " cannot be run\n";
+      return Timing{.report = timing.report};
+    }
+    timing.Add(seconds);
+    if (run == 0) {
+      const std::string complaints = benchReadFile(errorsFile.c_str());
+      timing.valid = exitCode == 0 && complaints.empty();
+      if (!timing.valid)
+        timing.report = "    exit " + std::to_string(exitCode) + "\n" + headOf(complaints);
+    }
+  }
+  std::remove(errorsFile.c_str());
+  return timing;
+}
+
+// ---- The benchmark ----
+
+struct Subject {
+  std::string name;       // docbook-xml, docbook-sgml, html
+  std::string fileName;
+  std::string text;
+  std::vector<Tool> peers;
+  std::vector<std::string> peerNames;
+};
+
+void printTiming(const char* who, const Timing& t, double mb) {
+  if (t.best <= 0) {
+    std::printf("  %-24s not measured\n%s", who, t.report.c_str());
+    return;
+  }
+  std::printf("  %-24s best %7.3f s %7.1f MB/s   first %7.3f s   %s\n", who, t.best, mb / t.best,
+              t.first, t.valid ? "valid" : "NOT VALID:");
+  if (!t.valid) std::printf("%s", t.report.c_str());
+}
+
+bool writeFile(const std::string& file, const std::string& text) {
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && written;
+}
+
+void benchmark(const Subject& subject, const std::string& folder, int runs) {
+  const std::string file = folder + "/" + subject.fileName;
+  if (!writeFile(file, subject.text)) {
+    std::perror(file.c_str());
+    return;
+  }
+  const double mb = double(subject.text.size()) / (1024 * 1024);
+  std::printf("%s: %s, %.1f MB\n", subject.name.c_str(), file.c_str(), mb);
+  Timing ours, unchecked;
+  for (int run = 0; run < runs; ++run) ours.Add(runOurs(file, true, ours, run == 0));
+  for (int run = 0; run < runs; ++run) unchecked.Add(runOurs(file, false, unchecked, run == 0));
+  printTiming("quenta (validating)", ours, mb);
+  printTiming("quenta (not validating)", unchecked, mb);
+  for (std::size_t i = 0; i < subject.peers.size(); ++i) {
+    const Timing peer = timeTool(subject.peers[i], folder, runs);
+    printTiming(subject.peerNames[i].c_str(), peer, mb);
+    if (peer.best > 0 && ours.best > 0)
+      std::printf("  %-24s throughput ratio (quenta / %s) %.2f\n", "", subject.peerNames[i].c_str(),
+                  peer.best / ours.best);
+  }
+  std::fflush(stdout);
+}
+
+Tool xmllint(const std::string& file) {
+  return {{"xmllint", "--valid", "--noout", "--nonet", "--huge", file}, {}};
+}
+
+// onsgmls on an SGML document whose declaration heads the file, or on an
+// XML document under `xmlDeclaration`.
+Tool onsgmls(const std::string& file, const char* xmlDeclaration = nullptr) {
+  Tool tool{{"onsgmls", "-s", "-c", kSystemCatalog}, {}};
+  if (xmlDeclaration) {
+    tool.argv.push_back(xmlDeclaration);
+    tool.extraEnvironment = {"SP_CHARSET_FIXED=YES", "SP_ENCODING=XML"};
+  }
+  tool.argv.push_back(file);
+  return tool;
+}
+
+std::vector<Subject> subjects(std::size_t bytes, const std::string& folder, std::string_view only,
+                              bool characterReferences) {
+  std::vector<Subject> list;
+  auto wanted = [&](std::string_view name) { return only.empty() || only == name; };
+  if (wanted("docbook-xml")) {
+    const std::string file = folder + "/book.xml";
+    list.push_back({"docbook-xml", "book.xml", benchDocBookXml(bytes),
+                    {xmllint(file), onsgmls(file, kXmlDeclaration)}, {"xmllint --valid", "onsgmls -s"}});
+  }
+  if (wanted("docbook-sgml")) {
+    const std::string file = folder + "/book.sgm";
+    list.push_back({"docbook-sgml", "book.sgm", benchDocBookSgml(bytes, benchReadFile(kDocBookDeclaration)),
+                    {onsgmls(file)}, {"onsgmls -s"}});
+  }
+  if (wanted("html")) {
+    const std::string file = folder + "/page.html";
+    list.push_back({"html", "page.html", benchHtml401(bytes, benchReadFile(kHtmlDeclaration)),
+                    {onsgmls(file)}, {"onsgmls -s"}});
+  }
+  if (characterReferences)
+    for (Subject& subject : list)
+      subject.text = benchWithCharacterReferences(std::move(subject.text), subject.name == "docbook-sgml");
+  return list;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: bench_validate [--mb N] [--runs N] [--keep FOLDER] "
+               "[--only docbook-xml|docbook-sgml|html] [--character-references]\n");
+  return 64;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double megabytes = 30;
+  int runs = 3;
+  const char* keep = nullptr;
+  std::string_view only;
+  bool characterReferences = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--character-references") {
+      characterReferences = true;
+      continue;
+    }
+    if (i + 1 >= argc) return usage();
+    if (arg == "--mb") megabytes = std::atof(argv[++i]);
+    else if (arg == "--runs") runs = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--keep") keep = argv[++i];
+    else if (arg == "--only") only = argv[++i];
+    else return usage();
+  }
+  if (megabytes <= 0) return usage();
+  if (!pvLoadDefaultResourceCatalog()) {
+    std::fprintf(stderr, "bench_validate: the message catalog cannot be loaded\n");
+    return 2;
+  }
+  char made[] = "/tmp/bench_validate.XXXXXX";
+  if (!keep && !mkdtemp(made)) {
+    std::perror("bench_validate");
+    return 2;
+  }
+  const std::string folder = keep ? keep : made;
+  if (keep) mkdir(keep, 0755);
+  // Compiled rules of the installed DTDs go to a cache of the run's own, so
+  // the first run shows the compile and later runs the compiled rules.
+  const std::string cache = folder + "/cache";
+  setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+  pvStartProcess();
+  pvDefaultCatalog().LoadFiles({pvFromUtf8(kSystemCatalog)}, pvResolverSettings().oasisOverride);
+
+  const std::vector<Subject> list = subjects(std::size_t(megabytes * 1024 * 1024), folder, only, characterReferences);
+  if (list.empty()) return usage();
+  for (const Subject& subject : list) benchmark(subject, folder, runs);
+  if (!keep) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+  return 0;
+}

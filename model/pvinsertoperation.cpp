@@ -1,0 +1,52 @@
+#include "model/pvinsertoperation.h"
+
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvdoctarget.h"
+#include "model/pvspan.h"
+
+PVInsertOperation::PVInsertOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVDocOperation(commandId, editor), editor_(editor), place_(std::make_unique<PVSpan>()) {}
+
+// The fragment's spans go before the scratch document that holds them.
+PVInsertOperation::~PVInsertOperation() = default;
+
+void PVInsertOperation::ExecuteCommand(PVCommand& command) {
+  TakeArguments(command);
+  BuildFragment();
+  Execute();
+}
+
+void PVInsertOperation::BuildFragment() {
+  fragment_.reset();
+  PVRules* rules = GetDocument() ? GetDocument()->GetRules() : nullptr;
+  fragment_ = rules ? std::make_unique<PVDocument>(rules) : std::make_unique<PVDocument>();
+}
+
+PVInt32 PVInsertOperation::InsertFragment() {
+  if (!fragment_) BuildFragment();
+  PVDocRoot* root = fragment_->GetRoot();
+  PVSpan whole(root, 0, root->GetLength());
+  editor_->CopySpanTo(*place_, whole, *fragment_);
+  return kChanged;
+}
+
+void PVInsertOperation::InsertAndRefresh() {
+  InsertFragment();
+  pvRefreshAfterOperation(*this);
+}
+
+void PVInsertOperation::Do() {
+  InsertAndRefresh();
+  PVDocOperation::Do();
+}
+
+void PVInsertOperation::Undo() {
+  InsertAndRefresh();
+  PVDocOperation::Undo();
+}
+
+void PVInsertOperation::Redo() {
+  InsertAndRefresh();
+  PVDocOperation::Redo();
+}

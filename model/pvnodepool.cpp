@@ -1,0 +1,99 @@
+#include "model/pvnodepool.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PV_NODE_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PV_NODE_POOL 0
+#endif
+#endif
+#ifndef PV_NODE_POOL
+#define PV_NODE_POOL 1
+#endif
+
+PVNodePool::~PVNodePool() {
+  while (blocks_) {
+    Block* next = blocks_->next;
+    std::free(blocks_);
+    blocks_ = next;
+  }
+}
+
+void* PVNodePool::Alloc(std::size_t size) noexcept {
+  if (size > kLargest) return std::malloc(size);
+  const std::size_t cls = ClassOf(std::max<std::size_t>(size, 1));
+  if (FreeCell* cell = free_[cls]) {
+    free_[cls] = cell->next;
+    return cell;
+  }
+  const std::size_t bytes = cls * kGranule;
+  if (left_ < bytes) {
+    // The rest of the old block (smaller than any request) serves its own size later.
+    if (left_ >= kGranule) Free(bump_, left_);
+    auto* block = static_cast<Block*>(std::malloc(kBlockSize));
+    if (!block) return nullptr;
+    block->next = blocks_;
+    blocks_ = block;
+    bump_ = reinterpret_cast<char*>(block) + kGranule;
+    left_ = kBlockSize - kGranule;
+  }
+  void* cell = bump_;
+  bump_ += bytes;
+  left_ -= bytes;
+  return cell;
+}
+
+void PVNodePool::Free(void* cell, std::size_t size) noexcept {
+  if (!cell) return;
+  if (size > kLargest) {
+    std::free(cell);
+    return;
+  }
+  auto* free = static_cast<FreeCell*>(cell);
+  const std::size_t cls = ClassOf(std::max<std::size_t>(size, 1));
+  free->next = free_[cls];
+  free_[cls] = free;
+}
+
+void* PVNodePool::Realloc(void* cell, std::size_t oldSize, std::size_t newSize) noexcept {
+  if (!cell) return Alloc(newSize);
+  if (oldSize > kLargest && newSize > kLargest) return std::realloc(cell, newSize);
+  if (oldSize <= kLargest && newSize <= kLargest && ClassOf(oldSize) == ClassOf(newSize)) return cell;
+  void* moved = Alloc(newSize);
+  if (!moved) return nullptr;
+  std::memcpy(moved, cell, std::min(oldSize, newSize));
+  Free(cell, oldSize);
+  return moved;
+}
+
+#if PV_NODE_POOL
+
+namespace {
+
+// Never destroyed: nodes of process-wide objects may outlive every static.
+PVNodePool& pool() {
+  static PVNodePool* thePool = new PVNodePool;
+  return *thePool;
+}
+
+}  // namespace
+
+void* pvAllocNode(std::size_t size) noexcept { return pool().Alloc(size); }
+void pvFreeNode(void* node, std::size_t size) noexcept { pool().Free(node, size); }
+void* pvReallocNodeBlock(void* block, std::size_t oldSize, std::size_t newSize) noexcept {
+  return pool().Realloc(block, oldSize, newSize);
+}
+
+#else
+
+void* pvAllocNode(std::size_t size) noexcept { return std::malloc(std::max<std::size_t>(size, 1)); }
+void pvFreeNode(void* node, std::size_t) noexcept { std::free(node); }
+void* pvReallocNodeBlock(void* block, std::size_t, std::size_t newSize) noexcept {
+  return std::realloc(block, std::max<std::size_t>(newSize, 1));
+}
+
+#endif

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+
+// The storage of document nodes and their texts: size classes of 8 bytes,
+// carved from large blocks and kept on free lists for reuse, so that a node
+// or a short text costs its own size and no heap header or rounding. The
+// caller gives the size back when it frees (blocks carry no header). Blocks
+// stay with the pool for later nodes. The model runs on one thread: the pool
+// takes no lock.
+class PVNodePool {
+public:
+  static constexpr std::size_t kGranule = 8;
+  static constexpr std::size_t kLargest = 256;  // larger requests go to the heap
+  static constexpr std::size_t kBlockSize = 64 * 1024;
+
+  PVNodePool() = default;
+  PVNodePool(const PVNodePool&) = delete;
+  PVNodePool& operator=(const PVNodePool&) = delete;
+  ~PVNodePool();  // gives the blocks back: every cell must be free by then
+
+  void* Alloc(std::size_t size) noexcept;  // null when memory runs out
+  void Free(void* cell, std::size_t size) noexcept;
+  // The cell moved to one of newSize bytes, contents kept up to the smaller
+  // size; null, with the old cell intact, when memory runs out.
+  void* Realloc(void* cell, std::size_t oldSize, std::size_t newSize) noexcept;
+
+private:
+  struct FreeCell {
+    FreeCell* next;
+  };
+  struct Block {
+    Block* next;
+  };
+  static std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+
+  FreeCell* free_[kLargest / kGranule + 1] = {};
+  Block* blocks_ = nullptr;
+  char* bump_ = nullptr;  // unused rest of the newest block
+  std::size_t left_ = 0;
+};
+
+// The process's nodes and texts. Under the address sanitizer they come from
+// the ordinary heap instead, so that misuse of freed nodes is still caught.
+void* pvAllocNode(std::size_t size) noexcept;
+void pvFreeNode(void* node, std::size_t size) noexcept;
+void* pvReallocNodeBlock(void* block, std::size_t oldSize, std::size_t newSize) noexcept;

@@ -1,0 +1,176 @@
+#include "parser/pvdoctypebuilder.h"
+
+#include "base/pvfailure.h"
+#include "base/pvfilesys.h"
+#include "base/pvheap.h"
+#include "model/pvcompileddoctype.h"
+#include "model/pvctmreader.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pvrules.h"
+#include "model/pvrulesheader.h"
+#include "model/pvrulesregistry.h"
+#include "parser/pvdoctypefromparser.h"
+#include "parser/pventities.h"
+#include "parser/pventityresolver.h"
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvreport.h"
+#include "parser/pvrulesfile.h"
+#include "parser/pvrulesfileio.h"
+#include "parser/pvsgmldecl.h"
+
+#include <memory>
+
+namespace {
+
+constexpr PVInt32 kNoDocumentType = 0;
+
+// XML unless the concrete syntax in force omits tags or the document
+// carries an SGML declaration (DocBook SGML's says OMITTAG NO and is SGML).
+bool IsXml() { return !gOmitTag && !sgmlDeclarationRead(); }
+
+// The parser's schema loader while a document opens on this road.
+bool LoadSchemaEntry(PVEntityDef* record) {
+  auto* builder = dynamic_cast<PVDocTypeBuilder*>(gCurrentBuilder);
+  return builder && builder->LoadSchema(record);
+}
+
+void LoadSgmlDeclarationEntry(const PVWChar* value, const PVWChar* fileName) {
+  if (auto* builder = dynamic_cast<PVDocTypeBuilder*>(gCurrentBuilder)) builder->LoadSgmlDeclarationFor(value, fileName);
+}
+
+struct HeapText {
+  PVWChar* text;
+  ~HeapText() { pvFree(text); }
+};
+
+}  // namespace
+
+void PVDocTypeBuilder::InitParser() {
+  pvInstallRulesFileIO();
+  sgmlSetParseOptions(validating_, false, true, false, false);
+  if (!sgmlInitParser(1)) pvThrowFailure(pvGetFailure());
+  gParseOptions.validating = validating_;
+  gParseOptions.fragment = false;
+  gParserCallbacks.import.loadSchema = LoadSchemaEntry;
+  gParserCallbacks.import.reservedImport0 = LoadSgmlDeclarationEntry;
+}
+
+void PVDocTypeBuilder::LoadSgmlDeclarationFor(const PVWChar* value, const PVWChar* fileName) {
+  HeapText dtd{nullptr};
+  if (fileName && *fileName)
+    dtd.text = searchFile(fileName, kResolveDocType, true, true);
+  else if (value && *value)
+    dtd.text = pvResolveExternalEntityFile(kResolveDocType, nullptr, value, nullptr, nullptr);
+  if (!dtd.text) return;
+  const std::u16string path(dtd.text);
+  const std::size_t dot = path.find_last_of(u'.');
+  const std::size_t slash = path.find_last_of(u'/');
+  if (dot == std::u16string::npos || (slash != std::u16string::npos && dot < slash)) return;
+  const std::u16string declaration = path.substr(0, dot) + u".dec";
+  if (pvFileIsReadable(declaration.c_str())) sgmlReadDeclarationFile(declaration.c_str());
+}
+
+bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
+  SetInProlog(false);
+  if (!record) return false;
+  if (!record->fileName || !pvIsRegularFile(record->fileName))
+    sgmlFatalError(202, record->systemId ? record->systemId : u"");
+  // Schema rules are compiled by the schema reader; while none can be
+  // compiled the parser ends with its fatal "cannot be loaded".
+  if (!pvRulesRegistry().CompileSchema(record->fileName)) return false;
+  ReadCompiledRules(record);
+  return true;
+}
+
+bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
+  if (!record || GetDocument()->GetInternalSubset()) return PVDocBuilder::IsCompiledRules(record);
+  if (GetDocument()->GetRules()) return PVDocBuilder::IsCompiledRules(record);
+  // The parser asks again once it has located the DTD's file.
+  if (record->kind != kEntityDoctype || !record->fileName) return false;
+  try {
+    return pvRulesRegistry().CheckRulesFile(record->fileName, IsXml(), false);
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    sgmlFatalError(204, nullptr);
+  }
+  return false;
+}
+
+bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* record) {
+  PVRules* rules = nullptr;
+  try {
+    rules = pvRulesRegistry().Load(dtdPath, nullptr, IsXml(), false, false);
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    rules = nullptr;
+  }
+  if (!rules) return false;
+  if (record && record->name && !GetDocument()->GetDocTypeName())
+    GetDocument()->SetDocTypeDecl(record->name, record->publicId, record->systemId);
+  // The document may share rules that another document loaded: the parser
+  // takes their tables from the compiled file.
+  readRulesFile(rules->GetRulesPath());
+  AttachRules(rules);
+  return true;
+}
+
+void PVDocTypeBuilder::ReadCompiledRules(PVEntityDef* record) {
+  SetInProlog(false);
+  if (!record) return;
+  if (GetDocument()->GetRules()) {
+    PVDocBuilder::ReadCompiledRules(record);
+    return;
+  }
+  if (!record->fileName || !AttachRegistered(record->fileName, record)) sgmlFatalError(kNoDocumentType, nullptr);
+}
+
+void PVDocTypeBuilder::DtdComplete(PVEntityDef* record) {
+  if (GetDocument()->GetRules()) return;
+  // A document with a DTD of its own (an internal subset) keeps its rules in memory.
+  if (!record || !record->fileName || GetDocument()->GetInternalSubset()) {
+    PVDocBuilder::DtdComplete(record);
+    return;
+  }
+  HeapText rulesPath{pvCompiledRulesName(record->fileName, IsXml())};
+  bool written = false;
+  try {
+    // The DTD is the source whose time decides when the rules are stale.
+    ruleFileListClear();
+    ruleFileListAdd(pvFileModificationTime(record->fileName), record->fileName);
+    writeRulesFile(rulesPath.text, nullptr);
+    written = true;
+  } catch (Failure* failure) {
+    // A rules file that cannot be written costs only the sharing.
+    pvDiscardFailure(failure);
+  }
+  // The rules come from the file just written, and the parser goes on with
+  // its tables: the file numbers elements in its own order, which every
+  // later document of this type shares.
+  if (written && AttachRegistered(record->fileName, record)) return;
+  if (!written || !RegisterParsedDtd(rulesPath.text, record)) PVDocBuilder::DtdComplete(record);
+}
+
+// The parser holds the DTD just read: the rules are made from its tables and
+// registered under the file just written, as reading that file would.
+bool PVDocTypeBuilder::RegisterParsedDtd(const PVWChar* rulesPath, PVEntityDef* record) {
+  auto rules = std::make_unique<PVRules>(pvCompiledDocTypeFromParserTables());
+  if (!pvRulesRegistry().ReadIdentityOf(rulesPath, rules->GetId())) return false;
+  rules->SetKind(IsXml() ? 1 : 0);
+  rules->SetPaths(rulesPath, nullptr);
+  PVDocType* docType = rules->GetDocType();
+  docType->ResetPreserveSpaceElements();
+  PVCtmReader(*rules).ReadFile(rules->GetUxPath(), rules->GetCtmPath());
+  const PVWChar* ctm = rules->GetCtmPath();
+  if (!ctm || !pvIsRegularFile(ctm)) docType->ApplyDefaultPrettyPrint(true);
+  if (record->name && !GetDocument()->GetDocTypeName())
+    GetDocument()->SetDocTypeDecl(record->name, record->publicId, record->systemId);
+  AttachRules(pvRulesRegistry().Register(rules.release(), rulesPath, IsXml() ? 1 : 0, false));
+  return true;
+}
+
+bool PVDocTypeBuilder::ReportMessage(PVInt32 code, PVInt32 severity, PVInt32, PVInt32, const PVWChar* message,
+                                     const PVWChar* extra, const PVWChar* detail) {
+  return GetDocument()->ReportMessage(0, severity, code, message, nullptr, message, extra, detail);
+}

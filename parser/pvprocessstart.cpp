@@ -1,0 +1,61 @@
+#include "parser/pvprocessstart.h"
+
+#include "base/pvcharcodec.h"
+#include "base/pvfileencoding.h"
+#include "base/pvmessages.h"
+#include "base/pvrc/pvrc.h"
+#include "model/pvrulesregistry.h"
+#include "parser/pvcatalog.h"
+#include "parser/pvelementscopestack.h"
+#include "parser/pvlookuplog.h"
+#include "parser/pvrulesfileio.h"
+#include "parser/pvvalidationrun.h"
+#include "platform/win/pvstartupmessages.h"
+
+#include <cstdlib>
+
+namespace {
+
+bool gStarted = false;
+
+void constructBaseObjects() {
+  (void)pvCachedMessageCount();
+  // The first look-up builds the whole codec list in its order.
+  (void)pvFindCodec(PVFileEncoding::SingleByte);
+}
+
+void startConfiguration() {
+  // The library's state exists before its release is registered, so that
+  // closerc runs while the state is still alive.
+  (void)rcIsInitialised();
+  std::atexit(closerc);
+}
+
+void constructModelObjects() { (void)pvRulesRegistry(); }
+
+void constructParserObjects() {
+  (void)pvElementScopeStack();
+  (void)pvDefaultCatalog();
+  (void)pvLookupLog();
+}
+
+// The model does not depend on the parser: the parser side fills its hooks.
+void installParserEntries() {
+  pvInstallRulesFileIO();
+  pvInstallValidationRun();
+}
+
+}  // namespace
+
+void pvStartProcess() {
+  if (gStarted) return;
+  gStarted = true;
+  constructBaseObjects();
+  startConfiguration();
+  constructModelObjects();
+  constructParserObjects();
+  installParserEntries();
+  pvRegisterStartupMessages();
+}
+
+bool pvProcessStarted() { return gStarted; }

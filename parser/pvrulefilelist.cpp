@@ -1,0 +1,36 @@
+// RuleFileList: every file a DTD compile read, with its time then, so that
+// the rules can later be found out of date.
+#include "parser/pvrulesfile.h"
+
+#include "model/pvrulesheader.h"
+
+namespace {
+
+constexpr std::size_t kListStep = 20;
+
+std::vector<PVRuleFile>& list() {
+  static std::vector<PVRuleFile> files;
+  return files;
+}
+
+}  // namespace
+
+void ruleFileListClear() {
+  list().clear();
+  list().reserve(kListStep);
+}
+
+PVInt32 ruleFileListAdd(PVUInt32 modified, const PVWChar* path) {
+  std::vector<PVRuleFile>& files = list();
+  if (files.size() == files.capacity()) files.reserve(files.size() + kListStep);
+  files.push_back({modified, path ? path : u""});
+  return static_cast<PVInt32>(files.size() - 1);
+}
+
+void ruleFileListSetTime(PVInt32 index, PVUInt32 modified) {
+  if (index >= 0 && static_cast<std::size_t>(index) < list().size()) list()[static_cast<std::size_t>(index)].modified = modified;
+}
+
+const std::vector<PVRuleFile>& ruleFileList() { return list(); }
+
+PVUInt32 fileModificationTime(const PVWChar* path) { return pvFileModificationTime(path); }

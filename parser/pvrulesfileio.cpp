@@ -1,0 +1,66 @@
+#include "parser/pvrulesfileio.h"
+
+#include "base/pvfailure.h"
+#include "model/pvcompileddoctype.h"
+#include "model/pvrules.h"
+#include "model/pvrulesfileio.h"
+#include "model/pvrulesheader.h"
+#include "parser/pvdoctypefromparser.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvrulesfile.h"
+#include "parser/pvsgmldecl.h"
+
+namespace {
+
+// A parser set up for work outside a parse, and cleaned up again.
+class ParserSession {
+public:
+  ParserSession() : own_(!gParserActive) {
+    if (own_ && !sgmlInitParser(1)) pvThrowFailure(pvGetFailure());
+  }
+  ~ParserSession() {
+    if (own_ && gParserActive) sgmlCleanupParser();
+  }
+  ParserSession(const ParserSession&) = delete;
+  ParserSession& operator=(const ParserSession&) = delete;
+
+private:
+  bool own_;
+};
+
+// The file's tables become the parser's (also the SGML declaration and the
+// entity sets), and a copy of them the rules object's document type.
+void readTables(const PVWChar* rulesPath, PVRules& rules) {
+  ParserSession session;
+  readRulesFile(rulesPath);
+  PVCompiledDocType* docType = pvCompiledDocTypeFromParserTables();
+  rules.ReplaceDocType(docType);
+  docType->SetCaseSensitive(!(gSGMLDec && gSGMLDec->namecaseGeneral));
+}
+
+// Compiling parses the DTD with the parser of its own, so it is refused while
+// a document is being parsed.
+bool compileDtd(const PVWChar* dtdPath, const PVWChar* extra, const PVWChar* rulesPath, bool,
+                const PVWChar* doctypeName, const PVWChar* publicId, const PVWChar* systemId) {
+  if (gParserActive || extra) return false;
+  setRulesIdPresets(doctypeName, publicId, systemId);
+  bool ok = false;
+  try {
+    ParserSession session;
+    ok = compileDtdFile(dtdPath, nullptr, rulesPath, nullptr);
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    ok = false;
+  }
+  setRulesIdPresets(nullptr, nullptr, nullptr);
+  return ok;
+}
+
+}  // namespace
+
+void pvInstallRulesFileIO() {
+  PVRulesFileIO io;
+  io.readTables = readTables;
+  io.compileDtd = compileDtd;
+  pvSetRulesFileIO(io);
+}

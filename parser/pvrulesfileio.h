@@ -1,0 +1,6 @@
+#pragma once
+
+// Installs the model's entries into the parser's rules-file code (reading a
+// compiled file's tables into a rules object, compiling a DTD). Safe to call
+// more than once.
+void pvInstallRulesFileIO();

@@ -1,0 +1,141 @@
+#include "parser/pvshortrefs.h"
+
+#include <algorithm>
+#include <map>
+
+#include "parser/pvinput.h"
+#include "parser/pvsgmldecl.h"
+
+namespace {
+
+// The map in force for an open element; none for #EMPTY.
+struct OpenElementMap {
+  const std::vector<PVShortRef>* map = nullptr;
+};
+
+std::map<std::u16string, std::vector<PVShortRef>, std::less<>> gMaps;
+// Element type name -> map name ("" for #EMPTY).
+std::map<std::u16string, std::u16string, std::less<>> gAssociations;
+std::vector<OpenElementMap> gOpenMaps;
+
+// The function characters a delimiter literal may name, with what they match.
+struct FunctionName {
+  std::u16string_view name;
+  PVWChar matched;
+};
+constexpr FunctionName kFunctions[] = {
+    {u"RS", kShortRefRs}, {u"RE", u'\n'}, {u"TAB", u'\t'}, {u"SPACE", u' '}};
+
+bool isBlank(PVInt32 c) { return c == u' ' || c == u'\t'; }
+
+const std::vector<PVShortRef>* findMap(std::u16string_view name) {
+  if (name.empty()) return nullptr;
+  auto it = gMaps.find(name);
+  return it == gMaps.end() || it->second.empty() ? nullptr : &it->second;
+}
+
+// Characters of the input the delimiter covers from here, 0 when it does not
+// match (a delimiter that would cover nothing never matches).
+std::size_t matchLength(std::u16string_view delimiter) {
+  std::size_t ahead = 0;
+  for (std::size_t i = 0; i < delimiter.size(); ++i) {
+    PVWChar unit = delimiter[i];
+    if (unit == kShortRefRs) {
+      if (ahead != 0 || sgmlCurrentColumn() != 0) return 0;
+    } else if (unit == kShortRefBlanks) {
+      // "B" is one blank or more; "BB" two or more.
+      if (!isBlank(peekAhead(ahead))) return 0;
+      ++ahead;
+      bool last = i + 1 == delimiter.size() || delimiter[i + 1] != kShortRefBlanks;
+      while (last && isBlank(peekAhead(ahead))) ++ahead;
+    } else {
+      if (peekAhead(ahead) != unit) return 0;
+      ++ahead;
+    }
+  }
+  return ahead;
+}
+
+}  // namespace
+
+bool parseShortRefDelimiter(std::u16string_view literal, std::u16string& delimiter) {
+  delimiter.clear();
+  for (std::size_t i = 0; i < literal.size();) {
+    if (literal.substr(i, 2) == u"&#") {
+      std::size_t end = literal.find(u';', i + 2);
+      std::u16string_view name = literal.substr(i + 2, end == std::u16string_view::npos ? end : end - i - 2);
+      auto function = std::find_if(std::begin(kFunctions), std::end(kFunctions),
+                                   [&](const FunctionName& f) { return f.name == name; });
+      if (function != std::end(kFunctions)) {
+        delimiter += function->matched;
+      } else if (!name.empty() && std::all_of(name.begin(), name.end(), [](PVWChar c) { return c >= u'0' && c <= u'9'; })) {
+        unsigned value = 0;
+        for (PVWChar c : name) value = std::min(value * 10 + (c - u'0'), 0xFFFFu);
+        delimiter += static_cast<PVWChar>(value);
+      } else {
+        return false;
+      }
+      i = end == std::u16string_view::npos ? literal.size() : end + 1;
+      continue;
+    }
+    delimiter += literal[i] == u'B' ? kShortRefBlanks : literal[i];
+    ++i;
+  }
+  return !delimiter.empty();
+}
+
+void declareShortRefMap(const std::u16string& name, std::vector<PVShortRef> entries) {
+  // Longest delimiters first: the most specific one wins where several match.
+  std::stable_sort(entries.begin(), entries.end(), [](const PVShortRef& a, const PVShortRef& b) {
+    return a.delimiter.size() > b.delimiter.size();
+  });
+  gMaps[name] = std::move(entries);
+}
+
+bool shortRefMapDeclared(std::u16string_view name) { return gMaps.find(name) != gMaps.end(); }
+
+void associateShortRefMap(std::u16string_view map, const std::u16string& elementName) {
+  gAssociations[elementName] = std::u16string(map);
+}
+
+void useShortRefMapHere(std::u16string_view map) {
+  if (!gOpenMaps.empty()) gOpenMaps.back().map = findMap(map);
+}
+
+void shortRefElementStarted(std::u16string_view elementName) {
+  OpenElementMap open;
+  auto it = gAssociations.find(elementName);
+  if (it != gAssociations.end()) open.map = findMap(it->second);
+  else if (!gOpenMaps.empty()) open.map = gOpenMaps.back().map;
+  gOpenMaps.push_back(open);
+}
+
+void shortRefElementEnded() {
+  if (!gOpenMaps.empty()) gOpenMaps.pop_back();
+}
+
+bool shortRefMapInForce() { return !gOpenMaps.empty() && gOpenMaps.back().map; }
+
+bool expandShortRefAhead() {
+  if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
+  const PVShortRef* best = nullptr;
+  std::size_t bestLength = 0;
+  for (const PVShortRef& ref : *gOpenMaps.back().map) {
+    std::size_t length = matchLength(ref.delimiter);
+    if (length > bestLength) {
+      best = &ref;
+      bestLength = length;
+    }
+  }
+  if (!best) return false;
+  for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();
+  std::u16string reference = gDelims.ero + best->entity + gDelims.refc;
+  for (auto it = reference.rbegin(); it != reference.rend(); ++it) unnextChar(*it);
+  return true;
+}
+
+void resetShortRefs() {
+  gMaps.clear();
+  gAssociations.clear();
+  gOpenMaps.clear();
+}

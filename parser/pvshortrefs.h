@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parser/pvparsertypes.h"
+
+// Short references of SGML documents: maps declared by SHORTREF (a delimiter
+// of the concrete syntax to an entity name each), associated with element
+// types by USEMAP in the DTD or with the current element by USEMAP in the
+// instance. In content, a delimiter of the map in force stands for a
+// reference to its entity.
+
+struct PVShortRef {
+  std::u16string delimiter;  // as matched: kShortRefRs / kShortRefBlanks markers and characters
+  std::u16string entity;
+};
+
+// Markers inside a delimiter: the record start and a run of blanks ("B").
+constexpr PVWChar kShortRefRs = 0xF8F0;
+constexpr PVWChar kShortRefBlanks = 0xF8F1;
+
+// A delimiter literal of a SHORTREF declaration as written ("&#RS;B&#RE;")
+// in the form the matcher uses; false when it names an unknown function.
+bool parseShortRefDelimiter(std::u16string_view literal, std::u16string& delimiter);
+
+void declareShortRefMap(const std::u16string& name, std::vector<PVShortRef> entries);
+bool shortRefMapDeclared(std::u16string_view name);
+// An empty map name is #EMPTY.
+void associateShortRefMap(std::u16string_view map, const std::u16string& elementName);
+// USEMAP in the instance: the map for the current element from here on.
+void useShortRefMapHere(std::u16string_view map);
+
+// The element just started or ended; the map in force follows.
+void shortRefElementStarted(std::u16string_view elementName);
+void shortRefElementEnded();
+bool shortRefMapInForce();
+// When the input continues with a delimiter of the map in force, the
+// delimiter is replaced in the input by a reference to its entity; true then.
+bool expandShortRefAhead();
+
+void resetShortRefs();

@@ -1,0 +1,546 @@
+#include "base/pvfilestream.h"
+#include "base/pvmemstream.h"
+#include "parser/tests/catalogtestsupport.h"
+#include "model/pvcompiledrulespath.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pvdocwriter.h"
+#include "model/pvrules.h"
+#include "model/pvrulesregistry.h"
+#include "model/pvvalidationerrors.h"
+#include "parser/pvcatalog.h"
+#include "parser/pvdoctypebuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+#include <utime.h>
+
+namespace {
+
+const char* const kDtd =
+    "<!ELEMENT doc (title, p*)>\n"
+    "<!ELEMENT title (#PCDATA)>\n"
+    "<!ELEMENT p (#PCDATA)>\n"
+    "<!ATTLIST p kind (a|b) \"a\" id ID #IMPLIED>\n";
+
+std::string Document(const std::string& body) {
+  return "<?xml version=\"1.0\"?>\n<!DOCTYPE doc SYSTEM \"a.dtd\">\n" + body + "\n";
+}
+
+// The parser tests share one TempFolder (catalogtestsupport.h); these are the
+// few file operations the road needs.
+void Write(const TempFolder& folder, const std::string& name, const std::string& text) {
+  writeWholeFile(folder.path() / name, text);
+}
+std::string Native(const TempFolder& folder, const std::string& name) { return (folder.path() / name).string(); }
+
+// A document expected to be valid has its messages reported when the parse fails.
+std::unique_ptr<PVDocument> Open(const TempFolder& folder, const std::string& name, bool* parsed = nullptr,
+                                 bool expectValid = true) {
+  auto document = std::make_unique<PVDocument>();
+  PVDocTypeBuilder builder(true);
+  const std::u16string path = folder.u16(name);
+  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+  const bool ok = builder.ParseStream(document.get(), stream, path.c_str());
+  if (parsed) *parsed = ok;
+  if (const PVValidationErrors* messages = document->GetValidationErrors(); messages && !ok && expectValid)
+    for (PVInt32 i = 0; i < messages->Count(); ++i)
+      ADD_FAILURE() << name << ": " << messages->Item(i)->code << " " << pvToUtf8(messages->Item(i)->message);
+  return document;
+}
+
+PVInt32 Errors(const PVDocument& document) {
+  const PVValidationErrors* messages = document.GetValidationErrors();
+  return messages ? messages->ErrorCount() : 0;
+}
+
+// The document as the writer gives it back (no declarations).
+std::string Markup(PVDocument& document) {
+  PVMemStream stream;
+  PVDocWriter writer(document);
+  writer.WriteDocument(stream, false, false);
+  return pvToUtf8(std::u16string(stream.GetText(), stream.GetLength()));
+}
+
+// Rules made from a document's own DTD belong to that parse: another
+// document read from the same path (or the same file after an edit) gets the
+// rules of its own internal subset, never the first one's.
+TEST(DocTypeRoad, InternalSubsetRulesAreNotHandedToAnotherDocumentOfThePath) {
+  TempFolder folder;
+  Write(folder, "doc.xml", "<?xml version=\"1.0\"?><!DOCTYPE doc [<!ELEMENT doc (#PCDATA)>]><doc>a</doc>");
+  bool parsed = false;
+  auto first = Open(folder, "doc.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  Write(folder, "doc.xml",
+        "<?xml version=\"1.0\"?><!DOCTYPE doc [<!ELEMENT doc (#PCDATA|em)*><!ELEMENT em (#PCDATA)>]>"
+        "<doc>a<em>b</em></doc>");
+  auto second = Open(folder, "doc.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(Errors(*second), 0);
+  ASSERT_NE(second->GetRules(), first->GetRules());
+  EXPECT_GE(second->GetDocType()->ElementIdByName(u"em"), 0);
+  EXPECT_EQ(first->GetDocType()->ElementIdByName(u"em"), -1);
+  EXPECT_NE(Markup(*second).find("a<em>b</em>"), std::string::npos) << Markup(*second);
+}
+
+// Entities on the validating road, from the DTD as read and then from its
+// compiled rules: "&amp;" declared as the ISO and DocBook sets declare it, an
+// internal text entity and a character entity.
+TEST(DocTypeRoad, EntityReferencesSurviveTheValidatingRoad) {
+  TempFolder folder;
+  Write(folder, "e.dtd",
+        "<!ELEMENT doc (#PCDATA|em)*>\n<!ELEMENT em (#PCDATA)>\n<!ENTITY amp \"&#38;#38;\">\n"
+        "<!ENTITY lt \"&#38;#60;\">\n<!ENTITY eacute \"&#233;\">\n<!ENTITY name \"the <em>name</em>\">\n");
+  Write(folder, "e.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE doc SYSTEM \"e.dtd\">\n"
+                         "<doc>a &amp; b &lt; c&eacute; &name;</doc>\n");
+  for (int pass = 0; pass < 2; ++pass) {  // DTD read, then compiled rules
+    bool parsed = false;
+    auto document = Open(folder, "e.xml", &parsed);
+    ASSERT_TRUE(parsed) << pass;
+    EXPECT_EQ(Errors(*document), 0) << pass;
+    const std::string markup = Markup(*document);
+    EXPECT_NE(markup.find("a &amp; b &lt; c"), std::string::npos) << pass << ": " << markup;
+    EXPECT_NE(markup.find("&name;"), std::string::npos) << pass << ": " << markup;
+  }
+  EXPECT_TRUE(std::filesystem::exists(Native(folder, "e.rlx")));
+}
+
+TEST(DocTypeRoad, CompiledOnceSharedAndRecompiledWhenStale) {
+  TempFolder folder;
+  Write(folder, "a.dtd", kDtd);
+  Write(folder, "one.xml", Document("<doc><title>T</title><p kind='b'>x</p></doc>"));
+  Write(folder, "two.xml", Document("<doc><title>U</title></doc>"));
+  PVRulesRegistry& registry = pvRulesRegistry();
+  const PVInt32 before = registry.GetCount();
+
+  bool parsed = false;
+  auto first = Open(folder, "one.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(Errors(*first), 0);
+  ASSERT_TRUE(std::filesystem::exists(Native(folder, "a.rlx")));
+  PVRules* rules = first->GetRules();
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(registry.GetUseCount(rules), 1);
+
+  auto second = Open(folder, "two.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(second->GetRules(), rules);
+  EXPECT_EQ(registry.GetUseCount(rules), 2);
+
+  // A DTD newer than its compiled rules is compiled again. Identities carry
+  // the compile time in seconds: the new compile must fall in a later second
+  // to be told apart from the rules already registered.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  utimbuf later{0x7FFFFF00, 0x7FFFFF00};
+  ASSERT_EQ(::utime(Native(folder, "a.dtd").c_str(), &later), 0);
+  const std::u16string dtd = folder.u16("a.dtd");
+  EXPECT_FALSE(registry.CheckRulesFile(dtd.c_str(), true, false));
+  auto third = Open(folder, "two.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_NE(third->GetRules(), nullptr);
+  EXPECT_NE(third->GetRules(), rules);
+  EXPECT_TRUE(registry.CheckRulesFile(dtd.c_str(), true, false));
+
+  second.reset();
+  EXPECT_EQ(registry.GetUseCount(rules), 1);
+  first.reset();
+  EXPECT_EQ(registry.IndexOf(rules), -1);
+  third.reset();
+  EXPECT_EQ(registry.GetCount(), before);
+}
+
+TEST(DocTypeRoad, DocumentTypeAnswersFromCompiledRules) {
+  TempFolder folder;
+  Write(folder, "a.dtd", kDtd);
+  Write(folder, "one.xml", Document("<doc><title>T</title></doc>"));
+  Open(folder, "one.xml");  // writes a.rlx
+  auto document = Open(folder, "one.xml");
+  PVDocType* type = document->GetDocType();
+  ASSERT_NE(type, nullptr);
+  const PVInt16 p = type->ElementIdByName(u"p");
+  ASSERT_GE(p, 0);
+  EXPECT_EQ(type->GetContentKind(type->ElementIdByName(u"doc")), kPVContentElement);
+  EXPECT_TRUE(type->IsTextOnly(p));
+  EXPECT_EQ(type->GetAttributeCount(p), 2);
+  const PVInt16 kind = type->AttributeIdByName(u"kind", p, true);
+  ASSERT_GE(kind, 0);
+  EXPECT_EQ(type->GetAttributeType(kind), 15);
+  EXPECT_EQ(type->GetDefaultKind(kind), kPVDefaultValue);
+  EXPECT_EQ(std::u16string(type->GetDefaultValue(kind)), u"a");
+  EXPECT_EQ(type->GetValueCount(kind), 2);
+  EXPECT_EQ(type->FindValue(kind, u"b"), 1);
+  const PVInt16 id = type->AttributeIdByName(u"id", p, true);
+  EXPECT_EQ(type->GetAttributeType(id), 3);
+  EXPECT_EQ(type->GetDefaultKind(id), kPVDefaultImplied);
+}
+
+TEST(DocTypeRoad, InvalidDocumentsReportErrors) {
+  TempFolder folder;
+  Write(folder, "a.dtd", kDtd);
+  const char* const bodies[] = {
+      "<doc><p>x</p></doc>",                      // a required child missing
+      "<doc><title>T</title><q/></doc>",          // an undeclared element
+      "<doc><title>T</title><p kind='c'/></doc>", // a value outside its group
+      "<doc><title>T</title><p id='i'/><p id='i'/></doc>",  // a duplicate ID
+  };
+  for (const char* body : bodies) {
+    Write(folder, "bad.xml", Document(body));
+    auto document = Open(folder, "bad.xml", nullptr, false);
+    EXPECT_GT(Errors(*document), 0) << body;
+  }
+}
+
+TEST(DocTypeRoad, CustomizationFileIsReadWithTheRules) {
+  TempFolder folder;
+  Write(folder, "a.dtd", kDtd);
+  Write(folder, "a.ctm",
+        "<DTDExtensions><FollowedByList><FollowedByListItem><Name>title</Name><FollowedBy>p</FollowedBy>"
+        "</FollowedByListItem></FollowedByList><ElementPropertiesList><ElementProperties><Name>p</Name>"
+        "<ShortDescription>Paragraph</ShortDescription></ElementProperties></ElementPropertiesList></DTDExtensions>");
+  Write(folder, "one.xml", Document("<doc><title>T</title></doc>"));
+  for (int pass = 0; pass < 2; ++pass) {  // parsed DTD, then compiled rules
+    auto document = Open(folder, "one.xml");
+    PVDocType* type = document->GetDocType();
+    ASSERT_NE(type, nullptr);
+    const PVInt16 p = type->ElementIdByName(u"p");
+    ASSERT_NE(type->GetShortDescription(p), nullptr) << pass;
+    EXPECT_EQ(std::u16string(type->GetShortDescription(p)), u"Paragraph");
+  }
+}
+
+TEST(DocTypeRoad, SchemaDocumentEndsWithTheSchemaFatal) {
+  TempFolder folder;
+  Write(folder, "s.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'/>");
+  const std::string root = "<doc xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+                           "xsi:schemaLocation='urn:x ";
+  Write(folder, "here.xml", "<?xml version='1.0'?>\n" + root + "s.xsd'/>\n");
+  Write(folder, "gone.xml", "<?xml version='1.0'?>\n" + root + "nosuch.xsd'/>\n");
+  for (const auto& [name, code] : {std::pair{"here.xml", 125}, std::pair{"gone.xml", 202}}) {
+    auto document = std::make_unique<PVDocument>();
+    PVDocTypeBuilder builder(true);
+    const std::u16string path = folder.u16(name);
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    EXPECT_FALSE(builder.ParseStream(document.get(), stream, path.c_str())) << name;
+    const PVValidationErrors* messages = document->GetValidationErrors();
+    ASSERT_NE(messages, nullptr);
+    bool found = false;
+    for (PVInt32 i = 0; i < messages->Count(); ++i) found = found || messages->Item(i)->code == code;
+    EXPECT_TRUE(found) << name;
+  }
+}
+
+// DocBook 4.5 XML as Debian installs it: the DOCTYPE resolves through the
+// system catalog, the DTD (under /usr) is compiled once into the per-user
+// cache and shared; a copy of the DTD in a writable folder gets its rules
+// beside it and is compiled again when touched.
+TEST(DocTypeRoad, DocBookCompiledIntoTheCacheAndShared) {
+  const std::filesystem::path installed = "/usr/share/xml/docbook/schema/dtd/4.5";
+  if (!std::filesystem::exists(installed / "docbookx.dtd") || !std::filesystem::exists("/etc/sgml/catalog"))
+    GTEST_SKIP() << "DocBook 4.5 XML or /etc/sgml/catalog not installed";
+  TempFolder folder;
+  const char* oldCache = std::getenv("XDG_CACHE_HOME");
+  const std::string savedCache = oldCache ? oldCache : "";
+  ::setenv("XDG_CACHE_HOME", Native(folder, "cache").c_str(), 1);
+  pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, false);
+  // &amp; as DocBook declares it ("&#38;#38;") and entities of the ISO sets.
+  const std::string body = "<article><title>T</title><para>Hello <emphasis>world</emphasis>.</para>"
+                           "<para>One &amp; two &lt; three &eacute;&mdash;</para></article>\n";
+  const std::string docbook =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
+      "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\">\n" + body;
+  Write(folder, "one.xml", docbook);
+  Write(folder, "two.xml", docbook);
+  PVRulesRegistry& registry = pvRulesRegistry();
+  const PVInt32 before = registry.GetCount();
+  {
+    bool parsed = false;
+    auto first = Open(folder, "one.xml", &parsed);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(Errors(*first), 0);
+    const auto cached = folder.path() / "cache" / "quenta" / "rules";
+    ASSERT_TRUE(std::filesystem::exists(cached));
+    EXPECT_FALSE(std::filesystem::is_empty(cached));
+    EXPECT_FALSE(std::filesystem::exists(installed / "docbookx.rlx"));
+    auto second = Open(folder, "two.xml", &parsed);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(Errors(*second), 0);
+    ASSERT_NE(first->GetRules(), nullptr);
+    EXPECT_EQ(second->GetRules(), first->GetRules());
+    EXPECT_EQ(registry.GetUseCount(first->GetRules()), 2);
+    PVDocType* type = first->GetDocType();
+    EXPECT_GE(type->ElementIdByName(u"emphasis"), 0);
+  }
+  EXPECT_EQ(registry.GetCount(), before);
+
+  // A copy of the DTD: stale once touched, then compiled again.
+  const auto copy = folder.path() / "db";
+  std::filesystem::copy(installed, copy, std::filesystem::copy_options::recursive);
+  Write(folder, "three.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE article SYSTEM \"db/docbookx.dtd\">\n" + body);
+  bool parsed = false;
+  auto third = Open(folder, "three.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  ASSERT_TRUE(std::filesystem::exists(copy / "docbookx.rlx"));
+  PVRules* rules = third->GetRules();
+  const std::u16string dtd = folder.u16("db/docbookx.dtd");
+  EXPECT_TRUE(registry.CheckRulesFile(dtd.c_str(), true, false));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  utimbuf later{0x7FFFFF00, 0x7FFFFF00};
+  ASSERT_EQ(::utime((copy / "docbookx.dtd").c_str(), &later), 0);
+  EXPECT_FALSE(registry.CheckRulesFile(dtd.c_str(), true, false));
+  auto fourth = Open(folder, "three.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_NE(fourth->GetRules(), rules);
+  EXPECT_TRUE(registry.CheckRulesFile(dtd.c_str(), true, false));
+
+  pvDefaultCatalog().Clear();
+  if (oldCache)
+    ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+  else
+    ::unsetenv("XDG_CACHE_HOME");
+}
+
+// What lxml reads from the same DTD: "E name" lines, then
+// "A element attribute type default value" lines; empty when lxml is absent.
+std::string LxmlView(const std::string& dtdPath) {
+  const std::string command =
+      "/usr/bin/python3 -c \"import sys, lxml.etree as E\n"
+      "d = E.DTD(sys.argv[1])\n"
+      "for e in d.iterelements():\n"
+      "  print('E\\t' + e.name)\n"
+      "  for a in e.iterattributes(): print('\\t'.join(['A', e.name, (a.prefix + ':' if a.prefix else '') + a.name, "
+      "a.type, a.default, a.default_value or '']))\n"
+      "\" '" + dtdPath + "' 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+// lxml's names of the declared values and default kinds, in our numbering.
+std::string TypeName(PVUInt8 type) {
+  static const std::map<PVUInt8, std::string> names = {
+      {0, "cdata"}, {1, "entity"}, {2, "entities"}, {3, "id"}, {4, "idref"}, {5, "idrefs"}, {8, "nmtoken"},
+      {9, "nmtokens"}, {10, "notation"}, {15, "enumeration"}};
+  const auto it = names.find(type);
+  return it == names.end() ? "other" : it->second;
+}
+
+std::string DefaultName(PVUInt8 kind) {
+  switch (kind) {
+    case kPVDefaultRequired: return "required";
+    case kPVDefaultImplied: return "implied";
+    case kPVDefaultFixed: return "fixed";
+    default: return "none";
+  }
+}
+
+// The document types of installed DTDs answer as lxml reads the same DTDs.
+struct AgreementCase {
+  const char* dtdPath;
+  const char* doctype;  // the DOCTYPE declaration of the test document
+  const char* body;
+};
+
+class DocTypeAgreement : public ::testing::TestWithParam<AgreementCase> {};
+
+TEST_P(DocTypeAgreement, ElementsAndAttributesAgreeWithLxml) {
+  const AgreementCase& c = GetParam();
+  const std::string dtdPath = c.dtdPath;
+  if (!std::filesystem::exists(dtdPath)) GTEST_SKIP() << dtdPath << " not installed";
+  const std::string view = LxmlView(dtdPath);
+  if (view.empty()) GTEST_SKIP() << "python3-lxml not available";
+  TempFolder folder;
+  const char* oldCache = std::getenv("XDG_CACHE_HOME");
+  const std::string savedCache = oldCache ? oldCache : "";
+  ::setenv("XDG_CACHE_HOME", Native(folder, "cache").c_str(), 1);
+  // Debian's SGML catalog, and the XHTML entity sets it does not list.
+  std::vector<std::u16string> catalogs{pvFromUtf8(std::filesystem::weakly_canonical(
+      QN_PARSER_TESTS_DIR "/../../testdata/sgml-real/xhtml-entities.cat").string())};
+  if (std::filesystem::exists("/etc/sgml/catalog")) catalogs.push_back(u"/etc/sgml/catalog");
+  pvDefaultCatalog().LoadFiles(catalogs, true);
+  Write(folder, "doc.xml", std::string("<?xml version=\"1.0\"?>\n") + c.doctype + "\n" + c.body + "\n");
+  auto document = Open(folder, "doc.xml");
+  pvDefaultCatalog().Clear();
+  if (oldCache)
+    ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+  else
+    ::unsetenv("XDG_CACHE_HOME");
+  PVDocType* type = document->GetDocType();
+  ASSERT_NE(type, nullptr);
+  std::istringstream lines(view);
+  std::string line;
+  std::map<std::string, std::set<std::string>> attributes;  // lxml's attribute names per element
+  int elements = 0;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    const std::string& kind = fields[0];
+    const std::string& element = fields.at(1);
+    const std::u16string wideElement = pvFromUtf8(element);
+    const PVInt16 id = type->ElementIdByName(wideElement.c_str());
+    if (kind == "E") {
+      ++elements;
+      EXPECT_GE(id, 0) << element;
+      attributes[element];
+      continue;
+    }
+    ASSERT_EQ(fields.size(), 6u) << line;
+    const std::string &name = fields[2], &declared = fields[3], &defaultKind = fields[4], &value = fields[5];
+    attributes[element].insert(name);
+    const std::u16string wideName = pvFromUtf8(name);
+    const PVInt16 attr = type->AttributeIdByName(wideName.c_str(), id, true);
+    ASSERT_GE(attr, 0) << element << " " << name;
+    EXPECT_EQ(TypeName(type->GetAttributeType(attr)), declared) << element << " " << name;
+    EXPECT_EQ(DefaultName(type->GetDefaultKind(attr)), defaultKind) << element << " " << name;
+    const PVWChar* ours = type->GetDefaultValue(attr);
+    EXPECT_EQ(ours ? pvToUtf8(ours) : "", value) << element << " " << name;
+  }
+  EXPECT_EQ(elements, type->GetElementCount());
+  for (const auto& [element, names] : attributes) {
+    const std::u16string wide = pvFromUtf8(element);
+    EXPECT_EQ(type->GetAttributeCount(type->ElementIdByName(wide.c_str())), PVInt32(names.size())) << element;
+  }
+}
+
+constexpr const char* kXhtmlBody =
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>T</title></head><body><p>x</p></body></html>";
+constexpr const char* kXhtmlFramesetBody =
+    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>T</title></head><frameset><frame/></frameset></html>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Installed, DocTypeAgreement,
+    ::testing::Values(
+        AgreementCase{"/usr/share/xml/docbook/schema/dtd/4.5/docbookx.dtd",
+                      "<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
+                      "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\">",
+                      "<article><title>T</title><para>x</para></article>"},
+        AgreementCase{"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-strict.dtd",
+                      "<!DOCTYPE html SYSTEM "
+                      "\"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-strict.dtd\">",
+                      kXhtmlBody},
+        AgreementCase{"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-transitional.dtd",
+                      "<!DOCTYPE html SYSTEM "
+                      "\"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-transitional.dtd\">",
+                      kXhtmlBody},
+        AgreementCase{"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-frameset.dtd",
+                      "<!DOCTYPE html SYSTEM "
+                      "\"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-frameset.dtd\">",
+                      kXhtmlFramesetBody}));
+
+}  // namespace
+
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+  std::ifstream in(QN_PARSER_TESTS_DIR "/../../testdata/sgml-real/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Points the per-user cache and the default catalog at a test's folder for
+// the life of the object.
+class SgmlRoadSetting {
+public:
+  explicit SgmlRoadSetting(const TempFolder& folder) {
+    if (const char* old = std::getenv("XDG_CACHE_HOME")) saved_ = old, hadCache_ = true;
+    ::setenv("XDG_CACHE_HOME", Native(folder, "cache").c_str(), 1);
+    pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, false);
+  }
+  ~SgmlRoadSetting() {
+    pvDefaultCatalog().Clear();
+    if (hadCache_)
+      ::setenv("XDG_CACHE_HOME", saved_.c_str(), 1);
+    else
+      ::unsetenv("XDG_CACHE_HOME");
+  }
+
+private:
+  std::string saved_;
+  bool hadCache_ = false;
+};
+
+struct SgmlRoadCase {
+  const char* fixture;
+  const char* dtd;
+};
+
+class SgmlRoad : public ::testing::TestWithParam<SgmlRoadCase> {};
+
+// Real SGML documents with their own SGML declaration: the DTD is read once
+// and compiled into SGML rules in the cache; the second document of the type
+// takes them from the compiled file, under the declaration it carries.
+TEST_P(SgmlRoad, ValidatesWithTheDtdAndThenWithItsCompiledRules) {
+  const SgmlRoadCase& c = GetParam();
+  if (!std::filesystem::exists(c.dtd) || !std::filesystem::exists("/etc/sgml/catalog"))
+    GTEST_SKIP() << c.dtd << " or /etc/sgml/catalog not installed";
+  TempFolder folder;
+  SgmlRoadSetting setting(folder);
+  std::string text = ReadFixture(c.fixture);
+  ASSERT_FALSE(text.empty());
+  // The table's TBODY start tag is given: its implication is another matter.
+  if (const std::size_t at = text.find("<table summary=\"t\">\n<tr>"); at != std::string::npos)
+    text.replace(at, 24, "<table summary=\"t\">\n<tbody><tr>");
+  Write(folder, "one.sgm", text);
+  Write(folder, "two.sgm", text);
+  bool parsed = false;
+  auto first = Open(folder, "one.sgm", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(Errors(*first), 0);
+  ASSERT_NE(first->GetRules(), nullptr);
+  EXPECT_EQ(first->GetRules()->GetKind(), 0);
+  const std::u16string compiled = pvCompiledRulesPath(pvFromUtf8(c.dtd), false);
+  EXPECT_TRUE(std::filesystem::exists(pvToUtf8(compiled))) << pvToUtf8(compiled);
+  auto second = Open(folder, "two.sgm", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(Errors(*second), 0);
+  EXPECT_EQ(second->GetRules(), first->GetRules());
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, SgmlRoad,
+                         ::testing::Values(SgmlRoadCase{"html401.sgm", "/usr/share/sgml/html/dtd/4.01/strict.dtd"},
+                                           SgmlRoadCase{"docbook45.sgm",
+                                                        "/usr/share/sgml/docbook/dtd/4.5/docbook.dtd"}));
+
+// An SGML document without a declaration of its own takes the ".dec" kept
+// beside its DTD: here NAMECASE GENERAL YES, so the upper-case tags are the
+// DTD's elements.
+TEST(DocTypeRoad, SgmlDeclarationFileBesideTheDtd) {
+  const std::string html = ReadFixture("html401.sgm");
+  const std::size_t end = html.find("><!DOCTYPE");
+  ASSERT_NE(end, std::string::npos);
+  TempFolder folder;
+  Write(folder, "d.dec", html.substr(0, end + 1) + "\n");
+  Write(folder, "d.dtd", "<!ELEMENT d - - (p+)>\n<!ELEMENT p - O (#PCDATA)>\n");
+  Write(folder, "d.sgm", "<!DOCTYPE d SYSTEM \"d.dtd\">\n<D><P>one<P>two</D>\n");
+  for (int pass = 0; pass < 2; ++pass) {  // DTD read, then compiled rules
+    bool parsed = false;
+    auto document = Open(folder, "d.sgm", &parsed);
+    ASSERT_TRUE(parsed) << pass;
+    EXPECT_EQ(Errors(*document), 0) << pass;
+    ASSERT_NE(document->GetDocType(), nullptr);
+    EXPECT_GE(document->GetDocType()->ElementIdByName(u"P"), 0) << pass;
+  }
+  EXPECT_TRUE(std::filesystem::exists(Native(folder, "d.rls")));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "tools/qntool/catalogoption.h"
+
+#include "base/pvfilesys.h"
+#include "base/pvmessages.h"
+#include "parser/pvcatalog.h"
+#include "parser/pvresolversettings.h"
+#include "platform/text/pvutf.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr PVUInt16 kMsgNoCatalog = 8953;
+constexpr const char16_t* kSystemCatalog = u"/etc/sgml/catalog";
+
+}  // namespace
+
+int QnCatalogOptions::Take(int& i, int argc, char** argv) {
+  if (std::strcmp(argv[i], "--catalog") != 0) return 0;
+  if (i + 1 >= argc) return -1;
+  files_.push_back(pvFromUtf8(argv[++i]));
+  return 1;
+}
+
+bool QnCatalogOptions::Apply() const {
+  const bool override = pvResolverSettings().oasisOverride;
+  if (files_.empty()) {
+    if (pvIsRegularFile(kSystemCatalog)) pvDefaultCatalog().LoadFiles({kSystemCatalog}, override);
+    return true;
+  }
+  if (pvDefaultCatalog().LoadFiles(files_, override) == 0) return true;
+  std::fprintf(stderr, "%s\n", pvToUtf8(pvLoadMessage(kMsgNoCatalog)).c_str());
+  return false;
+}
