@@ -12,12 +12,19 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "base/pvfailure.h"
+#include "base/pvfilestream.h"
 #include "base/pvheap.h"
+#include "model/pvdocument.h"
+#include "model/pvvalidationerrors.h"
+#include "parser/pvdoctypebuilder.h"
+#include "platform/text/pvutf.h"
 #include "parser/pventities.h"
 #include "parser/pveventlog.h"
 #include "parser/pvparsercallbacks.h"
@@ -294,6 +301,68 @@ TEST(XmlConformance, SuiteVerdicts) {
   std::printf("xmlconf XML 1.0 fifth edition: %d of %d agree (%.1f %%)\n", fifth.agreed, fifth.cases,
               fifth.cases ? 100.0 * fifth.agreed / fifth.cases : 0.0);
   for (const std::string& id : fixed) std::printf("now passes, drop from the expected failures: %s\n", id.c_str());
+  std::string list;
+  for (const std::string& u : unexpected) list += u + "\n";
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " new disagreements:\n" << list;
+}
+
+// The validating verdict, on the road documents open by (the document type
+// chosen at parse time): whether an error (severity 2 or fatal) was reported
+// and, when one was, the first.
+bool weFindValidityErrors(const fs::path& path, std::string* why) {
+  const std::u16string documentPath = path.u16string();
+  PVDocument document;
+  PVDocTypeBuilder builder(true);
+  bool parsed = false;
+  try {
+    PVFileStream stream(documentPath.c_str(), PVStream::kReadBinary);
+    parsed = builder.ParseStream(&document, stream, documentPath.c_str());
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+  }
+  if (const PVValidationErrors* messages = document.GetValidationErrors())
+    for (PVInt32 i = 0; i < messages->Count(); ++i)
+      if (messages->Item(i)->IsError()) {
+        *why = std::to_string(messages->Item(i)->code) + " " + pvToUtf8(messages->Item(i)->message);
+        return true;
+      }
+  if (!parsed) *why = "the parse failed";
+  return !parsed;
+}
+
+// Valid cases must validate without errors, invalid cases must report one.
+TEST(XmlConformance, ValidityVerdicts) {
+  const char* dir = std::getenv("QN_XMLCONF_DIR");
+  if (!dir) GTEST_SKIP() << "QN_XMLCONF_DIR not set (the suite is fetched by the xmlconf CTest fixture)";
+  fs::path suite = fs::path(dir) / "package" / "xmlconf" / "xmlconf.xml";
+  if (!fs::exists(suite)) GTEST_SKIP() << "conformance suite not fetched: " << suite;
+  auto expected = readExpected(kTestsDir / "xmlconf-validity-expected-failures.txt");
+  // Errors in a DTD are reported when it is compiled: rules left by an
+  // earlier run would hide them.
+  for (const auto& entry : fs::recursive_directory_iterator(suite.parent_path()))
+    if (entry.path().extension() == ".rlx" || entry.path().extension() == ".rls") fs::remove(entry.path());
+  std::map<std::string, std::pair<int, int>> tallies;
+  std::vector<std::string> unexpected, fixed;
+  std::set<std::string> seen;
+  const bool listAll = std::getenv("QN_XMLCONF_LIST") != nullptr;
+  for (const ConformanceCase& c : conformanceCases(suite)) {
+    if (!isXml10(c) || (c.type != "valid" && c.type != "invalid") || !seen.insert(c.id).second) continue;
+    if (editionGroup(c) != "5th") continue;
+    std::string why;
+    const bool errors = weFindValidityErrors(c.file, &why);
+    const bool agrees = c.type == "valid" ? !errors : errors;
+    auto& [agreed, cases] = tallies[c.type];
+    ++cases;
+    agreed += agrees;
+    const bool listed = expected.count(c.id) != 0;
+    if (listAll && !agrees) std::printf("%s\t%s %s\n", c.id.c_str(), c.type.c_str(), errors ? why.c_str() : "no error reported");
+    if (!agrees && !listed) unexpected.push_back(c.id + " (" + c.type + "): " + (errors ? why : "no error reported"));
+    if (agrees && listed) fixed.push_back(c.id);
+  }
+  for (const auto& [type, t] : tallies)
+    std::printf("xmlconf validating, %-8s %5d of %5d agree (%.1f %%)\n", type.c_str(), t.first, t.second,
+                t.second ? 100.0 * t.first / t.second : 0.0);
+  for (const std::string& id : fixed) std::printf("now passes, drop from the validity expected failures: %s\n", id.c_str());
   std::string list;
   for (const std::string& u : unexpected) list += u + "\n";
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " new disagreements:\n" << list;
