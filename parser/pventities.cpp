@@ -400,7 +400,7 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
     e.systemId = dupText(set->texts.ViewAt(d->text));
     e.notation = dupText(set->texts.ViewAt(d->notation));
     const PVEntityDef* inner = s.open.empty() ? nullptr : &s.open.back();
-    const PVWChar* base = inner ? (inner->base ? inner->base : inner->fileName) : gParseDocPath;
+    const PVWChar* base = inner ? (inner->fileName ? inner->fileName : inner->base) : gParseDocPath;
     if (base) e.base = dupText(base);
     if (gParseOptions.validating &&
         (e.kind == kEntityExternalText || e.kind == kEntityDoctype || e.kind == kEntitySchema) &&

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/pveventlog.h"
+
+namespace {
+
+// An SGML DTD (omitted-tag flags) with a map used in p.
+const std::string kDtd =
+    "<!DOCTYPE d [<!ELEMENT d - - (p|q)+><!ELEMENT p - O (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
+    "<!ENTITY nbsp \"_\"><!ENTITY lsqb \"(\"><!ENTITY psplit \"</p><p>\"><!ENTITY null \"\">"
+    "<!SHORTREF pmap \"~\" nbsp \"[\" lsqb \"&#RS;&#RE;\" psplit \"&#RS;B\" null>"
+    "<!USEMAP pmap p>]>";
+
+std::string dataOf(const PVEventLog& log) {
+  std::string text;
+  for (const std::string& line : log.Lines()) {
+    if (line.rfind("data \"", 0) == 0) text += line.substr(6, line.size() - 7);
+    else if (line.rfind("start ", 0) == 0 || line.rfind("end ", 0) == 0) text += "|" + line + "|";
+  }
+  return text;
+}
+
+TEST(ShortRefs, DelimitersOfTheMapInForceBecomeTheirEntities) {
+  struct Case {
+    const char* instance;
+    const char* expected;
+  } cases[] = {
+      {"<d><p>a~b[c</d>", "|start d||start p|a_b(c|end p omitted||end d|"},
+      // q has no map of its own: p's stays in force inside it.
+      {"<d><p>x<q>~</q></d>", "|start d||start p|x|start q|_|end q||end p omitted||end d|"},
+      // Outside p no map is in force.
+      {"<d><q>a~b</q></d>", "|start d||start q|a~b|end q||end d|"},
+      // USEMAP in the instance switches the current element's map.
+      {"<d><p>a~<!USEMAP #EMPTY>b~</d>", "|start d||start p|a_b~|end p omitted||end d|"},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    EXPECT_TRUE(log.Parse(kDtd + c.instance)) << c.instance;
+    EXPECT_EQ(dataOf(log), c.expected) << c.instance;
+  }
+}
+
+TEST(ShortRefs, BlankLineEndsTheParagraphAndLeadingBlanksGo) {
+  PVEventLog log;
+  ASSERT_TRUE(log.Parse(kDtd + "<d><p>one\n  two\n\nthree</d>"));
+  EXPECT_EQ(dataOf(log), "|start d||start p|one\\ntwo|end p||start p|three|end p omitted||end d|");
+}
+
+TEST(ShortRefs, UnknownFunctionInADelimiterIsFatal) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!SHORTREF m \"&#FOO;\" x>]><d></d>"));
+  ASSERT_FALSE(log.Messages().empty());
+  EXPECT_EQ(std::stoi(log.Messages().front()), 202) << log.Messages().front();
+}
+
+}  // namespace
