@@ -48,4 +48,4 @@ if command -v xmllint >/dev/null && cmp -s <(xmllint --c14n "$book") <(xmllint -
   echo "canonical forms of the book and its saved copy agree"
 fi
 printf '\n$ qntool rules dump ... | grep -E "^(element|attribute) (table|tgroup)"\n'
-"$qntool" rules dump "$XDG_CACHE_HOME"/quenta/rules/*.rlx | grep -E '^(element|attribute) (table|tgroup)\b' | head -6 | cut -c1-150
+"$qntool" rules dump "$XDG_CACHE_HOME"/quenta/rules/*.rlx | grep -E '^(element|attribute) (table|tgroup)\b' | sed -n 1,6p | cut -c1-150
