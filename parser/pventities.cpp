@@ -68,13 +68,7 @@ PVWChar* dupOrNull(const PVWChar* text) { return text ? dupText(text) : nullptr;
 
 std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
-bool namesEqual(std::u16string_view a, std::u16string_view b) { return a == b; }
-
-const EntityDefinitionData* findIn(const EntityDefinitions& set, std::u16string_view name) {
-  for (const EntityDefinitionData& d : set.definitions)
-    if (namesEqual(set.names.ViewAt(d.name), name)) return &d;
-  return nullptr;
-}
+const EntityDefinitionData* findIn(const EntityDefinitions& set, std::u16string_view name) { return set.Find(name); }
 
 EntityDefinitions* currentGeneralSet() {
   PVInt16 index = es().setStack.back();
@@ -82,6 +76,38 @@ EntityDefinitions* currentGeneralSet() {
 }
 
 }  // namespace
+
+// ---- Definition index --------------------------------------------------------------------------
+
+void EntityDefinitions::ForgetIndex() const {
+  index_.clear();
+  indexed_ = 0;
+  indexedData_ = nullptr;
+}
+
+void EntityDefinitions::ExtendIndex() const {
+  // Definitions only grow, except when a whole set is replaced (read from a
+  // rules file) or sorted: then the index starts again.
+  if (indexedData_ != definitions.data() || indexed_ > definitions.size()) {
+    ForgetIndex();
+    indexedData_ = definitions.data();
+  }
+  for (; indexed_ < definitions.size(); ++indexed_)
+    index_.emplace(std::u16string(names.ViewAt(definitions[indexed_].name)), indexed_);
+}
+
+const EntityDefinitionData* EntityDefinitions::Find(std::u16string_view name) const {
+  const std::u16string key(name);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    ExtendIndex();
+    const auto found = index_.find(key);
+    if (found == index_.end()) return nullptr;
+    const EntityDefinitionData& d = definitions[found->second];
+    if (names.ViewAt(d.name) == name) return &d;
+    ForgetIndex();  // the set changed in place: index it again
+  }
+  return nullptr;
+}
 
 // ---- Records ---------------------------------------------------------------------------------
 
@@ -191,6 +217,7 @@ void leaveEntitySet() {
 }
 
 void sortEntitySet(EntityDefinitions* set) {
+  set->ForgetIndex();
   std::sort(set->definitions.begin(), set->definitions.end(),
             [set](const EntityDefinitionData& a, const EntityDefinitionData& b) {
               return set->names.ViewAt(a.name) < set->names.ViewAt(b.name);

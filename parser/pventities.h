@@ -4,6 +4,9 @@
 #include "parser/pvstringspace.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct EntityManagerFunctions;
@@ -27,6 +30,20 @@ struct EntityDefinitions {
   std::vector<EntityDefinitionData> definitions;
   PVStringSpace names;
   PVStringSpace texts;
+
+  // The definition of a name (the first, in order of definition), or null.
+  const EntityDefinitionData* Find(std::u16string_view name) const;
+  // Call after reordering definitions in place.
+  void ForgetIndex() const;
+
+private:
+  // Name index over the definitions, extended as they grow (DTDs such as
+  // DocBook declare thousands of entities).
+  void ExtendIndex() const;
+
+  mutable std::unordered_map<std::u16string, std::size_t> index_;
+  mutable std::size_t indexed_ = 0;
+  mutable const EntityDefinitionData* indexedData_ = nullptr;
 };
 
 // The record a look-up fills and the entry of the stack of open entities.
