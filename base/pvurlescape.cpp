@@ -2,6 +2,7 @@
 
 #include "base/pvurlinternal.h"
 #include "base/pvwcs.h"
+#include "platform/text/pvutf.h"
 
 #include <algorithm>
 
@@ -42,16 +43,6 @@ std::size_t decodeUtf8(View text, std::size_t i, int lead, char32_t& code) {
   static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
   if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
   return 3 * std::size_t(length);
-}
-
-void appendCode(Text& out, char32_t code) {
-  if (code < 0x10000) {
-    out += PVWChar(code);
-    return;
-  }
-  code -= 0x10000;
-  out += PVWChar(0xD800 + (code >> 10));
-  out += PVWChar(0xDC00 + (code & 0x3FF));
 }
 
 }  // namespace
@@ -102,7 +93,7 @@ bool unescape(Text& text) {
     }
     char32_t code = 0;
     if (const std::size_t taken = byte >= 0x80 ? decodeUtf8(text, i, byte, code) : 0) {
-      appendCode(out, code);
+      pvAppendUtf16(out, code);
       i += taken;
       continue;
     }

@@ -6,6 +6,7 @@
 #include "base/pvxmlmarkup.h"
 #include "base/pvxmltables.h"
 #include "base/pvxmltext.h"
+#include "platform/text/pvutf.h"
 
 #include <algorithm>
 #include <memory>
@@ -33,16 +34,6 @@ int digitValue(PVWChar c, bool hex) {
   if (pvIsDigitChar(c)) return c - u'0';
   if (!hex || !pvIsHexLetterChar(c)) return -1;
   return (c | 0x20) - u'a' + 10;
-}
-
-void appendCodePoint(std::u16string& out, char32_t code) {
-  if (code < 0x10000) {
-    out += PVWChar(code);
-    return;
-  }
-  code -= 0x10000;
-  out += PVWChar(0xD800 + (code >> 10));
-  out += PVWChar(0xDC00 + (code & 0x3FF));
 }
 
 bool startsWithNoCase(std::u16string_view text, std::size_t at, std::u16string_view prefix) {
@@ -301,7 +292,7 @@ bool PVXmlReader::DecodeNumeric(std::u16string_view raw, std::size_t& i, std::u1
   if (j < raw.size() && raw[j] == u';') ++j;
   i = j;
   if (code == 0 || code >= 0x110000 || (code >= 0xD800 && code <= 0xDFFF)) return false;
-  appendCodePoint(out, code);
+  pvAppendUtf16(out, code);
   return true;
 }
 

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
-#include <pwd.h>
 #include <unistd.h>
 
 #include "base/pvpath.h"
+#include "base/pvrc/pvuserdirs.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
@@ -34,13 +33,6 @@ std::u16string withRulesSuffix(std::u16string_view path, bool xml) {
   const std::u16string_view stem = hasSuffix ? path.substr(0, dot) : path;
   const bool schema = hasSuffix && equalNoCase(path.substr(dot), u".xsd");
   return std::u16string(stem) + (schema ? u".rld" : xml ? u".rlx" : u".rls");
-}
-
-std::string homeDir() {
-  const char* home = std::getenv("HOME");
-  if (home && *home == '/') return home;
-  const passwd* entry = getpwuid(getuid());
-  return entry && entry->pw_dir && *entry->pw_dir == '/' ? entry->pw_dir : "";
 }
 
 fs::path fullPath(const std::string& path) {
@@ -78,10 +70,8 @@ std::string cacheName(const std::string& compiledPath) {
 }  // namespace
 
 std::string pvRulesCacheDir() {
-  const char* cache = std::getenv("XDG_CACHE_HOME");
-  if (cache && *cache == '/') return std::string(cache) + "/quenta/rules";
-  const std::string home = homeDir();
-  return home.empty() ? home : home + "/.cache/quenta/rules";
+  const std::string cache = pvUserCacheDir();
+  return cache.empty() ? cache : cache + "/rules";
 }
 
 std::u16string pvCompiledRulesPath(std::u16string_view sourcePath, bool xml) {

@@ -15,6 +15,7 @@
 #include "parser/pvxmlsyntax.h"
 #include "parser/pvstatemachine.h"
 #include "parser/pvxmlattrs.h"
+#include "platform/text/pvutf.h"
 
 bool gNotationSpecified = false;
 bool gStartTagChanged = false;
@@ -65,13 +66,7 @@ void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators)
   PVInt32 character = readCharacterReference(nullptr);
   if (character != kNothingChar) {
     if (character == quote && amongSeparators) sgmlFatalError(44, sgmlAuxText(104));
-    if (character > 0xFFFF) {
-      character -= 0x10000;
-      value += static_cast<PVWChar>(0xD800 + (character >> 10));
-      value += static_cast<PVWChar>(0xDC00 + (character & 0x3FF));
-    } else {
-      value += static_cast<PVWChar>(character);
-    }
+    pvAppendUtf16(value, static_cast<char32_t>(character));
     return;
   }
   (void)getChar();  // the "&" the character-reference reader gave back
@@ -120,13 +115,7 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
       expandReference(value, quote, tokenised && (value.empty() || isTokenSeparator(value.back())));
       continue;
     }
-    if (c > 0xFFFF) {
-      c -= 0x10000;
-      value += static_cast<PVWChar>(0xD800 + (c >> 10));
-      value += static_cast<PVWChar>(0xDC00 + (c & 0x3FF));
-    } else {
-      value += static_cast<PVWChar>(c);
-    }
+    pvAppendUtf16(value, static_cast<char32_t>(c));
   }
 }
 

@@ -2,6 +2,7 @@
 // document at the insertion point.
 #include "parser/pvdocbuilder.h"
 
+#include "base/pvfailure.h"
 #include "base/pvheap.h"
 #include "model/pvattrelement.h"
 #include "model/pvcharrefnode.h"
@@ -38,20 +39,13 @@ constexpr PVUInt32 kFlagEndOmitted = 0x800;
 
 [[noreturn]] void treeFailure() { sgmlFatalError(kTreeFailure, nullptr); }
 
-// A failure of the tree is replaced by the parser's fatal error: it is
-// cleared and, unless it is one of the static failures, deleted.
-void dropFailure(Failure* failure) {
-  pvSetFailure(nullptr);
-  if (failure && failure != &gDefaultFailure && failure != &gOutOfMemoryFailure) delete failure;
-}
-
 // Runs a tree operation; any exception it throws becomes the parser's fatal error 198.
 template <class Fn>
 void guardTree(bool& failed, Fn fn) {
   try {
     fn();
   } catch (Failure* failure) {
-    dropFailure(failure);
+    pvDiscardFailure(failure);  // replaced by the parser's fatal error
     failed = true;
   } catch (const std::bad_alloc&) {
     failed = true;
@@ -284,7 +278,7 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
       }
     }
   } catch (Failure* failure) {
-    dropFailure(failure);
+    pvDiscardFailure(failure);  // replaced by the parser's fatal error
     treeFailed_ = true;
   } catch (const std::bad_alloc&) {
     treeFailed_ = true;

@@ -10,6 +10,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
+#include "platform/text/pvutf.h"
 
 #include <string>
 
@@ -24,12 +25,7 @@ public:
   void add(PVInt32 c) {
     std::size_t units = c > 0xFFFF ? 2 : 1;
     if (text_.size() + units > kRunSize) flushFull();
-    if (c > 0xFFFF) {
-      text_ += static_cast<PVWChar>(0xD7C0 + (c >> 10));
-      text_ += static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
-    } else {
-      text_ += static_cast<PVWChar>(c);
-    }
+    pvAppendUtf16(text_, static_cast<char32_t>(c));
   }
 
   void finish(bool dropFinalLf) {

@@ -8,6 +8,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvsgmldecl.h"
 #include "parser/pvxmldecl.h"
+#include "platform/text/pvutf.h"
 
 #include <algorithm>
 #include <cstring>
@@ -128,15 +129,13 @@ void feedCaptures(PVInt32 c) {
   PVWChar unit = c < 0 ? 0 : static_cast<PVWChar>(c);
   if (s.tokenCaptureOn && s.tokenCapture.size() < kTokenCaptureLimit) {
     if (c > 0xFFFF)
-      s.tokenCapture += std::u16string{static_cast<PVWChar>(0xD7C0 + (c >> 10)),
-                                       static_cast<PVWChar>(0xDC00 | (c & 0x3FF))};
+      pvAppendUtf16(s.tokenCapture, static_cast<char32_t>(c));
     else
       s.tokenCapture += unit;
   }
   if (s.textCaptureOn) {
     if (c > 0xFFFF)
-      s.textCapture += std::u16string{static_cast<PVWChar>(0xD7C0 + (c >> 10)),
-                                      static_cast<PVWChar>(0xDC00 | (c & 0x3FF))};
+      pvAppendUtf16(s.textCapture, static_cast<char32_t>(c));
     else
       s.textCapture += unit;
   }

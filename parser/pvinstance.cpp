@@ -21,6 +21,7 @@
 #include "parser/pvstatemachine.h"
 #include "parser/pvxmlattrs.h"
 #include "parser/pvxmlsyntax.h"
+#include "platform/text/pvutf.h"
 
 namespace {
 
@@ -706,13 +707,7 @@ bool readData(bool heldLf) {
 }
 
 void captureElementText(PVInt32 codePoint) {
-  if (codePoint > 0xFFFF) {
-    codePoint -= 0x10000;
-    gElementText += static_cast<PVWChar>(0xD800 + (codePoint >> 10));
-    gElementText += static_cast<PVWChar>(0xDC00 + (codePoint & 0x3FF));
-    return;
-  }
-  gElementText += static_cast<PVWChar>(codePoint);
+  pvAppendUtf16(gElementText, static_cast<char32_t>(codePoint));
 }
 
 void captureElementTextRun(const PVWChar* text, PVInt32 count) {

@@ -10,6 +10,7 @@
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
 #include "parser/pvxmlsyntax.h"
+#include "platform/text/pvutf.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,12 +66,7 @@ PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool
 }
 
 void addCodePoint(std::u16string& text, PVInt32 c) {
-  if (c > 0xFFFF) {
-    text += static_cast<PVWChar>(0xD7C0 + (c >> 10));
-    text += static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
-  } else if (c >= 0) {
-    text += static_cast<PVWChar>(c);
-  }
+  if (c >= 0) pvAppendUtf16(text, static_cast<char32_t>(c));
 }
 
 PVWChar* dupBlock(const std::u16string& text, const char* label) {

@@ -2,6 +2,7 @@
 // SGML declaration, memory helpers, set-up, clean-up and the document parse.
 #include "parser/pvparserstate.h"
 
+#include "base/pvfailure.h"
 #include "base/pvformat.h"
 #include "base/pvheap.h"
 #include "parser/pvattrspec.h"
@@ -204,8 +205,6 @@ void parseDocumentEntity() {
   if (gParseOptions.validating) reportUndefinedIdrefs();
 }
 
-bool isStaticFailure(Failure* f) { return f == &gDefaultFailure || f == &gOutOfMemoryFailure; }
-
 void abandonParse() {
   if (!gParserActive) return;
   closeAllInput();
@@ -225,8 +224,7 @@ bool sgmlParseDocument(const PVWChar* documentPath) {
     if (gParseOptions.validating && gErrorSeen) sgmlFatalError(105, nullptr);
   } catch (Failure* failure) {
     abandonParse();
-    pvSetFailure(nullptr);
-    if (failure && !isStaticFailure(failure)) delete failure;
+    pvDiscardFailure(failure);
     return false;
   } catch (const std::bad_alloc&) {
     abandonParse();

@@ -16,6 +16,7 @@
 #include "parser/pvstatemachine.h"
 #include "parser/pvxmldecl.h"
 #include "parser/pvxmlsyntax.h"
+#include "platform/text/pvutf.h"
 
 namespace {
 
@@ -27,16 +28,6 @@ ImportFunctions& imp() { return gParserCallbacks.import; }
 bool validating() { return gParseOptions.validating; }
 bool inDtd() { return currentContext() == kContextSubset || parsePhase() == kPhaseExternalDtd; }
 bool reportsHere() { return validating() || currentContext() == kContextContent; }
-
-void appendCodePoint(std::u16string& text, PVInt32 c) {
-  if (c > 0xFFFF) {
-    c -= 0x10000;
-    text += static_cast<PVWChar>(0xD800 + (c >> 10));
-    text += static_cast<PVWChar>(0xDC00 + (c & 0x3FF));
-    return;
-  }
-  text += static_cast<PVWChar>(c);
-}
 
 // Character data of a CDATA or RCDATA marked section on its way to the application.
 class MarkedContent {
@@ -222,7 +213,7 @@ std::u16string readXmlTextUntil(std::u16string_view close, const PVWChar* what) 
       continue;
     }
     checkXmlChar(c);
-    appendCodePoint(text, c);
+    pvAppendUtf16(text, static_cast<char32_t>(c));
   }
   return text;
 }
@@ -286,7 +277,7 @@ bool readComment(bool inCommentDeclaration) {
     }
     if (c != u'-') {
       if (!gOmitTag && validating() && !isXmlCharacter(c)) sgmlFatalError(67, nullptr);
-      appendCodePoint(gCommentBuffer, c);
+      pvAppendUtf16(gCommentBuffer, static_cast<char32_t>(c));
       continue;
     }
     PVInt32 next = getChar();
@@ -399,7 +390,7 @@ bool readProcessingInstruction() {
     }
     c = getChar();
     if (c == kEntityEnd) continue;
-    appendCodePoint(text, c);
+    pvAppendUtf16(text, static_cast<char32_t>(c));
   }
   if (reportsHere() && gParserCallbacks.app.appProcessingInstruction)
     gParserCallbacks.app.appProcessingInstruction(text.c_str());

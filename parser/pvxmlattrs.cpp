@@ -8,6 +8,7 @@
 #include "parser/pvprolog.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
+#include "platform/text/pvutf.h"
 
 #include <string>
 #include <string_view>
@@ -131,12 +132,7 @@ void scanXmlAttributes(XmlAttrList* list) {
     for (PVInt32 v = getChar(); v != quote; v = getChar()) {
       if (v == u'<' || v == kEndOfInput) sgmlFatalError(44, nullptr);
       if (v == kEntityEnd) continue;
-      if (v > 0xFFFF) {
-        value += static_cast<PVWChar>(0xD7C0 + (v >> 10));
-        value += static_cast<PVWChar>(0xDC00 | (v & 0x3FF));
-      } else {
-        value += static_cast<PVWChar>(v);
-      }
+      pvAppendUtf16(value, static_cast<char32_t>(v));
     }
     XmlAttrEntry entry;
     entry.kind = namespaceDeclKind(name.c_str(), namePosition);

@@ -39,6 +39,8 @@ std::string pvUserConfigDir() { return programDir("XDG_CONFIG_HOME", "/.config")
 
 std::string pvUserStateDir() { return programDir("XDG_STATE_HOME", "/.local/state"); }
 
+std::string pvUserCacheDir() { return programDir("XDG_CACHE_HOME", "/.cache"); }
+
 PVWChar* pvGetAppDataDir(const PVAppDataHost* host) {
   if (!host) return nullptr;
   const std::string base = pvUserConfigDir();

@@ -6,11 +6,13 @@
 #include <string>
 
 // The per-user folders of the program (XDG base directories): settings under
-// $XDG_CONFIG_HOME/quenta (default ~/.config/quenta) and logs under
-// $XDG_STATE_HOME/quenta (default ~/.local/state/quenta). Narrow (UTF-8)
-// paths without a trailing "/"; empty when the home folder is unknown.
+// $XDG_CONFIG_HOME/quenta (default ~/.config/quenta), logs under
+// $XDG_STATE_HOME/quenta (default ~/.local/state/quenta) and caches under
+// $XDG_CACHE_HOME/quenta (default ~/.cache/quenta). Narrow (UTF-8) paths
+// without a trailing "/"; empty when the home folder is unknown.
 std::string pvUserConfigDir();
 std::string pvUserStateDir();
+std::string pvUserCacheDir();
 
 // What the engine's host says about its per-user folder.
 class PVAppDataHost {

@@ -22,16 +22,6 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-void appendUtf16(std::u16string& out, char32_t c) {
-  if (c < 0x10000) {
-    out += static_cast<char16_t>(c);
-  } else {
-    c -= 0x10000;
-    out += static_cast<char16_t>(0xD800 | (c >> 10));
-    out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
-  }
-}
-
 // Decodes one UTF-8 sequence at text[i]; advances i past it.
 char32_t decodeUtf8(std::string_view text, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
@@ -75,7 +65,7 @@ std::string pvToUtf8(std::u16string_view text) {
 std::u16string pvFromUtf8(std::string_view text) {
   std::u16string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) appendUtf16(out, decodeUtf8(text, i));
+  for (std::size_t i = 0; i < text.size();) pvAppendUtf16(out, decodeUtf8(text, i));
   return out;
 }
 
@@ -84,4 +74,14 @@ std::size_t pvU16Length(const PVWChar* text) {
   std::size_t n = 0;
   while (text[n]) ++n;
   return n;
+}
+
+void pvAppendUtf16(std::u16string& out, char32_t c) {
+  if (c < 0x10000) {
+    out += static_cast<char16_t>(c);
+    return;
+  }
+  c -= 0x10000;
+  out += static_cast<char16_t>(0xD800 | (c >> 10));
+  out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
 }

@@ -13,6 +13,9 @@
 std::string pvToUtf8(std::u16string_view text);
 std::u16string pvFromUtf8(std::string_view text);
 
+// Appends a code point as one UTF-16 unit or a surrogate pair.
+void pvAppendUtf16(std::u16string& out, char32_t c);
+
 // Length of a terminated UTF-16 string; 0 for null.
 std::size_t pvU16Length(const PVWChar* text);
 
