@@ -97,10 +97,9 @@ void EntityDefinitions::ExtendIndex() const {
 }
 
 const EntityDefinitionData* EntityDefinitions::Find(std::u16string_view name) const {
-  const std::u16string key(name);
   for (int attempt = 0; attempt < 2; ++attempt) {
     ExtendIndex();
-    const auto found = index_.find(key);
+    const auto found = index_.find(name);
     if (found == index_.end()) return nullptr;
     const EntityDefinitionData& d = definitions[found->second];
     if (names.ViewAt(d.name) == name) return &d;

@@ -4,6 +4,7 @@
 #include "parser/pvstringspace.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,7 +42,11 @@ private:
   // DocBook declare thousands of entities).
   void ExtendIndex() const;
 
-  mutable std::unordered_map<std::u16string, std::size_t> index_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+  };
+  mutable std::unordered_map<std::u16string, std::size_t, NameHash, std::equal_to<>> index_;
   mutable std::size_t indexed_ = 0;
   mutable const EntityDefinitionData* indexedData_ = nullptr;
 };
