@@ -8,22 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "base/pvtextfile.h"
 #include "parser/pveventlog.h"
 #include "platform/text/pvutf.h"
 
 namespace {
-
-bool readWholeFile(const char* path, std::string& bytes) {
-  std::FILE* file = std::fopen(path, "rb");
-  if (!file) return false;
-  char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
-  bool ok = !std::ferror(file);
-  std::fclose(file);
-  return ok;
-}
 
 int usage() {
   std::fprintf(stderr, "usage: qntool events [--esis] [--no-validate] [--fragment] [--catalog FILE]... FILE\n");
@@ -47,13 +38,14 @@ int qnEventsCommand(int argc, char** argv) {
   }
   if (!path) return usage();
   if (!catalogs.Apply()) return kExitFatal;
-  std::string bytes;
-  if (!readWholeFile(path, bytes)) {
+  std::u16string documentPath = pvFromUtf8(path);
+  std::vector<PVUInt8> raw;
+  if (!pvReadFileBytes(documentPath.c_str(), raw)) {
     std::fprintf(stderr, "qntool events: cannot read %s\n", path);
     return kExitFatal;
   }
+  const std::string bytes(raw.begin(), raw.end());
   PVEventLog log(esis ? PVEventLog::kEsis : PVEventLog::kEventLines);
-  std::u16string documentPath = pvFromUtf8(path);
   bool ok = log.Parse(bytes, documentPath.c_str(), validating, fragment);
   for (const std::string& line : log.Lines()) std::printf("%s\n", line.c_str());
   for (const std::string& message : log.Messages()) std::fprintf(stderr, "%s: %s\n", path, message.c_str());
