@@ -7,8 +7,8 @@ struct CommandName {
   const PVWChar* scriptName;
 };
 
-// By script name, as the macro language knows them ("Applicaton.NextFile" is
-// spelled so in recorded macros); closed by the ids 0 and -2, which have no name.
+// By script name, as the macro language knows them; closed by the ids 0 and
+// -2, which have no name.
 constexpr CommandName kCommandNames[] = {
     {12, u"Selection.Style"},
     {22, u"Application.ChangeMacro"},
@@ -104,7 +104,7 @@ constexpr CommandName kCommandNames[] = {
     {20717, u"Selection.MoveRowUp"},
     {57600, u"Documents.Add"},
     {292, u"Application.NewMacro"},
-    {295, u"Applicaton.NextFile"},
+    {295, u"Application.NextFile"},
     {20002, u"Documents.OpenTemplate"},
     {301, u"Selection.PageDown"},
     {303, u"Selection.PageUp"},

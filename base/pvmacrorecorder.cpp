@@ -29,3 +29,11 @@ const PVWChar* pvMacroLanguageName() {
   const PVWChar* name = gRecorder ? gRecorder->GetMacroLanguage() : nullptr;
   return name ? name : u"VBScript";
 }
+
+void pvSuspendMacroRecording() {
+  if (gRecorder) gRecorder->SuspendRecording();
+}
+
+void pvResumeMacroRecording() {
+  if (gRecorder) gRecorder->ResumeRecording();
+}

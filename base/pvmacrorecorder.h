@@ -21,6 +21,9 @@ public:
   virtual const PVWChar* GetCommandName(PVInt32 commandId) const = 0;
   // The name of the macro language of recording (the default_macro_language setting).
   virtual const PVWChar* GetMacroLanguage() const = 0;
+  // One suspension more or less: nothing is recorded while any is in force.
+  virtual void SuspendRecording() {}
+  virtual void ResumeRecording() {}
 };
 
 // The installed recorder, or null.
@@ -33,3 +36,15 @@ void pvRecordOperation(PVOperation& operation);
 void pvRecordUndoRedo(PVInt32 commandId);
 const PVWChar* pvCommandScriptName(PVInt32 commandId);  // never null
 const PVWChar* pvMacroLanguageName();                   // never null
+void pvSuspendMacroRecording();
+void pvResumeMacroRecording();
+
+// Suspends recording for a scope: the steps a composite operation takes on
+// its parts are recorded as the one statement of the composite.
+class PVRecordingPause {
+public:
+  PVRecordingPause() { pvSuspendMacroRecording(); }
+  PVRecordingPause(const PVRecordingPause&) = delete;
+  PVRecordingPause& operator=(const PVRecordingPause&) = delete;
+  ~PVRecordingPause() { pvResumeMacroRecording(); }
+};

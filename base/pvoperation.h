@@ -67,6 +67,7 @@ public:
   PVInt32 GetCommandId() const { return commandId_; }
   void SetCommandId(PVInt32 commandId) { commandId_ = commandId; }
   PVCmdTarget* GetTarget() const { return target_; }
+  void SetTarget(PVCmdTarget* target) { target_ = target; }
   State GetState() const { return state_; }
   bool IsApplied() const { return state_ == kDone || state_ == kRedone; }
 
@@ -84,6 +85,11 @@ public:
   bool ownedByHistory = true;
   // When set, the dispatcher ends an open typing run before the operation runs.
   bool endsTypingRun = true;
+
+protected:
+  // For operations that come into being in a state other than new (a group
+  // made of steps already done); records nothing.
+  void SetState(State state) { state_ = state; }
 
 private:
   // Raises a PVOperationStateFailure unless the state is one of the allowed.

@@ -31,7 +31,7 @@ bool pvHasLockedNode(const PVSpan& span) {
 // ---- Ownership ----
 
 // The operations hold spans in the document's tree: they go first.
-PVDocTarget::~PVDocTarget() { GetHistory().Reset(); }
+PVDocTarget::~PVDocTarget() { DropHistory(); }
 
 void PVDocTarget::SetDocument(PVDocument* document) { document_.reset(document); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "model/pvcmdtarget.h"
-#include "model/pvophistory.h"
+#include "model/pvdoccmdtarget.h"
 #include "model/pvspan.h"
 #include "model/pvvalidator.h"
 
@@ -10,16 +9,6 @@
 class PVDocument;
 class PVNode;
 class PVRules;
-
-// The per-document command target: the base of the document's target. It
-// keeps the document's operation history.
-class PVDocCmdTarget : public PVCmdTarget {
-public:
-  PVOpHistory& GetHistory() { return history_; }
-
-private:
-  PVOpHistory history_{this};
-};
 
 // The document's command target: owns the document; the edit primitives
 // change its tree and mark it as no longer validated; the permission

@@ -38,9 +38,10 @@ std::u16string NameAt(PVStream& stream, const std::vector<PVWChar>& pool, PVUInt
 }  // namespace
 
 bool pvIsValidRulesHeader(const PVRulesHeader& header) {
-  for (int i = 0; i < 8; ++i)
+  // Slot 8 holds the short-reference maps of the DTDs that have them.
+  for (int i = 0; i < 9; ++i)
     if (header[std::size_t(i)] >= kSlotLimit) return false;
-  for (int i = 8; i < 16; ++i)
+  for (int i = 9; i < 16; ++i)
     if (header[std::size_t(i)] != 0) return false;
   return true;
 }

@@ -20,9 +20,10 @@ enum PVRulesHeaderSlot : int {
   kPVPEntitiesSlot = 5,
   kPVSgmlTextSlot = 6,
   kPVSourceListSlot = 7,
+  kPVShortRefsSlot = 8,  // read by the parser only; 0 without short-reference maps
 };
 
-// Slots 0-7 below 0x10000000, slots 8-15 zero.
+// Slots 0-8 below 0x10000000, slots 9-15 zero.
 bool pvIsValidRulesHeader(const PVRulesHeader& header);
 
 // Reads 64 bytes at the stream's position. A header that fails the test gives

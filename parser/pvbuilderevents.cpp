@@ -24,6 +24,7 @@
 #include "parser/pvprolog.h"
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
+#include "parser/pvshortrefs.h"
 
 #include <new>
 #include <string>
@@ -257,6 +258,13 @@ void PVDocBuilder::MarkedSectionEnd() {
 
 PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
   if (!record || record->parameter) return nullptr;
+  // The author wrote no reference where a short reference stands for an
+  // internal text entity: its replacement (tags too, such as "</p><p>")
+  // goes into the tree as if it were written there.
+  if (shortRefReferenceInProgress() && record->kind == kEntityInternalText) {
+    transparentEntities_.push_back(true);
+    return record;
+  }
   std::u16string_view name = view(record->name);
   static constexpr std::pair<std::u16string_view, const PVWChar*> kPredefined[] = {
       {u"lt", u"<"}, {u"gt", u">"}, {u"amp", u"&"}};
@@ -288,6 +296,7 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
   PVInt32 kind = record->kind;
   if (kind == kEntityExternalText || kind == kEntityInternalText || kind == kEntityInternalCdata) {
     InsertNode(node, 0);
+    transparentEntities_.push_back(false);
     return record;
   }
   InsertNode(node, 1);
@@ -296,6 +305,9 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
 
 void PVDocBuilder::EntityEnd() {
   if (InDeclarationContext() && parsePhase() != kPhaseInstance) return;
+  const bool transparent = !transparentEntities_.empty() && transparentEntities_.back();
+  if (!transparentEntities_.empty()) transparentEntities_.pop_back();
+  if (transparent) return;
   PVNode* container = insertionPoint_->GetContainer();
   if (!container || container->GetKind() != kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
   StepOut();

@@ -171,7 +171,24 @@ PVDocument* PVDocBuilder::ParseSubDocument(PVEntityRefNode* node, PVDocument* do
   const std::u16string text = gDelims.ero + entities.NameOf(id) + gDelims.refc;
   auto sub = std::make_unique<PVDocument>(document->GetRules());
   if (!ParseTextFrom(sub.get(), text.c_str(), PVInt32(text.size()), &entities, path)) return nullptr;
+  if (entities.IsExternalTextKind1(id)) CompleteExternalReference(*sub, entities, id);
   return sub.release();
+}
+
+// The reference node at the top of an external text entity's sub-document
+// names the entity as the source document declares it, so that the new
+// document writes and resolves it the same way.
+void PVDocBuilder::CompleteExternalReference(PVDocument& sub, const PVEntityTable& source, PVUInt16 id) {
+  PVNode* top = sub.GetRoot()->GetFirstChild();
+  if (!top || top->GetKind() != kKindEntityRef) return;
+  PVEntityTable& entities = sub.GetEntityTable();
+  const std::u16string name(source.NameOf(id));
+  PVUInt16 own = entities.Lookup(name.c_str());
+  if (own == PVNameTable::kNoId || entities.IsDefaultEntity(own)) own = entities.AddEntity(name.c_str());
+  if (own == PVNameTable::kNoId) return;
+  if (entities.IsUndeclared(own))
+    entities.DeclareExternalText(own, 1, source.GetComment(id), source.GetSystemId(id), source.GetPublicId(id));
+  static_cast<PVEntityRefNode*>(top)->SetEntityId(own);
 }
 
 bool PVDocBuilder::Prepare(PVDocument* document, ReadFunction read, const PVWChar* path,
@@ -205,6 +222,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   lastLeaf_ = nullptr;
   keepInternalSubset_ = false;
   treeFailed_ = false;
+  transparentEntities_.clear();
   std::unique_ptr<PVSpan> insertion(pvCheckAlloc(new (std::nothrow) PVSpan(document->GetRoot(), 0, 0)));
   insertionPoint_ = insertion.get();
   if (document->GetRules() && !rules_) {
@@ -497,13 +515,22 @@ PVEntityDef* PVDocBuilder::StaticEntityRecord(const PVWChar* name) {
   return staticRecord_.get();
 }
 
-// An internal entity of the document a text parse takes its entities from
-// (a sub-document, pasted markup), or null.
+// An internal or external text entity of the document a text parse takes
+// its entities from (a sub-document, pasted markup), or null.
 PVEntityDef* PVDocBuilder::SourceEntityRecord(const PVWChar* name) {
   if (!sourceEntities_) return nullptr;
   const PVUInt16 id = sourceEntities_->Lookup(name);
-  if (id == PVNameTable::kNoId || !sourceEntities_->IsValidId(id) || !sourceEntities_->IsInternalEntity(id))
-    return nullptr;
+  if (id == PVNameTable::kNoId || !sourceEntities_->IsValidId(id)) return nullptr;
+  if (sourceEntities_->IsExternalTextKind1(id)) {
+    // Found and read as the parser reads an external entity of its own DTD.
+    PVEntityDef* record = StaticEntityRecord(name);
+    record->kind = kEntityExternalText;
+    record->external = 1;
+    if (const PVWChar* systemId = sourceEntities_->GetSystemId(id)) record->systemId = sgmlStrDup(systemId, "entity record");
+    if (const PVWChar* publicId = sourceEntities_->GetPublicId(id)) record->publicId = sgmlStrDup(publicId, "entity record");
+    return record;
+  }
+  if (!sourceEntities_->IsInternalEntity(id)) return nullptr;
   PVEntityDef* record = StaticEntityRecord(name);
   record->kind = sourceEntities_->GetKind(id);
   const std::u16string_view text = view(sourceEntities_->GetText(id));
@@ -526,10 +553,11 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
     keepInternalSubset_ = true;
     return record;
   }
-  if (PVEntityDef* record = SourceEntityRecord(name)) return record;
+  PVEntityDef* record = SourceEntityRecord(name);
+  if (record && !record->external) return record;
   // The parser's own sets know every declaration of this document's DTD and
   // the predefined entities; an entity declared nowhere expands to nothing.
-  PVEntityDef* record = savedEntityManager_.lookupEntity(name, false);
+  if (!record) record = savedEntityManager_.lookupEntity(name, false);
   if (record && view(record->name) == u"#DEFAULT" && view(name) != u"#DEFAULT") record = nullptr;
   if (!record) return StaticEntityRecord(name);
   if (record->external && !record->text) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class PVDocument;
 class PVDocType;
@@ -156,6 +157,7 @@ private:
   void StepOut();
   PVEntityDef* StaticEntityRecord(const PVWChar* name);
   PVEntityDef* SourceEntityRecord(const PVWChar* name);
+  static void CompleteExternalReference(PVDocument& sub, const PVEntityTable& source, PVUInt16 id);
   bool InDeclarationContext() const;
   void HandChunk(const PVUInt8* bytes, std::size_t count);
   // A processing-instruction node at the insertion point; with a target it
@@ -210,6 +212,9 @@ private:
   std::string carry_;
   PVInt32 sixteenBit_ = 0;
   std::u16string wideInput_;  // the text of a UTF-16 stream
+  // One entry per entity whose replacement is being read, innermost last:
+  // true when it makes no entity-reference node (a short reference's).
+  std::vector<bool> transparentEntities_;
   // The record that LookupEntity fills for entities of its own.
   std::unique_ptr<PVEntityDef> staticRecord_;
 };

@@ -742,6 +742,7 @@ bool parseDoctype() {
   if (id.present && !id.systemId.empty())
     loadExternalDtd(kEntityDoctype, name.c_str(), id.publicId.empty() ? nullptr : id.publicId.c_str(),
                     id.systemId.c_str(), nullptr);
+  reportUndeclaredShortRefMaps();
   ElementId element = gParserCallbacks.element.findElement(nullptr, name.c_str(), kNoElement, false);
   if (element >= 0) gDocumentElement = element;
   if (imp().dtdComplete) {

@@ -9,6 +9,7 @@
 #include "parser/pvprolog.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvshortrefs.h"
 #include "parser/pvxmlsyntax.h"
 #include "platform/text/pvutf.h"
 
@@ -406,6 +407,10 @@ PVInt32 requireRefc() {
 
 PVEntityDef* referenceGeneralEntity() {
   if (pendingEntity()) return takePendingEntity();
+  // A reference a short reference made is one while it is being handed on.
+  struct EndShortRef {
+    ~EndShortRef() { endShortRefReference(); }
+  } endShortRef;
   PVInt32 ero = getChar();
   PVInt32 next = ero == gDelims.ero[0] ? peekChar() : 0;
   if (ero != gDelims.ero[0] || !isXmlNameStart(next)) {

@@ -92,7 +92,10 @@ std::u16string openEntitiesText() {
 
 }  // namespace
 
-bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity) {
+namespace {
+
+// insideEntityEnds: an error inside a general entity ends the parse.
+bool reportMessage(PVInt32 code, const PVWChar* text, PVInt32 severity, bool insideEntityEnds) {
   if (severity > kNotice) gErrorSeen = true;
   if (severity >= kFatal) gLastFatalCode = code;
   gMessagePosition = positionFor(code);
@@ -104,7 +107,7 @@ bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity) {
     // entities are listed and the parse ends.
     if (parsePhase() != kPhaseExternalDtd && severity >= kError) {
       entities = openEntitiesText();
-      if (!entities.empty()) severity = kFatal;
+      if (!entities.empty() && insideEntityEnds) severity = kFatal;
     }
     std::u16string inserted = text ? text : u"";
     cut(inserted, kMessageLimit);
@@ -117,6 +120,12 @@ bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity) {
   if (severity >= kFatal) endParse(code);
   return true;
 }
+
+}  // namespace
+
+bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity) { return reportMessage(code, text, severity, true); }
+
+bool sgmlReportRecovered(PVInt32 code, const PVWChar* text) { return reportMessage(code, text, kError, false); }
 
 void sgmlFatalError(PVInt32 code, const PVWChar* text) {
   sgmlReport(code, text, kFatal);

@@ -13,6 +13,9 @@ bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity);
 inline bool sgmlMessage(PVInt32 code, const PVWChar* text, PVInt32 severity) {
   return sgmlReport(code, text, severity);
 }
+// Severity 2 for a problem the parser has stepped around: the parse goes on
+// even inside a general entity (where other errors end it).
+bool sgmlReportRecovered(PVInt32 code, const PVWChar* text);
 [[noreturn]] void sgmlFatalError(PVInt32 code, const PVWChar* text);
 // Severity 2; the text, a new line, and auxiliary text 153 naming the name.
 bool sgmlReportWithName(PVInt32 code, const PVWChar* text, const PVWChar* name);

@@ -24,6 +24,8 @@
 #include "parser/pvparsercallbacks.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
+#include "parser/pvshortrefs.h"
+#include "parser/pvshortrefsection.h"
 #include "parser/pvrulesbytes.h"
 #include "parser/pvrulesections.h"
 #include "parser/pvruletables.h"
@@ -355,6 +357,7 @@ void writeRulesFile(const PVWChar* rulesPath, const PVWChar* helpPath) {
       writeElementsSection(out),                writeNotationsSection(out),
       writeGeneralEntitiesSection(out),         writeParameterEntitiesSection(out),
       writeDeclarationText(out),                writeRuleFileList(out),
+      writeShortRefSection(out),
   };
   for (const std::u16string& note : compileState().versionNotes) out.PutBytes(note.data(), 2 * note.size());
   for (std::size_t i = 0; i < std::size(slots); ++i) out.PatchU32(header + 4 * i, static_cast<PVUInt32>(slots[i]));
@@ -372,6 +375,7 @@ void readRulesFile(const PVWChar* rulesPath) {
   requireVersionLine(line, rulesPath);
 
   PVRulesSections sections;
+  PVShortRefTables shortRefs;
   const char* damaged = nullptr;
   try {
     PVRulesReader in(bytes, "header");
@@ -381,11 +385,13 @@ void readRulesFile(const PVWChar* rulesPath) {
     readNotationsSection(in, slots[kRulesSlotNotations], &sections);
     readGeneralEntitiesSection(in, slots[kRulesSlotGEntities], &sections);
     readParameterEntitiesSection(in, slots[kRulesSlotPEntities], &sections);
+    if (slots[kRulesSlotShortRefs] != 0) readShortRefSection(in, slots[kRulesSlotShortRefs], &shortRefs);
   } catch (const PVRulesDamage& damage) {
     damaged = damage.section;
   }
   if (damaged) refuseDamaged(rulesPath, damaged);
   installRulesSections(sections);
+  installShortRefs(shortRefs);
 }
 
 bool readRulesFileInfo(const std::u16string& path, PVRulesFileInfo* info) {
@@ -468,6 +474,7 @@ bool compileDtdFile(const PVWChar* dtdPath, const PVWChar* parseDocPath, const P
   pushExternalEntity(dtd.data(), dtd.size());
   parseDtdFile();
   closeAllInput();
+  reportUndeclaredShortRefMaps();
   if (gSGMLDec && gSGMLDec->namecaseGeneral)
     for (PVWChar& ch : c.docTypeName) ch = static_cast<PVWChar>(foldNameChar(ch));
   writeRulesFile(rulesPath, helpPath);

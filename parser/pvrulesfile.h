@@ -11,8 +11,9 @@
 // Layout: the signature "<!PV DTD>", the version line "3.0//4//80386" and a
 // 0 byte (23 bytes); a header of sixteen 32-bit section offsets; then the
 // sections Rules Identifier, SGMLDec, Elements, Notations, GEntities,
-// PEntities, the SGML declaration text, RuleFileList, and a trailer of
-// version notes. All integers are little-endian, all texts UTF-16LE.
+// PEntities, the SGML declaration text, RuleFileList, ShortRefs (only for
+// DTDs with short-reference maps), and a trailer of version notes. All
+// integers are little-endian, all texts UTF-16LE.
 
 inline constexpr PVInt32 kRulesFormat = 4;
 inline constexpr std::size_t kRulesSignatureSize = 23;
@@ -28,9 +29,10 @@ enum RulesHeaderSlot : int {
   kRulesSlotPEntities = 5,
   kRulesSlotDeclarationText = 6,
   kRulesSlotFileList = 7,
+  kRulesSlotShortRefs = 8,  // 0 in files of DTDs without maps and in older files
 };
 
-// Slots 0-7 below 0x10000000 and slots 8-15 zero.
+// Slots 0-8 below 0x10000000 and slots 9-15 zero.
 bool isValidRulesHeader(const PVUInt8* header);
 
 // Reads the signature and the version line from the stream's position.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "parser/pventities.h"
 #include "parser/pvinput.h"
+#include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
 
 namespace {
@@ -17,6 +19,18 @@ std::map<std::u16string, std::vector<PVShortRef>, std::less<>> gMaps;
 // Element type name -> map name ("" for #EMPTY).
 std::map<std::u16string, std::u16string, std::less<>> gAssociations;
 std::vector<OpenElementMap> gOpenMaps;
+bool gReferenceInProgress = false;
+// Where a short reference to an entity already open was last refused, so
+// that looking at the same delimiter again reports it once.
+struct RefusedAt {
+  PVInt32 depth = -1, position = -1;
+};
+RefusedAt gRefusedAt;
+
+constexpr PVInt32 kEntityRefersToItself = 99;
+constexpr PVInt32 kMalformedParameter = 23;
+constexpr PVInt32 kTextShortRefToOpenEntity = 220;
+constexpr PVInt32 kTextUndeclaredMap = 221;
 
 // The function characters a delimiter literal may name, with what they match.
 struct FunctionName {
@@ -54,6 +68,28 @@ std::size_t matchLength(std::u16string_view delimiter) {
     }
   }
   return ahead;
+}
+
+bool generalEntityIsOpen(std::u16string_view name) {
+  for (PVInt32 i = 0; i < openEntityDepth(); ++i)
+    if (const PVEntityDef* open = openEntityAt(i); open && !open->parameter && open->name && name == open->name)
+      return true;
+  return false;
+}
+
+// A delimiter inside the text of the entity it stands for would open that
+// entity again: it is reported and read as data.
+bool refuseRecursion(const PVShortRef& ref) {
+  if (!generalEntityIsOpen(ref.entity)) return false;
+  const RefusedAt here{openEntityDepth(), sgmlCurrentPosition()};
+  if (here.depth != gRefusedAt.depth || here.position != gRefusedAt.position)
+    sgmlReportRecovered(kEntityRefersToItself, sgmlFormatAux(kTextShortRefToOpenEntity, ref.entity.c_str()).c_str());
+  gRefusedAt = here;
+  return true;
+}
+
+void reportUndeclaredMap(std::u16string_view map) {
+  sgmlReport(kMalformedParameter, sgmlFormatAux(kTextUndeclaredMap, std::u16string(map).c_str()).c_str(), kError);
 }
 
 }  // namespace
@@ -99,6 +135,7 @@ void associateShortRefMap(std::u16string_view map, const std::u16string& element
 }
 
 void useShortRefMapHere(std::u16string_view map) {
+  if (!map.empty() && !shortRefMapDeclared(map)) reportUndeclaredMap(map);
   if (!gOpenMaps.empty()) gOpenMaps.back().map = findMap(map);
 }
 
@@ -127,15 +164,43 @@ bool expandShortRefAhead() {
       bestLength = length;
     }
   }
-  if (!best) return false;
+  if (!best || refuseRecursion(*best)) return false;
+  gReferenceInProgress = true;
   for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();
   std::u16string reference = gDelims.ero + best->entity + gDelims.refc;
   for (auto it = reference.rbegin(); it != reference.rend(); ++it) unnextChar(*it);
   return true;
 }
 
+bool shortRefReferenceInProgress() { return gReferenceInProgress; }
+void endShortRefReference() { gReferenceInProgress = false; }
+
+void reportUndeclaredShortRefMaps() {
+  std::map<std::u16string_view, bool> reported;
+  for (const auto& [element, map] : gAssociations)
+    if (!map.empty() && !shortRefMapDeclared(map) && !reported[map]) {
+      reported[map] = true;
+      reportUndeclaredMap(map);
+    }
+}
+
+PVShortRefTables currentShortRefs() {
+  PVShortRefTables tables;
+  for (const auto& [name, entries] : gMaps) tables.maps.push_back({name, entries});
+  for (const auto& [element, map] : gAssociations) tables.associations.emplace_back(element, map);
+  return tables;
+}
+
+void installShortRefs(const PVShortRefTables& tables) {
+  resetShortRefs();
+  for (const PVShortRefMap& map : tables.maps) gMaps[map.name] = map.entries;
+  for (const auto& [element, map] : tables.associations) gAssociations[element] = map;
+}
+
 void resetShortRefs() {
   gMaps.clear();
   gAssociations.clear();
   gOpenMaps.clear();
+  gReferenceInProgress = false;
+  gRefusedAt = RefusedAt{};
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "parser/pvparsertypes.h"
@@ -39,5 +40,27 @@ bool shortRefMapInForce();
 // When the input continues with a delimiter of the map in force, the
 // delimiter is replaced in the input by a reference to its entity; true then.
 bool expandShortRefAhead();
+
+// A reference made from a short reference is being read: set when a
+// delimiter is replaced, cleared once the reference has been handed on.
+bool shortRefReferenceInProgress();
+void endShortRefReference();
+
+// Associations (in the DTD) with maps that no SHORTREF declares get a
+// message each; run once the DTD is complete.
+void reportUndeclaredShortRefMaps();
+
+// The maps and associations in force, as the rules file keeps them.
+struct PVShortRefMap {
+  std::u16string name;
+  std::vector<PVShortRef> entries;
+};
+struct PVShortRefTables {
+  std::vector<PVShortRefMap> maps;
+  std::vector<std::pair<std::u16string, std::u16string>> associations;  // element, map ("" #EMPTY)
+};
+PVShortRefTables currentShortRefs();
+// Replaces the maps and associations (a rules file's).
+void installShortRefs(const PVShortRefTables& tables);
 
 void resetShortRefs();

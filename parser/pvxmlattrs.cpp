@@ -17,8 +17,6 @@ XmlAttrList* gXmlAttrList = nullptr;
 
 namespace {
 
-std::u16string gVendorNamespace;
-
 std::u16string_view prefixOf(std::u16string_view name) {
   std::size_t colon = name.find(u':');
   return colon == std::u16string_view::npos ? std::u16string_view() : name.substr(0, colon);
@@ -183,7 +181,7 @@ PVInt32 classifyXmlAttribute(const PVWChar* name, XmlAttrList* list) {
     if (local == u"schemaLocation") return kXmlAttrXsiSchemaLocation;
     if (local == u"noNamespaceSchemaLocation") return kXmlAttrXsiNoNamespaceSchemaLocation;
   }
-  if (prefix == u"dctm" && !gVendorNamespace.empty() && gVendorNamespace == ns) return kXmlAttrVendor;
+  if (prefix == u"dctm" && std::u16string_view(ns) == kVendorNamespace) return kXmlAttrVendor;
   return kXmlAttrOrdinary;
 }
 
@@ -225,5 +223,3 @@ void locateDocumentSchema(const PVWChar* elementName, XmlAttrList* list) {
   if (!ns.empty()) loadExternalDtd(kEntitySchema, local, ns.c_str(), u"", nullptr);
 }
 
-void setVendorNamespace(const PVWChar* name) { gVendorNamespace = name ? name : u""; }
-const PVWChar* vendorNamespace() { return gVendorNamespace.c_str(); }

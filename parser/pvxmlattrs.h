@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pvextraattrs.h"  // kXmlNamespace, kXsiNamespace
+#include "model/pvextraattrs.h"  // kXmlNamespace, kXsiNamespace, kVendorNamespace
 #include "parser/pvparsertypes.h"
 
 #include <cstddef>
@@ -54,8 +54,4 @@ PVInt32 classifyXmlAttribute(const PVWChar* name, XmlAttrList* list);
 ElementId findElementQualified(const PVWChar* name, ElementId context, bool create,
                                XmlAttrList* list);
 void locateDocumentSchema(const PVWChar* elementName, XmlAttrList* list);
-
-// The vendor's namespace name for "dctm:" attributes is a setting.
-void setVendorNamespace(const PVWChar* name);
-const PVWChar* vendorNamespace();
 

@@ -9,7 +9,8 @@
 // Typed getters of configuration variables. The active customization package
 // is asked first, then the configuration library (getrc, with its ${name}
 // expansion). Before the library is initialised the getters answer as if
-// nothing were set: pvGetIniString gives null, the others their default.
+// nothing were set in the files: every getter gives its default from the
+// first call, so that settings read during start-up never come back null.
 
 // Where the active customization package answers for the variables it sets.
 class PVIniValueSource {
@@ -31,3 +32,20 @@ int pvGetIniInt(const PVWChar* name, int defaultValue, int minimum, int maximum)
 // "YES", "TRUE" (any case) or "1" is true, "NO", "FALSE" (any case) or "0"
 // false; anything else gives the default.
 bool pvGetIniBool(const PVWChar* name, bool defaultValue);
+
+// Lists. A numbered list keeps one item per variable, name_0001, name_0002,
+// ...; the first missing or empty variable ends it. An array is the
+// ";"-separated value of one variable, its items trimmed as pvListItem does.
+
+// The items of a numbered list joined with ";", a copy of the default when
+// the first variable is unset, or null; the empty text when the first one is empty.
+PVWChar* pvGetIniList(const PVWChar* name, const PVWChar* defaultValue);
+// Stores each ";"-separated piece of the text in the numbered variables from
+// 1, then an empty variable after them; a null text stores only an empty first.
+void pvSetIniList(const PVWChar* name, const PVWChar* text);
+// A null-terminated array of new strings (free with pvFreeIniArray), or null
+// when the variable is unset and there is no default.
+PVWChar** pvGetIniArray(const PVWChar* name, const PVWChar* defaultValue);
+// Stores the items of a null-terminated array joined with ";", however long.
+void pvSetIniArray(const PVWChar* name, const PVWChar* const* items);
+void pvFreeIniArray(PVWChar** items);

@@ -18,7 +18,7 @@ TEST(CommandNameTable, NamesOfBuiltInCommands) {
   } cases[] = {
       {57643, u"ActiveDocument.Undo"},        {57644, u"ActiveDocument.Redo"},
       {278, u"Selection.MoveLeft"},           {117, u"Selection.MoveLeft"},
-      {295, u"Applicaton.NextFile"},          {12, u"Selection.Style"},
+      {295, u"Application.NextFile"},          {12, u"Selection.Style"},
       {20514, u"Selection.InsertForm"},       {472, u"Selection.StyleElement"},
       {104, u"Selection.ElementAttribute"},   {20801, u"ActiveDocument.Validate"},
   };

@@ -516,6 +516,36 @@ TEST_P(SgmlRoad, ValidatesWithTheDtdAndThenWithItsCompiledRules) {
   EXPECT_EQ(second->GetRules(), first->GetRules());
 }
 
+// Short references of an SGML DTD, read from the DTD and then from its
+// compiled rules: a blank line stands for an entity that ends one paragraph
+// and starts the next, "~" for a data entity. Both documents open into the
+// same tree and save back the same.
+TEST(DocTypeRoad, ShortReferencesSurviveTheCompiledRules) {
+  TempFolder folder;
+  Write(folder, "m.dtd",
+        "<!ELEMENT d - - (p+)><!ELEMENT p O O (#PCDATA)>"
+        "<!ENTITY nbsp SDATA \"[nbsp]\"><!ENTITY psplit \"</p><p>\"><!ENTITY null \"\">"
+        "<!SHORTREF pmap \"&#RS;&#RE;\" psplit \"&#RS;B\" null \"~\" nbsp>"
+        "<!USEMAP pmap p>\n");
+  const std::string text = "<!DOCTYPE d SYSTEM \"m.dtd\">\n<d><p>one~two\n  more\n\nthree</p></d>\n";
+  Write(folder, "one.sgm", text);
+  Write(folder, "two.sgm", text);
+  bool parsed = false;
+  auto first = Open(folder, "one.sgm", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(Errors(*first), 0);
+  auto second = Open(folder, "two.sgm", &parsed);
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(Errors(*second), 0);
+  ASSERT_EQ(second->GetRules(), first->GetRules());
+  const std::string markup = Markup(*first);
+  EXPECT_EQ(markup, Markup(*second));
+  // The writer gives the text as character references: the structure shows.
+  EXPECT_NE(markup.find("<d><p>&#x006F;"), std::string::npos) << markup;
+  EXPECT_NE(markup.find("&nbsp;"), std::string::npos) << markup;
+  EXPECT_NE(markup.find("&#x0065;</p><p>&#x0074;"), std::string::npos) << markup;
+}
+
 INSTANTIATE_TEST_SUITE_P(Installed, SgmlRoad,
                          ::testing::Values(SgmlRoadCase{"html401.sgm", "/usr/share/sgml/html/dtd/4.01/strict.dtd"},
                                            SgmlRoadCase{"docbook45.sgm",

@@ -9,6 +9,7 @@
 #include "base/pvcommand.h"
 #include "base/pvfailure.h"
 #include "base/pvmemstream.h"
+#include "engine/pvophistory.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctarget.h"
@@ -18,7 +19,6 @@
 #include "model/pvelement.h"
 #include "model/pvinsertoperation.h"
 #include "model/pvnode.h"
-#include "model/pvophistory.h"
 #include "model/pvpreparedoperation.h"
 #include "parser/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
@@ -34,7 +34,14 @@ const char kDoc[] =
 class CountingEditor : public PVDocEditor {
 public:
   void RefreshViews() override { ++refreshes; }
-  void OperationApplied(PVOperation*) override { ++applied; }
+  void OnOperationDone(PVOperation* op) override {
+    ++applied;
+    PVDocEditor::OnOperationDone(op);
+  }
+  void OnOperationUndone(PVOperation* op) override {
+    ++applied;
+    PVDocEditor::OnOperationUndone(op);
+  }
   void BeginUpdate() override { ++updates; }
   int refreshes = 0, applied = 0, updates = 0;
 };
@@ -116,15 +123,15 @@ TEST_F(OperationsTest, InsertUndoRedoThroughTheHistory) {
   op->BuildFragment();
   op->Execute();
   op->Do();
-  PVOpHistory& history = editor.GetHistory();
+  PVOpHistory& history = pvAttachHistory(editor, 30);
   history.Add(op);
   const std::string after = Markup();
   EXPECT_EQ(after, "<a><b>x</b><b>y</b><b>z</b></a>");
   EXPECT_EQ(editor.applied, 1);
-  EXPECT_TRUE(history.Undo());
+  EXPECT_EQ(history.Undo(), 1);
   EXPECT_EQ(Markup(), before);
-  EXPECT_FALSE(history.CanUndo());
-  EXPECT_TRUE(history.Redo());
+  EXPECT_EQ(history.DoneCount(), 0);
+  EXPECT_EQ(history.Redo(), 1);
   EXPECT_EQ(Markup(), after);
   EXPECT_EQ(editor.applied, 3);
   EXPECT_EQ(editor.refreshes, 2);  // undo and redo; the dispatcher refreshes after the first do
@@ -133,8 +140,7 @@ TEST_F(OperationsTest, InsertUndoRedoThroughTheHistory) {
 }
 
 TEST_F(OperationsTest, AddingCutsOffRedoEntriesAndTheLimitDropsTheOldest) {
-  PVOpHistory& history = editor.GetHistory();
-  history.SetLimit(2);
+  PVOpHistory& history = pvAttachHistory(editor, 2);
   PVNode* a = Top();
   for (const PVWChar* text : {u"1", u"2", u"3"}) {
     auto* op = new InsertB(&editor, text);
@@ -142,17 +148,17 @@ TEST_F(OperationsTest, AddingCutsOffRedoEntriesAndTheLimitDropsTheOldest) {
     op->Do();
     history.Add(op);
   }
-  EXPECT_EQ(history.Count(), 2u);
-  EXPECT_TRUE(history.Undo());
+  EXPECT_EQ(history.GetCount(), 2);
+  EXPECT_EQ(history.Undo(), 1);
   auto* op = new InsertB(&editor, u"4");
   op->GetPlace().Set(a->GetLength(), a->GetLength(), a);
   op->Do();
   history.Add(op);  // "3" was undone: it goes
-  EXPECT_EQ(history.Count(), 2u);
-  EXPECT_FALSE(history.CanRedo());
+  EXPECT_EQ(history.GetCount(), 2);
+  EXPECT_EQ(history.RedoCount(), 0);
   EXPECT_EQ(Markup(), "<a><b>x</b><b>y</b><b>1</b><b>2</b><b>4</b></a>");
-  history.Reset();
-  EXPECT_EQ(history.Count(), 0u);
+  history.DropAll();
+  EXPECT_EQ(history.GetCount(), 0);
 }
 
 TEST_F(OperationsTest, PreparedOperationSwapsBackAndForth) {

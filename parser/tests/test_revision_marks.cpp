@@ -6,6 +6,7 @@
 
 #include "base/pvbytestream.h"
 #include "base/pvmemstream.h"
+#include "engine/pvophistory.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctarget.h"
 #include "model/pvdocument.h"
@@ -53,12 +54,12 @@ protected:
   void Type(PVUInt32 at, const std::u16string& text, bool tracking = true) {
     auto* op = new PVTrackedTyping(&editor, P(), at, text, tracking);
     op->Do();
-    editor.GetHistory().Add(op);
+    pvHistoryOf(editor).Add(op);
   }
   void Delete(PVUInt32 start, PVUInt32 end, bool tracking = true) {
     auto* op = new PVTrackedDeletion(&editor, P(), start, end, tracking);
     op->Do();
-    editor.GetHistory().Add(op);
+    pvHistoryOf(editor).Add(op);
   }
   std::string Written() {
     PVDocWriter writer(*editor.GetDocument());
@@ -91,14 +92,14 @@ TEST_F(RevisionMarks, OwnTypingExtendsOneMarkAndAnotherAuthorSplitsIt) {
   EXPECT_EQ(textOf(P()), "HelloXZYQ world");
   EXPECT_EQ(describe(P()), "I[5,6)alice I[6,7)bob I[7,9)alice");
 
-  ASSERT_TRUE(editor.GetHistory().Undo());
+  ASSERT_TRUE(pvHistoryOf(editor).Undo());
   EXPECT_EQ(textOf(P()), "HelloXYQ world");
   EXPECT_EQ(describe(P()), "I[5,8)alice");
-  ASSERT_TRUE(editor.GetHistory().Undo());
-  ASSERT_TRUE(editor.GetHistory().Undo());
+  ASSERT_TRUE(pvHistoryOf(editor).Undo());
+  ASSERT_TRUE(pvHistoryOf(editor).Undo());
   EXPECT_EQ(textOf(P()), "Hello world");
   EXPECT_EQ(describe(P()), "");
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(editor.GetHistory().Redo());
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(pvHistoryOf(editor).Redo());
   EXPECT_EQ(textOf(P()), "HelloXZYQ world");
   EXPECT_EQ(describe(P()), "I[5,6)alice I[6,7)bob I[7,9)alice");
 }
@@ -138,11 +139,11 @@ TEST_F(RevisionMarks, UndoOfADeletionHidesItsMarkAndRedoShowsIt) {
   Delete(6, 11);
   EXPECT_EQ(describe(P()), "D@6:alice:'world'");
   EXPECT_NE(Written().find("<?qn-deletion_mark author=\"alice\""), std::string::npos);
-  ASSERT_TRUE(editor.GetHistory().Undo());
+  ASSERT_TRUE(pvHistoryOf(editor).Undo());
   EXPECT_EQ(textOf(P()), "Hello world");
   EXPECT_EQ(describe(P()), "");
   EXPECT_EQ(Written().find("qn-deletion_mark"), std::string::npos);
-  ASSERT_TRUE(editor.GetHistory().Redo());
+  ASSERT_TRUE(pvHistoryOf(editor).Redo());
   EXPECT_EQ(textOf(P()), "Hello ");
   EXPECT_EQ(describe(P()), "D@6:alice:'world'");
 }
@@ -176,7 +177,7 @@ TEST_F(RevisionMarks, DeletedMarkupComesBackAsElements) {
   PVNode* p = Para(source);
   auto* op = new PVTrackedDeletion(&source, p, 1, 2, true);
   op->Do();
-  source.GetHistory().Add(op);
+  pvHistoryOf(source).Add(op);
   EXPECT_EQ(textOf(p), std::string("ac"));
   PVDocWriter writer(*source.GetDocument());
   PVMemStream out;

@@ -8,6 +8,7 @@
 
 #include "base/pvbytestream.h"
 #include "base/pvmemstream.h"
+#include "engine/pvophistory.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctarget.h"
 #include "model/pvdocument.h"
@@ -256,10 +257,10 @@ TEST_F(MarkTreeOps, RestoredDeletionGoesAndComesBackWithUndo) {
   PVNode* p = P();
   auto* del = new PVTrackedDeletion(&editor, p, 6, 7, true);
   del->Do();
-  editor.GetHistory().Add(del);
+  pvHistoryOf(editor).Add(del);
   auto* typed = new PVTrackedTyping(&editor, p, 10, u"!", true);
   typed->Do();
-  editor.GetHistory().Add(typed);
+  pvHistoryOf(editor).Add(typed);
   ASSERT_EQ(describe(p), "D@6:alice:'w' I[10,11)alice");
 
   auto* mark = static_cast<PVDeletionMark*>(PVMarkList::Of(p)->FirstActive());
@@ -286,7 +287,7 @@ TEST_F(MarkTreeOps, ReplacedContentLeavesADeletionAndAnInsertion) {
   PVNode* p = P();
   auto* del = new PVTrackedDeletion(&editor, p, 10, 11, true);
   del->Do();
-  editor.GetHistory().Add(del);
+  pvHistoryOf(editor).Add(del);
   PVMarkAdjuster adjuster(p, &changes, true);
   PVSpan oldRange(p, 0, 5), newSpan(p, 0, 2);
   EXPECT_EQ(adjuster.OnReplaced(newSpan, oldRange), &changes);
@@ -349,10 +350,10 @@ TEST_F(MarkTreeOps, MarksInsideCDataAreWrittenAfterTheSectionAndReadBack) {
   ASSERT_TRUE(cdata && cdata->IsCDataSection());
   auto* typed = new PVTrackedTyping(&editor, cdata, 1, u"Q", true);
   typed->Do();
-  editor.GetHistory().Add(typed);
+  pvHistoryOf(editor).Add(typed);
   auto* del = new PVTrackedDeletion(&editor, cdata, 3, 4, true);
   del->Do();
-  editor.GetHistory().Add(del);
+  pvHistoryOf(editor).Add(del);
   ASSERT_EQ(describe(cdata), "I[1,2)alice D@3:alice:'y'");
   const std::string written = Written();
   EXPECT_NE(written.find("<![CDATA[xQ<]]><?qn-insertion_mark_CDATA author=\"alice\" time=\""), std::string::npos)

@@ -56,4 +56,34 @@ TEST(ShortRefs, UnknownFunctionInADelimiterIsFatal) {
   EXPECT_EQ(std::stoi(log.Messages().front()), 202) << log.Messages().front();
 }
 
+// An entity whose text holds a delimiter that stands for the entity itself
+// would open it again: the delimiter is reported and read as data, and the
+// parse goes on.
+TEST(ShortRefs, DelimiterInsideItsOwnEntityIsReportedAndReadAsData) {
+  PVEventLog log;
+  log.Parse("<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!ENTITY tilde \"a~b\">"
+            "<!SHORTREF m \"~\" tilde><!USEMAP m d>]><d>x~y</d>");
+  EXPECT_NE(log.FatalCode(), 99);
+  ASSERT_FALSE(log.Messages().empty());
+  EXPECT_EQ(log.Messages().front().rfind("99 2 ", 0), 0u) << log.Messages().front();
+  EXPECT_EQ(dataOf(log), "|start d|xa~by|end d|");
+}
+
+// USEMAP naming a map that no SHORTREF declares: in the DTD once it is read,
+// in the instance where it stands; the parse goes on without a map.
+TEST(ShortRefs, UsemapOfAnUndeclaredMapIsReported) {
+  const char* documents[] = {
+      "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!USEMAP nomap d>]><d>a~b</d>",
+      "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)>]><d><!USEMAP nomap>a~b</d>",
+  };
+  for (const char* document : documents) {
+    PVEventLog log;
+    log.Parse(document);
+    ASSERT_FALSE(log.Messages().empty()) << document;
+    EXPECT_EQ(log.Messages().front().rfind("23 2 ", 0), 0u) << log.Messages().front();
+    EXPECT_NE(log.Messages().front().find("nomap"), std::string::npos) << log.Messages().front();
+    EXPECT_EQ(dataOf(log), "|start d|a~b|end d|") << document;
+  }
+}
+
 }  // namespace

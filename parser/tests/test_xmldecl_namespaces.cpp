@@ -90,6 +90,21 @@ TEST_F(NamespaceTest, SchemaInstanceAttributesAreClassified) {
   EXPECT_EQ(gXmlAttrList->entries[2].kind, kXmlAttrXsiNoNamespaceSchemaLocation);
 }
 
+// The parser and the model know one vendor namespace: "dctm:" attributes bound
+// to it are the vendor's class, and the model names that class's namespace
+// with the same URI.
+TEST_F(NamespaceTest, VendorAttributesAreClassifiedByTheModelsNamespace) {
+  const std::u16string vendor = kVendorNamespace;
+  pushText((u"xmlns:dctm='" + vendor + u"' dctm:id='1' xmlns:o='" + vendor + u"' o:id='2' " +
+            u"xmlns:dctn='urn:other' dctn:id='3'>").c_str());
+  scanXmlAttributes(gXmlAttrList);
+  ASSERT_EQ(gXmlAttrList->entries.size(), 6u);
+  EXPECT_EQ(gXmlAttrList->entries[1].kind, kXmlAttrVendor);
+  EXPECT_EQ(gXmlAttrList->entries[3].kind, kXmlAttrOrdinary);  // the vendor's prefix is "dctm"
+  EXPECT_EQ(gXmlAttrList->entries[5].kind, kXmlAttrOrdinary);
+  EXPECT_EQ(std::u16string(PVExtraAttrs::NamespaceOfClass(PVExtraAttrs::kVendor)), vendor);
+}
+
 TEST_F(NamespaceTest, BareXmlnsColonIsFatal) {
   pushText(u"xmlns:='u'>");
   EXPECT_EQ(fatalCodeOf([] { scanXmlAttributes(gXmlAttrList); }), 127);

@@ -25,6 +25,7 @@ constexpr Subcommand kSubcommands[] = {
     {"resolve", qnResolveCommand, "resolve [--catalog FILE]... (--public ID | --system ID)...   print the files identifiers resolve to"},
     {"dtd", qnDtdCommand, "dtd [--decl FILE] [--catalog FILE]... DTD   read a DTD on its own and print the parser's messages"},
     {"rules", qnRulesCommand, "rules compile DTD [-o OUT] [--decl DECL] [--catalog FILE]... | rules dump RULES   compile a DTD, dump compiled rules"},
+    {"style", qnStyleCommand, "style FILE [--css SHEET]... [--dpi N] [--catalog FILE]...   print the computed style of every element"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 

@@ -11,6 +11,7 @@ int qnResolveCommand(int argc, char** argv);
 int qnRoundtripCommand(int argc, char** argv);
 int qnDtdCommand(int argc, char** argv);
 int qnRulesCommand(int argc, char** argv);
+int qnStyleCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;

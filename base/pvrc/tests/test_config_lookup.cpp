@@ -234,8 +234,10 @@ public:
 };
 
 TEST_F(LookupTest, TypedGetters) {
-  EXPECT_EQ(pvGetIniString(u"x", u"d"), nullptr);  // not initialised yet
-  EXPECT_EQ(pvGetIniInt(u"x", 10, 0, 3), 10);
+  // Not initialised yet: the defaults, from the first call.
+  EXPECT_EQ(pvU16View(std::unique_ptr<PVWChar, PVFreeDeleter>(pvGetIniString(u"x", u"d")).get()), u"d");
+  EXPECT_EQ(pvGetIniString(u"x", nullptr), nullptr);
+  EXPECT_EQ(pvGetIniInt(u"x", 10, 0, 3), 3);  // the default kept in its range, as when unset
   EXPECT_TRUE(pvGetIniBool(u"x", true));
 
   InitWith("seven = 7\nminus = -5\nwords = abc\nlead = 12px\nhuge = 99999999999999\n"

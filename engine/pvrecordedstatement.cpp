@@ -1,0 +1,5 @@
+#include "engine/pvrecordedstatement.h"
+
+#include "base/pvheap.h"
+
+PVRecordedStatement::~PVRecordedStatement() { pvFree(text_); }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "style/pvstyleprops.h"
+#include "style/pvstylepropvalue.h"
+
+#include <array>
+#include <memory>
+
+// A computed style, and the store of one declaration block: at most one
+// value per property number. Values are held by shared ownership; "owned"
+// tells whether the style made the value itself (an inline style) rather
+// than taking it from a rule set.
+class PVStyle {
+public:
+  using Value = std::shared_ptr<const PVStylePropValue>;
+
+  // Replaces the value of the same property number, or adds it.
+  void Set(Value value, bool owned);
+  // The value of a property number; null when absent.
+  const PVStylePropValue* FindProperty(int id) const;
+  const Value& FindShared(int id) const;
+  bool IsOwned(int id) const;
+  bool Has(int id) const { return id >= 0 && id < kStylePropCount && entries_[std::size_t(id)].value; }
+  int Count() const { return count_; }
+  bool Empty() const { return count_ == 0; }
+  // Sets every value of the other style here (each with its owned flag)
+  // and empties the other.
+  void TakeEntries(PVStyle& other);
+  // Moves background-color, border-style, border-width and border-color to
+  // the target.
+  void MoveBoxProperties(PVStyle& target);
+
+  const PVStylePropValue* GetFontFamily() const { return FindProperty(0); }
+  const PVStylePropValue* GetFontStyle() const { return FindProperty(1); }
+  const PVStylePropValue* GetFontWeight() const { return FindProperty(2); }
+  const PVStylePropValue* GetFontSize() const { return FindProperty(3); }
+  const PVStylePropValue* GetFontVariant() const { return FindProperty(4); }
+  const PVStylePropValue* GetColor() const { return FindProperty(5); }
+  const PVStylePropValue* GetBackgroundColor() const { return FindProperty(6); }
+  const PVStylePropValue* GetBorderStyle() const { return FindProperty(7); }
+  const PVStylePropValue* GetBorderWidth() const { return FindProperty(8); }
+  const PVStylePropValue* GetBorderColor() const { return FindProperty(9); }
+  const PVStylePropValue* GetMarginTop() const { return FindProperty(15); }
+  const PVStylePropValue* GetMarginRight() const { return FindProperty(16); }
+  const PVStylePropValue* GetMarginBottom() const { return FindProperty(17); }
+  const PVStylePropValue* GetMarginLeft() const { return FindProperty(18); }
+  const PVStylePropValue* GetDisplay() const { return FindProperty(19); }
+  const PVStylePropValue* GetFloat() const { return FindProperty(20); }
+  const PVStylePropValue* GetTextAlign() const { return FindProperty(21); }
+  const PVStylePropValue* GetWhiteSpace() const { return FindProperty(22); }
+  const PVStylePropValue* GetListStyleType() const { return FindProperty(23); }
+  const PVStylePropValue* GetVerticalAlign() const { return FindProperty(24); }
+  const PVStylePropValue* GetTextDecoration() const { return FindProperty(25); }
+  const PVStylePropValue* GetTextIndent() const { return FindProperty(26); }
+  const PVStylePropValue* GetContent() const { return FindProperty(27); }
+  const PVStylePropValue* GetCounterReset() const { return FindProperty(28); }
+  const PVStylePropValue* GetCounterIncrement() const { return FindProperty(29); }
+  const PVStylePropValue* GetLeftIndent() const { return FindProperty(30); }
+  const PVStylePropValue* GetProperty31() const { return FindProperty(31); }
+  const PVStylePropValue* GetPrefixFormat() const { return FindProperty(32); }
+
+private:
+  struct Entry {
+    Value value;
+    bool owned = false;
+  };
+  std::array<Entry, kStylePropCount> entries_;
+  int count_ = 0;
+};

@@ -1,0 +1,120 @@
+#include "style/tests/styletestsupport.h"
+
+#include "model/pvdocroot.h"
+#include "model/pvdoctype.h"
+#include "model/pvnode.h"
+#include "style/pvcssselector.h"
+
+namespace {
+
+class Selectors : public ::testing::Test {
+protected:
+  void SetUp() override {
+    document_ = openDocument(styleData("match.xml"));
+    context_.docType = document_->GetDocType();
+    ASSERT_NE(context_.docType, nullptr);
+  }
+
+  // The n-th node (from 1) of a kind in document order; for elements of a name.
+  const PVNode* Find(PVInt32 kind, const std::u16string& name = {}, int n = 1) const {
+    for (const PVNode* node = document_->GetRoot(); node; node = node->NextInDocOrder()) {
+      if (node->GetKind() != kind && !(kind == kKindElement && node->IsElement())) continue;
+      if (!name.empty() && pvU16View(context_.docType->ElementName(node->GetElementId())) != name) continue;
+      if (--n == 0) return node;
+    }
+    ADD_FAILURE() << "no such node";
+    return nullptr;
+  }
+  const PVNode* Element(const std::u16string& name, int n = 1) const { return Find(kKindElement, name, n); }
+
+  std::vector<std::unique_ptr<PVCssSelector>> Read(std::u16string_view text) {
+    PVUInt32 order = 0;
+    return pvReadCssSelectorGroup(text, namespaces_, context_, &order);
+  }
+  bool Matches(std::u16string_view text, const PVNode* node) {
+    auto selectors = Read(text);
+    EXPECT_EQ(selectors.size(), 1u) << pvToUtf8(text);
+    return selectors.size() == 1 && selectors[0]->Matches(node, context_);
+  }
+
+  std::unique_ptr<PVDocument> document_;
+  PVCssContext context_;
+  PVCssNamespaceMap namespaces_;
+};
+
+TEST_F(Selectors, GroupsChainsAndSpecificity) {
+  auto group = Read(u"h1, h2 > em");
+  ASSERT_EQ(group.size(), 2u);
+  const PVCssSelector& second = *group[1];
+  EXPECT_EQ(second.GetSpecificity(), 2u);
+  EXPECT_EQ(second.GetSubject()->element.GetLocalName(), u"em");
+  ASSERT_NE(second.GetSubject()->left, nullptr);
+  EXPECT_EQ(second.GetSubject()->left->element.GetLocalName(), u"h2");
+  EXPECT_TRUE(second.GetSubject()->left->child);
+  EXPECT_EQ(group[0]->GetOrder() + 1, second.GetOrder());
+
+  EXPECT_EQ(Read(u"p#p1")[0]->GetSpecificity(), 65537u);
+  EXPECT_EQ(Read(u"*[lang]")[0]->GetSpecificity(), 256u);
+  EXPECT_EQ(Read(u"p")[0]->GetSubjectId(), context_.docType->ElementIdByName(u"p"));
+  EXPECT_EQ(Read(u"$COMMENT")[0]->GetSubjectId(), -2);
+  EXPECT_EQ(Read(u"$procins")[0]->GetSubjectId(), -3);
+  EXPECT_EQ(Read(u"*")[0]->GetSubjectId(), kCssSubjectAny);
+  EXPECT_EQ(Read(u"unknown")[0]->GetSubjectId(), kCssSubjectUnknown);
+}
+
+TEST_F(Selectors, MalformedSelectorsAreDroppedAndTheRestKept) {
+  struct Case {
+    std::u16string_view text;
+    std::size_t kept;
+  };
+  const Case cases[] = {
+      {u"p.a.b", 0},        {u"p#a#b", 0},   {u"a:hover", 0}, {u"a:hover, p", 1}, {u"p >", 0},
+      {u"p[lang", 0},       {u"p[lang=en]", 0},  // an unquoted value
+      {u"p:first-child, em", 2}, {u"p:before", 1}, {u"p:after x", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Read(c.text).size(), c.kept) << pvToUtf8(c.text);
+  EXPECT_EQ(Read(u"p:before")[0]->GetPseudo(), PVCssSelector::kBefore);
+  EXPECT_EQ(Read(u"p:AFTER")[0]->GetPseudo(), PVCssSelector::kAfter);
+}
+
+TEST_F(Selectors, ConditionsAndSpecialNodes) {
+  const PVNode* p1 = Element(u"p", 1);
+  const PVNode* p2 = Element(u"p", 2);
+  const PVNode* p3 = Element(u"p", 3);
+  EXPECT_TRUE(Matches(u"p.x", p1));
+  EXPECT_FALSE(Matches(u"p.a", p2));  // the whole class value is compared
+  EXPECT_TRUE(Matches(u"p[class=\"a b\"]", p2));
+  EXPECT_TRUE(Matches(u"p[class=i=\"A B\"]", p2));
+  EXPECT_TRUE(Matches(u"#p1", p1));
+  EXPECT_TRUE(Matches(u"p[lang]", p3));
+  EXPECT_FALSE(Matches(u"p[lang]", p1));
+  EXPECT_TRUE(Matches(u"p[kind=\"x\"]", p1));  // a defaulted value counts
+  EXPECT_TRUE(Matches(u"p:first-child", p1));  // earlier siblings are a comment and instructions
+  EXPECT_FALSE(Matches(u"p:first-child", p2));
+
+  const PVNode* comment = Find(kKindComment);
+  EXPECT_TRUE(Matches(u"$COMMENT", comment));
+  EXPECT_FALSE(Matches(u"*", comment));
+  const PVNode* target = Find(kKindPI, {}, 1);
+  const PVNode* other = Find(kKindPI, {}, 2);
+  EXPECT_TRUE(Matches(u"$PROCINS[qn-pi-target=\"target\"]", target));
+  EXPECT_FALSE(Matches(u"$PROCINS[qn-pi-target=\"target\"]", other));
+  EXPECT_TRUE(Matches(u"$PROCINS[qn-pi-data=\"data here\"]", target));
+  EXPECT_TRUE(Matches(u"$DOCUMENT", document_->GetRoot()));
+}
+
+// For "a > b c" the nearest ancestor b of c is taken; its parent is not a,
+// and the farther b (whose parent is a) is not tried.
+TEST_F(Selectors, DescendantMatchDoesNotBacktrack) {
+  const PVNode* c = Element(u"c");
+  EXPECT_TRUE(Matches(u"a b c", c));
+  EXPECT_TRUE(Matches(u"b > b > c", c));
+  EXPECT_TRUE(Matches(u"a > b > b c", c));
+  EXPECT_FALSE(Matches(u"a > b c", c));
+  EXPECT_TRUE(Matches(u"sec p", Element(u"p", 4)));
+  EXPECT_FALSE(Matches(u"sec p", Element(u"p", 1)));
+  EXPECT_TRUE(Matches(u"p + p", Element(u"p", 2)));
+  EXPECT_FALSE(Matches(u"p + p", Element(u"p", 1)));
+}
+
+}  // namespace
