@@ -12,6 +12,9 @@
 #include "platform/text/pvutf.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <new>
 #include <optional>
@@ -174,8 +177,23 @@ bool writeOrFalse(F write) {
 bool pvReadFileBytes(const PVWChar* path, std::vector<PVUInt8>& bytes) {
   bytes.clear();
   if (!path || !*path) return false;
-  FilePtr file(std::fopen(pvNativePath(path).c_str(), "rbe"));
-  return file && readRest(file.get(), bytes);
+  // Opened without blocking, so that a FIFO cannot hold the program; only a
+  // regular file of a size the parser can count is read (a device such as
+  // /dev/zero would never end).
+  const int fd = ::open(pvNativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kPVMaxWholeFileBytes) {
+    ::close(fd);
+    errno = EINVAL;
+    return false;
+  }
+  FilePtr file(::fdopen(fd, "rb"));
+  if (!file) {
+    ::close(fd);
+    return false;
+  }
+  return readRest(file.get(), bytes);
 }
 
 PVWChar* pvDecodeText(std::size_t byteCount, const PVUInt8* bytes, PVEncodingSniffer& sniffer) {

@@ -36,6 +36,9 @@ PVWChar* pvReadXmlFileEx(const PVWChar* path, PVFileEncoding* encoding, bool* ha
 // Points the sniffer at the bytes and decodes them.
 PVWChar* pvDecodeText(std::size_t byteCount, const PVUInt8* bytes, PVEncodingSniffer& sniffer);
 // Every byte of a file; false when it cannot be opened or read.
+// Only regular files up to kPVMaxWholeFileBytes are read: devices, FIFOs and
+// folders give false.
+inline constexpr long long kPVMaxWholeFileBytes = 0x7FFFFFF0;
 bool pvReadFileBytes(const PVWChar* path, std::vector<PVUInt8>& bytes);
 
 // Writers. Each replaces the file whole: the text goes to a new file beside

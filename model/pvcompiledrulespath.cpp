@@ -26,13 +26,32 @@ bool equalNoCase(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
-std::u16string withRulesSuffix(std::u16string_view path, bool xml) {
+std::uint64_t fnv1a(std::string_view text) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return hash;
+}
+
+// "~" with the declaration's file name and eight hex digits of its full
+// path; empty without a declaration.
+std::u16string declarationTag(std::u16string_view declarationPath) {
+  if (declarationPath.empty()) return {};
+  const std::size_t slash = declarationPath.find_last_of(u"/\\");
+  std::u16string name(slash == std::u16string_view::npos ? declarationPath : declarationPath.substr(slash + 1));
+  const std::size_t dot = name.find_last_of(u'.');
+  if (dot != std::u16string::npos && dot > 0) name.erase(dot);
+  char hex[12];
+  std::snprintf(hex, sizeof hex, "-%08x", static_cast<unsigned>(fnv1a(pvNativePath(declarationPath)) & 0xFFFFFFFFu));
+  return u"~" + name + pvFromUtf8(hex);
+}
+
+std::u16string withRulesSuffix(std::u16string_view path, bool xml, std::u16string_view tag) {
   const std::size_t slash = path.find_last_of(u"/\\");
   const std::size_t dot = path.find_last_of(u'.');
   const bool hasSuffix = dot != std::u16string_view::npos && (slash == std::u16string_view::npos || dot > slash);
   const std::u16string_view stem = hasSuffix ? path.substr(0, dot) : path;
   const bool schema = hasSuffix && equalNoCase(path.substr(dot), u".xsd");
-  return std::u16string(stem) + (schema ? u".rld" : xml ? u".rlx" : u".rls");
+  return std::u16string(stem) + std::u16string(tag) + (schema ? u".rld" : xml ? u".rlx" : u".rls");
 }
 
 fs::path fullPath(const std::string& path) {
@@ -60,10 +79,8 @@ std::string cacheName(const std::string& compiledPath) {
       name += c;
   }
   if (name.size() <= kNameLimit) return name;
-  std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
-  for (unsigned char c : compiledPath) hash = (hash ^ c) * 1099511628211ull;
   char prefix[24];
-  std::snprintf(prefix, sizeof prefix, "%016llx-", static_cast<unsigned long long>(hash));
+  std::snprintf(prefix, sizeof prefix, "%016llx-", static_cast<unsigned long long>(fnv1a(compiledPath)));
   return prefix + name.substr(name.size() - (kNameLimit - 17));
 }
 
@@ -74,14 +91,15 @@ std::string pvRulesCacheDir() {
   return cache.empty() ? cache : cache + "/rules";
 }
 
-std::u16string pvCompiledRulesPath(std::u16string_view sourcePath, bool xml) {
-  const std::u16string beside = withRulesSuffix(sourcePath, xml);
+std::u16string pvCompiledRulesPath(std::u16string_view sourcePath, bool xml, std::u16string_view declarationPath) {
+  const std::u16string tag = declarationTag(declarationPath);
+  const std::u16string beside = withRulesSuffix(sourcePath, xml, tag);
   if (sourcePath.empty()) return beside;
   const fs::path source = fullPath(pvNativePath(sourcePath));
   const fs::path folder = source.parent_path();
   const bool writable = ::access(folder.c_str(), W_OK) == 0;
   const std::string cache = pvRulesCacheDir();
   if ((writable && !underSystemFolder(source.string())) || cache.empty()) return beside;
-  const std::string compiled = pvNativePath(withRulesSuffix(pvFromUtf8(source.string()), xml));
+  const std::string compiled = pvNativePath(withRulesSuffix(pvFromUtf8(source.string()), xml, tag));
   return pvFromUtf8(cache + "/" + cacheName(compiled));
 }

@@ -14,7 +14,12 @@
 // write, has its compiled rules in the per-user cache instead
 // ($XDG_CACHE_HOME/quenta/rules/, by default ~/.cache/quenta/rules/), under a
 // name made from the source's full path.
-std::u16string pvCompiledRulesPath(std::u16string_view sourcePath, bool xml);
+//
+// Rules compiled under an SGML declaration file carry that declaration's
+// name and a hash of its full path in their name, so that one DTD under two
+// declarations gives two rules files.
+std::u16string pvCompiledRulesPath(std::u16string_view sourcePath, bool xml,
+                                   std::u16string_view declarationPath = {});
 
 // The per-user cache folder of compiled rules (UTF-8, no trailing "/");
 // empty when the home folder is unknown.

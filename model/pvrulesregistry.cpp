@@ -65,9 +65,9 @@ const PVWChar* pvRulesSuffix(bool xml, bool schema) {
   return schema ? u"rld" : u"rlx";
 }
 
-PVWChar* pvCompiledRulesName(const PVWChar* path, bool xml) {
+PVWChar* pvCompiledRulesName(const PVWChar* path, bool xml, const PVWChar* declaration) {
   if (!path) return nullptr;
-  return pvWcsDup(pvCompiledRulesPath(View(path), xml).c_str());
+  return pvWcsDup(pvCompiledRulesPath(View(path), xml, View(declaration)).c_str());
 }
 
 PVRulesRegistry::~PVRulesRegistry() {
@@ -76,9 +76,10 @@ PVRulesRegistry::~PVRulesRegistry() {
 
 // The one naming rule of compiled rules (beside the source, or in the
 // per-user cache for system folders), with the suffix asked for.
-const PVWChar* PVRulesRegistry::CompiledName(const PVWChar* source, const PVWChar* suffix) {
+const PVWChar* PVRulesRegistry::CompiledName(const PVWChar* source, const PVWChar* suffix,
+                                             const PVWChar* declaration) {
   const std::u16string_view wanted = View(suffix);
-  std::u16string name = pvCompiledRulesPath(View(source), wanted != u"rls");
+  std::u16string name = pvCompiledRulesPath(View(source), wanted != u"rls", View(declaration));
   const std::size_t dot = name.find_last_of(u'.');
   const std::size_t slash = name.find_last_of(u'/');
   if (dot != std::u16string::npos && (slash == std::u16string::npos || dot > slash)) name.erase(dot + 1);
@@ -237,10 +238,11 @@ PVInt32 PVRulesRegistry::FindLoadedFile(const PVWChar* compiledName, bool xml, b
 }
 
 PVRules* PVRulesRegistry::Load(const PVWChar* source, const PVWChar* ctmPath, bool xml, bool schema, bool countUse,
-                               const PVWChar* rulesPath, bool* registered, bool keepCtm) {
+                               const PVWChar* rulesPath, bool* registered, bool keepCtm,
+                               const PVWChar* declaration) {
   if (registered) *registered = false;
   if (!source) return nullptr;
-  const std::u16string name = CompiledName(source, pvRulesSuffix(xml, schema));
+  const std::u16string name = CompiledName(source, pvRulesSuffix(xml, schema), declaration);
   const PVInt32 loaded = FindLoadedFile(name.c_str(), xml, schema);
   if (loaded >= 0) {
     PVRules* rules = slots_[std::size_t(loaded)].rules;
@@ -296,9 +298,9 @@ PVRules* PVRulesRegistry::GetById(const PVRulesId& identity, PVUInt8 kind, bool 
   return Register(rules, fileName.c_str(), kind, countUse);
 }
 
-bool PVRulesRegistry::CheckRulesFile(const PVWChar* source, bool xml, bool schema) {
+bool PVRulesRegistry::CheckRulesFile(const PVWChar* source, bool xml, bool schema, const PVWChar* declaration) {
   if (!source) return false;
-  const std::u16string name = CompiledName(source, pvRulesSuffix(xml, schema));
+  const std::u16string name = CompiledName(source, pvRulesSuffix(xml, schema), declaration);
   std::unique_ptr<PVFileStream> stream(OpenRulesFile(name.c_str(), xml, schema, false));
   if (!stream) return false;
   const std::unique_ptr<PVRulesHeader> header = pvReadRulesHeader(*stream, false);

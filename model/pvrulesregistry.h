@@ -14,7 +14,7 @@ class PVRulesId;
 const PVWChar* pvRulesSuffix(bool xml, bool schema);
 // A new heap copy of the compiled-rules path of a source: the naming rule of
 // pvCompiledRulesPath (model/pvcompiledrulespath.h); null for null.
-PVWChar* pvCompiledRulesName(const PVWChar* path, bool xml);
+PVWChar* pvCompiledRulesName(const PVWChar* path, bool xml, const PVWChar* declaration = nullptr);
 
 // Compiles the DTD (with extra declarations, or null) into the file that
 // pvCompiledRulesName names; the identity presets may be null. True when a
@@ -35,7 +35,7 @@ public:
 
   // The compiled name of a source with the given suffix, by the one naming
   // rule of pvCompiledRulesPath; kept until the next call.
-  const PVWChar* CompiledName(const PVWChar* source, const PVWChar* suffix);
+  const PVWChar* CompiledName(const PVWChar* source, const PVWChar* suffix, const PVWChar* declaration = nullptr);
 
   // The registered rules equal to the offered ones (the offered object is
   // then deleted), or the offered rules in a new slot. `registered` tells
@@ -55,12 +55,14 @@ public:
   // The shared rules of a source's compiled file, read and registered when
   // needed (with one use when countUse). Null when there is no compiled file.
   PVRules* Load(const PVWChar* source, const PVWChar* ctmPath, bool xml, bool schema, bool countUse,
-                const PVWChar* rulesPath = nullptr, bool* registered = nullptr, bool keepCtm = false);
+                const PVWChar* rulesPath = nullptr, bool* registered = nullptr, bool keepCtm = false,
+                const PVWChar* declaration = nullptr);
   PVRules* LoadDefault(bool countUse);
   bool IsDefaultRules(const PVRules* rules);
   PVRules* GetById(const PVRulesId& identity, PVUInt8 kind, bool schema, bool countUse, bool keepCtm);
-  // True when the compiled file of the source can be used unchanged.
-  bool CheckRulesFile(const PVWChar* source, bool xml, bool schema);
+  // True when the compiled file of the source can be used unchanged. The
+  // declaration: the SGML declaration file the source is compiled under, if any.
+  bool CheckRulesFile(const PVWChar* source, bool xml, bool schema, const PVWChar* declaration = nullptr);
   // A relaxed copy of real rules for a document edited as well-formed only.
   PVRules* GetWellFormedCopy(PVRules* rules, const PVWChar* documentPath, PVUInt8 kind);
   // Schemas are compiled by the XML Schema reader, which this build does not

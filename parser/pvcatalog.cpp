@@ -58,7 +58,9 @@ int findSlotByPath(std::u16string_view path) {
 
 void logText(std::u16string_view text) { pvLookupLog().Write(text); }
 
-std::u16string quoted(std::u16string_view text) { return u"'" + std::u16string(text) + u"'"; }
+std::u16string quoted(std::u16string_view text, char16_t quote = u'\'') {
+  return quote + std::u16string(text) + quote;
+}
 
 void logOpening(std::u16string_view path) {
   const std::u16string line = u"Opening file " + quoted(path) + u"...";
@@ -219,17 +221,21 @@ std::optional<std::u16string> lookupIds(const PVCatalogFile& file, const Query& 
   return std::nullopt;
 }
 
-std::optional<std::u16string> lookupSgmlDecl(const PVCatalogFile& file, const PVWChar* publicId, bool caseSensitive,
-                                             bool initialOverride, std::set<const PVCatalogFile*>& visited) {
+// The first entry of one keyword (DTDDECL for a public identifier, or any
+// SGMLDECL) in a file or the catalogs it links to, in order.
+std::optional<PVSgmlDeclEntry> lookupSgmlDecl(const PVCatalogFile& file, PVCatalogKeyword keyword,
+                                              const PVWChar* publicId, bool caseSensitive, bool initialOverride,
+                                              std::set<const PVCatalogFile*>& visited) {
   if (!visited.insert(&file).second) return std::nullopt;
   logText(u"Searching catalog file " + quoted(file.GetPath()) + u" for a match...\n");
-  std::optional<Match> m;
-  if (pvHasText(publicId)) m = lookupInFile(file, kCatalogDtddecl, publicId, caseSensitive, initialOverride);
-  if (!m) m = lookupInFile(file, kCatalogSgmldecl, nullptr, caseSensitive, initialOverride);
-  if (m) return absoluteAnswer(file, *m);
+  if (auto m = lookupInFile(file, keyword, publicId, caseSensitive, initialOverride)) {
+    std::u16string entry = keyword == kCatalogDtddecl ? u"DTDDECL " + quoted(publicId, u'"') : u"SGMLDECL";
+    return PVSgmlDeclEntry{absoluteAnswer(file, *m), entry + u" " + quoted(m->fsi, u'"'), file.GetPath()};
+  }
   for (const PVCatalogEntry& e : file.Entries())
     if (e.keyword == kCatalogCatalog && e.link)
-      if (auto answer = lookupSgmlDecl(*e.link, publicId, caseSensitive, initialOverride, visited)) return answer;
+      if (auto answer = lookupSgmlDecl(*e.link, keyword, publicId, caseSensitive, initialOverride, visited))
+        return answer;
   return std::nullopt;
 }
 
@@ -344,14 +350,26 @@ PVWChar* PVCatalog::LookupNotation(const PVWChar* name, const PVWChar* publicId,
   return heapAnswer(LookupIds(kCatalogNotation, name, publicId, systemId));
 }
 
-PVWChar* PVCatalog::LookupSgmlDecl(const PVWChar* publicId) const {
+std::optional<PVSgmlDeclEntry> PVCatalog::FindSgmlDecl(const PVWChar* publicId) const {
   if (pvHasText(publicId))
     logText(u"\nLooking for SGML Declaration: public identifier " + quoted(publicId) + u"\n");
   else
     logText(u"\nLooking for SGML Declaration: public identifier is NULL\n");
-  if (!file_) return nullptr;
+  if (!file_) return std::nullopt;
+  // A DTDDECL for the public identifier anywhere in the catalogs wins over
+  // every SGMLDECL.
+  if (pvHasText(publicId)) {
+    std::set<const PVCatalogFile*> visited;
+    if (auto found = lookupSgmlDecl(*file_, kCatalogDtddecl, publicId, caseSensitive_, initialOverride_, visited))
+      return found;
+  }
   std::set<const PVCatalogFile*> visited;
-  return heapAnswer(lookupSgmlDecl(*file_, publicId, caseSensitive_, initialOverride_, visited));
+  return lookupSgmlDecl(*file_, kCatalogSgmldecl, nullptr, caseSensitive_, initialOverride_, visited);
+}
+
+PVWChar* PVCatalog::LookupSgmlDecl(const PVWChar* publicId) const {
+  const auto found = FindSgmlDecl(publicId);
+  return heapAnswer(found ? std::optional<std::u16string>(found->file) : std::nullopt);
 }
 
 std::optional<std::u16string> PVCatalog::LookupIds(int keyword, const PVWChar* name, const PVWChar* publicId,

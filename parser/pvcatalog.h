@@ -9,6 +9,14 @@
 
 class PVCatalogFile;
 
+// The SGML declaration a catalog names: the file, the entry that named it
+// (as written, for messages) and the catalog file that holds the entry.
+struct PVSgmlDeclEntry {
+  std::u16string file;
+  std::u16string entry;
+  std::u16string catalog;
+};
+
 namespace OASISCat {
 // The outcome of following one CATALOG or DELEGATE entry.
 enum CatalogLinkType : int {
@@ -47,6 +55,9 @@ public:
   PVWChar* LookupEntity(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId) const;
   PVWChar* LookupNotation(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId) const;
   PVWChar* LookupSgmlDecl(const PVWChar* publicId) const;
+  // The declaration for a DTD's public identifier: a DTDDECL entry for it,
+  // else the first SGMLDECL entry, across the linked catalogs.
+  std::optional<PVSgmlDeclEntry> FindSgmlDecl(const PVWChar* publicId) const;
   // kind 1 entity, 2 document type, 3 notation.
   PVWChar* Lookup(int kind, const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId) const;
 

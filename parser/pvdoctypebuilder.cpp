@@ -30,14 +30,17 @@ constexpr PVInt32 kNoDocumentType = 0;
 // carries an SGML declaration (DocBook SGML's says OMITTAG NO and is SGML).
 bool IsXml() { return !gOmitTag && !sgmlDeclarationRead(); }
 
+// The declaration file the DTD is read under, which names its rules too;
+// null under the defaults or a declaration of the document's own.
+const PVWChar* DeclarationFile() {
+  const std::u16string& path = sgmlDeclarationFilePath();
+  return path.empty() ? nullptr : path.c_str();
+}
+
 // The parser's schema loader while a document opens on this road.
 bool LoadSchemaEntry(PVEntityDef* record) {
   auto* builder = dynamic_cast<PVDocTypeBuilder*>(gCurrentBuilder);
   return builder && builder->LoadSchema(record);
-}
-
-void LoadSgmlDeclarationEntry(const PVWChar* value, const PVWChar* fileName) {
-  if (auto* builder = dynamic_cast<PVDocTypeBuilder*>(gCurrentBuilder)) builder->LoadSgmlDeclarationFor(value, fileName);
 }
 
 struct HeapText {
@@ -54,22 +57,6 @@ void PVDocTypeBuilder::InitParser() {
   gParseOptions.validating = validating_;
   gParseOptions.fragment = false;
   gParserCallbacks.import.loadSchema = LoadSchemaEntry;
-  gParserCallbacks.import.reservedImport0 = LoadSgmlDeclarationEntry;
-}
-
-void PVDocTypeBuilder::LoadSgmlDeclarationFor(const PVWChar* value, const PVWChar* fileName) {
-  HeapText dtd{nullptr};
-  if (fileName && *fileName)
-    dtd.text = searchFile(fileName, kResolveDocType, true, true);
-  else if (value && *value)
-    dtd.text = pvResolveExternalEntityFile(kResolveDocType, nullptr, value, nullptr, nullptr);
-  if (!dtd.text) return;
-  const std::u16string path(dtd.text);
-  const std::size_t dot = path.find_last_of(u'.');
-  const std::size_t slash = path.find_last_of(u'/');
-  if (dot == std::u16string::npos || (slash != std::u16string::npos && dot < slash)) return;
-  const std::u16string declaration = path.substr(0, dot) + u".dec";
-  if (pvFileIsReadable(declaration.c_str())) sgmlReadDeclarationFile(declaration.c_str());
 }
 
 bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
@@ -90,7 +77,7 @@ bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
   // The parser asks again once it has located the DTD's file.
   if (record->kind != kEntityDoctype || !record->fileName) return false;
   try {
-    return pvRulesRegistry().CheckRulesFile(record->fileName, IsXml(), false);
+    return pvRulesRegistry().CheckRulesFile(record->fileName, IsXml(), false, DeclarationFile());
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     sgmlFatalError(204, nullptr);
@@ -101,7 +88,8 @@ bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
 bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* record) {
   PVRules* rules = nullptr;
   try {
-    rules = pvRulesRegistry().Load(dtdPath, nullptr, IsXml(), false, false);
+    rules = pvRulesRegistry().Load(dtdPath, nullptr, IsXml(), false, false, nullptr, nullptr, false,
+                                   DeclarationFile());
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     rules = nullptr;
@@ -133,7 +121,7 @@ void PVDocTypeBuilder::DtdComplete(PVEntityDef* record) {
     PVDocBuilder::DtdComplete(record);
     return;
   }
-  HeapText rulesPath{pvCompiledRulesName(record->fileName, IsXml())};
+  HeapText rulesPath{pvCompiledRulesName(record->fileName, IsXml(), DeclarationFile())};
   bool written = false;
   try {
     // The DTD is the source whose time decides when the rules are stale.

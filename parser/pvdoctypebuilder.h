@@ -19,10 +19,6 @@ public:
   // the registry. False when the schema cannot be loaded; a schema file that
   // cannot be found is the parser's fatal error 202.
   bool LoadSchema(PVEntityDef* record);
-  // The SGML declaration kept beside the DTD: the DTD's file (or the file
-  // the catalog gives for the value) with its extension replaced by ".dec",
-  // loaded when it is readable.
-  void LoadSgmlDeclarationFor(const PVWChar* value, const PVWChar* fileName);
   // Every message is kept by the document (up to its limit); the parse goes on.
   bool ReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved,
                      const PVWChar* message, const PVWChar* extra, const PVWChar* detail) override;

@@ -41,11 +41,14 @@ PVWChar upper(PVInt32 c) {
 bool xml() { return xmlSyntaxChecks() && !sgmlDeclarationRead(); }
 
 // Without an XML declaration or an SGML declaration that says otherwise, a
-// document whose element declarations have omitted-tag flags is SGML.
+// document whose element declarations have omitted-tag flags is SGML, with
+// SGML's minimisation features: omitted tags and short tags.
 void treatAsSgml() {
   if (gOmitTag || gXmlDeclared || sgmlDeclarationRead() || !gSGMLDec || gSGMLDec->omittag != 0) return;
   gSGMLDec->omittag = 1;
+  gSGMLDec->shorttag = 1;
   gOmitTag = true;
+  gShortTag = true;
 }
 
 // An SGML form of a declaration (lower-case keyword, SDATA entity, name
@@ -739,9 +742,11 @@ bool parseDoctype() {
   }
   requireDeclarationClose();
   popContext();
-  if (id.present && !id.systemId.empty())
+  // SGML lets a DOCTYPE name its DTD by public identifier alone, or by the
+  // keyword SYSTEM with no literal: the catalogs find the file.
+  if (id.present)
     loadExternalDtd(kEntityDoctype, name.c_str(), id.publicId.empty() ? nullptr : id.publicId.c_str(),
-                    id.systemId.c_str(), nullptr);
+                    id.systemId.empty() ? nullptr : id.systemId.c_str(), nullptr);
   reportUndeclaredShortRefMaps();
   ElementId element = gParserCallbacks.element.findElement(nullptr, name.c_str(), kNoElement, false);
   if (element >= 0) gDocumentElement = element;

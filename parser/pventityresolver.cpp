@@ -12,6 +12,7 @@
 #include "parser/pvcatalog.h"
 #include "parser/pvextidmap.h"
 #include "parser/pvlookuplog.h"
+#include "parser/pvxmlcatalogs.h"
 #include "parser/pvresolvenames.h"
 #include "parser/pvresolversettings.h"
 #include "platform/text/pvcase.h"
@@ -76,6 +77,19 @@ struct Located {
   std::u16string path;  // local path ("" for none)
   std::u16string url;
 };
+
+// A catalog's answer: a file or remote URL, else a path.
+Located catalogAnswer(const std::u16string& answer) {
+  Located where;
+  if (pvIsFileUrl(answer.c_str()) || pvIsRemoteUrl(answer.c_str())) {
+    where.url = answer;
+    if (auto local = localFile(answer)) where.path = *local;
+  } else {
+    where.path = pvNormalizeSeparators(answer);
+    where.url = pvFileUrlOf(answer);
+  }
+  return where;
+}
 
 // A name made absolute against a base: URLs and rooted paths as they are,
 // relative names against the base's folder.
@@ -258,6 +272,10 @@ std::optional<std::u16string> PVEntityResolver::FindFile(const PVCatalog* catalo
       *how = kFoundInCatalog;
       return answer;
     }
+  if (auto answer = LookupXmlCatalogs(kind, record, extensions)) {
+    *how = kFoundInCatalog;
+    return answer;
+  }
   static constexpr Step kSteps[] = {{kFoundInExtIdMap, &PVEntityResolver::LookupExtIdMap},
                                     {kFoundAsUrl, &PVEntityResolver::LookupAsUrl},
                                     {kFoundOnSearchPath, &PVEntityResolver::SearchPath}};
@@ -275,15 +293,14 @@ std::optional<std::u16string> PVEntityResolver::LookupCatalog(const PVCatalog& c
   const std::u16string answer = takeString(catalog.Lookup(kind == kResolveDocType ? 2 : kind, text(record.name),
                                                           text(record.publicId), text(record.systemId)));
   if (answer.empty()) return std::nullopt;
-  Located where;
-  if (pvIsFileUrl(answer.c_str()) || pvIsRemoteUrl(answer.c_str())) {
-    where.url = answer;
-    if (auto local = localFile(answer)) where.path = *local;
-  } else {
-    where.path = pvNormalizeSeparators(answer);
-    where.url = pvFileUrlOf(answer);
-  }
-  return checked(kind, where, extensions, xml_);
+  return checked(kind, catalogAnswer(answer), extensions, xml_);
+}
+
+std::optional<std::u16string> PVEntityResolver::LookupXmlCatalogs(PVInt32 kind, const PVResolveRecord& record,
+                                                                  Extensions extensions) {
+  const auto answer = pvXmlCatalogs().Resolve(record.publicId, record.systemId);
+  if (!answer) return std::nullopt;
+  return checked(kind, catalogAnswer(*answer), extensions, xml_);
 }
 
 std::optional<std::u16string> PVEntityResolver::LookupExtIdMap(PVInt32 kind, const PVResolveRecord& record,

@@ -62,7 +62,7 @@ using PVExtIdLookup = std::optional<std::u16string> (*)(const std::u16string& pu
                                                         const std::u16string& systemId);
 void pvSetExtIdLookup(PVExtIdLookup lookup);
 
-// Turns entity records into file names: listeners, catalog, extid.map, the
+// Turns entity records into file names: listeners, catalogs (SGML, then XML), extid.map, the
 // system identifier as URL or relative path, then the kind's search path.
 class PVEntityResolver {
 public:
@@ -75,6 +75,9 @@ public:
                                          int* how, const std::vector<std::u16string>* extensions);
   std::optional<std::u16string> LookupCatalog(const PVCatalog& catalog, PVInt32 kind, const PVResolveRecord& record,
                                               const std::vector<std::u16string>* extensions);
+  // The XML catalogs, after the SGML ones.
+  std::optional<std::u16string> LookupXmlCatalogs(PVInt32 kind, const PVResolveRecord& record,
+                                                  const std::vector<std::u16string>* extensions);
   std::optional<std::u16string> LookupExtIdMap(PVInt32 kind, const PVResolveRecord& record,
                                                const std::vector<std::u16string>* extensions);
   std::optional<std::u16string> LookupAsUrl(PVInt32 kind, const PVResolveRecord& record,

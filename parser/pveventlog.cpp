@@ -37,9 +37,18 @@ std::string quoted(std::u16string_view text) {
 std::string esisEscaped(std::u16string_view text) {
   std::string out;
   for (char c : utf8(text)) {
-    if (c == '\n') out += "\\n";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else if ((c >= 0 && c < 32) || c == 127) {
+      // Other control characters as three octal digits, as SGML tools write them.
+      char octal[8];
+      std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned>(c));
+      out += octal;
+    } else {
+      out += c;
+    }
   }
   return out;
 }

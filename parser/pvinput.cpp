@@ -650,6 +650,7 @@ PVInt32 popContext() {
 }
 
 PVInt32 currentContext() { return in().context; }
+std::size_t contextDepth() { return in().contextDepth; }
 
 void resetContexts() {
   InputState& s = in();

@@ -100,6 +100,7 @@ void discardTextCapture();
 // ---- Contexts and phases -----------------------------------------------------------
 void pushContext(PVInt32 context);
 PVInt32 popContext();
+std::size_t contextDepth();
 PVInt32 currentContext();
 // Context 1 (content) with an empty stack, and phase 0.
 void resetContexts();

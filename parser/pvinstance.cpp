@@ -132,10 +132,6 @@ ElementId emptyStartTagElement() {
   return (current == kNoElement || current == static_cast<ElementId>(0xFFFF)) ? gDocumentElement : current;
 }
 
-// The document is read as SGML: omitted-tag minimisation is on, or it
-// brought its own SGML declaration.
-bool sgmlDocument() { return gOmitTag || sgmlDeclarationRead(); }
-
 // After the attributes: "/>", NET, or an unclosed tag (TAGC is taken by the caller).
 void readStartTagClose(ElementId element, bool* xmlEmptyElement) {
   if (consumeChars(u"/>")) {
@@ -262,8 +258,12 @@ PVInt32 classifyNext() {
   if (matchDelimiter(gDelims.pio, kFollowAny)) return kMarkupPi;
   if (matchDelimiter(gDelims.msc, kFollowTagc)) return kMarkupSectionEnd;
   if (matchDelimiter(gDelims.net, kFollowNetEnabled)) return kMarkupNullEndTag;
-  if (matchDelimiter(gDelims.etago, kFollowAny)) return kMarkupEndTag;
-  if (matchDelimiter(gDelims.stago, kFollowAny)) return kMarkupStartTag;
+  // SGML recognises a tag open only before a name (or, with SHORTTAG, an
+  // empty tag's close): "</" at the end of an entity or before a space is
+  // data. XML has no such data.
+  const PVInt32 tagFollow = gOmitTag ? kFollowNameStartOrTagc : kFollowAny;
+  if (matchDelimiter(gDelims.etago, tagFollow)) return kMarkupEndTag;
+  if (matchDelimiter(gDelims.stago, tagFollow)) return kMarkupStartTag;
   return kMarkupData;
 }
 

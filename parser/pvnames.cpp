@@ -398,9 +398,16 @@ PVWChar* getParameterLiteral(PVInt32, bool expand, bool attributeDefault) {
 
 // ---- References -----------------------------------------------------------------------------------
 
+// The reference close; 0 when an SGML reference ends without one, at a
+// character that cannot continue its name (a record end there belongs to
+// the reference).
 PVInt32 requireRefc() {
   PVInt32 c = getChar();
   if (c == gDelims.refc[0]) return c;
+  if (sgmlDocument()) {
+    if (c != u'\n') unnextChar(c);
+    return 0;
+  }
   unnextChar(c);
   sgmlFatalError(126, nullptr);
 }
@@ -506,7 +513,7 @@ PVInt32 readCharacterReference(PVWChar* buffer) {
   PVInt32 value = referenceValue(text);
   if (xmlSyntaxChecks() && (referenceOverflows(text) || !isXmlChar(value)))
     xmlSyntaxError(207, (u"&#" + std::u16string(text) + u";").c_str());
-  gCharRefText += static_cast<PVWChar>(refc);
+  if (refc != 0) gCharRefText += static_cast<PVWChar>(refc);
   if (buffer) std::memcpy(buffer, gCharRefText.c_str(), (gCharRefText.size() + 1) * 2);
   if (currentContext() == kContextContent && !gParseOptions.validating) {
     if (gParserCallbacks.import.characterReference)

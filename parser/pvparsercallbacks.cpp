@@ -1,5 +1,6 @@
 // The process-wide callback table and the parser's own defaults for it.
 #include "parser/pvparsercallbacks.h"
+#include "parser/pvsgmldeclchoice.h"
 
 #include "base/pvformat.h"
 #include "base/pvheap.h"
@@ -41,7 +42,6 @@ void noMarkedSection(const MarkedSectionStatus*) {}
 void noUndeclaredAttributes(ElementId, AttrSpecList*) {}
 void noCharacterReference(PVInt32, bool, const PVWChar*, bool) {}
 void noDoctype(const PVWChar*, const PVWChar*, const PVWChar*) {}
-void noSgmlDeclarationFor(const PVWChar*, const PVWChar*) {}
 ElementId noCurrentElement() { return kNoElement; }
 const PVWChar* noNamespace(const PVWChar*) { return nullptr; }
 bool acceptElement(ElementId, AttrSpecList*, ElementId) { return false; }
@@ -83,7 +83,7 @@ void readCompiledRulesDefault(PVEntityDef* doctype) {
     sgmlFatalError(11, sgmlAuxText(123));
   }
   const std::u16string name(file.get());
-  const std::u16string rules = namesRulesFile(name) ? name : pvCompiledRulesPath(name, !gOmitTag);
+  const std::u16string rules = namesRulesFile(name) ? name : pvCompiledRulesPath(name, !gOmitTag, sgmlDeclarationFilePath());
   readRulesFile(rules.c_str());
 }
 
@@ -128,7 +128,7 @@ ImportFunctions* initImportFunctions(ImportFunctions* table) {
   table = tableOrNew(table, "import functions");
   *table = ImportFunctions{};
   ImportFunctions& t = *table;
-  t.reservedImport0 = noSgmlDeclarationFor;
+  t.reservedImport0 = sgmlChooseDeclarationFor;
   t.readCompiledRules = readCompiledRulesDefault;
   t.isCompiledRules = isCompiledRulesDefault;
   t.hasDocumentType = answerFalse;

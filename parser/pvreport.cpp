@@ -23,6 +23,8 @@ PVInt32 gAttributeValuePosition = 0;
 PVInt32 gXmlnsPosition = 0;
 PVInt32 gElementTextPosition = 0;
 
+int gTrialDepth = 0;
+
 bool isSilentCode(PVInt32 code) { return code == 0 || code == 201 || code == 203 || code == 204; }
 
 std::u16string resourceText(PVInt32 id) { return pvLoadMessage(static_cast<PVUInt16>(id)); }
@@ -63,7 +65,7 @@ std::u16string locationText() {
 
 std::u16string messageText(PVInt32 code) {
   if (code >= 1 && code <= 129) return resourceText(8399 + code);
-  if (code >= 190 && code <= 204) return resourceText(8360 + code);
+  if (code >= 190 && code <= 205) return resourceText(8360 + code);
   return formatResource(8011, code);
 }
 
@@ -127,7 +129,11 @@ bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity) { return re
 
 bool sgmlReportRecovered(PVInt32 code, const PVWChar* text) { return reportMessage(code, text, kError, false); }
 
+SgmlTrialScope::SgmlTrialScope() { ++gTrialDepth; }
+SgmlTrialScope::~SgmlTrialScope() { --gTrialDepth; }
+
 void sgmlFatalError(PVInt32 code, const PVWChar* text) {
+  if (gTrialDepth > 0) throw SgmlTrialRejected{code};
   sgmlReport(code, text, kFatal);
   endParse(code);
 }

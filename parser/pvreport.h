@@ -17,6 +17,20 @@ inline bool sgmlMessage(PVInt32 code, const PVWChar* text, PVInt32 severity) {
 // even inside a general entity (where other errors end it).
 bool sgmlReportRecovered(PVInt32 code, const PVWChar* text);
 [[noreturn]] void sgmlFatalError(PVInt32 code, const PVWChar* text);
+
+// While a declaration from outside the document is tried, a fatal error
+// throws this (reporting nothing) instead of ending the parse, so that the
+// caller can restore the parser and try the next declaration.
+struct SgmlTrialRejected {
+  PVInt32 code;
+};
+class SgmlTrialScope {
+public:
+  SgmlTrialScope();
+  ~SgmlTrialScope();
+  SgmlTrialScope(const SgmlTrialScope&) = delete;
+  SgmlTrialScope& operator=(const SgmlTrialScope&) = delete;
+};
 // Severity 2; the text, a new line, and auxiliary text 153 naming the name.
 bool sgmlReportWithName(PVInt32 code, const PVWChar* text, const PVWChar* name);
 

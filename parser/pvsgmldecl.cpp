@@ -410,6 +410,26 @@ bool parseSgmlDeclaration() {
   return true;
 }
 
+namespace {
+
+// Pushes the kept text and parses it as the declaration in force.
+void parseKeptDeclaration() {
+  pushDocumentTextUtf16(gDeclarationText.data(), gDeclarationText.size());
+  skipSeparators();
+  if (!parseSgmlDeclaration()) {
+    setParsePhase(kPhaseSgmlDeclaration);
+    sgmlFatalError(83, sgmlAuxText(167));
+  }
+}
+
+void keepDeclarationText(const PVWChar* text, const PVWChar* path) {
+  sgmlDefaultDeclaration(nullptr, nullptr);
+  gDeclarationText = text;
+  gDeclarationPath = path;
+}
+
+}  // namespace
+
 void sgmlReadDeclarationFile(const PVWChar* path) {
   if (!path) return;
   std::unique_ptr<PVWChar, PVFreeDeleter> text(pvReadTextFile(path));
@@ -418,15 +438,39 @@ void sgmlReadDeclarationFile(const PVWChar* path) {
     pvFormatPositionalV(message, u"Couldn't open SGML Declaration file %1\n", path);
     sgmlFatalError(202, message.c_str());
   }
-  sgmlDefaultDeclaration(nullptr, nullptr);
-  gDeclarationText = text.get();
-  gDeclarationPath = path;
-  pushDocumentTextUtf16(gDeclarationText.data(), gDeclarationText.size());
-  skipSeparators();
-  if (!parseSgmlDeclaration()) {
-    setParsePhase(kPhaseSgmlDeclaration);
-    sgmlFatalError(83, sgmlAuxText(167));
+  keepDeclarationText(text.get(), path);
+  parseKeptDeclaration();
+}
+
+PVInt32 sgmlTryDeclarationFile(const PVWChar* path) {
+  std::unique_ptr<PVWChar, PVFreeDeleter> text(path ? pvReadTextFile(path) : nullptr);
+  if (!text) return 202;
+  const SGMLDec savedRecord = *gSGMLDec;
+  const PVStringSpace savedStrings = *gSGMLDecStrings;
+  const std::size_t inputs = inputDepth();
+  const std::size_t contexts = contextDepth();
+  const PVInt32 phase = parsePhase();
+  PVInt32 outcome = 0;
+  try {
+    SgmlTrialScope trial;
+    keepDeclarationText(text.get(), path);
+    parseKeptDeclaration();
+    if (sgmlDeclarationDescribesXml()) outcome = kDeclarationDescribesXml;
+  } catch (const SgmlTrialRejected& failure) {
+    outcome = failure.code;
   }
+  // What follows the declaration's ">" in its file is not part of the document.
+  while (inputDepth() > inputs) popInput();
+  while (contextDepth() > contexts) popContext();
+  setParsePhase(phase);
+  if (outcome != 0) {
+    sgmlDefaultDeclaration(nullptr, nullptr);
+    *gSGMLDec = savedRecord;
+    *gSGMLDecStrings = savedStrings;
+    sgmlApplyDeclaration();
+    sgmlResizeGlobals();
+  }
+  return outcome;
 }
 
 bool sgmlDeclarationRead() { return gDeclarationRead; }

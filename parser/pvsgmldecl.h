@@ -88,10 +88,20 @@ const std::u16string& sgmlDeclarationText();
 bool parseSgmlDeclaration();
 // True once an <!SGML declaration was read for this parse (reset with the defaults).
 bool sgmlDeclarationRead();
+// The document is read as SGML: omitted-tag minimisation is on, or an SGML
+// declaration replaced the defaults.
+inline bool sgmlDocument() { return gOmitTag || sgmlDeclarationRead(); }
 // Loads a declaration file (".dec"): its text becomes the declaration in
 // force and is kept for the rules file. Fatal 202 when the file cannot be
 // read, 83 when it holds no <!SGML declaration.
 void sgmlReadDeclarationFile(const PVWChar* path);
+// Loads a declaration file as sgmlReadDeclarationFile does, but one that
+// cannot be read or parsed, or that describes XML, leaves the declaration in
+// force as it was: 0 when it was loaded, kDeclarationDescribesXml, else the
+// code of the failure (202 unreadable, else the fatal message its parse
+// ended with).
+inline constexpr PVInt32 kDeclarationDescribesXml = -1;
+PVInt32 sgmlTryDeclarationFile(const PVWChar* path);
 // The file of the kept declaration text, empty when none (the rules file
 // lists it among its sources).
 const std::u16string& sgmlDeclarationFilePath();

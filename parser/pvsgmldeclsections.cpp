@@ -484,6 +484,20 @@ void parseSyntaxSection() {
   parsePredefinedEntities();
 }
 
+bool sgmlDeclarationDescribesXml() {
+  if (!gSGMLDec || !gSGMLDecStrings) return false;
+  const auto pic = std::find_if(std::begin(kRoles), std::end(kRoles),
+                                [](const DelimiterRole& r) { return std::u16string_view(r.name) == u"PIC"; });
+  const PVWChar letter = static_cast<PVWChar>(u'A' + (pic - std::begin(kRoles)));
+  PVUInt32 offset = gSGMLDec->delimGeneral;
+  for (PVUInt32 n = 0; n < gSGMLDec->delimGeneralCount; ++n) {
+    const std::u16string_view entry(gSGMLDecStrings->At(offset));
+    if (!entry.empty() && entry[0] == letter && entry.substr(1) == u"?>") return true;
+    offset += static_cast<PVUInt32>(entry.size() + 1);
+  }
+  return false;
+}
+
 void resetDelimiters() {
   for (std::size_t i = 0; i < kReferenceRoles; ++i)
     if (kRoles[i].current) gDelims.*kRoles[i].current = kRoles[i].reference;

@@ -18,3 +18,7 @@ void parseSyntaxSection();
 
 // Installs the reference delimiter strings as the current delimiters.
 void resetDelimiters();
+
+// True when the declaration in force describes XML (its processing
+// instructions close with "?>", as in the SGML declaration for XML).
+bool sgmlDeclarationDescribesXml();

@@ -10,6 +10,7 @@
 #include "model/pvvalidationerrors.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvdoctypebuilder.h"
+#include "parser/pvxmlcatalogs.h"
 
 #include <gtest/gtest.h>
 
@@ -369,14 +370,14 @@ TEST_P(DocTypeAgreement, ElementsAndAttributesAgreeWithLxml) {
   const char* oldCache = std::getenv("XDG_CACHE_HOME");
   const std::string savedCache = oldCache ? oldCache : "";
   ::setenv("XDG_CACHE_HOME", Native(folder, "cache").c_str(), 1);
-  // Debian's SGML catalog, and the XHTML entity sets it does not list.
-  std::vector<std::u16string> catalogs{pvFromUtf8(std::filesystem::weakly_canonical(
-      QN_PARSER_TESTS_DIR "/../../testdata/sgml-real/xhtml-entities.cat").string())};
-  if (std::filesystem::exists("/etc/sgml/catalog")) catalogs.push_back(u"/etc/sgml/catalog");
-  pvDefaultCatalog().LoadFiles(catalogs, true);
+  // The system's catalogs only: Debian lists the XHTML entity sets in its
+  // XML catalog alone.
+  if (std::filesystem::exists("/etc/sgml/catalog")) pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, true);
+  pvXmlCatalogs().Load({kPVSystemXmlCatalog});
   Write(folder, "doc.xml", std::string("<?xml version=\"1.0\"?>\n") + c.doctype + "\n" + c.body + "\n");
   auto document = Open(folder, "doc.xml");
   pvDefaultCatalog().Clear();
+  pvXmlCatalogs().Clear();
   if (oldCache)
     ::setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
   else
@@ -436,17 +437,21 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\">",
                       "<article><title>T</title><para>x</para></article>"},
         AgreementCase{"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-strict.dtd",
-                      "<!DOCTYPE html SYSTEM "
-                      "\"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-strict.dtd\">",
+                      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
+                      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">",
                       kXhtmlBody},
         AgreementCase{"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-transitional.dtd",
-                      "<!DOCTYPE html SYSTEM "
-                      "\"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-transitional.dtd\">",
+                      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">",
                       kXhtmlBody},
         AgreementCase{"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-frameset.dtd",
-                      "<!DOCTYPE html SYSTEM "
-                      "\"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml1-20020801/xhtml1-frameset.dtd\">",
-                      kXhtmlFramesetBody}));
+                      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Frameset//EN\" "
+                      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-frameset.dtd\">",
+                      kXhtmlFramesetBody},
+        AgreementCase{"/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-xhtml11-20101123/xhtml11.dtd",
+                      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
+                      "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\">",
+                      kXhtmlBody}));
 
 }  // namespace
 
@@ -570,7 +575,11 @@ TEST(DocTypeRoad, SgmlDeclarationFileBesideTheDtd) {
     ASSERT_NE(document->GetDocType(), nullptr);
     EXPECT_GE(document->GetDocType()->ElementIdByName(u"P"), 0) << pass;
   }
-  EXPECT_TRUE(std::filesystem::exists(Native(folder, "d.rls")));
+  // The rules carry the declaration's name: d.dtd under d.dec.
+  bool found = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    found = found || (entry.path().filename().string().rfind("d~d-", 0) == 0 && entry.path().extension() == ".rls");
+  EXPECT_TRUE(found);
 }
 
 }  // namespace

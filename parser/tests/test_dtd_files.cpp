@@ -9,6 +9,7 @@
 #include "parser/pvdtdfile.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvxmlcatalogs.h"
 #include "parserfixture.h"
 #include "platform/text/pvutf.h"
 
@@ -42,14 +43,15 @@ const InstalledDtd kDtds[] = {
 
 class InstalledDtds : public ParserFixture {
 protected:
-  // Debian's SGML catalog, and the XHTML entity sets it does not list.
+  // The system's catalogs: Debian lists the XHTML entity sets only in its
+  // XML catalog.
   static void SetUpTestSuite() {
-    std::filesystem::path own =
-        std::filesystem::weakly_canonical(QN_PARSER_TESTS_DIR "/../../testdata/sgml-real/xhtml-entities.cat");
-    std::vector<std::u16string> catalogs{pvFromUtf8(own.string())};
-    if (std::filesystem::exists("/etc/sgml/catalog")) catalogs.push_back(u"/etc/sgml/catalog");
-    // Public identifiers win over the relative system identifiers of the DTDs.
-    pvDefaultCatalog().LoadFiles(catalogs, true);
+    if (std::filesystem::exists("/etc/sgml/catalog")) pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, true);
+    pvXmlCatalogs().Load({kPVSystemXmlCatalog});
+  }
+  static void TearDownTestSuite() {
+    pvXmlCatalogs().Clear();
+    pvDefaultCatalog().Clear();
   }
 
   // The messages of severity 2 and up, one a line.

@@ -4,6 +4,7 @@
 #include "base/pvmessages.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvresolversettings.h"
+#include "parser/pvxmlcatalogs.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>
@@ -26,10 +27,17 @@ int QnCatalogOptions::Take(int& i, int argc, char** argv) {
 bool QnCatalogOptions::Apply() const {
   const bool override = pvResolverSettings().oasisOverride;
   if (files_.empty()) {
+    // The system's catalogs: the SGML ones, then the XML ones.
     if (pvIsRegularFile(kSystemCatalog)) pvDefaultCatalog().LoadFiles({kSystemCatalog}, override);
+    pvXmlCatalogs().Load({kPVSystemXmlCatalog});
     return true;
   }
-  if (pvDefaultCatalog().LoadFiles(files_, override) == 0) return true;
+  std::vector<std::u16string> sgml;
+  std::vector<std::u16string> xml;
+  for (const std::u16string& file : files_) (pvIsXmlCatalogFile(file) ? xml : sgml).push_back(file);
+  const bool sgmlRead = !sgml.empty() && pvDefaultCatalog().LoadFiles(sgml, override) == 0;
+  const bool xmlRead = pvXmlCatalogs().Load(xml) > 0;
+  if (sgmlRead || xmlRead) return true;
   std::fprintf(stderr, "%s\n", pvToUtf8(pvLoadMessage(kMsgNoCatalog)).c_str());
   return false;
 }

@@ -4,8 +4,9 @@
 #include <vector>
 
 // The --catalog option that every qntool command reading documents takes:
-// repeatable, each naming an OASIS catalog file. Without it, Debian's
-// /etc/sgml/catalog serves when present.
+// repeatable, each naming an SGML (TR9401) or XML catalog file, told apart
+// by content. Without it, Debian's /etc/sgml/catalog serves, then
+// /etc/xml/catalog.
 class QnCatalogOptions {
 public:
   // At argv[i]: 0 when it is no catalog option; 1 when it was taken (i then
