@@ -34,10 +34,14 @@ PVInt16 PVRulesTables::Find(std::u16string_view name) const {
 }
 
 PVInt16 PVRulesTables::AddName(std::u16string_view name) {
-  if (Find(name) >= 0 || records_.size() >= 0x7FFF) return -1;
+  if (records_.size() >= 0x7FFF) return -1;
+  // The generated elements of AND groups have no name: each is an element of
+  // its own, found by id only.
+  if (!name.empty() && Find(name) >= 0) return -1;
   const PVInt16 id = PVInt16(records_.size());
   names_.emplace_back(name);
   records_.emplace_back();
+  if (name.empty()) return id;
   exact_.emplace(std::u16string(name), id);
   folded_.emplace(Folded(name), id);  // the first of names equal without case wins
   return id;

@@ -622,12 +622,20 @@ void parseMixedContent() {
         gAtRecordStart = false;
         readProcessingInstruction();
         break;
-      case kMarkupDeclaration:
+      case kMarkupDeclaration: {
+        // SGML: a record holding only a comment declaration adds no record
+        // end to the data.
+        const bool ownRecord = sgmlDocument() && (heldLf || gAtRecordStart);
+        gAtRecordStart = gAtRecordStart && ownRecord;
+        if (readCommentDeclaration()) {
+          if (ownRecord && peekChar() == u'\n') (void)getChar();
+          break;
+        }
         gAtRecordStart = false;
-        if (readCommentDeclaration()) break;
         if (readMarkedSectionStart(true) >= 0) break;
         if (readUsemapInInstance()) break;
         sgmlFatalError(5, sgmlAuxText(33));
+      }
       case kMarkupSectionEnd:
         readMarkedSectionEnd();
         break;

@@ -39,6 +39,17 @@ TEST_F(CompiledDocType, ElementsAndPseudoNames) {
   EXPECT_FALSE(dt.IsAddedElement(img));
 }
 
+// A DTD with two AND groups (HTML 4.01 Frameset) has two nameless generated
+// elements: each takes an id, so the elements after them keep the parser's ids.
+TEST_F(CompiledDocType, NamelessAndGroupElementsEachTakeAnId) {
+  const PVInt16 first = dt.AddElement(u"", kPVContentElement, 0, nullptr, false, nullptr);
+  const PVInt16 second = dt.AddElement(u"", kPVContentElement, 0, nullptr, false, nullptr);
+  EXPECT_EQ(first, 3);
+  EXPECT_EQ(second, 4);
+  EXPECT_EQ(dt.AddElement(u"frame", kPVContentEmpty, 0, nullptr, false, nullptr), 5);
+  EXPECT_EQ(dt.ElementIdByName(u""), -1);
+}
+
 TEST_F(CompiledDocType, AttributeInsertedAfterRunMovesLaterElements) {
   EXPECT_EQ(dt.AddAttribute(book, u"id", 3, nullptr, 0, kPVDefaultImplied, nullptr, false, nullptr), 0);
   EXPECT_EQ(dt.AddAttribute(para, u"role", 0, nullptr, 0, kPVDefaultValue, u"normal", false, nullptr), 1);

@@ -55,7 +55,12 @@ int validateByPath(const char* file) {
     (void)failure;
     pvSetFailure(nullptr);
   }
-  bool errors = false, fatal = !parsed;
+  // A parse that ended because errors were reported (105), or because the
+  // document's error limit was reached, read an invalid document.
+  const PVValidationErrors* kept = document.GetValidationErrors();
+  bool errors = !parsed && (gLastFatalCode == kProblemsReported ||
+                            (kept && kept->ErrorCount() >= PVDocument::kMessageLimit));
+  bool fatal = !parsed && !errors;
   if (const PVValidationErrors* messages = document.GetValidationErrors()) {
     for (PVInt32 i = 0; i < messages->Count(); ++i) {
       const PVValidationError* m = messages->Item(i);
