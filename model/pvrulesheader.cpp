@@ -70,19 +70,40 @@ PVUInt32 pvFileModificationTime(const PVWChar* path) {
   return PVUInt32(info.st_mtime);
 }
 
+PVFileStamp pvFileStamp(const PVWChar* path) {
+  PVFileStamp stamp;
+  if (!path || !*path) return stamp;
+  struct stat info {};
+  if (::stat(pvToUtf8(path).c_str(), &info) != 0) return stamp;
+  stamp.seconds = PVUInt32(info.st_mtim.tv_sec);
+  stamp.nanoseconds = PVUInt32(info.st_mtim.tv_nsec);
+  stamp.size = PVUInt64(info.st_size);
+  return stamp;
+}
+
 bool pvRulesAreStale(PVStream& stream, const PVRulesHeader& header) {
   const PVUInt32 at = header[kPVSourceListSlot];
   if (at == 0) return true;
   try {
     stream.SeekTo(at);
     const std::vector<PVWChar> pool = ReadPool(stream);
-    const PVInt32 count = stream.ReadInt32();
-    stream.CheckStoredLength(PVInt64(count) * 8);
-    for (PVInt32 i = 0; i < count; ++i) {
-      const PVUInt32 recorded = stream.ReadUInt32();
+    const PVInt32 stored = stream.ReadInt32();
+    const bool stamped = stored < 0;
+    const PVInt64 count = stamped ? -PVInt64(stored) : PVInt64(stored);
+    stream.CheckStoredLength(count * (stamped ? kPVStampedSourceEntryBytes : 8));
+    for (PVInt64 i = 0; i < count; ++i) {
+      PVFileStamp recorded;
+      recorded.seconds = stream.ReadUInt32();
+      if (stamped) {
+        recorded.nanoseconds = stream.ReadUInt32();
+        recorded.size = stream.ReadUInt32();
+        recorded.size |= PVUInt64(stream.ReadUInt32()) << 32;
+      }
       const std::u16string name = NameAt(stream, pool, stream.ReadUInt32());
-      const PVUInt32 now = pvFileModificationTime(name.c_str());
-      if (now != 0 && now > recorded) return true;
+      const PVFileStamp now = pvFileStamp(name.c_str());
+      // A source that has gone never makes stale rules current, nor current ones stale.
+      if (now.seconds == 0) continue;
+      if (stamped ? !(now == recorded) : now.seconds > recorded.seconds) return true;
     }
     return false;
   } catch (Failure* failure) {
@@ -97,8 +118,12 @@ PVUInt32 pvWriteSourceList(const PVWChar* sourcePath, PVStream& stream) {
   const std::u16string path = sourcePath ? sourcePath : u"";
   stream.WriteValue(PVInt32(2 * path.size() + 2));
   stream.WriteArray(path.c_str(), path.size() + 1);
-  stream.WriteValue(PVInt32(1));
-  stream.WriteValue(PVUInt32(std::time(nullptr)));
+  const PVFileStamp stamp = pvFileStamp(sourcePath);
+  stream.WriteValue(PVInt32(-1));
+  stream.WriteValue(stamp.seconds);
+  stream.WriteValue(stamp.nanoseconds);
+  stream.WriteValue(PVUInt32(stamp.size));
+  stream.WriteValue(PVUInt32(stamp.size >> 32));
   stream.WriteValue(PVUInt32(0));
   return at;
 }

@@ -47,3 +47,18 @@ std::unique_ptr<PVRulesId> pvReadRulesIdentity(PVStream& stream, bool report);
 
 // The file's modification time in seconds since 1970; 0 when it cannot be examined.
 PVUInt32 pvFileModificationTime(const PVWChar* path);
+
+// What a source list records of a file: its modification time at full
+// resolution and its size, so that a change within the same second shows.
+struct PVFileStamp {
+  PVUInt32 seconds = 0;  // 0: the file could not be examined
+  PVUInt32 nanoseconds = 0;
+  PVUInt64 size = 0;
+  bool operator==(const PVFileStamp&) const = default;
+};
+PVFileStamp pvFileStamp(const PVWChar* path);
+
+// Source lists: a string pool, then an int32 count and per file either
+// (seconds, name offset) or, when the count is negative, its negation of
+// entries (seconds, nanoseconds, size low, size high, name offset).
+inline constexpr PVUInt32 kPVStampedSourceEntryBytes = 20;

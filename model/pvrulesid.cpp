@@ -47,6 +47,7 @@ PVRulesId::PVRulesId(const PVRulesId& other)
       rulesFileName_(other.rulesFileName_),
       ctmPath_(other.ctmPath_) {
   std::memcpy(words_, other.words_, sizeof words_);
+  nanos_ = other.nanos_;
 }
 
 PVUInt32 PVRulesId::BlockSize() const {
@@ -61,7 +62,8 @@ void PVRulesId::WriteTo(PVStream& stream) const {
   for (PVUInt32 word : words_)
     for (int b = 0; b < 4; ++b) block.push_back(PVUInt8(word >> (8 * b)));
   for (const auto* s : {&docTypeName_, &publicId_, &systemId_, &rulesFileName_}) AppendString(block, *s);
-  block.resize(block.size() + kSpareBytes, 0);
+  for (int b = 0; b < 4; ++b) block.push_back(PVUInt8(nanos_ >> (8 * b)));
+  block.resize(block.size() + kSpareBytes - 4, 0);
   stream.WriteValue(PVInt32(block.size()));
   stream.WriteArray(block.data(), block.size());
 }
@@ -83,12 +85,17 @@ void PVRulesId::ReadFrom(PVStream& stream) {
   publicId_ = TakeString(block, at, narrow);
   systemId_ = TakeString(block, at, narrow);
   rulesFileName_ = TakeString(block, at, narrow);
+  // Older files have no spare words, or zeros there.
+  nanos_ = 0;
+  if (!narrow && at + 4 <= block.size())
+    for (int b = 0; b < 4; ++b) nanos_ |= PVUInt32(block[at + std::size_t(b)]) << (8 * b);
 }
 
 PVUInt32 PVRulesId::StreamSize(PVStream&) const { return BlockSize() + 4; }
 
 bool PVRulesId::Equals(const PVRulesId& other) const {
-  return std::memcmp(words_, other.words_, sizeof words_) == 0 && docTypeName_ == other.docTypeName_ &&
+  return std::memcmp(words_, other.words_, sizeof words_) == 0 && nanos_ == other.nanos_ &&
+         docTypeName_ == other.docTypeName_ &&
          publicId_ == other.publicId_ && systemId_ == other.systemId_;
 }
 

@@ -36,11 +36,15 @@ public:
 
   PVUInt32 GetTimeStamp() const { return words_[0]; }
   void SetTimeStamp(PVUInt32 value) { words_[0] = value; }
+  // The nanoseconds of the compile time (the first spare word): rules
+  // compiled twice within one second still differ.
+  PVUInt32 GetTimeStampNanos() const { return nanos_; }
+  void SetTimeStampNanos(PVUInt32 value) { nanos_ = value; }
   PVUInt32 GetCheckSum(int i) const { return words_[1 + i]; }  // E, N, GE, PE
   void SetCheckSum(int i, PVUInt32 value) { words_[1 + i] = value; }
 
-  // The header words and the first three strings equal; the rules file name
-  // is not compared.
+  // The header words, the compile time's nanoseconds and the first three
+  // strings equal; the rules file name is not compared.
   bool Equals(const PVRulesId& other) const;
 
   // Rules made since the program started take a serial from one counter.
@@ -56,6 +60,7 @@ public:
 
 private:
   PVUInt32 words_[5] = {0xFFFFFFFFu, 0, 0, 0, 0};
+  PVUInt32 nanos_ = 0;
   std::u16string docTypeName_, publicId_, systemId_, rulesFileName_;
   std::u16string ctmPath_;
   std::u16string location_;

@@ -214,6 +214,7 @@ bool PVRulesRegistry::ReadIdentityOf(const PVWChar* compiledPath, PVRulesId& out
   const std::unique_ptr<PVRulesId> id = pvReadRulesIdentity(*stream, false);
   if (!id) return false;
   out.SetTimeStamp(id->GetTimeStamp());
+  out.SetTimeStampNanos(id->GetTimeStampNanos());
   for (int i = 0; i < 4; ++i) out.SetCheckSum(i, id->GetCheckSum(i));
   out.SetDocTypeName(id->GetDocTypeName());
   out.SetPublicId(id->GetPublicId());

@@ -77,7 +77,12 @@ bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
   // The parser asks again once it has located the DTD's file.
   if (record->kind != kEntityDoctype || !record->fileName) return false;
   try {
-    return pvRulesRegistry().CheckRulesFile(record->fileName, IsXml(), false, DeclarationFile());
+    PVRulesRegistry& registry = pvRulesRegistry();
+    rulesXml_ = IsXml();
+    if (registry.CheckRulesFile(record->fileName, rulesXml_, false, DeclarationFile())) return true;
+    if (!rulesXml_ || gXmlDeclared) return false;
+    rulesXml_ = false;
+    return registry.CheckRulesFile(record->fileName, false, false, DeclarationFile());
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     sgmlFatalError(204, nullptr);
@@ -88,7 +93,7 @@ bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
 bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* record) {
   PVRules* rules = nullptr;
   try {
-    rules = pvRulesRegistry().Load(dtdPath, nullptr, IsXml(), false, false, nullptr, nullptr, false,
+    rules = pvRulesRegistry().Load(dtdPath, nullptr, rulesXml_ && IsXml(), false, false, nullptr, nullptr, false,
                                    DeclarationFile());
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
@@ -126,7 +131,7 @@ void PVDocTypeBuilder::DtdComplete(PVEntityDef* record) {
   try {
     // The DTD is the source whose time decides when the rules are stale.
     ruleFileListClear();
-    ruleFileListAdd(pvFileModificationTime(record->fileName), record->fileName);
+    ruleFileListAdd(pvFileStamp(record->fileName), record->fileName);
     writeRulesFile(rulesPath.text, nullptr);
     written = true;
   } catch (Failure* failure) {

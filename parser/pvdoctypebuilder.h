@@ -33,4 +33,8 @@ private:
   bool RegisterParsedDtd(const PVWChar* rulesPath, PVEntityDef* record);
 
   bool validating_;
+  // Whether the compiled rules found for the DTD are XML rules. Before its
+  // DTD is read an SGML document still looks like XML; rules compiled from
+  // the DTD as SGML (it has omitted-tag flags) serve it all the same.
+  bool rulesXml_ = true;
 };

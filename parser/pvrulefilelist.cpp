@@ -20,17 +20,17 @@ void ruleFileListClear() {
   list().reserve(kListStep);
 }
 
-PVInt32 ruleFileListAdd(PVUInt32 modified, const PVWChar* path) {
+PVInt32 ruleFileListAdd(const PVFileStamp& stamp, const PVWChar* path) {
   std::vector<PVRuleFile>& files = list();
   if (files.size() == files.capacity()) files.reserve(files.size() + kListStep);
-  files.push_back({modified, path ? path : u""});
+  files.push_back({stamp, path ? path : u""});
   return static_cast<PVInt32>(files.size() - 1);
 }
 
-void ruleFileListSetTime(PVInt32 index, PVUInt32 modified) {
-  if (index >= 0 && static_cast<std::size_t>(index) < list().size()) list()[static_cast<std::size_t>(index)].modified = modified;
+void ruleFileListSetTime(PVInt32 index, const PVFileStamp& stamp) {
+  if (index >= 0 && static_cast<std::size_t>(index) < list().size()) list()[static_cast<std::size_t>(index)].stamp = stamp;
 }
 
 const std::vector<PVRuleFile>& ruleFileList() { return list(); }
 
-PVUInt32 fileModificationTime(const PVWChar* path) { return pvFileModificationTime(path); }
+PVFileStamp fileModificationTime(const PVWChar* path) { return pvFileStamp(path); }

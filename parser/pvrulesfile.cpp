@@ -155,10 +155,16 @@ std::size_t writeRulesIdSection(PVRulesWriter& out, const PVWChar* rulesPath) {
   const std::u16string rulesName = lastComponent(rulesPath ? rulesPath : u"");
   const std::size_t chars = docType.size() + publicId.size() + systemId.size() + rulesName.size();
   const std::size_t at = out.PutBlock(nullptr, 0);
-  out.PatchU32(at, static_cast<PVUInt32>(28 + 2 * chars));
-  out.PutU32(static_cast<PVUInt32>(std::time(nullptr)));
+  out.PatchU32(at, static_cast<PVUInt32>(36 + 2 * chars));
+  // The compile time to the nanosecond (the nanoseconds in the first spare
+  // word): rules compiled again within a second are other rules.
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  out.PutU32(static_cast<PVUInt32>(now.tv_sec));
   for (int i = 0; i < 4; ++i) out.PutU32(0);  // check sums: reserved
   for (const std::u16string* s : std::initializer_list<const std::u16string*>{&docType, &publicId, &systemId, &rulesName}) putString(out, *s);
+  out.PutU32(static_cast<PVUInt32>(now.tv_nsec));
+  out.PutU32(0);
   c.publicIdGiven = c.systemIdGiven = false;
   c.publicId.clear();
   c.systemId.clear();
@@ -181,9 +187,13 @@ std::size_t writeRuleFileList(PVRulesWriter& out) {
   std::vector<PVUInt32> offsets;
   for (const PVRuleFile& f : files) offsets.push_back(paths.Add(f.path));
   const std::size_t at = out.PutStringSpace(paths);
-  out.PutU32(static_cast<PVUInt32>(files.size()));
+  out.PutU32(static_cast<PVUInt32>(-static_cast<PVInt32>(files.size())));
   for (std::size_t i = 0; i < files.size(); ++i) {
-    out.PutU32(files[i].modified);
+    const PVFileStamp& stamp = files[i].stamp;
+    out.PutU32(stamp.seconds);
+    out.PutU32(stamp.nanoseconds);
+    out.PutU32(static_cast<PVUInt32>(stamp.size));
+    out.PutU32(static_cast<PVUInt32>(stamp.size >> 32));
     out.PutU32(offsets[i]);
   }
   return at;
@@ -282,12 +292,21 @@ void readSources(PVRulesReader& in, PVUInt32 offset, PVRulesFileInfo* info) {
   in.Seek(offset);
   PVStringSpace paths;
   in.StringSpace(&paths);
-  const PVUInt32 count = in.U32();
-  in.Require(count <= (in.Size() - in.Tell()) / 8);
-  for (PVUInt32 i = 0; i < count; ++i) {
-    const PVUInt32 modified = in.U32(), path = in.U32();
+  const PVInt32 stored = static_cast<PVInt32>(in.U32());
+  const bool stamped = stored < 0;
+  const PVInt64 count = stamped ? -PVInt64(stored) : PVInt64(stored);
+  in.Require(count <= PVInt64((in.Size() - in.Tell()) / (stamped ? kPVStampedSourceEntryBytes : 8)));
+  for (PVInt64 i = 0; i < count; ++i) {
+    PVFileStamp stamp;
+    stamp.seconds = in.U32();
+    if (stamped) {
+      stamp.nanoseconds = in.U32();
+      stamp.size = in.U32();
+      stamp.size |= PVUInt64(in.U32()) << 32;
+    }
+    const PVUInt32 path = in.U32();
     in.Require(path < paths.Size());
-    info->sources.push_back({modified, paths.At(path)});
+    info->sources.push_back({stamp, paths.At(path)});
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/pvrulesheader.h"
 #include "parser/pvparsertypes.h"
 
 // The compiled rules file: a DTD compiled once into the parser's tables.
@@ -62,16 +63,16 @@ bool compileDtdFile(const PVWChar* dtdPath, const PVWChar* parseDocPath, const P
 
 // ---- The files a compile read (RuleFileList) -------------------------------------------
 struct PVRuleFile {
-  PVUInt32 modified = 0;  // seconds since 1970 when compiled; 0 unknown
+  PVFileStamp stamp;  // when compiled; seconds 0: unknown
   std::u16string path;
 };
 
 void ruleFileListClear();
-PVInt32 ruleFileListAdd(PVUInt32 modified, const PVWChar* path);
-void ruleFileListSetTime(PVInt32 index, PVUInt32 modified);
+PVInt32 ruleFileListAdd(const PVFileStamp& stamp, const PVWChar* path);
+void ruleFileListSetTime(PVInt32 index, const PVFileStamp& stamp);
 const std::vector<PVRuleFile>& ruleFileList();
-// The file's modification time; 0 when it cannot be examined.
-PVUInt32 fileModificationTime(const PVWChar* path);
+// The file's modification time and size; zeros when it cannot be examined.
+PVFileStamp fileModificationTime(const PVWChar* path);
 
 // ---- What a rules file says about itself, read without touching the parser ---------
 struct PVRulesFileInfo {

@@ -28,6 +28,8 @@
 #include <sstream>
 #include <vector>
 #include <utime.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,12 +143,17 @@ TEST(DocTypeRoad, CompiledOnceSharedAndRecompiledWhenStale) {
   EXPECT_EQ(second->GetRules(), rules);
   EXPECT_EQ(registry.GetUseCount(rules), 2);
 
-  // A DTD newer than its compiled rules is compiled again. Identities carry
-  // the compile time in seconds: the new compile must fall in a later second
-  // to be told apart from the rules already registered.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-  utimbuf later{0x7FFFFF00, 0x7FFFFF00};
-  ASSERT_EQ(::utime(Native(folder, "a.dtd").c_str(), &later), 0);
+  // A DTD changed since its rules were compiled is compiled again, even
+  // within the same second and at the same size: the rules record the
+  // modification time to the nanosecond, and a recompile is other rules
+  // than those registered.
+  std::string changed = kDtd;
+  changed.replace(changed.find("(a|b)"), 5, "(a|c)");
+  Write(folder, "a.dtd", changed);
+  timespec times[2] = {{0, UTIME_OMIT}, {0, 0}};
+  ::clock_gettime(CLOCK_REALTIME, &times[1]);
+  times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+  ASSERT_EQ(::utimensat(AT_FDCWD, Native(folder, "a.dtd").c_str(), times, 0), 0);
   const std::u16string dtd = folder.u16("a.dtd");
   EXPECT_FALSE(registry.CheckRulesFile(dtd.c_str(), true, false));
   auto third = Open(folder, "two.xml", &parsed);

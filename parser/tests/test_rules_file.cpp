@@ -170,7 +170,7 @@ TEST_F(RulesFile, LayoutIdentityAndSourceList) {
   EXPECT_EQ(info.rulesFileName, u"book.rlx");
   ASSERT_EQ(info.sources.size(), 1u);
   EXPECT_EQ(info.sources[0].path, dtd_);
-  EXPECT_NE(info.sources[0].modified, 0u);
+  EXPECT_NE(info.sources[0].stamp.seconds, 0u);
   // Nothing of the private temporary folder is left beside the file.
   for (const auto& entry : std::filesystem::directory_iterator(folder_.Path()))
     EXPECT_EQ(entry.path().filename().string().rfind(".quenta-rules-", 0), std::string::npos);
