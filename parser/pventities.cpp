@@ -176,6 +176,13 @@ EntityDefinitionData* addDefinition(const PVWChar* name, bool parameter) {
   return &set->definitions.back();
 }
 
+// The file of the innermost open entity, else the document's.
+const PVWChar* currentEntityBase() {
+  const EntityState& s = es();
+  const PVEntityDef* inner = s.open.empty() ? nullptr : &s.open.back();
+  return inner ? (inner->fileName ? inner->fileName : inner->base) : gParseDocPath;
+}
+
 void declareEntity(const PVWChar* name, bool parameter, const PVWChar* reserved,
                    const PVWChar* textOrSystemId, const PVWChar* publicId, const PVWChar* notation,
                    PVInt32 kind) {
@@ -248,9 +255,13 @@ void declareInternalEntity(const PVWChar* name, bool parameter, const PVWChar* t
   declareEntity(name, parameter, u"", text, nullptr, nullptr, kind);
 }
 
+// An external entity keeps, in its definition's spare text, the file of the
+// entity that declared it: a relative system identifier is resolved against
+// that file, not against the entity that refers to it.
 void declareExternalEntity(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId,
                            const PVWChar*, const PVWChar* notation, PVInt32 kind, bool parameter) {
-  declareEntity(name, parameter, u"", systemId, publicId, notation, kind);
+  const PVWChar* base = currentEntityBase();
+  declareEntity(name, parameter, base ? base : u"", systemId, publicId, notation, kind);
 }
 
 // The file of an external entity: the application's mapping slot first, then
@@ -425,9 +436,11 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
     e.publicId = dupText(set->texts.ViewAt(d->publicId));
     e.systemId = dupText(set->texts.ViewAt(d->text));
     e.notation = dupText(set->texts.ViewAt(d->notation));
-    const PVEntityDef* inner = s.open.empty() ? nullptr : &s.open.back();
-    const PVWChar* base = inner ? (inner->fileName ? inner->fileName : inner->base) : gParseDocPath;
-    if (base) e.base = dupText(base);
+    const std::u16string_view declaredIn = set->texts.ViewAt(d->reserved);
+    if (!declaredIn.empty())
+      e.base = dupText(declaredIn);
+    else if (const PVWChar* base = currentEntityBase())
+      e.base = dupText(base);
     if (gParseOptions.validating &&
         (e.kind == kEntityExternalText || e.kind == kEntityDoctype || e.kind == kEntitySchema) &&
         gParserCallbacks.entity.locateExternalEntity)
