@@ -29,7 +29,16 @@ public:
   virtual void ShowStatusText(std::u16string_view text) = 0;
 };
 
+// The registered listeners: the program registers its windowed interface at
+// start-up and removes it at exit. Every request goes to each listener in
+// registration order and the last one's answer counts; with no listener the
+// headless interface answers.
+
 // The user interface in force; never null.
 PVUserInterface& pvUserInterface();
-// Installs an implementation (not owned); null goes back to the headless one.
+// Makes the implementation (not owned) the only listener; null removes every listener.
 void pvSetUserInterface(PVUserInterface* ui);
+// Appends a listener (not owned).
+void pvAddUIListener(PVUserInterface* listener);
+// Removes every entry of the listener.
+void pvRemoveUIListener(PVUserInterface* listener);

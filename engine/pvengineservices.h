@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/pvdoclistengine.h"
+#include "engine/pvenginelisteners.h"
+#include "engine/pvlistenerlist.h"
+
+#include <cstdint>
+#include <functional>
+
+struct PVSettingsContext;
+
+// The application-services level of the engine: the listener lists, the
+// update and busy brackets, the clipboard format and the full command line.
+class PVEngineServices : public PVDocListEngine {
+public:
+  PVEngineServices(PVEngineHost* host, int argc = 0, char** argv = nullptr);
+  // Stores draw_grid_on_borderless_tables and show_tooltips; listeners must
+  // have removed themselves before.
+  ~PVEngineServices() override;
+
+  void SetBusy(bool on);
+  // Nested brackets: the listeners hear only the outermost pair; an extra
+  // EndUpdate changes nothing.
+  void BeginUpdate() override;
+  void EndUpdate() override;
+  void ResetUpdate();
+  int GetEngineUpdateDepth() const { return updateDepth_; }
+
+  void ReadStartupSettings(int argc, char** argv) override;
+  // The status line; an empty text while a macro is recorded shows message 3703.
+  void SetStatusText(const PVWChar* text);
+  std::unique_ptr<PVCustomization> CreateCustomization() override;
+
+  void AddUpdateListener(PVUpdateListener* listener) { updateListeners_.Add(listener); }
+  void RemoveUpdateListener(PVUpdateListener* listener) { updateListeners_.Remove(listener); }
+  void AddHelpHandler(PVHelpHandler* handler) { helpHandlers_.Add(handler); }
+  void RemoveHelpHandler(PVHelpHandler* handler) { helpHandlers_.Remove(handler); }
+  // The last handler's answer; false without handlers.
+  bool ForEachHelpHandler(const std::function<bool(PVHelpHandler&)>& call) const {
+    return helpHandlers_.ForEachResult(false, call);
+  }
+  void AddImageUrlResolver(PVImageUrlResolver* resolver) { imageUrlResolvers_.Add(resolver); }
+  void RemoveImageUrlResolver(PVImageUrlResolver* resolver) { imageUrlResolvers_.Remove(resolver); }
+  void ForEachImageUrlResolver(const std::function<void(PVImageUrlResolver&)>& call) const {
+    imageUrlResolvers_.ForEach(call);
+  }
+  void AddDocMgmtObserver(DocMgmtObserver* observer) { docMgmtObservers_.Add(observer); }
+  void RemoveDocMgmtObserver(DocMgmtObserver* observer) { docMgmtObservers_.Remove(observer); }
+  // The last observer's answer; false without observers.
+  bool NotifyDocMgmtObservers(const std::function<bool(DocMgmtObserver&)>& call) const {
+    return docMgmtObservers_.ForEachResult(false, call);
+  }
+
+  std::uint32_t GetClipboardFormat() const { return clipboardFormat_; }
+
+protected:
+  // What the settings readers need from the host and the system.
+  PVSettingsContext MakeSettingsContext() const;
+
+private:
+  PVListenerList<PVUpdateListener> updateListeners_;
+  PVListenerList<PVHelpHandler> helpHandlers_;
+  PVListenerList<PVImageUrlResolver> imageUrlResolvers_;
+  PVListenerList<DocMgmtObserver> docMgmtObservers_;
+  std::int16_t updateDepth_ = 0;
+  std::uint32_t clipboardFormat_ = 0;  // "Quenta Document Format"
+};
