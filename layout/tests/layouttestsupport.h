@@ -6,6 +6,7 @@
 #include "style/pvtextdecoration.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A display over the fixed-width font cache that writes down every drawing
