@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/pvtypes.h"
+#include "style/pvunits.h"
+
+#include <string>
+#include <string_view>
+
+class PVFontCache;
+class PVNode;
+struct PVTextDecoration;
+
+// What the layout paints into and measures with: the display of a view.
+// Coordinates are device units; fixed sizes are multiplied by the scale
+// factors (1 on screen, larger when printing). The window system's display
+// and the recording display of the tests implement the drawing.
+class PVDisplay {
+public:
+  virtual ~PVDisplay() = default;
+
+  virtual PVFontCache& GetFontMetrics() = 0;
+  // The resolution that lengths are converted with.
+  virtual const PVUnitDevice* GetUnitDevice() const;
+
+  // Selects the font cache's current font into the drawing context.
+  virtual void SelectFont() {}
+  virtual void SetTextColorIndex(PVUInt16 index) = 0;
+  // 1 transparent, 0 opaque; returns the previous mode.
+  virtual int SetBackgroundMode(int mode) = 0;
+  // Returns the previous index (0xFFFF none).
+  virtual PVUInt16 SetBackgroundColor(PVUInt16 index) = 0;
+  virtual void FillBackground(PVInt32 x, PVInt32 y, PVInt32 width, PVInt32 height) = 0;
+  // Text of the current font with its top-left corner at (x, top).
+  virtual void DrawText(PVInt32 x, PVInt32 top, const PVWChar* text, PVInt32 count) = 0;
+  // The lines of a decoration from x1 to x2 at a baseline.
+  virtual void DrawDecoration(const PVTextDecoration& decoration, PVInt32 x1, PVInt32 x2, PVInt32 baseline,
+                              PVUInt32 color) = 0;
+  virtual void DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) = 0;
+  virtual void FillRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) = 0;
+  virtual void DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool filled) = 0;
+  // The drawing value of a decoration colour at the display's x scale.
+  virtual PVUInt32 GetDecorationColor(PVUInt16 index) const { return index; }
+
+  // Tag labels of the tags-on view and labels of references.
+  virtual std::u16string GetTagLabelText(const PVNode* node, bool start) = 0;
+  virtual PVInt32 MeasureTagLabel(std::u16string_view text, int type) = 0;
+  virtual PVInt32 GetTagLabelHeight() = 0;
+  virtual void DrawTagLabel(bool start, std::u16string_view text, const PVTextDecoration& decoration,
+                            PVUInt16 decorationColor, PVInt32 x, PVInt32 bottom) = 0;
+  virtual PVInt32 MeasureLabel(std::u16string_view text) = 0;
+  virtual PVInt32 GetLabelHeight() = 0;
+  virtual void DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bottom) = 0;
+
+  PVInt32 xScale = 1;
+  PVInt32 yScale = 1;
+  PVInt32 xOrigin = 0;  // added to box rectangles when drawing
+  PVInt32 yOrigin = 0;
+  bool printing = false;
+  bool tagsOn = false;
+  PVUInt16 defaultTextColor = 0;
+  PVUInt16 defaultDecorationColor = 0;
+};

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "base/pvtypes.h"
+#include "layout/pvtextstyle.h"
+
+#include <memory>
+#include <string>
+
+class PVDisplay;
+class PVLayoutBox;
+class PVNode;
+struct PVLine;
+struct PVStyleState;
+
+// Hit kinds the boxes report.
+enum PVHitKind : PVInt32 {
+  kHitNone = 0,
+  kHitStartTag = 1,
+  kHitEndTag = 2,
+  kHitEntityRef = 3,
+  kHitCharRef = 4,
+  kHitCommentStart = 5,
+  kHitCommentEnd = 6,
+  kHitPIStart = 7,
+  kHitPIEnd = 8,
+  kHitMarkedSectionStart = 9,
+  kHitMarkedSectionEnd = 10,
+  kHitObject = 11,
+  kHitText = 19,
+  kHitLeftOfLine = 20,
+  kHitBeyondLine = 21,
+};
+
+// The record of a hit test.
+struct PVHitInfo {
+  PVInt32 kind = kHitNone;
+  PVInt32 x = 0;
+  PVInt32 offset = 0;
+  PVInt32 width = 0;
+  PVInt32 height = 0;
+  const PVNode* node = nullptr;
+};
+
+// One piece of a laid-out line: a text run, a label, a strut, a marker.
+// Boxes chain through their next links and belong to their line.
+class PVInlineBox {
+public:
+  PVInlineBox() { decoration.Init(); }
+  PVInlineBox(const PVInlineBox&) = delete;
+  PVInlineBox& operator=(const PVInlineBox&) = delete;
+  virtual ~PVInlineBox() = default;
+
+  virtual bool IsLabel() const { return false; }
+  virtual bool IsText() const { return false; }
+  virtual bool IsBlockStartTag() const { return false; }
+  virtual bool IsBlockEndTag() const { return false; }
+  // Drops the trailing white space from the width; the amount dropped.
+  virtual PVInt32 TrimTrailingSpace();
+  virtual PVInt32 GetTrailingSpaceWidth() const { return 0; }
+  // Draws the box with its left edge at x on a line whose top is y.
+  virtual void Paint(PVInt32 /*x*/, PVInt32 /*y*/, const PVLine& /*line*/, PVDisplay& /*display*/) {}
+  virtual PVInt32 OffsetToX(PVInt32 offset, PVDisplay& display);
+  // The width up to the first character c, and whether the box holds one.
+  virtual PVInt32 LocateChar(PVInt32 /*x*/, PVDisplay& /*display*/, PVWChar /*c*/, bool* /*found*/) { return width; }
+  // 1 on the baseline, 0 bottom-aligned.
+  virtual PVInt32 BaselineAligned() const { return 0; }
+  virtual PVInt32 BaselineShift() const { return 0; }
+  virtual PVInt32 Descent() const { return 0; }
+  virtual PVInt32 XToOffset(PVInt32 x, PVDisplay& display);
+  virtual PVInt32 GetHitKind(PVInt32 /*x*/) const { return kHitNone; }
+  virtual const PVNode* GetHitNode() const { return nullptr; }
+  // The length the box covers in its run.
+  PVInt32 Length(PVDisplay& display) { return XToOffset(width + 1, display); }
+  // Depth below the baseline: descent plus shift.
+  PVInt32 Depth() const { return Descent() + BaselineShift(); }
+  void FillHitInfo(PVInt32 x, PVInt32 offset, PVHitInfo* hit) const;
+
+  PVInt32 start = 0;  // the run offset of the first thing the box shows
+  PVInt32 height = 0;
+  PVInt32 width = 0;
+  PVUInt16 background = 0xFFFF;
+  PVUInt8 revision = 0;
+  PVTextDecoration decoration;
+  PVUInt16 decorationColor = 0;
+  std::unique_ptr<PVInlineBox> next;
+};
+
+// Base of the text-like boxes.
+class PVStyledBox : public PVInlineBox {
+public:
+  bool IsText() const override { return true; }
+  PVInt32 BaselineAligned() const override { return 1; }
+  PVInt32 BaselineShift() const override { return shift; }
+  PVInt32 Descent() const override { return descent; }
+  PVInt32 GetHitKind(PVInt32) const override { return kHitText; }
+  // Style, height, background, descent and shift of a state.
+  void SetFromState(const PVStyleState& state);
+
+  PVTextStyle style;
+  PVInt32 descent = 0;
+  PVInt32 shift = 0;
+};
+
+// A run of characters of a text record.
+class PVTextBox : public PVStyledBox {
+public:
+  enum EndKind : PVInt32 { kUnbroken = 0, kNoTrailingSpace = 1, kSpaceCollapsed = 2, kSpaceKept = 3 };
+  PVTextBox(const PVLayoutBox* source, PVInt32 offset, PVInt32 count) : source(source), sourceOffset(offset), count(count) {}
+
+  PVInt32 TrimTrailingSpace() override;
+  PVInt32 GetTrailingSpaceWidth() const override;
+  void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
+  PVInt32 OffsetToX(PVInt32 offset, PVDisplay& display) override;
+  PVInt32 LocateChar(PVInt32 x, PVDisplay& display, PVWChar c, bool* found) override;
+  PVInt32 XToOffset(PVInt32 x, PVDisplay& display) override;
+  bool NeedsBreaking() const { return endKind == kUnbroken; }
+  bool EndsInSpace() const { return endKind == kSpaceCollapsed || endKind == kSpaceKept; }
+  // The characters drawn: the source text, or its upper-cased copy for small caps.
+  const PVWChar* DisplayText();
+
+  PVInt32 endKind = kUnbroken;
+  const PVLayoutBox* source;
+  PVInt32 sourceOffset;
+  PVInt32 count;  // without trailing white space
+  PVInt32 trailing = 0;
+  PVInt32 spaceWidth = 0;
+
+private:
+  PVInt32 CharWidth(PVDisplay& display, PVWChar c) const;
+  std::u16string smallCapsText_;
+  bool smallCapsBuilt_ = false;
+};
+
+// A character reference drawn as its character.
+class PVCharBox : public PVStyledBox {
+public:
+  explicit PVCharBox(PVUInt32 code) : code(code) {}
+  void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
+  PVUInt32 code;
+};
+
+// The box of a line that would otherwise be empty.
+class PVStrutBox : public PVInlineBox {
+public:
+  PVInt32 BaselineAligned() const override { return 1; }
+  PVInt32 Descent() const override { return descent; }
+  PVInt32 XToOffset(PVInt32, PVDisplay&) override { return 0; }
+  PVInt32 descent = 0;
+};
+
+// A short label.
+class PVLabelBox : public PVInlineBox {
+public:
+  explicit PVLabelBox(std::u16string text) : label(std::move(text)) {}
+  bool IsLabel() const override { return true; }
+  std::u16string label;
+};
+
+// A label that stands for a node; keeps the metrics of the text around it
+// for the caret.
+class PVNodeLabelBox : public PVLabelBox {
+public:
+  PVNodeLabelBox(std::u16string text, const PVNode* node) : PVLabelBox(std::move(text)), node(node) {}
+  const PVNode* GetHitNode() const override { return node; }
+  void SetNeighbourMetrics(const PVStyledBox* before, const PVStyledBox* after);
+  struct Metrics {
+    PVInt32 height = 0, descent = 0, shift = 0;
+  };
+  Metrics before, after;
+  const PVNode* node;
+};
+
+// Entity and character references shown as labels.
+class PVReferenceLabelBox : public PVNodeLabelBox {
+public:
+  PVReferenceLabelBox(std::u16string text, const PVNode* node, bool characterReference)
+      : PVNodeLabelBox(std::move(text), node), characterReference_(characterReference) {}
+  void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
+  PVInt32 GetHitKind(PVInt32 x) const override;
+
+private:
+  bool characterReference_;
+};
+
+// Start and end tags of the tags-on view.
+class PVTagBox : public PVNodeLabelBox {
+public:
+  PVTagBox(std::u16string text, const PVNode* node, bool start, bool block)
+      : PVNodeLabelBox(std::move(text), node), start_(start), block_(block) {}
+  bool IsBlockStartTag() const override { return start_ && block_; }
+  bool IsBlockEndTag() const override { return !start_ && block_; }
+  void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
+  PVInt32 XToOffset(PVInt32 x, PVDisplay& display) override;
+  PVInt32 GetHitKind(PVInt32 x) const override;
+
+private:
+  bool start_;
+  bool block_;
+};
+
+// The marker of a list item.
+class PVListMarkerBox : public PVInlineBox {
+public:
+  explicit PVListMarkerBox(const PVLayoutBox* item, PVInt32 listStyleType) : item(item), listStyleType(listStyleType) {}
+  PVInt32 OffsetToX(PVInt32, PVDisplay&) override { return width; }
+  PVInt32 BaselineAligned() const override { return 1; }
+  PVInt32 XToOffset(PVInt32, PVDisplay&) override { return 0; }
+  PVInt32 GetHitKind(PVInt32) const override { return kHitObject; }
+  // Sets the width by the list-style-type; the line calls it before painting.
+  PVInt32 ComputeWidth(PVDisplay& display);
+  void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
+
+  PVTextStyle style;
+  const PVLayoutBox* item;
+  PVInt32 listStyleType;
+};

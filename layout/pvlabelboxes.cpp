@@ -1,0 +1,42 @@
+#include "layout/pvinlinebox.h"
+
+#include "layout/pvdisplay.h"
+#include "layout/pvline.h"
+#include "model/pvnode.h"
+
+void PVNodeLabelBox::SetNeighbourMetrics(const PVStyledBox* before, const PVStyledBox* after) {
+  const auto metricsOf = [](const PVStyledBox* box) {
+    return box ? Metrics{box->height, box->descent, box->shift} : Metrics{};
+  };
+  this->before = metricsOf(before);
+  this->after = metricsOf(after);
+}
+
+void PVReferenceLabelBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) {
+  display.DrawLabel(label, x, y + line.height);
+}
+
+PVInt32 PVReferenceLabelBox::GetHitKind(PVInt32 x) const {
+  if (x > 3 && x < width - 3) return characterReference_ ? kHitCharRef : kHitEntityRef;
+  return kHitText;
+}
+
+void PVTagBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) {
+  display.DrawTagLabel(start_, label, decoration, decorationColor, x, y + line.height);
+}
+
+PVInt32 PVTagBox::XToOffset(PVInt32 x, PVDisplay&) {
+  if (start_) return x > 5 ? 1 : 0;
+  return width - x <= 5 ? 1 : 0;
+}
+
+PVInt32 PVTagBox::GetHitKind(PVInt32 x) const {
+  const bool onEdge = start_ ? x <= 5 || x > width - 12 : x <= 12 || x >= width - 5;
+  if (onEdge) return kHitText;
+  switch (node ? node->GetKind() : 0) {
+    case kKindComment: return start_ ? kHitCommentStart : kHitCommentEnd;
+    case kKindPI: return start_ ? kHitPIStart : kHitPIEnd;
+    case kKindMarkedSection: return start_ ? kHitMarkedSectionStart : kHitMarkedSectionEnd;
+    default: return start_ ? kHitStartTag : kHitEndTag;
+  }
+}

@@ -1,0 +1,222 @@
+#include "layout/pvlayoutboxes.h"
+
+#include "layout/pvlistnumber.h"
+#include "model/pvcontentnode.h"
+#include "model/pvformatinfo.h"
+#include "style/pvstyle.h"
+
+namespace {
+
+bool isBefore(const PVNode* node, PVUInt32 offset, const PVNode* startNode, PVUInt32 startOffset) {
+  return pvComparePoints(node, offset, startNode, startOffset) < 0;
+}
+
+bool isInside(const PVNode* node, const PVNode* element) { return node == element || node->HasAncestor(element); }
+
+// A parent with a node of its own answers for the records inside it.
+bool parentStart(const PVLayoutBox* parent, PVNode** node, PVUInt32* offset) {
+  if (!parent) return false;
+  switch (parent->GetKind()) {
+    case kBoxObjectElement:
+    case kBoxInline:
+    case kBoxBlock:
+    case kBoxListItem:
+    case kBoxFloat:
+      *node = parent->GetNode();
+      *offset = 0;
+      return true;
+    default: return parent->GetPosition(0, node, offset);
+  }
+}
+
+}  // namespace
+
+PVElementBox::PVElementBox(PVInt32 kind, std::unique_ptr<PVStyle> style, PVNode* node)
+    : PVLayoutBox(std::move(style)), kind_(kind), node_(node), children_(this) {}
+
+bool PVElementBox::IsBlock() const {
+  return kind_ == kBoxBlock || kind_ == kBoxListItem || kind_ == kBoxTableCell;
+}
+
+bool PVElementBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
+  if (kind_ == kBoxRoot) {
+    *node = node_;
+    *offset = 0;
+    return true;
+  }
+  return pvNodeStartOf(node_, node, offset);
+}
+
+bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  if (kind_ == kBoxRoot || isInside(node, node_)) {
+    if (!children_.LocateInChildren(node, offset, out)) out->Set(&children_, 0);
+    return true;
+  }
+  PVNode* startNode = nullptr;
+  PVUInt32 start = 0;
+  if (GetPosition(0, &startNode, &start) && isBefore(node, offset, startNode, start)) {
+    out->Set(this, 0);
+    return true;
+  }
+  return false;
+}
+
+PVTextRunBox::PVTextRunBox(PVNode* node, PVUInt32 start, PVUInt32 length)
+    : node_(node), start_(start), length_(length) {}
+
+const PVWChar* PVTextRunBox::GetText() const {
+  const auto* content = dynamic_cast<const PVContentNode*>(node_);
+  return content ? content->GetText() + start_ : u"";
+}
+
+bool PVTextRunBox::GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const {
+  *node = node_;
+  *offset = start_ + std::min(length_, a);
+  return true;
+}
+
+bool PVTextRunBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  if (node == node_ && offset >= start_ && offset < start_ + length_) {
+    out->Set(this, PVInt32(offset - start_));
+    return true;
+  }
+  if (isBefore(node, offset, node_, start_)) {
+    out->Set(this, 0);
+    return true;
+  }
+  return false;
+}
+
+void PVTextRunBox::NoteInsertion(PVUInt32 o, PVUInt32 e) {
+  if (start_ >= o) start_ += e - o;
+}
+
+void PVTextRunBox::NoteRemoval(PVUInt32 o, PVUInt32 e) {
+  if (start_ >= e) start_ -= e - o;
+}
+
+bool PVGeneratedTextBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
+  const PVLayoutBox* parent = GetParent();
+  return parent && parent->GetPosition(0, node, offset);
+}
+
+void PVCounterBox::SetValue(PVInt32 value) {
+  value_ = value;
+  text_ = pvFormatListNumber(value, listStyle_);
+}
+
+void PVCountersBox::SetValues(std::vector<PVInt32> numbers) {
+  numbers_ = std::move(numbers);
+  text_.clear();
+  for (std::size_t i = 0; i < numbers_.size(); ++i) {
+    if (i > 0 && separator_) text_ += *separator_;
+    text_ += pvFormatListNumber(numbers_[i], listStyle_);
+  }
+}
+
+bool PVReferenceBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
+  return pvNodeStartOf(node_, node, offset);
+}
+
+bool PVReferenceBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  PVNode* parent = nullptr;
+  PVUInt32 at = 0;
+  if (!pvNodeStartOf(node_, &parent, &at)) return false;
+  const bool holds = kind_ == kBoxCharGlyph ? !isBefore(parent, at, node, offset)  // at or before
+                                             : isBefore(node, offset, parent, at + 1);
+  if (holds) out->Set(this, 0);
+  return holds;
+}
+
+PVObjectRecordBox::PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object, bool borrowed)
+    : kind_(kind), object_(object), owned_(!borrowed) {}
+
+PVObjectRecordBox::~PVObjectRecordBox() {
+  if (owned_) delete object_;
+}
+
+bool PVObjectRecordBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
+  const PVLayoutBox* parent = GetParent();
+  if (kind_ == kBoxObjectItem && parent && parent->GetKind() == kBoxGenerated) parent = parent->GetParent();
+  return parentStart(parent, node, offset);
+}
+
+bool PVObjectRecordBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  const PVLayoutBox* parent = GetParent();
+  if (!parent || !parent->GetNode()) return false;
+  const PVInt32 kind = parent->GetKind();
+  const bool ownNode = kind == kBoxObjectElement || kind == kBoxInline || kind == kBoxBlock || kind == kBoxListItem ||
+                       kind == kBoxFloat || kind == kBoxTableCell;
+  if (!ownNode || (kind_ == kBoxObjectItem && kind == kBoxObjectElement) || !isInside(node, parent->GetNode()))
+    return false;
+  (void)offset;
+  out->Set(this, 0);
+  return true;
+}
+
+bool PVSpanBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
+  *node = element_;
+  *offset = offset_;
+  return true;
+}
+
+bool PVSpanBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  if (kind_ == kBoxDeletedSpan) return false;
+  if (isBefore(node, offset, element_, offset_)) {
+    out->Set(this, 0);
+    return true;
+  }
+  if (!isInside(node, element_)) return false;
+  PVLayoutBox* first = children_.First();
+  if (node == element_ && first != &children_ && first->GetKind() == kBoxText && first->GetNode() == element_ &&
+      static_cast<PVTextRunBox*>(first)->GetStart() == offset) {
+    out->Set(&children_, 0);
+    return true;
+  }
+  if (children_.LocateInChildren(node, offset, out)) return true;
+  if (node != element_ || offset > element_->GetLength()) return false;
+  out->Set(&children_, 0);
+  return true;
+}
+
+PVGeneratedBox::PVGeneratedBox(std::unique_ptr<PVStyle> style, PVNode* node, bool atStart)
+    : PVLayoutBox(std::move(style)), node_(node), atStart_(atStart), children_(this) {
+  const auto* display = dynamic_cast<const PVStyleKeywordValue*>(GetStyle().GetDisplay());
+  isBlock_ = display && display->GetKeyword() == 0;
+}
+
+bool PVGeneratedBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
+  *node = node_;
+  *offset = atStart_ ? 0 : node_->GetLength();
+  return true;
+}
+
+bool PVGeneratedBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  if (atStart_ || isBefore(node_, node_->GetLength(), node, offset)) return false;
+  out->Set(this, 0);
+  return true;
+}
+
+PVTableBox::PVTableBox(std::unique_ptr<PVStyle> style, PVNode* node)
+    : PVLayoutBox(std::move(style)), node_(node), rows_(this), caption_(this), header_(this), footer_(this) {}
+
+bool PVTableBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
+  return pvNodeStartOf(node_, node, offset);
+}
+
+bool PVTableBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  if (caption_.listNode && isInside(node, caption_.listNode)) {
+    if (!caption_.LocateInChildren(node, offset, out)) out->Set(&caption_, 0);
+    return true;
+  }
+  if (header_.LocateInChildren(node, offset, out) || footer_.LocateInChildren(node, offset, out) ||
+      rows_.LocateInChildren(node, offset, out))
+    return true;
+  PVNode* startNode = nullptr;
+  PVUInt32 start = 0;
+  if (GetPosition(0, &startNode, &start) && isBefore(node, offset, startNode, start)) {
+    out->Set(this, 0);
+    return true;
+  }
+  return false;
+}

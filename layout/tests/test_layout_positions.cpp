@@ -1,0 +1,210 @@
+// Layout records: document positions both ways, stepping, walks in document
+// order, generated texts, list numbers and table queries.
+#include "layout/pvformatvisitor.h"
+#include "layout/pvlayoutboxes.h"
+#include "layout/pvlayoutqueries.h"
+#include "layout/pvlistnumber.h"
+#include "layout/pvtablequeries.h"
+#include "model/pvdocroot.h"
+#include "model/pvelement.h"
+#include "platform/text/pvutf.h"
+#include "style/pvstyle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void appendText(PVNode* node, std::u16string_view text) {
+  static_cast<PVContentNode*>(node)->AppendText(text.data(), PVUInt32(text.size()));
+}
+
+template <class Box, class... Args>
+Box* add(PVLayoutBox* parent, Args&&... args) {
+  return static_cast<Box*>(parent->GetChildList()->Append(std::make_unique<Box>(std::forward<Args>(args)...)));
+}
+
+// <sec>ab<em>cd</em>e</sec> and its records: root > block(sec) > run "ab",
+// inline(em) > run "cd", run "e".
+struct Sample {
+  std::unique_ptr<PVDocRoot> doc{new PVDocRoot};
+  PVElement* sec = new PVElement(1);
+  PVElement* em = new PVElement(2);
+  PVElementBox root{kBoxRoot, nullptr, doc.get()};
+  PVElementBox* secBox;
+  PVElementBox* emBox;
+  PVTextRunBox *ab, *cd, *e;
+
+  Sample() {
+    doc->AppendChild(sec, 0);
+    appendText(sec, u"ab");
+    sec->AppendChild(em, 2);
+    appendText(sec, u"e");
+    appendText(em, u"cd");
+    secBox = add<PVElementBox>(&root, kBoxBlock, nullptr, sec);
+    ab = add<PVTextRunBox>(secBox, sec, 0u, 2u);
+    emBox = add<PVElementBox>(secBox, kBoxInline, nullptr, em);
+    cd = add<PVTextRunBox>(emBox, em, 0u, 2u);
+    e = add<PVTextRunBox>(secBox, sec, 3u, 1u);
+  }
+  ~Sample() { root.GetChildList()->Clear(); }
+};
+
+TEST(LayoutPositions, DocumentPositionsMapToRecordsAndBack) {
+  Sample s;
+  const struct {
+    PVNode* node;
+    PVUInt32 offset;
+    PVLayoutBox* box;
+    PVInt32 boxOffset;
+  } cases[] = {
+      {s.sec, 0, s.ab, 0},
+      {s.sec, 1, s.ab, 1},
+      {s.em, 1, s.cd, 1},
+      {s.sec, 3, s.e, 0},
+      {s.em, 2, s.emBox->GetChildList(), 0},   // end of a container's children
+      {s.sec, 4, s.secBox->GetChildList(), 0},
+  };
+  for (const auto& c : cases) {
+    PVLayoutCursor cursor;
+    ASSERT_TRUE(s.root.Locate(c.node, c.offset, &cursor)) << c.offset;
+    EXPECT_EQ(cursor.box, c.box) << c.offset;
+    EXPECT_EQ(cursor.offset, c.boxOffset) << c.offset;
+    PVNode* node = nullptr;
+    PVUInt32 offset = 0;
+    ASSERT_TRUE(cursor.box->GetPosition(PVUInt32(cursor.offset), &node, &offset));
+    EXPECT_EQ(node, c.node);
+    EXPECT_EQ(offset, c.offset);
+  }
+}
+
+TEST(LayoutPositions, CursorKeepsOffsetsOnlyInText) {
+  Sample s;
+  PVLayoutCursor cursor;
+  cursor.Set(s.emBox, 3);
+  EXPECT_EQ(cursor.offset, 0);
+  cursor.Set(s.ab, -2);
+  EXPECT_EQ(cursor.offset, 0);
+  cursor.Set(s.ab, 1);
+  EXPECT_EQ(cursor.offset, 1);
+}
+
+TEST(LayoutPositions, StepsBackAndForwardThroughContainers) {
+  Sample s;
+  PVLayoutCursor cursor{s.e, 0};
+  const PVLayoutCursor back[] = {{s.emBox->GetChildList(), 0}, {s.cd, 1}, {s.cd, 0}, {s.emBox, 0}, {s.ab, 1}, {s.ab, 0}, {s.secBox, 0}};
+  for (const PVLayoutCursor& expected : back) {
+    ASSERT_TRUE(cursor.StepBack());
+    EXPECT_EQ(cursor, expected);
+  }
+  EXPECT_FALSE(cursor.StepBack());  // the start of the root's children
+
+  cursor = {s.ab, 0};
+  EXPECT_EQ(cursor.StepForward(3), 2);
+  EXPECT_EQ(cursor, (PVLayoutCursor{s.emBox, 0}));
+  EXPECT_EQ(cursor.StepForward(1), 1);
+  EXPECT_EQ(cursor, (PVLayoutCursor{s.cd, 0}));
+  EXPECT_EQ(cursor.StepForward(5), 2);
+  EXPECT_EQ(cursor, (PVLayoutCursor{s.emBox->GetChildList(), 0}));
+  EXPECT_EQ(cursor.StepForward(1), 1);
+  EXPECT_EQ(cursor, (PVLayoutCursor{s.e, 0}));
+}
+
+TEST(LayoutPositions, StepsStayInsideTextAndCells) {
+  std::unique_ptr<PVDocRoot> doc{new PVDocRoot};
+  appendText(doc.get(), u"hello");
+  PVElementBox row{kBoxTableRow, nullptr, nullptr};
+  auto* cell = add<PVCellBox>(&row, nullptr, nullptr);
+  auto* run = add<PVTextRunBox>(cell, doc.get(), 0u, 5u);
+  PVLayoutCursor cursor{run, 0};
+  EXPECT_EQ(cursor.StepForward(3), 3);
+  EXPECT_EQ(cursor, (PVLayoutCursor{run, 3}));
+  cursor = {run, 0};
+  EXPECT_FALSE(cursor.StepBack());
+  cursor = {cell->GetChildList(), 0};
+  EXPECT_EQ(cursor.StepForward(1), 0);
+}
+
+class TraceVisitor : public PVFormatVisitor {
+public:
+  std::string trace;
+
+protected:
+  void VisitText(PVLayoutBox* box, PVInt32 offset, PVInt32 length) override {
+    trace += "'" + pvToUtf8(std::u16string(box->GetText() + offset, std::size_t(length))) + "' ";
+  }
+  void EnterInline(PVLayoutBox*) override { trace += "<i "; }
+  void LeaveInline(PVLayoutBox*) override { trace += "i> "; }
+  void EnterBlock(PVLayoutBox*) override { trace += "<b "; }
+  void LeaveBlock(PVLayoutBox*) override { trace += "b> "; }
+};
+
+TEST(LayoutPositions, VisitorWalksInDocumentOrder) {
+  Sample s;
+  TraceVisitor whole;
+  whole.VisitRoot(&s.root);
+  EXPECT_EQ(whole.trace, "<b 'ab' <i 'cd' i> 'e' b> ");
+  TraceVisitor rest;
+  rest.VisitFrom(PVLayoutCursor{s.cd, 1});
+  EXPECT_EQ(rest.trace, "'d' i> 'e' b> ");
+}
+
+TEST(LayoutPositions, TextRunsMoveWithEditsOfTheirNode) {
+  Sample s;
+  s.e->NoteInsertion(1, 3);
+  EXPECT_EQ(s.e->GetStart(), 5u);
+  s.e->NoteRemoval(0, 2);
+  EXPECT_EQ(s.e->GetStart(), 3u);
+  s.e->NoteRemoval(2, 4);  // starts inside the removed range: stays
+  EXPECT_EQ(s.e->GetStart(), 3u);
+}
+
+TEST(LayoutPositions, CountersTextJoinsItsNumbers) {
+  const std::u16string name = u"c", separator = u".";
+  PVCountersBox counters(&name, &separator, 3);
+  EXPECT_EQ(std::u16string(counters.GetText()), u"");
+  counters.SetValues({2, 1, 4});
+  EXPECT_EQ(std::u16string(counters.GetText()), u"2.1.4");
+  PVCounterBox counter(&name, 5);
+  counter.SetValue(14);
+  EXPECT_EQ(std::u16string(counter.GetText()), u"xiv");
+}
+
+TEST(LayoutPositions, ListItemsCountFromTheListsStartValue) {
+  for (const auto& [start, expected] : {std::pair{0, u"1."}, std::pair{-4, u"1."}, std::pair{3, u"3."}}) {
+    auto style = std::make_unique<PVStyle>();
+    style->Set(std::make_shared<PVStyleIntegerValue>(start), true);
+    PVElementBox root{kBoxRoot, nullptr, nullptr};
+    auto* list = add<PVElementBox>(&root, kBoxBlock, std::move(style), nullptr);
+    auto* item = add<PVElementBox>(list, kBoxListItem, nullptr, nullptr);
+    EXPECT_EQ(pvListNumberText(item, 3), expected);
+    // A second item inside an inserted span counts the first.
+    auto* span = add<PVSpanBox>(list, kBoxInsertedSpan, nullptr, nullptr, 0u);
+    auto* second = add<PVElementBox>(span, kBoxListItem, nullptr, nullptr);
+    EXPECT_EQ(pvListNumberText(second, 3), pvFormatListNumber(std::max(start, 1) + 1, 3) + u".");
+    root.GetChildList()->Clear();
+  }
+}
+
+TEST(LayoutPositions, TablesOfDisplayValuesTakeTheDefaults) {
+  PVTableBox table{nullptr, nullptr};
+  PVLayoutBox* rows[2];
+  for (int r = 0; r < 2; ++r) rows[r] = add<PVElementBox>(&table, kBoxTableRow, nullptr, nullptr);
+  for (int c = 0; c < 3; ++c) add<PVCellBox>(rows[0], nullptr, nullptr);
+  PVCellBox* last = nullptr;
+  for (int c = 0; c < 5; ++c) last = add<PVCellBox>(rows[1], nullptr, nullptr);
+  EXPECT_EQ(PVTableQueries::ColumnCount(table), 5);
+  EXPECT_EQ(PVTableQueries::RowCount(table), 2);
+  EXPECT_EQ(PVTableQueries::FirstRow(*last), 1);
+  EXPECT_EQ(PVTableQueries::FirstColumn(*last), 4);
+  EXPECT_EQ(last->lastColumn, 4);  // cached
+  EXPECT_EQ(pvFindTableRecord(last), &table);
+  const PVInt32 defaults[] = {PVTableQueries::BorderWidth(table), PVTableQueries::WidthValue(table),
+                              PVTableQueries::WidthUnit(table),   PVTableQueries::CellSpacing(table),
+                              PVTableQueries::CellPadding(table), PVTableQueries::Frame(table),
+                              PVTableQueries::CellHeight(*last),  PVTableQueries::CellVerticalAlignment(*last)};
+  EXPECT_EQ(std::vector<PVInt32>(std::begin(defaults), std::end(defaults)),
+            (std::vector<PVInt32>{1, -1, 4, 2, 1, 10, -1, 1}));
+  EXPECT_EQ(PVTableQueries::Background(table), 0xFFFF);
+}
+
+}  // namespace
