@@ -78,6 +78,12 @@ PVInt16 PVCompiledDocType::AddElement(const PVWChar* name, PVUInt8 contentKind, 
   return id;
 }
 
+PVInt16 PVCompiledDocType::AddUndeclaredElement(const PVWChar* name) {
+  const PVInt16 id = AddElement(name, kPVContentAny, PVElementRecord::kOriginUndeclared, nullptr, false, nullptr);
+  if (id >= 0) tables_->Record(id).contentModel = PVElementRecord::kUndeclaredModel;
+  return id;
+}
+
 void PVCompiledDocType::AddInclusion(PVInt16 childId, PVInt16 parentId) {
   PVRulesTables& t = *tables_;
   if (!t.IsValidId(parentId)) return;
@@ -166,7 +172,7 @@ void PVCompiledDocType::ActivateForParser() {
 PVInt32 PVCompiledDocType::GetElementCount() const { return tables_->ElementCount(); }
 
 bool PVCompiledDocType::IsUndeclaredElement(PVInt16 id) const {
-  return tables_->IsValidId(id) && tables_->Record(id).contentModel == -10;
+  return tables_->IsValidId(id) && tables_->Record(id).contentModel == PVElementRecord::kUndeclaredModel;
 }
 
 PVInt16 PVCompiledDocType::ElementIdByName(const PVWChar* name) const {

@@ -33,6 +33,7 @@ public:
   PVInt16 AddElement(const PVWChar* name, PVUInt8 contentKind, PVInt32 origin,
                      const PVWChar* description, bool preserveSpace,
                      const PVWChar* const* parentNames) override;
+  PVInt16 AddUndeclaredElement(const PVWChar* name) override;
   void AddInclusion(PVInt16 childId, PVInt16 parentId) override;
   PVInt16 AddAttribute(PVInt16 id, const PVWChar* name, PVUInt8 type, const PVWChar* const* values,
                        PVInt32 valueCount, PVUInt8 defaultKind, const PVWChar* defaultText,

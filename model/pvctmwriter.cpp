@@ -92,6 +92,9 @@ std::u16string PVCtmWriter::ElementsSection(int indent) const {
 }
 
 void PVCtmWriter::WriteElementEntry(std::u16string& out, PVInt16 id, int b) const {
+  // An element taken in from a document that uses it undeclared is no part
+  // of the customization.
+  if (docType_.IsAddedElement(id) && docType_.IsUndeclaredElement(id)) return;
   const bool added = docType_.IsAddedElement(id);
   std::vector<PVInt16> attributes;
   const PVInt16 first = docType_.FirstAttributeId(id);

@@ -78,6 +78,7 @@ PVInt16 PVDocType::FirstElementId() const { return 0; }
 PVInt16 PVDocType::NextElementId(PVInt16 id) const { return PVInt16(id + 1); }
 bool PVDocType::IsValidElementId(PVInt16 id) const { return id >= 0 && id < GetElementCount(); }
 bool PVDocType::IsUndeclaredElement(PVInt16) const { return false; }
+PVInt16 PVDocType::AddUndeclaredElement(const PVWChar*) { return kPVNoElement; }
 
 PVInt16 PVDocType::ElementIdByQNameAt(const PVNode*, const PVQName& qname) const {
   return ElementIdByQName(qname);

@@ -111,6 +111,10 @@ public:
   virtual PVInt16 AddElement(const PVWChar* name, PVUInt8 contentKind, PVInt32 origin,
                              const PVWChar* description, bool preserveSpace,
                              const PVWChar* const* parentNames);
+  // An element type that the document's markup uses but the DTD does not
+  // declare: kept so that its markup survives, with ANY content, reported
+  // as undeclared (IsUndeclaredElement). New id, or -1.
+  virtual PVInt16 AddUndeclaredElement(const PVWChar* name);
   virtual void AddInclusion(PVInt16 childId, PVInt16 parentId);
   // New attribute id, or -1.
   virtual PVInt16 AddAttribute(PVInt16 id, const PVWChar* name, PVUInt8 type,

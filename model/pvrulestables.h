@@ -11,8 +11,11 @@ class PVCompiledDocType;
 
 // One element type of the rule tables (28 bytes in the rules file).
 struct PVElementRecord {
-  PVInt16 contentModel = -10;  // dList entry; minus the content kind when declared; -10 referenced only
-  PVUInt8 origin = 0;          // how the element came to be (2: customization file)
+  static constexpr PVInt16 kUndeclaredModel = -10;
+  static constexpr PVUInt8 kOriginUndeclared = 3;  // met in a document, declared nowhere
+
+  PVInt16 contentModel = kUndeclaredModel;  // dList entry; minus the content kind when declared; -10 not declared
+  PVUInt8 origin = 0;          // how the element came to be (2: customization file; kOriginUndeclared)
   PVUInt8 contentKind = 0;
   PVInt16 inclusionList = -1;  // index in inclusions
   PVInt16 exclusionList = -1;  // index in exclusions

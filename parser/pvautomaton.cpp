@@ -59,6 +59,12 @@ ElementId stateRequiredElement(PVInt32 state) {
   return validState(state) ? gRuleTables.dList[state].reqTrans : kNoElement;
 }
 
+bool isUndeclaredElementTaken(ElementId element) {
+  if (!gParseOptions.validating || !gParseOptions.undeclaredElementsTaken) return false;
+  const CListRecord* record = recordOf(element);
+  return record && record->startState == kUndeclaredState;
+}
+
 PVInt32 elementStartState(ElementId element) {
   const CListRecord* record = recordOf(element);
   if (!record) return kStateAny;

@@ -17,6 +17,9 @@ void walkTransitions(PVInt32 state, const std::function<bool(PVInt32, ElementId)
 PVInt32 dfaStep(PVInt32 state, ElementId symbol);
 bool stateAccepting(PVInt32 state);
 ElementId stateRequiredElement(PVInt32 state);
+// An element type that the DTD names (or a document uses) but never
+// declares, met where such elements are reported and taken as they stand.
+bool isUndeclaredElementTaken(ElementId element);
 // The DFA state an element starts in (-4 for ANY, -5 for EMPTY).
 PVInt32 elementStartState(ElementId element);
 // A generated AND-group element (content kind 7) and the start states of its

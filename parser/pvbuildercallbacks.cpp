@@ -66,7 +66,10 @@ bool onReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 r
 PVEntityDef* onMapEntity(PVEntityDef* record, PVInt32) { return b().OnEntityReference(record); }
 void onEntityEnd() { b().EntityEnd(); }
 PVInt32 onPollInput() { return b().PollInput(); }
-void onDocumentEnd() { b().DocumentEnd(); }
+void onDocumentEnd() {
+  b().NoteDocumentEnd();
+  b().DocumentEnd();
+}
 bool onWantsDocumentTypeOverride() { return b().WantsDocumentTypeOverride(); }
 void onDoctypeDeclaration(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId) {
   b().DoctypeDeclaration(name, publicId, systemId);

@@ -39,6 +39,7 @@ constexpr std::size_t kChunkSize = 512;
 constexpr PVUInt16 kProgressMessage = 4834;
 constexpr PVInt32 kNoDocumentType = 0;
 constexpr PVInt32 kTreeFailure = 198;
+constexpr PVInt32 kDocumentHasErrors = 105;
 constexpr PVInt32 kNoMoreReports = 0x0FFFFFFF;
 constexpr PVInt32 kEightBit = 0, kLittleEndian = 1, kBigEndian = 2;
 
@@ -222,6 +223,8 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   lastLeaf_ = nullptr;
   keepInternalSubset_ = false;
   treeFailed_ = false;
+  treeComplete_ = false;
+  ending_ = DocumentEnding{};
   transparentEntities_.clear();
   std::unique_ptr<PVSpan> insertion(pvCheckAlloc(new (std::nothrow) PVSpan(document->GetRoot(), 0, 0)));
   insertionPoint_ = insertion.get();
@@ -238,14 +241,14 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   document->ClearValidationErrors();
 
   bool ok = sgmlParseDocument(path);
+  // A validating parse that ends only because the document has errors has
+  // read it whole: the tree is the document's, its errors are its messages.
+  treeComplete_ = ending_.seen && (ok || (gParseOptions.validating && gLastFatalCode == kDocumentHasErrors));
   insertionPoint_ = nullptr;
   insertion.reset();
-  if (ok) {
-    bool cr = crSeen(), lf = lfSeen();
-    document->SetPrologMode(cr && lf ? PVDocument::kLineEndCRLF : cr ? PVDocument::kLineEndCR
-                                : lf ? PVDocument::kLineEndLF : PVDocument::kLineEndCRLF);
-    // The concrete syntax in force tells SGML (tag omission) from XML.
-    document->SetXml(!gOmitTag);
+  if (treeComplete_) {
+    document->SetPrologMode(ending_.lineEnds);
+    document->SetXml(ending_.xml);
   } else if (rulesOut && !*rulesOut) {
     *rulesOut = rules_;
     rules_ = nullptr;
@@ -256,9 +259,22 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
     pvRulesRegistry().Release(rules_);
     rules_ = nullptr;
   }
-  if (ok) ApplyRevisionDeletions();
+  if (treeComplete_) ApplyRevisionDeletions();
   revisionMarks_.reset();
   return ok;
+}
+
+void PVDocBuilder::NoteDocumentEnd() {
+  // Taken while the input is still open: a parse that ends in an error
+  // closes it before the run goes on.
+  const bool cr = crSeen(), lf = lfSeen();
+  ending_.lineEnds = cr && lf ? PVDocument::kLineEndCRLF
+                     : cr     ? PVDocument::kLineEndCR
+                     : lf     ? PVDocument::kLineEndLF
+                              : PVDocument::kLineEndCRLF;
+  // The concrete syntax in force tells SGML (tag omission) from XML.
+  ending_.xml = !gOmitTag;
+  ending_.seen = true;
 }
 
 // ---- Input ----

@@ -70,6 +70,9 @@ public:
   PVNode* GetMarkEndNode() const { return markEndNode_; }
   PVUInt32 GetMarkEndOffset() const { return markEndOffset_; }
   PVDocument* GetDocument() const { return document_; }
+  // The last parse built the whole tree: it succeeded, or a validating parse
+  // ended only because the document has errors.
+  bool TreeComplete() const { return treeComplete_; }
 
   // ---- Virtual operations (the parser entries that call them in the .cpp) ----
   virtual void ReadCompiledRules(PVEntityDef* record);
@@ -124,6 +127,9 @@ public:
 
   // ---- Called by the entries and the installers ----
   void SetDocumentEncoding(bool byteOrderMark, PVInt32 encoding);
+  // The parser has read to the end of the document: what the document keeps
+  // of its input (line ends, XML or SGML) is taken now.
+  void NoteDocumentEnd();
   void InternalSubset(PVWChar* text, PVInt32 elementCount, PVInt32 notationCount);
   void EntityEnd();
   void BeginExternalDtd();
@@ -179,6 +185,12 @@ private:
   PVParamEntityTable* paramEntities_ = nullptr;
   PVNode* lastLeaf_ = nullptr;  // the next node goes after it when set
   bool treeFailed_ = false;
+  bool treeComplete_ = false;
+  struct DocumentEnding {
+    bool seen = false;  // the parser reached the end of the document
+    PVInt32 lineEnds = 0;
+    bool xml = true;
+  } ending_;
   bool quietErrors_ = true;
   bool stopOnErrors_ = true;
   bool lenient_ = false;

@@ -19,6 +19,7 @@
 #include "parser/pvrulesfile.h"
 #include "parser/pvrulesfileio.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvtablesinstep.h"
 
 #include <memory>
 
@@ -56,6 +57,7 @@ void PVDocTypeBuilder::InitParser() {
   if (!sgmlInitParser(1)) pvThrowFailure(pvGetFailure());
   gParseOptions.validating = validating_;
   gParseOptions.fragment = false;
+  gParseOptions.undeclaredElementsTaken = true;
   gParserCallbacks.import.loadSchema = LoadSchemaEntry;
 }
 
@@ -103,8 +105,10 @@ bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* rec
   if (record && record->name && !GetDocument()->GetDocTypeName())
     GetDocument()->SetDocTypeDecl(record->name, record->publicId, record->systemId);
   // The document may share rules that another document loaded: the parser
-  // takes their tables from the compiled file.
+  // takes their tables from the compiled file, with what the document type
+  // has gained since.
   readRulesFile(rules->GetRulesPath());
+  rules->GetDocType()->ActivateForParser();
   AttachRules(rules);
   return true;
 }
@@ -161,6 +165,20 @@ bool PVDocTypeBuilder::RegisterParsedDtd(const PVWChar* rulesPath, PVEntityDef* 
     GetDocument()->SetDocTypeDecl(record->name, record->publicId, record->systemId);
   AttachRules(pvRulesRegistry().Register(rules.release(), rulesPath, IsXml() ? 1 : 0, false));
   return true;
+}
+
+ElementId PVDocTypeBuilder::UnknownElement(const PVWChar* name) {
+  PVDocType* docType = DocType();
+  if (!docType || docType->GetKind() != PVDocType::kCompiled) return -1;
+  return pvAddElementInStep(*docType, name, true);
+}
+
+AttrIndex PVDocTypeBuilder::FindUndeclaredAttribute(const PVWChar* name, ElementId element) {
+  // Only an undeclared element takes in attributes: the DTD's own elements
+  // keep the attributes it declares.
+  PVDocType* docType = DocType();
+  if (!docType || !docType->IsAddedElement(element) || !docType->IsUndeclaredElement(element)) return -1;
+  return pvAddAttributeInStep(*docType, element, name);
 }
 
 bool PVDocTypeBuilder::ReportMessage(PVInt32 code, PVInt32 severity, PVInt32, PVInt32, const PVWChar* message,

@@ -22,6 +22,12 @@ public:
   // Every message is kept by the document (up to its limit); the parse goes on.
   bool ReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved,
                      const PVWChar* message, const PVWChar* extra, const PVWChar* detail) override;
+  // An element type that the DTD does not declare is taken into the
+  // document type as undeclared, so that the element and its attributes
+  // stay in the tree and are written back; the parser reports it. Later
+  // documents of the type see the name as undeclared too.
+  ElementId UnknownElement(const PVWChar* name) override;
+  AttrIndex FindUndeclaredAttribute(const PVWChar* name, ElementId element) override;
 
 protected:
   void InitParser() override;

@@ -365,6 +365,8 @@ ElementId nextStartElement(bool* explicitStart) {
   if (element == kRefusedElement) return element;
   *explicitStart = true;
   gExplicitStart = true;  // the inference below asks about the tag being processed
+  // An element that the DTD does not declare implies no tags around it.
+  if (isUndeclaredElementTaken(element)) return element;
   if (imp().isElementAllowed(element)) return element;
   ElementId implied = imp().impliedStartFor(element);
   if (implied != kNoElement) {

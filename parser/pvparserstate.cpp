@@ -162,6 +162,7 @@ void sgmlSetParseOptions(bool validating, bool fragment, bool usageCheck, bool, 
   gParseOptions.fragment = gParseOptions.fragmentGiven = fragment;
   gParseOptions.usageCheck = usageCheck;
   gParseOptions.keepIgnore = keepIgnore;
+  gParseOptions.undeclaredElementsTaken = false;
   gOptionsGiven = true;
 }
 

@@ -16,6 +16,9 @@ struct ParseOptions {
   bool fragmentGiven = false;  // the value given by the caller
   bool usageCheck = true;      // check element usage after a DTD is compiled
   bool keepIgnore = true;      // skip IGNORE marked sections of the instance
+  // A validating parse reports an element the DTD does not declare and takes
+  // it where it stands (the document-type road); set after the options.
+  bool undeclaredElementsTaken = false;
 };
 extern ParseOptions gParseOptions;
 extern bool gOptionsGiven;  // set by sgmlSetParseOptions, forgotten at the next reset

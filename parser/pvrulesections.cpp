@@ -240,6 +240,7 @@ void readElementsSection(PVRulesReader& in, PVUInt32 offset, PVRulesSections* s)
   checkAttributes(in, t);
   checkAutomata(in, t);
   t.sortedNames = true;
+  t.sortedCount = t.cList.size();
   for (const CListRecord& r : t.cList) t.longestName = std::max(t.longestName, t.elementNames.ViewAt(r.nameOffset).size());
 }
 

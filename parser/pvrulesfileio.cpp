@@ -9,6 +9,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvrulesfile.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvtablesinstep.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ bool compileDtd(const PVWChar* dtdPath, const PVWChar* extra, const PVWChar* rul
 }  // namespace
 
 void pvInstallRulesFileIO() {
+  PVCompiledDocType::SetParserActivator(pvBringParserTablesInStep);
   PVRulesFileIO io;
   io.readTables = readTables;
   io.compileDtd = compileDtd;

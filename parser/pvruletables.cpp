@@ -73,17 +73,20 @@ bool ruleNamesEqual(std::u16string_view a, std::u16string_view b) {
 PVInt16 ruleFindElement(const PVWChar*, const PVWChar* name, PVInt16, bool create) {
   std::u16string_view wanted = viewOrEmpty(name);
   auto& list = gRuleTables.cList;
+  // Names added after a rules file was read follow its sorted ones.
+  std::size_t searched = 0;
   if (gRuleTables.sortedNames) {
-    auto it = std::lower_bound(list.begin(), list.end(), wanted,
+    searched = std::min(gRuleTables.sortedCount, list.size());
+    const auto sortedEnd = list.begin() + static_cast<std::ptrdiff_t>(searched);
+    auto it = std::lower_bound(list.begin(), sortedEnd, wanted,
                                [](const CListRecord& r, std::u16string_view n) {
                                  return ruleFoldedCompare(nameOf(r), n) < 0;
                                });
-    for (; it != list.end() && foldedEqual(nameOf(*it), wanted); ++it)
+    for (; it != sortedEnd && foldedEqual(nameOf(*it), wanted); ++it)
       if (nameOf(*it) == wanted) return static_cast<PVInt16>(it - list.begin());
-  } else {
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (nameOf(list[i]) == wanted) return static_cast<PVInt16>(i);
   }
+  for (std::size_t i = searched; i < list.size(); ++i)
+    if (nameOf(list[i]) == wanted) return static_cast<PVInt16>(i);
   return create ? kRefusedElement : kNoElement;
 }
 

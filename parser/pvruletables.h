@@ -105,6 +105,7 @@ struct PVRuleTables {
   PVStringSpace elementNames;
   std::size_t longestName = 0;
   bool sortedNames = false;  // set when the table came in name order from a rules file
+  std::size_t sortedCount = 0;  // the elements in that order; later ones were added since
 
   std::vector<ADListRecord> adList;
   PVStringSpace attributeNames;

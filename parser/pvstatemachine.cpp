@@ -256,8 +256,15 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
   }
   PVInt32 next = -1;
   bool byModel = true;
+  // An element that the DTD does not declare is an error; it is taken where
+  // it stands, with any content, and leaves its parent's model as it was.
+  const bool undeclared = isUndeclaredElementTaken(element);
+  if (undeclared) sgmlReport(4, sgmlFormatAux(42, gParserCallbacks.element.elementName(element)).c_str(), kError);
   if (!theStateStack.empty()) {
-    if (gContentKind == kContentMixed || gContentKind == kContentElement) {
+    if (undeclared) {
+      next = top().state;
+      byModel = false;
+    } else if (gContentKind == kContentMixed || gContentKind == kContentElement) {
 
       next = findTransitionOrStay(element);
       byModel = gEnteredByModel;

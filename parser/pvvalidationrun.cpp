@@ -216,6 +216,7 @@ bool parseMarkup(const PVWChar* path, bool keepMessages) {
   if (!keepMessages) document.ClearValidationErrors();
   sgmlSetParseOptions(true, gRun->span != nullptr, true, false, true);
   if (!sgmlInitParser(1)) return false;
+  gParseOptions.undeclaredElementsTaken = true;
   installValidationCallbacks();
   gQuietMode = keepMessages;
   const bool parsed = sgmlParseDocument(path);

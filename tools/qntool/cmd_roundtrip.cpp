@@ -1,7 +1,11 @@
 // qntool roundtrip: reads a document into the tree and writes the tree back as
 // markup, in the document's own encoding or the one --encoding names. The
 // output replaces OUT whole (a temporary file renamed over it) and is not
-// written at all when the document cannot be read.
+// written at all when the document cannot be read. Without --validate the
+// document is read on the well-formed road (every name met is declared);
+// with it the document opens by path as the editor opens it, on the
+// document-type road with its DTD's compiled rules, and an invalid document
+// is still written back whole.
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/catalogoption.h"
@@ -16,6 +20,7 @@
 #include "model/pvdocumentfile.h"
 #include "model/pvdocwriter.h"
 #include "model/pvvalidationerrors.h"
+#include "parser/pvdoctypebuilder.h"
 #include "parser/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 
@@ -27,7 +32,7 @@
 
 namespace {
 
-constexpr PVUInt16 kUsage = 8960;
+constexpr PVUInt16 kUsage = 8965;
 constexpr PVUInt16 kUnreadable = 8961;
 constexpr PVUInt16 kNotParsed = 8962;
 constexpr PVUInt16 kUnwritable = 8963;
@@ -70,14 +75,24 @@ int printDocumentMessages(const PVDocument& doc, const char* file) {
   return messages->ErrorCount();
 }
 
-int roundTrip(const char* in, const char* out, const CodeName* wanted) {
+// Reads the file into the document; true when the whole tree was built.
+bool readDocument(PVDocument& doc, const std::u16string& path, bool validate) {
+  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+  if (!validate) {
+    PVWellFormedDocBuilder builder;
+    return builder.ParseStream(&doc, stream, path.c_str());
+  }
+  PVDocTypeBuilder builder(true);
+  builder.ParseStream(&doc, stream, path.c_str());
+  return builder.TreeComplete();
+}
+
+int roundTrip(const char* in, const char* out, const CodeName* wanted, bool validate) {
   const std::u16string inPath = pvFromUtf8(in);
   PVDocument doc;
   bool parsed = false;
   try {
-    PVFileStream stream(inPath.c_str(), PVStream::kReadBinary);
-    PVWellFormedDocBuilder builder;
-    parsed = builder.ParseStream(&doc, stream, inPath.c_str());
+    parsed = readDocument(doc, inPath, validate);
   } catch (Failure* failure) {
     printMessage(kUnreadable, in);
     if (const PVWChar* why = failure->GetDescription()) std::fprintf(stderr, "%s\n", pvToUtf8(why).c_str());
@@ -116,6 +131,7 @@ int qnRoundtripCommand(int argc, char** argv) {
   const char* files[2] = {nullptr, nullptr};
   int fileCount = 0;
   const CodeName* wanted = nullptr;
+  bool validate = false;
   QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -124,7 +140,9 @@ int qnRoundtripCommand(int argc, char** argv) {
       printMessage(kUsage);
       return kExitUsage;
     }
-    if (arg == "--encoding" && i + 1 < argc) {
+    if (arg == "--validate") {
+      validate = true;
+    } else if (arg == "--encoding" && i + 1 < argc) {
       wanted = findCode(argv[++i]);
       if (!wanted) {
         printMessage(kUnknownCode, argv[i]);
@@ -142,5 +160,5 @@ int qnRoundtripCommand(int argc, char** argv) {
     return kExitUsage;
   }
   if (!catalogs.Apply()) return kExitFatal;
-  return roundTrip(files[0], files[1], wanted);
+  return roundTrip(files[0], files[1], wanted, validate);
 }
