@@ -2,6 +2,7 @@
 
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
+#include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 
@@ -11,6 +12,11 @@ namespace {
 constexpr PVInt32 kTablesDisagree = 198;
 
 }  // namespace
+
+void PVWellFormedDocBuilder::InitParser() {
+  PVDocBuilder::InitParser();
+  gParseOptions.wellFormed = true;
+}
 
 bool PVWellFormedDocBuilder::HasDocumentType() {
   if (!GetDocument()->GetRules()) DtdComplete(nullptr);
