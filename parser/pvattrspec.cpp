@@ -60,13 +60,16 @@ void foldAscii(std::u16string& text) {
 }
 
 // An "&" in a value: a character reference gives its character, an entity
-// reference opens the entity so that its text is read next.
-void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators) {
+// reference opens the entity so that its text is read next. With `written`
+// the reference is only being checked: the application is not told of it,
+// and its text as written is appended there.
+void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators, std::u16string* written) {
   unnextChar(u'&');
   PVInt32 character = readCharacterReference(nullptr);
   if (character != kNothingChar) {
     if (character == quote && amongSeparators) sgmlFatalError(44, sgmlAuxText(104));
     pvAppendUtf16(value, static_cast<char32_t>(character));
+    if (written) *written += u"&#" + std::u16string(lastCharacterReferenceText());
     return;
   }
   (void)getChar();  // the "&" the character-reference reader gave back
@@ -76,7 +79,8 @@ void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators)
     return;
   }
   unnextChar(u'&');
-  PVEntityDef* entity = referenceGeneralEntity();
+  PVEntityDef* entity = referenceGeneralEntity(written == nullptr);
+  if (written) *written += u"&" + std::u16string(gEntityName) + u";";
   if (!entity) return;
   // XML: an attribute value takes the text of internal parsed entities only.
   if (xmlSyntaxChecks() && entity->kind != kEntityInternalText)
@@ -87,9 +91,14 @@ void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators)
 }
 
 // Characters of a quoted or unquoted value, references expanded in
-// validating mode. The input is after the opening quote (quote != 0) or at
-// the first character of an unquoted value.
+// validating mode. Without validation the value keeps its references as
+// written; under XML syntax they are expanded all the same, into a copy that
+// is only read for its checks. The input is after the opening quote
+// (quote != 0) or at the first character of an unquoted value.
 void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
+  const bool checkOnly = !validating() && quote && xmlSyntaxChecks();
+  std::u16string checked;
+  std::u16string& expanded = checkOnly ? checked : value;
   PVInt32 startDepth = openEntityDepth();
   for (;;) {
     PVInt32 c = getChar();
@@ -109,13 +118,15 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
       return;
     }
     // XML refuses "<" in a value, written or from an entity.
-    if (c == u'<' && quote && !gOmitTag && validating()) sgmlFatalError(44, nullptr);
+    if (c == u'<' && quote && !gOmitTag && gParseOptions.wellFormed) sgmlFatalError(44, nullptr);
     if (xmlSyntaxChecks()) checkXmlChar(c);
-    if (c == u'&' && validating()) {
-      expandReference(value, quote, tokenised && (value.empty() || isTokenSeparator(value.back())));
+    if (c == u'&' && (validating() || checkOnly)) {
+      const bool amongSeparators = tokenised && (expanded.empty() || isTokenSeparator(expanded.back()));
+      expandReference(expanded, quote, amongSeparators, checkOnly && atStartDepth ? &value : nullptr);
       continue;
     }
-    pvAppendUtf16(value, static_cast<char32_t>(c));
+    pvAppendUtf16(expanded, static_cast<char32_t>(c));
+    if (checkOnly && atStartDepth) pvAppendUtf16(value, static_cast<char32_t>(c));
   }
 }
 
@@ -284,7 +295,7 @@ void recordSpecification(AttrSpecList* list, ElementId element, const Specificat
     entry->given = 1;
     entry->offset = storeValue(list, spec.value);
     entry->position = static_cast<PVUInt16>(gSpecificationCount);
-  } else if (validating()) {
+  } else if (validating() || xmlSyntaxChecks()) {
     if (xmlSyntaxChecks()) sgmlFatalError(64, sgmlFormatAux(16, em().attributeName(spec.attribute)).c_str());
     sgmlReport(64, sgmlFormatAux(16, em().attributeName(spec.attribute)).c_str(), kError);
     return;

@@ -23,6 +23,7 @@
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvxmlsyntax.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
@@ -207,6 +208,9 @@ void PVDocBuilder::InitParser() {
   if (!sgmlInitParser(initMode5_ ? 5 : 1)) pvThrowFailure(pvGetFailure());
   gParseOptions.fragment = true;
   gParseOptions.validating = false;
+  // Pasted markup is taken as it comes; the builders of whole documents
+  // switch the well-formedness checks back on.
+  gParseOptions.wellFormed = false;
 }
 
 void PVDocBuilder::InstallCallbacks(ReadFunction read) { pvInstallBuilderCallbacks(read); }
@@ -572,10 +576,11 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
   PVEntityDef* record = SourceEntityRecord(name);
   if (record && !record->external) return record;
   // The parser's own sets know every declaration of this document's DTD and
-  // the predefined entities; an entity declared nowhere expands to nothing.
+  // the predefined entities; an entity declared nowhere expands to nothing,
+  // unless XML's Entity Declared constraint makes the reference an error.
   if (!record) record = savedEntityManager_.lookupEntity(name, false);
   if (record && view(record->name) == u"#DEFAULT" && view(name) != u"#DEFAULT") record = nullptr;
-  if (!record) return StaticEntityRecord(name);
+  if (!record) return undeclaredEntityIsFatal() ? nullptr : StaticEntityRecord(name);
   if (record->external && !record->text) {
     if (!record->base && !documentUrl_.empty()) record->base = sgmlStrDup(documentUrl_.c_str(), "entity base");
     gParserCallbacks.entity.locateExternalEntity(record, false);

@@ -144,7 +144,8 @@ public:
   const EntityManagerFunctions& SavedEntityManager() const { return savedEntityManager_; }
 
 protected:
-  // Parser set-up: non-validating, fragment mode, IGNORE sections kept as content.
+  // Parser set-up: non-validating, fragment mode, IGNORE sections kept as
+  // content, no well-formedness checks.
   virtual void InitParser();
   // The document type of the document's rules, or null.
   PVDocType* DocType() const;

@@ -764,19 +764,22 @@ void readExternalSubset(PVEntityDef* doctype) {
   if (!doctype->text) return;
   if (imp().beginExternalDtd) imp().beginExternalDtd();
   PVInt32 previousPhase = parsePhase();
-  bool wasValidating = gParseOptions.validating;
+  const ParseOptions before = gParseOptions;
   openEntity(doctype);
   setParsePhase(kPhaseExternalDtd);
   pushContext(kContextSubset);
+  // A DTD file is read with every check, whatever the instance is read with.
   gParseOptions.validating = true;
+  gParseOptions.wellFormed = true;
   struct Restore {
     PVInt32 phase;
-    bool validating;
+    ParseOptions options;
     ~Restore() {
-      gParseOptions.validating = validating;
+      gParseOptions.validating = options.validating;
+      gParseOptions.wellFormed = options.wellFormed;
       setParsePhase(phase);
     }
-  } restore{previousPhase, wasValidating};
+  } restore{previousPhase, before};
   imp().parseDeclarationSubset(kEntityEnd);
   popContext();
   if (imp().dtdComplete) imp().dtdComplete(doctype);

@@ -577,8 +577,15 @@ PVInt32 referenceParameterEntityByName(const PVWChar* name) {
   // Any parameter-entity reference makes undeclared general entities validity errors only.
   noteExternalMarkup();
   PVEntityDef* e = gParserCallbacks.entity.lookupEntity ? gParserCallbacks.entity.lookupEntity(name, true) : nullptr;
-  if (!e) sgmlFatalError(20, sgmlFormatAux(59, name).c_str());
-  if (!e->text) return 0;
+  if (!e) {
+    if (undeclaredParameterEntityIsFatal()) sgmlFatalError(20, sgmlFormatAux(59, name).c_str());
+    if (gParseOptions.validating) sgmlReport(20, sgmlFormatAux(59, name).c_str(), kError);
+    return 0;
+  }
+  if (!e->text) {
+    if (e->external) noteUnreadParameterEntity();
+    return 0;
+  }
   if (e->external) {
     if (gParseOptions.validating) enterEntitySet(name, true);
     if (e->kind == kEntitySubdoc) sgmlFatalError(202, sgmlFormatAux(122, name).c_str());

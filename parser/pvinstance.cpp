@@ -253,7 +253,7 @@ PVInt32 classifyNext() {
   if (matchDelimiter(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
   if (matchDelimiter(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
   // XML has no data "&": it always begins a reference.
-  if (c == gDelims.ero[0] && !gOmitTag && validating()) sgmlFatalError(126, nullptr);
+  if (c == gDelims.ero[0] && !gOmitTag && gParseOptions.wellFormed) sgmlFatalError(126, nullptr);
   if (matchDelimiter(gDelims.mdo, kFollowDeclarationStart)) return kMarkupDeclaration;
   if (matchDelimiter(gDelims.pio, kFollowAny)) return kMarkupPi;
   if (matchDelimiter(gDelims.msc, kFollowTagc)) return kMarkupSectionEnd;
@@ -491,6 +491,8 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   } guard;
   PVInt32 c = peekChar();
   if (c == kEndOfInput) {
+    // XML implies no end tag: the input may not end inside an element.
+    if (xmlSyntaxChecks()) sgmlFatalError(199, sgmlAuxText(39));
     if (!validating()) {
       gPendingEndTag = kNoElement;
       gImpliedEndRequest = true;

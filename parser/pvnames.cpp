@@ -412,7 +412,7 @@ PVInt32 requireRefc() {
   sgmlFatalError(126, nullptr);
 }
 
-PVEntityDef* referenceGeneralEntity() {
+PVEntityDef* referenceGeneralEntity(bool tellApplication) {
   if (pendingEntity()) return takePendingEntity();
   // A reference a short reference made is one while it is being handed on.
   struct EndShortRef {
@@ -429,9 +429,10 @@ PVEntityDef* referenceGeneralEntity() {
   PVInt32 refc = requireRefc();
   popContext();
   PVEntityDef* entity = gParserCallbacks.entity.lookupEntity(gEntityName, false);
+  // Entity Declared is a well-formedness constraint, validating or not.
+  if (!entity && undeclaredEntityIsFatal()) sgmlFatalError(21, sgmlFormatAux(59, gEntityName).c_str());
   if (gParseOptions.validating) {
     if (!entity) {
-      if (undeclaredEntityIsFatal()) sgmlFatalError(21, sgmlFormatAux(59, gEntityName).c_str());
       sgmlReport(21, sgmlFormatAux(59, gEntityName).c_str(), kError);
       return nullptr;
     }
@@ -443,7 +444,7 @@ PVEntityDef* referenceGeneralEntity() {
   }
   // The application sees every reference, validating or not: a builder
   // makes its entity-reference node here and expects the entity's end.
-  if (gParserCallbacks.import.mapEntity) {
+  if (tellApplication && gParserCallbacks.import.mapEntity) {
     entity = gParserCallbacks.import.mapEntity(entity, refc);
   }
   // The replacement text is used as declared: its character references were

@@ -56,7 +56,9 @@ PVWChar* getParameterLiteral(PVInt32 ignored, bool expand, bool attributeDefault
 
 // ---- References ----------------------------------------------------------------
 PVInt32 requireRefc();
-PVEntityDef* referenceGeneralEntity();
+// Reads "&name;" and gives the entity to use, or null. The application is
+// told of the reference (mapEntity) unless the reference is only checked.
+PVEntityDef* referenceGeneralEntity(bool tellApplication = true);
 PVInt32 referenceParameterEntity(PVWChar* buffer);
 PVInt32 readCharacterReference(PVWChar* buffer);
 PVInt32 referenceValue(const PVWChar* text);

@@ -158,6 +158,8 @@ bool sgmlInitParser(int mode) {
 }
 
 void sgmlSetParseOptions(bool validating, bool fragment, bool usageCheck, bool, bool keepIgnore) {
+  // Options these arguments do not name take their defaults.
+  gParseOptions = ParseOptions{};
   gParseOptions.validating = validating;
   gParseOptions.fragment = gParseOptions.fragmentGiven = fragment;
   gParseOptions.usageCheck = usageCheck;

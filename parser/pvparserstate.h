@@ -12,6 +12,7 @@
 // ---- Options -----------------------------------------------------------------
 struct ParseOptions {
   bool validating = true;      // check the instance against the document type
+  bool wellFormed = true;      // check XML documents for well-formedness (off for pasted fragments)
   bool fragment = false;       // may be switched on during the parse (relaxed root)
   bool fragmentGiven = false;  // the value given by the caller
   bool usageCheck = true;      // check element usage after a DTD is compiled

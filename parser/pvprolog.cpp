@@ -276,7 +276,7 @@ bool readComment(bool inCommentDeclaration) {
       continue;
     }
     if (c != u'-') {
-      if (!gOmitTag && validating() && !isXmlCharacter(c)) sgmlFatalError(67, nullptr);
+      if (!gOmitTag && gParseOptions.wellFormed && !isXmlCharacter(c)) sgmlFatalError(67, nullptr);
       pvAppendUtf16(gCommentBuffer, static_cast<char32_t>(c));
       continue;
     }

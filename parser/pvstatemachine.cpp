@@ -14,6 +14,7 @@
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvxmlsyntax.h"
 
 std::vector<StateEntry> theStateStack;
 bool gConrefSpecified = false;
@@ -331,8 +332,10 @@ void endElementDefault(ElementId element, bool implied) {
       implied = true;
       bool endOmissible = (gRuleTables.cList.size() > static_cast<std::size_t>(current)) &&
                           (gRuleTables.cList[current].omission & 2) != 0;
-      bool takeOver = validating() ? (gOmitTag && endOmissible)
-                                   : gParserCallbacks.import.findOpenElement(element) >= 0;
+      // Without validation an end tag closes the elements open inside its
+      // own; XML requires it to match the innermost one.
+      bool takeOver = validating() || xmlSyntaxChecks() ? (gOmitTag && endOmissible)
+                                                        : gParserCallbacks.import.findOpenElement(element) >= 0;
       if (takeOver) {
         gPendingEndTag = element;
         element = current;

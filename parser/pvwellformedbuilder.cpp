@@ -2,7 +2,13 @@
 
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
+#include "parser/pvparserstate.h"
 #include "parser/pvtablesinstep.h"
+
+void PVWellFormedDocBuilder::InitParser() {
+  PVDocBuilder::InitParser();
+  gParseOptions.wellFormed = true;
+}
 
 bool PVWellFormedDocBuilder::HasDocumentType() {
   if (!GetDocument()->GetRules()) DtdComplete(nullptr);

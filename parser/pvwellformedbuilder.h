@@ -13,4 +13,8 @@ public:
   bool HasDocumentType() override;
   ElementId UnknownElement(const PVWChar* name) override;
   AttrIndex FindUndeclaredAttribute(const PVWChar* name, ElementId element) override;
+
+protected:
+  // As the base builder's, with the well-formedness checks on.
+  void InitParser() override;
 };

@@ -13,6 +13,7 @@ namespace {
 
 bool gExternalMarkup = false;
 bool gStandalone = false;
+bool gUnreadParameterEntity = false;
 PVInt32 gSubsetViolation = 0;  // auxiliary text of the first one, 0 none
 
 std::u16string hexOf(PVInt32 c) {
@@ -87,7 +88,7 @@ bool isPubidChar(PVWChar c) {
 
 }  // namespace
 
-bool xmlSyntaxChecks() { return !gOmitTag && gParseOptions.validating && !sgmlDeclarationRead(); }
+bool xmlSyntaxChecks() { return !gOmitTag && gParseOptions.wellFormed && !sgmlDeclarationRead(); }
 
 void xmlSyntaxError(PVInt32 aux, const PVWChar* insert) {
   std::u16string shown = insert ? insert : u"";
@@ -146,6 +147,8 @@ void checkPublicIdChars(std::u16string_view text) {
 void noteExternalMarkup() { gExternalMarkup = true; }
 void noteStandalone(bool standalone) { gStandalone = standalone; }
 bool undeclaredEntityIsFatal() { return xmlSyntaxChecks() && (!gExternalMarkup || gStandalone); }
+void noteUnreadParameterEntity() { gUnreadParameterEntity = true; }
+bool undeclaredParameterEntityIsFatal() { return !xmlSyntaxChecks() || !gUnreadParameterEntity; }
 
 bool inInternalSubset() {
   if (parsePhase() != kPhaseDoctype) return false;
@@ -155,7 +158,7 @@ bool inInternalSubset() {
 }
 
 void resetXmlSyntaxState() {
-  gExternalMarkup = gStandalone = false;
+  gExternalMarkup = gStandalone = gUnreadParameterEntity = false;
   gSubsetViolation = 0;
 }
 

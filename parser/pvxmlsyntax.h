@@ -5,8 +5,9 @@
 #include <string_view>
 
 // Well-formedness rules of XML that the SGML-derived readers do not enforce
-// by themselves. They apply to a validating parse under a concrete syntax
-// without OMITTAG (XML); an editing parse stays lenient. Every violation is
+// by themselves. They apply, validating or not, under a concrete syntax
+// without OMITTAG (XML) while the well-formedness option is on; only the
+// parse of a pasted fragment stays lenient. Every violation is
 // fatal (message 202 with an auxiliary text) so that no document the XML
 // recommendation refuses is taken as well-formed.
 
@@ -55,6 +56,11 @@ void checkPublicIdChars(std::u16string_view text);
 void noteExternalMarkup();
 void noteStandalone(bool standalone);
 bool undeclaredEntityIsFatal();
+// An external parameter entity that was not read may have declared the
+// parameter entities referenced after it: under XML syntax an undeclared one
+// is then no well-formedness error.
+void noteUnreadParameterEntity();
+bool undeclaredParameterEntityIsFatal();
 // Inside the internal subset, outside every external entity: parameter-entity
 // references may not occur within markup declarations there.
 bool inInternalSubset();

@@ -186,7 +186,8 @@ TEST_F(DocBuilderTest, WellFormedBuilderDeclaresWhatItMeets) {
 TEST_F(DocBuilderTest, UndeclaredEntityGetsAnEmptyDeclaration) {
   PVWellFormedDocBuilder builder;
   builder.SetLenient();
-  ASSERT_TRUE(Parse(builder, "<a>&nowhere;</a>"));
+  // A parameter-entity reference could have declared it: no well-formedness error.
+  ASSERT_TRUE(Parse(builder, "<!DOCTYPE a [<!ENTITY % p \"\">%p;]><a>&nowhere;</a>"));
   const PVEntityTable& table = document.GetEntityTable();
   const auto* ref = static_cast<const PVEntityRefNode*>(document.GetRoot()->GetFirstChild()->GetFirstChild());
   ASSERT_NE(ref, nullptr);
@@ -243,7 +244,7 @@ TEST_F(DocBuilderTest, TextParseKeepsLeadingCommentsUnlessADoctypeFollows) {
   }
   PVDocument other;
   PVWellFormedDocBuilder builder;
-  std::u16string whole = u"<!--c--><!doctype a [<!ELEMENT a EMPTY>]><a/>";
+  std::u16string whole = u"<!--c--><!DOCTYPE a [<!ELEMENT a EMPTY>]><a/>";
   ASSERT_TRUE(builder.ParseText(&other, whole.c_str(), PVInt32(whole.size()), nullptr));
   EXPECT_EQ(other.GetPrologItems().GetCount(), 1);
 }

@@ -7,6 +7,7 @@
 
 #include "parser/pveventlog.h"
 #include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
 #include "parser/pvsgmldecl.h"
 #include "platform/ui/pvheadlessui.h"
 
@@ -75,12 +76,18 @@ TEST(StateMachine, IncompleteContentIsContentError12) {
   EXPECT_EQ(log.Messages().front().rfind("12 2 ", 0), 0u) << log.Messages().front();
 }
 
+// Pasted markup (no well-formedness checks): an end tag closes the elements
+// open inside its own. XML requires it to match, validating or not.
 TEST(StateMachine, OutsideValidatingModeAnEndTagClosesInnerElements) {
   PVEventLog log;
+  log.SetCustomiser([] { gParseOptions.wellFormed = false; });
   ASSERT_TRUE(log.Parse("<a><b><c>x</a>", nullptr, false));
   std::vector<std::string> expected = {"start a", "start b", "start c", "data \"x\"",
                                        "end c omitted", "end b omitted", "end a"};
   EXPECT_EQ(log.Lines(), expected);
+  PVEventLog checked;
+  EXPECT_FALSE(checked.Parse("<a><b><c>x</a>", nullptr, false));
+  EXPECT_EQ(checked.FatalCode(), 3);
 }
 
 TEST(StateMachine, EmptyElementEndsAtOnce) {

@@ -58,8 +58,9 @@ std::string readFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// True when the parser accepts the bytes as well-formed.
-bool weAccept(const std::string& bytes, const fs::path& path, std::string* why = nullptr) {
+// True when the parser accepts the bytes as well-formed, on the validating
+// road or on the road that only builds.
+bool weAccept(const std::string& bytes, const fs::path& path, std::string* why = nullptr, bool validating = true) {
   PVEventLog log;
   log.SetCustomiser([] {
     gParserCallbacks.entity.resolveExternalEntity = resolveOrPlaceholder;
@@ -68,7 +69,7 @@ bool weAccept(const std::string& bytes, const fs::path& path, std::string* why =
   std::u16string documentPath = path.u16string();
   // Errors the parse goes on after are validity errors; those of
   // well-formedness end it (105 only says that errors were reported).
-  bool ok = log.Parse(bytes, documentPath.c_str(), true, false) || log.FatalCode() == 105;
+  bool ok = log.Parse(bytes, documentPath.c_str(), validating, false) || log.FatalCode() == 105;
   if (!ok && why && !log.Messages().empty()) *why = log.Messages().back();
   return ok;
 }
@@ -268,9 +269,16 @@ TEST(XmlConformance, SuiteVerdicts) {
   if (!dir) GTEST_SKIP() << "QN_XMLCONF_DIR not set (the suite is fetched by the xmlconf CTest fixture)";
   fs::path suite = fs::path(dir) / "package" / "xmlconf" / "xmlconf.xml";
   if (!fs::exists(suite)) GTEST_SKIP() << "conformance suite not fetched: " << suite;
+  // Cases listed in the first file fail on both roads; those of the second
+  // only on the road without validation, which reads no external entity.
   auto expected = readExpected(kTestsDir / "xmlconf-expected-failures.txt");
+  auto expectedWithout = readExpected(kTestsDir / "xmlconf-no-validate-expected-failures.txt");
   struct Tally {
     int cases = 0, agreed = 0;
+  };
+  struct Verdict {
+    bool agrees;
+    std::string why;
   };
   std::map<std::string, Tally> tallies;
   Tally fifth;
@@ -279,9 +287,16 @@ TEST(XmlConformance, SuiteVerdicts) {
   const bool listAll = std::getenv("QN_XMLCONF_LIST") != nullptr;
   for (const ConformanceCase& c : conformanceCases(suite)) {
     if (!isXml10(c) || c.type == "error" || !seen.insert(c.id).second) continue;
-    std::string why;
-    bool accepted = weAccept(readFile(c.file), c.file, &why);
-    bool agrees = c.type == "not-wf" ? !accepted : accepted;
+    // Both roads check well-formedness: the verdict is the same on each.
+    const std::string bytes = readFile(c.file);
+    auto verdictOn = [&](bool validating) {
+      std::string why;
+      const bool accepted = weAccept(bytes, c.file, &why, validating);
+      const std::string road = validating ? "" : " (without validation)";
+      return Verdict{(c.type == "not-wf") != accepted, (accepted ? "accepted" : why) + road};
+    };
+    const Verdict withDtd = verdictOn(true), without = verdictOn(false);
+    const bool agrees = withDtd.agrees && without.agrees;
     std::string group = editionGroup(c);
     Tally& t = tallies[c.type + ", " + group];
     ++t.cases;
@@ -290,10 +305,13 @@ TEST(XmlConformance, SuiteVerdicts) {
       ++fifth.cases;
       fifth.agreed += agrees;
     }
-    bool listed = expected.count(c.id) != 0;
-    if (listAll && !agrees) std::printf("%s\t%s %s\n", c.id.c_str(), c.type.c_str(), why.c_str());
-    if (!agrees && !listed) unexpected.push_back(c.id + " (" + c.type + "): " + (accepted ? "accepted" : why));
-    if (agrees && listed) fixed.push_back(c.id);
+    const bool listed = expected.count(c.id) != 0;
+    const bool listedWithout = expectedWithout.count(c.id) != 0;
+    const Verdict& failed = withDtd.agrees ? without : withDtd;
+    if (listAll && !agrees) std::printf("%s\t%s %s\n", c.id.c_str(), c.type.c_str(), failed.why.c_str());
+    const bool excused = listed || (withDtd.agrees && listedWithout);
+    if (!agrees && !excused) unexpected.push_back(c.id + " (" + c.type + "): " + failed.why);
+    if ((agrees && listed) || (without.agrees && listedWithout)) fixed.push_back(c.id);
   }
   for (const auto& [name, t] : tallies)
     std::printf("xmlconf %-32s %5d of %5d agree (%.1f %%)\n", name.c_str(), t.agreed, t.cases,

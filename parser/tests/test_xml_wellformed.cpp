@@ -5,9 +5,74 @@
 #include <string>
 #include <vector>
 
+#include "base/pvfailure.h"
+#include "base/pvfilestream.h"
+#include "model/pvdocument.h"
+#include "model/pvdocroot.h"
+#include "model/pvelement.h"
+#include "model/pvvalidationerrors.h"
+#include "parser/pvdoctypebuilder.h"
 #include "parser/pveventlog.h"
+#include "parser/pvwellformedbuilder.h"
+#include "parser/tests/catalogtestsupport.h"
+#include "platform/text/pvutf.h"
 
 namespace {
+
+// Every road a whole document is read on checks its well-formedness: the
+// parser's event log with and without validation, the well-formed builder of
+// the command-line round trip, and the document-type builder without
+// validation (the editor's road; its documents carry their element types).
+enum class Road { kValidating, kWithoutValidation, kWellFormedBuilder, kDocTypeBuilder };
+constexpr Road kParserRoads[] = {Road::kValidating, Road::kWithoutValidation, Road::kWellFormedBuilder};
+
+const char* nameOf(Road road) {
+  switch (road) {
+    case Road::kValidating: return "validating";
+    case Road::kWithoutValidation: return "without validation";
+    case Road::kWellFormedBuilder: return "well-formed builder";
+    case Road::kDocTypeBuilder: return "document-type builder";
+  }
+  return "";
+}
+
+struct Outcome {
+  bool wellFormed;    // parsed, or only errors the parse went on after (105)
+  std::string first;  // the first message, beginning with its code
+};
+
+// Reads the document from a file, as the round trip and the editor do.
+Outcome buildOn(PVDocBuilder& builder, const std::string& document, PVDocument& tree) {
+  TempFolder folder;
+  writeWholeFile(folder.path() / "d.xml", document);
+  const std::u16string path = folder.u16("d.xml");
+  bool parsed = false;
+  try {
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    parsed = builder.ParseStream(&tree, stream, path.c_str());
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+  }
+  Outcome outcome{parsed, ""};
+  if (const PVValidationErrors* messages = tree.GetValidationErrors(); messages && messages->Count() > 0)
+    outcome.first = std::to_string(messages->Item(0)->code) + " " + pvToUtf8(messages->Item(0)->message);
+  return outcome;
+}
+
+Outcome parseOn(Road road, const std::string& document) {
+  PVDocument tree;
+  if (road == Road::kWellFormedBuilder) {
+    PVWellFormedDocBuilder builder;
+    return buildOn(builder, document, tree);
+  }
+  if (road == Road::kDocTypeBuilder) {
+    PVDocTypeBuilder builder(false);
+    return buildOn(builder, document, tree);
+  }
+  PVEventLog log;
+  const bool parsed = log.Parse(document, nullptr, road == Road::kValidating);
+  return {parsed || log.FatalCode() == 105, log.Messages().empty() ? "" : log.Messages().front()};
+}
 
 struct Refused {
   const char* document;
@@ -65,13 +130,33 @@ TEST(XmlWellFormed, MalformedDocumentsAreRefused) {
       {"<!DOCTYPE d [<!ATTLIST d a CDATA \"<\">]><d/>", 202},
       // Without an XML declaration the form is refused when the instance starts.
       {"<!DOCTYPE d [<!ELEMENT d (#PCDATA)+>]><d/>", 202},
+      {"<!DOCTYPE d [<!ATTLIST d a cdata #IMPLIED>]><d/>", 202},
+      // References in attribute values: checked even where values keep them as written.
+      {"<d a=\"A & B\"/>", 44},
+      {"<d a=\"&#123:\"/>", 126},
+      {"<d a=\"&#0;\"/>", 202},
+      {"<d a=\"&nope;\"/>", 21},
+      {"<!DOCTYPE d [<!ENTITY e \"&#38;\">]><d a=\"&e;\"/>", 44},          // a bare "&" from an entity
+      {"<!DOCTYPE d [<!ENTITY e \"<i\">]><d a=\"&e;\"/>", 44},             // "<" from an entity
+      {"<!DOCTYPE d [<!ENTITY e \"&f;\"><!ENTITY f \"&e;\">]><d a=\"&e;\"/>", 99},  // a loop
+      {"<!DOCTYPE d [<!ENTITY e \"&g;\">]><d a=\"&e;\"/>", 21},            // undeclared, one level down
+      // Elements: no end tag is implied in XML.
+      {"<d><e>x</d>", 3},
+      {"<d>x", 199},
+      {"<d><e>", 199},
   };
-  for (const Refused& c : cases) {
-    PVEventLog log;
-    EXPECT_FALSE(log.Parse(c.document)) << c.document;
-    ASSERT_FALSE(log.Messages().empty()) << c.document;
-    EXPECT_EQ(std::stoi(log.Messages().front()), c.code) << c.document << ": " << log.Messages().front();
-  }
+  for (const Refused& c : cases)
+    for (const Road road : kParserRoads) {
+      const Outcome outcome = parseOn(road, c.document);
+      EXPECT_FALSE(outcome.wellFormed) << c.document << " (" << nameOf(road) << ")";
+      if (outcome.first.empty()) {
+        ADD_FAILURE() << c.document << " (" << nameOf(road) << "): no message";
+        continue;
+      }
+      // A builder may stop first where its tree cannot follow (202).
+      if (road == Road::kWellFormedBuilder && std::stoi(outcome.first) == 202) continue;
+      EXPECT_EQ(std::stoi(outcome.first), c.code) << c.document << " (" << nameOf(road) << "): " << outcome.first;
+    }
 }
 
 TEST(XmlWellFormed, WellFormedDocumentsAreAccepted) {
@@ -86,10 +171,45 @@ TEST(XmlWellFormed, WellFormedDocumentsAreAccepted) {
       "<\xF0\x9D\x80\xB2 a\xF0\x9D\x80\xB2=\"1\"/>",                        // names beyond the BMP
       "<!DOCTYPE d [<!ENTITY % p \"x\"><!ATTLIST d a CDATA \"%p;\">]><d/>",  // "%" is data in a default
   };
-  for (const char* document : documents) {
-    PVEventLog log;
-    EXPECT_TRUE(log.Parse(document)) << document << ": " << (log.Messages().empty() ? "" : log.Messages().back());
-  }
+  for (const char* document : documents)
+    for (const Road road : kParserRoads) {
+      const Outcome outcome = parseOn(road, document);
+      EXPECT_TRUE(outcome.wellFormed) << document << " (" << nameOf(road) << "): " << outcome.first;
+    }
+}
+
+// The editor's road without validation: the document's own DTD gives the
+// element types, and the well-formedness checks stay on.
+TEST(XmlWellFormed, DocumentTypeRoadWithoutValidationChecksWellFormedness) {
+  const std::string dtd = "<!DOCTYPE d [<!ELEMENT d ANY><!ELEMENT e ANY><!ATTLIST d a CDATA #IMPLIED>"
+                          "<!ENTITY x \"y\">";
+  const std::string refused[] = {
+      dtd + "<!ATTLIST e b cdata #IMPLIED>]><d/>",  // lower-case declared value
+      dtd + "<!ELEMENT f (#PCDATA)+>]><d/>",       // SGML form of a model
+      dtd + "]><d a=\"A & B\"/>",
+      dtd + "]><d a=\"&nope;\"/>",
+      dtd + "]><d>&nope;</d>",
+      dtd + "]><d><e></d>",
+      dtd + "]><d><e>",
+      dtd + "]><d>\x01</d>",
+  };
+  for (const std::string& document : refused)
+    EXPECT_FALSE(parseOn(Road::kDocTypeBuilder, document).wellFormed) << document;
+  const Outcome taken = parseOn(Road::kDocTypeBuilder, dtd + "]><d a=\"&x;&#65;\"><e>&x;</e></d>");
+  EXPECT_TRUE(taken.wellFormed) << taken.first;
+}
+
+// Without validation a value keeps its references as written, though they
+// are expanded to be checked.
+TEST(XmlWellFormed, CheckedReferencesStayInTheValue) {
+  PVDocument tree;
+  PVWellFormedDocBuilder builder;
+  const Outcome outcome = buildOn(builder, "<!DOCTYPE d [<!ENTITY x \"y\">]><d a=\"&x;&#65;b&amp;\"/>", tree);
+  ASSERT_TRUE(outcome.wellFormed) << outcome.first;
+  const auto* d = dynamic_cast<const PVElement*>(tree.GetRoot()->GetFirstChild());
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->GetAttrValueAt(0), nullptr);
+  EXPECT_EQ(pvToUtf8(d->GetAttrValueAt(0)), "&x;&#65;b&amp;");
 }
 
 // Declaration conflicts and content that XML counts as validity errors are
