@@ -11,6 +11,15 @@ bool isBefore(const PVNode* node, PVUInt32 offset, const PVNode* startNode, PVUI
   return pvComparePoints(node, offset, startNode, startOffset) < 0;
 }
 
+// A position before the record's first position is located at the record.
+bool locateBeforeStart(PVLayoutBox& box, const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  PVNode* startNode = nullptr;
+  PVUInt32 start = 0;
+  if (!box.GetPosition(0, &startNode, &start) || !isBefore(node, offset, startNode, start)) return false;
+  out->Set(&box, 0);
+  return true;
+}
+
 bool isInside(const PVNode* node, const PVNode* element) { return node == element || node->HasAncestor(element); }
 
 // A parent with a node of its own answers for the records inside it.
@@ -52,13 +61,7 @@ bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* o
     if (!children_.LocateInChildren(node, offset, out)) out->Set(&children_, 0);
     return true;
   }
-  PVNode* startNode = nullptr;
-  PVUInt32 start = 0;
-  if (GetPosition(0, &startNode, &start) && isBefore(node, offset, startNode, start)) {
-    out->Set(this, 0);
-    return true;
-  }
-  return false;
+  return locateBeforeStart(*this, node, offset, out);
 }
 
 PVTextRunBox::PVTextRunBox(PVNode* node, PVUInt32 start, PVUInt32 length)
@@ -212,11 +215,5 @@ bool PVTableBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out
   if (header_.LocateInChildren(node, offset, out) || footer_.LocateInChildren(node, offset, out) ||
       rows_.LocateInChildren(node, offset, out))
     return true;
-  PVNode* startNode = nullptr;
-  PVUInt32 start = 0;
-  if (GetPosition(0, &startNode, &start) && isBefore(node, offset, startNode, start)) {
-    out->Set(this, 0);
-    return true;
-  }
-  return false;
+  return locateBeforeStart(*this, node, offset, out);
 }

@@ -58,12 +58,9 @@ int findSlotByPath(std::u16string_view path) {
 
 void logText(std::u16string_view text) { pvLookupLog().Write(text); }
 
-std::u16string quoted(std::u16string_view text, char16_t quote = u'\'') {
-  return quote + std::u16string(text) + quote;
-}
 
 void logOpening(std::u16string_view path) {
-  const std::u16string line = u"Opening file " + quoted(path) + u"...";
+  const std::u16string line = u"Opening file " + pvLogQuoted(path) + u"...";
   logText(u"\n\n" + line + u"\n" + std::u16string(line.size(), u'-') + u"\n\n");
 }
 
@@ -107,9 +104,9 @@ OASISCat::CatalogLinkType followLink(const std::u16string& folder, PVCatalogEntr
 // Reads a catalog file, registers it and reads what it links to; its slot.
 int readCatalog(const std::u16string& path, const std::u16string& url, const std::u16string& key) {
   if (url.empty())
-    logText(u"Reading OASIS Catalog file " + quoted(path) + u"\n");
+    logText(u"Reading OASIS Catalog file " + pvLogQuoted(path) + u"\n");
   else
-    logText(u"Reading OASIS Catalog file " + quoted(url) + u"; local file: " + quoted(path) + u"\n");
+    logText(u"Reading OASIS Catalog file " + pvLogQuoted(url) + u"; local file: " + pvLogQuoted(path) + u"\n");
   auto file = std::make_unique<PVCatalogFile>(path, url);
   std::unique_ptr<PVWChar, PVFreeDeleter> text(pvReadTextFile(path.c_str()));
   if (text) file->Parse(text.get());
@@ -149,11 +146,11 @@ std::optional<Match> lookupInFile(const PVCatalogFile& file, PVCatalogKeyword ke
     const bool matches = keyword == kCatalogSgmldecl || !e.identifier ||
                          (id && idEquals(*e.identifier, id, caseSensitive));
     if (!matches || !e.fsi) continue;
-    std::u16string line = u"Found Match: Catalog " + quoted(file.GetPath()) + u", entry #" +
+    std::u16string line = u"Found Match: Catalog " + pvLogQuoted(file.GetPath()) + u", entry #" +
                           pvFromUtf8(std::to_string(i + 1)) + u":\n";
-    if (e.type == kCatalogEntryOtherInfo) line += u"\tKeyword: " + quoted(e.keywordText) + u", ";
-    if (e.identifier) line += u"\tIdentifier: " + quoted(*e.identifier) + u", ";
-    line += u"\tFSI Specification: " + quoted(*e.fsi) + u"\n";
+    if (e.type == kCatalogEntryOtherInfo) line += u"\tKeyword: " + pvLogQuoted(e.keywordText) + u", ";
+    if (e.identifier) line += u"\tIdentifier: " + pvLogQuoted(*e.identifier) + u", ";
+    line += u"\tFSI Specification: " + pvLogQuoted(*e.fsi) + u"\n";
     logText(line);
     return Match{*e.fsi, base};
   }
@@ -189,7 +186,7 @@ struct Query {
 std::optional<std::u16string> lookupIds(const PVCatalogFile& file, const Query& q,
                                         std::set<const PVCatalogFile*>& visited) {
   if (!visited.insert(&file).second) return std::nullopt;
-  logText(u"Searching catalog file " + quoted(file.GetPath()) + u" for a match...\n");
+  logText(u"Searching catalog file " + pvLogQuoted(file.GetPath()) + u" for a match...\n");
   std::optional<Match> m;
   if (pvHasText(q.systemId)) m = lookupInFile(file, kCatalogSystem, q.systemId, q.caseSensitive, q.initialOverride);
   if (!m && pvHasText(q.publicId)) m = lookupInFile(file, kCatalogPublic, q.publicId, q.caseSensitive, q.initialOverride);
@@ -227,10 +224,10 @@ std::optional<PVSgmlDeclEntry> lookupSgmlDecl(const PVCatalogFile& file, PVCatal
                                               const PVWChar* publicId, bool caseSensitive, bool initialOverride,
                                               std::set<const PVCatalogFile*>& visited) {
   if (!visited.insert(&file).second) return std::nullopt;
-  logText(u"Searching catalog file " + quoted(file.GetPath()) + u" for a match...\n");
+  logText(u"Searching catalog file " + pvLogQuoted(file.GetPath()) + u" for a match...\n");
   if (auto m = lookupInFile(file, keyword, publicId, caseSensitive, initialOverride)) {
-    std::u16string entry = keyword == kCatalogDtddecl ? u"DTDDECL " + quoted(publicId, u'"') : u"SGMLDECL";
-    return PVSgmlDeclEntry{absoluteAnswer(file, *m), entry + u" " + quoted(m->fsi, u'"'), file.GetPath()};
+    std::u16string entry = keyword == kCatalogDtddecl ? u"DTDDECL " + pvLogQuoted(publicId, u'"') : u"SGMLDECL";
+    return PVSgmlDeclEntry{absoluteAnswer(file, *m), entry + u" " + pvLogQuoted(m->fsi, u'"'), file.GetPath()};
   }
   for (const PVCatalogEntry& e : file.Entries())
     if (e.keyword == kCatalogCatalog && e.link)
@@ -287,7 +284,7 @@ int PVCatalog::ReadFile(const PVWChar* catalogPath, const PVWChar* key) {
   if (slot < 0) slot = findSlotByPath(path);
   logOpening(path);
   if (slot >= 0)
-    logText(u"OASIS Catalog " + quoted(path) + u" is already loaded\n");
+    logText(u"OASIS Catalog " + pvLogQuoted(path) + u" is already loaded\n");
   else
     slot = readCatalog(path, u"", k);
   file_ = registry()[slot].file.get();
@@ -352,7 +349,7 @@ PVWChar* PVCatalog::LookupNotation(const PVWChar* name, const PVWChar* publicId,
 
 std::optional<PVSgmlDeclEntry> PVCatalog::FindSgmlDecl(const PVWChar* publicId) const {
   if (pvHasText(publicId))
-    logText(u"\nLooking for SGML Declaration: public identifier " + quoted(publicId) + u"\n");
+    logText(u"\nLooking for SGML Declaration: public identifier " + pvLogQuoted(publicId) + u"\n");
   else
     logText(u"\nLooking for SGML Declaration: public identifier is NULL\n");
   if (!file_) return std::nullopt;

@@ -35,7 +35,6 @@ using Extensions = const std::vector<std::u16string>*;
 
 std::u16string kindText(PVInt32 kind) { return kind == kResolveDocType ? u"DTD/Rules" : u"entity"; }
 
-std::u16string quoted(std::u16string_view text) { return u"'" + std::u16string(text) + u"'"; }
 
 PVWChar* heapCopy(const std::u16string& text) { return pvCheckAlloc(pvWcsDup(text.c_str())); }
 
@@ -332,21 +331,21 @@ std::optional<std::u16string> PVEntityResolver::SearchPath(PVInt32 kind, const P
 
 void PVEntityResolver::TraceRequest(PVInt32 kind, const PVResolveRecord& record) const {
   const auto orUnknown = [](const std::u16string& s) { return s.empty() ? std::u16string(u"?") : s; };
-  pvLookupLog().Write(u"\nLooking for " + kindText(kind) + u" " + quoted(record.name) + u": Public Identifier " +
-                      quoted(orUnknown(record.publicId)) + u", System Identifier " +
-                      quoted(orUnknown(record.systemId)) + u"\n");
+  pvLookupLog().Write(u"\nLooking for " + kindText(kind) + u" " + pvLogQuoted(record.name) + u": Public Identifier " +
+                      pvLogQuoted(orUnknown(record.publicId)) + u", System Identifier " +
+                      pvLogQuoted(orUnknown(record.systemId)) + u"\n");
 }
 
 void PVEntityResolver::TraceResult(PVInt32 kind, const PVResolveRecord& record,
                                    const std::optional<std::u16string>& file, int how) const {
   if (!file) {
-    pvLookupLog().Write(u"Error: Could not find " + kindText(kind) + u" " + quoted(record.name) + u".\n");
+    pvLookupLog().Write(u"Error: Could not find " + kindText(kind) + u" " + pvLogQuoted(record.name) + u".\n");
     return;
   }
   static constexpr std::u16string_view kHowTexts[] = {u"", u"matched through OASIS Catalog lookup",
                                                       u"matched through lookup in 'extid.map'",
                                                       u"found through using the system idenfier as URL"};
-  std::u16string line = u"Found " + kindText(kind) + u" " + quoted(record.name) + u": File name " + quoted(*file);
+  std::u16string line = u"Found " + kindText(kind) + u" " + pvLogQuoted(record.name) + u": File name " + pvLogQuoted(*file);
   if (how >= kFoundInCatalog && how <= kFoundAsUrl) line += u", " + std::u16string(kHowTexts[how]);
   pvLookupLog().Write(line + u"\n");
 }

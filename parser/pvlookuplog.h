@@ -34,5 +34,10 @@ private:
   std::FILE* stream_ = nullptr;
 };
 
+// A name as the log lines quote it: between single quotes, or the quote given.
+inline std::u16string pvLogQuoted(std::u16string_view text, char16_t quote = u'\'') {
+  return quote + std::u16string(text) + quote;
+}
+
 // The lookup log of external-identifier requests and catalog reading.
 PVLogFile& pvLookupLog();

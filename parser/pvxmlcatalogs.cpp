@@ -14,7 +14,6 @@
 
 namespace {
 
-std::u16string quoted(std::u16string_view text) { return u"'" + std::u16string(text) + u"'"; }
 
 const xmlChar* xmlText(const std::string& text) {
   return text.empty() ? nullptr : reinterpret_cast<const xmlChar*>(text.c_str());
@@ -79,12 +78,12 @@ std::optional<std::u16string> PVXmlCatalogs::Resolve(const std::u16string& publi
   const std::string pub = pvToUtf8(publicId);
   const std::string sys = pvToUtf8(systemId);
   for (const auto& entry : catalogs_) {
-    pvLookupLog().Write(u"Searching XML catalog " + quoted(entry->path) + u" for a match...\n");
+    pvLookupLog().Write(u"Searching XML catalog " + pvLogQuoted(entry->path) + u" for a match...\n");
     xmlChar* answer = xmlACatalogResolve(entry->catalog, xmlText(pub), xmlText(sys));
     if (!answer) continue;
     const std::u16string uri = pvFromUtf8(reinterpret_cast<const char*>(answer));
     xmlFree(answer);
-    pvLookupLog().Write(u"Found Match: XML catalog " + quoted(entry->path) + u": " + quoted(uri) + u"\n");
+    pvLookupLog().Write(u"Found Match: XML catalog " + pvLogQuoted(entry->path) + u": " + pvLogQuoted(uri) + u"\n");
     return uri;
   }
   return std::nullopt;
