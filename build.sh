@@ -21,7 +21,8 @@ case "${1:-}" in
     configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQN_SANITIZE=ON
     cmake --build build/test -j "$jobs"
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-    ctest --test-dir build/test --output-on-failure -j "$jobs"
+    # Tests that open windows share one X server for the whole run.
+    scripts/with-xvfb.sh ctest --test-dir build/test --output-on-failure -j "$jobs"
     ;;
   run)
     shift

@@ -1,0 +1,32 @@
+# wxWidgets for the UI folders, found once for the whole tree.
+#   wx_all           interface target: include it only from UI folders.
+#   qn_gui_tests(<name> [DEPS <targets>...])
+#                    like qn_tests, for tests that open windows: they run on the
+#                    one X server that the test run starts (scripts/with-xvfb.sh),
+#                    with leak reports of the toolkit's own libraries suppressed
+#                    (platform/guitest/pvguitestmain.cpp).
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS aui html core base)
+add_library(wx_all INTERFACE)
+target_include_directories(wx_all SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(wx_all INTERFACE ${wxWidgets_DEFINITIONS})
+separate_arguments(_qn_wx_flags UNIX_COMMAND "${wxWidgets_CXX_FLAGS}")
+target_compile_options(wx_all INTERFACE ${_qn_wx_flags})
+target_link_libraries(wx_all INTERFACE ${wxWidgets_LIBRARIES})
+
+function(qn_gui_tests name)
+  if(NOT QN_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tests/gui/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} qn_gui_test_main wx_all GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE QN_TESTDATA="${CMAKE_SOURCE_DIR}/testdata")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      LABELS gui
+      ENVIRONMENT "QN_TESTDATA=${CMAKE_SOURCE_DIR}/testdata")
+endfunction()

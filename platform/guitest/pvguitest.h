@@ -1,0 +1,17 @@
+// Helpers for tests that open windows.
+#pragma once
+
+#include <string>
+
+class wxWindow;
+
+namespace pvguitest {
+
+// Runs the event loop until no events are pending (and at least once).
+void PumpEvents();
+
+// Writes what `window` shows into <screenshot folder>/<name>.png and returns the path
+// (empty when the window could not be captured).
+std::string SaveScreenshot(wxWindow& window, const std::string& name);
+
+}  // namespace pvguitest
