@@ -67,6 +67,7 @@ protected:
   void SetUp() override {
     pvSetUserInterface(&ui);
     previousRecorder = pvSetMacroRecorder(&recorder);
+    target.ResetAutoSaveCounters();  // on the test's clock
   }
   void TearDown() override {
     pvSetMacroRecorder(previousRecorder);

@@ -287,6 +287,29 @@ INSTANTIATE_TEST_SUITE_P(Primitives, PrimitiveRoundTrip, testing::Combine(testin
                                   (std::get<1>(info.param) ? "Tracked" : "Untracked");
                          });
 
+TEST(TrackedPrimitive, AnInsertionInsideOwnInsertedTextKeepsTheMarkAsAfterDo) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  PVRevisionMark::SetUserName(u"alice");
+  PVDocEditor editor;
+  edtest::open(editor, edtest::testData("style/docbook.xml"));
+  editor.SetTrackChanges(true);
+  PVDocument& d = *editor.GetDocument();
+  PVNode* para = el(d, u"para");
+  Keep first, second;
+  Step typed = insertFragment(editor, first, para, 2, 2, el(d, u"filename"));
+  typed.run();  // own inserted content at [2,3)
+  Step inside = insertFragment(editor, second, para, 3, 3, el(d, u"emphasis"));
+  inside.run();
+  const std::string after = edtest::written(d);
+  EXPECT_EQ(after.find("qn-insertion_mark_start"), after.rfind("qn-insertion_mark_start")) << "one mark, grown";
+  inside.undo();
+  inside.run();
+  EXPECT_EQ(edtest::written(d), after);
+  PVRevisionMark::SetUserName(nullptr);
+  pvSetUserInterface(nullptr);
+}
+
 // ---- Refusals ----
 
 struct Refusal {

@@ -95,6 +95,28 @@ TEST_F(ViewUpdateTest, ThePrimitiveThatFailsReleasesItsLockExactlyOnce) {
   EXPECT_EQ(edtest::written(*editor.GetDocument()), before);
 }
 
+TEST_F(ViewUpdateTest, APrimitiveSendsEachNoticeOnceAndAnEditRefreshesOnce) {
+  auto second = std::make_unique<RecordingDisplay>(log, "structure");
+  second->answer = 7;
+  editor.SetSecondDisplay(std::move(second));
+  log.clear();
+  PVDocument scratch;
+  auto* word = new PVElement(P()->GetElementId());
+  PVSpan(scratch.GetRoot(), 0, 0).InsertNode(word);
+  PVSpan place(P(), 1, 1);
+  editor.BeginEdit();
+  PVSpan fragment(scratch.GetRoot(), 0, 1);
+  editor.CopySpanTo(place, fragment, scratch);
+  editor.InsertChar(u'!', P(1), 3);
+  EXPECT_EQ(log, (std::vector<std::string>{"hide", "structure:hide", "invalidate [1,1)", "structure:invalidate [1,1)",
+                                           "relayout [1,2)", "structure:relayout [1,2)", "update [1,2)",
+                                           "structure:update [1,2)", "typed 3:!", "structure:typed 3:!"}));
+  log.clear();
+  editor.EndEdit();
+  EXPECT_EQ(log, (std::vector<std::string>{"refresh", "show-erased", "structure:refresh", "structure:show-erased"}));
+  EXPECT_EQ(editor.NoticeNodeChangeStart(P()), 7) << "the structure view answers";
+}
+
 TEST_F(ViewUpdateTest, RenderedContentIsSetAndRemovedInsideANodeChange) {
   editor.SetRenderedContent(P(), u"[shown]");
   EXPECT_EQ(std::u16string(pvGetRenderedContent(P())), u"[shown]");
