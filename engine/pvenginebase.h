@@ -59,6 +59,8 @@ public:
   // The command targets of the open documents, in opening order (not owned).
   void AddDocumentTarget(PVDocCmdTarget* target);
   void RemoveDocumentTarget(PVDocCmdTarget* target);
+  // A closing document target leaves the list.
+  void OnDocumentClosing(PVDocCmdTarget* target) override { RemoveDocumentTarget(target); }
   int FindDocumentTarget(const PVDocCmdTarget* target) const;  // -1 when absent
   int GetDocumentTargetCount() const { return static_cast<int>(documentTargets_.size()); }
   PVDocCmdTarget* GetDocumentTarget(int index) const;

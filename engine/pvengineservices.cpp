@@ -51,6 +51,8 @@ PVEngineServices::~PVEngineServices() {
   docMgmtObservers_.Clear();
 }
 
+bool PVEngineServices::IsBusy() { return gBusy.depth > 0; }
+
 void PVEngineServices::SetBusy(bool on) {
   PVEngineHost* host = GetHost();
   if (on) {

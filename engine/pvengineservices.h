@@ -19,6 +19,8 @@ public:
   ~PVEngineServices() override;
 
   void SetBusy(bool on);
+  // Inside a busy bracket.
+  static bool IsBusy();
   // Nested brackets: the listeners hear only the outermost pair; an extra
   // EndUpdate changes nothing.
   void BeginUpdate() override;

@@ -6,6 +6,7 @@
 #include "engine/pvgroupoperation.h"
 #include "model/pvdoccmdtarget.h"
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -40,8 +41,6 @@ bool anyChangesDocument(PVOperation* newest) {
   return false;
 }
 
-void destroyHistory(PVOpHistory* history) { delete history; }
-
 }  // namespace
 
 PVOpHistory::PVOpHistory(PVDocCmdTarget* owner, PVInt32 limit, PVOpHistory* parent)
@@ -54,6 +53,12 @@ PVOpHistory::~PVOpHistory() {
   }
   DropNewest(kUnlimited);
   DropOldestHere(count_);
+}
+
+PVInt32 PVOpHistory::GroupDepth() const {
+  PVInt32 depth = 0;
+  for (const PVOpHistory* level = child_; level; level = level->child_) ++depth;
+  return depth;
 }
 
 void PVOpHistory::Reset(PVOperation* operation) {
@@ -234,7 +239,7 @@ PVInt32 PVOpHistory::DropAll() {
 }
 
 PVOpHistory& pvAttachHistory(PVDocCmdTarget& target, PVInt32 limit) {
-  PVDocCmdTarget::HistoryPtr history(pvCheckAlloc(new (std::nothrow) PVOpHistory(&target, limit)), destroyHistory);
+  auto history = std::unique_ptr<PVOpHistory>(pvCheckAlloc(new (std::nothrow) PVOpHistory(&target, limit)));
   PVOpHistory& made = *history;
   target.SetHistory(std::move(history));
   return made;
@@ -245,6 +250,7 @@ PVOpHistory& pvAttachHistory(PVDocCmdTarget& target) {
 }
 
 PVOpHistory& pvHistoryOf(PVDocCmdTarget& target) {
-  PVOpHistory* history = target.GetHistory();
+  // Every history a target holds was attached here.
+  auto* history = static_cast<PVOpHistory*>(target.GetHistory());
   return history ? *history : pvAttachHistory(target);
 }

@@ -2,6 +2,7 @@
 
 #include "base/pvobject.h"
 #include "base/pvtypes.h"
+#include "model/pvdochistory.h"
 
 class PVDocCmdTarget;
 class PVGroupOperation;
@@ -15,7 +16,7 @@ class PVOperation;
 // becomes one group operation when the group ends. Dropping an operation
 // unlinks it and calls its Release. Operations that change the document are
 // reported to the owner as done (added, redone) or undone.
-class PVOpHistory : public PVObject {
+class PVOpHistory : public PVObject, public PVDocHistory {
 public:
   static constexpr PVInt32 kUnlimited = -1;
   static constexpr PVInt32 kAllSteps = 2147483647;
@@ -41,40 +42,41 @@ public:
   PVInt32 Add(PVOperation* operation);
   // At the innermost level: undoes up to n done operations, newest first;
   // gives the number undone.
-  PVInt32 Undo(PVInt32 n = 1);
+  PVInt32 Undo(PVInt32 n = 1) override;
   // At this level: redoes up to n undone operations, oldest first; gives
   // the number redone.
-  PVInt32 Redo(PVInt32 n = 1);
+  PVInt32 Redo(PVInt32 n = 1) override;
 
   // Opens a nested group below the innermost level.
-  PVOpHistory* BeginGroup(PVInt32 limit);
+  PVOpHistory* BeginGroup(PVInt32 limit) override;
   // Closes the innermost group. When it holds a done operation its
   // operations become one group operation (the one given, or a new one)
   // added to the level above; otherwise the group is destroyed.
-  void EndGroup(PVGroupOperation* operation = nullptr);
+  void EndGroup(PVGroupOperation* operation = nullptr) override;
 
   // Drops up to n redo entries (n < 0: all) of this level, newest first.
   PVInt32 DropNewest(PVInt32 n);
   // Drops up to n done operations of the innermost level, oldest first.
-  PVInt32 DropOldest(PVInt32 n);
+  PVInt32 DropOldest(PVInt32 n) override;
   // Drops every done operation of this level and the levels above it.
   PVInt32 DropDone();
   // Drops every operation of this level and of its open group.
-  PVInt32 DropAll();
+  PVInt32 DropAll() override;
 
   PVDocCmdTarget* GetOwner() const { return owner_; }
   PVOpHistory* GetParent() const { return parent_; }
   PVOpHistory* GetChild() const { return child_; }
-  bool IsGrouping() const { return child_ != nullptr; }
+  bool IsGrouping() const override { return child_ != nullptr; }
+  PVInt32 GroupDepth() const override;
   PVOperation* GetNewest() const { return newest_; }
   PVOperation* GetOldest() const { return oldest_; }
-  PVOperation* GetCurrent() const { return current_; }
+  PVOperation* GetCurrent() const override { return current_; }
   PVInt32 GetCount() const { return count_; }
   PVInt32 GetLimit() const { return limit_; }
   // Operations from oldest to current.
   PVInt32 DoneCount() const { return DoneCountUpTo(count_); }
   // Operations after current.
-  PVInt32 RedoCount() const { return count_ - DoneCount(); }
+  PVInt32 RedoCount() const override { return count_ - DoneCount(); }
 
 private:
   friend class PVGroupOperation;

@@ -58,6 +58,8 @@ public:
   virtual void EndChangeGroup() {}
   // Brings the views up to date after an operation changed the document.
   virtual void RefreshViews() {}
+  // A document target below this one in the chain closes.
+  virtual void OnDocumentClosing(PVDocCmdTarget*) {}
 
 protected:
   void SetHistoryHolder(PVDocCmdTarget* holder) { historyHolder_ = holder; }

@@ -4,6 +4,9 @@
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pveditfailure.h"
+#include "model/pventityrefnode.h"
+#include "model/pvnodekinds.h"
 #include "model/pvnode.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -24,7 +27,7 @@ bool pvHasLockedNode(const PVSpan& span) {
   if (!container) return false;
   for (PVNode* c = container->FirstChildAtOrAfter(span.GetStart()); c && c->GetAnchor() < span.GetEnd();
        c = c->GetNext())
-    if (c->HasFlags(PVDocEditor::kLockedNode)) return true;
+    if (c->HasFlags(PVDocTarget::kLockedNode)) return true;
   return false;
 }
 
@@ -35,60 +38,144 @@ PVDocTarget::~PVDocTarget() { DropHistory(); }
 
 void PVDocTarget::SetDocument(PVDocument* document) { document_.reset(document); }
 
-PVRules* PVDocEditor::GetRules() const { return GetDocument() ? GetDocument()->GetRules() : nullptr; }
+PVRules* PVDocTarget::GetRules() const { return GetDocument() ? GetDocument()->GetRules() : nullptr; }
 
-PVValidator& PVDocEditor::GetValidator() {
+PVValidator& PVDocTarget::GetValidator() {
   PVDocType* doctype = GetDocument() ? GetDocument()->GetDocType() : nullptr;
   if (!validator_) validator_ = std::make_unique<PVValidator>(doctype);
   if (validator_->GetDocType() != doctype) validator_->SetDocType(doctype);
   return *validator_;
 }
 
+// ---- Checks ----
+
+void PVDocTarget::RequireIn(const PVSpan& span, const PVDocument& document) {
+  const PVNode* container = span.GetContainer();
+  if (!container || container->GetDocRoot() != document.GetRoot()) pvRefuseEdit(PVEditFailure::kBadChild);
+  if (span.GetStart() > span.GetEnd() || span.GetEnd() > container->GetLength())
+    pvRefuseEdit(PVEditFailure::kBadOffset);
+}
+
+PVNode* PVDocTarget::RequireEmptyNodeIn(const PVSpan& node, const PVDocument& other) {
+  RequireIn(node, other);
+  PVNode* x = node.GetContainer();
+  if (!x->GetParent() || x->GetLength() != 0) pvRefuseEdit(PVEditFailure::kBadChild);
+  return x;
+}
+
+PVNode* PVDocTarget::RequireJoinable(const PVSpan& node) {
+  PVNode* x = node.GetContainer();
+  PVNode* previous = x ? x->GetPrev() : nullptr;
+  if (!previous || previous->HasText() != x->HasText()) pvRefuseEdit(PVEditFailure::kBadChild);
+  return previous;
+}
+
+void PVDocTarget::RequireInDocument(const PVSpan& span) const {
+  if (!GetDocument()) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireIn(span, *GetDocument());
+}
+
+namespace {
+
+// Puts a node taken out of the other document back where it stood, when the
+// step that was to receive it refuses.
+template <class Step>
+void withNodeRestoredOnFailure(PVNode* x, Step step) {
+  PVNode* parent = x->GetParent();
+  const PVUInt32 anchor = x->GetAnchor();
+  PVSpan(x, 0, 0).UnwrapContainer();
+  try {
+    step();
+  } catch (...) {
+    PVSpan(parent, anchor, anchor).InsertNode(x);
+    throw;
+  }
+}
+
+}  // namespace
+
 // ---- Edit primitives ----
 
-void PVDocEditor::MarkNotValidated() {
+void PVDocTarget::MarkNotValidated() {
   if (GetDocument()) GetDocument()->SetValidated(false);
 }
 
-void PVDocEditor::InsertNodeAt(PVSpan& at, PVNode* node) {
+void PVDocTarget::InsertNodeAt(PVSpan& at, PVNode* node) {
+  RequireInDocument(at);
   PVUpdateBracket bracket(this);
   GetDocument()->InsertNodeAt(at, node);
 }
 
-void PVDocEditor::InsertChar(PVWChar c, PVNode* container, PVUInt32 offset) {
-  PVUpdateBracket bracket(this);
+void PVDocTarget::InsertChar(PVWChar c, PVNode* container, PVUInt32 offset) {
   PVSpan at(container, offset, offset);
+  RequireInDocument(at);
+  PVUpdateBracket bracket(this);
   const PVWChar text[2] = {c, 0};
   GetDocument()->InsertTextAt(at, text);
   MarkNotValidated();
 }
 
-PVWChar PVDocEditor::DeleteCharAt(PVNode* container, PVUInt32 offset) {
+PVWChar PVDocTarget::DeleteCharAt(PVNode* container, PVUInt32 offset) {
+  PVSpan at(container, offset, offset + 1);
+  RequireInDocument(at);
   PVUpdateBracket bracket(this);
   const PVWChar c = container->HasText() ? static_cast<PVContentNode*>(container)->GetText()[offset] : 0;
-  PVSpan at(container, offset, offset + 1);
   at.DeleteContents();
   MarkNotValidated();
   return c;
 }
 
-void PVDocEditor::DeleteSpan(PVSpan& span) {
+void PVDocTarget::DeleteSpan(PVSpan& span) {
+  RequireInDocument(span);
   PVUpdateBracket bracket(this);
   span.DeleteContents();
   MarkNotValidated();
 }
 
-void PVDocEditor::CopySpanTo(PVSpan& place, PVSpan&, PVDocument& other) {
+void PVDocTarget::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other) {
+  RequireInDocument(place);
+  RequireIn(fragment, other);
   PVUpdateBracket bracket(this);
   PVDocRoot held;
+  PVDocRoot incoming;
+  fragment.MoveTo(&incoming);
   place.MoveTo(&held);
-  place.InsertRoot(other.GetRoot());
-  PVSpan back(other.GetRoot(), 0, 0);
-  back.InsertRoot(&held);
+  place.InsertRoot(&incoming);
+  fragment.InsertRoot(&held);
   MarkNotValidated();
 }
 
-void PVDocEditor::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument&) {
+std::vector<PVUInt16> PVDocTarget::PasteDocument(PVSpan& at, const PVDocument& source) {
+  RequireInDocument(at);
+  PVUpdateBracket bracket(this);
+  PVDocRoot copy;
+  for (const PVNode* c = source.GetRoot()->GetFirstChild(); c; c = c->GetNext()) {
+    PVSpan end(&copy, copy.GetLength(), copy.GetLength());
+    end.InsertNode(c->CloneDeep());
+  }
+  // References keep the ids of their entities here, declaring those this
+  // document does not know yet.
+  std::vector<PVUInt16> declared;
+  PVEntityTable& entities = GetDocument()->GetEntityTable();
+  for (PVNode* n = copy.GetFirstChild(); n; n = n->NextInSubtree(&copy)) {
+    if (n->GetKind() != kKindEntityRef) continue;
+    auto* reference = static_cast<PVEntityRefNode*>(n);
+    bool added = false;
+    const PVUInt16 id = entities.ImportEntity(source.GetEntityTable(), reference->GetEntityId(), &added);
+    if (id == 0xFFFF) continue;
+    reference->SetEntityId(id);
+    if (added) declared.push_back(id);
+  }
+  GetDocument()->UseEntitiesIn(&copy);
+  at.InsertRoot(&copy);
+  MarkNotValidated();
+  return declared;
+}
+
+void PVDocTarget::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& otherDocument) {
+  RequireInDocument(span);
+  RequireIn(other, otherDocument);
+  if (!span.GetContainer()->GetParent() || !other.GetContainer()->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
   PVUpdateBracket bracket(this);
   PVNode* theirs = other.GetContainer();
   PVNode* mine = span.SwapContainer(theirs);
@@ -105,7 +192,75 @@ void PVDocEditor::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument&) {
   MarkNotValidated();
 }
 
-PVInt32 PVDocEditor::ToggleChecking() {
+void PVDocTarget::MoveSpanTo(PVSpan& source, PVSpan& target, std::unique_ptr<PVObject>*) {
+  RequireInDocument(source);
+  RequireInDocument(target);
+  if (source.IsCollapsed()) return;
+  PVUpdateBracket bracket(this);
+  source.MoveToSpan(target);
+  MarkNotValidated();
+}
+
+void PVDocTarget::SplitWithNode(PVSpan& at, PVSpan& node, PVDocument& other) {
+  RequireInDocument(at);
+  PVNode* x = RequireEmptyNodeIn(node, other);
+  if (!at.GetContainer()->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
+  PVUpdateBracket bracket(this);
+  withNodeRestoredOnFailure(x, [&] { at.SplitContainer(x); });
+  MarkNotValidated();
+}
+
+void PVDocTarget::MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& other) {
+  RequireInDocument(node);
+  RequireIn(target, other);
+  PVNode* x = node.GetContainer();
+  RequireJoinable(node);
+  PVUpdateBracket bracket(this);
+  node.JoinContainerWithPrevious();
+  target.InsertNode(x);
+  target.Set(0, 0, x);
+  MarkNotValidated();
+}
+
+void PVDocTarget::RewrapNode(PVSpan& span, PVSpan& wrapper, PVDocument& other) {
+  RequireInDocument(span);
+  PVNode* x = RequireEmptyNodeIn(wrapper, other);
+  PVUpdateBracket bracket(this);
+  withNodeRestoredOnFailure(x, [&] { span.WrapIn(x); });
+  MarkNotValidated();
+}
+
+PVSpan PVDocTarget::UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other) {
+  RequireInDocument(node);
+  RequireIn(target, other);
+  PVNode* x = node.GetContainer();
+  PVNode* parent = x->GetParent();
+  if (!parent) pvRefuseEdit(PVEditFailure::kBadChild);
+  const PVUInt32 anchor = x->GetAnchor();
+  const PVUInt32 length = x->GetLength();
+  PVUpdateBracket bracket(this);
+  node.UnwrapContainer();
+  target.InsertNode(x);
+  MarkNotValidated();
+  return PVSpan(parent, anchor, anchor + length);
+}
+
+void PVDocTarget::WrapRangeInNode(PVSpan& span, PVNode* node) {
+  RequireInDocument(span);
+  if (!node || node->GetParent() || node->GetLength() != 0) pvRefuseEdit(PVEditFailure::kBadChild);
+  std::unique_ptr<PVDocument> holder = PVDocument::PVDocumentCopy(*GetDocument());
+  PVSpan top(holder->GetRoot(), 0, 0);
+  holder->InsertNodeAt(top, node);
+  PVSpan wrapper(node, 0, 0);
+  try {
+    RewrapNode(span, wrapper, *holder);
+  } catch (...) {
+    if (node->GetParent()) node->Unlink();  // the caller keeps the node it gave
+    throw;
+  }
+}
+
+PVInt32 PVDocTarget::ToggleChecking() {
   if (!GetRules()) return 0;
   return GetValidator().ToggleChecking();
 }
@@ -113,7 +268,7 @@ PVInt32 PVDocEditor::ToggleChecking() {
 // ---- Questions ----
 
 template <class Question>
-PVInt32 PVDocEditor::CheckWithValidator(const PVSpan& span, bool messages, Question question) {
+PVInt32 PVDocTarget::CheckWithValidator(const PVSpan& span, bool messages, Question question) {
   if (!GetRules()) return kAllowed;
   PVValidator& validator = GetValidator();
   const bool checkingBefore = validator.GetChecking() != PVValidator::kCheckingOff;
@@ -137,7 +292,7 @@ PVInt32 PVDocEditor::CheckWithValidator(const PVSpan& span, bool messages, Quest
   return kAllowed;
 }
 
-PVInt32 PVDocEditor::IsEditableHere(const PVSpan& span) {
+PVInt32 PVDocTarget::IsEditableHere(const PVSpan& span) {
   if (!GetRules()) return 0;
   const PVNode* container = span.GetContainer();
   if (container && container->GetKind() == kKindDocRoot && !GetDocument()->IsDoctypePresent() &&
@@ -146,32 +301,32 @@ PVInt32 PVDocEditor::IsEditableHere(const PVSpan& span) {
   return kAllowed;
 }
 
-PVInt32 PVDocEditor::MayInsertElement(const PVSpan& span, PVInt16 id, bool messages) {
+PVInt32 PVDocTarget::MayInsertElement(const PVSpan& span, PVInt16 id, bool messages) {
   if (IsEditableHere(span) != kAllowed) return kRefused;
   return CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanInsertElement(id); });
 }
 
-PVInt32 PVDocEditor::MayTypeText(const PVSpan& span, bool messages) {
+PVInt32 PVDocTarget::MayTypeText(const PVSpan& span, bool messages) {
   if (IsEditableHere(span) != kAllowed) return kRefused;
   return CheckWithValidator(span, messages, [](PVValidator& v) { return v.CheckTextContext() != 0; });
 }
 
-PVInt32 PVDocEditor::MayInsertText(const PVSpan& span, bool messages) {
+PVInt32 PVDocTarget::MayInsertText(const PVSpan& span, bool messages) {
   if (!GetRules()) return kRefused;
   return CheckWithValidator(span, messages, [](PVValidator& v) { return v.TextAllowed(); });
 }
 
-PVInt32 PVDocEditor::MaySplitInto(const PVSpan& span, PVInt16 id, bool messages) {
+PVInt32 PVDocTarget::MaySplitInto(const PVSpan& span, PVInt16 id, bool messages) {
   if (!GetRules()) return kRefused;
   return CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanSplitInto(id); });
 }
 
-PVInt32 PVDocEditor::MayInsertAround(const PVSpan& span, PVInt16 id, bool messages) {
+PVInt32 PVDocTarget::MayInsertAround(const PVSpan& span, PVInt16 id, bool messages) {
   if (!GetRules()) return kRefused;
   return CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanInsertAround(id); });
 }
 
-PVInt32 PVDocEditor::MayReplaceWithText(const PVSpan& span, bool messages) {
+PVInt32 PVDocTarget::MayReplaceWithText(const PVSpan& span, bool messages) {
   if (!GetRules()) return kRefused;
   return CheckWithValidator(span, messages, [&](PVValidator& v) {
     if (!v.TextAllowed()) return false;
@@ -181,50 +336,50 @@ PVInt32 PVDocEditor::MayReplaceWithText(const PVSpan& span, bool messages) {
   });
 }
 
-PVInt32 PVDocEditor::MayInsertChar(const PVSpan& span, bool messages, PVWChar c) {
+PVInt32 PVDocTarget::MayInsertChar(const PVSpan& span, bool messages, PVWChar c) {
   if (!GetRules()) return kAllowed;
   return CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanInsertChar(c) != 0; });
 }
 
-PVInt32 PVDocEditor::MayDeleteSelection(const PVSpan& span, PVInt32 commandId, bool messages) {
+PVInt32 PVDocTarget::MayDeleteSelection(const PVSpan& span, PVInt32 commandId, bool messages) {
   if (pvHasLockedNode(span)) return kRefused;
   return CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanDeleteSelection(commandId); });
 }
 
-PVInt32 PVDocEditor::MayPasteNode(const PVSpan& span, PVNode* node, bool messages) {
+PVInt32 PVDocTarget::MayPasteNode(const PVSpan& span, PVNode* node, bool messages) {
   if (pvHasLockedNode(span) || IsEditableHere(span) != kAllowed) return kRefused;
   PVSpan content(node, 0, node ? node->GetLength() : 0);
   return CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanPasteContent(&content); });
 }
 
-PVInt32 PVDocEditor::MayMove(const PVSpan& source, const PVSpan& target, bool messages) {
+PVInt32 PVDocTarget::MayMove(const PVSpan& source, const PVSpan& target, bool messages) {
   if (pvHasLockedNode(source) || IsEditableHere(target) != kAllowed) return kRefused;
   return CheckWithValidator(target, messages, [&](PVValidator& v) { return v.CanMove(source, target); });
 }
 
-PVInt32 PVDocEditor::MayUnwrap(const PVSpan& span, bool messages) {
+PVInt32 PVDocTarget::MayUnwrap(const PVSpan& span, bool messages) {
   if (span.GetContainer() && span.GetContainer()->HasFlags(kLockedNode)) return kRefused;
   return CheckWithValidator(span, messages, [](PVValidator& v) { return v.CanUnwrap(); });
 }
 
-PVInt32 PVDocEditor::MayJoinWithPrevious(const PVSpan& span, bool messages) {
+PVInt32 PVDocTarget::MayJoinWithPrevious(const PVSpan& span, bool messages) {
   if ((span.GetContainer() && span.GetContainer()->HasFlags(kLockedNode)) || !GetRules()) return kRefused;
   return CheckWithValidator(span, messages, [](PVValidator& v) { return v.CanJoinWithPrevious(false); });
 }
 
-PVInt32 PVDocEditor::MayChangeElementTo(PVNode* node, PVInt16 id, bool messages) {
+PVInt32 PVDocTarget::MayChangeElementTo(PVNode* node, PVInt16 id, bool messages) {
   if (!GetRules() || !node || node->HasFlags(kLockedNode)) return kRefused;
   PVSpan at(node, 0, 0);
   return CheckWithValidator(at, messages, [&](PVValidator& v) { return v.CanChangeElementTo(id); });
 }
 
-PVInt32 PVDocEditor::MayChangeContainerTo(const PVSpan& span, PVInt16 id, bool messages) {
+PVInt32 PVDocTarget::MayChangeContainerTo(const PVSpan& span, PVInt16 id, bool messages) {
   return MayChangeElementTo(span.GetContainer(), id, messages);
 }
 
 // ---- Insertion points ----
 
-PVInt32 PVDocEditor::FindInsertionPoint(PVSpan& span, PVInt16 id, PVNode* node) {
+PVInt32 PVDocTarget::FindInsertionPoint(PVSpan& span, PVInt16 id, PVNode* node) {
   PVNode* container = span.GetContainer();
   PVUInt32 start = span.GetStart(), end = span.GetEnd();
   if (container && container->GetKind() == kKindPI && container->GetParent()) {

@@ -5,7 +5,7 @@
 #include "model/pvdoctarget.h"
 #include "model/pvspan.h"
 
-PVInsertOperation::PVInsertOperation(PVInt32 commandId, PVDocEditor* editor)
+PVInsertOperation::PVInsertOperation(PVInt32 commandId, PVDocTarget* editor)
     : PVDocOperation(commandId, editor), editor_(editor), place_(std::make_unique<PVSpan>()) {}
 
 // The fragment's spans go before the scratch document that holds them.

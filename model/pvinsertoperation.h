@@ -4,7 +4,7 @@
 
 #include <memory>
 
-class PVDocEditor;
+class PVDocTarget;
 class PVSpan;
 
 // An operation that builds a markup fragment in a scratch document and puts
@@ -13,7 +13,7 @@ class PVSpan;
 // (redo). Concrete commands supply TakeArguments and fill the fragment.
 class PVInsertOperation : public PVDocOperation {
 public:
-  PVInsertOperation(PVInt32 commandId, PVDocEditor* editor);
+  PVInsertOperation(PVInt32 commandId, PVDocTarget* editor);
   ~PVInsertOperation() override;
 
   // Takes the command's arguments, builds the fragment, then Execute.
@@ -30,12 +30,12 @@ public:
 
   PVSpan& GetPlace() { return *place_; }
   PVDocument* GetFragment() const { return fragment_.get(); }
-  PVDocEditor* GetEditor() const { return editor_; }
+  PVDocTarget* GetEditor() const { return editor_; }
 
 private:
   void InsertAndRefresh();
 
-  PVDocEditor* editor_;  // not owned
+  PVDocTarget* editor_;  // not owned
   std::unique_ptr<PVSpan> place_;
   std::unique_ptr<PVDocument> fragment_;
 };

@@ -7,7 +7,7 @@
 #include "model/pvnode.h"
 #include "model/pvspan.h"
 
-PVPreparedOperation::PVPreparedOperation(PVInt32 commandId, PVDocEditor* editor)
+PVPreparedOperation::PVPreparedOperation(PVInt32 commandId, PVDocTarget* editor)
     : PVDocOperation(commandId, editor), editor_(editor), place_(std::make_unique<PVSpan>()) {}
 
 PVPreparedOperation::~PVPreparedOperation() {
@@ -19,7 +19,7 @@ void PVPreparedOperation::RecordNode(PVNode* node, PVNode* copy) { pairs_.push_b
 void PVPreparedOperation::SwapRecordedNodes() {
   editor_->BeginChangeGroup();
   struct EndGroup {
-    PVDocEditor* editor;
+    PVDocTarget* editor;
     ~EndGroup() { editor->EndChangeGroup(); }
   } endGroup{editor_};
   PVDocument* document = GetDocument();

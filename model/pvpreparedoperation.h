@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-class PVDocEditor;
+class PVDocTarget;
 class PVNode;
 class PVSpan;
 
@@ -15,7 +15,7 @@ class PVSpan;
 // execute step and the final step after each exchange.
 class PVPreparedOperation : public PVDocOperation {
 public:
-  PVPreparedOperation(PVInt32 commandId, PVDocEditor* editor);
+  PVPreparedOperation(PVInt32 commandId, PVDocTarget* editor);
   ~PVPreparedOperation() override;
 
   PVInt32 Perform() override { return kUnchanged; }
@@ -42,7 +42,7 @@ public:
   const std::vector<Pair>& GetPairs() const { return pairs_; }
 
 private:
-  PVDocEditor* editor_;  // not owned
+  PVDocTarget* editor_;  // not owned
   std::unique_ptr<PVSpan> place_;
   std::vector<Pair> pairs_;
 };

@@ -7,7 +7,7 @@
 #include "model/pvrevisionmark.h"
 #include "model/pvspan.h"
 
-PVTrackedEdit::PVTrackedEdit(PVInt32 commandId, PVDocEditor* editor, PVNode* node, PVUInt32 offset, bool tracking)
+PVTrackedEdit::PVTrackedEdit(PVInt32 commandId, PVDocTarget* editor, PVNode* node, PVUInt32 offset, bool tracking)
     : PVDocOperation(commandId, editor), editor_(editor), node_(node), offset_(offset), tracking_(tracking) {}
 
 PVInt32 PVTrackedEdit::Perform() {
@@ -46,7 +46,7 @@ void PVTrackedEdit::Redo() {
 
 // ---- Typing ----
 
-PVTrackedTyping::PVTrackedTyping(PVDocEditor* editor, PVNode* node, PVUInt32 offset, std::u16string text,
+PVTrackedTyping::PVTrackedTyping(PVDocTarget* editor, PVNode* node, PVUInt32 offset, std::u16string text,
                                  bool tracking)
     : PVTrackedEdit(0, editor, node, offset, tracking), text_(std::move(text)) {}
 
@@ -76,7 +76,7 @@ void PVTrackedTyping::MakeAgain() { InsertText(); }
 
 // ---- Deletion ----
 
-PVTrackedDeletion::PVTrackedDeletion(PVDocEditor* editor, PVNode* node, PVUInt32 start, PVUInt32 end,
+PVTrackedDeletion::PVTrackedDeletion(PVDocTarget* editor, PVNode* node, PVUInt32 start, PVUInt32 end,
                                      bool tracking)
     : PVTrackedEdit(0, editor, node, start, tracking), length_(end > start ? end - start : 0) {}
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-class PVDocEditor;
+class PVDocTarget;
 class PVNode;
 
 // An edit of one text-holding node that keeps its revision marks right:
@@ -15,7 +15,7 @@ class PVNode;
 // the marks the edit switched, so undo and redo switch the same ones back.
 class PVTrackedEdit : public PVDocOperation {
 public:
-  PVTrackedEdit(PVInt32 commandId, PVDocEditor* editor, PVNode* node, PVUInt32 offset, bool tracking);
+  PVTrackedEdit(PVInt32 commandId, PVDocTarget* editor, PVNode* node, PVUInt32 offset, bool tracking);
 
   void Do() override;
   void Undo() override;
@@ -33,7 +33,7 @@ protected:
   // The length change of the edit.
   virtual PVInt32 Change() const = 0;
 
-  PVDocEditor* editor_;  // not owned
+  PVDocTarget* editor_;  // not owned
   PVNode* node_;         // not owned
   PVUInt32 offset_;
   bool tracking_;
@@ -46,7 +46,7 @@ private:
 // Typed text: one character after the other, as a typing run.
 class PVTrackedTyping : public PVTrackedEdit {
 public:
-  PVTrackedTyping(PVDocEditor* editor, PVNode* node, PVUInt32 offset, std::u16string text, bool tracking);
+  PVTrackedTyping(PVDocTarget* editor, PVNode* node, PVUInt32 offset, std::u16string text, bool tracking);
 
 protected:
   void Apply() override;
@@ -63,7 +63,7 @@ private:
 // Delete, a longer range cut at the marks it meets.
 class PVTrackedDeletion : public PVTrackedEdit {
 public:
-  PVTrackedDeletion(PVDocEditor* editor, PVNode* node, PVUInt32 start, PVUInt32 end, bool tracking);
+  PVTrackedDeletion(PVDocTarget* editor, PVNode* node, PVUInt32 start, PVUInt32 end, bool tracking);
   ~PVTrackedDeletion() override;
 
 protected:

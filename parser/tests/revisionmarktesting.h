@@ -44,7 +44,7 @@ inline std::string describe(const PVNode* node) {
 
 // Each document gets a path of its own: rules made from an internal subset
 // are registered under the document's path.
-inline void load(PVDocEditor& into, const std::string& text) {
+inline void load(PVDocTarget& into, const std::string& text) {
   static int count = 0;
   const std::u16string path = u"revision" + pvFromUtf8(std::to_string(++count)) + u".xml";
   into.SetDocument(new PVDocument);

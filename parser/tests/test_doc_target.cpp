@@ -35,7 +35,7 @@ protected:
   PVInt16 Id(const PVWChar* name) { return editor.GetDocument()->GetDocType()->ElementIdByName(name); }
 
   PVHeadlessUserInterface ui{false};
-  PVDocEditor editor;
+  PVDocTarget editor;
 };
 
 const char kDoc[] =
@@ -74,7 +74,7 @@ TEST_F(DocTargetTest, LockedNodeRefusesDeletionBeforeTheValidator) {
   PVSpan whole(a, b->GetAnchor(), b->GetAnchor() + 1);
   editor.GetValidator().SetChecking(PVValidator::kCheckingOff);
   EXPECT_EQ(editor.MayDeleteSelection(whole, 0, false), 2);
-  b->SetFlags(PVDocEditor::kLockedNode);
+  b->SetFlags(PVDocTarget::kLockedNode);
   EXPECT_EQ(editor.MayDeleteSelection(whole, 0, false), 0);
 }
 
@@ -101,7 +101,7 @@ TEST_F(DocTargetTest, EditPrimitivesClearTheValidatedFlag) {
   EXPECT_EQ(b->GetLength(), 1u);
 }
 
-class CountingEditor : public PVDocEditor {
+class CountingEditor : public PVDocTarget {
 public:
   void RefreshViews() override { ++refreshes; }
   int refreshes = 0;

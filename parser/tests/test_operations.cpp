@@ -31,16 +31,16 @@ const char kDoc[] =
     "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (b*)><!ELEMENT b (#PCDATA)>]><a><b>x</b><b>y</b></a>";
 
 // An editor that counts what the history and the operations tell it.
-class CountingEditor : public PVDocEditor {
+class CountingEditor : public PVDocTarget {
 public:
   void RefreshViews() override { ++refreshes; }
   void OnOperationDone(PVOperation* op) override {
     ++applied;
-    PVDocEditor::OnOperationDone(op);
+    PVDocTarget::OnOperationDone(op);
   }
   void OnOperationUndone(PVOperation* op) override {
     ++applied;
-    PVDocEditor::OnOperationUndone(op);
+    PVDocTarget::OnOperationUndone(op);
   }
   void BeginUpdate() override { ++updates; }
   int refreshes = 0, applied = 0, updates = 0;

@@ -47,8 +47,8 @@ protected:
     PVRevisionMark::SetUserName(nullptr);
     pvSetUserInterface(nullptr);
   }
-  static void Load(PVDocEditor& into, const std::string& text) { revtest::load(into, text); }
-  static PVNode* Para(PVDocEditor& of) { return of.GetDocument()->GetRoot()->GetFirstChild()->GetFirstChild(); }
+  static void Load(PVDocTarget& into, const std::string& text) { revtest::load(into, text); }
+  static PVNode* Para(PVDocTarget& of) { return of.GetDocument()->GetRoot()->GetFirstChild()->GetFirstChild(); }
   PVNode* P() { return Para(editor); }
 
   void Type(PVUInt32 at, const std::u16string& text, bool tracking = true) {
@@ -69,7 +69,7 @@ protected:
     return narrow(out.GetText());
   }
   // The document written with its marks and read into a second editor.
-  void ReadBack(PVDocEditor& into) {
+  void ReadBack(PVDocTarget& into) {
     PVDocWriter writer(*editor.GetDocument());
     PVMemStream out;
     writer.WriteDocument(out, false, true);
@@ -78,7 +78,7 @@ protected:
   }
 
   PVHeadlessUserInterface ui{false};
-  PVDocEditor editor;
+  PVDocTarget editor;
 };
 
 TEST_F(RevisionMarks, OwnTypingExtendsOneMarkAndAnotherAuthorSplitsIt) {
@@ -160,7 +160,7 @@ TEST_F(RevisionMarks, MarksAreWrittenAsInstructionsAndReadBack) {
       << written;
   EXPECT_NE(written.find(" data=\"w\"?>orld</p>"), std::string::npos) << written;
 
-  PVDocEditor again;
+  PVDocTarget again;
   ReadBack(again);
   EXPECT_EQ(textOf(Para(again)), "Hello, orld");
   EXPECT_EQ(describe(Para(again)), describe(P()));
@@ -171,7 +171,7 @@ TEST_F(RevisionMarks, MarksAreWrittenAsInstructionsAndReadBack) {
 }
 
 TEST_F(RevisionMarks, DeletedMarkupComesBackAsElements) {
-  PVDocEditor source;
+  PVDocTarget source;
   Load(source, "<?xml version=\"1.0\"?>\n<!DOCTYPE doc [<!ELEMENT doc (p)*><!ELEMENT p (#PCDATA|em)*>"
                "<!ELEMENT em (#PCDATA)>]><doc><p>a<em>bold &amp; b</em>c</p></doc>");
   PVNode* p = Para(source);
@@ -184,7 +184,7 @@ TEST_F(RevisionMarks, DeletedMarkupComesBackAsElements) {
   writer.WriteDocument(out, false, true);
   const std::string text = narrow(out.GetText());
   EXPECT_NE(text.find("data=\"&lt;em&gt;bold &amp;amp; b&lt;/em&gt;\""), std::string::npos) << text;
-  PVDocEditor again;
+  PVDocTarget again;
   Load(again, "<?xml version=\"1.0\"?>\n" + text);
   const PVMarkList* list = PVMarkList::Of(Para(again));
   ASSERT_TRUE(list && list->FirstActive());
@@ -274,7 +274,7 @@ TEST(RevisionInstructions, TargetsAndPositions) {
 }
 
 TEST_F(RevisionMarks, NestedInstructionsAndInstructionsThatAreDropped) {
-  PVDocEditor read;
+  PVDocTarget read;
   Load(read,
        "<?xml version=\"1.0\"?>\n<!DOCTYPE doc [<!ELEMENT doc (p)*><!ELEMENT p (#PCDATA)>]><doc><p>"
        "<?qn-insertion_mark_end?>"
@@ -296,7 +296,7 @@ TEST_F(RevisionMarks, NestedInstructionsAndInstructionsThatAreDropped) {
 }
 
 TEST_F(RevisionMarks, WellFormedInstructionInTheProlog) {
-  PVDocEditor read;
+  PVDocTarget read;
   Load(read, "<?qn-well_formed?><!DOCTYPE doc [<!ELEMENT doc (p)*><!ELEMENT p (#PCDATA)>]><doc><p>x</p></doc>");
   EXPECT_TRUE(read.GetDocument()->IsWellFormedMode());
 }

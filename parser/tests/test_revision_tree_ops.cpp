@@ -57,7 +57,7 @@ protected:
     PVRevisionMark::SetUserName(nullptr);
     pvSetUserInterface(nullptr);
   }
-  static void Load(PVDocEditor& into, const std::string& text) { revtest::load(into, text); }
+  static void Load(PVDocTarget& into, const std::string& text) { revtest::load(into, text); }
   void Load(const std::string& body) { Load(editor, kDecls + body); }
   PVNode* Doc() { return editor.GetDocument()->GetRoot()->GetFirstChild(); }
   PVNode* Child(PVNode* of, int n) {
@@ -73,7 +73,7 @@ protected:
     ASSERT_TRUE(PVRevisionMarks::CreateMark(adjuster, place, author, 1000));
   }
   // The document written with its marks and read again.
-  void ReadBack(PVDocEditor& into) {
+  void ReadBack(PVDocTarget& into) {
     PVDocWriter writer(*editor.GetDocument());
     PVMemStream out;
     writer.WriteDocument(out, false, true);
@@ -88,7 +88,7 @@ protected:
   }
 
   BeepCounter ui;
-  PVDocEditor editor;
+  PVDocTarget editor;
   PVMarkChangeSet changes;
 };
 
@@ -114,7 +114,7 @@ TEST_F(MarkTreeOps, SplitMovesTheMarksAfterTheSplitPointAndJoinTakesThemBack) {
   split();
   expectSplit();
 
-  PVDocEditor again;
+  PVDocTarget again;
   ReadBack(again);
   PVNode* doc2 = again.GetDocument()->GetRoot()->GetFirstChild();
   EXPECT_EQ(describe(doc2->GetFirstChild()), "I[2,5)bob");
@@ -232,7 +232,7 @@ TEST_F(MarkTreeOps, UnwrapTakesTheMarksIntoTheParent) {
   unwrap();
   EXPECT_EQ(describe(p), "I[2,3)bob I[4,5)carol");
 
-  PVDocEditor again;
+  PVDocTarget again;
   ReadBack(again);
   EXPECT_EQ(describe(again.GetDocument()->GetRoot()->GetFirstChild()->GetFirstChild()), "I[2,3)bob I[4,5)carol");
   delete em;
@@ -362,7 +362,7 @@ TEST_F(MarkTreeOps, MarksInsideCDataAreWrittenAfterTheSectionAndReadBack) {
       << written;
   EXPECT_NE(written.find("at=\"3\" data=\"y\"?>b</p>"), std::string::npos) << written;
 
-  PVDocEditor again;
+  PVDocTarget again;
   ReadBack(again);
   PVNode* read = again.GetDocument()->GetRoot()->GetFirstChild()->GetFirstChild()->GetFirstChild();
   ASSERT_TRUE(read && read->IsCDataSection());
@@ -371,7 +371,7 @@ TEST_F(MarkTreeOps, MarksInsideCDataAreWrittenAfterTheSectionAndReadBack) {
 }
 
 TEST_F(MarkTreeOps, PrologInstructionsKeepTheirTargetsOrTheirWholeText) {
-  PVDocEditor read;
+  PVDocTarget read;
   Load(read, "<?xml version=\"1.0\"?>\n<?xml-stylesheet href=\"a.css\"?><?other  some data?>"
              "<!DOCTYPE doc [<?inside the subset?><!ELEMENT doc (p)*><!ELEMENT p (#PCDATA)>]><doc/>");
   const PVPrologItems& items = read.GetDocument()->GetPrologItems();

@@ -1,0 +1,141 @@
+#include "engine/pvdoceditor.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "base/pvmessages.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pveditordisplay.h"
+#include "engine/pvenginebase.h"
+#include "engine/pvengineservices.h"
+#include "engine/pvophistory.h"
+#include "engine/pvstartupsettings.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvdoctargetowner.h"
+#include "model/pvnode.h"
+#include "platform/text/pvutf.h"
+
+#include <filesystem>
+#include <new>
+
+namespace {
+
+constexpr PVUInt16 kMsgStatusReady = 3522;
+
+}  // namespace
+
+PVDocEditor::PVDocEditor(PVDocTargetOwner* owner) : PVDocTarget(gEngine, owner) {
+  pvAttachHistory(*this);
+  statusText_ = pvLoadMessage(kMsgStatusReady);
+}
+
+// Teardown in its order: the owner hears of unsaved changes before the
+// history goes; the displays are detached before they are released; the
+// preview file leaves the disk; the document goes last, with the target bases.
+PVDocEditor::~PVDocEditor() {
+  if (GetChangeCount() > 0 && GetOwner()) GetOwner()->OnUnsavedDocumentClosed(GetDocumentPath().c_str());
+  ForgetHistory();
+  ForEachDisplay([](PVEditorDisplay& display) { display.SetEditor(nullptr); });
+  selection_.reset();
+  ReleaseDisplays();
+  statusText_.clear();
+  if (!previewPath_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(pvToUtf8(previewPath_), ignored);
+  }
+  if (gActiveEditor == this) gActiveEditor = nullptr;
+}
+
+void PVDocEditor::SetDocument(PVDocument* document) {
+  selection_.reset();
+  PVDocTarget::SetDocument(document);
+  if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, false));
+}
+
+std::u16string PVDocEditor::GetDocumentPath() const {
+  const PVWChar* name = GetFileName();
+  return name ? std::u16string(name) : std::u16string();
+}
+
+// ---- Displays ----
+
+void PVDocEditor::SetMainDisplay(std::unique_ptr<PVEditorDisplay> display) {
+  mainDisplay_ = std::move(display);
+  if (mainDisplay_) mainDisplay_->SetEditor(this);
+}
+
+void PVDocEditor::SetSecondDisplay(std::unique_ptr<PVEditorDisplay> display) {
+  secondDisplay_ = std::move(display);
+  if (secondDisplay_) secondDisplay_->SetEditor(this);
+}
+
+void PVDocEditor::ReleaseDisplays() {
+  secondDisplay_.reset();
+  mainDisplay_.reset();
+}
+
+// ---- Selection ----
+
+void PVDocEditor::SetSelection(const PVCaretPos& position) {
+  PVCaretPos bound(position);
+  bound.BindToInsertionMark();
+  if (selection_) selection_->CopyFrom(bound);
+  else selection_ = std::make_unique<PVCaretPos>(bound);
+}
+
+void PVDocEditor::SelectSpan(const PVSpan& span) {
+  if (!GetDocument()) return;
+  PVCaretPos position(span, this, selection_ && selection_->GetLineStartAffinity());
+  if (!InOwnDocument(span) || span.GetEnd() > span.GetContainer()->GetLength())
+    position.Set(0, 0, GetDocument()->GetRoot());
+  SetSelection(position);
+}
+
+bool PVDocEditor::IsPreformattedText(const PVNode* node) const {
+  const PVDocument* document = GetDocument();
+  if (!document) return false;
+  for (const PVNode* n = node; n; n = n->GetParent())
+    if (n->IsElement()) return document->IsPreserveSpace(n->GetElementId());
+  return false;
+}
+
+bool PVDocEditor::InOwnDocument(const PVSpan& span) const {
+  const PVNode* container = span.GetContainer();
+  return GetDocument() && container && container->GetDocRoot() == GetDocument()->GetRoot();
+}
+
+// ---- Command target ----
+
+void PVDocEditor::OnUpdateDone() {
+  const PVStartupSettings& settings = pvSettings();
+  PVAutoSaveSettings autoSave;
+  autoSave.maxChanges = static_cast<PVUInt32>(settings.max_changes_between_saves);
+  autoSave.maxMinutes = static_cast<PVUInt32>(settings.max_time_between_saves);
+  autoSave.warnBeforeSaving = settings.warn_before_saving;
+  CheckAutoSave(autoSave, PVEngineServices::IsBusy());
+}
+
+void PVDocEditor::AutoSave() {
+  PVCommand save(kCmdSave, nullptr);
+  pvDispatchCommand(*this, save);
+}
+
+void PVDocEditor::NotifyClosing(PVCmdTarget* listener) {
+  if (GetOwner()) GetOwner()->AnnounceTarget(this);
+  PVDocTarget::NotifyClosing(listener);
+}
+
+// ---- Creators ----
+
+PVDocEditor* pvCreateDocEditor(PVDocTargetOwner* owner) {
+  try {
+    return new (std::nothrow) PVDocEditor(owner);
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return nullptr;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+PVDocEditor* pvCreateSchemaDocEditor(PVDocTargetOwner* owner) { return pvCreateDocEditor(owner); }

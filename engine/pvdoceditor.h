@@ -1,0 +1,187 @@
+#pragma once
+
+#include "engine/pvcaretpos.h"
+#include "model/pvdoctarget.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class PVEditorDisplay;
+class PVEntityRefNode;
+class PVMarkAdjuster;
+class PVMarkChangeSet;
+class PVOperationMemento;
+class PVRevisionMark;
+
+// The editor of one open document: its command target below the engine,
+// with the document's history and change count (PVDocCmdTarget), the
+// document and its guarded edits (PVDocTarget), and what belongs to one
+// editing view: the displays, the caret and selection, change tracking and
+// the brackets in which every edit tells the displays what changed.
+//
+// Edits run inside a view-update lock (the caret hidden on every display,
+// one refresh when the last lock goes) and send three notices: before the
+// change, after the content changed, and when it is finished. While a
+// node-change bracket is open the displays hear nothing; they hear the
+// change when the bracket closes.
+class PVDocEditor : public PVDocTarget {
+public:
+  static constexpr PVInt32 kEditorKind = 1;
+  static constexpr PVInt32 kCmdSave = 57603;
+
+  // The engine (gEngine) is the parent; the history takes undo_limit.
+  explicit PVDocEditor(PVDocTargetOwner* owner = nullptr);
+  ~PVDocEditor() override;
+
+  PVInt32 GetEditorKind() const { return kEditorKind; }
+  // Takes the document over; the selection starts at the document's start.
+  void SetDocument(PVDocument* document) override;
+  // The document's path, or the empty string.
+  std::u16string GetDocumentPath() const;
+
+  // ---- Displays ----
+  // The editor owns its displays: the main one and the structure view.
+  void SetMainDisplay(std::unique_ptr<PVEditorDisplay> display);
+  void SetSecondDisplay(std::unique_ptr<PVEditorDisplay> display);
+  PVEditorDisplay* GetMainDisplay() const { return mainDisplay_.get(); }
+  PVEditorDisplay* GetSecondDisplay() const { return secondDisplay_.get(); }
+  void ReleaseDisplays();
+  // A temporary file written for a browser preview: deleted at teardown.
+  void SetPreviewPath(std::u16string path) { previewPath_ = std::move(path); }
+
+  // ---- Selection ----
+  PVCaretPos* GetSelection() const { return selection_.get(); }
+  // Binds the insertion mark that holds the new selection, then keeps a copy.
+  void SetSelection(const PVCaretPos& position);
+  // The span becomes the selection (collapsed at its end when it is not in
+  // the document any more).
+  void SelectSpan(const PVSpan& span);
+  // Whether the node's text is laid out as preformatted: the nearest element
+  // at or above it keeps its white space.
+  virtual bool IsPreformattedText(const PVNode* node) const;
+
+  // ---- Change tracking ----
+  void SetTrackChanges(bool on) { trackChanges_ = on; }
+  bool IsTrackingChanges() const { return trackChanges_; }
+  void SetTrackChangesSuspended(bool on) { trackChangesSuspended_ = on; }
+  // The flag given to every primitive's mark adjuster.
+  bool TracksEdits() const { return trackChanges_ && !trackChangesSuspended_; }
+  // The revision-mark record of a typed character, set while it is applied.
+  void SetTypingMarkBatch(PVMarkChangeSet* batch) { typingMarkBatch_ = batch; }
+  // Every active mark under the root (default the document root, which is
+  // itself left out), in document order of their starts.
+  std::vector<PVRevisionMark*> CollectMarks(PVNode* root = nullptr) const;
+  // Select the next / previous revision mark from the position (default
+  // the selection); false when there is none in that direction.
+  bool SelectNextChange(PVCaretPos* position = nullptr);
+  bool SelectPreviousChange(PVCaretPos* position = nullptr);
+  // Steps the selection over a deletion mark's stops; true when it moved.
+  bool StepOverChangeMark(bool towardEnd);
+
+  // ---- View-update lock and node-change brackets ----
+  void BeginViewUpdate();
+  void EndViewUpdate(bool repaint);
+  PVInt16 GetViewUpdateLock() const { return viewUpdateLock_; }
+  PVInt16 GetChangeNesting() const { return changeNesting_; }
+  void BeginEdit() override;
+  void EndEdit() override;
+  void BeginNodeChange(PVNode* node);
+  void EndNodeChange(PVNode* node);
+  PVInt32 BeginNodeEdit(PVNode* node);
+  void EndNodeEdit(PVNode* node);
+  // Holds the displays (no notices while held).
+  void LockDisplay() { ++displayLock_; }
+  void UnlockDisplay() {
+    if (displayLock_ > 0) --displayLock_;
+  }
+  bool IsDisplayHeld() const { return !mainDisplay_ || changeNesting_ > 0 || displayLock_ > 0; }
+  // One node-change level less, with an optional refresh of the displays.
+  void ReleaseChange(bool redraw);
+  void SetDrawFrozen() { drawFrozen_ = true; }
+  void ClearDrawFrozen() { drawFrozen_ = false; }
+  bool IsDrawFrozen() const { return drawFrozen_; }
+
+  // ---- Change notices ----
+  PVInt32 NoticeChangeStart(const PVSpan& span, PVOperationMemento* memento);
+  void NoticeContentChanged(const PVSpan& span, PVOperationMemento* memento, PVNode* node);
+  void NoticeChangeEnd(const PVSpan& span, PVOperationMemento* memento);
+  PVInt32 NoticeNodeChangeStart(PVNode* node);
+  void NoticeNodeChanged(PVNode* node);
+  // Fills empty references to internal and external text entities under the span.
+  void ExpandEntityReferences(const PVSpan& span);
+  void ExpandEntityReference(PVEntityRefNode* node);
+  // Parses an entity reference's replacement text into a scratch document
+  // with the document's rules (base: the document's file name); null when it
+  // cannot. Installed by the parser side; without it nothing is expanded.
+  using EntityTextParser = std::unique_ptr<PVDocument> (*)(PVDocument& document, PVEntityRefNode& node,
+                                                           const PVWChar* base);
+  static void SetEntityTextParser(EntityTextParser parser);
+  // The "rendered-content" property, set inside a node-change bracket; a
+  // null text removes it.
+  void SetRenderedContent(PVNode* node, const PVWChar* text);
+  // The caret's mark around an edit.
+  void SaveCaretMark(PVMarkAdjuster& adjuster);
+  void RestoreCaretMark(PVMarkAdjuster& adjuster);
+
+  // ---- Edit primitives: tracked, announced, inside a view-update lock ----
+  void InsertNodeAt(PVSpan& at, PVNode* node) override;
+  void InsertChar(PVWChar c, PVNode* container, PVUInt32 offset) override;
+  PVWChar DeleteCharAt(PVNode* container, PVUInt32 offset) override;
+  void CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other) override;
+  void ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& otherDocument) override;
+  // The slot holds the move's PVMementoPair (made on first use); null moves
+  // without revision-mark records.
+  void MoveSpanTo(PVSpan& source, PVSpan& target, std::unique_ptr<PVObject>* slot) override;
+  void SplitWithNode(PVSpan& at, PVSpan& node, PVDocument& other) override;
+  void MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& other) override;
+  void RewrapNode(PVSpan& span, PVSpan& wrapper, PVDocument& other) override;
+  PVSpan UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other) override;
+  // The place's content goes to the scratch document's root, then the
+  // fragment document's content is inserted there; gives the entity ids it declared.
+  std::vector<PVUInt16> ReplaceWithDocument(PVSpan& place, const PVDocument& fragment, PVDocument& scratch);
+  // The node's content and the document root's content exchange places,
+  // without lock or revision-mark record (edit commands of whole nodes).
+  void ExchangeNodeContent(PVNode* node, PVDocument& document);
+
+  // ---- Command target ----
+  // After the outermost update bracket: the automatic-save check.
+  void OnUpdateDone() override;
+  // Saves through the save command.
+  void AutoSave() override;
+  // Tells the owner, then the engine.
+  void NotifyClosing(PVCmdTarget* listener) override;
+
+private:
+  template <class Fn>
+  void ForEachDisplay(Fn fn) const {
+    if (mainDisplay_) fn(*mainDisplay_);
+    if (secondDisplay_) fn(*secondDisplay_);
+  }
+  PVSpan Widened(const PVSpan& span, PVOperationMemento* memento, bool startForm) const;
+  bool InOwnDocument(const PVSpan& span) const;
+
+  // Members, in the order they are built; torn down in the order the
+  // destructor says.
+  std::unique_ptr<PVEditorDisplay> mainDisplay_;
+  std::u16string previewPath_;
+  std::unique_ptr<PVCaretPos> selection_;
+  PVInt16 changeNesting_ = 0;
+  PVInt16 displayLock_ = 0;
+  PVInt16 viewUpdateLock_ = 0;
+  bool caretHidden_ = false;  // the first lock hid the carets
+  bool drawFrozen_ = false;
+  std::unique_ptr<PVEditorDisplay> secondDisplay_;
+  std::u16string statusText_;
+  bool trackChanges_ = false;
+  bool trackChangesSuspended_ = false;
+  PVMarkChangeSet* typingMarkBatch_ = nullptr;  // not owned
+};
+
+// The creator the application shell and the schema reader use: a new editor
+// for the owner, or null when it cannot be made.
+PVDocEditor* pvCreateDocEditor(PVDocTargetOwner* owner);
+PVDocEditor* pvCreateSchemaDocEditor(PVDocTargetOwner* owner);
+
+// The text of the node's "rendered-content" property; null without one.
+const PVWChar* pvGetRenderedContent(const PVNode* node);

@@ -1,0 +1,29 @@
+#include "engine/pvoperationmemento.h"
+
+#include "base/pvfailure.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+
+void PVOperationMemento::Expect(PVMementoStep step) const {
+  const Phase phase = GetPhase();
+  const bool fits = step == PVMementoStep::kFirst  ? phase == kDone
+                    : step == PVMementoStep::kUndo ? phase == kUndone || phase == kUndoneAgain
+                                                   : phase == kRedone;
+  if (!fits) pvThrowFailure(&gDefaultFailure);
+}
+
+PVOperationMemento& PVOperationMemento::Of(PVDocument& document) {
+  PVDocRoot* root = document.GetRoot();
+  if (auto* found = static_cast<PVOperationMemento*>(root->FindProperty(kOperationMementoName))) return *found;
+  auto* made = new PVOperationMemento;
+  root->PushProperty(made);
+  return *made;
+}
+
+std::unique_ptr<PVOperationMemento> PVOperationMemento::Take(PVDocument& document) {
+  return std::unique_ptr<PVOperationMemento>(
+      static_cast<PVOperationMemento*>(document.GetRoot()->DetachProperty(kOperationMementoName)));
+}
+
+PVMementoPair::PVMementoPair()
+    : first_(std::make_unique<PVOperationMemento>()), second_(std::make_unique<PVOperationMemento>()) {}
