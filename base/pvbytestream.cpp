@@ -24,8 +24,11 @@ void PVByteStream::WriteElements(const void* values, std::size_t size, std::size
   if (size != 1) return;
   const std::size_t need = position_ + count + 1;
   if (capacity_ < need) {
-    data_ = static_cast<char*>(pvCheckAlloc(pvRealloc(data_, need)));
-    capacity_ = need;
+    // Grown by half again at least, so that writing n bytes in small pieces
+    // costs O(n) copies rather than one reallocation per write.
+    const std::size_t grown = std::max(need, capacity_ + capacity_ / 2);
+    data_ = static_cast<char*>(pvCheckAlloc(pvRealloc(data_, grown)));
+    capacity_ = grown;
   }
   std::memcpy(data_ + position_, values, count);
   position_ += count;

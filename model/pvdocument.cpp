@@ -368,13 +368,17 @@ void PVDocument::SetLimitReporter(LimitReporter reporter) { gLimitReporter = rep
 
 void PVDocument::ClearValidationErrors() { messages_.reset(); }
 
+bool PVDocument::KeepsMessage(PVInt32 level) const {
+  return level == 2 || level == 3 || !messages_ || messages_->OtherCount() <= kMessageLimit;
+}
+
 bool PVDocument::ReportMessage(PVInt32 type, PVInt32 level, PVInt32 code, const PVWChar* text,
                                const PVSpan* place, const PVWChar* part1, const PVWChar* part2,
                                const PVWChar* part3) {
   const std::u16string message = JoinParts(part1, part2, part3);
   if (!messages_) messages_ = std::make_unique<PVValidationErrors>();
   if (level != 2 && level != 3) {
-    if (messages_->OtherCount() > kMessageLimit) return true;
+    if (!KeepsMessage(level)) return true;
     messages_->Add(type, level, code, text, place, message.c_str());
     if (messages_->OtherCount() == kMessageLimit) ReportLimit(186, 112, false);
     return true;

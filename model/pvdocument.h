@@ -151,6 +151,9 @@ public:
   bool ReportMessage(PVInt32 type, PVInt32 level, PVInt32 code, const PVWChar* text,
                      const PVSpan* place, const PVWChar* part1, const PVWChar* part2,
                      const PVWChar* part3);
+  // False for a message of that level that ReportMessage would drop: a
+  // notice or warning once their limit has been passed.
+  bool KeepsMessage(PVInt32 level) const;
   PVValidationErrors* GetValidationErrors() const { return messages_.get(); }
   void SwapValidationErrors(PVDocument& other) { messages_.swap(other.messages_); }
   void ClearValidationErrors();

@@ -27,6 +27,7 @@ const PVWChar* terminated(const PVWChar* text, PVInt32 count) {
   return run.c_str();
 }
 
+bool onKeepsMessage(PVInt32 severity) { return b().KeepsMessage(severity); }
 void onCharacters(const PVWChar* text, PVInt32 count) { b().Characters(terminated(text, count)); }
 void onSpecialCharacter(PVUInt32 c) { b().SpecialCharacter(c); }
 void onProcessingInstruction(const PVWChar* text) { b().ProcessingInstruction(text); }
@@ -144,6 +145,7 @@ void pvInstallBuilderCallbacks(PVDocBuilder::ReadFunction read) {
   im.separatorWhitespace = onSeparatorWhitespace;
   im.encodingDetected = onEncodingDetected;
   im.reportMessage = onReportMessage;
+  gParserCallbacks.keepsMessage = onKeepsMessage;
   im.mapEntity = onMapEntity;
   im.entityEnd = onEntityEnd;
   im.pollInput = onPollInput;

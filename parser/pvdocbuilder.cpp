@@ -607,6 +607,8 @@ void PVDocBuilder::SetDocumentEncoding(bool byteOrderMark, PVInt32 encoding) {
 
 // ---- Messages ----
 
+bool PVDocBuilder::KeepsMessage(PVInt32 severity) const { return document_->KeepsMessage(severity); }
+
 bool PVDocBuilder::ReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved,
                                  const PVWChar* message, const PVWChar* extra, const PVWChar* detail) {
   (void)position;

@@ -101,6 +101,8 @@ public:
   virtual void UndeclaredAttributes(ElementId, AttrSpecList*) {}
   virtual bool ReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved,
                              const PVWChar* message, const PVWChar* extra, const PVWChar* detail);
+  // False for a notice or warning that ReportMessage would drop unseen.
+  bool KeepsMessage(PVInt32 severity) const;
   virtual PVEntityDef* OnEntityReference(PVEntityDef* record);
   virtual void DocumentEnd() {}
   virtual bool WantsDocumentTypeOverride() { return false; }

@@ -413,12 +413,55 @@ void markInputAsOpenEntity() {
 
 // ---- Reading ------------------------------------------------------------------------
 
+namespace {
+
+// The next character of the current source when it is one that rawRead
+// would return unchanged from a single byte or UTF-16 unit (not CR, not
+// Ctrl-Z, not part of a multi-byte form or surrogate pair), with its width
+// in bytes; -1 when the general road must read it. Nothing is consumed.
+inline PVInt32 plainAhead(const InputState& s, std::size_t& width) {
+  if (s.stack.empty()) return -1;
+  const Source& src = s.stack.back();
+  const PVUInt8* p = src.position;
+  PVInt32 c;
+  switch (src.encoding) {
+    case kEncodingUtf16LE:
+      if (src.left < 2 || (p[1] & 0xF8) == 0xD8) return -1;
+      width = 2;
+      c = p[0] | (p[1] << 8);
+      break;
+    case kEncodingUtf16BE:
+    case kEncodingCodePoints:
+      return -1;
+    case kEncodingUtf8:
+      if (src.left == 0 || p[0] >= 0x80) return -1;
+      width = 1;
+      c = p[0];
+      break;
+    default:
+      if (src.left == 0) return -1;
+      width = 1;
+      c = p[0];
+  }
+  return c == 13 || c == 26 ? -1 : c;
+}
+
+}  // namespace
+
 PVInt32 getChar() {
   InputState& s = in();
   PVInt32 c;
+  std::size_t width = 0;
   if (!s.pushback.empty()) {
     c = s.pushback.back();
     s.pushback.pop_back();
+  } else if ((c = plainAhead(s, width)) >= 0) {
+    // The common case taken in place: what rawRead would do for it.
+    Source& src = s.stack.back();
+    src.position += width;
+    src.left -= width;
+    if (c == 10 && s.detectRecordEnds) s.lfSeen = true;
+    if (s.countPosition) ++s.position;
   } else {
     c = rawRead();
     if (s.countPosition && c >= 0) ++s.position;

@@ -191,4 +191,5 @@ void initParserCallbacks() {
   initImportFunctions(&gParserCallbacks.import);
   initElementManagerFunctions(&gParserCallbacks.element);
   initEntityManagerFunctions(&gParserCallbacks.entity);
+  gParserCallbacks.keepsMessage = nullptr;
 }

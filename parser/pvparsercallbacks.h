@@ -152,6 +152,10 @@ struct ParserCallbacks {
   ImportFunctions import;
   ElementManagerFunctions element;
   EntityManagerFunctions entity;
+  // Asked before a notice or warning is formatted; false when the receiver
+  // of reportMessage would drop it, so that the text is not built for
+  // nothing. Null (the default): every message is formatted and reported.
+  bool (*keepsMessage)(PVInt32 severity) = nullptr;
 };
 
 // The process-wide table.

@@ -27,6 +27,12 @@ int gTrialDepth = 0;
 
 bool isSilentCode(PVInt32 code) { return code == 0 || code == 201 || code == 203 || code == 204; }
 
+// Errors are always reported; a notice or warning only when its receiver keeps it.
+bool receiverKeeps(PVInt32 severity) {
+  auto keeps = gParserCallbacks.keepsMessage;
+  return severity >= kError || !keeps || keeps(severity);
+}
+
 std::u16string resourceText(PVInt32 id) { return pvLoadMessage(static_cast<PVUInt16>(id)); }
 
 template <class... A>
@@ -101,7 +107,7 @@ bool reportMessage(PVInt32 code, const PVWChar* text, PVInt32 severity, bool ins
   if (severity > kNotice) gErrorSeen = true;
   if (severity >= kFatal) gLastFatalCode = code;
   gMessagePosition = positionFor(code);
-  if (!isSilentCode(code) && !gQuietMode) {
+  if (!isSilentCode(code) && !gQuietMode && receiverKeeps(severity)) {
     std::u16string message = locationText() + messageText(code);
     cut(message, kMessageLimit);
     std::u16string entities;

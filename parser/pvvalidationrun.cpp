@@ -193,6 +193,8 @@ bool onReportMessage(PVInt32 code, PVInt32 severity, PVInt32, PVInt32, const PVW
   return gRun->document->ReportMessage(0, severity, code, message, place, message, extra, openEntities);
 }
 
+bool onKeepsMessage(PVInt32 severity) { return gRun->document->KeepsMessage(severity); }
+
 void installValidationCallbacks() {
   initParserCallbacks();
   ImportFunctions& im = gParserCallbacks.import;
@@ -203,6 +205,7 @@ void installValidationCallbacks() {
   im.needMoreInput = nextPiece;
   im.getDefaultDocumentType = onGetDefaultDocumentType;
   im.reportMessage = onReportMessage;
+  gParserCallbacks.keepsMessage = onKeepsMessage;
   gRun->defaultStartElement = im.startElement;
   im.startElement = onStartElement;
   ElementManagerFunctions& el = gParserCallbacks.element;
