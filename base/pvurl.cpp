@@ -54,21 +54,6 @@ bool isDriveStart(View path) {
   return path.size() >= 2 && pvurl::isLetter(path[0]) && (path[1] == u':' || path[1] == u'|');
 }
 
-// "\" made "/", then doubled slashes, "." and ".." segments resolved after
-// a leading "/" or "//", which stays.
-Text normalizeLocal(View input) {
-  Text path(input);
-  for (PVWChar& c : path)
-    if (c == u'\\') c = u'/';
-  std::size_t lead = 0;
-  while (lead < path.size() && lead < 2 && path[lead] == u'/') ++lead;
-  Text rest;
-  for (std::size_t i = lead; i < path.size(); ++i)
-    if (path[i] != u'/' || rest.empty() || rest.back() != u'/') rest += path[i];
-  if (rest.starts_with(u'/')) rest.erase(0, 1);
-  return path.substr(0, lead) + pvurl::removeDotSegments(rest);
-}
-
 }  // namespace
 
 std::u16string_view pvUrlSchemeSeparator(std::u16string_view scheme) {
@@ -177,7 +162,7 @@ std::optional<std::u16string> PVUrl::FindLocalPath(const PVWChar* base) const {
       }
     }
   }
-  result = normalizeLocal(std::move(result));
+  result = pvurl::normalizeLocalPath(result);
   // A root-relative link of a page may be served from a configured site's folder.
   if (kind_ == kUrlRelative && result.starts_with(u'/') && !result.starts_with(u"//")) {
     PVSiteLookup lookup;

@@ -52,6 +52,9 @@ Text pathToFileUrl(View path);
 Text urlForm(View text);
 Text build(View scheme, View host, View port, View path, View query, View fragment);
 Text removeDotSegments(View path);
+// A local path with "\" made "/", doubled slashes, "." and ".." segments
+// resolved; a leading "/" or "//" stays, and ".." never climbs above it.
+Text normalizeLocalPath(View path);
 MaybeText urlToFilePath(View url);
 MaybeText relativeFileUrl(const MaybeText& basePath, View path);
 

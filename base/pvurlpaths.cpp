@@ -110,6 +110,21 @@ Text removeDotSegments(View path) {
   return join(kept, 0);
 }
 
+Text normalizeLocalPath(View input) {
+  const Text path = pvNormalizeSeparators(input);
+  std::size_t lead = 0;
+  while (lead < path.size() && lead < 2 && path[lead] == u'/') ++lead;
+  Text rest;
+  for (std::size_t i = lead; i < path.size(); ++i)
+    if (path[i] != u'/' || rest.empty() || rest.back() != u'/') rest += path[i];
+  if (rest.starts_with(u'/')) rest.erase(0, 1);
+  Text resolved = removeDotSegments(rest);
+  // Above the root there is only the root.
+  if (lead > 0)
+    while (resolved == u".." || resolved.starts_with(u"../")) resolved.erase(0, resolved.size() == 2 ? 2 : 3);
+  return path.substr(0, lead) + resolved;
+}
+
 MaybeText urlToFilePath(View text) {
   const Text terminated(text);
   PVUrl url(terminated.c_str());

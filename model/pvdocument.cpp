@@ -92,6 +92,7 @@ PVDocument::PVDocument(const PVDocument& source, CopyTag)
       sgmlDecl_(source.sgmlDecl_),
       nameGiven_(source.nameGiven_),
       doctypePresent_(source.doctypePresent_),
+      externalIdGiven_(source.externalIdGiven_),
       prologMode_(source.prologMode_),
       schemaPath_(source.schemaPath_),
       outputEncoding_(source.outputEncoding_),

@@ -78,6 +78,10 @@ public:
   void SetPublicId(const PVWChar* id) { Assign(publicId_, id); }
   void SetDocTypeName(const PVWChar* name) { Assign(docTypeName_, name); }
   void SetNameGiven(bool flag) { nameGiven_ = flag; }
+  // Whether the DOCTYPE names an external DTD: SGML lets the keyword SYSTEM
+  // stand alone (the catalogs find the file), and it is written back so.
+  void SetExternalIdGiven(bool flag) { externalIdGiven_ = flag; }
+  bool IsExternalIdGiven() const { return externalIdGiven_; }
   // Copies the own identifiers into the well-formed copies (each when set).
   void KeepDocTypeDecl();
   // Takes over a heap string from pvMalloc (freeing the previous one).
@@ -205,6 +209,7 @@ private:
   mutable bool wellFormed_ = false;
   bool validated_ = false;
   bool doctypePresent_ = false;
+  bool externalIdGiven_ = false;
   PVInt32 prologMode_ = 0;
   std::unique_ptr<PVElement> namespaceHolder_;
   std::u16string schemaPath_;

@@ -412,7 +412,16 @@ void PVMarkupOutput::WriteDocTypeSgml(bool omitComments) {
   WriteString(u"<!DOCTYPE ");
   WriteString(name && *name ? name : u"HTML");
   WriteString(u" ");
-  const bool withId = WriteExternalIdText(document_->GetPublicId(), document_->GetSystemId(), true);
+  const PVWChar* publicId = document_->GetPublicId();
+  const PVWChar* systemId = document_->GetSystemId();
+  const auto empty = [](const PVWChar* id) { return !id || !*id; };
+  bool withId = false;
+  if (document_->IsExternalIdGiven() && empty(publicId) && empty(systemId)) {
+    WriteString(u"SYSTEM");
+    withId = true;
+  } else {
+    withId = WriteExternalIdText(publicId, systemId, true);
+  }
   if (const PVWChar* subset = document_->GetInternalSubset()) {
     // The subset is kept as read between its brackets.
     if (withId) WriteString(u" ");

@@ -277,7 +277,7 @@ void PVDocBuilder::NoteDocumentEnd() {
                      : lf     ? PVDocument::kLineEndLF
                               : PVDocument::kLineEndCRLF;
   // The concrete syntax in force tells SGML (tag omission) from XML.
-  ending_.xml = !gOmitTag;
+  ending_.xml = !sgmlDocument();
   ending_.seen = true;
 }
 
@@ -414,16 +414,21 @@ void PVDocBuilder::ReadCompiledRules(PVEntityDef* record) {
   AttachRules(document_->GetRules());
 }
 
+void PVDocBuilder::TakeDocTypeDecl(const PVEntityDef& record) {
+  if (!record.name || document_->GetDocTypeName()) return;
+  document_->SetDocTypeDecl(record.name, record.publicId, record.systemId);
+  document_->SetExternalIdGiven(record.external != 0);
+}
+
 void PVDocBuilder::DtdComplete(PVEntityDef* record) {
   // The DTD has just been read into the parser's tables (the compiled rules
   // file comes with the rules registry): they become the document's type.
   inProlog_ = false;
   if (document_->GetRules()) return;
-  if (record && record->name && !document_->GetDocTypeName())
-    document_->SetDocTypeDecl(record->name, record->publicId, record->systemId);
+  if (record) TakeDocTypeDecl(*record);
   auto* rules = new (std::nothrow) PVRules(pvCompiledDocTypeFromParserTables());
   if (!rules) sgmlFatalError(kTreeFailure, nullptr);
-  rules->SetKind(gOmitTag ? 0 : 1);
+  rules->SetKind(sgmlDocument() ? 0 : 1);
   // Rules made from this parse belong to this document alone (its internal
   // subset, its DTD as read now): a serial keeps another document with the
   // same path from being handed them.

@@ -153,6 +153,9 @@ protected:
   PVDocType* DocType() const;
   // Attaches rules to the document (one use taken for the builder).
   void AttachRules(PVRules* rules);
+  // The DOCTYPE's name and identifiers from the DTD entity's record, unless
+  // the document has a name already.
+  void TakeDocTypeDecl(const PVEntityDef& record);
   bool InProlog() const { return inProlog_; }
   void SetInProlog(bool on) { inProlog_ = on; }
 

@@ -29,7 +29,7 @@ constexpr PVInt32 kNoDocumentType = 0;
 
 // XML unless the concrete syntax in force omits tags or the document
 // carries an SGML declaration (DocBook SGML's says OMITTAG NO and is SGML).
-bool IsXml() { return !gOmitTag && !sgmlDeclarationRead(); }
+bool IsXml() { return !sgmlDocument(); }
 
 // The declaration file the DTD is read under, which names its rules too;
 // null under the defaults or a declaration of the document's own.
@@ -102,8 +102,7 @@ bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* rec
     rules = nullptr;
   }
   if (!rules) return false;
-  if (record && record->name && !GetDocument()->GetDocTypeName())
-    GetDocument()->SetDocTypeDecl(record->name, record->publicId, record->systemId);
+  if (record) TakeDocTypeDecl(*record);
   // The document may share rules that another document loaded: the parser
   // takes their tables from the compiled file, with what the document type
   // has gained since.
@@ -161,8 +160,7 @@ bool PVDocTypeBuilder::RegisterParsedDtd(const PVWChar* rulesPath, PVEntityDef* 
   PVCtmReader(*rules).ReadFile(rules->GetUxPath(), rules->GetCtmPath());
   const PVWChar* ctm = rules->GetCtmPath();
   if (!ctm || !pvIsRegularFile(ctm)) docType->ApplyDefaultPrettyPrint(true);
-  if (record->name && !GetDocument()->GetDocTypeName())
-    GetDocument()->SetDocTypeDecl(record->name, record->publicId, record->systemId);
+  TakeDocTypeDecl(*record);
   AttachRules(pvRulesRegistry().Register(rules.release(), rulesPath, IsXml() ? 1 : 0, false));
   return true;
 }

@@ -748,14 +748,16 @@ bool parseDoctype() {
     loadExternalDtd(kEntityDoctype, name.c_str(), id.publicId.empty() ? nullptr : id.publicId.c_str(),
                     id.systemId.empty() ? nullptr : id.systemId.c_str(), nullptr);
   reportUndeclaredShortRefMaps();
-  ElementId element = gParserCallbacks.element.findElement(nullptr, name.c_str(), kNoElement, false);
-  if (element >= 0) gDocumentElement = element;
   if (imp().dtdComplete) {
     PVEntityDef record;
     record.kind = kEntityDoctype;
     record.name = name.data();
     imp().dtdComplete(&record);
   }
+  // Looked up once the builder has made the DTD the document's type, so
+  // that every road knows the document element whose start tag SGML may omit.
+  ElementId element = gParserCallbacks.element.findElement(nullptr, name.c_str(), kNoElement, false);
+  if (element >= 0) gDocumentElement = element;
   setParsePhase(previousPhase);
   return true;
 }

@@ -3,6 +3,7 @@
 #include "base/pvfailure.h"
 #include "base/pvfilesys.h"
 #include "base/pvheap.h"
+#include "base/pvnameresolve.h"
 #include "base/pvpath.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvtextfile.h"
@@ -13,7 +14,6 @@
 #include "parser/pvextidmap.h"
 #include "parser/pvlookuplog.h"
 #include "parser/pvxmlcatalogs.h"
-#include "parser/pvresolvenames.h"
 #include "parser/pvresolversettings.h"
 #include "platform/text/pvcase.h"
 
@@ -43,10 +43,6 @@ std::u16string takeString(PVWChar* text) {
   return text ? std::u16string(text) : std::u16string();
 }
 
-bool isUnc(std::u16string_view s) { return s.size() >= 2 && pvIsPathSeparator(s[0]) && pvIsPathSeparator(s[1]); }
-
-bool isKnownSchemeUrl(const std::u16string& s) { return pvIsKnownSchemeUrl(s.c_str()); }
-
 // Extension of the last component, from its last ".": its position, or npos.
 std::size_t extensionPos(std::u16string_view name) {
   const std::size_t slash = name.find_last_of(u"/\\");
@@ -60,60 +56,9 @@ std::u16string replaceExtension(std::u16string_view name, std::u16string_view ex
   return std::u16string(name.substr(0, dot == std::u16string_view::npos ? name.size() : dot)) + std::u16string(ext);
 }
 
-// A local file for a name: the path, or a file URL's path; remote files are
-// not fetched here, so they have none.
-std::optional<std::u16string> localFile(const std::u16string& name) {
-  if (pvIsRemoteUrl(name.c_str())) return std::nullopt;
-  return pvLocalFileOf(name);
-}
-
 bool existsLocally(const std::u16string& name) {
-  const auto local = localFile(name);
+  const auto local = pvLocalFileOf(name);
   return local && pvIsRegularFile(local->c_str());
-}
-
-struct Located {
-  std::u16string path;  // local path ("" for none)
-  std::u16string url;
-};
-
-// A catalog's answer: a file or remote URL, else a path.
-Located catalogAnswer(const std::u16string& answer) {
-  Located where;
-  if (pvIsFileUrl(answer.c_str()) || pvIsRemoteUrl(answer.c_str())) {
-    where.url = answer;
-    if (auto local = localFile(answer)) where.path = *local;
-  } else {
-    where.path = pvNormalizeSeparators(answer);
-    where.url = pvFileUrlOf(answer);
-  }
-  return where;
-}
-
-// A name made absolute against a base: URLs and rooted paths as they are,
-// relative names against the base's folder.
-std::optional<Located> asUrl(const std::u16string& name, const std::u16string& base) {
-  if (name.empty()) return std::nullopt;
-  std::u16string absolute;
-  if (isKnownSchemeUrl(name) || pvIsRemoteUrl(name.c_str()))
-    absolute = name;
-  else if (isUnc(name))
-    absolute = pvFileUrlOf(name);
-  else if (pvIsAbsoluteName(name))
-    absolute = pvNormalizeSeparators(name);
-  else if (base.empty())
-    return std::nullopt;
-  else
-    absolute = pvResolveAgainstFolder(pvFolderOf(base), name);
-  Located out;
-  if (pvIsFileUrl(absolute.c_str()) || isKnownSchemeUrl(absolute) || pvIsRemoteUrl(absolute.c_str())) {
-    out.url = absolute;
-    if (auto local = localFile(absolute)) out.path = *local;
-  } else {
-    out.path = absolute;
-    out.url = pvFileUrlOf(absolute);
-  }
-  return out;
 }
 
 const std::u16string& searchPathOf(PVInt32 kind) {
@@ -128,7 +73,7 @@ std::vector<std::u16string> folderList(const std::u16string& list) {
     if (!item) break;
     std::u16string folder = takeString(item);
     if (!pvIsAbsoluteName(folder)) folder = takeString(pvPrependPvdir(folder.c_str()));
-    folders.push_back(pvNormalizeSeparators(folder));
+    folders.push_back(std::move(folder));
   }
   return folders;
 }
@@ -142,19 +87,18 @@ bool readable(const std::u16string& path) {
 
 std::optional<std::u16string> searchFolders(const std::u16string& name, const std::u16string& list, bool mustBeReadable) {
   if (pvIsAbsoluteName(name)) {
-    const auto local = localFile(name);
+    const auto local = pvLocalFileOf(name);
     if (local && (!mustBeReadable || readable(*local))) return *local;
     return std::nullopt;
   }
-  const std::u16string relative = pvNormalizeSeparators(name);
   for (const std::u16string& folder : folderList(list)) {
-    const std::u16string candidate = folder + u"/" + relative;
+    const std::u16string candidate = pvResolveAgainstFolder(folder, name);
     if (!mustBeReadable || readable(candidate)) return candidate;
   }
   return std::nullopt;
 }
 
-std::optional<std::u16string> checked(PVInt32 kind, const Located& where, Extensions extensions, bool xml) {
+std::optional<std::u16string> checked(PVInt32 kind, const PVNameLocation& where, Extensions extensions, bool xml) {
   std::u16string name;
   if (!checkFile(kind, where.path, where.url, &name, nullptr, extensions, xml)) return std::nullopt;
   return name;
@@ -192,7 +136,7 @@ bool checkFile(PVInt32 kind, const std::u16string& localPath, const std::u16stri
   const std::u16string& subject = localPath.empty() ? url : localPath;
   bool found = false;
   if (kind == kResolveDocType)
-    if (const auto local = localFile(subject)) found = pvIsRegularFile(pvCompiledRulesNameOf(*local, xml).c_str());
+    if (const auto local = pvLocalFileOf(subject)) found = pvIsRegularFile(pvCompiledRulesNameOf(*local, xml).c_str());
   if (!found) found = existsLocally(subject);
   if (!found) return false;
   if (name) *name = subject;
@@ -231,17 +175,17 @@ PVWChar* PVEntityResolver::Resolve(const PVCatalog* catalog, PVInt32 kind, PVRes
   if (!record) return nullptr;
   if (!record->resolved) {
     if (record->fileName && !record->fileName->empty()) {
-      if (auto where = asUrl(*record->fileName, record->base)) {
+      if (auto where = pvLocateName(*record->fileName, record->base)) {
         record->localPath = where->path;
         record->url = where->url;
       }
       record->resolved = true;
     } else if (std::u16string answer = pvNotifyResolutionListeners(*record); !answer.empty()) {
-      if (!isKnownSchemeUrl(answer) && !pvIsAbsoluteName(answer) && !record->base.empty())
-        answer = pvResolveAgainstFolder(pvFolderOf(record->base), answer);
-      if (auto where = asUrl(answer, record->base)) {
-        record->localPath = where->path;
-        record->url = where->url;
+      if (auto absolute = pvAbsoluteName(answer, record->base)) {
+        answer = *absolute;
+        const PVNameLocation where = pvLocateAbsoluteName(answer);
+        record->localPath = where.path;
+        record->url = where.url;
       }
       record->fileName = answer;
       record->resolved = true;
@@ -292,14 +236,14 @@ std::optional<std::u16string> PVEntityResolver::LookupCatalog(const PVCatalog& c
   const std::u16string answer = takeString(catalog.Lookup(kind == kResolveDocType ? 2 : kind, text(record.name),
                                                           text(record.publicId), text(record.systemId)));
   if (answer.empty()) return std::nullopt;
-  return checked(kind, catalogAnswer(answer), extensions, xml_);
+  return checked(kind, pvLocateAbsoluteName(answer), extensions, xml_);
 }
 
 std::optional<std::u16string> PVEntityResolver::LookupXmlCatalogs(PVInt32 kind, const PVResolveRecord& record,
                                                                   Extensions extensions) {
   const auto answer = pvXmlCatalogs().Resolve(record.publicId, record.systemId);
   if (!answer) return std::nullopt;
-  return checked(kind, catalogAnswer(*answer), extensions, xml_);
+  return checked(kind, pvLocateAbsoluteName(*answer), extensions, xml_);
 }
 
 std::optional<std::u16string> PVEntityResolver::LookupExtIdMap(PVInt32 kind, const PVResolveRecord& record,
@@ -309,13 +253,13 @@ std::optional<std::u16string> PVEntityResolver::LookupExtIdMap(PVInt32 kind, con
   if (!mapped || mapped->empty()) return std::nullopt;
   const auto candidate = searchFolders(*mapped, searchPathOf(kind), false);
   if (!candidate) return std::nullopt;
-  return checked(kind, Located{*candidate, pvFileUrlOf(*candidate)}, extensions, xml_);
+  return checked(kind, pvLocateAbsoluteName(*candidate), extensions, xml_);
 }
 
 std::optional<std::u16string> PVEntityResolver::LookupAsUrl(PVInt32 kind, const PVResolveRecord& record,
                                                             Extensions extensions) {
   if (record.systemId.empty()) return std::nullopt;
-  const auto where = asUrl(record.systemId, record.base);
+  const auto where = pvLocateName(record.systemId, record.base);
   if (!where) return std::nullopt;
   return checked(kind, *where, extensions, xml_);
 }
@@ -324,7 +268,7 @@ std::optional<std::u16string> PVEntityResolver::SearchPath(PVInt32 kind, const P
                                                            Extensions extensions) {
   if (record.systemId.empty() || pvIsRemoteUrl(record.systemId.c_str())) return std::nullopt;
   if (const auto candidate = searchFolders(record.systemId, searchPathOf(kind), false))
-    if (auto found = checked(kind, Located{*candidate, pvFileUrlOf(*candidate)}, extensions, xml_)) return found;
+    if (auto found = checked(kind, pvLocateAbsoluteName(*candidate), extensions, xml_)) return found;
   if (kind != kResolveDocType || (extensions && !extensions->empty())) return std::nullopt;
   return searchFolders(pvCompiledRulesNameOf(record.systemId, xml_), pvResolverSettings().rulesPath, true);
 }
@@ -379,7 +323,7 @@ PVWChar* pvLocalNameAgainstBase(const PVWChar* systemId, const PVWChar* base) {
   if (!pvHasText(systemId)) return nullptr;
   const std::u16string name = systemId;
   if (!pvHasText(base) && name.find(u':') == std::u16string::npos) return heapCopy(pvNormalizeSeparators(name));
-  const auto where = asUrl(name, base ? base : u"");
+  const auto where = pvLocateName(name, base ? base : u"");
   if (!where || where->path.empty()) return nullptr;
   return heapCopy(where->path);
 }

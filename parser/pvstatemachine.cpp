@@ -422,7 +422,10 @@ bool doTextTransDefault() {
 
 bool isElementAllowedDefault(ElementId element) {
   if (!gOmitTag && (!validating() || gContentKind == kContentAny || theStateStack.empty())) return true;
-  if (atDocumentLevel() && !gParseOptions.fragment && element != gDocumentElement) return false;
+  // A whole document (pasted fragments aside) starts with its document
+  // element, whose start tag SGML may omit.
+  const bool wholeDocument = !gParseOptions.fragment || gParseOptions.wellFormed;
+  if (atDocumentLevel() && wholeDocument && element != gDocumentElement) return false;
   if (theStateStack.empty()) return true;
   switch (gContentKind) {
     case kContentMixed:

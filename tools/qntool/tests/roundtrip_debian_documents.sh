@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# qntool roundtrip, on both roads (well-formed and --validate), over the
+# documents that Debian's packages ship: DocBook SGML and XML, HTML 4.01 and
+# LinuxDoc. Each opens, is written, and the written file opens again and is
+# written identically. SGML stays SGML: no XML declaration is added, a
+# DOCTYPE naming its DTD by the keyword SYSTEM alone keeps it, and an omitted
+# document-element start tag is written out. Skips (exit 77) when none of the
+# documents is installed.
+# Usage: roundtrip_debian_documents.sh QNTOOL
+set -u
+qntool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME=$work/cache
+
+documents=()
+for f in /usr/share/doc/docbook/examples/docbk45.sgml /usr/share/doc/docbook/examples/docbk.sgml \
+         /usr/share/doc/sgml-data/examples/html-4.01.html /usr/share/doc/docbook-xml/examples/test-4.5.xml; do
+  [ -f "$f" ] && documents+=("$f")
+done
+gz=/usr/share/doc/linuxdoc-tools/example/example.sgml.gz
+if [ -f "$gz" ]; then
+  zcat "$gz" >"$work/example.sgml" && documents+=("$work/example.sgml")
+fi
+[ ${#documents[@]} -gt 0 ] || { echo "no Debian documents installed: round trip skipped"; exit 77; }
+
+failed=0
+fail() {
+  echo "$1"
+  failed=1
+}
+
+for doc in "${documents[@]}"; do
+  for road in "" --validate; do
+    name=$(basename "$doc")${road:+-validated}
+    first=$work/$name.1 second=$work/$name.2
+    "$qntool" roundtrip $road "$doc" "$first" 2>"$work/messages"
+    [ $? -lt 2 ] || { fail "$doc $road: not read"; head -3 "$work/messages"; continue; }
+    "$qntool" roundtrip $road "$first" "$second" 2>"$work/messages"
+    [ $? -lt 2 ] || { fail "$doc $road: its written form is not read"; head -3 "$work/messages"; continue; }
+    cmp -s "$first" "$second" || { fail "$doc $road: a second round trip writes otherwise"; diff "$first" "$second" | head -6; }
+    case $doc in
+      *.sgml)
+        head -c 5 "$first" | grep -q '<?xml' && fail "$doc $road: an SGML document was written with an XML declaration" ;;
+    esac
+    case $doc in
+      */example.sgml)
+        grep -q '^<!DOCTYPE linuxdoc SYSTEM>' "$first" || fail "$doc $road: the DOCTYPE lost its SYSTEM keyword"
+        grep -q '^<linuxdoc><article>' "$first" || fail "$doc $road: the omitted document element was not written" ;;
+    esac
+  done
+done
+echo "round trips of ${#documents[@]} Debian documents checked"
+exit $failed
