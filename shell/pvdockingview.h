@@ -28,7 +28,7 @@ public:
 class PVDockingHost {
 public:
   enum Side { kLeft, kRight };
-  struct ViewSpec {
+  struct ViewOptions {
     std::u16string name;  // the view's class of contents, for the windowed layer
     int titleMessage = 0;
     int viewId = 0;       // also its icon and accelerators; 0 none
@@ -37,5 +37,5 @@ public:
   };
   virtual ~PVDockingHost() = default;
   // The new view (owned by the host), or null when it could not be made.
-  virtual PVDockingView* CreateDockingView(const ViewSpec& spec) = 0;
+  virtual PVDockingView* CreateDockingView(const ViewOptions& row) = 0;
 };

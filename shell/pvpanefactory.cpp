@@ -11,26 +11,26 @@ namespace {
 
 using K = PVPaneKind;
 
-PVPaneSpec chooser(int command, int title, const char16_t* ext, const char16_t* folder) {
-  PVPaneSpec spec{K::kFileChooser};
-  spec.command = command;
-  spec.titleMessage = title;
-  spec.extVariable = ext;
-  spec.folderVariable = folder;
-  return spec;
+PVPaneRow chooser(int command, int title, const char16_t* ext, const char16_t* folder) {
+  PVPaneRow row{K::kFileChooser};
+  row.command = command;
+  row.titleMessage = title;
+  row.extVariable = ext;
+  row.folderVariable = folder;
+  return row;
 }
 
-PVPaneSpec finder(bool first, bool second) {
-  PVPaneSpec spec{K::kFindReplace};
-  spec.firstMode = first;
-  spec.secondMode = second;
-  return spec;
+PVPaneRow finder(bool first, bool second) {
+  PVPaneRow row{K::kFindReplace};
+  row.firstMode = first;
+  row.secondMode = second;
+  return row;
 }
 
-PVPaneSpec of(PVPaneKind kind, int title = 0) {
-  PVPaneSpec spec{kind};
-  spec.titleMessage = title;
-  return spec;
+PVPaneRow of(PVPaneKind kind, int title = 0) {
+  PVPaneRow row{kind};
+  row.titleMessage = title;
+  return row;
 }
 
 std::u16string variableValue(const char16_t* name) {
@@ -41,7 +41,7 @@ std::u16string variableValue(const char16_t* name) {
 
 }  // namespace
 
-PVPaneSpec pvPaneSpec(int type) {
+PVPaneRow pvPaneRow(int type) {
   switch (type) {
     case 0: case 49: return chooser(30, 5060, u"document_ext", u"document_path");
     case 1: return chooser(57600, 5066, u"rules_ext", u"rules_path");
@@ -77,23 +77,23 @@ PVPaneSpec pvPaneSpec(int type) {
 }
 
 PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
-  const PVPaneSpec spec = pvPaneSpec(type);
+  const PVPaneRow row = pvPaneRow(type);
   try {
-    switch (spec.kind) {
+    switch (row.kind) {
       case K::kNone: return nullptr;
       case K::kElementListFirst:
       case K::kElementListSecond:
-        if (showElementList_) showElementList_(spec.kind == K::kElementListFirst ? 1 : 2);
+        if (showElementList_) showElementList_(row.kind == K::kElementListFirst ? 1 : 2);
         return nullptr;
       case K::kFileChooser: {
-        const std::u16string folder = variableValue(spec.folderVariable);
-        return new PVFileChooserPane(spec.command, type, pvLoadMessage(static_cast<PVUInt16>(spec.titleMessage)),
-                                     u"*" + variableValue(spec.extVariable), folder.empty() ? u"." : folder);
+        const std::u16string folder = variableValue(row.folderVariable);
+        return new PVFileChooserPane(row.command, type, pvLoadMessage(static_cast<PVUInt16>(row.titleMessage)),
+                                     u"*" + variableValue(row.extVariable), folder.empty() ? u"." : folder);
       }
       default:
         // The find sheet and the find and replace sheet are one window.
         if (type == 29) table_.RemovePane(6);
-        return new PVStandInPane(spec);
+        return new PVStandInPane(row);
     }
   } catch (const std::bad_alloc&) {
     return nullptr;  // the slot stays empty

@@ -28,7 +28,7 @@ enum class PVPaneKind {
 };
 
 // One row of the pane factory's table.
-struct PVPaneSpec {
+struct PVPaneRow {
   PVPaneKind kind = PVPaneKind::kNone;
   int command = 0;                  // file choosers
   int titleMessage = 0;             // file choosers and the family dialog's caption
@@ -39,7 +39,7 @@ struct PVPaneSpec {
 };
 
 // The row of a type (kind none for a type without a pane).
-PVPaneSpec pvPaneSpec(int type);
+PVPaneRow pvPaneRow(int type);
 
 // A file chooser pane: what it was made with. The chooser dialog itself is the
 // windowed layer's.
@@ -65,11 +65,11 @@ private:
 // The pane of a subsystem not built yet: it knows its kind and its modes.
 class PVStandInPane : public PVPane {
 public:
-  explicit PVStandInPane(const PVPaneSpec& spec) : spec_(spec) {}
-  const PVPaneSpec& GetSpec() const { return spec_; }
+  explicit PVStandInPane(const PVPaneRow& row) : row_(row) {}
+  const PVPaneRow& GetRow() const { return row_; }
 
 private:
-  PVPaneSpec spec_;
+  PVPaneRow row_;
 };
 
 // The application's pane factory.

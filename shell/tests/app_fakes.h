@@ -82,12 +82,12 @@ public:
 
 class FakeFrame : public PVDockingHost {
 public:
-  PVDockingView* CreateDockingView(const ViewSpec& spec) override {
-    specs.push_back(spec);
+  PVDockingView* CreateDockingView(const ViewOptions& row) override {
+    made.push_back(row);
     views.push_back(std::make_unique<FakeView>());
     return views.back().get();
   }
-  std::vector<ViewSpec> specs;
+  std::vector<ViewOptions> made;
   std::vector<std::unique_ptr<FakeView>> views;
 };
 

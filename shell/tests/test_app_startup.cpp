@@ -70,10 +70,10 @@ TEST_F(StartupTest, SwitchesAreTakenOutBeforeTheEngineReadsItsOptions) {
 
 TEST_F(StartupTest, TheDockingViewsAreMadeHidden) {
   ASSERT_TRUE(Start());
-  ASSERT_EQ(front.frame.specs.size(), 3u);
-  EXPECT_EQ(front.frame.specs[0].viewId, 2050);
-  EXPECT_EQ(front.frame.specs[1].viewId, 2052);
-  EXPECT_EQ(front.frame.specs[2].side, PVDockingHost::kLeft);
+  ASSERT_EQ(front.frame.made.size(), 3u);
+  EXPECT_EQ(front.frame.made[0].viewId, 2050);
+  EXPECT_EQ(front.frame.made[1].viewId, 2052);
+  EXPECT_EQ(front.frame.made[2].side, PVDockingHost::kLeft);
   for (const auto& view : front.frame.views) EXPECT_FALSE(view->IsVisible());
   ASSERT_EQ(app->GetModules().size(), 2u);
   EXPECT_EQ(app->GetModules()[0]->GetName(), u"RAVERavUduzad");

@@ -80,7 +80,7 @@ TEST(InfoManager, InitialisesTheChooserAtTheFirstIdleOnly) {
   };
   class OneViewFrame : public PVDockingHost {
   public:
-    PVDockingView* CreateDockingView(const ViewSpec&) override { return &chooser; }
+    PVDockingView* CreateDockingView(const ViewOptions&) override { return &chooser; }
     Chooser chooser;
   } frame;
   PVInfoManagerModule module;

@@ -125,9 +125,9 @@ TEST(PaneFactory, BuildsFileChoosersFromTheirVariablesAndKnowsItsTypes) {
   EXPECT_EQ(table.GetPane(65), nullptr);
   EXPECT_EQ(table.GetPane(66), nullptr);
   EXPECT_EQ(elementListModes, (std::vector<int>{1, 2}));
-  EXPECT_EQ(pvPaneSpec(2).folderVariable, std::u16string_view(u"save_path"));
-  EXPECT_EQ(pvPaneSpec(6).kind, PVPaneKind::kFindReplace);
-  EXPECT_TRUE(pvPaneSpec(46).firstMode && !pvPaneSpec(46).secondMode);
+  EXPECT_EQ(pvPaneRow(2).folderVariable, std::u16string_view(u"save_path"));
+  EXPECT_EQ(pvPaneRow(6).kind, PVPaneKind::kFindReplace);
+  EXPECT_TRUE(pvPaneRow(46).firstMode && !pvPaneRow(46).secondMode);
 }
 
 TEST(PaneFactory, TheFindSheetReplacesTheFindAndReplaceSheet) {
@@ -141,8 +141,8 @@ TEST(PaneFactory, TheFindSheetReplacesTheFindAndReplaceSheet) {
   EXPECT_EQ(table.GetPane(29), find);
   auto* stand = dynamic_cast<PVStandInPane*>(find);
   ASSERT_NE(stand, nullptr);
-  EXPECT_FALSE(stand->GetSpec().firstMode);
-  EXPECT_TRUE(stand->GetSpec().secondMode);
+  EXPECT_FALSE(stand->GetRow().firstMode);
+  EXPECT_TRUE(stand->GetRow().secondMode);
 }
 
 }  // namespace

@@ -100,16 +100,16 @@ bool PVMainFrame::BuildMenuBar() {
   return true;
 }
 
-PVDockingView* PVMainFrame::CreateDockingView(const ViewSpec& spec) {
-  auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(240, spec.height));
-  const wxString title = pvToWx(pvLoadMessage(static_cast<PVUInt16>(spec.titleMessage)));
+PVDockingView* PVMainFrame::CreateDockingView(const ViewOptions& row) {
+  auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(240, row.height));
+  const wxString title = pvToWx(pvLoadMessage(static_cast<PVUInt16>(row.titleMessage)));
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(new wxStaticText(panel, wxID_ANY, title), 0, wxALL, 6);
   panel->SetSizer(sizer);
   wxAuiPaneInfo info;
-  info.Name(wxString::FromUTF8(std::string(spec.name.begin(), spec.name.end()))).Caption(title)
-      .BestSize(240, spec.height).MinSize(160, 80);
-  if (spec.side == kLeft) info.Left();
+  info.Name(wxString::FromUTF8(std::string(row.name.begin(), row.name.end()))).Caption(title)
+      .BestSize(240, row.height).MinSize(160, 80);
+  if (row.side == kLeft) info.Left();
   else info.Right();
   dock_.AddPane(panel, info);
   views_.push_back(std::make_unique<PVWxDockingView>(dock_, panel));

@@ -28,7 +28,7 @@ public:
   // Builds the frame's parts; false when one could not be made.
   bool Create();
 
-  PVDockingView* CreateDockingView(const ViewSpec& spec) override;
+  PVDockingView* CreateDockingView(const ViewOptions& row) override;
   // Removes the commands, and a separator directly before the first of them.
   void RemoveMenuCommands(const std::vector<int>& commands);
   // The status text of the message pane.
