@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # ./build.sh test        install what is missing, build the test configuration and run every test
-# ./build.sh run [ARGS]  install what is missing, build the program and run it (qntool ARGS)
+# ./build.sh run [FILE]  install what is missing, build the editor quenta4 and start it
+#                        (on FILE, else on a sample document); exit 2 without a display
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -28,14 +29,19 @@ case "${1:-}" in
     shift
     scripts/install-deps.sh
     configure build/release -DCMAKE_BUILD_TYPE=Release -DQN_BUILD_TESTS=OFF
-    cmake --build build/release -j "$jobs" --target qntool
-    if [ $# -eq 0 ]; then
-      exec scripts/demo.sh build/release/tools/qntool/qntool
+    cmake --build build/release -j "$jobs" --target quenta4 qntool
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "./build.sh run: no display: quenta4 needs a window system (DISPLAY is not set)." >&2
+      echo "The command-line driver runs without one: build/release/tools/qntool/qntool" >&2
+      exit 2
     fi
-    exec build/release/tools/qntool/qntool "$@"
+    if [ $# -eq 0 ]; then
+      set -- "$root/testdata/sample/article.xml"
+    fi
+    exec build/release/shell/wx/quenta4 "$@"
     ;;
   *)
-    echo "usage: ./build.sh test | ./build.sh run [qntool arguments]" >&2
+    echo "usage: ./build.sh test | ./build.sh run [FILE]" >&2
     exit 64
     ;;
 esac

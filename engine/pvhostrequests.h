@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/text/pvwchar.h"
+
+#include <cstdint>
+#include <string>
+
+class PVDocSite;
+
+// The request record of a new-document or open call. The application keeps a
+// default one and makes a caller's record the pending one while its call runs.
+struct PVOpenRequest {
+  bool fromTemplate = false;       // File Open Template
+  bool newPage = false;            // File New Page
+  std::u16string framesPagePath;   // the frames page to start from; empty when none
+  PVDocSite* result = nullptr;     // the document that resulted; null when none
+};
+
+// A value check handed to the check macros: which element or attribute, the
+// value in the caller's buffer (its size in characters, the terminator
+// included), the answer when the macro fails, and two integers for the macro.
+struct PVCheckRequest {
+  std::int16_t elementNumber = -1;
+  std::int16_t attributeNumber = -1;
+  const PVWChar* attributeName = nullptr;   // null: an element's simple content
+  const PVWChar* automationString = nullptr;
+  PVWChar* buffer = nullptr;
+  std::size_t bufferSize = 0;
+  int defaultResult = 0;
+  std::int32_t first = 0;
+  std::int32_t second = 0;
+};

@@ -1,0 +1,218 @@
+#include "shell/pvapp.h"
+
+#include "base/pvheap.h"
+#include "base/pvrc/pvinigetters.h"
+#include "engine/pvloginname.h"
+#include "platform/os/pvprocess.h"
+#include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvmsgbox.h"
+#include "platform/ui/pvuserinterface.h"
+#include "resources/pvmenuresource.h"
+#include "resources/pvresources.h"
+#include "shell/pvappengine.h"
+#include "shell/pvappfrontend.h"
+#include "shell/pvcmdbarmgr.h"
+#include "shell/pvdockingmodule.h"
+#include "shell/pveventargs.h"
+#include "shell/pvcommandids.h"
+#include "shell/pvpanefactory.h"
+#include "shell/pvpanetable.h"
+#include "shell/pvrecentfilelist.h"
+#include "shell/pvscripthost.h"
+
+#include <filesystem>
+
+PVApp* gApp = nullptr;
+
+namespace {
+
+constexpr char16_t kResourceMissing[] = u"Resource.dll not found!";
+constexpr std::int64_t kFirstRunMissing = 0x10000000;
+
+bool loadResourceLibrary(const PVApp::Options& options) {
+  const bool messages = options.catalogPath.empty() ? pvLoadDefaultResourceCatalog()
+                                                    : pvLoadResourceCatalog(options.catalogPath);
+  if (!messages) return false;
+  if (options.menuPath.empty()) return pvLoadMenuResource(pvcmd::kMainMenu).has_value();
+  return pvLoadMenuResources(options.menuPath) && pvLoadMenuResource(pvcmd::kMainMenu).has_value();
+}
+
+PVAccelTable loadAccelerators(int number) {
+  std::vector<PVAccelEntry> entries;
+  for (const PVResourceAccel& a : pvLoadAcceleratorResource(number)) entries.push_back({a.flags, a.key, a.command});
+  return PVAccelTable(std::move(entries));
+}
+
+}  // namespace
+
+PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Options options)
+    : front_(frontEnd), engine_(std::move(engine)), options_(std::move(options)),
+      cmdBars_(std::make_unique<PVCmdBarMgr>()) {
+  gApp = this;
+}
+
+PVApp::~PVApp() {
+  if (!exited_) ExitInstance();
+  modules_.clear();
+  if (gApp == this) gApp = nullptr;
+}
+
+bool PVApp::InitApplication(std::vector<std::string> words) {
+  // The pane factory serves the program's table from here on.
+  paneFactory_ = std::make_unique<PVAppPaneFactory>(gPaneTable, [this](int mode) {
+    if (dockingModule_) dockingModule_->ShowElementList(mode);
+  });
+  gPaneTable.SetFactory(paneFactory_.get());
+
+  if (!loadResourceLibrary(options_)) {
+    front_.GetUserInterface().ShowMessageBox(kResourceMissing, u"", pvmb::kOk);
+    return false;
+  }
+  loginName_ = pvLoginName();
+  words_ = std::move(words);
+  if (words_.empty()) words_.emplace_back("quenta4");
+  pvParseCommandLine(words_, commandLine_);
+  const std::string exeDir = pvExecutableDir();
+  auxLibraryPath_ = !commandLine_.auxDllPath.empty() ? commandLine_.auxDllPath : pvFromUtf8(exeDir + "/qnaux.so");
+
+  appName_ = GetProductText(kProductTitle);
+  titlePrefix_ = GetProductText(kProductName);
+  registry_ = std::make_unique<PVRegistry>(options_.registryPath.empty() ? pvDefaultRegistryPath()
+                                                                        : options_.registryPath);
+  registry_->Load();
+  profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
+  return CreateModules();
+}
+
+bool PVApp::CreateModules() {
+  auto docking = std::make_unique<RAVERavUduzad>(gPaneTable);
+  dockingModule_ = docking.get();
+  modules_.push_back(std::move(docking));
+  modules_.push_back(std::make_unique<PVInfoManagerModule>());
+  for (const std::unique_ptr<PVModule>& module : modules_) {
+    module->onBecameCurrent = [this](PVModule* current) {
+      previousModule_ = currentModule_;
+      currentModule_ = current;
+    };
+    module->runAccelerator = [this](int command) { RouteCommand(command); };
+  }
+  return true;
+}
+
+bool PVApp::InitInstance() {
+  pvAddUIListener(&front_.GetUserInterface());
+  ReadRecentFileList();
+  CreateDocTemplates();
+
+  const PVShellSwitches switches = pvTakeShellSwitches(words_);
+  if (switches.automation) {
+    userControl_ = false;
+    startedByAutomation_ = true;
+  }
+  engine_->Create(*this, pvEngineWords(words_));
+  engine_->AddObservers(this, this);
+  if (switches.registration || switches.unregistration) {
+    // Nothing to register on this platform: the run ends without a window.
+    registrationRun_ = true;
+    return true;
+  }
+  for (const std::unique_ptr<PVModule>& module : modules_)
+    if (!module->Init(profile_.get())) return false;
+
+  mainAccelerators_ = loadAccelerators(pvcmd::kMainMenu);
+  secondAccelerators_ = loadAccelerators(pvcmd::kSecondAccelerators);
+  const std::u16string titles = GetProductText(pvcmd::kMainMenu).substr(0, 512);
+  mainTitle_ = titles.substr(0, titles.find(u'\n'));
+
+  if (!front_.CreateMainFrame(*this, mainTitle_)) return false;
+  oleBusyTimeout_ = pvGetIniInt(u"ole_server_busy_timeout", 8000, 1, 0xFFFFFF);
+  CreateScriptHost();
+
+  shortcutCommandTable_ = PVAccelTable();
+  shortcutSecondTable_ = secondAccelerators_;
+  engine_->CreateInPlaceFrame(front_.GetMainWindow());
+  front_.RebuildViewMenu();
+  for (const std::unique_ptr<PVModule>& module : modules_) module->OnMenusRebuilt();
+  front_.RemoveMenuCommands({pvcmd::kCompanionCheck, pvcmd::kCompanionReport});
+
+  cmdBars_->Initialise(front_.GetMainWindow());
+  cmdBars_->Prepare(224);
+  cmdBars_->Prepare(220);
+  if (!cmdBars_->LoadCommandBars()) return false;
+
+  FireEventMacro(u"On_Macro_File_Load", true);
+  FireEventMacro(u"On_Application_Open", true);
+  if (!ShowMainWindowAtStart()) return false;
+  cmdBars_->TakeFrameMenu();
+  ProcessShellCommand();
+  if (documents_->GetCount() == 0) IdleUpdate();
+
+  startupComplete_ = true;
+  FireEventMacro(u"On_Application_Open_Complete", true);
+  engine_->AddHelpHandler(this);
+  return true;
+}
+
+void PVApp::ReadRecentFileList() {
+  const int length = pvClampRecentLength(profile_->GetInt(u"MRU Menu Length", u"pvapp", 4));
+  if (length == 0) return;
+  recentFiles_ = std::make_unique<PVRecentFileList>(u"Recent File List", u"File%d", static_cast<std::size_t>(length));
+  recentFiles_->ReadList(*profile_);
+}
+
+void PVApp::CreateDocTemplates() {
+  docTemplates_.clear();
+  const int code = GetProductCode();
+  if (code != kQuentaProduct && code != kHtmlEditorProduct) return;
+  const std::u16string key =
+      profile_->SectionKey(code == kQuentaProduct ? u"XML Document Templates" : u"HTML Document Templates");
+  for (const std::u16string& name : registry_->ValueNames(key)) {
+    std::u16string fields = registry_->GetString(key, name).value_or(u"");
+    for (char16_t& c : fields)
+      if (c == u'|') c = u'\n';
+    docTemplates_.push_back(std::move(fields));
+  }
+  if (docTemplates_.empty()) docTemplates_.push_back(GetProductText(pvcmd::kMainMenu));
+}
+
+bool PVApp::ShowMainWindowAtStart() {
+  const bool firstRun = cmdBars_->firstRun || profile_->GetInt(u"application", u"FirstRun", kFirstRunMissing) ==
+                                                  kFirstRunMissing;
+  // Without a saved workspace a later start shows the window as the first one does.
+  front_.ShowMainWindow(firstRun);
+  if (!cmdBars_->CreateAndShowBars()) return false;
+  if (documents_->GetCount() > 0) documents_->Activate(0);
+  return true;
+}
+
+void PVApp::ProcessShellCommand() {
+  PVCommandLineInfo again;
+  pvParseCommandLine(words_, again);
+  if (again.shellCommand == PVCommandLineInfo::kFileNew) again.shellCommand = PVCommandLineInfo::kFileNothing;
+  if (again.shellCommand != PVCommandLineInfo::kFileOpen) return;
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(pvToUtf8(again.fileName), error);
+  const std::u16string path = error ? again.fileName : pvFromUtf8(full.lexically_normal().string());
+  requestedFiles_.push_back(path);
+  documents_->Open(path);
+}
+
+void PVApp::CreateScriptHost() {
+  if (scriptHost_) return;
+  scriptHost_ = options_.makeScriptHost ? options_.makeScriptHost() : std::make_unique<PVRecordingScriptHost>();
+  for (const char16_t* item : {u"Documents", u"ActiveDocument", u"Application", u"Selection", u"ResourceManager"})
+    scriptHost_->AddNamedItem(item);
+  scriptHost_->AddScriptEngine(u"vbscript");
+  scriptHost_->AddScriptEngine(u"jscript");
+  engine_->SetScriptHost(scriptHost_.get());
+}
+
+void PVApp::DeleteScriptHost() {
+  engine_->SetScriptHost(nullptr);
+  scriptHost_.reset();
+}
+
+bool IsQuentaProduct() { return gApp && gApp->GetProductCode() == PVEngineHost::kQuentaProduct; }
+bool IsWendamarProduct() { return gApp && gApp->GetProductCode() == PVEngineHost::kHtmlEditorProduct; }
+bool AppRunNamedMacro(std::u16string_view name) { return gApp && gApp->RunNamedMacro(name); }

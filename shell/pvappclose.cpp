@@ -1,0 +1,113 @@
+// The close of the main frame and the exit of the application, in their order.
+#include "base/pvheap.h"
+#include "base/pvmessages.h"
+#include "base/pvrc/pvinigetters.h"
+#include "base/pvrc/pvrc.h"
+#include "base/pvrc/pvuserdirs.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "platform/ui/pvuserinterface.h"
+#include "shell/pvapp.h"
+#include "shell/pvappengine.h"
+#include "shell/pvappfrontend.h"
+#include "shell/pvcmdbarmgr.h"
+#include "shell/pvmodule.h"
+#include "shell/pvpanetable.h"
+#include "shell/pvrecentfilelist.h"
+#include "shell/pvscripthost.h"
+
+namespace {
+
+constexpr std::int64_t kFirstRunLimit = 0xFFFFFFF;
+
+// The per-user folder the user configuration is written into, made when missing.
+class PVUserFolderMaker : public PVAppDataHost {
+public:
+  explicit PVUserFolderMaker(const PVEngineHost& host) : host_(host) {}
+  std::array<std::u16string, 3> GetAppDataNames() const override {
+    return {host_.GetProductText(PVEngineHost::kAppDataOuter), host_.GetProductText(PVEngineHost::kProductName),
+            host_.GetProductText(PVEngineHost::kAppDataInner)};
+  }
+  bool CreatesAppDataDir() const override { return true; }
+
+private:
+  const PVEngineHost& host_;
+};
+
+}  // namespace
+
+bool PVApp::CloseMainFrame() {
+  // An automation client holding the program would refuse here; there is none yet.
+  if (!skipExitMacro_ && RunNamedMacro(u"File_Exit")) return false;  // the macro decides
+  skipExitMacro_ = false;
+  if (prompting_ && !documents_->SaveAllModified()) return false;
+  if (scriptHost_ && !scriptHost_->CanCloseNow()) {
+    pvMessageBox(pvLoadMessage(7040), 0x30, GetProductText(kCaption).c_str());
+    return false;
+  }
+  if (engine_->Exists() && !engine_->CanClose()) return false;
+
+  // Untitled documents are closed and the view states of the others kept; no
+  // document exists yet to record.
+  engine_->NotifyClosing();
+
+  const bool fullScreen = front_.IsFullScreen();
+  const bool normalWorkbook = front_.IsWorkbookMode();
+  if (fullScreen) front_.LeaveFullScreen();
+  profile_->WriteString(u"FullScreen", u"WasFullScreenAtExit", fullScreen ? u"TRUE" : u"FALSE");
+  profile_->WriteString(u"FullScreen", u"WasWorkbookMode", u"FALSE");
+  profile_->WriteString(u"NormalScreen", u"WasWorkbookMode", normalWorkbook ? u"TRUE" : u"FALSE");
+
+  for (const std::unique_ptr<PVModule>& module : modules_) module->OnFrameClosing();
+  if (!pvGetIniBool(u"restore_last_open_docs", true))
+    for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
+  cmdBars_->SaveCommandBars();
+  for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
+  ApplicationClose();
+  front_.DestroyMainFrame();
+  return true;
+}
+
+void PVApp::ApplicationClose() {
+  FireEventMacro(u"On_Application_Close", true);
+  DeleteScriptHost();
+}
+
+void PVApp::EndSession() {
+  prompting_ = false;
+  CloseMainFrame();
+  prompting_ = true;
+  ExitInstance();
+}
+
+void PVApp::ExitInstance() {
+  if (exited_) return;
+  exited_ = true;
+  engine_->RemoveHelpHandler(this);
+  pvRemoveUIListener(&front_.GetUserInterface());
+  engine_->DeleteInPlaceFrame();
+  for (const std::unique_ptr<PVModule>& module : modules_) module->Exit(profile_.get());
+  if (recentFiles_ && profile_) recentFiles_->WriteList(*profile_);
+  if (!lastDocumentFolder.empty()) setrc(u"document_path", lastDocumentFolder.c_str());
+  if (!lastSaveFolder.empty()) setrc(u"save_path", lastSaveFolder.c_str());
+  engine_->CloseAllHelp();
+  if (engine_->Exists()) {
+    engine_->RemoveObservers(this, this);
+    DeleteScriptHost();
+    engine_->Destroy();
+  }
+  if (profile_) {
+    std::int64_t firstRun = profile_->GetInt(u"application", u"FirstRun", 0) + 1;
+    if (firstRun > kFirstRunLimit) firstRun = 0;
+    profile_->WriteInt(u"application", u"FirstRun", firstRun);
+    profile_->Save();
+  }
+  // The configuration set during the session is written before it is freed.
+  if (rcIsInitialised()) {
+    const PVUserFolderMaker folder(*this);
+    pvFree(pvGetAppDataDir(&folder));
+    saverc();
+    closerc();
+  }
+  gPaneTable.Clear(false);
+  gPaneTable.SetFactory(nullptr);
+}

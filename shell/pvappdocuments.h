@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class PVDocEditor;
+class PVDocSite;
+
+// The open documents as the application walks them: every document template
+// in order, and its documents in order. Until the document class exists
+// there are none.
+class PVAppDocuments {
+public:
+  virtual ~PVAppDocuments() = default;
+
+  virtual int GetCount() const { return 0; }
+  // Whether the document at the index (from 0) is an editor document.
+  virtual bool IsEditorDocument(int) const { return false; }
+  virtual PVDocSite* GetSite(int) const { return nullptr; }
+  virtual PVDocEditor* GetEditor(int) const { return nullptr; }
+  // The index of the document open for a path; -1 when none.
+  virtual int FindByPath(std::u16string_view) const { return -1; }
+  // Opens a document; its index, -1 when it could not be opened.
+  virtual int Open(std::u16string_view) { return -1; }
+  virtual void Activate(int) {}
+  virtual long GetChangeCount(int) const { return 0; }
+  virtual bool HasPath(int) const { return false; }
+  // Dispatches a command (with an optional text) on the document's editor;
+  // true when it was taken.
+  virtual bool DispatchOnEditor(int, int /*command*/, const std::u16string*) { return false; }
+  // Saves the document under a new path, replacing; true when it succeeded.
+  virtual bool SaveAs(int, std::u16string_view) { return false; }
+  virtual void Close(int) {}
+  // Every changed document saved or given up by the user; false when the user cancelled.
+  virtual bool SaveAllModified() { return true; }
+};

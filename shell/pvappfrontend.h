@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PVApp;
+class PVUserInterface;
+
+// What the application asks of the window system: the main frame and the
+// interface that shows boxes. The program's is the wx layer; tests use a fake.
+class PVAppFrontEnd {
+public:
+  virtual ~PVAppFrontEnd() = default;
+
+  // The interface registered with the engine's listeners for boxes and status text.
+  virtual PVUserInterface& GetUserInterface() = 0;
+  // Creates and loads the main frame (menu 128, status bar, the modules'
+  // docking views through PVApp::CreateModulePanes); false when it failed.
+  virtual bool CreateMainFrame(PVApp& app, std::u16string_view title) = 0;
+  virtual void* GetMainWindow() const = 0;
+  virtual void ShowMainWindow(bool maximized) = 0;
+  virtual void HideMainWindow() = 0;
+  virtual bool IsMainWindowVisible() const = 0;
+  // Removes the commands from the menu bar (a separator before the first one goes too).
+  virtual void RemoveMenuCommands(const std::vector<int>& commands) = 0;
+  virtual void RebuildViewMenu() {}
+  virtual void SetStatusText(std::u16string_view text) = 0;
+  virtual void SetWaitCursor(bool) {}
+  virtual void RecalcLayout() {}
+  virtual void FocusEditingView() {}
+  // Asks the main frame to close (File Exit); the close runs as when the
+  // user closes the window.
+  virtual void RequestClose() = 0;
+  virtual bool IsFullScreen() const { return false; }
+  virtual void LeaveFullScreen() {}
+  virtual bool IsWorkbookMode() const { return true; }
+  // Destroys the main frame (the last closing step of the frame).
+  virtual void DestroyMainFrame() = 0;
+};

@@ -1,0 +1,135 @@
+#include "platform/registry/pvregistry.h"
+#include "shell/pvcmdbarmgr.h"
+#include "shell/pvcommandids.h"
+#include "shell/pvdockingmodule.h"
+#include "shell/pvrecentfilelist.h"
+#include "shell/tests/app_fakes.h"
+
+#include <algorithm>
+
+namespace {
+
+using StartupTest = AppTest;
+
+TEST_F(StartupTest, TheEventMacrosRunInOrderAndNoDocumentIsOpened) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(MacroRuns(), (std::vector<std::u16string>{u"On_Macro_File_Load", u"On_Application_Open",
+                                                      u"On_Update_UI", u"On_Update_UI",
+                                                      u"On_Application_Open_Complete"}));
+  // Application macros, every file that has them; recording suspended around each.
+  EXPECT_EQ(runs.front().scope, 2);
+  EXPECT_EQ(fakeEngine->suspended, 0);
+  EXPECT_TRUE(app->IsStartupComplete());
+  EXPECT_TRUE(app->GetRequestedFiles().empty());
+  EXPECT_TRUE(front.shown);
+  EXPECT_EQ(front.removed, (std::vector<int>{20924, 20925}));
+  EXPECT_EQ(app->GetMainTitle(), u"Quenta");
+  EXPECT_TRUE(app->GetCommandBars().menuTaken);
+  EXPECT_EQ(script->namedItems.size(), 5u);
+  EXPECT_EQ(script->engines, (std::vector<std::u16string>{u"vbscript", u"jscript"}));
+}
+
+TEST_F(StartupTest, AFileOnTheCommandLineIsAskedForByItsFullPath) {
+  ASSERT_TRUE(Start({"docs/a.xml"}));
+  ASSERT_EQ(app->GetRequestedFiles().size(), 1u);
+  const std::u16string& path = app->GetRequestedFiles()[0];
+  EXPECT_EQ(path.front(), u'/');
+  EXPECT_TRUE(path.ends_with(u"/docs/a.xml"));
+}
+
+TEST_F(StartupTest, RegistrationEndsWithoutAWindow) {
+  ASSERT_TRUE(Start({"-RegServer"}));
+  EXPECT_TRUE(app->IsRegistrationRun());
+  EXPECT_FALSE(front.exists);
+  EXPECT_TRUE(MacroRuns().empty());
+  // The switch is not one of the engine's options.
+  EXPECT_EQ(fakeEngine->words_, (std::vector<std::string>{"quenta4"}));
+}
+
+TEST_F(StartupTest, AMissingMessageCatalogStopsStartUpWithItsMessage) {
+  options_.catalogPath = dir_ + "/missing.txt";
+  Make();
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(front.ui.shown().size(), 1u);
+  EXPECT_EQ(front.ui.shown()[0].text, u"Resource.dll not found!");
+  EXPECT_FALSE(fakeEngine->Exists());
+}
+
+TEST_F(StartupTest, AFrameThatCannotBeMadeStopsStartUp) {
+  front.createSucceeds = false;
+  EXPECT_FALSE(Start());
+  EXPECT_TRUE(MacroRuns().empty());
+}
+
+TEST_F(StartupTest, SwitchesAreTakenOutBeforeTheEngineReadsItsOptions) {
+  ASSERT_TRUE(Start({"-nosplash", "/Automation", "-AppName", "Other", "-i", "in.sgm", "x.xml"}));
+  EXPECT_TRUE(app->IsStartedByAutomation());
+  EXPECT_EQ(fakeEngine->words_, (std::vector<std::string>{"quenta4", "-i", "in.sgm", "x.xml"}));
+  EXPECT_EQ(app->GetCommandLine().appName, u"Other");
+}
+
+TEST_F(StartupTest, TheDockingViewsAreMadeHidden) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(front.frame.made.size(), 3u);
+  EXPECT_EQ(front.frame.made[0].viewId, 2050);
+  EXPECT_EQ(front.frame.made[1].viewId, 2052);
+  EXPECT_EQ(front.frame.made[2].side, PVDockingHost::kLeft);
+  for (const auto& view : front.frame.views) EXPECT_FALSE(view->IsVisible());
+  ASSERT_EQ(app->GetModules().size(), 2u);
+  EXPECT_EQ(app->GetModules()[0]->GetName(), u"RAVERavUduzad");
+  EXPECT_EQ(app->GetModules()[1]->GetName(), u"InfoManager");
+}
+
+struct RecentLengthCase {
+  std::optional<std::int64_t> stored;
+  std::optional<std::size_t> size;  // none: no list
+};
+
+TEST_F(StartupTest, TheRecentFileLengthComesFromTheProfileWithinItsRange) {
+  const RecentLengthCase cases[] = {{std::nullopt, 4}, {0, std::nullopt}, {99, 15}, {-3, std::nullopt}, {7, 7}};
+  for (const RecentLengthCase& c : cases) {
+    SCOPED_TRACE(c.stored.value_or(-100));
+    app.reset();  // its exit writes the registry
+    {
+      PVRegistry registry(options_.registryPath);
+      registry.Load();
+      if (c.stored) registry.SetNumber(u"Software/Parvello/Quenta 4.0/MRU Menu Length", u"pvapp", *c.stored);
+      else registry.DeleteValue(u"Software/Parvello/Quenta 4.0/MRU Menu Length", u"pvapp");
+      ASSERT_TRUE(registry.Save());
+    }
+    ASSERT_TRUE(Start());
+    PVRecentFileList* list = app->GetRecentFileList();
+    EXPECT_EQ(list != nullptr, c.size.has_value());
+    if (list && c.size) {
+      EXPECT_EQ(list->GetSize(), *c.size);
+    }
+  }
+}
+
+TEST_F(StartupTest, DocumentTemplatesComeFromTheProfileOrTheMainString) {
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(app->GetDocTemplates().size(), 1u);
+  EXPECT_TRUE(app->GetDocTemplates()[0].starts_with(u"Quenta\n"));
+  app.reset();
+  {
+    PVRegistry registry(options_.registryPath);
+    registry.Load();
+    registry.SetString(u"Software/Parvello/Quenta 4.0/XML Document Templates", u"a", u"A|B|C");
+    registry.SetString(u"Software/Parvello/Quenta 4.0/XML Document Templates", u"b", u"D");
+    ASSERT_TRUE(registry.Save());
+  }
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(app->GetDocTemplates(), (std::vector<std::u16string>{u"A\nB\nC", u"D"}));
+}
+
+TEST_F(StartupTest, FirstRunShowsTheWindowMaximizedAndCountsEveryRun) {
+  ASSERT_TRUE(Start());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "frame shown maximized"), journal.end());
+  app.reset();  // exits
+  journal.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "frame shown"), journal.end());
+  EXPECT_EQ(app->GetProfile()->GetInt(u"application", u"FirstRun", -1), 1);
+}
+
+}  // namespace

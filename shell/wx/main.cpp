@@ -1,0 +1,68 @@
+// quenta4: the editor's program.
+#include "platform/text/pvcase.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+#include "shell/pvapp.h"
+#include "shell/pvappengine.h"
+#include "shell/wx/pvwxapp.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <wx/init.h>
+
+namespace {
+
+bool hasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+// A registration run needs no window system.
+bool isRegistrationRun(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::u16string word = pvFromUtf8(argv[i]);
+    if (word.size() < 2 || (word[0] != u'-' && word[0] != u'/')) continue;
+    const std::u16string_view name = std::u16string_view(word).substr(1);
+    if (pvEqualNoCase(name, u"RegServer") || pvEqualNoCase(name, u"UnregServer")) return true;
+  }
+  return false;
+}
+
+int runRegistration(int argc, char** argv) {
+  PVHeadlessUserInterface interface;
+  PVWxFrontEnd frontEnd(&interface);
+  std::vector<std::string> words(argv, argv + argc);
+  PVApp app(frontEnd, pvMakeEngineAdapter(), PVApp::Options{});
+  const bool started = app.InitApplication(std::move(words)) && app.InitInstance();
+  app.ExitInstance();
+  return started && app.IsRegistrationRun() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (isRegistrationRun(argc, argv)) return runRegistration(argc, argv);
+  if (!hasDisplay()) {
+    std::fprintf(stderr, "quenta4: no display: the editor needs a window system (DISPLAY is not set).\n");
+    return 2;
+  }
+  auto* application = new PVWxApp;
+  wxApp::SetInstance(application);
+  if (!wxEntryStart(argc, argv)) {
+    std::fprintf(stderr, "quenta4: the display cannot be opened.\n");
+    return 2;
+  }
+  int code = 0;
+  if (wxTheApp->CallOnInit()) {
+    code = wxTheApp->OnRun();
+  } else {
+    code = application->GetStartupExitCode();
+  }
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return code;
+}

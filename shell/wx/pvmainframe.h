@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shell/pvdockingview.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/aui/framemanager.h>
+#include <wx/aui/tabmdi.h>
+
+class PVApp;
+class wxMenuBar;
+struct PVMenuItem;
+
+// The main frame: menu 128, the six-pane status bar, the docking views of
+// the modules and the workbook of document windows. It turns the toolkit's
+// events into calls on the application, which decides.
+class PVMainFrame : public wxAuiMDIParentFrame, public PVDockingHost {
+public:
+  static constexpr int kStatusPanes = 6;
+
+  PVMainFrame(PVApp& app, const wxString& title);
+  ~PVMainFrame() override;
+
+  // Builds the frame's parts; false when one could not be made.
+  bool Create();
+
+  PVDockingView* CreateDockingView(const ViewOptions& row) override;
+  // Removes the commands, and a separator directly before the first of them.
+  void RemoveMenuCommands(const std::vector<int>& commands);
+  // The status text of the message pane.
+  void ShowStatusText(const wxString& text);
+
+  // Command ids above 32767 stay logical: their menu items carry ids of the
+  // toolkit's own range, mapped here both ways.
+  int ToWindowId(int command);
+  int ToCommand(int windowId) const;
+
+  wxAuiManager& GetDockManager() { return dock_; }
+  const std::vector<std::unique_ptr<PVDockingView>>& GetDockingViews() const { return views_; }
+
+protected:
+  bool TryBefore(wxEvent& event) override;
+
+private:
+  void OnClose(wxCloseEvent& event);
+  void OnCharHook(wxKeyEvent& event);
+  // The status prompt of a highlighted menu command.
+  void OnMenuHighlight(wxMenuEvent& event);
+  bool BuildMenuBar();
+
+  PVApp& app_;
+  wxAuiManager dock_;
+  std::vector<std::unique_ptr<PVDockingView>> views_;
+  std::map<int, int> windowIds_;   // command to window id
+  std::map<int, int> commands_;    // window id to command
+};
+
+// A menu bar made from a menu resource, each command given the window id
+// that `windowId` answers.
+wxMenuBar* pvMakeMenuBar(const std::vector<PVMenuItem>& popups, const std::function<int(int)>& windowId);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/wx/pvwxfrontend.h"
+
+#include <memory>
+
+#include <wx/app.h>
+
+class PVApp;
+
+// The program's toolkit application: it starts the application object in
+// OnInit, gives it the idle time and ends it in OnExit. SIGTERM closes the
+// main frame without asking to save.
+class PVWxApp : public wxApp {
+public:
+  PVWxApp();
+  ~PVWxApp() override;
+
+  bool OnInit() override;
+  int OnExit() override;
+
+  // The exit code when start-up ended the program (a registration run ends with 0).
+  int GetStartupExitCode() const { return startupExitCode_; }
+  PVApp* GetApp() const { return app_.get(); }
+
+private:
+  void OnIdle(wxIdleEvent& event);
+  static void OnTerminate(int signal);
+
+  PVWxFrontEnd frontEnd_;
+  std::unique_ptr<PVApp> app_;
+  long idleCount_ = 0;
+  int startupExitCode_ = 1;
+};
+
+wxDECLARE_APP(PVWxApp);

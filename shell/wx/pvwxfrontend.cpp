@@ -1,0 +1,77 @@
+#include "shell/wx/pvwxfrontend.h"
+
+#include "shell/pvapp.h"
+#include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxtext.h"
+
+#include <wx/app.h>
+#include <wx/thread.h>
+#include <wx/utils.h>
+
+PVWxFrontEnd::PVWxFrontEnd(PVUserInterface* interface) : interface_(interface ? interface : &windowed_) {
+  windowed_.showStatus = [](std::u16string_view text) {
+    if (gApp) gApp->SetStatusText(text);
+  };
+}
+
+bool PVWxFrontEnd::CreateMainFrame(PVApp& app, std::u16string_view title) {
+  auto* frame = new PVMainFrame(app, pvToWx(title));
+  if (!frame->Create()) {
+    frame->Destroy();
+    return false;
+  }
+  frame_ = frame;
+  wxTheApp->SetTopWindow(frame);
+  return true;
+}
+
+void* PVWxFrontEnd::GetMainWindow() const { return frame_; }
+
+void PVWxFrontEnd::ShowMainWindow(bool maximized) {
+  if (!frame_) return;
+  if (maximized) frame_->Maximize(true);
+  frame_->Show(true);
+  frame_->Update();
+}
+
+void PVWxFrontEnd::HideMainWindow() {
+  if (frame_) frame_->Show(false);
+}
+
+bool PVWxFrontEnd::IsMainWindowVisible() const { return frame_ && frame_->IsShown(); }
+
+void PVWxFrontEnd::RemoveMenuCommands(const std::vector<int>& commands) {
+  if (frame_) frame_->RemoveMenuCommands(commands);
+}
+
+void PVWxFrontEnd::SetStatusText(std::u16string_view text) {
+  if (!frame_) return;
+  const wxString shown = pvToWx(text);
+  if (wxThread::IsMain()) {
+    frame_->ShowStatusText(shown);
+    return;
+  }
+  // Other threads never wait for the interface thread.
+  PVMainFrame* frame = frame_;
+  frame->CallAfter([frame, shown] { frame->ShowStatusText(shown); });
+}
+
+void PVWxFrontEnd::SetWaitCursor(bool on) {
+  if (on) wxBeginBusyCursor();
+  else if (wxIsBusy()) wxEndBusyCursor();
+}
+
+void PVWxFrontEnd::RecalcLayout() {
+  if (frame_) frame_->GetDockManager().Update();
+}
+
+void PVWxFrontEnd::RequestClose() {
+  if (frame_) frame_->Close(false);
+}
+
+void PVWxFrontEnd::DestroyMainFrame() {
+  if (!frame_) return;
+  PVMainFrame* frame = frame_;
+  frame_ = nullptr;
+  frame->Destroy();
+}

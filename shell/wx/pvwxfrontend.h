@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/pvappfrontend.h"
+#include "shell/wx/pvwxui.h"
+
+class PVMainFrame;
+
+// The window system of the program: the main frame and the windowed user
+// interface. `interface` replaces the windowed one (tests pass a headless one).
+class PVWxFrontEnd : public PVAppFrontEnd {
+public:
+  explicit PVWxFrontEnd(PVUserInterface* interface = nullptr);
+
+  PVUserInterface& GetUserInterface() override { return *interface_; }
+  bool CreateMainFrame(PVApp& app, std::u16string_view title) override;
+  void* GetMainWindow() const override;
+  void ShowMainWindow(bool maximized) override;
+  void HideMainWindow() override;
+  bool IsMainWindowVisible() const override;
+  void RemoveMenuCommands(const std::vector<int>& commands) override;
+  void SetStatusText(std::u16string_view text) override;
+  void SetWaitCursor(bool on) override;
+  void RecalcLayout() override;
+  void RequestClose() override;
+  void DestroyMainFrame() override;
+
+  PVMainFrame* GetFrame() const { return frame_; }
+
+private:
+  PVWxUserInterface windowed_;
+  PVUserInterface* interface_;
+  PVMainFrame* frame_ = nullptr;  // owned by the toolkit
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ui/pvuserinterface.h"
+
+#include <functional>
+
+// The user interface with windows: boxes, notices and choosers of the
+// toolkit, owned by the main window when there is one.
+class PVWxUserInterface : public PVUserInterface {
+public:
+  // Where status texts go (the main frame's status bar).
+  std::function<void(std::u16string_view)> showStatus;
+
+  int ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned style) override;
+  int ShowNotice(std::u16string_view caption, std::u16string_view text,
+                 const std::vector<std::u16string>& buttons) override;
+  bool Confirm(std::u16string_view question, std::u16string_view caption, std::u16string_view detail) override;
+  std::optional<std::u16string> ChooseFile(std::u16string_view title, std::u16string_view filter) override;
+  void Beep() override;
+  void ShowStatusText(std::u16string_view text) override;
+};
