@@ -491,7 +491,9 @@ void PVFlowFormatter::LeaveBlock(PVLayoutBox* record) {
     PopContainer(bordered);
     if (bordered) MoveFloatYs(-border);
   }
-  // The bottom margin is measured with the element's own state.
+  // The block's lines go before its bottom margin, which is measured with
+  // the element's own state.
+  FlushEndedBlock();
   AddMargin(*record, false);
   states_->Pop();
   stateIndex_ = states_->Depth();
