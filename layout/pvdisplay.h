@@ -38,6 +38,9 @@ public:
   virtual void DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) = 0;
   virtual void FillRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) = 0;
   virtual void DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool filled) = 0;
+  // The change bar beside a revised line, from top to bottom at a window x:
+  // drawn outside the current clip, which is in force again afterwards.
+  virtual void DrawChangeBar(PVInt32 /*x*/, PVInt32 /*top*/, PVInt32 /*bottom*/) {}
   // The drawing value of a decoration colour at the display's x scale.
   virtual PVUInt32 GetDecorationColor(PVUInt16 index) const { return index; }
 
@@ -53,6 +56,8 @@ public:
 
   PVInt32 xScale = 1;
   PVInt32 yScale = 1;
+  PVInt32 scrollX = 0;  // document coordinates of the client area's top-left corner
+  PVInt32 scrollY = 0;
   PVInt32 xOrigin = 0;  // added to box rectangles when drawing
   PVInt32 yOrigin = 0;
   bool printing = false;

@@ -26,6 +26,8 @@ enum PVHitKind : PVInt32 {
   kHitMarkedSectionStart = 9,
   kHitMarkedSectionEnd = 10,
   kHitObject = 11,
+  kHitFloatContent = 17,
+  kHitFloat = 18,
   kHitText = 19,
   kHitLeftOfLine = 20,
   kHitBeyondLine = 21,
@@ -35,10 +37,12 @@ enum PVHitKind : PVInt32 {
 struct PVHitInfo {
   PVInt32 kind = kHitNone;
   PVInt32 x = 0;
+  PVInt32 y = 0;
   PVInt32 offset = 0;
   PVInt32 width = 0;
   PVInt32 height = 0;
   const PVNode* node = nullptr;
+  PVInt32 flag = 0;
 };
 
 // One piece of a laid-out line: a text run, a label, a strut, a marker.

@@ -8,6 +8,7 @@ class PVNode;
 class PVStyle;
 class PVLayoutBox;
 class PVBoxListHead;
+class PVLinesBlock;
 
 // Record kinds of the layout tree.
 enum PVLayoutBoxKind : PVInt32 {
@@ -90,6 +91,9 @@ public:
   void InsertBefore(PVLayoutBox* before);
   // Unlinks the record (the head itself never).
   void Unlink();
+
+  // The lines blocks whose runs start in this record, newest first.
+  PVLinesBlock* linesBlocks = nullptr;
 
 private:
   friend class PVBoxListHead;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class PVDisplay;
+struct PVClipRect;
 
 // One laid-out line: a chain of inline boxes and an optional list marker.
 // Every field is 32 bits wide: a printed line at high resolution easily
@@ -39,6 +40,8 @@ struct PVLine {
   };
   Point OffsetToPoint(PVInt32 offset, PVDisplay& display) const;
   PVInt32 PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit, PVDisplay& display) const;
+  // Paints the line with its top-left corner at (x, y) inside a clip rectangle.
+  void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const;
 
   std::unique_ptr<PVInlineBox> firstBox;
   std::unique_ptr<PVInlineBox> markerBox;

@@ -3,6 +3,9 @@
 #include "layout/pvline.h"
 
 #include <memory>
+
+struct PVClipRect;
+struct PVPageWalk;
 #include <vector>
 
 // The lines of a lines block, one under the other from the array's top.
@@ -28,6 +31,11 @@ public:
   Found FindLineAt(PVInt32 y) const;
   PVInt32 PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit, PVDisplay& display) const;
   PVInt32 LineStartOrEnd(bool start, PVInt32 offset, bool preferPrevious, PVDisplay& display) const;
+  // Paints the lines that meet the clip, the first at (x, y); the y below
+  // the last line looked at.
+  PVInt32 Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const;
+  // Splits the lines over pages.
+  void Paginate(PVPageWalk& walk) const;
 
 private:
   std::vector<PVLine> lines_;

@@ -33,10 +33,6 @@ bool toDeviceUnits(const PVStyleLengthValue& length, float base, float fontSize,
   }
 }
 
-bool lengthOf(const PVStyle& style, int id, float base, float fontSize, const PVDisplay& display, float* out) {
-  const auto* length = valueOf<PVStyleLengthValue>(style, id);
-  return length && toDeviceUnits(*length, base, fontSize, display, out);
-}
 
 PVUInt16 weightClass(PVInt32 keyword, PVUInt16 current) {
   switch (keyword) {
@@ -97,25 +93,30 @@ void applyBordersAndIndents(PVStyleState& state, const PVStyleState& parent, con
   PVInt32 border = 0;
   if (borderStyle && borderStyle->HasBorder()) {
     float width = kDefaultBorderWidth;
-    lengthOf(style, kPropBorderWidth, 0, state.fontSize, display, &width);
+    pvStyleLength(style, kPropBorderWidth, 0, state.fontSize, display, &width);
     border = std::max(PVInt32(std::lround(width)), 0);
   }
   state.verticalBorderWidth = state.horizontalBorderWidth = border;
   const float b = float(state.verticalBorderWidth + state.horizontalBorderWidth);
   float length = 0;
-  if (lengthOf(style, kPropLeftIndent, 0, state.fontSize, display, &length)) {
+  if (pvStyleLength(style, kPropLeftIndent, 0, state.fontSize, display, &length)) {
     state.leftIndent = length;
   } else {
     float margin = 0;
-    lengthOf(style, kPropMarginLeft, float(availableWidth), state.fontSize, display, &margin);
+    pvStyleLength(style, kPropMarginLeft, float(availableWidth), state.fontSize, display, &margin);
     state.leftIndent = parent.leftIndent + b + margin;
   }
   float margin = 0;
-  lengthOf(style, kPropMarginRight, float(availableWidth), state.fontSize, display, &margin);
+  pvStyleLength(style, kPropMarginRight, float(availableWidth), state.fontSize, display, &margin);
   state.rightIndent = parent.rightIndent + margin + b;
 }
 
 }  // namespace
+
+bool pvStyleLength(const PVStyle& style, int id, float base, float fontSize, const PVDisplay& display, float* out) {
+  const auto* length = valueOf<PVStyleLengthValue>(style, id);
+  return length && toDeviceUnits(*length, base, fontSize, display, out);
+}
 
 void PVStyleState::InitRoot(PVDisplay& display) {
   *this = PVStyleState{};
@@ -183,7 +184,7 @@ void PVStyleState::Compute(const PVStyleState& parent, const PVLayoutBox& record
     alignmentChar = 0;
     alignmentOffset = PVUInt32(-1);
   }
-  lengthOf(style, kPropTextIndent, float(availableWidth), fontSize, display, &textIndent);
+  pvStyleLength(style, kPropTextIndent, float(availableWidth), fontSize, display, &textIndent);
 }
 
 PVStyleStateStack::PVStyleStateStack(PVDisplay& display) : states_(10) { states_[0].InitRoot(display); }

@@ -7,6 +7,11 @@
 
 class PVDisplay;
 class PVLayoutBox;
+class PVStyle;
+
+// A length property of a style in device units: percentages of the base,
+// em of the font size; false when absent or not convertible.
+bool pvStyleLength(const PVStyle& style, int id, float base, float fontSize, const PVDisplay& display, float* out);
 
 // The inherited properties of an element while the formatters walk the
 // layout records: computed once from the parent's state and the element's
@@ -55,6 +60,7 @@ public:
   }
   void Reset();
   PVStyleState& Top() { return states_[top_]; }
+  PVStyleState& At(std::size_t index) { return states_[index]; }
   std::size_t Depth() const { return top_; }
 
 private:

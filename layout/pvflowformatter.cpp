@@ -1,0 +1,719 @@
+#include "layout/pvflowformatter.h"
+
+#include "layout/pvdisplay.h"
+#include "layout/pvfloatlist.h"
+#include "layout/pvlayoutblock.h"
+#include "layout/pvlinebreak.h"
+#include "layout/pvpositions.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvnode.h"
+#include "style/pvstyle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr PVUInt16 kNoColor = 0xFFFF;
+constexpr PVInt32 kBoxPadding = 2;
+constexpr PVInt32 kFloatGap = 3;
+constexpr PVInt32 kPre = 1;
+
+PVInt32 rounded(float value) { return PVInt32(std::lround(value)); }
+
+PVUInt16 colorOf(const PVStyle& style, int id) {
+  const auto* color = dynamic_cast<const PVStyleColorValue*>(style.FindProperty(id));
+  return color ? color->GetColorIndex() : kNoColor;
+}
+
+bool hasBorder(const PVStyle& style) {
+  const auto* border = dynamic_cast<const PVStyleBorderStyleValue*>(style.FindProperty(kPropBorderStyle));
+  return border && border->HasBorder();
+}
+
+PVInt32 floatSide(const PVStyle& style) {
+  const auto* side = dynamic_cast<const PVStyleKeywordValue*>(style.FindProperty(kPropFloat));
+  return side ? side->GetKeyword() : 0;
+}
+
+PVLayoutBox* topLevelOf(PVLayoutBox* record, const PVLayoutBox* root) {
+  while (record && record->GetParent() && record->GetParent() != root) record = record->GetParent();
+  return record && record->GetParent() == root ? record : nullptr;
+}
+
+// The record a block of the root's children was made for, climbed to the
+// root's children; null for spacers and runs that do not start a record.
+PVLayoutBox* topLevelOfBlock(const PVLayoutBlock* block, const PVLayoutBox* root) {
+  if (const auto* lines = dynamic_cast<const PVLinesBlock*>(block))
+    return lines->runStart.box && lines->runStart.box->GetParent() == root ? lines->runStart.box : nullptr;
+  if (const auto* box = dynamic_cast<const PVBoxBlock*>(block))
+    return box->record && box->record->GetParent() == root ? box->record : nullptr;
+  return nullptr;
+}
+
+// A floated element's content, laid out in a container of its own.
+class PVFloatedContent : public PVFloatObject {
+public:
+  PVFloatedContent(const PVNode* node, PVInt32 width) : node_(node) { block_.availableWidth = width; }
+  PVContainerBlock& Block() { return block_; }
+  PVInt32 Width() const override { return block_.availableWidth; }
+  PVInt32 Height() const override { return block_.GetHeight(); }
+  const PVNode* Node() const override { return node_; }
+  void Draw(PVInt32 x, PVInt32 y, PVInt32 width, PVInt32 height, PVDisplay& display) override {
+    const PVClipRect clip{x, y, width, height};
+    block_.Paint(x, y, clip, clip, display);
+  }
+
+private:
+  const PVNode* node_;
+  PVContainerBlock block_;
+};
+
+}  // namespace
+
+PVFlowFormatter::PVFlowFormatter(PVDisplay& display) : display_(display), lineBuilder_(display) {}
+
+PVFlowFormatter::~PVFlowFormatter() {
+  for (PVLayoutBlock* b = firstNew_; b;) {
+    PVLayoutBlock* following = b->next;
+    delete b;
+    b = following;
+  }
+  if (pendingSpacer_ && !spacerAppended_) delete pendingSpacer_;
+  for (Context& c : contexts_) {
+    for (PVLayoutBlock* b = c.firstNew; b;) {
+      PVLayoutBlock* following = b->next;
+      delete b;
+      b = following;
+    }
+  }
+}
+
+void PVFlowFormatter::ResetFlow() {
+  runStart_ = PVLayoutCursor{};
+  runOffset_ = lineStart_ = 0;
+  atBlockStart_ = blockEnded_ = false;
+  leftFloats_.reset();
+  rightFloats_.reset();
+  leftFloatX_ = leftFloatY_ = rightFloatX_ = rightFloatY_ = 0;
+  pendingFloats_.clear();
+  pendingSpacer_ = nullptr;
+  spacerAppended_ = false;
+  keptBefore_ = keptAfter_ = firstNew_ = lastNew_ = nullptr;
+}
+
+void PVFlowFormatter::Begin(PVContainerBlock* container, PVStyleStateStack& states) {
+  states_ = &states;
+  stateIndex_ = states.Depth();
+  state_ = states.Top();
+  container_ = container;
+  containerWidth_ = container->availableWidth;
+  ResetFlow();
+}
+
+// ---- widths
+
+PVInt32 PVFlowFormatter::LeftEdge() const {
+  const PVInt32 indent = rounded(state_.leftIndent);
+  if (!leftFloats_) return indent;
+  const PVInt32 w = leftFloats_->WidthAt(-leftFloatY_);
+  return w > 0 && w + leftFloatX_ + kFloatGap >= indent ? w + leftFloatX_ + kFloatGap : indent;
+}
+
+PVInt32 PVFlowFormatter::RightEdge() const {
+  const PVInt32 indent = rounded(state_.rightIndent);
+  if (!rightFloats_) return indent;
+  const PVInt32 w = rightFloats_->WidthAt(-rightFloatY_);
+  return w > 0 && w + rightFloatX_ + kFloatGap >= indent ? w + rightFloatX_ + kFloatGap : indent;
+}
+
+// ---- runs and lines
+
+bool PVFlowFormatter::CanReuse(const PVLinesBlock* block) const {
+  if (!reflowRoot_ || !block || container_ != block->parent || block->parent->parent) return false;
+  if (!pendingFloats_.empty() || leftFloats_ || rightFloats_ || block->HasFloatSets() || block->IsDetached())
+    return false;
+  return std::find(reflowed_.begin(), reflowed_.end(), block->runStart.box) == reflowed_.end();
+}
+
+PVLinesBlock* PVFlowFormatter::StartRun(PVLayoutBox* record, PVInt32 offset, bool force) {
+  AppendSpacer();
+  runStart_.box = record;
+  runStart_.offset = offset;
+  runOffset_ = 0;
+  state_ = states_->At(stateIndex_);
+  NewLine(force);
+  if (!reflowRoot_ || offset != 0 || record->GetParent() != reflowRoot_) return nullptr;
+  PVLinesBlock* old = pvFindLineBox(record, offset);
+  return CanReuse(old) ? old : nullptr;
+}
+
+void PVFlowFormatter::OpenRunAt(const PVLayoutCursor& at) {
+  runStart_ = at;
+  state_ = states_->At(stateIndex_);
+}
+
+void PVFlowFormatter::NewLine(bool force) {
+  lineStart_ = lineBuilder_.NewLine(runOffset_, AvailableWidth(), force, state_);
+}
+
+void PVFlowFormatter::FormatLines(int mode) {
+  if (!runStart_.box) return;
+  const bool force = state_.whiteSpace == kPre;
+  while (lineBuilder_.IsLineFull()) {
+    const PVLayoutCursor at = BreakLine();
+    if (!runStart_.box) OpenRunAt(at);
+    NewLine(force);
+  }
+  if (mode == 2) return;
+  const PVLayoutCursor at = BreakLine();
+  if (mode == 1) {
+    FlushLines();
+    return;
+  }
+  if (!runStart_.box) OpenRunAt(at);
+  NewLine(true);
+}
+
+PVLayoutCursor PVFlowFormatter::BreakLine() {
+  const PVLayoutCursor start = runStart_;
+  const PVInt32 next = lineBuilder_.FinishLine(runOffset_, state_, runOffset_);
+  if (next < 0) return pvAdvance(start, runOffset_);
+  std::unique_ptr<PVLine> line = lineBuilder_.TakeLine();
+  PVInt32 used = line->contentOffset;
+  for (const PVInlineBox* box = line->firstBox.get(); box; box = box->next.get()) used += box->width;
+  widestLine_ = std::max(widestLine_, used + LeftEdge() + RightEdge());
+  pending_.Append(std::move(line));
+  const auto endsAbove = [&](const std::shared_ptr<PVFloatList>& list, PVInt32 y) {
+    return list && list->Bottom() + y - pending_.TotalHeight() < 0;
+  };
+  if (endsAbove(leftFloats_, leftFloatY_) || endsAbove(rightFloats_, rightFloatY_) || !pendingFloats_.empty()) {
+    FlushLines();
+    runOffset_ -= next;
+  }
+  return pvAdvance(start, next);
+}
+
+void PVFlowFormatter::FlushLines() {
+  lineBuilder_.RebaseWaiting();
+  if (pending_.Count() > 0) {
+    auto* block = new PVLinesBlock(runStart_.box, runStart_.offset, containerWidth_, LeftEdge(), RightEdge());
+    pending_.MoveTo(block->lines);
+    AppendBox(block);
+    block->Register();
+  }
+  runStart_ = PVLayoutCursor{};
+}
+
+void PVFlowFormatter::FlushEndedBlock() {
+  if (!blockEnded_) return;
+  FormatLines(1);
+  blockEnded_ = false;
+}
+
+// ---- blocks, spacers and floats
+
+void PVFlowFormatter::MoveFloatYs(PVInt32 by) {
+  leftFloatY_ += by;
+  rightFloatY_ += by;
+}
+
+void PVFlowFormatter::ReleaseEndedFloats() {
+  if (leftFloats_ && leftFloats_->Bottom() + leftFloatY_ < 0) leftFloats_.reset();
+  if (rightFloats_ && rightFloats_->Bottom() + rightFloatY_ < 0) rightFloats_.reset();
+}
+
+void PVFlowFormatter::AppendBox(PVLayoutBlock* block) {
+  if (lastNew_ && lastNew_->IsSpacer() && lastNew_->GetHeight() == 0 && lastNew_ != block) {
+    PVLayoutBlock* empty = lastNew_;
+    lastNew_ = empty->prev;
+    (lastNew_ ? lastNew_->next : firstNew_) = nullptr;
+    if (empty == pendingSpacer_) {
+      pendingSpacer_ = nullptr;
+      spacerAppended_ = false;
+    }
+    delete empty;
+  }
+  const bool takesFloats = !block->IsBox() && !block->HasFloatSets() && (leftFloats_ || rightFloats_);
+  if (takesFloats) {
+    if (leftFloats_) block->leftFloats = PVFloatSet{leftFloatX_, leftFloatY_, leftFloats_};
+    if (rightFloats_) block->rightFloats = PVFloatSet{containerWidth_ - rightFloatX_, rightFloatY_, rightFloats_};
+  }
+  block->prev = lastNew_;
+  block->next = nullptr;
+  (lastNew_ ? lastNew_->next : firstNew_) = block;
+  lastNew_ = block;
+  if (!block->IsSpacer()) {
+    pendingSpacer_ = nullptr;
+    spacerAppended_ = false;
+  }
+  if (takesFloats) {
+    MoveFloatYs(-block->GetHeight());
+    ReleaseEndedFloats();
+  }
+  PlaceFloats();
+}
+
+void PVFlowFormatter::AppendSpacer() {
+  if (!pendingSpacer_ || spacerAppended_) return;
+  spacerAppended_ = true;
+  AppendBox(pendingSpacer_);
+}
+
+void PVFlowFormatter::AddMargin(PVLayoutBox& record, bool top) {
+  const PVStyleState& own = states_->Top();
+  float value = 0;
+  if (!pvStyleLength(record.GetStyle(), top ? kPropMarginTop : kPropMarginBottom, float(AvailableWidth()), own.fontSize,
+                     display_, &value))
+    return;
+  if (!pendingSpacer_) {
+    pendingSpacer_ = new PVSpacerBlock(containerWidth_);
+    spacerAppended_ = false;
+  }
+  if (top) AppendSpacer();
+  if (!pendingSpacer_) return;  // an empty spacer was dropped on appending
+  const PVInt32 before = pendingSpacer_->GetHeight();
+  pendingSpacer_->AddMargin(value, top);
+  if (spacerAppended_ && pendingSpacer_->HasFloatSets()) MoveFloatYs(before - pendingSpacer_->GetHeight());
+}
+
+void PVFlowFormatter::PlaceFloats() {
+  while (!pendingFloats_.empty()) {
+    PendingFloat& f = pendingFloats_.front();
+    std::shared_ptr<PVFloatList>& list = f.left ? leftFloats_ : rightFloats_;
+    const bool created = !list;
+    if (created) {
+      list = std::make_shared<PVFloatList>(f.left);
+      (f.left ? leftFloatX_ : rightFloatX_) = rounded(f.left ? state_.leftIndent : state_.rightIndent);
+      (f.left ? leftFloatY_ : rightFloatY_) = 0;
+    }
+    const PVInt32 y = -(f.left ? leftFloatY_ : rightFloatY_);
+    const PVInt32 taken = list->WidthAt(y);
+    const PVInt32 room = containerWidth_ - rounded(state_.leftIndent) - rounded(state_.rightIndent);
+    const PVInt32 other = f.left ? (rightFloats_ ? rightFloats_->WidthAt(-rightFloatY_) : 0)
+                                 : (leftFloats_ ? leftFloats_->WidthAt(-leftFloatY_) : 0);
+    if (taken + f.object->Width() + other > room && (taken > 0 || other > 0)) {
+      if (created) list.reset();
+      return;  // waits until a block has been appended below the floats
+    }
+    list->Add(taken > 0 ? taken + kFloatGap : 0, y, std::move(f.object));
+    pendingFloats_.erase(pendingFloats_.begin());
+  }
+}
+
+// ---- tag labels and inline items
+
+void PVFlowFormatter::TagLabel(PVLayoutBox& record, bool start, bool isBlock) {
+  const PVNode* node = record.GetNode();
+  if (!node) return;
+  if (start || tagsMakeLinesNonEmpty) FlushEndedBlock();
+  if (!runStart_.box) {
+    if (start)
+      StartRun(&record, 0, false);
+    else
+      StartRun(record.GetChildList(), 0, false);
+  }
+  const std::size_t depth = states_->Depth();
+  const PVStyleState& inside = states_->Top();
+  const PVStyleState& outside = states_->At(depth > 0 ? depth - 1 : 0);
+  std::u16string label = display_.tagsOn ? display_.GetTagLabelText(node, start) : std::u16string();
+  if (start)
+    lineBuilder_.AddTagLabel(node, true, isBlock, std::move(label), runOffset_, outside, inside, record.GetStyle());
+  else {
+    atBlockStart_ = false;
+    lineBuilder_.AddTagLabel(node, false, isBlock, std::move(label), runOffset_, inside, outside, record.GetStyle());
+  }
+  ++runOffset_;
+  FormatLines(2);
+}
+
+void PVFlowFormatter::StartInlineItem(PVLayoutBox* record) {
+  FlushEndedBlock();
+  AppendSpacer();
+  if (!runStart_.box) StartRun(record, 0, false);
+}
+
+void PVFlowFormatter::EndInlineItem() {
+  ++runOffset_;
+  atBlockStart_ = false;
+  FormatLines(2);
+}
+
+void PVFlowFormatter::VisitText(PVLayoutBox* record, PVInt32 offset, PVInt32 length) {
+  const bool skipLeading = (atBlockStart_ && state_.whiteSpace != kPre) ||
+                           (blockEnded_ && states_->At(stateIndex_).whiteSpace != kPre);
+  const PVWChar* text = record->GetText();
+  PVInt32 skipped = 0;
+  if (skipLeading)
+    while (skipped < length && pvIsBreakingWhiteSpace(text[offset + skipped])) ++skipped;
+  runOffset_ += skipped;
+  if (skipped == length) return;
+  FlushEndedBlock();
+  AppendSpacer();
+  if (!runStart_.box) StartRun(record, offset + skipped, false);
+  const PVInt32 rest = length - skipped;
+  lineBuilder_.AddText(record, offset + skipped, rest, states_->Top(), runOffset_);
+  runOffset_ += rest;
+  atBlockStart_ = false;
+  FormatLines(2);
+}
+
+void PVFlowFormatter::VisitCharGlyph(PVLayoutBox* record) {
+  StartInlineItem(record);
+  if (const auto* reference = dynamic_cast<const PVCharRefNode*>(record->GetNode()))
+    lineBuilder_.AddCharacter(*reference, states_->Top(), runOffset_);
+  EndInlineItem();
+}
+
+void PVFlowFormatter::VisitReferenceLabel(PVLayoutBox* record) {
+  StartInlineItem(record);
+  const PVNode* node = record->GetNode();
+  if (const auto* reference = dynamic_cast<const PVCharRefNode*>(node))
+    lineBuilder_.AddCharRefLabel(*reference, states_->Top(), runOffset_);
+  else if (node)
+    lineBuilder_.AddEntityLabel(node, entityName ? entityName(*node) : std::u16string(), states_->Top(), runOffset_);
+  EndInlineItem();
+}
+
+// Replaced objects and embedded items hold one position; their drawing
+// comes with the object layer of the display.
+void PVFlowFormatter::VisitObjectItem(PVLayoutBox* record) {
+  StartInlineItem(record);
+  EndInlineItem();
+}
+
+void PVFlowFormatter::VisitObject(PVLayoutBox*) { ++runOffset_; }
+
+void PVFlowFormatter::VisitTable(PVLayoutBox*) {
+  // Tables are laid out by the table formatter; the paragraph before ends here.
+  FlushEndedBlock();
+  FormatLines(1);
+}
+
+void PVFlowFormatter::VisitObjectElement(PVLayoutBox* record) {
+  FlushEndedBlock();
+  AppendSpacer();
+  states_->Push(*record, AvailableWidth(), display_);
+  if (!runStart_.box) StartRun(record, 0, true);
+  TagLabel(*record, true, false);
+  TagLabel(*record, false, false);
+  FormatLines(0);
+  states_->Pop();
+}
+
+void PVFlowFormatter::EnterInline(PVLayoutBox* record) {
+  states_->Push(*record, AvailableWidth(), display_);
+  TagLabel(*record, true, false);
+}
+
+void PVFlowFormatter::LeaveInline(PVLayoutBox* record) {
+  TagLabel(*record, false, false);
+  states_->Pop();
+}
+
+void PVFlowFormatter::EnterGenerated(PVLayoutBox* record) {
+  if (record->IsBlock()) {
+    EnterBlock(record);
+    return;
+  }
+  states_->Push(*record, AvailableWidth(), display_);
+  ++runOffset_;
+}
+
+void PVFlowFormatter::LeaveGenerated(PVLayoutBox* record) {
+  if (record->IsBlock()) {
+    LeaveBlock(record);
+    return;
+  }
+  ++runOffset_;
+  states_->Pop();
+}
+
+bool PVFlowFormatter::HasBoxStyle(const PVLayoutBox& record) const {
+  return colorOf(record.GetStyle(), kPropBackgroundColor) != kNoColor || hasBorder(record.GetStyle());
+}
+
+void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
+  FlushEndedBlock();
+  const bool boxed = HasBoxStyle(*record);
+  if (!atBlockStart_) {
+    if (!runStart_.box || runStart_.box != record || runStart_.offset != 0) FormatLines(1);
+  } else if ((pending_.Count() > 0 || lineBuilder_.HoldsContent()) &&
+             (record->GetKind() == kBoxListItem || tagsMakeLinesNonEmpty ||
+              (boxed && lineBuilder_.FirstWaitingStart() >= 0))) {
+    AppendSpacer();
+    FormatLines(1);
+  }
+  const PVStyleState& state = states_->Push(*record, AvailableWidth(), display_);
+  AddMargin(*record, true);
+  if (boxed) {
+    const PVStyle& style = record->GetStyle();
+    const PVUInt16 border = colorOf(style, kPropBorderColor);
+    auto* box = new PVBoxBlock(record, containerWidth_, rounded(state.leftIndent), rounded(state.rightIndent),
+                               colorOf(style, kPropBackgroundColor), state.verticalBorderWidth, kBoxPadding,
+                               border != kNoColor ? border : PVUInt16(state.textColor));
+    const bool bordered = hasBorder(style);
+    if (bordered) {
+      AppendSpacer();
+      MoveFloatYs(-state.verticalBorderWidth);
+    }
+    PushContainer(box, bordered);
+  }
+  atBlockStart_ = true;
+  if (!runStart_.box) {
+    if (PVLinesBlock* kept = StartRun(record, 0, true)) {
+      keptAfter_ = kept->prev && kept->prev->IsSpacer() ? kept->prev : kept;
+      continueWalk = false;
+      states_->Pop();
+      return;
+    }
+  }
+  stateIndex_ = states_->Depth();
+  state_ = states_->Top();
+  if (record->GetKind() == kBoxListItem) {
+    lineBuilder_.AddListMarker(record, state_, runOffset_);
+    listMarkerX_ = LeftEdge();
+  }
+  lineBuilder_.InitLine(AvailableWidth(), listMarkerX_ - LeftEdge(), state_);
+  TagLabel(*record, true, true);
+  lineStart_ = runOffset_;
+}
+
+void PVFlowFormatter::LeaveBlock(PVLayoutBox* record) {
+  TagLabel(*record, false, true);
+  blockEnded_ = true;
+  const PVInt32 border = states_->Top().verticalBorderWidth;
+  if (HasBoxStyle(*record)) {
+    FormatLines(1);
+    blockEnded_ = false;
+    const bool bordered = hasBorder(record->GetStyle());
+    if (bordered) AppendSpacer();
+    PopContainer(bordered);
+    if (bordered) MoveFloatYs(-border);
+  }
+  // The block's lines go before its bottom margin, which is measured with
+  // the element's own state.
+  FlushEndedBlock();
+  AddMargin(*record, false);
+  states_->Pop();
+  stateIndex_ = states_->Depth();
+  while (stateIndex_ > 0 && !states_->At(stateIndex_).isBlock) --stateIndex_;
+}
+
+void PVFlowFormatter::VisitFloat(PVLayoutBox* record) {
+  const PVStyleState& state = states_->Push(*record, AvailableWidth(), display_);
+  (void)state;
+  // The content is laid out at a third of the room and the float takes the
+  // width of its widest line.
+  const PVInt32 width = std::max<PVInt32>(AvailableWidth() / 3, 1);
+  auto content = std::make_unique<PVFloatedContent>(record->GetNode(), width);
+  {
+    PVFlowFormatter inner(display_);
+    inner.entityName = entityName;
+    inner.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty;
+    inner.FormatChildren(record, &content->Block(), *states_);
+    content->Block().availableWidth = std::clamp(inner.WidestLine(), 1, width);
+  }
+  states_->Pop();
+  widestFloat_ = std::max(widestFloat_, content->Width());
+  // The positions inside the float are passed over in the flow.
+  PVLayoutCursor from;
+  from.box = record;
+  PVLayoutCursor to;
+  to.box = record->GetNext();
+  runOffset_ += pvCountSteps(from, to);
+  pendingFloats_.push_back(PendingFloat{floatSide(record->GetStyle()) != 2, std::move(content)});
+  if (atBlockStart_) {
+    PlaceFloats();
+    lineBuilder_.InitLine(AvailableWidth(), listMarkerX_ - LeftEdge(), state_);
+  }
+}
+
+// ---- containers
+
+void PVFlowFormatter::PushContainer(PVContainerBlock* box, bool border) {
+  PVSpacerBlock* spacer = pendingSpacer_;
+  const bool carried = !border && spacer && spacerAppended_ && lastNew_ == spacer;
+  if (carried) {
+    lastNew_ = spacer->prev;
+    (lastNew_ ? lastNew_->next : firstNew_) = nullptr;
+    spacer->prev = nullptr;
+  }
+  contexts_.push_back(Context{container_, keptBefore_, keptAfter_, firstNew_, lastNew_});
+  container_ = box;
+  keptBefore_ = keptAfter_ = firstNew_ = lastNew_ = nullptr;
+  pendingSpacer_ = nullptr;
+  spacerAppended_ = false;
+  if (carried) {
+    pendingSpacer_ = spacer;
+    AppendSpacer();
+  }
+}
+
+void PVFlowFormatter::PopContainer(bool border) {
+  auto* box = static_cast<PVContainerBlock*>(container_);
+  EndContainer(true);
+  PVSpacerBlock* first = nullptr;
+  PVSpacerBlock* last = nullptr;
+  if (!border) {
+    // Margins collapse through a box without border.
+    if (box->FirstChild() && box->FirstChild()->IsSpacer())
+      first = static_cast<PVSpacerBlock*>(box->RemoveChildren(nullptr, box->FirstChild()->next));
+    if (box->LastChild() && box->LastChild()->IsSpacer())
+      last = static_cast<PVSpacerBlock*>(box->RemoveChildren(box->LastChild()->prev, nullptr));
+  }
+  const Context saved = contexts_.back();
+  contexts_.pop_back();
+  container_ = saved.container;
+  keptBefore_ = saved.keptBefore;
+  keptAfter_ = saved.keptAfter;
+  firstNew_ = saved.firstNew;
+  lastNew_ = saved.lastNew;
+  pendingSpacer_ = nullptr;
+  spacerAppended_ = false;
+  if (first) {
+    pendingSpacer_ = first;
+    AppendSpacer();
+  }
+  AppendBox(box);
+  if (last) {
+    pendingSpacer_ = last;
+    spacerAppended_ = false;
+  }
+}
+
+void PVFlowFormatter::EndContainer(bool keep) {
+  if (!(keptAfter_ && keptAfter_ != container_->LastChild())) {
+    FormatLines(1);
+    AppendSpacer();
+  }
+  if (!keep && (!pendingFloats_.empty() || leftFloats_ || rightFloats_) && lastNew_) {
+    PVSpacerBlock* spacer = lastNew_->IsSpacer() ? static_cast<PVSpacerBlock*>(lastNew_) : nullptr;
+    if (!spacer) {
+      spacer = new PVSpacerBlock(containerWidth_);
+      pendingSpacer_ = spacer;
+      spacerAppended_ = false;
+      AppendSpacer();
+    }
+    const PVInt32 left = leftFloats_ ? leftFloats_->Bottom() + leftFloatY_ : 0;
+    const PVInt32 right = rightFloats_ ? rightFloats_->Bottom() + rightFloatY_ : 0;
+    spacer->fixedHeight = std::max({left, right, 0});
+  }
+  if (pendingSpacer_ && !spacerAppended_) {
+    delete pendingSpacer_;
+  }
+  pendingSpacer_ = nullptr;
+  spacerAppended_ = false;
+  Splice(keep);
+}
+
+void PVFlowFormatter::Splice(bool keep) {
+  PVContainerBlock& c = *container_;
+  const auto mergeSpacers = [&](PVLayoutBlock* kept, PVLayoutBlock*& newEnd, bool atFront) {
+    if (!kept || !kept->IsSpacer()) return;
+    auto* old = static_cast<PVSpacerBlock*>(kept);
+    const PVInt32 before = old->GetHeight();
+    if (newEnd && newEnd->IsSpacer()) {
+      PVLayoutBlock* dropped = newEnd;
+      old->TakeMargins(*static_cast<PVSpacerBlock*>(dropped));
+      if (atFront) {
+        firstNew_ = dropped->next;
+        if (firstNew_) firstNew_->prev = nullptr; else lastNew_ = nullptr;
+      } else {
+        lastNew_ = dropped->prev;
+        if (lastNew_) lastNew_->next = nullptr; else firstNew_ = nullptr;
+      }
+      delete dropped;
+    } else if (atFront) {
+      old->ResetMargins();
+    }
+    c.AdjustHeight(old->GetHeight() - before);
+  };
+  mergeSpacers(keptBefore_, firstNew_, true);
+  mergeSpacers(keptAfter_, lastNew_, false);
+  PVLayoutBlock* removed = c.ReplaceChildren(keptBefore_, keptAfter_, firstNew_);
+  firstNew_ = lastNew_ = nullptr;
+  for (PVLayoutBlock* b = removed; b;) {
+    PVLayoutBlock* following = b->next;
+    delete b;
+    b = following;
+  }
+  if (keep) return;
+  const auto zero = [&](PVLayoutBlock* b, bool onlyComputed) {
+    if (!b || !b->IsSpacer()) return;
+    auto* spacer = static_cast<PVSpacerBlock*>(b);
+    if (onlyComputed && spacer->fixedHeight >= 0) return;
+    c.AdjustHeight(-spacer->GetHeight());
+    spacer->fixedHeight = 0;
+  };
+  zero(c.FirstChild(), false);
+  zero(c.LastChild(), true);
+}
+
+// ---- entry points
+
+void PVFlowFormatter::FormatChildren(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states,
+                                     bool, bool) {
+  PVBoxListHead* children = record->GetChildList();
+  for (int pass = 0; pass < 2; ++pass) {
+    Begin(container, states);
+    atBlockStart_ = true;
+    PVLayoutBox* first = children->First();
+    const bool emptyRun = first != children && first->GetKind() == kBoxText && first->GetLength() == 0;
+    if (emptyRun && (pass == 0 || first->GetLength() == 0)) first = first->GetNext();
+    if (first != children) StartRun(first, 0, pass == 1);
+    else if (pass == 1) StartRun(children, 0, true);
+    VisitRange(first, children);
+    FormatLines(1);
+    EndContainer(false);
+    if (container->FirstChild()) return;
+  }
+}
+
+int PVFlowFormatter::RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVRootBlock& root,
+                                PVStyleStateStack& states) {
+  PVLayoutBox* editTop = topLevelOf(record, rootRecord);
+  if (!editTop) return 0;
+  PVLayoutBlock* found = nullptr;
+  for (PVLayoutBlock* b = root.FirstChild(); b && !found; b = b->next)
+    if (topLevelOfBlock(b, rootRecord) == editTop) found = b;
+  if (!found) return 0;
+  // Start at a block that begins a top-level record; blocks beside floats
+  // are laid out again with the floats they share.
+  PVLayoutBlock* start = found;
+  for (PVLayoutBlock* b = found->prev; b; b = b->prev) {
+    if (b->IsSpacer()) continue;
+    if (!topLevelOfBlock(b, rootRecord) && !b->HasFloatSets()) break;
+    if (topLevelOfBlock(b, rootRecord) == topLevelOfBlock(start, rootRecord) || b->HasFloatSets() ||
+        start->HasFloatSets()) {
+      start = b;
+      continue;
+    }
+    break;
+  }
+  PVLayoutBox* startRecord = topLevelOfBlock(start, rootRecord);
+  if (!startRecord) return 0;
+  PVLayoutBlock* keptBefore = start->prev;
+  while (keptBefore && keptBefore->IsSpacer()) keptBefore = keptBefore->prev;
+
+  Begin(&root, states);
+  reflowRoot_ = rootRecord;
+  for (PVLayoutBox* r = startRecord;; r = r->GetNext()) {
+    reflowed_.push_back(r);
+    if (r == editTop || r->GetKind() == kBoxListHead) break;
+  }
+  keptBefore_ = keptBefore;
+  // The margins of the blocks above the start stay with the new spacer.
+  if (keptBefore && keptBefore->next && keptBefore->next->IsSpacer()) {
+    const auto* old = static_cast<const PVSpacerBlock*>(keptBefore->next);
+    pendingSpacer_ = new PVSpacerBlock(containerWidth_);
+    pendingSpacer_->positiveAbove = old->positiveAbove;
+    pendingSpacer_->negativeAbove = old->negativeAbove;
+  }
+  atBlockStart_ = keptBefore == nullptr;
+  blockEnded_ = keptBefore != nullptr;
+  PVBoxListHead* children = rootRecord->GetChildList();
+  VisitRange(startRecord, children);
+  EndContainer(false);
+  return root.FirstChild() ? 1 : 0;
+}

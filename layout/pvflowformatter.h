@@ -1,0 +1,133 @@
+#pragma once
+
+#include "base/pvtypes.h"
+#include "layout/pvformatvisitor.h"
+#include "layout/pvlayoutbox.h"
+#include "layout/pvlinearray.h"
+#include "layout/pvlinebuilder.h"
+#include "layout/pvstylestate.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PVContainerBlock;
+class PVDisplay;
+class PVFloatList;
+class PVFloatObject;
+class PVLayoutBlock;
+class PVLinesBlock;
+class PVRootBlock;
+class PVSpacerBlock;
+
+// Turns the children of one format record into the layout blocks of one
+// container: lines blocks of running text, box blocks for elements with a
+// background or border, spacers with the collapsed margins between blocks,
+// and floats beside the flow. It also re-flows the layout after an edit,
+// keeping the blocks that the edit did not touch. One formatter serves
+// one operation.
+class PVFlowFormatter : public PVFormatVisitor {
+public:
+  explicit PVFlowFormatter(PVDisplay& display);
+  ~PVFlowFormatter() override;
+
+  void Begin(PVContainerBlock* container, PVStyleStateStack& states);
+  void FormatChildren(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states,
+                      bool keepCellExtents = false, bool measureOnly = false);
+  // Re-flows the root block from the top-level record before the one that
+  // holds a position up to the first block that can be kept: 1 when the
+  // root block has a child, 0 when the layout could not be found (the
+  // caller lays out in full).
+  int RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVRootBlock& root, PVStyleStateStack& states);
+
+  // The entity name shown in an entity reference's label.
+  std::function<std::u16string(const PVNode&)> entityName;
+  bool tagsMakeLinesNonEmpty = false;
+  PVInt32 WidestLine() const { return widestLine_; }
+  PVInt32 WidestFloat() const { return widestFloat_; }
+
+protected:
+  void VisitText(PVLayoutBox* record, PVInt32 offset, PVInt32 length) override;
+  void VisitCharGlyph(PVLayoutBox* record) override;
+  void VisitObjectItem(PVLayoutBox* record) override;
+  void VisitObjectElement(PVLayoutBox* record) override;
+  void VisitReferenceLabel(PVLayoutBox* record) override;
+  void VisitObject(PVLayoutBox* record) override;
+  void VisitFloat(PVLayoutBox* record) override;
+  void VisitTable(PVLayoutBox* record) override;
+  void EnterInline(PVLayoutBox* record) override;
+  void LeaveInline(PVLayoutBox* record) override;
+  void EnterBlock(PVLayoutBox* record) override;
+  void LeaveBlock(PVLayoutBox* record) override;
+  void EnterGenerated(PVLayoutBox* record) override;
+  void LeaveGenerated(PVLayoutBox* record) override;
+
+private:
+  struct Context {
+    PVContainerBlock* container;
+    PVLayoutBlock *keptBefore, *keptAfter, *firstNew, *lastNew;
+  };
+  struct PendingFloat {
+    bool left;
+    std::unique_ptr<PVFloatObject> object;
+  };
+
+  PVInt32 LeftEdge() const;
+  PVInt32 RightEdge() const;
+  PVInt32 AvailableWidth() const { return containerWidth_ - RightEdge() - LeftEdge(); }
+  PVLinesBlock* StartRun(PVLayoutBox* record, PVInt32 offset, bool force);
+  void OpenRunAt(const PVLayoutCursor& at);
+  void NewLine(bool force);
+  void FormatLines(int mode);
+  PVLayoutCursor BreakLine();
+  void FlushLines();
+  void FlushEndedBlock();
+  void AppendBox(PVLayoutBlock* block);
+  void AppendSpacer();
+  void AddMargin(PVLayoutBox& record, bool top);
+  void PlaceFloats();
+  void TagLabel(PVLayoutBox& record, bool start, bool isBlock);
+  void StartInlineItem(PVLayoutBox* record);
+  void EndInlineItem();
+  void PushContainer(PVContainerBlock* box, bool border);
+  void PopContainer(bool border);
+  void EndContainer(bool keep);
+  void Splice(bool keep);
+  void ResetFlow();
+  void MoveFloatYs(PVInt32 by);
+  void ReleaseEndedFloats();
+  bool HasBoxStyle(const PVLayoutBox& record) const;
+  bool CanReuse(const PVLinesBlock* block) const;
+
+  PVDisplay& display_;
+  PVStyleStateStack* states_ = nullptr;
+  PVContainerBlock* container_ = nullptr;
+  PVLayoutBlock* firstNew_ = nullptr;
+  PVLayoutBlock* lastNew_ = nullptr;
+  PVLayoutBlock* keptBefore_ = nullptr;
+  PVLayoutBlock* keptAfter_ = nullptr;
+  std::vector<Context> contexts_;
+  PVSpacerBlock* pendingSpacer_ = nullptr;
+  bool spacerAppended_ = false;
+  PVLineBuilder lineBuilder_;
+  PVInt32 containerWidth_ = 0;
+  PVLayoutCursor runStart_;  // box null: no paragraph open
+  PVPendingLines pending_;
+  PVInt32 lineStart_ = 0;
+  PVInt32 runOffset_ = 0;
+  bool atBlockStart_ = false;
+  bool blockEnded_ = false;
+  std::shared_ptr<PVFloatList> leftFloats_, rightFloats_;
+  PVInt32 leftFloatX_ = 0, leftFloatY_ = 0, rightFloatX_ = 0, rightFloatY_ = 0;
+  std::vector<PendingFloat> pendingFloats_;
+  PVInt32 listMarkerX_ = 0;
+  PVStyleState state_;
+  std::size_t stateIndex_ = 0;
+  PVInt32 widestLine_ = 0;
+  PVInt32 widestFloat_ = 0;
+  // While re-flowing: the root record and the top-level records that must
+  // be laid out again whatever blocks they had.
+  PVLayoutBox* reflowRoot_ = nullptr;
+  std::vector<const PVLayoutBox*> reflowed_;
+};

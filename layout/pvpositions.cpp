@@ -1,0 +1,154 @@
+#include "layout/pvpositions.h"
+
+#include "layout/pvlayoutblock.h"
+#include "layout/pvlayoutboxes.h"
+#include "style/pvstyle.h"
+
+#include <algorithm>
+
+namespace {
+
+PVLayoutCursor cursorAt(PVLayoutBox* record, PVInt32 offset) {
+  PVLayoutCursor c;
+  c.box = record;
+  c.offset = offset;
+  return c;
+}
+
+PVLayoutBox* tableAbove(PVLayoutBox* record) {
+  PVLayoutBox* table = nullptr;
+  for (PVLayoutBox* up = record; up; up = up->GetParent())
+    if (up->GetKind() == kBoxTable) table = up;
+  return table;
+}
+
+// A block's ancestor that is a child of the root.
+PVLayoutBlock* rootChildOf(PVLayoutBlock* block) {
+  while (block && block->parent && block->parent->parent) block = block->parent;
+  return block;
+}
+
+}  // namespace
+
+PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset) {
+  while (record) {
+    for (PVLinesBlock* b = record->linesBlocks; b; b = b->nextInRecord)
+      if (b->runStart.offset == offset) return b;
+    if (offset != 0) return nullptr;
+    PVLayoutBox* previous = record->GetPrev();
+    if (!previous || previous->GetKind() != kBoxText || previous->GetLength() != 0) return nullptr;
+    record = previous;
+  }
+  return nullptr;
+}
+
+PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset) {
+  if (record->GetKind() == kBoxTable)
+    if (auto* table = static_cast<PVTableBox*>(record); table->laidOutBlock)
+      return static_cast<PVLayoutBlock*>(table->laidOutBlock);
+  return pvFindLineBox(record, offset);
+}
+
+PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed) {
+  if (PVLayoutBox* table = tableAbove(record); table && table != record) return cursorAt(table, 0);
+  if (exactAllowed && pvBoxAt(record, offset)) return cursorAt(record, offset);
+  PVLayoutCursor c = cursorAt(record, offset);
+  while (c.StepBack()) {
+    if (c.box->GetKind() == kBoxTable) return cursorAt(c.box, 0);
+    if (pvFindLineBox(c.box, c.offset)) return c;
+  }
+  return cursorAt(record, offset);
+}
+
+PVInt32 pvCountSteps(const PVLayoutCursor& from, const PVLayoutCursor& to) {
+  PVLayoutCursor c = from;
+  PVInt32 steps = 0;
+  while (!(c == to)) {
+    if (c.box->GetKind() == kBoxTable && !(c == from)) break;
+    const PVLayoutCursor before = c;
+    // Within a text record the whole distance to the target is one move.
+    PVInt32 want = 1;
+    if (c.box == to.box && to.offset > c.offset)
+      want = to.offset - c.offset;
+    else if (c.box->GetKind() == kBoxText)
+      want = std::max<PVInt32>(1, PVInt32(c.box->GetLength()) - c.offset);
+    const PVInt32 moved = c.StepForward(want);
+    if (moved == 0 && c == before) break;
+    steps += moved;
+  }
+  return steps;
+}
+
+PVLayoutCursor pvAdvance(PVLayoutCursor position, PVInt32 n) {
+  while (n > 0) {
+    if (position.box->GetKind() == kBoxTable) break;
+    const PVLayoutCursor before = position;
+    const PVInt32 moved = position.StepForward(n);
+    if (moved == 0 && position == before) break;
+    n -= moved;
+  }
+  return position;
+}
+
+PVPositionPoint pvPositionToPoint(PVLayoutBox* record, PVInt32 offset, int side, PVDisplay& display) {
+  PVPositionPoint point;
+  const PVLayoutCursor start = pvLocateBoxStart(record, offset, side == 0);
+  auto* lines = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!lines) return point;
+  const PVInt32 steps = pvCountSteps(start, cursorAt(record, offset));
+  const PVLineArray::Found found = lines->lines.FindLine(steps, side == 1, display);
+  PVInt32 bx = 0, by = 0;
+  lines->OffsetInRoot(&bx, &by);
+  point.x = bx + lines->leftMargin + found.x;
+  point.y = by + found.y;
+  point.height = found.caretHeight;
+  point.lineTop = by + found.lineTop;
+  point.lineHeight = found.lineHeight;
+  point.lineLeft = bx + lines->leftMargin;
+  point.lineRight = bx + lines->availableWidth - lines->rightMargin;
+  return point;
+}
+
+PVLayoutCursor pvLineStartOrEnd(PVLayoutBox* record, PVInt32 offset, bool atEnd, PVDisplay& display) {
+  const PVLayoutCursor start = pvLocateBoxStart(record, offset, true);
+  auto* lines = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!lines) return atEnd && start.box->GetNext() ? cursorAt(start.box->GetNext(), 0) : cursorAt(start.box, 0);
+  const PVInt32 steps = pvCountSteps(start, cursorAt(record, offset));
+  return pvAdvance(start, lines->lines.LineStartOrEnd(!atEnd, steps, false, display));
+}
+
+bool pvPointToPosition(PVRootBlock& root, PVInt32 x, PVInt32 y, PVLayoutCursor* position, bool* atEnd,
+                       PVHitInfo* hit, PVDisplay& display) {
+  PVBlockHit found;
+  if (!root.HitTest(x, y, &found, display) || !found.runStart.box) return false;
+  *position = pvAdvance(found.runStart, found.offset);
+  *atEnd = found.atEnd;
+  *hit = found.hit;
+  return true;
+}
+
+bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox* lastRecord, PVInt32 lastOffset,
+                     PVRootBlock& root) {
+  if (PVLayoutBox* table = tableAbove(firstRecord)) {
+    PVLayoutBlock* block = pvBoxAt(table, 0);
+    if (!block) return false;
+    block->Detach();
+    return true;
+  }
+  const PVLayoutCursor from = pvLocateBoxStart(firstRecord, firstOffset, false);
+  PVLayoutBlock* starting = pvBoxAt(from.box, from.offset);
+  if (starting && from.box == firstRecord && from.offset == firstOffset) starting = starting->prev;
+  const PVLayoutCursor to = pvLocateBoxStart(lastRecord, lastOffset, true);
+  PVLayoutBlock* ending = pvBoxAt(to.box, to.offset);
+  if (ending) {
+    ending = ending->next;
+    if (ending && ending->IsLines()) ending = ending->next;
+  }
+  starting = rootChildOf(starting);
+  if (ending && ending->parent != &root) {
+    ending = rootChildOf(ending);
+    if (ending) ending = ending->next;
+  }
+  for (PVLayoutBlock* b = starting ? starting->next : root.FirstChild(); b && b != ending; b = b->next) b->Detach();
+  return true;
+}

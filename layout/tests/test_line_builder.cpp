@@ -1,0 +1,145 @@
+// The line builder on the fixed-width font cache: 6 units a character at
+// 12 points, lines 14 units high.
+#include "layout/pvlayoutboxes.h"
+#include "layout/pvline.h"
+#include "layout/pvlinebuilder.h"
+#include "layout/pvstylestate.h"
+#include "layout/tests/layouttestsupport.h"
+#include "style/pvstyle.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Builder {
+  RecordingDisplay display;
+  PVStyleState state;
+  PVLineBuilder builder{display};
+  std::vector<std::unique_ptr<PVFixedTextBox>> records;
+  std::vector<std::unique_ptr<PVLine>> lines;
+
+  Builder() { state.InitRoot(display); }
+
+  // Lays a text out in lines of a width; each line's text is collected.
+  std::vector<std::string> Lay(std::u16string text, PVInt32 width) {
+    records.push_back(std::make_unique<PVFixedTextBox>(std::move(text)));
+    PVFixedTextBox& record = *records.back();
+    builder.NewLine(0, width, false, state);
+    builder.InitLine(width, 0, state);
+    builder.AddText(&record, 0, PVInt32(record.GetLength()), state, 0);
+    PVInt32 start = 0;
+    while (builder.IsLineFull()) {
+      start = builder.FinishLine(start, state, PVInt32(record.GetLength()));
+      if (start >= 0) lines.push_back(builder.TakeLine());
+      builder.NewLine(start < 0 ? 0 : start, width, state.whiteSpace == 1, state);
+    }
+    if (builder.FinishLine(start, state, PVInt32(record.GetLength())) >= 0) lines.push_back(builder.TakeLine());
+    std::vector<std::string> texts;
+    for (const auto& line : lines) texts.push_back(TextOf(*line));
+    return texts;
+  }
+
+  static std::string TextOf(const PVLine& line) {
+    std::string text;
+    for (PVInlineBox* box = line.firstBox.get(); box; box = box->next.get())
+      if (auto* run = dynamic_cast<PVTextBox*>(box)) {
+        const PVWChar* chars = run->source->GetText() + run->sourceOffset;
+        for (PVInt32 i = 0; i < run->count; ++i) text += chars[i] < 128 ? char(chars[i]) : '~';
+        text += "[" + std::to_string(run->trailing) + "]";
+      }
+    return text;
+  }
+};
+
+TEST(LineBuilder, BreaksAtOpportunitiesWithinTheWidth) {
+  const struct {
+    const char16_t* text;
+    PVInt32 width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {u"a b", 6, {"a[1]", "b[0]"}},                      // the space is not counted in the first line
+      {u"one two three", 48, {"one two[1]", "three[0]"}},
+      {u"(ab) cd", 24, {"(ab)[1]", "cd[0]"}},            // no break inside the parentheses
+      {u"a\u00A0b c", 18, {"a~b[1]", "c[0]"}},     // the no-break space holds
+      {u"abcdefghij", 24, {"abcdefghij[0]"}},            // an unbreakable word alone on its line
+      {u"ab    cd", 30, {"ab[4]cd[0]"}},                  // four blanks collapse to one width
+  };
+  for (const auto& c : cases) {
+    Builder b;
+    EXPECT_EQ(b.Lay(c.text, c.width), c.lines) << pvToUtf8(c.text);
+  }
+}
+
+TEST(LineBuilder, FirstLineWidthExcludesTheTrailingSpace) {
+  Builder b;
+  b.Lay(u"a b", 6);
+  ASSERT_EQ(b.lines.size(), 2u);
+  EXPECT_EQ(b.lines[0]->firstBox->width - b.lines[0]->firstBox->GetTrailingSpaceWidth(), 6);
+}
+
+TEST(LineBuilder, HardBreaksInPre) {
+  Builder b;
+  b.state.whiteSpace = 1;
+  const std::vector<std::string> lines = b.Lay(u"ab\r\ncd\nef", 600);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "ab[0]");
+  EXPECT_EQ(b.lines[1]->StartPosition(), 4);  // CR LF consumed as one break
+  EXPECT_EQ(b.lines[2]->StartPosition(), 7);  // LF alone
+}
+
+TEST(LineBuilder, LeadingBlanksOfAWrappedLine) {
+  Builder collapsing;
+  EXPECT_EQ(collapsing.Lay(u"   ab", 600), std::vector<std::string>{"ab[0]"});
+  Builder pre;
+  pre.state.whiteSpace = 1;
+  EXPECT_EQ(pre.Lay(u"   ab", 600), (std::vector<std::string>{"[3]ab[0]"}));
+}
+
+TEST(LineBuilder, AlignmentShiftsByTheFreeWidth) {
+  const struct {
+    PVInt32 alignment, offset;
+  } cases[] = {{0, 0}, {1, 60 - 12}, {2, (60 - 12) / 2}};
+  for (const auto& c : cases) {
+    Builder b;
+    b.state.alignment = c.alignment;
+    b.Lay(u"ab", 60);
+    ASSERT_EQ(b.lines.size(), 1u);
+    EXPECT_EQ(b.lines[0]->contentOffset, c.offset) << c.alignment;
+  }
+}
+
+TEST(LineBuilder, MarkerGoesWithTheFirstFinishedLine) {
+  Builder b;
+  PVElementBox item(kBoxListItem, nullptr, nullptr);
+  b.builder.NewLine(0, 30, true, b.state);
+  b.builder.AddListMarker(&item, b.state, 0);
+  b.builder.InitLine(30, 0, b.state);
+  PVFixedTextBox record(u"abcdefghijkl");
+  b.builder.AddText(&record, 0, 12, b.state, 0);
+  ASSERT_GE(b.builder.FinishLine(0, b.state, 12), 0);
+  std::unique_ptr<PVLine> line = b.builder.TakeLine();
+  EXPECT_NE(line->markerBox, nullptr);
+}
+
+TEST(LineBuilder, MinimumWidthIsTheWidestWord) {
+  Builder b;
+  b.Lay(u"ab abcd a", 600);
+  EXPECT_EQ(b.builder.MinimumWidth(), 24);
+  EXPECT_EQ(b.builder.TakeNaturalWidth(), 54);
+}
+
+TEST(LineBuilder, NoLineIsLongerThanTheMaximumExtent) {
+  Builder b;
+  b.state.whiteSpace = 2;  // nowrap
+  std::u16string text;
+  for (int i = 0; i < 400; ++i) text += u"ab ";
+  b.Lay(text, 100);
+  ASSERT_GT(b.lines.size(), 1u);
+  for (const auto& line : b.lines) {
+    PVInt32 used = 0;
+    for (PVInlineBox* box = line->firstBox.get(); box; box = box->next.get()) used += box->width;
+    EXPECT_LE(used, PVLineBuilder::MaxLineExtent(b.display) + 6);
+  }
+}
+
+}  // namespace
