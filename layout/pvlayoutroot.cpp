@@ -1,5 +1,7 @@
 #include "layout/pvlayoutroot.h"
 
+#include "base/pvfailure.h"
+
 #include "layout/pvboxbuilder.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutdisplay.h"
@@ -52,7 +54,13 @@ void PVLayoutRoot::BuildBoxTree() {
   rootStyle_ = style ? std::move(style) : std::make_unique<PVStyle>();
   root_ = std::make_unique<PVElementBox>(kBoxRoot, std::make_unique<PVStyle>(*rootStyle_), rootNode);
   counters_.Clear();
-  CreateBoxBuilder(*root_->GetChildList(), nullptr, &counters_)->BuildAll(rootNode);
+  try {
+    CreateBoxBuilder(*root_->GetChildList(), nullptr, &counters_)->BuildAll(rootNode);
+  } catch (Failure*) {
+    // A display that cannot stand where it is ends the build: no half tree.
+    root_.reset();
+    throw;
+  }
 }
 
 void PVLayoutRoot::BreakLines() {

@@ -3,6 +3,7 @@
 #include "layout/pvboxdump.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutroot.h"
+#include "layout/pvlayoutobject.h"
 #include "layout/pvlinetable.h"
 #include "layout/pvsheetdisplay.h"
 #include "model/pvdocroot.h"
@@ -11,6 +12,7 @@
 #include "style/tests/styletestsupport.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,21 @@ public:
   std::u16string GetPrefixText(const PVNode* element, const PVStyle&) override {
     return element->IsElement() && prefixed ? prefix : u"";
   }
+  bool ShowsCharRefsAsChars() const override { return charRefsAsChars; }
+  bool ShowsFloatPlaceMarkers() const override { return floatMarkers; }
+  bool AcceptsTable(PVNode*) override { return acceptsTables; }
+  bool IsCurrentDisplay() const override { return current; }
+  PVFormatInfo* GetStructureIcon(PVStructureIcon icon) override { return &icons[std::size_t(icon)]; }
+  std::u16string GetNodeLabel(const PVNode*) override { return u"label"; }
+
+  bool charRefsAsChars = false;
+  bool floatMarkers = false;
+  bool acceptsTables = true;
+  bool current = true;
+  // Icons tell themselves apart by their kind: 100 + the icon's number.
+  std::array<PVLayoutObject, 7> icons{PVLayoutObject(100), PVLayoutObject(101), PVLayoutObject(102),
+                                      PVLayoutObject(103), PVLayoutObject(104), PVLayoutObject(105),
+                                      PVLayoutObject(106)};
 
   FakeLineTable* lines = nullptr;
   int lineTablesMade = 0;
