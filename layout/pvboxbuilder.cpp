@@ -25,6 +25,11 @@ PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
 
 bool isFolded(const PVNode* node) { return !node->IsShown(); }
 
+bool isMarkupTable(const PVNode* node) {
+  const auto* table = dynamic_cast<const PVTableElement*>(node);
+  return table && (table->GetRole() == 1 || table->GetRole() == 9);
+}
+
 }  // namespace
 
 PVInt32 pvDisplayOf(const PVStyle& style) { return keywordOf(style.GetDisplay(), 1); }
@@ -94,8 +99,7 @@ bool PVBoxBuilder::BuildFloat(PVNode* element, const PVStyle& style) {
 }
 
 bool PVBoxBuilder::BuildMarkupTable(PVNode* element, std::unique_ptr<PVStyle>& style) {
-  const auto* table = dynamic_cast<const PVTableElement*>(element);
-  if (!table || (table->GetRole() != 1 && table->GetRole() != 9) || element->HasFlags(kNodeCollapsedTags) ||
+  if (!isMarkupTable(element) || element->HasFlags(kNodeCollapsedTags) ||
       !root_.GetDisplay().AcceptsTable(element))
     return false;
   auto box = std::make_unique<PVTableBox>(std::move(style), element);

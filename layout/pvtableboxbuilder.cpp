@@ -22,6 +22,7 @@ constexpr PVInt32 kRoleRow = 7;
 constexpr PVInt32 kRoleCell = 8;
 constexpr PVInt32 kRoleEntryTable = 9;
 
+constexpr PVInt32 kDisplayInline = 1;
 constexpr PVInt32 kDisplayCaption = 4;
 constexpr PVInt32 kDisplayRow = 5;
 constexpr PVInt32 kDisplayCell = 6;
@@ -147,6 +148,9 @@ public:
     const PVInt32 display = pvDisplayOf(*style);
     if (display == kDisplayCaption && first) return AppendCaption(table_, element, std::move(style));
     if (display == kDisplayNone) return;
+    // Elements that only group rows (a DocBook tgroup or tbody, which the
+    // sheets leave inline) are walked through: their rows are the table's.
+    if (display == kDisplayInline) return WalkChildren(element);
     if (display != kDisplayRow) Refuse();
     PVLayoutBox& row =
         *table_.GetChildList()->Append(std::make_unique<PVElementBox>(kBoxTableRow, std::move(style), element));

@@ -16,12 +16,13 @@ constexpr const char* kDoc = R"(<?xml version="1.0"?>
 <!ELEMENT em (#PCDATA)>
 <!ELEMENT gone (#PCDATA)>
 <!ELEMENT fig (#PCDATA)>
-<!ELEMENT t (cap?,r*)>
+<!ELEMENT t (cap?,(r|g)*)>
+<!ELEMENT g (r*)>
 <!ELEMENT cap (#PCDATA)>
 <!ELEMENT r (c*)>
 <!ELEMENT c (#PCDATA|p)*>
 ]>
-<doc><sec><title>A</title><sec><title>B</title><sec><p>deep</p></sec></sec></sec><p>x <em>y</em><gone>z</gone> &#x1F600;</p><fig>f</fig><t><cap>C</cap><r><c>1</c><c>2</c></r></t></doc>)";
+<doc><sec><title>A</title><sec><title>B</title><sec><p>deep</p></sec></sec></sec><p>x <em>y</em><gone>z</gone> &#x1F600;</p><fig>f</fig><t><cap>C</cap><r><c>1</c><c>2</c></r><g><r><c>3</c></r></g></t></doc>)";
 
 constexpr const char* kSheet = R"(
 doc, sec, title, p, fig { display: block }
@@ -45,6 +46,8 @@ std::string build(LaidOutSample& sample, bool structure = false) {
 
 bool contains(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
 
+// An element that only groups rows (left inline, as a DocBook tgroup is)
+// gives its rows to the table.
 TEST(BoxBuilders, DisplaysReferencesAndTablesOfDisplayValues) {
   LaidOutSample sample(kDoc, kSheet);
   const std::string dump = build(sample);
@@ -60,6 +63,9 @@ TEST(BoxBuilders, DisplaysReferencesAndTablesOfDisplayValues) {
             1 text c 0+1 "1"
           17 cell c
             1 text c 0+1 "2"
+        16 row r
+          17 cell c
+            1 text c 0+1 "3"
 )")) << dump;
 
   // Character references drawn as characters: only those above 32.
