@@ -12,6 +12,8 @@ const PVStyle& PVLayoutBox::GetStyle() const {
   return style_ ? *style_ : empty;
 }
 
+void PVLayoutBox::SetStyle(std::unique_ptr<PVStyle> style) { style_ = std::move(style); }
+
 PVLayoutBox* PVLayoutBox::GetParent() const { return ownerList_ ? ownerList_->GetOwner() : nullptr; }
 
 bool PVLayoutBox::GetPosition(PVUInt32, PVNode**, PVUInt32*) const { return false; }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class PVNode;
+class PVRevisionMark;
 class PVStyle;
 class PVLayoutBox;
 class PVBoxListHead;
@@ -73,6 +74,16 @@ public:
   virtual PVInt32 GetPresentationalRole() const { return 0; }
   // The record shows a revision mark.
   virtual bool ShowsRevisionMark() const { return false; }
+  // Kinds 8 and 9.
+  bool IsRevisionSpan() const { return GetKind() == kBoxInsertedSpan || GetKind() == kBoxDeletedSpan; }
+  // The revision mark of a span record (kinds 8 and 9).
+  virtual PVRevisionMark* GetRevisionMark() const { return nullptr; }
+  // An element record with its node at hand: kinds 4, 7, 10, 11 and 12.
+  virtual bool IsElementBox() const { return false; }
+  // Keeps the record's offsets in step with count characters inserted at,
+  // or removed from, an offset of a node.
+  virtual void ShiftForward(const PVNode* /*node*/, PVUInt32 /*at*/, PVUInt32 /*count*/) {}
+  virtual void ShiftBack(const PVNode* /*node*/, PVUInt32 /*at*/, PVUInt32 /*count*/) {}
 
   // The document position where the record starts; false when it has none.
   virtual bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const;
@@ -81,6 +92,7 @@ public:
   virtual bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
 
   const PVStyle& GetStyle() const;
+  void SetStyle(std::unique_ptr<PVStyle> style);
   PVLayoutBox* GetNext() const { return next_; }
   PVLayoutBox* GetPrev() const { return prev_; }
   PVBoxListHead* GetOwnerList() const { return ownerList_; }

@@ -47,6 +47,11 @@ bool PVElementBox::IsBlock() const {
   return kind_ == kBoxBlock || kind_ == kBoxListItem || kind_ == kBoxTableCell;
 }
 
+bool PVElementBox::IsElementBox() const {
+  return kind_ == kBoxObjectElement || kind_ == kBoxInline || kind_ == kBoxBlock || kind_ == kBoxListItem ||
+         kind_ == kBoxFloat;
+}
+
 bool PVElementBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
   if (kind_ == kBoxRoot) {
     *node = node_;
@@ -98,6 +103,14 @@ void PVTextRunBox::NoteRemoval(PVUInt32 o, PVUInt32 e) {
   if (start_ >= e) start_ -= e - o;
 }
 
+void PVTextRunBox::ShiftForward(const PVNode* node, PVUInt32 at, PVUInt32 count) {
+  if (node == node_) NoteInsertion(at, at + count);
+}
+
+void PVTextRunBox::ShiftBack(const PVNode* node, PVUInt32 at, PVUInt32 count) {
+  if (node == node_) NoteRemoval(at, at + count);
+}
+
 bool PVGeneratedTextBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
   const PVLayoutBox* parent = GetParent();
   return parent && parent->GetPosition(0, node, offset);
@@ -105,6 +118,7 @@ bool PVGeneratedTextBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) 
 
 void PVCounterBox::SetValue(PVInt32 value) {
   value_ = value;
+  hasValue_ = true;
   text_ = pvFormatListNumber(value, listStyle_);
 }
 
@@ -155,6 +169,20 @@ bool PVObjectRecordBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCurs
   (void)offset;
   out->Set(this, 0);
   return true;
+}
+
+void PVSpanBox::ShiftForward(const PVNode* node, PVUInt32 at, PVUInt32 count) {
+  if (node != element_) return;
+  if (offset_ >= at) offset_ += count;
+  for (PVLayoutBox* child = children_.First(); child != &children_; child = child->GetNext())
+    child->ShiftForward(node, at, count);
+}
+
+void PVSpanBox::ShiftBack(const PVNode* node, PVUInt32 at, PVUInt32 count) {
+  if (node != element_) return;
+  if (offset_ >= at + count) offset_ -= count;
+  for (PVLayoutBox* child = children_.First(); child != &children_; child = child->GetNext())
+    child->ShiftBack(node, at, count);
 }
 
 bool PVSpanBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {

@@ -20,9 +20,14 @@ public:
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
   PVInt32 GetPresentationalRole() const override { return role; }
   bool ShowsRevisionMark() const override { return revisionMarked; }
+  bool IsElementBox() const override;
 
   PVInt32 role = 0;
   bool revisionMarked = false;
+  // The element whose tags are drawn around the record (tags-on view).
+  PVNode* tagsOwner = nullptr;
+  // The marker field of a list item.
+  PVInt32 listMarker = 8;
 
 private:
   PVInt32 kind_;
@@ -48,9 +53,15 @@ public:
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
   PVUInt32 GetStart() const { return start_; }
+  void SetRange(PVUInt32 start, PVUInt32 length) {
+    start_ = start;
+    length_ = length;
+  }
   // The run moves with an insertion (o..e) or a removal (o..e) in its node.
   void NoteInsertion(PVUInt32 o, PVUInt32 e);
   void NoteRemoval(PVUInt32 o, PVUInt32 e);
+  void ShiftForward(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
+  void ShiftBack(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
 
 private:
   PVNode* node_;
@@ -83,11 +94,15 @@ public:
   PVCounterBox(const std::u16string* name, PVInt32 listStyle) : name_(name), listStyle_(listStyle) {}
   void SetValue(PVInt32 value);
   PVInt32 GetValue() const { return value_; }
+  bool HasValue() const { return hasValue_; }
+  const std::u16string& GetName() const { return *name_; }
+  PVInt32 GetListStyle() const { return listStyle_; }
 
 private:
   const std::u16string* name_;  // not owned
   PVInt32 listStyle_;
   PVInt32 value_ = -1;
+  bool hasValue_ = false;
 };
 
 // The values of a counter and its ancestors, joined by a separator.
@@ -97,6 +112,7 @@ public:
       : name_(name), separator_(separator), listStyle_(listStyle) {}
   void SetValues(std::vector<PVInt32> numbers);
   const std::vector<PVInt32>& GetValues() const { return numbers_; }
+  const std::u16string& GetName() const { return *name_; }
 
 private:
   const std::u16string* name_;       // not owned
@@ -141,19 +157,25 @@ private:
 // Kinds 8 and 9: a span inside an element, from an offset of it.
 class PVSpanBox : public PVLayoutBox {
 public:
-  PVSpanBox(PVInt32 kind, std::unique_ptr<PVStyle> style, PVNode* element, PVUInt32 offset)
-      : PVLayoutBox(std::move(style)), kind_(kind), element_(element), offset_(offset), children_(this) {}
+  PVSpanBox(PVInt32 kind, std::unique_ptr<PVStyle> style, PVNode* element, PVUInt32 offset,
+            PVRevisionMark* mark = nullptr)
+      : PVLayoutBox(std::move(style)), kind_(kind), element_(element), offset_(offset), mark_(mark), children_(this) {}
   PVInt32 GetKind() const override { return kind_; }
   PVNode* GetNode() const override { return element_; }
   PVBoxListHead* GetChildList() override { return &children_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
   bool ShowsRevisionMark() const override { return true; }
+  PVRevisionMark* GetRevisionMark() const override { return mark_; }
+  PVUInt32 GetOffset() const { return offset_; }
+  void ShiftForward(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
+  void ShiftBack(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
 
 private:
   PVInt32 kind_;
   PVNode* element_;
   PVUInt32 offset_;
+  PVRevisionMark* mark_;  // not owned
   PVBoxListHead children_;
 };
 
@@ -164,6 +186,7 @@ public:
   PVGeneratedBox(std::unique_ptr<PVStyle> style, PVNode* node, bool atStart);
   PVInt32 GetKind() const override { return kBoxGenerated; }
   bool IsBlock() const override { return isBlock_; }
+  bool IsBefore() const { return atStart_; }
   PVNode* GetNode() const override { return node_; }
   PVBoxListHead* GetChildList() override { return &children_; }
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
@@ -190,6 +213,7 @@ public:
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
 
   void* laidOutBlock = nullptr;  // cleared when that block detaches
+  PVNode* tagsOwner = nullptr;   // the element whose tags are drawn around it
 
 private:
   PVNode* node_;

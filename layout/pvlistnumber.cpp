@@ -37,7 +37,11 @@ std::u16string lowered(std::u16string text) {
 std::u16string pvFormatListNumber(PVInt32 number, PVInt32 listStyleType) {
   const bool roman = listStyleType == 4 || listStyleType == 5;
   const bool alpha = listStyleType == 6 || listStyleType == 7;
-  if (number < 1 || (!roman && !alpha) || (roman && number > 3999)) return decimal(number);
+  if (!roman && !alpha) return decimal(number);
+  if (number < 1) return {};
+  // Roman numerals stop at 3999 (MMMCMXCIX); larger values, which style
+  // sheets may well produce, are written in decimal.
+  if (roman && number > 3999) return decimal(number);
   std::u16string text = roman ? upperRoman(number) : upperAlpha(number);
   return listStyleType == 5 || listStyleType == 7 ? lowered(std::move(text)) : text;
 }

@@ -1,0 +1,166 @@
+// Layout speed: a generated DocBook 4.5 XML book of about 10 MB is parsed on
+// the road of `qntool layout`, then laid out into its box tree with the
+// styles of data/Display/docbookx.css (the computed styles included).
+// Laying out must take at most twice the parse; one typed character in a
+// paragraph in the middle of the book must be patched into the layout in
+// under 1 ms. The run prints both and exits 1 when either misses its mark.
+// The lines are a stand-in that measures nothing: breaking lines belongs to
+// the line table, which is timed on its own.
+//
+//   bench_layout [--mb N] [--runs N]
+#include "bench/validate/benchdocuments.h"
+
+#include "base/pvfilestream.h"
+#include "layout/pvlayoutboxes.h"
+#include "layout/pvlayoutroot.h"
+#include "layout/pvsheetdisplay.h"
+#include "model/pvcontentnode.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvelement.h"
+#include "parser/pvcatalog.h"
+#include "parser/pvdoctypebuilder.h"
+#include "parser/pvprocessstart.h"
+#include "parser/pvresolversettings.h"
+#include "platform/text/pvutf.h"
+#include "resources/pvresources.h"
+#include "style/pvstyleengine.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+class NullLineTable : public PVLineTable {
+public:
+  void LayOut() override {}
+  PVInt32 GetTotalHeight() const override { return 0; }
+  void ForgetLines(const PVLayoutCursor&, const PVLayoutCursor&) override {}
+  void ReplaceLines(const PVLayoutCursor&, const PVLayoutCursor&, const std::vector<PVLayoutBox*>&) override {}
+  bool CharInserted(const PVLayoutCursor&) override { return true; }
+  bool CharDeleted(const PVLayoutCursor&) override { return true; }
+  bool GetLineExtent(const PVLayoutCursor&, PVLineExtent* extent) override {
+    *extent = {0, 600, 0, 16};
+    return true;
+  }
+  bool PositionToPoint(const PVLayoutCursor&, bool, const PVHitInfo*, PVInt32*, PVInt32*, PVInt32*) override {
+    return false;
+  }
+  bool GetLineBoundary(const PVLayoutCursor&, bool, bool, PVInt32*, PVLayoutCursor*, bool*) override { return false; }
+  bool GetNeighbourLine(PVInt32, const PVLayoutCursor&, bool, PVLayoutCursor*) override { return false; }
+  bool GetNodeStartPoint(const PVNode*, PVInt32*, PVInt32*) override { return false; }
+  void HitTest(PVInt32, PVInt32, PVHitInfo*, PVLayoutCursor*, bool*) override {}
+  bool GetCellRect(const PVLayoutBox&, PVDocRect*) override { return false; }
+  bool GetCaretTop(const PVLayoutCursor&, PVInt32*, PVInt32*) override { return false; }
+  bool GetCaretBottom(const PVLayoutCursor&, PVInt32*, PVInt32*) override { return false; }
+  void Paint(const PVDocRect&) override {}
+  void ForwardNode(PVNode*) override {}
+};
+
+class BenchDisplay : public PVSheetLayoutDisplay {
+public:
+  using PVSheetLayoutDisplay::PVSheetLayoutDisplay;
+  std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox&, PVDocument*) override {
+    return std::make_unique<NullLineTable>();
+  }
+};
+
+std::unique_ptr<PVDocument> parse(const std::u16string& path, double* seconds) {
+  auto document = std::make_unique<PVDocument>();
+  PVDocTypeBuilder builder(true);
+  const Clock::time_point start = Clock::now();
+  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+  if (!builder.ParseStream(document.get(), stream, path.c_str())) return nullptr;
+  *seconds = secondsSince(start);
+  return document;
+}
+
+// The paragraph halfway through the book in document order.
+PVNode* middleParagraph(const PVDocument& document) {
+  std::vector<PVNode*> paragraphs;
+  for (PVNode* node = document.GetRoot(); node; node = node->NextInDocOrder()) {
+    if (!node->IsElement() || node->GetLength() < 2) continue;
+    const PVWChar* name = static_cast<PVElement*>(node)->GetQualifiedElementName(document.GetDocType());
+    if (name && std::u16string_view(name) == u"para") paragraphs.push_back(node);
+  }
+  return paragraphs.empty() ? nullptr : paragraphs[paragraphs.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double megabytes = 10;
+  int runs = 3;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--mb") && i + 1 < argc) {
+      megabytes = std::atof(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: bench_layout [--mb N] [--runs N]\n");
+      return 64;
+    }
+  }
+  if (!pvLoadDefaultResourceCatalog()) {
+    std::fprintf(stderr, "bench_layout: the message catalog was not found\n");
+    return 2;
+  }
+  pvStartProcess();
+  pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, pvResolverSettings().oasisOverride);
+
+  char folder[] = "/tmp/qn-bench-layout-XXXXXX";
+  if (!mkdtemp(folder)) return 2;
+  const std::string file = std::string(folder) + "/book.xml";
+  std::ofstream(file, std::ios::binary) << benchDocBookXml(std::size_t(megabytes * 1024 * 1024));
+  const std::u16string path = pvFromUtf8(file);
+  const std::u16string sheet = pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css");
+
+  double bestParse = 1e9, bestLayout = 1e9, bestTyping = 1e9;
+  for (int run = 0; run < runs; ++run) {
+    double parseSeconds = 0;
+    const std::unique_ptr<PVDocument> document = parse(path, &parseSeconds);
+    if (!document) {
+      std::fprintf(stderr, "bench_layout: the generated book was not parsed\n");
+      return 2;
+    }
+    PVStyleEngine engine(PVCssContext{document->GetDocType()}, sheet);
+    engine.LoadSheets(document.get(), 0);
+    BenchDisplay display(engine, document.get());
+    PVDocumentLayoutRoot root(document.get(), display);
+    Clock::time_point start = Clock::now();
+    root.EnsureLaidOut();
+    bestLayout = std::min(bestLayout, secondsSince(start));
+    bestParse = std::min(bestParse, parseSeconds);
+
+    PVNode* para = middleParagraph(*document);
+    if (!para) return 2;
+    const PVWChar typed = u'x';
+    static_cast<PVContentNode*>(para)->InsertText(1, &typed, 1);
+    start = Clock::now();
+    root.PatchInsertedChar(para, 1, typed);
+    bestTyping = std::min(bestTyping, secondsSince(start));
+  }
+  std::remove(file.c_str());
+  rmdir(folder);
+  const bool layoutOk = bestLayout <= 2 * bestParse;
+  const bool typingOk = bestTyping < 0.001;
+  std::printf("document: %.1f MB\n", megabytes);
+  std::printf("parse:   %.3f s\n", bestParse);
+  std::printf("layout:  %.3f s (layout / parse %.2f, at most 2: %s)\n", bestLayout, bestLayout / bestParse,
+              layoutOk ? "met" : "MISSED");
+  std::printf("typing:  %.3f ms for one character (under 1 ms: %s)\n", bestTyping * 1000, typingOk ? "met" : "MISSED");
+  return layoutOk && typingOk ? 0 : 1;
+}

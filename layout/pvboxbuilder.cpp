@@ -1,0 +1,210 @@
+#include "layout/pvboxbuilder.h"
+
+#include "layout/pvfloatbox.h"
+#include "layout/pvgeneratedcontent.h"
+#include "layout/pvlayoutdisplay.h"
+#include "layout/pvlayoutobject.h"
+#include "layout/pvlayoutroot.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvnodeproperty.h"
+#include "model/pvrevisionmark.h"
+#include "model/pvtableelement.h"
+#include "style/pvstyle.h"
+
+namespace {
+
+constexpr PVInt32 kDisplayBlock = 0;
+constexpr PVInt32 kDisplayListItem = 2;
+constexpr PVInt32 kDisplayTable = 3;
+constexpr PVInt32 kFloatLeft = 1;
+
+PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
+  const auto* keyword = dynamic_cast<const PVStyleKeywordValue*>(value);
+  return keyword ? keyword->GetKeyword() : absent;
+}
+
+bool isFolded(const PVNode* node) { return !node->IsShown(); }
+
+bool isMarkupTable(const PVNode* node) {
+  const auto* table = dynamic_cast<const PVTableElement*>(node);
+  return table && (table->GetRole() == 1 || table->GetRole() == 9);
+}
+
+}  // namespace
+
+PVInt32 pvDisplayOf(const PVStyle& style) { return keywordOf(style.GetDisplay(), 1); }
+
+PVBoxBuilder::PVBoxBuilder(PVLayoutRoot& root, PVBoxListHead& list, PVLayoutBox* before, PVCounterStore* store)
+    : PVNodeVisitor(root.GetDocument(), root.GetDisplay().GetLineEndMode() == 1 ? kTrimEdgeLineFeeds : 0),
+      root_(root),
+      list_(list),
+      before_(before),
+      store_(store) {}
+
+void PVBoxBuilder::Build(PVNode* node, PVUInt32 start, PVUInt32 end) {
+  WalkRange(node, start, end, root_.GetDisplay().HighlightsRevisionMarks());
+}
+
+void PVBoxBuilder::BuildAll(PVNode* node) { Build(node, 0, node->GetLength()); }
+
+PVLayoutBox* PVBoxBuilder::Append(std::unique_ptr<PVLayoutBox> box) {
+  PVLayoutBox* raw = box.release();
+  raw->InsertBefore(before_ ? before_ : &list_);
+  return raw;
+}
+
+std::unique_ptr<PVBoxBuilder> PVBoxBuilder::MakeChildBuilder(PVBoxListHead& list) const {
+  return std::make_unique<PVBoxBuilder>(root_, list, nullptr, store_);
+}
+
+void PVBoxBuilder::EnterCounters(const PVLayoutBox& box) {
+  if (store_) store_->EnterBox(box);
+}
+
+void PVBoxBuilder::CloseCounters(const PVLayoutBox& box) {
+  if (store_) store_->CloseBox(box);
+}
+
+void PVBoxBuilder::RecordTagsOwner(PVLayoutBox& box, PVNode* element) const {
+  if (!root_.GetDisplay().ShowsTags() || element->HasFormatInfo()) return;
+  if (auto* elementBox = dynamic_cast<PVElementBox*>(&box)) elementBox->tagsOwner = element;
+  if (auto* table = dynamic_cast<PVTableBox*>(&box)) table->tagsOwner = element;
+}
+
+void PVBoxBuilder::VisitElement(PVNode* element) {
+  std::unique_ptr<PVStyle> style = root_.ComputeStyle(element, 0);
+  if (!style) style = std::make_unique<PVStyle>();
+  if (BuildFloat(element, *style)) return;
+  if (BuildMarkupTable(element, style)) return;
+  if (BuildCssTable(element, style)) return;
+  std::unique_ptr<PVElementBox> made = MakeElementBox(element, std::move(style));
+  if (!made) return;
+  PVLayoutBox& box = *Append(std::move(made));
+  EnterCounters(box);
+  BuildDecoratedContent(box, element, box.GetStyle());
+  CloseCounters(box);
+}
+
+bool PVBoxBuilder::BuildFloat(PVNode* element, const PVStyle& style) {
+  PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
+  if (!object || !object->ReplacesContent() || !object->Floats() || !style.GetFloat()) return false;
+  const bool left = keywordOf(style.GetFloat(), 0) == kFloatLeft;
+  auto box = std::make_unique<PVFloatBox>(std::make_unique<PVStyle>(style), element, object, left);
+  if (root_.GetDisplay().ShowsFloatPlaceMarkers()) {
+    PVFloatPlaceMarker& marker = left ? PVFloatPlaceMarker::Left() : PVFloatPlaceMarker::Right();
+    box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker, true));
+  }
+  Append(std::move(box));
+  return true;
+}
+
+bool PVBoxBuilder::BuildMarkupTable(PVNode* element, std::unique_ptr<PVStyle>& style) {
+  if (!isMarkupTable(element) || element->HasFlags(kNodeCollapsedTags) ||
+      !root_.GetDisplay().AcceptsTable(element))
+    return false;
+  auto box = std::make_unique<PVTableBox>(std::move(style), element);
+  RecordTagsOwner(*box, element);
+  PVLayoutBox& placed = *Append(std::move(box));
+  pvBuildMarkupTable(*this, root_, placed, element);
+  return true;
+}
+
+bool PVBoxBuilder::BuildCssTable(PVNode* element, std::unique_ptr<PVStyle>& style) {
+  PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
+  if ((object && object->ReplacesContent()) || element->GetElementId() < 0 || pvDisplayOf(*style) != kDisplayTable)
+    return false;
+  // The table is built apart and placed only when complete: a display
+  // that cannot stand inside it ends the build with nothing half made.
+  auto box = std::make_unique<PVTableBox>(std::move(style), element);
+  pvBuildCssTable(*this, root_, *box, element);
+  Append(std::move(box));
+  return true;
+}
+
+std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element, std::unique_ptr<PVStyle> style) const {
+  if (isFolded(element)) return nullptr;
+  const PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
+  PVInt32 kind = kBoxInline;
+  if (object && object->GetRecordKind() == 4)
+    kind = kBoxObjectElement;
+  else if (pvDisplayOf(*style) == kDisplayBlock)
+    kind = kBoxBlock;
+  else if (pvDisplayOf(*style) == kDisplayListItem)
+    kind = kBoxListItem;
+  auto box = std::make_unique<PVElementBox>(kind, std::move(style), element);
+  RecordTagsOwner(*box, element);
+  return box;
+}
+
+void PVBoxBuilder::BuildDecoratedContent(PVLayoutBox& box, PVNode* element, const PVStyle& style) {
+  BuildBefore(box, element, style);
+  BuildElementContent(box, element);
+  BuildAfter(box, element);
+}
+
+void PVBoxBuilder::BuildBefore(PVLayoutBox& box, PVNode* element, const PVStyle& style) {
+  std::unique_ptr<PVGeneratedBox> before =
+      pvMakeGeneratedContent(root_.ComputeStyle(element, 1), element, true, store_, true);
+  if (!before) {
+    std::u16string prefix = root_.GetDisplay().GetPrefixText(element, style);
+    if (!prefix.empty()) before = pvMakeTextContent(element, std::move(prefix), true);
+  }
+  if (before) box.GetChildList()->Append(std::move(before));
+}
+
+void PVBoxBuilder::BuildAfter(PVLayoutBox& box, PVNode* element) {
+  if (auto after = pvMakeGeneratedContent(root_.ComputeStyle(element, 2), element, false, store_, true))
+    box.GetChildList()->Append(std::move(after));
+}
+
+void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
+  PVBoxListHead& children = *box.GetChildList();
+  if (PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName)) {
+    if (object->ReplacesContent()) {
+      children.Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, object, true));
+      return;
+    }
+    if (object->GetRecordKind() == 9) {
+      children.Append(pvMakeTextContent(element, object->GetText(), false));
+      return;
+    }
+  }
+  MakeChildBuilder(children)->BuildAll(element);
+}
+
+void PVBoxBuilder::VisitEntityRef(PVNode* reference) {
+  const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
+  if (object && object->ReplacesContent())
+    VisitElement(reference);
+  else
+    WalkRange(reference, 0, reference->GetLength(), root_.GetDisplay().HighlightsRevisionMarks());
+}
+
+void PVBoxBuilder::VisitCharRef(PVNode* reference) {
+  const auto* character = static_cast<const PVCharRefNode*>(reference);
+  if (root_.GetDisplay().ShowsCharRefsAsChars() && character->GetCodePoint() > 32)
+    Append(std::make_unique<PVReferenceBox>(kBoxCharGlyph, nullptr, reference));
+  else
+    Append(std::make_unique<PVReferenceBox>(kBoxCharRefLabel, root_.ComputeStyle(reference, 0), reference));
+}
+
+void PVBoxBuilder::VisitText(PVNode* node, PVUInt32 start, PVUInt32 count) {
+  // Text between the prolog, the root element and the epilog is not content.
+  if (node->GetKind() == kKindDocRoot) return;
+  Append(std::make_unique<PVTextRunBox>(node, start, count));
+}
+
+void PVBoxBuilder::VisitInsertion(PVRevisionMark* mark, PVUInt32) {
+  auto span = std::make_unique<PVSpanBox>(kBoxInsertedSpan, root_.GetDisplay().InsertedTextStyle(),
+                                          mark->GetContainer(), mark->GetStart(), mark);
+  PVLayoutBox& placed = *Append(std::move(span));
+  MakeChildBuilder(*placed.GetChildList())->Build(mark->GetContainer(), mark->GetStart(), mark->GetEnd());
+}
+
+void PVBoxBuilder::VisitDeletion(PVRevisionMark* mark) {
+  // A deletion's place is collapsed (its content is held in a document of
+  // its own), so the span marks where the text was and holds no boxes.
+  auto span = std::make_unique<PVSpanBox>(kBoxDeletedSpan, root_.GetDisplay().DeletedTextStyle(),
+                                          mark->GetContainer(), mark->GetStart(), mark);
+  Append(std::move(span));
+}

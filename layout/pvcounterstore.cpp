@@ -1,0 +1,121 @@
+#include "model/pvnode.h"
+#include "style/pvstyle.h"
+#include "layout/pvcounterstore.h"
+
+#include "layout/pvlayoutboxes.h"
+#include "style/pvstyle.h"
+
+namespace {
+
+const PVLayoutBox& outermost(const PVLayoutBox& box) {
+  const PVLayoutBox* top = &box;
+  while (top->GetParent()) top = top->GetParent();
+  return *top;
+}
+
+const PVStyleCounterValue* counterPairs(const PVStylePropValue* value) {
+  return dynamic_cast<const PVStyleCounterValue*>(value);
+}
+
+}  // namespace
+
+void PVCounterStore::EnterBox(const PVLayoutBox& box) { EnterStyle(box, box.GetStyle()); }
+
+void PVCounterStore::EnterStyle(const PVLayoutBox& box, const PVStyle& style) {
+  if (const auto* resets = counterPairs(style.GetCounterReset()))
+    for (const auto& pair : resets->GetPairs()) Reset(pair.name, pair.number, box);
+  if (const auto* increments = counterPairs(style.GetCounterIncrement()))
+    for (const auto& pair : increments->GetPairs()) Increment(pair.name, pair.number, box);
+}
+
+void PVCounterStore::Reset(const std::u16string& name, PVInt32 value, const PVLayoutBox& box) {
+  std::vector<Scope>& scopes = counters_[name];
+  const PVLayoutBox* owner = box.GetParent() ? box.GetParent() : &box;
+  if (!scopes.empty() && scopes.back().owner == owner)
+    scopes.back().value = value;
+  else
+    scopes.push_back({owner, value});
+}
+
+void PVCounterStore::Increment(const std::u16string& name, PVInt32 amount, const PVLayoutBox& box) {
+  std::vector<Scope>& scopes = counters_[name];
+  if (scopes.empty()) scopes.push_back({&outermost(box), 0});
+  scopes.back().value = PVInt32(PVUInt32(scopes.back().value) + PVUInt32(amount));
+}
+
+void PVCounterStore::CloseBox(const PVLayoutBox& box) {
+  for (auto& [name, scopes] : counters_)
+    if (!scopes.empty() && scopes.back().owner == &box) scopes.pop_back();
+}
+
+bool PVCounterStore::Value(const std::u16string& name, PVInt32* value) const {
+  const auto found = counters_.find(name);
+  const bool known = found != counters_.end() && !found->second.empty();
+  *value = known ? found->second.back().value : 0;
+  return known;
+}
+
+std::vector<PVInt32> PVCounterStore::Values(const std::u16string& name) const {
+  std::vector<PVInt32> values;
+  if (const auto found = counters_.find(name); found != counters_.end())
+    for (const Scope& scope : found->second) values.push_back(scope.value);
+  return values;
+}
+
+std::size_t PVCounterStore::ScopeCount(const std::u16string& name) const {
+  const auto found = counters_.find(name);
+  return found == counters_.end() ? 0 : found->second.size();
+}
+
+namespace {
+
+// Enter box, leave box, counter box and counters box, in document order.
+class CountersVisitor {
+public:
+  void Walk(PVLayoutBox& box) {
+    if (auto* counter = dynamic_cast<PVCounterBox*>(&box)) return VisitCounter(*counter);
+    if (auto* counters = dynamic_cast<PVCountersBox*>(&box)) return VisitCounters(*counters);
+    PVBoxListHead* children = box.GetChildList();
+    // The boxes whose counters the builders apply.
+    const PVInt32 kind = box.GetKind();
+    const bool element = kind == kBoxObjectElement || kind == kBoxInline || kind == kBoxBlock || kind == kBoxListItem;
+    if (element) store_.EnterBox(box);
+    if (auto* table = dynamic_cast<PVTableBox*>(&box)) {
+      WalkList(table->CaptionList());
+      WalkList(table->HeaderList());
+      WalkList(*children);
+      WalkList(table->FooterList());
+    } else if (children) {
+      WalkList(*children);
+    }
+    if (element) store_.CloseBox(box);
+  }
+  std::vector<PVLayoutBox*> changed;
+
+private:
+  void WalkList(PVBoxListHead& list) {
+    for (PVLayoutBox* child = list.First(); child != &list; child = child->GetNext()) Walk(*child);
+  }
+  void VisitCounter(PVCounterBox& box) {
+    PVInt32 value = 0;
+    store_.Value(box.GetName(), &value);
+    if (box.HasValue() && box.GetValue() == value) return;
+    box.SetValue(value);
+    changed.push_back(&box);
+  }
+  void VisitCounters(PVCountersBox& box) {
+    std::vector<PVInt32> values = store_.Values(box.GetName());
+    if (values == box.GetValues()) return;
+    box.SetValues(std::move(values));
+    changed.push_back(&box);
+  }
+  PVCounterStore store_;
+};
+
+}  // namespace
+
+std::vector<PVLayoutBox*> pvRecountCounters(PVLayoutBox& root) {
+  CountersVisitor visitor;
+  visitor.Walk(root);
+  return std::move(visitor.changed);
+}

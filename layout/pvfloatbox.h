@@ -1,0 +1,18 @@
+#pragma once
+
+#include "layout/pvlayoutboxes.h"
+
+class PVLayoutObject;
+
+// Kind 12: an element whose object floats to one side.
+class PVFloatBox : public PVElementBox {
+public:
+  PVFloatBox(std::unique_ptr<PVStyle> style, PVNode* node, PVLayoutObject* object, bool left)
+      : PVElementBox(kBoxFloat, std::move(style), node), object_(object), left_(left) {}
+  PVLayoutObject* GetObject() const { return object_; }
+  bool IsLeft() const { return left_; }
+
+private:
+  PVLayoutObject* object_;  // the node's, not owned
+  bool left_;
+};

@@ -1,0 +1,23 @@
+#include "layout/pvlayoutobject.h"
+
+#include "model/pvnode.h"
+
+const std::u16string& PVLayoutObject::GetText() const {
+  static const std::u16string none;
+  return none;
+}
+
+PVFloatPlaceMarker& PVFloatPlaceMarker::Left() {
+  static PVFloatPlaceMarker marker(true);
+  return marker;
+}
+
+PVFloatPlaceMarker& PVFloatPlaceMarker::Right() {
+  static PVFloatPlaceMarker marker(false);
+  return marker;
+}
+
+PVLayoutObject* pvLayoutObjectOf(const PVNode* node, const PVWChar* propertyName) {
+  auto* info = static_cast<PVFormatInfo*>(node->GetPropertyData(propertyName));
+  return dynamic_cast<PVLayoutObject*>(info);
+}

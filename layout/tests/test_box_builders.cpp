@@ -1,0 +1,136 @@
+// What the builders make of displays, objects, references, tables and the
+// structure view's collapse level.
+#include "base/pvfailure.h"
+#include "layout/pvboxbuilder.h"
+#include "layout/tests/boxtestsupport.h"
+#include "model/pvnodeproperty.h"
+
+namespace {
+
+constexpr const char* kDoc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (sec|p|t|fig)*>
+<!ELEMENT sec (title?,(sec|p)*)>
+<!ELEMENT title (#PCDATA)>
+<!ELEMENT p (#PCDATA|em|gone)*>
+<!ELEMENT em (#PCDATA)>
+<!ELEMENT gone (#PCDATA)>
+<!ELEMENT fig (#PCDATA)>
+<!ELEMENT t (cap?,(r|g)*)>
+<!ELEMENT g (r*)>
+<!ELEMENT cap (#PCDATA)>
+<!ELEMENT r (c*)>
+<!ELEMENT c (#PCDATA|p)*>
+]>
+<doc><sec><title>A</title><sec><title>B</title><sec><p>deep</p></sec></sec></sec><p>x <em>y</em><gone>z</gone> &#x1F600;</p><fig>f</fig><t><cap>C</cap><r><c>1</c><c>2</c></r><g><r><c>3</c></r></g></t></doc>)";
+
+constexpr const char* kSheet = R"(
+doc, sec, title, p, fig { display: block }
+em { display: inline }
+gone { display: none }
+t { display: table }
+cap { display: table-caption }
+r { display: table-row }
+c { display: table-cell }
+)";
+
+std::string build(LaidOutSample& sample, bool structure = false) {
+  std::unique_ptr<PVLayoutRoot> root;
+  if (structure)
+    root = std::make_unique<PVStructureLayoutRoot>(sample.document.get(), *sample.display);
+  else
+    root = std::make_unique<PVDocumentLayoutRoot>(sample.document.get(), *sample.display);
+  root->Rebuild();
+  return root->GetRootBox() ? pvDumpBoxTree(*root->GetRootBox()) : std::string();
+}
+
+bool contains(const std::string& dump, const std::string& part) { return dump.find(part) != std::string::npos; }
+
+// An element that only groups rows (left inline, as a DocBook tgroup is)
+// gives its rows to the table.
+TEST(BoxBuilders, DisplaysReferencesAndTablesOfDisplayValues) {
+  LaidOutSample sample(kDoc, kSheet);
+  const std::string dump = build(sample);
+  EXPECT_TRUE(contains(dump, "      7 inline gone\n        1 text gone 0+1 \"z\"\n")) << dump;
+  EXPECT_TRUE(contains(dump, "      1 text p 4+1 \" \"\n      5 char-ref #x1F600\n")) << dump;
+  EXPECT_TRUE(contains(dump, R"(    15 table t
+      caption cap
+        7 inline cap
+          1 text cap 0+1 "C"
+      rows
+        16 row r
+          17 cell c
+            1 text c 0+1 "1"
+          17 cell c
+            1 text c 0+1 "2"
+        16 row r
+          17 cell c
+            1 text c 0+1 "3"
+)")) << dump;
+
+  // Character references drawn as characters: only those above 32.
+  sample.display->charRefsAsChars = true;
+  EXPECT_TRUE(contains(build(sample), "      1 text p 4+1 \" \"\n      2 glyph #x1F600\n"));
+}
+
+TEST(BoxBuilders, ATableCellOfTheWrongDisplayEndsTheBuild) {
+  LaidOutSample sample(kDoc, std::string(kSheet) + "c { display: block }");
+  PVDocumentLayoutRoot root(sample.document.get(), *sample.display);
+  EXPECT_THROW(root.Rebuild(), Failure*);
+  pvDiscardFailure(pvGetFailure());
+  EXPECT_EQ(root.GetRootBox(), nullptr);
+}
+
+TEST(BoxBuilders, ObjectsOfFormatRecords) {
+  LaidOutSample sample(kDoc, std::string(kSheet) + "fig { float: left }");
+  PVNode* fig = sample.Element(u"fig");
+  PVNode* title = sample.Element(u"title");
+  PVNode* em = sample.Element(u"em");
+  fig->AddProperty(PVNodeProperty::Create(kFormatInfoName, new PVLayoutObject(2, true, true)));
+  title->AddProperty(PVNodeProperty::Create(kFormatInfoName, new PVReplacementText(u"instead")));
+  em->AddProperty(PVNodeProperty::Create(kFormatInfoName, new PVLayoutObject(4, false)));
+  em->AddProperty(PVNodeProperty::Create(kAfterFormatInfoName, new PVLayoutObject(7, true)));
+  sample.display->floatMarkers = true;
+  const std::string dump = build(sample);
+  EXPECT_TRUE(contains(dump, "    12 float fig left object kind 2\n      3 object-item left-float-marker\n")) << dump;
+  EXPECT_TRUE(contains(dump, "13 generated title after\n          1 text \"instead\"\n")) << dump;
+  EXPECT_TRUE(contains(dump, "      4 object-element em\n        1 text em 0+1 \"y\"\n        13 generated em after\n"
+                             "          3 object-item object kind 7\n"))
+      << dump;
+}
+
+TEST(BoxBuilders, StructureViewShapesAndIcons) {
+  LaidOutSample sample(kDoc, std::string(kSheet) + "@pv-plus-minus;");
+  const std::string dump = build(sample, true);
+  // No box for display none in the structure view; the document view has one.
+  EXPECT_FALSE(contains(dump, "gone")) << dump;
+  EXPECT_TRUE(contains(dump, "  10 block doc\n    13 generated doc before\n      6 icon object kind 101\n")) << dump;
+  // A leaf block shows the leaf icon, an expanded inline no icons.
+  EXPECT_TRUE(contains(dump, "    10 block p\n      13 generated p before\n        6 icon object kind 102\n")) << dump;
+  EXPECT_TRUE(contains(dump, "  7 inline em\n")) << dump;
+}
+
+TEST(BoxBuilders, CollapseLevelTwoCollapsesTheSecondLevelOfContainers) {
+  LaidOutSample sample(kDoc, kSheet);
+  PVNode* doc = sample.Element(u"doc");
+  PVNode* outer = sample.Element(u"sec");
+  PVNode* middle = sample.Element(u"sec", 1);
+  PVNode* inner = sample.Element(u"sec", 2);
+  inner->ClearFlags(0x200);
+  PVStructureBoxBuilder::SetCollapseLevel(2);
+  const std::string dump = build(sample, true);
+  EXPECT_TRUE(doc->HasFlags(0x200));
+  EXPECT_FALSE(outer->HasFlags(0x200));
+  EXPECT_TRUE(middle->HasFlags(0x200));
+  EXPECT_FALSE(inner->HasFlags(0x200));
+  // The table is a container of the same level as the outer section.
+  EXPECT_EQ(PVStructureBoxBuilder::NewlyCollapsed(), (std::vector<PVNode*>{outer, sample.Element(u"t")}));
+  EXPECT_EQ(PVStructureBoxBuilder::NewlyExpanded(), std::vector<PVNode*>{});
+  PVStructureBoxBuilder::SetCollapseLevel(0);
+  // The collapsed section shows the plus icon and no content of its own
+  // beyond its leading inline children (none: its title is a block).
+  EXPECT_TRUE(contains(dump, "    10 block sec\n      13 generated sec before\n        6 icon object kind 100\n    10 block p"))
+      << dump;
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "layout/pvslotfontcache.h"
+
+#include <array>
+#include <memory>
+
+class wxBitmap;
+class wxDC;
+class wxFont;
+class wxMemoryDC;
+
+// The font cache of a display over wxWidgets fonts and a device context:
+// its own memory context, or one lent by its owner (never deleted then).
+// The faces the sheets and settings name but that Linux does not install
+// (Arial, Courier New, Times New Roman) stand for fontconfig's generic
+// families (sans-serif, monospace, serif).
+class PVWxFontCache : public PVSlotFontCache {
+public:
+  // A null dc without lending: a memory context of the screen.
+  PVWxFontCache(wxDC* dc, bool lent, PVFontSettings settings = {});
+  ~PVWxFontCache() override;
+
+  // Releases every font and measures on another context from now on.
+  void SetDC(wxDC* dc, bool lent);
+  wxDC& GetDC() const { return *dc_; }
+  // The current font; the system font while none is current.
+  const wxFont& CurrentFont() const;
+
+protected:
+  std::vector<std::u16string> InstalledFaces() override;
+  bool CreateSlotFont(int slot, const Family& family, PVInt16 size, int weight, bool italic, bool proof) override;
+  void DeleteSlotFont(int slot) override;
+  void UseFont(int slot) override;
+  PVInt32 MeasureText(const PVWChar* text, PVInt32 count) override;
+  PVFontMetrics MeasureMetrics() override;
+  std::u16string FallbackFace(std::u16string_view name) const override;
+
+private:
+  void TakeDC(wxDC* dc, bool lent);
+
+  wxDC* dc_ = nullptr;
+  std::unique_ptr<wxBitmap> surface_;
+  std::unique_ptr<wxMemoryDC> ownDC_;
+  std::array<std::unique_ptr<wxFont>, kSlotCount> fonts_;
+  int current_ = -1;
+};

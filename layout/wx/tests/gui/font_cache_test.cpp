@@ -1,0 +1,34 @@
+// The font cache measures with the machine's real fonts.
+#include "layout/wx/pvwxfontcache.h"
+
+#include <gtest/gtest.h>
+
+TEST(WxFontCache, MeasuresTextWithRealFonts) {
+  PVWxFontCache fonts(nullptr, false, PVFontSettings{u"Courier New", 12});
+  fonts.EnumerateFamilies();
+  // Courier New is not installed on Linux: it stands for the monospace family.
+  ASSERT_EQ(fonts.GetDefaultFamilyIndex(), 0);
+  EXPECT_EQ(fonts.FamilyName(0), u"Courier New");
+  const PVInt16 sans = fonts.FindFamily(u"DejaVu Sans");
+  ASSERT_GE(sans, 0);
+
+  fonts.SelectDefaultFont();
+  const PVInt32 narrow = fonts.TextWidth(u"iiii", 4);
+  const PVInt32 wide = fonts.TextWidth(u"WWWW", 4);
+  EXPECT_GT(narrow, 0);
+  EXPECT_EQ(narrow, wide);  // a monospaced face
+  EXPECT_EQ(fonts.CachedCharWidth(u'i'), narrow / 4);
+
+  fonts.SelectFont(sans, 12, 1, 4);
+  const PVInt32 sansNarrow = fonts.TextWidth(u"iiii", 4);
+  EXPECT_LT(sansNarrow, fonts.TextWidth(u"WWWW", 4));
+  fonts.SelectFont(sans, 24, 1, 4);
+  EXPECT_GT(fonts.TextWidth(u"iiii", 4), sansNarrow);
+  EXPECT_GT(fonts.LineHeight(sans, 24, 4), fonts.LineHeight(sans, 12, 4));
+  EXPECT_GT(fonts.CurrentAscent(), fonts.CurrentDescent());
+  // Bold text is wider than regular text of the same face and size.
+  fonts.SelectFont(sans, 24, 1, 7);
+  const PVInt32 bold = fonts.TextWidth(u"mmmm", 4);
+  fonts.SelectFont(sans, 24, 1, 4);
+  EXPECT_GT(bold, fonts.TextWidth(u"mmmm", 4));
+}

@@ -1,0 +1,70 @@
+#include "tools/qntool/tooldocument.h"
+
+#include "base/pvfailure.h"
+#include "base/pvfilestream.h"
+#include "base/pvheap.h"
+#include "base/pvmessages.h"
+#include "base/pvrc/pvrc.h"
+#include "base/pvrc/pvuserdirs.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvvalidationerrors.h"
+#include "parser/pvdoctypebuilder.h"
+#include "platform/text/pvutf.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The per-user folder of the editor, not made on disk by the look-up.
+class ToolAppDataHost : public PVAppDataHost {
+public:
+  std::array<std::u16string, 3> GetAppDataNames() const override { return {}; }
+  bool CreatesAppDataDir() const override { return false; }
+};
+
+}  // namespace
+
+void qnStartConfig(int& argc, char**& argv) {
+  // The configuration library works on a vector whose entry 0 is the program.
+  static std::vector<char*> args;
+  args.assign({const_cast<char*>("qntool")});
+  for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  int count = static_cast<int>(args.size()) - 1;
+  const ToolAppDataHost host;
+  const std::unique_ptr<PVWChar, PVFreeDeleter> userDir(pvGetAppDataDir(&host));
+  pvInitConfig(u"quenta4", count, args.data(), userDir.get());
+  argc = count - 1;
+  argv = args.data() + 1;
+}
+
+void qnPrintMessage(PVUInt16 number, const std::string& insert) {
+  std::string text = pvToUtf8(pvLoadMessage(number));
+  if (std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, insert);
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+int qnOpenDocument(const char* file, PVDocument& document) {
+  const std::u16string path = pvFromUtf8(file);
+  PVDocTypeBuilder builder(true);
+  bool parsed = false;
+  try {
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    parsed = builder.ParseStream(&document, stream, path.c_str());
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+  }
+  int errors = 0;
+  if (const PVValidationErrors* messages = document.GetValidationErrors()) {
+    for (PVInt32 i = 0; i < messages->Count(); ++i) {
+      const PVValidationError* m = messages->Item(i);
+      std::fprintf(stderr, "%s: %s\n", file, pvToUtf8(m->message.empty() ? m->text : m->message).c_str());
+    }
+    errors = messages->ErrorCount();
+  }
+  if (!parsed && !document.GetRoot()->GetFirstChild()) return -1;
+  return errors;
+}
