@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcclient.h>
+#include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/window.h>
@@ -28,13 +29,15 @@ void PumpEvents() {
 std::string SaveScreenshot(wxWindow& window, const std::string& name) {
   window.Update();
   PumpEvents();
-  const wxSize size = window.GetSize();
-  if (size.x <= 0 || size.y <= 0) return {};
-  wxBitmap bitmap(size.x, size.y, 24);
+  // Copied from the screen, so that a frame's menu bar and status bar are in
+  // the picture too (a window's own drawing context covers its client area only).
+  const wxRect area = window.GetScreenRect();
+  if (area.width <= 0 || area.height <= 0) return {};
+  wxBitmap bitmap(area.width, area.height, 24);
   {
-    wxWindowDC source(&window);
+    wxScreenDC source;
     wxMemoryDC target(bitmap);
-    if (!target.Blit(0, 0, size.x, size.y, &source, 0, 0)) return {};
+    if (!target.Blit(0, 0, area.width, area.height, &source, area.x, area.y)) return {};
   }
   const std::filesystem::path folder = QN_SCREENSHOT_DIR;
   std::error_code ignored;

@@ -10,6 +10,16 @@
 
 wxIMPLEMENT_APP_NO_MAIN(PVWxApp);
 
+namespace {
+
+volatile std::sig_atomic_t gTerminateRequested = 0;
+
+extern "C" void requestTermination(int) { gTerminateRequested = 1; }
+
+constexpr int kTerminateCheckMs = 200;
+
+}  // namespace
+
 PVWxApp::PVWxApp() = default;
 PVWxApp::~PVWxApp() = default;
 
@@ -24,11 +34,17 @@ bool PVWxApp::OnInit() {
     return false;
   }
   Bind(wxEVT_IDLE, &PVWxApp::OnIdle, this);
-  SetSignalHandler(SIGTERM, &PVWxApp::OnTerminate);
+  struct sigaction action {};
+  action.sa_handler = requestTermination;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  terminateCheck_.Bind(wxEVT_TIMER, &PVWxApp::OnTerminateCheck, this);
+  terminateCheck_.Start(kTerminateCheckMs);
   return true;
 }
 
 int PVWxApp::OnExit() {
+  terminateCheck_.Stop();
   if (app_) app_->ExitInstance();
   app_.reset();
   return wxApp::OnExit();
@@ -39,10 +55,10 @@ void PVWxApp::OnIdle(wxIdleEvent& event) {
   if (app_ && app_->OnIdle(idleCount_++)) event.RequestMore();
 }
 
-void PVWxApp::OnTerminate(int) {
-  PVWxApp& self = wxGetApp();
-  if (!self.app_) return;
+void PVWxApp::OnTerminateCheck(wxTimerEvent&) {
+  if (!gTerminateRequested || !app_) return;
+  gTerminateRequested = 0;
   // The session ends: nothing is asked, everything closes in order.
-  self.app_->SetPrompting(false);
-  if (PVMainFrame* frame = self.frontEnd_.GetFrame()) frame->Close(true);
+  app_->SetPrompting(false);
+  if (PVMainFrame* frame = frontEnd_.GetFrame()) frame->Close(true);
 }

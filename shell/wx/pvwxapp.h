@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <wx/app.h>
+#include <wx/timer.h>
 
 class PVApp;
 
@@ -25,7 +26,11 @@ public:
 
 private:
   void OnIdle(wxIdleEvent& event);
-  static void OnTerminate(int signal);
+  // Polls the flag that the SIGTERM handler sets: the toolkit's own signal
+  // handling only runs once something else wakes its event loop.
+  void OnTerminateCheck(wxTimerEvent& event);
+
+  wxTimer terminateCheck_;
 
   PVWxFrontEnd frontEnd_;
   std::unique_ptr<PVApp> app_;
