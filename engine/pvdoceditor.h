@@ -153,6 +153,7 @@ public:
   void NotifyClosing(PVCmdTarget* listener) override;
 
 private:
+  bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
   template <class Fn>
   void ForEachDisplay(Fn fn) const {
     if (mainDisplay_) fn(*mainDisplay_);

@@ -62,6 +62,12 @@ bool PVDocEditor::SelectNextChange(PVCaretPos* position) {
       }
     }
   }
+  return SelectChange(pos, target);
+}
+
+// Selects the change found (binding the position to its mark), or unbinds
+// the position when there is none.
+bool PVDocEditor::SelectChange(PVCaretPos* pos, PVRevisionMark* target) {
   if (!target) {
     pos->Unbind();
     return false;
@@ -97,14 +103,7 @@ bool PVDocEditor::SelectPreviousChange(PVCaretPos* position) {
       }
     }
   }
-  if (!target) {
-    pos->Unbind();
-    return false;
-  }
-  pos->Set(target->GetStart(), target->GetEnd(), target->GetContainer());
-  pos->BindMark(target, PVCaretGoal::kOn);
-  SetSelection(*pos);
-  return true;
+  return SelectChange(pos, target);
 }
 
 bool PVDocEditor::StepOverChangeMark(bool towardEnd) {

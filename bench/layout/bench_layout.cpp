@@ -8,9 +8,8 @@
 // the line table, which is timed on its own.
 //
 //   bench_layout [--mb N] [--runs N]
-#include "bench/validate/benchdocuments.h"
+#include "bench/common/benchbook.h"
 
-#include "base/pvfilestream.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvsheetdisplay.h"
@@ -18,31 +17,15 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvprocessstart.h"
-#include "parser/pvresolversettings.h"
-#include "platform/text/pvutf.h"
-#include "resources/pvresources.h"
 #include "style/pvstyleengine.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 class NullLineTable : public PVLineTable {
 public:
@@ -78,16 +61,6 @@ public:
   }
 };
 
-std::unique_ptr<PVDocument> parse(const std::u16string& path, double* seconds) {
-  auto document = std::make_unique<PVDocument>();
-  PVDocTypeBuilder builder(true);
-  const Clock::time_point start = Clock::now();
-  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
-  if (!builder.ParseStream(document.get(), stream, path.c_str())) return nullptr;
-  *seconds = secondsSince(start);
-  return document;
-}
-
 // The paragraph halfway through the book in document order.
 PVNode* middleParagraph(const PVDocument& document) {
   std::vector<PVNode*> paragraphs;
@@ -102,36 +75,18 @@ PVNode* middleParagraph(const PVDocument& document) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  double megabytes = 10;
-  int runs = 3;
-  for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--mb") && i + 1 < argc) {
-      megabytes = std::atof(argv[++i]);
-    } else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) {
-      runs = std::max(1, std::atoi(argv[++i]));
-    } else {
-      std::fprintf(stderr, "usage: bench_layout [--mb N] [--runs N]\n");
-      return 64;
-    }
-  }
-  if (!pvLoadDefaultResourceCatalog()) {
-    std::fprintf(stderr, "bench_layout: the message catalog was not found\n");
-    return 2;
-  }
-  pvStartProcess();
-  pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, pvResolverSettings().oasisOverride);
+  BenchArguments arguments;
+  if (!benchReadArguments(argc, argv, "bench_layout", &arguments)) return 64;
+  if (!benchStart("bench_layout")) return 2;
+  const BenchBook book("bench_layout", arguments.megabytes);
+  if (!book.IsWritten()) return 2;
+  const double megabytes = arguments.megabytes;
+  const std::u16string sheet = benchDocBookSheet();
 
-  char folder[] = "/tmp/qn-bench-layout-XXXXXX";
-  if (!mkdtemp(folder)) return 2;
-  const std::string file = std::string(folder) + "/book.xml";
-  std::ofstream(file, std::ios::binary) << benchDocBookXml(std::size_t(megabytes * 1024 * 1024));
-  const std::u16string path = pvFromUtf8(file);
-  const std::u16string sheet = pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css");
-
-  double bestParse = 1e9, bestLayout = 1e9, bestTyping = 1e9;
-  for (int run = 0; run < runs; ++run) {
+    double bestParse = 1e9, bestLayout = 1e9, bestTyping = 1e9;
+  for (int run = 0; run < arguments.runs; ++run) {
     double parseSeconds = 0;
-    const std::unique_ptr<PVDocument> document = parse(path, &parseSeconds);
+    const std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds);
     if (!document) {
       std::fprintf(stderr, "bench_layout: the generated book was not parsed\n");
       return 2;
@@ -140,21 +95,19 @@ int main(int argc, char** argv) {
     engine.LoadSheets(document.get(), 0);
     BenchDisplay display(engine, document.get());
     PVDocumentLayoutRoot root(document.get(), display);
-    Clock::time_point start = Clock::now();
+    BenchClock::time_point start = BenchClock::now();
     root.EnsureLaidOut();
-    bestLayout = std::min(bestLayout, secondsSince(start));
+    bestLayout = std::min(bestLayout, benchSecondsSince(start));
     bestParse = std::min(bestParse, parseSeconds);
 
     PVNode* para = middleParagraph(*document);
     if (!para) return 2;
     const PVWChar typed = u'x';
     static_cast<PVContentNode*>(para)->InsertText(1, &typed, 1);
-    start = Clock::now();
+    start = BenchClock::now();
     root.PatchInsertedChar(para, 1, typed);
-    bestTyping = std::min(bestTyping, secondsSince(start));
+    bestTyping = std::min(bestTyping, benchSecondsSince(start));
   }
-  std::remove(file.c_str());
-  rmdir(folder);
   const bool layoutOk = bestLayout <= 2 * bestParse;
   const bool typingOk = bestTyping < 0.001;
   std::printf("document: %.1f MB\n", megabytes);

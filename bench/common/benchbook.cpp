@@ -1,0 +1,75 @@
+#include "bench/common/benchbook.h"
+
+#include "bench/validate/benchdocuments.h"
+
+#include "base/pvfilestream.h"
+#include "model/pvdocument.h"
+#include "parser/pvcatalog.h"
+#include "parser/pvdoctypebuilder.h"
+#include "parser/pvprocessstart.h"
+#include "parser/pvresolversettings.h"
+#include "platform/text/pvutf.h"
+#include "resources/pvresources.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+double benchSecondsSince(BenchClock::time_point start) {
+  return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+bool benchReadArguments(int argc, char** argv, const char* program, BenchArguments* arguments) {
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--mb") && i + 1 < argc) {
+      arguments->megabytes = std::atof(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc) {
+      arguments->runs = std::max(1, std::atoi(argv[++i]));
+    } else {
+      std::fprintf(stderr, "usage: %s [--mb N] [--runs N]\n", program);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool benchStart(const char* program) {
+  if (!pvLoadDefaultResourceCatalog()) {
+    std::fprintf(stderr, "%s: the message catalog was not found\n", program);
+    return false;
+  }
+  pvStartProcess();
+  pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, pvResolverSettings().oasisOverride);
+  return true;
+}
+
+BenchBook::BenchBook(const char* program, double megabytes) {
+  std::string folder = std::string("/tmp/qn-") + program + "-XXXXXX";
+  if (!mkdtemp(folder.data())) return;
+  folder_ = folder;
+  file_ = folder_ + "/book.xml";
+  std::ofstream(file_, std::ios::binary) << benchDocBookXml(std::size_t(megabytes * 1024 * 1024));
+}
+
+BenchBook::~BenchBook() {
+  if (folder_.empty()) return;
+  std::remove(file_.c_str());
+  rmdir(folder_.c_str());
+}
+
+std::unique_ptr<PVDocument> BenchBook::Parse(double* seconds) const {
+  const std::u16string path = pvFromUtf8(file_);
+  auto document = std::make_unique<PVDocument>();
+  PVDocTypeBuilder builder(true);
+  const BenchClock::time_point start = BenchClock::now();
+  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+  if (!builder.ParseStream(document.get(), stream, path.c_str())) return nullptr;
+  *seconds = benchSecondsSince(start);
+  return document;
+}
+
+std::u16string benchDocBookSheet() { return pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+class PVDocument;
+
+// What the styling and layout benchmarks share: their arguments, the process
+// start with Debian's catalog, a generated DocBook book in a temporary folder
+// and its parse on the document-type road.
+
+using BenchClock = std::chrono::steady_clock;
+double benchSecondsSince(BenchClock::time_point start);
+
+struct BenchArguments {
+  double megabytes = 10;
+  int runs = 3;
+};
+
+// Reads --mb N and --runs N; false (after the usage line) on anything else.
+bool benchReadArguments(int argc, char** argv, const char* program, BenchArguments* arguments);
+
+// Loads the message catalog and starts the process with the system catalog; false after a message.
+bool benchStart(const char* program);
+
+// A generated book of about that size, written into a folder of its own and removed with it.
+class BenchBook {
+public:
+  BenchBook(const char* program, double megabytes);
+  BenchBook(const BenchBook&) = delete;
+  BenchBook& operator=(const BenchBook&) = delete;
+  ~BenchBook();
+
+  bool IsWritten() const { return !file_.empty(); }
+  // Parsed with its DTD's compiled rules; null when the parse fails.
+  std::unique_ptr<PVDocument> Parse(double* seconds) const;
+
+private:
+  std::string folder_;
+  std::string file_;
+};
+
+// The path of data/Display/docbookx.css.
+std::u16string benchDocBookSheet();
