@@ -20,8 +20,9 @@
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
+#include "shell/pvsingleinstance.h"
 
-#include <filesystem>
+#include <cstdio>
 
 PVApp* gApp = nullptr;
 
@@ -82,6 +83,11 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
                                                                         : options_.registryPath);
   registry_->Load();
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
+  if (options_.singleInstance) {
+    const PVSingleInstance::Outcome outcome = options_.singleInstance->BeginStartup(commandLine_);
+    handedOver_ = outcome == PVSingleInstance::Outcome::kHandedOver;
+    if (outcome != PVSingleInstance::Outcome::kFirstInstance) return false;
+  }
   return CreateModules();
 }
 
@@ -128,6 +134,9 @@ bool PVApp::InitInstance() {
   if (!front_.CreateMainFrame(*this, mainTitle_)) return false;
   oleBusyTimeout_ = pvGetIniInt(u"ole_server_busy_timeout", 8000, 1, 0xFFFFFF);
   CreateScriptHost();
+  if (options_.singleInstance && !options_.singleInstance->FinishStartup())
+    std::fprintf(stderr, "quenta4: later starts cannot reach this one: %s\n",
+                 options_.singleInstance->GetError().c_str());
 
   shortcutCommandTable_ = PVAccelTable();
   shortcutSecondTable_ = secondAccelerators_;
@@ -190,12 +199,22 @@ void PVApp::ProcessShellCommand() {
   PVCommandLineInfo again;
   pvParseCommandLine(words_, again);
   if (again.shellCommand == PVCommandLineInfo::kFileNew) again.shellCommand = PVCommandLineInfo::kFileNothing;
-  if (again.shellCommand != PVCommandLineInfo::kFileOpen) return;
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(pvToUtf8(again.fileName), error);
-  const std::u16string path = error ? again.fileName : pvFromUtf8(full.lexically_normal().string());
-  requestedFiles_.push_back(path);
-  documents_->Open(path);
+  RunShellCommand(again);
+}
+
+bool PVApp::RunShellCommand(const PVCommandLineInfo& commandLine) {
+  return commandLine.shellCommand == PVCommandLineInfo::kFileOpen && OpenRequestedFile(commandLine.fileName);
+}
+
+bool PVApp::OpenRequestedFile(std::u16string_view path) {
+  const std::u16string full = pvFullPathName(path);
+  requestedFiles_.push_back(full);
+  return documents_->Open(full) >= 0;
+}
+
+bool PVApp::TakeHandedOverCommandLine(const PVCommandLineInfo& commandLine) {
+  front_.RaiseMainWindow();
+  return RunShellCommand(commandLine);
 }
 
 void PVApp::CreateScriptHost() {

@@ -8,6 +8,7 @@
 #include "shell/pvappprofile.h"
 #include "shell/pvcommandlineinfo.h"
 #include "shell/pvcommandstate.h"
+#include "shell/pvdropstate.h"
 #include "shell/pvstatustext.h"
 
 #include <functional>
@@ -27,6 +28,7 @@ class PVModule;
 class PVRecentFileList;
 class PVRegistry;
 class PVScriptHost;
+class PVSingleInstance;
 class RAVERavUduzad;
 struct PVModuleRequest;
 
@@ -41,6 +43,7 @@ public:
     std::string catalogPath;                      // empty: the installed message catalog
     std::string menuPath;                         // empty: the installed menus
     std::function<std::unique_ptr<PVScriptHost>()> makeScriptHost;  // empty: the recording host
+    PVSingleInstance* singleInstance = nullptr;   // none: every start is a first instance
   };
 
   PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Options options);
@@ -93,6 +96,14 @@ public:
   void SetPrompting(bool on) { prompting_ = on; }
   void SetDocuments(PVAppDocuments* documents) { documents_ = documents ? documents : &noDocuments_; }
   void AddToRecentFileList(std::u16string_view path);
+  // A file asked for from outside (the command line, a later start, a drop),
+  // opened as a document; true when it opened.
+  bool OpenRequestedFile(std::u16string_view path);
+  // The command line of a later start of the program: the main window comes
+  // to the front and the command runs here; true when it succeeded.
+  bool TakeHandedOverCommandLine(const PVCommandLineInfo& commandLine);
+  // The drop formats that macros asked for, and the data of a drop while its macro runs.
+  PVDropState& GetDropState() { return dropState_; }
 
   // ---- Automation's name maps ----
   void DisableMacro(std::u16string_view name) { enabledMacros_[std::u16string(name)] = false; }
@@ -138,6 +149,8 @@ public:
   bool IsStartupComplete() const { return startupComplete_; }
   bool IsStartedByAutomation() const { return startedByAutomation_; }
   bool IsRegistrationRun() const { return registrationRun_; }
+  // Start-up ended because the running instance took the command line.
+  bool IsHandedOver() const { return handedOver_; }
   bool IsFirstIdleDone() const { return firstIdleDone_; }
   const std::u16string& GetMainTitle() const { return mainTitle_; }
   const std::vector<std::u16string>& GetDocTemplates() const { return docTemplates_; }
@@ -165,6 +178,7 @@ private:
   void ReadRecentFileList();
   bool ShowMainWindowAtStart();
   void ProcessShellCommand();
+  bool RunShellCommand(const PVCommandLineInfo& commandLine);
   void CreateScriptHost();
   void DeleteScriptHost();
   void ApplicationClose();
@@ -206,6 +220,7 @@ private:
   PVAccelTable shortcutCommandTable_; // the copies the shortcut check reads
   PVAccelTable shortcutSecondTable_;
   PVStatusText statusText_;
+  PVDropState dropState_;
   std::u16string appName_;
   std::u16string titlePrefix_;
   std::u16string mainTitle_;
@@ -217,6 +232,7 @@ private:
   bool startedByAutomation_ = false;
   bool userControl_ = true;
   bool registrationRun_ = false;
+  bool handedOver_ = false;
   bool startupComplete_ = false;
   bool updatePassRunning_ = false;
   bool firstIdleDone_ = false;

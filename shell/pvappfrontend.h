@@ -22,6 +22,8 @@ public:
   virtual void ShowMainWindow(bool maximized) = 0;
   virtual void HideMainWindow() = 0;
   virtual bool IsMainWindowVisible() const = 0;
+  // Brings the main window to the front, restoring it when it is minimized.
+  virtual void RaiseMainWindow() {}
   // Removes the commands from the menu bar (a separator before the first one goes too).
   virtual void RemoveMenuCommands(const std::vector<int>& commands) = 0;
   virtual void RebuildViewMenu() {}

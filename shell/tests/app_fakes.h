@@ -110,6 +110,7 @@ public:
   }
   void HideMainWindow() override { shown = false; }
   bool IsMainWindowVisible() const override { return shown; }
+  void RaiseMainWindow() override { journal_.push_back("frame raised"); }
   void RemoveMenuCommands(const std::vector<int>& commands) override { removed = commands; }
   void SetStatusText(std::u16string_view text) override { status = text; }
   void RequestClose() override { journal_.push_back("close asked"); }

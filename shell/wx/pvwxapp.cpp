@@ -2,6 +2,7 @@
 
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
+#include "shell/pvsingleinstance.h"
 #include "shell/wx/pvmainframe.h"
 
 #include <csignal>
@@ -27,8 +28,15 @@ bool PVWxApp::OnInit() {
   wxInitAllImageHandlers();
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
-  app_ = std::make_unique<PVApp>(frontEnd_, pvMakeEngineAdapter(), PVApp::Options{});
-  if (!app_->InitApplication(std::move(words)) || !app_->InitInstance()) return false;
+  singleInstance_ = std::make_unique<PVSingleInstance>(pvDeliverOnUiThread([this] { return app_.get(); }));
+  PVApp::Options options;
+  options.singleInstance = singleInstance_.get();
+  app_ = std::make_unique<PVApp>(frontEnd_, pvMakeEngineAdapter(), options);
+  if (!app_->InitApplication(std::move(words))) {
+    if (app_->IsHandedOver()) startupExitCode_ = 0;
+    return false;
+  }
+  if (!app_->InitInstance()) return false;
   if (app_->IsRegistrationRun()) {
     startupExitCode_ = 0;
     return false;
@@ -45,9 +53,18 @@ bool PVWxApp::OnInit() {
 
 int PVWxApp::OnExit() {
   terminateCheck_.Stop();
+  if (singleInstance_) singleInstance_->Stop();
   if (app_) app_->ExitInstance();
   app_.reset();
   return wxApp::OnExit();
+}
+
+PVSingleInstance::Deliver pvDeliverOnUiThread(std::function<PVApp*()> receiver) {
+  return [receiver = std::move(receiver)](const PVCommandLineInfo& commandLine) {
+    wxTheApp->CallAfter([receiver, commandLine] {
+      if (PVApp* app = receiver()) app->TakeHandedOverCommandLine(commandLine);
+    });
+  };
 }
 
 void PVWxApp::OnIdle(wxIdleEvent& event) {

@@ -2,12 +2,15 @@
 
 #include "shell/wx/pvwxfrontend.h"
 
+#include <functional>
 #include <memory>
 
 #include <wx/app.h>
 #include <wx/timer.h>
 
 class PVApp;
+class PVCommandLineInfo;
+class PVSingleInstance;
 
 // The program's toolkit application: it starts the application object in
 // OnInit, gives it the idle time and ends it in OnExit. SIGTERM closes the
@@ -20,7 +23,8 @@ public:
   bool OnInit() override;
   int OnExit() override;
 
-  // The exit code when start-up ended the program (a registration run ends with 0).
+  // The exit code when start-up ended the program (a registration run and a
+  // start that handed its command line over end with 0).
   int GetStartupExitCode() const { return startupExitCode_; }
   PVApp* GetApp() const { return app_.get(); }
 
@@ -33,9 +37,15 @@ private:
   wxTimer terminateCheck_;
 
   PVWxFrontEnd frontEnd_;
+  std::unique_ptr<PVSingleInstance> singleInstance_;
   std::unique_ptr<PVApp> app_;
   long idleCount_ = 0;
   int startupExitCode_ = 1;
 };
 
 wxDECLARE_APP(PVWxApp);
+
+// Hands each command line that a later start delivers (on the listener's
+// thread) to the receiver's application on the toolkit's thread; nothing
+// happens when the receiver has no application by then.
+std::function<void(const PVCommandLineInfo&)> pvDeliverOnUiThread(std::function<PVApp*()> receiver);

@@ -34,6 +34,12 @@ void PVWxFrontEnd::ShowMainWindow(bool maximized) {
   frame_->Update();
 }
 
+void PVWxFrontEnd::RaiseMainWindow() {
+  if (!frame_) return;
+  if (frame_->IsIconized()) frame_->Iconize(false);
+  frame_->Raise();
+}
+
 void PVWxFrontEnd::HideMainWindow() {
   if (frame_) frame_->Show(false);
 }

@@ -17,6 +17,7 @@ public:
   void ShowMainWindow(bool maximized) override;
   void HideMainWindow() override;
   bool IsMainWindowVisible() const override;
+  void RaiseMainWindow() override;
   void RemoveMenuCommands(const std::vector<int>& commands) override;
   void SetStatusText(std::u16string_view text) override;
   void SetWaitCursor(bool on) override;

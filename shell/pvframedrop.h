@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PVApp;
+
+// The data of a drop on the main frame, as the window system received it:
+// in one format only, the first of the drop formats, the URI list and the
+// text that the dragged object offers.
+struct PVDropData {
+  enum Kind { kRegisteredFormat, kUriList, kText };
+  Kind kind = kText;
+  std::u16string formatName;         // kRegisteredFormat
+  std::u16string text;               // kUriList, kText
+  const void* dataObject = nullptr;  // handed to a drop macro
+};
+
+// The entries of a "text/uri-list": local files (from file: URIs, as full
+// paths) and other URIs, each in list order; comments and blank lines skipped.
+struct PVUriList {
+  std::vector<std::u16string> files;
+  std::vector<std::u16string> urls;
+};
+PVUriList pvParseUriList(std::u16string_view text);
+
+// Carries out a drop: a registered format runs its "On_Drop_<name>" macro
+// when the application macros define it; files run "On_Drop_Files" with the
+// files made current, or open as documents; a remote URL opens as a document.
+void pvDropOnMainFrame(PVApp& app, const PVDropData& data);
