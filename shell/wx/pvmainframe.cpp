@@ -5,6 +5,7 @@
 #include "shell/pvapp.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvcommandstate.h"
+#include "shell/wx/pvframedroptarget.h"
 #include "shell/wx/pvwxkeys.h"
 #include "shell/wx/pvwxtext.h"
 
@@ -90,6 +91,7 @@ bool PVMainFrame::Create() {
   dock_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("workbook").CenterPane().PaneBorder(false));
   if (!app_.CreateModulePanes(*this)) return false;
   dock_.Update();
+  SetDropTarget(new PVFrameDropTarget(app_, *this));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
+#include "shell/download/wx/pvwxdownloaddialog.h"
 #include "shell/pvsingleinstance.h"
 #include "shell/wx/pvmainframe.h"
 
@@ -26,6 +27,7 @@ PVWxApp::~PVWxApp() = default;
 
 bool PVWxApp::OnInit() {
   wxInitAllImageHandlers();
+  pvInstallWxDownloadDialog();
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
   singleInstance_ = std::make_unique<PVSingleInstance>(pvDeliverOnUiThread([this] { return app_.get(); }));
