@@ -83,12 +83,17 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
                                                                         : options_.registryPath);
   registry_->Load();
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
-  if (options_.singleInstance) {
-    const PVSingleInstance::Outcome outcome = options_.singleInstance->BeginStartup(commandLine_);
-    handedOver_ = outcome == PVSingleInstance::Outcome::kHandedOver;
-    if (outcome != PVSingleInstance::Outcome::kFirstInstance) return false;
-  }
+  if (!BecomeFirstInstance()) return false;
   return CreateModules();
+}
+
+bool PVApp::BecomeFirstInstance() {
+  if (!options_.singleInstance) return true;
+  const PVSingleInstance::Outcome outcome = options_.singleInstance->BeginStartup(commandLine_);
+  handedOver_ = outcome == PVSingleInstance::Outcome::kHandedOver;
+  if (outcome == PVSingleInstance::Outcome::kStopped)
+    std::fprintf(stderr, "quenta4: start-up stopped: %s\n", options_.singleInstance->GetError().c_str());
+  return outcome == PVSingleInstance::Outcome::kFirstInstance;
 }
 
 bool PVApp::CreateModules() {

@@ -173,6 +173,9 @@ public:
   std::u16string lastSaveFolder;
 
 private:
+  // Waits for the start-up gate and offers the command line to a running
+  // instance; false when this start ends.
+  bool BecomeFirstInstance();
   bool CreateModules();
   void CreateDocTemplates();
   void ReadRecentFileList();
