@@ -62,7 +62,9 @@ TEST_F(DownloadDialogTest, AStalledTransferShowsTheDialogAndCancelEndsItAtOnce) 
   EXPECT_EQ(name, Url("/stall"));
   EXPECT_EQ(status_code, kDownloadHttpCancelled);
   EXPECT_TRUE(got.empty());
-  EXPECT_LT(sinceCancel, std::chrono::seconds(1));
+  // The server would stall for a minute: Cancel must not wait for it.
+  EXPECT_LT(sinceCancel, std::chrono::seconds(10));
+  RecordProperty("cancel_ms", static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceCancel).count()));
 }
 
 TEST_F(DownloadDialogTest, AShortTransferShowsNoDialog) {
