@@ -77,18 +77,38 @@ void deliverLf() {
   deliverCharacters(&lf, 1);
 }
 
+// A record end that is no data is white space between markup, as the one
+// after a start tag is: the tree keeps it there, so that the text written
+// back reads as the same content.
+void reportSeparatorLf() {
+  PVWChar lf = u'\n';
+  if (imp().separatorWhitespace) imp().separatorWhitespace(&lf, 1);
+}
+
+// A record end held back and then found to be no data: the last one before
+// an end, or one before an implied start tag.
+void dropHeldLf(bool& heldLf) {
+  if (heldLf) reportSeparatorLf();
+  heldLf = false;
+}
+
 // A data-like entity reference in content: kinds that deliver no markup.
 bool isDataLikeEntity(PVInt32 kind) {
   return kind == kEntitySubdoc || kind == kEntityNdata || kind == kEntityExternalCdata ||
          kind == kEntityExternalSdata || kind == kEntityInternalCdata || kind == kEntityInternalSdata;
 }
 
-void handleEntityReference() {
+// A record end held before a data entity is data: the entity's data follows it.
+void handleEntityReference(bool& heldLf) {
   PVEntityDef* entity = referenceGeneralEntity();
   if (!entity) return;
   if (isDataLikeEntity(entity->kind) && entity->length > 0 && !imp().textAllowedHere()) {
     setPendingEntity(entity);
     return;
+  }
+  if (isDataLikeEntity(entity->kind)) {
+    if (heldLf) deliverLf();
+    heldLf = false;
   }
   if (!deliverDataEntity(entity) && entity->kind == kEntityInternalPi) {
     if (gParserCallbacks.app.appProcessingInstruction) {
@@ -593,14 +613,17 @@ void parseMixedContent() {
       case kMarkupStartTag: {
         bool explicitStart = false;
         ElementId element = nextStartElement(&explicitStart);
-        if (element == kNoElement) return;
+        if (element == kNoElement) return dropHeldLf(heldLf);
         if (element == kRefusedElement) {
           gPendingStart = kNoElement;
           gPendingStartAttrs = nullptr;
           break;
         }
-        if (heldLf && explicitStart) deliverLf();
-        heldLf = false;
+        if (heldLf && explicitStart) {
+          deliverLf();
+          heldLf = false;
+        }
+        dropHeldLf(heldLf);
         gAtRecordStart = false;
         parseElement(element, explicitStart);
         gAtRecordStart = false;
@@ -608,7 +631,7 @@ void parseMixedContent() {
       }
       case kMarkupEndTag:
       case kMarkupNullEndTag:
-        if (readEndTag(markup, false)) return;
+        if (readEndTag(markup, false)) return dropHeldLf(heldLf);
         break;
       case kMarkupData:
         lookForDocumentType();
@@ -632,7 +655,10 @@ void parseMixedContent() {
         const bool ownRecord = sgmlDocument() && (heldLf || gAtRecordStart);
         gAtRecordStart = gAtRecordStart && ownRecord;
         if (readCommentDeclaration()) {
-          if (ownRecord && peekChar() == u'\n') (void)getChar();
+          if (ownRecord && peekChar() == u'\n') {
+            (void)getChar();
+            if (gContentKind == kContentElement) reportSeparatorLf();
+          }
           break;
         }
         gAtRecordStart = false;
@@ -645,7 +671,7 @@ void parseMixedContent() {
         break;
       case kMarkupEntityRef:
         gAtRecordStart = false;
-        handleEntityReference();
+        handleEntityReference(heldLf);
         break;
       case kMarkupCharRef:
         gAtRecordStart = false;
@@ -657,7 +683,7 @@ void parseMixedContent() {
         (void)getChar();
         if (imp().entityEnd) imp().entityEnd();
         break;
-      case kMarkupEndOfInput: return;
+      case kMarkupEndOfInput: return dropHeldLf(heldLf);
       default: sgmlFatalError(202, sgmlAuxText(32));
     }
   }

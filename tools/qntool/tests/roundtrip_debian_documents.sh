@@ -18,10 +18,13 @@ for f in /usr/share/doc/docbook/examples/docbk45.sgml /usr/share/doc/docbook/exa
          /usr/share/doc/sgml-data/examples/html-4.01.html /usr/share/doc/docbook-xml/examples/test-4.5.xml; do
   [ -f "$f" ] && documents+=("$f")
 done
-gz=/usr/share/doc/linuxdoc-tools/example/example.sgml.gz
-if [ -f "$gz" ]; then
-  zcat "$gz" >"$work/example.sgml" && documents+=("$work/example.sgml")
-fi
+for gz in /usr/share/doc/linuxdoc-tools/example/example.sgml.gz /usr/share/doc/linuxdoc-tools/guide.sgml.gz; do
+  [ -f "$gz" ] || continue
+  out=$work/$(basename "$gz" .gz)
+  zcat "$gz" >"$out" && documents+=("$out")
+done
+[ -f /usr/share/doc/linuxdoc-tools/example/example-tr.sgml ] &&
+  documents+=("/usr/share/doc/linuxdoc-tools/example/example-tr.sgml")
 [ ${#documents[@]} -gt 0 ] || { echo "no Debian documents installed: round trip skipped"; exit 77; }
 
 failed=0
