@@ -98,17 +98,42 @@ bool isDataLikeEntity(PVInt32 kind) {
          kind == kEntityExternalSdata || kind == kEntityInternalCdata || kind == kEntityInternalSdata;
 }
 
-// A record end held before a data entity is data: the entity's data follows it.
+// The entity that the reference ahead names, as declared, looked at without
+// reading the reference.
+PVDeclaredEntity entityAhead() {
+  if (pendingEntity()) return {};
+  startRollback();
+  const bool foldEntity = gSGMLDec && gSGMLDec->namecaseEntity;
+  const PVInt32 length = consumeChars(gDelims.ero) ? readName(gEntityName, foldEntity) : 0;
+  rollback();
+  return length > 0 ? declaredEntity(gEntityName) : PVDeclaredEntity{};
+}
+
+// A record end held before a reference is data when data or an element
+// follows it in the entity: a data entity, or a text entity that neither is
+// empty nor begins with an end tag. The entity that a short reference stands
+// for is read as if written in its place, so its text decides as it is read.
+bool dataFollowsInEntityAhead() {
+  const PVDeclaredEntity entity = entityAhead();
+  if (isDataLikeEntity(entity.kind)) return true;
+  if (shortRefReferenceInProgress()) return false;
+  if (entity.kind == kEntityExternalText) return true;
+  return entity.kind == kEntityInternalText && !entity.text.empty() &&
+         entity.text.substr(0, gDelims.etago.size()) != gDelims.etago;
+}
+
 void handleEntityReference(bool& heldLf) {
+  // A record end that is data comes before the entity's content: it is
+  // handed on before the application hears of the reference.
+  if (heldLf && dataFollowsInEntityAhead()) {
+    deliverLf();
+    heldLf = false;
+  }
   PVEntityDef* entity = referenceGeneralEntity();
   if (!entity) return;
   if (isDataLikeEntity(entity->kind) && entity->length > 0 && !imp().textAllowedHere()) {
     setPendingEntity(entity);
     return;
-  }
-  if (isDataLikeEntity(entity->kind)) {
-    if (heldLf) deliverLf();
-    heldLf = false;
   }
   if (!deliverDataEntity(entity) && entity->kind == kEntityInternalPi) {
     if (gParserCallbacks.app.appProcessingInstruction) {

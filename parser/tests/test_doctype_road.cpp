@@ -126,18 +126,19 @@ TEST(DocTypeRoad, EntityReferencesSurviveTheValidatingRoad) {
 // SGML's record ends on the validating road: what is written reads back as
 // the same content and is written the same again. A record end before an
 // end tag (written or implied) and one after a comment on a record of its
-// own between elements are kept as the record end after a start tag is; an
-// SDATA reference in an attribute value gives the value its text and adds
-// nothing to the content around the tag.
+// own between elements are kept as the record end after a start tag is; one
+// before a reference to an SDATA or a text entity stays before it; an SDATA reference in an
+// attribute value gives the value its text and adds nothing to the content
+// around the tag.
 TEST(DocTypeRoad, SgmlRecordEndsAndSdataValuesWriteBackTheSame) {
   TempFolder folder;
   Write(folder, "s.dtd",
         "<!ELEMENT d - - (c, l)>\n<!ELEMENT c - O (#PCDATA)>\n<!ELEMENT l - - (i+)>\n"
         "<!ELEMENT i - O (#PCDATA|u)*>\n<!ELEMENT u - O EMPTY>\n<!ATTLIST u url CDATA #IMPLIED>\n"
-        "<!ENTITY lowbar SDATA \"[lowbar]\">\n");
+        "<!ENTITY lowbar SDATA \"[lowbar]\">\n<!ENTITY nm \"Name\">\n");
   Write(folder, "s.sgm",
         "<!DOCTYPE d SYSTEM \"s.dtd\">\n<d>\n\n<!-- note -->\n\n<c>x\n<l>\n<i>one\ntwo.\n\n"
-        "<i>see <u url=\"a&lowbar;b\">\n</l>\n</d>\n");
+        "<i>see <u url=\"a&lowbar;b\">\n&lowbar;x\n&nm; y\n</l>\n</d>\n");
   // Read, write, and read the written file again: both write the same.
   auto roundTrip = [&](const std::string& in, const std::string& out) {
     bool parsed = false;
@@ -152,6 +153,8 @@ TEST(DocTypeRoad, SgmlRecordEndsAndSdataValuesWriteBackTheSame) {
   const std::string written = roundTrip("s.sgm", "one.sgm");
   EXPECT_NE(written.find("<i>see <u url=\"a[lowbar]b\">"), std::string::npos) << written;
   EXPECT_NE(written.find("one\ntwo.\n"), std::string::npos) << written;
+  // The record end before the SDATA reference stays before it.
+  EXPECT_NE(written.find("\">\n&lowbar;x\n&nm; y"), std::string::npos) << written;
   EXPECT_EQ(roundTrip("one.sgm", "two.sgm"), written);
 }
 
