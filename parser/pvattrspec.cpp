@@ -60,34 +60,36 @@ void foldAscii(std::u16string& text) {
 }
 
 // An "&" in a value: a character reference gives its character, an entity
-// reference opens the entity so that its text is read next. With `written`
-// the reference is only being checked: the application is not told of it,
-// and its text as written is appended there.
-void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators, std::u16string* written) {
+// reference opens the entity so that its text is read next; the entity
+// opened, if any, is returned. With `written` the reference is only being
+// checked, and its text as written is appended there. The application is
+// told of no reference in a value: it belongs to no content.
+const PVEntityDef* expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators, std::u16string* written) {
   unnextChar(u'&');
   PVInt32 character = readCharacterReference(nullptr);
   if (character != kNothingChar) {
     if (character == quote && amongSeparators) sgmlFatalError(44, sgmlAuxText(104));
     pvAppendUtf16(value, static_cast<char32_t>(character));
     if (written) *written += u"&#" + std::u16string(lastCharacterReferenceText());
-    return;
+    return nullptr;
   }
   (void)getChar();  // the "&" the character-reference reader gave back
   if (!isXmlNameStart(peekChar())) {
     if (!gOmitTag) sgmlFatalError(44, nullptr);  // XML: "&" always begins a reference
     value += u'&';
-    return;
+    return nullptr;
   }
   unnextChar(u'&');
-  PVEntityDef* entity = referenceGeneralEntity(written == nullptr);
+  PVEntityDef* entity = referenceGeneralEntity(false);
   if (written) *written += u"&" + std::u16string(gEntityName) + u";";
-  if (!entity) return;
+  if (!entity) return nullptr;
   // XML: an attribute value takes the text of internal parsed entities only.
   if (xmlSyntaxChecks() && entity->kind != kEntityInternalText)
     sgmlFatalError(202, sgmlFormatAux(209, entity->name).c_str());
   if (entity->kind == kEntitySubdoc) sgmlFatalError(202, u"SUBDOC entities not supported.");
   if (entity->kind == kEntityInternalPi) sgmlFatalError(202, sgmlFormatAux(117, entity->name).c_str());
   openEntity(entity);
+  return entity;
 }
 
 // Characters of a quoted or unquoted value, references expanded in
@@ -95,11 +97,14 @@ void expandReference(std::u16string& value, PVInt32 quote, bool amongSeparators,
 // written; under XML syntax they are expanded all the same, into a copy that
 // is only read for its checks. The input is after the opening quote
 // (quote != 0) or at the first character of an unquoted value.
-void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
+void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, std::vector<SdataSpan>* sdata) {
   const bool checkOnly = !validating() && quote && xmlSyntaxChecks();
   std::u16string checked;
   std::u16string& expanded = checkOnly ? checked : value;
   PVInt32 startDepth = openEntityDepth();
+  // The SDATA entity being read, by its depth, and where its text began.
+  PVInt32 sdataDepth = -1;
+  std::size_t sdataStart = 0;
   for (;;) {
     PVInt32 c = getChar();
     if (c == kEndOfInput) sgmlFatalError(51, nullptr);
@@ -108,6 +113,10 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
         sgmlReport(60, nullptr, kError);
         unnextChar(c);
         return;
+      }
+      if (openEntityDepth() == sdataDepth) {
+        sdata->push_back({static_cast<PVUInt32>(sdataStart), static_cast<PVUInt32>(expanded.size() - sdataStart)});
+        sdataDepth = -1;
       }
       continue;
     }
@@ -122,7 +131,13 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised) {
     if (xmlSyntaxChecks()) checkXmlChar(c);
     if (c == u'&' && (validating() || checkOnly)) {
       const bool amongSeparators = tokenised && (expanded.empty() || isTokenSeparator(expanded.back()));
-      expandReference(expanded, quote, amongSeparators, checkOnly && atStartDepth ? &value : nullptr);
+      const std::size_t before = expanded.size();
+      const PVEntityDef* opened =
+          expandReference(expanded, quote, amongSeparators, checkOnly && atStartDepth ? &value : nullptr);
+      if (opened && opened->kind == kEntityInternalSdata && sdata && sdataDepth < 0) {
+        sdataDepth = openEntityDepth();
+        sdataStart = before;
+      }
       continue;
     }
     pvAppendUtf16(expanded, static_cast<char32_t>(c));
@@ -166,6 +181,7 @@ struct Specification {
   SpecOutcome outcome = SpecOutcome::kNoMore;
   AttrIndex attribute = -1;
   std::u16string value;
+  std::vector<SdataSpan> sdata;
 };
 
 void readDroppedValue() {
@@ -244,7 +260,7 @@ Specification readSpecification(ElementId element) {
     if (validating() && gConrefSpecified && gNotationSpecified && (defaultKind == kDefaultConref || type == kValueNotation))
       sgmlReport(82, sgmlAuxText(112), kError);
     if (validating()) {
-      readAttributeValue(spec.value, name.c_str(), type, defaultKind);
+      readAttributeValue(spec.value, name.c_str(), type, defaultKind, &spec.sdata);
       checkGivenValue(attribute, name, spec.value);
     } else {
       readAttributeValue(spec.value, name.c_str(), kValueCdata, defaultKind);
@@ -294,6 +310,7 @@ void recordSpecification(AttrSpecList* list, ElementId element, const Specificat
     entry->emptyDefault = 0;
     entry->given = 1;
     entry->offset = storeValue(list, spec.value);
+    entry->sdata = spec.sdata;
     entry->position = static_cast<PVUInt16>(gSpecificationCount);
   } else if (validating() || xmlSyntaxChecks()) {
     if (xmlSyntaxChecks()) sgmlFatalError(64, sgmlFormatAux(16, em().attributeName(spec.attribute)).c_str());
@@ -301,6 +318,7 @@ void recordSpecification(AttrSpecList* list, ElementId element, const Specificat
     return;
   } else {
     entry->offset = storeValue(list, spec.value);
+    entry->sdata = spec.sdata;
     entry->position = static_cast<PVUInt16>(gSpecificationCount);
     gStartTagChanged = true;
   }
@@ -335,6 +353,29 @@ AttrSpecList* globalAttrSpecList() {
   return gGlobalList.get();
 }
 
+namespace {
+
+// An SGML default value is an attribute value literal: its references are
+// replaced where the default is used, as in a value the tag gives.
+void setDeclaredDefault(AttrSpecList* list, AttrSpecEntry& entry) {
+  const PVWChar* declared = em().attributeDefault(entry.attribute);
+  entry.value = declared;
+  if (!declared || !validating() || !sgmlDocument() || em().attributeType(entry.attribute) != kValueCdata) return;
+  std::u16string literal(declared);
+  if (literal.find(gDelims.ero) == std::u16string::npos && literal.find(gDelims.cro) == std::u16string::npos) return;
+  const PVWChar quote = pickQuoteChar(declared);
+  literal += quote;
+  pushLiteralText(literal.data(), literal.size(), false);
+  pushContext(kContextLiteral);
+  std::u16string& value = list->expandedDefaults.emplace_back();
+  readValueCharacters(value, quote, false, &entry.sdata);
+  popContext();
+  popInput();  // the literal, read to its end
+  entry.value = value.c_str();
+}
+
+}  // namespace
+
 AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastOnly) {
   PVInt32 count = em().attributeCount(element);
   AttrIndex first = em().firstAttribute(element);
@@ -344,7 +385,7 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
   if (!lastOnly) {
     list->entries.clear();
     list->text.clear();
-    list->defaultValues.clear();
+    list->expandedDefaults.clear();
     list->xmlAttributes = nullptr;
   }
   list->entries.resize(static_cast<std::size_t>(count));
@@ -354,6 +395,7 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
     if (i >= from) entry = AttrSpecEntry{};
     entry.attribute = static_cast<AttrIndex>(first + static_cast<AttrIndex>(i));
     entry.emptyDefault = 0;
+    entry.sdata.clear();
     PVInt32 kind = em().attributeDefaultKind(entry.attribute);
     if (kind == kDefaultCurrent && gParseOptions.fragment) kind = kDefaultImplied;
     switch (kind) {
@@ -370,7 +412,7 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
         entry.value = u"";
         entry.emptyDefault = 1;
         break;
-      default: entry.value = em().attributeDefault(entry.attribute); break;
+      default: setDeclaredDefault(list, entry); break;
     }
   }
   return list;
@@ -438,21 +480,22 @@ AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bo
 }
 
 void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVInt32 declaredValue,
-                        PVInt32 defaultKind) {
+                        PVInt32 defaultKind, std::vector<SdataSpan>* sdata) {
   (void)defaultKind;
   value.clear();
+  bool tokenised = declaredValue != kValueCdata;
+  if (tokenised) sdata = nullptr;
   sgmlSetAttributeValuePosition(sgmlCurrentPosition());
   PVInt32 c = peekChar();
-  bool tokenised = declaredValue != kValueCdata;
   if (c == gDelims.lit[0] || c == gDelims.lita[0]) {
     pushContext(kContextLiteral);
     (void)getChar();
-    readValueCharacters(value, c, tokenised);
+    readValueCharacters(value, c, tokenised, sdata);
     popContext();
   } else {
     if (c == kEndOfInput) sgmlFatalError(51, nullptr);
     if (validating()) sgmlReport(114, sgmlFormatAux(188, attributeName).c_str(), kError);
-    readValueCharacters(value, 0, tokenised);
+    readValueCharacters(value, 0, tokenised, sdata);
   }
   if (!tokenised) return;
   value = normaliseTokens(value);

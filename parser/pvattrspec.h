@@ -1,9 +1,17 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "parser/pvparsertypes.h"
+
+// A stretch of an attribute value that the text of an SDATA entity gave:
+// ESIS keeps it apart from the characters around it.
+struct SdataSpan {
+  PVUInt32 start = 0;
+  PVUInt32 length = 0;
+};
 
 // One entry per attribute definition of the element, in definition order.
 struct AttrSpecEntry {
@@ -14,6 +22,7 @@ struct AttrSpecEntry {
   const PVWChar* value = nullptr;  // null when there is none (REQUIRED not given)
   PVUInt32 offset = 0;          // of a given value in the list's text buffer
   PVUInt8 given = 0;            // the value comes from the tag
+  std::vector<SdataSpan> sdata;  // SDATA text within a CDATA value, in order
 };
 
 // The attribute specification list of one start tag. Values point into the
@@ -23,7 +32,7 @@ struct AttrSpecList {
   std::vector<AttrSpecEntry> entries;
   std::vector<PVWChar> text;  // given values, each null-terminated
   XmlAttrList* xmlAttributes = nullptr;
-  std::u16string defaultValues;  // CURRENT values copied at fill time
+  std::deque<std::u16string> expandedDefaults;  // SGML defaults whose references were replaced
 };
 
 // Result of a token check: code 61, the message and the offending position.
@@ -49,9 +58,10 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
 void growForUndeclared(AttrSpecList* list, ElementId element);
 AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly);
 AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly);
-// Reads a value (the input is at its first character or quote) into value.
+// Reads a value (the input is at its first character or quote) into value;
+// with sdata, the stretches of a CDATA value that SDATA entities gave.
 void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVInt32 declaredValue,
-                        PVInt32 defaultKind);
+                        PVInt32 defaultKind, std::vector<SdataSpan>* sdata = nullptr);
 
 // Token classes: 1 name, 2 number, 3 name token, 4 number token.
 PVInt32 tokenClassOf(PVInt32 declaredValue);

@@ -235,6 +235,15 @@ PVInt32 entityKindOf(const PVWChar* name) {
   return e ? e->kind : 0;
 }
 
+PVDeclaredEntity declaredEntity(const PVWChar* name) {
+  EntityDefinitions* set = nullptr;
+  const EntityDefinitionData* d = findDefinition(name, &set);
+  if (!d || !set) return {};
+  PVDeclaredEntity entity{static_cast<PVInt32>(d->kind), {}};
+  if (!entityKindIsExternal(entity.kind)) entity.text = set->texts.ViewAt(d->text);
+  return entity;
+}
+
 std::size_t generalEntitySetCount() { return es().general.size(); }
 EntityDefinitions* generalEntitySet(std::size_t index) {
   return index < es().general.size() ? es().general[index].set.get() : nullptr;

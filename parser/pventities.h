@@ -105,6 +105,14 @@ void enterEntitySet(const PVWChar* entityName, bool parameter);
 void leaveEntitySet();
 void sortEntitySet(EntityDefinitions* set);
 PVInt32 entityKindOf(const PVWChar* name);
+// A general entity as declared: its kind (0 when none is declared) and, for
+// an internal entity, its text. A question with no side effects: nothing is
+// located or read.
+struct PVDeclaredEntity {
+  PVInt32 kind = 0;
+  std::u16string_view text;
+};
+PVDeclaredEntity declaredEntity(const PVWChar* name);
 std::size_t generalEntitySetCount();
 EntityDefinitions* generalEntitySet(std::size_t index);
 // The name of a general set (u"" outside the range); owned by the set.

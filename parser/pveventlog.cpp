@@ -53,6 +53,20 @@ std::string esisEscaped(std::u16string_view text) {
   return out;
 }
 
+// A CDATA value in ESIS: the text of SDATA entities between \| marks.
+std::string esisCdataValue(const AttrSpecEntry& entry) {
+  const std::u16string_view value = entry.value;
+  std::string out;
+  std::size_t done = 0;
+  for (const SdataSpan& span : entry.sdata) {
+    if (span.start < done || span.start + span.length > value.size()) continue;
+    out += esisEscaped(value.substr(done, span.start - done));
+    out += "\\|" + esisEscaped(value.substr(span.start, span.length)) + "\\|";
+    done = span.start + span.length;
+  }
+  return out + esisEscaped(value.substr(done));
+}
+
 const PVWChar* scopeNamespace(std::u16string_view qualifiedName) {
   for (auto it = gScopes.rbegin(); it != gScopes.rend(); ++it)
     if (*it)
@@ -98,13 +112,17 @@ void onStartElement(ElementId element, AttrSpecList* list, bool implied) {
   if (gLog->GetStyle() == PVEventLog::kEsis) {
     if (list)
       for (const AttrSpecEntry& entry : list->entries) {
+        // A required attribute not given has no value at all: ESIS has no line for it.
+        if (!entry.value) continue;
         std::string line = "A" + utf8(em.attributeName(entry.attribute));
-        if (!entry.value || (entry.emptyDefault && !entry.given)) line += " IMPLIED";
+        if (entry.emptyDefault && !entry.given) line += " IMPLIED";
         else if (em.attributeType(entry.attribute) == kValueNotation) {
           addEsisNotationDefinition(entry.value);
           line += " NOTATION " + esisEscaped(entry.value);
+        } else if (em.attributeType(entry.attribute) == kValueCdata) {
+          line += " CDATA " + esisCdataValue(entry);
         } else {
-          line += (em.attributeType(entry.attribute) == kValueCdata ? " CDATA " : " TOKEN ") + esisEscaped(entry.value);
+          line += " TOKEN " + esisEscaped(entry.value);
         }
         gLog->Add(line);
       }

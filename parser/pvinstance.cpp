@@ -77,13 +77,58 @@ void deliverLf() {
   deliverCharacters(&lf, 1);
 }
 
+// A record end that is no data is white space between markup, as the one
+// after a start tag is: the tree keeps it there, so that the text written
+// back reads as the same content.
+void reportSeparatorLf() {
+  PVWChar lf = u'\n';
+  if (imp().separatorWhitespace) imp().separatorWhitespace(&lf, 1);
+}
+
+// A record end held back and then found to be no data: the last one before
+// an end, or one before an implied start tag.
+void dropHeldLf(bool& heldLf) {
+  if (heldLf) reportSeparatorLf();
+  heldLf = false;
+}
+
 // A data-like entity reference in content: kinds that deliver no markup.
 bool isDataLikeEntity(PVInt32 kind) {
   return kind == kEntitySubdoc || kind == kEntityNdata || kind == kEntityExternalCdata ||
          kind == kEntityExternalSdata || kind == kEntityInternalCdata || kind == kEntityInternalSdata;
 }
 
-void handleEntityReference() {
+// The entity that the reference ahead names, as declared, looked at without
+// reading the reference.
+PVDeclaredEntity entityAhead() {
+  if (pendingEntity()) return {};
+  startRollback();
+  const bool foldEntity = gSGMLDec && gSGMLDec->namecaseEntity;
+  const PVInt32 length = consumeChars(gDelims.ero) ? readName(gEntityName, foldEntity) : 0;
+  rollback();
+  return length > 0 ? declaredEntity(gEntityName) : PVDeclaredEntity{};
+}
+
+// A record end held before a reference is data when data or an element
+// follows it in the entity: a data entity, or a text entity that neither is
+// empty nor begins with an end tag. The entity that a short reference stands
+// for is read as if written in its place, so its text decides as it is read.
+bool dataFollowsInEntityAhead() {
+  const PVDeclaredEntity entity = entityAhead();
+  if (isDataLikeEntity(entity.kind)) return true;
+  if (shortRefReferenceInProgress()) return false;
+  if (entity.kind == kEntityExternalText) return true;
+  return entity.kind == kEntityInternalText && !entity.text.empty() &&
+         entity.text.substr(0, gDelims.etago.size()) != gDelims.etago;
+}
+
+void handleEntityReference(bool& heldLf) {
+  // A record end that is data comes before the entity's content: it is
+  // handed on before the application hears of the reference.
+  if (heldLf && dataFollowsInEntityAhead()) {
+    deliverLf();
+    heldLf = false;
+  }
   PVEntityDef* entity = referenceGeneralEntity();
   if (!entity) return;
   if (isDataLikeEntity(entity->kind) && entity->length > 0 && !imp().textAllowedHere()) {
@@ -593,14 +638,17 @@ void parseMixedContent() {
       case kMarkupStartTag: {
         bool explicitStart = false;
         ElementId element = nextStartElement(&explicitStart);
-        if (element == kNoElement) return;
+        if (element == kNoElement) return dropHeldLf(heldLf);
         if (element == kRefusedElement) {
           gPendingStart = kNoElement;
           gPendingStartAttrs = nullptr;
           break;
         }
-        if (heldLf && explicitStart) deliverLf();
-        heldLf = false;
+        if (heldLf && explicitStart) {
+          deliverLf();
+          heldLf = false;
+        }
+        dropHeldLf(heldLf);
         gAtRecordStart = false;
         parseElement(element, explicitStart);
         gAtRecordStart = false;
@@ -608,7 +656,7 @@ void parseMixedContent() {
       }
       case kMarkupEndTag:
       case kMarkupNullEndTag:
-        if (readEndTag(markup, false)) return;
+        if (readEndTag(markup, false)) return dropHeldLf(heldLf);
         break;
       case kMarkupData:
         lookForDocumentType();
@@ -632,7 +680,10 @@ void parseMixedContent() {
         const bool ownRecord = sgmlDocument() && (heldLf || gAtRecordStart);
         gAtRecordStart = gAtRecordStart && ownRecord;
         if (readCommentDeclaration()) {
-          if (ownRecord && peekChar() == u'\n') (void)getChar();
+          if (ownRecord && peekChar() == u'\n') {
+            (void)getChar();
+            if (gContentKind == kContentElement) reportSeparatorLf();
+          }
           break;
         }
         gAtRecordStart = false;
@@ -645,7 +696,7 @@ void parseMixedContent() {
         break;
       case kMarkupEntityRef:
         gAtRecordStart = false;
-        handleEntityReference();
+        handleEntityReference(heldLf);
         break;
       case kMarkupCharRef:
         gAtRecordStart = false;
@@ -657,7 +708,7 @@ void parseMixedContent() {
         (void)getChar();
         if (imp().entityEnd) imp().entityEnd();
         break;
-      case kMarkupEndOfInput: return;
+      case kMarkupEndOfInput: return dropHeldLf(heldLf);
       default: sgmlFatalError(202, sgmlAuxText(32));
     }
   }

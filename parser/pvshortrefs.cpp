@@ -20,12 +20,17 @@ std::map<std::u16string, std::vector<PVShortRef>, std::less<>> gMaps;
 std::map<std::u16string, std::u16string, std::less<>> gAssociations;
 std::vector<OpenElementMap> gOpenMaps;
 bool gReferenceInProgress = false;
-// Where a short reference to an entity already open was last refused, so
-// that looking at the same delimiter again reports it once.
-struct RefusedAt {
+// A place in the input: the depth of open entities and the position there.
+struct InputPoint {
   PVInt32 depth = -1, position = -1;
 };
-RefusedAt gRefusedAt;
+// Where a short reference to an entity already open was last refused, so
+// that looking at the same delimiter again reports it once.
+InputPoint gRefusedAt;
+// Where the last delimiter replaced ended a record: the reference put in its
+// place is read there, so the column no longer tells that the next record
+// starts at that point.
+InputPoint gRecordStartAfterDelimiter;
 
 constexpr PVInt32 kEntityRefersToItself = 99;
 constexpr PVInt32 kMalformedParameter = 23;
@@ -48,6 +53,12 @@ const std::vector<PVShortRef>* findMap(std::u16string_view name) {
   return it == gMaps.end() || it->second.empty() ? nullptr : &it->second;
 }
 
+bool atRecordStart() {
+  if (sgmlCurrentColumn() == 0) return true;
+  return gRecordStartAfterDelimiter.depth == openEntityDepth() &&
+         gRecordStartAfterDelimiter.position == sgmlCurrentPosition();
+}
+
 // Characters of the input the delimiter covers from here, 0 when it does not
 // match (a delimiter that would cover nothing never matches).
 std::size_t matchLength(std::u16string_view delimiter) {
@@ -55,7 +66,7 @@ std::size_t matchLength(std::u16string_view delimiter) {
   for (std::size_t i = 0; i < delimiter.size(); ++i) {
     PVWChar unit = delimiter[i];
     if (unit == kShortRefRs) {
-      if (ahead != 0 || sgmlCurrentColumn() != 0) return 0;
+      if (ahead != 0 || !atRecordStart()) return 0;
     } else if (unit == kShortRefBlanks) {
       // "B" is one blank or more; "BB" two or more.
       if (!isBlank(peekAhead(ahead))) return 0;
@@ -81,7 +92,7 @@ bool generalEntityIsOpen(std::u16string_view name) {
 // entity again: it is reported and read as data.
 bool refuseRecursion(const PVShortRef& ref) {
   if (!generalEntityIsOpen(ref.entity)) return false;
-  const RefusedAt here{openEntityDepth(), sgmlCurrentPosition()};
+  const InputPoint here{openEntityDepth(), sgmlCurrentPosition()};
   if (here.depth != gRefusedAt.depth || here.position != gRefusedAt.position)
     sgmlReportRecovered(kEntityRefersToItself, sgmlFormatAux(kTextShortRefToOpenEntity, ref.entity.c_str()).c_str());
   gRefusedAt = here;
@@ -167,6 +178,8 @@ bool expandShortRefAhead() {
   if (!best || refuseRecursion(*best)) return false;
   gReferenceInProgress = true;
   for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();
+  gRecordStartAfterDelimiter =
+      sgmlCurrentColumn() == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
   std::u16string reference = gDelims.ero + best->entity + gDelims.refc;
   for (auto it = reference.rbegin(); it != reference.rend(); ++it) unnextChar(*it);
   return true;
@@ -202,5 +215,6 @@ void resetShortRefs() {
   gAssociations.clear();
   gOpenMaps.clear();
   gReferenceInProgress = false;
-  gRefusedAt = RefusedAt{};
+  gRefusedAt = InputPoint{};
+  gRecordStartAfterDelimiter = InputPoint{};
 }

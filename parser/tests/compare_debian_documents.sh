@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Reads the SGML documents that Debian's packages ship, as they ship them,
 # with qntool and with onsgmls, both without any declaration argument, and
-# compares what they say: the ESIS line for line (HTML 4.01 and DocBook SGML)
-# and the verdict of validation (every document). Skips (exit 77) without
+# compares what they say: the ESIS line for line and the verdict of
+# validation, on every document. Skips (exit 77) without
 # onsgmls or without the documents. The differences kept on purpose are
 # listed in onsgmls-expected-differences.txt beside this script.
 # Usage: compare_debian_documents.sh QNTOOL
@@ -40,12 +40,15 @@ done
 for gz in /usr/share/doc/linuxdoc-tools/example/example.sgml.gz /usr/share/doc/linuxdoc-tools/guide.sgml.gz; do
   [ -f "$gz" ] || continue
   out=$work/$(basename "$gz" .gz)
-  zcat "$gz" >"$out" && documents+=("verdict:$out")
+  zcat "$gz" >"$out" && documents+=("esis:$out")
 done
 [ -f /usr/share/doc/linuxdoc-tools/example/example-tr.sgml ] &&
-  documents+=("verdict:/usr/share/doc/linuxdoc-tools/example/example-tr.sgml")
-# HTML manuals of other packages, as many as there are up to twelve.
-while IFS= read -r f; do documents+=("verdict:$f"); done < <(
+  documents+=("esis:/usr/share/doc/linuxdoc-tools/example/example-tr.sgml")
+# HTML manuals of other packages, as many as there are up to twelve. Their
+# markup (hexadecimal character references) reads otherwise under the
+# declaration the catalogs name than under onsgmls's implied one: their ESIS
+# is compared with that declaration handed to onsgmls.
+while IFS= read -r f; do documents+=("esis-declared:$f"); done < <(
   grep -l -s -i 'DTD HTML 4.01 Transitional//EN">' $(find /usr/share/doc -name '*.html' -type f 2>/dev/null) |
     sort | head -12)
 [ ${#documents[@]} -gt 0 ] || { echo "no Debian SGML documents installed: comparison skipped"; exit 77; }
@@ -54,9 +57,13 @@ failed=0
 for entry in "${documents[@]}"; do
   kind=${entry%%:*} file=${entry#*:}
   declaration=$(catalog_declaration "$(public_id "$file")")
-  if [ "$kind" = esis ]; then
+  if [ "$kind" != verdict ]; then
     ours=$("$qntool" events --esis "$file" 2>/dev/null | lower_names)
-    theirs=$(onsgmls "$file" 2>/dev/null | lower_names)
+    if [ "$kind" = esis-declared ]; then
+      theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls $declaration "$file" 2>/dev/null | lower_names)
+    else
+      theirs=$(onsgmls "$file" 2>/dev/null | lower_names)
+    fi
     if ! diff <(printf '%s\n' "$ours") <(printf '%s\n' "$theirs") >"$work/diff"; then
       echo "ESIS DIFFERS: $file (< qntool, > onsgmls)"
       head -20 "$work/diff"

@@ -3,7 +3,9 @@
 #include "parser/tests/catalogtestsupport.h"
 #include "model/pvcompiledrulespath.h"
 #include "model/pvdoctype.h"
+#include "base/pvtextencoder.h"
 #include "model/pvdocument.h"
+#include "model/pvdocumentfile.h"
 #include "model/pvdocwriter.h"
 #include "model/pvrules.h"
 #include "model/pvrulesregistry.h"
@@ -119,6 +121,41 @@ TEST(DocTypeRoad, EntityReferencesSurviveTheValidatingRoad) {
     EXPECT_NE(markup.find("&name;"), std::string::npos) << pass << ": " << markup;
   }
   EXPECT_TRUE(std::filesystem::exists(Native(folder, "e.rlx")));
+}
+
+// SGML's record ends on the validating road: what is written reads back as
+// the same content and is written the same again. A record end before an
+// end tag (written or implied) and one after a comment on a record of its
+// own between elements are kept as the record end after a start tag is; one
+// before a reference to an SDATA or a text entity stays before it; an SDATA reference in an
+// attribute value gives the value its text and adds nothing to the content
+// around the tag.
+TEST(DocTypeRoad, SgmlRecordEndsAndSdataValuesWriteBackTheSame) {
+  TempFolder folder;
+  Write(folder, "s.dtd",
+        "<!ELEMENT d - - (c, l)>\n<!ELEMENT c - O (#PCDATA)>\n<!ELEMENT l - - (i+)>\n"
+        "<!ELEMENT i - O (#PCDATA|u)*>\n<!ELEMENT u - O EMPTY>\n<!ATTLIST u url CDATA #IMPLIED>\n"
+        "<!ENTITY lowbar SDATA \"[lowbar]\">\n<!ENTITY nm \"Name\">\n");
+  Write(folder, "s.sgm",
+        "<!DOCTYPE d SYSTEM \"s.dtd\">\n<d>\n\n<!-- note -->\n\n<c>x\n<l>\n<i>one\ntwo.\n\n"
+        "<i>see <u url=\"a&lowbar;b\">\n&lowbar;x\n&nm; y\n</l>\n</d>\n");
+  // Read, write, and read the written file again: both write the same.
+  auto roundTrip = [&](const std::string& in, const std::string& out) {
+    bool parsed = false;
+    auto document = Open(folder, in, &parsed);
+    EXPECT_TRUE(parsed) << in;
+    EXPECT_EQ(Errors(*document), 0) << in;
+    pvSetOutputEncoding(*document, PVTextEncoder::kUtf8);
+    int error = 0;
+    EXPECT_TRUE(pvWriteDocumentFile(*document, Native(folder, out), &error)) << error;
+    return readWholeFile(folder.path() / out);
+  };
+  const std::string written = roundTrip("s.sgm", "one.sgm");
+  EXPECT_NE(written.find("<i>see <u url=\"a[lowbar]b\">"), std::string::npos) << written;
+  EXPECT_NE(written.find("one\ntwo.\n"), std::string::npos) << written;
+  // The record end before the SDATA reference stays before it.
+  EXPECT_NE(written.find("\">\n&lowbar;x\n&nm; y"), std::string::npos) << written;
+  EXPECT_EQ(roundTrip("one.sgm", "two.sgm"), written);
 }
 
 TEST(DocTypeRoad, CompiledOnceSharedAndRecompiledWhenStale) {
@@ -555,7 +592,8 @@ TEST(DocTypeRoad, ShortReferencesSurviveTheCompiledRules) {
   // The writer gives the text as character references: the structure shows.
   EXPECT_NE(markup.find("<d><p>&#x006F;"), std::string::npos) << markup;
   EXPECT_NE(markup.find("&nbsp;"), std::string::npos) << markup;
-  EXPECT_NE(markup.find("&#x0065;</p><p>&#x0074;"), std::string::npos) << markup;
+  // The record end before the split is kept as the white space before an end tag.
+  EXPECT_NE(markup.find("&#x0065;&#x000A;</p><p>&#x0074;"), std::string::npos) << markup;
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, SgmlRoad,

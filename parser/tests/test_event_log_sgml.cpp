@@ -55,6 +55,32 @@ TEST(EventLogSgml, EsisOfInternalSubsetDocument) {
   EXPECT_EQ(log.Lines(), expected);
 }
 
+// SDATA text in ESIS stands between \| marks, in data and in CDATA values
+// alike (given in the tag or by a default whose reference has no ";"); a
+// record end before an SDATA reference is data, as before any data.
+TEST(EventLogSgml, EsisOfSdataInDataAndAttributeValues) {
+  PVEventLog log(PVEventLog::kEsis);
+  ASSERT_TRUE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - (#PCDATA|u)*><!ELEMENT u - O EMPTY>\n"
+                        "<!ENTITY lowbar SDATA \"[lowbar]\"><!ENTITY nam SDATA \"nam\">\n"
+                        "<!ATTLIST u url CDATA #IMPLIED name CDATA \"&nam\">]>\n"
+                        "<d>a\n&lowbar;b<u url=\"x&lowbar;y\"></d>\n"))
+      << (log.Messages().empty() ? "" : log.Messages().front());
+  std::vector<std::string> expected = {
+      "(d", "-a\\n\\|[lowbar]\\|b", "Aurl CDATA x\\|[lowbar]\\|y", "Aname CDATA \\|nam\\|", "(u", ")u", ")d", "C",
+  };
+  EXPECT_EQ(log.Lines(), expected);
+}
+
+// A required attribute that the tag does not give has no value: ESIS has no
+// line for it, where an implied one is IMPLIED.
+TEST(EventLogSgml, EsisHasNoLineForARequiredAttributeNotGiven) {
+  PVEventLog log(PVEventLog::kEsis);
+  EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!ATTLIST d alt CDATA #REQUIRED n CDATA #IMPLIED>]>"
+                         "<d>x</d>"));
+  std::vector<std::string> expected = {"An IMPLIED", "(d", "-x", ")d"};
+  EXPECT_EQ(log.Lines(), expected);
+}
+
 TEST(EventLogSgml, ContentErrorsCarryNumberSeverityAndPosition) {
   PVEventLog log;
   EXPECT_FALSE(log.Parse("<!DOCTYPE a [<!ELEMENT a - - (b)><!ELEMENT b - - EMPTY>]><a>text<b></b></a>"));

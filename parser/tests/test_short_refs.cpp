@@ -49,6 +49,27 @@ TEST(ShortRefs, BlankLineEndsTheParagraphAndLeadingBlanksGo) {
   EXPECT_EQ(dataOf(log), "|start d||start p|one\\ntwo|end p||start p|three|end p omitted||end d|");
 }
 
+// A delimiter that ends a record leaves the next one at its start: "&#RS;"
+// matches there although a reference was read in the delimiter's place.
+TEST(ShortRefs, DelimiterAfterOneThatEndsARecordStartsTheNext) {
+  const std::string dtd = kDtd.substr(0, kDtd.size() - 2) + "<!SHORTREF qmap \"&#RE;\" null \"&#RS;B\" null>"
+                          "<!USEMAP qmap q>]>";
+  struct Case {
+    const char* instance;
+    const char* expected;
+  } cases[] = {
+      // Two blank lines: two paragraph splits, the second paragraph empty.
+      {"<d><p>one\n\n\ntwo</d>", "|start d||start p|one|end p||start p||end p||start p|two|end p omitted||end d|"},
+      // The record end goes, then the leading blanks of the next record.
+      {"<d><q>a\n  b</q></d>", "|start d||start q|ab|end q||end d|"},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    EXPECT_TRUE(log.Parse(dtd + c.instance)) << c.instance;
+    EXPECT_EQ(dataOf(log), c.expected) << c.instance;
+  }
+}
+
 TEST(ShortRefs, UnknownFunctionInADelimiterIsFatal) {
   PVEventLog log;
   EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!SHORTREF m \"&#FOO;\" x>]><d></d>"));

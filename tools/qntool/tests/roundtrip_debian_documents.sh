@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # qntool roundtrip, on both roads (well-formed and --validate), over the
-# documents that Debian's packages ship: DocBook SGML and XML, HTML 4.01 and
-# LinuxDoc. Each opens, is written, and the written file opens again and is
-# written identically. SGML stays SGML: no XML declaration is added, a
+# documents that Debian's packages ship: DocBook SGML and XML, HTML 4.01,
+# XHTML 1.0 and LinuxDoc. Each opens, is written, and the written file opens
+# again and is written identically; an XML document keeps its canonical form. SGML stays SGML: no XML declaration is added, a
 # DOCTYPE naming its DTD by the keyword SYSTEM alone keeps it, and an omitted
 # document-element start tag is written out. Skips (exit 77) when none of the
 # documents is installed.
@@ -15,13 +15,17 @@ export XDG_CACHE_HOME=$work/cache
 
 documents=()
 for f in /usr/share/doc/docbook/examples/docbk45.sgml /usr/share/doc/docbook/examples/docbk.sgml \
-         /usr/share/doc/sgml-data/examples/html-4.01.html /usr/share/doc/docbook-xml/examples/test-4.5.xml; do
+         /usr/share/doc/sgml-data/examples/html-4.01.html /usr/share/doc/docbook-xml/examples/test-4.5.xml \
+         /usr/share/doc/libxslt1-dev/html/html/index.html; do
   [ -f "$f" ] && documents+=("$f")
 done
-gz=/usr/share/doc/linuxdoc-tools/example/example.sgml.gz
-if [ -f "$gz" ]; then
-  zcat "$gz" >"$work/example.sgml" && documents+=("$work/example.sgml")
-fi
+for gz in /usr/share/doc/linuxdoc-tools/example/example.sgml.gz /usr/share/doc/linuxdoc-tools/guide.sgml.gz; do
+  [ -f "$gz" ] || continue
+  out=$work/$(basename "$gz" .gz)
+  zcat "$gz" >"$out" && documents+=("$out")
+done
+[ -f /usr/share/doc/linuxdoc-tools/example/example-tr.sgml ] &&
+  documents+=("/usr/share/doc/linuxdoc-tools/example/example-tr.sgml")
 [ ${#documents[@]} -gt 0 ] || { echo "no Debian documents installed: round trip skipped"; exit 77; }
 
 failed=0
@@ -39,6 +43,10 @@ for doc in "${documents[@]}"; do
     "$qntool" roundtrip $road "$first" "$second" 2>"$work/messages"
     [ $? -lt 2 ] || { fail "$doc $road: its written form is not read"; head -3 "$work/messages"; continue; }
     cmp -s "$first" "$second" || { fail "$doc $road: a second round trip writes otherwise"; diff "$first" "$second" | head -6; }
+    if head -c 5 "$doc" | grep -q '<?xml' && command -v xmllint >/dev/null; then
+      cmp -s <(xmllint --c14n --nonet "$doc" 2>/dev/null) <(xmllint --c14n --nonet "$first" 2>/dev/null) ||
+        fail "$doc $road: the canonical form changed"
+    fi
     case $doc in
       *.sgml)
         head -c 5 "$first" | grep -q '<?xml' && fail "$doc $road: an SGML document was written with an XML declaration" ;;
