@@ -1,0 +1,32 @@
+#pragma once
+
+#include "base/pvtypes.h"
+
+class PVDocType;
+class PVDocument;
+class PVElement;
+class PVNode;
+class PVQName;
+
+// What the editing operations share when they make nodes and statements.
+
+// The element type that the qualified name names at the node; a name the
+// document type does not know (or a document without one) refuses the
+// command with the silent failure.
+PVInt16 pvElementTypeAt(const PVDocument& document, const PVNode* at, const PVQName& name);
+// A new element of the type: one that keeps attributes when the document type
+// declares some for it, else a plain element.
+PVElement* pvNewElementOfType(const PVDocType* doctype, PVInt16 id);
+// The statement of an element command: the script name with the qualified
+// name as a quoted argument, or the namespace form (the name with NS, the
+// namespace and the local name quoted) when the name has a namespace. Null
+// when the command has no script name.
+PVWChar* pvElementStatement(PVInt32 commandId, const PVQName& name);
+// The script name with the text as one quoted argument; null without a name.
+PVWChar* pvQuotedStatement(PVInt32 commandId, const PVWChar* text);
+// The assignment form: the script name, " = ", the value, then the
+// constant's name as a trailing comment; null without a script name.
+PVWChar* pvAssignmentStatement(PVInt32 commandId, const PVWChar* value, const PVWChar* constant);
+// The node's text (its length is the node's length; children stand as 0
+// characters); null for a node without text.
+const PVWChar* pvNodeText(const PVNode* node);
