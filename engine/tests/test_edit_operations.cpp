@@ -1,0 +1,211 @@
+// The editing operations through the document editor's factory, one command
+// id a case: the document before, the document after, after undo the
+// document before again, after redo the document after; each kept in the
+// history, recorded as its statement, and the document still valid.
+#include <gtest/gtest.h>
+
+#include "base/pvcommand.h"
+#include "editor_test_support.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvmacrorecording.h"
+#include "engine/pvophistory.h"
+#include "engine/pvrecordedstatement.h"
+#include "engine/pvwrapoperations.h"
+#include "model/pvdocroot.h"
+#include "parser/pvdocbuilder.h"
+#include "parser/pvvalidationrun.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr PVUInt32 kEnd = std::numeric_limits<PVUInt32>::max();
+
+// Where the selection goes: a node by child indexes from the root, offsets
+// in it (kEnd: its length).
+struct Where {
+  std::vector<PVUInt32> path;
+  PVUInt32 start;
+  PVUInt32 end;
+};
+
+struct OpCase {
+  const char* name;
+  Where selection;
+  PVInt32 id;
+  std::string value;  // "q:NAME", "s:TEXT", "i:N" or none
+  std::vector<std::pair<std::string, std::string>> changes;  // before -> after
+  std::string statement;  // recorded on Do; empty: nothing
+  bool staysValid = true;
+};
+
+void setValue(PVCommand& command, const std::string& value, std::u16string& keep) {
+  if (value.empty()) return;
+  keep = pvFromUtf8(value.substr(2));
+  if (value[0] == 'q') command.SetQNameFromText(keep.c_str());
+  else if (value[0] == 's') command.SetString(keep.c_str());
+  else command.SetInt(std::stoi(value.substr(2)));
+}
+
+std::unique_ptr<PVDocument> parseFragment(PVDocument& document, const PVWChar* text) {
+  auto scratch = PVDocument::PVDocumentCopy(document);
+  PVDocBuilder builder;
+  const std::u16string markup = text;
+  if (!builder.ParseText(scratch.get(), markup.c_str(), static_cast<PVInt32>(markup.size()), nullptr)) return nullptr;
+  return scratch;
+}
+
+std::string trimmedEnd(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+class EditOperationsTest : public testing::Test {
+protected:
+  void SetUp() override {
+    pvInstallValidationRun();
+    pvSetUserInterface(&ui);
+    PVUncommentOperation::SetFragmentParser(parseFragment);
+    edtest::open(editor, edtest::testData("editing/ops.xml"));
+    before = edtest::written(*editor.GetDocument());
+    recording.StartRecording();
+  }
+  void TearDown() override {
+    PVUncommentOperation::SetFragmentParser(nullptr);
+    pvSetUserInterface(nullptr);
+  }
+
+  void Select(const Where& where) {
+    PVNode* node = editor.GetDocument()->GetRoot();
+    for (PVUInt32 index : where.path) node = node->ChildAt(index);
+    ASSERT_NE(node, nullptr);
+    const PVUInt32 start = where.start == kEnd ? node->GetLength() : where.start;
+    const PVUInt32 end = where.end == kEnd ? node->GetLength() : where.end;
+    editor.SetSelection(PVCaretPos(PVSpan(node, start, end), &editor, false));
+  }
+
+  bool Send(PVInt32 id, const std::string& value = {}) {
+    PVCommand command(id, nullptr);
+    std::u16string keep;
+    setValue(command, value, keep);
+    return pvDispatchCommand(editor, command);
+  }
+
+  std::string Now() { return edtest::written(*editor.GetDocument()); }
+  bool Valid() { return editor.GetDocument()->Validate(u"ops.xml", false, nullptr, nullptr, true); }
+  std::vector<std::string> Statements() const {
+    std::vector<std::string> out;
+    for (const PVRecordedStatement* s = recording.GetStatements(); s; s = s->GetNext())
+      out.push_back(trimmedEnd(pvToUtf8(s->GetText())));
+    return out;
+  }
+
+  PVHeadlessUserInterface ui{false};
+  PVMacroRecording recording;
+  PVDocEditor editor;
+  std::string before;
+};
+
+const OpCase kCases[] = {
+    {"element", {{0, 1}, 2, 2}, 20304, "q:emphasis", {{"<para>First ", "<para>Fi<emphasis></emphasis>rst "}},
+     "Selection.InsertElement \"emphasis\""},
+    {"old element id", {{0, 1}, 2, 2}, 207, "q:emphasis", {{"<para>First ", "<para>Fi<emphasis></emphasis>rst "}},
+     "Selection.InsertElement \"emphasis\""},
+    {"element with its required children", {{0}, kEnd, kEnd}, 209, "q:section",
+     {{"  </section>\n</article>", "  </section>\n<section><title></title></section></article>"}},
+     "Selection.InsertElementWithRequired \"section\"", false},
+    {"comment", {{0, 2}, 0, 0}, 20310, "", {{"<para>Second", "<para><!---->Second"}}, "Selection.InsertComment"},
+    {"comment over a selection", {{0, 2}, 0, 6}, 20310, "", {{"<para>Second para", "<para><!--Second--> para"}},
+     "Selection.InsertComment"},
+    // Empty until its target is typed.
+    {"processing instruction", {{0, 2}, 0, 0}, 20312, "", {{"<para>Second", "<para><?" "?>Second"}},
+     "Selection.InsertProcessingInstruction", false},
+    {"empty CDATA section", {{0, 2}, 0, 0}, 20313, "", {{"<para>Second", "<para><![CDATA[]]>Second"}},
+     "Selection.InsertCDATASection"},
+    {"CDATA section around text", {{0, 2}, 0, 6}, 20313, "", {{"<para>Second para", "<para><![CDATA[Second]]> para"}},
+     "Selection.InsertCDATASection"},
+    {"entity reference", {{0, 2}, 6, 6}, 20314, "s:product", {{"Second para", "Second&product; para"}},
+     "Selection.InsertEntity \"product\""},
+    {"no-break space", {{0, 2}, 6, 6}, 20360, "", {{"Second para", "Second&nbsp; para"}},
+     "Selection.InsertEntity \"nbsp\""},
+    {"character reference", {{0, 2}, 0, 0}, 20311, "i:65", {{"<para>Second", "<para>&#x0041;Second"}}, ""},
+    {"surround", {{0, 2}, 0, 6}, 417, "q:emphasis", {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}},
+     "Selection.Surround \"emphasis\""},
+    {"insert element over a selection surrounds", {{0, 2}, 0, 6}, 20304, "q:emphasis",
+     {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Surround \"emphasis\""},
+    {"remove tags", {{0, 1, 0}, 1, 1}, 20106, "", {{"<emphasis>stress</emphasis>", "stress"}},
+     "Selection.RemoveContainerTags"},
+    {"uncomment", {{0, 4, 0}, 0, 0}, 20106, "",
+     {{"<para><!--<emphasis>kept</emphasis> note--></para>", "<para><emphasis>kept</emphasis> note</para>"}},
+     "Selection.RemoveContainerTags"},
+    {"split", {{0, 2}, 6, 6}, 20108, "", {{"<para>Second para</para>", "<para>Second</para><para> para</para>"}},
+     "Selection.SplitContainer"},
+    {"join blocks adds a space", {{0, 2}, 0, 0}, 20105, "",
+     {{"and more.</para>\n  <para>Second para</para>", "and more. Second para</para>"}},
+     "Selection.JoinElementToPreceding"},
+    {"old join id", {{0, 2}, 0, 0}, 428, "", {{"and more.</para>\n  <para>Second para</para>", "and more. Second para</para>"}},
+     ""},
+    {"join inline elements keeps the text between", {{0, 5, 1, 1}, 0, 0}, 20105, "",
+     {{"<emphasis>one</emphasis> <emphasis>two</emphasis>", "<emphasis>one two</emphasis>"}},
+     "Selection.JoinElementToPreceding"},
+    {"toggle on", {{0, 2}, 0, 6}, 439, "q:emphasis", {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}},
+     "Selection.ToggleInline \"emphasis\""},
+    {"toggle off splits the element", {{0, 1, 0}, 2, 4}, 439, "q:emphasis",
+     {{"<emphasis>stress</emphasis>", "<emphasis>st</emphasis>re<emphasis>ss</emphasis>"}},
+     "Selection.ToggleInline \"emphasis\""},
+    {"toggle on after an element joins it", {{0, 1}, 7, 10}, 439, "q:emphasis",
+     {{"<emphasis>stress</emphasis> and", "<emphasis>stress an</emphasis>d"}}, "Selection.ToggleInline \"emphasis\""},
+    {"bold with a name", {{0, 2}, 0, 6}, 20403, "q:emphasis",
+     {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Font.Bold = 3 'pvToggle"},
+    {"toggle over paragraphs", {{0}, 3, 12}, 439, "q:emphasis",
+     {{"<title>Operations</title>", "<title><emphasis>Operations</emphasis></title>"},
+      {"<para>First <emphasis>stress</emphasis> and more.</para>", "<para><emphasis>First stress and more.</emphasis></para>"},
+      {"<para>Second para</para>", "<para><emphasis>Second para</emphasis></para>"}},
+     "Selection.ToggleInline \"emphasis\""},
+};
+
+std::string applied(std::string text, const OpCase& c) {
+  for (const auto& [from, to] : c.changes) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return "(no \"" + from + "\" in the document)";
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+TEST_F(EditOperationsTest, EachCommandDoesUndoesAndRedoesItsEdit) {
+  for (const OpCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    editor.ForgetHistory();
+    edtest::open(editor, edtest::testData("editing/ops.xml"));
+    recording.StartRecording();
+    const std::string after = applied(before, c);
+    Select(c.selection);
+    ASSERT_TRUE(Send(c.id, c.value));
+    EXPECT_EQ(Now(), after);
+    if (c.staysValid) {
+      EXPECT_TRUE(Valid());
+    }
+    PVOpHistory& history = pvHistoryOf(editor);
+    EXPECT_EQ(history.DoneCount(), 1);
+    EXPECT_EQ(editor.GetChangeCount(), 1);
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(editor.GetChangeCount(), 0);
+    ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+    EXPECT_EQ(Now(), after);
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Now(), before);
+    std::vector<std::string> expected;
+    if (!c.statement.empty()) expected.push_back(c.statement);
+    expected.insert(expected.end(), {"ActiveDocument.Undo", "ActiveDocument.Redo", "ActiveDocument.Undo"});
+    EXPECT_EQ(Statements(), expected);
+  }
+}
+
+}  // namespace
