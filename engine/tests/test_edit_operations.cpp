@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/pvcommand.h"
+#include "base/pvmessages.h"
 #include "editor_test_support.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvmacrorecording.h"
@@ -206,6 +207,90 @@ TEST_F(EditOperationsTest, EachCommandDoesUndoesAndRedoesItsEdit) {
     expected.insert(expected.end(), {"ActiveDocument.Undo", "ActiveDocument.Redo", "ActiveDocument.Undo"});
     EXPECT_EQ(Statements(), expected);
   }
+}
+
+struct RefusalCase {
+  const char* name;
+  Where selection;
+  PVInt32 id;
+  std::string value;
+  PVUInt16 message;  // the box shown first, or 0
+};
+
+const RefusalCase kRefusals[] = {
+    {"an element the model does not take", {{0, 2}, 0, 0}, 20304, "q:section", 0},
+    {"an unknown element", {{0, 2}, 0, 0}, 20304, "q:nosuch", 0},
+    {"surround with an unknown element", {{0, 2}, 0, 6}, 417, "q:nosuch", 0},
+    {"tags whose content may not stand in the parent", {{0, 2}, 0, 0}, 20106, "", 0},
+    {"join without a previous sibling", {{0, 0}, 0, 0}, 20105, "", 0},
+    {"split of the document element without a type", {{0}, 3, 3}, 20108, "", 0},
+    {"an undeclared entity", {{0, 2}, 0, 0}, 20314, "s:nosuch", 0},
+    {"a comment over text holding --", {{0, 3}, 0, kEnd}, 20310, "", 3598},
+    {"an edit inside an entity reference", {{0, 3, 0}, 0, 0}, 20304, "q:emphasis", 3567},
+};
+
+TEST_F(EditOperationsTest, ARefusedCommandChangesNothingAndJoinsNoHistory) {
+  for (const RefusalCase& c : kRefusals) {
+    SCOPED_TRACE(c.name);
+    ui.clear();
+    Select(c.selection);
+    EXPECT_FALSE(Send(c.id, c.value));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
+    EXPECT_EQ(editor.GetChangeCount(), 0);
+    if (c.message == 0) {
+      EXPECT_TRUE(ui.shown().empty());
+    } else {
+      ASSERT_EQ(ui.shown().size(), 1u);
+      EXPECT_EQ(ui.shown().front().text, std::u16string_view(pvLoadMessage(c.message)));
+    }
+  }
+  EXPECT_TRUE(Statements().empty());
+}
+
+// Commands whose operations come with other parts of the program say so,
+// and a command without a name records nothing.
+TEST_F(EditOperationsTest, CommandsWithoutTheirOperationsAreReportedAndPanesRecordNothing) {
+  Select({{0, 2}, 0, 0});
+  EXPECT_FALSE(Send(40));
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_NE(ui.shown().front().text.find(u"40"), std::u16string::npos);
+  for (PVInt32 pane : {20304, 209, 20314, 20311, 161, 366, 96}) {
+    SCOPED_TRACE(pane);
+    EXPECT_TRUE(Send(pane));
+  }
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
+  EXPECT_TRUE(Statements().empty());
+}
+
+// A toggle runs its sub-commands inside one group: one undo takes them all
+// back, one statement is recorded, and the change count moves by one.
+TEST_F(EditOperationsTest, AToggleIsOneGroupInTheHistory) {
+  Select({{0}, 3, 12});
+  ASSERT_TRUE(Send(439, "q:emphasis"));
+  EXPECT_EQ(pvHistoryOf(editor).GetCount(), 1);
+  EXPECT_EQ(editor.GetChangeCount(), 1);
+  EXPECT_EQ(Statements(), std::vector<std::string>{"Selection.ToggleInline \"emphasis\""});
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(editor.GetChangeCount(), 0);
+}
+
+// Splitting an element whose type requires children gives the new half
+// its first required child, and undo takes both back.
+TEST_F(EditOperationsTest, AnEmptyHalfOfASplitGetsItsRequiredChildren) {
+  Select({{0, 5}, kEnd, kEnd});
+  PVCommand split(20108, nullptr);
+  split.SetQNameFromText(u"section");
+  ASSERT_TRUE(pvDispatchCommand(editor, split));
+  EXPECT_NE(Now().find("</section><section><title></title></section>"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_NE(Now().find("</section><section><title></title></section>"), std::string::npos);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
 }
 
 }  // namespace
