@@ -35,13 +35,6 @@ constexpr PVUInt16 kMsgInEntity = 3567;
 constexpr PVInt32 kFirstNamedById = 1000;
 constexpr PVInt32 kLastNamedById = 1999;
 
-// A command whose operation class belongs to a part of the program that is
-// not here yet: reported as a command nothing carries out.
-[[noreturn]] void notYetBuilt(const PVCommand& command) {
-  pvThrowFailure(new PVUnknownCommandFailure(command.GetCommandId()));
-  throw &gDefaultFailure;  // not reached: pvThrowFailure raises
-}
-
 PVEngineHost* engineHost() { return gEngine ? gEngine->GetHost() : nullptr; }
 
 // The paste's before-drop events, once per paste; a paste started from
@@ -121,7 +114,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case PVCommandFamily::kTable: result = CreateTableOperation(command, failed); break;
     case PVCommandFamily::kText: result = CreateTextOperation(command, structureEditable, readOnly, failed); break;
     case PVCommandFamily::kWritingTool: result = RunWritingToolCommand(command); break;
-    case PVCommandFamily::kLater: notYetBuilt(command);
+    case PVCommandFamily::kLater: pvThrowUnknownCommand(command.GetCommandId());
     case PVCommandFamily::kOwn: break;
   }
   if (failed) pvThrowFailure(&gDefaultFailure);
@@ -186,7 +179,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvHandledOperation();
     case pvcmd::kPaste:
       if (const PVEditorClipboard* clipboard = pvEditorClipboard(); clipboard && clipboard->HasFileList())
-        notYetBuilt(command);
+        pvThrowUnknownCommand(command.GetCommandId());
       return make<PVInsertTextOperation>(id, this);
     default:
       break;

@@ -20,10 +20,6 @@ constexpr PVInt32 kNamedPositionsList = 96;
 constexpr PVInt32 kHandledSelection = 429;
 constexpr PVInt32 kFindOff = 361;
 
-[[noreturn]] void notYetBuilt(const PVCommand& command) {
-  pvThrowFailure(new PVUnknownCommandFailure(command.GetCommandId()));
-  throw &gDefaultFailure;
-}
 
 bool isNamedPositionCommand(PVInt32 id) {
   return id == pvcmd::kGoToNamed || id == pvcmd::kRemoveNamed || id == pvcmd::kStoreNamed;
@@ -41,7 +37,7 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool&) {
     return pvCheckAlloc(new (std::nothrow) PVNamedPositionOperation(id, this));
   // Without a name the named-positions pane would be shown.
   if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
-  if (pvIsLaterSelectionCommand(id)) notYetBuilt(command);
+  if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
   return pvHandledOperation();
 }
 
@@ -63,7 +59,7 @@ PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structure
   }
   if (id == pvcmd::kTypeText && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(id, this));
-  notYetBuilt(command);
+  pvThrowUnknownCommand(command.GetCommandId());
 }
 
 PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed) {
@@ -76,7 +72,7 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case 20720: case 20721: case 20724:
       return pvHandledOperation();
     default:
-      notYetBuilt(command);
+      pvThrowUnknownCommand(command.GetCommandId());
   }
 }
 
@@ -84,7 +80,7 @@ PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
   switch (command.GetCommandId()) {
     case 301: case 303: case 467: case 20107: case 20112: case 20823: case 20829: case 20842:
     case 20838: case 20839: case 20840: case 20841:
-      notYetBuilt(command);
+      pvThrowUnknownCommand(command.GetCommandId());
     default:
       return nullptr;
   }
