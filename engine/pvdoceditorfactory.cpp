@@ -34,6 +34,7 @@ namespace {
 constexpr PVUInt16 kMsgInEntity = 3567;
 constexpr PVInt32 kFirstNamedById = 1000;
 constexpr PVInt32 kLastNamedById = 1999;
+constexpr PVInt32 kCmdClear = 57632;
 
 PVEngineHost* engineHost() { return gEngine ? gEngine->GetHost() : nullptr; }
 
@@ -108,6 +109,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     pvThrowFailure(&gDefaultFailure);
   }
 
+  // Clear at a revision mark only steps over the mark.
+  if (id == kCmdClear && StepOverChangeMark(true)) return pvHandledOperation();
   PVOperation* result = nullptr;
   switch (pvCommandFamily(id)) {
     case PVCommandFamily::kSelection: result = CreateSelectionOperation(command, failed); break;

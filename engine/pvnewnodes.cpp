@@ -6,9 +6,12 @@
 #include "base/pvqname.h"
 #include "base/pvscriptcall.h"
 #include "base/pvscriptquote.h"
+#include "engine/pvcaretpos.h"
+#include "engine/pvdoceditor.h"
 #include "model/pvattrelement.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdoctype.h"
+#include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 
 #include <string>
@@ -66,4 +69,15 @@ PVWChar* pvAssignmentStatement(PVInt32 commandId, const PVWChar* value, const PV
 const PVWChar* pvNodeText(const PVNode* node) {
   const auto* content = dynamic_cast<const PVContentNode*>(node);
   return content ? content->GetText() : nullptr;
+}
+
+PVSpan pvWholeRoot(PVDocument& document) {
+  PVDocRoot* root = document.GetRoot();
+  return PVSpan(root, 0, root->GetLength());
+}
+
+const PVCaretPos& pvRequireSelection(const PVDocEditor* editor) {
+  const PVCaretPos* selection = editor ? editor->GetSelection() : nullptr;
+  if (!selection || !selection->GetContainer()) pvThrowFailure(&gDefaultFailure);
+  return *selection;
 }

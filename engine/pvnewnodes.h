@@ -1,7 +1,10 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "model/pvspan.h"
 
+class PVCaretPos;
+class PVDocEditor;
 class PVDocType;
 class PVDocument;
 class PVElement;
@@ -30,3 +33,7 @@ PVWChar* pvAssignmentStatement(PVInt32 commandId, const PVWChar* value, const PV
 // The node's text (its length is the node's length; children stand as 0
 // characters); null for a node without text.
 const PVWChar* pvNodeText(const PVNode* node);
+// The whole content of the document's root.
+PVSpan pvWholeRoot(PVDocument& document);
+// The editor's selection; a command without one is refused quietly.
+const PVCaretPos& pvRequireSelection(const PVDocEditor* editor);

@@ -17,17 +17,6 @@ namespace {
 constexpr PVUInt16 kNoType = 0xFFFF;
 constexpr PVUInt8 kIdAttribute = 3;
 
-std::unique_ptr<PVCaretPos> selectionOf(PVDocEditor* editor) {
-  const PVCaretPos* selection = editor->GetSelection();
-  if (!selection || !selection->GetContainer()) pvThrowFailure(&gDefaultFailure);
-  return std::make_unique<PVCaretPos>(*selection);
-}
-
-PVSpan wholeRoot(PVDocument& document) {
-  PVDocRoot* root = document.GetRoot();
-  return PVSpan(root, 0, root->GetLength());
-}
-
 PVWChar charAt(const PVNode* node, PVUInt32 offset) {
   const PVWChar* text = pvNodeText(node);
   return text && offset < node->GetLength() ? text[offset] : 0;
@@ -55,7 +44,7 @@ PVSplitContainerOperation::PVSplitContainerOperation(PVInt32 commandId, PVDocEdi
 PVSplitContainerOperation::~PVSplitContainerOperation() = default;
 
 void PVSplitContainerOperation::TakeArguments(PVCommand& command) {
-  selection_ = selectionOf(editor_);
+  selection_ = std::make_unique<PVCaretPos>(pvRequireSelection(editor_));
   container_ = selection_->GetContainer();
   PVDocument& document = *GetDocument();
   if (command.GetValueKind() == PVCommand::kUShort || command.GetValueKind() == PVCommand::kInt) {
@@ -108,7 +97,7 @@ PVInt32 PVSplitContainerOperation::InsertFragment() {
     return kChanged;
   }
   if (fill_) {
-    PVSpan content = wholeRoot(*fill_);
+    PVSpan content = pvWholeRoot(*fill_);
     editor_->CopySpanTo(*fillPlace_, content, *fill_);
   }
   PVSpan node(newHalfNode_, 0, 0);
@@ -122,7 +111,7 @@ PVInt32 PVSplitContainerOperation::InsertFragment() {
 // on later runs the children made the first time go back in.
 void PVSplitContainerOperation::Fill() {
   if (fill_) {
-    PVSpan content = wholeRoot(*fill_);
+    PVSpan content = pvWholeRoot(*fill_);
     editor_->CopySpanTo(*fillPlace_, content, *fill_);
     return;
   }
@@ -146,7 +135,7 @@ void PVSplitContainerOperation::Fill() {
   if (!level) return;
   fill_ = std::move(made);
   fillPlace_ = std::make_unique<PVSpan>(newHalfNode_, 0, 0);
-  PVSpan content = wholeRoot(*fill_);
+  PVSpan content = pvWholeRoot(*fill_);
   editor_->CopySpanTo(*fillPlace_, content, *fill_);
 }
 
@@ -166,7 +155,7 @@ PVJoinElementOperation::~PVJoinElementOperation() = default;
 
 void PVJoinElementOperation::TakeArguments(PVCommand&) {
   if (!GetDocument()->GetRules()) pvThrowFailure(&gDefaultFailure);
-  selection_ = selectionOf(editor_);
+  selection_ = std::make_unique<PVCaretPos>(pvRequireSelection(editor_));
   const PVUInt32 at = selection_->GetStart();
   selection_->Set(at, at);
   element_ = selection_->GetContainer();
@@ -183,7 +172,7 @@ PVInt32 PVJoinElementOperation::Perform() {
 }
 
 void PVJoinElementOperation::RunExchange(Exchange& exchange) {
-  PVSpan content = wholeRoot(*exchange.other);
+  PVSpan content = pvWholeRoot(*exchange.other);
   editor_->CopySpanTo(*exchange.place, content, *exchange.other);
 }
 

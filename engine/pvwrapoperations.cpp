@@ -19,17 +19,6 @@ constexpr PVUInt16 kCDataStatus = 4;
 
 PVUncommentOperation::FragmentParser gFragmentParser = nullptr;
 
-PVSpan wholeRoot(PVDocument& document) {
-  PVDocRoot* root = document.GetRoot();
-  return PVSpan(root, 0, root->GetLength());
-}
-
-const PVCaretPos& selectionOf(PVDocEditor* editor) {
-  const PVCaretPos* selection = editor->GetSelection();
-  if (!selection || !selection->GetContainer()) pvThrowFailure(&gDefaultFailure);
-  return *selection;
-}
-
 }  // namespace
 
 // ---- Surround ----
@@ -40,7 +29,7 @@ PVSurroundOperation::PVSurroundOperation(PVInt32 commandId, PVDocEditor* editor)
 PVSurroundOperation::~PVSurroundOperation() = default;
 
 void PVSurroundOperation::TakeSelection() {
-  const PVCaretPos& selection = selectionOf(editor_);
+  const PVCaretPos& selection = pvRequireSelection(editor_);
   GetPlace().Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
 }
 
@@ -102,7 +91,7 @@ PVRemoveTagsOperation::PVRemoveTagsOperation(PVInt32 commandId, PVDocEditor* edi
     : PVInsertOperation(commandId, editor), editor_(editor) {}
 
 void PVRemoveTagsOperation::TakeArguments(PVCommand&) {
-  const PVCaretPos& selection = selectionOf(editor_);
+  const PVCaretPos& selection = pvRequireSelection(editor_);
   GetPlace().Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
   start_ = selection.GetStart();
   end_ = selection.GetEnd();
@@ -137,7 +126,7 @@ PVUncommentOperation::PVUncommentOperation(PVInt32 commandId, PVDocEditor* edito
 PVUncommentOperation::~PVUncommentOperation() = default;
 
 void PVUncommentOperation::TakeArguments(PVCommand&) {
-  const PVCaretPos& selection = selectionOf(editor_);
+  const PVCaretPos& selection = pvRequireSelection(editor_);
   selection_ = std::make_unique<PVSpan>(selection);
   PVNode* comment = selection.GetContainer();
   if (comment->GetKind() != kKindComment || !comment->GetParent()) pvThrowFailure(&gDefaultFailure);
@@ -164,7 +153,7 @@ PVInt32 PVUncommentOperation::Perform() {
   PVValidator& validator = editor_->GetValidator();
   if (validator.GetChecking() == PVValidator::kCheckingOff) return kUnchanged;
   validator.SetPosition(GetPlace());
-  const PVSpan content = wholeRoot(*GetFragment());
+  const PVSpan content = pvWholeRoot(*GetFragment());
   return validator.CanPasteContent(&content) ? kUnchanged : kFailed;
 }
 
