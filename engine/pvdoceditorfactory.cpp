@@ -123,6 +123,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   if (failed) pvThrowFailure(&gDefaultFailure);
   if (result) return result;
 
+  // 207 is the old insert; an insert over a selection surrounds it.
+  if (id == pvcmd::kInsertElementOld && command.HasValue()) command.SetCommandId(id = pvcmd::kInsertElement);
   if (id == pvcmd::kSurround || id == pvcmd::kInsertElement) {
     id = emptyCaret ? pvcmd::kInsertElement : pvcmd::kSurround;
     command.SetCommandId(id);
@@ -146,7 +148,6 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       // Without a name the element list would be shown: nothing to record.
       if (!command.HasValue()) return pvHandledOperation();
       if (id == pvcmd::kSurround) return make<PVSurroundElementOperation>(id, this);
-      if (id == pvcmd::kInsertElementOld) command.SetCommandId(id = pvcmd::kInsertElement);
       return make<PVInsertNodeOperation>(id, this);
     case pvcmd::kJoinOld:
     case pvcmd::kJoinToPreceding:

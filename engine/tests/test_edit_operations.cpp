@@ -139,6 +139,10 @@ const OpCase kCases[] = {
      "Selection.Surround \"emphasis\""},
     {"insert element over a selection surrounds", {{0, 2}, 0, 6}, 20304, "q:emphasis",
      {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Surround \"emphasis\""},
+    {"old element id over a selection surrounds", {{0, 2}, 0, 6}, 207, "q:emphasis",
+     {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Surround \"emphasis\""},
+    {"replace with an entity", {{0, 2}, 0, 6}, 326, "s:product", {{"<para>Second para", "<para>&product; para"}},
+     "Selection.InsertEntity \"product\""},
     {"remove tags", {{0, 1, 0}, 1, 1}, 20106, "", {{"<emphasis>stress</emphasis>", "stress"}},
      "Selection.RemoveContainerTags"},
     {"uncomment", {{0, 4, 0}, 0, 0}, 20106, "",
@@ -291,6 +295,32 @@ TEST_F(EditOperationsTest, AnEmptyHalfOfASplitGetsItsRequiredChildren) {
   EXPECT_NE(Now().find("</section><section><title></title></section>"), std::string::npos);
   ASSERT_TRUE(Send(PVOperation::kUndoCommand));
   EXPECT_EQ(Now(), before);
+}
+
+// After an insertion the caret stands inside a new element that takes
+// content, and after an empty element or a reference.
+TEST_F(EditOperationsTest, TheCaretGoesIntoANewElementAndAfterEmptyOnesAndReferences) {
+  struct Case {
+    PVInt32 id;
+    const char* value;
+    bool inside;
+  };
+  for (const Case& c : {Case{20304, "q:emphasis", true}, Case{20304, "q:xref", false},
+                        Case{20314, "s:product", false}, Case{20310, "", true}}) {
+    SCOPED_TRACE(c.value);
+    Select({{0, 2}, 0, 0});
+    ASSERT_TRUE(Send(c.id, c.value));
+    PVNode* para = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(2);
+    const PVCaretPos* caret = editor.GetSelection();
+    if (c.inside) {
+      EXPECT_EQ(caret->GetContainer(), para->GetFirstChild());
+      EXPECT_EQ(caret->GetStart(), 0u);
+    } else {
+      EXPECT_EQ(caret->GetContainer(), para);
+      EXPECT_EQ(caret->GetStart(), 1u);
+    }
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  }
 }
 
 }  // namespace
