@@ -175,29 +175,8 @@ void PVInsertNodeOperation::BuildFragment() {
   PVInsertOperation::BuildFragment();
   PVNode* node = node_.release();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertNode(node);
-  if (IsWithRequired()) AddRequiredChildren(node);
-}
-
-// The first element required at offset 0 of each new element goes into it,
-// level by level, until none is required or the type would repeat one of
-// the new element's own or its place's ancestors.
-void PVInsertNodeOperation::AddRequiredChildren(PVNode* element) {
-  PVValidator& validator = editor_->GetValidator();
-  auto repeats = [&](PVInt16 id) {
-    if (id == element->GetElementId()) return true;
-    for (const PVNode* n = GetPlace().GetContainer(); n; n = n->GetParent())
-      if (n->IsElement() && n->GetElementId() == id) return true;
-    return false;
-  };
-  for (PVNode* level = element; level;) {
-    PVAllowedList required;
-    validator.SetPosition(PVSpan(level, 0, 0));
-    validator.ListRequiredElement(required, nullptr);
-    if (required.empty() || repeats(required.front().id)) break;
-    PVElement* child = pvNewElementOfType(GetDocument()->GetDocType(), required.front().id);
-    PVSpan(level, 0, 0).InsertNode(child);
-    level = child;
-  }
+  if (IsWithRequired())
+    pvAddRequiredChildren(editor_->GetValidator(), GetDocument()->GetDocType(), node, GetPlace().GetContainer());
 }
 
 // ---- Steps ----

@@ -35,7 +35,6 @@ private:
   void TakeEntity(PVCommand& command);
   void TakeCharRef(PVCommand& command);
   std::unique_ptr<PVNode> MakeComment();
-  void AddRequiredChildren(PVNode* element);
   void PlaceCaret();
 
   PVDocEditor* editor_;  // not owned

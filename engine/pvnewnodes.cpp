@@ -13,8 +13,11 @@
 #include "model/pvdoctype.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pvvalidator.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 PVInt16 pvElementTypeAt(const PVDocument& document, const PVNode* at, const PVQName& name) {
   const PVDocType* doctype = document.GetDocType();
@@ -80,4 +83,22 @@ const PVCaretPos& pvRequireSelection(const PVDocEditor* editor) {
   const PVCaretPos* selection = editor ? editor->GetSelection() : nullptr;
   if (!selection || !selection->GetContainer()) pvThrowFailure(&gDefaultFailure);
   return *selection;
+}
+
+void pvAddRequiredChildren(PVValidator& validator, const PVDocType* doctype, PVNode* element, const PVNode* outside) {
+  std::vector<PVInt16> seen{element->GetElementId()};
+  for (const PVNode* n = outside; n; n = n->GetParent())
+    if (n->IsElement()) seen.push_back(n->GetElementId());
+  for (PVNode* level = element;;) {
+    PVAllowedList required;
+    validator.SetPosition(PVSpan(level, 0, 0));
+    validator.ListRequiredElement(required, nullptr);
+    if (required.empty()) return;
+    const PVInt16 id = required.front().id;
+    if (std::find(seen.begin(), seen.end(), id) != seen.end()) return;
+    seen.push_back(id);
+    PVElement* child = pvNewElementOfType(doctype, id);
+    PVSpan(level, 0, 0).InsertNode(child);
+    level = child;
+  }
 }

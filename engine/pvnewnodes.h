@@ -10,6 +10,7 @@ class PVDocument;
 class PVElement;
 class PVNode;
 class PVQName;
+class PVValidator;
 
 // What the editing operations share when they make nodes and statements.
 
@@ -37,3 +38,7 @@ const PVWChar* pvNodeText(const PVNode* node);
 PVSpan pvWholeRoot(PVDocument& document);
 // The editor's selection; a command without one is refused quietly.
 const PVCaretPos& pvRequireSelection(const PVDocEditor* editor);
+// Gives the element, level by level, the first element its new innermost
+// level requires at offset 0; stops at a type met already: the element's
+// own, one of the chain's, or one of the elements from `outside` up.
+void pvAddRequiredChildren(PVValidator& validator, const PVDocType* doctype, PVNode* element, const PVNode* outside);

@@ -116,23 +116,17 @@ void PVSplitContainerOperation::Fill() {
     return;
   }
   if (newHalfNode_->HasRealContent() || !pvGetIniBool(u"include_required_elements", true)) return;
-  auto made = PVDocument::PVDocumentCopy(*GetDocument());
   PVValidator& validator = editor_->GetValidator();
-  PVNode* level = nullptr;
-  for (PVSpan at(newHalfNode_, 0, 0);;) {
-    PVAllowedList required;
-    validator.SetPosition(at);
-    validator.ListRequiredElement(required, nullptr);
-    if (required.empty()) break;
-    PVElement* child = pvNewElementOfType(GetDocument()->GetDocType(), required.front().id);
-    PVSpan(level ? level : made->GetRoot(), 0, 0).InsertNode(child);
-    if (!level) at.Set(0, 0, child);
-    level = child;
-    // Deeper levels are asked inside the scratch copy.
-    at.Set(0, 0, child);
-    if (level->GetParent() == made->GetRoot() && required.front().id == newHalfNode_->GetElementId()) break;
-  }
-  if (!level) return;
+  PVAllowedList required;
+  validator.SetPosition(PVSpan(newHalfNode_, 0, 0));
+  validator.ListRequiredElement(required, nullptr);
+  if (required.empty() || required.front().id == newHalfNode_->GetElementId()) return;
+  // The children are made in a scratch document and exchanged in, so that
+  // every later run exchanges them again.
+  auto made = PVDocument::PVDocumentCopy(*GetDocument());
+  PVElement* first = pvNewElementOfType(GetDocument()->GetDocType(), required.front().id);
+  PVSpan(made->GetRoot(), 0, 0).InsertNode(first);
+  pvAddRequiredChildren(validator, GetDocument()->GetDocType(), first, newHalfNode_);
   fill_ = std::move(made);
   fillPlace_ = std::make_unique<PVSpan>(newHalfNode_, 0, 0);
   PVSpan content = pvWholeRoot(*fill_);
