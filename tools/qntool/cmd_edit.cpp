@@ -22,7 +22,6 @@
 #include "base/pvfailure.h"
 #include "base/pvmemstream.h"
 #include "base/pvpath.h"
-#include "base/pvqname.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pveditcommands.h"
@@ -34,7 +33,6 @@
 #include "model/pvdocument.h"
 #include "model/pvdocumentfile.h"
 #include "model/pvdocwriter.h"
-#include "model/pvmarkupoutput.h"
 #include "parser/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
 
@@ -140,10 +138,7 @@ public:
     words >> word;
     if (word == "undo" || word == "redo") return Run(word == "undo" ? PVOperation::kUndoCommand : PVOperation::kRedoCommand, {});
     if (word == "select") return Select(words);
-    if (word == "type") {
-      const std::string text = line.substr(line.find("type") + 5 <= line.size() ? line.find("type") + 5 : line.size());
-      return Run(pvcmd::kTypeText, "s:" + text);
-    }
+    if (word == "type") return Run(pvcmd::kTypeText, "s:" + (line.size() > 5 ? line.substr(5) : std::string()));
     const std::optional<long> id = number(word);
     if (!id) return kExitUsage;
     std::string rest;
