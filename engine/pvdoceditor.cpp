@@ -6,6 +6,7 @@
 #include "engine/pvcmddispatch.h"
 #include "engine/pveditordisplay.h"
 #include "engine/pvenginebase.h"
+#include "engine/pvnamedposition.h"
 #include "engine/pvengineservices.h"
 #include "engine/pvophistory.h"
 #include "engine/pvstartupsettings.h"

@@ -11,6 +11,8 @@ class PVEditorDisplay;
 class PVEntityRefNode;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
+class PVNamedPosition;
+class PVNamedPositionTable;
 class PVOperationMemento;
 class PVRevisionMark;
 
@@ -65,6 +67,7 @@ public:
   void SetTrackChanges(bool on) { trackChanges_ = on; }
   bool IsTrackingChanges() const { return trackChanges_; }
   void SetTrackChangesSuspended(bool on) { trackChangesSuspended_ = on; }
+  bool IsTrackChangesSuspended() const { return trackChangesSuspended_; }
   // The flag given to every primitive's mark adjuster.
   bool TracksEdits() const { return trackChanges_ && !trackChangesSuspended_; }
   // The revision-mark record of a typed character, set while it is applied.
@@ -144,6 +147,40 @@ public:
   // without lock or revision-mark record (edit commands of whole nodes).
   void ExchangeNodeContent(PVNode* node, PVDocument& document);
 
+  // ---- Command factory (pvdoceditorfactory.cpp, pvdoceditorsubfactories.cpp) ----
+  // The operation of a command sent to this document: a new operation, the
+  // handled value, or null to pass it on (after the document-level
+  // commands). Refusals raise the silent failure; a command whose operation
+  // class this program does not have yet raises the unknown-command failure.
+  PVOperation* CreateOperation(PVCommand& command) override;
+  PVOperation* CreateSelectionOperation(PVCommand& command, bool& failed);
+  PVOperation* CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly, bool& failed);
+  PVOperation* CreateTableOperation(PVCommand& command, bool& failed);
+  PVOperation* CreateMiscOperation(PVCommand& command, bool& failed);
+  PVOperation* RunWritingToolCommand(PVCommand& command);
+  // Shows message 3567 and refuses when the node lies inside an entity reference.
+  void CheckNotInEntity(const PVNode* node);
+  // The nearest element at or above the selection of the type, or null.
+  PVNode* FindAncestorOfType(PVInt16 id) const;
+  // 439, 20403, 20411, 20416 with a name: off inside such an element, else on.
+  PVOperation* CreateInlineToggle(PVCommand& command);
+  // The paste's drop-text events after the paste ran.
+  void AfterRun(PVOperation* operation, PVCommand& command) override;
+
+  // ---- Named positions (pvdoceditornamed.cpp) ----
+  // Stores the position (a new one at the selection when null) under the
+  // name; false when the name is taken.
+  bool AddNamedPosition(const PVWChar* name, PVNamedPosition* position = nullptr);
+  // The position stored under the name, out of the table (the caller owns
+  // it); null when there is none.
+  PVNamedPosition* RemoveNamedPosition(const PVWChar* name);
+  PVNamedPosition* RemoveNamedPositionObject(PVNamedPosition* position);
+  PVInt32 NamedPositionCount() const;
+  const PVWChar* NamedPositionNameAt(PVInt32 index) const;
+  PVNamedPosition* FindNamedPosition(const PVWChar* name) const;
+  const PVWChar* NamedPositionName(const PVNamedPosition* position) const;
+  PVInt32 NamedPositionIndex(const PVWChar* name) const;
+
   // ---- Command target ----
   // After the outermost update bracket: the automatic-save check.
   void OnUpdateDone() override;
@@ -177,6 +214,7 @@ private:
   bool trackChanges_ = false;
   bool trackChangesSuspended_ = false;
   PVMarkChangeSet* typingMarkBatch_ = nullptr;  // not owned
+  std::unique_ptr<PVNamedPositionTable> namedPositions_;
 };
 
 // The creator the application shell and the schema reader use: a new editor

@@ -19,3 +19,7 @@ private:
   PVInt32 commandId_;
   std::u16string description_;
 };
+
+// Raises the failure for a command whose operation belongs to a part of the
+// program that is not here: the command is reported as one nothing carries out.
+[[noreturn]] void pvThrowUnknownCommand(PVInt32 commandId);

@@ -19,9 +19,12 @@ void PVInsertOperation::ExecuteCommand(PVCommand& command) {
 
 void PVInsertOperation::BuildFragment() {
   fragment_.reset();
-  PVRules* rules = GetDocument() ? GetDocument()->GetRules() : nullptr;
-  fragment_ = rules ? std::make_unique<PVDocument>(rules) : std::make_unique<PVDocument>();
+  // A copy keeps the rules and the entity tables, so that references and
+  // declarations in the fragment mean what they mean in the document.
+  fragment_ = GetDocument() ? PVDocument::PVDocumentCopy(*GetDocument()) : std::make_unique<PVDocument>();
 }
+
+void PVInsertOperation::SetFragment(std::unique_ptr<PVDocument> fragment) { fragment_ = std::move(fragment); }
 
 PVInt32 PVInsertOperation::InsertFragment() {
   if (!fragment_) BuildFragment();

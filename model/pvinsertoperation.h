@@ -32,6 +32,10 @@ public:
   PVDocument* GetFragment() const { return fragment_.get(); }
   PVDocTarget* GetEditor() const { return editor_; }
 
+protected:
+  // A scratch document made elsewhere (a parsed fragment) as the fragment.
+  void SetFragment(std::unique_ptr<PVDocument> fragment);
+
 private:
   void InsertAndRefresh();
 

@@ -27,6 +27,7 @@ constexpr Subcommand kSubcommands[] = {
     {"rules", qnRulesCommand, "rules compile DTD [-o OUT] [--decl DECL] [--catalog FILE]... | rules dump RULES   compile a DTD, dump compiled rules"},
     {"style", qnStyleCommand, "style FILE [--css SHEET]... [--dpi N] [--catalog FILE]...   print the computed style of every element"},
     {"layout", qnLayoutCommand, "layout FILE [--width PIXELS] [--view normal|tags] [--css SHEET]... [--catalog FILE]...   print the layout's box tree"},
+    {"edit", qnEditCommand, "edit FILE SCRIPT [-o OUT] [--catalog FILE]...   apply editing steps to a document and write it back"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 

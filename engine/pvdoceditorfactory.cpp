@@ -1,0 +1,206 @@
+// The document editor's command factory: per command id, whether the
+// command may run in the editor's state and which operation carries it out.
+#include "engine/pvdoceditor.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "base/pvmessages.h"
+#include "base/pvoperation.h"
+#include "base/pvqname.h"
+#include "engine/pveditcommands.h"
+#include "engine/pveditorclipboard.h"
+#include "engine/pveditorcommandtables.h"
+#include "engine/pvenginealerts.h"
+#include "engine/pvenginebase.h"
+#include "engine/pvenginehost.h"
+#include "engine/pvinlinetoggles.h"
+#include "engine/pvinsertnodeoperation.h"
+#include "engine/pvnamedpositionoperation.h"
+#include "engine/pvinserttextoperation.h"
+#include "engine/pvsplitjoinoperations.h"
+#include "engine/pvunknowncommandfailure.h"
+#include "engine/pvwrapoperations.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pvnode.h"
+#include "model/pvnodekinds.h"
+#include "model/pvreadonlyoperation.h"
+#include "model/pvvalidator.h"
+
+#include <memory>
+
+namespace {
+
+constexpr PVUInt16 kMsgInEntity = 3567;
+constexpr PVInt32 kFirstNamedById = 1000;
+constexpr PVInt32 kLastNamedById = 1999;
+constexpr PVInt32 kCmdClear = 57632;
+
+PVEngineHost* engineHost() { return gEngine ? gEngine->GetHost() : nullptr; }
+
+// The paste's before-drop events, once per paste; a paste started from
+// inside them does not raise them again. Text on the clipboard is only ever
+// pasted as text: a script in it is never run.
+void preparePaste() {
+  const PVEditorClipboard* clipboard = pvEditorClipboard();
+  PVPasteState& state = pvPasteState();
+  if (!clipboard || state.guard || !clipboard->HasText()) return;
+  state.ownFormat = clipboard->HasOwnFormat();
+  state.guard = true;
+  state.pastedText.clear();
+  state.dropTextPending = true;
+  if (PVEngineHost* host = engineHost()) {
+    host->FireEventMacro(u"On_Application_Document_Before_DropText", true);
+    host->RunNamedMacro(u"On_Document_Before_DropText");
+  }
+  state.guard = false;
+}
+
+// The document type's element for bold, italic and underline.
+const PVQName* styleElement(const PVDocument* document, PVInt32 id) {
+  const PVDocType* doctype = document ? document->GetDocType() : nullptr;
+  if (!doctype) return nullptr;
+  const PVQName& name = id == pvcmd::kBold     ? doctype->GetBoldElement()
+                        : id == pvcmd::kItalic ? doctype->GetItalicElement()
+                                               : doctype->GetUnderlineElement();
+  return name.GetQualifiedName().empty() ? nullptr : &name;
+}
+
+template <class Operation>
+PVOperation* make(PVInt32 id, PVDocEditor* editor) {
+  return pvCheckAlloc(new (std::nothrow) Operation(id, editor));
+}
+
+}  // namespace
+
+void PVDocEditor::CheckNotInEntity(const PVNode* node) {
+  for (const PVNode* n = node; n; n = n->GetParent()) {
+    if (n->GetKind() != kKindEntityRef) continue;
+    const std::u16string text = pvLoadMessage(kMsgInEntity);
+    const PVWChar* lines[] = {text.c_str(), nullptr};
+    pvInfoBoxLines(lines);
+    pvThrowFailure(&gDefaultFailure);
+  }
+}
+
+PVNode* PVDocEditor::FindAncestorOfType(PVInt16 id) const {
+  for (PVNode* n = selection_ ? selection_->GetContainer() : nullptr; n; n = n->GetParent())
+    if (n->IsElement() && n->GetElementId() == id) return n;
+  return nullptr;
+}
+
+PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
+  if (command.GetCommandId() == pvcmd::kPaste) preparePaste();
+  bool failed = false;
+  const PVInt32 first = command.GetCommandId();
+  if (first >= kFirstNamedById && first <= kLastNamedById) return CreateSelectionOperation(command, failed);
+  PVDocument* document = GetDocument();
+  if (!document || !selection_) return PVDocCmdTarget::CreateOperation(command);
+
+  GetValidator().SetPosition(*selection_);
+  const bool emptyCaret = selection_->IsCollapsed();
+  const bool structureEditable = true;
+  PVInt32 id = command.GetCommandId();
+  if ((id == pvcmd::kBold || id == pvcmd::kItalic || id == pvcmd::kUnderline) && !command.HasValue())
+    if (const PVQName* name = styleElement(document, id)) command.SetQName(*name);
+  const bool readOnly = !pvKeepsSelectionEditable(id) && !selection_->IsEditable();
+  if ((!structureEditable || readOnly) && pvIsEditingCommand(id)) {
+    CheckNotInEntity(selection_->GetContainer());
+    pvThrowFailure(&gDefaultFailure);
+  }
+
+  // Clear at a revision mark only steps over the mark.
+  if (id == kCmdClear && StepOverChangeMark(true)) return pvHandledOperation();
+  PVOperation* result = nullptr;
+  switch (pvCommandFamily(id)) {
+    case PVCommandFamily::kSelection: result = CreateSelectionOperation(command, failed); break;
+    case PVCommandFamily::kTable: result = CreateTableOperation(command, failed); break;
+    case PVCommandFamily::kText: result = CreateTextOperation(command, structureEditable, readOnly, failed); break;
+    case PVCommandFamily::kWritingTool: result = RunWritingToolCommand(command); break;
+    case PVCommandFamily::kLater: pvThrowUnknownCommand(command.GetCommandId());
+    case PVCommandFamily::kOwn: break;
+  }
+  if (failed) pvThrowFailure(&gDefaultFailure);
+  if (result) return result;
+
+  // 207 is the old insert; an insert over a selection surrounds it.
+  if (id == pvcmd::kInsertElementOld && command.HasValue()) command.SetCommandId(id = pvcmd::kInsertElement);
+  if (id == pvcmd::kSurround || id == pvcmd::kInsertElement) {
+    id = emptyCaret ? pvcmd::kInsertElement : pvcmd::kSurround;
+    command.SetCommandId(id);
+  }
+  if (id == pvcmd::kInsertNbsp) {
+    id = pvcmd::kInsertEntity;
+    command.SetCommandId(id);
+    command.SetString(u"nbsp");
+  }
+  switch (id) {
+    case PVReadOnlyOperation::kMakeReadOnly:
+    case PVReadOnlyOperation::kMakeWritable:
+      return pvCheckAlloc(new (std::nothrow) PVReadOnlyOperation(id, this, selection_.get()));
+    case 410:
+      return pvHandledOperation();
+    case pvcmd::kInsertElementOld:
+    case pvcmd::kInsertFromList:
+    case pvcmd::kInsertWithRequired:
+    case pvcmd::kInsertElement:
+    case pvcmd::kSurround:
+      // Without a name the element list would be shown: nothing to record.
+      if (!command.HasValue()) return pvHandledOperation();
+      if (id == pvcmd::kSurround) return make<PVSurroundElementOperation>(id, this);
+      return make<PVInsertNodeOperation>(id, this);
+    case pvcmd::kJoinOld:
+    case pvcmd::kJoinToPreceding:
+      return make<PVJoinElementOperation>(id, this);
+    case pvcmd::kToggleInline:
+    case pvcmd::kBold:
+    case pvcmd::kItalic:
+    case pvcmd::kUnderline:
+      return CreateInlineToggle(command);
+    case pvcmd::kRemoveContainerTags:
+      if (selection_->GetContainer()->GetKind() == kKindComment) return make<PVUncommentOperation>(id, this);
+      return make<PVRemoveTagsOperation>(id, this);
+    case pvcmd::kSplitContainer:
+      return make<PVSplitContainerOperation>(id, this);
+    case pvcmd::kInsertComment:
+    case pvcmd::kInsertPI:
+      return make<PVInsertNodeOperation>(id, this);
+    case pvcmd::kInsertCharRef:
+    case pvcmd::kInsertEntity:
+      // Without a value the entity pane would be shown.
+      if (!command.HasValue()) return pvHandledOperation();
+      return make<PVInsertNodeOperation>(id, this);
+    case pvcmd::kInsertCData:
+      if (emptyCaret) return make<PVInsertNodeOperation>(id, this);
+      return make<PVSurroundCDATAOperation>(id, this);
+    case 20421:
+      return pvHandledOperation();
+    case 20843: case 20844: case 20845: case 20846: case 20847:
+      pvAppMessageBox(u"The Comment features have not been implemented yet.", u"", 0);
+      return pvHandledOperation();
+    case 20848:
+      SetTrackChanges(!IsTrackingChanges());
+      return pvHandledOperation();
+    case pvcmd::kPaste:
+      if (const PVEditorClipboard* clipboard = pvEditorClipboard(); clipboard && clipboard->HasFileList())
+        pvThrowUnknownCommand(command.GetCommandId());
+      return make<PVInsertTextOperation>(id, this);
+    default:
+      break;
+  }
+  if (PVOperation* misc = CreateMiscOperation(command, failed)) return misc;
+  if (failed) pvThrowFailure(&gDefaultFailure);
+  return PVDocCmdTarget::CreateOperation(command);
+}
+
+// The after-drop events of a paste that raised the before-drop ones.
+void PVDocEditor::AfterRun(PVOperation* operation, PVCommand& command) {
+  PVDocTarget::AfterRun(operation, command);
+  PVPasteState& state = pvPasteState();
+  if (command.GetCommandId() != pvcmd::kPaste || !state.dropTextPending) return;
+  state.dropTextPending = false;
+  if (PVEngineHost* host = engineHost()) {
+    host->FireEventMacro(u"On_Application_Document_After_DropText", true);
+    host->RunNamedMacro(u"On_Document_After_DropText");
+  }
+}

@@ -1,0 +1,98 @@
+// The document editor's sub-factories: selection and named positions,
+// find and text, tables, the short list of further commands and the
+// writing tools. Rows whose operation classes come with other parts of the
+// program answer the unknown-command failure.
+#include "engine/pvdoceditor.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "base/pvoperation.h"
+#include "engine/pveditcommands.h"
+#include "engine/pveditorcommandtables.h"
+#include "engine/pvinsertnodeoperation.h"
+#include "engine/pvinserttextoperation.h"
+#include "engine/pvnamedpositionoperation.h"
+#include "engine/pvunknowncommandfailure.h"
+
+namespace {
+
+constexpr PVInt32 kNamedPositionsList = 96;
+constexpr PVInt32 kHandledSelection = 429;
+constexpr PVInt32 kFindOff = 361;
+
+
+bool isNamedPositionCommand(PVInt32 id) {
+  return id == pvcmd::kGoToNamed || id == pvcmd::kRemoveNamed || id == pvcmd::kStoreNamed;
+}
+
+}  // namespace
+
+PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool&) {
+  const PVInt32 id = command.GetCommandId();
+  if (id >= PVNamedPositionOperation::kFirstByNumber && id <= PVNamedPositionOperation::kLastByNumber) {
+    command.SetCommandId(pvcmd::kGoToNamed);
+    return pvCheckAlloc(new (std::nothrow) PVNamedPositionOperation(id, this));
+  }
+  if (isNamedPositionCommand(id) && command.HasValue())
+    return pvCheckAlloc(new (std::nothrow) PVNamedPositionOperation(id, this));
+  // Without a name the named-positions pane would be shown.
+  if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
+  if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
+  return pvHandledOperation();
+}
+
+PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly,
+                                              bool& failed) {
+  const PVInt32 id = command.GetCommandId();
+  if (id == kFindOff || readOnly || !structureEditable) {
+    failed = true;
+    return pvHandledOperation();
+  }
+  // A replacement that is one entity reference: the selected range gives way
+  // to the reference.
+  if (id == pvcmd::kReplaceWithEntity && command.GetString()) {
+    if (MayReplaceWithText(*selection_, true) == kRefused) {
+      failed = true;
+      return pvHandledOperation();
+    }
+    return pvCheckAlloc(new (std::nothrow) PVInsertNodeOperation(pvcmd::kReplaceWithEntity, this));
+  }
+  if (id == pvcmd::kTypeText && command.GetString())
+    return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(id, this));
+  pvThrowUnknownCommand(command.GetCommandId());
+}
+
+PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed) {
+  if (selection_ && !selection_->IsEditable() && command.GetCommandId() != 46) {
+    failed = true;
+    return pvHandledOperation();
+  }
+  switch (command.GetCommandId()) {
+    case 20708: case 20716: case 20723:  // their panes
+    case 20720: case 20721: case 20724:
+      return pvHandledOperation();
+    default:
+      pvThrowUnknownCommand(command.GetCommandId());
+  }
+}
+
+PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
+  switch (command.GetCommandId()) {
+    case 301: case 303: case 467: case 20107: case 20112: case 20823: case 20829: case 20842:
+    case 20838: case 20839: case 20840: case 20841:
+      pvThrowUnknownCommand(command.GetCommandId());
+    default:
+      return nullptr;
+  }
+}
+
+// The writing-tools manager is not part of this program: the commands are
+// carried out as having nothing to do.
+PVOperation* PVDocEditor::RunWritingToolCommand(PVCommand& command) {
+  switch (command.GetCommandId()) {
+    case 139: case 20804: case 20818: case 20820:
+      return pvHandledOperation();
+    default:
+      return nullptr;
+  }
+}

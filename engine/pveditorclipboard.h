@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/pvtypes.h"
+
+#include <string>
+
+// What a paste asks of the clipboard. The program's window layer installs
+// its clipboard; without one, paste finds nothing.
+class PVEditorClipboard {
+public:
+  virtual ~PVEditorClipboard() = default;
+  virtual bool HasFileList() const { return false; }
+  // Plain text (CF_TEXT in the other program's terms).
+  virtual bool HasText() const = 0;
+  // The program's own clipboard format ("Quenta Document Format").
+  virtual bool HasOwnFormat() const { return false; }
+  virtual std::u16string GetUnicodeText() const = 0;
+};
+
+// Installs the clipboard (null removes it); gives the one it replaces.
+PVEditorClipboard* pvSetEditorClipboard(PVEditorClipboard* clipboard);
+PVEditorClipboard* pvEditorClipboard();
+
+// What the paste command left for its after hook: whether the clipboard held
+// the program's own format, whether drop-text events are due, the pasted
+// text (cleared before each paste).
+struct PVPasteState {
+  bool ownFormat = false;
+  bool dropTextPending = false;
+  bool guard = false;  // the before-drop macros are running
+  std::u16string pastedText;
+};
+PVPasteState& pvPasteState();

@@ -1,0 +1,239 @@
+#include "engine/pvinsertnodeoperation.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "base/pvheap.h"
+#include "base/pvmemstream.h"
+#include "base/pvmessages.h"
+#include "base/pvscriptcall.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pveditcommands.h"
+#include "engine/pvenginealerts.h"
+#include "engine/pvnewnodes.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvcommentnode.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvdocwriter.h"
+#include "model/pvelement.h"
+#include "model/pventityrefnode.h"
+#include "model/pvmarkedsection.h"
+#include "model/pvmarkupoutput.h"
+#include "model/pvpinode.h"
+#include "model/pvvalidator.h"
+#include "platform/text/pvutf.h"
+
+#include <string>
+
+namespace {
+
+constexpr PVUInt16 kCDataStatus = 4;
+constexpr PVUInt16 kMsgCommentWithDashes = 3598;
+
+bool collapsesToActiveEnd(PVInt32 id) {
+  return id == pvcmd::kInsertWithRequired || id == pvcmd::kInsertElement || id == pvcmd::kInsertCharRef ||
+         id == pvcmd::kInsertPI || id == pvcmd::kInsertEntity;
+}
+
+// A comment may hold neither "--" nor end with "-": such a text would be
+// written as ill-formed markup.
+bool fitsInComment(std::u16string_view text) {
+  return text.find(u"--") == std::u16string_view::npos && (text.empty() || text.back() != u'-');
+}
+
+}  // namespace
+
+PVInsertNodeOperation::PVInsertNodeOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVInsertOperation(commandId, editor), editor_(editor) {}
+
+PVInsertNodeOperation::~PVInsertNodeOperation() = default;
+
+bool PVInsertNodeOperation::IsWithRequired() const { return GetCommandId() == pvcmd::kInsertWithRequired; }
+
+bool PVInsertNodeOperation::IsElementCommand() const {
+  const PVInt32 id = GetCommandId();
+  return id == pvcmd::kInsertWithRequired || id == pvcmd::kInsertElement || id == pvcmd::kInsertFromList;
+}
+
+bool PVInsertNodeOperation::IsReferenceCommand() const {
+  return GetCommandId() == pvcmd::kInsertEntity || GetCommandId() == pvcmd::kInsertCharRef;
+}
+
+// ---- Preparation ----
+
+void PVInsertNodeOperation::TakeArguments(PVCommand& command) {
+  PVCaretPos* selection = editor_->GetSelection();
+  if (!selection || !GetDocument()) pvThrowFailure(&gDefaultFailure);
+  PVSpan& place = GetPlace();
+  place.Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+  if (collapsesToActiveEnd(GetCommandId())) {
+    const PVUInt32 at = selection->ActiveOffset();
+    place.Set(at, at);
+  }
+  if (GetCommandId() == pvcmd::kReplaceWithEntity) SetCommandId(pvcmd::kInsertEntity);
+
+  switch (GetCommandId()) {
+    case pvcmd::kInsertComment:
+      node_ = MakeComment();
+      break;
+    case pvcmd::kInsertPI:
+      node_ = std::make_unique<PVPINode>();
+      break;
+    case pvcmd::kInsertCData: {
+      auto section = std::make_unique<PVMarkedSectionNode>();
+      section->SetStatus(kCDataStatus);
+      section->GetEffectiveStatus(&GetDocument()->GetParamEntityTable());
+      node_ = std::move(section);
+      break;
+    }
+    case pvcmd::kInsertEntity:
+      TakeEntity(command);
+      break;
+    case pvcmd::kInsertCharRef:
+      TakeCharRef(command);
+      break;
+    default:
+      if (!IsElementCommand()) pvThrowFailure(&gDefaultFailure);
+      TakeElement(command);
+  }
+  inserted_ = node_.get();
+}
+
+void PVInsertNodeOperation::TakeElement(PVCommand& command) {
+  const PVQName* name = command.GetQName();
+  if (!name) pvThrowFailure(&gDefaultFailure);
+  name_ = *name;
+  elementId_ = pvElementTypeAt(*GetDocument(), GetPlace().GetContainer(), name_);
+  node_.reset(pvNewElementOfType(GetDocument()->GetDocType(), elementId_));
+}
+
+void PVInsertNodeOperation::TakeEntity(PVCommand& command) {
+  const PVWChar* name = command.GetString();
+  if (!name || !*name) pvThrowFailure(&gDefaultFailure);
+  const PVEntityTable& entities = GetDocument()->GetEntityTable();
+  const PVUInt16 id = entities.Lookup(name);
+  if (id == PVEntityTable::kNoId || entities.IsUndeclared(id)) pvThrowFailure(&gDefaultFailure);
+  entityName_ = name;
+  entityId_ = id;
+  node_ = std::make_unique<PVEntityRefNode>(id);
+}
+
+void PVInsertNodeOperation::TakeCharRef(PVCommand& command) {
+  auto reference = std::make_unique<PVCharRefNode>();
+  if (const PVWChar* text = command.GetString()) {
+    referenceText_ = text;
+    reference->SetName(text);
+  } else if (command.GetValueKind() == PVCommand::kInt) {
+    reference->SetCodePoint(static_cast<PVUInt32>(command.GetInt()));
+  }
+  codePoint_ = reference->GetCodePoint();
+  node_ = std::move(reference);
+}
+
+// The comment over a selection holds the selection's markup. A text that
+// would break the comment's own markup is refused with a message.
+std::unique_ptr<PVNode> PVInsertNodeOperation::MakeComment() {
+  auto comment = std::make_unique<PVCommentNode>();
+  const PVSpan& place = GetPlace();
+  if (place.IsCollapsed()) return comment;
+  std::u16string text;
+  try {
+    PVDocWriter writer(*GetDocument());
+    writer.SetOptions(PVMarkupOutput::kNoProlog);
+    PVMemStream out;
+    writer.WriteSpan(out, place, false, false);
+    text = out.GetText();
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    text.clear();
+  }
+  if (!fitsInComment(text)) {
+    const std::u16string message = pvLoadMessage(kMsgCommentWithDashes);
+    const PVWChar* lines[] = {message.c_str(), nullptr};
+    pvErrorBoxLines(lines);
+    pvThrowFailure(&gDefaultFailure);
+  }
+  PVSpan(comment.get(), 0, 0).InsertText(text.c_str());
+  return comment;
+}
+
+// ---- Check ----
+
+PVInt32 PVInsertNodeOperation::Perform() {
+  const PVSpan& place = GetPlace();
+  if (IsElementCommand()) return editor_->MayInsertElement(place, elementId_, true);
+  if (!place.IsCollapsed()) {
+    const PVInt32 deleting = editor_->MayDeleteSelection(place, GetCommandId(), true);
+    if (deleting == kFailed) return kFailed;
+  }
+  return editor_->MayInsertText(place, true);
+}
+
+// ---- The fragment ----
+
+void PVInsertNodeOperation::BuildFragment() {
+  PVInsertOperation::BuildFragment();
+  PVNode* node = node_.release();
+  PVSpan(GetFragment()->GetRoot(), 0, 0).InsertNode(node);
+  if (IsWithRequired())
+    pvAddRequiredChildren(editor_->GetValidator(), GetDocument()->GetDocType(), node, GetPlace().GetContainer());
+}
+
+// ---- Steps ----
+
+void PVInsertNodeOperation::PlaceCaret() {
+  PVSpan& place = GetPlace();
+  PVNode* node = place.FirstChildInRange();
+  if (!node) return;
+  const PVUInt32 anchor = node->GetAnchor();
+  PVSpan caret(node->GetParent(), anchor + 1, anchor + 1);
+  const bool after = IsReferenceCommand() || GetDocument()->IsEmptyElement(node) || !node->CanTakeText();
+  if (!after) {
+    PVNode* innermost = node;
+    if (IsWithRequired())
+      while (PVNode* first = innermost->FirstElementChild()) innermost = first;
+    caret.Set(0, 0, innermost);
+  }
+  editor_->SetSelection(PVCaretPos(caret, editor_, after));
+}
+
+void PVInsertNodeOperation::Do() {
+  editor_->BeginViewUpdate();
+  PVInsertOperation::Do();
+  PlaceCaret();
+  editor_->EndViewUpdate(true);
+}
+
+void PVInsertNodeOperation::Undo() {
+  editor_->BeginViewUpdate();
+  PVInsertOperation::Undo();
+  editor_->EndViewUpdate(true);
+}
+
+void PVInsertNodeOperation::Redo() {
+  editor_->BeginViewUpdate();
+  PVInsertOperation::Redo();
+  PlaceCaret();
+  editor_->EndViewUpdate(true);
+}
+
+// ---- Statement ----
+
+PVWChar* PVInsertNodeOperation::GetScriptText() {
+  switch (GetCommandId()) {
+    case pvcmd::kInsertFromList:
+      return pvQuotedStatement(GetCommandId(), name_.GetQualifiedName().c_str());
+    case pvcmd::kInsertWithRequired:
+    case pvcmd::kInsertElement:
+      return pvElementStatement(GetCommandId(), name_);
+    case pvcmd::kInsertCharRef: {
+      if (!referenceText_.empty()) return pvQuotedStatement(GetCommandId(), referenceText_.c_str());
+      const std::u16string number = pvFromUtf8(std::to_string(codePoint_));
+      return pvScriptCallWithString(GetCommandName(), number.c_str(), false);
+    }
+    case pvcmd::kInsertEntity:
+      return pvQuotedStatement(GetCommandId(), entityName_.c_str());
+    default:
+      return PVInsertOperation::GetScriptText();
+  }
+}

@@ -1,0 +1,53 @@
+#include "engine/pvinserttextoperation.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pveditcommands.h"
+#include "engine/pveditorclipboard.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+
+PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVInsertOperation(commandId, editor), editor_(editor) {}
+
+void PVInsertTextOperation::TakeArguments(PVCommand& command) {
+  const PVCaretPos* selection = editor_->GetSelection();
+  if (!selection) pvThrowFailure(&gDefaultFailure);
+  if (GetCommandId() == pvcmd::kPaste) {
+    const PVEditorClipboard* clipboard = pvEditorClipboard();
+    if (!clipboard || !clipboard->HasText()) pvThrowFailure(&gDefaultFailure);
+    text_ = clipboard->GetUnicodeText();
+    pvPasteState().pastedText = text_;
+  } else if (const PVWChar* text = command.GetString()) {
+    text_ = text;
+  }
+  if (text_.empty()) pvThrowFailure(&gDefaultFailure);
+  GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+}
+
+void PVInsertTextOperation::BuildFragment() {
+  PVInsertOperation::BuildFragment();
+  PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
+}
+
+PVInt32 PVInsertTextOperation::Perform() {
+  const PVSpan& place = GetPlace();
+  if (!place.IsCollapsed() && editor_->MayDeleteSelection(place, GetCommandId(), true) == kFailed) return kFailed;
+  return editor_->MayInsertText(place, true);
+}
+
+void PVInsertTextOperation::CaretAfter() {
+  const PVSpan& place = GetPlace();
+  editor_->SetSelection(PVCaretPos(PVSpan(place.GetContainer(), place.GetEnd(), place.GetEnd()), editor_, false));
+}
+
+void PVInsertTextOperation::Do() {
+  PVInsertOperation::Do();
+  CaretAfter();
+}
+
+void PVInsertTextOperation::Redo() {
+  PVInsertOperation::Redo();
+  CaretAfter();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/pvinsertoperation.h"
+
+#include <string>
+
+class PVDocEditor;
+
+// Text that replaces the selection: the command's string (421, typed text)
+// or the clipboard's text (57637, paste). Pasted text is only ever text: a
+// script in it is never run, whatever marker it carries.
+class PVInsertTextOperation : public PVInsertOperation {
+public:
+  PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor);
+  void TakeArguments(PVCommand& command) override;
+  void BuildFragment() override;
+  PVInt32 Perform() override;
+  void Do() override;
+  void Redo() override;
+
+private:
+  void CaretAfter();
+
+  PVDocEditor* editor_;  // not owned
+  std::u16string text_;
+};

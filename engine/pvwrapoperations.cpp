@@ -1,0 +1,165 @@
+#include "engine/pvwrapoperations.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "engine/pvcaretpos.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pveditcommands.h"
+#include "engine/pvnewnodes.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvelement.h"
+#include "model/pvmarkedsection.h"
+#include "model/pvnodekinds.h"
+#include "model/pvvalidator.h"
+
+namespace {
+
+constexpr PVUInt16 kCDataStatus = 4;
+
+PVUncommentOperation::FragmentParser gFragmentParser = nullptr;
+
+}  // namespace
+
+// ---- Surround ----
+
+PVSurroundOperation::PVSurroundOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVInsertOperation(commandId, editor), editor_(editor) {}
+
+PVSurroundOperation::~PVSurroundOperation() = default;
+
+void PVSurroundOperation::TakeSelection() {
+  const PVCaretPos& selection = pvRequireSelection(editor_);
+  GetPlace().Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
+}
+
+void PVSurroundOperation::BuildFragment() {
+  PVInsertOperation::BuildFragment();
+  wrapperNode_ = wrapper_.release();
+  PVSpan(GetFragment()->GetRoot(), 0, 0).InsertNode(wrapperNode_);
+}
+
+PVInt32 PVSurroundOperation::InsertFragment() {
+  PVDocument& scratch = *GetFragment();
+  if (scratch.GetRoot()->GetFirstChild()) {
+    PVSpan wrapper(wrapperNode_, 0, 0);
+    editor_->RewrapNode(GetPlace(), wrapper, scratch);
+  } else {
+    PVSpan node(wrapperNode_, 0, 0);
+    PVSpan out(scratch.GetRoot(), 0, 0);
+    const PVSpan place = editor_->UnwrapNodeTo(node, out, scratch);
+    GetPlace().Set(place.GetStart(), place.GetEnd(), place.GetContainer());
+  }
+  return kChanged;
+}
+
+PVSurroundElementOperation::PVSurroundElementOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVSurroundOperation(commandId, editor) {}
+
+void PVSurroundElementOperation::TakeArguments(PVCommand& command) {
+  const PVQName* name = command.GetQName();
+  if (!name) pvThrowFailure(&gDefaultFailure);
+  name_ = *name;
+  TakeSelection();
+  elementId_ = pvElementTypeAt(*GetDocument(), GetPlace().GetContainer(), name_);
+  SetWrapper(std::unique_ptr<PVNode>(pvNewElementOfType(GetDocument()->GetDocType(), elementId_)));
+}
+
+PVInt32 PVSurroundElementOperation::Perform() { return Editor()->MayInsertAround(GetPlace(), elementId_, true); }
+
+PVWChar* PVSurroundElementOperation::GetScriptText() { return pvElementStatement(GetCommandId(), name_); }
+
+void PVSurroundCDATAOperation::TakeArguments(PVCommand&) {
+  TakeSelection();
+  auto section = std::make_unique<PVMarkedSectionNode>();
+  section->SetStatus(kCDataStatus);
+  section->GetEffectiveStatus(&GetDocument()->GetParamEntityTable());
+  SetWrapper(std::move(section));
+}
+
+// A CDATA section holds text only: the selection must be text where text may stand.
+PVInt32 PVSurroundCDATAOperation::Perform() {
+  const PVSpan& place = GetPlace();
+  for (PVNode* n = place.FirstChildInRange(); n && n->GetAnchor() < place.GetEnd(); n = n->GetNext())
+    if (!n->IsTextMarker()) return kFailed;
+  return Editor()->MayInsertText(place, true);
+}
+
+// ---- Remove tags ----
+
+PVRemoveTagsOperation::PVRemoveTagsOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVInsertOperation(commandId, editor), editor_(editor) {}
+
+void PVRemoveTagsOperation::TakeArguments(PVCommand&) {
+  const PVCaretPos& selection = pvRequireSelection(editor_);
+  GetPlace().Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
+  start_ = selection.GetStart();
+  end_ = selection.GetEnd();
+  container_ = selection.GetContainer();
+  if (!container_->IsElement() || !container_->GetParent()) pvThrowFailure(&gDefaultFailure);
+}
+
+PVInt32 PVRemoveTagsOperation::Perform() { return editor_->MayUnwrap(GetPlace(), true); }
+
+PVInt32 PVRemoveTagsOperation::InsertFragment() {
+  PVDocument& scratch = *GetFragment();
+  if (scratch.GetRoot()->GetFirstChild() == container_) {
+    PVSpan wrapper(container_, 0, 0);
+    editor_->RewrapNode(content_, wrapper, scratch);
+    editor_->SelectSpan(PVSpan(container_, start_, end_));
+  } else {
+    PVSpan node(container_, 0, 0);
+    PVSpan out(scratch.GetRoot(), 0, 0);
+    const PVSpan place = editor_->UnwrapNodeTo(node, out, scratch);
+    content_.Set(place.GetStart(), place.GetEnd(), place.GetContainer());
+  }
+  return kChanged;
+}
+
+// ---- Uncomment ----
+
+void PVUncommentOperation::SetFragmentParser(FragmentParser parser) { gFragmentParser = parser; }
+
+PVUncommentOperation::PVUncommentOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVInsertOperation(commandId, editor), editor_(editor) {}
+
+PVUncommentOperation::~PVUncommentOperation() = default;
+
+void PVUncommentOperation::TakeArguments(PVCommand&) {
+  const PVCaretPos& selection = pvRequireSelection(editor_);
+  selection_ = std::make_unique<PVSpan>(selection);
+  PVNode* comment = selection.GetContainer();
+  if (comment->GetKind() != kKindComment || !comment->GetParent()) pvThrowFailure(&gDefaultFailure);
+  const PVWChar* text = pvNodeText(comment);
+  text_ = text ? std::u16string(text, comment->GetLength()) : std::u16string();
+  const PVUInt32 anchor = comment->GetAnchor();
+  GetPlace().Set(anchor, anchor + 1, comment->GetParent());
+}
+
+// The comment's text becomes the fragment that takes the comment's place.
+void PVUncommentOperation::BuildFragment() {
+  PVDocument& document = *GetDocument();
+  if (document.GetRules() && gFragmentParser) {
+    std::unique_ptr<PVDocument> parsed = gFragmentParser(document, text_.c_str());
+    if (!parsed) pvThrowFailure(&gDefaultFailure);
+    SetFragment(std::move(parsed));
+    return;
+  }
+  PVInsertOperation::BuildFragment();
+  PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
+}
+
+PVInt32 PVUncommentOperation::Perform() {
+  PVValidator& validator = editor_->GetValidator();
+  if (validator.GetChecking() == PVValidator::kCheckingOff) return kUnchanged;
+  validator.SetPosition(GetPlace());
+  const PVSpan content = pvWholeRoot(*GetFragment());
+  return validator.CanPasteContent(&content) ? kUnchanged : kFailed;
+}
+
+void PVUncommentOperation::Undo() {
+  PVInsertOperation::Undo();
+  if (selection_) editor_->SelectSpan(*selection_);
+}
+
+PVWChar* PVUncommentOperation::GetScriptText() { return PVOperation::GetScriptText(); }

@@ -1,0 +1,326 @@
+// The editing operations through the document editor's factory, one command
+// id a case: the document before, the document after, after undo the
+// document before again, after redo the document after; each kept in the
+// history, recorded as its statement, and the document still valid.
+#include <gtest/gtest.h>
+
+#include "base/pvcommand.h"
+#include "base/pvmessages.h"
+#include "editor_test_support.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvmacrorecording.h"
+#include "engine/pvophistory.h"
+#include "engine/pvrecordedstatement.h"
+#include "engine/pvwrapoperations.h"
+#include "model/pvdocroot.h"
+#include "parser/pvdocbuilder.h"
+#include "parser/pvvalidationrun.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr PVUInt32 kEnd = std::numeric_limits<PVUInt32>::max();
+
+// Where the selection goes: a node by child indexes from the root, offsets
+// in it (kEnd: its length).
+struct Where {
+  std::vector<PVUInt32> path;
+  PVUInt32 start;
+  PVUInt32 end;
+};
+
+struct OpCase {
+  const char* name;
+  Where selection;
+  PVInt32 id;
+  std::string value;  // "q:NAME", "s:TEXT", "i:N" or none
+  std::vector<std::pair<std::string, std::string>> changes;  // before -> after
+  std::string statement;  // recorded on Do; empty: nothing
+  bool staysValid = true;
+};
+
+void setValue(PVCommand& command, const std::string& value, std::u16string& keep) {
+  if (value.empty()) return;
+  keep = pvFromUtf8(value.substr(2));
+  if (value[0] == 'q') command.SetQNameFromText(keep.c_str());
+  else if (value[0] == 's') command.SetString(keep.c_str());
+  else command.SetInt(std::stoi(value.substr(2)));
+}
+
+std::unique_ptr<PVDocument> parseFragment(PVDocument& document, const PVWChar* text) {
+  auto scratch = PVDocument::PVDocumentCopy(document);
+  PVDocBuilder builder;
+  const std::u16string markup = text;
+  if (!builder.ParseText(scratch.get(), markup.c_str(), static_cast<PVInt32>(markup.size()), nullptr)) return nullptr;
+  return scratch;
+}
+
+std::string trimmedEnd(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+class EditOperationsTest : public testing::Test {
+protected:
+  void SetUp() override {
+    pvInstallValidationRun();
+    pvSetUserInterface(&ui);
+    PVUncommentOperation::SetFragmentParser(parseFragment);
+    edtest::open(editor, edtest::testData("editing/ops.xml"));
+    before = edtest::written(*editor.GetDocument());
+    recording.StartRecording();
+  }
+  void TearDown() override {
+    PVUncommentOperation::SetFragmentParser(nullptr);
+    pvSetUserInterface(nullptr);
+  }
+
+  void Select(const Where& where) {
+    PVNode* node = editor.GetDocument()->GetRoot();
+    for (PVUInt32 index : where.path) node = node->ChildAt(index);
+    ASSERT_NE(node, nullptr);
+    const PVUInt32 start = where.start == kEnd ? node->GetLength() : where.start;
+    const PVUInt32 end = where.end == kEnd ? node->GetLength() : where.end;
+    editor.SetSelection(PVCaretPos(PVSpan(node, start, end), &editor, false));
+  }
+
+  bool Send(PVInt32 id, const std::string& value = {}) {
+    PVCommand command(id, nullptr);
+    std::u16string keep;
+    setValue(command, value, keep);
+    return pvDispatchCommand(editor, command);
+  }
+
+  std::string Now() { return edtest::written(*editor.GetDocument()); }
+  bool Valid() { return editor.GetDocument()->Validate(u"ops.xml", false, nullptr, nullptr, true); }
+  std::vector<std::string> Statements() const {
+    std::vector<std::string> out;
+    for (const PVRecordedStatement* s = recording.GetStatements(); s; s = s->GetNext())
+      out.push_back(trimmedEnd(pvToUtf8(s->GetText())));
+    return out;
+  }
+
+  PVHeadlessUserInterface ui{false};
+  PVMacroRecording recording;
+  PVDocEditor editor;
+  std::string before;
+};
+
+const OpCase kCases[] = {
+    {"element", {{0, 1}, 2, 2}, 20304, "q:emphasis", {{"<para>First ", "<para>Fi<emphasis></emphasis>rst "}},
+     "Selection.InsertElement \"emphasis\""},
+    {"old element id", {{0, 1}, 2, 2}, 207, "q:emphasis", {{"<para>First ", "<para>Fi<emphasis></emphasis>rst "}},
+     "Selection.InsertElement \"emphasis\""},
+    {"element with its required children", {{0}, kEnd, kEnd}, 209, "q:section",
+     {{"  </section>\n</article>", "  </section>\n<section><title></title></section></article>"}},
+     "Selection.InsertElementWithRequired \"section\"", false},
+    {"comment", {{0, 2}, 0, 0}, 20310, "", {{"<para>Second", "<para><!---->Second"}}, "Selection.InsertComment"},
+    {"comment over a selection", {{0, 2}, 0, 6}, 20310, "", {{"<para>Second para", "<para><!--Second--> para"}},
+     "Selection.InsertComment"},
+    // Empty until its target is typed.
+    {"processing instruction", {{0, 2}, 0, 0}, 20312, "", {{"<para>Second", "<para><?" "?>Second"}},
+     "Selection.InsertProcessingInstruction", false},
+    {"empty CDATA section", {{0, 2}, 0, 0}, 20313, "", {{"<para>Second", "<para><![CDATA[]]>Second"}},
+     "Selection.InsertCDATASection"},
+    {"CDATA section around text", {{0, 2}, 0, 6}, 20313, "", {{"<para>Second para", "<para><![CDATA[Second]]> para"}},
+     "Selection.InsertCDATASection"},
+    {"entity reference", {{0, 2}, 6, 6}, 20314, "s:product", {{"Second para", "Second&product; para"}},
+     "Selection.InsertEntity \"product\""},
+    {"no-break space", {{0, 2}, 6, 6}, 20360, "", {{"Second para", "Second&nbsp; para"}},
+     "Selection.InsertEntity \"nbsp\""},
+    {"character reference", {{0, 2}, 0, 0}, 20311, "i:65", {{"<para>Second", "<para>&#x0041;Second"}}, ""},
+    {"surround", {{0, 2}, 0, 6}, 417, "q:emphasis", {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}},
+     "Selection.Surround \"emphasis\""},
+    {"insert element over a selection surrounds", {{0, 2}, 0, 6}, 20304, "q:emphasis",
+     {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Surround \"emphasis\""},
+    {"old element id over a selection surrounds", {{0, 2}, 0, 6}, 207, "q:emphasis",
+     {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Surround \"emphasis\""},
+    {"replace with an entity", {{0, 2}, 0, 6}, 326, "s:product", {{"<para>Second para", "<para>&product; para"}},
+     "Selection.InsertEntity \"product\""},
+    {"remove tags", {{0, 1, 0}, 1, 1}, 20106, "", {{"<emphasis>stress</emphasis>", "stress"}},
+     "Selection.RemoveContainerTags"},
+    {"uncomment", {{0, 4, 0}, 0, 0}, 20106, "",
+     {{"<para><!--<emphasis>kept</emphasis> note--></para>", "<para><emphasis>kept</emphasis> note</para>"}},
+     "Selection.RemoveContainerTags"},
+    {"split", {{0, 2}, 6, 6}, 20108, "", {{"<para>Second para</para>", "<para>Second</para><para> para</para>"}},
+     "Selection.SplitContainer"},
+    {"join blocks adds a space", {{0, 2}, 0, 0}, 20105, "",
+     {{"and more.</para>\n  <para>Second para</para>", "and more. Second para</para>"}},
+     "Selection.JoinElementToPreceding"},
+    {"old join id", {{0, 2}, 0, 0}, 428, "", {{"and more.</para>\n  <para>Second para</para>", "and more. Second para</para>"}},
+     ""},
+    {"join inline elements keeps the text between", {{0, 5, 1, 1}, 0, 0}, 20105, "",
+     {{"<emphasis>one</emphasis> <emphasis>two</emphasis>", "<emphasis>one two</emphasis>"}},
+     "Selection.JoinElementToPreceding"},
+    {"toggle on", {{0, 2}, 0, 6}, 439, "q:emphasis", {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}},
+     "Selection.ToggleInline \"emphasis\""},
+    {"toggle off splits the element", {{0, 1, 0}, 2, 4}, 439, "q:emphasis",
+     {{"<emphasis>stress</emphasis>", "<emphasis>st</emphasis>re<emphasis>ss</emphasis>"}},
+     "Selection.ToggleInline \"emphasis\""},
+    {"toggle on after an element joins it", {{0, 1}, 7, 10}, 439, "q:emphasis",
+     {{"<emphasis>stress</emphasis> and", "<emphasis>stress an</emphasis>d"}}, "Selection.ToggleInline \"emphasis\""},
+    {"bold with a name", {{0, 2}, 0, 6}, 20403, "q:emphasis",
+     {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Font.Bold = 3 'pvToggle"},
+    {"toggle over paragraphs", {{0}, 3, 12}, 439, "q:emphasis",
+     {{"<title>Operations</title>", "<title><emphasis>Operations</emphasis></title>"},
+      {"<para>First <emphasis>stress</emphasis> and more.</para>", "<para><emphasis>First stress and more.</emphasis></para>"},
+      {"<para>Second para</para>", "<para><emphasis>Second para</emphasis></para>"}},
+     "Selection.ToggleInline \"emphasis\""},
+};
+
+std::string applied(std::string text, const OpCase& c) {
+  for (const auto& [from, to] : c.changes) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) return "(no \"" + from + "\" in the document)";
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+TEST_F(EditOperationsTest, EachCommandDoesUndoesAndRedoesItsEdit) {
+  for (const OpCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    editor.ForgetHistory();
+    edtest::open(editor, edtest::testData("editing/ops.xml"));
+    recording.StartRecording();
+    const std::string after = applied(before, c);
+    Select(c.selection);
+    ASSERT_TRUE(Send(c.id, c.value));
+    EXPECT_EQ(Now(), after);
+    if (c.staysValid) {
+      EXPECT_TRUE(Valid());
+    }
+    PVOpHistory& history = pvHistoryOf(editor);
+    EXPECT_EQ(history.DoneCount(), 1);
+    EXPECT_EQ(editor.GetChangeCount(), 1);
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(editor.GetChangeCount(), 0);
+    ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+    EXPECT_EQ(Now(), after);
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Now(), before);
+    std::vector<std::string> expected;
+    if (!c.statement.empty()) expected.push_back(c.statement);
+    expected.insert(expected.end(), {"ActiveDocument.Undo", "ActiveDocument.Redo", "ActiveDocument.Undo"});
+    EXPECT_EQ(Statements(), expected);
+  }
+}
+
+struct RefusalCase {
+  const char* name;
+  Where selection;
+  PVInt32 id;
+  std::string value;
+  PVUInt16 message;  // the box shown first, or 0
+};
+
+const RefusalCase kRefusals[] = {
+    {"an element the model does not take", {{0, 2}, 0, 0}, 20304, "q:section", 0},
+    {"an unknown element", {{0, 2}, 0, 0}, 20304, "q:nosuch", 0},
+    {"surround with an unknown element", {{0, 2}, 0, 6}, 417, "q:nosuch", 0},
+    {"tags whose content may not stand in the parent", {{0, 2}, 0, 0}, 20106, "", 0},
+    {"join without a previous sibling", {{0, 0}, 0, 0}, 20105, "", 0},
+    {"split of the document element without a type", {{0}, 3, 3}, 20108, "", 0},
+    {"an undeclared entity", {{0, 2}, 0, 0}, 20314, "s:nosuch", 0},
+    {"a comment over text holding --", {{0, 3}, 0, kEnd}, 20310, "", 3598},
+    {"an edit inside an entity reference", {{0, 3, 0}, 0, 0}, 20304, "q:emphasis", 3567},
+};
+
+TEST_F(EditOperationsTest, ARefusedCommandChangesNothingAndJoinsNoHistory) {
+  for (const RefusalCase& c : kRefusals) {
+    SCOPED_TRACE(c.name);
+    ui.clear();
+    Select(c.selection);
+    EXPECT_FALSE(Send(c.id, c.value));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
+    EXPECT_EQ(editor.GetChangeCount(), 0);
+    if (c.message == 0) {
+      EXPECT_TRUE(ui.shown().empty());
+    } else {
+      ASSERT_EQ(ui.shown().size(), 1u);
+      EXPECT_EQ(ui.shown().front().text, std::u16string_view(pvLoadMessage(c.message)));
+    }
+  }
+  EXPECT_TRUE(Statements().empty());
+}
+
+// Commands whose operations come with other parts of the program say so,
+// and a command without a name records nothing.
+TEST_F(EditOperationsTest, CommandsWithoutTheirOperationsAreReportedAndPanesRecordNothing) {
+  Select({{0, 2}, 0, 0});
+  EXPECT_FALSE(Send(40));
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_NE(ui.shown().front().text.find(u"40"), std::u16string::npos);
+  for (PVInt32 pane : {20304, 209, 20314, 20311, 161, 366, 96}) {
+    SCOPED_TRACE(pane);
+    EXPECT_TRUE(Send(pane));
+  }
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
+  EXPECT_TRUE(Statements().empty());
+}
+
+// A toggle runs its sub-commands inside one group: one undo takes them all
+// back, one statement is recorded, and the change count moves by one.
+TEST_F(EditOperationsTest, AToggleIsOneGroupInTheHistory) {
+  Select({{0}, 3, 12});
+  ASSERT_TRUE(Send(439, "q:emphasis"));
+  EXPECT_EQ(pvHistoryOf(editor).GetCount(), 1);
+  EXPECT_EQ(editor.GetChangeCount(), 1);
+  EXPECT_EQ(Statements(), std::vector<std::string>{"Selection.ToggleInline \"emphasis\""});
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(editor.GetChangeCount(), 0);
+}
+
+// Splitting an element whose type requires children gives the new half
+// its first required child, and undo takes both back.
+TEST_F(EditOperationsTest, AnEmptyHalfOfASplitGetsItsRequiredChildren) {
+  Select({{0, 5}, kEnd, kEnd});
+  PVCommand split(20108, nullptr);
+  split.SetQNameFromText(u"section");
+  ASSERT_TRUE(pvDispatchCommand(editor, split));
+  EXPECT_NE(Now().find("</section><section><title></title></section>"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_NE(Now().find("</section><section><title></title></section>"), std::string::npos);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+}
+
+// After an insertion the caret stands inside a new element that takes
+// content, and after an empty element or a reference.
+TEST_F(EditOperationsTest, TheCaretGoesIntoANewElementAndAfterEmptyOnesAndReferences) {
+  struct Case {
+    PVInt32 id;
+    const char* value;
+    bool inside;
+  };
+  for (const Case& c : {Case{20304, "q:emphasis", true}, Case{20304, "q:xref", false},
+                        Case{20314, "s:product", false}, Case{20310, "", true}}) {
+    SCOPED_TRACE(c.value);
+    Select({{0, 2}, 0, 0});
+    ASSERT_TRUE(Send(c.id, c.value));
+    PVNode* para = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(2);
+    const PVCaretPos* caret = editor.GetSelection();
+    if (c.inside) {
+      EXPECT_EQ(caret->GetContainer(), para->GetFirstChild());
+      EXPECT_EQ(caret->GetStart(), 0u);
+    } else {
+      EXPECT_EQ(caret->GetContainer(), para);
+      EXPECT_EQ(caret->GetStart(), 1u);
+    }
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// qntool edit: opens a document as the editor opens it, applies a script of
+// editing steps through the editor's commands and writes the document back.
+// Steps, one a line ("#" starts a comment line):
+//   ID [VALUE]               a command; VALUE is s:TEXT (string), i:N
+//                            (integer), u:N (16-bit), q:NAME (qualified
+//                            name), or, unmarked, a number as an integer and
+//                            anything else as a qualified name for the
+//                            element commands and as a string for the others
+//   undo | redo
+//   select PATH OFFSET [PATH OFFSET]   PATH names a node by child indexes
+//                            from the document root ("/" the root, "/0/2")
+//   type TEXT                the text replaces the selection
+// After the last step the document goes to OUT (replaced whole) or standard
+// output; the done, redo and change counts and the recorded statements go to
+// standard error.
+#include "tools/qntool/qntool.h"
+
+#include "tools/qntool/catalogoption.h"
+#include "tools/qntool/tooldocument.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "base/pvmemstream.h"
+#include "base/pvpath.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pveditcommands.h"
+#include "engine/pvmacrorecording.h"
+#include "engine/pvophistory.h"
+#include "engine/pvrecordedstatement.h"
+#include "engine/pvwrapoperations.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvdocumentfile.h"
+#include "model/pvdocwriter.h"
+#include "parser/pvdocbuilder.h"
+#include "platform/text/pvutf.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr PVUInt16 kUsage = 8990;
+constexpr PVUInt16 kUnreadable = 8991;
+constexpr PVUInt16 kBadStep = 8992;
+constexpr PVUInt16 kRefused = 8993;
+constexpr PVUInt16 kUnwritable = 8994;
+constexpr PVUInt16 kNoScript = 8995;
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::optional<long> number(std::string_view text) {
+  long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool takesName(PVInt32 id) {
+  switch (id) {
+    case pvcmd::kInsertElementOld: case pvcmd::kInsertFromList: case pvcmd::kInsertWithRequired:
+    case pvcmd::kInsertElement: case pvcmd::kSurround: case pvcmd::kToggleInline: case pvcmd::kBold:
+    case pvcmd::kItalic: case pvcmd::kUnderline: case pvcmd::kSplitContainer:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The value of a command step; false when it is malformed.
+bool setValue(PVCommand& command, const std::string& text, std::u16string& keep) {
+  if (text.empty()) return true;
+  const std::string_view value(text);
+  if (value.starts_with("s:")) {
+    keep = pvFromUtf8(text.substr(2));
+    command.SetString(keep.c_str());
+    return true;
+  }
+  if (value.starts_with("q:")) {
+    command.SetQNameFromText(pvFromUtf8(text.substr(2)).c_str());
+    return true;
+  }
+  if (value.starts_with("i:") || value.starts_with("u:")) {
+    const std::optional<long> n = number(value.substr(2));
+    if (!n) return false;
+    if (value[0] == 'i') command.SetInt(static_cast<PVInt32>(*n));
+    else command.SetUShort(static_cast<PVUInt16>(*n));
+    return true;
+  }
+  if (const std::optional<long> n = number(value)) {
+    command.SetInt(static_cast<PVInt32>(*n));
+  } else if (takesName(command.GetCommandId())) {
+    command.SetQNameFromText(pvFromUtf8(text).c_str());
+  } else {
+    keep = pvFromUtf8(text);
+    command.SetString(keep.c_str());
+  }
+  return true;
+}
+
+PVNode* nodeAt(PVDocument& document, std::string_view path) {
+  PVNode* node = document.GetRoot();
+  if (path.empty() || path[0] != '/') return nullptr;
+  std::size_t at = 1;
+  while (node && at < path.size()) {
+    const std::size_t slash = path.find('/', at);
+    const std::string_view part = path.substr(at, slash == std::string_view::npos ? path.npos : slash - at);
+    const std::optional<long> index = number(part);
+    if (!index || *index < 0) return nullptr;
+    node = node->ChildAt(static_cast<PVUInt32>(*index));
+    at = slash == std::string_view::npos ? path.size() : slash + 1;
+  }
+  return node;
+}
+
+class EditRun {
+public:
+  explicit EditRun(PVDocEditor& editor) : editor_(editor) {}
+
+  // 0 done, 1 refused, 64 malformed.
+  int Step(const std::string& line) {
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    if (word == "undo" || word == "redo") return Run(word == "undo" ? PVOperation::kUndoCommand : PVOperation::kRedoCommand, {});
+    if (word == "select") return Select(words);
+    if (word == "type") return Run(pvcmd::kTypeText, "s:" + (line.size() > 5 ? line.substr(5) : std::string()));
+    const std::optional<long> id = number(word);
+    if (!id) return kExitUsage;
+    std::string rest;
+    std::getline(words, rest);
+    return Run(static_cast<PVInt32>(*id), trimmed(rest));
+  }
+
+private:
+  int Run(PVInt32 id, const std::string& value) {
+    PVCommand command(id, nullptr);
+    std::u16string keep;
+    if (!setValue(command, value, keep)) return kExitUsage;
+    return pvDispatchCommand(editor_, command) ? kExitClean : kExitInputErrors;
+  }
+
+  int Select(std::istringstream& words) {
+    std::string path, offset, endPath, endOffset;
+    words >> path >> offset >> endPath >> endOffset;
+    PVNode* container = nodeAt(*editor_.GetDocument(), path);
+    const std::optional<long> start = number(offset);
+    if (!container || !start || *start < 0 || static_cast<PVUInt32>(*start) > container->GetLength()) return kExitUsage;
+    PVUInt32 end = static_cast<PVUInt32>(*start);
+    if (!endPath.empty()) {
+      const std::optional<long> last = number(endOffset);
+      if (nodeAt(*editor_.GetDocument(), endPath) != container || !last || *last < *start ||
+          static_cast<PVUInt32>(*last) > container->GetLength())
+        return kExitUsage;
+      end = static_cast<PVUInt32>(*last);
+    }
+    editor_.SetSelection(PVCaretPos(PVSpan(container, static_cast<PVUInt32>(*start), end), &editor_, false));
+    return kExitClean;
+  }
+
+  PVDocEditor& editor_;
+};
+
+// A comment's text read as markup of the document's rules.
+std::unique_ptr<PVDocument> parseFragment(PVDocument& document, const PVWChar* text) {
+  auto scratch = PVDocument::PVDocumentCopy(document);
+  PVDocBuilder builder;
+  const std::u16string markup = text ? text : u"";
+  if (!builder.ParseText(scratch.get(), markup.c_str(), static_cast<PVInt32>(markup.size()), nullptr)) return nullptr;
+  return scratch;
+}
+
+bool writeOut(PVDocument& document, const char* out) {
+  if (out) {
+    int error = 0;
+    try {
+      if (pvWriteDocumentFile(document, pvNativePath(pvFromUtf8(out)), &error)) return true;
+    } catch (Failure* failure) {
+      pvDiscardFailure(failure);
+    }
+    qnPrintMessage(kUnwritable, out + std::string(": ") + std::strerror(error));
+    return false;
+  }
+  PVDocWriter writer(document);
+  PVMemStream text;
+  writer.WriteDocument(text, false, true);
+  std::fputs(pvToUtf8(text.GetText()).c_str(), stdout);
+  return true;
+}
+
+void printSummary(PVDocEditor& editor, const PVMacroRecording& recording) {
+  PVOpHistory& history = pvHistoryOf(editor);
+  std::fprintf(stderr, "done %d redo %d changes %d\n", history.DoneCount(), history.RedoCount(),
+               editor.GetChangeCount());
+  for (const PVRecordedStatement* s = recording.GetStatements(); s; s = s->GetNext())
+    std::fprintf(stderr, "%s\n", pvToUtf8(s->GetText()).c_str());
+}
+
+int edit(const char* file, const char* script, const char* out) {
+  std::ifstream steps(script);
+  if (!steps) {
+    qnPrintMessage(kNoScript, script);
+    return kExitFatal;
+  }
+  PVMacroRecording recording;
+  PVDocEditor editor(nullptr);
+  auto* document = new PVDocument;
+  editor.SetDocument(document);
+  if (qnOpenDocument(file, *document) < 0) {
+    qnPrintMessage(kUnreadable, file);
+    return kExitFatal;
+  }
+  editor.SetSource(pvFromUtf8(file).c_str());
+  editor.SelectSpan(PVSpan(document->GetRoot(), 0, 0));
+  PVUncommentOperation::SetFragmentParser(parseFragment);
+  recording.StartRecording();
+  int result = kExitClean;
+  std::string line;
+  for (int number = 1; std::getline(steps, line); ++number) {
+    line = trimmed(line);
+    if (line.empty() || line[0] == '#') continue;
+    const int step = EditRun(editor).Step(line);
+    if (step == kExitUsage) {
+      qnPrintMessage(kBadStep, std::to_string(number) + ": " + line);
+      return kExitUsage;
+    }
+    if (step != kExitClean) {
+      qnPrintMessage(kRefused, std::to_string(number) + ": " + line);
+      result = kExitInputErrors;
+    }
+  }
+  recording.StopRecording();
+  printSummary(editor, recording);
+  PVUncommentOperation::SetFragmentParser(nullptr);
+  return writeOut(*document, out) ? result : kExitFatal;
+}
+
+}  // namespace
+
+int qnEditCommand(int argc, char** argv) {
+  const char* files[2] = {nullptr, nullptr};
+  int fileCount = 0;
+  const char* out = nullptr;
+  QnCatalogOptions catalogs;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken > 0) continue;
+      qnPrintMessage(kUsage);
+      return kExitUsage;
+    }
+    if (arg == "-o" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (arg.starts_with("-") || fileCount == 2) {
+      qnPrintMessage(kUsage);
+      return kExitUsage;
+    } else {
+      files[fileCount++] = argv[i];
+    }
+  }
+  if (fileCount != 2) {
+    qnPrintMessage(kUsage);
+    return kExitUsage;
+  }
+  if (!catalogs.Apply()) return kExitFatal;
+  return edit(files[0], files[1], out);
+}
