@@ -26,6 +26,33 @@ const PVLayoutBox* topLevelOf(const PVLayoutBox* record, const PVLayoutBox* root
   return record;
 }
 
+bool holds(const PVLayoutBox* outer, const PVLayoutBox* inner) {
+  for (; inner; inner = inner->GetParent())
+    if (inner == outer) return true;
+  return false;
+}
+
+// The record a block was made for: a lines block's run start, a box block's element.
+const PVLayoutBox* recordOf(const PVLayoutBlock* block) {
+  if (const auto* lines = dynamic_cast<const PVLinesBlock*>(block)) return lines->runStart.box;
+  if (const auto* box = dynamic_cast<const PVBoxBlock*>(block)) return box->record;
+  return nullptr;
+}
+
+// The nearest block before or after that is not a spacer.
+const PVLayoutBlock* neighbour(const PVLayoutBlock* block, bool after) {
+  for (const PVLayoutBlock* b = after ? block->next : block->prev; b; b = after ? b->next : b->prev)
+    if (!b->IsSpacer()) return b;
+  return nullptr;
+}
+
+bool sameLineStarts(const PVLineArray& a, const PVLineArray& b) {
+  if (a.Count() != b.Count()) return false;
+  for (std::size_t i = 0; i < a.Count(); ++i)
+    if (a.At(i).StartPosition() != b.At(i).StartPosition() || a.At(i).height != b.At(i).height) return false;
+  return true;
+}
+
 }  // namespace
 
 PVDisplayLayout::PVDisplayLayout(PVLayoutBox& rootRecord, PVDisplay& display, PVLayoutDisplay& view,
@@ -141,15 +168,68 @@ void PVDisplayLayout::ReplaceLines(const PVLayoutCursor& from, const PVLayoutCur
   RelayoutRange(from, to, changedCounters);
 }
 
-bool PVDisplayLayout::CharInserted(const PVLayoutCursor& at) {
-  RelayoutAtPosition(at.box, at.offset);
+bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
+  if (!root_ || !at.box) return false;
+  const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
+  auto* old = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!old || old->IsDetached() || old->HasFloatSets() || old->runStart.offset != 0) return false;
+  PVLayoutBox* record = old->runStart.box;
+  if (!record || !record->IsBlock() || !holds(record, at.box)) return false;
+  for (const bool after : {false, true})
+    if (const PVLayoutBlock* other = neighbour(old, after); other && holds(record, recordOf(other))) return false;
+  std::vector<PVLayoutBox*> enclosing;
+  PVLayoutBox* up = record->GetParent();
+  for (; up && up != &rootRecord_; up = up->GetParent()) {
+    if (!up->IsBlock()) return false;
+    enclosing.push_back(up);
+  }
+  if (up != &rootRecord_) return false;
+
+  PushRootStyle();
+  for (auto it = enclosing.rbegin(); it != enclosing.rend(); ++it) states_.Push(**it, old->availableWidth, display_);
+  PVContainerBlock scratch;
+  scratch.availableWidth = old->availableWidth;
+  PVFlowFormatter formatter(display_);
+  formatter.entityName = entityName_;
+  formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
+  formatter.FormatRecord(record, &scratch, states_);
+  PVLinesBlock* made = nullptr;
+  for (PVLayoutBlock* b = scratch.FirstChild(); b; b = b->next) {
+    if (b->IsSpacer() && b->GetHeight() == 0) continue;
+    if (!b->IsLines() || made) return false;
+    made = static_cast<PVLinesBlock*>(b);
+  }
+  if (!made || made->HasFloatSets() || made->leftMargin != old->leftMargin || made->rightMargin != old->rightMargin)
+    return false;
+
+  const PVInt32 difference = made->GetHeight() - old->GetHeight();
+  const bool sameStarts = sameLineStarts(old->lines, made->lines);
+  old->lines = std::move(made->lines);
+  for (PVLayoutBlock* p = old->parent; p; p = p->parent) static_cast<PVContainerBlock*>(p)->AdjustHeight(difference);
+  // The typed line is repainted by the caller; the paragraph's other lines
+  // are invalidated here when they broke anew.
+  if (!sameStarts) {
+    PVInt32 x = 0, y = 0;
+    old->OffsetInRoot(&x, &y);
+    view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), old->GetHeight()});
+  }
   return true;
 }
 
-bool PVDisplayLayout::CharDeleted(const PVLayoutCursor& at) {
-  RelayoutAtPosition(at.box, at.offset);
+bool PVDisplayLayout::Remeasure(const PVLayoutCursor& at) {
+  LineAt line;
+  const PVInt32 top = FindLine(at, false, &line) ? line.lineTop : 0;
+  const PVInt32 before = root_->GetHeight();
+  if (!ReflowParagraph(at)) RelayoutAtPosition(at.box, at.offset);
+  // Everything below a line whose paragraph changed its height moved.
+  const PVInt32 after = root_->GetHeight();
+  if (after != before) view_.InvalidateDocRect(PVDocRect{0, top, root_->ViewWidthOfRoot(), std::max(before, after) - top});
   return true;
 }
+
+bool PVDisplayLayout::CharInserted(const PVLayoutCursor& at) { return Remeasure(at); }
+
+bool PVDisplayLayout::CharDeleted(const PVLayoutCursor& at) { return Remeasure(at); }
 
 bool PVDisplayLayout::FindLine(const PVLayoutCursor& at, bool preferPrevious, LineAt* out) {
   EnsureLaidOut();

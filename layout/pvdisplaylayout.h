@@ -82,6 +82,12 @@ private:
     PVInt32 lineLeft = 0, lineTop = 0, lineHeight = 0, contentRight = 0;
   };
   bool FindLine(const PVLayoutCursor& at, bool preferPrevious, LineAt* out);
+  // Breaks the lines of the one paragraph that holds a position again, in
+  // place; false when the paragraph shares its blocks or its lines with
+  // others (a re-flow has to find out what changed then).
+  bool ReflowParagraph(const PVLayoutCursor& at);
+  // The lines around a position after a character changed there.
+  bool Remeasure(const PVLayoutCursor& at);
   bool Relayout(PVLayoutBox* record, PVInt32 offset, bool joined);
   void EnsureLaidOut();
   PVInt32 RootWidth() const;

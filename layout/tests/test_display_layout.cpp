@@ -158,6 +158,38 @@ TEST(DisplayLayout, ForgottenLinesAreLaidOutAgainInFull) {
   EXPECT_EQ(s.PaintAll(), before);
 }
 
+// A typed word that makes a paragraph one line taller moves everything
+// below it: the area from the paragraph down is invalidated.
+TEST(DisplayLayout, AParagraphThatGrowsInvalidatesTheAreaBelowIt) {
+  Sample s;
+  PVNode* first = s.sample.Element(u"p");
+  const PVInt32 before = s.root.GetTotalHeight();
+  const PVLayoutPoint top = s.root.PositionToPoint(first, 0, false, nullptr);
+  const std::u16string word = u" wider";
+  PVUInt32 at = first->GetLength();
+  for (int i = 0; i < 4 && s.root.GetTotalHeight() == before; ++i)
+    for (PVWChar c : word) {
+      s.view.invalidated.clear();
+      static_cast<PVContentNode*>(first)->InsertText(at, &c, 1);
+      s.root.PatchInsertedChar(first, at++, c);
+      if (s.root.GetTotalHeight() != before) break;
+    }
+  ASSERT_GT(s.root.GetTotalHeight(), before);
+  const bool below = std::any_of(s.view.invalidated.begin(), s.view.invalidated.end(), [&](const PVDocRect& r) {
+    return r.top <= top.y + top.height && r.Bottom() >= s.root.GetTotalHeight();
+  });
+  EXPECT_TRUE(below);
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
+}
+
+// The calls around one of a paint.
+std::string window(const std::vector<std::string>& calls, std::ptrdiff_t at) {
+  std::string text;
+  for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(0, at - 12); i < std::min<std::ptrdiff_t>(PVInt32(calls.size()), at + 4); ++i)
+    text += calls[std::size_t(i)] + "; ";
+  return text;
+}
+
 // Typing and deleting patched in place re-flow the layout around the edit;
 // after every edit the whole document paints as a fresh layout paints it.
 TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
@@ -183,7 +215,11 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
       s.root.PatchDeletedChars(node, at, 1);
     }
     ASSERT_NE(s.view.layout, nullptr);
-    ASSERT_EQ(s.PaintAll(), s.FreshPaint()) << "after edit " << edit;
+    const std::vector<std::string> patched = s.PaintAll(), fresh = s.FreshPaint();
+    const auto differs = std::mismatch(patched.begin(), patched.end(), fresh.begin(), fresh.end());
+    ASSERT_TRUE(differs.first == patched.end() && differs.second == fresh.end())
+        << "after edit " << edit << ": " << (differs.first == patched.end() ? "(end)" : *differs.first) << " / "
+        << (differs.second == fresh.end() ? "(end)" : *differs.second) << "\n" << window(patched, differs.first - patched.begin()) << "\n" << window(fresh, differs.second - fresh.begin());
   }
 }
 
