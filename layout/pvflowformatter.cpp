@@ -670,6 +670,14 @@ void PVFlowFormatter::FormatChildren(PVLayoutBox* record, PVContainerBlock* cont
   }
 }
 
+void PVFlowFormatter::FormatRecord(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states) {
+  Begin(container, states);
+  atBlockStart_ = true;
+  VisitRange(record, record->GetNext());
+  FormatLines(1);
+  EndContainer(false);
+}
+
 int PVFlowFormatter::RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVRootBlock& root,
                                 PVStyleStateStack& states) {
   PVLayoutBox* editTop = topLevelOf(record, rootRecord);

@@ -35,6 +35,9 @@ public:
   void Begin(PVContainerBlock* container, PVStyleStateStack& states);
   void FormatChildren(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states,
                       bool keepCellExtents = false, bool measureOnly = false);
+  // Formats one record, not its siblings, into a container whose
+  // enclosing states the stack already holds.
+  void FormatRecord(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);
   // Re-flows the root block from the top-level record before the one that
   // holds a position up to the first block that can be kept: 1 when the
   // root block has a child, 0 when the layout could not be found (the

@@ -1,7 +1,10 @@
 // qntool layout: opens a document the way the editor does and prints the
 // box tree of its layout at a width (default 600 pixels) in the normal or
 // the tags-on view, one box a line (see pvDumpBoxTree). The styles come
-// from the document type's sheet or the sheets given with --css.
+// from the document type's sheet or the sheets given with --css. With
+// --lines it prints the laid-out lines instead (see pvDumpLines), measured
+// with a fixed-width font so that the output is the same everywhere; with
+// --pages HEIGHT the page ranges the lines split into.
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/catalogoption.h"
@@ -10,9 +13,14 @@
 #include "base/pvfailure.h"
 #include "base/pvfilesys.h"
 #include "layout/pvboxdump.h"
+#include "layout/pvdisplaylayout.h"
+#include "layout/pvfixedfontcache.h"
+#include "layout/pvlayoutblock.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutroot.h"
+#include "layout/pvpagelist.h"
 #include "layout/pvsheetdisplay.h"
+#include "layout/pvtextdisplay.h"
 #include "model/pvdocument.h"
 #include "platform/text/pvutf.h"
 #include "style/pvdoctypesheet.h"
@@ -38,7 +46,41 @@ struct LayoutOptions {
   std::vector<std::u16string> sheets;
   PVInt16 width = 600;
   bool tagsOn = false;
+  bool lines = false;
+  bool pages = false;
+  long pageHeight = 0;
 };
+
+// A sheet display whose lines are broken by a display layout measuring
+// with a fixed-width font.
+class LinesDisplay : public PVSheetLayoutDisplay {
+public:
+  LinesDisplay(PVStyleEngine& engine, PVDocument* document) : PVSheetLayoutDisplay(engine, document), text(fonts, document) {}
+  std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) override {
+    if (!makeLines) return nullptr;
+    auto table = std::make_unique<PVDisplayLayout>(root, text, *this, document);
+    layout = table.get();
+    return table;
+  }
+  PVFixedFontCache fonts;
+  PVTextDisplay text;
+  PVDisplayLayout* layout = nullptr;
+  bool makeLines = false;
+};
+
+// The lines or the pages of the laid-out document.
+int printLines(const LayoutOptions& options, LinesDisplay& display) {
+  if (!display.layout) return kExitClean;
+  if (!options.pages) {
+    const std::string dump = pvDumpLines(display.layout->GetRootBlock(), display.text);
+    std::fwrite(dump.data(), 1, dump.size(), stdout);
+    return kExitClean;
+  }
+  PVPageList pages(PVInt32(options.pageHeight));
+  if (!display.layout->Paginate(pages)) return kExitFatal;
+  for (const auto& [top, bottom] : pages.Ranges()) std::printf("%d %d\n", top, bottom);
+  return kExitClean;
+}
 
 int layOut(const LayoutOptions& options) {
   PVDocument document;
@@ -59,9 +101,11 @@ int layOut(const LayoutOptions& options) {
   PVStyleEngine engine(PVCssContext{document.GetDocType()}, names.front());
   engine.LoadSheets(&document, 0);
   for (std::size_t i = 1; i < names.size(); ++i) engine.RuleSet(2).LoadFile(names[i]);
-  PVSheetLayoutDisplay display(engine, &document);
+  LinesDisplay display(engine, &document);
   display.width = options.width;
   display.tagsOn = options.tagsOn;
+  display.text.tagsOn = options.tagsOn;
+  display.makeLines = options.lines || options.pages;
   PVDocumentLayoutRoot root(&document, display);
   try {
     root.EnsureLaidOut();
@@ -70,7 +114,10 @@ int layOut(const LayoutOptions& options) {
     qnPrintMessage(kLayoutRefused, options.file);
     return kExitInputErrors;
   }
-  if (root.GetRootBox()) {
+  if (options.lines || options.pages) {
+    const int printed = printLines(options, display);
+    if (printed != kExitClean) return printed;
+  } else if (root.GetRootBox()) {
     const std::string dump = pvDumpBoxTree(*root.GetRootBox());
     std::fwrite(dump.data(), 1, dump.size(), stdout);
   }
@@ -112,6 +159,17 @@ int qnLayoutCommand(int argc, char** argv) {
         return kExitUsage;
       }
       options.tagsOn = view == "tags";
+    } else if (arg == "--lines") {
+      options.lines = true;
+    } else if (arg == "--pages" && i + 1 < argc) {
+      // Any whole number: a height of 0 or less is refused when paginating.
+      char* end = nullptr;
+      options.pageHeight = std::strtol(argv[++i], &end, 10);
+      if (*end || end == argv[i]) {
+        qnPrintMessage(kLayoutUsage);
+        return kExitUsage;
+      }
+      options.pages = true;
     } else if (!options.file && !arg.starts_with("--")) {
       options.file = argv[i];
     } else {

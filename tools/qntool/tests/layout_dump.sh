@@ -16,3 +16,16 @@ cmp "$out/tags" "$data/style/docbook-tags.boxes" || exit 1
 [ $? -eq 64 ] || exit 1
 "$qntool" layout "$out/missing.xml" 2> /dev/null
 [ $? -eq 2 ] || exit 1
+# The laid-out lines: paragraphs wrap at the width, tags show in the tags-on
+# view, and pages split the lines; pages of no height are refused.
+"$qntool" layout "$data/layout/article.xml" --width 300 --lines > "$out/lines" || exit 1
+grep -q '|This paragraph is long enough to|' "$out/lines" || exit 1
+"$qntool" layout "$data/layout/article.xml" --view tags --lines > "$out/tag-lines" || exit 1
+grep -q '<para>This paragraph' "$out/tag-lines" || exit 1
+"$qntool" layout "$data/layout/article.xml" --pages 100 > "$out/pages" || exit 1
+[ "$(head -n 1 "$out/pages")" = "0 100" ] || exit 1
+"$qntool" layout "$data/layout/article.xml" --pages 0 2> /dev/null
+[ $? -eq 2 ] || exit 1
+"$qntool" layout "$data/layout/article.xml" --pages ten 2> /dev/null
+[ $? -eq 64 ] || exit 1
+exit 0

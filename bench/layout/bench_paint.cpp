@@ -1,0 +1,129 @@
+// Lines and paint: a generated DocBook 4.5 XML book of about 10 MB is parsed
+// on the road of `qntool layout`, laid out into its box tree and broken into
+// lines with the machine's fonts (the styles of data/Display/docbookx.css),
+// then shown in a window. Laying out must take at most twice the parse; one
+// typed character in a paragraph in the middle of the book must be re-flowed
+// in under 1 ms; the first paint of the window must take under 200 ms. The
+// run prints the three and exits 1 when one misses its mark. It needs an X
+// server (scripts/with-xvfb.sh bench_paint).
+//
+//   bench_paint [--mb N] [--runs N]
+#include "bench/common/benchbook.h"
+
+#include "layout/pvdisplaylayout.h"
+#include "layout/wx/pvwxlayoutcanvas.h"
+#include "model/pvcontentnode.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvelement.h"
+#include "style/pvstyleengine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+namespace {
+
+// The paragraph halfway through the book in document order.
+PVNode* middleParagraph(const PVDocument& document) {
+  std::vector<PVNode*> paragraphs;
+  for (PVNode* node = document.GetRoot(); node; node = node->NextInDocOrder()) {
+    if (!node->IsElement() || node->GetLength() < 2) continue;
+    const PVWChar* name = static_cast<PVElement*>(node)->GetQualifiedElementName(document.GetDocType());
+    if (name && std::u16string_view(name) == u"para") paragraphs.push_back(node);
+  }
+  return paragraphs.empty() ? nullptr : paragraphs[paragraphs.size() / 2];
+}
+
+void pumpEvents() {
+  wxEventLoop loop;
+  wxEventLoopBase::SetActive(&loop);
+  for (int round = 0; round < 1000 && loop.Pending(); ++round) loop.Dispatch();
+  wxTheApp->ProcessPendingEvents();
+  wxEventLoopBase::SetActive(nullptr);
+}
+
+struct Figures {
+  double parse = 1e9, layout = 1e9, typing = 1e9, paint = 1e9;
+};
+
+bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) {
+  double parseSeconds = 0;
+  const std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds);
+  if (!document) {
+    std::fprintf(stderr, "bench_paint: the generated book was not parsed\n");
+    return false;
+  }
+  best.parse = std::min(best.parse, parseSeconds);
+  PVStyleEngine engine(PVCssContext{document->GetDocType()}, sheet);
+  engine.LoadSheets(document.get(), 0);
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "bench_paint", wxDefaultPosition, wxSize(820, 900));
+  auto* canvas = new PVWxLayoutCanvas(frame, wxSize(800, 860), engine, document.get(), false);
+
+  BenchClock::time_point start = BenchClock::now();
+  canvas->Root().EnsureLaidOut();
+  best.layout = std::min(best.layout, benchSecondsSince(start));
+
+  PVNode* para = middleParagraph(*document);
+  if (!para) return false;
+  const PVWChar typed = u'x';
+  static_cast<PVContentNode*>(para)->InsertText(1, &typed, 1);
+  start = BenchClock::now();
+  canvas->Root().PatchInsertedChar(para, 1, typed);
+  best.typing = std::min(best.typing, benchSecondsSince(start));
+
+  frame->Show();
+  start = BenchClock::now();
+  canvas->Refresh();
+  canvas->Update();
+  while (canvas->PaintCount() == 0 && benchSecondsSince(start) < 5) pumpEvents();
+  best.paint = std::min(best.paint, benchSecondsSince(start));
+  frame->Destroy();
+  pumpEvents();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchArguments arguments;
+  if (!benchReadArguments(argc, argv, "bench_paint", &arguments)) return 64;
+  if (!benchStart("bench_paint")) return 2;
+  int wxArgc = 1;
+  char name[] = "bench_paint";
+  char* wxArgv[] = {name, nullptr};
+  wxApp::SetInstance(new wxApp);
+  if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit()) {
+    std::fprintf(stderr, "bench_paint: no display (run it under scripts/with-xvfb.sh)\n");
+    return 2;
+  }
+  int status = 0;
+  {
+    const BenchBook book("bench_paint", arguments.megabytes);
+    if (!book.IsWritten()) return 2;
+    Figures best;
+    for (int run = 0; run < arguments.runs; ++run)
+      if (!runOnce(book, benchDocBookSheet(), best)) return 2;
+    const bool layoutOk = best.layout <= 2 * best.parse;
+    const bool typingOk = best.typing < 0.001;
+    const bool paintOk = best.paint < 0.2;
+    std::printf("document: %.1f MB\n", arguments.megabytes);
+    std::printf("parse:   %.3f s\n", best.parse);
+    std::printf("layout:  %.3f s with lines (layout / parse %.2f, at most 2: %s)\n", best.layout,
+                best.layout / best.parse, layoutOk ? "met" : "MISSED");
+    std::printf("typing:  %.3f ms for one character re-flowed (under 1 ms: %s)\n", best.typing * 1000,
+                typingOk ? "met" : "MISSED");
+    std::printf("paint:   %.1f ms for the first paint (under 200 ms: %s)\n", best.paint * 1000,
+                paintOk ? "met" : "MISSED");
+    status = layoutOk && typingOk && paintOk ? 0 : 1;
+  }
+  wxTheApp->OnExit();
+  wxEntryCleanup();
+  return status;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "layout/pvdirtyregion.h"
+#include "layout/pvlayoutroot.h"
+#include "layout/pvsheetdisplay.h"
+#include "layout/wx/pvwxfontcache.h"
+#include "layout/wx/pvwxpaintdisplay.h"
+
+#include <wx/window.h>
+
+class PVDisplayLayout;
+class wxPaintEvent;
+
+// A window that shows one document laid out from a style engine, without
+// an editor: the layout root over a sheet display whose lines are a
+// display layout painting on the window with the machine's fonts. Tests
+// and benchmarks look at layouts through it.
+class PVWxLayoutCanvas : public wxWindow, public PVSheetLayoutDisplay {
+public:
+  PVWxLayoutCanvas(wxWindow* parent, const wxSize& size, PVStyleEngine& engine, PVDocument* document, bool tags);
+  ~PVWxLayoutCanvas() override;
+
+  std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) override;
+  void InvalidateDocRect(const PVDocRect& rect) override;
+
+  PVLayoutRoot& Root() { return root_; }
+  PVDisplayLayout* Layout() const { return layout_; }
+  PVWxPaintDisplay& PaintDisplay() { return paint_; }
+  const PVDirtyRegion& Dirty() const { return dirty_; }
+  int PaintCount() const { return paints_; }
+
+private:
+  void OnPaint(wxPaintEvent& event);
+
+  PVWxFontCache fonts_;
+  PVWxPaintDisplay paint_;
+  PVDocumentLayoutRoot root_;
+  PVDisplayLayout* layout_ = nullptr;
+  PVDirtyRegion dirty_;
+  int paints_ = 0;
+};

@@ -1,0 +1,117 @@
+// A DocBook article styled by its sheet, laid out and painted into a window
+// in the normal and the tags-on view; the screenshots are written beside
+// the other test screenshots.
+#include "layout/pvdisplaylayout.h"
+#include "layout/wx/pvwxlayoutcanvas.h"
+#include "platform/guitest/pvguitest.h"
+#include "style/pvstyleengine.h"
+#include "style/tests/styletestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+namespace {
+
+// The share of the pixels of a screenshot that are not white.
+double inkOf(const std::string& png) {
+  wxImage image;
+  if (png.empty() || !image.LoadFile(png, wxBITMAP_TYPE_PNG)) return 0;
+  long ink = 0;
+  const unsigned char* data = image.GetData();
+  const long pixels = long(image.GetWidth()) * image.GetHeight();
+  for (long i = 0; i < pixels; ++i)
+    if (data[3 * i] < 200 || data[3 * i + 1] < 200 || data[3 * i + 2] < 200) ++ink;
+  return pixels ? double(ink) / double(pixels) : 0;
+}
+
+std::u16string docBookSheet() { return pvFromUtf8(std::string(QN_TESTDATA) + "/../data/Display/docbookx.css"); }
+
+struct Shown {
+  Shown(const std::string& path, bool tags) : document(openDocument(path)) {
+    wxInitAllImageHandlers();
+    engine = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, docBookSheet());
+    engine->LoadSheets(document.get(), 0);
+    frame = new wxFrame(nullptr, wxID_ANY, "layout", wxDefaultPosition, wxSize(660, 940));
+    canvas = new PVWxLayoutCanvas(frame, wxSize(640, 900), *engine, document.get(), tags);
+    canvas->Root().EnsureLaidOut();
+    frame->Show();
+    canvas->Refresh();
+    canvas->Update();
+    // The toolkit draws at its own pace: wait for the first paint, then let
+    // the drawing reach the screen the screenshot copies.
+    for (int i = 0; i < 100 && canvas->PaintCount() == 0; ++i) {
+      pvguitest::PumpEvents();
+      wxMilliSleep(10);
+    }
+    for (int i = 0; i < 10; ++i) {
+      pvguitest::PumpEvents();
+      wxMilliSleep(20);
+    }
+  }
+  ~Shown() {
+    frame->Destroy();
+    pvguitest::PumpEvents();
+  }
+  std::unique_ptr<PVDocument> document;
+  std::unique_ptr<PVStyleEngine> engine;
+  wxFrame* frame = nullptr;
+  PVWxLayoutCanvas* canvas = nullptr;
+};
+
+const std::string kArticle = std::string(QN_TESTDATA) + "/layout/article.xml";
+
+// Each view in a test of its own: a screenshot copies the screen, where a
+// window shown after another one closed may not have arrived yet.
+TEST(LayoutPaint, PaintsADocBookArticle) {
+  Shown shown(kArticle, false);
+  ASSERT_NE(shown.canvas->Layout(), nullptr);
+  EXPECT_GT(shown.canvas->Root().GetTotalHeight(), 200);
+  EXPECT_GT(shown.canvas->PaintCount(), 0);
+  EXPECT_GT(inkOf(pvguitest::SaveScreenshot(*shown.frame, "layout-article")), 0.02);
+}
+
+TEST(LayoutPaint, PaintsADocBookArticleWithTags) {
+  Shown shown(kArticle, true);
+  ASSERT_NE(shown.canvas->Layout(), nullptr);
+  EXPECT_GT(shown.canvas->PaintCount(), 0);
+  EXPECT_GT(inkOf(pvguitest::SaveScreenshot(*shown.frame, "layout-article-tags")), 0.03);
+  // The labels take room of their own: the same article is taller.
+  const std::unique_ptr<PVDocument> document = openDocument(kArticle);
+  PVStyleEngine engine(PVCssContext{document->GetDocType()}, docBookSheet());
+  engine.LoadSheets(document.get(), 0);
+  wxFrame* other = new wxFrame(nullptr, wxID_ANY, "normal");
+  auto* normal = new PVWxLayoutCanvas(other, wxSize(640, 900), engine, document.get(), false);
+  normal->Root().EnsureLaidOut();
+  EXPECT_GT(shown.canvas->Root().GetTotalHeight(), normal->Root().GetTotalHeight());
+  other->Destroy();
+}
+
+TEST(LayoutPaint, InvalidatedRectanglesWaitUntilTheNextPaint) {
+  Shown shown(kArticle, false);
+  PVWxLayoutCanvas& canvas = *shown.canvas;
+  canvas.InvalidateDocRect(PVDocRect{10, 20, 100, 30});
+  EXPECT_EQ(canvas.Dirty().Bounds(), (PVDocRect{10, 20, 100, 30}));
+  const int before = canvas.PaintCount();
+  canvas.Update();
+  pvguitest::PumpEvents();
+  EXPECT_GT(canvas.PaintCount(), before);
+  EXPECT_TRUE(canvas.Dirty().IsEmpty());
+}
+
+TEST(LayoutPaint, PaintsARealDocBookDocument) {
+  // A reference page of Debian's man-db, DocBook in SGML.
+  const std::string real = "/usr/share/doc/man-db/examples/manpage.example.sgml";
+  if (!std::filesystem::exists(real)) GTEST_SKIP() << real << " is not installed";
+  Shown shown(real, true);
+  ASSERT_NE(shown.canvas->Layout(), nullptr);
+  EXPECT_GT(shown.canvas->Root().GetTotalHeight(), 0);
+  EXPECT_GT(inkOf(pvguitest::SaveScreenshot(*shown.frame, "layout-manpage-example-tags")), 0.005);
+}
+
+}  // namespace
