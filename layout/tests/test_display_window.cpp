@@ -242,3 +242,28 @@ TEST(Rect16, ClampsNormalisesIntersectsAndHitsEdges) {
 }
 
 }  // namespace
+
+#include "layout/pvdrawhelpers.h"
+
+namespace {
+
+TEST(DrawHelpers, ColoursAndFrameEdges) {
+  EXPECT_EQ(pvColorAverage(0x0000FF, 0x00FF01), 0x007F80u);
+  EXPECT_EQ(kTransparentKey, 0xC0C0C0u);
+  const PVButtonColors colors;
+  EXPECT_EQ(pv3DColor(1, colors), pvColorAverage(colors.face, colors.highlight));
+  EXPECT_EQ(pv3DColor(9, colors), 255u);
+
+  const auto both = pv3DFrameEdges(0, 0, 10, 10, 0, 4, 1, 3);
+  ASSERT_EQ(both.size(), 8u);
+  EXPECT_EQ(both[0], (PVLineSegment{0, 0, 9, 0, 0}));
+  EXPECT_EQ(both[2], (PVLineSegment{0, 9, 10, 9, 4}));
+  EXPECT_EQ(both[3], (PVLineSegment{9, 9, 9, -1, 4}));
+  EXPECT_EQ(both[4], (PVLineSegment{1, 1, 8, 1, 1}));
+  const auto inner = pv3DFrameEdges(0, 0, 10, 10, kNoEdge, 4, 1, 3);
+  ASSERT_EQ(inner.size(), 4u);
+  EXPECT_EQ(inner[0].colorIndex, 1);
+  EXPECT_TRUE(pv3DFrameEdges(0, 0, 10, 10, kNoEdge, 0, kNoEdge, 0).empty());
+}
+
+}  // namespace
