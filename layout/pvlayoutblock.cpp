@@ -287,6 +287,12 @@ void PVLinesBlock::Register() {
   registered_ = true;
 }
 
+void PVLinesBlock::ForgetRecord() {
+  Detach();
+  Unregister();
+  runStart.box = nullptr;
+}
+
 void PVLinesBlock::Unregister() {
   if (!registered_) return;
   for (PVLinesBlock** link = &runStart.box->linesBlocks; *link; link = &(*link)->nextInRecord)

@@ -159,6 +159,9 @@ public:
   void Paginate(PVPageWalk& walk) override;
   // Puts the block first in its run-start record's chain of lines blocks.
   void Register();
+  // The run-start record goes away: the block leaves its chain and is
+  // detached, so it is neither painted nor kept by a re-flow.
+  void ForgetRecord();
 
   PVLayoutCursor runStart;
   PVLineArray lines;

@@ -1,11 +1,15 @@
 #include "layout/pvlayoutbox.h"
 
+#include "layout/pvlayoutblock.h"
 #include "model/pvnode.h"
 #include "style/pvstyle.h"
 
 PVLayoutBox::PVLayoutBox(std::unique_ptr<PVStyle> style) : style_(std::move(style)) {}
 
-PVLayoutBox::~PVLayoutBox() = default;
+PVLayoutBox::~PVLayoutBox() {
+  // Lines blocks still made for the record let go of it.
+  while (linesBlocks) linesBlocks->ForgetRecord();
+}
 
 const PVStyle& PVLayoutBox::GetStyle() const {
   static const PVStyle empty;

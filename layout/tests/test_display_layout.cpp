@@ -1,0 +1,190 @@
+// The display layout under the layout root: full layout, positions and
+// hits on real lines, painting inside a clip, pagination, and re-flow
+// after random edits that paints the same as a full layout.
+#include "layout/pvdisplaylayout.h"
+#include "layout/pvlayoutblock.h"
+#include "layout/pvpagelist.h"
+#include "layout/tests/boxtestsupport.h"
+#include "layout/tests/layouttestsupport.h"
+#include "model/pvcontentnode.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+constexpr const char* kDoc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (p|list|note)*>
+<!ELEMENT p (#PCDATA|b)*>
+<!ELEMENT b (#PCDATA)>
+<!ELEMENT note (#PCDATA)>
+<!ELEMENT list (p)*>
+]>
+<doc><p>hello world and some more words to wrap</p><note>aside</note><p>one <b>two three</b> four five six seven</p><list><p>x</p><p>y</p></list><p>last paragraph</p></doc>)";
+
+constexpr const char* kSheet = R"(
+doc, p { display: block; margin-top: 4px; margin-bottom: 6px }
+list { display: block; margin-left: 20px }
+note { display: block; float: left; width: 40px }
+b { font-weight: bold }
+)";
+
+// A test display whose line tables are display layouts measured and
+// painted on a recording display.
+class LinesView : public TestLayoutDisplay {
+public:
+  using TestLayoutDisplay::TestLayoutDisplay;
+  std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) override {
+    auto table = std::make_unique<PVDisplayLayout>(root, paint, *this, document);
+    layout = table.get();
+    return table;
+  }
+  RecordingDisplay paint;
+  PVDisplayLayout* layout = nullptr;
+};
+
+struct Sample {
+  Sample() : sample(kDoc, kSheet), view(*sample.engine, sample.document.get()), root(sample.document.get(), view) {
+    view.width = 200;
+    root.EnsureLaidOut();
+  }
+  // Every drawing call of a paint of the whole document.
+  static std::vector<std::string> PaintAll(LinesView& on) {
+    on.paint.calls.clear();
+    on.layout->Paint(PVDocRect{0, 0, 1000, on.layout->GetTotalHeight()});
+    return on.paint.calls;
+  }
+  std::vector<std::string> PaintAll() { return PaintAll(view); }
+  std::vector<std::string> FreshPaint() {
+    LinesView fresh(*sample.engine, sample.document.get());
+    fresh.width = view.width;
+    PVDocumentLayoutRoot other(sample.document.get(), fresh);
+    other.EnsureLaidOut();
+    return PaintAll(fresh);
+  }
+  LaidOutSample sample;
+  LinesView view;
+  PVDocumentLayoutRoot root;
+};
+
+TEST(DisplayLayout, LaysOutPositionsAndHits) {
+  Sample s;
+  ASSERT_NE(s.view.layout, nullptr);
+  PVDisplayLayout& layout = *s.view.layout;
+  EXPECT_TRUE(layout.HasLayout());
+  const PVInt32 total = s.root.GetTotalHeight();
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(total, layout.GetRootBlock().GetHeight());
+
+  // The first paragraph wraps at the root width: its end lies lower than its start.
+  PVNode* first = s.sample.Element(u"p");
+  const PVLayoutPoint start = s.root.PositionToPoint(first, 0, false, nullptr);
+  const PVLayoutPoint end = s.root.PositionToPoint(first, first->GetLength(), false, nullptr);
+  EXPECT_GE(start.x, 8);  // the root block's inset
+  EXPECT_GT(end.y, start.y);
+  EXPECT_GT(start.height, 0);
+
+  // A hit at a position's point gives the position back.
+  const PVLayoutPoint third = s.root.PositionToPoint(first, 3, false, nullptr);
+  const PVLayoutHit& hit = s.root.HitTest(third.x + 1, third.y + 1, false);
+  EXPECT_EQ(hit.node, first);
+  EXPECT_EQ(hit.offset, 3u);
+  EXPECT_FALSE(hit.belowLastLine);
+  EXPECT_TRUE(s.root.HitTest(5, total + 50, false).belowLastLine);
+
+  // The line extent covers the line's content.
+  PVLineExtent extent;
+  ASSERT_TRUE(layout.GetLineExtent(s.root.Locate(first, 0), &extent));
+  EXPECT_LE(extent.top, start.y);
+  EXPECT_GT(extent.xEnd, extent.xStart);
+  EXPECT_LE(extent.xEnd, 200);
+
+  // Line start and end, and the line below the first.
+  const PVLayoutRoot::LineBoundary lineEnd = s.root.GetLineEnd(first, 0, false);
+  EXPECT_EQ(lineEnd.node, first);
+  EXPECT_GT(lineEnd.offset, 0u);
+  EXPECT_LT(lineEnd.offset, first->GetLength());
+  PVNode* below = nullptr;
+  PVUInt32 belowOffset = 0;
+  ASSERT_TRUE(s.root.GetNeighbourLinePosition(start.x, first, 0, false, &below, &belowOffset));
+  EXPECT_EQ(below, first);
+  EXPECT_GE(belowOffset, lineEnd.offset);
+}
+
+TEST(DisplayLayout, PaintsOnlyTheLinesInsideTheClip) {
+  Sample s;
+  PVDisplayLayout& layout = *s.view.layout;
+  const std::vector<std::string> all = s.PaintAll();
+  const auto texts = [](const std::vector<std::string>& calls) {
+    return std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("text "); });
+  };
+  ASSERT_GT(texts(all), 4);
+  s.view.paint.calls.clear();
+  const PVLayoutPoint last = s.root.PositionToPoint(s.sample.Element(u"p", 4), 0, false, nullptr);
+  layout.Paint(PVDocRect{0, last.y, 1000, last.height});
+  const std::vector<std::string> part = s.view.paint.calls;
+  EXPECT_GE(texts(part), 1);
+  EXPECT_LT(texts(part), texts(all));
+  const auto painted = [&](const std::string& word) {
+    return std::any_of(part.begin(), part.end(), [&](const std::string& c) { return c.ends_with(word); });
+  };
+  EXPECT_TRUE(painted("\"paragraph\"")) << ::testing::PrintToString(part);
+  EXPECT_FALSE(painted("\"hello\""));
+}
+
+TEST(DisplayLayout, PaginatesAndRefusesEmptyPages) {
+  Sample s;
+  PVDisplayLayout& layout = *s.view.layout;
+  PVPageList pages(30);
+  ASSERT_TRUE(layout.Paginate(pages));
+  ASSERT_GT(pages.Ranges().size(), 1u);
+  EXPECT_EQ(pages.Ranges().front().first, 0);
+  for (std::size_t i = 1; i < pages.Ranges().size(); ++i)
+    EXPECT_EQ(pages.Ranges()[i].first, pages.Ranges()[i - 1].second);
+  PVPageList none(0);
+  EXPECT_FALSE(layout.Paginate(none));
+  EXPECT_TRUE(none.Ranges().empty());
+}
+
+TEST(DisplayLayout, ForgottenLinesAreLaidOutAgainInFull) {
+  Sample s;
+  PVDisplayLayout& layout = *s.view.layout;
+  const std::vector<std::string> before = s.PaintAll();
+  PVNode* first = s.sample.Element(u"p");
+  layout.ForgetLines(s.root.Locate(first, 0), s.root.Locate(first, 2));
+  EXPECT_FALSE(layout.HasLayout());
+  EXPECT_EQ(s.PaintAll(), before);
+}
+
+// Typing and deleting patched in place re-flow the layout around the edit;
+// after every edit the whole document paints as a fresh layout paints it.
+TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
+  Sample s;
+  std::mt19937 random(7);
+  std::vector<PVNode*> holders;
+  for (int i = 0; i < 5; ++i) holders.push_back(s.sample.Element(u"p", i));
+  holders.push_back(s.sample.Element(u"b"));
+  const std::u16string alphabet = u"abc  wxyz";
+  for (int edit = 0; edit < 120; ++edit) {
+    PVNode* node = holders[random() % holders.size()];
+    const PVWChar* text = static_cast<PVContentNode*>(node)->GetText();
+    const PVUInt32 length = node->GetLength();
+    if (random() % 3 != 0 || length < 2) {
+      const PVUInt32 at = PVUInt32(random() % (length + 1));
+      const PVWChar c = alphabet[random() % alphabet.size()];
+      static_cast<PVContentNode*>(node)->InsertText(at, &c, 1);
+      s.root.PatchInsertedChar(node, at, c);
+    } else {
+      const PVUInt32 at = PVUInt32(random() % length);
+      if (text[at] == 0) continue;  // a child's place
+      node->DeleteRange(at, at + 1);
+      s.root.PatchDeletedChars(node, at, 1);
+    }
+    ASSERT_NE(s.view.layout, nullptr);
+    ASSERT_EQ(s.PaintAll(), s.FreshPaint()) << "after edit " << edit;
+  }
+}
+
+}  // namespace
