@@ -14,7 +14,7 @@ PVPressAction pvChoosePressAction(const PVPressFacts& facts, const std::function
   if (facts.eventKind != kInputLeftButton) return PVPressAction::kBaseTracker;
   if (!facts.hit) return PVPressAction::kNoTracker;
   if (!facts.onDeletionMark && clickIcon && clickIcon()) return PVPressAction::kNoTracker;
-  if (facts.hitKind == kHitSelectionMargin) return PVPressAction::kLineTracker;
+  if (facts.hitKind == kHitLeftOfLine) return PVPressAction::kLineTracker;
   if (facts.clicks > 1 && facts.hitKind == kHitEntityRef) return PVPressAction::kOpenHit;
   const bool single = facts.clicks <= 1;
   if (single && facts.insideSelection) return PVPressAction::kDragSelection;

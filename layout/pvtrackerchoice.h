@@ -1,12 +1,12 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "layout/pvinlinebox.h"
 
 #include <functional>
 
-// Hit kinds of the layout's hit test that a press distinguishes.
-inline constexpr PVInt32 kHitEntityRef = 3;
-inline constexpr PVInt32 kHitSelectionMargin = 20;
+// Hit kinds of table edges (the others are the boxes' own; 20, left of a
+// line, is the selection margin).
 inline constexpr PVInt32 kHitColumnEdge = 22;
 inline constexpr PVInt32 kHitRowEdge = 23;
 
