@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/pvobject.h"
 #include "layout/pvlinetable.h"
 #include "layout/pvmousetracker.h"
 #include "layout/pvrect16.h"
@@ -46,10 +47,10 @@ inline constexpr PVUInt32 kMessageRecordingClick = 5100;
 // It knows nothing of the document: the content's size, its painting and
 // the drags are the subclasses'. Coordinates are document pixels; client
 // coordinates are document coordinates minus the scroll origin.
-class PVDisplayWindow {
+class PVDisplayWindow : public PVObject {
 public:
   explicit PVDisplayWindow(PVInt32 type = 10);
-  virtual ~PVDisplayWindow();
+  ~PVDisplayWindow() override;
   PVDisplayWindow(const PVDisplayWindow&) = delete;
   PVDisplayWindow& operator=(const PVDisplayWindow&) = delete;
 
