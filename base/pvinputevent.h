@@ -29,7 +29,7 @@ struct PVInputEvent {
   PVUInt32 seconds = 0, milliseconds = 0;
   PVInt32 clickCount = 0;  // 0, 1 (press) or 2 (double click)
   PVObject* target = nullptr;         // not owned: the display, or none
-  std::shared_ptr<PVObject> extra;    // the record posted with the event
+  std::shared_ptr<PVObject> extra{};  // the record posted with the event
   PVUInt32 repeatFlags = 0;           // of a character message
 
   bool HasModifier(PVUInt16 flag) const { return (modifiers & flag) != 0; }
