@@ -81,8 +81,11 @@ int main(int argc, char** argv) {
   BenchArguments arguments;
   if (!benchReadArguments(argc, argv, "bench_display_scroll", &arguments)) return 64;
   if (!benchStart("bench_display_scroll")) return 2;
+  // The toolkit sees none of the benchmark's own arguments.
+  int toolkitArgc = 1;
+  char* toolkitArgv[] = {argv[0], nullptr};
   wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+  if (!wxEntryStart(toolkitArgc, toolkitArgv) || !wxTheApp->CallOnInit()) {
     std::fprintf(stderr, "bench_display_scroll: no display\n");
     return 2;
   }
