@@ -8,6 +8,7 @@
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvselectiontracker.h"
+#include "layout/pvtaglabelshape.h"
 #include "layout/pvtrackerchoice.h"
 #include "model/pvdocument.h"
 #include "model/pvnode.h"
@@ -18,6 +19,7 @@
 
 namespace {
 constexpr PVInt32 kLayoutWidthLimit = 1900;
+constexpr PVUInt32 kNodeShownAsTagLabel = 0x10;  // the element is shown collapsed
 constexpr PVInt32 kCaretWidth = 2;
 }  // namespace
 
@@ -171,6 +173,23 @@ void PVDocDisplay::CommitMouseSelection(const PVSpan& span) {
   ShowCaretNow();
 }
 
+bool PVDocDisplay::ClickLabelIcon(const PVHitInfo& hit, PVNode* node) {
+  if (!node) return false;
+  // A start-tag label's icon square lies 5 units right of the label's left
+  // edge; the hit gives the point's x inside the label.
+  const std::optional<PVLabelPoint> startIcon = PVLabelPoint{5 * surface_.xScale, 0};
+  const bool onStartIcon = hit.kind == kHitStartTag && pvHitLabelIcon(startIcon, hit.x, 0);
+  const bool collapsed = (node->GetFlags() & kNodeShownAsTagLabel) != 0;
+  const PVInt32 command = pvLabelIconCommand(hit.kind, onStartIcon, collapsed, collapsed && onStartIcon);
+  return command != 0 && RunLabelCommand(command, node);
+}
+
+bool PVDocDisplay::RunLabelCommand(PVInt32 command, PVNode* node) {
+  if (!editor_) return false;
+  PVCommand message(command, node, nullptr);
+  return pvDispatchCommand(*editor_, message);
+}
+
 void PVDocDisplay::OnCaretTimer() {
   if (!editor_ || !editor_->GetSelection() || !editor_->GetSelection()->IsCollapsed()) return;
   CaretOp(kCaretToggle);
@@ -200,12 +219,19 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
   PVPressFacts facts;
   facts.eventKind = event.kind;
   facts.clicks = clicks;
+  PVNode* hitNode = nullptr;
+  PVHitInfo hitInfo;
   if (layoutRoot_) {
     const PVLayoutHit& hit = layoutRoot_->HitTest(event.x + scrollX_, event.y + scrollY_, false);
-    facts.hit = hit.node != nullptr;
-    facts.hitKind = hit.info.kind;
+    hitNode = hit.node;
+    hitInfo = hit.info;
   }
-  switch (pvChoosePressAction(facts, {})) {
+  facts.hit = hitNode != nullptr;
+  facts.hitKind = hitInfo.kind;
+  // The label's own node: the element whose tag was hit.
+  PVNode* labelNode = const_cast<PVNode*>(hitInfo.node);
+  const auto clickIcon = [&] { return tagsOn_ && ClickLabelIcon(hitInfo, labelNode ? labelNode : hitNode); };
+  switch (pvChoosePressAction(facts, clickIcon)) {
     case PVPressAction::kWordTracker: return std::make_unique<PVSelectionTracker>(this, editor_, true);
     case PVPressAction::kNoTracker: return nullptr;
     case PVPressAction::kBaseTracker: return std::make_unique<PVMouseTracker>(this, editor_);

@@ -12,6 +12,7 @@ class PVDisplay;
 class PVDocEditor;
 class PVDocumentLayoutRoot;
 class PVStyleEngine;
+struct PVHitInfo;
 
 // The display of a document editor: shows the editor's document in the
 // normal (styled) view or the tags-on view. It owns the document's layout
@@ -39,6 +40,10 @@ public:
   void ShowProvisionalSelection(const PVSpan& span);
   // The selection a drag made becomes the editor's.
   virtual void CommitMouseSelection(const PVSpan& span);
+  // A click on a label icon of the tags-on view: collapse (20920) or expand
+  // (20921) the node. True when the command was dispatched.
+  bool ClickLabelIcon(const PVHitInfo& hit, PVNode* node);
+  virtual bool RunLabelCommand(PVInt32 command, PVNode* node);
 
   // The editor's display.
   void SetEditor(PVDocEditor* editor) override;

@@ -6,7 +6,9 @@
 #include "layout/pvdocdisplay.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
+#include "model/pvelement.h"
 #include "model/pvnode.h"
+#include "layout/pvtaglabelshape.h"
 #include "style/tests/styletestsupport.h"
 
 #include <algorithm>
@@ -113,6 +115,43 @@ TEST_F(DocDisplayFixture, DragSelectsTextAndDoubleClickDragSelectsWords) {
   display->OnDragRelease(x + 20, y + 2);
   EXPECT_EQ(editor.GetSelection()->GetStart(), 0u);
   EXPECT_EQ(editor.GetSelection()->GetEnd(), 7u);
+}
+
+}  // namespace
+
+namespace {
+
+// A display that writes down the label commands it runs.
+struct LabelDisplay : PVDocDisplay {
+  using PVDocDisplay::PVDocDisplay;
+  std::vector<PVInt32> commands;
+  bool RunLabelCommand(PVInt32 command, PVNode*) override {
+    commands.push_back(command);
+    return true;
+  }
+};
+
+TEST_F(DocDisplayFixture, StartTagIconsCollapseAndCollapsedLabelsExpand) {
+  PVHitInfo hit;
+  hit.kind = kHitStartTag;
+  PVElement element(1);
+  LabelDisplay labels(surface, u"");
+  for (const auto& [x, expected] : std::vector<std::pair<PVInt32, PVInt32>>{{5, 1}, {14, 1}, {4, 0}, {15, 0}}) {
+    hit.x = x;
+    labels.commands.clear();
+    EXPECT_EQ(labels.ClickLabelIcon(hit, &element), expected == 1) << x;
+  }
+  hit.x = 8;
+  labels.commands.clear();
+  labels.ClickLabelIcon(hit, &element);
+  EXPECT_EQ(labels.commands, std::vector<PVInt32>{kCmdCollapseElement});
+  element.SetFlags(0x10);  // shown collapsed
+  labels.commands.clear();
+  labels.ClickLabelIcon(hit, &element);
+  EXPECT_EQ(labels.commands, std::vector<PVInt32>{kCmdExpandElement});
+  hit.kind = kHitEndTag;  // end tags have no icon
+  element.ClearFlags(0x10);
+  EXPECT_FALSE(labels.ClickLabelIcon(hit, &element));
 }
 
 }  // namespace
