@@ -491,6 +491,7 @@ void PVDisplayWindow::PaintContent(const PVRect16& rect) { PaintBackground(rect)
 
 void PVDisplayWindow::PaintBackground(const PVRect16& rect) {
   if (!surface_ || rect.IsEmpty()) return;
+  // The surface draws in document coordinates, like the content.
   surface_->SetBackgroundColor(backgroundIndex_);
-  surface_->FillBackground(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  surface_->FillBackground(rect.left + scrollX_, rect.top + scrollY_, rect.right - rect.left, rect.bottom - rect.top);
 }

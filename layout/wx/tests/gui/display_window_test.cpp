@@ -142,7 +142,12 @@ TEST_F(DisplayWindowTest, ScrollBarsFollowTheScrollModel) {
   Send(bottom);
   EXPECT_EQ(display_->GetScrollY(), display_->GetVerticalEnd());
   Repaint();
-  Picture("display-tags-on-end");
+  const std::string end = Picture("display-tags-on-end");
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(end, wxBITMAP_TYPE_PNG));
+  // Below the end of the content the window shows its background.
+  const int x = 10, y = image.GetHeight() - 10;
+  EXPECT_EQ(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)), *wxWHITE);
   wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
   wheel.m_wheelRotation = 120;
   wheel.m_wheelDelta = 120;
