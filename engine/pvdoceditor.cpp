@@ -107,7 +107,29 @@ bool PVDocEditor::InOwnDocument(const PVSpan& span) const {
 
 // ---- Command target ----
 
+namespace {
+
+PVUpdateSnapshot snapshotOf(const PVDocEditor& editor) {
+  PVUpdateSnapshot snapshot;
+  snapshot.changeCount = editor.GetChangeCount();
+  if (const PVCaretPos* selection = editor.GetSelection())
+    snapshot = {snapshot.changeCount, selection->GetContainer(), selection->GetStart(), selection->GetEnd()};
+  return snapshot;
+}
+
+}  // namespace
+
+void PVDocEditor::BeginUpdate() {
+  if (GetUpdateDepth() <= 0) updateStart_ = snapshotOf(*this);
+  PVDocTarget::BeginUpdate();
+}
+
 void PVDocEditor::OnUpdateDone() {
+  if (!pvNeedsFullUpdate(updateStart_, snapshotOf(*this), false)) {
+    lastUpdatePath_ = UpdatePath::kCheap;
+    return;
+  }
+  lastUpdatePath_ = UpdatePath::kFull;
   const PVStartupSettings& settings = pvSettings();
   PVAutoSaveSettings autoSave;
   autoSave.maxChanges = static_cast<PVUInt32>(settings.max_changes_between_saves);

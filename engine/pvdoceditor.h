@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/pvcaretpos.h"
+#include "engine/pvupdatepath.h"
 #include "model/pvdoctarget.h"
 
 #include <memory>
@@ -182,8 +183,14 @@ public:
   PVInt32 NamedPositionIndex(const PVWChar* name) const;
 
   // ---- Command target ----
-  // After the outermost update bracket: the automatic-save check.
+  // The outermost update bracket remembers the change count and the
+  // selection; when it closes, the full path (the automatic-save check)
+  // runs only when the document or the selection's structure changed; a
+  // caret that only moved within one container's text takes the cheap path.
+  void BeginUpdate() override;
   void OnUpdateDone() override;
+  enum class UpdatePath { kNone, kCheap, kFull };
+  UpdatePath GetLastUpdatePath() const { return lastUpdatePath_; }
   // Saves through the save command.
   void AutoSave() override;
   // Tells the owner, then the engine.
@@ -215,6 +222,8 @@ private:
   bool trackChangesSuspended_ = false;
   PVMarkChangeSet* typingMarkBatch_ = nullptr;  // not owned
   std::unique_ptr<PVNamedPositionTable> namedPositions_;
+  PVUpdateSnapshot updateStart_;
+  UpdatePath lastUpdatePath_ = UpdatePath::kNone;
 };
 
 // The creator the application shell and the schema reader use: a new editor

@@ -8,6 +8,7 @@
 #include "model/pvelement.h"
 #include "model/pventityrefnode.h"
 #include "model/pvnodeproperty.h"
+#include "engine/pvupdatepath.h"
 
 #include <memory>
 
@@ -154,6 +155,49 @@ TEST_F(ViewUpdateTest, AnEmptyReferenceToAnInternalEntityIsFilledByTheContentNot
   editor.NoticeContentChanged(PVSpan(P(), 0, P()->GetLength()), nullptr, nullptr);
   EXPECT_EQ(reference->GetLength(), filled) << "a reference with content is left alone";
   PVDocEditor::SetEntityTextParser(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewUpdateTest, ACaretMoveInOneTextEndsCheaplyAndAnEditEndsInFull) {
+  PVNode* text = P();
+  editor.SetSelection(PVCaretPos(PVSpan(text, 1, 1), &editor, false));
+  editor.BeginUpdate();
+  editor.SetSelection(PVCaretPos(PVSpan(text, 2, 2), &editor, false));
+  editor.EndUpdate();
+  EXPECT_EQ(editor.GetLastUpdatePath(), PVDocEditor::UpdatePath::kCheap);
+
+  editor.BeginUpdate();  // nothing moved: full
+  editor.EndUpdate();
+  EXPECT_EQ(editor.GetLastUpdatePath(), PVDocEditor::UpdatePath::kFull);
+
+  editor.BeginUpdate();  // collapsed to a range: full
+  editor.SetSelection(PVCaretPos(PVSpan(text, 2, 4), &editor, false));
+  editor.EndUpdate();
+  EXPECT_EQ(editor.GetLastUpdatePath(), PVDocEditor::UpdatePath::kFull);
+
+  editor.BeginUpdate();  // typing changes the change count: full
+  editor.BeginUpdate();  // an inner bracket decides nothing
+  editor.InsertChar(u'x', text, 2);
+  editor.OnOperationDone(nullptr);
+  editor.EndUpdate();
+  EXPECT_EQ(editor.GetLastUpdatePath(), PVDocEditor::UpdatePath::kFull);
+  editor.SetSelection(PVCaretPos(PVSpan(text, 3, 3), &editor, false));
+  editor.EndUpdate();
+  EXPECT_EQ(editor.GetLastUpdatePath(), PVDocEditor::UpdatePath::kFull);
+}
+
+TEST(UpdatePath, ChildNodesAndContainersDecide) {
+  PVUpdateSnapshot a{3, nullptr, 1, 1}, b{3, nullptr, 2, 2};
+  EXPECT_FALSE(pvNeedsFullUpdate(a, b, false));
+  EXPECT_TRUE(pvNeedsFullUpdate(a, b, true));  // the watched node changed
+  PVUpdateSnapshot other = b;
+  other.container = reinterpret_cast<const PVNode*>(&b);
+  EXPECT_TRUE(pvNeedsFullUpdate(a, other, false));
+  PVUpdateSnapshot range1{3, nullptr, 1, 3}, range2{3, nullptr, 1, 4};
+  EXPECT_FALSE(pvNeedsFullUpdate(range1, range2, false));
 }
 
 }  // namespace

@@ -1,0 +1,248 @@
+#include "layout/pvdocdisplay.h"
+
+#include "base/pvcommand.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvdoceditor.h"
+#include "layout/pvdisplay.h"
+#include "layout/pvdisplaylayout.h"
+#include "layout/pvinputevent.h"
+#include "layout/pvlayoutroot.h"
+#include "layout/pvselectiontracker.h"
+#include "layout/pvtaglabelshape.h"
+#include "layout/pvtrackerchoice.h"
+#include "model/pvdocument.h"
+#include "model/pvnode.h"
+#include "style/pvstyle.h"
+#include "style/pvstyleengine.h"
+
+#include <algorithm>
+
+namespace {
+constexpr PVInt32 kLayoutWidthLimit = 1900;
+constexpr PVUInt32 kNodeShownAsTagLabel = 0x10;  // the element is shown collapsed
+constexpr PVInt32 kCaretWidth = 2;
+}  // namespace
+
+PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet)
+    : PVDisplayWindow(kDocumentDisplay), surface_(surface), styleSheet_(std::move(styleSheet)) {}
+
+PVDocDisplay::~PVDocDisplay() = default;
+
+PVStyleEngine* PVDocDisplay::GetStyleEngine() {
+  if (styleEngine_ || !editor_ || !editor_->GetDocument() || styleSheet_.empty()) return styleEngine_.get();
+  PVDocument* document = editor_->GetDocument();
+  styleEngine_ = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, styleSheet_);
+  styleEngine_->LoadSheets(document, 0);
+  return styleEngine_.get();
+}
+
+void PVDocDisplay::SetEditor(PVDocEditor* editor) {
+  editor_ = editor;
+  DeleteLayout();
+  if (editor_) Relayout(true);
+}
+
+void PVDocDisplay::SetTagsOn(bool on) {
+  if (tagsOn_ == on) return;
+  tagsOn_ = on;
+  surface_.tagsOn = on;
+  if (editor_) Relayout(true);
+}
+
+void PVDocDisplay::DeleteLayout() {
+  layoutRoot_.reset();
+  styleEngine_.reset();
+}
+
+void PVDocDisplay::Relayout(bool fill) {
+  DeleteLayout();
+  if (!editor_ || !editor_->GetDocument() || !GetStyleEngine()) return;
+  layoutRoot_ = std::make_unique<PVDocumentLayoutRoot>(editor_->GetDocument(), *this);
+  if (!fill) return;
+  layoutRoot_->EnsureLaidOut();
+  scrollY_ = 0;
+  ClampScrollY(0);
+  ClampScrollX(scrollX_);
+  RecomputeSelectionRects();
+  PVDisplayWindow::InvalidateDocRect(nullptr);
+}
+
+bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) {
+  if (!layoutRoot_) return false;
+  const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, false);
+  if (!hit.node) return false;
+  *node = hit.node;
+  *offset = hit.offset;
+  return true;
+}
+
+// ---- The editor's display ----
+
+void PVDocDisplay::Refresh() {
+  if (layoutRoot_) layoutRoot_->EnsureLaidOut();
+  Rescroll();
+  RecomputeSelectionRects();
+  PVDisplayWindow::InvalidateDocRect(nullptr);
+}
+
+PVInt32 PVDocDisplay::InvalidateSpan(const PVSpan& /*widened*/, const PVSpan& /*span*/) {
+  SetLayoutBusy(true);
+  return 0;
+}
+
+void PVDocDisplay::RelayoutSpan(const PVSpan& /*widened*/, const PVSpan& /*span*/) {}
+
+void PVDocDisplay::ApplySpanUpdate(const PVSpan& /*widened*/) {
+  SetLayoutBusy(false);
+  if (layoutRoot_) layoutRoot_->Rebuild();
+  Refresh();
+}
+
+void PVDocDisplay::CharInserted(PVNode* node, PVUInt32 offset, PVWChar c) {
+  if (layoutRoot_ && !layoutRoot_->PatchInsertedChar(node, offset, c)) layoutRoot_->Rebuild();
+  Refresh();
+}
+
+void PVDocDisplay::CharDeleted(PVNode* node, PVUInt32 index, PVWChar /*c*/) {
+  if (layoutRoot_ && !layoutRoot_->PatchDeletedChars(node, index, 1)) layoutRoot_->Rebuild();
+  Refresh();
+}
+
+// ---- The layout's view ----
+
+PVInt16 PVDocDisplay::GetLayoutWidth() const {
+  return PVInt16(std::clamp(GetClientWidth(), 1, kLayoutWidthLimit));
+}
+
+std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseudo) {
+  PVStyleEngine* engine = GetStyleEngine();
+  if (!engine || node->GetKind() == kKindDocRoot) return nullptr;
+  return engine->ComputeStyle(node, editor_->GetDocument()->GetDocType(), pseudo);
+}
+
+bool PVDocDisplay::HasPlusMinus() const { return styleEngine_ && styleEngine_->HasPlusMinus(); }
+bool PVDocDisplay::HasStructureViewIcons() const { return styleEngine_ && styleEngine_->HasStructureViewIcons(); }
+bool PVDocDisplay::HasStartOnlyTags() const { return styleEngine_ && styleEngine_->HasStartOnlyTags(); }
+
+std::unique_ptr<PVLineTable> PVDocDisplay::CreateLineTable(PVLayoutBox& root, PVDocument* document) {
+  return std::make_unique<PVDisplayLayout>(root, surface_, *this, document);
+}
+
+// ---- The window ----
+
+PVInt32 PVDocDisplay::GetContentHeight() const { return layoutRoot_ ? layoutRoot_->GetTotalHeight() : 0; }
+
+void PVDocDisplay::PaintContent(const PVRect16& rect) {
+  if (!layoutRoot_) return;
+  surface_.scrollX = scrollX_;
+  surface_.scrollY = scrollY_;
+  layoutRoot_->ForwardPaintRequest(
+      {rect.left + scrollX_, rect.top + scrollY_, rect.right - rect.left, rect.bottom - rect.top});
+}
+
+std::vector<PVDocRect> PVDocDisplay::RectsOf(const PVSpan& span) {
+  std::vector<PVDocRect> rects;
+  if (!layoutRoot_ || !span.GetContainer()) return rects;
+  if (span.IsCollapsed()) {
+    const PVLayoutPoint at = layoutRoot_->PositionToPoint(span.GetContainer(), span.GetStart(), true, nullptr);
+    rects.push_back({at.x, at.y, kCaretWidth, at.height});
+    return rects;
+  }
+  PVLayoutSelection selection;
+  selection.start = {span.GetContainer(), span.GetStart(), {}};
+  selection.end = {span.GetContainer(), span.GetEnd(), {}};
+  pendingRects_.clear();
+  layoutRoot_->GetSelectionRects(selection);
+  rects.swap(pendingRects_);
+  return rects;
+}
+
+void PVDocDisplay::RecomputeSelectionRects() {
+  if (editor_ && editor_->GetSelection()) SetSelectionRects(RectsOf(*editor_->GetSelection()));
+}
+
+void PVDocDisplay::ShowProvisionalSelection(const PVSpan& span) {
+  SetSelectionRects(RectsOf(span));
+  DrawSelection();
+}
+
+void PVDocDisplay::CommitMouseSelection(const PVSpan& span) {
+  if (!editor_) return;
+  editor_->SetSelection(PVCaretPos(span, editor_, false));
+  RecomputeSelectionRects();
+  ShowCaretNow();
+}
+
+bool PVDocDisplay::ClickLabelIcon(const PVHitInfo& hit, PVNode* node) {
+  if (!node) return false;
+  // A start-tag label's icon square lies 5 units right of the label's left
+  // edge; the hit gives the point's x inside the label.
+  const std::optional<PVLabelPoint> startIcon = PVLabelPoint{5 * surface_.xScale, 0};
+  const bool onStartIcon = hit.kind == kHitStartTag && pvHitLabelIcon(startIcon, hit.x, 0);
+  const bool collapsed = (node->GetFlags() & kNodeShownAsTagLabel) != 0;
+  const PVInt32 command = pvLabelIconCommand(hit.kind, onStartIcon, collapsed, collapsed && onStartIcon);
+  return command != 0 && RunLabelCommand(command, node);
+}
+
+bool PVDocDisplay::RunLabelCommand(PVInt32 command, PVNode* node) {
+  if (!editor_) return false;
+  PVCommand message(command, node, nullptr);
+  return pvDispatchCommand(*editor_, message);
+}
+
+void PVDocDisplay::OnCaretTimer() {
+  if (!editor_ || !editor_->GetSelection() || !editor_->GetSelection()->IsCollapsed()) return;
+  CaretOp(kCaretToggle);
+}
+
+void PVDocDisplay::SetActive(bool active) {
+  PVDisplayWindow::SetActive(active);
+  if (active)
+    RestartCaretBlink();
+  else
+    StopCaretBlink();
+}
+
+bool PVDocDisplay::Dispatch(PVInt32 command, const PVInputEvent* event) {
+  if (!editor_) return false;
+  PVCommand message(command, event);
+  return pvDispatchCommand(*editor_, message);
+}
+
+bool PVDocDisplay::RunKeyCommand(const PVInputEvent& event) { return Dispatch(event.command, &event); }
+
+void PVDocDisplay::OnCharacter(const PVInputEvent& event) {
+  if (event.IsPress() && event.command == kTypedCharacter) Dispatch(PVCommand::kTypedCharacter, &event);
+}
+
+std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEvent& event, PVInt32 clicks) {
+  PVPressFacts facts;
+  facts.eventKind = event.kind;
+  facts.clicks = clicks;
+  PVNode* hitNode = nullptr;
+  PVHitInfo hitInfo;
+  if (layoutRoot_) {
+    const PVLayoutHit& hit = layoutRoot_->HitTest(event.x + scrollX_, event.y + scrollY_, false);
+    hitNode = hit.node;
+    hitInfo = hit.info;
+  }
+  facts.hit = hitNode != nullptr;
+  facts.hitKind = hitInfo.kind;
+  // The label's own node: the element whose tag was hit.
+  PVNode* labelNode = const_cast<PVNode*>(hitInfo.node);
+  const auto clickIcon = [&] { return tagsOn_ && ClickLabelIcon(hitInfo, labelNode ? labelNode : hitNode); };
+  switch (pvChoosePressAction(facts, clickIcon)) {
+    case PVPressAction::kWordTracker: return std::make_unique<PVSelectionTracker>(this, editor_, true);
+    case PVPressAction::kNoTracker: return nullptr;
+    case PVPressAction::kBaseTracker: return std::make_unique<PVMouseTracker>(this, editor_);
+    default: return std::make_unique<PVSelectionTracker>(this, editor_, false);
+  }
+}
+
+void PVDocDisplay::RunPostedCommand(const PVPostedCommand& command) {
+  if (command.command == kCmdRunEventMacro) {
+    if (runMacro_) runMacro_(command.text);
+    return;
+  }
+  Dispatch(command.command, nullptr);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/pveditordisplay.h"
+#include "layout/pvdisplaywindow.h"
+#include "layout/pvlayoutdisplay.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class PVDisplay;
+class PVDocEditor;
+class PVDocumentLayoutRoot;
+class PVStyleEngine;
+struct PVHitInfo;
+
+// The display of a document editor: shows the editor's document in the
+// normal (styled) view or the tags-on view. It owns the document's layout
+// for this display and, made on first use, the style engine over the
+// display's style sheet; it paints through the layout, keeps the caret and
+// selection rectangles from the editor's selection, runs the commands bound
+// to keys and hands typed characters to the editor. The drawing surface
+// measures and paints; it outlives the display.
+class PVDocDisplay : public PVDisplayWindow, public PVLayoutDisplay, public PVEditorDisplay {
+public:
+  PVDocDisplay(PVDisplay& surface, std::u16string styleSheet);
+  ~PVDocDisplay() override;
+
+  PVDocEditor* GetEditor() const { return editor_; }
+  void SetTagsOn(bool on);
+  bool IsTagsOn() const { return tagsOn_; }
+  PVStyleEngine* GetStyleEngine();
+  PVDocumentLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
+  // A new layout of the document; with fill, laid out and scrolled to the top.
+  void Relayout(bool fill);
+  void DeleteLayout();
+  // The document position under a client point; false without a layout.
+  bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
+  // A drag's selection, shown before it becomes the editor's.
+  void ShowProvisionalSelection(const PVSpan& span);
+  // The selection a drag made becomes the editor's.
+  virtual void CommitMouseSelection(const PVSpan& span);
+  // A click on a label icon of the tags-on view: collapse (20920) or expand
+  // (20921) the node. True when the command was dispatched.
+  bool ClickLabelIcon(const PVHitInfo& hit, PVNode* node);
+  virtual bool RunLabelCommand(PVInt32 command, PVNode* node);
+
+  // The editor's display.
+  void SetEditor(PVDocEditor* editor) override;
+  void CaretOp(PVInt32 op) override { PVDisplayWindow::CaretOp(op); }
+  void Refresh() override;
+  PVInt32 InvalidateSpan(const PVSpan& widened, const PVSpan& span) override;
+  void RelayoutSpan(const PVSpan& widened, const PVSpan& span) override;
+  void ApplySpanUpdate(const PVSpan& widened) override;
+  void CharInserted(PVNode* node, PVUInt32 offset, PVWChar c) override;
+  void CharDeleted(PVNode* node, PVUInt32 index, PVWChar c) override;
+
+  // The layout's view.
+  PVInt16 GetLayoutWidth() const override;
+  bool ShowsTags() const override { return tagsOn_; }
+  std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo) override;
+  bool HasPlusMinus() const override;
+  bool HasStructureViewIcons() const override;
+  bool HasStartOnlyTags() const override;
+  std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) override;
+  void InvalidateDocRect(const PVDocRect& rect) override { PVDisplayWindow::InvalidateDocRect(&rect); }
+  void ClearSelectionRects() override { pendingRects_.clear(); }
+  void AddSelectionRect(const PVDocRect& rect) override { pendingRects_.push_back(rect); }
+
+  // The window.
+  PVInt32 GetContentHeight() const override;
+  PVInt32 GetContentWidth() const override { return 2000; }
+  void PaintContent(const PVRect16& rect) override;
+  void RecomputeSelectionRects() override;
+  void OnCaretTimer() override;
+  void SetActive(bool active) override;
+  bool RunKeyCommand(const PVInputEvent& event) override;
+  void OnCharacter(const PVInputEvent& event) override;
+  bool UsesSimpleClicks() const override { return false; }
+  std::unique_ptr<PVMouseTracker> CreateMouseTracker(const PVInputEvent& event, PVInt32 clicks) override;
+  void RunPostedCommand(const PVPostedCommand& command) override;
+  // Called with every posted event macro ("On_Document_First_Draw").
+  void SetEventMacroRunner(std::function<void(const std::u16string&)> runner) { runMacro_ = std::move(runner); }
+
+private:
+  bool Dispatch(PVInt32 command, const PVInputEvent* event);
+  std::vector<PVDocRect> RectsOf(const PVSpan& span);
+
+  PVDisplay& surface_;
+  std::u16string styleSheet_;
+  PVDocEditor* editor_ = nullptr;  // not owned
+  std::unique_ptr<PVStyleEngine> styleEngine_;
+  std::unique_ptr<PVDocumentLayoutRoot> layoutRoot_;
+  std::vector<PVDocRect> pendingRects_;
+  bool tagsOn_ = false;
+  std::function<void(const std::u16string&)> runMacro_;
+};

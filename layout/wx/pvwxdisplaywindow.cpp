@@ -1,0 +1,289 @@
+#include "layout/wx/pvwxdisplaywindow.h"
+
+#include "engine/pvdoceditor.h"
+#include "layout/pvdocdisplay.h"
+#include "layout/pvinputevent.h"
+#include "layout/pvlayoutroot.h"
+#include "layout/pvrect16.h"
+#include "model/pvdocument.h"
+#include "model/pvelement.h"
+#include "shell/wx/pvwxkeys.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/graphics.h>
+
+namespace {
+
+constexpr int kCaretTimer = kCaretTimerId;
+
+// The scroll-bar events as the display's scroll codes, in one table.
+struct ScrollCode {
+  wxEventType type;
+  PVInt32 code;
+};
+const ScrollCode kScrollCodes[] = {
+    {wxEVT_SCROLLWIN_LINEUP, kScrollLineUp},       {wxEVT_SCROLLWIN_LINEDOWN, kScrollLineDown},
+    {wxEVT_SCROLLWIN_PAGEUP, kScrollPageUp},       {wxEVT_SCROLLWIN_PAGEDOWN, kScrollPageDown},
+    {wxEVT_SCROLLWIN_THUMBTRACK, kScrollThumbTrack}, {wxEVT_SCROLLWIN_THUMBRELEASE, kScrollThumbPosition},
+    {wxEVT_SCROLLWIN_TOP, kScrollTop},             {wxEVT_SCROLLWIN_BOTTOM, kScrollBottom},
+};
+
+// The display cursors the toolkit has.
+wxStockCursor cursorOf(PVInt32 id) {
+  switch (id) {
+    case 1: return wxCURSOR_CROSS;
+    case 2: return wxCURSOR_IBEAM;
+    case 3: case 10: return wxCURSOR_SIZENS;
+    case 4: case 9: return wxCURSOR_SIZEWE;
+    case 5: return wxCURSOR_SIZENESW;
+    case 6: return wxCURSOR_SIZENWSE;
+    case 8: return wxCURSOR_WAIT;
+    case 11: case 12: return wxCURSOR_RIGHT_ARROW;
+    case 13: return wxCURSOR_ARROWWAIT;
+    case 14: case 15: return wxCURSOR_HAND;
+    case 16: return wxCURSOR_NO_ENTRY;
+    default: return wxCURSOR_ARROW;
+  }
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(PVWxDisplayWindow, wxWindow)
+  EVT_PAINT(PVWxDisplayWindow::OnPaint)
+  EVT_SIZE(PVWxDisplayWindow::OnSize)
+  EVT_SCROLLWIN(PVWxDisplayWindow::OnScroll)
+  EVT_KEY_DOWN(PVWxDisplayWindow::OnKeyDown)
+  EVT_CHAR(PVWxDisplayWindow::OnChar)
+  EVT_LEFT_DOWN(PVWxDisplayWindow::OnMouse)
+  EVT_LEFT_DCLICK(PVWxDisplayWindow::OnMouse)
+  EVT_LEFT_UP(PVWxDisplayWindow::OnMouse)
+  EVT_RIGHT_DOWN(PVWxDisplayWindow::OnMouse)
+  EVT_RIGHT_DCLICK(PVWxDisplayWindow::OnMouse)
+  EVT_RIGHT_UP(PVWxDisplayWindow::OnMouse)
+  EVT_MOTION(PVWxDisplayWindow::OnMouse)
+  EVT_MOUSEWHEEL(PVWxDisplayWindow::OnWheel)
+  EVT_SET_FOCUS(PVWxDisplayWindow::OnFocus)
+  EVT_KILL_FOCUS(PVWxDisplayWindow::OnFocus)
+  EVT_MOUSE_CAPTURE_LOST(PVWxDisplayWindow::OnCaptureLost)
+  EVT_TIMER(kCaretTimer, PVWxDisplayWindow::OnTimer)
+wxEND_EVENT_TABLE()
+
+PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
+               wxVSCROLL | wxHSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN),
+      caretTimer_(this, kCaretTimer) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  SetCursor(wxCursor(wxCURSOR_IBEAM));
+}
+
+PVWxDisplayWindow::~PVWxDisplayWindow() { SetDisplay(nullptr); }
+
+void PVWxDisplayWindow::SetDisplay(PVDocDisplay* display) {
+  caretTimer_.Stop();
+  if (display_) display_->Detach();
+  display_ = display;
+  if (!display_) return;
+  display_->Attach(this);
+  surface_.SetNodeNamer([display](const PVNode* node) -> std::u16string {
+    PVDocEditor* editor = display->GetEditor();
+    if (!node || !node->IsElement() || !editor || !editor->GetDocument()) return u"";
+    const PVWChar* name =
+        static_cast<const PVElement*>(node)->GetQualifiedElementName(editor->GetDocument()->GetDocType());
+    return name ? std::u16string(name) : std::u16string();
+  });
+  laidOutWidth_ = GetClientWidth();
+  display_->Rescroll();
+  Refresh(false);
+}
+
+PVInt32 PVWxDisplayWindow::GetClientWidth() const { return GetClientSize().GetWidth(); }
+PVInt32 PVWxDisplayWindow::GetClientHeight() const { return GetClientSize().GetHeight(); }
+
+void PVWxDisplayWindow::InvalidateRect(const PVRect16& rect) {
+  const wxRect area(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+  RefreshRect(area, false);
+}
+
+void PVWxDisplayWindow::ScrollPixels(PVInt32 dx, PVInt32 dy) { ScrollWindow(dx, dy); }
+
+void PVWxDisplayWindow::SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) {
+  // The toolkit's range includes the page.
+  SetScrollbar(vertical ? wxVERTICAL : wxHORIZONTAL, position, page, maximum + page);
+}
+
+void PVWxDisplayWindow::StartTimer(PVInt32 id, PVInt32 milliseconds) {
+  if (id == kCaretTimer) caretTimer_.Start(milliseconds);
+}
+
+void PVWxDisplayWindow::StopTimer(PVInt32 id) {
+  if (id == kCaretTimer) caretTimer_.Stop();
+}
+
+void PVWxDisplayWindow::Post(std::shared_ptr<PVPostedCommand> command) {
+  CallAfter([this, command] {
+    PVWindowMessage message;
+    message.kind = PVWindowMessage::kPostedCommand;
+    message.posted = command;
+    Dispatch(message);
+  });
+}
+
+void PVWxDisplayWindow::ShowCursor(PVInt32 id) { SetCursor(wxCursor(cursorOf(id))); }
+
+void PVWxDisplayWindow::CaptureMouse() {
+  if (!HasCapture()) wxWindow::CaptureMouse();
+}
+
+void PVWxDisplayWindow::ReleaseMouse() {
+  if (HasCapture()) wxWindow::ReleaseMouse();
+}
+
+void PVWxDisplayWindow::Dispatch(const PVWindowMessage& message) {
+  if (!display_) return;
+  const PVInputEvent event = pvMakeInputEvent(message, display_, PVKeyChain::kFull);
+  if (event.kind != kInputNone) display_->HandleInputEvent(event);
+}
+
+// ---- Events ----
+
+void PVWxDisplayWindow::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  if (!display_ || display_->IsLayoutBusy()) {
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    return;
+  }
+  PaintTo(dc, GetUpdateRegion().GetBox());
+}
+
+void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {
+  if (!display_) return;
+  surface_.scrollX = display_->GetScrollX();
+  surface_.scrollY = display_->GetScrollY();
+  surface_.BeginPaint(&dc);
+  display_->PaintRect(surface_, PVRect16::FromXYWH(box.x, box.y, box.width, box.height));
+  DrawOverlay(dc);
+  surface_.EndPaint();
+}
+
+void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
+  const PVInt32 style = display_->GetOverlayStyle();
+  const std::vector<PVDocRect>& rects = display_->GetSelectionRects();
+  if (style == 0 || rects.empty()) return;
+  const bool caret = rects.size() == 1 && rects[0].width <= 2;
+  if (caret) {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.DrawRectangle(rects[0].left, rects[0].top, rects[0].width, rects[0].height);
+    return;
+  }
+  // The selection: a translucent highlight, or a frame for framed selections.
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+  if (!gc) return;
+  gc->Translate(-display_->GetScrollX(), -display_->GetScrollY());
+  const bool framed = display_->GetSelectionDrawKind(style) == 1;
+  gc->SetPen(framed ? wxPen(wxColour(0, 0, 0), 2) : *wxTRANSPARENT_PEN);
+  gc->SetBrush(framed ? *wxTRANSPARENT_BRUSH : wxBrush(wxColour(51, 102, 204, 90)));
+  for (const PVDocRect& r : rects) gc->DrawRectangle(r.left, r.top, r.width, r.height);
+}
+
+void PVWxDisplayWindow::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (!display_) return;
+  if (GetClientWidth() != laidOutWidth_ && display_->GetLayoutRoot()) {
+    laidOutWidth_ = GetClientWidth();
+    display_->GetLayoutRoot()->CheckWidth();
+    display_->RecomputeSelectionRects();
+  }
+  display_->Rescroll();
+  Refresh(false);
+}
+
+void PVWxDisplayWindow::OnScroll(wxScrollWinEvent& event) {
+  if (!display_) return;
+  for (const ScrollCode& code : kScrollCodes) {
+    if (code.type != event.GetEventType()) continue;
+    display_->OnScroll(code.code, event.GetPosition(), event.GetOrientation() == wxVERTICAL);
+    return;
+  }
+}
+
+void PVWxDisplayWindow::OnKeyDown(wxKeyEvent& event) {
+  const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
+  PVWindowMessage message;
+  message.kind = PVWindowMessage::kKeyDown;
+  message.key = stroke.key;
+  message.shift = stroke.shift, message.ctrl = stroke.ctrl, message.alt = stroke.alt;
+  message.timeMs = PVUInt32(event.GetTimestamp());
+  const PVInputEvent input = display_ ? pvMakeInputEvent(message, display_, PVKeyChain::kFull) : PVInputEvent{};
+  if (input.kind == kInputNone) {
+    event.Skip();  // the character event follows
+    return;
+  }
+  display_->HandleInputEvent(input);
+}
+
+void PVWxDisplayWindow::OnChar(wxKeyEvent& event) {
+  const wxChar c = event.GetUnicodeKey();
+  if (c == WXK_NONE || event.RawControlDown()) {
+    event.Skip();
+    return;
+  }
+  PVWindowMessage message;
+  message.kind = PVWindowMessage::kChar;
+  message.key = PVUInt32(c);
+  message.shift = event.ShiftDown(), message.alt = event.AltDown();
+  Dispatch(message);
+}
+
+PVWindowMessage PVWxDisplayWindow::MouseMessage(int kind, const wxMouseEvent& event) const {
+  PVWindowMessage message;
+  message.kind = PVWindowMessage::Kind(kind);
+  message.x = event.GetX(), message.y = event.GetY();
+  message.shift = event.ShiftDown(), message.ctrl = event.RawControlDown(), message.alt = event.AltDown();
+  message.buttonHeld = event.LeftIsDown() || event.RightIsDown() || event.MiddleIsDown();
+  message.timeMs = PVUInt32(event.GetTimestamp());
+  return message;
+}
+
+void PVWxDisplayWindow::OnMouse(wxMouseEvent& event) {
+  event.Skip();
+  if (!display_) return;
+  if (event.LeftDown() || event.LeftDClick()) SetFocus();
+  const bool dragging = display_->IsTracking() || display_->GetCaptureTracker();
+  if (dragging && event.Moving()) return display_->OnDragMotion(event.GetX(), event.GetY(), false);
+  if (dragging && event.Dragging()) return display_->OnDragMotion(event.GetX(), event.GetY(), true);
+  if (dragging && event.LeftUp()) return display_->OnDragRelease(event.GetX(), event.GetY());
+  using M = PVWindowMessage;
+  int kind = M::kOther;
+  if (event.LeftDown()) kind = M::kLeftDown;
+  else if (event.LeftDClick()) kind = M::kLeftDoubleClick;
+  else if (event.LeftUp()) kind = M::kLeftUp;
+  else if (event.RightDown()) kind = M::kRightDown;
+  else if (event.RightDClick()) kind = M::kRightDoubleClick;
+  else if (event.RightUp()) kind = M::kRightUp;
+  else if (event.Moving() || event.Dragging()) kind = M::kMouseMove;
+  Dispatch(MouseMessage(kind, event));
+}
+
+void PVWxDisplayWindow::OnWheel(wxMouseEvent& event) {
+  if (display_) display_->OnMouseWheel(event.GetWheelRotation());
+}
+
+void PVWxDisplayWindow::OnFocus(wxFocusEvent& event) {
+  event.Skip();
+  PVWindowMessage message;
+  message.kind = event.GetEventType() == wxEVT_SET_FOCUS ? PVWindowMessage::kSetFocus : PVWindowMessage::kKillFocus;
+  Dispatch(message);
+}
+
+void PVWxDisplayWindow::OnCaptureLost(wxMouseCaptureLostEvent&) {
+  if (display_) display_->OnCaptureLost();
+}
+
+void PVWxDisplayWindow::OnTimer(wxTimerEvent&) {
+  PVWindowMessage message;
+  message.kind = PVWindowMessage::kTimer;
+  message.timerId = kCaretTimer;
+  Dispatch(message);
+}

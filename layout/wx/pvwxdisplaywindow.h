@@ -1,0 +1,68 @@
+#pragma once
+
+#include "layout/pvwindowhost.h"
+#include "layout/wx/pvwxdrawsurface.h"
+
+#include <wx/timer.h>
+#include <wx/window.h>
+
+class PVDocDisplay;
+struct PVWindowMessage;
+
+// The window a document display draws in: turns the toolkit's paint, size,
+// scroll, key, mouse, focus, capture and timer events into calls on the
+// display, and does what the display asks of its window. The caret and the
+// selection are drawn over the painted content from the display's state.
+class PVWxDisplayWindow : public wxWindow, public PVWindowHost {
+public:
+  PVWxDisplayWindow(wxWindow* parent, wxWindowID id = wxID_ANY);
+  ~PVWxDisplayWindow() override;
+
+  // The display shown (not owned); it is attached to this window.
+  void SetDisplay(PVDocDisplay* display);
+  PVDocDisplay* GetDisplay() const { return display_; }
+  // The surface the display measures and paints on.
+  PVWxDrawSurface& GetSurface() { return surface_; }
+  // Paints a client rectangle with the caret and selection over it: the
+  // window's paint, and a picture of the window for whoever asks.
+  void PaintTo(wxDC& dc, const wxRect& box);
+
+  // The window the display sees.
+  PVInt32 GetClientWidth() const override;
+  PVInt32 GetClientHeight() const override;
+  void InvalidateAll() override { Refresh(false); }
+  void InvalidateRect(const PVRect16& rect) override;
+  void ScrollPixels(PVInt32 dx, PVInt32 dy) override;
+  void UpdateNow() override { Update(); }
+  void SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) override;
+  void StartTimer(PVInt32 id, PVInt32 milliseconds) override;
+  void StopTimer(PVInt32 id) override;
+  void Post(std::shared_ptr<PVPostedCommand> command) override;
+  void ShowCursor(PVInt32 id) override;
+  void OverlayChanged() override { Refresh(false); }
+  void CaptureMouse() override;
+  void ReleaseMouse() override;
+
+private:
+  void Dispatch(const PVWindowMessage& message);
+  PVWindowMessage MouseMessage(int kind, const wxMouseEvent& event) const;
+  void DrawOverlay(wxDC& dc);
+
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnScroll(wxScrollWinEvent& event);
+  void OnKeyDown(wxKeyEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnMouse(wxMouseEvent& event);
+  void OnWheel(wxMouseEvent& event);
+  void OnFocus(wxFocusEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnTimer(wxTimerEvent& event);
+
+  PVDocDisplay* display_ = nullptr;  // not owned
+  PVWxDrawSurface surface_;
+  wxTimer caretTimer_;
+  PVInt32 laidOutWidth_ = -1;
+
+  wxDECLARE_EVENT_TABLE();
+};

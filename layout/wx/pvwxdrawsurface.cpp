@@ -1,0 +1,169 @@
+#include "layout/wx/pvwxdrawsurface.h"
+
+#include "layout/pvtaglabelshape.h"
+#include "shell/wx/pvwxtext.h"
+#include "style/pvcolortable.h"
+#include "style/pvtextdecoration.h"
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+
+#include <vector>
+
+namespace {
+
+// The tag label colours: black text and outline on light grey.
+const wxColour kTagPen(0x00, 0x00, 0x00);
+const wxColour kTagFill(0xDE, 0xDE, 0xDE);
+constexpr int kTagFontSize = 8;
+
+wxColour colourOf(PVUInt16 index, bool foreground) {
+  PVColorRef value = foreground ? PVColorTable::kWindowTextColor : PVColorTable::kWindowColor;
+  if (index != PVColorTable::kNoEntry) {
+    if (PVColorTable* table = PVColorTable::Current()) value = table->ColorOf(index);
+  }
+  return wxColour(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+std::vector<wxPoint> pointsOf(const std::vector<PVLabelPoint>& outline) {
+  std::vector<wxPoint> points;
+  points.reserve(outline.size());
+  for (const PVLabelPoint& p : outline) points.emplace_back(p.x, p.y);
+  return points;
+}
+
+}  // namespace
+
+PVWxDrawSurface::PVWxDrawSurface()
+    : fonts_(nullptr, false),
+      tagFont_(std::make_unique<wxFont>(wxFontInfo(kTagFontSize).Family(wxFONTFAMILY_SWISS))) {
+  fonts_.EnumerateFamilies();
+}
+
+PVWxDrawSurface::~PVWxDrawSurface() = default;
+
+void PVWxDrawSurface::BeginPaint(wxDC* dc) {
+  dc_ = dc;
+  if (dc_) dc_->SetDeviceOrigin(-scrollX, -scrollY);
+}
+
+int PVWxDrawSurface::SetBackgroundMode(int mode) { return std::exchange(backgroundMode_, mode); }
+
+PVUInt16 PVWxDrawSurface::SetBackgroundColor(PVUInt16 index) { return std::exchange(backgroundColor_, index); }
+
+void PVWxDrawSurface::FillBackground(PVInt32 x, PVInt32 y, PVInt32 width, PVInt32 height) {
+  if (!dc_) return;
+  dc_->SetPen(*wxTRANSPARENT_PEN);
+  dc_->SetBrush(wxBrush(colourOf(backgroundColor_, false)));
+  dc_->DrawRectangle(x, y, width, height);
+}
+
+void PVWxDrawSurface::DrawText(PVInt32 x, PVInt32 top, const PVWChar* text, PVInt32 count) {
+  if (!dc_ || count <= 0) return;
+  dc_->SetFont(fonts_.CurrentFont());
+  dc_->SetTextForeground(colourOf(textColor_, true));
+  dc_->SetBackgroundMode(backgroundMode_ == 1 ? wxBRUSHSTYLE_TRANSPARENT : wxBRUSHSTYLE_SOLID);
+  if (backgroundMode_ != 1) dc_->SetTextBackground(colourOf(backgroundColor_, false));
+  dc_->DrawText(pvToWx(std::u16string_view(text, std::size_t(count))), x, top);
+}
+
+void PVWxDrawSurface::DrawDecoration(const PVTextDecoration& d, PVInt32 x1, PVInt32 x2, PVInt32 baseline,
+                                     PVUInt32 color) {
+  if (!dc_) return;
+  dc_->SetPen(wxPen(colourOf(PVUInt16(color), true)));
+  const PVInt32 ascent = fonts_.CurrentAscent();
+  if (d.underline || d.doubleUnderline) dc_->DrawLine(x1, baseline + 1, x2, baseline + 1);
+  if (d.overline || d.doubleOverline) dc_->DrawLine(x1, baseline - ascent, x2, baseline - ascent);
+  if (d.lineThrough) dc_->DrawLine(x1, baseline - ascent / 3, x2, baseline - ascent / 3);
+}
+
+void PVWxDrawSurface::DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) {
+  if (!dc_) return;
+  dc_->SetPen(wxPen(colourOf(textColor_, true)));
+  dc_->SetBrush(*wxTRANSPARENT_BRUSH);
+  dc_->DrawRectangle(left, top, width, height);
+}
+
+void PVWxDrawSurface::FillRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) {
+  if (!dc_) return;
+  dc_->SetPen(*wxTRANSPARENT_PEN);
+  dc_->SetBrush(wxBrush(colourOf(textColor_, true)));
+  dc_->DrawRectangle(left, top, width, height);
+}
+
+void PVWxDrawSurface::DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool filled) {
+  if (!dc_) return;
+  dc_->SetPen(wxPen(colourOf(textColor_, true)));
+  dc_->SetBrush(filled ? wxBrush(colourOf(textColor_, true)) : *wxTRANSPARENT_BRUSH);
+  dc_->DrawEllipse(left, top, size, size);
+}
+
+// ---- Labels ----
+
+std::u16string PVWxDrawSurface::GetTagLabelText(const PVNode* node, bool start) {
+  const std::u16string name = namer_ ? namer_(node) : std::u16string();
+  return pvMakeLabelText(start ? kLabelStartTag : kLabelEndTag, name);
+}
+
+PVWxDrawSurface::LabelMeasure PVWxDrawSurface::MeasureTagText(std::u16string_view text) {
+  wxDC& dc = fonts_.GetDC();
+  wxCoord width = 0, height = 0, descent = 0;
+  dc.GetTextExtent(pvToWx(text), &width, &height, &descent, nullptr, tagFont_.get());
+  return {PVInt32(width) * xScale, PVInt32(height) * yScale, PVInt32(descent) * yScale};
+}
+
+PVInt32 PVWxDrawSurface::MeasureTagLabel(std::u16string_view text, int type) {
+  if (text.empty()) return 0;
+  const LabelMeasure m = MeasureTagText(text);
+  return pvMeasureTagLabel(type, {m.width, m.height, m.descent, xScale, yScale}, false);
+}
+
+PVInt32 PVWxDrawSurface::GetTagLabelHeight() { return MeasureTagText(u"Xg").height + 4 * yScale; }
+
+void PVWxDrawSurface::DrawTagLabel(bool start, std::u16string_view text, const PVTextDecoration& /*decoration*/,
+                                   PVUInt16 /*decorationColor*/, PVInt32 x, PVInt32 bottom) {
+  // The normal view's labels have no text and are not drawn.
+  if (!dc_ || text.empty()) return;
+  const LabelMeasure m = MeasureTagText(text);
+  const PVTagLabelShape shape = pvTagLabelShape(start ? kLabelStartTag : kLabelEndTag, x, bottom,
+                                                {m.width, m.height, m.descent, xScale, yScale}, false, printing);
+  const std::vector<wxPoint> points = pointsOf(shape.outline);
+  dc_->SetPen(wxPen(kTagPen));
+  dc_->SetBrush(wxBrush(kTagFill));
+  dc_->DrawPolygon(int(points.size()), points.data());
+  if (shape.icon) {
+    // The start-tag icon: a small filled square.
+    dc_->SetBrush(wxBrush(kTagPen));
+    dc_->DrawRectangle(shape.icon->x + 2, shape.icon->y + 1, 5, 5);
+  }
+  dc_->SetFont(*tagFont_);
+  dc_->SetTextForeground(kTagPen);
+  dc_->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc_->DrawText(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent));
+}
+
+PVInt32 PVWxDrawSurface::MeasureLabel(std::u16string_view text) {
+  const LabelMeasure m = MeasureTagText(text);
+  return pvMeasureEntityLabel({m.width, m.height, m.descent, xScale, yScale});
+}
+
+PVInt32 PVWxDrawSurface::GetLabelHeight() {
+  const LabelMeasure m = MeasureTagText(u"Xg");
+  return pvEntityLabelHeight({m.width, m.height, m.descent, xScale, yScale}) + 2 * yScale;
+}
+
+void PVWxDrawSurface::DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bottom) {
+  if (!dc_) return;
+  const LabelMeasure m = MeasureTagText(text);
+  const PVEntityLabelShape shape = pvEntityLabelShape(x, bottom, {m.width, m.height, m.descent, xScale, yScale});
+  const std::vector<wxPoint> outline = pointsOf(shape.outline), shadow = pointsOf(shape.shadow);
+  dc_->SetPen(wxPen(kTagPen));
+  dc_->SetBrush(*wxWHITE_BRUSH);
+  dc_->DrawPolygon(int(outline.size()), outline.data());
+  dc_->DrawLines(int(shadow.size()), shadow.data());
+  dc_->SetFont(*tagFont_);
+  dc_->SetTextForeground(kTagPen);
+  dc_->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc_->DrawText(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "layout/pvdisplay.h"
+#include "layout/wx/pvwxfontcache.h"
+
+#include <functional>
+#include <memory>
+
+class wxDC;
+class wxFont;
+
+// The drawing surface of a display window on the toolkit: measures with the
+// display's font cache and paints into the device context of the paint
+// that runs. Coordinates it is given are document coordinates; the scroll
+// origin is taken off through the device origin.
+class PVWxDrawSurface : public PVDisplay {
+public:
+  PVWxDrawSurface();
+  ~PVWxDrawSurface() override;
+
+  // The paint's device context (null after it).
+  void BeginPaint(wxDC* dc);
+  void EndPaint() { dc_ = nullptr; }
+
+  PVFontCache& GetFontMetrics() override { return fonts_; }
+  void SetTextColorIndex(PVUInt16 index) override { textColor_ = index; }
+  int SetBackgroundMode(int mode) override;
+  PVUInt16 SetBackgroundColor(PVUInt16 index) override;
+  void FillBackground(PVInt32 x, PVInt32 y, PVInt32 width, PVInt32 height) override;
+  void DrawText(PVInt32 x, PVInt32 top, const PVWChar* text, PVInt32 count) override;
+  void DrawDecoration(const PVTextDecoration& decoration, PVInt32 x1, PVInt32 x2, PVInt32 baseline,
+                      PVUInt32 color) override;
+  void DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) override;
+  void FillRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) override;
+  void DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool filled) override;
+
+  std::u16string GetTagLabelText(const PVNode* node, bool start) override;
+  PVInt32 MeasureTagLabel(std::u16string_view text, int type) override;
+  PVInt32 GetTagLabelHeight() override;
+  void DrawTagLabel(bool start, std::u16string_view text, const PVTextDecoration& decoration,
+                    PVUInt16 decorationColor, PVInt32 x, PVInt32 bottom) override;
+  PVInt32 MeasureLabel(std::u16string_view text) override;
+  PVInt32 GetLabelHeight() override;
+  void DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bottom) override;
+
+  // Element names for the start and end labels.
+  void SetNodeNamer(std::function<std::u16string(const PVNode*)> namer) { namer_ = std::move(namer); }
+
+private:
+  struct LabelMeasure {
+    PVInt32 width, height, descent;
+  };
+  LabelMeasure MeasureTagText(std::u16string_view text);
+
+  PVWxFontCache fonts_;
+  std::unique_ptr<wxFont> tagFont_;
+  wxDC* dc_ = nullptr;  // not owned
+  PVUInt16 textColor_ = 0;
+  PVUInt16 backgroundColor_ = 0xFFFF;
+  int backgroundMode_ = 1;
+  std::function<std::u16string(const PVNode*)> namer_;
+};

@@ -1,0 +1,192 @@
+// A DocBook article in a display window: painting of the normal and the
+// tags-on view (screenshots written for a person to look at), the scroll
+// model, key commands, drags, the caret blink and the first-draw macro.
+#include "engine/pvdoceditor.h"
+#include "layout/pvdocdisplay.h"
+#include "layout/pvinputevent.h"
+#include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/guitest/pvguitest.h"
+#include "style/tests/styletestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/utils.h>
+
+namespace {
+
+// A display that writes down the commands its keys run.
+class RecordingDocDisplay : public PVDocDisplay {
+public:
+  using PVDocDisplay::PVDocDisplay;
+  bool RunKeyCommand(const PVInputEvent& event) override {
+    commands.push_back(event.command);
+    return true;
+  }
+  std::vector<PVInt32> commands;
+};
+
+class DisplayWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    editor_.SetDocument(openDocument(styleData("docbook.xml")).release());
+    frame_ = new wxFrame(nullptr, wxID_ANY, "display", wxDefaultPosition, wxSize(640, 480));
+    window_ = new PVWxDisplayWindow(frame_);
+    display_ = std::make_unique<RecordingDocDisplay>(
+        window_->GetSurface(), pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"));
+    display_->SetEventMacroRunner([this](const std::u16string& name) { macros_.push_back(name); });
+    window_->SetDisplay(display_.get());
+    frame_->Show();
+    pvguitest::PumpEvents();
+    display_->SetEditor(&editor_);
+    Repaint();
+  }
+  void TearDown() override {
+    window_->SetDisplay(nullptr);
+    frame_->Destroy();
+    pvguitest::PumpEvents();
+  }
+
+  // A picture of the window's content painted as the window paints it,
+  // written beside the screen grab of the frame.
+  std::string Picture(const std::string& name) {
+    const std::string screen = pvguitest::SaveScreenshot(*frame_, name + "-screen");
+    if (screen.empty()) return {};
+    const wxSize size = window_->GetClientSize();
+    wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
+    {
+      wxMemoryDC dc(bitmap);
+      window_->PaintTo(dc, wxRect(size));
+    }
+    const std::string path = std::filesystem::path(screen).replace_filename(name + ".png").string();
+    return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
+  }
+
+  // The share of pixels of a colour in a screenshot.
+  static double Share(const std::string& path, unsigned char r, unsigned char g, unsigned char b) {
+    wxImage image;
+    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG)) return -1;
+    long hits = 0;
+    const unsigned char* data = image.GetData();
+    const long count = long(image.GetWidth()) * image.GetHeight();
+    for (long i = 0; i < count; ++i)
+      hits += std::abs(data[3 * i] - r) + std::abs(data[3 * i + 1] - g) + std::abs(data[3 * i + 2] - b) < 12;
+    return double(hits) / double(count);
+  }
+
+  // Lets the window paint what it was asked to (the toolkit paints on its
+  // own clock).
+  void Repaint() {
+    window_->Refresh(false);
+    window_->Update();
+    for (int i = 0; i < 5; ++i) {
+      wxMilliSleep(20);
+      pvguitest::PumpEvents();
+    }
+  }
+
+  void Send(wxEvent& event) {
+    event.SetEventObject(window_);
+    window_->GetEventHandler()->ProcessEvent(event);
+  }
+  void Mouse(wxEventType type, int x, int y, bool left) {
+    wxMouseEvent event(type);
+    event.m_x = x, event.m_y = y;
+    event.m_leftDown = left;
+    Send(event);
+  }
+
+  RecordedUi ui_;
+  PVDocEditor editor_;
+  wxFrame* frame_ = nullptr;
+  PVWxDisplayWindow* window_ = nullptr;
+  std::unique_ptr<RecordingDocDisplay> display_;
+  std::vector<std::u16string> macros_;
+};
+
+TEST_F(DisplayWindowTest, PaintsTheNormalAndTheTagsOnView) {
+  const std::string normal = Picture("display-normal");
+  ASSERT_FALSE(normal.empty());
+  const double normalInk = Share(normal, 0, 0, 0);
+  EXPECT_GT(normalInk, 0.001);                    // text is painted
+  EXPECT_LT(Share(normal, 0xDE, 0xDE, 0xDE), 0.001);  // and no tag labels
+
+  display_->SetTagsOn(true);
+  Repaint();
+  const std::string tags = Picture("display-tags-on");
+  ASSERT_FALSE(tags.empty());
+  EXPECT_GT(Share(tags, 0xDE, 0xDE, 0xDE), 0.01);  // the labels' grey fill
+  EXPECT_GT(display_->GetContentHeight(), 0);
+
+  // The first paint ran the first-draw macro, once.
+  EXPECT_EQ(macros_, std::vector<std::u16string>{u"On_Document_First_Draw"});
+}
+
+TEST_F(DisplayWindowTest, ScrollBarsFollowTheScrollModel) {
+  display_->SetTagsOn(true);
+  const PVInt32 height = display_->GetContentHeight();
+  ASSERT_GT(height, window_->GetClientHeight());
+  const PVInt32 step = window_->GetClientHeight() - 10;
+  wxScrollWinEvent page(wxEVT_SCROLLWIN_PAGEDOWN, 0, wxVERTICAL);
+  Send(page);
+  EXPECT_EQ(display_->GetScrollY(), step);
+  // The thumb stops at the bar's maximum, the origin may go on to the last 40 pixels.
+  EXPECT_EQ(window_->GetScrollPos(wxVERTICAL),
+            std::min(display_->GetScrollY(), window_->GetScrollRange(wxVERTICAL) - window_->GetScrollThumb(wxVERTICAL)));
+  wxScrollWinEvent bottom(wxEVT_SCROLLWIN_BOTTOM, 0, wxVERTICAL);
+  Send(bottom);
+  EXPECT_EQ(display_->GetScrollY(), display_->GetVerticalEnd());
+  Repaint();
+  const std::string end = Picture("display-tags-on-end");
+  wxImage image;
+  ASSERT_TRUE(image.LoadFile(end, wxBITMAP_TYPE_PNG));
+  // Below the end of the content the window shows its background.
+  const int x = 10, y = image.GetHeight() - 10;
+  EXPECT_EQ(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)), *wxWHITE);
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = 120;
+  wheel.m_wheelDelta = 120;
+  Send(wheel);
+  EXPECT_EQ(display_->GetScrollY(), display_->GetVerticalEnd() - 30);
+}
+
+TEST_F(DisplayWindowTest, KeysRunTheirBoundCommands) {
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  key.m_keyCode = WXK_DELETE;
+  key.m_controlDown = true;
+  Send(key);
+  wxKeyEvent home(wxEVT_KEY_DOWN);
+  home.m_keyCode = WXK_HOME;
+  Send(home);
+  EXPECT_EQ(display_->commands, (std::vector<PVInt32>{136, 160}));
+}
+
+TEST_F(DisplayWindowTest, DragsSelectAndTheCaretBlinks) {
+  Mouse(wxEVT_LEFT_DOWN, 250, 47, true);
+  EXPECT_TRUE(display_->IsTracking());
+  Mouse(wxEVT_MOTION, 330, 47, true);
+  Mouse(wxEVT_LEFT_UP, 330, 47, false);
+  EXPECT_FALSE(display_->IsTracking());
+  ASSERT_NE(editor_.GetSelection(), nullptr);
+  EXPECT_FALSE(editor_.GetSelection()->IsCollapsed());
+  Repaint();
+  Picture("display-selection");
+
+  Mouse(wxEVT_LEFT_DOWN, 100, 250, true);  // a click: a caret
+  Mouse(wxEVT_LEFT_UP, 100, 250, false);
+  EXPECT_TRUE(editor_.GetSelection()->IsCollapsed());
+  EXPECT_EQ(display_->GetOverlayStyle(), 1);
+  wxTimer timer(window_, kCaretTimerId);
+  wxTimerEvent tick(timer);
+  Send(tick);
+  EXPECT_EQ(display_->GetOverlayStyle(), 0);
+  Send(tick);
+  EXPECT_EQ(display_->GetOverlayStyle(), 1);
+}
+
+}  // namespace
