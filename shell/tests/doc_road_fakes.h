@@ -180,6 +180,8 @@ protected:
   }
   // Types a character at the start of the text that begins with the prefix,
   // counted as one change.
+
+ public:
   static void TypeAt(PVDoc& doc, std::u16string_view prefix, char16_t c) {
     PVShellDocEditor& editor = *doc.GetEditor();
     PVNode* text = findText(editor.GetDocument()->GetRoot(), prefix);
@@ -187,6 +189,8 @@ protected:
     editor.InsertChar(c, text, 0);
     editor.AddChanges(1);
   }
+
+ protected:
 
   std::string dir;
   AnsweringUI ui;
