@@ -22,10 +22,7 @@ constexpr PVUInt16 kMsgUnknownType = 3012;
 
 PVDocManager::PVDocManager(PVDocServices& services, PVDocWindowFactory& windows,
                            const std::vector<std::u16string>& templates)
-    : services_(services), windows_(windows) {
-  for (const std::u16string& strings : templates) templates_.emplace_back(strings);
-  if (templates_.empty()) templates_.emplace_back(u"");
-}
+    : services_(services), windows_(windows), templates_(templates) {}
 
 PVDocManager::~PVDocManager() {
   // Windows go before their documents.
@@ -59,9 +56,11 @@ int PVDocManager::FindByPath(std::u16string_view path) const {
 int PVDocManager::Open(std::u16string_view path) {
   std::vector<std::u16string> openPaths;
   for (const Entry& entry : entries_) openPaths.push_back(entry.document->GetPathName());
+  std::vector<PVDocTemplate> templates(templates_.begin(), templates_.end());
+  if (templates.empty()) templates.emplace_back(u"");
   const PVDocTemplate* best = nullptr;
   PVDocMatch bestMatch;
-  for (const PVDocTemplate& candidate : templates_) {
+  for (const PVDocTemplate& candidate : templates) {
     const PVDocMatch match = candidate.Match(path, openPaths);
     if (match.confidence == kDocAlreadyOpen) {
       Activate(match.document);
@@ -79,7 +78,7 @@ int PVDocManager::Open(std::u16string_view path) {
   }
 
   Entry entry;
-  entry.document = std::make_unique<PVDoc>(services_, best);
+  entry.document = std::make_unique<PVDoc>(services_, *best);
   PVDoc& document = *entry.document;
   document.onClosed = [this](PVDoc& closed) { Remove(closed); };
   entry.window = windows_.CreateDocWindow(document);

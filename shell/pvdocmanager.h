@@ -25,6 +25,8 @@ public:
 // document before the program closes.
 class PVDocManager : public PVAppDocuments {
 public:
+  // The document strings of the templates are read at each open: the
+  // application fills them during its start-up.
   PVDocManager(PVDocServices& services, PVDocWindowFactory& windows, const std::vector<std::u16string>& templates);
   ~PVDocManager() override;
 
@@ -50,7 +52,6 @@ public:
   void SetActive(PVDoc* document);
   // The active document's commands; false when no document took the command.
   bool RouteCommand(int id);
-  const std::vector<PVDocTemplate>& GetTemplates() const { return templates_; }
 
 private:
   struct Entry {
@@ -61,7 +62,7 @@ private:
 
   PVDocServices& services_;
   PVDocWindowFactory& windows_;
-  std::vector<PVDocTemplate> templates_;
+  const std::vector<std::u16string>& templates_;
   std::vector<Entry> entries_;
   PVDoc* active_ = nullptr;
 };

@@ -37,8 +37,8 @@ std::u16string urlTitle(std::u16string_view url) {
 
 }  // namespace
 
-PVDoc::PVDoc(PVDocServices& services, const PVDocTemplate* docTemplate)
-    : services_(services), template_(docTemplate), events_(services) {}
+PVDoc::PVDoc(PVDocServices& services, PVDocTemplate docTemplate)
+    : services_(services), template_(std::move(docTemplate)), events_(services) {}
 
 PVDoc::~PVDoc() {
   if (!editor_) return;
@@ -130,7 +130,7 @@ bool PVDoc::DoSave(std::optional<std::u16string> path, bool replace, bool addToR
     name = path_;
     if (replace && name.empty()) {
       name = title_.substr(0, title_.find_first_of(u" #%;/\\"));
-      if (template_) name += template_->GetDefaultExtension();
+      name += template_.GetDefaultExtension();
     }
     const std::optional<std::u16string> chosen =
         services_.PromptFileName(replace ? kMsgSaveAsTitle : kMsgSaveCopyTitle, name);

@@ -2,6 +2,7 @@
 
 #include "shell/pvdocevents.h"
 #include "shell/pvdocsite.h"
+#include "shell/pvdoctemplate.h"
 
 #include <functional>
 #include <memory>
@@ -10,7 +11,6 @@
 #include <string_view>
 
 class PVDocServices;
-class PVDocTemplate;
 class PVDocWindow;
 class PVShellDocEditor;
 struct PVOpenRequest;
@@ -28,7 +28,7 @@ public:
   static constexpr int kCmdSave = 57603;
   static constexpr int kCmdSaveAs = 57604;
 
-  PVDoc(PVDocServices& services, const PVDocTemplate* docTemplate = nullptr);
+  PVDoc(PVDocServices& services, PVDocTemplate docTemplate = PVDocTemplate(u""));
   PVDoc(const PVDoc&) = delete;
   PVDoc& operator=(const PVDoc&) = delete;
   // The editor loses its active role and its listeners, then goes.
@@ -81,7 +81,7 @@ private:
   void UpdateTitle();
 
   PVDocServices& services_;
-  const PVDocTemplate* template_;      // not owned; may be null
+  PVDocTemplate template_;
   PVDocEvents events_;
   std::unique_ptr<PVShellDocEditor> editor_;
   PVOpenRequest* request_ = nullptr;  // borrowed while an open runs

@@ -170,7 +170,7 @@ protected:
   std::string Path(const std::string& name) const { return dir + "/" + name; }
   std::u16string Path16(const std::string& name) const { return pvFromUtf8(Path(name)); }
   PVDocManager& Manager() {
-    if (!manager) manager = std::make_unique<PVDocManager>(services, windows, std::vector<std::u16string>{});
+    if (!manager) manager = std::make_unique<PVDocManager>(services, windows, templates);
     return *manager;
   }
   // Opens the file; the document, or null when it did not open.
@@ -197,6 +197,7 @@ protected:
   FakeQuestions questions;
   FakeServices services{questions};
   FakeWindows windows;
+  std::vector<std::u16string> templates;
   std::unique_ptr<PVDocManager> manager;
 };
 

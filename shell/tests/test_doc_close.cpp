@@ -12,7 +12,7 @@ protected:
   void SetUp() override {
     AppTest::SetUp();
     ASSERT_TRUE(Start());
-    manager = std::make_unique<PVDocManager>(services, windows, std::vector<std::u16string>{});
+    manager = std::make_unique<PVDocManager>(services, windows, app->GetDocTemplates());
     app->SetDocuments(manager.get());
     pvAddUIListener(&answers);
     for (const char* name : {"a.xml", "b.xml"}) {

@@ -3,6 +3,7 @@
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
 #include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxdocuments.h"
 
 #include <csignal>
 
@@ -28,6 +29,7 @@ bool PVWxApp::OnInit() {
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
   app_ = std::make_unique<PVApp>(frontEnd_, pvMakeEngineAdapter(), PVApp::Options{});
+  documents_ = std::make_unique<PVWxDocuments>(*app_, frontEnd_);
   if (!app_->InitApplication(std::move(words)) || !app_->InitInstance()) return false;
   if (app_->IsRegistrationRun()) {
     startupExitCode_ = 0;
@@ -46,6 +48,7 @@ bool PVWxApp::OnInit() {
 int PVWxApp::OnExit() {
   terminateCheck_.Stop();
   if (app_) app_->ExitInstance();
+  documents_.reset();
   app_.reset();
   return wxApp::OnExit();
 }

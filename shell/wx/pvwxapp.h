@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 class PVApp;
+class PVWxDocuments;
 
 // The program's toolkit application: it starts the application object in
 // OnInit, gives it the idle time and ends it in OnExit. SIGTERM closes the
@@ -34,6 +35,7 @@ private:
 
   PVWxFrontEnd frontEnd_;
   std::unique_ptr<PVApp> app_;
+  std::unique_ptr<PVWxDocuments> documents_;  // goes before the application
   long idleCount_ = 0;
   int startupExitCode_ = 1;
 };
