@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace docroad {
 namespace {
@@ -117,6 +119,36 @@ TEST_F(SaveTest, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNoTemporaryFile) 
   EXPECT_EQ(readFile(Path("big.xml")), big);
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"big.xml"}));
+}
+
+TEST_F(SaveTest, AProgramKilledDuringALargeSaveLeavesTheOldFileWhole) {
+  std::string big = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (p)*><!ELEMENT p (#PCDATA)>]>\n<a>";
+  for (int i = 0; i < 20000; ++i) big += "<p>A line of the document that makes it large.</p>";
+  big += "</a>\n";
+  writeFile(Path("big.xml"), big);
+  PVDoc* doc = Open("big.xml");
+  ASSERT_NE(doc, nullptr);
+  TypeAt(*doc, u"A line", u'Y');
+  std::string typed = big;
+  typed.insert(typed.find("<p>") + 3, "Y");
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    doc->DoFileSave();
+    _exit(0);
+  }
+  // Killed as soon as its temporary file appears: while it writes, or just after.
+  bool killed = false;
+  while (!killed) {
+    for (const std::string& name : filesIn(dir))
+      if (name.starts_with(".big.xml.")) killed = kill(child, SIGKILL) == 0;
+    int status = 0;
+    if (!killed && waitpid(child, &status, WNOHANG) == child) break;
+  }
+  if (killed) waitpid(child, nullptr, 0);
+  const std::string after = readFile(Path("big.xml"));
+  EXPECT_TRUE(after == big || after == typed) << "a file of " << after.size() << " bytes";
 }
 
 TEST_F(SaveTest, PathsDifferingInCaseAreTwoFiles) {
