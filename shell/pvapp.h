@@ -93,6 +93,9 @@ public:
   void SetPrompting(bool on) { prompting_ = on; }
   void SetDocuments(PVAppDocuments* documents) { documents_ = documents ? documents : &noDocuments_; }
   void AddToRecentFileList(std::u16string_view path);
+  // Opens the file in a document window, or activates the window that shows
+  // it already; false when it could not be opened (the reason was shown).
+  bool OpenDocumentByPath(std::u16string_view path) { return documents_->Open(path) >= 0; }
 
   // ---- Automation's name maps ----
   void DisableMacro(std::u16string_view name) { enabledMacros_[std::u16string(name)] = false; }

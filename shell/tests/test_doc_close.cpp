@@ -5,6 +5,7 @@
 namespace {
 
 constexpr char kSmall[] = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>text</a>\n";
+constexpr char kTyped[] = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>Xtext</a>\n";
 
 // An application whose documents are real ones, opened from a private folder.
 class DocCloseTest : public AppTest {
@@ -63,14 +64,22 @@ TEST_F(DocCloseTest, ACancelOnAnyDocumentKeepsTheProgramAndEveryDocumentOpen) {
 TEST_F(DocCloseTest, AYesSavesTheDocumentBeforeTheProgramCloses) {
   answers.answers = {pvid::kYes, pvid::kNo};
   ASSERT_TRUE(app->CloseMainFrame());
-  EXPECT_EQ(docroad::readFile(dir_ + "/a.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>Xtext</a>\n");
+  EXPECT_EQ(docroad::readFile(dir_ + "/a.xml"), kTyped);
   EXPECT_EQ(docroad::readFile(dir_ + "/b.xml"), kSmall);
+}
+
+TEST_F(DocCloseTest, OpeningByPathActivatesAnOpenDocumentOrOpensANewOne) {
+  EXPECT_TRUE(app->OpenDocumentByPath(pvFromUtf8(dir_ + "/./a.xml")));
+  EXPECT_EQ(manager->GetActive(), manager->GetDocument(0));
+  EXPECT_EQ(manager->GetCount(), 2);
+  EXPECT_FALSE(app->OpenDocumentByPath(pvFromUtf8(dir_ + "/missing.xml")));
+  EXPECT_EQ(manager->GetCount(), 2);
 }
 
 TEST_F(DocCloseTest, TheActiveDocumentsCommandsComeBeforeTheApplications) {
   services.journal.clear();
   EXPECT_TRUE(app->RouteCommand(PVDoc::kCmdSave));
-  EXPECT_EQ(docroad::readFile(dir_ + "/b.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>Xtext</a>\n");
+  EXPECT_EQ(docroad::readFile(dir_ + "/b.xml"), kTyped);
   EXPECT_EQ(docroad::readFile(dir_ + "/a.xml"), kSmall);
   // A close macro closes the document itself.
   services.macros = {u"File_Close"};

@@ -57,8 +57,9 @@ TEST_F(SaveTest, SaveAsRewritesReferencesInTheOutputOnlyAndRunsTheSaveAsEvents) 
   std::filesystem::create_directories(Path("src/styles"));
   std::filesystem::create_directories(Path("out"));
   writeFile(Path("src/styles/look.css"), "a {}\n");
-  writeFile(Path("src/a.xml"), "<?xml version=\"1.0\"?>\n<?xml-stylesheet type=\"text/css\" href=\"styles/look.css\"?>\n"
-                               "<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>text</a>\n");
+  writeFile(Path("src/a.xml"),
+            "<?xml version=\"1.0\"?>\n<?xml-stylesheet type=\"text/css\" href=\"styles/look.css\"?>\n"
+            "<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>text</a>\n");
   PVDoc* doc = Open("src/a.xml");
   ASSERT_NE(doc, nullptr);
   services.journal.clear();
@@ -182,7 +183,8 @@ TEST_F(SaveTest, TheSavedBytesFollowTheEncodingsByteOrderMarkAndLineEndRules) {
   }
   document.SetDocumentEncoding(false, PVTextEncoder::kUtf8);
   // The markup ends with one line end of the document's own kind.
-  for (const auto& [mode, end] : {std::pair{PVDocument::kLineEndLF, "</a>\n"}, {PVDocument::kLineEndCRLF, "</a>\r\n"}}) {
+  for (const auto& [mode, end] :
+       {std::pair{PVDocument::kLineEndLF, "</a>\n"}, {PVDocument::kLineEndCRLF, "</a>\r\n"}}) {
     document.SetPrologMode(mode);
     const std::string bytes = pvSavedDocumentBytes(document, Path16("a.xml"), Path16("a.xml"));
     EXPECT_TRUE(bytes.ends_with(end)) << mode << ": " << bytes;

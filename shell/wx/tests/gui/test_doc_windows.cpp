@@ -11,36 +11,19 @@
 #include "shell/wx/pvwxdocuments.h"
 #include "shell/wx/pvwxfrontend.h"
 
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
+#include "shell/tests/doc_road_fakes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <wx/textctrl.h>
 
 namespace {
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-PVNode* findText(PVNode* node, std::u16string_view prefix) {
-  for (PVNode* child = node->GetFirstChild(); child; child = child->GetNext()) {
-    if (const auto* holder = dynamic_cast<const PVContentNode*>(child)) {
-      const PVTextBuffer& text = holder->GetTextBuffer();
-      if (std::u16string_view(text.GetText(), text.GetLength()).starts_with(prefix)) return child;
-    }
-    if (PVNode* found = findText(child, prefix)) return found;
-  }
-  return nullptr;
-}
+using docroad::findText;
+using docroad::readFile;
 
 // The program started with a document on its command line: the real engine,
 // the wx front end and document windows, boxes recorded, settings and files
