@@ -97,7 +97,8 @@ public:
   void SetDocuments(PVAppDocuments* documents) { documents_ = documents ? documents : &noDocuments_; }
   void AddToRecentFileList(std::u16string_view path);
   // A file asked for from outside (the command line, a later start, a drop),
-  // opened as a document; true when it opened.
+  // opened in a document window, or the window that shows it already
+  // activated; false when it could not be opened (the reason was shown).
   bool OpenRequestedFile(std::u16string_view path);
   // The command line of a later start of the program: the main window comes
   // to the front and the command runs here; true when it succeeded.

@@ -63,6 +63,7 @@ bool PVApp::RouteCommand(int id) {
   if (isRecorderCommand(id)) return DispatchEngineCommand(id);
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnCommand(id)) return true;
+  if (documents_->RouteCommand(id)) return true;
   if (HandleAppCommand(id)) return true;
   return scriptHost_ && scriptHost_->RouteCommand(id);
 }
@@ -172,8 +173,7 @@ bool PVApp::UpdateAppCommand(int id, PVCommandState& state) {
       return true;
     case kFileSave:
     case kSaveAll:
-      // Whether a document needs saving is its own to say; none is open yet.
-      state.enabled = false;
+      state.enabled = activeEditor;
       return true;
     case kFirstRecentFile:
       state.enabled = recentFiles_ && !recentFiles_->Entries().empty();

@@ -33,4 +33,6 @@ public:
   virtual void Close(int) {}
   // Every changed document saved or given up by the user; false when the user cancelled.
   virtual bool SaveAllModified() { return true; }
+  // The active document's own commands (Save, Save As, Close); false when none took it.
+  virtual bool RouteCommand(int) { return false; }
 };

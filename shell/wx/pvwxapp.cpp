@@ -5,6 +5,7 @@
 #include "shell/download/wx/pvwxdownloaddialog.h"
 #include "shell/pvsingleinstance.h"
 #include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxdocuments.h"
 
 #include <csignal>
 
@@ -34,6 +35,7 @@ bool PVWxApp::OnInit() {
   PVApp::Options options;
   options.singleInstance = singleInstance_.get();
   app_ = std::make_unique<PVApp>(frontEnd_, pvMakeEngineAdapter(), options);
+  documents_ = std::make_unique<PVWxDocuments>(*app_, frontEnd_);
   if (!app_->InitApplication(std::move(words))) {
     if (app_->IsHandedOver()) startupExitCode_ = 0;
     return false;
@@ -57,6 +59,7 @@ int PVWxApp::OnExit() {
   terminateCheck_.Stop();
   if (singleInstance_) singleInstance_->Stop();
   if (app_) app_->ExitInstance();
+  documents_.reset();
   app_.reset();
   return wxApp::OnExit();
 }

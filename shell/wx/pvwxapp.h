@@ -11,6 +11,7 @@
 class PVApp;
 class PVCommandLineInfo;
 class PVSingleInstance;
+class PVWxDocuments;
 
 // The program's toolkit application: it starts the application object in
 // OnInit, gives it the idle time and ends it in OnExit. SIGTERM closes the
@@ -39,6 +40,7 @@ private:
   PVWxFrontEnd frontEnd_;
   std::unique_ptr<PVSingleInstance> singleInstance_;
   std::unique_ptr<PVApp> app_;
+  std::unique_ptr<PVWxDocuments> documents_;  // goes before the application
   long idleCount_ = 0;
   int startupExitCode_ = 1;
 };

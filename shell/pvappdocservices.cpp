@@ -1,0 +1,48 @@
+#include "shell/pvappdocservices.h"
+
+#include "base/pvcommand.h"
+#include "base/pvmessages.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvenginebase.h"
+#include "platform/ui/pvuserinterface.h"
+#include "shell/pvapp.h"
+#include "shell/pvopenfileop.h"
+#include "shell/pvopenquestions.h"
+#include "shell/pvscripthost.h"
+
+PVDocOpenTarget::PVDocOpenTarget(PVDocServices& services, PVOpenQuestions& questions)
+    : services_(services), questions_(questions) {}
+
+PVOperation* PVDocOpenTarget::CreateOperation(PVCommand& command) {
+  // The engine may have come after this target was made: it is always the next one.
+  SetParent(gEngine);
+  const PVInt32 id = command.GetCommandId();
+  const bool carriesPath = command.GetString() || command.HasArgs();
+  if ((id == PVOpenFileOp::kCmdOpen || id == PVOpenFileOp::kCmdOpenSecond) && carriesPath)
+    return new PVOpenFileOp(id, this, services_, questions_);
+  return nullptr;
+}
+
+PVAppDocServices::PVAppDocServices(PVApp& app) : app_(app), openTarget_(*this, pvDefaultOpenQuestions()) {}
+
+bool PVAppDocServices::RunNamedMacro(std::u16string_view name) { return app_.RunNamedMacro(name); }
+
+bool PVAppDocServices::FireEventMacro(std::u16string_view name) { return app_.FireEventMacro(name, true); }
+
+bool PVAppDocServices::HasMacro(std::u16string_view name) {
+  return app_.GetScriptHost() && app_.GetScriptHost()->HasMacro(name, true);
+}
+
+PVOpenRequest* PVAppDocServices::GetOpenRequest() { return app_.GetOpenRequest(); }
+
+void PVAppDocServices::AddToRecentFiles(std::u16string_view path) { app_.AddToRecentFileList(path); }
+
+void PVAppDocServices::SetSavePath(std::u16string_view folder) { app_.lastSaveFolder = folder; }
+
+std::optional<std::u16string> PVAppDocServices::PromptFileName(int titleMessage, std::u16string_view) {
+  return pvUserInterface().ChooseFile(pvLoadMessage(static_cast<PVUInt16>(titleMessage)), u"*.xml");
+}
+
+bool PVAppDocServices::DispatchDocumentCommand(PVCommand& command) {
+  return pvDispatchCommand(openTarget_, command);
+}

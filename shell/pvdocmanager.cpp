@@ -1,0 +1,160 @@
+#include "shell/pvdocmanager.h"
+
+#include "base/pvcommand.h"
+#include "base/pvformat.h"
+#include "base/pvmessages.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvenginebase.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "shell/pvdocpaths.h"
+#include "shell/pvdocservices.h"
+#include "shell/pvdocument.h"
+#include "shell/pvdocumenteditor.h"
+#include "shell/pvdocwindow.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr PVUInt16 kMsgUnknownType = 3012;
+
+}  // namespace
+
+PVDocManager::PVDocManager(PVDocServices& services, PVDocWindowFactory& windows,
+                           const std::vector<std::u16string>& templates)
+    : services_(services), windows_(windows), templates_(templates) {}
+
+PVDocManager::~PVDocManager() {
+  // Windows go before their documents.
+  for (Entry& entry : entries_) entry.window.reset();
+  entries_.clear();
+}
+
+PVDoc* PVDocManager::GetDocument(int index) const {
+  return index >= 0 && index < GetCount() ? entries_[static_cast<std::size_t>(index)].document.get() : nullptr;
+}
+
+int PVDocManager::IndexOf(const PVDoc* document) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (entries_[static_cast<std::size_t>(i)].document.get() == document) return i;
+  return -1;
+}
+
+PVDocSite* PVDocManager::GetSite(int index) const { return GetDocument(index); }
+
+PVDocEditor* PVDocManager::GetEditor(int index) const {
+  const PVDoc* document = GetDocument(index);
+  return document ? document->GetEditor() : nullptr;
+}
+
+int PVDocManager::FindByPath(std::u16string_view path) const {
+  for (int i = 0; i < GetCount(); ++i)
+    if (pvSameDocumentPath(GetDocument(i)->GetPathName(), path)) return i;
+  return -1;
+}
+
+int PVDocManager::Open(std::u16string_view path) {
+  std::vector<std::u16string> openPaths;
+  for (const Entry& entry : entries_) openPaths.push_back(entry.document->GetPathName());
+  std::vector<PVDocTemplate> templates(templates_.begin(), templates_.end());
+  if (templates.empty()) templates.emplace_back(u"");
+  const PVDocTemplate* best = nullptr;
+  PVDocMatch bestMatch;
+  for (const PVDocTemplate& candidate : templates) {
+    const PVDocMatch match = candidate.Match(path, openPaths);
+    if (match.confidence == kDocAlreadyOpen) {
+      Activate(match.document);
+      return match.document;
+    }
+    if (match.confidence > bestMatch.confidence) {
+      bestMatch = match;
+      best = &candidate;
+    }
+  }
+  if (!best) {
+    std::u16string text;
+    pvErrorBox(pvFormatMessageString(text, kMsgUnknownType, std::u16string(path).c_str()).c_str());
+    return -1;
+  }
+
+  Entry entry;
+  entry.document = std::make_unique<PVDoc>(services_, *best);
+  PVDoc& document = *entry.document;
+  document.onClosed = [this](PVDoc& closed) { Remove(closed); };
+  entry.window = windows_.CreateDocWindow(document);
+  if (!entry.window) return -1;
+  document.SetWindow(entry.window.get());
+  entries_.push_back(std::move(entry));
+  if (!document.OnOpenDocument(path)) {
+    Remove(document);
+    return -1;
+  }
+  document.SetPathName(path, true);
+  document.GetWindow()->ShowContent();
+  const int index = IndexOf(&document);
+  Activate(index);
+  // The macro's outcome does not matter: the document is open.
+  services_.RunNamedMacro(u"On_Document_Open_View");
+  return IndexOf(&document);
+}
+
+void PVDocManager::Activate(int index) {
+  PVDoc* document = GetDocument(index);
+  if (!document) return;
+  SetActive(document);
+  document->Activate();
+}
+
+void PVDocManager::SetActive(PVDoc* document) {
+  active_ = document;
+  if (document && document->GetEditor()) gActiveEditor = document->GetEditor();
+}
+
+long PVDocManager::GetChangeCount(int index) const {
+  const PVDocEditor* editor = GetEditor(index);
+  return editor ? editor->GetChangeCount() : 0;
+}
+
+bool PVDocManager::HasPath(int index) const {
+  const PVDoc* document = GetDocument(index);
+  return document && !document->GetPathName().empty();
+}
+
+bool PVDocManager::DispatchOnEditor(int index, int command, const std::u16string* text) {
+  PVDocEditor* editor = GetEditor(index);
+  if (!editor) return false;
+  PVCommand message(command, nullptr);
+  if (text) message.SetString(text->c_str());
+  return pvDispatchCommand(*editor, message);
+}
+
+bool PVDocManager::SaveAs(int index, std::u16string_view path) {
+  PVDoc* document = GetDocument(index);
+  return document && document->DoSave(std::u16string(path), true, true);
+}
+
+void PVDocManager::Close(int index) {
+  if (PVDoc* document = GetDocument(index)) document->OnCloseDocument();
+}
+
+bool PVDocManager::SaveAllModified() {
+  // Every document is asked, not only the active one; a cancel stops the close.
+  for (int i = 0; i < GetCount(); ++i)
+    if (!GetDocument(i)->SaveModified()) return false;
+  return true;
+}
+
+bool PVDocManager::RouteCommand(int id) { return active_ && active_->OnCommand(id); }
+
+void PVDocManager::Remove(PVDoc& document) {
+  const int index = IndexOf(&document);
+  if (index < 0) return;
+  Entry entry = std::move(entries_[static_cast<std::size_t>(index)]);
+  entries_.erase(entries_.begin() + index);
+  if (active_ == &document) {
+    active_ = nullptr;
+    if (!entries_.empty()) SetActive(entries_.back().document.get());
+  }
+  entry.window.reset();
+  entry.document.reset();
+}

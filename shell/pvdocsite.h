@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class PVDocEditor;
+
+// An open document as the engine sees it. The operations keep the order of
+// the interface's slots.
+class PVDocSite {
+public:
+  virtual ~PVDocSite() = default;                                          // 0
+
+  virtual PVDocEditor* GetDocTarget() const = 0;                           // 1
+  // The open operation hands over the editor it made; the site owns it.
+  virtual void SetDocTarget(PVDocEditor* editor) = 0;                      // 2
+  virtual bool Open(std::u16string_view path) = 0;                         // 3
+  virtual bool New() = 0;                                                  // 4
+  virtual bool Save() = 0;                                                 // 5
+  virtual bool SaveAs(std::u16string_view path, bool replace, bool addToRecent) = 0;  // 6
+  virtual bool SaveIfModified() = 0;                                       // 7
+  virtual bool Close() = 0;                                                // 8
+  virtual std::u16string GetPath() const = 0;                              // 9
+  virtual void SetPath(std::u16string_view path) = 0;                      // 10
+  virtual std::u16string GetTitle() const = 0;                             // 11
+  virtual void SetTitle(std::u16string_view title) = 0;                    // 12
+  virtual void Activate() = 0;                                             // 13
+};

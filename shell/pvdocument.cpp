@@ -1,0 +1,263 @@
+#include "shell/pvdocument.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfilesys.h"
+#include "base/pvformat.h"
+#include "base/pvmessages.h"
+#include "base/pvpath.h"
+#include "base/pvurlkinds.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvenginebase.h"
+#include "engine/pvhostrequests.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "platform/ui/pvmsgbox.h"
+#include "base/pvnameresolve.h"
+#include "shell/pvdocpaths.h"
+#include "shell/pvdocservices.h"
+#include "shell/pvdoctemplate.h"
+#include "shell/pvdocumenteditor.h"
+#include "shell/pvdocwindow.h"
+
+namespace {
+
+constexpr PVUInt16 kMsgSaveAsTitle = 61441;
+constexpr PVUInt16 kMsgUntitled = 61443;
+constexpr PVUInt16 kMsgSaveCopyTitle = 61444;
+constexpr PVUInt16 kMsgAskToSave = 61699;
+constexpr PVUInt16 kMsgReadOnly = 8701;
+constexpr std::size_t kMaxPath = 260;
+
+// The file title of a URL: the part after its last "/" when the URL is long,
+// else the whole URL, at most 256 characters.
+std::u16string urlTitle(std::u16string_view url) {
+  std::u16string_view name = url;
+  if (url.size() >= kMaxPath) name = url.substr(url.rfind(u'/') + 1);
+  return std::u16string(name.substr(0, 256));
+}
+
+}  // namespace
+
+PVDoc::PVDoc(PVDocServices& services, PVDocTemplate docTemplate)
+    : services_(services), template_(std::move(docTemplate)), events_(services) {}
+
+PVDoc::~PVDoc() {
+  if (!editor_) return;
+  if (gActiveEditor == editor_.get()) gActiveEditor = nullptr;
+  editor_->SetListeners(nullptr);
+  editor_.reset();
+}
+
+// ---- Opening ----
+
+void PVDoc::EnsureOpenRequest() {
+  if (request_) return;
+  request_ = services_.GetOpenRequest();
+  if (request_) request_->result = this;
+}
+
+bool PVDoc::LoadDocument(int command, const std::u16string& argument) {
+  EnsureOpenRequest();
+  PVCommand message(command, nullptr);
+  if (!argument.empty()) {
+    message.AddStringArg(argument.c_str());
+    message.AddObjectArg(request_);
+  }
+  services_.DispatchDocumentCommand(message);
+  request_ = nullptr;
+  if (!editor_) return false;
+  if (command == kCmdOpen && !argument.empty()) SetPathName(argument, false);
+  gActiveEditor = editor_.get();
+  editor_->SetListeners(&events_);
+  services_.FireEventMacro(u"On_Application_Document_Open_Complete");
+  services_.RunNamedMacro(u"On_Document_Open_Complete");
+  return true;
+}
+
+bool PVDoc::OnOpenDocument(std::u16string_view path) {
+  EnsureOpenRequest();
+  if (pvIsRemoteUrl(std::u16string(path).c_str())) modified_ = false;
+  return LoadDocument(kCmdOpen, std::u16string(path));
+}
+
+bool PVDoc::OnNewDocument() {
+  EnsureOpenRequest();
+  return LoadDocument(kCmdNew, {});
+}
+
+// ---- Saving ----
+
+bool PVDoc::OnSaveDocument(std::u16string_view path) {
+  if (!editor_) return false;
+  const std::u16string oldPath = path_;
+  const std::u16string oldTitle = title_;
+  const std::u16string target(path);
+  const bool nameChanges = !pvSameDocumentPath(target, path_);
+  if (!nameChanges && editor_->GetChangeCount() == 0) return true;
+
+  PVCommand command(nameChanges ? kCmdSaveAs : kCmdSave, nullptr);
+  if (nameChanges) command.SetString(target.c_str());
+  bool renamedEarly = false;
+  if (nameChanges && services_.HasMacro(u"On_Before_Document_SaveAs")) {
+    // The macro the save runs sees the document under its new name.
+    SetPathName(target, false);
+    renamedEarly = true;
+    Activate();
+  } else if (!nameChanges && services_.HasMacro(u"On_Before_Document_Save")) {
+    Activate();
+  }
+  if (pvDispatchCommand(*editor_, command)) {
+    if (!pvIsUrlLike(target.c_str())) {
+      const std::u16string folder = pvFolderOf(target);
+      if (!folder.empty()) services_.SetSavePath(folder);
+    }
+    return true;
+  }
+  if (renamedEarly) {
+    if (!oldPath.empty()) {
+      SetPathName(oldPath, false);
+    } else {
+      path_.clear();
+      title_ = oldTitle;
+      UpdateTitle();
+    }
+  }
+  return false;
+}
+
+bool PVDoc::DoSave(std::optional<std::u16string> path, bool replace, bool addToRecent) {
+  std::u16string name = path.value_or(std::u16string());
+  if (!path) {
+    name = path_;
+    if (replace && name.empty()) {
+      name = title_.substr(0, title_.find_first_of(u" #%;/\\"));
+      name += template_.GetDefaultExtension();
+    }
+    const std::optional<std::u16string> chosen =
+        services_.PromptFileName(replace ? kMsgSaveAsTitle : kMsgSaveCopyTitle, name);
+    if (!chosen) return false;
+    name = *chosen;
+  }
+  const bool nameChanged = !pvSameDocumentPath(name, path_);
+  const long changes = editor_ ? editor_->GetChangeCount() : 0;
+  if (!OnSaveDocument(name)) return false;
+  if (replace) SetPathName(name, addToRecent);
+  if (nameChanged) {
+    services_.FireEventMacro(u"On_Application_Document_SaveAs");
+    services_.RunNamedMacro(u"On_Document_SaveAs");
+  } else if (changes > 0) {
+    services_.FireEventMacro(u"On_Application_Document_Save");
+    services_.RunNamedMacro(u"On_Document_Save");
+  }
+  if (window_) window_->ShowContent();
+  return true;
+}
+
+bool PVDoc::DoFileSave() {
+  if (path_.empty()) return DoSave(std::nullopt, true, true);
+  const bool local = !pvIsUrlLike(path_.c_str());
+  if (local && pvIsRegularFile(path_.c_str()) && !pvFileIsWritable(path_.c_str())) {
+    std::u16string text;
+    pvFormatMessageString(text, kMsgReadOnly, path_.c_str());
+    if (pvMessageBox(text.c_str(), pvmb::kOkCancel | pvmb::kIconWarning, nullptr) != pvid::kOk) return false;
+    return DoSave(std::nullopt, true, true);
+  }
+  return DoSave(path_, true, true);
+}
+
+bool PVDoc::SaveModified() {
+  if (!IsModified()) return true;
+  std::u16string name = title_;
+  if (!path_.empty()) name = pvIsUrlLike(path_.c_str()) ? urlTitle(path_) : pvGetFileNamePart(path_.c_str());
+  if (name.empty()) name = pvLoadMessage(kMsgUntitled);
+  std::u16string text;
+  pvFormatMessageString(text, kMsgAskToSave, name.c_str());
+  switch (pvMessageBox(text.c_str(), pvmb::kYesNoCancel | pvmb::kIconQuestion, nullptr)) {
+    case pvid::kCancel: return false;
+    case pvid::kYes: return DoFileSave();
+    default: return true;
+  }
+}
+
+// ---- Closing ----
+
+bool PVDoc::CanCloseFrame() {
+  // A close macro closes the window itself.
+  if (services_.RunNamedMacro(u"File_Close")) return false;
+  return SaveModified();
+}
+
+void PVDoc::OnCloseDocument() {
+  if (editor_) {
+    Activate();
+    services_.FireEventMacro(u"On_Application_Document_Close");
+    services_.RunNamedMacro(u"On_Document_Close");
+  }
+  if (onClosed) onClosed(*this);
+}
+
+bool PVDoc::Close() {
+  OnCloseDocument();
+  return true;
+}
+
+bool PVDoc::OnCommand(int id) {
+  switch (id) {
+    case kCmdSave:
+      if (!services_.RunNamedMacro(u"File_Save")) DoFileSave();
+      return true;
+    case kCmdSaveAs:
+      if (!services_.RunNamedMacro(u"File_SaveAs")) DoSave(std::nullopt, true, true);
+      return true;
+    case kCmdClose:
+      if (!services_.RunNamedMacro(u"File_Close") && SaveModified()) OnCloseDocument();
+      return true;
+    default: return false;
+  }
+}
+
+// ---- Names ----
+
+void PVDoc::SetPathName(std::u16string_view path, bool addToRecent) {
+  const std::u16string text(path);
+  if (pvIsRemoteUrl(text.c_str())) {
+    path_ = text;
+    title_ = urlTitle(text);
+  } else {
+    path_ = pvNormalDocumentPath(text);
+    title_ = pvGetFileNamePart(path_.c_str());
+  }
+  if (addToRecent && path_.size() < kMaxPath) services_.AddToRecentFiles(path_);
+  UpdateTitle();
+}
+
+void PVDoc::SetTitle(std::u16string_view title) {
+  title_ = title;
+  UpdateTitle();
+}
+
+void PVDoc::UpdateTitle() {
+  if (window_) window_->UpdateTitle();
+}
+
+bool PVDoc::IsModified() {
+  if (editor_) modified_ = editor_->GetChangeCount() > 0;
+  return modified_;
+}
+
+// ---- PVDocSite ----
+
+PVDocEditor* PVDoc::GetDocTarget() const { return editor_.get(); }
+
+void PVDoc::SetDocTarget(PVDocEditor* editor) {
+  if (editor_.get() == editor) return;
+  editor_.reset(static_cast<PVShellDocEditor*>(editor));
+}
+
+bool PVDoc::SaveAs(std::u16string_view path, bool replace, bool addToRecent) {
+  return DoSave(path.empty() ? std::nullopt : std::optional<std::u16string>(path), replace, addToRecent);
+}
+
+void PVDoc::Activate() {
+  if (editor_) gActiveEditor = editor_.get();
+  if (window_) window_->Activate();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// What a document asks of the window that shows it (the child frame of the
+// wx layer, or a fake in tests).
+class PVDocWindow {
+public:
+  virtual ~PVDocWindow() = default;
+  // Brings the window to the front and makes it the active one.
+  virtual void Activate() = 0;
+  // The document's name or title changed.
+  virtual void UpdateTitle() = 0;
+  // The document's content changed as a whole (opened, saved, edited).
+  virtual void ShowContent() = 0;
+  // Suspends (false) and resumes (true) the window's redrawing.
+  virtual void SetRedraw(bool on) = 0;
+};

@@ -1,0 +1,159 @@
+#include "shell/pvopenfileop.h"
+
+#include "base/pvcommand.h"
+#include "base/pvcommandargs.h"
+#include "base/pvfilestream.h"
+#include "base/pvfilesys.h"
+#include "base/pvmessages.h"
+#include "base/pvpath.h"
+#include "base/pvrc/pvinigetters.h"
+#include "base/pvscriptcall.h"
+#include "base/pvurlkinds.h"
+#include "engine/pvenginebase.h"
+#include "engine/pvhostrequests.h"
+#include "model/pvdocument.h"
+#include "model/pvvalidationerrors.h"
+#include "parser/pvcatalog.h"
+#include "parser/pvparserstate.h"
+#include "parser/pvresolversettings.h"
+#include "parser/pvwellformedbuilder.h"
+#include "parser/pvxmlcatalogs.h"
+#include "platform/ui/pvuserinterface.h"
+#include "shell/pvdocfailure.h"
+#include "shell/pvdocpaths.h"
+#include "shell/pvdocservices.h"
+#include "shell/pvdocsite.h"
+#include "shell/pvdocumenteditor.h"
+#include "shell/pvopendocbuilder.h"
+#include "shell/pvopenquestions.h"
+
+namespace {
+
+constexpr PVUInt16 kMsgOpening = 3003;
+constexpr PVUInt16 kMsgFormatting = 3007;
+constexpr PVUInt16 kMsgNoRules = 3001;
+constexpr PVUInt16 kMsgUnparsed = 3004;
+constexpr PVUInt16 kMsgRemote = 3005;
+constexpr PVInt32 kInternalLimit = 198;
+constexpr int kAskNoDtd = 24;
+
+void showStatus(PVUInt16 message) { pvUserInterface().ShowStatusText(pvLoadMessage(message)); }
+
+// The first error the parse left in the document's messages.
+std::u16string firstError(const PVDocument& document) {
+  const PVValidationErrors* messages = document.GetValidationErrors();
+  if (!messages) return {};
+  for (PVInt32 i = 0; i < messages->Count(); ++i) {
+    const PVValidationError* m = messages->Item(i);
+    if (m->IsError()) return m->message.empty() ? m->text : m->message;
+  }
+  return {};
+}
+
+}  // namespace
+
+void pvEnsureSystemCatalogs() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  constexpr const char16_t* kSgmlCatalog = u"/etc/sgml/catalog";
+  if (pvIsRegularFile(kSgmlCatalog)) pvDefaultCatalog().LoadFiles({kSgmlCatalog}, pvResolverSettings().oasisOverride);
+  pvXmlCatalogs().Load({kPVSystemXmlCatalog});
+}
+
+PVOpenFileOp::PVOpenFileOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices& services,
+                           PVOpenQuestions& questions)
+    : PVOperation(commandId, target), services_(services), questions_(questions) {}
+
+PVOpenFileOp::~PVOpenFileOp() = default;
+
+void PVOpenFileOp::ExecuteCommand(PVCommand& command) {
+  if (const PVWChar* text = command.GetString()) {
+    path_ = text;
+  } else if (PVCommandArgs* args = command.GetArgs()) {
+    args->Rewind();
+    if (const PVWChar* text = args->NextString()) path_ = text;
+    request_ = static_cast<PVOpenRequest*>(args->NextObject());
+    if (!args->AtEnd() && args->NextBool() && pvGetIniBool(u"enable_edit_as_wellformed", true)) wellFormed_ = true;
+  }
+  if (path_.empty()) pvThrowFailure(pvGetFailure());
+  if (!request_) request_ = services_.GetOpenRequest();
+}
+
+PVWChar* PVOpenFileOp::GetScriptText() { return pvScriptCallWithString(GetCommandName(), path_.c_str(), true); }
+
+void PVOpenFileOp::Do() {
+  showStatus(kMsgOpening);
+  if (pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
+  pvEnsureSystemCatalogs();
+  std::unique_ptr<PVDocument> document;
+  for (;;) {
+    bool complete = false;
+    document = LoadDocument(complete);
+    if (complete) break;
+    const PVInt32 fatal = gLastFatalCode;
+    if (wellFormed_) FailUnparsed(*document, fatal);
+    if (fatal == PVOpenDocBuilder::kRetryWellFormed) {
+      wellFormed_ = true;
+      continue;
+    }
+    if (!document->IsDoctypePresent() && !document->GetSchemaPath()) {
+      AskForDocumentType();
+      wellFormed_ = true;
+      generateDtd_ = true;
+      continue;
+    }
+    FailUnparsed(*document, fatal);
+  }
+  if (generateDtd_) pvSetUpWellFormedDtd(*document, path_);
+  if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
+  showStatus(kMsgFormatting);
+  HandToEditor(std::move(document));
+  pvUserInterface().ShowStatusText(u"");
+  PVOperation::Do();
+}
+
+std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(bool& complete) {
+  auto document = std::make_unique<PVDocument>();
+  document->SetWellFormedMode(wellFormed_);
+  PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
+  if (wellFormed_) {
+    PVWellFormedDocBuilder builder;
+    complete = builder.ParseStream(document.get(), stream, path_.c_str());
+  } else {
+    PVOpenDocBuilder builder(questions_);
+    builder.ParseStream(document.get(), stream, path_.c_str());
+    complete = builder.TreeComplete();
+  }
+  return document;
+}
+
+void PVOpenFileOp::AskForDocumentType() {
+  switch (questions_.AskRules(kAskNoDtd, pvGetFileNamePart(path_.c_str()))) {
+    case PVOpenQuestions::kWellFormed:
+    case PVOpenQuestions::kWellFormedChecked:
+      return;
+    default:
+      // Cancelled, stopped, or nothing browsed: the document is not opened.
+      pvThrowFailure(&gDefaultFailure);
+  }
+}
+
+void PVOpenFileOp::FailUnparsed(const PVDocument& document, PVInt32 fatalCode) {
+  // The author stopped the open, or the parser met its internal limit: no
+  // fallback is offered.
+  if (fatalCode == 0 || fatalCode == PVOpenDocBuilder::kStopped || fatalCode == kInternalLimit)
+    pvThrowFailure(&gDefaultFailure);
+  pvThrowDocFailure(kMsgUnparsed, path_, firstError(document));
+}
+
+void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
+  // Without a document site there is nothing to hold the editor.
+  PVDocSite* site = request_ ? request_->result : nullptr;
+  if (!site) pvThrowFailure(&gDefaultFailure);
+  auto* editor = new PVShellDocEditor(services_);
+  site->SetDocTarget(editor);
+  editor->SetFileName(path_.c_str());
+  editor->SetHasFile(true);
+  editor->SetDocument(document.release());
+}

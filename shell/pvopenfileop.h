@@ -1,0 +1,54 @@
+#pragma once
+
+#include "base/pvoperation.h"
+
+#include <memory>
+#include <string>
+
+class PVDocServices;
+class PVDocument;
+class PVOpenQuestions;
+struct PVOpenRequest;
+
+// The operation that opens a file into a new document editor: the file is
+// parsed on the document-type road, the editor is made for the request's
+// document site and given the document. A parse stopped with code 203 runs
+// once more on the well-formed road, and so does a document without DOCTYPE
+// that the author agrees to edit as well-formed (it gets its DTD set up); any other fatal parse error would fall
+// back to the plain-text view, which this program does not have yet, so the
+// open fails with the parser's message. Remote URLs cannot be opened yet.
+class PVOpenFileOp : public PVOperation {
+public:
+  static constexpr PVInt32 kCmdOpen = 57601;
+  static constexpr PVInt32 kCmdOpenSecond = 54;
+
+  PVOpenFileOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices& services, PVOpenQuestions& questions);
+  ~PVOpenFileOp() override;
+
+  // A string value is the path; an argument list gives the path, the request
+  // and optionally the edit-as-well-formed flag. Without a path the command fails.
+  void ExecuteCommand(PVCommand& command) override;
+  PVWChar* GetScriptText() override;
+  void Do() override;
+
+  bool IsWellFormed() const { return wellFormed_; }
+
+private:
+  // The parsed document; null when the parse failed (the fatal code is the parser's).
+  std::unique_ptr<PVDocument> LoadDocument(bool& complete);
+  void HandToEditor(std::unique_ptr<PVDocument> document);
+  // A document without DOCTYPE: the author may edit it as well-formed, else the open stops.
+  void AskForDocumentType();
+  [[noreturn]] void FailUnparsed(const PVDocument& document, PVInt32 fatalCode);
+
+  PVDocServices& services_;
+  PVOpenQuestions& questions_;
+  PVOpenRequest* request_ = nullptr;  // borrowed
+  std::u16string path_;
+  bool wellFormed_ = false;
+  bool generateDtd_ = false;  // the well-formed document gets its DTD set up
+};
+
+// Loads the system's SGML and XML catalogs once, for the documents the
+// program opens.
+void pvEnsureSystemCatalogs();

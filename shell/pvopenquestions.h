@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+// The questions an open asks the author when a document's type is missing or
+// incomplete. Answers of AskRules: 1 cancel, 4 browse, 8 and 16 stop (16 with
+// the checkbox), 32 and 64 edit as well-formed (64 with the checkbox).
+// Answers of the generation notice: 0 cancel, 1 go on, 2 reopen as well-formed.
+class PVOpenQuestions {
+public:
+  static constexpr int kCancel = 1;
+  static constexpr int kBrowse = 4;
+  static constexpr int kStop = 8;
+  static constexpr int kStopChecked = 16;
+  static constexpr int kWellFormed = 32;
+  static constexpr int kWellFormedChecked = 64;
+
+  virtual ~PVOpenQuestions() = default;
+  virtual int AskRules(int flags, std::u16string_view documentName) = 0;
+  virtual int GenerationNotice(std::u16string_view text) = 0;
+};
+
+// The questions through the user interface in force: a document without a
+// DTD is offered for well-formed editing (Yes) or not opened (No); the
+// notice's buttons are go on, edit as well-formed and cancel.
+PVOpenQuestions& pvDefaultOpenQuestions();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/pvoperation.h"
+
+#include <string>
+
+class PVShellDocEditor;
+
+// The operation that writes a document to its file (Save, 57603) or to a new
+// path (Save As, 57604): the validity check, a backup copy when asked, the
+// before-save event macros, then the markup in the document's encoding into
+// a temporary file beside the target that replaces it only when every byte
+// was written. References are made relative to the new place in the
+// written markup only, and the document counts as saved only after the file
+// was replaced; a failed write leaves the old file, the tree and the change
+// count as they were. Remote URLs cannot be saved yet.
+class PVSaveFileOp : public PVOperation {
+public:
+  static constexpr PVInt32 kCmdSave = 57603;
+  static constexpr PVInt32 kCmdSaveAs = 57604;
+
+  PVSaveFileOp(PVInt32 commandId, PVShellDocEditor* editor);
+
+  // A string value is the path; Save without one writes to the editor's file.
+  // Ends with the validity check, which may cancel.
+  void ExecuteCommand(PVCommand& command) override;
+  PVWChar* GetScriptText() override;
+  void Do() override;
+
+private:
+  void ValidateBeforeSave();
+  void MakeBackup();
+  void RunBeforeSaveMacros();
+  void WriteFile();
+
+  PVShellDocEditor* editor_;
+  std::u16string path_;
+};
+
+// The bytes a document is saved as: its markup in its output encoding (UTF-8
+// when it has none known), with a byte-order mark for UTF-16 always and for
+// UTF-8 when the document was read with one, and the document's line end
+// appended when the markup does not end with a line break. References are
+// written relative to `newPath`.
+std::string pvSavedDocumentBytes(class PVDocument& document, std::u16string_view oldPath,
+                                 std::u16string_view newPath);

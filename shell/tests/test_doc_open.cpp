@@ -1,0 +1,147 @@
+#include "model/pvprologitems.h"
+#include "parser/pvcatalog.h"
+#include "shell/pvopendocbuilder.h"
+#include "shell/tests/doc_road_fakes.h"
+
+namespace docroad {
+namespace {
+
+using OpenTest = DocRoadTest;
+
+constexpr char kNoDoctype[] = "<?xml version=\"1.0\"?>\n<notes><note>one</note></notes>\n";
+constexpr char kMarker[] = "<?qn-generated_dtd_file?>\n";
+
+const char* wellFormedPath(const PVDocument& document) {
+  static std::string value;
+  const PVPrologItems& prolog = document.GetPrologItems();
+  const PVInt32 pi = prolog.FindNextPI(u"qn-well_formed", -1);
+  const PVWChar* path = pi >= 0 ? prolog.GetPseudoAttributeValue(pi, u"path") : nullptr;
+  value = path ? pvToUtf8(path) : "";
+  return pi >= 0 ? value.c_str() : nullptr;
+}
+
+TEST_F(OpenTest, DocBookOpensThroughItsCatalogWithTheOpenEventsInOrder) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", Path("book.xml"));
+  PVDoc* doc = Open("book.xml");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_NE(doc->GetEditor(), nullptr);
+  PVDocument& document = *doc->GetEditor()->GetDocument();
+  ASSERT_NE(document.GetRules(), nullptr);
+  EXPECT_FALSE(document.IsWellFormedMode());
+  EXPECT_EQ(pvToUtf8(document.GetDocTypeName()), "book");
+  EXPECT_EQ(doc->GetPathName(), Path16("book.xml"));
+  EXPECT_EQ(doc->GetTitle(), u"book.xml");
+  EXPECT_EQ(services.recent, std::vector<std::u16string>{Path16("book.xml")});
+  EXPECT_EQ(services.journal, (Journal{"fire On_Application_Document_Open_Complete",
+                                       "run On_Document_Open_Complete", "run On_Document_Open_View"}));
+  // The same file again only activates its window.
+  EXPECT_EQ(Manager().Open(Path16("./book.xml")), 0);
+  EXPECT_EQ(Manager().GetCount(), 1);
+}
+
+TEST_F(OpenTest, AFileWithoutDoctypeAnsweredWellFormedGetsItsInstructionAndASiblingDtd) {
+  writeFile(Path("notes.xml"), kNoDoctype);
+  PVDoc* doc = Open("notes.xml");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(questions.rulesAsked, 1);
+  const PVDocument& document = *doc->GetEditor()->GetDocument();
+  EXPECT_TRUE(document.IsWellFormedMode());
+  ASSERT_NE(wellFormedPath(document), nullptr);
+  EXPECT_STREQ(wellFormedPath(document), "notes.dtd");
+  EXPECT_EQ(readFile(Path("notes.dtd")), kMarker);
+}
+
+TEST_F(OpenTest, AUsersSiblingDtdIsNeverOverwritten) {
+  writeFile(Path("notes.xml"), kNoDoctype);
+  const std::string mine = "<!ELEMENT notes ANY>\n<!ELEMENT note (#PCDATA)>\n";
+  writeFile(Path("notes.dtd"), mine);
+  ASSERT_NE(Open("notes.xml"), nullptr);
+  EXPECT_EQ(readFile(Path("notes.dtd")), mine);
+}
+
+TEST_F(OpenTest, TheInstructionsDtdIsFoundBesideTheDocumentAndOnlyWhenItIsARegularFile) {
+  std::filesystem::create_directories(Path("sub/types"));
+  writeFile(Path("sub/types/notes.dtd"), "<!ELEMENT notes ANY>\n<!ELEMENT note ANY>\n");
+  const std::string withPi =
+      "<?xml version=\"1.0\"?>\n<?qn-well_formed path=\"types/notes.dtd\"?>\n<notes><note>one</note></notes>\n";
+  writeFile(Path("sub/a.xml"), withPi);
+  PVDocument probe;
+  probe.AddPrologPI(u"qn-well_formed", u"path=\"types/notes.dtd\"");
+  // Resolved against the document's folder, not the process's current one.
+  EXPECT_EQ(pvWellFormedDtdOf(probe, Path16("sub/a.xml")), Path16("sub/types/notes.dtd"));
+  // A folder is no DTD, nor a missing file.
+  EXPECT_EQ(pvWellFormedDtdOf(probe, Path16("a.xml")), u"");
+  std::filesystem::create_directories(Path("sub/dir.dtd"));
+  PVDocument folder;
+  folder.AddPrologPI(u"qn-well_formed", u"path=\"dir.dtd\"");
+  EXPECT_EQ(pvWellFormedDtdOf(folder, Path16("sub/a.xml")), u"");
+
+  PVDoc* doc = Open("sub/a.xml");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_STREQ(wellFormedPath(*doc->GetEditor()->GetDocument()), "types/notes.dtd");
+  EXPECT_FALSE(std::filesystem::exists(Path("sub/a.dtd")));
+}
+
+TEST_F(OpenTest, ADocumentWithoutDoctypeIsNotOpenedWhenTheAuthorCancels) {
+  writeFile(Path("notes.xml"), kNoDoctype);
+  questions.rulesAnswer = PVOpenQuestions::kCancel;
+  EXPECT_EQ(Open("notes.xml"), nullptr);
+  EXPECT_EQ(Manager().GetCount(), 0);
+  EXPECT_FALSE(std::filesystem::exists(Path("notes.dtd")));
+}
+
+TEST_F(OpenTest, TheNoticesThirdAnswerReopensTheDocumentOnceInWellFormedMode) {
+  writeFile(Path("doc.dtd"), "<!ELEMENT doc (p)*>\n<!ELEMENT p (#PCDATA)>\n");
+  writeFile(Path("doc.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE doc SYSTEM \"doc.dtd\">\n"
+                             "<doc><p>one</p><extra>two</extra></doc>\n");
+  questions.noticeAnswer = 2;
+  PVDoc* doc = Open("doc.xml");
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(questions.noticesShown, 1);
+  EXPECT_TRUE(doc->GetEditor()->GetDocument()->IsWellFormedMode());
+  EXPECT_NE(findText(doc->GetEditor()->GetDocument()->GetRoot(), u"two"), nullptr);
+
+}
+
+TEST_F(OpenTest, UnreadableMarkupAMissingFileAndARemoteUrlFailWithAClearMessage) {
+  writeFile(Path("broken.xml"), "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>x</b>\n");
+  const struct {
+    std::u16string path;
+    std::string expected;
+  } cases[] = {
+      {Path16("broken.xml"), "does not match the open element"},
+      {Path16("missing.xml"), "missing.xml"},
+      {u"http://example.org/remote.xml", "remote file"},
+  };
+  for (const auto& c : cases) {
+    ui.clear();
+    EXPECT_EQ(Manager().Open(c.path), -1) << pvToUtf8(c.path);
+    EXPECT_EQ(Manager().GetCount(), 0);
+    ASSERT_FALSE(ui.shown().empty()) << pvToUtf8(c.path);
+    EXPECT_NE(pvToUtf8(ui.shown().back().text).find(c.expected), std::string::npos)
+        << pvToUtf8(ui.shown().back().text);
+  }
+}
+
+TEST(DocTemplateTest, MatchesByTheFilterExtensionsAndFindsOpenDocumentsByExactPath) {
+  const PVDocTemplate listing(u"Quenta\nDocument\nDocument\nXML files\n.XML;.XSD\nQuenta.Document\nXML");
+  const PVDocTemplate plain(u"Quenta\nDocument\nDocument\nFiles\n\n\n");
+  const std::vector<std::u16string> open = {u"/work/report.xml"};
+  const struct {
+    const PVDocTemplate* docTemplate;
+    std::u16string path;
+    PVDocConfidence expected;
+  } cases[] = {
+      {&listing, u"/work/a.xml", kDocAttemptNative},  {&listing, u"/work/B.Xsd", kDocAttemptNative},
+      {&listing, u"/work/c.xs", kDocAttemptNative},   {&listing, u"/work/d.txt", kDocAttemptForeign},
+      {&listing, u"/work/README", kDocNoAttempt},     {&plain, u"/work/README", kDocAttemptForeign},
+      {&plain, u"/work/report.xml", kDocAlreadyOpen}, {&listing, u"/work/Report.xml", kDocAttemptNative},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(c.docTemplate->Match(c.path, open).confidence, c.expected) << pvToUtf8(c.path);
+  EXPECT_EQ(listing.GetDefaultExtension(), u".XML");
+}
+
+}  // namespace
+}  // namespace docroad

@@ -1,0 +1,195 @@
+#include "model/pvprologitems.h"
+#include "base/pvtextencoder.h"
+#include "shell/pvsavefileop.h"
+#include "shell/tests/doc_road_fakes.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace docroad {
+namespace {
+
+using SaveTest = DocRoadTest;
+
+constexpr char kSmall[] =
+    "<?xml version=\"1.0\"?>\n"
+    "<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n"
+    "<a>text</a>\n";
+
+// Files in the folder, hidden ones included (the temporary files); the
+// rules cache left out.
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename() != "cache") names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(SaveTest, SaveWritesTheTypedDocumentWithTheEventsInOrderAndAnUnchangedOneIsLeftAlone) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", Path("book.xml"));
+  PVDoc* doc = Open("book.xml");
+  ASSERT_NE(doc, nullptr);
+  const std::string original = readFile(Path("book.xml"));
+
+  services.journal.clear();
+  EXPECT_TRUE(doc->DoFileSave());
+  EXPECT_EQ(readFile(Path("book.xml")), original);
+  EXPECT_TRUE(services.journal.empty());
+
+  TypeAt(*doc, u"A Field Guide", u'X');
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_TRUE(doc->OnCommand(PVDoc::kCmdSave));
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(services.journal, (Journal{"run File_Save", "fire On_Application_Before_Document_Validate",
+                                       "run On_Before_Document_Validate", "fire On_Application_After_Document_Validate",
+                                       "run On_After_Document_Validate", "fire On_Application_Before_Document_Save",
+                                       "run On_Before_Document_Save", "fire On_Application_Document_Save",
+                                       "run On_Document_Save"}));
+  EXPECT_EQ(readFile(Path("book.xml")), readFile(QN_TESTDATA "/docroad/book-typed.xml"));
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"book.xml"}));
+}
+
+TEST_F(SaveTest, SaveAsRewritesReferencesInTheOutputOnlyAndRunsTheSaveAsEvents) {
+  std::filesystem::create_directories(Path("src/styles"));
+  std::filesystem::create_directories(Path("out"));
+  writeFile(Path("src/styles/look.css"), "a {}\n");
+  writeFile(Path("src/a.xml"),
+            "<?xml version=\"1.0\"?>\n<?xml-stylesheet type=\"text/css\" href=\"styles/look.css\"?>\n"
+            "<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>text</a>\n");
+  PVDoc* doc = Open("src/a.xml");
+  ASSERT_NE(doc, nullptr);
+  services.journal.clear();
+  ASSERT_TRUE(doc->DoSave(Path16("out/a.xml"), true, true));
+  EXPECT_NE(readFile(Path("out/a.xml")).find("href=\"../src/styles/look.css\""), std::string::npos)
+      << readFile(Path("out/a.xml"));
+  // The tree keeps its own reference.
+  const PVPrologItems& prolog = doc->GetEditor()->GetDocument()->GetPrologItems();
+  EXPECT_EQ(std::u16string(prolog.GetPseudoAttributeValue(prolog.FindNextPI(u"xml-stylesheet", -1), u"href")),
+            u"styles/look.css");
+  EXPECT_EQ(doc->GetPathName(), Path16("out/a.xml"));
+  EXPECT_EQ(services.savePath, Path16("out"));
+  EXPECT_EQ(services.journal, (Journal{"fire On_Application_Before_Document_Validate",
+                                       "run On_Before_Document_Validate", "fire On_Application_After_Document_Validate",
+                                       "run On_After_Document_Validate", "fire On_Application_Before_Document_SaveAs",
+                                       "run On_Before_Document_SaveAs",
+                                       "fire On_Application_Document_SaveAs", "run On_Document_SaveAs"}));
+}
+
+TEST_F(SaveTest, AFailedSaveAsKeepsTheOldNameTheChangesAndTheOldFile) {
+  writeFile(Path("a.xml"), kSmall);
+  PVDoc* doc = Open("a.xml");
+  ASSERT_NE(doc, nullptr);
+  TypeAt(*doc, u"text", u'X');
+  // The macro sees the new name, so the document is renamed before the write.
+  services.macros = {u"On_Before_Document_SaveAs"};
+  EXPECT_FALSE(doc->DoSave(Path16("missing/b.xml"), true, true));
+  EXPECT_EQ(doc->GetPathName(), Path16("a.xml"));
+  EXPECT_EQ(doc->GetTitle(), u"a.xml");
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(doc->GetEditor()->GetDocumentPath(), Path16("a.xml"));
+  EXPECT_EQ(readFile(Path("a.xml")), kSmall);
+  ASSERT_FALSE(ui.shown().empty());
+  EXPECT_NE(pvToUtf8(ui.shown().back().text).find("b.xml"), std::string::npos);
+}
+
+TEST_F(SaveTest, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNoTemporaryFile) {
+  // A large document, and a file-size limit below its size: the disk is full mid-write.
+  std::string big = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>";
+  big.append(200000, 'x');
+  big += "</a>\n";
+  writeFile(Path("big.xml"), big);
+  PVDoc* doc = Open("big.xml");
+  ASSERT_NE(doc, nullptr);
+  TypeAt(*doc, u"xxx", u'Y');
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 64 * 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  const bool saved_ok = doc->DoFileSave();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(saved_ok);
+  EXPECT_EQ(readFile(Path("big.xml")), big);
+  EXPECT_TRUE(doc->IsModified());
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"big.xml"}));
+}
+
+TEST_F(SaveTest, AProgramKilledDuringALargeSaveLeavesTheOldFileWhole) {
+  std::string big = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (p)*><!ELEMENT p (#PCDATA)>]>\n<a>";
+  for (int i = 0; i < 20000; ++i) big += "<p>A line of the document that makes it large.</p>";
+  big += "</a>\n";
+  writeFile(Path("big.xml"), big);
+  PVDoc* doc = Open("big.xml");
+  ASSERT_NE(doc, nullptr);
+  TypeAt(*doc, u"A line", u'Y');
+  std::string typed = big;
+  typed.insert(typed.find("<p>") + 3, "Y");
+
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    doc->DoFileSave();
+    _exit(0);
+  }
+  // Killed as soon as its temporary file appears: while it writes, or just after.
+  bool killed = false;
+  while (!killed) {
+    for (const std::string& name : filesIn(dir))
+      if (name.starts_with(".big.xml.")) killed = kill(child, SIGKILL) == 0;
+    int status = 0;
+    if (!killed && waitpid(child, &status, WNOHANG) == child) break;
+  }
+  if (killed) waitpid(child, nullptr, 0);
+  const std::string after = readFile(Path("big.xml"));
+  EXPECT_TRUE(after == big || after == typed) << "a file of " << after.size() << " bytes";
+}
+
+TEST_F(SaveTest, PathsDifferingInCaseAreTwoFiles) {
+  writeFile(Path("report.xml"), kSmall);
+  PVDoc* doc = Open("report.xml");
+  ASSERT_NE(doc, nullptr);
+  ASSERT_TRUE(doc->DoSave(Path16("Report.xml"), true, true));
+  EXPECT_EQ(readFile(Path("Report.xml")), kSmall);
+  EXPECT_EQ(doc->GetPathName(), Path16("Report.xml"));
+}
+
+TEST_F(SaveTest, TheSavedBytesFollowTheEncodingsByteOrderMarkAndLineEndRules) {
+  writeFile(Path("a.xml"), kSmall);
+  PVDoc* doc = Open("a.xml");
+  ASSERT_NE(doc, nullptr);
+  PVDocument& document = *doc->GetEditor()->GetDocument();
+  const struct {
+    PVInt32 encoding;
+    bool bom;
+    std::string start;
+  } cases[] = {
+      {PVTextEncoder::kUtf8, false, "<?xml"},
+      {PVTextEncoder::kUtf8, true, "\xEF\xBB\xBF<?xml"},
+      {PVTextEncoder::kUtf16LE, false, std::string("\xFF\xFE<\0", 4)},
+      {PVTextEncoder::kUtf16BE, false, std::string("\xFE\xFF\0<", 4)},
+  };
+  for (const auto& c : cases) {
+    document.SetDocumentEncoding(c.bom, c.encoding);
+    const std::string bytes = pvSavedDocumentBytes(document, Path16("a.xml"), Path16("a.xml"));
+    EXPECT_EQ(bytes.substr(0, c.start.size()), c.start) << c.encoding << " " << c.bom;
+  }
+  document.SetDocumentEncoding(false, PVTextEncoder::kUtf8);
+  // The markup ends with one line end of the document's own kind.
+  for (const auto& [mode, end] :
+       {std::pair{PVDocument::kLineEndLF, "</a>\n"}, {PVDocument::kLineEndCRLF, "</a>\r\n"}}) {
+    document.SetPrologMode(mode);
+    const std::string bytes = pvSavedDocumentBytes(document, Path16("a.xml"), Path16("a.xml"));
+    EXPECT_TRUE(bytes.ends_with(end)) << mode << ": " << bytes;
+  }
+}
+
+}  // namespace
+}  // namespace docroad

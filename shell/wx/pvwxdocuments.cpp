@@ -1,0 +1,49 @@
+#include "shell/wx/pvwxdocuments.h"
+
+#include "base/pvmessages.h"
+#include "shell/pvapp.h"
+#include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxdocframe.h"
+#include "shell/wx/pvwxfrontend.h"
+#include "shell/wx/pvwxtext.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+namespace {
+
+constexpr PVUInt16 kMsgFilter = 3013;
+
+}  // namespace
+
+PVWxDocuments::PVWxDocuments(PVApp& app, PVWxFrontEnd& front)
+    : app_(app), front_(front), services_(app), manager_(services_, *this, app.GetDocTemplates()) {
+  app_.SetDocuments(&manager_);
+}
+
+PVWxDocuments::~PVWxDocuments() {
+  app_.SetDocuments(nullptr);
+  // The remaining documents go, and their windows with them.
+  while (manager_.GetCount() > 0) manager_.Close(manager_.GetCount() - 1);
+}
+
+std::unique_ptr<PVDocWindow> PVWxDocuments::CreateDocWindow(PVDoc& document) {
+  PVMainFrame* frame = front_.GetFrame();
+  if (!frame) return nullptr;
+  auto* child = new PVWxDocFrame(frame, document, manager_);
+  // The first document window fills the workbook.
+  child->Show();
+  return std::make_unique<PVWxDocWindow>(child);
+}
+
+std::optional<std::u16string> PVWxDocuments::Services::PromptFileName(int titleMessage,
+                                                                       std::u16string_view proposed) {
+  const wxFileName name(pvToWx(proposed));
+  wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                      pvToWx(pvLoadMessage(static_cast<PVUInt16>(titleMessage))), name.GetPath(),
+                      name.GetFullName(), pvToWx(pvLoadMessage(kMsgFilter)),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return pvFromWx(dialog.GetPath());
+}

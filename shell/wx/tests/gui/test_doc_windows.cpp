@@ -1,0 +1,103 @@
+#include "platform/guitest/pvguitest.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+#include "shell/pvapp.h"
+#include "shell/pvappengine.h"
+#include "shell/pvdocument.h"
+#include "shell/pvdocumenteditor.h"
+#include "shell/pvscripthost.h"
+#include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxdocframe.h"
+#include "shell/wx/pvwxdocuments.h"
+#include "shell/wx/pvwxfrontend.h"
+
+#include "shell/tests/doc_road_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/textctrl.h>
+
+namespace {
+
+using docroad::findText;
+using docroad::readFile;
+
+// The program started with a document on its command line: the real engine,
+// the wx front end and document windows, boxes recorded, settings and files
+// in a private folder.
+class DocWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_docgui_XXXXXX";
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
+    setenv("PVDIR", dir_.c_str(), 1);
+    PVApp::Options options;
+    options.registryPath = dir_ + "/registry.dat";
+    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
+    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
+    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
+  }
+  void TearDown() override {
+    if (front_.GetFrame()) front_.GetFrame()->Close(true);
+    pvguitest::PumpEvents();
+    app_->ExitInstance();
+    documents_.reset();
+    app_.reset();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::string dir_;
+  PVHeadlessUserInterface ui_{false};
+  PVWxFrontEnd front_{&ui_};
+  std::unique_ptr<PVApp> app_;
+  std::unique_ptr<PVWxDocuments> documents_;
+};
+
+TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  const std::string book = dir_ + "/book.xml";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+
+  PVDocManager& manager = documents_->GetManager();
+  ASSERT_EQ(manager.GetCount(), 1);
+  PVDoc* doc = manager.GetDocument(0);
+  ASSERT_EQ(manager.GetActive(), doc);
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetTitle(), "book.xml");
+  EXPECT_NE(child->GetMarkupView()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
+
+  // Type one character through the editor, then File Save as the menu gives it.
+  PVShellDocEditor& editor = *doc->GetEditor();
+  PVNode* title = findText(editor.GetDocument()->GetRoot(), u"A Field Guide");
+  ASSERT_NE(title, nullptr);
+  editor.InsertChar(u'X', title, 0);
+  editor.AddChanges(1);
+  wxCommandEvent save(wxEVT_MENU, frame->ToWindowId(PVDoc::kCmdSave));
+  frame->ProcessWindowEvent(save);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(doc->IsModified());
+  EXPECT_EQ(readFile(book), readFile(QN_TESTDATA "/docroad/book-typed.xml"));
+  EXPECT_NE(child->GetMarkupView()->GetValue().Find("<title>XA Field Guide"), wxNOT_FOUND);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "document_tab").empty());
+
+  // Closing the program closes the document window with it.
+  frame->Close(true);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(manager.GetCount(), 0);
+}
+
+}  // namespace
