@@ -36,9 +36,15 @@ PVDockingViewBase::~PVDockingViewBase() {
   if (module_ && module_->GetActiveView() == this) module_->SetActiveView(nullptr);
 }
 
+bool PVDockingViewBase::IsHooked(PVHWnd window) const {
+  const auto found = hooks_.find(window);
+  return found != hooks_.end() && found->second->GetHookedWindow() == window;
+}
+
 void PVDockingViewBase::HookTree(PVHWnd window) {
   if (!window) return;
   if (!IsHooked(window)) {
+    // A hook left from a destroyed window of the same address is replaced.
     auto hook = std::make_unique<PVDVMsgHook>(*this);
     hook->HookWindow(window);
     hooks_[window] = std::move(hook);
@@ -49,8 +55,8 @@ void PVDockingViewBase::HookTree(PVHWnd window) {
 void PVDockingViewBase::UnhookWindow(PVHWnd window) { hooks_.erase(window); }
 
 void PVDockingViewBase::OnParentNotify(unsigned event, PVHWnd child) {
-  if (!hookChildren_ || !child) return;
-  if (event == pvwm::kCreate) HookTree(child);
+  if (!child) return;
+  if (event == pvwm::kCreate && hookChildren_) HookTree(child);
   else if (event == pvwm::kDestroy) UnhookWindow(child);
 }
 
@@ -114,8 +120,8 @@ bool PVDockingViewBase::HandleViewCommand(int command) {
     case kHideCommand: ShowView(false); return true;
     case kAllowDockingCommand:
       canDock_ = !canDock_;
-      // A view that may not dock leaves its dock bar.
-      if (!canDock_ && container_ == Container::kDocked) MoveTo(Container::kFloating);
+      // A view that may not dock leaves its dock bar; elsewhere it stays where it is.
+      MoveTo(!canDock_ && container_ == Container::kDocked ? Container::kFloating : container_);
       return true;
     case kRedockCommand:
       if (container_ == Container::kFloating && canDock_) MoveTo(Container::kDocked);

@@ -64,7 +64,7 @@ public:
   // has a hook of this view already is left as it is.
   void HookTree(PVHWnd window);
   void UnhookWindow(PVHWnd window);
-  bool IsHooked(PVHWnd window) const { return hooks_.count(window) != 0; }
+  bool IsHooked(PVHWnd window) const;
   // A window made (pvwm::kCreate) or destroyed (pvwm::kDestroy) below the view.
   void OnParentNotify(unsigned event, PVHWnd child);
 
@@ -97,7 +97,8 @@ protected:
   virtual bool Contains(PVHWnd window) const = 0;
   // Repaint the highlight frame.
   virtual void InvalidateHighlight() {}
-  // Move the view into the container; false when it could not.
+  // Moves the view into the container (the same one again applies whether
+  // it may dock); false when it could not.
   virtual bool MoveTo(Container container) = 0;
   virtual void AddOwnMenuItems(std::vector<PVViewMenuItem>&) const {}
 

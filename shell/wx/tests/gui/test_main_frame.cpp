@@ -4,6 +4,7 @@
 #include "shell/pvappengine.h"
 #include "shell/pvscripthost.h"
 #include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxfrontend.h"
 
 #include <gtest/gtest.h>
