@@ -21,6 +21,7 @@
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
 #include "shell/pvsingleinstance.h"
+#include "shell/pvworkspacemgr.h"
 
 #include <cstdio>
 
@@ -194,7 +195,8 @@ bool PVApp::ShowMainWindowAtStart() {
   const bool firstRun = cmdBars_->firstRun || profile_->GetInt(u"application", u"FirstRun", kFirstRunMissing) ==
                                                   kFirstRunMissing;
   // Without a saved workspace a later start shows the window as the first one does.
-  front_.ShowMainWindow(firstRun);
+  const bool restored = !firstRun && workspace_ && workspace_->RestoreAtStartup();
+  if (!restored) front_.ShowMainWindow(firstRun);
   if (!cmdBars_->CreateAndShowBars()) return false;
   if (documents_->GetCount() > 0) documents_->Activate(0);
   return true;

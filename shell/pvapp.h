@@ -29,6 +29,7 @@ class PVRecentFileList;
 class PVRegistry;
 class PVScriptHost;
 class PVSingleInstance;
+class PVWorkSpaceMgr;
 class RAVERavUduzad;
 struct PVModuleRequest;
 
@@ -95,6 +96,11 @@ public:
   void* GetMainWnd() const;
   void SetPrompting(bool on) { prompting_ = on; }
   void SetDocuments(PVAppDocuments* documents) { documents_ = documents ? documents : &noDocuments_; }
+  PVAppDocuments& GetDocuments() const { return *documents_; }
+  // The main frame's workspace manager (not owned): it restores the last
+  // workspace at start-up and saves it at exit.
+  void SetWorkspaceManager(PVWorkSpaceMgr* manager) { workspace_ = manager; }
+  PVWorkSpaceMgr* GetWorkspaceManager() const { return workspace_; }
   void AddToRecentFileList(std::u16string_view path);
   // A file asked for from outside (the command line, a later start, a drop),
   // opened in a document window, or the window that shows it already
@@ -209,6 +215,7 @@ private:
   PVModule* previousModule_ = nullptr;
   PVAppDocuments noDocuments_;
   PVAppDocuments* documents_ = &noDocuments_;
+  PVWorkSpaceMgr* workspace_ = nullptr;
   std::unique_ptr<PVRecentFileList> recentFiles_;
   std::unique_ptr<PVEventArgs> eventArgs_;
   std::map<std::u16string, bool> enabledMacros_;

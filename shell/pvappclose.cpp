@@ -14,6 +14,7 @@
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
+#include "shell/pvworkspacemgr.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ bool PVApp::CloseMainFrame() {
   for (const std::unique_ptr<PVModule>& module : modules_) module->OnFrameClosing();
   if (!pvGetIniBool(u"restore_last_open_docs", true))
     for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
+  if (workspace_) workspace_->SaveAtExit();
   cmdBars_->SaveCommandBars();
   for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
   ApplicationClose();

@@ -25,6 +25,8 @@ public:
   virtual void Activate(int) {}
   virtual long GetChangeCount(int) const { return 0; }
   virtual bool HasPath(int) const { return false; }
+  // The document's path; empty for an untitled document.
+  virtual std::u16string GetPath(int) const { return {}; }
   // Dispatches a command (with an optional text) on the document's editor;
   // true when it was taken.
   virtual bool DispatchOnEditor(int, int /*command*/, const std::u16string*) { return false; }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class PVModule;
+
 // A docking tool window of an application module. The windowed layer makes
 // it (PVDockingHost) and owns its window; the module routes to it.
 class PVDockingView {
@@ -22,6 +24,8 @@ public:
   // The asset chooser: keep its state at close, start at the first idle.
   virtual void SaveState() {}
   virtual void Initialise(bool /*lowResources*/) {}
+  // The module the view belongs to, told when the module registers it.
+  virtual void SetOwnerModule(PVModule*) {}
 };
 
 // Where the modules make their docking views: the main frame.

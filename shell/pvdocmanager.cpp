@@ -120,6 +120,11 @@ bool PVDocManager::HasPath(int index) const {
   return document && !document->GetPathName().empty();
 }
 
+std::u16string PVDocManager::GetPath(int index) const {
+  const PVDoc* document = GetDocument(index);
+  return document ? document->GetPathName() : std::u16string();
+}
+
 bool PVDocManager::DispatchOnEditor(int index, int command, const std::u16string* text) {
   PVDocEditor* editor = GetEditor(index);
   if (!editor) return false;

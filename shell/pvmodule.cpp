@@ -36,6 +36,11 @@ bool PVModule::Exit(PVAppProfile* profile) {
   return true;
 }
 
+void PVModule::RegisterView(PVDockingView* view) {
+  views_.push_back(view);
+  view->SetOwnerModule(this);
+}
+
 void PVModule::SetViewAccelerators(PVDockingView* view, PVAccelTable table) {
   viewAccelerators_.emplace_back(view, std::move(table));
 }

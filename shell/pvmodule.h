@@ -77,7 +77,7 @@ public:
   void SetViewAccelerators(PVDockingView* view, PVAccelTable table);
 
 protected:
-  void RegisterView(PVDockingView* view) { views_.push_back(view); }
+  void RegisterView(PVDockingView* view);
   // The module's own command map.
   virtual bool HandlesCommand(int) const { return false; }
   virtual bool RunCommand(int) { return false; }

@@ -36,6 +36,9 @@ public:
 
   // Replaces what is in memory by the file's contents.
   LoadResult Load();
+  // As Load, but a damaged file is left where it is, with no notice: for
+  // files of the registry's format that come from elsewhere.
+  LoadResult Read();
   // Writes the file atomically (its folder is made when missing, private to
   // the user); false when it could not be written, the old file then stands.
   bool Save() const;

@@ -221,18 +221,21 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 PVRegistry::LoadResult PVRegistry::Load() {
-  root_ = Key();
   setAsidePath_.clear();
+  const LoadResult result = Read();
+  if (result == LoadResult::kDamaged) SetAside();
+  return result;
+}
+
+PVRegistry::LoadResult PVRegistry::Read() {
+  root_ = Key();
   std::ifstream in(path_, std::ios::binary);
   if (!in) return errno == ENOENT ? LoadResult::kMissing : LoadResult::kUnreadable;
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) return LoadResult::kUnreadable;
   std::optional<Key> root = parse(text.str());
-  if (!root) {
-    SetAside();
-    return LoadResult::kDamaged;
-  }
+  if (!root) return LoadResult::kDamaged;
   root_ = std::move(*root);
   return LoadResult::kLoaded;
 }

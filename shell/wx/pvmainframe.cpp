@@ -6,35 +6,20 @@
 #include "shell/pvcommandids.h"
 #include "shell/pvcommandstate.h"
 #include "shell/wx/pvframedroptarget.h"
+#include "shell/pvworkspacemgr.h"
+#include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxkeys.h"
 #include "shell/wx/pvwxtext.h"
+#include "shell/wx/pvwxwindowhook.h"
+#include "shell/wx/pvwxworkspace.h"
 
 #include <algorithm>
 
 #include <wx/menu.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/utils.h>
 
 namespace {
-
-// A docking view: a panel in a pane of the frame's dock manager. The views'
-// contents come with the inspector, the element list and the asset chooser.
-class PVWxDockingView : public PVDockingView {
-public:
-  PVWxDockingView(wxAuiManager& dock, wxPanel* panel) : dock_(dock), panel_(panel) {}
-  void ShowView(bool show) override {
-    dock_.GetPane(panel_).Show(show);
-    dock_.Update();
-  }
-  bool IsVisible() const override { return dock_.GetPane(panel_).IsShown(); }
-  void Focus() override { panel_->SetFocus(); }
-
-private:
-  wxAuiManager& dock_;
-  wxPanel* panel_;  // owned by the frame
-};
 
 using WindowIdOf = std::function<int(int)>;
 
@@ -74,9 +59,12 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
   Bind(wxEVT_CLOSE_WINDOW, &PVMainFrame::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &PVMainFrame::OnCharHook, this);
   Bind(wxEVT_MENU_HIGHLIGHT, &PVMainFrame::OnMenuHighlight, this);
+  Bind(wxEVT_AUI_PANE_ACTIVATED, &PVMainFrame::OnPaneActivated, this);
+  pvInstallWxWindowHooks();
 }
 
 PVMainFrame::~PVMainFrame() {
+  if (app_.GetWorkspaceManager() == workspace_.get()) app_.SetWorkspaceManager(nullptr);
   dock_.UnInit();
   for (const auto& [windowId, command] : commands_) wxWindow::UnreserveControlId(windowId);
 }
@@ -88,11 +76,23 @@ bool PVMainFrame::Create() {
   const int widths[kStatusPanes] = {-1, 120, 28, 48, 48, 48};
   status->SetStatusWidths(kStatusPanes, widths);
   dock_.SetManagedWindow(this);
+  dock_.SetFlags(dock_.GetFlags() | wxAUI_MGR_ALLOW_ACTIVE_PANE);
   dock_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("workbook").CenterPane().PaneBorder(false));
   if (!app_.CreateModulePanes(*this)) return false;
   dock_.Update();
   SetDropTarget(new PVFrameDropTarget(app_, *this));
+  workspaceWindows_ = std::make_unique<PVWxWorkspaceWindows>(*this);
+  workspace_ = std::make_unique<PVWorkSpaceMgr>(
+      *app_.GetProfile(), app_.GetProductCode(), *workspaceWindows_,
+      [this]() -> PVAppDocuments& { return app_.GetDocuments(); }, [this](int command) { app_.RouteCommand(command); });
+  app_.SetWorkspaceManager(workspace_.get());
   return true;
+}
+
+bool PVMainFrame::Destroy() {
+  for (const auto& view : views_)
+    if (view->GetWorksheet()) view->ShowView(false);
+  return wxAuiMDIParentFrame::Destroy();
 }
 
 bool PVMainFrame::BuildMenuBar() {
@@ -103,19 +103,22 @@ bool PVMainFrame::BuildMenuBar() {
 }
 
 PVDockingView* PVMainFrame::CreateDockingView(const ViewOptions& row) {
-  auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(240, row.height));
-  const wxString title = pvToWx(pvLoadMessage(static_cast<PVUInt16>(row.titleMessage)));
-  auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(new wxStaticText(panel, wxID_ANY, title), 0, wxALL, 6);
-  panel->SetSizer(sizer);
-  wxAuiPaneInfo info;
-  info.Name(wxString::FromUTF8(std::string(row.name.begin(), row.name.end()))).Caption(title)
-      .BestSize(240, row.height).MinSize(160, 80);
-  if (row.side == kLeft) info.Left();
-  else info.Right();
-  dock_.AddPane(panel, info);
-  views_.push_back(std::make_unique<PVWxDockingView>(dock_, panel));
+  // A view made while the Ctrl key is held hooks no windows made inside it later.
+  const bool hookChildren = !wxGetKeyState(WXK_CONTROL);
+  views_.push_back(std::make_unique<PVWxDockingView>(*this, dock_, row, hookChildren));
   return views_.back().get();
+}
+
+PVWxDockingView* PVMainFrame::FindDockingView(const wxWindow* window) const {
+  for (const auto& view : views_)
+    if (view->GetWindow() == window) return view.get();
+  return nullptr;
+}
+
+void PVMainFrame::OnPaneActivated(wxAuiManagerEvent& event) {
+  event.Skip();
+  PVWxDockingView* view = event.GetPane() ? FindDockingView(event.GetPane()->window) : nullptr;
+  if (view && view->IsVisible()) view->Focus();
 }
 
 int PVMainFrame::ToWindowId(int command) {
@@ -201,7 +204,8 @@ void PVMainFrame::OnCharHook(wxKeyEvent& event) {
 }
 
 void PVMainFrame::OnClose(wxCloseEvent& event) {
-  if (!app_.CloseMainFrame()) {
-    if (event.CanVeto()) event.Veto();
-  }
+  PVControlBarWorksheet::MainFrameClosing() = true;
+  const bool closed = app_.CloseMainFrame();
+  PVControlBarWorksheet::MainFrameClosing() = false;
+  if (!closed && event.CanVeto()) event.Veto();
 }

@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "shell/wx/pvfloatingframe.h"
+
 #include <wx/aui/framemanager.h>
 #include <wx/aui/tabmdi.h>
 
 class PVApp;
+class PVWorkSpaceMgr;
+class PVWxDockingView;
+class PVWxWorkspaceWindows;
+class wxAuiManagerEvent;
 class wxMenuBar;
 struct PVMenuItem;
 
@@ -27,6 +33,9 @@ public:
 
   // Builds the frame's parts; false when one could not be made.
   bool Create();
+  // The panes' document windows close first: the toolkit's document
+  // windows must not outlive their parent's own part.
+  bool Destroy() override;
 
   PVDockingView* CreateDockingView(const ViewOptions& row) override;
   // Removes the commands, and a separator directly before the first of them.
@@ -40,7 +49,10 @@ public:
   int ToCommand(int windowId) const;
 
   wxAuiManager& GetDockManager() { return dock_; }
-  const std::vector<std::unique_ptr<PVDockingView>>& GetDockingViews() const { return views_; }
+  const std::vector<std::unique_ptr<PVWxDockingView>>& GetDockingViews() const { return views_; }
+  // The docking view whose pane window this is; null for none.
+  PVWxDockingView* FindDockingView(const wxWindow* window) const;
+  PVWorkSpaceMgr* GetWorkspaceManager() const { return workspace_.get(); }
 
 protected:
   bool TryBefore(wxEvent& event) override;
@@ -50,11 +62,15 @@ private:
   void OnCharHook(wxKeyEvent& event);
   // The status prompt of a highlighted menu command.
   void OnMenuHighlight(wxMenuEvent& event);
+  // The dock manager's active pane takes the focus.
+  void OnPaneActivated(wxAuiManagerEvent& event);
   bool BuildMenuBar();
 
   PVApp& app_;
-  wxAuiManager dock_;
-  std::vector<std::unique_ptr<PVDockingView>> views_;
+  PVDockManager dock_;
+  std::vector<std::unique_ptr<PVWxDockingView>> views_;
+  std::unique_ptr<PVWxWorkspaceWindows> workspaceWindows_;
+  std::unique_ptr<PVWorkSpaceMgr> workspace_;
   std::map<int, int> windowIds_;   // command to window id
   std::map<int, int> commands_;    // window id to command
 };

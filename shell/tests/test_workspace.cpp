@@ -1,0 +1,195 @@
+#include "engine/pvenginehost.h"
+#include "platform/registry/pvregistry.h"
+#include "shell/pvappdocuments.h"
+#include "shell/pvappprofile.h"
+#include "shell/pvworkspacemgr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FakeWindows : public PVWorkspaceWindows {
+public:
+  PVWorkspaceRecord CaptureLayout() override { return layout; }
+  void ApplyLayout(const PVWorkspaceRecord& record, bool startup) override {
+    applied.push_back(record);
+    appliedAtStartup = startup;
+  }
+  void ShowPlaced(const PVWindowPlacement& placement) override { shown.push_back(placement); }
+
+  PVWorkspaceRecord layout;
+  std::vector<PVWorkspaceRecord> applied;
+  std::vector<PVWindowPlacement> shown;
+  bool appliedAtStartup = false;
+};
+
+class FakeDocuments : public PVAppDocuments {
+public:
+  struct Doc {
+    std::u16string path;
+    long changes = 0;
+  };
+  int GetCount() const override { return static_cast<int>(docs.size()); }
+  int FindByPath(std::u16string_view path) const override {
+    for (std::size_t i = 0; i < docs.size(); ++i)
+      if (docs[i].path == path) return static_cast<int>(i);
+    return -1;
+  }
+  int Open(std::u16string_view path) override {
+    opened.emplace_back(path);
+    docs.push_back({std::u16string(path)});
+    return GetCount() - 1;
+  }
+  void Activate(int i) override { active = i; }
+  long GetChangeCount(int i) const override { return docs[i].changes; }
+  bool HasPath(int i) const override { return !docs[i].path.empty(); }
+  std::u16string GetPath(int i) const override { return docs[i].path; }
+  bool SaveAllModified() override {
+    ++saveAllAsked;
+    return !cancelSave;
+  }
+
+  std::vector<Doc> docs;
+  std::vector<std::u16string> opened;
+  int active = -1;
+  int saveAllAsked = 0;
+  bool cancelSave = false;
+};
+
+class WorkspaceTest : public ::testing::Test {
+protected:
+  PVWorkSpaceMgr Manager(int product = PVEngineHost::kQuentaProduct) {
+    return PVWorkSpaceMgr(profile, product, windows, [this]() -> PVAppDocuments& { return documents; },
+                          [this](int command) { commands.push_back({command, documents.active}); });
+  }
+
+  PVRegistry registry{""};
+  PVAppProfile profile{registry, u"Quenta 4.0"};
+  FakeWindows windows;
+  FakeDocuments documents;
+  std::vector<std::pair<int, int>> commands;  // command, active document
+};
+
+TEST(WindowPlacement, KeepsItsFieldsInTwentyLittleEndianBytes) {
+  const PVWindowPlacement placement{-8, 20, 1024, 768, PVWindowPlacement::kMaximized};
+  const std::vector<std::uint8_t> bytes = placement.Encode();
+  ASSERT_EQ(bytes.size(), 20u);
+  EXPECT_EQ(bytes[0], 0xF8);
+  EXPECT_EQ(bytes[3], 0xFF);
+  EXPECT_EQ(bytes[8], 0x00);
+  EXPECT_EQ(bytes[9], 0x04);
+  EXPECT_EQ(PVWindowPlacement::Decode(bytes), placement);
+  EXPECT_FALSE(PVWindowPlacement::Decode({bytes.begin(), bytes.end() - 1}));
+  std::vector<std::uint8_t> badShow = bytes;
+  badShow[16] = 9;
+  EXPECT_FALSE(PVWindowPlacement::Decode(badShow));
+}
+
+TEST_F(WorkspaceTest, ASavedWorkspaceComesBackWithItsPanesDocumentsAndPlacement) {
+  windows.layout.mainPlacement = PVWindowPlacement{10, 20, 900, 600, PVWindowPlacement::kNormal};
+  windows.layout.title = u"Quenta";
+  windows.layout.dockState = u"layout2|name=elements;state=0|";
+  windows.layout.panes = {{u"elements", PVPaneState::kFloating, true, true},
+                          {u"assets", PVPaneState::kWorksheet, false, true},
+                          {u"inspector", PVPaneState::kDocked, true, false}};
+  windows.layout.activeDocument = 1;
+  documents.docs = {{u"/d/a.xml"}, {u"/d/b.xml", 3}, {u""}};
+  {
+    PVWorkSpaceMgr manager = Manager();
+    ASSERT_TRUE(manager.SaveWorkspace(u"Writing"));
+    // Modified and untitled documents are saved first, each activated.
+    EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{57603, 1}, {57603, 2}}));
+  }
+  EXPECT_EQ(profile.GetInt(u"WorkspaceEx Manager", u"Version", 0), 0x20003);
+
+  documents = FakeDocuments();
+  documents.docs = {{u"/d/b.xml"}};  // already open: not opened twice
+  PVWorkSpaceMgr later = Manager();
+  ASSERT_TRUE(later.RestoreAtStartup());
+  ASSERT_EQ(windows.applied.size(), 1u);
+  EXPECT_TRUE(windows.appliedAtStartup);
+  const PVWorkspaceRecord& back = windows.applied[0];
+  EXPECT_EQ(back.dockState, windows.layout.dockState);
+  EXPECT_EQ(back.title, u"Quenta");
+  std::vector<PVPaneState> panes = back.panes;
+  std::sort(panes.begin(), panes.end(), [](auto& a, auto& b) { return a.name < b.name; });
+  EXPECT_EQ(panes, (std::vector<PVPaneState>{{u"assets", PVPaneState::kWorksheet, false, true},
+                                             {u"elements", PVPaneState::kFloating, true, true},
+                                             {u"inspector", PVPaneState::kDocked, true, false}}));
+  EXPECT_EQ(back.documents, (std::vector<std::u16string>{u"/d/a.xml", u"/d/b.xml"}));  // no untitled one
+  EXPECT_EQ(documents.opened, (std::vector<std::u16string>{u"/d/a.xml"}));
+  EXPECT_EQ(documents.active, 0);  // b.xml, the active one, is at index 0
+  ASSERT_EQ(windows.shown.size(), 1u);
+  EXPECT_EQ(windows.shown[0], *windows.layout.mainPlacement);
+  EXPECT_EQ(later.GetCurrentName(), u"Writing");
+}
+
+TEST_F(WorkspaceTest, TheExitSaveUsesTheCurrentOrDefaultNameWithoutSavingDocuments) {
+  documents.docs = {{u"", 1}};
+  PVWorkSpaceMgr manager = Manager();
+  manager.SaveAtExit();
+  EXPECT_TRUE(commands.empty());
+  EXPECT_EQ(manager.GetWorkspaceNames(), (std::vector<std::u16string>{u"Default"}));
+  EXPECT_TRUE(manager.GetCurrentName().empty());
+  ASSERT_TRUE(manager.OpenWorkspace(u"Default"));
+  manager.SaveAtExit();
+  EXPECT_EQ(manager.GetWorkspaceNames(), (std::vector<std::u16string>{u"Default"}));
+}
+
+TEST_F(WorkspaceTest, OpeningAWorkspaceAsksToSaveFirstAndACancelKeepsTheLayout) {
+  PVWorkSpaceMgr manager = Manager();
+  ASSERT_TRUE(manager.SaveWorkspace(u"One"));
+  documents.cancelSave = true;
+  EXPECT_FALSE(manager.OpenWorkspace(u"One"));
+  EXPECT_EQ(documents.saveAllAsked, 1);
+  EXPECT_TRUE(windows.applied.empty());
+  EXPECT_FALSE(manager.OpenWorkspace(u"Missing"));
+}
+
+TEST_F(WorkspaceTest, AnotherProductsWorkspaceIsDiscardedFromTheKeyInUse) {
+  registry.SetString(u"Software/Parvello/Quenta 2.0/WorkspaceEx Manager", u"Left", u"alone");
+  {
+    PVWorkSpaceMgr wendamar = Manager(PVEngineHost::kHtmlEditorProduct);
+    ASSERT_TRUE(wendamar.SaveWorkspace(u"Default"));
+  }
+  EXPECT_EQ(profile.GetInt(u"WorkspaceEx Manager", u"Version", 0), 0x10020001);
+  PVWorkSpaceMgr quenta = Manager();
+  EXPECT_FALSE(quenta.IsVersionCurrent());
+  EXPECT_FALSE(quenta.RestoreAtStartup());
+  EXPECT_TRUE(windows.applied.empty());
+  EXPECT_FALSE(registry.HasKey(u"Software/Parvello/Quenta 4.0/WorkspaceEx Manager"));
+  EXPECT_FALSE(quenta.DiscardStaleWorkspace());  // nothing left to discard
+  EXPECT_TRUE(registry.HasKey(u"Software/Parvello/Quenta 2.0/WorkspaceEx Manager"));
+}
+
+TEST_F(WorkspaceTest, NamesAreCheckedRenamedAndDeleted) {
+  EXPECT_EQ(PVWorkSpaceMgr::CheckName(std::u16string(64, u'w')), 0);
+  for (const std::u16string& bad : {std::u16string(65, u'w'), std::u16string(), std::u16string(u"a/b"),
+                                    std::u16string(u"a\\b")})
+    EXPECT_EQ(PVWorkSpaceMgr::CheckName(bad), 20666);
+  PVWorkSpaceMgr manager = Manager();
+  EXPECT_FALSE(manager.SaveWorkspace(std::u16string(65, u'w')));
+  ASSERT_TRUE(manager.SaveWorkspace(u"First"));
+  ASSERT_TRUE(manager.SaveWorkspace(u"Second"));
+  EXPECT_FALSE(manager.RenameWorkspace(u"First", u"second"));  // taken
+  ASSERT_TRUE(manager.RenameWorkspace(u"Second", u"Third"));
+  EXPECT_EQ(manager.GetCurrentName(), u"Third");
+  EXPECT_EQ(manager.GetStore().GetLast(), u"Third");
+  EXPECT_TRUE(manager.DeleteWorkspace(u"Third"));
+  EXPECT_TRUE(manager.GetCurrentName().empty());
+  EXPECT_EQ(manager.GetWorkspaceNames(), (std::vector<std::u16string>{u"First"}));
+  EXPECT_FALSE(manager.DeleteWorkspace(u"Third"));
+}
+
+TEST(WorkspaceCommands, AreDisabledInFullScreenMode) {
+  for (int id : {43007, 43008, 43009, 43012, 43031, 43039}) {
+    PVCommandState state;
+    EXPECT_TRUE(PVWorkSpaceMgr::UpdateCommand(id, true, state)) << id;
+    EXPECT_FALSE(state.enabled);
+    EXPECT_FALSE(PVWorkSpaceMgr::UpdateCommand(id, false, state));
+  }
+  PVCommandState other;
+  EXPECT_FALSE(PVWorkSpaceMgr::UpdateCommand(43040, true, other));
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "shell/wx/pvwxworkspace.h"
+
+#include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxdockingview.h"
+#include "shell/wx/pvwxtext.h"
+
+#include <algorithm>
+
+PVWorkspaceRecord PVWxWorkspaceWindows::CaptureLayout() {
+  PVWorkspaceRecord record;
+  PVWindowPlacement placement;
+  const wxRect rect = frame_.GetRect();
+  placement.x = rect.x;
+  placement.y = rect.y;
+  placement.width = rect.width;
+  placement.height = rect.height;
+  placement.show = frame_.IsMaximized() ? PVWindowPlacement::kMaximized
+                   : frame_.IsIconized() ? PVWindowPlacement::kMinimized
+                                         : PVWindowPlacement::kNormal;
+  record.mainPlacement = placement;
+  record.title = pvFromWx(frame_.GetTitle());
+  for (const auto& view : frame_.GetDockingViews()) record.panes.push_back(view->GetState());
+  record.dockState = pvFromWx(frame_.GetDockManager().SavePerspective());
+  return record;
+}
+
+void PVWxWorkspaceWindows::ApplyLayout(const PVWorkspaceRecord& record, bool startup) {
+  wxAuiManager& dock = frame_.GetDockManager();
+  // The document-window panes come back to the dock manager first, so that
+  // the layout covers every pane.
+  for (const auto& view : frame_.GetDockingViews())
+    if (view->GetContainer() == PVDockingViewBase::Container::kWorksheet)
+      view->ApplyState({view->GetName(), PVPaneState::kDocked, view->IsVisible(), view->CanDock()});
+  if (!record.dockState.empty()) dock.LoadPerspective(pvToWx(record.dockState), false);
+  for (const auto& view : frame_.GetDockingViews()) {
+    const auto saved = std::find_if(record.panes.begin(), record.panes.end(),
+                                    [&](const PVPaneState& pane) { return pane.name == view->GetName(); });
+    if (saved != record.panes.end()) view->ApplyState(*saved);
+  }
+  dock.Update();
+  if (!record.title.empty()) frame_.SetTitle(pvToWx(record.title));
+  if (!record.mainPlacement) return;
+  if (startup) {
+    // Placed now, shown once by ShowPlaced.
+    PVWindowPlacement hidden = *record.mainPlacement;
+    hidden.show = PVWindowPlacement::kHidden;
+    Place(hidden);
+  } else {
+    Place(*record.mainPlacement);
+  }
+}
+
+void PVWxWorkspaceWindows::ShowPlaced(const PVWindowPlacement& placement) {
+  Place(placement);
+  frame_.Show(true);
+  if (placement.show == PVWindowPlacement::kMaximized) frame_.Maximize(true);
+  frame_.Update();
+}
+
+void PVWxWorkspaceWindows::Place(const PVWindowPlacement& placement) {
+  if (placement.width > 0 && placement.height > 0)
+    frame_.SetSize(placement.x, placement.y, placement.width, placement.height);
+  if (placement.show == PVWindowPlacement::kHidden || !frame_.IsShown()) return;
+  frame_.Maximize(placement.show == PVWindowPlacement::kMaximized);
+  frame_.Iconize(placement.show == PVWindowPlacement::kMinimized);
+}
