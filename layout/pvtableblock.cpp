@@ -37,6 +37,7 @@ void PVTableBlock::AllocateGrid(PVInt32 columns, PVInt32 rows) {
   rows = std::max(rows, 0);
   columns_.assign(std::size_t(columns), PVTableColumn{});
   rows_.assign(std::size_t(rows), PVTableRow{});
+  rowTops_.clear();
   grid_.assign(std::size_t(columns) * std::size_t(rows), PVTableSlot{});
 }
 
@@ -45,7 +46,9 @@ const PVTableColumn* PVTableBlock::Column(PVInt32 c) const {
 }
 
 void PVTableBlock::SetRowHeight(PVInt32 r, PVInt32 height) {
-  if (r >= 0 && r < RowCount()) rows_[std::size_t(r)].height = height;
+  if (r < 0 || r >= RowCount() || rows_[std::size_t(r)].height == height) return;
+  rows_[std::size_t(r)].height = height;
+  rowTops_.clear();
 }
 
 void PVTableBlock::SetRowRecord(PVInt32 r, PVLayoutBox* row) {
@@ -143,9 +146,13 @@ PVInt32 PVTableBlock::SumColumnWidths(PVInt32 n) const {
 }
 
 PVInt32 PVTableBlock::SumRowHeights(PVInt32 n) const {
-  PVInt32 sum = 0;
-  for (PVInt32 r = 0; r < std::min(n, RowCount()); ++r) sum += rows_[std::size_t(r)].height;
-  return sum;
+  // Running sums, made again after a row height changed: cells ask for
+  // their rows' extent all the time.
+  if (rowTops_.size() != rows_.size() + 1) {
+    rowTops_.assign(rows_.size() + 1, 0);
+    for (std::size_t r = 0; r < rows_.size(); ++r) rowTops_[r + 1] = rowTops_[r] + rows_[r].height;
+  }
+  return rowTops_[std::size_t(std::clamp(n, 0, RowCount()))];
 }
 
 PVInt32 PVTableBlock::ColumnAt(PVInt32 x, bool* beyond) const {
@@ -196,6 +203,30 @@ void PVTableBlock::GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt3
     *x += ColumnX(cell->firstColumn);
     *y += RowY(cell->row);
   }
+}
+
+bool PVTableBlock::GetTableGeometry(PVInt32 column, PVTableGeometry* out) const {
+  if (column < 0 || column >= ColumnCount()) return false;
+  out->tableWidth = tableWidth;
+  out->betweenOffsets = BetweenOffsets();
+  out->cellSpacing = cellSpacing;
+  out->cellExtra = cellExtra;
+  out->columnWidths.clear();
+  for (const PVTableColumn& c : columns_) out->columnWidths.push_back(c.width - cellSpacing);
+  out->gridTop = GridTop();
+  out->gridHeight = GridHeight();
+  out->columnRight = ColumnX(column) + spacingRight;
+  return true;
+}
+
+bool PVTableBlock::GetRowGeometry(PVInt32 row, PVRowGeometry* out) const {
+  if (row < 0 || row >= RowCount()) return false;
+  out->left = TableLeft();
+  out->right = out->left + tableWidth;
+  out->gridTop = GridTop();
+  out->rowTop = out->gridTop + SumRowHeights(row);
+  out->followingTop = row == RowCount() - 1 ? -1 : row + 2 < RowCount() ? RowY(row + 2) : out->gridTop + GridHeight();
+  return true;
 }
 
 // ---- pagination

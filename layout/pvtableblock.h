@@ -41,6 +41,21 @@ struct PVTableSlot {
   bool Spans() const { return lastColumn > firstColumn; }
 };
 
+// What the table-editing commands read of a table's columns.
+struct PVTableGeometry {
+  PVInt32 tableWidth = 0, betweenOffsets = 0, cellSpacing = 0, cellExtra = 0;
+  std::vector<PVInt32> columnWidths;  // each less the cell spacing
+  PVInt32 gridTop = 0, gridHeight = 0;
+  PVInt32 columnRight = 0;  // the asked column's x plus the right outer spacing
+};
+
+// What they read of a row: the table's edges, the grid's top, the row's top
+// and the top of the row after the next one (-1 for the last row).
+struct PVRowGeometry {
+  PVInt32 left = 0, right = 0, gridTop = 0, rowTop = 0, followingTop = -1;
+  PVInt32 handleWidth = 4;
+};
+
 // The attributes a table block takes from its table record.
 struct PVTableModel {
   bool isTableElement = false;  // the record's node is a table element
@@ -120,6 +135,9 @@ public:
   PVInt32 GridHeight() const;
   // The y where the grid starts: the start-tag line and a caption above.
   PVInt32 GridTop() const;
+  // False for a column or row outside the grid.
+  bool GetTableGeometry(PVInt32 column, PVTableGeometry* out) const;
+  bool GetRowGeometry(PVInt32 row, PVRowGeometry* out) const;
   PVInt32 BetweenOffsets() const { return availableWidth - leftOffset - rightOffset; }
   PVInt32 TableLeft() const { return leftOffset + tableX; }
   PVInt32 FrameExtent() const { return spacingLeft + spacingRight + borderLeft + borderRight; }
@@ -167,6 +185,7 @@ private:
 
   std::vector<PVTableColumn> columns_;
   std::vector<PVTableRow> rows_;
+  mutable std::vector<PVInt32> rowTops_;  // running sums of the row heights; empty when stale
   std::vector<PVTableSlot> grid_;
   PVLayoutBlock* caption_ = nullptr;
   PVInt32 captionSide_ = 0;

@@ -189,20 +189,16 @@ void PVTableFormatter::MeasureCells(PVStyleStateStack& states, bool keep) {
 void PVTableFormatter::LayoutCells(PVStyleStateStack& states) {
   for (const RowEntry& row : rows_) {
     bool rowPushed = false;
-    const PVUInt16 rowColor = PVTableQueries::Background(*row.record);
     ForEachCell(row, [&](PVCellBox& cell) {
       const PVInt32 width = CellWidth(cell);
-      const PVUInt16 own = PVTableQueries::Background(cell);
-      const PVUInt16 color = own != kNoColor ? own : rowColor;
+      // A kept cell keeps its colour too: styles change only in a full layout.
       PVTableCellBlock* old = table_->CellAt(row.index, cell.firstColumn);
-      if (old && old->laidOut && old->availableWidth == width) {
-        old->background = color;
-        return;
-      }
+      if (old && old->laidOut && old->availableWidth == width) return;
       if (!rowPushed) states.Push(*row.record, table_->tableWidth, display_);
       rowPushed = true;
       PVTableCellBlock* block = MakeCell(cell, row.index, width);
-      block->background = color;
+      const PVUInt16 own = PVTableQueries::Background(cell);
+      block->background = own != kNoColor ? own : PVTableQueries::Background(*row.record);
       states.Push(cell, width, display_);
       PVFlowFormatter flow(display_);
       flow.FormatChildren(&cell, block, states, true, false);

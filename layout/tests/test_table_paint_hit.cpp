@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 std::vector<std::string> lines(const RecordingDisplay& display) {
@@ -60,12 +62,11 @@ TEST(TablePainting, AVeryWideBorderIsDrawn9999PixelsWide) {
   table.SetRowHeight(0, 40000);
   paint(table, display);
   PVInt32 leftLines = 0;
-  for (const std::string& call : lines(display))
-    if (call.size() > 2 && call.compare(call.size() - 2, 2, " 1") == 0 && std::stoi(call.substr(5)) < 10000) {
-      PVInt32 x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      std::sscanf(call.c_str(), "edge %d %d %d %d", &x1, &y1, &x2, &y2);
-      if (x1 == x2) ++leftLines;
-    }
+  for (const std::string& call : lines(display)) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, style = 0;
+    if (std::sscanf(call.c_str(), "edge %d %d %d %d %d", &x1, &y1, &x2, &y2, &style) == 5 && x1 == x2 && style == 1)
+      ++leftLines;
+  }
   EXPECT_EQ(leftLines, 9999);
 }
 

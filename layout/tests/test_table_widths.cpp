@@ -164,6 +164,16 @@ TEST(TableWidths, GridQueriesFindColumnsAndRowsAndIgnorePlacesOutside) {
   EXPECT_EQ(g.table.ColumnX(1), 26 + 1 + 1);
   EXPECT_EQ(g.table.RowY(1), 10 + 1 + 1);
   EXPECT_EQ(g.table.GridHeight(), 22 + 4);
+  PVTableGeometry geometry;
+  ASSERT_TRUE(g.table.GetTableGeometry(1, &geometry));
+  EXPECT_EQ(geometry.columnWidths, (std::vector<PVInt32>{24, 34}));
+  EXPECT_EQ(geometry.columnRight, 28 + 1);
+  EXPECT_FALSE(g.table.GetTableGeometry(2, &geometry));
+  PVRowGeometry row;
+  ASSERT_TRUE(g.table.GetRowGeometry(1, &row));
+  EXPECT_EQ((std::vector<PVInt32>{row.left, row.right, row.rowTop, row.followingTop}),
+            (std::vector<PVInt32>{0, 66, 10, -1}));
+  EXPECT_FALSE(g.table.GetRowGeometry(2, &row));
   g.table.SetRowHeight(5, 99);
   g.table.SetCellExtents(-1, 0, 1, 1);
   EXPECT_EQ(g.table.Slot(2, 0), nullptr);
