@@ -41,6 +41,16 @@ public:
   // The change bar beside a revised line, from top to bottom at a window x:
   // drawn outside the current clip, which is in force again afterwards.
   virtual void DrawChangeBar(PVInt32 /*x*/, PVInt32 /*top*/, PVInt32 /*bottom*/) {}
+  // A one-pixel line from (x1, y1) to (x2, y2) in a system colour by style:
+  // 0 button highlight, 1 a blend of face and highlight, 2 button face,
+  // 3 button shadow, 4 dark shadow.
+  virtual void DrawEdgeLine(PVInt32 /*x1*/, PVInt32 /*y1*/, PVInt32 /*x2*/, PVInt32 /*y2*/, int /*style*/) {}
+  // A dotted black line on white; the background mode and colour stay.
+  virtual void DrawDottedLine(PVInt32 /*x1*/, PVInt32 /*y1*/, PVInt32 /*x2*/, PVInt32 /*y2*/) {}
+  // Saves the clip area and intersects it with a rectangle; PopClip brings
+  // the saved area back.
+  virtual void PushClip(PVInt32 /*left*/, PVInt32 /*top*/, PVInt32 /*width*/, PVInt32 /*height*/) {}
+  virtual void PopClip() {}
   // The drawing value of a decoration colour at the display's x scale.
   virtual PVUInt32 GetDecorationColor(PVUInt16 index) const { return index; }
 
@@ -62,6 +72,8 @@ public:
   PVInt32 yOrigin = 0;
   bool printing = false;
   bool tagsOn = false;
+  bool showGridlines = false;        // dotted placeholders for borderless tables
+  bool automaticCalsLayout = false;  // CALS tables take the automatic column widths
   PVUInt16 defaultTextColor = 0;
   PVUInt16 defaultDecorationColor = 0;
 };

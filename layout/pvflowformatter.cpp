@@ -3,8 +3,11 @@
 #include "layout/pvdisplay.h"
 #include "layout/pvfloatlist.h"
 #include "layout/pvlayoutblock.h"
+#include "layout/pvlayoutboxes.h"
 #include "layout/pvlinebreak.h"
 #include "layout/pvpositions.h"
+#include "layout/pvtableblock.h"
+#include "layout/pvtableformatter.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvnode.h"
 #include "style/pvstyle.h"
@@ -48,6 +51,8 @@ PVLayoutBox* topLevelOfBlock(const PVLayoutBlock* block, const PVLayoutBox* root
     return lines->runStart.box && lines->runStart.box->GetParent() == root ? lines->runStart.box : nullptr;
   if (const auto* box = dynamic_cast<const PVBoxBlock*>(block))
     return box->record && box->record->GetParent() == root ? box->record : nullptr;
+  if (const auto* table = dynamic_cast<const PVTableBlock*>(block))
+    return table->record && table->record->GetParent() == root ? table->record : nullptr;
   return nullptr;
 }
 
@@ -195,6 +200,7 @@ PVLayoutCursor PVFlowFormatter::BreakLine() {
 }
 
 void PVFlowFormatter::FlushLines() {
+  widestParagraph_ = std::max(widestParagraph_, lineBuilder_.TakeNaturalWidth() + LeftEdge() + RightEdge());
   lineBuilder_.RebaseWaiting();
   if (pending_.Count() > 0) {
     auto* block = new PVLinesBlock(runStart_.box, runStart_.offset, containerWidth_, LeftEdge(), RightEdge());
@@ -384,10 +390,23 @@ void PVFlowFormatter::VisitObjectItem(PVLayoutBox* record) {
 
 void PVFlowFormatter::VisitObject(PVLayoutBox*) { ++runOffset_; }
 
-void PVFlowFormatter::VisitTable(PVLayoutBox*) {
+void PVFlowFormatter::VisitTable(PVLayoutBox* record) {
   // Tables are laid out by the table formatter; the paragraph before ends here.
   FlushEndedBlock();
   FormatLines(1);
+  auto* table = dynamic_cast<PVTableBox*>(record);
+  if (!table) return;
+  AppendSpacer();
+  states_->Push(*record, AvailableWidth(), display_);
+  auto* block = new PVTableBlock(containerWidth_, LeftEdge(), RightEdge(), record, display_);
+  PVTableFormatter formatter(display_);
+  formatter.Format(block, table, *states_, keepCellExtents_, measureOnly_);
+  states_->Pop();
+  const PVInt32 edges = LeftEdge() + RightEdge();
+  widestTableMinimum_ = std::max(widestTableMinimum_, formatter.MinimumWidth() + edges);
+  widestTableMaximum_ = std::max(widestTableMaximum_, formatter.MaximumWidth() + edges);
+  AppendBox(block);
+  table->laidOutBlock = block;
 }
 
 void PVFlowFormatter::VisitObjectElement(PVLayoutBox* record) {
@@ -652,8 +671,18 @@ void PVFlowFormatter::Splice(bool keep) {
 
 // ---- entry points
 
+PVInt32 PVFlowFormatter::MinimumWidth() const {
+  return std::max(widestFloat_ + lineBuilder_.MinimumWidth(), widestTableMinimum_);
+}
+
+PVInt32 PVFlowFormatter::MaximumWidth() const {
+  return std::max({MinimumWidth(), widestLine_, widestParagraph_, widestTableMaximum_});
+}
+
 void PVFlowFormatter::FormatChildren(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states,
-                                     bool, bool) {
+                                     bool keepCellExtents, bool measureOnly) {
+  keepCellExtents_ = keepCellExtents;
+  measureOnly_ = measureOnly;
   PVBoxListHead* children = record->GetChildList();
   for (int pass = 0; pass < 2; ++pass) {
     Begin(container, states);

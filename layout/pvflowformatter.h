@@ -49,6 +49,11 @@ public:
   bool tagsMakeLinesNonEmpty = false;
   PVInt32 WidestLine() const { return widestLine_; }
   PVInt32 WidestFloat() const { return widestFloat_; }
+  // The narrowest and widest extents of the formatted content: the widest
+  // float plus the widest word, the widest line or unbroken paragraph, and
+  // the extents of the tables inside.
+  PVInt32 MinimumWidth() const;
+  PVInt32 MaximumWidth() const;
 
 protected:
   void VisitText(PVLayoutBox* record, PVInt32 offset, PVInt32 length) override;
@@ -129,6 +134,9 @@ private:
   std::size_t stateIndex_ = 0;
   PVInt32 widestLine_ = 0;
   PVInt32 widestFloat_ = 0;
+  PVInt32 widestParagraph_ = 0;
+  PVInt32 widestTableMinimum_ = 0, widestTableMaximum_ = 0;
+  bool keepCellExtents_ = false, measureOnly_ = false;
   // While re-flowing: the root record and the top-level records that must
   // be laid out again whatever blocks they had.
   PVLayoutBox* reflowRoot_ = nullptr;

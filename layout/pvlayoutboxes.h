@@ -40,6 +40,9 @@ class PVCellBox : public PVElementBox {
 public:
   PVCellBox(std::unique_ptr<PVStyle> style, PVNode* node) : PVElementBox(kBoxTableCell, std::move(style), node) {}
   PVInt32 firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
+  PVInt32 rowSpan = 1, columnSpan = 1;
+  // The measured extents the table layout keeps across layouts; -1 unknown.
+  PVInt32 minimumWidth = -1, maximumWidth = -1;
 };
 
 // A run of a node's text (kind 1).

@@ -38,6 +38,12 @@ public:
     calls.push_back(std::string(start ? "start-tag " : "end-tag ") + pvToUtf8(std::u16string(text)) + " " +
                     std::to_string(x) + "," + std::to_string(bottom));
   }
+  void DrawEdgeLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2, int style) override {
+    Log("edge", {x1, y1, x2, y2, style});
+  }
+  void DrawDottedLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2) override { Log("dotted", {x1, y1, x2, y2}); }
+  void PushClip(PVInt32 l, PVInt32 t, PVInt32 w, PVInt32 h) override { Log("clip", {l, t, w, h}); }
+  void PopClip() override { calls.push_back("unclip"); }
   PVInt32 MeasureLabel(std::u16string_view text) override { return PVInt32(text.size()) * 6 + 14; }
   PVInt32 GetLabelHeight() override { return 14; }
   void DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bottom) override {

@@ -1,0 +1,221 @@
+// The table formatter over tables made by hand: column widths against the
+// automatic table layout, placement of spanning cells, row heights,
+// vertical placement, alignment and the re-layout of one edited cell.
+#include "layout/pvtableformatter.h"
+#include "layout/tests/tabletestsupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Expected column widths of small tables in the fixed font (6 units a
+// character), border 1, cellspacing 2, cellpadding 1. No browser was at
+// hand: the figures were derived by hand with the automatic table layout
+// of CSS 2.1, section 17.5.2.2, as browsers implement it: a cell's minimum
+// is its widest word, its maximum its unbroken text, each plus 2 x
+// (padding + border); a table that fits takes the maxima; a narrower one
+// gives each column its minimum plus a share of the room left in
+// proportion to (maximum - minimum); below the minima every column takes
+// its minimum and the table overflows; a spanning cell wider than its
+// columns widens them in proportion to their maxima. The table width adds
+// (columns + 1) x spacing and both borders. Each figure is a cell's
+// border-box width; after "|" the table width.
+TEST(TableFormatter, ColumnWidthsMatchTheAutomaticTableLayout) {
+  struct Row {
+    std::u16string cells[2];
+    PVInt32 firstSpan;
+  };
+  const struct {
+    const char* name;
+    PVInt32 available;
+    std::vector<Row> rows;
+    std::string widths;
+  } cases[] = {
+      // maxima 12 and 36 fit: 16 and 40; 1 + 2 + 16 + 2 + 40 + 2 + 1 = 64
+      {"fits", 400, {{{u"ab", u"abcdef"}, 1}}, "16 40 | 64"},
+      // minima 28 and 40, maxima 58 and 82 in 100: 24 units over (30, 42)
+      {"narrow", 100, {{{u"aaaa bbbb", u"cccccc dddddd"}, 1}}, "38 54 | 100"},
+      // below the minima the table keeps them and is 76 wide
+      {"too narrow", 60, {{{u"aaaa bbbb", u"cccccc dddddd"}, 1}}, "28 40 | 76"},
+      // a 124-wide spanning cell over columns of 16 and 16 plus one spacing
+      // adds 45 to each: 61 + 2 + 61 = 124
+      {"span", 400, {{{u"aa", u"bb"}, 1}, {{std::u16string(20, u'x'), u""}, 2}}, "61 61 | 130"},
+  };
+  for (const auto& c : cases) {
+    TableDocument d;
+    for (const Row& r : c.rows) {
+      PVLayoutBox* row = d.Row();
+      d.Cell(row, r.cells[0], r.firstSpan);
+      if (r.firstSpan == 1) d.Cell(row, r.cells[1]);
+    }
+    d.Layout(c.available);
+    EXPECT_EQ(TableDocument::Widths(d.Table()), c.widths) << c.name;
+  }
+}
+
+TEST(TableFormatter, SpanningCellsArePlacedPastTheRowsSpanningFromAbove) {
+  TableDocument d;
+  PVLayoutBox* first = d.Row();
+  PVCellBox* tall = d.Cell(first, u"tall", 1, 2);
+  PVCellBox* wide = d.Cell(first, u"wide", 2);
+  PVLayoutBox* second = d.Row();
+  PVCellBox* a = d.Cell(second, u"a");
+  PVCellBox* b = d.Cell(second, u"b");
+  PVCellBox* c = d.Cell(second, u"c");  // beyond the first row's columns
+  d.Layout(400);
+  const PVTableBlock& t = d.Table();
+  EXPECT_EQ(t.ColumnCount(), 4);
+  EXPECT_EQ(t.RowCount(), 2);
+  const struct {
+    const PVCellBox* cell;
+    PVInt32 firstRow, lastRow, firstColumn, lastColumn;
+  } places[] = {{tall, 0, 1, 0, 0}, {wide, 0, 0, 1, 2}, {a, 1, 1, 1, 1}, {b, 1, 1, 2, 2}, {c, 1, 1, 3, 3}};
+  for (const auto& p : places) {
+    EXPECT_EQ(p.cell->firstRow, p.firstRow);
+    EXPECT_EQ(p.cell->lastRow, p.lastRow);
+    EXPECT_EQ(p.cell->firstColumn, p.firstColumn);
+    EXPECT_EQ(p.cell->lastColumn, p.lastColumn);
+  }
+  EXPECT_EQ(t.CellAt(1, 0), nullptr);  // covered by the tall cell
+  ASSERT_NE(t.CellAt(0, 0), nullptr);
+  EXPECT_EQ(t.CellAt(0, 0)->SpanHeight(), t.RowHeight(0) + t.RowHeight(1));
+}
+
+TEST(TableFormatter, RowSpansSpreadTheirShortfall) {
+  const struct {
+    PVInt32 needed;
+    std::vector<PVInt32> before, after;
+  } cases[] = {
+      {25, {10, 10}, {13, 12}},
+      {40, {10, 10}, {20, 20}},  // a specified height of 40 over content of 20
+      {17, {10, 10}, {10, 10}},  // no shortfall
+      {12, {0, 0, 0, 0, 0}, {3, 3, 2, 2, 2}},
+  };
+  for (const auto& c : cases) {
+    std::vector<PVInt32> heights = c.before;
+    pvSpreadRowSpan(c.needed, heights.data(), PVInt32(heights.size()));
+    EXPECT_EQ(heights, c.after) << c.needed;
+  }
+}
+
+TEST(TableFormatter, CellContentIsPlacedByItsVerticalAlignment) {
+  const struct {
+    PVInt32 alignment, free, offset;
+  } cases[] = {{2, 20, 10}, {0, 20, 10}, {3, 20, 20}, {1, 20, 0}, {4, 20, 0}, {5, 20, 0}, {3, -4, 0}, {2, -4, 0}};
+  for (const auto& c : cases) EXPECT_EQ(pvCellContentOffset(c.alignment, c.free), c.offset) << c.alignment;
+}
+
+TEST(TableFormatter, RowHeightsTakeTheTallestCellAndSpansSpreadOverTheirRows) {
+  TableDocument d;
+  PVLayoutBox* first = d.Row();
+  d.Cell(first, u"one");
+  // Four lines at the width of the column the other cells give it.
+  d.Cell(first, u"aaaa bbbb cccc dddd", 1, 2);
+  d.Cell(d.Row(), u"two");
+  d.Cell(first, u"x");
+  d.Layout(60);
+  const PVTableBlock& t = d.Table();
+  const PVTableCellBlock* span = t.CellAt(0, 1);
+  ASSERT_NE(span, nullptr);
+  // A one-line cell is 14 + 2 x (1 spacing half + 1 border + 1 padding).
+  EXPECT_EQ(t.CellAt(0, 0)->GetHeight(), 20);
+  EXPECT_GE(t.RowHeight(0) + t.RowHeight(1), span->GetHeight());
+  EXPECT_LE(std::abs(t.RowHeight(0) - t.RowHeight(1)), 1);
+  // Cells of records without a table element keep their content at the top.
+  EXPECT_EQ(span->contentOffset, 0);
+  EXPECT_EQ(t.CellAt(0, 0)->contentOffset, 0);
+  EXPECT_EQ(t.GetHeight(), t.RowHeight(0) + t.RowHeight(1) + 4);
+}
+
+TEST(TableFormatter, ACentredTableIsPlacedInTheMiddle) {
+  auto style = std::make_unique<PVStyle>();
+  style->Set(std::make_shared<PVStyleKeywordValue>(kPropTextAlign, 2), true);
+  TableDocument d(std::move(style));
+  d.Cell(d.Row(), std::u16string(48, u'x'));  // 288 + 4 extra + 2 spacing + 4 frame
+  d.Layout(500);
+  const PVTableBlock& t = d.Table();
+  EXPECT_EQ(t.tableWidth, 298);
+  EXPECT_EQ(t.tableX, 101);
+}
+
+// The same table laid out in full and after an edit of one cell.
+struct EditedTable {
+  explicit EditedTable(PVInt32 width) : width(width) {}
+  PVInt32 width;
+  TableDocument edited, full;
+  PVCellBox* cell = nullptr;
+
+  void Build(TableDocument& d, bool changed, const std::u16string& newText) {
+    for (int r = 0; r < 6; ++r) {
+      PVLayoutBox* row = d.Row();
+      for (int c = 0; c < 3; ++c) {
+        PVCellBox* made = d.Cell(row, r == 2 && c == 1 && changed ? newText : u"cell text");
+        if (r == 2 && c == 1 && &d == &edited) cell = made;
+      }
+    }
+    d.Layout(width);
+  }
+  PVInt32 Edit(const std::u16string& newText) {
+    Build(edited, false, newText);
+    Build(full, true, newText);
+    PVTableFormatter formatter(edited.display);
+    EXPECT_TRUE(formatter.RelayoutCell(TableDocument::Edit(cell, newText), edited.states));
+    return formatter.CellsLaidOut();
+  }
+  static std::string Geometry(const TableDocument& d) {
+    const PVTableBlock& t = d.Table();
+    std::string text = TableDocument::Widths(t) + " rows";
+    for (PVInt32 r = 0; r < t.RowCount(); ++r) text += " " + std::to_string(t.RowHeight(r));
+    return text + " height " + std::to_string(d.block->GetHeight());
+  }
+};
+
+TEST(TableFormatter, AnEditedCellIsLaidOutAloneWhenItsColumnKeepsItsWidth) {
+  // Every column is at its minimum (a word of 4 characters): an edit that
+  // keeps the widest word makes the cell taller, the columns stay.
+  EditedTable t(60);
+  EXPECT_EQ(t.Edit(u"cell text cell text"), 1);
+  EXPECT_EQ(EditedTable::Geometry(t.edited), EditedTable::Geometry(t.full));
+}
+
+TEST(TableFormatter, AnEditThatWidensAColumnLaysOutThatColumnAgain) {
+  EditedTable t(400);
+  const PVInt32 laidOut = t.Edit(u"a much longer text in the cell");
+  EXPECT_GT(laidOut, 1);
+  EXPECT_EQ(EditedTable::Geometry(t.edited), EditedTable::Geometry(t.full));
+}
+
+TEST(TableFormatter, AnEditInANestedTableCarriesItsChangesOut) {
+  const auto build = [](TableDocument& d, const std::u16string& text, PVCellBox** inner) {
+    PVLayoutBox* row = d.Row();
+    d.Cell(row, u"left");
+    PVTableBox* nested = d.NestedTable(row);
+    PVLayoutBox* innerRow = d.Row(nested);
+    *inner = d.Cell(innerRow, text);
+    d.Cell(innerRow, u"x");
+    d.Cell(d.Row(), u"below");
+    d.Layout(300);
+  };
+  for (const std::u16string& text : {std::u16string(u"two words and more"), std::u16string(u"averyveryverylongword")}) {
+    TableDocument edited, full;
+    PVCellBox* cell = nullptr;
+    PVCellBox* unused = nullptr;
+    build(edited, u"short", &cell);
+    build(full, text, &unused);
+    PVTableFormatter formatter(edited.display);
+    ASSERT_TRUE(formatter.RelayoutCell(TableDocument::Edit(cell, text), edited.states));
+    EXPECT_EQ(EditedTable::Geometry(edited), EditedTable::Geometry(full));
+  }
+}
+
+TEST(TableFormatter, AnEditOutsideEveryCellIsRefused) {
+  TableDocument d;
+  d.Cell(d.Row(), u"text");
+  d.Layout(200);
+  PVTableFormatter formatter(d.display);
+  EXPECT_FALSE(formatter.RelayoutCell(d.table, d.states));
+  PVFixedTextBox loose(u"loose");
+  EXPECT_FALSE(formatter.RelayoutCell(&loose, d.states));
+}
+
+}  // namespace
