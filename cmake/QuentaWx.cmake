@@ -25,8 +25,11 @@ function(qn_gui_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qn_gui_test_main wx_all GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE QN_TESTDATA="${CMAKE_SOURCE_DIR}/testdata")
+  # One window test at a time: they share one X server, and a screenshot
+  # copies the screen, where another test's window could lie on top.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES
       LABELS gui
+      RESOURCE_LOCK x_display
       ENVIRONMENT "QN_TESTDATA=${CMAKE_SOURCE_DIR}/testdata")
 endfunction()
