@@ -5,7 +5,7 @@
 #include "shell/pvdocmanager.h"
 #include "shell/pvdocument.h"
 #include "shell/pvdocumenteditor.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
