@@ -115,4 +115,24 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   EXPECT_EQ(manager.GetCount(), 0);
 }
 
+TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  const std::string book = dir_ + "/book.xml";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  // A program folder without display styles.
+  std::filesystem::create_directory(dir_ + "/bare");
+  setenv("PVDIR", (dir_ + "/bare").c_str(), 1);
+  ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetDisplayWindow(), nullptr);
+  ASSERT_NE(child->GetMarkupView(), nullptr);
+  EXPECT_NE(child->GetMarkupView()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
+}
+
 }  // namespace
