@@ -7,7 +7,7 @@
 #include "layout/pvrect16.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
-#include "shell/wx/pvwxkeys.h"
+#include "platform/wx/pvwxkeys.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>

@@ -1,7 +1,7 @@
 #include "layout/wx/pvwxdrawsurface.h"
 
 #include "layout/pvtaglabelshape.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 #include "style/pvcolortable.h"
 #include "style/pvtextdecoration.h"
 

@@ -6,7 +6,7 @@
 #include "model/pvnode.h"
 #include "model/pvnodekinds.h"
 #include "model/pvpinode.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 #include "style/pvcolortable.h"
 #include "style/pvtextdecoration.h"
 

@@ -3,7 +3,7 @@
 #include "platform/text/pvutf.h"
 #include "shell/pvapp.h"
 #include "shell/pvframedrop.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <string>
 

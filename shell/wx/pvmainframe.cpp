@@ -8,8 +8,8 @@
 #include "shell/wx/pvframedroptarget.h"
 #include "shell/pvworkspacemgr.h"
 #include "shell/wx/pvwxdockingview.h"
-#include "shell/wx/pvwxkeys.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxkeys.h"
+#include "platform/wx/pvwxtext.h"
 #include "shell/wx/pvwxwindowhook.h"
 #include "shell/wx/pvwxworkspace.h"
 

@@ -2,6 +2,8 @@
 
 #include "shell/pvdocwindow.h"
 
+#include <memory>
+#include <string>
 #include <type_traits>  // wx/weakref.h uses it without including it
 
 #include <wx/aui/framemanager.h>
@@ -9,20 +11,27 @@
 #include <wx/weakref.h>
 
 class PVDoc;
+class PVDocDisplay;
 class PVDocManager;
+class PVWxDisplayWindow;
 class wxTextCtrl;
 
-// The child frame of one document in the main frame's workbook. Until the
-// editing view comes it shows the document's markup as read-only text.
+// The child frame of one document in the main frame's workbook. It shows the
+// document laid out with its type's style sheet in a display window; a
+// document that cannot be laid out is shown as read-only markup.
 class PVWxDocFrame : public wxAuiMDIChildFrame {
 public:
   static constexpr int kCmdPreviousWindow = 20826;
   static constexpr int kCmdNextWindow = 20827;
 
   PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocManager& manager);
+  ~PVWxDocFrame() override;
 
-  // The markup of the document as it would be saved.
-  void ShowMarkup();
+  // Shows the document's editor: in the display window, else as markup.
+  void ShowContent();
+  // Lets go of the editor before the document's editor goes away.
+  void DetachEditor();
+  PVWxDisplayWindow* GetDisplayWindow() const { return displayWindow_; }
   wxTextCtrl* GetMarkupView() const { return markup_; }
   PVDoc& GetDocument() const { return document_; }
 
@@ -30,10 +39,18 @@ private:
   void OnClose(wxCloseEvent& event);
   void OnActivate(wxActivateEvent& event);
   void OnWindowCommand(wxCommandEvent& event);
+  // The display over the editor; empty with the reason when it cannot lay
+  // the document out.
+  std::string ShowDisplay();
+  // The markup of the document as it would be saved.
+  void ShowMarkup();
+  void Place(wxWindow* view);
 
   PVDoc& document_;
   PVDocManager& manager_;
-  wxTextCtrl* markup_;
+  PVWxDisplayWindow* displayWindow_ = nullptr;
+  std::unique_ptr<PVDocDisplay> display_;
+  wxTextCtrl* markup_ = nullptr;
 };
 
 // The document's window as the document sees it: it owns nothing of the

@@ -2,7 +2,7 @@
 
 #include "base/pvmessages.h"
 #include "shell/wx/pvfloatingframe.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>

@@ -5,7 +5,7 @@
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxdocframe.h"
 #include "shell/wx/pvwxfrontend.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>

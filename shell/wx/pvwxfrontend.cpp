@@ -2,7 +2,7 @@
 
 #include "shell/pvapp.h"
 #include "shell/wx/pvmainframe.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <wx/app.h>
 #include <wx/thread.h>

@@ -1,7 +1,7 @@
 #include "shell/wx/pvwxui.h"
 
 #include "platform/ui/pvmsgbox.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <wx/app.h>
 #include <wx/filedlg.h>

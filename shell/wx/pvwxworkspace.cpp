@@ -2,7 +2,7 @@
 
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxdockingview.h"
-#include "shell/wx/pvwxtext.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <algorithm>
 

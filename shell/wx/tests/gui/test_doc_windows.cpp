@@ -1,3 +1,5 @@
+#include "layout/pvdocdisplay.h"
+#include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
@@ -10,6 +12,7 @@
 #include "shell/wx/pvwxdocframe.h"
 #include "shell/wx/pvwxdocuments.h"
 #include "shell/wx/pvwxfrontend.h"
+#include "style/pvstyle.h"
 
 #include "shell/tests/doc_road_fakes.h"
 
@@ -65,6 +68,9 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";
   std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  // The book's type finds its style sheet among the program's display styles.
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
   ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
   ASSERT_TRUE(app_->InitInstance());
   PVMainFrame* frame = front_.GetFrame();
@@ -78,7 +84,14 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->GetTitle(), "book.xml");
-  EXPECT_NE(child->GetMarkupView()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
+  // The tab shows the book laid out over its editor, not its markup.
+  PVWxDisplayWindow* window = child->GetDisplayWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsShown());
+  ASSERT_NE(window->GetDisplay(), nullptr);
+  EXPECT_EQ(window->GetDisplay()->GetEditor(), doc->GetEditor());
+  EXPECT_GT(window->GetDisplay()->GetContentHeight(), 0);
+  EXPECT_EQ(child->GetMarkupView(), nullptr);
 
   // Type one character through the editor, then File Save as the menu gives it.
   PVShellDocEditor& editor = *doc->GetEditor();
@@ -91,13 +104,35 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   pvguitest::PumpEvents();
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(readFile(book), readFile(QN_TESTDATA "/docroad/book-typed.xml"));
-  EXPECT_NE(child->GetMarkupView()->GetValue().Find("<title>XA Field Guide"), wxNOT_FOUND);
+  window->Refresh(false);
+  window->Update();
+  pvguitest::PumpEvents();
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "document_tab").empty());
 
   // Closing the program closes the document window with it.
   frame->Close(true);
   pvguitest::PumpEvents();
   EXPECT_EQ(manager.GetCount(), 0);
+}
+
+TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  const std::string book = dir_ + "/book.xml";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  // A program folder without display styles.
+  std::filesystem::create_directory(dir_ + "/bare");
+  setenv("PVDIR", (dir_ + "/bare").c_str(), 1);
+  ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetDisplayWindow(), nullptr);
+  ASSERT_NE(child->GetMarkupView(), nullptr);
+  EXPECT_NE(child->GetMarkupView()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
 }
 
 }  // namespace

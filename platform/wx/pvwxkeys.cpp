@@ -1,4 +1,4 @@
-#include "shell/wx/pvwxkeys.h"
+#include "platform/wx/pvwxkeys.h"
 
 #include <wx/event.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pvkeys.h"
+#include "platform/win/pvvirtualkeys.h"
 
 class wxKeyEvent;
 
