@@ -113,6 +113,7 @@ void PVFlowFormatter::Begin(PVContainerBlock* container, PVStyleStateStack& stat
   state_ = states.Top();
   container_ = container;
   containerWidth_ = container->availableWidth;
+  lineBuilder_.SetTagsMakeLinesNonEmpty(tagsMakeLinesNonEmpty);
   ResetFlow();
 }
 
@@ -461,6 +462,7 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
              (record->GetKind() == kBoxListItem || tagsMakeLinesNonEmpty ||
               (boxed && lineBuilder_.FirstWaitingStart() >= 0))) {
     AppendSpacer();
+    lineBuilder_.DropHiddenTagLine();
     FormatLines(1);
   }
   const PVStyleState& state = states_->Push(*record, AvailableWidth(), display_);

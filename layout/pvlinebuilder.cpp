@@ -19,6 +19,12 @@ namespace {
 constexpr PVInt32 kScreenLineExtent = 1900;
 constexpr PVInt32 kPrintLineExtent = 32000;
 
+// A tag box of the normal view: no label, no room.
+bool isHiddenTag(const PVInlineBox& box) {
+  const auto* tag = dynamic_cast<const PVTagBox*>(&box);
+  return tag && tag->label.empty();
+}
+
 bool isTextRun(const PVInlineBox& box) { return dynamic_cast<const PVTextBox*>(&box) != nullptr; }
 
 PVTextBox* asUnbrokenText(PVInlineBox& box) {
@@ -110,6 +116,22 @@ PVInt32 PVLineBuilder::NewLine(PVInt32 startOffset, PVInt32 width, bool force, c
       AddBox(std::move(box));
   }
   return line_->startOffset;
+}
+
+bool PVLineBuilder::HoldsOnlyHiddenTags() const {
+  if (tagsMakeLinesNonEmpty_ || marker_ || (!placedFirst_ && waiting_.empty())) return false;
+  for (const PVInlineBox* box = placedFirst_.get(); box; box = box->next.get())
+    if (!isHiddenTag(*box)) return false;
+  for (const auto& box : waiting_)
+    if (!isHiddenTag(*box)) return false;
+  return true;
+}
+
+void PVLineBuilder::DropHiddenTagLine() {
+  if (!line_ || !HoldsOnlyHiddenTags()) return;
+  DeletePlaced();
+  waiting_.clear();
+  forceLine_ = false;
 }
 
 PVInt32 PVLineBuilder::FirstWaitingStart() const { return waiting_.empty() ? -1 : waiting_.front()->start; }
@@ -295,6 +317,7 @@ void PVLineBuilder::BreakText(std::unique_ptr<PVTextBox> box) {
 PVInt32 PVLineBuilder::FinishLine(PVInt32 startOffset, const PVStyleState& state, PVInt32 /*runOffset*/) {
   if (!line_) return -1;
   if (!lineFull_ && !waiting_.empty()) PlaceIfFits();
+  if (!forceLine_ && waiting_.empty() && HoldsOnlyHiddenTags()) DeletePlaced();
   if (forceLine_ && !placedFirst_) {
     auto strut = std::make_unique<PVStrutBox>();
     strut->height = PVInt32(state.lineHeight);

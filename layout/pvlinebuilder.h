@@ -56,6 +56,12 @@ public:
   // Boxes wait or a marker waits for the next finished line.
   bool HoldsContent() const { return !waiting_.empty() || marker_ != nullptr || placedFirst_ != nullptr; }
   bool HasWaitingMarker() const { return marker_ != nullptr; }
+  // When tags do not make lines non-empty, a line of hidden tag boxes only
+  // is not made unless it is forced.
+  void SetTagsMakeLinesNonEmpty(bool on) { tagsMakeLinesNonEmpty_ = on; }
+  // Drops a line that holds hidden tag boxes only, forced or not: a nested
+  // block begins and the tags take no room.
+  void DropHiddenTagLine();
   PVInt32 MinimumWidth() const { return minimumWidth_; }
   PVInt32 LineWidth() const { return lineWidth_; }
   // The start offset of the first waiting box; -1 when none waits.
@@ -76,6 +82,7 @@ private:
   void DeletePlaced();
   PVInt32 WaitingWidth() const;
   PVInt32 Indent() const { return placedFirst_ ? 0 : firstIndent_; }
+  bool HoldsOnlyHiddenTags() const;
 
   PVDisplay& display_;
   PVInt32 minimumWidth_ = 0;
@@ -101,4 +108,5 @@ private:
   PVInt32 wrapMode_ = 1;  // 0 pre, 1 normal, 2 nowrap
   bool collapse_ = true;
   bool keepsWhiteSpace_ = false;  // the current text record keeps its white space
+  bool tagsMakeLinesNonEmpty_ = false;
 };

@@ -69,6 +69,58 @@ struct Sample {
   PVDocumentLayoutRoot root;
 };
 
+// The blocks of a container that take room, nested boxes in brackets.
+std::string blockDump(const PVContainerBlock& container) {
+  std::string text;
+  for (const PVLayoutBlock* b = container.FirstChild(); b; b = b->next) {
+    if (b->IsSpacer() && b->GetHeight() == 0) continue;
+    if (const auto* box = dynamic_cast<const PVContainerBlock*>(b))
+      text += "[" + blockDump(*box) + "] ";
+    else
+      text += (b->IsSpacer() ? "S" : "L") + std::to_string(b->GetHeight()) + " ";
+  }
+  return text;
+}
+
+// End tags after a nested block and start tags before one take no line in
+// the normal view, so only the margins stand between the paragraphs; the
+// tags-on view keeps a line for each of those labels.
+TEST(DisplayLayout, HiddenTagsAroundNestedBlocksTakeNoLines) {
+  const std::string doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (list|p)*>
+<!ELEMENT list (item)*>
+<!ELEMENT item (p)*>
+<!ELEMENT p (#PCDATA)>
+]>
+<doc><list>
+  <item><p>one</p></item>
+  <item><p>two</p></item>
+</list><p>after</p><p></p></doc>)";
+  const std::string sheet = R"(
+doc, list { display: block }
+item { display: list-item; margin-bottom: 3px }
+p { display: block; margin-top: 4px; margin-bottom: 6px }
+)";
+  const struct {
+    bool tagsOn;
+    std::string dump;
+  } cases[] = {
+      {false, "L14 S6 L14 S6 L14 S6 L14 "},
+      {true, "L16 S4 L16 S6 L16 S4 L16 S6 L16 S3 L16 S4 L16 S6 L16 S6 L16 "},
+  };
+  for (const auto& c : cases) {
+    LaidOutSample sample(doc, sheet);
+    LinesView view(*sample.engine, sample.document.get());
+    view.width = 300;
+    view.paint.tagsOn = c.tagsOn;
+    PVDocumentLayoutRoot root(sample.document.get(), view);
+    root.EnsureLaidOut();
+    ASSERT_NE(view.layout, nullptr);
+    EXPECT_EQ(blockDump(view.layout->GetRootBlock()), c.dump) << "tags on: " << c.tagsOn;
+  }
+}
+
 TEST(DisplayLayout, LaysOutPositionsAndHits) {
   Sample s;
   ASSERT_NE(s.view.layout, nullptr);

@@ -23,7 +23,7 @@ grep -q '|This paragraph is long enough to|' "$out/lines" || exit 1
 "$qntool" layout "$data/layout/article.xml" --view tags --lines > "$out/tag-lines" || exit 1
 grep -q '<para>This paragraph' "$out/tag-lines" || exit 1
 "$qntool" layout "$data/layout/article.xml" --pages 100 > "$out/pages" || exit 1
-[ "$(head -n 1 "$out/pages")" = "0 100" ] || exit 1
+[ "$(head -n 1 "$out/pages")" = "0 94" ] || exit 1  # the first page ends at a line
 "$qntool" layout "$data/layout/article.xml" --pages 0 2> /dev/null
 [ $? -eq 2 ] || exit 1
 "$qntool" layout "$data/layout/article.xml" --pages ten 2> /dev/null

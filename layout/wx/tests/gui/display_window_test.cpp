@@ -114,7 +114,7 @@ TEST_F(DisplayWindowTest, PaintsTheNormalAndTheTagsOnView) {
   ASSERT_FALSE(normal.empty());
   const double normalInk = Share(normal, 0, 0, 0);
   EXPECT_GT(normalInk, 0.001);                    // text is painted
-  EXPECT_LT(Share(normal, 0xDE, 0xDE, 0xDE), 0.001);  // and no tag labels
+  EXPECT_LT(Share(normal, 0xDE, 0xDE, 0xDE), 0.003);  // and no tag labels, only text edges
 
   display_->SetTagsOn(true);
   Repaint();
