@@ -34,7 +34,9 @@ void PVWxDocFrame::DetachEditor() {
   // The window is destroyed after this frame's members: it must not keep
   // the display, nor the display an editor that is gone.
   if (displayWindow_) displayWindow_->SetDisplay(nullptr);
-  display_.reset();
+  if (display_ && displayEditor_->GetMainDisplay() == display_) displayEditor_->SetMainDisplay(nullptr);
+  display_ = nullptr;
+  displayEditor_ = nullptr;
 }
 
 void PVWxDocFrame::ShowContent() {
@@ -62,10 +64,13 @@ std::string PVWxDocFrame::ShowDisplay() {
   // Placed first, so that the display lays the document out at the
   // window's width here, where a refusal can still be caught.
   Place(displayWindow_);
-  display_ = std::make_unique<PVDocDisplay>(displayWindow_->GetSurface(), std::move(styleSheet));
-  displayWindow_->SetDisplay(display_.get());
+  auto display = std::make_unique<PVDocDisplay>(displayWindow_->GetSurface(), std::move(styleSheet));
+  display_ = display.get();
+  displayEditor_ = editor;
+  displayWindow_->SetDisplay(display_);
   try {
-    display_->SetEditor(editor);
+    // The editor tells its main display of every change.
+    editor->SetMainDisplay(std::move(display));
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     DetachEditor();

@@ -12,6 +12,7 @@
 
 class PVDoc;
 class PVDocDisplay;
+class PVShellDocEditor;
 class PVDocManager;
 class PVWxDisplayWindow;
 class wxTextCtrl;
@@ -49,7 +50,10 @@ private:
   PVDoc& document_;
   PVDocManager& manager_;
   PVWxDisplayWindow* displayWindow_ = nullptr;
-  std::unique_ptr<PVDocDisplay> display_;
+  // The editor's main display, owned by the editor so that its change
+  // notices reach it; taken back when the frame lets the editor go.
+  PVDocDisplay* display_ = nullptr;
+  PVShellDocEditor* displayEditor_ = nullptr;
   wxTextCtrl* markup_ = nullptr;
 };
 

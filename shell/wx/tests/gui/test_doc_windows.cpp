@@ -90,6 +90,8 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   EXPECT_TRUE(window->IsShown());
   ASSERT_NE(window->GetDisplay(), nullptr);
   EXPECT_EQ(window->GetDisplay()->GetEditor(), doc->GetEditor());
+  // The editor's change notices reach the window's display, so typed text is laid out anew.
+  EXPECT_EQ(doc->GetEditor()->GetMainDisplay(), window->GetDisplay());
   EXPECT_GT(window->GetDisplay()->GetContentHeight(), 0);
   EXPECT_EQ(child->GetMarkupView(), nullptr);
 
