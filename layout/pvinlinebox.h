@@ -31,6 +31,10 @@ enum PVHitKind : PVInt32 {
   kHitText = 19,
   kHitLeftOfLine = 20,
   kHitBeyondLine = 21,
+  // Tables: the resize handles and a point right of the last column.
+  kHitColumnHandle = 22,
+  kHitRowHandle = 23,
+  kHitBeyondColumns = 25,
 };
 
 // The record of a hit test.

@@ -11,11 +11,6 @@ class PVLayoutBox;
 class PVTableCellBlock;
 struct PVLine;
 
-// Hit kinds of tables: the resize handles and a point right of the last column.
-constexpr PVInt32 kHitColumnHandle = 22;
-constexpr PVInt32 kHitRowHandle = 23;
-constexpr PVInt32 kHitBeyondColumns = 25;
-
 // Specification types of columns and cells.
 constexpr PVInt32 kWidthAutomatic = 0;
 constexpr PVInt32 kWidthFixed = 1;

@@ -19,7 +19,7 @@ PVPressAction pvChoosePressAction(const PVPressFacts& facts, const std::function
   const bool single = facts.clicks <= 1;
   if (single && facts.insideSelection) return PVPressAction::kDragSelection;
   if (pvIsLabelHit(facts.hitKind) || (single && pvIsNodeBoxHit(facts))) return PVPressAction::kSelectLabelNode;
-  if (facts.hitKind == kHitColumnEdge) return PVPressAction::kColumnResize;
-  if (facts.hitKind == kHitRowEdge) return PVPressAction::kRowResize;
+  if (facts.hitKind == kHitColumnHandle) return PVPressAction::kColumnResize;
+  if (facts.hitKind == kHitRowHandle) return PVPressAction::kRowResize;
   return single ? PVPressAction::kSelectionTracker : PVPressAction::kWordTracker;
 }

@@ -5,11 +5,6 @@
 
 #include <functional>
 
-// Hit kinds of table edges (the others are the boxes' own; 20, left of a
-// line, is the selection margin).
-inline constexpr PVInt32 kHitColumnEdge = 22;
-inline constexpr PVInt32 kHitRowEdge = 23;
-
 // What a press in a display starts.
 enum class PVPressAction {
   kNoTracker,        // nothing more (no hit, an icon command ran, a double click was handled)

@@ -14,6 +14,7 @@
 #include "shell/pvappfrontend.h"
 #include "shell/pvcmdbarmgr.h"
 #include "shell/pvdockingmodule.h"
+#include "shell/pvdocpaths.h"
 #include "shell/pveventargs.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvpanefactory.h"
@@ -214,7 +215,7 @@ bool PVApp::RunShellCommand(const PVCommandLineInfo& commandLine) {
 }
 
 bool PVApp::OpenRequestedFile(std::u16string_view path) {
-  const std::u16string full = pvFullPathName(path);
+  const std::u16string full = pvNormalDocumentPath(path);
   requestedFiles_.push_back(full);
   return documents_->Open(full) >= 0;
 }

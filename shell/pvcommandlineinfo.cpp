@@ -2,11 +2,9 @@
 
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvrecentlabels.h"
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 
 namespace {
 
@@ -124,11 +122,4 @@ std::vector<std::string> pvEngineWords(const std::vector<std::string>& words) {
     out.push_back(word);
   }
   return out;
-}
-
-std::u16string pvFullPathName(std::u16string_view fileName) {
-  if (fileName.empty() || pvIsRemoteUrl(fileName)) return std::u16string(fileName);
-  std::error_code error;
-  const std::filesystem::path full = std::filesystem::absolute(pvToUtf8(fileName), error);
-  return error ? std::u16string(fileName) : pvFromUtf8(full.lexically_normal().string());
 }

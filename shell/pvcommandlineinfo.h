@@ -58,7 +58,3 @@ PVShellSwitches pvTakeShellSwitches(std::vector<std::string>& words);
 // switches (AppName, AppVersion, AUXDLLPath) and their values are left out,
 // since the engine's option reader would refuse them.
 std::vector<std::string> pvEngineWords(const std::vector<std::string>& words);
-
-// A file name as a full path from the current folder, in its normal form;
-// unchanged when it is empty, an ftp: or http: URL, or no full path can be formed.
-std::u16string pvFullPathName(std::u16string_view fileName);

@@ -7,7 +7,7 @@
 
 std::u16string pvNormalDocumentPath(std::u16string_view path) {
   const std::u16string text(path);
-  if (text.empty() || pvIsUrlLike(text.c_str())) return text;
+  if (text.empty() || pvIsKnownSchemeUrl(text.c_str())) return text;
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(pvToUtf8(text), error);
   if (error) return text;

@@ -1,6 +1,7 @@
 #include "shell/pvsingleinstance.h"
 
 #include "platform/instance/pvruntimedir.h"
+#include "shell/pvdocpaths.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ PVHandOverRecord pvHandOverRecordOf(const PVCommandLineInfo& commandLine) {
   record.shellCommand = commandLine.shellCommand == PVCommandLineInfo::kFileNothing
                             ? PVHandOverRecord::kNothing
                             : static_cast<std::int32_t>(commandLine.shellCommand);
-  record.fileName = pvFullPathName(commandLine.fileName);
+  record.fileName = pvNormalDocumentPath(commandLine.fileName);
   record.printerName = commandLine.printerName;
   record.driverName = commandLine.driverName;
   record.portName = commandLine.portName;

@@ -1,5 +1,6 @@
 #include "model/pvprologitems.h"
 #include "base/pvtextencoder.h"
+#include "shell/pvdocpaths.h"
 #include "shell/pvsavefileop.h"
 #include "shell/tests/doc_road_fakes.h"
 
@@ -159,6 +160,15 @@ TEST_F(SaveTest, PathsDifferingInCaseAreTwoFiles) {
   ASSERT_TRUE(doc->DoSave(Path16("Report.xml"), true, true));
   EXPECT_EQ(readFile(Path("Report.xml")), kSmall);
   EXPECT_EQ(doc->GetPathName(), Path16("Report.xml"));
+}
+
+TEST(DocumentPaths, RelativeNamesAreMadeWholeAndUrlsKeptAsWritten) {
+  const std::u16string here = pvFromUtf8(std::filesystem::current_path().string());
+  EXPECT_EQ(pvNormalDocumentPath(u"docs/./b.xml"), here + u"/docs/b.xml");
+  EXPECT_TRUE(pvSameDocumentPath(u"docs/b.xml", here + u"/docs/x/../b.xml"));
+  EXPECT_FALSE(pvSameDocumentPath(u"report.xml", u"Report.xml"));
+  for (std::u16string_view url : {u"http://host/a/../b.xml", u"file:///tmp/a.xml", u"ftp://host/x"})
+    EXPECT_EQ(pvNormalDocumentPath(url), url);
 }
 
 TEST_F(SaveTest, TheSavedBytesFollowTheEncodingsByteOrderMarkAndLineEndRules) {

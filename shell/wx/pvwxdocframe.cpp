@@ -34,9 +34,9 @@ void PVWxDocFrame::DetachEditor() {
   // The window is destroyed after this frame's members: it must not keep
   // the display, nor the display an editor that is gone.
   if (displayWindow_) displayWindow_->SetDisplay(nullptr);
-  if (display_ && displayEditor_->GetMainDisplay() == display_) displayEditor_->SetMainDisplay(nullptr);
+  if (PVDocEditor* editor = display_ ? display_->GetEditor() : nullptr; editor && editor->GetMainDisplay() == display_)
+    editor->SetMainDisplay(nullptr);
   display_ = nullptr;
-  displayEditor_ = nullptr;
 }
 
 void PVWxDocFrame::ShowContent() {
@@ -66,7 +66,6 @@ std::string PVWxDocFrame::ShowDisplay() {
   Place(displayWindow_);
   auto display = std::make_unique<PVDocDisplay>(displayWindow_->GetSurface(), std::move(styleSheet));
   display_ = display.get();
-  displayEditor_ = editor;
   displayWindow_->SetDisplay(display_);
   try {
     // The editor tells its main display of every change.

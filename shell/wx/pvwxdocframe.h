@@ -12,7 +12,6 @@
 
 class PVDoc;
 class PVDocDisplay;
-class PVShellDocEditor;
 class PVDocManager;
 class PVWxDisplayWindow;
 class wxTextCtrl;
@@ -53,7 +52,6 @@ private:
   // The editor's main display, owned by the editor so that its change
   // notices reach it; taken back when the frame lets the editor go.
   PVDocDisplay* display_ = nullptr;
-  PVShellDocEditor* displayEditor_ = nullptr;
   wxTextCtrl* markup_ = nullptr;
 };
 
