@@ -81,9 +81,10 @@ public:
   virtual std::u16string GetEmptyText() { return {}; }                   // 36
   virtual void* GetContentServerClient() { return nullptr; }             // 37
   virtual bool IsCompanionServerUsable() { return false; }               // 38
+  // 0 connected with an object, 1 connected without one, 2 no server.
   virtual int QueryCompanionServer(void** server) {                      // 39
     if (server) *server = nullptr;
-    return 0;
+    return 2;
   }
   virtual PVOpenRequest* GetOpenRequest() { return nullptr; }            // 52
   virtual bool RunNamedMacro(std::u16string_view) { return false; }      // 53

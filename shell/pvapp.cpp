@@ -21,6 +21,7 @@
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
+#include "shell/pvsplash.h"
 #include "shell/pvsingleinstance.h"
 #include "shell/pvworkspacemgr.h"
 
@@ -85,8 +86,9 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
                                                                         : options_.registryPath);
   registry_->Load();
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
-  if (!BecomeFirstInstance()) return false;
-  return CreateModules();
+  if (!BecomeFirstInstance() || !CreateModules()) return false;
+  ConnectCompanionServer();
+  return true;
 }
 
 bool PVApp::BecomeFirstInstance() {
@@ -119,6 +121,7 @@ bool PVApp::InitInstance() {
   CreateDocTemplates();
 
   const PVShellSwitches switches = pvTakeShellSwitches(words_);
+  if (switches.removed > 0) PVSplashNotify(kSplashNotWanted);
   if (switches.automation) {
     userControl_ = false;
     startedByAutomation_ = true;
@@ -139,6 +142,7 @@ bool PVApp::InitInstance() {
   mainTitle_ = titles.substr(0, titles.find(u'\n'));
 
   if (!front_.CreateMainFrame(*this, mainTitle_)) return false;
+  ShowSplashUnlessQuiet();
   oleBusyTimeout_ = pvGetIniInt(u"ole_server_busy_timeout", 8000, 1, 0xFFFFFF);
   CreateScriptHost();
   if (options_.singleInstance && !options_.singleInstance->FinishStartup())

@@ -8,6 +8,7 @@
 #include "shell/pvappprofile.h"
 #include "shell/pvcommandlineinfo.h"
 #include "shell/pvcommandstate.h"
+#include "shell/pvcompanion.h"
 #include "shell/pvdropstate.h"
 #include "shell/pvstatustext.h"
 
@@ -45,6 +46,8 @@ public:
     std::string menuPath;                         // empty: the installed menus
     std::function<std::unique_ptr<PVScriptHost>()> makeScriptHost;  // empty: the recording host
     PVSingleInstance* singleInstance = nullptr;   // none: every start is a first instance
+    PVCompanionFinder* companionFinder = nullptr; // none: no companion server runs
+    bool tipsAtStartup = true;                    // false: no tips dialog at the first idle
   };
 
   PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Options options);
@@ -119,6 +122,8 @@ public:
   // ---- PVEngineHost ----
   std::u16string GetProductText(int number) const override;
   std::u16string GetInstallDir() const override;
+  bool IsCompanionServerUsable() override { return companion_.IsUsable(); }
+  int QueryCompanionServer(void** server) override;
   void* GetAuxModule() override { return nullptr; }
   void BeginWaitCursor() override;
   void EndWaitCursor() override;
@@ -183,6 +188,13 @@ private:
   // Waits for the start-up gate and offers the command line to a running
   // instance; false when this start ends.
   bool BecomeFirstInstance();
+  // The start-up windows: the splash, the tips dialog (at the first idle only
+  // when the user keeps it on), the companion server's connection and requests.
+  void ShowSplashUnlessQuiet();
+  std::string TipsFilePath() const;
+  void ShowTips(bool atStartup);
+  void ConnectCompanionServer();
+  void SendToCompanion(int command);
   bool CreateModules();
   void CreateDocTemplates();
   void ReadRecentFileList();
@@ -206,6 +218,8 @@ private:
   Options options_;
   std::unique_ptr<PVRegistry> registry_;
   std::unique_ptr<PVAppProfile> profile_;
+  PVCompanionClient companion_;
+  std::shared_ptr<PVCompanionObject> companionObject_;  // the one QueryCompanionServer handed out
   std::unique_ptr<PVCmdBarMgr> cmdBars_;
   std::unique_ptr<PVScriptHost> scriptHost_;
   std::unique_ptr<PVAppPaneFactory> paneFactory_;

@@ -17,6 +17,7 @@
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvrecentlabels.h"
+#include "shell/pvsplash.h"
 #include "shell/pvscripthost.h"
 
 #include <array>
@@ -135,9 +136,14 @@ bool PVApp::HandleAppCommand(int id) {
     case kAppExit:
       front_.RequestClose();
       return true;
-    case kTips: case kSiteManager: case kCompanionCheck: case kCompanionReport:
-    case kHelp: case 20834: case 20837:
-      return true;  // the tips, the site manager and the companion server come later
+    case kTips:
+      ShowTips(false);
+      return true;
+    case kCompanionCheck: case kCompanionReport:
+      SendToCompanion(id);
+      return true;
+    case kSiteManager: case kHelp: case 20834: case 20837:
+      return true;  // the site manager and help come later
     default: return false;
   }
 }
@@ -215,6 +221,8 @@ bool PVApp::OnIdle(long count) {
     front_.RecalcLayout();
     gPaneTable.IdleUpdatePanes();
     front_.FocusEditingView();
+    PVSplashNotify(kSplashNotWanted);
+    ShowTips(true);
   }
   cmdBars_->DeleteQueuedObjects();
   bool more = false;

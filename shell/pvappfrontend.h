@@ -5,6 +5,7 @@
 #include <vector>
 
 class PVApp;
+class PVTipsFile;
 class PVUserInterface;
 
 // What the application asks of the window system: the main frame and the
@@ -24,6 +25,10 @@ public:
   virtual bool IsMainWindowVisible() const = 0;
   // Brings the main window to the front, restoring it when it is minimized.
   virtual void RaiseMainWindow() {}
+  // The start-up splash over the main window (it registers with pvSetSplashWindow).
+  virtual void ShowSplash(const std::string& /*bitmapPath*/) {}
+  // The tips dialog, modal, over the tips file.
+  virtual void RunTipsDialog(PVTipsFile&) {}
   // Removes the commands from the menu bar (a separator before the first one goes too).
   virtual void RemoveMenuCommands(const std::vector<int>& commands) = 0;
   virtual void RebuildViewMenu() {}

@@ -9,6 +9,7 @@
 #include "shell/pvappfrontend.h"
 #include "shell/pvdockingview.h"
 #include "shell/pvscripthost.h"
+#include "shell/pvtips.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,8 @@ public:
   void HideMainWindow() override { shown = false; }
   bool IsMainWindowVisible() const override { return shown; }
   void RaiseMainWindow() override { journal_.push_back("frame raised"); }
+  void ShowSplash(const std::string&) override { journal_.push_back("splash shown"); }
+  void RunTipsDialog(PVTipsFile& tips) override { tipsShown.push_back(tips.GetTip()); }
   void RemoveMenuCommands(const std::vector<int>& commands) override { removed = commands; }
   void SetStatusText(std::u16string_view text) override { status = text; }
   void RequestClose() override { journal_.push_back("close asked"); }
@@ -122,6 +125,7 @@ public:
   PVHeadlessUserInterface ui{false};
   FakeFrame frame;
   std::vector<int> removed;
+  std::vector<std::u16string> tipsShown;
   std::u16string status;
   bool exists = false;
   bool shown = false;

@@ -22,7 +22,7 @@ TEST_F(HostTest, TheReservedSlotsGiveTheirFixedAnswers) {
   EXPECT_EQ(host.GetContentServerClient(), nullptr);
   EXPECT_FALSE(host.IsCompanionServerUsable());
   void* server = &host;
-  EXPECT_EQ(host.QueryCompanionServer(&server), 0);
+  EXPECT_EQ(host.QueryCompanionServer(&server), 2);  // no companion server runs
   EXPECT_EQ(server, nullptr);
   EXPECT_FALSE(host.IsBrowserAvailable());
   EXPECT_NE(host.GetMainWindow(), nullptr);

@@ -2,6 +2,8 @@
 
 #include "shell/pvapp.h"
 #include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxsplash.h"
+#include "shell/wx/pvwxtipsdialog.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/app.h>
@@ -26,6 +28,13 @@ bool PVWxFrontEnd::CreateMainFrame(PVApp& app, std::u16string_view title) {
 }
 
 void* PVWxFrontEnd::GetMainWindow() const { return frame_; }
+
+void PVWxFrontEnd::ShowSplash(const std::string& bitmapPath) { PVWxSplash::Create(frame_, bitmapPath); }
+
+void PVWxFrontEnd::RunTipsDialog(PVTipsFile& tips) {
+  PVWxTipsDialog dialog(frame_, tips);
+  dialog.ShowModal();
+}
 
 void PVWxFrontEnd::ShowMainWindow(bool maximized) {
   if (!frame_) return;

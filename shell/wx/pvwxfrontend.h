@@ -18,6 +18,8 @@ public:
   void HideMainWindow() override;
   bool IsMainWindowVisible() const override;
   void RaiseMainWindow() override;
+  void ShowSplash(const std::string& bitmapPath) override;
+  void RunTipsDialog(PVTipsFile& tips) override;
   void RemoveMenuCommands(const std::vector<int>& commands) override;
   void SetStatusText(std::u16string_view text) override;
   void SetWaitCursor(bool on) override;

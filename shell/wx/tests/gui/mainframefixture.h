@@ -24,6 +24,7 @@ protected:
     setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
     setenv("PVDIR", dir_.c_str(), 1);
     options_.registryPath = dir_ + "/registry.dat";
+    options_.tipsAtStartup = false;
     options_.makeScriptHost = [this] {
       auto host = std::make_unique<PVRecordingScriptHost>();
       host->applicationMacros = appMacros_;

@@ -42,6 +42,7 @@ protected:
     setenv("PVDIR", dir_.c_str(), 1);
     PVApp::Options options;
     options.registryPath = dir_ + "/registry.dat";
+    options.tipsAtStartup = false;
     options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
     app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
     documents_ = std::make_unique<PVWxDocuments>(*app_, front_);

@@ -41,6 +41,7 @@ protected:
   PVMainFrame* Start() {
     PVApp::Options options;
     options.registryPath = dir_ + "/registry.dat";
+    options.tipsAtStartup = false;
     front_ = std::make_unique<PVWxFrontEnd>(&ui_);
     app_ = std::make_unique<PVApp>(*front_, pvMakeEngineAdapter(), options);
     if (!app_->InitApplication({"quenta4"}) || !app_->InitInstance()) return nullptr;
