@@ -14,8 +14,10 @@ int PVViewSplitter::GetPaneState() const {
   return main ? 3 : 1;
 }
 
+int pvDefaultStructureWidth() { return pvGetIniInt(u"default_structure_view_width", 220, 1, 2000); }
+
 int PVViewSplitter::GetStructureWidth() {
-  if (structureWidth_ == 0) structureWidth_ = pvGetIniInt(u"default_structure_view_width", 220, 1, 2000);
+  if (structureWidth_ == 0) structureWidth_ = pvDefaultStructureWidth();
   return structureWidth_;
 }
 

@@ -3,6 +3,9 @@
 class PVSplitterPanes;
 class PVViewHost;
 
+// default_structure_view_width (220, 1 to 2000).
+int pvDefaultStructureWidth();
+
 // The rules of the structure | main splitter: which panes show, the
 // structure pane's width, and collapsing a column dragged below its minimum.
 class PVViewSplitter {
@@ -18,7 +21,7 @@ public:
   // collapsed; 3: both show.
   int GetPaneState() const;
   bool IsStructurePaneShown() const { return GetPaneState() != 2; }
-  // default_structure_view_width (220, 1 to 2000), read once.
+  // The default width, read once for the splitter's life.
   int GetStructureWidth();
 
   void ShowStructurePane();

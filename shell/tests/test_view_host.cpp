@@ -1,12 +1,10 @@
-#include "base/pvheap.h"
-#include "base/pvrc/pvrc.h"
 #include "engine/pvstartupsettings.h"
 #include "shell/pvsubview.h"
 #include "shell/pvviewcommands.h"
 #include "shell/pvviewhost.h"
 #include "shell/pvviewmodes.h"
 
-#include "base/tests/temp_folder.h"
+#include "shell/tests/rc_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -71,24 +69,15 @@ public:
   std::vector<int> sent;
 };
 
-class ViewHostTest : public ::testing::Test {
+class ViewHostTest : public RcTest {
 protected:
   void SetUp() override {
     gViewFlags = PVViewFlags();
-    pvSettings() = PVStartupSettings();
-    setenv("PVDIR", folder_.Path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", folder_.Path().c_str(), 1);
-    closerc();
-    int argc = 1;
-    char program[] = "test";
-    char* argv[] = {program, nullptr};
-    initrc(argc, argv, pvFromUtf8(folder_.Path()).c_str());
+    RcTest::SetUp();
   }
   void TearDown() override {
-    closerc();
+    RcTest::TearDown();
     gViewFlags = PVViewFlags();
-    unsetenv("PVDIR");
-    unsetenv("XDG_CONFIG_HOME");
   }
   // A window with every sub-view, the given first type and a document editor.
   void Create(int firstType, bool withEditor = true) {
@@ -97,14 +86,6 @@ protected:
     log_.clear();
   }
   static PVDocEditor* editor() { return reinterpret_cast<PVDocEditor*>(0x1000); }
-  static std::u16string Rc(const PVWChar* name) {
-    PVWChar* value = getrc(name, nullptr);
-    std::u16string text = value ? value : u"(unset)";
-    pvFree(value);
-    return text;
-  }
-
-  TempFolder folder_;
   std::vector<std::string> log_;
   FakeSite site_;
   PVViewHost host_{site_};

@@ -82,9 +82,8 @@ void PVWxViewHost::CreateViews(PVDocEditor& editor, const std::u16string& styleS
   splitter_->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &PVWxViewHost::OnSashChanged, this);
   splitter_->Bind(wxEVT_SPLITTER_DOUBLECLICKED, [](wxSplitterEvent& event) { event.Veto(); });
   // Both columns exist before the host decides which of them shows.
-  splitter_->SplitVertically(structure_, main_, PVViewSplitter::kColumnMinimum);
+  splitter_->SplitVertically(structure_, main_, pvDefaultStructureWidth());
   host_.CreateViews(&editor, {panes_.get(), structure_, main_, source_, browse_}, firstType);
-  if (splitter_->IsSplit()) splitter_->SetSashPosition(host_.GetSplitter()->GetStructureWidth());
 }
 
 void PVWxViewHost::DetachEditor() {
