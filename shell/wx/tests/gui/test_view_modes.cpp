@@ -224,9 +224,20 @@ TEST_F(ViewModesTest, TheStructurePaneCollapsesAndComesBackThroughTheSplitBox) {
   Shoot("view_structure_collapsed");
 
   Click(splitBox);
-  EXPECT_TRUE(views_->GetSplitterWindow()->IsSplit());
-  EXPECT_EQ(views_->GetSplitterWindow()->GetSashPosition(), 220);
+  wxSplitterWindow* splitter = views_->GetSplitterWindow();
+  EXPECT_TRUE(splitter->IsSplit());
+  EXPECT_EQ(splitter->GetSashPosition(), 220);
   EXPECT_FALSE(splitBox->IsShown());
+
+  // The column bar dragged almost to the left edge collapses the structure
+  // pane and leaves the caret in the main view.
+  views_->GetHost().SwitchToView(views_->GetStructView());
+  wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
+  drag.SetSashPosition(5);
+  splitter->ProcessWindowEvent(drag);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(splitter->IsSplit());
+  EXPECT_EQ(views_->GetHost().GetCurrentView(), views_->GetMainView());
 }
 
 TEST_F(ViewModesTest, TheContextLineShowsTheElementChainAtTheCaret) {
