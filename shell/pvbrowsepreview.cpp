@@ -13,13 +13,27 @@
 
 namespace {
 
-// The process's own preview folder, made once.
-const std::string& previewFolder() {
-  static const std::string folder = [] {
+// The process's own preview folder, made on first use; it goes at exit with
+// whatever previews are left in it.
+class PreviewFolder {
+public:
+  PreviewFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "quenta-preview-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : std::string();
-  }();
-  return folder;
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~PreviewFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+const std::string& previewFolder() {
+  static const PreviewFolder folder;
+  return folder.Path();
 }
 
 std::string newPreviewFile(const char* extension) {
