@@ -33,3 +33,9 @@ function(qn_gui_tests name)
       RESOURCE_LOCK x_display
       ENVIRONMENT "QN_TESTDATA=${CMAKE_SOURCE_DIR}/testdata")
 endfunction()
+
+# The web browser control, found on its own so that only the browse view
+# links the system's web engine.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview core base)
+add_library(wx_webview INTERFACE)
+target_link_libraries(wx_webview INTERFACE ${wxWidgets_LIBRARIES} wx_all)

@@ -23,8 +23,8 @@ constexpr PVUInt32 kNodeShownAsTagLabel = 0x10;  // the element is shown collaps
 constexpr PVInt32 kCaretWidth = 2;
 }  // namespace
 
-PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet)
-    : PVDisplayWindow(kDocumentDisplay), surface_(surface), styleSheet_(std::move(styleSheet)) {}
+PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet, PVInt32 kind)
+    : PVDisplayWindow(kind), surface_(surface), styleSheet_(std::move(styleSheet)), kind_(kind) {}
 
 PVDocDisplay::~PVDocDisplay() = default;
 
@@ -57,7 +57,8 @@ void PVDocDisplay::DeleteLayout() {
 void PVDocDisplay::Relayout(bool fill) {
   DeleteLayout();
   if (!editor_ || !editor_->GetDocument() || !GetStyleEngine()) return;
-  layoutRoot_ = std::make_unique<PVDocumentLayoutRoot>(editor_->GetDocument(), *this);
+  if (kind_ == kStructureDisplay) layoutRoot_ = std::make_unique<PVStructureLayoutRoot>(editor_->GetDocument(), *this);
+  else layoutRoot_ = std::make_unique<PVDocumentLayoutRoot>(editor_->GetDocument(), *this);
   if (!fill) return;
   layoutRoot_->EnsureLaidOut();
   scrollY_ = 0;

@@ -10,7 +10,7 @@
 
 class PVDisplay;
 class PVDocEditor;
-class PVDocumentLayoutRoot;
+class PVLayoutRoot;
 class PVStyleEngine;
 struct PVHitInfo;
 
@@ -23,14 +23,16 @@ struct PVHitInfo;
 // measures and paints; it outlives the display.
 class PVDocDisplay : public PVDisplayWindow, public PVLayoutDisplay, public PVEditorDisplay {
 public:
-  PVDocDisplay(PVDisplay& surface, std::u16string styleSheet);
+  // kind: kDocumentDisplay, or kStructureDisplay for the structure view's
+  // outline of the same document.
+  PVDocDisplay(PVDisplay& surface, std::u16string styleSheet, PVInt32 kind = kDocumentDisplay);
   ~PVDocDisplay() override;
 
   PVDocEditor* GetEditor() const { return editor_; }
   void SetTagsOn(bool on);
   bool IsTagsOn() const { return tagsOn_; }
   PVStyleEngine* GetStyleEngine();
-  PVDocumentLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
+  PVLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);
   void DeleteLayout();
@@ -56,6 +58,7 @@ public:
   void CharDeleted(PVNode* node, PVUInt32 index, PVWChar c) override;
 
   // The layout's view.
+  PVInt32 GetDisplayKind() const override { return kind_; }
   PVInt16 GetLayoutWidth() const override;
   bool ShowsTags() const override { return tagsOn_; }
   std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo) override;
@@ -90,8 +93,9 @@ private:
   std::u16string styleSheet_;
   PVDocEditor* editor_ = nullptr;  // not owned
   std::unique_ptr<PVStyleEngine> styleEngine_;
-  std::unique_ptr<PVDocumentLayoutRoot> layoutRoot_;
+  std::unique_ptr<PVLayoutRoot> layoutRoot_;
   std::vector<PVDocRect> pendingRects_;
   bool tagsOn_ = false;
+  PVInt32 kind_;
   std::function<void(const std::u16string&)> runMacro_;
 };

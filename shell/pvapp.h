@@ -142,6 +142,10 @@ public:
   void ShowCheckResult(bool valid) override;
   void* ReportToResultsPane(void* list) override;
   bool IsMacroEnabled(std::u16string_view name) override;
+  // The web browser of the browse view; the windowed front end says
+  // whether the system has one.
+  bool IsBrowserAvailable() override { return browserAvailable_; }
+  void SetBrowserAvailable(bool available) { browserAvailable_ = available; }
   bool IsMacroPushedIn(std::u16string_view name) override;
   PVEventArgs* GetEventArgs() override;
   void* MakeMainModuleCurrent() override;
@@ -264,6 +268,7 @@ private:
   bool prompting_ = true;
   bool skipExitMacro_ = false;
   bool exited_ = false;
+  bool browserAvailable_ = false;
 };
 
 // The program's application object, from its construction to its destruction.

@@ -42,7 +42,9 @@ extern "C" const char* __lsan_default_suppressions() {
          "leak:libcairo.so\n"
          "leak:libX11.so\n"
          "leak:libgio-2.0.so\n"
-         "leak:libdbus-1.so\n";
+         "leak:libdbus-1.so\n"
+         "leak:libjavascriptcoregtk-4.0.so\n"
+         "leak:libwebkit2gtk-4.0.so\n";
 }
 
 int main(int argc, char** argv) {

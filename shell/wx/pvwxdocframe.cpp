@@ -1,18 +1,21 @@
 #include "shell/wx/pvwxdocframe.h"
 
 #include "base/pvfailure.h"
-#include "base/pvmemstream.h"
+#include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
-#include "model/pvdocwriter.h"
 #include "shell/pvdocmanager.h"
 #include "shell/pvdocument.h"
+#include "shell/pvdocmarkup.h"
 #include "shell/pvdocumenteditor.h"
+#include "shell/pvviewmodes.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyle.h"
 #include "style/pvstyleengine.h"
+#include "shell/wx/pvwxsubviews.h"
+#include "shell/wx/pvwxviewhost.h"
 
 #include <iostream>
 
@@ -26,23 +29,46 @@ PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocMa
   Bind(wxEVT_ACTIVATE, &PVWxDocFrame::OnActivate, this);
   Bind(wxEVT_MENU, &PVWxDocFrame::OnWindowCommand, this, kCmdPreviousWindow);
   Bind(wxEVT_MENU, &PVWxDocFrame::OnWindowCommand, this, kCmdNextWindow);
+  for (int id : {kCmdViewBrowse, kCmdViewPlainText, kCmdViewTagsOn, kCmdViewNormal, kCmdToggleStructure}) {
+    Bind(wxEVT_MENU, &PVWxDocFrame::OnViewCommand, this, id);
+    Bind(wxEVT_UPDATE_UI, &PVWxDocFrame::OnUpdateViewCommand, this, id);
+  }
 }
+
+namespace {
+// The first view of a document window: view_for_open 0 plain text, 1 tags
+// on, else normal.
+int firstViewType() {
+  switch (pvSettings().view_for_open) {
+    case 0: return IsPlainTextViewAllowed() ? kViewPlainText : kViewNormal;
+    case 1: return kViewTagsOn;
+    default: return kViewNormal;
+  }
+}
+}  // namespace
 
 PVWxDocFrame::~PVWxDocFrame() { DetachEditor(); }
 
+PVWxDisplayWindow* PVWxDocFrame::GetDisplayWindow() const {
+  return viewHost_ && viewHost_->IsShown() ? viewHost_->GetMainDisplayWindow() : nullptr;
+}
+
 void PVWxDocFrame::DetachEditor() {
-  // The window is destroyed after this frame's members: it must not keep
-  // the display, nor the display an editor that is gone.
-  if (displayWindow_) displayWindow_->SetDisplay(nullptr);
-  if (PVDocEditor* editor = display_ ? display_->GetEditor() : nullptr; editor && editor->GetMainDisplay() == display_)
-    editor->SetMainDisplay(nullptr);
-  display_ = nullptr;
+  // The windows are destroyed after this frame's members: they must not
+  // keep the displays, nor the displays an editor that is gone.
+  if (!viewHost_) return;
+  viewHost_->DetachEditor();
+  viewHost_->Hide();
+  GetSizer()->Detach(viewHost_);
+  viewHost_->Destroy();
+  viewHost_ = nullptr;
+  shownEditor_ = nullptr;
 }
 
 void PVWxDocFrame::ShowContent() {
   PVShellDocEditor* editor = document_.GetEditor();
-  if (display_ && editor && display_->GetEditor() == editor) {
-    displayWindow_->Refresh(false);
+  if (viewHost_ && editor && shownEditor_ == editor) {
+    viewHost_->Refresh(false);
     return;
   }
   DetachEditor();
@@ -60,26 +86,24 @@ std::string PVWxDocFrame::ShowDisplay() {
   PVShellDocEditor* editor = document_.GetEditor();
   std::u16string styleSheet = pvDocTypeStyleSheet(*editor->GetDocument());
   if (styleSheet.empty()) return "no style sheet for the document type";
-  if (!displayWindow_) displayWindow_ = new PVWxDisplayWindow(this);
-  // Placed first, so that the display lays the document out at the
+  viewHost_ = new PVWxViewHost(this);
+  shownEditor_ = editor;
+  // Placed first, so that the displays lay the document out at the
   // window's width here, where a refusal can still be caught.
-  Place(displayWindow_);
-  auto display = std::make_unique<PVDocDisplay>(displayWindow_->GetSurface(), std::move(styleSheet));
-  display_ = display.get();
-  displayWindow_->SetDisplay(display_);
+  Place(viewHost_);
   try {
-    // The editor tells its main display of every change.
-    editor->SetMainDisplay(std::move(display));
+    viewHost_->CreateViews(*editor, styleSheet, firstViewType());
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     DetachEditor();
     return "the layout refused it";
   }
-  if (!display_->GetStyleEngine()) {
+  PVWxDisplayWindow* window = viewHost_->GetMainDisplayWindow();
+  if (!window->GetDisplay() || !window->GetDisplay()->GetStyleEngine()) {
     DetachEditor();
     return "its style sheet cannot be read";
   }
-  displayWindow_->SetFocus();
+  viewHost_->FocusHost();
   return {};
 }
 
@@ -95,15 +119,13 @@ void PVWxDocFrame::ShowMarkup() {
     markup_->Clear();
     return;
   }
-  PVMemStream text(1024);
-  PVDocWriter(*editor->GetDocument()).WriteDocument(text, false, false);
-  markup_->ChangeValue(pvToWx(std::u16string_view(text.GetText(), text.GetLength())));
+  markup_->ChangeValue(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
 }
 
 void PVWxDocFrame::Place(wxWindow* view) {
   // One view fills the frame; the other, if made, is hidden.
   wxSizer* sizer = GetSizer();
-  for (wxWindow* other : {static_cast<wxWindow*>(displayWindow_), static_cast<wxWindow*>(markup_)}) {
+  for (wxWindow* other : {static_cast<wxWindow*>(viewHost_), static_cast<wxWindow*>(markup_)}) {
     if (!other || other == view) continue;
     other->Hide();
     sizer->Detach(other);
@@ -131,6 +153,14 @@ void PVWxDocFrame::OnWindowCommand(wxCommandEvent& event) {
   wxAuiMDIParentFrame* parent = GetMDIParentFrame();
   if (event.GetId() == kCmdPreviousWindow) parent->ActivatePrevious();
   else parent->ActivateNext();
+}
+
+void PVWxDocFrame::OnViewCommand(wxCommandEvent& event) {
+  if (!viewHost_ || !viewHost_->RunViewCommand(event.GetId())) event.Skip();
+}
+
+void PVWxDocFrame::OnUpdateViewCommand(wxUpdateUIEvent& event) {
+  if (!viewHost_ || !viewHost_->UpdateViewCommand(event)) event.Skip();
 }
 
 PVWxDocWindow::~PVWxDocWindow() {

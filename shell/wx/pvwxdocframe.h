@@ -11,14 +11,17 @@
 #include <wx/weakref.h>
 
 class PVDoc;
-class PVDocDisplay;
+class PVDocEditor;
 class PVDocManager;
 class PVWxDisplayWindow;
+class PVWxViewHost;
 class wxTextCtrl;
+class wxUpdateUIEvent;
 
-// The child frame of one document in the main frame's workbook. It shows the
-// document laid out with its type's style sheet in a display window; a
-// document that cannot be laid out is shown as read-only markup.
+// The child frame of one document in the main frame's workbook. Its editing
+// view shows the document laid out with its type's style sheet, in the view
+// mode the author picks; a document that cannot be laid out is shown as
+// read-only markup.
 class PVWxDocFrame : public wxAuiMDIChildFrame {
 public:
   static constexpr int kCmdPreviousWindow = 20826;
@@ -31,7 +34,9 @@ public:
   void ShowContent();
   // Lets go of the editor before the document's editor goes away.
   void DetachEditor();
-  PVWxDisplayWindow* GetDisplayWindow() const { return displayWindow_; }
+  // The main display's window, null while the document shows as markup.
+  PVWxDisplayWindow* GetDisplayWindow() const;
+  PVWxViewHost* GetViewHost() const { return viewHost_; }
   wxTextCtrl* GetMarkupView() const { return markup_; }
   PVDoc& GetDocument() const { return document_; }
 
@@ -39,6 +44,8 @@ private:
   void OnClose(wxCloseEvent& event);
   void OnActivate(wxActivateEvent& event);
   void OnWindowCommand(wxCommandEvent& event);
+  void OnViewCommand(wxCommandEvent& event);
+  void OnUpdateViewCommand(wxUpdateUIEvent& event);
   // The display over the editor; empty with the reason when it cannot lay
   // the document out.
   std::string ShowDisplay();
@@ -48,10 +55,10 @@ private:
 
   PVDoc& document_;
   PVDocManager& manager_;
-  PVWxDisplayWindow* displayWindow_ = nullptr;
-  // The editor's main display, owned by the editor so that its change
-  // notices reach it; taken back when the frame lets the editor go.
-  PVDocDisplay* display_ = nullptr;
+  // The editing view; its displays are the editor's, taken back when the
+  // frame lets the editor go.
+  PVWxViewHost* viewHost_ = nullptr;
+  PVDocEditor* shownEditor_ = nullptr;
   wxTextCtrl* markup_ = nullptr;
 };
 

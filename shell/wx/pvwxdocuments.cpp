@@ -2,6 +2,7 @@
 
 #include "base/pvmessages.h"
 #include "shell/pvapp.h"
+#include "shell/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxdocframe.h"
 #include "shell/wx/pvwxfrontend.h"
@@ -20,6 +21,7 @@ constexpr PVUInt16 kMsgFilter = 3013;
 PVWxDocuments::PVWxDocuments(PVApp& app, PVWxFrontEnd& front)
     : app_(app), front_(front), services_(app), manager_(services_, *this, app.GetDocTemplates()) {
   app_.SetDocuments(&manager_);
+  app_.SetBrowserAvailable(PVWxWebBrowser::IsAvailable());
 }
 
 PVWxDocuments::~PVWxDocuments() {

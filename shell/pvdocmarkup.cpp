@@ -1,0 +1,10 @@
+#include "shell/pvdocmarkup.h"
+
+#include "base/pvmemstream.h"
+#include "model/pvdocwriter.h"
+
+std::u16string pvDocumentMarkup(PVDocument& document) {
+  PVMemStream text(4096);
+  PVDocWriter(document).WriteDocument(text, false, false);
+  return std::u16string(text.GetText(), text.GetLength());
+}

@@ -1,0 +1,61 @@
+#include "shell/pvviewcommands.h"
+
+#include "shell/pvviewhost.h"
+#include "shell/pvviewmodes.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// Commands that the class library routes, never the view.
+constexpr std::array<int, 17> kPassThrough = {20002, 20010, 20100, 20209, 20211, 20304, 20815, 20817, 20819,
+                                              20825, 20826, 20827, 57600, 57601, 57602, 57603, 57604};
+constexpr int kCmdWindowNew = 59392;
+
+bool isPassThrough(int id) {
+  return id == kCmdWindowNew || std::find(kPassThrough.begin(), kPassThrough.end(), id) != kPassThrough.end();
+}
+}  // namespace
+
+PVViewCommandAction pvViewCommandAction(int id, int currentType) {
+  using A = PVViewCommandAction;
+  const bool browse = currentType == kViewBrowse;
+  const bool display = IsDisplayViewType(currentType);
+  if (isPassThrough(id)) return A::kPassThrough;
+  switch (id) {
+    case 20102:
+    case 20103:
+    case 20114: return browse ? A::kNotTaken : A::kDispatch;
+    case kCmdViewBrowse:
+    case kCmdViewPlainText:
+    case kCmdViewTagsOn:
+    case kCmdViewNormal: return A::kModeChange;
+    case 20203:
+    case 20724:
+    case 20804:
+    case 20818:
+    case 20820: return display ? A::kDispatch : A::kNotTaken;
+    case 20800:
+    case 20801: return browse ? A::kNotTaken : A::kDispatch;
+    case kCmdToggleStructure: return A::kToggleStructure;
+    default: return A::kNotTaken;
+  }
+}
+
+std::optional<PVCommandState> pvViewModeCommandState(int id, const PVViewHost& host) {
+  const int type = host.GetViewType();
+  if (id == kCmdToggleStructure) {
+    const PVSubView* current = host.GetCurrentView();
+    const bool inSplitter = current && (current == host.GetViewByType(kViewStructure) ||
+                                        current == host.GetViewByType(kViewNormal));
+    return PVCommandState{inSplitter, host.IsStructurePaneShown(), {}};
+  }
+  if (!host.GetDocEditor()) return std::nullopt;
+  switch (id) {
+    case kCmdViewBrowse: return PVCommandState{host.GetViewByType(kViewBrowse) != nullptr, type == kViewBrowse, {}};
+    case kCmdViewPlainText: return PVCommandState{IsPlainTextViewAllowed(), type == kViewPlainText, {}};
+    case kCmdViewTagsOn: return PVCommandState{true, type == kViewTagsOn, {}};
+    case kCmdViewNormal: return PVCommandState{true, type == kViewNormal, {}};
+    default: return std::nullopt;
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/pvcommandstate.h"
+
+#include <optional>
+
+class PVViewHost;
+
+// What a document window's view does with a command before the focus test.
+enum class PVViewCommandAction {
+  kNotTaken,          // routed on as usual
+  kPassThrough,       // the class library's routing, never the engine's
+  kModeChange,        // the engine's view change; focus to the view when done
+  kDispatch,          // to the engine; taken when it handled it
+  kToggleStructure,   // show or hide the structure pane
+};
+
+PVViewCommandAction pvViewCommandAction(int id, int currentType);
+
+// The state of the view-mode and structure-pane commands; none for other
+// ids, or when there is no document editor.
+std::optional<PVCommandState> pvViewModeCommandState(int id, const PVViewHost& host);

@@ -1,0 +1,305 @@
+#include "shell/wx/pvwxsubviews.h"
+
+#include "base/pvmessages.h"
+#include "engine/pvdoceditor.h"
+#include "layout/pvdocdisplay.h"
+#include "style/pvstyle.h"
+#include "layout/wx/pvwxdisplaywindow.h"
+#include "model/pvdocument.h"
+#include "platform/text/pvutf.h"
+#include "platform/wx/pvwxtext.h"
+#include "shell/pvcontextline.h"
+#include "shell/pvdocmarkup.h"
+#include "shell/pvviewhost.h"
+#include "shell/pvviewmodes.h"
+#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "shell/wx/pvwxbottombar.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr PVUInt16 kMsgBrowseStrip = 8847;
+
+struct ButtonEntry {
+  int type;
+  int command;
+  PVUInt16 toolTip;
+};
+// Left to right on the bar.
+constexpr ButtonEntry kButtons[] = {
+    {kViewPlainText, kCmdViewPlainText, 3242},
+    {kViewTagsOn, kCmdViewTagsOn, 3749},
+    {kViewNormal, kCmdViewNormal, 3226},
+    {kViewBrowse, kCmdViewBrowse, 3751},
+};
+
+std::u16string message(PVUInt16 number) { return std::u16string(pvU16View(pvLoadMessage(number))); }
+
+wxString withoutAmpersands(std::u16string text) {
+  std::erase(text, u'&');
+  return pvToWx(text);
+}
+
+wxRect toWx(const PVBarRect& r) { return wxRect(r.x, r.y, r.width, r.height); }
+
+}  // namespace
+
+// ---- PVWxSubView ----
+
+PVWxSubView::PVWxSubView(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    LayoutControls();
+  });
+}
+
+void PVWxSubView::ShowView(bool show) {
+  Show(show);
+  if (show) LayoutControls();
+}
+
+PVDocEditor* PVWxSubView::GetDocEditor() const { return host_ ? host_->GetDocEditor() : nullptr; }
+
+int PVWxSubView::BarHeight() { return std::max(16, wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y)); }
+
+bool PVWxSubView::ShowsSplitBox(int paneState) const {
+  const PVViewSplitter* splitter = host_ ? host_->GetSplitter() : nullptr;
+  return splitter && splitter->GetPaneState() == paneState && host_->IsStructureViewAllowed();
+}
+
+// ---- PVWxDisplayPane ----
+
+void PVWxDisplayPane::MakeDisplay(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet,
+                                  bool structure) {
+  window_ = new PVWxDisplayWindow(parent);
+  auto display = std::make_unique<PVDocDisplay>(window_->GetSurface(), styleSheet,
+                                                structure ? kStructureDisplay : kDocumentDisplay);
+  display_ = display.get();
+  window_->SetDisplay(display_);
+  // The editor tells its displays of every change.
+  if (structure) editor.SetSecondDisplay(std::move(display));
+  else editor.SetMainDisplay(std::move(display));
+}
+
+void PVWxDisplayPane::ReleaseDisplay(PVDocEditor* editor, bool structure) {
+  // The window outlives this call: it must not keep the display, nor the
+  // display an editor that is going.
+  if (window_) window_->SetDisplay(nullptr);
+  if (editor && display_) {
+    if (structure && editor->GetSecondDisplay() == display_) editor->SetSecondDisplay(nullptr);
+    if (!structure && editor->GetMainDisplay() == display_) editor->SetMainDisplay(nullptr);
+  }
+  display_ = nullptr;
+}
+
+// ---- PVWxSwitchableView ----
+
+PVWxSwitchableView::PVWxSwitchableView(wxWindow* parent) : PVWxSubView(parent) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const ButtonEntry& entry = kButtons[i];
+    buttons_[i] = new PVWxModeButton(this, entry.command, entry.type, withoutAmpersands(message(entry.toolTip)));
+    Bind(wxEVT_MENU, &PVWxSwitchableView::OnModeCommand, this, entry.command);
+  }
+  context_ = new PVWxContextLine(this, kContextLineId);
+  browseStrip_ = new PVWxContextLine(this, kBrowseStripId);
+  browseStrip_->SetText(message(kMsgBrowseStrip));
+  tracker_ = new PVWxContextTracker(this, [this] { OnTrackerMoved(); });
+  splitBox_ = new PVWxSplitBox(this, [this] {
+    if (host_ && host_->GetSplitter()) host_->GetSplitter()->ShowStructurePane();
+  });
+  splitBox_->Hide();
+  Bind(wxEVT_IDLE, &PVWxSwitchableView::OnIdle, this);
+  Bind(wxEVT_PAINT, &PVWxSwitchableView::OnPaint, this);
+}
+
+bool PVWxSwitchableView::IsBrowse() const { return GetViewType() == kViewBrowse; }
+
+PVWxModeButton* PVWxSwitchableView::GetModeButton(int viewType) const {
+  for (PVWxModeButton* button : buttons_)
+    if (button->GetViewType() == viewType) return button;
+  return nullptr;
+}
+
+void PVWxSwitchableView::UpdateModeButtons() {
+  for (PVWxModeButton* button : buttons_) button->SetSelected(button->GetViewType() == GetViewType());
+}
+
+void PVWxSwitchableView::LayoutControls() {
+  const wxSize size = GetClientSize();
+  PVBottomBarInput in;
+  in.right = size.x;
+  in.bottom = size.y;
+  in.barHeight = BarHeight();
+  in.vScrollWidth = std::max(16, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X));
+  in.splitBox = ShowsSplitBox(2);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) in.buttons[i] = host_ && host_->IsViewTypeAvailable(kButtons[i].type);
+  in.contextAllowed = !host_ || host_->IsMiniContextAllowed();
+  in.contextWidth = contextWidth_.GetWidth(size.x);
+  in.trackerWidth = PVWxContextTracker::kWidth;
+  const PVBottomBarLayout out = pvLayoutBottomBar(in);
+
+  splitBox_->Show(out.splitBoxShown);
+  if (out.splitBoxShown) splitBox_->SetSize(toWx(out.splitBox));
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->Show(out.buttonShown[i]);
+    if (out.buttonShown[i]) buttons_[i]->SetSize(toWx(out.buttons[i]));
+  }
+  if (host_ && GetDocEditor()) GetModeButton(kViewBrowse)->Enable(host_->GetSite().IsBrowserAvailable());
+  const bool browse = IsBrowse();
+  context_->Show(out.contextShown && !browse);
+  tracker_->Show(out.contextShown && !browse);
+  if (out.contextShown) {
+    context_->SetSize(toWx(out.contextLine));
+    tracker_->SetSize(toWx(out.tracker));
+    tracker_->SetLimits(out.trackerLeftLimit, out.trackerRightLimit);
+  }
+  browseStrip_->Show(browse);
+  browseStrip_->SetSize(toWx(out.browseStrip));
+  // The document window's own scroll bars sit inside the content.
+  if (wxWindow* content = GetContent()) content->SetSize(0, 0, size.x, out.content.height);
+  UpdateModeButtons();
+  Refresh();
+}
+
+void PVWxSwitchableView::OnModeCommand(wxCommandEvent& event) {
+  if (host_) host_->SendViewCommand(event.GetId());
+}
+
+void PVWxSwitchableView::OnTrackerMoved() {
+  // The context line ends where the tracker begins.
+  const wxRect line = context_->GetRect();
+  const int width = std::max(0, tracker_->GetPosition().x - line.x);
+  context_->SetSize(line.x, line.y, width, line.height);
+  contextWidth_.SetWidth(width, GetClientSize().x);
+}
+
+void PVWxSwitchableView::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (IsShown() && context_->IsShown()) context_->SetText(GetContextText());
+}
+
+void PVWxSwitchableView::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+  dc.Clear();
+}
+
+// ---- PVWxMainView ----
+
+PVWxMainView::PVWxMainView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet)
+    : PVWxSwitchableView(parent) {
+  MakeDisplay(this, editor, styleSheet, false);
+  window_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    if (host_ && host_->GetCurrentView() != this) host_->SwitchToView(this);
+  });
+}
+
+void PVWxMainView::SetViewType(int type) {
+  if (!IsWysiwygViewType(type)) return;
+  type_ = type;
+  if (display_) display_->SetTagsOn(type == kViewTagsOn);
+  UpdateModeButtons();
+}
+
+void PVWxMainView::ActivateDisplay(bool active) {
+  if (display_) display_->SetActive(active);
+}
+
+void PVWxMainView::FocusContent() {
+  if (window_) window_->SetFocus();
+}
+
+wxWindow* PVWxMainView::GetContent() const { return window_; }
+
+std::u16string PVWxMainView::GetContextText() const {
+  const PVDocEditor* editor = GetDocEditor();
+  if (!editor || !editor->GetSelection() || !editor->GetDocument()) return {};
+  return pvElementChainText(editor->GetSelection()->GetContainer(), editor->GetDocument()->GetDocType());
+}
+
+// ---- PVWxSourceView ----
+
+PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent) {
+  text_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                         wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxTE_RICH2);
+  text_->SetFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+}
+
+int PVWxSourceView::GetViewType() const { return kViewPlainText; }
+
+void PVWxSourceView::OnActivate() {
+  // The markup as the document now stands.
+  if (PVDocEditor* editor = GetDocEditor(); editor && editor->GetDocument())
+    text_->ChangeValue(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
+  PVWxSwitchableView::OnActivate();
+}
+
+void PVWxSourceView::FocusContent() { text_->SetFocus(); }
+
+wxWindow* PVWxSourceView::GetContent() const { return text_; }
+
+// ---- PVWxBrowseView ----
+
+PVWxBrowseView::PVWxBrowseView(wxWindow* parent, bool withBrowser) : PVWxSwitchableView(parent) {
+  if (!withBrowser) return;
+  browser_ = std::make_unique<PVWxWebBrowser>();
+  if (!browser_->Create(this, kBrowserId)) browser_.reset();
+}
+
+PVWxBrowseView::~PVWxBrowseView() = default;
+
+int PVWxBrowseView::GetViewType() const { return kViewBrowse; }
+
+void PVWxBrowseView::LayoutControls() {
+  PVWxSwitchableView::LayoutControls();
+  if (browser_ && browser_->HasWindow()) browser_->GetWindow()->Show();
+}
+
+void PVWxBrowseView::FocusContent() {
+  if (browser_ && browser_->HasWindow()) browser_->GetWindow()->SetFocus();
+}
+
+wxWindow* PVWxBrowseView::GetContent() const { return browser_ ? browser_->GetWindow() : nullptr; }
+
+// ---- PVWxStructView ----
+
+PVWxStructView::PVWxStructView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet)
+    : PVWxSubView(parent) {
+  MakeDisplay(this, editor, styleSheet, true);
+  splitBox_ = new PVWxSplitBox(this, [this] {
+    if (host_ && host_->GetSplitter()) host_->GetSplitter()->ShowStructurePane();
+  });
+  splitBox_->Hide();
+  window_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    if (host_ && host_->GetCurrentView() != this) host_->SwitchToView(this);
+  });
+}
+
+int PVWxStructView::GetViewType() const { return kViewStructure; }
+
+void PVWxStructView::LayoutControls() {
+  const wxSize size = GetClientSize();
+  window_->SetSize(0, 0, size.x, size.y);
+  // Bottom right, while the main column is collapsed.
+  const bool box = ShowsSplitBox(1);
+  splitBox_->Show(box);
+  if (box) {
+    const int cy = BarHeight();
+    splitBox_->SetSize(size.x - 7, size.y - cy, 7, cy);
+    splitBox_->Raise();
+  }
+}
+
+void PVWxStructView::ActivateDisplay(bool active) {
+  if (display_) display_->SetActive(active);
+}
+
+void PVWxStructView::FocusContent() {
+  if (window_) window_->SetFocus();
+}

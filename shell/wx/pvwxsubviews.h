@@ -1,0 +1,157 @@
+#pragma once
+
+#include "shell/pvbottombar.h"
+#include "shell/pvsubview.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <wx/window.h>
+
+class PVDocDisplay;
+class PVDocEditor;
+class PVWxContextLine;
+class PVWxContextTracker;
+class PVWxDisplayWindow;
+class PVWxModeButton;
+class PVWxSplitBox;
+class PVWxWebBrowser;
+class wxTextCtrl;
+
+// A sub-view window of a document window.
+class PVWxSubView : public wxWindow, public PVSubView {
+public:
+  explicit PVWxSubView(wxWindow* parent);
+
+  void ShowView(bool show) override;
+  void OnActivate() override { FocusContent(); }
+  PVDocEditor* GetDocEditor() const;
+  // The keyboard focus to what shows the document.
+  virtual void FocusContent() {}
+
+protected:
+  // The height of the bottom bar: that of a horizontal scroll bar.
+  static int BarHeight();
+  // The box shown while the splitter pane of the other column is collapsed.
+  PVWxSplitBox* splitBox_ = nullptr;
+  // The split box shows while the splitter is in that pane state.
+  bool ShowsSplitBox(int paneState) const;
+};
+
+// A styled display shown in a sub-view; the display belongs to the editor.
+class PVWxDisplayPane {
+public:
+  PVWxDisplayWindow* GetDisplayWindow() const { return window_; }
+  PVDocDisplay* GetDisplay() const { return display_; }
+
+protected:
+  // Made over the editor's main or second display slot.
+  void MakeDisplay(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet, bool structure);
+  void ReleaseDisplay(PVDocEditor* editor, bool structure);
+  PVWxDisplayWindow* window_ = nullptr;
+  PVDocDisplay* display_ = nullptr;  // owned by the editor
+};
+
+// The normal, tags-on, plain-text and browse sub-views: the document above
+// a bar of the split box, the mode buttons and the context line.
+class PVWxSwitchableView : public PVWxSubView {
+public:
+  static constexpr int kContextLineId = 3009;
+  static constexpr int kBrowseStripId = 3010;
+
+  explicit PVWxSwitchableView(wxWindow* parent);
+
+  void LayoutControls() override;
+  PVWxModeButton* GetModeButton(int viewType) const;
+  PVWxContextLine* GetContextLine() const { return context_; }
+  PVWxContextLine* GetBrowseStrip() const { return browseStrip_; }
+  PVWxContextTracker* GetTracker() const { return tracker_; }
+  // Marks the button of the view's type.
+  void UpdateModeButtons();
+
+protected:
+  // What shows the document, laid out above the bar.
+  virtual wxWindow* GetContent() const = 0;
+  // The context line's text at the caret.
+  virtual std::u16string GetContextText() const { return {}; }
+  bool IsBrowse() const;
+
+private:
+  void OnModeCommand(wxCommandEvent& event);
+  void OnTrackerMoved();
+  void OnIdle(wxIdleEvent& event);
+  void OnPaint(wxPaintEvent& event);
+
+  std::array<PVWxModeButton*, 4> buttons_{};
+  PVWxContextLine* context_ = nullptr;
+  PVWxContextLine* browseStrip_ = nullptr;
+  PVWxContextTracker* tracker_ = nullptr;
+  PVContextLineWidth contextWidth_;
+};
+
+// The normal and tags-on views: the editor's main display.
+class PVWxMainView : public PVWxSwitchableView, public PVWxDisplayPane {
+public:
+  PVWxMainView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet);
+  int GetViewType() const override { return type_; }
+  void SetViewType(int type) override;
+  void ActivateDisplay(bool active) override;
+  void FocusContent() override;
+  void Release(PVDocEditor* editor) { ReleaseDisplay(editor, false); }
+
+protected:
+  wxWindow* GetContent() const override;
+  std::u16string GetContextText() const override;
+
+private:
+  int type_ = 0;
+};
+
+// The plain-text view: the document's markup as it would be saved.
+class PVWxSourceView : public PVWxSwitchableView {
+public:
+  explicit PVWxSourceView(wxWindow* parent);
+  int GetViewType() const override;
+  void OnActivate() override;
+  void FocusContent() override;
+  wxTextCtrl* GetText() const { return text_; }
+
+protected:
+  wxWindow* GetContent() const override;
+
+private:
+  wxTextCtrl* text_;
+};
+
+// The browse view: a web browser over the document's preview.
+class PVWxBrowseView : public PVWxSwitchableView {
+public:
+  static constexpr int kBrowserId = 3012;
+  // The browser is made only where the system has one.
+  PVWxBrowseView(wxWindow* parent, bool withBrowser);
+  ~PVWxBrowseView() override;
+  int GetViewType() const override;
+  void LayoutControls() override;
+  void FocusContent() override;
+  PVWxWebBrowser* GetBrowser() const { return browser_.get(); }
+
+protected:
+  wxWindow* GetContent() const override;
+
+private:
+  std::unique_ptr<PVWxWebBrowser> browser_;
+};
+
+// The structure view: the editor's second display, an outline of the
+// document, in the splitter's left column.
+class PVWxStructView : public PVWxSubView, public PVWxDisplayPane {
+public:
+  PVWxStructView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet);
+  int GetViewType() const override;
+  bool IsSwitchable() const override { return false; }
+  void LayoutControls() override;
+  void ActivateDisplay(bool active) override;
+  void FocusContent() override;
+  void Release(PVDocEditor* editor) { ReleaseDisplay(editor, true); }
+};

@@ -1,0 +1,156 @@
+#include "shell/wx/pvwxviewhost.h"
+
+#include "engine/pvdoceditor.h"
+#include "shell/pvapp.h"
+#include "shell/pvbrowsepreview.h"
+#include "shell/pvviewcommands.h"
+#include "shell/pvviewmodes.h"
+#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "shell/wx/pvwxsubviews.h"
+
+#include <wx/splitter.h>
+
+// The splitter's columns as the view host's rules see them: a collapsed
+// column is the window the toolkit's splitter has unsplit.
+class PVWxViewHost::Panes : public PVSplitterPanes {
+public:
+  Panes(wxSplitterWindow& splitter, wxWindow& structure, wxWindow& main)
+      : splitter_(splitter), structure_(structure), main_(main) {}
+
+  int GetColumnWidth(int column) const override {
+    const int width = splitter_.GetClientSize().x;
+    if (splitter_.IsSplit()) {
+      const int sash = splitter_.GetSashPosition();
+      return column == 0 ? sash : std::max(1, width - sash - splitter_.GetSashSize());
+    }
+    wxWindow* shown = splitter_.GetWindow1();
+    const bool onlyThis = shown == (column == 0 ? &structure_ : &main_);
+    return onlyThis ? std::max(1, width) : 0;
+  }
+
+  void SetColumnIdealWidth(int column, int width) override {
+    if (width <= 0) {
+      Collapse(column == 0 ? structure_ : main_, column == 0 ? main_ : structure_);
+      return;
+    }
+    const int sash = column == 0 ? width : splitter_.GetClientSize().x - width - splitter_.GetSashSize();
+    if (splitter_.IsSplit()) splitter_.SetSashPosition(sash);
+    else splitter_.SplitVertically(&structure_, &main_, sash);
+  }
+
+  void RecalcLayout() override { splitter_.UpdateSize(); }
+  void ShowSplitter(bool show) override { splitter_.Show(show); }
+
+private:
+  void Collapse(wxWindow& gone, wxWindow& kept) {
+    if (splitter_.IsSplit()) {
+      splitter_.Unsplit(&gone);
+      return;
+    }
+    if (splitter_.GetWindow1() != &gone) return;
+    gone.Hide();
+    splitter_.Initialize(&kept);
+    kept.Show();
+  }
+
+  wxSplitterWindow& splitter_;
+  wxWindow& structure_;
+  wxWindow& main_;
+};
+
+PVWxViewHost::PVWxViewHost(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
+  Bind(wxEVT_SIZE, &PVWxViewHost::OnSize, this);
+}
+
+PVWxViewHost::~PVWxViewHost() { DetachEditor(); }
+
+void PVWxViewHost::CreateViews(PVDocEditor& editor, const std::u16string& styleSheet, int firstType) {
+  styleSheet_ = styleSheet;
+  const wxSize size = GetClientSize();
+  splitter_ = new wxSplitterWindow(this, wxID_ANY, wxPoint(0, 0), size, wxSP_3D | wxSP_LIVE_UPDATE);
+  splitter_->SetMinimumPaneSize(1);
+  splitter_->Hide();
+  structure_ = new PVWxStructView(splitter_, editor, styleSheet);
+  main_ = new PVWxMainView(splitter_, editor, styleSheet);
+  panes_ = std::make_unique<Panes>(*splitter_, *structure_, *main_);
+  source_ = new PVWxSourceView(this);
+  browse_ = new PVWxBrowseView(this, IsBrowserAvailable());
+  for (wxWindow* view : {static_cast<wxWindow*>(source_), static_cast<wxWindow*>(browse_)}) {
+    view->Hide();
+    view->SetSize(0, 0, size.x, size.y);
+  }
+  splitter_->Bind(wxEVT_SPLITTER_SASH_POS_CHANGED, &PVWxViewHost::OnSashChanged, this);
+  splitter_->Bind(wxEVT_SPLITTER_DOUBLECLICKED, [](wxSplitterEvent& event) { event.Veto(); });
+  // Both columns exist before the host decides which of them shows.
+  splitter_->SplitVertically(structure_, main_, pvDefaultStructureWidth());
+  host_.CreateViews(&editor, {panes_.get(), structure_, main_, source_, browse_}, firstType);
+}
+
+void PVWxViewHost::DetachEditor() {
+  PVDocEditor* editor = host_.GetDocEditor();
+  if (main_) main_->Release(editor);
+  if (structure_) structure_->Release(editor);
+}
+
+PVWxDisplayWindow* PVWxViewHost::GetMainDisplayWindow() const {
+  return main_ ? main_->GetDisplayWindow() : nullptr;
+}
+
+bool PVWxViewHost::IsBrowserAvailable() const { return gApp ? gApp->IsBrowserAvailable() : false; }
+
+void PVWxViewHost::FocusHost() {
+  if (auto* view = dynamic_cast<PVWxSubView*>(host_.GetCurrentView())) view->FocusContent();
+}
+
+void PVWxViewHost::SetViewMode(int type) { host_.SetViewType(type); }
+
+bool PVWxViewHost::ShowBrowsePreview() {
+  PVDocEditor* editor = host_.GetDocEditor();
+  if (!editor || !browse_ || !browse_->GetBrowser()) return false;
+  const std::u16string url = pvWriteBrowsePreview(*editor, styleSheet_);
+  if (url.empty()) return false;
+  host_.SetViewType(kViewBrowse);
+  browse_->LayoutControls();
+  return browse_->GetBrowser()->Navigate2(url);
+}
+
+void PVWxViewHost::ChangeViewMode(int type) {
+  // Macros hear of the change before it happens.
+  if (gApp) AppRunNamedMacro(u"On_Before_View_Change");
+  if (type == kViewBrowse) ShowBrowsePreview();
+  else SetViewMode(type);
+  FocusHost();
+}
+
+bool PVWxViewHost::RunViewCommand(int id) {
+  switch (pvViewCommandAction(id, host_.GetViewType())) {
+    case PVViewCommandAction::kModeChange: {
+      const int type = pvViewTypeOfModeCommand(id);
+      if (!host_.IsViewTypeAvailable(type)) return false;
+      ChangeViewMode(type);
+      return true;
+    }
+    case PVViewCommandAction::kToggleStructure: host_.ToggleStructurePane(); return true;
+    default: return false;
+  }
+}
+
+bool PVWxViewHost::UpdateViewCommand(wxUpdateUIEvent& event) {
+  const std::optional<PVCommandState> state = pvViewModeCommandState(event.GetId(), host_);
+  if (!state) return false;
+  event.Enable(state->enabled);
+  event.Check(state->checked);
+  return true;
+}
+
+void PVWxViewHost::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  const wxSize size = GetClientSize();
+  for (wxWindow* view : {static_cast<wxWindow*>(splitter_), static_cast<wxWindow*>(source_),
+                         static_cast<wxWindow*>(browse_)})
+    if (view) view->SetSize(0, 0, size.x, size.y);
+}
+
+void PVWxViewHost::OnSashChanged(wxSplitterEvent& event) {
+  if (PVViewSplitter* columns = host_.GetSplitter()) columns->TrackColumnSize(event.GetSashPosition(), 0);
+}

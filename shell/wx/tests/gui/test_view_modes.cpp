@@ -1,0 +1,261 @@
+#include "engine/pvcaretpos.h"
+#include "layout/pvdocdisplay.h"
+#include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/guitest/pvguitest.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+#include "shell/pvapp.h"
+#include "shell/pvappengine.h"
+#include "shell/pvdocument.h"
+#include "shell/pvdocumenteditor.h"
+#include "shell/pvscripthost.h"
+#include "shell/pvviewmodes.h"
+#include "shell/wx/browser/pvwxwebbrowser.h"
+#include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxbottombar.h"
+#include "shell/wx/pvwxdocframe.h"
+#include "shell/wx/pvwxdocuments.h"
+#include "shell/wx/pvwxfrontend.h"
+#include "shell/wx/pvwxsubviews.h"
+#include "shell/wx/pvwxviewhost.h"
+#include "style/pvstyle.h"
+
+#include "shell/tests/doc_road_fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include <wx/splitter.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using docroad::findText;
+
+// A book opened by the program with its display style sheet, in a window
+// large enough to see every mode.
+class ViewModesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_views_XXXXXX";
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
+    setenv("PVDIR", dir_.c_str(), 1);
+    gViewFlags = PVViewFlags();
+    PVApp::Options options;
+    options.registryPath = dir_ + "/registry.dat";
+    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
+    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
+    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
+    const std::string book = dir_ + "/book.xml";
+    std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+    std::filesystem::create_directory(dir_ + "/Display");
+    std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+    ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
+    ASSERT_TRUE(app_->InitInstance());
+    frame_ = front_.GetFrame();
+    ASSERT_NE(frame_, nullptr);
+    frame_->SetSize(900, 640);
+    pvguitest::PumpEvents();
+    child_ = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
+    ASSERT_NE(child_, nullptr);
+    views_ = child_->GetViewHost();
+    ASSERT_NE(views_, nullptr);
+  }
+  void TearDown() override {
+    if (front_.GetFrame()) front_.GetFrame()->Close(true);
+    pvguitest::PumpEvents();
+    if (app_) app_->ExitInstance();
+    documents_.reset();
+    app_.reset();
+    gViewFlags = PVViewFlags();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+
+  // A click as the author gives it, in the middle of the control.
+  static void Click(wxWindow* control) {
+    const wxPoint middle(control->GetClientSize().x / 2, control->GetClientSize().y / 2);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+      wxMouseEvent event(type);
+      event.SetPosition(middle);
+      event.SetEventObject(control);
+      control->ProcessWindowEvent(event);
+    }
+    pvguitest::PumpEvents();
+  }
+  PVDoc* doc() { return documents_->GetManager().GetDocument(0); }
+  // A picture of the frame as the X server now shows it. The toolkit's own
+  // screen copy keeps showing the frame's first drawing, so the server's
+  // picture replaces it where the image tools are installed.
+  void Shoot(const char* name) {
+    frame_->Refresh();
+    frame_->Update();
+    for (int i = 0; i < 10; ++i) {
+      wxMilliSleep(30);
+      pvguitest::PumpEvents();
+    }
+    const std::string path = pvguitest::SaveScreenshot(*frame_, name);
+    ASSERT_FALSE(path.empty());
+    if (std::system("command -v import >/dev/null 2>&1") != 0) return;
+    const wxRect area = frame_->GetScreenRect();
+    const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                             std::to_string(area.x) + "+" + std::to_string(area.y);
+    EXPECT_EQ(std::system(("import -window root -crop " + crop + " '" + path + "'").c_str()), 0);
+  }
+
+  std::string dir_;
+  PVHeadlessUserInterface ui_{false};
+  PVWxFrontEnd front_{&ui_};
+  std::unique_ptr<PVApp> app_;
+  std::unique_ptr<PVWxDocuments> documents_;
+  PVMainFrame* frame_ = nullptr;
+  PVWxDocFrame* child_ = nullptr;
+  PVWxViewHost* views_ = nullptr;
+};
+
+TEST_F(ViewModesTest, TheModeButtonsSwitchBetweenTheFourModes) {
+  PVViewHost& host = views_->GetHost();
+  ASSERT_EQ(host.GetViewType(), kViewNormal);
+  PVWxMainView* main = views_->GetMainView();
+  EXPECT_TRUE(main->IsShownOnScreen());
+  EXPECT_TRUE(main->GetModeButton(kViewNormal)->IsSelected());
+  // The structure view shows the same document beside it.
+  EXPECT_TRUE(views_->GetSplitterWindow()->IsSplit());
+  ASSERT_NE(views_->GetStructView()->GetDisplay(), nullptr);
+  EXPECT_GT(views_->GetStructView()->GetDisplay()->GetContentHeight(), 0);
+  Shoot("view_normal");
+  const PVInt32 normalHeight = main->GetDisplay()->GetContentHeight();
+
+  Click(main->GetModeButton(kViewTagsOn));
+  // The labels take room of their own.
+  EXPECT_GT(main->GetDisplay()->GetContentHeight(), normalHeight);
+  EXPECT_EQ(host.GetViewType(), kViewTagsOn);
+  EXPECT_EQ(host.GetPreviousViewType(), kViewNormal);
+  EXPECT_TRUE(main->GetDisplay()->IsTagsOn());
+  EXPECT_TRUE(main->GetModeButton(kViewTagsOn)->IsSelected());
+  EXPECT_FALSE(main->GetModeButton(kViewNormal)->IsSelected());
+  Shoot("view_tags_on");
+
+  Click(main->GetModeButton(kViewPlainText));
+  EXPECT_EQ(host.GetViewType(), kViewPlainText);
+  EXPECT_EQ(host.GetPreviousViewType(), kViewTagsOn);
+  EXPECT_FALSE(views_->GetSplitterWindow()->IsShown());
+  PVWxSourceView* source = views_->GetSourceView();
+  EXPECT_TRUE(source->IsShownOnScreen());
+  EXPECT_NE(source->GetText()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
+  EXPECT_TRUE(source->GetModeButton(kViewPlainText)->IsSelected());
+  Shoot("view_plain_text");
+
+  Click(source->GetModeButton(kViewNormal));
+  EXPECT_EQ(host.GetViewType(), kViewNormal);
+  EXPECT_FALSE(main->GetDisplay()->IsTagsOn());
+  EXPECT_TRUE(main->IsShownOnScreen());
+  EXPECT_FALSE(source->IsShown());
+}
+
+TEST_F(ViewModesTest, TheBrowseViewShowsThePreviewThroughTheStyleSheet) {
+  if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web engine";
+  PVWxMainView* main = views_->GetMainView();
+  ASSERT_TRUE(main->GetModeButton(kViewBrowse)->IsEnabled());
+  Click(main->GetModeButton(kViewBrowse));
+  PVViewHost& host = views_->GetHost();
+  ASSERT_EQ(host.GetViewType(), kViewBrowse);
+  PVWxBrowseView* browse = views_->GetBrowseView();
+  ASSERT_NE(browse->GetBrowser(), nullptr);
+  PVWxWebBrowser& browser = *browse->GetBrowser();
+  // The page's text, and a title laid out as a block by the display style sheet.
+  auto script = [&](const std::u16string& text) {
+    std::u16string result;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+      pvguitest::PumpEvents();
+      if (!browser.IsBusy() && browser.RunScript(text, &result) && !result.empty()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return result;
+  };
+  EXPECT_NE(script(u"document.documentElement.textContent").find(u"A Field Guide to Structured Text"),
+            std::u16string::npos);
+  EXPECT_EQ(script(u"getComputedStyle(document.getElementsByTagName('title')[0]).display"), u"block");
+  const std::u16string url = browser.GetCurrentUrl();
+  EXPECT_TRUE(url.starts_with(u"file:")) << pvToUtf8(url);
+  // The preview is the editor's, in a private folder, and the strip says what shows.
+  const std::u16string first = doc()->GetEditor()->GetPreviewPath();
+  EXPECT_TRUE(std::filesystem::exists(pvToUtf8(first)));
+  EXPECT_EQ(std::filesystem::status(std::filesystem::path(pvToUtf8(first)).parent_path()).permissions() &
+                std::filesystem::perms::others_all,
+            std::filesystem::perms::none);
+  EXPECT_TRUE(browse->GetBrowseStrip()->IsShown());
+  EXPECT_FALSE(browse->GetContextLine()->IsShown());
+  EXPECT_FALSE(browse->GetBrowseStrip()->GetText().empty());
+  Shoot("view_browse");
+
+  // A second preview replaces the first file.
+  ASSERT_TRUE(views_->ShowBrowsePreview());
+  EXPECT_NE(doc()->GetEditor()->GetPreviewPath(), first);
+  EXPECT_FALSE(std::filesystem::exists(pvToUtf8(first)));
+  // Pages elsewhere than local files are not opened.
+  EXPECT_FALSE(browser.Navigate2(u"http://127.0.0.1/"));
+}
+
+TEST_F(ViewModesTest, TheStructurePaneCollapsesAndComesBackThroughTheSplitBox) {
+  PVWxMainView* main = views_->GetMainView();
+  wxWindow* splitBox = nullptr;
+  for (wxWindow* control : main->GetChildren())
+    if (dynamic_cast<PVWxSplitBox*>(control)) splitBox = control;
+  ASSERT_NE(splitBox, nullptr);
+  EXPECT_FALSE(splitBox->IsShown());
+
+  wxCommandEvent toggle(wxEVT_MENU, kCmdToggleStructure);
+  child_->ProcessWindowEvent(toggle);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(views_->GetSplitterWindow()->IsSplit());
+  EXPECT_FALSE(views_->GetHost().IsStructurePaneShown());
+  EXPECT_TRUE(splitBox->IsShown());
+  Shoot("view_structure_collapsed");
+
+  Click(splitBox);
+  wxSplitterWindow* splitter = views_->GetSplitterWindow();
+  EXPECT_TRUE(splitter->IsSplit());
+  EXPECT_EQ(splitter->GetSashPosition(), 220);
+  EXPECT_FALSE(splitBox->IsShown());
+
+  // The column bar dragged almost to the left edge collapses the structure
+  // pane and leaves the caret in the main view.
+  views_->GetHost().SwitchToView(views_->GetStructView());
+  wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGED, splitter);
+  drag.SetSashPosition(5);
+  splitter->ProcessWindowEvent(drag);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(splitter->IsSplit());
+  EXPECT_EQ(views_->GetHost().GetCurrentView(), views_->GetMainView());
+}
+
+TEST_F(ViewModesTest, TheContextLineShowsTheElementChainAtTheCaret) {
+  PVShellDocEditor& editor = *doc()->GetEditor();
+  PVNode* title = findText(editor.GetDocument()->GetRoot(), u"Getting started");
+  ASSERT_NE(title, nullptr);
+  editor.SetSelection(PVCaretPos(PVSpan(title, 2, 2), &editor, false));
+  wxIdleEvent idle;
+  views_->GetMainView()->ProcessWindowEvent(idle);
+  PVWxContextLine* line = views_->GetMainView()->GetContextLine();
+  EXPECT_EQ(line->GetText(), u"book > chapter > title");
+  EXPECT_TRUE(line->IsShown());
+  // A narrow line shows the end of the chain.
+  line->SetSize(60, line->GetSize().y);
+  const std::u16string shown = line->GetShownText();
+  EXPECT_FALSE(shown.empty());
+  EXPECT_TRUE(std::u16string_view(u"book > chapter > title").ends_with(shown));
+  EXPECT_LT(shown.size(), line->GetText().size());
+}
+
+}  // namespace
