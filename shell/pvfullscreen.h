@@ -71,7 +71,7 @@ private:
   bool fullScreen_ = false;
   bool menuBarHadButton_ = false;
   bool normalWorkbook_ = true;
-  bool fullScreenWorkbook_ = true;
+  bool fullScreenWorkbook_ = false;
   PVWindowPlacement saved_;
   std::vector<std::u16string> normalBars_;
   std::vector<std::u16string> normalPanes_;

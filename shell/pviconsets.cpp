@@ -174,6 +174,15 @@ void PVIconSetManager::RemoveSets(const std::vector<int>& numbers) {
   SortSets();
 }
 
+void PVIconSetManager::Clear() {
+  std::vector<int> numbers;
+  for (const auto& held : {&active_, &parked_})
+    for (const auto& [number, set] : *held) numbers.push_back(number);
+  RemoveSets(numbers);
+  groups_.clear();
+  slots_.fill(false);
+}
+
 void PVIconSetManager::RemoveSet(int number) {
   std::map<int, Set>* holder = active_.count(number) ? &active_ : parked_.count(number) ? &parked_ : nullptr;
   if (!holder) return;

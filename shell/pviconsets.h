@@ -60,6 +60,8 @@ public:
   // Parks active sets (false) or brings parked ones back (true).
   void ActivateSets(const std::vector<int>& numbers, bool activate);
   void RemoveSets(const std::vector<int>& numbers);
+  // Forgets every set, active or parked, and its images: the state before any load.
+  void Clear();
 
   static int MakeImageId(int set, int row, int column) { return kFirstImageId + 100 * set + 10 * row + column; }
   // 0 when no active set has the name.

@@ -1,6 +1,7 @@
 #include "shell/pvtoolbars.h"
 
 #include "base/pvmessages.h"
+#include "base/pvrc/pvinigetters.h"
 #include "resources/pvmenuresource.h"
 
 #include <map>
@@ -113,6 +114,21 @@ std::vector<MenuButton> MenuButtonMap(std::vector<MenuButton> buttons) {
   return buttons;
 }
 
+std::u16string MenuCommandLabel(const std::vector<PVMenuItem>& menu, int command) {
+  for (const PVMenuItem& item : menu) {
+    if (item.kind == PVMenuItem::kPopup) {
+      if (std::u16string label = MenuCommandLabel(item.children, command); !label.empty()) return label;
+      continue;
+    }
+    if (item.kind != PVMenuItem::kCommand || item.command != command) continue;
+    std::u16string label;
+    for (char16_t c : item.text.substr(0, item.text.find(u'\t')))
+      if (c != u'&') label += c;
+    return label;
+  }
+  return {};
+}
+
 std::optional<int> NameMessageOf(std::u16string_view barName) {
   for (int number = kFirstNameMessage; number <= kLastNameMessage; ++number) {
     const std::u16string name = messageText(number);
@@ -141,13 +157,11 @@ int RowWidth(const std::vector<int>& buttons) {
   return width;
 }
 
-double RowWidthFraction(const std::vector<int>& buttons, int screenWidth) {
-  return screenWidth > 0 ? static_cast<double>(RowWidth(buttons)) / screenWidth : 0.0;
-}
-
 const std::vector<int>& CustomizeResetOrder() {
   static const std::vector<int> order = {7100, 7101, 7103, 7104, 7105, 7102, 7112, 7113, 7114};
   return order;
 }
+
+bool CustomizationEnabled() { return pvGetIniBool(u"enable_toolbar_customization", true); }
 
 }  // namespace pvtoolbars

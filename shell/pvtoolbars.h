@@ -67,6 +67,10 @@ std::vector<MenuButton> TopLevelButtons(const std::vector<PVMenuItem>& menu, int
 // each custom-menu range.
 std::vector<MenuButton> MenuButtonMap(std::vector<MenuButton> topLevel);
 
+// The label of a command's entry in a menu, without its mnemonic marks and
+// accelerator; empty when the menu has no such entry.
+std::u16string MenuCommandLabel(const std::vector<PVMenuItem>& menu, int command);
+
 // Where a bar goes at a first start.
 struct DockPlace {
   bool docked = false;   // false: only hidden
@@ -79,9 +83,11 @@ DockPlace DefaultDockPlace(std::u16string_view barName);
 // The name message of a bar name among 7100 to 7115; none for others.
 std::optional<int> NameMessageOf(std::u16string_view barName);
 
-// The width in pixels of a row of buttons, and as a fraction of the screen.
+// The width in pixels of a row of buttons.
 int RowWidth(const std::vector<int>& buttons);
-double RowWidthFraction(const std::vector<int>& buttons, int screenWidth);
+
+// Whether the Customize sheet may open (`enable_toolbar_customization`).
+bool CustomizationEnabled();
 
 // The bars whose reset contents the Customize sheet's commands page takes, in order.
 const std::vector<int>& CustomizeResetOrder();

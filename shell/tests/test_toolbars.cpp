@@ -1,10 +1,14 @@
 #include "base/pvmessages.h"
 #include "resources/pvmenuresource.h"
+#include "resources/pvtoolbarbitmaps.h"
 #include "shell/pvbarfaces.h"
 #include "shell/pvcmdbarmodel.h"
 #include "shell/pvtoolbars.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -57,8 +61,6 @@ TEST(Toolbars, RowWidthsCountSeparatorsAndWideControls) {
   // 20417 (100), two separators and five buttons.
   EXPECT_EQ(RowWidth(FindDefinition(7101)->buttons), 100 + 2 * 8 + 5 * 18);
   EXPECT_EQ(RowWidth({20419, 20834, 27025}), 145 + 222 + 110);
-  EXPECT_DOUBLE_EQ(RowWidthFraction({20834}, 1110), 0.2);
-  EXPECT_EQ(RowWidthFraction({20834}, 0), 0.0);
 }
 
 TEST(Toolbars, MenuBarButtonsFollowTheTopLevelItems) {
@@ -76,12 +78,39 @@ TEST(Toolbars, MenuBarButtonsFollowTheTopLevelItems) {
   const std::vector<MenuButton> older = TopLevelButtons(*menu, 128, false, (*menu)[2].text);
   EXPECT_EQ(older.size(), 2u);
 
+  EXPECT_EQ(MenuCommandLabel(*menu, 57600), u"New...");  // mnemonic and accelerator left out
+  EXPECT_EQ(MenuCommandLabel(*menu, 30017), u"Full Screen");
+  EXPECT_EQ(MenuCommandLabel(*menu, 1), u"");
+
   const std::vector<MenuButton> map = MenuButtonMap(own);
   ASSERT_EQ(map.size(), own.size() + 256);
   EXPECT_EQ(map[own.size()].id, 0x88000001u);
   EXPECT_EQ(map[own.size()].text, u"Custom");
   EXPECT_EQ(map[own.size() + 127].id, 0x88000080u);
   EXPECT_EQ(map.back().id, 0x48000080u);
+}
+
+TEST(ToolbarBitmaps, ResourcesNameAStripForEveryCommandOfTheVisibleBars) {
+  const PVToolbarBitmap* standard = pvFindToolbarBitmap(144);
+  ASSERT_NE(standard, nullptr);
+  EXPECT_TRUE(std::filesystem::is_regular_file(standard->path));
+  EXPECT_EQ(standard->commands.front(), 57600);
+  EXPECT_EQ(pvFindToolbarBitmap(150), nullptr);
+
+  const std::string bad = std::filesystem::temp_directory_path().string() + "/qn_bad_toolbars.txt";
+  std::ofstream(bad) << "# strips\nBITMAP 144 a.bmp 1 2\nBITMAP 145 b.bmp\n";
+  std::vector<PVToolbarBitmap> read{PVToolbarBitmap{}};
+  std::string error;
+  EXPECT_FALSE(pvReadToolbarBitmaps(bad, read, &error));
+  EXPECT_NE(error.find(":3:"), std::string::npos);
+  EXPECT_EQ(read.size(), 1u);  // what was there stays
+  std::ofstream(bad) << "BITMAP 7 strips/a.bmp 5 6\n";
+  ASSERT_TRUE(pvReadToolbarBitmaps(bad, read));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].path, std::filesystem::temp_directory_path().string() + "/strips/a.bmp");
+  EXPECT_EQ(read[0].commands, (std::vector<int>{5, 6}));
+  std::filesystem::remove(bad);
+  EXPECT_FALSE(pvReadToolbarBitmaps(bad, read, &error));
 }
 
 TEST(BarFaces, ImagesAndTipsComeFromTheControl) {
