@@ -165,4 +165,19 @@ TEST_F(ToolbarsTest, BarMenuCommandsToggleBarsAndViews) {
   EXPECT_TRUE(front_.IsWorkbookMode());
 }
 
+TEST_F(ToolbarsTest, ClosingInFullScreenKeepsEachModesWorkbookChoice) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  EXPECT_TRUE(toolbars.GetFullScreenFrame().IsWorkbookMode());  // the normal-screen default
+  Command(frame, 30017);
+  EXPECT_FALSE(toolbars.GetFullScreenFrame().IsWorkbookMode());  // the full-screen default
+  toolbars.GetFullScreenFrame().SetWorkbookMode(true);
+  EXPECT_TRUE(frame.Close(false));
+  pvguitest::PumpEvents();
+  app_->ExitInstance();
+  EXPECT_EQ(app_->GetProfile()->GetString(u"FullScreen", u"WasFullScreenAtExit", u""), u"TRUE");
+  EXPECT_EQ(app_->GetProfile()->GetString(u"FullScreen", u"WasWorkbookMode", u""), u"TRUE");
+  EXPECT_EQ(app_->GetProfile()->GetString(u"NormalScreen", u"WasWorkbookMode", u""), u"TRUE");
+}
+
 }  // namespace
