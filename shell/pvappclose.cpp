@@ -55,7 +55,7 @@ bool PVApp::CloseMainFrame() {
   const bool normalWorkbook = front_.IsWorkbookMode();
   if (fullScreen) front_.LeaveFullScreen();
   profile_->WriteString(u"FullScreen", u"WasFullScreenAtExit", fullScreen ? u"TRUE" : u"FALSE");
-  profile_->WriteString(u"FullScreen", u"WasWorkbookMode", u"FALSE");
+  profile_->WriteString(u"FullScreen", u"WasWorkbookMode", front_.IsFullScreenWorkbookMode() ? u"TRUE" : u"FALSE");
   profile_->WriteString(u"NormalScreen", u"WasWorkbookMode", normalWorkbook ? u"TRUE" : u"FALSE");
 
   for (const std::unique_ptr<PVModule>& module : modules_) module->OnFrameClosing();

@@ -42,6 +42,8 @@ public:
   virtual bool IsFullScreen() const { return false; }
   virtual void LeaveFullScreen() {}
   virtual bool IsWorkbookMode() const { return true; }
+  // The workbook choice of full-screen mode, as it was when that mode was last left.
+  virtual bool IsFullScreenWorkbookMode() const { return false; }
   // Destroys the main frame (the last closing step of the frame).
   virtual void DestroyMainFrame() = 0;
 };

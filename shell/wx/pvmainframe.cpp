@@ -8,6 +8,7 @@
 #include "shell/wx/pvframedroptarget.h"
 #include "shell/pvworkspacemgr.h"
 #include "shell/wx/pvwxdockingview.h"
+#include "shell/wx/pvwxtoolbars.h"
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/wx/pvwxwindowhook.h"
@@ -22,15 +23,25 @@
 namespace {
 
 using WindowIdOf = std::function<int(int)>;
+using ImageOf = std::function<wxBitmap(int)>;
 
-void appendItems(wxMenu& menu, const std::vector<PVMenuItem>& items, const WindowIdOf& windowId) {
+void appendCommand(wxMenu& menu, const PVMenuItem& item, const WindowIdOf& windowId, const ImageOf& imageOf) {
+  auto* entry = new wxMenuItem(&menu, windowId(item.command), pvToWx(item.text), pvToWx(item.help));
+  // The image goes on before the entry is appended: the toolkit makes the entry's widget then.
+  if (imageOf)
+    if (const wxBitmap image = imageOf(item.command); image.IsOk()) entry->SetBitmap(image);
+  menu.Append(entry);
+}
+
+void appendItems(wxMenu& menu, const std::vector<PVMenuItem>& items, const WindowIdOf& windowId,
+                 const ImageOf& imageOf) {
   for (const PVMenuItem& item : items) {
     switch (item.kind) {
       case PVMenuItem::kSeparator: menu.AppendSeparator(); break;
-      case PVMenuItem::kCommand: menu.Append(windowId(item.command), pvToWx(item.text), pvToWx(item.help)); break;
+      case PVMenuItem::kCommand: appendCommand(menu, item, windowId, imageOf); break;
       case PVMenuItem::kPopup: {
         auto* sub = new wxMenu;
-        appendItems(*sub, item.children, windowId);
+        appendItems(*sub, item.children, windowId, imageOf);
         menu.AppendSubMenu(sub, pvToWx(item.text));
         break;
       }
@@ -44,11 +55,11 @@ constexpr int kLargestWindowId = 0x7FFE;
 
 }  // namespace
 
-wxMenuBar* pvMakeMenuBar(const std::vector<PVMenuItem>& popups, const WindowIdOf& windowId) {
+wxMenuBar* pvMakeMenuBar(const std::vector<PVMenuItem>& popups, const WindowIdOf& windowId, const ImageOf& imageOf) {
   auto* bar = new wxMenuBar;
   for (const PVMenuItem& popup : popups) {
     auto* menu = new wxMenu;
-    appendItems(*menu, popup.children, windowId);
+    appendItems(*menu, popup.children, windowId, imageOf);
     bar->Append(menu, pvToWx(popup.text));
   }
   return bar;
@@ -71,6 +82,8 @@ PVMainFrame::~PVMainFrame() {
 
 bool PVMainFrame::Create() {
   app_.RecordMainFrame(this);
+  toolbars_ = std::make_unique<PVWxToolbars>(*this, app_);
+  toolbars_->LoadImages();
   if (!BuildMenuBar()) return false;
   wxStatusBar* status = CreateStatusBar(kStatusPanes, wxSTB_DEFAULT_STYLE);
   const int widths[kStatusPanes] = {-1, 120, 28, 48, 48, 48};
@@ -79,6 +92,7 @@ bool PVMainFrame::Create() {
   dock_.SetFlags(dock_.GetFlags() | wxAUI_MGR_ALLOW_ACTIVE_PANE);
   dock_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("workbook").CenterPane().PaneBorder(false));
   if (!app_.CreateModulePanes(*this)) return false;
+  if (!toolbars_->CreateBars()) return false;
   dock_.Update();
   SetDropTarget(new PVFrameDropTarget(app_, *this));
   workspaceWindows_ = std::make_unique<PVWxWorkspaceWindows>(*this);
@@ -98,7 +112,9 @@ bool PVMainFrame::Destroy() {
 bool PVMainFrame::BuildMenuBar() {
   const auto menu = pvLoadMenuResource(pvcmd::kMainMenu);
   if (!menu) return false;
-  SetMenuBar(pvMakeMenuBar(*menu, [this](int command) { return ToWindowId(command); }));
+  SetMenuBar(pvMakeMenuBar(
+      *menu, [this](int command) { return ToWindowId(command); },
+      [this](int command) { return toolbars_->MenuImage(command); }));
   return true;
 }
 
@@ -172,6 +188,7 @@ void PVMainFrame::ShowStatusText(const wxString& text) {
 bool PVMainFrame::TryBefore(wxEvent& event) {
   const wxEventType type = event.GetEventType();
   const int command = ToCommand(event.GetId());
+  if (toolbars_ && command > 0 && TryBarCommand(event, command)) return true;
   if (type == wxEVT_MENU && command > 0) {
     if (app_.RouteCommand(command)) return true;
   } else if (type == wxEVT_UPDATE_UI && command > 0 && isMenuItem(GetMenuBar(), event.GetId())) {
@@ -184,6 +201,20 @@ bool PVMainFrame::TryBefore(wxEvent& event) {
     return true;
   }
   return wxAuiMDIParentFrame::TryBefore(event);
+}
+
+bool PVMainFrame::TryBarCommand(wxEvent& event, int command) {
+  if (event.GetEventType() == wxEVT_MENU) return toolbars_->HandleCommand(command);
+  if (event.GetEventType() != wxEVT_UPDATE_UI) return false;
+  PVCommandState state;
+  if (!toolbars_->UpdateCommand(command, state)) return false;
+  auto& update = static_cast<wxUpdateUIEvent&>(event);
+  update.Enable(state.enabled);
+  // Menu entries take a check mark only when they are checkable.
+  const auto* menu = dynamic_cast<const wxMenu*>(event.GetEventObject());
+  const wxMenuItem* item = menu ? menu->FindItem(event.GetId()) : GetMenuBar() ? GetMenuBar()->FindItem(event.GetId()) : nullptr;
+  if (!item || item->IsCheckable()) update.Check(state.checked);
+  return true;
 }
 
 void PVMainFrame::OnMenuHighlight(wxMenuEvent& event) {

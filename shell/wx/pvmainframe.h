@@ -16,6 +16,7 @@
 class PVApp;
 class PVWorkSpaceMgr;
 class PVWxDockingView;
+class PVWxToolbars;
 class PVWxWorkspaceWindows;
 class wxAuiManagerEvent;
 class wxMenuBar;
@@ -53,6 +54,8 @@ public:
   // The docking view whose pane window this is; null for none.
   PVWxDockingView* FindDockingView(const wxWindow* window) const;
   PVWorkSpaceMgr* GetWorkspaceManager() const { return workspace_.get(); }
+  // The toolbars, bar menus and full-screen mode; null before Create.
+  PVWxToolbars* GetToolbars() const { return toolbars_.get(); }
 
 protected:
   bool TryBefore(wxEvent& event) override;
@@ -65,16 +68,20 @@ private:
   // The dock manager's active pane takes the focus.
   void OnPaneActivated(wxAuiManagerEvent& event);
   bool BuildMenuBar();
+  // The commands of the bars and modes, before the application's routing.
+  bool TryBarCommand(wxEvent& event, int command);
 
   PVApp& app_;
   PVDockManager dock_;
   std::vector<std::unique_ptr<PVWxDockingView>> views_;
   std::unique_ptr<PVWxWorkspaceWindows> workspaceWindows_;
   std::unique_ptr<PVWorkSpaceMgr> workspace_;
+  std::unique_ptr<PVWxToolbars> toolbars_;
   std::map<int, int> windowIds_;   // command to window id
   std::map<int, int> commands_;    // window id to command
 };
 
 // A menu bar made from a menu resource, each command given the window id
-// that `windowId` answers.
-wxMenuBar* pvMakeMenuBar(const std::vector<PVMenuItem>& popups, const std::function<int(int)>& windowId);
+// that `windowId` answers and the image that `imageOf` gives (invalid: none).
+wxMenuBar* pvMakeMenuBar(const std::vector<PVMenuItem>& popups, const std::function<int(int)>& windowId,
+                         const std::function<wxBitmap(int)>& imageOf = {});

@@ -4,6 +4,8 @@
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxsplash.h"
 #include "shell/wx/pvwxtipsdialog.h"
+#include "shell/wx/pvwxfullscreen.h"
+#include "shell/wx/pvwxtoolbars.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/app.h>
@@ -89,4 +91,27 @@ void PVWxFrontEnd::DestroyMainFrame() {
   PVMainFrame* frame = frame_;
   frame_ = nullptr;
   frame->Destroy();
+}
+
+void PVWxFrontEnd::RebuildViewMenu() {
+  if (frame_ && frame_->GetToolbars()) frame_->GetToolbars()->RebuildViewMenu();
+}
+
+bool PVWxFrontEnd::IsFullScreen() const {
+  return frame_ && frame_->GetToolbars() && frame_->GetToolbars()->GetFullScreen().IsFullScreen();
+}
+
+void PVWxFrontEnd::LeaveFullScreen() {
+  if (frame_ && frame_->GetToolbars()) frame_->GetToolbars()->GetFullScreen().Leave();
+}
+
+bool PVWxFrontEnd::IsWorkbookMode() const {
+  if (!frame_ || !frame_->GetToolbars()) return true;
+  PVWxToolbars& toolbars = *frame_->GetToolbars();
+  const bool now = toolbars.GetFullScreenFrame().IsWorkbookMode();
+  return now || (toolbars.GetFullScreen().IsFullScreen() && toolbars.GetFullScreen().GetNormalWorkbook());
+}
+
+bool PVWxFrontEnd::IsFullScreenWorkbookMode() const {
+  return frame_ && frame_->GetToolbars() && frame_->GetToolbars()->GetFullScreen().GetFullScreenWorkbook();
 }

@@ -25,6 +25,13 @@ public:
   void SetWaitCursor(bool on) override;
   void RecalcLayout() override;
   void RequestClose() override;
+  void RebuildViewMenu() override;
+  bool IsFullScreen() const override;
+  void LeaveFullScreen() override;
+  // The normal-screen workbook value written at closing: on when it is on now,
+  // or, in full-screen mode, when normal mode had it on.
+  bool IsWorkbookMode() const override;
+  bool IsFullScreenWorkbookMode() const override;
   void DestroyMainFrame() override;
 
   PVMainFrame* GetFrame() const { return frame_; }

@@ -2,22 +2,14 @@
 
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxdockingview.h"
+#include "shell/wx/pvwxplacement.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <algorithm>
 
 PVWorkspaceRecord PVWxWorkspaceWindows::CaptureLayout() {
   PVWorkspaceRecord record;
-  PVWindowPlacement placement;
-  const wxRect rect = frame_.GetRect();
-  placement.x = rect.x;
-  placement.y = rect.y;
-  placement.width = rect.width;
-  placement.height = rect.height;
-  placement.show = frame_.IsMaximized() ? PVWindowPlacement::kMaximized
-                   : frame_.IsIconized() ? PVWindowPlacement::kMinimized
-                                         : PVWindowPlacement::kNormal;
-  record.mainPlacement = placement;
+  record.mainPlacement = pvWindowPlacementOf(frame_);
   record.title = pvFromWx(frame_.GetTitle());
   for (const auto& view : frame_.GetDockingViews()) record.panes.push_back(view->GetState());
   record.dockState = pvFromWx(frame_.GetDockManager().SavePerspective());
@@ -57,10 +49,4 @@ void PVWxWorkspaceWindows::ShowPlaced(const PVWindowPlacement& placement) {
   frame_.Update();
 }
 
-void PVWxWorkspaceWindows::Place(const PVWindowPlacement& placement) {
-  if (placement.width > 0 && placement.height > 0)
-    frame_.SetSize(placement.x, placement.y, placement.width, placement.height);
-  if (placement.show == PVWindowPlacement::kHidden || !frame_.IsShown()) return;
-  frame_.Maximize(placement.show == PVWindowPlacement::kMaximized);
-  frame_.Iconize(placement.show == PVWindowPlacement::kMinimized);
-}
+void PVWxWorkspaceWindows::Place(const PVWindowPlacement& placement) { pvPlaceWindow(frame_, placement); }

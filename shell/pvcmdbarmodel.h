@@ -1,0 +1,154 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PVCBControls;
+class PVCmdBar;
+
+// A text of a control that may be left to the command's default: unset
+// (the default applies), null (none at all) or a text of its own.
+class PVCBText {
+public:
+  static PVCBText Unset() { return PVCBText(); }
+  static PVCBText Null() { return PVCBText(std::nullopt, false); }
+  static PVCBText Of(std::u16string_view text) { return PVCBText(std::u16string(text), false); }
+
+  bool IsUnset() const { return unset_; }
+  bool IsNull() const { return !unset_ && !text_; }
+  // The own text; empty when unset or null.
+  std::u16string Text() const { return text_.value_or(std::u16string()); }
+  bool operator==(const PVCBText&) const = default;
+
+private:
+  PVCBText() = default;
+  PVCBText(std::optional<std::u16string> text, bool unset) : text_(std::move(text)), unset_(unset) {}
+  std::optional<std::u16string> text_;
+  bool unset_ = true;
+};
+
+// A control of a command bar: a button, edit field, combo box or popup that
+// sends its command id, with the image and tool tip its button shows.
+class PVCBControl {
+public:
+  enum Type { kButton = 1, kEdit = 2, kComboBox = 4, kPopup = 5 };
+
+  PVCBControl(PVCBControls* parent, Type type, int id) : parent_(parent), type_(type), id_(id), faceId_(id) {}
+
+  Type GetType() const { return type_; }
+  int GetId() const { return id_; }
+  PVCBControls* GetParent() const { return parent_; }
+
+  // The image: the command's own while the face is built in.
+  int GetFaceId() const { return faceId_; }
+  bool GetBuiltInFace() const { return builtInFace_; }
+  void SetFaceId(int face) {
+    builtInFace_ = false;
+    faceId_ = face;
+  }
+
+  bool GetBeginGroup() const { return beginGroup_; }
+  void SetBeginGroup(bool on) { beginGroup_ = on; }
+
+  const PVCBText& GetToolTipText() const { return toolTip_; }
+  void SetToolTipText(PVCBText text) { toolTip_ = std::move(text); }
+
+private:
+  PVCBControls* parent_;
+  Type type_;
+  int id_;
+  int faceId_;
+  bool builtInFace_ = true;
+  bool beginGroup_ = false;
+  PVCBText toolTip_ = PVCBText::Unset();
+};
+
+// The controls of one bar in display order; positions are 1-based.
+class PVCBControls {
+public:
+  explicit PVCBControls(PVCmdBar* owner) : owner_(owner) {}
+  PVCBControls(const PVCBControls&) = delete;
+  PVCBControls& operator=(const PVCBControls&) = delete;
+
+  int Count() const { return static_cast<int>(controls_.size()); }
+  // Null for 0 or a position above the count.
+  PVCBControl* Item(int position) const;
+  // A new control inserted before `before`; appended when `before` is 0 or
+  // less or above the count.
+  PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
+  // The first control with the command id; null when none.
+  PVCBControl* FindById(int id) const;
+  // Removes and destroys the control; false when it is not one of these.
+  bool Delete(const PVCBControl* control);
+  PVCmdBar* GetOwner() const { return owner_; }
+
+private:
+  PVCmdBar* owner_;
+  std::vector<std::unique_ptr<PVCBControl>> controls_;
+};
+
+// Where a bar is shown: the toolbar or menu-bar window of the frame.
+class PVCmdBarWindow {
+public:
+  virtual ~PVCmdBarWindow() = default;
+  virtual void ShowBar(bool show) = 0;
+  virtual bool IsBarShown() const = 0;
+  // The bar's controls changed: the window shows them anew.
+  virtual void OnControlsChanged() {}
+};
+
+// A toolbar or the menu bar as a model: a name, a visibility and controls.
+class PVCmdBar {
+public:
+  static constexpr std::u16string_view kMenuBarName = u"Menu bar";
+
+  PVCmdBar(std::u16string name, bool builtIn) : name_(std::move(name)), builtIn_(builtIn) {}
+  PVCmdBar(const PVCmdBar&) = delete;
+  PVCmdBar& operator=(const PVCmdBar&) = delete;
+
+  const std::u16string& GetName() const { return name_; }
+  bool IsMenuBar() const { return name_ == kMenuBarName; }
+  // The kind value: 1 for the program's own bars, 0 for the user's.
+  int GetKind() const { return builtIn_ ? 1 : 0; }
+  bool IsBuiltIn() const { return builtIn_; }
+
+  // The window's visibility when it has one, else the last shown state.
+  bool IsVisible() const { return window_ ? window_->IsBarShown() : shown_; }
+  void SetVisible(bool visible);
+
+  PVCBControls& Controls() { return controls_; }
+  const PVCBControls& Controls() const { return controls_; }
+  // Adds a control and tells the window.
+  PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
+  bool DeleteControl(const PVCBControl* control);
+
+  void AttachWindow(PVCmdBarWindow* window) { window_ = window; }
+  PVCmdBarWindow* GetWindow() const { return window_; }
+
+private:
+  std::u16string name_;
+  bool builtIn_;
+  bool shown_ = false;
+  PVCmdBarWindow* window_ = nullptr;  // not owned
+  PVCBControls controls_{this};
+};
+
+// A set of bars, kept by name; positions are 1-based in name order.
+class PVCmdBars {
+public:
+  // The bar entered under the name, made when there is none.
+  PVCmdBar& AddBar(std::u16string_view name, bool builtIn);
+  PVCmdBar* FindBar(std::u16string_view name) const;
+  PVCmdBar* BarAt(int position) const;
+  int Count() const { return static_cast<int>(bars_.size()); }
+  // The first control with the command id on any bar, in name order.
+  PVCBControl* FindControl(int id) const;
+  const std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>>& Bars() const { return bars_; }
+
+private:
+  std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>> bars_;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "shell/pvcmdbarmodel.h"
+#include "shell/pvcommandstate.h"
+#include "shell/pvfullscreen.h"
+#include "shell/wx/pvwximagestore.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class PVApp;
+class PVMainFrame;
+class PVWxBarWindow;
+class PVWxFullScreenFrame;
+class PVWxMenuBarWindow;
+class wxAuiToolBar;
+class wxBitmap;
+class wxMenu;
+class wxPoint;
+
+// The main frame's bars: the images of the toolbar bitmaps and icon sets,
+// the default toolbars as toolbar panes of the dock manager with the
+// command-bar model behind them, the View menu's docking views, the bar
+// menus and full-screen and workbook modes.
+class PVWxToolbars {
+public:
+  PVWxToolbars(PVMainFrame& frame, PVApp& app);
+  ~PVWxToolbars();
+  PVWxToolbars(const PVWxToolbars&) = delete;
+  PVWxToolbars& operator=(const PVWxToolbars&) = delete;
+
+  // The toolbar bitmaps, the built-in icon rows and the icon sets.
+  void LoadImages();
+  // The image of a menu entry's command; invalid when it has none.
+  wxBitmap MenuImage(int command) const;
+  // The model of the menu bar and the default toolbars, docked in their rows.
+  bool CreateBars();
+  // The View menu's list of docking views, made anew.
+  void RebuildViewMenu();
+
+  // The commands of the bars and modes; false for others.
+  bool HandleCommand(int command);
+  bool UpdateCommand(int command, PVCommandState& state);
+  void ShowContextMenu(const wxPoint& at);
+
+  PVCmdBars& GetCommandBars() { return bars_; }
+  // The toolbars in the frame's order (the menu bar is not among them).
+  std::vector<PVCmdBar*> FrameOrder() const;
+  wxAuiToolBar* FindToolbar(std::u16string_view name) const;
+  PVFullScreenMode& GetFullScreen() { return *fullScreen_; }
+  PVWxFullScreenFrame& GetFullScreenFrame() { return *fullScreenFrame_; }
+  const PVWxImageStore& GetImages() const { return images_; }
+  bool IsCustomizing() const { return customizing_; }
+
+private:
+  wxAuiToolBar* MakeToolbar(const std::u16string& name, const std::vector<int>& buttons, PVCmdBar& bar);
+  void AddCustomControl(wxAuiToolBar& toolbar, int id);
+  std::u16string ToolTipOf(int command) const;
+  void ToggleView(int command);
+  bool UpdateView(int command, PVCommandState& state);
+  void ShowNamedBar(int nameMessage);
+  void OpenCustomizeSheet();
+
+  PVMainFrame& frame_;
+  PVApp& app_;
+  PVWxImageStore images_;
+  PVCmdBars bars_;
+  std::unique_ptr<PVWxMenuBarWindow> menuBarWindow_;
+  std::vector<std::unique_ptr<PVWxBarWindow>> barWindows_;  // in the frame's order
+  std::unique_ptr<PVWxFullScreenFrame> fullScreenFrame_;
+  std::unique_ptr<PVFullScreenMode> fullScreen_;
+  std::vector<std::u16string> viewItems_;  // the View menu's view names from 30001
+  bool customizing_ = false;
+};

@@ -1,0 +1,183 @@
+#include "shell/wx/tests/gui/mainframefixture.h"
+
+#include "base/pvmessages.h"
+#include "resources/pvmenuresource.h"
+#include "platform/text/pvutf.h"
+#include "platform/wx/pvwxtext.h"
+#include "shell/pvcmdbarmodel.h"
+#include "shell/pviconsets.h"
+#include "shell/wx/pvwxdockingview.h"
+#include "shell/wx/pvwxfullscreen.h"
+#include "shell/wx/pvwxtoolbars.h"
+
+#include <map>
+
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+namespace {
+
+std::u16string nameOf(int message) { return pvLoadMessage(static_cast<PVUInt16>(message)); }
+
+// The program started with the source tree's icon folder under its PVDIR.
+class ToolbarsTest : public MainFrameTest {
+protected:
+  PVMainFrame& Start() {
+    std::filesystem::copy(QN_DATA_DIR "/Icons", dir_ + "/Icons", std::filesystem::copy_options::recursive);
+    EXPECT_TRUE(app_->InitApplication({"quenta4"}));
+    EXPECT_TRUE(app_->InitInstance());
+    pvguitest::PumpEvents();
+    return *front_.GetFrame();
+  }
+  static void Command(PVMainFrame& frame, int command) {
+    wxCommandEvent event(wxEVT_MENU, frame.ToWindowId(command));
+    frame.GetEventHandler()->ProcessEvent(event);
+    pvguitest::PumpEvents();
+  }
+  // Every bar and pane by name with whether it is shown.
+  static std::map<std::u16string, bool> Visible(PVMainFrame& frame) {
+    std::map<std::u16string, bool> visible;
+    PVWxToolbars& toolbars = *frame.GetToolbars();
+    for (const PVCmdBar* bar : toolbars.FrameOrder()) visible[bar->GetName()] = bar->IsVisible();
+    for (const std::u16string& pane : toolbars.GetFullScreenFrame().PaneNames())
+      visible[pane] = toolbars.GetFullScreenFrame().IsPaneVisible(pane);
+    return visible;
+  }
+  // Lets the X server resize and draw what changed before the screen is copied.
+  static void Settle(wxWindow& frame) {
+    frame.SendSizeEvent();
+    frame.Refresh();
+    for (int i = 0; i < 8; ++i) {
+      pvguitest::PumpEvents();
+      wxMilliSleep(100);
+    }
+  }
+};
+
+TEST_F(ToolbarsTest, FirstStartShowsTheStandardAndFormattingBarsWithTheirImages) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  ASSERT_EQ(toolbars.FrameOrder().size(), 10u);
+  for (const PVCmdBar* bar : toolbars.FrameOrder()) {
+    const bool expected = bar->GetName() == nameOf(7100) || bar->GetName() == nameOf(7101);
+    EXPECT_EQ(bar->IsVisible(), expected) << pvToUtf8(bar->GetName());
+    const wxAuiPaneInfo& pane = frame.GetDockManager().GetPane(toolbars.FindToolbar(bar->GetName()));
+    EXPECT_TRUE(pane.IsToolbar());
+    EXPECT_TRUE(pane.IsDocked());
+  }
+  EXPECT_EQ(frame.GetDockManager().GetPane(toolbars.FindToolbar(nameOf(7103))).dock_row, 4);
+  EXPECT_EQ(frame.GetDockManager().GetPane(toolbars.FindToolbar(nameOf(7114))).dock_direction, wxAUI_DOCK_BOTTOM);
+
+  // The menu bar holds a button for each top-level item of menu 128.
+  const PVCmdBar* menuBar = toolbars.GetCommandBars().FindBar(PVCmdBar::kMenuBarName);
+  ASSERT_NE(menuBar, nullptr);
+  EXPECT_EQ(menuBar->Controls().Count(), static_cast<int>(pvLoadMenuResource(128)->size()));
+
+  // Buttons and menu entries show the images of their commands.
+  wxAuiToolBar* standard = toolbars.FindToolbar(nameOf(7100));
+  ASSERT_NE(standard, nullptr);
+  EXPECT_EQ(standard->GetToolCount(), 27u);
+  EXPECT_TRUE(toolbars.GetImages().Has(57600));
+  const wxMenuItem* open = frame.GetMenuBar()->FindItem(frame.ToWindowId(57601));
+  ASSERT_NE(open, nullptr);
+  EXPECT_TRUE(open->GetBitmap().IsOk());
+  EXPECT_FALSE(frame.GetMenuBar()->FindItem(frame.ToWindowId(57602))->GetBitmap().IsOk());
+
+  // The built-in rows and the index file's set are in the image store.
+  EXPECT_TRUE(toolbars.GetImages().Has(11));
+  EXPECT_TRUE(toolbars.GetImages().Has(20));
+  EXPECT_TRUE(toolbars.GetImages().Has(91));    // set 2, row 1
+  EXPECT_FALSE(toolbars.GetImages().Has(31));   // set 1, row 3 is not there
+  const int shape = pvIconSets().ParseImageRef(u"~Shapes;0:3");
+  EXPECT_EQ(shape, PVIconSetManager::MakeImageId(pvIconSets().FindSetByName(u"Shapes")->number, 0, 3));
+  EXPECT_TRUE(toolbars.GetImages().Has(shape));
+  EXPECT_EQ(pvIconSets().ParseImageRef(u"1003"), shape);  // group 1 of icons.ini, row 0, column 3
+
+  Settle(frame);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_first_start").empty());
+}
+
+TEST_F(ToolbarsTest, FullScreenHidesAndRestoresExactlyWhatWasVisible) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  Command(frame, 20209);  // the element list
+  const auto normal = Visible(frame);
+  ASSERT_TRUE(normal.at(u"Status Bar"));
+
+  Command(frame, 30017);
+  EXPECT_TRUE(toolbars.GetFullScreen().IsFullScreen());
+  EXPECT_TRUE(front_.IsFullScreen());
+  for (const auto& [name, visible] : Visible(frame)) EXPECT_FALSE(visible) << pvToUtf8(name);
+  // The menu bar got the full-screen button, shown as a menu of its own.
+  const std::size_t menus = frame.GetMenuBar()->GetMenuCount();
+  EXPECT_NE(frame.GetMenuBar()->FindItem(frame.ToWindowId(30017)), nullptr);
+  Settle(frame);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_full_screen").empty());
+
+  // What is shown in full screen now comes back next time.
+  toolbars.GetCommandBars().FindBar(nameOf(7103))->SetVisible(true);
+  Command(frame, 30017);
+  EXPECT_FALSE(toolbars.GetFullScreen().IsFullScreen());
+  EXPECT_EQ(Visible(frame), normal);
+  EXPECT_EQ(frame.GetMenuBar()->GetMenuCount(), menus - 1);
+
+  Command(frame, 30017);
+  auto full = Visible(frame);
+  EXPECT_TRUE(full.at(nameOf(7103)));
+  full.erase(nameOf(7103));
+  for (const auto& [name, visible] : full) EXPECT_FALSE(visible) << pvToUtf8(name);
+  Command(frame, 30017);
+  EXPECT_EQ(Visible(frame), normal);
+}
+
+TEST_F(ToolbarsTest, BarMenuCommandsToggleBarsAndViews) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  PVCmdBar* formatting = toolbars.GetCommandBars().FindBar(nameOf(7101));
+  Command(frame, 30019);  // the second bar of the context menu
+  EXPECT_FALSE(formatting->IsVisible());
+  Command(frame, 30019);
+  EXPECT_TRUE(formatting->IsVisible());
+
+  Command(frame, 22999);  // the second special-character bar
+  EXPECT_TRUE(toolbars.GetCommandBars().FindBar(nameOf(7114))->IsVisible());
+
+  // The View menu lists the assets view of the information module and toggles it.
+  const wxMenuItem* assets = frame.GetMenuBar()->FindItem(frame.ToWindowId(30001));
+  ASSERT_NE(assets, nullptr);
+  EXPECT_EQ(assets->GetItemLabelText(), wxString(pvToWx(nameOf(8841))));
+  EXPECT_EQ(frame.GetMenuBar()->FindItem(frame.ToWindowId(30002)), nullptr);
+  Command(frame, 30001);
+  EXPECT_TRUE(toolbars.GetFullScreenFrame().IsPaneVisible(nameOf(8841)));
+  PVCommandState state;
+  ASSERT_TRUE(toolbars.UpdateCommand(30001, state));
+  EXPECT_TRUE(state.checked);
+  Command(frame, 30001);
+  EXPECT_FALSE(toolbars.GetFullScreenFrame().IsPaneVisible(nameOf(8841)));
+
+  // Workbook mode off hides the document tabs.
+  toolbars.GetFullScreenFrame().SetWorkbookMode(false);
+  EXPECT_EQ(frame.GetClientWindow()->GetTabCtrlHeight(), 0);
+  EXPECT_FALSE(front_.IsWorkbookMode());
+  toolbars.GetFullScreenFrame().SetWorkbookMode(true);
+  EXPECT_TRUE(front_.IsWorkbookMode());
+}
+
+TEST_F(ToolbarsTest, ClosingInFullScreenKeepsEachModesWorkbookChoice) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  EXPECT_TRUE(toolbars.GetFullScreenFrame().IsWorkbookMode());  // the normal-screen default
+  Command(frame, 30017);
+  EXPECT_FALSE(toolbars.GetFullScreenFrame().IsWorkbookMode());  // the full-screen default
+  toolbars.GetFullScreenFrame().SetWorkbookMode(true);
+  EXPECT_TRUE(frame.Close(false));
+  pvguitest::PumpEvents();
+  app_->ExitInstance();
+  EXPECT_EQ(app_->GetProfile()->GetString(u"FullScreen", u"WasFullScreenAtExit", u""), u"TRUE");
+  EXPECT_EQ(app_->GetProfile()->GetString(u"FullScreen", u"WasWorkbookMode", u""), u"TRUE");
+  EXPECT_EQ(app_->GetProfile()->GetString(u"NormalScreen", u"WasWorkbookMode", u""), u"TRUE");
+}
+
+}  // namespace
