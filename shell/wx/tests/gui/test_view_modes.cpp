@@ -51,6 +51,7 @@ protected:
     gViewFlags = PVViewFlags();
     PVApp::Options options;
     options.registryPath = dir_ + "/registry.dat";
+    options.tipsAtStartup = false;
     options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
     app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
     documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
