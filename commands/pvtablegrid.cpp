@@ -471,6 +471,18 @@ bool PVTableGrid::GetCharAlign(const PVNode*, PVInt32, PVInt32* character, PVInt
 
 void PVTableGrid::RecomputeLayout() {
   if (!table_) return;
+  // The pass walks the rows itself; a caller's iteration goes on after it.
+  const PVInt32 rowIndex = rowIndex_;
+  const std::vector<PVNode*> cells = cells_;
+  const PVInt32 cellIndex = cellIndex_;
+  ComputeLayout();
+  rowIndex_ = rowIndex;
+  cells_ = cells;
+  cellIndex_ = cellIndex;
+  StepToCell();
+}
+
+void PVTableGrid::ComputeLayout() {
   if (!TableInfo()) {
     if (PVTableElement* part = AsTablePart(table_)) {
       part->SetTableInfo(part->GetRole() == kPVRoleNestedTable ? static_cast<PVTableInfo*>(new PVEntryTblInfo)

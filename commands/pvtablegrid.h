@@ -132,6 +132,7 @@ private:
   void CollectRows();
   std::vector<PVNode*> RowsOfSection(const PVNode* section) const;
   void StepToCell();
+  void ComputeLayout();
   void LayoutCells();
 
   std::vector<PVNode*> rows_;

@@ -64,6 +64,10 @@ public:
   // at or above it keeps its white space.
   virtual bool IsPreformattedText(const PVNode* node) const;
 
+  // ---- Multi-cell selection: one range per selected cell ----
+  std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() { return multiCellRanges_; }
+  const std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() const { return multiCellRanges_; }
+
   // ---- Change tracking ----
   void SetTrackChanges(bool on) { trackChanges_ = on; }
   bool IsTrackingChanges() const { return trackChanges_; }
@@ -224,6 +228,7 @@ private:
   std::unique_ptr<PVNamedPositionTable> namedPositions_;
   PVUpdateSnapshot updateStart_;
   UpdatePath lastUpdatePath_ = UpdatePath::kNone;
+  std::vector<std::unique_ptr<PVSpan>> multiCellRanges_;
 };
 
 // The creator the application shell and the schema reader use: a new editor
