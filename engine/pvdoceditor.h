@@ -52,6 +52,7 @@ public:
   void ReleaseDisplays();
   // A temporary file written for a browser preview: deleted at teardown.
   void SetPreviewPath(std::u16string path) { previewPath_ = std::move(path); }
+  const std::u16string& GetPreviewPath() const { return previewPath_; }
 
   // ---- Selection ----
   PVCaretPos* GetSelection() const { return selection_.get(); }
