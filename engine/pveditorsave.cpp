@@ -197,7 +197,9 @@ bool pvSaveModified(PVDocEditor& editor, bool noCancel) {
   if (!editor.GetMainDisplay() || editor.GetChangeCount() == 0) return true;
   const std::u16string title = editor.GetTitle();
   const int answer = pvAskThreeWay(title.c_str(), noCancel);
-  if (answer == 1) return true;
+  // Without a cancelling button the last one is the question's "no": the
+  // document goes unsaved, it does not stop what closes it.
+  if (answer == 1 || (answer == 2 && noCancel)) return true;
   if (answer == 2) return false;
   if (editor.HasFile() && access(pvNativePath(editor.GetDocumentPath()).c_str(), W_OK) != 0) {
     std::u16string text;

@@ -118,8 +118,7 @@ int pvAskThreeWay(const PVWChar* text, bool twoButtons) {
       ? pvNoticeBox(question.c_str(), pvLoadMessage(kMsgYes), nullptr, pvLoadMessage(kMsgNo))
       : pvNoticeBox(question.c_str(), pvLoadMessage(kMsgYes), pvLoadMessage(kMsgNo), pvLoadMessage(kMsgCancel));
   if (answer == 1) return 0;
-  // Without a cancelling button the last button is the "no".
-  if (answer == 2 || (twoButtons && answer == 3)) return 1;
+  if (answer == 2) return 1;
   return 2;
 }
 
