@@ -65,6 +65,10 @@ public:
   // at or above it keeps its white space.
   virtual bool IsPreformattedText(const PVNode* node) const;
 
+  // ---- Source mode: the document shown as markup text ----
+  void SetSourceMode(bool on) { sourceMode_ = on; }
+  bool IsSourceMode() const { return sourceMode_; }
+
   // ---- Multi-cell selection: one range per selected cell ----
   std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() { return multiCellRanges_; }
   const std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() const { return multiCellRanges_; }
@@ -230,6 +234,7 @@ private:
   PVUpdateSnapshot updateStart_;
   UpdatePath lastUpdatePath_ = UpdatePath::kNone;
   std::vector<std::unique_ptr<PVSpan>> multiCellRanges_;
+  bool sourceMode_ = false;
 };
 
 // The creator the application shell and the schema reader use: a new editor
