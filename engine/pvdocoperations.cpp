@@ -23,6 +23,7 @@ extern char** environ;
 
 namespace {
 
+constexpr PVInt32 kCmdMoveSpan = 282;
 constexpr PVInt32 kCmdValidateDocument = 20801;
 constexpr PVInt32 kCmdValidateSelection = 20832;
 constexpr PVInt32 kCmdRevert = 320;
@@ -52,12 +53,51 @@ void ShowStatus(PVUInt16 message) { pvShowStatusText(pvLoadMessage(message)); }
 
 PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command) {
   const PVInt32 id = command.GetCommandId();
+  if (id == kCmdMoveSpan) return pvCheckAlloc(new (std::nothrow) PVMoveSpanOperation(id, editor));
   if (id == kCmdValidateDocument || id == kCmdValidateSelection)
     return pvCheckAlloc(new (std::nothrow) PVValidateOperation(id, editor));
   if (id == kCmdRevert) return pvCheckAlloc(new (std::nothrow) PVRevertOperation(id, editor));
   if (id == kCmdPreview || (id >= kCmdFirstBrowser && id <= kCmdLastBrowser))
     return pvCheckAlloc(new (std::nothrow) PVPreviewOperation(id, editor));
   return nullptr;
+}
+
+// ---- Moving ----
+
+PVMoveSpanOperation::PVMoveSpanOperation(PVInt32 commandId, PVDocEditor& editor)
+    : PVOperation(commandId, &editor), editor_(editor) {
+  keptInHistory = true;
+  changesDocument = true;
+}
+
+void PVMoveSpanOperation::ExecuteCommand(PVCommand& command) {
+  try {
+    const auto* target = static_cast<const PVSpan*>(command.GetPointer());
+    const PVCaretPos* selection = editor_.GetSelection();
+    if (!target || !target->GetContainer() || !selection) pvThrowFailure(pvGetFailure());
+    editor_.CheckNotInEntity(target->GetContainer());
+    if (target->GetContainer()->IsInReadOnlyRegion()) pvThrowFailure(&gDefaultFailure);
+    source_ = std::make_unique<PVSpan>(*selection);
+    target_ = std::make_unique<PVSpan>(*target);
+  } catch (Failure*) {
+    if (!command.GetFlag()) pvBeep();
+    throw;
+  }
+}
+
+void PVMoveSpanOperation::Do() {
+  editor_.MoveSpanTo(*source_, *target_, &memento_);
+  PVOperation::Do();
+}
+
+void PVMoveSpanOperation::Undo() {
+  editor_.MoveSpanTo(*target_, *source_, &memento_);
+  PVOperation::Undo();
+}
+
+void PVMoveSpanOperation::Redo() {
+  editor_.MoveSpanTo(*source_, *target_, &memento_);
+  PVOperation::Redo();
 }
 
 // ---- Validation ----

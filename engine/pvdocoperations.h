@@ -10,12 +10,31 @@ class PVCommand;
 class PVDocEditor;
 class PVDocument;
 class PVNode;
+class PVSpan;
 
-// Operations on a whole document or its views: validation (20801 the
-// document, 20832 the selection), revert to the saved file (320) and the
-// browser preview (20000 with the browser, 20221-20224 the configured ones).
+// Operations on a whole document or its views: moving the selection's
+// content to a position (282, a drop), validation (20801 the document, 20832
+// the selection), revert to the saved file (320) and the browser preview
+// (20000 with the browser, 20221-20224 the configured ones).
 // The factory's answer for those commands, null for any other.
 PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command);
+
+// The selection's content moves to the span the command points to; undone by
+// moving it back. Refused inside entity references and read-only regions.
+class PVMoveSpanOperation : public PVOperation {
+public:
+  PVMoveSpanOperation(PVInt32 commandId, PVDocEditor& editor);
+  void ExecuteCommand(PVCommand& command) override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+
+private:
+  PVDocEditor& editor_;
+  std::unique_ptr<PVSpan> source_;
+  std::unique_ptr<PVSpan> target_;
+  std::unique_ptr<PVObject> memento_;
+};
 
 class PVValidateOperation : public PVOperation {
 public:

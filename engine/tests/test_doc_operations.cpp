@@ -175,3 +175,28 @@ TEST_F(DocOperations, InSourceModeCommandsBecomeMarkupText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocOperations, AMoveTakesTheSelectionToTheTargetAndBack) {
+  edtest::open(*editor, edtest::testData("editing/ops.xml"));
+  const std::string before = edtest::written(*editor->GetDocument());
+  PVNode* first = edtest::find(*editor->GetDocument(), u"para");
+  PVNode* second = edtest::find(*editor->GetDocument(), u"para", 1);
+  editor->SetSelection(PVCaretPos(PVSpan(first, 0, 6), editor.get(), false));  // "First "
+  PVSpan target(second, 0, 0);
+  PVCommand move(282, nullptr);
+  move.SetPointer(&target);
+  ASSERT_TRUE(pvDispatchCommand(*editor, move));
+  const std::string after = edtest::written(*editor->GetDocument());
+  EXPECT_NE(std::string::npos, after.find("<para>First Second para</para>")) << after;
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(before, edtest::written(*editor->GetDocument()));
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(after, edtest::written(*editor->GetDocument()));
+
+  PVCommand nowhere(282, nullptr);
+  EXPECT_FALSE(pvDispatchCommand(*editor, nowhere));
+}
+
+}  // namespace
