@@ -5,6 +5,7 @@
 #include "base/pvmessages.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pveditordisplay.h"
+#include "engine/pveditorsave.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvnamedposition.h"
 #include "engine/pvengineservices.h"
@@ -16,7 +17,6 @@
 #include "model/pvnode.h"
 #include "platform/text/pvutf.h"
 
-#include <filesystem>
 #include <new>
 
 namespace {
@@ -40,10 +40,7 @@ PVDocEditor::~PVDocEditor() {
   selection_.reset();
   ReleaseDisplays();
   statusText_.clear();
-  if (!previewPath_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(pvToUtf8(previewPath_), ignored);
-  }
+  pvDeletePreviewFile(previewPath_);
   if (gActiveEditor == this) gActiveEditor = nullptr;
 }
 

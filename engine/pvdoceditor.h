@@ -65,6 +65,14 @@ public:
   // at or above it keeps its white space.
   virtual bool IsPreformattedText(const PVNode* node) const;
 
+  // ---- Source mode: the document shown as markup text ----
+  void SetSourceMode(bool on) { sourceMode_ = on; }
+  bool IsSourceMode() const { return sourceMode_; }
+
+  // ---- Multi-cell selection: one range per selected cell ----
+  std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() { return multiCellRanges_; }
+  const std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() const { return multiCellRanges_; }
+
   // ---- Change tracking ----
   void SetTrackChanges(bool on) { trackChanges_ = on; }
   bool IsTrackingChanges() const { return trackChanges_; }
@@ -225,6 +233,8 @@ private:
   std::unique_ptr<PVNamedPositionTable> namedPositions_;
   PVUpdateSnapshot updateStart_;
   UpdatePath lastUpdatePath_ = UpdatePath::kNone;
+  std::vector<std::unique_ptr<PVSpan>> multiCellRanges_;
+  bool sourceMode_ = false;
 };
 
 // The creator the application shell and the schema reader use: a new editor

@@ -9,6 +9,7 @@
 #include "base/pvqname.h"
 #include "engine/pveditcommands.h"
 #include "engine/pveditorclipboard.h"
+#include "engine/pvdocoperations.h"
 #include "engine/pveditorcommandtables.h"
 #include "engine/pvenginealerts.h"
 #include "engine/pvenginebase.h"
@@ -17,6 +18,7 @@
 #include "engine/pvinsertnodeoperation.h"
 #include "engine/pvnamedpositionoperation.h"
 #include "engine/pvinserttextoperation.h"
+#include "engine/pvsourcemodefactory.h"
 #include "engine/pvsplitjoinoperations.h"
 #include "engine/pvunknowncommandfailure.h"
 #include "engine/pvwrapoperations.h"
@@ -90,6 +92,9 @@ PVNode* PVDocEditor::FindAncestorOfType(PVInt16 id) const {
 }
 
 PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
+  // In source mode only the source view's operations run; other commands go on up the chain.
+  if (IsSourceMode()) return pvCreateSourceModeOperation(*this, command);
+  if (PVOperation* whole = pvCreateDocumentOperation(*this, command)) return whole;
   if (command.GetCommandId() == pvcmd::kPaste) preparePaste();
   bool failed = false;
   const PVInt32 first = command.GetCommandId();

@@ -9,11 +9,16 @@ class PVDocSite;
 
 // The request record of a new-document or open call. The application keeps a
 // default one and makes a caller's record the pending one while its call runs.
+class PVRules;
+
 struct PVOpenRequest {
   bool fromTemplate = false;       // File Open Template
   bool newPage = false;            // File New Page
   std::u16string framesPagePath;   // the frames page to start from; empty when none
   PVDocSite* result = nullptr;     // the document that resulted; null when none
+  // The rules the new document is to use (one reference taken for it); null
+  // to find them from the file.
+  PVRules* rules = nullptr;
 };
 
 // A value check handed to the check macros: which element or attribute, the

@@ -5,8 +5,11 @@
 #include "engine/pvdoceditor.h"
 #include "engine/pveditcommands.h"
 #include "engine/pveditorclipboard.h"
+#include "engine/pvtablepaste.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+
+#include <optional>
 
 PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor)
     : PVInsertOperation(commandId, editor), editor_(editor) {}
@@ -17,7 +20,8 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   if (GetCommandId() == pvcmd::kPaste) {
     const PVEditorClipboard* clipboard = pvEditorClipboard();
     if (!clipboard || !clipboard->HasText()) pvThrowFailure(&gDefaultFailure);
-    text_ = clipboard->GetUnicodeText();
+    // Clipboards of every platform: CR LF, CR or LF, each one line break.
+    text_ = pvNormalizeLineEnds(clipboard->GetUnicodeText());
     pvPasteState().pastedText = text_;
   } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
@@ -27,8 +31,22 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
 }
 
 void PVInsertTextOperation::BuildFragment() {
+  if (GetCommandId() == pvcmd::kPaste && BuildTableFragment()) return;
   PVInsertOperation::BuildFragment();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
+}
+
+bool PVInsertTextOperation::BuildTableFragment() {
+  PVDocument* document = editor_->GetDocument();
+  PVDocType* docType = document ? document->GetDocType() : nullptr;
+  const PVTableMarkupParser parse = pvTableMarkupParser();
+  if (!docType || !parse) return false;
+  const std::optional<std::u16string> markup = pvTabTextToTable(*docType, text_);
+  if (!markup) return false;
+  std::unique_ptr<PVDocument> table = parse(*document, *markup);
+  if (!table) return false;
+  SetFragment(std::move(table));
+  return true;
 }
 
 PVInt32 PVInsertTextOperation::Perform() {

@@ -20,6 +20,8 @@ public:
 
 private:
   void CaretAfter();
+  // Tab-separated text pasted as a table of the document type's model.
+  bool BuildTableFragment();
 
   PVDocEditor* editor_;  // not owned
   std::u16string text_;

@@ -1,0 +1,890 @@
+#include "commands/pvtablegrid.h"
+
+#include "model/pvattrelement.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pvnode.h"
+#include "model/pvnodekinds.h"
+#include "model/pvtableelement.h"
+#include "model/pvtableinfo.h"
+#include "platform/text/pvcase.h"
+#include "style/pvunits.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using TEI = PVTableElementIds;
+
+constexpr PVInt32 kMaxColumnSpan = 20000;
+constexpr PVInt32 kSpanToLastRow = 32000;
+
+bool Same(const PVWChar* a, std::u16string_view b) { return a && pvEqualNoCase(a, b); }
+
+// Roles of the named positions of the element id set.
+struct PositionRole {
+  int position;
+  PVInt32 role;
+};
+constexpr PositionRole kPositionRoles[] = {
+    {TEI::kTgroup, kPVRoleTable},    {TEI::kTbody, kPVRoleBody},     {TEI::kThead, kPVRoleHead},
+    {TEI::kTfoot, kPVRoleFoot},      {TEI::kRow, kPVRoleRow},        {TEI::kCell, kPVRoleCell},
+    {TEI::kTh, kPVRoleCell},         {TEI::kEntrytbl, kPVRoleNestedTable}, {TEI::kColspec, kPVRoleColumn},
+    {TEI::kSpanspec, kPVRoleColumnGroup}, {TEI::kCaption, kPVRoleCaption},
+};
+
+bool IsOuterCalsType(const PVTableElementIds& ids, PVInt16 id) {
+  for (int i = 0; i < TEI::kTable && ids.ids[i] != 0xFFFF; ++i) {
+    if (PVInt16(ids.ids[i]) == id) return true;
+  }
+  return false;
+}
+
+PVTableElement* AsTablePart(const PVNode* node) {
+  return node && node->GetKind() == kKindTableElement ? const_cast<PVTableElement*>(static_cast<const PVTableElement*>(node))
+                                                      : nullptr;
+}
+
+// Codes of the alignment texts.
+PVInt32 AlignCode(const PVWChar* text) {
+  if (!text) return 0;
+  if (Same(text, u"center")) return 2;
+  if (Same(text, u"right")) return 3;
+  if (Same(text, u"justify")) return 4;
+  if (Same(text, u"char")) return 5;
+  return 1;
+}
+
+PVInt32 VAlignCode(const PVWChar* text) {
+  if (!text) return 0;
+  if (Same(text, u"top")) return 1;
+  if (Same(text, u"bottom")) return 3;
+  if (Same(text, u"baseline")) return 4;
+  return 2;
+}
+
+std::u16string NumberText(long n) {
+  const std::string digits = std::to_string(n);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+// ---- Roles ----
+
+PVInt32 pvTableRoleOf(PVDocument* document, const PVNode* node, PVInt32* model) {
+  if (model) *model = 0;
+  if (!node) return -1;
+  if (PVTableElement* part = AsTablePart(node)) {
+    if (model) *model = part->GetModel();
+    return part->GetRole();
+  }
+  if (!node->IsElement() || !document) return -1;
+  PVDocType* docType = document->GetDocType();
+  if (!docType) return -1;
+  const PVTableElementIds& ids = docType->GetTableElementIds();
+  const PVInt16 id = node->GetElementId();
+  if (id < 0) return -1;
+  const bool cals = ids[TEI::kTgroup] >= 0;
+  if (model) *model = cals ? kPVModelCals : kPVModelHtml;
+  if (cals && IsOuterCalsType(ids, id)) return 0;
+  if (!cals && ids[TEI::kTable] == id) return kPVRoleTable;
+  for (const PositionRole& entry : kPositionRoles) {
+    if (ids[entry.position] == id) return entry.role;
+  }
+  if (model) *model = 0;
+  return -1;
+}
+
+PVNode* pvFindEnclosingTable(PVDocument* document, PVNode* node) {
+  if (!node) return nullptr;
+  if (pvTableRoleOf(document, node) == 0) {
+    for (PVNode* n = node->GetFirstChild(); n; n = n->NextInSubtree(node)) {
+      if (pvTableRoleOf(document, n) >= 0) {
+        node = n;
+        break;
+      }
+    }
+  }
+  for (PVNode* n = node; n; n = n->GetParent()) {
+    const PVInt32 role = pvTableRoleOf(document, n);
+    if (role == kPVRoleTable || role == kPVRoleNestedTable) return n;
+    if (role == 0) {
+      for (PVNode* child = n->GetFirstChild(); child; child = child->GetNext()) {
+        if (pvTableRoleOf(document, child) == kPVRoleTable) return child;
+      }
+      return nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::unique_ptr<PVTableGrid> pvMakeTableGrid(PVDocument* document, PVNode* node) {
+  PVNode* table = pvFindEnclosingTable(document, node);
+  if (!table) return nullptr;
+  PVInt32 model = 0;
+  pvTableRoleOf(document, table, &model);
+  if (model == 0) {
+    // A table part whose model the builder left open: the document type decides.
+    PVDocType* docType = document ? document->GetDocType() : nullptr;
+    model = docType && docType->GetTableElementIds()[TEI::kTgroup] >= 0 ? kPVModelCals : kPVModelHtml;
+  }
+  if (model == kPVModelCals) return std::make_unique<PVCalsTableGrid>(document, node);
+  return std::make_unique<PVHtmlTableGrid>(document, node);
+}
+
+// ---- The grid ----
+
+PVTableGrid::PVTableGrid(PVDocument* document, PVNode* node)
+    : document_(document), table_(pvFindEnclosingTable(document, node)) {}
+
+PVTableGrid::~PVTableGrid() = default;
+
+bool PVTableGrid::IsValid() const {
+  if (!table_) return false;
+  PVInt32 model = 0;
+  pvTableRoleOf(document_, table_, &model);
+  return model == 0 || model == GetModel();
+}
+
+PVDocType* PVTableGrid::DocType() const { return document_ ? document_->GetDocType() : nullptr; }
+
+PVInt32 PVTableGrid::RoleOf(const PVNode* node) const { return pvTableRoleOf(document_, node); }
+
+void PVTableGrid::GetTableElementIds(PVTableElementIds& out) const {
+  if (PVDocType* docType = DocType()) out = docType->GetTableElementIds();
+}
+
+void PVTableGrid::GetTableAttrIds(PVTableAttrIds& out) const {
+  if (PVDocType* docType = DocType()) out = docType->GetTableAttrIds();
+}
+
+std::vector<PVNode*> PVTableGrid::PartsUnder(const PVNode* parent) const {
+  std::vector<PVNode*> parts;
+  if (!parent) return parts;
+  for (PVNode* n = parent->GetFirstChild(); n;) {
+    if (RoleOf(n) >= 0) {
+      parts.push_back(n);
+      n = n->NextAfterSubtreeWithin(parent);
+    } else {
+      n = n->NextInSubtree(parent);
+    }
+  }
+  return parts;
+}
+
+std::vector<PVNode*> PVTableGrid::RowsOfSection(const PVNode* section) const {
+  std::vector<PVNode*> rows;
+  for (PVNode* part : PartsUnder(section)) {
+    if (RoleOf(part) == kPVRoleRow) rows.push_back(part);
+  }
+  return rows;
+}
+
+void PVTableGrid::CollectRows() {
+  rowsKnown_ = true;
+  rows_.clear();
+  const std::vector<PVNode*> parts = PartsUnder(table_);
+  auto append = [&](const PVNode* section) {
+    const std::vector<PVNode*> rows = RowsOfSection(section);
+    rows_.insert(rows_.end(), rows.begin(), rows.end());
+  };
+  bool sections = false;
+  for (PVInt32 role : {kPVRoleHead, kPVRoleBody, kPVRoleFoot}) {
+    for (PVNode* part : parts) {
+      if (RoleOf(part) != role) continue;
+      sections = true;
+      const std::size_t before = rows_.size();
+      append(part);
+      // One head and one foot: the first that holds rows.
+      if (role != kPVRoleBody && rows_.size() > before) break;
+    }
+  }
+  if (sections && !rows_.empty()) return;
+  // Rows that stand in the table itself; a caption is stepped over, any other
+  // table part ends the search.
+  for (PVNode* part : parts) {
+    const PVInt32 role = RoleOf(part);
+    if (role == kPVRoleRow) {
+      rows_.push_back(part);
+    } else if (role == 0 || role == kPVRoleTable || role == kPVRoleCell || role == kPVRoleNestedTable) {
+      break;
+    }
+  }
+}
+
+const std::vector<PVNode*>& PVTableGrid::Rows() {
+  if (!rowsKnown_) CollectRows();
+  return rows_;
+}
+
+PVNode* PVTableGrid::CurrentRow() const {
+  return rowIndex_ >= 0 && std::size_t(rowIndex_) < rows_.size() ? rows_[std::size_t(rowIndex_)] : nullptr;
+}
+
+PVNode* PVTableGrid::FirstRow() {
+  rowIndex_ = Rows().empty() ? -1 : 0;
+  cells_.clear();
+  cellIndex_ = -1;
+  return CurrentRow();
+}
+
+PVNode* PVTableGrid::NextRow() {
+  if (rowIndex_ < 0) return nullptr;
+  ++rowIndex_;
+  cells_.clear();
+  cellIndex_ = -1;
+  return CurrentRow();
+}
+
+bool PVTableGrid::GoToRow(PVInt32 n) {
+  for (PVNode* row = FirstRow(); row; row = NextRow()) {
+    if (rowIndex_ >= n) return rowIndex_ == n;
+  }
+  return false;
+}
+
+bool PVTableGrid::HasRow(const PVNode* row) {
+  const std::vector<PVNode*>& rows = Rows();
+  return row && std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+PVNode* PVTableGrid::CurrentCell() const {
+  return cellIndex_ >= 0 && std::size_t(cellIndex_) < cells_.size() ? cells_[std::size_t(cellIndex_)] : nullptr;
+}
+
+void PVTableGrid::StepToCell() {
+  const PVNode* cell = CurrentCell();
+  cellColumn_ = cell ? GetCellColumn(cell) : 0;
+  cellColSpan_ = cell ? GetCellColSpan(cell) : 1;
+  cellRowSpan_ = cell ? GetCellRowSpan(cell) : 1;
+}
+
+PVNode* PVTableGrid::FirstCell(PVNode* row) {
+  if (row) {
+    const std::vector<PVNode*>& rows = Rows();
+    auto found = std::find(rows.begin(), rows.end(), row);
+    if (found == rows.end()) return nullptr;
+    rowIndex_ = PVInt32(found - rows.begin());
+  }
+  row = CurrentRow();
+  cells_.clear();
+  for (PVNode* part : PartsUnder(row)) {
+    const PVInt32 role = RoleOf(part);
+    if (role == kPVRoleCell || role == kPVRoleNestedTable) cells_.push_back(part);
+  }
+  cellIndex_ = cells_.empty() ? -1 : 0;
+  StepToCell();
+  return CurrentCell();
+}
+
+PVNode* PVTableGrid::NextCell() {
+  if (cellIndex_ < 0) return nullptr;
+  ++cellIndex_;
+  StepToCell();
+  return CurrentCell();
+}
+
+bool PVTableGrid::FindCell(const PVNode* cell) {
+  if (!cell) return false;
+  for (PVNode* row = FirstRow(); row; row = NextRow()) {
+    for (PVNode* c = FirstCell(); c; c = NextCell()) {
+      if (c == cell) return true;
+    }
+  }
+  return false;
+}
+
+PVNode* PVTableGrid::RowOf(const PVNode* cell) const {
+  for (PVNode* n = cell ? cell->GetParent() : nullptr; n && n != table_; n = n->GetParent()) {
+    if (RoleOf(n) == kPVRoleRow) return n;
+  }
+  return nullptr;
+}
+
+// ---- Records ----
+
+PVTableCellInfo* PVTableGrid::CellInfo(const PVNode* cell) const {
+  if (PVTableElement* part = AsTablePart(cell)) return static_cast<PVTableCellInfo*>(part->GetTableInfo(kPVRoleCell));
+  auto found = ownCells_.find(cell);
+  return found == ownCells_.end() ? nullptr : found->second.get();
+}
+
+PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
+  if (PVTableCellInfo* info = CellInfo(cell)) return *info;
+  if (PVTableElement* part = AsTablePart(cell)) {
+    if (part->GetRole() == kPVRoleNestedTable) {
+      part->SetTableInfo(new PVEntryTblInfo);
+    } else {
+      part->SetTableInfo(new PVTableCellInfo(0, 1, 0, 1, 1, 2, 0, -1));
+    }
+    return *CellInfo(cell);
+  }
+  auto& slot = ownCells_[cell];
+  slot = std::make_unique<PVTableCellInfo>(0, 1, 0, 1, 1, 2, 0, -1);
+  return *slot;
+}
+
+PVTableGridInfo* PVTableGrid::TableInfo() const {
+  if (PVTableElement* part = AsTablePart(table_)) return static_cast<PVTableGridInfo*>(part->GetTableInfo(kPVRoleTable));
+  return ownTable_.get();
+}
+
+PVInt32 PVTableGrid::GetCellColumn(const PVNode* cell) const {
+  const PVTableCellInfo* info = CellInfo(cell);
+  return info ? info->first[0] : 0;
+}
+
+PVInt32 PVTableGrid::GetCellColSpan(const PVNode* cell) const {
+  const PVTableCellInfo* info = CellInfo(cell);
+  return info ? info->first[1] : 1;
+}
+
+PVInt32 PVTableGrid::GetCellRow(const PVNode* cell) const {
+  const PVTableCellInfo* info = CellInfo(cell);
+  return info ? info->first[2] : 0;
+}
+
+PVInt32 PVTableGrid::GetCellRowSpan(const PVNode* cell) const {
+  const PVTableCellInfo* info = CellInfo(cell);
+  return info ? info->first[3] : 1;
+}
+
+void PVTableGrid::SetCellColumn(PVNode* cell, PVInt32 column) {
+  EnsureCellInfo(cell).first[0] = column;
+  WriteCellColumn(cell, column);
+}
+
+void PVTableGrid::SetCellColSpan(PVNode* cell, PVInt32 span) {
+  EnsureCellInfo(cell).first[1] = span;
+  WriteCellColSpan(cell, span);
+}
+
+void PVTableGrid::SetCellRow(PVNode* cell, PVInt32 row) { EnsureCellInfo(cell).first[2] = row; }
+
+void PVTableGrid::SetCellRowSpan(PVNode* cell, PVInt32 span) {
+  EnsureCellInfo(cell).first[3] = span;
+  WriteCellRowSpan(cell, span);
+}
+
+PVInt32 PVTableGrid::GetColumnCount() const {
+  const PVTableGridInfo* info = TableInfo();
+  return info ? info->head[0] : 1;
+}
+
+PVInt32 PVTableGrid::GetRowCount() const {
+  const PVTableGridInfo* info = TableInfo();
+  return info ? info->head[1] : 1;
+}
+
+void PVTableGrid::SetColumnCount(PVInt32 n) {
+  if (PVTableGridInfo* info = TableInfo()) info->head[0] = n;
+}
+
+PVInt32 PVTableGrid::CountRows() {
+  rowsKnown_ = false;
+  const PVInt32 count = PVInt32(Rows().size());
+  if (PVTableGridInfo* info = TableInfo()) info->head[1] = count;
+  return count;
+}
+
+// ---- Attributes ----
+
+const PVWChar* PVTableGrid::GetSpecifiedAttr(const PVNode* part, const PVWChar* name) const {
+  PVDocType* docType = DocType();
+  if (!part || !docType || !part->IsAttrElement()) return nullptr;
+  const PVInt16 id = docType->AttributeIdByName(name, part->GetElementId(), false);
+  if (id < 0) return nullptr;
+  return static_cast<const PVAttrElement*>(part)->GetSpecifiedValue(id, docType);
+}
+
+const PVWChar* PVTableGrid::GetAttrOrDefault(const PVNode* part, const PVWChar* name) const {
+  PVDocType* docType = DocType();
+  if (!part || !docType || !part->IsElement()) return nullptr;
+  const PVInt16 id = docType->AttributeIdByName(name, part->GetElementId(), false);
+  if (id < 0) return nullptr;
+  if (const PVWChar* given = GetSpecifiedAttr(part, name)) return given;
+  return docType->GetDefaultValue(id);
+}
+
+bool PVTableGrid::WriteAttr(PVNode* part, const PVWChar* name, const PVWChar* value) {
+  PVDocType* docType = DocType();
+  if (!part || !docType || !part->IsAttrElement()) return false;
+  const PVInt16 id = docType->AttributeIdByName(name, part->GetElementId(), false);
+  return id >= 0 && static_cast<PVAttrElement*>(part)->SetAttrValue(id, docType, value);
+}
+
+bool PVTableGrid::ReadNumber(const PVWChar* text, long* out) {
+  if (!text) return false;
+  while (*text == u' ' || *text == u'\t' || *text == u'\n' || *text == u'\r') ++text;
+  bool negative = false;
+  if (*text == u'-' || *text == u'+') negative = *text++ == u'-';
+  if (*text < u'0' || *text > u'9') return false;
+  long n = 0;
+  for (; *text >= u'0' && *text <= u'9'; ++text) n = std::min(n * 10 + (*text - u'0'), 1L << 40);
+  *out = negative ? -n : n;
+  return true;
+}
+
+const PVWChar* PVTableGrid::GetInheritedAttr(const PVNode* part, const PVWChar* name) const {
+  if (RoleOf(part) != kPVRoleCell && RoleOf(part) != kPVRoleNestedTable) return nullptr;
+  if (const PVWChar* own = GetAttrOrDefault(part, name)) return own;
+  return GetAttrOrDefault(RowOf(part), name);
+}
+
+bool PVTableGrid::GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind) {
+  *value = -1;
+  *kind = 4;
+  const PVWChar* text = GetAttrOrDefault(part, u"WIDTH");
+  long n = 0;
+  if (!text || !ReadNumber(text, &n)) return false;
+  const std::u16string_view view(text);
+  const PVWChar last = view.empty() ? 0 : view.back();
+  if (last == u'%') {
+    *value = PVInt32(n);
+    *kind = 2;
+  } else if (last == u'*') {
+    if (n >= 1) {
+      *value = PVInt32(n);
+      *kind = 3;
+    }
+  } else {
+    *value = PVInt32(n);
+    *kind = 1;
+  }
+  return true;
+}
+
+PVInt32 PVTableGrid::GetAlign(const PVNode* part) const { return AlignCode(GetInheritedAttr(part, u"align")); }
+
+PVInt32 PVTableGrid::GetVAlign(const PVNode* part) const { return VAlignCode(GetInheritedAttr(part, u"valign")); }
+
+bool PVTableGrid::GetCharAlign(const PVNode*, PVInt32, PVInt32* character, PVInt32* offset) const {
+  *character = 0;
+  *offset = -1;
+  return false;
+}
+
+// ---- Layout pass ----
+
+void PVTableGrid::RecomputeLayout() {
+  if (!table_) return;
+  // The pass walks the rows itself; a caller's iteration goes on after it.
+  const PVInt32 rowIndex = rowIndex_;
+  const std::vector<PVNode*> cells = cells_;
+  const PVInt32 cellIndex = cellIndex_;
+  ComputeLayout();
+  rowIndex_ = rowIndex;
+  cells_ = cells;
+  cellIndex_ = cellIndex;
+  StepToCell();
+}
+
+void PVTableGrid::ComputeLayout() {
+  if (!TableInfo()) {
+    if (PVTableElement* part = AsTablePart(table_)) {
+      part->SetTableInfo(part->GetRole() == kPVRoleNestedTable ? static_cast<PVTableInfo*>(new PVEntryTblInfo)
+                                                               : new PVTableGridInfo);
+    } else {
+      ownTable_ = std::make_unique<PVTableGridInfo>();
+    }
+  }
+  PVTableGridInfo& info = *TableInfo();
+  info.Clear();
+  PrepareColumns();
+  const PVInt32 rows = CountRows();
+  LayoutCells();
+  info.head[1] = rows;
+  info.tail[2] = GetBorder();
+  PVInt32 width = -1;
+  PVInt32 kind = 4;
+  if (!GetWidth(table_, &width, &kind)) {
+    width = -1;
+    kind = 4;
+  }
+  info.tail[0] = width;
+  info.tail[1] = kind;
+  const PVInt32 frame = GetFrame();
+  info.tail[3] = frame == 0 ? 10 : frame;
+  const PVInt32 rules = GetRules();
+  info.tail[4] = rules == 0 ? 1 : rules;
+  info.tail[5] = GetCellSpacing();
+  info.tail[6] = GetCellPadding();
+  FinishLayout();
+}
+
+void PVTableGrid::LayoutCells() {
+  PVTableGridInfo& info = *TableInfo();
+  struct Spanning {
+    PVInt32 column, columnEnd, row, rowEnd;
+  };
+  std::vector<Spanning> spanning;
+  const PVInt32 rowCount = PVInt32(Rows().size());
+  PVInt32 columns = 0;
+  for (PVInt32 r = 0; r < rowCount; ++r) {
+    PVNode* row = rows_[std::size_t(r)];
+    rowIndex_ = r;
+    std::vector<PVNode*> cells;
+    for (PVNode* part : PartsUnder(row)) {
+      const PVInt32 role = RoleOf(part);
+      if (role == kPVRoleCell || role == kPVRoleNestedTable) cells.push_back(part);
+    }
+    PVInt32 search = 0;
+    for (PVNode* cell : cells) {
+      PVInt32 c = GetCellColumnAttr(cell);
+      if (c == -1) {
+        c = search;
+        for (bool moved = true; moved;) {
+          moved = false;
+          for (const Spanning& s : spanning) {
+            if (r >= s.row && r < s.rowEnd && c >= s.column && c < s.columnEnd) {
+              c = s.columnEnd;
+              moved = true;
+            }
+          }
+        }
+      }
+      const PVInt32 columnSpan = std::clamp(GetCellColSpanAttr(cell), 1, kMaxColumnSpan);
+      PVInt32 rowSpan = std::max(GetCellRowSpanAttr(cell), 1);
+      if (rowSpan > rowCount - r) {
+        rowSpan = rowCount - r;
+        WriteCellRowSpan(cell, rowSpan);
+      }
+      PVTableCellInfo& record = EnsureCellInfo(cell);
+      record.first = {c, columnSpan, r, rowSpan};
+      record.middle = {-1, -1, -1, -1};
+      record.last = {1, 2, 0, -1};
+      const PVInt32 align = GetAlign(cell);
+      const PVInt32 valign = GetVAlign(cell);
+      PVInt32 character = 0;
+      PVInt32 offset = -1;
+      GetCharAlign(cell, align, &character, &offset);
+      record.last = {align, valign, character, offset};
+      if (columnSpan > 1 || rowSpan > 1) spanning.push_back({c, c + columnSpan, r, r + rowSpan});
+      while (info.EntryCount() < std::size_t(c + columnSpan)) info.NewEntry();
+      PVInt32 width = 0;
+      PVInt32 kind = 4;
+      if (GetWidth(cell, &width, &kind) && info.EntryAt(std::size_t(c)).words[1] == 4) {
+        for (PVInt32 k = c; k < c + columnSpan; ++k) {
+          info.EntryAt(std::size_t(k)).words[0] = width / columnSpan;
+          info.EntryAt(std::size_t(k)).words[1] = kind;
+        }
+      }
+      search = c + columnSpan;
+      columns = std::max(columns, search);
+    }
+  }
+  info.head[0] = columns;
+  rowIndex_ = -1;
+}
+
+// ---- HTML ----
+
+PVHtmlTableGrid::PVHtmlTableGrid(PVDocument* document, PVNode* node) : PVTableGrid(document, node) {}
+
+PVInt32 PVHtmlTableGrid::GetCellColSpanAttr(const PVNode* cell) const {
+  long n = 1;
+  if (!ReadNumber(GetAttrOrDefault(cell, u"COLSPAN"), &n)) return 1;
+  return PVInt32(std::clamp(n, 1L, long(kMaxColumnSpan) + 1));
+}
+
+PVInt32 PVHtmlTableGrid::GetCellRowSpanAttr(const PVNode* cell) const {
+  const PVWChar* text = GetAttrOrDefault(cell, u"ROWSPAN");
+  long n = 1;
+  if (!ReadNumber(text, &n)) return 1;
+  if (n > 0) return PVInt32(std::min(n, long(kSpanToLastRow)));
+  // ROWSPAN="0" reaches the last row; a negative span counts as one.
+  return std::u16string_view(text).find(u'-') != std::u16string_view::npos ? 1 : kSpanToLastRow;
+}
+
+void PVHtmlTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
+  WriteAttr(cell, u"COLSPAN", span == 1 ? nullptr : NumberText(span).c_str());
+}
+
+void PVHtmlTableGrid::WriteCellRowSpan(PVNode* cell, PVInt32 span) {
+  WriteAttr(cell, u"ROWSPAN", span == 1 ? nullptr : NumberText(span).c_str());
+}
+
+PVInt32 PVHtmlTableGrid::GetBorder() const {
+  long n = 0;
+  if (!ReadNumber(GetAttrOrDefault(table_, u"BORDER"), &n)) return -1;
+  return PVInt32(std::max(n, 0L));
+}
+
+PVInt32 PVHtmlTableGrid::GetFrame() const {
+  static constexpr std::pair<std::u16string_view, PVInt32> kFrames[] = {
+      {u"void", 1}, {u"above", 2}, {u"below", 3}, {u"hsides", 4}, {u"vsides", 5},
+      {u"lhs", 6},  {u"rhs", 7},   {u"box", 10},  {u"border", 11}};
+  const PVWChar* text = GetAttrOrDefault(table_, u"frame");
+  for (const auto& [name, code] : kFrames) {
+    if (Same(text, name)) return code;
+  }
+  return 0;
+}
+
+PVInt32 PVHtmlTableGrid::GetRules() const {
+  static constexpr std::u16string_view kRules[] = {u"none", u"groups", u"rows", u"cols", u"all"};
+  const PVWChar* text = GetAttrOrDefault(table_, u"rules");
+  for (PVInt32 i = 0; i < 5; ++i) {
+    if (Same(text, kRules[i])) return i + 1;
+  }
+  return 0;
+}
+
+PVInt32 PVHtmlTableGrid::GetCellSpacing() const {
+  long n = 0;
+  return ReadNumber(GetAttrOrDefault(table_, u"CELLSPACING"), &n) ? PVInt32(n) : -1;
+}
+
+PVInt32 PVHtmlTableGrid::GetCellPadding() const {
+  long n = 0;
+  return ReadNumber(GetAttrOrDefault(table_, u"CELLPADDING"), &n) ? PVInt32(n) : -1;
+}
+
+void PVHtmlTableGrid::FinishLayout() {
+  const PVInt32 flag = TableInfo()->tail[2] > 0 ? 1 : 0;
+  for (PVNode* row = FirstRow(); row; row = NextRow()) {
+    for (PVNode* cell = FirstCell(); cell; cell = NextCell()) EnsureCellInfo(cell).middle = {flag, flag, flag, flag};
+  }
+}
+
+// ---- CALS ----
+
+PVCalsTableGrid::PVCalsTableGrid(PVDocument* document, PVNode* node) : PVTableGrid(document, node) {}
+
+PVNode* PVCalsTableGrid::OuterTable() const {
+  if (RoleOf(table_) != kPVRoleTable) return nullptr;
+  for (PVNode* n = table_->GetParent(); n; n = n->GetParent()) {
+    if (RoleOf(n) == 0) return n;
+  }
+  return nullptr;
+}
+
+void PVCalsTableGrid::GetTableElementIds(PVTableElementIds& out) const {
+  PVTableGrid::GetTableElementIds(out);
+  if (const PVNode* outer = OuterTable()) out.ids[TEI::kTable] = PVUInt16(outer->GetElementId());
+}
+
+PVInt16 PVCalsTableGrid::GetTableElementId() const {
+  const PVNode* outer = OuterTable();
+  return outer ? outer->GetElementId() : -1;
+}
+
+PVInt16 PVCalsTableGrid::GetGroupElementId() const {
+  PVDocType* docType = DocType();
+  return docType ? docType->GetTableElementIds()[TEI::kTgroup] : -1;
+}
+
+PVInt16 PVCalsTableGrid::GetEntryTblElementId() const {
+  PVDocType* docType = DocType();
+  return docType ? docType->GetTableElementIds()[TEI::kEntrytbl] : -1;
+}
+
+std::vector<PVNode*> PVCalsTableGrid::PartsOfRole(PVInt32 role) const {
+  std::vector<PVNode*> found;
+  for (PVNode* child = table_ ? table_->GetFirstChild() : nullptr; child; child = child->GetNext()) {
+    const PVInt32 own = RoleOf(child);
+    if (own == kPVRoleRow) break;
+    if (own == role) found.push_back(child);
+  }
+  return found;
+}
+
+PVInt32 PVCalsTableGrid::ColspecIndex(const PVWChar* name) const {
+  if (!name) return -1;
+  const std::vector<PVNode*> colspecs = PartsOfRole(kPVRoleColumn);
+  for (std::size_t i = 0; i < colspecs.size(); ++i) {
+    if (Same(GetAttrOrDefault(colspecs[i], u"colname"), name)) return PVInt32(i);
+  }
+  return -1;
+}
+
+const PVNode* PVCalsTableGrid::SpanspecNamed(const PVWChar* name) const {
+  if (!name) return nullptr;
+  for (const PVNode* spanspec : PartsOfRole(kPVRoleColumnGroup)) {
+    if (Same(GetAttrOrDefault(spanspec, u"spanname"), name)) return spanspec;
+  }
+  return nullptr;
+}
+
+void PVCalsTableGrid::SpanNames(const PVNode* cell, const PVWChar** start, const PVWChar** end) const {
+  const PVNode* holder = SpanspecNamed(GetAttrOrDefault(cell, u"spanname"));
+  if (!holder) holder = cell;
+  *start = GetAttrOrDefault(holder, u"namest");
+  *end = GetAttrOrDefault(holder, u"nameend");
+}
+
+PVInt32 PVCalsTableGrid::GetCellColumnAttr(const PVNode* cell) const {
+  if (const PVNode* spanspec = SpanspecNamed(GetAttrOrDefault(cell, u"spanname"))) {
+    return ColspecIndex(GetAttrOrDefault(spanspec, u"namest"));
+  }
+  if (const PVWChar* start = GetAttrOrDefault(cell, u"namest")) return ColspecIndex(start);
+  return ColspecIndex(GetAttrOrDefault(cell, u"colname"));
+}
+
+PVInt32 PVCalsTableGrid::GetCellColSpanAttr(const PVNode* cell) const {
+  const PVWChar* start = nullptr;
+  const PVWChar* end = nullptr;
+  SpanNames(cell, &start, &end);
+  const PVInt32 first = ColspecIndex(start);
+  const PVInt32 last = ColspecIndex(end);
+  return first >= 0 && last >= first ? last - first + 1 : 1;
+}
+
+PVInt32 PVCalsTableGrid::GetCellRowSpanAttr(const PVNode* cell) const {
+  long n = 0;
+  if (!ReadNumber(GetAttrOrDefault(cell, u"morerows"), &n) || n < 0) return 1;
+  return PVInt32(std::min(n + 1, long(kSpanToLastRow)));
+}
+
+void PVCalsTableGrid::WriteCellRowSpan(PVNode* cell, PVInt32 span) {
+  WriteAttr(cell, u"morerows", span <= 1 ? nullptr : NumberText(span - 1).c_str());
+}
+
+const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWChar* name) const {
+  const PVInt32 role = RoleOf(part);
+  if (role != kPVRoleCell && role != kPVRoleNestedTable) return nullptr;
+  if (const PVWChar* own = GetAttrOrDefault(part, name)) return own;
+  if (const PVWChar* row = GetAttrOrDefault(RowOf(part), name)) return row;
+  const PVTableCellInfo* info = CellInfo(part);
+  const PVInt32 first = info ? info->first[0] : 0;
+  const PVInt32 last = info ? info->first[0] + info->first[1] - 1 : 0;
+  const std::vector<PVNode*> colspecs = PartsOfRole(kPVRoleColumn);
+  if (first >= 0 && std::size_t(first) < colspecs.size()) {
+    if (const PVWChar* column = GetAttrOrDefault(colspecs[std::size_t(first)], name)) return column;
+  }
+  for (const PVNode* spanspec : PartsOfRole(kPVRoleColumnGroup)) {
+    if (ColspecIndex(GetAttrOrDefault(spanspec, u"namest")) == first &&
+        ColspecIndex(GetAttrOrDefault(spanspec, u"nameend")) == last) {
+      if (const PVWChar* span = GetAttrOrDefault(spanspec, name)) return span;
+    }
+  }
+  if (const PVWChar* group = GetAttrOrDefault(table_, name)) return group;
+  if (RoleOf(table_) == kPVRoleNestedTable) return nullptr;
+  return GetAttrOrDefault(OuterTable(), name);
+}
+
+bool PVCalsTableGrid::GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind) {
+  *value = -1;
+  *kind = 4;
+  // Only a colspec gives the columns a width; a cell's own width comes from
+  // its column, so the layout takes no width from CALS cells.
+  if (RoleOf(part) != kPVRoleColumn) return false;
+  const PVNode* colspec = part;
+  const PVWChar* text = GetAttrOrDefault(colspec, u"colwidth");
+  if (!text) return false;
+  std::u16string_view view(text);
+  std::size_t i = 0;
+  while (i < view.size() && view[i] == u' ') ++i;
+  const std::size_t digits = i;
+  while (i < view.size() && ((view[i] >= u'0' && view[i] <= u'9') || view[i] == u'.')) ++i;
+  const std::string number(view.begin() + long(digits), view.begin() + long(i));
+  const double n = number.empty() ? 0 : std::atof(number.c_str());
+  std::u16string_view unit = view.substr(i);
+  while (!unit.empty() && unit.front() == u' ') unit.remove_prefix(1);
+  if (!unit.empty() && unit.front() == u'*') {
+    *value = n == 0 ? 100 : PVInt32(n * 100);
+    *kind = 3;
+    return true;
+  }
+  PVInt32 pixels = 0;
+  if (unit.empty()) {
+    pixels = PVInt32(pvPointsToPixels(nullptr, n, false) + 0.5);
+  } else {
+    const PVUnit code = pvUnitFromName(unit);
+    pixels = code == kUnitUnknown || code == kUnitPixel ? PVInt32(pvPointsToPixels(nullptr, n, false) + 0.5)
+                                                        : pvToDevicePixels(nullptr, n, code, false);
+  }
+  *value = pixels;
+  *kind = 1;
+  return true;
+}
+
+PVInt32 PVCalsTableGrid::GetFrame() const {
+  enum : unsigned { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+  const PVWChar* text = GetAttrOrDefault(OuterTable(), u"frame");
+  unsigned sides = kLeft | kRight | kTop | kBottom;
+  if (Same(text, u"sides")) sides = kLeft | kRight;
+  else if (Same(text, u"top")) sides = kTop;
+  else if (Same(text, u"bottom")) sides = kBottom;
+  else if (Same(text, u"topbot")) sides = kTop | kBottom;
+  else if (Same(text, u"none")) sides = 0;
+  if (FollowedByGroup()) sides &= ~unsigned(kBottom);
+  if (PrecededByGroup()) sides &= ~unsigned(kTop);
+  const bool bothSides = (sides & (kLeft | kRight)) == (kLeft | kRight);
+  const bool top = sides & kTop;
+  const bool bottom = sides & kBottom;
+  if (bothSides) return top && bottom ? 10 : top ? 8 : bottom ? 9 : 5;
+  return top && bottom ? 4 : top ? 2 : bottom ? 3 : 1;
+}
+
+bool PVCalsTableGrid::FollowedByGroup() const {
+  for (PVNode* n = table_ ? table_->GetNext() : nullptr; n; n = n->GetNext()) {
+    if (RoleOf(n) == kPVRoleTable) return true;
+  }
+  return false;
+}
+
+bool PVCalsTableGrid::PrecededByGroup() const {
+  for (PVNode* n = table_ ? table_->GetPrev() : nullptr; n; n = n->GetPrev()) {
+    if (RoleOf(n) == kPVRoleTable) return true;
+  }
+  return false;
+}
+
+void PVCalsTableGrid::PrepareColumns() {
+  PVTableGridInfo& info = *TableInfo();
+  for (PVNode* colspec : PartsOfRole(kPVRoleColumn)) {
+    PVInt32 width = 100;
+    PVInt32 kind = 3;
+    if (!GetWidth(colspec, &width, &kind)) {
+      width = 100;
+      kind = 3;
+    }
+    const PVInt32 align = AlignCode(GetAttrOrDefault(colspec, u"align"));
+    const PVInt32 valign = VAlignCode(GetAttrOrDefault(colspec, u"valign"));
+    PVInt32 character = 0;
+    PVInt32 offset = -1;
+    if (align == 5) {
+      const PVWChar* c = GetAttrOrDefault(colspec, u"char");
+      character = c && *c ? *c : u'.';
+      long n = 0;
+      offset = ReadNumber(GetAttrOrDefault(colspec, u"charoff"), &n) && n >= 1 && n <= 99 ? PVInt32(n) : 50;
+    }
+    info.AddEntry({width, kind, align == 0 ? 1 : align, valign == 0 ? 2 : valign, character, offset});
+  }
+}
+
+bool PVCalsTableGrid::GetCharAlign(const PVNode* part, PVInt32 align, PVInt32* character, PVInt32* offset) const {
+  *character = 0;
+  *offset = -1;
+  if (align != 5) return false;
+  long n = 0;
+  *offset = ReadNumber(GetInheritedAttr(part, u"charoff"), &n) && n >= 1 && n <= 99 ? PVInt32(n) : 50;
+  const PVWChar* c = GetInheritedAttr(part, u"char");
+  *character = c && *c ? *c : u'.';
+  return true;
+}
+
+void PVCalsTableGrid::FinishLayout() {
+  const PVInt32 columns = GetColumnCount();
+  const PVInt32 rows = GetRowCount();
+  const bool lastGroup = !FollowedByGroup();
+  auto rule = [](const PVWChar* text) {
+    long n = 0;
+    return !text || !ReadNumber(text, &n) ? 1 : (n != 0 ? 1 : 0);
+  };
+  for (PVNode* row = FirstRow(); row; row = NextRow()) {
+    for (PVNode* cell = FirstCell(); cell; cell = NextCell()) {
+      PVTableCellInfo& info = EnsureCellInfo(cell);
+      const bool lastColumn = info.first[0] + info.first[1] >= columns;
+      const bool lastRow = info.first[2] + info.first[3] >= rows;
+      info.middle[0] = -1;
+      info.middle[2] = -1;
+      info.middle[1] = lastColumn ? -1 : rule(GetInheritedAttr(cell, u"colsep"));
+      info.middle[3] = lastRow && lastGroup ? -1 : rule(GetInheritedAttr(cell, u"rowsep"));
+    }
+  }
+}

@@ -1,0 +1,207 @@
+#pragma once
+
+#include "base/pvtypes.h"
+#include "model/pvtableroles.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class PVDocType;
+class PVDocument;
+class PVNode;
+class PVTableCellInfo;
+class PVTableGridInfo;
+
+// The table role of a node and its table model: a table part's own, or for
+// a plain element the role its element type plays in the document type's
+// tables. In a CALS document type the elements that hold tgroups are the
+// outer tables (role 0). -1 when the node is no table part.
+PVInt32 pvTableRoleOf(PVDocument* document, const PVNode* node, PVInt32* model = nullptr);
+
+// The table part that heads the table holding the node (role 1 or 9), or null.
+PVNode* pvFindEnclosingTable(PVDocument* document, PVNode* node);
+
+// One table seen as a rectangle of rows and cells. Rows are visited by
+// section (head, bodies, foot); every cell gets a first column, column span,
+// first row and row span from the layout pass, which also fills the table's
+// record with its counts and presentation values. The records live on the
+// table parts when the tree holds table-part nodes, else in the grid.
+class PVTableGrid {
+public:
+  PVTableGrid(PVDocument* document, PVNode* node);
+  virtual ~PVTableGrid();
+  PVTableGrid(const PVTableGrid&) = delete;
+  PVTableGrid& operator=(const PVTableGrid&) = delete;
+
+  // A table was found and its model is the grid's.
+  bool IsValid() const;
+  PVDocument* GetDocument() const { return document_; }
+  PVNode* GetTable() const { return table_; }
+
+  virtual PVInt32 GetModel() const { return kPVModelHtml; }
+  virtual void GetTableElementIds(PVTableElementIds& out) const;
+  virtual void GetTableAttrIds(PVTableAttrIds& out) const;
+  virtual PVInt16 GetTableElementId() const { return -1; }
+  virtual PVInt16 GetGroupElementId() const { return -1; }
+  virtual PVInt16 GetEntryTblElementId() const { return -1; }
+
+  // ---- Rows ----
+  PVNode* FirstRow();
+  PVNode* NextRow();
+  PVNode* CurrentRow() const;
+  PVInt32 CurrentRowIndex() const { return rowIndex_; }
+  // Leaves the iteration on the first row whose index is at least n; true
+  // when a row of exactly that index exists.
+  bool GoToRow(PVInt32 n);
+  bool HasRow(const PVNode* row);
+
+  // ---- Cells of the current row ----
+  // Null when the row is not one of the grid's rows or has no cell.
+  PVNode* FirstCell(PVNode* row = nullptr);
+  PVNode* NextCell();
+  PVNode* CurrentCell() const;
+  PVInt32 CurrentColumn() const { return cellColumn_; }
+  PVInt32 CurrentColSpan() const { return cellColSpan_; }
+  PVInt32 CurrentRowSpan() const { return cellRowSpan_; }
+  // Leaves both iterations on the cell; false when it is not in the table.
+  bool FindCell(const PVNode* cell);
+
+  // ---- Records ----
+  // The cell's record (null when it has none yet); the table's record.
+  PVTableCellInfo* CellInfo(const PVNode* cell) const;
+  PVTableGridInfo* TableInfo() const;
+  PVInt32 GetCellColumn(const PVNode* cell) const;
+  PVInt32 GetCellColSpan(const PVNode* cell) const;
+  PVInt32 GetCellRow(const PVNode* cell) const;
+  PVInt32 GetCellRowSpan(const PVNode* cell) const;
+  // The setters of position and spans write the attributes back.
+  void SetCellColumn(PVNode* cell, PVInt32 column);
+  void SetCellColSpan(PVNode* cell, PVInt32 span);
+  void SetCellRow(PVNode* cell, PVInt32 row);
+  void SetCellRowSpan(PVNode* cell, PVInt32 span);
+  PVInt32 GetColumnCount() const;
+  PVInt32 GetRowCount() const;
+  void SetColumnCount(PVInt32 n);
+  PVInt32 CountRows();
+  // Gives every cell its place and fills the table's record.
+  void RecomputeLayout();
+
+  // ---- Attributes, looked up by name without regard to case ----
+  const PVWChar* GetSpecifiedAttr(const PVNode* part, const PVWChar* name) const;
+  const PVWChar* GetAttrOrDefault(const PVNode* part, const PVWChar* name) const;
+  // Sets (null removes) a specified value; false when the part cannot hold it.
+  bool WriteAttr(PVNode* part, const PVWChar* name, const PVWChar* value);
+
+  // ---- Readers of each markup model ----
+  virtual void PrepareColumns() {}
+  virtual PVInt32 GetCellColumnAttr(const PVNode*) const { return -1; }
+  virtual PVInt32 GetCellColSpanAttr(const PVNode*) const { return 1; }
+  virtual PVInt32 GetCellRowSpanAttr(const PVNode*) const { return 1; }
+  virtual const PVWChar* GetInheritedAttr(const PVNode* part, const PVWChar* name) const;
+  virtual void WriteCellColumn(PVNode*, PVInt32) {}
+  virtual void WriteCellColSpan(PVNode*, PVInt32) {}
+  virtual void WriteCellRowSpan(PVNode*, PVInt32) {}
+  virtual bool GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind);
+  virtual PVInt32 GetBorder() const { return -1; }
+  virtual PVInt32 GetFrame() const { return 0; }
+  virtual PVInt32 GetRules() const { return 0; }
+  virtual PVInt32 GetCellSpacing() const { return -1; }
+  virtual PVInt32 GetCellPadding() const { return -1; }
+  virtual PVInt32 GetAlign(const PVNode* part) const;
+  virtual PVInt32 GetVAlign(const PVNode* part) const;
+  virtual bool GetCharAlign(const PVNode* part, PVInt32 align, PVInt32* character, PVInt32* offset) const;
+  virtual void FinishLayout() {}
+
+protected:
+  PVDocType* DocType() const;
+  PVInt32 RoleOf(const PVNode* node) const;
+  // The nearest table parts under the parent, in document order.
+  std::vector<PVNode*> PartsUnder(const PVNode* parent) const;
+  PVNode* RowOf(const PVNode* cell) const;
+  bool IsLastRowIndex(PVInt32 row) const { return row >= GetRowCount() - 1; }
+  PVTableCellInfo& EnsureCellInfo(PVNode* cell);
+  // Numbers as a "%ld" scan reads them: false when none starts the text.
+  static bool ReadNumber(const PVWChar* text, long* out);
+
+  PVDocument* document_;
+  PVNode* table_ = nullptr;
+
+private:
+  const std::vector<PVNode*>& Rows();
+  void CollectRows();
+  std::vector<PVNode*> RowsOfSection(const PVNode* section) const;
+  void StepToCell();
+  void ComputeLayout();
+  void LayoutCells();
+
+  std::vector<PVNode*> rows_;
+  bool rowsKnown_ = false;
+  PVInt32 rowIndex_ = -1;
+  std::vector<PVNode*> cells_;
+  PVInt32 cellIndex_ = -1;
+  PVInt32 cellColumn_ = 0;
+  PVInt32 cellColSpan_ = 1;
+  PVInt32 cellRowSpan_ = 1;
+  mutable PVTableRoleMap roles_;
+  // Records of plain elements, which have no room of their own.
+  mutable std::map<const PVNode*, std::unique_ptr<PVTableCellInfo>> ownCells_;
+  mutable std::unique_ptr<PVTableGridInfo> ownTable_;
+};
+
+// HTML tables: TABLE, THEAD, TBODY, TFOOT, TR, TD, TH; COLSPAN and ROWSPAN.
+class PVHtmlTableGrid : public PVTableGrid {
+public:
+  PVHtmlTableGrid(PVDocument* document, PVNode* node);
+  PVInt32 GetCellColSpanAttr(const PVNode* cell) const override;
+  PVInt32 GetCellRowSpanAttr(const PVNode* cell) const override;
+  void WriteCellColSpan(PVNode* cell, PVInt32 span) override;
+  void WriteCellRowSpan(PVNode* cell, PVInt32 span) override;
+  PVInt32 GetBorder() const override;
+  PVInt32 GetFrame() const override;
+  PVInt32 GetRules() const override;
+  PVInt32 GetCellSpacing() const override;
+  PVInt32 GetCellPadding() const override;
+  void FinishLayout() override;
+};
+
+// CALS tables: tgroup with colspecs and spanspecs; columns by colname,
+// namest, nameend and spanname, row spans by morerows.
+class PVCalsTableGrid : public PVTableGrid {
+public:
+  PVCalsTableGrid(PVDocument* document, PVNode* node);
+  PVInt32 GetModel() const override { return kPVModelCals; }
+  void GetTableElementIds(PVTableElementIds& out) const override;
+  PVInt16 GetTableElementId() const override;
+  PVInt16 GetGroupElementId() const override;
+  PVInt16 GetEntryTblElementId() const override;
+  void PrepareColumns() override;
+  PVInt32 GetCellColumnAttr(const PVNode* cell) const override;
+  PVInt32 GetCellColSpanAttr(const PVNode* cell) const override;
+  PVInt32 GetCellRowSpanAttr(const PVNode* cell) const override;
+  void WriteCellRowSpan(PVNode* cell, PVInt32 span) override;
+  const PVWChar* GetInheritedAttr(const PVNode* part, const PVWChar* name) const override;
+  bool GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind) override;
+  PVInt32 GetBorder() const override { return 1; }
+  PVInt32 GetFrame() const override;
+  PVInt32 GetCellSpacing() const override { return 0; }
+  PVInt32 GetCellPadding() const override { return 3; }
+  bool GetCharAlign(const PVNode* part, PVInt32 align, PVInt32* character, PVInt32* offset) const override;
+  void FinishLayout() override;
+
+  // The outer table element (the nearest holder of the tgroup), or null.
+  PVNode* OuterTable() const;
+
+private:
+  std::vector<PVNode*> PartsOfRole(PVInt32 role) const;
+  PVInt32 ColspecIndex(const PVWChar* name) const;
+  const PVNode* SpanspecNamed(const PVWChar* name) const;
+  // The start and end column names of the cell, its own or its spanspec's.
+  void SpanNames(const PVNode* cell, const PVWChar** start, const PVWChar** end) const;
+  bool FollowedByGroup() const;
+  bool PrecededByGroup() const;
+};
+
+// The grid of the table that holds the node, of the kind its model asks; null
+// when the node is in no table.
+std::unique_ptr<PVTableGrid> pvMakeTableGrid(PVDocument* document, PVNode* node);

@@ -1,0 +1,181 @@
+// The table grid: rows in section order, every cell's place and spans from
+// HTML and CALS markup, spans cut at the last row and written back, the
+// presentation values and rule flags of each model.
+#include <gtest/gtest.h>
+
+#include "base/pvfilestream.h"
+#include "base/pvheap.h"
+#include "commands/pvtablegrid.h"
+#include "model/pvattrelement.h"
+#include "model/pvdocroot.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pvtableinfo.h"
+#include "parser/pvcatalog.h"
+#include "parser/pvdoctypebuilder.h"
+#include "parser/pvresolversettings.h"
+#include "platform/text/pvutf.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string TestData(const std::string& name) { return std::string(QN_TESTDATA) + "/" + name; }
+
+std::unique_ptr<PVDocument> Open(const std::string& name) {
+  static const bool loaded = [] {
+    pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog", pvFromUtf8(TestData("valid/catalog"))},
+                                 pvResolverSettings().oasisOverride);
+    return true;
+  }();
+  (void)loaded;
+  auto document = std::make_unique<PVDocument>();
+  const std::u16string path = pvFromUtf8(TestData(name));
+  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+  PVDocTypeBuilder builder(false);
+  EXPECT_TRUE(builder.ParseStream(document.get(), stream, path.c_str())) << name;
+  return document;
+}
+
+std::string NameOf(PVDocument& document, const PVNode* node) {
+  PVWChar* name = document.GetElementName(node);
+  std::string text = name ? pvToUtf8(name) : "?";
+  pvFree(name);
+  return text;
+}
+
+// The skip-th element of the name in document order.
+PVNode* Find(PVDocument& document, const std::string& name, int skip = 0) {
+  PVNode* root = document.GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (n->IsElement() && NameOf(document, n) == name && skip-- == 0) return n;
+  }
+  return nullptr;
+}
+
+// Each cell's place as "column,row", with "+columns x rows" when it spans;
+// rows apart by "|".
+std::string Layout(PVTableGrid& grid) {
+  grid.RecomputeLayout();
+  std::string text;
+  for (PVNode* row = grid.FirstRow(); row; row = grid.NextRow()) {
+    if (!text.empty()) text += " | ";
+    std::string cells;
+    for (PVNode* cell = grid.FirstCell(); cell; cell = grid.NextCell()) {
+      if (!cells.empty()) cells += " ";
+      cells += std::to_string(grid.GetCellColumn(cell)) + "," + std::to_string(grid.GetCellRow(cell));
+      if (grid.GetCellColSpan(cell) > 1 || grid.GetCellRowSpan(cell) > 1)
+        cells += "+" + std::to_string(grid.GetCellColSpan(cell)) + "x" + std::to_string(grid.GetCellRowSpan(cell));
+    }
+    text += cells;
+  }
+  return text;
+}
+
+const PVWChar* Attr(PVDocument& document, PVNode* node, const PVWChar* name) {
+  const PVWChar* value = nullptr;
+  if (!node->IsAttrElement()) return nullptr;
+  static_cast<PVAttrElement*>(node)->GetAttrValueByString(name, document.GetDocType(), &value);
+  return value;
+}
+
+TEST(TableGrid, HtmlRowsBySectionWithSpansCutAtTheLastRowAndWrittenBack) {
+  auto document = Open("tables/html.xml");
+  PVNode* inCell = Find(*document, "td", 3);  // B
+  auto grid = pvMakeTableGrid(document.get(), inCell);
+  ASSERT_TRUE(grid && grid->IsValid());
+  EXPECT_EQ(kPVModelHtml, grid->GetModel());
+  EXPECT_EQ("table", NameOf(*document, grid->GetTable()));
+  // Head, then the body, then the foot, which the markup puts first; A's
+  // ROWSPAN="0" reaches the last row, G's 5 is cut to 2, F2's COLSPAN counts
+  // as 20000.
+  EXPECT_EQ("0,0 1,0 2,0 | 0,1+1x4 1,1 2,1 | 1,2+2x1 | 1,3 2,3+1x2 | 1,4 3,4+20000x1", Layout(*grid));
+  EXPECT_EQ(20003, grid->GetColumnCount());
+  EXPECT_EQ(5, grid->GetRowCount());
+  EXPECT_EQ(u"4", std::u16string(Attr(*document, Find(*document, "td", 2), u"rowspan")));
+  EXPECT_EQ(u"2", std::u16string(Attr(*document, Find(*document, "td", 7), u"rowspan")));
+  EXPECT_EQ(u"30000", std::u16string(Attr(*document, Find(*document, "td", 1), u"colspan")));
+
+  const PVTableGridInfo& info = *grid->TableInfo();
+  EXPECT_EQ(50, info.tail[0]);  // WIDTH 50%
+  EXPECT_EQ(2, info.tail[1]);
+  EXPECT_EQ(0, info.tail[2]);  // BORDER
+  EXPECT_EQ(4, info.tail[3]);  // hsides
+  EXPECT_EQ(4, info.tail[4]);  // cols
+  EXPECT_EQ(-1, info.tail[5]);
+  EXPECT_EQ(4, info.tail[6]);
+  // BORDER="0" leaves every cell without rules.
+  const PVTableCellInfo* b = grid->CellInfo(inCell);
+  ASSERT_TRUE(b);
+  EXPECT_EQ((std::array<PVInt32, 4>{0, 0, 0, 0}), b->middle);
+}
+
+TEST(TableGrid, HtmlBorderGivesEveryCellItsRulesAndIterationFindsCells) {
+  auto document = Open("tables/html.xml");
+  PVNode* b2 = Find(*document, "td", 12);
+  auto grid = pvMakeTableGrid(document.get(), b2);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ("0,0 1,0 2,0 | 0,1 1,1 2,1 | 0,2 1,2 2,2", Layout(*grid));
+  EXPECT_EQ((std::array<PVInt32, 4>{1, 1, 1, 1}), grid->CellInfo(b2)->middle);
+  ASSERT_TRUE(grid->FindCell(b2));
+  EXPECT_EQ(1, grid->CurrentRowIndex());
+  EXPECT_EQ(1, grid->CurrentColumn());
+  EXPECT_FALSE(grid->FindCell(Find(*document, "td", 0)));  // a cell of the other table
+  EXPECT_TRUE(grid->GoToRow(2));
+  EXPECT_FALSE(grid->GoToRow(3));
+  EXPECT_EQ(nullptr, grid->FirstCell(Find(*document, "tr", 0)));
+}
+
+TEST(TableGrid, OutsideAnyTableThereIsNoGrid) {
+  auto document = Open("tables/html.xml");
+  EXPECT_EQ(nullptr, pvMakeTableGrid(document.get(), Find(*document, "p")));
+  EXPECT_EQ(nullptr, pvFindEnclosingTable(document.get(), Find(*document, "p")));
+}
+
+TEST(TableGrid, CalsColumnsFromNamesSpanspecsAndMorerows) {
+  auto document = Open("tables/cals.xml");
+  // Started from the outer table element, the grid is its first tgroup's.
+  auto grid = pvMakeTableGrid(document.get(), Find(*document, "informaltable"));
+  ASSERT_TRUE(grid && grid->IsValid());
+  EXPECT_EQ(kPVModelCals, grid->GetModel());
+  EXPECT_EQ("tgroup", NameOf(*document, grid->GetTable()));
+  EXPECT_EQ(document->GetDocType()->ElementIdByName(u"informaltable"), grid->GetTableElementId());
+  // E and F both claim c2; G names no spanspec and takes the next free column.
+  EXPECT_EQ("0,0+2x1 2,0 | 0,1+1x2 1,1+2x1 | 1,2 1,2 | 0,3 1,3 2,3", Layout(*grid));
+  EXPECT_EQ(3, grid->GetColumnCount());
+  EXPECT_EQ(4, grid->GetRowCount());
+
+  const PVTableGridInfo& info = *grid->TableInfo();
+  ASSERT_EQ(3u, const_cast<PVTableGridInfo&>(info).EntryCount());
+  auto& columns = const_cast<PVTableGridInfo&>(info);
+  EXPECT_EQ(200, columns.EntryAt(0).words[0]);  // 2*
+  EXPECT_EQ(3, columns.EntryAt(0).words[1]);
+  EXPECT_EQ(72, columns.EntryAt(1).words[0]);  // 72 points at 72 per inch
+  EXPECT_EQ(1, columns.EntryAt(1).words[1]);
+  EXPECT_EQ(100, columns.EntryAt(2).words[0]);  // 0*
+  EXPECT_EQ(5, columns.EntryAt(2).words[2]);
+  EXPECT_EQ(u',', columns.EntryAt(2).words[4]);
+  EXPECT_EQ(50, columns.EntryAt(2).words[5]);
+  EXPECT_EQ(4, info.tail[3]);  // topbot
+  EXPECT_EQ(1, info.tail[2]);
+  EXPECT_EQ(0, info.tail[5]);
+  EXPECT_EQ(3, info.tail[6]);
+
+  // Rules: tgroup colsep="0" turns off the right rules; the last column and
+  // the last row of the last tgroup have none of their own.
+  const PVTableCellInfo* g = grid->CellInfo(Find(*document, "entry", 6));
+  const PVTableCellInfo* i = grid->CellInfo(Find(*document, "entry", 8));
+  EXPECT_EQ((std::array<PVInt32, 4>{-1, 0, -1, -1}), g->middle);
+  EXPECT_EQ((std::array<PVInt32, 4>{-1, -1, -1, -1}), i->middle);
+  const PVTableCellInfo* a = grid->CellInfo(Find(*document, "entry", 2));
+  EXPECT_EQ(1, a->middle[3]);
+  // The cell under the char-aligned column inherits its alignment.
+  const PVTableCellInfo* bc = grid->CellInfo(Find(*document, "entry", 3));
+  EXPECT_EQ(0, bc->last[0]);  // nothing above it gives an alignment
+  const PVTableCellInfo* h3 = grid->CellInfo(Find(*document, "entry", 1));
+  EXPECT_EQ(5, h3->last[0]);
+  EXPECT_EQ(u',', h3->last[2]);
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+#include "engine/pvdocoperations.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "base/pvheap.h"
+#include "base/pvmessages.h"
+#include "base/pvpath.h"
+#include "base/pvwcs.h"
+#include "base/pvrc/pvrc.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pveditorsave.h"
+#include "engine/pvenginealerts.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvvalidator.h"
+#include "platform/text/pvutf.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr PVInt32 kCmdMoveSpan = 282;
+constexpr PVInt32 kCmdValidateDocument = 20801;
+constexpr PVInt32 kCmdValidateSelection = 20832;
+constexpr PVInt32 kCmdRevert = 320;
+constexpr PVInt32 kCmdPreview = 20000;
+constexpr PVInt32 kCmdFirstBrowser = 20221;
+constexpr PVInt32 kCmdLastBrowser = 20224;
+constexpr PVUInt16 kMsgInvalid = 3519;
+constexpr PVUInt16 kMsgValid = 3520;
+
+PVDocumentReader gReader = nullptr;
+
+// Starts the browser with the file as its argument; the browser setting
+// names a program, and no shell ever sees either text.
+bool SpawnBrowser(const std::u16string& browser, const std::u16string& file) {
+  std::string program = pvNativePath(browser);
+  std::string argument = pvNativePath(file);
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  return posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) == 0;
+}
+
+PVBrowserLauncher gLauncher = SpawnBrowser;
+
+void ShowStatus(PVUInt16 message) { pvShowStatusText(pvLoadMessage(message)); }
+
+}  // namespace
+
+PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command) {
+  const PVInt32 id = command.GetCommandId();
+  if (id == kCmdMoveSpan) return pvCheckAlloc(new (std::nothrow) PVMoveSpanOperation(id, editor));
+  if (id == kCmdValidateDocument || id == kCmdValidateSelection)
+    return pvCheckAlloc(new (std::nothrow) PVValidateOperation(id, editor));
+  if (id == kCmdRevert) return pvCheckAlloc(new (std::nothrow) PVRevertOperation(id, editor));
+  if (id == kCmdPreview || (id >= kCmdFirstBrowser && id <= kCmdLastBrowser))
+    return pvCheckAlloc(new (std::nothrow) PVPreviewOperation(id, editor));
+  return nullptr;
+}
+
+// ---- Moving ----
+
+PVMoveSpanOperation::PVMoveSpanOperation(PVInt32 commandId, PVDocEditor& editor)
+    : PVOperation(commandId, &editor), editor_(editor) {
+  keptInHistory = true;
+  changesDocument = true;
+}
+
+void PVMoveSpanOperation::ExecuteCommand(PVCommand& command) {
+  try {
+    const auto* target = static_cast<const PVSpan*>(command.GetPointer());
+    const PVCaretPos* selection = editor_.GetSelection();
+    if (!target || !target->GetContainer() || !selection) pvThrowFailure(pvGetFailure());
+    editor_.CheckNotInEntity(target->GetContainer());
+    if (target->GetContainer()->IsInReadOnlyRegion()) pvThrowFailure(&gDefaultFailure);
+    source_ = std::make_unique<PVSpan>(*selection);
+    target_ = std::make_unique<PVSpan>(*target);
+  } catch (Failure*) {
+    if (!command.GetFlag()) pvBeep();
+    throw;
+  }
+}
+
+void PVMoveSpanOperation::Do() {
+  editor_.MoveSpanTo(*source_, *target_, &memento_);
+  PVOperation::Do();
+}
+
+void PVMoveSpanOperation::Undo() {
+  editor_.MoveSpanTo(*target_, *source_, &memento_);
+  PVOperation::Undo();
+}
+
+void PVMoveSpanOperation::Redo() {
+  editor_.MoveSpanTo(*source_, *target_, &memento_);
+  PVOperation::Redo();
+}
+
+// ---- Validation ----
+
+PVValidateOperation::PVValidateOperation(PVInt32 commandId, PVDocEditor& editor)
+    : PVOperation(commandId, &editor), editor_(editor) {}
+
+bool PVValidateOperation::WholeDocument() const { return GetCommandId() == kCmdValidateDocument; }
+
+void PVValidateOperation::ExecuteCommand(PVCommand& command) {
+  if (!editor_.GetDocument()) pvThrowFailure(&gDefaultFailure);
+  quiet_ = command.GetFlag() != 0;
+}
+
+void PVValidateOperation::Do() {
+  PVDocument& document = *editor_.GetDocument();
+  const PVCaretPos* selection = editor_.GetSelection();
+  const bool whole = WholeDocument() || !selection;
+  if (!whole && selection->IsCollapsed()) {
+    if (!quiet_) ShowStatus(kMsgValid);
+    PVOperation::Do();
+    return;
+  }
+  const std::u16string path = editor_.GetDocumentPath();
+  const PVSpan span = whole ? PVSpan() : PVSpan(*selection);
+  const bool valid = document.Validate(path.c_str(), false, whole ? nullptr : &span, nullptr, quiet_);
+  if (whole) document.SetValidated(valid);
+  if (valid && !quiet_) ShowStatus(kMsgValid);
+  if (!valid) ShowStatus(kMsgInvalid);
+  PVOperation::Do();
+}
+
+// ---- Revert ----
+
+void pvSetDocumentReader(PVDocumentReader reader) { gReader = reader; }
+
+PVRevertOperation::PVRevertOperation(PVInt32 commandId, PVDocEditor& editor)
+    : PVOperation(commandId, &editor), editor_(editor) {}
+
+void PVRevertOperation::ExecuteCommand(PVCommand&) {
+  if (!editor_.GetDocument() || !editor_.HasFile() || editor_.GetDocumentPath().empty() || !gReader)
+    pvThrowFailure(&gDefaultFailure);
+}
+
+void PVRevertOperation::Do() {
+  std::unique_ptr<PVDocument> document = gReader(editor_.GetDocumentPath());
+  if (!document) pvThrowFailure(&gDefaultFailure);
+  const std::u16string path = editor_.GetDocumentPath();
+  editor_.SetDocument(document.release());
+  editor_.SetSource(path.c_str());
+  editor_.DropHistory();
+  editor_.SetChangeCount(0);
+  PVOperation::Do();
+}
+
+// ---- Preview ----
+
+void pvSetBrowserLauncher(PVBrowserLauncher launcher) { gLauncher = launcher ? launcher : SpawnBrowser; }
+
+PVPreviewOperation::PVPreviewOperation(PVInt32 commandId, PVDocEditor& editor)
+    : PVOperation(commandId, &editor), editor_(editor) {}
+
+void PVPreviewOperation::ExecuteCommand(PVCommand& command) {
+  if (GetCommandId() == kCmdPreview) {
+    if (command.GetString()) browser_ = command.GetString();
+  } else {
+    PVWChar* list = rcIsInitialised() ? pvGetConfigVar(u"html_browser", nullptr) : nullptr;
+    PVWChar* item = list ? pvListItem(list, GetCommandId() - kCmdFirstBrowser) : nullptr;
+    if (item) browser_ = item;
+    pvFree(item);
+    pvFree(list);
+  }
+  if (browser_.empty()) pvThrowFailure(pvGetFailure());
+  if (!pvRefreshPreviewFile(editor_)) pvThrowFailure(&gDefaultFailure);
+  file_ = editor_.GetPreviewPath();
+}
+
+void PVPreviewOperation::Do() {
+  if (!gLauncher(browser_, file_)) pvThrowFailure(&gDefaultFailure);
+  PVOperation::Do();
+}
+
+PVWChar* PVPreviewOperation::GetScriptText() {
+  const PVWChar* name = GetCommandName(GetCommandId());
+  if (!name) return nullptr;
+  const std::u16string text = std::u16string(name) + u" \"" + browser_ + u"\"";
+  return pvWcsDup(text.c_str());
+}
+
+// ---- Leaving the plain-text view ----
+
+PVNode* pvReportValidityOfNewTree(PVDocEditor& editor) {
+  PVDocument* document = editor.GetDocument();
+  if (!document) return nullptr;
+  PVNode* invalid = document->GetValidator().ValidateDocument(document->GetRoot(), 1);
+  if (invalid) {
+    editor.SetSelection(PVCaretPos(PVSpan(invalid, 0, 0), &editor, false));
+    ShowStatus(kMsgInvalid);
+  } else {
+    ShowStatus(kMsgValid);
+  }
+  return invalid;
+}

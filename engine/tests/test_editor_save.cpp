@@ -1,0 +1,196 @@
+// Saving: a writer that dies leaves the old file whole, preview copies go to
+// a private folder under a unique name with the byte-order mark their
+// encoding asks for, selection markers never stay in the tree, and the
+// question before a changed document goes.
+#include <gtest/gtest.h>
+
+#include "base/pvtextencoder.h"
+#include "editor_test_support.h"
+#include "engine/pveditorsave.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Answers each notice with the next scripted button and keeps how many
+// buttons it had.
+class AnsweringUi : public PVHeadlessUserInterface {
+public:
+  AnsweringUi() : PVHeadlessUserInterface(false) {}
+  int ShowNotice(std::u16string_view caption, std::u16string_view text,
+                 const std::vector<std::u16string>& buttons) override {
+    PVHeadlessUserInterface::ShowNotice(caption, text, buttons);
+    buttonCounts.push_back(int(buttons.size()));
+    return answer;
+  }
+  int answer = 0;
+  std::vector<int> buttonCounts;
+};
+
+class EditorSave : public testing::Test {
+protected:
+  void SetUp() override {
+    pvSetUserInterface(&ui);
+    folder = fs::temp_directory_path() / ("qn-save-" + std::to_string(getpid()) + "-" +
+                                          testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+    const fs::path copy = folder / "ops.xml";
+    fs::copy_file(edtest::testData("editing/ops.xml"), copy, fs::copy_options::overwrite_existing);
+    path = copy.string();
+    edtest::open(*editor, path);
+  }
+  void TearDown() override {
+    editor.reset();
+    pvSetUserInterface(nullptr);
+    pvSetSaveAsDialog(nullptr);
+    fs::remove_all(folder);
+  }
+  bool HasMarker() {
+    return edtest::written(*editor->GetDocument()).find('\x01') != std::string::npos;
+  }
+
+  AnsweringUi ui;
+  std::vector<std::string> log;
+  std::unique_ptr<PVDocEditor> editor = std::make_unique<PVDocEditor>();
+  fs::path folder;
+  std::string path;
+};
+
+TEST_F(EditorSave, AWriterKilledMidWriteLeavesTheOriginalWhole) {
+  const std::string original = ReadFile(path);
+  // The new text is larger than the child may write: the kernel stops it
+  // with SIGXFSZ in the middle of the save.
+  PVNode* para = edtest::find(*editor->GetDocument(), u"para");
+  PVSpan at(para, 0, 0);
+  editor->GetDocument()->InsertTextAt(at, std::u16string(8000, u'x').c_str());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int error = 0;
+    pvSaveEditorDocument(*editor, pvFromUtf8(path), &error);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(child, waitpid(child, &status, 0));
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was meant to die";
+  EXPECT_EQ(SIGXFSZ, WTERMSIG(status));
+  EXPECT_EQ(original, ReadFile(path));
+
+  // Saved for real, the file holds the new text whole.
+  int error = 0;
+  ASSERT_TRUE(pvSaveEditorDocument(*editor, pvFromUtf8(path), &error));
+  EXPECT_NE(std::string::npos, ReadFile(path).find(std::string(8000, 'x')));
+}
+
+TEST_F(EditorSave, PreviewCopiesGoToAPrivateFolderUnderAUniqueName) {
+  editor->GetDocument()->SetOutputEncoding(PVTextEncoder::kUtf8);
+  const std::u16string first = pvWritePreviewFile(*editor, nullptr);
+  const std::u16string second = pvWritePreviewFile(*editor, nullptr);
+  ASSERT_FALSE(first.empty());
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(first, second);
+  const fs::path file = pvToUtf8(first);
+  EXPECT_EQ(".xml", file.extension().string());
+  EXPECT_NE(folder, file.parent_path());  // never beside the user's files
+  struct stat info {};
+  ASSERT_EQ(0, stat(file.parent_path().c_str(), &info));
+  EXPECT_EQ(0700u, info.st_mode & 0777u);
+  const std::string bytes = ReadFile(file.string());
+  EXPECT_EQ("\xEF\xBB\xBF<?xml", bytes.substr(0, 8));
+  EXPECT_EQ(1, std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+
+  // Kept by the editor, the copy is written again in place and removed with
+  // its folder at teardown.
+  editor->SetPreviewPath(first);
+  ASSERT_TRUE(pvRefreshPreviewFile(*editor));
+  EXPECT_EQ(first, editor->GetPreviewPath());
+  pvDeletePreviewFile(second);
+  EXPECT_FALSE(fs::exists(pvToUtf8(second)));
+  EXPECT_FALSE(fs::exists(fs::path(pvToUtf8(second)).parent_path()));
+  editor.reset();
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(file.parent_path()));
+}
+
+TEST_F(EditorSave, OnlyUnicodePreviewsStartWithAByteOrderMark) {
+  const std::pair<PVInt32, bool> cases[] = {{PVTextEncoder::kUsAscii, false}, {PVTextEncoder::kIso8859_1, false},
+                                            {PVTextEncoder::kUtf8, true}, {PVTextEncoder::kUtf16LE, true}};
+  for (auto [code, mark] : cases) {
+    editor->GetDocument()->SetOutputEncoding(code);
+    const std::u16string written = pvWritePreviewFile(*editor, nullptr);
+    const std::string bytes = ReadFile(pvToUtf8(written));
+    const bool starts = bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0;
+    EXPECT_EQ(mark, starts) << code;
+    pvDeletePreviewFile(written);
+  }
+}
+
+TEST_F(EditorSave, SelectionMarkersNeverStayInTheTree) {
+  PVNode* para = edtest::find(*editor->GetDocument(), u"para", 1);  // "Second para"
+  editor->SetSelection(PVCaretPos(PVSpan(para, 7, 11), editor.get(), false));
+  const std::string text = pvToUtf8(pvSourceTextWithMarkers(*editor));
+  EXPECT_NE(std::string::npos, text.find("<para>Second \x01para\x01</para>")) << text;
+  EXPECT_FALSE(HasMarker());
+
+  // A save that fails while the markers are in leaves none behind.
+  EXPECT_TRUE(edtest::refused([&] {
+    PVSelectionMarkers markers(*editor);
+    EXPECT_TRUE(HasMarker());
+    int error = 0;
+    if (!pvSaveEditorDocument(*editor, pvFromUtf8((folder / "missing" / "x.xml").string()), &error))
+      pvThrowFailure(&gDefaultFailure);
+  }));
+  EXPECT_FALSE(HasMarker());
+  int error = 0;
+  ASSERT_TRUE(pvSaveEditorDocument(*editor, pvFromUtf8(path), &error));
+  EXPECT_EQ(std::string::npos, ReadFile(path).find('\x01'));
+}
+
+TEST_F(EditorSave, SaveModifiedAsksOnlyAboutChangedDocuments) {
+  editor->SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
+  EXPECT_TRUE(pvSaveModified(*editor, false));
+  EXPECT_TRUE(ui.buttonCounts.empty());
+
+  editor->SetChangeCount(1);
+  ui.answer = 1;  // do not save
+  EXPECT_TRUE(pvSaveModified(*editor, false));
+  ui.answer = 2;  // cancel
+  EXPECT_FALSE(pvSaveModified(*editor, false));
+  ui.answer = 1;  // without a cancel button the last one is "no"
+  EXPECT_TRUE(pvSaveModified(*editor, true));
+  EXPECT_EQ((std::vector<int>{3, 3, 2}), ui.buttonCounts);
+
+  // An untitled document answered with "save" gets the file dialog.
+  editor->SetHasFile(false);
+  int dialogs = 0;
+  pvSetSaveAsDialog([&](PVDocEditor& target) {
+    ++dialogs;
+    target.SetChangeCount(0);
+    return true;
+  });
+  ui.answer = 0;
+  EXPECT_TRUE(pvSaveModified(*editor, false));
+  EXPECT_EQ(1, dialogs);
+}
+
+}  // namespace
