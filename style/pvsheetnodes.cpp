@@ -316,8 +316,8 @@ void PVCssRowList::InsertAt(int n, std::unique_ptr<PVCssNode> node) {
     return;
   }
   if (at->Previous()) return at->Previous()->LinkAfter(std::move(node));
-  PVCssNode* raw = node.get();
-  raw->LinkAfter(std::move(first_));
+  first_->previous_ = node.get();
+  node->next_ = std::move(first_);
   first_ = std::move(node);
 }
 

@@ -69,6 +69,8 @@ public:
   int CountProperties() const;
 
 private:
+  friend class PVCssRowList;
+
   // The chain the property operations work on; made when the rule has none.
   PVCssNode* EditableDeclarations();
   void InsertBeforeBlockEnd(std::unique_ptr<PVCssNode> node);
