@@ -107,3 +107,15 @@ TEST(ComponentModules, DelegatingInterfaceCountsReferences) {
 }
 
 }  // namespace
+
+#include "platform/modules/pvcontainersupport.h"
+
+namespace {
+
+TEST(ComponentModules, ContainerSupportIsAbsent) {
+  std::unique_ptr<PVComponentModule> module;
+  EXPECT_EQ(pvLoadContainerSupport(&module), kPVComponentLoadFailed);
+  EXPECT_EQ(module, nullptr);
+}
+
+}  // namespace
