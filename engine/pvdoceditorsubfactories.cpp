@@ -13,6 +13,7 @@
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvnamedpositionoperation.h"
 #include "engine/pvunknowncommandfailure.h"
+#include "engine/pvwritingtoolshost.h"
 
 namespace {
 
@@ -86,13 +87,11 @@ PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
   }
 }
 
-// The writing-tools manager is not part of this program: the commands are
-// carried out as having nothing to do.
+// The command's tool runs in the writing-tools host (which has no tools in
+// this build); the command counts as handled and records nothing.
 PVOperation* PVDocEditor::RunWritingToolCommand(PVCommand& command) {
-  switch (command.GetCommandId()) {
-    case 139: case 20804: case 20818: case 20820:
-      return pvHandledOperation();
-    default:
-      return nullptr;
-  }
+  const int tool = pvProofingToolOfCommand(command.GetCommandId());
+  if (!tool) return nullptr;
+  pvRunProofingTool(tool, this);
+  return pvHandledOperation();
 }

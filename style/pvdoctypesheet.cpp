@@ -41,25 +41,45 @@ std::vector<std::u16string> folders(const std::u16string& list) {
 
 }  // namespace
 
-std::u16string pvDocTypeStyleSheet(const PVDocument& document) {
+namespace {
+
+struct SheetCandidates {
+  std::vector<std::u16string> places;
+  std::vector<std::u16string> names;
+};
+
+SheetCandidates sheetCandidates(const PVDocument& document) {
   const std::u16string extension = setting(u"styles_ext", u".css");
   std::u16string stylesPath = setting(u"styles_path", nullptr);
   if (stylesPath.empty()) stylesPath = setting(u"PVDIR", u".") + u"/Display";
-  std::vector<std::u16string> places = folders(stylesPath);
+  SheetCandidates candidates{folders(stylesPath), {}};
   if (const PVRules* rules = document.GetRules(); rules && rules->GetRulesPath()) {
     const std::u16string rulesPath = pvNormalizeSeparators(pvU16View(rules->GetRulesPath()));
     if (const std::size_t slash = rulesPath.find_last_of(u'/'); slash != std::u16string::npos)
-      places.push_back(rulesPath.substr(0, slash));
+      candidates.places.push_back(rulesPath.substr(0, slash));
   }
-  std::vector<std::u16string> names;
   for (const PVWChar* source : {document.GetSystemId(), document.GetDocTypeName()}) {
     const std::u16string name = sheetFileName(pvU16View(source), extension);
-    if (!name.empty()) names.push_back(name);
+    if (!name.empty()) candidates.names.push_back(name);
   }
-  for (const std::u16string& name : names)
-    for (const std::u16string& folder : places) {
+  return candidates;
+}
+
+}  // namespace
+
+std::u16string pvDocTypeStyleSheet(const PVDocument& document) {
+  const SheetCandidates candidates = sheetCandidates(document);
+  for (const std::u16string& name : candidates.names)
+    for (const std::u16string& folder : candidates.places) {
       const std::u16string candidate = folder + u"/" + name;
       if (pvIsRegularFile(candidate.c_str())) return candidate;
     }
   return {};
+}
+
+std::u16string pvDocTypeStyleSheetPath(const PVDocument& document) {
+  if (std::u16string found = pvDocTypeStyleSheet(document); !found.empty()) return found;
+  const SheetCandidates candidates = sheetCandidates(document);
+  if (candidates.places.empty() || candidates.names.empty()) return {};
+  return candidates.places.front() + u"/" + candidates.names.front();
 }

@@ -11,3 +11,6 @@ class PVDocument;
 // the DOCTYPE name, with the extension styles_ext (default ".css"). Empty
 // when none exists.
 std::u16string pvDocTypeStyleSheet(const PVDocument& document);
+// The sheet above, or, when none exists, where it belongs: the first styles
+// folder and the name after the system identifier (or DOCTYPE name).
+std::u16string pvDocTypeStyleSheetPath(const PVDocument& document);
