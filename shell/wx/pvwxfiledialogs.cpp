@@ -4,8 +4,11 @@
 #include "shell/wx/pvwxshelldialogs.h"
 
 #include <wx/app.h>
+#include <vector>
+
 #include <wx/arrstr.h>
 #include <wx/filedlg.h>
+#include <wx/filedlgcustomize.h>
 
 namespace {
 
@@ -17,9 +20,9 @@ public:
   explicit OpenInHook(PVFileDialog& dialog) : dialog_(dialog) {}
   void AddCustomControls(wxFileDialogCustomize& customize) override {
     customize.AddStaticText(pvToWx(dialog_.GetViewLabel()));
-    wxArrayString entries;
-    for (const std::u16string& entry : dialog_.GetViewChoices()) entries.Add(pvToWx(entry));
-    choice_ = customize.AddChoice(entries);
+    std::vector<wxString> entries;
+    for (const std::u16string& entry : dialog_.GetViewChoices()) entries.push_back(pvToWx(entry));
+    choice_ = customize.AddChoice(entries.size(), entries.data());
     choice_->SetSelection(dialog_.GetInitialViewChoice());
   }
   void TransferDataFromCustomControls() override {

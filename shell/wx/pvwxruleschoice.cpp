@@ -1,4 +1,5 @@
 // The windowed rules prompts and the rules-file dialog.
+#include "base/pvmessages.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvfilterlist.h"
 #include "shell/pvruleschoice.h"
@@ -8,11 +9,15 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/filedlgcustomize.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 namespace {
+
+constexpr PVUInt16 kMsgDocumentLabel = 3084;
+constexpr int kFirstValueControl = 408;
 
 wxWindow* owner() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
@@ -27,15 +32,16 @@ class RulesFileHook : public wxFileDialogCustomizeHook {
 public:
   explicit RulesFileHook(const PVRulesFileDlg& dialog) : dialog_(dialog) {}
   void AddCustomControls(wxFileDialogCustomize& customize) override {
+    // Labels are 405 to 407, each before its value; the document name (408) has its own.
+    std::u16string label = pvLoadMessage(kMsgDocumentLabel);
     for (const PVRulesFileDlg::TemplateField& field : dialog_.GetTemplateFields()) {
-      // Labels are 405 to 407; the values 408 to 411.
-      if (field.control < 408) {
-        customize.AddStaticText(pvToWx(field.text));
-      } else {
-        wxFileDialogTextCtrl* text = customize.AddTextCtrl();
-        text->SetValue(pvToWx(field.text));
-        text->Disable();
+      if (field.control < kFirstValueControl) {
+        label = field.text;
+        continue;
       }
+      wxFileDialogTextCtrl* text = customize.AddTextCtrl(pvToWx(label));
+      text->SetValue(pvToWx(field.text));
+      text->Disable();
     }
   }
 
@@ -69,7 +75,7 @@ PVWxRulesPromptDialog::PVWxRulesPromptDialog(wxWindow* parent, PVRulesPromptDlg&
       check->Bind(wxEVT_CHECKBOX, [this, control = box.control](wxCommandEvent& event) {
         prompt_.SetChecked(control, event.IsChecked());
       });
-      column->Add(check, wxSizerFlags().Border(wxLEFT, FromDIP(36)).Border(wxTOP, FromDIP(4)));
+      column->Add(check, wxSizerFlags().Border(wxLEFT, FromDIP(36)));
     }
   }
   column->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border(wxALL, FromDIP(12)));
