@@ -254,6 +254,6 @@ bool pvPromptFileName(PVFileDialog& dialog, const std::function<bool(const std::
     const std::size_t slash = path.find_last_of(u"/\\");
     if (slash != std::u16string::npos && slash > 0) setrc(u"document_path", path.substr(0, slash).c_str());
   }
-  setrc(u"view_for_open", configured.c_str());
+  if (chosen >= 0) setrc(u"view_for_open", configured.c_str());
   return true;
 }
