@@ -215,6 +215,8 @@ private:
   bool UpdateAppCommand(int id, PVCommandState& state);
   bool RunFileCommand(std::u16string_view macro, const std::function<void()>& builtIn);
   void OpenFramesPage(std::u16string_view fileName);
+  // File Open: the open dialog over the document templates opens what it chose.
+  void RunOpenDialog();
   bool DispatchEngineCommand(int command, const std::u16string* text = nullptr);
 
   PVAppFrontEnd& front_;

@@ -13,6 +13,8 @@
 #include "shell/pvcmdbarmgr.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvdockingmodule.h"
+#include "shell/pvfiledialogs.h"
+#include "shell/pvshortcutfiles.h"
 #include "shell/pvmodulerequests.h"
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
@@ -106,9 +108,7 @@ bool PVApp::HandleAppCommand(int id) {
     case kFileNew:
       return RunFileCommand(u"File_New", [this] { NewDocument(GetOpenRequest()); });
     case kFileOpen:
-      return RunFileCommand(u"File_Open", [this] {
-        if (const auto path = pvUserInterface().ChooseFile(pvLoadMessage(5060), u"*.xml")) documents_->Open(*path);
-      });
+      return RunFileCommand(u"File_Open", [this] { RunOpenDialog(); });
     case kOpenTemplate:
     case kNewPage: {
       const bool fromTemplate = id == kOpenTemplate;
@@ -146,6 +146,18 @@ bool PVApp::HandleAppCommand(int id) {
       return true;  // the site manager and help come later
     default: return false;
   }
+}
+
+void PVApp::RunOpenDialog() {
+  PVFileDialogContext context;
+  context.templates = docTemplates_;
+  context.profile = profile_.get();
+  context.haveDocument = documents_->GetCount() > 0;
+  PVFileDialog dialog(true, 0, u"", std::move(context));
+  pvPromptFileName(dialog, [this](const std::u16string& chosen) {
+    const std::optional<std::u16string> path = pvResolveOpenName(chosen);
+    return path && documents_->Open(*path) >= 0;
+  });
 }
 
 void PVApp::OpenFramesPage(std::u16string_view fileName) {

@@ -1,11 +1,11 @@
 #include "shell/pvappdocservices.h"
 
 #include "base/pvcommand.h"
-#include "base/pvmessages.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvenginebase.h"
-#include "platform/ui/pvuserinterface.h"
 #include "shell/pvapp.h"
+#include "shell/pvdocpaths.h"
+#include "shell/pvfiledialogs.h"
 #include "shell/pvopenfileop.h"
 #include "shell/pvopenquestions.h"
 #include "shell/pvscripthost.h"
@@ -39,8 +39,20 @@ void PVAppDocServices::AddToRecentFiles(std::u16string_view path) { app_.AddToRe
 
 void PVAppDocServices::SetSavePath(std::u16string_view folder) { app_.lastSaveFolder = folder; }
 
-std::optional<std::u16string> PVAppDocServices::PromptFileName(int titleMessage, std::u16string_view) {
-  return pvUserInterface().ChooseFile(pvLoadMessage(static_cast<PVUInt16>(titleMessage)), u"*.xml");
+std::optional<std::u16string> PVAppDocServices::PromptFileName(int titleMessage, std::u16string_view proposed) {
+  PVFileDialogContext context;
+  context.templates = app_.GetDocTemplates();
+  context.profile = app_.GetProfile();
+  context.haveDocument = true;
+  // Another window's document may not be replaced; the document's own file may.
+  const std::u16string own(proposed);
+  PVAppDocuments& documents = app_.GetDocuments();
+  context.isOpenInEditor = [&documents, own](std::u16string_view path) {
+    return !pvSameDocumentPath(path, own) && documents.FindByPath(path) >= 0;
+  };
+  PVFileDialog dialog(false, titleMessage, proposed, std::move(context));
+  if (!pvPromptFileName(dialog, nullptr) || dialog.GetResult().empty()) return std::nullopt;
+  return dialog.GetResult().front();
 }
 
 bool PVAppDocServices::DispatchDocumentCommand(PVCommand& command) {

@@ -22,7 +22,8 @@ struct PVDocMatch {
 // file type id, file type name).
 class PVDocTemplate {
 public:
-  enum Field { kWindowTitle = 0, kDocName = 1, kFileNewName = 2, kFilterName = 3, kFilterExt = 4 };
+  enum Field { kWindowTitle = 0, kDocName = 1, kFileNewName = 2, kFilterName = 3, kFilterExt = 4,
+              kRegFileTypeId = 5, kRegFileTypeName = 6 };
 
   explicit PVDocTemplate(std::u16string strings) : strings_(std::move(strings)) {}
 

@@ -8,9 +8,17 @@
 #include "base/pvnameresolve.h"
 #include "shell/pvdocpaths.h"
 #include "shell/pvopenquestions.h"
+#include "shell/pvruleschoice.h"
+#include "shell/pvrulesfiledlg.h"
+#include "base/pvfailure.h"
+#include "base/pvheap.h"
+#include "base/pvwcs.h"
+#include "parser/pventities.h"
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -51,14 +59,20 @@ std::u16string pvWellFormedDtdOf(const PVDocument& document, std::u16string_view
   return pvIsRegularFile(path.c_str()) && pvFileIsReadable(path.c_str()) ? path : std::u16string();
 }
 
-PVOpenDocBuilder::PVOpenDocBuilder(PVOpenQuestions& questions) : PVDocTypeBuilder(true), questions_(questions) {}
+PVOpenDocBuilder::PVOpenDocBuilder(PVOpenQuestions& questions, std::u16string documentName)
+    : PVDocTypeBuilder(true), questions_(questions), documentName_(std::move(documentName)) {}
 
-std::u16string pvSetUpWellFormedDtd(PVDocument& document, std::u16string_view documentPath) {
+std::u16string pvEnsureWellFormedDtd(std::u16string_view documentPath, std::u16string_view preferredDtd) {
+  if (!preferredDtd.empty()) return std::u16string(preferredDtd);
+  std::u16string dtd = pvSiblingDtdPath(documentPath);
+  createMarkedDtd(dtd);
+  return dtd;
+}
+
+std::u16string pvSetUpWellFormedDtd(PVDocument& document, std::u16string_view documentPath,
+                                    std::u16string_view preferredDtd) {
   std::u16string dtd = pvWellFormedDtdOf(document, documentPath);
-  if (dtd.empty()) {
-    dtd = pvSiblingDtdPath(documentPath);
-    createMarkedDtd(dtd);
-  }
+  if (dtd.empty()) dtd = pvEnsureWellFormedDtd(documentPath, preferredDtd);
   PVPrologItems& prolog = document.GetPrologItems();
   PVInt32 pi = prolog.FindNextPI(kInstruction, -1);
   if (pi < 0) {
@@ -87,4 +101,74 @@ ElementId PVOpenDocBuilder::UnknownElement(const PVWChar* name) {
     }
   }
   return PVDocTypeBuilder::UnknownElement(name);
+}
+
+namespace {
+
+bool isDocTypeRecord(const PVEntityDef* record) {
+  return record && (record->kind == kEntityDoctype || record->kind == kEntitySchema);
+}
+
+bool namesReadableFile(const PVWChar* name) { return name && pvIsRegularFile(name) && pvFileIsReadable(name); }
+
+std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
+
+// The base resolution; a failure inside it ends the parse with code 204.
+PVWChar* resolveOrStop(const std::function<PVWChar*()>& resolve) {
+  try {
+    return resolve();
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    sgmlFatalError(PVOpenDocBuilder::kResolveFailed, nullptr);
+  }
+}
+
+}  // namespace
+
+PVWChar* PVOpenDocBuilder::ResolveExternalEntity(PVEntityDef* record, bool* found) {
+  PVWChar* name = resolveOrStop([&] { return PVDocTypeBuilder::ResolveExternalEntity(record, found); });
+  if (!isDocTypeRecord(record) || namesReadableFile(name)) return name;
+  pvFree(name);
+  if (found) *found = false;
+  return AskForMissingDocType(*record);
+}
+
+PVWChar* PVOpenDocBuilder::AskForMissingDocType(PVEntityDef& record) {
+  using namespace pvrules;
+  const PVDocTypeDecl decl{textOf(record.name), textOf(record.publicId), textOf(record.systemId)};
+  const bool known = !decl.name.empty() || !decl.publicId.empty() || !decl.systemId.empty();
+  const int flags = (record.kind == kEntitySchema ? kSchema : kDtd) | (known ? kDeclKnown : 0);
+  const int answer = questions_.AskRules(flags, documentName_);
+  switch (answer) {
+    case kBrowse: {
+      const std::optional<std::u16string> file = questions_.BrowseForAnswer(documentName_, decl, answer, flags);
+      if (!file) sgmlFatalError(0, nullptr);
+      return pvWcsDup(file->c_str());
+    }
+    case kStop:
+    case kStopChecked:
+      requestFlag_ = answer == kStopChecked;
+      sgmlFatalError(kStopped, nullptr);
+    case kWellFormedChecked: {
+      const std::optional<std::u16string> file = questions_.BrowseForAnswer(documentName_, decl, answer, flags);
+      if (!file) sgmlFatalError(0, nullptr);
+      chosenDtd_ = *file;
+      [[fallthrough]];
+    }
+    case kWellFormed:
+      choseWellFormed_ = true;
+      sgmlFatalError(kRetryWellFormed, nullptr);
+    default:
+      sgmlFatalError(0, nullptr);
+  }
+}
+
+PVWellFormedOpenBuilder::PVWellFormedOpenBuilder(std::u16string documentPath, std::u16string preferredDtd)
+    : documentPath_(std::move(documentPath)), preferredDtd_(std::move(preferredDtd)) {}
+
+PVWChar* PVWellFormedOpenBuilder::ResolveExternalEntity(PVEntityDef* record, bool* found) {
+  PVWChar* name = resolveOrStop([&] { return PVWellFormedDocBuilder::ResolveExternalEntity(record, found); });
+  if (!record || record->kind != kEntityDoctype || namesReadableFile(name)) return name;
+  pvFree(name);
+  return pvWcsDup(pvEnsureWellFormedDtd(documentPath_, preferredDtd_).c_str());
 }

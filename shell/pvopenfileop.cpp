@@ -26,6 +26,8 @@
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvopendocbuilder.h"
 #include "shell/pvopenquestions.h"
+#include "shell/pvruleschoice.h"
+#include "shell/pvrulesfiledlg.h"
 
 namespace {
 
@@ -105,7 +107,7 @@ void PVOpenFileOp::Do() {
     }
     FailUnparsed(*document, fatal);
   }
-  if (generateDtd_) pvSetUpWellFormedDtd(*document, path_);
+  if (generateDtd_) pvSetUpWellFormedDtd(*document, path_, chosenDtd_);
   if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
   showStatus(kMsgFormatting);
   HandToEditor(std::move(document));
@@ -118,25 +120,44 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(bool& complete) {
   document->SetWellFormedMode(wellFormed_);
   PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
   if (wellFormed_) {
-    PVWellFormedDocBuilder builder;
+    PVWellFormedOpenBuilder builder(path_, chosenDtd_);
     complete = builder.ParseStream(document.get(), stream, path_.c_str());
   } else {
-    PVOpenDocBuilder builder(questions_);
+    PVOpenDocBuilder builder(questions_, pvGetFileNamePart(path_.c_str()));
     builder.ParseStream(document.get(), stream, path_.c_str());
     complete = builder.TreeComplete();
+    requestFlag_ = builder.GetRequestFlag();
+    if (builder.ChoseWellFormed()) {
+      generateDtd_ = true;
+      chosenDtd_ = builder.GetChosenDtd();
+    }
   }
   return document;
 }
 
 void PVOpenFileOp::AskForDocumentType() {
-  switch (questions_.AskRules(kAskNoDtd, pvGetFileNamePart(path_.c_str()))) {
-    case PVOpenQuestions::kWellFormed:
-    case PVOpenQuestions::kWellFormedChecked:
+  const std::u16string name = pvGetFileNamePart(path_.c_str());
+  const int answer = questions_.AskRules(kAskNoDtd, name);
+  switch (answer) {
+    case pvrules::kWellFormed:
       return;
+    case pvrules::kBrowse:
+    case pvrules::kWellFormedChecked:
+      // The file browsed for is the DTD of the well-formed document.
+      if (const std::optional<std::u16string> file = questions_.BrowseForAnswer(name, {}, answer, kAskNoDtd)) {
+        chosenDtd_ = *file;
+        return;
+      }
+      break;
+    case pvrules::kStop:
+    case pvrules::kStopChecked:
+      requestFlag_ = answer == pvrules::kStopChecked;
+      break;
     default:
-      // Cancelled, stopped, or nothing browsed: the document is not opened.
-      pvThrowFailure(&gDefaultFailure);
+      break;
   }
+  // Cancelled, stopped, or nothing browsed: the document is not opened.
+  pvThrowFailure(&gDefaultFailure);
 }
 
 void PVOpenFileOp::FailUnparsed(const PVDocument& document, PVInt32 fatalCode) {

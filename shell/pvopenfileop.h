@@ -13,8 +13,9 @@ struct PVOpenRequest;
 // The operation that opens a file into a new document editor: the file is
 // parsed on the document-type road, the editor is made for the request's
 // document site and given the document. A parse stopped with code 203 runs
-// once more on the well-formed road, and so does a document without DOCTYPE
-// that the author agrees to edit as well-formed (it gets its DTD set up); any other fatal parse error would fall
+// once more on the well-formed road, and so does a document without DOCTYPE,
+// or whose DTD cannot be found, that the author agrees to edit as
+// well-formed (it gets its DTD set up); any other fatal parse error would fall
 // back to the plain-text view, which this program does not have yet, so the
 // open fails with the parser's message. Remote URLs cannot be opened yet.
 class PVOpenFileOp : public PVOperation {
@@ -32,6 +33,8 @@ public:
   void Do() override;
 
   bool IsWellFormed() const { return wellFormed_; }
+  // The stop option's checkbox, when the author stopped the parse over a missing document type.
+  bool GetRequestFlag() const { return requestFlag_; }
 
 private:
   // The parsed document; null when the parse failed (the fatal code is the parser's).
@@ -47,6 +50,8 @@ private:
   std::u16string path_;
   bool wellFormed_ = false;
   bool generateDtd_ = false;  // the well-formed document gets its DTD set up
+  bool requestFlag_ = false;
+  std::u16string chosenDtd_;  // the well-formed DTD the author browsed for
 };
 
 // Loads the system's SGML and XML catalogs once, for the documents the

@@ -1,26 +1,21 @@
 #include "shell/pvopenquestions.h"
 
-#include "base/pvformat.h"
 #include "base/pvmessages.h"
-#include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
+#include "shell/pvruleschoice.h"
+#include "shell/pvrulesfiledlg.h"
 
 #include <string>
 
 namespace {
 
-constexpr PVUInt16 kMsgNoDtdQuestion = 3006;
 constexpr PVUInt16 kMsgNoticeCaption = 3008;
 constexpr PVUInt16 kMsgNoticeTail[] = {3032, 3033, 3034};
 
 class PVUserOpenQuestions : public PVOpenQuestions {
 public:
-  int AskRules(int, std::u16string_view documentName) override {
-    std::u16string text;
-    pvFormatMessageString(text, kMsgNoDtdQuestion, std::u16string(documentName).c_str());
-    const int answer = pvUserInterface().ShowMessageBox(text, pvLoadMessage(kMsgNoticeCaption),
-                                                        pvmb::kYesNo | pvmb::kIconQuestion);
-    return answer == pvid::kYes ? kWellFormed : kCancel;
+  int AskRules(int flags, std::u16string_view documentName) override {
+    return pvAskForDocType(flags, documentName, u"");
   }
   int GenerationNotice(std::u16string_view text) override {
     std::u16string full(text);
@@ -34,6 +29,11 @@ public:
 };
 
 }  // namespace
+
+std::optional<std::u16string> PVOpenQuestions::BrowseForAnswer(std::u16string_view documentName,
+                                                               const PVDocTypeDecl& decl, int answer, int flags) {
+  return pvBrowseForAnswer(documentName, decl, answer, flags);
+}
 
 PVOpenQuestions& pvDefaultOpenQuestions() {
   static PVUserOpenQuestions questions;

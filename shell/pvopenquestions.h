@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
+
+struct PVDocTypeDecl;
 
 // The questions an open asks the author when a document's type is missing or
 // incomplete. Answers of AskRules: 1 cancel, 4 browse, 8 and 16 stop (16 with
@@ -16,11 +20,16 @@ public:
   static constexpr int kWellFormedChecked = 64;
 
   virtual ~PVOpenQuestions() = default;
+  // Flags and answers as in pvruleschoice.h.
   virtual int AskRules(int flags, std::u16string_view documentName) = 0;
   virtual int GenerationNotice(std::u16string_view text) = 0;
+  // The file chosen after a browsing answer (4 or 64); none when the author
+  // cancelled or the answer calls for no browse.
+  virtual std::optional<std::u16string> BrowseForAnswer(std::u16string_view documentName, const PVDocTypeDecl& decl,
+                                                        int answer, int flags);
 };
 
-// The questions through the user interface in force: a document without a
-// DTD is offered for well-formed editing (Yes) or not opened (No); the
-// notice's buttons are go on, edit as well-formed and cancel.
+// The questions through the dialogs in force: the rules prompt of an open
+// (pvAskForDocType) and the rules-file dialog; the notice's buttons are go
+// on, edit as well-formed and cancel.
 PVOpenQuestions& pvDefaultOpenQuestions();

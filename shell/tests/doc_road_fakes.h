@@ -43,9 +43,15 @@ using Journal = std::vector<std::string>;
 
 class FakeQuestions : public PVOpenQuestions {
 public:
-  int AskRules(int, std::u16string_view) override {
+  int AskRules(int flags, std::u16string_view) override {
     ++rulesAsked;
+    askedFlags = flags;
     return rulesAnswer;
+  }
+  std::optional<std::u16string> BrowseForAnswer(std::u16string_view, const PVDocTypeDecl&, int,
+                                                int) override {
+    ++browsed;
+    return browseAnswer;
   }
   int GenerationNotice(std::u16string_view) override {
     ++noticesShown;
@@ -53,6 +59,9 @@ public:
   }
   int rulesAnswer = kWellFormed;
   int noticeAnswer = 1;
+  int askedFlags = 0;
+  std::optional<std::u16string> browseAnswer;  // none: the browse was cancelled
+  int browsed = 0;
   int rulesAsked = 0;
   int noticesShown = 0;
 };

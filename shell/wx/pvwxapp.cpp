@@ -6,6 +6,7 @@
 #include "shell/pvsingleinstance.h"
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxdocuments.h"
+#include "shell/wx/pvwxshelldialogs.h"
 
 #include <csignal>
 
@@ -29,6 +30,7 @@ PVWxApp::~PVWxApp() = default;
 bool PVWxApp::OnInit() {
   wxInitAllImageHandlers();
   pvInstallWxDownloadDialog();
+  pvInstallWxShellDialogs();
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
   singleInstance_ = std::make_unique<PVSingleInstance>(pvDeliverOnUiThread([this] { return app_.get(); }));

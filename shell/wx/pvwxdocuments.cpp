@@ -1,22 +1,10 @@
 #include "shell/wx/pvwxdocuments.h"
 
-#include "base/pvmessages.h"
 #include "shell/pvapp.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxdocframe.h"
 #include "shell/wx/pvwxfrontend.h"
-#include "platform/wx/pvwxtext.h"
-
-#include <wx/app.h>
-#include <wx/filedlg.h>
-#include <wx/filename.h>
-
-namespace {
-
-constexpr PVUInt16 kMsgFilter = 3013;
-
-}  // namespace
 
 PVWxDocuments::PVWxDocuments(PVApp& app, PVWxFrontEnd& front)
     : app_(app), front_(front), services_(app), manager_(services_, *this, app.GetDocTemplates()) {
@@ -37,15 +25,4 @@ std::unique_ptr<PVDocWindow> PVWxDocuments::CreateDocWindow(PVDoc& document) {
   // The first document window fills the workbook.
   child->Show();
   return std::make_unique<PVWxDocWindow>(child);
-}
-
-std::optional<std::u16string> PVWxDocuments::Services::PromptFileName(int titleMessage,
-                                                                       std::u16string_view proposed) {
-  const wxFileName name(pvToWx(proposed));
-  wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
-                      pvToWx(pvLoadMessage(static_cast<PVUInt16>(titleMessage))), name.GetPath(),
-                      name.GetFullName(), pvToWx(pvLoadMessage(kMsgFilter)),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  return pvFromWx(dialog.GetPath());
 }

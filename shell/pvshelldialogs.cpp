@@ -1,0 +1,12 @@
+#include "shell/pvshelldialogs.h"
+
+namespace {
+
+PVShellDialogs gHeadless;
+PVShellDialogs* gInstalled = nullptr;
+
+}  // namespace
+
+PVShellDialogs& pvShellDialogs() { return gInstalled ? *gInstalled : gHeadless; }
+
+void pvSetShellDialogs(PVShellDialogs* dialogs) { gInstalled = dialogs; }

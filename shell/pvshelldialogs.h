@@ -1,0 +1,29 @@
+#pragma once
+
+class PVFileDialog;
+class PVNewDocChooserDlg;
+class PVRulesFileDlg;
+class PVRulesPromptDlg;
+
+// The faces of the shell's own dialogs. The logic of each dialog lives in
+// its class, free of the window system; a face shows it and feeds the
+// author's actions back into it. The program installs the windowed faces at
+// start-up; until then, and in tests and tools, the headless faces answer:
+// nothing is shown and every dialog ends as cancelled.
+class PVShellDialogs {
+public:
+  virtual ~PVShellDialogs() = default;
+
+  // Each returns false when the dialog could not be shown or was cancelled.
+  // A shown prompt has been initialised and closed through OnOK or OnCancel.
+  virtual bool RunRulesPrompt(PVRulesPromptDlg&) { return false; }
+  // After OK the dialog has accepted a name (OnFileNameOK).
+  virtual bool RunRulesFile(PVRulesFileDlg&) { return false; }
+  virtual bool RunFileDialog(PVFileDialog&) { return false; }
+  virtual bool RunTemplateChooser(PVNewDocChooserDlg&) { return false; }
+};
+
+// The faces in force; never null.
+PVShellDialogs& pvShellDialogs();
+// Installs the faces (not owned); null brings back the headless ones.
+void pvSetShellDialogs(PVShellDialogs* dialogs);

@@ -1,0 +1,155 @@
+#include "platform/guitest/pvguitest.h"
+#include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
+#include "resources/pvresources.h"
+#include "shell/pvappprofile.h"
+#include "shell/pvfiledialogs.h"
+#include "shell/pvruleschoice.h"
+#include "shell/pvtemplatechooser.h"
+#include "shell/wx/pvwxshelldialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+namespace {
+
+// Clicks the middle of a window as the author would, and lets the toolkit see it.
+void click(wxWindow& window) {
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(window.GetScreenRect().GetLeftTop() + wxPoint(8, window.GetSize().y / 2));
+  wxYield();
+  simulator.MouseClick();
+  wxYield();
+  pvguitest::PumpEvents();
+}
+
+// Lets a window that has just come up be mapped and painted.
+void settle() {
+  for (int i = 0; i < 10; ++i) {
+    wxYield();
+    wxMilliSleep(30);
+  }
+  pvguitest::PumpEvents();
+}
+
+class ShellDialogsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(pvLoadDefaultResourceCatalog());
+    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_dialogsgui_XXXXXX";
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    pvSetShellDialogs(&faces_);
+  }
+  void TearDown() override {
+    pvSetShellDialogs(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  std::string dir_;
+  PVWxShellDialogs faces_;
+};
+
+TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
+  bool sawCheckboxDisabled = false;
+  faces_.onShown = [&](wxWindow& window) {
+    auto& dialog = static_cast<wxDialog&>(window);
+    EXPECT_EQ(dialog.GetId(), 1090);
+    auto* wellFormed = dynamic_cast<wxRadioButton*>(dialog.FindWindow(1093));
+    auto* checkbox = dynamic_cast<wxCheckBox*>(dialog.FindWindow(1094));
+    auto* browse = dynamic_cast<wxRadioButton*>(dialog.FindWindow(1092));
+    ASSERT_TRUE(wellFormed && checkbox && browse);
+    EXPECT_TRUE(browse->GetValue());
+    sawCheckboxDisabled = !checkbox->IsEnabled();
+    settle();
+    EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "rules_prompt_1090").empty());
+    click(*wellFormed);
+    EXPECT_TRUE(checkbox->IsEnabled());
+    click(*checkbox);
+    click(*dialog.FindWindow(wxID_OK));
+  };
+  EXPECT_EQ(pvRunDocTypePrompt(pvrules::kDtd | pvrules::kDeclKnown, u"memo.xml", u"memo.dtd"),
+            pvrules::kWellFormedChecked);
+  EXPECT_TRUE(sawCheckboxDisabled);
+
+  faces_.onShown = [](wxWindow& window) {
+    auto& dialog = static_cast<wxDialog&>(window);
+    EXPECT_EQ(dialog.GetId(), 1100) << "a schema is never edited as well-formed";
+    settle();
+    EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "rules_prompt_1100").empty());
+    click(*dialog.FindWindow(wxID_CANCEL));
+  };
+  EXPECT_EQ(pvAskForDocType(pvrules::kSchema, u"", u""), pvrules::kCancel);
+}
+
+TEST_F(ShellDialogsTest, TheTemplateChooserCyclesTabsFromTheKeyboardAndOpensOnEnter) {
+  for (const char* name : {"Template/letters/formal_letter.xml", "Template/General/blank.xml"}) {
+    std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
+    std::ofstream(Path(name)) << "<a/>";
+  }
+  PVRegistry registry(Path("registry.dat"));
+  PVAppProfile profile(registry, u"Quenta 4.0");
+  std::vector<std::string> tabsSeen;
+  faces_.onShown = [&](wxWindow& window) {
+    auto& dialog = static_cast<PVWxTemplateChooserDialog&>(window);
+    wxNotebook& notebook = *dialog.GetNotebook();
+    for (std::size_t i = 0; i < notebook.GetPageCount(); ++i) tabsSeen.push_back(notebook.GetPageText(i).ToStdString());
+    dialog.Refresh();
+    settle();
+    settle();
+    EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "template_chooser").empty());
+    const wxRect rect = dialog.GetList(0)->GetScreenRect();
+    const std::string move = "xdotool mousemove " + std::to_string(rect.x + 20) + " " + std::to_string(rect.y + 20);
+    ASSERT_EQ(std::system((move + " click 1").c_str()), 0);
+    wxYield();
+    ASSERT_EQ(std::system("xdotool key ctrl+Next"), 0);
+    wxYield();
+    pvguitest::PumpEvents();
+    EXPECT_EQ(notebook.GetSelection(), 1);
+    ASSERT_EQ(std::system("xdotool key Return"), 0);
+    wxYield();
+    pvguitest::PumpEvents();
+  };
+  const auto chosen = pvChooseNewDocTemplate(pvFromUtf8(Path("Template")), {{u"Forms", {u"/forms/order.xml"}}},
+                                             &profile);
+  EXPECT_EQ(tabsSeen, (std::vector<std::string>{"General", "letters", "Forms"}));
+  EXPECT_EQ(chosen, pvFromUtf8(Path("Template/letters/formal_letter.xml")));
+}
+
+TEST_F(ShellDialogsTest, TheOpenDialogShowsTheTemplatesFiltersAndTheOpenInSelector) {
+  std::ofstream(Path("a.xml")) << "<a/>";
+  bool shown = false;
+  faces_.onShown = [&](wxWindow& window) {
+    shown = true;
+    settle();
+    // The toolkit's own chooser has no extent of ours: the whole screen is taken.
+    const std::string path = pvguitest::SaveScreenshot(window, "open_dialog");
+    if (!path.empty()) {
+      EXPECT_EQ(std::system(("import -window root " + path).c_str()), 0);
+    }
+    wxUIActionSimulator simulator;
+    simulator.Char(WXK_ESCAPE);
+    wxYield();
+  };
+  PVFileDialogContext context;
+  context.templates = {u"Quenta\nQuenta Document\nXML Document\nXML Documents (*.xml)\n.xml\nQuenta.Document\nDoc"};
+  PVFileDialog dialog(true, 0, u"", context);
+  EXPECT_FALSE(pvPromptFileName(dialog, [](const std::u16string&) { return true; }));
+  EXPECT_TRUE(shown);
+}
+
+}  // namespace
