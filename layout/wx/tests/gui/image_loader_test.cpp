@@ -43,7 +43,7 @@ protected:
 
 TEST_F(WxImageLoaderTest, LoadsPicturesWithTheirSize) {
   for (const auto& [name, type] : {std::pair{"a.png", wxBITMAP_TYPE_PNG}, std::pair{"a.bmp", wxBITMAP_TYPE_BMP},
-                                   std::pair{"a.jpg", wxBITMAP_TYPE_JPEG}, std::pair{"a.gif", wxBITMAP_TYPE_GIF}}) {
+                                   std::pair{"a.jpg", wxBITMAP_TYPE_JPEG}}) {
     Saved(name, type);
     const std::unique_ptr<PVImage> image = Load(name);
     ASSERT_NE(image, nullptr) << name;
@@ -52,6 +52,19 @@ TEST_F(WxImageLoaderTest, LoadsPicturesWithTheirSize) {
     EXPECT_EQ(image->GetHeight(), 7u) << name;
     EXPECT_TRUE(static_cast<PVWxImage&>(*image).GetImage().IsOk());
   }
+}
+
+TEST_F(WxImageLoaderTest, TransparentGifKeepsItsMask) {
+  // One transparent pixel: palette index 0 is marked transparent.
+  Write("t.gif", std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00"
+                             "!\xf9\x04\x01\x00\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                             "\x02\x02D\x01\x00;",
+                             43));
+  const std::unique_ptr<PVImage> image = Load("t.gif");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->GetWidth(), 1u);
+  EXPECT_TRUE(static_cast<PVWxImage&>(*image).GetImage().HasMask());
+  EXPECT_FALSE(image->IsMultiPage());
 }
 
 TEST_F(WxImageLoaderTest, BadFilesGiveTheirErrorCodes) {
