@@ -4,6 +4,7 @@
 #include "base/pvfailure.h"
 #include "base/pvmessages.h"
 #include "engine/pvcmddispatch.h"
+#include "engine/pvcommandstates.h"
 #include "engine/pveditordisplay.h"
 #include "engine/pveditorsave.h"
 #include "engine/pvenginebase.h"
@@ -27,6 +28,7 @@ constexpr PVUInt16 kMsgStatusReady = 3522;
 
 PVDocEditor::PVDocEditor(PVDocTargetOwner* owner) : PVDocTarget(gEngine, owner) {
   pvAttachHistory(*this);
+  viewOptions_ = PVViewOptions::FromSettings(pvSettings());
   statusText_ = pvLoadMessage(kMsgStatusReady);
 }
 

@@ -2,13 +2,20 @@
 
 #include "engine/pvcaretpos.h"
 #include "engine/pvupdatepath.h"
+#include "engine/pvviewoptions.h"
 #include "model/pvdoctarget.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class PVCommandStates;
+class PVDocType;
 class PVEditorDisplay;
+class PVImage;
+class PVImageRecord;
 class PVEntityRefNode;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
@@ -16,6 +23,7 @@ class PVNamedPosition;
 class PVNamedPositionTable;
 class PVOperationMemento;
 class PVRevisionMark;
+class PVTypingOperation;
 
 // The editor of one open document: its command target below the engine,
 // with the document's history and change count (PVDocCmdTarget), the
@@ -205,7 +213,86 @@ public:
   // Tells the owner, then the engine.
   void NotifyClosing(PVCmdTarget* listener) override;
 
+  // ---- Typing at the caret (pvtyping.cpp) ----
+  // A typed character (command -2): it joins the open typing run, or makes
+  // a new one; where the container takes no text, an element that does is
+  // inserted first. Backspace removes a run of white space at once unless
+  // the text keeps its white space.
+  PVOperation* CreateTypingOperation(PVCommand& command);
+  bool CanBackspace() const;
+  bool CanTypeAt(const PVSpan& position, PVWChar c);
+
+  // ---- Element names and node labels (pvelementnames.cpp) ----
+  const PVWChar* GetElementTypeName(const PVNode* node) const;
+  // The description from the customization, else the name (with the prefix
+  // bound to its namespace when the document type has namespaces).
+  std::u16string GetElementLabel(PVInt16 id, const PVNode* node) const;
+  std::u16string GetPrefixedElementName(PVInt16 id, const PVNode* node) const;
+  // The first element id whose label is the text; -1 when none (0 is an element).
+  PVInt16 FindElementIdByDisplayName(const PVWChar* text) const;
+  PVInt16 FindElementIdByName(const PVWChar* qualifiedName) const;
+  PVInt16 FindHtmlElementId(const PVWChar* name) const;
+  // The nearest element at or above the node (default the selection's
+  // container) with the qualified name.
+  PVNode* FindAncestorByQName(const PVWChar* qualifiedName, PVNode* node = nullptr) const;
+  // "<name attributes>" of the nearest such ancestor of the selection.
+  std::optional<std::u16string> GetStartTagText(const PVWChar* name) const;
+  bool IsBlankContent(const PVNode* node) const;
+  // The text on a node's start (startForm) or end tag.
+  std::u16string GetTagLabel(const PVNode* node, bool startForm) const;
+  // The label of a node in lists: "&name;", "<?PI?>", "[IGNORE[", an element's label.
+  std::u16string GetNodeLabel(const PVNode* node) const;
+  bool CanShowAsLabel(const PVNode* node) const;
+  // The node's "FormatInfo" record replaces its content in the layout.
+  bool HasActiveFormatInfo(const PVNode* node) const;
+
+  // ---- View options, folding, activation (pvviewoptions.cpp) ----
+  PVViewOptions& GetViewOptions() { return viewOptions_; }
+  const PVViewOptions& GetViewOptions() const { return viewOptions_; }
+  PVInt32 GetViewMode() const { return viewOptions_.GetViewMode(); }
+  bool ShouldFold(const PVNode* node) const;
+  // Folds or unfolds the node; false when it already was.
+  bool SetShown(PVNode* node, bool shown);
+  // Every node takes the folded state the options ask for; a caret inside a
+  // folded node goes after it. True when a node changed.
+  bool ApplyFolding();
+  // The view's wanted mode becomes the applied one; true when anything changed.
+  bool ApplyViewMode();
+  void ToggleShowComments();
+  void ToggleShowIgnoredSections();
+  // Run "On_Document_Activate" / "On_Document_Deactivate"; true when it ran.
+  virtual bool OnDocumentActivate();
+  virtual bool OnDocumentDeactivate();
+  PVInt32 GetWatchWord() const { return watchWord_; }
+
+  // ---- Images (pvimagesource.cpp) ----
+  bool IsHtmlImg(const PVNode* node) const;
+  // An element of the document type's image list or the HTML img element;
+  // a null node asks about the selection's container.
+  bool IsImageElement(const PVNode* node = nullptr) const;
+  // The picture reference of an image element: its source attribute, or
+  // the file of the entity its entity attribute names.
+  std::optional<std::u16string> GetImageSource(const PVNode* node) const;
+  // The picture as a local file: remote references only when fetching
+  // remote pictures is allowed (pvImageSettings).
+  std::optional<std::u16string> GetImageLocalFile(const PVNode* node) const;
+  std::optional<std::u16string> ResolveToLocalFile(const std::u16string& reference) const;
+  // The inline image record of an image element with inline images on; the
+  // element is left as it is.
+  std::unique_ptr<PVImageRecord> CreateImageRecord(const PVNode* node) const;
+
+  // ---- Command states (pvdoceditorstates.cpp) ----
+  virtual void UpdateCommandStates();
+  const PVCommandStates& GetCommandStates() const;
+  // The menu text of a toggle command; empty for other ids.
+  virtual std::u16string GetCommandLabel(PVInt32 id) const;
+
 private:
+  PVDocType* DocTypeOf() const;
+  PVTypingOperation* OpenTypingRun() const;
+  PVOperation* Backspace();
+  bool InsertElementForText(PVWChar c);
+  bool RunActivationMacro(std::u16string_view name);
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
   template <class Fn>
   void ForEachDisplay(Fn fn) const {
@@ -235,7 +322,21 @@ private:
   UpdatePath lastUpdatePath_ = UpdatePath::kNone;
   std::vector<std::unique_ptr<PVSpan>> multiCellRanges_;
   bool sourceMode_ = false;
+  PVViewOptions viewOptions_;
+  PVInt32 watchWord_ = 1;
+  std::unique_ptr<PVCommandStates> commandStates_;
 };
+
+// The picture of the file (null: the unavailable picture); a file that
+// gives none is replaced by the unavailable picture (load error 1) or the
+// unsupported one, the load error code kept. Null when nothing loaded.
+std::shared_ptr<const PVImage> pvLoadImageWithFallback(const std::u16string* path);
+
+// Set or clear the shown-as-tag-label flag (0x10) or the kept label state (0x200).
+void pvSetLabelFlag(PVNode* node);
+void pvClearLabelFlag(PVNode* node);
+void pvSetKeptFlag(PVNode* node);
+void pvClearKeptFlag(PVNode* node);
 
 // The creator the application shell and the schema reader use: a new editor
 // for the owner, or null when it cannot be made.

@@ -114,6 +114,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     pvThrowFailure(&gDefaultFailure);
   }
 
+  if (id == PVCommand::kTypedCharacter) return CreateTypingOperation(command);
   // Clear at a revision mark only steps over the mark.
   if (id == kCmdClear && StepOverChangeMark(true)) return pvHandledOperation();
   PVOperation* result = nullptr;

@@ -1,0 +1,143 @@
+// The document editor's command states and toggle labels: the facts of the
+// document, the selection and the view, then the command-state table.
+#include "engine/pvdoceditor.h"
+
+#include "base/pvmessages.h"
+#include "engine/pvcommandstates.h"
+#include "engine/pveditorclipboard.h"
+#include "model/pvdochistory.h"
+#include "model/pvdocroot.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pventitytable.h"
+#include "model/pvnode.h"
+#include "model/pvnodekinds.h"
+#include "model/pvtableelement.h"
+#include "model/pvtableroles.h"
+#include "model/pvvalidator.h"
+
+#include "platform/text/pvutf.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+bool allowed(PVInt32 answer) { return answer != PVDocTarget::kRefused; }
+
+const PVNode* enclosingTablePart(const PVNode* node, PVInt32 role) {
+  for (const PVNode* n = node; n; n = n->GetParent())
+    if (n->GetKind() == kKindTableElement && static_cast<const PVTableElement*>(n)->GetRole() == role) return n;
+  return nullptr;
+}
+
+bool fileWritable(const std::u16string& path) {
+  if (path.empty()) return false;
+  const std::string native = pvToUtf8(path);
+  if (::access(native.c_str(), F_OK) == 0) return ::access(native.c_str(), W_OK) == 0;
+  const std::filesystem::path folder = std::filesystem::path(native).parent_path();
+  return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+bool declaresSettableAttribute(const PVDocType* doctype, const PVNode* node) {
+  if (!doctype || !node->IsElement()) return false;
+  const PVInt16 id = node->GetElementId();
+  for (PVInt16 attr = doctype->FirstAttributeId(id), n = 0; n < doctype->GetAttributeCount(id); ++n, ++attr)
+    if (doctype->GetDefaultKind(attr) != kPVDefaultFixed) return true;
+  return false;
+}
+
+}  // namespace
+
+void PVDocEditor::UpdateCommandStates() {
+  if (!commandStates_) commandStates_ = std::make_unique<PVCommandStates>();
+  PVCommandFacts f;
+  PVDocument* document = GetDocument();
+  PVDocType* doctype = DocTypeOf();
+  f.src = viewOptions_.sourceMode;
+  f.se = !f.src && doctype != nullptr;
+  f.changed = GetChangeCount() > 0;
+  if (const PVDocHistory* history = GetHistory()) {
+    f.canUndo = history->GetCurrent() != nullptr;
+    f.canRedo = history->RedoCount() > 0;
+  }
+  f.namedPositions = NamedPositionCount();
+  if (document && selection_) {
+    PVCaretPos& s = *selection_;
+    PVNode* container = s.GetContainer();
+    f.empty = s.IsCollapsed() && !container->HasFlags(kNodeCollapsedTags) && !HasActiveFormatInfo(container);
+    f.ed = s.IsEditable();
+    f.wf = document->IsWellFormedMode();
+    f.hasParent = container->GetParent() != nullptr;
+    f.containerIsRoot = container->GetKind() == kKindDocRoot;
+    f.containerIsTable = container->GetKind() == kKindTableElement;
+    f.containerIsComment = container->GetKind() == kKindComment;
+    f.shownAsLabel = container->HasFlags(kNodeCollapsedTags);
+    f.canShowAsLabel = CanShowAsLabel(container);
+    f.boundToMark = s.PeekCurrentMark() != nullptr;
+    f.rootReadOnly = document->GetRoot()->HasFlags(kNodeReadOnly);
+    f.hasEntities = document->GetEntityTable().Count() > 0;
+    f.cell = enclosingTablePart(container, kPVRoleCell) != nullptr;
+    f.file = !f.src && f.se && fileWritable(GetDocumentPath());
+    const PVEditorClipboard* clipboard = pvEditorClipboard();
+    f.paste = f.ed && clipboard && (clipboard->HasText() || clipboard->HasFileList());
+    bool formattedAbove = false;
+    for (const PVNode* n = container->GetParent(); n; n = n->GetParent()) formattedAbove |= HasActiveFormatInfo(n);
+    if (!f.se) {
+      f.del = f.ed;
+    } else {
+      // The validator's questions here show no message.
+      GetValidator().SetPosition(s);
+      f.del = f.ed && allowed(MayDeleteSelection(s, 40, false));
+      f.text = allowed(MayInsertText(s, false)) && (f.empty || f.del);
+      f.canType = allowed(MayInsertChar(s, false, u'a'));
+      f.textWithoutChild = allowed(MayInsertText(s, false)) && !s.FirstChildAtOrAfterEnd();
+      f.plain = f.se && f.ed && !formattedAbove;
+      f.tbl = f.ed && enclosingTablePart(container, kPVRoleTable) != nullptr;
+      f.canSplit = container->IsElement() && allowed(MaySplitInto(s, container->GetElementId(), false));
+      f.canJoin = allowed(MayJoinWithPrevious(s, false));
+      f.canRemoveTags = container->IsElement() && allowed(MayUnwrap(s, false));
+      f.settableAttribute = declaresSettableAttribute(doctype, container);
+      const PVInt16 img = FindHtmlElementId(u"img");
+      f.img = doctype->IsValidElementId(img) && allowed(MayInsertElement(s, img, false));
+      for (PVInt16 id = doctype->FirstElementId(); doctype->IsValidElementId(id); id = doctype->NextElementId(id)) {
+        if (!f.elementAllowed && allowed(MayInsertElement(s, id, false))) f.elementAllowed = true;
+        if (!f.canChangeContainer && container->IsElement() && id != container->GetElementId() &&
+            allowed(MayChangeContainerTo(s, id, false)))
+          f.canChangeContainer = true;
+      }
+    }
+  }
+  pvComputeCommandStates(f, *commandStates_);
+}
+
+const PVCommandStates& PVDocEditor::GetCommandStates() const {
+  static const PVCommandStates none;
+  return commandStates_ ? *commandStates_ : none;
+}
+
+std::u16string PVDocEditor::GetCommandLabel(PVInt32 id) const {
+  const PVViewOptions& o = viewOptions_;
+  PVUInt16 message = 0;
+  switch (id) {
+    case 31: {
+      const PVDocument* document = GetDocument();
+      const bool invalid = document && document->GetValidationErrors() != nullptr;
+      message = !o.sourceMode && DocTypeOf() && invalid ? 3543 : 3544;
+      break;
+    }
+    case 114: message = o.expandEntities ? 3529 : 3530; break;
+    case 147: message = o.formatTags ? 3527 : 3528; break;
+    case 388: message = o.showComments ? 3531 : 3532; break;
+    case 396: message = o.showIgnoredSections ? 3533 : 3534; break;
+    case 20203: message = o.showInlineImages ? 3525 : 3526; break;
+    case 20205: message = IsDrawFrozen() ? 3548 : 3547; break;
+    case 20212: message = o.tagsShown ? 3523 : 3524; break;
+    case 20702: message = 3537; break;
+    case 20801: message = 3545; break;
+    case kCmdSave: message = 3515; break;  // document management is never in use here
+    default: return {};
+  }
+  const PVWChar* text = pvLoadMessage(message);
+  return text ? std::u16string(text) : std::u16string();
+}

@@ -1,0 +1,141 @@
+// Typed characters at the caret: one typing run per stretch of typing,
+// backspace over a run of white space, and a required element inserted
+// first where the caret's container takes no text.
+#include "engine/pvdoceditor.h"
+
+#include "base/pvcommand.h"
+#include "base/pvfailure.h"
+#include "base/pvoperation.h"
+#include "base/pvqname.h"
+#include "engine/pvenginealerts.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pveditcommands.h"
+#include "engine/pvinserttextoperation.h"
+#include "engine/pvophistory.h"
+#include "engine/pvtypingoperation.h"
+#include "model/pvcontentnode.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pvvalidator.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr PVWChar kBackspace = 8;
+constexpr PVWChar kTab = 9;
+
+bool isSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+bool isHighSurrogate(PVWChar c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(PVWChar c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+PVWChar charBefore(const PVNode* node, PVUInt32 offset) {
+  if (offset == 0 || !node->HasText()) return 0;
+  return static_cast<const PVContentNode*>(node)->GetText()[offset - 1];
+}
+
+std::size_t childCount(const PVDocType& doctype, PVInt16 id) {
+  std::size_t n = 0;
+  if (const PVInt16* children = doctype.GetChildren(id))
+    while (children[n] != -1) ++n;
+  return n;
+}
+
+}  // namespace
+
+PVTypingOperation* PVDocEditor::OpenTypingRun() const {
+  auto* run = dynamic_cast<PVTypingOperation*>(pvHistoryOf(const_cast<PVDocEditor&>(*this)).GetCurrent());
+  if (!run || !selection_ || !selection_->IsCollapsed()) return nullptr;
+  return run->Continues(selection_->GetContainer(), selection_->GetStart()) ? run : nullptr;
+}
+
+bool PVDocEditor::CanBackspace() const {
+  if (!selection_ || !selection_->IsCollapsed()) return false;
+  const PVWChar before = charBefore(selection_->GetContainer(), selection_->GetStart());
+  return before != 0;
+}
+
+bool PVDocEditor::CanTypeAt(const PVSpan& position, PVWChar c) {
+  if (!position.GetContainer() || !position.GetContainer()->HasText()) return false;
+  return MayInsertChar(position, false, c) != kRefused;
+}
+
+PVOperation* PVDocEditor::CreateTypingOperation(PVCommand& command) {
+  const PVWChar c = command.GetChar();
+  if (!selection_ || c == 0) return pvHandledOperation();
+  if (!selection_->IsCollapsed() && c != kBackspace) {
+    // A character over a range replaces it.
+    const std::u16string text(1, c);
+    command.SetString(text.c_str());
+    return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(pvcmd::kTypeText, this));
+  }
+  if (c == kBackspace) return Backspace();
+  const bool preformatted = IsPreformattedText(selection_->GetContainer());
+  if (c == kTab || ((c == u'\r' || c == u'\n') && !preformatted)) return pvHandledOperation();
+  if (!CanTypeAt(*selection_, c) && !InsertElementForText(c)) {
+    pvBeep();
+    return pvHandledOperation();
+  }
+  const PVWChar typed = c == u'\r' ? u'\n' : c;
+  if (PVTypingOperation* run = OpenTypingRun()) {
+    run->Type(typed);
+    return pvHandledOperation();
+  }
+  auto* run = pvCheckAlloc(new (std::nothrow)
+                               PVTypingOperation(this, selection_->GetContainer(), selection_->GetStart()));
+  run->Type(typed);
+  return run;
+}
+
+PVOperation* PVDocEditor::Backspace() {
+  if (!CanBackspace()) return pvHandledOperation();
+  PVTypingOperation* open = OpenTypingRun();
+  PVTypingOperation* run = open;
+  if (!run)
+    run = pvCheckAlloc(new (std::nothrow) PVTypingOperation(this, selection_->GetContainer(), selection_->GetStart()));
+  PVNode* node = run->GetNode();
+  const bool keepsSpace = IsPreformattedText(node);
+  for (;;) {
+    const PVWChar removed = run->Backspace();
+    const PVWChar before = charBefore(node, selection_->GetStart());
+    // A character outside the Basic Multilingual Plane goes as one.
+    if (isLowSurrogate(removed) && isHighSurrogate(before)) continue;
+    if (keepsSpace || !isSpace(removed) || !isSpace(before)) break;
+  }
+  if (open) return pvHandledOperation();
+  return run;
+}
+
+bool PVDocEditor::InsertElementForText(PVWChar c) {
+  PVDocType* doctype = DocTypeOf();
+  PVNode* container = selection_->GetContainer();
+  if (!doctype || !container->IsElement()) return false;
+  const PVCaretPos at(*selection_);
+  // The paragraph elements that the customization lists for the container,
+  // then the elements whose content takes text, the richest content (the
+  // most child types) first: a document type's paragraph.
+  std::vector<PVInt16> candidates;
+  for (PVInt16 id = doctype->FirstListedChild(container); id != -1; id = doctype->NextListedChild(container))
+    candidates.push_back(id);
+  std::vector<std::pair<std::size_t, PVInt16>> textElements;
+  for (PVInt16 id = doctype->FirstElementId(); doctype->IsValidElementId(id); id = doctype->NextElementId(id))
+    if (doctype->GetContentKind(id) == kPVContentMixed) textElements.emplace_back(childCount(*doctype, id), id);
+  std::stable_sort(textElements.begin(), textElements.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& entry : textElements) candidates.push_back(entry.second);
+  for (PVInt16 id : candidates) {
+    if (MayInsertElement(at, id, false) != kAllowed) continue;
+    PVQName name;
+    doctype->ElementQName(name, id);
+    PVCommand insert(pvcmd::kInsertElement, nullptr);
+    insert.SetQName(name);
+    if (!pvDispatchCommand(*this, insert)) continue;
+    if (CanTypeAt(*selection_, c)) return true;
+    // The new element takes no text after all: it goes again.
+    pvHistoryOf(*this).Undo(1);
+    pvHistoryOf(*this).DropNewest(1);
+  }
+  return false;
+}

@@ -1,0 +1,113 @@
+// The editor's view options and the folding they ask for.
+#include "engine/pvviewoptions.h"
+
+#include "engine/pvdoceditor.h"
+#include "engine/pvenginebase.h"
+#include "engine/pvenginehost.h"
+#include "engine/pvstartupsettings.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvmarkedsection.h"
+#include "model/pvnode.h"
+#include "model/pvnodekinds.h"
+
+PVViewOptions PVViewOptions::FromSettings(const PVStartupSettings& settings) {
+  PVViewOptions options;
+  options.tagsWanted = options.tagsShown = settings.view_for_open == 1;
+  options.formatTags = settings.format_tags;
+  options.expandEntities = settings.expand_entities_in_tags_on_view_too || settings.view_for_open != 1;
+  options.showComments = settings.show_comments;
+  options.keepViewsInSync = settings.keep_sv_mv_in_sync_by_default;
+  options.showIgnoredSections = settings.show_ignored_marked_sections;
+  options.showUrls = options.tagsWanted && settings.show_urls;
+  options.minimizeTagIcons = settings.minimize_tag_icons;
+  return options;
+}
+
+bool PVDocEditor::ShouldFold(const PVNode* node) const {
+  if (!node || viewOptions_.sourceMode) return false;
+  switch (node->GetKind()) {
+    case kKindComment:
+      return !viewOptions_.tagsWanted || !viewOptions_.showComments;
+    case kKindMarkedSection:
+      return (static_cast<const PVMarkedSectionNode*>(node)->GetStatus() & PVMarkedSectionNode::kIgnore) &&
+             !viewOptions_.showIgnoredSections;
+    default:
+      // What the display computes as display: none is the layout's to fold.
+      return false;
+  }
+}
+
+bool PVDocEditor::SetShown(PVNode* node, bool shown) {
+  if (!node || node->IsShown() == shown) return false;
+  BeginViewUpdate();
+  if (shown)
+    node->Show(false);
+  else
+    node->Hide(false);
+  NoticeNodeChanged(node);
+  EndViewUpdate(true);
+  return true;
+}
+
+bool PVDocEditor::ApplyFolding() {
+  PVDocument* document = GetDocument();
+  if (!document) return false;
+  bool changed = false;
+  PVNode* root = document->GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) changed |= SetShown(n, !ShouldFold(n));
+  if (changed && selection_ && !selection_->GetContainer()->IsShown()) {
+    // A caret inside a folded node goes just after its outermost folded ancestor.
+    PVNode* outer = selection_->GetContainer();
+    for (PVNode* n = outer; n && n != root; n = n->GetParent())
+      if (!n->IsShown()) outer = n;
+    PVNode* parent = outer->GetParent();
+    const PVUInt32 after = outer->GetAnchor() + 1;
+    SetSelection(PVCaretPos(PVSpan(parent, after, after), this, true));
+  }
+  return changed;
+}
+
+bool PVDocEditor::ApplyViewMode() {
+  bool changed = viewOptions_.tagsShown != viewOptions_.tagsWanted;
+  viewOptions_.tagsShown = viewOptions_.tagsWanted;
+  const PVStartupSettings& settings = pvSettings();
+  viewOptions_.expandEntities = settings.expand_entities_in_tags_on_view_too || !viewOptions_.tagsWanted;
+  viewOptions_.showComments = viewOptions_.tagsWanted && settings.show_comments;
+  changed |= ApplyFolding();
+  const bool showUrls = viewOptions_.tagsWanted && settings.show_urls;
+  changed |= showUrls != viewOptions_.showUrls;
+  viewOptions_.showUrls = showUrls;
+  viewOptions_.sourceMode = false;
+  return changed;
+}
+
+void PVDocEditor::ToggleShowComments() {
+  viewOptions_.showComments = !viewOptions_.showComments;
+  ApplyFolding();
+}
+
+void PVDocEditor::ToggleShowIgnoredSections() {
+  viewOptions_.showIgnoredSections = !viewOptions_.showIgnoredSections;
+  ApplyFolding();
+}
+
+bool PVDocEditor::RunActivationMacro(std::u16string_view name) {
+  PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr;
+  if (!host) return false;
+  // Commands the macro runs are its own, not the user's: the watch word is
+  // cleared while it runs.
+  const PVInt32 word = watchWord_;
+  watchWord_ = 0;
+  const bool ran = host->RunNamedMacro(name);
+  watchWord_ = word;
+  return ran;
+}
+
+bool PVDocEditor::OnDocumentActivate() {
+  const bool ran = RunActivationMacro(u"On_Document_Activate");
+  OnUpdateDone();
+  return ran;
+}
+
+bool PVDocEditor::OnDocumentDeactivate() { return RunActivationMacro(u"On_Document_Deactivate"); }

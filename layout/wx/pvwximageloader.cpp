@@ -1,0 +1,36 @@
+#include "layout/wx/pvwximageloader.h"
+
+#include "base/pvgiftransparency.h"
+#include "base/pvimageerror.h"
+#include "base/pvimageheader.h"
+#include "platform/wx/pvwxtext.h"
+
+#include <wx/log.h>
+
+PVWxImage::PVWxImage(wxImage image, bool multiPage)
+    : PVImage(PVUInt32(image.GetWidth()), PVUInt32(image.GetHeight()), multiPage), image_(std::move(image)) {}
+
+PVWxImageLoader::PVWxImageLoader() {
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+}
+
+std::unique_ptr<PVImage> PVWxImageLoader::Load(const std::u16string& fileName) {
+  PVImageHeader header;
+  const PVInt32 code = pvReadImageHeader(fileName, header);
+  pvSetImageLoadError(code);
+  if (code != pvimage::kNoError) return nullptr;
+  // A GIF whose blocks cannot be read up to its first image is corrupt.
+  if (header.format == PVImageHeader::Format::kGif) {
+    pvReadGifTransparentIndex(fileName);
+    if (pvGetImageLoadError() != pvimage::kNoError) return nullptr;
+  }
+  const wxLogNull quiet;  // the toolkit's decoding complaints are not the user's
+  const wxString name = pvToWx(fileName);
+  wxImage image;
+  if (!image.LoadFile(name, wxBITMAP_TYPE_ANY) || !image.IsOk()) {
+    pvSetImageLoadError(pvimage::kBadImage);
+    return nullptr;
+  }
+  const bool multiPage = wxImage::GetImageCount(name, wxBITMAP_TYPE_ANY) > 1;
+  return std::make_unique<PVWxImage>(std::move(image), multiPage);
+}
