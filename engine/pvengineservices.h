@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/pvdoclistengine.h"
+#include "engine/pvenginemacros.h"
 #include "engine/pvenginelisteners.h"
 #include "engine/pvlistenerlist.h"
 
@@ -55,6 +56,12 @@ public:
 
   std::uint32_t GetClipboardFormat() const { return clipboardFormat_; }
 
+  // ---- Macro sets and event macros ----
+  PVEngineMacros& GetMacros() { return macros_; }
+  bool RunMacro(std::u16string_view name, int scope) { return macros_.RunMacro(name, scope); }
+  bool RunMacroChecked(std::u16string_view key, int scope) { return macros_.RunMacroChecked(key, scope); }
+  bool HasMacro(std::u16string_view name, PVDocEditor* target) const { return macros_.HasMacro(name, target); }
+
 protected:
   // What the settings readers need from the host and the system.
   PVSettingsContext MakeSettingsContext() const;
@@ -66,4 +73,5 @@ private:
   PVListenerList<DocMgmtObserver> docMgmtObservers_;
   std::int16_t updateDepth_ = 0;
   std::uint32_t clipboardFormat_ = 0;  // "Quenta Document Format"
+  PVEngineMacros macros_;
 };
