@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/pvcaretpos.h"
+#include "engine/pveditorobservers.h"
 #include "engine/pvupdatepath.h"
 #include "model/pvdoctarget.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class PVNamedPosition;
 class PVNamedPositionTable;
 class PVOperationMemento;
 class PVRevisionMark;
+class PVRules;
 
 // The editor of one open document: its command target below the engine,
 // with the document's history and change count (PVDocCmdTarget), the
@@ -196,6 +199,30 @@ public:
   // Tells the owner, then the engine.
   void NotifyClosing(PVCmdTarget* listener) override;
 
+  // ---- Command hooks, rules checking, observers (pvcommandhooks.cpp) ----
+  // The command id of typed characters, which never start a validation.
+  static constexpr PVInt32 kTypedCharacters = -2;
+  // Remembers the change count and the view mode; always allows.
+  bool MayRun(PVOperation* operation, PVCommand& command) override;
+  bool IsStructureEditable() const;
+  PVRules* GetEditableRules() const;
+  void SetSourceMode(bool on) { sourceMode_ = on; }
+  bool IsSourceMode() const { return sourceMode_; }
+  bool IsRulesCheckingOn();
+  // Rules checking goes on only while the document is valid.
+  void SetRulesCheckingOff(bool off);
+  bool IsRulesCheckingSwitchedOff() const { return rulesCheckingOff_; }
+  // The view mode of the main display's view, set by the view.
+  void SetViewMode(PVInt32 mode) { viewMode_ = mode; }
+  PVInt32 GetViewMode() const { return viewMode_; }
+  PVEditorObservers& GetObservers() { return observers_; }
+  // Tells the view-event observers, with macro recording suspended.
+  void BroadcastViewEvent(PVInt32 code, bool after, bool undone);
+  // The last display observer's answer; 0 without observers.
+  long NotifyDisplayObservers(long value);
+  // Message 3501 and the next number: 1, 2, 3 ... without repeating.
+  std::optional<std::u16string> NewDocumentName() const override;
+
 private:
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
   template <class Fn>
@@ -205,6 +232,10 @@ private:
   }
   PVSpan Widened(const PVSpan& span, PVOperationMemento* memento, bool startForm) const;
   bool InOwnDocument(const PVSpan& span) const;
+  bool RulesCheckingState();
+  bool IsDocumentValid();
+  void CheckRulesAfterCommand(PVOperation* operation, PVCommand& command);
+  void NotifyViewModeChange();
 
   // Members, in the order they are built; torn down in the order the
   // destructor says.
@@ -224,7 +255,15 @@ private:
   std::unique_ptr<PVNamedPositionTable> namedPositions_;
   PVUpdateSnapshot updateStart_;
   UpdatePath lastUpdatePath_ = UpdatePath::kNone;
+  bool sourceMode_ = false;
+  bool rulesCheckingOff_ = false;  // switched off by the user or a macro
+  PVInt32 viewMode_ = 0;
+  PVEditorObservers observers_;
 };
+
+// While set, no command validates a document (rules checking is suspended).
+void pvSetRulesCheckingSuspended(bool on);
+bool pvIsRulesCheckingSuspended();
 
 // The creator the application shell and the schema reader use: a new editor
 // for the owner, or null when it cannot be made.
