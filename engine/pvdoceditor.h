@@ -11,6 +11,7 @@
 #include <vector>
 
 class PVEditorDisplay;
+class PVDocType;
 class PVEntityRefNode;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
@@ -223,6 +224,45 @@ public:
   // Message 3501 and the next number: 1, 2, 3 ... without repeating.
   std::optional<std::u16string> NewDocumentName() const override;
 
+  // ---- Element contexts and list queries (pvelementcontext.cpp) ----
+  // The document type of the document's rules; null without.
+  PVDocType* GetDocType() const;
+  // The context name (any letter case) holds at the position: "TableCell",
+  // "Table", "List", "ListItem", "ListTabSpot", "Graphic", "Image",
+  // "InPlaceControl"; false for other names.
+  bool IsInElementRole(const PVWChar* name, const PVCaretPos* position);
+  PVNode* OutermostFormattedAncestor(const PVNode* node) const;
+  bool IsImageElement(const PVNode* node) const;
+  // Without rules every answer is false or -1.
+  bool IsList(PVInt16 id) const;
+  bool IsBulletedList(PVInt16 id) const;
+  bool IsNumberedList(PVInt16 id) const;
+  bool IsListPart(PVInt16 id) const;
+  bool IsListItem(const PVNode* node) const;
+  bool IsListHeader(const PVNode* node) const;
+  bool IsDefinitionTerm(PVInt16 id) const;
+  bool IsDefinitionDefinition(PVInt16 id) const;
+  PVInt16 ListItemElementFor(PVInt16 id) const;
+  PVInt16 ListHeaderElementFor(PVInt16 id) const;
+  PVInt16 DefinitionTermId() const;
+  PVInt16 DefinitionDefinitionId() const;
+  PVInt16 FirstBulletedListId() const;
+  // Null positions and nodes stand for the selection.
+  PVNode* FindEnclosingList(const PVCaretPos* position) const;
+  PVNode* FindEnclosingListPart(const PVNode* node) const;
+  bool IsEmptyListPart(const PVCaretPos& position) const;
+  bool IsLastTopLevelListPart(const PVCaretPos& position) const;
+  bool IsListTabSpot(const PVCaretPos& position) const;
+  // 20404 bulleted, 20408 definition, 20412 numbered: outside a list the
+  // list is made (20123), inside one of the kind it is left (20122), inside
+  // another kind it changes (13). False when nothing was done.
+  bool ToggleList(PVInt32 commandId);
+  PVInt16 GetCellElementId() const;
+  PVInt16 GetHeaderCellElementId() const;
+  // The nearer ancestor (at or above the node) of either type.
+  PVNode* FindNearerAncestorOfTypes(PVInt16 a, PVInt16 b, const PVNode* node) const;
+  PVNode* FindEnclosingCellByType(const PVNode* node) const;
+
 private:
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
   template <class Fn>
@@ -236,6 +276,7 @@ private:
   bool IsDocumentValid();
   void CheckRulesAfterCommand(PVOperation* operation, PVCommand& command);
   void NotifyViewModeChange();
+  bool IsListOfKind(PVInt16 id, PVInt32 kind) const;
 
   // Members, in the order they are built; torn down in the order the
   // destructor says.
