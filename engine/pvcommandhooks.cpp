@@ -9,6 +9,7 @@
 #include "base/pvmacrorecorder.h"
 #include "base/pvmessages.h"
 #include "base/pvoperation.h"
+#include "engine/pveditordisplay.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvdoccmdtarget.h"
@@ -113,4 +114,8 @@ long PVDocEditor::NotifyDisplayObservers(long value) {
 
 std::optional<std::u16string> PVDocEditor::NewDocumentName() const {
   return std::u16string(pvLoadMessage(kMsgNewDocument)) + pvFromUtf8(std::to_string(++gNewDocumentCount));
+}
+
+void PVDocEditor::RepaintAll() {
+  ForEachDisplay([](PVEditorDisplay& display) { display.Refresh(); });
 }

@@ -54,6 +54,8 @@ public:
   PVEditorDisplay* GetMainDisplay() const { return mainDisplay_.get(); }
   PVEditorDisplay* GetSecondDisplay() const { return secondDisplay_.get(); }
   void ReleaseDisplays();
+  // Every display draws itself again.
+  void RepaintAll();
   // A temporary file written for a browser preview: deleted at teardown.
   void SetPreviewPath(std::u16string path) { previewPath_ = std::move(path); }
 
@@ -262,6 +264,19 @@ public:
   // The nearer ancestor (at or above the node) of either type.
   PVNode* FindNearerAncestorOfTypes(PVInt16 a, PVInt16 b, const PVNode* node) const;
   PVNode* FindEnclosingCellByType(const PVNode* node) const;
+
+  // ---- Document queries (pveditorqueries.cpp) ----
+  void SetSaveEncoding(bool flag, PVInt32 code);
+  // False without a document; either out may be null.
+  bool GetSaveEncoding(bool* flag, PVInt32* code) const;
+  // "<?qn-replace_text text?>"; none for a text holding "?>", which would
+  // end the instruction and be read as markup.
+  static std::optional<std::u16string> MakeReplaceTextPI(const PVWChar* text = nullptr);
+  std::optional<std::u16string> GetAttributeValue(const PVNode* node, const PVWChar* name) const;
+  // The first element in document order whose ID attribute has the value.
+  PVNode* GetElementById(const PVWChar* id) const;
+  // The name of the container's element type (default the selection's).
+  std::optional<std::u16string> GetContainerTypeText(const PVCaretPos* position = nullptr) const;
 
 private:
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
