@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/pvcaretpos.h"
+#include "engine/pveditorobservers.h"
 #include "engine/pvupdatepath.h"
 #include "engine/pvviewoptions.h"
 #include "model/pvdoctarget.h"
@@ -14,6 +15,7 @@
 class PVCommandStates;
 class PVDocType;
 class PVEditorDisplay;
+class PVDocType;
 class PVImage;
 class PVImageRecord;
 class PVEntityRefNode;
@@ -23,6 +25,7 @@ class PVNamedPosition;
 class PVNamedPositionTable;
 class PVOperationMemento;
 class PVRevisionMark;
+class PVRules;
 class PVTypingOperation;
 
 // The editor of one open document: its command target below the engine,
@@ -58,6 +61,8 @@ public:
   PVEditorDisplay* GetMainDisplay() const { return mainDisplay_.get(); }
   PVEditorDisplay* GetSecondDisplay() const { return secondDisplay_.get(); }
   void ReleaseDisplays();
+  // Every display draws itself again.
+  void RepaintAll();
   // A temporary file written for a browser preview: deleted at teardown.
   void SetPreviewPath(std::u16string path) { previewPath_ = std::move(path); }
   const std::u16string& GetPreviewPath() const { return previewPath_; }
@@ -74,8 +79,8 @@ public:
   virtual bool IsPreformattedText(const PVNode* node) const;
 
   // ---- Source mode: the document shown as markup text ----
-  void SetSourceMode(bool on) { sourceMode_ = on; }
-  bool IsSourceMode() const { return sourceMode_; }
+  void SetSourceMode(bool on) { viewOptions_.sourceMode = on; }
+  bool IsSourceMode() const { return viewOptions_.sourceMode; }
 
   // ---- Multi-cell selection: one range per selected cell ----
   std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() { return multiCellRanges_; }
@@ -287,8 +292,79 @@ public:
   // The menu text of a toggle command; empty for other ids.
   virtual std::u16string GetCommandLabel(PVInt32 id) const;
 
+  // ---- Command hooks, rules checking, observers (pvcommandhooks.cpp) ----
+  // The command id of typed characters, which never start a validation.
+  static constexpr PVInt32 kTypedCharacters = -2;
+  // Remembers the change count and the view mode; always allows.
+  bool MayRun(PVOperation* operation, PVCommand& command) override;
+  bool IsStructureEditable() const;
+  PVRules* GetEditableRules() const;
+  bool IsRulesCheckingOn();
+  // Rules checking goes on only while the document is valid.
+  void SetRulesCheckingOff(bool off);
+  bool IsRulesCheckingSwitchedOff() const { return rulesCheckingOff_; }
+  // The view mode of the main display's view (0 source, 1 tags shown, 2 normal), set by the view.
+  void SetViewMode(PVInt32 mode);
+  PVEditorObservers& GetObservers() { return observers_; }
+  // Tells the view-event observers, with macro recording suspended.
+  void BroadcastViewEvent(PVInt32 code, bool after, bool undone);
+  // The last display observer's answer; 0 without observers.
+  long NotifyDisplayObservers(long value);
+  // Message 3501 and the next number: 1, 2, 3 ... without repeating.
+  std::optional<std::u16string> NewDocumentName() const override;
+
+  // ---- Element contexts and list queries (pvelementcontext.cpp) ----
+  // The document type of the document's rules; null without.
+  PVDocType* GetDocType() const;
+  // The context name (any letter case) holds at the position: "TableCell",
+  // "Table", "List", "ListItem", "ListTabSpot", "Graphic", "Image",
+  // "InPlaceControl"; false for other names.
+  bool IsInElementRole(const PVWChar* name, const PVCaretPos* position);
+  PVNode* OutermostFormattedAncestor(const PVNode* node) const;
+  // Without rules every answer is false or -1.
+  bool IsList(PVInt16 id) const;
+  bool IsBulletedList(PVInt16 id) const;
+  bool IsNumberedList(PVInt16 id) const;
+  bool IsListPart(PVInt16 id) const;
+  bool IsListItem(const PVNode* node) const;
+  bool IsListHeader(const PVNode* node) const;
+  bool IsDefinitionTerm(PVInt16 id) const;
+  bool IsDefinitionDefinition(PVInt16 id) const;
+  PVInt16 ListItemElementFor(PVInt16 id) const;
+  PVInt16 ListHeaderElementFor(PVInt16 id) const;
+  PVInt16 DefinitionTermId() const;
+  PVInt16 DefinitionDefinitionId() const;
+  PVInt16 FirstBulletedListId() const;
+  // Null positions and nodes stand for the selection.
+  PVNode* FindEnclosingList(const PVCaretPos* position) const;
+  PVNode* FindEnclosingListPart(const PVNode* node) const;
+  bool IsEmptyListPart(const PVCaretPos& position) const;
+  bool IsLastTopLevelListPart(const PVCaretPos& position) const;
+  bool IsListTabSpot(const PVCaretPos& position) const;
+  // 20404 bulleted, 20408 definition, 20412 numbered: outside a list the
+  // list is made (20123), inside one of the kind it is left (20122), inside
+  // another kind it changes (13). False when nothing was done.
+  bool ToggleList(PVInt32 commandId);
+  PVInt16 GetCellElementId() const;
+  PVInt16 GetHeaderCellElementId() const;
+  // The nearer ancestor (at or above the node) of either type.
+  PVNode* FindNearerAncestorOfTypes(PVInt16 a, PVInt16 b, const PVNode* node) const;
+  PVNode* FindEnclosingCellByType(const PVNode* node) const;
+
+  // ---- Document queries (pveditorqueries.cpp) ----
+  void SetSaveEncoding(bool flag, PVInt32 code);
+  // False without a document; either out may be null.
+  bool GetSaveEncoding(bool* flag, PVInt32* code) const;
+  // "<?qn-replace_text text?>"; none for a text holding "?>", which would
+  // end the instruction and be read as markup.
+  static std::optional<std::u16string> MakeReplaceTextPI(const PVWChar* text = nullptr);
+  std::optional<std::u16string> GetAttributeValue(const PVNode* node, const PVWChar* name) const;
+  // The first element in document order whose ID attribute has the value.
+  PVNode* GetElementById(const PVWChar* id) const;
+  // The name of the container's element type (default the selection's).
+  std::optional<std::u16string> GetContainerTypeText(const PVCaretPos* position = nullptr) const;
+
 private:
-  PVDocType* DocTypeOf() const;
   PVTypingOperation* OpenTypingRun() const;
   PVOperation* Backspace();
   bool InsertElementForText(PVWChar c);
@@ -301,6 +377,11 @@ private:
   }
   PVSpan Widened(const PVSpan& span, PVOperationMemento* memento, bool startForm) const;
   bool InOwnDocument(const PVSpan& span) const;
+  bool RulesCheckingState();
+  bool IsDocumentValid();
+  void CheckRulesAfterCommand(PVOperation* operation, PVCommand& command);
+  void NotifyViewModeChange();
+  bool IsListOfKind(PVInt16 id, PVInt32 kind) const;
 
   // Members, in the order they are built; torn down in the order the
   // destructor says.
@@ -321,10 +402,11 @@ private:
   PVUpdateSnapshot updateStart_;
   UpdatePath lastUpdatePath_ = UpdatePath::kNone;
   std::vector<std::unique_ptr<PVSpan>> multiCellRanges_;
-  bool sourceMode_ = false;
   PVViewOptions viewOptions_;
   PVInt32 watchWord_ = 1;
   std::unique_ptr<PVCommandStates> commandStates_;
+  bool rulesCheckingOff_ = false;  // switched off by the user or a macro
+  PVEditorObservers observers_;
 };
 
 // The picture of the file (null: the unavailable picture); a file that
@@ -337,6 +419,10 @@ void pvSetLabelFlag(PVNode* node);
 void pvClearLabelFlag(PVNode* node);
 void pvSetKeptFlag(PVNode* node);
 void pvClearKeptFlag(PVNode* node);
+
+// While set, no command validates a document (rules checking is suspended).
+void pvSetRulesCheckingSuspended(bool on);
+bool pvIsRulesCheckingSuspended();
 
 // The creator the application shell and the schema reader use: a new editor
 // for the owner, or null when it cannot be made.

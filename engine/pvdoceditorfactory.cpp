@@ -201,12 +201,15 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
 
 // The after-drop events of a paste that raised the before-drop ones.
 void PVDocEditor::AfterRun(PVOperation* operation, PVCommand& command) {
-  PVDocTarget::AfterRun(operation, command);
+  CheckRulesAfterCommand(operation, command);
   PVPasteState& state = pvPasteState();
-  if (command.GetCommandId() != pvcmd::kPaste || !state.dropTextPending) return;
-  state.dropTextPending = false;
-  if (PVEngineHost* host = engineHost()) {
-    host->FireEventMacro(u"On_Application_Document_After_DropText", true);
-    host->RunNamedMacro(u"On_Document_After_DropText");
+  if (command.GetCommandId() == pvcmd::kPaste && state.dropTextPending && !IsSourceMode()) {
+    state.dropTextPending = false;
+    if (PVEngineHost* host = engineHost()) {
+      host->FireEventMacro(u"On_Application_Document_After_DropText", true);
+      host->RunNamedMacro(u"On_Document_After_DropText");
+    }
   }
+  NotifyViewModeChange();
+  PVDocTarget::AfterRun(operation, command);
 }

@@ -53,7 +53,7 @@ void PVDocEditor::UpdateCommandStates() {
   if (!commandStates_) commandStates_ = std::make_unique<PVCommandStates>();
   PVCommandFacts f;
   PVDocument* document = GetDocument();
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   f.src = viewOptions_.sourceMode;
   f.se = !f.src && doctype != nullptr;
   f.changed = GetChangeCount() > 0;
@@ -123,7 +123,7 @@ std::u16string PVDocEditor::GetCommandLabel(PVInt32 id) const {
     case 31: {
       const PVDocument* document = GetDocument();
       const bool invalid = document && document->GetValidationErrors() != nullptr;
-      message = !o.sourceMode && DocTypeOf() && invalid ? 3543 : 3544;
+      message = !o.sourceMode && GetDocType() && invalid ? 3543 : 3544;
       break;
     }
     case 114: message = o.expandEntities ? 3529 : 3530; break;

@@ -37,15 +37,13 @@ bool PVDocEditor::HasActiveFormatInfo(const PVNode* node) const {
   return info && info->IsDisplayedAsUnit();
 }
 
-PVDocType* PVDocEditor::DocTypeOf() const { return GetDocument() ? GetDocument()->GetDocType() : nullptr; }
-
 const PVWChar* PVDocEditor::GetElementTypeName(const PVNode* node) const {
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   return doctype && node ? doctype->ElementName(node->GetElementId()) : nullptr;
 }
 
 std::u16string PVDocEditor::GetPrefixedElementName(PVInt16 id, const PVNode*) const {
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   if (!doctype) return {};
   const std::u16string name = textOf(doctype->ElementName(id));
   const PVWChar* uri = doctype->GetElementNamespace(id);
@@ -56,7 +54,7 @@ std::u16string PVDocEditor::GetPrefixedElementName(PVInt16 id, const PVNode*) co
 }
 
 std::u16string PVDocEditor::GetElementLabel(PVInt16 id, const PVNode* node) const {
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   if (!doctype) return {};
   if (const PVWChar* description = doctype->GetElementDescription(id); description && *description)
     return description;
@@ -65,7 +63,7 @@ std::u16string PVDocEditor::GetElementLabel(PVInt16 id, const PVNode* node) cons
 }
 
 PVInt16 PVDocEditor::FindElementIdByDisplayName(const PVWChar* text) const {
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   if (!doctype || !text) return -1;
   for (PVInt16 id = doctype->FirstElementId(); doctype->IsValidElementId(id); id = doctype->NextElementId(id))
     if (GetElementLabel(id, nullptr) == text) return id;
@@ -74,7 +72,7 @@ PVInt16 PVDocEditor::FindElementIdByDisplayName(const PVWChar* text) const {
 }
 
 PVInt16 PVDocEditor::FindElementIdByName(const PVWChar* qualifiedName) const {
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   if (!doctype || !qualifiedName) return -1;
   return doctype->ElementIdByName(qualifiedName);
 }
@@ -102,7 +100,7 @@ std::optional<std::u16string> PVDocEditor::GetStartTagText(const PVWChar* name) 
   if (id == -1) return std::nullopt;
   PVNode* ancestor = FindAncestorOfType(id);
   if (!ancestor || !ancestor->IsAttrElement()) return std::nullopt;
-  const PVWChar* list = static_cast<PVElement*>(ancestor)->FormatAttrList(DocTypeOf(), u' ');
+  const PVWChar* list = static_cast<PVElement*>(ancestor)->FormatAttrList(GetDocType(), u' ');
   const std::u16string attributes = textOf(list);
   if (attributes.empty()) return u"<" + std::u16string(name) + u">";
   return u"<" + std::u16string(name) + u' ' + attributes + u">";

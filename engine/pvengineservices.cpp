@@ -35,7 +35,8 @@ BusyState gBusy;
 PVEngineServices::PVEngineServices(PVEngineHost* host, int argc, char** argv)
     : PVDocListEngine(host, argc, argv),
       // Clipboard formats and registered messages share one numbering.
-      clipboardFormat_(pvRegisterWindowMessage(u"Quenta Document Format")) {
+      clipboardFormat_(pvRegisterWindowMessage(u"Quenta Document Format")),
+      macros_(host) {
   SetCommandLine(kServicesOptions, kServicesUsage);
 }
 

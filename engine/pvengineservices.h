@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/pvdoclistengine.h"
+#include "engine/pvenginemacros.h"
 #include "engine/pvenginelisteners.h"
 #include "engine/pvlistenerlist.h"
 
 #include <cstdint>
 #include <functional>
 
+class PVDocCommandProvider;
+class PVOperation;
 struct PVSettingsContext;
 
 // The application-services level of the engine: the listener lists, the
@@ -55,6 +58,29 @@ public:
 
   std::uint32_t GetClipboardFormat() const { return clipboardFormat_; }
 
+  // ---- Macro sets and event macros ----
+  PVEngineMacros& GetMacros() { return macros_; }
+  bool RunMacro(std::u16string_view name, int scope) { return macros_.RunMacro(name, scope); }
+  bool RunMacroChecked(std::u16string_view key, int scope) { return macros_.RunMacroChecked(key, scope); }
+  bool HasMacro(std::u16string_view name, PVDocEditor* target) const { return macros_.HasMacro(name, target); }
+
+  // ---- Document commands and the active document (pvenginedoccommands.cpp) ----
+  // The shell's side of the document commands (not owned).
+  void SetDocCommandProvider(PVDocCommandProvider* provider) { docCommands_ = provider; }
+  PVOperation* CreateOperation(PVCommand& command) override;
+  // An operation, the handled value, or null for a command that is not the engine's.
+  PVOperation* CreateDocumentOperation(PVCommand& command);
+  // Rebinds the macro keys and tells the document-management observers;
+  // gives the previous active target.
+  PVDocEditor* SetActiveTarget(PVDocEditor* target);
+  // An active closing target hands over to the next one (wrapping); the
+  // active target afterwards is the closing one, else the active one.
+  PVDocEditor* CloseDocumentTarget(PVDocEditor* target);
+  void OnDocumentClosing(PVDocCmdTarget* target) override;
+  void CloseAllDocuments();
+  // The handled value, or null when the exit was cancelled.
+  PVOperation* QueryCloseAll();
+
 protected:
   // What the settings readers need from the host and the system.
   PVSettingsContext MakeSettingsContext() const;
@@ -66,4 +92,10 @@ private:
   PVListenerList<DocMgmtObserver> docMgmtObservers_;
   std::int16_t updateDepth_ = 0;
   std::uint32_t clipboardFormat_ = 0;  // "Quenta Document Format"
+  PVEngineMacros macros_;
+  PVDocCommandProvider* docCommands_ = nullptr;  // not owned
+  std::u16string chosenRulesFile_;               // the argument of the last 20010
+
+  PVOperation* ShowPaneHandled(int pane);
+  int OpenFromDocumentManagement();
 };

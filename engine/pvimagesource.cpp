@@ -108,12 +108,12 @@ bool PVDocEditor::IsHtmlImg(const PVNode* node) const {
 bool PVDocEditor::IsImageElement(const PVNode* node) const {
   if (!node && selection_) node = selection_->GetContainer();
   if (!node) return false;
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   return (doctype && doctype->IsImageElement(node)) || IsHtmlImg(node);
 }
 
 std::optional<std::u16string> PVDocEditor::GetImageSource(const PVNode* node) const {
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   if (!node || !doctype) return std::nullopt;
   if (const PVImageEntry* entry = doctype->FindImage(node)) {
     if (entry->sourceAttr != kNoAttr) return attributeValue(node, doctype, entry->sourceAttr, nullptr);
@@ -179,7 +179,7 @@ std::unique_ptr<PVImageRecord> PVDocEditor::CreateImageRecord(const PVNode* node
   std::shared_ptr<const PVImage> picture = pvLoadImageWithFallback(file ? &*file : nullptr);
   if (!picture) return nullptr;
   auto record = std::make_unique<PVImageRecord>(PVFormatRecord::kImage, picture);
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   const PVImageEntry* entry = doctype ? doctype->FindImage(node) : nullptr;
   const std::optional<PVUInt32> width =
       pixelLength(attributeValue(node, doctype, entry ? entry->widthAttr : kNoAttr, u"WIDTH"));

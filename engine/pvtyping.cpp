@@ -109,7 +109,7 @@ PVOperation* PVDocEditor::Backspace() {
 }
 
 bool PVDocEditor::InsertElementForText(PVWChar c) {
-  PVDocType* doctype = DocTypeOf();
+  PVDocType* doctype = GetDocType();
   PVNode* container = selection_->GetContainer();
   if (!doctype || !container->IsElement()) return false;
   const PVCaretPos at(*selection_);

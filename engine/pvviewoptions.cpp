@@ -111,3 +111,8 @@ bool PVDocEditor::OnDocumentActivate() {
 }
 
 bool PVDocEditor::OnDocumentDeactivate() { return RunActivationMacro(u"On_Document_Deactivate"); }
+
+void PVDocEditor::SetViewMode(PVInt32 mode) {
+  viewOptions_.sourceMode = mode == 0;
+  viewOptions_.tagsWanted = viewOptions_.tagsShown = mode == 1;
+}

@@ -1,0 +1,69 @@
+// Document-level questions of the editor for automation and the commands:
+// the save encoding, attribute values, elements by ID, the container's type
+// text and the replace-text processing instruction. Every text is returned
+// as the caller's own string.
+#include "engine/pvdoceditor.h"
+
+#include "model/pvattrelement.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvnode.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::u16string_view kReplaceTextTarget = u"qn-replace_text";
+
+}  // namespace
+
+void PVDocEditor::SetSaveEncoding(bool flag, PVInt32 code) {
+  if (PVDocument* document = GetDocument()) document->SetDocumentEncoding(flag, code);
+}
+
+bool PVDocEditor::GetSaveEncoding(bool* flag, PVInt32* code) const {
+  const PVDocument* document = GetDocument();
+  if (!document) return false;
+  if (flag) *flag = document->HasByteOrderMark();
+  if (code) *code = document->GetOutputEncoding();
+  return true;
+}
+
+std::optional<std::u16string> PVDocEditor::MakeReplaceTextPI(const PVWChar* text) {
+  const std::u16string_view content = text ? std::u16string_view(text) : std::u16string_view();
+  // "?>" would end the instruction early and let the rest be read as markup.
+  if (content.find(u"?>") != std::u16string_view::npos) return std::nullopt;
+  std::u16string pi = u"<?";
+  pi.append(kReplaceTextTarget).append(u" ").append(content).append(u"?>");
+  return pi;
+}
+
+std::optional<std::u16string> PVDocEditor::GetAttributeValue(const PVNode* node, const PVWChar* name) const {
+  if (!node || !name || !node->IsAttrElement()) return std::nullopt;
+  const PVWChar* value = nullptr;
+  const auto* element = static_cast<const PVAttrElement*>(node);
+  if (!element->FindAttrValueByString(name, GetDocType(), &value) || !value) return std::nullopt;
+  return std::u16string(value);
+}
+
+PVNode* PVDocEditor::GetElementById(const PVWChar* id) const {
+  const PVDocument* document = GetDocument();
+  PVDocType* doctype = GetDocType();
+  if (!document || !id) return nullptr;
+  const bool matchCase = !doctype || doctype->IsCaseSensitive();
+  PVNode* root = document->GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root))
+    if (n->IsAttrElement() && static_cast<const PVAttrElement*>(n)->HasIdValue(doctype, matchCase, id)) return n;
+  return nullptr;
+}
+
+std::optional<std::u16string> PVDocEditor::GetContainerTypeText(const PVCaretPos* position) const {
+  if (!position) position = GetSelection();
+  const PVNode* container = position ? position->GetContainer() : nullptr;
+  const PVDocType* doctype = GetDocType();
+  if (!container || !doctype || !container->IsElement()) return std::nullopt;
+  const PVWChar* name = doctype->ElementName(container->GetElementId());
+  if (!name) return std::nullopt;
+  return std::u16string(name);
+}
