@@ -6,6 +6,7 @@
 #include "base/pvrc/pvuserdirs.h"
 #include "engine/pvcommandline.h"
 #include "engine/pvcustomization.h"
+#include "engine/pvcustomizationfiles.h"
 #include "engine/pvenginealerts.h"
 #include "engine/pvenginehost.h"
 #include "engine/pvprocessexit.h"
@@ -99,6 +100,7 @@ void PVEngineBase::StartConfiguration(int argc, char** argv) {
   const PVEngineAppDataNames names(host_);
   const std::unique_ptr<PVWChar, PVFreeDeleter> userDir(pvGetAppDataDir(&names));
   const int result = pvInitConfig(settingsName_.c_str(), argc, argv, userDir.get());
+  pvSetPerUserFolder(userDir ? std::u16string(userDir.get()) : std::u16string());
   pvLoadConfirmButtons();
   if (result >= 0) return;
   std::u16string text;

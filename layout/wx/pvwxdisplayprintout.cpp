@@ -1,0 +1,102 @@
+#include "layout/wx/pvwxdisplayprintout.h"
+
+#include "layout/pvdisplaylayout.h"
+#include "layout/pvlinetable.h"
+#include "layout/wx/pvwxpaintdisplay.h"
+#include "platform/wx/pvwxtext.h"
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+namespace {
+
+bool AnyText(const std::array<std::u16string, 3>& parts) {
+  for (const std::u16string& part : parts) {
+    if (!part.empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+PVWxDisplayPrintout::PVWxDisplayPrintout(PVDisplayLayout& layout, PVWxPaintDisplay& paint,
+                                         std::function<void(const PVDocRect&)> paintRect,
+                                         PVPrintDecorations decorations)
+    : wxPrintout("document"),
+      layout_(layout),
+      paint_(paint),
+      paintRect_(std::move(paintRect)),
+      decorations_(std::move(decorations)) {}
+
+void PVWxDisplayPrintout::OnPreparePrinting() {
+  times_ = pvComputePrintTimes(decorations_.path);
+  int printerX = 0, printerY = 0, screenX = 0, screenY = 0, width = 0, height = 0;
+  GetPPIPrinter(&printerX, &printerY);
+  GetPPIScreen(&screenX, &screenY);
+  GetPageSizePixels(&width, &height);
+  geometry_ = pvComputePageGeometry(printerX, printerY, screenX, screenY, width, height);
+  // Pages are cut in screen pixels; the printer DC is scaled to match.
+  const wxFont font(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName)));
+  int lineHeight = decorations_.fontSize * screenY / 72;
+  if (wxDC* dc = GetDC()) {
+    dc->SetFont(font);
+    lineHeight = dc->GetCharHeight() / geometry_.yScale;
+  }
+  topReserve_ = pvHeaderReserve(AnyText(decorations_.headers), 1, lineHeight);
+  bottomReserve_ = pvHeaderReserve(AnyText(decorations_.footers), 1, lineHeight);
+  bodyWidth_ = geometry_.bodyWidth / geometry_.xScale;
+  const int pageHeight = geometry_.bodyHeight / geometry_.yScale - topReserve_ - bottomReserve_;
+  pages_ = PVPageList(pageHeight);
+  layout_.LayOut();
+  if (pageHeight <= 0 || !layout_.Paginate(pages_) || pages_.Ranges().empty()) {
+    pages_ = PVPageList(pageHeight);
+    pages_.AddRange(0, std::max(pageHeight, 1) - 1);
+  }
+}
+
+bool PVWxDisplayPrintout::HasPage(int page) { return page >= 1 && page <= PageCount(); }
+
+void PVWxDisplayPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
+  *minPage = *pageFrom = 1;
+  *maxPage = *pageTo = PageCount();
+}
+
+void PVWxDisplayPrintout::DrawParts(wxDC& dc, const std::array<std::u16string, 3>& parts, int baseline, int page) {
+  for (int alignment = 0; alignment < 3; ++alignment) {
+    if (parts[alignment].empty()) continue;
+    const wxString text = pvToWx(pvExpandHeaderText(parts[alignment], page, decorations_.path, times_));
+    wxCoord width = 0, height = 0, descent = 0;
+    dc.GetTextExtent(text, &width, &height, &descent);
+    dc.DrawText(text, pvHeaderPartX(alignment, bodyWidth_, width), baseline - (height - descent));
+  }
+}
+
+bool PVWxDisplayPrintout::OnPrintPage(int page) {
+  wxDC* dc = GetDC();
+  if (!dc || !HasPage(page)) return false;
+  const auto [top, bottom] = pages_.Ranges()[std::size_t(page - 1)];
+  const double scaleX = double(geometry_.xScale), scaleY = double(geometry_.yScale);
+  dc->SetUserScale(scaleX, scaleY);
+  dc->SetDeviceOrigin(geometry_.horizontalMargin, geometry_.verticalMargin);
+  dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  dc->SetFont(wxFont(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName))));
+  dc->SetTextForeground(*wxBLACK);
+  DrawParts(*dc, decorations_.headers, topReserve_ - 32, page);
+
+  const int pageHeight = pages_.PageHeight();
+  dc->SetDeviceOrigin(geometry_.horizontalMargin, geometry_.verticalMargin + int(topReserve_ * scaleY));
+  dc->SetClippingRegion(0, 0, bodyWidth_, bottom - top + 1);
+  paint_.scrollX = 0;
+  paint_.scrollY = top;
+  paint_.BeginPaint(*dc, PVDocRect{0, 0, bodyWidth_, bottom - top + 1});
+  paintRect_(PVDocRect{0, top, bodyWidth_, bottom - top + 1});
+  paint_.EndPaint();
+  paint_.scrollY = 0;
+  dc->DestroyClippingRegion();
+
+  dc->SetFont(wxFont(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName))));
+  dc->SetTextForeground(*wxBLACK);
+  // The footer's baseline sits a little above the bottom of its room.
+  DrawParts(*dc, decorations_.footers, pageHeight + bottomReserve_ - 4, page);
+  return true;
+}

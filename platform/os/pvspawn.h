@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Starts outside programs from an argument vector, never through a shell, so
+// that no word of a file name is read as a command. The first item names the
+// program: a path when it holds "/", else a name looked up along PATH.
+class PVProgramLauncher {
+public:
+  virtual ~PVProgramLauncher() = default;
+  // True when the program was started; the caller does not wait for it.
+  virtual bool Launch(const std::vector<std::string>& argv) = 0;
+};
+
+// The launcher in force: the spawning one unless a test installed another.
+PVProgramLauncher& pvProgramLauncher();
+// Installs a launcher (not owned; null restores the spawning one); the previous one.
+PVProgramLauncher* pvSetProgramLauncher(PVProgramLauncher* launcher);
+
+// Spawns the program and waits for it: its exit status, or -1 when it could
+// not be started or did not exit normally.
+int pvRunProgramAndWait(const std::vector<std::string>& argv);
