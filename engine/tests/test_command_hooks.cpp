@@ -125,9 +125,9 @@ TEST_F(CommandHookTest, ViewModeObserversHearAChangeMadeByACommand) {
   PVCommand command(7, nullptr);
   CountedOp operation(counts, &editor, 7);
   editor.MayRun(&operation, command);
-  editor.SetViewMode(2);
+  editor.SetViewMode(1);
   editor.AfterRun(&operation, command);
-  EXPECT_EQ(first.heard, (std::vector<std::pair<PVInt32, PVInt32>>{{2, 0}}));
+  EXPECT_EQ(first.heard, (std::vector<std::pair<PVInt32, PVInt32>>{{1, 2}}));
   EXPECT_TRUE(second.heard.empty());
 }
 

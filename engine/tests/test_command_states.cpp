@@ -70,6 +70,7 @@ protected:
 
   void Prepare(const StateCase& c) {
     edtest::open(editor, edtest::testData("editing/ops.xml"));
+    editor.SetViewMode(2);  // the edit is typed in the normal view
     PVNode* node = editor.GetDocument()->GetRoot();
     for (PVUInt32 i : c.selection.path) node = node->ChildAt(i);
     const PVUInt32 length = node->HasText() ? node->GetLength() : 0;

@@ -37,11 +37,10 @@ TEST_F(MainFrameTest, AMenuCommandReachesTheEngineAndClosingRunsInOrder) {
   ASSERT_TRUE(app_->InitInstance());
   PVMainFrame* frame = front_.GetFrame();
   ASSERT_NE(frame, nullptr);
-  // Preferences becomes engine command 461, which the engine does not carry out yet: it says so.
+  // Preferences becomes engine command 461, which the engine takes (no failure is shown).
   wxCommandEvent preferences(wxEVT_MENU, frame->ToWindowId(32849));
-  frame->GetEventHandler()->ProcessEvent(preferences);
-  ASSERT_FALSE(ui_.shown().empty());
-  EXPECT_NE(ui_.shown().back().text.find(u"461"), std::u16string::npos);
+  EXPECT_TRUE(frame->GetEventHandler()->ProcessEvent(preferences));
+  EXPECT_TRUE(ui_.shown().empty());
   // The element list toggles through the docking module.
   wxCommandEvent toggle(wxEVT_MENU, 20209);
   frame->GetEventHandler()->ProcessEvent(toggle);
