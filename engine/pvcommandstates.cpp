@@ -2,6 +2,8 @@
 // ids and the condition each depends on.
 #include "engine/pvcommandstates.h"
 
+#include "engine/pvwritingtoolshost.h"
+
 #include <initializer_list>
 
 namespace {
@@ -34,10 +36,13 @@ const Row kRows[] = {
     {{40, 57632}, [](const Facts& f) { return f.del; }},
     {{57635}, [](const Facts& f) { return !f.empty && f.del; }},
     {{8, 57637}, [](const Facts& f) { return f.paste; }},
-    {{57634, 139}, [](const Facts& f) { return !f.empty; }},
+    {{57634}, [](const Facts& f) { return !f.empty; }},
+    {{139}, [](const Facts& f) { return !f.empty && pvProofingCommandEnabled(139); }},
     {{20107}, [](const Facts& f) { return f.se && f.hasParent; }},
-    // The writing tools are not part of this program: their indices stay negative.
-    {{20818, 20804, 20820}, never},
+    // The writing tools answer for themselves (none is ready on this platform).
+    {{20818}, [](const Facts&) { return pvProofingCommandEnabled(20818); }},
+    {{20804}, [](const Facts&) { return pvProofingCommandEnabled(20804); }},
+    {{20820}, [](const Facts&) { return pvProofingCommandEnabled(20820); }},
     {{20203, 96}, notSrc},
     {{326, 329}, [](const Facts& f) { return f.ed; }},
     {{20823, 20829, 20842, 20838, 20839, 20840, 20841, 35, 352, 339, 150}, file},

@@ -46,7 +46,7 @@ struct PVCommandFacts {
   bool shownAsLabel = false;   // the container is shown as a tag label
   bool canShowAsLabel = false;
   bool boundToMark = false;    // the selection is bound to a revision mark
-  bool dms = false;            // document management is usable (never on this platform)
+  bool dms = false;            // document management is usable (no system connects on this platform)
   PVInt32 namedPositions = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "base/pvmessages.h"
 #include "engine/pvcommandstates.h"
 #include "engine/pveditorclipboard.h"
+#include "engine/pvodma.h"
 #include "model/pvdochistory.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
@@ -57,6 +58,7 @@ void PVDocEditor::UpdateCommandStates() {
   f.src = viewOptions_.sourceMode;
   f.se = !f.src && doctype != nullptr;
   f.changed = GetChangeCount() > 0;
+  f.dms = pvOdmaCommandEnabled(51);
   if (const PVDocHistory* history = GetHistory()) {
     f.canUndo = history->GetCurrent() != nullptr;
     f.canRedo = history->RedoCount() > 0;

@@ -46,7 +46,7 @@ const StateCase kCases[] = {
       {20203, true}, {96, true}, {20722, false}, {20851, false}, {252, false}, {20801, true}},
      {{20212, 3524}, {388, 3531}, {57603, 3515}, {20205, 3547}, {20801, 3545}}},
     {"a range of text", {{0, 1}, 0, 5}, View::kNormal, false,
-     {{57634, true}, {57635, true}, {20832, true}, {139, true}, {40, true}},
+     {{57634, true}, {57635, true}, {20832, true}, {139, false}, {40, true}},  // 139: no writing tool is ready
      {}},
     {"caret between the elements of an article", {{0}, 1, 1}, View::kNormal, false,
      {{410, false}, {57634, false}, {20921, false}},
