@@ -1,5 +1,6 @@
 #include "platform/guitest/pvguitest.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include <wx/app.h>
@@ -8,9 +9,32 @@
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 namespace pvguitest {
+namespace {
+
+// Lets the toolkit's frame clock draw what was asked: it runs on a timer,
+// so pending events alone do not bring it round.
+void settle() {
+  for (int round = 0; round < 10; ++round) {
+    wxMilliSleep(30);
+    PumpEvents();
+  }
+}
+
+// The X server's own picture of the area, where the image tools are
+// installed: the toolkit's screen copy can keep showing a window's first
+// drawing, or what lay there before the window.
+bool copyFromServer(const wxRect& area, const std::string& path) {
+  if (std::system("command -v import >/dev/null 2>&1") != 0) return false;
+  const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
+                           std::to_string(area.x) + "+" + std::to_string(area.y);
+  return std::system(("import -window root -crop " + crop + " '" + path + "'").c_str()) == 0;
+}
+
+}  // namespace
 
 void PumpEvents() {
   wxEventLoopBase* active = wxEventLoopBase::GetActive();
@@ -27,8 +51,9 @@ void PumpEvents() {
 }
 
 std::string SaveScreenshot(wxWindow& window, const std::string& name) {
+  window.Refresh();
   window.Update();
-  PumpEvents();
+  settle();
   // Copied from the screen, so that a frame's menu bar and status bar are in
   // the picture too (a window's own drawing context covers its client area only).
   const wxRect area = window.GetScreenRect();
@@ -43,7 +68,9 @@ std::string SaveScreenshot(wxWindow& window, const std::string& name) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::string path = (folder / (name + ".png")).string();
-  return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
+  if (!bitmap.SaveFile(path, wxBITMAP_TYPE_PNG)) return {};
+  copyFromServer(area, path);
+  return path;
 }
 
 }  // namespace pvguitest

@@ -10,7 +10,8 @@ namespace pvguitest {
 // Runs the event loop until no events are pending (and at least once).
 void PumpEvents();
 
-// Writes what `window` shows into <screenshot folder>/<name>.png and returns the path
+// Writes what `window` shows on the screen (the X server's picture where the
+// image tools are installed) into <screenshot folder>/<name>.png and returns the path
 // (empty when the window could not be captured).
 std::string SaveScreenshot(wxWindow& window, const std::string& name);
 

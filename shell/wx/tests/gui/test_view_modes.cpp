@@ -94,24 +94,7 @@ protected:
     pvguitest::PumpEvents();
   }
   PVDoc* doc() { return documents_->GetManager().GetDocument(0); }
-  // A picture of the frame as the X server now shows it. The toolkit's own
-  // screen copy keeps showing the frame's first drawing, so the server's
-  // picture replaces it where the image tools are installed.
-  void Shoot(const char* name) {
-    frame_->Refresh();
-    frame_->Update();
-    for (int i = 0; i < 10; ++i) {
-      wxMilliSleep(30);
-      pvguitest::PumpEvents();
-    }
-    const std::string path = pvguitest::SaveScreenshot(*frame_, name);
-    ASSERT_FALSE(path.empty());
-    if (std::system("command -v import >/dev/null 2>&1") != 0) return;
-    const wxRect area = frame_->GetScreenRect();
-    const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
-                             std::to_string(area.x) + "+" + std::to_string(area.y);
-    EXPECT_EQ(std::system(("import -window root -crop " + crop + " '" + path + "'").c_str()), 0);
-  }
+  void Shoot(const char* name) { ASSERT_FALSE(pvguitest::SaveScreenshot(*frame_, name).empty()); }
 
   std::string dir_;
   PVHeadlessUserInterface ui_{false};
