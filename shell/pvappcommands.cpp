@@ -19,6 +19,7 @@
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvrecentlabels.h"
+#include "shell/pvviewmodes.h"
 #include "shell/pvsplash.h"
 #include "shell/pvscripthost.h"
 
@@ -150,6 +151,7 @@ bool PVApp::HandleAppCommand(int id) {
 
 void PVApp::RunOpenDialog() {
   PVFileDialogContext context;
+  context.plainTextAvailable = IsPlainTextViewAllowed();
   context.templates = docTemplates_;
   context.profile = profile_.get();
   context.haveDocument = documents_->GetCount() > 0;

@@ -9,6 +9,7 @@
 #include "shell/pvopenfileop.h"
 #include "shell/pvopenquestions.h"
 #include "shell/pvscripthost.h"
+#include "shell/pvviewmodes.h"
 
 PVDocOpenTarget::PVDocOpenTarget(PVDocServices& services, PVOpenQuestions& questions)
     : services_(services), questions_(questions) {}
@@ -41,6 +42,7 @@ void PVAppDocServices::SetSavePath(std::u16string_view folder) { app_.lastSaveFo
 
 std::optional<std::u16string> PVAppDocServices::PromptFileName(int titleMessage, std::u16string_view proposed) {
   PVFileDialogContext context;
+  context.plainTextAvailable = IsPlainTextViewAllowed();
   context.templates = app_.GetDocTemplates();
   context.profile = app_.GetProfile();
   context.haveDocument = true;

@@ -1,6 +1,7 @@
 #include "shell/wx/pvwxdocframe.h"
 
 #include "base/pvfailure.h"
+#include "base/pvrc/pvinigetters.h"
 #include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -37,9 +38,10 @@ PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocMa
 
 namespace {
 // The first view of a document window: view_for_open 0 plain text, 1 tags
-// on, else normal.
+// on, else normal. The variable as it is now: the open dialog's "Open in"
+// choice sets it while its files open.
 int firstViewType() {
-  switch (pvSettings().view_for_open) {
+  switch (pvGetIniInt(u"view_for_open", pvSettings().view_for_open, 0, 2)) {
     case 0: return IsPlainTextViewAllowed() ? kViewPlainText : kViewNormal;
     case 1: return kViewTagsOn;
     default: return kViewNormal;

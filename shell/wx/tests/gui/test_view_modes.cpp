@@ -1,3 +1,4 @@
+#include "base/pvrc/pvrc.h"
 #include "engine/pvcaretpos.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -240,6 +241,24 @@ TEST_F(ViewModesTest, TheContextLineShowsTheElementChainAtTheCaret) {
   EXPECT_FALSE(shown.empty());
   EXPECT_TRUE(std::u16string_view(u"book > chapter > title").ends_with(shown));
   EXPECT_LT(shown.size(), line->GetText().size());
+}
+
+}  // namespace
+
+namespace {
+
+// The open dialog's "Open in" choice sets view_for_open while its files open.
+TEST_F(ViewModesTest, ADocumentOpensInTheViewThatViewForOpenNamesNow) {
+  const std::string second = dir_ + "/second.xml";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", second);
+  setrc(u"view_for_open", u"1");
+  ASSERT_TRUE(app_->OpenRequestedFile(pvFromUtf8(second)));
+  setrc(u"view_for_open", u"2");
+  pvguitest::PumpEvents();
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  ASSERT_NE(child, child_);
+  EXPECT_EQ(child->GetViewHost()->GetHost().GetViewType(), kViewTagsOn);
 }
 
 }  // namespace
