@@ -15,7 +15,6 @@
 class PVCommandStates;
 class PVDocType;
 class PVEditorDisplay;
-class PVDocType;
 class PVImage;
 class PVImageRecord;
 class PVEntityRefNode;

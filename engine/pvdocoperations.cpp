@@ -13,13 +13,8 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvvalidator.h"
+#include "platform/os/pvspawn.h"
 #include "platform/text/pvutf.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -38,11 +33,7 @@ PVDocumentReader gReader = nullptr;
 // Starts the browser with the file as its argument; the browser setting
 // names a program, and no shell ever sees either text.
 bool SpawnBrowser(const std::u16string& browser, const std::u16string& file) {
-  std::string program = pvNativePath(browser);
-  std::string argument = pvNativePath(file);
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t child = 0;
-  return posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) == 0;
+  return pvProgramLauncher().Launch({pvNativePath(browser), pvNativePath(file)});
 }
 
 PVBrowserLauncher gLauncher = SpawnBrowser;

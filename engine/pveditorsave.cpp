@@ -56,8 +56,9 @@ std::string PreviewExtension(PVDocEditor& editor) {
   return pvToUtf8(extension);
 }
 
-// A new, empty file with a unique name in a private folder made for it.
-std::string NewPreviewFile(const std::string& extension, int* error) {
+}  // namespace
+
+std::string pvNewPreviewFile(const std::string& extension, int* error) {
   std::error_code ignored;
   std::string folder = (std::filesystem::temp_directory_path(ignored) / kPreviewFolderPrefix).string() + "XXXXXX";
   if (!mkdtemp(folder.data())) {
@@ -74,6 +75,8 @@ std::string NewPreviewFile(const std::string& extension, int* error) {
   close(fd);
   return file;
 }
+
+namespace {
 
 // The document's markup in its output encoding, a byte-order mark first for
 // the Unicode encodings.
@@ -152,7 +155,7 @@ std::u16string pvWritePreviewFile(PVDocEditor& editor, const PVWChar* path) {
   PVDocument* document = editor.GetDocument();
   if (!document) return {};
   int error = 0;
-  std::string target = path && *path ? pvNativePath(path) : NewPreviewFile(PreviewExtension(editor), &error);
+  std::string target = path && *path ? pvNativePath(path) : pvNewPreviewFile(PreviewExtension(editor), &error);
   if (target.empty()) {
     ReportNotWritten(path ? path : u"", error);
     return {};

@@ -45,8 +45,12 @@ std::u16string pvWritePreviewFile(PVDocEditor& editor, const PVWChar* path);
 // The editor's preview copy written again (a first one made when it has
 // none); true when it succeeded.
 bool pvRefreshPreviewFile(PVDocEditor& editor);
+// A new empty file with a unique name and the extension in a private folder
+// (0700) of its own; empty, with errno in *error, when either cannot be made.
+std::string pvNewPreviewFile(const std::string& extension, int* error);
 // Removes a preview copy and the private folder made for it.
 void pvDeletePreviewFile(const std::u16string& path);
+
 
 // Asks before a changed document goes: true to go on (saved, or not wanted),
 // false to stop. With noCancel the question has no cancelling button.

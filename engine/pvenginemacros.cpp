@@ -150,11 +150,9 @@ void PVEngineMacros::RebuildMacroShortcuts(PVDocEditor* target) {
 
 void PVEngineMacros::ReloadAllMacroFiles() {
   ForEachSet([&](const PVMacroSet& set) {
-    for (std::size_t i = 0; i < set.GetFileCount(); ++i) {
-      set.GetFile(i).Reload();
-      RebuildMacroShortcuts(nullptr);
-    }
+    for (std::size_t i = 0; i < set.GetFileCount(); ++i) set.GetFile(i).Reload();
   });
+  RebuildMacroShortcuts(nullptr);
 }
 
 bool PVEngineMacros::QuerySaveMacroFiles() {

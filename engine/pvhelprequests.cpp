@@ -4,16 +4,11 @@
 #include "engine/pvenginehost.h"
 #include "engine/pvengineservices.h"
 #include "engine/pvstartupsettings.h"
+#include "platform/os/pvspawn.h"
 #include "platform/text/pvutf.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <memory>
-#include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -35,7 +30,7 @@ bool request(void* window, const std::u16string& file, unsigned command, unsigne
 
 class DesktopHelpHandler : public PVHelpHandler {
 public:
-  explicit DesktopHelpHandler(PVProgramLauncher launcher) : launcher_(launcher) {}
+  explicit DesktopHelpHandler(PVHelpLauncher launcher) : launcher_(launcher) {}
 
   bool ShowHelp(void*, std::u16string_view file, unsigned command, unsigned long) override {
     if (command == kHelpCloseAll || file.empty()) return false;
@@ -46,7 +41,7 @@ public:
   }
 
 private:
-  PVProgramLauncher launcher_;
+  PVHelpLauncher launcher_;
 };
 
 }  // namespace
@@ -65,21 +60,8 @@ bool pvShowHelpContext(unsigned long contextId) {
 
 void pvShowHelpOnHelp() { request(desktopWindow(), settingText(pvSettings().help_on_help_file), kHelpDisplayTopic, 0); }
 
-bool pvLaunchProgram(const std::vector<std::string>& argv) {
-  if (argv.empty()) return false;
-  std::vector<char*> words;
-  for (const std::string& word : argv) words.push_back(const_cast<char*>(word.c_str()));
-  words.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, words[0], nullptr, nullptr, words.data(), environ) != 0) return false;
-  // The viewer runs on its own; its exit is collected without holding the caller.
-  std::thread([pid] {
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }).detach();
-  return true;
-}
+bool pvLaunchProgram(const std::vector<std::string>& argv) { return pvProgramLauncher().Launch(argv); }
 
-std::unique_ptr<PVHelpHandler> pvMakeDesktopHelpHandler(PVProgramLauncher launcher) {
+std::unique_ptr<PVHelpHandler> pvMakeDesktopHelpHandler(PVHelpLauncher launcher) {
   return std::make_unique<DesktopHelpHandler>(launcher);
 }

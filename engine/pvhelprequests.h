@@ -22,11 +22,11 @@ bool pvShowHelpContext(unsigned long contextId);
 void pvShowHelpOnHelp();
 
 // Starts a program with its arguments, without a shell; false when it could not start.
-using PVProgramLauncher = bool (*)(const std::vector<std::string>& argv);
+using PVHelpLauncher = bool (*)(const std::vector<std::string>& argv);
 bool pvLaunchProgram(const std::vector<std::string>& argv);
 
 class PVHelpHandler;
 // The help handler of this platform: a help file opens in the desktop's
 // viewer through `xdg-open`; closing the help windows is the viewer's own.
 // The launcher is replaceable for tests.
-std::unique_ptr<PVHelpHandler> pvMakeDesktopHelpHandler(PVProgramLauncher launcher = pvLaunchProgram);
+std::unique_ptr<PVHelpHandler> pvMakeDesktopHelpHandler(PVHelpLauncher launcher = pvLaunchProgram);

@@ -72,7 +72,3 @@ void PVMacroSet::RegisterKeys(PVMacroKeySink& sink) const {
       if (!key.empty()) sink.AddMacroKey(key);
     });
 }
-
-void PVMacroSet::ReloadAll() {
-  for (const auto& file : files_) file->Reload();
-}

@@ -36,7 +36,6 @@ public:
   bool HasMacro(std::u16string_view name) const;
   // Binds the key of every macro that has one, files in load order.
   void RegisterKeys(PVMacroKeySink& sink) const;
-  void ReloadAll();
 
 private:
   std::u16string name_;

@@ -2,6 +2,7 @@
 // the connection to a companion server.
 #include <unistd.h>
 
+#include "engine/pvcustomizationfiles.h"
 #include "engine/pvenginealerts.h"
 #include "engine/pvenginebase.h"
 #include "platform/text/pvutf.h"
@@ -21,14 +22,14 @@ void PVApp::ShowSplashUnlessQuiet() {
 }
 
 std::string PVApp::TipsFilePath() const {
-  return pvToUtf8(GetInstallDir() + u"/" + GetProductText(kProductBaseName) + u".tip");
+  return pvToUtf8(pvTipsFileName(GetInstallDir(), GetProductText(kProductBaseName)));
 }
 
 void PVApp::ShowTips(bool atStartup) {
   // The start-up tips follow the splash's rule for the command line as given.
-  if (atStartup && (!commandLine_.showSplash || !options_.tipsAtStartup)) return;
+  if (atStartup && (!commandLine_.showSplash || !options_.tipsAtStartup || !PVTipsFile::ShowsAtStartup(*profile_)))
+    return;
   PVTipsFile tips(*profile_, TipsFilePath());
-  if (atStartup && !tips.GetShowAtStartup()) return;
   PVSplashNotify(kSplashCloseRequested);
   front_.RunTipsDialog(tips);
 }

@@ -33,9 +33,11 @@ std::string withoutLineEnd(std::string line) {
 }  // namespace
 
 PVTipsFile::PVTipsFile(PVAppProfile& profile, const std::string& path) : profile_(profile) {
-  showAtStartup_ = profile_.GetInt(kSection, u"StartUp", 0) == 0;
+  showAtStartup_ = ShowsAtStartup(profile_);
   Open(path);
 }
+
+bool PVTipsFile::ShowsAtStartup(const PVAppProfile& profile) { return profile.GetInt(kSection, u"StartUp", 0) == 0; }
 
 PVTipsFile::~PVTipsFile() {
   if (!file_) return;

@@ -25,6 +25,8 @@ public:
   const std::u16string& GetTip() const { return tip_; }
   void NextTip();
 
+  // Whether the user keeps tips on at start-up (read without opening the file).
+  static bool ShowsAtStartup(const PVAppProfile& profile);
   bool GetShowAtStartup() const { return showAtStartup_; }
   void SetShowAtStartup(bool show) { showAtStartup_ = show; }
   // The dialog's OK: keeps the show-at-start-up choice.

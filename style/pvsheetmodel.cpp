@@ -27,9 +27,6 @@ std::u16string trimIf(std::u16string_view text, Pred pred, bool front = true, bo
 
 std::u16string trim(std::u16string_view text) { return trimIf(text, isBlank); }
 
-// Space kept around an item: line breaks and blanks at its ends go, comments stay.
-std::u16string keptSpace(std::u16string_view text) { return trimIf(text, isBlank); }
-
 bool isNameChar(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
 }
@@ -381,7 +378,7 @@ public:
     if (keyword == u"@pv-structure-view-icons") return Switch(PVCssRuleItem::kStructureViewIcons, *item);
     if (keyword == u"@pv-start-only-tags") return Switch(PVCssRuleItem::kStartOnlyTags, *item);
     auto made = std::make_unique<PVCssRuleItem>();
-    made->SetLeading(keptSpace(item->Text(1)));
+    made->SetLeading(trim(item->Text(1)));
     if (keyword == u"@meta") {
       made->SetOnlySelector(u"@meta");
       made->SetComment(0, keepCssComments(item->Text(3)));
@@ -410,7 +407,7 @@ public:
     const std::u16string comment = keepCssComments(item->Text(4) + item->Text(5));
     if (rule_) return rule_->AddSelector(item->Normalized(), comment);
     auto made = std::make_unique<PVCssRuleItem>(item->Normalized(), comment);
-    made->SetLeading(keptSpace(groupBefore_ + item->Text(1)));
+    made->SetLeading(trim(groupBefore_ + item->Text(1)));
     groupBefore_.clear();
     rule_ = made.get();
     doc_.root_.InsertChild(doc_.root_.ChildCount(), std::move(made));
@@ -445,12 +442,12 @@ public:
   }
 
   void OnBlockEnd(std::unique_ptr<PVCssItem> item) override {
-    if (PVCssRuleItem* rule = LastTop()) rule->SetTrailing(keptSpace(item->Text(2)));
+    if (PVCssRuleItem* rule = LastTop()) rule->SetTrailing(trim(item->Text(2)));
     rule_ = nullptr;
   }
 
   void OnTrailingText(std::unique_ptr<PVCssItem> item) override {
-    doc_.root_.SetTrailing(keptSpace(item->Text(1)));
+    doc_.root_.SetTrailing(trim(item->Text(1)));
     rule_ = nullptr;
   }
 
@@ -460,7 +457,7 @@ private:
   void Switch(PVCssRuleItem::SwitchKind kind, const PVCssItem& item) {
     doc_.AddSwitch(kind);
     for (int i = 0; i < doc_.root_.ChildCount(); ++i)
-      if (doc_.root_.Child(i)->GetSwitchKind() == kind) doc_.root_.Child(i)->SetLeading(keptSpace(item.Text(1)));
+      if (doc_.root_.Child(i)->GetSwitchKind() == kind) doc_.root_.Child(i)->SetLeading(trim(item.Text(1)));
   }
 
   // "name: value;" entries of the block, the values trimmed and unquoted.

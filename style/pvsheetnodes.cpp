@@ -1,8 +1,10 @@
 #include "style/pvsheetnodes.h"
 
+#include "base/pvcharcodec.h"
 #include "base/pvtextfile.h"
 #include "base/pvheap.h"
 #include "platform/text/pvcase.h"
+#include "style/pvcsschars.h"
 #include "style/pvcssparser.h"
 
 #include <algorithm>
@@ -99,12 +101,6 @@ void writeDeclarationNode(std::u16string& out, const PVCssNode& node, bool withB
       break;
   }
 }
-
-bool hasWideCharacter(std::u16string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; });
-}
-
-bool isCssSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f'; }
 
 // The text without a leading @charset rule and the white space after it.
 std::u16string_view withoutCharset(std::u16string_view text) {
@@ -461,7 +457,7 @@ std::u16string cssSheetText(const PVCssNode* first) {
 }
 
 bool writeCssText(const std::u16string& path, std::u16string_view text, PVFileEncoding encoding, bool withBOM) {
-  if (encoding == PVFileEncoding::SingleByte && hasWideCharacter(text)) {
+  if (encoding == PVFileEncoding::SingleByte && pvHasWideChars(text.size(), text.data())) {
     text = withoutCharset(text);
     encoding = PVFileEncoding::Utf16LE;
     withBOM = true;

@@ -28,7 +28,8 @@ void settle() {
 // installed: the toolkit's screen copy can keep showing a window's first
 // drawing, or what lay there before the window.
 bool copyFromServer(const wxRect& area, const std::string& path) {
-  if (std::system("command -v import >/dev/null 2>&1") != 0) return false;
+  static const bool haveImport = std::system("command -v import >/dev/null 2>&1") == 0;
+  if (!haveImport) return false;
   const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
                            std::to_string(area.x) + "+" + std::to_string(area.y);
   return std::system(("import -window root -crop " + crop + " '" + path + "'").c_str()) == 0;
@@ -58,19 +59,18 @@ std::string SaveScreenshot(wxWindow& window, const std::string& name) {
   // the picture too (a window's own drawing context covers its client area only).
   const wxRect area = window.GetScreenRect();
   if (area.width <= 0 || area.height <= 0) return {};
+  const std::filesystem::path folder = QN_SCREENSHOT_DIR;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::string path = (folder / (name + ".png")).string();
+  if (copyFromServer(area, path)) return path;
   wxBitmap bitmap(area.width, area.height, 24);
   {
     wxScreenDC source;
     wxMemoryDC target(bitmap);
     if (!target.Blit(0, 0, area.width, area.height, &source, area.x, area.y)) return {};
   }
-  const std::filesystem::path folder = QN_SCREENSHOT_DIR;
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  const std::string path = (folder / (name + ".png")).string();
-  if (!bitmap.SaveFile(path, wxBITMAP_TYPE_PNG)) return {};
-  copyFromServer(area, path);
-  return path;
+  return bitmap.SaveFile(path, wxBITMAP_TYPE_PNG) ? path : std::string();
 }
 
 }  // namespace pvguitest

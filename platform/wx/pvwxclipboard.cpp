@@ -48,7 +48,7 @@ std::u16string PVWxClipboard::GetUnicodeText() const {
   if (!clipboard.IsOpen()) return {};
   wxTextDataObject text;
   if (!wxTheClipboard->GetData(text)) return {};
-  return pvFromUtf8(text.GetText().utf8_string());
+  return pvFromWx(text.GetText());
 }
 
 std::vector<std::u16string> PVWxClipboard::GetFileList() const {
@@ -56,7 +56,7 @@ std::vector<std::u16string> PVWxClipboard::GetFileList() const {
   std::vector<std::u16string> files;
   wxFileDataObject list;
   if (!clipboard.IsOpen() || !wxTheClipboard->GetData(list)) return files;
-  for (const wxString& name : list.GetFilenames()) files.push_back(pvFromUtf8(name.utf8_string()));
+  for (const wxString& name : list.GetFilenames()) files.push_back(pvFromWx(name));
   return files;
 }
 

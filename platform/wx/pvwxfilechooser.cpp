@@ -1,6 +1,5 @@
 #include "platform/wx/pvwxfilechooser.h"
 
-#include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/dirdlg.h>
@@ -9,7 +8,7 @@
 std::optional<std::u16string> PVWxFileChooser::ChooseFolder(std::u16string_view title, std::u16string_view initial) {
   wxDirDialog dialog(owner_, pvToWx(title), pvToWx(initial), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  return pvFromUtf8(dialog.GetPath().utf8_string());
+  return pvFromWx(dialog.GetPath());
 }
 
 std::u16string PVWxFileChooser::Wildcard(const PVFileDialogRequest& request) {
@@ -32,5 +31,5 @@ std::optional<std::u16string> PVWxFileChooser::ChooseFile(PVFileDialogRequest& r
   if (request.filterIndex > 0) dialog.SetFilterIndex(request.filterIndex - 1);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   request.filterIndex = dialog.GetFilterIndex() + 1;
-  return pvFromUtf8(dialog.GetPath().utf8_string());
+  return pvFromWx(dialog.GetPath());
 }

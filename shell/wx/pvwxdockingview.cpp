@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kInnerMargin = 2;
 
-wxString toWx(const std::u16string& text) { return pvToWx(text); }
-
 }  // namespace
 
 PVWxDockingView::PVWxDockingView(wxAuiMDIParentFrame& frame, wxAuiManager& dock,
@@ -50,7 +48,7 @@ PVWxDockingView::PVWxDockingView(wxAuiMDIParentFrame& frame, wxAuiManager& dock,
   HookTree(inner_);
 }
 
-wxString PVWxDockingView::GetPaneName() const { return toWx(GetName()); }
+wxString PVWxDockingView::GetPaneName() const { return pvToWx(GetName()); }
 
 void PVWxDockingView::ShowView(bool show) {
   if (GetContainer() == Container::kWorksheet) {

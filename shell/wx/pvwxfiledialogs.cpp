@@ -2,6 +2,7 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvfiledialogs.h"
 #include "shell/wx/pvwxshelldialogs.h"
+#include "shell/wx/pvwxui.h"
 
 #include <wx/app.h>
 #include <vector>
@@ -11,8 +12,6 @@
 #include <wx/filedlgcustomize.h>
 
 namespace {
-
-wxWindow* owner() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
 // The "open in" selector of the extended open dialog.
 class OpenInHook : public wxFileDialogCustomizeHook {
@@ -45,7 +44,7 @@ bool PVWxShellDialogs::RunFileDialog(PVFileDialog& model) {
   for (;;) {
     long style = model.IsOpen() ? wxFD_OPEN : wxFD_SAVE;
     if (model.AllowsMultipleSelection()) style |= wxFD_MULTIPLE;
-    wxFileDialog dialog(owner(), pvToWx(model.GetTitle()), folder, name, wildcard, style);
+    wxFileDialog dialog(pvDialogOwner(), pvToWx(model.GetTitle()), folder, name, wildcard, style);
     dialog.SetFilterIndex(filter);
     OpenInHook hook(model);
     if (model.IsExtended()) dialog.SetCustomizeHook(hook);

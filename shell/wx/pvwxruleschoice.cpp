@@ -5,6 +5,7 @@
 #include "shell/pvruleschoice.h"
 #include "shell/pvrulesfiledlg.h"
 #include "shell/wx/pvwxshelldialogs.h"
+#include "shell/wx/pvwxui.h"
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -18,8 +19,6 @@ namespace {
 
 constexpr PVUInt16 kMsgDocumentLabel = 3084;
 constexpr int kFirstValueControl = 408;
-
-wxWindow* owner() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
 wxString displayText(std::u16string text) {
   for (std::size_t at = text.find(u"\r\n"); at != std::u16string::npos; at = text.find(u"\r\n", at))
@@ -93,7 +92,7 @@ void PVWxRulesPromptDialog::Refresh() {
 }
 
 bool PVWxShellDialogs::RunRulesPrompt(PVRulesPromptDlg& prompt) {
-  PVWxRulesPromptDialog dialog(owner(), prompt);
+  PVWxRulesPromptDialog dialog(pvDialogOwner(), prompt);
   if (onShown) dialog.CallAfter([this, &dialog] { onShown(dialog); });
   if (dialog.ShowModal() != wxID_OK) {
     prompt.OnCancel();
@@ -108,7 +107,7 @@ bool PVWxShellDialogs::RunRulesFile(PVRulesFileDlg& rules) {
   std::u16string name = rules.GetInitialFileName();
   // The chooser cannot stay open over a refused name: it opens again on it.
   for (;;) {
-    wxFileDialog dialog(owner(), pvToWx(rules.GetTitle()), pvToWx(rules.GetInitialFolder()), pvToWx(name), wildcard,
+    wxFileDialog dialog(pvDialogOwner(), pvToWx(rules.GetTitle()), pvToWx(rules.GetInitialFolder()), pvToWx(name), wildcard,
                         wxFD_OPEN);
     RulesFileHook hook(rules);
     if (rules.GetKind() != PVRulesFileDlg::kPlain) dialog.SetCustomizeHook(hook);

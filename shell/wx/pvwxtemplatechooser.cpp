@@ -3,6 +3,7 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvtemplatechooser.h"
 #include "shell/wx/pvwxshelldialogs.h"
+#include "shell/wx/pvwxui.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -18,8 +19,6 @@ constexpr int kListId = 1071;
 constexpr int kTabsId = 1072;
 constexpr PVUInt16 kMsgTitle = 3087;
 constexpr int kIconSize = 32;
-
-wxWindow* owner() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
 }  // namespace
 
@@ -94,7 +93,7 @@ void PVWxTemplateChooserDialog::OnCharHook(wxKeyEvent& event) {
 }
 
 bool PVWxShellDialogs::RunTemplateChooser(PVNewDocChooserDlg& chooser) {
-  PVWxTemplateChooserDialog dialog(owner(), chooser);
+  PVWxTemplateChooserDialog dialog(pvDialogOwner(), chooser);
   if (onShown) dialog.CallAfter([this, &dialog] { onShown(dialog); });
   if (dialog.ShowModal() != wxID_OK) return false;
   return chooser.OnOK();

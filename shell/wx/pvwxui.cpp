@@ -8,9 +8,9 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-namespace {
+wxWindow* pvDialogOwner() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
 
-wxWindow* owner() { return wxTheApp ? wxTheApp->GetTopWindow() : nullptr; }
+namespace {
 
 long dialogStyle(unsigned style) {
   long out = 0;
@@ -47,7 +47,7 @@ int answerOf(int result, unsigned style) {
 }  // namespace
 
 int PVWxUserInterface::ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned style) {
-  wxMessageDialog dialog(owner(), pvToWx(text), pvToWx(caption), dialogStyle(style));
+  wxMessageDialog dialog(pvDialogOwner(), pvToWx(text), pvToWx(caption), dialogStyle(style));
   if ((style & pvmb::kButtonMask) == pvmb::kRetryCancel) dialog.SetOKCancelLabels("&Retry", "Cancel");
   if ((style & pvmb::kButtonMask) == pvmb::kAbortRetryIgnore) dialog.SetOKCancelLabels("&Retry", "&Abort");
   return answerOf(dialog.ShowModal(), style);
@@ -56,7 +56,7 @@ int PVWxUserInterface::ShowMessageBox(std::u16string_view text, std::u16string_v
 int PVWxUserInterface::ShowNotice(std::u16string_view caption, std::u16string_view text,
                                   const std::vector<std::u16string>& buttons) {
   const bool three = buttons.size() >= 3;
-  wxMessageDialog dialog(owner(), pvToWx(text), pvToWx(caption),
+  wxMessageDialog dialog(pvDialogOwner(), pvToWx(text), pvToWx(caption),
                          (three ? wxYES_NO | wxCANCEL : wxYES_NO) | wxICON_WARNING);
   if (three) dialog.SetYesNoCancelLabels(pvToWx(buttons[0]), pvToWx(buttons[1]), pvToWx(buttons[2]));
   else if (buttons.size() == 2) dialog.SetYesNoLabels(pvToWx(buttons[0]), pvToWx(buttons[1]));
@@ -69,13 +69,13 @@ int PVWxUserInterface::ShowNotice(std::u16string_view caption, std::u16string_vi
 
 bool PVWxUserInterface::Confirm(std::u16string_view question, std::u16string_view caption,
                                 std::u16string_view detail) {
-  wxMessageDialog dialog(owner(), pvToWx(question), pvToWx(caption), wxYES_NO | wxICON_QUESTION);
+  wxMessageDialog dialog(pvDialogOwner(), pvToWx(question), pvToWx(caption), wxYES_NO | wxICON_QUESTION);
   if (!detail.empty()) dialog.SetExtendedMessage(pvToWx(detail));
   return dialog.ShowModal() == wxID_YES;
 }
 
 std::optional<std::u16string> PVWxUserInterface::ChooseFile(std::u16string_view title, std::u16string_view filter) {
-  wxFileDialog dialog(owner(), pvToWx(title), wxEmptyString, wxEmptyString, pvToWx(filter),
+  wxFileDialog dialog(pvDialogOwner(), pvToWx(title), wxEmptyString, wxEmptyString, pvToWx(filter),
                       wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
   return pvFromWx(dialog.GetPath());

@@ -4,6 +4,11 @@
 
 #include <functional>
 
+class wxWindow;
+
+// The owner of the program's dialogs: the main window, when there is one.
+wxWindow* pvDialogOwner();
+
 // The user interface with windows: boxes, notices and choosers of the
 // toolkit, owned by the main window when there is one.
 class PVWxUserInterface : public PVUserInterface {
