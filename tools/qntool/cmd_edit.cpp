@@ -138,7 +138,11 @@ public:
     words >> word;
     if (word == "undo" || word == "redo") return Run(word == "undo" ? PVOperation::kUndoCommand : PVOperation::kRedoCommand, {});
     if (word == "select") return Select(words);
-    if (word == "type") return Run(pvcmd::kTypeText, "s:" + (line.size() > 5 ? line.substr(5) : std::string()));
+    if (word == "type") {
+      // The text is the rest of the line after "type " (blanks before the word skipped).
+      const std::size_t text = line.find("type") + 5;
+      return Run(pvcmd::kTypeText, "s:" + (line.size() > text ? line.substr(text) : std::string()));
+    }
     const std::optional<long> id = number(word);
     if (!id) return kExitUsage;
     std::string rest;
