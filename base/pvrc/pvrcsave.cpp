@@ -1,3 +1,4 @@
+#include "base/pvfilesys.h"
 #include "base/pvpath.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcreport.h"
@@ -145,6 +146,10 @@ int saverc() {
     }
     oldText = std::move(*text);
   }
+  // A first save goes to a per-user folder that may not exist yet.
+  const std::size_t folderEnd = file.find_last_of(u"/\\");
+  if (!exists && folderEnd != std::u16string::npos && folderEnd > 0)
+    pvMakeDirectoryTree(file.substr(0, folderEnd).c_str());
   if (!replaceFile(file, rewrite(oldText, changed), exists ? &st : nullptr)) return 0;
   for (PVRcVariable* record : changed) record->changed = false;
   return 1;

@@ -100,6 +100,14 @@ TEST_F(SaveTest, MissingUserFileIsCreated) {
   EXPECT_EQ(Saved(userDir_ + "/editor.ini"), u"# \r\neditor.width = 1\r\n");
 }
 
+TEST_F(SaveTest, MissingUserFolderIsCreated) {
+  std::filesystem::remove_all(userDir_);
+  Init({});
+  setrc(u"width", u"1");
+  EXPECT_EQ(saverc(), 1);
+  EXPECT_EQ(Saved(userDir_ + "/editor.ini"), u"# \r\neditor.width = 1\r\n");
+}
+
 TEST_F(SaveTest, EnvironmentVariableSetLaterIsWritten) {
   setenv("QN_SAVE_X", "1", 1);
   const std::string file = InitUser("a = b\n");
