@@ -92,6 +92,10 @@ void PVTextEncoder::WriteChars(const PVWChar* chars, std::size_t count) {
     return;
   }
   for (std::size_t i = 0; i < count; ++i) {
+    if (code_ == kUtf8 && chars[i] > 0 && chars[i] < 0x80) {
+      i = WriteAsciiRun(chars, count, i) - 1;
+      continue;
+    }
     PVUInt32 cp = chars[i];
     if (isHighSurrogate(chars[i]) && i + 1 < count && isLowSurrogate(chars[i + 1])) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (chars[i + 1] - 0xDC00u);
@@ -103,6 +107,15 @@ void PVTextEncoder::WriteChars(const PVWChar* chars, std::size_t count) {
     }
     WriteCodePoint(static_cast<PVInt32>(cp));
   }
+}
+
+std::size_t PVTextEncoder::WriteAsciiRun(const PVWChar* chars, std::size_t count, std::size_t from) {
+  PVUInt8 bytes[512];
+  std::size_t n = 0;
+  std::size_t i = from;
+  for (; i < count && n < sizeof bytes && chars[i] > 0 && chars[i] < 0x80; ++i) bytes[n++] = static_cast<PVUInt8>(chars[i]);
+  stream_.WriteArray(bytes, n);
+  return i;
 }
 
 void PVTextEncoder::WriteBOM() {

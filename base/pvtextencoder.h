@@ -40,6 +40,9 @@ public:
 
 private:
   void WriteByte(PVUInt32 byte);
+  // Writes the ASCII characters from `from` on as UTF-8 in one stream call;
+  // the index after the last one written.
+  std::size_t WriteAsciiRun(const PVWChar* chars, std::size_t count, std::size_t from);
   void WriteUnit16(PVUInt32 unit);
 
   PVInt32 code_;

@@ -295,20 +295,25 @@ PVInt32 classifyNext() {
   if (c == kEntityEnd) return kMarkupEntityEnd;
   if (expandShortRefAhead()) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
-  if (matchDelimiter(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
-  if (matchDelimiter(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
+  // Most delimiters differ from the next character in their first one: skip
+  // those without the full look-ahead.
+  const auto next = [c](std::u16string_view delimiter, PVInt32 follow) {
+    return (delimiter.empty() || delimiter[0] == c) && matchDelimiter(delimiter, follow);
+  };
+  if (next(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
+  if (next(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
   // XML has no data "&": it always begins a reference.
   if (c == gDelims.ero[0] && !gOmitTag && gParseOptions.wellFormed) sgmlFatalError(126, nullptr);
-  if (matchDelimiter(gDelims.mdo, kFollowDeclarationStart)) return kMarkupDeclaration;
-  if (matchDelimiter(gDelims.pio, kFollowAny)) return kMarkupPi;
-  if (matchDelimiter(gDelims.msc, kFollowTagc)) return kMarkupSectionEnd;
-  if (matchDelimiter(gDelims.net, kFollowNetEnabled)) return kMarkupNullEndTag;
+  if (next(gDelims.mdo, kFollowDeclarationStart)) return kMarkupDeclaration;
+  if (next(gDelims.pio, kFollowAny)) return kMarkupPi;
+  if (next(gDelims.msc, kFollowTagc)) return kMarkupSectionEnd;
+  if (next(gDelims.net, kFollowNetEnabled)) return kMarkupNullEndTag;
   // SGML recognises a tag open only before a name (or, with SHORTTAG, an
   // empty tag's close): "</" at the end of an entity or before a space is
   // data. XML has no such data.
   const PVInt32 tagFollow = gOmitTag ? kFollowNameStartOrTagc : kFollowAny;
-  if (matchDelimiter(gDelims.etago, tagFollow)) return kMarkupEndTag;
-  if (matchDelimiter(gDelims.stago, tagFollow)) return kMarkupStartTag;
+  if (next(gDelims.etago, tagFollow)) return kMarkupEndTag;
+  if (next(gDelims.stago, tagFollow)) return kMarkupStartTag;
   return kMarkupData;
 }
 
