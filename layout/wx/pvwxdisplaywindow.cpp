@@ -7,7 +7,9 @@
 #include "layout/pvrect16.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
+#include "platform/ime/pvimecomposition.h"
 #include "platform/wx/pvwxkeys.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
@@ -76,7 +78,10 @@ PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
   SetCursor(wxCursor(wxCURSOR_IBEAM));
 }
 
-PVWxDisplayWindow::~PVWxDisplayWindow() { SetDisplay(nullptr); }
+PVWxDisplayWindow::~PVWxDisplayWindow() {
+  if (imeEditor_) ImeDissociate(this);
+  SetDisplay(nullptr);
+}
 
 void PVWxDisplayWindow::SetDisplay(PVDocDisplay* display) {
   caretTimer_.Stop();
@@ -175,6 +180,7 @@ void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxBLACK_BRUSH);
     dc.DrawRectangle(rects[0].left, rects[0].top, rects[0].width, rects[0].height);
+    if (IsComposing()) DrawComposition(dc, rects[0]);
     return;
   }
   // The selection: a translucent highlight, or a frame for framed selections.
@@ -187,7 +193,78 @@ void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
   for (const PVDocRect& r : rects) gc->DrawRectangle(r.left, r.top, r.width, r.height);
 }
 
+// ---- Inline composition ----
+
+void PVWxDisplayWindow::SetImeView(const PVDocEditor* editor, int viewType) {
+  if (!editor || !pvImeGetContext()) return;
+  if (!imeEditor_ && !ImeAssociate(this)) return;
+  imeEditor_ = editor;
+  imeViewType_ = viewType;
+  if (HasFocus()) ImeRemember(imeEditor_, imeViewType_);
+}
+
+bool PVWxDisplayWindow::IsComposing() const {
+  const PVImeContext* const context = imeEditor_ ? pvImeGetContext() : nullptr;
+  return context && !context->GetCompositionString(const_cast<PVWxDisplayWindow*>(this)).empty();
+}
+
+void PVWxDisplayWindow::UpdateImePosition() {
+  if (!imeEditor_ || !display_) return;
+  const std::vector<PVDocRect>& rects = display_->GetSelectionRects();
+  if (rects.empty()) return;
+  const PVDocRect& caret = rects.back();
+  ImePlaceComposition(imeEditor_, imeViewType_, caret.left - display_->GetScrollX(),
+                      caret.top + caret.height - display_->GetScrollY(), nullptr);
+}
+
+void PVWxDisplayWindow::OnCompositionChanged() {
+  UpdateImePosition();
+  Refresh(false);
+}
+
+void PVWxDisplayWindow::FlushComposition() {
+  if (!imeEditor_) return;
+  ImeCompleteComposition(this, [this](PVImeWindow, std::u16string_view text) { TypeText(text); });
+}
+
+void PVWxDisplayWindow::TypeText(std::u16string_view text) {
+  for (const wxUniChar c : pvToWx(text)) {
+    PVWindowMessage message;
+    message.kind = PVWindowMessage::kChar;
+    message.key = PVUInt32(c.GetValue());
+    Dispatch(message);
+  }
+}
+
+// The text being composed, over the content at the caret, underlined as
+// input methods show it; the caret follows it.
+void PVWxDisplayWindow::DrawComposition(wxDC& dc, const PVDocRect& caret) {
+  const std::u16string composed = pvImeGetContext()->GetCompositionString(this);
+  wxFont font = GetFont();
+  PVImeFont imeFont;
+  if (pvImeGetContext()->GetCompositionFont(&imeFont) && imeFont.height != 0) {
+    font.SetPixelSize(wxSize(0, std::abs(imeFont.height)));
+    if (!imeFont.face.empty()) font.SetFaceName(pvToWx(imeFont.face));
+  } else {
+    font.SetPixelSize(wxSize(0, std::max(caret.height * 3 / 4, 8)));
+  }
+  dc.SetFont(font);
+  const wxString text = pvToWx(composed);
+  const wxSize extent = dc.GetTextExtent(text);
+  const int top = caret.top + caret.height - extent.GetHeight();
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(*wxWHITE_BRUSH);
+  dc.DrawRectangle(caret.left, top, extent.GetWidth() + 2, extent.GetHeight());
+  dc.SetTextForeground(*wxBLACK);
+  dc.DrawText(text, caret.left, top);
+  dc.SetPen(wxPen(*wxBLACK, 1));
+  dc.DrawLine(caret.left, top + extent.GetHeight() - 1, caret.left + extent.GetWidth(), top + extent.GetHeight() - 1);
+  dc.SetBrush(*wxBLACK_BRUSH);
+  dc.DrawRectangle(caret.left + extent.GetWidth(), caret.top, std::max<PVInt32>(caret.width, 1), caret.height);
+}
+
 void PVWxDisplayWindow::OnSize(wxSizeEvent& event) {
+  FlushComposition();
   event.Skip();
   if (!display_) return;
   if (GetClientWidth() != laidOutWidth_ && display_->GetLayoutRoot()) {
@@ -201,6 +278,7 @@ void PVWxDisplayWindow::OnSize(wxSizeEvent& event) {
 
 void PVWxDisplayWindow::OnScroll(wxScrollWinEvent& event) {
   if (!display_) return;
+  FlushComposition();
   for (const ScrollCode& code : kScrollCodes) {
     if (code.type != event.GetEventType()) continue;
     display_->OnScroll(code.code, event.GetPosition(), event.GetOrientation() == wxVERTICAL);
@@ -209,6 +287,10 @@ void PVWxDisplayWindow::OnScroll(wxScrollWinEvent& event) {
 }
 
 void PVWxDisplayWindow::OnKeyDown(wxKeyEvent& event) {
+  if (IsComposing()) {
+    event.Skip();  // the input method takes the keys while it composes
+    return;
+  }
   const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
   PVWindowMessage message;
   message.kind = PVWindowMessage::kKeyDown;
@@ -267,11 +349,15 @@ void PVWxDisplayWindow::OnMouse(wxMouseEvent& event) {
 }
 
 void PVWxDisplayWindow::OnWheel(wxMouseEvent& event) {
-  if (display_) display_->OnMouseWheel(event.GetWheelRotation());
+  if (!display_) return;
+  FlushComposition();
+  display_->OnMouseWheel(event.GetWheelRotation());
 }
 
 void PVWxDisplayWindow::OnFocus(wxFocusEvent& event) {
   event.Skip();
+  if (event.GetEventType() == wxEVT_SET_FOCUS && imeEditor_) ImeRemember(imeEditor_, imeViewType_);
+  if (event.GetEventType() == wxEVT_KILL_FOCUS) FlushComposition();
   PVWindowMessage message;
   message.kind = event.GetEventType() == wxEVT_SET_FOCUS ? PVWindowMessage::kSetFocus : PVWindowMessage::kKillFocus;
   Dispatch(message);
