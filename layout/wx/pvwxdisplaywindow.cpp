@@ -79,7 +79,7 @@ PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
 }
 
 PVWxDisplayWindow::~PVWxDisplayWindow() {
-  if (imeEditor_) ImeDissociate(this);
+  if (imeAssociated_) ImeDissociate(this);
   SetDisplay(nullptr);
 }
 
@@ -152,6 +152,7 @@ void PVWxDisplayWindow::Dispatch(const PVWindowMessage& message) {
 // ---- Events ----
 
 void PVWxDisplayWindow::OnPaint(wxPaintEvent&) {
+  AssociateIme();
   wxAutoBufferedPaintDC dc(this);
   if (!display_ || display_->IsLayoutBusy()) {
     dc.SetBackground(*wxWHITE_BRUSH);
@@ -174,13 +175,14 @@ void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {
 void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
   const PVInt32 style = display_->GetOverlayStyle();
   const std::vector<PVDocRect>& rects = display_->GetSelectionRects();
-  if (style == 0 || rects.empty()) return;
   const bool caret = rects.size() == 1 && rects[0].width <= 2;
+  // A composition stays in sight while the caret blinks.
+  if (caret && IsComposing()) return DrawComposition(dc, rects[0]);
+  if (style == 0 || rects.empty()) return;
   if (caret) {
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxBLACK_BRUSH);
     dc.DrawRectangle(rects[0].left, rects[0].top, rects[0].width, rects[0].height);
-    if (IsComposing()) DrawComposition(dc, rects[0]);
     return;
   }
   // The selection: a translucent highlight, or a frame for framed selections.
@@ -197,19 +199,25 @@ void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
 
 void PVWxDisplayWindow::SetImeView(const PVDocEditor* editor, int viewType) {
   if (!editor || !pvImeGetContext()) return;
-  if (!imeEditor_ && !ImeAssociate(this)) return;
   imeEditor_ = editor;
   imeViewType_ = viewType;
+  AssociateIme();
   if (HasFocus()) ImeRemember(imeEditor_, imeViewType_);
 }
 
+// The toolkit makes a window's input context when it first shows, so the
+// association is tried again until it holds.
+void PVWxDisplayWindow::AssociateIme() {
+  if (imeEditor_ && !imeAssociated_) imeAssociated_ = ImeAssociate(this);
+}
+
 bool PVWxDisplayWindow::IsComposing() const {
-  const PVImeContext* const context = imeEditor_ ? pvImeGetContext() : nullptr;
+  const PVImeContext* const context = imeAssociated_ ? pvImeGetContext() : nullptr;
   return context && !context->GetCompositionString(const_cast<PVWxDisplayWindow*>(this)).empty();
 }
 
 void PVWxDisplayWindow::UpdateImePosition() {
-  if (!imeEditor_ || !display_) return;
+  if (!imeAssociated_ || !display_) return;
   const std::vector<PVDocRect>& rects = display_->GetSelectionRects();
   if (rects.empty()) return;
   const PVDocRect& caret = rects.back();
@@ -223,7 +231,7 @@ void PVWxDisplayWindow::OnCompositionChanged() {
 }
 
 void PVWxDisplayWindow::FlushComposition() {
-  if (!imeEditor_) return;
+  if (!imeAssociated_) return;
   ImeCompleteComposition(this, [this](PVImeWindow, std::u16string_view text) { TypeText(text); });
 }
 
@@ -356,6 +364,7 @@ void PVWxDisplayWindow::OnWheel(wxMouseEvent& event) {
 
 void PVWxDisplayWindow::OnFocus(wxFocusEvent& event) {
   event.Skip();
+  AssociateIme();
   if (event.GetEventType() == wxEVT_SET_FOCUS && imeEditor_) ImeRemember(imeEditor_, imeViewType_);
   if (event.GetEventType() == wxEVT_KILL_FOCUS) FlushComposition();
   PVWindowMessage message;

@@ -66,6 +66,7 @@ private:
   void DrawComposition(wxDC& dc, const PVDocRect& caret);
   void TypeText(std::u16string_view text);
   bool IsComposing() const;
+  void AssociateIme();
 
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
@@ -84,6 +85,7 @@ private:
   PVInt32 laidOutWidth_ = -1;
   const PVDocEditor* imeEditor_ = nullptr;  // set while the window takes part in composition
   int imeViewType_ = 0;
+  bool imeAssociated_ = false;
 
   wxDECLARE_EVENT_TABLE();
 };
