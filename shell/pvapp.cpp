@@ -13,6 +13,7 @@
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
 #include "shell/pvcmdbarmgr.h"
+#include "shell/pvcorvaneclient.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pvdocpaths.h"
 #include "shell/pveventargs.h"
@@ -86,7 +87,7 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
                                                                         : options_.registryPath);
   registry_->Load();
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
-  if (!BecomeFirstInstance() || !CreateModules()) return false;
+  if (!BecomeFirstInstance() || !StartContentServer() || !CreateModules()) return false;
   ConnectCompanionServer();
   return true;
 }

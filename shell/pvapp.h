@@ -22,7 +22,9 @@
 class PVAppEngine;
 class PVAppFrontEnd;
 class PVAppPaneFactory;
+class PVAgentFinder;
 class PVCmdBarMgr;
+class PVCorvaneClient;
 class PVDockingHost;
 class PVEventArgs;
 class PVModule;
@@ -30,6 +32,7 @@ class PVRecentFileList;
 class PVRegistry;
 class PVScriptHost;
 class PVSingleInstance;
+struct PVSettingsFolder;
 class PVWorkSpaceMgr;
 class RAVERavUduzad;
 struct PVModuleRequest;
@@ -47,6 +50,7 @@ public:
     std::function<std::unique_ptr<PVScriptHost>()> makeScriptHost;  // empty: the recording host
     PVSingleInstance* singleInstance = nullptr;   // none: every start is a first instance
     PVCompanionFinder* companionFinder = nullptr; // none: no companion server runs
+    PVAgentFinder* contentAgentFinder = nullptr;  // none: no content-server agent is installed
     bool tipsAtStartup = true;                    // false: no tips dialog at the first idle
   };
 
@@ -104,6 +108,7 @@ public:
   // workspace at start-up and saves it at exit.
   void SetWorkspaceManager(PVWorkSpaceMgr* manager) { workspace_ = manager; }
   PVWorkSpaceMgr* GetWorkspaceManager() const { return workspace_; }
+  PVCorvaneClient* GetCorvaneClient() const { return contentServer_.get(); }
   void AddToRecentFileList(std::u16string_view path);
   // A file asked for from outside (the command line, a later start, a drop),
   // opened in a document window, or the window that shows it already
@@ -123,6 +128,7 @@ public:
   std::u16string GetProductText(int number) const override;
   std::u16string GetInstallDir() const override;
   bool IsCompanionServerUsable() override { return companion_.IsUsable(); }
+  void* GetContentServerClient() override { return contentServer_.get(); }
   int QueryCompanionServer(void** server) override;
   void* GetAuxModule() override { return nullptr; }
   void BeginWaitCursor() override;
@@ -198,6 +204,12 @@ private:
   std::string TipsFilePath() const;
   void ShowTips(bool atStartup);
   void ConnectCompanionServer();
+  // The content-server client: started unless the run registers (false
+  // stops start-up), and at the close the settings go back to the agent's
+  // folder before it is shut down.
+  bool StartContentServer();
+  void StopContentServer();
+  PVSettingsFolder ContentServerSettings() const;
   void SendToCompanion(int command);
   bool CreateModules();
   void CreateDocTemplates();
@@ -226,6 +238,8 @@ private:
   std::unique_ptr<PVAppProfile> profile_;
   PVCompanionClient companion_;
   std::shared_ptr<PVCompanionObject> companionObject_;  // the one QueryCompanionServer handed out
+  std::unique_ptr<PVAgentFinder> noAgent_;
+  std::unique_ptr<PVCorvaneClient> contentServer_;
   std::unique_ptr<PVCmdBarMgr> cmdBars_;
   std::unique_ptr<PVScriptHost> scriptHost_;
   std::unique_ptr<PVAppPaneFactory> paneFactory_;

@@ -14,25 +14,12 @@
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
+#include "shell/pvuserfolder.h"
 #include "shell/pvworkspacemgr.h"
 
 namespace {
 
 constexpr std::int64_t kFirstRunLimit = 0xFFFFFFF;
-
-// The per-user folder the user configuration is written into, made when missing.
-class PVUserFolderMaker : public PVAppDataHost {
-public:
-  explicit PVUserFolderMaker(const PVEngineHost& host) : host_(host) {}
-  std::array<std::u16string, 3> GetAppDataNames() const override {
-    return {host_.GetProductText(PVEngineHost::kAppDataOuter), host_.GetProductText(PVEngineHost::kProductName),
-            host_.GetProductText(PVEngineHost::kAppDataInner)};
-  }
-  bool CreatesAppDataDir() const override { return true; }
-
-private:
-  const PVEngineHost& host_;
-};
 
 }  // namespace
 
@@ -63,6 +50,7 @@ bool PVApp::CloseMainFrame() {
     for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
   if (workspace_) workspace_->SaveAtExit();
   cmdBars_->SaveCommandBars();
+  StopContentServer();
   for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
   ApplicationClose();
   front_.DestroyMainFrame();
@@ -105,8 +93,7 @@ void PVApp::ExitInstance() {
   }
   // The configuration set during the session is written before it is freed.
   if (rcIsInitialised()) {
-    const PVUserFolderMaker folder(*this);
-    pvFree(pvGetAppDataDir(&folder));
+    pvUserAppDataFolder(*this);
     saverc();
     closerc();
   }

@@ -7,6 +7,7 @@
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/pvapp.h"
+#include "shell/pvworkspacemgr.h"
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
 #include "shell/pvappmessagebox.h"
@@ -68,6 +69,7 @@ bool PVApp::RouteCommand(int id) {
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnCommand(id)) return true;
   if (documents_->RouteCommand(id)) return true;
+  if (workspace_ && workspace_->RunCommand(id)) return true;
   if (HandleAppCommand(id)) return true;
   return scriptHost_ && scriptHost_->RouteCommand(id);
 }
@@ -76,6 +78,7 @@ bool PVApp::RouteUpdate(int id, PVCommandState& state) {
   if (cmdBars_->RouteUpdate(id, state)) return true;
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnUpdateCommand(id, state)) return true;
+  if (workspace_ && workspace_->UpdateCommandState(id, front_.IsFullScreen(), state)) return true;
   return UpdateAppCommand(id, state);
 }
 

@@ -22,6 +22,8 @@ public:
   bool Save() const;
 
   PVRegistry& GetRegistry() const { return registry_; }
+  // The product's key, under which every section lies.
+  const std::u16string& GetRoot() const { return root_; }
   std::u16string SectionKey(std::u16string_view section) const;
 
 private:

@@ -3,6 +3,9 @@
 #include "engine/pvenginehost.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvappprofile.h"
+#include "shell/pvworkspacelist.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +103,15 @@ bool PVWorkSpaceMgr::RestoreAtStartup() {
   return true;
 }
 
+bool PVWorkSpaceMgr::AddWorkspace(std::u16string_view name) {
+  const std::u16string current = current_;
+  const std::u16string last = store_.GetLast();
+  const bool saved = SaveWorkspace(name);
+  current_ = current;
+  store_.SetLast(last);
+  return saved;
+}
+
 void PVWorkSpaceMgr::SaveAtExit() {
   const bool saveDocuments = saveDocuments_;
   saveDocuments_ = false;
@@ -128,4 +140,50 @@ bool PVWorkSpaceMgr::UpdateCommand(int id, bool fullScreen, PVCommandState& stat
   if (!fullScreen || !isWorkspaceCommand(id)) return false;
   state.enabled = false;
   return true;
+}
+
+bool PVWorkSpaceMgr::RunCommand(int id) {
+  switch (id) {
+    case kSaveCommand:
+      SaveWorkspace(current_.empty() ? std::u16string(kDefaultName) : current_);
+      return true;
+    case kListCommand: {
+      PVWorkspaceList list(GetWorkspaceNames(), current_);
+      if (windows_.ShowWorkspaceList(list)) list.Apply(*this);
+      return true;
+    }
+    case kCloseCommand:
+      runCommand_(kCloseAllCommand);
+      CloseWorkspace();
+      return true;
+    case kReopenCommand: {
+      const std::u16string name = current_.empty() ? store_.GetLast() : current_;
+      if (!name.empty()) OpenWorkspace(name);
+      return true;
+    }
+    default: break;
+  }
+  if (id < kFirstRecentCommand || id > kLastRecentCommand) return false;
+  const std::vector<std::u16string> recent = RecentWorkspaces();
+  const std::size_t index = std::size_t(id - kFirstRecentCommand);
+  if (index < recent.size()) OpenWorkspace(recent[index]);
+  return true;
+}
+
+bool PVWorkSpaceMgr::UpdateCommandState(int id, bool fullScreen, PVCommandState& state) const {
+  if (!isWorkspaceCommand(id)) return false;
+  if (UpdateCommand(id, fullScreen, state)) return true;
+  state.enabled = true;
+  if (id == kReopenCommand) state.enabled = !current_.empty() || !store_.GetLast().empty();
+  if (id >= kFirstRecentCommand) state.enabled = std::size_t(id - kFirstRecentCommand) < RecentWorkspaces().size();
+  return true;
+}
+
+std::vector<std::u16string> PVWorkSpaceMgr::RecentWorkspaces() const {
+  std::vector<std::u16string> names = store_.Names();
+  const auto last = std::find(names.begin(), names.end(), store_.GetLast());
+  if (last != names.end()) std::rotate(names.begin(), last, last + 1);
+  if (names.size() > std::size_t(kLastRecentCommand - kFirstRecentCommand + 1))
+    names.resize(std::size_t(kLastRecentCommand - kFirstRecentCommand + 1));
+  return names;
 }

@@ -9,6 +9,7 @@
 
 class PVAppDocuments;
 class PVAppProfile;
+class PVWorkspaceList;
 
 // What the workspace manager asks of the main frame: the layout to save and
 // the layout to apply.
@@ -21,6 +22,8 @@ public:
   // for ShowPlaced, so that it shows once, in its saved state.
   virtual void ApplyLayout(const PVWorkspaceRecord& record, bool startup) = 0;
   virtual void ShowPlaced(const PVWindowPlacement& placement) = 0;
+  // The workspace list dialog, modal over the main window; true for OK.
+  virtual bool ShowWorkspaceList(PVWorkspaceList& /*list*/) { return false; }
 };
 
 // The workspaces of the program: saved at exit under the current name and
@@ -32,6 +35,14 @@ public:
   static constexpr int kNameRefused = 20666;    // a name of more than 64 characters
   static constexpr int kNoneSelected = 20673;
   static constexpr int kFileSaveCommand = 57603;
+  static constexpr int kCloseAllCommand = 33014;
+  // The workspace commands.
+  static constexpr int kSaveCommand = 43007;
+  static constexpr int kListCommand = 43008;
+  static constexpr int kCloseCommand = 43009;
+  static constexpr int kReopenCommand = 43012;
+  static constexpr int kFirstRecentCommand = 43031;
+  static constexpr int kLastRecentCommand = 43039;
 
   // `documents` answers the application's open documents; `runCommand` runs
   // an application command (File Save of a document before a save).
@@ -48,6 +59,9 @@ public:
   // untitled documents are saved first while the switch is on); false for a
   // name that cannot be stored.
   bool SaveWorkspace(std::u16string_view name);
+  // Saves the layout under a new name as SaveWorkspace does, the current
+  // workspace staying the current one.
+  bool AddWorkspace(std::u16string_view name);
   // Offers to save modified documents (a cancel opens nothing), applies the
   // layout and opens the documents that are not open yet; false when the
   // workspace is missing or the user cancelled.
@@ -71,6 +85,16 @@ public:
   // The workspace commands are disabled in full-screen mode; true when the
   // command is one of them and its state was given.
   static bool UpdateCommand(int id, bool fullScreen, PVCommandState& state);
+  // Runs a workspace command: save under the current name, the list dialog,
+  // close (the documents too), reopen the current or last one, or open a
+  // recent one; false for other commands.
+  bool RunCommand(int id);
+  // The state of a workspace command, disabled in full-screen mode; false
+  // for other commands.
+  bool UpdateCommandState(int id, bool fullScreen, PVCommandState& state) const;
+  // The saved workspaces for the recent entries, the last saved first, at
+  // most nine.
+  std::vector<std::u16string> RecentWorkspaces() const;
 
   const std::u16string& GetCurrentName() const { return current_; }
   void SetSaveDocuments(bool on) { saveDocuments_ = on; }

@@ -7,7 +7,9 @@
 #include "layout/pvrect16.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
+#include "platform/ime/pvimecomposition.h"
 #include "platform/wx/pvwxkeys.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
@@ -76,7 +78,10 @@ PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
   SetCursor(wxCursor(wxCURSOR_IBEAM));
 }
 
-PVWxDisplayWindow::~PVWxDisplayWindow() { SetDisplay(nullptr); }
+PVWxDisplayWindow::~PVWxDisplayWindow() {
+  if (imeAssociated_) ImeDissociate(this);
+  SetDisplay(nullptr);
+}
 
 void PVWxDisplayWindow::SetDisplay(PVDocDisplay* display) {
   caretTimer_.Stop();
@@ -147,6 +152,7 @@ void PVWxDisplayWindow::Dispatch(const PVWindowMessage& message) {
 // ---- Events ----
 
 void PVWxDisplayWindow::OnPaint(wxPaintEvent&) {
+  AssociateIme();
   wxAutoBufferedPaintDC dc(this);
   if (!display_ || display_->IsLayoutBusy()) {
     dc.SetBackground(*wxWHITE_BRUSH);
@@ -169,8 +175,10 @@ void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {
 void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
   const PVInt32 style = display_->GetOverlayStyle();
   const std::vector<PVDocRect>& rects = display_->GetSelectionRects();
-  if (style == 0 || rects.empty()) return;
   const bool caret = rects.size() == 1 && rects[0].width <= 2;
+  // A composition stays in sight while the caret blinks.
+  if (caret && IsComposing()) return DrawComposition(dc, rects[0]);
+  if (style == 0 || rects.empty()) return;
   if (caret) {
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxBLACK_BRUSH);
@@ -187,7 +195,84 @@ void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
   for (const PVDocRect& r : rects) gc->DrawRectangle(r.left, r.top, r.width, r.height);
 }
 
+// ---- Inline composition ----
+
+void PVWxDisplayWindow::SetImeView(const PVDocEditor* editor, int viewType) {
+  if (!editor || !pvImeGetContext()) return;
+  imeEditor_ = editor;
+  imeViewType_ = viewType;
+  AssociateIme();
+  if (HasFocus()) ImeRemember(imeEditor_, imeViewType_);
+}
+
+// The toolkit makes a window's input context when it first shows, so the
+// association is tried again until it holds.
+void PVWxDisplayWindow::AssociateIme() {
+  if (imeEditor_ && !imeAssociated_) imeAssociated_ = ImeAssociate(this);
+}
+
+bool PVWxDisplayWindow::IsComposing() const {
+  const PVImeContext* const context = imeAssociated_ ? pvImeGetContext() : nullptr;
+  return context && !context->GetCompositionString(const_cast<PVWxDisplayWindow*>(this)).empty();
+}
+
+void PVWxDisplayWindow::UpdateImePosition() {
+  if (!imeAssociated_ || !display_) return;
+  const std::vector<PVDocRect>& rects = display_->GetSelectionRects();
+  if (rects.empty()) return;
+  const PVDocRect& caret = rects.back();
+  ImePlaceComposition(imeEditor_, imeViewType_, caret.left - display_->GetScrollX(),
+                      caret.top + caret.height - display_->GetScrollY(), nullptr);
+}
+
+void PVWxDisplayWindow::OnCompositionChanged() {
+  UpdateImePosition();
+  Refresh(false);
+}
+
+void PVWxDisplayWindow::FlushComposition() {
+  if (!imeAssociated_) return;
+  ImeCompleteComposition(this, [this](PVImeWindow, std::u16string_view text) { TypeText(text); });
+}
+
+void PVWxDisplayWindow::TypeText(std::u16string_view text) {
+  for (const wxUniChar c : pvToWx(text)) {
+    PVWindowMessage message;
+    message.kind = PVWindowMessage::kChar;
+    message.key = PVUInt32(c.GetValue());
+    Dispatch(message);
+  }
+}
+
+// The text being composed, over the content at the caret, underlined as
+// input methods show it; the caret follows it.
+void PVWxDisplayWindow::DrawComposition(wxDC& dc, const PVDocRect& caret) {
+  const std::u16string composed = pvImeGetContext()->GetCompositionString(this);
+  wxFont font = GetFont();
+  PVImeFont imeFont;
+  if (pvImeGetContext()->GetCompositionFont(&imeFont) && imeFont.height != 0) {
+    font.SetPixelSize(wxSize(0, std::abs(imeFont.height)));
+    if (!imeFont.face.empty()) font.SetFaceName(pvToWx(imeFont.face));
+  } else {
+    font.SetPixelSize(wxSize(0, std::max(caret.height * 3 / 4, 8)));
+  }
+  dc.SetFont(font);
+  const wxString text = pvToWx(composed);
+  const wxSize extent = dc.GetTextExtent(text);
+  const int top = caret.top + caret.height - extent.GetHeight();
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(*wxWHITE_BRUSH);
+  dc.DrawRectangle(caret.left, top, extent.GetWidth() + 2, extent.GetHeight());
+  dc.SetTextForeground(*wxBLACK);
+  dc.DrawText(text, caret.left, top);
+  dc.SetPen(wxPen(*wxBLACK, 1));
+  dc.DrawLine(caret.left, top + extent.GetHeight() - 1, caret.left + extent.GetWidth(), top + extent.GetHeight() - 1);
+  dc.SetBrush(*wxBLACK_BRUSH);
+  dc.DrawRectangle(caret.left + extent.GetWidth(), caret.top, std::max<PVInt32>(caret.width, 1), caret.height);
+}
+
 void PVWxDisplayWindow::OnSize(wxSizeEvent& event) {
+  FlushComposition();
   event.Skip();
   if (!display_) return;
   if (GetClientWidth() != laidOutWidth_ && display_->GetLayoutRoot()) {
@@ -201,6 +286,7 @@ void PVWxDisplayWindow::OnSize(wxSizeEvent& event) {
 
 void PVWxDisplayWindow::OnScroll(wxScrollWinEvent& event) {
   if (!display_) return;
+  FlushComposition();
   for (const ScrollCode& code : kScrollCodes) {
     if (code.type != event.GetEventType()) continue;
     display_->OnScroll(code.code, event.GetPosition(), event.GetOrientation() == wxVERTICAL);
@@ -209,6 +295,10 @@ void PVWxDisplayWindow::OnScroll(wxScrollWinEvent& event) {
 }
 
 void PVWxDisplayWindow::OnKeyDown(wxKeyEvent& event) {
+  if (IsComposing()) {
+    event.Skip();  // the input method takes the keys while it composes
+    return;
+  }
   const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
   PVWindowMessage message;
   message.kind = PVWindowMessage::kKeyDown;
@@ -267,11 +357,16 @@ void PVWxDisplayWindow::OnMouse(wxMouseEvent& event) {
 }
 
 void PVWxDisplayWindow::OnWheel(wxMouseEvent& event) {
-  if (display_) display_->OnMouseWheel(event.GetWheelRotation());
+  if (!display_) return;
+  FlushComposition();
+  display_->OnMouseWheel(event.GetWheelRotation());
 }
 
 void PVWxDisplayWindow::OnFocus(wxFocusEvent& event) {
   event.Skip();
+  AssociateIme();
+  if (event.GetEventType() == wxEVT_SET_FOCUS && imeEditor_) ImeRemember(imeEditor_, imeViewType_);
+  if (event.GetEventType() == wxEVT_KILL_FOCUS) FlushComposition();
   PVWindowMessage message;
   message.kind = event.GetEventType() == wxEVT_SET_FOCUS ? PVWindowMessage::kSetFocus : PVWindowMessage::kKillFocus;
   Dispatch(message);

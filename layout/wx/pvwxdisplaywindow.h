@@ -2,18 +2,24 @@
 
 #include "layout/pvwindowhost.h"
 #include "layout/wx/pvwxdrawsurface.h"
+#include "platform/ime/pvimecontext.h"
 
 #include <wx/timer.h>
 #include <wx/window.h>
 
 class PVDocDisplay;
+class PVDocEditor;
+struct PVDocRect;
 struct PVWindowMessage;
 
 // The window a document display draws in: turns the toolkit's paint, size,
 // scroll, key, mouse, focus, capture and timer events into calls on the
 // display, and does what the display asks of its window. The caret and the
 // selection are drawn over the painted content from the display's state.
-class PVWxDisplayWindow : public wxWindow, public PVWindowHost {
+// With inline input methods on, the text being composed shows at the caret
+// and is handed to the document before the view scrolls, resizes or loses
+// the focus.
+class PVWxDisplayWindow : public wxWindow, public PVWindowHost, public PVImeClient {
 public:
   PVWxDisplayWindow(wxWindow* parent, wxWindowID id = wxID_ANY);
   ~PVWxDisplayWindow() override;
@@ -43,10 +49,24 @@ public:
   void CaptureMouse() override;
   void ReleaseMouse() override;
 
+  // Takes part in inline composition as the view of that type over the
+  // editor (when the shared input context exists).
+  void SetImeView(const PVDocEditor* editor, int viewType);
+  // Places the composition at the caret.
+  void UpdateImePosition();
+  // Types the pending composition into the document.
+  void FlushComposition();
+  void OnCompositionStarted() override { UpdateImePosition(); }
+  void OnCompositionChanged() override;
+
 private:
   void Dispatch(const PVWindowMessage& message);
   PVWindowMessage MouseMessage(int kind, const wxMouseEvent& event) const;
   void DrawOverlay(wxDC& dc);
+  void DrawComposition(wxDC& dc, const PVDocRect& caret);
+  void TypeText(std::u16string_view text);
+  bool IsComposing() const;
+  void AssociateIme();
 
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
@@ -63,6 +83,9 @@ private:
   PVWxDrawSurface surface_;
   wxTimer caretTimer_;
   PVInt32 laidOutWidth_ = -1;
+  const PVDocEditor* imeEditor_ = nullptr;  // set while the window takes part in composition
+  int imeViewType_ = 0;
+  bool imeAssociated_ = false;
 
   wxDECLARE_EVENT_TABLE();
 };

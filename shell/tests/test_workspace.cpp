@@ -2,6 +2,7 @@
 #include "platform/registry/pvregistry.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvappprofile.h"
+#include "shell/pvworkspacelist.h"
 #include "shell/pvworkspacemgr.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@ public:
     appliedAtStartup = startup;
   }
   void ShowPlaced(const PVWindowPlacement& placement) override { shown.push_back(placement); }
+  bool ShowWorkspaceList(PVWorkspaceList& list) override { return onList && onList(list); }
 
+  std::function<bool(PVWorkspaceList&)> onList;  // plays the user; true for OK
   PVWorkspaceRecord layout;
   std::vector<PVWorkspaceRecord> applied;
   std::vector<PVWindowPlacement> shown;
@@ -190,6 +193,118 @@ TEST(WorkspaceCommands, AreDisabledInFullScreenMode) {
   }
   PVCommandState other;
   EXPECT_FALSE(PVWorkSpaceMgr::UpdateCommand(43040, true, other));
+}
+
+// ---- The workspace list and the workspace commands ----
+
+TEST(WorkspaceList, OpenAndSaveNeedASelectedNamedRow) {
+  PVWorkspaceList list({u"Default", u"Writing"}, u"Default");
+  EXPECT_EQ(list.Choose(-1, PVWorkspaceList::Action::kOpen), 20673);
+  EXPECT_EQ(list.Choose(2, PVWorkspaceList::Action::kOpen), 20673);
+  const std::size_t added = list.AddRow();
+  EXPECT_EQ(list.Choose(int(added), PVWorkspaceList::Action::kSave), 20666);
+  EXPECT_EQ(list.GetAction(), PVWorkspaceList::Action::kNone);
+  EXPECT_EQ(list.Choose(1, PVWorkspaceList::Action::kOpen), 0);
+  EXPECT_EQ(list.GetAction(), PVWorkspaceList::Action::kOpen);
+  EXPECT_EQ(list.GetChosenName(), u"Writing");
+}
+
+TEST(WorkspaceList, NamesEditedInPlaceAreCheckedAndRefusedOnesGoBack) {
+  PVWorkspaceList list({u"Default"}, u"");
+  const std::u16string longest(64, u'w');
+  struct Case {
+    std::u16string text;
+    int answer;
+  };
+  const Case cases[] = {{std::u16string(65, u'w'), 20666}, {u"a/b", 20666}, {u"", 20666},
+                        {u"Default", 20666}, {longest, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    const std::size_t row = list.AddRow();
+    const std::size_t rows = list.GetRowCount();
+    EXPECT_EQ(list.EditName(row, c.text), c.answer);
+    // A refused new row is removed.
+    EXPECT_EQ(list.GetRowCount(), c.answer ? rows - 1 : rows);
+  }
+  // A refused rename keeps the old name.
+  EXPECT_EQ(list.EditName(0, std::u16string(65, u'x')), 20666);
+  EXPECT_EQ(list.GetRowText(0), u"Default");
+  EXPECT_EQ(list.GetRowText(1), longest);
+}
+
+TEST_F(WorkspaceTest, TheListDialogAppliesItsEditsOnlyAfterOk) {
+  PVWorkSpaceMgr manager = Manager();
+  for (const char16_t* name : {u"Default", u"Old", u"Gone"}) ASSERT_TRUE(manager.SaveWorkspace(name));
+  ASSERT_TRUE(manager.OpenWorkspace(u"Gone"));
+  const auto edit = [](PVWorkspaceList& list) {
+    list.EditName(2, u"Renamed");  // Old
+    list.DeleteRow(1);             // Gone, the current one
+    list.EditName(list.AddRow(), u"Fresh");
+  };
+  windows.onList = [&](PVWorkspaceList& list) { return edit(list), false; };  // Cancel
+  EXPECT_TRUE(manager.RunCommand(PVWorkSpaceMgr::kListCommand));
+  EXPECT_EQ(manager.GetWorkspaceNames(), (std::vector<std::u16string>{u"Default", u"Gone", u"Old"}));
+
+  windows.onList = [&](PVWorkspaceList& list) {
+    edit(list);
+    EXPECT_TRUE(list.IsCurrentDeleted());
+    return true;
+  };
+  EXPECT_TRUE(manager.RunCommand(PVWorkSpaceMgr::kListCommand));
+  EXPECT_EQ(manager.GetWorkspaceNames(), (std::vector<std::u16string>{u"Default", u"Fresh", u"Renamed"}));
+  EXPECT_TRUE(manager.GetCurrentName().empty());
+}
+
+TEST_F(WorkspaceTest, TheListDialogOpensOrSavesTheChosenName) {
+  PVWorkSpaceMgr manager = Manager();
+  windows.layout.title = u"first";
+  ASSERT_TRUE(manager.SaveWorkspace(u"Default"));
+  windows.layout.title = u"second";
+  windows.onList = [](PVWorkspaceList& list) {
+    list.EditName(list.AddRow(), u"Mine");
+    return list.Choose(1, PVWorkspaceList::Action::kSave) == 0;
+  };
+  manager.RunCommand(PVWorkSpaceMgr::kListCommand);
+  ASSERT_TRUE(manager.GetStore().Read(u"Mine"));
+  EXPECT_EQ(manager.GetStore().Read(u"Mine")->title, u"second");
+  EXPECT_EQ(manager.GetCurrentName(), u"Mine");
+
+  windows.onList = [](PVWorkspaceList& list) { return list.Choose(0, PVWorkspaceList::Action::kOpen) == 0; };
+  manager.RunCommand(PVWorkSpaceMgr::kListCommand);
+  ASSERT_FALSE(windows.applied.empty());
+  EXPECT_EQ(windows.applied.back().title, u"first");
+  EXPECT_EQ(manager.GetCurrentName(), u"Default");
+}
+
+TEST_F(WorkspaceTest, TheMenuCommandsSaveCloseReopenAndOpenRecentWorkspaces) {
+  PVWorkSpaceMgr manager = Manager();
+  PVCommandState state;
+  EXPECT_FALSE(manager.UpdateCommandState(57603, false, state));
+  ASSERT_TRUE(manager.UpdateCommandState(PVWorkSpaceMgr::kReopenCommand, false, state));
+  EXPECT_FALSE(state.enabled);  // nothing saved yet
+  ASSERT_TRUE(manager.UpdateCommandState(PVWorkSpaceMgr::kFirstRecentCommand, false, state));
+  EXPECT_FALSE(state.enabled);
+
+  EXPECT_TRUE(manager.RunCommand(PVWorkSpaceMgr::kSaveCommand));
+  EXPECT_EQ(manager.GetWorkspaceNames(), std::vector<std::u16string>{u"Default"});
+  ASSERT_TRUE(manager.SaveWorkspace(u"Writing"));
+  EXPECT_EQ(manager.RecentWorkspaces(), (std::vector<std::u16string>{u"Writing", u"Default"}));
+  manager.UpdateCommandState(PVWorkSpaceMgr::kFirstRecentCommand + 1, false, state);
+  EXPECT_TRUE(state.enabled);
+  manager.UpdateCommandState(PVWorkSpaceMgr::kFirstRecentCommand + 2, false, state);
+  EXPECT_FALSE(state.enabled);
+  manager.UpdateCommandState(PVWorkSpaceMgr::kFirstRecentCommand, true, state);
+  EXPECT_FALSE(state.enabled);  // full-screen mode
+
+  EXPECT_TRUE(manager.RunCommand(PVWorkSpaceMgr::kCloseCommand));
+  EXPECT_EQ(commands.back().first, PVWorkSpaceMgr::kCloseAllCommand);
+  EXPECT_TRUE(manager.GetCurrentName().empty());
+  EXPECT_TRUE(manager.RunCommand(PVWorkSpaceMgr::kReopenCommand));  // the last one saved
+  EXPECT_EQ(manager.GetCurrentName(), u"Writing");
+  EXPECT_TRUE(manager.RunCommand(PVWorkSpaceMgr::kFirstRecentCommand + 1));
+  EXPECT_EQ(manager.GetCurrentName(), u"Default");
+  EXPECT_TRUE(manager.RunCommand(PVWorkSpaceMgr::kLastRecentCommand));  // no such entry: nothing
+  EXPECT_EQ(manager.GetCurrentName(), u"Default");
 }
 
 }  // namespace

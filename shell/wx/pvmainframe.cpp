@@ -70,6 +70,11 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
   Bind(wxEVT_CLOSE_WINDOW, &PVMainFrame::OnClose, this);
   Bind(wxEVT_CHAR_HOOK, &PVMainFrame::OnCharHook, this);
   Bind(wxEVT_MENU_HIGHLIGHT, &PVMainFrame::OnMenuHighlight, this);
+  Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+    event.Skip();
+    if (workspace_ && GetMenuBar()) pvFillRecentWorkspaces(*GetMenuBar(), workspace_->RecentWorkspaces(),
+                                                               [this](int command) { return ToWindowId(command); });
+  });
   Bind(wxEVT_AUI_PANE_ACTIVATED, &PVMainFrame::OnPaneActivated, this);
   pvInstallWxWindowHooks();
 }

@@ -1,5 +1,6 @@
 #include "shell/wx/pvwxapp.h"
 
+#include "platform/ime/pvimecomposition.h"
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
 #include "shell/download/wx/pvwxdownloaddialog.h"
@@ -63,6 +64,7 @@ int PVWxApp::OnExit() {
   if (app_) app_->ExitInstance();
   documents_.reset();
   app_.reset();
+  pvImeRemoveContext();
   return wxApp::OnExit();
 }
 

@@ -6,6 +6,9 @@
 #include "shell/wx/pvwxtipsdialog.h"
 #include "shell/wx/pvwxfullscreen.h"
 #include "shell/wx/pvwxtoolbars.h"
+#include "base/pvrc/pvinigetters.h"
+#include "platform/ime/gtk/pvgtkimecontext.h"
+#include "platform/ime/pvimecomposition.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/app.h>
@@ -19,6 +22,9 @@ PVWxFrontEnd::PVWxFrontEnd(PVUserInterface* interface) : interface_(interface ? 
 }
 
 bool PVWxFrontEnd::CreateMainFrame(PVApp& app, std::u16string_view title) {
+  // The one input context of inline composition, before any window takes text.
+  if (pvGetIniBool(u"use_inline_IME", false) && !pvImeGetContext())
+    pvImeInstallContext(std::make_unique<PVGtkImeContext>());
   auto* frame = new PVMainFrame(app, pvToWx(title));
   if (!frame->Create()) {
     frame->Destroy();

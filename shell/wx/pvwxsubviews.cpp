@@ -79,6 +79,7 @@ void PVWxDisplayPane::MakeDisplay(wxWindow* parent, PVDocEditor& editor, const s
                                                 structure ? kStructureDisplay : kDocumentDisplay);
   display_ = display.get();
   window_->SetDisplay(display_);
+  window_->SetImeView(&editor, structure ? kViewStructure : kViewNormal);
   // The editor tells its displays of every change.
   if (structure) editor.SetSecondDisplay(std::move(display));
   else editor.SetMainDisplay(std::move(display));
@@ -203,6 +204,7 @@ void PVWxMainView::SetViewType(int type) {
   if (!IsWysiwygViewType(type)) return;
   type_ = type;
   if (display_) display_->SetTagsOn(type == kViewTagsOn);
+  if (window_) window_->SetImeView(GetDocEditor(), type);
   UpdateModeButtons();
 }
 

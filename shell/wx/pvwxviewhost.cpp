@@ -1,6 +1,7 @@
 #include "shell/wx/pvwxviewhost.h"
 
 #include "engine/pvdoceditor.h"
+#include "layout/wx/pvwxdisplaywindow.h"
 #include "shell/pvapp.h"
 #include "shell/pvbrowsepreview.h"
 #include "shell/pvviewcommands.h"
@@ -114,7 +115,26 @@ bool PVWxViewHost::ShowBrowsePreview() {
   return browse_->GetBrowser()->Navigate2(url);
 }
 
+bool PVWxViewHost::FlushImeComposition() {
+  const PVSubView* const current = host_.GetCurrentView();
+  if (!current) return false;
+  switch (current->GetViewType()) {
+    case kViewTagsOn: case kViewNormal:
+      if (main_ && main_->GetDisplayWindow()) main_->GetDisplayWindow()->FlushComposition();
+      return true;
+    case kViewStructure:
+      if (structure_ && structure_->GetDisplayWindow()) structure_->GetDisplayWindow()->FlushComposition();
+      return true;
+    case kViewPlainText:
+      return true;  // the text control composes through its own input method
+    default:
+      return false;
+  }
+}
+
 void PVWxViewHost::ChangeViewMode(int type) {
+  // A pending composition goes into the document before its view goes.
+  FlushImeComposition();
   // Macros hear of the change before it happens.
   if (gApp) AppRunNamedMacro(u"On_Before_View_Change");
   if (type == kViewBrowse) ShowBrowsePreview();

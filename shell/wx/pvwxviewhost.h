@@ -42,6 +42,9 @@ public:
   wxSplitterWindow* GetSplitterWindow() const { return splitter_; }
   PVWxDisplayWindow* GetMainDisplayWindow() const;
 
+  // Hands a composition pending in the current sub-view to the document;
+  // false in the browse view and without a current sub-view.
+  bool FlushImeComposition();
   // The mode switch as automation and the engine ask for it.
   void SetViewMode(int type);
   // The document written as a preview and shown in the browse view; false

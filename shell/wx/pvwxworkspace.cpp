@@ -3,9 +3,12 @@
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxplacement.h"
+#include "shell/wx/pvwxworkspacelist.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <algorithm>
+
+#include <wx/menu.h>
 
 PVWorkspaceRecord PVWxWorkspaceWindows::CaptureLayout() {
   PVWorkspaceRecord record;
@@ -50,3 +53,29 @@ void PVWxWorkspaceWindows::ShowPlaced(const PVWindowPlacement& placement) {
 }
 
 void PVWxWorkspaceWindows::Place(const PVWindowPlacement& placement) { pvPlaceWindow(frame_, placement); }
+
+bool PVWxWorkspaceWindows::ShowWorkspaceList(PVWorkspaceList& list) {
+  PVWxWorkspaceListDialog dialog(&frame_, list);
+  return dialog.ShowModal() == wxID_OK;
+}
+
+void pvFillRecentWorkspaces(wxMenuBar& bar, const std::vector<std::u16string>& names,
+                            const std::function<int(int)>& windowIdOf) {
+  wxMenu* menu = nullptr;
+  const int firstId = windowIdOf(PVWorkSpaceMgr::kFirstRecentCommand);
+  wxMenuItem* const first = bar.FindItem(firstId, &menu);
+  if (!first || !menu) return;
+  for (int command = PVWorkSpaceMgr::kFirstRecentCommand + 1; command <= PVWorkSpaceMgr::kLastRecentCommand; ++command)
+    if (menu->FindChildItem(windowIdOf(command))) menu->Destroy(windowIdOf(command));
+  if (names.empty()) {
+    first->SetItemLabel("Recent Workspace");
+    return;
+  }
+  size_t position = 0;
+  menu->FindChildItem(firstId, &position);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const wxString label = wxString::Format("&%zu %s", i + 1, pvToWx(names[i]));
+    if (i == 0) first->SetItemLabel(label);
+    else menu->Insert(position + i, windowIdOf(PVWorkSpaceMgr::kFirstRecentCommand + int(i)), label);
+  }
+}

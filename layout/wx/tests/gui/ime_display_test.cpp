@@ -1,0 +1,162 @@
+// Inline composition in a display window over the toolkit's own input
+// context: the window takes part once associated, a composition (the simple
+// input method's hexadecimal entry, which needs no input-method server)
+// shows at the caret, and what the input method commits is typed into the
+// document as one typing run; a scroll hands a pending composition over first.
+#include "engine/pvcaretpos.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pvophistory.h"
+#include "layout/pvdocdisplay.h"
+#include "layout/wx/pvwxdisplaywindow.h"
+#include "model/pvcontentnode.h"
+#include "platform/guitest/pvguitest.h"
+#include "platform/ime/gtk/pvgtkimecontext.h"
+#include "platform/ime/pvimecomposition.h"
+#include "style/tests/styletestsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <gtk/gtk.h>
+#include <wx/frame.h>
+#include <wx/utils.h>
+
+namespace {
+
+class ImeDisplayTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    auto context = std::make_unique<PVGtkImeContext>();
+    context_ = context.get();
+    pvImeInstallContext(std::move(context));
+    editor_.SetDocument(openDocument(styleData("docbook.xml")).release());
+    frame_ = new wxFrame(nullptr, wxID_ANY, "composition", wxDefaultPosition, wxSize(640, 480));
+    window_ = new PVWxDisplayWindow(frame_);
+    display_ = std::make_unique<PVDocDisplay>(window_->GetSurface(),
+                                              pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"));
+    window_->SetDisplay(display_.get());
+    window_->SetImeView(&editor_, 3);
+    frame_->Show();
+    pvguitest::PumpEvents();
+    display_->SetEditor(&editor_);
+    window_->SetFocus();
+    Click(100, 250);
+    Pump();
+  }
+  void TearDown() override {
+    window_->SetDisplay(nullptr);
+    frame_->Destroy();
+    pvguitest::PumpEvents();
+    pvImeRemoveContext();
+  }
+
+  void Pump() {
+    window_->Refresh(false);
+    window_->Update();
+    for (int i = 0; i < 5; ++i) {
+      wxMilliSleep(20);
+      pvguitest::PumpEvents();
+    }
+  }
+  void Click(int x, int y) {
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+      wxMouseEvent event(type);
+      event.m_x = x, event.m_y = y;
+      event.m_leftDown = type == wxEVT_LEFT_DOWN;
+      event.SetEventObject(window_);
+      window_->GetEventHandler()->ProcessEvent(event);
+    }
+  }
+  // A key press as the toolkit would deliver it to the input method.
+  bool Key(guint keyval, guint state = 0, GdkEventType type = GDK_KEY_PRESS) {
+    GdkEvent* event = gdk_event_new(type);
+    GdkWindow* const target = gtk_widget_get_window(window_->m_wxwindow);
+    event->key.window = GDK_WINDOW(g_object_ref(target));
+    event->key.keyval = keyval;
+    event->key.state = state;
+    event->key.time = GDK_CURRENT_TIME;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(target)), keyval, &keys,
+                                          &count) && count > 0)
+      event->key.hardware_keycode = guint16(keys[0].keycode);
+    g_free(keys);
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_window_get_display(target))));
+    const bool taken = gtk_im_context_filter_keypress(Native(), &event->key);
+    gdk_event_free(event);
+    return taken;
+  }
+  // Ctrl+Shift+U, then both modifiers let go: the simple input method's
+  // entry of a character by its hexadecimal code begins.
+  bool StartHexEntry() {
+    const guint both = GDK_CONTROL_MASK | GDK_SHIFT_MASK;
+    const bool taken = Key(GDK_KEY_U, both);
+    Key(GDK_KEY_U, both, GDK_KEY_RELEASE);
+    Key(GDK_KEY_Shift_L, both, GDK_KEY_RELEASE);
+    Key(GDK_KEY_Control_L, GDK_CONTROL_MASK, GDK_KEY_RELEASE);
+    return taken;
+  }
+  GtkIMContext* Native() const { return context_->GetNativeContext(window_); }
+  std::u16string CaretText() const {
+    const PVNode* node = editor_.GetSelection()->GetContainerNode();
+    return std::u16string(static_cast<const PVContentNode*>(node)->GetText(), node->GetLength());
+  }
+
+  RecordedUi ui_;
+  PVDocEditor editor_;
+  PVGtkImeContext* context_ = nullptr;
+  wxFrame* frame_ = nullptr;
+  PVWxDisplayWindow* window_ = nullptr;
+  std::unique_ptr<PVDocDisplay> display_;
+};
+
+TEST_F(ImeDisplayTest, WhatTheInputMethodCommitsIsTypedAsOneRun) {
+  ASSERT_NE(Native(), nullptr);
+  ASSERT_NE(editor_.GetSelection(), nullptr);
+  ASSERT_TRUE(editor_.GetSelection()->IsCollapsed());
+  const std::u16string before = CaretText();
+  const int done = pvHistoryOf(editor_).DoneCount();
+  g_signal_emit_by_name(Native(), "commit", "日本語");
+  Pump();
+  EXPECT_NE(CaretText().find(u"日本語"), std::u16string::npos);
+  EXPECT_EQ(CaretText().size(), before.size() + 3);
+  EXPECT_EQ(pvHistoryOf(editor_).DoneCount(), done + 1);
+}
+
+TEST_F(ImeDisplayTest, ACompositionShowsAtTheCaretUntilTheInputMethodCommitsIt) {
+  const std::u16string before = CaretText();
+  ASSERT_TRUE(StartHexEntry());
+  for (guint key : {GDK_KEY_6, GDK_KEY_5, GDK_KEY_e, GDK_KEY_5}) Key(key);
+  Pump();
+  const std::u16string composed = context_->GetCompositionString(window_);
+  EXPECT_NE(composed.find(u"65e5"), std::u16string::npos);
+  EXPECT_EQ(CaretText(), before);  // nothing typed while composing
+  pvguitest::SaveScreenshot(*frame_, "ime-composition");
+
+  Key(GDK_KEY_space);
+  Pump();
+  EXPECT_TRUE(context_->GetCompositionString(window_).empty());
+  EXPECT_NE(CaretText().find(u"日"), std::u16string::npos);
+}
+
+TEST_F(ImeDisplayTest, AScrollHandsAPendingCompositionToTheDocumentFirst) {
+  const std::u16string before = CaretText();
+  ASSERT_TRUE(StartHexEntry());
+  Key(GDK_KEY_4), Key(GDK_KEY_1);
+  ASSERT_FALSE(context_->GetCompositionString(window_).empty());
+  wxScrollWinEvent scroll(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+  scroll.SetEventObject(window_);
+  window_->GetEventHandler()->ProcessEvent(scroll);
+  Pump();
+  EXPECT_TRUE(context_->GetCompositionString(window_).empty());
+  EXPECT_GT(CaretText().size(), before.size());  // the pending text went in as typed
+}
+
+TEST_F(ImeDisplayTest, ADissociatedWindowHasNoContextOfOurs) {
+  ImeDissociate(window_);
+  EXPECT_EQ(Native(), nullptr);
+  EXPECT_TRUE(context_->GetCompositionString(window_).empty());
+  EXPECT_TRUE(ImeAssociate(window_));
+  EXPECT_NE(Native(), nullptr);
+}
+
+}  // namespace
