@@ -79,6 +79,10 @@ public:
   PVCaretPos* GetSelection() const { return selection_.get(); }
   // Binds the insertion mark that holds the new selection, then keeps a copy.
   void SetSelection(const PVCaretPos& position);
+  // Each display not held by an edit shows the selection anew.
+  void NotifyDisplaysOfSelection();
+  // The selection steps out of every folded node around it.
+  void ResyncSelection();
   // The span becomes the selection (collapsed at its end when it is not in
   // the document any more).
   void SelectSpan(const PVSpan& span);

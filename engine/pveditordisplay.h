@@ -35,4 +35,6 @@ public:
   // The node's computed display value (0 block, 1 inline, 2 list-item ...);
   // -1 when this display has no style for it.
   virtual PVInt32 GetDisplayValue(const PVNode*) { return -1; }
+  // The editor's selection changed outside an edit: show it.
+  virtual void OnSelectionChanged() {}
 };

@@ -122,6 +122,14 @@ std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseu
   return engine->ComputeStyle(node, editor_->GetDocument()->GetDocType(), pseudo);
 }
 
+// Between edits the layout is current: the selection's rectangles follow it
+// at once. A display still laid out anew picks it up in its refresh.
+void PVDocDisplay::OnSelectionChanged() {
+  if (!layoutRoot_ || IsLayoutBusy()) return;
+  RecomputeSelectionRects();
+  DrawSelection();
+}
+
 PVInt32 PVDocDisplay::GetDisplayValue(const PVNode* node) {
   const std::unique_ptr<PVStyle> style = node && editor_ ? ComputeStyle(node, 0) : nullptr;
   return style ? pvDisplayOf(*style) : -1;

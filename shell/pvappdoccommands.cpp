@@ -4,6 +4,7 @@
 #include "base/pvfailure.h"
 #include "base/pvoperation.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pvenginebase.h"
 #include "shell/pvapp.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvpanetable.h"
