@@ -4,7 +4,6 @@
 #include "engine/pvdoceditor.h"
 
 #include "base/pvcommand.h"
-#include "base/pvheap.h"
 #include "base/pvqname.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvenginebase.h"
@@ -117,13 +116,17 @@ bool PVStyleEventRaiser::Offer(PVNode* element, std::u16string_view nameSpace, s
                                std::u16string_view label) {
   if (label != label_) return true;
   found_ = true;
+  // The name as written at the element, read without declaring anything:
+  // raising the event leaves the document as it is.
   std::u16string qualified;
-  if (PVDocType* doctype = editor_.GetDocType()) {
-    const std::u16string ns(nameSpace);
-    const std::u16string local(PVQName::FromQualified(name).GetLocalName());
-    if (PVWChar* text = element->QualifyName(ns.empty() ? nullptr : ns.c_str(), local.c_str(), false, doctype)) {
-      qualified = text;
-      pvFree(text);
+  if (const PVDocType* doctype = editor_.GetDocType()) {
+    const PVQName wanted = nameSpace.empty()
+                               ? PVQName::FromQualified(name)
+                               : PVQName::FromParts(nameSpace, PVQName::FromQualified(name).GetLocalName());
+    if (const PVInt16 id = doctype->ElementIdByQName(wanted); id != kPVNoElement) {
+      PVQName written;
+      doctype->ElementQNameAt(written, id, element);
+      qualified = written.GetQualifiedName();
     }
   }
   PVEngineHost* host = engineHost();

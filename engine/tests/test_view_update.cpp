@@ -216,6 +216,7 @@ TEST_F(ViewUpdateTest, ASelectionReachesTheDisplaysUnlessAnEditHoldsThem) {
   editor.SetSelection(PVCaretPos(PVSpan(P(), 2, 2), &editor, false));
   editor.UnlockDisplay();
   EXPECT_EQ(main->selectionNotices, 1);
+  editor.SetSecondDisplay(nullptr);
 }
 
 TEST_F(ViewUpdateTest, ResyncingStepsOutOfEveryFoldedNodeAroundTheCaret) {
