@@ -81,6 +81,24 @@ void PVDocEditor::SetSelection(const PVCaretPos& position) {
   bound.BindToInsertionMark();
   if (selection_) selection_->CopyFrom(bound);
   else selection_ = std::make_unique<PVCaretPos>(bound);
+  NotifyDisplaysOfSelection();
+}
+
+// While an edit holds the displays they learn of the selection when the
+// edit's notices reach them.
+void PVDocEditor::NotifyDisplaysOfSelection() {
+  if (IsDisplayHeld()) return;
+  ForEachDisplay([](PVEditorDisplay& display) { display.OnSelectionChanged(); });
+}
+
+void PVDocEditor::ResyncSelection() {
+  if (!selection_ || !selection_->GetContainer()) return;
+  std::vector<const PVNode*> chain;
+  for (const PVNode* n = selection_->GetContainer(); n; n = n->GetParent()) chain.push_back(n);
+  PVCaretPos copy(*selection_);
+  for (const PVNode* n : chain)
+    if (n->IsHidden()) copy.SelectAfterNode();
+  SetSelection(copy);
 }
 
 void PVDocEditor::SelectSpan(const PVSpan& span) {

@@ -6,6 +6,7 @@
 #include "engine/pvviewoptions.h"
 #include "model/pvdoctarget.h"
 
+#include <forward_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,15 @@ class PVNamedPositionTable;
 class PVOperationMemento;
 class PVRevisionMark;
 class PVRules;
+class PVStyleOfferSink;
 class PVTypingOperation;
+
+// An attribute hidden from the attribute inspector: for one element type,
+// or for every one (-1).
+struct PVHiddenAttribute {
+  std::u16string name;
+  PVInt16 elementId;
+};
 
 // The editor of one open document: its command target below the engine,
 // with the document's history and change count (PVDocCmdTarget), the
@@ -70,6 +79,10 @@ public:
   PVCaretPos* GetSelection() const { return selection_.get(); }
   // Binds the insertion mark that holds the new selection, then keeps a copy.
   void SetSelection(const PVCaretPos& position);
+  // Each display not held by an edit shows the selection anew.
+  void NotifyDisplaysOfSelection();
+  // The selection steps out of every folded node around it.
+  void ResyncSelection();
   // The span becomes the selection (collapsed at its end when it is not in
   // the document any more).
   void SelectSpan(const PVSpan& span);
@@ -203,6 +216,14 @@ public:
   const PVWChar* NamedPositionName(const PVNamedPosition* position) const;
   PVInt32 NamedPositionIndex(const PVWChar* name) const;
 
+  // ---- Attributes hidden from the attribute inspector (pvhiddenattributes.cpp) ----
+  // For every element type when the element name is null or empty; null
+  // (nothing hidden) for an element name the document type does not know.
+  const PVHiddenAttribute* HideInAttributeInspector(const PVWChar* attributeName, const PVWChar* elementName);
+  bool IsHiddenInAttributeInspector(PVInt16 elementId, PVInt16 attributeId) const;
+  // Every entry that matches goes (an entry for every type matches any type).
+  void ShowInAttributeInspector(const PVWChar* attributeName, const PVWChar* elementName);
+
   // ---- Command target ----
   // The outermost update bracket remembers the change count and the
   // selection; when it closes, the full path (the automatic-save check)
@@ -316,8 +337,9 @@ public:
   // The document type of the document's rules; null without.
   PVDocType* GetDocType() const;
   // The context name (any letter case) holds at the position: "TableCell",
-  // "Table", "List", "ListItem", "ListTabSpot", "Graphic", "Image",
-  // "InPlaceControl"; false for other names.
+  // "Table", "List", "ListItem", "ListTabSpot", "ListDemoteTabSpot",
+  // "Graphic", "Image", "InPlaceControl", "QFT", "ContainerIsBlock"; false
+  // for other names.
   bool IsInElementRole(const PVWChar* name, const PVCaretPos* position);
   PVNode* OutermostFormattedAncestor(const PVNode* node) const;
   // Without rules every answer is false or -1.
@@ -340,6 +362,13 @@ public:
   bool IsEmptyListPart(const PVCaretPos& position) const;
   bool IsLastTopLevelListPart(const PVCaretPos& position) const;
   bool IsListTabSpot(const PVCaretPos& position) const;
+  // A selection where Tab would make a bulleted list of what it holds.
+  bool IsListDemoteTabSpot(const PVCaretPos& position);
+  // The main display lays the element out as a block, list item, table or row.
+  virtual bool IsBlockContainer(const PVNode* node) const;
+  // Null positions stand for the selection.
+  PVNode* FindBlockContainer(const PVCaretPos* position) const;
+  PVNode* FindBlockOrContainer(const PVCaretPos* position) const;
   // 20404 bulleted, 20408 definition, 20412 numbered: outside a list the
   // list is made (20123), inside one of the kind it is left (20122), inside
   // another kind it changes (13). False when nothing was done.
@@ -349,6 +378,24 @@ public:
   // The nearer ancestor (at or above the node) of either type.
   PVNode* FindNearerAncestorOfTypes(PVInt16 a, PVInt16 b, const PVNode* node) const;
   PVNode* FindEnclosingCellByType(const PVNode* node) const;
+
+  // ---- Style elements of the selection (pvstyleelements.cpp) ----
+  // From the position (null: the selection) up through the enclosing
+  // elements, every type of an element's change list that the element may
+  // become is offered to the sink, until it answers false. first: the first
+  // element that had another type to offer.
+  void WalkStyleElements(const PVCaretPos* position, PVStyleOfferSink& sink, PVNode** first);
+  // The labels offered from the selection; when none, the label of the
+  // block or container alone. current: the first offering element's label.
+  std::vector<std::u16string> GetStyleElementNames(std::u16string* current);
+  // Through "On_Style_Element" (command 472) when the document has it,
+  // else the element of the label is changed (command 12).
+  bool ApplyStyleElement(const PVWChar* label);
+  // The style event for the label's offer, or for the label alone.
+  bool FireStyleElementEvent(const PVWChar* label);
+  PVNode* GetStyleElement(const PVCaretPos* position);
+  std::optional<std::u16string> GetStyleElementLabel();
+  std::optional<std::u16string> GetNodeElementLabel(const PVNode* node) const;
 
   // ---- Document queries (pveditorqueries.cpp) ----
   void SetSaveEncoding(bool flag, PVInt32 code);
@@ -381,6 +428,8 @@ private:
   void CheckRulesAfterCommand(PVOperation* operation, PVCommand& command);
   void NotifyViewModeChange();
   bool IsListOfKind(PVInt16 id, PVInt32 kind) const;
+  std::optional<PVInt16> HiddenAttributeElementType(const PVWChar* elementName) const;
+  bool HiddenAttributeMatches(const PVHiddenAttribute& entry, std::u16string_view name, PVInt16 elementId) const;
 
   // Members, in the order they are built; torn down in the order the
   // destructor says.
@@ -406,6 +455,7 @@ private:
   std::unique_ptr<PVCommandStates> commandStates_;
   bool rulesCheckingOff_ = false;  // switched off by the user or a macro
   PVEditorObservers observers_;
+  std::forward_list<PVHiddenAttribute> hiddenAttributes_;  // newest first
 };
 
 // The picture of the file (null: the unavailable picture); a file that

@@ -179,6 +179,9 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case pvcmd::kInsertCData:
       if (emptyCaret) return make<PVInsertNodeOperation>(id, this);
       return make<PVSurroundCDATAOperation>(id, this);
+    case 20404: case 20408: case 20412:
+      if (!ToggleList(id)) pvThrowFailure(&gDefaultFailure);
+      return pvHandledOperation();
     case 20421:
       return pvHandledOperation();
     case 20843: case 20844: case 20845: case 20846: case 20847:

@@ -32,4 +32,9 @@ public:
   // A typed or removed character, drawn without a relayout.
   virtual void CharInserted(PVNode* node, PVUInt32 offset, PVWChar c) = 0;
   virtual void CharDeleted(PVNode* node, PVUInt32 index, PVWChar c) = 0;
+  // The node's computed display value (0 block, 1 inline, 2 list-item ...);
+  // -1 when this display has no style for it.
+  virtual PVInt32 GetDisplayValue(const PVNode*) { return -1; }
+  // The editor's selection changed outside an edit: show it.
+  virtual void OnSelectionChanged() {}
 };

@@ -6,6 +6,7 @@
 #include "base/pvcommand.h"
 #include "base/pvqname.h"
 #include "engine/pvcmddispatch.h"
+#include "engine/pveditordisplay.h"
 #include "model/pvcustomizationentries.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
@@ -26,6 +27,11 @@ constexpr PVInt32 kCmdChangeElement = 13;
 constexpr PVInt32 kCmdListOutdent = 20122;
 constexpr PVInt32 kCmdListIndent = 20123;
 constexpr PVInt32 kFormatInPlaceControl = 8;
+// The computed display values that make a block container.
+constexpr PVInt32 kDisplayBlock = 0;
+constexpr PVInt32 kDisplayListItem = 2;
+constexpr PVInt32 kDisplayTable = 3;
+constexpr PVInt32 kDisplayTableRow = 5;
 
 PVInt16 elementIdOf(const PVNode* node) { return node && node->IsElement() ? node->GetElementId() : kPVNoElement; }
 
@@ -81,8 +87,11 @@ bool PVDocEditor::IsInElementRole(const PVWChar* name, const PVCaretPos* positio
   if (is(u"Graphic")) return OutermostFormattedAncestor(container) != nullptr;
   if (is(u"Image")) return IsImageElement(container);
   // In-document forms of the forms toolkit are not hosted in this program:
-  // every in-place control is another kind of control.
+  // every in-place control is another kind of control, and none is a form.
   if (is(u"InPlaceControl")) return outermostWithRecordKind(container, kFormatInPlaceControl) != nullptr;
+  if (is(u"QFT")) return false;
+  if (is(u"ListDemoteTabSpot")) return IsListDemoteTabSpot(*position);
+  if (is(u"ContainerIsBlock")) return IsBlockContainer(container);
   return false;
 }
 
@@ -192,6 +201,23 @@ bool PVDocEditor::IsListTabSpot(const PVCaretPos& position) const {
   return FindEnclosingListPart(container) != nullptr;
 }
 
+bool PVDocEditor::IsListDemoteTabSpot(const PVCaretPos& position) {
+  if (position.IsCollapsed()) return false;
+  const PVInt16 list = FirstBulletedListId();
+  auto mayInsertListAt = [&](const PVSpan& at) {
+    return list != kPVNoElement && MayInsertElement(at, list, false) != kRefused;
+  };
+  if (MayInsertChar(position, false, 0) == kAllowed) {
+    PVNode* block = FindBlockContainer(&position);
+    PVNode* parent = block ? block->GetParent() : nullptr;
+    if (!parent) return false;
+    const bool atContentStart = position.GetContainer() == block && position.GetStart() == 0;
+    const bool atContentEnd = position.GetContainer() == block && position.GetEnd() == block->GetLength();
+    return mayInsertListAt(PVSpan(parent, 0, 0)) && !atContentStart && !atContentEnd;
+  }
+  return position.FirstChildInRange() && mayInsertListAt(position);
+}
+
 bool PVDocEditor::ToggleList(PVInt32 commandId) {
   const PVInt32 kind = commandId == 20404 ? PVListElementEntry::kBulleted
                        : commandId == 20408 ? PVListElementEntry::kDefinition
@@ -211,6 +237,29 @@ bool PVDocEditor::ToggleList(PVInt32 commandId) {
   PVCommand command(id, nullptr);
   if (id != kCmdListOutdent) command.SetString(text.c_str());
   return pvDispatchCommand(*this, command);
+}
+
+// ---- Block containers ----
+
+bool PVDocEditor::IsBlockContainer(const PVNode* node) const {
+  if (!node || !node->IsElement() || !mainDisplay_) return false;
+  switch (mainDisplay_->GetDisplayValue(node)) {
+    case kDisplayBlock: case kDisplayListItem: case kDisplayTable: case kDisplayTableRow: return true;
+    default: return false;
+  }
+}
+
+PVNode* PVDocEditor::FindBlockContainer(const PVCaretPos* position) const {
+  if (!position) position = GetSelection();
+  for (PVNode* n = position ? position->GetContainer() : nullptr; n; n = n->GetParent())
+    if (IsBlockContainer(n)) return n;
+  return nullptr;
+}
+
+PVNode* PVDocEditor::FindBlockOrContainer(const PVCaretPos* position) const {
+  if (PVNode* block = FindBlockContainer(position)) return block;
+  if (!position) position = GetSelection();
+  return position ? position->GetContainer() : nullptr;
 }
 
 // ---- Table cells ----

@@ -65,6 +65,13 @@ bool PVMacroSet::HasMacro(std::u16string_view name) const {
   return false;
 }
 
+std::vector<std::u16string> PVMacroSet::MacroNames() const {
+  std::vector<std::u16string> names;
+  for (const auto& file : files_)
+    file->ForEachMacro([&](const PVXmlElement& macro) { names.emplace_back(pvMacroAttribute(macro, u"name")); });
+  return names;
+}
+
 void PVMacroSet::RegisterKeys(PVMacroKeySink& sink) const {
   for (const auto& file : files_)
     file->ForEachMacro([&](const PVXmlElement& macro) {

@@ -34,6 +34,8 @@ public:
   // The name of the macro bound to the key, newest file first; empty when none.
   std::u16string MacroNameForKey(std::u16string_view key) const;
   bool HasMacro(std::u16string_view name) const;
+  // The names of every file's macros, files in load order.
+  std::vector<std::u16string> MacroNames() const;
   // Binds the key of every macro that has one, files in load order.
   void RegisterKeys(PVMacroKeySink& sink) const;
 

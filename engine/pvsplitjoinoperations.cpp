@@ -107,35 +107,44 @@ PVInt32 PVSplitContainerOperation::InsertFragment() {
   return kChanged;
 }
 
-// An empty half gets the first element its type requires, level by level;
-// on later runs the children made the first time go back in.
+// An empty half gets the first element its type requires, level by level:
+// the new half, or, when that has content and the first half has none, the
+// first half. On later runs the children made the first time go back in.
 void PVSplitContainerOperation::Fill() {
   if (fill_) {
     PVSpan content = pvWholeRoot(*fill_);
     editor_->CopySpanTo(*fillPlace_, content, *fill_);
     return;
   }
-  if (newHalfNode_->HasRealContent() || !pvGetIniBool(u"include_required_elements", true)) return;
+  if (!pvGetIniBool(u"include_required_elements", true)) return;
+  PVNode* half = newHalfNode_;
+  if (half->HasRealContent()) {
+    if (container_->HasRealContent()) return;
+    half = container_;
+  }
   PVValidator& validator = editor_->GetValidator();
   PVAllowedList required;
-  validator.SetPosition(PVSpan(newHalfNode_, 0, 0));
+  validator.SetPosition(PVSpan(half, 0, 0));
   validator.ListRequiredElement(required, nullptr);
-  if (required.empty() || required.front().id == newHalfNode_->GetElementId()) return;
+  if (required.empty() || required.front().id == half->GetElementId()) return;
   // The children are made in a scratch document and exchanged in, so that
   // every later run exchanges them again.
   auto made = PVDocument::PVDocumentCopy(*GetDocument());
   PVElement* first = pvNewElementOfType(GetDocument()->GetDocType(), required.front().id);
   PVSpan(made->GetRoot(), 0, 0).InsertNode(first);
-  pvAddRequiredChildren(validator, GetDocument()->GetDocType(), first, newHalfNode_);
+  pvAddRequiredChildren(validator, GetDocument()->GetDocType(), first, half);
   fill_ = std::move(made);
-  fillPlace_ = std::make_unique<PVSpan>(newHalfNode_, 0, 0);
+  fillPlace_ = std::make_unique<PVSpan>(half, 0, 0);
+  filledHalf_ = half;
   PVSpan content = pvWholeRoot(*fill_);
   editor_->CopySpanTo(*fillPlace_, content, *fill_);
 }
 
+// The caret goes to the start of the new half, down into the children a
+// fill made there.
 void PVSplitContainerOperation::SelectNewHalf() {
   PVNode* innermost = newHalfNode_;
-  if (fill_)
+  if (fill_ && filledHalf_ == newHalfNode_)
     while (PVNode* first = innermost->FirstElementChild()) innermost = first;
   editor_->SetSelection(PVCaretPos(PVSpan(innermost, 0, 0), editor_, false));
 }

@@ -35,6 +35,7 @@ private:
   PVNode* newHalfNode_ = nullptr;
   std::unique_ptr<PVDocument> fill_;  // the filled children while they are out
   std::unique_ptr<PVSpan> fillPlace_;
+  PVNode* filledHalf_ = nullptr;  // the half the fill went into
 };
 
 // Commands 20105 and 428: the selection's element joins its previous

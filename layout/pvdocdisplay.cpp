@@ -3,6 +3,7 @@
 #include "base/pvcommand.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "layout/pvboxbuilder.h"
 #include "layout/pvdisplay.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvinputevent.h"
@@ -119,6 +120,19 @@ std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseu
   PVStyleEngine* engine = GetStyleEngine();
   if (!engine || node->GetKind() == kKindDocRoot) return nullptr;
   return engine->ComputeStyle(node, editor_->GetDocument()->GetDocType(), pseudo);
+}
+
+// Between edits the layout is current: the selection's rectangles follow it
+// at once. A display still laid out anew picks it up in its refresh.
+void PVDocDisplay::OnSelectionChanged() {
+  if (!layoutRoot_ || IsLayoutBusy()) return;
+  RecomputeSelectionRects();
+  DrawSelection();
+}
+
+PVInt32 PVDocDisplay::GetDisplayValue(const PVNode* node) {
+  const std::unique_ptr<PVStyle> style = node && editor_ ? ComputeStyle(node, 0) : nullptr;
+  return style ? pvDisplayOf(*style) : -1;
 }
 
 bool PVDocDisplay::HasPlusMinus() const { return styleEngine_ && styleEngine_->HasPlusMinus(); }

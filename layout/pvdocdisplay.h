@@ -56,6 +56,8 @@ public:
   void ApplySpanUpdate(const PVSpan& widened) override;
   void CharInserted(PVNode* node, PVUInt32 offset, PVWChar c) override;
   void CharDeleted(PVNode* node, PVUInt32 index, PVWChar c) override;
+  PVInt32 GetDisplayValue(const PVNode* node) override;
+  void OnSelectionChanged() override;
 
   // The layout's view.
   PVInt32 GetDisplayKind() const override { return kind_; }

@@ -10,12 +10,14 @@
 #include "platform/ui/pvuserinterface.h"
 #include "resources/pvmenuresource.h"
 #include "resources/pvresources.h"
+#include "shell/pvappdoccommands.h"
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
 #include "shell/pvcmdbarmgr.h"
 #include "shell/pvcorvaneclient.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pvdocpaths.h"
+#include "shell/pvenginemacrohost.h"
 #include "shell/pveventargs.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvpanefactory.h"
@@ -232,15 +234,20 @@ bool PVApp::TakeHandedOverCommandLine(const PVCommandLineInfo& commandLine) {
 
 void PVApp::CreateScriptHost() {
   if (scriptHost_) return;
-  scriptHost_ = options_.makeScriptHost ? options_.makeScriptHost() : std::make_unique<PVRecordingScriptHost>();
+  scriptHost_ = options_.makeScriptHost ? options_.makeScriptHost() : std::make_unique<PVEngineMacroHost>();
   for (const char16_t* item : {u"Documents", u"ActiveDocument", u"Application", u"Selection", u"ResourceManager"})
     scriptHost_->AddNamedItem(item);
   scriptHost_->AddScriptEngine(u"vbscript");
   scriptHost_->AddScriptEngine(u"jscript");
   engine_->SetScriptHost(scriptHost_.get());
+  if (!scriptRunHost_) scriptRunHost_ = std::make_unique<PVNoScriptEngine>();
+  if (!macroKeys_) macroKeys_ = std::make_unique<PVMacroKeyTableSink>();
+  if (!docCommands_) docCommands_ = std::make_unique<PVAppDocCommands>(*this);
+  engine_->SetEngineServices(scriptRunHost_.get(), macroKeys_.get(), docCommands_.get());
 }
 
 void PVApp::DeleteScriptHost() {
+  engine_->SetEngineServices(nullptr, nullptr, nullptr);
   engine_->SetScriptHost(nullptr);
   scriptHost_.reset();
 }

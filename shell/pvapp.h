@@ -30,7 +30,10 @@ class PVEventArgs;
 class PVModule;
 class PVRecentFileList;
 class PVRegistry;
+class PVDocCommandProvider;
+class PVMacroKeySink;
 class PVScriptHost;
+class PVScriptRunHost;
 class PVSingleInstance;
 struct PVSettingsFolder;
 class PVWorkSpaceMgr;
@@ -47,7 +50,7 @@ public:
     std::string registryPath;                     // empty: the user's registry file
     std::string catalogPath;                      // empty: the installed message catalog
     std::string menuPath;                         // empty: the installed menus
-    std::function<std::unique_ptr<PVScriptHost>()> makeScriptHost;  // empty: the recording host
+    std::function<std::unique_ptr<PVScriptHost>()> makeScriptHost;  // empty: the engine's macro sets
     PVSingleInstance* singleInstance = nullptr;   // none: every start is a first instance
     PVCompanionFinder* companionFinder = nullptr; // none: no companion server runs
     PVAgentFinder* contentAgentFinder = nullptr;  // none: no content-server agent is installed
@@ -232,6 +235,10 @@ private:
   bool DispatchEngineCommand(int command, const std::u16string* text = nullptr);
 
   PVAppFrontEnd& front_;
+  // What the engine calls on; made before the engine and kept until it is gone.
+  std::unique_ptr<PVScriptRunHost> scriptRunHost_;
+  std::unique_ptr<PVMacroKeySink> macroKeys_;
+  std::unique_ptr<PVDocCommandProvider> docCommands_;
   std::unique_ptr<PVAppEngine> engine_;
   Options options_;
   std::unique_ptr<PVRegistry> registry_;

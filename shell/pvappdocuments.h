@@ -33,6 +33,8 @@ public:
   // Saves the document under a new path, replacing; true when it succeeded.
   virtual bool SaveAs(int, std::u16string_view) { return false; }
   virtual void Close(int) {}
+  // A modified document asks to be saved; false when the user cancelled.
+  virtual bool SaveIfModified(int) { return true; }
   // Every changed document saved or given up by the user; false when the user cancelled.
   virtual bool SaveAllModified() { return true; }
   // The active document's own commands (Save, Save As, Close); false when none took it.

@@ -9,7 +9,10 @@ class DocMgmtObserver;
 class PVEngineHost;
 class PVHelpHandler;
 class PVImageUrlResolver;
+class PVDocCommandProvider;
+class PVMacroKeySink;
 class PVScriptHost;
+class PVScriptRunHost;
 
 // What the application asks of the engine, in one place: the real engine
 // (pvengineadapter.h) or a fake in tests. Macros run through the script host
@@ -34,6 +37,10 @@ public:
   // The script host the engine keeps (not owned); null before it is made.
   virtual void SetScriptHost(PVScriptHost* host) = 0;
   virtual PVScriptHost* GetScriptHost() const = 0;
+  // What the engine itself calls on (none owned; null takes each away): the
+  // run host of its macros, the keyed-macro table and the application's
+  // document commands.
+  virtual void SetEngineServices(PVScriptRunHost*, PVMacroKeySink*, PVDocCommandProvider*) {}
 
   virtual void SuspendMacroRecording() = 0;
   // True when recording goes on after the bracket.

@@ -142,6 +142,11 @@ void PVDocManager::Close(int index) {
   if (PVDoc* document = GetDocument(index)) document->OnCloseDocument();
 }
 
+bool PVDocManager::SaveIfModified(int index) {
+  PVDoc* document = GetDocument(index);
+  return !document || document->SaveModified();
+}
+
 bool PVDocManager::SaveAllModified() {
   // Every document is asked, not only the active one; a cancel stops the close.
   for (int i = 0; i < GetCount(); ++i)

@@ -43,6 +43,7 @@ public:
   bool DispatchOnEditor(int index, int command, const std::u16string* text) override;
   bool SaveAs(int index, std::u16string_view path) override;
   void Close(int index) override;
+  bool SaveIfModified(int index) override;
   bool SaveAllModified() override;
 
   PVDoc* GetDocument(int index) const;

@@ -3,6 +3,7 @@
 #include "base/pvfailure.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvengine.h"
+#include "engine/pvenginemacros.h"
 #include "engine/pvprocessexit.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvappengine.h"
@@ -59,6 +60,12 @@ public:
 
   void SetScriptHost(PVScriptHost* host) override { scriptHost_ = host; }
   PVScriptHost* GetScriptHost() const override { return scriptHost_; }
+  void SetEngineServices(PVScriptRunHost* runHost, PVMacroKeySink* keys, PVDocCommandProvider* commands) override {
+    if (!engine_) return;
+    engine_->GetMacros().SetScriptHost(runHost);
+    engine_->GetMacros().SetKeySink(keys);
+    engine_->SetDocCommandProvider(commands);
+  }
 
   void SuspendMacroRecording() override {
     if (engine_) engine_->GetMacroRecording().SuspendRecording();

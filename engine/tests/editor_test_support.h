@@ -56,6 +56,9 @@ public:
   void CharDeleted(PVNode*, PVUInt32 offset, PVWChar c) override {
     log_.push_back(prefix_ + "removed " + std::to_string(offset) + ":" + char(c));
   }
+  void OnSelectionChanged() override { ++selectionNotices; }
+
+  int selectionNotices = 0;
 
   static std::string Describe(const PVSpan& span) {
     return "[" + std::to_string(span.GetStart()) + "," + std::to_string(span.GetEnd()) + ")";

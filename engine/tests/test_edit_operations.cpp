@@ -297,6 +297,24 @@ TEST_F(EditOperationsTest, AnEmptyHalfOfASplitGetsItsRequiredChildren) {
   EXPECT_EQ(Now(), before);
 }
 
+// Splitting before everything of an element leaves the first half empty:
+// that half gets the required children, the caret goes into the new half.
+TEST_F(EditOperationsTest, AnEmptyFirstHalfOfASplitGetsItsRequiredChildren) {
+  Select({{0, 5}, 0, 0});
+  ASSERT_TRUE(Send(20108, ""));
+  const std::string split = Now();
+  EXPECT_NE(split.find("<section id=\"s1\"><title></title></section><section>"), std::string::npos) << split;
+  const PVNode* caret = editor.GetSelection()->GetContainer();
+  EXPECT_EQ(pvToUtf8(editor.GetElementTypeName(caret)), "section");
+  EXPECT_EQ(caret->GetPrev(), editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(5));
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(Now(), split);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+}
+
 // After an insertion the caret stands inside a new element that takes
 // content, and after an empty element or a reference.
 TEST_F(EditOperationsTest, TheCaretGoesIntoANewElementAndAfterEmptyOnesAndReferences) {

@@ -2,6 +2,7 @@
 // toggle, on DocBook and XHTML documents whose types name their lists.
 #include "base/pvcommand.h"
 #include "base/pvqname.h"
+#include "engine/pvcmddispatch.h"
 #include "editor_test_support.h"
 #include "engine/pvenginebase.h"
 #include "engine/tests/engine_startup_fixture.h"
@@ -46,6 +47,7 @@ protected:
     return PVCaretPos(PVSpan(node, start, end), &editor, false);
   }
   PVInt16 Id(const char16_t* name) { return editor.GetDocType()->ElementIdByName(name); }
+  void doctypeWithoutLists() { editor.GetDocType()->ResetCustomization(); }
 
   FakeEngineHost host;
   PVEngineBase engine{&host};
@@ -142,6 +144,67 @@ TEST_F(ElementContextTest, ToggleListMakesLeavesOrChangesTheList) {
   EXPECT_TRUE(editor.sent.empty());
 }
 
+// The display values a style sheet would give: paragraphs, list items and
+// lists are blocks, emphasis is inline.
+class StyledDisplay : public edtest::RecordingDisplay {
+public:
+  StyledDisplay(std::vector<std::string>& log, const PVDocEditor& editor) : RecordingDisplay(log), editor_(editor) {}
+  PVInt32 GetDisplayValue(const PVNode* node) override {
+    const PVWChar* text = editor_.GetElementTypeName(node);
+    const std::u16string name = text ? text : u"";
+    if (name == u"listitem") return 2;
+    if (name == u"para" || name == u"itemizedlist" || name == u"orderedlist" || name == u"article") return 0;
+    if (name == u"row") return 5;
+    return 1;
+  }
+
+private:
+  const PVDocEditor& editor_;
+};
+
+TEST_F(ElementContextTest, BlockContainersAndTheDemoteTabSpot) {
+  OpenDocBook();
+  std::vector<std::string> log;
+  editor.SetMainDisplay(std::make_unique<StyledDisplay>(log, editor));
+  const PVCaretPos inPara = At(u"para", 1, 2, 5);
+  EXPECT_TRUE(editor.IsInElementRole(u"ContainerIsBlock", &inPara));
+  const PVCaretPos row = At(u"row"), entry = At(u"entry"), title = At(u"title");
+  EXPECT_TRUE(editor.IsInElementRole(u"containerisblock", &row));
+  EXPECT_FALSE(editor.IsInElementRole(u"ContainerIsBlock", &entry));
+  EXPECT_EQ(editor.FindBlockContainer(&entry), edtest::find(*editor.GetDocument(), u"row"));
+  EXPECT_EQ(editor.FindBlockOrContainer(&title), edtest::find(*editor.GetDocument(), u"article"));
+
+  // A collapsed caret is never a demote spot; a range inside a list
+  // paragraph's text (away from both edges) is, where a bulleted list may go.
+  const PVCaretPos caret = At(u"para", 1);
+  EXPECT_FALSE(editor.IsInElementRole(u"ListDemoteTabSpot", &caret));
+  EXPECT_TRUE(editor.IsInElementRole(u"ListDemoteTabSpot", &inPara));
+  const PVNode* para = edtest::find(*editor.GetDocument(), u"para", 1);
+  EXPECT_FALSE(editor.IsListDemoteTabSpot(At(u"para", 1, 0, para->GetLength())));
+  // A range over a whole paragraph of the article: a bulleted list may go
+  // there; not over a list item, where a list may not stand.
+  auto around = [&](const char16_t* element) {
+    PVSpan span(edtest::find(*editor.GetDocument(), element), 0, 0);
+    span.SelectNode();
+    return PVCaretPos(span, &editor, false);
+  };
+  EXPECT_TRUE(editor.IsListDemoteTabSpot(around(u"para")));
+  EXPECT_FALSE(editor.IsListDemoteTabSpot(around(u"listitem")));
+  EXPECT_FALSE(editor.IsInElementRole(u"QFT", &inPara));
+  editor.ReleaseDisplays();
+}
+
+TEST_F(ElementContextTest, TheListCommandsToggleThroughTheFactory) {
+  OpenDocBook();
+  editor.SetSelection(At(u"para", 1));
+  PVCommand command(20412, nullptr);
+  EXPECT_TRUE(pvDispatchCommand(editor, command));
+  EXPECT_EQ(editor.sent, std::vector<std::string>{"13 orderedlist"});
+  doctypeWithoutLists();
+  PVCommand refused(20404, nullptr);
+  EXPECT_FALSE(pvDispatchCommand(editor, refused));
+}
+
 TEST(ElementContextXhtml, ListsImagesAndHeaderCells) {
   FakeEngineHost host;
   PVEngineBase engine{&host};
@@ -165,6 +228,45 @@ TEST(ElementContextXhtml, ListsImagesAndHeaderCells) {
   EXPECT_EQ(editor.FindEnclosingCellByType(edtest::find(document, u"td")), edtest::find(document, u"td"));
   EXPECT_EQ(editor.FindEnclosingCellByType(edtest::find(document, u"p")), nullptr);
   doctype.ResetCustomization();
+}
+
+}  // namespace
+
+namespace {
+
+// Attributes hidden from the attribute inspector.
+TEST(HiddenAttributes, HidingForEveryTypeOrOneAndShowingAgain) {
+  FakeEngineHost host;
+  PVEngineBase engine{&host};
+  PVDocEditor editor;
+  edtest::open(editor, edtest::testData("editing/lists.html"));
+  PVDocType& doctype = *editor.GetDocType();
+  const PVInt16 a = doctype.ElementIdByName(u"a"), img = doctype.ElementIdByName(u"img");
+  const PVInt16 href = doctype.AttributeIdByName(u"href", a, true);
+  const PVInt16 alt = doctype.AttributeIdByName(u"alt", img, true);
+  ASSERT_GE(href, 0);
+  ASSERT_GE(alt, 0);
+
+  EXPECT_FALSE(editor.IsHiddenInAttributeInspector(a, href));
+  const PVHiddenAttribute* entry = editor.HideInAttributeInspector(u"href", nullptr);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->elementId, -1);
+  EXPECT_TRUE(editor.IsHiddenInAttributeInspector(a, href));
+  // XHTML names keep their case.
+  editor.HideInAttributeInspector(u"ALT", u"img");
+  EXPECT_FALSE(editor.IsHiddenInAttributeInspector(img, alt));
+  editor.HideInAttributeInspector(u"alt", u"img");
+  EXPECT_TRUE(editor.IsHiddenInAttributeInspector(img, alt));
+  // An element type the document type does not know hides nothing.
+  EXPECT_EQ(editor.HideInAttributeInspector(u"alt", u"nosuchelement"), nullptr);
+
+  // Showing for one type removes the entry for every type too.
+  editor.ShowInAttributeInspector(u"href", u"a");
+  EXPECT_FALSE(editor.IsHiddenInAttributeInspector(a, href));
+  editor.ShowInAttributeInspector(u"alt", u"nosuchelement");
+  EXPECT_TRUE(editor.IsHiddenInAttributeInspector(img, alt));
+  editor.ShowInAttributeInspector(u"alt", nullptr);
+  EXPECT_FALSE(editor.IsHiddenInAttributeInspector(img, alt));
 }
 
 }  // namespace

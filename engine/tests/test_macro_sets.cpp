@@ -2,6 +2,7 @@
 // again for every document of the type, keyed macros, reloading and the
 // question about changed macro files.
 #include "editor_test_support.h"
+#include "engine/pvcustomizationfiles.h"
 #include "engine/pvengine.h"
 #include "engine/pvenginemacros.h"
 #include "engine/pvmacroset.h"
@@ -214,6 +215,44 @@ TEST_F(MacroSetTest, WithoutAScriptHostNothingRuns) {
   request.arguments = {u"a"};
   EXPECT_TRUE(macros().RunScript(&request));
   EXPECT_EQ(script_.arguments.back(), std::vector<std::u16string>{u"a"});
+}
+
+}  // namespace
+
+namespace {
+
+// The application's macro files are found at start-up: the macro file, the
+// user's copy of it and the start-up folder's files, those that exist.
+TEST_F(EngineStartupTest, StartUpLoadsTheApplicationMacroFilesThatExist) {
+  auto write = [&](const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << "<Macros><Macro name=\"On_Application_Open\" lang=\"JScript\">true;</Macro></Macros>";
+  };
+  std::unique_ptr<PVEngine> engine;
+  ASSERT_FALSE(Start(engine));
+  ASSERT_NE(engine->GetMacros().GetAppMacroSet(), nullptr);
+  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFileCount(), 0u);
+  engine.reset();
+  closerc();
+
+  write(dir_ + "/Macros/quenta.mcr");
+  write(dir_ + "/Startup/b.mcr");
+  write(dir_ + "/Startup/a.mcr");
+  std::ofstream(dir_ + "/Startup/notes.txt") << "not a macro file";
+  ASSERT_FALSE(pvPerUserFolder().empty());
+  write(pvToUtf8(pvPerUserFolder()) + "/quenta.mcr");
+  ASSERT_FALSE(Start(engine));
+  const PVMacroSet& set = *engine->GetMacros().GetAppMacroSet();
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < set.GetFileCount(); ++i) {
+    const PVMacroFile& file = set.GetFile(i);
+    files.push_back(std::filesystem::path(pvToUtf8(file.GetPath())).filename().string() +
+                    (file.GetOwner().empty() ? "" : " user") + (file.GetFlag() ? " flag" : ""));
+  }
+  EXPECT_EQ(files, (std::vector<std::string>{"quenta.mcr flag", "quenta.mcr user flag", "a.mcr", "b.mcr"}));
+  EXPECT_TRUE(engine->GetMacros().HasAppMacro(u"On_Application_Open"));
+  // Without a script engine the macro is found and not run.
+  EXPECT_FALSE(engine->GetMacros().RunMacro(u"On_Application_Open", 1));
 }
 
 }  // namespace

@@ -201,3 +201,42 @@ TEST(UpdatePath, ChildNodesAndContainersDecide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ViewUpdateTest, ASelectionReachesTheDisplaysUnlessAnEditHoldsThem) {
+  std::vector<std::string> secondLog;
+  auto second = std::make_unique<RecordingDisplay>(secondLog, "second");
+  RecordingDisplay* structure = second.get();
+  editor.SetSecondDisplay(std::move(second));
+  editor.SetSelection(PVCaretPos(PVSpan(P(), 1, 1), &editor, false));
+  EXPECT_EQ(main->selectionNotices, 1);
+  EXPECT_EQ(structure->selectionNotices, 1);
+  editor.LockDisplay();
+  editor.SetSelection(PVCaretPos(PVSpan(P(), 2, 2), &editor, false));
+  editor.UnlockDisplay();
+  EXPECT_EQ(main->selectionNotices, 1);
+  editor.SetSecondDisplay(nullptr);
+}
+
+TEST_F(ViewUpdateTest, ResyncingStepsOutOfEveryFoldedNodeAroundTheCaret) {
+  PVNode* paragraph = P(1);
+  editor.SetSelection(PVCaretPos(PVSpan(paragraph, 1, 1), &editor, false));
+  editor.ResyncSelection();
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), paragraph);
+  editor.SetShown(paragraph, false);
+  editor.SetSelection(PVCaretPos(PVSpan(paragraph, 1, 1), &editor, false));
+  editor.ResyncSelection();
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), paragraph->GetParent());
+  EXPECT_EQ(editor.GetSelection()->GetStart(), paragraph->GetAnchor() + 1);
+
+  // With the document element folded too, the caret ends after it.
+  PVNode* doc = paragraph->GetParent();
+  editor.SetShown(doc, false);
+  editor.SetSelection(PVCaretPos(PVSpan(paragraph, 1, 1), &editor, false));
+  editor.ResyncSelection();
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), doc->GetParent());
+  EXPECT_EQ(editor.GetSelection()->GetStart(), doc->GetAnchor() + 1);
+}
+
+}  // namespace

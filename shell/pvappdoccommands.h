@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/pvdoccommandprovider.h"
+
+class PVApp;
+
+// The engine's document commands carried out by the application: opening
+// through the document manager, closing and activating its documents, the
+// panes, the rules-file chooser and each document's close question.
+class PVAppDocCommands : public PVDocCommandProvider {
+public:
+  explicit PVAppDocCommands(PVApp& app) : app_(app) {}
+
+  // The command's path opens (or activates) a document window.
+  PVOperation* MakeOpenOperation(PVCommand& command, bool withView) override;
+  // No document template makes new documents yet: the command passes on.
+  PVOperation* MakeNewDocumentOperation(PVCommand&, int) override { return nullptr; }
+  PVOperation* MakeCloseOperation(PVCommand& command) override;
+  PVOperation* MakeActivateOperation(PVCommand& command) override;
+  PVOperation* MakeRefreshOperation(PVCommand& command) override;
+  void ShowPane(int pane, bool show) override;
+  std::optional<std::u16string> ChooseRulesFile() override;
+  // A modified document asks to be saved (forced, a cancel does not keep
+  // it); then its window closes.
+  bool RequestClose(PVDocEditor& editor, bool force) override;
+
+private:
+  // The document the command names by path, else the active editor's; -1 when none.
+  int DocumentOf(const PVCommand& command) const;
+
+  PVApp& app_;
+};

@@ -1,0 +1,73 @@
+// The program's script host over the engine's macro sets: macros are found
+// in the sets, run through the engine's run host (none here: found and
+// skipped), and their keys reach the keyed-macro table.
+#include "engine/pvengine.h"
+#include "engine/pvenginehost.h"
+#include "engine/pvenginemacros.h"
+#include "layout/pvkeytable.h"
+#include "platform/text/pvutf.h"
+#include "shell/pvenginemacrohost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class MacroFileHost : public PVEngineHost {
+public:
+  std::u16string GetProductText(int) const override { return u""; }
+  bool IsMacroEnabled(std::u16string_view) override { return true; }
+};
+
+class EngineMacroHostTest : public testing::Test {
+protected:
+  void SetUp() override {
+    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_macrohost_XXXXXX";
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    const std::string path = dir_ + "/Quenta.mcr";
+    std::ofstream(path) << "<Macros><Macro name=\"On_Application_Open\" lang=\"JScript\">true;</Macro>"
+                           "<Macro name=\"Hello\" key=\"Ctrl+Home\" lang=\"JScript\">true;</Macro></Macros>";
+    engine_ = std::make_unique<PVEngine>(&engineHost_);
+    engine_->GetMacros().LoadAppMacros({{pvFromUtf8(path)}});
+  }
+  void TearDown() override {
+    engine_.reset();
+    pvResetMacroKeys();
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::string dir_;
+  MacroFileHost engineHost_;
+  std::unique_ptr<PVEngine> engine_;
+  PVEngineMacroHost host_;
+};
+
+TEST_F(EngineMacroHostTest, MacrosAreFoundInTheSetsAndSkippedWithoutAScriptEngine) {
+  EXPECT_TRUE(host_.HasMacro(u"On_Application_Open", false));
+  EXPECT_TRUE(host_.HasMacro(u"On_Application_Open", true));
+  EXPECT_FALSE(host_.HasMacro(u"On_Nothing", true));
+  EXPECT_EQ(host_.MacroNames(false), (std::vector<std::u16string>{u"On_Application_Open", u"Hello"}));
+  EXPECT_TRUE(host_.MacroNames(true).empty());
+
+  PVNoScriptEngine none;
+  engine_->GetMacros().SetScriptHost(&none);
+  EXPECT_FALSE(host_.RunMacro(u"On_Application_Open", 2));
+  EXPECT_TRUE(none.HasReported());
+  EXPECT_FALSE(host_.RunMacro(u"On_Nothing", 0));
+  EXPECT_TRUE(host_.MacroFilesAllowClose());
+  engine_->GetMacros().SetScriptHost(nullptr);
+}
+
+TEST_F(EngineMacroHostTest, KeyedMacrosAreBoundInTheKeyTable) {
+  PVMacroKeyTableSink keys;
+  engine_->GetMacros().SetKeySink(&keys);
+  engine_->GetMacros().RebuildMacroShortcuts(nullptr);
+  EXPECT_EQ(pvLookupKey(PVKeyChain::kMacroKeysOnly, 0x24, false, false, true, false), kCmdRunKeyedMacro);
+  engine_->GetMacros().SetKeySink(nullptr);
+}
+
+}  // namespace
