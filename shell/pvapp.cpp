@@ -12,6 +12,7 @@
 #include "resources/pvresources.h"
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
+#include "shell/pvappoptionreactions.h"
 #include "shell/pvcmdbarmgr.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pvdocpaths.h"
