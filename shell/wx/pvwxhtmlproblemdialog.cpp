@@ -31,18 +31,21 @@ PVWxHtmlProblemDialog::PVWxHtmlProblemDialog(wxWindow* parent, std::u16string_vi
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(new wxStaticText(this, wxID_ANY, "There is a problem with the attributes in the following tag:"), 0,
               wxLEFT | wxRIGHT | wxTOP, 10);
-  faulty_ = MakeBox(ids.faultyBox, faulty);
+  faulty_ = MakeBox(WindowId(ids.faultyBox), faulty);
   column->Add(faulty_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
   column->Add(new wxStaticText(this, wxID_ANY, "If you continue, it will be changed to"), 0,
               wxLEFT | wxRIGHT | wxTOP, 10);
-  corrected_ = MakeBox(ids.correctedBox, corrected);
+  corrected_ = MakeBox(WindowId(ids.correctedBox), corrected);
   column->Add(corrected_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
   column->Add(new wxStaticText(this, wxID_ANY, "Do you want the tag to be changed?", wxDefaultPosition,
                                wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL),
               0, wxEXPAND | wxALL, 10);
   auto* buttons = new wxBoxSizer(wxHORIZONTAL);
   const std::pair<int, const char*> kButtons[] = {
-      {ids.yes, "Yes"}, {ids.yesToAll, "Yes to All"}, {ids.editSource, "Edit Source"}, {wxID_CANCEL, "Cancel"}};
+      {WindowId(ids.yes), "Yes"},
+      {WindowId(ids.yesToAll), "Yes to All"},
+      {WindowId(ids.editSource), "Edit Source"},
+      {wxID_CANCEL, "Cancel"}};
   for (int answer = 0; answer < 4; ++answer) {
     auto* button = new wxButton(this, kButtons[answer].first, kButtons[answer].second);
     buttons->Add(button, 1, wxLEFT | wxRIGHT, 5);

@@ -13,6 +13,10 @@ class PVWxHtmlProblemDialog : public wxDialog {
 public:
   PVWxHtmlProblemDialog(wxWindow* parent, std::u16string_view faulty, std::u16string_view corrected);
 
+  // The window id of a registered control id: the toolkit takes ids below
+  // 32767 only, so the registered numbers (from 0xC000) lose their top bit.
+  static constexpr int WindowId(int registered) { return registered & 0x7FFF; }
+
   // 0 to 3 as pvAskHtmlProblem answers.
   int GetAnswer() const { return answer_; }
   wxTextCtrl* GetFaultyBox() const { return faulty_; }

@@ -78,6 +78,7 @@ void PVWxImagePreview::OnPaint(wxPaintEvent&) {
 void PVWxImagePreview::OnUpdateUI(wxUpdateUIEvent&) {
   for (wxWindow* window = GetParent(); window; window = window->GetParent()) {
     if (auto* dialog = dynamic_cast<wxFileDialog*>(window)) {
+      seenFilterIndex_ = dialog->GetFilterIndex();
       SetPath(dialog->GetCurrentlySelectedFilename());
       return;
     }
@@ -85,14 +86,16 @@ void PVWxImagePreview::OnUpdateUI(wxUpdateUIEvent&) {
 }
 
 bool PVWxShellDialogs::RunImageFileDialog(PVImageFileRequest& request) {
-  wxInitAllImageHandlers();
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
   wxFileDialog dialog(pvDialogOwner(), pvToWx(request.title), pvToWx(request.folder), "",
                       Wildcard(request.filter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   dialog.SetFilterIndex(request.filterIndex);
   dialog.SetExtraControlCreator(&CreatePreview);
   if (onShown) dialog.CallAfter([this, &dialog] { onShown(dialog); });
   const bool chosen = dialog.ShowModal() == wxID_OK;
-  request.filterIndex = dialog.GetFilterIndex();
+  const auto* preview = dynamic_cast<PVWxImagePreview*>(dialog.FindWindow(PVWxImagePreview::kId));
+  request.filterIndex = !chosen && preview && preview->GetSeenFilterIndex() >= 0 ? preview->GetSeenFilterIndex()
+                                                                                 : dialog.GetFilterIndex();
   if (!chosen) return false;
   request.chosen = pvFromWx(dialog.GetPath());
   return true;

@@ -17,6 +17,9 @@ public:
   bool HasImage() const { return image_.IsOk(); }
   // Where the image is drawn in the window; empty without an image.
   wxRect GetDrawingRect() const;
+  // The file type the dialog showed when last looked at; -1 before that.
+  // The toolkit forgets it once the dialog is cancelled.
+  int GetSeenFilterIndex() const { return seenFilterIndex_; }
 
 private:
   void OnPaint(wxPaintEvent& event);
@@ -24,4 +27,5 @@ private:
 
   wxString path_;
   wxImage image_;
+  int seenFilterIndex_ = -1;
 };

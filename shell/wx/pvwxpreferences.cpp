@@ -300,8 +300,19 @@ void PVWxPreferencesDialog::Place() {
 
 void PVWxPreferencesDialog::OnPageChanging(wxBookCtrlEvent& event) {
   if (event.GetEventObject() != GetBookCtrl()) return;
-  if (PVWxPreferencePage* page = GetPage(event.GetOldSelection()); page && sheet_.ValidatePage(*page) != 0)
-    event.Veto();
+  const int old = event.GetOldSelection();
+  PVWxPreferencePage* page = GetPage(old);
+  const int failing = page ? sheet_.ValidatePage(*page) : 0;
+  if (failing == 0) return;
+  event.Veto();
+  // A change the toolkit made before asking is taken back.
+  CallAfter([this, page, old, failing] {
+    if (GetBookCtrl()->GetSelection() != old) {
+      GetBookCtrl()->ChangeSelection(static_cast<size_t>(old));
+      sheet_.OnSetActive(*page, old);
+    }
+    page->Focus(failing);
+  });
 }
 
 void PVWxPreferencesDialog::OnPageChanged(wxBookCtrlEvent& event) {
