@@ -300,6 +300,8 @@ void PVPreferencesSheet::StoreRecord(const PVPrefControls& page, PVOption& optio
       PVOptionRegistry::SetOptionString(option, *extension);
     return;
   }
+  // A font the system lacks selects no family: the name stays as it was.
+  if ((id == 768 || id == 784) && page.GetText(id).empty()) return;
   switch (option.kind) {
     case PVOptionKind::kString:
     case PVOptionKind::kList: PVOptionRegistry::SetOptionString(option, page.GetText(id)); break;

@@ -39,7 +39,7 @@ public:
   bool Has(int id) const override { return controls.contains(id); }
   std::u16string GetText(int id) const override {
     const Control& c = controls.at(id);
-    if (!c.items.empty() && c.selection >= 0 && id == 768) return c.items[static_cast<size_t>(c.selection)];
+    if (id == 768 || id == 784) return c.selection >= 0 ? c.items[static_cast<size_t>(c.selection)] : u"";
     return c.text;
   }
   void SetText(int id, std::u16string_view text) override { controls.at(id).text = text; }
@@ -153,6 +153,14 @@ TEST_F(PreferencesTest, ASourceViewPageIsFilledFromItsRecordsAndStoredBack) {
   EXPECT_EQ(page.controls[784].selection, 1);
   EXPECT_EQ(page.controls[785].items, (std::vector<std::u16string>{u"8", u"9", u"10", u"11", u"12", u"14", u"18", u"24"}));
   EXPECT_EQ(page.controls[785].text, u"11");
+
+  // A family the system lacks selects nothing and keeps the name.
+  pvSettings().tag_font_name = u"Missing Sans";
+  MemoryPage view(u"view");
+  sheet.InitPage(view);
+  EXPECT_EQ(view.controls[768].selection, -1);
+  sheet.StorePage(view);
+  EXPECT_EQ(pvSettings().tag_font_name, u"Missing Sans");
 
   page.controls[832].text = u"7";
   page.controls[836].checked = true;
