@@ -15,7 +15,6 @@
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dirdlg.h>
-#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/fontenum.h>
 #include <wx/radiobut.h>
