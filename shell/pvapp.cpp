@@ -13,6 +13,7 @@
 #include "shell/pvappdoccommands.h"
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
+#include "shell/pvappoptionreactions.h"
 #include "shell/pvcmdbarmgr.h"
 #include "shell/pvcorvaneclient.h"
 #include "shell/pvdockingmodule.h"

@@ -28,6 +28,8 @@ class PVCorvaneClient;
 class PVDockingHost;
 class PVEventArgs;
 class PVModule;
+class PVAppOptionReactions;
+class PVOptionRegistry;
 class PVRecentFileList;
 class PVRegistry;
 class PVDocCommandProvider;
@@ -181,6 +183,9 @@ public:
   const std::vector<std::u16string>& GetDocTemplates() const { return docTemplates_; }
   const std::vector<std::unique_ptr<PVModule>>& GetModules() const { return modules_; }
   RAVERavUduzad* GetDockingModule() const { return dockingModule_; }
+  // The engine's option records that the preferences sheet edits, built on
+  // first use; null without an engine.
+  PVOptionRegistry* GetPreferenceList();
   PVModule* GetCurrentModule() const { return currentModule_; }
   PVRecentFileList* GetRecentFileList() const { return recentFiles_.get(); }
   PVAppProfile* GetProfile() const { return profile_.get(); }
@@ -250,6 +255,8 @@ private:
   std::unique_ptr<PVCmdBarMgr> cmdBars_;
   std::unique_ptr<PVScriptHost> scriptHost_;
   std::unique_ptr<PVAppPaneFactory> paneFactory_;
+  std::unique_ptr<PVAppOptionReactions> optionReactions_;
+  std::unique_ptr<PVOptionRegistry> preferenceList_;
   std::vector<std::unique_ptr<PVModule>> modules_;
   RAVERavUduzad* dockingModule_ = nullptr;
   PVModule* currentModule_ = nullptr;

@@ -20,6 +20,7 @@
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvrecentlabels.h"
+#include "shell/pvshelldialogs.h"
 #include "shell/pvviewmodes.h"
 #include "shell/pvsplash.h"
 #include "shell/pvscripthost.h"
@@ -146,6 +147,9 @@ bool PVApp::HandleAppCommand(int id) {
     case kCompanionCheck: case kCompanionReport:
       SendToCompanion(id);
       return true;
+    case kTrackChangesOptions:
+      pvShellDialogs().RunTrackChangesOptions();
+      return true;
     case kSiteManager: case kHelp: case 20834: case 20837:
       return true;  // the site manager and help come later
     default: return false;
@@ -213,7 +217,7 @@ bool PVApp::UpdateAppCommand(int id, PVCommandState& state) {
       state.enabled = id == kWhileRecording ? recording : !recording;
       return true;
     }
-    case kTips: case kAppAbout:
+    case kTips: case kAppAbout: case kTrackChangesOptions:
       state.enabled = true;
       return true;
     default: return false;

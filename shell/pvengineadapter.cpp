@@ -7,6 +7,8 @@
 #include "engine/pvprocessexit.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvappengine.h"
+#include "shell/pvpanecommands.h"
+#include "shell/pvpanetable.h"
 #include "shell/pvscripthost.h"
 
 #include <new>
@@ -25,6 +27,7 @@ public:
     try {
       engine_ = std::make_unique<PVEngine>(&host, argc, argv_.data());
       engine_->Init(argc, argv_.data());
+      engine_->SetDocCommandProvider(&paneCommands_);
     } catch (Failure* failure) {
       failure->Report();
       pvSetFailure(nullptr);
@@ -92,6 +95,8 @@ public:
 private:
   std::vector<std::string> words_;
   std::vector<char*> argv_;
+  // Outlives the engine, which may ask for panes while it closes.
+  PVPaneCommands paneCommands_{gPaneTable};
   std::unique_ptr<PVEngine> engine_;
   PVScriptHost* scriptHost_ = nullptr;  // owned by the application
 };

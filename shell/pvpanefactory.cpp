@@ -3,6 +3,8 @@
 #include "base/pvheap.h"
 #include "base/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
+#include "shell/pvapp.h"
+#include "shell/pvpreferencespane.h"
 
 #include <memory>
 #include <new>
@@ -90,6 +92,8 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
         return new PVFileChooserPane(row.command, type, pvLoadMessage(static_cast<PVUInt16>(row.titleMessage)),
                                      u"*" + variableValue(row.extVariable), folder.empty() ? u"." : folder);
       }
+      case K::kPreferences:
+        return new PVPreferencesPane([] { return gApp ? gApp->GetPreferenceList() : nullptr; });
       default:
         // The find sheet and the find and replace sheet are one window.
         if (type == 29) table_.RemovePane(6);

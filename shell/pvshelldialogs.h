@@ -1,6 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 class PVFileDialog;
+struct PVImageFileRequest;
+class PVOptionRegistry;
 class PVNewDocChooserDlg;
 class PVRulesFileDlg;
 class PVRulesPromptDlg;
@@ -21,6 +26,15 @@ public:
   virtual bool RunRulesFile(PVRulesFileDlg&) { return false; }
   virtual bool RunFileDialog(PVFileDialog&) { return false; }
   virtual bool RunTemplateChooser(PVNewDocChooserDlg&) { return false; }
+  // The preferences sheet over the option records; false after Cancel.
+  virtual bool RunPreferences(PVOptionRegistry&, bool /*quentaMode*/, bool /*plainTextAllowed*/) { return false; }
+  virtual bool RunTrackChangesOptions() { return false; }
+  // After OK the request holds the chosen path; the filter index is the
+  // one the author left the dialog with, also after Cancel.
+  virtual bool RunImageFileDialog(PVImageFileRequest&) { return false; }
+  // The answer to a faulty tag: 0 change it, 1 change all, 2 edit the
+  // source, 3 stop (also when nothing can be shown).
+  virtual int AskHtmlProblem(std::u16string_view /*faulty*/, std::u16string_view /*corrected*/) { return 3; }
 };
 
 // The faces in force; never null.

@@ -40,6 +40,12 @@ long long leadingInteger(std::u16string_view text) {
 
 void pvSetIniValueSource(const PVIniValueSource* source) { gIniValueSource = source; }
 
+bool pvIsIniValueFixed(std::u16string_view name) {
+  if (!gIniValueSource) return false;
+  const std::optional<std::u16string> value = gIniValueSource->FindValue(name);
+  return value && !value->empty();
+}
+
 PVWChar* pvGetIniString(const PVWChar* name, const PVWChar* defaultValue) {
   if (!name) return nullptr;
   if (gIniValueSource)

@@ -22,6 +22,9 @@ public:
 
 // Makes the source the one asked first (not owned; null: none).
 void pvSetIniValueSource(const PVIniValueSource* source);
+// Whether the source in force sets the variable to a non-empty value: such a
+// setting is fixed, and the author cannot change it.
+bool pvIsIniValueFixed(std::u16string_view name);
 
 // A new string that the caller frees, or null when the variable is not set
 // and there is no default.

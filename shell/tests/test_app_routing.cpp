@@ -1,7 +1,10 @@
 #include "shell/pvcommandids.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pvmodulerequests.h"
+#include "shell/pvpanecommands.h"
 #include "shell/pvpanetable.h"
+#include "shell/pvpreferencespane.h"
+#include "shell/pvshelldialogs.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
 #include "shell/tests/app_fakes.h"
@@ -20,6 +23,36 @@ TEST_F(RoutingTest, ApplicationCommandsBecomeEngineCommands) {
     EXPECT_EQ(fakeEngine->dispatched, std::vector<int>{engineCommand}) << command;
   }
   EXPECT_FALSE(app->RouteCommand(12345));
+}
+
+// Counts the dialogs the commands ask for.
+class CountingDialogs : public PVShellDialogs {
+public:
+  bool RunTrackChangesOptions() override {
+    ++trackChanges;
+    return true;
+  }
+  int trackChanges = 0;
+};
+
+TEST_F(RoutingTest, TrackChangesOptionsOpenTheirDialogAndTheEnginesPaneIsShownFromTheTable) {
+  ASSERT_TRUE(Start());
+  CountingDialogs dialogs;
+  pvSetShellDialogs(&dialogs);
+  EXPECT_TRUE(app->RouteCommand(pvcmd::kTrackChangesOptions));
+  EXPECT_EQ(dialogs.trackChanges, 1);
+  PVCommandState state;
+  ASSERT_TRUE(app->RouteUpdate(pvcmd::kTrackChangesOptions, state));
+  EXPECT_TRUE(state.enabled);
+  pvSetShellDialogs(nullptr);
+
+  // Pane 68 is the preferences pane; hiding a pane that was never made makes none.
+  PVPaneCommands panes(gPaneTable);
+  panes.ShowPane(68, false);
+  EXPECT_FALSE(gPaneTable.HasPane(68));
+  panes.ShowPane(68, true);
+  EXPECT_NE(dynamic_cast<PVPreferencesPane*>(gPaneTable.GetPane(68)), nullptr);
+  gPaneTable.RemovePane(68);
 }
 
 TEST_F(RoutingTest, AFileCommandRunsOnlyItsMacroWhenOneIsDefined) {

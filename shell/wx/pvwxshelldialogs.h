@@ -22,6 +22,10 @@ public:
   bool RunRulesFile(PVRulesFileDlg& dialog) override;
   bool RunFileDialog(PVFileDialog& dialog) override;
   bool RunTemplateChooser(PVNewDocChooserDlg& chooser) override;
+  bool RunPreferences(PVOptionRegistry& options, bool quentaMode, bool plainTextAllowed) override;
+  bool RunTrackChangesOptions() override;
+  bool RunImageFileDialog(PVImageFileRequest& request) override;
+  int AskHtmlProblem(std::u16string_view faulty, std::u16string_view corrected) override;
 
   // The program's faces, installed at start-up.
   static PVWxShellDialogs& Instance();

@@ -1,0 +1,27 @@
+#include "shell/pvappoptionreactions.h"
+
+#include "engine/pvdoceditor.h"
+#include "engine/pvenginebase.h"
+#include "shell/pvappprofile.h"
+#include "shell/pvrecentfilelist.h"
+
+namespace {
+
+constexpr char16_t kLengthSection[] = u"MRU Menu Length";
+constexpr char16_t kLengthEntry[] = u"pvapp";
+
+}  // namespace
+
+int PVAppOptionReactions::GetRecentFileMenuLength() {
+  return profile_ ? pvClampRecentLength(profile_->GetInt(kLengthSection, kLengthEntry, 4)) : 4;
+}
+
+void PVAppOptionReactions::StoreRecentFileMenuLength(int length) {
+  if (profile_) profile_->WriteInt(kLengthSection, kLengthEntry, length);
+}
+
+void PVAppOptionReactions::RefreshViews(bool restyle, bool relayout, bool sourceView, bool sourceRefresh, bool) {
+  if (!gEngine || !(restyle || relayout || sourceView || sourceRefresh)) return;
+  for (int i = 0; i < gEngine->GetDocumentTargetCount(); ++i)
+    if (auto* editor = dynamic_cast<PVDocEditor*>(gEngine->GetDocumentTarget(i))) editor->RepaintAll();
+}

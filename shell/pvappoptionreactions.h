@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/pvoptionregistry.h"
+
+class PVAppProfile;
+
+// What applying preferences asks of the application: the recent-file menu
+// length kept in its profile, and one repaint of the open documents.
+class PVAppOptionReactions : public PVOptionReactions {
+public:
+  explicit PVAppOptionReactions(PVAppProfile* profile) : profile_(profile) {}
+
+  int GetRecentFileMenuLength() override;
+  void StoreRecentFileMenuLength(int length) override;
+  void RefreshViews(bool restyle, bool relayout, bool sourceView, bool sourceRefresh, bool allDocuments) override;
+
+private:
+  PVAppProfile* profile_;  // not owned; null in a run without one
+};
