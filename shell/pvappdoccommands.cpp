@@ -79,7 +79,9 @@ PVOperation* PVAppDocCommands::MakeRefreshOperation(PVCommand& command) {
   });
 }
 
-void PVAppDocCommands::ShowPane(int pane, bool show) { gPaneTable.ShowPane(pane, show); }
+PVAppDocCommands::PVAppDocCommands(PVApp& app) : app_(app), panes_(gPaneTable) {}
+
+void PVAppDocCommands::ShowPane(int pane, bool show) { panes_.ShowPane(pane, show); }
 
 std::optional<std::u16string> PVAppDocCommands::ChooseRulesFile() { return pvBrowseDocTypeFile(0); }
 

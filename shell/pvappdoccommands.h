@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/pvdoccommandprovider.h"
+#include "shell/pvpanecommands.h"
 
 class PVApp;
 
@@ -9,7 +10,7 @@ class PVApp;
 // panes, the rules-file chooser and each document's close question.
 class PVAppDocCommands : public PVDocCommandProvider {
 public:
-  explicit PVAppDocCommands(PVApp& app) : app_(app) {}
+  explicit PVAppDocCommands(PVApp& app);
 
   // The command's path opens (or activates) a document window.
   PVOperation* MakeOpenOperation(PVCommand& command, bool withView) override;
@@ -29,4 +30,5 @@ private:
   int DocumentOf(const PVCommand& command) const;
 
   PVApp& app_;
+  PVPaneCommands panes_;
 };

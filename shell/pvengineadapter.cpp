@@ -67,7 +67,8 @@ public:
     if (!engine_) return;
     engine_->GetMacros().SetScriptHost(runHost);
     engine_->GetMacros().SetKeySink(keys);
-    engine_->SetDocCommandProvider(commands);
+    // Without the application's commands the panes still answer.
+    engine_->SetDocCommandProvider(commands ? commands : &paneCommands_);
   }
 
   void SuspendMacroRecording() override {
