@@ -176,5 +176,10 @@ void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
   site->SetDocTarget(editor);
   editor->SetFileName(path_.c_str());
   editor->SetHasFile(true);
+  if (GetCommandId() == kCmdOpenTemplate) {
+    // The document is not the template: it is a new one that Save names.
+    if (const std::optional<std::u16string> name = editor->NewDocumentName()) editor->SetFileName(name->c_str());
+    editor->SetHasFile(false);
+  }
   editor->SetDocument(document.release());
 }

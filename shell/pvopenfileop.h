@@ -22,6 +22,10 @@ class PVOpenFileOp : public PVOperation {
 public:
   static constexpr PVInt32 kCmdOpen = 57601;
   static constexpr PVInt32 kCmdOpenSecond = 54;
+  static constexpr PVInt32 kCmdOpenString = 446;
+  // A new document from a template: the template is read as an open file
+  // is, and the document is untitled.
+  static constexpr PVInt32 kCmdOpenTemplate = 20002;
 
   PVOpenFileOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices& services, PVOpenQuestions& questions);
   ~PVOpenFileOp() override;
