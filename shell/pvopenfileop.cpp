@@ -26,8 +26,10 @@
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvopendocbuilder.h"
 #include "shell/pvopenquestions.h"
+#include "shell/pvopentextop.h"
 #include "shell/pvruleschoice.h"
 #include "shell/pvrulesfiledlg.h"
+#include "shell/pvviewmodes.h"
 
 namespace {
 
@@ -94,18 +96,19 @@ void PVOpenFileOp::Do() {
     document = LoadDocument(complete);
     if (complete) break;
     const PVInt32 fatal = gLastFatalCode;
-    if (wellFormed_) FailUnparsed(*document, fatal);
-    if (fatal == PVOpenDocBuilder::kRetryWellFormed) {
+    if (!wellFormed_ && fatal == PVOpenDocBuilder::kRetryWellFormed) {
       wellFormed_ = true;
       continue;
     }
-    if (!document->IsDoctypePresent() && !document->GetSchemaPath()) {
-      AskForDocumentType();
+    if (!wellFormed_ && !document->IsDoctypePresent() && !document->GetSchemaPath() && AskForDocumentType()) {
       wellFormed_ = true;
       generateDtd_ = true;
       continue;
     }
-    FailUnparsed(*document, fatal);
+    FailUnparsed(*document, stoppedAtQuestion_ ? PVOpenDocBuilder::kStopped : fatal);
+    pvUserInterface().ShowStatusText(u"");
+    PVOperation::Do();
+    return;
   }
   if (generateDtd_) pvSetUpWellFormedDtd(*document, path_, chosenDtd_);
   if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
@@ -135,37 +138,52 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(bool& complete) {
   return document;
 }
 
-void PVOpenFileOp::AskForDocumentType() {
+bool PVOpenFileOp::AskForDocumentType() {
   const std::u16string name = pvGetFileNamePart(path_.c_str());
   const int answer = questions_.AskRules(kAskNoDtd, name);
   switch (answer) {
     case pvrules::kWellFormed:
-      return;
+      return true;
     case pvrules::kBrowse:
     case pvrules::kWellFormedChecked:
       // The file browsed for is the DTD of the well-formed document.
       if (const std::optional<std::u16string> file = questions_.BrowseForAnswer(name, {}, answer, kAskNoDtd)) {
         chosenDtd_ = *file;
-        return;
+        return true;
       }
       break;
     case pvrules::kStop:
     case pvrules::kStopChecked:
+      // Stopped: the file is shown as plain text.
       requestFlag_ = answer == pvrules::kStopChecked;
-      break;
+      stoppedAtQuestion_ = true;
+      return false;
     default:
       break;
   }
-  // Cancelled, stopped, or nothing browsed: the document is not opened.
+  // Cancelled, or nothing browsed: the document is not opened.
   pvThrowFailure(&gDefaultFailure);
 }
 
-void PVOpenFileOp::FailUnparsed(const PVDocument& document, PVInt32 fatalCode) {
-  // The author stopped the open, or the parser met its internal limit: no
-  // fallback is offered.
-  if (fatalCode == 0 || fatalCode == PVOpenDocBuilder::kStopped || fatalCode == kInternalLimit)
-    pvThrowFailure(&gDefaultFailure);
+void PVOpenFileOp::FailUnparsed(PVDocument& document, PVInt32 fatalCode) {
+  // The author cancelled, or the parser met its internal limit: no fallback is offered.
+  if (fatalCode == 0 || fatalCode == kInternalLimit) pvThrowFailure(&gDefaultFailure);
+  if (GetCommandId() != kCmdOpenString && IsPlainTextViewAllowed()) {
+    OpenAsText(document);
+    return;
+  }
+  if (fatalCode == PVOpenDocBuilder::kStopped) pvThrowFailure(&gDefaultFailure);
   pvThrowDocFailure(kMsgUnparsed, path_, firstError(document));
+}
+
+void PVOpenFileOp::OpenAsText(PVDocument& failed) {
+  PVCommand command(PVOpenTextOp::kCmdOpenText, nullptr);
+  command.AddStringArg(path_.c_str());
+  command.AddObjectArg(request_);
+  command.AddObjectArg(nullptr);  // no file dialog: the path is the path
+  command.AddBoolArg(requestFlag_);
+  command.AddObjectArg(&failed);
+  if (!services_.DispatchDocumentCommand(command)) pvThrowFailure(&gDefaultFailure);
 }
 
 void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {

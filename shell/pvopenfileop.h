@@ -15,9 +15,9 @@ struct PVOpenRequest;
 // document site and given the document. A parse stopped with code 203 runs
 // once more on the well-formed road, and so does a document without DOCTYPE,
 // or whose DTD cannot be found, that the author agrees to edit as
-// well-formed (it gets its DTD set up); any other fatal parse error would fall
-// back to the plain-text view, which this program does not have yet, so the
-// open fails with the parser's message. Remote URLs cannot be opened yet.
+// well-formed (it gets its DTD set up). A parse the author stopped at such a
+// question, or any other fatal parse error, falls back to the plain-text
+// view. Remote URLs cannot be opened yet.
 class PVOpenFileOp : public PVOperation {
 public:
   static constexpr PVInt32 kCmdOpen = 57601;
@@ -44,9 +44,13 @@ private:
   // The parsed document; null when the parse failed (the fatal code is the parser's).
   std::unique_ptr<PVDocument> LoadDocument(bool& complete);
   void HandToEditor(std::unique_ptr<PVDocument> document);
-  // A document without DOCTYPE: the author may edit it as well-formed, else the open stops.
-  void AskForDocumentType();
-  [[noreturn]] void FailUnparsed(const PVDocument& document, PVInt32 fatalCode);
+  // A document without DOCTYPE: true when the author edits it as well-formed,
+  // false when the author stopped the open; cancelling fails the open.
+  bool AskForDocumentType();
+  // A parse that stopped: the file opens in the plain-text view where that
+  // view can be made (the author's stop, and unreadable markup), else the open fails.
+  void FailUnparsed(PVDocument& document, PVInt32 fatalCode);
+  void OpenAsText(PVDocument& failed);
 
   PVDocServices& services_;
   PVOpenQuestions& questions_;
@@ -55,6 +59,7 @@ private:
   bool wellFormed_ = false;
   bool generateDtd_ = false;  // the well-formed document gets its DTD set up
   bool requestFlag_ = false;
+  bool stoppedAtQuestion_ = false;  // the author stopped at the document-type question
   std::u16string chosenDtd_;  // the well-formed DTD the author browsed for
 };
 
