@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -202,6 +203,26 @@ TEST_F(DocWindowTest, FileNewShowsTheChooserAndTheChosenTemplateOpensAsAnUntitle
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "file_new_document").empty());
   // The template is not the document's file.
   EXPECT_EQ(readFile(dir_ + "/Template/general/Article.xml"), readFile(QN_DATA_DIR "/Template/general/Article.xml"));
+}
+
+TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadOpensAsPlainTextInATab) {
+  const std::string broken = dir_ + "/broken.xml";
+  const std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>caf\xC3\xA9</b>\n";
+  std::ofstream(broken, std::ios::binary) << text;
+  ASSERT_TRUE(app_->InitApplication({"quenta4", broken}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetTitle(), "broken.xml");
+  EXPECT_EQ(child->GetDisplayWindow(), nullptr);
+  ASSERT_NE(child->GetMarkupView(), nullptr);
+  EXPECT_EQ(child->GetMarkupView()->GetValue(), wxString::FromUTF8(text));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_fallback").empty());
+  EXPECT_EQ(readFile(broken), text);
 }
 
 }  // namespace
