@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class PVDocServices;
 class PVDocument;
@@ -56,12 +57,19 @@ private:
   PVOpenQuestions& questions_;
   PVOpenRequest* request_ = nullptr;  // borrowed
   std::u16string path_;
+  std::u16string input_;  // the markup of an open from a string
   bool wellFormed_ = false;
   bool generateDtd_ = false;  // the well-formed document gets its DTD set up
   bool requestFlag_ = false;
   bool stoppedAtQuestion_ = false;  // the author stopped at the document-type question
   std::u16string chosenDtd_;  // the well-formed DTD the author browsed for
 };
+
+// The encoding code an XML declaration at the very start of the text names
+// (1 ASCII, 2 Latin 1, 4 UTF-8, 5 UTF-16 little endian, 6 big endian); false
+// with code 0 when there is none that is known. The text must start with
+// "<?xml" exactly.
+bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code);
 
 // Loads the system's SGML and XML catalogs once, for the documents the
 // program opens.
