@@ -14,7 +14,15 @@ class PVRules;
 struct PVOpenRequest {
   bool fromTemplate = false;       // File Open Template
   bool newPage = false;            // File New Page
-  std::u16string framesPagePath;   // the frames page to start from; empty when none
+  std::u16string templatePath;     // the template a new document starts from; empty: the author chooses
+  // Open from a string: the markup, whether to edit it as well-formed, the
+  // file name the document gets, and whether it counts as a template (no
+  // file of its own).
+  bool fromString = false;
+  std::u16string inputString;
+  bool editAsWellFormed = false;
+  std::u16string stringFileName;
+  bool treatAsTemplate = false;
   PVDocSite* result = nullptr;     // the document that resulted; null when none
   // The rules the new document is to use (one reference taken for it); null
   // to find them from the file.

@@ -183,7 +183,7 @@ void PVApp::OpenFramesPage(std::u16string_view fileName) {
     return;
   }
   PVOpenRequest request;
-  request.framesPagePath = path;
+  request.templatePath = path;
   NewDocument(&request);
   if (IsBrowserAvailable()) DispatchEngineCommand(kEngineBrowserRefresh);
 }

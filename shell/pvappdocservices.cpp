@@ -1,14 +1,20 @@
 #include "shell/pvappdocservices.h"
 
 #include "base/pvcommand.h"
+#include "base/pvheap.h"
+#include "base/pvpath.h"
+#include "base/pvrc/pvinigetters.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvenginebase.h"
 #include "shell/pvapp.h"
 #include "shell/pvdocpaths.h"
+#include "shell/pvdocument.h"
 #include "shell/pvfiledialogs.h"
 #include "shell/pvopenfileop.h"
 #include "shell/pvopenquestions.h"
+#include "shell/pvopentextop.h"
 #include "shell/pvscripthost.h"
+#include "shell/pvtemplatechooser.h"
 #include "shell/pvviewmodes.h"
 
 PVDocOpenTarget::PVDocOpenTarget(PVDocServices& services, PVOpenQuestions& questions)
@@ -21,7 +27,24 @@ PVOperation* PVDocOpenTarget::CreateOperation(PVCommand& command) {
   const bool carriesPath = command.GetString() || command.HasArgs();
   if ((id == PVOpenFileOp::kCmdOpen || id == PVOpenFileOp::kCmdOpenSecond) && carriesPath)
     return new PVOpenFileOp(id, this, services_, questions_);
+  if (id == PVOpenTextOp::kCmdOpenText && carriesPath) return new PVOpenTextOp(id, this, services_);
+  if (id == PVOpenFileOp::kCmdOpenString && command.HasArgs()) return new PVOpenFileOp(id, this, services_, questions_);
+  if (id == PVOpenFileOp::kCmdOpenTemplate && carriesPath)
+    return new PVOpenFileOp(id, this, services_, questions_);
+  if ((id == PVDoc::kCmdNew || id == PVOpenFileOp::kCmdOpenTemplate) && !carriesPath) return NewFromChosenTemplate(command);
   return nullptr;
+}
+
+PVOperation* PVDocOpenTarget::NewFromChosenTemplate(PVCommand& command) {
+  std::optional<std::u16string> chosen = services_.ChooseNewDocTemplate();
+  // Cancelled: nothing happened, and nothing is to be recorded.
+  if (!chosen) return pvHandledOperation();
+  // The command refers to the text: it is kept until the next choice.
+  chosenTemplate_ = std::move(*chosen);
+  command.SetCommandId(PVOpenFileOp::kCmdOpenTemplate);
+  command.AddStringArg(chosenTemplate_.c_str());
+  command.AddObjectArg(services_.GetOpenRequest());
+  return new PVOpenFileOp(PVOpenFileOp::kCmdOpenTemplate, this, services_, questions_);
 }
 
 PVAppDocServices::PVAppDocServices(PVApp& app) : app_(app), openTarget_(*this, pvDefaultOpenQuestions()) {}
@@ -55,6 +78,11 @@ std::optional<std::u16string> PVAppDocServices::PromptFileName(int titleMessage,
   PVFileDialog dialog(false, titleMessage, proposed, std::move(context));
   if (!pvPromptFileName(dialog, nullptr) || dialog.GetResult().empty()) return std::nullopt;
   return dialog.GetResult().front();
+}
+
+std::optional<std::u16string> PVAppDocServices::ChooseNewDocTemplate() {
+  const std::unique_ptr<PVWChar, PVFreeDeleter> folder(pvGetIniString(u"templates_path", u"${PVDIR}\\Template"));
+  return pvChooseNewDocTemplate(folder ? pvNormalizeSeparators(folder.get()) : std::u16string(), {}, app_.GetProfile());
 }
 
 bool PVAppDocServices::DispatchDocumentCommand(PVCommand& command) {

@@ -14,8 +14,12 @@ public:
   PVOperation* CreateOperation(PVCommand& command) override;
 
 private:
+  // A new document from the template the author chooses; nothing when cancelled.
+  PVOperation* NewFromChosenTemplate(PVCommand& command);
+
   PVDocServices& services_;
   PVOpenQuestions& questions_;
+  std::u16string chosenTemplate_;  // the command of the last choice refers to it
 };
 
 // The document services of the program, from its application object. The
@@ -32,6 +36,7 @@ public:
   void AddToRecentFiles(std::u16string_view path) override;
   void SetSavePath(std::u16string_view folder) override;
   std::optional<std::u16string> PromptFileName(int titleMessage, std::u16string_view proposed) override;
+  std::optional<std::u16string> ChooseNewDocTemplate() override;
   bool DispatchDocumentCommand(PVCommand& command) override;
 
 private:

@@ -22,6 +22,8 @@ public:
   virtual int FindByPath(std::u16string_view) const { return -1; }
   // Opens a document; its index, -1 when it could not be opened.
   virtual int Open(std::u16string_view) { return -1; }
+  // Makes a new document; its index, -1 when none was made.
+  virtual int New() { return -1; }
   virtual void Activate(int) {}
   virtual long GetChangeCount(int) const { return 0; }
   virtual bool HasPath(int) const { return false; }

@@ -72,9 +72,13 @@ PVDocSite* PVApp::OpenDocumentFile(std::u16string_view path, PVOpenRequest* requ
 }
 
 PVDocSite* PVApp::NewDocument(PVOpenRequest* request) {
-  // No document template makes new documents yet.
-  if (request) request->result = nullptr;
-  return nullptr;
+  PVOpenRequest* const previous = pendingRequest_;
+  pendingRequest_ = request;
+  const int document = documents_->New();
+  pendingRequest_ = previous;
+  PVDocSite* const site = document >= 0 ? documents_->GetSite(document) : nullptr;
+  if (request && !site) request->result = nullptr;
+  return site;
 }
 
 PVDocSite* PVApp::GetNthDocInterface(int n) {

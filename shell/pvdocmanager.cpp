@@ -77,22 +77,47 @@ int PVDocManager::Open(std::u16string_view path) {
     return -1;
   }
 
+  PVDoc* document = AddDocument(*best);
+  if (!document) return -1;
+  if (!document->OnOpenDocument(path)) {
+    Remove(*document);
+    return -1;
+  }
+  document->SetPathName(path, true);
+  return ShowOpened(*document);
+}
+
+int PVDocManager::New() {
+  std::vector<PVDocTemplate> templates(templates_.begin(), templates_.end());
+  if (templates.empty()) templates.emplace_back(u"");
+  // The first template that names new files makes them; without one the first serves.
+  const auto maker = std::find_if(templates.begin(), templates.end(), [](const PVDocTemplate& candidate) {
+    return !candidate.GetField(PVDocTemplate::kFileNewName).empty();
+  });
+  PVDoc* document = AddDocument(maker != templates.end() ? *maker : templates.front());
+  if (!document) return -1;
+  if (!document->OnNewDocument()) {
+    Remove(*document);
+    return -1;
+  }
+  return ShowOpened(*document);
+}
+
+PVDoc* PVDocManager::AddDocument(const PVDocTemplate& docTemplate) {
   Entry entry;
-  entry.document = std::make_unique<PVDoc>(services_, *best);
+  entry.document = std::make_unique<PVDoc>(services_, docTemplate);
   PVDoc& document = *entry.document;
   document.onClosed = [this](PVDoc& closed) { Remove(closed); };
   entry.window = windows_.CreateDocWindow(document);
-  if (!entry.window) return -1;
+  if (!entry.window) return nullptr;
   document.SetWindow(entry.window.get());
   entries_.push_back(std::move(entry));
-  if (!document.OnOpenDocument(path)) {
-    Remove(document);
-    return -1;
-  }
-  document.SetPathName(path, true);
+  return &document;
+}
+
+int PVDocManager::ShowOpened(PVDoc& document) {
   document.GetWindow()->ShowContent();
-  const int index = IndexOf(&document);
-  Activate(index);
+  Activate(IndexOf(&document));
   // The macro's outcome does not matter: the document is open.
   services_.RunNamedMacro(u"On_Document_Open_View");
   return IndexOf(&document);

@@ -36,6 +36,9 @@ public:
   PVDocEditor* GetEditor(int index) const override;
   int FindByPath(std::u16string_view path) const override;
   int Open(std::u16string_view path) override;
+  // A new document through the first template that names new files; its
+  // index, -1 when none was made (also when the author cancelled).
+  int New() override;
   void Activate(int index) override;
   long GetChangeCount(int index) const override;
   bool HasPath(int index) const override;
@@ -60,6 +63,10 @@ private:
     std::unique_ptr<PVDoc> document;
     std::unique_ptr<PVDocWindow> window;
   };
+  // A document of the template with its window, not yet loaded; null when no window can be made.
+  PVDoc* AddDocument(const PVDocTemplate& docTemplate);
+  // Shows and activates a loaded document; its index.
+  int ShowOpened(PVDoc& document);
   void Remove(PVDoc& document);
 
   PVDocServices& services_;

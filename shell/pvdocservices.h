@@ -27,6 +27,9 @@ public:
   virtual void SetSavePath(std::u16string_view folder) = 0;
   // The file name to save under (title message, proposed name); none when cancelled.
   virtual std::optional<std::u16string> PromptFileName(int titleMessage, std::u16string_view proposed) = 0;
+  // The template a new document starts from, chosen by the author among
+  // those of the template folder; none when cancelled.
+  virtual std::optional<std::u16string> ChooseNewDocTemplate() { return std::nullopt; }
   // Dispatches an open or new command through the head of the command chain;
   // true when it was carried out.
   virtual bool DispatchDocumentCommand(PVCommand& command) = 0;

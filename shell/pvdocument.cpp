@@ -58,14 +58,24 @@ void PVDoc::EnsureOpenRequest() {
 bool PVDoc::LoadDocument(int command, const std::u16string& argument) {
   EnsureOpenRequest();
   PVCommand message(command, nullptr);
-  if (!argument.empty()) {
+  if (command == kCmdOpenString && request_) {
+    message.AddStringArg(request_->inputString.c_str());
+    message.AddBoolArg(request_->editAsWellFormed);
+    message.AddStringArg(request_->stringFileName.c_str());
+  } else if (!argument.empty()) {
     message.AddStringArg(argument.c_str());
     message.AddObjectArg(request_);
   }
   services_.DispatchDocumentCommand(message);
+  const std::u16string givenName = command == kCmdOpenString && request_ ? request_->stringFileName : argument;
   request_ = nullptr;
   if (!editor_) return false;
-  if (command == kCmdOpen && !argument.empty()) SetPathName(argument, false);
+  if ((command == kCmdOpen || command == kCmdOpenString) && !givenName.empty()) {
+    SetPathName(givenName, false);
+  } else if (!editor_->HasFile() && editor_->GetFileName()) {
+    // A new document is known by the name the engine gave it until it is saved.
+    SetTitle(editor_->GetFileName());
+  }
   gActiveEditor = editor_.get();
   editor_->SetListeners(&events_);
   services_.FireEventMacro(u"On_Application_Document_Open_Complete");
@@ -75,13 +85,33 @@ bool PVDoc::LoadDocument(int command, const std::u16string& argument) {
 
 bool PVDoc::OnOpenDocument(std::u16string_view path) {
   EnsureOpenRequest();
-  if (pvIsRemoteUrl(std::u16string(path).c_str())) modified_ = false;
-  return LoadDocument(kCmdOpen, std::u16string(path));
+  int command = kCmdOpen;
+  if (request_ && request_->fromString) {
+    modified_ = false;
+    command = kCmdOpenString;
+  } else if (pvIsRemoteUrl(std::u16string(path).c_str())) {
+    modified_ = false;
+  }
+  if (!LoadDocument(command, std::u16string(path))) return false;
+  sinks_.Fire(PVDocEventId::kOpen);
+  return true;
 }
 
 bool PVDoc::OnNewDocument() {
   EnsureOpenRequest();
-  return LoadDocument(kCmdNew, {});
+  int command = kCmdNew;
+  std::u16string argument;
+  if (request_ && request_->fromString) {
+    command = kCmdOpenString;
+  } else if (request_ && (request_->fromTemplate || !request_->templatePath.empty())) {
+    command = kCmdOpenTemplate;
+    argument = request_->templatePath;
+  } else if (request_ && request_->newPage) {
+    command = kCmdNewPage;
+  }
+  if (!LoadDocument(command, argument)) return false;
+  sinks_.Fire(PVDocEventId::kNew);
+  return true;
 }
 
 // ---- Saving ----
@@ -188,6 +218,7 @@ bool PVDoc::CanCloseFrame() {
 
 void PVDoc::OnCloseDocument() {
   if (editor_) {
+    sinks_.Fire(PVDocEventId::kClose);
     Activate();
     services_.FireEventMacro(u"On_Application_Document_Close");
     services_.RunNamedMacro(u"On_Document_Close");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/pvdocevents.h"
+#include "shell/pvdoceventsink.h"
 #include "shell/pvdocsite.h"
 #include "shell/pvdoctemplate.h"
 
@@ -27,6 +28,9 @@ public:
   static constexpr int kCmdClose = 57602;
   static constexpr int kCmdSave = 57603;
   static constexpr int kCmdSaveAs = 57604;
+  static constexpr int kCmdOpenString = 446;
+  static constexpr int kCmdOpenTemplate = 20002;
+  static constexpr int kCmdNewPage = 20010;
 
   PVDoc(PVDocServices& services, PVDocTemplate docTemplate = PVDocTemplate(u""));
   PVDoc(const PVDoc&) = delete;
@@ -39,6 +43,8 @@ public:
   PVShellDocEditor* GetEditor() const { return editor_.get(); }
   const std::u16string& GetPathName() const { return path_; }
   PVDocEvents& GetEvents() { return events_; }
+  // The sinks that hear the document's New, Open and Close.
+  PVDocEventSinks& GetEventSinks() { return sinks_; }
 
   // ---- The document machinery's operations ----
   bool OnNewDocument();
@@ -83,6 +89,7 @@ private:
   PVDocServices& services_;
   PVDocTemplate template_;
   PVDocEvents events_;
+  PVDocEventSinks sinks_;
   std::unique_ptr<PVShellDocEditor> editor_;
   PVOpenRequest* request_ = nullptr;  // borrowed while an open runs
   PVDocWindow* window_ = nullptr;     // not owned

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/pvdoceditor.h"
+#include "shell/pvplaintextsource.h"
+
+#include <optional>
 
 class PVDocEvents;
 class PVDocServices;
@@ -20,8 +23,12 @@ public:
   void SetListeners(PVDocEvents* events) { events_ = events; }
   PVDocEvents* GetListeners() const { return events_; }
   PVDocServices& GetServices() const { return services_; }
+  // The file of a document shown only as plain text; none for a parsed one.
+  void SetPlainTextSource(PVPlainTextSource source) { plainText_ = std::move(source); }
+  const std::optional<PVPlainTextSource>& GetPlainTextSource() const { return plainText_; }
 
 private:
   PVDocServices& services_;
   PVDocEvents* events_ = nullptr;  // not owned
+  std::optional<PVPlainTextSource> plainText_;
 };

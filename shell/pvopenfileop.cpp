@@ -3,6 +3,7 @@
 #include "base/pvcommand.h"
 #include "base/pvcommandargs.h"
 #include "base/pvfilestream.h"
+#include "base/pvmemstream.h"
 #include "base/pvfilesys.h"
 #include "base/pvmessages.h"
 #include "base/pvpath.h"
@@ -17,6 +18,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvresolversettings.h"
 #include "parser/pvwellformedbuilder.h"
+#include "parser/pvxmldecl.h"
 #include "parser/pvxmlcatalogs.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/pvdocfailure.h"
@@ -26,8 +28,10 @@
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvopendocbuilder.h"
 #include "shell/pvopenquestions.h"
+#include "shell/pvopentextop.h"
 #include "shell/pvruleschoice.h"
 #include "shell/pvrulesfiledlg.h"
+#include "shell/pvviewmodes.h"
 
 namespace {
 
@@ -38,6 +42,7 @@ constexpr PVUInt16 kMsgUnparsed = 3004;
 constexpr PVUInt16 kMsgRemote = 3005;
 constexpr PVInt32 kInternalLimit = 198;
 constexpr int kAskNoDtd = 24;
+constexpr PVInt32 kUtf8 = 4;
 
 void showStatus(PVUInt16 message) { pvUserInterface().ShowStatusText(pvLoadMessage(message)); }
 
@@ -70,7 +75,16 @@ PVOpenFileOp::PVOpenFileOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices
 PVOpenFileOp::~PVOpenFileOp() = default;
 
 void PVOpenFileOp::ExecuteCommand(PVCommand& command) {
-  if (const PVWChar* text = command.GetString()) {
+  if (GetCommandId() == kCmdOpenString) {
+    // The markup, the edit-as-well-formed flag and the name the document gets.
+    PVCommandArgs* args = command.GetArgs();
+    if (!args) pvThrowFailure(pvGetFailure());
+    args->Rewind();
+    if (const PVWChar* text = args->NextString()) input_ = text;
+    if (!args->AtEnd() && args->NextBool() && pvGetIniBool(u"enable_edit_as_wellformed", true)) wellFormed_ = true;
+    if (!args->AtEnd())
+      if (const PVWChar* name = args->NextString()) path_ = name;
+  } else if (const PVWChar* text = command.GetString()) {
     path_ = text;
   } else if (PVCommandArgs* args = command.GetArgs()) {
     args->Rewind();
@@ -86,7 +100,9 @@ PVWChar* PVOpenFileOp::GetScriptText() { return pvScriptCallWithString(GetComman
 
 void PVOpenFileOp::Do() {
   showStatus(kMsgOpening);
-  if (pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
+  const bool fromString = GetCommandId() == kCmdOpenString;
+  // A string's name is only a name: it is neither read nor fetched.
+  if (!fromString && pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
   pvEnsureSystemCatalogs();
   std::unique_ptr<PVDocument> document;
   for (;;) {
@@ -94,18 +110,26 @@ void PVOpenFileOp::Do() {
     document = LoadDocument(complete);
     if (complete) break;
     const PVInt32 fatal = gLastFatalCode;
-    if (wellFormed_) FailUnparsed(*document, fatal);
-    if (fatal == PVOpenDocBuilder::kRetryWellFormed) {
+    // A string is parsed once, as its caller asked.
+    if (fromString) FailUnparsed(*document, fatal);
+    if (!wellFormed_ && fatal == PVOpenDocBuilder::kRetryWellFormed) {
       wellFormed_ = true;
       continue;
     }
-    if (!document->IsDoctypePresent() && !document->GetSchemaPath()) {
-      AskForDocumentType();
+    if (!wellFormed_ && !document->IsDoctypePresent() && !document->GetSchemaPath() && AskForDocumentType()) {
       wellFormed_ = true;
       generateDtd_ = true;
       continue;
     }
-    FailUnparsed(*document, fatal);
+    FailUnparsed(*document, stoppedAtQuestion_ ? PVOpenDocBuilder::kStopped : fatal);
+    pvUserInterface().ShowStatusText(u"");
+    PVOperation::Do();
+    return;
+  }
+  if (fromString) {
+    PVInt32 code = 0;
+    pvSniffXmlEncoding(input_, code);
+    document->SetOutputEncoding(code != 0 ? code : kUtf8);
   }
   if (generateDtd_) pvSetUpWellFormedDtd(*document, path_, chosenDtd_);
   if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
@@ -118,13 +142,20 @@ void PVOpenFileOp::Do() {
 std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(bool& complete) {
   auto document = std::make_unique<PVDocument>();
   document->SetWellFormedMode(wellFormed_);
-  PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
+  const auto parse = [this, &document](PVDocBuilder& builder) {
+    if (GetCommandId() == kCmdOpenString) {
+      PVMemStream stream(input_.c_str(), input_.size());
+      return builder.ParseStream(document.get(), stream, path_.c_str());
+    }
+    PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
+    return builder.ParseStream(document.get(), stream, path_.c_str());
+  };
   if (wellFormed_) {
     PVWellFormedOpenBuilder builder(path_, chosenDtd_);
-    complete = builder.ParseStream(document.get(), stream, path_.c_str());
+    complete = parse(builder);
   } else {
     PVOpenDocBuilder builder(questions_, pvGetFileNamePart(path_.c_str()));
-    builder.ParseStream(document.get(), stream, path_.c_str());
+    parse(builder);
     complete = builder.TreeComplete();
     requestFlag_ = builder.GetRequestFlag();
     if (builder.ChoseWellFormed()) {
@@ -135,37 +166,52 @@ std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(bool& complete) {
   return document;
 }
 
-void PVOpenFileOp::AskForDocumentType() {
+bool PVOpenFileOp::AskForDocumentType() {
   const std::u16string name = pvGetFileNamePart(path_.c_str());
   const int answer = questions_.AskRules(kAskNoDtd, name);
   switch (answer) {
     case pvrules::kWellFormed:
-      return;
+      return true;
     case pvrules::kBrowse:
     case pvrules::kWellFormedChecked:
       // The file browsed for is the DTD of the well-formed document.
       if (const std::optional<std::u16string> file = questions_.BrowseForAnswer(name, {}, answer, kAskNoDtd)) {
         chosenDtd_ = *file;
-        return;
+        return true;
       }
       break;
     case pvrules::kStop:
     case pvrules::kStopChecked:
+      // Stopped: the file is shown as plain text.
       requestFlag_ = answer == pvrules::kStopChecked;
-      break;
+      stoppedAtQuestion_ = true;
+      return false;
     default:
       break;
   }
-  // Cancelled, stopped, or nothing browsed: the document is not opened.
+  // Cancelled, or nothing browsed: the document is not opened.
   pvThrowFailure(&gDefaultFailure);
 }
 
-void PVOpenFileOp::FailUnparsed(const PVDocument& document, PVInt32 fatalCode) {
-  // The author stopped the open, or the parser met its internal limit: no
-  // fallback is offered.
-  if (fatalCode == 0 || fatalCode == PVOpenDocBuilder::kStopped || fatalCode == kInternalLimit)
-    pvThrowFailure(&gDefaultFailure);
+void PVOpenFileOp::FailUnparsed(PVDocument& document, PVInt32 fatalCode) {
+  // The author cancelled, or the parser met its internal limit: no fallback is offered.
+  if (fatalCode == 0 || fatalCode == kInternalLimit) pvThrowFailure(&gDefaultFailure);
+  if (GetCommandId() != kCmdOpenString && IsPlainTextViewAllowed()) {
+    OpenAsText(document);
+    return;
+  }
+  if (fatalCode == PVOpenDocBuilder::kStopped) pvThrowFailure(&gDefaultFailure);
   pvThrowDocFailure(kMsgUnparsed, path_, firstError(document));
+}
+
+void PVOpenFileOp::OpenAsText(PVDocument& failed) {
+  PVCommand command(PVOpenTextOp::kCmdOpenText, nullptr);
+  command.AddStringArg(path_.c_str());
+  command.AddObjectArg(request_);
+  command.AddObjectArg(nullptr);  // no file dialog: the path is the path
+  command.AddBoolArg(requestFlag_);
+  command.AddObjectArg(&failed);
+  if (!services_.DispatchDocumentCommand(command)) pvThrowFailure(&gDefaultFailure);
 }
 
 void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
@@ -176,5 +222,25 @@ void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
   site->SetDocTarget(editor);
   editor->SetFileName(path_.c_str());
   editor->SetHasFile(true);
+  // A string counts as its named file unless its caller takes it for a template.
+  if (GetCommandId() == kCmdOpenString && request_ && request_->treatAsTemplate) editor->SetHasFile(false);
+  if (GetCommandId() == kCmdOpenTemplate) {
+    // The document is not the template: it is a new one that Save names.
+    if (const std::optional<std::u16string> name = editor->NewDocumentName()) editor->SetFileName(name->c_str());
+    editor->SetHasFile(false);
+  }
   editor->SetDocument(document.release());
+}
+
+bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code) {
+  code = 0;
+  const std::size_t end = text.find(u'>');
+  if (!text.starts_with(u"<?xml") || end == std::u16string_view::npos) return false;
+  const std::u16string_view declaration = text.substr(0, end);
+  const std::size_t name = declaration.find(u"encoding");
+  if (name == std::u16string_view::npos) return false;
+  const std::size_t quote = declaration.find_first_of(u"\"'", name);
+  if (quote == std::u16string_view::npos) return false;
+  code = encodingCode(std::u16string(declaration.substr(quote + 1)).c_str());
+  return code != 0;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class PVDocServices;
 class PVDocument;
@@ -15,13 +16,17 @@ struct PVOpenRequest;
 // document site and given the document. A parse stopped with code 203 runs
 // once more on the well-formed road, and so does a document without DOCTYPE,
 // or whose DTD cannot be found, that the author agrees to edit as
-// well-formed (it gets its DTD set up); any other fatal parse error would fall
-// back to the plain-text view, which this program does not have yet, so the
-// open fails with the parser's message. Remote URLs cannot be opened yet.
+// well-formed (it gets its DTD set up). A parse the author stopped at such a
+// question, or any other fatal parse error, falls back to the plain-text
+// view. Remote URLs cannot be opened yet.
 class PVOpenFileOp : public PVOperation {
 public:
   static constexpr PVInt32 kCmdOpen = 57601;
   static constexpr PVInt32 kCmdOpenSecond = 54;
+  static constexpr PVInt32 kCmdOpenString = 446;
+  // A new document from a template: the template is read as an open file
+  // is, and the document is untitled.
+  static constexpr PVInt32 kCmdOpenTemplate = 20002;
 
   PVOpenFileOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices& services, PVOpenQuestions& questions);
   ~PVOpenFileOp() override;
@@ -40,19 +45,31 @@ private:
   // The parsed document; null when the parse failed (the fatal code is the parser's).
   std::unique_ptr<PVDocument> LoadDocument(bool& complete);
   void HandToEditor(std::unique_ptr<PVDocument> document);
-  // A document without DOCTYPE: the author may edit it as well-formed, else the open stops.
-  void AskForDocumentType();
-  [[noreturn]] void FailUnparsed(const PVDocument& document, PVInt32 fatalCode);
+  // A document without DOCTYPE: true when the author edits it as well-formed,
+  // false when the author stopped the open; cancelling fails the open.
+  bool AskForDocumentType();
+  // A parse that stopped: the file opens in the plain-text view where that
+  // view can be made (the author's stop, and unreadable markup), else the open fails.
+  void FailUnparsed(PVDocument& document, PVInt32 fatalCode);
+  void OpenAsText(PVDocument& failed);
 
   PVDocServices& services_;
   PVOpenQuestions& questions_;
   PVOpenRequest* request_ = nullptr;  // borrowed
   std::u16string path_;
+  std::u16string input_;  // the markup of an open from a string
   bool wellFormed_ = false;
   bool generateDtd_ = false;  // the well-formed document gets its DTD set up
   bool requestFlag_ = false;
+  bool stoppedAtQuestion_ = false;  // the author stopped at the document-type question
   std::u16string chosenDtd_;  // the well-formed DTD the author browsed for
 };
+
+// The encoding code an XML declaration at the very start of the text names
+// (1 ASCII, 2 Latin 1, 4 UTF-8, 5 UTF-16 little endian, 6 big endian); false
+// with code 0 when there is none that is known. The text must start with
+// "<?xml" exactly.
+bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code);
 
 // Loads the system's SGML and XML catalogs once, for the documents the
 // program opens.

@@ -160,6 +160,8 @@ PVWChar* PVSaveFileOp::GetScriptText() {
 }
 
 void PVSaveFileOp::ValidateBeforeSave() {
+  // A document shown only as plain text has no markup to check.
+  if (editor_->GetPlainTextSource()) return;
   if (!pvGetIniBool(u"validate_before_export", true) || !pvMessageBoxMode().interfaceOn) return;
   PVValidationFlags& flags = pvValidationFlags();
   flags = PVValidationFlags{};
@@ -195,7 +197,11 @@ void PVSaveFileOp::RunBeforeSaveMacros() {
 }
 
 void PVSaveFileOp::WriteFile() {
-  const std::string bytes = pvSavedDocumentBytes(*editor_->GetDocument(), editor_->GetDocumentPath(), path_);
+  // A document shown only as plain text is written as it was read: its
+  // tree holds none of it.
+  const std::optional<PVPlainTextSource>& plainText = editor_->GetPlainTextSource();
+  const std::string bytes = plainText ? plainText->bytes
+                                      : pvSavedDocumentBytes(*editor_->GetDocument(), editor_->GetDocumentPath(), path_);
   PVReplacingFile file(pvNativePath(path_));
   if (file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit()) return;
   errno = file.Error();

@@ -89,6 +89,10 @@ public:
   void AddToRecentFiles(std::u16string_view path) override { recent.emplace_back(path); }
   void SetSavePath(std::u16string_view folder) override { savePath = folder; }
   std::optional<std::u16string> PromptFileName(int, std::u16string_view) override { return promptAnswer; }
+  std::optional<std::u16string> ChooseNewDocTemplate() override {
+    journal.push_back("choose template");
+    return templateAnswer;
+  }
   bool DispatchDocumentCommand(PVCommand& command) override { return pvDispatchCommand(openTarget_, command); }
 
   bool Defines(std::u16string_view name) const {
@@ -101,6 +105,7 @@ public:
   std::vector<std::u16string> recent;
   std::u16string savePath;
   std::optional<std::u16string> promptAnswer;
+  std::optional<std::u16string> templateAnswer;  // none: the chooser was cancelled
   PVOpenRequest request;
 
 private:

@@ -38,12 +38,12 @@ TEST_F(MissingDocTypeTest, BrowsingGivesTheDtdToRead) {
 
 TEST_F(MissingDocTypeTest, CancellingThePromptOrTheBrowseOpensNothing) {
   writeFile(Path("memo.xml"), kMissingDtd);
-  for (const int answer : {pvrules::kCancel, pvrules::kBrowse, pvrules::kNotShown, pvrules::kStop}) {
+  for (const int answer : {pvrules::kCancel, pvrules::kBrowse, pvrules::kNotShown}) {
     SCOPED_TRACE(answer);
     questions.rulesAnswer = answer;
     EXPECT_EQ(Open("memo.xml"), nullptr);
   }
-  EXPECT_TRUE(ui.shown().empty()) << "a stop or cancel reports nothing";
+  EXPECT_TRUE(ui.shown().empty()) << "a cancel reports nothing";
 }
 
 TEST_F(MissingDocTypeTest, TheWellFormedAnswerKeepsTheDeclarationAndGeneratesASiblingDtd) {

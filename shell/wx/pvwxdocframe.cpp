@@ -74,7 +74,8 @@ void PVWxDocFrame::ShowContent() {
     return;
   }
   DetachEditor();
-  if (!editor || !editor->GetDocument()) {
+  // A document shown only as plain text has no tree to lay out.
+  if (!editor || !editor->GetDocument() || editor->GetPlainTextSource()) {
     ShowMarkup();
     return;
   }
@@ -121,7 +122,8 @@ void PVWxDocFrame::ShowMarkup() {
     markup_->Clear();
     return;
   }
-  markup_->ChangeValue(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
+  const std::optional<PVPlainTextSource>& plainText = editor->GetPlainTextSource();
+  markup_->ChangeValue(pvToWx(plainText ? plainText->text : pvDocumentMarkup(*editor->GetDocument())));
 }
 
 void PVWxDocFrame::Place(wxWindow* view) {

@@ -12,6 +12,9 @@
 #include "shell/wx/pvwxdocframe.h"
 #include "shell/wx/pvwxdocuments.h"
 #include "shell/wx/pvwxfrontend.h"
+#include "shell/wx/pvwxshelldialogs.h"
+#include "shell/pvcommandids.h"
+#include "shell/pvshelldialogs.h"
 #include "style/pvstyle.h"
 
 #include "shell/tests/doc_road_fakes.h"
@@ -20,7 +23,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -136,6 +142,87 @@ TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
   EXPECT_EQ(child->GetDisplayWindow(), nullptr);
   ASSERT_NE(child->GetMarkupView(), nullptr);
   EXPECT_NE(child->GetMarkupView()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
+}
+
+TEST_F(DocWindowTest, FileNewShowsTheChooserAndTheChosenTemplateOpensAsAnUntitledDocumentInATab) {
+  if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no system catalog";
+  std::filesystem::create_directories(dir_ + "/Template/general");
+  std::filesystem::create_directories(dir_ + "/Template/DocBook");
+  std::filesystem::copy_file(QN_DATA_DIR "/Template/general/Article.xml", dir_ + "/Template/general/Article.xml");
+  std::filesystem::copy_file(QN_DATA_DIR "/Template/DocBook/Book.xml", dir_ + "/Template/DocBook/Book.xml");
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  ASSERT_TRUE(app_->InitApplication({"quenta4"}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+
+  std::vector<std::string> tabs;
+  PVWxShellDialogs& faces = PVWxShellDialogs::Instance();
+  pvSetShellDialogs(&faces);
+  faces.onShown = [&](wxWindow& window) {
+    auto& dialog = static_cast<PVWxTemplateChooserDialog&>(window);
+    wxNotebook& notebook = *dialog.GetNotebook();
+    for (std::size_t i = 0; i < notebook.GetPageCount(); ++i) tabs.push_back(notebook.GetPageText(i).ToStdString());
+    for (int i = 0; i < 10; ++i) {
+      wxYield();
+      wxMilliSleep(30);
+    }
+    EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "file_new_chooser").empty());
+    // The author double-clicks the first template of the first tab.
+    const wxRect rect = dialog.GetList(0)->GetScreenRect();
+    const std::string move = "xdotool mousemove " + std::to_string(rect.x + 40) + " " + std::to_string(rect.y + 30);
+    ASSERT_EQ(std::system((move + " click --repeat 2 1").c_str()), 0);
+    for (int i = 0; i < 10 && dialog.IsModal(); ++i) {
+      wxYield();
+      wxMilliSleep(30);
+    }
+    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+  };
+  wxCommandEvent fileNew(wxEVT_MENU, frame->ToWindowId(pvcmd::kFileNew));
+  frame->ProcessWindowEvent(fileNew);
+  faces.onShown = nullptr;
+  pvSetShellDialogs(nullptr);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(tabs, (std::vector<std::string>{"general", "DocBook"}));
+
+  PVDocManager& manager = documents_->GetManager();
+  ASSERT_EQ(manager.GetCount(), 1);
+  PVDoc* doc = manager.GetDocument(0);
+  EXPECT_TRUE(doc->GetPathName().empty());
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(child->GetTitle().StartsWith("Untitled")) << child->GetTitle();
+  PVWxDisplayWindow* window = child->GetDisplayWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetDisplay()->GetEditor(), doc->GetEditor());
+  window->Refresh(false);
+  window->Update();
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "file_new_document").empty());
+  // The template is not the document's file.
+  EXPECT_EQ(readFile(dir_ + "/Template/general/Article.xml"), readFile(QN_DATA_DIR "/Template/general/Article.xml"));
+}
+
+TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadOpensAsPlainTextInATab) {
+  const std::string broken = dir_ + "/broken.xml";
+  const std::string text = "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>caf\xC3\xA9</b>\n";
+  std::ofstream(broken, std::ios::binary) << text;
+  ASSERT_TRUE(app_->InitApplication({"quenta4", broken}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->GetTitle(), "broken.xml");
+  EXPECT_EQ(child->GetDisplayWindow(), nullptr);
+  ASSERT_NE(child->GetMarkupView(), nullptr);
+  EXPECT_EQ(child->GetMarkupView()->GetValue(), wxString::FromUTF8(text));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "plain_text_fallback").empty());
+  EXPECT_EQ(readFile(broken), text);
 }
 
 }  // namespace
