@@ -5,6 +5,9 @@
 // section order. The documents are laid out through the display layout
 // with a fixed font (6 units a character).
 #include "layout/pvdisplaylayout.h"
+#include "layout/pvinlinebox.h"
+#include "layout/pvline.h"
+#include "layout/pvlinearray.h"
 #include "layout/pvtableblock.h"
 #include "layout/pvtablecell.h"
 #include "layout/tests/boxtestsupport.h"
@@ -42,6 +45,7 @@ struct MarkupTables {
       : sample(markup, css), view(*sample.engine, sample.document.get()) {
     view.width = width;
     view.tagsOn = tagsOn;
+    view.paint.tagsOn = tagsOn;
     root = std::make_unique<PVDocumentLayoutRoot>(sample.document.get(), view);
     root->EnsureLaidOut();
   }
@@ -181,6 +185,32 @@ TEST(MarkupTables, HtmlRowSpanCoversTheRowsBelow) {
   EXPECT_EQ(doc.CellText(1, 0), "-");
   EXPECT_EQ(doc.CellText(1, 1), "b");
   EXPECT_EQ(doc.Table().CellAt(0, 0)->lastRow, 1);
+}
+
+// The labels on the lines of a cell: "<entry>" for a start tag, "</entry>"
+// for an end tag, in order.
+std::string cellTags(const PVTableCellBlock& cell, const PVDocument& document) {
+  std::string tags;
+  for (const PVLayoutBlock* b = cell.FirstChild(); b; b = b->next) {
+    const auto* lines = dynamic_cast<const PVLinesBlock*>(b);
+    if (!lines) continue;
+    for (std::size_t i = 0; i < lines->lines.Count(); ++i)
+      for (const PVInlineBox* box = lines->lines.At(i).firstBox.get(); box; box = box->next.get())
+        if (const auto* tag = dynamic_cast<const PVTagBox*>(box)) {
+          const auto* element = static_cast<const PVElement*>(tag->node);
+          tags += std::string(tag->IsStartTag() ? "<" : "</") +
+                  pvToUtf8(element->GetQualifiedElementName(document.GetDocType())) + ">";
+        }
+  }
+  return tags;
+}
+
+TEST(MarkupTables, CellsShowTheirTagsInTheTagsOnView) {
+  const std::string table = calsTable("", 2);
+  MarkupTables tags(docbook(table), readSheet("docbookx.css"), 400, true);
+  EXPECT_EQ(cellTags(*tags.Table().CellAt(0, 1), *tags.sample.document), "<entry></entry>");
+  MarkupTables normal(docbook(table), readSheet("docbookx.css"), 400, false);
+  EXPECT_EQ(cellTags(*normal.Table().CellAt(0, 1), *normal.sample.document), "");
 }
 
 }  // namespace
