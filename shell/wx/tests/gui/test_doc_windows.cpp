@@ -151,12 +151,12 @@ protected:
 
 TEST_F(TableWindowTest, ACalsTableTakesItsColspecWidths) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-  ShowsLaidOut("cals.xml", "table_cals");
+  ShowsLaidOut("cals-widths.xml", "table_cals");
 }
 
 TEST_F(TableWindowTest, AnXhtmlTableTakesItsWidthsAndPercentages) {
   if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no XML catalog";
-  ShowsLaidOut("xhtml.xml", "table_xhtml");
+  ShowsLaidOut("xhtml-widths.xml", "table_xhtml");
 }
 
 TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
