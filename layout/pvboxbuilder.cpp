@@ -5,6 +5,7 @@
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutobject.h"
 #include "layout/pvlayoutroot.h"
+#include "layout/pvtablequeries.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvnodeproperty.h"
 #include "model/pvrevisionmark.h"
@@ -106,6 +107,7 @@ bool PVBoxBuilder::BuildMarkupTable(PVNode* element, std::unique_ptr<PVStyle>& s
   RecordTagsOwner(*box, element);
   PVLayoutBox& placed = *Append(std::move(box));
   pvBuildMarkupTable(*this, root_, placed, element);
+  PVTableQueries::AttachMarkup(static_cast<PVTableBox&>(placed), root_.GetDocument());
   return true;
 }
 
@@ -116,7 +118,9 @@ bool PVBoxBuilder::BuildCssTable(PVNode* element, std::unique_ptr<PVStyle>& styl
   // The table is built apart and placed only when complete: a display
   // that cannot stand inside it ends the build with nothing half made.
   auto box = std::make_unique<PVTableBox>(std::move(style), element);
+  RecordTagsOwner(*box, element);
   pvBuildCssTable(*this, root_, *box, element);
+  PVTableQueries::AttachMarkup(*box, root_.GetDocument());
   Append(std::move(box));
   return true;
 }

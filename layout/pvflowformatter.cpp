@@ -701,6 +701,24 @@ void PVFlowFormatter::FormatChildren(PVLayoutBox* record, PVContainerBlock* cont
   }
 }
 
+void PVFlowFormatter::FormatCell(PVLayoutBox* cell, PVContainerBlock* container, PVStyleStateStack& states,
+                                 bool keepCellExtents, bool measureOnly) {
+  if (!display_.tagsOn || !cell->GetNode()) {
+    FormatChildren(cell, container, states, keepCellExtents, measureOnly);
+    return;
+  }
+  keepCellExtents_ = keepCellExtents;
+  measureOnly_ = measureOnly;
+  Begin(container, states);
+  atBlockStart_ = true;
+  TagLabel(*cell, true, true);
+  PVBoxListHead* children = cell->GetChildList();
+  VisitRange(children->First(), children);
+  TagLabel(*cell, false, true);
+  FormatLines(1);
+  EndContainer(false);
+}
+
 void PVFlowFormatter::FormatRecord(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states) {
   Begin(container, states);
   atBlockStart_ = true;

@@ -35,6 +35,10 @@ public:
   void Begin(PVContainerBlock* container, PVStyleStateStack& states);
   void FormatChildren(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states,
                       bool keepCellExtents = false, bool measureOnly = false);
+  // The content of a table cell; in the tags-on view between the cell's
+  // start and end tags.
+  void FormatCell(PVLayoutBox* cell, PVContainerBlock* container, PVStyleStateStack& states, bool keepCellExtents,
+                  bool measureOnly);
   // Formats one record, not its siblings, into a container whose
   // enclosing states the stack already holds.
   void FormatRecord(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);

@@ -197,6 +197,8 @@ public:
       : PVNodeLabelBox(std::move(text), node), start_(start), block_(block) {}
   bool IsBlockStartTag() const override { return start_ && block_; }
   bool IsBlockEndTag() const override { return !start_ && block_; }
+  bool IsStartTag() const { return start_; }
+  bool IsBlockTag() const { return block_; }
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
   PVInt32 XToOffset(PVInt32 x, PVDisplay& display) override;
   PVInt32 GetHitKind(PVInt32 x) const override;

@@ -1,5 +1,6 @@
 #include "layout/pvlayoutboxes.h"
 
+#include "engine/pvtablecursor.h"
 #include "layout/pvlistnumber.h"
 #include "model/pvcontentnode.h"
 #include "model/pvformatinfo.h"
@@ -230,6 +231,10 @@ bool PVGeneratedBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor*
 
 PVTableBox::PVTableBox(std::unique_ptr<PVStyle> style, PVNode* node)
     : PVLayoutBox(std::move(style)), node_(node), rows_(this), caption_(this), header_(this), footer_(this) {}
+
+PVTableBox::~PVTableBox() = default;
+
+void PVTableBox::SetTableCursor(std::unique_ptr<PVTableCursor> cursor) { cursor_ = std::move(cursor); }
 
 bool PVTableBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
   return pvNodeStartOf(node_, node, offset);

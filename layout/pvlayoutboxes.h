@@ -6,6 +6,7 @@
 #include <vector>
 
 class PVFormatInfo;
+class PVTableCursor;
 
 // The element records of kinds 0, 4, 7, 10, 11, 12, 16 and 17: a node and a
 // child list.
@@ -206,6 +207,7 @@ private:
 class PVTableBox : public PVLayoutBox {
 public:
   PVTableBox(std::unique_ptr<PVStyle> style, PVNode* node);
+  ~PVTableBox() override;
   PVInt32 GetKind() const override { return kBoxTable; }
   PVNode* GetNode() const override { return node_; }
   PVBoxListHead* GetChildList() override { return &rows_; }
@@ -215,10 +217,19 @@ public:
   bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
   bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
 
+  // The table information of the markup: a cursor on the table's grid, or
+  // null when the element plays no table role in its document type.
+  PVTableCursor* GetTableCursor() const { return cursor_.get(); }
+  void SetTableCursor(std::unique_ptr<PVTableCursor> cursor);
+
   void* laidOutBlock = nullptr;  // cleared when that block detaches
   PVNode* tagsOwner = nullptr;   // the element whose tags are drawn around it
+  // The grid's row index of each row record (in the order the rows were
+  // collected) when the cells were placed from the markup; else empty.
+  std::vector<PVInt32> markupRowIndexes;
 
 private:
   PVNode* node_;
   PVBoxListHead rows_, caption_, header_, footer_;
+  std::unique_ptr<PVTableCursor> cursor_;
 };

@@ -221,12 +221,25 @@ void PVLineBuilder::AddBox(std::unique_ptr<PVInlineBox> box) {
       return;
     }
   }
+  // A shown inline tag label is a break opportunity (before a start tag,
+  // after an end tag): a run of tags and words without white space wraps
+  // like words do. Hidden labels (the normal view) break nothing.
+  const auto* tag = dynamic_cast<const PVTagBox*>(box.get());
+  const bool shownInlineTag = tag && tag->width > 0 && !tag->IsBlockTag();
+  if (shownInlineTag && tag->IsStartTag() && !waiting_.empty()) {
+    PlaceIfFits();
+    if (lineFull_) {
+      waiting_.push_back(std::move(box));
+      return;
+    }
+  }
   if (PVTextBox* text = asUnbrokenText(*box)) {
     box.release();
     BreakText(std::unique_ptr<PVTextBox>(text));
     return;
   }
-  const bool placeNow = box->IsBlockEndTag() || (isTextRun(*box) && static_cast<PVTextBox&>(*box).EndsInSpace());
+  const bool placeNow = box->IsBlockEndTag() || (shownInlineTag && !tag->IsStartTag()) ||
+                        (isTextRun(*box) && static_cast<PVTextBox&>(*box).EndsInSpace());
   waiting_.push_back(std::move(box));
   if (placeNow)
     PlaceIfFits();

@@ -8,6 +8,7 @@
 #include "layout/pvboxbuilder.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutroot.h"
+#include "layout/pvtablequeries.h"
 #include "model/pvtableelement.h"
 #include "model/pvtableroles.h"
 #include "style/pvstyle.h"
@@ -129,6 +130,7 @@ void RowBuilder::VisitElement(PVNode* element) {
     auto cell = std::make_unique<PVCellBox>(StyleOf(element), element);
     auto table = std::make_unique<PVTableBox>(StyleOf(element), element);
     TableBuilder(builder_, root_, *table).WalkChildren(element);
+    PVTableQueries::AttachMarkup(*table, root_.GetDocument());
     cell->GetChildList()->Append(std::move(table));
     row_.Append(std::move(cell));
   } else if (role < 0) {

@@ -22,6 +22,7 @@ constexpr PVUInt16 kNoColor = 0xFFFF;
 constexpr PVInt32 kAlignRight = 1;
 constexpr PVInt32 kAlignCenter = 2;
 
+
 // The nearest cell block holding a block; null at the root.
 PVTableCellBlock* enclosingCell(const PVLayoutBlock* block) {
   for (PVLayoutBlock* p = block->parent; p; p = p->parent)
@@ -97,14 +98,45 @@ void PVTableFormatter::PlaceCells() {
   }
 }
 
-void PVTableFormatter::Begin(PVTableBlock* table, PVTableBox* record) {
+bool PVTableFormatter::PlaceCellsFromMarkup(bool recompute) {
+  std::vector<PVLayoutBox*> rows;
+  for (const RowEntry& row : rows_) rows.push_back(row.record);
+  std::vector<PVInt32>& indexes = record_->markupRowIndexes;
+  if (!PVTableQueries::PlaceFromMarkup(*record_, rows, recompute, &indexes, &columns_)) return false;
+  for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].index = indexes[i];
+  return true;
+}
+
+void PVTableFormatter::Begin(PVTableBlock* table, PVTableBox* record, bool recompute) {
   table_ = table;
   record_ = record;
   CollectRows();
-  PlaceCells();
+  if (!PlaceCellsFromMarkup(recompute)) {
+    record->markupRowIndexes.clear();
+    PlaceCells();
+  }
   const PVNode* node = record->GetNode();
-  table->model.isTableElement = node && node->GetKind() == kKindTableElement;
+  table->model.isTableElement = PVTableQueries::IsTableElement(*record) || (node && node->GetKind() == kKindTableElement);
   table->model.isCals = table->model.isTableElement && PVTableQueries::IsCalsModel(*record);
+  ReadAttributeIds();
+}
+
+void PVTableFormatter::ReadAttributeIds() {
+  PVTableModel& model = table_->model;
+  PVTableQueries::HandleAttributes(*record_, &model.hasRowHeightAttribute, &model.hasColumnWidthAttribute,
+                                   &model.hasTableWidthAttribute);
+}
+
+// A CALS table's columns take their specifications from the colspecs.
+void PVTableFormatter::ReadColumnSpecs() {
+  if (!table_->model.isCals) return;
+  for (PVInt32 c = 0; c < table_->ColumnCount(); ++c) {
+    PVInt32 value = -1, type = 0;
+    if (!PVTableQueries::ColumnSpec(*record_, c, &value, &type)) continue;
+    PVTableColumn& column = *table_->Column(c);
+    column.specValue = value;
+    column.specType = type == 1 ? kWidthFixed : type == 2 ? kWidthPercent : kWidthAutomatic;
+  }
 }
 
 void PVTableFormatter::ReadWidth() {
@@ -175,7 +207,7 @@ void PVTableFormatter::MeasureCells(PVStyleStateStack& states, bool keep) {
       table_->SetCellBlock(row.index, cell.firstColumn, block);
       states.Push(cell, width, display_);
       PVFlowFormatter flow(display_);
-      flow.FormatChildren(&cell, block, states, keep, true);
+      flow.FormatCell(&cell, block, states, keep, true);
       states.Pop();
       cell.minimumWidth = flow.MinimumWidth();
       cell.maximumWidth = flow.MaximumWidth();
@@ -201,7 +233,7 @@ void PVTableFormatter::LayoutCells(PVStyleStateStack& states) {
       block->background = own != kNoColor ? own : PVTableQueries::Background(*row.record);
       states.Push(cell, width, display_);
       PVFlowFormatter flow(display_);
-      flow.FormatChildren(&cell, block, states, true, false);
+      flow.FormatCell(&cell, block, states, true, false);
       states.Pop();
       block->laidOut = true;
       table_->SetCellBlock(row.index, cell.firstColumn, block);
@@ -295,8 +327,9 @@ void PVTableFormatter::FinishLayout(PVStyleStateStack& states) {
 
 void PVTableFormatter::Format(PVTableBlock* table, PVTableBox* record, PVStyleStateStack& states, bool keep,
                               bool measureOnly) {
-  Begin(table, record);
+  Begin(table, record, true);
   table->AllocateGrid(columns_, PVInt32(rows_.size()));
+  ReadColumnSpecs();
   table->background = PVTableQueries::Background(*record);
   ReadWidth();
   ReadFrame();
@@ -324,7 +357,7 @@ bool PVTableFormatter::RelayoutCell(PVLayoutBox* edited, PVStyleStateStack& stat
   for (;;) {
     if (target->HasFloatSets()) return false;
     pushChain(states, record, target->availableWidth, display_);
-    Begin(target, record);
+    Begin(target, record, false);
     ReadFrame();
     MeasureCells(states, true);
     popTo(states, depth);

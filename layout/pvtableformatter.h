@@ -50,9 +50,13 @@ private:
     PVInt32 index;
   };
 
-  void Begin(PVTableBlock* table, PVTableBox* record);
+  // recompute: read the markup's grid anew (a full layout) rather than
+  // keep the places found before (a one-cell re-layout).
+  void Begin(PVTableBlock* table, PVTableBox* record, bool recompute);
   void CollectRows();
   void PlaceCells();
+  bool PlaceCellsFromMarkup(bool recompute);
+  void ReadAttributeIds();
   void ReadWidth();
   void ReadFrame();
   void ReadColumnSpecs();

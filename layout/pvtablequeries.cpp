@@ -1,10 +1,30 @@
 #include "layout/pvtablequeries.h"
 
+#include "commands/pvtablegrid.h"
+#include "engine/pvtablecursor.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutqueries.h"
+#include "model/pvnode.h"
+#include "model/pvtableinfo.h"
+#include "model/pvtableroles.h"
 #include "style/pvstyle.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
+
+// Width kinds of the table records: pixels, percentage, proportional (n*).
+constexpr PVInt32 kGridPixels = 1;
+constexpr PVInt32 kGridPercent = 2;
+constexpr PVInt32 kGridProportional = 3;
+
+// Positions of the table attribute ids the resize handles ask for.
+constexpr int kCellWidthAttr = 1;
+constexpr int kCellHeightAttr = 2;
+constexpr int kColumnWidthAttr = 32;
+constexpr int kRowHeightAttr = 45;
+constexpr int kTableWidthAttr = 51;
 
 PVInt32 countChildren(PVBoxListHead* list, PVInt32 kind) {
   PVInt32 count = 0;
@@ -13,9 +33,103 @@ PVInt32 countChildren(PVBoxListHead* list, PVInt32 kind) {
   return count;
 }
 
+// The table part whose grid a table record shows: the element itself when it
+// heads a table, the first tgroup of a CALS outer table; else null.
+PVNode* gridNodeOf(PVDocument* document, PVNode* element) {
+  const PVInt32 role = pvTableRoleOf(document, element);
+  if (role == kPVRoleTable || role == kPVRoleNestedTable) return element;
+  if (role != 0) return nullptr;
+  for (PVNode* child = element->GetFirstChild(); child; child = child->GetNext())
+    if (pvTableRoleOf(document, child) == kPVRoleTable) return child;
+  return nullptr;
+}
+
+const PVTableGridInfo* infoOf(const PVTableBox& table) {
+  PVTableCursor* cursor = PVTableQueries::MarkupOf(table);
+  return cursor ? cursor->GetTableInfo() : nullptr;
+}
+
+const PVTableCellInfo* cellInfoOf(const PVCellBox& cell) {
+  PVTableCursor* cursor = PVTableQueries::MarkupOf(cell);
+  return cursor ? cursor->GetGrid()->CellInfo(cell.GetNode()) : nullptr;
+}
+
 }  // namespace
 
+void PVTableQueries::AttachMarkup(PVTableBox& table, PVDocument* document) {
+  PVNode* element = table.GetNode();
+  PVNode* part = element && document ? gridNodeOf(document, element) : nullptr;
+  if (!part) return;
+  auto cursor = std::make_unique<PVTableCursor>(document, part);
+  if (cursor->GetGrid()) table.SetTableCursor(std::move(cursor));
+}
+
+PVTableCursor* PVTableQueries::MarkupOf(const PVTableBox& table) { return table.GetTableCursor(); }
+
+PVTableCursor* PVTableQueries::MarkupOf(const PVCellBox& cell) {
+  PVLayoutBox* row = cell.GetParent();
+  PVLayoutBox* table = row ? pvFindTableRecord(row) : nullptr;
+  return table && table->GetKind() == kBoxTable ? static_cast<PVTableBox*>(table)->GetTableCursor() : nullptr;
+}
+
+bool PVTableQueries::IsTableElement(const PVTableBox& table) { return MarkupOf(table) != nullptr; }
+
+bool PVTableQueries::PlaceFromMarkup(PVTableBox& table, const std::vector<PVLayoutBox*>& rows, bool recompute,
+                                     std::vector<PVInt32>* rowIndexes, PVInt32* columns) {
+  PVTableCursor* cursor = MarkupOf(table);
+  if (!cursor) return false;
+  if (!recompute && rowIndexes->size() == rows.size()) {
+    *columns = ColumnCount(table);
+    return true;
+  }
+  rowIndexes->clear();
+  PVTableGrid& grid = *cursor->GetGrid();
+  grid.RecomputeLayout();
+  std::unordered_map<const PVNode*, PVInt32> indexOf;
+  for (PVNode* row = grid.FirstRow(); row; row = grid.NextRow()) indexOf[row] = grid.CurrentRowIndex();
+  if (indexOf.size() != rows.size()) return false;
+  const PVInt32 rowCount = PVInt32(rows.size());
+  PVInt32 count = ColumnCount(table);
+  std::vector<PVInt32> indexes;
+  for (PVLayoutBox* row : rows) {
+    const auto found = indexOf.find(row->GetNode());
+    if (found == indexOf.end()) return false;
+    const PVInt32 r = found->second;
+    indexes.push_back(r);
+    PVBoxListHead* cells = row->GetChildList();
+    for (PVLayoutBox* c = cells->First(); c != cells; c = c->GetNext()) {
+      auto* cell = dynamic_cast<PVCellBox*>(c);
+      if (!cell) continue;
+      const PVTableCellInfo* info = grid.CellInfo(cell->GetNode());
+      if (!info || info->first[0] < 0) return false;
+      cell->firstColumn = info->first[0];
+      cell->lastColumn = info->first[0] + std::max(info->first[1], 1) - 1;
+      cell->firstRow = r;
+      cell->lastRow = std::min(r + std::max(info->first[3], 1) - 1, rowCount - 1);
+      count = std::max(count, cell->lastColumn + 1);
+    }
+  }
+  *rowIndexes = std::move(indexes);
+  *columns = count;
+  return true;
+}
+
+void PVTableQueries::HandleAttributes(const PVTableBox& table, bool* rowHeight, bool* columnWidth,
+                                      bool* tableWidth) {
+  *rowHeight = *columnWidth = *tableWidth = false;
+  PVTableCursor* cursor = MarkupOf(table);
+  if (!cursor) return;
+  PVTableAttrIds ids;
+  cursor->GetTableAttributeIds(ids);
+  const auto has = [&](int position) { return ids[position] >= 0; };
+  *rowHeight = has(kCellHeightAttr) || has(kRowHeightAttr);
+  *columnWidth = has(kCellWidthAttr) || has(kColumnWidthAttr);
+  *tableWidth = has(kTableWidthAttr);
+}
+
 PVInt32 PVTableQueries::ColumnCount(PVTableBox& table) {
+  if (const PVTableGridInfo* info = infoOf(table))
+    return std::max(MarkupOf(table)->GetColumnCount(), IsCalsModel(table) ? PVInt32(info->EntryCount()) : 0);
   PVInt32 columns = 0;
   PVBoxListHead* rows = table.GetChildList();
   for (PVLayoutBox* row = rows->First(); row != rows; row = row->GetNext())
@@ -23,11 +137,98 @@ PVInt32 PVTableQueries::ColumnCount(PVTableBox& table) {
   return columns;
 }
 
-PVInt32 PVTableQueries::RowCount(PVTableBox& table) { return countChildren(table.GetChildList(), kBoxTableRow); }
+PVInt32 PVTableQueries::RowCount(PVTableBox& table) {
+  if (PVTableCursor* cursor = MarkupOf(table)) return cursor->GetRowCount();
+  return countChildren(table.GetChildList(), kBoxTableRow);
+}
+
+PVInt32 PVTableQueries::BorderWidth(const PVTableBox& table) {
+  PVTableCursor* cursor = MarkupOf(table);
+  return cursor ? cursor->TableValue3() : 1;
+}
+
+PVInt32 PVTableQueries::WidthValue(const PVTableBox& table) {
+  PVTableCursor* cursor = MarkupOf(table);
+  return cursor ? cursor->TableValue1() : -1;
+}
+
+PVInt32 PVTableQueries::WidthUnit(const PVTableBox& table) {
+  PVTableCursor* cursor = MarkupOf(table);
+  if (!cursor) return 4;
+  switch (cursor->TableValue2()) {
+    case kGridPixels: return 1;
+    case kGridPercent: return 2;
+    default: return 0;  // proportional widths are for columns only
+  }
+}
+
+PVInt32 PVTableQueries::CellSpacing(const PVTableBox& table) {
+  PVTableCursor* cursor = MarkupOf(table);
+  return cursor ? std::max(cursor->TableValue4(), 0) : 2;
+}
+
+PVInt32 PVTableQueries::CellPadding(const PVTableBox& table) {
+  PVTableCursor* cursor = MarkupOf(table);
+  return cursor ? std::max(cursor->TableValue5(), 0) : 1;
+}
+
+PVInt32 PVTableQueries::Frame(const PVTableBox& table) {
+  const PVTableGridInfo* info = infoOf(table);
+  return info && info->tail[3] > 0 ? info->tail[3] : 10;
+}
+
+bool PVTableQueries::IsCalsModel(const PVTableBox& table) {
+  PVTableCursor* cursor = MarkupOf(table);
+  return cursor && cursor->GetGrid()->GetModel() == kPVModelCals;
+}
+
+bool PVTableQueries::ColumnSpec(const PVTableBox& table, PVInt32 column, PVInt32* value, PVInt32* type) {
+  *value = -1;
+  *type = 0;
+  auto* info = const_cast<PVTableGridInfo*>(infoOf(table));
+  if (!info || !IsCalsModel(table) || column < 0 || std::size_t(column) >= info->EntryCount()) return false;
+  const PVTableGridEntry& entry = info->EntryAt(std::size_t(column));
+  if (entry.words[1] == kGridPixels) *type = 1;
+  if (entry.words[1] == kGridProportional || entry.words[1] == kGridPercent) *type = 2;
+  if (*type != 0) *value = entry.words[0];
+  return true;
+}
 
 PVUInt16 PVTableQueries::Background(const PVLayoutBox& record) {
   const auto* color = dynamic_cast<const PVStyleColorValue*>(record.GetStyle().GetBackgroundColor());
   return color ? color->GetColorIndex() : 0xFFFF;
+}
+
+PVInt32 PVTableQueries::CellHeight(const PVCellBox& cell) {
+  PVTableCursor* cursor = MarkupOf(cell);
+  const PVWChar* text = cursor ? cursor->GetGrid()->GetAttrOrDefault(cell.GetNode(), u"height") : nullptr;
+  if (!text) return -1;
+  PVInt64 n = 0;
+  for (; *text >= u'0' && *text <= u'9' && n < 1000000; ++text) n = n * 10 + (*text - u'0');
+  return n > 0 && *text == 0 ? PVInt32(n) : -1;
+}
+
+void PVTableQueries::CellWidth(const PVCellBox& cell, PVInt32* value, PVInt32* unit) {
+  *value = -1;
+  *unit = 0;
+  PVTableCursor* cursor = MarkupOf(cell);
+  PVInt32 width = -1, kind = 4;
+  if (!cursor || !cursor->GetGrid()->GetWidth(cell.GetNode(), &width, &kind)) return;
+  if (kind != kGridPixels && kind != kGridPercent) return;
+  *value = width;
+  *unit = kind;
+}
+
+PVInt32 PVTableQueries::CellVerticalAlignment(const PVCellBox& cell) {
+  if (!MarkupOf(cell)) return 1;
+  const PVTableCellInfo* info = cellInfoOf(cell);
+  return info && info->last[1] > 0 ? info->last[1] : 2;
+}
+
+PVInt32 PVTableQueries::CellBorderWidth(const PVCellBox& cell, int side) {
+  if (!MarkupOf(cell)) return 1;
+  const PVTableCellInfo* info = cellInfoOf(cell);
+  return info ? info->middle[std::size_t(side)] : -1;
 }
 
 PVInt32 PVTableQueries::FirstRow(PVCellBox& cell) {

@@ -2,34 +2,60 @@
 
 #include "base/pvtypes.h"
 
+#include <vector>
+
 class PVLayoutBox;
 class PVTableBox;
+class PVTableCursor;
 class PVCellBox;
+class PVDocument;
+class PVNode;
 
-// Table attributes read by the table layout, with their defaults for tables
-// that come from display values (a table element's own attributes are read
-// through its table information, which these records do not carry).
+// Table attributes read by the table layout. A table record whose element
+// plays a table role in its document type (an HTML table, a CALS tgroup or
+// its outer table, an entry table) reads them from the markup through its
+// table cursor; a table made of display values gets the defaults.
 struct PVTableQueries {
+  // Gives a table record the cursor of its markup table when its element
+  // (or, for a CALS outer table, its first tgroup) heads one.
+  static void AttachMarkup(PVTableBox& table, PVDocument* document);
+  // The cursor of the table record (of a cell's table for a cell), or null.
+  static PVTableCursor* MarkupOf(const PVTableBox& table);
+  static PVTableCursor* MarkupOf(const PVCellBox& cell);
+  static bool IsTableElement(const PVTableBox& table);
+  // Places the cells of the row records (in the order given) where the
+  // markup's grid puts them: spans from the table attributes, rows in
+  // section order; recompute reads the grid anew, else the row indexes
+  // found before are kept. The grid row index of each row and the column
+  // count come back; false (nothing placed) when the table has no markup
+  // or a row or cell is not one of the grid's.
+  static bool PlaceFromMarkup(PVTableBox& table, const std::vector<PVLayoutBox*>& rows, bool recompute,
+                              std::vector<PVInt32>* rowIndexes, PVInt32* columns);
+  // Whether the document type has the attributes that the resize handles
+  // change: a row height, a column width, a table width.
+  static void HandleAttributes(const PVTableBox& table, bool* rowHeight, bool* columnWidth, bool* tableWidth);
+
   static PVInt32 ColumnCount(PVTableBox& table);
   static PVInt32 RowCount(PVTableBox& table);
-  static PVInt32 BorderWidth(const PVTableBox&) { return 1; }
-  static PVInt32 WidthValue(const PVTableBox&) { return -1; }
-  static PVInt32 WidthUnit(const PVTableBox&) { return 4; }
-  static PVInt32 CellSpacing(const PVTableBox&) { return 2; }
-  static PVInt32 CellPadding(const PVTableBox&) { return 1; }
-  static PVInt32 Frame(const PVTableBox&) { return 10; }
-  static bool IsCalsModel(const PVTableBox&) { return false; }
-  static bool UsesAutomaticLayout(const PVTableBox&) { return true; }
+  static PVInt32 BorderWidth(const PVTableBox& table);
+  static PVInt32 WidthValue(const PVTableBox& table);
+  // 1 pixels, 2 and 3 percentage, 0 and 4 automatic.
+  static PVInt32 WidthUnit(const PVTableBox& table);
+  static PVInt32 CellSpacing(const PVTableBox& table);
+  static PVInt32 CellPadding(const PVTableBox& table);
+  static PVInt32 Frame(const PVTableBox& table);
+  static bool IsCalsModel(const PVTableBox& table);
+  // A CALS column's specification from its colspec: type 0 automatic,
+  // 1 fixed (pixels), 2 proportional; false past the colspecs.
+  static bool ColumnSpec(const PVTableBox& table, PVInt32 column, PVInt32* value, PVInt32* type);
   // The style's background-color (0xFFFF none) of a table, row or cell.
   static PVUInt16 Background(const PVLayoutBox& record);
-  static PVInt32 CellHeight(const PVCellBox&) { return -1; }
-  static void CellWidth(const PVCellBox&, PVInt32* value, PVInt32* unit) {
-    *value = -1;
-    *unit = 0;
-  }
-  static PVInt32 CellVerticalAlignment(const PVCellBox&) { return 1; }
-  // Left, right, top, bottom.
-  static PVInt32 CellBorderWidth(const PVCellBox&, int /*side*/) { return 1; }
+  // A positive whole "height" of the cell, else -1.
+  static PVInt32 CellHeight(const PVCellBox& cell);
+  static void CellWidth(const PVCellBox& cell, PVInt32* value, PVInt32* unit);
+  static PVInt32 CellVerticalAlignment(const PVCellBox& cell);
+  // Left, right, top, bottom; -1 for no border.
+  static PVInt32 CellBorderWidth(const PVCellBox& cell, int side);
   // The cell's first row (rows before its row in the table's main list, -1
   // when not found) and first column (its index in its row); cached.
   static PVInt32 FirstRow(PVCellBox& cell);

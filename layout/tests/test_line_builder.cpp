@@ -143,3 +143,45 @@ TEST(LineBuilder, NoLineIsLongerThanTheMaximumExtent) {
 }
 
 }  // namespace
+
+// Words joined only by inline tags: in the tags-on view the shown labels
+// break before a start tag and after an end tag, so the run wraps within
+// the width; in the normal view the hidden labels join the words into one
+// word that no width breaks.
+TEST(LineBuilder, ShownInlineTagsAreBreakOpportunities) {
+  for (const bool tagsOn : {true, false}) {
+    SCOPED_TRACE(tagsOn ? "tags on" : "normal view");
+    Builder b;
+    b.display.tagsOn = tagsOn;
+    const PVInt32 width = 100;  // a label is 26 wide, "ab" 12: one pair a line
+    const PVStyle style;
+    b.builder.NewLine(0, width, false, b.state);
+    b.builder.InitLine(width, 0, b.state);
+    PVInt32 offset = 0, start = 0;
+    std::vector<PVInt32> widths;
+    const auto finishFullLines = [&] {
+      while (b.builder.IsLineFull()) {
+        start = b.builder.FinishLine(start, b.state, offset);
+        if (start >= 0) widths.push_back(b.builder.TakeLine()->width);
+        b.builder.NewLine(start < 0 ? 0 : start, width, false, b.state);
+      }
+    };
+    for (int pair = 0; pair < 4; ++pair) {
+      b.builder.AddTagLabel(nullptr, true, false, u"e", offset++, b.state, b.state, style);
+      finishFullLines();
+      b.records.push_back(std::make_unique<PVFixedTextBox>(u"ab"));
+      b.builder.AddText(b.records.back().get(), 0, 2, b.state, offset);
+      offset += 2;
+      finishFullLines();
+      b.builder.AddTagLabel(nullptr, false, false, u"e", offset++, b.state, b.state, style);
+      finishFullLines();
+    }
+    if (b.builder.FinishLine(start, b.state, offset) >= 0) widths.push_back(b.builder.TakeLine()->width);
+    if (tagsOn) {
+      EXPECT_EQ(widths.size(), 4u);
+      for (PVInt32 w : widths) EXPECT_LE(w, width);
+    } else {
+      EXPECT_EQ(widths.size(), 1u);
+    }
+  }
+}

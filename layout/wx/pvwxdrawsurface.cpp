@@ -1,6 +1,7 @@
 #include "layout/wx/pvwxdrawsurface.h"
 
 #include "layout/pvtaglabelshape.h"
+#include "layout/wx/pvwxedgelines.h"
 #include "platform/wx/pvwxtext.h"
 #include "style/pvcolortable.h"
 #include "style/pvtextdecoration.h"
@@ -83,6 +84,14 @@ void PVWxDrawSurface::DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PV
   dc_->SetPen(wxPen(colourOf(textColor_, true)));
   dc_->SetBrush(*wxTRANSPARENT_BRUSH);
   dc_->DrawRectangle(left, top, width, height);
+}
+
+void PVWxDrawSurface::DrawEdgeLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2, int style) {
+  if (dc_) pvWxDrawEdgeLine(*dc_, x1, y1, x2, y2, style);
+}
+
+void PVWxDrawSurface::DrawDottedLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2) {
+  if (dc_) pvWxDrawDottedLine(*dc_, x1, y1, x2, y2);
 }
 
 void PVWxDrawSurface::FillRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) {

@@ -33,6 +33,8 @@ public:
   void DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) override;
   void FillRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) override;
   void DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool filled) override;
+  void DrawEdgeLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2, int style) override;
+  void DrawDottedLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2) override;
 
   std::u16string GetTagLabelText(const PVNode* node, bool start) override;
   PVInt32 MeasureTagLabel(std::u16string_view text, int type) override;

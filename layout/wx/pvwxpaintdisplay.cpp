@@ -1,5 +1,6 @@
 #include "layout/wx/pvwxpaintdisplay.h"
 
+#include "layout/wx/pvwxedgelines.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
@@ -149,6 +150,17 @@ void PVWxPaintDisplay::DrawChangeBar(PVInt32 x, PVInt32 top, PVInt32 bottom) {
   dc_->DrawLine(x, top - scrollY, x, bottom - scrollY);
   clip_.Restore();
   ApplyClip();
+}
+
+
+void PVWxPaintDisplay::DrawEdgeLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2, int style) {
+  if (!dc_) return;
+  pvWxDrawEdgeLine(*dc_, x1 - scrollX, y1 - scrollY, x2 - scrollX, y2 - scrollY, style);
+}
+
+void PVWxPaintDisplay::DrawDottedLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2) {
+  if (!dc_) return;
+  pvWxDrawDottedLine(*dc_, x1 - scrollX, y1 - scrollY, x2 - scrollX, y2 - scrollY);
 }
 
 // ---- labels

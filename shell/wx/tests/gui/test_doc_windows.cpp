@@ -124,6 +124,47 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   EXPECT_EQ(manager.GetCount(), 0);
 }
 
+// Tables take their column widths from the markup: a CALS table's colspecs
+// and an XHTML table's widths and percentages (a screenshot of each).
+class TableWindowTest : public DocWindowTest {
+protected:
+  void ShowsLaidOut(const std::string& name, const std::string& screenshot) {
+    std::filesystem::create_directory(dir_ + "/Display");
+    for (const auto& sheet : std::filesystem::directory_iterator(QN_DATA_DIR "/Display"))
+      std::filesystem::copy_file(sheet.path(), dir_ + "/Display/" + sheet.path().filename().string());
+    const std::string path = dir_ + "/" + name;
+    std::filesystem::copy_file(QN_TESTDATA "/tables/" + name, path);
+    ASSERT_TRUE(app_->InitApplication({"quenta4", path}));
+    ASSERT_TRUE(app_->InitInstance());
+    PVMainFrame* frame = front_.GetFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->SetSize(900, 650);
+    pvguitest::PumpEvents();
+    ASSERT_EQ(documents_->GetManager().GetCount(), 1);
+    auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+    ASSERT_NE(child, nullptr);
+    // Laid out, not shown as markup: the layout accepted the tables.
+    EXPECT_EQ(child->GetMarkupView(), nullptr);
+    PVWxDisplayWindow* window = child->GetDisplayWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_GT(window->GetDisplay()->GetContentHeight(), 0);
+    window->Refresh(false);
+    window->Update();
+    pvguitest::PumpEvents();
+    EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, screenshot).empty());
+  }
+};
+
+TEST_F(TableWindowTest, ACalsTableTakesItsColspecWidths) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  ShowsLaidOut("cals-widths.xml", "table_cals");
+}
+
+TEST_F(TableWindowTest, AnXhtmlTableTakesItsWidthsAndPercentages) {
+  if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no XML catalog";
+  ShowsLaidOut("xhtml-widths.xml", "table_xhtml");
+}
+
 TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";
