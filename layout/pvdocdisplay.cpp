@@ -68,6 +68,16 @@ void PVDocDisplay::Relayout(bool fill) {
   PVDisplayWindow::InvalidateDocRect(nullptr);
 }
 
+void PVDocDisplay::SetPrintWidth(PVInt32 width) {
+  if (printWidth_ == width) return;
+  printWidth_ = width;
+  if (!layoutRoot_ || !layoutRoot_->CheckWidth()) return;
+  RecomputeSelectionRects();
+  if (width != 0) return;
+  Rescroll();
+  PVDisplayWindow::InvalidateDocRect(nullptr);
+}
+
 bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) {
   if (!layoutRoot_) return false;
   const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, false);
@@ -112,7 +122,7 @@ void PVDocDisplay::CharDeleted(PVNode* node, PVUInt32 index, PVWChar /*c*/) {
 // ---- The layout's view ----
 
 PVInt16 PVDocDisplay::GetLayoutWidth() const {
-  return PVInt16(std::clamp(GetClientWidth(), 1, kLayoutWidthLimit));
+  return PVInt16(std::clamp(printWidth_ > 0 ? printWidth_ : GetClientWidth(), 1, kLayoutWidthLimit));
 }
 
 std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseudo) {

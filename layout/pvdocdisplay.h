@@ -36,6 +36,9 @@ public:
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);
   void DeleteLayout();
+  // Lays the document out at a printed page's width (screen pixels); 0
+  // gives it back the window's width.
+  void SetPrintWidth(PVInt32 width);
   // The document position under a client point; false without a layout.
   bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
   // A drag's selection, shown before it becomes the editor's.
@@ -96,6 +99,7 @@ private:
   std::unique_ptr<PVLayoutRoot> layoutRoot_;
   std::vector<PVDocRect> pendingRects_;
   bool tagsOn_ = false;
+  PVInt32 printWidth_ = 0;  // 0: the window's width
   PVInt32 kind_;
   std::function<void(const std::u16string&)> runMacro_;
 };

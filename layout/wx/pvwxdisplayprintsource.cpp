@@ -1,0 +1,29 @@
+#include "layout/wx/pvwxdisplayprintsource.h"
+
+#include "layout/pvdisplaylayout.h"
+#include "layout/pvdocdisplay.h"
+#include "layout/pvlayoutroot.h"
+#include "layout/wx/pvwxdisplaywindow.h"
+
+PVDisplayLayout* PVWxDisplayPrintSource::LayOutForPrinting(PVInt32 width) {
+  PVDocDisplay* display = window_.GetDisplay();
+  if (!display) return nullptr;
+  display->SetPrintWidth(width);
+  PVLayoutRoot* root = display->GetLayoutRoot();
+  if (!root) return nullptr;
+  root->EnsureLaidOut();
+  return dynamic_cast<PVDisplayLayout*>(root->GetLineTable());
+}
+
+void PVWxDisplayPrintSource::PaintForPrinting(wxDC& dc, const PVDocRect& rect) {
+  PVDocDisplay* display = window_.GetDisplay();
+  if (!display || !display->GetLayoutRoot()) return;
+  PVWxDrawSurface& surface = window_.GetSurface();
+  surface.BeginPrintPaint(&dc);
+  display->GetLayoutRoot()->ForwardPaintRequest(rect);
+  surface.EndPaint();
+}
+
+void PVWxDisplayPrintSource::EndPrinting() {
+  if (PVDocDisplay* display = window_.GetDisplay()) display->SetPrintWidth(0);
+}
