@@ -76,7 +76,7 @@ bool PVApp::RouteUpdate(int id, PVCommandState& state) {
   if (cmdBars_->RouteUpdate(id, state)) return true;
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnUpdateCommand(id, state)) return true;
-  return UpdateAppCommand(id, state);
+  return UpdateAppCommand(id, state) || documents_->RouteUpdate(id, state);
 }
 
 bool PVApp::DispatchEngineCommand(int command, const std::u16string* text) {

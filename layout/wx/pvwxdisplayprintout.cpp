@@ -23,6 +23,10 @@ PVWxDisplayPrintout::PVWxDisplayPrintout(PVWxPrintSource& source, PVPrintDecorat
                                          const wxString& title)
     : wxPrintout(title), source_(source), decorations_(std::move(decorations)) {}
 
+PVWxDisplayPrintout::PVWxDisplayPrintout(std::shared_ptr<PVWxPrintSource> source, PVPrintDecorations decorations,
+                                         const wxString& title)
+    : wxPrintout(title), sharedSource_(std::move(source)), source_(*sharedSource_), decorations_(std::move(decorations)) {}
+
 PVWxDisplayPrintout::~PVWxDisplayPrintout() { Restore(); }
 
 void PVWxDisplayPrintout::Restore() {
@@ -81,9 +85,18 @@ bool PVWxDisplayPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   if (!dc || !HasPage(page)) return false;
   const auto [top, bottom] = pages_.Ranges()[std::size_t(page - 1)];
-  const double scaleX = double(geometry_.xScale), scaleY = double(geometry_.yScale);
+  // A preview draws the page smaller than the printer would: its context
+  // has fewer pixels than the page.
+  int pageWidth = 0, pageHeight = 0, dcWidth = 0, dcHeight = 0;
+  GetPageSizePixels(&pageWidth, &pageHeight);
+  dc->GetSize(&dcWidth, &dcHeight);
+  const double deviceX = pageWidth > 0 && dcWidth > 0 ? double(dcWidth) / pageWidth : 1.0;
+  const double deviceY = pageHeight > 0 && dcHeight > 0 ? double(dcHeight) / pageHeight : 1.0;
+  const double scaleX = geometry_.xScale * deviceX, scaleY = geometry_.yScale * deviceY;
+  const int left = int(geometry_.horizontalMargin * deviceX);
+  const int bodyTop = int(geometry_.verticalMargin * deviceY + topReserve_ * scaleY);
   dc->SetUserScale(scaleX, scaleY);
-  dc->SetDeviceOrigin(geometry_.horizontalMargin, geometry_.verticalMargin);
+  dc->SetDeviceOrigin(left, int(geometry_.verticalMargin * deviceY));
   dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc->SetFont(wxFont(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName))));
   dc->SetTextForeground(*wxBLACK);
@@ -93,19 +106,17 @@ bool PVWxDisplayPrintout::OnPrintPage(int page) {
   // ended: the page's layout is made again when it is not the current one.
   laidOutForPrinting_ = true;
   source_.LayOutForPrinting(bodyWidth_);
-  const int pageHeight = pages_.PageHeight();
   const PVDocRect body{0, top, bodyWidth_, bottom - top + 1};
   // Document coordinates: the page's top lands at the top of the body.
-  dc->SetDeviceOrigin(geometry_.horizontalMargin,
-                      geometry_.verticalMargin + int(topReserve_ * scaleY) - int(top * scaleY));
+  dc->SetDeviceOrigin(left, bodyTop - int(top * scaleY));
   dc->SetClippingRegion(body.left, body.top, body.width, body.height);
   source_.PaintForPrinting(*dc, body);
   dc->DestroyClippingRegion();
 
-  dc->SetDeviceOrigin(geometry_.horizontalMargin, geometry_.verticalMargin + int(topReserve_ * scaleY));
+  dc->SetDeviceOrigin(left, bodyTop);
   dc->SetFont(wxFont(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName))));
   dc->SetTextForeground(*wxBLACK);
   // The footer's baseline sits a little above the bottom of its room.
-  DrawParts(*dc, decorations_.footers, pageHeight + bottomReserve_ - 4, page);
+  DrawParts(*dc, decorations_.footers, pages_.PageHeight() + bottomReserve_ - 4, page);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "layout/pvprintpages.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include <wx/print.h>
@@ -28,6 +29,9 @@ struct PVPrintDecorations {
 class PVWxDisplayPrintout : public wxPrintout {
 public:
   PVWxDisplayPrintout(PVWxPrintSource& source, PVPrintDecorations decorations, const wxString& title = "document");
+  // A source shared with other printouts of one job (a preview and its print).
+  PVWxDisplayPrintout(std::shared_ptr<PVWxPrintSource> source, PVPrintDecorations decorations,
+                      const wxString& title);
   ~PVWxDisplayPrintout() override;
 
   void OnPreparePrinting() override;
@@ -45,6 +49,7 @@ private:
 
   void Restore();
 
+  std::shared_ptr<PVWxPrintSource> sharedSource_;
   PVWxPrintSource& source_;
   bool laidOutForPrinting_ = false;
   PVPrintDecorations decorations_;

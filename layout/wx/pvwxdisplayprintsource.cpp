@@ -3,10 +3,9 @@
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pvlayoutroot.h"
-#include "layout/wx/pvwxdisplaywindow.h"
 
 PVDisplayLayout* PVWxDisplayPrintSource::LayOutForPrinting(PVInt32 width) {
-  PVDocDisplay* display = window_.GetDisplay();
+  PVDocDisplay* display = Display();
   if (!display) return nullptr;
   display->SetPrintWidth(width);
   PVLayoutRoot* root = display->GetLayoutRoot();
@@ -16,14 +15,14 @@ PVDisplayLayout* PVWxDisplayPrintSource::LayOutForPrinting(PVInt32 width) {
 }
 
 void PVWxDisplayPrintSource::PaintForPrinting(wxDC& dc, const PVDocRect& rect) {
-  PVDocDisplay* display = window_.GetDisplay();
+  PVDocDisplay* display = Display();
   if (!display || !display->GetLayoutRoot()) return;
-  PVWxDrawSurface& surface = window_.GetSurface();
+  PVWxDrawSurface& surface = window_->GetSurface();
   surface.BeginPrintPaint(&dc);
   display->GetLayoutRoot()->ForwardPaintRequest(rect);
   surface.EndPaint();
 }
 
 void PVWxDisplayPrintSource::EndPrinting() {
-  if (PVDocDisplay* display = window_.GetDisplay()) display->SetPrintWidth(0);
+  if (PVDocDisplay* display = Display()) display->SetPrintWidth(0);
 }

@@ -41,6 +41,9 @@ public:
   PVWxBrowseView* GetBrowseView() const { return browse_; }
   wxSplitterWindow* GetSplitterWindow() const { return splitter_; }
   PVWxDisplayWindow* GetMainDisplayWindow() const;
+  // The display window of the current sub-view: what printing prints;
+  // null in plain text and browse.
+  PVWxDisplayWindow* GetCurrentDisplayWindow() const;
 
   // The mode switch as automation and the engine ask for it.
   void SetViewMode(int type);

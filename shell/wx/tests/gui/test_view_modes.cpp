@@ -1,5 +1,6 @@
 #include "base/pvrc/pvrc.h"
 #include "engine/pvcaretpos.h"
+#include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/guitest/pvguitest.h"
@@ -17,6 +18,7 @@
 #include "shell/wx/pvwxdocframe.h"
 #include "shell/wx/pvwxdocuments.h"
 #include "shell/wx/pvwxfrontend.h"
+#include "shell/wx/pvwxprinting.h"
 #include "shell/wx/pvwxsubviews.h"
 #include "shell/wx/pvwxviewhost.h"
 #include "style/pvstyle.h"
@@ -30,6 +32,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <wx/print.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 
@@ -262,3 +265,53 @@ TEST_F(ViewModesTest, ADocumentOpensInTheViewThatViewForOpenNamesNow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The print commands as the menu asks for their state.
+bool printEnabled(PVApp& app, int id) {
+  PVCommandState state;
+  return app.RouteUpdate(id, state) && state.enabled;
+}
+
+wxPreviewFrame* findPreviewFrame() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* preview = dynamic_cast<wxPreviewFrame*>(window)) return preview;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ViewModesTest, PrintingNeedsADisplayWhileSetUpAndHeadersGoWithAnyView) {
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kPrint));
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kPrintPreview));
+  Click(views_->GetMainView()->GetModeButton(kViewPlainText));
+  ASSERT_EQ(views_->GetHost().GetViewType(), kViewPlainText);
+  EXPECT_FALSE(printEnabled(*app_, pvprint::kPrint));
+  EXPECT_FALSE(printEnabled(*app_, pvprint::kPrintPreview));
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kPageSetup));
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kHeaderFooter));
+  // A print command with nothing to print does nothing.
+  EXPECT_TRUE(app_->RouteCommand(pvprint::kPrintDirect));
+}
+
+TEST_F(ViewModesTest, ThePrintPreviewShowsThePagesAndLeavesTheWindowItsLayout) {
+  PVDocDisplay* display = views_->GetMainView()->GetDisplay();
+  const int screenWidth = display->GetLayoutWidth();
+  pvSettings().print_middle_footer = PVSettingText(u"Page &[Page]");
+  ASSERT_TRUE(app_->RouteCommand(pvprint::kPrintPreview));
+  pvguitest::PumpEvents();
+  wxPreviewFrame* preview = findPreviewFrame();
+  ASSERT_NE(preview, nullptr);
+  // Each page is laid out at the page's width while it renders; between
+  // renders the window keeps its own layout.
+  EXPECT_EQ(display->GetLayoutWidth(), screenWidth);
+  preview->SetSize(700, 800);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*preview, "print_preview").empty());
+  preview->Close(true);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(findPreviewFrame(), nullptr);
+  EXPECT_EQ(display->GetLayoutWidth(), screenWidth);
+  pvSettings().print_middle_footer = PVSettingText();
+}
