@@ -8,9 +8,12 @@
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvselectiontracker.h"
+#include "layout/pvtagtiptext.h"
 #include "layout/pvtaglabelshape.h"
 #include "layout/pvtrackerchoice.h"
 #include "model/pvdocument.h"
+#include "model/pvelement.h"
+#include "model/pvrevisionmark.h"
 #include "model/pvnode.h"
 #include "style/pvstyle.h"
 #include "style/pvstyleengine.h"
@@ -21,6 +24,12 @@ namespace {
 constexpr PVInt32 kLayoutWidthLimit = 1900;
 constexpr PVUInt32 kNodeShownAsTagLabel = 0x10;  // the element is shown collapsed
 constexpr PVInt32 kCaretWidth = 2;
+// The layout root's hit kinds that have tips: the start, end and collapsed
+// labels of the tags-on view, and a tracked change.
+constexpr PVInt32 kTipHitStartLabel = 1;
+constexpr PVInt32 kTipHitEndLabel = 2;
+constexpr PVInt32 kTipHitCollapsedLabel = 16;
+constexpr PVInt32 kTipHitRevision = 26;
 }  // namespace
 
 PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet, PVInt32 kind)
@@ -85,6 +94,29 @@ bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32
   *node = hit.node;
   *offset = hit.offset;
   return true;
+}
+
+PVHoverRecord PVDocDisplay::HitTestForTip(PVInt32 x, PVInt32 y) {
+  if (!layoutRoot_ || x < 0 || y < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return {};
+  const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, true);
+  if (hit.info.kind == kTipHitRevision && hit.revisionMark) return {PVHoverRecord::kRevisionMark, hit.revisionMark};
+  const PVInt32 kind = hit.info.kind;
+  if (kind != kTipHitStartLabel && kind != kTipHitEndLabel && kind != kTipHitCollapsedLabel) return {};
+  const PVNode* node = hit.info.node ? hit.info.node : hit.node;
+  if (!node || !node->IsElement()) return {};
+  return {PVHoverRecord::kNode, node};
+}
+
+std::u16string PVDocDisplay::BuildTipText(const PVHoverRecord& hover) {
+  if (!hover.object || !editor_ || !editor_->GetDocument()) return {};
+  if (hover.kind == PVHoverRecord::kRevisionMark) {
+    auto* mark = static_cast<PVRevisionMark*>(const_cast<void*>(hover.object));
+    return pvRevisionTipText(*mark, pvIsDeletionMark(mark));
+  }
+  auto* element = static_cast<PVElement*>(const_cast<void*>(hover.object));
+  PVDocType* doctype = editor_->GetDocument()->GetDocType();
+  const PVWChar* name = element->GetQualifiedElementName(doctype);
+  return pvElementTipText(*element, doctype, name ? name : u"", true);
 }
 
 // ---- The editor's display ----

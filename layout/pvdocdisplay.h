@@ -3,6 +3,7 @@
 #include "engine/pveditordisplay.h"
 #include "layout/pvdisplaywindow.h"
 #include "layout/pvlayoutdisplay.h"
+#include "layout/pvtagtips.h"
 
 #include <functional>
 #include <memory>
@@ -41,6 +42,11 @@ public:
   void SetPrintWidth(PVInt32 width);
   // The document position under a client point; false without a layout.
   bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
+  // What a tag tip would show for a client point: the element of a tag
+  // label, or a tracked change; nothing elsewhere.
+  PVHoverRecord HitTestForTip(PVInt32 x, PVInt32 y);
+  // The tip text of what the mouse rests on; empty for nothing.
+  std::u16string BuildTipText(const PVHoverRecord& hover);
   // A drag's selection, shown before it becomes the editor's.
   void ShowProvisionalSelection(const PVSpan& span);
   // The selection a drag made becomes the editor's.

@@ -5,6 +5,7 @@
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvrect16.h"
+#include "layout/wx/pvwxtagtiphost.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
 #include "platform/wx/pvwxkeys.h"
@@ -71,15 +72,20 @@ wxEND_EVENT_TABLE()
 PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
                wxVSCROLL | wxHSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN),
-      caretTimer_(this, kCaretTimer) {
+      caretTimer_(this, kCaretTimer),
+      tagTips_(std::make_unique<PVWxTagTipHost>(*this)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_IBEAM));
 }
 
-PVWxDisplayWindow::~PVWxDisplayWindow() { SetDisplay(nullptr); }
+PVWxDisplayWindow::~PVWxDisplayWindow() {
+  tagTips_.reset();
+  SetDisplay(nullptr);
+}
 
 void PVWxDisplayWindow::SetDisplay(PVDocDisplay* display) {
   caretTimer_.Stop();
+  if (tagTips_) tagTips_->Tips().OnDismiss(false);
   if (display_) display_->Detach();
   display_ = display;
   if (!display_) return;
@@ -209,6 +215,7 @@ void PVWxDisplayWindow::OnScroll(wxScrollWinEvent& event) {
 }
 
 void PVWxDisplayWindow::OnKeyDown(wxKeyEvent& event) {
+  tagTips_->Tips().OnDismiss(true);
   const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
   PVWindowMessage message;
   message.kind = PVWindowMessage::kKeyDown;
@@ -250,6 +257,8 @@ void PVWxDisplayWindow::OnMouse(wxMouseEvent& event) {
   event.Skip();
   if (!display_) return;
   if (event.LeftDown() || event.LeftDClick()) SetFocus();
+  if (event.ButtonDown() || event.ButtonDClick()) tagTips_->Tips().OnDismiss(false);
+  else if (event.Moving()) tagTips_->Tips().OnMouseMove();
   const bool dragging = display_->IsTracking() || display_->GetCaptureTracker();
   if (dragging && event.Moving()) return display_->OnDragMotion(event.GetX(), event.GetY(), false);
   if (dragging && event.Dragging()) return display_->OnDragMotion(event.GetX(), event.GetY(), true);
@@ -272,6 +281,7 @@ void PVWxDisplayWindow::OnWheel(wxMouseEvent& event) {
 
 void PVWxDisplayWindow::OnFocus(wxFocusEvent& event) {
   event.Skip();
+  if (event.GetEventType() == wxEVT_KILL_FOCUS) tagTips_->Tips().OnDismiss(false);
   PVWindowMessage message;
   message.kind = event.GetEventType() == wxEVT_SET_FOCUS ? PVWindowMessage::kSetFocus : PVWindowMessage::kKillFocus;
   Dispatch(message);

@@ -3,10 +3,13 @@
 #include "layout/pvwindowhost.h"
 #include "layout/wx/pvwxdrawsurface.h"
 
+#include <memory>
+
 #include <wx/timer.h>
 #include <wx/window.h>
 
 class PVDocDisplay;
+class PVWxTagTipHost;
 struct PVWindowMessage;
 
 // The window a document display draws in: turns the toolkit's paint, size,
@@ -26,6 +29,8 @@ public:
   // Paints a client rectangle with the caret and selection over it: the
   // window's paint, and a picture of the window for whoever asks.
   void PaintTo(wxDC& dc, const wxRect& box);
+  // The tag tips of the window.
+  PVWxTagTipHost& GetTagTips() { return *tagTips_; }
 
   // The window the display sees.
   PVInt32 GetClientWidth() const override;
@@ -63,6 +68,7 @@ private:
   PVWxDrawSurface surface_;
   wxTimer caretTimer_;
   PVInt32 laidOutWidth_ = -1;
+  std::unique_ptr<PVWxTagTipHost> tagTips_;
 
   wxDECLARE_EVENT_TABLE();
 };
