@@ -3,6 +3,7 @@
 #include "base/pvcommand.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pveditcommands.h"
 #include "layout/pvdisplay.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvinputevent.h"
@@ -94,6 +95,23 @@ bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32
   *node = hit.node;
   *offset = hit.offset;
   return true;
+}
+
+bool PVDocDisplay::MoveCaretToPoint(PVInt32 x, PVInt32 y) {
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  if (!editor_ || x < 0 || y < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return false;
+  if (!PointToPosition(x, y, &node, &offset)) return false;
+  editor_->SetSelection(PVCaretPos(PVSpan(node, offset, offset), editor_, false));
+  RecomputeSelectionRects();
+  return true;
+}
+
+bool PVDocDisplay::DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text) {
+  if (text.empty() || !MoveCaretToPoint(x, y)) return false;
+  PVCommand command(pvcmd::kTypeText, nullptr);
+  command.SetString(text.c_str());
+  return pvDispatchCommand(*editor_, command);
 }
 
 PVHoverRecord PVDocDisplay::HitTestForTip(PVInt32 x, PVInt32 y) {

@@ -47,6 +47,12 @@ public:
   PVHoverRecord HitTestForTip(PVInt32 x, PVInt32 y);
   // The tip text of what the mouse rests on; empty for nothing.
   std::u16string BuildTipText(const PVHoverRecord& hover);
+  // A drop at a client point: the caret goes to the document position
+  // there; false when the point has none.
+  bool MoveCaretToPoint(PVInt32 x, PVInt32 y);
+  // Dropped text inserted at a client point as typed text (undoable like
+  // any typing); false when nothing was inserted.
+  bool DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text);
   // A drag's selection, shown before it becomes the editor's.
   void ShowProvisionalSelection(const PVSpan& span);
   // The selection a drag made becomes the editor's.
