@@ -3,15 +3,19 @@
 #include "base/pvcommand.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pveditcommands.h"
 #include "layout/pvboxbuilder.h"
 #include "layout/pvdisplay.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvselectiontracker.h"
+#include "layout/pvtagtiptext.h"
 #include "layout/pvtaglabelshape.h"
 #include "layout/pvtrackerchoice.h"
 #include "model/pvdocument.h"
+#include "model/pvelement.h"
+#include "model/pvrevisionmark.h"
 #include "model/pvnode.h"
 #include "style/pvstyle.h"
 #include "style/pvstyleengine.h"
@@ -22,6 +26,12 @@ namespace {
 constexpr PVInt32 kLayoutWidthLimit = 1900;
 constexpr PVUInt32 kNodeShownAsTagLabel = 0x10;  // the element is shown collapsed
 constexpr PVInt32 kCaretWidth = 2;
+// The layout root's hit kinds that have tips: the start, end and collapsed
+// labels of the tags-on view, and a tracked change.
+constexpr PVInt32 kTipHitStartLabel = 1;
+constexpr PVInt32 kTipHitEndLabel = 2;
+constexpr PVInt32 kTipHitCollapsedLabel = 16;
+constexpr PVInt32 kTipHitRevision = 26;
 }  // namespace
 
 PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet, PVInt32 kind)
@@ -69,6 +79,16 @@ void PVDocDisplay::Relayout(bool fill) {
   PVDisplayWindow::InvalidateDocRect(nullptr);
 }
 
+void PVDocDisplay::SetPrintWidth(PVInt32 width) {
+  if (printWidth_ == width) return;
+  printWidth_ = width;
+  if (!layoutRoot_ || !layoutRoot_->CheckWidth()) return;
+  RecomputeSelectionRects();
+  if (width != 0) return;
+  Rescroll();
+  PVDisplayWindow::InvalidateDocRect(nullptr);
+}
+
 bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) {
   if (!layoutRoot_) return false;
   const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, false);
@@ -76,6 +96,46 @@ bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32
   *node = hit.node;
   *offset = hit.offset;
   return true;
+}
+
+bool PVDocDisplay::MoveCaretToPoint(PVInt32 x, PVInt32 y) {
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  if (!editor_ || x < 0 || y < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return false;
+  if (!PointToPosition(x, y, &node, &offset)) return false;
+  editor_->SetSelection(PVCaretPos(PVSpan(node, offset, offset), editor_, false));
+  RecomputeSelectionRects();
+  return true;
+}
+
+bool PVDocDisplay::DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text) {
+  if (text.empty() || !MoveCaretToPoint(x, y)) return false;
+  PVCommand command(pvcmd::kTypeText, nullptr);
+  command.SetString(text.c_str());
+  return pvDispatchCommand(*editor_, command);
+}
+
+PVHoverRecord PVDocDisplay::HitTestForTip(PVInt32 x, PVInt32 y) {
+  if (!layoutRoot_ || x < 0 || y < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return {};
+  const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, true);
+  if (hit.info.kind == kTipHitRevision && hit.revisionMark) return {PVHoverRecord::kRevisionMark, hit.revisionMark};
+  const PVInt32 kind = hit.info.kind;
+  if (kind != kTipHitStartLabel && kind != kTipHitEndLabel && kind != kTipHitCollapsedLabel) return {};
+  const PVNode* node = hit.info.node ? hit.info.node : hit.node;
+  if (!node || !node->IsElement()) return {};
+  return {PVHoverRecord::kNode, node};
+}
+
+std::u16string PVDocDisplay::BuildTipText(const PVHoverRecord& hover) {
+  if (!hover.object || !editor_ || !editor_->GetDocument()) return {};
+  if (hover.kind == PVHoverRecord::kRevisionMark) {
+    auto* mark = static_cast<PVRevisionMark*>(const_cast<void*>(hover.object));
+    return pvRevisionTipText(*mark, pvIsDeletionMark(mark));
+  }
+  auto* element = static_cast<PVElement*>(const_cast<void*>(hover.object));
+  PVDocType* doctype = editor_->GetDocument()->GetDocType();
+  const PVWChar* name = element->GetQualifiedElementName(doctype);
+  return pvElementTipText(*element, doctype, name ? name : u"", true);
 }
 
 // ---- The editor's display ----
@@ -113,7 +173,7 @@ void PVDocDisplay::CharDeleted(PVNode* node, PVUInt32 index, PVWChar /*c*/) {
 // ---- The layout's view ----
 
 PVInt16 PVDocDisplay::GetLayoutWidth() const {
-  return PVInt16(std::clamp(GetClientWidth(), 1, kLayoutWidthLimit));
+  return PVInt16(std::clamp(printWidth_ > 0 ? printWidth_ : GetClientWidth(), 1, kLayoutWidthLimit));
 }
 
 std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseudo) {

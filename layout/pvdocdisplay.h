@@ -3,6 +3,7 @@
 #include "engine/pveditordisplay.h"
 #include "layout/pvdisplaywindow.h"
 #include "layout/pvlayoutdisplay.h"
+#include "layout/pvtagtips.h"
 
 #include <functional>
 #include <memory>
@@ -36,8 +37,22 @@ public:
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);
   void DeleteLayout();
+  // Lays the document out at a printed page's width (screen pixels); 0
+  // gives it back the window's width.
+  void SetPrintWidth(PVInt32 width);
   // The document position under a client point; false without a layout.
   bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
+  // What a tag tip would show for a client point: the element of a tag
+  // label, or a tracked change; nothing elsewhere.
+  PVHoverRecord HitTestForTip(PVInt32 x, PVInt32 y);
+  // The tip text of what the mouse rests on; empty for nothing.
+  std::u16string BuildTipText(const PVHoverRecord& hover);
+  // A drop at a client point: the caret goes to the document position
+  // there; false when the point has none.
+  bool MoveCaretToPoint(PVInt32 x, PVInt32 y);
+  // Dropped text inserted at a client point as typed text (undoable like
+  // any typing); false when nothing was inserted.
+  bool DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text);
   // A drag's selection, shown before it becomes the editor's.
   void ShowProvisionalSelection(const PVSpan& span);
   // The selection a drag made becomes the editor's.
@@ -98,6 +113,7 @@ private:
   std::unique_ptr<PVLayoutRoot> layoutRoot_;
   std::vector<PVDocRect> pendingRects_;
   bool tagsOn_ = false;
+  PVInt32 printWidth_ = 0;  // 0: the window's width
   PVInt32 kind_;
   std::function<void(const std::u16string&)> runMacro_;
 };

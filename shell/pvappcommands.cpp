@@ -80,7 +80,7 @@ bool PVApp::RouteUpdate(int id, PVCommandState& state) {
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnUpdateCommand(id, state)) return true;
   if (workspace_ && workspace_->UpdateCommandState(id, front_.IsFullScreen(), state)) return true;
-  return UpdateAppCommand(id, state);
+  return UpdateAppCommand(id, state) || documents_->RouteUpdate(id, state);
 }
 
 bool PVApp::DispatchEngineCommand(int command, const std::u16string* text) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 class PVDocEditor;
+struct PVCommandState;
 class PVDocSite;
 
 // The open documents as the application walks them: every document template
@@ -41,4 +42,6 @@ public:
   virtual bool SaveAllModified() { return true; }
   // The active document's own commands (Save, Save As, Close); false when none took it.
   virtual bool RouteCommand(int) { return false; }
+  // The state of such a command; false when the active document does not answer it.
+  virtual bool RouteUpdate(int, PVCommandState&) { return false; }
 };

@@ -181,6 +181,8 @@ bool PVDocManager::SaveAllModified() {
 
 bool PVDocManager::RouteCommand(int id) { return active_ && active_->OnCommand(id); }
 
+bool PVDocManager::RouteUpdate(int id, PVCommandState& state) { return active_ && active_->OnUpdateCommand(id, state); }
+
 void PVDocManager::Remove(PVDoc& document) {
   const int index = IndexOf(&document);
   if (index < 0) return;

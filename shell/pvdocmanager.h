@@ -56,7 +56,8 @@ public:
   // The window system reports the document whose window became active.
   void SetActive(PVDoc* document);
   // The active document's commands; false when no document took the command.
-  bool RouteCommand(int id);
+  bool RouteCommand(int id) override;
+  bool RouteUpdate(int id, PVCommandState& state) override;
 
 private:
   struct Entry {

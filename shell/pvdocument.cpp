@@ -242,8 +242,12 @@ bool PVDoc::OnCommand(int id) {
     case kCmdClose:
       if (!services_.RunNamedMacro(u"File_Close") && SaveModified()) OnCloseDocument();
       return true;
-    default: return false;
+    default: return window_ && window_->OnCommand(id);
   }
+}
+
+bool PVDoc::OnUpdateCommand(int id, PVCommandState& state) {
+  return window_ && window_->OnUpdateCommand(id, state);
 }
 
 // ---- Names ----

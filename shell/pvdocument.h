@@ -13,6 +13,7 @@
 
 class PVDocServices;
 class PVDocWindow;
+struct PVCommandState;
 class PVShellDocEditor;
 struct PVOpenRequest;
 
@@ -62,6 +63,7 @@ public:
   bool IsModified();
   // The document's own commands (Save, Save As, Close); false for others.
   bool OnCommand(int id);
+  bool OnUpdateCommand(int id, PVCommandState& state);
 
   // ---- PVDocSite ----
   PVDocEditor* GetDocTarget() const override;

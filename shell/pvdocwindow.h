@@ -1,5 +1,7 @@
 #pragma once
 
+struct PVCommandState;
+
 // What a document asks of the window that shows it (the child frame of the
 // wx layer, or a fake in tests).
 class PVDocWindow {
@@ -13,4 +15,8 @@ public:
   virtual void ShowContent() = 0;
   // Suspends (false) and resumes (true) the window's redrawing.
   virtual void SetRedraw(bool on) = 0;
+  // The window's own commands (printing what it shows); false when it
+  // does not take the command or answer its state.
+  virtual bool OnCommand(int) { return false; }
+  virtual bool OnUpdateCommand(int, PVCommandState&) { return false; }
 };

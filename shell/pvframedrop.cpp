@@ -23,14 +23,16 @@ std::u16string filePathOf(const std::u16string& uri) {
   return path ? std::u16string(path.get()) : std::u16string();
 }
 
-bool hasAppMacro(PVApp& app, std::u16string_view name) {
+}  // namespace
+
+bool pvHasAppMacro(PVApp& app, std::u16string_view name) {
   const PVScriptHost* host = app.GetScriptHost();
   return host && host->HasMacro(name, false);
 }
 
 // The drop state holds the drop's data only while its macro runs.
-void runDropMacro(PVApp& app, std::u16string_view name, const void* dataObject,
-                  std::vector<std::u16string> files) {
+void pvRunDropMacro(PVApp& app, std::u16string_view name, const void* dataObject,
+                    std::vector<std::u16string> files) {
   PVDropState& state = app.GetDropState();
   state.inProgress = true;
   state.dataObject = dataObject;
@@ -44,9 +46,11 @@ void runDropMacro(PVApp& app, std::u16string_view name, const void* dataObject,
   state.EndDrop();
 }
 
+namespace {
+
 void dropFiles(PVApp& app, std::vector<std::u16string> files) {
-  if (hasAppMacro(app, u"On_Drop_Files")) {
-    runDropMacro(app, u"On_Drop_Files", nullptr, std::move(files));
+  if (pvHasAppMacro(app, u"On_Drop_Files")) {
+    pvRunDropMacro(app, u"On_Drop_Files", nullptr, std::move(files));
     return;
   }
   for (const std::u16string& file : files) app.OpenRequestedFile(file);
@@ -86,7 +90,7 @@ void pvDropOnMainFrame(PVApp& app, const PVDropData& data) {
   switch (data.kind) {
     case PVDropData::kRegisteredFormat: {
       const std::u16string macro = u"On_Drop_" + data.formatName;
-      if (hasAppMacro(app, macro)) runDropMacro(app, macro, data.dataObject, {});
+      if (pvHasAppMacro(app, macro)) pvRunDropMacro(app, macro, data.dataObject, {});
       return;
     }
     case PVDropData::kUriList: {

@@ -25,6 +25,11 @@ struct PVUriList {
 };
 PVUriList pvParseUriList(std::u16string_view text);
 
+// Whether the application's macros define one of the name.
+bool pvHasAppMacro(PVApp& app, std::u16string_view name);
+// Runs a drop macro with the drop's data object and files current for the run.
+void pvRunDropMacro(PVApp& app, std::u16string_view name, const void* dataObject, std::vector<std::u16string> files);
+
 // Carries out a drop: a registered format runs its "On_Drop_<name>" macro
 // when the application macros define it; files run "On_Drop_Files" with the
 // files made current, or open as documents; a remote URL opens as a document.

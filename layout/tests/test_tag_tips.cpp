@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/pvtagtips.h"
+#include "layout/pvtagtiptext.h"
 
 #include <map>
 
@@ -136,3 +137,16 @@ TEST(TipPlacementTest, NearTheBottomRightCornerTheTipGoesAboveAndLeft) {
 }
 
 }  // namespace
+
+TEST(TagTipText, RunsTakeTheHeadingThenTheGreyThenTheTipColour) {
+  const std::vector<PVTipRun> runs = pvTipRuns(u"para\fsecurity=\"x\"\n\fid=\"a\"\nrole=\"b\"");
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].text, u"para");
+  EXPECT_EQ(runs[0].style, PVTipRun::kHeading);
+  EXPECT_EQ(runs[1].style, PVTipRun::kGrey);
+  EXPECT_EQ(runs[2].text, u"id=\"a\"");
+  EXPECT_EQ(runs[2].style, PVTipRun::kNormal);
+  EXPECT_EQ(runs[3].style, PVTipRun::kNormal);
+  // Empty runs between separators are not lines of the tip.
+  EXPECT_TRUE(pvTipRuns(u"\n\f\f\n").empty());
+}

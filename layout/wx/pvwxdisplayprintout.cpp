@@ -2,7 +2,7 @@
 
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvlinetable.h"
-#include "layout/wx/pvwxpaintdisplay.h"
+#include "layout/wx/pvwxprintsource.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/dc.h>
@@ -19,14 +19,23 @@ bool AnyText(const std::array<std::u16string, 3>& parts) {
 
 }  // namespace
 
-PVWxDisplayPrintout::PVWxDisplayPrintout(PVDisplayLayout& layout, PVWxPaintDisplay& paint,
-                                         std::function<void(const PVDocRect&)> paintRect,
-                                         PVPrintDecorations decorations)
-    : wxPrintout("document"),
-      layout_(layout),
-      paint_(paint),
-      paintRect_(std::move(paintRect)),
-      decorations_(std::move(decorations)) {}
+PVWxDisplayPrintout::PVWxDisplayPrintout(PVWxPrintSource& source, PVPrintDecorations decorations,
+                                         const wxString& title)
+    : wxPrintout(title), source_(source), decorations_(std::move(decorations)) {}
+
+PVWxDisplayPrintout::PVWxDisplayPrintout(std::shared_ptr<PVWxPrintSource> source, PVPrintDecorations decorations,
+                                         const wxString& title)
+    : wxPrintout(title), sharedSource_(std::move(source)), source_(*sharedSource_), decorations_(std::move(decorations)) {}
+
+PVWxDisplayPrintout::~PVWxDisplayPrintout() { Restore(); }
+
+void PVWxDisplayPrintout::Restore() {
+  if (!laidOutForPrinting_) return;
+  laidOutForPrinting_ = false;
+  source_.EndPrinting();
+}
+
+void PVWxDisplayPrintout::OnEndPrinting() { Restore(); }
 
 void PVWxDisplayPrintout::OnPreparePrinting() {
   times_ = pvComputePrintTimes(decorations_.path);
@@ -47,8 +56,9 @@ void PVWxDisplayPrintout::OnPreparePrinting() {
   bodyWidth_ = geometry_.bodyWidth / geometry_.xScale;
   const int pageHeight = geometry_.bodyHeight / geometry_.yScale - topReserve_ - bottomReserve_;
   pages_ = PVPageList(pageHeight);
-  layout_.LayOut();
-  if (pageHeight <= 0 || !layout_.Paginate(pages_) || pages_.Ranges().empty()) {
+  laidOutForPrinting_ = true;
+  PVDisplayLayout* layout = source_.LayOutForPrinting(bodyWidth_);
+  if (pageHeight <= 0 || !layout || !layout->Paginate(pages_) || pages_.Ranges().empty()) {
     pages_ = PVPageList(pageHeight);
     pages_.AddRange(0, std::max(pageHeight, 1) - 1);
   }
@@ -75,28 +85,38 @@ bool PVWxDisplayPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   if (!dc || !HasPage(page)) return false;
   const auto [top, bottom] = pages_.Ranges()[std::size_t(page - 1)];
-  const double scaleX = double(geometry_.xScale), scaleY = double(geometry_.yScale);
+  // A preview draws the page smaller than the printer would: its context
+  // has fewer pixels than the page.
+  int pageWidth = 0, pageHeight = 0, dcWidth = 0, dcHeight = 0;
+  GetPageSizePixels(&pageWidth, &pageHeight);
+  dc->GetSize(&dcWidth, &dcHeight);
+  const double deviceX = pageWidth > 0 && dcWidth > 0 ? double(dcWidth) / pageWidth : 1.0;
+  const double deviceY = pageHeight > 0 && dcHeight > 0 ? double(dcHeight) / pageHeight : 1.0;
+  const double scaleX = geometry_.xScale * deviceX, scaleY = geometry_.yScale * deviceY;
+  const int left = int(geometry_.horizontalMargin * deviceX);
+  const int bodyTop = int(geometry_.verticalMargin * deviceY + topReserve_ * scaleY);
   dc->SetUserScale(scaleX, scaleY);
-  dc->SetDeviceOrigin(geometry_.horizontalMargin, geometry_.verticalMargin);
+  dc->SetDeviceOrigin(left, int(geometry_.verticalMargin * deviceY));
   dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc->SetFont(wxFont(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName))));
   dc->SetTextForeground(*wxBLACK);
   DrawParts(*dc, decorations_.headers, topReserve_ - 32, page);
 
-  const int pageHeight = pages_.PageHeight();
-  dc->SetDeviceOrigin(geometry_.horizontalMargin, geometry_.verticalMargin + int(topReserve_ * scaleY));
-  dc->SetClippingRegion(0, 0, bodyWidth_, bottom - top + 1);
-  paint_.scrollX = 0;
-  paint_.scrollY = top;
-  paint_.BeginPaint(*dc, PVDocRect{0, 0, bodyWidth_, bottom - top + 1});
-  paintRect_(PVDocRect{0, top, bodyWidth_, bottom - top + 1});
-  paint_.EndPaint();
-  paint_.scrollY = 0;
+  // A preview may render a page after another printout of the same display
+  // ended: the page's layout is made again when it is not the current one.
+  laidOutForPrinting_ = true;
+  source_.LayOutForPrinting(bodyWidth_);
+  const PVDocRect body{0, top, bodyWidth_, bottom - top + 1};
+  // Document coordinates: the page's top lands at the top of the body.
+  dc->SetDeviceOrigin(left, bodyTop - int(top * scaleY));
+  dc->SetClippingRegion(body.left, body.top, body.width, body.height);
+  source_.PaintForPrinting(*dc, body);
   dc->DestroyClippingRegion();
 
+  dc->SetDeviceOrigin(left, bodyTop);
   dc->SetFont(wxFont(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName))));
   dc->SetTextForeground(*wxBLACK);
   // The footer's baseline sits a little above the bottom of its room.
-  DrawParts(*dc, decorations_.footers, pageHeight + bottomReserve_ - 4, page);
+  DrawParts(*dc, decorations_.footers, pages_.PageHeight() + bottomReserve_ - 4, page);
   return true;
 }

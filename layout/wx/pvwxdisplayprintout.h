@@ -4,14 +4,12 @@
 #include "layout/pvprintpages.h"
 
 #include <array>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include <wx/print.h>
 
-class PVDisplayLayout;
-class PVWxPaintDisplay;
-struct PVDocRect;
+class PVWxPrintSource;
 
 // What a printed display carries on every page: three header and three
 // footer parts (left, centre, right; empty prints nothing), their font, and
@@ -23,29 +21,37 @@ struct PVPrintDecorations {
   std::u16string path;
 };
 
-// Prints a laid-out display page by page: the layout is cut into pages of
-// the printable height (in screen pixels, the printer DC scaled by the
-// resolution ratio) and each page is painted through the display's own
-// painting code, between its header and footer.
+// Prints a display page by page: the document is laid out again at the
+// printable width, cut into pages of the printable height (in screen
+// pixels, the printer DC scaled by the resolution ratio) and each page is
+// painted through the display's own painting code, between its header and
+// footer. The display gets its screen layout back when printing ends.
 class PVWxDisplayPrintout : public wxPrintout {
 public:
-  // paintRect paints the document rectangle onto the paint display's current DC.
-  PVWxDisplayPrintout(PVDisplayLayout& layout, PVWxPaintDisplay& paint,
-                      std::function<void(const PVDocRect&)> paintRect, PVPrintDecorations decorations);
+  PVWxDisplayPrintout(PVWxPrintSource& source, PVPrintDecorations decorations, const wxString& title = "document");
+  // A source shared with other printouts of one job (a preview and its print).
+  PVWxDisplayPrintout(std::shared_ptr<PVWxPrintSource> source, PVPrintDecorations decorations,
+                      const wxString& title);
+  ~PVWxDisplayPrintout() override;
 
   void OnPreparePrinting() override;
+  void OnEndPrinting() override;
   bool HasPage(int page) override;
   void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
   bool OnPrintPage(int page) override;
 
   int PageCount() const { return int(pages_.Ranges().size()); }
+  // The width the document is laid out at for the pages (screen pixels).
+  int BodyWidth() const { return bodyWidth_; }
 
 private:
   void DrawParts(wxDC& dc, const std::array<std::u16string, 3>& parts, int baseline, int page);
 
-  PVDisplayLayout& layout_;
-  PVWxPaintDisplay& paint_;
-  std::function<void(const PVDocRect&)> paintRect_;
+  void Restore();
+
+  std::shared_ptr<PVWxPrintSource> sharedSource_;
+  PVWxPrintSource& source_;
+  bool laidOutForPrinting_ = false;
   PVPrintDecorations decorations_;
   PVPrintTimes times_;
   PVPageGeometry geometry_;

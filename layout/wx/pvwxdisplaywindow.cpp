@@ -5,6 +5,7 @@
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvrect16.h"
+#include "layout/wx/pvwxtagtiphost.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
 #include "platform/ime/pvimecomposition.h"
@@ -73,18 +74,21 @@ wxEND_EVENT_TABLE()
 PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
                wxVSCROLL | wxHSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN),
-      caretTimer_(this, kCaretTimer) {
+      caretTimer_(this, kCaretTimer),
+      tagTips_(std::make_unique<PVWxTagTipHost>(*this)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_IBEAM));
 }
 
 PVWxDisplayWindow::~PVWxDisplayWindow() {
   if (imeAssociated_) ImeDissociate(this);
+  tagTips_.reset();
   SetDisplay(nullptr);
 }
 
 void PVWxDisplayWindow::SetDisplay(PVDocDisplay* display) {
   caretTimer_.Stop();
+  if (tagTips_) tagTips_->Tips().OnDismiss(false);
   if (display_) display_->Detach();
   display_ = display;
   if (!display_) return;
@@ -295,6 +299,7 @@ void PVWxDisplayWindow::OnScroll(wxScrollWinEvent& event) {
 }
 
 void PVWxDisplayWindow::OnKeyDown(wxKeyEvent& event) {
+  tagTips_->Tips().OnDismiss(true);
   if (IsComposing()) {
     event.Skip();  // the input method takes the keys while it composes
     return;
@@ -340,6 +345,8 @@ void PVWxDisplayWindow::OnMouse(wxMouseEvent& event) {
   event.Skip();
   if (!display_) return;
   if (event.LeftDown() || event.LeftDClick()) SetFocus();
+  if (event.ButtonDown() || event.ButtonDClick()) tagTips_->Tips().OnDismiss(false);
+  else if (event.Moving()) tagTips_->Tips().OnMouseMove();
   const bool dragging = display_->IsTracking() || display_->GetCaptureTracker();
   if (dragging && event.Moving()) return display_->OnDragMotion(event.GetX(), event.GetY(), false);
   if (dragging && event.Dragging()) return display_->OnDragMotion(event.GetX(), event.GetY(), true);
@@ -367,6 +374,7 @@ void PVWxDisplayWindow::OnFocus(wxFocusEvent& event) {
   AssociateIme();
   if (event.GetEventType() == wxEVT_SET_FOCUS && imeEditor_) ImeRemember(imeEditor_, imeViewType_);
   if (event.GetEventType() == wxEVT_KILL_FOCUS) FlushComposition();
+  if (event.GetEventType() == wxEVT_KILL_FOCUS) tagTips_->Tips().OnDismiss(false);
   PVWindowMessage message;
   message.kind = event.GetEventType() == wxEVT_SET_FOCUS ? PVWindowMessage::kSetFocus : PVWindowMessage::kKillFocus;
   Dispatch(message);

@@ -4,12 +4,15 @@
 #include "layout/wx/pvwxdrawsurface.h"
 #include "platform/ime/pvimecontext.h"
 
+#include <memory>
+
 #include <wx/timer.h>
 #include <wx/window.h>
 
 class PVDocDisplay;
 class PVDocEditor;
 struct PVDocRect;
+class PVWxTagTipHost;
 struct PVWindowMessage;
 
 // The window a document display draws in: turns the toolkit's paint, size,
@@ -32,6 +35,8 @@ public:
   // Paints a client rectangle with the caret and selection over it: the
   // window's paint, and a picture of the window for whoever asks.
   void PaintTo(wxDC& dc, const wxRect& box);
+  // The tag tips of the window.
+  PVWxTagTipHost& GetTagTips() { return *tagTips_; }
 
   // The window the display sees.
   PVInt32 GetClientWidth() const override;
@@ -86,6 +91,7 @@ private:
   const PVDocEditor* imeEditor_ = nullptr;  // set while the window takes part in composition
   int imeViewType_ = 0;
   bool imeAssociated_ = false;
+  std::unique_ptr<PVWxTagTipHost> tagTips_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -21,6 +21,9 @@ public:
   // The paint's device context (null after it).
   void BeginPaint(wxDC* dc);
   void EndPaint() { dc_ = nullptr; }
+  // A printed page's paint: the printer's context already maps document
+  // coordinates to the page, so the scroll origin is left alone.
+  void BeginPrintPaint(wxDC* dc) { dc_ = dc; }
 
   PVFontCache& GetFontMetrics() override { return fonts_; }
   void SetTextColorIndex(PVUInt16 index) override { textColor_ = index; }

@@ -6,6 +6,7 @@
 #include <wx/dcbuffer.h>
 
 #include <algorithm>
+#include <utility>
 
 PVWxLayoutCanvas::PVWxLayoutCanvas(wxWindow* parent, const wxSize& size, PVStyleEngine& engine,
                                    PVDocument* document, bool tags)
@@ -46,4 +47,28 @@ void PVWxLayoutCanvas::OnPaint(wxPaintEvent&) {
   paint_.EndPaint();
   dirty_.Validate(client);
   ++paints_;
+}
+
+PVDisplayLayout* PVWxLayoutCanvas::LayOutForPrinting(PVInt32 pageWidth) {
+  if (screenWidth_ == 0) screenWidth_ = width;
+  width = PVInt16(std::clamp<PVInt32>(pageWidth, 1, 0x7FFF));
+  root_.EnsureLaidOut();
+  root_.CheckWidth();
+  return layout_;
+}
+
+void PVWxLayoutCanvas::PaintForPrinting(wxDC& dc, const PVDocRect& rect) {
+  const PVInt32 scrollX = paint_.scrollX, scrollY = paint_.scrollY;
+  paint_.scrollX = paint_.scrollY = 0;
+  paint_.BeginPaint(dc, rect);
+  root_.ForwardPaintRequest(rect);
+  paint_.EndPaint();
+  paint_.scrollX = scrollX, paint_.scrollY = scrollY;
+}
+
+void PVWxLayoutCanvas::EndPrinting() {
+  if (screenWidth_ == 0) return;
+  width = std::exchange(screenWidth_, PVInt16(0));
+  root_.CheckWidth();
+  Refresh(false);
 }

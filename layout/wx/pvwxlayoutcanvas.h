@@ -5,6 +5,7 @@
 #include "layout/pvsheetdisplay.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "layout/wx/pvwxpaintdisplay.h"
+#include "layout/wx/pvwxprintsource.h"
 
 #include <wx/window.h>
 
@@ -15,7 +16,7 @@ class wxPaintEvent;
 // an editor: the layout root over a sheet display whose lines are a
 // display layout painting on the window with the machine's fonts. Tests
 // and benchmarks look at layouts through it.
-class PVWxLayoutCanvas : public wxWindow, public PVSheetLayoutDisplay {
+class PVWxLayoutCanvas : public wxWindow, public PVSheetLayoutDisplay, public PVWxPrintSource {
 public:
   PVWxLayoutCanvas(wxWindow* parent, const wxSize& size, PVStyleEngine& engine, PVDocument* document, bool tags);
   ~PVWxLayoutCanvas() override;
@@ -29,6 +30,10 @@ public:
   const PVDirtyRegion& Dirty() const { return dirty_; }
   int PaintCount() const { return paints_; }
 
+  PVDisplayLayout* LayOutForPrinting(PVInt32 pageWidth) override;
+  void PaintForPrinting(wxDC& dc, const PVDocRect& rect) override;
+  void EndPrinting() override;
+
 private:
   void OnPaint(wxPaintEvent& event);
 
@@ -38,4 +43,5 @@ private:
   PVDisplayLayout* layout_ = nullptr;
   PVDirtyRegion dirty_;
   int paints_ = 0;
+  PVInt16 screenWidth_ = 0;  // while printing
 };

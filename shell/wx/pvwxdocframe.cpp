@@ -5,6 +5,7 @@
 #include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "shell/pvcommandstate.h"
 #include "shell/pvdocmanager.h"
 #include "shell/pvdocument.h"
 #include "shell/pvdocmarkup.h"
@@ -15,6 +16,7 @@
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyle.h"
 #include "style/pvstyleengine.h"
+#include "shell/wx/pvwxprinting.h"
 #include "shell/wx/pvwxsubviews.h"
 #include "shell/wx/pvwxviewhost.h"
 
@@ -167,6 +169,24 @@ void PVWxDocFrame::OnUpdateViewCommand(wxUpdateUIEvent& event) {
   if (!viewHost_ || !viewHost_->UpdateViewCommand(event)) event.Skip();
 }
 
+PVWxDisplayWindow* PVWxDocFrame::GetPrintedWindow() const {
+  return viewHost_ && viewHost_->IsShown() ? viewHost_->GetCurrentDisplayWindow() : nullptr;
+}
+
+bool PVWxDocFrame::RunPrintCommand(int id) {
+  if (!pvprint::IsPrintCommand(id)) return false;
+  pvprint::Run(id, this, GetPrintedWindow(), document_.GetPathName(), document_.GetTitle());
+  return true;
+}
+
+bool PVWxDocFrame::UpdatePrintCommand(int id, PVCommandState& state) const {
+  if (!pvprint::IsPrintCommand(id)) return false;
+  // The set-up and the header and footer go with any document; printing
+  // needs a display to print.
+  state.enabled = id == pvprint::kPageSetup || id == pvprint::kHeaderFooter || GetPrintedWindow();
+  return true;
+}
+
 PVWxDocWindow::~PVWxDocWindow() {
   if (!frame_) return;
   frame_->DetachEditor();
@@ -183,6 +203,12 @@ void PVWxDocWindow::UpdateTitle() {
 
 void PVWxDocWindow::ShowContent() {
   if (frame_) frame_->ShowContent();
+}
+
+bool PVWxDocWindow::OnCommand(int id) { return frame_ && frame_->RunPrintCommand(id); }
+
+bool PVWxDocWindow::OnUpdateCommand(int id, PVCommandState& state) {
+  return frame_ && frame_->UpdatePrintCommand(id, state);
 }
 
 void PVWxDocWindow::SetRedraw(bool on) {

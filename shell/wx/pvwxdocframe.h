@@ -15,6 +15,7 @@ class PVDocEditor;
 class PVDocManager;
 class PVWxDisplayWindow;
 class PVWxViewHost;
+struct PVCommandState;
 class wxTextCtrl;
 class wxUpdateUIEvent;
 
@@ -38,6 +39,10 @@ public:
   PVWxDisplayWindow* GetDisplayWindow() const;
   PVWxViewHost* GetViewHost() const { return viewHost_; }
   wxTextCtrl* GetMarkupView() const { return markup_; }
+  // The print commands on the display of the current view; false for
+  // other commands.
+  bool RunPrintCommand(int id);
+  bool UpdatePrintCommand(int id, PVCommandState& state) const;
   PVDoc& GetDocument() const { return document_; }
 
 private:
@@ -52,6 +57,8 @@ private:
   // The markup of the document as it would be saved.
   void ShowMarkup();
   void Place(wxWindow* view);
+  // The display window printing prints; null in plain text, browse or markup.
+  PVWxDisplayWindow* GetPrintedWindow() const;
 
   PVDoc& document_;
   PVDocManager& manager_;
@@ -73,6 +80,8 @@ public:
   void UpdateTitle() override;
   void ShowContent() override;
   void SetRedraw(bool on) override;
+  bool OnCommand(int id) override;
+  bool OnUpdateCommand(int id, PVCommandState& state) override;
 
 private:
   wxWeakRef<PVWxDocFrame> frame_;

@@ -8,12 +8,15 @@
 #include "model/pvdocument.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
+#include "shell/pvapp.h"
 #include "shell/pvcontextline.h"
 #include "shell/pvdocmarkup.h"
 #include "shell/pvviewhost.h"
 #include "shell/pvviewmodes.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/pvwxbottombar.h"
+#include "shell/wx/pvwxcontextmenu.h"
+#include "shell/wx/pvwxdisplaydroptarget.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
@@ -80,6 +83,19 @@ void PVWxDisplayPane::MakeDisplay(wxWindow* parent, PVDocEditor& editor, const s
   display_ = display.get();
   window_->SetDisplay(display_);
   window_->SetImeView(&editor, structure ? kViewStructure : kViewNormal);
+  window_->SetDropTarget(new PVWxDisplayDropTarget(gApp, *window_));
+  window_->Bind(wxEVT_CONTEXT_MENU, [this, structure](wxContextMenuEvent& event) {
+    PVDocEditor* editor = display_ ? display_->GetEditor() : nullptr;
+    if (!editor) return event.Skip();
+    // From the keyboard the menu opens at the caret.
+    wxPoint at = event.GetPosition() == wxDefaultPosition ? wxDefaultPosition
+                                                          : window_->ScreenToClient(event.GetPosition());
+    if (at == wxDefaultPosition && !display_->GetSelectionRects().empty()) {
+      const PVDocRect& caret = display_->GetSelectionRects().front();
+      at = wxPoint(caret.left - display_->GetScrollX(), caret.top + caret.height - display_->GetScrollY());
+    }
+    pvShowContextMenu(*window_, *editor, structure ? kContextViewStructure : kContextViewNormal, at);
+  });
   // The editor tells its displays of every change.
   if (structure) editor.SetSecondDisplay(std::move(display));
   else editor.SetMainDisplay(std::move(display));

@@ -97,6 +97,11 @@ PVWxDisplayWindow* PVWxViewHost::GetMainDisplayWindow() const {
   return main_ ? main_->GetDisplayWindow() : nullptr;
 }
 
+PVWxDisplayWindow* PVWxViewHost::GetCurrentDisplayWindow() const {
+  const auto* pane = dynamic_cast<const PVWxDisplayPane*>(host_.GetCurrentView());
+  return pane ? pane->GetDisplayWindow() : nullptr;
+}
+
 bool PVWxViewHost::IsBrowserAvailable() const { return gApp ? gApp->IsBrowserAvailable() : false; }
 
 void PVWxViewHost::FocusHost() {

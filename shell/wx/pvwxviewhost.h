@@ -41,6 +41,9 @@ public:
   PVWxBrowseView* GetBrowseView() const { return browse_; }
   wxSplitterWindow* GetSplitterWindow() const { return splitter_; }
   PVWxDisplayWindow* GetMainDisplayWindow() const;
+  // The display window of the current sub-view: what printing prints;
+  // null in plain text and browse.
+  PVWxDisplayWindow* GetCurrentDisplayWindow() const;
 
   // Hands a composition pending in the current sub-view to the document;
   // false in the browse view and without a current sub-view.

@@ -4,12 +4,16 @@
 #include "engine/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pvinputevent.h"
+#include "layout/pvtagtiptext.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "layout/wx/pvwxtagtiphost.h"
+#include "layout/wx/pvwxtagtipwindow.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include <wx/bitmap.h>
@@ -190,3 +194,60 @@ TEST_F(DisplayWindowTest, DragsSelectAndTheCaretBlinks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pumps events for a while, as the user waits.
+void waitMs(int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (std::chrono::steady_clock::now() < end) {
+    pvguitest::PumpEvents();
+    wxMilliSleep(10);
+  }
+}
+
+}  // namespace
+
+TEST_F(DisplayWindowTest, ATagTipShowsTheElementAfterTheMouseRestsOnItsLabel) {
+  display_->SetTagsOn(true);
+  Repaint();
+  // The first client point over a tag label, found as the mouse would.
+  wxPoint label(-1, -1);
+  const wxSize size = window_->GetClientSize();
+  for (int y = 0; y < size.y && label.x < 0; y += 3)
+    for (int x = 0; x < size.x; x += 3)
+      if (display_->HitTestForTip(x, y).kind == PVHoverRecord::kNode) {
+        label = wxPoint(x + 2, y + 2);
+        break;
+      }
+  ASSERT_GE(label.x, 0) << "no tag label in the tags-on view";
+  EXPECT_EQ(display_->HitTestForTip(-5, -5).kind, PVHoverRecord::kNothing);
+
+  PVWxTagTipHost& tips = window_->GetTagTips();
+  tips.SetPointer([this, label] { return window_->ClientToScreen(label); });
+  wxMouseEvent move(wxEVT_MOTION);
+  move.SetPosition(label);
+  window_->ProcessWindowEvent(move);
+  EXPECT_EQ(PVWxTagTipWindow::Shown(), nullptr);
+  waitMs(1000);
+  PVWxTagTipWindow* tip = PVWxTagTipWindow::Shown();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->IsShown());
+  const std::vector<PVTipRun> runs = pvTipRuns(tip->GetText());
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs[0].style, PVTipRun::kHeading);  // the element's name
+  EXPECT_FALSE(runs[0].text.empty());
+  // Below and to the right of the cursor, clear of it.
+  const wxPoint cursor = window_->ClientToScreen(label);
+  EXPECT_GE(tip->GetPosition().y, cursor.y + 20);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*tip, "tag-tip").empty());
+
+  // A key sends the tip away, and it stays away over the same label.
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  key.m_keyCode = WXK_SHIFT;
+  window_->ProcessWindowEvent(key);
+  EXPECT_EQ(PVWxTagTipWindow::Shown(), nullptr);
+  window_->ProcessWindowEvent(move);
+  waitMs(1000);
+  EXPECT_EQ(PVWxTagTipWindow::Shown(), nullptr);
+}

@@ -61,9 +61,7 @@ TEST(DisplayPrint, PrintsPageByPageWithHeadersAndFooters) {
   decorations.headers[0] = u"Article &[File]";
   decorations.footers[1] = u"Page &[Page]";
   decorations.path = u"/docs/article.xml";
-  PVWxDisplayPrintout printout(*canvas->Layout(), canvas->PaintDisplay(),
-                               [canvas](const PVDocRect& rect) { canvas->Root().ForwardPaintRequest(rect); },
-                               decorations);
+  PVWxDisplayPrintout printout(*canvas, decorations);
 
   // The desktop's print operation waits for printer discovery under a bare
   // X server, so the printout is driven here as a printer would drive it,
@@ -94,9 +92,7 @@ TEST(DisplayPrint, PrintsPageByPageWithHeadersAndFooters) {
     wxMemoryDC memory(bitmap);
     memory.SetBackground(*wxWHITE_BRUSH);
     memory.Clear();
-    PVWxDisplayPrintout screen(*canvas->Layout(), canvas->PaintDisplay(),
-                               [canvas](const PVDocRect& rect) { canvas->Root().ForwardPaintRequest(rect); },
-                               decorations);
+    PVWxDisplayPrintout screen(*canvas, decorations);
     screen.SetDC(&memory);
     screen.SetPPIScreen(96, 96);
     screen.SetPPIPrinter(96, 96);

@@ -1,13 +1,17 @@
 #include "base/pvrc/pvrc.h"
 #include "engine/pvcaretpos.h"
+#include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
+#include "platform/wx/pvwxtext.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
+#include "shell/pvdocmarkup.h"
 #include "shell/pvdocument.h"
+#include "shell/pvframedrop.h"
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvscripthost.h"
 #include "shell/pvviewmodes.h"
@@ -17,6 +21,9 @@
 #include "shell/wx/pvwxdocframe.h"
 #include "shell/wx/pvwxdocuments.h"
 #include "shell/wx/pvwxfrontend.h"
+#include "shell/wx/pvwxcontextmenu.h"
+#include "shell/wx/pvwxdisplaydroptarget.h"
+#include "shell/wx/pvwxprinting.h"
 #include "shell/wx/pvwxsubviews.h"
 #include "shell/wx/pvwxviewhost.h"
 #include "style/pvstyle.h"
@@ -30,6 +37,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <wx/menu.h>
+#include <wx/print.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 
@@ -262,3 +271,106 @@ TEST_F(ViewModesTest, ADocumentOpensInTheViewThatViewForOpenNamesNow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The print commands as the menu asks for their state.
+bool printEnabled(PVApp& app, int id) {
+  PVCommandState state;
+  return app.RouteUpdate(id, state) && state.enabled;
+}
+
+wxPreviewFrame* findPreviewFrame() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* preview = dynamic_cast<wxPreviewFrame*>(window)) return preview;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ViewModesTest, PrintingNeedsADisplayWhileSetUpAndHeadersGoWithAnyView) {
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kPrint));
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kPrintPreview));
+  Click(views_->GetMainView()->GetModeButton(kViewPlainText));
+  ASSERT_EQ(views_->GetHost().GetViewType(), kViewPlainText);
+  EXPECT_FALSE(printEnabled(*app_, pvprint::kPrint));
+  EXPECT_FALSE(printEnabled(*app_, pvprint::kPrintPreview));
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kPageSetup));
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kHeaderFooter));
+  // A print command with nothing to print does nothing.
+  EXPECT_TRUE(app_->RouteCommand(pvprint::kPrintDirect));
+}
+
+TEST_F(ViewModesTest, ThePrintPreviewShowsThePagesAndLeavesTheWindowItsLayout) {
+  PVDocDisplay* display = views_->GetMainView()->GetDisplay();
+  const int screenWidth = display->GetLayoutWidth();
+  pvSettings().print_middle_footer = PVSettingText(u"Page &[Page]");
+  ASSERT_TRUE(app_->RouteCommand(pvprint::kPrintPreview));
+  pvguitest::PumpEvents();
+  wxPreviewFrame* preview = findPreviewFrame();
+  ASSERT_NE(preview, nullptr);
+  // Each page is laid out at the page's width while it renders; between
+  // renders the window keeps its own layout.
+  EXPECT_EQ(display->GetLayoutWidth(), screenWidth);
+  preview->SetSize(700, 800);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*preview, "print_preview").empty());
+  preview->Close(true);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(findPreviewFrame(), nullptr);
+  EXPECT_EQ(display->GetLayoutWidth(), screenWidth);
+  pvSettings().print_middle_footer = PVSettingText();
+}
+
+TEST_F(ViewModesTest, TextDroppedOnTheDisplayGoesInWhereItFalls) {
+  PVWxDisplayWindow* window = views_->GetMainDisplayWindow();
+  auto* target = dynamic_cast<PVWxDisplayDropTarget*>(window->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  PVDocDisplay* display = views_->GetMainView()->GetDisplay();
+  // A point over the document's text, found as the pointer would.
+  wxPoint at(-1, -1);
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  for (int y = 5; y < window->GetClientSize().y && at.x < 0; y += 4)
+    if (display->PointToPosition(40, y, &node, &offset) && node->CanTakeText() && offset > 0) at = wxPoint(40, y);
+  ASSERT_GE(at.x, 0);
+
+  PVDropData text;
+  text.kind = PVDropData::kText;
+  text.text = u"DROPPEDWORDS";
+  EXPECT_TRUE(target->Drop(text, at.x, at.y));
+  PVShellDocEditor* editor = doc()->GetEditor();
+  EXPECT_NE(pvDocumentMarkup(*editor->GetDocument()).find(u"DROPPEDWORDS"), std::u16string::npos);
+  // The caret stands after what was dropped; a drop is undone like typing.
+  EXPECT_EQ(editor->GetSelection()->GetContainer(), node);
+
+  // A link dropped from a browser goes in as its address.
+  PVDropData link;
+  link.kind = PVDropData::kUriList;
+  link.text = u"# a comment\r\nhttps://example.org/page\r\n";
+  EXPECT_TRUE(target->Drop(link, at.x, at.y));
+  EXPECT_NE(pvDocumentMarkup(*editor->GetDocument()).find(u"https://example.org/page"), std::u16string::npos);
+  // Outside the document nothing drops.
+  EXPECT_FALSE(target->Drop(text, -10, -10));
+}
+
+TEST_F(ViewModesTest, TheContextMenuOfTheDisplayHoldsTheModelsItems) {
+  PVShellDocEditor* editor = doc()->GetEditor();
+  const std::unique_ptr<PVContextMenu> normal = pvBuildContextMenu(*editor, kContextViewNormal);
+  ASSERT_NE(normal, nullptr);
+  const PVContextPopup popup = pvMakeContextPopup(*normal);
+  // Every button of the model is an entry that runs its command.
+  for (const PVContextMenuItem& item : normal->items) {
+    if (!item.submenu.empty()) continue;
+    const int id = popup.IdOf(item.command);
+    ASSERT_GT(id, 0) << item.command;
+    ASSERT_NE(popup.menu->FindItem(id), nullptr);
+    EXPECT_EQ(popup.menu->FindItem(id)->GetItemLabel(), pvToWx(item.caption));
+  }
+  EXPECT_GT(popup.menu->GetMenuItemCount(), normal->items.size() - 1);  // separators between groups
+
+  // The structure view adds its expand and collapse submenus.
+  const std::unique_ptr<PVContextMenu> structure = pvBuildContextMenu(*editor, kContextViewStructure);
+  const PVContextPopup outline = pvMakeContextPopup(*structure);
+  for (PVInt32 command : {20901, 20919, 20910}) EXPECT_NE(outline.menu->FindItem(outline.IdOf(command)), nullptr);
+}

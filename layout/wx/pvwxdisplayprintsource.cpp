@@ -1,0 +1,28 @@
+#include "layout/wx/pvwxdisplayprintsource.h"
+
+#include "layout/pvdisplaylayout.h"
+#include "layout/pvdocdisplay.h"
+#include "layout/pvlayoutroot.h"
+
+PVDisplayLayout* PVWxDisplayPrintSource::LayOutForPrinting(PVInt32 width) {
+  PVDocDisplay* display = Display();
+  if (!display) return nullptr;
+  display->SetPrintWidth(width);
+  PVLayoutRoot* root = display->GetLayoutRoot();
+  if (!root) return nullptr;
+  root->EnsureLaidOut();
+  return dynamic_cast<PVDisplayLayout*>(root->GetLineTable());
+}
+
+void PVWxDisplayPrintSource::PaintForPrinting(wxDC& dc, const PVDocRect& rect) {
+  PVDocDisplay* display = Display();
+  if (!display || !display->GetLayoutRoot()) return;
+  PVWxDrawSurface& surface = window_->GetSurface();
+  surface.BeginPrintPaint(&dc);
+  display->GetLayoutRoot()->ForwardPaintRequest(rect);
+  surface.EndPaint();
+}
+
+void PVWxDisplayPrintSource::EndPrinting() {
+  if (PVDocDisplay* display = Display()) display->SetPrintWidth(0);
+}

@@ -1,0 +1,106 @@
+#include "shell/wx/pvwxprinting.h"
+
+#include "layout/wx/pvwxdisplayprintout.h"
+#include "layout/wx/pvwxdisplayprintsource.h"
+#include "layout/wx/pvwxdisplaywindow.h"
+#include "engine/pvstartupsettings.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "platform/wx/pvwxtext.h"
+#include "shell/pvheaderfooter.h"
+#include "shell/wx/pvwxheaderfooterdialog.h"
+
+#include <memory>
+
+#include <wx/printdlg.h>
+
+namespace pvprint {
+namespace {
+
+// The printer, page and range choices of the last job.
+wxPrintDialogData& printDialogData() {
+  static wxPrintDialogData data;
+  return data;
+}
+
+wxPageSetupDialogData& pageSetupData() {
+  static wxPageSetupDialogData data;
+  return data;
+}
+
+// The header, footer and printer font as the settings give them now.
+PVPrintDecorations currentDecorations(const std::u16string& path) {
+  const PVHeaderFooterTexts texts = pvCurrentHeaderFooter();
+  PVPrintDecorations decorations;
+  for (std::size_t i = 0; i < 3; ++i) {
+    decorations.headers[i] = texts.parts[i];
+    decorations.footers[i] = texts.parts[i + 3];
+  }
+  if (!texts.fontName.empty()) decorations.fontName = texts.fontName;
+  // A size stored by the dialog counts once the settings are read again:
+  // until then it may lie outside what start-up accepts.
+  const int points = pvSettings().wysiwg_printer_font_size;
+  if (points >= 4 && points <= 200) decorations.fontSize = points;
+  decorations.path = path;
+  return decorations;
+}
+
+void print(wxWindow* parent, PVWxDisplayWindow& window, const std::u16string& path, const wxString& title,
+           bool prompt) {
+  PVWxDisplayPrintSource source(window);
+  PVWxDisplayPrintout printout(source, currentDecorations(path), title);
+  wxPrinter printer(&printDialogData());
+  if (printer.Print(parent, &printout, prompt)) {
+    printDialogData() = printer.GetPrintDialogData();
+    return;
+  }
+  if (wxPrinter::GetLastError() == wxPRINTER_ERROR) pvErrorBox(u"The document could not be printed.");
+}
+
+void preview(wxWindow* parent, PVWxDisplayWindow& window, const std::u16string& path, const wxString& title) {
+  // The preview and the print it offers share the display; the source
+  // lives as long as the printouts.
+  auto source = std::make_shared<PVWxDisplayPrintSource>(window);
+  const PVPrintDecorations decorations = currentDecorations(path);
+  auto* printPreview = new wxPrintPreview(new PVWxDisplayPrintout(source, decorations, title),
+                                          new PVWxDisplayPrintout(source, decorations, title), &printDialogData());
+  if (!printPreview->IsOk()) {
+    delete printPreview;
+    pvErrorBox(u"The print preview could not be made: no printer is set up.");
+    return;
+  }
+  auto* frame = new wxPreviewFrame(printPreview, parent, "Print Preview - " + title,
+                                   wxDefaultPosition, wxSize(800, 700));
+  frame->Centre();
+  frame->Initialize();
+  frame->Show();
+}
+
+void pageSetup(wxWindow* parent) {
+  pageSetupData().SetPrintData(printDialogData().GetPrintData());
+  wxPageSetupDialog dialog(parent, &pageSetupData());
+  if (dialog.ShowModal() != wxID_OK) return;
+  pageSetupData() = dialog.GetPageSetupDialogData();
+  printDialogData().SetPrintData(pageSetupData().GetPrintData());
+}
+
+}  // namespace
+
+bool IsPrintCommand(int id) {
+  return id == kPageSetup || id == kPrint || id == kPrintDirect || id == kPrintPreview || id == kHeaderFooter;
+}
+
+void Run(int id, wxWindow* windowParent, PVWxDisplayWindow* window, const std::u16string& path,
+         const std::u16string& title) {
+  // The toolkit's print dialogs want a top-level window as their parent.
+  wxWindow* parent = wxGetTopLevelParent(windowParent);
+  switch (id) {
+    case kPageSetup: pageSetup(parent); return;
+    case kHeaderFooter: pvEditPrintHeaderFooter(parent); return;
+    default: break;
+  }
+  if (!window) return;
+  if (id == kPrintPreview) preview(parent, *window, path, pvToWx(title));
+  else print(parent, *window, path, pvToWx(title), id == kPrint);
+}
+
+}  // namespace pvprint

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+class PVWxDisplayWindow;
+class wxWindow;
+
+// The print commands of a document window's display: the print dialog and
+// the print loop, printing straight to the default printer, the print
+// preview, the page set-up, and the page header and footer dialog. The
+// printer and page choices are kept for the process, as a print dialog
+// keeps them between jobs.
+namespace pvprint {
+
+inline constexpr int kPageSetup = 57606;
+inline constexpr int kPrint = 57607;
+inline constexpr int kPrintDirect = 57608;
+inline constexpr int kPrintPreview = 57609;
+// The print dialog of this toolkit takes no buttons of ours: the header and
+// footer dialog has a menu entry of its own, with the number of its button.
+inline constexpr int kHeaderFooter = 2001;
+
+bool IsPrintCommand(int id);
+// Runs a print command for the display window of the document at the path
+// (empty for an untitled one); a null window prints nothing.
+void Run(int id, wxWindow* parent, PVWxDisplayWindow* window, const std::u16string& path,
+         const std::u16string& title);
+
+}  // namespace pvprint
