@@ -26,6 +26,7 @@ class PVOperationMemento;
 class PVRevisionMark;
 class PVRules;
 class PVTypingOperation;
+struct PVValidationError;
 
 // The editor of one open document: its command target below the engine,
 // with the document's history and change count (PVDocCmdTarget), the
@@ -80,6 +81,14 @@ public:
   // ---- Source mode: the document shown as markup text ----
   void SetSourceMode(bool on) { viewOptions_.sourceMode = on; }
   bool IsSourceMode() const { return viewOptions_.sourceMode; }
+
+  // ---- Validation messages (pvmessageplace.cpp) ----
+  // Whether the message's place can be shown: in source mode the source
+  // view must exist; otherwise the place must lie in this document.
+  bool CanGoToMessage(const PVValidationError& message) const;
+  // Selects the message's place (in the source view in source mode);
+  // false when it cannot be shown.
+  bool GoToMessage(const PVValidationError& message);
 
   // ---- Multi-cell selection: one range per selected cell ----
   std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() { return multiCellRanges_; }
