@@ -1,4 +1,4 @@
-#include "../../engine/tests/editor_test_support.h"
+#include "panes_fixture.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvsourcemodefactory.h"
 #include "model/pvcommentnode.h"
@@ -27,7 +27,7 @@ int recordName(void* data, long value, const PVWChar* name) {
 
 class AttrInspectorTest : public testing::Test {
 protected:
-  void SetUp() override { edtest::open(editor, edtest::testData("panes/notes.xml")); }
+  void SetUp() override { panestest::open(editor, "notes.xml"); }
   void TearDown() override {
     gActiveEditor = nullptr;
     pvSetSourceController(nullptr);
@@ -94,7 +94,7 @@ TEST_F(AttrInspectorTest, TheElementNameCallbackNamesTheShownElement) {
 }
 
 TEST_F(AttrInspectorTest, OnlyElementsAreMembersOfTheChain) {
-  edtest::open(editor, edtest::testData("panes/mixed.xml"));
+  panestest::open(editor, "mixed.xml");
   gActiveEditor = &editor;
   PVNode* a = editor.GetDocument()->GetRoot()->GetFirstChild();
   while (a && !a->IsElement()) a = a->GetNext();

@@ -1,4 +1,4 @@
-#include "../../engine/tests/editor_test_support.h"
+#include "panes_fixture.h"
 #include "base/pvmessages.h"
 #include "engine/pvenginebase.h"
 #include "model/pventitytable.h"
@@ -33,7 +33,7 @@ class EntityPanesTest : public testing::Test {
 protected:
   void SetUp() override {
     pvSetUserInterface(&ui);
-    edtest::open(editor, edtest::testData("panes/notes.xml"));
+    panestest::open(editor, "notes.xml");
     gActiveEditor = &editor;
   }
   void TearDown() override {
@@ -178,8 +178,7 @@ TEST_F(EntityPanesTest, BrowseNeedsAnEditableDocumentAndFillsARelativeReference)
   PVExtTextEntityPane pane;
   pane.Refresh();
   EXPECT_TRUE(pane.IsCommandEnabled(PVEntityDeclPane::kCmdBrowse));
-  const std::u16string folder = pvFromUtf8(edtest::testData("panes"));
-  ui.chosen = folder + u"/parts/intro.xml";
+  ui.chosen = pvFromUtf8(panestest::fixturePath("parts/intro.xml"));
   pane.HandleCommand(PVEntityDeclPane::kCmdBrowse);
   EXPECT_EQ(pane.GetFields().systemId, u"parts/intro.xml");
 

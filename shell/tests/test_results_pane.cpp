@@ -1,4 +1,4 @@
-#include "../../engine/tests/editor_test_support.h"
+#include "panes_fixture.h"
 #include "base/pvmessages.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvsourcemodefactory.h"
@@ -58,7 +58,7 @@ protected:
     auto* document = new PVDocument;
     editor.SetDocument(document);
     PVDocTypeBuilder builder(false);
-    const std::u16string path = pvFromUtf8(edtest::testData("panes/invalid.xml"));
+    const std::u16string path = pvFromUtf8(panestest::fixturePath("invalid.xml"));
     PVFileStream stream(path.c_str(), PVStream::kReadBinary);
     ASSERT_TRUE(builder.ParseStream(document, stream, path.c_str()));
     EXPECT_FALSE(document->Validate(path.c_str(), false, nullptr, nullptr, true));
@@ -114,7 +114,7 @@ TEST_F(ResultsPaneTest, WithoutAnEditorTheHandedListStaysAndGoToIsOff) {
 TEST_F(ResultsPaneTest, AnotherDocumentRefillsAtIdleAndTheSameOneOnlyWhenForced) {
   PVDocEditor first, second;
   OpenInvalid(first);
-  edtest::open(second, edtest::testData("panes/notes.xml"));
+  panestest::open(second, "notes.xml");
   gActiveEditor = &first;
   pane.IdleUpdate(0);
   const int fills = face.fills;
