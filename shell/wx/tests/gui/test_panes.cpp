@@ -21,6 +21,7 @@
 #include "shell/wx/pvwxentityface.h"
 #include "shell/wx/pvwxfrontend.h"
 #include "shell/wx/pvwxresultsface.h"
+#include "shell/wx/pvwxresultsprintout.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
@@ -198,6 +200,29 @@ TEST_F(PanesTest, ADataEntityTakesANotationOfTheDocumentType) {
   gPaneTable.ShowPane(PVExtDataEntityPane::kPaneType, false);
   pvguitest::PumpEvents();
   EXPECT_FALSE(face->IsShownOnScreen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResultsPrintout, ALongListIsPagedOnTheContextAndEveryPagePrints) {
+  wxBitmap paper(600, 800);
+  wxMemoryDC dc(paper);
+  std::u16string text;
+  for (int i = 0; i < 200; ++i) text += u"Error:\t\tIn the document, line " + pvFromUtf8(std::to_string(i)) + u": a message.\n";
+  PVWxResultsPrintout printout(text, "Quenta");
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(600, 800);
+  printout.OnPreparePrinting();
+  int first = 0, last = 0, from = 0, to = 0;
+  printout.GetPageInfo(&first, &last, &from, &to);
+  EXPECT_EQ(first, 1);
+  EXPECT_GT(last, 1);
+  for (int page = first; page <= last; ++page) EXPECT_TRUE(printout.OnPrintPage(page));
+  EXPECT_FALSE(printout.HasPage(last + 1));
+  printout.SetDC(nullptr);
 }
 
 }  // namespace
