@@ -28,6 +28,7 @@ class PVRevisionMark;
 class PVRules;
 class PVStyleOfferSink;
 class PVTypingOperation;
+struct PVValidationError;
 
 // An attribute hidden from the attribute inspector: for one element type,
 // or for every one (-1).
@@ -93,6 +94,14 @@ public:
   // ---- Source mode: the document shown as markup text ----
   void SetSourceMode(bool on) { viewOptions_.sourceMode = on; }
   bool IsSourceMode() const { return viewOptions_.sourceMode; }
+
+  // ---- Validation messages (pvmessageplace.cpp) ----
+  // Whether the message's place can be shown: in source mode the source
+  // view must exist; otherwise the place must lie in this document.
+  bool CanGoToMessage(const PVValidationError& message) const;
+  // Selects the message's place (in the source view in source mode);
+  // false when it cannot be shown.
+  bool GoToMessage(const PVValidationError& message);
 
   // ---- Multi-cell selection: one range per selected cell ----
   std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() { return multiCellRanges_; }

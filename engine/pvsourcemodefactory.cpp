@@ -75,6 +75,8 @@ PVSourceController& pvSourceController() { return *gController; }
 
 void pvSetSourceController(PVSourceController* controller) { gController = controller ? controller : &gNullController; }
 
+bool pvHasSourceController() { return gController != &gNullController; }
+
 bool pvIsEmptyElementName(const PVDocEditor* editor, const PVWChar* name) {
   if (!editor) editor = gActiveEditor;
   PVDocument* document = editor ? editor->GetDocument() : nullptr;

@@ -8,6 +8,7 @@
 class PVCommand;
 class PVDocEditor;
 class PVOperation;
+class PVSpan;
 
 // What a command asks of the plain-text source view while the document is
 // shown there: markup text where the normal view would insert nodes.
@@ -59,10 +60,16 @@ public:
   // Shows the document's markup; false refuses source mode.
   virtual bool TakeDocument(PVDocEditor& editor) = 0;
   virtual PVOperation* CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) = 0;
+  // Shows the markup of the place in the source view; false when it cannot.
+  virtual bool ShowPlace(PVDocEditor&, const PVSpan&) { return false; }
+  // The name of the element the source view's caret stands in; null when none.
+  virtual const PVWChar* GetCurrentElementName() const { return nullptr; }
 };
 PVSourceController& pvSourceController();
 // Installs a controller (null: the null controller again).
 void pvSetSourceController(PVSourceController* controller);
+// Whether a source view is installed (the null controller is not one).
+bool pvHasSourceController();
 
 // Switches the editor to source mode; false (and the message shown) when
 // the source view refuses.

@@ -1,6 +1,7 @@
 #include "model/pvcompileddoctype.h"
 
 #include "base/pvqname.h"
+#include "base/pvstringlist.h"
 #include "model/pvelementproperties.h"
 #include "model/pvnode.h"
 #include "model/pvrulestables.h"
@@ -406,4 +407,8 @@ PVInt16 PVCompiledDocType::GetTransitionSymbol(PVInt32 i) const {
 PVInt16 PVCompiledDocType::GetTransitionTarget(PVInt32 i) const {
   const std::size_t at = std::size_t(i) * 2 + 1;
   return i >= 0 && at < tables_->dTran.size() ? tables_->dTran[at] : PVInt16(-1);
+}
+
+void PVCompiledDocType::ExportNotations(PVStringList& notationSet) const {
+  for (const std::u16string& name : tables_->notationNames) notationSet.Add(name.c_str());
 }

@@ -94,6 +94,7 @@ public:
   bool hasHelp = false;             // helpStrings was read or made
   std::vector<PVUInt32> helpIndex;  // per attribute id
   std::vector<PVInt16> childrenTable;
+  std::vector<std::u16string> notationNames;  // the declared notations
   std::vector<PVInt16> parentsTable;
   bool parentsBuilt = false;
   PVInt32 loadedCount = 0;

@@ -66,6 +66,13 @@ void copyModels(PVRulesTables& tables) {
   tables.childrenTable = gRuleTables.childLists;
 }
 
+// Notations only named in an attribute's value list have no identifiers.
+void copyNotations(PVRulesTables& tables) {
+  for (const NotationRecord& notation : gRuleTables.notations)
+    if (notation.publicId != notation.systemId)
+      tables.notationNames.emplace_back(gRuleTables.notationNames.ViewAt(notation.name));
+}
+
 }  // namespace
 
 PVCompiledDocType* pvCompiledDocTypeFromParserTables() {
@@ -75,6 +82,7 @@ PVCompiledDocType* pvCompiledDocTypeFromParserTables() {
   copyElements(tables);
   copyAttributes(tables);
   copyModels(tables);
+  copyNotations(tables);
   doctype->MarkLoaded();
   return doctype.release();
 }

@@ -1,8 +1,10 @@
 #include "shell/pvapp.h"
 
+
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/pvloginname.h"
+#include "parser/pvvalidationrun.h"
 #include "platform/os/pvprocess.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
@@ -72,6 +74,9 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
     if (dockingModule_) dockingModule_->ShowElementList(mode);
   });
   gPaneTable.SetFactory(paneFactory_.get());
+  // Documents are checked by the validating parser, which lists the
+  // messages with their places for the results pane.
+  pvInstallValidationRun();
 
   if (!loadResourceLibrary(options_)) {
     front_.GetUserInterface().ShowMessageBox(kResourceMissing, u"", pvmb::kOk);

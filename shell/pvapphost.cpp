@@ -13,6 +13,7 @@
 #include "shell/pveventargs.h"
 #include "shell/pvpane.h"
 #include "shell/pvpanetable.h"
+#include "shell/pvresultspane.h"
 #include "shell/pvscripthost.h"
 
 #include <algorithm>
@@ -204,9 +205,14 @@ void PVApp::ShowCheckResult(bool valid) {
   pvInfoBox(pvFormatMessageString(text, 6364, pvLoadMessage(valid ? 6365 : 6366)).c_str());
 }
 
-void* PVApp::ReportToResultsPane(void*) {
+void* PVApp::ReportToResultsPane(void* list) {
   PVPane* results = gPaneTable.GetPane(kResultsPane);
-  return results ? results->Show(true) : nullptr;
+  if (!results) return nullptr;
+  if (auto* pane = dynamic_cast<PVResultsPane*>(results)) {
+    pane->SetMessageList(static_cast<const PVValidationErrors*>(list));
+    pane->Refresh();
+  }
+  return results->Show(true);
 }
 
 bool PVApp::IsMacroEnabled(std::u16string_view name) {

@@ -4,7 +4,10 @@
 #include "base/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "shell/pvapp.h"
+#include "shell/pvexternalentitypanes.h"
+#include "shell/pvpanefaces.h"
 #include "shell/pvpreferencespane.h"
+#include "shell/pvresultspane.h"
 
 #include <memory>
 #include <new>
@@ -35,6 +38,18 @@ PVPaneRow of(PVPaneKind kind, int title = 0) {
   return row;
 }
 
+PVPaneFaceMaker* gFaceMaker = nullptr;
+
+PVPane* withResultsFace(PVResultsPane* pane) {
+  if (gFaceMaker) gFaceMaker->MakeResultsFace(*pane);
+  return pane;
+}
+
+PVPane* withEntityFace(PVEntityDeclPane* pane, int type) {
+  if (gFaceMaker) gFaceMaker->MakeEntityFace(*pane, type);
+  return pane;
+}
+
 std::u16string variableValue(const char16_t* name) {
   if (!name) return {};
   const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetIniString(name, u""));
@@ -42,6 +57,9 @@ std::u16string variableValue(const char16_t* name) {
 }
 
 }  // namespace
+
+void pvSetPaneFaceMaker(PVPaneFaceMaker* maker) { gFaceMaker = maker; }
+PVPaneFaceMaker* pvPaneFaceMaker() { return gFaceMaker; }
 
 PVPaneRow pvPaneRow(int type) {
   switch (type) {
@@ -94,6 +112,9 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
       }
       case K::kPreferences:
         return new PVPreferencesPane([] { return gApp ? gApp->GetPreferenceList() : nullptr; });
+      case K::kValidationResults: return withResultsFace(new PVResultsPane);
+      case K::kTextEntity: return withEntityFace(new PVExtTextEntityPane, type);
+      case K::kExternalEntity: return withEntityFace(new PVExtDataEntityPane, type);
       default:
         // The find sheet and the find and replace sheet are one window.
         if (type == 29) table_.RemovePane(6);

@@ -8,6 +8,7 @@
 #include "shell/wx/pvframedroptarget.h"
 #include "shell/pvworkspacemgr.h"
 #include "shell/wx/pvwxdockingview.h"
+#include "shell/wx/pvwxpanefaces.h"
 #include "shell/wx/pvwxtoolbars.h"
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
@@ -80,6 +81,7 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
 }
 
 PVMainFrame::~PVMainFrame() {
+  if (pvPaneFaceMaker() == paneFaces_.get()) pvSetPaneFaceMaker(nullptr);
   if (app_.GetWorkspaceManager() == workspace_.get()) app_.SetWorkspaceManager(nullptr);
   dock_.UnInit();
   for (const auto& [windowId, command] : commands_) wxWindow::UnreserveControlId(windowId);
@@ -96,6 +98,8 @@ bool PVMainFrame::Create() {
   dock_.SetManagedWindow(this);
   dock_.SetFlags(dock_.GetFlags() | wxAUI_MGR_ALLOW_ACTIVE_PANE);
   dock_.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("workbook").CenterPane().PaneBorder(false));
+  paneFaces_ = std::make_unique<PVWxPaneFaces>(*this, dock_, app_);
+  pvSetPaneFaceMaker(paneFaces_.get());
   if (!app_.CreateModulePanes(*this)) return false;
   if (!toolbars_->CreateBars()) return false;
   dock_.Update();

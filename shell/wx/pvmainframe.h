@@ -16,6 +16,7 @@
 class PVApp;
 class PVWorkSpaceMgr;
 class PVWxDockingView;
+class PVWxPaneFaces;
 class PVWxToolbars;
 class PVWxWorkspaceWindows;
 class wxAuiManagerEvent;
@@ -77,6 +78,7 @@ private:
   std::unique_ptr<PVWxWorkspaceWindows> workspaceWindows_;
   std::unique_ptr<PVWorkSpaceMgr> workspace_;
   std::unique_ptr<PVWxToolbars> toolbars_;
+  std::unique_ptr<PVWxPaneFaces> paneFaces_;  // the faces of the results and entity panes
   std::map<int, int> windowIds_;   // command to window id
   std::map<int, int> commands_;    // window id to command
 };

@@ -1,0 +1,144 @@
+#include "shell/pvexternalentitypanes.h"
+
+#include "base/pvformat.h"
+#include "base/pvheap.h"
+#include "base/pvmessages.h"
+#include "base/pvrc/pvinigetters.h"
+#include "base/pvstringlist.h"
+#include "base/pvurlpaths.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pvenginebase.h"
+#include "model/pvdocument.h"
+#include "model/pvdoctype.h"
+#include "model/pventitytable.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "platform/ui/pvuserinterface.h"
+#include "shell/pvpanefactory.h"
+#include "shell/pvpanetable.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr PVUInt16 kMsgEmptyTextSystemId = 3499;
+constexpr PVUInt16 kMsgEmptyDataSystemId = 3480;
+constexpr PVUInt16 kMsgUndeclaredNotation = 3482;
+constexpr int kEntityFileChooser = 52;
+
+std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
+
+std::u16string iniValue(const PVWChar* name) {
+  const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetIniString(name, u""));
+  return value ? std::u16string(value.get()) : std::u16string();
+}
+
+bool isLocalDeclaration(const PVEntityTable& table, PVUInt16 id) {
+  return !table.IsUndeclared(id) && table.IsLocalEntity(id);
+}
+
+// The chosen file as the system identifier, formed against the active document.
+std::u16string referenceForChoice(const std::optional<std::u16string>& chosen) {
+  if (!chosen || chosen->empty()) return {};
+  PVDocEditor* editor = gActiveEditor;
+  return pvEntityReferenceFor(*chosen, editor ? editor->GetDocumentPath() : std::u16string());
+}
+
+}  // namespace
+
+std::u16string pvEntityReferenceFor(const std::u16string& chosen, const std::u16string& documentPath) {
+  if (chosen.empty()) return {};
+  const std::unique_ptr<PVWChar, PVFreeDeleter> link(
+      pvPathToLinkUrl(chosen.c_str(), documentPath.empty() ? nullptr : documentPath.c_str()));
+  return textOf(link.get());
+}
+
+// ---- External text entities ----
+
+void PVExtTextEntityPane::ShowEntity(PVUInt16 id) {
+  const PVDocument* document = ActiveDocument();
+  if (!document || id == PVEntityTable::kNoId) {
+    fields_.systemId.clear();
+    fields_.publicId.clear();
+    return;
+  }
+  const PVEntityTable& table = document->GetEntityTable();
+  fields_.systemId = textOf(table.GetSystemId(id));
+  fields_.publicId = textOf(table.GetPublicId(id));
+}
+
+bool PVExtTextEntityPane::AddRow(std::vector<PVEntityRow>& rows, const PVEntityTable& table, PVUInt16 id) {
+  if (!isLocalDeclaration(table, id) || !table.IsExternalTextEntity(id)) return false;
+  const std::u16string systemId = textOf(table.GetSystemId(id)), publicId = textOf(table.GetPublicId(id));
+  rows.push_back({id, table.NameOf(id), publicId.empty() ? systemId : systemId + u":" + publicId});
+  return true;
+}
+
+bool PVExtTextEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMsgEmptyTextSystemId); }
+
+void PVExtTextEntityPane::Browse() {
+  auto* chooser = dynamic_cast<PVFileChooserPane*>(gPaneTable.GetPane(kEntityFileChooser));
+  if (!chooser) return;
+  const std::u16string reference =
+      referenceForChoice(pvUserInterface().ChooseFile(chooser->GetTitle(), chooser->GetFilter()));
+  if (reference.empty()) return;
+  fields_.systemId = reference;
+  Redraw();
+}
+
+// ---- External data entities ----
+
+void PVExtDataEntityPane::RefreshNotations() {
+  const PVDocument* document = ActiveDocument();
+  const PVDocType* docType = document ? document->GetDocType() : nullptr;
+  if (docType == listedNotations_) return;
+  listedNotations_ = docType;
+  fields_.notationItems.clear();
+  if (docType) {
+    PVStringList names;
+    names.SetCaseSensitive(true);
+    docType->ExportNotations(names);
+    for (PVUInt32 i = 0; i < names.Count(); ++i) fields_.notationItems.emplace_back(names.StringAt(i));
+  }
+  notationCount_ = static_cast<int>(fields_.notationItems.size());
+}
+
+void PVExtDataEntityPane::ShowEntity(PVUInt16 id) {
+  RefreshNotations();
+  const PVDocument* document = ActiveDocument();
+  if (!document || id == PVEntityTable::kNoId) {
+    fields_.systemId.clear();
+    fields_.publicId.clear();
+    fields_.notation = notationCount_ > 0 ? fields_.notationItems.front() : std::u16string();
+    return;
+  }
+  const PVEntityTable& table = document->GetEntityTable();
+  fields_.systemId = textOf(table.GetSystemId(id));
+  fields_.publicId = textOf(table.GetPublicId(id));
+  const std::u16string notation = textOf(table.GetNotationName(id));
+  const auto& items = fields_.notationItems;
+  if (std::find(items.begin(), items.end(), notation) != items.end()) {
+    fields_.notation = notation;
+    return;
+  }
+  // The notation text stays what the combo box shows.
+  std::u16string text;
+  pvErrorBox(pvFormatMessageString(text, kMsgUndeclaredNotation, notation.c_str(), table.NameOf(id)).c_str());
+}
+
+bool PVExtDataEntityPane::AddRow(std::vector<PVEntityRow>& rows, const PVEntityTable& table, PVUInt16 id) {
+  if (!isLocalDeclaration(table, id) || !table.IsExternalDataEntity(id)) return false;
+  rows.push_back({id, table.NameOf(id),
+                  textOf(table.GetSystemId(id)) + u":" + textOf(table.GetPublicId(id)) + u":" +
+                      textOf(table.GetNotationName(id))});
+  return true;
+}
+
+bool PVExtDataEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMsgEmptyDataSystemId); }
+
+void PVExtDataEntityPane::Browse() {
+  const std::u16string reference = referenceForChoice(pvUserInterface().ChooseFile(u"", u"*" + iniValue(u"image_exts")));
+  if (reference.empty()) return;
+  fields_.systemId = reference;
+  Redraw();
+}

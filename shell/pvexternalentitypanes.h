@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/pventitydeclpane.h"
+
+class PVDocType;
+
+// Pane type 14: external text entities, with their system and public
+// identifiers.
+class PVExtTextEntityPane : public PVEntityDeclPane {
+public:
+  static constexpr int kPaneType = 14;
+
+protected:
+  void ShowEntity(PVUInt16 id) override;
+  bool AddRow(std::vector<PVEntityRow>& rows, const PVEntityTable& table, PVUInt16 id) override;
+  bool CheckBeforeStoring() override;
+  PVUInt16 GetDeclarationType() const override { return 1; }
+  unsigned long GetHelpTopic() const override { return 128; }
+  void Browse() override;
+};
+
+// Pane type 11: external data entities, with their identifiers and the
+// notation, chosen among the document type's notations.
+class PVExtDataEntityPane : public PVEntityDeclPane {
+public:
+  static constexpr int kPaneType = 11;
+
+protected:
+  void ShowEntity(PVUInt16 id) override;
+  bool AddRow(std::vector<PVEntityRow>& rows, const PVEntityTable& table, PVUInt16 id) override;
+  bool CheckBeforeStoring() override;
+  PVUInt16 GetDeclarationType() const override { return 4; }
+  std::u16string GetNotation() const override { return fields_.notation; }
+  unsigned long GetHelpTopic() const override { return 129; }
+  void Browse() override;
+
+private:
+  // The combo box lists the notations of the active document's type, in
+  // name order, whenever that type is not the one listed last.
+  void RefreshNotations();
+
+  const PVDocType* listedNotations_ = nullptr;  // compared only
+  int notationCount_ = 0;
+};
+
+// The text that Browse puts into the system identifier for a chosen file:
+// the link formed against the document's path, or nothing when none can be
+// formed.
+std::u16string pvEntityReferenceFor(const std::u16string& chosen, const std::u16string& documentPath);

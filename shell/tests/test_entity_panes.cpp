@@ -1,0 +1,197 @@
+#include "panes_fixture.h"
+#include "base/pvmessages.h"
+#include "engine/pvenginebase.h"
+#include "model/pventitytable.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "platform/ui/pvmsgbox.h"
+#include "platform/ui/pvuserinterface.h"
+#include "shell/pvexternalentitypanes.h"
+#include "shell/pvpanefactory.h"
+#include "shell/pvpanetable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Boxes recorded; questions answered as the test says.
+class AnsweringUI : public PVHeadlessUserInterface {
+public:
+  AnsweringUI() : PVHeadlessUserInterface(false) {}
+  int ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned style) override {
+    PVHeadlessUserInterface::ShowMessageBox(text, caption, style);
+    return (style & pvmb::kButtonMask) == pvmb::kYesNo ? answer : pvid::kOk;
+  }
+  std::optional<std::u16string> ChooseFile(std::u16string_view, std::u16string_view) override { return chosen; }
+  int answer = pvid::kYes;
+  std::optional<std::u16string> chosen;
+};
+
+class EntityPanesTest : public testing::Test {
+protected:
+  void SetUp() override {
+    pvSetUserInterface(&ui);
+    panestest::open(editor, "notes.xml");
+    gActiveEditor = &editor;
+  }
+  void TearDown() override {
+    gActiveEditor = nullptr;
+    pvSetUserInterface(nullptr);
+  }
+  static std::vector<std::u16string> names(const PVEntityDeclPane& pane) {
+    std::vector<std::u16string> out;
+    for (const PVEntityRow& row : pane.GetRows()) out.push_back(row.name);
+    return out;
+  }
+  int Select(PVEntityDeclPane& pane, std::u16string_view name) {
+    const auto& rows = pane.GetRows();
+    const auto it = std::find_if(rows.begin(), rows.end(), [&](const PVEntityRow& r) { return r.name == name; });
+    const int row = it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
+    pane.SelectRow(row);
+    return row;
+  }
+  // The document as it is saved, with its prolog.
+  std::string Markup() {
+    PVDocWriter writer(*editor.GetDocument());
+    PVMemStream out;
+    writer.WriteDocument(out, false, false);
+    return pvToUtf8(out.GetText());
+  }
+
+  AnsweringUI ui;
+  PVDocEditor editor;
+};
+
+TEST_F(EntityPanesTest, EachPaneListsItsKindOfLocalDeclaration) {
+  PVExtTextEntityPane text;
+  PVExtDataEntityPane data;
+  text.Refresh();
+  data.Refresh();
+  EXPECT_EQ(names(text), (std::vector<std::u16string>{u"chapter"}));
+  EXPECT_EQ(text.GetRows()[0].value, u"chapter.xml");
+  EXPECT_EQ(names(data), (std::vector<std::u16string>{u"logo"}));
+  EXPECT_EQ(data.GetRows()[0].value, u"logo.gif::gif");
+  // The notations of the document type, in name order; the entity's is shown.
+  EXPECT_EQ(data.GetFields().notationItems, (std::vector<std::u16string>{u"gif", u"png"}));
+  EXPECT_EQ(data.GetFields().notation, u"gif");
+  EXPECT_EQ(data.GetFields().systemId, u"logo.gif");
+}
+
+TEST_F(EntityPanesTest, DeclaringChangingAndDeletingATextEntityReachesTheMarkup) {
+  PVExtTextEntityPane pane;
+  pane.Refresh();
+  const PVInt32 changes = editor.GetChangeCount();
+  PVEntityFields& fields = pane.GetFields();
+  fields.name = u"appendix";
+  fields.systemId = u"appendix.xml";
+  fields.publicId = u"-//Test//Appendix//EN";
+  ASSERT_TRUE(pane.Declare());
+  EXPECT_GT(editor.GetChangeCount(), changes);
+  EXPECT_EQ(names(pane), (std::vector<std::u16string>{u"appendix", u"chapter"}));
+  EXPECT_EQ(pane.GetRows()[pane.GetSelectedRow()].value, u"appendix.xml:-//Test//Appendix//EN");
+  EXPECT_NE(Markup().find("<!ENTITY appendix PUBLIC \"-//Test//Appendix//EN\" \"appendix.xml\">"), std::string::npos);
+
+  fields.systemId = u"annex.xml";
+  fields.publicId.clear();
+  ASSERT_TRUE(pane.Change());
+  EXPECT_NE(Markup().find("<!ENTITY appendix SYSTEM \"annex.xml\">"), std::string::npos);
+
+  ASSERT_TRUE(pane.Delete());
+  EXPECT_EQ(Markup().find("appendix"), std::string::npos);
+  EXPECT_EQ(names(pane), (std::vector<std::u16string>{u"chapter"}));
+}
+
+TEST_F(EntityPanesTest, AnEntityStillReferencedIsNotDeleted) {
+  PVExtTextEntityPane pane;
+  pane.Refresh();
+  ASSERT_EQ(Select(pane, u"chapter"), 0);
+  EXPECT_FALSE(pane.Delete());
+  EXPECT_NE(Markup().find("<!ENTITY chapter SYSTEM \"chapter.xml\">"), std::string::npos);
+}
+
+TEST_F(EntityPanesTest, BadValuesAreRefusedAndNothingIsStored) {
+  PVExtTextEntityPane pane;
+  pane.Refresh();
+  const std::string before = Markup();
+  struct Case {
+    const char16_t* name;
+    const char16_t* systemId;
+  } cases[] = {
+      {u"", u"a.xml"},                // no name
+      {u"1st", u"a.xml"},             // not a name
+      {u"chapter", u"b.xml"},         // declared already
+      {u"quotes", u"a\"b'c.xml"},     // no literal can hold it
+  };
+  for (const Case& c : cases) {
+    pane.GetFields().name = c.name;
+    pane.GetFields().systemId = c.systemId;
+    EXPECT_FALSE(pane.Declare()) << pvToUtf8(c.name);
+  }
+  EXPECT_EQ(Markup(), before);
+}
+
+TEST_F(EntityPanesTest, AnEmptySystemIdentifierIsStoredOnlyWhenTheAuthorAgrees) {
+  PVExtDataEntityPane pane;
+  pane.Refresh();
+  pane.GetFields().name = u"banner";
+  pane.GetFields().systemId.clear();
+  pane.GetFields().notation = u"png";
+  ui.answer = pvid::kNo;
+  EXPECT_FALSE(pane.Declare());
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].caption, pvLoadMessage(3454));
+  EXPECT_EQ(ui.shown()[0].text, pvLoadMessage(3480));
+  EXPECT_EQ(Markup().find("banner"), std::string::npos);
+  ui.answer = pvid::kYes;
+  EXPECT_TRUE(pane.Declare());
+  EXPECT_NE(Markup().find("<!ENTITY banner SYSTEM \"\" NDATA png>"), std::string::npos);
+  // Quiet mode stores without asking.
+  pvMessageBoxMode().quiet = true;
+  pane.GetFields().name = u"footer";
+  EXPECT_TRUE(pane.Declare());
+  pvMessageBoxMode().quiet = false;
+  EXPECT_EQ(ui.shown().size(), 2u);
+}
+
+TEST_F(EntityPanesTest, ANotationTheTypeDoesNotDeclareIsReportedAndTheComboTextStays) {
+  PVEntityTable& table = editor.GetDocument()->GetEntityTable();
+  const PVUInt16 id = table.AddEntity(u"photo");
+  table.DeclareExternalData(id, PVEntityTable::kNData, nullptr, u"photo.jpg", nullptr, u"jpeg");
+  PVExtDataEntityPane pane;
+  pane.Refresh();
+  ASSERT_EQ(Select(pane, u"logo"), 0);
+  ui.clear();
+  ASSERT_GE(Select(pane, u"photo"), 0);
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_NE(ui.shown()[0].text.find(u"jpeg"), std::u16string::npos);
+  EXPECT_NE(ui.shown()[0].text.find(u"photo"), std::u16string::npos);
+  EXPECT_EQ(pane.GetFields().notation, u"gif");
+  EXPECT_EQ(pane.GetFields().systemId, u"photo.jpg");
+}
+
+TEST_F(EntityPanesTest, BrowseNeedsAnEditableDocumentAndFillsARelativeReference) {
+  // The file chooser pane of the program's table.
+  PVAppPaneFactory factory(gPaneTable, {});
+  gPaneTable.SetFactory(&factory);
+  PVExtTextEntityPane pane;
+  pane.Refresh();
+  EXPECT_TRUE(pane.IsCommandEnabled(PVEntityDeclPane::kCmdBrowse));
+  ui.chosen = pvFromUtf8(panestest::fixturePath("parts/intro.xml"));
+  pane.HandleCommand(PVEntityDeclPane::kCmdBrowse);
+  EXPECT_EQ(pane.GetFields().systemId, u"parts/intro.xml");
+
+  editor.SetSourceMode(true);
+  pane.IdleUpdate(0);
+  EXPECT_FALSE(pane.IsCommandEnabled(PVEntityDeclPane::kCmdBrowse));
+  editor.SetSourceMode(false);
+  gActiveEditor = nullptr;
+  pane.IdleUpdate(0);
+  EXPECT_FALSE(pane.IsCommandEnabled(PVEntityDeclPane::kCmdBrowse));
+  EXPECT_TRUE(pane.GetRows().empty());
+  gPaneTable.Clear(true);
+  gPaneTable.SetFactory(nullptr);
+}
+
+}  // namespace
