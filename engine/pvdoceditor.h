@@ -70,12 +70,35 @@ public:
   PVCaretPos* GetSelection() const { return selection_.get(); }
   // Binds the insertion mark that holds the new selection, then keeps a copy.
   void SetSelection(const PVCaretPos& position);
+  // The fixed end of a run of extensions: the inactive end of the
+  // selection, unless an extension stored another (live in the document;
+  // every SetSelection resets it).
+  void GetExtensionAnchor(PVNode** node, PVUInt32* offset) const;
+  void SetExtensionAnchor(PVNode* node, PVUInt32 offset);
+  // The x that vertical moves keep, while the selection stays where the
+  // last vertical move put it.
+  std::optional<PVInt32> GetVerticalGoal() const;
+  void SetVerticalGoal(std::optional<PVInt32> x);
   // The span becomes the selection (collapsed at its end when it is not in
   // the document any more).
   void SelectSpan(const PVSpan& span);
   // Whether the node's text is laid out as preformatted: the nearest element
   // at or above it keeps its white space.
   virtual bool IsPreformattedText(const PVNode* node) const;
+
+  // ---- Caret correction (pvcaretsearch.cpp) ----
+  // Moves a collapsed position to the nearest place where text may be
+  // typed; true when it moved to such a place.
+  bool AdjustCaretToEditable(PVCaretPos& position, bool backward);
+  // AdjustCaretToEditable unless correction is suspended or tags are shown.
+  bool NormalizeCaret(PVCaretPos& position, bool backward);
+  // Tags shown, text may be typed there, or an empty table cell.
+  bool IsCaretPlaceable(const PVCaretPos& position);
+  // Corrects a position the caret may not take; whether it may now.
+  bool PlaceCaret(PVCaretPos& position, bool backward);
+  // Forward only: into the first child at the span's end while text may be
+  // typed at its start.
+  void DescendToTypeable(PVSpan& span, bool backward);
 
   // ---- Source mode: the document shown as markup text ----
   void SetSourceMode(bool on) { viewOptions_.sourceMode = on; }
@@ -387,6 +410,18 @@ private:
   std::unique_ptr<PVEditorDisplay> mainDisplay_;
   std::u16string previewPath_;
   std::unique_ptr<PVCaretPos> selection_;
+  // A live span leaves its root's list before it goes.
+  struct LiveSpanRelease {
+    void operator()(PVSpan* span) const;
+  };
+  std::unique_ptr<PVSpan, LiveSpanRelease> extensionAnchor_;
+  struct VerticalGoal {
+    PVInt32 x = 0;
+    PVNode* node = nullptr;  // where the selection was when the goal was set
+    PVUInt32 start = 0;
+    PVUInt32 end = 0;
+  };
+  std::optional<VerticalGoal> verticalGoal_;
   PVInt16 changeNesting_ = 0;
   PVInt16 displayLock_ = 0;
   PVInt16 viewUpdateLock_ = 0;
@@ -418,6 +453,11 @@ void pvSetLabelFlag(PVNode* node);
 void pvClearLabelFlag(PVNode* node);
 void pvSetKeptFlag(PVNode* node);
 void pvClearKeptFlag(PVNode* node);
+
+// While set, a caret is left where it is put (mouse tracking and edit
+// commands that place it themselves set it while they run).
+void pvSetCaretCorrectionSuspended(bool on);
+bool pvIsCaretCorrectionSuspended();
 
 // While set, no command validates a document (rules checking is suspended).
 void pvSetRulesCheckingSuspended(bool on);
