@@ -18,6 +18,7 @@ class PVEditorDisplay;
 class PVImage;
 class PVImageRecord;
 class PVEntityRefNode;
+class PVFormatInfo;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
 class PVNamedPosition;
@@ -273,6 +274,28 @@ public:
   // The node's "FormatInfo" record replaces its content in the layout.
   bool HasActiveFormatInfo(const PVNode* node) const;
 
+  // ---- Format records of nodes (pvformatrebuild.cpp) ----
+  // How a node's records are rebuilt: normally, anew, or keeping no image
+  // or form record (only labels and rendered content).
+  enum class RecordMode { kNormal = 0, kRebuild = 1, kNoInline = 2 };
+  // The node's "FormatInfo" record made again for its present state: the
+  // label of a node shown as a tag label, its rendered content, an image,
+  // the label of an entity reference shown by name, the placeholder of an
+  // empty element, or none. Before and after records are dropped.
+  void RebuildNodeFormat(PVNode* node, RecordMode mode = RecordMode::kNormal);
+  // The record for the node (the old one offered for reuse), or null.
+  std::unique_ptr<PVFormatInfo> MakeFormatInfo(PVNode* node, PVFormatInfo* old, RecordMode mode);
+  virtual std::unique_ptr<PVFormatInfo> CreateFormatInfo(PVNode* node, PVFormatInfo* old);
+  // The placeholder picture for an empty element without a record.
+  std::unique_ptr<PVFormatInfo> AddEmptyElementImage(const PVNode* node, std::unique_ptr<PVFormatInfo> record);
+  // Sets the record inside a view update, telling the displays; true when it changed.
+  bool ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> record);
+  // The node and its whole content; every node of the document.
+  void RebuildSubtreeFormat(PVNode* node);
+  void RebuildAllFormatInfo();
+  // Drops every record of the document.
+  void ClearAllFormatInfo();
+
   // ---- View options, folding, activation (pvviewoptions.cpp) ----
   PVViewOptions& GetViewOptions() { return viewOptions_; }
   const PVViewOptions& GetViewOptions() const { return viewOptions_; }
@@ -283,6 +306,10 @@ public:
   // Every node takes the folded state the options ask for; a caret inside a
   // folded node goes after it. True when a node changed.
   bool ApplyFolding();
+  // Folds (or unfolds) every element of the type inside the span, the whole
+  // document for a null or empty span; comments are the type -2. What lies
+  // inside a matched node is left as it is. True when any matched.
+  bool FoldElementsOfType(const PVSpan* span, PVInt16 elementId, bool fold);
   // The view's wanted mode becomes the applied one; true when anything changed.
   bool ApplyViewMode();
   void ToggleShowComments();
@@ -391,6 +418,9 @@ private:
   PVOperation* Backspace();
   bool InsertElementForText(PVWChar c);
   bool RunActivationMacro(std::u16string_view name);
+  // A selection inside a folded node goes just before (or after) the
+  // outermost folded node around it.
+  void MoveSelectionOutOfFolded(bool after);
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
   template <class Fn>
   void ForEachDisplay(Fn fn) const {
