@@ -61,6 +61,6 @@ public:
                                         PVNode** /*outNode*/, PVUInt32* /*outOffset*/) {
     return false;
   }
-  // Scrolls the editor's caret into view.
+  // Scrolls the editor's caret into view and shows it at once.
   virtual void ScrollCaretIntoView() {}
 };

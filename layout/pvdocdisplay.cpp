@@ -192,6 +192,8 @@ void PVDocDisplay::ScrollCaretIntoView() {
     ScrollToY(caret.y);
   else if (height > 0 && caret.y + caret.height > scrollY_ + height)
     ScrollToY(caret.y + caret.height - height);
+  // A caret that has just moved is shown at once, whatever the blink phase.
+  ShowCaretNow();
 }
 
 std::vector<PVDocRect> PVDocDisplay::RectsOf(const PVSpan& span, bool lineStart) {

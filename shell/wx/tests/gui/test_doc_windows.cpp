@@ -148,6 +148,8 @@ TEST_F(DocWindowTest, ArrowWordHomeAndEndKeysMoveTheCaretInTheWindow) {
   PVShellDocEditor& editor = *doc->GetEditor();
   PVNode* title = findText(editor.GetDocument()->GetRoot(), u"A Field Guide");
   ASSERT_NE(title, nullptr);
+  window->SetFocus();
+  pvguitest::PumpEvents();
   editor.SetSelection(PVCaretPos(PVSpan(title, 0, 0), &editor, true));
   const auto caret = [&] { return editor.GetSelection()->GetStart(); };
 
@@ -177,9 +179,10 @@ TEST_F(DocWindowTest, ArrowWordHomeAndEndKeysMoveTheCaretInTheWindow) {
   const std::vector<PVDocRect>& rects = window->GetDisplay()->GetSelectionRects();
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_GT(rects[0].left, 20);
+  // The caret bar is drawn now, in whatever phase its blinking is.
+  window->GetDisplay()->ShowCaretNow();
   window->Refresh(false);
   window->Update();
-  pvguitest::PumpEvents();
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "caret_moved_by_keys").empty());
   frame->Close(true);
   pvguitest::PumpEvents();
