@@ -4,6 +4,7 @@
 
 class PVDeletionMark;
 class PVDocEditor;
+class PVDocType;
 class PVRevisionMark;
 
 // The caret's stop at a deletion mark: 1 before the mark's deleted content,
@@ -79,6 +80,38 @@ public:
   bool StepToMarkStart();
   bool StepToMarkEnd();
 
+  // ---- Caret steps (pvcaretsteps.cpp) ----
+  // One step back from the start (fromStart) or the end. Visual steps
+  // follow the screen: positions that show at the same place as the caret
+  // are passed over.
+  void MoveBackward(bool visual, bool fromStart);
+  // One step forward from the end (fromEnd) or the start; the caret then
+  // belongs to the start of a line.
+  void MoveForward(bool visual, bool fromEnd);
+
+  // ---- Words (pvcaretwords.cpp) ----
+  // Collapses at the start of the previous word; false when there is none.
+  bool ToPrevWordStart();
+  // Selects the next run of word text after the caret.
+  bool ToNextTextRun();
+  // Collapses at the start of the next word, else at the next child boundary.
+  bool ToNextWordStart();
+  // The active end goes to the next / previous word start; an anchor node
+  // (may be null) first collapses the range at the anchor.
+  bool ExtendToNextWord(PVNode* anchorNode, PVUInt32 anchorOffset);
+  bool ExtendToPrevWord(PVNode* anchorNode, PVUInt32 anchorOffset);
+  void ExtendFromAnchor(PVNode* node, PVUInt32 offset, PVNode* anchorNode, PVUInt32 anchorOffset);
+  bool ExtendWordForward() { return ExtendToNextWord(nullptr, 0); }
+  bool ExtendWordBackward() { return ExtendToPrevWord(nullptr, 0); }
+
+  // ---- Position searches (pvcaretsearch.cpp) ----
+  using PositionTest = bool (*)(PVCaretPos& position, const void* data);
+  // The nearest position from the caret, in document order, where the test
+  // holds; the caret takes it. False, the caret unchanged, when none does.
+  bool SearchPosition(PositionTest test, const void* data, bool forward);
+  // The nearest place where an element of the name may be inserted.
+  bool FindInsertLocation(PVDocType* docType, const PVWChar* elementName, bool forward);
+
 private:
   bool OffsetIsAtLineStart(PVUInt32 offset, bool collapsedAnswer, bool rangeAnswer) const;
 
@@ -87,3 +120,7 @@ private:
   PVRevisionMark* currentMark_ = nullptr;  // not owned
   PVCaretGoal goal_;
 };
+
+// Whether the caret may stand at the position: never between the rows,
+// sections or columns of a table the display draws as a grid.
+bool pvIsCaretStop(const PVNode* node, const PVDocEditor& editor, PVUInt32 offset);

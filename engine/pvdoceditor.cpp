@@ -39,6 +39,7 @@ PVDocEditor::~PVDocEditor() {
   if (GetChangeCount() > 0 && GetOwner()) GetOwner()->OnUnsavedDocumentClosed(GetDocumentPath().c_str());
   ForgetHistory();
   ForEachDisplay([](PVEditorDisplay& display) { display.SetEditor(nullptr); });
+  extensionAnchor_.reset();
   selection_.reset();
   ReleaseDisplays();
   statusText_.clear();
@@ -47,6 +48,8 @@ PVDocEditor::~PVDocEditor() {
 }
 
 void PVDocEditor::SetDocument(PVDocument* document) {
+  extensionAnchor_.reset();
+  verticalGoal_.reset();
   selection_.reset();
   PVDocTarget::SetDocument(document);
   if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, false));
@@ -81,6 +84,7 @@ void PVDocEditor::SetSelection(const PVCaretPos& position) {
   bound.BindToInsertionMark();
   if (selection_) selection_->CopyFrom(bound);
   else selection_ = std::make_unique<PVCaretPos>(bound);
+  extensionAnchor_.reset();
   NotifyDisplaysOfSelection();
 }
 
@@ -99,6 +103,46 @@ void PVDocEditor::ResyncSelection() {
   for (const PVNode* n : chain)
     if (n->IsHidden()) copy.SelectAfterNode();
   SetSelection(copy);
+}
+
+void PVDocEditor::LiveSpanRelease::operator()(PVSpan* span) const {
+  span->SetRoot(nullptr);
+  delete span;
+}
+
+void PVDocEditor::GetExtensionAnchor(PVNode** node, PVUInt32* offset) const {
+  const PVSpan* anchor = extensionAnchor_.get();
+  if (anchor && anchor->GetContainer() && GetDocument() &&
+      anchor->GetContainer()->GetDocRoot() == GetDocument()->GetRoot()) {
+    *node = anchor->GetContainer();
+    *offset = anchor->GetStart();
+    return;
+  }
+  *node = selection_ ? selection_->GetContainer() : nullptr;
+  *offset = !selection_ ? 0 : selection_->GetActiveEnd() ? selection_->GetStart() : selection_->GetEnd();
+}
+
+void PVDocEditor::SetExtensionAnchor(PVNode* node, PVUInt32 offset) {
+  if (!node || !GetDocument()) return;
+  extensionAnchor_.reset(pvCheckAlloc(new (std::nothrow) PVSpan(node, offset, offset)));
+  extensionAnchor_->SetRoot(GetDocument()->GetRoot());
+}
+
+std::optional<PVInt32> PVDocEditor::GetVerticalGoal() const {
+  if (!verticalGoal_ || !selection_) return std::nullopt;
+  const VerticalGoal& goal = *verticalGoal_;
+  if (goal.node != selection_->GetContainer() || goal.start != selection_->GetStart() ||
+      goal.end != selection_->GetEnd())
+    return std::nullopt;
+  return goal.x;
+}
+
+void PVDocEditor::SetVerticalGoal(std::optional<PVInt32> x) {
+  if (!x || !selection_) {
+    verticalGoal_.reset();
+    return;
+  }
+  verticalGoal_ = VerticalGoal{*x, selection_->GetContainer(), selection_->GetStart(), selection_->GetEnd()};
 }
 
 void PVDocEditor::SelectSpan(const PVSpan& span) {

@@ -19,6 +19,7 @@ class PVEditorDisplay;
 class PVImage;
 class PVImageRecord;
 class PVEntityRefNode;
+class PVFormatInfo;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
 class PVNamedPosition;
@@ -84,12 +85,35 @@ public:
   void NotifyDisplaysOfSelection();
   // The selection steps out of every folded node around it.
   void ResyncSelection();
+  // The fixed end of a run of extensions: the inactive end of the
+  // selection, unless an extension stored another (live in the document;
+  // every SetSelection resets it).
+  void GetExtensionAnchor(PVNode** node, PVUInt32* offset) const;
+  void SetExtensionAnchor(PVNode* node, PVUInt32 offset);
+  // The x that vertical moves keep, while the selection stays where the
+  // last vertical move put it.
+  std::optional<PVInt32> GetVerticalGoal() const;
+  void SetVerticalGoal(std::optional<PVInt32> x);
   // The span becomes the selection (collapsed at its end when it is not in
   // the document any more).
   void SelectSpan(const PVSpan& span);
   // Whether the node's text is laid out as preformatted: the nearest element
   // at or above it keeps its white space.
   virtual bool IsPreformattedText(const PVNode* node) const;
+
+  // ---- Caret correction (pvcaretsearch.cpp) ----
+  // Moves a collapsed position to the nearest place where text may be
+  // typed; true when it moved to such a place.
+  bool AdjustCaretToEditable(PVCaretPos& position, bool backward);
+  // AdjustCaretToEditable unless correction is suspended or tags are shown.
+  bool NormalizeCaret(PVCaretPos& position, bool backward);
+  // Tags shown, text may be typed there, or an empty table cell.
+  bool IsCaretPlaceable(const PVCaretPos& position);
+  // Corrects a position the caret may not take; whether it may now.
+  bool PlaceCaret(PVCaretPos& position, bool backward);
+  // Forward only: into the first child at the span's end while text may be
+  // typed at its start.
+  void DescendToTypeable(PVSpan& span, bool backward);
 
   // ---- Source mode: the document shown as markup text ----
   void SetSourceMode(bool on) { viewOptions_.sourceMode = on; }
@@ -280,6 +304,28 @@ public:
   // The node's "FormatInfo" record replaces its content in the layout.
   bool HasActiveFormatInfo(const PVNode* node) const;
 
+  // ---- Format records of nodes (pvformatrebuild.cpp) ----
+  // How a node's records are rebuilt: normally, anew, or keeping no image
+  // or form record (only labels and rendered content).
+  enum class RecordMode { kNormal = 0, kRebuild = 1, kNoInline = 2 };
+  // The node's "FormatInfo" record made again for its present state: the
+  // label of a node shown as a tag label, its rendered content, an image,
+  // the label of an entity reference shown by name, the placeholder of an
+  // empty element, or none. Before and after records are dropped.
+  void RebuildNodeFormat(PVNode* node, RecordMode mode = RecordMode::kNormal);
+  // The record for the node (the old one offered for reuse), or null.
+  std::unique_ptr<PVFormatInfo> MakeFormatInfo(PVNode* node, PVFormatInfo* old, RecordMode mode);
+  virtual std::unique_ptr<PVFormatInfo> CreateFormatInfo(PVNode* node, PVFormatInfo* old);
+  // The placeholder picture for an empty element without a record.
+  std::unique_ptr<PVFormatInfo> AddEmptyElementImage(const PVNode* node, std::unique_ptr<PVFormatInfo> record);
+  // Sets the record inside a view update, telling the displays; true when it changed.
+  bool ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> record);
+  // The node and its whole content; every node of the document.
+  void RebuildSubtreeFormat(PVNode* node);
+  void RebuildAllFormatInfo();
+  // Drops every record of the document.
+  void ClearAllFormatInfo();
+
   // ---- View options, folding, activation (pvviewoptions.cpp) ----
   PVViewOptions& GetViewOptions() { return viewOptions_; }
   const PVViewOptions& GetViewOptions() const { return viewOptions_; }
@@ -290,6 +336,10 @@ public:
   // Every node takes the folded state the options ask for; a caret inside a
   // folded node goes after it. True when a node changed.
   bool ApplyFolding();
+  // Folds (or unfolds) every element of the type inside the span, the whole
+  // document for a null or empty span; comments are the type -2. What lies
+  // inside a matched node is left as it is. True when any matched.
+  bool FoldElementsOfType(const PVSpan* span, PVInt16 elementId, bool fold);
   // The view's wanted mode becomes the applied one; true when anything changed.
   bool ApplyViewMode();
   void ToggleShowComments();
@@ -424,6 +474,9 @@ private:
   PVOperation* Backspace();
   bool InsertElementForText(PVWChar c);
   bool RunActivationMacro(std::u16string_view name);
+  // A selection inside a folded node goes just before (or after) the
+  // outermost folded node around it.
+  void MoveSelectionOutOfFolded(bool after);
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
   template <class Fn>
   void ForEachDisplay(Fn fn) const {
@@ -445,6 +498,18 @@ private:
   std::unique_ptr<PVEditorDisplay> mainDisplay_;
   std::u16string previewPath_;
   std::unique_ptr<PVCaretPos> selection_;
+  // A live span leaves its root's list before it goes.
+  struct LiveSpanRelease {
+    void operator()(PVSpan* span) const;
+  };
+  std::unique_ptr<PVSpan, LiveSpanRelease> extensionAnchor_;
+  struct VerticalGoal {
+    PVInt32 x = 0;
+    PVNode* node = nullptr;  // where the selection was when the goal was set
+    PVUInt32 start = 0;
+    PVUInt32 end = 0;
+  };
+  std::optional<VerticalGoal> verticalGoal_;
   PVInt16 changeNesting_ = 0;
   PVInt16 displayLock_ = 0;
   PVInt16 viewUpdateLock_ = 0;
@@ -477,6 +542,11 @@ void pvSetLabelFlag(PVNode* node);
 void pvClearLabelFlag(PVNode* node);
 void pvSetKeptFlag(PVNode* node);
 void pvClearKeptFlag(PVNode* node);
+
+// While set, a caret is left where it is put (mouse tracking and edit
+// commands that place it themselves set it while they run).
+void pvSetCaretCorrectionSuspended(bool on);
+bool pvIsCaretCorrectionSuspended();
 
 // While set, no command validates a document (rules checking is suspended).
 void pvSetRulesCheckingSuspended(bool on);

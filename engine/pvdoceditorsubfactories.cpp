@@ -12,6 +12,7 @@
 #include "engine/pvinsertnodeoperation.h"
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvnamedpositionoperation.h"
+#include "engine/pvselectionmoves.h"
 #include "engine/pvunknowncommandfailure.h"
 #include "engine/pvwritingtoolshost.h"
 
@@ -38,6 +39,9 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool&) {
     return pvCheckAlloc(new (std::nothrow) PVNamedPositionOperation(id, this));
   // Without a name the named-positions pane would be shown.
   if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
+  if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
+  if (PVSelectionMoveOperation::Handles(id))
+    return pvCheckAlloc(new (std::nothrow) PVSelectionMoveOperation(id, this));
   if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
   return pvHandledOperation();
 }

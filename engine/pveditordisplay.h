@@ -5,6 +5,14 @@
 class PVDocEditor;
 class PVNode;
 class PVSpan;
+struct PVCaretGoal;
+
+// Where the caret shows: the top of its bar in document coordinates and its height.
+struct PVCaretPoint {
+  PVInt32 x = 0;
+  PVInt32 y = 0;
+  PVInt32 height = 0;
+};
 
 // A display of a document as its editor sees it: the caret operations and
 // the change notices the editor sends around every edit. The real displays
@@ -37,4 +45,27 @@ public:
   virtual PVInt32 GetDisplayValue(const PVNode*) { return -1; }
   // The editor's selection changed outside an edit: show it.
   virtual void OnSelectionChanged() {}
+
+  // Caret geometry, for the caret steps that follow the screen. A display
+  // without a layout answers false to every question.
+  // The caret's point at a position with its line-start affinity and its
+  // stop at a deletion mark; false when the position is not laid out.
+  virtual bool GetCaretPoint(PVNode* /*node*/, PVUInt32 /*offset*/, bool /*lineStart*/, const PVCaretGoal* /*goal*/,
+                             PVCaretPoint* /*point*/) {
+    return false;
+  }
+  // The document position under a point in document coordinates.
+  virtual bool HitPosition(PVInt32 /*x*/, PVInt32 /*y*/, PVNode** /*node*/, PVUInt32* /*offset*/) { return false; }
+  // The start (or end) of the display line that shows the position.
+  virtual bool GetLineBoundary(PVNode* /*node*/, PVUInt32 /*offset*/, bool /*lineStart*/, bool /*end*/,
+                               PVNode** /*outNode*/, PVUInt32* /*outOffset*/) {
+    return false;
+  }
+  // The position at x on the display line above (up) or below the position.
+  virtual bool GetNeighbourLinePosition(PVInt32 /*x*/, PVNode* /*node*/, PVUInt32 /*offset*/, bool /*up*/,
+                                        PVNode** /*outNode*/, PVUInt32* /*outOffset*/) {
+    return false;
+  }
+  // Scrolls the editor's caret into view and shows it at once.
+  virtual void ScrollCaretIntoView() {}
 };

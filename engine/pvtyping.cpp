@@ -58,7 +58,9 @@ bool PVDocEditor::CanBackspace() const {
 }
 
 bool PVDocEditor::CanTypeAt(const PVSpan& position, PVWChar c) {
-  if (!position.GetContainer() || !position.GetContainer()->HasText()) return false;
+  const PVNode* container = position.GetContainer();
+  // Text beside the document element is no content of the document.
+  if (!container || !container->HasText() || container->GetKind() == kKindDocRoot) return false;
   return MayInsertChar(position, false, c) != kRefused;
 }
 

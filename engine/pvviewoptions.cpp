@@ -10,6 +10,7 @@
 #include "model/pvmarkedsection.h"
 #include "model/pvnode.h"
 #include "model/pvnodekinds.h"
+#include "model/pvtableelement.h"
 
 PVViewOptions PVViewOptions::FromSettings(const PVStartupSettings& settings) {
   PVViewOptions options;
@@ -50,21 +51,70 @@ bool PVDocEditor::SetShown(PVNode* node, bool shown) {
   return true;
 }
 
+namespace {
+
+// Parts of a table's own information (other than type 6) keep their state
+// when elements are folded by type.
+bool underTableInformation(const PVNode* node) {
+  const PVNode* parent = node->GetParent();
+  return parent && parent->GetKind() == kKindTableInfoElement &&
+         static_cast<const PVTableInfoElement*>(parent)->GetValue() != 6;
+}
+
+}  // namespace
+
+bool PVDocEditor::FoldElementsOfType(const PVSpan* span, PVInt16 elementId, bool fold) {
+  PVDocument* document = GetDocument();
+  if (!document) return false;
+  PVNode* top = document->GetRoot();
+  PVUInt32 first = 0, last = top->GetLength();
+  if (span && span->GetContainer() && !span->IsCollapsed()) {
+    top = span->GetContainer();
+    first = span->GetStart();
+    last = span->GetEnd();
+  }
+  bool matched = false;
+  BeginViewUpdate();
+  for (PVNode* child = top->FirstChildAtOrAfter(first); child && child->GetAnchor() < last; child = child->GetNext()) {
+    for (PVNode* n = child; n;) {
+      if (n->GetElementId() != elementId || underTableInformation(n)) {
+        n = n->NextInSubtree(child);
+        continue;
+      }
+      matched = true;
+      SetShown(n, !fold);
+      // What lies inside a matched node keeps its own state.
+      n = n == child ? nullptr : n->NextAfterSubtreeWithin(child);
+    }
+  }
+  if (matched) {
+    ClearDrawFrozen();
+    MoveSelectionOutOfFolded(false);
+  }
+  EndViewUpdate(false);
+  return matched;
+}
+
+void PVDocEditor::MoveSelectionOutOfFolded(bool after) {
+  PVDocument* document = GetDocument();
+  if (!document || !selection_ || !selection_->GetContainer()) return;
+  PVNode* root = document->GetRoot();
+  PVNode* outer = nullptr;
+  for (PVNode* n = selection_->GetContainer(); n && n != root; n = n->GetParent())
+    if (!n->IsShown()) outer = n;
+  if (!outer) return;
+  const PVUInt32 at = outer->GetAnchor() + (after ? 1 : 0);
+  SetSelection(PVCaretPos(PVSpan(outer->GetParent(), at, at), this, true));
+}
+
 bool PVDocEditor::ApplyFolding() {
   PVDocument* document = GetDocument();
   if (!document) return false;
   bool changed = false;
   PVNode* root = document->GetRoot();
   for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) changed |= SetShown(n, !ShouldFold(n));
-  if (changed && selection_ && !selection_->GetContainer()->IsShown()) {
-    // A caret inside a folded node goes just after its outermost folded ancestor.
-    PVNode* outer = selection_->GetContainer();
-    for (PVNode* n = outer; n && n != root; n = n->GetParent())
-      if (!n->IsShown()) outer = n;
-    PVNode* parent = outer->GetParent();
-    const PVUInt32 after = outer->GetAnchor() + 1;
-    SetSelection(PVCaretPos(PVSpan(parent, after, after), this, true));
-  }
+  // A caret inside a folded node goes just after its outermost folded ancestor.
+  if (changed) MoveSelectionOutOfFolded(true);
   return changed;
 }
 

@@ -215,11 +215,66 @@ void PVDocDisplay::PaintContent(const PVRect16& rect) {
       {rect.left + scrollX_, rect.top + scrollY_, rect.right - rect.left, rect.bottom - rect.top});
 }
 
-std::vector<PVDocRect> PVDocDisplay::RectsOf(const PVSpan& span) {
+// ---- Caret geometry ----
+
+bool PVDocDisplay::GetCaretPoint(PVNode* node, PVUInt32 offset, bool lineStart, const PVCaretGoal* /*goal*/,
+                                 PVCaretPoint* point) {
+  if (!layoutRoot_ || !node) return false;
+  layoutRoot_->EnsureLaidOut();
+  PVLayoutPoint at;
+  if (!layoutRoot_->FindPositionPoint(node, offset, lineStart, &at)) return false;
+  *point = {at.x, at.y, at.height};
+  return true;
+}
+
+bool PVDocDisplay::HitPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) {
+  if (!layoutRoot_) return false;
+  const PVLayoutHit& hit = layoutRoot_->HitTest(x, y, false);
+  if (!hit.node) return false;
+  *node = hit.node;
+  *offset = hit.offset;
+  return true;
+}
+
+bool PVDocDisplay::GetLineBoundary(PVNode* node, PVUInt32 offset, bool lineStart, bool end, PVNode** outNode,
+                                   PVUInt32* outOffset) {
+  if (!layoutRoot_ || !node) return false;
+  layoutRoot_->EnsureLaidOut();
+  const PVLayoutRoot::LineBoundary boundary =
+      end ? layoutRoot_->GetLineEnd(node, offset, lineStart) : layoutRoot_->GetLineStart(node, offset, lineStart);
+  if (!boundary.node) return false;
+  *outNode = boundary.node;
+  *outOffset = boundary.offset;
+  return true;
+}
+
+bool PVDocDisplay::GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
+                                            PVUInt32* outOffset) {
+  if (!layoutRoot_ || !node) return false;
+  layoutRoot_->EnsureLaidOut();
+  return layoutRoot_->GetNeighbourLinePosition(x, node, offset, up, outNode, outOffset);
+}
+
+void PVDocDisplay::ScrollCaretIntoView() {
+  const PVCaretPos* selection = editor_ ? editor_->GetSelection() : nullptr;
+  PVCaretPoint caret;
+  if (!selection || !GetCaretPoint(selection->GetContainer(), selection->ActiveOffset(),
+                                   selection->IsAtLineStart(), nullptr, &caret))
+    return;
+  const PVInt32 height = GetClientHeight();
+  if (caret.y < scrollY_)
+    ScrollToY(caret.y);
+  else if (height > 0 && caret.y + caret.height > scrollY_ + height)
+    ScrollToY(caret.y + caret.height - height);
+  // A caret that has just moved is shown at once, whatever the blink phase.
+  ShowCaretNow();
+}
+
+std::vector<PVDocRect> PVDocDisplay::RectsOf(const PVSpan& span, bool lineStart) {
   std::vector<PVDocRect> rects;
   if (!layoutRoot_ || !span.GetContainer()) return rects;
   if (span.IsCollapsed()) {
-    const PVLayoutPoint at = layoutRoot_->PositionToPoint(span.GetContainer(), span.GetStart(), true, nullptr);
+    const PVLayoutPoint at = layoutRoot_->PositionToPoint(span.GetContainer(), span.GetStart(), lineStart, nullptr);
     rects.push_back({at.x, at.y, kCaretWidth, at.height});
     return rects;
   }
@@ -233,7 +288,8 @@ std::vector<PVDocRect> PVDocDisplay::RectsOf(const PVSpan& span) {
 }
 
 void PVDocDisplay::RecomputeSelectionRects() {
-  if (editor_ && editor_->GetSelection()) SetSelectionRects(RectsOf(*editor_->GetSelection()));
+  const PVCaretPos* selection = editor_ ? editor_->GetSelection() : nullptr;
+  if (selection) SetSelectionRects(RectsOf(*selection, selection->IsAtLineStart()));
 }
 
 void PVDocDisplay::ShowProvisionalSelection(const PVSpan& span) {
@@ -243,7 +299,7 @@ void PVDocDisplay::ShowProvisionalSelection(const PVSpan& span) {
 
 void PVDocDisplay::CommitMouseSelection(const PVSpan& span) {
   if (!editor_) return;
-  editor_->SetSelection(PVCaretPos(span, editor_, false));
+  editor_->SetSelection(PVCaretPos(span, editor_, true));
   RecomputeSelectionRects();
   ShowCaretNow();
 }

@@ -73,6 +73,14 @@ public:
   void CharDeleted(PVNode* node, PVUInt32 index, PVWChar c) override;
   PVInt32 GetDisplayValue(const PVNode* node) override;
   void OnSelectionChanged() override;
+  bool GetCaretPoint(PVNode* node, PVUInt32 offset, bool lineStart, const PVCaretGoal* goal,
+                     PVCaretPoint* point) override;
+  bool HitPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) override;
+  bool GetLineBoundary(PVNode* node, PVUInt32 offset, bool lineStart, bool end, PVNode** outNode,
+                       PVUInt32* outOffset) override;
+  bool GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
+                                PVUInt32* outOffset) override;
+  void ScrollCaretIntoView() override;
 
   // The layout's view.
   PVInt32 GetDisplayKind() const override { return kind_; }
@@ -104,7 +112,8 @@ public:
 
 private:
   bool Dispatch(PVInt32 command, const PVInputEvent* event);
-  std::vector<PVDocRect> RectsOf(const PVSpan& span);
+  // A collapsed span is drawn at the line its affinity names.
+  std::vector<PVDocRect> RectsOf(const PVSpan& span, bool lineStart = true);
 
   PVDisplay& surface_;
   std::u16string styleSheet_;

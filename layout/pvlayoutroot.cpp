@@ -147,6 +147,14 @@ PVLayoutPoint PVLayoutRoot::PositionToPoint(PVNode* node, PVUInt32 offset, bool 
   return point;
 }
 
+bool PVLayoutRoot::FindPositionPoint(PVNode* node, PVUInt32 offset, bool after, PVLayoutPoint* point) {
+  if (!HasBoxTree()) return false;
+  PVInt32 x = 0, y = 0, height = 0;
+  if (!lines_->PositionToPoint(Locate(node, offset), after, nullptr, &x, &y, &height)) return false;
+  *point = {x, y, height, 0};
+  return true;
+}
+
 PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineStart(PVNode* node, PVUInt32 offset, bool after) {
   LineBoundary result;
   if (!HasBoxTree()) return result;

@@ -82,6 +82,8 @@ public:
   virtual bool GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
                                         PVUInt32* outOffset);
   virtual PVLayoutPoint PositionToPoint(PVNode* node, PVUInt32 offset, bool after, const PVRevisionHint* hint);
+  // The same point; false when no line shows the position.
+  bool FindPositionPoint(PVNode* node, PVUInt32 offset, bool after, PVLayoutPoint* point);
   struct LineBoundary {
     PVInt32 x = 10;
     PVNode* node = nullptr;

@@ -165,6 +165,76 @@ TEST_F(TableWindowTest, AnXhtmlTableTakesItsWidthsAndPercentages) {
   ShowsLaidOut("xhtml-widths.xml", "table_xhtml");
 }
 
+// A key pressed in the document window, as the toolkit delivers it.
+void pressKey(wxWindow& window, int code, bool ctrl = false, bool shift = false) {
+  wxKeyEvent key(wxEVT_KEY_DOWN);
+  key.m_keyCode = code;
+  key.SetControlDown(ctrl);
+  key.m_shiftDown = shift;
+  key.SetEventObject(&window);
+  window.ProcessWindowEvent(key);
+  pvguitest::PumpEvents();
+}
+
+TEST_F(DocWindowTest, ArrowWordHomeAndEndKeysMoveTheCaretInTheWindow) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  const std::string book = dir_ + "/book.xml";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+  PVDoc* doc = documents_->GetManager().GetDocument(0);
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxDisplayWindow* window = child->GetDisplayWindow();
+  ASSERT_NE(window, nullptr);
+  PVShellDocEditor& editor = *doc->GetEditor();
+  PVNode* title = findText(editor.GetDocument()->GetRoot(), u"A Field Guide");
+  ASSERT_NE(title, nullptr);
+  window->SetFocus();
+  pvguitest::PumpEvents();
+  editor.SetSelection(PVCaretPos(PVSpan(title, 0, 0), &editor, true));
+  const auto caret = [&] { return editor.GetSelection()->GetStart(); };
+
+  pressKey(*window, WXK_RIGHT);
+  EXPECT_EQ(caret(), 1u);
+  pressKey(*window, WXK_RIGHT);
+  pressKey(*window, WXK_LEFT);
+  EXPECT_EQ(caret(), 1u);
+  pressKey(*window, WXK_RIGHT, true);  // Ctrl+Right: "Field"
+  EXPECT_EQ(caret(), 2u);
+  pressKey(*window, WXK_RIGHT, true);  // "Guide"
+  EXPECT_EQ(caret(), 8u);
+  pressKey(*window, WXK_LEFT, true);
+  EXPECT_EQ(caret(), 2u);
+  pressKey(*window, WXK_END);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), title);
+  EXPECT_EQ(caret(), title->GetLength());
+  pressKey(*window, WXK_HOME);
+  EXPECT_EQ(caret(), 0u);
+  pressKey(*window, WXK_RIGHT, false, true);  // Shift+Right selects a character
+  EXPECT_EQ(editor.GetSelection()->GetEnd(), 1u);
+  pressKey(*window, WXK_RIGHT);
+  EXPECT_TRUE(editor.GetSelection()->IsCollapsed());
+  // The caret bar is drawn where the caret now is.
+  for (int i = 0; i < 6; ++i) pressKey(*window, WXK_RIGHT);
+  EXPECT_EQ(caret(), 7u);
+  const std::vector<PVDocRect>& rects = window->GetDisplay()->GetSelectionRects();
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_GT(rects[0].left, 20);
+  // The caret bar is drawn now, in whatever phase its blinking is.
+  window->GetDisplay()->ShowCaretNow();
+  window->Refresh(false);
+  window->Update();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "caret_moved_by_keys").empty());
+  frame->Close(true);
+  pvguitest::PumpEvents();
+}
+
 TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";

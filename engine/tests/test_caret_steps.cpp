@@ -1,0 +1,285 @@
+// Caret steps through DocBook and XHTML documents, by position and
+// following the screen, over deletion marks, by words, and the arrow,
+// word, Home and End commands that use them.
+#include <gtest/gtest.h>
+
+#include "base/pvcommand.h"
+#include "editor_test_support.h"
+#include "engine/pvcaretpos.h"
+#include "engine/pvcmddispatch.h"
+#include "model/pvmarkadjuster.h"
+#include "model/pvrevisionmark.h"
+#include "model/pvrevisionmarks.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A display that lays every text node out on one line of its own, ten
+// units a position, so that tests can say which positions show at the
+// same place: a node given an x origin starts there.
+class GeometryDisplay : public edtest::RecordingDisplay {
+public:
+  explicit GeometryDisplay(std::vector<std::string>& log) : RecordingDisplay(log) {}
+
+  bool GetCaretPoint(PVNode* node, PVUInt32 offset, bool, const PVCaretGoal*, PVCaretPoint* point) override {
+    const auto line = lines.find(node);
+    if (line == lines.end()) return false;
+    *point = {line->second.x + PVInt32(offset) * 10, line->second.y, 10};
+    return true;
+  }
+  bool HitPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset) override {
+    for (const auto& [n, line] : lines) {
+      if (y < line.y || y >= line.y + 10 || x < line.x) continue;
+      const PVUInt32 at = PVUInt32((x - line.x + 5) / 10);
+      if (at > n->GetLength()) continue;
+      *node = n;
+      *offset = at;
+      return true;
+    }
+    return false;
+  }
+
+  struct Line {
+    PVInt32 x;
+    PVInt32 y;
+  };
+  std::map<PVNode*, Line> lines;
+};
+
+struct Place {
+  const char16_t* element;  // null: the document element's parent (the root)
+  int skip;                 // which element of that name
+  PVUInt32 offset;
+};
+
+class CaretStepTest : public testing::Test {
+protected:
+  void SetUp() override {
+    pvSetUserInterface(&ui);
+    auto owned = std::make_unique<GeometryDisplay>(log);
+    display = owned.get();
+    editor.SetMainDisplay(std::move(owned));
+  }
+  void TearDown() override { pvSetUserInterface(nullptr); }
+
+  PVNode* Node(const Place& place) {
+    return place.element ? edtest::find(*editor.GetDocument(), place.element, place.skip)
+                         : editor.GetDocument()->GetRoot();
+  }
+  PVCaretPos At(const Place& place) {
+    PVNode* node = Node(place);
+    EXPECT_NE(node, nullptr);
+    return PVCaretPos(PVSpan(node, place.offset, place.offset), &editor, false);
+  }
+  std::string Describe(const PVSpan& span) {
+    PVWChar* name = editor.GetDocument()->GetElementName(span.GetContainer());
+    std::string text = name ? pvToUtf8(name) : "root";
+    pvFree(name);
+    const PVNode* node = span.GetContainer();
+    int skip = 0;
+    if (node->IsElement())
+      while (edtest::find(*editor.GetDocument(), pvFromUtf8(text).c_str(), skip) != node) ++skip;
+    text += "[" + std::to_string(skip) + "]:" + std::to_string(span.GetStart());
+    if (!span.IsCollapsed()) text += "-" + std::to_string(span.GetEnd());
+    return text;
+  }
+  std::string Run(PVInt32 command) {
+    PVCommand message(command, nullptr);
+    pvDispatchCommand(editor, message);
+    return Describe(*editor.GetSelection());
+  }
+  void Select(const Place& place) { editor.SetSelection(At(place)); }
+
+  PVHeadlessUserInterface ui{false};
+  std::vector<std::string> log;
+  PVDocEditor editor;
+  GeometryDisplay* display = nullptr;
+};
+
+// <para>See <xref linkend="s2"/> and <ulink url="...">the site</ulink>.</para>
+// See: 0-3, xref at 4, " and " 5-9, ulink at 10, "." at 11, length 12.
+TEST_F(CaretStepTest, StepsByPositionThroughDocBookInlineMarkup) {
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  struct Case {
+    Place from;
+    bool forward;
+    const char* after;
+  };
+  const Case cases[] = {
+      {{u"para", 0, 3}, true, "para[0]:4"},
+      {{u"para", 0, 4}, true, "xref[0]:0"},  // an element with tags is entered
+      {{u"xref", 0, 0}, true, "para[0]:5"},
+      {{u"para", 0, 10}, true, "ulink[0]:0"},
+      {{u"ulink", 0, 8}, true, "para[0]:11"},
+      {{u"para", 0, 5}, false, "xref[0]:0"},
+      {{u"ulink", 0, 0}, false, "para[0]:10"},
+      {{u"para", 0, 0}, false, "section[0]:"},  // before the para in its section
+  };
+  for (const Case& c : cases) {
+    PVCaretPos pos = At(c.from);
+    if (c.forward)
+      pos.MoveForward(false, true);
+    else
+      pos.MoveBackward(false, true);
+    const std::string got = Describe(pos);
+    EXPECT_EQ(got.rfind(c.after, 0), 0u) << got << " from " << c.from.offset;
+    if (c.forward) {
+      EXPECT_TRUE(pos.GetLineStartAffinity());
+    }
+  }
+}
+
+TEST_F(CaretStepTest, AtTheEndOfTheRootTheCaretStaysAndTakesTheLineStart) {
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  PVNode* root = editor.GetDocument()->GetRoot();
+  PVCaretPos pos(PVSpan(root, root->GetLength(), root->GetLength()), &editor, false);
+  pos.MoveForward(false, true);
+  EXPECT_EQ(pos.GetContainer(), root);
+  EXPECT_EQ(pos.GetStart(), root->GetLength());
+  EXPECT_TRUE(pos.GetLineStartAffinity());
+  // Without a display nothing moves.
+  PVDocEditor bare;
+  edtest::open(bare, edtest::testData("valid/docbook.xml"));
+  PVCaretPos still(PVSpan(edtest::find(*bare.GetDocument(), u"para"), 3, 3), &bare, false);
+  still.MoveForward(false, true);
+  EXPECT_EQ(still.GetStart(), 3u);
+}
+
+TEST_F(CaretStepTest, AVisualStepPassesPositionsThatShowAtTheSamePlace) {
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  PVNode* para = edtest::find(*editor.GetDocument(), u"para");
+  PVNode* ulink = edtest::find(*editor.GetDocument(), u"ulink");
+  // The link's text goes on where the paragraph's text is before it.
+  display->lines[para] = {0, 0};
+  display->lines[ulink] = {100, 0};
+  PVCaretPos pos = At({u"para", 0, 10});
+  pos.MoveForward(true, true);
+  EXPECT_EQ(Describe(pos), "ulink[0]:1");  // (ulink, 0) shows where (para, 10) does
+  pos.MoveBackward(true, true);
+  EXPECT_EQ(Describe(pos), "ulink[0]:0");
+  pos.MoveBackward(true, true);
+  EXPECT_EQ(Describe(pos), "para[0]:9");  // (para, 10) shows where the caret is
+  // Without geometry for the position the step is by position.
+  PVCaretPos plain = At({u"para", 0, 10});
+  display->lines.clear();
+  plain.MoveForward(true, true);
+  EXPECT_EQ(Describe(plain), "ulink[0]:0");
+}
+
+TEST_F(CaretStepTest, VisualStepsWalkTheStopsOfThreeDeletionMarks) {
+  PVRevisionMark::SetUserName(u"alice");
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  PVNode* title = edtest::find(*editor.GetDocument(), u"title", 1);  // "First"
+  display->lines[title] = {0, 0};
+  PVRevisionMark* marks[3];
+  for (int i = 0; i < 3; ++i) {
+    std::unique_ptr<PVDocument> held = pvCopySpanToNewDocument(PVSpan(title, 0, PVUInt32(i + 1)));
+    PVMarkAdjuster adjuster(title, nullptr, true);
+    marks[i] = PVRevisionMarks::CreateDeletionMark(adjuster, PVSpan(title, 2, 2), std::move(held), u"bob", 1000);
+  }
+  const PVRevisionMarks list(title);
+  PVRevisionMark* m1 = list.FirstDeletionAt(2);
+  PVRevisionMark* m2 = PVRevisionMarks::NextStartingAt(m1);
+  PVRevisionMark* m3 = PVRevisionMarks::NextStartingAt(m2);
+  ASSERT_TRUE(m1 && m2 && m3);
+  const std::pair<PVRevisionMark*, PVInt32> forward[] = {{m1, 1}, {m1, 2}, {m2, 1}, {m2, 2},
+                                                          {m3, 1}, {m3, 2}, {m3, 3}};
+  PVCaretPos pos = At({u"title", 1, 1});
+  for (const auto& [mark, side] : forward) {
+    pos.MoveForward(true, true);
+    ASSERT_NE(pos.GetGoal(), nullptr);
+    EXPECT_EQ(pos.GetGoal()->mark, mark);
+    EXPECT_EQ(pos.GetGoal()->side, side);
+    EXPECT_EQ(pos.GetStart(), 2u);
+  }
+  pos.MoveForward(true, true);
+  EXPECT_EQ(pos.GetGoal(), nullptr);
+  EXPECT_EQ(pos.GetStart(), 3u);
+  // Back: (m3, 3) first, down to (m1, 1), then off the offset.
+  const std::pair<PVRevisionMark*, PVInt32> backward[] = {{m3, 3}, {m3, 2}, {m3, 1}, {m2, 2},
+                                                           {m2, 1}, {m1, 2}, {m1, 1}};
+  for (const auto& [mark, side] : backward) {
+    pos.MoveBackward(true, true);
+    ASSERT_NE(pos.GetGoal(), nullptr);
+    EXPECT_EQ(pos.GetGoal()->mark, mark);
+    EXPECT_EQ(pos.GetGoal()->side, side);
+  }
+  pos.MoveBackward(true, true);
+  EXPECT_EQ(pos.GetGoal(), nullptr);
+  EXPECT_EQ(pos.GetStart(), 1u);
+  (void)marks;
+  PVRevisionMark::SetUserName(nullptr);
+}
+
+TEST_F(CaretStepTest, ArrowKeysCorrectTheCaretToPlacesWhereTextMayBeTyped) {
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  struct Case {
+    Place from;
+    PVInt32 command;
+    const char* after;
+  };
+  const Case cases[] = {
+      {{u"para", 0, 3}, 279, "para[0]:4"},
+      {{u"para", 0, 4}, 279, "para[0]:5"},    // the empty xref takes no caret
+      {{u"para", 0, 5}, 278, "para[0]:4"},
+      {{u"para", 0, 12}, 279, "para[1]:0"},   // over the list's markup into its paragraph
+      {{u"para", 1, 0}, 278, "para[0]:12"},
+      {{u"title", 0, 0}, 278, "title[0]:0"},  // nothing before the first text
+  };
+  for (const Case& c : cases) {
+    Select(c.from);
+    EXPECT_EQ(Run(c.command), c.after) << "from offset " << c.from.offset << " by " << c.command;
+  }
+}
+
+TEST_F(CaretStepTest, ShiftArrowsExtendFromAFixedAnchorAndAPlainArrowCollapses) {
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  Select({u"para", 0, 0});
+  Run(118);
+  Run(118);
+  EXPECT_EQ(Run(118), "para[0]:0-3");
+  EXPECT_EQ(Run(117), "para[0]:0-2");
+  EXPECT_EQ(Run(279), "para[0]:2");
+  // Shift+Left at the start of the document leaves the selection.
+  PVNode* root = editor.GetDocument()->GetRoot();
+  editor.SetSelection(PVCaretPos(PVSpan(root, 0, 0), &editor, false));
+  Run(117);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), root);
+  EXPECT_TRUE(editor.GetSelection()->IsCollapsed());
+}
+
+TEST_F(CaretStepTest, WordMovesGoFromWordStartToWordStartAcrossMarkup) {
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  Select({u"para", 0, 0});
+  EXPECT_EQ(Run(165), "para[0]:6");   // "and": the empty xref holds no word
+  EXPECT_EQ(Run(165), "ulink[0]:0");  // "the"
+  EXPECT_EQ(Run(165), "ulink[0]:4");  // "site"
+  EXPECT_EQ(Run(169), "ulink[0]:0");
+  EXPECT_EQ(Run(169), "para[0]:6");
+  EXPECT_EQ(Run(169), "para[0]:0");
+  EXPECT_EQ(Run(169), "title[1]:0");  // the section's title "First"
+  // Extending by words keeps the anchor.
+  Select({u"para", 0, 0});
+  EXPECT_EQ(Run(127), "para[0]:0-6");
+}
+
+TEST_F(CaretStepTest, XhtmlStepsNeverStopBetweenTableRowsOrCells) {
+  edtest::open(editor, edtest::testData("valid/xhtml.xml"));
+  PVNode* tr = edtest::find(*editor.GetDocument(), u"tr");
+  ASSERT_NE(tr, nullptr);
+  for (PVUInt32 k = 0; k <= tr->GetLength(); ++k) EXPECT_FALSE(pvIsCaretStop(tr, editor, k)) << k;
+  EXPECT_TRUE(pvIsCaretStop(edtest::find(*editor.GetDocument(), u"td"), editor, 0));
+  // From the end of the first cell one step reaches the second cell.
+  PVCaretPos pos = At({u"td", 0, 1});
+  pos.MoveForward(false, true);
+  EXPECT_EQ(Describe(pos), "td[1]:0");
+  pos.MoveBackward(false, true);
+  EXPECT_EQ(Describe(pos), "td[0]:1");
+}
+
+}  // namespace
