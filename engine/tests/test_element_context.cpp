@@ -51,6 +51,7 @@ protected:
 
   FakeEngineHost host;
   PVEngineBase engine{&host};
+  std::vector<std::string> log;  // outlives the editor, whose displays write to it
   ListEditor editor;
 };
 
@@ -164,7 +165,6 @@ private:
 
 TEST_F(ElementContextTest, BlockContainersAndTheDemoteTabSpot) {
   OpenDocBook();
-  std::vector<std::string> log;
   editor.SetMainDisplay(std::make_unique<StyledDisplay>(log, editor));
   const PVCaretPos inPara = At(u"para", 1, 2, 5);
   EXPECT_TRUE(editor.IsInElementRole(u"ContainerIsBlock", &inPara));

@@ -36,6 +36,7 @@ protected:
   }
 
   PVHeadlessUserInterface ui{false};
+  std::vector<std::string> log;  // outlives the editor, whose displays write to it
   PVDocEditor editor;
 };
 
@@ -83,7 +84,6 @@ TEST_F(FormatRebuildTest, AnEmptyElementShowsThePlaceholderPictureWhenItsFileExi
 }
 
 TEST_F(FormatRebuildTest, ReplacingARecordTellsTheDisplaysOnce) {
-  std::vector<std::string> log;
   editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
   PVNode* para = Find(u"para");
   log.clear();

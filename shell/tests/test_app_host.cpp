@@ -19,7 +19,7 @@ TEST_F(HostTest, TheReservedSlotsGiveTheirFixedAnswers) {
   EXPECT_EQ(host.GetProductCode(), 20);
   EXPECT_TRUE(IsQuentaProduct());
   EXPECT_FALSE(IsWendamarProduct());
-  EXPECT_EQ(host.GetContentServerClient(), nullptr);
+  EXPECT_NE(host.GetContentServerClient(), nullptr);  // the client exists without an agent, and stays silent
   EXPECT_FALSE(host.IsCompanionServerUsable());
   void* server = &host;
   EXPECT_EQ(host.QueryCompanionServer(&server), 2);  // no companion server runs

@@ -4,6 +4,7 @@
 #include <utime.h>
 
 #include <fstream>
+#include <random>
 
 #include "../../engine/tests/editor_test_support.h"
 #include "app_fakes.h"
@@ -138,6 +139,27 @@ TEST_F(TipsTest, ALongLineIsCutAtTheTipLength) {
   Write(std::string(1500, 'x') + "\n", 1000000);
   PVTipsFile tips(*profile_, path_);
   EXPECT_EQ(tips.GetTip().size(), static_cast<std::size_t>(PVTipsFile::kMaxTipLength));
+}
+
+// Random bytes (NULs, lone CRs, long and empty lines, high bytes) and stored
+// positions anywhere, before and past the end: every tip read is a tip of at
+// most the tip length, and the reader never loses its place for good.
+TEST_F(TipsTest, ArbitraryFilesAndStoredPositionsGiveBoundedTips) {
+  std::mt19937 random(20261215);
+  const char alphabet[] = {'a', 'b', ' ', ';', '\t', '\n', '\r', '\0', '\xC3', '\xA9', '\xFF', 'x'};
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    const std::size_t size = random() % (round % 10 == 0 ? 5000 : 300);
+    for (std::size_t i = 0; i < size; ++i) text += alphabet[random() % sizeof alphabet];
+    Write(text, 1000000 + round);
+    { PVTipsFile first(*profile_, path_); }  // records the file's time stamp
+    profile_->WriteInt(u"Tip", u"FilePos", static_cast<int>(random() % (size + 100)) - 50);
+    PVTipsFile tips(*profile_, path_);
+    for (int n = 0; n < 5; ++n) {
+      EXPECT_LE(tips.GetTip().size(), static_cast<std::size_t>(PVTipsFile::kMaxTipLength));
+      tips.NextTip();
+    }
+  }
 }
 
 TEST_F(TipsTest, TheShowAtStartUpChoiceIsKeptAsItsNegation) {
