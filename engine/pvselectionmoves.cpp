@@ -1,5 +1,6 @@
 #include "engine/pvselectionmoves.h"
 
+#include "base/pvcommandnametable.h"
 #include "base/pvfailure.h"
 #include "base/pvscriptcall.h"
 #include "engine/pvcaretpos.h"
@@ -14,40 +15,40 @@
 
 namespace {
 
-// The statement a movement records while a macro is recorded.
+// The arguments and comment of the statement a movement records while a
+// macro is recorded; its name is the command's script name.
 struct MoveStatement {
   PVInt32 id;
-  const PVWChar* name;
   const PVWChar* arguments;  // null: none
   const PVWChar* comment;
 };
 
 constexpr MoveStatement kStatements[] = {
-    {38, u"Selection.Collapse", u"1", u"pvCollapseStart"},
-    {39, u"Selection.Collapse", u"0", u"pvCollapseEnd"},
-    {117, u"Selection.MoveLeft", u"1", u"pvExtend"},
-    {118, u"Selection.MoveRight", u"1", u"pvExtend"},
-    {119, u"Selection.MoveDown", u"1", u"pvExtend"},
-    {120, u"Selection.MoveUp", u"1", u"pvExtend"},
-    {130, u"Selection.EndKey", u"1, 1", u"pvDocument, pvExtend"},
-    {131, u"Selection.EndKey", u"0, 1", u"pvLine, pvExtend"},
-    {132, u"Selection.HomeKey", u"0, 1", u"pvLine, pvExtend"},
-    {135, u"Selection.HomeKey", u"1, 1", u"pvDocument, pvExtend"},
-    {154, u"Selection.EndKey", u"1", u"pvDocument"},
-    {159, u"Selection.EndKey ", nullptr, nullptr},
-    {160, u"Selection.HomeKey ", nullptr, nullptr},
-    {165, u"Selection.GoToNext", u"2", u"pvWordStart"},
-    {169, u"Selection.GoToPrevious", u"2", u"pvWordStart"},
-    {170, u"Selection.HomeKey", u"1", u"pvDocument"},
-    {278, u"Selection.MoveLeft ", nullptr, nullptr},
-    {279, u"Selection.MoveRight ", nullptr, nullptr},
-    {283, u"Selection.MoveDown ", nullptr, nullptr},
-    {284, u"Selection.MoveUp ", nullptr, nullptr},
+    {38, u"1", u"pvCollapseStart"},
+    {39, u"0", u"pvCollapseEnd"},
+    {117, u"1", u"pvExtend"},
+    {118, u"1", u"pvExtend"},
+    {119, u"1", u"pvExtend"},
+    {120, u"1", u"pvExtend"},
+    {130, u"1, 1", u"pvDocument, pvExtend"},
+    {131, u"0, 1", u"pvLine, pvExtend"},
+    {132, u"0, 1", u"pvLine, pvExtend"},
+    {135, u"1, 1", u"pvDocument, pvExtend"},
+    {154, u"1", u"pvDocument"},
+    {159, nullptr, nullptr},
+    {160, nullptr, nullptr},
+    {165, u"2", u"pvWordStart"},
+    {169, u"2", u"pvWordStart"},
+    {170, u"1", u"pvDocument"},
+    {278, nullptr, nullptr},
+    {279, nullptr, nullptr},
+    {283, nullptr, nullptr},
+    {284, nullptr, nullptr},
 };
 
 PVWChar* statementOf(PVInt32 id) {
   for (const MoveStatement& s : kStatements)
-    if (s.id == id) return pvScriptCallStatement(s.name, s.arguments, false, s.comment);
+    if (s.id == id) return pvScriptCallStatement(PVCommandNameTable::GetName(id), s.arguments, false, s.comment);
   return nullptr;  // 127 and 134 record nothing
 }
 
