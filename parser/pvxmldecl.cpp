@@ -146,6 +146,11 @@ PVInt32 encodingCode(const PVWChar* name) {
   return kEncodingUnknown;
 }
 
+PVInt32 declaredEncodingCode(std::u16string_view declaration) {
+  std::u16string_view value;
+  return encodingValue(declaration, value) ? encodingCode(std::u16string(value).c_str()) : 0;
+}
+
 void detectEncoding(bool report) {
   bool signature = detectByteOrderMark();
   if (signature) {

@@ -233,14 +233,7 @@ void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
 }
 
 bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code) {
-  code = 0;
   const std::size_t end = text.find(u'>');
-  if (!text.starts_with(u"<?xml") || end == std::u16string_view::npos) return false;
-  const std::u16string_view declaration = text.substr(0, end);
-  const std::size_t name = declaration.find(u"encoding");
-  if (name == std::u16string_view::npos) return false;
-  const std::size_t quote = declaration.find_first_of(u"\"'", name);
-  if (quote == std::u16string_view::npos) return false;
-  code = encodingCode(std::u16string(declaration.substr(quote + 1)).c_str());
+  code = text.starts_with(u"<?xml") && end != std::u16string_view::npos ? declaredEncodingCode(text.substr(0, end)) : 0;
   return code != 0;
 }

@@ -152,7 +152,6 @@ void PVWxPaintDisplay::DrawChangeBar(PVInt32 x, PVInt32 top, PVInt32 bottom) {
   ApplyClip();
 }
 
-
 void PVWxPaintDisplay::DrawEdgeLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2, int style) {
   if (!dc_) return;
   pvWxDrawEdgeLine(*dc_, x1 - scrollX, y1 - scrollY, x2 - scrollX, y2 - scrollY, style);
