@@ -1,5 +1,7 @@
 #include "layout/pvslotfontcache.h"
 
+#include "layout/pvinstalledfamilies.h"
+
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
@@ -7,29 +9,6 @@
 namespace {
 
 constexpr std::size_t kMaxListLength = 255;
-
-bool sameName(std::u16string_view a, std::u16string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) { return pvToLower(x) == pvToLower(y); });
-}
-
-std::u16string_view trimmed(std::u16string_view text) {
-  const auto isSpace = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// The CSS generic families by the faces that stand for them.
-std::u16string_view genericFace(std::u16string_view name) {
-  static constexpr std::pair<std::u16string_view, std::u16string_view> kGeneric[] = {
-      {u"serif", u"Times New Roman"}, {u"sans-serif", u"Arial"},      {u"cursive", u"Script"},
-      {u"fantasy", u"Arial"},         {u"monospace", u"Courier New"},
-  };
-  for (const auto& [generic, face] : kGeneric)
-    if (sameName(name, generic)) return face;
-  return name;
-}
 
 }  // namespace
 
@@ -41,11 +20,11 @@ int PVSlotFontCache::WeightOf(PVUInt16 style) {
 std::u16string PVSlotFontCache::FallbackFace(std::u16string_view) const { return {}; }
 
 void PVSlotFontCache::Initialize() {
-  const std::vector<std::u16string> installed = InstalledFaces();
-  int added = AddFamily(settings_.defaultFontName, installed);
-  if (added == 0) added = AddFamily(u"Arial", installed);
-  if (added > 0) {
-    defaultFamily_ = 0;
+  installed_ = InstalledFaces();
+  PVInt16 family = AddFamily(settings_.defaultFontName);
+  if (family < 0) family = AddFamily(u"Arial");
+  if (family >= 0) {
+    defaultFamily_ = family;
     SelectDefaultFont();
     return;
   }
@@ -53,23 +32,31 @@ void PVSlotFontCache::Initialize() {
   systemMetrics_ = MeasureMetrics();
 }
 
-int PVSlotFontCache::AddFamily(std::u16string_view name, const std::vector<std::u16string>& installed) {
-  // Vertical-writing faces are not families of their own.
-  if (name.empty() || name.front() == u'@' || FindFamily(name) >= 0) return 0;
-  for (const std::u16string& face : installed)
-    if (sameName(face, name)) {
-      families_.push_back({std::u16string(name), face});
-      return 1;
-    }
-  std::u16string fallback = FallbackFace(name);
-  if (fallback.empty()) return 0;
-  families_.push_back({std::u16string(name), std::move(fallback)});
-  return 1;
+PVInt16 PVSlotFontCache::AddFamily(std::u16string_view name) {
+  name = pvGenericFamilyFace(name);
+  // A name with a comma would be read as a list by the numbering.
+  if (name.find(u',') != std::u16string_view::npos) return -1;
+  std::u16string face =
+      pvFaceOfFamily(name, installed_, [this](std::u16string_view missing) { return FallbackFace(missing); });
+  if (face.empty()) return -1;
+  const int index = pvFontFamilyResolver().FindFamilyList(name);
+  if (index < 0 || index > 0x7FFF) return -1;
+  if (families_.size() <= std::size_t(index)) families_.resize(std::size_t(index) + 1);
+  Family& family = families_[std::size_t(index)];
+  if (family.face.empty()) family = {std::u16string(name), std::move(face)};
+  return PVInt16(index);
+}
+
+const PVSlotFontCache::Family* PVSlotFontCache::FamilyAt(PVInt16 family) {
+  if (family < 0) return nullptr;
+  if (std::size_t(family) >= families_.size() || families_[std::size_t(family)].face.empty())
+    family = AddFamily(pvFontFamilyResolver().FamilyName(family));
+  return family >= 0 ? &families_[std::size_t(family)] : nullptr;
 }
 
 void PVSlotFontCache::EnumerateFamilies() {
-  const std::vector<std::u16string> installed = InstalledFaces();
-  for (const std::u16string& face : installed) AddFamily(face, installed);
+  installed_ = InstalledFaces();
+  for (const std::u16string& face : installed_) AddFamily(face);
 }
 
 int PVSlotFontCache::FindSlot(const PVFontKey& key) const {
@@ -105,9 +92,8 @@ void PVSlotFontCache::SelectFont(PVInt16 family, PVInt16 size, PVInt32 quality, 
   } else {
     slot = ChooseSlot();
     ReleaseSlot(slot);
-    const bool known = family >= 0 && std::size_t(family) < families_.size();
-    if (known && CreateSlotFont(slot, families_[std::size_t(family)], size, WeightOf(style), (style & 0x10) != 0,
-                                quality == 1)) {
+    const Family* known = FamilyAt(family);
+    if (known && CreateSlotFont(slot, *known, size, WeightOf(style), (style & 0x10) != 0, quality == 1)) {
       Slot& s = slots_[std::size_t(slot)];
       s.key = key;
       s.used = true;
@@ -181,20 +167,15 @@ std::u16string PVSlotFontCache::FamilyName(PVInt16 index) const {
 
 PVInt16 PVSlotFontCache::FindFamily(std::u16string_view name) const {
   if (name.empty()) return -1;
-  name = genericFace(name);
+  name = pvGenericFamilyFace(name);
   for (std::size_t i = 0; i < families_.size(); ++i)
-    if (sameName(families_[i].name, name)) return PVInt16(i);
+    if (!families_[i].face.empty() && pvEqualNoCase(families_[i].name, name)) return PVInt16(i);
   return -1;
 }
 
 PVInt16 PVSlotFontCache::FindFamilyList(std::u16string_view list) const {
-  list = list.substr(0, kMaxListLength);
-  while (true) {
-    const std::size_t comma = list.find(u',');
-    if (const PVInt16 found = FindFamily(trimmed(list.substr(0, comma))); found >= 0) return found;
-    if (comma == std::u16string_view::npos) return -1;
-    list.remove_prefix(comma + 1);
-  }
+  return PVInt16(pvFirstFamilyOf(list.substr(0, kMaxListLength),
+                                 [this](std::u16string_view name) { return int(FindFamily(name)); }));
 }
 
 void PVSlotFontCache::ReleaseAll() {

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// A font key: family index (-1 the system font), size in points, quality
+// A font key: family index (the program's numbering of pvFontFamilyResolver;
+// -1 the system font), size in points, quality
 // (1 proof, anything else draft) and style (bits 0-3 the weight class, bit 4
 // italic).
 struct PVFontKey {
@@ -29,8 +30,9 @@ struct PVFontSettings {
 };
 
 // A font cache of fifteen font slots reused least recently used first, a
-// table of the installed families and a width cache of the characters
-// 0-127 per slot. The window system's side (making, selecting, measuring
+// table of the families it can show (by the program's family numbering,
+// filled as families are named) and a width cache of the characters 0-127
+// per slot. The window system's side (making, selecting, measuring
 // and deleting fonts, listing faces) is left to a subclass, which calls
 // Initialize at the end of its constructor.
 class PVSlotFontCache : public PVFontCache {
@@ -40,7 +42,7 @@ public:
 
   struct Family {
     std::u16string name;  // as the sheets and the settings name it
-    std::u16string face;  // what the window system is asked for
+    std::u16string face;  // what the window system is asked for; empty: not in the table
   };
 
   explicit PVSlotFontCache(PVFontSettings settings) : settings_(std::move(settings)) {}
@@ -67,7 +69,6 @@ public:
   PVInt16 FindFamily(std::u16string_view name) const;
   // The first family of a comma-separated list that the table knows.
   PVInt16 FindFamilyList(std::u16string_view list) const;
-  const std::vector<Family>& Families() const { return families_; }
   // Deletes every font; the system font becomes current.
   void ReleaseAll();
   int CurrentSlot() const { return current_; }
@@ -98,13 +99,18 @@ private:
     PVFontMetrics metrics;
     std::array<PVInt32, kCachedChars> widths{};
   };
-  // Adds the families of a name (installed or its fallback); the count added.
-  int AddFamily(std::u16string_view name, const std::vector<std::u16string>& installed);
+  // Adds the family of a name (installed or its fallback) under its index in
+  // the program's numbering; that index, -1 when it has no face.
+  PVInt16 AddFamily(std::u16string_view name);
+  // The family of an index, added from the program's numbering when the
+  // sheets named it first; null when it has no face.
+  const Family* FamilyAt(PVInt16 family);
   int FindSlot(const PVFontKey& key) const;
   int ChooseSlot() const;
   void ReleaseSlot(int slot);
 
   PVFontSettings settings_;
+  std::vector<std::u16string> installed_;
   std::vector<Family> families_;
   std::array<Slot, kSlotCount> slots_;
   int current_ = -1;

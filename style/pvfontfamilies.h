@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
-// Where font-family values find the index of their family. The display's
-// font cache installs itself here; until one does, every named family
+// Where font-family values find the index of their family. The index is the
+// program's one numbering of families: the sheets store it and every
+// display's font cache selects by it. The window-system layer installs a
+// resolver that knows the installed faces; until one is, every named family
 // counts as installed and is numbered in one process-wide list of names.
 class PVFontFamilyResolver {
 public:
@@ -19,3 +22,7 @@ public:
 // Installs a resolver (not owned); null goes back to the default list.
 void pvSetFontFamilyResolver(PVFontFamilyResolver* resolver);
 PVFontFamilyResolver& pvFontFamilyResolver();
+
+// The index of the first name of a comma-separated list (each name trimmed,
+// empty ones skipped) that indexOf answers with 0 or more; -1 when none does.
+int pvFirstFamilyOf(std::u16string_view list, const std::function<int(std::u16string_view)>& indexOf);

@@ -1,5 +1,6 @@
 // The font slots, family table and width cache, over a window system that
 // only counts what it is asked to do.
+#include "layout/pvinstalledfamilies.h"
 #include "layout/pvslotfontcache.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +9,20 @@ namespace {
 
 class CountingFonts : public PVSlotFontCache {
 public:
-  explicit CountingFonts(std::vector<std::u16string> faces, PVFontSettings settings = {})
-      : PVSlotFontCache(std::move(settings)), faces_(std::move(faces)) {
+  explicit CountingFonts(std::vector<std::u16string> faces, PVFontSettings settings = {}, PVFallbackFace fallback = {})
+      : PVSlotFontCache(std::move(settings)), faces_(std::move(faces)), fallback_(std::move(fallback)) {
     Initialize();
   }
   int created = 0, deleted = 0, measured = 0;
   int lastWeight = 0;
   bool lastItalic = false;
+  std::u16string lastFace;
 
 protected:
   std::vector<std::u16string> InstalledFaces() override { return faces_; }
-  bool CreateSlotFont(int, const Family&, PVInt16, int weight, bool italic, bool) override {
+  bool CreateSlotFont(int, const Family& family, PVInt16, int weight, bool italic, bool) override {
     ++created;
+    lastFace = family.face;
     lastWeight = weight;
     lastItalic = italic;
     return true;
@@ -31,27 +34,32 @@ protected:
     return 7 * count;
   }
   PVFontMetrics MeasureMetrics() override { return {9, 3, 1}; }
+  std::u16string FallbackFace(std::u16string_view name) const override {
+    return fallback_ ? fallback_(name) : std::u16string();
+  }
 
 private:
   std::vector<std::u16string> faces_;
+  PVFallbackFace fallback_;
 };
 
 TEST(SlotFontCache, SlotsAreReusedLeastRecentlyUsedFirst) {
   CountingFonts fonts({u"Courier New", u"Arial"});
   fonts.EnumerateFamilies();
+  const PVInt16 arial = fonts.FindFamily(u"Arial");
   const int start = fonts.created;  // the default font
-  fonts.SelectFont(1, 12, 1, 4);
-  fonts.SelectFont(1, 12, 1, 4);
+  fonts.SelectFont(arial, 12, 1, 4);
+  fonts.SelectFont(arial, 12, 1, 4);
   EXPECT_EQ(fonts.created, start + 1);
   // Fifteen slots (the default font holds one): a sixteenth key takes the
   // oldest slot, never the current one.
-  for (PVInt16 size = 20; size < 33; ++size) fonts.SelectFont(1, size, 1, 4);
+  for (PVInt16 size = 20; size < 33; ++size) fonts.SelectFont(arial, size, 1, 4);
   EXPECT_EQ(fonts.deleted, 0);
   const int current = fonts.CurrentSlot();
-  fonts.SelectFont(1, 99, 1, 4);
+  fonts.SelectFont(arial, 99, 1, 4);
   EXPECT_EQ(fonts.deleted, 1);
   EXPECT_NE(fonts.CurrentSlot(), current);
-  EXPECT_EQ(fonts.GetCurrentFont(), (PVFontKey{1, 99, 1, 4}));
+  EXPECT_EQ(fonts.GetCurrentFont(), (PVFontKey{arial, 99, 1, 4}));
   fonts.ReleaseAll();
   EXPECT_EQ(fonts.CurrentSlot(), -1);
   EXPECT_EQ(fonts.deleted, 16);
@@ -59,10 +67,11 @@ TEST(SlotFontCache, SlotsAreReusedLeastRecentlyUsedFirst) {
 
 TEST(SlotFontCache, WeightsItalicsAndTheWidthCache) {
   CountingFonts fonts({u"Courier New"});
-  fonts.SelectFont(0, 10, 1, 21);
+  const PVInt16 courier = fonts.GetDefaultFamilyIndex();
+  fonts.SelectFont(courier, 10, 1, 21);
   EXPECT_EQ(fonts.lastWeight, 500);
   EXPECT_TRUE(fonts.lastItalic);
-  fonts.SelectFont(0, 10, 1, 10);
+  fonts.SelectFont(courier, 10, 1, 10);
   EXPECT_EQ(fonts.lastWeight, 400);
   EXPECT_EQ(PVSlotFontCache::WeightOf(0), 400);
   EXPECT_EQ(PVSlotFontCache::WeightOf(9), 900);
@@ -99,6 +108,48 @@ TEST(SlotFontCache, WithoutTheDefaultFaceOrArialOnlyTheSystemFontIsLeft) {
   EXPECT_EQ(fonts.LineHeight(-1, 30, 4), 13);
   EXPECT_EQ(fonts.CurrentAscent(), 9);  // the system font's metrics
   EXPECT_EQ(fonts.created, 0);
+}
+
+// Every cache and the sheets share one numbering of families: the index a
+// sheet stored selects the same face in caches with other defaults, and a
+// list falls through to the first family a face exists for.
+TEST(SlotFontCache, SheetsAndCachesShareOneNumberingOfFamilies) {
+  const std::vector<std::u16string> installed{u"DejaVu Sans", u"DejaVu Serif", u"Liberation Mono"};
+  const PVFallbackFace serif = [](std::u16string_view name) {
+    return name == u"Times New Roman" ? std::u16string(u"DejaVu Serif") : std::u16string();
+  };
+  PVInstalledFamilies numbering(installed, serif);
+  pvSetFontFamilyResolver(&numbering);
+  CountingFonts mono(installed, PVFontSettings{u"Liberation Mono", 10}, serif);
+  CountingFonts sans(installed, PVFontSettings{u"DejaVu Sans", 10}, serif);
+  sans.EnumerateFamilies();
+
+  struct Case {
+    std::u16string_view list;
+    std::u16string_view face;  // empty: no index
+  };
+  static constexpr Case kCases[] = {
+      {u"Palatino, 'unused', Times New Roman", u"DejaVu Serif"},
+      {u"serif", u"DejaVu Serif"},
+      {u" dejavu sans ", u"DejaVu Sans"},
+      {u"Missing, @Vertical", u""},
+      {u"cursive", u""},
+  };
+  for (const Case& c : kCases) {
+    const int index = pvFontFamilyResolver().FindFamilyList(c.list);
+    if (c.face.empty()) {
+      EXPECT_EQ(index, -1) << std::string(c.list.begin(), c.list.end());
+      continue;
+    }
+    ASSERT_GE(index, 0);
+    for (CountingFonts* fonts : {&mono, &sans}) {
+      fonts->SelectFont(PVInt16(index), 12, 1, 4);
+      EXPECT_EQ(fonts->lastFace, c.face) << std::string(c.list.begin(), c.list.end());
+    }
+  }
+  EXPECT_EQ(pvFontFamilyResolver().FindFamilyList(u"Liberation Mono"), mono.GetDefaultFamilyIndex());
+  EXPECT_EQ(sans.FindFamily(u"Liberation Mono"), mono.GetDefaultFamilyIndex());
+  pvSetFontFamilyResolver(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "layout/wx/pvwxfontcache.h"
 
+#include "layout/pvinstalledfamilies.h"
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -31,6 +33,19 @@ std::u16string fromWx(const wxString& text) {
     }
   }
   return out;
+}
+
+std::vector<std::u16string> installedFaces() {
+  std::vector<std::u16string> faces;
+  for (const wxString& face : wxFontEnumerator::GetFacenames()) faces.push_back(fromWx(face));
+  return faces;
+}
+
+std::u16string fallbackFace(std::u16string_view name) {
+  if (name == u"Arial") return u"sans-serif";
+  if (name == u"Courier New") return u"monospace";
+  if (name == u"Times New Roman") return u"serif";
+  return {};
 }
 
 const wxFont& systemFont() {
@@ -68,17 +83,13 @@ void PVWxFontCache::SetDC(wxDC* dc, bool lent) {
   TakeDC(dc, lent);
 }
 
-std::vector<std::u16string> PVWxFontCache::InstalledFaces() {
-  std::vector<std::u16string> faces;
-  for (const wxString& face : wxFontEnumerator::GetFacenames()) faces.push_back(fromWx(face));
-  return faces;
-}
+std::vector<std::u16string> PVWxFontCache::InstalledFaces() { return installedFaces(); }
 
-std::u16string PVWxFontCache::FallbackFace(std::u16string_view name) const {
-  if (name == u"Arial") return u"sans-serif";
-  if (name == u"Courier New") return u"monospace";
-  if (name == u"Times New Roman") return u"serif";
-  return {};
+std::u16string PVWxFontCache::FallbackFace(std::u16string_view name) const { return fallbackFace(name); }
+
+void pvUseInstalledFontFamilies() {
+  static PVInstalledFamilies families(installedFaces(), fallbackFace);
+  pvSetFontFamilyResolver(&families);
 }
 
 bool PVWxFontCache::CreateSlotFont(int slot, const Family& family, PVInt16 size, int weight, bool italic, bool) {

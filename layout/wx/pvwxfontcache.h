@@ -45,3 +45,8 @@ private:
   std::array<std::unique_ptr<wxFont>, kSlotCount> fonts_;
   int current_ = -1;
 };
+
+// Numbers font families over the machine's installed faces for the whole
+// program, with the fallbacks of the font cache. Called once at start-up,
+// before any style sheet is read, so sheets and displays agree on indices.
+void pvUseInstalledFontFamilies();

@@ -1,5 +1,6 @@
 #include "shell/wx/pvwxapp.h"
 
+#include "layout/wx/pvwxfontcache.h"
 #include "platform/ime/pvimecomposition.h"
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
@@ -30,6 +31,7 @@ PVWxApp::~PVWxApp() = default;
 
 bool PVWxApp::OnInit() {
   wxInitAllImageHandlers();
+  pvUseInstalledFontFamilies();
   pvInstallWxDownloadDialog();
   pvInstallWxShellDialogs();
   std::vector<std::string> words;

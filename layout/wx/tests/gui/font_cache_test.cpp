@@ -1,5 +1,6 @@
 // The font cache measures with the machine's real fonts.
 #include "layout/wx/pvwxfontcache.h"
+#include "style/pvfontfamilies.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,8 @@ TEST(WxFontCache, MeasuresTextWithRealFonts) {
   PVWxFontCache fonts(nullptr, false, PVFontSettings{u"Courier New", 12});
   fonts.EnumerateFamilies();
   // Courier New is not installed on Linux: it stands for the monospace family.
-  ASSERT_EQ(fonts.GetDefaultFamilyIndex(), 0);
-  EXPECT_EQ(fonts.FamilyName(0), u"Courier New");
+  ASSERT_GE(fonts.GetDefaultFamilyIndex(), 0);
+  EXPECT_EQ(fonts.FamilyName(fonts.GetDefaultFamilyIndex()), u"Courier New");
   const PVInt16 sans = fonts.FindFamily(u"DejaVu Sans");
   ASSERT_GE(sans, 0);
 
@@ -31,4 +32,21 @@ TEST(WxFontCache, MeasuresTextWithRealFonts) {
   const PVInt32 bold = fonts.TextWidth(u"mmmm", 4);
   fonts.SelectFont(sans, 24, 1, 4);
   EXPECT_GT(bold, fonts.TextWidth(u"mmmm", 4));
+}
+
+// With the program's numbering over the installed faces, a sheet's serif list
+// and its monospace list select faces of those kinds in a display's cache.
+TEST(WxFontCache, SheetFamilyIndicesSelectTheNamedKindOfFace) {
+  pvUseInstalledFontFamilies();
+  PVWxFontCache fonts(nullptr, false, PVFontSettings{u"Arial", 12});
+  const int mono = pvFontFamilyResolver().FindFamilyList(u"NoSuchFace, monospace");
+  const int serif = pvFontFamilyResolver().FindFamilyList(u"'Palatino Linotype', serif");
+  ASSERT_GE(mono, 0);
+  ASSERT_GE(serif, 0);
+  EXPECT_NE(mono, serif);
+  fonts.SelectFont(PVInt16(mono), 12, 1, 4);
+  EXPECT_EQ(fonts.TextWidth(u"iiii", 4), fonts.TextWidth(u"WWWW", 4));
+  fonts.SelectFont(PVInt16(serif), 12, 1, 4);
+  EXPECT_LT(fonts.TextWidth(u"iiii", 4), fonts.TextWidth(u"WWWW", 4));
+  pvSetFontFamilyResolver(nullptr);
 }

@@ -9,6 +9,8 @@
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/pvcontentnode.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ime/gtk/pvgtkimecontext.h"
 #include "platform/ime/pvimecomposition.h"
@@ -39,7 +41,10 @@ protected:
     pvguitest::PumpEvents();
     display_->SetEditor(&editor_);
     window_->SetFocus();
-    Click(100, 250);
+    // Into the first paragraph's text, wherever the fonts put it.
+    PVNode* para = FindElementWhoseTextStarts(editor_.GetDocument()->GetRoot(), u"Items");
+    ASSERT_NE(para, nullptr);
+    editor_.SetSelection(PVCaretPos(PVSpan(para, 2, 2), &editor_, false));
     Pump();
   }
   void TearDown() override {
@@ -49,21 +54,22 @@ protected:
     pvImeRemoveContext();
   }
 
+  static PVNode* FindElementWhoseTextStarts(PVNode* node, std::u16string_view start) {
+    for (PVNode* child = node->GetFirstChild(); child; child = child->GetNext()) {
+      if (child->IsElement()) {
+        const std::u16string_view text(static_cast<const PVContentNode*>(child)->GetText(), child->GetLength());
+        if (text.starts_with(start)) return child;
+      }
+      if (PVNode* found = FindElementWhoseTextStarts(child, start)) return found;
+    }
+    return nullptr;
+  }
   void Pump() {
     window_->Refresh(false);
     window_->Update();
     for (int i = 0; i < 5; ++i) {
       wxMilliSleep(20);
       pvguitest::PumpEvents();
-    }
-  }
-  void Click(int x, int y) {
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-      wxMouseEvent event(type);
-      event.m_x = x, event.m_y = y;
-      event.m_leftDown = type == wxEVT_LEFT_DOWN;
-      event.SetEventObject(window_);
-      window_->GetEventHandler()->ProcessEvent(event);
     }
   }
   // A key press as the toolkit would deliver it to the input method.
