@@ -151,6 +151,7 @@ void PVNewFromRulesOp::Do() {
   if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
   document->ClearValidationErrors();
   document->SetXml(true);
+  document->SetPrologMode(PVDocument::kLineEndLF);
   document->SetOutputEncoding(kUtf8);
   startWithRootElement(*document, path_);
 
