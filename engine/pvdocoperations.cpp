@@ -1,6 +1,7 @@
 #include "engine/pvdocoperations.h"
 
 #include "base/pvcommand.h"
+#include "base/pvcommandargs.h"
 #include "base/pvfailure.h"
 #include "base/pvheap.h"
 #include "base/pvmessages.h"
@@ -23,6 +24,7 @@ constexpr PVInt32 kCmdValidateDocument = 20801;
 constexpr PVInt32 kCmdValidateSelection = 20832;
 constexpr PVInt32 kCmdRevert = 320;
 constexpr PVInt32 kCmdPreview = 20000;
+constexpr PVInt32 kCmdToggleImages = 20203;
 constexpr PVInt32 kCmdFirstBrowser = 20221;
 constexpr PVInt32 kCmdLastBrowser = 20224;
 constexpr PVUInt16 kMsgInvalid = 3519;
@@ -48,9 +50,50 @@ PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command) 
   if (id == kCmdValidateDocument || id == kCmdValidateSelection)
     return pvCheckAlloc(new (std::nothrow) PVValidateOperation(id, editor));
   if (id == kCmdRevert) return pvCheckAlloc(new (std::nothrow) PVRevertOperation(id, editor));
+  if (id == kCmdToggleImages) return pvCheckAlloc(new (std::nothrow) PVToggleInlineImagesOperation(id, editor));
   if (id == kCmdPreview || (id >= kCmdFirstBrowser && id <= kCmdLastBrowser))
     return pvCheckAlloc(new (std::nothrow) PVPreviewOperation(id, editor));
   return nullptr;
+}
+
+// ---- Inline images ----
+
+PVToggleInlineImagesOperation::PVToggleInlineImagesOperation(PVInt32 commandId, PVDocEditor& editor)
+    : PVOperation(commandId, &editor), editor_(editor) {
+  keptInHistory = true;
+  changesDocument = false;
+}
+
+void PVToggleInlineImagesOperation::ExecuteCommand(PVCommand& command) {
+  show_ = !editor_.GetViewOptions().showInlineImages;
+  if (PVCommandArgs* args = command.GetArgs()) {
+    args->Rewind();
+    const bool asked = args->NextBool();
+    if (asked != show_ || !args->AtEnd()) pvThrowFailure(pvGetFailure());
+  }
+}
+
+void PVToggleInlineImagesOperation::Switch() {
+  editor_.GetViewOptions().showInlineImages = show_;
+  // The image records are made again, with pictures or without.
+  editor_.RebuildAllFormatInfo();
+  editor_.RepaintAll();
+  show_ = !show_;
+}
+
+void PVToggleInlineImagesOperation::Do() {
+  Switch();
+  PVOperation::Do();
+}
+
+void PVToggleInlineImagesOperation::Undo() {
+  Switch();
+  PVOperation::Undo();
+}
+
+void PVToggleInlineImagesOperation::Redo() {
+  Switch();
+  PVOperation::Redo();
 }
 
 // ---- Moving ----

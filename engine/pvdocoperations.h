@@ -15,7 +15,8 @@ class PVSpan;
 // Operations on a whole document or its views: moving the selection's
 // content to a position (282, a drop), validation (20801 the document, 20832
 // the selection), revert to the saved file (320) and the browser preview
-// (20000 with the browser, 20221-20224 the configured ones).
+// (20000 with the browser, 20221-20224 the configured ones), and the
+// inline-images switch (20203).
 // The factory's answer for those commands, null for any other.
 PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command);
 
@@ -46,6 +47,24 @@ public:
 private:
   PVDocEditor& editor_;
   bool quiet_ = false;
+};
+
+// Shows the document's pictures inline, or stops showing them; kept in the
+// history (undone like an edit) without counting as a change. An argument
+// that asks for the state already in force is refused.
+class PVToggleInlineImagesOperation : public PVOperation {
+public:
+  PVToggleInlineImagesOperation(PVInt32 commandId, PVDocEditor& editor);
+  void ExecuteCommand(PVCommand& command) override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+
+private:
+  void Switch();
+
+  PVDocEditor& editor_;
+  bool show_ = false;  // the state the next step sets
 };
 
 // Reads a document file into a new document (the parser side installs it);

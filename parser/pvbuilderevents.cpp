@@ -147,6 +147,9 @@ void PVDocBuilder::DataEntity(PVEntityDef* record) {
 // ---- Elements ----
 
 void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, bool implied) {
+  // The first element ends the prolog, also in a document that came with its
+  // rules and has no document type declaration to end it.
+  inProlog_ = false;
   PVDocType* doctype = DocType();
   if (doctype) doctype->AddToElementCounter(element, 1);
   PVElement* node = nullptr;

@@ -21,6 +21,7 @@
 #include "shell/pvdockingmodule.h"
 #include "shell/pvdocpaths.h"
 #include "shell/pvenginemacrohost.h"
+#include "shell/pventityfiles.h"
 #include "shell/pveventargs.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvpanefactory.h"
@@ -77,6 +78,8 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   // Documents are checked by the validating parser, which lists the
   // messages with their places for the results pane.
   pvInstallValidationRun();
+  // An external text entity the author opens is found as the parser finds it.
+  pvInstallEntityFileResolver();
 
   if (!loadResourceLibrary(options_)) {
     front_.GetUserInterface().ShowMessageBox(kResourceMissing, u"", pvmb::kOk);

@@ -7,12 +7,17 @@
 #include "engine/pvenginebase.h"
 #include "shell/pvapp.h"
 #include "shell/pvappdocuments.h"
+#include "shell/pvnewfromrulesop.h"
+#include "shell/pvopenquestions.h"
 #include "shell/pvpanetable.h"
 #include "shell/pvrulesfiledlg.h"
 
 #include <functional>
 
 namespace {
+
+// A DTD or a schema: the "either" texts and filters of the rules-file dialog.
+constexpr int kEitherKind = 24;
 
 // An operation that runs one step of the application; the step raises a
 // failure when it could not be carried out.
@@ -79,11 +84,16 @@ PVOperation* PVAppDocCommands::MakeRefreshOperation(PVCommand& command) {
   });
 }
 
-PVAppDocCommands::PVAppDocCommands(PVApp& app) : app_(app), panes_(gPaneTable) {}
+PVOperation* PVAppDocCommands::MakeNewDocumentOperation(PVCommand& command, int) {
+  if (!command.GetString() && !command.HasArgs()) return nullptr;
+  return new PVNewFromRulesOp(command.GetCommandId(), nullptr, services_, pvDefaultOpenQuestions());
+}
+
+PVAppDocCommands::PVAppDocCommands(PVApp& app) : app_(app), services_(app), panes_(gPaneTable) {}
 
 void PVAppDocCommands::ShowPane(int pane, bool show) { panes_.ShowPane(pane, show); }
 
-std::optional<std::u16string> PVAppDocCommands::ChooseRulesFile() { return pvBrowseDocTypeFile(0); }
+std::optional<std::u16string> PVAppDocCommands::ChooseRulesFile() { return pvBrowseDocTypeFile(kEitherKind); }
 
 bool PVAppDocCommands::RequestClose(PVDocEditor& editor, bool force) {
   PVAppDocuments& documents = app_.GetDocuments();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/pvdoccommandprovider.h"
+#include "shell/pvappdocservices.h"
 #include "shell/pvpanecommands.h"
 
 class PVApp;
@@ -14,12 +15,15 @@ public:
 
   // The command's path opens (or activates) a document window.
   PVOperation* MakeOpenOperation(PVCommand& command, bool withView) override;
-  // No document template makes new documents yet: the command passes on.
-  PVOperation* MakeNewDocumentOperation(PVCommand&, int) override { return nullptr; }
+  // A new document of the rules file the command carries; the command
+  // passes on without one.
+  PVOperation* MakeNewDocumentOperation(PVCommand& command, int viewForOpen) override;
   PVOperation* MakeCloseOperation(PVCommand& command) override;
   PVOperation* MakeActivateOperation(PVCommand& command) override;
   PVOperation* MakeRefreshOperation(PVCommand& command) override;
   void ShowPane(int pane, bool show) override;
+  // The engine's own request for a rules file: a DTD, schema or compiled
+  // rules file, without a declaration to show.
   std::optional<std::u16string> ChooseRulesFile() override;
   // A modified document asks to be saved (forced, a cancel does not keep
   // it); then its window closes.
@@ -30,5 +34,6 @@ private:
   int DocumentOf(const PVCommand& command) const;
 
   PVApp& app_;
+  PVAppDocServices services_;  // of the documents its operations make
   PVPaneCommands panes_;
 };

@@ -10,12 +10,26 @@
 #include "shell/pvdocpaths.h"
 #include "shell/pvdocument.h"
 #include "shell/pvfiledialogs.h"
+#include "shell/pvnewfromrulesop.h"
 #include "shell/pvopenfileop.h"
 #include "shell/pvopenquestions.h"
 #include "shell/pvopentextop.h"
 #include "shell/pvscripthost.h"
 #include "shell/pvtemplatechooser.h"
 #include "shell/pvviewmodes.h"
+
+#include <filesystem>
+
+namespace {
+
+// An existing file without a byte: a template that names no document type.
+bool isEmptyFile(std::u16string_view path) {
+  std::error_code error;
+  const std::filesystem::path native(pvNativePath(path));
+  return std::filesystem::is_regular_file(native, error) && std::filesystem::file_size(native, error) == 0 && !error;
+}
+
+}  // namespace
 
 PVDocOpenTarget::PVDocOpenTarget(PVDocServices& services, PVOpenQuestions& questions)
     : services_(services), questions_(questions) {}
@@ -32,6 +46,9 @@ PVOperation* PVDocOpenTarget::CreateOperation(PVCommand& command) {
   if (id == PVOpenFileOp::kCmdOpenTemplate && carriesPath)
     return new PVOpenFileOp(id, this, services_, questions_);
   if ((id == PVDoc::kCmdNew || id == PVOpenFileOp::kCmdOpenTemplate) && !carriesPath) return NewFromChosenTemplate(command);
+  if ((id == PVNewFromRulesOp::kCmdNew || id == PVNewFromRulesOp::kCmdNewFromRules) && carriesPath)
+    return new PVNewFromRulesOp(id, this, services_, questions_);
+  // Without a rules file, 20010 goes on to the engine, which asks for one.
   return nullptr;
 }
 
@@ -39,6 +56,12 @@ PVOperation* PVDocOpenTarget::NewFromChosenTemplate(PVCommand& command) {
   std::optional<std::u16string> chosen = services_.ChooseNewDocTemplate();
   // Cancelled: nothing happened, and nothing is to be recorded.
   if (!chosen) return pvHandledOperation();
+  if (isEmptyFile(*chosen)) {
+    // An empty template names no document type: the new document is made
+    // from the rules file the author is asked for next.
+    command.SetCommandId(PVNewFromRulesOp::kCmdNewFromRules);
+    return nullptr;
+  }
   // The command refers to the text: it is kept until the next choice.
   chosenTemplate_ = std::move(*chosen);
   command.SetCommandId(PVOpenFileOp::kCmdOpenTemplate);

@@ -4,6 +4,8 @@
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/pvenginebase.h"
+#include "engine/pvhostrequests.h"
+#include "model/pvrulesregistry.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "resources/pvresources.h"
 #include "shell/pvapp.h"
@@ -17,6 +19,7 @@
 #include "shell/pvscripthost.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,9 @@ PVDocSite* PVApp::OpenDocumentFile(std::u16string_view path, PVOpenRequest* requ
   pendingRequest_ = request;
   const int document = documents_->Open(path);
   pendingRequest_ = previous;
+  // The reference taken for the request's rules ends with the request, also
+  // when the open never reached the operation that uses them.
+  if (request && request->rules) pvRulesRegistry().Release(std::exchange(request->rules, nullptr));
   PVDocSite* const site = document >= 0 ? documents_->GetSite(document) : nullptr;
   if (request && !site) request->result = nullptr;
   return site;

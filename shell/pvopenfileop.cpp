@@ -13,6 +13,7 @@
 #include "engine/pvenginebase.h"
 #include "engine/pvhostrequests.h"
 #include "model/pvdocument.h"
+#include "model/pvrulesregistry.h"
 #include "model/pvvalidationerrors.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvparserstate.h"
@@ -32,6 +33,8 @@
 #include "shell/pvruleschoice.h"
 #include "shell/pvrulesfiledlg.h"
 #include "shell/pvviewmodes.h"
+
+#include <utility>
 
 namespace {
 
@@ -56,6 +59,22 @@ std::u16string firstError(const PVDocument& document) {
   }
   return {};
 }
+
+// The reference an open request holds on its rules, taken from the request
+// and released when the open ends, whatever its outcome.
+class RequestRules {
+public:
+  explicit RequestRules(PVOpenRequest* request) : rules_(request ? std::exchange(request->rules, nullptr) : nullptr) {}
+  RequestRules(const RequestRules&) = delete;
+  RequestRules& operator=(const RequestRules&) = delete;
+  ~RequestRules() {
+    if (rules_) pvRulesRegistry().Release(rules_);
+  }
+  PVRules* get() const { return rules_; }
+
+private:
+  PVRules* rules_;
+};
 
 }  // namespace
 
@@ -104,10 +123,17 @@ void PVOpenFileOp::Do() {
   // A string's name is only a name: it is neither read nor fetched.
   if (!fromString && pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
   pvEnsureSystemCatalogs();
+  const RequestRules given(request_);
+  OpenParsed(given.get());
+}
+
+void PVOpenFileOp::OpenParsed(PVRules* givenRules) {
+  const bool fromString = GetCommandId() == kCmdOpenString;
   std::unique_ptr<PVDocument> document;
   for (;;) {
     bool complete = false;
-    document = LoadDocument(complete);
+    // A retry on the well-formed road finds its own rules.
+    document = LoadDocument(wellFormed_ ? nullptr : givenRules, complete);
     if (complete) break;
     const PVInt32 fatal = gLastFatalCode;
     // A string is parsed once, as its caller asked.
@@ -139,8 +165,9 @@ void PVOpenFileOp::Do() {
   PVOperation::Do();
 }
 
-std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(bool& complete) {
+std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& complete) {
   auto document = std::make_unique<PVDocument>();
+  if (rules) document->SetRules(rules);
   document->SetWellFormedMode(wellFormed_);
   const auto parse = [this, &document](PVDocBuilder& builder) {
     if (GetCommandId() == kCmdOpenString) {

@@ -8,6 +8,7 @@
 
 class PVDocServices;
 class PVDocument;
+class PVRules;
 class PVOpenQuestions;
 struct PVOpenRequest;
 
@@ -18,7 +19,10 @@ struct PVOpenRequest;
 // or whose DTD cannot be found, that the author agrees to edit as
 // well-formed (it gets its DTD set up). A parse the author stopped at such a
 // question, or any other fatal parse error, falls back to the plain-text
-// view. Remote URLs cannot be opened yet.
+// view. A request that carries rules (an entity opened with its referring
+// document's type) has the file parsed with them, DOCTYPE or not; the
+// request's reference on them is released when the open ends. Remote URLs
+// cannot be opened yet.
 class PVOpenFileOp : public PVOperation {
 public:
   static constexpr PVInt32 kCmdOpen = 57601;
@@ -43,7 +47,8 @@ public:
 
 private:
   // The parsed document; null when the parse failed (the fatal code is the parser's).
-  std::unique_ptr<PVDocument> LoadDocument(bool& complete);
+  std::unique_ptr<PVDocument> LoadDocument(PVRules* rules, bool& complete);
+  void OpenParsed(PVRules* givenRules);
   void HandToEditor(std::unique_ptr<PVDocument> document);
   // A document without DOCTYPE: true when the author edits it as well-formed,
   // false when the author stopped the open; cancelling fails the open.

@@ -3,6 +3,7 @@
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
+#include "engine/pvhelprequests.h"
 #include "shell/pvshelldialogs.h"
 
 #include <array>
@@ -169,6 +170,8 @@ void PVRulesPromptDlg::OnOK() {
 void PVRulesPromptDlg::OnCancel() {
   if (answer_) *answer_ = kCancel;
 }
+
+void PVRulesPromptDlg::OnHelp() { pvShowHelpContext(kHelpTopic); }
 
 int PVRulesPromptDlg::GetTemplateId() const { return layoutOf(class_).templateId; }
 int PVRulesPromptDlg::GetHeaderControl() const { return layoutOf(class_).header; }

@@ -88,6 +88,8 @@ public:
   // OK: the answer of the selected option and its checkbox.
   void OnOK();
   void OnCancel();
+  // The help button: the context-help topic of the prompts.
+  void OnHelp();
 
   PVRulesPromptClass GetClass() const { return class_; }
   int GetTemplateId() const;

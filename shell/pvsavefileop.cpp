@@ -17,6 +17,7 @@
 #include "model/pvdocument.h"
 #include "model/pvdocumentfile.h"
 #include "model/pvdocwriter.h"
+#include "model/pvmarkupoutput.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvdocevents.h"
@@ -120,6 +121,15 @@ const char16_t* lineEndOf(PVInt32 mode) {
   }
 }
 
+// An external entity opened as a document of its own (it came with its
+// referring document's rules and has no document type declaration) is
+// written back as it was read: without the XML declaration a document would
+// get, which is no well-formed text declaration (it lacks the encoding).
+bool isBareEntity(const PVDocument& document) {
+  return document.GetRules() && !document.IsDoctypePresent() && !document.IsWellFormedMode() &&
+         document.GetPrologItems().GetCount() == 0;
+}
+
 }  // namespace
 
 std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath) {
@@ -127,7 +137,9 @@ std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPa
   PVMemStream text(1024);
   {
     const PVRelativeReferences references(document, oldPath, newPath);
-    PVDocWriter(document).WriteDocument(text, false, false);
+    PVDocWriter writer(document);
+    if (isBareEntity(document)) writer.SetOptions(PVMarkupOutput::kNoProlog);
+    writer.WriteDocument(text, false, false);
   }
   const PVInt32 code = document.GetOutputEncoding();
   PVByteStream bytes;

@@ -178,6 +178,29 @@ TEST_F(DocOperations, InSourceModeCommandsBecomeMarkupText) {
 
 namespace {
 
+TEST_F(DocOperations, TheInlineImagesSwitchIsUndoneAndRefusesTheStateInForce) {
+  edtest::open(*editor, edtest::testData("editing/ops.xml"));
+  const bool before = editor->GetViewOptions().showInlineImages;
+  const long changes = editor->GetChangeCount();
+  ASSERT_TRUE(Send(20203));
+  EXPECT_EQ(editor->GetViewOptions().showInlineImages, !before);
+  EXPECT_EQ(editor->GetChangeCount(), changes);  // no change of the document
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(editor->GetViewOptions().showInlineImages, before);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(editor->GetViewOptions().showInlineImages, !before);
+
+  // With an argument, the state asked for must be the one the switch makes.
+  PVCommand same(20203, nullptr);
+  same.AddBoolArg(!before);
+  EXPECT_FALSE(pvDispatchCommand(*editor, same));
+  EXPECT_EQ(editor->GetViewOptions().showInlineImages, !before);
+  PVCommand other(20203, nullptr);
+  other.AddBoolArg(before);
+  EXPECT_TRUE(pvDispatchCommand(*editor, other));
+  EXPECT_EQ(editor->GetViewOptions().showInlineImages, before);
+}
+
 TEST_F(DocOperations, AMoveTakesTheSelectionToTheTargetAndBack) {
   edtest::open(*editor, edtest::testData("editing/ops.xml"));
   const std::string before = edtest::written(*editor->GetDocument());

@@ -1,4 +1,6 @@
 #include "engine/pvhostrequests.h"
+#include "model/pvrules.h"
+#include "model/pvrulesregistry.h"
 #include "shell/pveventargs.h"
 #include "shell/pvpanetable.h"
 #include "shell/tests/app_fakes.h"
@@ -85,6 +87,23 @@ TEST_F(HostTest, TheOpenRequestIsTheDefaultOneWhenNoneIsPending) {
   mine.result = reinterpret_cast<PVDocSite*>(&mine);
   EXPECT_EQ(app->OpenDocumentFile(u"/none.xml", &mine), nullptr);
   EXPECT_EQ(mine.result, nullptr);  // no document resulted
+}
+
+// The reference a caller takes for the request's rules ends with the open,
+// also when the file never reached the operation that would use them.
+TEST_F(HostTest, AnOpenReleasesTheReferenceOnTheRequestsRules) {
+  ASSERT_TRUE(Start());
+  auto* made = new PVRules;
+  made->GetId().AssignSerial();  // matches no other registered rules
+  PVRules* rules = pvRulesRegistry().Register(made, u"/kept.rlx", 1, true);
+  PVOpenRequest request;
+  request.rules = rules;
+  pvRulesRegistry().AddRef(rules);
+  ASSERT_EQ(pvRulesRegistry().GetUseCount(rules), 2);
+  EXPECT_EQ(app->OpenDocumentFile(u"/none.xml", &request), nullptr);
+  EXPECT_EQ(request.rules, nullptr);
+  EXPECT_EQ(pvRulesRegistry().GetUseCount(rules), 1);
+  pvRulesRegistry().Release(rules);
 }
 
 TEST_F(HostTest, TheEventArgumentsAreMadeOnceAndStartEmpty) {

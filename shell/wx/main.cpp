@@ -1,4 +1,5 @@
 // quenta4: the editor's program.
+#include "parser/pvprocessstart.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
@@ -45,6 +46,10 @@ int runRegistration(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The process-wide objects exist before the application initialises: among
+  // them the compiled-rules reader and writer, so that a DTD is compiled once
+  // and later opens read its rules file.
+  pvStartProcess();
   if (isRegistrationRun(argc, argv)) return runRegistration(argc, argv);
   if (!hasDisplay()) {
     std::fprintf(stderr, "quenta4: no display: the editor needs a window system (DISPLAY is not set).\n");

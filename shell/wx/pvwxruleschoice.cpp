@@ -77,7 +77,8 @@ PVWxRulesPromptDialog::PVWxRulesPromptDialog(wxWindow* parent, PVRulesPromptDlg&
       column->Add(check, wxSizerFlags().Border(wxLEFT, FromDIP(36)));
     }
   }
-  column->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border(wxALL, FromDIP(12)));
+  column->Add(CreateSeparatedButtonSizer(wxOK | wxCANCEL | wxHELP), wxSizerFlags().Expand().Border(wxALL, FromDIP(12)));
+  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { prompt_.OnHelp(); }, wxID_HELP);
   SetSizerAndFit(column);
   Refresh();
   CentreOnParent();

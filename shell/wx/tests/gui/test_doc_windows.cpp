@@ -1,4 +1,5 @@
 #include "layout/pvdocdisplay.h"
+#include "model/pvdocument.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -314,6 +316,76 @@ TEST_F(DocWindowTest, FileNewShowsTheChooserAndTheChosenTemplateOpensAsAnUntitle
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "file_new_document").empty());
   // The template is not the document's file.
   EXPECT_EQ(readFile(dir_ + "/Template/general/Article.xml"), readFile(QN_DATA_DIR "/Template/general/Article.xml"));
+}
+
+// An empty template names no document type: File New asks for the rules
+// file next, and the new document is one of its type.
+TEST_F(DocWindowTest, FileNewWithAnEmptyTemplateAsksForARulesFileAndOpensADocumentOfIt) {
+  std::filesystem::create_directories(dir_ + "/Template/general");
+  std::ofstream(dir_ + "/Template/general/Empty.xml").flush();
+  const std::string dtd = dir_ + "/memo.dtd";
+  std::ofstream(dtd) << "<!ELEMENT memo (title, para*)>\n<!ELEMENT title (#PCDATA)>\n<!ELEMENT para (#PCDATA)>\n";
+  ASSERT_TRUE(app_->InitApplication({"quenta4"}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+
+  const auto settle = [] {
+    for (int i = 0; i < 10; ++i) {
+      wxYield();
+      wxMilliSleep(30);
+    }
+  };
+  std::vector<std::string> shown;
+  PVWxShellDialogs& faces = PVWxShellDialogs::Instance();
+  pvSetShellDialogs(&faces);
+  faces.onShown = [&](wxWindow& window) {
+    if (auto* chooser = dynamic_cast<PVWxTemplateChooserDialog*>(&window)) {
+      shown.push_back("chooser");
+      settle();
+      const wxRect rect = chooser->GetList(0)->GetScreenRect();
+      const std::string move = "xdotool mousemove " + std::to_string(rect.x + 40) + " " + std::to_string(rect.y + 30);
+      ASSERT_EQ(std::system((move + " click --repeat 2 1").c_str()), 0);
+      for (int i = 0; i < 10 && chooser->IsModal(); ++i) settle();
+      if (chooser->IsModal()) chooser->EndModal(wxID_CANCEL);
+      return;
+    }
+    auto* files = dynamic_cast<wxFileDialog*>(&window);
+    ASSERT_NE(files, nullptr);
+    shown.push_back("rules file");
+    settle();
+    // The desktop's own chooser is no toolkit window: the screen is taken.
+    const std::string shot = pvguitest::SaveScreenshot(*frame, "file_new_rules_file");
+    if (!shot.empty()) EXPECT_EQ(std::system(("import -window root " + shot).c_str()), 0);
+    files->SetPath(dtd);
+    settle();
+    ASSERT_EQ(std::system("xdotool key Return"), 0);
+    for (int i = 0; i < 10 && files->IsModal(); ++i) settle();
+    if (files->IsModal()) files->EndModal(wxID_CANCEL);
+  };
+  wxCommandEvent fileNew(wxEVT_MENU, frame->ToWindowId(pvcmd::kFileNew));
+  frame->ProcessWindowEvent(fileNew);
+  faces.onShown = nullptr;
+  pvSetShellDialogs(nullptr);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(shown, (std::vector<std::string>{"chooser", "rules file"}));
+
+  PVDocManager& manager = documents_->GetManager();
+  ASSERT_EQ(manager.GetCount(), 1);
+  PVDoc* doc = manager.GetDocument(0);
+  EXPECT_TRUE(doc->GetPathName().empty());
+  PVDocument& document = *doc->GetEditor()->GetDocument();
+  EXPECT_EQ(pvToUtf8(document.GetDocTypeName()), "memo");
+  ASSERT_NE(document.GetRoot()->GetFirstChild(), nullptr);  // the memo element
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  EXPECT_TRUE(child->GetTitle().StartsWith("Untitled")) << child->GetTitle();
+  child->Refresh(false);
+  child->Update();
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "file_new_from_rules").empty());
+  EXPECT_EQ(std::filesystem::file_size(dir_ + "/Template/general/Empty.xml"), 0u);
 }
 
 TEST_F(DocWindowTest, AFileWhoseMarkupCannotBeReadOpensAsPlainTextInATab) {
