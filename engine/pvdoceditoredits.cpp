@@ -88,11 +88,13 @@ void PVDocEditor::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other)
   const PVSpan incoming(place.GetContainer(), place.GetStart(), place.GetStart() + length);
   PVOperationMemento& memento = PVOperationMemento::Of(other);
   PVMarkAdjuster adjuster(place.GetContainer(), &memento, TracksEdits());
+  SaveNestedMarks(place, memento);
   SaveCaretMark(adjuster);
   adjuster.OnReplaced(incoming, place);
   RestoreCaretMark(adjuster);
   NoticeChangeStart(place, &memento);
   PVDocTarget::CopySpanTo(place, fragment, other);
+  ReplayMarkMementos(memento);
   adjuster.ShiftAfterEdit();
   memento.Advance();
   NoticeContentChanged(place, &memento, nullptr);
