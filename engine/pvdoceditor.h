@@ -219,6 +219,7 @@ public:
   void MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& other) override;
   void RewrapNode(PVSpan& span, PVSpan& wrapper, PVDocument& other) override;
   PVSpan UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other) override;
+  void ExchangeAttributes(PVElement* element, PVElement* other) override;
   // The place's content goes to the scratch document's root, then the
   // fragment document's content is inserted there; gives the entity ids it declared.
   std::vector<PVUInt16> ReplaceWithDocument(PVSpan& place, const PVDocument& fragment, PVDocument& scratch);

@@ -10,6 +10,7 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pveditfailure.h"
+#include "model/pvelement.h"
 #include "model/pvmarkadjuster.h"
 #include "model/pvnode.h"
 
@@ -152,6 +153,18 @@ void PVDocEditor::ExchangeNodeContent(PVNode* node, PVDocument& document) {
   PVDocTarget::CopySpanTo(content, other, document);
   NoticeContentChanged(place, nullptr, nullptr);
   NoticeChangeEnd(place, nullptr);
+}
+
+void PVDocEditor::ExchangeAttributes(PVElement* element, PVElement* other) {
+  if (!element || !element->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireInDocument(PVSpan(element, 0, 0));
+  ViewUpdateScope lock(*this);
+  const PVSpan place = spanOverNode(element);
+  NoticeChangeStart(place, nullptr);
+  PVDocTarget::ExchangeAttributes(element, other);
+  NoticeContentChanged(place, nullptr, element);
+  NoticeChangeEnd(place, nullptr);
+  ResyncSelection();
 }
 
 // ---- Moving content ----

@@ -342,3 +342,28 @@ TEST_F(EditOperationsTest, TheCaretGoesIntoANewElementAndAfterEmptyOnesAndRefere
 }
 
 }  // namespace
+
+namespace {
+
+// A comment inserted while comments are hidden shows them; its undo hides
+// them again and its redo shows them once more.
+TEST_F(EditOperationsTest, ACommentInsertedWhileCommentsAreHiddenShowsThem) {
+  editor.GetViewOptions().showComments = false;
+  Select({{0, 2}, 0, 0});
+  ASSERT_TRUE(Send(20310));
+  EXPECT_TRUE(editor.GetViewOptions().showComments);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_FALSE(editor.GetViewOptions().showComments);
+  EXPECT_EQ(Now(), before);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_TRUE(editor.GetViewOptions().showComments);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_FALSE(editor.GetViewOptions().showComments);
+  // With comments shown the setting stays.
+  editor.GetViewOptions().showComments = true;
+  ASSERT_TRUE(Send(20310));
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_TRUE(editor.GetViewOptions().showComments);
+}
+
+}  // namespace
