@@ -142,8 +142,24 @@ void PVUnwrapInlineOperation::Rebuild(PVNode* parentCopy) {
   after_ = PVSpanPlace::Of(*selection, parentCopy);
 }
 
+bool PVUnwrapInlineOperation::PlaceIsValid() {
+  const std::u16string path = editor_->GetDocumentPath();
+  return GetDocument()->Validate(path.c_str(), true, &GetPlace(), nullptr, true);
+}
+
+// The first exchange is taken back when it turns a valid region invalid:
+// the markup around the selection cannot be rebuilt there.
 PVInt32 PVUnwrapInlineOperation::InsertFragment() {
+  const bool first = !exchanged_;
+  const bool wasValid = first && PlaceIsValid();
   PVInsertOperation::InsertFragment();
+  exchanged_ = true;
+  if (wasValid && !PlaceIsValid()) {
+    PVInsertOperation::InsertFragment();
+    PVNode* parent = GetPlace().FirstChildInRange();
+    if (parent) editor_->SelectSpan(before_.In(parent));
+    pvThrowFailure(&gDefaultFailure);
+  }
   // The places change roles at every exchange: before_ is the selection's
   // place in the parent that is now in the document.
   std::swap(before_, after_);

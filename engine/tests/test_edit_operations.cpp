@@ -367,3 +367,34 @@ TEST_F(EditOperationsTest, ACommentInsertedWhileCommentsAreHiddenShowsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Toggling markup off rebuilds it around the selection at every level up
+// to the element; where the rebuilt markup may not stand, the toggle is
+// refused and the document stays as it was.
+TEST_F(EditOperationsTest, ToggleOffIsRefusedWhereTheRebuiltMarkupWouldBeInvalid) {
+  const std::string text =
+      "<?xml version=\"1.0\"?>\n"
+      "<!DOCTYPE doc [\n"
+      "<!ELEMENT doc (p)*>\n<!ELEMENT p (#PCDATA|b|box)*>\n<!ELEMENT b (#PCDATA|box)*>\n"
+      "<!ELEMENT box (#PCDATA)>\n]>\n"
+      "<doc><p><b>ab<box>cd</box>ef</b></p></doc>\n";
+  edtest::load(editor, text);
+  const std::string original = Now();
+  PVNode* b = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0)->ChildAt(0);
+  ASSERT_TRUE(b->FirstElementChild());
+  // Inside the box the rest of its text would need a b of its own.
+  editor.SetSelection(PVCaretPos(PVSpan(b->FirstElementChild(), 1, 1), &editor, false));
+  EXPECT_FALSE(Send(439, "q:b"));
+  EXPECT_EQ(Now(), original);
+  EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
+  // In the b's own text the rebuilt markup is fine.
+  editor.SetSelection(PVCaretPos(PVSpan(b, 1, 1), &editor, false));
+  ASSERT_TRUE(Send(439, "q:b"));
+  EXPECT_NE(Now().find("<p><b>a</b><b>b<box>cd</box>ef</b></p>"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), original);
+}
+
+}  // namespace
