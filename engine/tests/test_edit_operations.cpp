@@ -150,6 +150,8 @@ const OpCase kCases[] = {
      "Selection.RemoveContainerTags"},
     {"split", {{0, 2}, 6, 6}, 20108, "", {{"<para>Second para</para>", "<para>Second</para><para> para</para>"}},
      "Selection.SplitContainer"},
+    {"split a comment", {{0, 4, 0}, 3, 3}, 20108, "",
+     {{"<!--<emphasis>kept</emphasis> note-->", "<!--<em--><!--phasis>kept</emphasis> note-->"}}, "Selection.SplitContainer"},
     {"join blocks adds a space", {{0, 2}, 0, 0}, 20105, "",
      {{"and more.</para>\n  <para>Second para</para>", "and more. Second para</para>"}},
      "Selection.JoinElementToPreceding"},
