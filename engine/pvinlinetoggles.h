@@ -69,6 +69,7 @@ public:
   void Redo() override;
 
 private:
+  PVNode* NeighbourOf(const PVSpan& range, bool forward) const;
   bool Allowed(const PVSpan& span) const;
   void RangeWalk(const PVSpan& range);
   void ToggleStep(const PVSpan& range);

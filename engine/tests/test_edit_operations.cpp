@@ -167,6 +167,9 @@ const OpCase kCases[] = {
      "Selection.ToggleInline \"emphasis\""},
     {"toggle on after an element joins it", {{0, 1}, 7, 10}, 439, "q:emphasis",
      {{"<emphasis>stress</emphasis> and", "<emphasis>stress an</emphasis>d"}}, "Selection.ToggleInline \"emphasis\""},
+    {"toggle on between two elements makes one", {{0, 5, 1}, 11, 12}, 439, "q:emphasis",
+     {{"<emphasis>one</emphasis> <emphasis>two</emphasis>", "<emphasis>one two</emphasis>"}},
+     "Selection.ToggleInline \"emphasis\""},
     {"bold with a name", {{0, 2}, 0, 6}, 20403, "q:emphasis",
      {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Font.Bold = 3 'pvToggle"},
     {"toggle over paragraphs", {{0}, 3, 12}, 439, "q:emphasis",
@@ -212,6 +215,24 @@ TEST_F(EditOperationsTest, EachCommandDoesUndoesAndRedoesItsEdit) {
     if (!c.statement.empty()) expected.push_back(c.statement);
     expected.insert(expected.end(), {"ActiveDocument.Undo", "ActiveDocument.Redo", "ActiveDocument.Undo"});
     EXPECT_EQ(Statements(), expected);
+  }
+}
+
+// With a main display the toggles find their neighbours by caret steps;
+// the results are those of the table.
+TEST_F(EditOperationsTest, TogglesGiveTheSameResultsWhenTheCaretStepsOnADisplay) {
+  static std::vector<std::string> log;  // outlives the fixture's editor
+  for (const OpCase& c : kCases) {
+    if (c.id != 439 && c.id != 20403) continue;
+    SCOPED_TRACE(c.name);
+    editor.ForgetHistory();
+    edtest::open(editor, edtest::testData("editing/ops.xml"));
+    editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
+    Select(c.selection);
+    ASSERT_TRUE(Send(c.id, c.value));
+    EXPECT_EQ(Now(), applied(before, c));
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Now(), before);
   }
 }
 
