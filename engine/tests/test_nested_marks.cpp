@@ -157,3 +157,39 @@ TEST(NestedMarksUntracked, AnUntrackedExchangeLeavesEarlierMarksAsTheyAre) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tracked move of content that holds an earlier deletion: the deletion
+// left behind holds the original text, and undo and redo give the document
+// back byte for byte.
+TEST(NestedMarksMove, ATrackedMoveOverAnEarlierDeletionReplays) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  PVRevisionMark::SetUserName(u"alice");
+  {
+    PVDocEditor editor;
+    edtest::open(editor, edtest::testData("style/docbook.xml"));
+    editor.SetTrackChanges(true);
+    PVDocument& doc = *editor.GetDocument();
+    Exchange inner = deletion(editor, find(doc, u"emphasis"), 1, 3);
+    run(editor, inner);
+    const std::string marked = edtest::written(doc);
+    PVSpan source = aroundEmphasis(doc);
+    PVSpan target(find(doc, u"para", 2), 0, 0);
+    std::unique_ptr<PVObject> pair;
+    editor.MoveSpanTo(source, target, &pair);
+    const std::string moved = edtest::written(doc);
+    EXPECT_NE(moved.find("data=\"s &lt;emphasis&gt;stress&lt;/emphasis&gt; \""), std::string::npos) << moved;
+    editor.MoveSpanTo(target, source, &pair);
+    EXPECT_EQ(edtest::written(doc), marked) << "undo";
+    editor.MoveSpanTo(source, target, &pair);
+    EXPECT_EQ(edtest::written(doc), moved) << "redo";
+    editor.MoveSpanTo(target, source, &pair);
+    EXPECT_EQ(edtest::written(doc), marked) << "second undo";
+  }
+  PVRevisionMark::SetUserName(nullptr);
+  pvSetUserInterface(nullptr);
+}
+
+}  // namespace
