@@ -22,6 +22,7 @@ class PVEntityRefNode;
 class PVFormatInfo;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
+class PVMarkMemento;
 class PVNamedPosition;
 class PVNamedPositionTable;
 class PVOperationMemento;
@@ -149,6 +150,16 @@ public:
   bool SelectPreviousChange(PVCaretPos* position = nullptr);
   // Steps the selection over a deletion mark's stops; true when it moved.
   bool StepOverChangeMark(bool towardEnd);
+  // Marks inside content that an exchange takes out (pvnestedmarks.cpp).
+  // Before the first exchange of a tracked operation each active mark in a
+  // node inside the place trades its range with its saved content (a
+  // deletion's content back in, an insertion's out); after the exchange
+  // ReplayMarkMementos takes the trades back and switches the marks off in
+  // the first run, and switches them on and off again at undo and redo.
+  void SaveNestedMarks(const PVSpan& place, PVOperationMemento& memento);
+  void ReplayMarkMementos(PVOperationMemento& memento);
+  void SwapMarkContent(PVMarkMemento& saved);
+  void ToggleMarkChange(PVMarkMemento& saved);
 
   // ---- View-update lock and node-change brackets ----
   void BeginViewUpdate();
@@ -208,6 +219,7 @@ public:
   void MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& other) override;
   void RewrapNode(PVSpan& span, PVSpan& wrapper, PVDocument& other) override;
   PVSpan UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other) override;
+  void ExchangeAttributes(PVElement* element, PVElement* other) override;
   // The place's content goes to the scratch document's root, then the
   // fragment document's content is inserted there; gives the entity ids it declared.
   std::vector<PVUInt16> ReplaceWithDocument(PVSpan& place, const PVDocument& fragment, PVDocument& scratch);

@@ -10,6 +10,7 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pveditfailure.h"
+#include "model/pvelement.h"
 #include "model/pvmarkadjuster.h"
 #include "model/pvnode.h"
 
@@ -88,11 +89,13 @@ void PVDocEditor::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other)
   const PVSpan incoming(place.GetContainer(), place.GetStart(), place.GetStart() + length);
   PVOperationMemento& memento = PVOperationMemento::Of(other);
   PVMarkAdjuster adjuster(place.GetContainer(), &memento, TracksEdits());
+  SaveNestedMarks(place, memento);
   SaveCaretMark(adjuster);
   adjuster.OnReplaced(incoming, place);
   RestoreCaretMark(adjuster);
   NoticeChangeStart(place, &memento);
   PVDocTarget::CopySpanTo(place, fragment, other);
+  ReplayMarkMementos(memento);
   adjuster.ShiftAfterEdit();
   memento.Advance();
   NoticeContentChanged(place, &memento, nullptr);
@@ -150,6 +153,18 @@ void PVDocEditor::ExchangeNodeContent(PVNode* node, PVDocument& document) {
   PVDocTarget::CopySpanTo(content, other, document);
   NoticeContentChanged(place, nullptr, nullptr);
   NoticeChangeEnd(place, nullptr);
+}
+
+void PVDocEditor::ExchangeAttributes(PVElement* element, PVElement* other) {
+  if (!element || !element->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireInDocument(PVSpan(element, 0, 0));
+  ViewUpdateScope lock(*this);
+  const PVSpan place = spanOverNode(element);
+  NoticeChangeStart(place, nullptr);
+  PVDocTarget::ExchangeAttributes(element, other);
+  NoticeContentChanged(place, nullptr, element);
+  NoticeChangeEnd(place, nullptr);
+  ResyncSelection();
 }
 
 // ---- Moving content ----

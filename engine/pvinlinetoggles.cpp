@@ -142,8 +142,24 @@ void PVUnwrapInlineOperation::Rebuild(PVNode* parentCopy) {
   after_ = PVSpanPlace::Of(*selection, parentCopy);
 }
 
+bool PVUnwrapInlineOperation::PlaceIsValid() {
+  const std::u16string path = editor_->GetDocumentPath();
+  return GetDocument()->Validate(path.c_str(), true, &GetPlace(), nullptr, true);
+}
+
+// The first exchange is taken back when it turns a valid region invalid:
+// the markup around the selection cannot be rebuilt there.
 PVInt32 PVUnwrapInlineOperation::InsertFragment() {
+  const bool first = !exchanged_;
+  const bool wasValid = first && PlaceIsValid();
   PVInsertOperation::InsertFragment();
+  exchanged_ = true;
+  if (wasValid && !PlaceIsValid()) {
+    PVInsertOperation::InsertFragment();
+    PVNode* parent = GetPlace().FirstChildInRange();
+    if (parent) editor_->SelectSpan(before_.In(parent));
+    pvThrowFailure(&gDefaultFailure);
+  }
   // The places change roles at every exchange: before_ is the selection's
   // place in the parent that is now in the document.
   std::swap(before_, after_);
@@ -295,6 +311,27 @@ void PVToggleInlineOperation::RemoveInner(PVSpan& range) {
   }
 }
 
+// The element of the type that one caret step from the range's edge
+// enters: a sibling right at the edge. Without a main display the caret
+// cannot step, and the child standing at the edge is taken.
+PVNode* PVToggleInlineOperation::NeighbourOf(const PVSpan& range, bool forward) const {
+  PVNode* container = range.GetContainer();
+  PVNode* found = nullptr;
+  if (editor_->GetMainDisplay()) {
+    const PVUInt32 edge = forward ? range.GetEnd() : range.GetStart();
+    PVCaretPos caret(PVSpan(container, edge, edge), editor_, false);
+    if (forward) caret.MoveForward(false, true);
+    else caret.MoveBackward(false, true);
+    PVNode* entered = caret.GetContainer();
+    if (entered && entered != container && entered->GetParent() == container) found = entered;
+  } else if (forward) {
+    found = childAt(container, range.GetEnd());
+  } else if (range.GetStart() > 0) {
+    found = childAt(container, range.GetStart() - 1);
+  }
+  return IsToggled(found) ? found : nullptr;
+}
+
 // The markup over one piece, joined with a neighbour of the same type.
 void PVToggleInlineOperation::ToggleStep(const PVSpan& piece) {
   PVDocRoot* root = editor_->GetDocument()->GetRoot();
@@ -302,10 +339,8 @@ void PVToggleInlineOperation::ToggleStep(const PVSpan& piece) {
   if (!range->IsCollapsed()) RemoveInner(*range);
   PVNode* container = range->GetContainer();
   const PVUInt32 start = range->GetStart();
-  PVNode* previous = start > 0 ? childAt(container, start - 1) : nullptr;
-  PVNode* next = childAt(container, range->GetEnd());
-  if (!IsToggled(previous)) previous = nullptr;
-  if (!IsToggled(next)) next = nullptr;
+  PVNode* previous = NeighbourOf(*range, false);
+  PVNode* next = NeighbourOf(*range, true);
   const bool empty = range->IsCollapsed();
   if (!previous && !next) {
     Select(*range);

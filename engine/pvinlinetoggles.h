@@ -41,6 +41,7 @@ public:
 private:
   void Rebuild(PVNode* parentCopy);
   PVNode* NewWrapper(const PVNode* like) const;
+  bool PlaceIsValid();
 
   PVDocEditor* editor_;  // not owned
   PVQName name_;
@@ -48,6 +49,7 @@ private:
   PVNode* parent_ = nullptr;  // the parent of the outermost match
   PVSpanPlace before_;        // the selection under the parent before the change
   PVSpanPlace after_;         // and after it
+  bool exchanged_ = false;    // the first exchange ran
 };
 
 // Inline markup on over the selection: piece by piece where the document
@@ -67,6 +69,7 @@ public:
   void Redo() override;
 
 private:
+  PVNode* NeighbourOf(const PVSpan& range, bool forward) const;
   bool Allowed(const PVSpan& span) const;
   void RangeWalk(const PVSpan& range);
   void ToggleStep(const PVSpan& range);

@@ -74,6 +74,7 @@ void PVInsertNodeOperation::TakeArguments(PVCommand& command) {
 
   switch (GetCommandId()) {
     case pvcmd::kInsertComment:
+      commentsWereHidden_ = !editor_->GetViewOptions().showComments;
       node_ = MakeComment();
       break;
     case pvcmd::kInsertPI:
@@ -197,16 +198,22 @@ void PVInsertNodeOperation::PlaceCaret() {
   editor_->SetSelection(PVCaretPos(caret, editor_, after));
 }
 
+void PVInsertNodeOperation::SwitchCommentsShown() {
+  if (GetCommandId() == pvcmd::kInsertComment && commentsWereHidden_) editor_->ToggleShowComments();
+}
+
 void PVInsertNodeOperation::Do() {
   editor_->BeginViewUpdate();
   PVInsertOperation::Do();
   PlaceCaret();
+  SwitchCommentsShown();
   editor_->EndViewUpdate(true);
 }
 
 void PVInsertNodeOperation::Undo() {
   editor_->BeginViewUpdate();
   PVInsertOperation::Undo();
+  SwitchCommentsShown();
   editor_->EndViewUpdate(true);
 }
 
@@ -214,6 +221,7 @@ void PVInsertNodeOperation::Redo() {
   editor_->BeginViewUpdate();
   PVInsertOperation::Redo();
   PlaceCaret();
+  SwitchCommentsShown();
   editor_->EndViewUpdate(true);
 }
 

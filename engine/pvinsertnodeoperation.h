@@ -36,6 +36,9 @@ private:
   void TakeCharRef(PVCommand& command);
   std::unique_ptr<PVNode> MakeComment();
   void PlaceCaret();
+  // A comment inserted while comments are hidden shows them all; its undo
+  // hides them again.
+  void SwitchCommentsShown();
 
   PVDocEditor* editor_;  // not owned
   std::unique_ptr<PVNode> node_;  // until it goes into the scratch document
@@ -46,4 +49,5 @@ private:
   PVUInt16 entityId_ = 0xFFFF;
   std::u16string referenceText_;
   PVUInt32 codePoint_ = 0;
+  bool commentsWereHidden_ = false;
 };

@@ -3,6 +3,17 @@
 #include "base/pvfailure.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pvrevisionmark.h"
+#include "model/pvspan.h"
+
+PVMarkMemento::PVMarkMemento(PVRevisionMark* mark, const PVSpan& place, std::unique_ptr<PVDocument> content)
+    : mark_(mark),
+      place_(std::make_unique<PVSpan>(place.GetContainer(), place.GetStart(), place.GetEnd())),
+      content_(std::move(content)) {
+  mark_->AddRef();
+}
+
+PVMarkMemento::~PVMarkMemento() { mark_->Release(); }
 
 void PVOperationMemento::Expect(PVMementoStep step) const {
   const Phase phase = GetPhase();

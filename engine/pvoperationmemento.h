@@ -5,10 +5,34 @@
 #include "model/pvnodeproperty.h"
 
 #include <memory>
+#include <vector>
 
 class PVDocument;
+class PVRevisionMark;
+class PVSpan;
 
 inline constexpr const PVWChar* kOperationMementoName = u"operation-memento";
+
+// A revision mark that lies inside content an exchange takes out of the
+// document: the mark's range and the content that trades places with it.
+// A deletion mark's content is a copy of what it holds; an insertion mark's
+// content starts empty. Holds one reference to the mark.
+class PVMarkMemento {
+public:
+  PVMarkMemento(PVRevisionMark* mark, const PVSpan& place, std::unique_ptr<PVDocument> content);
+  PVMarkMemento(const PVMarkMemento&) = delete;
+  PVMarkMemento& operator=(const PVMarkMemento&) = delete;
+  ~PVMarkMemento();
+
+  PVRevisionMark* GetMark() const { return mark_; }
+  PVSpan& GetPlace() { return *place_; }
+  PVDocument& GetContent() { return *content_; }
+
+private:
+  PVRevisionMark* mark_;
+  std::unique_ptr<PVSpan> place_;
+  std::unique_ptr<PVDocument> content_;
+};
 
 // The step of an operation that a memento is about to serve.
 enum class PVMementoStep { kFirst, kUndo, kRedo };
@@ -33,6 +57,13 @@ public:
   static PVOperationMemento& Of(PVDocument& document);
   // Detaches the memento from the document's root; null when it has none.
   static std::unique_ptr<PVOperationMemento> Take(PVDocument& document);
+
+  // The marks inside the content of the operation's first exchange, in
+  // document order.
+  std::vector<std::unique_ptr<PVMarkMemento>>& NestedMarks() { return nestedMarks_; }
+
+private:
+  std::vector<std::unique_ptr<PVMarkMemento>> nestedMarks_;
 };
 
 // The two mementos of a move, one for each of its exchanges. Each run uses

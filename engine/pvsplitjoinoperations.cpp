@@ -7,6 +7,10 @@
 #include "engine/pvdoceditor.h"
 #include "engine/pvnewnodes.h"
 #include "model/pvattrelement.h"
+#include "model/pvcommentnode.h"
+#include "model/pvmarkedsection.h"
+#include "model/pvnodekinds.h"
+#include "model/pvpinode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
@@ -55,27 +59,46 @@ void PVSplitContainerOperation::TakeArguments(PVCommand& command) {
   }
   PVNode* parent = container_->GetParent();
   if (typeId_ < 0 && (!parent || parent == document.GetRoot())) pvThrowFailure(&gDefaultFailure);
-  if (!container_->IsElement() || !parent) pvThrowFailure(&gDefaultFailure);
+  if (!parent) pvThrowFailure(&gDefaultFailure);
   const PVUInt32 at = selection_->GetStart();
   selection_->Set(at, at);
   GetPlace().Set(at, at, container_);
+  newHalf_ = NewHalf(document.GetDocType());
+}
 
-  PVDocType* doctype = document.GetDocType();
+// The new half: an element of the type given, else a node of the
+// container's own kind. An element of the container's type keeps the
+// container's attributes, its identifiers aside.
+std::unique_ptr<PVNode> PVSplitContainerOperation::NewHalf(PVDocType* doctype) const {
+  if (typeId_ < 0) {
+    switch (container_->GetKind()) {
+      case kKindComment:
+        return std::make_unique<PVCommentNode>();
+      case kKindPI:
+        return std::make_unique<PVPINode>();
+      case kKindMarkedSection:
+        return std::unique_ptr<PVNode>(static_cast<PVMarkedSectionNode*>(container_)->CopyEmpty());
+      default:
+        if (!container_->IsElement()) pvThrowFailure(&gDefaultFailure);
+    }
+  }
   const PVInt16 id = typeId_ >= 0 ? typeId_ : container_->GetElementId();
-  PVElement* half = pvNewElementOfType(doctype, id);
-  newHalf_.reset(half);
-  // The same type keeps the container's attributes, its identifiers aside.
+  std::unique_ptr<PVElement> half(pvNewElementOfType(doctype, id));
   if (id == container_->GetElementId() && half->IsAttrElement() && container_->IsAttrElement()) {
     auto* source = static_cast<PVElement*>(container_);
     for (PVUInt16 i = 0; i < source->GetAttrCount(); ++i) {
       const PVInt16 attr = source->GetAttrIdAt(i);
       if (doctype && doctype->GetAttributeType(attr) == kIdAttribute) continue;
-      static_cast<PVAttrElement*>(half)->SetAttrValue(attr, doctype, source->GetAttrValueAt(i));
+      static_cast<PVAttrElement*>(half.get())->SetAttrValue(attr, doctype, source->GetAttrValueAt(i));
     }
   }
+  return half;
 }
 
 PVInt32 PVSplitContainerOperation::Perform() {
+  // Two comments, instructions or sections where one stood: the parent
+  // holds nothing of a new kind.
+  if (typeId_ < 0 && !container_->IsElement()) return PVDocTarget::kAllowed;
   const PVInt16 id = typeId_ >= 0 ? typeId_ : container_->GetElementId();
   return editor_->MaySplitInto(GetPlace(), id, true);
 }
@@ -116,7 +139,7 @@ void PVSplitContainerOperation::Fill() {
     editor_->CopySpanTo(*fillPlace_, content, *fill_);
     return;
   }
-  if (!pvGetIniBool(u"include_required_elements", true)) return;
+  if (!pvGetIniBool(u"include_required_elements", true) || !newHalfNode_->IsElement()) return;
   PVNode* half = newHalfNode_;
   if (half->HasRealContent()) {
     if (container_->HasRealContent()) return;

@@ -8,12 +8,14 @@
 
 class PVCaretPos;
 class PVDocEditor;
+class PVDocType;
 class PVNode;
 
 // Command 20108: the selection's container is split at the caret by a new
 // node of its own type (or the type given), which takes what follows the
-// caret. An empty half gets the elements its type requires
-// (include_required_elements).
+// caret. Comments, processing instructions and marked sections split into
+// two of their kind. An empty half of an element gets the elements its type
+// requires (include_required_elements).
 class PVSplitContainerOperation : public PVInsertOperation {
 public:
   PVSplitContainerOperation(PVInt32 commandId, PVDocEditor* editor);
@@ -24,6 +26,7 @@ public:
   PVInt32 InsertFragment() override;
 
 private:
+  std::unique_ptr<PVNode> NewHalf(PVDocType* doctype) const;
   void Fill();
   void SelectNewHalf();
 

@@ -5,6 +5,7 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pveditfailure.h"
+#include "model/pvelement.h"
 #include "model/pventityrefnode.h"
 #include "model/pvnodekinds.h"
 #include "model/pvnode.h"
@@ -123,6 +124,19 @@ PVWChar PVDocTarget::DeleteCharAt(PVNode* container, PVUInt32 offset) {
   at.DeleteContents();
   MarkNotValidated();
   return c;
+}
+
+void PVDocTarget::ExchangeAttributes(PVElement* element, PVElement* other) {
+  if (!element || !other || element == other) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireInDocument(PVSpan(element, 0, 0));
+  PVUpdateBracket bracket(this);
+  element->TakeAttrsFrom(other);
+  const bool given = element->HasFlags(kNodeContentRefGiven);
+  if (other->HasFlags(kNodeContentRefGiven)) element->SetFlags(kNodeContentRefGiven);
+  else element->ClearFlags(kNodeContentRefGiven);
+  if (given) other->SetFlags(kNodeContentRefGiven);
+  else other->ClearFlags(kNodeContentRefGiven);
+  MarkNotValidated();
 }
 
 void PVDocTarget::DeleteSpan(PVSpan& span) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class PVDocument;
+class PVElement;
 class PVNode;
 class PVRules;
 
@@ -79,6 +80,12 @@ public:
   virtual PVSpan UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other);
   // Wraps the span's range in the (unlinked, empty) node, through RewrapNode.
   virtual void WrapRangeInNode(PVSpan& span, PVNode* node);
+  // The element (in the document) and the other (usually a working copy
+  // outside it) trade their attribute values and their content-reference
+  // flags (0x400); running it again trades them back. It serves both the
+  // exchange between two attribute elements and an element taking another's
+  // attributes.
+  virtual void ExchangeAttributes(PVElement* element, PVElement* other);
   // 0 without rules; else flips rules checking and gives the new value.
   virtual PVInt32 ToggleChecking();
 

@@ -150,6 +150,8 @@ const OpCase kCases[] = {
      "Selection.RemoveContainerTags"},
     {"split", {{0, 2}, 6, 6}, 20108, "", {{"<para>Second para</para>", "<para>Second</para><para> para</para>"}},
      "Selection.SplitContainer"},
+    {"split a comment", {{0, 4, 0}, 3, 3}, 20108, "",
+     {{"<!--<emphasis>kept</emphasis> note-->", "<!--<em--><!--phasis>kept</emphasis> note-->"}}, "Selection.SplitContainer"},
     {"join blocks adds a space", {{0, 2}, 0, 0}, 20105, "",
      {{"and more.</para>\n  <para>Second para</para>", "and more. Second para</para>"}},
      "Selection.JoinElementToPreceding"},
@@ -165,6 +167,9 @@ const OpCase kCases[] = {
      "Selection.ToggleInline \"emphasis\""},
     {"toggle on after an element joins it", {{0, 1}, 7, 10}, 439, "q:emphasis",
      {{"<emphasis>stress</emphasis> and", "<emphasis>stress an</emphasis>d"}}, "Selection.ToggleInline \"emphasis\""},
+    {"toggle on between two elements makes one", {{0, 5, 1}, 11, 12}, 439, "q:emphasis",
+     {{"<emphasis>one</emphasis> <emphasis>two</emphasis>", "<emphasis>one two</emphasis>"}},
+     "Selection.ToggleInline \"emphasis\""},
     {"bold with a name", {{0, 2}, 0, 6}, 20403, "q:emphasis",
      {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Font.Bold = 3 'pvToggle"},
     {"toggle over paragraphs", {{0}, 3, 12}, 439, "q:emphasis",
@@ -210,6 +215,24 @@ TEST_F(EditOperationsTest, EachCommandDoesUndoesAndRedoesItsEdit) {
     if (!c.statement.empty()) expected.push_back(c.statement);
     expected.insert(expected.end(), {"ActiveDocument.Undo", "ActiveDocument.Redo", "ActiveDocument.Undo"});
     EXPECT_EQ(Statements(), expected);
+  }
+}
+
+// With a main display the toggles find their neighbours by caret steps;
+// the results are those of the table.
+TEST_F(EditOperationsTest, TogglesGiveTheSameResultsWhenTheCaretStepsOnADisplay) {
+  static std::vector<std::string> log;  // outlives the fixture's editor
+  for (const OpCase& c : kCases) {
+    if (c.id != 439 && c.id != 20403) continue;
+    SCOPED_TRACE(c.name);
+    editor.ForgetHistory();
+    edtest::open(editor, edtest::testData("editing/ops.xml"));
+    editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
+    Select(c.selection);
+    ASSERT_TRUE(Send(c.id, c.value));
+    EXPECT_EQ(Now(), applied(before, c));
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Now(), before);
   }
 }
 
@@ -339,6 +362,62 @@ TEST_F(EditOperationsTest, TheCaretGoesIntoANewElementAndAfterEmptyOnesAndRefere
     }
     ASSERT_TRUE(Send(PVOperation::kUndoCommand));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A comment inserted while comments are hidden shows them; its undo hides
+// them again and its redo shows them once more.
+TEST_F(EditOperationsTest, ACommentInsertedWhileCommentsAreHiddenShowsThem) {
+  editor.GetViewOptions().showComments = false;
+  Select({{0, 2}, 0, 0});
+  ASSERT_TRUE(Send(20310));
+  EXPECT_TRUE(editor.GetViewOptions().showComments);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_FALSE(editor.GetViewOptions().showComments);
+  EXPECT_EQ(Now(), before);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_TRUE(editor.GetViewOptions().showComments);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_FALSE(editor.GetViewOptions().showComments);
+  // With comments shown the setting stays.
+  editor.GetViewOptions().showComments = true;
+  ASSERT_TRUE(Send(20310));
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_TRUE(editor.GetViewOptions().showComments);
+}
+
+}  // namespace
+
+namespace {
+
+// Toggling markup off rebuilds it around the selection at every level up
+// to the element; where the rebuilt markup may not stand, the toggle is
+// refused and the document stays as it was.
+TEST_F(EditOperationsTest, ToggleOffIsRefusedWhereTheRebuiltMarkupWouldBeInvalid) {
+  const std::string text =
+      "<?xml version=\"1.0\"?>\n"
+      "<!DOCTYPE doc [\n"
+      "<!ELEMENT doc (p)*>\n<!ELEMENT p (#PCDATA|b|box)*>\n<!ELEMENT b (#PCDATA|box)*>\n"
+      "<!ELEMENT box (#PCDATA)>\n]>\n"
+      "<doc><p><b>ab<box>cd</box>ef</b></p></doc>\n";
+  edtest::load(editor, text);
+  const std::string original = Now();
+  PVNode* b = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0)->ChildAt(0);
+  ASSERT_TRUE(b->FirstElementChild());
+  // Inside the box the rest of its text would need a b of its own.
+  editor.SetSelection(PVCaretPos(PVSpan(b->FirstElementChild(), 1, 1), &editor, false));
+  EXPECT_FALSE(Send(439, "q:b"));
+  EXPECT_EQ(Now(), original);
+  EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
+  // In the b's own text the rebuilt markup is fine.
+  editor.SetSelection(PVCaretPos(PVSpan(b, 1, 1), &editor, false));
+  ASSERT_TRUE(Send(439, "q:b"));
+  EXPECT_NE(Now().find("<p><b>a</b><b>b<box>cd</box>ef</b></p>"), std::string::npos) << Now();
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), original);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "base/pvfailure.h"
 #include "editor_test_support.h"
 #include "engine/pvoperationmemento.h"
+#include "model/pvattrelement.h"
 #include "model/pvcontentnode.h"
+#include "model/pvnodekinds.h"
 #include "model/pvelement.h"
 #include "model/pvrevisionmark.h"
 #include "platform/ui/pvheadlessui.h"
@@ -434,6 +436,60 @@ TEST(OperationMemento, AMoveWithoutHolderLeavesNoRecord) {
   EXPECT_EQ(target.GetEnd() - target.GetStart(), 5u);
   for (PVNode* n = d.GetRoot(); n; n = n->NextInSubtree(d.GetRoot()))
     EXPECT_EQ(n->FindProperty(kOperationMementoName), nullptr);
+  pvSetUserInterface(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Attributes ----
+
+// The element and a working copy trade their attribute values and
+// content-reference flags; trading again gives the document back.
+TEST(AttributeExchange, AWorkingCopyTradesItsValuesAndFlagsAndTradesBack) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  PVDocEditor editor;
+  edtest::open(editor, edtest::testData("style/docbook.xml"));
+  PVDocument& d = *editor.GetDocument();
+  auto* bold = static_cast<PVAttrElement*>(el(d, u"emphasis", 1));
+  ASSERT_TRUE(bold->IsAttrElement());
+  const std::string before = edtest::written(d);
+  std::unique_ptr<PVAttrElement> copy(bold->Clone());
+  ASSERT_TRUE(copy->SetAttrValueByString(u"role", d.GetDocType(), u"strong"));
+  copy->SetFlags(kNodeContentRefGiven);
+  d.SetValidated(true);
+  editor.ExchangeAttributes(bold, copy.get());
+  const std::string after = edtest::written(d);
+  // The element now says its content comes by reference: it is written empty.
+  EXPECT_NE(after.find("<emphasis role=\"strong\"/>"), std::string::npos) << after;
+  EXPECT_TRUE(bold->HasFlags(kNodeContentRefGiven));
+  EXPECT_FALSE(copy->HasFlags(kNodeContentRefGiven));
+  EXPECT_FALSE(d.IsValidated());
+  editor.ExchangeAttributes(bold, copy.get());
+  EXPECT_EQ(edtest::written(d), before);
+  EXPECT_FALSE(bold->HasFlags(kNodeContentRefGiven));
+  editor.ExchangeAttributes(bold, copy.get());
+  EXPECT_EQ(edtest::written(d), after);
+  EXPECT_EQ(editor.GetViewUpdateLock(), 0);
+  pvSetUserInterface(nullptr);
+}
+
+TEST(AttributeExchange, AnElementOutsideTheDocumentIsRefused) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  PVDocEditor editor;
+  edtest::open(editor, edtest::testData("style/docbook.xml"));
+  PVDocument& d = *editor.GetDocument();
+  auto* bold = static_cast<PVElement*>(el(d, u"emphasis", 1));
+  std::unique_ptr<PVElement> loose(static_cast<PVElement*>(bold->CloneDeep()));
+  const std::string before = edtest::written(d);
+  EXPECT_TRUE(edtest::refused([&] { editor.ExchangeAttributes(loose.get(), bold); }));
+  EXPECT_TRUE(edtest::refused([&] { editor.ExchangeAttributes(bold, nullptr); }));
+  EXPECT_TRUE(edtest::refused([&] { editor.ExchangeAttributes(bold, bold); }));
+  EXPECT_EQ(edtest::written(d), before);
+  EXPECT_EQ(editor.GetViewUpdateLock(), 0);
   pvSetUserInterface(nullptr);
 }
 
