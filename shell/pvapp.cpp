@@ -3,7 +3,9 @@
 
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
+#include "engine/pvdoceditor.h"
 #include "engine/pvloginname.h"
+#include "parser/pvfragmentreader.h"
 #include "parser/pvvalidationrun.h"
 #include "platform/os/pvprocess.h"
 #include "platform/registry/pvregistry.h"
@@ -77,6 +79,10 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   // Documents are checked by the validating parser, which lists the
   // messages with their places for the results pane.
   pvInstallValidationRun();
+  // Pasted markup, tables made from pasted text, uncommented markup and the
+  // text of entity references are read by the parser.
+  PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+  PVDocEditor::SetEntityTextParser(pvReadEntityText);
 
   if (!loadResourceLibrary(options_)) {
     front_.GetUserInterface().ShowMessageBox(kResourceMissing, u"", pvmb::kOk);
