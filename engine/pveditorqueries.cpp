@@ -5,6 +5,8 @@
 #include "engine/pvdoceditor.h"
 
 #include "model/pvattrelement.h"
+#include "model/pvcustomizationentries.h"
+#include "model/pvcustomizationstores.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
@@ -105,7 +107,9 @@ PVInt16 PVDocEditor::FirstAllowedElement(const PVCaretPos* position) {
 
 std::vector<PVInt16> PVDocEditor::GetElementTypeValues(PVInt16 elementType) const {
   std::vector<PVInt16> values;
-  if (const PVDocType* doctype = GetDocType()) values = doctype->ListedParentsOf(elementType);
+  if (const PVDocType* doctype = GetDocType())
+    for (const PVParagraphEntry& entry : doctype->GetCustomization().paragraphs)
+      if (entry.elementId == elementType) values.push_back(entry.parentId);
   values.push_back(kPVNoElement);
   return values;
 }

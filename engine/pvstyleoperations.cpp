@@ -56,7 +56,9 @@ void PVInsertMarkupOperation::TakeArguments(PVCommand& command) {
   name_ = *name;
   const PVCaretPos& selection = pvRequireSelection(editor_);
   PVNode* container = selection.GetContainer();
-  if (!container->IsElement() || !container->GetParent()) pvThrowFailure(&gDefaultFailure);
+  // Table parts keep their table role: they are not renamed here.
+  if (!container->IsElement() || !container->GetParent() || container->GetKind() == kKindTableElement)
+    pvThrowFailure(&gDefaultFailure);
   inTree_ = container;
   start_ = selection.GetStart();
   end_ = selection.GetEnd();
@@ -64,7 +66,6 @@ void PVInsertMarkupOperation::TakeArguments(PVCommand& command) {
   PVDocument& document = *GetDocument();
   elementId_ = pvElementTypeAt(document, container->GetParent(), name_);
   prepared_.reset(pvNewElementOfType(document.GetDocType(), elementId_));
-  if (container->GetKind() == kKindTableElement) pvThrowFailure(&gDefaultFailure);
   // The values the new type declares too go with the content.
   if (container->IsAttrElement() && prepared_->IsAttrElement())
     prepared_->CopyAttrsFrom(static_cast<PVElement*>(container), document.GetDocType(), document.GetDocType());

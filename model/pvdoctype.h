@@ -288,9 +288,6 @@ public:
   PVInt16 FirstListedChild(const PVNode* node);
   PVInt16 NextListedChild(const PVNode* node);
   PVInt16 FirstListedEntry();
-  // The parents the (element, parent) entries list the element type under,
-  // in entry order; -1 stands for any parent.
-  std::vector<PVInt16> ListedParentsOf(PVInt16 id) const;
   PVInt16 NextListedEntry();
   bool IsParagraphElement(PVInt16 id) const;
 

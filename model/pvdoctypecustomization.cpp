@@ -336,13 +336,6 @@ PVInt16 PVDocType::NextListedChild(const PVNode* node) {
   return PVInt16(-1);
 }
 
-std::vector<PVInt16> PVDocType::ListedParentsOf(PVInt16 id) const {
-  std::vector<PVInt16> parents;
-  for (const PVParagraphEntry& entry : custom_->paragraphs)
-    if (entry.elementId == id) parents.push_back(entry.parentId);
-  return parents;
-}
-
 PVInt16 PVDocType::FirstListedEntry() {
   custom_->paragraphCursor = 0;
   return NextListedEntry();

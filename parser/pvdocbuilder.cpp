@@ -84,6 +84,20 @@ PVInt32 sixteenBitForm(const std::string& bytes) {
   return kEightBit;
 }
 
+// The parser reads element types and their attribute lists from its own
+// tables: a text parsed for a document that has its rules already (a
+// fragment, without a DOCTYPE of its own) gets the tables of those rules
+// (their compiled file, where they have one, with what the document type
+// gained since), not those of the last DTD read; without them every
+// attribute of the text was refused as undeclared.
+void loadParserTables(PVRules& rules) {
+  PVDocType* doctype = rules.GetDocType();
+  if (!doctype || doctype->GetKind() != PVDocType::kCompiled) return;
+  const PVWChar* path = rules.GetRulesPath();
+  if (path && *path && pvIsRegularFile(path)) readRulesFile(path);
+  pvBringParserTablesInStep(static_cast<PVCompiledDocType&>(*doctype));
+}
+
 }  // namespace
 
 PVParseProgress& pvParseProgress() {
@@ -245,7 +259,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   savedEntityManager_ = gParserCallbacks.entity;
   InstallCallbacks(read);
   if (!DocType() || DocType()->GetKind() == PVDocType::kCompiled) pvInstallCompiledElementManager();
-  if (!inProlog_ && document->GetRules()) LoadParserTables(*document->GetRules());
+  if (!inProlog_ && document->GetRules()) loadParserTables(*document->GetRules());
   if (read) read();
   document->ClearValidationErrors();
 
@@ -417,20 +431,6 @@ void PVDocBuilder::ReadCompiledRules(PVEntityDef* record) {
   if (!record) return;
   if (!document_->GetRules()) sgmlFatalError(kNoDocumentType, nullptr);
   AttachRules(document_->GetRules());
-}
-
-// The parser reads element types and their attribute lists from its own
-// tables: a text parsed for a document that has its rules already (a
-// fragment, without a DOCTYPE of its own) gets the tables of those rules
-// (their compiled file, where they have one, with what the document type
-// gained since), not those of the last DTD read; without them every
-// attribute of the text was refused as undeclared.
-void PVDocBuilder::LoadParserTables(PVRules& rules) {
-  PVDocType* doctype = rules.GetDocType();
-  if (!doctype || doctype->GetKind() != PVDocType::kCompiled) return;
-  const PVWChar* path = rules.GetRulesPath();
-  if (path && *path && pvIsRegularFile(path)) readRulesFile(path);
-  pvBringParserTablesInStep(static_cast<PVCompiledDocType&>(*doctype));
 }
 
 void PVDocBuilder::TakeDocTypeDecl(const PVEntityDef& record) {

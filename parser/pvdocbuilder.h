@@ -156,8 +156,6 @@ protected:
   // The DOCTYPE's name and identifiers from the DTD entity's record, unless
   // the document has a name already.
   void TakeDocTypeDecl(const PVEntityDef& record);
-  // The parser's element and attribute tables become those of the rules.
-  void LoadParserTables(PVRules& rules);
   bool InProlog() const { return inProlog_; }
   void SetInProlog(bool on) { inProlog_ = on; }
 

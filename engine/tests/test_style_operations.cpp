@@ -7,6 +7,8 @@
 #include "editor_test_support.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvengine.h"
+#include "engine/pvmacrorecording.h"
+#include "engine/pvrecordedstatement.h"
 #include "engine/pvenginemacros.h"
 #include "engine/pvophistory.h"
 #include "engine/tests/engine_startup_fixture.h"
@@ -116,7 +118,14 @@ TEST_F(StyleOperationsTest, AStyleElementIsAppliedThroughTheWalk) {
   Open("editing/ops.xml");
   AddList({u"para"}, {u"para", u"simpara"});
   Select(u"para");
+  PVMacroRecording recording;
+  recording.StartRecording();
   ASSERT_TRUE(Send(472, u"simpara", true));
+  // One statement: the rename inside the group records nothing of its own.
+  ASSERT_NE(recording.GetStatements(), nullptr);
+  EXPECT_EQ(pvToUtf8(recording.GetStatements()->GetText()).rfind("Selection.StyleElement = \"simpara\"", 0), 0u);
+  EXPECT_EQ(recording.GetStatements()->GetNext(), nullptr);
+  recording.StopRecording();
   ExpectUndoable(Replaced({{"<para>First <emphasis>stress</emphasis> and more.</para>",
                             "<simpara>First <emphasis>stress</emphasis> and more.</simpara>"}}));
   EXPECT_FALSE(Send(472, u"no such style", true));
