@@ -19,6 +19,7 @@ class PVEditorDisplay;
 class PVImage;
 class PVImageRecord;
 class PVEntityRefNode;
+class PVEntityTable;
 class PVFormatInfo;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
@@ -238,6 +239,7 @@ public:
   PVOperation* CreateTableOperation(PVCommand& command, bool& failed);
   PVOperation* CreateMiscOperation(PVCommand& command, bool& failed);
   PVOperation* RunWritingToolCommand(PVCommand& command);
+  PVOperation* CreateContainerNameOperation(PVCommand& command);
   // Shows message 3567 and refuses when the node lies inside an entity reference.
   void CheckNotInEntity(const PVNode* node);
   // The nearest element at or above the selection of the type, or null.
@@ -462,6 +464,11 @@ public:
   // Through "On_Style_Element" (command 472) when the document has it,
   // else the element of the label is changed (command 12).
   bool ApplyStyleElement(const PVWChar* label);
+  // The element of the label's offer is changed (command 12); false when
+  // no offer has the label or the change was refused.
+  bool ApplyStyleElementByWalk(const PVWChar* label);
+  // The document's customization takes styling over ("On_Style_Element").
+  bool HasStyleElementMacro();
   // The style event for the label's offer, or for the label alone.
   bool FireStyleElementEvent(const PVWChar* label);
   PVNode* GetStyleElement(const PVCaretPos* position);
@@ -480,6 +487,56 @@ public:
   PVNode* GetElementById(const PVWChar* id) const;
   // The name of the container's element type (default the selection's).
   std::optional<std::u16string> GetContainerTypeText(const PVCaretPos* position = nullptr) const;
+  // Whether the document was opened from an FTP or HTTP location.
+  bool IsRemote() const { return remote_; }
+  void SetRemote(bool remote) { remote_ = remote; }
+  // Rules that gained a declaration: when they are this document's, its
+  // validator is attached to their document type again.
+  void OnRulesChanged(const PVRules* rules);
+  // The element types the insertion of a required element leaves out at the
+  // position (null: the selection): at the document root every declared
+  // type; inside an object (a node whose record replaces its content) every
+  // type, unless the kind is 4 and the object is the position's container.
+  void AddObjectElementChoices(const PVCaretPos* position, PVInt32 kind, std::vector<PVInt16>& list) const;
+  // The first element type required at the position (null: the selection),
+  // -1 when none.
+  PVInt16 FirstAllowedElement(const PVCaretPos* position = nullptr);
+  // The parents the customization lists the element type under (its
+  // (element, parent) entries), ended by -1; the caller's own array.
+  std::vector<PVInt16> GetElementTypeValues(PVInt16 elementType) const;
+  std::vector<PVInt16> GetNodeTypeValues(const PVNode* node) const;
+
+  // ---- Fragments and markup (pveditorfragments.cpp) ----
+  // Reads markup text into the root of a new document with the document's
+  // rules (context: the element the text will stand in; entities: those of
+  // the source document); false when the text cannot be read. Installed by
+  // the parser side at start-up; without one no markup is read.
+  using FragmentParser = bool (*)(PVDocument& into, std::u16string_view text, PVNode* context,
+                                  PVEntityTable* entities);
+  static void SetFragmentParser(FragmentParser parser);
+  static FragmentParser GetFragmentParser();
+  // The span's content as markup.
+  std::u16string GetRangeMarkup(const PVSpan& span) const;
+  // A new document with the same rules holding a copy of the span's content,
+  // with this document's save encoding.
+  std::unique_ptr<PVDocument> CopySpanToNewDocument(const PVSpan& span) const;
+  // Text to paste shaped as a grid becomes table markup of the document
+  // type; none when the text stays as it is. Pasted text is never run as a
+  // script, whatever marker it carries.
+  std::optional<std::u16string> PreparePasteText(std::u16string_view text) const;
+  // The text as a fragment document: read as markup with the document's
+  // rules for the position (null: the selection), or, without rules, taken
+  // as plain text. With prepare a grid is first made a table. Null when the
+  // markup cannot be read.
+  std::unique_ptr<PVDocument> ParseFragment(std::u16string_view text, bool prepare,
+                                            const PVSpan* position = nullptr);
+  // Reads the markup into the document through the installed fragment
+  // parser, in the context of the position's container.
+  bool ParseTextInto(PVDocument& document, std::u16string_view text, const PVSpan* position);
+  // A copy of the document made by writing its content out and reading it
+  // back; the copy takes over the declarations its content uses. Null when
+  // the markup cannot be read back.
+  std::unique_ptr<PVDocument> CopyDocumentByMarkup(PVDocument& document, const PVSpan* position = nullptr);
 
 private:
   PVTypingOperation* OpenTypingRun() const;
@@ -542,6 +599,7 @@ private:
   bool rulesCheckingOff_ = false;  // switched off by the user or a macro
   PVEditorObservers observers_;
   std::forward_list<PVHiddenAttribute> hiddenAttributes_;  // newest first
+  bool remote_ = false;  // opened from an FTP or HTTP location
 };
 
 // The picture of the file (null: the unavailable picture); a file that

@@ -9,17 +9,21 @@
 #include "base/pvqname.h"
 #include "engine/pveditcommands.h"
 #include "engine/pveditorclipboard.h"
+#include "engine/pvdoccommandprovider.h"
 #include "engine/pvdocoperations.h"
 #include "engine/pveditorcommandtables.h"
 #include "engine/pvenginealerts.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvenginehost.h"
+#include "engine/pvengineservices.h"
 #include "engine/pvinlinetoggles.h"
 #include "engine/pvinsertnodeoperation.h"
+#include "engine/pvnewnodes.h"
 #include "engine/pvnamedpositionoperation.h"
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvsourcemodefactory.h"
 #include "engine/pvsplitjoinoperations.h"
+#include "engine/pvstyleoperations.h"
 #include "engine/pvunknowncommandfailure.h"
 #include "engine/pvwrapoperations.h"
 #include "model/pvdoctype.h"
@@ -37,6 +41,18 @@ constexpr PVUInt16 kMsgInEntity = 3567;
 constexpr PVInt32 kFirstNamedById = 1000;
 constexpr PVInt32 kLastNamedById = 1999;
 constexpr PVInt32 kCmdClear = 57632;
+constexpr int kPaneElementName = 66;
+
+// Nothing but white space and instructions, down through every child.
+bool holdsOnlySpaceAndPIs(const PVNode* node) {
+  if (node->GetKind() == kKindPI) return true;
+  if (const PVWChar* text = pvNodeText(node))
+    for (PVUInt32 i = 0; i < node->GetLength(); ++i)
+      if (text[i] != 0 && text[i] != u' ' && text[i] != u'\t' && text[i] != u'\n' && text[i] != u'\r') return false;
+  for (const PVNode* child = node->GetFirstChild(); child; child = child->GetNext())
+    if (!holdsOnlySpaceAndPIs(child)) return false;
+  return true;
+}
 
 PVEngineHost* engineHost() { return gEngine ? gEngine->GetHost() : nullptr; }
 
@@ -190,6 +206,15 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case 20848:
       SetTrackChanges(!IsTrackingChanges());
       return pvHandledOperation();
+    case pvcmd::kApplyStyle:
+      return make<PVApplyElementOperation>(id, this);
+    case pvcmd::kStyleElement:
+      return make<PVStyleElementOperation>(id, this);
+    case pvcmd::kRenameContainer:
+      return make<PVInsertMarkupOperation>(pvcmd::kContainerName, this);
+    case pvcmd::kElementName:
+    case pvcmd::kContainerName:
+      return CreateContainerNameOperation(command);
     case pvcmd::kPaste:
       if (const PVEditorClipboard* clipboard = pvEditorClipboard(); clipboard && clipboard->HasFileList())
         pvThrowUnknownCommand(command.GetCommandId());
@@ -200,6 +225,25 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   if (PVOperation* misc = CreateMiscOperation(command, failed)) return misc;
   if (failed) pvThrowFailure(&gDefaultFailure);
   return PVDocCmdTarget::CreateOperation(command);
+}
+
+// 24 and 20100 name the caret's container anew: without a name the
+// element-name pane is shown; an element holding nothing but white space
+// and instructions takes the name as paragraph style (20100 only).
+PVOperation* PVDocEditor::CreateContainerNameOperation(PVCommand& command) {
+  const PVInt32 id = command.GetCommandId();
+  PVNode* container = selection_->GetContainer();
+  if (container->GetKind() == kKindDocRoot) pvThrowFailure(&gDefaultFailure);
+  if (!command.HasValue()) {
+    auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+    if (PVDocCommandProvider* shell = services ? services->GetDocCommandProvider() : nullptr)
+      shell->ShowPane(kPaneElementName, true);
+    return pvHandledOperation();
+  }
+  if (!command.GetQName()) pvThrowFailure(&gDefaultFailure);
+  if (id == pvcmd::kContainerName && holdsOnlySpaceAndPIs(container))
+    return make<PVApplyElementOperation>(id, this);
+  return make<PVInsertMarkupOperation>(id, this);
 }
 
 // The after-drop events of a paste that raised the before-drop ones.

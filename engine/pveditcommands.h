@@ -5,6 +5,11 @@
 // Command ids of the document editor's factory and its operations.
 namespace pvcmd {
 
+inline constexpr PVInt32 kApplyStyle = 12;
+inline constexpr PVInt32 kRenameContainer = 23;
+inline constexpr PVInt32 kElementName = 24;
+inline constexpr PVInt32 kStyleElement = 472;
+inline constexpr PVInt32 kContainerName = 20100;
 inline constexpr PVInt32 kInsertElementOld = 207;
 inline constexpr PVInt32 kInsertFromList = 208;
 inline constexpr PVInt32 kInsertWithRequired = 209;

@@ -1,14 +1,18 @@
 // Document-level questions of the editor for automation and the commands:
 // the save encoding, attribute values, elements by ID, the container's type
-// text and the replace-text processing instruction. Every text is returned
-// as the caller's own string.
+// text, the replace-text processing instruction, and the element types the
+// content model asks for. Every text and list is returned as the caller's own.
 #include "engine/pvdoceditor.h"
 
 #include "model/pvattrelement.h"
+#include "model/pvcustomizationentries.h"
+#include "model/pvcustomizationstores.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvnode.h"
+#include "model/pvrules.h"
+#include "model/pvvalidator.h"
 
 #include <string_view>
 
@@ -66,4 +70,50 @@ std::optional<std::u16string> PVDocEditor::GetContainerTypeText(const PVCaretPos
   const PVWChar* name = doctype->ElementName(container->GetElementId());
   if (!name) return std::nullopt;
   return std::u16string(name);
+}
+
+void PVDocEditor::OnRulesChanged(const PVRules* rules) {
+  if (!rules || rules != GetRules() || !GetDocument()) return;
+  GetValidator().SetDocType(rules->GetDocType());
+}
+
+void PVDocEditor::AddObjectElementChoices(const PVCaretPos* position, PVInt32 kind,
+                                          std::vector<PVInt16>& list) const {
+  if (IsSourceMode()) return;
+  if (!position) position = GetSelection();
+  const PVDocType* doctype = GetDocType();
+  PVNode* container = position ? position->GetContainer() : nullptr;
+  if (!container || !doctype) return;
+  auto addEvery = [&](auto wanted) {
+    for (PVInt16 id = doctype->FirstElementId(); doctype->IsValidElementId(id); id = doctype->NextElementId(id))
+      if (wanted(id)) list.push_back(id);
+  };
+  if (container->GetKind() == kKindDocRoot) addEvery([&](PVInt16 id) { return !doctype->IsUndeclaredElement(id); });
+  const PVNode* object = OutermostFormattedAncestor(container);
+  if (object && !(kind == 4 && object == container)) addEvery([](PVInt16) { return true; });
+}
+
+PVInt16 PVDocEditor::FirstAllowedElement(const PVCaretPos* position) {
+  if (!position) position = GetSelection();
+  if (!position || !GetDocument()) return kPVNoElement;
+  std::vector<PVInt16> excluded;
+  AddObjectElementChoices(position, 1, excluded);
+  excluded.push_back(kPVNoElement);
+  // A copy: the document's validator keeps the position its edits gave it.
+  std::unique_ptr<PVValidator> validator(GetValidator().Clone());
+  validator->SetPosition(*position);
+  return validator->FirstAllowedElement(excluded.data());
+}
+
+std::vector<PVInt16> PVDocEditor::GetElementTypeValues(PVInt16 elementType) const {
+  std::vector<PVInt16> values;
+  if (const PVDocType* doctype = GetDocType())
+    for (const PVParagraphEntry& entry : doctype->GetCustomization().paragraphs)
+      if (entry.elementId == elementType) values.push_back(entry.parentId);
+  values.push_back(kPVNoElement);
+  return values;
+}
+
+std::vector<PVInt16> PVDocEditor::GetNodeTypeValues(const PVNode* node) const {
+  return GetElementTypeValues(node && node->IsElement() ? node->GetElementId() : kPVNoElement);
 }

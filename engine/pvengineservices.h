@@ -67,6 +67,7 @@ public:
   // ---- Document commands and the active document (pvenginedoccommands.cpp) ----
   // The shell's side of the document commands (not owned).
   void SetDocCommandProvider(PVDocCommandProvider* provider) { docCommands_ = provider; }
+  PVDocCommandProvider* GetDocCommandProvider() const { return docCommands_; }
   PVOperation* CreateOperation(PVCommand& command) override;
   // An operation, the handled value, or null for a command that is not the engine's.
   PVOperation* CreateDocumentOperation(PVCommand& command);

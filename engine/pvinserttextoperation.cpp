@@ -37,13 +37,10 @@ void PVInsertTextOperation::BuildFragment() {
 }
 
 bool PVInsertTextOperation::BuildTableFragment() {
-  PVDocument* document = editor_->GetDocument();
-  PVDocType* docType = document ? document->GetDocType() : nullptr;
-  const PVTableMarkupParser parse = pvTableMarkupParser();
-  if (!docType || !parse) return false;
-  const std::optional<std::u16string> markup = pvTabTextToTable(*docType, text_);
+  if (!PVDocEditor::GetFragmentParser()) return false;
+  const std::optional<std::u16string> markup = editor_->PreparePasteText(text_);
   if (!markup) return false;
-  std::unique_ptr<PVDocument> table = parse(*document, *markup);
+  std::unique_ptr<PVDocument> table = editor_->ParseFragment(*markup, false, &GetPlace());
   if (!table) return false;
   SetFragment(std::move(table));
   return true;

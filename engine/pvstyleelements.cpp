@@ -172,15 +172,22 @@ std::vector<std::u16string> PVDocEditor::GetStyleElementNames(std::u16string* cu
 
 bool PVDocEditor::ApplyStyleElement(const PVWChar* label) {
   if (!label) return false;
-  if (pvHasMacro(kStyleMacro, this)) {
+  if (HasStyleElementMacro()) {
     PVCommand command(kCmdStyleElementMacro, nullptr);
     command.SetString(label);
     return pvDispatchCommand(*this, command);
   }
+  return ApplyStyleElementByWalk(label);
+}
+
+bool PVDocEditor::ApplyStyleElementByWalk(const PVWChar* label) {
+  if (!label) return false;
   PVStyleApplier applier(*this, label);
   WalkStyleElements(nullptr, applier, nullptr);
   return applier.Applied();
 }
+
+bool PVDocEditor::HasStyleElementMacro() { return pvHasMacro(kStyleMacro, this); }
 
 bool PVDocEditor::FireStyleElementEvent(const PVWChar* label) {
   const std::u16string text = label ? label : u"";

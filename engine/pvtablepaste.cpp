@@ -11,8 +11,6 @@ constexpr int kBorderAttr = 52;
 constexpr int kColsAttr = 49;
 constexpr int kColwidthAttr = 32;
 
-PVTableMarkupParser gParser = nullptr;
-
 std::u16string ElementName(const PVDocType& docType, PVInt16 id) {
   const PVWChar* name = docType.IsValidElementId(id) ? docType.ElementName(id) : nullptr;
   return name ? name : u"";
@@ -131,6 +129,3 @@ std::optional<std::u16string> pvEscapeQuotes(std::u16string_view text) {
   }
   return out;
 }
-
-void pvSetTableMarkupParser(PVTableMarkupParser parser) { gParser = parser; }
-PVTableMarkupParser pvTableMarkupParser() { return gParser; }

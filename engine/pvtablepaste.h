@@ -2,13 +2,11 @@
 
 #include "base/pvtypes.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 class PVDocType;
-class PVDocument;
 
 // Line breaks of pasted text in the tree's own form: CR LF, CR and LF each
 // become one line feed.
@@ -24,9 +22,3 @@ std::optional<std::u16string> pvTabTextToTable(PVDocType& docType, std::u16strin
 // The text with every double quote written "&quot;", when it holds both
 // kinds of quote; none when it needs no change.
 std::optional<std::u16string> pvEscapeQuotes(std::u16string_view text);
-
-// Parses table markup into a scratch document with the document's rules;
-// the parser side installs it. Null when it cannot.
-using PVTableMarkupParser = std::unique_ptr<PVDocument> (*)(PVDocument& document, const std::u16string& markup);
-void pvSetTableMarkupParser(PVTableMarkupParser parser);
-PVTableMarkupParser pvTableMarkupParser();

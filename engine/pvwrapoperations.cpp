@@ -17,8 +17,6 @@ namespace {
 
 constexpr PVUInt16 kCDataStatus = 4;
 
-PVUncommentOperation::FragmentParser gFragmentParser = nullptr;
-
 }  // namespace
 
 // ---- Surround ----
@@ -118,8 +116,6 @@ PVInt32 PVRemoveTagsOperation::InsertFragment() {
 
 // ---- Uncomment ----
 
-void PVUncommentOperation::SetFragmentParser(FragmentParser parser) { gFragmentParser = parser; }
-
 PVUncommentOperation::PVUncommentOperation(PVInt32 commandId, PVDocEditor* editor)
     : PVInsertOperation(commandId, editor), editor_(editor) {}
 
@@ -138,9 +134,8 @@ void PVUncommentOperation::TakeArguments(PVCommand&) {
 
 // The comment's text becomes the fragment that takes the comment's place.
 void PVUncommentOperation::BuildFragment() {
-  PVDocument& document = *GetDocument();
-  if (document.GetRules() && gFragmentParser) {
-    std::unique_ptr<PVDocument> parsed = gFragmentParser(document, text_.c_str());
+  if (GetDocument()->GetRules() && PVDocEditor::GetFragmentParser()) {
+    std::unique_ptr<PVDocument> parsed = editor_->ParseFragment(text_, false, &GetPlace());
     if (!parsed) pvThrowFailure(&gDefaultFailure);
     SetFragment(std::move(parsed));
     return;

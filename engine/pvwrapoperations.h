@@ -73,11 +73,6 @@ private:
 // markup fragments is installed).
 class PVUncommentOperation : public PVInsertOperation {
 public:
-  // Reads a markup text into a new scratch document of the document's
-  // rules; null when the text is not well-formed markup.
-  using FragmentParser = std::unique_ptr<PVDocument> (*)(PVDocument& document, const PVWChar* text);
-  static void SetFragmentParser(FragmentParser parser);
-
   PVUncommentOperation(PVInt32 commandId, PVDocEditor* editor);
   ~PVUncommentOperation() override;
   PVWChar* GetScriptText() override;

@@ -3,11 +3,13 @@
 // look-up, and messages.
 #include "parser/pvdocbuilder.h"
 
+#include "base/pvfilesys.h"
 #include "base/pvformat.h"
 #include "base/pvheap.h"
 #include "base/pvmessages.h"
 #include "base/pvstream.h"
 #include "model/pvcompileddoctype.h"
+#include "model/pvdoctype.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pventityrefnode.h"
@@ -22,7 +24,9 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
+#include "parser/pvrulesfile.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvtablesinstep.h"
 #include "parser/pvxmlsyntax.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -78,6 +82,20 @@ PVInt32 sixteenBitForm(const std::string& bytes) {
   if (starts("\xFF\xFE"sv) || starts("\x3C\x00\x3F\x00"sv)) return kLittleEndian;
   if (starts("\xFE\xFF"sv) || starts("\x00\x3C\x00\x3F"sv)) return kBigEndian;
   return kEightBit;
+}
+
+// The parser reads element types and their attribute lists from its own
+// tables: a text parsed for a document that has its rules already (a
+// fragment, without a DOCTYPE of its own) gets the tables of those rules
+// (their compiled file, where they have one, with what the document type
+// gained since), not those of the last DTD read; without them every
+// attribute of the text was refused as undeclared.
+void loadParserTables(PVRules& rules) {
+  PVDocType* doctype = rules.GetDocType();
+  if (!doctype || doctype->GetKind() != PVDocType::kCompiled) return;
+  const PVWChar* path = rules.GetRulesPath();
+  if (path && *path && pvIsRegularFile(path)) readRulesFile(path);
+  pvBringParserTablesInStep(static_cast<PVCompiledDocType&>(*doctype));
 }
 
 }  // namespace
@@ -241,6 +259,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   savedEntityManager_ = gParserCallbacks.entity;
   InstallCallbacks(read);
   if (!DocType() || DocType()->GetKind() == PVDocType::kCompiled) pvInstallCompiledElementManager();
+  if (!inProlog_ && document->GetRules()) loadParserTables(*document->GetRules());
   if (read) read();
   document->ClearValidationErrors();
 

@@ -3,7 +3,9 @@
 
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
+#include "engine/pvdoceditor.h"
 #include "engine/pvloginname.h"
+#include "parser/pvfragmentreader.h"
 #include "parser/pvvalidationrun.h"
 #include "platform/os/pvprocess.h"
 #include "platform/registry/pvregistry.h"
@@ -80,6 +82,10 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   pvInstallValidationRun();
   // An external text entity the author opens is found as the parser finds it.
   pvInstallEntityFileResolver();
+  // Pasted markup, tables made from pasted text, uncommented markup and the
+  // text of entity references are read by the parser.
+  PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+  PVDocEditor::SetEntityTextParser(pvReadEntityText);
 
   if (!loadResourceLibrary(options_)) {
     front_.GetUserInterface().ShowMessageBox(kResourceMissing, u"", pvmb::kOk);

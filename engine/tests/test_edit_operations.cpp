@@ -13,7 +13,7 @@
 #include "engine/pvrecordedstatement.h"
 #include "engine/pvwrapoperations.h"
 #include "model/pvdocroot.h"
-#include "parser/pvdocbuilder.h"
+#include "parser/pvfragmentreader.h"
 #include "parser/pvvalidationrun.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -53,14 +53,6 @@ void setValue(PVCommand& command, const std::string& value, std::u16string& keep
   else command.SetInt(std::stoi(value.substr(2)));
 }
 
-std::unique_ptr<PVDocument> parseFragment(PVDocument& document, const PVWChar* text) {
-  auto scratch = PVDocument::PVDocumentCopy(document);
-  PVDocBuilder builder;
-  const std::u16string markup = text;
-  if (!builder.ParseText(scratch.get(), markup.c_str(), static_cast<PVInt32>(markup.size()), nullptr)) return nullptr;
-  return scratch;
-}
-
 std::string trimmedEnd(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
@@ -71,13 +63,13 @@ protected:
   void SetUp() override {
     pvInstallValidationRun();
     pvSetUserInterface(&ui);
-    PVUncommentOperation::SetFragmentParser(parseFragment);
+    PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
     edtest::open(editor, edtest::testData("editing/ops.xml"));
     before = edtest::written(*editor.GetDocument());
     recording.StartRecording();
   }
   void TearDown() override {
-    PVUncommentOperation::SetFragmentParser(nullptr);
+    PVDocEditor::SetFragmentParser(nullptr);
     pvSetUserInterface(nullptr);
   }
 
@@ -177,6 +169,17 @@ const OpCase kCases[] = {
       {"<para>First <emphasis>stress</emphasis> and more.</para>", "<para><emphasis>First stress and more.</emphasis></para>"},
       {"<para>Second para</para>", "<para><emphasis>Second para</emphasis></para>"}},
      "Selection.ToggleInline \"emphasis\""},
+    {"paragraph style", {{0, 2}, 3, 3}, 12, "q:simpara", {{"<para>Second para</para>", "<simpara>Second para</simpara>"}},
+     "Selection.Style = \"simpara\""},
+    // The title cannot become one; its section can, and keeps its id.
+    {"paragraph style of the enclosing element", {{0, 5, 0}, 1, 1}, 12, "q:simplesect",
+     {{"<section id=\"s1\">", "<simplesect id=\"s1\">"}, {"</section>", "</simplesect>"}},
+     "Selection.Style = \"simplesect\""},
+    {"container name", {{0, 2}, 3, 3}, 20100, "q:simpara", {{"<para>Second para</para>", "<simpara>Second para</simpara>"}},
+     "Selection.ContainerName = \"simpara\""},
+    {"rename key", {{0, 2}, 3, 3}, 23, "q:simpara", {{"<para>Second para</para>", "<simpara>Second para</simpara>"}},
+     "Selection.ContainerName = \"simpara\""},
+    {"element name", {{0, 2}, 3, 3}, 24, "q:simpara", {{"<para>Second para</para>", "<simpara>Second para</simpara>"}}, ""},
 };
 
 std::string applied(std::string text, const OpCase& c) {
@@ -254,6 +257,8 @@ const RefusalCase kRefusals[] = {
     {"an undeclared entity", {{0, 2}, 0, 0}, 20314, "s:nosuch", 0},
     {"a comment over text holding --", {{0, 3}, 0, kEnd}, 20310, "", 3598},
     {"an edit inside an entity reference", {{0, 3, 0}, 0, 0}, 20304, "q:emphasis", 3567},
+    {"an unknown container name", {{0, 2}, 0, 0}, 20100, "q:nosuch", 0},
+    {"a paragraph style of an unknown element", {{0, 2}, 0, 0}, 12, "q:nosuch", 0},
 };
 
 TEST_F(EditOperationsTest, ARefusedCommandChangesNothingAndJoinsNoHistory) {

@@ -8,7 +8,7 @@
 #include "engine/pveditcommands.h"
 #include "engine/pveditorclipboard.h"
 #include "engine/pvtablepaste.h"
-#include "parser/pvdocbuilder.h"
+#include "parser/pvfragmentreader.h"
 
 #include <optional>
 #include <string>
@@ -22,21 +22,6 @@ public:
   std::u16string text;
 };
 
-// The markup as a fragment with the document's rules. The builder's text
-// road reads no attribute specifications yet, so the table's own attribute
-// (BORDER="1") is left out here.
-std::unique_ptr<PVDocument> ParseTable(PVDocument& document, const std::u16string& markup) {
-  std::u16string elements = markup;
-  for (std::size_t at = elements.find(u" border=\"1\""); at != std::u16string::npos; at = elements.find(u" border=\"1\""))
-    elements.erase(at, 11);
-  auto table = std::make_unique<PVDocument>(document.GetRules());
-  PVDocBuilder builder;
-  if (!builder.ParseTextFrom(table.get(), elements.c_str(), PVInt32(elements.size()), &document.GetEntityTable(),
-                             u"paste"))
-    return nullptr;
-  return table;
-}
-
 std::string Table(PVDocEditor& editor, std::u16string_view text) {
   const std::optional<std::u16string> markup = pvTabTextToTable(*editor.GetDocument()->GetDocType(), text);
   return markup ? pvToUtf8(*markup) : "none";
@@ -48,7 +33,7 @@ protected:
   void TearDown() override {
     editor.reset();
     pvSetEditorClipboard(previous);
-    pvSetTableMarkupParser(nullptr);
+    PVDocEditor::SetFragmentParser(nullptr);
   }
   std::unique_ptr<PVDocEditor> editor = std::make_unique<PVDocEditor>();
   TextClipboard clipboard;
@@ -97,7 +82,7 @@ TEST(EscapeQuotes, OnlyTextWithBothQuotesChanges) {
 
 TEST_F(TablePaste, LinuxTextPastesAsATableAndKeepsItsLineBreaksAsText) {
   edtest::open(*editor, edtest::testData("tables/html.xml"));
-  pvSetTableMarkupParser(ParseTable);
+  PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
   PVNode* para = edtest::find(*editor->GetDocument(), u"p");
   editor->SetSelection(PVCaretPos(PVSpan(para, 6, 6), editor.get(), false));
   clipboard.text = u"a\tb\nc\td\n";

@@ -33,7 +33,7 @@
 #include "model/pvdocument.h"
 #include "model/pvdocumentfile.h"
 #include "model/pvdocwriter.h"
-#include "parser/pvdocbuilder.h"
+#include "parser/pvfragmentreader.h"
 #include "platform/text/pvutf.h"
 
 #include <charconv>
@@ -179,15 +179,6 @@ private:
   PVDocEditor& editor_;
 };
 
-// A comment's text read as markup of the document's rules.
-std::unique_ptr<PVDocument> parseFragment(PVDocument& document, const PVWChar* text) {
-  auto scratch = PVDocument::PVDocumentCopy(document);
-  PVDocBuilder builder;
-  const std::u16string markup = text ? text : u"";
-  if (!builder.ParseText(scratch.get(), markup.c_str(), static_cast<PVInt32>(markup.size()), nullptr)) return nullptr;
-  return scratch;
-}
-
 bool writeOut(PVDocument& document, const char* out) {
   if (out) {
     int error = 0;
@@ -230,7 +221,7 @@ int edit(const char* file, const char* script, const char* out) {
   }
   editor.SetSource(pvFromUtf8(file).c_str());
   editor.SelectSpan(PVSpan(document->GetRoot(), 0, 0));
-  PVUncommentOperation::SetFragmentParser(parseFragment);
+  PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
   recording.StartRecording();
   int result = kExitClean;
   std::string line;
@@ -249,7 +240,7 @@ int edit(const char* file, const char* script, const char* out) {
   }
   recording.StopRecording();
   printSummary(editor, recording);
-  PVUncommentOperation::SetFragmentParser(nullptr);
+  PVDocEditor::SetFragmentParser(nullptr);
   return writeOut(*document, out) ? result : kExitFatal;
 }
 

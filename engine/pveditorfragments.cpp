@@ -1,0 +1,118 @@
+// Markup in and out of the editor's document: the markup of a span, copies
+// of spans and documents, and text read as a fragment document for pastes,
+// tables and the other commands that insert markup.
+#include "engine/pvdoceditor.h"
+
+#include "base/pvfailure.h"
+#include "base/pvheap.h"
+#include "base/pvmemstream.h"
+#include "engine/pvtablepaste.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvdocwriter.h"
+#include "model/pventityrefnode.h"
+#include "model/pventitytable.h"
+#include "model/pvmarkupoutput.h"
+#include "model/pvrevisionmark.h"
+#include "model/pvspan.h"
+
+#include <new>
+
+namespace {
+
+PVDocEditor::FragmentParser gFragmentParser = nullptr;
+
+std::unique_ptr<PVDocument> newDocumentLike(const PVDocument* document) {
+  PVDocument* made = document && document->GetRules() ? new (std::nothrow) PVDocument(document->GetRules())
+                                                      : new (std::nothrow) PVDocument();
+  pvCheckAlloc(made);
+  // Written in the document's encoding, its characters stay as they are.
+  if (document) made->SetOutputEncoding(document->GetOutputEncoding());
+  return std::unique_ptr<PVDocument>(made);
+}
+
+// Each entity the copy refers to is declared in the copy as in the source.
+void importUsedEntities(PVDocument& copy, const PVDocument& source) {
+  PVEntityTable& own = copy.GetEntityTable();
+  const PVEntityTable& theirs = source.GetEntityTable();
+  PVNode* root = copy.GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (n->GetKind() != kKindEntityRef) continue;
+    auto* reference = static_cast<PVEntityRefNode*>(n);
+    const PVUInt16 id = reference->GetEntityId();
+    if (own.IsValidId(id) && !own.IsUndeclared(id)) continue;
+    const PVWChar* name = own.IsValidId(id) ? own.NameOf(id) : nullptr;
+    const PVUInt16 sourceId = name ? theirs.Lookup(name) : PVNameTable::kNoId;
+    if (sourceId == PVNameTable::kNoId || !theirs.IsValidId(sourceId)) continue;
+    bool added = false;
+    const PVUInt16 imported = own.ImportEntity(theirs, sourceId, &added);
+    if (imported != PVNameTable::kNoId) reference->SetEntityId(imported);
+  }
+}
+
+}  // namespace
+
+void PVDocEditor::SetFragmentParser(FragmentParser parser) { gFragmentParser = parser; }
+PVDocEditor::FragmentParser PVDocEditor::GetFragmentParser() { return gFragmentParser; }
+
+std::u16string PVDocEditor::GetRangeMarkup(const PVSpan& span) const {
+  PVDocument* document = GetDocument();
+  if (!document) return {};
+  PVDocWriter writer(*document);
+  writer.SetOptions(PVMarkupOutput::kNoProlog);
+  PVMemStream out;
+  writer.WriteSpan(out, span, false, false);
+  return out.GetText();
+}
+
+std::unique_ptr<PVDocument> PVDocEditor::CopySpanToNewDocument(const PVSpan& span) const {
+  std::unique_ptr<PVDocument> copy = pvCopySpanToNewDocument(span);
+  if (const PVDocument* document = GetDocument()) copy->SetOutputEncoding(document->GetOutputEncoding());
+  return copy;
+}
+
+std::optional<std::u16string> PVDocEditor::PreparePasteText(std::u16string_view text) const {
+  PVDocType* doctype = GetDocType();
+  if (!doctype) return std::nullopt;
+  return pvTabTextToTable(*doctype, text);
+}
+
+bool PVDocEditor::ParseTextInto(PVDocument& document, std::u16string_view text, const PVSpan* position) {
+  if (!gFragmentParser) return false;
+  PVNode* context = position ? position->GetContainer() : nullptr;
+  PVDocument* source = GetDocument();
+  return gFragmentParser(document, text, context, source ? &source->GetEntityTable() : nullptr);
+}
+
+std::unique_ptr<PVDocument> PVDocEditor::ParseFragment(std::u16string_view text, bool prepare,
+                                                       const PVSpan* position) {
+  std::unique_ptr<PVDocument> fragment = newDocumentLike(GetDocument());
+  std::optional<std::u16string> table;
+  if (prepare) table = PreparePasteText(text);
+  const std::u16string_view source = table ? std::u16string_view(*table) : text;
+  if (!fragment->GetRules()) {
+    const std::u16string literal(source);
+    PVSpan(fragment->GetRoot(), 0, 0).InsertText(literal.c_str());
+    return fragment;
+  }
+  if (!position) position = GetSelection();
+  if (!ParseTextInto(*fragment, source, position)) return nullptr;
+  return fragment;
+}
+
+std::unique_ptr<PVDocument> PVDocEditor::CopyDocumentByMarkup(PVDocument& document, const PVSpan* position) {
+  PVDocWriter writer(document);
+  writer.SetOptions(PVMarkupOutput::kNoProlog);
+  PVMemStream out;
+  writer.WriteDocument(out, false, false);
+  std::unique_ptr<PVDocument> copy = newDocumentLike(&document);
+  if (!copy->GetRules()) {
+    PVSpan(copy->GetRoot(), 0, 0).InsertText(out.GetText());
+    return copy;
+  }
+  if (!gFragmentParser) return nullptr;
+  PVNode* context = position ? position->GetContainer() : nullptr;
+  if (!gFragmentParser(*copy, out.GetText(), context, &document.GetEntityTable())) return nullptr;
+  importUsedEntities(*copy, document);
+  return copy;
+}

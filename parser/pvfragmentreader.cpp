@@ -1,0 +1,20 @@
+#include "parser/pvfragmentreader.h"
+
+#include "model/pvdocument.h"
+#include "model/pventityrefnode.h"
+#include "parser/pvdocbuilder.h"
+
+#include <string>
+
+bool pvReadMarkupFragment(PVDocument& into, std::u16string_view text, PVNode* context, PVEntityTable* entities) {
+  PVDocBuilder builder;
+  builder.SetContextElement(context);
+  // The builder reads from a terminated text of its own.
+  const std::u16string markup(text);
+  return builder.ParseTextFrom(&into, markup.c_str(), static_cast<PVInt32>(markup.size()), entities, u"");
+}
+
+std::unique_ptr<PVDocument> pvReadEntityText(PVDocument& document, PVEntityRefNode& node, const PVWChar* base) {
+  PVDocBuilder builder;
+  return std::unique_ptr<PVDocument>(builder.ParseSubDocument(&node, &document, base));
+}

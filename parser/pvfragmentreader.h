@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/pvtypes.h"
+
+#include <memory>
+#include <string_view>
+
+class PVDocument;
+class PVEntityRefNode;
+class PVEntityTable;
+class PVNode;
+
+// Reads markup text into the root of a new document that carries the rules
+// of the document the text is meant for: start tags with their attributes,
+// comments, instructions, references and text, as a pasted fragment. The
+// context is the element the text will stand in (its namespaces), the
+// entities those of the source document, so that its references resolve.
+// False when the text is not markup the parser can read; the document may
+// then hold part of the text.
+bool pvReadMarkupFragment(PVDocument& into, std::u16string_view text, PVNode* context, PVEntityTable* entities);
+
+// The replacement text of the reference's entity as a document of its own,
+// with the source document's rules; null when it cannot be read.
+std::unique_ptr<PVDocument> pvReadEntityText(PVDocument& document, PVEntityRefNode& node, const PVWChar* base);
