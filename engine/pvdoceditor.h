@@ -320,9 +320,22 @@ public:
   std::unique_ptr<PVFormatInfo> AddEmptyElementImage(const PVNode* node, std::unique_ptr<PVFormatInfo> record);
   // Sets the record inside a view update, telling the displays; true when it changed.
   bool ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> record);
-  // The node and its whole content; every node of the document.
+  // Rebuilds the node's records with the displays told (a failure closes
+  // the view update and goes on); dropping an image keeps only labels.
+  void RebuildNodeFormatInView(PVNode* node, RecordMode mode);
+  void DropNodeImage(PVNode* node);
+  // The node and its whole content; every child anchored in the span; the
+  // content kept by every deletion mark; every node of the document and the
+  // deletion marks' content.
   void RebuildSubtreeFormat(PVNode* node);
+  void RebuildFormatInfo(const PVSpan& span);
+  void RebuildDeletionMarkFormats();
   void RebuildAllFormatInfo();
+  // After records of a span may have changed: rebuilds them when asked (or
+  // while the views are kept in step) and lays the span out again; the
+  // matching first half invalidates it before the change.
+  void ReformatSpan(const PVSpan& span, bool rebuild);
+  void InvalidateSpanRecords(const PVSpan& span, bool rebuild);
   // Drops every record of the document.
   void ClearAllFormatInfo();
 
@@ -331,6 +344,8 @@ public:
   const PVViewOptions& GetViewOptions() const { return viewOptions_; }
   PVInt32 GetViewMode() const { return viewOptions_.GetViewMode(); }
   bool ShouldFold(const PVNode* node) const;
+  // The customization hides the node's element type in the normal view.
+  bool IsHiddenByCustomization(const PVNode* node) const;
   // Folds or unfolds the node; false when it already was.
   bool SetShown(PVNode* node, bool shown);
   // Every node takes the folded state the options ask for; a caret inside a
@@ -370,6 +385,14 @@ public:
   const PVCommandStates& GetCommandStates() const;
   // The menu text of a toggle command; empty for other ids.
   virtual std::u16string GetCommandLabel(PVInt32 id) const;
+  // Whether a command may work on the selection's range (refused where a
+  // node in the range refuses range commands); join and tag removal are
+  // refused in table parts the display lays out as a grid. Asked quietly.
+  virtual PVInt32 CanRunOnRange(const PVSpan& selection, PVInt32 commandId);
+  virtual PVInt32 CanJoinToPreceding(const PVSpan& selection);
+  virtual PVInt32 CanRemoveTags(const PVSpan& selection);
+  // The caption child of the nearest table element at or above the node.
+  PVNode* GetTableCaption(const PVNode* node) const;
 
   // ---- Command hooks, rules checking, observers (pvcommandhooks.cpp) ----
   // The command id of typed characters, which never start a validation.
@@ -425,6 +448,8 @@ public:
   bool IsListDemoteTabSpot(const PVCaretPos& position);
   // The main display lays the element out as a block, list item, table or row.
   virtual bool IsBlockContainer(const PVNode* node) const;
+  // The document type declares the node's element type with element content.
+  bool HasElementContent(const PVNode* node) const;
   // Null positions stand for the selection.
   PVNode* FindBlockContainer(const PVCaretPos* position) const;
   PVNode* FindBlockOrContainer(const PVCaretPos* position) const;

@@ -3,6 +3,7 @@
 #include "engine/pvdoceditor.h"
 
 #include "base/pvfailure.h"
+#include "engine/pveditordisplay.h"
 #include "engine/pvformatrecords.h"
 #include "engine/pvimageloader.h"
 #include "engine/pvimagesource.h"
@@ -13,6 +14,7 @@
 #include "model/pventitytable.h"
 #include "model/pvnode.h"
 #include "model/pvnodeproperty.h"
+#include "model/pvrevisionmark.h"
 
 #include <filesystem>
 #include <system_error>
@@ -100,6 +102,8 @@ std::unique_ptr<PVFormatInfo> PVDocEditor::MakeFormatInfo(PVNode* node, PVFormat
 
 void PVDocEditor::RebuildNodeFormat(PVNode* node, RecordMode mode) {
   if (!node) return;
+  // Elements the customization hides in the normal view fold there.
+  if (!viewOptions_.tagsWanted && node->IsShown() && IsHiddenByCustomization(node)) node->Hide(false);
   // The forms and controls that give before and after records are not
   // part of this program: those records go.
   putRecord(node, kBeforeFormatInfoName, nullptr);
@@ -126,10 +130,71 @@ void PVDocEditor::RebuildSubtreeFormat(PVNode* node) {
   for (PVNode* n = node->GetFirstChild(); n; n = n->NextInSubtree(node)) RebuildNodeFormat(n);
 }
 
+void PVDocEditor::RebuildFormatInfo(const PVSpan& span) {
+  PVNode* container = span.GetContainer();
+  if (!container) return;
+  for (PVNode* child = container->FirstChildAtOrAfter(span.GetStart()); child && child->GetAnchor() < span.GetEnd();
+       child = child->GetNext())
+    RebuildSubtreeFormat(child);
+}
+
+// The deleted content a deletion mark keeps is shown too: its records are
+// made like the document's.
+void PVDocEditor::RebuildDeletionMarkFormats() {
+  for (PVRevisionMark* mark : CollectMarks())
+    if (pvIsDeletionMark(mark))
+      if (PVDocument* held = static_cast<PVDeletionMark*>(mark)->GetHeld()) RebuildSubtreeFormat(held->GetRoot());
+}
+
 void PVDocEditor::RebuildAllFormatInfo() {
   if (!GetDocument()) return;
   PVNode* root = GetDocument()->GetRoot();
   for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) RebuildNodeFormat(n);
+  RebuildDeletionMarkFormats();
+}
+
+void PVDocEditor::RebuildNodeFormatInView(PVNode* node, RecordMode mode) {
+  if (!node) return;
+  BeginViewUpdate();
+  try {
+    NoticeNodeChangeStart(node);
+    RebuildNodeFormat(node, mode);
+    NoticeNodeChanged(node);
+  } catch (...) {
+    EndViewUpdate(false);
+    throw;
+  }
+  EndViewUpdate(false);
+}
+
+void PVDocEditor::DropNodeImage(PVNode* node) { RebuildNodeFormatInView(node, RecordMode::kNoInline); }
+
+// The records of the span are made again (when asked, or while the views
+// are kept in step) and the span, widened to the revision marks over it, is
+// laid out and updated again in the displays that are not held.
+void PVDocEditor::ReformatSpan(const PVSpan& span, bool rebuild) {
+  if (!span.GetContainer()) return;
+  const bool records = (rebuild || viewOptions_.keepViewsInSync) && mainDisplay_;
+  if (records) RebuildFormatInfo(span);
+  const PVSpan widened = Widened(span, nullptr, false);
+  if (mainDisplay_ && changeNesting_ == 0) {
+    if (records) mainDisplay_->RelayoutSpan(widened, span);
+    if (secondDisplay_) secondDisplay_->RelayoutSpan(widened, span);
+  }
+  if (GetDocument() && mainDisplay_ && changeNesting_ == 0 && displayLock_ == 0) {
+    if (records) mainDisplay_->ApplySpanUpdate(widened);
+    if (secondDisplay_) secondDisplay_->ApplySpanUpdate(widened);
+  }
+  // One frozen-drawing flag serves both displays here.
+  if (records || secondDisplay_) ClearDrawFrozen();
+}
+
+void PVDocEditor::InvalidateSpanRecords(const PVSpan& span, bool rebuild) {
+  if (!span.GetContainer() || !mainDisplay_ || changeNesting_ != 0) return;
+  const bool records = rebuild || viewOptions_.keepViewsInSync;
+  const PVSpan widened = Widened(span, nullptr, true);
+  if (records) mainDisplay_->InvalidateSpan(widened, span);
+  if (secondDisplay_) secondDisplay_->InvalidateSpan(widened, span);
 }
 
 void PVDocEditor::ClearAllFormatInfo() {

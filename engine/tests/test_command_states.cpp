@@ -8,6 +8,7 @@
 #include "engine/pvcmddispatch.h"
 #include "engine/pvcommandstates.h"
 #include "engine/pveditcommands.h"
+#include "engine/pveditorclipboard.h"
 #include "model/pvdocroot.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -117,6 +118,70 @@ TEST_F(CommandStatesTest, ComputingTwiceGivesTheSameStatesAndNoMessage) {
   for (PVInt32 id : ids) EXPECT_EQ(*editor.GetCommandStates().IsEnabled(id), first[id]) << id;
   EXPECT_EQ(editor.GetCommandStates().Size(), size);
   EXPECT_TRUE(ui.shown().empty());
+}
+
+// Table documents: the table cursor's table, the cell's spans in the grid
+// and the caption model decide the table commands.
+struct TableCase {
+  const char* fixture;
+  const char16_t* element;
+  int skip;
+  std::map<PVInt32, bool> states;
+  PVUInt16 captionLabel;
+};
+
+const TableCase kTableCases[] = {
+    {"editing/spans.xml", u"td", 0,  // rowspan 2
+     {{20722, true}, {20709, true}, {20725, true}, {20728, true}, {20726, false}, {20702, true}, {20105, false},
+      {20106, false}},
+     3538},
+    {"editing/spans.xml", u"td", 1,  // colspan 2
+     {{20725, false}, {20726, true}, {20727, true}},
+     3538},
+    {"editing/spans.xml", u"em", 0,  // outside the table
+     {{20722, false}, {20709, false}, {20702, false}, {20106, true}},
+     3537},
+    {"editing/table.xml", u"entry", 0,  // CALS: no captions
+     {{20722, true}, {20709, true}, {20725, false}, {20702, false}},
+     3537},
+};
+
+class OwnFormatClipboard : public PVEditorClipboard {
+public:
+  bool HasText() const override { return false; }
+  bool HasOwnFormat() const override { return true; }
+  std::u16string GetUnicodeText() const override { return {}; }
+};
+
+TEST_F(CommandStatesTest, TableCommandsFollowTheGridAndTheCaptionModel) {
+  for (const TableCase& c : kTableCases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + pvToUtf8(c.element) + std::to_string(c.skip));
+    edtest::open(editor, edtest::testData(c.fixture));
+    PVNode* node = edtest::find(*editor.GetDocument(), c.element, c.skip);
+    ASSERT_NE(node, nullptr);
+    editor.SetSelection(PVCaretPos(PVSpan(node, 1, 1), &editor, false));
+    editor.UpdateCommandStates();
+    for (const auto& [id, enabled] : c.states)
+      EXPECT_EQ(editor.GetCommandStates().IsEnabled(id), std::optional<bool>(enabled)) << id;
+    EXPECT_EQ(editor.GetCommandLabel(20702), pvLoadMessage(c.captionLabel));
+  }
+}
+
+TEST_F(CommandStatesTest, PasteSeesTheOwnFormatAndDeleteTheNodesThatRefuseRanges) {
+  edtest::open(editor, edtest::testData("editing/spans.xml"));
+  PVNode* em = edtest::find(*editor.GetDocument(), u"em");
+  PVNode* p = em->GetParent();
+  editor.SetSelection(PVCaretPos(PVSpan(p, 0, p->GetLength()), &editor, false));
+  OwnFormatClipboard clipboard;
+  PVEditorClipboard* previous = pvSetEditorClipboard(&clipboard);
+  editor.UpdateCommandStates();
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(57637), std::optional<bool>(true));
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(40), std::optional<bool>(true));
+  pvSetEditorClipboard(previous);
+  em->SetFlags(0x2000);
+  editor.UpdateCommandStates();
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(40), std::optional<bool>(false));
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(57635), std::optional<bool>(false));
 }
 
 TEST(CommandStateTable, NamedPositionsEachEnableTheirId) {
