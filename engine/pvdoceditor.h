@@ -380,6 +380,20 @@ public:
   // element is left as it is.
   std::unique_ptr<PVImageRecord> CreateImageRecord(const PVNode* node) const;
 
+  // ---- Image and table insertion points (pvinsertionpoints.cpp) ----
+  // The first image element of the document type's list (else the HTML img
+  // element) that may be inserted at the position; -1 when none.
+  PVInt16 FindInsertableImageElement(const PVSpan& position);
+  // At the position, else just after or before its container, climbing; a
+  // success moves the position there. Questions are asked quietly.
+  bool FindImageInsertion(PVSpan& position);
+  bool CanInsertImage(const PVSpan& position);
+  // A table (or tgroup) may go there, or the cell may become an entrytbl;
+  // inside a cell the search never leaves the cell.
+  bool FindTableInsertionPoint(PVSpan& position);
+  // In source mode: whether the document type has table elements.
+  bool CanInsertTable(const PVSpan& position);
+
   // ---- Command states (pvdoceditorstates.cpp) ----
   virtual void UpdateCommandStates();
   const PVCommandStates& GetCommandStates() const;

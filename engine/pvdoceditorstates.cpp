@@ -113,6 +113,7 @@ void PVDocEditor::UpdateCommandStates() {
     f.file = !f.src && f.se && fileWritable(GetDocumentPath());
     const PVEditorClipboard* clipboard = pvEditorClipboard();
     f.paste = f.ed && clipboard && (clipboard->HasText() || clipboard->HasFileList() || clipboard->HasOwnFormat());
+    f.canInsertTable = f.ed && CanInsertTable(s);
     bool formattedAbove = false;
     for (const PVNode* n = container->GetParent(); n; n = n->GetParent()) formattedAbove |= HasActiveFormatInfo(n);
     if (!f.se) {
@@ -130,8 +131,7 @@ void PVDocEditor::UpdateCommandStates() {
       f.canJoin = allowed(CanJoinToPreceding(s));
       f.canRemoveTags = container->IsElement() && allowed(CanRemoveTags(s));
       f.settableAttribute = declaresSettableAttribute(doctype, container);
-      const PVInt16 img = FindHtmlElementId(u"img");
-      f.img = doctype->IsValidElementId(img) && allowed(MayInsertElement(s, img, false));
+      f.img = CanInsertImage(s);
       for (PVInt16 id = doctype->FirstElementId(); doctype->IsValidElementId(id); id = doctype->NextElementId(id)) {
         if (!f.elementAllowed && allowed(MayInsertElement(s, id, false))) f.elementAllowed = true;
         if (!f.canChangeContainer && container->IsElement() && id != container->GetElementId() &&

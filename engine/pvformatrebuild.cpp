@@ -3,6 +3,7 @@
 #include "engine/pvdoceditor.h"
 
 #include "base/pvfailure.h"
+#include "engine/pvdocformrecords.h"
 #include "engine/pveditordisplay.h"
 #include "engine/pvformatrecords.h"
 #include "engine/pvimageloader.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -51,6 +53,17 @@ std::shared_ptr<const PVImage> emptyElementPicture(const std::u16string& path) {
   return picture;
 }
 
+constexpr PVInt32 kFormRecordKind = 8;
+
+// The forms runtime's record for the node's part; an old form record is
+// offered only while it serves that part.
+PVFormatInfo* formRecord(PVNode* node, PVDocFormRecords::Part part, PVFormatInfo* old) {
+  PVDocFormRecords* forms = pvDocFormRecords();
+  if (!forms) return nullptr;
+  if (old && old->GetRecordKind() == kFormRecordKind && !forms->CanReuse(*old, part)) old = nullptr;
+  return forms->MakeRecord(node, part, old);
+}
+
 // Entity references shown by name: external text, empty, or not expanded.
 bool showsEntityByName(const PVDocument& document, const PVNode* node, bool expand) {
   const auto* reference = static_cast<const PVEntityRefNode*>(node);
@@ -63,6 +76,10 @@ bool showsEntityByName(const PVDocument& document, const PVNode* node, bool expa
 std::unique_ptr<PVFormatInfo> PVDocEditor::CreateFormatInfo(PVNode* node, PVFormatInfo* old) {
   PVDocument* document = GetDocument();
   if (!document) return nullptr;
+  if (PVFormatInfo* form = formRecord(node, PVDocFormRecords::kContent, old)) {
+    if (form == old) node->SetPropertyData(kFormatInfoName, nullptr);  // kept: the caller sets it again
+    return std::unique_ptr<PVFormatInfo>(form);
+  }
   if (IsImageElement(node)) {
     if (old && old->GetRecordKind() != 5) {
       node->SetPropertyData(kFormatInfoName, nullptr);  // kept: the caller sets it again
@@ -104,10 +121,14 @@ void PVDocEditor::RebuildNodeFormat(PVNode* node, RecordMode mode) {
   if (!node) return;
   // Elements the customization hides in the normal view fold there.
   if (!viewOptions_.tagsWanted && node->IsShown() && IsHiddenByCustomization(node)) node->Hide(false);
-  // The forms and controls that give before and after records are not
-  // part of this program: those records go.
-  putRecord(node, kBeforeFormatInfoName, nullptr);
-  putRecord(node, kAfterFormatInfoName, nullptr);
+  // Forms and controls before and after the node: none for a node shown as
+  // a tag label or when inline records are not wanted.
+  const bool noParts = node->HasFlags(kNodeCollapsedTags) || mode == RecordMode::kNoInline;
+  for (const auto& [name, part] : {std::pair{kBeforeFormatInfoName, PVDocFormRecords::kBefore},
+                                   std::pair{kAfterFormatInfoName, PVDocFormRecords::kAfter}}) {
+    PVFormatInfo* old = recordOf(node, name);
+    putRecord(node, name, std::unique_ptr<PVFormatInfo>(noParts ? nullptr : formRecord(node, part, old)));
+  }
   putRecord(node, kFormatInfoName, MakeFormatInfo(node, recordOf(node, kFormatInfoName), mode));
 }
 

@@ -359,7 +359,10 @@ PVCaretPos PVArrowMoveOperation::SimpleExtension(const PVCaretPos& from, bool fo
 
 void PVArrowMoveOperation::Extend(bool forward, bool vertical) {
   if (!vertical) {
-    forward ? ExtendRight() : ExtendLeft();
+    if (forward)
+      ExtendRight();
+    else
+      ExtendLeft();
     return;
   }
   PVCaretPos moved(selectionOf(*editor_));

@@ -15,6 +15,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -321,6 +322,8 @@ TEST_F(CaretStepTest, ShiftArrowsSelectBlockContainersWholeAndPassTrailingBlanks
       // Shift+Left gives it back.
       {{u"para", 0, 12}, {118}, "section[0]:11-12"},
       {{u"para", 0, 12}, {118, 117}, "para[0]:12"},
+      {{u"para", 0, 12}, {118, 118}, "section[0]:11-13"},  // the paragraph stays in
+      {{u"para", 0, 12}, {118, 118, 117}, "section[0]:11-12"},
       // Back to a paragraph's start and once more: the paragraph whole;
       // Shift+Right shrinks it to the part up to the anchor.
       {{u"para", 0, 3}, {117, 117, 117}, "para[0]:0-3"},
@@ -367,6 +370,31 @@ TEST_F(CaretStepTest, ThePasteSearchFindsTheNearestPlaceThatTakesTheClipboardTex
     EXPECT_TRUE(pos.FindPasteLocation(&clipboard, c.forward)) << c.fixture << " " << before;
     EXPECT_EQ(Describe(pos), c.found) << c.fixture << " " << before;
   }
+}
+
+// Debian's own DocBook sample: "<chapter><title>bar</title>\n\n<para>\nfoo\n</para>
+// \n\n<informaltable>...". The chapter holds only white space around its children.
+TEST_F(CaretStepTest, TheDebianDocBookSampleTakesPastesAndShiftArrowsAsExpected) {
+  const std::string sample = "/usr/share/doc/docbook-xml/examples/test-4.5.xml";
+  if (!std::filesystem::exists(sample)) GTEST_SKIP() << "docbook-xml's examples are not installed";
+  edtest::open(editor, sample);
+  display->blocks = {u"book", u"chapter", u"title", u"para", u"informaltable"};
+  PVNode* para = Node({u"para", 0, 0});
+  PVNode* chapter = para->GetParent();
+  // Between the title and the paragraph text may not go; the paragraph takes it.
+  TextClipboard clipboard;
+  clipboard.text = u"pasted";
+  PVCaretPos pos = At({u"chapter", 0, para->GetAnchor()});
+  ASSERT_TRUE(pos.FindPasteLocation(&clipboard, true));
+  EXPECT_EQ(pos.GetContainer(), para);
+  EXPECT_EQ(pos.GetStart(), 0u);
+  // Shift+Right at the paragraph's end takes it whole.
+  Select({u"para", 0, para->GetLength()});
+  Run(118);
+  const PVCaretPos& selection = *editor.GetSelection();
+  EXPECT_EQ(selection.GetContainer(), chapter);
+  EXPECT_EQ(selection.GetStart(), para->GetAnchor());
+  EXPECT_EQ(selection.GetEnd(), para->GetAnchor() + 1);
 }
 
 TEST_F(CaretStepTest, APasteThatCannotBeBuiltFindsNoPlace) {

@@ -167,6 +167,44 @@ TEST_F(CommandStatesTest, TableCommandsFollowTheGridAndTheCaptionModel) {
   }
 }
 
+TEST_F(CommandStatesTest, ImagesAndTablesFindTheirInsertionPointsNearTheCaret) {
+  struct Case {
+    const char* fixture;
+    const char16_t* element;
+    int skip;
+    PVUInt32 offset;
+    bool imageHere;
+    const char16_t* tableIn;  // the element the table point lies in; null: none
+  };
+  const Case cases[] = {
+      {"valid/xhtml.xml", u"p", 0, 1, true, u"body"},  // a table goes after the paragraph
+      {"valid/xhtml.xml", u"td", 0, 0, true, u"td"},   // and stays inside a cell
+      {"valid/xhtml.xml", u"title", 0, 1, false, nullptr},
+      {"editing/table.xml", u"entry", 1, 1, false, nullptr},  // no table in a CALS entry, none outside it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + pvToUtf8(c.element));
+    edtest::open(editor, edtest::testData(c.fixture));
+    PVNode* node = edtest::find(*editor.GetDocument(), c.element, c.skip);
+    ASSERT_NE(node, nullptr);
+    const PVSpan at(node, c.offset, c.offset);
+    EXPECT_EQ(editor.FindInsertableImageElement(at) >= 0, c.imageHere);
+    PVSpan table(node, c.offset, c.offset);
+    const bool found = editor.FindTableInsertionPoint(table);
+    EXPECT_EQ(found, c.tableIn != nullptr);
+    if (found) EXPECT_EQ(editor.GetElementTypeName(table.GetContainer()), std::u16string(c.tableIn));
+    editor.SetSelection(PVCaretPos(at, &editor, false));
+    editor.UpdateCommandStates();
+    EXPECT_EQ(editor.GetCommandStates().IsEnabled(20707), std::optional<bool>(found));
+  }
+  // In source mode a document type with tables allows one anywhere editable.
+  edtest::open(editor, edtest::testData("valid/xhtml.xml"));
+  editor.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor.GetDocument(), u"title"), 1, 1), &editor, false));
+  editor.GetViewOptions().sourceMode = true;
+  editor.UpdateCommandStates();
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(20707), std::optional<bool>(true));
+}
+
 TEST_F(CommandStatesTest, PasteSeesTheOwnFormatAndDeleteTheNodesThatRefuseRanges) {
   edtest::open(editor, edtest::testData("editing/spans.xml"));
   PVNode* em = edtest::find(*editor.GetDocument(), u"em");

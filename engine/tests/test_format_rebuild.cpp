@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
+#include "engine/pvdocformrecords.h"
 #include "engine/pvformatrecords.h"
 #include "engine/pvimagesource.h"
 #include "model/pvdocroot.h"
@@ -194,6 +195,70 @@ TEST_F(FormatRebuildTest, ReformattingASpanRebuildsOnlyWhenAskedOrKeptInStep) {
   editor.InvalidateSpanRecords(overPara, true);
   EXPECT_TRUE(log.empty());
   editor.EndNodeChange(para);
+}
+
+// A forms runtime that puts a control before and after every para, and one
+// in place of every emphasis; its records serve only the part they were made for.
+class FakeForms : public PVDocFormRecords {
+public:
+  struct Record : PVFormatRecord {
+    Record(Part p) : PVFormatRecord(8, true), part(p) {}
+    Part part;
+  };
+  PVFormatInfo* MakeRecord(PVNode* node, Part part, PVFormatInfo* old) override {
+    offered.push_back(old != nullptr);
+    const std::u16string name = editor->GetElementTypeName(node) ? editor->GetElementTypeName(node) : u"";
+    const bool wanted = part == kContent ? name == u"emphasis" : name == u"para";
+    if (!wanted) return nullptr;
+    return old ? old : new Record(part);
+  }
+  bool CanReuse(const PVFormatInfo& record, Part part) const override {
+    return static_cast<const Record&>(record).part == part;
+  }
+  PVDocEditor* editor = nullptr;
+  std::vector<bool> offered;
+};
+
+TEST_F(FormatRebuildTest, FormsGiveBeforeAndAfterRecordsExceptToTagLabels) {
+  FakeForms forms;
+  forms.editor = &editor;
+  PVDocFormRecords* previous = pvSetDocFormRecords(&forms);
+  PVNode* para = Find(u"para", 2);  // "Text with <emphasis>stress</emphasis>."
+  PVNode* emphasis = Find(u"emphasis");
+  const auto recordAt = [](const PVNode* node, const PVWChar* name) {
+    return static_cast<PVFormatInfo*>(node->GetPropertyData(name));
+  };
+  editor.RebuildSubtreeFormat(para);
+  PVFormatInfo* before = recordAt(para, kBeforeFormatInfoName);
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->GetRecordKind(), 8);
+  EXPECT_NE(recordAt(para, kAfterFormatInfoName), nullptr);
+  EXPECT_EQ(Record(para), nullptr);
+  EXPECT_EQ(KindOf(emphasis), 8);
+  EXPECT_EQ(recordAt(emphasis, kBeforeFormatInfoName), nullptr);
+  // Rebuilt, the records that serve their part are offered and kept.
+  forms.offered.clear();
+  editor.RebuildNodeFormat(para);
+  EXPECT_EQ(recordAt(para, kBeforeFormatInfoName), before);
+  EXPECT_EQ(forms.offered, (std::vector<bool>{true, true, false}));
+  // A record made for another part is not offered again.
+  static_cast<FakeForms::Record*>(before)->part = PVDocFormRecords::kAfter;
+  forms.offered.clear();
+  editor.RebuildNodeFormat(para);
+  EXPECT_FALSE(forms.offered.front());
+  EXPECT_NE(recordAt(para, kBeforeFormatInfoName), nullptr);
+  // Shown as a tag label, or rebuilt without inline records: nothing before or after.
+  pvSetLabelFlag(para);
+  editor.RebuildNodeFormat(para);
+  EXPECT_EQ(recordAt(para, kBeforeFormatInfoName), nullptr);
+  EXPECT_EQ(KindOf(para), PVTextRecord::kTagLabel);
+  pvClearLabelFlag(para);
+  editor.RebuildNodeFormat(para, PVDocEditor::RecordMode::kNoInline);
+  EXPECT_EQ(recordAt(para, kAfterFormatInfoName), nullptr);
+  editor.RebuildNodeFormat(emphasis, PVDocEditor::RecordMode::kNoInline);
+  EXPECT_EQ(Record(emphasis), nullptr);
+  editor.ClearAllFormatInfo();
+  pvSetDocFormRecords(previous);
 }
 
 TEST_F(FormatRebuildTest, ContentKeptByADeletionMarkGetsItsRecords) {
