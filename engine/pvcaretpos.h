@@ -5,6 +5,7 @@
 class PVDeletionMark;
 class PVDocEditor;
 class PVDocType;
+class PVEditorClipboard;
 class PVRevisionMark;
 
 // The caret's stop at a deletion mark: 1 before the mark's deleted content,
@@ -111,6 +112,9 @@ public:
   bool SearchPosition(PositionTest test, const void* data, bool forward);
   // The nearest place where an element of the name may be inserted.
   bool FindInsertLocation(PVDocType* docType, const PVWChar* elementName, bool forward);
+  // The nearest place where the editor's paste check allows the clipboard's
+  // text; a paste that cannot even be built there counts as refused.
+  bool FindPasteLocation(const PVEditorClipboard* clipboard, bool forward);
 
 private:
   bool OffsetIsAtLineStart(PVUInt32 offset, bool collapsedAnswer, bool rangeAnswer) const;
@@ -124,3 +128,7 @@ private:
 // Whether the caret may stand at the position: never between the rows,
 // sections or columns of a table the display draws as a grid.
 bool pvIsCaretStop(const PVNode* node, const PVDocEditor& editor, PVUInt32 offset);
+
+// Whether the node's text from a to b is only tab, line feed, carriage
+// return and space (a child's place in the text is not blank).
+bool pvIsBlankText(const PVNode* node, PVUInt32 a, PVUInt32 b);

@@ -3,6 +3,8 @@
 #include "engine/pvcaretpos.h"
 
 #include "engine/pvdoceditor.h"
+#include "engine/pveditcommands.h"
+#include "engine/pvinserttextoperation.h"
 #include "engine/pveditortablequeries.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
@@ -65,6 +67,17 @@ bool mayInsertElement(PVCaretPos& position, const void* data) {
          test->editor->MayInsertElement(position, test->id, false) == PVDocTarget::kAllowed;
 }
 
+// The paste is built once; each place is checked without messages.
+bool mayPaste(PVCaretPos& position, const void* data) {
+  auto* paste = static_cast<PVInsertTextOperation*>(const_cast<void*>(data));
+  try {
+    paste->GetPlace().Set(position.GetStart(), position.GetEnd(), position.GetContainer());
+    return paste->Check(false) == PVDocTarget::kAllowed;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void pvSetCaretCorrectionSuspended(bool on) { gCorrectionSuspended = on; }
@@ -106,6 +119,18 @@ bool PVCaretPos::FindInsertLocation(PVDocType* docType, const PVWChar* elementNa
   const ElementTest test{editor_, docType->ElementIdByName(elementName)};
   if (test.id < 0) return false;
   return SearchPosition(mayInsertElement, &test, forward);
+}
+
+bool PVCaretPos::FindPasteLocation(const PVEditorClipboard* clipboard, bool forward) {
+  if (!editor_ || !clipboard) return false;
+  try {
+    PVInsertTextOperation paste(pvcmd::kPaste, editor_);
+    paste.TakeClipboardText(clipboard);
+    paste.BuildFragment();
+    return SearchPosition(mayPaste, &paste, forward);
+  } catch (...) {
+    return false;  // no paste can be built from what the clipboard holds
+  }
 }
 
 // ---- Caret correction ----

@@ -116,15 +116,15 @@ std::optional<PVUInt32> lastWordStart(const TextRun& run) {
   return run.start + PVUInt32(found - text.c_str());
 }
 
-bool isBlank(const PVNode* node, PVUInt32 a, PVUInt32 b) {
-  if (!node->HasText()) return a == b;
+}  // namespace
+
+bool pvIsBlankText(const PVNode* node, PVUInt32 a, PVUInt32 b) {
+  if (!node->HasText()) return a >= b;
   const PVWChar* text = static_cast<const PVContentNode*>(node)->GetText();
   for (PVUInt32 i = a; i < b; ++i)
     if (text[i] != 9 && text[i] != 10 && text[i] != 13 && text[i] != 32) return false;
   return true;
 }
-
-}  // namespace
 
 bool PVCaretPos::ToPrevWordStart() {
   PVNode* container = GetContainer();
@@ -204,7 +204,7 @@ bool PVCaretPos::ExtendToNextWord(PVNode* anchorNode, PVUInt32 anchorOffset) {
     } else if (found->HasAncestor(container)) {
       const PVNode* c = container->ChildTowards(found);
       const PVUInt32 at = c->GetAnchor();
-      offset = caret > at || isBlank(container, caret, at) ? at + 1 : at;
+      offset = caret > at || pvIsBlankText(container, caret, at) ? at + 1 : at;
     } else if (caret < container->GetLength() || !container->GetParent()) {
       offset = container->GetLength();
     } else {
@@ -236,7 +236,7 @@ bool PVCaretPos::ExtendToPrevWord(PVNode* anchorNode, PVUInt32 anchorOffset) {
   } else if (found->HasAncestor(container)) {
     const PVNode* c = container->ChildTowards(found);
     const PVUInt32 at = c->GetAnchor();
-    offset = isBlank(container, at + 1, caret) ? at : at + 1;
+    offset = pvIsBlankText(container, at + 1, caret) ? at : at + 1;
   } else if (caret > 0 || !container->GetParent()) {
     offset = 0;
   } else {

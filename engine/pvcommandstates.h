@@ -19,6 +19,7 @@ struct PVCommandFacts {
   bool plain = false;   // se, ed and no ancestor of the container has an active format record
   bool tbl = false;     // ed, se and the container lies in a table
   bool cell = false;    // the container lies in a table cell
+  bool tableFound = false;  // the table cursor reaches a table at the container
   bool wf = false;      // the document is edited in well-formed mode
   bool file = false;    // not src, se and the document's file may be written
   bool changed = false;           // the change count is above 0

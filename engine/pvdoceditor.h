@@ -334,9 +334,22 @@ public:
   std::unique_ptr<PVFormatInfo> AddEmptyElementImage(const PVNode* node, std::unique_ptr<PVFormatInfo> record);
   // Sets the record inside a view update, telling the displays; true when it changed.
   bool ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> record);
-  // The node and its whole content; every node of the document.
+  // Rebuilds the node's records with the displays told (a failure closes
+  // the view update and goes on); dropping an image keeps only labels.
+  void RebuildNodeFormatInView(PVNode* node, RecordMode mode);
+  void DropNodeImage(PVNode* node);
+  // The node and its whole content; every child anchored in the span; the
+  // content kept by every deletion mark; every node of the document and the
+  // deletion marks' content.
   void RebuildSubtreeFormat(PVNode* node);
+  void RebuildFormatInfo(const PVSpan& span);
+  void RebuildDeletionMarkFormats();
   void RebuildAllFormatInfo();
+  // After records of a span may have changed: rebuilds them when asked (or
+  // while the views are kept in step) and lays the span out again; the
+  // matching first half invalidates it before the change.
+  void ReformatSpan(const PVSpan& span, bool rebuild);
+  void InvalidateSpanRecords(const PVSpan& span, bool rebuild);
   // Drops every record of the document.
   void ClearAllFormatInfo();
 
@@ -345,6 +358,8 @@ public:
   const PVViewOptions& GetViewOptions() const { return viewOptions_; }
   PVInt32 GetViewMode() const { return viewOptions_.GetViewMode(); }
   bool ShouldFold(const PVNode* node) const;
+  // The customization hides the node's element type in the normal view.
+  bool IsHiddenByCustomization(const PVNode* node) const;
   // Folds or unfolds the node; false when it already was.
   bool SetShown(PVNode* node, bool shown);
   // Every node takes the folded state the options ask for; a caret inside a
@@ -379,11 +394,33 @@ public:
   // element is left as it is.
   std::unique_ptr<PVImageRecord> CreateImageRecord(const PVNode* node) const;
 
+  // ---- Image and table insertion points (pvinsertionpoints.cpp) ----
+  // The first image element of the document type's list (else the HTML img
+  // element) that may be inserted at the position; -1 when none.
+  PVInt16 FindInsertableImageElement(const PVSpan& position);
+  // At the position, else just after or before its container, climbing; a
+  // success moves the position there. Questions are asked quietly.
+  bool FindImageInsertion(PVSpan& position);
+  bool CanInsertImage(const PVSpan& position);
+  // A table (or tgroup) may go there, or the cell may become an entrytbl;
+  // inside a cell the search never leaves the cell.
+  bool FindTableInsertionPoint(PVSpan& position);
+  // In source mode: whether the document type has table elements.
+  bool CanInsertTable(const PVSpan& position);
+
   // ---- Command states (pvdoceditorstates.cpp) ----
   virtual void UpdateCommandStates();
   const PVCommandStates& GetCommandStates() const;
   // The menu text of a toggle command; empty for other ids.
   virtual std::u16string GetCommandLabel(PVInt32 id) const;
+  // Whether a command may work on the selection's range (refused where a
+  // node in the range refuses range commands); join and tag removal are
+  // refused in table parts the display lays out as a grid. Asked quietly.
+  virtual PVInt32 CanRunOnRange(const PVSpan& selection, PVInt32 commandId);
+  virtual PVInt32 CanJoinToPreceding(const PVSpan& selection);
+  virtual PVInt32 CanRemoveTags(const PVSpan& selection);
+  // The caption child of the nearest table element at or above the node.
+  PVNode* GetTableCaption(const PVNode* node) const;
 
   // ---- Command hooks, rules checking, observers (pvcommandhooks.cpp) ----
   // The command id of typed characters, which never start a validation.
@@ -439,6 +476,8 @@ public:
   bool IsListDemoteTabSpot(const PVCaretPos& position);
   // The main display lays the element out as a block, list item, table or row.
   virtual bool IsBlockContainer(const PVNode* node) const;
+  // The document type declares the node's element type with element content.
+  bool HasElementContent(const PVNode* node) const;
   // Null positions stand for the selection.
   PVNode* FindBlockContainer(const PVCaretPos* position) const;
   PVNode* FindBlockOrContainer(const PVCaretPos* position) const;

@@ -5,7 +5,9 @@
 #include "base/pvmessages.h"
 #include "engine/pvcommandstates.h"
 #include "engine/pveditorclipboard.h"
+#include "engine/pveditortablequeries.h"
 #include "engine/pvodma.h"
+#include "engine/pvtablecursor.h"
 #include "model/pvdochistory.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
@@ -26,10 +28,37 @@ namespace {
 
 bool allowed(PVInt32 answer) { return answer != PVDocTarget::kRefused; }
 
-const PVNode* enclosingTablePart(const PVNode* node, PVInt32 role) {
-  for (const PVNode* n = node; n; n = n->GetParent())
-    if (n->GetKind() == kKindTableElement && static_cast<const PVTableElement*>(n)->GetRole() == role) return n;
-  return nullptr;
+// A node so marked refuses the commands that work on a range holding it.
+constexpr PVUInt32 kNodeRefusesRangeCommands = 0x2000;
+
+bool rangeHoldsRefusingNode(const PVSpan& span) {
+  const PVNode* container = span.GetContainer();
+  for (const PVNode* child = container->FirstChildAtOrAfter(span.GetStart()); child && child->GetAnchor() < span.GetEnd();
+       child = child->GetNext())
+    if (child->HasFlags(kNodeRefusesRangeCommands)) return true;
+  return false;
+}
+
+// The table facts of the container: a table the table cursor reaches, the
+// cell around it and how many grid rows and columns that cell covers.
+void tableFacts(PVDocEditor& editor, PVNode* container, PVCommandFacts& f) {
+  PVNode* cell = pvEnclosingCellElement(editor, container);
+  f.cell = cell != nullptr;
+  if (!pvEnclosingTable(editor, container)) return;
+  PVTableCursor cursor(editor, container);
+  if (!cursor.GetGrid()) return;
+  f.tableFound = true;
+  if (!cell) return;
+  f.cellSpansRows = cursor.CellLastRow(cell) > cursor.CellRow(cell);
+  f.cellSpansColumns = cursor.CellLastColumn(cell) > cursor.CellColumn(cell);
+}
+
+// Captions are offered for HTML-like tables: no tgroup, but a caption element.
+bool hasCaptionModel(PVDocType* doctype) {
+  if (!doctype) return false;
+  const PVTableElementIds& ids = doctype->GetTableElementIds();
+  return !doctype->IsValidElementId(ids[PVTableElementIds::kTgroup]) &&
+         doctype->IsValidElementId(ids[PVTableElementIds::kCaption]);
 }
 
 bool fileWritable(const std::u16string& path) {
@@ -79,10 +108,12 @@ void PVDocEditor::UpdateCommandStates() {
     f.boundToMark = s.PeekCurrentMark() != nullptr;
     f.rootReadOnly = document->GetRoot()->HasFlags(kNodeReadOnly);
     f.hasEntities = document->GetEntityTable().Count() > 0;
-    f.cell = enclosingTablePart(container, kPVRoleCell) != nullptr;
+    tableFacts(*this, container, f);
+    f.captionable = hasCaptionModel(doctype) && (f.tableFound || f.src);
     f.file = !f.src && f.se && fileWritable(GetDocumentPath());
     const PVEditorClipboard* clipboard = pvEditorClipboard();
-    f.paste = f.ed && clipboard && (clipboard->HasText() || clipboard->HasFileList());
+    f.paste = f.ed && clipboard && (clipboard->HasText() || clipboard->HasFileList() || clipboard->HasOwnFormat());
+    f.canInsertTable = f.ed && CanInsertTable(s);
     bool formattedAbove = false;
     for (const PVNode* n = container->GetParent(); n; n = n->GetParent()) formattedAbove |= HasActiveFormatInfo(n);
     if (!f.se) {
@@ -90,18 +121,17 @@ void PVDocEditor::UpdateCommandStates() {
     } else {
       // The validator's questions here show no message.
       GetValidator().SetPosition(s);
-      f.del = f.ed && allowed(MayDeleteSelection(s, 40, false));
+      f.del = f.ed && allowed(CanRunOnRange(s, 40));
       f.text = allowed(MayInsertText(s, false)) && (f.empty || f.del);
       f.canType = allowed(MayInsertChar(s, false, u'a'));
       f.textWithoutChild = allowed(MayInsertText(s, false)) && !s.FirstChildAtOrAfterEnd();
       f.plain = f.se && f.ed && !formattedAbove;
-      f.tbl = f.ed && enclosingTablePart(container, kPVRoleTable) != nullptr;
+      f.tbl = f.ed && f.tableFound;
       f.canSplit = container->IsElement() && allowed(MaySplitInto(s, container->GetElementId(), false));
-      f.canJoin = allowed(MayJoinWithPrevious(s, false));
-      f.canRemoveTags = container->IsElement() && allowed(MayUnwrap(s, false));
+      f.canJoin = allowed(CanJoinToPreceding(s));
+      f.canRemoveTags = container->IsElement() && allowed(CanRemoveTags(s));
       f.settableAttribute = declaresSettableAttribute(doctype, container);
-      const PVInt16 img = FindHtmlElementId(u"img");
-      f.img = doctype->IsValidElementId(img) && allowed(MayInsertElement(s, img, false));
+      f.img = CanInsertImage(s);
       for (PVInt16 id = doctype->FirstElementId(); doctype->IsValidElementId(id); id = doctype->NextElementId(id)) {
         if (!f.elementAllowed && allowed(MayInsertElement(s, id, false))) f.elementAllowed = true;
         if (!f.canChangeContainer && container->IsElement() && id != container->GetElementId() &&
@@ -111,6 +141,23 @@ void PVDocEditor::UpdateCommandStates() {
     }
   }
   pvComputeCommandStates(f, *commandStates_);
+}
+
+PVInt32 PVDocEditor::CanRunOnRange(const PVSpan& selection, PVInt32 commandId) {
+  if (rangeHoldsRefusingNode(selection)) return kRefused;
+  return MayDeleteSelection(selection, commandId, false);
+}
+
+PVInt32 PVDocEditor::CanJoinToPreceding(const PVSpan& selection) {
+  const PVNode* container = selection.GetContainer();
+  if (pvIsTableLayoutNode(*this, container) || container->HasFlags(kNodeRefusesRangeCommands)) return kRefused;
+  return MayJoinWithPrevious(selection, false);
+}
+
+PVInt32 PVDocEditor::CanRemoveTags(const PVSpan& selection) {
+  const PVNode* container = selection.GetContainer();
+  if (pvIsTableLayoutNode(*this, container) || container->HasFlags(kNodeRefusesRangeCommands)) return kRefused;
+  return MayUnwrap(selection, false);
 }
 
 const PVCommandStates& PVDocEditor::GetCommandStates() const {
@@ -135,7 +182,12 @@ std::u16string PVDocEditor::GetCommandLabel(PVInt32 id) const {
     case 20203: message = o.showInlineImages ? 3525 : 3526; break;
     case 20205: message = IsDrawFrozen() ? 3548 : 3547; break;
     case 20212: message = o.tagsShown ? 3523 : 3524; break;
-    case 20702: message = 3537; break;
+    case 20702: {
+      const PVCaretPos* selection = GetSelection();
+      const bool caption = selection && GetTableCaption(selection->GetContainer());
+      message = o.sourceMode || !caption ? 3537 : 3538;
+      break;
+    }
     case 20801: message = 3545; break;
     case kCmdSave: message = 3515; break;  // document management is never in use here
     default: return {};

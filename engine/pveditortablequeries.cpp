@@ -221,3 +221,19 @@ PVInt32 pvTableSelectionKind(const PVDocEditor& editor) {
   if (GroupsUniform(cells, [](const CellMark& c) { return c.column; })) return kTableSelectionWholeColumns;
   return kTableSelectionCells;
 }
+
+PVNode* PVDocEditor::GetTableCaption(const PVNode* node) const {
+  PVDocType* docType = GetDocType();
+  if (!docType) return nullptr;
+  const PVTableElementIds& ids = docType->GetTableElementIds();
+  const PVInt16 table = ids[PVTableElementIds::kTable];
+  const PVInt16 caption = ids[PVTableElementIds::kCaption];
+  if (!docType->IsValidElementId(table) || !docType->IsValidElementId(caption)) return nullptr;
+  for (const PVNode* n = node; n; n = n->GetParent()) {
+    if (n->GetElementId() != table || !n->IsElement()) continue;
+    for (PVNode* child = n->GetFirstChild(); child; child = child->GetNext())
+      if (child->IsElement() && child->GetElementId() == caption) return child;
+    return nullptr;
+  }
+  return nullptr;
+}

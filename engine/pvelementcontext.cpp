@@ -249,6 +249,12 @@ bool PVDocEditor::IsBlockContainer(const PVNode* node) const {
   }
 }
 
+bool PVDocEditor::HasElementContent(const PVNode* node) const {
+  const PVDocType* docType = GetDocType();
+  return docType && node && node->IsElement() && node->GetElementId() >= 0 &&
+         docType->GetContentKind(node->GetElementId()) == kPVContentElement;
+}
+
 PVNode* PVDocEditor::FindBlockContainer(const PVCaretPos* position) const {
   if (!position) position = GetSelection();
   for (PVNode* n = position ? position->GetContainer() : nullptr; n; n = n->GetParent())

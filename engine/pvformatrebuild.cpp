@@ -3,6 +3,8 @@
 #include "engine/pvdoceditor.h"
 
 #include "base/pvfailure.h"
+#include "engine/pvdocformrecords.h"
+#include "engine/pveditordisplay.h"
 #include "engine/pvformatrecords.h"
 #include "engine/pvimageloader.h"
 #include "engine/pvimagesource.h"
@@ -13,9 +15,11 @@
 #include "model/pventitytable.h"
 #include "model/pvnode.h"
 #include "model/pvnodeproperty.h"
+#include "model/pvrevisionmark.h"
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -49,6 +53,17 @@ std::shared_ptr<const PVImage> emptyElementPicture(const std::u16string& path) {
   return picture;
 }
 
+constexpr PVInt32 kFormRecordKind = 8;
+
+// The forms runtime's record for the node's part; an old form record is
+// offered only while it serves that part.
+PVFormatInfo* formRecord(PVNode* node, PVDocFormRecords::Part part, PVFormatInfo* old) {
+  PVDocFormRecords* forms = pvDocFormRecords();
+  if (!forms) return nullptr;
+  if (old && old->GetRecordKind() == kFormRecordKind && !forms->CanReuse(*old, part)) old = nullptr;
+  return forms->MakeRecord(node, part, old);
+}
+
 // Entity references shown by name: external text, empty, or not expanded.
 bool showsEntityByName(const PVDocument& document, const PVNode* node, bool expand) {
   const auto* reference = static_cast<const PVEntityRefNode*>(node);
@@ -61,6 +76,10 @@ bool showsEntityByName(const PVDocument& document, const PVNode* node, bool expa
 std::unique_ptr<PVFormatInfo> PVDocEditor::CreateFormatInfo(PVNode* node, PVFormatInfo* old) {
   PVDocument* document = GetDocument();
   if (!document) return nullptr;
+  if (PVFormatInfo* form = formRecord(node, PVDocFormRecords::kContent, old)) {
+    if (form == old) node->SetPropertyData(kFormatInfoName, nullptr);  // kept: the caller sets it again
+    return std::unique_ptr<PVFormatInfo>(form);
+  }
   if (IsImageElement(node)) {
     if (old && old->GetRecordKind() != 5) {
       node->SetPropertyData(kFormatInfoName, nullptr);  // kept: the caller sets it again
@@ -100,10 +119,16 @@ std::unique_ptr<PVFormatInfo> PVDocEditor::MakeFormatInfo(PVNode* node, PVFormat
 
 void PVDocEditor::RebuildNodeFormat(PVNode* node, RecordMode mode) {
   if (!node) return;
-  // The forms and controls that give before and after records are not
-  // part of this program: those records go.
-  putRecord(node, kBeforeFormatInfoName, nullptr);
-  putRecord(node, kAfterFormatInfoName, nullptr);
+  // Elements the customization hides in the normal view fold there.
+  if (!viewOptions_.tagsWanted && node->IsShown() && IsHiddenByCustomization(node)) node->Hide(false);
+  // Forms and controls before and after the node: none for a node shown as
+  // a tag label or when inline records are not wanted.
+  const bool noParts = node->HasFlags(kNodeCollapsedTags) || mode == RecordMode::kNoInline;
+  for (const auto& [name, part] : {std::pair{kBeforeFormatInfoName, PVDocFormRecords::kBefore},
+                                   std::pair{kAfterFormatInfoName, PVDocFormRecords::kAfter}}) {
+    PVFormatInfo* old = recordOf(node, name);
+    putRecord(node, name, std::unique_ptr<PVFormatInfo>(noParts ? nullptr : formRecord(node, part, old)));
+  }
   putRecord(node, kFormatInfoName, MakeFormatInfo(node, recordOf(node, kFormatInfoName), mode));
 }
 
@@ -126,10 +151,71 @@ void PVDocEditor::RebuildSubtreeFormat(PVNode* node) {
   for (PVNode* n = node->GetFirstChild(); n; n = n->NextInSubtree(node)) RebuildNodeFormat(n);
 }
 
+void PVDocEditor::RebuildFormatInfo(const PVSpan& span) {
+  PVNode* container = span.GetContainer();
+  if (!container) return;
+  for (PVNode* child = container->FirstChildAtOrAfter(span.GetStart()); child && child->GetAnchor() < span.GetEnd();
+       child = child->GetNext())
+    RebuildSubtreeFormat(child);
+}
+
+// The deleted content a deletion mark keeps is shown too: its records are
+// made like the document's.
+void PVDocEditor::RebuildDeletionMarkFormats() {
+  for (PVRevisionMark* mark : CollectMarks())
+    if (pvIsDeletionMark(mark))
+      if (PVDocument* held = static_cast<PVDeletionMark*>(mark)->GetHeld()) RebuildSubtreeFormat(held->GetRoot());
+}
+
 void PVDocEditor::RebuildAllFormatInfo() {
   if (!GetDocument()) return;
   PVNode* root = GetDocument()->GetRoot();
   for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) RebuildNodeFormat(n);
+  RebuildDeletionMarkFormats();
+}
+
+void PVDocEditor::RebuildNodeFormatInView(PVNode* node, RecordMode mode) {
+  if (!node) return;
+  BeginViewUpdate();
+  try {
+    NoticeNodeChangeStart(node);
+    RebuildNodeFormat(node, mode);
+    NoticeNodeChanged(node);
+  } catch (...) {
+    EndViewUpdate(false);
+    throw;
+  }
+  EndViewUpdate(false);
+}
+
+void PVDocEditor::DropNodeImage(PVNode* node) { RebuildNodeFormatInView(node, RecordMode::kNoInline); }
+
+// The records of the span are made again (when asked, or while the views
+// are kept in step) and the span, widened to the revision marks over it, is
+// laid out and updated again in the displays that are not held.
+void PVDocEditor::ReformatSpan(const PVSpan& span, bool rebuild) {
+  if (!span.GetContainer()) return;
+  const bool records = (rebuild || viewOptions_.keepViewsInSync) && mainDisplay_;
+  if (records) RebuildFormatInfo(span);
+  const PVSpan widened = Widened(span, nullptr, false);
+  if (mainDisplay_ && changeNesting_ == 0) {
+    if (records) mainDisplay_->RelayoutSpan(widened, span);
+    if (secondDisplay_) secondDisplay_->RelayoutSpan(widened, span);
+  }
+  if (GetDocument() && mainDisplay_ && changeNesting_ == 0 && displayLock_ == 0) {
+    if (records) mainDisplay_->ApplySpanUpdate(widened);
+    if (secondDisplay_) secondDisplay_->ApplySpanUpdate(widened);
+  }
+  // One frozen-drawing flag serves both displays here.
+  if (records || secondDisplay_) ClearDrawFrozen();
+}
+
+void PVDocEditor::InvalidateSpanRecords(const PVSpan& span, bool rebuild) {
+  if (!span.GetContainer() || !mainDisplay_ || changeNesting_ != 0) return;
+  const bool records = rebuild || viewOptions_.keepViewsInSync;
+  const PVSpan widened = Widened(span, nullptr, true);
+  if (records) mainDisplay_->InvalidateSpan(widened, span);
+  if (secondDisplay_) secondDisplay_->InvalidateSpan(widened, span);
 }
 
 void PVDocEditor::ClearAllFormatInfo() {

@@ -18,16 +18,19 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection) pvThrowFailure(&gDefaultFailure);
   if (GetCommandId() == pvcmd::kPaste) {
-    const PVEditorClipboard* clipboard = pvEditorClipboard();
-    if (!clipboard || !clipboard->HasText()) pvThrowFailure(&gDefaultFailure);
-    // Clipboards of every platform: CR LF, CR or LF, each one line break.
-    text_ = pvNormalizeLineEnds(clipboard->GetUnicodeText());
+    TakeClipboardText(pvEditorClipboard());
     pvPasteState().pastedText = text_;
   } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
   }
   if (text_.empty()) pvThrowFailure(&gDefaultFailure);
   GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+}
+
+void PVInsertTextOperation::TakeClipboardText(const PVEditorClipboard* clipboard) {
+  if (!clipboard || !clipboard->HasText()) pvThrowFailure(&gDefaultFailure);
+  // Clipboards of every platform: CR LF, CR or LF, each one line break.
+  text_ = pvNormalizeLineEnds(clipboard->GetUnicodeText());
 }
 
 void PVInsertTextOperation::BuildFragment() {
@@ -46,10 +49,17 @@ bool PVInsertTextOperation::BuildTableFragment() {
   return true;
 }
 
-PVInt32 PVInsertTextOperation::Perform() {
+PVInt32 PVInsertTextOperation::Perform() { return Check(true); }
+
+// The fragment as it will be pasted (text, or the table made of it) must
+// fit the place's content model: text that is not white space never goes
+// into element content.
+PVInt32 PVInsertTextOperation::Check(bool messages) {
   const PVSpan& place = GetPlace();
-  if (!place.IsCollapsed() && editor_->MayDeleteSelection(place, GetCommandId(), true) == kFailed) return kFailed;
-  return editor_->MayInsertText(place, true);
+  if (!place.IsCollapsed() && editor_->MayDeleteSelection(place, GetCommandId(), messages) == kFailed)
+    return kFailed;
+  if (!GetFragment()) BuildFragment();
+  return editor_->MayPasteNode(place, GetFragment()->GetRoot(), messages);
 }
 
 void PVInsertTextOperation::CaretAfter() {

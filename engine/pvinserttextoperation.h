@@ -5,6 +5,7 @@
 #include <string>
 
 class PVDocEditor;
+class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text)
 // or the clipboard's text (57637, paste). Pasted text is only ever text: a
@@ -15,6 +16,10 @@ public:
   void TakeArguments(PVCommand& command) override;
   void BuildFragment() override;
   PVInt32 Perform() override;
+  // The clipboard's text as the text to paste; the silent failure when it holds none.
+  void TakeClipboardText(const PVEditorClipboard* clipboard);
+  // Whether the text may replace the place: 2 allowed, 0 refused.
+  PVInt32 Check(bool messages);
   void Do() override;
   void Redo() override;
 

@@ -77,20 +77,45 @@ void liftToAnchor(PVNode*& node, PVUInt32& offset, const PVNode* anchor, bool af
   }
 }
 
-// The selection from the anchor to the point, the anchor kept for the next extension.
-void extendTo(PVDocEditor& editor, PVNode* node, PVUInt32 offset) {
-  PVNode* anchorNode = nullptr;
-  PVUInt32 anchorOffset = 0;
-  editor.GetExtensionAnchor(&anchorNode, &anchorOffset);
+// The selection from the anchor to the point.
+PVCaretPos extendedTo(PVDocEditor& editor, PVNode* node, PVUInt32 offset, PVNode* anchorNode,
+                      PVUInt32 anchorOffset) {
   if (!anchorNode || !node) refuse();
   const bool after = pvComparePoints(node, offset, anchorNode, anchorOffset) > 0;
   liftToAnchor(node, offset, anchorNode, after);
   PVCaretPos copy(selectionOf(editor));
   copy.Set(anchorOffset, anchorOffset, anchorNode);
   copy.ExtendTo(node, offset, after);
-  show(editor, copy);
+  return copy;
+}
+
+// The position shown with the anchor kept for the next extension.
+void showExtension(PVDocEditor& editor, const PVCaretPos& position, PVNode* anchorNode, PVUInt32 anchorOffset) {
+  show(editor, position);
   editor.SetExtensionAnchor(anchorNode, anchorOffset);
 }
+
+// The selection from the stored anchor to the point.
+void extendTo(PVDocEditor& editor, PVNode* node, PVUInt32 offset) {
+  PVNode* anchorNode = nullptr;
+  PVUInt32 anchorOffset = 0;
+  editor.GetExtensionAnchor(&anchorNode, &anchorOffset);
+  showExtension(editor, extendedTo(editor, node, offset, anchorNode, anchorOffset), anchorNode, anchorOffset);
+}
+
+// Element content whose text from the offset to its end is only white
+// space: a place the caret has nothing to select in.
+bool blankToEnd(const PVDocEditor& editor, const PVNode* node, PVUInt32 offset) {
+  return editor.HasElementContent(node) && node->HasText() && pvIsBlankText(node, offset, node->GetLength());
+}
+
+// Where the text after the last child before the offset begins.
+PVUInt32 textStartBefore(const PVNode* node, PVUInt32 offset) {
+  const PVNode* child = offset > 0 ? node->LastChildBefore(offset) : nullptr;
+  return child ? child->GetAnchor() + 1 : 0;
+}
+
+bool liesIn(const PVNode* node, const PVNode* ancestor) { return node == ancestor || node->HasAncestor(ancestor); }
 
 PVWChar charBefore(const PVNode* node, PVUInt32 offset) {
   if (!node->HasText() || offset == 0) return 0;
@@ -320,21 +345,115 @@ bool PVArrowMoveOperation::StepVertically(PVCaretPos& position, bool down, PVInt
 }
 
 // The simple extension: the active end moves one step, the anchor stays.
+PVCaretPos PVArrowMoveOperation::SimpleExtension(const PVCaretPos& from, bool forward, PVNode* anchorNode,
+                                                 PVUInt32 anchorOffset) {
+  PVCaretPos moved(from);
+  const PVUInt32 active = moved.ActiveOffset();
+  moved.Set(active, active, moved.GetContainer());
+  if (forward)
+    moved.MoveForward(true, true);
+  else
+    moved.MoveBackward(true, true);
+  return extendedTo(*editor_, moved.GetContainer(), moved.GetStart(), anchorNode, anchorOffset);
+}
+
 void PVArrowMoveOperation::Extend(bool forward, bool vertical) {
+  if (!vertical) {
+    if (forward)
+      ExtendRight();
+    else
+      ExtendLeft();
+    return;
+  }
   PVCaretPos moved(selectionOf(*editor_));
   const PVUInt32 active = moved.ActiveOffset();
   moved.Set(active, active, moved.GetContainer());
-  if (vertical) {
-    const std::optional<PVInt32> goal = GoalX(moved, forward);
-    if (!goal || !StepVertically(moved, forward, *goal)) return;
-    editor_->SetVerticalGoal(std::nullopt);
-    extendTo(*editor_, moved.GetContainer(), moved.GetStart());
-    editor_->SetVerticalGoal(goal);
-    return;
-  } else if (forward) {
-    moved.MoveForward(true, true);
-  } else {
-    moved.MoveBackward(true, true);
-  }
+  const std::optional<PVInt32> goal = GoalX(moved, forward);
+  if (!goal || !StepVertically(moved, forward, *goal)) return;
+  editor_->SetVerticalGoal(std::nullopt);
   extendTo(*editor_, moved.GetContainer(), moved.GetStart());
+  editor_->SetVerticalGoal(goal);
+}
+
+// Shift+Right: trailing white space of element content is passed at once, a
+// block container whose end is reached is selected as a whole, and a
+// selection that shrinks out of a block container leaves it at its start.
+void PVArrowMoveOperation::ExtendRight() {
+  PVCaretPos copy(selectionOf(*editor_));
+  PVNode* anchorNode = nullptr;
+  PVUInt32 anchorOffset = 0;
+  editor_->GetExtensionAnchor(&anchorNode, &anchorOffset);
+  if (copy.IsCollapsed()) copy.SetActiveEnd(1);
+  PVNode* container = copy.GetContainer();
+  const bool endActive = copy.GetActiveEnd() == 1;
+  if (endActive && blankToEnd(*editor_, container, copy.GetEnd())) copy.Set(copy.GetStart(), container->GetLength());
+  PVNode* first = copy.FirstChildInRange();
+  if (endActive && editor_->IsBlockContainer(container) && copy.GetEnd() == container->GetLength()) {
+    copy.SelectNode();
+    copy.SetActiveEnd(1);
+  } else if (!endActive && first && editor_->IsBlockContainer(first) && copy.GetStart() == first->GetAnchor() &&
+             anchorNode && liesIn(anchorNode, first)) {
+    copy.Set(anchorOffset, anchorOffset, anchorNode);
+    copy.ExtendTo(first, 0, false);
+    copy.SetActiveEnd(0);
+  } else {
+    copy.CopyFrom(SimpleExtension(copy, true, anchorNode, anchorOffset));
+  }
+  PVNode* now = copy.GetContainer();
+  if (copy.GetActiveEnd() == 0 && blankToEnd(*editor_, now, copy.GetStart()))
+    copy.Set(copy.GetEnd(), copy.GetEnd());
+  if (copy.IsCollapsed()) {
+    editor_->NormalizeCaret(copy, false);
+    anchorNode = copy.GetContainer();
+    anchorOffset = copy.GetStart();
+  }
+  showExtension(*editor_, copy, anchorNode, anchorOffset);
+}
+
+// Shift+Left: a caret at the start of its container leaves it first; white
+// space after the last child of element content is passed at once; a block
+// container whose start is reached is selected as a whole, and a selection
+// that shrinks out of a block container leaves it at its end.
+void PVArrowMoveOperation::ExtendLeft() {
+  PVCaretPos copy(selectionOf(*editor_));
+  PVNode* anchorNode = nullptr;
+  PVUInt32 anchorOffset = 0;
+  editor_->GetExtensionAnchor(&anchorNode, &anchorOffset);
+  if (copy.IsCollapsed()) {
+    copy.SetActiveEnd(0);
+    while (copy.GetStart() == 0) {
+      PVNode* container = copy.GetContainer();
+      if (!container->GetParent()) return;  // the very start of the document
+      const PVUInt32 before = container->GetAnchor();
+      copy.Set(before, before, container->GetParent());
+    }
+    PVNode* container = copy.GetContainer();
+    const PVUInt32 b = textStartBefore(container, copy.GetStart());
+    if (blankToEnd(*editor_, container, b)) copy.Set(b, b);
+    anchorNode = container;
+    anchorOffset = copy.GetStart();
+  }
+  PVNode* container = copy.GetContainer();
+  if (editor_->HasElementContent(container) && container->HasText()) {
+    if (copy.GetActiveEnd() == 0) {
+      const PVUInt32 b = textStartBefore(container, copy.GetStart());
+      if (b < copy.GetStart() && blankToEnd(*editor_, container, b)) copy.Set(b, copy.GetEnd());
+    } else {
+      const PVUInt32 b = textStartBefore(container, copy.GetEnd());
+      if (b > copy.GetStart() && b < copy.GetEnd() && blankToEnd(*editor_, container, b)) copy.Set(copy.GetStart(), b);
+    }
+  }
+  PVNode* last = copy.LastChildInRange();
+  if (copy.GetActiveEnd() == 0 && copy.GetStart() == 0 && editor_->IsBlockContainer(container)) {
+    copy.SelectNode();
+    copy.SetActiveEnd(0);
+  } else if (copy.GetActiveEnd() == 1 && last && editor_->IsBlockContainer(last) &&
+             copy.GetEnd() == last->GetAnchor() + 1 && anchorNode && liesIn(anchorNode, last)) {
+    copy.Set(anchorOffset, anchorOffset, anchorNode);
+    copy.ExtendTo(last, last->GetLength(), true);
+    copy.SetActiveEnd(1);
+  } else {
+    copy.CopyFrom(SimpleExtension(copy, false, anchorNode, anchorOffset));
+  }
+  showExtension(*editor_, copy, anchorNode, anchorOffset);
 }

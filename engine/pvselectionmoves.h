@@ -49,6 +49,9 @@ private:
   std::optional<PVInt32> GoalX(PVCaretPos& position, bool down);
   bool StepVertically(PVCaretPos& position, bool down, PVInt32 x);
   void Extend(bool forward, bool vertical);
+  void ExtendRight();
+  void ExtendLeft();
+  PVCaretPos SimpleExtension(const PVCaretPos& from, bool forward, PVNode* anchorNode, PVUInt32 anchorOffset);
 
   PVDocEditor* editor_;  // not owned
 };

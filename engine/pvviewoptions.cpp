@@ -7,6 +7,7 @@
 #include "engine/pvstartupsettings.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pvdoctype.h"
 #include "model/pvmarkedsection.h"
 #include "model/pvnode.h"
 #include "model/pvnodekinds.h"
@@ -35,8 +36,14 @@ bool PVDocEditor::ShouldFold(const PVNode* node) const {
              !viewOptions_.showIgnoredSections;
     default:
       // What the display computes as display: none is the layout's to fold.
-      return false;
+      return !viewOptions_.tagsWanted && IsHiddenByCustomization(node);
   }
+}
+
+bool PVDocEditor::IsHiddenByCustomization(const PVNode* node) const {
+  const PVDocType* docType = GetDocType();
+  return docType && node && node->IsElement() && node->GetElementId() >= 0 &&
+         docType->IsHiddenInNormalView(node->GetElementId());
 }
 
 bool PVDocEditor::SetShown(PVNode* node, bool shown) {

@@ -32,6 +32,24 @@ constexpr PVInt32 kTipHitStartLabel = 1;
 constexpr PVInt32 kTipHitEndLabel = 2;
 constexpr PVInt32 kTipHitCollapsedLabel = 16;
 constexpr PVInt32 kTipHitRevision = 26;
+
+// A range end that stands just before (or after) a whole child taking text
+// is drawn from that child's first (or last) position: a position between
+// blocks has no place of its own on screen, so a selected paragraph would
+// show as a sliver.
+void descendIntoWholeChildren(PVLayoutSelection& selection) {
+  PVLayoutSelection::End& start = selection.start;
+  PVLayoutSelection::End& end = selection.end;
+  for (int guard = 0; guard < 64 && start.node == end.node && start.offset < end.offset; ++guard) {
+    PVNode* first = start.node->FirstChildAtOrAfter(start.offset);
+    PVNode* last = start.node->LastChildBefore(end.offset);
+    if (!first || !last || first->GetAnchor() != start.offset || last->GetAnchor() + 1 != end.offset) return;
+    if (!first->CanTakeText() || !last->CanTakeText() || first->IsHidden() || last->IsHidden()) return;
+    start = {first, 0, {}};
+    end = {last, last->GetLength(), {}};
+    if (first != last) return;
+  }
+}
 }  // namespace
 
 PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet, PVInt32 kind)
@@ -281,6 +299,7 @@ std::vector<PVDocRect> PVDocDisplay::RectsOf(const PVSpan& span, bool lineStart)
   PVLayoutSelection selection;
   selection.start = {span.GetContainer(), span.GetStart(), {}};
   selection.end = {span.GetContainer(), span.GetEnd(), {}};
+  descendIntoWholeChildren(selection);
   pendingRects_.clear();
   layoutRoot_->GetSelectionRects(selection);
   rects.swap(pendingRects_);

@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "base/pvcommand.h"
+#include "base/pvfailure.h"
 #include "editor_test_support.h"
 #include "engine/pvcaretpos.h"
 #include "engine/pvcmddispatch.h"
+#include "engine/pveditorclipboard.h"
 #include "model/pvmarkadjuster.h"
 #include "model/pvrevisionmark.h"
 #include "model/pvrevisionmarks.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace {
@@ -44,11 +48,30 @@ public:
     return false;
   }
 
+  // Elements named in blocks are laid out as blocks, the rest inline.
+  PVInt32 GetDisplayValue(const PVNode* node) override {
+    if (!node->IsElement() || !editor_) return -1;
+    const PVWChar* name = editor_->GetElementTypeName(node);
+    return name && blocks.count(name) ? 0 : 1;
+  }
+
   struct Line {
     PVInt32 x;
     PVInt32 y;
   };
   std::map<PVNode*, Line> lines;
+  std::set<std::u16string> blocks;
+};
+
+class TextClipboard : public PVEditorClipboard {
+public:
+  bool HasText() const override { return !text.empty(); }
+  std::u16string GetUnicodeText() const override {
+    if (throws) pvThrowFailure(&gDefaultFailure);
+    return text;
+  }
+  std::u16string text;
+  bool throws = false;
 };
 
 struct Place {
@@ -280,6 +303,116 @@ TEST_F(CaretStepTest, XhtmlStepsNeverStopBetweenTableRowsOrCells) {
   EXPECT_EQ(Describe(pos), "td[1]:0");
   pos.MoveBackward(false, true);
   EXPECT_EQ(Describe(pos), "td[0]:1");
+}
+
+// <section>: "\n    " 0-4, title at 5, "\n    " 6-10, para at 11, "\n    "
+// 12-16, orderedlist at 17, "\n  " 18-20, length 21.
+TEST_F(CaretStepTest, ShiftArrowsSelectBlockContainersWholeAndPassTrailingBlanks) {
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  display->blocks = {u"article", u"section", u"title", u"para", u"orderedlist", u"listitem"};
+  PVNode* section = Node({u"section", 0, 0});
+  ASSERT_EQ(section->GetLength(), 21u);
+  struct Case {
+    Place from;
+    std::vector<PVInt32> keys;
+    const char* after;
+  };
+  const Case cases[] = {
+      // At the end of a paragraph Shift+Right takes the paragraph whole;
+      // Shift+Left gives it back.
+      {{u"para", 0, 12}, {118}, "section[0]:11-12"},
+      {{u"para", 0, 12}, {118, 117}, "para[0]:12"},
+      {{u"para", 0, 12}, {118, 118}, "section[0]:11-13"},  // the paragraph stays in
+      {{u"para", 0, 12}, {118, 118, 117}, "section[0]:11-12"},
+      // Back to a paragraph's start and once more: the paragraph whole;
+      // Shift+Right shrinks it to the part up to the anchor.
+      {{u"para", 0, 3}, {117, 117, 117}, "para[0]:0-3"},
+      {{u"para", 0, 3}, {117, 117, 117, 117}, "section[0]:11-12"},
+      {{u"para", 0, 3}, {117, 117, 117, 117, 118}, "para[0]:0-3"},
+      // Blank text after the last child: Shift+Left passes it and takes the
+      // list; Shift+Right passes it to the section's end and takes the section.
+      {{u"section", 0, 21}, {117}, "section[0]:17-18"},
+      {{u"section", 0, 18}, {118}, "article[0]:7-8"},
+      // Inline markup is simply extended over.
+      {{u"para", 0, 3}, {118, 118}, "para[0]:3-5"},
+  };
+  for (const Case& c : cases) {
+    Select(c.from);
+    std::string after;
+    for (PVInt32 key : c.keys) after = Run(key);
+    EXPECT_EQ(after, c.after) << "from offset " << c.from.offset << " with " << c.keys.size() << " keys";
+  }
+}
+
+TEST_F(CaretStepTest, ThePasteSearchFindsTheNearestPlaceThatTakesTheClipboardText) {
+  struct Case {
+    const char* fixture;
+    Place from;
+    bool forward;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"valid/docbook.xml", {u"para", 0, 3}, true, "para[0]:3"},          // text goes where the caret is
+      {"valid/docbook.xml", {u"section", 0, 6}, true, "para[0]:0"},       // between title and para
+      {"valid/docbook.xml", {u"section", 0, 21}, false, "para[1]:11"},    // back into the list's paragraph
+      {"valid/docbook.xml", {u"orderedlist", 0, 0}, true, "para[1]:0"},
+      {"valid/xhtml.xml", {u"body", 0, 0}, true, "h1[0]:0"},
+      {"valid/xhtml.xml", {u"tr", 0, 0}, true, "td[0]:0"},
+      {"valid/xhtml.xml", {u"table", 0, 0}, false, "p[0]:13"},
+      {"valid/xhtml.xml", {u"tr", 0, 0}, false, "p[0]:13"},
+  };
+  TextClipboard clipboard;
+  clipboard.text = u"pasted";
+  for (const Case& c : cases) {
+    edtest::open(editor, edtest::testData(c.fixture));
+    PVCaretPos pos = At(c.from);
+    const std::string before = Describe(pos);
+    EXPECT_TRUE(pos.FindPasteLocation(&clipboard, c.forward)) << c.fixture << " " << before;
+    EXPECT_EQ(Describe(pos), c.found) << c.fixture << " " << before;
+  }
+}
+
+// Debian's own DocBook sample: "<chapter><title>bar</title>\n\n<para>\nfoo\n</para>
+// \n\n<informaltable>...". The chapter holds only white space around its children.
+TEST_F(CaretStepTest, TheDebianDocBookSampleTakesPastesAndShiftArrowsAsExpected) {
+  const std::string sample = "/usr/share/doc/docbook-xml/examples/test-4.5.xml";
+  if (!std::filesystem::exists(sample)) GTEST_SKIP() << "docbook-xml's examples are not installed";
+  edtest::open(editor, sample);
+  display->blocks = {u"book", u"chapter", u"title", u"para", u"informaltable"};
+  PVNode* para = Node({u"para", 0, 0});
+  PVNode* chapter = para->GetParent();
+  // Between the title and the paragraph text may not go; the paragraph takes it.
+  TextClipboard clipboard;
+  clipboard.text = u"pasted";
+  PVCaretPos pos = At({u"chapter", 0, para->GetAnchor()});
+  ASSERT_TRUE(pos.FindPasteLocation(&clipboard, true));
+  EXPECT_EQ(pos.GetContainer(), para);
+  EXPECT_EQ(pos.GetStart(), 0u);
+  // Shift+Right at the paragraph's end takes it whole.
+  Select({u"para", 0, para->GetLength()});
+  Run(118);
+  const PVCaretPos& selection = *editor.GetSelection();
+  EXPECT_EQ(selection.GetContainer(), chapter);
+  EXPECT_EQ(selection.GetStart(), para->GetAnchor());
+  EXPECT_EQ(selection.GetEnd(), para->GetAnchor() + 1);
+}
+
+TEST_F(CaretStepTest, APasteThatCannotBeBuiltFindsNoPlace) {
+  edtest::open(editor, edtest::testData("valid/docbook.xml"));
+  PVCaretPos pos = At({u"section", 0, 6});
+  TextClipboard empty;
+  EXPECT_FALSE(pos.FindPasteLocation(&empty, true));
+  // White space may go between elements.
+  TextClipboard blank;
+  blank.text = u"  ";
+  EXPECT_TRUE(pos.FindPasteLocation(&blank, true));
+  EXPECT_EQ(Describe(pos), "section[0]:6");
+  EXPECT_FALSE(pos.FindPasteLocation(nullptr, true));
+  TextClipboard failing;
+  failing.text = u"x";
+  failing.throws = true;
+  EXPECT_FALSE(pos.FindPasteLocation(&failing, true));
+  EXPECT_EQ(Describe(pos), "section[0]:6");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/pvcmddispatch.h"
 #include "engine/pvcommandstates.h"
 #include "engine/pveditcommands.h"
+#include "engine/pveditorclipboard.h"
 #include "model/pvdocroot.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -117,6 +118,108 @@ TEST_F(CommandStatesTest, ComputingTwiceGivesTheSameStatesAndNoMessage) {
   for (PVInt32 id : ids) EXPECT_EQ(*editor.GetCommandStates().IsEnabled(id), first[id]) << id;
   EXPECT_EQ(editor.GetCommandStates().Size(), size);
   EXPECT_TRUE(ui.shown().empty());
+}
+
+// Table documents: the table cursor's table, the cell's spans in the grid
+// and the caption model decide the table commands.
+struct TableCase {
+  const char* fixture;
+  const char16_t* element;
+  int skip;
+  std::map<PVInt32, bool> states;
+  PVUInt16 captionLabel;
+};
+
+const TableCase kTableCases[] = {
+    {"editing/spans.xml", u"td", 0,  // rowspan 2
+     {{20722, true}, {20709, true}, {20725, true}, {20728, true}, {20726, false}, {20702, true}, {20105, false},
+      {20106, false}},
+     3538},
+    {"editing/spans.xml", u"td", 1,  // colspan 2
+     {{20725, false}, {20726, true}, {20727, true}},
+     3538},
+    {"editing/spans.xml", u"em", 0,  // outside the table
+     {{20722, false}, {20709, false}, {20702, false}, {20106, true}},
+     3537},
+    {"editing/table.xml", u"entry", 0,  // CALS: no captions
+     {{20722, true}, {20709, true}, {20725, false}, {20702, false}},
+     3537},
+};
+
+class OwnFormatClipboard : public PVEditorClipboard {
+public:
+  bool HasText() const override { return false; }
+  bool HasOwnFormat() const override { return true; }
+  std::u16string GetUnicodeText() const override { return {}; }
+};
+
+TEST_F(CommandStatesTest, TableCommandsFollowTheGridAndTheCaptionModel) {
+  for (const TableCase& c : kTableCases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + pvToUtf8(c.element) + std::to_string(c.skip));
+    edtest::open(editor, edtest::testData(c.fixture));
+    PVNode* node = edtest::find(*editor.GetDocument(), c.element, c.skip);
+    ASSERT_NE(node, nullptr);
+    editor.SetSelection(PVCaretPos(PVSpan(node, 1, 1), &editor, false));
+    editor.UpdateCommandStates();
+    for (const auto& [id, enabled] : c.states)
+      EXPECT_EQ(editor.GetCommandStates().IsEnabled(id), std::optional<bool>(enabled)) << id;
+    EXPECT_EQ(editor.GetCommandLabel(20702), pvLoadMessage(c.captionLabel));
+  }
+}
+
+TEST_F(CommandStatesTest, ImagesAndTablesFindTheirInsertionPointsNearTheCaret) {
+  struct Case {
+    const char* fixture;
+    const char16_t* element;
+    int skip;
+    PVUInt32 offset;
+    bool imageHere;
+    const char16_t* tableIn;  // the element the table point lies in; null: none
+  };
+  const Case cases[] = {
+      {"valid/xhtml.xml", u"p", 0, 1, true, u"body"},  // a table goes after the paragraph
+      {"valid/xhtml.xml", u"td", 0, 0, true, u"td"},   // and stays inside a cell
+      {"valid/xhtml.xml", u"title", 0, 1, false, nullptr},
+      {"editing/table.xml", u"entry", 1, 1, false, nullptr},  // no table in a CALS entry, none outside it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " " + pvToUtf8(c.element));
+    edtest::open(editor, edtest::testData(c.fixture));
+    PVNode* node = edtest::find(*editor.GetDocument(), c.element, c.skip);
+    ASSERT_NE(node, nullptr);
+    const PVSpan at(node, c.offset, c.offset);
+    EXPECT_EQ(editor.FindInsertableImageElement(at) >= 0, c.imageHere);
+    PVSpan table(node, c.offset, c.offset);
+    const bool found = editor.FindTableInsertionPoint(table);
+    EXPECT_EQ(found, c.tableIn != nullptr);
+    if (found) EXPECT_EQ(editor.GetElementTypeName(table.GetContainer()), std::u16string(c.tableIn));
+    editor.SetSelection(PVCaretPos(at, &editor, false));
+    editor.UpdateCommandStates();
+    EXPECT_EQ(editor.GetCommandStates().IsEnabled(20707), std::optional<bool>(found));
+  }
+  // In source mode a document type with tables allows one anywhere editable.
+  edtest::open(editor, edtest::testData("valid/xhtml.xml"));
+  editor.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor.GetDocument(), u"title"), 1, 1), &editor, false));
+  editor.GetViewOptions().sourceMode = true;
+  editor.UpdateCommandStates();
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(20707), std::optional<bool>(true));
+}
+
+TEST_F(CommandStatesTest, PasteSeesTheOwnFormatAndDeleteTheNodesThatRefuseRanges) {
+  edtest::open(editor, edtest::testData("editing/spans.xml"));
+  PVNode* em = edtest::find(*editor.GetDocument(), u"em");
+  PVNode* p = em->GetParent();
+  editor.SetSelection(PVCaretPos(PVSpan(p, 0, p->GetLength()), &editor, false));
+  OwnFormatClipboard clipboard;
+  PVEditorClipboard* previous = pvSetEditorClipboard(&clipboard);
+  editor.UpdateCommandStates();
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(57637), std::optional<bool>(true));
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(40), std::optional<bool>(true));
+  pvSetEditorClipboard(previous);
+  em->SetFlags(0x2000);
+  editor.UpdateCommandStates();
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(40), std::optional<bool>(false));
+  EXPECT_EQ(editor.GetCommandStates().IsEnabled(57635), std::optional<bool>(false));
 }
 
 TEST(CommandStateTable, NamedPositionsEachEnableTheirId) {

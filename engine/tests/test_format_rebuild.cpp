@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
+#include "engine/pvdocformrecords.h"
 #include "engine/pvformatrecords.h"
 #include "engine/pvimagesource.h"
+#include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
+#include "model/pvelementproperties.h"
+#include "model/pvmarkadjuster.h"
 #include "model/pvnodeproperty.h"
+#include "model/pvrevisionmark.h"
+#include "model/pvrevisionmarks.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -15,6 +21,14 @@
 #include <fstream>
 
 namespace {
+
+// A two-by-two picture for the empty-element placeholder.
+std::string writePlaceholderPicture() {
+  const std::string path = (std::filesystem::temp_directory_path() / "qn-empty-element.xpm").string();
+  std::ofstream out(path);
+  out << "/* XPM */\nstatic char *e[] = {\"2 2 1 1\",\"a c #000000\",\"aa\",\"aa\"};\n";
+  return path;
+}
 
 class FormatRebuildTest : public testing::Test {
 protected:
@@ -65,11 +79,7 @@ TEST_F(FormatRebuildTest, RecordsFollowTheNodeState) {
 }
 
 TEST_F(FormatRebuildTest, AnEmptyElementShowsThePlaceholderPictureWhenItsFileExists) {
-  const std::string path = (std::filesystem::temp_directory_path() / "qn-empty-element.xpm").string();
-  {
-    std::ofstream out(path);
-    out << "/* XPM */\nstatic char *e[] = {\"2 2 1 1\",\"a c #000000\",\"aa\",\"aa\"};\n";
-  }
+  const std::string path = writePlaceholderPicture();
   PVNode* xref = Find(u"xref");
   pvImageSettings().emptyElementImage = pvFromUtf8(path + ".missing");
   editor.RebuildNodeFormat(xref);
@@ -118,6 +128,178 @@ TEST_F(FormatRebuildTest, FoldingByTypeFoldsEveryElementOfTheTypeAndMovesTheCare
   EXPECT_FALSE(Find(u"para")->IsShown());
   EXPECT_TRUE(Find(u"para", 2)->IsShown());  // the second section's
   EXPECT_FALSE(Find(u"para", 1)->IsShown());  // the list paragraph of the first section
+}
+
+TEST_F(FormatRebuildTest, RebuildingInViewTellsTheDisplaysAndDroppingAnImageKeepsOnlyLabels) {
+  editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
+  PVNode* para = Find(u"para");  // at 11 in its section
+  editor.SetRenderedContent(para, u"rendered");
+  editor.ClearAllFormatInfo();
+  log.clear();
+  editor.RebuildNodeFormatInView(para, PVDocEditor::RecordMode::kNormal);
+  EXPECT_EQ(KindOf(para), PVFormatRecord::kRenderedContent);
+  const std::vector<std::string> told = {"hide", "invalidate [11,12)", "relayout [11,12)", "update [11,12)",
+                                         "refresh", "show"};
+  EXPECT_EQ(log, told);
+  // An inline picture goes; a tag label stays.
+  PVNode* xref = Find(u"xref");
+  editor.ReplaceFormatInfo(xref, std::make_unique<PVImageRecord>(PVFormatRecord::kImage, nullptr));
+  editor.DropNodeImage(xref);
+  EXPECT_EQ(Record(xref), nullptr);
+  pvSetLabelFlag(xref);
+  editor.DropNodeImage(xref);
+  EXPECT_EQ(KindOf(xref), PVTextRecord::kTagLabel);
+}
+
+TEST_F(FormatRebuildTest, ReformattingASpanRebuildsOnlyWhenAskedOrKeptInStep) {
+  editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log, "main"));
+  editor.SetSecondDisplay(std::make_unique<edtest::RecordingDisplay>(log, "second"));
+  PVNode* para = Find(u"para");
+  editor.SetRenderedContent(para, u"rendered");
+  editor.ClearAllFormatInfo();
+  const PVSpan overPara(para->GetParent(), para->GetAnchor(), para->GetAnchor() + 1);
+  struct Case {
+    bool rebuild;
+    bool keepInStep;
+    bool rebuilt;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {false, false, false, {"second:relayout [11,12)", "second:update [11,12)"}},
+      {true, false, true, {"main:relayout [11,12)", "second:relayout [11,12)", "main:update [11,12)",
+                           "second:update [11,12)"}},
+      {false, true, true, {"main:relayout [11,12)", "second:relayout [11,12)", "main:update [11,12)",
+                           "second:update [11,12)"}},
+  };
+  for (const Case& c : cases) {
+    editor.ClearAllFormatInfo();
+    editor.GetViewOptions().keepViewsInSync = c.keepInStep;
+    log.clear();
+    editor.ReformatSpan(overPara, c.rebuild);
+    EXPECT_EQ(Record(para) != nullptr, c.rebuilt) << c.rebuild << c.keepInStep;
+    EXPECT_EQ(log, c.told) << c.rebuild << c.keepInStep;
+  }
+  // Invalidating first: the main display only when records may change.
+  editor.GetViewOptions().keepViewsInSync = false;
+  log.clear();
+  editor.InvalidateSpanRecords(overPara, false);
+  EXPECT_EQ(log, std::vector<std::string>{"second:invalidate [11,12)"});
+  log.clear();
+  editor.InvalidateSpanRecords(overPara, true);
+  EXPECT_EQ(log, (std::vector<std::string>{"main:invalidate [11,12)", "second:invalidate [11,12)"}));
+  // Inside a change bracket the displays hear nothing.
+  log.clear();
+  editor.BeginNodeChange(para);
+  log.clear();
+  editor.ReformatSpan(overPara, true);
+  editor.InvalidateSpanRecords(overPara, true);
+  EXPECT_TRUE(log.empty());
+  editor.EndNodeChange(para);
+}
+
+// A forms runtime that puts a control before and after every para, and one
+// in place of every emphasis; its records serve only the part they were made for.
+class FakeForms : public PVDocFormRecords {
+public:
+  struct Record : PVFormatRecord {
+    Record(Part p) : PVFormatRecord(8, true), part(p) {}
+    Part part;
+  };
+  PVFormatInfo* MakeRecord(PVNode* node, Part part, PVFormatInfo* old) override {
+    offered.push_back(old != nullptr);
+    const std::u16string name = editor->GetElementTypeName(node) ? editor->GetElementTypeName(node) : u"";
+    const bool wanted = part == kContent ? name == u"emphasis" : name == u"para";
+    if (!wanted) return nullptr;
+    return old ? old : new Record(part);
+  }
+  bool CanReuse(const PVFormatInfo& record, Part part) const override {
+    return static_cast<const Record&>(record).part == part;
+  }
+  PVDocEditor* editor = nullptr;
+  std::vector<bool> offered;
+};
+
+TEST_F(FormatRebuildTest, FormsGiveBeforeAndAfterRecordsExceptToTagLabels) {
+  FakeForms forms;
+  forms.editor = &editor;
+  PVDocFormRecords* previous = pvSetDocFormRecords(&forms);
+  PVNode* para = Find(u"para", 2);  // "Text with <emphasis>stress</emphasis>."
+  PVNode* emphasis = Find(u"emphasis");
+  const auto recordAt = [](const PVNode* node, const PVWChar* name) {
+    return static_cast<PVFormatInfo*>(node->GetPropertyData(name));
+  };
+  editor.RebuildSubtreeFormat(para);
+  PVFormatInfo* before = recordAt(para, kBeforeFormatInfoName);
+  ASSERT_NE(before, nullptr);
+  EXPECT_EQ(before->GetRecordKind(), 8);
+  EXPECT_NE(recordAt(para, kAfterFormatInfoName), nullptr);
+  EXPECT_EQ(Record(para), nullptr);
+  EXPECT_EQ(KindOf(emphasis), 8);
+  EXPECT_EQ(recordAt(emphasis, kBeforeFormatInfoName), nullptr);
+  // Rebuilt, the records that serve their part are offered and kept.
+  forms.offered.clear();
+  editor.RebuildNodeFormat(para);
+  EXPECT_EQ(recordAt(para, kBeforeFormatInfoName), before);
+  EXPECT_EQ(forms.offered, (std::vector<bool>{true, true, false}));
+  // A record made for another part is not offered again.
+  static_cast<FakeForms::Record*>(before)->part = PVDocFormRecords::kAfter;
+  forms.offered.clear();
+  editor.RebuildNodeFormat(para);
+  EXPECT_FALSE(forms.offered.front());
+  EXPECT_NE(recordAt(para, kBeforeFormatInfoName), nullptr);
+  // Shown as a tag label, or rebuilt without inline records: nothing before or after.
+  pvSetLabelFlag(para);
+  editor.RebuildNodeFormat(para);
+  EXPECT_EQ(recordAt(para, kBeforeFormatInfoName), nullptr);
+  EXPECT_EQ(KindOf(para), PVTextRecord::kTagLabel);
+  pvClearLabelFlag(para);
+  editor.RebuildNodeFormat(para, PVDocEditor::RecordMode::kNoInline);
+  EXPECT_EQ(recordAt(para, kAfterFormatInfoName), nullptr);
+  editor.RebuildNodeFormat(emphasis, PVDocEditor::RecordMode::kNoInline);
+  EXPECT_EQ(Record(emphasis), nullptr);
+  editor.ClearAllFormatInfo();
+  pvSetDocFormRecords(previous);
+}
+
+TEST_F(FormatRebuildTest, ContentKeptByADeletionMarkGetsItsRecords) {
+  const std::string path = writePlaceholderPicture();
+  pvImageSettings().emptyElementImage = pvFromUtf8(path);
+  PVRevisionMark::SetUserName(u"alice");
+  PVNode* para = Find(u"para");
+  std::unique_ptr<PVDocument> held = pvCopySpanToNewDocument(PVSpan(para, 4, 5));  // the empty xref
+  PVDocument* kept = held.get();
+  PVMarkAdjuster adjuster(para, nullptr, true);
+  PVRevisionMarks::CreateDeletionMark(adjuster, PVSpan(para, 2, 2), std::move(held), u"bob", 1000);
+  PVNode* heldXref = kept->GetRoot()->GetFirstChild();
+  ASSERT_NE(heldXref, nullptr);
+  editor.RebuildDeletionMarkFormats();
+  EXPECT_EQ(KindOf(heldXref), PVFormatRecord::kPlaceholderImage);
+  editor.ClearAllFormatInfo();
+  std::filesystem::remove(path);
+}
+
+TEST_F(FormatRebuildTest, ElementsTheCustomizationHidesFoldOnlyOutsideTheTagsView) {
+  PVNode* ulink = Find(u"ulink");
+  PVElementProperties* properties = editor.GetDocType()->MakeElementProperties(ulink->GetElementId());
+  ASSERT_NE(properties, nullptr);
+  properties->hidden = true;
+  PVViewOptions& options = editor.GetViewOptions();
+  options.tagsWanted = false;
+  EXPECT_TRUE(editor.ShouldFold(ulink));
+  EXPECT_FALSE(editor.ShouldFold(Find(u"xref")));
+  editor.RebuildNodeFormat(ulink);
+  EXPECT_FALSE(ulink->IsShown());
+  // With tags the element shows again.
+  options.tagsWanted = true;
+  EXPECT_FALSE(editor.ShouldFold(ulink));
+  editor.ApplyFolding();
+  EXPECT_TRUE(ulink->IsShown());
+  editor.RebuildNodeFormat(ulink);
+  EXPECT_TRUE(ulink->IsShown());
+  options.tagsWanted = false;
+  EXPECT_TRUE(editor.ApplyFolding());
+  EXPECT_FALSE(ulink->IsShown());
+  properties->hidden = false;
 }
 
 }  // namespace

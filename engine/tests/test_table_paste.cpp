@@ -9,6 +9,8 @@
 #include "engine/pveditorclipboard.h"
 #include "engine/pvtablepaste.h"
 #include "parser/pvfragmentreader.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
 
 #include <optional>
 #include <string>
@@ -29,12 +31,17 @@ std::string Table(PVDocEditor& editor, std::u16string_view text) {
 
 class TablePaste : public testing::Test {
 protected:
-  void SetUp() override { previous = pvSetEditorClipboard(&clipboard); }
+  void SetUp() override {
+    pvSetUserInterface(&ui);
+    previous = pvSetEditorClipboard(&clipboard);
+  }
   void TearDown() override {
     editor.reset();
     pvSetEditorClipboard(previous);
     PVDocEditor::SetFragmentParser(nullptr);
+    pvSetUserInterface(nullptr);
   }
+  PVHeadlessUserInterface ui{false};
   std::unique_ptr<PVDocEditor> editor = std::make_unique<PVDocEditor>();
   TextClipboard clipboard;
   PVEditorClipboard* previous = nullptr;
@@ -84,7 +91,9 @@ TEST_F(TablePaste, LinuxTextPastesAsATableAndKeepsItsLineBreaksAsText) {
   edtest::open(*editor, edtest::testData("tables/html.xml"));
   PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
   PVNode* para = edtest::find(*editor->GetDocument(), u"p");
-  editor->SetSelection(PVCaretPos(PVSpan(para, 6, 6), editor.get(), false));
+  // A table goes between the body's blocks (a paragraph takes none).
+  const PVUInt32 afterPara = para->GetAnchor() + 1;
+  editor->SetSelection(PVCaretPos(PVSpan(para->GetParent(), afterPara, afterPara), editor.get(), false));
   clipboard.text = u"a\tb\nc\td\n";
   PVCommand paste(pvcmd::kPaste, nullptr);
   ASSERT_TRUE(pvDispatchCommand(*editor, paste));
@@ -97,6 +106,14 @@ TEST_F(TablePaste, LinuxTextPastesAsATableAndKeepsItsLineBreaksAsText) {
   PVCommand again(pvcmd::kPaste, nullptr);
   ASSERT_TRUE(pvDispatchCommand(*editor, again));
   EXPECT_NE(std::string::npos, edtest::written(*editor->GetDocument()).find("one\ntwo\nthree\nBefore"));
+
+  // Inside the paragraph the table is refused and the document stays as it was.
+  const std::string before = edtest::written(*editor->GetDocument());
+  editor->SetSelection(PVCaretPos(PVSpan(para, 2, 2), editor.get(), false));
+  clipboard.text = u"a\tb\nc\td\n";
+  PVCommand refused(pvcmd::kPaste, nullptr);
+  EXPECT_FALSE(pvDispatchCommand(*editor, refused));
+  EXPECT_EQ(before, edtest::written(*editor->GetDocument()));
 }
 
 }  // namespace

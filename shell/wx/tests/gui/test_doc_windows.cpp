@@ -237,6 +237,60 @@ TEST_F(DocWindowTest, ArrowWordHomeAndEndKeysMoveTheCaretInTheWindow) {
   pvguitest::PumpEvents();
 }
 
+TEST_F(DocWindowTest, ShiftArrowsTakeABlockContainerWholeInTheWindow) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  const std::string book = dir_ + "/book.xml";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
+  ASSERT_TRUE(app_->InitInstance());
+  PVMainFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame, nullptr);
+  pvguitest::PumpEvents();
+  PVDoc* doc = documents_->GetManager().GetDocument(0);
+  auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxDisplayWindow* window = child->GetDisplayWindow();
+  ASSERT_NE(window, nullptr);
+  PVShellDocEditor& editor = *doc->GetEditor();
+  PVNode* para = findText(editor.GetDocument()->GetRoot(), u"Structured documents");
+  ASSERT_NE(para, nullptr);
+  ASSERT_TRUE(editor.IsBlockContainer(para));
+  window->SetFocus();
+  pvguitest::PumpEvents();
+  const PVUInt32 end = para->GetLength();
+  editor.SetSelection(PVCaretPos(PVSpan(para, end, end), &editor, true));
+
+  // At the paragraph's end Shift+Right takes the paragraph whole.
+  pressKey(*window, WXK_RIGHT, false, true);
+  const PVCaretPos& selection = *editor.GetSelection();
+  EXPECT_EQ(selection.GetContainer(), para->GetParent());
+  EXPECT_EQ(selection.GetStart(), para->GetAnchor());
+  EXPECT_EQ(selection.GetEnd(), para->GetAnchor() + 1);
+  const std::vector<PVDocRect>& rects = window->GetDisplay()->GetSelectionRects();
+  ASSERT_FALSE(rects.empty());
+  // Drawn over the paragraph's two lines, not as a sliver between blocks.
+  ASSERT_EQ(rects.size(), 2u);
+  EXPECT_GT(rects.front().width, 300);
+  EXPECT_GT(rects.back().top, rects.front().top);
+  window->Refresh(false);
+  window->Update();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "shift_right_block").empty());
+  // Shift+Left gives it back: the caret at the paragraph's end again.
+  pressKey(*window, WXK_LEFT, false, true);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), para);
+  EXPECT_TRUE(editor.GetSelection()->IsCollapsed());
+  EXPECT_EQ(editor.GetSelection()->GetStart(), end);
+  // From inside the text back past its start: the paragraph whole again.
+  editor.SetSelection(PVCaretPos(PVSpan(para, 2, 2), &editor, true));
+  for (int i = 0; i < 3; ++i) pressKey(*window, WXK_LEFT, false, true);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), para->GetParent());
+  EXPECT_EQ(editor.GetSelection()->GetStart(), para->GetAnchor());
+  frame->Close(true);
+  pvguitest::PumpEvents();
+}
+
 TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";
