@@ -64,6 +64,8 @@ std::u16string PVDocEditor::GetDocumentPath() const {
 
 void PVDocEditor::SetMainDisplay(std::unique_ptr<PVEditorDisplay> display) {
   mainDisplay_ = std::move(display);
+  // The displays lay out the records: they are made before the first layout.
+  if (mainDisplay_ && GetDocument()) RebuildAllFormatInfo();
   if (mainDisplay_) mainDisplay_->SetEditor(this);
 }
 

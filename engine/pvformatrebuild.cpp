@@ -13,6 +13,8 @@
 #include "model/pventitytable.h"
 #include "model/pvnode.h"
 #include "model/pvnodeproperty.h"
+#include "model/pvspan.h"
+#include "model/pvreplacement.h"
 
 #include <filesystem>
 #include <system_error>
@@ -56,11 +58,24 @@ bool showsEntityByName(const PVDocument& document, const PVNode* node, bool expa
          !expand;
 }
 
+// The name of the control or form a replacement would show.
+std::u16string replacementName(const PVReplacement& replacement) {
+  if (const auto* control = dynamic_cast<const PVOcxReplacement*>(&replacement))
+    return !control->GetData().progId.empty() ? control->GetData().progId : control->GetData().classId;
+  if (const auto* form = dynamic_cast<const PVQftReplacement*>(&replacement)) return form->GetData().formFile;
+  return {};
+}
+
 }  // namespace
 
 std::unique_ptr<PVFormatInfo> PVDocEditor::CreateFormatInfo(PVNode* node, PVFormatInfo* old) {
   PVDocument* document = GetDocument();
   if (!document) return nullptr;
+  // An element the customization shows by a control or a form keeps the
+  // control's place; this program has no container to run it in.
+  if (PVDocType* docType = GetDocType(); docType && node->IsElement())
+    if (const PVReplacement* replacement = docType->FindReplacement(node, nullptr, -1, 0))
+      return std::make_unique<PVControlRecord>(replacementName(*replacement));
   if (IsImageElement(node)) {
     if (old && old->GetRecordKind() != 5) {
       node->SetPropertyData(kFormatInfoName, nullptr);  // kept: the caller sets it again
@@ -115,7 +130,9 @@ bool PVDocEditor::ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> 
   BeginViewUpdate();
   NoticeNodeChangeStart(node);
   putRecord(node, kFormatInfoName, std::move(record));
+  replacingRecord_ = true;
   NoticeNodeChanged(node);
+  replacingRecord_ = false;
   EndViewUpdate(false);
   return true;
 }
@@ -124,6 +141,16 @@ void PVDocEditor::RebuildSubtreeFormat(PVNode* node) {
   if (!node) return;
   RebuildNodeFormat(node);
   for (PVNode* n = node->GetFirstChild(); n; n = n->NextInSubtree(node)) RebuildNodeFormat(n);
+}
+
+void PVDocEditor::RebuildFormatInfo(const PVSpan& span) {
+  PVNode* container = span.GetContainer();
+  if (!container || replacingRecord_ || !GetDocument()) return;
+  for (PVNode* child = container->FirstChildAtOrAfter(span.GetStart()); child && child->GetAnchor() < span.GetEnd();
+       child = child->GetNext()) {
+    RebuildNodeFormat(child, RecordMode::kRebuild);
+    for (PVNode* n = child->GetFirstChild(); n; n = n->NextInSubtree(child)) RebuildNodeFormat(n);
+  }
 }
 
 void PVDocEditor::RebuildAllFormatInfo() {

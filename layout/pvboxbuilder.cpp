@@ -18,6 +18,10 @@ constexpr PVInt32 kDisplayBlock = 0;
 constexpr PVInt32 kDisplayListItem = 2;
 constexpr PVInt32 kDisplayTable = 3;
 constexpr PVInt32 kFloatLeft = 1;
+// Kinds of the editor's records.
+constexpr PVInt32 kRecordEntityLabel = 6;
+constexpr PVInt32 kRecordControl = 8;
+constexpr PVInt32 kRecordRenderedContent = 9;
 
 PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
   const auto* keyword = dynamic_cast<const PVStyleKeywordValue*>(value);
@@ -164,12 +168,14 @@ void PVBoxBuilder::BuildAfter(PVLayoutBox& box, PVNode* element) {
 void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
   PVBoxListHead& children = *box.GetChildList();
   if (PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName)) {
-    if (object->ReplacesContent()) {
-      children.Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, object, true));
+    if (object->GetRecordKind() == kRecordRenderedContent) {
+      children.Append(pvMakeTextContent(element, object->GetText(), false));
       return;
     }
-    if (object->GetRecordKind() == 9) {
-      children.Append(pvMakeTextContent(element, object->GetText(), false));
+    if (object->ReplacesContent()) {
+      // A control keeps a place of fixed extent; anything else is an object on the line.
+      const PVInt32 kind = object->GetRecordKind() == kRecordControl ? kBoxObject : kBoxObjectItem;
+      children.Append(std::make_unique<PVObjectRecordBox>(kind, object, true));
       return;
     }
   }
@@ -177,11 +183,19 @@ void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
 }
 
 void PVBoxBuilder::VisitEntityRef(PVNode* reference) {
+  if (BuildEntityLabel(reference)) return;
   const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
   if (object && object->ReplacesContent())
     VisitElement(reference);
   else
     WalkRange(reference, 0, reference->GetLength(), root_.GetDisplay().HighlightsRevisionMarks());
+}
+
+bool PVBoxBuilder::BuildEntityLabel(PVNode* reference) {
+  const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
+  if (!object || object->GetRecordKind() != kRecordEntityLabel) return false;
+  Append(std::make_unique<PVReferenceBox>(kBoxCharRefLabel, root_.ComputeStyle(reference, 0), reference));
+  return true;
 }
 
 void PVBoxBuilder::VisitCharRef(PVNode* reference) {

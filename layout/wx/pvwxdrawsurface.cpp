@@ -2,6 +2,7 @@
 
 #include "layout/pvtaglabelshape.h"
 #include "layout/wx/pvwxedgelines.h"
+#include "layout/wx/pvwximageloader.h"
 #include "platform/wx/pvwxtext.h"
 #include "style/pvcolortable.h"
 #include "style/pvtextdecoration.h"
@@ -106,6 +107,14 @@ void PVWxDrawSurface::DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool 
   dc_->SetPen(wxPen(colourOf(textColor_, true)));
   dc_->SetBrush(filled ? wxBrush(colourOf(textColor_, true)) : *wxTRANSPARENT_BRUSH);
   dc_->DrawEllipse(left, top, size, size);
+}
+
+void PVWxDrawSurface::DrawPicture(const PVImage& picture, PVInt32 left, PVInt32 top, PVInt32 width,
+                                  PVInt32 height) {
+  const auto* decoded = dynamic_cast<const PVWxImage*>(&picture);
+  if (!dc_ || !decoded) return;
+  const wxBitmap& bitmap = decoded->BitmapAt(width, height);
+  if (bitmap.IsOk()) dc_->DrawBitmap(bitmap, left, top, true);
 }
 
 // ---- Labels ----
