@@ -17,6 +17,7 @@
 #include "model/pvreplacement.h"
 
 #include <filesystem>
+#include <typeinfo>
 #include <system_error>
 
 namespace {
@@ -64,6 +65,16 @@ std::u16string replacementName(const PVReplacement& replacement) {
     return !control->GetData().progId.empty() ? control->GetData().progId : control->GetData().classId;
   if (const auto* form = dynamic_cast<const PVQftReplacement*>(&replacement)) return form->GetData().formFile;
   return {};
+}
+
+// Two label, rendered-content or control records that show the same.
+bool sameTextRecord(const PVFormatInfo& a, const PVFormatInfo& b) {
+  if (a.GetRecordKind() != b.GetRecordKind() || typeid(a) != typeid(b)) return false;
+  if (const auto* text = dynamic_cast<const PVTextRecord*>(&a))
+    return text->GetText() == static_cast<const PVTextRecord&>(b).GetText();
+  if (const auto* control = dynamic_cast<const PVControlRecord*>(&a))
+    return control->GetText() == static_cast<const PVControlRecord&>(b).GetText();
+  return false;
 }
 
 }  // namespace
@@ -119,7 +130,12 @@ void PVDocEditor::RebuildNodeFormat(PVNode* node, RecordMode mode) {
   // part of this program: those records go.
   putRecord(node, kBeforeFormatInfoName, nullptr);
   putRecord(node, kAfterFormatInfoName, nullptr);
-  putRecord(node, kFormatInfoName, MakeFormatInfo(node, recordOf(node, kFormatInfoName), mode));
+  PVFormatInfo* old = recordOf(node, kFormatInfoName);
+  std::unique_ptr<PVFormatInfo> made = MakeFormatInfo(node, old, mode);
+  // An unchanged label or control keeps its record, which the layouts may
+  // still show.
+  if (old && made && old != made.get() && sameTextRecord(*old, *made)) return;
+  putRecord(node, kFormatInfoName, std::move(made));
 }
 
 bool PVDocEditor::ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> record) {

@@ -114,6 +114,9 @@ TEST_F(FormatRebuildTest, ControlsOfTheCustomizationGetAPlaceRecord) {
   EXPECT_EQ(control->GetText(), u"Clock.Control");
   EXPECT_EQ(control->GetWidth(), PVControlRecord::kDefaultExtent);
   EXPECT_EQ(control->GetHeight(), PVControlRecord::kDefaultExtent);
+  // Built again unchanged, the record stays: the layouts may still show it.
+  editor.RebuildAllFormatInfo();
+  EXPECT_EQ(Record(xref), control);
 
   // A change around the node builds its records again before the displays hear of it.
   delete static_cast<PVFormatInfo*>(xref->SetPropertyData(kFormatInfoName, nullptr));

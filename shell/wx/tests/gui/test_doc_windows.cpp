@@ -177,6 +177,9 @@ protected:
     std::filesystem::create_directory(dir_ + "/Display");
     for (const auto& sheet : std::filesystem::directory_iterator(QN_DATA_DIR "/Display"))
       std::filesystem::copy_file(sheet.path(), dir_ + "/Display/" + sheet.path().filename().string());
+    // The structure view's icons come from the program's data folder.
+    std::filesystem::create_directories(dir_ + "/Icons");
+    std::filesystem::copy(QN_DATA_DIR "/Icons/Structure", dir_ + "/Icons/Structure");
     for (const auto& file : std::filesystem::directory_iterator(QN_TESTDATA "/objects"))
       std::filesystem::copy_file(file.path(), dir_ + "/" + file.path().filename().string());
     if (!app_->InitApplication({"quenta4", dir_ + "/" + name}) || !app_->InitInstance()) return nullptr;
