@@ -1,5 +1,6 @@
 #include "layout/pvboxbuilder.h"
 
+#include "engine/pvformatrecords.h"
 #include "layout/pvfloatbox.h"
 #include "layout/pvgeneratedcontent.h"
 #include "layout/pvlayoutdisplay.h"
@@ -18,10 +19,6 @@ constexpr PVInt32 kDisplayBlock = 0;
 constexpr PVInt32 kDisplayListItem = 2;
 constexpr PVInt32 kDisplayTable = 3;
 constexpr PVInt32 kFloatLeft = 1;
-// Kinds of the editor's records.
-constexpr PVInt32 kRecordEntityLabel = 6;
-constexpr PVInt32 kRecordControl = 8;
-constexpr PVInt32 kRecordRenderedContent = 9;
 
 PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
   const auto* keyword = dynamic_cast<const PVStyleKeywordValue*>(value);
@@ -168,13 +165,13 @@ void PVBoxBuilder::BuildAfter(PVLayoutBox& box, PVNode* element) {
 void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
   PVBoxListHead& children = *box.GetChildList();
   if (PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName)) {
-    if (object->GetRecordKind() == kRecordRenderedContent) {
+    if (object->GetRecordKind() == PVFormatRecord::kRenderedContent) {
       children.Append(pvMakeTextContent(element, object->GetText(), false));
       return;
     }
     if (object->ReplacesContent()) {
       // A control keeps a place of fixed extent; anything else is an object on the line.
-      const PVInt32 kind = object->GetRecordKind() == kRecordControl ? kBoxObject : kBoxObjectItem;
+      const PVInt32 kind = object->GetRecordKind() == PVFormatRecord::kControl ? kBoxObject : kBoxObjectItem;
       children.Append(std::make_unique<PVObjectRecordBox>(kind, object, true));
       return;
     }
@@ -193,7 +190,7 @@ void PVBoxBuilder::VisitEntityRef(PVNode* reference) {
 
 bool PVBoxBuilder::BuildEntityLabel(PVNode* reference) {
   const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
-  if (!object || object->GetRecordKind() != kRecordEntityLabel) return false;
+  if (!object || object->GetRecordKind() != PVFormatRecord::kEntityLabel) return false;
   Append(std::make_unique<PVReferenceBox>(kBoxCharRefLabel, root_.ComputeStyle(reference, 0), reference));
   return true;
 }

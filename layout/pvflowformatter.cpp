@@ -1,5 +1,6 @@
 #include "layout/pvflowformatter.h"
 
+#include "engine/pvformatrecords.h"
 #include "layout/pvdisplay.h"
 #include "layout/pvfloatlist.h"
 #include "layout/pvlayoutblock.h"
@@ -23,9 +24,6 @@ constexpr PVUInt16 kNoColor = 0xFFFF;
 constexpr PVInt32 kBoxPadding = 2;
 constexpr PVInt32 kFloatGap = 3;
 constexpr PVInt32 kPre = 1;
-
-// The record kind of an entity reference shown by its name.
-constexpr PVInt32 kEntityLabelRecord = 6;
 
 PVInt32 rounded(float value) { return PVInt32(std::lround(value)); }
 
@@ -380,7 +378,7 @@ void PVFlowFormatter::VisitText(PVLayoutBox* record, PVInt32 offset, PVInt32 len
 // display's.
 std::u16string PVFlowFormatter::EntityLabelText(const PVNode& reference) const {
   if (const PVLayoutObject* record = pvLayoutObjectOf(&reference, kFormatInfoName);
-      record && record->GetRecordKind() == kEntityLabelRecord)
+      record && record->GetRecordKind() == PVFormatRecord::kEntityLabel)
     return record->GetText();
   return entityName ? entityName(reference) : std::u16string();
 }
@@ -405,9 +403,11 @@ void PVFlowFormatter::VisitReferenceLabel(PVLayoutBox* record) {
 // Replaced objects and embedded items hold one position.
 void PVFlowFormatter::VisitObjectItem(PVLayoutBox* record) {
   StartInlineItem(record);
-  if (const PVLayoutObject* object = objectOf(record))
-    lineBuilder_.AddObject(*object, states_->Top(), runOffset_, record->GetParent() ? record->GetParent()->GetStyle()
-                                                                                     : record->GetStyle());
+  if (const PVLayoutObject* object = objectOf(record)) {
+    // The element whose content the object replaces gives its decoration.
+    const PVLayoutBox* element = record->GetParent() ? record->GetParent() : record;
+    lineBuilder_.AddObject(*object, states_->Top(), runOffset_, element->GetStyle());
+  }
   EndInlineItem();
 }
 

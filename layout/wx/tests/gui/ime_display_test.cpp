@@ -9,6 +9,9 @@
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/pvcontentnode.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvspan.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ime/gtk/pvgtkimecontext.h"
 #include "platform/ime/pvimecomposition.h"
@@ -40,6 +43,14 @@ protected:
     display_->SetEditor(&editor_);
     window_->SetFocus();
     Click(100, 250);
+    // The caret goes into the first paragraph's text, wherever the sheet's
+    // fonts put that text on the screen.
+    for (PVNode* n = editor_.GetDocument()->GetRoot(); n; n = n->NextInDocOrder()) {
+      const auto* content = dynamic_cast<const PVContentNode*>(n);
+      if (!content || !std::u16string_view(content->GetText(), n->GetLength()).starts_with(u"Items")) continue;
+      editor_.SetSelection(PVCaretPos(PVSpan(n, 2, 2), &editor_, true));
+      break;
+    }
     Pump();
   }
   void TearDown() override {
