@@ -64,7 +64,14 @@ std::u16string PVDocEditor::GetDocumentPath() const {
 
 void PVDocEditor::SetMainDisplay(std::unique_ptr<PVEditorDisplay> display) {
   mainDisplay_ = std::move(display);
-  if (mainDisplay_) mainDisplay_->SetEditor(this);
+  if (!mainDisplay_) return;
+  // The displays lay out the records: they are made before the first
+  // layout, and a display laid out before them lays out again.
+  if (GetDocument()) {
+    RebuildAllFormatInfo();
+    if (secondDisplay_) secondDisplay_->SetEditor(this);
+  }
+  mainDisplay_->SetEditor(this);
 }
 
 void PVDocEditor::SetSecondDisplay(std::unique_ptr<PVEditorDisplay> display) {

@@ -342,6 +342,9 @@ public:
   // content kept by every deletion mark; every node of the document and the
   // deletion marks' content.
   void RebuildSubtreeFormat(PVNode* node);
+  // The nodes anchored inside a changed span, each made anew with its
+  // content (records below it reused); the editor does it before the
+  // displays lay the span out again.
   void RebuildFormatInfo(const PVSpan& span);
   void RebuildDeletionMarkFormats();
   void RebuildAllFormatInfo();
@@ -619,6 +622,9 @@ private:
   };
   std::optional<VerticalGoal> verticalGoal_;
   PVInt16 changeNesting_ = 0;
+  // Set while a record is being replaced: its own change notice must not
+  // build it again.
+  bool replacingRecord_ = false;
   PVInt16 displayLock_ = 0;
   PVInt16 viewUpdateLock_ = 0;
   bool caretHidden_ = false;  // the first lock hid the carets

@@ -130,7 +130,9 @@ PVInt32 PVDocEditor::NoticeChangeStart(const PVSpan& span, PVOperationMemento* m
 void PVDocEditor::NoticeContentChanged(const PVSpan& span, PVOperationMemento* memento, PVNode*) {
   if (!InOwnDocument(span)) return;
   ExpandEntityReferences(span);
-  if (!mainDisplay_ || changeNesting_ != 0) return;
+  if (!mainDisplay_) return;
+  RebuildFormatInfo(span);
+  if (changeNesting_ != 0) return;
   const PVSpan widened = Widened(span, memento, false);
   ForEachDisplay([&](PVEditorDisplay& display) { display.RelayoutSpan(widened, span); });
 }

@@ -16,8 +16,11 @@
 #include "model/pvnode.h"
 #include "model/pvnodeproperty.h"
 #include "model/pvrevisionmark.h"
+#include "model/pvspan.h"
+#include "model/pvreplacement.h"
 
 #include <filesystem>
+#include <typeinfo>
 #include <system_error>
 #include <utility>
 
@@ -71,6 +74,24 @@ bool showsEntityByName(const PVDocument& document, const PVNode* node, bool expa
          !expand;
 }
 
+// The name of the control or form a replacement would show.
+std::u16string replacementName(const PVReplacement& replacement) {
+  if (const auto* control = dynamic_cast<const PVOcxReplacement*>(&replacement))
+    return !control->GetData().progId.empty() ? control->GetData().progId : control->GetData().classId;
+  if (const auto* form = dynamic_cast<const PVQftReplacement*>(&replacement)) return form->GetData().formFile;
+  return {};
+}
+
+// Two label, rendered-content or control records that show the same.
+bool sameTextRecord(const PVFormatInfo& a, const PVFormatInfo& b) {
+  if (a.GetRecordKind() != b.GetRecordKind() || typeid(a) != typeid(b)) return false;
+  if (const auto* text = dynamic_cast<const PVTextRecord*>(&a))
+    return text->GetText() == static_cast<const PVTextRecord&>(b).GetText();
+  if (const auto* control = dynamic_cast<const PVControlRecord*>(&a))
+    return control->GetText() == static_cast<const PVControlRecord&>(b).GetText();
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<PVFormatInfo> PVDocEditor::CreateFormatInfo(PVNode* node, PVFormatInfo* old) {
@@ -80,6 +101,11 @@ std::unique_ptr<PVFormatInfo> PVDocEditor::CreateFormatInfo(PVNode* node, PVForm
     if (form == old) node->SetPropertyData(kFormatInfoName, nullptr);  // kept: the caller sets it again
     return std::unique_ptr<PVFormatInfo>(form);
   }
+  // An element the customization shows by a control or a form keeps the
+  // control's place; this program has no container to run it in.
+  if (PVDocType* docType = GetDocType(); docType && node->IsElement())
+    if (const PVReplacement* replacement = docType->FindReplacement(node, nullptr, -1, 0))
+      return std::make_unique<PVControlRecord>(replacementName(*replacement));
   if (IsImageElement(node)) {
     if (old && old->GetRecordKind() != 5) {
       node->SetPropertyData(kFormatInfoName, nullptr);  // kept: the caller sets it again
@@ -129,7 +155,12 @@ void PVDocEditor::RebuildNodeFormat(PVNode* node, RecordMode mode) {
     PVFormatInfo* old = recordOf(node, name);
     putRecord(node, name, std::unique_ptr<PVFormatInfo>(noParts ? nullptr : formRecord(node, part, old)));
   }
-  putRecord(node, kFormatInfoName, MakeFormatInfo(node, recordOf(node, kFormatInfoName), mode));
+  PVFormatInfo* old = recordOf(node, kFormatInfoName);
+  std::unique_ptr<PVFormatInfo> made = MakeFormatInfo(node, old, mode);
+  // An unchanged label or control keeps its record, which the layouts may
+  // still show.
+  if (old && made && old != made.get() && sameTextRecord(*old, *made)) return;
+  putRecord(node, kFormatInfoName, std::move(made));
 }
 
 bool PVDocEditor::ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> record) {
@@ -140,7 +171,9 @@ bool PVDocEditor::ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> 
   BeginViewUpdate();
   NoticeNodeChangeStart(node);
   putRecord(node, kFormatInfoName, std::move(record));
+  replacingRecord_ = true;
   NoticeNodeChanged(node);
+  replacingRecord_ = false;
   EndViewUpdate(false);
   return true;
 }
@@ -153,10 +186,12 @@ void PVDocEditor::RebuildSubtreeFormat(PVNode* node) {
 
 void PVDocEditor::RebuildFormatInfo(const PVSpan& span) {
   PVNode* container = span.GetContainer();
-  if (!container) return;
+  if (!container || replacingRecord_ || !GetDocument()) return;
   for (PVNode* child = container->FirstChildAtOrAfter(span.GetStart()); child && child->GetAnchor() < span.GetEnd();
-       child = child->GetNext())
-    RebuildSubtreeFormat(child);
+       child = child->GetNext()) {
+    RebuildNodeFormat(child, RecordMode::kRebuild);
+    for (PVNode* n = child->GetFirstChild(); n; n = n->NextInSubtree(child)) RebuildNodeFormat(n);
+  }
 }
 
 // The deleted content a deletion mark keeps is shown too: its records are

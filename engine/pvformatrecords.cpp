@@ -5,5 +5,5 @@
 PVImageRecord::PVImageRecord(PVInt32 kind, std::shared_ptr<const PVImage> picture)
     : PVFormatRecord(kind, true),
       picture_(std::move(picture)),
-      width_(picture_ ? picture_->GetWidth() : 0),
-      height_(picture_ ? picture_->GetHeight() : 0) {}
+      width_(picture_ ? picture_->GetWidth() : kMissingPictureSize),
+      height_(picture_ ? picture_->GetHeight() : kMissingPictureSize) {}

@@ -176,8 +176,9 @@ std::unique_ptr<PVImageRecord> PVDocEditor::CreateImageRecord(const PVNode* node
   if (!viewOptions_.showInlineImages || !IsImageElement(node)) return nullptr;
   std::optional<std::u16string> file = GetImageLocalFile(node);
   if (file && !isRegularFile(*file)) file.reset();
+  // Without any picture (not even a stand-in) the record still keeps the
+  // element's place, as an empty frame.
   std::shared_ptr<const PVImage> picture = pvLoadImageWithFallback(file ? &*file : nullptr);
-  if (!picture) return nullptr;
   auto record = std::make_unique<PVImageRecord>(PVFormatRecord::kImage, picture);
   PVDocType* doctype = GetDocType();
   const PVImageEntry* entry = doctype ? doctype->FindImage(node) : nullptr;

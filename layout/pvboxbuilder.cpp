@@ -1,5 +1,6 @@
 #include "layout/pvboxbuilder.h"
 
+#include "engine/pvformatrecords.h"
 #include "layout/pvfloatbox.h"
 #include "layout/pvgeneratedcontent.h"
 #include "layout/pvlayoutdisplay.h"
@@ -164,12 +165,14 @@ void PVBoxBuilder::BuildAfter(PVLayoutBox& box, PVNode* element) {
 void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
   PVBoxListHead& children = *box.GetChildList();
   if (PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName)) {
-    if (object->ReplacesContent()) {
-      children.Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, object, true));
+    if (object->GetRecordKind() == PVFormatRecord::kRenderedContent) {
+      children.Append(pvMakeTextContent(element, object->GetText(), false));
       return;
     }
-    if (object->GetRecordKind() == 9) {
-      children.Append(pvMakeTextContent(element, object->GetText(), false));
+    if (object->ReplacesContent()) {
+      // A control keeps a place of fixed extent; anything else is an object on the line.
+      const PVInt32 kind = object->GetRecordKind() == PVFormatRecord::kControl ? kBoxObject : kBoxObjectItem;
+      children.Append(std::make_unique<PVObjectRecordBox>(kind, object, true));
       return;
     }
   }
@@ -177,11 +180,19 @@ void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
 }
 
 void PVBoxBuilder::VisitEntityRef(PVNode* reference) {
+  if (BuildEntityLabel(reference)) return;
   const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
   if (object && object->ReplacesContent())
     VisitElement(reference);
   else
     WalkRange(reference, 0, reference->GetLength(), root_.GetDisplay().HighlightsRevisionMarks());
+}
+
+bool PVBoxBuilder::BuildEntityLabel(PVNode* reference) {
+  const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
+  if (!object || object->GetRecordKind() != PVFormatRecord::kEntityLabel) return false;
+  Append(std::make_unique<PVReferenceBox>(kBoxCharRefLabel, root_.ComputeStyle(reference, 0), reference));
+  return true;
 }
 
 void PVBoxBuilder::VisitCharRef(PVNode* reference) {

@@ -42,6 +42,9 @@ public:
   void BuildDecoratedContent(PVLayoutBox& box, PVNode* element, const PVStyle& style);
   void BuildBefore(PVLayoutBox& box, PVNode* element, const PVStyle& style);
   void BuildAfter(PVLayoutBox& box, PVNode* element);
+  // An entity reference the editor shows by its name: one label box; false
+  // for any other reference.
+  bool BuildEntityLabel(PVNode* reference);
 
 protected:
   PVLayoutBox* Append(std::unique_ptr<PVLayoutBox> box);

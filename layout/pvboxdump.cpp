@@ -57,8 +57,11 @@ std::string objectText(const PVFormatInfo* object) {
   if (const auto* marker = dynamic_cast<const PVFloatPlaceMarker*>(object))
     return marker->IsLeft() ? " left-float-marker" : " right-float-marker";
   std::string out = " object kind " + std::to_string(object->GetRecordKind());
-  if (const auto* layout = dynamic_cast<const PVLayoutObject*>(object); layout && !layout->GetText().empty())
-    out += " " + quoted(layout->GetText());
+  const auto* layout = dynamic_cast<const PVLayoutObject*>(object);
+  if (!layout) return out;
+  if (!layout->GetText().empty()) out += " " + quoted(layout->GetText());
+  if (layout->GetWidth() > 0 || layout->GetHeight() > 0)
+    out += " " + std::to_string(layout->GetWidth()) + "x" + std::to_string(layout->GetHeight());
   return out;
 }
 

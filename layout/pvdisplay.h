@@ -7,6 +7,7 @@
 #include <string_view>
 
 class PVFontCache;
+class PVImage;
 class PVNode;
 struct PVTextDecoration;
 
@@ -38,6 +39,10 @@ public:
   virtual void DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) = 0;
   virtual void FillRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) = 0;
   virtual void DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool filled) = 0;
+  // A picture stretched into a rectangle (clipped to the current clip). A
+  // picture the window layer did not decode draws nothing.
+  virtual void DrawPicture(const PVImage& /*picture*/, PVInt32 /*left*/, PVInt32 /*top*/, PVInt32 /*width*/,
+                           PVInt32 /*height*/) {}
   // The change bar beside a revised line, from top to bottom at a window x:
   // drawn outside the current clip, which is in force again afterwards.
   virtual void DrawChangeBar(PVInt32 /*x*/, PVInt32 /*top*/, PVInt32 /*bottom*/) {}

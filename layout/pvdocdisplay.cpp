@@ -9,7 +9,9 @@
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
+#include "layout/pviconitems.h"
 #include "layout/pvselectiontracker.h"
+#include "layout/pvstructureicons.h"
 #include "layout/pvtagtiptext.h"
 #include "layout/pvtaglabelshape.h"
 #include "layout/pvtrackerchoice.h"
@@ -215,7 +217,14 @@ PVInt32 PVDocDisplay::GetDisplayValue(const PVNode* node) {
 
 bool PVDocDisplay::HasPlusMinus() const { return styleEngine_ && styleEngine_->HasPlusMinus(); }
 bool PVDocDisplay::HasStructureViewIcons() const { return styleEngine_ && styleEngine_->HasStructureViewIcons(); }
+
 bool PVDocDisplay::HasStartOnlyTags() const { return styleEngine_ && styleEngine_->HasStartOnlyTags(); }
+
+PVFormatInfo* PVDocDisplay::GetStructureIcon(PVStructureIcon icon) {
+  if (kind_ != kStructureDisplay) return nullptr;
+  if (!structureIcons_) structureIcons_ = std::make_unique<PVStructureIcons>();
+  return structureIcons_->Get(icon);
+}
 
 std::unique_ptr<PVLineTable> PVDocDisplay::CreateLineTable(PVLayoutBox& root, PVDocument* document) {
   return std::make_unique<PVDisplayLayout>(root, surface_, *this, document);

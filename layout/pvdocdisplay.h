@@ -12,6 +12,7 @@
 class PVDisplay;
 class PVDocEditor;
 class PVLayoutRoot;
+class PVStructureIcons;
 class PVStyleEngine;
 struct PVHitInfo;
 
@@ -90,6 +91,7 @@ public:
   bool HasPlusMinus() const override;
   bool HasStructureViewIcons() const override;
   bool HasStartOnlyTags() const override;
+  PVFormatInfo* GetStructureIcon(PVStructureIcon icon) override;
   std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) override;
   void InvalidateDocRect(const PVDocRect& rect) override { PVDisplayWindow::InvalidateDocRect(&rect); }
   void ClearSelectionRects() override { pendingRects_.clear(); }
@@ -121,6 +123,7 @@ private:
   std::unique_ptr<PVStyleEngine> styleEngine_;
   std::unique_ptr<PVLayoutRoot> layoutRoot_;
   std::vector<PVDocRect> pendingRects_;
+  std::unique_ptr<PVStructureIcons> structureIcons_;  // the structure view's, made at first use
   bool tagsOn_ = false;
   PVInt32 printWidth_ = 0;  // 0: the window's width
   PVInt32 kind_;

@@ -1,15 +1,18 @@
 #include "layout/pvflowformatter.h"
 
+#include "engine/pvformatrecords.h"
 #include "layout/pvdisplay.h"
 #include "layout/pvfloatlist.h"
 #include "layout/pvlayoutblock.h"
 #include "layout/pvlayoutboxes.h"
+#include "layout/pvlayoutobject.h"
 #include "layout/pvlinebreak.h"
 #include "layout/pvpositions.h"
 #include "layout/pvtableblock.h"
 #include "layout/pvtableformatter.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvnode.h"
+#include "model/pvnodeproperty.h"
 #include "style/pvstyle.h"
 
 #include <algorithm>
@@ -37,6 +40,12 @@ bool hasBorder(const PVStyle& style) {
 PVInt32 floatSide(const PVStyle& style) {
   const auto* side = dynamic_cast<const PVStyleKeywordValue*>(style.FindProperty(kPropFloat));
   return side ? side->GetKeyword() : 0;
+}
+
+// The object of an object record (layout kinds 3 and 6).
+const PVLayoutObject* objectOf(const PVLayoutBox* record) {
+  const auto* box = dynamic_cast<const PVObjectRecordBox*>(record);
+  return box ? dynamic_cast<const PVLayoutObject*>(box->GetObject()) : nullptr;
 }
 
 PVLayoutBox* topLevelOf(PVLayoutBox* record, const PVLayoutBox* root) {
@@ -365,6 +374,15 @@ void PVFlowFormatter::VisitText(PVLayoutBox* record, PVInt32 offset, PVInt32 len
   FormatLines(2);
 }
 
+// The name an entity reference's label shows: its record's, else the
+// display's.
+std::u16string PVFlowFormatter::EntityLabelText(const PVNode& reference) const {
+  if (const PVLayoutObject* record = pvLayoutObjectOf(&reference, kFormatInfoName);
+      record && record->GetRecordKind() == PVFormatRecord::kEntityLabel)
+    return record->GetText();
+  return entityName ? entityName(reference) : std::u16string();
+}
+
 void PVFlowFormatter::VisitCharGlyph(PVLayoutBox* record) {
   StartInlineItem(record);
   if (const auto* reference = dynamic_cast<const PVCharRefNode*>(record->GetNode()))
@@ -378,18 +396,33 @@ void PVFlowFormatter::VisitReferenceLabel(PVLayoutBox* record) {
   if (const auto* reference = dynamic_cast<const PVCharRefNode*>(node))
     lineBuilder_.AddCharRefLabel(*reference, states_->Top(), runOffset_);
   else if (node)
-    lineBuilder_.AddEntityLabel(node, entityName ? entityName(*node) : std::u16string(), states_->Top(), runOffset_);
+    lineBuilder_.AddEntityLabel(node, EntityLabelText(*node), states_->Top(), runOffset_);
   EndInlineItem();
 }
 
-// Replaced objects and embedded items hold one position; their drawing
-// comes with the object layer of the display.
+// Replaced objects and embedded items hold one position.
 void PVFlowFormatter::VisitObjectItem(PVLayoutBox* record) {
   StartInlineItem(record);
+  if (const PVLayoutObject* object = objectOf(record)) {
+    // The element whose content the object replaces gives its decoration.
+    const PVLayoutBox* element = record->GetParent() ? record->GetParent() : record;
+    lineBuilder_.AddObject(*object, states_->Top(), runOffset_, element->GetStyle());
+  }
   EndInlineItem();
 }
 
-void PVFlowFormatter::VisitObject(PVLayoutBox*) { ++runOffset_; }
+// An item without extent (an icon the display does not have) only holds
+// its position.
+void PVFlowFormatter::VisitObject(PVLayoutBox* record) {
+  const PVLayoutObject* item = objectOf(record);
+  if (!item || item->GetWidth() <= 0 || item->GetHeight() <= 0) {
+    ++runOffset_;
+    return;
+  }
+  StartInlineItem(record);
+  lineBuilder_.AddEmbeddedItem(*item, runOffset_, states_->Top());
+  EndInlineItem();
+}
 
 void PVFlowFormatter::VisitTable(PVLayoutBox* record) {
   // Tables are laid out by the table formatter; the paragraph before ends here.

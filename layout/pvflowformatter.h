@@ -100,6 +100,7 @@ private:
   void AddMargin(PVLayoutBox& record, bool top);
   void PlaceFloats();
   void TagLabel(PVLayoutBox& record, bool start, bool isBlock);
+  std::u16string EntityLabelText(const PVNode& reference) const;
   void StartInlineItem(PVLayoutBox* record);
   void EndInlineItem();
   void PushContainer(PVContainerBlock* box, bool border);

@@ -63,6 +63,16 @@ bool PVElementBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const 
 }
 
 bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  // The position just before an element whose content an object replaces
+  // is the object's near side, not the text after the element.
+  if (PVLayoutBox* first = children_.First(); first != &children_ && dynamic_cast<PVObjectRecordBox*>(first)) {
+    PVNode* parent = nullptr;
+    PVUInt32 at = 0;
+    if (pvNodeStartOf(node_, &parent, &at) && node == parent && offset == at) {
+      out->Set(first, 0);
+      return true;
+    }
+  }
   if (kind_ == kBoxRoot || isInside(node, node_)) {
     if (!children_.LocateInChildren(node, offset, out)) out->Set(&children_, 0);
     return true;

@@ -2,11 +2,6 @@
 
 #include "model/pvnode.h"
 
-const std::u16string& PVLayoutObject::GetText() const {
-  static const std::u16string none;
-  return none;
-}
-
 PVFloatPlaceMarker& PVFloatPlaceMarker::Left() {
   static PVFloatPlaceMarker marker(true);
   return marker;

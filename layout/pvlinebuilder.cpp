@@ -6,8 +6,11 @@
 #include "layout/pvlayoutbox.h"
 #include "layout/pvline.h"
 #include "layout/pvlinebreak.h"
+#include "layout/pvobjectboxes.h"
 #include "layout/pvstylestate.h"
 #include "model/pvcharrefnode.h"
+#include "model/pvlayoutobject.h"
+#include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "style/pvstyle.h"
 
@@ -60,6 +63,9 @@ void applyStyleDecoration(PVInlineBox& box, const PVStyle& style) {
   if (const auto* color = dynamic_cast<const PVStyleColorValue*>(style.FindProperty(kPropColor)))
     box.decorationColor = color->GetColorIndex();
 }
+
+// A character with an upper-case form of its own.
+bool isLowerCase(PVWChar c) { return pvToUpper(c) != c; }
 
 PVNodeLabelBox::Metrics metricsOf(const PVStyleState& state) {
   return {PVInt32(state.lineHeight), PVInt32(state.descent), state.baselineShift};
@@ -255,7 +261,8 @@ void PVLineBuilder::BreakText(std::unique_ptr<PVTextBox> box) {
   const bool hardBreaks = wrapMode_ == 0 || keepsWhiteSpace_;
   while (box && box->count > 0 && !lineFull_) {
     const PVInt32 w0 = WaitingWidth();
-    const PVWChar* text = box->source->GetText() + box->sourceOffset;
+    // Small caps measure the upper-cased text they draw.
+    const PVWChar* text = box->DisplayText();
     const PVInt32 n = box->count;
     PVInt32 f = 0, accumulated = 0, lastEnd = 0, trailCount = 0, widestWord = 0, hard = 0;
     bool splitNeeded = false;
@@ -377,11 +384,46 @@ void PVLineBuilder::RebaseWaiting() {
 
 void PVLineBuilder::AddText(const PVLayoutBox* record, PVInt32 offset, PVInt32 count, const PVStyleState& state,
                             PVInt32 runOffset, bool keepsWhiteSpace) {
-  auto box = std::make_unique<PVTextBox>(record, offset, count);
-  box->SetFromState(state);
+  keepsWhiteSpace_ = keepsWhiteSpace;
+  auto add = [&](PVInt32 from, PVInt32 n, bool smallCaps) {
+    auto box = std::make_unique<PVTextBox>(record, offset + from, n);
+    box->SetFromState(state);
+    if (!smallCaps) box->style.SetFullSize(state);
+    box->start = runOffset + from;
+    box->revision = state.changed;
+    AddBox(std::move(box));
+  };
+  if (!state.smallCaps) return add(0, count, false);
+  // Small caps: lower-case runs are drawn upper-cased in the smaller size,
+  // every other run at the full size.
+  const PVWChar* text = record->GetText() + offset;
+  for (PVInt32 from = 0; from < count;) {
+    const bool lower = isLowerCase(text[from]);
+    PVInt32 to = from + 1;
+    while (to < count && isLowerCase(text[to]) == lower) ++to;
+    add(from, to - from, lower);
+    from = to;
+  }
+}
+
+void PVLineBuilder::AddObject(const PVLayoutObject& object, const PVStyleState& state, PVInt32 runOffset,
+                              const PVStyle& style) {
+  auto box = std::make_unique<PVObjectBox>(&object);
+  box->style.SetFromState(state);
+  box->width = pvObjectWidth(object, display_);
+  box->height = pvObjectHeight(object, display_);
   box->start = runOffset;
   box->revision = state.changed;
-  keepsWhiteSpace_ = keepsWhiteSpace;
+  applyStyleDecoration(*box, style);
+  AddBox(std::move(box));
+}
+
+void PVLineBuilder::AddEmbeddedItem(const PVLayoutObject& item, PVInt32 runOffset, const PVStyleState& state) {
+  auto box = std::make_unique<PVControlBox>(&item);
+  box->width = pvObjectWidth(item, display_);
+  box->height = pvObjectHeight(item, display_);
+  box->start = runOffset;
+  box->revision = state.changed;
   AddBox(std::move(box));
 }
 

@@ -10,6 +10,7 @@ class PVCharRefNode;
 class PVDisplay;
 class PVInlineBox;
 class PVLayoutBox;
+class PVLayoutObject;
 class PVNode;
 class PVStyle;
 class PVTextBox;
@@ -50,6 +51,11 @@ public:
   void AddEntityLabel(const PVNode* reference, std::u16string name, const PVStyleState& state, PVInt32 runOffset);
   void AddCharRefLabel(const PVCharRefNode& reference, const PVStyleState& state, PVInt32 runOffset);
   void AddListMarker(const PVLayoutBox* item, const PVStyleState& state, PVInt32 runOffset);
+  // An image or other drawable object, one position wide; its style's
+  // decoration and colour apply.
+  void AddObject(const PVLayoutObject& object, const PVStyleState& state, PVInt32 runOffset, const PVStyle& style);
+  // A control of fixed extent.
+  void AddEmbeddedItem(const PVLayoutObject& item, PVInt32 runOffset, const PVStyleState& state);
 
   bool IsLineFull() const { return lineFull_; }
   bool HasLine() const { return line_ != nullptr; }

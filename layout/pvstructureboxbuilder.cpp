@@ -3,6 +3,7 @@
 #include "layout/pvboxbuilder.h"
 
 #include "layout/pvgeneratedcontent.h"
+#include "layout/pviconitems.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutobject.h"
@@ -108,6 +109,7 @@ std::unique_ptr<PVBoxBuilder> PVStructureBoxBuilder::MakeChildBuilder(PVBoxListH
 }
 
 void PVStructureBoxBuilder::VisitEntityRef(PVNode* reference) {
+  if (BuildEntityLabel(reference)) return;
   const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
   if (object && object->ReplacesContent())
     PVBoxBuilder::VisitElement(reference);
@@ -144,7 +146,7 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
     }
     if (display.HasStartOnlyTags())
       icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(
-          kBoxObject, new PVLabelObject(display.GetNodeLabel(element)), false));
+          kBoxObject, new PVTextLabelItem(display.GetNodeLabel(element)), false));
     if (!icons->GetChildList()->IsEmpty()) box.GetChildList()->Append(std::move(icons));
   }
 

@@ -36,6 +36,10 @@ void PVTextDisplay::DrawTagLabel(bool start, std::u16string_view text, const PVT
   drawn_ += u">";
 }
 
+void PVTextDisplay::DrawPicture(const PVImage&, PVInt32, PVInt32, PVInt32 width, PVInt32 height) {
+  drawn_ += pvFromUtf8("[picture " + std::to_string(width) + "x" + std::to_string(height) + "]");
+}
+
 void PVTextDisplay::DrawLabel(std::u16string_view text, PVInt32, PVInt32) {
   drawn_ += u"{";
   drawn_ += text;

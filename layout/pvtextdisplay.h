@@ -22,6 +22,8 @@ public:
   void DrawText(PVInt32 x, PVInt32 top, const PVWChar* text, PVInt32 count) override;
   void DrawDecoration(const PVTextDecoration&, PVInt32, PVInt32, PVInt32, PVUInt32) override {}
   void DrawRectangle(PVInt32, PVInt32, PVInt32, PVInt32) override {}
+  // Pictures are written down with their sizes: "[picture WxH]".
+  void DrawPicture(const PVImage&, PVInt32, PVInt32, PVInt32 width, PVInt32 height) override;
   void FillRectangle(PVInt32, PVInt32, PVInt32, PVInt32) override {}
   void DrawEllipse(PVInt32, PVInt32, PVInt32, bool) override {}
 
@@ -47,5 +49,5 @@ private:
 class PVRootBlock;
 // The lines of a laid-out document, one a line: its top, height, left edge
 // and what it shows (tag labels in angle brackets, reference labels in
-// braces).
+// braces, pictures in brackets with their sizes).
 std::string pvDumpLines(PVRootBlock& root, PVTextDisplay& display);

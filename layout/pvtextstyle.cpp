@@ -23,6 +23,11 @@ void PVTextStyle::SetFromState(const PVStyleState& state) {
   if (smallCaps) fontSize = PVInt16(fontSize * 0.9);
 }
 
+void PVTextStyle::SetFullSize(const PVStyleState& state) {
+  smallCaps = 0;
+  fontSize = PVInt16(state.fontSize + 0.5f);
+}
+
 void PVTextStyle::Select(PVDisplay& display, bool intoContext) const {
   display.GetFontMetrics().SelectFont(PVInt16(fontFamily), fontSize, 1, fontStyle);
   if (intoContext) display.SelectFont();

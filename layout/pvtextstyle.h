@@ -17,6 +17,9 @@ struct PVTextStyle {
 
   PVTextStyle() { decoration.Init(); }
   void SetFromState(const PVStyleState& state);
+  // The state's font at its full size, without the small-caps form (the
+  // characters of a small-caps run that are not lower case).
+  void SetFullSize(const PVStyleState& state);
   // Makes the font current in the font cache and, when asked, in the
   // display's drawing context.
   void Select(PVDisplay& display, bool intoContext) const;

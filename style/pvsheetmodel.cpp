@@ -2,14 +2,21 @@
 
 #include "base/pvheap.h"
 #include "base/pvtextfile.h"
+#include "base/pvmessages.h"
 #include "platform/text/pvcase.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvuserinterface.h"
 #include "style/pvcssparser.h"
 #include "style/pvcssscan.h"
 #include "style/pvsheetnodes.h"
+#include "style/pvstyleprops.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr PVUInt16 kMsgOpenSheetTitle = 30103;
+constexpr PVUInt16 kMsgSheetFilter = 30104;
 
 constexpr std::u16string_view kUntitled = u"Untitled.css";
 constexpr std::u16string_view kEmptyItem = u"$$$Empty Item!$$$";
@@ -78,9 +85,10 @@ void appendComment(std::u16string& out, const std::u16string& comment) {
   if (!comment.empty()) out += u" /*" + comment + u"*/";
 }
 
-void writeDeclaration(std::u16string& out, const PVCssRuleItem& declaration) {
+// The name and values of a declaration, with its priority.
+void writeDeclarationBody(std::u16string& out, const PVCssRuleItem& declaration) {
   const std::u16string name = declaration.GetSelector(0);
-  out += declaration.Leading() + name + u':';
+  out += name + u':';
   for (int v = 0; v < declaration.ChildCount(); ++v) {
     if (v > 0 && joinsWithCommas(name)) out += u',';
     const std::u16string value = declaration.Child(v)->GetSelector(0);
@@ -89,6 +97,11 @@ void writeDeclaration(std::u16string& out, const PVCssRuleItem& declaration) {
     out += quote ? u" \"" + value + u"\"" : u" " + value;
   }
   if (!declaration.Priority().empty()) out += u" ! " + declaration.Priority();
+}
+
+void writeDeclaration(std::u16string& out, const PVCssRuleItem& declaration) {
+  out += declaration.Leading();
+  writeDeclarationBody(out, declaration);
   out += u';';
   appendComment(out, declaration.GetComment(0));
 }
@@ -505,7 +518,13 @@ std::u16string withCssExtension(std::u16string path) {
 }  // namespace
 
 std::u16string PVCssSheetDoc::Open(std::u16string path) {
-  if (path.empty()) return {};
+  if (path.empty()) {
+    // Without a name the user picks the sheet; cancelling opens nothing.
+    std::optional<std::u16string> chosen =
+        pvUserInterface().ChooseFile(pvU16View(pvLoadMessage(kMsgOpenSheetTitle)), pvU16View(pvLoadMessage(kMsgSheetFilter)));
+    if (!chosen || chosen->empty()) return {};
+    path = std::move(*chosen);
+  }
   path = withCssExtension(std::move(path));
   PVWChar* text = pvReadCssFileEx(path.c_str(), &encoding_, &hasBOM_);
   if (!text) {
@@ -524,6 +543,20 @@ std::u16string PVCssSheetDoc::Text() const {
   text.reserve(1024);
   for (int i = 0; i < root_.ChildCount(); ++i) writeItem(text, *root_.Child(i));
   return text + root_.Trailing();
+}
+
+std::u16string pvCssPreviewText(const PVCssRuleItem& rule) {
+  PVCssRuleItem item(rule);
+  item.RemovePlainChildren();
+  std::u16string out;
+  for (int d = 0; d < item.ChildCount(); ++d) {
+    const PVCssRuleItem& declaration = *item.Child(d);
+    if (!isStyleProperty(declaration.GetSelector(0))) continue;
+    if (!out.empty()) out += u"; ";
+    out += declaration.Leading();
+    writeDeclarationBody(out, declaration);
+  }
+  return out;
 }
 
 bool PVCssSheetDoc::Save(std::u16string path) const {

@@ -109,8 +109,9 @@ public:
   // Clears the model and reads the text; the name of the result, "Untitled.css".
   std::u16string LoadText(std::u16string_view text);
   // Reads a sheet (".css" added to a name without extension), keeping its
-  // encoding; its path, or "Untitled.css" when it could not be read. An
-  // empty name gives an empty result.
+  // encoding; its path, or "Untitled.css" when it could not be read.
+  // Without a name the user chooses the sheet in an Open dialog; when the
+  // dialog is cancelled the result is empty.
   std::u16string Open(std::u16string path);
   // The file form of the sheet.
   std::u16string Text() const;
@@ -135,6 +136,11 @@ private:
   PVFileEncoding encoding_ = PVFileEncoding::SingleByte;
   bool hasBOM_ = false;
 };
+
+// The one-line form of a rule that the editors' previews show: its
+// declarations separated by "; ", without braces or comments, leaving out
+// properties the program's style engine does not know.
+std::u16string pvCssPreviewText(const PVCssRuleItem& rule);
 
 // Text helpers shared with the editors.
 std::vector<std::u16string> splitCssList(std::u16string_view text, char16_t separator);

@@ -13,6 +13,8 @@
 #include "model/pvnodeproperty.h"
 #include "model/pvrevisionmark.h"
 #include "model/pvrevisionmarks.h"
+#include "model/pvreplacement.h"
+#include "model/pvselector.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -105,6 +107,32 @@ TEST_F(FormatRebuildTest, ReplacingARecordTellsTheDisplaysOnce) {
   log.clear();
   EXPECT_FALSE(editor.ReplaceFormatInfo(para, std::unique_ptr<PVFormatInfo>(kept)));
   EXPECT_TRUE(log.empty());
+}
+
+// An element the customization shows by a control keeps the control's
+// place: this program has no container to run it in.
+TEST_F(FormatRebuildTest, ControlsOfTheCustomizationGetAPlaceRecord) {
+  PVOcxReplacementData clock;
+  clock.progId = u"Clock.Control";
+  editor.GetDocument()->GetDocType()->AddOcxReplacement(PVSelector(PVQName(u"*", u"xref")), clock, false);
+  PVNode* xref = Find(u"xref");
+  // The records are there before the first display lays the document out.
+  editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
+  ASSERT_EQ(KindOf(xref), PVFormatRecord::kControl);
+  const auto* control = static_cast<const PVControlRecord*>(Record(xref));
+  EXPECT_TRUE(control->IsDisplayedAsUnit());
+  EXPECT_EQ(control->GetText(), u"Clock.Control");
+  EXPECT_EQ(control->GetWidth(), PVControlRecord::kDefaultExtent);
+  EXPECT_EQ(control->GetHeight(), PVControlRecord::kDefaultExtent);
+  // Built again unchanged, the record stays: the layouts may still show it.
+  editor.RebuildAllFormatInfo();
+  EXPECT_EQ(Record(xref), control);
+
+  // A change around the node builds its records again before the displays hear of it.
+  delete static_cast<PVFormatInfo*>(xref->SetPropertyData(kFormatInfoName, nullptr));
+  editor.SetRenderedContent(xref->GetParent(), u"shown instead");
+  EXPECT_EQ(KindOf(xref), PVFormatRecord::kControl);
+  EXPECT_EQ(KindOf(xref->GetParent()), PVFormatRecord::kRenderedContent);
 }
 
 TEST_F(FormatRebuildTest, FoldingByTypeFoldsEveryElementOfTheTypeAndMovesTheCaretOut) {

@@ -109,6 +109,24 @@ TEST_F(ImageRecordsTest, AttributesAndPlaceholders) {
   EXPECT_EQ(editor.CreateImageRecord(img), nullptr);
 }
 
+// With no stand-in pictures set, a picture that cannot be loaded still
+// keeps its place: a record without a picture, of its attributes' size or a
+// small default.
+TEST_F(ImageRecordsTest, WithoutStandInsAMissingPictureKeepsAnEmptyFrame) {
+  pvImageSettings() = PVImageSettings{};
+  Set(u"src", u"gone.png");
+  Set(u"width", u"");
+  Set(u"height", u"");
+  std::unique_ptr<PVImageRecord> record = editor.CreateImageRecord(img);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->GetPicture(), nullptr);
+  EXPECT_EQ(record->GetDisplayWidth(), PVImageRecord::kMissingPictureSize);
+  Set(u"width", u"40");
+  record = editor.CreateImageRecord(img);
+  EXPECT_EQ(record->GetDisplayWidth(), 40u);
+  EXPECT_EQ(record->GetDisplayHeight(), PVImageRecord::kMissingPictureSize);
+}
+
 TEST_F(ImageRecordsTest, FileSizeOfAPicture) {
   PVUInt16 width = 0;
   PVUInt16 height = 0;

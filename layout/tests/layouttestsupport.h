@@ -30,6 +30,9 @@ public:
   void DrawEllipse(PVInt32 l, PVInt32 t, PVInt32 size, bool filled) override {
     Log(filled ? "disc" : "circle", {l, t, size});
   }
+  void DrawPicture(const PVImage&, PVInt32 l, PVInt32 t, PVInt32 w, PVInt32 h) override {
+    Log("picture", {l, t, w, h});
+  }
   std::u16string GetTagLabelText(const PVNode*, bool start) override { return start ? u"tag" : u"/tag"; }
   // Tag labels take room in the tags-on view only.
   PVInt32 MeasureTagLabel(std::u16string_view text, int) override { return tagsOn ? PVInt32(text.size()) * 6 + 20 : 0; }

@@ -2,8 +2,10 @@
 
 #include "layout/pvtaglabelshape.h"
 #include "layout/wx/pvwxedgelines.h"
+#include "layout/wx/pvwximageloader.h"
 #include "platform/wx/pvwxtext.h"
 #include "style/pvcolortable.h"
+#include "style/pvfontfamilies.h"
 #include "style/pvtextdecoration.h"
 
 #include <wx/dc.h>
@@ -34,15 +36,40 @@ std::vector<wxPoint> pointsOf(const std::vector<PVLabelPoint>& outline) {
   return points;
 }
 
+// Style sheets number their font families as the surfaces' font caches
+// number them: one cache of the installed families answers the sheets
+// while any surface exists (without it the sheets' numbers are those of a
+// list of names in the order they were met, which name other faces).
+class SharedFamilies : public PVFontFamilyResolver {
+public:
+  SharedFamilies() : fonts_(nullptr, false) { fonts_.EnumerateFamilies(); }
+  int FindFamilyList(std::u16string_view list) override { return fonts_.FindFamilyList(list); }
+  std::u16string FamilyName(int index) const override { return fonts_.FamilyName(PVInt16(index)); }
+
+private:
+  PVWxFontCache fonts_;
+};
+
+int gSurfaceCount = 0;
+std::unique_ptr<SharedFamilies> gSharedFamilies;
+
 }  // namespace
 
 PVWxDrawSurface::PVWxDrawSurface()
     : fonts_(nullptr, false),
       tagFont_(std::make_unique<wxFont>(wxFontInfo(kTagFontSize).Family(wxFONTFAMILY_SWISS))) {
   fonts_.EnumerateFamilies();
+  if (gSurfaceCount++ == 0) {
+    gSharedFamilies = std::make_unique<SharedFamilies>();
+    pvSetFontFamilyResolver(gSharedFamilies.get());
+  }
 }
 
-PVWxDrawSurface::~PVWxDrawSurface() = default;
+PVWxDrawSurface::~PVWxDrawSurface() {
+  if (--gSurfaceCount > 0) return;
+  pvSetFontFamilyResolver(nullptr);
+  gSharedFamilies.reset();
+}
 
 void PVWxDrawSurface::BeginPaint(wxDC* dc) {
   dc_ = dc;
@@ -106,6 +133,14 @@ void PVWxDrawSurface::DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool 
   dc_->SetPen(wxPen(colourOf(textColor_, true)));
   dc_->SetBrush(filled ? wxBrush(colourOf(textColor_, true)) : *wxTRANSPARENT_BRUSH);
   dc_->DrawEllipse(left, top, size, size);
+}
+
+void PVWxDrawSurface::DrawPicture(const PVImage& picture, PVInt32 left, PVInt32 top, PVInt32 width,
+                                  PVInt32 height) {
+  const auto* decoded = dynamic_cast<const PVWxImage*>(&picture);
+  if (!dc_ || !decoded) return;
+  const wxBitmap& bitmap = decoded->BitmapAt(width, height);
+  if (bitmap.IsOk()) dc_->DrawBitmap(bitmap, left, top, true);
 }
 
 // ---- Labels ----

@@ -36,6 +36,7 @@ public:
   void DrawRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) override;
   void FillRectangle(PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) override;
   void DrawEllipse(PVInt32 left, PVInt32 top, PVInt32 size, bool filled) override;
+  void DrawPicture(const PVImage& picture, PVInt32 left, PVInt32 top, PVInt32 width, PVInt32 height) override;
   void DrawEdgeLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2, int style) override;
   void DrawDottedLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2) override;
 

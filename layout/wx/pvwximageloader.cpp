@@ -10,6 +10,16 @@
 PVWxImage::PVWxImage(wxImage image, bool multiPage)
     : PVImage(PVUInt32(image.GetWidth()), PVUInt32(image.GetHeight()), multiPage), image_(std::move(image)) {}
 
+const wxBitmap& PVWxImage::BitmapAt(int width, int height) const {
+  constexpr long long kMostPixels = 64LL * 1024 * 1024;
+  if (bitmap_.IsOk() && bitmap_.GetWidth() == width && bitmap_.GetHeight() == height) return bitmap_;
+  bitmap_ = wxBitmap();
+  if (width <= 0 || height <= 0 || !image_.IsOk() || 1LL * width * height > kMostPixels) return bitmap_;
+  const bool natural = width == image_.GetWidth() && height == image_.GetHeight();
+  bitmap_ = wxBitmap(natural ? image_ : image_.Scale(width, height, wxIMAGE_QUALITY_HIGH));
+  return bitmap_;
+}
+
 PVWxImageLoader::PVWxImageLoader() {
   if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
 }

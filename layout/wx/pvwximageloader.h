@@ -2,6 +2,7 @@
 
 #include "engine/pvimageloader.h"
 
+#include <wx/bitmap.h>
 #include <wx/image.h>
 
 // A picture decoded by the toolkit, ready to be drawn.
@@ -9,9 +10,14 @@ class PVWxImage : public PVImage {
 public:
   PVWxImage(wxImage image, bool multiPage);
   const wxImage& GetImage() const { return image_; }
+  // The picture as a bitmap of a size, made once for each size asked
+  // (pictures are shown at one size at a time); an invalid bitmap when that
+  // size is empty or holds more pixels than the program draws.
+  const wxBitmap& BitmapAt(int width, int height) const;
 
 private:
   wxImage image_;
+  mutable wxBitmap bitmap_;
 };
 
 // The program's picture loader over wxImage (PNG, JPEG, GIF, BMP, TIFF,

@@ -1,5 +1,6 @@
 #include "shell/wx/pvwxdocuments.h"
 
+#include "layout/wx/pvwximageloader.h"
 #include "shell/pvapp.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/pvmainframe.h"
@@ -10,6 +11,9 @@ PVWxDocuments::PVWxDocuments(PVApp& app, PVWxFrontEnd& front)
     : app_(app), front_(front), services_(app), manager_(services_, *this, app.GetDocTemplates()) {
   app_.SetDocuments(&manager_);
   app_.SetBrowserAvailable(PVWxWebBrowser::IsAvailable());
+  // Pictures of documents are decoded by the toolkit so that the windows can draw them.
+  static PVWxImageLoader pictures;
+  pvSetImageLoader(&pictures);
 }
 
 PVWxDocuments::~PVWxDocuments() {

@@ -2,6 +2,7 @@
 
 #include "base/pvheap.h"
 #include "base/pvtextfile.h"
+#include "platform/ui/pvheadlessui.h"
 #include "style/tests/styletestsupport.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,18 @@ TEST(CssSheetModel, WritesTheRegularForm) {
     EXPECT_EQ(once, c.text) << c.source;
     EXPECT_EQ(saved(once), once) << c.source;  // the regular form reads back to itself
   }
+}
+
+// The editors' previews show a rule on one line: no braces, no comments,
+// only the properties the style engine knows.
+TEST(CssSheetModel, PreviewFormOfARule) {
+  PVCssSheetDoc doc;
+  doc.LoadText(u"h1 /* head */ { color: red /* hot */; x-unknown: 1; font-family: Arial, \"DejaVu Sans\";\n"
+               u" margin-left: 4px ! important }\np { }");
+  ASSERT_NE(doc.GetRule(0), nullptr);
+  EXPECT_EQ(pvToUtf8(pvCssPreviewText(*doc.GetRule(0))),
+            "color: red; font-family: Arial, \"DejaVu Sans\"; margin-left: 4px ! important");
+  EXPECT_EQ(pvCssPreviewText(*doc.GetRule(1)), u"");
 }
 
 TEST(CssSheetModel, ReadsTheTestSheetsAndWritesThemBackStably) {
@@ -126,6 +139,34 @@ TEST(CssSheetModel, SwitchesTitlesAndNamespaces) {
   EXPECT_EQ(pvToUtf8(doc.Root().Child(0)->GetSelector(0)), "@namespace s url(http://x)");
   EXPECT_EQ(pvToUtf8(doc.Root().Child(1)->GetSelector(0)), "s|rect");
   EXPECT_EQ(pvToUtf8(doc.Root().Child(2)->GetSelector(0)), "svgx|rect");
+}
+
+// A user who picks a file in the Open dialog, or cancels it.
+class PickingUserInterface : public PVHeadlessUserInterface {
+public:
+  PickingUserInterface() : PVHeadlessUserInterface(false) {}
+  std::optional<std::u16string> ChooseFile(std::u16string_view, std::u16string_view filter) override {
+    ++asked;
+    askedFilter = filter;
+    return pick;
+  }
+  std::optional<std::u16string> pick;
+  std::u16string askedFilter;
+  int asked = 0;
+};
+
+TEST(CssSheetModel, OpeningWithoutANameAsksForTheSheet) {
+  SheetFolder folder;
+  const std::u16string path = folder.Write("chosen.css", "p { color: red }");
+  PickingUserInterface ui;
+  pvSetUserInterface(&ui);
+  PVCssSheetDoc doc;
+  EXPECT_EQ(doc.Open(u""), u"");  // cancelled
+  ASSERT_EQ(ui.asked, 1);
+  ui.pick = path;
+  EXPECT_EQ(doc.Open(u""), path);
+  EXPECT_NE(doc.FindRuleBySelectors(u"p"), nullptr);
+  pvSetUserInterface(nullptr);
 }
 
 TEST(CssSheetModel, SavingKeepsOrChangesTheEncoding) {

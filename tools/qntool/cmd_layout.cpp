@@ -12,6 +12,7 @@
 
 #include "base/pvfailure.h"
 #include "base/pvfilesys.h"
+#include "engine/pvdoceditor.h"
 #include "layout/pvboxdump.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvfixedfontcache.h"
@@ -28,6 +29,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,12 +85,21 @@ int printLines(const LayoutOptions& options, LinesDisplay& display) {
 }
 
 int layOut(const LayoutOptions& options) {
-  PVDocument document;
+  // The editor holds the document and gives its nodes their format records
+  // (images at their pictures' sizes, entity labels, placeholders), as it
+  // does for its views.
+  PVDocEditor editor;
+  editor.SetDocument(new PVDocument);
+  PVDocument& document = *editor.GetDocument();
   const int errors = qnOpenDocument(options.file, document);
   if (errors < 0) {
     qnPrintMessage(kLayoutUnreadable, options.file);
     return kExitFatal;
   }
+  std::error_code ignored;
+  const std::u16string path = pvFromUtf8(std::filesystem::absolute(options.file, ignored).string());
+  editor.SetFileName(path.c_str());
+  editor.RebuildAllFormatInfo();
   std::vector<std::u16string> names = options.sheets;
   if (names.empty()) {
     const std::u16string own = pvDocTypeStyleSheet(document);

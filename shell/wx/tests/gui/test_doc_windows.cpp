@@ -1,3 +1,5 @@
+#include "engine/pvformatrecords.h"
+#include "engine/pvimageloader.h"
 #include "layout/pvdocdisplay.h"
 #include "model/pvdocument.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -16,6 +18,7 @@
 #include "shell/wx/pvwxshelldialogs.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvshelldialogs.h"
+#include "model/pvnodeproperty.h"
 #include "style/pvstyle.h"
 
 #include "shell/tests/doc_road_fakes.h"
@@ -165,6 +168,70 @@ TEST_F(TableWindowTest, ACalsTableTakesItsColspecWidths) {
 TEST_F(TableWindowTest, AnXhtmlTableTakesItsWidthsAndPercentages) {
   if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no XML catalog";
   ShowsLaidOut("xhtml-widths.xml", "table_xhtml");
+}
+
+// The editor's records in a document window: pictures of XHTML img
+// elements drawn at their sizes, entity references shown by name.
+class ObjectWindowTest : public DocWindowTest {
+protected:
+  // Opens a file of testdata/objects and shows it; the editor of the document.
+  PVShellDocEditor* ShowObjects(const std::string& name, const std::string& screenshot) {
+    std::filesystem::create_directory(dir_ + "/Display");
+    for (const auto& sheet : std::filesystem::directory_iterator(QN_DATA_DIR "/Display"))
+      std::filesystem::copy_file(sheet.path(), dir_ + "/Display/" + sheet.path().filename().string());
+    // The structure view's icons come from the program's data folder.
+    std::filesystem::create_directories(dir_ + "/Icons");
+    std::filesystem::copy(QN_DATA_DIR "/Icons/Structure", dir_ + "/Icons/Structure");
+    for (const auto& file : std::filesystem::directory_iterator(QN_TESTDATA "/objects"))
+      std::filesystem::copy_file(file.path(), dir_ + "/" + file.path().filename().string());
+    if (!app_->InitApplication({"quenta4", dir_ + "/" + name}) || !app_->InitInstance()) return nullptr;
+    PVMainFrame* frame = front_.GetFrame();
+    if (!frame) return nullptr;
+    frame->SetSize(900, 500);
+    pvguitest::PumpEvents();
+    auto* child = dynamic_cast<PVWxDocFrame*>(frame->GetActiveChild());
+    if (!child || child->GetMarkupView() || !child->GetDisplayWindow()) return nullptr;
+    PVWxDisplayWindow* window = child->GetDisplayWindow();
+    window->Refresh(false);
+    window->Update();
+    pvguitest::PumpEvents();
+    EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, screenshot).empty());
+    return documents_->GetManager().GetDocument(0)->GetEditor();
+  }
+  static const PVLayoutObject* RecordOf(const PVNode* node) {
+    return dynamic_cast<const PVLayoutObject*>(static_cast<PVFormatInfo*>(node->GetPropertyData(kFormatInfoName)));
+  }
+};
+
+TEST_F(ObjectWindowTest, XhtmlPicturesAreDrawnAtTheirSizes) {
+  if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no XML catalog";
+  PVShellDocEditor* editor = ShowObjects("picture.xhtml", "objects_xhtml");
+  ASSERT_NE(editor, nullptr);
+  std::vector<const PVImageRecord*> pictures;
+  for (PVNode* n = editor->GetDocument()->GetRoot(); n; n = n->NextInDocOrder())
+    if (const auto* record = dynamic_cast<const PVImageRecord*>(RecordOf(n))) pictures.push_back(record);
+  ASSERT_EQ(pictures.size(), 3u);
+  // The first at the picture's size, decoded for drawing; the second as its attributes say.
+  ASSERT_NE(pictures[0]->GetPicture(), nullptr);
+  EXPECT_EQ(pictures[0]->GetWidth(), 64);
+  EXPECT_EQ(pictures[0]->GetHeight(), 40);
+  EXPECT_EQ(pictures[1]->GetWidth(), 128);
+  // The missing file keeps a frame of its place.
+  EXPECT_EQ(pictures[2]->GetPicture(), nullptr);
+  EXPECT_EQ(pictures[2]->GetWidth(), PVInt32(PVImageRecord::kMissingPictureSize));
+}
+
+TEST_F(ObjectWindowTest, AnExternalEntityReferenceShowsItsName) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  PVShellDocEditor* editor = ShowObjects("entities.xml", "objects_entity_label");
+  ASSERT_NE(editor, nullptr);
+  std::vector<std::u16string> labels;
+  for (PVNode* n = editor->GetDocument()->GetRoot(); n; n = n->NextInDocOrder())
+    if (const PVLayoutObject* record = RecordOf(n); record && record->GetRecordKind() == PVFormatRecord::kEntityLabel)
+      labels.push_back(record->GetText());
+  // The internal entity reads as its content in the normal view.
+  const std::vector<std::u16string> expected = {u"legal"};
+  EXPECT_EQ(labels, expected);
 }
 
 // A key pressed in the document window, as the toolkit delivers it.
