@@ -3,6 +3,8 @@
 #include "base/pvcommand.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pvstartupsettings.h"
+#include "style/pvcolortable.h"
 #include "engine/pveditcommands.h"
 #include "engine/pveditortablequeries.h"
 #include "commands/pvtableresize.h"
@@ -39,7 +41,21 @@ constexpr PVInt32 kTipHitRevision = 26;
 }  // namespace
 
 PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet, PVInt32 kind)
-    : PVDisplayWindow(kind), surface_(surface), styleSheet_(std::move(styleSheet)), kind_(kind) {}
+    : PVDisplayWindow(kind), surface_(surface), styleSheet_(std::move(styleSheet)), kind_(kind) {
+  UpdateLabelColours();
+}
+
+void PVDocDisplay::UpdateLabelColours() {
+  const PVStartupSettings& settings = pvSettings();
+  // Settings not read yet take their defaults.
+  const auto text = [](const PVSettingText& value, std::u16string_view unset) {
+    return value ? std::u16string_view(*value) : unset;
+  };
+  surface_.labelColours = pvLabelColours(pvColorTable(), text(settings.tag_icon_color, u"000000"),
+                                         text(settings.tag_icon_background_color, u"DEDEDE"),
+                                         text(settings.entity_icon_color, u""),
+                                         text(settings.entity_icon_background_color, u""));
+}
 
 PVDocDisplay::~PVDocDisplay() = default;
 

@@ -35,6 +35,9 @@ public:
   void SetTagsOn(bool on);
   bool IsTagsOn() const { return tagsOn_; }
   PVStyleEngine* GetStyleEngine();
+  // The label colours from the settings (at construction, and when the
+  // options change).
+  void UpdateLabelColours();
   PVLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);

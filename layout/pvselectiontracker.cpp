@@ -7,6 +7,7 @@
 #include "engine/pvtablecursor.h"
 #include "layout/pvcellblock.h"
 #include "layout/pvdocdisplay.h"
+#include "layout/pvlayoutroot.h"
 #include "model/pvcontentnode.h"
 #include "style/pvstyle.h"
 
@@ -44,8 +45,15 @@ PVSelectionTracker::PVSelectionTracker(PVDocDisplay* display, PVDocEditor* edito
 
 bool PVSelectionTracker::HitAt(const PVDragPoint& point, Hit* hit) const {
   PVUInt32 offset = 0;
-  if (!docDisplay_->PointToPosition(point.x - docDisplay_->GetScrollX(), point.y - docDisplay_->GetScrollY(),
-                                    &hit->node, &offset))
+  PVInt32 x = point.x;
+  // Left of a line's content (the selection margin) the position is that of
+  // the content's start.
+  if (PVLayoutRoot* root = docDisplay_->GetLayoutRoot()) {
+    const PVHitInfo& info = root->HitTest(point.x, point.y, false).info;
+    if (info.kind == kHitLeftOfLine) x = point.x - info.x + info.offset + 1;
+  }
+  if (!docDisplay_->PointToPosition(x - docDisplay_->GetScrollX(), point.y - docDisplay_->GetScrollY(), &hit->node,
+                                    &offset))
     return false;
   hit->first = hit->end = offset;
   hit->point = point;
@@ -141,12 +149,21 @@ bool PVLineTracker::LineBoundary(const Hit& hit, bool end, PVNode** node, PVUInt
 
 void PVLineTracker::SetAnchor(const Hit& hit) {
   press_ = hit;
+  // Outside the tags-on view the margin's position goes down to the text
+  // the line shows.
+  if (GetEditor() && !Display()->IsTagsOn()) {
+    PVSpan typeable(hit.node, hit.first, hit.first);
+    GetEditor()->DescendToTypeable(typeable, false);
+    press_.node = typeable.GetContainer();
+    press_.first = press_.end = typeable.GetStart();
+  }
   pressY_ = hit.point.y;
   Display()->SetCursorById(kCursorRightArrow);
   ExtendTo(hit);
 }
 
 void PVLineTracker::ExtendTo(const Hit& hit) {
+  if (!press_.node) return;
   const bool upwards = hit.point.y < pressY_;
   PVNode *anchorNode = nullptr, *activeNode = nullptr;
   PVUInt32 anchorOffset = 0, activeOffset = 0;

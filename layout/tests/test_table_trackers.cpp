@@ -195,4 +195,42 @@ TEST_F(TableDisplayFixture, DraggingAcrossCellsSelectsTheirBlock) {
   }
 }
 
+TEST_F(TableDisplayFixture, APressLeftOfACentredLineSelectsWholeLines) {
+  PVNode* title = Text(u"Tables from their markup");
+  const PVCaretPoint start = Point(title);
+  const PVInt32 x = start.x - 12, y = start.y + 4;
+  ASSERT_GT(x, 0);
+  ASSERT_EQ(display->GetLayoutRoot()->HitTest(x + display->GetScrollX(), y + display->GetScrollY(), false).info.kind,
+            kHitLeftOfLine);
+  // The selection runs from the start of one line to the end of another,
+  // as the display gives those boundaries.
+  const auto lines = [&](PVNode* first, PVUInt32 firstOffset, PVNode* last, PVUInt32 lastOffset) {
+    PVNode *from = nullptr, *to = nullptr;
+    PVUInt32 fromOffset = 0, toOffset = 0;
+    EXPECT_TRUE(display->GetLineBoundary(first, firstOffset, true, false, &from, &fromOffset));
+    EXPECT_TRUE(display->GetLineBoundary(last, lastOffset, true, true, &to, &toOffset));
+    PVSpan span(from, fromOffset, fromOffset);
+    span.ExtendTo(to, toOffset, false);
+    return span;
+  };
+  const auto expectSelection = [&](const PVSpan& expected) {
+    const PVCaretPos* selection = editor.GetSelection();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_FALSE(selection->IsCollapsed());
+    EXPECT_EQ(selection->GetContainer(), expected.GetContainer());
+    EXPECT_EQ(selection->GetStart(), expected.GetStart());
+    EXPECT_EQ(selection->GetEnd(), expected.GetEnd());
+  };
+  // A press alone takes the title's line; the cursor is the right arrow.
+  Drag(x, y, x, y);
+  expectSelection(lines(title, 0, title, 0));
+  EXPECT_EQ(host.cursors.back(), 11);
+  // Dragged down onto the paragraph, the selection runs on to the end of the
+  // line there.
+  PVNode* para = Text(u"The columns below");
+  const PVCaretPoint below = Point(para, 3);
+  Drag(x, y, below.x, below.y + 3);
+  expectSelection(lines(title, 0, para, 3));
+}
+
 }  // namespace
