@@ -324,9 +324,14 @@ std::vector<PVDocRect> PVDocDisplay::CellRectsOf(const std::vector<PVSpan>& cell
 void PVDocDisplay::RecomputeSelectionRects() {
   const PVCaretPos* selection = editor_ ? editor_->GetSelection() : nullptr;
   if (!selection) return;
+  // The cells of a block selection are shown while the selection is still
+  // the block's (its first cell); a caret moved since shows as a caret.
   std::vector<PVSpan> cells;
-  for (const auto& range : editor_->GetMultiCellRanges())
-    if (range) cells.push_back(*range);
+  const auto& ranges = editor_->GetMultiCellRanges();
+  const bool block = !ranges.empty() && ranges.front() && ranges.front()->GetContainer() == selection->GetContainer() &&
+                     ranges.front()->GetStart() == selection->GetStart() && ranges.front()->GetEnd() == selection->GetEnd();
+  for (const auto& range : ranges)
+    if (block && range) cells.push_back(*range);
   SetSelectionRects(cells.empty() ? RectsOf(*selection, selection->IsAtLineStart()) : CellRectsOf(cells));
 }
 

@@ -9,6 +9,10 @@
 #include "engine/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pvlayoutroot.h"
+#include "layout/pvlinetable.h"
+#include "layout/pvtableblock.h"
+#include "layout/pvtablecell.h"
+#include "style/pvcolortable.h"
 #include "layout/tests/layouttestsupport.h"
 #include "model/pvattrelement.h"
 #include "model/pvcontentnode.h"
@@ -193,6 +197,10 @@ TEST_F(TableDisplayFixture, DraggingAcrossCellsSelectsTheirBlock) {
     EXPECT_EQ(editor.GetMultiCellRanges().size(), c.cells) << pvToUtf8(c.from) << " " << pvToUtf8(c.to);
     EXPECT_EQ(display->GetSelectionRects().size(), std::max<size_t>(c.cells, 1)) << pvToUtf8(c.to);
   }
+  // A caret placed since shows as a caret, not as the block.
+  CaretAt(Text(u"d1"), 1);
+  display->RecomputeSelectionRects();
+  EXPECT_EQ(display->GetSelectionRects().size(), 1u);
 }
 
 TEST_F(TableDisplayFixture, APressLeftOfACentredLineSelectsWholeLines) {
@@ -231,6 +239,44 @@ TEST_F(TableDisplayFixture, APressLeftOfACentredLineSelectsWholeLines) {
   const PVCaretPoint below = Point(para, 3);
   Drag(x, y, below.x, below.y + 3);
   expectSelection(lines(title, 0, para, 3));
+}
+
+// Background colours of an XHTML table's cells: the cell's bgcolor, else
+// its row's; cells without either show the table's own colour.
+TEST(TableColours, CellsTakeTheirOwnOrTheirRowsBackground) {
+  RecordedUi ui;
+  RecordingDisplay surface;
+  RecordingHost host;
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(std::string(QN_TESTDATA) + "/tables/xhtml-colours.xml").release());
+  PVDocDisplay display(surface, pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/xhtml1-transitional.css"));
+  display.Attach(&host);
+  display.SetEditor(&editor);
+  PVDocument& document = *editor.GetDocument();
+  PVNode* table = nullptr;
+  for (PVNode* n = document.GetRoot()->GetFirstChild(); n && !table; n = n->NextInSubtree(document.GetRoot())) {
+    PVWChar* name = n->IsElement() ? document.GetElementName(n) : nullptr;
+    if (name && std::u16string_view(name) == u"table") table = n;
+    pvFree(name);
+  }
+  PVInt32 x = 0, y = 0;
+  PVTableBlock* block = display.GetLayoutRoot()->GetLineTable()->FindTableBlock(table, &x, &y);
+  ASSERT_NE(block, nullptr);
+  PVColorTable* colours = PVColorTable::Current();
+  ASSERT_NE(colours, nullptr);
+  EXPECT_EQ(colours->ColorOf(block->background), 0xE0FFFFu);  // 0x00BBGGRR
+  const auto colourOf = [&](PVInt32 row, PVInt32 column) {
+    const PVTableCellBlock* cell = block->CellAt(row, column);
+    return cell && cell->background != 0xFFFF ? colours->ColorOf(cell->background) : PVColorRef(-1);
+  };
+  struct Case {
+    PVInt32 row, column;
+    PVColorRef colour;
+  };
+  for (const Case c : {Case{0, 0, 0xFFC0C0}, Case{0, 1, 0xC0C0FF}, Case{1, 0, PVColorRef(-1)},
+                       Case{1, 1, 0x00FFFF}, Case{2, 0, PVColorRef(-1)}, Case{2, 1, PVColorRef(-1)}})
+    EXPECT_EQ(colourOf(c.row, c.column), c.colour) << c.row << "," << c.column;
+  display.Detach();
 }
 
 }  // namespace
