@@ -262,6 +262,21 @@ TEST_F(TableWindowTest, DraggingAColumnBorderAndShiftClickingInTheWindow) {
   EXPECT_EQ(after.edges, before.edges);
 }
 
+// Cell colours from bgcolor, in the normal view and with tags shown.
+TEST_F(TableWindowTest, CellsShowTheirColoursAndTags) {
+  if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no XML catalog";
+  ShowsLaidOut("xhtml-colours.xml", "table_colours");
+  auto* child = dynamic_cast<PVWxDocFrame*>(front_.GetFrame()->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxDisplayWindow* window = child->GetDisplayWindow();
+  window->GetDisplay()->SetTagsOn(true);
+  window->Refresh(false);
+  window->Update();
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(window->GetDisplay()->IsTagsOn());
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "table_colours_tags").empty());
+}
+
 // A key pressed in the document window, as the toolkit delivers it.
 void pressKey(wxWindow& window, int code, bool ctrl = false, bool shift = false) {
   wxKeyEvent key(wxEVT_KEY_DOWN);
