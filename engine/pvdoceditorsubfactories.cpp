@@ -13,6 +13,7 @@
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvnamedpositionoperation.h"
 #include "engine/pvselectionmoves.h"
+#include "engine/pvtablesizeoperation.h"
 #include "engine/pvunknowncommandfailure.h"
 #include "engine/pvwritingtoolshost.h"
 
@@ -76,6 +77,9 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case 20708: case 20716: case 20723:  // their panes
     case 20720: case 20721: case 20724:
       return pvHandledOperation();
+    case PVTableSizeOperation::kColumnWidth:
+    case PVTableSizeOperation::kRowHeight:
+      return pvCheckAlloc(new (std::nothrow) PVTableSizeOperation(command.GetCommandId(), this));
     default:
       pvThrowUnknownCommand(command.GetCommandId());
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/pvlabelcolours.h"
 #include "base/pvtypes.h"
 #include "style/pvunits.h"
 
@@ -79,6 +80,7 @@ public:
   bool tagsOn = false;
   bool showGridlines = false;        // dotted placeholders for borderless tables
   bool automaticCalsLayout = false;  // CALS tables take the automatic column widths
+  PVLabelColours labelColours;  // of the tags-on view's labels
   PVUInt16 defaultTextColor = 0;
   PVUInt16 defaultDecorationColor = 0;
 };

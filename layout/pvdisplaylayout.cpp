@@ -6,6 +6,9 @@
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvpagelist.h"
 #include "layout/pvpositions.h"
+#include "layout/pvlayoutboxes.h"
+#include "layout/pvtableblock.h"
+#include "layout/pvtablecell.h"
 #include "style/pvstyle.h"
 
 #include <algorithm>
@@ -169,7 +172,8 @@ void PVDisplayLayout::ReplaceLines(const PVLayoutCursor& from, const PVLayoutCur
 }
 
 bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
-  if (!root_ || !at.box) return false;
+  // A cell's lines are laid out again by the table formatter.
+  if (!root_ || !at.box || pvIsInsideCell(at.box)) return false;
   const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
   auto* old = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!old || old->IsDetached() || old->HasFloatSets() || old->runStart.offset != 0) return false;
@@ -317,9 +321,55 @@ void PVDisplayLayout::HitTest(PVInt32 x, PVInt32 y, PVHitInfo* hit, PVLayoutCurs
   hit->kind = kHitBeyondLine;
 }
 
-bool PVDisplayLayout::GetCellRect(const PVLayoutBox&, PVDocRect*) {
-  // Cells are laid out by the table formatter, which answers for them.
+bool PVDisplayLayout::GetCellRect(const PVLayoutBox& cell, PVDocRect* rect) {
+  EnsureLaidOut();
+  PVLayoutBox* up = cell.GetParent();
+  while (up && up->GetKind() != kBoxTable) up = up->GetParent();
+  auto* record = static_cast<PVTableBox*>(up);
+  auto* table = record ? static_cast<PVTableBlock*>(record->laidOutBlock) : nullptr;
+  if (!table || table->IsDetached()) return false;
+  for (PVInt32 r = 0; r < table->RowCount(); ++r) {
+    for (PVInt32 c = 0; c < table->ColumnCount(); ++c) {
+      const PVTableCellBlock* block = table->CellAt(r, c);
+      if (!block || block->record != &cell) continue;
+      PVInt32 x = 0, y = 0;
+      block->OffsetInRoot(&x, &y);
+      *rect = PVDocRect{x + block->spacing.left, y + block->spacing.top,
+                        block->SpanWidth() - block->spacing.left - block->spacing.right,
+                        block->SpanHeight() - block->spacing.top - block->spacing.bottom};
+      return true;
+    }
+  }
   return false;
+}
+
+namespace {
+
+// The table block laid out for a table node, searched through the blocks
+// under a block: containers' children, tables' captions and cells.
+PVTableBlock* findTable(PVLayoutBlock* block, const PVNode* node) {
+  if (!block) return nullptr;
+  if (auto* table = dynamic_cast<PVTableBlock*>(block)) {
+    if (table->record && table->record->GetNode() == node) return table;
+    if (PVTableBlock* found = findTable(table->Caption(), node)) return found;
+    for (PVInt32 r = 0; r < table->RowCount(); ++r)
+      for (PVInt32 c = 0; c < table->ColumnCount(); ++c)
+        if (PVTableBlock* found = findTable(table->CellAt(r, c), node)) return found;
+    return nullptr;
+  }
+  if (auto* container = dynamic_cast<PVContainerBlock*>(block))
+    for (PVLayoutBlock* child = container->FirstChild(); child; child = child->next)
+      if (PVTableBlock* found = findTable(child, node)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+PVTableBlock* PVDisplayLayout::FindTableBlock(const PVNode* table, PVInt32* x, PVInt32* y) {
+  EnsureLaidOut();
+  PVTableBlock* found = table ? findTable(root_.get(), table) : nullptr;
+  if (found) found->OffsetInRoot(x, y);
+  return found;
 }
 
 bool PVDisplayLayout::GetCaretTop(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) {

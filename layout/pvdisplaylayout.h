@@ -69,6 +69,7 @@ public:
   bool GetNodeStartPoint(const PVNode* node, PVInt32* x, PVInt32* y) override;
   void HitTest(PVInt32 x, PVInt32 y, PVHitInfo* hit, PVLayoutCursor* at, bool* belowLast) override;
   bool GetCellRect(const PVLayoutBox& cell, PVDocRect* rect) override;
+  PVTableBlock* FindTableBlock(const PVNode* table, PVInt32* x, PVInt32* y) override;
   bool GetCaretTop(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) override;
   bool GetCaretBottom(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) override;
   void Paint(const PVDocRect& rect) override;

@@ -3,13 +3,19 @@
 #include "base/pvcommand.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pvstartupsettings.h"
+#include "style/pvcolortable.h"
 #include "engine/pveditcommands.h"
+#include "engine/pveditortablequeries.h"
+#include "commands/pvtableresize.h"
 #include "layout/pvboxbuilder.h"
 #include "layout/pvdisplay.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pviconitems.h"
+#include "layout/pvlinetable.h"
+#include "layout/pvtableblock.h"
 #include "layout/pvselectiontracker.h"
 #include "layout/pvstructureicons.h"
 #include "layout/pvtagtiptext.h"
@@ -55,7 +61,21 @@ void descendIntoWholeChildren(PVLayoutSelection& selection) {
 }  // namespace
 
 PVDocDisplay::PVDocDisplay(PVDisplay& surface, std::u16string styleSheet, PVInt32 kind)
-    : PVDisplayWindow(kind), surface_(surface), styleSheet_(std::move(styleSheet)), kind_(kind) {}
+    : PVDisplayWindow(kind), surface_(surface), styleSheet_(std::move(styleSheet)), kind_(kind) {
+  UpdateLabelColours();
+}
+
+void PVDocDisplay::UpdateLabelColours() {
+  const PVStartupSettings& settings = pvSettings();
+  // Settings not read yet take their defaults.
+  const auto text = [](const PVSettingText& value, std::u16string_view unset) {
+    return value ? std::u16string_view(*value) : unset;
+  };
+  surface_.labelColours = pvLabelColours(pvColorTable(), text(settings.tag_icon_color, u"000000"),
+                                         text(settings.tag_icon_background_color, u"DEDEDE"),
+                                         text(settings.entity_icon_color, u""),
+                                         text(settings.entity_icon_background_color, u""));
+}
 
 PVDocDisplay::~PVDocDisplay() = default;
 
@@ -315,21 +335,130 @@ std::vector<PVDocRect> PVDocDisplay::RectsOf(const PVSpan& span, bool lineStart)
   return rects;
 }
 
-void PVDocDisplay::RecomputeSelectionRects() {
-  const PVCaretPos* selection = editor_ ? editor_->GetSelection() : nullptr;
-  if (selection) SetSelectionRects(RectsOf(*selection, selection->IsAtLineStart()));
+std::vector<PVDocRect> PVDocDisplay::CellRectsOf(const std::vector<PVSpan>& cells) {
+  std::vector<PVDocRect> rects;
+  if (!layoutRoot_ || cells.empty()) return rects;
+  PVLayoutSelection selection;
+  for (const PVSpan& cell : cells)
+    selection.cells.push_back({{cell.GetContainer(), cell.GetStart(), {}}, {cell.GetContainer(), cell.GetEnd(), {}}});
+  selection.start = selection.cells.front().first;
+  selection.end = selection.cells.back().second;
+  pendingRects_.clear();
+  layoutRoot_->GetSelectionRects(selection);
+  rects.swap(pendingRects_);
+  return rects;
 }
 
-void PVDocDisplay::ShowProvisionalSelection(const PVSpan& span) {
-  SetSelectionRects(RectsOf(span));
+void PVDocDisplay::RecomputeSelectionRects() {
+  const PVCaretPos* selection = editor_ ? editor_->GetSelection() : nullptr;
+  if (!selection) return;
+  // The cells of a block selection are shown while the selection is still
+  // the block's (its first cell); a caret moved since shows as a caret.
+  std::vector<PVSpan> cells;
+  const auto& ranges = editor_->GetMultiCellRanges();
+  const bool block = !ranges.empty() && ranges.front() && ranges.front()->GetContainer() == selection->GetContainer() &&
+                     ranges.front()->GetStart() == selection->GetStart() && ranges.front()->GetEnd() == selection->GetEnd();
+  for (const auto& range : ranges)
+    if (block && range) cells.push_back(*range);
+  SetSelectionRects(cells.empty() ? RectsOf(*selection, selection->IsAtLineStart()) : CellRectsOf(cells));
+}
+
+void PVDocDisplay::ShowProvisionalSelection(const PVSpan& span, const std::vector<PVSpan>& cells) {
+  SetSelectionRects(cells.empty() ? RectsOf(span) : CellRectsOf(cells));
   DrawSelection();
 }
 
-void PVDocDisplay::CommitMouseSelection(const PVSpan& span) {
+void PVDocDisplay::CommitMouseSelection(const PVSpan& span, const std::vector<PVSpan>& cells) {
   if (!editor_) return;
   editor_->SetSelection(PVCaretPos(span, editor_, true));
+  auto& ranges = editor_->GetMultiCellRanges();
+  ranges.clear();
+  for (const PVSpan& cell : cells) ranges.push_back(std::make_unique<PVSpan>(cell.GetContainer(), cell.GetStart(), cell.GetEnd()));
   RecomputeSelectionRects();
   ShowCaretNow();
+}
+
+// ---- Border drags of tables ----
+
+bool PVDocDisplay::GetColumnGeometry(const PVNode* table, PVColumnGeometry* out) {
+  PVInt32 x = 0, y = 0;
+  PVLineTable* lines = layoutRoot_ ? layoutRoot_->GetLineTable() : nullptr;
+  const PVTableBlock* block = lines ? lines->FindTableBlock(table, &x, &y) : nullptr;
+  if (!block || block->ColumnCount() == 0) return false;
+  out->edges.clear();
+  for (PVInt32 c = 0; c <= block->ColumnCount(); ++c) out->edges.push_back(x + block->ColumnX(c) - scrollX_);
+  out->top = y + block->GridTop() - scrollY_;
+  out->height = block->GridHeight();
+  return true;
+}
+
+bool PVDocDisplay::GetRowBand(const PVNode* table, PVInt32 row, PVInt32 pressY, PVRowBand* out) {
+  PVInt32 x = 0, y = 0;
+  PVLineTable* lines = layoutRoot_ ? layoutRoot_->GetLineTable() : nullptr;
+  const PVTableBlock* block = lines ? lines->FindTableBlock(table, &x, &y) : nullptr;
+  PVRowGeometry geometry;
+  if (!block || !block->GetRowGeometry(row, &geometry)) return false;
+  out->top = y + block->RowY(row) - scrollY_;
+  out->left = x + geometry.left - scrollX_;
+  out->right = x + geometry.right - scrollX_;
+  out->band = std::max(3, geometry.handleWidth);
+  (void)pressY;
+  return true;
+}
+
+void PVDocDisplay::StartResize(const PVHitInfo& hit, PVNode* node, const PVInputEvent& event) {
+  PVNode* table = const_cast<PVNode*>(hit.node);
+  if (!table && editor_) table = pvEnclosingTable(*editor_, node);
+  if (!table) return;
+  if (hit.kind == kHitColumnHandle) {
+    PVColumnGeometry geometry;
+    if (!GetColumnGeometry(table, &geometry)) return;
+    auto tracker = std::make_unique<PVColumnResizeTracker>(*this, table, std::move(geometry), hit.offset,
+                                                           GetClientWidth(), GetClientHeight());
+    if (tracker->CanTrack()) RunCaptureTracker(std::move(tracker), event.x, event.y);
+    return;
+  }
+  PVRowBand band;
+  if (!GetRowBand(table, hit.offset, event.y, &band)) return;
+  RunCaptureTracker(std::make_unique<PVRowResizeTracker>(*this, table, band, hit.offset, event.y, GetClientHeight()),
+                    event.x, event.y);
+}
+
+void PVDocDisplay::ShowFocusRect(const std::optional<PVDocRect>& rect) {
+  const auto invalidate = [this](const std::optional<PVDocRect>& r) {
+    if (!r) return;
+    const PVDocRect doc{r->left + scrollX_ - 1, r->top + scrollY_ - 1, r->width + 2, r->height + 2};
+    PVDisplayWindow::InvalidateDocRect(&doc);
+  };
+  invalidate(focusRect_);
+  focusRect_ = rect;
+  invalidate(focusRect_);
+}
+
+void PVDocDisplay::ResizeColumn(PVNode* table, const PVColumnGeometry& geometry, PVInt32 column, PVInt32 width) {
+  PVInt32 x = 0, y = 0;
+  PVLineTable* lines = layoutRoot_ ? layoutRoot_->GetLineTable() : nullptr;
+  const PVTableBlock* block = lines ? lines->FindTableBlock(table, &x, &y) : nullptr;
+  if (!editor_ || !block) return;
+  PVColumnResize request;
+  request.table = table;
+  request.tableWidth = block->tableWidth;
+  request.referenceWidth = block->BetweenOffsets();
+  request.correction = block->cellExtra + block->cellSpacing;
+  for (std::size_t c = 0; c + 1 < geometry.edges.size(); ++c) request.widths.push_back(geometry.edges[c + 1] - geometry.edges[c]);
+  request.column = column;
+  request.newWidth = width;
+  PVCommand command(kCmdResizeColumn, &request, nullptr);
+  pvDispatchCommand(*editor_, command);
+}
+
+void PVDocDisplay::ResizeRow(PVNode* table, PVInt32 row, PVInt32 height) {
+  if (!editor_) return;
+  PVCommand command(kCmdResizeRow, nullptr);
+  command.AddObjectArg(table);
+  command.AddIntArg(row);
+  command.AddIntArg(height);
+  pvDispatchCommand(*editor_, command);
 }
 
 bool PVDocDisplay::ClickLabelIcon(const PVHitInfo& hit, PVNode* node) {
@@ -392,6 +521,10 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
   const auto clickIcon = [&] { return tagsOn_ && ClickLabelIcon(hitInfo, labelNode ? labelNode : hitNode); };
   switch (pvChoosePressAction(facts, clickIcon)) {
     case PVPressAction::kWordTracker: return std::make_unique<PVSelectionTracker>(this, editor_, true);
+    case PVPressAction::kExtendTracker: return std::make_unique<PVExtendTracker>(this, editor_);
+    case PVPressAction::kLineTracker: return std::make_unique<PVLineTracker>(this, editor_);
+    case PVPressAction::kColumnResize:
+    case PVPressAction::kRowResize: StartResize(hitInfo, hitNode, event); return nullptr;
     case PVPressAction::kNoTracker: return nullptr;
     case PVPressAction::kBaseTracker: return std::make_unique<PVMouseTracker>(this, editor_);
     default: return std::make_unique<PVSelectionTracker>(this, editor_, false);

@@ -3,10 +3,12 @@
 #include "engine/pveditordisplay.h"
 #include "layout/pvdisplaywindow.h"
 #include "layout/pvlayoutdisplay.h"
+#include "layout/pvresizetrackers.h"
 #include "layout/pvtagtips.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class PVDisplay;
@@ -23,7 +25,7 @@ struct PVHitInfo;
 // selection rectangles from the editor's selection, runs the commands bound
 // to keys and hands typed characters to the editor. The drawing surface
 // measures and paints; it outlives the display.
-class PVDocDisplay : public PVDisplayWindow, public PVLayoutDisplay, public PVEditorDisplay {
+class PVDocDisplay : public PVDisplayWindow, public PVLayoutDisplay, public PVEditorDisplay, public PVResizeSink {
 public:
   // kind: kDocumentDisplay, or kStructureDisplay for the structure view's
   // outline of the same document.
@@ -34,6 +36,9 @@ public:
   void SetTagsOn(bool on);
   bool IsTagsOn() const { return tagsOn_; }
   PVStyleEngine* GetStyleEngine();
+  // The label colours from the settings (at construction, and when the
+  // options change).
+  void UpdateLabelColours();
   PVLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);
@@ -54,10 +59,23 @@ public:
   // Dropped text inserted at a client point as typed text (undoable like
   // any typing); false when nothing was inserted.
   bool DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text);
-  // A drag's selection, shown before it becomes the editor's.
-  void ShowProvisionalSelection(const PVSpan& span);
-  // The selection a drag made becomes the editor's.
-  virtual void CommitMouseSelection(const PVSpan& span);
+  // A drag's selection (with the ranges of a block of cells), shown before
+  // it becomes the editor's.
+  void ShowProvisionalSelection(const PVSpan& span, const std::vector<PVSpan>& cells = {});
+  // The selection a drag made becomes the editor's; the cell ranges become
+  // its multi-cell selection (none clears it).
+  virtual void CommitMouseSelection(const PVSpan& span, const std::vector<PVSpan>& cells = {});
+
+  // The border drags of tables: the focus rectangle shown over the content
+  // (client coordinates) and the commands 356 and 371 that end them.
+  void ShowFocusRect(const std::optional<PVDocRect>& rect) override;
+  const std::optional<PVDocRect>& GetFocusRect() const { return focusRect_; }
+  void ResizeColumn(PVNode* table, const PVColumnGeometry& geometry, PVInt32 column, PVInt32 width) override;
+  void ResizeRow(PVNode* table, PVInt32 row, PVInt32 height) override;
+  // The columns and a row of a laid-out table in client coordinates; false
+  // when the table node has no table laid out.
+  bool GetColumnGeometry(const PVNode* table, PVColumnGeometry* out);
+  bool GetRowBand(const PVNode* table, PVInt32 row, PVInt32 pressY, PVRowBand* out);
   // A click on a label icon of the tags-on view: collapse (20920) or expand
   // (20921) the node. True when the command was dispatched.
   bool ClickLabelIcon(const PVHitInfo& hit, PVNode* node);
@@ -116,6 +134,9 @@ private:
   bool Dispatch(PVInt32 command, const PVInputEvent* event);
   // A collapsed span is drawn at the line its affinity names.
   std::vector<PVDocRect> RectsOf(const PVSpan& span, bool lineStart = true);
+  std::vector<PVDocRect> CellRectsOf(const std::vector<PVSpan>& cells);
+  // Starts the border drag of a column (kind 22) or row (23) hit.
+  void StartResize(const PVHitInfo& hit, PVNode* node, const PVInputEvent& event);
 
   PVDisplay& surface_;
   std::u16string styleSheet_;
@@ -124,6 +145,7 @@ private:
   std::unique_ptr<PVLayoutRoot> layoutRoot_;
   std::vector<PVDocRect> pendingRects_;
   std::unique_ptr<PVStructureIcons> structureIcons_;  // the structure view's, made at first use
+  std::optional<PVDocRect> focusRect_;
   bool tagsOn_ = false;
   PVInt32 printWidth_ = 0;  // 0: the window's width
   PVInt32 kind_;

@@ -133,8 +133,10 @@ void PVLayoutRoot::GetSelectionRects(const PVLayoutSelection& selection) {
     std::vector<PVDocRect> cells;
     bool usable = true;
     for (const auto& [from, to] : selection.cells) {
-      const PVLayoutCursor at = Locate(to.node, to.offset, &to.hint);
-      PVLayoutBox* cell = at.box ? enclosing(at.box, kBoxTableCell) : nullptr;
+      // The start of a cell's range lies in the cell (its end may lie at
+      // the next record).
+      const PVLayoutCursor at = Locate(from.node, from.offset, &from.hint);
+      PVLayoutBox* cell = !at.box ? nullptr : at.box->GetKind() == kBoxTableCell ? at.box : enclosing(at.box, kBoxTableCell);
       PVDocRect rect;
       if (!cell || !lines_->GetCellRect(*cell, &rect)) {
         usable = false;

@@ -6,6 +6,7 @@
 
 class PVLayoutBox;
 class PVNode;
+class PVTableBlock;
 struct PVHitInfo;
 struct PVLayoutCursor;
 
@@ -60,7 +61,10 @@ public:
   // Fills the hit record and the cursor under a point; belowLast tells that
   // the point lies below the last line.
   virtual void HitTest(PVInt32 x, PVInt32 y, PVHitInfo* hit, PVLayoutCursor* at, bool* belowLast) = 0;
+  // The rectangle of a cell inside its spacing.
   virtual bool GetCellRect(const PVLayoutBox& cell, PVDocRect* rect) = 0;
+  // The laid-out table of a table node and its origin; null when none.
+  virtual PVTableBlock* FindTableBlock(const PVNode* /*table*/, PVInt32* /*x*/, PVInt32* /*y*/) { return nullptr; }
   // The two caret geometry queries (caret top and caret bottom at a cursor).
   virtual bool GetCaretTop(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) = 0;
   virtual bool GetCaretBottom(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) = 0;

@@ -22,6 +22,34 @@ PVLayoutBox* tableAbove(PVLayoutBox* record) {
   return table;
 }
 
+// The nearest cell around a record, inside the nearest table; null when the
+// nearest table part above is not a cell (a row, the table itself).
+PVLayoutBox* cellAbove(PVLayoutBox* record) {
+  for (PVLayoutBox* up = record ? record->GetParent() : nullptr; up; up = up->GetParent()) {
+    if (up->GetKind() == kBoxTableCell) return up;
+    if (up->GetKind() == kBoxTable || up->GetKind() == kBoxTableRow) return nullptr;
+  }
+  return nullptr;
+}
+
+// Inside a cell the lines are the cell's own: stepping back stops at the
+// start of the cell's content, where the cell's first lines begin.
+PVLayoutCursor locateInCell(PVLayoutBox* record, PVInt32 offset, bool exactAllowed) {
+  // The cell itself: its content's start (stepping back from it would
+  // enter the cell before).
+  if (record->GetKind() == kBoxTableCell) {
+    PVBoxListHead* children = record->GetChildList();
+    return children->First() != children ? cursorAt(children->First(), 0) : cursorAt(record, offset);
+  }
+  PVLayoutCursor c = cursorAt(record, offset);
+  if (exactAllowed && pvBoxAt(record, offset)) return c;
+  while (c.StepBack()) {
+    if (c.box->GetKind() == kBoxTable) return cursorAt(c.box, 0);
+    if (pvFindLineBox(c.box, c.offset)) return c;
+  }
+  return pvBoxAt(c.box, c.offset) ? c : cursorAt(record, offset);
+}
+
 // A block's ancestor that is a child of the root.
 PVLayoutBlock* rootChildOf(PVLayoutBlock* block) {
   while (block && block->parent && block->parent->parent) block = block->parent;
@@ -29,6 +57,8 @@ PVLayoutBlock* rootChildOf(PVLayoutBlock* block) {
 }
 
 }  // namespace
+
+bool pvIsInsideCell(PVLayoutBox* record) { return record && (record->GetKind() == kBoxTableCell || cellAbove(record)); }
 
 PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset) {
   while (record) {
@@ -50,6 +80,7 @@ PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset) {
 }
 
 PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed) {
+  if (pvIsInsideCell(record)) return locateInCell(record, offset, exactAllowed);
   if (PVLayoutBox* table = tableAbove(record); table && table != record) return cursorAt(table, 0);
   if (exactAllowed && pvBoxAt(record, offset)) return cursorAt(record, offset);
   PVLayoutCursor c = cursorAt(record, offset);

@@ -12,6 +12,9 @@ struct PVHitInfo;
 // Positions (record, offset) of the format records and the laid-out blocks
 // that hold them.
 
+// A record that is a table cell or lies inside one (and in no nearer
+// table part).
+bool pvIsInsideCell(PVLayoutBox* record);
 // The lines block that starts exactly at a position; at offset 0 the search
 // goes on at empty text runs before the record. Null when none.
 PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset);

@@ -51,7 +51,7 @@ bool PVColumnResizeTracker::Track(PVInt32 x, PVInt32 /*y*/, PVInt32 phase) {
   return false;
 }
 
-PVRowResizeTracker::PVRowResizeTracker(PVResizeSink& sink, PVNode* table, PVRowGeometry geometry, PVInt32 row,
+PVRowResizeTracker::PVRowResizeTracker(PVResizeSink& sink, PVNode* table, PVRowBand geometry, PVInt32 row,
                                        PVInt32 pressY, PVInt32 clientHeight)
     : sink_(sink), table_(table), geometry_(geometry), row_(row), pressY_(pressY),
       top_(std::max(0, geometry.top)), bottom_(clientHeight) {

@@ -20,7 +20,7 @@ struct PVColumnGeometry {
 };
 
 // A row as the layout reports it, in client coordinates.
-struct PVRowGeometry {
+struct PVRowBand {
   PVInt32 top = 0, left = 0, right = 0;
   PVInt32 band = 3;  // height of the focus band, at least 3
 };
@@ -63,7 +63,7 @@ private:
 // Drags a row's bottom between its top and the client height.
 class PVRowResizeTracker : public PVCaptureTracker {
 public:
-  PVRowResizeTracker(PVResizeSink& sink, PVNode* table, PVRowGeometry geometry, PVInt32 row, PVInt32 pressY,
+  PVRowResizeTracker(PVResizeSink& sink, PVNode* table, PVRowBand geometry, PVInt32 row, PVInt32 pressY,
                      PVInt32 clientHeight);
 
 protected:
@@ -74,7 +74,7 @@ private:
 
   PVResizeSink& sink_;
   PVNode* table_;
-  PVRowGeometry geometry_;
+  PVRowBand geometry_;
   PVInt32 row_, pressY_;
   PVInt32 top_, bottom_;
 };

@@ -1,48 +1,175 @@
 #include "layout/pvselectiontracker.h"
 
 #include "base/pvcharclasses.h"
+#include "base/pvrc/pvinigetters.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pveditortablequeries.h"
+#include "engine/pvtablecursor.h"
+#include "layout/pvcellblock.h"
 #include "layout/pvdocdisplay.h"
+#include "layout/pvlayoutroot.h"
 #include "model/pvcontentnode.h"
 #include "style/pvstyle.h"
+
+namespace {
+
+constexpr PVInt32 kCursorRightArrow = 11;
+
+bool multiCellAllowed() {
+  static const bool allowed = pvGetIniBool(u"allow_multi_cell_selections", true);
+  return allowed;
+}
+
+// Two cells brought into one table: while they lie in different tables the
+// one in the inner table gives way to the outer cell holding that table.
+bool sameTable(const PVDocEditor& editor, PVNode** a, PVNode** b) {
+  for (PVNode* outerA = *a; outerA;) {
+    PVNode* tableA = pvEnclosingTable(editor, outerA);
+    for (PVNode* outerB = *b; outerB;) {
+      PVNode* tableB = pvEnclosingTable(editor, outerB);
+      if (tableA && tableA == tableB) {
+        *a = outerA, *b = outerB;
+        return true;
+      }
+      outerB = tableB && tableB->GetParent() ? pvEnclosingCellElement(editor, tableB->GetParent()) : nullptr;
+    }
+    outerA = tableA && tableA->GetParent() ? pvEnclosingCellElement(editor, tableA->GetParent()) : nullptr;
+  }
+  return false;
+}
+
+}  // namespace
 
 PVSelectionTracker::PVSelectionTracker(PVDocDisplay* display, PVDocEditor* editor, bool words)
     : PVMouseTracker(display, editor), docDisplay_(display), words_(words) {}
 
-bool PVSelectionTracker::Hit(const PVDragPoint& point, PVNode** node, PVUInt32* first, PVUInt32* end) const {
+bool PVSelectionTracker::HitAt(const PVDragPoint& point, Hit* hit) const {
   PVUInt32 offset = 0;
-  if (!docDisplay_->PointToPosition(point.x - docDisplay_->GetScrollX(), point.y - docDisplay_->GetScrollY(), node,
+  PVInt32 x = point.x;
+  // Left of a line's content (the selection margin) the position is that of
+  // the content's start.
+  if (PVLayoutRoot* root = docDisplay_->GetLayoutRoot()) {
+    const PVHitInfo& info = root->HitTest(point.x, point.y, false).info;
+    if (info.kind == kHitLeftOfLine) x = point.x - info.x + info.offset + 1;
+  }
+  if (!docDisplay_->PointToPosition(x - docDisplay_->GetScrollX(), point.y - docDisplay_->GetScrollY(), &hit->node,
                                     &offset))
     return false;
-  *first = *end = offset;
-  const auto* content = words_ ? dynamic_cast<const PVContentNode*>(*node) : nullptr;
+  hit->first = hit->end = offset;
+  hit->point = point;
+  const auto* content = words_ ? dynamic_cast<const PVContentNode*>(hit->node) : nullptr;
   if (!content) return true;
   const std::u16string_view text(content->GetText(), content->GetLength());
   static const PVCharClasses classes;
   std::size_t from = 0, to = 0;
-  if (classes.FindWordBounds(text, offset, from, to)) *first = PVUInt32(from), *end = PVUInt32(to);
+  if (classes.FindWordBounds(text, offset, from, to)) hit->first = PVUInt32(from), hit->end = PVUInt32(to);
   return true;
+}
+
+void PVSelectionTracker::SetAnchorRange(PVNode* node, PVUInt32 first, PVUInt32 end) {
+  anchorNode_ = node, anchorFirst_ = first, anchorEnd_ = end;
+  selection_.Set(first, end, node);
+  cells_.clear();
+}
+
+void PVSelectionTracker::SetAnchor(const Hit& hit) { SetAnchorRange(hit.node, hit.first, hit.end); }
+
+void PVSelectionTracker::ExtendTo(const Hit& hit) {
+  if (!anchorNode_) return;
+  if (UpdateMultiCell(hit.node)) {
+    selection_.Set(cells_.front().GetStart(), cells_.front().GetEnd(), cells_.front().GetContainer());
+    return;
+  }
+  // The anchor's word stays whole at whichever end it lands.
+  const bool backward = hit.node == anchorNode_ ? hit.first < anchorFirst_ : false;
+  const PVUInt32 anchor = backward ? anchorEnd_ : anchorFirst_;
+  selection_.Set(anchor, anchor, anchorNode_);
+  selection_.ExtendTo(hit.node, backward ? hit.first : hit.end, false);
+}
+
+bool PVSelectionTracker::UpdateMultiCell(PVNode* node) {
+  cells_.clear();
+  PVDocEditor* editor = GetEditor();
+  if (!editor || !multiCellAllowed() || !anchorNode_ || !node) return false;
+  PVNode* anchorCell = pvEnclosingCellElement(*editor, anchorNode_);
+  PVNode* currentCell = pvEnclosingCellElement(*editor, node);
+  if (!anchorCell || !currentCell || !sameTable(*editor, &anchorCell, &currentCell) || anchorCell == currentCell)
+    return false;
+  PVTableCursor cursor(*editor, anchorCell);
+  std::vector<PVNode*> cells;
+  std::vector<PVCellPlace> places;
+  std::size_t anchor = 0, current = 0;
+  for (PVNode* row = cursor.FirstRow(); row; row = cursor.NextRow()) {
+    for (PVNode* cell = cursor.FirstCell(); cell; cell = cursor.NextCell()) {
+      if (cell == anchorCell) anchor = cells.size();
+      if (cell == currentCell) current = cells.size();
+      cells.push_back(cell);
+      places.push_back({cursor.CellRow(cell), cursor.CellColumn(cell)});
+    }
+  }
+  for (const std::size_t i : pvCellBlock(places, anchor, current))
+    cells_.emplace_back(cells[i], 0, cells[i]->GetLength());
+  return !cells_.empty();
 }
 
 PVMouseTracker* PVSelectionTracker::Step(PVInt32 state, const PVInputEvent& /*event*/, const PVDragPoint& /*start*/,
                                          const PVDragPoint& /*previous*/, const PVDragPoint& current, bool moved) {
   if (state == kTrackMove && !moved) return this;
-  PVNode* node = nullptr;
-  PVUInt32 first = 0, end = 0;
-  if (Hit(current, &node, &first, &end)) {
-    if (state == kTrackBegin) {
-      anchorNode_ = node, anchorFirst_ = first, anchorEnd_ = end;
-      selection_.Set(first, end, node);
-    } else {
-      // The anchor's word stays whole at whichever end it lands.
-      const bool backward = node == anchorNode_ ? first < anchorFirst_ : false;
-      const PVUInt32 anchor = backward ? anchorEnd_ : anchorFirst_;
-      selection_.Set(anchor, anchor, anchorNode_);
-      selection_.ExtendTo(node, backward ? first : end, false);
-    }
-    docDisplay_->ShowProvisionalSelection(selection_);
+  Hit hit;
+  if (HitAt(current, &hit)) {
+    if (state == kTrackBegin)
+      SetAnchor(hit);
+    else
+      ExtendTo(hit);
+    docDisplay_->ShowProvisionalSelection(selection_, cells_);
   }
   if (state == kTrackRelease && GetEditor() && selection_.GetContainer())
-    docDisplay_->CommitMouseSelection(selection_);
+    docDisplay_->CommitMouseSelection(selection_, cells_);
   return this;
+}
+
+// ---- Shift press
+
+void PVExtendTracker::SetAnchor(const Hit& hit) {
+  const PVCaretPos* current = GetEditor() ? GetEditor()->GetSelection() : nullptr;
+  if (!current || !current->GetContainer()) return PVSelectionTracker::SetAnchor(hit);
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  GetEditor()->GetExtensionAnchor(&node, &offset);
+  if (!node) return PVSelectionTracker::SetAnchor(hit);
+  SetAnchorRange(node, offset, offset);
+  ExtendTo(hit);
+}
+
+// ---- Selection margin
+
+bool PVLineTracker::LineBoundary(const Hit& hit, bool end, PVNode** node, PVUInt32* offset) const {
+  return Display()->GetLineBoundary(hit.node, hit.first, true, end, node, offset);
+}
+
+void PVLineTracker::SetAnchor(const Hit& hit) {
+  press_ = hit;
+  // Outside the tags-on view the margin's position goes down to the text
+  // the line shows.
+  if (GetEditor() && !Display()->IsTagsOn()) {
+    PVSpan typeable(hit.node, hit.first, hit.first);
+    GetEditor()->DescendToTypeable(typeable, false);
+    press_.node = typeable.GetContainer();
+    press_.first = press_.end = typeable.GetStart();
+  }
+  pressY_ = hit.point.y;
+  Display()->SetCursorById(kCursorRightArrow);
+  ExtendTo(hit);
+}
+
+void PVLineTracker::ExtendTo(const Hit& hit) {
+  if (!press_.node) return;
+  const bool upwards = hit.point.y < pressY_;
+  PVNode *anchorNode = nullptr, *activeNode = nullptr;
+  PVUInt32 anchorOffset = 0, activeOffset = 0;
+  if (!LineBoundary(press_, upwards, &anchorNode, &anchorOffset) ||
+      !LineBoundary(hit, !upwards, &activeNode, &activeOffset))
+    return;
+  Selection().Set(anchorOffset, anchorOffset, anchorNode);
+  Selection().ExtendTo(activeNode, activeOffset, false);
 }

@@ -7,6 +7,8 @@
 #include "model/pvnode.h"
 #include "model/pvtableinfo.h"
 #include "model/pvtableroles.h"
+#include "style/pvcolor.h"
+#include "style/pvcolortable.h"
 #include "style/pvstyle.h"
 
 #include <algorithm>
@@ -194,7 +196,28 @@ bool PVTableQueries::ColumnSpec(const PVTableBox& table, PVInt32 column, PVInt32
   return true;
 }
 
+namespace {
+
+// The bgcolor the markup gives a table, row or cell, as a colour-table entry.
+PVUInt16 markupBackground(const PVLayoutBox& record) {
+  PVLayoutBox* table = const_cast<PVLayoutBox*>(&record);
+  if (table->GetKind() != kBoxTable) table = pvFindTableRecord(table->GetKind() == kBoxTableCell ? table->GetParent() : table);
+  PVTableCursor* cursor = table && table->GetKind() == kBoxTable ? static_cast<PVTableBox*>(table)->GetTableCursor() : nullptr;
+  const PVWChar* text = cursor && cursor->GetGrid() && record.GetNode()
+                            ? cursor->GetGrid()->GetSpecifiedAttr(record.GetNode(), u"bgcolor")
+                            : nullptr;
+  PVRgb rgb;
+  if (!text || !pvParseColor(text, &rgb)) return 0xFFFF;
+  PVUInt16 foreground = 0xFFFF, background = 0xFFFF;
+  bool foregroundGiven = false, backgroundGiven = false;
+  pvColorTable().DefinePair(u"", text, &foreground, &background, &foregroundGiven, &backgroundGiven);
+  return backgroundGiven ? background : 0xFFFF;
+}
+
+}  // namespace
+
 PVUInt16 PVTableQueries::Background(const PVLayoutBox& record) {
+  if (const PVUInt16 own = markupBackground(record); own != 0xFFFF) return own;
   const auto* color = dynamic_cast<const PVStyleColorValue*>(record.GetStyle().GetBackgroundColor());
   return color ? color->GetColorIndex() : 0xFFFF;
 }

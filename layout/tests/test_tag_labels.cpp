@@ -1,6 +1,9 @@
 // Label texts, shapes and widths of the tags-on view, icon hits and label
 // formats.
+#include "layout/pvlabelcolours.h"
 #include "layout/pvlabelformat.h"
+#include "platform/text/pvutf.h"
+#include "style/pvcolortable.h"
 #include "layout/pvtaglabelshape.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +110,28 @@ TEST(LabelFormat, ExpandsTokensAndKeepsTheRest) {
   EXPECT_EQ(pvExpandLabelFormat(u"%attribute lang;", node), std::nullopt);
   EXPECT_EQ(pvExpandLabelFormat(u"", node), std::nullopt);
   EXPECT_EQ(pvExpandLabelFormat(u"%parameters;", node), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TagLabels, LabelColoursComeFromTheSettingsOrTheTablesDefaults) {
+  PVColorTable table(PVColorTable::Settings{false, true});
+  struct Case {
+    const char16_t *pen, *fill;
+    PVColorRef wantPen, wantFill;
+  };
+  // Colour values are 0x00BBGGRR; an empty text takes the default side.
+  for (const Case c : {Case{u"000000", u"DEDEDE", 0x000000, 0xDEDEDE}, Case{u"FF0000", u"00FF80", 0x0000FF, 0x80FF00},
+                       Case{u"", u"", table.DefaultForeground(), table.ColorOf(table.DefaultBackgroundId())},
+                       Case{u"0000FF", u"", 0xFF0000, table.ColorOf(table.DefaultBackgroundId())}}) {
+    const PVLabelColours colours = pvLabelColours(table, c.pen, c.fill, c.pen, c.fill);
+    EXPECT_EQ(table.ColorOf(colours.tagPen), c.wantPen) << pvToUtf8(c.pen);
+    EXPECT_EQ(table.ColorOf(colours.tagFill), c.wantFill) << pvToUtf8(c.fill);
+    EXPECT_EQ(table.ColorOf(colours.entityPen), c.wantPen);
+    EXPECT_EQ(table.ColorOf(colours.entityFill), c.wantFill);
+  }
 }
 
 }  // namespace

@@ -177,6 +177,12 @@ void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {
 }
 
 void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
+  // A table border drag shows where the border would go, dotted.
+  if (const std::optional<PVDocRect>& focus = display_->GetFocusRect()) {
+    dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(focus->left, focus->top, focus->width, focus->height);
+  }
   const PVInt32 style = display_->GetOverlayStyle();
   const std::vector<PVDocRect>& rects = display_->GetSelectionRects();
   const bool caret = rects.size() == 1 && rects[0].width <= 2;

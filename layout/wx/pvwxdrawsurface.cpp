@@ -29,6 +29,11 @@ wxColour colourOf(PVUInt16 index, bool foreground) {
   return wxColour(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
+// A label colour of the colour table, else the label's built-in one.
+wxColour labelColour(PVUInt16 index, const wxColour& builtIn) {
+  return index != PVColorTable::kNoEntry && PVColorTable::Current() ? colourOf(index, true) : builtIn;
+}
+
 std::vector<wxPoint> pointsOf(const std::vector<PVLabelPoint>& outline) {
   std::vector<wxPoint> points;
   points.reserve(outline.size());
@@ -173,16 +178,21 @@ void PVWxDrawSurface::DrawTagLabel(bool start, std::u16string_view text, const P
   const PVTagLabelShape shape = pvTagLabelShape(start ? kLabelStartTag : kLabelEndTag, x, bottom,
                                                 {m.width, m.height, m.descent, xScale, yScale}, false, printing);
   const std::vector<wxPoint> points = pointsOf(shape.outline);
-  dc_->SetPen(wxPen(kTagPen));
-  dc_->SetBrush(wxBrush(kTagFill));
+  // A printed label is not filled; a white tag colour prints in the
+  // default foreground so that the label shows on paper.
+  PVColorTable* table = PVColorTable::Current();
+  const bool whitePen = table && labelColours.tagPen != PVColorTable::kNoEntry && table->IsWhite(labelColours.tagPen);
+  const wxColour pen = printing && whitePen ? colourOf(PVColorTable::kNoEntry, true) : labelColour(labelColours.tagPen, kTagPen);
+  dc_->SetPen(wxPen(pen));
+  dc_->SetBrush(printing ? *wxTRANSPARENT_BRUSH : wxBrush(labelColour(labelColours.tagFill, kTagFill)));
   dc_->DrawPolygon(int(points.size()), points.data());
   if (shape.icon) {
     // The start-tag icon: a small filled square.
-    dc_->SetBrush(wxBrush(kTagPen));
+    dc_->SetBrush(wxBrush(pen));
     dc_->DrawRectangle(shape.icon->x + 2, shape.icon->y + 1, 5, 5);
   }
   dc_->SetFont(*tagFont_);
-  dc_->SetTextForeground(kTagPen);
+  dc_->SetTextForeground(pen);
   dc_->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc_->DrawText(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent));
 }
@@ -202,12 +212,13 @@ void PVWxDrawSurface::DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bot
   const LabelMeasure m = MeasureTagText(text);
   const PVEntityLabelShape shape = pvEntityLabelShape(x, bottom, {m.width, m.height, m.descent, xScale, yScale});
   const std::vector<wxPoint> outline = pointsOf(shape.outline), shadow = pointsOf(shape.shadow);
-  dc_->SetPen(wxPen(kTagPen));
-  dc_->SetBrush(*wxWHITE_BRUSH);
+  const wxColour pen = labelColour(labelColours.entityPen, kTagPen);
+  dc_->SetPen(wxPen(pen));
+  dc_->SetBrush(wxBrush(labelColour(labelColours.entityFill, *wxWHITE)));
   dc_->DrawPolygon(int(outline.size()), outline.data());
   dc_->DrawLines(int(shadow.size()), shadow.data());
   dc_->SetFont(*tagFont_);
-  dc_->SetTextForeground(kTagPen);
+  dc_->SetTextForeground(pen);
   dc_->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc_->DrawText(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent));
 }

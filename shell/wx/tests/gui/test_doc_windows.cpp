@@ -1,6 +1,12 @@
+#include "base/pvcommand.h"
+#include "base/pvheap.h"
+#include "base/pvoperation.h"
+#include "engine/pvcmddispatch.h"
 #include "engine/pvformatrecords.h"
 #include "engine/pvimageloader.h"
 #include "layout/pvdocdisplay.h"
+#include "model/pvattrelement.h"
+#include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/guitest/pvguitest.h"
@@ -232,6 +238,112 @@ TEST_F(ObjectWindowTest, AnExternalEntityReferenceShowsItsName) {
   // The internal entity reads as its content in the normal view.
   const std::vector<std::u16string> expected = {u"legal"};
   EXPECT_EQ(labels, expected);
+}
+
+// The mouse in the document window, as the toolkit delivers it.
+void sendMouse(wxWindow& window, wxEventType type, int x, int y, bool leftHeld, bool shift = false) {
+  wxMouseEvent mouse(type);
+  mouse.m_x = x, mouse.m_y = y;
+  mouse.m_leftDown = leftHeld;
+  mouse.m_shiftDown = shift;
+  mouse.SetEventObject(&window);
+  window.ProcessWindowEvent(mouse);
+  pvguitest::PumpEvents();
+}
+
+const PVWChar* attrOf(PVDocument& document, PVNode* node, const PVWChar* name) {
+  const PVWChar* value = nullptr;
+  static_cast<PVAttrElement*>(node)->GetAttrValueByString(name, document.GetDocType(), &value);
+  return value;
+}
+
+PVNode* findElement(PVDocument& document, const std::u16string& name, int skip = 0) {
+  PVNode* root = document.GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (!n->IsElement()) continue;
+    PVWChar* own = document.GetElementName(n);
+    const bool same = own && name == own;
+    pvFree(own);
+    if (same && skip-- == 0) return n;
+  }
+  return nullptr;
+}
+
+// In quenta4: a column border of a CALS table dragged with the mouse gives
+// the column its new width (Undo puts it back), and Shift+click extends the
+// selection in a cell.
+TEST_F(TableWindowTest, DraggingAColumnBorderAndShiftClickingInTheWindow) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  ShowsLaidOut("cals-widths.xml", "table_drag_before");
+  auto* child = dynamic_cast<PVWxDocFrame*>(front_.GetFrame()->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxDisplayWindow* window = child->GetDisplayWindow();
+  PVDocDisplay* display = window->GetDisplay();
+  PVDoc* doc = documents_->GetManager().GetDocument(0);
+  PVDocument& document = *doc->GetEditor()->GetDocument();
+  PVNode* table = findElement(document, u"table");
+  ASSERT_NE(table, nullptr);
+  PVColumnGeometry before;
+  ASSERT_TRUE(display->GetColumnGeometry(table, &before));
+  PVNode* b1 = findText(document.GetRoot(), u"b1");
+  ASSERT_NE(b1, nullptr);
+  PVCaretPoint cell;
+  ASSERT_TRUE(display->GetCaretPoint(b1, 0, true, nullptr, &cell));
+  const int edge = before.edges[1] - 1, y = cell.y - display->GetScrollY() + 3;
+
+  sendMouse(*window, wxEVT_LEFT_DOWN, edge, y, true);
+  ASSERT_NE(display->GetCaptureTracker(), nullptr);
+  sendMouse(*window, wxEVT_MOTION, edge + 30, y, true);
+  window->Update();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "table_drag_focus").empty());
+  sendMouse(*window, wxEVT_MOTION, edge + 60, y, true);
+  sendMouse(*window, wxEVT_LEFT_UP, edge + 60, y, false);
+  EXPECT_EQ(display->GetCaptureTracker(), nullptr);
+  EXPECT_NE(std::u16string(attrOf(document, findElement(document, u"colspec", 0), u"colwidth")), u"1*");
+  PVColumnGeometry after;
+  ASSERT_TRUE(display->GetColumnGeometry(table, &after));
+  EXPECT_NEAR(after.edges[1] - after.edges[0], before.edges[1] - before.edges[0] + 60, 2);
+  EXPECT_TRUE(doc->IsModified());
+
+  // Shift+click in c1 with the caret in b1: the selection runs from b1 to c1's start.
+  PVNode* c1 = findText(document.GetRoot(), u"c1");
+  ASSERT_NE(c1, nullptr);
+  PVShellDocEditor& editor = *doc->GetEditor();
+  editor.SetSelection(PVCaretPos(PVSpan(b1, 1, 1), &editor, false));
+  PVCaretPoint to;
+  ASSERT_TRUE(display->GetCaretPoint(c1, 1, true, nullptr, &to));
+  sendMouse(*window, wxEVT_LEFT_DOWN, to.x - display->GetScrollX(), to.y - display->GetScrollY() + 3, true, true);
+  sendMouse(*window, wxEVT_LEFT_UP, to.x - display->GetScrollX(), to.y - display->GetScrollY() + 3, false, true);
+  // From one cell into the next the Shift press selects both cells.
+  EXPECT_EQ(editor.GetMultiCellRanges().size(), 2u);
+  EXPECT_EQ(display->GetSelectionRects().size(), 2u);
+  window->Refresh(false);
+  window->Update();
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "table_drag_after").empty());
+
+  // Undo gives the column its width back.
+  PVCommand undo(PVOperation::kUndoCommand, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(editor, undo));
+  pvguitest::PumpEvents();
+  EXPECT_EQ(std::u16string(attrOf(document, findElement(document, u"colspec", 0), u"colwidth")), u"1*");
+  ASSERT_TRUE(display->GetColumnGeometry(table, &after));
+  EXPECT_EQ(after.edges, before.edges);
+}
+
+// Cell colours from bgcolor, in the normal view and with tags shown.
+TEST_F(TableWindowTest, CellsShowTheirColoursAndTags) {
+  if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no XML catalog";
+  ShowsLaidOut("xhtml-colours.xml", "table_colours");
+  auto* child = dynamic_cast<PVWxDocFrame*>(front_.GetFrame()->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxDisplayWindow* window = child->GetDisplayWindow();
+  window->GetDisplay()->SetTagsOn(true);
+  window->Refresh(false);
+  window->Update();
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(window->GetDisplay()->IsTagsOn());
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "table_colours_tags").empty());
 }
 
 // A key pressed in the document window, as the toolkit delivers it.
