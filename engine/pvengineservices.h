@@ -67,6 +67,8 @@ public:
   // ---- Document commands and the active document (pvenginedoccommands.cpp) ----
   // The shell's side of the document commands (not owned).
   void SetDocCommandProvider(PVDocCommandProvider* provider) { docCommands_ = provider; }
+  // Shows the pane through the shell's provider; the handled value.
+  PVOperation* ShowPaneHandled(int pane);
   PVOperation* CreateOperation(PVCommand& command) override;
   // An operation, the handled value, or null for a command that is not the engine's.
   PVOperation* CreateDocumentOperation(PVCommand& command);
@@ -96,6 +98,5 @@ private:
   PVDocCommandProvider* docCommands_ = nullptr;  // not owned
   std::u16string chosenRulesFile_;               // the argument of the last 20010
 
-  PVOperation* ShowPaneHandled(int pane);
   int OpenFromDocumentManagement();
 };

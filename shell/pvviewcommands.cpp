@@ -1,6 +1,7 @@
 #include "shell/pvviewcommands.h"
 
 #include "shell/pvviewhost.h"
+#include "shell/pvstylesheetcommands.h"
 #include "shell/pvviewmodes.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ PVViewCommandAction pvViewCommandAction(int id, int currentType) {
     case 20800:
     case 20801: return browse ? A::kNotTaken : A::kDispatch;
     case kCmdToggleStructure: return A::kToggleStructure;
-    default: return A::kNotTaken;
+    default:
+      return id >= kCmdLinkStyleSheet && id <= kCmdLastLinkedStyleSheet ? A::kStyleSheet : A::kNotTaken;
   }
 }
 

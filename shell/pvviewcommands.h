@@ -13,6 +13,7 @@ enum class PVViewCommandAction {
   kModeChange,        // the engine's view change; focus to the view when done
   kDispatch,          // to the engine; taken when it handled it
   kToggleStructure,   // show or hide the structure pane
+  kStyleSheet,        // link, make or edit a style sheet
 };
 
 PVViewCommandAction pvViewCommandAction(int id, int currentType);

@@ -10,6 +10,7 @@
 #include "shell/pvdocument.h"
 #include "shell/pvdocmarkup.h"
 #include "shell/pvdocumenteditor.h"
+#include "shell/pvstylesheetcommands.h"
 #include "shell/pvviewmodes.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
@@ -36,6 +37,8 @@ PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocMa
     Bind(wxEVT_MENU, &PVWxDocFrame::OnViewCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &PVWxDocFrame::OnUpdateViewCommand, this, id);
   }
+  Bind(wxEVT_MENU, &PVWxDocFrame::OnViewCommand, this, kCmdLinkStyleSheet, kCmdLastLinkedStyleSheet);
+  Bind(wxEVT_UPDATE_UI, &PVWxDocFrame::OnUpdateViewCommand, this, kCmdLinkStyleSheet, kCmdLastLinkedStyleSheet);
 }
 
 namespace {

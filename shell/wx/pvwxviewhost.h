@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 class PVDocEditor;
+class PVStyleSheetSite;
 class PVWxBrowseView;
 class PVWxDisplayWindow;
 class PVWxMainView;
@@ -59,6 +60,9 @@ public:
   // The state of a view command; false when the view does not answer it.
   bool UpdateViewCommand(wxUpdateUIEvent& event);
 
+  // The dialogs of the style-sheet commands; null: the toolkit's.
+  void SetStyleSheetSite(PVStyleSheetSite* site) { styleSheetSite_ = site; }
+
   bool IsBrowserAvailable() const override;
   void FocusHost() override;
   void SendViewCommand(int id) override { RunViewCommand(id); }
@@ -68,6 +72,10 @@ private:
   void OnSize(wxSizeEvent& event);
   void OnSashChanged(wxSplitterEvent& event);
   void ChangeViewMode(int type);
+  bool RunStyleSheetCommand(int id);
+  // The style-sheet menu that carries the command, filled with the
+  // document's linked sheets.
+  void UpdateStyleSheetMenu(wxUpdateUIEvent& event);
 
   PVViewHost host_{*this};
   std::unique_ptr<Panes> panes_;
@@ -77,4 +85,5 @@ private:
   PVWxMainView* main_ = nullptr;
   PVWxSourceView* source_ = nullptr;
   PVWxBrowseView* browse_ = nullptr;
+  PVStyleSheetSite* styleSheetSite_ = nullptr;  // not owned
 };

@@ -206,6 +206,31 @@ TEST_F(PanesTest, ADataEntityTakesANotationOfTheDocumentType) {
 
 namespace {
 
+TEST_F(PanesTest, TheToolsMenuOpensBothExternalEntityPanes) {
+  PVShellDocEditor* editor = Start("notes.xml");
+  ASSERT_NE(editor, nullptr);
+  wxFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame->GetMenuBar(), nullptr);
+  for (const int command : {20601, 20602}) {
+    ASSERT_NE(frame->GetMenuBar()->FindItem(command), nullptr) << command;
+    wxCommandEvent menu(wxEVT_MENU, command);
+    frame->ProcessWindowEvent(menu);
+    pvguitest::PumpEvents();
+  }
+  for (const int type : {PVExtTextEntityPane::kPaneType, PVExtDataEntityPane::kPaneType}) {
+    ASSERT_TRUE(gPaneTable.HasPane(type)) << type;
+    auto* pane = dynamic_cast<PVEntityDeclPane*>(gPaneTable.GetPane(type));
+    ASSERT_NE(pane, nullptr);
+    auto* face = static_cast<wxWindow*>(pane->window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->IsShownOnScreen()) << type;
+  }
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "entity_panes_from_menu").empty());
+  for (const int type : {PVExtTextEntityPane::kPaneType, PVExtDataEntityPane::kPaneType})
+    gPaneTable.ShowPane(type, false);
+  pvguitest::PumpEvents();
+}
+
 TEST(ResultsPrintout, ALongListIsPagedOnTheContextAndEveryPagePrints) {
   wxBitmap paper(600, 800);
   wxMemoryDC dc(paper);
