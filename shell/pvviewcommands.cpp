@@ -44,6 +44,16 @@ PVViewCommandAction pvViewCommandAction(int id, int currentType) {
   }
 }
 
+bool pvViewDispatchesToEditor(int id, int currentType) {
+  constexpr int kFirstEditorCommand = 20000, kLastEditorCommand = 20925;
+  constexpr int kFirstParagraphType = 20341, kLastParagraphType = 20353;
+  if (id < kFirstEditorCommand || id > kLastEditorCommand) return false;
+  if (id >= kFirstParagraphType && id <= kLastParagraphType) return false;
+  const PVViewCommandAction action = pvViewCommandAction(id, currentType);
+  return action == PVViewCommandAction::kDispatch ||
+         (action == PVViewCommandAction::kNotTaken && currentType != kViewBrowse);
+}
+
 std::optional<PVCommandState> pvViewModeCommandState(int id, const PVViewHost& host) {
   const int type = host.GetViewType();
   if (id == kCmdToggleStructure) {

@@ -1,5 +1,7 @@
 #include "shell/wx/pvwxviewhost.h"
 
+#include "base/pvcommand.h"
+#include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "shell/pvapp.h"
@@ -166,6 +168,19 @@ bool PVWxViewHost::RunViewCommand(int id) {
     case PVViewCommandAction::kStyleSheet: return RunStyleSheetCommand(id);
     default: return false;
   }
+}
+
+bool PVWxViewHost::DispatchEditorCommand(int id) {
+  PVDocEditor* editor = host_.GetDocEditor();
+  if (!editor || !pvViewDispatchesToEditor(id, host_.GetViewType())) return false;
+  // With the focus in a pane the command is the pane's; the document's own
+  // windows (its frame and tab in the workbook) pass it to the editor.
+  wxWindow* frame = GetParent();
+  wxWindow* workbook = frame && frame->GetParent() ? frame->GetParent() : frame;
+  wxWindow* focus = wxWindow::FindFocus();
+  if (focus && workbook && focus != workbook && !workbook->IsDescendant(focus)) return false;
+  PVCommand command(id, nullptr);
+  return pvDispatchCommand(*editor, command);
 }
 
 bool PVWxViewHost::RunStyleSheetCommand(int id) {

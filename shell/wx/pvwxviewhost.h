@@ -57,6 +57,9 @@ public:
   // A view command as the menu or a mode button gives it; false when the
   // view does not take it.
   bool RunViewCommand(int id);
+  // An editor command to the document's editor while the keyboard focus is
+  // in this view (or nowhere); true when the editor handled it.
+  bool DispatchEditorCommand(int id);
   // The state of a view command; false when the view does not answer it.
   bool UpdateViewCommand(wxUpdateUIEvent& event);
 

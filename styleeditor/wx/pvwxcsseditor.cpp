@@ -48,7 +48,9 @@ public:
 
 private:
   void OnOk(wxCommandEvent&) {
-    const wxScopedCharBuffer bytes = text_->GetValue().utf8_str();
+    // The buffer refers to the string it came from: keep that alive.
+    const wxString value = text_->GetValue();
+    const wxScopedCharBuffer bytes = value.utf8_str();
     if (!writeWhole(path_, std::string(bytes.data(), bytes.length()))) {
       wxMessageBox("The style sheet could not be written:\n" + wxString::FromUTF8(path_), "Style Sheet",
                    wxOK | wxICON_ERROR, this);
