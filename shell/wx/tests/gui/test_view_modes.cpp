@@ -221,10 +221,20 @@ TEST_F(ViewModesTest, TheStructurePaneCollapsesAndComesBackThroughTheSplitBox) {
   EXPECT_TRUE(splitBox->IsShown());
   Shoot("view_structure_collapsed");
 
-  Click(splitBox);
+  // A click without a drag leaves the pane collapsed; a drag to the right
+  // brings it back as wide as the drag went.
   wxSplitterWindow* splitter = views_->GetSplitterWindow();
+  Click(splitBox);
+  EXPECT_FALSE(splitter->IsSplit());
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent event(type);
+    event.SetPosition(type == wxEVT_LEFT_DOWN ? wxPoint(3, 3) : splitBox->ScreenToClient(splitter->ClientToScreen(wxPoint(300, 3))));
+    event.SetEventObject(splitBox);
+    splitBox->ProcessWindowEvent(event);
+  }
+  pvguitest::PumpEvents();
   EXPECT_TRUE(splitter->IsSplit());
-  EXPECT_EQ(splitter->GetSashPosition(), 220);
+  EXPECT_EQ(splitter->GetSashPosition(), 300);
   EXPECT_FALSE(splitBox->IsShown());
 
   // The column bar dragged almost to the left edge collapses the structure
