@@ -160,11 +160,15 @@ TEST_F(StyleSheetCommandsTest, NoCancelAndOtherDocumentsLeaveTheDocumentAlone) {
   EXPECT_TRUE(site_.linked.empty());
   EXPECT_EQ(Markup(), before);
 
-  PVDocEditor docbook;
-  edtest::open(docbook, edtest::testData("valid/xhtml.xml").replace(edtest::testData("").size(), 15, "panes/notes.xml"));
+  // A document that is no HTML page: its rules are compiled in the copy's
+  // folder, not in the source tree.
+  for (const char* name : {"notes.xml", "notes.dtd", "chapter.xml"})
+    std::filesystem::copy_file(edtest::testData(std::string("panes/") + name), dir_ + "/" + name);
+  PVDocEditor notes;
+  edtest::open(notes, dir_ + "/notes.xml");
   PVStyleEditorHost host;
-  EXPECT_FALSE(pvRunStyleSheetCommand(kCmdLinkStyleSheet, docbook, site_, host));
-  EXPECT_TRUE(pvStyleSheetMenuEntries(*docbook.GetDocument(), u"").empty());
+  EXPECT_FALSE(pvRunStyleSheetCommand(kCmdLinkStyleSheet, notes, site_, host));
+  EXPECT_TRUE(pvStyleSheetMenuEntries(*notes.GetDocument(), u"").empty());
 }
 
 TEST(StyleSheetNames, ExtensionsAndAbbreviations) {

@@ -192,7 +192,8 @@ bool PVWxViewHost::RunStyleSheetCommand(int id) {
 }
 
 void PVWxViewHost::UpdateStyleSheetMenu(wxUpdateUIEvent& event) {
-  event.Enable(true);
+  // The plain-text view edits no style sheets.
+  event.Enable(host_.GetViewType() != kViewPlainText);
   // The first entry's update fills the menu: the entries after it are
   // still to be updated when it changes them.
   auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu);
