@@ -78,6 +78,12 @@ public:
   // A temporary file written for a browser preview: deleted at teardown.
   void SetPreviewPath(std::u16string path) { previewPath_ = std::move(path); }
   const std::u16string& GetPreviewPath() const { return previewPath_; }
+  // The two preview values macros read and may change before a preview
+  // opens: its address and a second value.
+  void SetPreviewAddress(std::u16string address) { previewAddress_ = std::move(address); }
+  const std::u16string& GetPreviewAddress() const { return previewAddress_; }
+  void SetPreviewSecondValue(std::u16string value) { previewSecondValue_ = std::move(value); }
+  const std::u16string& GetPreviewSecondValue() const { return previewSecondValue_; }
 
   // ---- Selection ----
   PVCaretPos* GetSelection() const { return selection_.get(); }
@@ -235,6 +241,8 @@ public:
   // class this program does not have yet raises the unknown-command failure.
   PVOperation* CreateOperation(PVCommand& command) override;
   PVOperation* CreateSelectionOperation(PVCommand& command, bool& failed);
+  // 20601 and 20602 without a value: the external text or data entity pane.
+  PVOperation* ShowEntityPane(PVCommand& command, bool& failed);
   PVOperation* CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly, bool& failed);
   PVOperation* CreateTableOperation(PVCommand& command, bool& failed);
   PVOperation* CreateMiscOperation(PVCommand& command, bool& failed);
@@ -608,6 +616,8 @@ private:
   // destructor says.
   std::unique_ptr<PVEditorDisplay> mainDisplay_;
   std::u16string previewPath_;
+  std::u16string previewAddress_;
+  std::u16string previewSecondValue_;
   std::unique_ptr<PVCaretPos> selection_;
   // A live span leaves its root's list before it goes.
   struct LiveSpanRelease {

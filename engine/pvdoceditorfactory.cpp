@@ -1,6 +1,7 @@
 // The document editor's command factory: per command id, whether the
 // command may run in the editor's state and which operation carries it out.
 #include "engine/pvdoceditor.h"
+#include "engine/pvlinkstylesheetoperation.h"
 
 #include "base/pvcommand.h"
 #include "base/pvfailure.h"
@@ -131,6 +132,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   }
 
   if (id == PVCommand::kTypedCharacter) return CreateTypingOperation(command);
+  if (id == PVLinkStyleSheetOperation::kCommandId && command.GetString())
+    return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));
   // Clear at a revision mark only steps over the mark.
   if (id == kCmdClear && StepOverChangeMark(true)) return pvHandledOperation();
   PVOperation* result = nullptr;

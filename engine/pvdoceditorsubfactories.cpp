@@ -9,6 +9,7 @@
 #include "base/pvoperation.h"
 #include "engine/pveditcommands.h"
 #include "engine/pveditorcommandtables.h"
+#include "engine/pvengineservices.h"
 #include "engine/pvinsertnodeoperation.h"
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvnamedpositionoperation.h"
@@ -22,6 +23,12 @@ namespace {
 constexpr PVInt32 kNamedPositionsList = 96;
 constexpr PVInt32 kHandledSelection = 429;
 constexpr PVInt32 kFindOff = 361;
+// The external entity commands and their panes: text entities (14) and
+// data entities (11).
+constexpr PVInt32 kExternalEntities = 20601;
+constexpr PVInt32 kGraphicEntities = 20602;
+constexpr int kExternalTextEntityPane = 14;
+constexpr int kExternalDataEntityPane = 11;
 
 
 bool isNamedPositionCommand(PVInt32 id) {
@@ -30,7 +37,17 @@ bool isNamedPositionCommand(PVInt32 id) {
 
 }  // namespace
 
-PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool&) {
+PVOperation* PVDocEditor::ShowEntityPane(PVCommand& command, bool& failed) {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  if (!IsStructureEditable() || command.HasValue() || !services) {
+    failed = true;
+    return pvHandledOperation();
+  }
+  return services->ShowPaneHandled(command.GetCommandId() == kExternalEntities ? kExternalTextEntityPane
+                                                                                : kExternalDataEntityPane);
+}
+
+PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& failed) {
   const PVInt32 id = command.GetCommandId();
   if (id >= PVNamedPositionOperation::kFirstByNumber && id <= PVNamedPositionOperation::kLastByNumber) {
     command.SetCommandId(pvcmd::kGoToNamed);
@@ -40,6 +57,7 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool&) {
     return pvCheckAlloc(new (std::nothrow) PVNamedPositionOperation(id, this));
   // Without a name the named-positions pane would be shown.
   if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
+  if (id == kExternalEntities || id == kGraphicEntities) return ShowEntityPane(command, failed);
   if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
   if (PVSelectionMoveOperation::Handles(id))
     return pvCheckAlloc(new (std::nothrow) PVSelectionMoveOperation(id, this));

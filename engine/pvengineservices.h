@@ -68,6 +68,8 @@ public:
   // The shell's side of the document commands (not owned).
   void SetDocCommandProvider(PVDocCommandProvider* provider) { docCommands_ = provider; }
   PVDocCommandProvider* GetDocCommandProvider() const { return docCommands_; }
+  // Shows the pane through the shell's provider; the handled value.
+  PVOperation* ShowPaneHandled(int pane);
   PVOperation* CreateOperation(PVCommand& command) override;
   // An operation, the handled value, or null for a command that is not the engine's.
   PVOperation* CreateDocumentOperation(PVCommand& command);
@@ -97,6 +99,5 @@ private:
   PVDocCommandProvider* docCommands_ = nullptr;  // not owned
   std::u16string chosenRulesFile_;               // the argument of the last 20010
 
-  PVOperation* ShowPaneHandled(int pane);
   int OpenFromDocumentManagement();
 };

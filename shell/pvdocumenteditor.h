@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/pvdoceditor.h"
+#include "shell/pvcustomproperties.h"
 #include "shell/pvplaintextsource.h"
 
 #include <optional>
@@ -26,9 +27,12 @@ public:
   // The file of a document shown only as plain text; none for a parsed one.
   void SetPlainTextSource(PVPlainTextSource source) { plainText_ = std::move(source); }
   const std::optional<PVPlainTextSource>& GetPlainTextSource() const { return plainText_; }
+  // The properties macros attach to the document while it is open.
+  PVCustomProperties& GetCustomProperties() { return customProperties_; }
 
 private:
   PVDocServices& services_;
   PVDocEvents* events_ = nullptr;  // not owned
   std::optional<PVPlainTextSource> plainText_;
+  PVCustomProperties customProperties_;
 };

@@ -1,6 +1,7 @@
 #include "shell/pvviewcommands.h"
 
 #include "shell/pvviewhost.h"
+#include "shell/pvstylesheetcommands.h"
 #include "shell/pvviewmodes.h"
 
 #include <algorithm>
@@ -38,8 +39,19 @@ PVViewCommandAction pvViewCommandAction(int id, int currentType) {
     case 20800:
     case 20801: return browse ? A::kNotTaken : A::kDispatch;
     case kCmdToggleStructure: return A::kToggleStructure;
-    default: return A::kNotTaken;
+    default:
+      return id >= kCmdLinkStyleSheet && id <= kCmdLastLinkedStyleSheet ? A::kStyleSheet : A::kNotTaken;
   }
+}
+
+bool pvViewDispatchesToEditor(int id, int currentType) {
+  constexpr int kFirstEditorCommand = 20000, kLastEditorCommand = 20925;
+  constexpr int kFirstParagraphType = 20341, kLastParagraphType = 20353;
+  if (id < kFirstEditorCommand || id > kLastEditorCommand) return false;
+  if (id >= kFirstParagraphType && id <= kLastParagraphType) return false;
+  const PVViewCommandAction action = pvViewCommandAction(id, currentType);
+  return action == PVViewCommandAction::kDispatch ||
+         (action == PVViewCommandAction::kNotTaken && currentType != kViewBrowse);
 }
 
 std::optional<PVCommandState> pvViewModeCommandState(int id, const PVViewHost& host) {

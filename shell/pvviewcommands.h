@@ -13,9 +13,15 @@ enum class PVViewCommandAction {
   kModeChange,        // the engine's view change; focus to the view when done
   kDispatch,          // to the engine; taken when it handled it
   kToggleStructure,   // show or hide the structure pane
+  kStyleSheet,        // link, make or edit a style sheet
 };
 
 PVViewCommandAction pvViewCommandAction(int id, int currentType);
+// Whether the view hands an editor command (20000 to 20925) that nothing
+// else took to the document's editor: not the class library's commands nor
+// the view's own, and in the browse view only what the table dispatches.
+// The paragraph types, which need their element name, are not among them.
+bool pvViewDispatchesToEditor(int id, int currentType);
 
 // The state of the view-mode and structure-pane commands; none for other
 // ids, or when there is no document editor.

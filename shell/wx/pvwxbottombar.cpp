@@ -178,14 +178,24 @@ void PVWxContextTracker::OnMouse(wxMouseEvent& event) {
 
 void PVWxContextTracker::OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
-PVWxSplitBox::PVWxSplitBox(wxWindow* parent, std::function<void()> clicked)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(7, 16)), clicked_(std::move(clicked)) {
+PVWxSplitBox::PVWxSplitBox(wxWindow* parent, std::function<void(int)> dropped)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(7, 16)), dropped_(std::move(dropped)) {
   SetCursor(wxCursor(wxCURSOR_SIZEWE));
   SetBackgroundColour(face());
   Bind(wxEVT_PAINT, &PVWxSplitBox::OnPaint, this);
-  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) {
-    if (clicked_) clicked_();
-  });
+  Bind(wxEVT_LEFT_DOWN, &PVWxSplitBox::OnMouse, this);
+  Bind(wxEVT_LEFT_UP, &PVWxSplitBox::OnMouse, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
+}
+
+void PVWxSplitBox::OnMouse(wxMouseEvent& event) {
+  if (event.LeftDown()) {
+    CaptureMouse();
+    return;
+  }
+  if (!HasCapture()) return;
+  ReleaseMouse();
+  if (dropped_) dropped_(ClientToScreen(event.GetPosition()).x);
 }
 
 void PVWxSplitBox::OnPaint(wxPaintEvent&) {

@@ -64,14 +64,17 @@ private:
   int grabX_ = 0;
 };
 
-// The narrow box that brings a collapsed splitter pane back.
+// The narrow box that brings a collapsed splitter pane back: pressed, it
+// drags the splitter's column bar, and where the mouse is let go (in screen
+// coordinates) the bar ends.
 class PVWxSplitBox : public wxWindow {
 public:
-  PVWxSplitBox(wxWindow* parent, std::function<void()> clicked);
+  PVWxSplitBox(wxWindow* parent, std::function<void(int screenX)> dropped);
 
 private:
   void OnPaint(wxPaintEvent& event);
-  std::function<void()> clicked_;
+  void OnMouse(wxMouseEvent& event);
+  std::function<void(int)> dropped_;
 };
 
 // Draws the one-pixel edges of a rectangle in two colours at an inset.

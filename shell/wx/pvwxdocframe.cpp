@@ -10,6 +10,7 @@
 #include "shell/pvdocument.h"
 #include "shell/pvdocmarkup.h"
 #include "shell/pvdocumenteditor.h"
+#include "shell/pvstylesheetcommands.h"
 #include "shell/pvviewmodes.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
@@ -36,6 +37,8 @@ PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocMa
     Bind(wxEVT_MENU, &PVWxDocFrame::OnViewCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &PVWxDocFrame::OnUpdateViewCommand, this, id);
   }
+  Bind(wxEVT_MENU, &PVWxDocFrame::OnViewCommand, this, kCmdLinkStyleSheet, kCmdLastLinkedStyleSheet);
+  Bind(wxEVT_UPDATE_UI, &PVWxDocFrame::OnUpdateViewCommand, this, kCmdLinkStyleSheet, kCmdLastLinkedStyleSheet);
 }
 
 namespace {
@@ -175,15 +178,26 @@ PVWxDisplayWindow* PVWxDocFrame::GetPrintedWindow() const {
 
 bool PVWxDocFrame::RunPrintCommand(int id) {
   if (!pvprint::IsPrintCommand(id)) return false;
-  pvprint::Run(id, this, GetPrintedWindow(), document_.GetPathName(), document_.GetTitle());
+  pvprint::PrintoutMaker make;
+  if (PVWxDisplayWindow* window = GetPrintedWindow()) make = pvprint::DisplayPrintouts(*window, document_.GetPathName());
+  else if (const wxTextCtrl* text = GetPrintedText()) make = pvprint::TextPrintouts(pvFromWx(text->GetValue()));
+  pvprint::Run(id, this, make, document_.GetTitle());
   return true;
+}
+
+const wxTextCtrl* PVWxDocFrame::GetPrintedText() const {
+  if (viewHost_ && viewHost_->IsShown())
+    return viewHost_->GetHost().GetViewType() == kViewPlainText && viewHost_->GetSourceView()
+               ? viewHost_->GetSourceView()->GetText()
+               : nullptr;
+  return markup_ && markup_->IsShown() ? markup_ : nullptr;
 }
 
 bool PVWxDocFrame::UpdatePrintCommand(int id, PVCommandState& state) const {
   if (!pvprint::IsPrintCommand(id)) return false;
   // The set-up and the header and footer go with any document; printing
   // needs a display to print.
-  state.enabled = id == pvprint::kPageSetup || id == pvprint::kHeaderFooter || GetPrintedWindow();
+  state.enabled = id == pvprint::kPageSetup || id == pvprint::kHeaderFooter || GetPrintedWindow() || GetPrintedText();
   return true;
 }
 
@@ -205,7 +219,12 @@ void PVWxDocWindow::ShowContent() {
   if (frame_) frame_->ShowContent();
 }
 
-bool PVWxDocWindow::OnCommand(int id) { return frame_ && frame_->RunPrintCommand(id); }
+bool PVWxDocWindow::OnCommand(int id) {
+  if (!frame_) return false;
+  if (frame_->RunPrintCommand(id)) return true;
+  PVWxViewHost* views = frame_->GetViewHost();
+  return views && views->IsShown() && views->DispatchEditorCommand(id);
+}
 
 bool PVWxDocWindow::OnUpdateCommand(int id, PVCommandState& state) {
   return frame_ && frame_->UpdatePrintCommand(id, state);

@@ -59,6 +59,8 @@ private:
   void Place(wxWindow* view);
   // The display window printing prints; null in plain text, browse or markup.
   PVWxDisplayWindow* GetPrintedWindow() const;
+  // The text printing prints in plain text, or of a document shown as markup.
+  const wxTextCtrl* GetPrintedText() const;
 
   PVDoc& document_;
   PVDocManager& manager_;

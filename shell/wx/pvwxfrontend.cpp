@@ -1,3 +1,4 @@
+#include "styleeditor/wx/pvwxcsseditor.h"
 #include "shell/wx/pvwxfrontend.h"
 
 #include "shell/pvapp.h"
@@ -32,6 +33,7 @@ bool PVWxFrontEnd::CreateMainFrame(PVApp& app, std::u16string_view title) {
   }
   frame_ = frame;
   wxTheApp->SetTopWindow(frame);
+  pvInstallWxCssEditor(frame);
   return true;
 }
 
@@ -96,6 +98,7 @@ void PVWxFrontEnd::DestroyMainFrame() {
   if (!frame_) return;
   PVMainFrame* frame = frame_;
   frame_ = nullptr;
+  pvSetCssEditorWindowFactory(nullptr);
   frame->Destroy();
 }
 

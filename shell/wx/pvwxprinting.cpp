@@ -8,6 +8,8 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvheaderfooter.h"
 #include "shell/wx/pvwxheaderfooterdialog.h"
+#include "shell/wx/pvwxprintstatus.h"
+#include "shell/wx/pvwxtextprintout.h"
 
 #include <memory>
 
@@ -44,31 +46,29 @@ PVPrintDecorations currentDecorations(const std::u16string& path) {
   return decorations;
 }
 
-void print(wxWindow* parent, PVWxDisplayWindow& window, const std::u16string& path, const wxString& title,
-           bool prompt) {
-  PVWxDisplayPrintSource source(window);
-  PVWxDisplayPrintout printout(source, currentDecorations(path), title);
+void print(wxWindow* parent, const PrintoutMaker& make, const std::u16string& title, bool prompt) {
+  // The job carries the document's name, cut short.
+  std::unique_ptr<wxPrintout> printout = make(pvFromWx(pvPrintJobName(pvToWx(title))));
+  if (!printout) return;
   wxPrinter printer(&printDialogData());
-  if (printer.Print(parent, &printout, prompt)) {
+  PVWxPrintStatusPrintout status(*printout, parent, printDialogData().GetPrintData().GetPrinterName());
+  if (printer.Print(parent, &status, prompt)) {
     printDialogData() = printer.GetPrintDialogData();
     return;
   }
   if (wxPrinter::GetLastError() == wxPRINTER_ERROR) pvErrorBox(u"The document could not be printed.");
 }
 
-void preview(wxWindow* parent, PVWxDisplayWindow& window, const std::u16string& path, const wxString& title) {
-  // The preview and the print it offers share the display; the source
-  // lives as long as the printouts.
-  auto source = std::make_shared<PVWxDisplayPrintSource>(window);
-  const PVPrintDecorations decorations = currentDecorations(path);
-  auto* printPreview = new wxPrintPreview(new PVWxDisplayPrintout(source, decorations, title),
-                                          new PVWxDisplayPrintout(source, decorations, title), &printDialogData());
+void preview(wxWindow* parent, const PrintoutMaker& make, const std::u16string& title) {
+  std::unique_ptr<wxPrintout> pages = make(title), forPrinting = make(title);
+  if (!pages || !forPrinting) return;
+  auto* printPreview = new wxPrintPreview(pages.release(), forPrinting.release(), &printDialogData());
   if (!printPreview->IsOk()) {
     delete printPreview;
     pvErrorBox(u"The print preview could not be made: no printer is set up.");
     return;
   }
-  auto* frame = new wxPreviewFrame(printPreview, parent, "Print Preview - " + title,
+  auto* frame = new wxPreviewFrame(printPreview, parent, "Print Preview - " + pvToWx(title),
                                    wxDefaultPosition, wxSize(800, 700));
   frame->Centre();
   frame->Initialize();
@@ -89,8 +89,7 @@ bool IsPrintCommand(int id) {
   return id == kPageSetup || id == kPrint || id == kPrintDirect || id == kPrintPreview || id == kHeaderFooter;
 }
 
-void Run(int id, wxWindow* windowParent, PVWxDisplayWindow* window, const std::u16string& path,
-         const std::u16string& title) {
+void Run(int id, wxWindow* windowParent, const PrintoutMaker& make, const std::u16string& title) {
   // The toolkit's print dialogs want a top-level window as their parent.
   wxWindow* parent = wxGetTopLevelParent(windowParent);
   switch (id) {
@@ -98,9 +97,24 @@ void Run(int id, wxWindow* windowParent, PVWxDisplayWindow* window, const std::u
     case kHeaderFooter: pvEditPrintHeaderFooter(parent); return;
     default: break;
   }
-  if (!window) return;
-  if (id == kPrintPreview) preview(parent, *window, path, pvToWx(title));
-  else print(parent, *window, path, pvToWx(title), id == kPrint);
+  if (!make) return;
+  if (id == kPrintPreview) preview(parent, make, title);
+  else print(parent, make, title, id == kPrint);
+}
+
+PrintoutMaker DisplayPrintouts(PVWxDisplayWindow& window, const std::u16string& path) {
+  // The printouts of one job share the display: the source lives as long as
+  // they do.
+  auto source = std::make_shared<PVWxDisplayPrintSource>(window);
+  return [source, decorations = currentDecorations(path)](const std::u16string& title) {
+    return std::unique_ptr<wxPrintout>(std::make_unique<PVWxDisplayPrintout>(source, decorations, pvToWx(title)));
+  };
+}
+
+PrintoutMaker TextPrintouts(std::u16string text) {
+  return [text = std::move(text)](const std::u16string& title) {
+    return std::unique_ptr<wxPrintout>(std::make_unique<PVWxTextPrintout>(text, pvToWx(title), wxFONTFAMILY_TELETYPE));
+  };
 }
 
 }  // namespace pvprint

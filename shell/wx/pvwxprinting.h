@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class PVWxDisplayWindow;
+class wxPrintout;
 class wxWindow;
 
 // The print commands of a document window's display: the print dialog and
@@ -20,10 +23,17 @@ inline constexpr int kPrintPreview = 57609;
 // footer dialog has a menu entry of its own, with the number of its button.
 inline constexpr int kHeaderFooter = 2001;
 
+// Makes one printout of what is printed, with the given title; a preview
+// asks for two (its pages and the print it offers).
+using PrintoutMaker = std::function<std::unique_ptr<wxPrintout>(const std::u16string& title)>;
+
 bool IsPrintCommand(int id);
-// Runs a print command for the display window of the document at the path
-// (empty for an untitled one); a null window prints nothing.
-void Run(int id, wxWindow* parent, PVWxDisplayWindow* window, const std::u16string& path,
-         const std::u16string& title);
+// Runs a print command for the document at the path (empty for an untitled
+// one); without a maker nothing is printed. Printing shows the
+// printing-status dialog while the job runs.
+void Run(int id, wxWindow* parent, const PrintoutMaker& make, const std::u16string& title);
+// The printouts of a display window and of plain text.
+PrintoutMaker DisplayPrintouts(PVWxDisplayWindow& window, const std::u16string& path);
+PrintoutMaker TextPrintouts(std::u16string text);
 
 }  // namespace pvprint

@@ -1,7 +1,7 @@
 #include "shell/wx/pvwxresultsface.h"
 
 #include "platform/wx/pvwxtext.h"
-#include "shell/wx/pvwxresultsprintout.h"
+#include "shell/wx/pvwxtextprintout.h"
 
 #include <wx/artprov.h>
 #include <wx/aui/framemanager.h>
@@ -117,6 +117,6 @@ bool PVWxResultsFace::PrintText(const std::u16string& text) {
   data.EnablePageNumbers(false);
   data.EnablePrintToFile(false);
   wxPrinter printer(&data);
-  PVWxResultsPrintout printout(text, printTitle_);
+  PVWxTextPrintout printout(text, printTitle_);
   return printer.Print(this, &printout, true);
 }

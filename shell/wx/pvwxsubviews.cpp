@@ -57,6 +57,12 @@ PVWxSubView::PVWxSubView(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
     event.Skip();
     LayoutControls();
   });
+  // The sub-view's own window keeps no focus: it goes on to what shows the
+  // document in the current sub-view.
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    if (host_) host_->FocusHost();
+  });
 }
 
 void PVWxSubView::ShowView(bool show) {
@@ -71,6 +77,13 @@ int PVWxSubView::BarHeight() { return std::max(16, wxSystemSettings::GetMetric(w
 bool PVWxSubView::ShowsSplitBox(int paneState) const {
   const PVViewSplitter* splitter = host_ ? host_->GetSplitter() : nullptr;
   return splitter && splitter->GetPaneState() == paneState && host_->IsStructureViewAllowed();
+}
+
+void PVWxSubView::SplitBoxDropped(int screenX) {
+  PVViewSplitter* splitter = host_ ? host_->GetSplitter() : nullptr;
+  // The structure and main sub-views sit in the splitter's window.
+  if (!splitter || !GetParent()) return;
+  splitter->TrackColumnSize(GetParent()->ScreenToClient(wxPoint(screenX, 0)).x, 0);
 }
 
 // ---- PVWxDisplayPane ----
@@ -125,9 +138,7 @@ PVWxSwitchableView::PVWxSwitchableView(wxWindow* parent) : PVWxSubView(parent) {
   browseStrip_ = new PVWxContextLine(this, kBrowseStripId);
   browseStrip_->SetText(message(kMsgBrowseStrip));
   tracker_ = new PVWxContextTracker(this, [this] { OnTrackerMoved(); });
-  splitBox_ = new PVWxSplitBox(this, [this] {
-    if (host_ && host_->GetSplitter()) host_->GetSplitter()->ShowStructurePane();
-  });
+  splitBox_ = new PVWxSplitBox(this, [this](int screenX) { SplitBoxDropped(screenX); });
   splitBox_->Hide();
   Bind(wxEVT_IDLE, &PVWxSwitchableView::OnIdle, this);
   Bind(wxEVT_PAINT, &PVWxSwitchableView::OnPaint, this);
@@ -289,9 +300,7 @@ wxWindow* PVWxBrowseView::GetContent() const { return browser_ ? browser_->GetWi
 PVWxStructView::PVWxStructView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet)
     : PVWxSubView(parent) {
   MakeDisplay(this, editor, styleSheet, true);
-  splitBox_ = new PVWxSplitBox(this, [this] {
-    if (host_ && host_->GetSplitter()) host_->GetSplitter()->ShowStructurePane();
-  });
+  splitBox_ = new PVWxSplitBox(this, [this](int screenX) { SplitBoxDropped(screenX); });
   splitBox_->Hide();
   window_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();

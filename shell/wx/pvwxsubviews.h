@@ -37,6 +37,8 @@ protected:
   PVWxSplitBox* splitBox_ = nullptr;
   // The split box shows while the splitter is in that pane state.
   bool ShowsSplitBox(int paneState) const;
+  // The split box let go at the screen x: the column bar ends there.
+  void SplitBoxDropped(int screenX);
 };
 
 // A styled display shown in a sub-view; the display belongs to the editor.

@@ -1,14 +1,22 @@
 #include "shell/wx/pvwxviewhost.h"
 
+#include "base/pvcommand.h"
+#include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "shell/pvapp.h"
 #include "shell/pvbrowsepreview.h"
+#include "shell/pvdocumenteditor.h"
+#include "shell/pvstylesheetcommands.h"
+#include "shell/pvviewchange.h"
 #include "shell/pvviewcommands.h"
 #include "shell/pvviewmodes.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
+#include "shell/wx/pvwxstylesheetsite.h"
 #include "shell/wx/pvwxsubviews.h"
+#include "styleeditor/pvstyleeditorhost.h"
 
+#include <wx/menu.h>
 #include <wx/splitter.h>
 
 // The splitter's columns as the view host's rules see them: a collapsed
@@ -113,7 +121,7 @@ void PVWxViewHost::SetViewMode(int type) { host_.SetViewType(type); }
 bool PVWxViewHost::ShowBrowsePreview() {
   PVDocEditor* editor = host_.GetDocEditor();
   if (!editor || !browse_ || !browse_->GetBrowser()) return false;
-  const std::u16string url = pvWriteBrowsePreview(*editor, styleSheet_);
+  const std::u16string url = pvPreviewAddress(*editor, pvWriteBrowsePreview(*editor, styleSheet_), AppRunNamedMacro);
   if (url.empty()) return false;
   host_.SetViewType(kViewBrowse);
   browse_->LayoutControls();
@@ -140,8 +148,9 @@ bool PVWxViewHost::FlushImeComposition() {
 void PVWxViewHost::ChangeViewMode(int type) {
   // A pending composition goes into the document before its view goes.
   FlushImeComposition();
-  // Macros hear of the change before it happens.
-  if (gApp) AppRunNamedMacro(u"On_Before_View_Change");
+  // The document's macros may refuse the change.
+  auto* shellEditor = dynamic_cast<PVShellDocEditor*>(host_.GetDocEditor());
+  if (!pvViewChangeAllowed(shellEditor ? &shellEditor->GetCustomProperties() : nullptr, AppRunNamedMacro)) return;
   if (type == kViewBrowse) ShowBrowsePreview();
   else SetViewMode(type);
   FocusHost();
@@ -156,11 +165,51 @@ bool PVWxViewHost::RunViewCommand(int id) {
       return true;
     }
     case PVViewCommandAction::kToggleStructure: host_.ToggleStructurePane(); return true;
+    case PVViewCommandAction::kStyleSheet: return RunStyleSheetCommand(id);
     default: return false;
   }
 }
 
+bool PVWxViewHost::DispatchEditorCommand(int id) {
+  PVDocEditor* editor = host_.GetDocEditor();
+  if (!editor || !pvViewDispatchesToEditor(id, host_.GetViewType())) return false;
+  // With the focus in a pane the command is the pane's; the document's own
+  // windows (its frame and tab in the workbook) pass it to the editor.
+  wxWindow* frame = GetParent();
+  wxWindow* workbook = frame && frame->GetParent() ? frame->GetParent() : frame;
+  wxWindow* focus = wxWindow::FindFocus();
+  if (focus && workbook && focus != workbook && !workbook->IsDescendant(focus)) return false;
+  PVCommand command(id, nullptr);
+  return pvDispatchCommand(*editor, command);
+}
+
+bool PVWxViewHost::RunStyleSheetCommand(int id) {
+  PVDocEditor* editor = host_.GetDocEditor();
+  if (!editor) return false;
+  PVWxStyleSheetSite toolkitSite(this, *editor);
+  PVStyleEditorHost styleEditor;
+  return pvRunStyleSheetCommand(id, *editor, styleSheetSite_ ? *styleSheetSite_ : toolkitSite, styleEditor);
+}
+
+void PVWxViewHost::UpdateStyleSheetMenu(wxUpdateUIEvent& event) {
+  // The plain-text view edits no style sheets.
+  event.Enable(host_.GetViewType() != kViewPlainText);
+  // The first entry's update fills the menu: the entries after it are
+  // still to be updated when it changes them.
+  auto* menu = wxDynamicCast(event.GetEventObject(), wxMenu);
+  PVDocEditor* editor = host_.GetDocEditor();
+  if (event.GetId() != kCmdLinkStyleSheet || !menu || !menu->FindChildItem(kCmdLinkStyleSheet)) return;
+  std::vector<PVSheetMenuEntry> entries;
+  if (editor && editor->GetDocument())
+    entries = pvStyleSheetMenuEntries(*editor->GetDocument(), editor->GetDocumentPath());
+  pvFillStyleSheetMenu(*menu, entries);
+}
+
 bool PVWxViewHost::UpdateViewCommand(wxUpdateUIEvent& event) {
+  if (pvViewCommandAction(event.GetId(), host_.GetViewType()) == PVViewCommandAction::kStyleSheet) {
+    UpdateStyleSheetMenu(event);
+    return true;
+  }
   const std::optional<PVCommandState> state = pvViewModeCommandState(event.GetId(), host_);
   if (!state) return false;
   event.Enable(state->enabled);

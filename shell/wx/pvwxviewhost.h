@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 class PVDocEditor;
+class PVStyleSheetSite;
 class PVWxBrowseView;
 class PVWxDisplayWindow;
 class PVWxMainView;
@@ -56,8 +57,14 @@ public:
   // A view command as the menu or a mode button gives it; false when the
   // view does not take it.
   bool RunViewCommand(int id);
+  // An editor command to the document's editor while the keyboard focus is
+  // in this view (or nowhere); true when the editor handled it.
+  bool DispatchEditorCommand(int id);
   // The state of a view command; false when the view does not answer it.
   bool UpdateViewCommand(wxUpdateUIEvent& event);
+
+  // The dialogs of the style-sheet commands; null: the toolkit's.
+  void SetStyleSheetSite(PVStyleSheetSite* site) { styleSheetSite_ = site; }
 
   bool IsBrowserAvailable() const override;
   void FocusHost() override;
@@ -68,6 +75,10 @@ private:
   void OnSize(wxSizeEvent& event);
   void OnSashChanged(wxSplitterEvent& event);
   void ChangeViewMode(int type);
+  bool RunStyleSheetCommand(int id);
+  // The style-sheet menu that carries the command, filled with the
+  // document's linked sheets.
+  void UpdateStyleSheetMenu(wxUpdateUIEvent& event);
 
   PVViewHost host_{*this};
   std::unique_ptr<Panes> panes_;
@@ -77,4 +88,5 @@ private:
   PVWxMainView* main_ = nullptr;
   PVWxSourceView* source_ = nullptr;
   PVWxBrowseView* browse_ = nullptr;
+  PVStyleSheetSite* styleSheetSite_ = nullptr;  // not owned
 };

@@ -21,12 +21,13 @@
 #include "shell/wx/pvwxentityface.h"
 #include "shell/wx/pvwxfrontend.h"
 #include "shell/wx/pvwxresultsface.h"
-#include "shell/wx/pvwxresultsprintout.h"
+#include "shell/wx/pvwxtextprintout.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -206,12 +207,39 @@ TEST_F(PanesTest, ADataEntityTakesANotationOfTheDocumentType) {
 
 namespace {
 
+TEST_F(PanesTest, TheToolsMenuOpensBothExternalEntityPanes) {
+  // A display sheet beside the DTD: the document shows in its editing view.
+  std::ofstream(dir_ + "/notes.css") << "* { display: block }\n";
+  PVShellDocEditor* editor = Start("notes.xml");
+  ASSERT_NE(editor, nullptr);
+  wxFrame* frame = front_.GetFrame();
+  ASSERT_NE(frame->GetMenuBar(), nullptr);
+  for (const int command : {20601, 20602}) {
+    ASSERT_NE(frame->GetMenuBar()->FindItem(command), nullptr) << command;
+    EXPECT_TRUE(editor->IsStructureEditable());
+    EXPECT_TRUE(app_->RouteCommand(command)) << command;
+    pvguitest::PumpEvents();
+  }
+  for (const int type : {PVExtTextEntityPane::kPaneType, PVExtDataEntityPane::kPaneType}) {
+    ASSERT_TRUE(gPaneTable.HasPane(type)) << type;
+    auto* pane = dynamic_cast<PVEntityDeclPane*>(gPaneTable.GetPane(type));
+    ASSERT_NE(pane, nullptr);
+    auto* face = static_cast<wxWindow*>(pane->window);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->IsShownOnScreen()) << type;
+  }
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "entity_panes_from_menu").empty());
+  for (const int type : {PVExtTextEntityPane::kPaneType, PVExtDataEntityPane::kPaneType})
+    gPaneTable.ShowPane(type, false);
+  pvguitest::PumpEvents();
+}
+
 TEST(ResultsPrintout, ALongListIsPagedOnTheContextAndEveryPagePrints) {
   wxBitmap paper(600, 800);
   wxMemoryDC dc(paper);
   std::u16string text;
   for (int i = 0; i < 200; ++i) text += u"Error:\t\tIn the document, line " + pvFromUtf8(std::to_string(i)) + u": a message.\n";
-  PVWxResultsPrintout printout(text, "Quenta");
+  PVWxTextPrintout printout(text, "Quenta");
   printout.SetDC(&dc);
   printout.SetPPIPrinter(72, 72);
   printout.SetPageSizePixels(600, 800);

@@ -24,6 +24,8 @@
 #include "shell/wx/pvwxcontextmenu.h"
 #include "shell/wx/pvwxdisplaydroptarget.h"
 #include "shell/wx/pvwxprinting.h"
+#include "shell/wx/pvwxprintstatus.h"
+#include "shell/wx/pvwxtextprintout.h"
 #include "shell/wx/pvwxsubviews.h"
 #include "shell/wx/pvwxviewhost.h"
 #include "style/pvstyle.h"
@@ -37,6 +39,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/splitter.h>
@@ -217,10 +221,20 @@ TEST_F(ViewModesTest, TheStructurePaneCollapsesAndComesBackThroughTheSplitBox) {
   EXPECT_TRUE(splitBox->IsShown());
   Shoot("view_structure_collapsed");
 
-  Click(splitBox);
+  // A click without a drag leaves the pane collapsed; a drag to the right
+  // brings it back as wide as the drag went.
   wxSplitterWindow* splitter = views_->GetSplitterWindow();
+  Click(splitBox);
+  EXPECT_FALSE(splitter->IsSplit());
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent event(type);
+    event.SetPosition(type == wxEVT_LEFT_DOWN ? wxPoint(3, 3) : splitBox->ScreenToClient(splitter->ClientToScreen(wxPoint(300, 3))));
+    event.SetEventObject(splitBox);
+    splitBox->ProcessWindowEvent(event);
+  }
+  pvguitest::PumpEvents();
   EXPECT_TRUE(splitter->IsSplit());
-  EXPECT_EQ(splitter->GetSashPosition(), 220);
+  EXPECT_EQ(splitter->GetSashPosition(), 300);
   EXPECT_FALSE(splitBox->IsShown());
 
   // The column bar dragged almost to the left edge collapses the structure
@@ -288,17 +302,65 @@ wxPreviewFrame* findPreviewFrame() {
 
 }  // namespace
 
-TEST_F(ViewModesTest, PrintingNeedsADisplayWhileSetUpAndHeadersGoWithAnyView) {
+TEST_F(ViewModesTest, ThePlainTextViewPrintsItsMarkupAndItsPreviewShowsThePages) {
   EXPECT_TRUE(printEnabled(*app_, pvprint::kPrint));
   EXPECT_TRUE(printEnabled(*app_, pvprint::kPrintPreview));
   Click(views_->GetMainView()->GetModeButton(kViewPlainText));
   ASSERT_EQ(views_->GetHost().GetViewType(), kViewPlainText);
-  EXPECT_FALSE(printEnabled(*app_, pvprint::kPrint));
-  EXPECT_FALSE(printEnabled(*app_, pvprint::kPrintPreview));
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kPrint));
+  EXPECT_TRUE(printEnabled(*app_, pvprint::kPrintPreview));
   EXPECT_TRUE(printEnabled(*app_, pvprint::kPageSetup));
   EXPECT_TRUE(printEnabled(*app_, pvprint::kHeaderFooter));
-  // A print command with nothing to print does nothing.
-  EXPECT_TRUE(app_->RouteCommand(pvprint::kPrintDirect));
+
+  ASSERT_TRUE(app_->RouteCommand(pvprint::kPrintPreview));
+  pvguitest::PumpEvents();
+  wxPreviewFrame* preview = findPreviewFrame();
+  ASSERT_NE(preview, nullptr);
+  preview->SetSize(700, 800);
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*preview, "plain_text_print_preview").empty());
+  preview->Close(true);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(findPreviewFrame(), nullptr);
+}
+
+TEST(PrintStatus, TheDialogFollowsThePagesAndCancelStopsTheJob) {
+  wxBitmap paper(600, 800);
+  wxMemoryDC dc(paper);
+  std::u16string text;
+  for (int i = 0; i < 300; ++i) text += u"<para>Line " + pvFromUtf8(std::to_string(i)) + u"</para>\n";
+  PVWxTextPrintout pages(text, "A document whose name is longer than a job takes", wxFONTFAMILY_TELETYPE);
+  auto* owner = new wxFrame(nullptr, wxID_ANY, "owner");
+  owner->Show();
+  PVWxPrintStatusPrintout job(pages, owner, "PDF");
+  EXPECT_EQ(job.GetTitle(), "A document whose name is longer");
+  job.SetDC(&dc);
+  job.SetPPIPrinter(72, 72);
+  job.SetPageSizePixels(600, 800);
+  job.OnPreparePrinting();
+  int first = 0, last = 0, from = 0, to = 0;
+  job.GetPageInfo(&first, &last, &from, &to);
+  ASSERT_GT(last, 2);
+  job.OnBeginPrinting();
+  ASSERT_NE(job.GetDialog(), nullptr);
+  EXPECT_TRUE(job.GetDialog()->IsShown());
+  EXPECT_TRUE(job.OnPrintPage(1));
+  EXPECT_EQ(job.GetPageText(), "Page 1");
+  EXPECT_TRUE(job.OnPrintPage(2));
+  EXPECT_EQ(job.GetPageText(), "Page 2");
+  pvguitest::PumpEvents();
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*job.GetDialog(), "printing_status").empty());
+  wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+  job.GetDialog()->FindWindow(wxID_CANCEL)->ProcessWindowEvent(cancel);
+  EXPECT_TRUE(job.WasCancelled());
+  EXPECT_FALSE(job.OnPrintPage(3));
+  EXPECT_FALSE(job.HasPage(3));
+  job.OnEndPrinting();
+  EXPECT_EQ(job.GetDialog(), nullptr);
+  job.SetDC(nullptr);
+  pages.SetDC(nullptr);
+  owner->Destroy();
+  pvguitest::PumpEvents();
 }
 
 TEST_F(ViewModesTest, ThePrintPreviewShowsThePagesAndLeavesTheWindowItsLayout) {

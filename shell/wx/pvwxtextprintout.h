@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include <wx/font.h>
 #include <wx/print.h>
 
-// The results list on paper: a 10-point Swiss font, the text word-wrapped
-// within 10 % to 90 % of the page's width and 5 % to 90 % of its height,
-// each page the longest part of the remaining text that fits.
-class PVWxResultsPrintout : public wxPrintout {
+// Plain text on paper (the results list, the plain-text view): a 10-point
+// font, the text word-wrapped within 10 % to 90 % of the page's width and
+// 5 % to 90 % of its height, each page the longest part of the remaining
+// text that fits.
+class PVWxTextPrintout : public wxPrintout {
 public:
-  PVWxResultsPrintout(std::u16string text, const wxString& title);
+  PVWxTextPrintout(std::u16string text, const wxString& title, wxFontFamily family = wxFONTFAMILY_SWISS);
 
   void OnPreparePrinting() override;
   bool OnPrintPage(int page) override;
@@ -21,8 +23,9 @@ public:
 
 private:
   // Sets the font on the printer's context; the printable area.
-  wxRect PrepareDC(wxDC& dc) const;
+  wxRect PrepareDC(wxDC& dc);
 
   std::u16string text_;
+  wxFontFamily family_;
   std::vector<PVTextPage> pages_;
 };

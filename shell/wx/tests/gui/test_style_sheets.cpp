@@ -1,0 +1,133 @@
+// Linking a new style sheet to an XHTML page through the Tools menu.
+#include "platform/guitest/pvguitest.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+#include "shell/pvapp.h"
+#include "shell/pvappengine.h"
+#include "shell/pvdocmarkup.h"
+#include "shell/pvdocument.h"
+#include "shell/pvdocumenteditor.h"
+#include "shell/pvscripthost.h"
+#include "shell/pvstylesheetcommands.h"
+#include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxdocframe.h"
+#include "shell/wx/pvwxdocuments.h"
+#include "shell/wx/pvwxfrontend.h"
+#include "styleeditor/wx/pvwxcsseditor.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr const char* kPage = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Strict//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd">
+<html xmlns="http://www.w3.org/1999/xhtml"><head><title>A page</title></head>
+<body><h1>A page</h1><p>Its text.</p></body></html>
+)";
+
+std::string readAll(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class StyleSheetsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no system XML catalog";
+    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_sheets_gui_XXXXXX";
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
+    setenv("PVDIR", dir_.c_str(), 1);
+    std::filesystem::create_directory(dir_ + "/Display");
+    std::filesystem::copy_file(QN_DATA_DIR "/Display/xhtml1-strict.css", dir_ + "/Display/xhtml1-strict.css");
+    std::ofstream(dir_ + "/page.xml") << kPage;
+    PVApp::Options options;
+    options.registryPath = dir_ + "/registry.dat";
+    options.tipsAtStartup = false;
+    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
+    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
+    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
+    ASSERT_TRUE(app_->InitApplication({"quenta4", dir_ + "/page.xml"}));
+    ASSERT_TRUE(app_->InitInstance());
+    frame_ = front_.GetFrame();
+    ASSERT_NE(frame_, nullptr);
+    frame_->SetSize(900, 640);
+    pvguitest::PumpEvents();
+  }
+  void TearDown() override {
+    if (front_.GetFrame()) front_.GetFrame()->Close(true);
+    pvguitest::PumpEvents();
+    if (app_) app_->ExitInstance();
+    documents_.reset();
+    app_.reset();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+  PVShellDocEditor* editor() { return documents_->GetManager().GetDocument(0)->GetEditor(); }
+
+  std::string dir_;
+  PVHeadlessUserInterface ui_{false};
+  PVWxFrontEnd front_{&ui_};
+  std::unique_ptr<PVApp> app_;
+  std::unique_ptr<PVWxDocuments> documents_;
+  PVMainFrame* frame_ = nullptr;
+};
+
+TEST_F(StyleSheetsTest, ANewSheetIsWrittenInTheEditorLinkedToThePageAndListedInTheMenu) {
+  ASSERT_NE(editor(), nullptr);
+  wxMenuItem* item = frame_->GetMenuBar()->FindItem(kCmdEditNewStyleSheet);
+  ASSERT_NE(item, nullptr);
+  wxMenu* menu = item->GetMenu();
+
+  // The editor runs modally: the author types the sheet and presses OK.
+  bool edited = false;
+  wxTheApp->CallAfter([&] {
+    wxDialog* dialog = PVWxCssEditor::GetRunning();
+    ASSERT_NE(dialog, nullptr);
+    auto* text = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(PVWxCssEditor::kTextId));
+    ASSERT_NE(text, nullptr);
+    text->SetValue("h1 { color: navy }\n");
+    pvguitest::PumpEvents();
+    EXPECT_FALSE(pvguitest::SaveScreenshot(*dialog, "css_editor").empty());
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(dialog->FindWindow(wxID_OK));
+    dialog->ProcessWindowEvent(ok);
+    edited = true;
+  });
+  wxCommandEvent command(wxEVT_MENU, kCmdEditNewStyleSheet);
+  frame_->ProcessWindowEvent(command);
+  pvguitest::PumpEvents();
+  ASSERT_TRUE(edited);
+
+  EXPECT_EQ(readAll(dir_ + "/Untitled.css"), "h1 { color: navy }\n");
+  const std::string markup = pvToUtf8(pvDocumentMarkup(*editor()->GetDocument()));
+  EXPECT_NE(markup.find("<link rel=\"stylesheet\" type=\"text/css\" href=\"" + dir_ + "/Untitled.css\"/></head>"),
+            std::string::npos)
+      << markup;
+  EXPECT_GT(editor()->GetChangeCount(), 0);
+
+  // The menu lists the linked sheet after its own three entries.
+  menu->UpdateUI(frame_->GetActiveChild());
+  ASSERT_EQ(menu->GetMenuItemCount(), 5u);
+  EXPECT_TRUE(menu->FindItemByPosition(3)->IsSeparator());
+  EXPECT_EQ(menu->FindItemByPosition(4)->GetId(), kCmdFirstLinkedStyleSheet);
+  EXPECT_TRUE(menu->FindItemByPosition(4)->GetItemLabelText().EndsWith("Untitled.css"));
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "style_sheet_linked").empty());
+}
+
+}  // namespace
