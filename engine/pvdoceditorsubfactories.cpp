@@ -7,6 +7,7 @@
 #include "base/pvcommand.h"
 #include "base/pvfailure.h"
 #include "base/pvoperation.h"
+#include "engine/pvdeleteselectionoperation.h"
 #include "engine/pveditcommands.h"
 #include "engine/pveditorcommandtables.h"
 #include "engine/pvengineservices.h"
@@ -83,6 +84,8 @@ PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structure
   }
   if (id == pvcmd::kTypeText && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(id, this));
+  if (id == PVDeleteSelectionOperation::kCommandId)
+    return pvCheckAlloc(new (std::nothrow) PVDeleteSelectionOperation(this));
   pvThrowUnknownCommand(command.GetCommandId());
 }
 

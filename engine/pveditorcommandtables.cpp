@@ -39,14 +39,14 @@ constexpr FamilyRange kFamilies[] = {
     {382, 382, F::kTable}, {20121, 20121, F::kTable}, {20700, 20719, F::kTable}, {20722, 20723, F::kTable},
     {20725, 20728, F::kTable},
     {105, 108, F::kText}, {110, 111, F::kText}, {326, 327, F::kText}, {329, 329, F::kText},
-    {338, 338, F::kText}, {361, 361, F::kText}, {421, 421, F::kText}, {475, 487, F::kText},
+    {40, 40, F::kText}, {338, 338, F::kText}, {361, 361, F::kText}, {421, 421, F::kText}, {475, 487, F::kText},
     {20102, 20103, F::kText}, {20114, 20114, F::kText},
     {139, 139, F::kWritingTool}, {20804, 20804, F::kWritingTool}, {20818, 20818, F::kWritingTool},
     {20820, 20820, F::kWritingTool},
     // The main table's classes of the edit commands, documents and views
     // that come with their own subsystems.
     {8, 8, F::kLater}, {13, 16, F::kLater}, {21, 21, F::kLater}, {31, 31, F::kLater},
-    {40, 40, F::kLater}, {48, 48, F::kLater}, {57, 58, F::kLater}, {72, 72, F::kLater}, {76, 76, F::kLater},
+    {48, 48, F::kLater}, {57, 58, F::kLater}, {72, 72, F::kLater}, {76, 76, F::kLater},
     {80, 81, F::kLater}, {136, 137, F::kLater}, {280, 282, F::kLater}, {297, 297, F::kLater},
     {306, 307, F::kLater}, {312, 312, F::kLater}, {320, 320, F::kLater}, {351, 351, F::kLater},
     {430, 430, F::kLater}, {462, 466, F::kLater}, {468, 469, F::kLater}, {473, 473, F::kLater},

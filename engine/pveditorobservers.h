@@ -14,12 +14,15 @@ public:
   virtual void OnViewModeChanged(PVInt32 newMode, PVInt32 oldMode) = 0;
 };
 
-// What a drag over the document carries; an observer may set the effect.
+// What a drag over the document carries. An observer that takes the drag
+// sets taken and the effect, which is then used as it is.
 struct PVDragRecord {
   void* window = nullptr;
+  const void* dataObject = nullptr;
   PVUInt32 keyState = 0;
   PVInt32 x = 0, y = 0;
   PVUInt32 effect = 0;
+  bool taken = false;
 };
 
 class PVDragObserver {

@@ -11,6 +11,7 @@
 #include "layout/pvboxbuilder.h"
 #include "layout/pvdisplay.h"
 #include "layout/pvdisplaylayout.h"
+#include "layout/pvdragselectiontracker.h"
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pviconitems.h"
@@ -503,6 +504,15 @@ void PVDocDisplay::OnCharacter(const PVInputEvent& event) {
   if (event.IsPress() && event.command == kTypedCharacter) Dispatch(PVCommand::kTypedCharacter, &event);
 }
 
+bool PVDocDisplay::IsInSelection(PVInt32 x, PVInt32 y) {
+  const PVCaretPos* selection = editor_ ? editor_->GetSelection() : nullptr;
+  if (!selection || selection->IsCollapsed()) return false;
+  for (const PVDocRect& rect : RectsOf(*selection)) {
+    if (x >= rect.left && x < rect.left + rect.width && y >= rect.top && y < rect.top + rect.height) return true;
+  }
+  return false;
+}
+
 std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEvent& event, PVInt32 clicks) {
   PVPressFacts facts;
   facts.eventKind = event.kind;
@@ -516,6 +526,7 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
   }
   facts.hit = hitNode != nullptr;
   facts.hitKind = hitInfo.kind;
+  facts.insideSelection = IsInSelection(event.x + scrollX_, event.y + scrollY_);
   // The label's own node: the element whose tag was hit.
   PVNode* labelNode = const_cast<PVNode*>(hitInfo.node);
   const auto clickIcon = [&] { return tagsOn_ && ClickLabelIcon(hitInfo, labelNode ? labelNode : hitNode); };
@@ -526,6 +537,7 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
     case PVPressAction::kColumnResize:
     case PVPressAction::kRowResize: StartResize(hitInfo, hitNode, event); return nullptr;
     case PVPressAction::kNoTracker: return nullptr;
+    case PVPressAction::kDragSelection: return std::make_unique<PVDragSelectionTracker>(this, editor_);
     case PVPressAction::kBaseTracker: return std::make_unique<PVMouseTracker>(this, editor_);
     default: return std::make_unique<PVSelectionTracker>(this, editor_, false);
   }

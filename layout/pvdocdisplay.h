@@ -132,6 +132,8 @@ public:
 
 private:
   bool Dispatch(PVInt32 command, const PVInputEvent* event);
+  // Whether a document point lies on the drawn selection.
+  bool IsInSelection(PVInt32 x, PVInt32 y);
   // A collapsed span is drawn at the line its affinity names.
   std::vector<PVDocRect> RectsOf(const PVSpan& span, bool lineStart = true);
   std::vector<PVDocRect> CellRectsOf(const std::vector<PVSpan>& cells);

@@ -179,8 +179,9 @@ PVInt16 PVSlotFontCache::FindFamilyList(std::u16string_view list) const {
 }
 
 void PVSlotFontCache::ReleaseAll() {
-  if (current_ < 0) return;
-  UseFont(-1);
+  // Every slot goes, also while none is current: their cached widths were
+  // measured on the context that is being given up.
+  if (current_ >= 0) UseFont(-1);
   current_ = -1;
   clock_ = 0;
   for (int i = 0; i < kSlotCount; ++i) ReleaseSlot(i);

@@ -35,6 +35,10 @@ public:
   virtual void OverlayChanged() = 0;
   virtual void CaptureMouse() = 0;
   virtual void ReleaseMouse() = 0;
+  // Drags the display's selection out (the mouse button is still held);
+  // returns when the drag ended. Nothing where the window system has no
+  // drag and drop.
+  virtual void DragSelection() {}
   virtual PVInt32 GetCaretBlinkTime() const { return 530; }
   // -1: the wheel scrolls by pages.
   virtual PVInt32 GetWheelScrollLines() const { return 3; }

@@ -164,6 +164,8 @@ const OpCase kCases[] = {
      "Selection.ToggleInline \"emphasis\""},
     {"bold with a name", {{0, 2}, 0, 6}, 20403, "q:emphasis",
      {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Font.Bold = 3 'pvToggle"},
+    {"delete the selection", {{0, 2}, 0, 7}, 40, "", {{"<para>Second para</para>", "<para>para</para>"}},
+     "Selection.Delete"},
     {"toggle over paragraphs", {{0}, 3, 12}, 439, "q:emphasis",
      {{"<title>Operations</title>", "<title><emphasis>Operations</emphasis></title>"},
       {"<para>First <emphasis>stress</emphasis> and more.</para>", "<para><emphasis>First stress and more.</emphasis></para>"},
@@ -253,6 +255,7 @@ const RefusalCase kRefusals[] = {
     {"surround with an unknown element", {{0, 2}, 0, 6}, 417, "q:nosuch", 0},
     {"tags whose content may not stand in the parent", {{0, 2}, 0, 0}, 20106, "", 0},
     {"join without a previous sibling", {{0, 0}, 0, 0}, 20105, "", 0},
+    {"delete without a selected range", {{0, 2}, 3, 3}, 40, "", 0},
     {"split of the document element without a type", {{0}, 3, 3}, 20108, "", 0},
     {"an undeclared entity", {{0, 2}, 0, 0}, 20314, "s:nosuch", 0},
     {"a comment over text holding --", {{0, 3}, 0, kEnd}, 20310, "", 3598},
@@ -284,9 +287,9 @@ TEST_F(EditOperationsTest, ARefusedCommandChangesNothingAndJoinsNoHistory) {
 // and a command without a name records nothing.
 TEST_F(EditOperationsTest, CommandsWithoutTheirOperationsAreReportedAndPanesRecordNothing) {
   Select({{0, 2}, 0, 0});
-  EXPECT_FALSE(Send(40));
+  EXPECT_FALSE(Send(48));
   ASSERT_EQ(ui.shown().size(), 1u);
-  EXPECT_NE(ui.shown().front().text.find(u"40"), std::u16string::npos);
+  EXPECT_NE(ui.shown().front().text.find(u"48"), std::u16string::npos);
   for (PVInt32 pane : {20304, 209, 20314, 20311, 161, 366, 96}) {
     SCOPED_TRACE(pane);
     EXPECT_TRUE(Send(pane));

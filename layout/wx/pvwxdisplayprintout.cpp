@@ -6,6 +6,7 @@
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/dc.h>
+#include <wx/dcps.h>
 #include <wx/font.h>
 
 namespace {
@@ -16,6 +17,11 @@ bool AnyText(const std::array<std::u16string, 3>& parts) {
   }
   return false;
 }
+
+// The PostScript context measures text without its user scale (its widths
+// come out far smaller than it draws them): pages printed through it keep
+// the screen's measures.
+wxDC* measuringContext(wxDC* dc) { return dc && !dynamic_cast<wxPostScriptDC*>(dc) ? dc : nullptr; }
 
 }  // namespace
 
@@ -57,6 +63,11 @@ void PVWxDisplayPrintout::OnPreparePrinting() {
   const int pageHeight = geometry_.bodyHeight / geometry_.yScale - topReserve_ - bottomReserve_;
   pages_ = PVPageList(pageHeight);
   laidOutForPrinting_ = true;
+  // The pages are cut from the text as the printer's fonts measure it.
+  if (wxDC* dc = measuringContext(GetDC())) {
+    dc->SetUserScale(geometry_.xScale, geometry_.yScale);
+    source_.MeasureWith(dc);
+  }
   PVDisplayLayout* layout = source_.LayOutForPrinting(bodyWidth_);
   if (pageHeight <= 0 || !layout || !layout->Paginate(pages_) || pages_.Ranges().empty()) {
     pages_ = PVPageList(pageHeight);
@@ -106,6 +117,9 @@ bool PVWxDisplayPrintout::OnPrintPage(int page) {
   // ended: the page's layout is made again when it is not the current one.
   laidOutForPrinting_ = true;
   source_.LayOutForPrinting(bodyWidth_);
+  // Measured on this page's context at its scale: what is painted has the
+  // widths the lines were broken with.
+  source_.MeasureWith(measuringContext(dc));
   const PVDocRect body{0, top, bodyWidth_, bottom - top + 1};
   // Document coordinates: the page's top lands at the top of the body.
   dc->SetDeviceOrigin(left, bodyTop - int(top * scaleY));

@@ -23,6 +23,19 @@ void PVWxDisplayPrintSource::PaintForPrinting(wxDC& dc, const PVDocRect& rect) {
   surface.EndPaint();
 }
 
+void PVWxDisplayPrintSource::MeasureWith(wxDC* dc) {
+  PVDocDisplay* display = Display();
+  // The same context (one printing job) keeps its measures.
+  if (!display || dc == measuring_) return;
+  measuring_ = dc;
+  window_->GetSurface().GetFonts().SetDC(dc, dc != nullptr);
+  if (PVLayoutRoot* root = display->GetLayoutRoot()) {
+    root->Rebuild();
+    root->EnsureLaidOut();
+  }
+}
+
 void PVWxDisplayPrintSource::EndPrinting() {
+  MeasureWith(nullptr);
   if (PVDocDisplay* display = Display()) display->SetPrintWidth(0);
 }

@@ -16,10 +16,12 @@ public:
 
   PVDisplayLayout* LayOutForPrinting(PVInt32 width) override;
   void PaintForPrinting(wxDC& dc, const PVDocRect& rect) override;
+  void MeasureWith(wxDC* dc) override;
   void EndPrinting() override;
 
 private:
   PVDocDisplay* Display() const { return window_ ? window_->GetDisplay() : nullptr; }
 
   wxWeakRef<PVWxDisplayWindow> window_;
+  wxDC* measuring_ = nullptr;  // the printing context the fonts measure on, not owned
 };

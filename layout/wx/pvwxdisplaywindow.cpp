@@ -5,6 +5,7 @@
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvrect16.h"
+#include "layout/wx/pvwxselectiondrag.h"
 #include "layout/wx/pvwxtagtiphost.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
@@ -142,6 +143,8 @@ void PVWxDisplayWindow::ShowCursor(PVInt32 id) { SetCursor(wxCursor(cursorOf(id)
 void PVWxDisplayWindow::CaptureMouse() {
   if (!HasCapture()) wxWindow::CaptureMouse();
 }
+
+void PVWxDisplayWindow::DragSelection() { pvWxDragSelection(*this); }
 
 void PVWxDisplayWindow::ReleaseMouse() {
   if (HasCapture()) wxWindow::ReleaseMouse();

@@ -53,6 +53,7 @@ public:
   void OverlayChanged() override { Refresh(false); }
   void CaptureMouse() override;
   void ReleaseMouse() override;
+  void DragSelection() override;
 
   // Takes part in inline composition as the view of that type over the
   // editor (when the shared input context exists).

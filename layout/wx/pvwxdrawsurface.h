@@ -26,6 +26,7 @@ public:
   void BeginPrintPaint(wxDC* dc) { dc_ = dc; }
 
   PVFontCache& GetFontMetrics() override { return fonts_; }
+  PVWxFontCache& GetFonts() { return fonts_; }
   void SetTextColorIndex(PVUInt16 index) override { textColor_ = index; }
   int SetBackgroundMode(int mode) override;
   PVUInt16 SetBackgroundColor(PVUInt16 index) override;

@@ -18,6 +18,10 @@ public:
   // Paints a document rectangle; the context's origin, scale and clip put
   // document coordinates where the page shows them.
   virtual void PaintForPrinting(wxDC& dc, const PVDocRect& rect) = 0;
+  // Measures the text with the fonts of the context it is printed on (as
+  // scaled for the page), and lays the document out again with them; null
+  // measures on the screen again.
+  virtual void MeasureWith(wxDC* /*dc*/) {}
   // Lays the document out for the window again.
   virtual void EndPrinting() = 0;
 };

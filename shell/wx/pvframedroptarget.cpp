@@ -1,5 +1,6 @@
 #include "shell/wx/pvframedroptarget.h"
 
+#include "engine/pvdroptracking.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvapp.h"
 #include "shell/pvframedrop.h"
@@ -52,6 +53,9 @@ wxDragResult PVFrameDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult) {
 }
 
 wxDragResult PVFrameDropTarget::OnData(wxCoord, wxCoord, wxDragResult def) {
+  // A selection dragged from a display and dropped on the frame is not
+  // moved: its text stays where it was.
+  pvDragState().droppedInside = true;
   if (!GetData()) return wxDragNone;
   DropReceivedData();
   return def;

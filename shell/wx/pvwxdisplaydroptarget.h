@@ -5,15 +5,22 @@
 #include <wx/dataobj.h>
 #include <wx/dnd.h>
 
+#include <string_view>
+#include <vector>
+
 class PVApp;
 class PVWxDisplayWindow;
 struct PVDropData;
 
-// The drop target of a document display window. It takes the program's own
-// format "Quenta Document Format", "text/uri-list" (files and links) and
-// text: text goes in at the drop point as if typed, dropped files run
-// "On_Drop_Files" or become the insert-files command there. Near the
-// window's edges the display scrolls while the drag waits.
+// The drop target of a document display window. It takes the formats the
+// program's drop macros asked for, the program's own format "Quenta
+// Document Format", "text/uri-list" (files and links) and text: the
+// editor's drag observers may take a drag first; a format with an
+// "On_Drag_Over_" or "On_Drop_" macro runs it; text goes in at the drop
+// point as if typed, dropped files run "On_Drop_Files" or become the
+// insert-files command there; a selection dragged from one of the
+// program's displays is moved or copied there. Near the window's edges the
+// display scrolls while the drag waits.
 class PVWxDisplayDropTarget : public wxDropTarget {
 public:
   // app may be null (no macros, no documents to open).
@@ -26,15 +33,26 @@ public:
   // Carries out a drop at a client point; true when something was dropped.
   bool Drop(const PVDropData& data, wxCoord x, wxCoord y);
 
+  // Whether the drag's best format is the one named (a MIME type or a
+  // format a drop macro asked for).
+  bool OffersFormat(std::u16string_view format);
+
 private:
+  void RefreshFormats();
   // The effect of the drag at the point, scrolling the display near its edges.
-  wxDragResult Track(wxCoord x, wxCoord y);
+  wxDragResult Track(wxCoord x, wxCoord y, wxDragResult def);
+  // The editor's drag observers; true when one took the drag.
+  bool OfferToObservers(wxCoord x, wxCoord y, wxDragResult def, wxDragResult& effect);
   bool DropFiles(const std::vector<std::u16string>& files, wxCoord x, wxCoord y);
+  // A selection dragged from one of the program's displays.
+  bool DropDraggedSelection(wxCoord x, wxCoord y, bool move);
 
   PVApp* app_;
   PVWxDisplayWindow& window_;
   PVAutoScroll scroll_;
-  wxCustomDataObject* ownFormat_ = nullptr;  // owned by the composite
+  std::vector<wxCustomDataObject*> registered_;  // owned by the composite, as the drop formats
+  std::size_t registeredCount_ = 0;
+  wxCustomDataObject* ownFormat_ = nullptr;
   wxCustomDataObject* uriList_ = nullptr;
   wxTextDataObject* text_ = nullptr;
 };

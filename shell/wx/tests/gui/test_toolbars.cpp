@@ -6,13 +6,17 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvcmdbarmodel.h"
 #include "shell/pviconsets.h"
+#include "shell/pvtoolbars.h"
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxfullscreen.h"
+#include "shell/wx/pvwxcustomize.h"
 #include "shell/wx/pvwxtoolbars.h"
 
 #include <map>
 
 #include <wx/aui/auibar.h>
+#include <wx/checklst.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/utils.h>
@@ -178,6 +182,57 @@ TEST_F(ToolbarsTest, ClosingInFullScreenKeepsEachModesWorkbookChoice) {
   EXPECT_EQ(app_->GetProfile()->GetString(u"FullScreen", u"WasFullScreenAtExit", u""), u"TRUE");
   EXPECT_EQ(app_->GetProfile()->GetString(u"FullScreen", u"WasWorkbookMode", u""), u"TRUE");
   EXPECT_EQ(app_->GetProfile()->GetString(u"NormalScreen", u"WasWorkbookMode", u""), u"TRUE");
+}
+
+// The Customize sheet (59392) is modal: while it is open the toolbars' context
+// menu stays away; its toolbars page shows and hides the bars, its commands
+// page lists the default bars' reset contents in order.
+TEST_F(ToolbarsTest, TheCustomizeSheetShowsAndHidesBarsAndListsTheResetContents) {
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  const std::vector<PVCmdBar*> bars = toolbars.FrameOrder();
+  ASSERT_GE(bars.size(), 2u);
+  ASSERT_TRUE(bars[1]->IsVisible());
+  bool seen = false, customizing = false;
+  std::vector<wxString> commands;
+  frame.CallAfter([&] {
+    PVWxCustomizeSheet* sheet = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* found = dynamic_cast<PVWxCustomizeSheet*>(window)) sheet = found;
+    if (!sheet) return;
+    seen = true;
+    customizing = toolbars.IsCustomizing();
+    sheet->SetSize(480, 420);
+    Settle(*sheet);
+    EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_sheet").empty());
+    wxCheckListBox* list = nullptr;
+    wxListBox* resets = nullptr;
+    for (wxWindow* page : sheet->GetChildren()) {
+      for (wxWindow* child : page->GetChildren()) {
+        if (auto* check = dynamic_cast<wxCheckListBox*>(child)) list = check;
+        else if (auto* plain = dynamic_cast<wxListBox*>(child)) resets = plain;
+      }
+    }
+    if (list) {
+      list->Check(1, false);
+      wxCommandEvent unchecked(wxEVT_CHECKLISTBOX, list->GetId());
+      unchecked.SetInt(1);
+      unchecked.SetEventObject(list);
+      list->GetEventHandler()->ProcessEvent(unchecked);
+    }
+    if (resets)
+      for (unsigned i = 0; i < resets->GetCount(); ++i) commands.push_back(resets->GetString(i));
+    sheet->EndModal(wxID_OK);
+  });
+  Command(frame, pvtoolbars::kCustomizeCommand);
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(customizing);
+  EXPECT_FALSE(toolbars.IsCustomizing());
+  EXPECT_FALSE(bars[1]->IsVisible());
+  ASSERT_EQ(commands.size(), pvtoolbars::CustomizeResetOrder().size());
+  EXPECT_TRUE(commands.front().Contains(pvToWx(nameOf(7100)))) << commands.front();
+  EXPECT_TRUE(commands.front().Contains("27")) << commands.front();
+  EXPECT_TRUE(commands.back().Contains(pvToWx(nameOf(7114)))) << commands.back();
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "engine/pvclipboarddocument.h"
+
+#include "base/pvfailure.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pveditorclipboard.h"
+#include "engine/pvtablepaste.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvrules.h"
+#include "model/pvrulesid.h"
+#include "model/pvspan.h"
+
+namespace {
+
+PVFragmentConverter* gConverter = nullptr;
+
+// Rules read straight from a document type carry no identity of their
+// own; an identity that names nothing matches every other such one and
+// says nothing about the type.
+bool namesAType(const PVRulesId& id) { return *id.GetDocTypeName() || *id.GetSystemId() || *id.GetPublicId(); }
+
+bool sameType(const PVRules* kept, const PVRules* target) {
+  if (!target || kept == target) return true;
+  return kept && namesAType(target->GetId()) && kept->Matches(target->GetId(), target->GetKind());
+}
+
+}  // namespace
+
+PVFragmentConverter* pvSetFragmentConverter(PVFragmentConverter* converter) {
+  PVFragmentConverter* previous = gConverter;
+  gConverter = converter;
+  return previous;
+}
+
+PVFragmentConverter* pvFragmentConverter() { return gConverter; }
+
+PVClipboardDocument& pvClipboardDocument() {
+  static PVClipboardDocument document;
+  return document;
+}
+
+PVDocument* PVClipboardDocument::ForTarget(PVDocEditor& target, const PVEditorClipboard& clipboard) {
+  if (clipboard.HasOwnFormat() && document_) return ConvertKept(target);
+  if (clipboard.HasText()) return FromText(target, clipboard);
+  return nullptr;
+}
+
+PVDocument* PVClipboardDocument::ConvertKept(PVDocEditor& target) {
+  PVRules* rules = target.GetEditableRules();
+  if (sameType(document_->GetRules(), rules)) return document_.get();
+  if (document_->GetRoot()->GetLength() == 0) {
+    // Nothing to rebuild: the empty content simply becomes the target's type.
+    document_->SetRules(rules);
+    return document_.get();
+  }
+  PVFragmentConverter* converter = pvFragmentConverter();
+  // Without a converter the content is pasted as it stands and the target's
+  // rules check decides what it keeps.
+  if (!converter) return document_.get();
+  std::unique_ptr<PVDocument> converted = converter->ConvertFragment(target, *document_);
+  document_ = std::move(converted);
+  return document_.get();
+}
+
+PVDocument* PVClipboardDocument::FromText(PVDocEditor& target, const PVEditorClipboard& clipboard) {
+  // Line breaks of every platform become the tree's one line feed.
+  const std::u16string text = pvNormalizeLineEnds(clipboard.GetUnicodeText());
+  std::unique_ptr<PVDocument> parsed;
+  PVFragmentConverter* converter = pvFragmentConverter();
+  if (converter && target.GetEditableRules()) {
+    try {
+      parsed = converter->ParseFragment(target, text);
+    } catch (Failure* failure) {
+      // Text that is no markup of the target's type is taken as plain text.
+      pvDiscardFailure(failure);
+      parsed.reset();
+    }
+  }
+  if (!parsed) {
+    PVRules* rules = target.GetRules();
+    parsed = rules ? std::make_unique<PVDocument>(rules) : std::make_unique<PVDocument>();
+    PVSpan start(parsed->GetRoot(), 0, 0);
+    parsed->InsertTextAt(start, text.c_str());
+  }
+  document_ = std::move(parsed);
+  return document_.get();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class PVDocEditor;
+class PVDocument;
+class PVEditorClipboard;
+
+// How a document editor turns pasted content into a fragment of its own
+// document type. The parser side installs the real one; without it pasted
+// text goes in as plain text and content of another type as it is.
+class PVFragmentConverter {
+public:
+  virtual ~PVFragmentConverter() = default;
+  // The fragment rebuilt for the target's document type; null when it cannot.
+  virtual std::unique_ptr<PVDocument> ConvertFragment(PVDocEditor& target, PVDocument& fragment) = 0;
+  // Markup text parsed into a fragment of the target's type; null or a
+  // thrown failure when the text is no such markup.
+  virtual std::unique_ptr<PVDocument> ParseFragment(PVDocEditor& target, std::u16string_view text) = 0;
+};
+
+PVFragmentConverter* pvSetFragmentConverter(PVFragmentConverter* converter);
+PVFragmentConverter* pvFragmentConverter();
+
+// The clipboard document: the content most recently copied or pasted, kept
+// by the program while the clipboard holds its own format.
+class PVClipboardDocument {
+public:
+  PVDocument* Get() const { return document_.get(); }
+  void Set(std::unique_ptr<PVDocument> document) { document_ = std::move(document); }
+
+  // What a paste into the target inserts: with the program's own format on
+  // the clipboard, the kept content, rebuilt for the target when its
+  // document type differs (an empty document just takes the target's
+  // rules); else the clipboard's text, parsed as markup of the target's
+  // type when it is, or as plain text. Null when there is nothing to paste
+  // or the conversion gives nothing. A failure inserting the text is passed on.
+  PVDocument* ForTarget(PVDocEditor& target, const PVEditorClipboard& clipboard);
+
+private:
+  PVDocument* ConvertKept(PVDocEditor& target);
+  PVDocument* FromText(PVDocEditor& target, const PVEditorClipboard& clipboard);
+
+  std::unique_ptr<PVDocument> document_;
+};
+
+// The program's one clipboard document.
+PVClipboardDocument& pvClipboardDocument();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/pvinsertoperation.h"
+
+class PVDocEditor;
+
+// Deletes the selected range (40): the range gives way to an empty
+// fragment, so that undo puts it back whole. A collapsed selection deletes
+// nothing and fails.
+class PVDeleteSelectionOperation : public PVInsertOperation {
+public:
+  static constexpr PVInt32 kCommandId = 40;
+
+  explicit PVDeleteSelectionOperation(PVDocEditor* editor);
+  void TakeArguments(PVCommand& command) override;
+  PVInt32 Perform() override;
+  void Do() override;
+  void Redo() override;
+
+private:
+  void CaretAfter();
+
+  PVDocEditor* editor_;  // not owned
+};

@@ -1,0 +1,26 @@
+#include "layout/pvdragselectiontracker.h"
+
+#include "layout/pvdocdisplay.h"
+#include "layout/pvwindowhost.h"
+#include "style/pvstyle.h"
+
+#include <cstdlib>
+
+PVDragSelectionTracker::PVDragSelectionTracker(PVDocDisplay* display, PVDocEditor* editor)
+    : PVMouseTracker(display, editor), docDisplay_(display) {}
+
+PVMouseTracker* PVDragSelectionTracker::Step(PVInt32 state, const PVInputEvent&, const PVDragPoint& start,
+                                             const PVDragPoint&, const PVDragPoint& current, bool) {
+  if (state == kTrackRelease) {
+    docDisplay_->MoveCaretToPoint(start.x - docDisplay_->GetScrollX(), start.y - docDisplay_->GetScrollY());
+    return this;
+  }
+  const bool far = std::abs(current.x - start.x) >= kStartDistance || std::abs(current.y - start.y) >= kStartDistance;
+  if (state != kTrackMove || !far) return this;
+  // The window's drag runs until the drop; the press is over with it.
+  if (PVWindowHost* host = docDisplay_->GetHost()) {
+    host->ReleaseMouse();
+    host->DragSelection();
+  }
+  return nullptr;
+}

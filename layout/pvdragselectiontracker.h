@@ -1,0 +1,21 @@
+#pragma once
+
+#include "layout/pvmousetracker.h"
+
+class PVDocDisplay;
+
+// A press inside the selection: once the mouse moves a few pixels with the
+// button held, the selection is dragged out through the window; a release
+// without moving places the caret at the press point as a click does.
+class PVDragSelectionTracker : public PVMouseTracker {
+public:
+  static constexpr PVInt32 kStartDistance = 4;
+
+  PVDragSelectionTracker(PVDocDisplay* display, PVDocEditor* editor);
+
+  PVMouseTracker* Step(PVInt32 state, const PVInputEvent& event, const PVDragPoint& start,
+                       const PVDragPoint& previous, const PVDragPoint& current, bool moved) override;
+
+private:
+  PVDocDisplay* docDisplay_;
+};
