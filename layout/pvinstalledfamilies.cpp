@@ -24,7 +24,7 @@ std::u16string pvFaceOfFamily(std::u16string_view name, const std::vector<std::u
 }
 
 PVInstalledFamilies::PVInstalledFamilies(std::vector<std::u16string> installed, PVFallbackFace fallback)
-    : installed_(std::move(installed)), fallback_(std::move(fallback)) {}
+    : installed_(std::move(installed)), fallback_(std::move(fallback)), names_(pvDefaultFamilyNames()) {}
 
 int PVInstalledFamilies::FindFamilyList(std::u16string_view list) {
   return pvFirstFamilyOf(list, [this](std::u16string_view name) { return IndexOf(pvGenericFamilyFace(name)); });

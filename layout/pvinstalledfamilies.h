@@ -22,7 +22,8 @@ std::u16string pvFaceOfFamily(std::u16string_view name, const std::vector<std::u
 
 // The program's numbering of font families over the installed faces: a
 // name counts once it has a face, generic names count as the face they
-// stand for, and names are numbered in the order first asked for. Style
+// stand for, and names are numbered in the order first asked for, after
+// those the default list numbered before (see pvDefaultFamilyNames). Style
 // sheets and every display's font cache share it, so one index means one
 // face everywhere.
 class PVInstalledFamilies : public PVFontFamilyResolver {

@@ -16,6 +16,8 @@ public:
     return index >= 0 && std::size_t(index) < names_.size() ? names_[std::size_t(index)] : std::u16string();
   }
 
+  const std::vector<std::u16string>& Names() const { return names_; }
+
 private:
   int IndexOf(std::u16string_view name) {
     for (std::size_t i = 0; i < names_.size(); ++i)
@@ -48,3 +50,5 @@ int pvFirstFamilyOf(std::u16string_view list, const std::function<int(std::u16st
 void pvSetFontFamilyResolver(PVFontFamilyResolver* resolver) { gResolver = resolver; }
 
 PVFontFamilyResolver& pvFontFamilyResolver() { return gResolver ? *gResolver : gNames; }
+
+std::vector<std::u16string> pvDefaultFamilyNames() { return gNames.Names(); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where font-family values find the index of their family. The index is the
 // program's one numbering of families: the sheets store it and every
@@ -22,6 +23,10 @@ public:
 // Installs a resolver (not owned); null goes back to the default list.
 void pvSetFontFamilyResolver(PVFontFamilyResolver* resolver);
 PVFontFamilyResolver& pvFontFamilyResolver();
+// The names the default list has numbered so far, by index: a resolver
+// installed later keeps them at their indices, so sheets read before it
+// keep naming the same families.
+std::vector<std::u16string> pvDefaultFamilyNames();
 
 // The index of the first name of a comma-separated list (each name trimmed,
 // empty ones skipped) that indexOf answers with 0 or more; -1 when none does.

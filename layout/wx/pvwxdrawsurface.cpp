@@ -5,7 +5,6 @@
 #include "layout/wx/pvwximageloader.h"
 #include "platform/wx/pvwxtext.h"
 #include "style/pvcolortable.h"
-#include "style/pvfontfamilies.h"
 #include "style/pvtextdecoration.h"
 
 #include <wx/dc.h>
@@ -41,40 +40,19 @@ std::vector<wxPoint> pointsOf(const std::vector<PVLabelPoint>& outline) {
   return points;
 }
 
-// Style sheets number their font families as the surfaces' font caches
-// number them: one cache of the installed families answers the sheets
-// while any surface exists (without it the sheets' numbers are those of a
-// list of names in the order they were met, which name other faces).
-class SharedFamilies : public PVFontFamilyResolver {
-public:
-  SharedFamilies() : fonts_(nullptr, false) { fonts_.EnumerateFamilies(); }
-  int FindFamilyList(std::u16string_view list) override { return fonts_.FindFamilyList(list); }
-  std::u16string FamilyName(int index) const override { return fonts_.FamilyName(PVInt16(index)); }
-
-private:
-  PVWxFontCache fonts_;
-};
-
-int gSurfaceCount = 0;
-std::unique_ptr<SharedFamilies> gSharedFamilies;
-
 }  // namespace
 
 PVWxDrawSurface::PVWxDrawSurface()
     : fonts_(nullptr, false),
       tagFont_(std::make_unique<wxFont>(wxFontInfo(kTagFontSize).Family(wxFONTFAMILY_SWISS))) {
+  // Displays made without the program's start-up (tests, tools) number
+  // font families over the installed faces too.
+  static const bool numbered = (pvUseInstalledFontFamilies(), true);
+  (void)numbered;
   fonts_.EnumerateFamilies();
-  if (gSurfaceCount++ == 0) {
-    gSharedFamilies = std::make_unique<SharedFamilies>();
-    pvSetFontFamilyResolver(gSharedFamilies.get());
-  }
 }
 
-PVWxDrawSurface::~PVWxDrawSurface() {
-  if (--gSurfaceCount > 0) return;
-  pvSetFontFamilyResolver(nullptr);
-  gSharedFamilies.reset();
-}
+PVWxDrawSurface::~PVWxDrawSurface() = default;
 
 void PVWxDrawSurface::BeginPaint(wxDC* dc) {
   dc_ = dc;
