@@ -449,10 +449,10 @@ TEST_F(DocWindowTest, ShiftArrowsTakeABlockContainerWholeInTheWindow) {
   EXPECT_EQ(selection.GetEnd(), para->GetAnchor() + 1);
   const std::vector<PVDocRect>& rects = window->GetDisplay()->GetSelectionRects();
   ASSERT_FALSE(rects.empty());
-  // Drawn over the paragraph's two lines, not as a sliver between blocks.
-  ASSERT_EQ(rects.size(), 2u);
+  // Drawn over the paragraph's lines (how many the fonts make), not as a
+  // sliver between blocks.
   EXPECT_GT(rects.front().width, 300);
-  EXPECT_GT(rects.back().top, rects.front().top);
+  for (std::size_t i = 1; i < rects.size(); ++i) EXPECT_GT(rects[i].top, rects[i - 1].top);
   window->Refresh(false);
   window->Update();
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "shift_right_block").empty());
