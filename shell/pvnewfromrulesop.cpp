@@ -11,6 +11,7 @@
 #include "model/pvdocument.h"
 #include "model/pvdoctype.h"
 #include "model/pvelement.h"
+#include "model/pvmarkupoutput.h"
 #include "model/pvrules.h"
 #include "model/pvspan.h"
 #include "platform/text/pvcase.h"
@@ -97,10 +98,10 @@ std::u16string pvDocTypeSourceOf(std::u16string_view path, bool& schema) {
 std::u16string pvNewDocumentProlog(std::u16string_view sourcePath, bool schema) {
   std::u16string prolog = u"<?xml version=\"1.0\"?>\n";
   if (schema) return prolog;
-  // A system literal cannot hold its own quote: the other one delimits it.
-  const bool hasDouble = sourcePath.find(u'"') != std::u16string_view::npos;
-  if (hasDouble && sourcePath.find(u'\'') != std::u16string_view::npos) return {};
-  const char16_t quote = hasDouble ? u'\'' : u'"';
+  // A system literal cannot hold both kinds of quote.
+  const std::u16string literal(sourcePath);
+  if (literal.find(u'"') != std::u16string::npos && literal.find(u'\'') != std::u16string::npos) return {};
+  const PVWChar quote = pvQuoteFor(literal.c_str());
   prolog += u"<!DOCTYPE ";
   prolog += kPlaceholderName;
   prolog += u" SYSTEM ";
