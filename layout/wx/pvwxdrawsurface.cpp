@@ -47,8 +47,7 @@ PVWxDrawSurface::PVWxDrawSurface()
       tagFont_(std::make_unique<wxFont>(wxFontInfo(kTagFontSize).Family(wxFONTFAMILY_SWISS))) {
   // Displays made without the program's start-up (tests, tools) number
   // font families over the installed faces too.
-  static const bool numbered = (pvUseInstalledFontFamilies(), true);
-  (void)numbered;
+  pvUseInstalledFontFamilies();
   fonts_.EnumerateFamilies();
 }
 

@@ -47,6 +47,8 @@ private:
 };
 
 // Numbers font families over the machine's installed faces for the whole
-// program, with the fallbacks of the font cache. Called once at start-up,
-// before any style sheet is read, so sheets and displays agree on indices.
+// program, with the fallbacks of the font cache: at start-up, before any
+// style sheet is read, so sheets and displays agree on indices, and by each
+// display surface for displays made without the start-up. The faces are
+// listed once; calling again installs the same numbering.
 void pvUseInstalledFontFamilies();
