@@ -179,10 +179,8 @@ TEST_F(PanesTest, ATextEntityIsDeclaredAndDeletedInItsPane) {
   // Undo brings the declaration back, and the pane follows at idle.
   PVCommand undo(PVDocCmdTarget::kCmdUndo, nullptr);
   ASSERT_TRUE(pvDispatchCommand(*editor, undo));
-  for (int i = 0; i < 3; ++i) {
-    wxWakeUpIdle();
-    pvguitest::PumpEvents();
-  }
+  app_->OnIdle(0);
+  pvguitest::PumpEvents();
   ASSERT_NE(table.Lookup(u"appendix"), PVEntityTable::kNoId);
   EXPECT_EQ(std::u16string(table.GetSystemId(table.Lookup(u"appendix"))), u"appendix.xml");
   EXPECT_EQ(face->GetList()->GetItemCount(), 2);
