@@ -8,6 +8,8 @@
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvdocpaths.h"
 #include "shell/pvdocservices.h"
+#include "shell/pvdoctypeicons.h"
+#include "shell/pviconswitcher.h"
 #include "shell/pvdocument.h"
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvdocwindow.h"
@@ -22,9 +24,12 @@ constexpr PVUInt16 kMsgUnknownType = 3012;
 
 PVDocManager::PVDocManager(PVDocServices& services, PVDocWindowFactory& windows,
                            const std::vector<std::u16string>& templates)
-    : services_(services), windows_(windows), templates_(templates) {}
+    : services_(services), windows_(windows), templates_(templates) {
+  pvInstallDocTypeIconFinder(*this);
+}
 
 PVDocManager::~PVDocManager() {
+  pvSetIconCustomizationFinder(nullptr);
   // Windows go before their documents.
   for (Entry& entry : entries_) entry.window.reset();
   entries_.clear();
@@ -132,7 +137,11 @@ void PVDocManager::Activate(int index) {
 
 void PVDocManager::SetActive(PVDoc* document) {
   active_ = document;
-  if (document && document->GetEditor()) gActiveEditor = document->GetEditor();
+  if (document && document->GetEditor()) {
+    gActiveEditor = document->GetEditor();
+    // The toolbars show the icon sets of the active document's type.
+    pvIconSetsFollow(gActiveEditor->GetDocument());
+  }
 }
 
 long PVDocManager::GetChangeCount(int index) const {
@@ -191,6 +200,7 @@ void PVDocManager::Remove(PVDoc& document) {
   if (active_ == &document) {
     active_ = nullptr;
     if (!entries_.empty()) SetActive(entries_.back().document.get());
+    else pvIconSetsFollow(nullptr);
   }
   entry.window.reset();
   entry.document.reset();

@@ -11,6 +11,7 @@
 #include "model/pvxmlnames.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
+#include "shell/pventitydeclop.h"
 
 #include <algorithm>
 
@@ -56,7 +57,8 @@ PVPane* PVEntityDeclPane::Show(bool show) {
 }
 
 void PVEntityDeclPane::IdleUpdate(int) {
-  if (ActiveDocument() != listedDocument_) {
+  // Another document, or its declarations changed under the pane (an undo).
+  if (ActiveDocument() != listedDocument_ || ListRows() != rows_) {
     Refresh();
     return;
   }
@@ -70,13 +72,18 @@ void PVEntityDeclPane::Refresh() {
   SelectRow(rows_.empty() ? -1 : std::min(std::max(selected_, 0), static_cast<int>(rows_.size()) - 1));
 }
 
-void PVEntityDeclPane::FillRows() {
+std::vector<PVEntityRow> PVEntityDeclPane::ListRows() {
+  std::vector<PVEntityRow> rows;
   const PVDocument* document = ActiveDocument();
-  listedDocument_ = document;
-  rows_.clear();
-  if (!document) return;
+  if (!document) return rows;
   const PVEntityTable& table = document->GetEntityTable();
-  for (PVUInt16 id = table.FirstId(); id != PVEntityTable::kNoId; id = table.NextId(id)) AddRow(rows_, table, id);
+  for (PVUInt16 id = table.FirstId(); id != PVEntityTable::kNoId; id = table.NextId(id)) AddRow(rows, table, id);
+  return rows;
+}
+
+void PVEntityDeclPane::FillRows() {
+  listedDocument_ = ActiveDocument();
+  rows_ = ListRows();
 }
 
 void PVEntityDeclPane::SelectRow(int row) {
@@ -132,8 +139,12 @@ void PVEntityDeclPane::Store(PVEntityTable& table, PVUInt16 id) const {
     table.DeclareExternalText(id, kind, orNull(comment), systemId.c_str(), orNull(publicId));
 }
 
-void PVEntityDeclPane::AfterEdit(PVUInt16 selectId) {
-  if (PVDocEditor* editor = ActiveEditor()) editor->AddChanges(1);
+void PVEntityDeclPane::AfterEdit(const std::u16string& name, const PVEntityDeclState& before, PVUInt16 selectId) {
+  PVDocEditor* editor = ActiveEditor();
+  const PVDocument* document = editor ? editor->GetDocument() : nullptr;
+  // The history tells the editor of the change.
+  if (document)
+    PVEntityDeclOperation::Record(*editor, name, before, PVEntityDeclState::Of(document->GetEntityTable(), name));
   FillRows();
   int row = -1;
   for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -155,13 +166,14 @@ bool PVEntityDeclPane::Declare() {
     return false;
   }
   if (!CheckBeforeStoring()) return false;
+  const PVEntityDeclState before = PVEntityDeclState::Of(table, fields_.name);
   if (id == PVEntityTable::kNoId) id = table.AddEntity(fields_.name.c_str());
   if (id == PVEntityTable::kNoId) {
     pvBeep();
     return false;
   }
   Store(table, id);
-  AfterEdit(id);
+  AfterEdit(fields_.name, before, id);
   return true;
 }
 
@@ -174,8 +186,9 @@ bool PVEntityDeclPane::Change() {
   }
   if (!CheckBeforeStoring()) return false;
   const PVUInt16 id = rows_[selected_].id;
+  const PVEntityDeclState before = PVEntityDeclState::Of(document->GetEntityTable(), fields_.name);
   Store(document->GetEntityTable(), id);
-  AfterEdit(id);
+  AfterEdit(fields_.name, before, id);
   return true;
 }
 
@@ -184,13 +197,15 @@ bool PVEntityDeclPane::Delete() {
   if (!IsCommandEnabled(kCmdDelete) || !document) return false;
   PVEntityTable& table = document->GetEntityTable();
   const PVUInt16 id = rows_[selected_].id;
+  const std::u16string name = rows_[selected_].name;
   // A declaration that references still use stays, so that the document
   // never refers to an entity it does not declare.
+  const PVEntityDeclState before = PVEntityDeclState::Of(table, name);
   if (table.GetUseCount(id) > 0 || !table.RemoveEntity(id)) {
     pvBeep();
     return false;
   }
-  AfterEdit(PVEntityTable::kNoId);
+  AfterEdit(name, before, PVEntityTable::kNoId);
   return true;
 }
 

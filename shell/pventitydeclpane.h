@@ -11,6 +11,7 @@
 class PVDocEditor;
 class PVDocument;
 class PVEntityTable;
+struct PVEntityDeclState;
 
 // The values of the declaration pane's fields: name 301, system identifier
 // 303, public identifier 304, notation 701 with the items of its combo box.
@@ -27,6 +28,7 @@ struct PVEntityRow {
   PVUInt16 id = 0;
   std::u16string name;
   std::u16string value;
+  bool operator==(const PVEntityRow&) const = default;
 };
 
 // The windowed face of a declaration pane: it shows what the pane holds and
@@ -98,11 +100,15 @@ protected:
   bool browseEnabled_ = false;
 
 private:
+  // The rows of the active document's declarations of this pane's kind.
+  std::vector<PVEntityRow> ListRows();
   void FillRows();
   // The name is a name and no value needs both quote characters.
   bool ValuesAreStorable() const;
   void Store(PVEntityTable& table, PVUInt16 id) const;
-  void AfterEdit(PVUInt16 selectId);
+  // Records the edit of the named declaration (from `before` to what the
+  // table holds now) as an undoable step and lists the rows again.
+  void AfterEdit(const std::u16string& name, const PVEntityDeclState& before, PVUInt16 selectId);
 
   PVEntityPaneFace* face_ = nullptr;
   const PVDocument* listedDocument_ = nullptr;  // compared only

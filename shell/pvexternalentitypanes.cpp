@@ -5,6 +5,7 @@
 #include "base/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvstringlist.h"
+#include "base/pvurlkinds.h"
 #include "base/pvurlpaths.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pvenginebase.h"
@@ -13,6 +14,7 @@
 #include "model/pventitytable.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
+#include "shell/pvimagefiledialog.h"
 #include "shell/pvpanefactory.h"
 #include "shell/pvpanetable.h"
 
@@ -41,7 +43,8 @@ bool isLocalDeclaration(const PVEntityTable& table, PVUInt16 id) {
 std::u16string referenceForChoice(const std::optional<std::u16string>& chosen) {
   if (!chosen || chosen->empty()) return {};
   PVDocEditor* editor = gActiveEditor;
-  return pvEntityReferenceFor(*chosen, editor ? editor->GetDocumentPath() : std::u16string());
+  const std::u16string formed = pvEntityReferenceFor(*chosen, editor ? editor->GetDocumentPath() : std::u16string());
+  return pvEntityReferenceText(kEditorReferenceKind, *chosen, formed);
 }
 
 }  // namespace
@@ -51,6 +54,15 @@ std::u16string pvEntityReferenceFor(const std::u16string& chosen, const std::u16
   const std::unique_ptr<PVWChar, PVFreeDeleter> link(
       pvPathToLinkUrl(chosen.c_str(), documentPath.empty() ? nullptr : documentPath.c_str()));
   return textOf(link.get());
+}
+
+std::u16string pvEntityReferenceText(int referenceKind, const std::u16string& chosen, const std::u16string& formed) {
+  switch (referenceKind) {
+    case kEditorReferenceKind: return formed;
+    case 0:
+    case 1: return pvIsOtherSchemeUrl(formed.c_str()) ? formed : chosen;
+    default: return {};
+  }
 }
 
 // ---- External text entities ----
@@ -137,7 +149,8 @@ bool PVExtDataEntityPane::AddRow(std::vector<PVEntityRow>& rows, const PVEntityT
 bool PVExtDataEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMsgEmptyDataSystemId); }
 
 void PVExtDataEntityPane::Browse() {
-  const std::u16string reference = referenceForChoice(pvUserInterface().ChooseFile(u"", u"*" + iniValue(u"image_exts")));
+  // The image chooser filters by image_exts and starts in image_path.
+  const std::u16string reference = referenceForChoice(pvBrowseImageFile(u"", iniValue(u"image_path")));
   if (reference.empty()) return;
   fields_.systemId = reference;
   Redraw();

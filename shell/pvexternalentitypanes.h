@@ -43,7 +43,17 @@ private:
   int notationCount_ = 0;
 };
 
-// The text that Browse puts into the system identifier for a chosen file:
-// the link formed against the document's path, or nothing when none can be
-// formed.
+// The link to a chosen file formed against the document's path, or nothing
+// when none can be formed.
 std::u16string pvEntityReferenceFor(const std::u16string& chosen, const std::u16string& documentPath);
+
+// The reference kind of a document editor as a command target; other
+// targets report 0 or 1.
+constexpr int kEditorReferenceKind = 2;
+
+// The text that Browse puts into the system identifier, by the reference
+// kind of the target the pane works for: for a document editor the formed
+// link; for kinds 0 and 1 the formed link when it is a URL of a scheme other
+// than http, file and ftp (a relative link among them), else the chosen path
+// as it is; nothing for any other kind.
+std::u16string pvEntityReferenceText(int referenceKind, const std::u16string& chosen, const std::u16string& formed);

@@ -21,6 +21,12 @@ public:
 
   void SwitchTo(std::u16string_view customization, std::u16string_view docTypeName);
   const std::u16string& GetCurrent() const { return current_; }
+  // Forgets every customization's list and the current one (the sets
+  // themselves are the manager's).
+  void Forget() {
+    loaded_.clear();
+    current_.clear();
+  }
   // The set numbers loaded for a customization; null when none were.
   const std::vector<int>* SetsOf(std::u16string_view customization) const;
 

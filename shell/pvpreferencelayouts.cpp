@@ -88,7 +88,14 @@ constexpr PVPrefControlSpec kFile[] = {
     {T::kEdit, 1540, u"Backup &extension:"},
     {T::kEdit, 1543, u"Default &Save As extension:"},
     {T::kNumber, 1541, u"Auto-save after this many &changes:"},
-    {T::kNumber, 1542, u"Auto-save after this many &minutes:Time between auto-saves:"},
+    {T::kNumber, 1542, u"Auto-save after this many &minutes:"},
+    {T::kColumnBreak, 0, u""},
+    {T::kGroup, 1030, u"Line ends of saved documents"},
+    {T::kRadio, 1031, u"As the document &had them"},
+    {T::kRadio, 1034, u"&LF"},
+    {T::kRadio, 1033, u"C&R"},
+    {T::kRadio, 1032, u"CR &+ LF"},
+    {T::kGroupEnd, 0, u""},
 };
 
 }  // namespace

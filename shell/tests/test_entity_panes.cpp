@@ -1,12 +1,16 @@
 #include "panes_fixture.h"
 #include "base/pvmessages.h"
 #include "engine/pvenginebase.h"
+#include "engine/pvophistory.h"
 #include "model/pventitytable.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/pvexternalentitypanes.h"
+#include "shell/pvimagefiledialog.h"
+#include "shell/pvshelldialogs.h"
+#include "shell/tests/rc_fixture.h"
 #include "shell/pvpanefactory.h"
 #include "shell/pvpanetable.h"
 
@@ -103,6 +107,44 @@ TEST_F(EntityPanesTest, DeclaringChangingAndDeletingATextEntityReachesTheMarkup)
   EXPECT_EQ(names(pane), (std::vector<std::u16string>{u"chapter"}));
 }
 
+TEST_F(EntityPanesTest, EachEditIsOneUndoStepAndThePaneFollowsTheUndo) {
+  PVExtDataEntityPane pane;
+  pane.Refresh();
+  const PVInt32 changes = editor.GetChangeCount();
+  PVEntityFields& fields = pane.GetFields();
+  std::vector<std::string> states{Markup()};
+  fields.name = u"banner";
+  fields.systemId = u"banner.png";
+  fields.notation = u"png";
+  ASSERT_TRUE(pane.Declare());
+  states.push_back(Markup());
+  fields.systemId = u"wide-banner.png";
+  fields.publicId = u"-//Test//Banner//EN";
+  ASSERT_TRUE(pane.Change());
+  states.push_back(Markup());
+  ASSERT_TRUE(pane.Delete());
+  states.push_back(Markup());
+  EXPECT_EQ(editor.GetChangeCount(), changes + 3);
+  ASSERT_EQ(names(pane), (std::vector<std::u16string>{u"logo"}));
+
+  PVOpHistory& history = pvHistoryOf(editor);
+  for (int step = 2; step >= 0; --step) {
+    ASSERT_EQ(history.Undo(1), 1);
+    EXPECT_EQ(Markup(), states[step]) << "undo to step " << step;
+  }
+  EXPECT_EQ(editor.GetChangeCount(), changes);
+  // The pane's list follows at the next idle.
+  history.Redo(1);
+  pane.IdleUpdate(0);
+  EXPECT_EQ(names(pane), (std::vector<std::u16string>{u"banner", u"logo"}));
+  for (int step = 2; step <= 3; ++step) {
+    ASSERT_EQ(history.Redo(1), 1);
+    EXPECT_EQ(Markup(), states[step]) << "redo to step " << step;
+  }
+  pane.IdleUpdate(0);
+  EXPECT_EQ(names(pane), (std::vector<std::u16string>{u"logo"}));
+}
+
 TEST_F(EntityPanesTest, AnEntityStillReferencedIsNotDeleted) {
   PVExtTextEntityPane pane;
   pane.Refresh();
@@ -192,6 +234,75 @@ TEST_F(EntityPanesTest, BrowseNeedsAnEditableDocumentAndFillsARelativeReference)
   EXPECT_TRUE(pane.GetRows().empty());
   gPaneTable.Clear(true);
   gPaneTable.SetFactory(nullptr);
+}
+
+TEST(EntityReferenceText, TheReferenceKindChoosesBetweenTheLinkAndThePath) {
+  const std::u16string path = u"/docs/parts/intro.xml";
+  const struct {
+    int kind;
+    std::u16string formed, expected;
+  } cases[] = {
+      {kEditorReferenceKind, u"parts/intro.xml", u"parts/intro.xml"},
+      {kEditorReferenceKind, u"", u""},
+      // Other targets take a relative or other-scheme link, else the path.
+      {0, u"parts/intro.xml", u"parts/intro.xml"},
+      {1, u"urn:x-parts:intro", u"urn:x-parts:intro"},
+      {0, u"file:///docs/parts/intro.xml", path},
+      {1, u"http://example.org/intro.xml", path},
+      {1, u"/docs/parts/intro.xml", path},
+      {3, u"parts/intro.xml", u""},
+      {-1, u"parts/intro.xml", u""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(pvEntityReferenceText(c.kind, path, c.formed), c.expected) << c.kind << " " << pvToUtf8(c.formed);
+}
+
+// The data pane's Browse goes through the image chooser, which starts in
+// image_path; the chosen picture becomes a link relative to the document.
+class DataEntityBrowseTest : public RcTest {
+protected:
+  class ImageFaces : public PVShellDialogs {
+  public:
+    bool RunImageFileDialog(PVImageFileRequest& request) override {
+      startFolders.push_back(request.folder);
+      request.chosen = answer;
+      return !answer.empty();
+    }
+    std::vector<std::u16string> startFolders;
+    std::u16string answer;
+  };
+
+  void SetUp() override {
+    RcTest::SetUp();
+    pvResetImageFileMemory();
+    pvSetShellDialogs(&faces);
+    panestest::open(editor, "notes.xml");
+    gActiveEditor = &editor;
+  }
+  void TearDown() override {
+    gActiveEditor = nullptr;
+    pvSetShellDialogs(nullptr);
+    pvResetImageFileMemory();
+    RcTest::TearDown();
+  }
+  ImageFaces faces;
+  PVDocEditor editor;
+};
+
+TEST_F(DataEntityBrowseTest, TheImageChooserStartsInTheImageFolder) {
+  setrc(u"image_path", u"/srv/pictures");
+  PVExtDataEntityPane pane;
+  pane.Refresh();
+  const std::string document = panestest::fixturePath("notes.xml");
+  faces.answer = pvFromUtf8(document.substr(0, document.rfind('/')) + "/img/logo.png");
+  pane.HandleCommand(PVEntityDeclPane::kCmdBrowse);
+  ASSERT_EQ(faces.startFolders.size(), 1u);
+  EXPECT_EQ(faces.startFolders[0], u"/srv/pictures");
+  EXPECT_EQ(pane.GetFields().systemId, u"img/logo.png");
+  // Cancel leaves the identifier as it was.
+  faces.answer.clear();
+  pane.HandleCommand(PVEntityDeclPane::kCmdBrowse);
+  EXPECT_EQ(pane.GetFields().systemId, u"img/logo.png");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/pvbarmenus.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvdockingmodule.h"
+#include "shell/pviconswitcher.h"
 #include "shell/pvmodule.h"
 #include "shell/pvtoolbars.h"
 #include "shell/wx/pvmainframe.h"
@@ -118,6 +119,7 @@ PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app) : frame_(frame), app_
 // The icon sets gave their images to this frame's store: a later frame loads them anew.
 PVWxToolbars::~PVWxToolbars() {
   pvIconSets().Clear();
+  pvIconSetSwitcher().Forget();
   pvIconSets().SetImageSink(nullptr);
 }
 

@@ -1,6 +1,9 @@
+#include "base/pvcommand.h"
+#include "engine/pvcmddispatch.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvcaretpos.h"
 #include "model/pvdocroot.h"
+#include "model/pvdoccmdtarget.h"
 #include "model/pvdocument.h"
 #include "model/pvspan.h"
 #include "model/pventitytable.h"
@@ -13,6 +16,7 @@
 #include "shell/pvdocument.h"
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvexternalentitypanes.h"
+#include "shell/pviconsets.h"
 #include "shell/pvpanetable.h"
 #include "shell/pvresultspane.h"
 #include "shell/pvscripthost.h"
@@ -21,6 +25,7 @@
 #include "shell/wx/pvwxentityface.h"
 #include "shell/wx/pvwxfrontend.h"
 #include "shell/wx/pvwxresultsface.h"
+#include "shell/wx/pvwxtoolbars.h"
 #include "shell/wx/pvwxtextprintout.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +175,16 @@ TEST_F(PanesTest, ATextEntityIsDeclaredAndDeletedInItsPane) {
   Click(*face, PVEntityDeclPane::kCmdDelete);
   EXPECT_EQ(table.Lookup(u"appendix"), PVEntityTable::kNoId);
   EXPECT_EQ(face->GetList()->GetItemCount(), 1);
+
+  // Undo brings the declaration back, and the pane follows at idle.
+  PVCommand undo(PVDocCmdTarget::kCmdUndo, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(*editor, undo));
+  app_->OnIdle(0);
+  pvguitest::PumpEvents();
+  ASSERT_NE(table.Lookup(u"appendix"), PVEntityTable::kNoId);
+  EXPECT_EQ(std::u16string(table.GetSystemId(table.Lookup(u"appendix"))), u"appendix.xml");
+  EXPECT_EQ(face->GetList()->GetItemCount(), 2);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "text_entity_pane_undone").empty());
   gPaneTable.ShowPane(PVExtTextEntityPane::kPaneType, false);
   pvguitest::PumpEvents();
   EXPECT_FALSE(face->IsShownOnScreen());
@@ -206,6 +221,24 @@ TEST_F(PanesTest, ADataEntityTakesANotationOfTheDocumentType) {
 }  // namespace
 
 namespace {
+
+TEST_F(PanesTest, TheDocumentTypesIconSetsComeWithItsDocument) {
+  // The notes type carries one set; its strip is a built-in strip's copy.
+  std::ofstream(dir_ + "/notes.icons") << "[icon sets]\n1=Note Pens\n";
+  std::filesystem::create_directories(dir_ + "/notes");
+  std::filesystem::copy_file(QN_DATA_DIR "/Icons/set1row1.bmp", dir_ + "/notes/pens-row1.bmp");
+  PVShellDocEditor* editor = Start("notes.xml");
+  ASSERT_NE(editor, nullptr);
+  const PVIconSetManager::Set* pens = pvIconSets().FindSetByName(u"Note Pens");
+  ASSERT_NE(pens, nullptr);
+  EXPECT_TRUE(pens->rowLoaded[0]);
+  auto* frame = dynamic_cast<PVMainFrame*>(front_.GetFrame());
+  ASSERT_NE(frame, nullptr);
+  for (int column = 0; column < 10; ++column)
+    EXPECT_TRUE(frame->GetToolbars()->GetImages().Find(PVIconSetManager::MakeImageId(pens->number, 0, column)).IsOk())
+        << column;
+  EXPECT_EQ(pvIconSets().ParseImageRef(u"~Note Pens;0:3"), PVIconSetManager::MakeImageId(pens->number, 0, 3));
+}
 
 TEST_F(PanesTest, TheToolsMenuOpensBothExternalEntityPanes) {
   // A display sheet beside the DTD: the document shows in its editing view.

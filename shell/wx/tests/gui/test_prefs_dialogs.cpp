@@ -24,6 +24,7 @@
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -153,6 +154,31 @@ TEST_F(PrefsDialogsTest, TheViewPageShowsColourButtonsAndFonts) {
   EXPECT_TRUE(faces.RunPreferences(options, true, false));
   // An untouched colour is stored in the sheet's own form.
   EXPECT_EQ(pvSettings().tag_icon_color, u"3366CC");
+}
+
+TEST_F(PrefsDialogsTest, TheFilePageChoosesTheLineEndsOfSavedDocuments) {
+  PVOptionReactions reactions;
+  PVOptionRegistry options(reactions);
+  pvSettings().export_eol = 1;
+  faces.onShown = [&](wxWindow& window) {
+    auto& dialog = static_cast<PVWxPreferencesDialog&>(window);
+    const int filePage = dialog.GetPageCount() - 1;
+    dialog.GetBookCtrl()->SetSelection(filePage);
+    settle();
+    wxWindow* page = dialog.GetPage(filePage);
+    // Buttons 1031, 1034, 1033, 1032 stand for 0, 1, 2, 3.
+    auto* lf = dynamic_cast<wxRadioButton*>(page->FindWindow(1034));
+    auto* crlf = dynamic_cast<wxRadioButton*>(page->FindWindow(1032));
+    ASSERT_TRUE(lf && crlf);
+    EXPECT_TRUE(lf->GetValue());
+    EXPECT_FALSE(crlf->GetValue());
+    crlf->SetValue(true);
+    EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "preferences_file").empty());
+    press(dialog, wxID_OK);
+  };
+  EXPECT_TRUE(faces.RunPreferences(options, true, false));
+  EXPECT_EQ(pvSettings().export_eol, 3);
+  EXPECT_EQ(Rc(u"export_eol"), u"3");
 }
 
 TEST_F(PrefsDialogsTest, TheTrackChangesDialogHostsItsOnePage) {
