@@ -257,8 +257,6 @@ void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
     editor->SetHasFile(false);
   }
   editor->SetDocument(document.release());
-  // Folding, the caret and the history start clean for the view that comes.
-  editor->ResetAfterLoad(false);
 }
 
 bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code) {

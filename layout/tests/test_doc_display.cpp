@@ -207,7 +207,7 @@ TEST_F(PictureDisplayFixture, ReplacedRecordsAreNeverPaintedAfterTheyWent) {
   PVNode* paragraph = img->GetParent();
   editor.BeginNodeChange(paragraph);
   editor.GetViewOptions().showInlineImages = false;
-  editor.RebuildNodeFormat(img);
+  editor.RebuildNodeFormat(img, PVDocEditor::RecordMode::kRebuild);
   EXPECT_EQ(editor.RetiredRecordCount(), 1u);
   EXPECT_EQ(PaintedPictures(), 1) << "an expose inside the edit paints the old layout";
   editor.EndNodeChange(paragraph);

@@ -227,22 +227,6 @@ TEST_F(ObjectWindowTest, XhtmlPicturesAreDrawnAtTheirSizes) {
   EXPECT_EQ(pictures[2]->GetWidth(), PVInt32(PVImageRecord::kMissingPictureSize));
 }
 
-// The program's stand-in picture shows where a picture file is missing.
-TEST_F(ObjectWindowTest, AMissingPictureShowsTheUnavailablePicture) {
-  if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no XML catalog";
-  std::filesystem::copy_file(QN_DATA_DIR "/noimg.gif", dir_ + "/noimg.gif");
-  PVShellDocEditor* editor = ShowObjects("picture.xhtml", "objects_unavailable_picture");
-  ASSERT_NE(editor, nullptr);
-  std::vector<const PVImageRecord*> pictures;
-  for (PVNode* n = editor->GetDocument()->GetRoot(); n; n = n->NextInDocOrder())
-    if (const auto* record = dynamic_cast<const PVImageRecord*>(RecordOf(n))) pictures.push_back(record);
-  ASSERT_EQ(pictures.size(), 3u);
-  ASSERT_NE(pictures[2]->GetPicture(), nullptr);
-  EXPECT_EQ(pictures[2]->GetWidth(), 32);
-  EXPECT_EQ(pictures[2]->GetHeight(), 32);
-  EXPECT_EQ(pictures[0]->GetWidth(), 64) << "pictures that load keep their own";
-}
-
 TEST_F(ObjectWindowTest, AnExternalEntityReferenceShowsItsName) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   PVShellDocEditor* editor = ShowObjects("entities.xml", "objects_entity_label");

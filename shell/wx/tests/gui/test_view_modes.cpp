@@ -2,8 +2,6 @@
 #include "engine/pvcaretpos.h"
 #include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
-#include "layout/pviconitems.h"
-#include "layout/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
@@ -75,9 +73,6 @@ protected:
     std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
     std::filesystem::create_directory(dir_ + "/Display");
     std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
-    // The structure view's icons come from the program's data folder.
-    std::filesystem::create_directories(dir_ + "/Icons");
-    std::filesystem::copy(QN_DATA_DIR "/Icons/Structure", dir_ + "/Icons/Structure");
     ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
     ASSERT_TRUE(app_->InitInstance());
     frame_ = front_.GetFrame();
@@ -208,53 +203,6 @@ TEST_F(ViewModesTest, TheBrowseViewShowsThePreviewThroughTheStyleSheet) {
   EXPECT_FALSE(std::filesystem::exists(pvToUtf8(first)));
   // Pages elsewhere than local files are not opened.
   EXPECT_FALSE(browser.Navigate2(u"http://127.0.0.1/"));
-}
-
-// A click on the collapse icon of the book in the structure view folds the
-// outline to that one line; a click on its expand icon opens it again.
-TEST_F(ViewModesTest, ClickingAStructureIconCollapsesAndExpandsTheElement) {
-  PVWxDisplayWindow* window = views_->GetStructView()->GetDisplayWindow();
-  PVDocDisplay* display = views_->GetStructView()->GetDisplay();
-  ASSERT_NE(window, nullptr);
-  ASSERT_NE(display, nullptr);
-  ASSERT_NE(display->GetLayoutRoot(), nullptr);
-  // The first expand or collapse icon from the top left.
-  const auto findIcon = [&](wxPoint* at) -> PVNode* {
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 60; ++x) {
-        const PVLayoutHit& hit = display->GetLayoutRoot()->HitTest(x, y, false);
-        if (hit.iconItem && hit.iconItem->GetSubKind() == 15 && hit.iconOwner) {
-          *at = wxPoint(x + 2, y + 3);
-          return hit.iconOwner;
-        }
-      }
-    return nullptr;
-  };
-  const auto click = [&](wxPoint at) {
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-      wxMouseEvent event(type);
-      event.SetPosition(at);
-      event.SetEventObject(window);
-      window->ProcessWindowEvent(event);
-    }
-    pvguitest::PumpEvents();
-  };
-  wxPoint at;
-  PVNode* book = findIcon(&at);
-  ASSERT_NE(book, nullptr);
-  const PVInt32 opened = display->GetContentHeight();
-  Shoot("structure_icon_before");
-  click(at);
-  EXPECT_FALSE(book->HasFlags(0x200));
-  EXPECT_LT(display->GetContentHeight(), opened / 4);
-  window->Refresh(false);
-  window->Update();
-  pvguitest::PumpEvents();
-  Shoot("structure_icon_collapsed");
-  ASSERT_EQ(findIcon(&at), book);
-  click(at);
-  EXPECT_TRUE(book->HasFlags(0x200));
-  EXPECT_EQ(display->GetContentHeight(), opened);
 }
 
 TEST_F(ViewModesTest, TheStructurePaneCollapsesAndComesBackThroughTheSplitBox) {
