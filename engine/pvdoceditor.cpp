@@ -48,6 +48,8 @@ PVDocEditor::~PVDocEditor() {
 }
 
 void PVDocEditor::SetDocument(PVDocument* document) {
+  // The displays let go of the old document's layout and records first.
+  if (GetDocument()) DropLayout();
   extensionAnchor_.reset();
   verticalGoal_.reset();
   selection_.reset();
@@ -64,24 +66,30 @@ std::u16string PVDocEditor::GetDocumentPath() const {
 
 void PVDocEditor::SetMainDisplay(std::unique_ptr<PVEditorDisplay> display) {
   mainDisplay_ = std::move(display);
-  if (!mainDisplay_) return;
   // The displays lay out the records: they are made before the first
   // layout, and a display laid out before them lays out again.
-  if (GetDocument()) {
+  if (mainDisplay_ && GetDocument()) {
     RebuildAllFormatInfo();
     if (secondDisplay_) secondDisplay_->SetEditor(this);
+    retiredRecords_.Released(PVRetiredRecords::kSecondDisplay);
   }
-  mainDisplay_->SetEditor(this);
+  if (mainDisplay_) mainDisplay_->SetEditor(this);
+  // The new display has laid out; the one that went took its layout along.
+  retiredRecords_.Released(PVRetiredRecords::kMainDisplay);
 }
 
 void PVDocEditor::SetSecondDisplay(std::unique_ptr<PVEditorDisplay> display) {
   secondDisplay_ = std::move(display);
+  // The new display lays out now; the old one took its layout with it.
   if (secondDisplay_) secondDisplay_->SetEditor(this);
+  retiredRecords_.Released(PVRetiredRecords::kSecondDisplay);
 }
 
 void PVDocEditor::ReleaseDisplays() {
   secondDisplay_.reset();
   mainDisplay_.reset();
+  retiredRecords_.Released(PVRetiredRecords::kSecondDisplay);
+  retiredRecords_.Released(PVRetiredRecords::kMainDisplay);
 }
 
 // ---- Selection ----

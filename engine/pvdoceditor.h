@@ -2,6 +2,7 @@
 
 #include "engine/pvcaretpos.h"
 #include "engine/pveditorobservers.h"
+#include "engine/pvretiredrecords.h"
 #include "engine/pvupdatepath.h"
 #include "engine/pvviewoptions.h"
 #include "model/pvdoctarget.h"
@@ -363,6 +364,25 @@ public:
   void InvalidateSpanRecords(const PVSpan& span, bool rebuild);
   // Drops every record of the document.
   void ClearAllFormatInfo();
+  // Every record made again; the selection shown anew (even while the
+  // displays are held) and every display laid out and painted again.
+  void RebuildAllAndRefresh();
+  // Every record made again and the selection shown anew; the displays lay
+  // the records out at their next update.
+  void RebuildAllAndUpdate();
+  // Both displays drop their layout, then every record goes.
+  void DropLayout();
+  // The displays lay the whole document out again from its records, inside
+  // a view update; no record changes.
+  void RefreshFormatInfo();
+  // The whole document laid out and drawn again, the style sheets read anew
+  // (status message 3502 meanwhile); the typing run ends.
+  void Reformat();
+  // Ends the open typing run: the next typed character starts a new one.
+  void EndTyping();
+  // Records replaced while a display may still show them (owned until no
+  // display's layout can point at them).
+  std::size_t RetiredRecordCount() const { return retiredRecords_.Count(); }
 
   // ---- View options, folding, activation (pvviewoptions.cpp) ----
   PVViewOptions& GetViewOptions() { return viewOptions_; }
@@ -388,6 +408,28 @@ public:
   virtual bool OnDocumentActivate();
   virtual bool OnDocumentDeactivate();
   PVInt32 GetWatchWord() const { return watchWord_; }
+  // A marked section takes the folded state its status and the options ask
+  // for (ignored ones fold unless they are shown); with refresh its span is
+  // noticed as changed. True when its folded state changed.
+  bool ApplySectionState(PVNode* node, bool refresh);
+  // Every marked section of the document; the selection shown anew when
+  // anything changed and refresh is set.
+  bool ApplySectionStates(bool refresh);
+  // Folds (or unfolds) every ignored marked section; true when any matched.
+  bool FoldIgnoredSections(bool fold);
+  // After the document was loaded or read again: records, folding, the
+  // caret, the view mode and (without keepHistory) the history made clean.
+  virtual void ResetAfterLoad(bool keepHistory);
+
+  // ---- Validity indicator (pvvalidityindicator.cpp) ----
+  // With a value: the main display's indicator shows it; with 0: status
+  // message 3520 (valid) or 3519 (invalid).
+  virtual void ShowValidityValid(PVInt32 value = 0);
+  virtual void ShowValidityInvalid(PVInt32 value = 0);
+  // The document's validator holds validation errors.
+  bool HasValidationErrors() const;
+  // Switches the validator's checking and shows the document's validity.
+  void ToggleValidation();
 
   // ---- Images (pvimagesource.cpp) ----
   bool IsHtmlImg(const PVNode* node) const;
@@ -404,6 +446,15 @@ public:
   // The inline image record of an image element with inline images on; the
   // element is left as it is.
   std::unique_ptr<PVImageRecord> CreateImageRecord(const PVNode* node) const;
+  // With inline images on, an image element's record made again (its
+  // form record, else a new image record); true when it was replaced.
+  virtual bool RefreshImageRecord(PVNode* node);
+  // With inline images on (and not in source mode): every node whose record
+  // is missing or not a picture gets its picture. With them off: every
+  // image element showing a picture or a control keeps only its labels.
+  // When anything changed the selection is shown anew.
+  virtual void RefreshAllImages();
+  virtual void DropAllImages();
 
   // ---- Image and table insertion points (pvinsertionpoints.cpp) ----
   // The first image element of the document type's list (else the HTML img
@@ -603,6 +654,12 @@ private:
     if (secondDisplay_) fn(*secondDisplay_);
   }
   PVSpan Widened(const PVSpan& span, PVOperationMemento* memento, bool startForm) const;
+  // Sets a record property; the record it held is retired, not deleted.
+  void PutRecord(PVNode* node, const PVWChar* name, std::unique_ptr<PVFormatInfo> record);
+  // The display laid the document out anew or dropped its layout.
+  void DisplayRelaidOut(const PVEditorDisplay& display);
+  // Every display lays the whole document out again and repaints.
+  void RelayoutDisplays();
   bool InOwnDocument(const PVSpan& span) const;
   bool RulesCheckingState();
   bool IsDocumentValid();
@@ -655,6 +712,7 @@ private:
   PVEditorObservers observers_;
   std::forward_list<PVHiddenAttribute> hiddenAttributes_;  // newest first
   bool remote_ = false;  // opened from an FTP or HTTP location
+  PVRetiredRecords retiredRecords_;
 };
 
 // The picture of the file (null: the unavailable picture); a file that

@@ -202,6 +202,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       if (!ToggleList(id)) pvThrowFailure(&gDefaultFailure);
       return pvHandledOperation();
     case 20421:
+      Reformat();
       return pvHandledOperation();
     case 20843: case 20844: case 20845: case 20846: case 20847:
       pvAppMessageBox(u"The Comment features have not been implemented yet.", u"", 0);

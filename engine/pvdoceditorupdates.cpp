@@ -140,7 +140,10 @@ void PVDocEditor::NoticeContentChanged(const PVSpan& span, PVOperationMemento* m
 void PVDocEditor::NoticeChangeEnd(const PVSpan& span, PVOperationMemento* memento) {
   if (GetDocument() && mainDisplay_ && changeNesting_ == 0 && displayLock_ == 0 && span.GetContainer()) {
     const PVSpan widened = Widened(span, memento, false);
-    ForEachDisplay([&](PVEditorDisplay& display) { display.ApplySpanUpdate(widened); });
+    ForEachDisplay([&](PVEditorDisplay& display) {
+      display.ApplySpanUpdate(widened);
+      DisplayRelaidOut(display);
+    });
   }
   ClearDrawFrozen();
 }

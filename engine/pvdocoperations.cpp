@@ -76,8 +76,10 @@ void PVToggleInlineImagesOperation::ExecuteCommand(PVCommand& command) {
 void PVToggleInlineImagesOperation::Switch() {
   editor_.GetViewOptions().showInlineImages = show_;
   // The image records are made again, with pictures or without.
-  editor_.RebuildAllFormatInfo();
-  editor_.RepaintAll();
+  if (show_)
+    editor_.RefreshAllImages();
+  else
+    editor_.DropAllImages();
   show_ = !show_;
 }
 
@@ -182,6 +184,7 @@ void PVRevertOperation::Do() {
   const std::u16string path = editor_.GetDocumentPath();
   editor_.SetDocument(document.release());
   editor_.SetSource(path.c_str());
+  editor_.ResetAfterLoad(true);
   editor_.DropHistory();
   editor_.SetChangeCount(0);
   PVOperation::Do();

@@ -35,7 +35,8 @@ public:
   virtual PVInt32 InvalidateSpan(const PVSpan& widened, const PVSpan& span) = 0;
   // After the content changed: the span now holding the new content.
   virtual void RelayoutSpan(const PVSpan& widened, const PVSpan& span) = 0;
-  // When the change is finished.
+  // When the change is finished. Afterwards the display's layout points at
+  // no record the editor replaced since the display last laid out.
   virtual void ApplySpanUpdate(const PVSpan& widened) = 0;
   // A typed or removed character, drawn without a relayout.
   virtual void CharInserted(PVNode* node, PVUInt32 offset, PVWChar c) = 0;
@@ -45,6 +46,14 @@ public:
   virtual PVInt32 GetDisplayValue(const PVNode*) { return -1; }
   // The editor's selection changed outside an edit: show it.
   virtual void OnSelectionChanged() {}
+  // Lays the whole document out again (its style sheets read anew) and
+  // repaints. Like ApplySpanUpdate, it leaves the display holding none of
+  // the records its layout pointed at before.
+  virtual void RebuildLayout() { Refresh(); }
+  // Drops the layout: the document or its records are about to go.
+  virtual void DeleteLayout() {}
+  // The document's validity indicator: valid or not, with the value to show.
+  virtual void ShowValidity(bool /*valid*/, PVInt32 /*value*/) {}
 
   // Caret geometry, for the caret steps that follow the screen. A display
   // without a layout answers false to every question.

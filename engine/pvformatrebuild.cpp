@@ -32,13 +32,6 @@ PVFormatInfo* recordOf(const PVNode* node, const PVWChar* name) {
   return static_cast<PVFormatInfo*>(node->GetPropertyData(name));
 }
 
-// Sets the property; the record it held goes unless it is the new one.
-void putRecord(PVNode* node, const PVWChar* name, std::unique_ptr<PVFormatInfo> record) {
-  PVFormatInfo* added = record.release();
-  auto* old = static_cast<PVFormatInfo*>(node->SetPropertyData(name, added));
-  if (old != added) delete old;
-}
-
 bool isRegularFile(const std::u16string& path) {
   std::error_code ignored;
   return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), ignored);
@@ -93,6 +86,20 @@ bool sameTextRecord(const PVFormatInfo& a, const PVFormatInfo& b) {
 }
 
 }  // namespace
+
+// A layout made before the change may still point at the old record (the
+// displays hear of a change only when its bracket closes, and not at all
+// while they are held): it is retired until they have laid out again.
+void PVDocEditor::PutRecord(PVNode* node, const PVWChar* name, std::unique_ptr<PVFormatInfo> record) {
+  PVFormatInfo* added = record.release();
+  auto* old = static_cast<PVFormatInfo*>(node->SetPropertyData(name, added));
+  if (old != added) retiredRecords_.Retire(old, mainDisplay_ != nullptr, secondDisplay_ != nullptr);
+}
+
+void PVDocEditor::DisplayRelaidOut(const PVEditorDisplay& display) {
+  if (&display == mainDisplay_.get()) retiredRecords_.Released(PVRetiredRecords::kMainDisplay);
+  if (&display == secondDisplay_.get()) retiredRecords_.Released(PVRetiredRecords::kSecondDisplay);
+}
 
 std::unique_ptr<PVFormatInfo> PVDocEditor::CreateFormatInfo(PVNode* node, PVFormatInfo* old) {
   PVDocument* document = GetDocument();
@@ -153,14 +160,14 @@ void PVDocEditor::RebuildNodeFormat(PVNode* node, RecordMode mode) {
   for (const auto& [name, part] : {std::pair{kBeforeFormatInfoName, PVDocFormRecords::kBefore},
                                    std::pair{kAfterFormatInfoName, PVDocFormRecords::kAfter}}) {
     PVFormatInfo* old = recordOf(node, name);
-    putRecord(node, name, std::unique_ptr<PVFormatInfo>(noParts ? nullptr : formRecord(node, part, old)));
+    PutRecord(node, name, std::unique_ptr<PVFormatInfo>(noParts ? nullptr : formRecord(node, part, old)));
   }
   PVFormatInfo* old = recordOf(node, kFormatInfoName);
   std::unique_ptr<PVFormatInfo> made = MakeFormatInfo(node, old, mode);
   // An unchanged label or control keeps its record, which the layouts may
   // still show.
   if (old && made && old != made.get() && sameTextRecord(*old, *made)) return;
-  putRecord(node, kFormatInfoName, std::move(made));
+  PutRecord(node, kFormatInfoName, std::move(made));
 }
 
 bool PVDocEditor::ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> record) {
@@ -170,7 +177,7 @@ bool PVDocEditor::ReplaceFormatInfo(PVNode* node, std::unique_ptr<PVFormatInfo> 
   }
   BeginViewUpdate();
   NoticeNodeChangeStart(node);
-  putRecord(node, kFormatInfoName, std::move(record));
+  PutRecord(node, kFormatInfoName, std::move(record));
   replacingRecord_ = true;
   NoticeNodeChanged(node);
   replacingRecord_ = false;
@@ -238,8 +245,14 @@ void PVDocEditor::ReformatSpan(const PVSpan& span, bool rebuild) {
     if (secondDisplay_) secondDisplay_->RelayoutSpan(widened, span);
   }
   if (GetDocument() && mainDisplay_ && changeNesting_ == 0 && displayLock_ == 0) {
-    if (records) mainDisplay_->ApplySpanUpdate(widened);
-    if (secondDisplay_) secondDisplay_->ApplySpanUpdate(widened);
+    if (records) {
+      mainDisplay_->ApplySpanUpdate(widened);
+      DisplayRelaidOut(*mainDisplay_);
+    }
+    if (secondDisplay_) {
+      secondDisplay_->ApplySpanUpdate(widened);
+      DisplayRelaidOut(*secondDisplay_);
+    }
   }
   // One frozen-drawing flag serves both displays here.
   if (records || secondDisplay_) ClearDrawFrozen();
@@ -258,5 +271,5 @@ void PVDocEditor::ClearAllFormatInfo() {
   PVNode* root = GetDocument()->GetRoot();
   for (PVNode* n = root; n; n = n->NextInSubtree(root))
     for (const PVWChar* name : {kBeforeFormatInfoName, kAfterFormatInfoName, kFormatInfoName})
-      if (recordOf(n, name)) putRecord(n, name, nullptr);
+      if (recordOf(n, name)) PutRecord(n, name, nullptr);
 }

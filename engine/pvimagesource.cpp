@@ -4,6 +4,7 @@
 
 #include "base/pvheap.h"
 #include "base/pvimageerror.h"
+#include "base/pvpath.h"
 #include "base/pvremoteeditmgr.h"
 #include "base/pvurlkinds.h"
 #include "base/pvurlpaths.h"
@@ -11,6 +12,7 @@
 #include "engine/pvdoceditor.h"
 #include "engine/pvformatrecords.h"
 #include "engine/pvimageloader.h"
+#include "engine/pvstartupsettings.h"
 #include "model/pvattrelement.h"
 #include "model/pvcustomizationentries.h"
 #include "model/pvdoctype.h"
@@ -84,6 +86,14 @@ std::shared_ptr<const PVImage> loadPicture(const std::u16string& path) {
 PVImageSettings& pvImageSettings() {
   static PVImageSettings settings;
   return settings;
+}
+
+void pvApplyImageSettings(const PVStartupSettings& settings) {
+  const auto path = [](const PVSettingText& value) { return value ? pvNormalizeSeparators(*value) : std::u16string(); };
+  PVImageSettings& images = pvImageSettings();
+  images.unavailableImage = path(settings.unavailable_image);
+  images.unsupportedImage = path(settings.unsupported_image);
+  images.emptyElementImage = path(settings.empty_element_image);
 }
 
 std::shared_ptr<const PVImage> pvLoadImageWithFallback(const std::u16string* path) {

@@ -14,3 +14,8 @@ struct PVImageSettings {
 };
 
 PVImageSettings& pvImageSettings();
+
+struct PVStartupSettings;
+// The stand-in pictures named by the settings (unavailable_image,
+// unsupported_image, empty_element_image) become the ones in force.
+void pvApplyImageSettings(const PVStartupSettings& settings);

@@ -68,6 +68,9 @@ struct PVStartupSettings {
       display_place_marker_for_float, import_tables_as_graphical, import_cals_tables_as_graphical,
       show_structure_view_by_default, keep_sv_mv_in_sync_by_default;
 
+  // Pictures standing in for images that cannot be shown, and for empty elements.
+  PVSettingText unavailable_image, unsupported_image, empty_element_image;
+
   // User identity.
   PVSettingText user_name, user_initials, user_role, organization;
 

@@ -259,6 +259,9 @@ const E kApplication[] = {
     B(u"export_add_line_breaks", &F::export_add_line_breaks, true),
     I(u"export_max_line_len", &F::export_max_line_len, 80, 0, 65535),
     B(u"size_table_to_parent", &F::size_table_to_parent, true),
+    S(u"unavailable_image", &F::unavailable_image, u"${PVDIR}\\noimg.gif"),
+    S(u"unsupported_image", &F::unsupported_image, u"${PVDIR}\\badform.gif"),
+    S(u"empty_element_image", &F::empty_element_image, u"${PVDIR}\\empty.gif"),
 };
 
 const std::u16string kMivaTags =

@@ -11,7 +11,7 @@ PVTypingOperation::PVTypingOperation(PVDocEditor* editor, PVNode* node, PVUInt32
 }
 
 bool PVTypingOperation::Continues(const PVNode* node, PVUInt32 offset) const {
-  return (GetState() == kDone || GetState() == kRedone) && node == node_ && offset == End();
+  return !ended_ && (GetState() == kDone || GetState() == kRedone) && node == node_ && offset == End();
 }
 
 void PVTypingOperation::Type(PVWChar c) {

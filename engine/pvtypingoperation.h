@@ -22,6 +22,8 @@ public:
   PVUInt32 End() const { return start_ + PVUInt32(typed_.size()); }
   PVNode* GetNode() const { return node_; }
   bool Continues(const PVNode* node, PVUInt32 offset) const;
+  // The run takes no more characters.
+  void EndRun() { ended_ = true; }
   // Types the character at the run's end.
   void Type(PVWChar c);
   // Takes back the character before the run's end (a typed one first, else
@@ -42,4 +44,5 @@ private:
   PVUInt32 start_;
   std::u16string removed_;
   std::u16string typed_;
+  bool ended_ = false;
 };

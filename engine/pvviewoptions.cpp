@@ -102,6 +102,67 @@ bool PVDocEditor::FoldElementsOfType(const PVSpan* span, PVInt16 elementId, bool
   return matched;
 }
 
+namespace {
+
+bool isIgnoredSection(const PVNode* node) {
+  return node->GetKind() == kKindMarkedSection &&
+         (static_cast<const PVMarkedSectionNode*>(node)->GetStatus() & PVMarkedSectionNode::kIgnore);
+}
+
+}  // namespace
+
+bool PVDocEditor::FoldIgnoredSections(bool fold) {
+  PVDocument* document = GetDocument();
+  if (!document) return false;
+  PVNode* root = document->GetRoot();
+  bool matched = false;
+  BeginViewUpdate();
+  for (PVNode* n = root->GetFirstChild(); n;) {
+    if (!isIgnoredSection(n)) {
+      n = n->NextInSubtree(root);
+      continue;
+    }
+    matched = true;
+    SetShown(n, !fold);
+    // What lies inside a matched section keeps its own state.
+    n = n->NextAfterSubtreeWithin(root);
+  }
+  if (matched) {
+    ClearDrawFrozen();
+    MoveSelectionOutOfFolded(false);
+  }
+  EndViewUpdate(false);
+  return matched;
+}
+
+bool PVDocEditor::ApplySectionState(PVNode* node, bool refresh) {
+  if (!node) return false;
+  bool changed = false;
+  if (node->GetKind() == kKindMarkedSection) {
+    const bool hide = isIgnoredSection(node) && !viewOptions_.showIgnoredSections;
+    changed = SetShown(node, !hide);
+  }
+  if (refresh && node->GetParent()) {
+    NoticeNodeChangeStart(node);
+    NoticeNodeChanged(node);
+    ResyncSelection();
+  }
+  return changed;
+}
+
+bool PVDocEditor::ApplySectionStates(bool refresh) {
+  PVDocument* document = GetDocument();
+  if (!document) return false;
+  PVNode* root = document->GetRoot();
+  bool changed = false;
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) changed |= ApplySectionState(n, false);
+  if (changed && refresh) {
+    ResyncSelection();
+    NotifyDisplaysOfSelection();
+  }
+  return changed;
+}
+
 void PVDocEditor::MoveSelectionOutOfFolded(bool after) {
   PVDocument* document = GetDocument();
   if (!document || !selection_ || !selection_->GetContainer()) return;
@@ -146,7 +207,7 @@ void PVDocEditor::ToggleShowComments() {
 
 void PVDocEditor::ToggleShowIgnoredSections() {
   viewOptions_.showIgnoredSections = !viewOptions_.showIgnoredSections;
-  ApplyFolding();
+  ApplySectionStates(true);
 }
 
 bool PVDocEditor::RunActivationMacro(std::u16string_view name) {
@@ -162,6 +223,11 @@ bool PVDocEditor::RunActivationMacro(std::u16string_view name) {
 }
 
 bool PVDocEditor::OnDocumentActivate() {
+  ResyncSelection();
+  if (IsStructureEditable() && HasValidationErrors())
+    ShowValidityInvalid();
+  else
+    ShowValidityValid();
   const bool ran = RunActivationMacro(u"On_Document_Activate");
   OnUpdateDone();
   return ran;

@@ -35,6 +35,11 @@ namespace {
 constexpr PVInt32 kLayoutWidthLimit = 1900;
 constexpr PVUInt32 kNodeShownAsTagLabel = 0x10;  // the element is shown collapsed
 constexpr PVInt32 kCaretWidth = 2;
+// The structure view's expanded state of an element, and the sub-kinds of
+// its expand and collapse icons and of the pictures of containers.
+constexpr PVUInt32 kStructureExpanded = 0x200;
+constexpr PVInt32 kPlusMinusIcons = PVKind15PictureItem::kSubKind;
+constexpr PVInt32 kContainerPictures = 14;
 // The layout root's hit kinds that have tips: the start, end and collapsed
 // labels of the tags-on view, and a tracked change.
 constexpr PVInt32 kTipHitStartLabel = 1;
@@ -104,6 +109,13 @@ void PVDocDisplay::SetTagsOn(bool on) {
 void PVDocDisplay::DeleteLayout() {
   layoutRoot_.reset();
   styleEngine_.reset();
+}
+
+// The scroll position is kept; the style engine reads its sheets anew.
+void PVDocDisplay::RebuildLayout() {
+  SetLayoutBusy(false);
+  Relayout(false);
+  Refresh();
 }
 
 void PVDocDisplay::Relayout(bool fill) {
@@ -473,6 +485,22 @@ bool PVDocDisplay::ClickLabelIcon(const PVHitInfo& hit, PVNode* node) {
   return command != 0 && RunLabelCommand(command, node);
 }
 
+bool PVDocDisplay::ClickStructureIcon(const PVLayoutHit& hit) {
+  if (kind_ != kStructureDisplay || !hit.iconItem || !hit.iconOwner) return false;
+  const PVIconItem& item = *hit.iconItem;
+  // Leaves are always expanded: their icons only show what they are.
+  if (item.GetSubKind() != kPlusMinusIcons && item.GetSubKind() != kContainerPictures) return false;
+  const PVItemHit at{item.GetSubKind(), &item, true, hit.info.x, hit.info.y};
+  if (item.HitClass(at) != PVIconItem::kOnItem) return false;
+  PVNode* element = hit.iconOwner;
+  if (element->HasFlags(kStructureExpanded))
+    element->ClearFlags(kStructureExpanded);
+  else
+    element->SetFlags(kStructureExpanded);
+  RebuildLayout();
+  return true;
+}
+
 bool PVDocDisplay::RunLabelCommand(PVInt32 command, PVNode* node) {
   if (!editor_) return false;
   PVCommand message(command, node, nullptr);
@@ -517,19 +545,19 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
   PVPressFacts facts;
   facts.eventKind = event.kind;
   facts.clicks = clicks;
-  PVNode* hitNode = nullptr;
-  PVHitInfo hitInfo;
-  if (layoutRoot_) {
-    const PVLayoutHit& hit = layoutRoot_->HitTest(event.x + scrollX_, event.y + scrollY_, false);
-    hitNode = hit.node;
-    hitInfo = hit.info;
-  }
+  PVLayoutHit layoutHit;
+  if (layoutRoot_) layoutHit = layoutRoot_->HitTest(event.x + scrollX_, event.y + scrollY_, false);
+  PVNode* hitNode = layoutHit.node;
+  const PVHitInfo& hitInfo = layoutHit.info;
   facts.hit = hitNode != nullptr;
   facts.hitKind = hitInfo.kind;
   facts.insideSelection = IsInSelection(event.x + scrollX_, event.y + scrollY_);
   // The label's own node: the element whose tag was hit.
   PVNode* labelNode = const_cast<PVNode*>(hitInfo.node);
-  const auto clickIcon = [&] { return tagsOn_ && ClickLabelIcon(hitInfo, labelNode ? labelNode : hitNode); };
+  const auto clickIcon = [&] {
+    if (kind_ == kStructureDisplay) return ClickStructureIcon(layoutHit);
+    return tagsOn_ && ClickLabelIcon(hitInfo, labelNode ? labelNode : hitNode);
+  };
   switch (pvChoosePressAction(facts, clickIcon)) {
     case PVPressAction::kWordTracker: return std::make_unique<PVSelectionTracker>(this, editor_, true);
     case PVPressAction::kExtendTracker: return std::make_unique<PVExtendTracker>(this, editor_);

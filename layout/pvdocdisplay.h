@@ -17,6 +17,7 @@ class PVLayoutRoot;
 class PVStructureIcons;
 class PVStyleEngine;
 struct PVHitInfo;
+struct PVLayoutHit;
 
 // The display of a document editor: shows the editor's document in the
 // normal (styled) view or the tags-on view. It owns the document's layout
@@ -42,7 +43,8 @@ public:
   PVLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);
-  void DeleteLayout();
+  void DeleteLayout() override;
+  void RebuildLayout() override;
   // Lays the document out at a printed page's width (screen pixels); 0
   // gives it back the window's width.
   void SetPrintWidth(PVInt32 width);
@@ -79,6 +81,10 @@ public:
   // A click on a label icon of the tags-on view: collapse (20920) or expand
   // (20921) the node. True when the command was dispatched.
   bool ClickLabelIcon(const PVHitInfo& hit, PVNode* node);
+  // A click on an expand or collapse icon (or a container's picture) of
+  // the structure view: the element is expanded or collapsed there. True
+  // when it was.
+  bool ClickStructureIcon(const PVLayoutHit& hit);
   virtual bool RunLabelCommand(PVInt32 command, PVNode* node);
 
   // The editor's display.

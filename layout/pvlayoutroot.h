@@ -13,6 +13,7 @@
 class PVBoxBuilder;
 class PVDocument;
 class PVElementBox;
+class PVIconItem;
 class PVLayoutDisplay;
 class PVRevisionMark;
 class PVSpan;
@@ -29,6 +30,10 @@ struct PVRevisionHint {
 // What a hit test of the layout root found.
 struct PVLayoutHit {
   PVHitInfo info;
+  // An icon of the structure view's icon boxes under the point, and the
+  // element whose icons they are.
+  const PVIconItem* iconItem = nullptr;
+  PVNode* iconOwner = nullptr;
   PVRevisionMark* revisionMark = nullptr;
   PVNode* node = nullptr;
   PVUInt32 offset = 0;

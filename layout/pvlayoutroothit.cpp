@@ -1,6 +1,7 @@
 // Hit tests and selection geometry of the layout roots.
 #include "model/pvnode.h"
 #include "style/pvstyle.h"
+#include "layout/pviconitems.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutroot.h"
@@ -52,6 +53,11 @@ const PVLayoutHit& PVLayoutRoot::HitTest(PVInt32 x, PVInt32 y, bool wantHint) {
   PVLayoutCursor at;
   lines_->HitTest(x, y, &hit_.info, &at, &hit_.belowLastLine);
   if (!at.box) return nothing();
+  // The icons of the structure view stand in the icon box of their element.
+  if (const auto* icon = dynamic_cast<const PVObjectRecordBox*>(at.box); icon && icon->GetParent()) {
+    hit_.iconItem = dynamic_cast<const PVIconItem*>(icon->GetObject());
+    hit_.iconOwner = hit_.iconItem ? icon->GetParent()->GetNode() : nullptr;
+  }
   if (PVLayoutBox* span = enclosing(at.box, kBoxInsertedSpan); span && hit_.info.kind == kHitPosition) {
     hit_.info.kind = kHitRevision;
     hit_.revisionMark = span->GetRevisionMark();

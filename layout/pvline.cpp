@@ -147,9 +147,9 @@ PVInt32 PVLine::PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit,
   PVInt32 left = contentOffset;
   for (PVInlineBox* box = firstBox.get(); box; box = box->next.get()) {
     if (left + box->width > x) {
-      (void)(y - BoxTop(*box));
       const PVInt32 offset = box->XToOffset(x - left, display);
       box->FillHitInfo(x - left, offset, hit);
+      hit->y = y - BoxTop(*box);
       if (!box->next && atEnd) *atEnd = offset >= box->Length(display);
       return box->start + offset;
     }

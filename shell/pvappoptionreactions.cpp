@@ -23,5 +23,11 @@ void PVAppOptionReactions::StoreRecentFileMenuLength(int length) {
 void PVAppOptionReactions::RefreshViews(bool restyle, bool relayout, bool sourceView, bool sourceRefresh, bool) {
   if (!gEngine || !(restyle || relayout || sourceView || sourceRefresh)) return;
   for (int i = 0; i < gEngine->GetDocumentTargetCount(); ++i)
-    if (auto* editor = dynamic_cast<PVDocEditor*>(gEngine->GetDocumentTarget(i))) editor->RepaintAll();
+    if (auto* editor = dynamic_cast<PVDocEditor*>(gEngine->GetDocumentTarget(i))) {
+      // Options that change the styles or the layout change the records too.
+      if (restyle || relayout)
+        editor->RebuildAllAndRefresh();
+      else
+        editor->RepaintAll();
+    }
 }

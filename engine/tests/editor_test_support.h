@@ -57,6 +57,11 @@ public:
     log_.push_back(prefix_ + "removed " + std::to_string(offset) + ":" + char(c));
   }
   void OnSelectionChanged() override { ++selectionNotices; }
+  void RebuildLayout() override { log_.push_back(prefix_ + "rebuild"); }
+  void DeleteLayout() override { log_.push_back(prefix_ + "drop"); }
+  void ShowValidity(bool valid, PVInt32 value) override {
+    log_.push_back(prefix_ + (valid ? "valid " : "invalid ") + std::to_string(value));
+  }
 
   int selectionNotices = 0;
 

@@ -8,11 +8,17 @@
 #include "engine/pvformatrecords.h"
 #include "engine/pvimageloader.h"
 #include "engine/pvimagesource.h"
+#include "engine/pvstartupsettings.h"
+#include "base/pvcommand.h"
+#include "base/pvoperation.h"
+#include "engine/pvcmddispatch.h"
 #include "model/pvattrelement.h"
+#include "model/pvnodeproperty.h"
 #include "model/pvdocroot.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +131,55 @@ TEST_F(ImageRecordsTest, WithoutStandInsAMissingPictureKeepsAnEmptyFrame) {
   record = editor.CreateImageRecord(img);
   EXPECT_EQ(record->GetDisplayWidth(), 40u);
   EXPECT_EQ(record->GetDisplayHeight(), PVImageRecord::kMissingPictureSize);
+}
+
+// The stand-in pictures come from the settings, written with either separator.
+TEST_F(ImageRecordsTest, StandInPicturesComeFromTheSettings) {
+  PVStartupSettings settings;
+  settings.unavailable_image = pvFromUtf8(folder) + u"\\unavailable.png";
+  settings.unsupported_image = std::nullopt;
+  settings.empty_element_image = u"";
+  pvApplyImageSettings(settings);
+  EXPECT_EQ(pvImageSettings().unavailableImage, pvFromUtf8(folder + "/unavailable.png"));
+  EXPECT_EQ(pvImageSettings().unsupportedImage, u"");
+  Set(u"src", u"gone.png");
+  EXPECT_EQ(editor.CreateImageRecord(img)->GetDisplayWidth(), 9u);
+  // Without an unsupported picture, a file that is no picture keeps an empty frame.
+  Set(u"src", u"broken.png");
+  EXPECT_EQ(editor.CreateImageRecord(img)->GetPicture(), nullptr);
+}
+
+// Switching inline images off leaves image elements without pictures; on
+// again, each gets its picture back; the display lays the document out once.
+TEST_F(ImageRecordsTest, InlineImagesSwitchedOffAndOnAgain) {
+  std::vector<std::string> log;
+  editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
+  struct Release {  // the display goes before its log
+    PVDocEditor& editor;
+    ~Release() { editor.SetMainDisplay(nullptr); }
+  } release{editor};
+  const auto kind = [&] {
+    const auto* record = static_cast<const PVFormatInfo*>(img->GetPropertyData(kFormatInfoName));
+    return record ? record->GetRecordKind() : 0;
+  };
+  ASSERT_EQ(kind(), PVFormatRecord::kImage);
+  log.clear();
+  PVCommand toggle(20203, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(editor, toggle));
+  EXPECT_FALSE(editor.GetViewOptions().showInlineImages);
+  EXPECT_EQ(kind(), 0);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "rebuild"), 1) << ::testing::PrintToString(log);
+  EXPECT_EQ(editor.RetiredRecordCount(), 0u);
+  // Asked again while off, nothing is left to drop.
+  log.clear();
+  editor.DropAllImages();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "rebuild"), 0);
+  PVCommand undo(PVOperation::kUndoCommand, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(editor, undo));
+  EXPECT_TRUE(editor.GetViewOptions().showInlineImages);
+  EXPECT_EQ(kind(), PVFormatRecord::kImage);
+  EXPECT_EQ(static_cast<const PVImageRecord*>(img->GetPropertyData(kFormatInfoName))->GetDisplayWidth(), 20u);
+  EXPECT_EQ(editor.GetChangeCount(), 0);
 }
 
 TEST_F(ImageRecordsTest, FileSizeOfAPicture) {

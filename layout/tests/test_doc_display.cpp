@@ -2,16 +2,25 @@
 // painting in both views, the caret from the editor's selection, the
 // first-draw event and drag selection.
 #include "displaytestsupport.h"
+#include "base/pvcommand.h"
+#include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pvimagesource.h"
+#include "engine/pvimageloader.h"
 #include "layout/pvdocdisplay.h"
+#include "layout/pviconitems.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
 #include "model/pvelement.h"
 #include "model/pvnode.h"
 #include "layout/pvtaglabelshape.h"
 #include "style/tests/styletestsupport.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 
 namespace {
 
@@ -152,6 +161,134 @@ TEST_F(DocDisplayFixture, StartTagIconsCollapseAndCollapsedLabelsExpand) {
   hit.kind = kHitEndTag;  // end tags have no icon
   element.ClearFlags(0x10);
   EXPECT_FALSE(labels.ClickLabelIcon(hit, &element));
+}
+
+// The display shows the editor's records. Records the editor replaces are
+// never painted after they went: inside an edit the old layout paints the
+// old records, kept alive, and the inline-images switch lays out anew (a
+// sanitizer build reads freed memory otherwise).
+struct PictureDisplayFixture : ::testing::Test {
+  RecordedUi ui;
+  RecordingDisplay surface;
+  RecordingHost host;
+  SheetFolder folder;
+  PVDocEditor editor;
+  PVDocDisplay* display = nullptr;
+  PVNode* img = nullptr;
+
+  PictureDisplayFixture() {
+    // A picture file's header is all the headless loader reads.
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x08\x08\x02\0\0\0", 29);
+    pvImageSettings().unavailableImage = folder.Write("unavailable.png", png);
+    editor.SetDocument(openDocument(std::string(QN_TESTDATA) + "/valid/xhtml.xml").release());
+    auto owned = std::make_unique<PVDocDisplay>(surface, pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/xhtml1-strict.css"));
+    display = owned.get();
+    display->Attach(&host);
+    editor.SetMainDisplay(std::move(owned));
+    for (PVNode* n = editor.GetDocument()->GetRoot(); n && !img; n = n->NextInDocOrder())
+      if (editor.IsHtmlImg(n)) img = n;
+  }
+  ~PictureDisplayFixture() override {
+    display->Detach();
+    editor.SetMainDisplay(nullptr);
+    pvImageSettings() = PVImageSettings();
+  }
+  int PaintedPictures() {
+    surface.calls.clear();
+    display->PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+    return int(std::count_if(surface.calls.begin(), surface.calls.end(),
+                             [](const std::string& c) { return c.rfind("picture", 0) == 0; }));
+  }
+};
+
+TEST_F(PictureDisplayFixture, ReplacedRecordsAreNeverPaintedAfterTheyWent) {
+  ASSERT_NE(img, nullptr);
+  EXPECT_EQ(PaintedPictures(), 1) << "the missing picture shows the unavailable one";
+  PVNode* paragraph = img->GetParent();
+  editor.BeginNodeChange(paragraph);
+  editor.GetViewOptions().showInlineImages = false;
+  editor.RebuildNodeFormat(img, PVDocEditor::RecordMode::kRebuild);
+  EXPECT_EQ(editor.RetiredRecordCount(), 1u);
+  EXPECT_EQ(PaintedPictures(), 1) << "an expose inside the edit paints the old layout";
+  editor.EndNodeChange(paragraph);
+  EXPECT_EQ(editor.RetiredRecordCount(), 0u);
+  EXPECT_EQ(PaintedPictures(), 0);
+
+  editor.GetViewOptions().showInlineImages = false;
+  for (int expected : {1, 0, 1}) {
+    PVCommand toggle(20203, nullptr);
+    ASSERT_TRUE(pvDispatchCommand(editor, toggle));
+    EXPECT_EQ(PaintedPictures(), expected);
+    EXPECT_EQ(editor.RetiredRecordCount(), 0u);
+  }
+}
+
+// The structure view's expand and collapse icons: a click on one collapses
+// or expands its element there and starts no drag; a click beside it does not.
+// A structure display with expand and collapse pictures of 9 by 9 pixels.
+struct IconDisplay : PVDocDisplay {
+  using PVDocDisplay::PVDocDisplay;
+  PVFormatInfo* GetStructureIcon(PVStructureIcon icon) override {
+    switch (icon) {
+      case kIconPlus: return &plus;
+      case kIconMinus: return &minus;
+      case kIconLeaf: return &leaf;
+      default: return nullptr;
+    }
+  }
+  PVImage picture{9, 9};
+  PVKind15PictureItem plus{&picture, true};
+  PVKind15PictureItem minus{&picture, true};
+  PVPlaceholderItem leaf{&plus};
+};
+
+TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElement) {
+  RecordedUi ui;
+  RecordingDisplay surface;
+  RecordingHost host;
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+  IconDisplay display(surface, pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"), kStructureDisplay);
+  display.Attach(&host);
+  display.SetEditor(&editor);
+  const auto pictures = [&] {
+    surface.calls.clear();
+    display.PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+    std::vector<std::array<int, 4>> at;
+    for (const std::string& c : surface.calls) {
+      std::array<int, 4> r{};
+      if (std::sscanf(c.c_str(), "picture %d %d %d %d", &r[0], &r[1], &r[2], &r[3]) == 4) at.push_back(r);
+    }
+    return at;
+  };
+  const auto press = [&](int x, int y) {
+    PVInputEvent event;
+    event.kind = kInputLeftButton;
+    event.SetModifier(PVInputEvent::kPress, true);
+    event.clickCount = 1;
+    event.x = x, event.y = y;
+    return display.CreateMouseTracker(event, 1);
+  };
+  const std::vector<std::array<int, 4>> before = pictures();
+  ASSERT_FALSE(before.empty()) << ::testing::PrintToString(surface.calls);
+  const int height = display.GetContentHeight();
+  // The first icon is the outermost element's: collapsing it leaves one line.
+  const std::array<int, 4> first = before.front();
+  PVNode* outer = editor.GetDocument()->GetRoot()->GetFirstChild();
+  while (outer && !outer->IsElement()) outer = outer->GetNext();
+  ASSERT_NE(outer, nullptr);
+  EXPECT_NE(press(first[0] + first[2] + 3, first[1] + 1), nullptr);  // beside it: a selection drag
+  EXPECT_TRUE(outer->HasFlags(0x200)) << "still expanded";
+  EXPECT_EQ(press(first[0] + 1, first[1] + 1), nullptr);
+  EXPECT_FALSE(outer->HasFlags(0x200));
+  EXPECT_LT(display.GetContentHeight(), height);
+  const std::vector<std::array<int, 4>> collapsed = pictures();
+  ASSERT_FALSE(collapsed.empty());
+  EXPECT_EQ(press(collapsed.front()[0] + 1, collapsed.front()[1] + 1), nullptr);
+  EXPECT_TRUE(outer->HasFlags(0x200));
+  EXPECT_EQ(display.GetContentHeight(), height);
+  display.SetEditor(nullptr);
+  display.Detach();
 }
 
 }  // namespace
