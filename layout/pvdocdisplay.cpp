@@ -90,6 +90,8 @@ PVStyleEngine* PVDocDisplay::GetStyleEngine() {
   PVDocument* document = editor_->GetDocument();
   styleEngine_ = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, styleSheet_);
   styleEngine_->LoadSheets(document, 0);
+  if (authorSheets_)
+    for (const std::u16string& sheet : authorSheets_()) styleEngine_->RuleSet(3).LoadFile(sheet);
   return styleEngine_.get();
 }
 

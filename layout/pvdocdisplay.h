@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class PVDisplay;
 class PVDocEditor;
@@ -37,6 +38,12 @@ public:
   void SetTagsOn(bool on);
   bool IsTagsOn() const { return tagsOn_; }
   PVStyleEngine* GetStyleEngine();
+  // The document's own style sheets (an HTML-like document's linked
+  // sheets), read over the display's sheet into rule set 3 each time the
+  // style engine is made: they decide every property they set, the
+  // display's sheet the rest. Takes effect with the next layout.
+  using AuthorSheets = std::function<std::vector<std::u16string>()>;
+  void SetAuthorSheets(AuthorSheets sheets) { authorSheets_ = std::move(sheets); }
   // The label colours from the settings (at construction, and when the
   // options change).
   void UpdateLabelColours();
@@ -150,6 +157,7 @@ private:
   std::u16string styleSheet_;
   PVDocEditor* editor_ = nullptr;  // not owned
   std::unique_ptr<PVStyleEngine> styleEngine_;
+  AuthorSheets authorSheets_;
   std::unique_ptr<PVLayoutRoot> layoutRoot_;
   std::vector<PVDocRect> pendingRects_;
   std::unique_ptr<PVStructureIcons> structureIcons_;  // the structure view's, made at first use

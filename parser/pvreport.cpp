@@ -6,6 +6,7 @@
 #include "parser/pvattrspec.h"
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
+#include "parser/pvlasterrorline.h"
 #include "parser/pvparsercallbacks.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvsgmldecl.h"
@@ -13,6 +14,8 @@
 #include "platform/ui/pvmessageboxes.h"
 
 #include <string>
+
+PVInt32 gLastErrorLine = 0;
 
 namespace {
 
@@ -106,6 +109,8 @@ namespace {
 bool reportMessage(PVInt32 code, const PVWChar* text, PVInt32 severity, bool insideEntityEnds) {
   if (severity > kNotice) gErrorSeen = true;
   if (severity >= kFatal) gLastFatalCode = code;
+  // Where the document's text went wrong; a DTD's lines are another file's.
+  if (severity >= kError && parsePhase() != kPhaseExternalDtd) gLastErrorLine = sgmlCurrentLine();
   gMessagePosition = positionFor(code);
   if (!isSilentCode(code) && !gQuietMode && receiverKeeps(severity)) {
     std::u16string message = locationText() + messageText(code);
@@ -219,5 +224,6 @@ std::u16string sgmlFormatAux(PVInt32 n, const PVWChar* a, const PVWChar* b, cons
 void sgmlResetMessages() {
   gErrorSeen = false;
   gLastFatalCode = 0;
+  gLastErrorLine = 0;
   gMessagePosition = gAttributeValuePosition = gXmlnsPosition = gElementTextPosition = 0;
 }

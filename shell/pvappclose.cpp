@@ -15,7 +15,10 @@
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
 #include "shell/pvuserfolder.h"
+#include "shell/pvviewstates.h"
 #include "shell/pvworkspacemgr.h"
+
+#include <vector>
 
 namespace {
 
@@ -34,8 +37,13 @@ bool PVApp::CloseMainFrame() {
   }
   if (engine_->Exists() && !engine_->CanClose()) return false;
 
-  // Untitled documents are closed and the view states of the others kept; no
-  // document exists yet to record.
+  // Untitled documents are closed (the workspace cannot reopen them) and
+  // the views of the others kept for it.
+  std::vector<int> viewTypes;
+  for (int i = documents_->GetCount() - 1; i >= 0; --i)
+    if (!documents_->HasPath(i)) documents_->Close(i);
+  for (int i = 0; i < documents_->GetCount(); ++i) viewTypes.push_back(documents_->GetViewType(i));
+  profile_->WriteString(kViewStatesSection, kViewStatesEntry, pvViewStateString(viewTypes));
   engine_->NotifyClosing();
 
   const bool fullScreen = front_.IsFullScreen();

@@ -41,7 +41,7 @@ PVOperation* PVDocOpenTarget::CreateOperation(PVCommand& command) {
   const bool carriesPath = command.GetString() || command.HasArgs();
   if ((id == PVOpenFileOp::kCmdOpen || id == PVOpenFileOp::kCmdOpenSecond) && carriesPath)
     return new PVOpenFileOp(id, this, services_, questions_);
-  if (id == PVOpenTextOp::kCmdOpenText && carriesPath) return new PVOpenTextOp(id, this, services_);
+  if (id == PVOpenTextOp::kCmdOpenText && carriesPath) return new PVOpenTextOp(id, this, services_, questions_);
   if (id == PVOpenFileOp::kCmdOpenString && command.HasArgs()) return new PVOpenFileOp(id, this, services_, questions_);
   if (id == PVOpenFileOp::kCmdOpenTemplate && carriesPath)
     return new PVOpenFileOp(id, this, services_, questions_);

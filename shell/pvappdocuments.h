@@ -28,6 +28,8 @@ public:
   virtual void Activate(int) {}
   virtual long GetChangeCount(int) const { return 0; }
   virtual bool HasPath(int) const { return false; }
+  // The view type the document is shown in (as PVDocWindow's); 0 for none.
+  virtual int GetViewType(int) const { return 0; }
   // The document's path; empty for an untitled document.
   virtual std::u16string GetPath(int) const { return {}; }
   // Dispatches a command (with an optional text) on the document's editor;

@@ -154,6 +154,12 @@ bool PVDocManager::HasPath(int index) const {
   return document && !document->GetPathName().empty();
 }
 
+int PVDocManager::GetViewType(int index) const {
+  const PVDoc* document = GetDocument(index);
+  const PVDocWindow* window = document ? document->GetWindow() : nullptr;
+  return window ? window->GetViewType() : 0;
+}
+
 std::u16string PVDocManager::GetPath(int index) const {
   const PVDoc* document = GetDocument(index);
   return document ? document->GetPathName() : std::u16string();

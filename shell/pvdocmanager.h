@@ -43,6 +43,7 @@ public:
   long GetChangeCount(int index) const override;
   bool HasPath(int index) const override;
   std::u16string GetPath(int index) const override;
+  int GetViewType(int index) const override;
   bool DispatchOnEditor(int index, int command, const std::u16string* text) override;
   bool SaveAs(int index, std::u16string_view path) override;
   void Close(int index) override;

@@ -5,10 +5,12 @@
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
 #include "base/pvpath.h"
+#include "base/pvrc/pvinigetters.h"
 #include "base/pvurlkinds.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvhostrequests.h"
+#include "engine/pvstartupsettings.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
 #include "base/pvnameresolve.h"
@@ -17,6 +19,7 @@
 #include "shell/pvdoctemplate.h"
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvdocwindow.h"
+#include "shell/pvviewmodes.h"
 
 namespace {
 
@@ -57,6 +60,10 @@ void PVDoc::EnsureOpenRequest() {
 
 bool PVDoc::LoadDocument(int command, const std::u16string& argument) {
   EnsureOpenRequest();
+  constexpr int kPlainText = 0, kNormal = 2;
+  initialView_ = pvGetIniInt(u"view_for_open", pvSettings().view_for_open, kPlainText, kNormal);
+  if ((initialView_ == kPlainText && !IsPlainTextViewAllowed()) || (request_ && request_->fromTemplate))
+    initialView_ = kNormal;
   PVCommand message(command, nullptr);
   if (command == kCmdOpenString && request_) {
     message.AddStringArg(request_->inputString.c_str());

@@ -42,6 +42,11 @@ public:
   void SetWindow(PVDocWindow* window) { window_ = window; }
   PVDocWindow* GetWindow() const { return window_; }
   PVShellDocEditor* GetEditor() const { return editor_.get(); }
+  // The view the document opened in, taken from view_for_open when it was
+  // loaded: 0 plain text, 1 tags on, 2 normal. A document made by File Open
+  // Template, and any document while there is no plain-text view, opens in
+  // the normal view.
+  int GetInitialView() const { return initialView_; }
   const std::u16string& GetPathName() const { return path_; }
   PVDocEvents& GetEvents() { return events_; }
   // The sinks that hear the document's New, Open and Close.
@@ -95,6 +100,7 @@ private:
   std::unique_ptr<PVShellDocEditor> editor_;
   PVOpenRequest* request_ = nullptr;  // borrowed while an open runs
   PVDocWindow* window_ = nullptr;     // not owned
+  int initialView_ = 2;
   std::u16string path_;
   std::u16string title_;
   bool modified_ = false;

@@ -19,4 +19,7 @@ public:
   // does not take the command or answer its state.
   virtual bool OnCommand(int) { return false; }
   virtual bool OnUpdateCommand(int, PVCommandState&) { return false; }
+  // The view type the document is shown in (1 plain text, 2 tags on, 3
+  // normal, 4 browse); 0 while it shows none.
+  virtual int GetViewType() const { return 0; }
 };

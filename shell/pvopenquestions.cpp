@@ -35,6 +35,17 @@ std::optional<std::u16string> PVOpenQuestions::BrowseForAnswer(std::u16string_vi
   return pvBrowseForAnswer(documentName, decl, answer, flags);
 }
 
+int PVOpenQuestions::AskTextOpenRules(int flags, std::u16string_view documentName) {
+  return pvRunTextOpenDocTypePrompt(flags, documentName, u"");
+}
+
+std::optional<std::u16string> PVOpenQuestions::BrowseForTextOpen(int flags, std::u16string_view documentName,
+                                                                 const PVDocTypeDecl& decl) {
+  if (!(flags & pvrules::kDeclKnown)) return pvBrowseDocTypeFileNamed(documentName, flags);
+  if (flags & pvrules::kDtd) return pvBrowseDtdFile(documentName, decl, flags);
+  return pvBrowseSchemaFile(documentName, decl.publicId, decl.systemId, flags);
+}
+
 PVOpenQuestions& pvDefaultOpenQuestions() {
   static PVUserOpenQuestions questions;
   return questions;

@@ -27,6 +27,12 @@ public:
   // cancelled or the answer calls for no browse.
   virtual std::optional<std::u16string> BrowseForAnswer(std::u16string_view documentName, const PVDocTypeDecl& decl,
                                                         int answer, int flags);
+  // The plain-text open's prompt: 1 cancel, 2 the default rules, 4 browse.
+  virtual int AskTextOpenRules(int flags, std::u16string_view documentName);
+  // The file the plain-text open browses for: named after the document
+  // without a known declaration, else for the declared DTD or schema.
+  virtual std::optional<std::u16string> BrowseForTextOpen(int flags, std::u16string_view documentName,
+                                                          const PVDocTypeDecl& decl);
 };
 
 // The questions through the dialogs in force: the rules prompt of an open

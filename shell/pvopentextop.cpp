@@ -9,11 +9,13 @@
 #include "engine/pvhostrequests.h"
 #include "model/pvdocument.h"
 #include "model/pvrulesregistry.h"
+#include "parser/pvlasterrorline.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvdocfailure.h"
 #include "shell/pvdocservices.h"
 #include "shell/pvdocsite.h"
 #include "shell/pvdocumenteditor.h"
+#include "shell/pvopenruleschoice.h"
 #include "shell/pvplaintextsource.h"
 #include "shell/pvviewmodes.h"
 
@@ -28,8 +30,9 @@ constexpr PVUInt16 kMsgRemote = 3005;
 
 }  // namespace
 
-PVOpenTextOp::PVOpenTextOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices& services)
-    : PVOperation(commandId, target), services_(services) {}
+PVOpenTextOp::PVOpenTextOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices& services,
+                           PVOpenQuestions& questions)
+    : PVOperation(commandId, target), services_(services), questions_(questions) {}
 
 void PVOpenTextOp::ExecuteCommand(PVCommand& command) {
   if (!IsPlainTextViewAllowed()) pvThrowFailure(pvGetFailure());
@@ -43,6 +46,7 @@ void PVOpenTextOp::ExecuteCommand(PVCommand& command) {
       args->NextObject();  // the file dialog: its path is the path
       browseForRules_ = args->NextBool();
       failed_ = static_cast<PVDocument*>(args->NextObject());
+      fallback_ = true;
     }
   }
   if (path_.empty()) pvThrowFailure(pvGetFailure());
@@ -62,14 +66,15 @@ void PVOpenTextOp::Do() {
   if (in.bad()) pvThrowDocFailure(kMsgUnreadable, path_);
   source.text = pvPlainTextOf(source.bytes);
   source.browseForRules = browseForRules_;
+  // The parse that failed just ended: its last error's line is still known.
+  if (fallback_) source.errorLine = gLastErrorLine;
 
   auto document = std::make_unique<PVDocument>();
   // The messages of the parse that failed stay visible.
   if (failed_) document->SwapValidationErrors(*failed_);
-  // The default rules, when the program has any, are there for the markup
-  // it is read as later; the text is shown without them.
-  if (!browseForRules_)
-    if (PVRules* rules = pvRulesRegistry().LoadDefault(true)) document->SetRules(rules);
+  // Without rules a direct open ends here (the choice said why, or the
+  // author cancelled); the fallback still shows the file's text.
+  if (!ChooseRules(*document, source.text) && !fallback_) pvThrowFailure(&gDefaultFailure);
 
   auto* editor = new PVShellDocEditor(services_);
   site->SetDocTarget(editor);
@@ -78,6 +83,15 @@ void PVOpenTextOp::Do() {
   editor->SetDocument(document.release());
   editor->SetPlainTextSource(std::move(source));
   PVOperation::Do();
+}
+
+bool PVOpenTextOp::ChooseRules(PVDocument& document, const std::u16string& text) {
+  if (PVRules* rules = request_ ? request_->rules : nullptr) {
+    document.SetRules(rules);
+    return true;
+  }
+  PVOpenRulesChoice choice(pvScanDocType(text), path_, fallback_, browseForRules_, questions_);
+  return choice.Decide(document);
 }
 
 std::u16string pvPlainTextOf(const std::string& bytes) {

@@ -11,6 +11,9 @@ struct PVPlainTextSource {
   std::string bytes;
   std::u16string text;
   bool browseForRules = false;
+  // The line (from 1) of the error that stopped the parse, where the caret
+  // goes; 0 for none.
+  int errorLine = 0;
 };
 
 // The text of a file's bytes: UTF-16 after its byte-order mark, else UTF-8

@@ -2,6 +2,8 @@
 
 #include "base/pvheap.h"
 #include "base/pvpath.h"
+#include "base/pvurlkinds.h"
+#include "base/pvurlpaths.h"
 #include "base/pvurlresolve.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pvlinkstylesheetoperation.h"
@@ -85,6 +87,21 @@ std::vector<std::u16string> pvLinkedStyleSheets(PVDocument& document, const std:
     if (!href.empty()) sheets.push_back(resolved(href, documentPath));
   }
   return sheets;
+}
+
+std::vector<std::u16string> pvReadableLinkedStyleSheets(PVDocument& document, const std::u16string& documentPath) {
+  std::vector<std::u16string> readable;
+  if (!pvHasLinkedStyleSheets(document)) return readable;
+  for (std::u16string sheet : pvLinkedStyleSheets(document, documentPath)) {
+    if (!pvIsLocalPath(sheet.c_str())) {
+      PVWChar* path = pvIsFileUrl(sheet.c_str()) ? pvUrlToFilePath(sheet.c_str()) : nullptr;
+      if (!path) continue;
+      sheet = path;
+      pvFree(path);
+    }
+    if (fileExists(sheet)) readable.push_back(sheet);
+  }
+  return readable;
 }
 
 std::u16string pvWithCssExtension(std::u16string path) {

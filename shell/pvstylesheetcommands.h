@@ -38,6 +38,10 @@ bool pvHasLinkedStyleSheets(PVDocument& document);
 // The href of every link element whose rel is "stylesheet" (in any letter
 // case), in document order, resolved against the document's path.
 std::vector<std::u16string> pvLinkedStyleSheets(PVDocument& document, const std::u16string& documentPath);
+// The linked sheets a document view reads over the document type's sheet:
+// those that name a local file (a file URL taken as its path); remote and
+// missing sheets are left out.
+std::vector<std::u16string> pvReadableLinkedStyleSheets(PVDocument& document, const std::u16string& documentPath);
 // A path without an extension gets ".css".
 std::u16string pvWithCssExtension(std::u16string path);
 // A path cut to at most `maxLength` characters for a menu: whole when it

@@ -44,6 +44,23 @@ PVViewCommandAction pvViewCommandAction(int id, int currentType) {
   }
 }
 
+const char16_t* pvParagraphTypeElement(int id) {
+  static constexpr std::array<const char16_t*, 13> kElements = {
+      u"P", u"H1", u"H2", u"H3", u"H4", u"H5", u"H6", u"PRE", u"BLOCKQUOTE", u"ADDRESS", u"DL", u"DT", u"DD"};
+  constexpr int kFirst = 20341;
+  if (id < kFirst || id >= kFirst + int(kElements.size())) return nullptr;
+  return kElements[std::size_t(id - kFirst)];
+}
+
+PVEditorFocusRule pvEditorFocusRule(int id, int currentType) {
+  using R = PVEditorFocusRule;
+  constexpr int kCopyFormat = 20101, kCopy = 57634, kCut = 57635, kPaste = 57637, kUndo = 57643, kRedo = 57644;
+  if (id == kCopyFormat || id == kCopy || id == kCut || id == kPaste) return R::kInsideView;
+  if (id == kUndo || id == kRedo) return R::kDocumentWindow;
+  if (pvParagraphTypeElement(id)) return currentType == kViewBrowse ? R::kNotHanded : R::kDocumentWindow;
+  return pvViewDispatchesToEditor(id, currentType) ? R::kDocumentWindow : R::kNotHanded;
+}
+
 bool pvViewDispatchesToEditor(int id, int currentType) {
   constexpr int kFirstEditorCommand = 20000, kLastEditorCommand = 20925;
   constexpr int kFirstParagraphType = 20341, kLastParagraphType = 20353;

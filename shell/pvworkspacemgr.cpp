@@ -3,6 +3,7 @@
 #include "engine/pvenginehost.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvappprofile.h"
+#include "shell/pvviewstates.h"
 #include "shell/pvworkspacelist.h"
 
 #include <algorithm>
@@ -65,11 +66,16 @@ bool PVWorkSpaceMgr::SaveWorkspace(std::u16string_view name) {
 
 void PVWorkSpaceMgr::ReopenDocuments(const PVWorkspaceRecord& record) {
   PVAppDocuments& documents = documents_();
+  // Each document opens in the view it was shown in at the last close.
+  const std::u16string states = profile_.GetString(kViewStatesSection, kViewStatesEntry, u"");
   int active = -1;
   for (std::size_t i = 0; i < record.documents.size(); ++i) {
     const std::u16string& path = record.documents[i];
     int index = documents.FindByPath(path);
-    if (index < 0) index = documents.Open(path);
+    if (index < 0) {
+      const PVScopedViewForOpen view(pvViewForOpenOfState(states, i));
+      index = documents.Open(path);
+    }
     if (static_cast<int>(i) == record.activeDocument) active = index;
   }
   if (active >= 0) documents.Activate(active);

@@ -57,7 +57,20 @@ public:
     ++noticesShown;
     return noticeAnswer;
   }
+  int AskTextOpenRules(int flags, std::u16string_view) override {
+    ++textRulesAsked;
+    askedFlags = flags;
+    return textRulesAnswer;
+  }
+  std::optional<std::u16string> BrowseForTextOpen(int flags, std::u16string_view, const PVDocTypeDecl&) override {
+    ++browsed;
+    browsedFlags = flags;
+    return browseAnswer;
+  }
   int rulesAnswer = kWellFormed;
+  int textRulesAnswer = kCancel;  // the plain-text open's prompt
+  int textRulesAsked = 0;
+  int browsedFlags = 0;
   int noticeAnswer = 1;
   int askedFlags = 0;
   std::optional<std::u16string> browseAnswer;  // none: the browse was cancelled
@@ -118,7 +131,9 @@ public:
   void UpdateTitle() override { ++titles; }
   void ShowContent() override { ++shown; }
   void SetRedraw(bool) override {}
+  int GetViewType() const override { return viewType; }
   int activated = 0, titles = 0, shown = 0;
+  int viewType = 0;
 };
 
 class FakeWindows : public PVDocWindowFactory {

@@ -1,4 +1,7 @@
+#include "shell/pvappprofile.h"
 #include "shell/pvdocevents.h"
+#include "shell/pvviewmodes.h"
+#include "shell/pvviewstates.h"
 #include "shell/tests/app_fakes.h"
 #include "shell/tests/doc_road_fakes.h"
 
@@ -52,6 +55,14 @@ TEST_F(DocCloseTest, ClosingTheProgramAsksAboutEveryChangedDocumentNotOnlyTheAct
   EXPECT_EQ(Questions(), (std::vector<std::string>{"Save changes to a.xml?", "Save changes to b.xml?"}));
   EXPECT_EQ(manager->GetCount(), 0);
   EXPECT_EQ(docroad::readFile(dir_ + "/a.xml"), kSmall);
+}
+
+TEST_F(DocCloseTest, ClosingTheProgramKeepsTheViewOfEachDocumentWithAPath) {
+  answers.answers = {pvid::kNo, pvid::kNo, pvid::kNo};
+  static_cast<docroad::FakeWindow*>(manager->GetDocument(0)->GetWindow())->viewType = kViewPlainText;
+  static_cast<docroad::FakeWindow*>(manager->GetDocument(1)->GetWindow())->viewType = kViewTagsOn;
+  ASSERT_TRUE(app->CloseMainFrame());
+  EXPECT_EQ(app->GetProfile()->GetString(kViewStatesSection, kViewStatesEntry, u""), (std::u16string{1, 2}));
 }
 
 TEST_F(DocCloseTest, ACancelOnAnyDocumentKeepsTheProgramAndEveryDocumentOpen) {

@@ -1,4 +1,6 @@
 #include "shell/pvdoceventsink.h"
+#include "engine/pvstartupsettings.h"
+#include "shell/pvviewmodes.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {
@@ -87,6 +89,35 @@ TEST_F(NewDocTest, ARequestNamingItsTemplateSkipsTheChooser) {
   ASSERT_NE(doc, nullptr);
   EXPECT_TRUE(std::find(services.journal.begin(), services.journal.end(), "choose template") == services.journal.end());
   EXPECT_FALSE(doc->GetEditor()->HasFile());
+}
+
+TEST_F(NewDocTest, TheViewADocumentOpensInFollowsViewForOpenSaveForTemplatesAndAMissingPlainTextView) {
+  const struct {
+    int viewForOpen;
+    bool fromTemplate;
+    bool plainTextPossible;
+    int view;
+  } cases[] = {
+      {0, false, true, 0}, {1, false, true, 1}, {2, false, true, 2},
+      // File Open Template makes a new document to edit; without a plain-text
+      // view there is nothing else to show.
+      {0, true, true, 2},  {1, true, true, 2},  {0, false, false, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.viewForOpen) + (c.fromTemplate ? " template" : "") +
+                 (c.plainTextPossible ? "" : " without plain text"));
+    pvSettings().view_for_open = c.viewForOpen;
+    gViewFlags.plainTextPossible = c.plainTextPossible;
+    services.request = PVOpenRequest();
+    services.request.templatePath = Path16("Article.xml");
+    services.request.fromTemplate = c.fromTemplate;
+    PVDoc* doc = New();
+    gViewFlags.plainTextPossible = true;
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetInitialView(), c.view);
+    doc->OnCloseDocument();
+  }
+  pvSettings().view_for_open = 2;
 }
 
 TEST_F(NewDocTest, DocumentEventsComeAfterTheOpenMacrosAndBeforeTheCloseMacros) {

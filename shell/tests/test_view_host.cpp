@@ -278,6 +278,29 @@ TEST_F(ViewHostTest, ViewCommandsAndModeStates) {
   EXPECT_EQ(pvViewCommandAction(20203, kViewStructure), A::kDispatch);
   EXPECT_EQ(pvViewCommandAction(20208, kViewPlainText), A::kToggleStructure);
   EXPECT_EQ(pvViewCommandAction(12345, kViewNormal), A::kNotTaken);
+  // The paragraph types name their element; the view dispatches them itself.
+  EXPECT_EQ(pvParagraphTypeElement(20340), nullptr);
+  EXPECT_EQ(std::u16string(pvParagraphTypeElement(20341)), u"P");
+  EXPECT_EQ(std::u16string(pvParagraphTypeElement(20347)), u"H6");
+  EXPECT_EQ(std::u16string(pvParagraphTypeElement(20349)), u"BLOCKQUOTE");
+  EXPECT_EQ(std::u16string(pvParagraphTypeElement(20353)), u"DD");
+  EXPECT_EQ(pvParagraphTypeElement(20354), nullptr);
+  EXPECT_FALSE(pvViewDispatchesToEditor(20345, kViewNormal));
+
+  // Where the focus must be for the editor to get a command.
+  using R = PVEditorFocusRule;
+  const struct {
+    int id, type;
+    R rule;
+  } routes[] = {
+      {57634, kViewNormal, R::kInsideView},   {57635, kViewPlainText, R::kInsideView},
+      {57637, kViewBrowse, R::kInsideView},   {20101, kViewTagsOn, R::kInsideView},
+      {57643, kViewBrowse, R::kDocumentWindow}, {57644, kViewNormal, R::kDocumentWindow},
+      {20345, kViewNormal, R::kDocumentWindow}, {20345, kViewBrowse, R::kNotHanded},
+      {20102, kViewNormal, R::kDocumentWindow}, {20102, kViewBrowse, R::kNotHanded},
+      {57601, kViewNormal, R::kNotHanded},    {20206, kViewNormal, R::kNotHanded},
+  };
+  for (const auto& r : routes) EXPECT_EQ(pvEditorFocusRule(r.id, r.type), r.rule) << r.id << " in " << r.type;
 
   Create(kViewTagsOn);
   auto state = [&](int id) { return pvViewModeCommandState(id, host_); };

@@ -1,8 +1,11 @@
 #include "engine/pvenginehost.h"
 #include "platform/registry/pvregistry.h"
+#include "engine/pvstartupsettings.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvworkspacelist.h"
+#include "shell/pvviewmodes.h"
+#include "shell/pvviewstates.h"
 #include "shell/pvworkspacemgr.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,7 @@ public:
   }
   int Open(std::u16string_view path) override {
     opened.emplace_back(path);
+    openViews.push_back(pvSettings().view_for_open);
     docs.push_back({std::u16string(path)});
     return GetCount() - 1;
   }
@@ -54,6 +58,7 @@ public:
 
   std::vector<Doc> docs;
   std::vector<std::u16string> opened;
+  std::vector<int> openViews;  // view_for_open while each opened
   int active = -1;
   int saveAllAsked = 0;
   bool cancelSave = false;
@@ -137,6 +142,34 @@ TEST_F(WorkspaceTest, TheExitSaveUsesTheCurrentOrDefaultNameWithoutSavingDocumen
   ASSERT_TRUE(manager.OpenWorkspace(u"Default"));
   manager.SaveAtExit();
   EXPECT_EQ(manager.GetWorkspaceNames(), (std::vector<std::u16string>{u"Default"}));
+}
+
+TEST(ViewStates, OneCharacterPerDocumentItsViewPlusOne) {
+  EXPECT_EQ(pvViewStateString({kViewPlainText, kViewTagsOn, kViewNormal, kViewBrowse, 0}),
+            (std::u16string{1, 2, 3, 3, 3}));
+  const std::u16string states{1, 2, 3, 0, 7};
+  EXPECT_EQ(pvViewForOpenOfState(states, 0), 0);
+  EXPECT_EQ(pvViewForOpenOfState(states, 1), 1);
+  EXPECT_EQ(pvViewForOpenOfState(states, 2), 2);
+  EXPECT_EQ(pvViewForOpenOfState(states, 3), std::nullopt);
+  EXPECT_EQ(pvViewForOpenOfState(states, 4), std::nullopt);
+  EXPECT_EQ(pvViewForOpenOfState(states, 5), std::nullopt);
+}
+
+TEST_F(WorkspaceTest, ReopenedDocumentsOpenInTheViewsTheyWereShownIn) {
+  documents.docs = {{u"/d/a.xml"}, {u"/d/b.xml"}, {u"/d/c.xml"}};
+  {
+    PVWorkSpaceMgr manager = Manager();
+    ASSERT_TRUE(manager.SaveWorkspace(u"Views"));
+  }
+  // The last close kept states for the first two: plain text, then tags on.
+  profile.WriteString(kViewStatesSection, kViewStatesEntry, pvViewStateString({kViewPlainText, kViewTagsOn}));
+  const int configured = pvSettings().view_for_open;
+  documents = FakeDocuments();
+  PVWorkSpaceMgr later = Manager();
+  ASSERT_TRUE(later.OpenWorkspace(u"Views"));
+  EXPECT_EQ(documents.openViews, (std::vector<int>{0, 1, configured}));
+  EXPECT_EQ(pvSettings().view_for_open, configured) << "given back after each open";
 }
 
 TEST_F(WorkspaceTest, OpeningAWorkspaceAsksToSaveFirstAndACancelKeepsTheLayout) {

@@ -3,6 +3,8 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvviewmodes.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
@@ -185,17 +187,50 @@ PVWxSplitBox::PVWxSplitBox(wxWindow* parent, std::function<void(int)> dropped)
   Bind(wxEVT_PAINT, &PVWxSplitBox::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &PVWxSplitBox::OnMouse, this);
   Bind(wxEVT_LEFT_UP, &PVWxSplitBox::OnMouse, this);
-  Bind(wxEVT_MOUSE_CAPTURE_LOST, [](wxMouseCaptureLostEvent&) {});
+  Bind(wxEVT_MOTION, &PVWxSplitBox::OnMouse, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndTracking(); });
 }
 
+PVWxSplitBox::~PVWxSplitBox() { EndTracking(); }
+
 void PVWxSplitBox::OnMouse(wxMouseEvent& event) {
+  const int screenX = ClientToScreen(event.GetPosition()).x;
   if (event.LeftDown()) {
     CaptureMouse();
+    MoveTrackLine(screenX);
     return;
   }
   if (!HasCapture()) return;
+  if (event.Dragging()) {
+    MoveTrackLine(screenX);
+    return;
+  }
+  if (!event.LeftUp()) return;
   ReleaseMouse();
-  if (dropped_) dropped_(ClientToScreen(event.GetPosition()).x);
+  EndTracking();
+  if (dropped_) dropped_(screenX);
+}
+
+void PVWxSplitBox::MoveTrackLine(int screenX) {
+  // The line goes over the window of the splitter's columns.
+  wxWindow* view = GetParent();
+  wxWindow* columns = view ? view->GetParent() : nullptr;
+  if (!columns) return;
+  wxWindow* line = trackLine_.get();
+  if (!line) {
+    line = new wxWindow(columns, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    line->SetBackgroundColour(darkShadow());
+    trackLine_ = line;
+  }
+  const int x = columns->ScreenToClient(wxPoint(screenX, 0)).x;
+  line->SetSize(std::max(0, x - 1), 0, 3, columns->GetClientSize().y);
+  line->Raise();
+  line->Show();
+}
+
+void PVWxSplitBox::EndTracking() {
+  if (wxWindow* line = trackLine_.get()) line->Destroy();
+  trackLine_ = nullptr;
 }
 
 void PVWxSplitBox::OnPaint(wxPaintEvent&) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 // The small owner-painted controls of a switchable sub-view's bottom bar.
@@ -70,11 +71,20 @@ private:
 class PVWxSplitBox : public wxWindow {
 public:
   PVWxSplitBox(wxWindow* parent, std::function<void(int screenX)> dropped);
+  ~PVWxSplitBox() override;
+
+  // While the box is dragged, the line where the column bar will end,
+  // across the window that holds the sub-view; null otherwise.
+  wxWindow* GetTrackLine() const { return trackLine_.get(); }
 
 private:
   void OnPaint(wxPaintEvent& event);
   void OnMouse(wxMouseEvent& event);
+  void MoveTrackLine(int screenX);
+  void EndTracking();
   std::function<void(int)> dropped_;
+  // Owned by the window it crosses, which may go first.
+  wxWeakRef<wxWindow> trackLine_;
 };
 
 // Draws the one-pixel edges of a rectangle in two colours at an inset.

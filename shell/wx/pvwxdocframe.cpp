@@ -42,11 +42,11 @@ PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocMa
 }
 
 namespace {
-// The first view of a document window: view_for_open 0 plain text, 1 tags
-// on, else normal. The variable as it is now: the open dialog's "Open in"
-// choice sets it while its files open.
-int firstViewType() {
-  switch (pvGetIniInt(u"view_for_open", pvSettings().view_for_open, 0, 2)) {
+// The first view of a document window: the view the document opened in
+// (the open dialog's "Open in" choice, a workspace's kept view, or
+// view_for_open).
+int firstViewType(const PVDoc& document) {
+  switch (document.GetInitialView()) {
     case 0: return IsPlainTextViewAllowed() ? kViewPlainText : kViewNormal;
     case 1: return kViewTagsOn;
     default: return kViewNormal;
@@ -100,7 +100,7 @@ std::string PVWxDocFrame::ShowDisplay() {
   // window's width here, where a refusal can still be caught.
   Place(viewHost_);
   try {
-    viewHost_->CreateViews(*editor, styleSheet, firstViewType());
+    viewHost_->CreateViews(*editor, styleSheet, firstViewType(document_));
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     DetachEditor();
@@ -129,6 +129,14 @@ void PVWxDocFrame::ShowMarkup() {
   }
   const std::optional<PVPlainTextSource>& plainText = editor->GetPlainTextSource();
   markup_->ChangeValue(pvToWx(plainText ? plainText->text : pvDocumentMarkup(*editor->GetDocument())));
+  // A file whose markup could not be read shows where it went wrong.
+  if (plainText && plainText->errorLine > 0) {
+    const long position = markup_->XYToPosition(0, plainText->errorLine - 1);
+    if (position >= 0) {
+      markup_->SetInsertionPoint(position);
+      markup_->ShowPosition(position);
+    }
+  }
 }
 
 void PVWxDocFrame::Place(wxWindow* view) {
@@ -180,7 +188,8 @@ bool PVWxDocFrame::RunPrintCommand(int id) {
   if (!pvprint::IsPrintCommand(id)) return false;
   pvprint::PrintoutMaker make;
   if (PVWxDisplayWindow* window = GetPrintedWindow()) make = pvprint::DisplayPrintouts(*window, document_.GetPathName());
-  else if (const wxTextCtrl* text = GetPrintedText()) make = pvprint::TextPrintouts(pvFromWx(text->GetValue()));
+  else if (const wxTextCtrl* text = GetPrintedText())
+    make = pvprint::TextPrintouts(pvFromWx(text->GetValue()), document_.GetPathName());
   pvprint::Run(id, this, make, document_.GetTitle());
   return true;
 }
@@ -228,6 +237,14 @@ bool PVWxDocWindow::OnCommand(int id) {
 
 bool PVWxDocWindow::OnUpdateCommand(int id, PVCommandState& state) {
   return frame_ && frame_->UpdatePrintCommand(id, state);
+}
+
+int PVWxDocWindow::GetViewType() const {
+  if (!frame_) return 0;
+  PVWxViewHost* views = frame_->GetViewHost();
+  if (views && views->IsShown()) return views->GetHost().GetViewType();
+  // The markup text alone: the file's plain text.
+  return kViewPlainText;
 }
 
 void PVWxDocWindow::SetRedraw(bool on) {

@@ -84,6 +84,7 @@ public:
   void SetRedraw(bool on) override;
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, PVCommandState& state) override;
+  int GetViewType() const override;
 
 private:
   wxWeakRef<PVWxDocFrame> frame_;

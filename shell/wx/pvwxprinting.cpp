@@ -111,9 +111,10 @@ PrintoutMaker DisplayPrintouts(PVWxDisplayWindow& window, const std::u16string& 
   };
 }
 
-PrintoutMaker TextPrintouts(std::u16string text) {
-  return [text = std::move(text)](const std::u16string& title) {
-    return std::unique_ptr<wxPrintout>(std::make_unique<PVWxTextPrintout>(text, pvToWx(title), wxFONTFAMILY_TELETYPE));
+PrintoutMaker TextPrintouts(std::u16string text, const std::u16string& path) {
+  return [text = std::move(text), decorations = currentDecorations(path)](const std::u16string& title) {
+    return std::unique_ptr<wxPrintout>(
+        std::make_unique<PVWxTextPrintout>(text, pvToWx(title), wxFONTFAMILY_TELETYPE, decorations));
   };
 }
 

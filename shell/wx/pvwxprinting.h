@@ -32,8 +32,9 @@ bool IsPrintCommand(int id);
 // one); without a maker nothing is printed. Printing shows the
 // printing-status dialog while the job runs.
 void Run(int id, wxWindow* parent, const PrintoutMaker& make, const std::u16string& title);
-// The printouts of a display window and of plain text.
+// The printouts of a display window and of plain text, each page between
+// the header and footer the settings give, for the document at the path.
 PrintoutMaker DisplayPrintouts(PVWxDisplayWindow& window, const std::u16string& path);
-PrintoutMaker TextPrintouts(std::u16string text);
+PrintoutMaker TextPrintouts(std::u16string text, const std::u16string& path);
 
 }  // namespace pvprint

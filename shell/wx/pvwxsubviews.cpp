@@ -11,6 +11,7 @@
 #include "shell/pvapp.h"
 #include "shell/pvcontextline.h"
 #include "shell/pvdocmarkup.h"
+#include "shell/pvstylesheetcommands.h"
 #include "shell/pvviewhost.h"
 #include "shell/pvviewmodes.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
@@ -109,6 +110,14 @@ void PVWxDisplayPane::MakeDisplay(wxWindow* parent, PVDocEditor& editor, const s
     }
     pvShowContextMenu(*window_, *editor, structure ? kContextViewStructure : kContextViewNormal, at);
   });
+  // An HTML-like document's own sheets draw it over its type's sheet; the
+  // outline keeps the type's sheet alone.
+  if (!structure)
+    display_->SetAuthorSheets([&editor] {
+      PVDocument* document = editor.GetDocument();
+      return document ? pvReadableLinkedStyleSheets(*document, editor.GetDocumentPath())
+                      : std::vector<std::u16string>();
+    });
   // The editor tells its displays of every change.
   if (structure) editor.SetSecondDisplay(std::move(display));
   else editor.SetMainDisplay(std::move(display));

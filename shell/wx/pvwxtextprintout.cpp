@@ -2,6 +2,8 @@
 
 #include "platform/wx/pvwxtext.h"
 
+#include <algorithm>
+
 #include <wx/dc.h>
 #include <wx/font.h>
 
@@ -20,10 +22,39 @@ private:
   wxDC& dc_;
 };
 
+bool anyText(const std::array<std::u16string, 3>& parts) {
+  return std::any_of(parts.begin(), parts.end(), [](const std::u16string& part) { return !part.empty(); });
+}
+
 }  // namespace
 
-PVWxTextPrintout::PVWxTextPrintout(std::u16string text, const wxString& title, wxFontFamily family)
-    : wxPrintout(title), text_(std::move(text)), family_(family) {}
+PVWxTextPrintout::PVWxTextPrintout(std::u16string text, const wxString& title, wxFontFamily family,
+                                   PVPrintDecorations decorations)
+    : wxPrintout(title), text_(std::move(text)), family_(family), decorations_(std::move(decorations)) {}
+
+wxFont PVWxTextPrintout::DecorationFont() const {
+  wxFontInfo info = pointPixels_ > 0 ? wxFontInfo(wxSize(0, int(decorations_.fontSize * pointPixels_)))
+                                     : wxFontInfo(decorations_.fontSize);
+  return wxFont(info.FaceName(pvToWx(decorations_.fontName)));
+}
+
+wxRect PVWxTextPrintout::BodyOf(const wxRect& area) const {
+  wxRect body = area;
+  body.y += headerRoom_;
+  body.height = std::max(1, area.height - headerRoom_ - footerRoom_);
+  return body;
+}
+
+void PVWxTextPrintout::DrawParts(wxDC& dc, const std::array<std::u16string, 3>& parts, const wxRect& area, int top,
+                                 int page) {
+  for (int alignment = 0; alignment < 3; ++alignment) {
+    if (parts[std::size_t(alignment)].empty()) continue;
+    const wxString text =
+        pvToWx(pvExpandHeaderText(parts[std::size_t(alignment)], page, decorations_.path, times_));
+    const int width = dc.GetTextExtent(text).GetWidth();
+    dc.DrawText(text, area.GetLeft() + pvHeaderPartX(alignment, area.GetWidth(), width), top);
+  }
+}
 
 wxRect PVWxTextPrintout::PrepareDC(wxDC& dc) {
   wxRect paper = GetPaperRectPixels();
@@ -33,6 +64,7 @@ wxRect PVWxTextPrintout::PrepareDC(wxDC& dc) {
     MapScreenSizeToPaper();
     paper = GetLogicalPaperRect();
     dc.SetFont(wxFont(wxFontInfo(kFontPoints).Family(family_)));
+    pointPixels_ = 0;
   } else {
     // A context without paper: its pixels are the printer's.
     int ppiX = 0, ppiY = 0;
@@ -40,6 +72,7 @@ wxRect PVWxTextPrintout::PrepareDC(wxDC& dc) {
     if (ppiY <= 0) ppiY = 72;
     dc.SetUserScale(1.0, 1.0);
     dc.SetFont(wxFont(wxFontInfo(wxSize(0, kFontPoints * ppiY / 72)).Family(family_)));
+    pointPixels_ = ppiY / 72.0;
     int width = 0, height = 0;
     GetPageSizePixels(&width, &height);
     if (width <= 0 || height <= 0) dc.GetSize(&width, &height);
@@ -55,7 +88,16 @@ void PVWxTextPrintout::OnPreparePrinting() {
   pages_.clear();
   if (!dc) return;
   const wxRect area = PrepareDC(*dc);
-  pages_ = pvPaginateText(text_, area.GetWidth(), area.GetHeight(), DCMeasure(*dc));
+  times_ = pvComputePrintTimes(decorations_.path);
+  const int textLine = dc->GetCharHeight();
+  // The gap between a header and the text: one text line.
+  dc->SetFont(DecorationFont());
+  const int line = dc->GetCharHeight();
+  headerRoom_ = anyText(decorations_.headers) ? line + textLine : 0;
+  footerRoom_ = anyText(decorations_.footers) ? line + textLine : 0;
+  PrepareDC(*dc);
+  const wxRect body = BodyOf(area);
+  pages_ = pvPaginateText(text_, body.GetWidth(), body.GetHeight(), DCMeasure(*dc));
 }
 
 void PVWxTextPrintout::GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) {
@@ -67,13 +109,20 @@ bool PVWxTextPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   if (!dc || !HasPage(page)) return false;
   const wxRect area = PrepareDC(*dc);
+  const wxRect body = BodyOf(area);
   const PVTextPage& part = pages_[static_cast<std::size_t>(page - 1)];
   const DCMeasure measure(*dc);
-  int y = area.GetTop();
+  int y = body.GetTop();
   for (const std::u16string& line : pvWrapText(std::u16string_view(text_).substr(part.start, part.length),
-                                               area.GetWidth(), measure)) {
-    dc->DrawText(pvToWx(line), area.GetLeft(), y);
+                                               body.GetWidth(), measure)) {
+    dc->DrawText(pvToWx(line), body.GetLeft(), y);
     y += measure.LineHeight();
   }
+  if (!headerRoom_ && !footerRoom_) return true;
+  const wxFont textFont = dc->GetFont();
+  dc->SetFont(DecorationFont());
+  DrawParts(*dc, decorations_.headers, area, area.GetTop(), page);
+  DrawParts(*dc, decorations_.footers, area, area.GetBottom() - dc->GetCharHeight(), page);
+  dc->SetFont(textFont);
   return true;
 }

@@ -3,6 +3,8 @@
 #include "base/pvcommand.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "layout/pvdocdisplay.h"
+#include "style/pvstyle.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "shell/pvapp.h"
 #include "shell/pvbrowsepreview.h"
@@ -172,14 +174,19 @@ bool PVWxViewHost::RunViewCommand(int id) {
 
 bool PVWxViewHost::DispatchEditorCommand(int id) {
   PVDocEditor* editor = host_.GetDocEditor();
-  if (!editor || !pvViewDispatchesToEditor(id, host_.GetViewType())) return false;
+  if (!editor) return false;
+  const PVEditorFocusRule rule = pvEditorFocusRule(id, host_.GetViewType());
+  if (rule == PVEditorFocusRule::kNotHanded) return false;
+  wxWindow* focus = wxWindow::FindFocus();
+  if (rule == PVEditorFocusRule::kInsideView && (!focus || (focus != this && !IsDescendant(focus)))) return false;
   // With the focus in a pane the command is the pane's; the document's own
   // windows (its frame and tab in the workbook) pass it to the editor.
   wxWindow* frame = GetParent();
   wxWindow* workbook = frame && frame->GetParent() ? frame->GetParent() : frame;
-  wxWindow* focus = wxWindow::FindFocus();
   if (focus && workbook && focus != workbook && !workbook->IsDescendant(focus)) return false;
-  PVCommand command(id, nullptr);
+  const char16_t* paragraphType = pvParagraphTypeElement(id);
+  PVCommand command(paragraphType ? kCmdParagraphType : id, nullptr);
+  if (paragraphType) command.SetQNameFromText(paragraphType);
   return pvDispatchCommand(*editor, command);
 }
 
@@ -188,7 +195,11 @@ bool PVWxViewHost::RunStyleSheetCommand(int id) {
   if (!editor) return false;
   PVWxStyleSheetSite toolkitSite(this, *editor);
   PVStyleEditorHost styleEditor;
-  return pvRunStyleSheetCommand(id, *editor, styleSheetSite_ ? *styleSheetSite_ : toolkitSite, styleEditor);
+  if (!pvRunStyleSheetCommand(id, *editor, styleSheetSite_ ? *styleSheetSite_ : toolkitSite, styleEditor))
+    return false;
+  // A sheet linked or edited draws the document from now on.
+  if (PVDocDisplay* display = main_ ? main_->GetDisplay() : nullptr) display->Relayout(true);
+  return true;
 }
 
 void PVWxViewHost::UpdateStyleSheetMenu(wxUpdateUIEvent& event) {

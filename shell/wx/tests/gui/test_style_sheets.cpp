@@ -13,16 +13,19 @@
 #include "shell/wx/pvwxdocframe.h"
 #include "shell/wx/pvwxdocuments.h"
 #include "shell/wx/pvwxfrontend.h"
+#include "layout/wx/pvwxdisplaywindow.h"
 #include "styleeditor/wx/pvwxcsseditor.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -34,6 +37,18 @@ constexpr const char* kPage = R"(<?xml version="1.0" encoding="UTF-8"?>
 <html xmlns="http://www.w3.org/1999/xhtml"><head><title>A page</title></head>
 <body><h1>A page</h1><p>Its text.</p></body></html>
 )";
+
+// Whether a screenshot holds a pixel of about that colour.
+bool hasColour(const std::string& screenshot, int red, int green, int blue) {
+  wxImage image;
+  if (screenshot.empty() || !image.LoadFile(screenshot, wxBITMAP_TYPE_PNG)) return false;
+  const auto near = [](int a, int b) { return std::abs(a - b) < 40; };
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      if (near(image.GetRed(x, y), red) && near(image.GetGreen(x, y), green) && near(image.GetBlue(x, y), blue))
+        return true;
+  return false;
+}
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path);
@@ -54,7 +69,7 @@ protected:
     setenv("PVDIR", dir_.c_str(), 1);
     std::filesystem::create_directory(dir_ + "/Display");
     std::filesystem::copy_file(QN_DATA_DIR "/Display/xhtml1-strict.css", dir_ + "/Display/xhtml1-strict.css");
-    std::ofstream(dir_ + "/page.xml") << kPage;
+    WriteDocument();
     PVApp::Options options;
     options.registryPath = dir_ + "/registry.dat";
     options.tipsAtStartup = false;
@@ -78,7 +93,13 @@ protected:
     std::error_code ignored;
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
+  // The page the program opens, and any file beside it.
+  virtual void WriteDocument() { std::ofstream(dir_ + "/page.xml") << kPage; }
   PVShellDocEditor* editor() { return documents_->GetManager().GetDocument(0)->GetEditor(); }
+  PVWxDisplayWindow* mainWindow() {
+    auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
+    return child ? child->GetDisplayWindow() : nullptr;
+  }
 
   std::string dir_;
   PVHeadlessUserInterface ui_{false};
@@ -120,6 +141,10 @@ TEST_F(StyleSheetsTest, ANewSheetIsWrittenInTheEditorLinkedToThePageAndListedInT
             std::string::npos)
       << markup;
   EXPECT_GT(editor()->GetChangeCount(), 0);
+  // The page is drawn through the sheet it links now.
+  ASSERT_NE(mainWindow(), nullptr);
+  pvguitest::PumpEvents();
+  EXPECT_TRUE(hasColour(pvguitest::SaveScreenshot(*mainWindow(), "style_sheet_linked_page"), 0, 0, 128));
 
   // The menu lists the linked sheet after its own three entries.
   menu->UpdateUI(frame_->GetActiveChild());
@@ -128,6 +153,32 @@ TEST_F(StyleSheetsTest, ANewSheetIsWrittenInTheEditorLinkedToThePageAndListedInT
   EXPECT_EQ(menu->FindItemByPosition(4)->GetId(), kCmdFirstLinkedStyleSheet);
   EXPECT_TRUE(menu->FindItemByPosition(4)->GetItemLabelText().EndsWith("Untitled.css"));
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame_, "style_sheet_linked").empty());
+}
+
+// A page that links its own sheet, which draws it over the document type's.
+class LinkedSheetTest : public StyleSheetsTest {
+protected:
+  void WriteDocument() override {
+    std::ofstream(dir_ + "/look.css") << "h1 { color: #C00000 }\np { background-color: #FFFF00 }\n";
+    std::ofstream(dir_ + "/page.xml")
+        << R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Strict//EN" "http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd">
+<html xmlns="http://www.w3.org/1999/xhtml"><head><title>A page</title>
+<link rel="StyleSheet" type="text/css" href="look.css"/><link rel="stylesheet" href="missing.css"/></head>
+<body><h1>A page</h1><p>Its text.</p></body></html>
+)";
+  }
+};
+
+TEST_F(LinkedSheetTest, TheLinkedSheetDrawsThePageAndTheTypeSheetTheRest) {
+  ASSERT_NE(editor(), nullptr);
+  EXPECT_EQ(pvReadableLinkedStyleSheets(*editor()->GetDocument(), editor()->GetDocumentPath()),
+            std::vector<std::u16string>{pvFromUtf8(dir_ + "/look.css")});
+  ASSERT_NE(mainWindow(), nullptr);
+  const std::string shot = pvguitest::SaveScreenshot(*mainWindow(), "linked_sheet_page");
+  // The heading in the linked sheet's red, the paragraph on its yellow.
+  EXPECT_TRUE(hasColour(shot, 0xC0, 0, 0));
+  EXPECT_TRUE(hasColour(shot, 0xFF, 0xFF, 0));
 }
 
 }  // namespace

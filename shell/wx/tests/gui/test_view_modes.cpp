@@ -226,12 +226,26 @@ TEST_F(ViewModesTest, TheStructurePaneCollapsesAndComesBackThroughTheSplitBox) {
   wxSplitterWindow* splitter = views_->GetSplitterWindow();
   Click(splitBox);
   EXPECT_FALSE(splitter->IsSplit());
-  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+  auto* box = static_cast<PVWxSplitBox*>(splitBox);
+  const auto send = [&](wxEventType type, wxPoint at) {
     wxMouseEvent event(type);
-    event.SetPosition(type == wxEVT_LEFT_DOWN ? wxPoint(3, 3) : splitBox->ScreenToClient(splitter->ClientToScreen(wxPoint(300, 3))));
+    event.SetPosition(at);
+    event.SetLeftDown(type != wxEVT_LEFT_UP);
     event.SetEventObject(splitBox);
     splitBox->ProcessWindowEvent(event);
-  }
+  };
+  const auto inSplitter = [&](int x) { return splitBox->ScreenToClient(splitter->ClientToScreen(wxPoint(x, 3))); };
+  send(wxEVT_LEFT_DOWN, wxPoint(3, 3));
+  // While it is dragged a line shows where the column bar will end.
+  send(wxEVT_MOTION, inSplitter(250));
+  ASSERT_NE(box->GetTrackLine(), nullptr);
+  EXPECT_EQ(box->GetTrackLine()->GetParent(), splitter);
+  EXPECT_EQ(box->GetTrackLine()->GetPosition().x, 249);
+  EXPECT_EQ(box->GetTrackLine()->GetSize().y, splitter->GetClientSize().y);
+  pvguitest::PumpEvents();
+  Shoot("view_split_box_dragged");
+  send(wxEVT_LEFT_UP, inSplitter(300));
+  EXPECT_EQ(box->GetTrackLine(), nullptr);
   pvguitest::PumpEvents();
   EXPECT_TRUE(splitter->IsSplit());
   EXPECT_EQ(splitter->GetSashPosition(), 300);
@@ -312,7 +326,13 @@ TEST_F(ViewModesTest, ThePlainTextViewPrintsItsMarkupAndItsPreviewShowsThePages)
   EXPECT_TRUE(printEnabled(*app_, pvprint::kPageSetup));
   EXPECT_TRUE(printEnabled(*app_, pvprint::kHeaderFooter));
 
+  // The plain-text pages carry the header and footer the settings give.
+  PVStartupSettings& settings = pvSettings();
+  const PVStartupSettings kept = settings;
+  settings.print_left_header = PVSettingText(u"&[File]");
+  settings.print_right_footer = PVSettingText(u"Page &[Page]");
   ASSERT_TRUE(app_->RouteCommand(pvprint::kPrintPreview));
+  settings = kept;
   pvguitest::PumpEvents();
   wxPreviewFrame* preview = findPreviewFrame();
   ASSERT_NE(preview, nullptr);
@@ -361,6 +381,68 @@ TEST(PrintStatus, TheDialogFollowsThePagesAndCancelStopsTheJob) {
   pages.SetDC(nullptr);
   owner->Destroy();
   pvguitest::PumpEvents();
+}
+
+namespace {
+
+// Whether any pixel of the rectangle is dark.
+bool hasInk(const wxBitmap& page, const wxRect& area) {
+  const wxImage image = page.ConvertToImage();
+  for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+    for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+      if (image.GetRed(x, y) < 128) return true;
+  return false;
+}
+
+struct PrintedText {
+  int pages = 0;
+  wxBitmap first;
+};
+
+// Short lines of plain text on 600 x 800 pixels at 72 dots per inch; the
+// text area is x 60 to 540 and y 40 to 720.
+PrintedText printText(const PVPrintDecorations& decorations) {
+  std::u16string text;
+  for (int i = 0; i < 200; ++i) text += u"Line " + pvFromUtf8(std::to_string(i)) + u"\n";
+  PrintedText printed{0, wxBitmap(600, 800)};
+  wxMemoryDC dc(printed.first);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  PVWxTextPrintout printout(text, "plain", wxFONTFAMILY_TELETYPE, decorations);
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(72, 72);
+  printout.SetPageSizePixels(600, 800);
+  printout.OnPreparePrinting();
+  int first = 0, from = 0, to = 0;
+  printout.GetPageInfo(&first, &printed.pages, &from, &to);
+  printout.OnPrintPage(1);
+  printout.SetDC(nullptr);
+  dc.SelectObject(wxNullBitmap);
+  return printed;
+}
+
+}  // namespace
+
+TEST(PlainTextPrintout, HeadersAndFootersTakeTheirRoomAndPrintTheirFields) {
+  const PrintedText plain = printText({});
+  PVPrintDecorations decorations;
+  decorations.headers[2] = u"&[File]";
+  decorations.footers[1] = u"Page &[Page]";
+  decorations.path = u"/tmp/notes.txt";
+  const PrintedText decorated = printText(decorations);
+  // The text lines stay at the left: ink at the right of the top band and
+  // in the middle of the bottom band is the header's and the footer's.
+  const wxRect headerBand(400, 40, 140, 12), footerBand(250, 700, 100, 20);
+  EXPECT_FALSE(hasInk(plain.first, headerBand));
+  EXPECT_FALSE(hasInk(plain.first, footerBand));
+  EXPECT_TRUE(hasInk(decorated.first, headerBand));
+  EXPECT_TRUE(hasInk(decorated.first, footerBand));
+  // Their room is taken from the text's: its first line moves down, below
+  // the header's line and a gap, and the pages hold fewer lines.
+  const wxRect firstLine(60, 40, 60, 8);
+  EXPECT_TRUE(hasInk(plain.first, firstLine));
+  EXPECT_FALSE(hasInk(decorated.first, firstLine));
+  EXPECT_GE(decorated.pages, plain.pages);
 }
 
 TEST_F(ViewModesTest, ThePrintPreviewShowsThePagesAndLeavesTheWindowItsLayout) {
