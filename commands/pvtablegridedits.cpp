@@ -7,6 +7,7 @@
 #include "model/pvdocument.h"
 #include "model/pvnodekinds.h"
 #include "model/pvtableelement.h"
+#include "model/pvtableroles.h"
 
 #include <algorithm>
 #include <new>
@@ -191,6 +192,80 @@ void pvRestoreRow(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt3
   for (const auto& [cell, place] : cells)
     if (place.row < r && place.LastRow() >= r) grid.SetCellRowSpan(cell, place.rowSpan + 1);
   grid.RecomputeLayout();
+}
+
+// ---- Columns ----
+
+std::unique_ptr<PVDocument> pvDeleteColumn(PVTableGrid& grid, PVInt32 c) {
+  if (grid.GetModel() != kPVModelHtml) return nullptr;
+  std::unique_ptr<PVDocument> scratch = newScratch(grid);
+  grid.RecomputeLayout();
+  for (const auto& [cell, place] : allCells(grid)) {
+    if (place.column > c || place.LastColumn() < c) continue;
+    if (place.columnSpan > 1) {
+      grid.SetCellColSpan(cell, place.columnSpan - 1);
+    } else {
+      cell->Unlink();
+      appendTo(scratch->GetRoot(), cell);
+    }
+  }
+  grid.RecomputeLayout();
+  return scratch;
+}
+
+bool pvInsertColumn(PVTableGrid& grid, PVInt32 c, bool takeRight) {
+  if (grid.GetModel() != kPVModelHtml) return false;
+  grid.RecomputeLayout();
+  const std::vector<PVNode*> rows = allRows(grid);
+  std::vector<bool> passed(rows.size(), false);  // rows a spanning cell or a new one covers
+  std::vector<std::pair<PVNode*, PVInt32>> widened;
+  std::vector<PVNode*> added;
+  auto undo = [&] {
+    for (PVNode* cell : added) {
+      cell->Unlink();
+      cell->DeleteSubtree();
+    }
+    for (const auto& [cell, span] : widened) grid.SetCellColSpan(cell, span);
+    grid.RecomputeLayout();
+  };
+  try {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (passed[r]) continue;
+      const std::vector<PVNode*> cells = cellsOfRow(grid, rows[r]);
+      if (cells.empty()) pvThrowFailure(&gDefaultFailure);
+      PVNode* left = nullptr;
+      PVNode* found = nullptr;
+      for (PVNode* cell : cells) {
+        const Place place = placeOf(grid, cell);
+        if (place.column >= c || place.LastColumn() >= c) {
+          found = cell;
+          break;
+        }
+        left = cell;
+      }
+      PVInt32 covers = 1;
+      if (found && placeOf(grid, found).column < c) {
+        const Place place = placeOf(grid, found);
+        widened.push_back({found, place.columnSpan});
+        grid.SetCellColSpan(found, place.columnSpan + 1);
+        covers = place.rowSpan;
+      } else {
+        PVNode* neighbour = takeRight ? (found ? found : left) : (left ? left : found);
+        PVElement* piece = pvNewCellLike(grid, neighbour, false);
+        if (neighbour == left) left->InsertAfter(piece, 0);
+        else found->InsertBefore(piece, 0);
+        added.push_back(piece);
+        covers = grid.GetCellRowSpan(neighbour);
+        grid.SetCellRowSpan(piece, covers);
+      }
+      for (std::size_t below = r + 1; below < rows.size() && below < r + std::size_t(covers); ++below) passed[below] = true;
+    }
+  } catch (Failure*) {
+    undo();
+    throw;
+  }
+  grid.RecomputeLayout();
+  return true;
 }
 
 // ---- Merge checks ----

@@ -39,6 +39,17 @@ std::unique_ptr<PVDocument> pvDeleteRow(PVTableGrid& grid, PVInt32 row);
 // The row comes back from the scratch document at index `row`.
 void pvRestoreRow(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt32 row);
 
+// Column `column` leaves the table: its one-column cells go into a scratch
+// document in row order, cells that span it lose one column. HTML tables
+// only (a CALS table also names its columns in colspecs): null for others.
+std::unique_ptr<PVDocument> pvDeleteColumn(PVTableGrid& grid, PVInt32 column);
+// A new column at `column`: each row gets a new empty cell like its
+// neighbour (the left one, or the right one when asked or when there is no
+// left one), a cell that spans across the column grows instead, and the
+// rows below a spanning new cell get none. HTML tables only; false for
+// others and for a row without cells (then nothing is left changed).
+bool pvInsertColumn(PVTableGrid& grid, PVInt32 column, bool takeRight);
+
 // The rectangle of a merge, columns and rows counted from 0, inclusive.
 struct PVTableRegion {
   PVInt32 firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;

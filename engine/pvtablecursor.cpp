@@ -310,6 +310,14 @@ void PVTableCursor::SplitOffFirstColumn(PVNode* cell) {
   if (grid_) pvSplitOffFirstColumn(*grid_, cell);
 }
 
+bool PVTableCursor::InsertColumn(PVInt32 column, bool takeRight) {
+  return grid_ && pvInsertColumn(*grid_, column, takeRight);
+}
+
+std::unique_ptr<PVDocument> PVTableCursor::RemoveColumn(PVInt32 column) {
+  return grid_ ? pvDeleteColumn(*grid_, column) : nullptr;
+}
+
 PVNode* PVTableCursor::InsertRow(PVInt32 index, bool above) { return grid_ ? pvInsertRow(*grid_, index, above) : nullptr; }
 
 std::unique_ptr<PVDocument> PVTableCursor::RemoveRow(PVInt32 index) {

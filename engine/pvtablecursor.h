@@ -106,6 +106,11 @@ public:
   // ---- The grid's edits ----
   void SplitOffLastColumn(PVNode* cell);
   void SplitOffFirstColumn(PVNode* cell);
+  // A new column before `column`, its cells like their left (or right)
+  // neighbours; false without a grid or when the table cannot take one.
+  bool InsertColumn(PVInt32 column, bool takeRight);
+  // The column's cells leave the table into a new document; null without a grid.
+  std::unique_ptr<PVDocument> RemoveColumn(PVInt32 column);
   // A new empty row above or below the row; null without a grid or such a row.
   PVNode* InsertRow(PVInt32 index, bool above);
   // The row leaves the table into a new document with the same rules; null without a grid.

@@ -118,6 +118,28 @@ TEST_F(TableEdits, ASpanningCellGivesUpItsFirstOrLastColumnOrRow) {
   EXPECT_NE(Text().find("<tr><td>b1</td><td>c2</td>"), std::string::npos) << Text();
 }
 
+TEST_F(TableEdits, AColumnGoesInBesideItsNeighboursAndAcrossASpanningCell) {
+  PVNode* a1 = At(0, 0);
+  PVTableCursor cursor(*editor, a1);
+  PVTableGrid& grid = *cursor.GetGrid();
+  ASSERT_TRUE(cursor.InsertColumn(1, false));
+  EXPECT_EQ(layout(grid), "0,0 1,0 2,0 3,0 | 0,1 1,1 2,1 3,1 | 0,2 1,2 2,2 3,2");
+  EXPECT_NE(Text().find("<tr><td>a1</td><td></td><td>a2</td><td>a3</td></tr>"), std::string::npos) << Text();
+  std::unique_ptr<PVDocument> removed = cursor.RemoveColumn(1);
+  ASSERT_NE(removed, nullptr);
+  EXPECT_EQ(layout(grid), kPlain);
+  EXPECT_EQ(removed->GetRoot()->GetLength(), 3u);
+
+  // Across a cell two columns wide the cell grows; the other rows get cells.
+  Remove(At(0, 1));
+  grid.SetCellColSpan(a1, 2);
+  ASSERT_TRUE(cursor.InsertColumn(1, true));
+  EXPECT_EQ(layout(grid), "0,0+3x1 3,0 | 0,1 1,1 2,1 3,1 | 0,2 1,2 2,2 3,2");
+  removed = cursor.RemoveColumn(1);
+  EXPECT_EQ(layout(grid), "0,0+2x1 2,0 | 0,1 1,1 2,1 | 0,2 1,2 2,2");
+  EXPECT_EQ(removed->GetRoot()->GetLength(), 2u);
+}
+
 TEST_F(TableEdits, AMergeIsCheckedAgainstTheCellsItWouldCut) {
   PVNode* a1 = At(0, 0);
   PVTableCursor cursor(*editor, a1);
