@@ -45,6 +45,9 @@ void PVWxBrowserListDialog::ShowList() {
   if (list_.Refill()) FillBox();
   Show();
   Raise();
+  // The toolkit may select a row as the list takes the focus.
+  list_.Select(box_->GetSelection() == wxNOT_FOUND ? -1 : box_->GetSelection());
+  UpdateButtons();
 }
 
 void PVWxBrowserListDialog::FillBox() {

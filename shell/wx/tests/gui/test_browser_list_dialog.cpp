@@ -54,8 +54,11 @@ TEST(BrowserListDialog, ListsTheBrowsersAndPreviewsOrRemovesTheSelectedOne) {
   ASSERT_EQ(box->GetCount(), 2u);
   EXPECT_EQ(box->GetString(0), "/usr/bin/firefox");
   EXPECT_EQ(box->GetString(1), "/.../builds/2026/chromium-browser");
-  EXPECT_FALSE(dialog->FindWindow(L::kPreview)->IsEnabled());
-  EXPECT_FALSE(dialog->FindWindow(L::kRemove)->IsEnabled());
+  // Preview and Remove follow the list's selection (the toolkit may select
+  // a row as the list takes the focus).
+  const bool selected = box->GetSelection() != wxNOT_FOUND;
+  EXPECT_EQ(dialog->FindWindow(L::kPreview)->IsEnabled(), selected);
+  EXPECT_EQ(dialog->FindWindow(L::kRemove)->IsEnabled(), selected);
   EXPECT_TRUE(dialog->FindWindow(L::kAdd)->IsEnabled());
 
   box->SetSelection(1);
