@@ -743,6 +743,48 @@ void PVCalsTableGrid::WriteCellRowSpan(PVNode* cell, PVInt32 span) {
   WriteAttr(cell, u"morerows", span <= 1 ? nullptr : NumberText(span - 1).c_str());
 }
 
+const PVWChar* PVCalsTableGrid::ColumnName(PVInt32 column) {
+  const std::vector<PVNode*> colspecs = PartsOfRole(kPVRoleColumn);
+  if (column < 0 || std::size_t(column) >= colspecs.size()) return nullptr;
+  PVNode* colspec = colspecs[std::size_t(column)];
+  if (const PVWChar* name = GetSpecifiedAttr(colspec, u"colname"); name && *name) return name;
+  const std::u16string number = NumberText(column + 1);
+  std::u16string name = u"col" + number;
+  for (std::u16string zeros; ColspecIndex(name.c_str()) >= 0;) {
+    zeros += u'0';
+    name = u"col" + zeros + number;
+  }
+  WriteAttr(colspec, u"colname", name.c_str());
+  return GetSpecifiedAttr(colspec, u"colname");
+}
+
+void PVCalsTableGrid::WriteCellColumn(PVNode* cell, PVInt32 column) {
+  const PVTableCellInfo* info = CellInfo(cell);
+  WriteCellColSpan(cell, info ? info->first[1] : 1);
+  (void)column;
+}
+
+void PVCalsTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
+  const PVTableCellInfo* info = CellInfo(cell);
+  const PVInt32 column = info ? info->first[0] : -1;
+  const PVWChar* first = ColumnName(column);
+  if (!first) return;
+  const std::u16string start = first;
+  WriteAttr(cell, u"spanname", nullptr);
+  if (span <= 1) {
+    WriteAttr(cell, u"namest", nullptr);
+    WriteAttr(cell, u"nameend", nullptr);
+    WriteAttr(cell, u"colname", start.c_str());
+    return;
+  }
+  const PVWChar* last = ColumnName(column + span - 1);
+  if (!last) return;
+  const std::u16string end = last;
+  WriteAttr(cell, u"colname", nullptr);
+  WriteAttr(cell, u"namest", start.c_str());
+  WriteAttr(cell, u"nameend", end.c_str());
+}
+
 const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWChar* name) const {
   const PVInt32 role = RoleOf(part);
   if (role != kPVRoleCell && role != kPVRoleNestedTable) return nullptr;

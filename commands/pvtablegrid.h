@@ -180,6 +180,14 @@ public:
   PVInt32 GetCellColSpanAttr(const PVNode* cell) const override;
   PVInt32 GetCellRowSpanAttr(const PVNode* cell) const override;
   void WriteCellRowSpan(PVNode* cell, PVInt32 span) override;
+  // A column and span by the names of the colspecs: colname for one column,
+  // namest and nameend for more; nothing when the table has no colspec there.
+  void WriteCellColumn(PVNode* cell, PVInt32 column) override;
+  void WriteCellColSpan(PVNode* cell, PVInt32 span) override;
+  // The colname of the column's colspec, a new unique one ("col" and the
+  // column's number, with zeros put in until no colspec has it) set on a
+  // colspec without a name; null when the table has no such colspec.
+  const PVWChar* ColumnName(PVInt32 column);
   const PVWChar* GetInheritedAttr(const PVNode* part, const PVWChar* name) const override;
   bool GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind) override;
   PVInt32 GetBorder() const override { return 1; }

@@ -6,6 +6,9 @@
 #include "engine/pvtablepaste.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pvdocwriter.h"
+#include "model/pvmarkupoutput.h"
+#include "base/pvmemstream.h"
 #include "model/pvrules.h"
 #include "model/pvrulesid.h"
 #include "model/pvspan.h"
@@ -63,8 +66,13 @@ PVDocument* PVClipboardDocument::ConvertKept(PVDocEditor& target) {
 }
 
 PVDocument* PVClipboardDocument::FromText(PVDocEditor& target, const PVEditorClipboard& clipboard) {
+  document_ = pvFragmentFromText(target, clipboard.GetUnicodeText());
+  return document_.get();
+}
+
+std::unique_ptr<PVDocument> pvFragmentFromText(PVDocEditor& target, std::u16string_view source) {
   // Line breaks of every platform become the tree's one line feed.
-  const std::u16string text = pvNormalizeLineEnds(clipboard.GetUnicodeText());
+  const std::u16string text = pvNormalizeLineEnds(source);
   std::unique_ptr<PVDocument> parsed;
   PVFragmentConverter* converter = pvFragmentConverter();
   if (converter && target.GetEditableRules()) {
@@ -82,6 +90,17 @@ PVDocument* PVClipboardDocument::FromText(PVDocEditor& target, const PVEditorCli
     PVSpan start(parsed->GetRoot(), 0, 0);
     parsed->InsertTextAt(start, text.c_str());
   }
-  document_ = std::move(parsed);
-  return document_.get();
+  return parsed;
+}
+
+std::unique_ptr<PVDocument> PVMarkupFragmentConverter::ConvertFragment(PVDocEditor& target, PVDocument& fragment) {
+  PVDocWriter writer(fragment);
+  writer.SetOptions(PVMarkupOutput::kNoProlog);
+  PVMemStream markup;
+  writer.WriteDocument(markup, false, false);
+  return ParseFragment(target, std::u16string_view(markup.GetText(), markup.GetLength()));
+}
+
+std::unique_ptr<PVDocument> PVMarkupFragmentConverter::ParseFragment(PVDocEditor& target, std::u16string_view text) {
+  return target.ParseFragment(text, false, nullptr);
 }

@@ -23,6 +23,21 @@ public:
 PVFragmentConverter* pvSetFragmentConverter(PVFragmentConverter* converter);
 PVFragmentConverter* pvFragmentConverter();
 
+// The program's converter: a fragment of another document type is written
+// out as markup and read again with the target's rules by the editor's
+// fragment reader (PVDocEditor::ParseFragment), at the target's selection.
+class PVMarkupFragmentConverter : public PVFragmentConverter {
+public:
+  std::unique_ptr<PVDocument> ConvertFragment(PVDocEditor& target, PVDocument& fragment) override;
+  std::unique_ptr<PVDocument> ParseFragment(PVDocEditor& target, std::u16string_view text) override;
+};
+
+// Text as a fragment for the target: read as markup of the target's type
+// when the target has rules and the installed converter reads it, else the
+// text as it stands (line breaks made line feeds). A failure inserting the
+// text is passed on.
+std::unique_ptr<PVDocument> pvFragmentFromText(PVDocEditor& target, std::u16string_view text);
+
 // The clipboard document: the content most recently copied or pasted, kept
 // by the program while the clipboard holds its own format.
 class PVClipboardDocument {

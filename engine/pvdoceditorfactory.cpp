@@ -60,8 +60,8 @@ PVEngineHost* engineHost() { return gEngine ? gEngine->GetHost() : nullptr; }
 // The paste's before-drop events, once per paste; a paste started from
 // inside them does not raise them again. Text on the clipboard is only ever
 // pasted as text: a script in it is never run.
-void preparePaste() {
-  const PVEditorClipboard* clipboard = pvEditorClipboard();
+void preparePaste(const PVCommand& command) {
+  const PVEditorClipboard* clipboard = pvPasteClipboard(command);
   PVPasteState& state = pvPasteState();
   if (!clipboard || state.guard || !clipboard->HasText()) return;
   state.ownFormat = clipboard->HasOwnFormat();
@@ -112,7 +112,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   // In source mode only the source view's operations run; other commands go on up the chain.
   if (IsSourceMode()) return pvCreateSourceModeOperation(*this, command);
   if (PVOperation* whole = pvCreateDocumentOperation(*this, command)) return whole;
-  if (command.GetCommandId() == pvcmd::kPaste) preparePaste();
+  if (command.GetCommandId() == pvcmd::kPaste) preparePaste(command);
   bool failed = false;
   const PVInt32 first = command.GetCommandId();
   if (first >= kFirstNamedById && first <= kLastNamedById) return CreateSelectionOperation(command, failed);
@@ -220,7 +220,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case pvcmd::kContainerName:
       return CreateContainerNameOperation(command);
     case pvcmd::kPaste:
-      if (const PVEditorClipboard* clipboard = pvEditorClipboard(); clipboard && clipboard->HasFileList())
+      if (const PVEditorClipboard* clipboard = pvPasteClipboard(command); clipboard && clipboard->HasFileList())
         pvThrowUnknownCommand(command.GetCommandId());
       return make<PVInsertTextOperation>(id, this);
     default:

@@ -8,9 +8,11 @@
 #include "base/pvpath.h"
 #include "base/pvwcs.h"
 #include "base/pvrc/pvrc.h"
+#include "engine/pvbrowserlist.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pveditorsave.h"
 #include "engine/pvenginealerts.h"
+#include "engine/pvsaveoperation.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvvalidator.h"
@@ -27,6 +29,10 @@ constexpr PVInt32 kCmdPreview = 20000;
 constexpr PVInt32 kCmdToggleImages = 20203;
 constexpr PVInt32 kCmdFirstBrowser = 20221;
 constexpr PVInt32 kCmdLastBrowser = 20224;
+constexpr PVInt32 kCmdSaveAs = 57604;
+
+// The commands that save when they carry a value (a target or a record).
+bool isSaveCommand(PVInt32 id) { return id == 57 || id == 58 || id == PVDocEditor::kCmdSave || id == kCmdSaveAs; }
 constexpr PVUInt16 kMsgInvalid = 3519;
 constexpr PVUInt16 kMsgValid = 3520;
 
@@ -51,8 +57,21 @@ PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command) 
     return pvCheckAlloc(new (std::nothrow) PVValidateOperation(id, editor));
   if (id == kCmdRevert) return pvCheckAlloc(new (std::nothrow) PVRevertOperation(id, editor));
   if (id == kCmdToggleImages) return pvCheckAlloc(new (std::nothrow) PVToggleInlineImagesOperation(id, editor));
+  if (id == kCmdPreview && !command.GetString()) {
+    // Without a browser the list of browsers is shown; the list's own
+    // request (the dialog as the value) asks for a further browser.
+    if (command.GetPointer()) pvAddBrowserFromFile();
+    else pvShowBrowserList();
+    return pvHandledOperation();
+  }
   if (id == kCmdPreview || (id >= kCmdFirstBrowser && id <= kCmdLastBrowser))
     return pvCheckAlloc(new (std::nothrow) PVPreviewOperation(id, editor));
+  if (isSaveCommand(id) && command.HasValue()) return pvCheckAlloc(new (std::nothrow) PVSaveOperation(id, editor));
+  if (id == kCmdSaveAs) {
+    // Save As without a target asks for one.
+    pvSaveAsWithDialog(editor);
+    return pvHandledOperation();
+  }
   return nullptr;
 }
 
@@ -201,11 +220,11 @@ void PVPreviewOperation::ExecuteCommand(PVCommand& command) {
   if (GetCommandId() == kCmdPreview) {
     if (command.GetString()) browser_ = command.GetString();
   } else {
-    PVWChar* list = rcIsInitialised() ? pvGetConfigVar(u"html_browser", nullptr) : nullptr;
-    PVWChar* item = list ? pvListItem(list, GetCommandId() - kCmdFirstBrowser) : nullptr;
-    if (item) browser_ = item;
-    pvFree(item);
-    pvFree(list);
+    const std::size_t index = std::size_t(GetCommandId() - kCmdFirstBrowser);
+    std::vector<std::u16string> browsers = pvConfiguredBrowsers();
+    // A browser not configured yet is asked for first.
+    if (index >= browsers.size() && pvAddBrowserFromFile()) browsers = pvConfiguredBrowsers();
+    if (index < browsers.size()) browser_ = browsers[index];
   }
   if (browser_.empty()) pvThrowFailure(pvGetFailure());
   if (!pvRefreshPreviewFile(editor_)) pvThrowFailure(&gDefaultFailure);

@@ -15,8 +15,9 @@ class PVSpan;
 // Operations on a whole document or its views: moving the selection's
 // content to a position (282, a drop), validation (20801 the document, 20832
 // the selection), revert to the saved file (320) and the browser preview
-// (20000 with the browser, 20221-20224 the configured ones), and the
-// inline-images switch (20203).
+// (20000 with the browser, 20221-20224 the configured ones), the
+// inline-images switch (20203), and saving (57, 58, 57603, 57604 with a
+// value; Save As without one asks for the target).
 // The factory's answer for those commands, null for any other.
 PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command);
 

@@ -6,6 +6,7 @@
 #include "engine/pvdeleteselectionoperation.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pveditcommands.h"
+#include "engine/pveditorclipboard.h"
 #include "engine/pvdragoffer.h"
 #include "engine/pvdroppedfiles.h"
 #include "model/pvcontentnode.h"
@@ -162,6 +163,13 @@ bool pvDropDraggedSelection(PVDocEditor& target, PVNode* node, PVUInt32 offset, 
   }
   deleteSource(state);
   return true;
+}
+
+bool pvDropMarkup(PVDocEditor& editor, const std::u16string& markup) {
+  if (markup.empty()) return false;
+  PVDroppedData dropped(markup, true);
+  PVCommand paste(pvcmd::kPaste, &dropped, nullptr);
+  return pvDispatchCommand(editor, paste);
 }
 
 void pvEndSelectionDrag(bool moved) {

@@ -58,6 +58,10 @@ std::u16string pvBeginSelectionDrag(PVDocEditor& editor);
 // position is corrected when it follows the range in the same container).
 // A drop into the dragged range itself drops nothing. True when dropped.
 bool pvDropDraggedSelection(PVDocEditor& target, PVNode* node, PVUInt32 offset, bool move);
+// Markup dropped in the program's own format goes in at the editor's caret
+// as the elements it holds (a paste of that markup, with its drop events);
+// markup the document type cannot read goes in as text. True when dropped.
+bool pvDropMarkup(PVDocEditor& editor, const std::u16string& markup);
 // The drag ended: a move whose drop landed outside the program deletes the
 // dragged range (command 40). The drag state is cleared.
 void pvEndSelectionDrag(bool moved);

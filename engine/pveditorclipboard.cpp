@@ -1,5 +1,7 @@
 #include "engine/pveditorclipboard.h"
 
+#include "base/pvcommand.h"
+
 namespace {
 
 PVEditorClipboard* gClipboard = nullptr;
@@ -13,6 +15,11 @@ PVEditorClipboard* pvSetEditorClipboard(PVEditorClipboard* clipboard) {
 }
 
 PVEditorClipboard* pvEditorClipboard() { return gClipboard; }
+
+const PVEditorClipboard* pvPasteClipboard(const PVCommand& command) {
+  if (void* dropped = command.GetPointer()) return static_cast<const PVEditorClipboard*>(dropped);
+  return gClipboard;
+}
 
 PVPasteState& pvPasteState() {
   static PVPasteState state;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class PVCommand;
+
 // What a paste asks of the clipboard. The program's window layer installs
 // its clipboard; without one, paste finds nothing.
 class PVEditorClipboard {
@@ -20,6 +22,24 @@ public:
 // Installs the clipboard (null removes it); gives the one it replaces.
 PVEditorClipboard* pvSetEditorClipboard(PVEditorClipboard* clipboard);
 PVEditorClipboard* pvEditorClipboard();
+
+// What a paste command takes its content from: the data a drop hands it as
+// the command's pointer value (a PVEditorClipboard), else the installed clipboard.
+const PVEditorClipboard* pvPasteClipboard(const PVCommand& command);
+
+// Data that a drop hands to the paste command: text, in the program's own
+// format when it came as markup.
+class PVDroppedData : public PVEditorClipboard {
+public:
+  PVDroppedData(std::u16string text, bool ownFormat) : text_(std::move(text)), ownFormat_(ownFormat) {}
+  bool HasText() const override { return !text_.empty(); }
+  bool HasOwnFormat() const override { return ownFormat_; }
+  std::u16string GetUnicodeText() const override { return text_; }
+
+private:
+  std::u16string text_;
+  bool ownFormat_;
+};
 
 // What the paste command left for its after hook: whether the clipboard held
 // the program's own format, whether drop-text events are due, the pasted

@@ -119,9 +119,13 @@ PVSelectionMarkers::~PVSelectionMarkers() { Remove(); }
 void PVSelectionMarkers::Remove() {
   if (!inserted_) return;
   inserted_ = false;
+  RemoveAll(*editor_.GetDocument());
+}
+
+void PVSelectionMarkers::RemoveAll(PVDocument& document) {
   // The tree is searched rather than trusted to the offsets: an edit in
   // between may have moved the markers, and none may stay behind.
-  PVNode* root = editor_.GetDocument()->GetRoot();
+  PVNode* root = document.GetRoot();
   for (PVNode* n = root; n; n = n->NextInSubtree(root)) {
     if (!n->HasText()) continue;
     const auto* holder = static_cast<const PVContentNode*>(n);

@@ -6,6 +6,7 @@
 #include <string>
 
 class PVDocEditor;
+class PVDocument;
 
 // The selection marked by U+0001 before its end and before its start while
 // the document passes through its source text. The markers leave the tree
@@ -22,6 +23,8 @@ public:
 
   // Takes the markers out now; later calls do nothing.
   void Remove();
+  // Takes every marker out of the document's text, wherever edits moved it.
+  static void RemoveAll(PVDocument& document);
 
 private:
   PVDocEditor& editor_;

@@ -4,10 +4,13 @@
 #include "base/pvfailure.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pveditcommands.h"
+#include "engine/pvclipboarddocument.h"
 #include "engine/pveditorclipboard.h"
 #include "engine/pvtablepaste.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pvrevisionmark.h"
+#include "model/pvspan.h"
 
 #include <optional>
 
@@ -18,8 +21,10 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection) pvThrowFailure(&gDefaultFailure);
   if (GetCommandId() == pvcmd::kPaste) {
-    TakeClipboardText(pvEditorClipboard());
+    const PVEditorClipboard* clipboard = pvPasteClipboard(command);
+    TakeClipboardText(clipboard);
     pvPasteState().pastedText = text_;
+    if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
   } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
   }
@@ -33,7 +38,25 @@ void PVInsertTextOperation::TakeClipboardText(const PVEditorClipboard* clipboard
   text_ = pvNormalizeLineEnds(clipboard->GetUnicodeText());
 }
 
+// The program's own format holds markup: the clipboard's content for the
+// target's document type (converted when it is another's), or for dropped
+// data its markup read as the target's.
+void PVInsertTextOperation::TakeMarkup(const PVEditorClipboard& clipboard, bool dropped) {
+  if (dropped) {
+    markup_ = pvFragmentFromText(*editor_, text_);
+    return;
+  }
+  PVDocument* content = pvClipboardDocument().ForTarget(*editor_, clipboard);
+  if (!content) pvThrowFailure(&gDefaultFailure);
+  PVNode* root = content->GetRoot();
+  markup_ = pvCopySpanToNewDocument(PVSpan(root, 0, root->GetLength()));
+}
+
 void PVInsertTextOperation::BuildFragment() {
+  if (markup_) {
+    SetFragment(std::move(markup_));
+    return;
+  }
   if (GetCommandId() == pvcmd::kPaste && BuildTableFragment()) return;
   PVInsertOperation::BuildFragment();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());

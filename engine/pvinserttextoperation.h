@@ -2,6 +2,7 @@
 
 #include "model/pvinsertoperation.h"
 
+#include <memory>
 #include <string>
 
 class PVDocEditor;
@@ -9,7 +10,8 @@ class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text)
 // or the clipboard's text (57637, paste). Pasted text is only ever text: a
-// script in it is never run, whatever marker it carries.
+// script in it is never run, whatever marker it carries. The program's own
+// format is markup and goes in as the elements it holds.
 class PVInsertTextOperation : public PVInsertOperation {
 public:
   PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor);
@@ -27,7 +29,9 @@ private:
   void CaretAfter();
   // Tab-separated text pasted as a table of the document type's model.
   bool BuildTableFragment();
+  void TakeMarkup(const PVEditorClipboard& clipboard, bool dropped);
 
   PVDocEditor* editor_;  // not owned
   std::u16string text_;
+  std::unique_ptr<PVDocument> markup_;  // the own format's fragment until it is built
 };

@@ -1,7 +1,10 @@
 #include "engine/pvtablecursor.h"
 
 #include "base/pvfailure.h"
+#include "base/pvmessages.h"
 #include "commands/pvtablegrid.h"
+#include "commands/pvtablegridedits.h"
+#include "engine/pvtablefailure.h"
 #include "engine/pvdoceditor.h"
 #include "model/pvattrelement.h"
 #include "model/pvdoctype.h"
@@ -224,30 +227,12 @@ PVElement* PVTableCursor::CloneTablePart(PVNode* element, PVInt16 type) {
   return copy;
 }
 
-PVElement* PVTableCursor::NewEmptyCellLike(PVNode* cell) {
-  PVElement* piece = nullptr;
-  if (cell->GetKind() == kKindTableElement) {
-    auto* part = static_cast<PVTableElement*>(cell);
-    piece = new (std::nothrow) PVTableElement(part->GetElementId(), part->GetRole(), part->GetModel());
-  } else {
-    piece = new (std::nothrow) PVAttrElement(cell->GetElementId());
-  }
-  return pvCheckAlloc(piece);
-}
+PVElement* PVTableCursor::NewEmptyCellLike(PVNode* cell) { return pvNewCellLike(*grid_, cell, false); }
 
 PVNode* PVTableCursor::RowAt(PVInt32 index) { return grid_ && grid_->GoToRow(index) ? grid_->CurrentRow() : nullptr; }
 
 void PVTableCursor::PlaceInRow(PVNode* cell, PVNode* row, PVInt32 column) {
-  PVNode* before = nullptr;
-  for (PVNode* other = grid_->FirstCell(row); other; other = grid_->NextCell()) {
-    if (CellColumn(other) >= column) break;
-    before = other;
-  }
-  if (before) {
-    before->InsertAfter(cell, 0);
-  } else {
-    row->InsertChild(cell, 0);
-  }
+  pvPlaceCellInRow(*grid_, cell, row, column);
 }
 
 void PVTableCursor::SplitOffLastRow(PVNode* cell) {
@@ -265,4 +250,96 @@ void PVTableCursor::SplitOffLastRow(PVNode* cell) {
   grid.SetCellColumn(piece, column);
   grid.SetCellRow(piece, first + span - 1);
   grid.SetCellRowSpan(piece, 1);
+}
+
+void PVTableCursor::SplitOffFirstRow(PVNode* cell) {
+  if (!grid_) return;
+  grid_->RecomputeLayout();
+  if (!grid_->FindCell(cell)) return;
+  PVTableGrid& grid = *grid_;
+  const PVInt32 column = CellColumn(cell);
+  const PVInt32 first = CellRow(cell);
+  const PVInt32 span = grid.GetCellRowSpan(cell);
+  const PVInt32 width = grid.GetCellColSpan(cell);
+  if (span < 2) return;
+  PVNode* below = RowAt(first + 1);
+  if (!below) return;
+  PVElement* copy = pvNewCellLike(grid, cell, true);
+  cell->InsertBefore(copy, 0);
+  grid.SetCellColumn(copy, column);
+  grid.SetCellColSpan(copy, width);
+  grid.SetCellRow(copy, first);
+  grid.SetCellRowSpan(copy, 1);
+  cell->Unlink();
+  PlaceInRow(cell, below, column);
+  grid.SetCellRow(cell, first + 1);
+  grid.SetCellRowSpan(cell, span - 1);
+  grid.SetCellColumn(cell, column);
+  grid.RecomputeLayout();
+}
+
+std::vector<PVNode*> PVTableCursor::MergeWithRowAbove(PVNode* cell) {
+  std::vector<PVNode*> covered;
+  if (!grid_) return covered;
+  grid_->RecomputeLayout();
+  if (!grid_->FindCell(cell)) return covered;
+  PVTableGrid& grid = *grid_;
+  const PVInt32 column = CellColumn(cell);
+  const PVInt32 first = CellRow(cell);
+  const PVInt32 span = grid.GetCellRowSpan(cell);
+  const PVInt32 width = grid.GetCellColSpan(cell);
+  PVNode* above = first > 0 ? RowAt(first - 1) : nullptr;
+  if (!above) return covered;
+  for (PVNode* other = grid.FirstCell(above); other; other = grid.NextCell()) {
+    const PVInt32 c = grid.GetCellColumn(other);
+    if (c >= column && c + grid.GetCellColSpan(other) <= column + width) covered.push_back(other);
+  }
+  cell->Unlink();
+  PlaceInRow(cell, above, column);
+  grid.SetCellRow(cell, first - 1);
+  grid.SetCellRowSpan(cell, span + 1);
+  grid.SetCellColumn(cell, column);
+  return covered;
+}
+
+void PVTableCursor::SplitOffLastColumn(PVNode* cell) {
+  if (grid_) pvSplitOffLastColumn(*grid_, cell);
+}
+
+void PVTableCursor::SplitOffFirstColumn(PVNode* cell) {
+  if (grid_) pvSplitOffFirstColumn(*grid_, cell);
+}
+
+bool PVTableCursor::InsertColumn(PVInt32 column, bool takeRight) {
+  return grid_ && pvInsertColumn(*grid_, column, takeRight);
+}
+
+std::unique_ptr<PVDocument> PVTableCursor::RemoveColumn(PVInt32 column) {
+  return grid_ ? pvDeleteColumn(*grid_, column) : nullptr;
+}
+
+PVNode* PVTableCursor::InsertRow(PVInt32 index, bool above) { return grid_ ? pvInsertRow(*grid_, index, above) : nullptr; }
+
+std::unique_ptr<PVDocument> PVTableCursor::RemoveRow(PVInt32 index) {
+  return grid_ ? pvDeleteRow(*grid_, index) : nullptr;
+}
+
+void PVTableCursor::RestoreRow(std::unique_ptr<PVDocument> document, PVInt32 index) {
+  if (grid_) pvRestoreRow(*grid_, std::move(document), index);
+}
+
+std::vector<PVNode*> PVTableCursor::CheckMerge(PVNode* cell, int direction, bool requireEmpty, bool report) {
+  if (!grid_ || direction < 0 || direction > 3) {
+    if (report) pvThrowFailure(&gDefaultFailure);
+    return {};
+  }
+  const auto way = static_cast<PVMergeDirection>(direction);
+  PVMergeCheck check = pvCheckMerge(*grid_, cell, way, requireEmpty);
+  if (check) return std::move(check.cells);
+  if (!report) return {};
+  if (check.code < 0) pvThrowFailure(&gDefaultFailure);
+  const PVTableRegion& r = check.region;
+  pvThrowFailure(new PVTableEditFailure(check.code, pvLoadMessage(pvMergeMessage(way)),
+                                        {check.row, check.column, r.firstColumn, r.lastColumn, r.firstRow, r.lastRow}));
+  return {};
 }

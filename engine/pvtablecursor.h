@@ -3,6 +3,7 @@
 #include "base/pvtypes.h"
 
 #include <memory>
+#include <vector>
 
 class PVDocEditor;
 class PVDocument;
@@ -94,6 +95,32 @@ public:
   PVElement* CloneTablePart(PVNode* element, PVInt16 type);
   // The cell gives up its last row to a new empty cell like it.
   void SplitOffLastRow(PVNode* cell);
+  // The cell gives up its first row to a copy of it with its attributes; the
+  // cell and its content move down into the next row.
+  void SplitOffFirstRow(PVNode* cell);
+  // The cell grows one row up and moves, with its content, into the row
+  // above; the cells it now covers there are returned for the caller to
+  // remove. Nothing for a cell in the first row.
+  std::vector<PVNode*> MergeWithRowAbove(PVNode* cell);
+
+  // ---- The grid's edits ----
+  void SplitOffLastColumn(PVNode* cell);
+  void SplitOffFirstColumn(PVNode* cell);
+  // A new column before `column`, its cells like their left (or right)
+  // neighbours; false without a grid or when the table cannot take one.
+  bool InsertColumn(PVInt32 column, bool takeRight);
+  // The column's cells leave the table into a new document; null without a grid.
+  std::unique_ptr<PVDocument> RemoveColumn(PVInt32 column);
+  // A new empty row above or below the row; null without a grid or such a row.
+  PVNode* InsertRow(PVInt32 index, bool above);
+  // The row leaves the table into a new document with the same rules; null without a grid.
+  std::unique_ptr<PVDocument> RemoveRow(PVInt32 index);
+  void RestoreRow(std::unique_ptr<PVDocument> document, PVInt32 index);
+  // The cells that merging the cell in the direction (0 right, 1 left, 2 up,
+  // 3 down) would take in. A region that cannot be merged answers empty, or
+  // with report set raises a PVTableEditFailure (a cell not in the table:
+  // the default failure).
+  std::vector<PVNode*> CheckMerge(PVNode* cell, int direction, bool requireEmpty, bool report);
 
 private:
   void CellRule(PVInt32* out, PVNode* cell, int side);

@@ -50,3 +50,8 @@ const PVWChar* PVTableLimitFailure::GetRemedy() {
   pvFormatMessageString(remedy_, kLimitRemedy);
   return remedy_.c_str();
 }
+
+PVTableEditFailure::PVTableEditFailure(PVInt32 code, std::u16string text, const std::array<PVInt32, 6>& numbers)
+    : Failure(kSpecific), code_(code), text_(std::move(text)) {
+  for (std::size_t i = 0; i < numbers.size(); ++i) numbers_[i] = numbers[i] + 1;
+}

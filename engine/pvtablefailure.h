@@ -39,3 +39,21 @@ private:
   PVInt32 limit_;
   std::u16string description_, remedy_;
 };
+
+// Cells that cannot be merged: the check's code (1-10), the text of the
+// merge's direction as the description, and six numbers kept counted from 1
+// (the offending cell's row and column, the region's first and last column,
+// its first and last row).
+class PVTableEditFailure : public Failure {
+public:
+  PVTableEditFailure(PVInt32 code, std::u16string text, const std::array<PVInt32, 6>& numbers);
+  Failure* Clone() const override { return new PVTableEditFailure(*this); }
+  const PVWChar* GetDescription() override { return text_.c_str(); }
+  PVInt32 GetCode() const { return code_; }
+  PVInt32 Number(int i) const { return numbers_[std::size_t(i)]; }
+
+private:
+  PVInt32 code_;
+  std::u16string text_;
+  std::array<PVInt32, 6> numbers_;
+};

@@ -3,6 +3,8 @@
 
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
+#include "engine/pvclipboarddocument.h"
+#include "model/pvdocument.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pvloginname.h"
 #include "parser/pvfragmentreader.h"
@@ -86,6 +88,10 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   // text of entity references are read by the parser.
   PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
   PVDocEditor::SetEntityTextParser(pvReadEntityText);
+  // Content pasted or dropped into a document of another type is read
+  // again as that type's markup.
+  static PVMarkupFragmentConverter converter;
+  pvSetFragmentConverter(&converter);
 
   if (!loadResourceLibrary(options_)) {
     front_.GetUserInterface().ShowMessageBox(kResourceMissing, u"", pvmb::kOk);

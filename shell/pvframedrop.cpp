@@ -103,5 +103,6 @@ void pvDropOnMainFrame(PVApp& app, const PVDropData& data) {
       return;
     }
     case PVDropData::kText: openIfRemote(app, trimmed(data.text)); return;
+    case PVDropData::kMarkup: return;  // markup belongs in a document window
   }
 }

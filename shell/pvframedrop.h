@@ -10,10 +10,10 @@ class PVApp;
 // in one format only, the first of the drop formats, the URI list and the
 // text that the dragged object offers.
 struct PVDropData {
-  enum Kind { kRegisteredFormat, kUriList, kText };
+  enum Kind { kRegisteredFormat, kUriList, kText, kMarkup };
   Kind kind = kText;
   std::u16string formatName;         // kRegisteredFormat
-  std::u16string text;               // kUriList, kText
+  std::u16string text;               // kUriList, kText, kMarkup (the program's own format)
   const void* dataObject = nullptr;  // handed to a drop macro
 };
 

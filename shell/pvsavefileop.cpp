@@ -26,6 +26,7 @@
 #include "shell/pvdocpaths.h"
 #include "shell/pvdocservices.h"
 #include "shell/pvdocumenteditor.h"
+#include "engine/pveditorsave.h"
 
 #include <filesystem>
 #include <memory>
@@ -33,17 +34,11 @@
 
 namespace {
 
-constexpr PVUInt16 kMsgBackupFailed = 3397;
 constexpr PVUInt16 kMsgDocumentWord = 3399;
 constexpr PVUInt16 kMsgStopCaption = 3712;
 constexpr PVUInt16 kMsgInvalid = 6340;
 constexpr PVUInt16 kMsgSaveAnyway = 6342;
 constexpr PVUInt16 kMsgRemote = 3005;
-
-std::u16string iniString(const char16_t* name, const char16_t* fallback) {
-  const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetIniString(name, fallback));
-  return value ? std::u16string(value.get()) : std::u16string(fallback);
-}
 
 // A reference without a scheme and without a leading separator.
 bool isRelativeReference(const std::u16string& text) {
@@ -156,19 +151,23 @@ std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPa
   return std::string(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength());
 }
 
-PVSaveFileOp::PVSaveFileOp(PVInt32 commandId, PVShellDocEditor* editor) : PVOperation(commandId, editor),
-                                                                          editor_(editor) {}
+PVSaveFileOp::PVSaveFileOp(PVInt32 commandId, PVShellDocEditor* editor)
+    : PVSaveOperation(commandId, *editor), editor_(editor) {}
 
 void PVSaveFileOp::ExecuteCommand(PVCommand& command) {
-  if (const PVWChar* text = command.GetString()) path_ = text;
-  else if (GetCommandId() == kCmdSave) path_ = editor_->GetDocumentPath();
-  if (path_.empty() || !editor_->GetDocument()) pvThrowFailure(pvGetFailure());
+  if (const PVWChar* text = command.GetString()) SetTargetPath(text);
+  else if (GetCommandId() == kCmdSave) SetTargetPath(editor_->GetDocumentPath());
+  Check();
+}
+
+void PVSaveFileOp::Check() {
+  PVSaveOperation::Check();
   ValidateBeforeSave();
 }
 
 PVWChar* PVSaveFileOp::GetScriptText() {
   if (GetCommandId() == kCmdSave) return pvScriptCallWithString(GetCommandName(), nullptr, false);
-  return pvScriptCallWithString(GetCommandName(), path_.c_str(), true);
+  return pvScriptCallWithString(GetCommandName(), GetTargetPath().c_str(), true);
 }
 
 void PVSaveFileOp::ValidateBeforeSave() {
@@ -181,7 +180,7 @@ void PVSaveFileOp::ValidateBeforeSave() {
   if (events) events->BeforeDocumentValidate();
   if (flags.goOn) {
     PVDocument& document = *editor_->GetDocument();
-    flags.valid = document.Validate(path_.c_str(), false, nullptr, nullptr, true);
+    flags.valid = document.Validate(GetTargetPath().c_str(), false, nullptr, nullptr, true);
     if (events) events->AfterDocumentValidate();
   }
   if (flags.valid) return;
@@ -189,16 +188,6 @@ void PVSaveFileOp::ValidateBeforeSave() {
   pvFormatMessageString(text, kMsgInvalid, pvLoadMessage(kMsgDocumentWord));
   if (pvConfirmRefused(text.c_str(), pvLoadMessage(kMsgStopCaption), pvLoadMessage(kMsgSaveAnyway)))
     pvThrowFailure(&gDefaultFailure);
-}
-
-void PVSaveFileOp::MakeBackup() {
-  if (GetCommandId() != kCmdSave || !pvGetIniBool(u"make_backup_file", false)) return;
-  const std::u16string current = editor_->GetDocumentPath();
-  const std::u16string backup = current + iniString(u"backup_ext", u".bak");
-  if (pvIsRegularFile(current.c_str()) && pvCopyFile(current.c_str(), backup.c_str())) return;
-  std::u16string text;
-  pvFormatMessageString(text, kMsgBackupFailed, current.c_str());
-  if (pvConfirmRefused(text.c_str(), pvLoadMessage(kMsgStopCaption), u"")) pvThrowFailure(&gDefaultFailure);
 }
 
 void PVSaveFileOp::RunBeforeSaveMacros() {
@@ -211,26 +200,29 @@ void PVSaveFileOp::RunBeforeSaveMacros() {
 void PVSaveFileOp::WriteFile() {
   // A document shown only as plain text is written as it was read: its
   // tree holds none of it.
+  const std::u16string& path = GetTargetPath();
   const std::optional<PVPlainTextSource>& plainText = editor_->GetPlainTextSource();
   const std::string bytes = plainText ? plainText->bytes
-                                      : pvSavedDocumentBytes(*editor_->GetDocument(), editor_->GetDocumentPath(), path_);
-  PVReplacingFile file(pvNativePath(path_));
+                                      : pvSavedDocumentBytes(*editor_->GetDocument(), editor_->GetDocumentPath(), path);
+  PVReplacingFile file(pvNativePath(path));
   if (file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit()) return;
   errno = file.Error();
-  gIOFailure.Set(PVIOFailure::kWrite, path_.c_str(), PVIOFailure::kNoDetail);
+  gIOFailure.Set(PVIOFailure::kWrite, path.c_str(), PVIOFailure::kNoDetail);
   pvThrowFailure(&gIOFailure);
 }
 
-void PVSaveFileOp::Do() {
-  if (pvIsRemoteUrl(path_.c_str()) || pvIsRemoteUrl(editor_->GetDocumentPath().c_str()))
-    pvThrowDocFailure(kMsgRemote, path_);
-  MakeBackup();
+void PVSaveFileOp::Save() {
+  const std::u16string& path = GetTargetPath();
+  if (pvIsRemoteUrl(path.c_str()) || pvIsRemoteUrl(editor_->GetDocumentPath().c_str()))
+    pvThrowDocFailure(kMsgRemote, path);
+  BackUp();
   RunBeforeSaveMacros();
+  // A before-save macro may have marked the selection: no marker is written.
+  PVSelectionMarkers::RemoveAll(*editor_->GetDocument());
   WriteFile();
   // Saved: only now the document takes its new name and counts as unchanged.
   editor_->SetChangeCount(0);
-  editor_->SetFileName(path_.c_str());
+  editor_->SetFileName(path.c_str());
   editor_->SetHasFile(true);
   editor_->ResetAutoSaveCounters();
-  PVOperation::Do();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvoperation.h"
+#include "engine/pvsaveoperation.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ class PVShellDocEditor;
 // written markup only, and the document counts as saved only after the file
 // was replaced; a failed write leaves the old file, the tree and the change
 // count as they were. Remote URLs cannot be saved yet.
-class PVSaveFileOp : public PVOperation {
+class PVSaveFileOp : public PVSaveOperation {
 public:
   static constexpr PVInt32 kCmdSave = 57603;
   static constexpr PVInt32 kCmdSaveAs = 57604;
@@ -25,16 +25,17 @@ public:
   // Ends with the validity check, which may cancel.
   void ExecuteCommand(PVCommand& command) override;
   PVWChar* GetScriptText() override;
-  void Do() override;
+
+protected:
+  void Check() override;
+  void Save() override;
 
 private:
   void ValidateBeforeSave();
-  void MakeBackup();
   void RunBeforeSaveMacros();
   void WriteFile();
 
   PVShellDocEditor* editor_;
-  std::u16string path_;
 };
 
 // The bytes a document is saved as: its markup in its output encoding (UTF-8

@@ -7,6 +7,7 @@
 #include "base/pvqname.h"
 #include "editor_test_support.h"
 #include "engine/pvcmddispatch.h"
+#include "engine/pvbrowserlist.h"
 #include "engine/pveditcommands.h"
 #include "engine/pvdocoperations.h"
 #include "engine/pvsourcemodefactory.h"
@@ -114,7 +115,12 @@ TEST_F(DocOperations, PreviewOpensTheCopyInTheNamedBrowser) {
   edtest::open(*editor, edtest::testData("editing/ops.xml"));
   pvSetBrowserLauncher(RecordLaunch);
   gLaunched.clear();
-  EXPECT_FALSE(Send(20000)) << "no browser named";
+  int listsShown = 0;
+  pvSetBrowserListShower([&] { ++listsShown; });
+  EXPECT_TRUE(Send(20000)) << "no browser named: the list of browsers is shown";
+  EXPECT_EQ(1, listsShown);
+  pvSetBrowserListShower(nullptr);
+  EXPECT_TRUE(gLaunched.empty());
   EXPECT_FALSE(Send(20223)) << "no third browser configured";
   ASSERT_TRUE(Send(20000, u"/usr/bin/browser; rm -rf ~"));
   ASSERT_EQ(1u, gLaunched.size());

@@ -2,11 +2,13 @@
 
 #include "layout/wx/pvwxfontcache.h"
 #include "platform/ime/pvimecomposition.h"
+#include "platform/wx/pvwxclipboard.h"
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
 #include "shell/download/wx/pvwxdownloaddialog.h"
 #include "shell/pvsingleinstance.h"
 #include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxbrowserlistdialog.h"
 #include "shell/wx/pvwxdocuments.h"
 #include "shell/wx/pvwxshelldialogs.h"
 
@@ -34,6 +36,10 @@ bool PVWxApp::OnInit() {
   pvUseInstalledFontFamilies();
   pvInstallWxDownloadDialog();
   pvInstallWxShellDialogs();
+  pvInstallWxBrowserList();
+  // Paste reads the desktop's clipboard.
+  static PVWxClipboard clipboard;
+  pvSetEditorClipboard(&clipboard);
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
   singleInstance_ = std::make_unique<PVSingleInstance>(pvDeliverOnUiThread([this] { return app_.get(); }));
@@ -67,6 +73,7 @@ int PVWxApp::OnExit() {
   documents_.reset();
   app_.reset();
   pvImeRemoveContext();
+  pvSetEditorClipboard(nullptr);
   return wxApp::OnExit();
 }
 

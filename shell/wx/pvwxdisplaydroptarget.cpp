@@ -13,6 +13,7 @@
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxclipboard.h"
 #include "platform/wx/pvwxtext.h"
+#include "shell/download/pvlinkcache.h"
 #include "shell/pvapp.h"
 #include "shell/pvdropstate.h"
 #include "shell/pvframedrop.h"
@@ -177,7 +178,8 @@ wxDragResult PVWxDisplayDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult de
     data.kind = PVDropData::kUriList;
     data.text = textOf(*uriList_);
   } else if (format == ownFormat_->GetFormat()) {
-    // The program's own format carries the markup it also offers as text.
+    // The program's own format carries markup, which goes in as elements.
+    data.kind = PVDropData::kMarkup;
     data.text = textOf(*ownFormat_);
   } else {
     data.text = pvFromWx(text_->GetText());
@@ -199,11 +201,22 @@ bool PVWxDisplayDropTarget::DropDraggedSelection(wxCoord x, wxCoord y, bool move
 bool PVWxDisplayDropTarget::Drop(const PVDropData& data, wxCoord x, wxCoord y) {
   PVDocDisplay* display = window_.GetDisplay();
   if (!display || !display->GetEditor()) return false;
+  if (data.kind == PVDropData::kMarkup)
+    return display->MoveCaretToPoint(x, y) && pvDropMarkup(*display->GetEditor(), data.text);
   if (data.kind != PVDropData::kUriList) return display->DropTextAt(x, y, data.text);
   const PVUriList list = pvParseUriList(data.text);
   if (!list.files.empty()) return DropFiles(list.files, x, y);
-  // A link is dropped as its address.
-  return !list.urls.empty() && display->DropTextAt(x, y, list.urls.front());
+  if (list.urls.empty()) return false;
+  const std::u16string& url = list.urls.front();
+  // A link to a picture drops its local copy as a file; the source is told
+  // that nothing was dropped, so a move never deletes the picture there.
+  if (pvIsImageUrl(url)) {
+    const std::u16string copy = pvLocalCopyOfLink(url);
+    if (!copy.empty() && pvIsImageFile(copy)) DropFiles({copy}, x, y);
+    return false;
+  }
+  // Any other link is dropped as its address.
+  return display->DropTextAt(x, y, url);
 }
 
 bool PVWxDisplayDropTarget::DropFiles(const std::vector<std::u16string>& files, wxCoord x, wxCoord y) {

@@ -8,6 +8,7 @@
   /lie/N          N bytes under a Content-Length of a terabyte
   /redirect       a redirection to /bytes/100
   /to-file        a redirection to a file: URL
+  /picture/N/NAME N bytes named as a picture (any NAME), with a Content-Length
 """
 import http.server
 import sys
@@ -25,7 +26,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         parts = self.path.strip("/").split("/")
-        if parts[0] == "bytes":
+        if parts[0] in ("bytes", "picture"):
             data = self.body(int(parts[1]))
             self.send_response(200)
             self.send_header("Content-Length", str(len(data)))
