@@ -45,6 +45,8 @@ public:
   virtual PVInt32 GetDisplayValue(const PVNode*) { return -1; }
   // The editor's selection changed outside an edit: show it.
   virtual void OnSelectionChanged() {}
+  // The label colour settings changed: take them again.
+  virtual void UpdateLabelColours() {}
 
   // Caret geometry, for the caret steps that follow the screen. A display
   // without a layout answers false to every question.
