@@ -1,4 +1,5 @@
-// The re-layout of the one table cell an edit changed.
+// Tables in the display layout: the re-layout of the one cell an edit
+// changed.
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvlayoutblock.h"
 #include "layout/pvlayoutboxes.h"
