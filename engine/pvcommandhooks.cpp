@@ -119,3 +119,7 @@ std::optional<std::u16string> PVDocEditor::NewDocumentName() const {
 void PVDocEditor::RepaintAll() {
   ForEachDisplay([](PVEditorDisplay& display) { display.Refresh(); });
 }
+
+void PVDocEditor::UpdateLabelColours() {
+  ForEachDisplay([](PVEditorDisplay& display) { display.UpdateLabelColours(); });
+}

@@ -100,6 +100,9 @@ void PVDocEditor::SetSelection(const PVCaretPos& position) {
   if (selection_) selection_->CopyFrom(bound);
   else selection_ = std::make_unique<PVCaretPos>(bound);
   extensionAnchor_.reset();
+  // A block of cells is the selection only until the selection moves; the
+  // mouse sets the block's cells again after it sets their first cell.
+  multiCellRanges_.clear();
   NotifyDisplaysOfSelection();
 }
 

@@ -76,6 +76,8 @@ public:
   void ReleaseDisplays();
   // Every display draws itself again.
   void RepaintAll();
+  // Every display takes the label colours of the settings again.
+  void UpdateLabelColours();
   // A temporary file written for a browser preview: deleted at teardown.
   void SetPreviewPath(std::u16string path) { previewPath_ = std::move(path); }
   const std::u16string& GetPreviewPath() const { return previewPath_; }
@@ -88,7 +90,8 @@ public:
 
   // ---- Selection ----
   PVCaretPos* GetSelection() const { return selection_.get(); }
-  // Binds the insertion mark that holds the new selection, then keeps a copy.
+  // Binds the insertion mark that holds the new selection, then keeps a
+  // copy; the cell ranges of a block selection are dropped.
   void SetSelection(const PVCaretPos& position);
   // Each display not held by an edit shows the selection anew.
   void NotifyDisplaysOfSelection();

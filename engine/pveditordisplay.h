@@ -54,6 +54,8 @@ public:
   virtual void DeleteLayout() {}
   // The document's validity indicator: valid or not, with the value to show.
   virtual void ShowValidity(bool /*valid*/, PVInt32 /*value*/) {}
+  // The label colour settings changed: take them again.
+  virtual void UpdateLabelColours() {}
 
   // Caret geometry, for the caret steps that follow the screen. A display
   // without a layout answers false to every question.

@@ -224,7 +224,7 @@ bool PVDisplayLayout::Remeasure(const PVLayoutCursor& at) {
   LineAt line;
   const PVInt32 top = FindLine(at, false, &line) ? line.lineTop : 0;
   const PVInt32 before = root_->GetHeight();
-  if (!ReflowParagraph(at)) RelayoutAtPosition(at.box, at.offset);
+  if (!ReflowParagraph(at) && !RelayoutEditedCell(at)) RelayoutAtPosition(at.box, at.offset);
   // Everything below a line whose paragraph changed its height moved.
   const PVInt32 after = root_->GetHeight();
   if (after != before) view_.InvalidateDocRect(PVDocRect{0, top, root_->ViewWidthOfRoot(), std::max(before, after) - top});

@@ -89,6 +89,10 @@ private:
   bool ReflowParagraph(const PVLayoutCursor& at);
   // The lines around a position after a character changed there.
   bool Remeasure(const PVLayoutCursor& at);
+  // An edit inside a table cell lays out that cell alone and invalidates
+  // what of its table changed (pvdisplaylayouttables.cpp); false when the
+  // position is in no laid-out cell.
+  bool RelayoutEditedCell(const PVLayoutCursor& at);
   bool Relayout(PVLayoutBox* record, PVInt32 offset, bool joined);
   void EnsureLaidOut();
   PVInt32 RootWidth() const;

@@ -7,6 +7,7 @@
 #include "style/pvcolortable.h"
 #include "engine/pveditcommands.h"
 #include "engine/pveditortablequeries.h"
+#include "engine/pventitydocument.h"
 #include "commands/pvtableresize.h"
 #include "layout/pvboxbuilder.h"
 #include "layout/pvdisplay.h"
@@ -503,6 +504,21 @@ bool PVDocDisplay::ClickStructureIcon(const PVLayoutHit& hit) {
   return true;
 }
 
+bool PVDocDisplay::SelectLabelNode(PVInt32 hitKind, PVNode* node) {
+  if (!editor_ || !node || !node->GetParent()) return false;
+  PVSpan whole(node, 0, 0);
+  whole.SelectNode();
+  // An end label leaves the caret at the node's start, the others at its end.
+  const bool endLabel = hitKind == kHitEndTag || hitKind == kHitCommentEnd || hitKind == kHitPIEnd ||
+                        hitKind == kHitMarkedSectionEnd;
+  whole.SetActiveEnd(endLabel ? 0 : 1);
+  const PVCaretPos* current = editor_->GetSelection();
+  if (!current || current->GetContainer() != whole.GetContainer() || current->GetStart() != whole.GetStart() ||
+      current->GetEnd() != whole.GetEnd() || current->GetActiveEnd() != whole.GetActiveEnd())
+    editor_->SetSelection(PVCaretPos(whole, editor_, false));
+  return !editor_->GetSelection()->IsCollapsed();
+}
+
 bool PVDocDisplay::RunLabelCommand(PVInt32 command, PVNode* node) {
   if (!editor_) return false;
   PVCommand message(command, node, nullptr);
@@ -553,7 +569,10 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
   const PVHitInfo& hitInfo = layoutHit.info;
   facts.hit = hitNode != nullptr;
   facts.hitKind = hitInfo.kind;
-  facts.insideSelection = IsInSelection(event.x + scrollX_, event.y + scrollY_);
+  // A block of cells is no selection to drag: a press in one of its cells
+  // starts a new selection.
+  facts.insideSelection = (!editor_ || editor_->GetMultiCellRanges().empty()) &&
+                          IsInSelection(event.x + scrollX_, event.y + scrollY_);
   // The label's own node: the element whose tag was hit.
   PVNode* labelNode = const_cast<PVNode*>(hitInfo.node);
   const auto clickIcon = [&] {
@@ -567,6 +586,14 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
     case PVPressAction::kColumnResize:
     case PVPressAction::kRowResize: StartResize(hitInfo, hitNode, event); return nullptr;
     case PVPressAction::kNoTracker: return nullptr;
+    case PVPressAction::kOpenHit:
+      if (editor_) pvOpenEntityReference(*editor_, labelNode ? labelNode : hitNode);
+      return nullptr;
+    case PVPressAction::kSelectLabelNode:
+      // A label selects its node whole; a box hit keeps the ordinary drag.
+      if (!pvIsLabelHit(hitInfo.kind)) return std::make_unique<PVSelectionTracker>(this, editor_, false);
+      if (!SelectLabelNode(hitInfo.kind, labelNode ? labelNode : hitNode)) return nullptr;
+      return std::make_unique<PVDragSelectionTracker>(this, editor_, false);
     case PVPressAction::kDragSelection: return std::make_unique<PVDragSelectionTracker>(this, editor_);
     case PVPressAction::kBaseTracker: return std::make_unique<PVMouseTracker>(this, editor_);
     default: return std::make_unique<PVSelectionTracker>(this, editor_, false);

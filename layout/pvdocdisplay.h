@@ -46,7 +46,7 @@ public:
   void SetAuthorSheets(AuthorSheets sheets) { authorSheets_ = std::move(sheets); }
   // The label colours from the settings (at construction, and when the
   // options change).
-  void UpdateLabelColours();
+  void UpdateLabelColours() override;
   PVLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);
@@ -93,6 +93,10 @@ public:
   // when it was.
   bool ClickStructureIcon(const PVLayoutHit& hit);
   virtual bool RunLabelCommand(PVInt32 command, PVNode* node);
+  // A press on a label of the tags-on view selects the label's node whole,
+  // the active end at its start for an end label. True when the selection
+  // is not collapsed (it may then be dragged).
+  bool SelectLabelNode(PVInt32 hitKind, PVNode* node);
 
   // The editor's display.
   void SetEditor(PVDocEditor* editor) override;

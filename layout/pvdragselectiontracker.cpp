@@ -6,13 +6,14 @@
 
 #include <cstdlib>
 
-PVDragSelectionTracker::PVDragSelectionTracker(PVDocDisplay* display, PVDocEditor* editor)
-    : PVMouseTracker(display, editor), docDisplay_(display) {}
+PVDragSelectionTracker::PVDragSelectionTracker(PVDocDisplay* display, PVDocEditor* editor, bool caretOnRelease)
+    : PVMouseTracker(display, editor), docDisplay_(display), caretOnRelease_(caretOnRelease) {}
 
 PVMouseTracker* PVDragSelectionTracker::Step(PVInt32 state, const PVInputEvent&, const PVDragPoint& start,
                                              const PVDragPoint&, const PVDragPoint& current, bool) {
   if (state == kTrackRelease) {
-    docDisplay_->MoveCaretToPoint(start.x - docDisplay_->GetScrollX(), start.y - docDisplay_->GetScrollY());
+    if (caretOnRelease_)
+      docDisplay_->MoveCaretToPoint(start.x - docDisplay_->GetScrollX(), start.y - docDisplay_->GetScrollY());
     return this;
   }
   const bool far = std::abs(current.x - start.x) >= kStartDistance || std::abs(current.y - start.y) >= kStartDistance;

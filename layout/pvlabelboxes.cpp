@@ -3,6 +3,7 @@
 #include "layout/pvdisplay.h"
 #include "layout/pvline.h"
 #include "model/pvnode.h"
+#include "style/pvcolortable.h"
 
 void PVNodeLabelBox::SetNeighbourMetrics(const PVStyledBox* before, const PVStyledBox* after) {
   const auto metricsOf = [](const PVStyledBox* box) {
@@ -22,7 +23,12 @@ PVInt32 PVReferenceLabelBox::GetHitKind(PVInt32 x) const {
 }
 
 void PVTagBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) {
+  // An element type with a label colour of its own fills its labels with it.
+  PVColorTable* table = PVColorTable::Current();
+  const PVUInt16 tagFill = display.labelColours.tagFill;
+  if (table) display.labelColours.tagFill = pvElementLabelFill(*table, node, tagFill);
   display.DrawTagLabel(start_, label, decoration, decorationColor, x, y + line.height);
+  display.labelColours.tagFill = tagFill;
 }
 
 PVInt32 PVTagBox::XToOffset(PVInt32 x, PVDisplay&) {

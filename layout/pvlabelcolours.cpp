@@ -1,5 +1,9 @@
 #include "layout/pvlabelcolours.h"
 
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvdoctype.h"
+#include "model/pvnode.h"
 #include "style/pvcolortable.h"
 
 namespace {
@@ -20,4 +24,17 @@ PVLabelColours pvLabelColours(PVColorTable& table, std::u16string_view tagColour
   definePair(table, tagColour, tagBackground, &colours.tagPen, &colours.tagFill);
   definePair(table, entityColour, entityBackground, &colours.entityPen, &colours.entityFill);
   return colours;
+}
+
+PVUInt16 pvElementLabelFill(PVColorTable& table, const PVNode* node, PVUInt16 tagFill) {
+  if (!node || !node->IsElement()) return tagFill;
+  const PVDocRoot* root = node->GetDocRoot();
+  const PVDocument* document = root ? root->GetDocument() : nullptr;
+  const PVDocType* docType = document ? document->GetDocType() : nullptr;
+  const PVWChar* colour = docType ? docType->GetTagColor(node->GetElementId()) : nullptr;
+  if (!colour || !*colour) return tagFill;
+  PVUInt16 pen = PVColorTable::kNoEntry, fill = PVColorTable::kNoEntry;
+  bool penGiven = false, fillGiven = false;
+  table.DefinePair(u"", colour, &pen, &fill, &penGiven, &fillGiven);
+  return fillGiven && fill != PVColorTable::kNoEntry ? fill : tagFill;
 }

@@ -9,11 +9,13 @@
 #include "layout/pvdocdisplay.h"
 #include "layout/pvlayoutroot.h"
 #include "model/pvcontentnode.h"
+#include "model/pvnode.h"
 #include "style/pvstyle.h"
 
 namespace {
 
 constexpr PVInt32 kCursorRightArrow = 11;
+constexpr PVInt32 kCursorParaArrow = 12;
 
 bool multiCellAllowed() {
   static const bool allowed = pvGetIniBool(u"allow_multi_cell_selections", true);
@@ -80,8 +82,9 @@ void PVSelectionTracker::ExtendTo(const Hit& hit) {
     selection_.Set(cells_.front().GetStart(), cells_.front().GetEnd(), cells_.front().GetContainer());
     return;
   }
-  // The anchor's word stays whole at whichever end it lands.
-  const bool backward = hit.node == anchorNode_ ? hit.first < anchorFirst_ : false;
+  // The anchor's word stays whole at whichever end it lands, in its own
+  // node or in another before or after it.
+  const bool backward = pvComparePoints(hit.node, hit.first, anchorNode_, anchorFirst_) < 0;
   const PVUInt32 anchor = backward ? anchorEnd_ : anchorFirst_;
   selection_.Set(anchor, anchor, anchorNode_);
   selection_.ExtendTo(hit.node, backward ? hit.first : hit.end, false);
@@ -158,7 +161,6 @@ void PVLineTracker::SetAnchor(const Hit& hit) {
     press_.first = press_.end = typeable.GetStart();
   }
   pressY_ = hit.point.y;
-  Display()->SetCursorById(kCursorRightArrow);
   ExtendTo(hit);
 }
 
@@ -172,4 +174,9 @@ void PVLineTracker::ExtendTo(const Hit& hit) {
     return;
   Selection().Set(anchorOffset, anchorOffset, anchorNode);
   Selection().ExtendTo(activeNode, activeOffset, false);
+  // The right arrow where text may be typed at the start of the lines
+  // taken, the paragraph arrow where they take whole elements.
+  PVDocEditor* editor = GetEditor();
+  const PVSpan start(Selection().GetContainer(), Selection().GetStart(), Selection().GetStart());
+  Display()->SetCursorById(editor && editor->CanTypeAt(start, u'a') ? kCursorRightArrow : kCursorParaArrow);
 }

@@ -20,6 +20,12 @@ void PVAppOptionReactions::StoreRecentFileMenuLength(int length) {
   if (profile_) profile_->WriteInt(kLengthSection, kLengthEntry, length);
 }
 
+void PVAppOptionReactions::RecomputeTagIcons() {
+  if (!gEngine) return;
+  for (int i = 0; i < gEngine->GetDocumentTargetCount(); ++i)
+    if (auto* editor = dynamic_cast<PVDocEditor*>(gEngine->GetDocumentTarget(i))) editor->UpdateLabelColours();
+}
+
 void PVAppOptionReactions::RefreshViews(bool restyle, bool relayout, bool sourceView, bool sourceRefresh, bool) {
   if (!gEngine || !(restyle || relayout || sourceView || sourceRefresh)) return;
   for (int i = 0; i < gEngine->GetDocumentTargetCount(); ++i)

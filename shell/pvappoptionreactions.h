@@ -5,13 +5,15 @@
 class PVAppProfile;
 
 // What applying preferences asks of the application: the recent-file menu
-// length kept in its profile, and one repaint of the open documents.
+// length kept in its profile, the label colours of every display, and one
+// repaint of the open documents.
 class PVAppOptionReactions : public PVOptionReactions {
 public:
   explicit PVAppOptionReactions(PVAppProfile* profile) : profile_(profile) {}
 
   int GetRecentFileMenuLength() override;
   void StoreRecentFileMenuLength(int length) override;
+  void RecomputeTagIcons() override;
   void RefreshViews(bool restyle, bool relayout, bool sourceView, bool sourceRefresh, bool allDocuments) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/pvviewcommands.h"
 
+#include "base/pvoperation.h"
 #include "shell/pvviewhost.h"
 #include "shell/pvstylesheetcommands.h"
 #include "shell/pvviewmodes.h"
@@ -64,6 +65,9 @@ PVEditorFocusRule pvEditorFocusRule(int id, int currentType) {
 bool pvViewDispatchesToEditor(int id, int currentType) {
   constexpr int kFirstEditorCommand = 20000, kLastEditorCommand = 20925;
   constexpr int kFirstParagraphType = 20341, kLastParagraphType = 20353;
+  // Undo and redo are the class library's ids, but the document's history
+  // answers them in every view.
+  if (id == PVOperation::kUndoCommand || id == PVOperation::kRedoCommand) return true;
   if (id < kFirstEditorCommand || id > kLastEditorCommand) return false;
   if (id >= kFirstParagraphType && id <= kLastParagraphType) return false;
   const PVViewCommandAction action = pvViewCommandAction(id, currentType);

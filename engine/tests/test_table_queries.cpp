@@ -21,11 +21,13 @@ protected:
   PVNode* Cell(const char16_t* name, int skip) { return edtest::find(Doc(), name, skip); }
   void CaretIn(PVNode* node) { editor->SetSelection(PVCaretPos(PVSpan(node, 0, 0), editor.get(), false)); }
   // Selects the cells of the table of the first of them.
+  // As the mouse does: the selection goes to the first cell, then the
+  // block's cells are set (a selection change drops them).
   void SelectCells(const std::vector<PVNode*>& cells) {
+    if (!cells.empty()) CaretIn(cells.front());
     auto& ranges = editor->GetMultiCellRanges();
     ranges.clear();
     for (PVNode* cell : cells) ranges.push_back(std::make_unique<PVSpan>(cell, 0, cell->GetLength()));
-    if (!cells.empty()) CaretIn(cells.front());
   }
 
   std::unique_ptr<PVDocEditor> editor = std::make_unique<PVDocEditor>();

@@ -14,7 +14,7 @@ struct RecordingHost : PVWindowHost {
     PVInt32 maximum = -1, page = -1, position = -1;
   } vertical, horizontal;
   std::vector<std::pair<PVInt32, PVInt32>> scrolled;
-  int invalidatedAll = 0, overlayChanges = 0, updates = 0;
+  int invalidatedAll = 0, overlayChanges = 0, updates = 0, draggedSelections = 0;
   std::vector<std::shared_ptr<PVPostedCommand>> posted;
   std::vector<PVInt32> cursors;
   bool captured = false, timerRunning = false;
@@ -37,6 +37,7 @@ struct RecordingHost : PVWindowHost {
   void CaptureMouse() override { captured = true; }
   void ReleaseMouse() override { captured = false; }
   PVInt32 GetWheelScrollLines() const override { return wheelLines; }
+  void DragSelection() override { ++draggedSelections; }
 };
 
 // A display window over content of a given size.

@@ -41,6 +41,7 @@ public:
                     PVInt32 bottom) override {
     calls.push_back(std::string(start ? "start-tag " : "end-tag ") + pvToUtf8(std::u16string(text)) + " " +
                     std::to_string(x) + "," + std::to_string(bottom));
+    tagFills.push_back(labelColours.tagFill);
   }
   void DrawEdgeLine(PVInt32 x1, PVInt32 y1, PVInt32 x2, PVInt32 y2, int style) override {
     Log("edge", {x1, y1, x2, y2, style});
@@ -57,6 +58,7 @@ public:
   PVFixedFontCache fonts{12};
   PVUInt16 color = 0;
   std::vector<std::string> calls;
+  std::vector<PVUInt16> tagFills;  // the fill of each tag label drawn
 
 private:
   void Log(const char* what, std::initializer_list<PVInt32> values) {

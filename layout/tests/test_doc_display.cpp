@@ -7,6 +7,7 @@
 #include "engine/pvdoceditor.h"
 #include "engine/pvimagesource.h"
 #include "engine/pvimageloader.h"
+#include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pviconitems.h"
 #include "layout/pvlayoutroot.h"
@@ -15,12 +16,19 @@
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
 #include "model/pvnode.h"
+#include "model/pvcontentnode.h"
+#include "model/pvdocroot.h"
 #include "layout/pvtaglabelshape.h"
+#include "style/pvcolortable.h"
 #include "style/tests/styletestsupport.h"
+#include "model/pvdocument.h"
+#include "model/pvdoctype.h"
+#include "model/pvelementproperties.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -124,6 +132,149 @@ TEST_F(DocDisplayFixture, DragSelectsTextAndDoubleClickDragSelectsWords) {
   display->OnDragRelease(x + 20, y + 2);
   EXPECT_EQ(editor.GetSelection()->GetStart(), 0u);
   EXPECT_EQ(editor.GetSelection()->GetEnd(), 7u);
+}
+
+// A word drag that leaves the anchor's node keeps whole words at both ends,
+// forwards and backwards.
+TEST_F(DocDisplayFixture, AWordDragIntoAnotherNodeKeepsWholeWordsAtBothEnds) {
+  PVNode* root = editor.GetDocument()->GetRoot();
+  // The text node holding a word, and the word's offset in it.
+  const auto text = [&](std::u16string_view word, PVUInt32* at) -> PVNode* {
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      auto* c = dynamic_cast<PVContentNode*>(n);
+      const size_t found = c ? std::u16string_view(c->GetText(), c->GetLength()).find(word) : std::u16string_view::npos;
+      if (found == std::u16string_view::npos) continue;
+      *at = PVUInt32(found);
+      return n;
+    }
+    return nullptr;
+  };
+  // "stress" lies in an emphasis inside the paragraph that holds "words".
+  PVUInt32 itemsAt = 0, wordsAt = 0;
+  PVNode* items = text(u"stress", &itemsAt);
+  PVNode* words = text(u"words.", &wordsAt);
+  ASSERT_TRUE(items && words);
+  ASSERT_NE(items, words);
+  const auto point = [&](PVNode* node, PVUInt32 offset) {
+    PVCaretPoint at;
+    EXPECT_TRUE(display->GetCaretPoint(node, offset, true, nullptr, &at));
+    return std::pair{at.x - display->GetScrollX(), at.y - display->GetScrollY() + 3};
+  };
+  struct Case {
+    PVNode *from, *to;
+    PVUInt32 fromOffset, toOffset;
+  };
+  // From inside "words" back to inside "stress", and the other way.
+  for (const Case c : {Case{words, items, wordsAt + 2, itemsAt + 2}, Case{items, words, itemsAt + 2, wordsAt + 2}}) {
+    const auto [x0, y0] = point(c.from, c.fromOffset);
+    const auto [x1, y1] = point(c.to, c.toOffset);
+    PVInputEvent press;
+    press.kind = kInputLeftButton;
+    press.SetModifier(PVInputEvent::kPress, true);
+    press.clickCount = 2;
+    press.x = x0, press.y = y0;
+    display->HandleInputEvent(press);
+    display->OnDragMotion(x1, y1, true);
+    display->OnDragRelease(x1, y1);
+    const PVCaretPos* selection = editor.GetSelection();
+    ASSERT_NE(selection, nullptr);
+    // The selection runs from the start of "stress" to the end of "words".
+    PVSpan expected(items, itemsAt, itemsAt);
+    expected.ExtendTo(words, wordsAt + 5, false);
+    EXPECT_EQ(selection->GetContainer(), expected.GetContainer());
+    EXPECT_EQ(selection->GetStart(), expected.GetStart());
+    EXPECT_EQ(selection->GetEnd(), expected.GetEnd());
+  }
+}
+
+// A press on a tag label of the tags-on view selects the element whole; the
+// release keeps that selection. An end label leaves the active end at the
+// element's start.
+TEST_F(DocDisplayFixture, APressOnATagLabelSelectsItsElement) {
+  display->SetTagsOn(true);
+  const auto [x, y] = TextAt("stress");
+  // The client x of a point on the emphasis' label of a kind, clear of its
+  // icon and edges.
+  PVNode* text = nullptr;
+  PVUInt32 offset = 0;
+  ASSERT_TRUE(display->PointToPosition(x + 2, y + 3, &text, &offset));
+  PVNode* emphasis = text->GetParent();  // the text node's element
+  PVNode* para = emphasis->GetParent();
+  const auto labelAt = [&, y = y](PVInt32 kind) -> std::optional<PVInt32> {
+    for (PVInt32 at = 0; at < host.width; ++at) {
+      const PVHitInfo& info = display->GetLayoutRoot()->HitTest(at, y + 3, false).info;
+      if (info.kind == kind && info.node == emphasis && info.x >= 16) return at;
+    }
+    return std::nullopt;
+  };
+  struct Case {
+    PVInt32 kind, activeEnd;
+  };
+  for (const Case c : {Case{kHitStartTag, 1}, Case{kHitEndTag, 0}}) {
+    const std::optional<PVInt32> at = labelAt(c.kind);
+    ASSERT_TRUE(at.has_value()) << c.kind;
+    PVInputEvent press;
+    press.kind = kInputLeftButton;
+    press.SetModifier(PVInputEvent::kPress, true);
+    press.clickCount = 1;
+    press.x = *at, press.y = y + 3;
+    display->HandleInputEvent(press);
+    display->OnDragRelease(*at, y + 3);
+    const PVCaretPos* selection = editor.GetSelection();
+    EXPECT_EQ(selection->GetContainer(), para) << c.kind;
+    EXPECT_EQ(selection->GetStart(), emphasis->GetAnchor()) << c.kind;
+    EXPECT_EQ(selection->GetEnd(), emphasis->GetAnchor() + 1) << c.kind;
+    EXPECT_EQ(selection->GetActiveEnd(), c.activeEnd) << c.kind;
+  }
+}
+
+// An element type with a label colour of its own in the document type fills
+// its tag labels with it; the others keep the settings' tag fill.
+TEST_F(DocDisplayFixture, AnElementTypesLabelColourFillsItsLabels) {
+  PVDocType* docType = editor.GetDocument()->GetDocType();
+  const PVInt16 emphasis = docType->ElementIdByName(u"emphasis");
+  ASSERT_GE(emphasis, 0);
+  docType->MakeElementProperties(emphasis)->tagColor = u"FF0000";
+  PVUInt16 pen = 0, red = 0;
+  bool penGiven = false, redGiven = false;
+  pvColorTable().DefinePair(u"", u"FF0000", &pen, &red, &penGiven, &redGiven);
+  display->SetTagsOn(true);
+  surface.tagFills.clear();
+  PaintedTexts();
+  const auto count = [&](PVUInt16 fill) { return std::count(surface.tagFills.begin(), surface.tagFills.end(), fill); };
+  // Two emphasis elements, a start and an end label each.
+  EXPECT_EQ(count(red), 4);
+  EXPECT_GT(count(surface.labelColours.tagFill), 10);
+  EXPECT_NE(surface.labelColours.tagFill, red);
+}
+
+// Applied options reach the editor's displays: a new tag background becomes
+// the labels' fill.
+TEST(LabelColourSettings, TheEditorsDisplaysTakeChangedSettings) {
+  RecordedUi ui;
+  RecordingDisplay surface;
+  RecordingHost host;
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+  auto own = std::make_unique<PVDocDisplay>(surface, u"");
+  own->Attach(&host);
+  own->SetEditor(&editor);
+  PVDocDisplay* display = own.get();
+  editor.SetMainDisplay(std::move(own));
+  PVStartupSettings& settings = pvSettings();
+  const PVSettingText kept = settings.tag_icon_background_color;
+  const PVUInt16 before = surface.labelColours.tagFill;
+  settings.tag_icon_background_color = u"00FF00";
+  editor.UpdateLabelColours();
+  PVUInt16 pen = 0, green = 0;
+  bool penGiven = false, greenGiven = false;
+  pvColorTable().DefinePair(u"000000", u"00FF00", &pen, &green, &penGiven, &greenGiven);
+  EXPECT_EQ(surface.labelColours.tagFill, green);
+  EXPECT_NE(surface.labelColours.tagFill, before);
+  settings.tag_icon_background_color = kept;
+  editor.UpdateLabelColours();
+  EXPECT_EQ(surface.labelColours.tagFill, before);
+  display->Detach();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The table formatter over tables made by hand: column widths against the
 // automatic table layout, placement of spanning cells, row heights,
 // vertical placement, alignment and the re-layout of one edited cell.
+#include "layout/pvtableblock.h"
+#include "layout/pvtablecell.h"
 #include "layout/pvtableformatter.h"
+#include "layout/pvtablesnapshot.h"
 #include "layout/tests/tabletestsupport.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +209,66 @@ TEST(TableFormatter, AnEditInANestedTableCarriesItsChangesOut) {
     ASSERT_TRUE(formatter.RelayoutCell(TableDocument::Edit(cell, text), edited.states));
     EXPECT_EQ(EditedTable::Geometry(edited), EditedTable::Geometry(full));
   }
+}
+
+// What a snapshot before a cell's re-layout reports after it: the cell
+// alone when the grid kept its geometry, the rows from the first taller one
+// down when only heights changed, the whole table when a column changed.
+TEST(TableSnapshot, ReportsTheChangedPartOfTheTable) {
+  enum Part { kCell, kRowsBelow, kWholeTable };
+  const struct {
+    const char* name;
+    PVInt32 width;
+    std::u16string text;
+    Part part;
+    bool extentChanged;
+  } cases[] = {
+      {"same height", 60, u"cell txt", kCell, false},
+      {"taller", 60, u"cell text cell text", kRowsBelow, false},
+      {"wider column", 400, u"a much longer text in the cell", kWholeTable, true},
+  };
+  for (const auto& c : cases) {
+    EditedTable t(c.width);
+    t.Build(t.edited, false, c.text);
+    PVTableBlock& table = t.edited.Table();
+    const PVInt32 row = t.cell->firstRow, column = t.cell->firstColumn;
+    const PVTableSnapshot snapshot(table, *table.CellAt(row, column));
+    const PVInt32 rowTop = table.RowY(row);
+    PVTableFormatter formatter(t.edited.display);
+    ASSERT_TRUE(formatter.RelayoutCell(TableDocument::Edit(t.cell, c.text), t.edited.states)) << c.name;
+    const PVTableCellBlock* cell = table.CellAt(row, column);
+    ASSERT_NE(cell, nullptr);
+    PVDocRect changed;
+    ASSERT_TRUE(snapshot.CompareSnapshot(table, cell, &changed)) << c.name;
+    switch (c.part) {
+      case kCell:
+        EXPECT_EQ(changed, (PVDocRect{table.ColumnX(column), rowTop, table.ColumnX(column + 1) - table.ColumnX(column),
+                                      table.RowHeight(row)}))
+            << c.name;
+        break;
+      case kRowsBelow:
+        EXPECT_EQ(changed.top, rowTop) << c.name;
+        EXPECT_EQ(changed.Bottom(), table.GetHeight()) << c.name;
+        EXPECT_EQ(changed.width, table.tableWidth) << c.name;
+        break;
+      case kWholeTable:
+        EXPECT_EQ(changed.top, 0) << c.name;
+        EXPECT_EQ(changed.left, table.leftOffset) << c.name;
+        EXPECT_GE(changed.width, table.tableWidth) << c.name;
+        EXPECT_GE(changed.height, table.GetHeight()) << c.name;
+        break;
+    }
+    PVDocRect before, now;
+    EXPECT_EQ(snapshot.CompareCellExtents(table, *cell, &before, &now), c.extentChanged) << c.name;
+    EXPECT_EQ(before.top, now.top) << c.name;
+  }
+  // Without a cell an unchanged grid reports nothing.
+  EditedTable t(60);
+  t.Build(t.edited, false, u"");
+  PVTableBlock& table = t.edited.Table();
+  const PVTableSnapshot snapshot(table, *table.CellAt(0, 0));
+  PVDocRect changed;
+  EXPECT_FALSE(snapshot.CompareSnapshot(table, nullptr, &changed));
 }
 
 TEST(TableFormatter, AnEditOutsideEveryCellIsRefused) {

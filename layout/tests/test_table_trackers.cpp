@@ -189,7 +189,7 @@ TEST_F(TableDisplayFixture, DraggingAcrossCellsSelectsTheirBlock) {
   // The head row holds four cells; body row 1 "Two rows" (two rows high),
   // b1, c1 and d1; row 2 the b-c span and d2. A block takes the cells whose
   // first row and column lie between the two cells'.
-  for (const Case c : {Case{u"b1", u"c1", 2}, Case{u"One part", u"c1", 6},
+  for (const Case c : {Case{u"b1", u"c1", 2}, Case{u"b1", u"d2", 5}, Case{u"One part", u"c1", 6},
                        Case{u"d2", u"Two rows", 6},
                        Case{u"b1", u"b1", 0}}) {
     const PVCaretPoint a = Point(Text(c.from), 1), b = Point(Text(c.to), 1);
@@ -197,18 +197,73 @@ TEST_F(TableDisplayFixture, DraggingAcrossCellsSelectsTheirBlock) {
     EXPECT_EQ(editor.GetMultiCellRanges().size(), c.cells) << pvToUtf8(c.from) << " " << pvToUtf8(c.to);
     EXPECT_EQ(display->GetSelectionRects().size(), std::max<size_t>(c.cells, 1)) << pvToUtf8(c.to);
   }
-  // A caret placed since shows as a caret, not as the block.
+  // A caret placed since shows as a caret, not as the block, and the block's
+  // cells are no longer the editor's.
   CaretAt(Text(u"d1"), 1);
   display->RecomputeSelectionRects();
   EXPECT_EQ(display->GetSelectionRects().size(), 1u);
+  EXPECT_TRUE(editor.GetMultiCellRanges().empty());
 }
 
-// Known fault, not yet found: a drag from b1 ending on d2 (the row below
-// the b-c span) selects two cells where the block holds five.
-TEST_F(TableDisplayFixture, DISABLED_DraggingToACellBelowASpanTakesTheWholeBlock) {
-  const PVCaretPoint a = Point(Text(u"b1"), 1), b = Point(Text(u"d2"), 1);
+TEST_F(TableDisplayFixture, AnArrowKeyAfterABlockLeavesNoCellsSelected) {
+  const PVCaretPoint a = Point(Text(u"b1"), 1), b = Point(Text(u"c1"), 1);
+  Drag(a.x, a.y + 3, b.x, b.y + 3);
+  ASSERT_EQ(editor.GetMultiCellRanges().size(), 2u);
+  PVCommand right(279, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(editor, right));
+  EXPECT_TRUE(editor.GetMultiCellRanges().empty());
+  EXPECT_EQ(display->GetSelectionRects().size(), 1u);
+}
+
+// With a block selected, a press in one of its cells starts a new block
+// rather than dragging the selection out: from b1 (selected with c1) to d2,
+// the row below the b-c span, the block holds b1, c1, d1, the span and d2.
+TEST_F(TableDisplayFixture, APressInsideABlockStartsANewBlock) {
+  const PVCaretPoint a = Point(Text(u"b1"), 1), b = Point(Text(u"d2"), 1), c = Point(Text(u"c1"), 1);
+  Drag(a.x, a.y + 3, c.x, c.y + 3);
+  ASSERT_EQ(editor.GetMultiCellRanges().size(), 2u);
   Drag(a.x, a.y + 3, b.x, b.y + 3);
   EXPECT_EQ(editor.GetMultiCellRanges().size(), 5u);
+  EXPECT_EQ(host.draggedSelections, 0);
+}
+
+// Typing in a cell lays out that cell alone: the table and every other cell
+// keep their blocks and the columns their widths.
+TEST_F(TableDisplayFixture, TypingInACellLaysOutThatCellAlone) {
+  PVNode* tableNode = Element(u"table");
+  PVInt32 x = 0, y = 0;
+  const auto tableBlock = [&] { return display->GetLayoutRoot()->GetLineTable()->FindTableBlock(tableNode, &x, &y); };
+  PVTableBlock* table = tableBlock();
+  ASSERT_NE(table, nullptr);
+  const auto cells = [&] {
+    std::vector<const PVTableCellBlock*> blocks;
+    for (PVInt32 r = 0; r < table->RowCount(); ++r)
+      for (PVInt32 c = 0; c < table->ColumnCount(); ++c) blocks.push_back(table->CellAt(r, c));
+    return blocks;
+  };
+  const std::vector<const PVTableCellBlock*> before = cells();
+  PVColumnGeometry columns;
+  ASSERT_TRUE(display->GetColumnGeometry(tableNode, &columns));
+  const PVInt32 height = display->GetContentHeight();
+  CaretAt(Text(u"c1"), 2);
+  for (const char16_t c : std::u16string(u"xy")) {
+    PVCommand typed(PVCommand::kTypedCharacter, nullptr);
+    typed.SetChar(c);
+    ASSERT_TRUE(pvDispatchCommand(editor, typed));
+  }
+  EXPECT_NE(Text(u"c1xy"), nullptr);
+  ASSERT_EQ(tableBlock(), table);
+  const std::vector<const PVTableCellBlock*> after = cells();
+  ASSERT_EQ(after.size(), before.size());
+  size_t renewed = 0;
+  for (size_t i = 0; i < after.size(); ++i) renewed += after[i] != before[i];
+  EXPECT_EQ(renewed, 1u);
+  PVColumnGeometry now;
+  ASSERT_TRUE(display->GetColumnGeometry(tableNode, &now));
+  EXPECT_EQ(now.edges, columns.edges);
+  EXPECT_EQ(display->GetContentHeight(), height);
+  // The caret follows the typed text in the cell.
+  EXPECT_GT(Point(Text(u"c1xy"), 4).x, Point(Text(u"c1xy"), 2).x);
 }
 
 TEST_F(TableDisplayFixture, APressLeftOfACentredLineSelectsWholeLines) {
@@ -237,10 +292,11 @@ TEST_F(TableDisplayFixture, APressLeftOfACentredLineSelectsWholeLines) {
     EXPECT_EQ(selection->GetStart(), expected.GetStart());
     EXPECT_EQ(selection->GetEnd(), expected.GetEnd());
   };
-  // A press alone takes the title's line; the cursor is the right arrow.
+  // A press alone takes the title's line. The line's ends lie in the
+  // article, where no text may be typed: the cursor is the paragraph arrow.
   Drag(x, y, x, y);
   expectSelection(lines(title, 0, title, 0));
-  EXPECT_EQ(host.cursors.back(), 11);
+  EXPECT_EQ(host.cursors.back(), 12);
   // Dragged down onto the paragraph, the selection runs on to the end of the
   // line there.
   PVNode* para = Text(u"The columns below");

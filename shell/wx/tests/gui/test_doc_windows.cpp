@@ -322,9 +322,11 @@ TEST_F(TableWindowTest, DraggingAColumnBorderAndShiftClickingInTheWindow) {
   pvguitest::PumpEvents();
   EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "table_drag_after").empty());
 
-  // Undo gives the column its width back.
-  PVCommand undo(PVOperation::kUndoCommand, nullptr);
-  ASSERT_TRUE(pvDispatchCommand(editor, undo));
+  // Undo chosen in the main frame's menu gives the column its width back.
+  PVMainFrame* frame = front_.GetFrame();
+  wxCommandEvent undo(wxEVT_MENU, frame->ToWindowId(PVOperation::kUndoCommand));
+  undo.SetEventObject(frame);
+  EXPECT_TRUE(frame->ProcessWindowEvent(undo));
   pvguitest::PumpEvents();
   EXPECT_EQ(std::u16string(attrOf(document, findElement(document, u"colspec", 0), u"colwidth")), u"1*");
   ASSERT_TRUE(display->GetColumnGeometry(table, &after));
