@@ -105,7 +105,23 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
   // The SDATA entity being read, by its depth, and where its text began.
   PVInt32 sdataDepth = -1;
   std::size_t sdataStart = 0;
+  // Inside quotes, runs of printable ASCII other than the quote, "&" and "<"
+  // are taken as they stand, in one call.
+  static const PVAsciiSet kPlainValue = [] {
+    PVAsciiSet set;
+    for (PVInt32 c = 0x20; c < 0x7F; ++c)
+      if (c != u'&' && c != u'<') set.Add(c);
+    return set;
+  }();
+  PVAsciiSet plain = kPlainValue;
+  plain.Remove(quote);
   for (;;) {
+    PVWChar run[256];
+    if (const std::size_t n = quote ? readAsciiRun(run, std::size(run), plain) : 0) {
+      expanded.append(run, n);
+      if (checkOnly && openEntityDepth() == startDepth) value.append(run, n);
+      continue;
+    }
     PVInt32 c = getChar();
     if (c == kEndOfInput) sgmlFatalError(51, nullptr);
     if (c == kEntityEnd) {

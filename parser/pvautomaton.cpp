@@ -134,6 +134,10 @@ void recomputeExclusions() {
   for (const StateEntry& entry : theStateStack) addExclusions(entry.elementId);
 }
 
+std::optional<std::vector<ElementId>> currentExclusions() { return gExclusionList; }
+
+void restoreExclusions(std::optional<std::vector<ElementId>> exclusions) { gExclusionList = std::move(exclusions); }
+
 const ElementId* allowedElements() {
   int count = 0;
   if (!theStateStack.empty() && !theStateStack.back().hasAndGroup) {

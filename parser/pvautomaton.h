@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "parser/pvparsertypes.h"
@@ -29,6 +30,10 @@ std::vector<PVInt32> andGroupMembers(ElementId group);
 
 void addExclusions(ElementId element);
 void recomputeExclusions();
+// The exclusions in force, and putting back ones taken before (the stack
+// they were taken over must be the same again).
+std::optional<std::vector<ElementId>> currentExclusions();
+void restoreExclusions(std::optional<std::vector<ElementId>> exclusions);
 bool idInList(ElementId id, const std::vector<ElementId>* list);
 bool isExcluded(ElementId id);
 

@@ -141,6 +141,14 @@ void feedCaptures(PVInt32 c) {
   }
 }
 
+// What feedCaptures does for each of a run of characters of the basic plane.
+void feedCapturesRun(const PVWChar* run, std::size_t count) {
+  InputState& s = in();
+  if (s.tokenCaptureOn && s.tokenCapture.size() < kTokenCaptureLimit)
+    s.tokenCapture.append(run, std::min(count, kTokenCaptureLimit - s.tokenCapture.size()));
+  if (s.textCaptureOn) s.textCapture.append(run, count);
+}
+
 inline void appendToCaptures(PVInt32 c) {
   const InputState& s = in();
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCaptures(c);
@@ -481,9 +489,13 @@ PVInt32 getChar() {
 }
 
 PVInt32 peekChar() {
-  // A pushed-back character is the next one: reading and pushing it back
-  // again would leave everything as it is.
-  if (!in().pushback.empty()) return in().pushback.back();
+  // A pushed-back character is the next one, and a plain one of the current
+  // source is looked at in place: reading and pushing it back again would
+  // leave everything as it is.
+  const InputState& s = in();
+  if (!s.pushback.empty()) return s.pushback.back();
+  std::size_t width = 0;
+  if (const PVInt32 plain = plainAhead(s, width); plain >= 0) return plain;
   PVInt32 c = getChar();
   unnextChar(c);
   return c;
@@ -500,30 +512,29 @@ inline bool isPlainData(PVInt32 c) {
   return true;
 }
 
-// The next character of the source without consuming it, and its byte width;
-// -1 when it is not wholly there.
-inline PVInt32 decodeAhead(const Source& src, std::size_t& width) {
-  const PVUInt8* p = src.position;
-  switch (src.encoding) {
+// The character at p in the encoding, and its byte width; -1 when it is not
+// wholly within the `left` bytes there or needs the general road.
+inline PVInt32 decodeAt(PVInt32 encoding, const PVUInt8* p, std::size_t left, std::size_t& width) {
+  switch (encoding) {
     case kEncodingUtf8:
       if (p[0] < 0x80) {
         width = 1;
         return p[0];
       }
-      if (p[0] >= 0xE0 && p[0] < 0xF0 && src.left >= 3) {
+      if (p[0] >= 0xE0 && p[0] < 0xF0 && left >= 3) {
         width = 3;
         return ((p[0] & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
       }
-      if (p[0] >= 0xC0 && p[0] < 0xE0 && src.left >= 2) {
+      if (p[0] >= 0xC0 && p[0] < 0xE0 && left >= 2) {
         width = 2;
         return ((p[0] & 0x1F) << 6) | (p[1] & 0x3F);
       }
       return -1;  // four-byte forms and stray bytes take the general road
     case kEncodingUtf16LE:
     case kEncodingUtf16BE:
-      if (src.left < 2) return -1;
+      if (left < 2) return -1;
       width = 2;
-      return src.encoding == kEncodingUtf16LE ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
+      return encoding == kEncodingUtf16LE ? p[0] | (p[1] << 8) : (p[0] << 8) | p[1];
     case kEncodingCodePoints:
       return -1;
     default:
@@ -567,17 +578,54 @@ std::size_t readDataRun(PVWChar* out, std::size_t max) {
   InputState& s = in();
   if (!s.pushback.empty() || s.recording || s.stack.empty()) return 0;
   Source& src = s.stack.back();
-  const bool capturing = s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn);
+  const PVUInt8* p = src.position;
+  const PVUInt8* const end = p + src.left;
   std::size_t n = 0;
-  while (n < max && src.left > 0) {
+  bool lf = false;
+  while (n < max && p < end) {
     std::size_t width = 0;
-    const PVInt32 c = decodeAhead(src, width);
+    const PVInt32 c = decodeAt(src.encoding, p, static_cast<std::size_t>(end - p), width);
     if (c < 0 || !isPlainData(c)) break;
+    p += width;
+    out[n++] = static_cast<PVWChar>(c);
+    if (!s.countLines) {
+      lf = lf || c == 10;
+    } else if (c == 10) {
+      lf = true;
+      countLineEnd();
+    } else {
+      ++s.column;
+    }
+  }
+  src.left -= static_cast<std::size_t>(p - src.position);
+  src.position = p;
+  if (s.countPosition) s.position += static_cast<PVInt32>(n);
+  if (lf && s.detectRecordEnds) s.lfSeen = true;
+  if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(out, n);
+  return n;
+}
+
+std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
+  InputState& s = in();
+  if (!s.pushback.empty() || s.stack.empty()) return 0;
+  Source& src = s.stack.back();
+  std::size_t width;
+  switch (src.encoding) {
+    case kEncodingUtf16LE: width = 2; break;
+    case kEncodingUtf16BE:
+    case kEncodingCodePoints: return 0;
+    default: width = 1;
+  }
+  std::size_t n = 0;
+  for (const PVUInt8* p = src.position; n < max && src.left >= width; p += width) {
+    if (width == 2 && p[1] != 0) break;
+    const PVInt32 c = p[0];
+    if (!accept.Has(c)) break;
     src.position += width;
     src.left -= width;
     out[n++] = static_cast<PVWChar>(c);
     if (s.countPosition) ++s.position;
-    if (capturing) feedCaptures(c);
+    if (s.recording) s.recorded.push_back(c);
     if (c == 10) {
       if (s.detectRecordEnds) s.lfSeen = true;
       if (s.countLines) countLineEnd();
@@ -585,6 +633,7 @@ std::size_t readDataRun(PVWChar* out, std::size_t max) {
       ++s.column;
     }
   }
+  if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(out, n);
   return n;
 }
 

@@ -74,6 +74,21 @@ void unnextChar(PVInt32 c);
 // plane, the end of the source, and whenever characters are pushed back or a
 // rollback is being recorded.
 std::size_t readDataRun(PVWChar* out, std::size_t max);
+// A set of ASCII characters for readAsciiRun.
+struct PVAsciiSet {
+  PVUInt64 bits[2] = {0, 0};
+  void Add(PVInt32 c) { bits[c >> 6] |= PVUInt64(1) << (c & 63); }
+  void Remove(PVInt32 c) {
+    if (c >= 0 && c < 128) bits[c >> 6] &= ~(PVUInt64(1) << (c & 63));
+  }
+  bool Has(PVInt32 c) const { return c >= 0 && c < 128 && (bits[c >> 6] >> (c & 63)) & 1; }
+};
+// Reads at most `max` characters of the current source into `out`, as getChar
+// would read them one by one, while they are ASCII characters of `accept`
+// (which must not hold CR or Ctrl-Z), and returns how many. It stops at the
+// first other character, the end of the source and whenever characters are
+// pushed back; the caller goes on with getChar from there.
+std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept);
 // The character k places ahead (0: the one peekChar gives) without consuming
 // anything; the end of input or of an entity ends the look-ahead (-1, -2).
 PVInt32 peekAhead(std::size_t k);

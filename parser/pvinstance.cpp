@@ -222,13 +222,42 @@ void resetInstanceState() {
 
 // ---- Look-ahead ----
 
-bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
+namespace {
+
+// The next characters as peekAhead gives them, each looked at once however
+// many delimiters are tried against them (nothing is consumed meanwhile).
+class AheadWindow {
+public:
+  PVInt32 At(std::size_t k) {
+    if (k >= kKept) return peekAhead(k);
+    for (; known_ <= k; ++known_) chars_[known_] = peekAhead(known_);
+    return chars_[k];
+  }
+
+private:
+  static constexpr std::size_t kKept = 8;
+  PVInt32 chars_[kKept];
+  std::size_t known_ = 0;
+};
+
+// A delimiter is compared until its first difference, so no place past the
+// end of input or of an entity is asked for.
+bool matchDelimiterAhead(AheadWindow& ahead, std::u16string_view delimiter, PVInt32 follow) {
   for (std::size_t i = 0; i < delimiter.size(); ++i)
-    if (peekAhead(i) != delimiter[i]) return false;
-  return followMatches(follow, peekAhead(delimiter.size()));
+    if (ahead.At(i) != delimiter[i]) return false;
+  return followMatches(follow, ahead.At(delimiter.size()));
+}
+
+}  // namespace
+
+bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
+  AheadWindow ahead;
+  return matchDelimiterAhead(ahead, delimiter, follow);
 }
 
 PVInt32 consumeChars(std::u16string_view text) {
+  // Most tries fail at the first character: look at it in place first.
+  if (text.empty() || peekChar() != text[0]) return 0;
   std::size_t read = 0;
   for (PVWChar unit : text) {
     PVInt32 c = getChar();
@@ -297,8 +326,9 @@ PVInt32 classifyNext() {
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   // Most delimiters differ from the next character in their first one: skip
   // those without the full look-ahead.
-  const auto next = [c](std::u16string_view delimiter, PVInt32 follow) {
-    return (delimiter.empty() || delimiter[0] == c) && matchDelimiter(delimiter, follow);
+  AheadWindow ahead;
+  const auto next = [c, &ahead](std::u16string_view delimiter, PVInt32 follow) {
+    return (delimiter.empty() || delimiter[0] == c) && matchDelimiterAhead(ahead, delimiter, follow);
   };
   if (next(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
   if (next(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;

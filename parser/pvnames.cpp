@@ -38,16 +38,48 @@ std::u16string quantityText(PVInt32 n) {
   sgmlFatalError(code, sgmlFormatAux(textId, quantityText(limit).c_str()).c_str());
 }
 
+// ASCII characters that continue a name, and decimal digits: the runs the
+// name readers take from the input in one call.
+const PVAsciiSet& asciiNameChars() {
+  static const PVAsciiSet set = [] {
+    PVAsciiSet chars;
+    for (PVInt32 c = 0; c < 128; ++c)
+      if (isXmlNameChar(c)) chars.Add(c);
+    return chars;
+  }();
+  return set;
+}
+
+const PVAsciiSet& asciiDigits() {
+  static const PVAsciiSet set = [] {
+    PVAsciiSet digits;
+    for (PVInt32 c = u'0'; c <= u'9'; ++c) digits.Add(c);
+    return digits;
+  }();
+  return set;
+}
+
 // Reads characters while accept holds, into buffer (limit characters at most).
+// After the first character, runs of `run` (characters accept takes at any
+// place but the first) are read in one call.
 template <class Accept>
-PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool keepRaw) {
+PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool keepRaw,
+                  const PVAsciiSet* run = nullptr) {
   PVInt32 n = 0;
   for (;;) {
-    PVInt32 c = getChar();
-    if (!accept(c, n)) {
-      unnextChar(c);
-      break;
+    if (run && n > 0 && n < limit) {
+      PVWChar* at = buffer + n;
+      const auto taken = static_cast<PVInt32>(readAsciiRun(at, static_cast<std::size_t>(limit - n), *run));
+      for (PVInt32 i = 0; i < taken; ++i) {
+        if (keepRaw && gRawName) gRawName[n + i] = at[i];
+        if (fold) at[i] = static_cast<PVWChar>(foldNameChar(at[i]));
+      }
+      n += taken;
+      if (taken > 0) continue;
     }
+    PVInt32 c = peekChar();
+    if (!accept(c, n)) break;
+    c = getChar();
     if (c > 0xFFFF) {
       // A character beyond the BMP (XML names allow U+10000-U+EFFFF) takes two units.
       if (n + 2 > limit) tooLong(1, 132, limit);
@@ -96,15 +128,18 @@ void noteInternalParameterReference() { noteXmlSubsetViolation(208); }
 
 PVInt32 readName(PVWChar* buffer, bool fold) {
   return readWhile(buffer, gQuantity.namelen, fold,
-                   [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); }, true);
+                   [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); }, true,
+                   &asciiNameChars());
 }
 
 PVInt32 readNumber(PVWChar* buffer) {
-  return readWhile(buffer, gQuantity.namelen, false, [](PVInt32 c, PVInt32) { return isSgmlDigit(c); }, false);
+  return readWhile(buffer, gQuantity.namelen, false, [](PVInt32 c, PVInt32) { return isSgmlDigit(c); }, false,
+                   &asciiDigits());
 }
 
 PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit) {
-  return readWhile(buffer, limit, fold, [](PVInt32 c, PVInt32) { return isXmlNameChar(c); }, false);
+  return readWhile(buffer, limit, fold, [](PVInt32 c, PVInt32) { return isXmlNameChar(c); }, false,
+                   &asciiNameChars());
 }
 
 PVInt32 readNameTokenNamelen(PVWChar* buffer, bool fold) { return readNameToken(buffer, fold, gQuantity.namelen); }
@@ -171,11 +206,8 @@ bool skipWhitespace() {
   PVWChar piece[128];
   PVInt32 n = 0;
   bool any = false;
-  for (PVInt32 c = getChar();; c = getChar()) {
-    if (!isSeparatorChar(c)) {
-      unnextChar(c);
-      break;
-    }
+  for (PVInt32 c = peekChar(); isSeparatorChar(c); c = peekChar()) {
+    c = getChar();
     any = true;
     if (!report) continue;
     piece[n++] = static_cast<PVWChar>(c);

@@ -64,6 +64,18 @@ MarkedContent gMarkedContent;
 
 bool nextIsSectionEnd() { return consumeChars(u"]]>") != 0; }
 
+// Printable ASCII, tab and line feed less `stop`: text that the loops over
+// comments and marked sections take in runs, each a valid XML character
+// that needs no look at its own.
+PVAsciiSet plainTextExcept(std::u16string_view stop) {
+  PVAsciiSet set;
+  set.Add(u'\t');
+  set.Add(u'\n');
+  for (PVInt32 c = 0x20; c < 0x7F; ++c)
+    if (stop.find(static_cast<PVWChar>(c)) == std::u16string_view::npos) set.Add(c);
+  return set;
+}
+
 void readMarkedContent(bool withReferences, const PVWChar* what) {
   PVInt32 context = currentContext();
   if (context != kContextContent) {
@@ -73,8 +85,14 @@ void readMarkedContent(bool withReferences, const PVWChar* what) {
     return;
   }
   PVInt32 startDepth = openEntityDepth();
+  static const PVAsciiSet kText = plainTextExcept(u"]"), kTextWithoutReferences = plainTextExcept(u"]&");
   for (;;) {
     if (openEntityDepth() == startDepth && nextIsSectionEnd()) break;
+    PVWChar run[256];
+    if (const std::size_t n = readAsciiRun(run, std::size(run), withReferences ? kTextWithoutReferences : kText)) {
+      for (std::size_t i = 0; i < n; ++i) gMarkedContent.Deliver(run[i]);
+      continue;
+    }
     PVInt32 c = getChar();
     if (c == kEndOfInput) sgmlFatalError(199, sgmlFormatAux(61, what).c_str());
     if (c == kEntityEnd) {
@@ -205,7 +223,13 @@ namespace {
 std::u16string readXmlTextUntil(std::u16string_view close, const PVWChar* what) {
   std::u16string text;
   PVInt32 startDepth = openEntityDepth();
+  const PVAsciiSet plain = plainTextExcept(close.substr(0, 1));
   while (!consumeChars(close)) {
+    PVWChar run[256];
+    if (const std::size_t n = readAsciiRun(run, std::size(run), plain)) {
+      text.append(run, n);
+      continue;
+    }
     PVInt32 c = getChar();
     if (c == kEndOfInput) sgmlFatalError(199, sgmlFormatAux(113, what).c_str());
     if (c == kEntityEnd) {

@@ -34,7 +34,6 @@ constexpr PVUInt32 kDefaultCapacity = 35000;
 std::u16string gDeclarationText;
 std::u16string gDeclarationPath;  // the file the kept text came from
 bool gDeclarationRead = false;     // a declaration replaced the defaults
-std::array<PVUInt16, 266> gClasses{};
 
 // Default first characters of the delimiter roles that may begin markup.
 struct DelimiterRole {
@@ -44,7 +43,7 @@ struct DelimiterRole {
 constexpr DelimiterRole kMarkupRoles[] = {{u'C', u'&'}, {u'H', u'&'}, {u'I', u'<'}, {u'O', u'<'},
                                           {u'W', u'<'}, {u'^', u'<'}, {u'Q', u']'}, {u'R', u'/'}};
 
-PVUInt16& classOf(PVInt32 c) { return gClasses[static_cast<std::size_t>(c + 10)]; }
+PVUInt16& classOf(PVInt32 c) { return gSgmlCharClasses[static_cast<std::size_t>(c + 10)]; }
 
 void markString(const PVStringSpace* strings, PVUInt32 offset, PVUInt16 bits) {
   for (const PVWChar* p = strings->At(offset); *p; ++p)
@@ -113,10 +112,12 @@ void sgmlFreeDeclaration() {
   gSGMLDecStrings = nullptr;
 }
 
+std::array<PVUInt16, 266> gSgmlCharClasses{};
+
 const std::u16string& sgmlDeclarationText() { return gDeclarationText; }
 
 void buildCharClasses(const SGMLDec* record, const PVStringSpace* strings) {
-  gClasses.fill(0);
+  gSgmlCharClasses.fill(0);
   for (PVInt32 c = u'0'; c <= u'9'; ++c) classOf(c) |= kClassDigit;
   for (PVInt32 c = u'a'; c <= u'z'; ++c) classOf(c) |= kClassLower;
   for (PVInt32 c = u'A'; c <= u'Z'; ++c) classOf(c) |= kClassUpper;
@@ -152,7 +153,6 @@ void buildCharClasses(const SGMLDec* record, const PVStringSpace* strings) {
   classOf(255) |= kClassMarkupStart;
 }
 
-PVUInt16 sgmlCharClass(PVInt32 c) { return c >= -10 && c <= 255 ? classOf(c) : 0; }
 
 PVInt32 foldNameChar(PVInt32 c) {
   if (c >= u'a' && c <= u'z') return c - (u'a' - u'A');

@@ -3,6 +3,7 @@
 #include "base/pvxmlnamechars.h"
 #include "parser/pvparsertypes.h"
 
+#include <array>
 #include <string>
 
 class PVStringSpace;
@@ -121,8 +122,12 @@ enum SgmlClassBit : PVUInt16 {
 };
 
 void buildCharClasses(const SGMLDec* record, const PVStringSpace* strings);
+// Class words of the reader values -10 ... 255 (looked up per character).
+extern std::array<PVUInt16, 266> gSgmlCharClasses;
 // Class word of a reader value -10 ... 255; 0 for anything else.
-PVUInt16 sgmlCharClass(PVInt32 c);
+inline PVUInt16 sgmlCharClass(PVInt32 c) {
+  return c >= -10 && c <= 255 ? gSgmlCharClasses[static_cast<std::size_t>(c + 10)] : 0;
+}
 inline bool isSgmlDigit(PVInt32 c) { return (sgmlCharClass(c) & kClassDigit) != 0; }
 inline bool mayBeginMarkup(PVInt32 c) { return (sgmlCharClass(c) & kClassMarkupStart) != 0; }
 

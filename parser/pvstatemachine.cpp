@@ -1,6 +1,8 @@
 #include "parser/pvstatemachine.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "parser/pvautomaton.h"
@@ -121,15 +123,26 @@ void popState(bool report, bool implied) {
   if (gParserCallbacks.app.appEndElement) gParserCallbacks.app.appEndElement(popped.elementId, omitted);
 }
 
-std::vector<StateEntry> saveStateStack() {
+StateStackMark saveStateStack() {
   pvElementScopeStack().Disable();
-  return theStateStack;
+  StateStackMark mark;
+  std::size_t keep = theStateStack.size();
+  while (keep > 0) {
+    const StateEntry& entry = theStateStack[keep - 1];
+    if (entry.elementId >= 0 && !entry.andMember && !entry.hasAndGroup) break;
+    --keep;
+  }
+  mark.keep = keep > 0 ? keep - 1 : 0;
+  mark.tail.assign(theStateStack.begin() + static_cast<std::ptrdiff_t>(mark.keep), theStateStack.end());
+  mark.exclusions = currentExclusions();
+  return mark;
 }
 
-void restoreStateStack(std::vector<StateEntry> copy) {
-  theStateStack = std::move(copy);
+void restoreStateStack(StateStackMark mark) {
+  theStateStack.resize(std::min(theStateStack.size(), mark.keep));
+  std::move(mark.tail.begin(), mark.tail.end(), std::back_inserter(theStateStack));
   pvElementScopeStack().Enable();
-  recomputeExclusions();
+  restoreExclusions(std::move(mark.exclusions));
 }
 
 // ---- AND groups ----
@@ -305,7 +318,7 @@ void endElementDefault(ElementId element, bool implied) {
   while (!theStateStack.empty() && top().hasAndGroup) {
     if (closeAndGroupIfDone()) continue;
     PVInt32 kind = gContentKind;
-    std::vector<StateEntry> saved = saveStateStack();
+    StateStackMark saved = saveStateStack();
     while (!theStateStack.empty() && theStateStack.back().elementId < 0) theStateStack.pop_back();
     reportContent(12, theStateStack.empty() ? kNoElement : top().elementId);
     restoreStateStack(std::move(saved));
@@ -384,7 +397,7 @@ bool textAllowedHereDefault() {
     return false;
   }
   if (gTextFree) return true;
-  std::vector<StateEntry> saved = saveStateStack();
+  StateStackMark saved = saveStateStack();
   bool found = findTransition(kPcdataSymbol, false) != -1;
   restoreStateStack(std::move(saved));
   if (found) return true;
@@ -430,7 +443,7 @@ bool isElementAllowedDefault(ElementId element) {
   switch (gContentKind) {
     case kContentMixed:
     case kContentElement: {
-      std::vector<StateEntry> saved = saveStateStack();
+      StateStackMark saved = saveStateStack();
       bool ok = findTransition(element, false) != -1;
       restoreStateStack(std::move(saved));
       return ok;
@@ -492,7 +505,7 @@ bool canImplyStart(ElementId candidate, ElementId symbol, bool deep) {
   ++depth;
   PVInt32 kind = gContentKind;
   bool textFree = gTextFree;
-  std::vector<StateEntry> saved = saveStateStack();
+  StateStackMark saved = saveStateStack();
   PVInt32 start = elementStartState(candidate);
   pushState(candidate, start, false, true);
   bool ok = findTransition(symbol, true) != -1 ||

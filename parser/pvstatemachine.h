@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "parser/pvparsertypes.h"
@@ -25,8 +26,17 @@ extern bool gConrefSpecified;
 
 void pushState(ElementId element, PVInt32 state, bool emptyTag, bool byModel);
 void popState(bool report, bool implied);
-std::vector<StateEntry> saveStateStack();
-void restoreStateStack(std::vector<StateEntry> copy);
+// What a trial search may change of the state stack, kept for putting back:
+// the entries from the topmost element entry that is no AND group or member
+// up (a search climbs only through AND entries), and the exclusions in force.
+// Deep documents keep no copy of the whole stack per question.
+struct StateStackMark {
+  std::size_t keep = 0;  // entries below are left alone
+  std::vector<StateEntry> tail;
+  std::optional<std::vector<ElementId>> exclusions;
+};
+StateStackMark saveStateStack();
+void restoreStateStack(StateStackMark mark);
 
 void enterAndGroup(ElementId groupElement, PVInt32 stateAfter);
 void enterAndMember(PVInt32 startState);
