@@ -667,7 +667,7 @@ const void* unreadText() {
 
 std::size_t unreadCount() {
   const Source* src = current();
-  return (src ? src->left : 0) + in().pushback.size();
+  return src ? src->left : 0;
 }
 
 // ---- Rollback and captures --------------------------------------------------------------

@@ -98,6 +98,8 @@ PVInt32 sgmlCurrentLine();
 PVInt32 sgmlCurrentColumn();
 bool lfSeen();
 bool crSeen();
+// The current source's unread bytes: unreadCount() bytes from unreadText().
+// Characters pushed back are not among them (they are no longer bytes).
 const void* unreadText();
 std::size_t unreadCount();
 
