@@ -8,6 +8,7 @@
 #include "engine/pveditordisplay.h"
 #include "engine/pveditorsave.h"
 #include "engine/pvenginebase.h"
+#include "engine/pvenginehost.h"
 #include "engine/pvnamedposition.h"
 #include "engine/pvengineservices.h"
 #include "engine/pvophistory.h"
@@ -48,11 +49,23 @@ PVDocEditor::~PVDocEditor() {
 }
 
 void PVDocEditor::SetDocument(PVDocument* document) {
+  // The displays let go of the old document's layout before the document
+  // and its records go, and lay the new one out once it is in place.
+  const bool displayed = mainDisplay_ || secondDisplay_;
+  if (displayed && GetDocument()) {
+    ForEachDisplay([](PVEditorDisplay& display) { display.SetEditor(nullptr); });
+    ClearAllFormatInfo();
+  }
   extensionAnchor_.reset();
   verticalGoal_.reset();
   selection_.reset();
   PVDocTarget::SetDocument(document);
-  if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, false));
+  if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, true));
+  if (displayed && document) {
+    RebuildAllFormatInfo();
+    ForEachDisplay([this](PVEditorDisplay& display) { display.SetEditor(this); });
+  }
+  if (PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr) host->OnEditorDocumentChanged(this);
 }
 
 std::u16string PVDocEditor::GetDocumentPath() const {
