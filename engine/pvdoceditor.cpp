@@ -8,6 +8,7 @@
 #include "engine/pveditordisplay.h"
 #include "engine/pveditorsave.h"
 #include "engine/pvenginebase.h"
+#include "engine/pvenginehost.h"
 #include "engine/pvnamedposition.h"
 #include "engine/pvengineservices.h"
 #include "engine/pvophistory.h"
@@ -48,13 +49,17 @@ PVDocEditor::~PVDocEditor() {
 }
 
 void PVDocEditor::SetDocument(PVDocument* document) {
-  // The displays let go of the old document's layout and records first.
+  // The displays let go of the old document's layout and records before the
+  // document goes, and lay the new one out once it is in place.
+  const bool displayed = mainDisplay_ || secondDisplay_;
   if (GetDocument()) DropLayout();
   extensionAnchor_.reset();
   verticalGoal_.reset();
   selection_.reset();
   PVDocTarget::SetDocument(document);
-  if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, false));
+  if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, true));
+  if (displayed && document) RebuildAllAndRefresh();
+  if (PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr) host->OnEditorDocumentChanged(this);
 }
 
 std::u16string PVDocEditor::GetDocumentPath() const {

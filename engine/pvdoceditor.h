@@ -34,6 +34,12 @@ class PVStyleOfferSink;
 class PVTypingOperation;
 struct PVValidationError;
 
+// An attribute value that the insert commands set on every new element.
+struct PVAttrPreset {
+  PVInt16 attributeId;
+  std::u16string value;
+};
+
 // An attribute hidden from the attribute inspector: for one element type,
 // or for every one (-1).
 struct PVHiddenAttribute {
@@ -274,6 +280,9 @@ public:
   PVNamedPosition* FindNamedPosition(const PVWChar* name) const;
   const PVWChar* NamedPositionName(const PVNamedPosition* position) const;
   PVInt32 NamedPositionIndex(const PVWChar* name) const;
+
+  // ---- Attribute presets of new elements ----
+  std::vector<PVAttrPreset>& GetAttrPresets() { return attrPresets_; }
 
   // ---- Attributes hidden from the attribute inspector (pvhiddenattributes.cpp) ----
   // For every element type when the element name is null or empty; null
@@ -591,6 +600,13 @@ public:
   PVNode* GetElementById(const PVWChar* id) const;
   // The name of the container's element type (default the selection's).
   std::optional<std::u16string> GetContainerTypeText(const PVCaretPos* position = nullptr) const;
+  // The names of the objects embedded in the selection, in two lists: none
+  // in source mode; the document editor itself names no objects.
+  struct ObjectNames {
+    std::vector<std::u16string> first;
+    std::vector<std::u16string> second;
+  };
+  std::optional<ObjectNames> GetSelectionObjectNames() const;
   // Whether the document was opened from an FTP or HTTP location.
   bool IsRemote() const { return remote_; }
   void SetRemote(bool remote) { remote_ = remote; }
@@ -629,11 +645,11 @@ public:
   // script, whatever marker it carries.
   std::optional<std::u16string> PreparePasteText(std::u16string_view text) const;
   // The text as a fragment document: read as markup with the document's
-  // rules for the position (null: the selection), or, without rules, taken
-  // as plain text. With prepare a grid is first made a table. Null when the
-  // markup cannot be read.
+  // rules for the position (null: the selection), or taken as plain text
+  // without rules or when the markup is not to be interpreted. With prepare
+  // a grid is first made a table. Null when the markup cannot be read.
   std::unique_ptr<PVDocument> ParseFragment(std::u16string_view text, bool prepare,
-                                            const PVSpan* position = nullptr);
+                                            const PVSpan* position = nullptr, bool interpret = true);
   // Reads the markup into the document through the installed fragment
   // parser, in the context of the position's container.
   bool ParseTextInto(PVDocument& document, std::u16string_view text, const PVSpan* position);
@@ -714,6 +730,7 @@ private:
   bool rulesCheckingOff_ = false;  // switched off by the user or a macro
   PVEditorObservers observers_;
   std::forward_list<PVHiddenAttribute> hiddenAttributes_;  // newest first
+  std::vector<PVAttrPreset> attrPresets_;
   bool remote_ = false;  // opened from an FTP or HTTP location
   PVRetiredRecords retiredRecords_;
 };

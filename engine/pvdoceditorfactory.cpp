@@ -20,7 +20,9 @@
 #include "engine/pvinlinetoggles.h"
 #include "engine/pvinsertnodeoperation.h"
 #include "engine/pvnewnodes.h"
+#include "engine/pvmultirangeoperation.h"
 #include "engine/pvnamedpositionoperation.h"
+#include "engine/pveditortablequeries.h"
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvsourcemodefactory.h"
 #include "engine/pvsplitjoinoperations.h"
@@ -131,6 +133,11 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     pvThrowFailure(&gDefaultFailure);
   }
 
+  if (pvHasMultiCellSelection(*this)) {
+    if (id == pvcmd::kDelete || id == kCmdClear) return make<PVMultiRangeOperation>(pvcmd::kDelete, this);
+    if (id == pvcmd::kToggleInline || id == pvcmd::kBold || id == pvcmd::kItalic || id == pvcmd::kUnderline)
+      return make<PVMultiRangeToggleOperation>(id, this);
+  }
   if (id == PVCommand::kTypedCharacter) return CreateTypingOperation(command);
   if (id == PVLinkStyleSheetOperation::kCommandId && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));

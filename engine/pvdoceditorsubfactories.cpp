@@ -11,6 +11,7 @@
 #include "engine/pveditcommands.h"
 #include "engine/pveditorcommandtables.h"
 #include "engine/pvengineservices.h"
+#include "engine/pvgotocelloperation.h"
 #include "engine/pvinsertnodeoperation.h"
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvnamedpositionoperation.h"
@@ -62,6 +63,11 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
   if (PVSelectionMoveOperation::Handles(id))
     return pvCheckAlloc(new (std::nothrow) PVSelectionMoveOperation(id, this));
+  if (PVGoToCellOperation::Handles(id)) {
+    if (IsStructureEditable()) return pvCheckAlloc(new (std::nothrow) PVGoToCellOperation(id, this));
+    failed = true;
+    return pvHandledOperation();
+  }
   if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
   return pvHandledOperation();
 }

@@ -8,6 +8,7 @@ namespace pvcmd {
 inline constexpr PVInt32 kApplyStyle = 12;
 inline constexpr PVInt32 kRenameContainer = 23;
 inline constexpr PVInt32 kElementName = 24;
+inline constexpr PVInt32 kDelete = 40;
 inline constexpr PVInt32 kStyleElement = 472;
 inline constexpr PVInt32 kContainerName = 20100;
 inline constexpr PVInt32 kInsertElementOld = 207;

@@ -85,12 +85,12 @@ bool PVDocEditor::ParseTextInto(PVDocument& document, std::u16string_view text, 
 }
 
 std::unique_ptr<PVDocument> PVDocEditor::ParseFragment(std::u16string_view text, bool prepare,
-                                                       const PVSpan* position) {
+                                                       const PVSpan* position, bool interpret) {
   std::unique_ptr<PVDocument> fragment = newDocumentLike(GetDocument());
   std::optional<std::u16string> table;
-  if (prepare) table = PreparePasteText(text);
+  if (prepare && interpret) table = PreparePasteText(text);
   const std::u16string_view source = table ? std::u16string_view(*table) : text;
-  if (!fragment->GetRules()) {
+  if (!fragment->GetRules() || !interpret) {
     const std::u16string literal(source);
     PVSpan(fragment->GetRoot(), 0, 0).InsertText(literal.c_str());
     return fragment;

@@ -43,6 +43,11 @@ std::optional<std::u16string> PVDocEditor::MakeReplaceTextPI(const PVWChar* text
   return pi;
 }
 
+std::optional<PVDocEditor::ObjectNames> PVDocEditor::GetSelectionObjectNames() const {
+  if (IsSourceMode()) return std::nullopt;
+  return ObjectNames{};
+}
+
 std::optional<std::u16string> PVDocEditor::GetAttributeValue(const PVNode* node, const PVWChar* name) const {
   if (!node || !name || !node->IsAttrElement()) return std::nullopt;
   const PVWChar* value = nullptr;

@@ -95,4 +95,6 @@ public:
   virtual bool Reserved63() { return true; }                             // 63
   virtual bool Reserved64() { return true; }                             // 64
   virtual bool IsBrowserAvailable() { return false; }                    // 65
+  // An editor took a new document.
+  virtual void OnEditorDocumentChanged(PVDocEditor*) {}
 };

@@ -4,13 +4,17 @@
 #include "base/pvfailure.h"
 #include "engine/pvcaretpos.h"
 #include "engine/pvcmddispatch.h"
+#include "commands/pvtablegrid.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pveditcommands.h"
+#include "engine/pvgotocelloperation.h"
+#include "engine/pvtablecursor.h"
 #include "engine/pvnewnodes.h"
 #include "engine/pvophistory.h"
 #include "model/pvattrelement.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pvdoctype.h"
 
 #include <algorithm>
 
@@ -40,6 +44,13 @@ private:
 PVNode* childAt(const PVNode* container, PVUInt32 offset) {
   PVNode* child = container->FirstChildAtOrAfter(offset);
   return child && child->GetAnchor() == offset ? child : nullptr;
+}
+
+PVSpan wholeContent(PVNode* node) { return PVSpan(node, 0, node->GetLength()); }
+
+// The parts whose rows the cell walk visits: a table, its head, bodies and foot.
+bool holdsRows(PVInt32 role) {
+  return role == kPVRoleTable || role == kPVRoleHead || role == kPVRoleBody || role == kPVRoleFoot;
 }
 
 }  // namespace
@@ -289,9 +300,58 @@ void PVToggleInlineOperation::RangeWalk(const PVSpan& range) {
     }
     if (!next) break;
     const LiveSpan after(PVSpan(container, next->GetAnchor() + 1, next->GetAnchor() + 1), root);
-    RangeWalk(PVSpan(next, 0, next->GetLength()));
+    WalkChild(next);
     at->Set(after->GetStart(), after->GetStart(), container);
   }
+}
+
+void PVToggleInlineOperation::WalkChild(PVNode* child) {
+  PVDocType* doctype = editor_->GetDocument()->GetDocType();
+  const PVInt16 tableId = doctype ? doctype->GetTableElementIds()[PVTableElementIds::kTable] : -1;
+  if (child->IsElement() && tableId != -1 && child->GetElementId() == tableId) {
+    TableWalk(child);
+    return;
+  }
+  const std::optional<std::u16string> marked = editor_->GetAttributeValue(child, u"PVTABLE");
+  if (marked && *marked == u"TBLBODY") {
+    CellWalk(child);
+    return;
+  }
+  RangeWalk(wholeContent(child));
+}
+
+// The caption first, then the cells of the first part from the table on
+// that holds rows; the groups of a table with several are each walked.
+void PVToggleInlineOperation::TableWalk(PVNode* table) {
+  PVDocument* document = editor_->GetDocument();
+  if (PVNode* caption = editor_->GetTableCaption(table)) {
+    const LiveSpan content(wholeContent(caption), document->GetRoot());
+    RangeWalk(*content);
+  }
+  PVNode* part = nullptr;
+  for (PVNode* n = table; n && !part; n = n->NextInSubtree(table))
+    if (n->IsElement() && holdsRows(pvTableRoleOf(document, n))) part = n;
+  if (!part || part->GetParent() != table) {
+    if (part) CellWalk(part);
+    return;
+  }
+  const PVInt32 role = pvTableRoleOf(document, part);
+  for (PVNode* group = part; group; group = group->GetNext())
+    if (group->IsElement() && pvTableRoleOf(document, group) == role) CellWalk(group);
+}
+
+// Each cell's content in turn, from the first cell of the first row, going
+// on to the next cell (command 163) until there is none.
+void PVToggleInlineOperation::CellWalk(PVNode* part) {
+  PVTableCursor cursor(editor_->GetDocument(), part);
+  PVNode* row = cursor.FirstRow();
+  PVNode* cell = row ? cursor.FirstCell(row) : nullptr;
+  if (!cell) return;
+  Select(wholeContent(cell));
+  do {
+    const PVSpan current(*editor_->GetSelection());
+    if (!current.IsCollapsed()) RangeWalk(current);
+  } while (Dispatch(PVGoToCellOperation::kNextCell, false));
 }
 
 // Elements of the type inside the range lose their tags first.

@@ -72,6 +72,12 @@ private:
   PVNode* NeighbourOf(const PVSpan& range, bool forward) const;
   bool Allowed(const PVSpan& span) const;
   void RangeWalk(const PVSpan& range);
+  // The content of the piece's child: a table (its caption, then its
+  // cells), a table body of the customization (its cells), else the
+  // child's whole content.
+  void WalkChild(PVNode* child);
+  void TableWalk(PVNode* table);
+  void CellWalk(PVNode* part);
   void ToggleStep(const PVSpan& range);
   void RemoveInner(PVSpan& range);
   bool Dispatch(PVInt32 id, bool withName);

@@ -10,6 +10,7 @@
 #include "engine/pveditcommands.h"
 #include "engine/pvenginealerts.h"
 #include "engine/pvnewnodes.h"
+#include "model/pvattrelement.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvcommentnode.h"
 #include "model/pvdocroot.h"
@@ -105,7 +106,12 @@ void PVInsertNodeOperation::TakeElement(PVCommand& command) {
   if (!name) pvThrowFailure(&gDefaultFailure);
   name_ = *name;
   elementId_ = pvElementTypeAt(*GetDocument(), GetPlace().GetContainer(), name_);
-  node_.reset(pvNewElementOfType(GetDocument()->GetDocType(), elementId_));
+  PVDocType* doctype = GetDocument()->GetDocType();
+  PVElement* element = pvNewElementOfType(doctype, elementId_);
+  node_.reset(element);
+  if (!element->IsAttrElement()) return;
+  for (const PVAttrPreset& preset : editor_->GetAttrPresets())
+    static_cast<PVAttrElement*>(element)->SetAttrValue(preset.attributeId, doctype, preset.value.c_str());
 }
 
 void PVInsertNodeOperation::TakeEntity(PVCommand& command) {

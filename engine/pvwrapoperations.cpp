@@ -2,9 +2,12 @@
 
 #include "base/pvcommand.h"
 #include "base/pvfailure.h"
+#include "base/pvrc/pvinigetters.h"
 #include "engine/pvcaretpos.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pvdoccommandprovider.h"
 #include "engine/pveditcommands.h"
+#include "engine/pvengineservices.h"
 #include "engine/pvnewnodes.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
@@ -16,6 +19,7 @@
 namespace {
 
 constexpr PVUInt16 kCDataStatus = 4;
+constexpr int kAttributeInspectorPane = 7;
 
 }  // namespace
 
@@ -60,7 +64,20 @@ void PVSurroundElementOperation::TakeArguments(PVCommand& command) {
   name_ = *name;
   TakeSelection();
   elementId_ = pvElementTypeAt(*GetDocument(), GetPlace().GetContainer(), name_);
-  SetWrapper(std::unique_ptr<PVNode>(pvNewElementOfType(GetDocument()->GetDocType(), elementId_)));
+  std::unique_ptr<PVNode> wrapper(pvNewElementOfType(GetDocument()->GetDocType(), elementId_));
+  holdsAttributes_ = wrapper->IsAttrElement();
+  engineBusy_ = PVEngineServices::IsBusy();
+  SetWrapper(std::move(wrapper));
+}
+
+bool PVSurroundElementOperation::PromptsForAttributes() const { return pvGetIniBool(u"prompt_for_attrs", false); }
+
+void PVSurroundElementOperation::Do() {
+  PVSurroundOperation::Do();
+  if (engineBusy_ || !holdsAttributes_ || !PromptsForAttributes()) return;
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  if (PVDocCommandProvider* shell = services ? services->GetDocCommandProvider() : nullptr)
+    shell->ShowPane(kAttributeInspectorPane, true);
 }
 
 PVInt32 PVSurroundElementOperation::Perform() { return Editor()->MayInsertAround(GetPlace(), elementId_, true); }

@@ -38,10 +38,16 @@ public:
   PVWChar* GetScriptText() override;
   PVInt32 Perform() override;
   void TakeArguments(PVCommand& command) override;
+  // After the wrap, a new element with attributes opens the attribute
+  // inspector when prompt_for_attrs asks for it (not while the engine is busy).
+  void Do() override;
+  bool PromptsForAttributes() const;
 
 private:
   PVQName name_;
   PVInt16 elementId_ = -1;
+  bool holdsAttributes_ = false;
+  bool engineBusy_ = false;
 };
 
 // Command 20313 over a selection: wrapped in a CDATA section.

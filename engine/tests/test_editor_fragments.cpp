@@ -82,13 +82,20 @@ TEST_F(EditorFragmentTest, MarkupTheParserCannotReadGivesNoFragment) {
   EXPECT_EQ(editor.ParseFragment(u"<emphasis>x</emphasis>", false), nullptr);
 }
 
-TEST_F(EditorFragmentTest, WithoutRulesTheTextIsTakenLiterally) {
-  editor.SetDocument(new PVDocument);
-  std::unique_ptr<PVDocument> fragment = editor.ParseFragment(u"<b>x</b> & y", true);
-  ASSERT_NE(fragment, nullptr);
-  EXPECT_EQ(fragment->GetRoot()->GetFirstChild(), nullptr);
-  EXPECT_EQ(pvToUtf8(std::u16string(pvNodeText(fragment->GetRoot()), fragment->GetRoot()->GetLength())),
-            "<b>x</b> & y");
+// Without rules, and with rules when the markup is not to be interpreted
+// (a grid then stays text too).
+TEST_F(EditorFragmentTest, WithoutRulesOrInterpretationTheTextIsTakenLiterally) {
+  for (const bool withRules : {false, true}) {
+    SCOPED_TRACE(withRules);
+    if (withRules) Open("valid/xhtml.xml");
+    else editor.SetDocument(new PVDocument);
+    for (const std::u16string text : {u"<b>x</b> & y", u"a\tb\nc\td"}) {
+      std::unique_ptr<PVDocument> fragment = editor.ParseFragment(text, true, nullptr, withRules ? false : true);
+      ASSERT_NE(fragment, nullptr);
+      EXPECT_EQ(fragment->GetRoot()->GetFirstChild(), nullptr);
+      EXPECT_EQ(std::u16string(pvNodeText(fragment->GetRoot()), fragment->GetRoot()->GetLength()), text);
+    }
+  }
 }
 
 TEST_F(EditorFragmentTest, PreparedPasteTextMakesGridsTablesAndNeverRunsScripts) {

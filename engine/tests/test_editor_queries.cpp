@@ -56,4 +56,40 @@ TEST_F(EditorQueryTest, AnswersFromTheDocument) {
   EXPECT_NE(first, second);  // each answer is its own string
 }
 
+TEST_F(EditorQueryTest, SelectionObjectNamesAreEmptyListsOutsideSourceMode) {
+  edtest::open(editor, edtest::testData("editing/ops.xml"));
+  const std::optional<PVDocEditor::ObjectNames> names = editor.GetSelectionObjectNames();
+  ASSERT_TRUE(names);
+  EXPECT_TRUE(names->first.empty());
+  EXPECT_TRUE(names->second.empty());
+  editor.SetSourceMode(true);
+  EXPECT_FALSE(editor.GetSelectionObjectNames());
+}
+
+// A new document: the displays drop the old layout before the old document
+// goes and lay the new one out, the caret stands at the new root's start
+// and the host hears of it.
+TEST(EditorNewDocument, DisplaysLetGoOfTheOldDocumentAndTheHostIsTold) {
+  struct Host : FakeEngineHost {
+    void OnEditorDocumentChanged(PVDocEditor* editor) override { changed.push_back(editor); }
+    std::vector<PVDocEditor*> changed;
+  } host;
+  PVEngineBase engine{&host};
+  std::vector<std::string> log;
+  PVDocEditor editor;
+  edtest::open(editor, edtest::testData("editing/ops.xml"));
+  editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
+  log.clear();
+  host.changed.clear();
+  auto* document = new PVDocument;
+  editor.SetDocument(document);
+  EXPECT_EQ(log, (std::vector<std::string>{"detached", "attached"}));
+  EXPECT_EQ(host.changed, std::vector<PVDocEditor*>{&editor});
+  const PVCaretPos* caret = editor.GetSelection();
+  ASSERT_NE(caret, nullptr);
+  EXPECT_EQ(caret->GetContainer(), document->GetRoot());
+  EXPECT_TRUE(caret->IsCollapsed());
+  EXPECT_EQ(caret->GetStart(), 0u);
+}
+
 }  // namespace
