@@ -167,6 +167,10 @@ public:
   PVLineArray lines;
   PVInt32 leftMargin, rightMargin;
   PVLinesBlock* nextInRecord = nullptr;
+  // The run began at a block's start with nothing carried into it (no
+  // waiting boxes, no marker, no floats): a re-flow may start here or keep
+  // the block when it arrives here in the same state.
+  bool cleanStart = false;
 
 protected:
   void DetachBody() override { Unregister(); }
