@@ -53,20 +53,37 @@ bool opensBlock(const PVLayoutBox* record) {
   return record && (record->GetKind() == kBoxBlock || record->GetKind() == kBoxListItem);
 }
 
-// A lines block a re-flow can start from: it lies in the root block, began
-// clean at the start of a block record whose enclosing records up to the
-// root are plain blocks, and follows a spacer of margins below a kept block.
-bool isRestartPoint(const PVLinesBlock& lines, const PVLayoutBox* root) {
-  if (!lines.cleanStart || lines.runStart.offset != 0 || !opensBlock(lines.runStart.box)) return false;
-  const PVLayoutBlock* spacer = lines.prev;
+// The block record a block of the root block was begun for at its start:
+// a lines block's run start at offset 0, a bordered box block's element
+// (its margins end in the spacer above it). Null for other blocks.
+PVLayoutBox* restartRecordOf(const PVLayoutBlock& block) {
+  if (block.IsDetached() || !block.cleanStart) return nullptr;
+  if (block.IsLines()) {
+    const auto& lines = static_cast<const PVLinesBlock&>(block);
+    return lines.runStart.offset == 0 && opensBlock(lines.runStart.box) ? lines.runStart.box : nullptr;
+  }
+  if (block.IsBox()) {
+    const auto& box = static_cast<const PVBoxBlock&>(block);
+    return box.borderWidth > 0 && opensBlock(box.record) ? box.record : nullptr;
+  }
+  return nullptr;
+}
+
+// A block a re-flow can start from: it began clean at the start of a block
+// record whose enclosing records up to the root are plain blocks, and
+// follows a spacer of margins below a kept block.
+PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root) {
+  PVLayoutBox* record = restartRecordOf(block);
+  if (!record) return nullptr;
+  const PVLayoutBlock* spacer = block.prev;
   if (!spacer || !spacer->IsSpacer() || spacer->HasFloatSets() ||
       static_cast<const PVSpacerBlock*>(spacer)->fixedHeight >= 0)
-    return false;
-  if (!spacer->prev || spacer->prev->IsSpacer()) return false;
-  const PVLayoutBox* up = lines.runStart.box->GetParent();
+    return nullptr;
+  if (!spacer->prev || spacer->prev->IsSpacer()) return nullptr;
+  const PVLayoutBox* up = record->GetParent();
   for (; up && up != root; up = up->GetParent())
-    if (!opensBlock(up)) return false;
-  return up == root;
+    if (!opensBlock(up)) return nullptr;
+  return up == root ? record : nullptr;
 }
 
 PVLayoutBox* topLevelOf(PVLayoutBox* record, const PVLayoutBox* root) {
@@ -551,6 +568,7 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
     lineBuilder_.DropHiddenTagLine();
     FormatLines(1);
   }
+  const bool clean = IsCleanPoint();
   const PVStyleState& state = states_->Push(*record, AvailableWidth(), display_);
   AddMargin(*record, true);
   if (boxed) {
@@ -559,6 +577,7 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
     auto* box = new PVBoxBlock(record, containerWidth_, rounded(state.leftIndent), rounded(state.rightIndent),
                                colorOf(style, kPropBackgroundColor), state.verticalBorderWidth, kBoxPadding,
                                border != kNoColor ? border : PVUInt16(state.textColor));
+    box->cleanStart = clean;
     const bool bordered = hasBorder(style);
     if (bordered) {
       AppendSpacer();
@@ -822,14 +841,17 @@ int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* r
   constexpr int kSearchLimit = 256;
   const PVLayoutCursor at = pvLocateBoxStart(record, offset, true);
   PVLayoutBlock* edited = at.box ? pvBoxAt(at.box, at.offset) : nullptr;
-  if (!edited || edited->parent != &root || edited->IsDetached()) return -1;
+  if (!edited || edited->IsDetached()) return -1;
+  // An edit inside a box or a table re-flows the whole root child.
+  while (edited->parent && edited->parent != &root) edited = edited->parent;
+  if (edited->parent != &root) return -1;
   std::vector<const PVLayoutBlock*> replaced;
-  PVLinesBlock* start = nullptr;
+  PVLayoutBlock* start = nullptr;
+  PVLayoutBox* paragraph = nullptr;
   for (PVLayoutBlock* b = edited; b && !start && replaced.size() < kSearchLimit; b = b->prev) {
     if (b->HasFloatSets()) return -1;
     replaced.push_back(b);
-    if (b->IsLines() && !b->IsDetached() && isRestartPoint(*static_cast<PVLinesBlock*>(b), rootRecord))
-      start = static_cast<PVLinesBlock*>(b);
+    if ((paragraph = restartPointOf(*b, rootRecord))) start = b;
   }
   if (!start) return -1;
 
@@ -838,7 +860,6 @@ int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* r
   fromParagraph_ = true;
   replaced_ = std::move(replaced);
   // The enclosing blocks' states, pushed as entering them pushed them.
-  PVLayoutBox* paragraph = start->runStart.box;
   std::vector<PVLayoutBox*> enclosing;
   for (PVLayoutBox* up = paragraph->GetParent(); up != rootRecord; up = up->GetParent()) enclosing.push_back(up);
   for (auto it = enclosing.rbegin(); it != enclosing.rend(); ++it) {

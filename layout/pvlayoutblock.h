@@ -83,6 +83,10 @@ public:
   PVLayoutBlock* parent = nullptr;
   PVInt32 availableWidth = 0;
   bool layoutInProgress = false;
+  // The block began at a block record's start with nothing carried into it
+  // (no open run, waiting boxes, marker or floats): a re-flow may start
+  // here, or keep a lines block when it arrives here in the same state.
+  bool cleanStart = false;
 
 protected:
   virtual void DetachBody() {}
@@ -167,10 +171,6 @@ public:
   PVLineArray lines;
   PVInt32 leftMargin, rightMargin;
   PVLinesBlock* nextInRecord = nullptr;
-  // The run began at a block's start with nothing carried into it (no
-  // waiting boxes, no marker, no floats): a re-flow may start here or keep
-  // the block when it arrives here in the same state.
-  bool cleanStart = false;
 
 protected:
   void DetachBody() override { Unregister(); }

@@ -52,14 +52,15 @@ public:
 constexpr const char* kNestedDoc = R"(<?xml version="1.0"?>
 <!DOCTYPE doc [
 <!ELEMENT doc (sect|p)*>
-<!ELEMENT sect (title, (p|list|sect)*)>
+<!ELEMENT sect (title, (p|list|sect|box)*)>
+<!ELEMENT box (p)*>
 <!ELEMENT title (#PCDATA)>
 <!ELEMENT p (#PCDATA|b|list)*>
 <!ELEMENT b (#PCDATA)>
 <!ELEMENT list (item)*>
 <!ELEMENT item (p)*>
 ]>
-<doc><sect><title>One</title><p>first words in here</p><p>second <b>bold words</b> para</p><list><item><p>item one</p></item><item><p>item two text</p></item></list><sect><title>Inner</title><p>inner para text</p><p>mixed text<list><item><p>nested</p></item></list>tail text</p></sect><p>after inner</p></sect><p>last words</p></doc>)";
+<doc><sect><title>One</title><p>first words in here</p><p>second <b>bold words</b> para</p><list><item><p>item one</p></item><item><p>item two text</p></item></list><box><p>boxed words here</p><p>and more</p></box><sect><title>Inner</title><p>inner para text</p><p>mixed text<list><item><p>nested</p></item></list>tail text</p></sect><p>after inner</p></sect><p>last words</p></doc>)";
 
 constexpr const char* kNestedSheet = R"(
 doc, sect, p, title, list { display: block }
@@ -69,6 +70,7 @@ p { margin-top: 4px; margin-bottom: 6px }
 list { margin-left: 20px }
 item { display: list-item; margin-bottom: 3px }
 b { font-weight: bold }
+box { display: block; border: 1px solid black; margin-top: 5px; margin-bottom: 5px }
 )";
 
 struct Sample {
@@ -358,7 +360,8 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsPaintsAsAFullLayout) {
       std::vector<PVNode*> containers, paragraphs, items;
       for (PVNode* n = s.sample.document->GetRoot(); n; n = n->NextInDocOrder()) {
         const std::u16string name = s.sample.Name(n);
-        if (name == u"doc" || name == u"sect" || name == u"item" || name == u"list") containers.push_back(n);
+        if (name == u"doc" || name == u"sect" || name == u"item" || name == u"list" || name == u"box")
+          containers.push_back(n);
         if (name == u"p") paragraphs.push_back(n);
         if (name == u"item") items.push_back(n);
       }
@@ -382,8 +385,8 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsPaintsAsAFullLayout) {
 TEST(DisplayLayout, EditsKeepTheBlocksOfLaterParagraphs) {
   Sample s(kNestedDoc, kNestedSheet);
   PVNode* first = s.sample.Element(u"p", 0);
-  PVNode* later = s.sample.Element(u"p", 7);  // "after inner", in the same section
-  PVNode* last = s.sample.Element(u"p", 8);   // "last words", after the section
+  PVNode* later = s.sample.Element(u"p", 9);  // "after inner", in the same section
+  PVNode* last = s.sample.Element(u"p", 10);  // "last words", after the section
   ASSERT_NE(last, nullptr);
   const PVLayoutBlock* kept = blockOf(s.root, later);
   const PVLayoutBlock* keptLast = blockOf(s.root, last);
