@@ -739,6 +739,10 @@ void PVFlowFormatter::EndContainer(bool keep) {
 
 void PVFlowFormatter::Splice(bool keep) {
   PVContainerBlock& c = *container_;
+  // The kept block before stays where it is: its top, when near the
+  // container's remembered child, is remembered again after the change.
+  PVInt32 keptTop = 0;
+  const bool keptTopKnown = keptBefore_ && c.NearChildTop(keptBefore_, &keptTop);
   const auto mergeSpacers = [&](PVLayoutBlock* kept, PVLayoutBlock*& newEnd, bool atFront) {
     if (!kept || !kept->IsSpacer()) return;
     auto* old = static_cast<PVSpacerBlock*>(kept);
@@ -768,7 +772,12 @@ void PVFlowFormatter::Splice(bool keep) {
     delete b;
     b = following;
   }
-  if (keep) return;
+  if (keep) {
+    if (keptTopKnown) c.RememberChildTop(keptBefore_, keptTop);
+    return;
+  }
+  const PVLayoutBlock* first = c.FirstChild();
+  const PVInt32 firstHeight = first ? first->GetHeight() : 0;
   const auto zero = [&](PVLayoutBlock* b, bool onlyComputed) {
     if (!b || !b->IsSpacer()) return;
     auto* spacer = static_cast<PVSpacerBlock*>(b);
@@ -778,6 +787,8 @@ void PVFlowFormatter::Splice(bool keep) {
   };
   zero(c.FirstChild(), false);
   zero(c.LastChild(), true);
+  if (keptTopKnown && (first == keptBefore_ || first->GetHeight() == firstHeight))
+    c.RememberChildTop(keptBefore_, keptTop);
 }
 
 // ---- entry points
