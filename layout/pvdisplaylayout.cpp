@@ -228,7 +228,15 @@ bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
   const PVInt32 difference = made->GetHeight() - old->GetHeight();
   const bool sameStarts = sameLineStarts(old->lines, made->lines);
   old->lines = std::move(made->lines);
-  for (PVLayoutBlock* p = old->parent; p; p = p->parent) static_cast<PVContainerBlock*>(p)->AdjustHeight(difference);
+  // Each container grows by the difference; the tops of the blocks on the
+  // way up stay where they were.
+  for (PVLayoutBlock* child = old; child->parent; child = child->parent) {
+    auto* container = static_cast<PVContainerBlock*>(child->parent);
+    PVInt32 top = 0;
+    const bool known = container->NearChildTop(child, &top);
+    container->AdjustHeight(difference);
+    if (known) container->RememberChildTop(child, top);
+  }
   // The typed line is repainted by the caller; the paragraph's other lines
   // are invalidated here when they broke anew.
   if (!sameStarts) {
