@@ -37,6 +37,7 @@ bool holds(const PVLayoutBox* outer, const PVLayoutBox* inner) {
 
 // The record a block was made for: a lines block's run start, a box block's element.
 const PVLayoutBox* recordOf(const PVLayoutBlock* block) {
+  if (block->IsDetached()) return nullptr;  // its record may be gone
   if (const auto* lines = dynamic_cast<const PVLinesBlock*>(block)) return lines->runStart.box;
   if (const auto* box = dynamic_cast<const PVBoxBlock*>(block)) return box->record;
   return nullptr;
@@ -47,6 +48,12 @@ const PVLayoutBlock* neighbour(const PVLayoutBlock* block, bool after) {
   for (const PVLayoutBlock* b = after ? block->next : block->prev; b; b = after ? b->next : b->prev)
     if (!b->IsSpacer()) return b;
   return nullptr;
+}
+
+bool hasDetachedChild(const PVContainerBlock& container) {
+  for (const PVLayoutBlock* b = container.FirstChild(); b; b = b->next)
+    if (b->IsDetached()) return true;
+  return false;
 }
 
 bool sameLineStarts(const PVLineArray& a, const PVLineArray& b) {
@@ -72,6 +79,7 @@ void PVDisplayLayout::PushRootStyle() {
 }
 
 int PVDisplayLayout::LayoutAll() {
+  awaitingReflow_ = false;
   root_ = std::make_unique<PVRootBlock>(kRootInset, RootWidth(), backgroundOf(rootRecord_));
   root_->layoutInProgress = true;
   PushRootStyle();
@@ -85,10 +93,14 @@ int PVDisplayLayout::LayoutAll() {
   return blocks;
 }
 
-void PVDisplayLayout::Discard() { root_.reset(); }
+void PVDisplayLayout::Discard() {
+  root_.reset();
+  awaitingReflow_ = false;
+}
 
 void PVDisplayLayout::EnsureLaidOut() {
-  if (!root_) LayoutAll();
+  // Blocks detached for an edit whose re-flow never came are laid out anew.
+  if (!root_ || awaitingReflow_) LayoutAll();
 }
 
 PVRootBlock& PVDisplayLayout::GetRootBlock() {
@@ -96,7 +108,7 @@ PVRootBlock& PVDisplayLayout::GetRootBlock() {
   return *root_;
 }
 
-bool PVDisplayLayout::Relayout(PVLayoutBox* record, PVInt32, bool) {
+bool PVDisplayLayout::Relayout(PVLayoutBox* record, PVInt32 offset, bool) {
   if (!root_) {
     LayoutAll();
     return true;
@@ -106,7 +118,7 @@ bool PVDisplayLayout::Relayout(PVLayoutBox* record, PVInt32, bool) {
   PVFlowFormatter formatter(display_);
   formatter.entityName = entityName_;
   formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
-  const int result = record ? formatter.RelayoutAt(&rootRecord_, record, *root_, states_) : 0;
+  const int result = record ? formatter.RelayoutAt(&rootRecord_, record, offset, *root_, states_) : 0;
   root_->layoutInProgress = false;
   // A re-flow that could not find its blocks never leaves a half layout.
   if (result == 0) LayoutAll();
@@ -127,14 +139,13 @@ void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutC
     LayoutAll();
     return;
   }
-  // The re-flow keeps the blocks after the first top-level record of the
-  // range: a range over several of them is laid out in full.
-  const PVLayoutBox* first = topLevelOf(start.box, &rootRecord_);
-  const PVLayoutBox* last = end.box && end.box->GetKind() != kBoxListHead ? topLevelOf(end.box, &rootRecord_) : first;
-  if (!first || (last != first && last != first->GetNext())) {
+  // The blocks of the range are laid out again, never kept: their records
+  // or styles changed.
+  if (!start.box || !end.box || !pvDetachBetween(start.box, start.offset, end.box, end.offset, *root_)) {
     LayoutAll();
     return;
   }
+  awaitingReflow_ = false;
   Relayout(start.box, start.offset, false);
   const PVLayoutBox* previous = nullptr;
   for (PVLayoutBox* record : dirtyRecords) {
@@ -147,6 +158,8 @@ void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutC
     previous = record;
     Relayout(record, 0, false);
   }
+  // A block the re-flows did not reach would stay detached, unpainted.
+  if (root_ && hasDetachedChild(*root_)) LayoutAll();
 }
 
 bool PVDisplayLayout::Paginate(PVPageList& pages) { return GetRootBlock().PaginateDocument(pages); }
@@ -161,9 +174,15 @@ PVInt32 PVDisplayLayout::GetTotalHeight() const {
   return root_->GetHeight();
 }
 
-void PVDisplayLayout::ForgetLines(const PVLayoutCursor&, const PVLayoutCursor&) {
-  // The records of the range change or go next: no block may keep them.
-  Discard();
+void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCursor& to) {
+  // The records of the range change or go next: the blocks that hold them
+  // let go of them and wait for the re-flow of the replaced range.
+  if (!root_) return;
+  if (!from.box || !to.box || !pvDetachBetween(from.box, from.offset, to.box, to.offset, *root_)) {
+    Discard();
+    return;
+  }
+  awaitingReflow_ = true;
 }
 
 void PVDisplayLayout::ReplaceLines(const PVLayoutCursor& from, const PVLayoutCursor& to,
@@ -209,7 +228,15 @@ bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
   const PVInt32 difference = made->GetHeight() - old->GetHeight();
   const bool sameStarts = sameLineStarts(old->lines, made->lines);
   old->lines = std::move(made->lines);
-  for (PVLayoutBlock* p = old->parent; p; p = p->parent) static_cast<PVContainerBlock*>(p)->AdjustHeight(difference);
+  // Each container grows by the difference; the tops of the blocks on the
+  // way up stay where they were.
+  for (PVLayoutBlock* child = old; child->parent; child = child->parent) {
+    auto* container = static_cast<PVContainerBlock*>(child->parent);
+    PVInt32 top = 0;
+    const bool known = container->NearChildTop(child, &top);
+    container->AdjustHeight(difference);
+    if (known) container->RememberChildTop(child, top);
+  }
   // The typed line is repainted by the caller; the paragraph's other lines
   // are invalidated here when they broke anew.
   if (!sameStarts) {

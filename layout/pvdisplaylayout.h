@@ -105,4 +105,6 @@ private:
   PVStyleStateStack states_;
   std::function<std::u16string(const PVNode&)> entityName_;
   bool tagsMakeLinesNonEmpty_ = false;
+  // Lines were forgotten and the re-flow of their range has not come yet.
+  bool awaitingReflow_ = false;
 };

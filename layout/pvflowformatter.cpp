@@ -48,6 +48,44 @@ const PVLayoutObject* objectOf(const PVLayoutBox* record) {
   return box ? dynamic_cast<const PVLayoutObject*>(box->GetObject()) : nullptr;
 }
 
+// A record whose start opens a block of its own in the flow.
+bool opensBlock(const PVLayoutBox* record) {
+  return record && (record->GetKind() == kBoxBlock || record->GetKind() == kBoxListItem);
+}
+
+// The block record a block of the root block was begun for at its start:
+// a lines block's run start at offset 0, a bordered box block's element
+// (its margins end in the spacer above it). Null for other blocks.
+PVLayoutBox* restartRecordOf(const PVLayoutBlock& block) {
+  if (block.IsDetached() || !block.cleanStart) return nullptr;
+  if (block.IsLines()) {
+    const auto& lines = static_cast<const PVLinesBlock&>(block);
+    return lines.runStart.offset == 0 && opensBlock(lines.runStart.box) ? lines.runStart.box : nullptr;
+  }
+  if (block.IsBox()) {
+    const auto& box = static_cast<const PVBoxBlock&>(block);
+    return box.borderWidth > 0 && opensBlock(box.record) ? box.record : nullptr;
+  }
+  return nullptr;
+}
+
+// A block a re-flow can start from: it began clean at the start of a block
+// record whose enclosing records up to the root are plain blocks, and
+// follows a spacer of margins below a kept block.
+PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root) {
+  PVLayoutBox* record = restartRecordOf(block);
+  if (!record) return nullptr;
+  const PVLayoutBlock* spacer = block.prev;
+  if (!spacer || !spacer->IsSpacer() || spacer->HasFloatSets() ||
+      static_cast<const PVSpacerBlock*>(spacer)->fixedHeight >= 0)
+    return nullptr;
+  if (!spacer->prev || spacer->prev->IsSpacer()) return nullptr;
+  const PVLayoutBox* up = record->GetParent();
+  for (; up && up != root; up = up->GetParent())
+    if (!opensBlock(up)) return nullptr;
+  return up == root ? record : nullptr;
+}
+
 PVLayoutBox* topLevelOf(PVLayoutBox* record, const PVLayoutBox* root) {
   while (record && record->GetParent() && record->GetParent() != root) record = record->GetParent();
   return record && record->GetParent() == root ? record : nullptr;
@@ -56,6 +94,7 @@ PVLayoutBox* topLevelOf(PVLayoutBox* record, const PVLayoutBox* root) {
 // The record a block of the root's children was made for, climbed to the
 // root's children; null for spacers and runs that do not start a record.
 PVLayoutBox* topLevelOfBlock(const PVLayoutBlock* block, const PVLayoutBox* root) {
+  if (block->IsDetached()) return nullptr;  // its record may be gone
   if (const auto* lines = dynamic_cast<const PVLinesBlock*>(block))
     return lines->runStart.box && lines->runStart.box->GetParent() == root ? lines->runStart.box : nullptr;
   if (const auto* box = dynamic_cast<const PVBoxBlock*>(block))
@@ -148,23 +187,46 @@ bool PVFlowFormatter::CanReuse(const PVLinesBlock* block) const {
   if (!reflowRoot_ || !block || container_ != block->parent || block->parent->parent) return false;
   if (!pendingFloats_.empty() || leftFloats_ || rightFloats_ || block->HasFloatSets() || block->IsDetached())
     return false;
+  if (fromParagraph_) return std::find(replaced_.begin(), replaced_.end(), block) == replaced_.end();
   return std::find(reflowed_.begin(), reflowed_.end(), block->runStart.box) == reflowed_.end();
 }
 
+bool PVFlowFormatter::IsCleanPoint() const {
+  return !runStart_.box && pending_.Count() == 0 && !lineBuilder_.HoldsContent() && pendingFloats_.empty() &&
+         !leftFloats_ && !rightFloats_ && contexts_.empty();
+}
+
+PVLinesBlock* PVFlowFormatter::ReusableAfterEdit(PVLayoutBox* record) const {
+  if (!opensBlock(record)) return nullptr;
+  PVLinesBlock* old = pvFindLineBox(record, 0);
+  if (!old || !old->cleanStart || !CanReuse(old)) return nullptr;
+  // The spacer above the kept block takes the new margins: both chains
+  // have one or neither has.
+  const auto* oldSpacer = old->prev && old->prev->IsSpacer() ? static_cast<const PVSpacerBlock*>(old->prev) : nullptr;
+  const bool newSpacer = lastNew_ && lastNew_->IsSpacer() && lastNew_->GetHeight() > 0;
+  if ((oldSpacer != nullptr) != newSpacer || (oldSpacer && oldSpacer->fixedHeight >= 0)) return nullptr;
+  return old;
+}
+
 PVLinesBlock* PVFlowFormatter::StartRun(PVLayoutBox* record, PVInt32 offset, bool force) {
+  const bool clean = IsCleanPoint();
   AppendSpacer();
   runStart_.box = record;
   runStart_.offset = offset;
   runOffset_ = 0;
+  runIsClean_ = clean;
   state_ = states_->At(stateIndex_);
   NewLine(force);
-  if (!reflowRoot_ || offset != 0 || record->GetParent() != reflowRoot_) return nullptr;
+  if (!reflowRoot_ || offset != 0) return nullptr;
+  if (fromParagraph_) return clean ? ReusableAfterEdit(record) : nullptr;
+  if (record->GetParent() != reflowRoot_) return nullptr;
   PVLinesBlock* old = pvFindLineBox(record, offset);
   return CanReuse(old) ? old : nullptr;
 }
 
 void PVFlowFormatter::OpenRunAt(const PVLayoutCursor& at) {
   runStart_ = at;
+  runIsClean_ = false;
   state_ = states_->At(stateIndex_);
 }
 
@@ -215,10 +277,12 @@ void PVFlowFormatter::FlushLines() {
   if (pending_.Count() > 0) {
     auto* block = new PVLinesBlock(runStart_.box, runStart_.offset, containerWidth_, LeftEdge(), RightEdge());
     pending_.MoveTo(block->lines);
+    block->cleanStart = runIsClean_;
     AppendBox(block);
     block->Register();
   }
   runStart_ = PVLayoutCursor{};
+  runIsClean_ = false;
 }
 
 void PVFlowFormatter::FlushEndedBlock() {
@@ -239,17 +303,20 @@ void PVFlowFormatter::ReleaseEndedFloats() {
   if (rightFloats_ && rightFloats_->Bottom() + rightFloatY_ < 0) rightFloats_.reset();
 }
 
-void PVFlowFormatter::AppendBox(PVLayoutBlock* block) {
-  if (lastNew_ && lastNew_->IsSpacer() && lastNew_->GetHeight() == 0 && lastNew_ != block) {
-    PVLayoutBlock* empty = lastNew_;
-    lastNew_ = empty->prev;
-    (lastNew_ ? lastNew_->next : firstNew_) = nullptr;
-    if (empty == pendingSpacer_) {
-      pendingSpacer_ = nullptr;
-      spacerAppended_ = false;
-    }
-    delete empty;
+void PVFlowFormatter::DropEmptySpacer() {
+  if (!lastNew_ || !lastNew_->IsSpacer() || lastNew_->GetHeight() != 0) return;
+  PVLayoutBlock* empty = lastNew_;
+  lastNew_ = empty->prev;
+  (lastNew_ ? lastNew_->next : firstNew_) = nullptr;
+  if (empty == pendingSpacer_) {
+    pendingSpacer_ = nullptr;
+    spacerAppended_ = false;
   }
+  delete empty;
+}
+
+void PVFlowFormatter::AppendBox(PVLayoutBlock* block) {
+  if (lastNew_ != block) DropEmptySpacer();
   const bool takesFloats = !block->IsBox() && !block->HasFloatSets() && (leftFloats_ || rightFloats_);
   if (takesFloats) {
     if (leftFloats_) block->leftFloats = PVFloatSet{leftFloatX_, leftFloatY_, leftFloats_};
@@ -282,6 +349,9 @@ void PVFlowFormatter::AddMargin(PVLayoutBox& record, bool top) {
   if (!pvStyleLength(record.GetStyle(), top ? kPropMarginTop : kPropMarginBottom, float(AvailableWidth()), own.fontSize,
                      display_, &value))
     return;
+  // A margin met inside an open run can land in the spacer above the run's
+  // block: that block does not begin clean.
+  if (runStart_.box) runIsClean_ = false;
   if (!pendingSpacer_) {
     pendingSpacer_ = new PVSpacerBlock(containerWidth_);
     spacerAppended_ = false;
@@ -498,6 +568,7 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
     lineBuilder_.DropHiddenTagLine();
     FormatLines(1);
   }
+  const bool clean = IsCleanPoint();
   const PVStyleState& state = states_->Push(*record, AvailableWidth(), display_);
   AddMargin(*record, true);
   if (boxed) {
@@ -506,6 +577,7 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
     auto* box = new PVBoxBlock(record, containerWidth_, rounded(state.leftIndent), rounded(state.rightIndent),
                                colorOf(style, kPropBackgroundColor), state.verticalBorderWidth, kBoxPadding,
                                border != kNoColor ? border : PVUInt16(state.textColor));
+    box->cleanStart = clean;
     const bool bordered = hasBorder(style);
     if (bordered) {
       AppendSpacer();
@@ -516,6 +588,8 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
   atBlockStart_ = true;
   if (!runStart_.box) {
     if (PVLinesBlock* kept = StartRun(record, 0, true)) {
+      // An empty spacer would have gone on appending the block.
+      if (fromParagraph_) DropEmptySpacer();
       keptAfter_ = kept->prev && kept->prev->IsSpacer() ? kept->prev : kept;
       continueWalk = false;
       states_->Pop();
@@ -552,6 +626,8 @@ void PVFlowFormatter::LeaveBlock(PVLayoutBox* record) {
   states_->Pop();
   stateIndex_ = states_->Depth();
   while (stateIndex_ > 0 && !states_->At(stateIndex_).isBlock) --stateIndex_;
+  // What follows is measured against the enclosing block, not the one left.
+  state_ = states_->At(stateIndex_);
 }
 
 void PVFlowFormatter::VisitFloat(PVLayoutBox* record) {
@@ -663,6 +739,10 @@ void PVFlowFormatter::EndContainer(bool keep) {
 
 void PVFlowFormatter::Splice(bool keep) {
   PVContainerBlock& c = *container_;
+  // The kept block before stays where it is: its top, when near the
+  // container's remembered child, is remembered again after the change.
+  PVInt32 keptTop = 0;
+  const bool keptTopKnown = keptBefore_ && c.NearChildTop(keptBefore_, &keptTop);
   const auto mergeSpacers = [&](PVLayoutBlock* kept, PVLayoutBlock*& newEnd, bool atFront) {
     if (!kept || !kept->IsSpacer()) return;
     auto* old = static_cast<PVSpacerBlock*>(kept);
@@ -692,7 +772,12 @@ void PVFlowFormatter::Splice(bool keep) {
     delete b;
     b = following;
   }
-  if (keep) return;
+  if (keep) {
+    if (keptTopKnown) c.RememberChildTop(keptBefore_, keptTop);
+    return;
+  }
+  const PVLayoutBlock* first = c.FirstChild();
+  const PVInt32 firstHeight = first ? first->GetHeight() : 0;
   const auto zero = [&](PVLayoutBlock* b, bool onlyComputed) {
     if (!b || !b->IsSpacer()) return;
     auto* spacer = static_cast<PVSpacerBlock*>(b);
@@ -702,6 +787,8 @@ void PVFlowFormatter::Splice(bool keep) {
   };
   zero(c.FirstChild(), false);
   zero(c.LastChild(), true);
+  if (keptTopKnown && (first == keptBefore_ || first->GetHeight() == firstHeight))
+    c.RememberChildTop(keptBefore_, keptTop);
 }
 
 // ---- entry points
@@ -760,8 +847,57 @@ void PVFlowFormatter::FormatRecord(PVLayoutBox* record, PVContainerBlock* contai
   EndContainer(false);
 }
 
-int PVFlowFormatter::RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVRootBlock& root,
+int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* record, PVInt32 offset,
+                                         PVRootBlock& root, PVStyleStateStack& states) {
+  constexpr int kSearchLimit = 256;
+  const PVLayoutCursor at = pvLocateBoxStart(record, offset, true);
+  PVLayoutBlock* edited = at.box ? pvBoxAt(at.box, at.offset) : nullptr;
+  if (!edited || edited->IsDetached()) return -1;
+  // An edit inside a box or a table re-flows the whole root child.
+  while (edited->parent && edited->parent != &root) edited = edited->parent;
+  if (edited->parent != &root) return -1;
+  std::vector<const PVLayoutBlock*> replaced;
+  PVLayoutBlock* start = nullptr;
+  PVLayoutBox* paragraph = nullptr;
+  for (PVLayoutBlock* b = edited; b && !start && replaced.size() < kSearchLimit; b = b->prev) {
+    if (b->HasFloatSets()) return -1;
+    replaced.push_back(b);
+    if ((paragraph = restartPointOf(*b, rootRecord))) start = b;
+  }
+  if (!start) return -1;
+
+  Begin(&root, states);
+  reflowRoot_ = rootRecord;
+  fromParagraph_ = true;
+  replaced_ = std::move(replaced);
+  // The enclosing blocks' states, pushed as entering them pushed them.
+  std::vector<PVLayoutBox*> enclosing;
+  for (PVLayoutBox* up = paragraph->GetParent(); up != rootRecord; up = up->GetParent()) enclosing.push_back(up);
+  for (auto it = enclosing.rbegin(); it != enclosing.rend(); ++it) {
+    states_->Push(**it, AvailableWidth(), display_);
+    stateIndex_ = states_->Depth();
+    state_ = states_->Top();
+  }
+  // The margins met above the paragraph stay with the new spacer.
+  const auto* spacer = static_cast<const PVSpacerBlock*>(start->prev);
+  keptBefore_ = spacer->prev;
+  pendingSpacer_ = new PVSpacerBlock(containerWidth_);
+  pendingSpacer_->TakeMargins(*spacer);
+  for (const PVLayoutBlock* b = keptBefore_; b; b = b->prev)
+    if (b->IsLines() || b->IsBox()) {
+      lineBuilder_.ContinueAfterLines();
+      break;
+    }
+  PVLayoutCursor from;
+  from.Set(paragraph, 0);
+  VisitFrom(from);
+  EndContainer(false);
+  return root.FirstChild() ? 1 : 0;
+}
+
+int PVFlowFormatter::RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVInt32 offset, PVRootBlock& root,
                                 PVStyleStateStack& states) {
+  if (const int done = ReflowFromParagraph(rootRecord, record, offset, root, states); done >= 0) return done;
   PVLayoutBox* editTop = topLevelOf(record, rootRecord);
   if (!editTop) return 0;
   PVLayoutBlock* found = nullptr;

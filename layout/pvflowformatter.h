@@ -42,11 +42,13 @@ public:
   // Formats one record, not its siblings, into a container whose
   // enclosing states the stack already holds.
   void FormatRecord(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);
-  // Re-flows the root block from the top-level record before the one that
-  // holds a position up to the first block that can be kept: 1 when the
-  // root block has a child, 0 when the layout could not be found (the
-  // caller lays out in full).
-  int RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVRootBlock& root, PVStyleStateStack& states);
+  // Re-flows the root block around a position up to the first block that
+  // can be kept: from the nearest paragraph before it that began with
+  // nothing carried in, else from the top-level record that holds it. 1
+  // when the root block has a child, 0 when the layout could not be found
+  // (the caller lays out in full).
+  int RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVInt32 offset, PVRootBlock& root,
+                 PVStyleStateStack& states);
 
   // The entity name shown in an entity reference's label.
   std::function<std::u16string(const PVNode&)> entityName;
@@ -96,6 +98,8 @@ private:
   void FlushLines();
   void FlushEndedBlock();
   void AppendBox(PVLayoutBlock* block);
+  // Drops a last new spacer of no height.
+  void DropEmptySpacer();
   void AppendSpacer();
   void AddMargin(PVLayoutBox& record, bool top);
   void PlaceFloats();
@@ -112,6 +116,16 @@ private:
   void ReleaseEndedFloats();
   bool HasBoxStyle(const PVLayoutBox& record) const;
   bool CanReuse(const PVLinesBlock* block) const;
+  // Nothing is carried into a run opened now: no open run, no waiting
+  // boxes or marker, no pending lines, no floats, the root as container.
+  bool IsCleanPoint() const;
+  // The kept lines block of a block record met in a clean state while
+  // re-flowing from a paragraph; null when it has to be made again.
+  PVLinesBlock* ReusableAfterEdit(PVLayoutBox* record) const;
+  // The re-flow from the paragraph before a position; -1 when no such
+  // paragraph is found (nothing has changed then).
+  int ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* record, PVInt32 offset, PVRootBlock& root,
+                          PVStyleStateStack& states);
 
   PVDisplay& display_;
   PVStyleStateStack* states_ = nullptr;
@@ -146,4 +160,10 @@ private:
   // be laid out again whatever blocks they had.
   PVLayoutBox* reflowRoot_ = nullptr;
   std::vector<const PVLayoutBox*> reflowed_;
+  // While re-flowing from a paragraph: the old blocks from there to the
+  // edit, which are made again whatever they hold.
+  bool fromParagraph_ = false;
+  std::vector<const PVLayoutBlock*> replaced_;
+  // The open run began in a clean state.
+  bool runIsClean_ = false;
 };

@@ -113,6 +113,7 @@ void PVLayoutBlock::FillSides(PVInt32 left, PVInt32 right, PVInt32 y, PVInt32 he
 // ---- PVContainerBlock
 
 PVLayoutBlock* PVContainerBlock::RemoveChildren(PVLayoutBlock* after, PVLayoutBlock* before) {
+  ForgetTopHint();
   PVLayoutBlock* from = after ? after->next : first_;
   if (!from || from == before) return nullptr;
   PVLayoutBlock* to = before ? before->prev : last_;
@@ -130,6 +131,7 @@ PVLayoutBlock* PVContainerBlock::RemoveChildren(PVLayoutBlock* after, PVLayoutBl
 
 void PVContainerBlock::InsertChildren(PVLayoutBlock* chain, PVLayoutBlock* after) {
   if (!chain) return;
+  ForgetTopHint();
   PVLayoutBlock* end = chain;
   for (PVLayoutBlock* b = chain; b; b = b->next) {
     b->parent = this;
@@ -157,11 +159,18 @@ void PVContainerBlock::DeleteChildren() {
   }
   first_ = last_ = nullptr;
   totalHeight_ = 0;
+  ForgetTopHint();
 }
 
 void PVContainerBlock::PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) {
   PVInt32 top = y;
-  PVLayoutBlock* b = first_;
+  const PVLayoutBlock* from = first_;
+  // Every child above the remembered one ends above the clip too.
+  if (hintChild_ && y + hintTop_ <= clip.y) {
+    from = hintChild_;
+    top = y + hintTop_;
+  }
+  PVLayoutBlock* b = const_cast<PVLayoutBlock*>(from);
   for (; b && !(top + b->GetHeight() > clip.y && top + b->GetHeight() > 0); b = b->next) top += b->GetHeight();
   for (; b && top < clip.Bottom(); b = b->next) {
     b->PaintIfReady(x, top, clip, display);
@@ -212,8 +221,47 @@ void PVContainerBlock::Paginate(PVPageWalk& walk) {
   }
 }
 
+namespace {
+constexpr int kTopHintReach = 512;
+}  // namespace
+
+bool PVContainerBlock::NearChildTop(const PVLayoutBlock* child, PVInt32* top) const {
+  if (!hintChild_) return false;
+  PVInt32 at = hintTop_;
+  int steps = 0;
+  for (const PVLayoutBlock* b = hintChild_; b && steps < kTopHintReach; b = b->next, ++steps) {
+    if (b == child) {
+      *top = at;
+      return true;
+    }
+    at += b->GetHeight();
+  }
+  at = hintTop_;
+  steps = 0;
+  for (const PVLayoutBlock* b = hintChild_->prev; b && steps < kTopHintReach; b = b->prev, ++steps) {
+    at -= b->GetHeight();
+    if (b == child) {
+      *top = at;
+      return true;
+    }
+  }
+  return false;
+}
+
+PVInt32 PVContainerBlock::ChildTop(const PVLayoutBlock* child) const {
+  PVInt32 top = 0;
+  if (!NearChildTop(child, &top)) {
+    top = 0;
+    const PVLayoutBlock* b = first_;
+    for (; b && b != child; b = b->next) top += b->GetHeight();
+    if (!b) return top;  // not a child: the height of all of them
+  }
+  RememberChildTop(child, top);
+  return top;
+}
+
 void PVContainerBlock::GetChildOffset(const PVLayoutBlock* child, PVInt32*, PVInt32* y) const {
-  for (const PVLayoutBlock* b = first_; b && b != child; b = b->next) *y += b->GetHeight();
+  *y += ChildTop(child);
 }
 
 void PVContainerBlock::GetChildExtent(const PVLayoutBlock* child, PVInt32* x, PVInt32* top, PVInt32* bottom) const {

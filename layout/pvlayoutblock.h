@@ -83,6 +83,10 @@ public:
   PVLayoutBlock* parent = nullptr;
   PVInt32 availableWidth = 0;
   bool layoutInProgress = false;
+  // The block began at a block record's start with nothing carried into it
+  // (no open run, waiting boxes, marker or floats): a re-flow may start
+  // here, or keep a lines block when it arrives here in the same state.
+  bool cleanStart = false;
 
 protected:
   virtual void DetachBody() {}
@@ -110,19 +114,41 @@ public:
   PVLayoutBlock* ReplaceChildren(PVLayoutBlock* after, PVLayoutBlock* before, PVLayoutBlock* chain);
   void DeleteChildren();
   // A child's height changed by a difference.
-  void AdjustHeight(PVInt32 difference) { totalHeight_ += difference; }
+  void AdjustHeight(PVInt32 difference) {
+    totalHeight_ += difference;
+    ForgetTopHint();
+  }
   PVLayoutBlock* FirstChild() const { return first_; }
   PVLayoutBlock* LastChild() const { return last_; }
   PVInt32 ChildrenHeight() const { return totalHeight_; }
+  // The top of a child inside the container, from the remembered child
+  // when it lies near it, else counted from the first child. The answer
+  // is remembered for the next question.
+  PVInt32 ChildTop(const PVLayoutBlock* child) const;
+  // The top of a child when the remembered child lies near it; false
+  // otherwise (nothing is counted then).
+  bool NearChildTop(const PVLayoutBlock* child, PVInt32* top) const;
+  // A child whose top is known: a change below it leaves that top as it
+  // is, so the caller says so once the change is made.
+  void RememberChildTop(const PVLayoutBlock* child, PVInt32 top) const {
+    hintChild_ = child;
+    hintTop_ = top;
+  }
 
 protected:
   void PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display);
   bool HitChildren(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display);
 
 private:
+  void ForgetTopHint() const { hintChild_ = nullptr; }
+
   PVLayoutBlock* first_ = nullptr;
   PVLayoutBlock* last_ = nullptr;
   PVInt32 totalHeight_ = 0;
+  // The last child whose top was asked for: typing asks about one place
+  // again and again, and long documents have many children.
+  mutable const PVLayoutBlock* hintChild_ = nullptr;
+  mutable PVInt32 hintTop_ = 0;
 };
 
 // The whole document in a view: an inset on the top and left, a background.

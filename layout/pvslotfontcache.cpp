@@ -115,7 +115,15 @@ PVFontKey PVSlotFontCache::GetCurrentFont() const {
 }
 
 PVInt32 PVSlotFontCache::TextWidth(const PVWChar* text, PVInt32 count) {
-  return count > 0 ? MeasureText(text, count) : 0;
+  if (count <= 0) return 0;
+  if (current_ < 0 || count > kLongestCachedText) return MeasureText(text, count);
+  auto& words = slots_[std::size_t(current_)].words;
+  const std::u16string_view key(text, std::size_t(count));
+  if (const auto found = words.find(key); found != words.end()) return found->second;
+  const PVInt32 width = MeasureText(text, count);
+  if (words.size() >= kCachedTexts) words.clear();
+  words.emplace(key, width);
+  return width;
 }
 
 void PVSlotFontCache::PartialTextExtents(const PVWChar* text, PVInt32 count, PVInt32* extents) {

@@ -3,8 +3,10 @@
 #include "layout/pvfontcache.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A font key: family index (the program's numbering of pvFontFamilyResolver;
@@ -57,6 +59,8 @@ public:
   void PartialTextExtents(const PVWChar* text, PVInt32 count, PVInt32* extents) override;
   // Tabs stop at the given positions, then every 8 average characters.
   PVInt32 TabbedTextWidth(const PVWChar* text, PVInt32 count, PVInt32 tabCount, const PVInt32* tabs);
+  // One character is measured each time; CachedCharWidth keeps the first 128.
+  PVInt32 CharWidth(PVWChar c) override { return MeasureText(&c, 1); }
   PVInt32 CachedCharWidth(PVWChar c) override;
   PVFontMetrics FontMetrics(const PVFontKey& key);
   PVFontMetrics CurrentMetrics();
@@ -92,12 +96,20 @@ protected:
   virtual std::u16string FallbackFace(std::u16string_view name) const;
 
 private:
+  static constexpr PVInt32 kLongestCachedText = 64;
+  static constexpr std::size_t kCachedTexts = 1 << 16;
+  struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
+  };
   struct Slot {
     PVFontKey key;
     bool used = false;
     PVUInt32 stamp = 0;
     PVFontMetrics metrics;
     std::array<PVInt32, kCachedChars> widths{};
+    // Measured words: text repeats, and asking the window system is slow.
+    std::unordered_map<std::u16string, PVInt32, WordHash, std::equal_to<>> words;
   };
   // Adds the family of a name (installed or its fallback) under its index in
   // the program's numbering; that index, -1 when it has no face.

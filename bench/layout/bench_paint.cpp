@@ -3,7 +3,9 @@
 // lines with the machine's fonts (the styles of data/Display/docbookx.css),
 // then shown in a window. Laying out must take at most twice the parse; one
 // typed character in a paragraph in the middle of the book must be re-flowed
-// in under 1 ms; the first paint of the window must take under 200 ms. The
+// in under 1 ms (the caret placed there first); a copy of that paragraph is
+// inserted after it and the layout brought up to date (timed, no mark); the
+// first paint of the window must take under 200 ms. The
 // run prints the three and exits 1 when one misses its mark. It needs an X
 // server (scripts/with-xvfb.sh bench_paint).
 //
@@ -16,6 +18,7 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
+#include "model/pvspan.h"
 #include "style/pvstyleengine.h"
 
 #include <algorithm>
@@ -50,7 +53,7 @@ void pumpEvents() {
 }
 
 struct Figures {
-  double parse = 1e9, layout = 1e9, typing = 1e9, paint = 1e9;
+  double parse = 1e9, layout = 1e9, typing = 1e9, insertion = 1e9, paint = 1e9;
 };
 
 bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) {
@@ -72,11 +75,25 @@ bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) 
 
   PVNode* para = middleParagraph(*document);
   if (!para) return false;
+  // The caret stands in the paragraph, as it does before one types there.
+  PVLayoutPoint caret;
+  canvas->Root().FindPositionPoint(para, 1, false, &caret);
   const PVWChar typed = u'x';
   static_cast<PVContentNode*>(para)->InsertText(1, &typed, 1);
   start = BenchClock::now();
   canvas->Root().PatchInsertedChar(para, 1, typed);
   best.typing = std::min(best.typing, benchSecondsSince(start));
+
+  // A copy of the paragraph goes in after it, reported as the editor reports it.
+  PVNode* parent = para->GetParent();
+  const PVUInt32 at = para->GetAnchor() + 1;
+  start = BenchClock::now();
+  canvas->Root().OnTextChanged(PVSpan(parent, at, at), PVSpan(parent, at, at + 1));
+  parent->InsertChild(para->CloneDeep(), at);
+  canvas->Root().OnContentInserted(PVSpan(parent, at, at + 1), PVSpan(parent, at, at + 1));
+  canvas->Root().OnNodeChanged(PVSpan(parent, at, at + 1));
+  canvas->Root().EnsureLaidOut();
+  best.insertion = std::min(best.insertion, benchSecondsSince(start));
 
   frame->Show();
   start = BenchClock::now();
@@ -119,6 +136,7 @@ int main(int argc, char** argv) {
                 best.layout / best.parse, layoutOk ? "met" : "MISSED");
     std::printf("typing:  %.3f ms for one character re-flowed (under 1 ms: %s)\n", best.typing * 1000,
                 typingOk ? "met" : "MISSED");
+    std::printf("insert:  %.3f ms for a paragraph inserted and laid out\n", best.insertion * 1000);
     std::printf("paint:   %.1f ms for the first paint (under 200 ms: %s)\n", best.paint * 1000,
                 paintOk ? "met" : "MISSED");
     status = layoutOk && typingOk && paintOk ? 0 : 1;

@@ -192,11 +192,14 @@ struct LaidOutSample {
   }
   PVNode* Element(const std::u16string& name, int nth = 0) const {
     for (PVNode* node = document->GetRoot(); node; node = node->NextInDocOrder())
-      if (node->IsElement()) {
-        const PVWChar* own = static_cast<PVElement*>(node)->GetQualifiedElementName(document->GetDocType());
-        if (own && name == own && nth-- == 0) return node;
-      }
+      if (node->IsElement() && name == Name(node) && nth-- == 0) return node;
     return nullptr;
+  }
+  // An element's name; empty for other nodes.
+  std::u16string Name(const PVNode* node) const {
+    if (!node->IsElement()) return u"";
+    const PVWChar* own = static_cast<const PVElement*>(node)->GetQualifiedElementName(document->GetDocType());
+    return own ? own : u"";
   }
 
   SheetFolder folder;

@@ -4,9 +4,11 @@
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvlayoutblock.h"
 #include "layout/pvpagelist.h"
+#include "layout/pvpositions.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
 #include "model/pvcontentnode.h"
+#include "model/pvspan.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +47,37 @@ public:
   PVDisplayLayout* layout = nullptr;
 };
 
+// Sections, lists and mixed content without floats: the re-flow starts at
+// paragraphs inside them.
+constexpr const char* kNestedDoc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (sect|p)*>
+<!ELEMENT sect (title, (p|list|sect|box)*)>
+<!ELEMENT box (p)*>
+<!ELEMENT title (#PCDATA)>
+<!ELEMENT p (#PCDATA|b|list)*>
+<!ELEMENT b (#PCDATA)>
+<!ELEMENT list (item)*>
+<!ELEMENT item (p)*>
+]>
+<doc><sect><title>One</title><p>first words in here</p><p>second <b>bold words</b> para</p><list><item><p>item one</p></item><item><p>item two text</p></item></list><box><p>boxed words here</p><p>and more</p></box><sect><title>Inner</title><p>inner para text</p><p>mixed text<list><item><p>nested</p></item></list>tail text</p></sect><p>after inner</p></sect><p>last words</p></doc>)";
+
+constexpr const char* kNestedSheet = R"(
+doc, sect, p, title, list { display: block }
+sect { margin-left: 10px; margin-top: 8px; margin-bottom: 8px }
+title { font-weight: bold; margin-bottom: 4px }
+p { margin-top: 4px; margin-bottom: 6px }
+list { margin-left: 20px }
+item { display: list-item; margin-bottom: 3px }
+b { font-weight: bold }
+box { display: block; border: 1px solid black; margin-top: 5px; margin-bottom: 5px }
+)";
+
 struct Sample {
-  Sample() : sample(kDoc, kSheet), view(*sample.engine, sample.document.get()), root(sample.document.get(), view) {
+  explicit Sample(const char* doc = kDoc, const char* sheet = kSheet, bool tagsOn = false)
+      : sample(doc, sheet), view(*sample.engine, sample.document.get()), root(sample.document.get(), view) {
     view.width = 200;
+    view.paint.tagsOn = tagsOn;
     root.EnsureLaidOut();
   }
   // Every drawing call of a paint of the whole document.
@@ -57,9 +87,18 @@ struct Sample {
     return on.paint.calls;
   }
   std::vector<std::string> PaintAll() { return PaintAll(view); }
+  PVInt32 FreshHeight() {
+    LinesView fresh(*sample.engine, sample.document.get());
+    fresh.width = view.width;
+    fresh.paint.tagsOn = view.paint.tagsOn;
+    PVDocumentLayoutRoot other(sample.document.get(), fresh);
+    other.EnsureLaidOut();
+    return other.GetTotalHeight();
+  }
   std::vector<std::string> FreshPaint() {
     LinesView fresh(*sample.engine, sample.document.get());
     fresh.width = view.width;
+    fresh.paint.tagsOn = view.paint.tagsOn;
     PVDocumentLayoutRoot other(sample.document.get(), fresh);
     other.EnsureLaidOut();
     return PaintAll(fresh);
@@ -200,13 +239,15 @@ TEST(DisplayLayout, PaginatesAndRefusesEmptyPages) {
   EXPECT_TRUE(none.Ranges().empty());
 }
 
-TEST(DisplayLayout, ForgottenLinesAreLaidOutAgainInFull) {
+// Forgotten lines wait for the re-flow of their range; a question asked
+// before it comes is answered from a full layout.
+TEST(DisplayLayout, ForgottenLinesWithoutAReflowAreLaidOutAgainInFull) {
   Sample s;
   PVDisplayLayout& layout = *s.view.layout;
   const std::vector<std::string> before = s.PaintAll();
   PVNode* first = s.sample.Element(u"p");
   layout.ForgetLines(s.root.Locate(first, 0), s.root.Locate(first, 2));
-  EXPECT_FALSE(layout.HasLayout());
+  EXPECT_TRUE(layout.HasLayout());
   EXPECT_EQ(s.PaintAll(), before);
 }
 
@@ -242,37 +283,127 @@ std::string window(const std::vector<std::string>& calls, std::ptrdiff_t at) {
   return text;
 }
 
+// The laid-out block that holds a node's first position.
+const PVLayoutBlock* blockOf(PVLayoutRoot& root, const PVNode* node) {
+  const PVLayoutCursor at = root.Locate(node, 0);
+  const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
+  return pvBoxAt(start.box, start.offset);
+}
+
 // Typing and deleting patched in place re-flow the layout around the edit;
 // after every edit the whole document paints as a fresh layout paints it.
 TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
-  Sample s;
-  std::mt19937 random(7);
-  std::vector<PVNode*> holders;
-  for (int i = 0; i < 5; ++i) holders.push_back(s.sample.Element(u"p", i));
-  holders.push_back(s.sample.Element(u"b"));
-  const std::u16string alphabet = u"abc  wxyz";
-  for (int edit = 0; edit < 120; ++edit) {
-    PVNode* node = holders[random() % holders.size()];
-    const PVWChar* text = static_cast<PVContentNode*>(node)->GetText();
-    const PVUInt32 length = node->GetLength();
-    if (random() % 3 != 0 || length < 2) {
-      const PVUInt32 at = PVUInt32(random() % (length + 1));
-      const PVWChar c = alphabet[random() % alphabet.size()];
-      static_cast<PVContentNode*>(node)->InsertText(at, &c, 1);
-      s.root.PatchInsertedChar(node, at, c);
-    } else {
-      const PVUInt32 at = PVUInt32(random() % length);
-      if (text[at] == 0) continue;  // a child's place
-      node->DeleteRange(at, at + 1);
-      s.root.PatchDeletedChars(node, at, 1);
+  const struct {
+    const char* doc;
+    const char* sheet;
+    bool tagsOn;
+    std::vector<std::u16string> holders;
+  } cases[] = {
+      {kDoc, kSheet, false, {u"p", u"b"}},
+      {kNestedDoc, kNestedSheet, false, {u"p", u"b", u"title"}},
+      {kNestedDoc, kNestedSheet, true, {u"p", u"b", u"title"}},
+  };
+  for (const auto& c : cases) {
+    Sample s(c.doc, c.sheet, c.tagsOn);
+    std::mt19937 random(7);
+    std::vector<PVNode*> holders;
+    for (const std::u16string& name : c.holders)
+      for (int i = 0; s.sample.Element(name, i); ++i) holders.push_back(s.sample.Element(name, i));
+    const std::u16string alphabet = u"abc  wxyz";
+    for (int edit = 0; edit < 160; ++edit) {
+      PVNode* node = holders[random() % holders.size()];
+      const PVWChar* text = static_cast<PVContentNode*>(node)->GetText();
+      const PVUInt32 length = node->GetLength();
+      if (random() % 3 != 0 || length < 2) {
+        const PVUInt32 at = PVUInt32(random() % (length + 1));
+        const PVWChar ch = alphabet[random() % alphabet.size()];
+        static_cast<PVContentNode*>(node)->InsertText(at, &ch, 1);
+        s.root.PatchInsertedChar(node, at, ch);
+      } else {
+        const PVUInt32 at = PVUInt32(random() % length);
+        if (text[at] == 0) continue;  // a child's place
+        node->DeleteRange(at, at + 1);
+        s.root.PatchDeletedChars(node, at, 1);
+      }
+      ASSERT_NE(s.view.layout, nullptr);
+      const std::vector<std::string> patched = s.PaintAll(), fresh = s.FreshPaint();
+      const auto differs = std::mismatch(patched.begin(), patched.end(), fresh.begin(), fresh.end());
+      ASSERT_TRUE(differs.first == patched.end() && differs.second == fresh.end())
+          << "tags on " << c.tagsOn << ", after edit " << edit << ": "
+          << (differs.first == patched.end() ? "(end)" : *differs.first) << " / "
+          << (differs.second == fresh.end() ? "(end)" : *differs.second) << "\n"
+          << window(patched, differs.first - patched.begin()) << "\n"
+          << window(fresh, differs.second - fresh.begin());
+      ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
     }
-    ASSERT_NE(s.view.layout, nullptr);
-    const std::vector<std::string> patched = s.PaintAll(), fresh = s.FreshPaint();
-    const auto differs = std::mismatch(patched.begin(), patched.end(), fresh.begin(), fresh.end());
-    ASSERT_TRUE(differs.first == patched.end() && differs.second == fresh.end())
-        << "after edit " << edit << ": " << (differs.first == patched.end() ? "(end)" : *differs.first) << " / "
-        << (differs.second == fresh.end() ? "(end)" : *differs.second) << "\n" << window(patched, differs.first - patched.begin()) << "\n" << window(fresh, differs.second - fresh.begin());
   }
+}
+
+// A copy of an element comes in the way the editor reports it: the
+// collapsed range's boxes are forgotten, the new content is built, the
+// node's lines are laid out again.
+void insertCopy(PVLayoutRoot& root, PVNode* container, PVUInt32 at, const PVNode& original) {
+  root.OnTextChanged(PVSpan(container, at, at), PVSpan(container, at, at + 1));
+  container->InsertChild(original.CloneDeep(), at);
+  root.OnContentInserted(PVSpan(container, at, at + 1), PVSpan(container, at, at + 1));
+  root.OnNodeChanged(PVSpan(container, at, at + 1));
+}
+
+// Copies of paragraphs and list items inserted at random places of
+// sections, lists and items: after every edit the layout paints as a fresh
+// one.
+TEST(DisplayLayout, ReflowAfterRandomInsertionsPaintsAsAFullLayout) {
+  for (const bool tagsOn : {false, true}) {
+    Sample s(kNestedDoc, kNestedSheet, tagsOn);
+    std::mt19937 random(11);
+    for (int edit = 0; edit < 40; ++edit) {
+      std::vector<PVNode*> containers, paragraphs, items;
+      for (PVNode* n = s.sample.document->GetRoot(); n; n = n->NextInDocOrder()) {
+        const std::u16string name = s.sample.Name(n);
+        if (name == u"doc" || name == u"sect" || name == u"item" || name == u"list" || name == u"box")
+          containers.push_back(n);
+        if (name == u"p") paragraphs.push_back(n);
+        if (name == u"item") items.push_back(n);
+      }
+      PVNode* container = containers[random() % containers.size()];
+      const bool list = s.sample.Name(container) == u"list";
+      const PVNode* original = list ? items[random() % items.size()] : paragraphs[random() % paragraphs.size()];
+      const PVUInt32 children = container->ChildCount();
+      const PVUInt32 at = PVUInt32(random() % (children + 1));
+      insertCopy(s.root, container, at < children ? container->ChildAt(at)->GetAnchor() : container->GetLength(),
+                 *original);
+      ASSERT_NE(s.view.layout, nullptr);
+      ASSERT_EQ(s.PaintAll(), s.FreshPaint()) << "tags on " << tagsOn << ", edit " << edit;
+      ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
+    }
+  }
+}
+
+// A typed character re-flows its own paragraph and stops at the next one
+// that starts as before: the blocks further down the same section are kept.
+// An element inserted in a section keeps the blocks after the section.
+TEST(DisplayLayout, EditsKeepTheBlocksOfLaterParagraphs) {
+  Sample s(kNestedDoc, kNestedSheet);
+  PVNode* first = s.sample.Element(u"p", 0);
+  PVNode* later = s.sample.Element(u"p", 9);  // "after inner", in the same section
+  PVNode* last = s.sample.Element(u"p", 10);  // "last words", after the section
+  ASSERT_NE(last, nullptr);
+  const PVLayoutBlock* kept = blockOf(s.root, later);
+  const PVLayoutBlock* keptLast = blockOf(s.root, last);
+  ASSERT_NE(kept, nullptr);
+  const std::u16string word = u" and a good many more words that wrap";
+  PVUInt32 at = 5;
+  for (PVWChar ch : word) {
+    static_cast<PVContentNode*>(first)->InsertText(at, &ch, 1);
+    s.root.PatchInsertedChar(first, at++, ch);
+  }
+  EXPECT_EQ(blockOf(s.root, later), kept);
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
+
+  PVNode* section = s.sample.Element(u"sect");
+  insertCopy(s.root, section, s.sample.Element(u"p", 1)->GetAnchor(), *s.sample.Element(u"p", 2));
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
+  EXPECT_EQ(blockOf(s.root, last), keptLast);
 }
 
 }  // namespace

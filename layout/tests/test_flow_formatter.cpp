@@ -86,7 +86,7 @@ TEST(FlowFormatter, ReflowAfterAnEditEqualsAFullLayout) {
   third->GetChildList()->Clear();
   third->GetChildList()->Append(std::make_unique<PVFixedTextBox>(std::u16string(60, u'w') + u" end"));
   PVFlowFormatter formatter(edited.display);
-  ASSERT_EQ(formatter.RelayoutAt(&edited.root, third->GetChildList()->First(), *edited.block, edited.states), 1);
+  ASSERT_EQ(formatter.RelayoutAt(&edited.root, third->GetChildList()->First(), 0, *edited.block, edited.states), 1);
 
   Document full;
   for (int i = 0; i < 6; ++i)

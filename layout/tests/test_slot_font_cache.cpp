@@ -86,6 +86,27 @@ TEST(SlotFontCache, WeightsItalicsAndTheWidthCache) {
   EXPECT_EQ(fonts.TabbedTextWidth(u"ab\tc", 4, 1, tabs), 57);
 }
 
+// A word is measured once per font; a font made again in its slot measures anew.
+TEST(SlotFontCache, WordsAreMeasuredOncePerFont) {
+  CountingFonts fonts({u"Courier New"});
+  const PVInt16 courier = fonts.GetDefaultFamilyIndex();
+  fonts.SelectFont(courier, 10, 1, 4);
+  const int before = fonts.measured;
+  const PVInt32 width = fonts.TextWidth(u"words", 5);
+  EXPECT_EQ(fonts.TextWidth(u"words and more", 5), width);
+  EXPECT_EQ(fonts.measured, before + 1);
+  fonts.SelectFont(courier, 12, 1, 4);
+  fonts.TextWidth(u"words", 5);
+  EXPECT_EQ(fonts.measured, before + 2);
+  fonts.SelectFont(courier, 10, 1, 4);
+  fonts.TextWidth(u"words", 5);
+  EXPECT_EQ(fonts.measured, before + 2);
+  fonts.ReleaseAll();
+  fonts.SelectFont(courier, 10, 1, 4);
+  fonts.TextWidth(u"words", 5);
+  EXPECT_EQ(fonts.measured, before + 3);
+}
+
 TEST(SlotFontCache, FamilyNamesAndLists) {
   CountingFonts fonts({u"Arial", u"Courier New", u"@Vertical", u"DejaVu Sans"});
   fonts.EnumerateFamilies();
