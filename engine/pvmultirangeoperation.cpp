@@ -66,13 +66,14 @@ bool PVMultiRangeOperation::RunOnRanges() {
 
 void PVMultiRangeOperation::RestoreRanges() {
   PVNode* root = editor_->GetDocument()->GetRoot();
-  auto& cells = editor_->GetMultiCellRanges();
-  cells.clear();
+  std::vector<std::unique_ptr<PVSpan>> cells;
   for (const PVSpanPlace& place : ranges_) {
     PVNode* container = place.In(root).GetContainer();
     if (container) cells.push_back(std::make_unique<PVSpan>(container, 0, container->GetLength()));
   }
+  // Selecting the first cell drops any block of cells: the block is set after it.
   if (!cells.empty()) editor_->SelectSpan(*cells.front());
+  editor_->GetMultiCellRanges() = std::move(cells);
 }
 
 void PVMultiRangeOperation::Do() {

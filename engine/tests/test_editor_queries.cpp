@@ -83,7 +83,7 @@ TEST(EditorNewDocument, DisplaysLetGoOfTheOldDocumentAndTheHostIsTold) {
   host.changed.clear();
   auto* document = new PVDocument;
   editor.SetDocument(document);
-  EXPECT_EQ(log, (std::vector<std::string>{"detached", "attached"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"drop", "rebuild"}));
   EXPECT_EQ(host.changed, std::vector<PVDocEditor*>{&editor});
   const PVCaretPos* caret = editor.GetSelection();
   ASSERT_NE(caret, nullptr);

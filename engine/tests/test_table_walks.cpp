@@ -43,10 +43,10 @@ protected:
     editor.SetSelection(PVCaretPos(PVSpan(node, 0, node->GetLength()), &editor, false));
   }
   void SelectCells(std::initializer_list<PVNode*> cells) {
-    auto& ranges = editor.GetMultiCellRanges();
-    ranges.clear();
-    for (PVNode* cell : cells) ranges.push_back(std::make_unique<PVSpan>(cell, 0, cell->GetLength()));
+    // As the mouse does: the first cell is selected, then the block is set.
     SelectContent(*cells.begin());
+    auto& ranges = editor.GetMultiCellRanges();
+    for (PVNode* cell : cells) ranges.push_back(std::make_unique<PVSpan>(cell, 0, cell->GetLength()));
   }
   bool Send(PVInt32 id, const char16_t* name = nullptr) {
     PVCommand command(id, nullptr);
@@ -187,10 +187,9 @@ TEST_F(TableWalksTest, AToggleOverCellsTakesItsStateFromTheStart) {
   before = Now();
   editor.ForgetHistory();
   PVNode* marked = Find(u"em");
-  editor.GetMultiCellRanges().clear();
+  editor.SetSelection(PVCaretPos(PVSpan(marked, 0, 2), &editor, false));
   editor.GetMultiCellRanges().push_back(std::make_unique<PVSpan>(marked, 0, marked->GetLength()));
   editor.GetMultiCellRanges().push_back(std::make_unique<PVSpan>(Find(u"td", 1), 0, 2));
-  editor.SetSelection(PVCaretPos(PVSpan(marked, 0, 2), &editor, false));
   // Inside an element in one range only: the other range is toggled on.
   ASSERT_TRUE(Send(439, u"em"));
   EXPECT_EQ(Now(), Replaced({{"<td>b1</td>", "<td><em>b1</em></td>"}}));
