@@ -55,9 +55,10 @@ const char16_t* pvParagraphTypeElement(int id) {
 
 PVEditorFocusRule pvEditorFocusRule(int id, int currentType) {
   using R = PVEditorFocusRule;
-  constexpr int kCopyFormat = 20101, kCopy = 57634, kCut = 57635, kPaste = 57637, kUndo = 57643, kRedo = 57644;
+  constexpr int kCopyFormat = 20101, kCopy = 57634, kCut = 57635, kPaste = 57637;
   if (id == kCopyFormat || id == kCopy || id == kCut || id == kPaste) return R::kInsideView;
-  if (id == kUndo || id == kRedo) return R::kDocumentWindow;
+  // The document's history answers undo and redo in every view.
+  if (id == PVOperation::kUndoCommand || id == PVOperation::kRedoCommand) return R::kDocumentWindow;
   if (pvParagraphTypeElement(id)) return currentType == kViewBrowse ? R::kNotHanded : R::kDocumentWindow;
   return pvViewDispatchesToEditor(id, currentType) ? R::kDocumentWindow : R::kNotHanded;
 }
@@ -65,9 +66,6 @@ PVEditorFocusRule pvEditorFocusRule(int id, int currentType) {
 bool pvViewDispatchesToEditor(int id, int currentType) {
   constexpr int kFirstEditorCommand = 20000, kLastEditorCommand = 20925;
   constexpr int kFirstParagraphType = 20341, kLastParagraphType = 20353;
-  // Undo and redo are the class library's ids, but the document's history
-  // answers them in every view.
-  if (id == PVOperation::kUndoCommand || id == PVOperation::kRedoCommand) return true;
   if (id < kFirstEditorCommand || id > kLastEditorCommand) return false;
   if (id >= kFirstParagraphType && id <= kLastParagraphType) return false;
   const PVViewCommandAction action = pvViewCommandAction(id, currentType);

@@ -17,10 +17,10 @@ enum class PVViewCommandAction {
 };
 
 PVViewCommandAction pvViewCommandAction(int id, int currentType);
-// Whether the view hands an editor command (20000 to 20925, and undo and
-// redo) that nothing else took to the document's editor: not the class
-// library's other commands nor the view's own, and in the browse view only
-// what the table dispatches. The paragraph types, which need their element name, are not among them.
+// Whether the view hands an editor command (20000 to 20925) that nothing
+// else took to the document's editor: not the class library's commands nor
+// the view's own, and in the browse view only what the table dispatches.
+// The paragraph types, which need their element name, are not among them.
 bool pvViewDispatchesToEditor(int id, int currentType);
 
 // Where the keyboard focus must be for the view to hand a command to the
