@@ -64,22 +64,29 @@ void PVLinkStyleSheetOperation::BuildFragment() {
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertNode(link);
 }
 
+// The displays read the document's sheets when they lay it out: a link
+// that comes or goes changes how the whole page is drawn.
+void PVLinkStyleSheetOperation::DrawWithTheLinkedSheets() { editor_->RebuildAllAndRefresh(); }
+
 PVInt32 PVLinkStyleSheetOperation::Perform() { return editor_->MayInsertElement(GetPlace(), elementId_, true); }
 
 void PVLinkStyleSheetOperation::Do() {
   editor_->BeginViewUpdate();
   PVInsertOperation::Do();
   editor_->EndViewUpdate(true);
+  DrawWithTheLinkedSheets();
 }
 
 void PVLinkStyleSheetOperation::Undo() {
   editor_->BeginViewUpdate();
   PVInsertOperation::Undo();
   editor_->EndViewUpdate(true);
+  DrawWithTheLinkedSheets();
 }
 
 void PVLinkStyleSheetOperation::Redo() {
   editor_->BeginViewUpdate();
   PVInsertOperation::Redo();
   editor_->EndViewUpdate(true);
+  DrawWithTheLinkedSheets();
 }

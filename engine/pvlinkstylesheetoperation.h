@@ -16,7 +16,8 @@ PVNode* pvDocumentHead(PVDocument& document);
 // Links a style sheet to an HTML-like document (command 20424 with the
 // sheet's address): a link element with rel "stylesheet", type "text/css"
 // and the address as href goes last into the document's head. Undo takes it
-// out again. A document without a head, or whose rules allow no link
+// out again; each lays the document out again with the sheets then linked.
+// A document without a head, or whose rules allow no link
 // there, is refused.
 class PVLinkStyleSheetOperation : public PVInsertOperation {
 public:
@@ -32,6 +33,8 @@ public:
   void Redo() override;
 
 private:
+  void DrawWithTheLinkedSheets();
+
   PVDocEditor* editor_;  // not owned
   std::u16string href_;
   PVInt16 elementId_ = -1;

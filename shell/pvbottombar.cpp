@@ -50,6 +50,22 @@ PVBottomBarLayout pvLayoutBottomBar(const PVBottomBarInput& in) {
   return out;
 }
 
+PVBottomBarLayout pvLayoutViewControls(const PVBottomBarInput& in) {
+  PVBottomBarLayout out;
+  const int cy = in.barHeight;
+  const int y = in.bottom - cy;
+  out.filler = {in.right - cy, y, cy, cy};
+  if (in.splitBox) {
+    out.splitBoxShown = true;
+    out.splitBox = {in.right - kSplitBoxWidth, y, kSplitBoxWidth, cy};
+    out.filler.width = std::max(0, cy - kSplitBoxWidth);
+  }
+  out.hScroll = {in.left, y, std::max(0, in.right - cy - in.left), cy};
+  out.vScroll = {in.right - cy, in.top, cy, std::max(0, in.bottom - in.top - cy)};
+  out.content = {in.left, in.top, out.hScroll.width, out.vScroll.height};
+  return out;
+}
+
 int pvClampTracker(int left, int leftLimit, int rightLimit) {
   return std::max(leftLimit, std::min(left, rightLimit));
 }

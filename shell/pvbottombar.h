@@ -46,6 +46,11 @@ struct PVBottomBarLayout {
 // its tracker; the horizontal bar starts where they end.
 PVBottomBarLayout pvLayoutBottomBar(const PVBottomBarInput& input);
 
+// A sub-view without the bar (the structure view): both scroll bars, the
+// corner filler, and the split box in the corner's right 7 pixels while it
+// shows. Only the split box, filler, bars and content are set.
+PVBottomBarLayout pvLayoutViewControls(const PVBottomBarInput& input);
+
 // The tracker's left edge kept 20 pixels from either end of its slot.
 int pvClampTracker(int left, int leftLimit, int rightLimit);
 

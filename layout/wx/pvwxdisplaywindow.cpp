@@ -20,16 +20,22 @@ namespace {
 
 constexpr int kCaretTimer = kCaretTimerId;
 
-// The scroll-bar events as the display's scroll codes, in one table.
+// The scroll-bar events as the display's scroll codes, in one table: the
+// window's own bars send the first kind, scroll-bar controls the second.
 struct ScrollCode {
-  wxEventType type;
+  wxEventType windowType;
+  wxEventTypeTag<wxScrollEvent> controlType;
   PVInt32 code;
 };
 const ScrollCode kScrollCodes[] = {
-    {wxEVT_SCROLLWIN_LINEUP, kScrollLineUp},       {wxEVT_SCROLLWIN_LINEDOWN, kScrollLineDown},
-    {wxEVT_SCROLLWIN_PAGEUP, kScrollPageUp},       {wxEVT_SCROLLWIN_PAGEDOWN, kScrollPageDown},
-    {wxEVT_SCROLLWIN_THUMBTRACK, kScrollThumbTrack}, {wxEVT_SCROLLWIN_THUMBRELEASE, kScrollThumbPosition},
-    {wxEVT_SCROLLWIN_TOP, kScrollTop},             {wxEVT_SCROLLWIN_BOTTOM, kScrollBottom},
+    {wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLL_LINEUP, kScrollLineUp},
+    {wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLL_LINEDOWN, kScrollLineDown},
+    {wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLL_PAGEUP, kScrollPageUp},
+    {wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLL_PAGEDOWN, kScrollPageDown},
+    {wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLL_THUMBTRACK, kScrollThumbTrack},
+    {wxEVT_SCROLLWIN_THUMBRELEASE, wxEVT_SCROLL_THUMBRELEASE, kScrollThumbPosition},
+    {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLL_TOP, kScrollTop},
+    {wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLL_BOTTOM, kScrollBottom},
 };
 
 // The display cursors the toolkit has.
@@ -73,8 +79,21 @@ wxBEGIN_EVENT_TABLE(PVWxDisplayWindow, wxWindow)
 wxEND_EVENT_TABLE()
 
 PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id)
+    : PVWxDisplayWindow(parent, id, wxVSCROLL | wxHSCROLL) {}
+
+PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxScrollBar* horizontal, wxScrollBar* vertical)
+    : PVWxDisplayWindow(parent, wxID_ANY, (horizontal ? 0 : wxHSCROLL) | (vertical ? 0 : wxVSCROLL)) {
+  hBar_ = horizontal;
+  vBar_ = vertical;
+  for (wxScrollBar* bar : {horizontal, vertical}) {
+    if (!bar) continue;
+    for (const ScrollCode& code : kScrollCodes) bar->Bind(code.controlType, &PVWxDisplayWindow::OnBarScroll, this);
+  }
+}
+
+PVWxDisplayWindow::PVWxDisplayWindow(wxWindow* parent, wxWindowID id, long scrollStyle)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize,
-               wxVSCROLL | wxHSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN),
+               scrollStyle | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxCLIP_CHILDREN),
       caretTimer_(this, kCaretTimer),
       tagTips_(std::make_unique<PVWxTagTipHost>(*this)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -118,6 +137,10 @@ void PVWxDisplayWindow::ScrollPixels(PVInt32 dx, PVInt32 dy) { ScrollWindow(dx, 
 
 void PVWxDisplayWindow::SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) {
   // The toolkit's range includes the page.
+  if (wxScrollBar* bar = GetScrollBarCtrl(vertical)) {
+    bar->SetScrollbar(position, page, maximum + page, page);
+    return;
+  }
   SetScrollbar(vertical ? wxVERTICAL : wxHORIZONTAL, position, page, maximum + page);
 }
 
@@ -298,11 +321,19 @@ void PVWxDisplayWindow::OnSize(wxSizeEvent& event) {
 }
 
 void PVWxDisplayWindow::OnScroll(wxScrollWinEvent& event) {
+  RunScroll(event.GetEventType(), event.GetPosition(), event.GetOrientation() == wxVERTICAL);
+}
+
+void PVWxDisplayWindow::OnBarScroll(wxScrollEvent& event) {
+  RunScroll(event.GetEventType(), event.GetPosition(), event.GetEventObject() == vBar_.get());
+}
+
+void PVWxDisplayWindow::RunScroll(wxEventType type, int position, bool vertical) {
   if (!display_) return;
   FlushComposition();
   for (const ScrollCode& code : kScrollCodes) {
-    if (code.type != event.GetEventType()) continue;
-    display_->OnScroll(code.code, event.GetPosition(), event.GetOrientation() == wxVERTICAL);
+    if (code.windowType != type && code.controlType != type) continue;
+    display_->OnScroll(code.code, position, vertical);
     return;
   }
 }
@@ -382,8 +413,11 @@ void PVWxDisplayWindow::OnFocus(wxFocusEvent& event) {
   event.Skip();
   AssociateIme();
   if (event.GetEventType() == wxEVT_SET_FOCUS && imeEditor_) ImeRemember(imeEditor_, imeViewType_);
-  if (event.GetEventType() == wxEVT_KILL_FOCUS) FlushComposition();
-  if (event.GetEventType() == wxEVT_KILL_FOCUS) tagTips_->Tips().OnDismiss(false);
+  const bool lost = event.GetEventType() == wxEVT_KILL_FOCUS;
+  if (lost) FlushComposition();
+  if (lost) tagTips_->Tips().OnDismiss(false);
+  // The view may keep the selection in sight while the focus is elsewhere.
+  if (lost && focusLossRule_ && !focusLossRule_(event.GetWindow())) return;
   PVWindowMessage message;
   message.kind = event.GetEventType() == wxEVT_SET_FOCUS ? PVWindowMessage::kSetFocus : PVWindowMessage::kKillFocus;
   Dispatch(message);

@@ -4,9 +4,12 @@
 #include "layout/wx/pvwxdrawsurface.h"
 #include "platform/ime/pvimecontext.h"
 
+#include <functional>
 #include <memory>
 
+#include <wx/scrolbar.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 class PVDocDisplay;
@@ -24,7 +27,11 @@ struct PVWindowMessage;
 // the focus.
 class PVWxDisplayWindow : public wxWindow, public PVWindowHost, public PVImeClient {
 public:
+  // With scroll bars of its own.
   PVWxDisplayWindow(wxWindow* parent, wxWindowID id = wxID_ANY);
+  // Scrolling with bars of the view around it (either may be null: the
+  // window's own bar in its place). The display sets them and they scroll it.
+  PVWxDisplayWindow(wxWindow* parent, wxScrollBar* horizontal, wxScrollBar* vertical);
   ~PVWxDisplayWindow() override;
 
   // The display shown (not owned); it is attached to this window.
@@ -37,6 +44,13 @@ public:
   void PaintTo(wxDC& dc, const wxRect& box);
   // The tag tips of the window.
   PVWxTagTipHost& GetTagTips() { return *tagTips_; }
+  // The view's bar it scrolls with, or null for its own.
+  wxScrollBar* GetScrollBarCtrl(bool vertical) const { return vertical ? vBar_.get() : hBar_.get(); }
+  // Whether losing the focus to that window (null: outside the program)
+  // stops the caret and takes the display's activation; without a rule it
+  // always does.
+  using FocusLossRule = std::function<bool(wxWindow* newFocus)>;
+  void SetFocusLossRule(FocusLossRule rule) { focusLossRule_ = std::move(rule); }
 
   // The window the display sees.
   PVInt32 GetClientWidth() const override;
@@ -66,6 +80,7 @@ public:
   void OnCompositionChanged() override;
 
 private:
+  PVWxDisplayWindow(wxWindow* parent, wxWindowID id, long scrollStyle);
   void Dispatch(const PVWindowMessage& message);
   PVWindowMessage MouseMessage(int kind, const wxMouseEvent& event) const;
   void DrawOverlay(wxDC& dc);
@@ -77,6 +92,8 @@ private:
   void OnPaint(wxPaintEvent& event);
   void OnSize(wxSizeEvent& event);
   void OnScroll(wxScrollWinEvent& event);
+  void OnBarScroll(wxScrollEvent& event);
+  void RunScroll(wxEventType type, int position, bool vertical);
   void OnKeyDown(wxKeyEvent& event);
   void OnChar(wxKeyEvent& event);
   void OnMouse(wxMouseEvent& event);
@@ -93,6 +110,10 @@ private:
   int imeViewType_ = 0;
   bool imeAssociated_ = false;
   std::unique_ptr<PVWxTagTipHost> tagTips_;
+  // The view's bars, which may go before this window.
+  wxWeakRef<wxScrollBar> hBar_;
+  wxWeakRef<wxScrollBar> vBar_;
+  FocusLossRule focusLossRule_;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -58,6 +58,42 @@ TEST(BottomBar, WithoutButtonsAndContextTheScrollBarStartsAtTheSplitBoxOrTheEdge
   }
 }
 
+// The structure view: bars along the bottom and right, the split box in the
+// corner's right end while the main pane is collapsed.
+TEST(BottomBar, TheStructureViewsBarsFrameItsDisplayAndTheSplitBoxTakesTheCornersEnd) {
+  struct Case {
+    bool splitBox;
+    int fillerWidth;
+  } cases[] = {{false, 16}, {true, 9}};
+  for (const Case& c : cases) {
+    const PVBottomBarLayout out = pvLayoutViewControls(barOf(c.splitBox, {}, false));
+    EXPECT_EQ(out.splitBoxShown, c.splitBox);
+    if (c.splitBox) {
+      EXPECT_EQ(out.splitBox.x, 593);
+      EXPECT_EQ(out.splitBox.Right(), 600);
+      EXPECT_EQ(out.splitBox.y, 384);
+    }
+    EXPECT_EQ(out.filler.x, 584);
+    EXPECT_EQ(out.filler.width, c.fillerWidth);
+    EXPECT_EQ(out.hScroll.x, 0);
+    EXPECT_EQ(out.hScroll.Right(), 584);
+    EXPECT_EQ(out.hScroll.y, 384);
+    EXPECT_EQ(out.vScroll.x, 584);
+    EXPECT_EQ(out.vScroll.y, 0);
+    EXPECT_EQ(out.vScroll.height, 384);
+    EXPECT_EQ(out.content.width, 584);
+    EXPECT_EQ(out.content.height, 384);
+  }
+  // A view smaller than its bars gives the display no room, never less.
+  PVBottomBarInput tiny = barOf(true, {}, false);
+  tiny.right = 10;
+  tiny.bottom = 10;
+  const PVBottomBarLayout out = pvLayoutViewControls(tiny);
+  EXPECT_EQ(out.content.width, 0);
+  EXPECT_EQ(out.content.height, 0);
+  EXPECT_EQ(out.filler.width, 9);
+}
+
 TEST(BottomBar, TheTrackerStaysTwentyPixelsFromItsSlotsEnds) {
   EXPECT_EQ(pvClampTracker(10, 75, 564), 75);
   EXPECT_EQ(pvClampTracker(590, 75, 564), 564);

@@ -1,3 +1,4 @@
+#include "base/pvrc/pvinigetters.h"
 #include "model/pvprologitems.h"
 #include "base/pvtextencoder.h"
 #include "shell/pvdocpaths.h"
@@ -52,6 +53,33 @@ TEST_F(SaveTest, SaveWritesTheTypedDocumentWithTheEventsInOrderAndAnUnchangedOne
                                        "run On_Document_Save"}));
   EXPECT_EQ(readFile(Path("book.xml")), readFile(QN_TESTDATA "/docroad/book-typed.xml"));
   EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"book.xml"}));
+}
+
+// The settings a customization package would give.
+class BackupSettings : public PVIniValueSource {
+public:
+  std::optional<std::u16string> FindValue(std::u16string_view name) const override {
+    if (name == u"make_backup_file") return u"yes";
+    if (name == u"backup_ext") return u".old";
+    return std::nullopt;
+  }
+};
+
+// The window's Save keeps the replaced file as a backup copy when the
+// setting asks, beside the new one, and leaves no temporary file.
+TEST_F(SaveTest, ASaveKeepsTheReplacedFileAsABackupCopyWhenAsked) {
+  writeFile(Path("a.xml"), kSmall);
+  PVDoc* doc = Open("a.xml");
+  ASSERT_NE(doc, nullptr);
+  TypeAt(*doc, u"text", u'X');
+  const BackupSettings settings;
+  pvSetIniValueSource(&settings);
+  const bool saved = doc->OnCommand(PVDoc::kCmdSave);
+  pvSetIniValueSource(nullptr);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(readFile(Path("a.xml.old")), kSmall);
+  EXPECT_NE(readFile(Path("a.xml")).find("<a>Xtext</a>"), std::string::npos) << readFile(Path("a.xml"));
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"a.xml", "a.xml.old"}));
 }
 
 TEST_F(SaveTest, SaveAsRewritesReferencesInTheOutputOnlyAndRunsTheSaveAsEvents) {

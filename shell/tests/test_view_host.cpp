@@ -1,6 +1,7 @@
 #include "engine/pvstartupsettings.h"
 #include "shell/pvsubview.h"
 #include "shell/pvviewcommands.h"
+#include "shell/pvviewfocus.h"
 #include "shell/pvviewhost.h"
 #include "shell/pvviewmodes.h"
 
@@ -316,6 +317,24 @@ TEST_F(ViewHostTest, ViewCommandsAndModeStates) {
   EXPECT_FALSE(state(12345).has_value());
   PVViewHost bare(site_);
   EXPECT_FALSE(pvViewModeCommandState(20206, bare).has_value());
+}
+
+// A selected range stays in sight while the focus is in a pane or another
+// program; a caret stops blinking; a window inside the view or another
+// sub-view always stops it.
+TEST(ViewFocus, OnlyACollapsedCaretOrAFocusInsideTheWindowStopsTheCaret) {
+  struct Case {
+    PVFocusLoss loss;
+    bool stops;
+  } cases[] = {
+      {{false, false, true}, true},
+      {{false, false, false}, false},
+      {{true, false, false}, true},
+      {{false, true, false}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pvStopsCaretOnFocusLoss(c.loss), c.stops)
+        << c.loss.belowViewChildren << c.loss.toOtherSubView << c.loss.selectionCollapsed;
 }
 
 }  // namespace

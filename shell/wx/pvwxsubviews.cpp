@@ -1,6 +1,7 @@
 #include "shell/wx/pvwxsubviews.h"
 
 #include "base/pvmessages.h"
+#include "engine/pvcaretpos.h"
 #include "engine/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
 #include "style/pvstyle.h"
@@ -12,6 +13,7 @@
 #include "shell/pvcontextline.h"
 #include "shell/pvdocmarkup.h"
 #include "shell/pvstylesheetcommands.h"
+#include "shell/pvviewfocus.h"
 #include "shell/pvviewhost.h"
 #include "shell/pvviewmodes.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
@@ -20,8 +22,11 @@
 #include "shell/wx/pvwxdisplaydroptarget.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/scrolbar.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+
+#include <utility>
 
 namespace {
 
@@ -54,6 +59,13 @@ wxRect toWx(const PVBarRect& r) { return wxRect(r.x, r.y, r.width, r.height); }
 // ---- PVWxSubView ----
 
 PVWxSubView::PVWxSubView(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
+  hBar_ = new wxScrollBar(this, kHScrollId, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+  vBar_ = new wxScrollBar(this, kVScrollId, wxDefaultPosition, wxDefaultSize, wxSB_VERTICAL);
+  // The square between the two bars: it takes no input.
+  filler_ = new wxWindow(this, wxID_ANY);
+  filler_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+  filler_->Disable();
+  for (wxWindow* control : {static_cast<wxWindow*>(hBar_), static_cast<wxWindow*>(vBar_), filler_}) control->Hide();
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
     LayoutControls();
@@ -73,6 +85,15 @@ void PVWxSubView::ShowView(bool show) {
 
 PVDocEditor* PVWxSubView::GetDocEditor() const { return host_ ? host_->GetDocEditor() : nullptr; }
 
+void PVWxSubView::PlaceScrollControls(const PVBottomBarLayout& layout, bool shown) {
+  const std::pair<wxWindow*, const PVBarRect*> controls[] = {
+      {hBar_, &layout.hScroll}, {vBar_, &layout.vScroll}, {filler_, &layout.filler}};
+  for (const auto& [control, rect] : controls) {
+    control->Show(shown);
+    if (shown) control->SetSize(toWx(*rect));
+  }
+}
+
 int PVWxSubView::BarHeight() { return std::max(16, wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y)); }
 
 bool PVWxSubView::ShowsSplitBox(int paneState) const {
@@ -89,9 +110,19 @@ void PVWxSubView::SplitBoxDropped(int screenX) {
 
 // ---- PVWxDisplayPane ----
 
-void PVWxDisplayPane::MakeDisplay(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet,
+void PVWxDisplayPane::MakeDisplay(PVWxSubView& view, PVDocEditor& editor, const std::u16string& styleSheet,
                                   bool structure) {
-  window_ = new PVWxDisplayWindow(parent);
+  window_ = new PVWxDisplayWindow(&view, view.GetScrollBarCtrl(false), view.GetScrollBarCtrl(true));
+  // The window asks while it is alive; the view holds it.
+  window_->SetFocusLossRule([window = window_, &view](wxWindow* focus) {
+    PVFocusLoss loss;
+    loss.belowViewChildren = focus && view.IsDescendant(focus) && focus->GetParent() != &view;
+    wxWindow* holder = view.GetParent();
+    loss.toOtherSubView = focus && holder && holder->IsDescendant(focus) && !view.IsDescendant(focus);
+    const PVDocEditor* owner = window->GetDisplay() ? window->GetDisplay()->GetEditor() : nullptr;
+    loss.selectionCollapsed = !owner || !owner->GetSelection() || owner->GetSelection()->IsCollapsed();
+    return pvStopsCaretOnFocusLoss(loss);
+  });
   auto display = std::make_unique<PVDocDisplay>(window_->GetSurface(), styleSheet,
                                                 structure ? kStructureDisplay : kDocumentDisplay);
   display_ = display.get();
@@ -196,8 +227,10 @@ void PVWxSwitchableView::LayoutControls() {
   }
   browseStrip_->Show(browse);
   browseStrip_->SetSize(toWx(out.browseStrip));
-  // The document window's own scroll bars sit inside the content.
-  if (wxWindow* content = GetContent()) content->SetSize(0, 0, size.x, out.content.height);
+  const bool bars = UsesScrollBars();
+  PlaceScrollControls(out, bars);
+  if (wxWindow* content = GetContent())
+    content->SetSize(bars ? toWx(out.content) : wxRect(0, 0, size.x, out.content.height));
   UpdateModeButtons();
   Refresh();
 }
@@ -207,11 +240,17 @@ void PVWxSwitchableView::OnModeCommand(wxCommandEvent& event) {
 }
 
 void PVWxSwitchableView::OnTrackerMoved() {
-  // The context line ends where the tracker begins.
+  // The context line ends where the tracker begins, the horizontal bar
+  // begins where it ends.
   const wxRect line = context_->GetRect();
-  const int width = std::max(0, tracker_->GetPosition().x - line.x);
+  const wxRect tracker = tracker_->GetRect();
+  const int width = std::max(0, tracker.x - line.x);
   context_->SetSize(line.x, line.y, width, line.height);
   contextWidth_.SetWidth(width, GetClientSize().x);
+  wxScrollBar* bar = GetScrollBarCtrl(false);
+  const wxRect barRect = bar->GetRect();
+  const int barLeft = tracker.x + tracker.width;
+  bar->SetSize(barLeft, barRect.y, std::max(0, barRect.x + barRect.width - barLeft), barRect.height);
 }
 
 void PVWxSwitchableView::OnIdle(wxIdleEvent& event) {
@@ -229,7 +268,7 @@ void PVWxSwitchableView::OnPaint(wxPaintEvent&) {
 
 PVWxMainView::PVWxMainView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet)
     : PVWxSwitchableView(parent) {
-  MakeDisplay(this, editor, styleSheet, false);
+  MakeDisplay(*this, editor, styleSheet, false);
   window_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();
     if (host_ && host_->GetCurrentView() != this) host_->SwitchToView(this);
@@ -308,7 +347,7 @@ wxWindow* PVWxBrowseView::GetContent() const { return browser_ ? browser_->GetWi
 
 PVWxStructView::PVWxStructView(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet)
     : PVWxSubView(parent) {
-  MakeDisplay(this, editor, styleSheet, true);
+  MakeDisplay(*this, editor, styleSheet, true);
   splitBox_ = new PVWxSplitBox(this, [this](int screenX) { SplitBoxDropped(screenX); });
   splitBox_->Hide();
   window_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
@@ -321,15 +360,17 @@ int PVWxStructView::GetViewType() const { return kViewStructure; }
 
 void PVWxStructView::LayoutControls() {
   const wxSize size = GetClientSize();
-  window_->SetSize(0, 0, size.x, size.y);
+  PVBottomBarInput in;
+  in.right = size.x;
+  in.bottom = size.y;
+  in.barHeight = BarHeight();
   // Bottom right, while the main column is collapsed.
-  const bool box = ShowsSplitBox(1);
-  splitBox_->Show(box);
-  if (box) {
-    const int cy = BarHeight();
-    splitBox_->SetSize(size.x - 7, size.y - cy, 7, cy);
-    splitBox_->Raise();
-  }
+  in.splitBox = ShowsSplitBox(1);
+  const PVBottomBarLayout out = pvLayoutViewControls(in);
+  window_->SetSize(toWx(out.content));
+  PlaceScrollControls(out, true);
+  splitBox_->Show(out.splitBoxShown);
+  if (out.splitBoxShown) splitBox_->SetSize(toWx(out.splitBox));
 }
 
 void PVWxStructView::ActivateDisplay(bool active) {

@@ -17,11 +17,16 @@ class PVWxDisplayWindow;
 class PVWxModeButton;
 class PVWxSplitBox;
 class PVWxWebBrowser;
+class wxScrollBar;
 class wxTextCtrl;
 
-// A sub-view window of a document window.
+// A sub-view window of a document window, with the scroll bars and the
+// corner filler that a display in it scrolls with.
 class PVWxSubView : public wxWindow, public PVSubView {
 public:
+  static constexpr int kHScrollId = 3006;
+  static constexpr int kVScrollId = 3007;
+
   explicit PVWxSubView(wxWindow* parent);
 
   void ShowView(bool show) override;
@@ -29,8 +34,12 @@ public:
   PVDocEditor* GetDocEditor() const;
   // The keyboard focus to what shows the document.
   virtual void FocusContent() {}
+  wxScrollBar* GetScrollBarCtrl(bool vertical) const { return vertical ? vBar_ : hBar_; }
+  wxWindow* GetCornerFiller() const { return filler_; }
 
 protected:
+  // The bars and the filler where the layout puts them, or all hidden.
+  void PlaceScrollControls(const PVBottomBarLayout& layout, bool shown);
   // The height of the bottom bar: that of a horizontal scroll bar.
   static int BarHeight();
   // The box shown while the splitter pane of the other column is collapsed.
@@ -39,6 +48,11 @@ protected:
   bool ShowsSplitBox(int paneState) const;
   // The split box let go at the screen x: the column bar ends there.
   void SplitBoxDropped(int screenX);
+
+private:
+  wxScrollBar* hBar_ = nullptr;
+  wxScrollBar* vBar_ = nullptr;
+  wxWindow* filler_ = nullptr;
 };
 
 // A styled display shown in a sub-view; the display belongs to the editor.
@@ -48,8 +62,9 @@ public:
   PVDocDisplay* GetDisplay() const { return display_; }
 
 protected:
-  // Made over the editor's main or second display slot.
-  void MakeDisplay(wxWindow* parent, PVDocEditor& editor, const std::u16string& styleSheet, bool structure);
+  // Made in the sub-view over the editor's main or second display slot,
+  // scrolling with the sub-view's bars.
+  void MakeDisplay(PVWxSubView& view, PVDocEditor& editor, const std::u16string& styleSheet, bool structure);
   void ReleaseDisplay(PVDocEditor* editor, bool structure);
   PVWxDisplayWindow* window_ = nullptr;
   PVDocDisplay* display_ = nullptr;  // owned by the editor
@@ -75,6 +90,9 @@ public:
 protected:
   // What shows the document, laid out above the bar.
   virtual wxWindow* GetContent() const = 0;
+  // A display scrolls with the sub-view's bars; other contents keep their
+  // own and take the bars' room.
+  virtual bool UsesScrollBars() const { return false; }
   // The context line's text at the caret.
   virtual std::u16string GetContextText() const { return {}; }
   bool IsBrowse() const;
@@ -104,6 +122,7 @@ public:
 
 protected:
   wxWindow* GetContent() const override;
+  bool UsesScrollBars() const override { return true; }
   std::u16string GetContextText() const override;
 
 private:

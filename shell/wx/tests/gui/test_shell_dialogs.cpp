@@ -86,6 +86,25 @@ TEST_F(ShellDialogsTest, TheMissingDtdPromptAnswersWhatTheAuthorClicked) {
             pvrules::kWellFormedChecked);
   EXPECT_TRUE(sawCheckboxDisabled);
 
+  // Every option with and without its checkbox gives its own answer.
+  struct Case {
+    int option, checkbox, answer;
+  } cases[] = {
+      {1092, 0, pvrules::kBrowse},         {1093, 0, pvrules::kWellFormed},
+      {1093, 1094, pvrules::kWellFormedChecked}, {1095, 0, pvrules::kStop},
+      {1095, 1096, pvrules::kStopChecked},
+  };
+  for (const Case& c : cases) {
+    faces_.onShown = [&](wxWindow& window) {
+      auto& dialog = static_cast<wxDialog&>(window);
+      settle();
+      click(*dialog.FindWindow(c.option));
+      if (c.checkbox) click(*dialog.FindWindow(c.checkbox));
+      click(*dialog.FindWindow(wxID_OK));
+    };
+    EXPECT_EQ(pvRunDocTypePrompt(pvrules::kDtd, u"memo.xml", u""), c.answer) << c.option << " " << c.checkbox;
+  }
+
   faces_.onShown = [](wxWindow& window) {
     auto& dialog = static_cast<wxDialog&>(window);
     EXPECT_EQ(dialog.GetId(), 1100) << "a schema is never edited as well-formed";

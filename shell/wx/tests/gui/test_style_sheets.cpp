@@ -1,4 +1,7 @@
 // Linking a new style sheet to an XHTML page through the Tools menu.
+#include "base/pvcommand.h"
+#include "engine/pvcmddispatch.h"
+#include "model/pvdoccmdtarget.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
@@ -145,6 +148,19 @@ TEST_F(StyleSheetsTest, ANewSheetIsWrittenInTheEditorLinkedToThePageAndListedInT
   ASSERT_NE(mainWindow(), nullptr);
   pvguitest::PumpEvents();
   EXPECT_TRUE(hasColour(pvguitest::SaveScreenshot(*mainWindow(), "style_sheet_linked_page"), 0, 0, 128));
+
+  // Undo takes the link out and the page is drawn without the sheet at
+  // once; redo brings both back.
+  for (PVInt32 id : {PVDocCmdTarget::kCmdUndo, PVDocCmdTarget::kCmdRedo}) {
+    PVCommand step(id, nullptr);
+    ASSERT_TRUE(pvDispatchCommand(*editor(), step));
+    pvguitest::PumpEvents();
+    const bool linked = id == PVDocCmdTarget::kCmdRedo;
+    EXPECT_EQ(pvToUtf8(pvDocumentMarkup(*editor()->GetDocument())).find("Untitled.css") != std::string::npos, linked);
+    EXPECT_EQ(hasColour(pvguitest::SaveScreenshot(*mainWindow(), linked ? "style_sheet_redone" : "style_sheet_undone"),
+                        0, 0, 128),
+              linked);
+  }
 
   // The menu lists the linked sheet after its own three entries.
   menu->UpdateUI(frame_->GetActiveChild());

@@ -43,8 +43,11 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/scrolbar.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -278,6 +281,112 @@ TEST_F(ViewModesTest, TheContextLineShowsTheElementChainAtTheCaret) {
   EXPECT_FALSE(shown.empty());
   EXPECT_TRUE(std::u16string_view(u"book > chapter > title").ends_with(shown));
   EXPECT_LT(shown.size(), line->GetText().size());
+}
+
+// The display scrolls with the sub-view's own bars, which run beside the
+// bottom bar's controls and follow the display when it scrolls itself.
+TEST_F(ViewModesTest, TheDisplayScrollsWithTheSubViewsOwnBars) {
+  // Low enough that the book does not fit.
+  frame_->SetSize(900, 360);
+  pvguitest::PumpEvents();
+  PVWxMainView* main = views_->GetMainView();
+  auto* hBar = dynamic_cast<wxScrollBar*>(main->FindWindow(PVWxSubView::kHScrollId));
+  auto* vBar = dynamic_cast<wxScrollBar*>(main->FindWindow(PVWxSubView::kVScrollId));
+  ASSERT_TRUE(hBar && vBar);
+  EXPECT_TRUE(hBar->IsShown() && vBar->IsShown() && main->GetCornerFiller()->IsShown());
+  PVWxDisplayWindow* window = main->GetDisplayWindow();
+  const wxSize view = main->GetClientSize();
+  // The display keeps the room left of and above the bars.
+  EXPECT_EQ(vBar->GetPosition().x, window->GetRect().GetRight() + 1);
+  EXPECT_EQ(vBar->GetRect().GetRight(), view.x - 1);
+  EXPECT_EQ(hBar->GetPosition().y, window->GetRect().GetBottom() + 1);
+  const wxRect tracker = main->GetTracker()->GetRect();
+  EXPECT_EQ(hBar->GetPosition().x, tracker.GetRight() + 1);
+  EXPECT_EQ(hBar->GetRect().GetRight(), vBar->GetPosition().x - 1);
+  // Dragging the tracker moves the bar's start with it.
+  main->GetTracker()->DragTo(tracker.x - 40);
+  EXPECT_EQ(hBar->GetPosition().x, main->GetTracker()->GetRect().GetRight() + 1);
+  EXPECT_EQ(hBar->GetRect().GetRight(), vBar->GetPosition().x - 1);
+
+  PVDocDisplay* display = main->GetDisplay();
+  ASSERT_GT(vBar->GetRange(), vBar->GetThumbSize()) << "the book is longer than the window";
+  EXPECT_EQ(display->GetScrollY(), 0);
+  // A click low in the bar as the author gives it.
+  wxUIActionSimulator simulator;
+  const wxRect bar = vBar->GetScreenRect();
+  simulator.MouseMove(bar.x + bar.width / 2, bar.GetBottom() - bar.width - 4);
+  wxYield();
+  simulator.MouseClick();
+  for (int i = 0; i < 10 && display->GetScrollY() == 0; ++i) {
+    wxMilliSleep(30);
+    pvguitest::PumpEvents();
+  }
+  // The bar ends at the last page; the display may go on to the 40-pixel rule.
+  const auto barShows = [&] { return std::min(display->GetScrollY(), vBar->GetRange() - vBar->GetThumbSize()); };
+  EXPECT_GT(display->GetScrollY(), 0);
+  EXPECT_EQ(vBar->GetThumbPosition(), barShows());
+  Shoot("view_own_scroll_bars");
+  // The display's own moves show on the bar.
+  wxScrollEvent top(wxEVT_SCROLL_TOP, PVWxSubView::kVScrollId, 0, wxVERTICAL);
+  top.SetEventObject(vBar);
+  vBar->ProcessWindowEvent(top);
+  EXPECT_EQ(display->GetScrollY(), 0);
+  EXPECT_EQ(vBar->GetThumbPosition(), 0);
+  display->OnMouseWheel(-120);
+  EXPECT_GT(display->GetScrollY(), 0);
+  EXPECT_EQ(vBar->GetThumbPosition(), barShows());
+
+  // The structure view has its bars too; plain text keeps its control's own.
+  PVWxStructView* structure = views_->GetStructView();
+  EXPECT_TRUE(structure->GetScrollBarCtrl(true)->IsShown());
+  EXPECT_EQ(structure->GetScrollBarCtrl(true)->GetId(), PVWxSubView::kVScrollId);
+  EXPECT_EQ(structure->GetScrollBarCtrl(true)->GetRect().GetRight(), structure->GetClientSize().x - 1);
+  views_->SetViewMode(kViewPlainText);
+  pvguitest::PumpEvents();
+  PVWxSourceView* source = views_->GetSourceView();
+  EXPECT_FALSE(source->GetScrollBarCtrl(true)->IsShown());
+  EXPECT_EQ(source->GetText()->GetSize().x, source->GetClientSize().x);
+}
+
+// Losing the focus to a pane or another window keeps a selected range in
+// sight and stops a blinking caret; focus moving to the structure view
+// always stops it.
+TEST_F(ViewModesTest, ASelectedRangeStaysInSightWhenTheFocusGoesElsewhere) {
+  PVShellDocEditor& editor = *doc()->GetEditor();
+  PVNode* title = findText(editor.GetDocument()->GetRoot(), u"Getting started");
+  ASSERT_NE(title, nullptr);
+  PVWxDisplayWindow* window = views_->GetMainView()->GetDisplayWindow();
+  PVDocDisplay* display = views_->GetMainView()->GetDisplay();
+  const auto focus = [&](wxEventType type, wxWindow* other) {
+    wxFocusEvent event(type, window->GetId());
+    event.SetWindow(other);
+    event.SetEventObject(window);
+    window->ProcessWindowEvent(event);
+    pvguitest::PumpEvents();
+  };
+  wxTextCtrl* elsewhere = new wxTextCtrl(frame_, wxID_ANY);
+  wxWindow* structure = views_->GetStructView()->GetDisplayWindow();
+
+  struct Case {
+    int start, end;
+    wxWindow* to;
+    bool drawnAfter;
+  } cases[] = {
+      {0, 7, elsewhere, true},
+      {0, 7, nullptr, true},
+      {0, 7, structure, false},
+      {2, 2, elsewhere, false},
+  };
+  for (const Case& c : cases) {
+    focus(wxEVT_SET_FOCUS, nullptr);
+    editor.SetSelection(PVCaretPos(PVSpan(title, c.start, c.end), &editor, false));
+    display->ShowCaretNow();
+    ASSERT_NE(display->GetDrawnStyle(), 0);
+    focus(wxEVT_KILL_FOCUS, c.to);
+    EXPECT_EQ(display->GetDrawnStyle() != 0, c.drawnAfter) << c.start << "-" << c.end;
+    if (c.start != c.end && c.to == elsewhere) Shoot("view_range_kept_on_focus_loss");
+  }
+  elsewhere->Destroy();
 }
 
 }  // namespace
