@@ -7,7 +7,8 @@
 // runs) and of parsing and writing back, the peak memory of the open tree
 // (the peak resident size less the size at the start of the parse, in a
 // process of its own), and `xmllint --noout` on the same file with its
-// throughput ratio and its peak memory. With several sizes it prints how far
+// throughput ratio and its peak memory (less its peak on a one-element
+// document). With several sizes it prints how far
 // the throughputs spread, which says whether the parse grows linearly.
 #include "base/pvbytestream.h"
 #include "base/pvfailure.h"
@@ -186,6 +187,25 @@ PeerRun runXmllint(const std::string& file) {
   return run;
 }
 
+// xmllint's peak on a document of one element: what its process takes
+// before any tree, taken off its peaks so that both sides count the same.
+std::size_t xmllintStart(const std::string& dir) {
+  const std::string file = dir + "/empty.xml";
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return 0;
+  std::fputs("<a/>\n", f);
+  std::fclose(f);
+  std::size_t least = 0;
+  for (int i = 0; i < 3; ++i) {
+    const PeerRun run = runXmllint(file);
+    if (run.seconds > 0 && (least == 0 || run.peakBytes < least)) least = run.peakBytes;
+  }
+  std::remove(file.c_str());
+  return least;
+}
+
+std::size_t gXmllintStart = 0;
+
 // The figures of one size.
 struct SizeResult {
   double megabytes = 0;
@@ -236,8 +256,9 @@ void printSize(const SizeResult& r) {
     std::printf("  xmllint --noout: not available\n");
     return;
   }
-  std::printf("  xmllint --noout: %7.3f s  %7.1f MB/s  peak %.1f MB (%.2f times the file)\n", r.peer.seconds,
-              mb / r.peer.seconds, double(r.peer.peakBytes) / kMiB, double(r.peer.peakBytes) / (mb * kMiB));
+  const double peerTree = double(r.peer.peakBytes > gXmllintStart ? r.peer.peakBytes - gXmllintStart : 0);
+  std::printf("  xmllint --noout: %7.3f s  %7.1f MB/s  peak less its start %.1f MB (%.2f times the file)\n",
+              r.peer.seconds, mb / r.peer.seconds, peerTree / kMiB, peerTree / (mb * kMiB));
   std::printf("  throughput ratio (ours / xmllint): %.2f  (target at least 1.5)\n",
               r.peer.seconds / b.parseSeconds);
 }
@@ -305,6 +326,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = keep ? keep : folder;
+  gXmllintStart = xmllintStart(dir);
   std::printf("best of %d runs; each parse in a process of its own\n", runs);
   std::vector<SizeResult> results;
   int rc = 0;
