@@ -12,6 +12,8 @@
 #include "model/pvnodeservices.h"
 #include "platform/text/pvcase.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 #include <string_view>
 
@@ -280,13 +282,30 @@ void PVAttrElement::TakeAttrsFrom(PVElement* source) {
 
 void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDocType* doctype) {
   const PVInt32 declared = doctype ? doctype->GetAttributeCount(GetElementId()) : 0;
-  for (PVInt32 order = 1; order <= declared; ++order) {
+  // The values go in in start-tag order up to the first place not given;
+  // both stores get their whole size at once, so a start tag costs two
+  // allocations of the size it needs.
+  const PVParsedAttr* ordered[16];
+  std::vector<const PVParsedAttr*> more;
+  const PVParsedAttr** inOrder = ordered;
+  if (items.size() > std::size(ordered)) {
+    more.resize(items.size());
+    inOrder = more.data();
+  }
+  std::size_t count = 0, units = 0;
+  for (PVInt32 order = 1; order <= declared && count < items.size(); ++order) {
     const PVParsedAttr* item = nullptr;
     for (const PVParsedAttr& candidate : items)
       if (candidate.order == order) item = &candidate;
     if (!item) break;
-    SetAttrValue(item->attrId, doctype, item->value);
-    if (doctype->GetDefaultKind(item->attrId) == kPVDefaultConref) SetFlags(kNodeContentRefGiven);
+    inOrder[count++] = item;
+    units += view(item->value).size() + 1;
+  }
+  entries_.reserve(entries_.size() + count);
+  values_.reserve(std::min(values_.size() + units, kMaxValueText));
+  for (std::size_t i = 0; i < count; ++i) {
+    SetAttrValue(inOrder[i]->attrId, doctype, inOrder[i]->value);
+    if (doctype->GetDefaultKind(inOrder[i]->attrId) == kPVDefaultConref) SetFlags(kNodeContentRefGiven);
   }
 }
 

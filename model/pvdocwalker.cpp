@@ -2,6 +2,7 @@
 
 #include "model/pvcontentnode.h"
 #include "model/pvnode.h"
+#include "model/pvnodecount.h"
 
 #include <algorithm>
 
@@ -42,6 +43,27 @@ PVUInt32 Extent(const PVNode* node) {
   if (node->HasText()) return length;
   const PVNode* last = node->LastChild();
   return last ? std::max(length, last->GetAnchor() + 1) : length;
+}
+
+// The node's last child anchored before the offset, searched from `near`, a
+// child of the node met lately (anything else, null included, falls back to
+// the node's own search): it costs the distance from there, so a walk
+// through the children in order costs nothing per child however many there
+// are.
+PVNode* LastChildBeforeNear(const PVNode* node, PVUInt32 offset, const PVNode* near) {
+  if (!near || near->GetParent() != node) return node->LastChildBefore(offset);
+  PVNode* c = const_cast<PVNode*>(near);
+  if (c->GetAnchor() < offset) {
+    while (c->GetNext() && c->GetNext()->GetAnchor() < offset) c = c->GetNext();
+    return c;
+  }
+  while (c && c->GetAnchor() >= offset) c = c->GetPrev();
+  return c;
+}
+
+PVNode* FirstChildAtOrAfterNear(const PVNode* node, PVUInt32 offset, const PVNode* near) {
+  PVNode* before = LastChildBeforeNear(node, offset, near);
+  return before ? before->GetNext() : node->GetFirstChild();
 }
 
 }  // namespace
@@ -192,6 +214,7 @@ private:
     PVNode* left = node_;
     pos_ = options_.backward ? left->GetAnchor() : left->GetAnchor() + 1;
     node_ = parent;
+    span_.MeetChild(left);
     visitedHere_ = true;
     Place(pos_, pos_);
     step.answered = true;
@@ -204,7 +227,8 @@ private:
     if (!node_) return Step{false, true, false, 0};
     const PVUInt32 stop = StopOffset();
     if (pos_ >= stop) return AtStop();
-    PVNode* next = node_->FirstChildAtOrAfter(pos_);
+    PVNode* next = FirstChildAtOrAfterNear(node_, pos_, span_.LastMetChild());
+    if (next) span_.MeetChild(next);
     if (next && next->GetAnchor() == pos_) return AtChild(next, pos_, pos_ + 1);
     const PVUInt32 runEnd = next ? std::min(next->GetAnchor(), stop) : stop;
     visitedHere_ = true;
@@ -217,7 +241,8 @@ private:
     if (!node_) return Step{false, true, false, 0};
     const PVUInt32 stop = StopOffset();
     if (pos_ <= stop) return AtStop();
-    PVNode* prev = node_->LastChildBefore(pos_);
+    PVNode* prev = LastChildBeforeNear(node_, pos_, span_.LastMetChild());
+    if (prev) span_.MeetChild(prev);
     if (prev && prev->GetAnchor() + 1 == pos_) return AtChild(prev, pos_, prev->GetAnchor());
     const PVUInt32 runStart = prev ? std::max(prev->GetAnchor() + 1, stop) : stop;
     visitedHere_ = true;
@@ -237,6 +262,15 @@ private:
 
 PVInt32 PVDocWalker::Walk(bool limited, bool backward, bool hiddenToo, bool skipMarked) {
   return PVDocWalk(*this, {limited, backward, hiddenToo, skipMarked}).Run();
+}
+
+void PVDocWalker::MeetChild(PVNode* child) {
+  lastMet_ = child;
+  lastMetStamp_ = pvDeletedNodeCount();
+}
+
+const PVNode* PVDocWalker::LastMetChild() const {
+  return lastMetStamp_ == pvDeletedNodeCount() ? lastMet_ : nullptr;
 }
 
 PVInt32 PVDocWalker::VisitText(const PVWChar*, PVUInt32) { return 1; }

@@ -15,6 +15,7 @@ public:
   explicit PVDocWalker(PVNode* container = nullptr, PVUInt32 start = 0, PVUInt32 end = 0)
       : PVSpan(container, start, end) {}
   explicit PVDocWalker(const PVSpan& span) : PVSpan(span) {}
+  // A copy starts without the original's last child met.
   PVDocWalker(const PVDocWalker& other) : PVSpan(other) {}
   PVDocWalker* Clone() const override { return new PVDocWalker(*this); }
 
@@ -45,6 +46,15 @@ public:
 private:
   friend class PVDocWalk;
 
+  // The child the walks met last, so that the next child is found from it
+  // rather than searched for by offset: a walker that stops after every
+  // piece and starts again where it stopped stays linear over very many
+  // children. Kept only while no node is deleted.
+  void MeetChild(PVNode* child);
+  const PVNode* LastMetChild() const;
+
   PVWChar* terminatorPlace_ = nullptr;
   PVWChar savedUnit_ = 0;
+  PVNode* lastMet_ = nullptr;
+  PVUInt64 lastMetStamp_ = 0;
 };

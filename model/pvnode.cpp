@@ -6,6 +6,7 @@
 #include "model/pveditfailure.h"
 #include "model/pvformatinfo.h"
 #include "model/pvnodefilter.h"
+#include "model/pvnodecount.h"
 #include "model/pvnodepool.h"
 #include "model/pvnodeobserver.h"
 #include "model/pvnodeproperty.h"
@@ -48,7 +49,16 @@ void* PVNode::operator new(std::size_t size) {
 
 void* PVNode::operator new(std::size_t size, const std::nothrow_t&) noexcept { return pvAllocNode(size); }
 
-void PVNode::operator delete(void* node, std::size_t size) noexcept { pvFreeNode(node, size); }
+namespace {
+PVUInt64 gDeletedNodes = 0;
+}  // namespace
+
+void PVNode::operator delete(void* node, std::size_t size) noexcept {
+  ++gDeletedNodes;
+  pvFreeNode(node, size);
+}
+
+PVUInt64 pvDeletedNodeCount() { return gDeletedNodes; }
 
 PVNode::PVNode() = default;
 

@@ -5,23 +5,42 @@
 #include "base/pvstream.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
+
+namespace {
+
+// The bytes of the block that serves a capacity: the capacity itself up to
+// the pool's largest cell, above it rounded up to an eighth of its highest
+// power of two. The capacity follows the content in steps of 8 units; a long
+// text's block follows it in steps that grow with it, so that appending to a
+// content of very many children moves the block a few times per doubling
+// rather than every 8 units.
+std::size_t blockBytes(PVUInt32 capacity) {
+  const std::size_t units = capacity;
+  if (2 * units <= PVNodePool::kLargest) return 2 * units;
+  const std::size_t step = std::bit_floor(units) / 8;
+  return 2 * ((units + step - 1) / step * step);
+}
+
+}  // namespace
 
 PVTextBuffer::PVTextBuffer(PVUInt32 initialCapacity) {
   capacity_ = std::max<PVUInt32>(initialCapacity, 1);
-  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(2 * std::size_t(capacity_))));
+  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(blockBytes(capacity_))));
   text_[0] = 0;
 }
 
 PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) : PVTextBuffer(1) { CopyFrom(other); }
 
-PVTextBuffer::~PVTextBuffer() { pvFreeNode(text_, 2 * std::size_t(capacity_)); }
+PVTextBuffer::~PVTextBuffer() { pvFreeNode(text_, blockBytes(capacity_)); }
 
 void PVTextBuffer::Resize(PVUInt32 n) {
   const PVUInt32 wanted = CapacityFor(n);
   if (wanted == capacity_) return;
-  text_ = static_cast<PVWChar*>(
-      pvCheckAlloc(pvReallocNodeBlock(text_, 2 * std::size_t(capacity_), 2 * std::size_t(wanted))));
+  const std::size_t oldBytes = blockBytes(capacity_), newBytes = blockBytes(wanted);
+  if (newBytes != oldBytes)
+    text_ = static_cast<PVWChar*>(pvCheckAlloc(pvReallocNodeBlock(text_, oldBytes, newBytes)));
   capacity_ = wanted;
 }
 

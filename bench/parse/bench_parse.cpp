@@ -1,10 +1,15 @@
-// Parse and write speed on a generated document of tens of megabytes,
+// Parse and write speed on generated documents of tens of megabytes,
 // compared with xmllint on the same file in the same run.
 //
-//   bench_parse [--mb N] [--keep FILE]
+//   bench_parse [--mb N | --sizes A,B,...] [--runs R] [--keep FOLDER]
 //
-// Reports MB/s for parsing into the tree and for parsing and writing back,
-// the memory the tree takes, and the ratio to `xmllint --noout`.
+// For each size: MB/s of the well-formed parse into the tree (the best of R
+// runs) and of parsing and writing back, the peak memory of the open tree
+// (the peak resident size less the size at the start of the parse, in a
+// process of its own), and `xmllint --noout` on the same file with its
+// throughput ratio and its peak memory (less its peak on a one-element
+// document). With several sizes it prints how far
+// the throughputs spread, which says whether the parse grows linearly.
 #include "base/pvbytestream.h"
 #include "base/pvfailure.h"
 #include "base/pvfilestream.h"
@@ -18,15 +23,19 @@
 
 #include <malloc.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -38,13 +47,16 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+constexpr double kMiB = 1024.0 * 1024.0;
+
 // Records of mixed content with attributes, references, comments, CDATA
 // sections and non-ASCII text, up to about `megabytes` MB.
 std::string generate(double megabytes) {
-  const auto target = std::size_t(megabytes * 1024 * 1024);
+  const auto target = std::size_t(megabytes * kMiB);
   std::string doc =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<!DOCTYPE corpus [\n<!ENTITY org \"Quenta Project\">\n]>\n<corpus>\n";
+  doc.reserve(target + 1024);
   char buffer[1024];
   for (long n = 0; doc.size() < target; ++n) {
     std::snprintf(buffer, sizeof buffer,
@@ -62,38 +74,103 @@ std::string generate(double megabytes) {
   return doc;
 }
 
-std::size_t heapInUse() { return mallinfo2().uordblks; }
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"), or 0.
+std::size_t statusBytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::size_t n = std::strlen(field);
+  while (std::getline(status, line))
+    if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+      return std::size_t(std::strtoull(line.c_str() + n + 1, nullptr, 10)) * 1024;
+  return 0;
+}
 
-struct ParseResult {
-  std::unique_ptr<PVDocument> doc;
-  double seconds = 0;
+// Starts the peak resident size again from the current one.
+void resetPeak() {
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+// What one parse in a process of its own measured.
+struct ParseRun {
+  double parseSeconds = -1;
+  double writeSeconds = -1;
+  std::size_t peakBytes = 0;  // peak resident size less the size at the start
+  std::size_t written = 0;    // bytes written back
   bool ok = false;
 };
 
-ParseResult parse(const std::u16string& path) {
-  ParseResult result;
-  result.doc = std::make_unique<PVDocument>();
-  const Clock::time_point start = Clock::now();
-  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
-  PVWellFormedDocBuilder builder;
-  result.ok = builder.ParseStream(result.doc.get(), stream, path.c_str());
-  result.seconds = secondsSince(start);
-  return result;
-}
-
-double writeBack(PVDocument& doc, std::size_t& bytesOut) {
-  const Clock::time_point start = Clock::now();
+ParseRun parseAndWrite(const std::string& file) {
+  ParseRun run;
+  resetPeak();
+  const std::size_t start = statusBytes("VmRSS");
+  auto doc = std::make_unique<PVDocument>();
+  const std::u16string path = pvFromUtf8(file);
+  const Clock::time_point begin = Clock::now();
+  {
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    PVWellFormedDocBuilder builder;
+    run.ok = builder.ParseStream(doc.get(), stream, path.c_str());
+  }
+  run.parseSeconds = secondsSince(begin);
+  const std::size_t peak = statusBytes("VmHWM");
+  run.peakBytes = peak > start ? peak - start : 0;
+  const Clock::time_point writeBegin = Clock::now();
   PVMemStream text;
-  PVDocWriter(doc).WriteDocument(text, false, false);
+  PVDocWriter(*doc).WriteDocument(text, false, false);
   PVByteStream bytes;
   PVTextEncoder(PVTextEncoder::kUtf8, bytes).WriteChars(text.GetText(), text.GetLength());
-  bytesOut = bytes.GetLength();
-  return secondsSince(start);
+  run.written = bytes.GetLength();
+  run.writeSeconds = secondsSince(writeBegin);
+  return run;
 }
 
-// Seconds that `xmllint --noout FILE` takes, or a negative value when it
-// cannot be run.
-double timeXmllint(const std::string& file) {
+// Runs parseAndWrite in a child process, so that every run starts from the
+// same memory and its peak is its own.
+ParseRun parseInChild(const std::string& file) {
+  ParseRun run;
+  int channel[2];
+  if (pipe(channel) != 0) return run;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(channel[0]);
+    close(channel[1]);
+    return run;
+  }
+  if (pid == 0) {
+    close(channel[0]);
+    ParseRun measured;
+    try {
+      measured = parseAndWrite(file);
+    } catch (Failure* failure) {
+      const PVWChar* why = failure->GetDescription();
+      std::fprintf(stderr, "bench_parse: %s\n", why ? pvToUtf8(why).c_str() : "failure");
+      measured.ok = false;
+    }
+    const bool sent = write(channel[1], &measured, sizeof measured) == ssize_t(sizeof measured);
+    _exit(sent ? 0 : 1);
+  }
+  close(channel[1]);
+  const bool received = read(channel[0], &run, sizeof run) == ssize_t(sizeof run);
+  close(channel[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!received) run = ParseRun{};
+  return run;
+}
+
+// One run of `xmllint --noout`: seconds (negative when it cannot be run)
+// and its peak resident size.
+struct PeerRun {
+  double seconds = -1;
+  std::size_t peakBytes = 0;
+};
+
+PeerRun runXmllint(const std::string& file) {
+  PeerRun run;
   char tool[] = "xmllint";
   char noout[] = "--noout";
   char huge[] = "--huge";
@@ -101,24 +178,141 @@ double timeXmllint(const std::string& file) {
   char* argv[] = {tool, noout, huge, path.data(), nullptr};
   const Clock::time_point start = Clock::now();
   pid_t pid;
-  if (posix_spawnp(&pid, tool, nullptr, nullptr, argv, environ) != 0) return -1;
+  if (posix_spawnp(&pid, tool, nullptr, nullptr, argv, environ) != 0) return run;
   int status = 0;
-  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return secondsSince(start);
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
+  run.seconds = secondsSince(start);
+  run.peakBytes = std::size_t(usage.ru_maxrss) * 1024;
+  return run;
+}
+
+// xmllint's peak on a document of one element: what its process takes
+// before any tree, taken off its peaks so that both sides count the same.
+std::size_t xmllintStart(const std::string& dir) {
+  const std::string file = dir + "/empty.xml";
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return 0;
+  std::fputs("<a/>\n", f);
+  std::fclose(f);
+  std::size_t least = 0;
+  for (int i = 0; i < 3; ++i) {
+    const PeerRun run = runXmllint(file);
+    if (run.seconds > 0 && (least == 0 || run.peakBytes < least)) least = run.peakBytes;
+  }
+  std::remove(file.c_str());
+  return least;
+}
+
+std::size_t gXmllintStart = 0;
+
+// The figures of one size.
+struct SizeResult {
+  double megabytes = 0;
+  ParseRun best;  // the fastest parse
+  PeerRun peer;   // the fastest xmllint run
+  bool ok = true;
+};
+
+bool writeFile(const std::string& file, const std::string& text) {
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    std::perror(file.c_str());
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && written;
+}
+
+bool measureSize(double megabytes, int runs, const std::string& file, SizeResult& result) {
+  {
+    const std::string text = generate(megabytes);
+    if (!writeFile(file, text)) return false;
+    result.megabytes = double(text.size()) / kMiB;
+  }
+  malloc_trim(0);  // the generated text is not the child's to count
+  for (int i = 0; i < runs; ++i) {
+    const ParseRun run = parseInChild(file);
+    if (!run.ok) result.ok = false;
+    if (result.best.parseSeconds < 0 || (run.ok && run.parseSeconds < result.best.parseSeconds))
+      result.best = run;
+    const PeerRun peer = runXmllint(file);
+    if (peer.seconds > 0 && (result.peer.seconds < 0 || peer.seconds < result.peer.seconds))
+      result.peer = peer;
+  }
+  return true;
+}
+
+void printSize(const SizeResult& r) {
+  const double mb = r.megabytes;
+  const ParseRun& b = r.best;
+  std::printf("document: %.1f MB%s\n", mb, r.ok ? "" : "  (a parse FAILED)");
+  std::printf("  parse only:      %7.3f s  %7.1f MB/s\n", b.parseSeconds, mb / b.parseSeconds);
+  std::printf("  parse and write: %7.3f s  %7.1f MB/s  (%.1f MB written)\n", b.parseSeconds + b.writeSeconds,
+              mb / (b.parseSeconds + b.writeSeconds), double(b.written) / kMiB);
+  std::printf("  peak memory:     %7.1f MB  (%.2f times the file; target at most 3)\n",
+              double(b.peakBytes) / kMiB, double(b.peakBytes) / (mb * kMiB));
+  if (r.peer.seconds < 0) {
+    std::printf("  xmllint --noout: not available\n");
+    return;
+  }
+  const double peerTree = double(r.peer.peakBytes > gXmllintStart ? r.peer.peakBytes - gXmllintStart : 0);
+  std::printf("  xmllint --noout: %7.3f s  %7.1f MB/s  peak less its start %.1f MB (%.2f times the file)\n",
+              r.peer.seconds, mb / r.peer.seconds, peerTree / kMiB, peerTree / (mb * kMiB));
+  std::printf("  throughput ratio (ours / xmllint): %.2f  (target at least 1.5)\n",
+              r.peer.seconds / b.parseSeconds);
+}
+
+// How far the parse throughputs of the sizes spread: the largest over the
+// smallest, less one.
+void printSpread(const std::vector<SizeResult>& results) {
+  if (results.size() < 2) return;
+  double lowest = 0, highest = 0;
+  for (const SizeResult& r : results) {
+    const double rate = r.megabytes / r.best.parseSeconds;
+    lowest = lowest == 0 ? rate : std::min(lowest, rate);
+    highest = std::max(highest, rate);
+  }
+  const double spread = highest / lowest - 1;
+  std::printf("linearity: parse MB/s from %.1f to %.1f, spread %.0f %% (%s 15 %%)\n", lowest, highest,
+              spread * 100, spread <= 0.15 ? "within" : "beyond");
+}
+
+bool readSizes(const char* list, std::vector<double>& sizes) {
+  sizes.clear();
+  for (const char* p = list; *p;) {
+    char* end = nullptr;
+    const double mb = std::strtod(p, &end);
+    if (end == p || mb <= 0) return false;
+    sizes.push_back(mb);
+    p = *end == ',' ? end + 1 : end;
+    if (*end && *end != ',') return false;
+  }
+  return !sizes.empty();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  double megabytes = 30;
+  std::vector<double> sizes = {30};
+  int runs = 3;
   const char* keep = nullptr;
   for (int i = 1; i < argc; ++i) {
-    if (!std::strcmp(argv[i], "--mb") && i + 1 < argc) {
-      megabytes = std::atof(argv[++i]);
-    } else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) {
+    bool good = i + 1 < argc;
+    if (good && !std::strcmp(argv[i], "--mb")) {
+      good = readSizes(argv[++i], sizes) && sizes.size() == 1;
+    } else if (good && !std::strcmp(argv[i], "--sizes")) {
+      good = readSizes(argv[++i], sizes);
+    } else if (good && !std::strcmp(argv[i], "--runs")) {
+      runs = std::atoi(argv[++i]);
+      good = runs > 0;
+    } else if (good && !std::strcmp(argv[i], "--keep")) {
       keep = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bench_parse [--mb N] [--keep FILE]\n");
+      good = false;
+    }
+    if (!good) {
+      std::fprintf(stderr, "usage: bench_parse [--mb N | --sizes A,B,...] [--runs R] [--keep FOLDER]\n");
       return 64;
     }
   }
@@ -131,51 +325,27 @@ int main(int argc, char** argv) {
     std::perror("bench_parse");
     return 2;
   }
-  const std::string file = keep ? keep : std::string(folder) + "/corpus.xml";
-  const std::string text = generate(megabytes);
-  if (FILE* f = std::fopen(file.c_str(), "wb")) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !written) return 2;
-  } else {
-    std::perror(file.c_str());
-    return 2;
-  }
-  const double mb = double(text.size()) / (1024 * 1024);
-  std::printf("document: %s, %.1f MB\n", file.c_str(), mb);
-
+  const std::string dir = keep ? keep : folder;
+  gXmllintStart = xmllintStart(dir);
+  std::printf("best of %d runs; each parse in a process of its own\n", runs);
+  std::vector<SizeResult> results;
   int rc = 0;
-  try {
-    const std::size_t heapBefore = heapInUse();
-    ParseResult parsed = parse(pvFromUtf8(file));
-    const std::size_t heapAfter = heapInUse();
-    if (!parsed.ok) {
-      std::fprintf(stderr, "bench_parse: the document could not be parsed\n");
-      rc = 1;
+  for (double mb : sizes) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/corpus-%g.xml", mb);
+    const std::string file = dir + name;
+    SizeResult result;
+    if (!measureSize(mb, runs, file, result)) {
+      rc = 2;
+      break;
     }
-    std::size_t bytesOut = 0;
-    const double writeSeconds = writeBack(*parsed.doc, bytesOut);
-    const double lint = timeXmllint(file);
-    std::printf("parse only:      %7.3f s  %7.1f MB/s\n", parsed.seconds, mb / parsed.seconds);
-    std::printf("parse and write: %7.3f s  %7.1f MB/s  (%.1f MB written)\n",
-                parsed.seconds + writeSeconds, mb / (parsed.seconds + writeSeconds),
-                double(bytesOut) / (1024 * 1024));
-    std::printf("tree memory:     %7.1f MB  (%.1f times the file)\n",
-                double(heapAfter - heapBefore) / (1024 * 1024),
-                double(heapAfter - heapBefore) / double(text.size()));
-    if (lint > 0)
-      std::printf("xmllint --noout: %7.3f s  %7.1f MB/s  ratio (ours / xmllint) %.2f\n", lint,
-                  mb / lint, parsed.seconds / lint);
-    else
-      std::printf("xmllint --noout: not available\n");
-  } catch (Failure* failure) {
-    const PVWChar* why = failure->GetDescription();
-    std::fprintf(stderr, "bench_parse: %s\n", why ? pvToUtf8(why).c_str() : "failure");
-    pvSetFailure(nullptr);
-    rc = 2;
+    if (!result.ok) rc = 1;
+    printSize(result);
+    std::fflush(stdout);
+    results.push_back(result);
+    if (!keep) std::remove(file.c_str());
   }
-  if (!keep) {
-    std::remove(file.c_str());
-    rmdir(folder);
-  }
+  printSpread(results);
+  if (!keep) rmdir(folder);
   return rc;
 }

@@ -53,6 +53,28 @@ TEST(TextBuffer, CapacityFollowsTheContentBothWays) {
   EXPECT_EQ(buffer.GetLength(), 0u);
 }
 
+TEST(TextBuffer, LongTextsGrowAndShrinkUnitByUnitKeepingTheRule) {
+  // Appending one unit at a time past the pool's cells and deleting back
+  // keeps the content and the capacity rule at every size; the block moves
+  // under it (a wrong block size would corrupt the pool or the heap).
+  PVTextBuffer buffer;
+  std::u16string expected;
+  for (PVUInt32 i = 0; i < 5000; ++i) {
+    const PVWChar unit = PVWChar(u'a' + i % 26);
+    buffer.Insert(buffer.GetLength(), &unit, 1);
+    expected += unit;
+    ASSERT_EQ(buffer.GetCapacity(), PVTextBuffer::CapacityFor(buffer.GetLength() + 1));
+  }
+  EXPECT_EQ(std::u16string(buffer.GetText()), expected);
+  PVTextBuffer copy(buffer);
+  EXPECT_EQ(std::u16string(copy.GetText()), expected);
+  while (buffer.GetLength() > 3) {
+    buffer.DeleteRange(buffer.GetLength() - 1, buffer.GetLength());
+    ASSERT_EQ(buffer.GetCapacity(), PVTextBuffer::CapacityFor(buffer.GetLength() + 1));
+  }
+  EXPECT_EQ(std::u16string(buffer.GetText()), u"abc");
+}
+
 TEST(ContentEditing, ChildPlaceholderEndsATextRun) {
   Owned<PVElement> e(Element(u"a"));
   e->AppendChild(new PVElement(2), 1);

@@ -200,4 +200,40 @@ TEST(DocWalker, EmptyElementAndNullContainer) {
   EXPECT_EQ(nowhere.events, u"End(1)");
 }
 
+// Stops after every piece and starts again where it stopped, as the markup
+// source the parser reads does.
+class Stepper : public PVDocWalker {
+public:
+  using PVDocWalker::PVDocWalker;
+
+  PVInt32 VisitText(const PVWChar* text, PVUInt32 length) override {
+    events += u"T(" + std::u16string(text, length) + u")";
+    Set(GetEnd(), GetEnd());
+    return 0;
+  }
+  PVInt32 EnterNode(PVNode* node) override {
+    const auto* element = static_cast<PVContentNode*>(node);
+    events += u"E(" + std::u16string(element->GetText(), element->GetLength()) + u")";
+    Set(node->GetAnchor() + 1, node->GetAnchor() + 1, node->GetParent());
+    return 0;
+  }
+  bool StepOnce() { return (Walk(false, false, false, false) & 0xFF) == 0; }
+
+  std::u16string events;
+};
+
+TEST(DocWalker, WalksResumedAfterEveryPieceFollowTheTreeAsItIsNow) {
+  PVDocRoot root;
+  root.SetText(u"", 0);
+  for (PVUInt32 i = 0; i < 6; ++i) AddElement(&root, i, std::u16string(1, u'0' + i).c_str());
+  Stepper stepper(&root, 0, 0);
+  int steps = 0;
+  while (stepper.StepOnce() && ++steps < 100) {
+    // The child just met goes away between two walks: the next walk must
+    // not start from it.
+    if (stepper.events == u"E(0)E(1)E(2)") root.DeleteRange(2, 3);
+  }
+  EXPECT_EQ(stepper.events, u"E(0)E(1)E(2)E(4)E(5)");
+}
+
 }  // namespace

@@ -102,10 +102,9 @@ TEST_F(LargeDocuments, WideAndDeepOpenOnBothRoadsAndWriteBackTheSame) {
       EXPECT_EQ(Depth(doc->GetRoot()), kDeepLevels);
     }
     EXPECT_EQ(WriteBack(), text);
-    // Checking the tree again walks it from the markup it writes; the walk
-    // finds each child by its offset, which is slow over very many
-    // children, so only the deep tree is checked here.
-    if (!c.wide) EXPECT_TRUE(doc->Validate(u"test.xml", false, nullptr, nullptr, true));
+    // Checking the open tree again reads the markup the tree gives piece by
+    // piece: each piece must find its place without searching the siblings.
+    EXPECT_TRUE(doc->Validate(u"test.xml", false, nullptr, nullptr, true));
   }
   doc.reset();  // closing a deep tree must not recurse either
 }
