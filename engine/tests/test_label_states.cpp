@@ -9,6 +9,7 @@
 #include "engine/pvcmddispatch.h"
 #include "engine/pvcommandstates.h"
 #include "engine/pvformatrecords.h"
+#include "engine/pvstartupsettings.h"
 #include "model/pvdocroot.h"
 #include "model/pvnode.h"
 #include "model/pvnodekinds.h"
@@ -142,6 +143,13 @@ TEST_F(LabelStatesTest, CollapseAndExpandAreUndoSteps) {
   EXPECT_EQ(editor.GetSelection()->GetStart(), sec1->GetAnchor());
   EXPECT_EQ(editor.GetChangeCount(), changes) << "the document did not change";
   EXPECT_FALSE(Send(20920, sec1)) << "already collapsed";
+  // The caret passes the collapsed section as one unit, never into its content.
+  PVCaretPos step(*editor.GetSelection());
+  step.MoveForward(false, true);
+  EXPECT_EQ(step.GetContainer(), sec1);
+  step.MoveForward(false, true);
+  EXPECT_EQ(step.GetContainer(), sec1->GetParent());
+  EXPECT_EQ(step.GetStart(), sec1->GetAnchor() + 1);
 
   editor.SetSelection(PVCaretPos(PVSpan(sec1, 0, 0), &editor, false));
   editor.UpdateCommandStates();
@@ -206,6 +214,61 @@ TEST_F(LabelStatesTest, SwitchingIntoStepFirstBringsTheStructureViewAlong) {
   EXPECT_EQ(Flags(sec1), "L-");
   ASSERT_TRUE(Send(PVOperation::kUndoCommand));
   EXPECT_EQ(Flags(sec1), "LK");
+}
+
+}  // namespace
+
+namespace {
+
+// The view mode a view asks for: comments fold or show, references to
+// entities show their name or their content, the caret leaves folded nodes,
+// and the document's tags flag follows.
+TEST(ViewMode, ApplyingTheWantedModeFoldsLabelsAndSetsTheTagsFlag) {
+  PVHeadlessUserInterface ui{false};
+  pvSetUserInterface(&ui);
+  std::vector<std::string> log;
+  {
+    PVDocEditor editor;
+    edtest::load(editor, R"(<?xml version="1.0"?>
+<!DOCTYPE doc [<!ELEMENT doc (#PCDATA)><!ENTITY co "Company">]>
+<doc>A <!-- note -->&co; text</doc>)");
+    editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
+    PVNode* root = editor.GetDocument()->GetRoot();
+    PVNode *comment = nullptr, *reference = nullptr;
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      if (n->GetKind() == kKindComment) comment = n;
+      if (n->GetKind() == kKindEntityRef) reference = n;
+    }
+    ASSERT_TRUE(comment && reference);
+    auto recordKind = [&] {
+      const auto* record = static_cast<const PVFormatInfo*>(reference->GetPropertyData(kFormatInfoName));
+      return record ? record->GetRecordKind() : 0;
+    };
+    PVStartupSettings& settings = pvSettings();
+    const PVStartupSettings saved = settings;
+    settings.show_comments = true;
+    settings.expand_entities_in_tags_on_view_too = false;
+    settings.tags_on_graphical_tables = false;
+
+    editor.GetViewOptions().tagsWanted = true;
+    EXPECT_TRUE(editor.ApplyViewMode());
+    EXPECT_TRUE(comment->IsShown());
+    EXPECT_EQ(recordKind(), PVFormatRecord::kEntityLabel) << "tags on: the entity shows by name";
+    EXPECT_TRUE(editor.GetDocument()->GetTagsFlag());
+    EXPECT_EQ(editor.GetViewMode(), 1);
+
+    editor.SetSelection(PVCaretPos(PVSpan(comment, 1, 1), &editor, false));
+    editor.GetViewOptions().tagsWanted = false;
+    EXPECT_TRUE(editor.ApplyViewMode());
+    EXPECT_TRUE(comment->IsHidden());
+    EXPECT_NE(editor.GetSelection()->GetContainer(), comment);
+    EXPECT_EQ(recordKind(), 0) << "normal view: the entity shows its content";
+    EXPECT_FALSE(editor.GetDocument()->GetTagsFlag());
+    EXPECT_FALSE(editor.ApplyViewMode()) << "nothing left to change";
+
+    settings = saved;
+  }
+  pvSetUserInterface(nullptr);
 }
 
 }  // namespace

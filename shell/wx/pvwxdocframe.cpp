@@ -239,7 +239,7 @@ bool PVWxDocWindow::OnCommand(int id) {
 bool PVWxDocWindow::OnUpdateCommand(int id, PVCommandState& state) {
   if (!frame_) return false;
   if (id == kCmdValidityPane) {
-    const PVWxViewHost* views = frame_->GetViewHost();
+    PVWxViewHost* views = frame_->GetViewHost();
     const PVDocEditor* editor = views && views->IsShown() ? views->GetHost().GetDocEditor() : nullptr;
     state.text = pvValidityPaneText(editor, GetViewType());
     return true;

@@ -6,6 +6,7 @@
 #include "engine/pvcmddispatch.h"
 #include "engine/pvformatrecords.h"
 #include "layout/pvdocdisplay.h"
+#include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvnode.h"
 #include "model/pvnodekinds.h"
@@ -25,6 +26,7 @@
 #include "shell/wx/pvwxfrontend.h"
 #include "shell/wx/pvwxsubviews.h"
 #include "shell/wx/pvwxviewhost.h"
+#include "style/pvstyle.h"
 
 #include <gtest/gtest.h>
 
