@@ -14,16 +14,17 @@
 namespace {
 
 constexpr PVInt32 kRenderedContentRecord = 9;
+constexpr PVInt32 kTagLabelRecord = 1;
 
 // A table part that the display lays out as part of a grid.
 bool isGridNode(const PVDocEditor& editor, const PVNode* node) { return node && pvIsTableLayoutNode(editor, node); }
 
-// The node's record replaces its content, or renders it: the caret passes
-// it as one position.
+// The node's record replaces its content, renders it, or shows the node
+// collapsed to its tag label: the caret passes it as one position.
 bool isFormattedUnit(const PVDocEditor& editor, const PVNode* node) {
   if (editor.HasActiveFormatInfo(node)) return true;
   auto* record = static_cast<PVFormatInfo*>(node->GetPropertyData(kFormatInfoName));
-  return record && record->GetRecordKind() == kRenderedContentRecord;
+  return record && (record->GetRecordKind() == kRenderedContentRecord || record->GetRecordKind() == kTagLabelRecord);
 }
 
 // A child the caret enters: one with tags of its own, or an entity

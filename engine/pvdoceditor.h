@@ -336,6 +336,24 @@ public:
   // The label of a node in lists: "&name;", "<?PI?>", "[IGNORE[", an element's label.
   std::u16string GetNodeLabel(const PVNode* node) const;
   bool CanShowAsLabel(const PVNode* node) const;
+
+  // ---- Tag-label states (pvlabelstates.cpp) ----
+  // A node is shown as its tag label in the document views (flag 0x10); the
+  // kept state (flag 0x200) is what the structure view shows as open.
+  // With apply the document views change (label: collapse the node when it
+  // may be), else the kept state flips; while the views are kept in step
+  // both change. The caret goes just before the node.
+  void SetNodeLabelState(PVNode* node, bool apply, bool label);
+  // One node and, when it keeps its state, its content: with pin the kept
+  // state takes the label state (open = not collapsed), else the label
+  // state takes the kept one. Changed nodes go into the list, each changed
+  // subtree (with apply, laid out again as one span) after a null separator.
+  bool ChangeSubtreeLabels(PVNode* node, bool apply, std::vector<PVNode*>& list, bool pin);
+  // The list cleared, then the whole document brought into step.
+  void CollectLabelChanges(std::vector<PVNode*>& list, bool pin);
+  // Puts back what CollectLabelChanges changed: keep (it had pinned) sets
+  // the kept state from the label state, else the label state from the kept one.
+  void ApplyKeptLabels(const std::vector<PVNode*>& list, bool keep);
   // The node's "FormatInfo" record replaces its content in the layout.
   bool HasActiveFormatInfo(const PVNode* node) const;
 
@@ -414,6 +432,8 @@ public:
   bool FoldElementsOfType(const PVSpan* span, PVInt16 elementId, bool fold);
   // The view's wanted mode becomes the applied one; true when anything changed.
   bool ApplyViewMode();
+  // The document's tags flag: tags shown, and tags_on_graphical_tables off.
+  void ApplyTagsFlag();
   void ToggleShowComments();
   void ToggleShowIgnoredSections();
   // Run "On_Document_Activate" / "On_Document_Deactivate"; true when it ran.

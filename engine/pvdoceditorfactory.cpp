@@ -19,6 +19,7 @@
 #include "engine/pvengineservices.h"
 #include "engine/pvinlinetoggles.h"
 #include "engine/pvinsertnodeoperation.h"
+#include "engine/pvlabelstateoperations.h"
 #include "engine/pvnewnodes.h"
 #include "engine/pvmultirangeoperation.h"
 #include "engine/pvnamedpositionoperation.h"
@@ -217,6 +218,16 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case 20848:
       SetTrackChanges(!IsTrackingChanges());
       return pvHandledOperation();
+    case PVCmd20214Operation::kToStructure:
+    case PVCmd20214Operation::kFromStructure:
+      return make<PVCmd20214Operation>(id, this);
+    case PVCmd20216Operation::kCommandId:
+      return make<PVCmd20216Operation>(id, this);
+    case PVCmd20920Operation::kCollapse:
+    case PVCmd20920Operation::kExpand:
+    case PVCmd20920Operation::kCloseInStructure:
+    case PVCmd20920Operation::kOpenInStructure:
+      return make<PVCmd20920Operation>(id, this);
     case pvcmd::kApplyStyle:
       return make<PVApplyElementOperation>(id, this);
     case pvcmd::kStyleElement:

@@ -40,6 +40,7 @@ void PVDocEditor::ResetAfterLoad(bool keepHistory) {
     if (mainDisplay_) RebuildAllFormatInfo();
     if (!viewOptions_.showComments) FoldElementsOfType(nullptr, kCommentId, true);
     if (!viewOptions_.showIgnoredSections) FoldIgnoredSections(true);
+    ApplyTagsFlag();
     if (selection_) {
       PVCaretPos placed(*selection_);
       if (NormalizeCaret(placed, false))

@@ -190,14 +190,33 @@ bool PVDocEditor::ApplyViewMode() {
   bool changed = viewOptions_.tagsShown != viewOptions_.tagsWanted;
   viewOptions_.tagsShown = viewOptions_.tagsWanted;
   const PVStartupSettings& settings = pvSettings();
-  viewOptions_.expandEntities = settings.expand_entities_in_tags_on_view_too || !viewOptions_.tagsWanted;
+  const bool expand = settings.expand_entities_in_tags_on_view_too || !viewOptions_.tagsWanted;
+  if (expand != viewOptions_.expandEntities) {
+    // Entity references show their content or their name: new records.
+    viewOptions_.expandEntities = expand;
+    if (PVDocument* document = GetDocument())
+      for (PVNode* n = document->GetRoot(); n; n = n->NextInSubtree(document->GetRoot()))
+        if (n->GetKind() == kKindEntityRef) RebuildNodeFormatInView(n, RecordMode::kNormal);
+    changed = true;
+  }
   viewOptions_.showComments = viewOptions_.tagsWanted && settings.show_comments;
   changed |= ApplyFolding();
+  // Without tags the caret goes where text may be typed.
+  if (!viewOptions_.tagsShown && selection_) {
+    PVCaretPos placed(*selection_);
+    if (NormalizeCaret(placed, selection_->GetActiveEnd() != 0)) SetSelection(placed);
+  }
   const bool showUrls = viewOptions_.tagsWanted && settings.show_urls;
   changed |= showUrls != viewOptions_.showUrls;
   viewOptions_.showUrls = showUrls;
+  ApplyTagsFlag();
   viewOptions_.sourceMode = false;
   return changed;
+}
+
+void PVDocEditor::ApplyTagsFlag() {
+  if (PVDocument* document = GetDocument())
+    document->SetTagsFlag(viewOptions_.tagsShown && !pvSettings().tags_on_graphical_tables);
 }
 
 void PVDocEditor::ToggleShowComments() {
@@ -230,6 +249,8 @@ bool PVDocEditor::OnDocumentActivate() {
     ShowValidityValid();
   const bool ran = RunActivationMacro(u"On_Document_Activate");
   OnUpdateDone();
+  // As after a command, the target counts as having produced an operation.
+  SetProducedOperation();
   return ran;
 }
 

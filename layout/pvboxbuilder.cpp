@@ -142,6 +142,8 @@ std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element, std:
 }
 
 void PVBoxBuilder::BuildDecoratedContent(PVLayoutBox& box, PVNode* element, const PVStyle& style) {
+  // An element collapsed to its tag labels shows the labels alone.
+  if (element->HasFlags(kNodeCollapsedTags) && root_.GetDisplay().ShowsTags()) return;
   BuildBefore(box, element, style);
   BuildElementContent(box, element);
   BuildAfter(box, element);

@@ -98,6 +98,11 @@ public:
   // --- Modes, flags and output settings ---------------------------------------------
   bool IsWellFormedMode() const;
   void SetWellFormedMode(bool flag);
+  // Set while the document is shown with its tags and tables then show
+  // their tags too (tags_on_graphical_tables off): the editor sets it when
+  // it applies a view mode.
+  void SetTagsFlag(bool flag) { tagsFlag_ = flag; }
+  bool GetTagsFlag() const { return tagsFlag_; }
   // Process-wide: whether well-formed editing is permitted, and the override
   // that forces it on.
   static void SetWellFormedPermission(bool flag);
@@ -208,6 +213,7 @@ private:
   bool nameGiven_ = false;
   mutable bool wellFormed_ = false;
   bool validated_ = false;
+  bool tagsFlag_ = false;
   bool doctypePresent_ = false;
   bool externalIdGiven_ = false;
   PVInt32 prologMode_ = 0;

@@ -127,6 +127,8 @@ bool PVApp::BecomeFirstInstance() {
 bool PVApp::CreateModules() {
   auto docking = std::make_unique<RAVERavUduzad>(gPaneTable);
   dockingModule_ = docking.get();
+  // The active document's editing view decides the states it answers.
+  docking->editingViewUpdate = [this](int id, PVCommandState& state) { return documents_->RouteUpdate(id, state); };
   modules_.push_back(std::move(docking));
   modules_.push_back(std::make_unique<PVInfoManagerModule>());
   for (const std::unique_ptr<PVModule>& module : modules_) {

@@ -122,6 +122,8 @@ PVDoc* PVDocManager::AddDocument(const PVDocTemplate& docTemplate) {
 
 int PVDocManager::ShowOpened(PVDoc& document) {
   document.GetWindow()->ShowContent();
+  // Read and shown: folding, records, caret and history start clean.
+  if (PVShellDocEditor* editor = document.GetEditor(); editor && editor->GetDocument()) editor->ResetAfterLoad(false);
   Activate(IndexOf(&document));
   // The macro's outcome does not matter: the document is open.
   services_.RunNamedMacro(u"On_Document_Open_View");
@@ -136,11 +138,18 @@ void PVDocManager::Activate(int index) {
 }
 
 void PVDocManager::SetActive(PVDoc* document) {
+  PVDoc* previous = active_;
   active_ = document;
+  // The window system reports activation again and again: the documents
+  // hear only of a change, the one that loses it first.
+  const bool changed = document != previous;
+  if (PVShellDocEditor* editor = previous ? previous->GetEditor() : nullptr; changed && editor && editor->GetDocument())
+    editor->OnDocumentDeactivate();
   if (document && document->GetEditor()) {
     gActiveEditor = document->GetEditor();
     // The toolbars show the icon sets of the active document's type.
     pvIconSetsFollow(gActiveEditor->GetDocument());
+    if (changed && gActiveEditor->GetDocument()) gActiveEditor->OnDocumentActivate();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "base/pvfailure.h"
 #include "layout/pvboxbuilder.h"
 #include "layout/tests/boxtestsupport.h"
+#include "model/pvnodekinds.h"
 #include "model/pvnodeproperty.h"
 
 namespace {
@@ -97,6 +98,20 @@ TEST(BoxBuilders, ObjectsOfFormatRecords) {
   EXPECT_TRUE(contains(dump, "      4 object-element em\n        1 text em 0+1 \"y\"\n        13 generated em after\n"
                              "          3 object-item object kind 7\n"))
       << dump;
+}
+
+// In the tags-on view a collapsed element keeps its box, whose tags show
+// the labels, without its content; the normal view lays the content out.
+TEST(BoxBuilders, ACollapsedElementShowsNoContentWithTags) {
+  LaidOutSample sample(kDoc, kSheet);
+  PVNode* fig = sample.Element(u"fig");
+  fig->SetFlags(kNodeCollapsedTags);
+  const std::string normal = build(sample);
+  EXPECT_TRUE(contains(normal, "block fig\n      1 text fig 0+1 \"f\"\n")) << normal;
+  sample.display->tagsOn = true;
+  const std::string tags = build(sample);
+  EXPECT_TRUE(contains(tags, "block fig tags\n")) << tags;
+  EXPECT_FALSE(contains(tags, "text fig")) << tags;
 }
 
 TEST(BoxBuilders, StructureViewShapesAndIcons) {

@@ -5,6 +5,7 @@
 #include "shell/pvapp.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvcommandstate.h"
+#include "shell/pvvaliditypane.h"
 #include "shell/wx/pvframedroptarget.h"
 #include "shell/pvworkspacemgr.h"
 #include "shell/wx/pvwxdockingview.h"
@@ -77,6 +78,7 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
                                                                [this](int command) { return ToWindowId(command); });
   });
   Bind(wxEVT_AUI_PANE_ACTIVATED, &PVMainFrame::OnPaneActivated, this);
+  Bind(wxEVT_IDLE, &PVMainFrame::OnIdle, this);
   pvInstallWxWindowHooks();
 }
 
@@ -192,6 +194,21 @@ void PVMainFrame::RemoveMenuCommands(const std::vector<int>& logical) {
 
 void PVMainFrame::ShowStatusText(const wxString& text) {
   if (GetStatusBar()) SetStatusText(text, 0);
+}
+
+void PVMainFrame::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  UpdateValidityPane();
+}
+
+void PVMainFrame::UpdateValidityPane() {
+  wxStatusBar* status = GetStatusBar();
+  if (!status) return;
+  // The active document's view says what its pane shows; nothing without one.
+  PVCommandState state;
+  const bool handled = app_.RouteUpdate(kCmdValidityPane, state);
+  const wxString text = handled && state.text ? pvToWx(*state.text) : wxString();
+  if (status->GetStatusText(kValidityPane) != text) status->SetStatusText(text, kValidityPane);
 }
 
 bool PVMainFrame::TryBefore(wxEvent& event) {

@@ -29,6 +29,7 @@ struct PVMenuItem;
 class PVMainFrame : public wxAuiMDIParentFrame, public PVDockingHost {
 public:
   static constexpr int kStatusPanes = 6;
+  static constexpr int kValidityPane = 1;  // indicator 20828
 
   PVMainFrame(PVApp& app, const wxString& title);
   ~PVMainFrame() override;
@@ -44,6 +45,8 @@ public:
   void RemoveMenuCommands(const std::vector<int>& commands);
   // The status text of the message pane.
   void ShowStatusText(const wxString& text);
+  // The validity pane shows what the active document's view says of it.
+  void UpdateValidityPane();
 
   // Command ids above 32767 stay logical: their menu items carry ids of the
   // toolkit's own range, mapped here both ways.
@@ -68,6 +71,7 @@ private:
   void OnMenuHighlight(wxMenuEvent& event);
   // The dock manager's active pane takes the focus.
   void OnPaneActivated(wxAuiManagerEvent& event);
+  void OnIdle(wxIdleEvent& event);
   bool BuildMenuBar();
   // The commands of the bars and modes, before the application's routing.
   bool TryBarCommand(wxEvent& event, int command);

@@ -11,6 +11,7 @@
 #include "shell/pvdocmarkup.h"
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvstylesheetcommands.h"
+#include "shell/pvvaliditypane.h"
 #include "shell/pvviewmodes.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
@@ -236,7 +237,14 @@ bool PVWxDocWindow::OnCommand(int id) {
 }
 
 bool PVWxDocWindow::OnUpdateCommand(int id, PVCommandState& state) {
-  return frame_ && frame_->UpdatePrintCommand(id, state);
+  if (!frame_) return false;
+  if (id == kCmdValidityPane) {
+    PVWxViewHost* views = frame_->GetViewHost();
+    const PVDocEditor* editor = views && views->IsShown() ? views->GetHost().GetDocEditor() : nullptr;
+    state.text = pvValidityPaneText(editor, GetViewType());
+    return true;
+  }
+  return frame_->UpdatePrintCommand(id, state);
 }
 
 int PVWxDocWindow::GetViewType() const {

@@ -278,6 +278,11 @@ PVWxMainView::PVWxMainView(wxWindow* parent, PVDocEditor& editor, const std::u16
 void PVWxMainView::SetViewType(int type) {
   if (!IsWysiwygViewType(type)) return;
   type_ = type;
+  // The editor folds comments and hidden elements for the mode asked.
+  if (PVDocEditor* editor = GetDocEditor(); editor && editor->GetDocument()) {
+    editor->GetViewOptions().tagsWanted = type == kViewTagsOn;
+    editor->ApplyViewMode();
+  }
   if (display_) display_->SetTagsOn(type == kViewTagsOn);
   if (window_) window_->SetImeView(GetDocEditor(), type);
   UpdateModeButtons();

@@ -1,0 +1,164 @@
+// What a document shows of its state in the program: comments folded by
+// the view mode, a chapter collapsed to its tag label and opened again,
+// and the document's validity in the status bar.
+#include "base/pvcommand.h"
+#include "base/pvoperation.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvformatrecords.h"
+#include "layout/pvdocdisplay.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvnode.h"
+#include "model/pvnodekinds.h"
+#include "model/pvnodeproperty.h"
+#include "platform/guitest/pvguitest.h"
+#include "platform/ui/pvheadlessui.h"
+#include "shell/pvapp.h"
+#include "shell/pvappengine.h"
+#include "shell/pvdocument.h"
+#include "shell/pvdocumenteditor.h"
+#include "shell/pvscripthost.h"
+#include "shell/pvviewmodes.h"
+#include "shell/wx/pvmainframe.h"
+#include "shell/wx/pvwxbottombar.h"
+#include "shell/wx/pvwxdocframe.h"
+#include "shell/wx/pvwxdocuments.h"
+#include "shell/wx/pvwxfrontend.h"
+#include "shell/wx/pvwxsubviews.h"
+#include "shell/wx/pvwxviewhost.h"
+#include "style/pvstyle.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <wx/statusbr.h>
+
+namespace {
+
+// The sample book with a reviewer's comment in its first chapter.
+std::string notedBook() {
+  std::ifstream in(QN_TESTDATA "/sample/book.xml", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  const std::string chapter = "<chapter id=\"start\">";
+  text.insert(text.find(chapter) + chapter.size(), "\n    <!-- check the wording -->");
+  return text;
+}
+
+class DisplayStatesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_states_XXXXXX";
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
+    setenv("PVDIR", dir_.c_str(), 1);
+    gViewFlags = PVViewFlags();
+    PVApp::Options options;
+    options.registryPath = dir_ + "/registry.dat";
+    options.tipsAtStartup = false;
+    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
+    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
+    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
+    const std::string book = dir_ + "/book.xml";
+    std::ofstream(book, std::ios::binary) << notedBook();
+    std::filesystem::create_directory(dir_ + "/Display");
+    std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+    ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
+    ASSERT_TRUE(app_->InitInstance());
+    frame_ = front_.GetFrame();
+    ASSERT_NE(frame_, nullptr);
+    frame_->SetSize(900, 640);
+    pvguitest::PumpEvents();
+    auto* child = dynamic_cast<PVWxDocFrame*>(frame_->GetActiveChild());
+    ASSERT_NE(child, nullptr);
+    views_ = child->GetViewHost();
+    ASSERT_NE(views_, nullptr);
+    editor_ = documents_->GetManager().GetDocument(0)->GetEditor();
+    ASSERT_NE(editor_, nullptr);
+  }
+  void TearDown() override {
+    if (front_.GetFrame()) front_.GetFrame()->Close(true);
+    pvguitest::PumpEvents();
+    if (app_) app_->ExitInstance();
+    documents_.reset();
+    app_.reset();
+    gViewFlags = PVViewFlags();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+
+  PVNode* First(PVInt32 kind, const char16_t* name = nullptr) const {
+    PVDocument& document = *editor_->GetDocument();
+    PVNode* root = document.GetRoot();
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      if (n->GetKind() != kind && !(kind == kKindElement && n->IsElement())) continue;
+      if (!name) return n;
+      const PVWChar* own = editor_->GetElementTypeName(n);
+      if (own && std::u16string_view(own) == name) return n;
+    }
+    return nullptr;
+  }
+  bool Send(PVInt32 id, PVNode* node = nullptr) {
+    PVCommand command(id, node, nullptr);
+    const bool done = pvDispatchCommand(*editor_, command);
+    pvguitest::PumpEvents();
+    return done;
+  }
+  wxString ValidityPane() const { return frame_->GetStatusBar()->GetStatusText(PVMainFrame::kValidityPane); }
+  void Shoot(const char* name) { ASSERT_FALSE(pvguitest::SaveScreenshot(*frame_, name).empty()); }
+
+  std::string dir_;
+  PVHeadlessUserInterface ui_{false};
+  PVWxFrontEnd front_{&ui_};
+  std::unique_ptr<PVApp> app_;
+  std::unique_ptr<PVWxDocuments> documents_;
+  PVMainFrame* frame_ = nullptr;
+  PVWxViewHost* views_ = nullptr;
+  PVShellDocEditor* editor_ = nullptr;
+};
+
+TEST_F(DisplayStatesTest, TheViewModeFoldsCommentsAndAChapterCollapsesToItsLabel) {
+  // Opened in the normal view: the comment is folded, the document clean.
+  PVNode* comment = First(kKindComment);
+  ASSERT_NE(comment, nullptr);
+  EXPECT_TRUE(comment->IsHidden());
+  EXPECT_EQ(editor_->GetChangeCount(), 0);
+  EXPECT_EQ(ValidityPane(), "Valid");
+
+  PVWxMainView* main = views_->GetMainView();
+  views_->SetViewMode(kViewTagsOn);
+  pvguitest::PumpEvents();
+  ASSERT_TRUE(main->GetDisplay()->IsTagsOn());
+  EXPECT_TRUE(comment->IsShown()) << "the tags-on view shows comments";
+  Shoot("states_tags_on");
+
+  PVNode* chapter = First(kKindElement, u"chapter");
+  ASSERT_NE(chapter, nullptr);
+  const PVInt32 open = main->GetDisplay()->GetContentHeight();
+  ASSERT_TRUE(Send(20920, chapter));
+  EXPECT_TRUE(chapter->HasFlags(kNodeCollapsedTags));
+  const auto* record = static_cast<const PVFormatInfo*>(chapter->GetPropertyData(kFormatInfoName));
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->GetRecordKind(), PVTextRecord::kTagLabel);
+  EXPECT_LT(main->GetDisplay()->GetContentHeight(), open) << "the chapter shows as one label";
+  EXPECT_EQ(editor_->GetChangeCount(), 0) << "collapsing changes no content";
+  Shoot("states_chapter_collapsed");
+
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_FALSE(chapter->HasFlags(kNodeCollapsedTags));
+  EXPECT_EQ(main->GetDisplay()->GetContentHeight(), open);
+
+  // An invalid document says so in the status bar.
+  editor_->GetDocument()->ReportMessage(0, 2, 1, u"bad", nullptr, nullptr, nullptr, nullptr);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(ValidityPane(), "Not valid");
+  Shoot("states_not_valid");
+}
+
+}  // namespace
