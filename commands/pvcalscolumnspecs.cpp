@@ -25,8 +25,6 @@ using TEI = PVTableElementIds;
 
 std::u16string Widen(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
-std::u16string NumberText(long n) { return Widen(std::to_string(n)); }
-
 // "%.2f" followed by the unit.
 std::u16string WidthText(double value, const char16_t* unit) {
   char digits[64];
@@ -92,7 +90,7 @@ PVInt32 PVCalsTableGrid::ColumnIndexOfName(const PVWChar* name) const {
 }
 
 std::u16string PVCalsTableGrid::UniqueColumnName(PVInt32 n) const {
-  const std::u16string number = NumberText(n);
+  const std::u16string number = pvTableNumberText(n);
   std::u16string name = u"col" + number;
   for (std::u16string zeros; ColspecIndex(name.c_str()) >= 0;) {
     zeros += u'0';
@@ -109,10 +107,10 @@ std::u16string PVCalsTableGrid::UniqueSpanName(PVInt32 first, PVInt32 last) cons
     return false;
   };
   std::u16string zeros;
-  std::u16string name = u"span" + NumberText(first) + u"_" + NumberText(last);
+  std::u16string name = u"span" + pvTableNumberText(first) + u"_" + pvTableNumberText(last);
   while (taken(name)) {
     zeros += u'0';
-    name = u"span" + zeros + NumberText(first) + u"_" + zeros + NumberText(last);
+    name = u"span" + zeros + pvTableNumberText(first) + u"_" + zeros + pvTableNumberText(last);
   }
   return name;
 }
@@ -197,11 +195,11 @@ void PVCalsTableGrid::RenumberColumnSpecs() {
   long n = 0;
   for (PVNode* colspec : ColumnSpecs()) {
     ++n;
-    if (GetSpecifiedAttr(colspec, u"colnum")) WriteAttr(colspec, u"colnum", NumberText(n).c_str());
+    if (GetSpecifiedAttr(colspec, u"colnum")) WriteAttr(colspec, u"colnum", pvTableNumberText(n).c_str());
   }
 }
 
-void PVCalsTableGrid::SetGroupColumns(PVInt32 n) { WriteAttr(table_, u"cols", NumberText(n).c_str()); }
+void PVCalsTableGrid::SetGroupColumns(PVInt32 n) { WriteAttr(table_, u"cols", pvTableNumberText(n).c_str()); }
 
 void PVCalsTableGrid::MakeColumnSpecs(PVInt32 last, bool insert) {
   const PVInt32 columns = std::max<PVInt32>(GetColumnCount(), PVInt32(ColumnSpecs().size()));
@@ -234,7 +232,7 @@ void PVCalsTableGrid::MakeColumnSpecs(PVInt32 last, bool insert) {
     else if (after) after->InsertAfter(colspec, 0);
     else table_->InsertChild(colspec, 0);
     WriteAttr(colspec, u"colname", UniqueColumnName(index + 1).c_str());
-    WriteAttr(colspec, u"colnum", NumberText(index + 1).c_str());
+    WriteAttr(colspec, u"colnum", pvTableNumberText(index + 1).c_str());
     WriteAttr(colspec, u"colwidth", width.c_str());
   };
   PVDocType* docType = DocType();

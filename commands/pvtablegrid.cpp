@@ -96,12 +96,12 @@ PVUInt64 nextGridSerial() {
   return ++serial;
 }
 
-std::u16string NumberText(long n) {
+}  // namespace
+
+std::u16string pvTableNumberText(long n) {
   const std::string digits = std::to_string(n);
   return std::u16string(digits.begin(), digits.end());
 }
-
-}  // namespace
 
 // ---- Roles ----
 
@@ -633,11 +633,11 @@ PVInt32 PVHtmlTableGrid::GetCellRowSpanAttr(const PVNode* cell) const {
 }
 
 void PVHtmlTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
-  WriteAttr(cell, u"COLSPAN", span == 1 ? nullptr : NumberText(span).c_str());
+  WriteAttr(cell, u"COLSPAN", span == 1 ? nullptr : pvTableNumberText(span).c_str());
 }
 
 void PVHtmlTableGrid::WriteCellRowSpan(PVNode* cell, PVInt32 span) {
-  WriteAttr(cell, u"ROWSPAN", span == 1 ? nullptr : NumberText(span).c_str());
+  WriteAttr(cell, u"ROWSPAN", span == 1 ? nullptr : pvTableNumberText(span).c_str());
 }
 
 PVInt32 PVHtmlTableGrid::GetBorder() const {
@@ -773,7 +773,7 @@ PVInt32 PVCalsTableGrid::GetCellRowSpanAttr(const PVNode* cell) const {
 }
 
 void PVCalsTableGrid::WriteCellRowSpan(PVNode* cell, PVInt32 span) {
-  WriteAttr(cell, u"morerows", span <= 1 ? nullptr : NumberText(span - 1).c_str());
+  WriteAttr(cell, u"morerows", span <= 1 ? nullptr : pvTableNumberText(span - 1).c_str());
 }
 
 void PVCalsTableGrid::WriteCellColumn(PVNode* cell, PVInt32 column) {

@@ -269,6 +269,9 @@ private:
   bool PrecededByGroup() const;
 };
 
+// A number as the table attributes write it ("%ld").
+std::u16string pvTableNumberText(long n);
+
 // The grid of the table that holds the node, of the kind its model asks; null
 // when the node is in no table.
 std::unique_ptr<PVTableGrid> pvMakeTableGrid(PVDocument* document, PVNode* node);
