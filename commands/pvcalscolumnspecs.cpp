@@ -54,40 +54,7 @@ bool PVTableGrid::HasAttr(const PVNode* part, const PVWChar* name) const {
   return part && docType && docType->AttributeIdByName(name, part->GetElementId(), false) >= 0;
 }
 
-PVElement* PVTableGrid::NewCellElement(PVNode* model) {
-  PVElement* cell = nullptr;
-  if (model->GetKind() == kKindTableElement) {
-    auto* part = static_cast<PVTableElement*>(model);
-    cell = pvCheckAlloc(new (std::nothrow) PVTableElement(part->GetElementId(), part->GetRole(), part->GetModel()));
-  } else {
-    cell = pvCheckAlloc(new (std::nothrow) PVAttrElement(model->GetElementId()));
-  }
-  if (model->IsAttrElement()) static_cast<PVAttrElement*>(cell)->CopyAttrsFrom(static_cast<PVElement*>(model), DocType(), DocType());
-  return cell;
-}
-
 // ---- CALS ----
-
-PVElement* PVCalsTableGrid::NewCellElement(PVNode* model) {
-  PVDocType* docType = DocType();
-  const PVInt16 entry = docType ? docType->GetTableElementIds()[TEI::kCell] : -1;
-  if (entry < 0 || model->GetElementId() == entry) return PVTableGrid::NewCellElement(model);
-  // An entry table's row gets entries, with the model's attributes the
-  // entry declares.
-  PVElement* cell = NewPart(entry, kPVRoleCell);
-  if (model->IsAttrElement()) static_cast<PVAttrElement*>(cell)->CopyAttrsFrom(static_cast<PVElement*>(model), docType, docType);
-  return cell;
-}
-
-PVInt32 PVCalsTableGrid::ColumnIndexOfName(const PVWChar* name) const {
-  if (!name) return -1;
-  const std::vector<PVNode*> colspecs = ColumnSpecs();
-  for (std::size_t i = 0; i < colspecs.size(); ++i) {
-    const PVWChar* own = GetAttrOrDefault(colspecs[i], u"colname");
-    if (own && std::u16string_view(own) == std::u16string_view(name)) return PVInt32(i);
-  }
-  return -1;
-}
 
 std::u16string PVCalsTableGrid::UniqueColumnName(PVInt32 n) const {
   const std::u16string number = pvTableNumberText(n);

@@ -129,9 +129,6 @@ public:
   // False for a cell whose row holds an entry table (its rows cannot be
   // edited cell by cell); with report set that raises PVEntryTblRowFailure.
   virtual bool CheckRowEditable(PVNode*, bool) { return true; }
-  // A new cell for the table, of the model's type (CALS: "entry" when the
-  // document type has it) with its specified attributes and no content.
-  virtual PVElement* NewCellElement(PVNode* model);
 
   // The table part's element of the given type and role, of this table's
   // kind (a table part when the table is one), not yet in the tree.
@@ -224,8 +221,6 @@ public:
   // The colspec of the column; made, with the missing ones before it, when
   // asked to create. Null when there is none.
   PVNode* ColumnSpecAt(PVInt32 column, bool create);
-  // The colspec whose colname is the name exactly; -1 when none.
-  PVInt32 ColumnIndexOfName(const PVWChar* name) const;
   // "col" and the number, with zeros put in until no colspec has the name.
   std::u16string UniqueColumnName(PVInt32 n) const;
   // "span" first "_" last, with zeros put in until no spanspec has it.
@@ -241,7 +236,6 @@ public:
   void InsertColumnSpec(PVInt32 column) override;
   void DiscardAddedSpanSpecs() override;
   bool CheckRowEditable(PVNode* cell, bool report) override;
-  PVElement* NewCellElement(PVNode* model) override;
   const PVWChar* GetInheritedAttr(const PVNode* part, const PVWChar* name) const override;
   bool GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind) override;
   PVInt32 GetBorder() const override { return 1; }

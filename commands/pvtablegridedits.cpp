@@ -284,27 +284,24 @@ void pvRestoreColumn(PVTableGrid& grid, std::unique_ptr<PVDocument> document, PV
   PVTableScratch& scratch = scratchOf(document.get());
   grid.RecomputeLayout();
   const std::vector<PVNode*> rows = allRows(grid);
+  // Every saved cell must have its row before anything changes.
+  for (std::size_t i = 0; i < scratch.Count(); ++i)
+    if (scratch.OriginOf(i).row >= 0 && std::size_t(scratch.OriginOf(i).row) >= rows.size())
+      pvThrowFailure(&gDefaultFailure);
   const std::vector<std::pair<PVNode*, Place>> cells = allCells(grid);
   grid.RestoreColumnSpec(scratch, c);
-  try {
-    for (const auto& [cell, place] : cells) {
-      const std::pair<PVInt32, PVInt32> at{place.row, place.column};
-      if (std::find(scratch.narrowed.begin(), scratch.narrowed.end(), at) == scratch.narrowed.end()) continue;
-      grid.SetCellColSpan(cell, place.columnSpan + 1);
-      scratch.RestoreAttributes(place.row, place.column, cell);
-    }
-    // Newest first: cells taken from one row come back in their order.
-    for (std::size_t i = scratch.Count(); i-- > 0;) {
-      if (scratch.Part(i)->GetParent() != scratch.GetRoot()) continue;
-      const PVTableScratch::Origin& origin = scratch.OriginOf(i);
-      if (origin.row < 0) continue;
-      if (std::size_t(origin.row) >= rows.size()) pvThrowFailure(&gDefaultFailure);
-      PVNode* row = rows[std::size_t(origin.row)];
-      scratch.PutBack(i, row, [&](PVNode* cell) { pvPlaceCellInRow(grid, cell, row, c); });
-    }
-  } catch (Failure*) {
-    pvDeleteColumn(grid, c);
-    throw;
+  for (const auto& [cell, place] : cells) {
+    const std::pair<PVInt32, PVInt32> at{place.row, place.column};
+    if (std::find(scratch.narrowed.begin(), scratch.narrowed.end(), at) == scratch.narrowed.end()) continue;
+    grid.SetCellColSpan(cell, place.columnSpan + 1);
+    scratch.RestoreAttributes(place.row, place.column, cell);
+  }
+  // Newest first: cells taken from one row come back in their order.
+  for (std::size_t i = scratch.Count(); i-- > 0;) {
+    const PVTableScratch::Origin& origin = scratch.OriginOf(i);
+    if (origin.row < 0 || scratch.Part(i)->GetParent() != scratch.GetRoot()) continue;
+    PVNode* row = rows[std::size_t(origin.row)];
+    scratch.PutBack(i, row, [&](PVNode* cell) { pvPlaceCellInRow(grid, cell, row, c); });
   }
   grid.RecomputeLayout();
 }

@@ -48,8 +48,9 @@ void pvRestoreRow(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt3
 // table's colspec) go into a scratch document, cells that span it lose one
 // column; only the rows before `stopRow` when it is not negative.
 std::unique_ptr<PVDocument> pvDeleteColumn(PVTableGrid& grid, PVInt32 column, PVInt32 stopRow = -1);
-// The column comes back from pvDeleteColumn's scratch document; on a
-// failure the column is taken out again and the failure passed on.
+// The column comes back from pvDeleteColumn's scratch document; another
+// document, or one whose rows the table no longer has, is refused (the
+// default failure) before anything changes.
 void pvRestoreColumn(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt32 column);
 // A new column at `column`: each row gets a new empty cell like its
 // neighbour (the left one, or the right one when asked or when there is no
