@@ -1,16 +1,20 @@
 #include "commands/pvtablegrid.h"
 
+#include "base/pvfailure.h"
 #include "model/pvattrelement.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
 #include "model/pvnode.h"
 #include "model/pvnodekinds.h"
+#include "model/pvnodeproperty.h"
 #include "model/pvtableelement.h"
 #include "model/pvtableinfo.h"
 #include "platform/text/pvcase.h"
 #include "style/pvunits.h"
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <cstdlib>
 #include <string>
 
@@ -65,12 +69,39 @@ PVInt32 VAlignCode(const PVWChar* text) {
   return 2;
 }
 
-std::u16string NumberText(long n) {
-  const std::string digits = std::to_string(n);
-  return std::u16string(digits.begin(), digits.end());
+// A grid's record of a plain element, owned by the element.
+class CellInfoProperty : public PVNodeProperty {
+public:
+  static constexpr const PVWChar* kName = u"TableCellInfo";
+  CellInfoProperty(PVUInt64 grid, std::unique_ptr<PVTableCellInfo> info) : grid_(grid), info_(std::move(info)) {}
+  const PVWChar* GetName() const override { return kName; }
+  PVTableCellInfo* For(PVUInt64 grid) const { return grid == grid_ ? info_.get() : nullptr; }
+  PVTableCellInfo& Reset(PVUInt64 grid, const PVTableCellInfo& info) {
+    grid_ = grid;
+    *info_ = info;
+    return *info_;
+  }
+
+private:
+  PVUInt64 grid_;
+  std::unique_ptr<PVTableCellInfo> info_;
+};
+
+CellInfoProperty* cellInfoProperty(const PVNode* node) {
+  return static_cast<CellInfoProperty*>(node->FindProperty(CellInfoProperty::kName));
+}
+
+PVUInt64 nextGridSerial() {
+  static std::atomic<PVUInt64> serial{0};
+  return ++serial;
 }
 
 }  // namespace
+
+std::u16string pvTableNumberText(long n) {
+  const std::string digits = std::to_string(n);
+  return std::u16string(digits.begin(), digits.end());
+}
 
 // ---- Roles ----
 
@@ -138,7 +169,7 @@ std::unique_ptr<PVTableGrid> pvMakeTableGrid(PVDocument* document, PVNode* node)
 // ---- The grid ----
 
 PVTableGrid::PVTableGrid(PVDocument* document, PVNode* node)
-    : document_(document), table_(pvFindEnclosingTable(document, node)) {}
+    : document_(document), table_(pvFindEnclosingTable(document, node)), serial_(nextGridSerial()) {}
 
 PVTableGrid::~PVTableGrid() = default;
 
@@ -308,8 +339,8 @@ PVNode* PVTableGrid::RowOf(const PVNode* cell) const {
 
 PVTableCellInfo* PVTableGrid::CellInfo(const PVNode* cell) const {
   if (PVTableElement* part = AsTablePart(cell)) return static_cast<PVTableCellInfo*>(part->GetTableInfo(kPVRoleCell));
-  auto found = ownCells_.find(cell);
-  return found == ownCells_.end() ? nullptr : found->second.get();
+  const CellInfoProperty* property = cell ? cellInfoProperty(cell) : nullptr;
+  return property ? property->For(serial_) : nullptr;
 }
 
 PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
@@ -322,9 +353,11 @@ PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
     }
     return *CellInfo(cell);
   }
-  auto& slot = ownCells_[cell];
-  slot = std::make_unique<PVTableCellInfo>(0, 1, 0, 1, 1, 2, 0, -1);
-  return *slot;
+  const PVTableCellInfo fresh(0, 1, 0, 1, 1, 2, 0, -1);
+  if (CellInfoProperty* property = cellInfoProperty(cell)) return property->Reset(serial_, fresh);
+  auto* property = pvCheckAlloc(new (std::nothrow) CellInfoProperty(serial_, std::make_unique<PVTableCellInfo>(fresh)));
+  cell->PushProperty(property);
+  return *property->For(serial_);
 }
 
 PVTableGridInfo* PVTableGrid::TableInfo() const {
@@ -600,11 +633,11 @@ PVInt32 PVHtmlTableGrid::GetCellRowSpanAttr(const PVNode* cell) const {
 }
 
 void PVHtmlTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
-  WriteAttr(cell, u"COLSPAN", span == 1 ? nullptr : NumberText(span).c_str());
+  WriteAttr(cell, u"COLSPAN", span == 1 ? nullptr : pvTableNumberText(span).c_str());
 }
 
 void PVHtmlTableGrid::WriteCellRowSpan(PVNode* cell, PVInt32 span) {
-  WriteAttr(cell, u"ROWSPAN", span == 1 ? nullptr : NumberText(span).c_str());
+  WriteAttr(cell, u"ROWSPAN", span == 1 ? nullptr : pvTableNumberText(span).c_str());
 }
 
 PVInt32 PVHtmlTableGrid::GetBorder() const {
@@ -740,22 +773,7 @@ PVInt32 PVCalsTableGrid::GetCellRowSpanAttr(const PVNode* cell) const {
 }
 
 void PVCalsTableGrid::WriteCellRowSpan(PVNode* cell, PVInt32 span) {
-  WriteAttr(cell, u"morerows", span <= 1 ? nullptr : NumberText(span - 1).c_str());
-}
-
-const PVWChar* PVCalsTableGrid::ColumnName(PVInt32 column) {
-  const std::vector<PVNode*> colspecs = PartsOfRole(kPVRoleColumn);
-  if (column < 0 || std::size_t(column) >= colspecs.size()) return nullptr;
-  PVNode* colspec = colspecs[std::size_t(column)];
-  if (const PVWChar* name = GetSpecifiedAttr(colspec, u"colname"); name && *name) return name;
-  const std::u16string number = NumberText(column + 1);
-  std::u16string name = u"col" + number;
-  for (std::u16string zeros; ColspecIndex(name.c_str()) >= 0;) {
-    zeros += u'0';
-    name = u"col" + zeros + number;
-  }
-  WriteAttr(colspec, u"colname", name.c_str());
-  return GetSpecifiedAttr(colspec, u"colname");
+  WriteAttr(cell, u"morerows", span <= 1 ? nullptr : pvTableNumberText(span - 1).c_str());
 }
 
 void PVCalsTableGrid::WriteCellColumn(PVNode* cell, PVInt32 column) {
@@ -770,8 +788,8 @@ void PVCalsTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
   const PVWChar* first = ColumnName(column);
   if (!first) return;
   const std::u16string start = first;
-  WriteAttr(cell, u"spanname", nullptr);
   if (span <= 1) {
+    WriteAttr(cell, u"spanname", nullptr);
     WriteAttr(cell, u"namest", nullptr);
     WriteAttr(cell, u"nameend", nullptr);
     WriteAttr(cell, u"colname", start.c_str());
@@ -781,8 +799,14 @@ void PVCalsTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
   if (!last) return;
   const std::u16string end = last;
   WriteAttr(cell, u"colname", nullptr);
-  WriteAttr(cell, u"namest", start.c_str());
-  WriteAttr(cell, u"nameend", end.c_str());
+  if (HasAttr(cell, u"namest") && HasAttr(cell, u"nameend")) {
+    WriteAttr(cell, u"spanname", nullptr);
+    WriteAttr(cell, u"namest", start.c_str());
+    WriteAttr(cell, u"nameend", end.c_str());
+  } else if (HasAttr(cell, u"spanname")) {
+    const std::u16string name = SpanSpecName(column, column + span - 1);
+    if (!name.empty()) WriteAttr(cell, u"spanname", name.c_str());
+  }
 }
 
 const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWChar* name) const {

@@ -3,12 +3,13 @@
 #include "base/pvtypes.h"
 #include "model/pvtableroles.h"
 
-#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class PVDocType;
 class PVDocument;
+class PVElement;
 class PVNode;
 class PVTableCellInfo;
 class PVTableGridInfo;
@@ -113,22 +114,45 @@ public:
   virtual bool GetCharAlign(const PVNode* part, PVInt32 align, PVInt32* character, PVInt32* offset) const;
   virtual void FinishLayout() {}
 
+  // ---- Column specifications and row checks (CALS; nothing elsewhere) ----
+  // The colspec of the column moves into the scratch document; the others
+  // are numbered again and the group's column count drops by one.
+  virtual void RemoveColumnSpec(PVInt32, PVDocument&) {}
+  // The colspec first in the scratch document comes back as column `column`.
+  virtual void RestoreColumnSpec(PVDocument&, PVInt32) {}
+  // A new colspec for a column inserted at `column`, its width following
+  // the widths of the columns before it; missing colspecs before it are
+  // made first.
+  virtual void InsertColumnSpec(PVInt32) {}
+  // Spanspecs this grid made during the current edit leave the document.
+  virtual void DiscardAddedSpanSpecs() {}
+  // False for a cell whose row holds an entry table (its rows cannot be
+  // edited cell by cell); with report set that raises PVEntryTblRowFailure.
+  virtual bool CheckRowEditable(PVNode*, bool) { return true; }
+
+  // The table part's element of the given type and role, of this table's
+  // kind (a table part when the table is one), not yet in the tree.
+  PVElement* NewPart(PVInt16 elementId, PVInt32 role) const;
+  // The element type of the table has an attribute of that name.
+  bool HasAttr(const PVNode* part, const PVWChar* name) const;
+  // The nearest table parts under the parent, in document order.
+  std::vector<PVNode*> PartsUnder(const PVNode* parent) const;
+
 protected:
   PVDocType* DocType() const;
   PVInt32 RoleOf(const PVNode* node) const;
-  // The nearest table parts under the parent, in document order.
-  std::vector<PVNode*> PartsUnder(const PVNode* parent) const;
   PVNode* RowOf(const PVNode* cell) const;
   bool IsLastRowIndex(PVInt32 row) const { return row >= GetRowCount() - 1; }
   PVTableCellInfo& EnsureCellInfo(PVNode* cell);
   // Numbers as a "%ld" scan reads them: false when none starts the text.
   static bool ReadNumber(const PVWChar* text, long* out);
+  // The rows in row order, collected once per layout pass.
+  const std::vector<PVNode*>& Rows();
 
   PVDocument* document_;
   PVNode* table_ = nullptr;
 
 private:
-  const std::vector<PVNode*>& Rows();
   void CollectRows();
   std::vector<PVNode*> RowsOfSection(const PVNode* section) const;
   void StepToCell();
@@ -144,8 +168,11 @@ private:
   PVInt32 cellColSpan_ = 1;
   PVInt32 cellRowSpan_ = 1;
   mutable PVTableRoleMap roles_;
-  // Records of plain elements, which have no room of their own.
-  mutable std::map<const PVNode*, std::unique_ptr<PVTableCellInfo>> ownCells_;
+  // Plain elements have no room of their own for a record: the grid hangs
+  // its records on them as node properties marked with this grid's serial
+  // number, so a record goes with its node and a node made later at the
+  // same address never finds it; records of other grids are not read.
+  const PVUInt64 serial_;
   mutable std::unique_ptr<PVTableGridInfo> ownTable_;
 };
 
@@ -184,10 +211,31 @@ public:
   // namest and nameend for more; nothing when the table has no colspec there.
   void WriteCellColumn(PVNode* cell, PVInt32 column) override;
   void WriteCellColSpan(PVNode* cell, PVInt32 span) override;
-  // The colname of the column's colspec, a new unique one ("col" and the
-  // column's number, with zeros put in until no colspec has it) set on a
-  // colspec without a name; null when the table has no such colspec.
+  // The colname of the column's colspec (made when missing), a new unique
+  // one set on a colspec without a name; null for a negative column.
   const PVWChar* ColumnName(PVInt32 column);
+
+  // ---- Column specifications (pvcalscolumnspecs.cpp) ----
+  std::vector<PVNode*> ColumnSpecs() const { return PartsOfRole(kPVRoleColumn); }
+  std::vector<PVNode*> SpanSpecs() const { return PartsOfRole(kPVRoleColumnGroup); }
+  // The colspec of the column; made, with the missing ones before it, when
+  // asked to create. Null when there is none.
+  PVNode* ColumnSpecAt(PVInt32 column, bool create);
+  // "col" and the number, with zeros put in until no colspec has the name.
+  std::u16string UniqueColumnName(PVInt32 n) const;
+  // "span" first "_" last, with zeros put in until no spanspec has it.
+  std::u16string UniqueSpanName(PVInt32 first, PVInt32 last) const;
+  PVNode* FindSpanSpec(PVInt32 first, PVInt32 last);
+  // The spanname of the spanspec over the columns, made when missing.
+  std::u16string SpanSpecName(PVInt32 first, PVInt32 last);
+  void RenumberColumnSpecs();
+  // Fills in missing colspecs up to the column (widths as for an insert).
+  void EnsureColumnSpecs(PVInt32 column);
+  void RemoveColumnSpec(PVInt32 column, PVDocument& scratch) override;
+  void RestoreColumnSpec(PVDocument& scratch, PVInt32 column) override;
+  void InsertColumnSpec(PVInt32 column) override;
+  void DiscardAddedSpanSpecs() override;
+  bool CheckRowEditable(PVNode* cell, bool report) override;
   const PVWChar* GetInheritedAttr(const PVNode* part, const PVWChar* name) const override;
   bool GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind) override;
   PVInt32 GetBorder() const override { return 1; }
@@ -202,6 +250,11 @@ public:
 
 private:
   std::vector<PVNode*> PartsOfRole(PVInt32 role) const;
+  // The width rule of new colspecs, run over the columns up to `last`;
+  // makes the missing ones and, with `insert`, the new column's own.
+  void MakeColumnSpecs(PVInt32 last, bool insert);
+  void SetGroupColumns(PVInt32 n);
+  std::vector<PVNode*> addedSpanSpecs_;
   PVInt32 ColspecIndex(const PVWChar* name) const;
   const PVNode* SpanspecNamed(const PVWChar* name) const;
   // The start and end column names of the cell, its own or its spanspec's.
@@ -209,6 +262,9 @@ private:
   bool FollowedByGroup() const;
   bool PrecededByGroup() const;
 };
+
+// A number as the table attributes write it ("%ld").
+std::u16string pvTableNumberText(long n);
 
 // The grid of the table that holds the node, of the kind its model asks; null
 // when the node is in no table.

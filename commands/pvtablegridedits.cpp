@@ -2,6 +2,7 @@
 
 #include "base/pvfailure.h"
 #include "commands/pvtablegrid.h"
+#include "commands/pvtablescratch.h"
 #include "model/pvattrelement.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
@@ -13,6 +14,9 @@
 #include <new>
 
 namespace {
+
+// The key under which a merge keeps the attributes of the growing cell.
+constexpr PVInt32 kCoveringCell = -2;
 
 struct Place {
   PVInt32 column, columnSpan, row, rowSpan;
@@ -55,14 +59,34 @@ PVElement* newPartLike(PVNode* model) {
   return pvCheckAlloc(part);
 }
 
-std::unique_ptr<PVDocument> newScratch(PVTableGrid& grid) {
+std::unique_ptr<PVTableScratch> newScratch(PVTableGrid& grid) {
   PVDocument* document = grid.GetDocument();
-  PVDocument* scratch = document && document->GetRules() ? new (std::nothrow) PVDocument(document->GetRules())
-                                                         : new (std::nothrow) PVDocument();
-  return std::unique_ptr<PVDocument>(pvCheckAlloc(scratch));
+  PVTableScratch* scratch = document && document->GetRules() ? new (std::nothrow) PVTableScratch(document->GetRules())
+                                                             : new (std::nothrow) PVTableScratch();
+  return std::unique_ptr<PVTableScratch>(pvCheckAlloc(scratch));
+}
+
+// A scratch document of a table edit, or the default failure.
+PVTableScratch& scratchOf(PVDocument* document) {
+  auto* scratch = dynamic_cast<PVTableScratch*>(document);
+  if (!scratch) pvThrowFailure(&gDefaultFailure);
+  return *scratch;
 }
 
 void appendTo(PVNode* parent, PVNode* child) { parent->InsertChild(child, parent->GetLength()); }
+
+// A row's parent as its index among the table's parts (-1: the table).
+PVInt32 sectionIndex(PVTableGrid& grid, const PVNode* parent) {
+  const std::vector<PVNode*> parts = grid.PartsUnder(grid.GetTable());
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (parts[i] == parent) return PVInt32(i);
+  return -1;
+}
+
+PVNode* sectionAt(PVTableGrid& grid, PVInt32 index) {
+  const std::vector<PVNode*> parts = grid.PartsUnder(grid.GetTable());
+  return index >= 0 && std::size_t(index) < parts.size() ? parts[std::size_t(index)] : grid.GetTable();
+}
 
 }  // namespace
 
@@ -164,59 +188,130 @@ PVNode* pvInsertRow(PVTableGrid& grid, PVInt32 r, bool above) {
 }
 
 std::unique_ptr<PVDocument> pvDeleteRow(PVTableGrid& grid, PVInt32 r) {
-  std::unique_ptr<PVDocument> scratch = newScratch(grid);
+  std::unique_ptr<PVTableScratch> scratch = newScratch(grid);
   grid.RecomputeLayout();
   const std::vector<PVNode*> rows = allRows(grid);
   if (r < 0 || std::size_t(r) >= rows.size()) return scratch;
-  for (const auto& [cell, place] : allCells(grid))
-    if (place.row < r && place.LastRow() >= r) grid.SetCellRowSpan(cell, place.rowSpan - 1);
+  for (const auto& [cell, place] : allCells(grid)) {
+    if (place.row >= r || place.LastRow() < r) continue;
+    scratch->narrowed.push_back({place.row, place.column});
+    grid.SetCellRowSpan(cell, place.rowSpan - 1);
+  }
   PVNode* row = rows[std::size_t(r)];
-  row->Unlink();
-  appendTo(scratch->GetRoot(), row);
+  PVTableScratch::Origin origin;
+  origin.row = r;
+  origin.section = sectionIndex(grid, row->GetParent());
+  scratch->Take(row, origin);
   grid.RecomputeLayout();
   return scratch;
 }
 
-void pvRestoreRow(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt32 r) {
-  PVNode* row = scratch ? scratch->GetRoot()->GetFirstChild() : nullptr;
-  while (row && !row->IsElement()) row = row->GetNext();
+void pvRestoreRow(PVTableGrid& grid, std::unique_ptr<PVDocument> document, PVInt32 r, PVNode* section) {
+  PVNode* row = nullptr;
+  for (PVNode* n = document ? document->GetRoot()->GetFirstChild() : nullptr; n && !row; n = n->GetNext())
+    if (n->IsElement()) row = n;
   if (!row) return;
   grid.RecomputeLayout();
   const std::vector<PVNode*> rows = allRows(grid);
   const std::vector<std::pair<PVNode*, Place>> cells = allCells(grid);
-  row->Unlink();
-  if (r >= 0 && std::size_t(r) < rows.size()) rows[std::size_t(r)]->InsertBefore(row, 0);
-  else if (!rows.empty()) rows.back()->InsertAfter(row, 0);
-  else appendTo(grid.GetTable(), row);
-  // Cells of earlier rows that reached the row before it went reach it again.
-  for (const auto& [cell, place] : cells)
-    if (place.row < r && place.LastRow() >= r) grid.SetCellRowSpan(cell, place.rowSpan + 1);
+  PVNode* at = r >= 0 && std::size_t(r) < rows.size() ? rows[std::size_t(r)] : nullptr;
+  PVNode* previous = r > 0 && std::size_t(r - 1) < rows.size() ? rows[std::size_t(r - 1)] : nullptr;
+  auto place = [&](PVNode* part) {
+    if (!section) {
+      if (at) at->InsertBefore(part, 0);
+      else if (previous) previous->InsertAfter(part, 0);
+      else appendTo(grid.GetTable(), part);
+    } else if (at) {
+      if (at->GetParent() == section) at->InsertBefore(part, 0);
+      else appendTo(section, part);
+    } else if (previous && previous->GetParent() == section) {
+      previous->InsertAfter(part, 0);
+    } else {
+      section->InsertChild(part, 0);
+    }
+  };
+  auto* saved = dynamic_cast<PVTableScratch*>(document.get());
+  const bool known = saved && saved->Count() == 1 && saved->Part(0) == row;
+  if (known) {
+    PVNode* parent = section ? section : sectionAt(grid, saved->OriginOf(0).section);
+    saved->PutBack(0, parent, place);
+  } else {
+    row->Unlink();
+    place(row);
+  }
+  // The cells the delete shortened reach over the row again. Without that
+  // record: cells of earlier rows that reach the row's place, and cells
+  // ending just above a row that comes back empty.
+  const bool empty = !row->GetFirstChild();
+  for (const auto& [cell, p] : cells) {
+    const bool shortened =
+        known ? std::find(saved->narrowed.begin(), saved->narrowed.end(), std::make_pair(p.row, p.column)) !=
+                    saved->narrowed.end()
+              : p.row < r && (p.LastRow() >= r || (empty && p.LastRow() == r - 1));
+    if (shortened) grid.SetCellRowSpan(cell, p.rowSpan + 1);
+  }
   grid.RecomputeLayout();
 }
 
 // ---- Columns ----
 
-std::unique_ptr<PVDocument> pvDeleteColumn(PVTableGrid& grid, PVInt32 c) {
-  if (grid.GetModel() != kPVModelHtml) return nullptr;
-  std::unique_ptr<PVDocument> scratch = newScratch(grid);
+std::unique_ptr<PVDocument> pvDeleteColumn(PVTableGrid& grid, PVInt32 c, PVInt32 stopRow) {
+  std::unique_ptr<PVTableScratch> scratch = newScratch(grid);
   grid.RecomputeLayout();
-  for (const auto& [cell, place] : allCells(grid)) {
+  const std::vector<std::pair<PVNode*, Place>> cells = allCells(grid);
+  grid.RemoveColumnSpec(c, *scratch);
+  // Cells right of the column keep their markup: HTML places them by their
+  // order, CALS by the names of colspecs, which follow the colspec gone.
+  for (const auto& [cell, place] : cells) {
+    if (stopRow >= 0 && place.row >= stopRow) break;
     if (place.column > c || place.LastColumn() < c) continue;
     if (place.columnSpan > 1) {
+      scratch->KeepAttributes(place.row, place.column, pvNewCellLike(grid, cell, true));
       grid.SetCellColSpan(cell, place.columnSpan - 1);
+      scratch->narrowed.push_back({place.row, place.column});
     } else {
-      cell->Unlink();
-      appendTo(scratch->GetRoot(), cell);
+      PVTableScratch::Origin origin;
+      origin.row = place.row;
+      origin.column = place.column;
+      scratch->Take(cell, origin);
     }
   }
   grid.RecomputeLayout();
   return scratch;
 }
 
-bool pvInsertColumn(PVTableGrid& grid, PVInt32 c, bool takeRight) {
-  if (grid.GetModel() != kPVModelHtml) return false;
+void pvRestoreColumn(PVTableGrid& grid, std::unique_ptr<PVDocument> document, PVInt32 c) {
+  PVTableScratch& scratch = scratchOf(document.get());
   grid.RecomputeLayout();
   const std::vector<PVNode*> rows = allRows(grid);
+  // Every saved cell must have its row before anything changes.
+  for (std::size_t i = 0; i < scratch.Count(); ++i)
+    if (scratch.OriginOf(i).row >= 0 && std::size_t(scratch.OriginOf(i).row) >= rows.size())
+      pvThrowFailure(&gDefaultFailure);
+  const std::vector<std::pair<PVNode*, Place>> cells = allCells(grid);
+  grid.RestoreColumnSpec(scratch, c);
+  for (const auto& [cell, place] : cells) {
+    const std::pair<PVInt32, PVInt32> at{place.row, place.column};
+    if (std::find(scratch.narrowed.begin(), scratch.narrowed.end(), at) == scratch.narrowed.end()) continue;
+    grid.SetCellColSpan(cell, place.columnSpan + 1);
+    scratch.RestoreAttributes(place.row, place.column, cell);
+  }
+  // Newest first: cells taken from one row come back in their order.
+  for (std::size_t i = scratch.Count(); i-- > 0;) {
+    const PVTableScratch::Origin& origin = scratch.OriginOf(i);
+    if (origin.row < 0 || scratch.Part(i)->GetParent() != scratch.GetRoot()) continue;
+    PVNode* row = rows[std::size_t(origin.row)];
+    scratch.PutBack(i, row, [&](PVNode* cell) { pvPlaceCellInRow(grid, cell, row, c); });
+  }
+  grid.RecomputeLayout();
+}
+
+bool pvInsertColumn(PVTableGrid& grid, PVInt32 c, bool takeRight) {
+  grid.RecomputeLayout();
+  const std::vector<PVNode*> rows = allRows(grid);
+  for (PVNode* row : rows)
+    if (!grid.FirstCell(row)) return false;
+  grid.InsertColumnSpec(c);
   std::vector<bool> passed(rows.size(), false);  // rows a spanning cell or a new one covers
   std::vector<std::pair<PVNode*, PVInt32>> widened;
   std::vector<PVNode*> added;
@@ -266,6 +361,120 @@ bool pvInsertColumn(PVTableGrid& grid, PVInt32 c, bool takeRight) {
   }
   grid.RecomputeLayout();
   return true;
+}
+
+// ---- Merging ----
+
+std::unique_ptr<PVMergedRegion> pvCollectRegion(PVTableGrid& grid, const PVTableRegion& region) {
+  grid.RecomputeLayout();
+  const std::vector<PVNode*> rows = allRows(grid);
+  if (region.firstRow < 0 || std::size_t(region.firstRow) >= rows.size()) return nullptr;
+  auto merged = std::make_unique<PVMergedRegion>();
+  merged->region = region;
+  std::unique_ptr<PVTableScratch> scratch = newScratch(grid);
+  for (PVInt32 r = region.firstRow; r <= region.lastRow && std::size_t(r) < rows.size(); ++r) {
+    for (PVNode* cell : cellsOfRow(grid, rows[std::size_t(r)])) {
+      const Place place = placeOf(grid, cell);
+      if (place.column < region.firstColumn || place.LastColumn() > region.lastColumn) continue;
+      PVTableScratch::Origin origin;
+      origin.row = r;
+      origin.column = place.column;
+      scratch->Take(cell, origin);
+    }
+  }
+  merged->scratch = std::move(scratch);
+  return merged;
+}
+
+namespace {
+
+// Collects the region beside the cell and lets the grow step widen or
+// lengthen the cell over it; cells after the region keep their columns.
+template <class Grow>
+std::unique_ptr<PVMergedRegion> mergeInto(PVTableGrid& grid, PVNode* cell, const PVTableRegion& region, Grow grow) {
+  const std::vector<std::pair<PVNode*, Place>> before = allCells(grid);
+  std::unique_ptr<PVMergedRegion> merged = pvCollectRegion(grid, region);
+  if (!merged) return nullptr;
+  static_cast<PVTableScratch&>(*merged->scratch).KeepAttributes(kCoveringCell, kCoveringCell, pvNewCellLike(grid, cell, true));
+  grow();
+  grid.RecomputeLayout();
+  for (const auto& [other, place] : before) {
+    if (other == cell || !other->GetParent() || other->GetParent() == merged->scratch->GetRoot()) continue;
+    if (grid.GetCellColumn(other) != place.column) grid.SetCellColumn(other, place.column);
+  }
+  grid.RecomputeLayout();
+  return merged;
+}
+
+}  // namespace
+
+std::unique_ptr<PVMergedRegion> pvMergeRight(PVTableGrid& grid, PVNode* cell) {
+  grid.RecomputeLayout();
+  if (!grid.FindCell(cell)) return nullptr;
+  const Place p = placeOf(grid, cell);
+  return mergeInto(grid, cell, {p.LastColumn() + 1, p.LastColumn() + 1, p.row, p.LastRow()},
+                   [&] { grid.SetCellColSpan(cell, p.columnSpan + 1); });
+}
+
+std::unique_ptr<PVMergedRegion> pvMergeLeft(PVTableGrid& grid, PVNode* cell) {
+  grid.RecomputeLayout();
+  if (!grid.FindCell(cell) || placeOf(grid, cell).column == 0) return nullptr;
+  const Place p = placeOf(grid, cell);
+  return mergeInto(grid, cell, {p.column - 1, p.column - 1, p.row, p.LastRow()}, [&] {
+    grid.SetCellColumn(cell, p.column - 1);
+    grid.SetCellColSpan(cell, p.columnSpan + 1);
+  });
+}
+
+std::unique_ptr<PVMergedRegion> pvMergeDown(PVTableGrid& grid, PVNode* cell) {
+  grid.RecomputeLayout();
+  if (!grid.FindCell(cell)) return nullptr;
+  const Place p = placeOf(grid, cell);
+  return mergeInto(grid, cell, {p.column, p.LastColumn(), p.LastRow() + 1, p.LastRow() + 1},
+                   [&] { grid.SetCellRowSpan(cell, p.rowSpan + 1); });
+}
+
+void pvRestoreMerge(PVTableGrid& grid, PVMergedRegion& merged) {
+  const PVTableRegion& g = merged.region;
+  grid.RecomputeLayout();
+  const std::vector<PVNode*> rows = allRows(grid);
+  for (const auto& [cell, p] : allCells(grid)) {
+    if (p.column > g.firstColumn || p.LastColumn() < g.lastColumn || p.row > g.firstRow || p.LastRow() < g.lastRow)
+      continue;
+    if (p.column == g.firstColumn && p.LastColumn() == g.lastColumn) {
+      if (p.LastRow() == g.lastRow) {
+        grid.SetCellRowSpan(cell, g.firstRow - p.row);
+      } else {
+        // The cell moved up over the region: it starts below it again.
+        const PVInt32 below = g.lastRow + 1;
+        cell->Unlink();
+        pvPlaceCellInRow(grid, cell, rows[std::size_t(below)], p.column);
+        grid.SetCellRow(cell, below);
+        grid.SetCellRowSpan(cell, p.LastRow() - g.lastRow);
+        grid.SetCellColumn(cell, p.column);
+      }
+    } else if (p.column == g.firstColumn) {
+      // The span first, so the names written on the way stay in the table.
+      grid.SetCellColSpan(cell, p.LastColumn() - g.lastColumn);
+      grid.SetCellColumn(cell, g.lastColumn + 1);
+    } else {
+      grid.SetCellColSpan(cell, g.firstColumn - p.column);
+    }
+    // The attributes as they were before the merge, where a merge kept them.
+    if (auto* scratch = dynamic_cast<PVTableScratch*>(merged.scratch.get()))
+      scratch->RestoreAttributes(kCoveringCell, kCoveringCell, cell);
+    break;
+  }
+  if (auto* scratch = dynamic_cast<PVTableScratch*>(merged.scratch.get())) {
+    for (std::size_t i = scratch->Count(); i-- > 0;) {
+      const PVInt32 r = scratch->OriginOf(i).row;
+      if (r < 0 || std::size_t(r) >= rows.size() || scratch->Part(i)->GetParent() != scratch->GetRoot()) continue;
+      PVNode* row = rows[std::size_t(r)];
+      const PVInt32 column = scratch->OriginOf(i).column;
+      scratch->PutBack(i, row, [&](PVNode* cell) { pvPlaceCellInRow(grid, cell, row, column); });
+    }
+  }
+  grid.RecomputeLayout();
 }
 
 // ---- Merge checks ----

@@ -36,24 +36,53 @@ PVNode* pvInsertRow(PVTableGrid& grid, PVInt32 row, bool above);
 // Row `row` leaves the table into a scratch document (empty when there is no
 // such row); cells of earlier rows that reach it lose one row of span.
 std::unique_ptr<PVDocument> pvDeleteRow(PVTableGrid& grid, PVInt32 row);
-// The row comes back from the scratch document at index `row`.
-void pvRestoreRow(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt32 row);
+// The row comes back from the scratch document at index `row`: where it
+// stood when the scratch document came from pvDeleteRow, else before row
+// `row` (after row `row` - 1 when there is none). With a section given the
+// row goes into that section: before row `row` when it stands there, else
+// at the section's end, or after row `row` - 1 when that one stands there,
+// else at the section's start.
+void pvRestoreRow(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt32 row, PVNode* section = nullptr);
 
-// Column `column` leaves the table: its one-column cells go into a scratch
-// document in row order, cells that span it lose one column. HTML tables
-// only (a CALS table also names its columns in colspecs): null for others.
-std::unique_ptr<PVDocument> pvDeleteColumn(PVTableGrid& grid, PVInt32 column);
+// Column `column` leaves the table: its one-column cells (and a CALS
+// table's colspec) go into a scratch document, cells that span it lose one
+// column; only the rows before `stopRow` when it is not negative.
+std::unique_ptr<PVDocument> pvDeleteColumn(PVTableGrid& grid, PVInt32 column, PVInt32 stopRow = -1);
+// The column comes back from pvDeleteColumn's scratch document; another
+// document, or one whose rows the table no longer has, is refused (the
+// default failure) before anything changes.
+void pvRestoreColumn(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt32 column);
 // A new column at `column`: each row gets a new empty cell like its
 // neighbour (the left one, or the right one when asked or when there is no
 // left one), a cell that spans across the column grows instead, and the
-// rows below a spanning new cell get none. HTML tables only; false for
-// others and for a row without cells (then nothing is left changed).
+// rows below a spanning new cell get none; a CALS table gets a colspec
+// first. False for a row without cells (then nothing is left changed).
 bool pvInsertColumn(PVTableGrid& grid, PVInt32 column, bool takeRight);
 
 // The rectangle of a merge, columns and rows counted from 0, inclusive.
 struct PVTableRegion {
   PVInt32 firstColumn = 0, lastColumn = 0, firstRow = 0, lastRow = 0;
 };
+
+// The cells a merge took out of a region, newest last, in a scratch
+// document that keeps where each stood.
+struct PVMergedRegion {
+  PVTableRegion region;
+  std::unique_ptr<PVDocument> scratch;
+};
+
+// The cells lying wholly inside the region leave their rows into a scratch
+// document; null when the region's first row does not exist.
+std::unique_ptr<PVMergedRegion> pvCollectRegion(PVTableGrid& grid, const PVTableRegion& region);
+// The cell takes in the column right (left) of it over its rows, or the row
+// below it over its columns, and grows over it; null for a cell not in the
+// table or without such a neighbour. Check first (pvCheckMerge).
+std::unique_ptr<PVMergedRegion> pvMergeRight(PVTableGrid& grid, PVNode* cell);
+std::unique_ptr<PVMergedRegion> pvMergeLeft(PVTableGrid& grid, PVNode* cell);
+std::unique_ptr<PVMergedRegion> pvMergeDown(PVTableGrid& grid, PVNode* cell);
+// The cell covering the region gives it up again and the saved cells go
+// back where they stood.
+void pvRestoreMerge(PVTableGrid& grid, PVMergedRegion& merged);
 
 // The answer of a merge check: code 0 when the region is exactly covered
 // (the cells then listed row by row, left to right), else the code of the

@@ -15,6 +15,7 @@
 #include "engine/pvinsertnodeoperation.h"
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvnamedpositionoperation.h"
+#include "engine/pvsavecommands.h"
 #include "engine/pvselectionmoves.h"
 #include "engine/pvtablesizeoperation.h"
 #include "engine/pvunknowncommandfailure.h"
@@ -60,6 +61,7 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   // Without a name the named-positions pane would be shown.
   if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
   if (id == kExternalEntities || id == kGraphicEntities) return ShowEntityPane(command, failed);
+  if (PVOperation* save = pvCreateSaveCommandOperation(*this, command, failed)) return save;
   if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
   if (PVSelectionMoveOperation::Handles(id))
     return pvCheckAlloc(new (std::nothrow) PVSelectionMoveOperation(id, this));

@@ -6,6 +6,7 @@
 #include "base/pvheap.h"
 #include "base/pviofailure.h"
 #include "base/pvmessages.h"
+#include "base/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/pvdoccommandprovider.h"
 #include "engine/pvdoceditor.h"
@@ -13,6 +14,8 @@
 #include "engine/pvenginebase.h"
 #include "engine/pvengineservices.h"
 #include "engine/pvodma.h"
+#include "model/pvdocument.h"
+#include "model/pvdocumentfile.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <cerrno>
@@ -26,6 +29,7 @@ constexpr PVUInt16 kMsgStopCaption = 3712;
 constexpr int kPaneFileSave = 5;
 constexpr PVInt32 kCmdSaveDocument = 53;
 constexpr PVInt32 kCmdSaveToDms = 58;
+constexpr PVInt32 kCmdSaveSelection = 116;
 
 void showFileSavePane() {
   auto* services = dynamic_cast<PVEngineServices*>(gEngine);
@@ -119,6 +123,18 @@ void PVSaveOperation::Do() {
 void PVSaveOperation::Save() {
   BackUp();
   int error = 0;
+  if (GetCommandId() == kCmdSaveSelection) {
+    // The selection goes into a file of its own; the document keeps its
+    // name and its changes.
+    const PVCaretPos* selection = editor_.GetSelection();
+    std::unique_ptr<PVDocument> part = selection ? editor_.CopySpanToNewDocument(*selection) : nullptr;
+    if (!part || !pvWriteDocumentFile(*part, pvNativePath(target_), &error)) {
+      errno = part ? error : EINVAL;
+      gIOFailure.Set(PVIOFailure::kWrite, target_.c_str(), PVIOFailure::kNoDetail);
+      pvThrowFailure(&gIOFailure);
+    }
+    return;
+  }
   if (!pvSaveEditorDocument(editor_, target_, &error)) {
     errno = error;
     gIOFailure.Set(PVIOFailure::kWrite, target_.c_str(), PVIOFailure::kNoDetail);

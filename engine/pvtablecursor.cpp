@@ -314,8 +314,12 @@ bool PVTableCursor::InsertColumn(PVInt32 column, bool takeRight) {
   return grid_ && pvInsertColumn(*grid_, column, takeRight);
 }
 
-std::unique_ptr<PVDocument> PVTableCursor::RemoveColumn(PVInt32 column) {
-  return grid_ ? pvDeleteColumn(*grid_, column) : nullptr;
+std::unique_ptr<PVDocument> PVTableCursor::RemoveColumn(PVInt32 column, PVInt32 lastRow) {
+  return grid_ ? pvDeleteColumn(*grid_, column, lastRow) : nullptr;
+}
+
+void PVTableCursor::RestoreColumn(std::unique_ptr<PVDocument> document, PVInt32 column) {
+  if (grid_) pvRestoreColumn(*grid_, std::move(document), column);
 }
 
 PVNode* PVTableCursor::InsertRow(PVInt32 index, bool above) { return grid_ ? pvInsertRow(*grid_, index, above) : nullptr; }
@@ -324,9 +328,27 @@ std::unique_ptr<PVDocument> PVTableCursor::RemoveRow(PVInt32 index) {
   return grid_ ? pvDeleteRow(*grid_, index) : nullptr;
 }
 
-void PVTableCursor::RestoreRow(std::unique_ptr<PVDocument> document, PVInt32 index) {
-  if (grid_) pvRestoreRow(*grid_, std::move(document), index);
+void PVTableCursor::RestoreRow(std::unique_ptr<PVDocument> document, PVInt32 index, PVNode* section) {
+  if (grid_) pvRestoreRow(*grid_, std::move(document), index, section);
 }
+
+std::unique_ptr<PVMergedRegion> PVTableCursor::MergeWithColumnRight(PVNode* cell) {
+  return grid_ ? pvMergeRight(*grid_, cell) : nullptr;
+}
+
+std::unique_ptr<PVMergedRegion> PVTableCursor::MergeWithColumnLeft(PVNode* cell) {
+  return grid_ ? pvMergeLeft(*grid_, cell) : nullptr;
+}
+
+std::unique_ptr<PVMergedRegion> PVTableCursor::MergeWithRowBelow(PVNode* cell) {
+  return grid_ ? pvMergeDown(*grid_, cell) : nullptr;
+}
+
+void PVTableCursor::RestoreMerge(PVMergedRegion& merged) {
+  if (grid_) pvRestoreMerge(*grid_, merged);
+}
+
+bool PVTableCursor::CheckRowEditable(PVNode* cell, bool report) { return !grid_ || grid_->CheckRowEditable(cell, report); }
 
 std::vector<PVNode*> PVTableCursor::CheckMerge(PVNode* cell, int direction, bool requireEmpty, bool report) {
   if (!grid_ || direction < 0 || direction > 3) {

@@ -12,6 +12,7 @@ class PVNode;
 class PVTableCellInfo;
 class PVTableGrid;
 class PVTableGridInfo;
+struct PVMergedRegion;
 struct PVTableAttrIds;
 struct PVTableElementIds;
 
@@ -109,13 +110,27 @@ public:
   // A new column before `column`, its cells like their left (or right)
   // neighbours; false without a grid or when the table cannot take one.
   bool InsertColumn(PVInt32 column, bool takeRight);
-  // The column's cells leave the table into a new document; null without a grid.
-  std::unique_ptr<PVDocument> RemoveColumn(PVInt32 column);
+  // The column's cells (in the rows before lastRow when it is not negative)
+  // leave the table into a new document; null without a grid.
+  std::unique_ptr<PVDocument> RemoveColumn(PVInt32 column, PVInt32 lastRow = -1);
+  // The cells come back from RemoveColumn's document.
+  void RestoreColumn(std::unique_ptr<PVDocument> document, PVInt32 column);
   // A new empty row above or below the row; null without a grid or such a row.
   PVNode* InsertRow(PVInt32 index, bool above);
   // The row leaves the table into a new document with the same rules; null without a grid.
   std::unique_ptr<PVDocument> RemoveRow(PVInt32 index);
-  void RestoreRow(std::unique_ptr<PVDocument> document, PVInt32 index);
+  // The row comes back, into the section when one is given.
+  void RestoreRow(std::unique_ptr<PVDocument> document, PVInt32 index, PVNode* section = nullptr);
+  // The cell takes in the cells right of it, left of it or below it; they
+  // are kept in the answer, which RestoreMerge puts back. Null without a
+  // grid or such cells.
+  std::unique_ptr<PVMergedRegion> MergeWithColumnRight(PVNode* cell);
+  std::unique_ptr<PVMergedRegion> MergeWithColumnLeft(PVNode* cell);
+  std::unique_ptr<PVMergedRegion> MergeWithRowBelow(PVNode* cell);
+  void RestoreMerge(PVMergedRegion& merged);
+  // False for a CALS entry in a row holding an entry table; with report set
+  // that raises PVEntryTblRowFailure.
+  bool CheckRowEditable(PVNode* cell, bool report);
   // The cells that merging the cell in the direction (0 right, 1 left, 2 up,
   // 3 down) would take in. A region that cannot be merged answers empty, or
   // with report set raises a PVTableEditFailure (a cell not in the table:

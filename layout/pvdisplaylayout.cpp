@@ -265,6 +265,7 @@ bool PVDisplayLayout::CharDeleted(const PVLayoutCursor& at) { return Remeasure(a
 bool PVDisplayLayout::FindLine(const PVLayoutCursor& at, bool preferPrevious, LineAt* out) {
   EnsureLaidOut();
   if (!at.box) return false;
+  if (const PVTableBlock* table = pvTableOfRowPosition(at)) return FindRowPosition(*table, at, preferPrevious, out);
   const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, !preferPrevious);
   const auto* lines = dynamic_cast<const PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!lines || lines->IsDetached()) return false;
@@ -283,6 +284,23 @@ bool PVDisplayLayout::FindLine(const PVLayoutCursor& at, bool preferPrevious, Li
   PVInt32 right = out->lineLeft + found.line->contentOffset;
   for (const PVInlineBox* box = found.line->firstBox.get(); box; box = box->next.get()) right += box->width;
   out->contentRight = right;
+  return true;
+}
+
+bool PVDisplayLayout::FindRowPosition(const PVTableBlock& table, const PVLayoutCursor& at, bool after,
+                                      LineAt* out) {
+  PVTablePoint point;
+  if (!table.RowPositionPoint(at, after, &point)) return false;
+  PVInt32 bx = 0, by = 0;
+  table.OffsetInRoot(&bx, &by);
+  out->block = nullptr;
+  out->x = bx + point.x;
+  out->y = by + point.y;
+  out->caretHeight = point.height;
+  out->lineTop = out->y;
+  out->lineHeight = point.height;
+  out->lineLeft = bx + table.TableLeft();
+  out->contentRight = out->lineLeft + table.tableWidth;
   return true;
 }
 

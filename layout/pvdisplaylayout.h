@@ -14,6 +14,7 @@ class PVLayoutDisplay;
 class PVLinesBlock;
 class PVPageList;
 class PVRootBlock;
+class PVTableBlock;
 
 // The laid-out blocks of one display: owns the root block and the stack of
 // inherited style states, lays the records below the root record out with
@@ -83,6 +84,8 @@ private:
     PVInt32 lineLeft = 0, lineTop = 0, lineHeight = 0, contentRight = 0;
   };
   bool FindLine(const PVLayoutCursor& at, bool preferPrevious, LineAt* out);
+  // A position between the rows of a laid-out table.
+  bool FindRowPosition(const PVTableBlock& table, const PVLayoutCursor& at, bool after, LineAt* out);
   // Breaks the lines of the one paragraph that holds a position again, in
   // place; false when the paragraph shares its blocks or its lines with
   // others (a re-flow has to find out what changed then).

@@ -255,8 +255,26 @@ bool PVTableBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out
     if (!caption_.LocateInChildren(node, offset, out)) out->Set(&caption_, 0);
     return true;
   }
+  if (node && isInside(node, node_)) {
+    // A position between rows: before the row that starts there.
+    for (PVBoxListHead* list : {&header_, &rows_, &footer_}) {
+      for (PVLayoutBox* row = list->First(); row != list; row = row->GetNext()) {
+        PVNode* start = nullptr;
+        PVUInt32 at = 0;
+        if (row->GetPosition(0, &start, &at) && start == node && at == offset) {
+          out->Set(row, 0);
+          return true;
+        }
+      }
+    }
+  }
   if (header_.LocateInChildren(node, offset, out) || footer_.LocateInChildren(node, offset, out) ||
       rows_.LocateInChildren(node, offset, out))
     return true;
+  // A position inside the table after its last row: the end of the rows.
+  if (node && isInside(node, node_)) {
+    out->Set(&rows_, 0);
+    return true;
+  }
   return locateBeforeStart(*this, node, offset, out);
 }

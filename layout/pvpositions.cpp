@@ -2,6 +2,7 @@
 
 #include "layout/pvlayoutblock.h"
 #include "layout/pvlayoutboxes.h"
+#include "layout/pvtableblock.h"
 #include "style/pvstyle.h"
 
 #include <algorithm>
@@ -123,6 +124,18 @@ PVLayoutCursor pvAdvance(PVLayoutCursor position, PVInt32 n) {
 
 PVPositionPoint pvPositionToPoint(PVLayoutBox* record, PVInt32 offset, int side, PVDisplay& display) {
   PVPositionPoint point;
+  if (const PVTableBlock* table = pvTableOfRowPosition(cursorAt(record, offset))) {
+    PVTablePoint at;
+    if (!table->RowPositionPoint(cursorAt(record, offset), side == 1, &at)) return point;
+    PVInt32 bx = 0, by = 0;
+    table->OffsetInRoot(&bx, &by);
+    point.x = bx + at.x;
+    point.y = point.lineTop = by + at.y;
+    point.height = point.lineHeight = at.height;
+    point.lineLeft = bx + table->TableLeft();
+    point.lineRight = point.lineLeft + table->tableWidth;
+    return point;
+  }
   const PVLayoutCursor start = pvLocateBoxStart(record, offset, side == 0);
   auto* lines = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
   if (!lines) return point;

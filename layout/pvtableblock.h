@@ -9,6 +9,7 @@
 class PVDisplay;
 class PVLayoutBox;
 class PVTableCellBlock;
+struct PVLayoutCursor;
 struct PVLine;
 
 // Specification types of columns and cells.
@@ -56,6 +57,11 @@ struct PVTableModel {
   bool isTableElement = false;  // the record's node is a table element
   bool isCals = false;          // of the CALS model
   bool hasRowHeightAttribute = false, hasColumnWidthAttribute = false, hasTableWidthAttribute = false;
+};
+
+// A point in a table block's own coordinates with the caret height there.
+struct PVTablePoint {
+  PVInt32 x = 0, y = 0, height = 0;
 };
 
 // One table of the layout: columns, rows and a grid of cell blocks, an
@@ -133,6 +139,14 @@ public:
   // False for a column or row outside the grid.
   bool GetTableGeometry(PVInt32 column, PVTableGeometry* out) const;
   bool GetRowGeometry(PVInt32 row, PVRowGeometry* out) const;
+  // A position between rows (at a row record, or at the end of a list of
+  // rows) as a point: before the row at the table's left edge, with `after`
+  // at the right edge of the row before; the tag lines answer before the
+  // first row and after the last. False for a table without rows.
+  bool RowPositionPoint(const PVLayoutCursor& at, bool after, PVTablePoint* out) const;
+  // The grid row a position between rows stands before (the row count
+  // after the last).
+  PVInt32 RowIndexOfPosition(const PVLayoutCursor& at) const;
   PVInt32 BetweenOffsets() const { return availableWidth - leftOffset - rightOffset; }
   PVInt32 TableLeft() const { return leftOffset + tableX; }
   PVInt32 FrameExtent() const { return spacingLeft + spacingRight + borderLeft + borderRight; }
@@ -186,3 +200,6 @@ private:
   PVInt32 captionSide_ = 0;
   std::unique_ptr<PVLine> startLine_, endLine_;
 };
+
+// The laid-out table block of a position between its rows, or null.
+PVTableBlock* pvTableOfRowPosition(const PVLayoutCursor& at);

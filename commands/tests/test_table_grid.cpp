@@ -5,7 +5,10 @@
 
 #include "base/pvfilestream.h"
 #include "base/pvheap.h"
+#include "base/pvfailure.h"
+#include "base/pvmessages.h"
 #include "commands/pvtablegrid.h"
+#include "commands/pvtablerowfailure.h"
 #include "model/pvattrelement.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
@@ -17,7 +20,9 @@
 #include "platform/text/pvutf.h"
 
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +181,81 @@ TEST(TableGrid, CalsColumnsFromNamesSpanspecsAndMorerows) {
   const PVTableCellInfo* h3 = grid->CellInfo(Find(*document, "entry", 1));
   EXPECT_EQ(5, h3->last[0]);
   EXPECT_EQ(u',', h3->last[2]);
+}
+
+}  // namespace
+
+namespace {
+
+std::string SpecifiedAttr(PVTableGrid& grid, const PVNode* part, const char16_t* name) {
+  const PVWChar* value = grid.GetSpecifiedAttr(part, name);
+  return value ? pvToUtf8(value) : "-";
+}
+
+TEST(TableGrid, ARecordGoesWithItsCellAndANewCellAtTheSameAddressHasNone) {
+  std::unique_ptr<PVDocument> document = Open("tables/html.xml");
+  PVNode* a2 = Find(*document, "td", 9);
+  auto grid = pvMakeTableGrid(document.get(), a2);
+  ASSERT_NE(grid, nullptr);
+  // Node storage hands freed places out again: a cell made where a deleted
+  // one stood must not find the deleted cell's record.
+  alignas(PVAttrElement) unsigned char place[sizeof(PVAttrElement)];
+  auto* first = ::new (place) PVAttrElement(a2->GetElementId());
+  a2->InsertAfter(first, 0);
+  grid->RecomputeLayout();
+  ASSERT_NE(grid->CellInfo(first), nullptr);
+  EXPECT_EQ(grid->GetCellColumn(first), 2);
+  first->Unlink();
+  first->~PVAttrElement();
+  auto* second = ::new (place) PVAttrElement(a2->GetElementId());
+  EXPECT_EQ(grid->CellInfo(second), nullptr);
+  EXPECT_EQ(grid->GetCellColumn(second), 0);
+  second->~PVAttrElement();
+}
+
+TEST(TableGrid, CalsSpansWithoutStartAndEndNamesGoThroughOneSpanspec) {
+  std::unique_ptr<PVDocument> document = Open("tables/spanspecs.xml");
+  PVNode* one = Find(*document, "entry", 0);
+  PVNode* four = Find(*document, "entry", 3);
+  auto grid = pvMakeTableGrid(document.get(), one);
+  ASSERT_NE(grid, nullptr);
+  grid->RecomputeLayout();
+  grid->SetCellColSpan(one, 3);
+  grid->SetCellColSpan(four, 3);
+  EXPECT_EQ(SpecifiedAttr(*grid, one, u"spanname"), "span0_2");
+  EXPECT_EQ(SpecifiedAttr(*grid, four, u"spanname"), "span0_2");
+  // One spanspec, after the colspecs as the group's content model asks.
+  PVNode* spanspec = Find(*document, "spanspec");
+  ASSERT_NE(spanspec, nullptr);
+  EXPECT_EQ(NameOf(*document, spanspec->GetPrev()), "colspec");
+  EXPECT_EQ(Find(*document, "spanspec", 1), nullptr);
+  EXPECT_EQ(SpecifiedAttr(*grid, spanspec, u"namest"), "a");
+  EXPECT_EQ(SpecifiedAttr(*grid, spanspec, u"nameend"), "c");
+  grid->RecomputeLayout();
+  EXPECT_EQ(grid->GetCellColSpan(one), 3);
+
+  grid->DiscardAddedSpanSpecs();
+  EXPECT_EQ(Find(*document, "spanspec"), nullptr);
+}
+
+TEST(TableGrid, CalsEntriesInARowWithAnEntryTableAreNotEditableOneByOne) {
+  std::unique_ptr<PVDocument> document = Open("tables/spanspecs.xml");
+  PVNode* seven = Find(*document, "entry", 6);
+  auto grid = pvMakeTableGrid(document.get(), seven);
+  ASSERT_NE(grid, nullptr);
+  grid->RecomputeLayout();
+  EXPECT_TRUE(grid->CheckRowEditable(Find(*document, "entry", 0), true));
+  EXPECT_FALSE(grid->CheckRowEditable(seven, false));
+  try {
+    grid->CheckRowEditable(seven, true);
+    ADD_FAILURE() << "no failure";
+  } catch (Failure* failure) {
+    auto* row = dynamic_cast<PVEntryTblRowFailure*>(failure);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetRow(), 2);
+    EXPECT_EQ(std::u16string(row->GetDescription()), pvLoadMessage(4262));
+    pvDiscardFailure(failure);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/pvcmddispatch.h"
 #include "engine/pveditorsave.h"
 #include "engine/pvsaveoperation.h"
+#include "base/pvmessages.h"
+#include "model/pvcontentnode.h"
 #include "model/pvdocument.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/text/pvutf.h"
@@ -171,6 +173,50 @@ TEST(SaveFailure, IsASystemErrorWhoseReportLetsTheUserGoOn) {
   EXPECT_EQ(Failure::kSilent, refused.GetKind());
   EXPECT_FALSE(std::u16string(refused.GetRemedy()).empty());
   pvSetUserInterface(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveOperation, SavingUnderANameAsksFirstAndARefusalWritesNothing) {
+  const fs::path other = folder / "named.xml";
+  ui.accept = false;
+  EXPECT_TRUE(SaveTo(other, 115));
+  EXPECT_FALSE(fs::exists(other));
+  ASSERT_EQ(ui.questions.size(), 1u);
+  EXPECT_EQ(ui.questions[0], pvLoadMessage(3503));
+
+  ui.accept = true;
+  ASSERT_TRUE(SaveTo(other, 115));
+  EXPECT_NE(std::string::npos, readFile(other).find("<para>Second para</para>"));
+  EXPECT_EQ(pvFromUtf8(other.string()), editor->GetDocumentPath());
+
+  // Without the document type declaration the document's own entities
+  // would be lost: a second question.
+  settings.values[u"export_doc_type_dec"] = u"FALSE";
+  ui.questions.clear();
+  ui.accept = true;
+  ASSERT_TRUE(SaveTo(folder / "bare.xml", 115));
+  ASSERT_EQ(ui.questions.size(), 2u);
+  EXPECT_EQ(ui.questions[1], pvLoadMessage(3508));
+}
+
+TEST_F(SaveOperation, SavingTheSelectionWritesItAloneAndLeavesTheDocumentAsItWas) {
+  const fs::path part = folder / "part.xml";
+  // A caret selects nothing to save.
+  EXPECT_FALSE(SaveTo(part, 116));
+  EXPECT_FALSE(fs::exists(part));
+
+  PVNode* para = edtest::find(*editor->GetDocument(), u"para", 1);
+  editor->GetSelection()->Set(0, PVUInt32(static_cast<PVContentNode*>(para)->GetLength()), para);
+  ASSERT_TRUE(SaveTo(part, 116));
+  const std::string saved = readFile(part);
+  EXPECT_NE(std::string::npos, saved.find("Second para")) << saved;
+  EXPECT_EQ(std::string::npos, saved.find("<title>")) << saved;
+  EXPECT_EQ(1, editor->GetChangeCount());
+  EXPECT_EQ(pvFromUtf8(file.string()), editor->GetDocumentPath());
+  EXPECT_EQ(original, readFile(file));
 }
 
 }  // namespace

@@ -206,3 +206,26 @@ TEST(CalsTableEdits, SplitCellsNameTheirColumnsByTheColspecs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CalsTableEdits, AColumnInsertedIntoATableWithoutColspecsGetsColspecsForEveryColumn) {
+  auto editor = std::make_unique<PVDocEditor>();
+  edtest::open(*editor, edtest::testData("tables/cals.xml"));
+  PVDocument& document = *editor->GetDocument();
+  PVNode* a1 = edtest::find(document, u"entry", 9);  // the plain table's first entry
+  PVTableCursor cursor(*editor, a1);
+  ASSERT_NE(cursor.GetGrid(), nullptr);
+  ASSERT_EQ(layout(*cursor.GetGrid()), "0,0 1,0 | 0,1 1,1");
+  ASSERT_TRUE(cursor.InsertColumn(1, false));
+  EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0 2,0 | 0,1 1,1 2,1");
+  const std::string text = edtest::written(document);
+  EXPECT_NE(text.find("<tgroup cols=\"3\"><colspec colname=\"col1\" colnum=\"1\" colwidth=\"1*\"/>"
+                      "<colspec colname=\"col02\" colnum=\"2\" colwidth=\"2.00*\"/>"
+                      "<colspec colname=\"col2\" colnum=\"3\" colwidth=\"2.00*\"/>"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("<row><entry>a1</entry><entry></entry><entry>a2</entry></row>"), std::string::npos) << text;
+}
+
+}  // namespace

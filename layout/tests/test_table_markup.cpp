@@ -213,4 +213,50 @@ TEST(MarkupTables, CellsShowTheirTagsInTheTagsOnView) {
   EXPECT_EQ(cellTags(*normal.Table().CellAt(0, 1), *normal.sample.document), "");
 }
 
+// A position between two rows stands at the table's left edge over the
+// row after it, or, taken from the position before, at the right edge of
+// the row before; after the last row it is the last row's right edge, or
+// the end-tag line in the tags-on view.
+TEST(MarkupTables, PositionsBetweenRowsStandAtTheTableEdgesOrOnItsTagLines) {
+  const std::string table =
+      "<informaltable><tgroup cols=\"2\"><tbody><row><entry>a1</entry><entry>a2</entry></row>"
+      "<row><entry>b1</entry><entry>b2</entry></row></tbody></tgroup></informaltable>";
+  for (const bool tagsOn : {false, true}) {
+    SCOPED_TRACE(tagsOn ? "tags on" : "normal");
+    MarkupTables view(docbook(table), readSheet("docbookx.css"), 400, tagsOn);
+    PVTableBlock& t = view.Table();
+    ASSERT_EQ(t.RowCount(), 2);
+    PVInt32 ox = 0, oy = 0;
+    t.OffsetInRoot(&ox, &oy);
+    const PVInt32 left = ox + t.TableLeft(), right = left + t.tableWidth;
+    PVNode* body = view.sample.Element(u"tbody");
+    ASSERT_NE(body, nullptr);
+    struct Case {
+      PVUInt32 offset;
+      bool after;
+      PVInt32 x, y, height;
+    };
+    const PVInt32 endTop = oy + t.GetHeight() - t.EndLineHeight();
+    const Case cases[] = {
+        {1, false, left, oy + t.RowY(1), t.RowHeight(1)},
+        {1, true, right, oy + t.RowY(0), t.RowHeight(0)},
+        {0, false, left, oy + t.RowY(0), t.RowHeight(0)},
+        {2, true, right, oy + t.RowY(1), t.RowHeight(1)},
+        tagsOn ? Case{2, false, left, endTop, t.EndLineHeight()} : Case{2, false, right, oy + t.RowY(1), t.RowHeight(1)},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "offset " << c.offset << (c.after ? " after" : ""));
+      PVLayoutPoint point;
+      ASSERT_TRUE(view.root->FindPositionPoint(body, c.offset, c.after, &point));
+      EXPECT_EQ(point.x, c.x);
+      EXPECT_EQ(point.y, c.y);
+      EXPECT_EQ(point.height, c.height);
+    }
+    if (tagsOn) {
+      EXPECT_GT(t.StartLineHeight(), 0);
+      EXPECT_GT(t.EndLineHeight(), 0);
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,24 @@
+#include "commands/pvtablescratch.h"
+
+#include "model/pvdocroot.h"
+#include "model/pvnode.h"
+
+void PVTableScratch::Take(PVNode* part, Origin origin) {
+  origin.anchor = part->GetAnchor();
+  parts_.push_back({part, origin});
+  part->Unlink();
+  PVNode* root = GetRoot();
+  root->InsertChild(part, root->GetLength());
+}
+
+void PVTableScratch::KeepAttributes(PVInt32 row, PVInt32 column, PVElement* copy) {
+  kept_.push_back({row, column, std::unique_ptr<PVElement, NodeDeleter>(copy)});
+}
+
+void PVTableScratch::RestoreAttributes(PVInt32 row, PVInt32 column, PVNode* cell) {
+  for (Kept& kept : kept_) {
+    if (kept.row != row || kept.column != column || !cell->IsElement()) continue;
+    static_cast<PVElement*>(cell)->TakeAttrsFrom(kept.copy.get());
+    return;
+  }
+}
