@@ -15,6 +15,7 @@ namespace {
 
 constexpr PVInt32 kRenderedContentRecord = 9;
 constexpr PVInt32 kTagLabelRecord = 1;
+constexpr PVInt32 kDisplayNone = 7;
 
 // A table part that the display lays out as part of a grid.
 bool isGridNode(const PVDocEditor& editor, const PVNode* node) { return node && pvIsTableLayoutNode(editor, node); }
@@ -57,6 +58,11 @@ public:
     return visual_;
   }
   bool IsVisual() const { return visual_; }
+  // A child the display does not show: folded, or, when the step follows
+  // the screen, laid out as display none.
+  bool Hides(const PVNode* child) const {
+    return !child->IsShown() || (visual_ && child->IsElement() && display_->GetDisplayValue(child) == kDisplayNone);
+  }
 
   // True when the walk ends at (node, offset), with the goal found there.
   bool Accepts(PVNode* node, PVUInt32& offset, PVCaretGoal& goal) const {
@@ -102,7 +108,7 @@ StepResult walkForward(PVDocEditor& editor, const StepWalk& walk, PVNode* r, PVU
       PVNode* c = r->FirstChildAtOrAfter(n);
       const bool atChild = c && c->GetAnchor() == n && c->GetKind() != kKindCharRef;
       ++n;
-      if (atChild && !c->IsShown()) {
+      if (atChild && walk.Hides(c)) {
         if (walk.IsVisual()) continue;
       } else if (atChild && isEntered(editor, c)) {
         n = 0;
@@ -126,7 +132,7 @@ StepResult walkBackward(PVDocEditor& editor, const StepWalk& walk, PVNode* r, PV
       --n;
       PVNode* c = r->LastChildBefore(n + 1);
       const bool atChild = c && c->GetAnchor() == n && c->GetKind() != kKindCharRef;
-      if (atChild && !c->IsShown()) {
+      if (atChild && walk.Hides(c)) {
         if (walk.IsVisual()) continue;
       } else if (atChild && isEntered(editor, c)) {
         n = c->GetLength();

@@ -18,6 +18,7 @@ namespace {
 constexpr PVInt32 kDisplayBlock = 0;
 constexpr PVInt32 kDisplayListItem = 2;
 constexpr PVInt32 kDisplayTable = 3;
+constexpr PVInt32 kDisplayNone = 7;
 constexpr PVInt32 kFloatLeft = 1;
 
 PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
@@ -76,6 +77,8 @@ void PVBoxBuilder::RecordTagsOwner(PVLayoutBox& box, PVNode* element) const {
 void PVBoxBuilder::VisitElement(PVNode* element) {
   std::unique_ptr<PVStyle> style = root_.ComputeStyle(element, 0);
   if (!style) style = std::make_unique<PVStyle>();
+  // An element the sheet does not display makes no box, nor does its content.
+  if (pvDisplayOf(*style) == kDisplayNone) return;
   if (BuildFloat(element, *style)) return;
   if (BuildMarkupTable(element, style)) return;
   if (BuildCssTable(element, style)) return;

@@ -23,12 +23,6 @@ PVUInt16 backgroundOf(const PVLayoutBox& record) {
   return color ? color->GetColorIndex() : kNoColor;
 }
 
-// The record among the root record's children that holds a record.
-const PVLayoutBox* topLevelOf(const PVLayoutBox* record, const PVLayoutBox* root) {
-  while (record && record->GetParent() != root) record = record->GetParent();
-  return record;
-}
-
 bool holds(const PVLayoutBox* outer, const PVLayoutBox* inner) {
   for (; inner; inner = inner->GetParent())
     if (inner == outer) return true;
@@ -181,6 +175,17 @@ void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCurs
   if (!from.box || !to.box || !pvDetachBetween(from.box, from.offset, to.box, to.offset, *root_)) {
     Discard();
     return;
+  }
+  // The block whose lines run into a range shows records that go with it:
+  // it is not painted or kept either.
+  if (from == to) {
+    awaitingReflow_ = true;
+    return;
+  }
+  const PVLayoutCursor start = pvLocateBoxStart(from.box, from.offset, true);
+  if (PVLayoutBlock* holding = pvBoxAt(start.box, start.offset)) {
+    while (holding->parent && holding->parent->parent) holding = holding->parent;
+    holding->Detach();
   }
   awaitingReflow_ = true;
 }

@@ -600,6 +600,7 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
   state_ = states_->Top();
   if (record->GetKind() == kBoxListItem) {
     lineBuilder_.AddListMarker(record, state_, runOffset_);
+    enclosingMarkerXs_.push_back(listMarkerX_);
     listMarkerX_ = LeftEdge();
   }
   lineBuilder_.InitLine(AvailableWidth(), listMarkerX_ - LeftEdge(), state_);
@@ -623,6 +624,11 @@ void PVFlowFormatter::LeaveBlock(PVLayoutBox* record) {
   // the element's own state.
   FlushEndedBlock();
   AddMargin(*record, false);
+  // The enclosing item's marker edge holds again after a nested item.
+  if (record->GetKind() == kBoxListItem && !enclosingMarkerXs_.empty()) {
+    listMarkerX_ = enclosingMarkerXs_.back();
+    enclosingMarkerXs_.pop_back();
+  }
   states_->Pop();
   stateIndex_ = states_->Depth();
   while (stateIndex_ > 0 && !states_->At(stateIndex_).isBlock) --stateIndex_;
@@ -883,11 +889,6 @@ int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* r
   keptBefore_ = spacer->prev;
   pendingSpacer_ = new PVSpacerBlock(containerWidth_);
   pendingSpacer_->TakeMargins(*spacer);
-  for (const PVLayoutBlock* b = keptBefore_; b; b = b->prev)
-    if (b->IsLines() || b->IsBox()) {
-      lineBuilder_.ContinueAfterLines();
-      break;
-    }
   PVLayoutCursor from;
   from.Set(paragraph, 0);
   VisitFrom(from);

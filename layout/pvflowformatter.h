@@ -149,6 +149,8 @@ private:
   PVInt32 leftFloatX_ = 0, leftFloatY_ = 0, rightFloatX_ = 0, rightFloatY_ = 0;
   std::vector<PendingFloat> pendingFloats_;
   PVInt32 listMarkerX_ = 0;
+  // The marker edges of the list items around the current one.
+  std::vector<PVInt32> enclosingMarkerXs_;
   PVStyleState state_;
   std::size_t stateIndex_ = 0;
   PVInt32 widestLine_ = 0;

@@ -114,6 +114,12 @@ void PVLayoutRoot::ForwardNodeToPainter(PVNode* node) {
   if (lines_) lines_->ForwardNode(node);
 }
 
+bool PVLayoutRoot::IsDisplayNone(const PVNode* node) const {
+  if (!node || !node->IsElement()) return false;
+  const std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, 0);
+  return style && pvDisplayOf(*style) == 7;
+}
+
 PVLayoutCursor PVLayoutRoot::Locate(const PVNode* node, PVUInt32 offset, const PVRevisionHint* hint) {
   PVLayoutCursor at;
   if (!root_) return at;
@@ -193,7 +199,7 @@ std::unique_ptr<PVBoxBuilder> PVDocumentLayoutRoot::CreateBoxBuilder(PVBoxListHe
 
 bool PVDocumentLayoutRoot::CanPatchInsertion(const PVNode* node) {
   for (const PVNode* up = node; up; up = up->GetParent())
-    if (!pvShowsContentNormally(up)) return false;
+    if (!pvShowsContentNormally(up) || IsDisplayNone(up)) return false;
   return true;
 }
 
@@ -203,12 +209,7 @@ std::unique_ptr<PVBoxBuilder> PVStructureLayoutRoot::CreateBoxBuilder(PVBoxListH
 }
 
 bool PVStructureLayoutRoot::CanPatchInsertion(const PVNode* node) {
-  for (const PVNode* sibling = node; sibling; sibling = sibling->GetNext()) {
-    if (!pvShowsContentNormally(sibling) || !sibling->HasFlags(0x200)) return false;
-    if (sibling->IsElement()) {
-      std::unique_ptr<PVStyle> style = GetDisplay().ComputeStyle(sibling, 0);
-      if (style && pvDisplayOf(*style) == 7) return false;
-    }
-  }
+  for (const PVNode* sibling = node; sibling; sibling = sibling->GetNext())
+    if (!pvShowsContentNormally(sibling) || !sibling->HasFlags(0x200) || IsDisplayNone(sibling)) return false;
   return true;
 }

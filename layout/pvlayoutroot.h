@@ -109,6 +109,9 @@ public:
                                                          PVCounterStore* store) = 0;
   // Whether content inserted under a node can be built into the tree.
   virtual bool CanPatchInsertion(const PVNode* node) = 0;
+  // An element whose computed display is none: it and its content make no
+  // boxes.
+  bool IsDisplayNone(const PVNode* node) const;
 
   // The style of a node for layout. The root element's background and
   // border move to the root style: they paint the whole canvas.

@@ -88,6 +88,26 @@ bool standsFor(const PVLayoutBox* parent, const PVNode* node) {
   }
 }
 
+// The box of a child node that begins at a position of its container.
+bool isChildBoxAt(const PVLayoutBox* box, const PVNode* container, PVUInt32 offset) {
+  if (!box->IsElementBox() && box->GetKind() != kBoxTable) return false;
+  const PVNode* node = box->GetNode();
+  return node && node->GetParent() == container && node->GetAnchor() == offset;
+}
+
+// The cursor of a range's edge. A position right before a child element
+// locates after the element's box (the box answers only for positions
+// inside it); as an edge it lies before that box, so the element's box
+// belongs to a range that starts there and stays out of one that ends there.
+PVLayoutCursor rangeEdge(PVLayoutRoot& root, PVNode* container, PVUInt32 offset) {
+  PVLayoutCursor at = root.Locate(container, offset);
+  if (!at.box || at.offset != 0) return at;
+  PVBoxListHead* list = listOf(at);
+  PVLayoutBox* previous = at.box == list ? list->Last() : at.box->GetPrev();
+  if (previous != list && isChildBoxAt(previous, container, offset)) at.Set(previous, 0);
+  return at;
+}
+
 }  // namespace
 
 void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
@@ -97,8 +117,8 @@ void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
 
 bool PVLayoutRoot::ReplaceRangeBoxes(const PVSpan& range, const PVSpan&) {
   PVNode* container = range.GetContainerNode();
-  PVLayoutCursor start = Locate(container, range.GetStart());
-  PVLayoutCursor end = Locate(container, range.GetEnd());
+  PVLayoutCursor start = rangeEdge(*this, container, range.GetStart());
+  PVLayoutCursor end = rangeEdge(*this, container, range.GetEnd());
   if (!start.box || !end.box) return false;
   if (parentOf(start) != parentOf(end)) {
     if (parentOf(start)->GetKind() == kBoxInsertedSpan) start.Set(parentOf(start), 0);

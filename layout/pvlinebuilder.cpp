@@ -101,6 +101,8 @@ void PVLineBuilder::InitLine(PVInt32 width, PVInt32 markerEdge, const PVStyleSta
   markerEdge_ = markerEdge;
   forceLine_ = true;
   firstIndent_ = PVInt32(std::lround(state.textIndent));
+  // Character alignment is for a block's first line: each block has one.
+  firstLineDone_ = false;
   TakeMetrics(state);
 }
 

@@ -42,9 +42,6 @@ public:
   PVInt32 TakeNaturalWidth();
   // The waiting boxes' offsets counted from the first of them.
   void RebaseWaiting();
-  // Lines were built before this builder's first: a re-flow continues a
-  // flow, so character alignment no longer applies.
-  void ContinueAfterLines() { firstLineDone_ = true; }
 
   void AddText(const PVLayoutBox* record, PVInt32 offset, PVInt32 count, const PVStyleState& state,
                PVInt32 runOffset, bool keepsWhiteSpace = false);

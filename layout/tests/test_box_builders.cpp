@@ -52,7 +52,9 @@ bool contains(const std::string& dump, const std::string& part) { return dump.fi
 TEST(BoxBuilders, DisplaysReferencesAndTablesOfDisplayValues) {
   LaidOutSample sample(kDoc, kSheet);
   const std::string dump = build(sample);
-  EXPECT_TRUE(contains(dump, "      7 inline gone\n        1 text gone 0+1 \"z\"\n")) << dump;
+  // An element not displayed makes no box, nor does its content.
+  EXPECT_TRUE(contains(dump, "        1 text em 0+1 \"y\"\n      1 text p 4+1 \" \"\n")) << dump;
+  EXPECT_FALSE(contains(dump, "gone")) << dump;
   EXPECT_TRUE(contains(dump, "      1 text p 4+1 \" \"\n      5 char-ref #x1F600\n")) << dump;
   EXPECT_TRUE(contains(dump, R"(    15 table t
       caption cap

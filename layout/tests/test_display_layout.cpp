@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 namespace {
@@ -349,32 +350,70 @@ void insertCopy(PVLayoutRoot& root, PVNode* container, PVUInt32 at, const PVNode
   root.OnNodeChanged(PVSpan(container, at, at + 1));
 }
 
-// Copies of paragraphs and list items inserted at random places of
-// sections, lists and items: after every edit the layout paints as a fresh
-// one.
-TEST(DisplayLayout, ReflowAfterRandomInsertionsPaintsAsAFullLayout) {
-  for (const bool tagsOn : {false, true}) {
-    Sample s(kNestedDoc, kNestedSheet, tagsOn);
-    std::mt19937 random(11);
-    for (int edit = 0; edit < 40; ++edit) {
-      std::vector<PVNode*> containers, paragraphs, items;
-      for (PVNode* n = s.sample.document->GetRoot(); n; n = n->NextInDocOrder()) {
-        const std::u16string name = s.sample.Name(n);
-        if (name == u"doc" || name == u"sect" || name == u"item" || name == u"list" || name == u"box")
-          containers.push_back(n);
-        if (name == u"p") paragraphs.push_back(n);
-        if (name == u"item") items.push_back(n);
+
+// An element deleted the way the editor reports it: the range's boxes are
+// forgotten, the child goes, the collapsed place is built and laid out.
+void deleteChild(PVLayoutRoot& root, PVNode* container, PVUInt32 at) {
+  root.OnTextChanged(PVSpan(container, at, at + 1), PVSpan(container, at, at));
+  container->DeleteRange(at, at + 1);
+  root.OnContentInserted(PVSpan(container, at, at), PVSpan(container, at, at));
+  root.OnNodeChanged(PVSpan(container, at, at));
+}
+
+// Copies of elements inserted at random places, and elements deleted
+// among them: paragraphs into sections, boxes and items, items into lists,
+// inline elements anywhere into paragraphs. After every edit the layout
+// paints as a fresh one. Deleting an element once left its box, or the
+// lines showing its text, pointing at freed records.
+TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) {
+  const struct {
+    const char* doc;
+    const char* sheet;
+    std::map<std::u16string, std::u16string> copyInto;  // container -> the element copied into it
+    unsigned seed;
+  } cases[] = {
+      {kNestedDoc, kNestedSheet,
+       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 8},
+      {kNestedDoc, kNestedSheet,
+       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 11},
+      {kDoc, kSheet, {{u"doc", u"p"}, {u"list", u"p"}, {u"p", u"b"}}, 5},
+  };
+  for (const auto& c : cases) {
+    for (const bool tagsOn : {false, true}) {
+      Sample s(c.doc, c.sheet, tagsOn);
+      std::mt19937 random(c.seed);
+      for (int edit = 0; edit < 80; ++edit) {
+        std::vector<PVNode*> containers;
+        std::map<std::u16string, std::vector<PVNode*>> byName;
+        for (PVNode* n = s.sample.document->GetRoot(); n; n = n->NextInDocOrder()) {
+          const std::u16string name = s.sample.Name(n);
+          if (c.copyInto.count(name)) containers.push_back(n);
+          byName[name].push_back(n);
+        }
+        PVNode* container = containers[random() % containers.size()];
+        const std::u16string name = s.sample.Name(container);
+        const PVUInt32 children = container->ChildCount();
+        const std::vector<PVNode*>& originals = byName[c.copyInto.at(name)];
+        std::string what;
+        if (random() % 5 < 2 && children > 1) {
+          const PVNode* child = container->ChildAt(PVUInt32(random() % children));
+          what = "delete at " + std::to_string(child->GetAnchor());
+          deleteChild(s.root, container, child->GetAnchor());
+        } else if (!originals.empty()) {
+          const PVNode* original = originals[random() % originals.size()];
+          // Anywhere in mixed content, between the children elsewhere.
+          PVUInt32 at = PVUInt32(random() % (children + 1));
+          at = at < children ? container->ChildAt(at)->GetAnchor() : container->GetLength();
+          if (name == u"p") at = PVUInt32(random() % (container->GetLength() + 1));
+          what = "insert at " + std::to_string(at);
+          insertCopy(s.root, container, at, *original);
+        }
+        ASSERT_NE(s.view.layout, nullptr);
+        ASSERT_EQ(s.PaintAll(), s.FreshPaint())
+            << "seed " << c.seed << ", tags on " << tagsOn << ", edit " << edit << ": " << what << " in "
+            << pvToUtf8(name);
+        ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
       }
-      PVNode* container = containers[random() % containers.size()];
-      const bool list = s.sample.Name(container) == u"list";
-      const PVNode* original = list ? items[random() % items.size()] : paragraphs[random() % paragraphs.size()];
-      const PVUInt32 children = container->ChildCount();
-      const PVUInt32 at = PVUInt32(random() % (children + 1));
-      insertCopy(s.root, container, at < children ? container->ChildAt(at)->GetAnchor() : container->GetLength(),
-                 *original);
-      ASSERT_NE(s.view.layout, nullptr);
-      ASSERT_EQ(s.PaintAll(), s.FreshPaint()) << "tags on " << tagsOn << ", edit " << edit;
-      ASSERT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
     }
   }
 }
@@ -402,6 +441,9 @@ TEST(DisplayLayout, EditsKeepTheBlocksOfLaterParagraphs) {
 
   PVNode* section = s.sample.Element(u"sect");
   insertCopy(s.root, section, s.sample.Element(u"p", 1)->GetAnchor(), *s.sample.Element(u"p", 2));
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
+  EXPECT_EQ(blockOf(s.root, last), keptLast);
+  deleteChild(s.root, section, s.sample.Element(u"p", 2)->GetAnchor());
   EXPECT_EQ(s.PaintAll(), s.FreshPaint());
   EXPECT_EQ(blockOf(s.root, last), keptLast);
 }

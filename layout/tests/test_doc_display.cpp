@@ -3,6 +3,7 @@
 // first-draw event and drag selection.
 #include "displaytestsupport.h"
 #include "base/pvcommand.h"
+#include "engine/pvcaretpos.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pvimagesource.h"
@@ -16,6 +17,7 @@
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
 #include "model/pvnode.h"
+#include "model/pvspan.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "layout/pvtaglabelshape.h"
@@ -392,6 +394,113 @@ struct IconDisplay : PVDocDisplay {
   PVKind15PictureItem minus{&picture, true};
   PVPlaceholderItem leaf{&plus};
 };
+
+// An XHTML page's head and title are not displayed: in either view they
+// paint neither text nor tag labels (a sheet that shows them paints both),
+// and caret steps that follow the screen never stop inside them.
+TEST(DisplayNone, HiddenElementsMakeNoLinesAndTakeNoCaret) {
+  RecordedUi ui;
+  SheetFolder folder;
+  const std::string strict = readText(std::string(QN_DATA_DIR) + "/Display/xhtml1-strict.css");
+  const std::string hides = "head, title, meta";
+  ASSERT_NE(strict.find(hides), std::string::npos);
+  std::string showing = strict;
+  showing.replace(showing.find(hides), hides.size(), "meta");
+  const std::u16string sheets[] = {pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/xhtml1-strict.css"),
+                                   folder.Write("showing.css", showing)};
+  struct Painted {
+    long notes = 0, startTags = 0;
+  };
+  Painted painted[2][2];  // [sheet][tags on]
+  for (int sheet = 0; sheet < 2; ++sheet) {
+    RecordingDisplay surface;
+    RecordingHost host;
+    PVDocEditor editor;
+    editor.SetDocument(openDocument(std::string(QN_TESTDATA) + "/valid/xhtml.xml").release());
+    auto owned = std::make_unique<PVDocDisplay>(surface, sheets[sheet]);
+    PVDocDisplay& display = *owned;
+    display.Attach(&host);
+    editor.SetMainDisplay(std::move(owned));
+    PVNode *head = nullptr, *h1 = nullptr;
+    for (PVNode* n = editor.GetDocument()->GetRoot(); n; n = n->NextInDocOrder()) {
+      const PVWChar* name = n->IsElement() ? editor.GetElementTypeName(n) : nullptr;
+      if (name && std::u16string_view(name) == u"head") head = n;
+      if (name && std::u16string_view(name) == u"h1") h1 = n;
+    }
+    ASSERT_TRUE(head && h1);
+    for (const bool tagsOn : {false, true}) {
+      display.SetTagsOn(tagsOn);
+      surface.calls.clear();
+      display.PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+      for (const std::string& c : surface.calls) {
+        painted[sheet][tagsOn].notes += c.rfind("text ", 0) == 0 && c.find("\"Notes\"") != std::string::npos;
+        painted[sheet][tagsOn].startTags += c.rfind("start-tag", 0) == 0;
+      }
+      if (sheet == 1) continue;
+      // From the heading's text back to the document's start.
+      PVCaretPos caret(PVSpan(h1, 0, 0), &editor, true);
+      for (int step = 0; step < 20; ++step) {
+        caret.MoveBackward(true, true);
+        EXPECT_FALSE(caret.GetContainer() == head || caret.GetContainer()->HasAncestor(head))
+            << "tags on " << tagsOn << ", step " << step;
+      }
+    }
+    display.Detach();
+    editor.SetMainDisplay(nullptr);
+  }
+  for (const bool tagsOn : {false, true}) {
+    EXPECT_EQ(painted[0][tagsOn].notes, 1) << "tags on " << tagsOn;  // the heading, not the title
+    EXPECT_EQ(painted[1][tagsOn].notes, 2) << "tags on " << tagsOn;
+  }
+  EXPECT_EQ(painted[0][false].startTags, 0);
+  EXPECT_GT(painted[0][true].startTags, 0);
+  EXPECT_EQ(painted[0][true].startTags + 2, painted[1][true].startTags);
+}
+
+// A hidden element where a line breaks: its positions would show at the
+// next line's start, a place of their own, yet a caret step passes over
+// them.
+TEST(DisplayNone, CaretStepsPassOverAHiddenElementAtALineBreak) {
+  RecordedUi ui;
+  RecordingDisplay surface;
+  RecordingHost host;
+  SheetFolder folder;
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(pvToUtf8(folder.Write("doc.xml", R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (p)*>
+<!ELEMENT p (#PCDATA|h)*>
+<!ELEMENT h (#PCDATA)>
+]>
+<doc><p>aaaa bbbb <h>hidden</h>cccc dddd</p></doc>)"))).release());
+  auto owned = std::make_unique<PVDocDisplay>(surface, folder.Write("doc.css", "doc, p { display: block } h { display: none }"));
+  PVDocDisplay& display = *owned;
+  display.Attach(&host);
+  editor.SetMainDisplay(std::move(owned));
+  PVNode* p = editor.GetDocument()->GetRoot()->GetFirstChild()->GetFirstChild();
+  while (p && !p->IsElement()) p = p->GetNext();
+  ASSERT_TRUE(p && p->GetFirstChild());
+  PVNode* hidden = p->GetFirstChild();
+  const PVUInt32 at = hidden->GetAnchor();
+  // The narrowest width that keeps the text before the hidden element on
+  // the first line.
+  PVCaretPoint before, after;
+  bool broken = false;
+  for (host.width = 40; host.width < 400 && !broken; host.width += 2) {
+    display.GetLayoutRoot()->CheckWidth();
+    broken = display.GetCaretPoint(p, at, false, nullptr, &before) &&
+             display.GetCaretPoint(p, at + 1, true, nullptr, &after) && after.y != before.y;
+  }
+  ASSERT_TRUE(broken);
+  PVCaretPos caret(PVSpan(p, at - 1, at - 1), &editor, true);
+  for (int step = 0; step < 4; ++step) {
+    caret.MoveForward(true, true);
+    EXPECT_FALSE(caret.GetContainer() == hidden) << "step " << step << " at " << caret.GetStart();
+  }
+  EXPECT_EQ(caret.GetContainer(), p);
+  display.Detach();
+  editor.SetMainDisplay(nullptr);
+}
 
 TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElement) {
   RecordedUi ui;

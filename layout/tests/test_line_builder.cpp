@@ -108,6 +108,22 @@ TEST(LineBuilder, AlignmentShiftsByTheFreeWidth) {
   }
 }
 
+// Character alignment at 50 on a 60-unit line puts the content start at
+// 30, less the width before the alignment character. It holds for the
+// first line of every block laid by one builder; wrapped lines align left.
+TEST(LineBuilder, CharacterAlignmentAppliesToEachBlocksFirstLine) {
+  Builder b;
+  b.state.alignment = 5;
+  b.state.alignmentChar = u'.';
+  b.state.alignmentOffset = 50;
+  b.Lay(u"a.b", 60);
+  b.Lay(u"ab.c defghij", 60);
+  ASSERT_EQ(b.lines.size(), 3u);
+  EXPECT_EQ(b.lines[0]->contentOffset, 30 - 6);
+  EXPECT_EQ(b.lines[1]->contentOffset, 30 - 12);
+  EXPECT_EQ(b.lines[2]->contentOffset, 0);
+}
+
 TEST(LineBuilder, MarkerGoesWithTheFirstFinishedLine) {
   Builder b;
   PVElementBox item(kBoxListItem, nullptr, nullptr);

@@ -33,9 +33,10 @@ double inkOf(const std::string& png) {
 std::u16string docBookSheet() { return pvFromUtf8(std::string(QN_TESTDATA) + "/../data/Display/docbookx.css"); }
 
 struct Shown {
-  Shown(const std::string& path, bool tags) : document(openDocument(path)) {
+  Shown(const std::string& path, bool tags, const std::u16string& sheet = docBookSheet())
+      : document(openDocument(path)) {
     wxInitAllImageHandlers();
-    engine = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, docBookSheet());
+    engine = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, sheet);
     engine->LoadSheets(document.get(), 0);
     frame = new wxFrame(nullptr, wxID_ANY, "layout", wxDefaultPosition, wxSize(660, 940));
     canvas = new PVWxLayoutCanvas(frame, wxSize(640, 900), *engine, document.get(), tags);
@@ -102,6 +103,15 @@ TEST(LayoutPaint, InvalidatedRectanglesWaitUntilTheNextPaint) {
   pvguitest::PumpEvents();
   EXPECT_GT(canvas.PaintCount(), before);
   EXPECT_TRUE(canvas.Dirty().IsEmpty());
+}
+
+// An XHTML page: its head and title are not displayed, so the window
+// shows the body's heading first.
+TEST(LayoutPaint, PaintsAnXhtmlPageWithoutItsHead) {
+  Shown shown(std::string(QN_TESTDATA) + "/style/xhtml.xml", false,
+              pvFromUtf8(std::string(QN_TESTDATA) + "/../data/Display/xhtml1-strict.css"));
+  ASSERT_NE(shown.canvas->Layout(), nullptr);
+  EXPECT_GT(inkOf(pvguitest::SaveScreenshot(*shown.frame, "layout-xhtml")), 0.005);
 }
 
 TEST(LayoutPaint, PaintsARealDocBookDocument) {
