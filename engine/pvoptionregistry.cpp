@@ -91,7 +91,6 @@ const OptionRow kOptionTable[] = {
     Str(804, u"source_color_comment", &S::source_color_comment),
     Str(805, u"source_color_other_markup", &S::source_color_other_markup),
     Str(817, u"source_color_script", &S::source_color_script),
-    Str(817, u"source_color_script", &S::source_color_script),
     Str(820, u"source_color_script_comment", &S::source_color_script_comment),
     Str(819, u"source_color_script_quote", &S::source_color_script_quote),
     Str(818, u"source_color_script_keyword", &S::source_color_script_keyword),

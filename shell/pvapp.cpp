@@ -16,6 +16,7 @@
 #include "platform/ui/pvuserinterface.h"
 #include "resources/pvmenuresource.h"
 #include "resources/pvresources.h"
+#include "style/pvrevisionstyles.h"
 #include "shell/pvappdoccommands.h"
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
@@ -34,6 +35,7 @@
 #include "shell/pvscripthost.h"
 #include "shell/pvsplash.h"
 #include "shell/pvsingleinstance.h"
+#include "shell/pvtrackoptions.h"
 #include "shell/pvworkspacemgr.h"
 
 #include <cstdio>
@@ -110,6 +112,8 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
                                                                         : options_.registryPath);
   registry_->Load();
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
+  // The views draw tracked changes as the author last chose.
+  PVRevisionStyles::Instance().SetOptions(pvtrackoptions::ReadOptions(*profile_));
   if (!BecomeFirstInstance() || !StartContentServer() || !CreateModules()) return false;
   ConnectCompanionServer();
   return true;

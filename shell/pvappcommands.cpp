@@ -148,7 +148,7 @@ bool PVApp::HandleAppCommand(int id) {
       SendToCompanion(id);
       return true;
     case kTrackChangesOptions:
-      pvShellDialogs().RunTrackChangesOptions();
+      pvShellDialogs().RunTrackChangesOptions(profile_.get());
       return true;
     case kSiteManager: case kHelp: case 20834: case 20837:
       return true;  // the site manager and help come later

@@ -57,6 +57,28 @@ public:
   const PVCBText& GetToolTipText() const { return toolTip_; }
   void SetToolTipText(PVCBText text) { toolTip_ = std::move(text); }
 
+  // Controls the program defines are built in; the user's are not.
+  bool IsBuiltIn() const { return builtIn_; }
+  void SetBuiltIn(bool on) { builtIn_ = on; }
+  bool IsVisible() const { return visible_; }
+  void SetVisible(bool on) { visible_ = on; }
+
+  // Which attributes differ from the built-in definition: a command-bar
+  // file records only those of a built-in control.
+  struct Changed {
+    bool beginGroup = false, face = false, toolTip = false, visible = false;
+  };
+  Changed& GetChanged() { return changed_; }
+  const Changed& GetChanged() const { return changed_; }
+
+  // The window's place on its bar (edit fields and combo boxes).
+  struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Rect&) const = default;
+  };
+  const Rect& GetRect() const { return rect_; }
+  void SetRect(const Rect& rect) { rect_ = rect; }
+
 private:
   PVCBControls* parent_;
   Type type_;
@@ -64,7 +86,11 @@ private:
   int faceId_;
   bool builtInFace_ = true;
   bool beginGroup_ = false;
+  bool builtIn_ = true;
+  bool visible_ = true;
   PVCBText toolTip_ = PVCBText::Unset();
+  Changed changed_;
+  Rect rect_;
 };
 
 // The controls of one bar in display order; positions are 1-based.
@@ -115,6 +141,14 @@ public:
   // The kind value: 1 for the program's own bars, 0 for the user's.
   int GetKind() const { return builtIn_ ? 1 : 0; }
   bool IsBuiltIn() const { return builtIn_; }
+  void SetBuiltIn() { builtIn_ = true; }
+  // Whether a command-bar file or a script gave the visibility, which the
+  // file then records for a built-in bar too.
+  bool IsVisibilityGiven() const { return visibilityGiven_; }
+  void GiveVisibility(bool visible) {
+    visibilityGiven_ = true;
+    SetVisible(visible);
+  }
 
   // The window's visibility when it has one, else the last shown state.
   bool IsVisible() const { return window_ ? window_->IsBarShown() : shown_; }
@@ -132,6 +166,7 @@ public:
 private:
   std::u16string name_;
   bool builtIn_;
+  bool visibilityGiven_ = false;
   bool shown_ = false;
   PVCmdBarWindow* window_ = nullptr;  // not owned
   PVCBControls controls_{this};

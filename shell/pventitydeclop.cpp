@@ -53,17 +53,18 @@ void PVEntityDeclState::ApplyTo(PVEntityTable& table, const std::u16string& name
   }
 }
 
-PVEntityDeclOperation::PVEntityDeclOperation(PVDocEditor& editor, std::u16string name, PVEntityDeclState before,
-                                             PVEntityDeclState after)
-    : PVOperation(0, &editor), editor_(editor), name_(std::move(name)), before_(std::move(before)),
+PVEntityDeclOperation::PVEntityDeclOperation(PVDocEditor& editor, PVInt32 command, std::u16string name,
+                                             PVEntityDeclState before, PVEntityDeclState after)
+    : PVOperation(command, &editor), editor_(editor), name_(std::move(name)), before_(std::move(before)),
       after_(std::move(after)) {
   keptInHistory = true;
   changesDocument = true;
 }
 
-void PVEntityDeclOperation::Record(PVDocEditor& editor, const std::u16string& name, PVEntityDeclState before,
-                                   PVEntityDeclState after) {
-  auto operation = std::make_unique<PVEntityDeclOperation>(editor, name, std::move(before), std::move(after));
+void PVEntityDeclOperation::Record(PVDocEditor& editor, PVInt32 command, const std::u16string& name,
+                                   PVEntityDeclState before, PVEntityDeclState after) {
+  auto operation =
+      std::make_unique<PVEntityDeclOperation>(editor, command, name, std::move(before), std::move(after));
   operation->PVOperation::Do();
   // The history owns the operation from here and tells the editor of the change.
   pvHistoryOf(editor).Add(operation.release());

@@ -30,11 +30,11 @@ struct PVEntityDeclState {
 // edit is already made when the operation is recorded.
 class PVEntityDeclOperation : public PVOperation {
 public:
-  PVEntityDeclOperation(PVDocEditor& editor, std::u16string name, PVEntityDeclState before,
+  PVEntityDeclOperation(PVDocEditor& editor, PVInt32 command, std::u16string name, PVEntityDeclState before,
                         PVEntityDeclState after);
 
   // Enters the made edit into the editor's history as done.
-  static void Record(PVDocEditor& editor, const std::u16string& name, PVEntityDeclState before,
+  static void Record(PVDocEditor& editor, PVInt32 command, const std::u16string& name, PVEntityDeclState before,
                      PVEntityDeclState after);
 
   void Do() override;

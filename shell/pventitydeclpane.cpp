@@ -139,12 +139,14 @@ void PVEntityDeclPane::Store(PVEntityTable& table, PVUInt16 id) const {
     table.DeclareExternalText(id, kind, orNull(comment), systemId.c_str(), orNull(publicId));
 }
 
-void PVEntityDeclPane::AfterEdit(const std::u16string& name, const PVEntityDeclState& before, PVUInt16 selectId) {
+void PVEntityDeclPane::AfterEdit(PVInt32 command, const std::u16string& name, const PVEntityDeclState& before,
+                                 PVUInt16 selectId) {
   PVDocEditor* editor = ActiveEditor();
   const PVDocument* document = editor ? editor->GetDocument() : nullptr;
   // The history tells the editor of the change.
   if (document)
-    PVEntityDeclOperation::Record(*editor, name, before, PVEntityDeclState::Of(document->GetEntityTable(), name));
+    PVEntityDeclOperation::Record(*editor, command, name, before,
+                                  PVEntityDeclState::Of(document->GetEntityTable(), name));
   FillRows();
   int row = -1;
   for (std::size_t i = 0; i < rows_.size(); ++i)
@@ -173,7 +175,7 @@ bool PVEntityDeclPane::Declare() {
     return false;
   }
   Store(table, id);
-  AfterEdit(fields_.name, before, id);
+  AfterEdit(commands_.declare, fields_.name, before, id);
   return true;
 }
 
@@ -188,7 +190,7 @@ bool PVEntityDeclPane::Change() {
   const PVUInt16 id = rows_[selected_].id;
   const PVEntityDeclState before = PVEntityDeclState::Of(document->GetEntityTable(), fields_.name);
   Store(document->GetEntityTable(), id);
-  AfterEdit(fields_.name, before, id);
+  AfterEdit(commands_.change, fields_.name, before, id);
   return true;
 }
 
@@ -205,7 +207,7 @@ bool PVEntityDeclPane::Delete() {
     pvBeep();
     return false;
   }
-  AfterEdit(name, before, PVEntityTable::kNoId);
+  AfterEdit(commands_.remove, name, before, PVEntityTable::kNoId);
   return true;
 }
 

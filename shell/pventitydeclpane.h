@@ -44,6 +44,13 @@ public:
 // The entity declaration pane: the declarations of one kind in the active
 // document's entity table, created (401), changed (402) and deleted (403)
 // there; the derived panes give the kind, the values and their checks.
+// The command ids under which a pane's edits are kept in the document's
+// history, which names them by these ids (in its lists and in recorded
+// macros): declaring, changing and deleting a declaration.
+struct PVEntityEditCommands {
+  PVInt32 declare = 0, change = 0, remove = 0;
+};
+
 class PVEntityDeclPane : public PVPane {
 public:
   static constexpr int kCmdDeclare = 401;
@@ -54,6 +61,7 @@ public:
 
 
   ~PVEntityDeclPane() override;
+  const PVEntityEditCommands& GetEditCommands() const { return commands_; }
   void SetFace(PVEntityPaneFace* face);
   PVEntityPaneFace* GetFace() const { return face_; }
   PVPane* Show(bool show) override;
@@ -75,6 +83,8 @@ public:
   bool HandleCommand(int command);
 
 protected:
+  explicit PVEntityDeclPane(PVEntityEditCommands commands) : commands_(commands) {}
+
   // The operations the derived pane supplies, in the order of its slots.
   virtual void ShowEntity(PVUInt16 id) = 0;  // kNoId: no entity
   virtual bool AddRow(std::vector<PVEntityRow>& rows, const PVEntityTable& table, PVUInt16 id) = 0;
@@ -108,8 +118,9 @@ private:
   void Store(PVEntityTable& table, PVUInt16 id) const;
   // Records the edit of the named declaration (from `before` to what the
   // table holds now) as an undoable step and lists the rows again.
-  void AfterEdit(const std::u16string& name, const PVEntityDeclState& before, PVUInt16 selectId);
+  void AfterEdit(PVInt32 command, const std::u16string& name, const PVEntityDeclState& before, PVUInt16 selectId);
 
+  PVEntityEditCommands commands_;
   PVEntityPaneFace* face_ = nullptr;
   const PVDocument* listedDocument_ = nullptr;  // compared only
   std::vector<PVEntityRow> rows_;

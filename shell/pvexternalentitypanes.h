@@ -9,6 +9,7 @@ class PVDocType;
 class PVExtTextEntityPane : public PVEntityDeclPane {
 public:
   static constexpr int kPaneType = 14;
+  PVExtTextEntityPane() : PVEntityDeclPane({290, 19, 65}) {}
 
 protected:
   void ShowEntity(PVUInt16 id) override;
@@ -24,6 +25,7 @@ protected:
 class PVExtDataEntityPane : public PVEntityDeclPane {
 public:
   static constexpr int kPaneType = 11;
+  PVExtDataEntityPane() : PVEntityDeclPane({289, 18, 64}) {}
 
 protected:
   void ShowEntity(PVUInt16 id) override;

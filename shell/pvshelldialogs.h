@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+class PVAppProfile;
 class PVFileDialog;
 struct PVImageFileRequest;
 class PVOptionRegistry;
@@ -28,7 +29,8 @@ public:
   virtual bool RunTemplateChooser(PVNewDocChooserDlg&) { return false; }
   // The preferences sheet over the option records; false after Cancel.
   virtual bool RunPreferences(PVOptionRegistry&, bool /*quentaMode*/, bool /*plainTextAllowed*/) { return false; }
-  virtual bool RunTrackChangesOptions() { return false; }
+  // The track-changes display options, kept in the profile (none: not kept).
+  virtual bool RunTrackChangesOptions(PVAppProfile* /*profile*/) { return false; }
   // After OK the request holds the chosen path; the filter index is the
   // one the author left the dialog with, also after Cancel.
   virtual bool RunImageFileDialog(PVImageFileRequest&) { return false; }

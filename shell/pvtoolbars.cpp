@@ -157,6 +157,56 @@ int RowWidth(const std::vector<int>& buttons) {
   return width;
 }
 
+PVCBControl::Type ControlType(int id) {
+  if (id == kSizeBox) return PVCBControl::kEdit;
+  for (const CustomControl& control : CustomControls())
+    if (control.id == id) return PVCBControl::kComboBox;
+  return PVCBControl::kButton;
+}
+
+void FillBar(PVCmdBar& bar, const std::vector<int>& buttons) {
+  bool group = false;
+  for (int button : buttons) {
+    if (button == kSeparator) {
+      group = true;
+      continue;
+    }
+    bar.AddControl(ControlType(button), button)->SetBeginGroup(group);
+    group = false;
+  }
+}
+
+namespace {
+
+void copyControl(const PVCBControl& from, PVCmdBar& to) {
+  PVCBControl& copy = *to.Controls().AddControl(from.GetType(), from.GetId());
+  if (!from.GetBuiltInFace()) copy.SetFaceId(from.GetFaceId());
+  copy.SetBeginGroup(from.GetBeginGroup());
+  copy.SetToolTipText(from.GetToolTipText());
+  copy.SetBuiltIn(from.IsBuiltIn());
+  copy.SetVisible(from.IsVisible());
+  copy.SetRect(from.GetRect());
+  copy.GetChanged() = from.GetChanged();
+}
+
+}  // namespace
+
+std::vector<std::u16string> MergeFileBars(PVCmdBars& frameSet, const PVCmdBars& fileSet) {
+  std::vector<std::u16string> added;
+  for (const auto& [name, bar] : fileSet.Bars()) {
+    if (bar->IsMenuBar()) continue;  // the menu bar comes from the menu resource
+    if (PVCmdBar* own = frameSet.FindBar(name)) {
+      if (bar->IsVisibilityGiven()) own->GiveVisibility(bar->IsVisible());
+      continue;
+    }
+    PVCmdBar& copy = frameSet.AddBar(name, bar->IsBuiltIn());
+    if (bar->IsVisibilityGiven()) copy.GiveVisibility(bar->IsVisible());
+    for (int i = 1; i <= bar->Controls().Count(); ++i) copyControl(*bar->Controls().Item(i), copy);
+    added.push_back(name);
+  }
+  return added;
+}
+
 const std::vector<int>& CustomizeResetOrder() {
   static const std::vector<int> order = {7100, 7101, 7103, 7104, 7105, 7102, 7112, 7113, 7114};
   return order;

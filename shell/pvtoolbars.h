@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/pvcmdbarmodel.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,6 +9,8 @@
 #include <vector>
 
 struct PVMenuItem;
+class PVCmdBar;
+class PVCmdBars;
 
 // The frame's own toolbars: their definitions, the menu bar's buttons and
 // where each bar docks at a first start.
@@ -17,6 +21,7 @@ inline constexpr int kFirstNameMessage = 7100;
 inline constexpr int kLastNameMessage = 7115;
 inline constexpr int kCustomizeCommand = 59392;
 inline constexpr int kFullScreenCommand = 30017;
+inline constexpr int kSizeBox = 27025;
 
 // A toolbar the frame defines: the kit's toolbar id, its name message and
 // its buttons in order (0 a separator).
@@ -88,6 +93,18 @@ int RowWidth(const std::vector<int>& buttons);
 
 // Whether the Customize sheet may open (`enable_toolbar_customization`).
 bool CustomizationEnabled();
+
+// The kind of control a button of the frame's lists is: the size box an
+// edit field, the custom controls combo boxes, all others buttons.
+PVCBControl::Type ControlType(int id);
+// Appends a control per button of the list; a separator begins a group.
+void FillBar(PVCmdBar& bar, const std::vector<int>& buttons);
+
+// Takes the bars of the application's command-bar file into the frame's
+// set: a bar the frame defines takes the visibility the file gives it; any
+// other bar is added with the file's controls. The names of the added bars,
+// in name order.
+std::vector<std::u16string> MergeFileBars(PVCmdBars& frameSet, const PVCmdBars& fileSet);
 
 // The bars whose reset contents the Customize sheet's commands page takes, in order.
 const std::vector<int>& CustomizeResetOrder();

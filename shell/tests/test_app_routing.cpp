@@ -28,7 +28,7 @@ TEST_F(RoutingTest, ApplicationCommandsBecomeEngineCommands) {
 // Counts the dialogs the commands ask for.
 class CountingDialogs : public PVShellDialogs {
 public:
-  bool RunTrackChangesOptions() override {
+  bool RunTrackChangesOptions(PVAppProfile*) override {
     ++trackChanges;
     return true;
   }

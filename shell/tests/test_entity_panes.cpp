@@ -1,6 +1,7 @@
 #include "panes_fixture.h"
 #include "base/pvmessages.h"
 #include "engine/pvenginebase.h"
+#include "base/pvoperation.h"
 #include "engine/pvophistory.h"
 #include "model/pventitytable.h"
 #include "platform/ui/pvheadlessui.h"
@@ -113,21 +114,27 @@ TEST_F(EntityPanesTest, EachEditIsOneUndoStepAndThePaneFollowsTheUndo) {
   const PVInt32 changes = editor.GetChangeCount();
   PVEntityFields& fields = pane.GetFields();
   std::vector<std::string> states{Markup()};
+  PVOpHistory& history = pvHistoryOf(editor);
+  // Each step is kept under the data pane's command for its kind of edit.
+  auto newestCommand = [&] { return history.GetNewest() ? history.GetNewest()->GetCommandId() : -1; };
   fields.name = u"banner";
   fields.systemId = u"banner.png";
   fields.notation = u"png";
   ASSERT_TRUE(pane.Declare());
   states.push_back(Markup());
+  EXPECT_EQ(newestCommand(), 289);
   fields.systemId = u"wide-banner.png";
   fields.publicId = u"-//Test//Banner//EN";
   ASSERT_TRUE(pane.Change());
   states.push_back(Markup());
+  EXPECT_EQ(newestCommand(), 18);
   ASSERT_TRUE(pane.Delete());
   states.push_back(Markup());
+  EXPECT_EQ(newestCommand(), 64);
   EXPECT_EQ(editor.GetChangeCount(), changes + 3);
   ASSERT_EQ(names(pane), (std::vector<std::u16string>{u"logo"}));
+  EXPECT_EQ(PVExtTextEntityPane().GetEditCommands().declare, 290);
 
-  PVOpHistory& history = pvHistoryOf(editor);
   for (int step = 2; step >= 0; --step) {
     ASSERT_EQ(history.Undo(1), 1);
     EXPECT_EQ(Markup(), states[step]) << "undo to step " << step;

@@ -90,6 +90,50 @@ TEST(Toolbars, MenuBarButtonsFollowTheTopLevelItems) {
   EXPECT_EQ(map.back().id, 0x48000080u);
 }
 
+TEST(Toolbars, BarsAreFilledWithControlsOfTheirKindAndGroups) {
+  PVCmdBars bars;
+  PVCmdBar& bar = bars.AddBar(u"Forms", true);
+  FillBar(bar, {27011, 0, 20417, 27025, 0, 0, 20834});
+  ASSERT_EQ(bar.Controls().Count(), 4);
+  const std::pair<PVCBControl::Type, bool> expected[] = {
+      {PVCBControl::kButton, false}, {PVCBControl::kComboBox, true}, {PVCBControl::kEdit, false},
+      {PVCBControl::kComboBox, true}};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(bar.Controls().Item(i)->GetType(), expected[i - 1].first) << i;
+    EXPECT_EQ(bar.Controls().Item(i)->GetBeginGroup(), expected[i - 1].second) << i;
+  }
+}
+
+TEST(Toolbars, FileBarsJoinTheFrameSetAndGiveVisibilityToItsOwn) {
+  PVCmdBars frame, file;
+  PVCmdBar& standard = frame.AddBar(u"Standard", true);
+  FillBar(standard, {57600, 57601});
+  file.AddBar(u"Standard", true).GiveVisibility(true);
+  file.AddBar(PVCmdBar::kMenuBarName, true);
+  PVCmdBar& html = file.AddBar(u"HTML", true);
+  PVCBControl* para = html.Controls().AddControl(PVCBControl::kButton, 20341);
+  para->SetFaceId(0x2A);
+  para->SetBuiltIn(false);
+  html.Controls().AddControl(PVCBControl::kButton, 20342)->SetBeginGroup(true);
+  file.AddBar(u"Forms", false);
+
+  EXPECT_EQ(MergeFileBars(frame, file), (std::vector<std::u16string>{u"Forms", u"HTML"}));
+  EXPECT_TRUE(standard.IsVisibilityGiven());
+  EXPECT_TRUE(standard.IsVisible());
+  EXPECT_EQ(standard.Controls().Count(), 2);  // the frame's own controls stay
+  EXPECT_EQ(frame.FindBar(PVCmdBar::kMenuBarName), nullptr);
+  const PVCmdBar* joined = frame.FindBar(u"HTML");
+  ASSERT_NE(joined, nullptr);
+  EXPECT_TRUE(joined->IsBuiltIn());
+  EXPECT_FALSE(joined->IsVisibilityGiven());
+  ASSERT_EQ(joined->Controls().Count(), 2);
+  EXPECT_EQ(joined->Controls().Item(1)->GetFaceId(), 0x2A);
+  EXPECT_FALSE(joined->Controls().Item(1)->IsBuiltIn());
+  EXPECT_TRUE(joined->Controls().Item(2)->GetBuiltInFace());
+  EXPECT_TRUE(joined->Controls().Item(2)->GetBeginGroup());
+  EXPECT_FALSE(frame.FindBar(u"Forms")->IsBuiltIn());
+}
+
 TEST(ToolbarBitmaps, ResourcesNameAStripForEveryCommandOfTheVisibleBars) {
   const PVToolbarBitmap* standard = pvFindToolbarBitmap(144);
   ASSERT_NE(standard, nullptr);

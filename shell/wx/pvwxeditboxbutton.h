@@ -8,8 +8,6 @@ class wxTextCtrl;
 // key in the field acts as a click of the item's command.
 class PVWxEditBoxButton : public wxControl {
 public:
-  static constexpr int kSizeBox = 27025;
-
   PVWxEditBoxButton(wxWindow* toolbar, int id);
   wxTextCtrl* GetEdit() const { return edit_; }
 

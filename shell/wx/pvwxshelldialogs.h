@@ -23,7 +23,7 @@ public:
   bool RunFileDialog(PVFileDialog& dialog) override;
   bool RunTemplateChooser(PVNewDocChooserDlg& chooser) override;
   bool RunPreferences(PVOptionRegistry& options, bool quentaMode, bool plainTextAllowed) override;
-  bool RunTrackChangesOptions() override;
+  bool RunTrackChangesOptions(PVAppProfile* profile) override;
   bool RunImageFileDialog(PVImageFileRequest& request) override;
   int AskHtmlProblem(std::u16string_view faulty, std::u16string_view corrected) override;
 

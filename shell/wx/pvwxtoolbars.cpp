@@ -1,6 +1,7 @@
 #include "shell/wx/pvwxtoolbars.h"
 
 #include "base/pvmessages.h"
+#include "engine/pvcustomizationfiles.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
 #include "shell/pvapp.h"
@@ -11,12 +12,14 @@
 #include "shell/pvdockingmodule.h"
 #include "shell/pviconswitcher.h"
 #include "shell/pvmodule.h"
+#include "shell/pvtbrfile.h"
 #include "shell/pvtoolbars.h"
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxcustomize.h"
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxeditboxbutton.h"
 #include "shell/wx/pvwxfullscreen.h"
+#include "shell/wx/pvwxstylecombo.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/combobox.h>
@@ -33,6 +36,7 @@ constexpr int kSecondNameOfChars = 7114;
 constexpr int kViewMenuTitle = 303;
 constexpr int kViewMenuFirstCommand = 20204;
 constexpr int kOwnModeViewName = 8841;
+constexpr int kStyleCombo = 20417;
 
 std::u16string message(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
 
@@ -46,13 +50,6 @@ wxBitmap blankImage() {
   dc.SetBrush(*wxTRANSPARENT_BRUSH);
   dc.DrawRoundedRectangle(1, 1, PVWxImageStore::kImageSize - 2, PVWxImageStore::kImageSize - 2, 3);
   return bitmap;
-}
-
-PVCBControl::Type controlType(int id) {
-  if (id == PVWxEditBoxButton::kSizeBox) return PVCBControl::kEdit;
-  for (const pvtoolbars::CustomControl& control : pvtoolbars::CustomControls())
-    if (control.id == id) return PVCBControl::kComboBox;
-  return PVCBControl::kButton;
 }
 
 }  // namespace
@@ -160,19 +157,11 @@ bool PVWxToolbars::CreateBars() {
   menuBar.AttachWindow(menuBarWindow_.get());
 
   for (const pvtoolbars::Definition& definition : pvtoolbars::DefaultToolbars()) {
-    const std::u16string name = message(definition.nameMessage);
-    PVCmdBar& bar = bars_.AddBar(name, true);
-    wxAuiToolBar* toolbar = MakeToolbar(name, definition.buttons, bar);
-    const pvtoolbars::DockPlace place = pvtoolbars::DefaultDockPlace(name);
-    wxAuiPaneInfo info;
-    info.Name(wxString::Format("toolbar%d", definition.toolbarId)).Caption(pvToWx(name)).ToolbarPane();
-    info.Row(place.row).Show(place.visible);
-    if (place.bottom) info.Bottom();
-    else info.Top();
-    frame_.GetDockManager().AddPane(toolbar, info);
-    barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_.GetDockManager(), *toolbar, bar));
-    bar.AttachWindow(barWindows_.back().get());
+    PVCmdBar& bar = bars_.AddBar(message(definition.nameMessage), true);
+    pvtoolbars::FillBar(bar, definition.buttons);
+    DockBar(bar, wxString::Format("toolbar%d", definition.toolbarId));
   }
+  CreateFileBars();
   // In the predecessor product's mode the resource views start shown.
   if (!ownProduct)
     for (const auto& view : frame_.GetDockingViews())
@@ -184,27 +173,46 @@ bool PVWxToolbars::CreateBars() {
   return true;
 }
 
-wxAuiToolBar* PVWxToolbars::MakeToolbar(const std::u16string& name, const std::vector<int>& buttons, PVCmdBar& bar) {
+void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName) {
+  const bool given = bar.IsVisibilityGiven() && bar.IsVisible();
+  wxAuiToolBar* toolbar = MakeToolbar(bar);
+  const pvtoolbars::DockPlace place = pvtoolbars::DefaultDockPlace(bar.GetName());
+  wxAuiPaneInfo info;
+  info.Name(paneName).Caption(pvToWx(bar.GetName())).ToolbarPane();
+  info.Row(place.row).Show(place.visible || given);
+  if (!place.docked) info.Float();  // only hidden
+  else if (place.bottom) info.Bottom();
+  else info.Top();
+  frame_.GetDockManager().AddPane(toolbar, info);
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_.GetDockManager(), *toolbar, bar));
+  bar.AttachWindow(barWindows_.back().get());
+}
+
+void PVWxToolbars::CreateFileBars() {
+  const std::u16string path = pvChooseToolbarFile(std::nullopt, false, nullptr);
+  PVCmdBars fileSet;
+  if (path.empty() || !pvtbr::ReadFile(path, fileSet, app_.GetProductCode()).ok) return;
+  int number = 0;
+  for (const std::u16string& name : pvtoolbars::MergeFileBars(bars_, fileSet))
+    DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
+}
+
+wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
   auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
-  toolbar->SetName(pvToWx(name));
-  bool group = false;
-  for (int button : buttons) {
-    if (button == pvtoolbars::kSeparator) {
-      toolbar->AddSeparator();
-      group = true;
-      continue;
-    }
-    PVCBControl* control = bar.AddControl(controlType(button), button);
-    control->SetBeginGroup(group);
-    group = false;
-    if (control->GetType() != PVCBControl::kButton) {
+  toolbar->SetName(pvToWx(bar.GetName()));
+  for (int i = 1; i <= bar.Controls().Count(); ++i) {
+    const PVCBControl& control = *bar.Controls().Item(i);
+    if (!control.IsVisible()) continue;
+    if (control.GetBeginGroup() && toolbar->GetToolCount() > 0) toolbar->AddSeparator();
+    const int button = control.GetId();
+    if (pvtoolbars::ControlType(button) != PVCBControl::kButton) {
       AddCustomControl(*toolbar, button);
       continue;
     }
-    wxBitmap face = images_.Find(pvButtonImageId(button, control));
+    wxBitmap face = images_.Find(pvButtonImageId(button, &control));
     if (!face.IsOk()) face = blankImage();
-    const std::optional<std::u16string> tip = pvButtonToolTip(control, ToolTipOf(button));
+    const std::optional<std::u16string> tip = pvButtonToolTip(&control, ToolTipOf(button));
     toolbar->AddTool(frame_.ToWindowId(button), wxEmptyString, face, tip ? pvToWx(*tip) : wxString());
   }
   toolbar->Realize();
@@ -217,12 +225,15 @@ wxAuiToolBar* PVWxToolbars::MakeToolbar(const std::u16string& name, const std::v
 void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
   const int windowId = frame_.ToWindowId(id);
   const int width = pvtoolbars::RowWidth({id});
-  if (id == PVWxEditBoxButton::kSizeBox) {
+  if (id == pvtoolbars::kSizeBox) {
     auto* box = new PVWxEditBoxButton(&toolbar, windowId);
     toolbar.AddControl(box);
     return;
   }
-  auto* combo = new wxComboBox(&toolbar, windowId, wxEmptyString, wxDefaultPosition, wxSize(width, -1));
+  wxComboBox* combo = id == kStyleCombo ? new PVWxStyleCombo(&toolbar, windowId, width, app_.GetDocuments())
+                                         : new wxComboBox(&toolbar, windowId, wxEmptyString, wxDefaultPosition,
+                                                          wxSize(width, -1));
+  combo->SetFont(pvToolbarComboFont());
   const std::u16string tip = ToolTipOf(id);
   if (!tip.empty()) combo->SetToolTip(pvToWx(tip));
   toolbar.AddControl(combo);

@@ -18,6 +18,7 @@ class wxAuiToolBar;
 class wxBitmap;
 class wxMenu;
 class wxPoint;
+class wxString;
 
 // The main frame's bars: the images of the toolbar bitmaps and icon sets,
 // the default toolbars as toolbar panes of the dock manager with the
@@ -54,7 +55,11 @@ public:
   bool IsCustomizing() const { return customizing_; }
 
 private:
-  wxAuiToolBar* MakeToolbar(const std::u16string& name, const std::vector<int>& buttons, PVCmdBar& bar);
+  // Makes the bar's toolbar and docks it where a first start puts it.
+  void DockBar(PVCmdBar& bar, const wxString& paneName);
+  // The bars of the application's command-bar file the frame does not define.
+  void CreateFileBars();
+  wxAuiToolBar* MakeToolbar(PVCmdBar& bar);
   void AddCustomControl(wxAuiToolBar& toolbar, int id);
   std::u16string ToolTipOf(int command) const;
   void ToggleView(int command);

@@ -6,6 +6,8 @@
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "resources/pvresources.h"
+#include "platform/registry/pvregistry.h"
+#include "shell/pvappprofile.h"
 #include "shell/pvhtmlproblem.h"
 #include "shell/pvimagefiledialog.h"
 #include "shell/tests/rc_fixture.h"
@@ -14,12 +16,15 @@
 #include "shell/wx/pvwxpreferences.h"
 #include "shell/wx/pvwxshelldialogs.h"
 #include "shell/wx/pvwxtrackchangesdialog.h"
+#include "style/pvrevisionstyles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include <wx/bmpbuttn.h>
+#include <wx/bmpcbox.h>
+#include <wx/choice.h>
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -181,18 +186,36 @@ TEST_F(PrefsDialogsTest, TheFilePageChoosesTheLineEndsOfSavedDocuments) {
   EXPECT_EQ(Rc(u"export_eol"), u"3");
 }
 
-TEST_F(PrefsDialogsTest, TheTrackChangesDialogHostsItsOnePage) {
+TEST_F(PrefsDialogsTest, TheTrackChangesPageShowsTheStoredOptionsAndOkStoresThem) {
+  PVRegistry registry(folder_.Path() + "/registry.dat");
+  PVAppProfile profile(registry, u"Quenta");
+  profile.WriteString(u"Track Changes", u"DeletedColor", u"Crimson");  // not one the page offers
   faces.onShown = [&](wxWindow& window) {
     auto& dialog = static_cast<PVWxTrackChangesDialog&>(window);
     settle();
     EXPECT_EQ(dialog.GetId(), 1128);
     EXPECT_EQ(dialog.GetSheet()->GetPageCount(), 1u);
-    EXPECT_EQ(dialog.GetPage()->GetId(), 1129);
-    EXPECT_NE(dialog.GetPage()->GetInsertedColour(), nullptr);
+    PVWxTrackChangesPage& page = *dialog.GetPage();
+    EXPECT_EQ(page.GetId(), 1129);
+    EXPECT_EQ(page.GetInsertedColour()->GetCount(), 17u);
+    EXPECT_EQ(page.GetInsertedColour()->GetStringSelection(), "By Author");
+    EXPECT_EQ(page.GetInsertedMark()->GetStringSelection(), "Underline");
+    EXPECT_EQ(page.GetDeletedMark()->GetStringSelection(), "Strikethrough");
+    EXPECT_EQ(page.GetDeletedColour()->GetSelection(), wxNOT_FOUND);
+    page.GetInsertedColour()->SetSelection(10);  // Blue
+    page.GetInsertedMark()->SetSelection(1);     // Bold
+    page.GetInsertedSample()->Refresh();
+    settle();
     EXPECT_FALSE(pvguitest::SaveScreenshot(dialog, "track_changes_options").empty());
     press(dialog, wxID_OK);
   };
-  EXPECT_TRUE(faces.RunTrackChangesOptions());
+  EXPECT_TRUE(faces.RunTrackChangesOptions(&profile));
+  EXPECT_EQ(profile.GetString(u"Track Changes", u"InsertedColor", u""), u"Blue");
+  EXPECT_EQ(profile.GetString(u"Track Changes", u"InsertedMark", u""), u"Bold");
+  EXPECT_EQ(profile.GetString(u"Track Changes", u"DeletedColor", u""), u"Crimson");
+  EXPECT_EQ(profile.GetString(u"Track Changes", u"DeletedMark", u""), u"Strikethrough");
+  EXPECT_EQ(PVRevisionStyles::Instance().GetOptions().insertedColor, u"Blue");
+  PVRevisionStyles::Instance().SetOptions({});
 }
 
 TEST_F(PrefsDialogsTest, TheHtmlProblemShowsBothTagsColouredAndAnswers) {

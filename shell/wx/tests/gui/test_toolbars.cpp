@@ -103,6 +103,43 @@ TEST_F(ToolbarsTest, FirstStartShowsTheStandardAndFormattingBarsWithTheirImages)
   EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_first_start").empty());
 }
 
+// The application's command-bar file brings the bars the frame only docks:
+// each in its row, hidden at a first start; shown, every row has its
+// buttons and combo boxes.
+TEST_F(ToolbarsTest, TheCommandBarFileBringsTheFurtherBarsDockedInTheirRows) {
+  std::filesystem::copy(QN_DATA_DIR "/Rules", dir_ + "/Rules", std::filesystem::copy_options::recursive);
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  ASSERT_EQ(toolbars.FrameOrder().size(), 16u);
+  const std::pair<int, int> rows[] = {{7106, 7}, {7108, 8}, {7109, 9}, {7110, 10}, {7111, 11}};
+  for (const auto& [message, row] : rows) {
+    wxAuiToolBar* toolbar = toolbars.FindToolbar(nameOf(message));
+    ASSERT_NE(toolbar, nullptr) << message;
+    const wxAuiPaneInfo& pane = frame.GetDockManager().GetPane(toolbar);
+    EXPECT_TRUE(pane.IsDocked()) << message;
+    EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP) << message;
+    EXPECT_EQ(pane.dock_row, row) << message;
+    EXPECT_FALSE(pane.IsShown()) << message;
+  }
+  EXPECT_EQ(frame.GetDockManager().GetPane(toolbars.FindToolbar(nameOf(7107))).dock_direction, wxAUI_DOCK_BOTTOM);
+  // The paragraph-type buttons of the HTML bar, with its separators.
+  wxAuiToolBar* html = toolbars.FindToolbar(nameOf(7110));
+  EXPECT_EQ(html->GetToolCount(), 32u);
+  EXPECT_NE(html->FindTool(frame.ToWindowId(20341)), nullptr);
+  // The forms bar ends with the size box.
+  wxAuiToolBar* forms = toolbars.FindToolbar(nameOf(7111));
+  EXPECT_NE(forms->FindControl(frame.ToWindowId(27025)), nullptr);
+
+  for (int message = 7100; message <= 7115; ++message)
+    if (PVCmdBar* bar = toolbars.GetCommandBars().FindBar(nameOf(message))) bar->SetVisible(true);
+  frame.SetSize(1280, 960);
+  // The combo boxes of the formatting and macro rows.
+  EXPECT_NE(toolbars.FindToolbar(nameOf(7101))->FindControl(frame.ToWindowId(20417)), nullptr);
+  EXPECT_NE(toolbars.FindToolbar(nameOf(7105))->FindControl(frame.ToWindowId(20834)), nullptr);
+  Settle(frame);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_every_row").empty());
+}
+
 TEST_F(ToolbarsTest, FullScreenHidesAndRestoresExactlyWhatWasVisible) {
   PVMainFrame& frame = Start();
   PVWxToolbars& toolbars = *frame.GetToolbars();

@@ -26,6 +26,7 @@
 #include "shell/wx/pvwxprinting.h"
 #include "shell/wx/pvwxprintstatus.h"
 #include "shell/wx/pvwxtextprintout.h"
+#include "shell/wx/pvwxstylecombo.h"
 #include "shell/wx/pvwxsubviews.h"
 #include "shell/wx/pvwxviewhost.h"
 #include "style/pvstyle.h"
@@ -263,6 +264,34 @@ TEST_F(ViewModesTest, TheStructurePaneCollapsesAndComesBackThroughTheSplitBox) {
   pvguitest::PumpEvents();
   EXPECT_FALSE(splitter->IsSplit());
   EXPECT_EQ(views_->GetHost().GetCurrentView(), views_->GetMainView());
+}
+
+// The formatting bar's style combo shows the element at the caret, among
+// the names offered there, and goes empty and disabled in plain text.
+TEST_F(ViewModesTest, TheStyleComboShowsTheElementAtTheCaret) {
+  PVShellDocEditor& editor = *doc()->GetEditor();
+  PVNode* title = findText(editor.GetDocument()->GetRoot(), u"Getting started");
+  ASSERT_NE(title, nullptr);
+  editor.SetSelection(PVCaretPos(PVSpan(title, 2, 2), &editor, false));
+  const std::optional<std::u16string> label = editor.GetStyleElementLabel();
+  ASSERT_TRUE(label);
+  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  auto* combo = dynamic_cast<PVWxStyleCombo*>(frame_->FindWindow(frame_->ToWindowId(20417)));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_TRUE(combo->IsEnabled());
+  EXPECT_EQ(pvFromWx(combo->GetValue()), *label);
+  EXPECT_GE(combo->GetCount(), 1u);
+  for (int i = 0; i < 8; ++i) {
+    pvguitest::PumpEvents();
+    wxMilliSleep(50);
+  }
+  Shoot("style_combo_at_caret");
+
+  Click(views_->GetMainView()->GetModeButton(kViewPlainText));
+  ASSERT_EQ(views_->GetHost().GetViewType(), kViewPlainText);
+  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_FALSE(combo->IsEnabled());
+  EXPECT_EQ(combo->GetCount(), 0u);
 }
 
 TEST_F(ViewModesTest, TheContextLineShowsTheElementChainAtTheCaret) {

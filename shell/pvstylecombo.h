@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class PVAppDocuments;
+class PVDocEditor;
+
+// What the paragraph style combo of the toolbar shows: the style names the
+// active editor offers at the selection, each once, with the current one
+// (the element at the caret); empty and disabled without an editor or
+// outside the tags-on, normal and structure views.
+struct PVStyleComboState {
+  bool enabled = false;
+  std::vector<std::u16string> names;
+  std::u16string current;
+  bool operator==(const PVStyleComboState&) const = default;
+};
+
+PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType);
+// The state for the active editor, in the view its document is shown in.
+PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents);
+
+// The combo's choice: a name applies only when it differs from the text the
+// combo showed when its list was opened.
+class PVStyleComboChoice {
+public:
+  void OnDropDown(std::u16string shown) { remembered_ = std::move(shown); }
+  // True when the chosen name is to be applied (it is then remembered).
+  bool Accept(const std::u16string& chosen);
+
+private:
+  std::u16string remembered_;
+};
