@@ -26,6 +26,7 @@
 #include "layout/pvtagtiptext.h"
 #include "layout/pvtaglabelshape.h"
 #include "layout/pvtrackerchoice.h"
+#include "layout/pvwindowhost.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
 #include "model/pvrevisionmark.h"
@@ -501,6 +502,8 @@ void PVDocDisplay::ShowFocusRect(const std::optional<PVDocRect>& rect) {
   invalidate(focusRect_);
   focusRect_ = rect;
   invalidate(focusRect_);
+  // The line follows the mouse at once where the window can paint at once.
+  if (host_) host_->UpdateNow();
 }
 
 void PVDocDisplay::ResizeColumn(PVNode* table, const PVColumnGeometry& geometry, PVInt32 column, PVInt32 width) {

@@ -155,7 +155,8 @@ void PVSelectionTracker::ExtendTo(const Hit& hit) {
   const bool backward = pvComparePoints(hit.node, hit.first, anchorNode_, anchorFirst_) < 0;
   const PVUInt32 anchor = backward ? anchorEnd_ : anchorFirst_;
   selection_.Set(anchor, anchor, anchorNode_);
-  selection_.ExtendTo(hit.node, backward ? hit.first : hit.end, false);
+  // The node under the mouse is in the selection, in whichever block it lies.
+  selection_.ExtendTo(hit.node, backward ? hit.first : hit.end, true);
 }
 
 bool PVSelectionTracker::UpdateMultiCell(PVNode* node) {

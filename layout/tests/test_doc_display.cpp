@@ -218,6 +218,34 @@ TEST_F(DocDisplayFixture, AWordDragIntoAnotherNodeKeepsWholeWordsAtBothEnds) {
   }
 }
 
+// A drag from a title into the paragraph below it, or back up, takes both:
+// the end's element is in the selection as well as the anchor's.
+TEST_F(DocDisplayFixture, ADragFromOneBlockIntoTheNextTakesBoth) {
+  PVNode* title = NodeWithText(u"Lists");
+  PVNode* para = NodeWithText(u"Items ");
+  ASSERT_TRUE(title && para);
+  ASSERT_EQ(title->GetParent(), para->GetParent());
+  const auto [tx, ty] = TextAt("Lists");
+  const auto [px, py] = TextAt("Items");
+  struct Case {
+    PVInt32 x0, y0, x1, y1;
+  };
+  for (const Case c : {Case{tx + 8, ty + 3, px + 12, py + 3}, Case{px + 12, py + 3, tx + 8, ty + 3}}) {
+    PVInputEvent press;
+    press.kind = kInputLeftButton;
+    press.SetModifier(PVInputEvent::kPress, true);
+    press.clickCount = 1;
+    press.x = c.x0, press.y = c.y0;
+    display->HandleInputEvent(press);
+    display->OnDragMotion(c.x1, c.y1, true);
+    display->OnDragRelease(c.x1, c.y1);
+    const PVCaretPos* selection = editor.GetSelection();
+    EXPECT_EQ(selection->GetContainer(), title->GetParent()) << c.y0;
+    EXPECT_EQ(selection->GetStart(), title->GetAnchor()) << c.y0;
+    EXPECT_EQ(selection->GetEnd(), para->GetAnchor() + 1) << c.y0;
+  }
+}
+
 // A press on a tag label of the tags-on view selects the element whole; the
 // release keeps that selection. An end label leaves the active end at the
 // element's start.

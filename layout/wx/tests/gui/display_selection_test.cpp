@@ -1,6 +1,6 @@
 // Clicks that select in a display window, painted as a person sees them: a
 // picture selected as a framed box, a title's line from the selection
-// margin; the selection is painted at once after the click.
+// margin.
 #include "engine/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pvinlinebox.h"
