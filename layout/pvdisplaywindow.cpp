@@ -24,7 +24,10 @@ PVDisplayWindow::PVDisplayWindow(PVInt32 type) : type_(type) {}
 
 PVDisplayWindow::~PVDisplayWindow() { Detach(); }
 
-void PVDisplayWindow::Attach(PVWindowHost* host) { host_ = host; }
+void PVDisplayWindow::Attach(PVWindowHost* host) {
+  host_ = host;
+  shownOverlay_.clear();
+}
 
 void PVDisplayWindow::Detach() {
   if (gActiveDisplay == this) {
@@ -380,8 +383,20 @@ void PVDisplayWindow::SetCaretState(PVInt32 request) {
   if (target != 0) rememberedStyle_ = 0;
 }
 
+std::vector<PVOverlayPiece> PVDisplayWindow::CurrentOverlay() const {
+  const PVInt32 style = GetOverlayStyle();
+  return pvOverlayPieces(selectionRects_, style, GetSelectionDrawKind(style));
+}
+
 void PVDisplayWindow::DrawSelection() {
-  if (host_) host_->OverlayChanged();
+  std::vector<PVOverlayPiece> now = CurrentOverlay();
+  const std::vector<PVDocRect> areas = pvOverlayRepaintAreas(shownOverlay_, now);
+  shownOverlay_ = std::move(now);
+  if (!host_ || areas.empty()) return;
+  std::vector<PVRect16> client;
+  for (const PVDocRect& area : areas)
+    client.push_back(PVRect16::FromXYWH(DocToClientX(area.left), DocToClientY(area.top), area.width, area.height));
+  host_->OverlayChanged(client);
 }
 
 void PVDisplayWindow::CaretOp(PVInt32 op) {
@@ -402,6 +417,8 @@ void PVDisplayWindow::CaretOp(PVInt32 op) {
       RecomputeSelectionRects();
       if (drawnStyle_ != 0) DrawSelection();
       RunDeferredEnsureVisible();
+      // What the change left to paint is painted now where the window can.
+      if (host_) host_->UpdateNow();
       break;
     default: break;
   }
@@ -480,6 +497,8 @@ void PVDisplayWindow::PaintRect(PVDisplay& surface, const PVRect16& rect) {
   PaintContent(rect);
   backgroundIndex_ = background;
   surface_ = nullptr;
+  // The window draws the overlay over what was painted.
+  pvMergeOverlayPieces(shownOverlay_, CurrentOverlay());
   if (!firstDrawPending_) return;
   firstDrawPending_ = false;
   EnsureVisibleDeferred(0);

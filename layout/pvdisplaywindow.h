@@ -3,6 +3,7 @@
 #include "base/pvobject.h"
 #include "layout/pvlinetable.h"
 #include "layout/pvmousetracker.h"
+#include "layout/pvoverlayareas.h"
 #include "layout/pvrect16.h"
 
 #include <memory>
@@ -180,11 +181,13 @@ public:
   PVInt32 GetLineStepY() const { return lineStepY_; }
 
 protected:
-  // The overlay is drawn again from the state.
+  // The overlay is drawn again from the state: the window paints again
+  // where it differs from what the window may show.
   void DrawSelection();
   void RunDeferredEnsureVisible();
   void DragPass(PVInt32 state, bool moved);
   void EndDrag();
+  std::vector<PVOverlayPiece> CurrentOverlay() const;
 
   PVWindowHost* host_ = nullptr;  // not owned
   PVInt32 type_;
@@ -202,6 +205,9 @@ protected:
   bool firstDrawPending_ = true;
   bool blinking_ = false;
   PVDisplay* surface_ = nullptr;  // the current drawing surface, during a paint
+  // The overlay pieces the window may show: those it was last asked to
+  // draw, and those a paint drew since.
+  std::vector<PVOverlayPiece> shownOverlay_;
 
   // The drag that runs.
   std::unique_ptr<PVMouseTracker> tracker_;

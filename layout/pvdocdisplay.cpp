@@ -6,6 +6,7 @@
 #include "engine/pvstartupsettings.h"
 #include "style/pvcolortable.h"
 #include "engine/pveditcommands.h"
+#include "engine/pvformatrecords.h"
 #include "engine/pveditortablequeries.h"
 #include "engine/pventitydocument.h"
 #include "commands/pvtableresize.h"
@@ -14,19 +15,23 @@
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvdragselectiontracker.h"
 #include "layout/pvinputevent.h"
+#include "layout/pvlayoutobject.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pviconitems.h"
 #include "layout/pvlinetable.h"
+#include "layout/pvobjectboxes.h"
 #include "layout/pvtableblock.h"
 #include "layout/pvselectiontracker.h"
 #include "layout/pvstructureicons.h"
 #include "layout/pvtagtiptext.h"
 #include "layout/pvtaglabelshape.h"
 #include "layout/pvtrackerchoice.h"
+#include "layout/pvwindowhost.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
 #include "model/pvrevisionmark.h"
 #include "model/pvnode.h"
+#include "model/pvnodeproperty.h"
 #include "style/pvstyle.h"
 #include "style/pvstyleengine.h"
 
@@ -47,6 +52,28 @@ constexpr PVInt32 kTipHitStartLabel = 1;
 constexpr PVInt32 kTipHitEndLabel = 2;
 constexpr PVInt32 kTipHitCollapsedLabel = 16;
 constexpr PVInt32 kTipHitRevision = 26;
+
+// How far the frame of a node selected as its box stands outside the box.
+constexpr PVInt32 kNodeBoxMargin = 2;
+
+// The object a node shows on its line in place of its content: a picture,
+// a placeholder picture, a control. Null for anything else, floats
+// included (they are not on the line).
+const PVLayoutObject* inlineObjectOf(const PVNode* node) {
+  const PVLayoutObject* object = node ? pvLayoutObjectOf(node, kFormatInfoName) : nullptr;
+  if (!object || !object->ReplacesContent() || object->Floats()) return nullptr;
+  const PVInt32 kind = object->GetRecordKind();
+  if (kind == PVFormatRecord::kEntityLabel || kind == PVFormatRecord::kRenderedContent) return nullptr;
+  return object;
+}
+
+// The child a span covers exactly; null unless it covers one child whole.
+PVNode* coveredChild(const PVSpan& span) {
+  PVNode* container = span.GetContainer();
+  if (!container || span.GetEnd() != span.GetStart() + 1) return nullptr;
+  PVNode* child = container->FirstChildAtOrAfter(span.GetStart());
+  return child && child->GetAnchor() == span.GetStart() ? child : nullptr;
+}
 
 // A range end that stands just before (or after) a whole child taking text
 // is drawn from that child's first (or last) position: a position between
@@ -333,6 +360,18 @@ void PVDocDisplay::ScrollCaretIntoView() {
   ShowCaretNow();
 }
 
+std::optional<std::vector<PVDocRect>> PVDocDisplay::NodeBoxRects(const PVSpan& span) {
+  PVNode* child = coveredChild(span);
+  const PVLayoutObject* object = inlineObjectOf(child);
+  PVLayoutPoint at;
+  if (!object || !layoutRoot_ || !layoutRoot_->FindPositionPoint(child, 0, false, &at)) return std::nullopt;
+  if (object->GetRecordKind() == PVFormatRecord::kControl) return std::vector<PVDocRect>{};
+  const PVInt32 width = pvObjectWidth(*object, surface_);
+  const PVInt32 height = at.height;
+  return std::vector<PVDocRect>{{at.x - kNodeBoxMargin, at.y - kNodeBoxMargin, width + 2 * kNodeBoxMargin,
+                                 height + 2 * kNodeBoxMargin}};
+}
+
 std::vector<PVDocRect> PVDocDisplay::RectsOf(const PVSpan& span, bool lineStart) {
   std::vector<PVDocRect> rects;
   if (!layoutRoot_ || !span.GetContainer()) return rects;
@@ -365,6 +404,20 @@ std::vector<PVDocRect> PVDocDisplay::CellRectsOf(const std::vector<PVSpan>& cell
   return rects;
 }
 
+PVDocDisplay::SelectionShape PVDocDisplay::ShapeOf(const PVSpan& span, const std::vector<PVSpan>& cells,
+                                                   bool lineStart) {
+  if (!cells.empty()) return {CellRectsOf(cells), true};
+  if (std::optional<std::vector<PVDocRect>> box = NodeBoxRects(span)) return {std::move(*box), true};
+  return {RectsOf(span, lineStart), false};
+}
+
+void PVDocDisplay::ShowShape(SelectionShape shape) {
+  framed_ = shape.framed;
+  SetSelectionRects(std::move(shape.rects));
+}
+
+PVInt32 PVDocDisplay::GetSelectionDrawKind(PVInt32 /*style*/) const { return framed_ ? 1 : 0; }
+
 void PVDocDisplay::RecomputeSelectionRects() {
   const PVCaretPos* selection = editor_ ? editor_->GetSelection() : nullptr;
   if (!selection) return;
@@ -376,11 +429,11 @@ void PVDocDisplay::RecomputeSelectionRects() {
                      ranges.front()->GetStart() == selection->GetStart() && ranges.front()->GetEnd() == selection->GetEnd();
   for (const auto& range : ranges)
     if (block && range) cells.push_back(*range);
-  SetSelectionRects(cells.empty() ? RectsOf(*selection, selection->IsAtLineStart()) : CellRectsOf(cells));
+  ShowShape(ShapeOf(*selection, cells, selection->IsAtLineStart()));
 }
 
 void PVDocDisplay::ShowProvisionalSelection(const PVSpan& span, const std::vector<PVSpan>& cells) {
-  SetSelectionRects(cells.empty() ? RectsOf(span) : CellRectsOf(cells));
+  ShowShape(ShapeOf(span, cells));
   DrawSelection();
 }
 
@@ -449,6 +502,8 @@ void PVDocDisplay::ShowFocusRect(const std::optional<PVDocRect>& rect) {
   invalidate(focusRect_);
   focusRect_ = rect;
   invalidate(focusRect_);
+  // The line follows the mouse at once where the window can paint at once.
+  if (host_) host_->UpdateNow();
 }
 
 void PVDocDisplay::ResizeColumn(PVNode* table, const PVColumnGeometry& geometry, PVInt32 column, PVInt32 width) {
@@ -504,7 +559,13 @@ bool PVDocDisplay::ClickStructureIcon(const PVLayoutHit& hit) {
   return true;
 }
 
-bool PVDocDisplay::SelectLabelNode(PVInt32 hitKind, PVNode* node) {
+PVNode* PVDocDisplay::BoxHitNode(const PVLayoutHit& hit) const {
+  if (hit.info.kind == kHitFloat) return const_cast<PVNode*>(hit.info.node);
+  if (hit.info.kind != kHitObject && hit.info.kind != kHitFloatContent) return nullptr;
+  return inlineObjectOf(hit.node) ? hit.node : nullptr;
+}
+
+bool PVDocDisplay::SelectHitNode(PVInt32 hitKind, PVNode* node) {
   if (!editor_ || !node || !node->GetParent()) return false;
   PVSpan whole(node, 0, 0);
   whole.SelectNode();
@@ -516,6 +577,8 @@ bool PVDocDisplay::SelectLabelNode(PVInt32 hitKind, PVNode* node) {
   if (!current || current->GetContainer() != whole.GetContainer() || current->GetStart() != whole.GetStart() ||
       current->GetEnd() != whole.GetEnd() || current->GetActiveEnd() != whole.GetActiveEnd())
     editor_->SetSelection(PVCaretPos(whole, editor_, false));
+  // Shown at once, whatever the caret's blink phase.
+  ShowCaretNow();
   return !editor_->GetSelection()->IsCollapsed();
 }
 
@@ -553,7 +616,7 @@ void PVDocDisplay::OnCharacter(const PVInputEvent& event) {
 bool PVDocDisplay::IsInSelection(PVInt32 x, PVInt32 y) {
   const PVCaretPos* selection = editor_ ? editor_->GetSelection() : nullptr;
   if (!selection || selection->IsCollapsed()) return false;
-  for (const PVDocRect& rect : RectsOf(*selection)) {
+  for (const PVDocRect& rect : ShapeOf(*selection, {}).rects) {
     if (x >= rect.left && x < rect.left + rect.width && y >= rect.top && y < rect.top + rect.height) return true;
   }
   return false;
@@ -569,6 +632,13 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
   const PVHitInfo& hitInfo = layoutHit.info;
   facts.hit = hitNode != nullptr;
   facts.hitKind = hitInfo.kind;
+  // A box shows a node of its own, except a list item's marker; a control
+  // is not selected by a click.
+  PVNode* boxNode = BoxHitNode(layoutHit);
+  const bool boxKind = hitInfo.kind == kHitObject || hitInfo.kind == kHitFloatContent || hitInfo.kind == kHitFloat;
+  facts.isMarkerHit = boxKind && !boxNode;
+  const PVLayoutObject* boxObject = boxNode ? pvLayoutObjectOf(boxNode, kFormatInfoName) : nullptr;
+  facts.formControl = boxObject && boxObject->GetRecordKind() == PVFormatRecord::kControl;
   // A block of cells is no selection to drag: a press in one of its cells
   // starts a new selection.
   facts.insideSelection = (!editor_ || editor_->GetMultiCellRanges().empty()) &&
@@ -589,11 +659,12 @@ std::unique_ptr<PVMouseTracker> PVDocDisplay::CreateMouseTracker(const PVInputEv
     case PVPressAction::kOpenHit:
       if (editor_) pvOpenEntityReference(*editor_, labelNode ? labelNode : hitNode);
       return nullptr;
-    case PVPressAction::kSelectLabelNode:
-      // A label selects its node whole; a box hit keeps the ordinary drag.
-      if (!pvIsLabelHit(hitInfo.kind)) return std::make_unique<PVSelectionTracker>(this, editor_, false);
-      if (!SelectLabelNode(hitInfo.kind, labelNode ? labelNode : hitNode)) return nullptr;
+    case PVPressAction::kSelectLabelNode: {
+      // A label or a box selects its node whole; the press may drag it out.
+      PVNode* node = pvIsLabelHit(hitInfo.kind) ? (labelNode ? labelNode : hitNode) : boxNode;
+      if (!SelectHitNode(hitInfo.kind, node)) return nullptr;
       return std::make_unique<PVDragSelectionTracker>(this, editor_, false);
+    }
     case PVPressAction::kDragSelection: return std::make_unique<PVDragSelectionTracker>(this, editor_);
     case PVPressAction::kBaseTracker: return std::make_unique<PVMouseTracker>(this, editor_);
     default: return std::make_unique<PVSelectionTracker>(this, editor_, false);

@@ -93,10 +93,10 @@ public:
   // when it was.
   bool ClickStructureIcon(const PVLayoutHit& hit);
   virtual bool RunLabelCommand(PVInt32 command, PVNode* node);
-  // A press on a label of the tags-on view selects the label's node whole,
-  // the active end at its start for an end label. True when the selection
-  // is not collapsed (it may then be dragged).
-  bool SelectLabelNode(PVInt32 hitKind, PVNode* node);
+  // A press on a label of the tags-on view, or on a picture or another
+  // box, selects the node whole, the active end at its start for an end
+  // label. True when the selection is not collapsed (it may then be dragged).
+  bool SelectHitNode(PVInt32 hitKind, PVNode* node);
 
   // The editor's display.
   void SetEditor(PVDocEditor* editor) override;
@@ -137,6 +137,8 @@ public:
   PVInt32 GetContentWidth() const override { return 2000; }
   void PaintContent(const PVRect16& rect) override;
   void RecomputeSelectionRects() override;
+  // Framed while a node is selected as its box or a block of cells is.
+  PVInt32 GetSelectionDrawKind(PVInt32 style) const override;
   void OnCaretTimer() override;
   void SetActive(bool active) override;
   bool RunKeyCommand(const PVInputEvent& event) override;
@@ -151,9 +153,24 @@ private:
   bool Dispatch(PVInt32 command, const PVInputEvent* event);
   // Whether a document point lies on the drawn selection.
   bool IsInSelection(PVInt32 x, PVInt32 y);
-  // A collapsed span is drawn at the line its affinity names.
-  std::vector<PVDocRect> RectsOf(const PVSpan& span, bool lineStart = true);
+  // How a selection is drawn: its rectangles, framed or filled.
+  struct SelectionShape {
+    std::vector<PVDocRect> rects;
+    bool framed = false;
+  };
+  // A collapsed span is drawn at the line its affinity names; the ranges
+  // of a block of cells, when given, are drawn in its place.
+  SelectionShape ShapeOf(const PVSpan& span, const std::vector<PVSpan>& cells, bool lineStart = true);
+  void ShowShape(SelectionShape shape);
+  std::vector<PVDocRect> RectsOf(const PVSpan& span, bool lineStart);
   std::vector<PVDocRect> CellRectsOf(const std::vector<PVSpan>& cells);
+  // A selection of one node shown as a box of its own (a picture, a
+  // control) is drawn as a frame 2 pixels outside the box; a control's
+  // selection is not drawn. Nothing for other selections.
+  std::optional<std::vector<PVDocRect>> NodeBoxRects(const PVSpan& span);
+  // The node a press on a box hit selects: a float's own node, or the
+  // element whose picture or control lies under the point.
+  PVNode* BoxHitNode(const PVLayoutHit& hit) const;
   // Starts the border drag of a column (kind 22) or row (23) hit.
   void StartResize(const PVHitInfo& hit, PVNode* node, const PVInputEvent& event);
 
@@ -166,6 +183,7 @@ private:
   std::vector<PVDocRect> pendingRects_;
   std::unique_ptr<PVStructureIcons> structureIcons_;  // the structure view's, made at first use
   std::optional<PVDocRect> focusRect_;
+  bool framed_ = false;  // the selection rectangles are drawn as frames
   bool tagsOn_ = false;
   PVInt32 printWidth_ = 0;  // 0: the window's width
   PVInt32 kind_;

@@ -40,6 +40,74 @@ bool sameTable(const PVDocEditor& editor, PVNode** a, PVNode** b) {
   return false;
 }
 
+bool isBlank(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// The ends of a margin selection, moved as the lines show them. Blanks
+// between elements are not shown, except in preformatted text.
+class PVLineEnds {
+public:
+  PVLineEnds(const PVDocEditor& editor, bool tagsOn) : editor_(editor), tagsOn_(tagsOn) {}
+
+  // A line that shows an element's first text starts before the element,
+  // in its parent, and one that shows its last text ends after it.
+  // Outside the tags-on view, where no label stands on the line, both ends
+  // go down into such elements: a title's line selects the title's text, a
+  // paragraph's first line no more than that line. In the tags-on view an
+  // end goes down only into an element that holds the other end too: a
+  // line that shows an element with its labels selects it whole. Elements
+  // shown as a picture, or folded, are never entered.
+  void Tighten(PVNode** startNode, PVUInt32* start, PVNode** endNode, PVUInt32* end) const {
+    for (int guard = 0; guard < 128; ++guard) {
+      if (PVNode* child = ChildAt(*startNode, *start, false); child && Enters(child, *endNode)) {
+        *startNode = child, *start = 0;
+      } else if (PVNode* last = ChildAt(*endNode, *end, true); last && Enters(last, *startNode)) {
+        *endNode = last, *end = last->GetLength();
+      } else {
+        break;
+      }
+    }
+    *start = SkipBlanks(*startNode, *start, false);
+    *end = SkipBlanks(*endNode, *end, true);
+    if (*startNode == *endNode && *end < *start) *end = *start;
+  }
+
+private:
+  bool Enters(const PVNode* child, const PVNode* otherEnd) const {
+    if (!child->CanTakeText() || child->IsHidden() || !pvShowsContentNormally(child)) return false;
+    if (!tagsOn_) return true;
+    for (const PVNode* up = otherEnd; up; up = up->GetParent())
+      if (up == child) return true;
+    return false;
+  }
+
+  PVUInt32 SkipBlanks(const PVNode* node, PVUInt32 offset, bool backward) const {
+    const auto* content = dynamic_cast<const PVContentNode*>(node);
+    if (!content || editor_.IsPreformattedText(node)) return offset;
+    const PVWChar* text = content->GetText();
+    if (backward) {
+      while (offset > 0 && isBlank(text[offset - 1])) --offset;
+    } else {
+      while (offset < content->GetLength() && isBlank(text[offset])) ++offset;
+    }
+    return offset;
+  }
+
+  // The child that starts at a position (or, backwards, ends at it) with
+  // only blanks between; children hold one position each, never a blank.
+  PVNode* ChildAt(const PVNode* node, PVUInt32 offset, bool backward) const {
+    const PVUInt32 at = SkipBlanks(node, offset, backward);
+    if (backward) {
+      PVNode* child = at > 0 ? node->LastChildBefore(at) : nullptr;
+      return child && child->GetAnchor() + 1 == at ? child : nullptr;
+    }
+    PVNode* child = node->FirstChildAtOrAfter(at);
+    return child && child->GetAnchor() == at ? child : nullptr;
+  }
+
+  const PVDocEditor& editor_;
+  bool tagsOn_;
+};
+
 }  // namespace
 
 PVSelectionTracker::PVSelectionTracker(PVDocDisplay* display, PVDocEditor* editor, bool words)
@@ -87,7 +155,8 @@ void PVSelectionTracker::ExtendTo(const Hit& hit) {
   const bool backward = pvComparePoints(hit.node, hit.first, anchorNode_, anchorFirst_) < 0;
   const PVUInt32 anchor = backward ? anchorEnd_ : anchorFirst_;
   selection_.Set(anchor, anchor, anchorNode_);
-  selection_.ExtendTo(hit.node, backward ? hit.first : hit.end, false);
+  // The node under the mouse is in the selection, in whichever block it lies.
+  selection_.ExtendTo(hit.node, backward ? hit.first : hit.end, true);
 }
 
 bool PVSelectionTracker::UpdateMultiCell(PVNode* node) {
@@ -147,7 +216,14 @@ void PVExtendTracker::SetAnchor(const Hit& hit) {
 // ---- Selection margin
 
 bool PVLineTracker::LineBoundary(const Hit& hit, bool end, PVNode** node, PVUInt32* offset) const {
-  return Display()->GetLineBoundary(hit.node, hit.first, true, end, node, offset);
+  // The lines know positions inside the document's elements: one before
+  // the document element (ahead of its start label) is asked as the
+  // element's start.
+  PVNode* at = hit.node;
+  PVUInt32 first = hit.first;
+  if (at->GetKind() == kKindDocRoot)
+    if (PVNode* child = at->FirstChildAtOrAfter(first); child && child->GetAnchor() == first) at = child, first = 0;
+  return Display()->GetLineBoundary(at, first, true, end, node, offset);
 }
 
 void PVLineTracker::SetAnchor(const Hit& hit) {
@@ -172,11 +248,19 @@ void PVLineTracker::ExtendTo(const Hit& hit) {
   if (!LineBoundary(press_, upwards, &anchorNode, &anchorOffset) ||
       !LineBoundary(hit, !upwards, &activeNode, &activeOffset))
     return;
+  PVDocEditor* editor = GetEditor();
+  if (editor) {
+    const PVLineEnds ends(*editor, Display()->IsTagsOn());
+    if (upwards)
+      ends.Tighten(&activeNode, &activeOffset, &anchorNode, &anchorOffset);
+    else
+      ends.Tighten(&anchorNode, &anchorOffset, &activeNode, &activeOffset);
+  }
+  // Both ends lie on lines taken: the nodes that hold them are taken too.
   Selection().Set(anchorOffset, anchorOffset, anchorNode);
-  Selection().ExtendTo(activeNode, activeOffset, false);
+  Selection().ExtendTo(activeNode, activeOffset, true);
   // The right arrow where text may be typed at the start of the lines
   // taken, the paragraph arrow where they take whole elements.
-  PVDocEditor* editor = GetEditor();
   const PVSpan start(Selection().GetContainer(), Selection().GetStart(), Selection().GetStart());
   Display()->SetCursorById(editor && editor->CanTypeAt(start, u'a') ? kCursorRightArrow : kCursorParaArrow);
 }

@@ -3,6 +3,7 @@
 #include "base/pvtypes.h"
 
 #include <memory>
+#include <vector>
 
 struct PVPostedCommand;
 struct PVRect16;
@@ -31,8 +32,9 @@ public:
   virtual void Post(std::shared_ptr<PVPostedCommand> command) = 0;
   virtual void ShowCursor(PVInt32 id) = 0;
   // The caret and selection, drawn over the content from the display's
-  // state, must be drawn again.
-  virtual void OverlayChanged() = 0;
+  // state, changed in these client areas: they are painted again there,
+  // at once where the window system allows.
+  virtual void OverlayChanged(const std::vector<PVRect16>& areas) = 0;
   virtual void CaptureMouse() = 0;
   virtual void ReleaseMouse() = 0;
   // Drags the display's selection out (the mouse button is still held);

@@ -17,6 +17,7 @@ struct RecordingHost : PVWindowHost {
   int invalidatedAll = 0, overlayChanges = 0, updates = 0, draggedSelections = 0;
   std::vector<std::shared_ptr<PVPostedCommand>> posted;
   std::vector<PVInt32> cursors;
+  std::vector<PVRect16> overlayAreas;
   bool captured = false, timerRunning = false;
   PVInt32 wheelLines = 3;
 
@@ -33,7 +34,10 @@ struct RecordingHost : PVWindowHost {
   void StopTimer(PVInt32) override { timerRunning = false; }
   void Post(std::shared_ptr<PVPostedCommand> command) override { posted.push_back(std::move(command)); }
   void ShowCursor(PVInt32 id) override { cursors.push_back(id); }
-  void OverlayChanged() override { ++overlayChanges; }
+  void OverlayChanged(const std::vector<PVRect16>& areas) override {
+    ++overlayChanges;
+    overlayAreas.insert(overlayAreas.end(), areas.begin(), areas.end());
+  }
   void CaptureMouse() override { captured = true; }
   void ReleaseMouse() override { captured = false; }
   PVInt32 GetWheelScrollLines() const override { return wheelLines; }

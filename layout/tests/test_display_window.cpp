@@ -2,9 +2,12 @@
 // dispatch and drags, without a window system.
 #include "displaytestsupport.h"
 #include "layout/pvrect16.h"
+#include "layout/tests/layouttestsupport.h"
 #include "layout/pvscrollmath.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +124,52 @@ TEST_F(WindowFixture, CaretStatesToggleAndRemember) {
   window.StopCaretBlink();
   EXPECT_FALSE(host.timerRunning);
   EXPECT_EQ(window.GetDrawnStyle(), 0);
+}
+
+// The overlay is painted again only where it changed, widened by the
+// frame's pen: the blinking caret its own place, a selection grown on its
+// last line that line's rectangle (in client coordinates). What a paint
+// drew is cleared after the next change even when it was never asked for.
+TEST_F(WindowFixture, OverlayChangesRepaintOnlyWhatDiffers) {
+  window.contentHeight = 5000;
+  const auto area = [](PVInt32 x, PVInt32 y, PVInt32 w, PVInt32 h) { return PVRect16::FromXYWH(x - 2, y - 2, w + 4, h + 4); };
+  const auto changes = [&](auto&& change) {
+    host.overlayAreas.clear();
+    change();
+    return host.overlayAreas;
+  };
+  using Areas = std::vector<PVRect16>;
+  window.SetSelectionRects({{10, 20, 2, 16}});
+  // Shown, taken off for a hide level and put back: always the caret's place.
+  const Areas shown = changes([&] { window.ShowCaretNow(); });
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), area(10, 20, 2, 16)), PVInt32(shown.size()));
+  EXPECT_FALSE(shown.empty());
+  EXPECT_EQ(changes([&] { window.CaretOp(kCaretToggle); }), (Areas{area(10, 20, 2, 16)}));
+  EXPECT_EQ(changes([&] { window.CaretOp(kCaretToggle); }), (Areas{area(10, 20, 2, 16)}));
+  EXPECT_EQ(changes([&] { window.SetCaretState(3); }), Areas{}) << "unchanged: nothing to paint";
+
+  window.SetSelectionRects({{10, 20, 100, 16}, {0, 36, 50, 16}});
+  EXPECT_EQ(changes([&] { window.SetCaretState(3); }).size(), 3u);
+  window.SetSelectionRects({{10, 20, 100, 16}, {0, 36, 80, 16}});
+  EXPECT_EQ(changes([&] { window.SetCaretState(3); }), (Areas{area(0, 36, 50, 16), area(0, 36, 80, 16)}));
+
+  // Scrolled by 30: the areas are client rectangles.
+  window.ScrollToY(30);
+  window.SetSelectionRects({{10, 20, 100, 16}, {0, 36, 90, 16}});
+  EXPECT_EQ(changes([&] { window.SetCaretState(3); }), (Areas{area(0, 6, 80, 16), area(0, 6, 90, 16)}));
+
+  // Rectangles set without a redraw are painted with the content: the next
+  // change clears them too.
+  window.SetSelectionRects({{300, 300, 40, 16}});
+  RecordingDisplay surface;
+  window.PaintRect(surface, PVRect16::FromXYWH(0, 0, 600, 400));
+  window.SetSelectionRects({{10, 20, 2, 16}});
+  const Areas after = changes([&] { window.SetCaretState(3); });
+  EXPECT_NE(std::find(after.begin(), after.end(), area(300, 270, 40, 16)), after.end());
+  EXPECT_EQ(after.size(), 4u);  // the two shown before, the painted one, the new caret
+
+  // Nothing is drawn while a hide level holds the caret: it leaves the screen.
+  EXPECT_EQ(changes([&] { window.CaretOp(kCaretHideLevel); }), (Areas{area(10, -10, 2, 16)}));
 }
 
 TEST_F(WindowFixture, EnsureVisibleBringsTheCaretIntoView) {

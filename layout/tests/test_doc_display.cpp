@@ -8,6 +8,8 @@
 #include "engine/pvdoceditor.h"
 #include "engine/pvimagesource.h"
 #include "engine/pvimageloader.h"
+#include "engine/pvformatrecords.h"
+#include "model/pvnodeproperty.h"
 #include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pviconitems.h"
@@ -33,6 +35,17 @@
 #include <optional>
 
 namespace {
+
+// A click at a client point, pressed and released in place.
+void clickAt(PVDocDisplay& display, PVInt32 x, PVInt32 y) {
+  PVInputEvent press;
+  press.kind = kInputLeftButton;
+  press.SetModifier(PVInputEvent::kPress, true);
+  press.clickCount = 1;
+  press.x = x, press.y = y;
+  display.HandleInputEvent(press);
+  if (display.IsTracking()) display.OnDragRelease(x, y);
+}
 
 struct DocDisplayFixture : ::testing::Test {
   RecordedUi ui;
@@ -60,6 +73,24 @@ struct DocDisplayFixture : ::testing::Test {
     }
     ADD_FAILURE() << text << " is not painted in " << ::testing::PrintToString(surface.calls);
     return {0, 0};
+  }
+
+  // The element (or text node) whose own text holds a word.
+  PVNode* NodeWithText(std::u16string_view word) {
+    PVNode* root = editor.GetDocument()->GetRoot();
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      auto* c = dynamic_cast<PVContentNode*>(n);
+      if (c && std::u16string_view(c->GetText(), c->GetLength()).find(word) != std::u16string_view::npos) return n;
+    }
+    ADD_FAILURE() << pvToUtf8(std::u16string(word)) << " is in no node";
+    return nullptr;
+  }
+
+  // The first client x on a row whose hit has a kind.
+  std::optional<PVInt32> XOfHit(PVInt32 kind, PVInt32 y) {
+    for (PVInt32 x = 0; x < host.width; ++x)
+      if (display->GetLayoutRoot()->HitTest(x, y, false).info.kind == kind) return x;
+    return std::nullopt;
   }
 
   int PaintedTexts() {
@@ -189,6 +220,34 @@ TEST_F(DocDisplayFixture, AWordDragIntoAnotherNodeKeepsWholeWordsAtBothEnds) {
   }
 }
 
+// A drag from a title into the paragraph below it, or back up, takes both:
+// the end's element is in the selection as well as the anchor's.
+TEST_F(DocDisplayFixture, ADragFromOneBlockIntoTheNextTakesBoth) {
+  PVNode* title = NodeWithText(u"Lists");
+  PVNode* para = NodeWithText(u"Items ");
+  ASSERT_TRUE(title && para);
+  ASSERT_EQ(title->GetParent(), para->GetParent());
+  const auto [tx, ty] = TextAt("Lists");
+  const auto [px, py] = TextAt("Items");
+  struct Case {
+    PVInt32 x0, y0, x1, y1;
+  };
+  for (const Case c : {Case{tx + 8, ty + 3, px + 12, py + 3}, Case{px + 12, py + 3, tx + 8, ty + 3}}) {
+    PVInputEvent press;
+    press.kind = kInputLeftButton;
+    press.SetModifier(PVInputEvent::kPress, true);
+    press.clickCount = 1;
+    press.x = c.x0, press.y = c.y0;
+    display->HandleInputEvent(press);
+    display->OnDragMotion(c.x1, c.y1, true);
+    display->OnDragRelease(c.x1, c.y1);
+    const PVCaretPos* selection = editor.GetSelection();
+    EXPECT_EQ(selection->GetContainer(), title->GetParent()) << c.y0;
+    EXPECT_EQ(selection->GetStart(), title->GetAnchor()) << c.y0;
+    EXPECT_EQ(selection->GetEnd(), para->GetAnchor() + 1) << c.y0;
+  }
+}
+
 // A press on a tag label of the tags-on view selects the element whole; the
 // release keeps that selection. An end label leaves the active end at the
 // element's start.
@@ -228,6 +287,45 @@ TEST_F(DocDisplayFixture, APressOnATagLabelSelectsItsElement) {
     EXPECT_EQ(selection->GetEnd(), emphasis->GetAnchor() + 1) << c.kind;
     EXPECT_EQ(selection->GetActiveEnd(), c.activeEnd) << c.kind;
   }
+}
+
+// A press in the selection margin selects the text of its line: a title's
+// line the title's text, a paragraph's first line that line only. In the
+// tags-on view, where the labels stand on the line, a title's line selects
+// the title element whole.
+TEST_F(DocDisplayFixture, MarginPressesSelectTheTextOfTheirLines) {
+  PVNode* title = NodeWithText(u"Styling notes");
+  PVNode* para = NodeWithText(u"Items ");
+  ASSERT_TRUE(title && para);
+  const auto marginClick = [&](const std::string& word) {
+    const PVInt32 y = TextAt(word).second + 3;
+    const std::optional<PVInt32> x = XOfHit(kHitLeftOfLine, y);
+    ASSERT_TRUE(x.has_value()) << word;
+    clickAt(*display, *x, y);
+  };
+  marginClick("Styling");
+  const PVCaretPos* selection = editor.GetSelection();
+  EXPECT_EQ(selection->GetContainer(), title);
+  EXPECT_EQ(selection->GetStart(), 0u);
+  EXPECT_EQ(selection->GetEnd(), title->GetLength());
+
+  // A window so narrow that the paragraph takes several lines.
+  host.width = 150;
+  display->GetLayoutRoot()->CheckWidth();
+  marginClick("Items");
+  selection = editor.GetSelection();
+  EXPECT_EQ(selection->GetContainer(), para);
+  EXPECT_EQ(selection->GetStart(), 0u);
+  EXPECT_GT(selection->GetEnd(), 0u);
+  EXPECT_LT(selection->GetEnd(), para->GetLength()) << "the first line, not the paragraph";
+
+  host.width = 600;
+  display->SetTagsOn(true);
+  marginClick("Styling");
+  selection = editor.GetSelection();
+  EXPECT_EQ(selection->GetContainer(), title->GetParent());
+  EXPECT_EQ(selection->GetStart(), title->GetAnchor());
+  EXPECT_EQ(selection->GetEnd(), title->GetAnchor() + 1);
 }
 
 // An element type with a label colour of its own in the document type fills
@@ -374,6 +472,44 @@ TEST_F(PictureDisplayFixture, ReplacedRecordsAreNeverPaintedAfterTheyWent) {
     EXPECT_EQ(PaintedPictures(), expected);
     EXPECT_EQ(editor.RetiredRecordCount(), 0u);
   }
+}
+
+// A click on a picture selects its element, drawn as a frame 2 pixels
+// outside the picture; a click on an element shown by a control selects
+// nothing whole, and a control selected otherwise is not drawn.
+TEST_F(PictureDisplayFixture, AClickOnAPictureSelectsItAsAFramedBox) {
+  ASSERT_NE(img, nullptr);
+  ASSERT_EQ(PaintedPictures(), 1);
+  const auto pictureCall = std::find_if(surface.calls.begin(), surface.calls.end(),
+                                        [](const std::string& c) { return c.rfind("picture", 0) == 0; });
+  int l = 0, t = 0, w = 0, h = 0;
+  ASSERT_EQ(std::sscanf(pictureCall->c_str(), "picture %d %d %d %d", &l, &t, &w, &h), 4);
+  clickAt(*display, l + w / 2, t + h / 2);
+  const PVCaretPos* selection = editor.GetSelection();
+  EXPECT_EQ(selection->GetContainer(), img->GetParent());
+  EXPECT_EQ(selection->GetStart(), img->GetAnchor());
+  EXPECT_EQ(selection->GetEnd(), img->GetAnchor() + 1);
+  EXPECT_EQ(display->GetSelectionRects(), (std::vector<PVDocRect>{{l - 2, t - 2, w + 4, h + 4}}));
+  EXPECT_EQ(display->GetSelectionDrawKind(1), 1);
+  EXPECT_EQ(display->GetOverlayStyle(), 1) << "shown at once";
+
+  // The link shown by a control of 60 by 20 pixels.
+  PVNode* link = img->GetParent()->GetFirstChild();
+  while (link && !link->IsElement()) link = link->GetNext();
+  ASSERT_NE(link, nullptr);
+  ASSERT_EQ(link->SetPropertyData(kFormatInfoName, new PVControlRecord(u"Clock.Control", 60, 20)), nullptr);
+  display->RebuildLayout();
+  surface.calls.clear();
+  display->PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+  const auto frame = std::find_if(surface.calls.begin(), surface.calls.end(),
+                                  [](const std::string& c) { return c.rfind("rectangle", 0) == 0; });
+  ASSERT_NE(frame, surface.calls.end()) << ::testing::PrintToString(surface.calls);
+  ASSERT_EQ(std::sscanf(frame->c_str(), "rectangle %d %d %d %d", &l, &t, &w, &h), 4);
+  clickAt(*display, l + w / 2, t + h / 2);
+  EXPECT_TRUE(editor.GetSelection()->IsCollapsed());
+  editor.SelectSpan(PVSpan(link->GetParent(), link->GetAnchor(), link->GetAnchor() + 1));
+  display->RecomputeSelectionRects();
+  EXPECT_TRUE(display->GetSelectionRects().empty());
 }
 
 // The structure view's expand and collapse icons: a click on one collapses

@@ -273,17 +273,6 @@ TEST_F(TableDisplayFixture, APressLeftOfACentredLineSelectsWholeLines) {
   ASSERT_GT(x, 0);
   ASSERT_EQ(display->GetLayoutRoot()->HitTest(x + display->GetScrollX(), y + display->GetScrollY(), false).info.kind,
             kHitLeftOfLine);
-  // The selection runs from the start of one line to the end of another,
-  // as the display gives those boundaries.
-  const auto lines = [&](PVNode* first, PVUInt32 firstOffset, PVNode* last, PVUInt32 lastOffset) {
-    PVNode *from = nullptr, *to = nullptr;
-    PVUInt32 fromOffset = 0, toOffset = 0;
-    EXPECT_TRUE(display->GetLineBoundary(first, firstOffset, true, false, &from, &fromOffset));
-    EXPECT_TRUE(display->GetLineBoundary(last, lastOffset, true, true, &to, &toOffset));
-    PVSpan span(from, fromOffset, fromOffset);
-    span.ExtendTo(to, toOffset, false);
-    return span;
-  };
   const auto expectSelection = [&](const PVSpan& expected) {
     const PVCaretPos* selection = editor.GetSelection();
     ASSERT_NE(selection, nullptr);
@@ -292,17 +281,39 @@ TEST_F(TableDisplayFixture, APressLeftOfACentredLineSelectsWholeLines) {
     EXPECT_EQ(selection->GetStart(), expected.GetStart());
     EXPECT_EQ(selection->GetEnd(), expected.GetEnd());
   };
-  // A press alone takes the title's line. The line's ends lie in the
-  // article, where no text may be typed: the cursor is the paragraph arrow.
+  // A press alone takes the title's line: the title's text, where text may
+  // be typed (the right arrow).
   Drag(x, y, x, y);
-  expectSelection(lines(title, 0, title, 0));
-  EXPECT_EQ(host.cursors.back(), 12);
-  // Dragged down onto the paragraph, the selection runs on to the end of the
-  // line there.
+  expectSelection(PVSpan(title, 0, title->GetLength()));
+  EXPECT_EQ(host.cursors.back(), 11);
+  // Dragged down onto the paragraph, whose one line is taken too: the
+  // title and the paragraph, whole.
   PVNode* para = Text(u"The columns below");
   const PVCaretPoint below = Point(para, 3);
   Drag(x, y, below.x, below.y + 3);
-  expectSelection(lines(title, 0, para, 3));
+  expectSelection(PVSpan(title->GetParent(), title->GetAnchor(), para->GetAnchor() + 1));
+  // The first x of a line's selection margin (client coordinates).
+  const auto marginOf = [&](PVInt32 lineY) {
+    for (PVInt32 at = 0; at < host.width; ++at)
+      if (display->GetLayoutRoot()->HitTest(at + display->GetScrollX(), lineY, false).info.kind == kHitLeftOfLine)
+        return at;
+    return -1;
+  };
+  // And from the paragraph's margin up to the title, the same.
+  const PVInt32 paraMargin = marginOf(below.y + 3);
+  ASSERT_GE(paraMargin, 0);
+  Drag(paraMargin, below.y + 3, x, y);
+  expectSelection(PVSpan(title->GetParent(), title->GetAnchor(), para->GetAnchor() + 1));
+  // In the tags-on view the title's labels stand on its line: the title is
+  // selected whole, in the article, where no text may be typed (the
+  // paragraph arrow).
+  display->SetTagsOn(true);
+  const PVCaretPoint tagged = Point(title);
+  const PVInt32 margin = marginOf(tagged.y + 4);
+  ASSERT_GE(margin, 0);
+  Drag(margin, tagged.y + 4 - display->GetScrollY(), margin, tagged.y + 4 - display->GetScrollY());
+  expectSelection(PVSpan(title->GetParent(), title->GetAnchor(), title->GetAnchor() + 1));
+  EXPECT_EQ(host.cursors.back(), 12);
 }
 
 // Background colours of an XHTML table's cells: the cell's bgcolor, else

@@ -133,6 +133,17 @@ void PVWxDisplayWindow::InvalidateRect(const PVRect16& rect) {
   RefreshRect(area, false);
 }
 
+void PVWxDisplayWindow::OverlayChanged(const std::vector<PVRect16>& areas) {
+  for (const PVRect16& area : areas) InvalidateRect(area);
+  UpdateNow();
+}
+
+// Painted now where the toolkit paints on request, else at its next frame;
+// never while the layout is being changed.
+void PVWxDisplayWindow::UpdateNow() {
+  if (display_ && !display_->IsLayoutBusy()) Update();
+}
+
 void PVWxDisplayWindow::ScrollPixels(PVInt32 dx, PVInt32 dy) { ScrollWindow(dx, dy); }
 
 void PVWxDisplayWindow::SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) {

@@ -58,13 +58,13 @@ public:
   void InvalidateAll() override { Refresh(false); }
   void InvalidateRect(const PVRect16& rect) override;
   void ScrollPixels(PVInt32 dx, PVInt32 dy) override;
-  void UpdateNow() override { Update(); }
+  void UpdateNow() override;
   void SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) override;
   void StartTimer(PVInt32 id, PVInt32 milliseconds) override;
   void StopTimer(PVInt32 id) override;
   void Post(std::shared_ptr<PVPostedCommand> command) override;
   void ShowCursor(PVInt32 id) override;
-  void OverlayChanged() override { Refresh(false); }
+  void OverlayChanged(const std::vector<PVRect16>& areas) override;
   void CaptureMouse() override;
   void ReleaseMouse() override;
   void DragSelection() override;
