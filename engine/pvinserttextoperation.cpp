@@ -74,11 +74,14 @@ bool PVInsertTextOperation::BuildTableFragment() {
 
 // Text on the clipboard is read as markup of the document's type: what it
 // holds of elements, comments, instructions and references goes in as such.
-// Text that holds none goes in exactly as it stands.
+// Text that holds none, or markup that may not stand at the place, goes in
+// exactly as it stands.
 bool PVInsertTextOperation::BuildMarkupFragment() {
   if (!PVDocEditor::GetFragmentParser() || !editor_->GetEditableRules()) return false;
   std::unique_ptr<PVDocument> parsed = pvFragmentFromText(*editor_, text_);
   if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
+  // Markup that may not stand here is pasted as the text it was.
+  if (editor_->MayPasteNode(GetPlace(), parsed->GetRoot(), false) == PVDocTarget::kRefused) return false;
   SetFragment(std::move(parsed));
   return true;
 }
