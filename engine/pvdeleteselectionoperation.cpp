@@ -4,8 +4,8 @@
 #include "engine/pvcaretpos.h"
 #include "engine/pvdoceditor.h"
 
-PVDeleteSelectionOperation::PVDeleteSelectionOperation(PVDocEditor* editor)
-    : PVInsertOperation(kCommandId, editor), editor_(editor) {}
+PVDeleteSelectionOperation::PVDeleteSelectionOperation(PVDocEditor* editor, PVInt32 commandId)
+    : PVInsertOperation(commandId, editor), editor_(editor) {}
 
 void PVDeleteSelectionOperation::TakeArguments(PVCommand&) {
   const PVCaretPos* selection = editor_->GetSelection();

@@ -11,7 +11,8 @@ class PVDeleteSelectionOperation : public PVInsertOperation {
 public:
   static constexpr PVInt32 kCommandId = 40;
 
-  explicit PVDeleteSelectionOperation(PVDocEditor* editor);
+  // Other commands that delete the selection (cut) build it with their id.
+  explicit PVDeleteSelectionOperation(PVDocEditor* editor, PVInt32 commandId = kCommandId);
   void TakeArguments(PVCommand& command) override;
   PVInt32 Perform() override;
   void Do() override;

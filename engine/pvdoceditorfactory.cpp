@@ -9,6 +9,8 @@
 #include "base/pvoperation.h"
 #include "base/pvqname.h"
 #include "engine/pveditcommands.h"
+#include "engine/pvblankcontent.h"
+#include "engine/pvcopyoperation.h"
 #include "engine/pveditorclipboard.h"
 #include "engine/pvdoccommandprovider.h"
 #include "engine/pvdocoperations.h"
@@ -19,6 +21,7 @@
 #include "engine/pvengineservices.h"
 #include "engine/pvinlinetoggles.h"
 #include "engine/pvinsertnodeoperation.h"
+#include "engine/pvinsertwithtemplateoperation.h"
 #include "engine/pvlabelstateoperations.h"
 #include "engine/pvnewnodes.h"
 #include "engine/pvmultirangeoperation.h"
@@ -46,17 +49,6 @@ constexpr PVInt32 kFirstNamedById = 1000;
 constexpr PVInt32 kLastNamedById = 1999;
 constexpr PVInt32 kCmdClear = 57632;
 constexpr int kPaneElementName = 66;
-
-// Nothing but white space and instructions, down through every child.
-bool holdsOnlySpaceAndPIs(const PVNode* node) {
-  if (node->GetKind() == kKindPI) return true;
-  if (const PVWChar* text = pvNodeText(node))
-    for (PVUInt32 i = 0; i < node->GetLength(); ++i)
-      if (text[i] != 0 && text[i] != u' ' && text[i] != u'\t' && text[i] != u'\n' && text[i] != u'\r') return false;
-  for (const PVNode* child = node->GetFirstChild(); child; child = child->GetNext())
-    if (!holdsOnlySpaceAndPIs(child)) return false;
-  return true;
-}
 
 PVEngineHost* engineHost() { return gEngine ? gEngine->GetHost() : nullptr; }
 
@@ -230,6 +222,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVCmd20920Operation>(id, this);
     case pvcmd::kApplyStyle:
       return make<PVApplyElementOperation>(id, this);
+    case PVInsertWithTemplateOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVInsertWithTemplateOperation(this));
     case pvcmd::kStyleElement:
       return make<PVStyleElementOperation>(id, this);
     case pvcmd::kRenameContainer:
@@ -237,6 +231,12 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case pvcmd::kElementName:
     case pvcmd::kContainerName:
       return CreateContainerNameOperation(command);
+    case PVCopyOperation::kCommandId:
+    case PVCutOperation::kCommandId:
+      // Nothing is selected to copy.
+      if (emptyCaret) pvThrowFailure(&gDefaultFailure);
+      if (id == PVCopyOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVCopyOperation(this));
+      return pvCheckAlloc(new (std::nothrow) PVCutOperation(this));
     case pvcmd::kPaste:
       if (const PVEditorClipboard* clipboard = pvPasteClipboard(command); clipboard && clipboard->HasFileList())
         pvThrowUnknownCommand(command.GetCommandId());
@@ -263,7 +263,7 @@ PVOperation* PVDocEditor::CreateContainerNameOperation(PVCommand& command) {
     return pvHandledOperation();
   }
   if (!command.GetQName()) pvThrowFailure(&gDefaultFailure);
-  if (id == pvcmd::kContainerName && holdsOnlySpaceAndPIs(container))
+  if (id == pvcmd::kContainerName && pvHoldsOnlySpaceAndPIs(container))
     return make<PVApplyElementOperation>(id, this);
   return make<PVInsertMarkupOperation>(id, this);
 }

@@ -17,6 +17,12 @@ public:
   // The program's own clipboard format ("Quenta Document Format").
   virtual bool HasOwnFormat() const { return false; }
   virtual std::u16string GetUnicodeText() const = 0;
+  // After a copy: the markup offered both as text and in the program's own
+  // format. False when the clipboard could not take it.
+  virtual bool Announce(const std::u16string& markup) {
+    (void)markup;
+    return false;
+  }
 };
 
 // Installs the clipboard (null removes it); gives the one it replaces.

@@ -18,6 +18,7 @@
 #include "model/pvdocwriter.h"
 #include "model/pvelement.h"
 #include "model/pventityrefnode.h"
+#include "model/pvnodekinds.h"
 #include "model/pvmarkedsection.h"
 #include "model/pvmarkupoutput.h"
 #include "model/pvpinode.h"
@@ -40,6 +41,13 @@ bool collapsesToActiveEnd(PVInt32 id) {
 // written as ill-formed markup.
 bool fitsInComment(std::u16string_view text) {
   return text.find(u"--") == std::u16string_view::npos && (text.empty() || text.back() != u'-');
+}
+
+bool refersToEntity(const PVDocument& document, PVUInt16 id) {
+  const PVNode* root = document.GetRoot();
+  for (const PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root))
+    if (n->GetKind() == kKindEntityRef && static_cast<const PVEntityRefNode*>(n)->GetEntityId() == id) return true;
+  return false;
 }
 
 }  // namespace
@@ -114,15 +122,67 @@ void PVInsertNodeOperation::TakeElement(PVCommand& command) {
     static_cast<PVAttrElement*>(element)->SetAttrValue(preset.attributeId, doctype, preset.value.c_str());
 }
 
+// The document's own entity, or one that only the document type's entity
+// sets declare: that one gets a declaration in the document's table, taken
+// out again when the insertion is undone or never done.
 void PVInsertNodeOperation::TakeEntity(PVCommand& command) {
   const PVWChar* name = command.GetString();
   if (!name || !*name) pvThrowFailure(&gDefaultFailure);
-  const PVEntityTable& entities = GetDocument()->GetEntityTable();
-  const PVUInt16 id = entities.Lookup(name);
-  if (id == PVEntityTable::kNoId || entities.IsUndeclared(id)) pvThrowFailure(&gDefaultFailure);
+  PVEntityTable& entities = GetDocument()->GetEntityTable();
+  const PVEntityRefEntry found = entities.GetEntityRef(name);
+  if (found.IsNull()) pvThrowFailure(&gDefaultFailure);
+  PVUInt16 id = found.id;
+  if (found.kind == PVEntityTable::kSourceLinkedSet) {
+    id = entities.Lookup(name);
+    if (id == PVEntityTable::kNoId) {
+      id = entities.AddEntity(name);
+      if (id == PVEntityTable::kNoId) pvThrowFailure(&gDefaultFailure);
+      addedEntity_ = true;
+      entityId_ = id;
+    }
+    entities.SetEntityRef(id, found);
+  }
   entityName_ = name;
   entityId_ = id;
+  if (entities.IsUndeclared(id)) pvThrowFailure(&gDefaultFailure);
   node_ = std::make_unique<PVEntityRefNode>(id);
+}
+
+void PVInsertNodeOperation::ExecuteCommand(PVCommand& command) {
+  try {
+    PVInsertOperation::ExecuteCommand(command);
+  } catch (...) {
+    RemoveAddedEntity();
+    // An element the list offered that cannot go in here is refused with a beep.
+    if (GetCommandId() == pvcmd::kInsertFromList) pvBeep();
+    throw;
+  }
+}
+
+void PVInsertNodeOperation::HideAddedEntity() {
+  PVDocument* document = GetDocument();
+  if (!addedEntity_ || !document || refersToEntity(*document, entityId_)) return;
+  document->GetEntityTable().HideEntity(entityId_);
+}
+
+void PVInsertNodeOperation::ShowAddedEntity() {
+  PVDocument* document = GetDocument();
+  if (!addedEntity_ || !document) return;
+  PVEntityTable& entities = document->GetEntityTable();
+  if (entities.IsHiddenId(entityId_)) entities.UnhideEntity(entityId_);
+}
+
+void PVInsertNodeOperation::RemoveAddedEntity() {
+  PVDocument* document = GetDocument();
+  if (!addedEntity_ || !document || refersToEntity(*document, entityId_)) return;
+  PVEntityTable& entities = document->GetEntityTable();
+  if (entities.IsValidId(entityId_) || entities.IsHiddenId(entityId_)) entities.RemoveEntity(entityId_);
+  addedEntity_ = false;
+}
+
+void PVInsertNodeOperation::Release() {
+  if (GetState() == kUndone) RemoveAddedEntity();
+  PVInsertOperation::Release();
 }
 
 void PVInsertNodeOperation::TakeCharRef(PVCommand& command) {
@@ -219,12 +279,14 @@ void PVInsertNodeOperation::Do() {
 void PVInsertNodeOperation::Undo() {
   editor_->BeginViewUpdate();
   PVInsertOperation::Undo();
+  HideAddedEntity();
   SwitchCommentsShown();
   editor_->EndViewUpdate(true);
 }
 
 void PVInsertNodeOperation::Redo() {
   editor_->BeginViewUpdate();
+  ShowAddedEntity();
   PVInsertOperation::Redo();
   PlaceCaret();
   SwitchCommentsShown();

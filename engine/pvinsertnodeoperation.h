@@ -26,6 +26,8 @@ public:
   PVInt32 Perform() override;
   void BuildFragment() override;
   void TakeArguments(PVCommand& command) override;
+  void ExecuteCommand(PVCommand& command) override;
+  void Release() override;
   virtual bool IsWithRequired() const;
 
 private:
@@ -34,6 +36,11 @@ private:
   void TakeElement(PVCommand& command);
   void TakeEntity(PVCommand& command);
   void TakeCharRef(PVCommand& command);
+  // An entity declared for this insertion from the document type's sets is
+  // hidden while the insertion is undone and removed when it is dropped.
+  void HideAddedEntity();
+  void ShowAddedEntity();
+  void RemoveAddedEntity();
   std::unique_ptr<PVNode> MakeComment();
   void PlaceCaret();
   // A comment inserted while comments are hidden shows them all; its undo
@@ -47,6 +54,7 @@ private:
   PVInt16 elementId_ = -1;
   std::u16string entityName_;
   PVUInt16 entityId_ = 0xFFFF;
+  bool addedEntity_ = false;
   std::u16string referenceText_;
   PVUInt32 codePoint_ = 0;
   bool commentsWereHidden_ = false;

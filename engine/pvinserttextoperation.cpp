@@ -57,7 +57,7 @@ void PVInsertTextOperation::BuildFragment() {
     SetFragment(std::move(markup_));
     return;
   }
-  if (GetCommandId() == pvcmd::kPaste && BuildTableFragment()) return;
+  if (GetCommandId() == pvcmd::kPaste && (BuildTableFragment() || BuildMarkupFragment())) return;
   PVInsertOperation::BuildFragment();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
 }
@@ -69,6 +69,20 @@ bool PVInsertTextOperation::BuildTableFragment() {
   std::unique_ptr<PVDocument> table = editor_->ParseFragment(*markup, false, &GetPlace());
   if (!table) return false;
   SetFragment(std::move(table));
+  return true;
+}
+
+// Text on the clipboard is read as markup of the document's type: what it
+// holds of elements, comments, instructions and references goes in as such.
+// Text that holds none, or markup that may not stand at the place, goes in
+// exactly as it stands.
+bool PVInsertTextOperation::BuildMarkupFragment() {
+  if (!PVDocEditor::GetFragmentParser() || !editor_->GetEditableRules()) return false;
+  std::unique_ptr<PVDocument> parsed = pvFragmentFromText(*editor_, text_);
+  if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
+  // Markup that may not stand here is pasted as the text it was.
+  if (editor_->MayPasteNode(GetPlace(), parsed->GetRoot(), false) == PVDocTarget::kRefused) return false;
+  SetFragment(std::move(parsed));
   return true;
 }
 

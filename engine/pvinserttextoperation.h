@@ -9,9 +9,11 @@ class PVDocEditor;
 class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text)
-// or the clipboard's text (57637, paste). Pasted text is only ever text: a
-// script in it is never run, whatever marker it carries. The program's own
-// format is markup and goes in as the elements it holds.
+// or the clipboard's text (57637, paste). A script in pasted text is never
+// run, whatever marker it carries. The program's own format is markup and
+// goes in as the elements it holds; other pasted text is a table when it is
+// a tab-separated grid, else markup of the document's type when it holds
+// any, else text as it stands.
 class PVInsertTextOperation : public PVInsertOperation {
 public:
   PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor);
@@ -29,6 +31,7 @@ private:
   void CaretAfter();
   // Tab-separated text pasted as a table of the document type's model.
   bool BuildTableFragment();
+  bool BuildMarkupFragment();
   void TakeMarkup(const PVEditorClipboard& clipboard, bool dropped);
 
   PVDocEditor* editor_;  // not owned

@@ -6,7 +6,10 @@
 #include "commands/pvscripttext.h"
 #include "engine/pvcaretpos.h"
 #include "engine/pvcmddispatch.h"
+#include "engine/pvblankcontent.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pvgroupscope.h"
+#include "engine/pvinsertwithtemplateoperation.h"
 #include "engine/pvnewnodes.h"
 #include "engine/pvophistory.h"
 #include "model/pvdocroot.h"
@@ -17,27 +20,10 @@
 
 namespace {
 
-constexpr PVInt32 kUnlimitedGroup = 0x7FFFFFFF;
 // The keyboard's container rename: always the markup change, never the
 // paragraph style, so the style command's own rename cannot come back to it.
 constexpr PVInt32 kCmdRenameContainer = 23;
-
-// The history group of a composite command, closed into the operation
-// when the scope ends.
-class GroupScope {
-public:
-  GroupScope(PVDocEditor& editor, PVGroupOperation& operation)
-      : editor_(editor), operation_(operation), group_(editor.BeginGroup(kUnlimitedGroup)) {}
-  ~GroupScope() {
-    operation_.SetHistory(static_cast<PVOpHistory*>(group_));
-    editor_.EndGroup(&operation_);
-  }
-
-private:
-  PVDocEditor& editor_;
-  PVGroupOperation& operation_;
-  PVDocHistory* group_;
-};
+constexpr PVInt32 kCmdDelete = 40;
 
 }  // namespace
 
@@ -144,10 +130,34 @@ void PVApplyElementOperation::ExecuteCommand(PVCommand& command) {
                                name_);
 }
 
+// An element holding nothing but white space and instructions gives way to
+// a new element of the type, with its required content, where the type may
+// stand in its place.
+bool PVApplyElementOperation::ReplaceBlank(PVNode* node) {
+  PVNode* parent = node->GetParent();
+  if (!parent || node->GetKind() == kKindTableElement || !pvHoldsOnlySpaceAndPIs(node)) return false;
+  const PVUInt32 at = node->GetAnchor();
+  const PVSpan whole(parent, at, at + 1);
+  if (editor_->MayInsertElement(whole, elementId_, false) == PVDocTarget::kRefused) return false;
+  editor_->SelectSpan(whole);
+  PVCommand remove(kCmdDelete, nullptr);
+  if (!pvDispatchCommand(*editor_, remove)) {
+    editor_->SelectSpan(caret_);
+    return false;
+  }
+  editor_->SelectSpan(PVSpan(parent, at, at));
+  PVCommand insert(PVInsertWithTemplateOperation::kCommandId, nullptr);
+  insert.SetQName(name_);
+  pvDispatchCommand(*editor_, insert);
+  return true;
+}
+
 // From the caret's container upwards, the first element that may take the
-// type is renamed; reaching a node that is no element changes nothing.
+// type is renamed (or, holding nothing, replaced); reaching a node that is
+// no element changes nothing.
 void PVApplyElementOperation::Body() {
   for (PVNode* node = caret_.GetContainer(); node && node->IsElement(); node = node->GetParent()) {
+    if (ReplaceBlank(node)) return;
     if (editor_->MayChangeElementTo(node, elementId_, false) == PVDocTarget::kRefused) continue;
     const bool caretsOwn = node == caret_.GetContainer();
     editor_->SelectSpan(PVSpan(node, 0, 0));
@@ -165,7 +175,7 @@ void PVApplyElementOperation::Body() {
 void PVApplyElementOperation::Do() {
   bool failed = false;
   {
-    GroupScope group(*editor_, *this);
+    PVGroupScope group(*editor_, *this);
     editor_->BeginViewUpdate();
     try {
       Body();
@@ -178,8 +188,7 @@ void PVApplyElementOperation::Do() {
     editor_->EndViewUpdate(true);
   }
   if (failed) {
-    PVGroupOperation::Undo();
-    SetState(kNew);
+    pvTakeBackGroupSteps(*this);
     editor_->SelectSpan(caret_);
     pvThrowFailure(&gDefaultFailure);
   }
@@ -221,7 +230,7 @@ void PVStyleElementOperation::ExecuteCommand(PVCommand& command) {
 void PVStyleElementOperation::Do() {
   bool applied = false;
   {
-    GroupScope group(*editor_, *this);
+    PVGroupScope group(*editor_, *this);
     // The customization's macro takes styling over; without one the
     // style element of that name is applied here (never by sending this
     // command again).

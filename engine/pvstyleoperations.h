@@ -46,7 +46,8 @@ private:
 // Command 12 (and 20100 on an element holding nothing but white space and
 // instructions): the named type is applied as paragraph style: from the
 // caret up through the enclosing elements, the first one that may become an
-// element of the type is renamed. The rename runs inside a group, so one
+// element of the type is renamed; one that holds nothing but white space and
+// instructions is replaced by a new element of the type (command 80). The rename runs inside a group, so one
 // undo takes it back; only this command is recorded.
 class PVApplyElementOperation : public PVGroupOperation {
 public:
@@ -61,6 +62,7 @@ public:
 
 private:
   void Body();
+  bool ReplaceBlank(PVNode* node);
 
   PVDocEditor* editor_;  // not owned
   PVQName name_;

@@ -145,7 +145,7 @@ void PVDocument::SetRules(PVRules* rules) {
   ReleaseRules();
   rules_ = rules;
   if (!rules_) return;
-  entities_.LinkDocTypeSets();
+  entities_.LinkDocTypeSets(rules_->GetEntitySets());
   paramEntities_.SetParentNames(&rules_->GetParamEntityNames());
   validator_->SetDocType(rules_->GetDocType());
   if (rules_->IsWellFormedOnly()) wellFormed_ = true;

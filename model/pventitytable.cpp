@@ -21,7 +21,8 @@ PVEntityTable::PVEntityTable(const PVEntityTable& other)
     : PVNameTable(other),
       defaultId_(other.defaultId_),
       defaultText_(other.defaultText_),
-      strings_(other.strings_) {}
+      strings_(other.strings_),
+      linkedSets_(other.linkedSets_) {}
 
 void PVEntityTable::WriteTo(PVStream& stream) const {
   PVNameTable::WriteTo(stream);
@@ -67,6 +68,12 @@ void PVEntityTable::SetKind(PVUInt16 id, PVUInt16 kind) { std::memcpy(EntryData(
 void PVEntityTable::SetSource(PVUInt16 id, PVUInt32 kind, PVUInt16 set) {
   Set32(id, 4, kind);
   std::memcpy(EntryData(id) + 8, &set, 2);
+}
+
+PVUInt16 PVEntityTable::SourceSet(PVUInt16 id) const {
+  PVUInt16 set;
+  std::memcpy(&set, EntryData(id) + 8, 2);
+  return set;
 }
 
 PVUInt16 PVEntityTable::AddEntity(const PVWChar* name) {
@@ -239,11 +246,14 @@ void PVEntityTable::SetDefaultEntity(const PVWChar* name, const PVWChar* default
     defaultId_ = live;
     defaultText_ = Get32(live, kText);
   } else {
+    const PVEntityRefEntry declared = GetEntityRef(name);
     const PVUInt32 before = strings_.CharCount();
     defaultId_ = AddEntity(name);
     if (defaultId_ == kNoId) return;
     try {
       defaultText_ = AppendString(defaultText ? defaultText : u"");
+      if (declared.kind == kSourceLinkedSet) SetEntityRef(defaultId_, declared);
+      else ResetDeclaration(defaultId_);
     } catch (...) {
       Remove(defaultId_);
       defaultId_ = kNoId;
@@ -251,13 +261,57 @@ void PVEntityTable::SetDefaultEntity(const PVWChar* name, const PVWChar* default
       defaultText_ = 0;
       throw;
     }
-    // No entity sets are held in memory yet, so the default has no declaration.
-    ResetDeclaration(defaultId_);
   }
   AddUse(defaultId_);
 }
 
-void PVEntityTable::LinkDocTypeSets() { SetDefaultEntity(u"#DEFAULT", u"NOT DEFINED"); }
+void PVEntityTable::LinkDocTypeSets(PVSharedEntitySets sets) {
+  linkedSets_ = std::move(sets);
+  SetDefaultEntity(u"#DEFAULT", u"NOT DEFINED");
+}
+
+PVEntityRefEntry PVEntityTable::GetEntityRef(const PVWChar* name) const {
+  if (!name) return {};
+  const PVUInt16 own = Lookup(name);
+  if (own != kNoId && !IsUndeclared(own)) return {kSourceTable, 0xFFFF, own};
+  if (const PVEntityRefEntry linked = FindInLinkedSets(name); !linked.IsNull()) return linked;
+  if (own != kNoId) return {kSourceTable, 0xFFFF, own};
+  return {};
+}
+
+const PVEntitySetEntry* PVEntityTable::LinkedEntry(const PVEntityRefEntry& entry) const {
+  if (entry.kind != kSourceLinkedSet || !linkedSets_ || entry.set >= linkedSets_->size()) return nullptr;
+  const PVEntityDefSet& set = (*linkedSets_)[entry.set];
+  return entry.id < set.Count() ? &set.At(entry.id) : nullptr;
+}
+
+void PVEntityTable::SetEntityRef(PVUInt16 id, const PVEntityRefEntry& entry) {
+  const PVEntitySetEntry* declared = LinkedEntry(entry);
+  if (!declared) return;
+  try {
+    if (declared->kind == kNoDeclaration)
+      ResetDeclaration(id);
+    else if (InRange(declared->kind, 7, 10))
+      SetInternal(id, declared->kind, nullptr, declared->text.c_str());
+    else if (InRange(declared->kind, 1, 2))
+      SetExternalText(id, declared->kind, nullptr, declared->text.c_str(), declared->publicId.c_str());
+    else
+      SetExternalData(id, declared->kind, nullptr, declared->text.c_str(), declared->publicId.c_str(),
+                      declared->notation.c_str());
+  } catch (...) {
+    ResetDeclaration(id);
+    throw;
+  }
+  SetSource(id, kSourceLinkedSet, entry.set);
+}
+
+PVEntityRefEntry PVEntityTable::FindInLinkedSets(std::u16string_view name) const {
+  if (!linkedSets_) return {};
+  for (std::size_t set = 0; set < linkedSets_->size() && set < 0xFFFF; ++set)
+    if (const PVInt32 at = (*linkedSets_)[set].Find(name); at >= 0 && at < 0xFFFF)
+      return {kSourceLinkedSet, PVUInt16(set), PVUInt16(at)};
+  return {};
+}
 
 PVUInt16 PVEntityTable::ImportEntity(const PVEntityTable& other, PVUInt16 otherId, bool* added) {
   if (added) *added = false;
@@ -291,6 +345,13 @@ PVUInt16 PVEntityTable::ImportEntity(const PVEntityTable& other, PVUInt16 otherI
   } catch (...) {
     if (isNew) Remove(id);
     throw;
+  }
+  // A declaration that came from the other document's entity sets stays a
+  // set's when this document's type declares the name too; otherwise it
+  // becomes this table's own, so that it is written with the document.
+  if (other.IsFromLinkedSet(otherId)) {
+    const PVEntityRefEntry ours = FindInLinkedSets(name);
+    if (!ours.IsNull()) SetSource(id, kSourceLinkedSet, ours.set);
   }
   if (added) *added = isNew;
   return id;

@@ -2,6 +2,7 @@
 
 #include "base/pvnametable.h"
 #include "base/pvstringpool.h"
+#include "model/pventitysets.h"
 
 // A document's general entities: names with stable 16-bit ids, each with its
 // declaration (kind and up to four strings in `strings`), a use count with a
@@ -13,6 +14,15 @@
 // text (or system identifier), public identifier, notation (32-bit string
 // offsets; 0 is the shared empty string and means none). Id data: two 32-bit
 // values cleared by ResetDeclaration.
+// Where a declaration is found: this table's own id (kind 1), or a position
+// in one of the linked sets (kind 2, set index). Kind 0 is none.
+struct PVEntityRefEntry {
+  PVUInt32 kind = 0;
+  PVUInt16 set = 0xFFFF;
+  PVUInt16 id = 0xFFFF;
+  bool IsNull() const { return kind == 0; }
+};
+
 class PVEntityTable : public PVNameTable {
 public:
   // Entity kinds as this table groups them.
@@ -29,6 +39,7 @@ public:
   // Source kinds of a declaration.
   static constexpr PVUInt32 kSourceNone = 0;
   static constexpr PVUInt32 kSourceTable = 1;
+  static constexpr PVUInt32 kSourceLinkedSet = 2;
 
   PVEntityTable();
   PVEntityTable(const PVEntityTable& other);
@@ -56,7 +67,7 @@ public:
   bool IsExternalTextEntity(PVUInt16 id) const { return InRange(GetKind(id), 1, 2); }
   bool IsExternalTextKind1(PVUInt16 id) const { return GetKind(id) == 1; }
   bool IsLocalEntity(PVUInt16 id) const { return SourceKind(id) == kSourceTable; }
-  bool IsFromLinkedSet(PVUInt16 id) const { return SourceKind(id) == 2; }
+  bool IsFromLinkedSet(PVUInt16 id) const { return SourceKind(id) == kSourceLinkedSet; }
 
   // The strings of the entry, of the default entity's entry for an
   // undeclared id; GetText gives the empty string for an undeclared id.
@@ -97,9 +108,21 @@ public:
   // Copies one entity of another table; `added` tells whether the name was
   // added here. Returns the id here, or 0xFFFF.
   PVUInt16 ImportEntity(const PVEntityTable& other, PVUInt16 otherId, bool* added);
-  // Links the document type's entity sets (none yet held in memory) and
-  // makes the default entity "#DEFAULT" with the text "NOT DEFINED".
-  void LinkDocTypeSets();
+  // Links the document type's entity sets and makes the default entity
+  // "#DEFAULT" with the text "NOT DEFINED" (declared as a set declares it).
+  void LinkDocTypeSets(PVSharedEntitySets sets = nullptr);
+  void UnlinkDocTypeSets() { linkedSets_.reset(); }
+  const PVEntitySetList* GetLinkedSets() const { return linkedSets_.get(); }
+  // This table's id when the name is declared here; else the first linked
+  // set (in order) that declares it; else this table's undeclared id when
+  // the name is live; else the null entry.
+  PVEntityRefEntry GetEntityRef(const PVWChar* name) const;
+  // Copies the declaration of a linked set's entry into id and records the
+  // set as its source; other entries change nothing. A failure leaves the
+  // id's declaration reset.
+  void SetEntityRef(PVUInt16 id, const PVEntityRefEntry& entry);
+  // The first linked set's entry for a name, or the null entry.
+  PVEntityRefEntry FindInLinkedSets(std::u16string_view name) const;
   void SetDefaultEntity(const PVWChar* name, const PVWChar* defaultText);
 
 private:
@@ -113,6 +136,8 @@ private:
   PVUInt32 Uses(PVUInt16 id) const { return Get32(id, 0); }
   void SetUses(PVUInt16 id, PVUInt32 value) { Set32(id, 0, value); }
   PVUInt32 SourceKind(PVUInt16 id) const { return Get32(id, 4); }
+  PVUInt16 SourceSet(PVUInt16 id) const;
+  const PVEntitySetEntry* LinkedEntry(const PVEntityRefEntry& entry) const;
   void SetSource(PVUInt16 id, PVUInt32 kind, PVUInt16 set);
   const PVWChar* Slot(PVUInt16 id, int at) const;
   PVUInt32 AppendString(const PVWChar* text);
@@ -126,4 +151,5 @@ private:
   PVUInt16 defaultId_ = kNoId;
   PVUInt32 defaultText_ = 0;
   PVStringPool strings_;
+  PVSharedEntitySets linkedSets_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvobject.h"
+#include "model/pventitysets.h"
 #include "model/pvparamentitytable.h"
 #include "model/pvrulesid.h"
 
@@ -40,6 +41,10 @@ public:
   // Takes ownership of a new document type in place of the present one.
   void ReplaceDocType(PVDocType* docType);
   PVParamEntityNames& GetParamEntityNames() { return parameterEntities_; }
+  // The general entities the DTD declared, by entity set; every document of
+  // this type finds in them the entities it does not declare itself.
+  const PVSharedEntitySets& GetEntitySets() const { return entitySets_; }
+  void SetEntitySets(PVSharedEntitySets sets) { entitySets_ = std::move(sets); }
 
   bool IsWellFormedOnly() const;
   void SetWellFormedOnly(bool flag);
@@ -71,6 +76,7 @@ private:
   PVRulesId id_;
   std::unique_ptr<PVDocType> docType_;
   PVParamEntityNames parameterEntities_;
+  PVSharedEntitySets entitySets_;
   std::u16string onLoadLang_, onLoadScript_;
   std::u16string ctmPath_, uxPath_, rulesPath_;
   std::u16string tempFile_;

@@ -283,6 +283,8 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
     if (id == PVNameTable::kNoId) {
       if (entities_->GetDefaultId() != PVNameTable::kNoId) {
         id = entities_->AddEntity(key.c_str());
+        // An entity of the document type's sets is declared as the set declares it.
+        if (id != PVNameTable::kNoId) entities_->SetEntityRef(id, entities_->FindInLinkedSets(key));
       } else {
         entities_->SetDefaultEntity(key.c_str(), u"#UNDEFINED");
         id = entities_->GetDefaultId();

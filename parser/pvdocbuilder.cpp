@@ -19,6 +19,7 @@
 #include "model/pvrulesregistry.h"
 #include "model/pvspan.h"
 #include "parser/pvdoctypefromparser.h"
+#include "parser/pventitysetsfromparser.h"
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
 #include "parser/pvparserstate.h"
@@ -448,6 +449,7 @@ void PVDocBuilder::DtdComplete(PVEntityDef* record) {
   auto* rules = new (std::nothrow) PVRules(pvCompiledDocTypeFromParserTables());
   if (!rules) sgmlFatalError(kTreeFailure, nullptr);
   rules->SetKind(sgmlDocument() ? 0 : 1);
+  rules->SetEntitySets(pvEntitySetsFromParserTables());
   // Rules made from this parse belong to this document alone (its internal
   // subset, its DTD as read now): a serial keeps another document with the
   // same path from being handed them.

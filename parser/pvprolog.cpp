@@ -452,7 +452,11 @@ void parseInstanceStart() {
       answered = imp().wantsDocumentTypeOverride && imp().wantsDocumentTypeOverride() &&
                  imp().getDocumentTypeOverride(buffer, 1024, &isSchema, &isFile);
     }
-    if (!gDoctypeSeen && !answered) askForDtd();
+    // Pasted markup made of comments and instructions alone (a fragment
+    // read for a document that has its type) needs no document type of its own.
+    const bool fragmentTyped = gParseOptions.fragment && !gParseOptions.wellFormed && imp().hasDocumentType &&
+                               imp().hasDocumentType();
+    if (!gDoctypeSeen && !answered && !fragmentTyped) askForDtd();
     return;
   }
   gContentKind = kContentAny;

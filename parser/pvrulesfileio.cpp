@@ -6,6 +6,7 @@
 #include "model/pvrulesfileio.h"
 #include "model/pvrulesheader.h"
 #include "parser/pvdoctypefromparser.h"
+#include "parser/pventitysetsfromparser.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvrulesfile.h"
 #include "parser/pvsgmldecl.h"
@@ -36,6 +37,7 @@ void readTables(const PVWChar* rulesPath, PVRules& rules) {
   readRulesFile(rulesPath);
   PVCompiledDocType* docType = pvCompiledDocTypeFromParserTables();
   rules.ReplaceDocType(docType);
+  rules.SetEntitySets(pvEntitySetsFromParserTables());
   docType->SetCaseSensitive(!(gSGMLDec && gSGMLDec->namecaseGeneral));
 }
 

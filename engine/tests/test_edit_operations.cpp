@@ -13,6 +13,7 @@
 #include "engine/pvrecordedstatement.h"
 #include "engine/pvwrapoperations.h"
 #include "model/pvdocroot.h"
+#include "model/pventitytable.h"
 #include "parser/pvfragmentreader.h"
 #include "parser/pvvalidationrun.h"
 #include "platform/ui/pvheadlessui.h"
@@ -124,6 +125,9 @@ const OpCase kCases[] = {
      "Selection.InsertCDATASection"},
     {"entity reference", {{0, 2}, 6, 6}, 20314, "s:product", {{"Second para", "Second&product; para"}},
      "Selection.InsertEntity \"product\""},
+    // Declared only in an entity set the DTD reads (ISO Latin 1).
+    {"entity of an outside set", {{0, 2}, 6, 6}, 20314, "s:eacute", {{"Second para", "Second&eacute; para"}},
+     "Selection.InsertEntity \"eacute\""},
     {"no-break space", {{0, 2}, 6, 6}, 20360, "", {{"Second para", "Second&nbsp; para"}},
      "Selection.InsertEntity \"nbsp\""},
     {"character reference", {{0, 2}, 0, 0}, 20311, "i:65", {{"<para>Second", "<para>&#x0041;Second"}}, ""},
@@ -225,6 +229,30 @@ TEST_F(EditOperationsTest, EachCommandDoesUndoesAndRedoesItsEdit) {
 
 // With a main display the toggles find their neighbours by caret steps;
 // the results are those of the table.
+// An entity that only the document type's sets declare is declared in the
+// document for the insertion (as the set's, never written into the subset),
+// hidden while the insertion is undone and gone once the undone insertion
+// leaves the history.
+TEST_F(EditOperationsTest, AnEntityOfTheTypesSetsIsDeclaredOnlyWhileItsInsertionLives) {
+  const PVEntityTable& entities = editor.GetDocument()->GetEntityTable();
+  ASSERT_EQ(entities.Lookup(u"eacute"), PVEntityTable::kNoId);
+  Select({{0, 2}, 6, 6});
+  ASSERT_TRUE(Send(20314, "s:eacute"));
+  const PVUInt16 id = entities.Lookup(u"eacute");
+  ASSERT_NE(id, PVEntityTable::kNoId);
+  EXPECT_TRUE(entities.IsFromLinkedSet(id));
+  EXPECT_FALSE(entities.IsLocalEntity(id));
+  EXPECT_NE(std::u16string(entities.GetText(id)), u"");
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(entities.Lookup(u"eacute"), PVEntityTable::kNoId);
+  EXPECT_TRUE(entities.IsHiddenId(id));
+  // A new edit drops the undone insertion from the history.
+  Select({{0, 2}, 0, 0});
+  ASSERT_TRUE(Send(20310));
+  EXPECT_FALSE(entities.IsHiddenId(id));
+  EXPECT_FALSE(entities.IsValidId(id));
+}
+
 TEST_F(EditOperationsTest, TogglesGiveTheSameResultsWhenTheCaretStepsOnADisplay) {
   static std::vector<std::string> log;  // outlives the fixture's editor
   for (const OpCase& c : kCases) {

@@ -1,6 +1,7 @@
 // Markup in the program's own format: pasted or dropped, it goes in as the
 // elements it holds, rebuilt for the target's document type when it came
-// from another; markup the target cannot read goes in as text.
+// from another; markup the target cannot read goes in as text. Copy and cut
+// fill that content; other text is read as markup when it holds any.
 #include <gtest/gtest.h>
 
 #include "base/pvcommand.h"
@@ -12,6 +13,7 @@
 #include "engine/pvdroptracking.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvenginehost.h"
+#include "engine/pvophistory.h"
 #include "model/pvrevisionmark.h"
 #include "parser/pvfragmentreader.h"
 #include "platform/ui/pvheadlessui.h"
@@ -24,9 +26,18 @@ namespace {
 
 struct OwnFormatClipboard : PVEditorClipboard {
   bool HasText() const override { return !text.empty(); }
-  bool HasOwnFormat() const override { return true; }
+  bool HasOwnFormat() const override { return own; }
   std::u16string GetUnicodeText() const override { return text; }
+  // A copy puts its markup on the clipboard in both forms.
+  bool Announce(const std::u16string& markup) override {
+    text = markup;
+    own = true;
+    ++announced;
+    return true;
+  }
   std::u16string text;
+  bool own = true;
+  int announced = 0;
 };
 
 struct QuietHost : PVEngineHost {
@@ -62,9 +73,13 @@ protected:
     PVCommand command(57637, nullptr);
     return pvDispatchCommand(*docbook, command);
   }
-  bool Undo() {
-    PVCommand command(PVOperation::kUndoCommand, nullptr);
+  bool Undo() { return Send(PVOperation::kUndoCommand); }
+  bool Send(PVInt32 id) {
+    PVCommand command(id, nullptr);
     return pvDispatchCommand(*docbook, command);
+  }
+  void Select(PVNode* node, PVUInt32 start, PVUInt32 end) {
+    docbook->SetSelection(PVCaretPos(PVSpan(node, start, end), docbook.get(), false));
   }
   std::string Now() { return edtest::written(*docbook->GetDocument()); }
 
@@ -125,6 +140,74 @@ TEST_F(MarkupPaste, DroppedMarkupGoesInAsElementsOrAsTextWhenItIsNoMarkup) {
   // The dropped data never becomes the clipboard's content.
   EXPECT_EQ(pvClipboardDocument().Get(), nullptr);
   EXPECT_FALSE(pvDropMarkup(*docbook, u""));
+}
+
+TEST_F(MarkupPaste, ACopyPastesBackAsElementsAndChangesNothingItself) {
+  PVNode* first = edtest::find(*docbook->GetDocument(), u"para");
+  Select(first, 0, 7);  // "First " and the emphasis
+  ASSERT_TRUE(Send(57634));
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(pvHistoryOf(*docbook).DoneCount(), 0);
+  EXPECT_EQ(clipboard.announced, 1);
+  EXPECT_EQ(pvToUtf8(clipboard.text), "First <emphasis>stress</emphasis>");
+
+  CaretAt(6);
+  ASSERT_TRUE(Paste());
+  EXPECT_NE(Now().find("<para>SecondFirst <emphasis>stress</emphasis> para</para>"), std::string::npos) << Now();
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Now(), before);
+}
+
+TEST_F(MarkupPaste, ACutIsUndoneAndRedoneByteForByteAndItsContentPastes) {
+  PVNode* first = edtest::find(*docbook->GetDocument(), u"para");
+  Select(first, 6, 7);  // the emphasis
+  ASSERT_TRUE(Send(57635));
+  const std::string cut = Now();
+  EXPECT_NE(cut.find("<para>First  and more.</para>"), std::string::npos) << cut;
+  EXPECT_EQ(pvToUtf8(clipboard.text), "<emphasis>stress</emphasis>");
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Now(), before);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(Now(), cut);
+
+  CaretAt(6);
+  ASSERT_TRUE(Paste());
+  EXPECT_NE(Now().find("<para>Second<emphasis>stress</emphasis> para</para>"), std::string::npos) << Now();
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Now(), cut);
+}
+
+TEST_F(MarkupPaste, NothingSelectedIsNothingToCopyOrCut) {
+  CaretAt(6);
+  EXPECT_FALSE(Send(57634));
+  EXPECT_FALSE(Send(57635));
+  EXPECT_EQ(clipboard.announced, 0);
+  EXPECT_EQ(Now(), before);
+}
+
+// Text of other programs: what holds markup of the document's type goes in
+// as that markup (a comment alone too), everything else exactly as text.
+TEST_F(MarkupPaste, OtherTextIsReadAsMarkupWhenItHoldsAny) {
+  struct Case {
+    std::u16string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {u"<emphasis>x</emphasis>", "<para>Second<emphasis>x</emphasis> para</para>"},
+      {u"<!-- note -->", "<para>Second<!-- note --> para</para>"},
+      {u"a < b", "<para>Seconda &lt; b para</para>"},
+      {u"x &amp; y", "<para>Secondx &amp;amp; y para</para>"},
+      {u"plain", "<para>Secondplain para</para>"},
+  };
+  clipboard.own = false;
+  for (const Case& c : cases) {
+    clipboard.text = c.text;
+    CaretAt(6);
+    ASSERT_TRUE(Paste()) << pvToUtf8(c.text);
+    EXPECT_NE(Now().find(c.expected), std::string::npos) << Now();
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Now(), before);
+  }
 }
 
 }  // namespace

@@ -145,4 +145,39 @@ TEST_F(StyleOperationsTest, TheCustomizationsMacroTakesTheStyleElementOver) {
   EXPECT_EQ(Now(), before_);
 }
 
+// An element holding nothing but white space gives way to a new element
+// of the style's type with the content its model requires (command 80).
+TEST_F(StyleOperationsTest, ABlankElementIsReplacedByTheStyleWithItsRequiredContent) {
+  Open("editing/blank.xml");
+  Select(u"para", 1);
+  ASSERT_TRUE(Send(12, u"itemizedlist"));
+  const std::string after = Now();
+  EXPECT_EQ(after.find("<para>  </para>"), std::string::npos) << after;
+  EXPECT_NE(after.find("<title>Blank</title>\n  <itemizedlist><listitem>"), std::string::npos) << after;
+  EXPECT_NE(after.find("<para>Text</para>"), std::string::npos) << after;
+  ExpectUndoable(after);
+}
+
+TEST_F(StyleOperationsTest, InsertWithTemplateGivesTheElementItsRequiredChildrenAsOneStep) {
+  Open("editing/ops.xml");
+  PVNode* article = edtest::find(*editor_.GetDocument(), u"article");
+  ASSERT_NE(article, nullptr);
+  PVNode* second = edtest::find(*editor_.GetDocument(), u"para", 1);
+  const PVUInt32 after = second->GetAnchor() + 1;
+  editor_.SetSelection(PVCaretPos(PVSpan(article, after, after), &editor_, false));
+  PVMacroRecording recording;
+  recording.StartRecording();
+  ASSERT_TRUE(Send(80, u"itemizedlist"));
+  ASSERT_NE(recording.GetStatements(), nullptr);
+  EXPECT_EQ(pvToUtf8(recording.GetStatements()->GetText()).rfind("Selection.InsertWithTemplate", 0), 0u);
+  EXPECT_EQ(recording.GetStatements()->GetNext(), nullptr);
+  recording.StopRecording();
+  const std::string inserted = Now();
+  EXPECT_NE(inserted.find("<para>Second para</para><itemizedlist><listitem>"), std::string::npos) << inserted;
+  ExpectUndoable(inserted);
+  // A name the document type does not know inserts nothing.
+  EXPECT_FALSE(Send(80, u"nosuchelement"));
+  EXPECT_EQ(Now(), before_);
+}
+
 }  // namespace

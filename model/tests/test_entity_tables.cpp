@@ -162,4 +162,76 @@ TEST(EntityTable, ImportAndStreamForm) {
   EXPECT_TRUE(back.IsDefaultEntity(back.Lookup(u"#DEFAULT")));
 }
 
+// Two sets as a DTD would give them: ISO Latin 1 read first, then a set of
+// the DTD's own that declares one name again and a default entity.
+PVSharedEntitySets twoSets() {
+  auto sets = std::make_shared<PVEntitySetList>();
+  PVEntityDefSet latin(u"ISO Latin 1");
+  latin.Add({u"eacute", PVEntityTable::kInternalText, u"&#233;", u"", u""});
+  latin.Add({u"eacute", PVEntityTable::kInternalText, u"later", u"", u""});  // the first holds
+  PVEntityDefSet own(u"own");
+  own.Add({u"eacute", PVEntityTable::kInternalText, u"second", u"", u""});
+  own.Add({u"logo", PVEntityTable::kNData, u"logo.png", u"", u"png"});
+  own.Add({u"#DEFAULT", PVEntityTable::kInternalCData, u"??", u"", u""});
+  sets->push_back(std::move(latin));
+  sets->push_back(std::move(own));
+  return sets;
+}
+
+TEST(EntityTableSets, ANameTheTableDoesNotDeclareIsFoundInTheFirstSetThatDoes) {
+  PVEntityTable t;
+  t.LinkDocTypeSets(twoSets());
+  // The default entity takes the set's declaration.
+  const PVUInt16 d = t.Lookup(u"#DEFAULT");
+  EXPECT_EQ(S(t.GetText(d)), u"??");
+  EXPECT_TRUE(t.IsFromLinkedSet(d));
+
+  const PVEntityRefEntry eacute = t.GetEntityRef(u"eacute");
+  EXPECT_EQ(eacute.kind, PVEntityTable::kSourceLinkedSet);
+  EXPECT_EQ(eacute.set, 0);
+  const PVEntityRefEntry logo = t.GetEntityRef(u"logo");
+  EXPECT_EQ(logo.set, 1);
+  EXPECT_TRUE(t.GetEntityRef(u"nosuch").IsNull());
+
+  // A name referenced but undeclared here still finds the set's declaration.
+  const PVUInt16 e = t.AddEntity(u"eacute");
+  EXPECT_EQ(t.GetEntityRef(u"eacute").kind, PVEntityTable::kSourceLinkedSet);
+  t.SetEntityRef(e, eacute);
+  EXPECT_EQ(S(t.GetText(e)), u"&#233;");
+  EXPECT_TRUE(t.IsFromLinkedSet(e));
+  EXPECT_EQ(t.CountLocalEntities(), 0u);
+  const PVUInt16 l = t.AddEntity(u"logo");
+  t.SetEntityRef(l, logo);
+  EXPECT_TRUE(t.IsExternalDataEntity(l));
+  EXPECT_EQ(S(t.GetNotationName(l)), u"png");
+
+  // The document's own declaration wins over the sets.
+  const PVUInt16 own = t.AddEntity(u"mine");
+  t.DeclareInternal(own, PVEntityTable::kInternalText, nullptr, u"x");
+  EXPECT_EQ(t.GetEntityRef(u"mine").kind, PVEntityTable::kSourceTable);
+}
+
+TEST(EntityTableSets, AnImportedSetEntityStaysTheSetsOnlyWhereTheTypeDeclaresIt) {
+  const PVSharedEntitySets sets = twoSets();
+  PVEntityTable source;
+  source.LinkDocTypeSets(sets);
+  const PVUInt16 e = source.AddEntity(u"eacute");
+  source.SetEntityRef(e, source.GetEntityRef(u"eacute"));
+
+  PVEntityTable sameType;
+  sameType.LinkDocTypeSets(sets);
+  bool added = false;
+  const PVUInt16 there = sameType.ImportEntity(source, e, &added);
+  EXPECT_TRUE(added);
+  EXPECT_TRUE(sameType.IsFromLinkedSet(there));
+
+  // Another type knows no such entity: the declaration becomes the
+  // document's own and is written with it.
+  PVEntityTable otherType;
+  otherType.LinkDocTypeSets();
+  const PVUInt16 own = otherType.ImportEntity(source, e, &added);
+  EXPECT_TRUE(otherType.IsLocalEntity(own));
+  EXPECT_EQ(S(otherType.GetText(own)), u"&#233;");
+}
+
 }  // namespace

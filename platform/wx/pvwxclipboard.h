@@ -21,5 +21,5 @@ public:
 
   // After a copy: the markup offered both as text and in the program's own
   // format. False when the clipboard could not be opened.
-  static bool Announce(const std::u16string& markup);
+  bool Announce(const std::u16string& markup) override;
 };

@@ -10,8 +10,8 @@
 namespace {
 
 TEST(WxClipboard, CopiedMarkupIsOfferedAsTextAndInTheOwnFormat) {
-  ASSERT_TRUE(PVWxClipboard::Announce(u"<para>caf\u00e9</para>"));
   PVWxClipboard clipboard;
+  ASSERT_TRUE(clipboard.Announce(u"<para>caf\u00e9</para>"));
   EXPECT_TRUE(clipboard.HasOwnFormat());
   EXPECT_TRUE(clipboard.HasText());
   EXPECT_EQ(clipboard.GetUnicodeText(), u"<para>caf\u00e9</para>");

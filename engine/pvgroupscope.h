@@ -1,0 +1,24 @@
+#pragma once
+
+class PVDocEditor;
+class PVDocHistory;
+class PVGroupOperation;
+
+// The history group of a composite command: every command dispatched while
+// it is open lands in it; it is closed into the operation when the scope ends.
+class PVGroupScope {
+public:
+  PVGroupScope(PVDocEditor& editor, PVGroupOperation& operation);
+  ~PVGroupScope();
+  PVGroupScope(const PVGroupScope&) = delete;
+  PVGroupScope& operator=(const PVGroupScope&) = delete;
+
+private:
+  PVDocEditor& editor_;
+  PVGroupOperation& operation_;
+  PVDocHistory* group_;
+};
+
+// Takes back the steps of a group whose command failed before it was done:
+// the document is as it was before the command, and nothing is recorded.
+void pvTakeBackGroupSteps(PVGroupOperation& operation);
