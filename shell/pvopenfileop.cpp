@@ -218,6 +218,7 @@ bool PVOpenFileOp::AskForDocumentType() {
   }
   // Cancelled, or nothing browsed: the document is not opened.
   pvThrowFailure(&gDefaultFailure);
+  return false;
 }
 
 void PVOpenFileOp::FailUnparsed(PVDocument& document, PVInt32 fatalCode) {

@@ -53,8 +53,21 @@ public:
   }
   void Number(std::u16string_view name, std::uint32_t value) { Value(name, FormatNumber(value)); }
   void Flag(std::u16string_view name, bool on) { Value(name, on ? u"true" : u"false"); }
+  // A "]]>" inside the text would end the section early: it is split across
+  // two sections, which the reader joins again.
   void CData(std::u16string_view name, std::u16string_view text) {
-    Value(name, u"<![CDATA[" + std::u16string(text) + u"]]>");
+    std::u16string sections = u"<![CDATA[";
+    for (std::size_t from = 0;;) {
+      const std::size_t end = text.find(u"]]>", from);
+      if (end == std::u16string_view::npos) {
+        sections.append(text.substr(from));
+        break;
+      }
+      sections.append(text.substr(from, end + 2 - from));
+      sections += u"]]><![CDATA[";
+      from = end + 2;
+    }
+    Value(name, sections + u"]]>");
   }
 
 private:
@@ -124,17 +137,18 @@ PVXmlElement* firstElement(PVXmlNode* node) {
 }
 PVXmlElement* nextElement(const PVXmlElement& element) { return firstElement(element.GetNext()); }
 
-// The text of the first CDATA section among the children; none without one.
+// The text of the CDATA sections among the children, joined; none without one.
 std::optional<std::u16string> cdata(const PVXmlElement& element) {
+  std::optional<std::u16string> joined;
   for (PVXmlNode* child = element.FirstChild(); child; child = child->GetNext()) {
     if (!child->IsMarkup()) continue;
     const std::u16string& text = static_cast<PVXmlMarkup*>(child)->GetText();
     if (text.compare(0, kCDataOpen.size(), kCDataOpen) != 0) continue;
     std::u16string inner = text.substr(kCDataOpen.size());
     if (inner.size() >= 2 && inner.compare(inner.size() - 2, 2, u"]]") == 0) inner.resize(inner.size() - 2);
-    return inner;
+    joined = joined.value_or(std::u16string()) + inner;
   }
-  return std::nullopt;
+  return joined;
 }
 
 std::optional<std::uint32_t> number(const PVXmlElement& element) { return ParseNumber(element.GetText()); }

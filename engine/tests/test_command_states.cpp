@@ -192,7 +192,9 @@ TEST_F(CommandStatesTest, ImagesAndTablesFindTheirInsertionPointsNearTheCaret) {
     PVSpan table(node, c.offset, c.offset);
     const bool found = editor.FindTableInsertionPoint(table);
     EXPECT_EQ(found, c.tableIn != nullptr);
-    if (found) EXPECT_EQ(editor.GetElementTypeName(table.GetContainer()), std::u16string(c.tableIn));
+    if (found) {
+      EXPECT_EQ(editor.GetElementTypeName(table.GetContainer()), std::u16string(c.tableIn));
+    }
     editor.SetSelection(PVCaretPos(at, &editor, false));
     editor.UpdateCommandStates();
     EXPECT_EQ(editor.GetCommandStates().IsEnabled(20707), std::optional<bool>(found));

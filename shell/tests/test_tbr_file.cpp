@@ -108,7 +108,7 @@ TEST_F(TbrFileTest, WhatIsWrittenReadsBack) {
   PVCBControl* face = bar.Controls().AddControl(PVCBControl::kButton, 20341);
   face->SetBuiltIn(false);
   face->SetFaceId(0x2A);
-  face->SetToolTipText(PVCBText::Of(u"Para"));
+  face->SetToolTipText(PVCBText::Of(u"a[b]]>c]]>"));
   const std::optional<std::u16string> text = pvtbr::Write(set, u"file:///r/a.dtd", kQuenta);
   ASSERT_TRUE(text);
 
@@ -130,7 +130,7 @@ TEST_F(TbrFileTest, WhatIsWrittenReadsBack) {
   EXPECT_EQ(face2.GetId(), 20341);
   EXPECT_EQ(face2.GetFaceId(), 0x2A);
   EXPECT_FALSE(face2.GetBuiltInFace());
-  EXPECT_EQ(face2.GetToolTipText(), PVCBText::Of(u"Para"));
+  EXPECT_EQ(face2.GetToolTipText(), PVCBText::Of(u"a[b]]>c]]>"));
   EXPECT_TRUE(ui.shown().empty());
 }
 

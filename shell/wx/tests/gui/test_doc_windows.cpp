@@ -592,7 +592,9 @@ TEST_F(DocWindowTest, FileNewWithAnEmptyTemplateAsksForARulesFileAndOpensADocume
     settle();
     // The desktop's own chooser is no toolkit window: the screen is taken.
     const std::string shot = pvguitest::SaveScreenshot(*frame, "file_new_rules_file");
-    if (!shot.empty()) EXPECT_EQ(std::system(("import -window root " + shot).c_str()), 0);
+    if (!shot.empty()) {
+      EXPECT_EQ(std::system(("import -window root " + shot).c_str()), 0);
+    }
     files->SetPath(dtd);
     settle();
     ASSERT_EQ(std::system("xdotool key Return"), 0);
