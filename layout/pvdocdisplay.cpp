@@ -9,6 +9,7 @@
 #include "engine/pvformatrecords.h"
 #include "engine/pveditortablequeries.h"
 #include "engine/pventitydocument.h"
+#include "engine/pvlabelstateoperations.h"
 #include "commands/pvtableresize.h"
 #include "layout/pvboxbuilder.h"
 #include "layout/pvdisplay.h"
@@ -550,12 +551,12 @@ bool PVDocDisplay::ClickStructureIcon(const PVLayoutHit& hit) {
   if (item.GetSubKind() != kPlusMinusIcons && item.GetSubKind() != kContainerPictures) return false;
   const PVItemHit at{item.GetSubKind(), &item, true, hit.info.x, hit.info.y};
   if (item.HitClass(at) != PVIconItem::kOnItem) return false;
+  // Closing and opening go through the editor's commands, so that each is
+  // an undo step and every display showing the element follows.
   PVNode* element = hit.iconOwner;
-  if (element->HasFlags(kStructureExpanded))
-    element->ClearFlags(kStructureExpanded);
-  else
-    element->SetFlags(kStructureExpanded);
-  RebuildLayout();
+  const PVInt32 command = element->HasFlags(kStructureExpanded) ? PVCmd20920Operation::kCloseInStructure
+                                                                   : PVCmd20920Operation::kOpenInStructure;
+  RunLabelCommand(command, element);
   return true;
 }
 

@@ -26,6 +26,8 @@ enum PVHitKind : PVInt32 {
   kHitMarkedSectionStart = 9,
   kHitMarkedSectionEnd = 10,
   kHitObject = 11,
+  // A list item's marker, left of its first line's content.
+  kHitListMarker = 12,
   kHitFloatContent = 17,
   kHitFloat = 18,
   kHitText = 19,

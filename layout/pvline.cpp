@@ -134,7 +134,8 @@ PVLine::Point PVLine::OffsetToPoint(PVInt32 offset, PVDisplay& display) const {
 
 PVInt32 PVLine::PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit, PVDisplay& display) const {
   if (x < contentOffset - 3) {
-    hit->kind = kHitLeftOfLine;
+    const bool onMarker = markerBox && x >= markerEdge - markerBox->width && x < markerEdge;
+    hit->kind = onMarker ? kHitListMarker : kHitLeftOfLine;
     hit->offset = contentOffset;
     hit->x = x;
     return StartPosition();

@@ -116,11 +116,11 @@ PVSelectionTracker::PVSelectionTracker(PVDocDisplay* display, PVDocEditor* edito
 bool PVSelectionTracker::HitAt(const PVDragPoint& point, Hit* hit) const {
   PVUInt32 offset = 0;
   PVInt32 x = point.x;
-  // Left of a line's content (the selection margin) the position is that of
-  // the content's start.
+  // Left of a line's content (the selection margin or a list marker) the
+  // position is that of the content's start.
   if (PVLayoutRoot* root = docDisplay_->GetLayoutRoot()) {
     const PVHitInfo& info = root->HitTest(point.x, point.y, false).info;
-    if (info.kind == kHitLeftOfLine) x = point.x - info.x + info.offset + 1;
+    if (info.kind == kHitLeftOfLine || info.kind == kHitListMarker) x = point.x - info.x + info.offset + 1;
   }
   if (!docDisplay_->PointToPosition(x - docDisplay_->GetScrollX(), point.y - docDisplay_->GetScrollY(), &hit->node,
                                     &offset))

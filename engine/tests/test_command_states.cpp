@@ -120,6 +120,30 @@ TEST_F(CommandStatesTest, ComputingTwiceGivesTheSameStatesAndNoMessage) {
   EXPECT_TRUE(ui.shown().empty());
 }
 
+// Every command the state table names gets a state, in every view, so
+// that no menu item is left to a default.
+TEST_F(CommandStatesTest, EveryCommandOfTheTableGetsAStateInEachView) {
+  std::vector<PVInt32> ids = {
+      57604, 115,   57603, 20221, 20222, 20223, 20224, 20000, 58,    54,    51,    53,    57643, 36,    57644,
+      40,    57632, 57635, 8,     57637, 57634, 139,   20107, 20112, 20818, 20804, 20820, 20203, 326,   329,
+      20103, 25060, 20113, 20205, 20212, 147,   388,   396,   114,   83,    20824, 20822, 20823, 20829, 20842,
+      35,    352,   339,   150,   20304, 20310, 20306, 20100, 20108, 20105, 20106, 20201, 20311, 410,   20313,
+      20312, 20314, 20600, 20601, 20602, 20603, 20801, 20832, 252,   73,    319,   31,    20707, 20702, 20722,
+      20701, 20700, 20713, 20714, 20717, 20715, 20705, 20706, 20703, 20704, 20716, 20723, 20709, 20712, 20711,
+      20710, 20718, 20719, 20708, 20725, 20728, 20726, 20727, 96,    12,    472,   20910, 20920, 20921, 20848,
+      20849, 20850, 20855, 20856, 20851, 20852};
+  for (PVInt32 id = 20838; id <= 20841; ++id) ids.push_back(id);
+  for (PVInt32 id = 20901; id <= 20919; ++id) ids.push_back(id);
+  for (const View view : {View::kNormal, View::kTags, View::kSource}) {
+    StateCase c = kCases[0];
+    c.view = view;
+    Prepare(c);
+    editor.UpdateCommandStates();
+    for (PVInt32 id : ids)
+      EXPECT_TRUE(editor.GetCommandStates().IsEnabled(id).has_value()) << id << " in view " << int(view);
+  }
+}
+
 // Table documents: the table cursor's table, the cell's spans in the grid
 // and the caption model decide the table commands.
 struct TableCase {

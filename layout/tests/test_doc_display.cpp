@@ -3,6 +3,7 @@
 // first-draw event and drag selection.
 #include "displaytestsupport.h"
 #include "base/pvcommand.h"
+#include "base/pvoperation.h"
 #include "engine/pvcaretpos.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
@@ -638,15 +639,21 @@ TEST(DisplayNone, CaretStepsPassOverAHiddenElementAtALineBreak) {
   editor.SetMainDisplay(nullptr);
 }
 
-TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElement) {
+TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElementAsAnUndoStep) {
   RecordedUi ui;
-  RecordingDisplay surface;
-  RecordingHost host;
+  RecordingDisplay surface, mainSurface;
+  RecordingHost host, mainHost;
   PVDocEditor editor;
   editor.SetDocument(openDocument(styleData("docbook.xml")).release());
-  IconDisplay display(surface, pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css"), kStructureDisplay);
+  const std::u16string sheet = pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/docbookx.css");
+  auto mainOwned = std::make_unique<PVDocDisplay>(mainSurface, sheet);
+  PVDocDisplay& mainDisplay = *mainOwned;
+  mainDisplay.Attach(&mainHost);
+  editor.SetMainDisplay(std::move(mainOwned));
+  auto owned = std::make_unique<IconDisplay>(surface, sheet, kStructureDisplay);
+  IconDisplay& display = *owned;
   display.Attach(&host);
-  display.SetEditor(&editor);
+  editor.SetSecondDisplay(std::move(owned));
   const auto pictures = [&] {
     surface.calls.clear();
     display.PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
@@ -665,9 +672,14 @@ TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElement) {
     event.x = x, event.y = y;
     return display.CreateMouseTracker(event, 1);
   };
+  const auto send = [&](PVInt32 id) {
+    PVCommand command(id, nullptr);
+    return pvDispatchCommand(editor, command);
+  };
   const std::vector<std::array<int, 4>> before = pictures();
   ASSERT_FALSE(before.empty()) << ::testing::PrintToString(surface.calls);
   const int height = display.GetContentHeight();
+  const PVInt32 changes = editor.GetChangeCount();
   // The first icon is the outermost element's: collapsing it leaves one line.
   const std::array<int, 4> first = before.front();
   PVNode* outer = editor.GetDocument()->GetRoot()->GetFirstChild();
@@ -683,8 +695,18 @@ TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElement) {
   EXPECT_EQ(press(collapsed.front()[0] + 1, collapsed.front()[1] + 1), nullptr);
   EXPECT_TRUE(outer->HasFlags(0x200));
   EXPECT_EQ(display.GetContentHeight(), height);
-  display.SetEditor(nullptr);
+
+  // Each click was an undo step of its own; the document did not change.
+  EXPECT_EQ(editor.GetChangeCount(), changes);
+  ASSERT_TRUE(send(PVOperation::kUndoCommand));
+  EXPECT_FALSE(outer->HasFlags(0x200));
+  EXPECT_LT(display.GetContentHeight(), height);
+  ASSERT_TRUE(send(PVOperation::kUndoCommand));
+  EXPECT_TRUE(outer->HasFlags(0x200));
+  EXPECT_EQ(display.GetContentHeight(), height);
   display.Detach();
+  mainDisplay.Detach();
+  editor.ReleaseDisplays();
 }
 
 }  // namespace

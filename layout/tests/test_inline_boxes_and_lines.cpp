@@ -205,6 +205,11 @@ TEST(Lines, PointsAndOffsetsMapBothWays) {
   line.AppendBoxes(std::move(first));
   line.AppendBoxes(std::move(second));
   line.Finish(16, 4, 100, 10, 0, display, 0, -1);
+  // A list marker from x 1 to 5, left of the content: a press on it is no
+  // press in the selection margin.
+  auto marker = std::make_unique<PVListMarkerBox>(nullptr, 1);
+  marker->width = 4;
+  line.SetMarker(std::move(marker), 5);
   EXPECT_EQ(line.OffsetToPoint(4, display).x, 10 + 24);
   EXPECT_EQ(line.OffsetToPoint(4, display).caretHeight, 14);
   EXPECT_EQ(line.OffsetToPoint(4, display).y, 0);
@@ -212,7 +217,8 @@ TEST(Lines, PointsAndOffsetsMapBothWays) {
   const struct {
     PVInt32 x, offset, kind;
     bool atEnd;
-  } cases[] = {{6, 0, kHitLeftOfLine, false}, {10, 0, kHitText, false}, {23, 2, kHitText, false},
+  } cases[] = {{0, 0, kHitLeftOfLine, false}, {1, 0, kHitListMarker, false}, {4, 0, kHitListMarker, false},
+               {5, 0, kHitLeftOfLine, false}, {6, 0, kHitLeftOfLine, false}, {10, 0, kHitText, false}, {23, 2, kHitText, false},
                {40, 5, kHitText, false},     {45, 6, kHitText, true},    {80, 6, kHitBeyondLine, true}};
   for (const auto& c : cases) {
     PVHitInfo hit;

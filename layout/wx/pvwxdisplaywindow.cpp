@@ -5,6 +5,8 @@
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvrect16.h"
+#include "layout/pvselectionoutline.h"
+#include "layout/pvtaglabelshape.h"
 #include "layout/wx/pvwxselectiondrag.h"
 #include "layout/wx/pvwxtagtiphost.h"
 #include "model/pvdocument.h"
@@ -113,12 +115,14 @@ void PVWxDisplayWindow::SetDisplay(PVDocDisplay* display) {
   display_ = display;
   if (!display_) return;
   display_->Attach(this);
-  surface_.SetNodeNamer([display](const PVNode* node) -> std::u16string {
-    PVDocEditor* editor = display->GetEditor();
-    if (!node || !node->IsElement() || !editor || !editor->GetDocument()) return u"";
-    const PVWChar* name =
-        static_cast<const PVElement*>(node)->GetQualifiedElementName(editor->GetDocument()->GetDocType());
-    return name ? std::u16string(name) : std::u16string();
+  surface_.SetNodeNamer([display](const PVNode* node, bool start) -> std::u16string {
+    const PVDocEditor* editor = display->GetEditor();
+    if (!editor || !node) return {};
+    std::u16string text = editor->GetTagLabel(node, start);
+    // An element declared empty shows one start label ("name/") and no end label.
+    const PVDocument* document = editor->GetDocument();
+    if (!start && text.empty() && node->IsElement() && document && document->IsEmptyElement(node)) return {};
+    return pvMakeLabelText(start ? kLabelStartTag : kLabelEndTag, text);
   });
   laidOutWidth_ = GetClientWidth();
   display_->Rescroll();
@@ -236,9 +240,14 @@ void PVWxDisplayWindow::DrawOverlay(wxDC& dc) {
   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
   if (!gc) return;
   gc->Translate(-display_->GetScrollX(), -display_->GetScrollY());
-  const bool framed = display_->GetSelectionDrawKind(style) == 1;
-  gc->SetPen(framed ? wxPen(wxColour(0, 0, 0), 2) : *wxTRANSPARENT_PEN);
-  gc->SetBrush(framed ? *wxTRANSPARENT_BRUSH : wxBrush(wxColour(51, 102, 204, 90)));
+  if (display_->GetSelectionDrawKind(style) == 1) {
+    // One frame around the union of the rectangles.
+    gc->SetPen(wxPen(wxColour(0, 0, 0), 2));
+    for (const PVOutlineSegment& s : pvUnionOutline(rects)) gc->StrokeLine(s.x1, s.y1, s.x2, s.y2);
+    return;
+  }
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(wxBrush(wxColour(51, 102, 204, 90)));
   for (const PVDocRect& r : rects) gc->DrawRectangle(r.left, r.top, r.width, r.height);
 }
 

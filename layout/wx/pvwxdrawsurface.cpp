@@ -128,8 +128,7 @@ void PVWxDrawSurface::DrawPicture(const PVImage& picture, PVInt32 left, PVInt32 
 // ---- Labels ----
 
 std::u16string PVWxDrawSurface::GetTagLabelText(const PVNode* node, bool start) {
-  const std::u16string name = namer_ ? namer_(node) : std::u16string();
-  return pvMakeLabelText(start ? kLabelStartTag : kLabelEndTag, name);
+  return namer_ ? namer_(node, start) : std::u16string();
 }
 
 PVWxDrawSurface::LabelMeasure PVWxDrawSurface::MeasureTagText(std::u16string_view text) {

@@ -50,8 +50,9 @@ public:
   PVInt32 GetLabelHeight() override;
   void DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bottom) override;
 
-  // Element names for the start and end labels.
-  void SetNodeNamer(std::function<std::u16string(const PVNode*)> namer) { namer_ = std::move(namer); }
+  // The text shown on a node's start label (start true) or end label.
+  using NodeNamer = std::function<std::u16string(const PVNode*, bool start)>;
+  void SetNodeNamer(NodeNamer namer) { namer_ = std::move(namer); }
 
 private:
   struct LabelMeasure {
@@ -65,5 +66,5 @@ private:
   PVUInt16 textColor_ = 0;
   PVUInt16 backgroundColor_ = 0xFFFF;
   int backgroundMode_ = 1;
-  std::function<std::u16string(const PVNode*)> namer_;
+  NodeNamer namer_;
 };

@@ -8,6 +8,10 @@
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "layout/wx/pvwxtagtiphost.h"
 #include "layout/wx/pvwxtagtipwindow.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvnode.h"
+#include "model/pvnodekinds.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"
 
@@ -129,6 +133,31 @@ TEST_F(DisplayWindowTest, PaintsTheNormalAndTheTagsOnView) {
 
   // The first paint ran the first-draw macro, once.
   EXPECT_EQ(macros_, std::vector<std::u16string>{u"On_Document_First_Draw"});
+}
+
+// Every kind of node names its labels: a comment and a processing
+// instruction as well as elements.
+TEST_F(DisplayWindowTest, TagLabelsNameCommentsInstructionsAndElements) {
+  auto firstOfKind = [this](int kind) -> const PVNode* {
+    for (const PVNode* node = editor_.GetDocument()->GetRoot(); node; node = node->NextInDocOrder())
+      if (node->GetKind() == kind) return node;
+    return nullptr;
+  };
+  struct Case {
+    int kind;
+    std::u16string start, end;
+  };
+  for (const Case& c : {Case{kKindComment, u"!--", u"/--"}, Case{kKindPI, u"qn-style", u"/qn-style"}}) {
+    const PVNode* node = firstOfKind(c.kind);
+    ASSERT_NE(node, nullptr) << c.kind;
+    EXPECT_EQ(window_->GetSurface().GetTagLabelText(node, true), c.start) << c.kind;
+    EXPECT_EQ(window_->GetSurface().GetTagLabelText(node, false), c.end) << c.kind;
+  }
+  const PVNode* article = editor_.GetDocument()->GetRoot()->GetFirstChild();
+  while (article && !article->IsElement()) article = article->GetNext();
+  ASSERT_NE(article, nullptr);
+  EXPECT_EQ(window_->GetSurface().GetTagLabelText(article, true), u"article");
+  EXPECT_EQ(window_->GetSurface().GetTagLabelText(article, false), u"/article");
 }
 
 TEST_F(DisplayWindowTest, ScrollBarsFollowTheScrollModel) {

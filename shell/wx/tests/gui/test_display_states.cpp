@@ -6,6 +6,9 @@
 #include "engine/pvcmddispatch.h"
 #include "engine/pvformatrecords.h"
 #include "layout/pvdocdisplay.h"
+#include "layout/pvinlinebox.h"
+#include "layout/pvlayoutroot.h"
+#include "layout/wx/pvwxdisplaywindow.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvnode.h"
@@ -110,6 +113,31 @@ protected:
     pvguitest::PumpEvents();
     return done;
   }
+  // Clicks the icon of the element's start (or collapsed) label in the main
+  // display; false when no such label is in sight.
+  bool ClickChapterIcon(PVNode* element) {
+    PVWxDisplayWindow* window = views_->GetMainDisplayWindow();
+    PVDocDisplay* display = views_->GetMainView()->GetDisplay();
+    PVCaretPoint before;
+    if (!display->GetCaretPoint(element->GetParent(), element->GetAnchor(), false, nullptr, &before)) return false;
+    display->ScrollToY(std::max(0, before.y - 20));
+    pvguitest::PumpEvents();
+    const PVInt32 y = before.y + before.height / 2;
+    for (PVInt32 x = std::max(0, before.x - 20); x < before.x + 60; ++x) {
+      const PVHitInfo hit = display->GetLayoutRoot()->HitTest(x, y, false).info;
+      if (hit.node != element || hit.kind != kHitStartTag || hit.x < 7 || hit.x > 12) continue;
+      for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.m_x = x - display->GetScrollX(), event.m_y = y - display->GetScrollY();
+        event.m_leftDown = type == wxEVT_LEFT_DOWN;
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+      }
+      pvguitest::PumpEvents();
+      return true;
+    }
+    return false;
+  }
   wxString ValidityPane() const { return frame_->GetStatusBar()->GetStatusText(PVMainFrame::kValidityPane); }
   void Shoot(const char* name) { ASSERT_FALSE(pvguitest::SaveScreenshot(*frame_, name).empty()); }
 
@@ -151,6 +179,16 @@ TEST_F(DisplayStatesTest, TheViewModeFoldsCommentsAndAChapterCollapsesToItsLabel
   Shoot("states_chapter_collapsed");
 
   ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_FALSE(chapter->HasFlags(kNodeCollapsedTags));
+  EXPECT_EQ(main->GetDisplay()->GetContentHeight(), open);
+
+  // By the mouse: a click on the start label's icon collapses the chapter,
+  // a click on the collapsed label's icon opens it again.
+  ASSERT_TRUE(ClickChapterIcon(chapter));
+  EXPECT_TRUE(chapter->HasFlags(kNodeCollapsedTags));
+  EXPECT_LT(main->GetDisplay()->GetContentHeight(), open);
+  Shoot("states_chapter_collapsed_by_click");
+  ASSERT_TRUE(ClickChapterIcon(chapter));
   EXPECT_FALSE(chapter->HasFlags(kNodeCollapsedTags));
   EXPECT_EQ(main->GetDisplay()->GetContentHeight(), open);
 
