@@ -114,27 +114,31 @@ protected:
     return done;
   }
   // Clicks the icon of the element's start (or collapsed) label in the main
-  // display; false when no such label is in sight.
+  // display, found as the mouse would; false when no such label is in sight.
   bool ClickChapterIcon(PVNode* element) {
     PVWxDisplayWindow* window = views_->GetMainDisplayWindow();
     PVDocDisplay* display = views_->GetMainView()->GetDisplay();
-    PVCaretPoint before;
-    if (!display->GetCaretPoint(element->GetParent(), element->GetAnchor(), false, nullptr, &before)) return false;
-    display->ScrollToY(std::max(0, before.y - 20));
-    pvguitest::PumpEvents();
-    const PVInt32 y = before.y + before.height / 2;
-    for (PVInt32 x = std::max(0, before.x - 20); x < before.x + 60; ++x) {
-      const PVHitInfo hit = display->GetLayoutRoot()->HitTest(x, y, false).info;
-      if (hit.node != element || hit.kind != kHitStartTag || hit.x < 7 || hit.x > 12) continue;
-      for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-        wxMouseEvent event(type);
-        event.m_x = x - display->GetScrollX(), event.m_y = y - display->GetScrollY();
-        event.m_leftDown = type == wxEVT_LEFT_DOWN;
-        event.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(event);
-      }
+    const wxSize size = window->GetClientSize();
+    for (PVInt32 top = 0; top < display->GetContentHeight(); top += size.y / 2) {
+      display->ScrollToY(top);
       pvguitest::PumpEvents();
-      return true;
+      for (int y = 0; y < size.y; y += 2)
+        for (int x = 0; x < size.x; x += 2) {
+          const PVInt32 docX = x + display->GetScrollX(), docY = y + display->GetScrollY();
+          const PVHitInfo hit = display->GetLayoutRoot()->HitTest(docX, docY, false).info;
+          if (hit.node != element || hit.kind != kHitStartTag) continue;
+          // The icon square starts five pixels into the label.
+          const int at = x - hit.x + 9;
+          for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.m_x = at, event.m_y = y;
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            event.SetEventObject(window);
+            window->GetEventHandler()->ProcessEvent(event);
+          }
+          pvguitest::PumpEvents();
+          return true;
+        }
     }
     return false;
   }
