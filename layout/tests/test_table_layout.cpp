@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 // Expected column widths of small tables in the fixed font (6 units a
@@ -54,6 +58,43 @@ TEST(TableFormatter, ColumnWidthsMatchTheAutomaticTableLayout) {
     d.Layout(c.available);
     EXPECT_EQ(TableDocument::Widths(d.Table()), c.widths) << c.name;
   }
+}
+
+std::vector<std::string> splitText(const std::string& text, const std::string& by) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find(by, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + by.size();
+  }
+}
+
+// The same tables as a web browser laid them out, in a font of 6-pixel
+// characters: the figures, and how they were obtained, are in the file.
+TEST(TableFormatter, ColumnWidthsMatchTheBrowsersFigures) {
+  std::ifstream in(std::string(QN_TESTDATA) + "/tables/browser-widths.txt");
+  ASSERT_TRUE(in) << "browser-widths.txt";
+  int compared = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> fields = splitText(line, "\t");
+    ASSERT_EQ(fields.size(), 4u) << line;
+    SCOPED_TRACE(fields[0]);
+    TableDocument d;
+    for (const std::string& cells : splitText(fields[2], " / ")) {
+      PVLayoutBox* row = d.Row();
+      for (const std::string& cell : splitText(cells, " | ")) {
+        const std::size_t at = cell.rfind('@');
+        const std::string text = cell.substr(0, at);
+        d.Cell(row, std::u16string(text.begin(), text.end()), at == std::string::npos ? 1 : std::stoi(cell.substr(at + 1)));
+      }
+    }
+    d.Layout(std::stoi(fields[1]));
+    EXPECT_EQ(TableDocument::Widths(d.Table()), fields[3]);
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
 }
 
 TEST(TableFormatter, SpanningCellsArePlacedPastTheRowsSpanningFromAbove) {
