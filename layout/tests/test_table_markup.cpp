@@ -13,6 +13,7 @@
 #include "layout/pvtablequeries.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
+#include "layout/tests/tablepartsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,10 @@ std::string readSheet(const char* name) { return readText(std::string(QN_DATA_DI
 
 // A document laid out at a width in the normal or the tags-on view.
 struct MarkupTables {
-  MarkupTables(const std::string& markup, const std::string& css, PVInt16 width, bool tagsOn = false)
+  MarkupTables(const std::string& markup, const std::string& css, PVInt16 width, bool tagsOn = false,
+               bool tableParts = false)
       : sample(markup, css), view(*sample.engine, sample.document.get()) {
+    if (tableParts) makeTableParts(*sample.document);
     view.width = width;
     view.tagsOn = tagsOn;
     view.paint.tagsOn = tagsOn;
@@ -218,16 +221,26 @@ TEST(MarkupTables, PartsWhoseDisplayIsNoneAreLeftOut) {
        readSheet("docbookx.css") + "\nrow[role=\"gone\"] { display: none }\n",
        {{"tall", "a"}, {"b", "c"}},
        2},
+      {"a CALS entry placed by its column names above a hidden row",
+       docbook("<informaltable><tgroup cols=\"3\"><colspec colname=\"c1\"/><colspec colname=\"c2\"/>"
+               "<colspec colname=\"c3\"/><tbody><row><entry namest=\"c2\" nameend=\"c3\">wide</entry></row>"
+               "<row role=\"gone\"><entry>hidden</entry></row><row><entry>b1</entry><entry>b2</entry>"
+               "<entry>b3</entry></row></tbody></tgroup></informaltable>"),
+       readSheet("docbookx.css") + "\nrow[role=\"gone\"] { display: none }\n",
+       {{"-", "wide", "-"}, {"b1", "b2", "b3"}},
+       2},
   };
+  for (const bool parts : {false, true})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    MarkupTables doc(c.markup, c.sheet, 400);
+    SCOPED_TRACE(testing::Message() << c.name << (parts ? ", as table parts" : ""));
+    MarkupTables doc(c.markup, c.sheet, 400, false, parts);
     PVTableBlock& t = doc.Table();
     ASSERT_EQ(t.RowCount(), PVInt32(c.grid.size()));
     for (std::size_t r = 0; r < c.grid.size(); ++r)
       for (std::size_t col = 0; col < c.grid[r].size(); ++col)
         EXPECT_EQ(doc.CellText(PVInt32(r), PVInt32(col)), c.grid[r][col]) << r << "," << col;
-    EXPECT_EQ(t.CellAt(0, 0)->lastRow, c.grid.size() > 1 && c.grid[1][0] == "-" ? 1 : 0);
+    if (const PVTableCellBlock* first = t.CellAt(0, 0))
+      EXPECT_EQ(first->lastRow, c.grid.size() > 1 && c.grid[1][0] == "-" ? 1 : 0);
     // A row border dragged in the view resizes the row the markup has there.
     const PVInt32 last = t.RowCount() - 1;
     EXPECT_EQ(PVTableQueries::MarkupRowIndex(t.record, t.RowRecord(last), last), c.lastRowInMarkup);
