@@ -179,6 +179,20 @@ private:
   // same address never finds it; records of other grids are not read.
   const PVUInt64 serial_;
   mutable std::unique_ptr<PVTableGridInfo> ownTable_;
+
+  // The document type's id of the attribute of that name on the part's
+  // element type (-1 for none), kept once asked: the grid reads a few
+  // attributes of every cell each time it lays the table out. A kept id
+  // holds while its element type keeps its number of attributes.
+  PVInt16 AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const;
+  struct KeptAttributeId {
+    const PVDocType* docType;
+    PVInt16 element;
+    std::u16string name;
+    PVInt32 attributes;
+    PVInt16 id;
+  };
+  mutable std::vector<KeptAttributeId> attributeIds_;
 };
 
 // HTML tables: TABLE, THEAD, TBODY, TFOOT, TR, TD, TH; COLSPAN and ROWSPAN.

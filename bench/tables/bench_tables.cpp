@@ -102,7 +102,7 @@ PVContentNode* editedText(const PVDocument& document) {
 }
 
 const PVTableBlock* laidOutTable(PVLayoutBox& box) {
-  if (box.GetKind() == kBoxTable) return static_cast<const PVTableBlock*>(box.laidOutBlock);
+  if (box.GetKind() == kBoxTable) return static_cast<const PVTableBlock*>(static_cast<PVTableBox&>(box).laidOutBlock);
   PVBoxListHead* list = box.GetChildList();
   for (PVLayoutBox* child = list ? list->First() : nullptr; list && child != list; child = child->GetNext())
     if (const PVTableBlock* table = laidOutTable(*child)) return table;
