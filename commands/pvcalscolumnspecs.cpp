@@ -155,6 +155,21 @@ void PVCalsTableGrid::DiscardAddedSpanSpecs() {
   addedSpanSpecs_.clear();
 }
 
+std::vector<PVNode*> PVCalsTableGrid::ColumnSpecParts() const {
+  std::vector<PVNode*> parts = ColumnSpecs();
+  for (PVNode* spanspec : SpanSpecs()) parts.push_back(spanspec);
+  return parts;
+}
+
+void PVCalsTableGrid::DiscardColumnSpecsBut(const std::vector<PVNode*>& kept) {
+  for (PVNode* part : ColumnSpecParts()) {
+    if (std::find(kept.begin(), kept.end(), part) != kept.end()) continue;
+    std::erase(addedSpanSpecs_, part);
+    part->Unlink();
+    part->DeleteSubtree();
+  }
+}
+
 void PVCalsTableGrid::RenumberColumnSpecs() {
   // A colspec without a colnum takes its number from its place: only the
   // numbers given are brought up to date, so taking a column out and

@@ -425,27 +425,44 @@ PVInt32 PVTableGrid::CountRows() {
 
 // ---- Attributes ----
 
+PVInt16 PVTableGrid::AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const {
+  const PVInt16 element = part->GetElementId();
+  const PVInt32 attributes = docType->GetAttributeCount(element);
+  for (const KeptAttributeId& kept : attributeIds_) {
+    if (kept.docType != docType || kept.element != element || kept.name != name) continue;
+    if (kept.attributes == attributes) return kept.id;
+    break;
+  }
+  const PVInt16 id = docType->AttributeIdByName(name, element, false);
+  std::erase_if(attributeIds_, [&](const KeptAttributeId& kept) {
+    return kept.docType == docType && kept.element == element && kept.name == name;
+  });
+  attributeIds_.push_back({docType, element, name, attributes, id});
+  return id;
+}
+
 const PVWChar* PVTableGrid::GetSpecifiedAttr(const PVNode* part, const PVWChar* name) const {
   PVDocType* docType = DocType();
-  if (!part || !docType || !part->IsAttrElement()) return nullptr;
-  const PVInt16 id = docType->AttributeIdByName(name, part->GetElementId(), false);
+  if (!part || !name || !docType || !part->IsAttrElement()) return nullptr;
+  const PVInt16 id = AttributeId(docType, part, name);
   if (id < 0) return nullptr;
   return static_cast<const PVAttrElement*>(part)->GetSpecifiedValue(id, docType);
 }
 
 const PVWChar* PVTableGrid::GetAttrOrDefault(const PVNode* part, const PVWChar* name) const {
   PVDocType* docType = DocType();
-  if (!part || !docType || !part->IsElement()) return nullptr;
-  const PVInt16 id = docType->AttributeIdByName(name, part->GetElementId(), false);
+  if (!part || !name || !docType || !part->IsElement()) return nullptr;
+  const PVInt16 id = AttributeId(docType, part, name);
   if (id < 0) return nullptr;
-  if (const PVWChar* given = GetSpecifiedAttr(part, name)) return given;
+  if (part->IsAttrElement())
+    if (const PVWChar* given = static_cast<const PVAttrElement*>(part)->GetSpecifiedValue(id, docType)) return given;
   return docType->GetDefaultValue(id);
 }
 
 bool PVTableGrid::WriteAttr(PVNode* part, const PVWChar* name, const PVWChar* value) {
   PVDocType* docType = DocType();
-  if (!part || !docType || !part->IsAttrElement()) return false;
-  const PVInt16 id = docType->AttributeIdByName(name, part->GetElementId(), false);
+  if (!part || !name || !docType || !part->IsAttrElement()) return false;
+  const PVInt16 id = AttributeId(docType, part, name);
   return id >= 0 && static_cast<PVAttrElement*>(part)->SetAttrValue(id, docType, value);
 }
 

@@ -126,6 +126,11 @@ public:
   virtual void InsertColumnSpec(PVInt32) {}
   // Spanspecs this grid made during the current edit leave the document.
   virtual void DiscardAddedSpanSpecs() {}
+  // The colspecs and spanspecs of the table, in document order.
+  virtual std::vector<PVNode*> ColumnSpecParts() const { return {}; }
+  // Colspecs and spanspecs other than those given leave the document:
+  // those an edit made, when it is taken back.
+  virtual void DiscardColumnSpecsBut(const std::vector<PVNode*>&) {}
   // False for a cell whose row holds an entry table (its rows cannot be
   // edited cell by cell); with report set that raises PVEntryTblRowFailure.
   virtual bool CheckRowEditable(PVNode*, bool) { return true; }
@@ -174,6 +179,20 @@ private:
   // same address never finds it; records of other grids are not read.
   const PVUInt64 serial_;
   mutable std::unique_ptr<PVTableGridInfo> ownTable_;
+
+  // The document type's id of the attribute of that name on the part's
+  // element type (-1 for none), kept once asked: the grid reads a few
+  // attributes of every cell each time it lays the table out. A kept id
+  // holds while its element type keeps its number of attributes.
+  PVInt16 AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const;
+  struct KeptAttributeId {
+    const PVDocType* docType;
+    PVInt16 element;
+    std::u16string name;
+    PVInt32 attributes;
+    PVInt16 id;
+  };
+  mutable std::vector<KeptAttributeId> attributeIds_;
 };
 
 // HTML tables: TABLE, THEAD, TBODY, TFOOT, TR, TD, TH; COLSPAN and ROWSPAN.
@@ -235,6 +254,8 @@ public:
   void RestoreColumnSpec(PVDocument& scratch, PVInt32 column) override;
   void InsertColumnSpec(PVInt32 column) override;
   void DiscardAddedSpanSpecs() override;
+  std::vector<PVNode*> ColumnSpecParts() const override;
+  void DiscardColumnSpecsBut(const std::vector<PVNode*>& kept) override;
   bool CheckRowEditable(PVNode* cell, bool report) override;
   const PVWChar* GetInheritedAttr(const PVNode* part, const PVWChar* name) const override;
   bool GetWidth(const PVNode* part, PVInt32* value, PVInt32* kind) override;

@@ -306,24 +306,28 @@ void pvRestoreColumn(PVTableGrid& grid, std::unique_ptr<PVDocument> document, PV
   grid.RecomputeLayout();
 }
 
-bool pvInsertColumn(PVTableGrid& grid, PVInt32 c, bool takeRight) {
+namespace {
+
+void keepAttributes(PVTableGrid& grid, PVKeptAttributes& kept, PVNode* part) {
+  if (part && part->IsAttrElement() && !kept.Holds(part)) kept.Keep(part, pvNewCellLike(grid, part, true));
+}
+
+}  // namespace
+
+std::unique_ptr<PVInsertedColumn> pvInsertColumn(PVTableGrid& grid, PVInt32 c, bool takeRight) {
   grid.RecomputeLayout();
   const std::vector<PVNode*> rows = allRows(grid);
   for (PVNode* row : rows)
-    if (!grid.FirstCell(row)) return false;
-  grid.InsertColumnSpec(c);
+    if (!grid.FirstCell(row)) return nullptr;
+  auto inserted = std::make_unique<PVInsertedColumn>();
+  inserted->column = std::clamp<PVInt32>(c, 0, grid.GetColumnCount());
+  inserted->columnSpecs = grid.ColumnSpecParts();
+  keepAttributes(grid, inserted->attributes, grid.GetTable());
+  for (PVNode* spec : inserted->columnSpecs) keepAttributes(grid, inserted->attributes, spec);
   std::vector<bool> passed(rows.size(), false);  // rows a spanning cell or a new one covers
-  std::vector<std::pair<PVNode*, PVInt32>> widened;
   std::vector<PVNode*> added;
-  auto undo = [&] {
-    for (PVNode* cell : added) {
-      cell->Unlink();
-      cell->DeleteSubtree();
-    }
-    for (const auto& [cell, span] : widened) grid.SetCellColSpan(cell, span);
-    grid.RecomputeLayout();
-  };
   try {
+    grid.InsertColumnSpec(c);
     for (std::size_t r = 0; r < rows.size(); ++r) {
       if (passed[r]) continue;
       const std::vector<PVNode*> cells = cellsOfRow(grid, rows[r]);
@@ -341,7 +345,7 @@ bool pvInsertColumn(PVTableGrid& grid, PVInt32 c, bool takeRight) {
       PVInt32 covers = 1;
       if (found && placeOf(grid, found).column < c) {
         const Place place = placeOf(grid, found);
-        widened.push_back({found, place.columnSpan});
+        keepAttributes(grid, inserted->attributes, found);
         grid.SetCellColSpan(found, place.columnSpan + 1);
         covers = place.rowSpan;
       } else {
@@ -356,11 +360,24 @@ bool pvInsertColumn(PVTableGrid& grid, PVInt32 c, bool takeRight) {
       for (std::size_t below = r + 1; below < rows.size() && below < r + std::size_t(covers); ++below) passed[below] = true;
     }
   } catch (Failure*) {
-    undo();
+    for (PVNode* cell : added) {
+      cell->Unlink();
+      cell->DeleteSubtree();
+    }
+    grid.DiscardColumnSpecsBut(inserted->columnSpecs);
+    inserted->attributes.Restore();
+    grid.RecomputeLayout();
     throw;
   }
   grid.RecomputeLayout();
-  return true;
+  return inserted;
+}
+
+void pvTakeBackColumn(PVTableGrid& grid, PVInsertedColumn& inserted) {
+  pvDeleteColumn(grid, inserted.column);
+  grid.DiscardColumnSpecsBut(inserted.columnSpecs);
+  inserted.attributes.Restore();
+  grid.RecomputeLayout();
 }
 
 // ---- Merging ----

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "commands/pvtablescratch.h"
 
 #include <memory>
 #include <vector>
@@ -52,12 +53,26 @@ std::unique_ptr<PVDocument> pvDeleteColumn(PVTableGrid& grid, PVInt32 column, PV
 // document, or one whose rows the table no longer has, is refused (the
 // default failure) before anything changes.
 void pvRestoreColumn(PVTableGrid& grid, std::unique_ptr<PVDocument> scratch, PVInt32 column);
+// What a column insertion did, for taking it back: the new column's index,
+// the colspecs and spanspecs there were before it (a CALS table may get
+// colspecs for the columns before the new one), and the attributes it
+// rewrote as they were.
+struct PVInsertedColumn {
+  PVInt32 column = 0;
+  std::vector<PVNode*> columnSpecs;
+  PVKeptAttributes attributes;
+};
+
 // A new column at `column`: each row gets a new empty cell like its
 // neighbour (the left one, or the right one when asked or when there is no
 // left one), a cell that spans across the column grows instead, and the
 // rows below a spanning new cell get none; a CALS table gets a colspec
-// first. False for a row without cells (then nothing is left changed).
-bool pvInsertColumn(PVTableGrid& grid, PVInt32 column, bool takeRight);
+// first. Null for a row without cells (then nothing is left changed); a
+// failure on the way takes back what was done before it passes on.
+std::unique_ptr<PVInsertedColumn> pvInsertColumn(PVTableGrid& grid, PVInt32 column, bool takeRight);
+// The inserted column leaves the table again with the colspecs the
+// insertion made: the markup is as it was before.
+void pvTakeBackColumn(PVTableGrid& grid, PVInsertedColumn& inserted);
 
 // The rectangle of a merge, columns and rows counted from 0, inclusive.
 struct PVTableRegion {

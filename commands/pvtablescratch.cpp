@@ -22,3 +22,19 @@ void PVTableScratch::RestoreAttributes(PVInt32 row, PVInt32 column, PVNode* cell
     return;
   }
 }
+
+void PVKeptAttributes::Keep(PVNode* part, PVElement* copy) {
+  std::unique_ptr<PVElement, NodeDeleter> owned(copy);
+  if (!part || !part->IsElement() || Holds(part)) return;
+  kept_.push_back({part, std::move(owned)});
+}
+
+bool PVKeptAttributes::Holds(const PVNode* part) const {
+  for (const auto& kept : kept_)
+    if (kept.first == part) return true;
+  return false;
+}
+
+void PVKeptAttributes::Restore() {
+  for (auto& [part, copy] : kept_) static_cast<PVElement*>(part)->TakeAttrsFrom(copy.get());
+}

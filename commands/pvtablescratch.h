@@ -10,6 +10,25 @@
 #include <utility>
 #include <vector>
 
+// Copies of table parts' attributes as an edit found them, given back
+// when the edit is taken back.
+class PVKeptAttributes {
+public:
+  // A copy of the element's attributes (nothing for other nodes or a part
+  // already kept); `copy` is a new element of the part's kind carrying them.
+  void Keep(PVNode* part, PVElement* copy);
+  bool Holds(const PVNode* part) const;
+  // Each part kept takes its attributes back (the copies then hold the
+  // parts' attributes of the moment).
+  void Restore();
+
+private:
+  struct NodeDeleter {
+    void operator()(PVNode* node) const { node->DeleteSubtree(); }
+  };
+  std::vector<std::pair<PVNode*, std::unique_ptr<PVElement, NodeDeleter>>> kept_;
+};
+
 // The scratch document of a table edit: a document with the table's rules
 // whose root holds the parts taken out of the table, in the order they
 // left, each with the place it came from, so that putting them back gives

@@ -310,8 +310,12 @@ void PVTableCursor::SplitOffFirstColumn(PVNode* cell) {
   if (grid_) pvSplitOffFirstColumn(*grid_, cell);
 }
 
-bool PVTableCursor::InsertColumn(PVInt32 column, bool takeRight) {
-  return grid_ && pvInsertColumn(*grid_, column, takeRight);
+std::unique_ptr<PVInsertedColumn> PVTableCursor::InsertColumn(PVInt32 column, bool takeRight) {
+  return grid_ ? pvInsertColumn(*grid_, column, takeRight) : nullptr;
+}
+
+void PVTableCursor::TakeBackColumn(PVInsertedColumn& inserted) {
+  if (grid_) pvTakeBackColumn(*grid_, inserted);
 }
 
 std::unique_ptr<PVDocument> PVTableCursor::RemoveColumn(PVInt32 column, PVInt32 lastRow) {

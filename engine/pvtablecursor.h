@@ -12,6 +12,7 @@ class PVNode;
 class PVTableCellInfo;
 class PVTableGrid;
 class PVTableGridInfo;
+struct PVInsertedColumn;
 struct PVMergedRegion;
 struct PVTableAttrIds;
 struct PVTableElementIds;
@@ -108,8 +109,10 @@ public:
   void SplitOffLastColumn(PVNode* cell);
   void SplitOffFirstColumn(PVNode* cell);
   // A new column before `column`, its cells like their left (or right)
-  // neighbours; false without a grid or when the table cannot take one.
-  bool InsertColumn(PVInt32 column, bool takeRight);
+  // neighbours; null without a grid or when the table cannot take one.
+  std::unique_ptr<PVInsertedColumn> InsertColumn(PVInt32 column, bool takeRight);
+  // The inserted column leaves again; the table is as it was before.
+  void TakeBackColumn(PVInsertedColumn& inserted);
   // The column's cells (in the rows before lastRow when it is not negative)
   // leave the table into a new document; null without a grid.
   std::unique_ptr<PVDocument> RemoveColumn(PVInt32 column, PVInt32 lastRow = -1);

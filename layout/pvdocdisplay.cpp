@@ -22,6 +22,7 @@
 #include "layout/pvlinetable.h"
 #include "layout/pvobjectboxes.h"
 #include "layout/pvtableblock.h"
+#include "layout/pvtablequeries.h"
 #include "layout/pvselectiontracker.h"
 #include "layout/pvstructureicons.h"
 #include "layout/pvtagtiptext.h"
@@ -526,6 +527,11 @@ void PVDocDisplay::ResizeColumn(PVNode* table, const PVColumnGeometry& geometry,
 
 void PVDocDisplay::ResizeRow(PVNode* table, PVInt32 row, PVInt32 height) {
   if (!editor_) return;
+  // The command counts the table's rows, the layout only those it shows.
+  PVInt32 x = 0, y = 0;
+  PVLineTable* lines = layoutRoot_ ? layoutRoot_->GetLineTable() : nullptr;
+  if (const PVTableBlock* block = lines ? lines->FindTableBlock(table, &x, &y) : nullptr)
+    row = PVTableQueries::MarkupRowIndex(block->record, block->RowRecord(row), row);
   PVCommand command(kCmdResizeRow, nullptr);
   command.AddObjectArg(table);
   command.AddIntArg(row);

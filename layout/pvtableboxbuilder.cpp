@@ -1,7 +1,7 @@
 // The builders of tables: markup tables by the table roles of their
 // elements, and tables made of display values. Both visit elements only:
 // text, references, comments and revision marks directly inside a table, a
-// row group or a row are not laid out.
+// row group or a row are not laid out, nor are parts whose display is none.
 #include "base/pvfailure.h"
 #include "model/pvnode.h"
 #include "style/pvstyle.h"
@@ -46,6 +46,7 @@ protected:
     std::unique_ptr<PVStyle> style = root_.ComputeStyle(node, 0);
     return style ? std::move(style) : std::make_unique<PVStyle>();
   }
+  static bool Hidden(const PVStyle& style) { return pvDisplayOf(style) == kDisplayNone; }
   // A cell: ::before or the prefix text, the content and ::after.
   void AppendCell(PVBoxListHead& row, PVNode* cell, std::unique_ptr<PVStyle> style) {
     auto box = std::make_unique<PVCellBox>(std::move(style), cell);
@@ -81,8 +82,10 @@ public:
       : ElementWalker(builder, root), rows_(rows) {}
   void VisitElement(PVNode* element) override {
     const PVInt32 role = roleOf(element);
+    std::unique_ptr<PVStyle> style = StyleOf(element);
+    if (Hidden(*style)) return;
     if (role == kRoleRow) {
-      PVLayoutBox& row = *rows_.Append(std::make_unique<PVElementBox>(kBoxTableRow, StyleOf(element), element));
+      PVLayoutBox& row = *rows_.Append(std::make_unique<PVElementBox>(kBoxTableRow, std::move(style), element));
       RowBuilder(builder_, root_, *row.GetChildList()).WalkChildren(element);
     } else if (role < 0) {
       WalkChildren(element);
@@ -98,6 +101,8 @@ public:
   TableBuilder(PVBoxBuilder& builder, PVLayoutRoot& root, PVTableBox& table)
       : ElementWalker(builder, root), table_(table) {}
   void VisitElement(PVNode* element) override {
+    std::unique_ptr<PVStyle> style = StyleOf(element);
+    if (Hidden(*style)) return;
     switch (roleOf(element)) {
       case kRoleHead:
         table_.HeaderList().listNode = element;
@@ -113,7 +118,7 @@ public:
       default: return;  // column groups, columns and the rest hold no rows
     }
     if (root_.GetTableRoles().IsCaption(element->GetElementId()))
-      AppendCaption(table_, element, StyleOf(element));
+      AppendCaption(table_, element, std::move(style));
     else
       WalkChildren(element);
   }
@@ -124,10 +129,12 @@ private:
 
 void RowBuilder::VisitElement(PVNode* element) {
   const PVInt32 role = roleOf(element);
+  std::unique_ptr<PVStyle> style = StyleOf(element);
+  if (Hidden(*style)) return;
   if (role == kRoleCell) {
-    AppendCell(row_, element, StyleOf(element));
+    AppendCell(row_, element, std::move(style));
   } else if (role == kRoleEntryTable) {
-    auto cell = std::make_unique<PVCellBox>(StyleOf(element), element);
+    auto cell = std::make_unique<PVCellBox>(std::move(style), element);
     auto table = std::make_unique<PVTableBox>(StyleOf(element), element);
     TableBuilder(builder_, root_, *table).WalkChildren(element);
     PVTableQueries::AttachMarkup(*table, root_.GetDocument());

@@ -89,16 +89,26 @@ bool PVTableQueries::PlaceFromMarkup(PVTableBox& table, const std::vector<PVLayo
   grid.RecomputeLayout();
   std::unordered_map<const PVNode*, PVInt32> indexOf;
   for (PVNode* row = grid.FirstRow(); row; row = grid.NextRow()) indexOf[row] = grid.CurrentRowIndex();
-  if (indexOf.size() != rows.size()) return false;
-  const PVInt32 rowCount = PVInt32(rows.size());
-  PVInt32 count = ColumnCount(table);
-  std::vector<PVInt32> indexes;
+  if (indexOf.size() < rows.size()) return false;
+  // Rows whose display is none have no record: the rows laid out take the
+  // places of the grid rows they are, counted without the hidden ones, and
+  // a span ends at the last shown row it reaches.
+  std::vector<PVInt32> shown;
   for (PVLayoutBox* row : rows) {
     const auto found = indexOf.find(row->GetNode());
     if (found == indexOf.end()) return false;
-    const PVInt32 r = found->second;
+    shown.push_back(found->second);
+  }
+  std::vector<PVInt32> order = shown;
+  std::sort(order.begin(), order.end());
+  if (std::adjacent_find(order.begin(), order.end()) != order.end()) return false;
+  auto placeOf = [&](PVInt32 gridRow) { return PVInt32(std::lower_bound(order.begin(), order.end(), gridRow) - order.begin()); };
+  PVInt32 count = ColumnCount(table);
+  std::vector<PVInt32> indexes;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const PVInt32 r = placeOf(shown[i]);
     indexes.push_back(r);
-    PVBoxListHead* cells = row->GetChildList();
+    PVBoxListHead* cells = rows[i]->GetChildList();
     for (PVLayoutBox* c = cells->First(); c != cells; c = c->GetNext()) {
       auto* cell = dynamic_cast<PVCellBox*>(c);
       if (!cell) continue;
@@ -107,13 +117,23 @@ bool PVTableQueries::PlaceFromMarkup(PVTableBox& table, const std::vector<PVLayo
       cell->firstColumn = info->first[0];
       cell->lastColumn = info->first[0] + std::max(info->first[1], 1) - 1;
       cell->firstRow = r;
-      cell->lastRow = std::min(r + std::max(info->first[3], 1) - 1, rowCount - 1);
+      cell->lastRow = std::max(r, placeOf(shown[i] + std::max(info->first[3], 1)) - 1);
       count = std::max(count, cell->lastColumn + 1);
     }
   }
   *rowIndexes = std::move(indexes);
   *columns = count;
   return true;
+}
+
+PVInt32 PVTableQueries::MarkupRowIndex(const PVLayoutBox* table, const PVLayoutBox* record, PVInt32 row) {
+  const auto* box = dynamic_cast<const PVTableBox*>(table);
+  PVTableCursor* cursor = box ? MarkupOf(*box) : nullptr;
+  if (!cursor || !record) return row;
+  PVTableGrid& grid = *cursor->GetGrid();
+  for (PVNode* node = grid.FirstRow(); node; node = grid.NextRow())
+    if (node == record->GetNode()) return grid.CurrentRowIndex();
+  return row;
 }
 
 void PVTableQueries::HandleAttributes(const PVTableBox& table, bool* rowHeight, bool* columnWidth,

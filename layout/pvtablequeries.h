@@ -33,6 +33,10 @@ struct PVTableQueries {
                               std::vector<PVInt32>* rowIndexes, PVInt32* columns);
   // Whether the document type has the attributes that the resize handles
   // change: a row height, a column width, a table width.
+  // The index among the markup's rows of the laid-out row `row` of the
+  // table, whose record is `rowRecord` (rows whose display is none are not
+  // laid out); `row` itself without markup.
+  static PVInt32 MarkupRowIndex(const PVLayoutBox* table, const PVLayoutBox* rowRecord, PVInt32 row);
   static void HandleAttributes(const PVTableBox& table, bool* rowHeight, bool* columnWidth, bool* tableWidth);
 
   static PVInt32 ColumnCount(PVTableBox& table);

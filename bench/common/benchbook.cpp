@@ -47,12 +47,15 @@ bool benchStart(const char* program) {
   return true;
 }
 
-BenchBook::BenchBook(const char* program, double megabytes) {
+BenchBook::BenchBook(const char* program, double megabytes)
+    : BenchBook(program, benchDocBookXml(std::size_t(megabytes * 1024 * 1024))) {}
+
+BenchBook::BenchBook(const char* program, const std::string& text) {
   std::string folder = std::string("/tmp/qn-") + program + "-XXXXXX";
   if (!mkdtemp(folder.data())) return;
   folder_ = folder;
   file_ = folder_ + "/book.xml";
-  std::ofstream(file_, std::ios::binary) << benchDocBookXml(std::size_t(megabytes * 1024 * 1024));
+  std::ofstream(file_, std::ios::binary) << text;
 }
 
 BenchBook::~BenchBook() {

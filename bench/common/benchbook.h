@@ -28,6 +28,8 @@ bool benchStart(const char* program);
 class BenchBook {
 public:
   BenchBook(const char* program, double megabytes);
+  // The given document text in place of a generated book.
+  BenchBook(const char* program, const std::string& text);
   BenchBook(const BenchBook&) = delete;
   BenchBook& operator=(const BenchBook&) = delete;
   ~BenchBook();

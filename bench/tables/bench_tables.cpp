@@ -1,26 +1,30 @@
-// Table layout speed: a table of 1,000 rows of four cells, the shape of a
-// CALS table of a reference manual, is laid out by the flow and table
-// formatters in the fixed font; then one cell in the middle is edited (a
-// character typed, the column widths stay) and re-laid out alone. The
-// table records carry no table element, so the columns take the automatic
-// layout, which measures every cell (more work than proportional widths).
-// Laying out must take under 100 ms and the edit under 1 ms; the run
-// prints both and exits 1 when either misses its mark.
+// Table layout speed: a DocBook article holding a CALS table of 1,000 rows
+// of four entries, its columns given proportional widths by colspecs, is
+// parsed, styled with data/Display/docbookx.css and laid out with its lines
+// (measured in the fixed font); then one character is typed into an entry
+// in the middle row and the layout patched. Laying out must take under
+// 100 ms and the patch under 1 ms; the run prints both and exits 1 when
+// either misses its mark.
 //
 //   bench_tables [--runs N]
+#include "bench/common/benchbook.h"
+
 #include "layout/pvdisplay.h"
+#include "layout/pvdisplaylayout.h"
 #include "layout/pvfixedfontcache.h"
-#include "layout/pvflowformatter.h"
-#include "layout/pvlayoutblock.h"
 #include "layout/pvlayoutboxes.h"
-#include "layout/pvstylestate.h"
+#include "layout/pvlayoutroot.h"
+#include "layout/pvsheetdisplay.h"
 #include "layout/pvtableblock.h"
-#include "layout/pvtableformatter.h"
-#include "style/pvstyle.h"
+#include "model/pvcontentnode.h"
+#include "model/pvdocroot.h"
+#include "model/pvdocument.h"
+#include "model/pvelement.h"
+#include "style/pvstyleengine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -28,15 +32,8 @@
 namespace {
 
 constexpr int kRows = 1000;
-constexpr int kColumns = 4;
 constexpr double kLayoutMark = 0.100;
 constexpr double kEditMark = 0.001;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Measures with the fixed font and draws nothing.
 class QuietDisplay : public PVDisplay {
@@ -63,48 +60,54 @@ private:
   PVFixedFontCache fonts_{12};
 };
 
-class EditableText : public PVFixedTextBox {
+// The view: its lines are the display layout's, measured by the quiet display.
+class BenchView : public PVSheetLayoutDisplay {
 public:
-  using PVFixedTextBox::PVFixedTextBox;
-  void Set(std::u16string text) { text_ = std::move(text); }
+  using PVSheetLayoutDisplay::PVSheetLayoutDisplay;
+  std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) override {
+    return std::make_unique<PVDisplayLayout>(root, quiet_, *this, document);
+  }
+
+private:
+  QuietDisplay quiet_;
 };
 
-std::u16string entryText(int row, int column) {
-  const std::string text = row == 0 ? "the widest entry of column " + std::to_string(column)
-                                    : "entry " + std::to_string(row) + "." + std::to_string(column);
-  return std::u16string(text.begin(), text.end());
+std::string calsArticle() {
+  std::string text =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
+      "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\">\n<article><title>Tables</title>"
+      "<informaltable frame=\"all\"><tgroup cols=\"4\"><colspec colname=\"c1\" colwidth=\"1*\"/>"
+      "<colspec colname=\"c2\" colwidth=\"2*\"/><colspec colname=\"c3\" colwidth=\"1*\"/>"
+      "<colspec colname=\"c4\" colwidth=\"3*\"/><tbody>\n";
+  for (int r = 0; r < kRows; ++r) {
+    text += "<row>";
+    for (int c = 1; c <= 4; ++c)
+      text += "<entry>entry " + std::to_string(r) + "." + std::to_string(c) + (c == 4 ? " with more words" : "") +
+              "</entry>";
+    text += "</row>\n";
+  }
+  return text + "</tbody></tgroup></informaltable></article>\n";
 }
 
-struct Book {
-  QuietDisplay display;
-  PVElementBox root{kBoxRoot, nullptr, nullptr};
-  PVStyleStateStack states{display};
-  std::unique_ptr<PVRootBlock> block;
-  PVTableBox* table = nullptr;
-  EditableText* edited = nullptr;
+// The text of the second entry of the middle row.
+PVContentNode* editedText(const PVDocument& document) {
+  int entries = 0;
+  for (PVNode* node = document.GetRoot(); node; node = node->NextInDocOrder()) {
+    if (!node->IsElement()) continue;
+    const PVWChar* name = static_cast<PVElement*>(node)->GetQualifiedElementName(document.GetDocType());
+    if (!name || std::u16string_view(name) != u"entry" || entries++ != kRows / 2 * 4 + 1) continue;
+    return dynamic_cast<PVContentNode*>(node);
+  }
+  return nullptr;
+}
 
-  Book() {
-    table = static_cast<PVTableBox*>(root.GetChildList()->Append(std::make_unique<PVTableBox>(nullptr, nullptr)));
-    for (int r = 0; r < kRows; ++r) {
-      PVLayoutBox* row =
-          table->GetChildList()->Append(std::make_unique<PVElementBox>(kBoxTableRow, nullptr, nullptr));
-      for (int c = 0; c < kColumns; ++c) {
-        PVLayoutBox* cell = row->GetChildList()->Append(std::make_unique<PVCellBox>(nullptr, nullptr));
-        PVLayoutBox* text = cell->GetChildList()->Append(std::make_unique<EditableText>(entryText(r, c)));
-        if (r == kRows / 2 && c == 1) edited = static_cast<EditableText*>(text);
-      }
-    }
-  }
-  ~Book() {
-    block.reset();
-    root.GetChildList()->Clear();
-  }
-  void Layout() {
-    block = std::make_unique<PVRootBlock>(8, 800, 0xFFFF);
-    PVFlowFormatter formatter(display);
-    formatter.FormatChildren(&root, block.get(), states);
-  }
-};
+const PVTableBlock* laidOutTable(PVLayoutBox& box) {
+  if (box.GetKind() == kBoxTable) return static_cast<const PVTableBlock*>(static_cast<PVTableBox&>(box).laidOutBlock);
+  PVBoxListHead* list = box.GetChildList();
+  for (PVLayoutBox* child = list ? list->First() : nullptr; list && child != list; child = child->GetNext())
+    if (const PVTableBlock* table = laidOutTable(*child)) return table;
+  return nullptr;
+}
 
 bool readRuns(int argc, char** argv, int* runs) {
   for (int i = 1; i < argc; ++i) {
@@ -122,29 +125,53 @@ bool readRuns(int argc, char** argv, int* runs) {
 
 int main(int argc, char** argv) {
   int runs = 3;
-  if (!readRuns(argc, argv, &runs)) return 2;
-  Book book;
+  if (!readRuns(argc, argv, &runs)) return 64;
+  if (!benchStart("bench_tables")) return 2;
+  const BenchBook article("bench_tables", calsArticle());
+  if (!article.IsWritten()) return 2;
   double layout = 1e9, edit = 1e9;
-  PVInt32 laidOut = 0;
+  PVInt32 columns = 0, rows = 0;
+  std::string widths;
   for (int run = 0; run < runs; ++run) {
-    const Clock::time_point start = Clock::now();
-    book.Layout();
-    layout = std::min(layout, secondsSince(start));
+    double parseSeconds = 0;
+    const std::unique_ptr<PVDocument> document = article.Parse(&parseSeconds);
+    if (!document) {
+      std::fprintf(stderr, "bench_tables: the article was not parsed\n");
+      return 2;
+    }
+    PVStyleEngine engine(PVCssContext{document->GetDocType()}, benchDocBookSheet());
+    engine.LoadSheets(document.get(), 0);
+    BenchView view(engine, document.get());
+    PVDocumentLayoutRoot root(document.get(), view);
+    BenchClock::time_point start = BenchClock::now();
+    root.EnsureLaidOut();
+    layout = std::min(layout, benchSecondsSince(start));
+    const PVTableBlock* table = root.GetRootBox() ? laidOutTable(*root.GetRootBox()) : nullptr;
+    if (!table || !table->model.isCals) {
+      std::fprintf(stderr, "bench_tables: the CALS table was not laid out as one\n");
+      return 1;
+    }
+    columns = table->ColumnCount();
+    rows = table->RowCount();
+    widths.clear();
+    for (PVInt32 c = 0; c < columns; ++c) widths += std::to_string(table->ColumnWidth(c)) + " ";
+
+    PVContentNode* entry = editedText(*document);
+    if (!entry) return 2;
     for (int typed = 0; typed < 10; ++typed) {
-      book.edited->Set(u"entry " + std::u16string(std::size_t(typed % 4 + 1), u'x'));
-      PVTableFormatter formatter(book.display);
-      const Clock::time_point editStart = Clock::now();
-      if (!formatter.RelayoutCell(book.edited, book.states)) {
-        std::fprintf(stderr, "bench_tables: the edited cell could not be laid out in place\n");
+      const PVWChar c = u'x';
+      const PVUInt32 offset = PVUInt32(entry->GetLength());
+      entry->InsertText(offset, &c, 1);
+      start = BenchClock::now();
+      if (!root.PatchInsertedChar(entry, offset, c)) {
+        std::fprintf(stderr, "bench_tables: the typed character was not patched in\n");
         return 1;
       }
-      edit = std::min(edit, secondsSince(editStart));
-      laidOut = formatter.CellsLaidOut();
+      edit = std::min(edit, benchSecondsSince(start));
     }
   }
-  const auto& table = *static_cast<const PVTableBlock*>(book.table->laidOutBlock);
-  std::printf("table of %d x %d cells, %d wide, %d high\n", kRows, kColumns, table.tableWidth, table.GetHeight());
+  std::printf("CALS table of %d rows x %d columns, widths %s\n", rows, columns, widths.c_str());
   std::printf("layout %.2f ms (mark %.0f ms)\n", layout * 1e3, kLayoutMark * 1e3);
-  std::printf("edit of one cell %.3f ms, %d cell laid out (mark %.0f ms)\n", edit * 1e3, laidOut, kEditMark * 1e3);
+  std::printf("one character typed into an entry %.3f ms (mark %.0f ms)\n", edit * 1e3, kEditMark * 1e3);
   return layout <= kLayoutMark && edit <= kEditMark ? 0 : 1;
 }

@@ -77,6 +77,14 @@ Undo removeColumn(PVTableCursor& cursor, PVInt32 column) {
   return [&cursor, scratch, column] { cursor.RestoreColumn(std::move(*scratch), column); };
 }
 
+Undo insertColumn(PVTableCursor& cursor, PVInt32 column) {
+  std::shared_ptr<PVInsertedColumn> inserted = cursor.InsertColumn(column, false);
+  EXPECT_NE(inserted, nullptr);
+  return [&cursor, inserted] {
+    if (inserted) cursor.TakeBackColumn(*inserted);
+  };
+}
+
 Undo removeRow(PVTableCursor& cursor, PVInt32 row, bool inSection) {
   PVNode* section = nullptr;
   if (inSection && cursor.GoToRow(row)) section = cursor.CurrentRow()->GetParent();
@@ -103,17 +111,11 @@ const Case kCases[] = {
      [](PVTableCursor& c, PVDocument&, const Fixture&) { return removeColumn(c, 2); },
      "<th>h23</th>", "<entry colname=\"c2\">h23</entry>", "0,0 1,0 | 0,1+1x2 1,1 | 1,2 | 0,3 1,3"},
     {"insert a column inside the wide cells",
-     [](PVTableCursor& c, PVDocument&, const Fixture&) -> Undo {
-       EXPECT_TRUE(c.InsertColumn(2, false));
-       return [&c] { c.RemoveColumn(2); };
-     },
+     [](PVTableCursor& c, PVDocument&, const Fixture&) { return insertColumn(c, 2); },
      "<th colspan=\"3\">h23</th>", "<colspec colname=\"col3\" colnum=\"3\" colwidth=\"1.67*\"/>",
      "0,0 1,0+3x1 | 0,1+1x2 1,1 2,1 3,1 | 1,2+3x1 | 0,3 1,3 2,3 3,3"},
     {"insert a column before the wide cells",
-     [](PVTableCursor& c, PVDocument&, const Fixture&) -> Undo {
-       EXPECT_TRUE(c.InsertColumn(1, false));
-       return [&c] { c.RemoveColumn(1); };
-     },
+     [](PVTableCursor& c, PVDocument&, const Fixture&) { return insertColumn(c, 1); },
      "<tr><th>h1</th><th></th><th colspan=\"2\">h23</th></tr>", "<colspec colname=\"col2\" colnum=\"2\" colwidth=\"1.50*\"/>",
      "0,0 1,0 2,0+2x1 | 0,1+1x2 1,1+1x2 2,1 3,1 | 2,2+2x1 | 0,3 1,3 2,3 3,3"},
     {"delete the row under the tall cell",

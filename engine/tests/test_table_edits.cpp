@@ -228,4 +228,58 @@ TEST(CalsTableEdits, AColumnInsertedIntoATableWithoutColspecsGetsColspecsForEver
   EXPECT_NE(text.find("<row><entry>a1</entry><entry></entry><entry>a2</entry></row>"), std::string::npos) << text;
 }
 
+// Taking an inserted column back removes the colspecs the insertion made
+// for the columns before it, and the group's column count is as written.
+TEST(CalsTableEdits, TakingBackAColumnInsertedIntoATableWithoutColspecsGivesTheMarkupBack) {
+  for (const PVInt32 column : {0, 1, 2, 7}) {
+    SCOPED_TRACE(column);
+    auto editor = std::make_unique<PVDocEditor>();
+    edtest::open(*editor, edtest::testData("tables/cals.xml"));
+    PVDocument& document = *editor->GetDocument();
+    const std::string before = edtest::written(document);
+    PVTableCursor cursor(*editor, edtest::find(document, u"entry", 9));
+    std::unique_ptr<PVInsertedColumn> inserted = cursor.InsertColumn(column, false);
+    ASSERT_NE(inserted, nullptr);
+    EXPECT_EQ(inserted->column, std::min<PVInt32>(column, 2));
+    EXPECT_NE(edtest::written(document).find("<colspec"), std::string::npos);
+    cursor.TakeBackColumn(*inserted);
+    EXPECT_EQ(edtest::written(document), before);
+    EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0 | 0,1 1,1");
+  }
+}
+
+// A grid whose second row-span write fails, as running out of memory
+// halfway through a column insertion would.
+class FailingCalsGrid : public PVCalsTableGrid {
+public:
+  using PVCalsTableGrid::PVCalsTableGrid;
+  void WriteCellRowSpan(PVNode* cell, PVInt32 span) override {
+    if (++writes_ == 2) pvThrowFailure(&gOutOfMemoryFailure);
+    PVCalsTableGrid::WriteCellRowSpan(cell, span);
+  }
+
+private:
+  int writes_ = 0;
+};
+
+TEST(CalsTableEdits, AColumnInsertionFailingHalfwayLeavesNoColspecOrCellBehind) {
+  for (const char* file : {"tables/cals.xml", "tables/edits-cals.xml"}) {
+    SCOPED_TRACE(file);
+    auto editor = std::make_unique<PVDocEditor>();
+    edtest::open(*editor, edtest::testData(file));
+    PVDocument& document = *editor->GetDocument();
+    const std::string before = edtest::written(document);
+    PVNode* entry = edtest::find(document, u"entry", std::string(file) == "tables/cals.xml" ? 9 : 0);
+    FailingCalsGrid grid(&document, entry);
+    bool failed = false;
+    try {
+      pvInsertColumn(grid, 1, false);
+    } catch (Failure* failure) {
+      failed = failure == &gOutOfMemoryFailure;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(edtest::written(document), before);
+  }
+}
+
 }  // namespace

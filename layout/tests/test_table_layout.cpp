@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace {
 
 // Expected column widths of small tables in the fixed font (6 units a
-// character), border 1, cellspacing 2, cellpadding 1. No browser was at
-// hand: the figures were derived by hand with the automatic table layout
-// of CSS 2.1, section 17.5.2.2, as browsers implement it: a cell's minimum
+// character), border 1, cellspacing 2, cellpadding 1. The figures were
+// derived by hand with the automatic table layout (a browser's figures for
+// these tables and more are compared in the test after this): a cell's minimum
 // is its widest word, its maximum its unbroken text, each plus 2 x
 // (padding + border); a table that fits takes the maxima; a narrower one
 // gives each column its minimum plus a share of the room left in
@@ -54,6 +59,62 @@ TEST(TableFormatter, ColumnWidthsMatchTheAutomaticTableLayout) {
     d.Layout(c.available);
     EXPECT_EQ(TableDocument::Widths(d.Table()), c.widths) << c.name;
   }
+}
+
+std::vector<std::string> splitText(const std::string& text, const std::string& by) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find(by, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + by.size();
+  }
+}
+
+// The figures of a widths text ("16 40 | 64"), the table width last.
+std::vector<double> figures(const std::string& widths) {
+  std::vector<double> out;
+  for (const std::string& part : splitText(widths, " "))
+    if (part != "|") out.push_back(std::stod(part));
+  return out;
+}
+
+bool withinAUnit(const std::vector<double>& ours, const std::vector<double>& browsers) {
+  if (ours.size() != browsers.size()) return false;
+  for (std::size_t i = 0; i < ours.size(); ++i)
+    if (std::abs(ours[i] - browsers[i]) >= 1) return false;
+  return true;
+}
+
+// The same tables as a web browser laid them out, in a font of 6-pixel
+// characters: the figures, how they were obtained, and where this layout
+// knowingly differs, are in the file.
+TEST(TableFormatter, ColumnWidthsMatchTheBrowsersFigures) {
+  std::ifstream in(std::string(QN_TESTDATA) + "/tables/browser-widths.txt");
+  ASSERT_TRUE(in) << "browser-widths.txt";
+  int compared = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> fields = splitText(line, "\t");
+    ASSERT_GE(fields.size(), 4u) << line;
+    SCOPED_TRACE(fields[0]);
+    TableDocument d;
+    for (const std::string& cells : splitText(fields[2], " / ")) {
+      PVLayoutBox* row = d.Row();
+      for (const std::string& cell : splitText(cells, " | ")) {
+        const std::size_t at = cell.rfind('@');
+        const std::string text = cell.substr(0, at);
+        d.Cell(row, std::u16string(text.begin(), text.end()), at == std::string::npos ? 1 : std::stoi(cell.substr(at + 1)));
+      }
+    }
+    d.Layout(std::stoi(fields[1]));
+    const std::string ours = TableDocument::Widths(d.Table());
+    const bool sameRules = fields.size() == 4;
+    EXPECT_EQ(withinAUnit(figures(ours), figures(fields[3])), sameRules) << ours << " against " << fields[3];
+    if (!sameRules) EXPECT_EQ(ours, fields[4]);
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
 }
 
 TEST(TableFormatter, SpanningCellsArePlacedPastTheRowsSpanningFromAbove) {

@@ -10,8 +10,10 @@
 #include "layout/pvlinearray.h"
 #include "layout/pvtableblock.h"
 #include "layout/pvtablecell.h"
+#include "layout/pvtablequeries.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
+#include "layout/tests/tablepartsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +43,10 @@ std::string readSheet(const char* name) { return readText(std::string(QN_DATA_DI
 
 // A document laid out at a width in the normal or the tags-on view.
 struct MarkupTables {
-  MarkupTables(const std::string& markup, const std::string& css, PVInt16 width, bool tagsOn = false)
+  MarkupTables(const std::string& markup, const std::string& css, PVInt16 width, bool tagsOn = false,
+               bool tableParts = false)
       : sample(markup, css), view(*sample.engine, sample.document.get()) {
+    if (tableParts) makeTableParts(*sample.document);
     view.width = width;
     view.tagsOn = tagsOn;
     view.paint.tagsOn = tagsOn;
@@ -185,6 +189,62 @@ TEST(MarkupTables, HtmlRowSpanCoversTheRowsBelow) {
   EXPECT_EQ(doc.CellText(1, 0), "-");
   EXPECT_EQ(doc.CellText(1, 1), "b");
   EXPECT_EQ(doc.Table().CellAt(0, 0)->lastRow, 1);
+}
+
+// Rows, cells and sections whose display is none make no boxes: the rows
+// shown close up, a span ends at the last shown row it reaches, and a
+// hidden cell leaves its grid place empty; the rows shown keep their
+// places among the markup's rows for the commands that edit them.
+TEST(MarkupTables, PartsWhoseDisplayIsNoneAreLeftOut) {
+  const std::string hide = "\n.gone { display: none }\n";
+  struct Case {
+    const char* name;
+    std::string markup, sheet;
+    std::vector<std::vector<std::string>> grid;  // the cells' texts, "-" for none
+    PVInt32 lastRowInMarkup;                      // the markup's index of the last row shown
+  } cases[] = {
+      {"an HTML row and cell",
+       xhtml("<table><tr><td rowspan=\"3\">tall</td><td>a</td><td class=\"gone\">x</td></tr>"
+             "<tr class=\"gone\"><td>hidden</td></tr><tr><td>b</td><td>c</td></tr></table>"),
+       readSheet("xhtml1-strict.css") + hide,
+       {{"tall", "a", "-"}, {"-", "b", "c"}},
+       2},
+      {"an HTML head section",
+       xhtml("<table><thead class=\"gone\"><tr><td>h</td></tr></thead><tbody><tr><td>a</td></tr></tbody></table>"),
+       readSheet("xhtml1-strict.css") + hide,
+       {{"a"}},
+       1},
+      {"a CALS row under a tall entry",
+       docbook("<informaltable><tgroup cols=\"2\"><tbody><row><entry morerows=\"1\">tall</entry><entry>a</entry></row>"
+               "<row role=\"gone\"><entry>hidden</entry></row><row><entry>b</entry><entry>c</entry></row>"
+               "</tbody></tgroup></informaltable>"),
+       readSheet("docbookx.css") + "\nrow[role=\"gone\"] { display: none }\n",
+       {{"tall", "a"}, {"b", "c"}},
+       2},
+      {"a CALS entry placed by its column names above a hidden row",
+       docbook("<informaltable><tgroup cols=\"3\"><colspec colname=\"c1\"/><colspec colname=\"c2\"/>"
+               "<colspec colname=\"c3\"/><tbody><row><entry namest=\"c2\" nameend=\"c3\">wide</entry></row>"
+               "<row role=\"gone\"><entry>hidden</entry></row><row><entry>b1</entry><entry>b2</entry>"
+               "<entry>b3</entry></row></tbody></tgroup></informaltable>"),
+       readSheet("docbookx.css") + "\nrow[role=\"gone\"] { display: none }\n",
+       {{"-", "wide", "-"}, {"b1", "b2", "b3"}},
+       2},
+  };
+  for (const bool parts : {false, true})
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << (parts ? ", as table parts" : ""));
+    MarkupTables doc(c.markup, c.sheet, 400, false, parts);
+    PVTableBlock& t = doc.Table();
+    ASSERT_EQ(t.RowCount(), PVInt32(c.grid.size()));
+    for (std::size_t r = 0; r < c.grid.size(); ++r)
+      for (std::size_t col = 0; col < c.grid[r].size(); ++col)
+        EXPECT_EQ(doc.CellText(PVInt32(r), PVInt32(col)), c.grid[r][col]) << r << "," << col;
+    if (const PVTableCellBlock* first = t.CellAt(0, 0))
+      EXPECT_EQ(first->lastRow, c.grid.size() > 1 && c.grid[1][0] == "-" ? 1 : 0);
+    // A row border dragged in the view resizes the row the markup has there.
+    const PVInt32 last = t.RowCount() - 1;
+    EXPECT_EQ(PVTableQueries::MarkupRowIndex(t.record, t.RowRecord(last), last), c.lastRowInMarkup);
+  }
 }
 
 // The labels on the lines of a cell: "<entry>" for a start tag, "</entry>"
