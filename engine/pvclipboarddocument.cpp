@@ -7,11 +7,16 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvdocwriter.h"
+#include "model/pventityrefnode.h"
+#include "model/pventitytable.h"
+#include "model/pvnodekinds.h"
 #include "model/pvmarkupoutput.h"
 #include "base/pvmemstream.h"
 #include "model/pvrules.h"
 #include "model/pvrulesid.h"
 #include "model/pvspan.h"
+
+#include <vector>
 
 namespace {
 
@@ -103,4 +108,38 @@ std::unique_ptr<PVDocument> PVMarkupFragmentConverter::ConvertFragment(PVDocEdit
 
 std::unique_ptr<PVDocument> PVMarkupFragmentConverter::ParseFragment(PVDocEditor& target, std::u16string_view text) {
   return target.ParseFragment(text, false, nullptr);
+}
+
+namespace {
+
+template <class Visit>
+void forEachReference(PVNode* root, Visit visit) {
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root))
+    if (n->GetKind() == kKindEntityRef) visit(*static_cast<PVEntityRefNode*>(n));
+}
+
+}  // namespace
+
+std::unique_ptr<PVDocument> pvFragmentForTarget(const PVDocument& fragment, PVDocument& target) {
+  // The target learns the entities first, so that the copy of its tables
+  // made next knows them under the same ids.
+  std::vector<PVUInt16> ids;
+  PVEntityTable& entities = target.GetEntityTable();
+  const PVEntityTable& theirs = fragment.GetEntityTable();
+  forEachReference(fragment.GetRoot(), [&](PVEntityRefNode& reference) {
+    bool added = false;
+    const PVUInt16 id = reference.GetEntityId();
+    ids.push_back(theirs.IsValidId(id) ? entities.ImportEntity(theirs, id, &added) : id);
+  });
+  std::unique_ptr<PVDocument> copy = PVDocument::PVDocumentCopy(target);
+  PVNode* root = copy->GetRoot();
+  PVDocRoot* from = fragment.GetRoot();
+  if (from->GetLength()) root->CopyRangeFrom(from, 0, from->GetLength());
+  std::size_t next = 0;
+  forEachReference(root, [&](PVEntityRefNode& reference) {
+    const PVUInt16 id = next < ids.size() ? ids[next] : PVNameTable::kNoId;
+    ++next;
+    if (id != PVNameTable::kNoId) reference.SetEntityId(id);
+  });
+  return copy;
 }

@@ -38,6 +38,13 @@ public:
 // text is passed on.
 std::unique_ptr<PVDocument> pvFragmentFromText(PVDocEditor& target, std::u16string_view text);
 
+// A fragment made apart from the target (parsed, converted or kept from
+// another document) as a scratch document of the target's: a copy of its
+// content whose entity references carry the target's ids, found by name;
+// an entity the target does not know yet is declared there as the fragment
+// declares it.
+std::unique_ptr<PVDocument> pvFragmentForTarget(const PVDocument& fragment, PVDocument& target);
+
 // The clipboard document: the content most recently copied or pasted, kept
 // by the program while the clipboard holds its own format.
 class PVClipboardDocument {

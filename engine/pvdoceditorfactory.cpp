@@ -14,12 +14,15 @@
 #include "engine/pveditorclipboard.h"
 #include "engine/pvdoccommandprovider.h"
 #include "engine/pvdocoperations.h"
+#include "engine/pvdroplinkoperation.h"
+#include "engine/pvdroppedfiles.h"
 #include "engine/pveditorcommandtables.h"
 #include "engine/pvenginealerts.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvenginehost.h"
 #include "engine/pvengineservices.h"
 #include "engine/pvinlinetoggles.h"
+#include "engine/pvinsertimageoperation.h"
 #include "engine/pvinsertnodeoperation.h"
 #include "engine/pvinsertwithtemplateoperation.h"
 #include "engine/pvlabelstateoperations.h"
@@ -58,7 +61,7 @@ PVEngineHost* engineHost() { return gEngine ? gEngine->GetHost() : nullptr; }
 void preparePaste(const PVCommand& command) {
   const PVEditorClipboard* clipboard = pvPasteClipboard(command);
   PVPasteState& state = pvPasteState();
-  if (!clipboard || state.guard || !clipboard->HasText()) return;
+  if (!clipboard || state.guard || clipboard->HasFileList() || !clipboard->HasText()) return;
   state.ownFormat = clipboard->HasOwnFormat();
   state.guard = true;
   state.pastedText.clear();
@@ -238,9 +241,18 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       if (id == PVCopyOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVCopyOperation(this));
       return pvCheckAlloc(new (std::nothrow) PVCutOperation(this));
     case pvcmd::kPaste:
-      if (const PVEditorClipboard* clipboard = pvPasteClipboard(command); clipboard && clipboard->HasFileList())
-        pvThrowUnknownCommand(command.GetCommandId());
+      // A file list goes in as files dropped at the selection.
+      if (const PVEditorClipboard* clipboard = pvPasteClipboard(command); clipboard && clipboard->HasFileList()) {
+        if (!pvPasteFilesFromClipboard(*this, *clipboard)) pvThrowFailure(&gDefaultFailure);
+        return pvHandledOperation();
+      }
       return make<PVInsertTextOperation>(id, this);
+    case PVDropLinkOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVDropLinkOperation(this));
+    case PVInsertImageOperation::kCommandId:
+      // The image dialog and argument lists come with the image commands.
+      if (!command.GetString()) pvThrowUnknownCommand(id);
+      return pvCheckAlloc(new (std::nothrow) PVInsertImageOperation(this));
     default:
       break;
   }

@@ -1,7 +1,12 @@
 #include "engine/pvdroppedfiles.h"
 
+#include "base/pvcommand.h"
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
+#include "engine/pvcaretpos.h"
+#include "engine/pvcmddispatch.h"
+#include "engine/pvdoceditor.h"
+#include "engine/pveditorclipboard.h"
 #include "platform/text/pvcase.h"
 
 #include <memory>
@@ -17,6 +22,8 @@ std::u16string_view ExtensionOf(std::u16string_view path) {
   const std::size_t dot = name.rfind(u'.');
   return dot == std::u16string_view::npos ? std::u16string_view() : name.substr(dot + 1);
 }
+
+PVDropMacroRunner* gDropMacroRunner = nullptr;
 
 std::u16string Setting(const char16_t* name, const char16_t* fallback) {
   const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetIniString(name, fallback));
@@ -70,4 +77,43 @@ bool pvHandleDroppedFiles(PVDropFilesHandler& handler, const std::vector<std::u1
   else
     handler.InsertFiles(record);
   return true;
+}
+
+namespace {
+
+// A paste goes to the application's macro or to the target as command 76.
+class PasteFilesHandler : public PVDropFilesHandler {
+public:
+  explicit PasteFilesHandler(PVDocEditor& target) : target_(target) {}
+  bool HasMacro(std::u16string_view name) override { return gDropMacroRunner && gDropMacroRunner->HasMacro(name); }
+  void RunDropMacro(std::u16string_view name, const PVDropFilesRecord& record) override {
+    std::vector<std::u16string> files;
+    for (const PVDroppedFile& file : record.files) files.push_back(file.path);
+    gDropMacroRunner->Run(name, std::move(files));
+  }
+  void InsertFiles(PVDropFilesRecord& record) override {
+    PVCommand command(kInsertFilesCommand, &record, nullptr);
+    pvDispatchCommand(target_, command);
+  }
+
+private:
+  PVDocEditor& target_;
+};
+
+}  // namespace
+
+PVDropMacroRunner* pvSetDropMacroRunner(PVDropMacroRunner* runner) {
+  PVDropMacroRunner* previous = gDropMacroRunner;
+  gDropMacroRunner = runner;
+  return previous;
+}
+
+bool pvPasteFilesFromClipboard(PVDocEditor& target, const PVEditorClipboard& clipboard) {
+  if (!clipboard.HasFileList()) return false;
+  const std::vector<std::u16string> files = clipboard.GetFileList();
+  const PVCaretPos* selection = target.GetSelection();
+  if (files.empty() || !selection) return false;
+  PVCaretPos position(*selection);
+  PasteFilesHandler handler(target);
+  return pvHandleDroppedFiles(handler, files, &position);
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 class PVCaretPos;
+class PVDocEditor;
+class PVEditorClipboard;
 
 // Files dropped from the desktop onto a document window or pasted as a file
 // list: each is classified, and the drop either runs the event macro
@@ -50,3 +52,20 @@ public:
 // Classifies the files and hands them on; false without a position or files.
 bool pvHandleDroppedFiles(PVDropFilesHandler& handler, const std::vector<std::u16string>& paths,
                           PVCaretPos* position);
+
+// The application's drop macros, with the files current for automation
+// while one runs; the program installs its own.
+class PVDropMacroRunner {
+public:
+  virtual ~PVDropMacroRunner() = default;
+  virtual bool HasMacro(std::u16string_view name) = 0;
+  virtual void Run(std::u16string_view name, std::vector<std::u16string> files) = 0;
+};
+
+// Installs the runner (null removes it); gives the one it replaces.
+PVDropMacroRunner* pvSetDropMacroRunner(PVDropMacroRunner* runner);
+
+// A file list on the clipboard, pasted: handled as files dropped at the
+// target's selection ("On_Drop_Files" when the application defines it, else
+// command 76). False when the clipboard holds no files.
+bool pvPasteFilesFromClipboard(PVDocEditor& target, const PVEditorClipboard& clipboard);

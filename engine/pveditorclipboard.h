@@ -3,6 +3,7 @@
 #include "base/pvtypes.h"
 
 #include <string>
+#include <vector>
 
 class PVCommand;
 
@@ -12,6 +13,8 @@ class PVEditorClipboard {
 public:
   virtual ~PVEditorClipboard() = default;
   virtual bool HasFileList() const { return false; }
+  // The files of a copied file list, as full paths.
+  virtual std::vector<std::u16string> GetFileList() const { return {}; }
   // Plain text (CF_TEXT in the other program's terms).
   virtual bool HasText() const = 0;
   // The program's own clipboard format ("Quenta Document Format").

@@ -46,13 +46,13 @@ constexpr FamilyRange kFamilies[] = {
     // The main table's classes of the edit commands, documents and views
     // that come with their own subsystems.
     {8, 8, F::kLater}, {13, 16, F::kLater}, {21, 21, F::kLater}, {31, 31, F::kLater},
-    {48, 48, F::kLater}, {57, 58, F::kLater}, {72, 72, F::kLater}, {76, 76, F::kLater},
+    {48, 48, F::kLater}, {57, 58, F::kLater}, {72, 72, F::kLater},
     {81, 81, F::kLater}, {136, 137, F::kLater}, {280, 282, F::kLater}, {297, 297, F::kLater},
     {306, 307, F::kLater}, {312, 312, F::kLater}, {320, 320, F::kLater}, {351, 351, F::kLater},
     {430, 430, F::kLater}, {462, 466, F::kLater}, {468, 469, F::kLater}, {473, 473, F::kLater},
     {20000, 20000, F::kLater}, {20122, 20123, F::kLater}, {20201, 20204, F::kLater},
     {20206, 20207, F::kLater}, {20210, 20210, F::kLater}, {20212, 20212, F::kLater},
-    {20221, 20224, F::kLater}, {20306, 20306, F::kLater}, {20361, 20361, F::kLater},
+    {20221, 20224, F::kLater}, {20361, 20361, F::kLater},
     {20849, 20856, F::kLater}, {20901, 20919, F::kLater},
     {57603, 57604, F::kLater}, {57632, 57632, F::kLater},
 };

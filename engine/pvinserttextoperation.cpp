@@ -9,7 +9,6 @@
 #include "engine/pvtablepaste.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
-#include "model/pvrevisionmark.h"
 #include "model/pvspan.h"
 
 #include <optional>
@@ -43,13 +42,13 @@ void PVInsertTextOperation::TakeClipboardText(const PVEditorClipboard* clipboard
 // data its markup read as the target's.
 void PVInsertTextOperation::TakeMarkup(const PVEditorClipboard& clipboard, bool dropped) {
   if (dropped) {
-    markup_ = pvFragmentFromText(*editor_, text_);
+    std::unique_ptr<PVDocument> parsed = pvFragmentFromText(*editor_, text_);
+    if (parsed) markup_ = pvFragmentForTarget(*parsed, *GetDocument());
     return;
   }
   PVDocument* content = pvClipboardDocument().ForTarget(*editor_, clipboard);
   if (!content) pvThrowFailure(&gDefaultFailure);
-  PVNode* root = content->GetRoot();
-  markup_ = pvCopySpanToNewDocument(PVSpan(root, 0, root->GetLength()));
+  markup_ = pvFragmentForTarget(*content, *GetDocument());
 }
 
 void PVInsertTextOperation::BuildFragment() {
@@ -68,7 +67,7 @@ bool PVInsertTextOperation::BuildTableFragment() {
   if (!markup) return false;
   std::unique_ptr<PVDocument> table = editor_->ParseFragment(*markup, false, &GetPlace());
   if (!table) return false;
-  SetFragment(std::move(table));
+  SetFragment(pvFragmentForTarget(*table, *GetDocument()));
   return true;
 }
 
@@ -82,7 +81,7 @@ bool PVInsertTextOperation::BuildMarkupFragment() {
   if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
   // Markup that may not stand here is pasted as the text it was.
   if (editor_->MayPasteNode(GetPlace(), parsed->GetRoot(), false) == PVDocTarget::kRefused) return false;
-  SetFragment(std::move(parsed));
+  SetFragment(pvFragmentForTarget(*parsed, *GetDocument()));
   return true;
 }
 

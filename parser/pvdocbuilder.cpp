@@ -468,7 +468,7 @@ void PVDocBuilder::BeginExternalDtd() {
 
 PVWChar* PVDocBuilder::ResolveExternalEntity(PVEntityDef* record, bool* found) {
   if (found) *found = false;
-  if (!record) return nullptr;
+  if (!record || !MayReadExternal(record)) return nullptr;
   if ((record->kind == kEntityDoctype || record->kind == kEntitySchema) && !rulesPath_.empty()) {
     sgmlFreeAndClear(record->fileName);
     record->fileName = sgmlStrDup(rulesPath_.c_str(), "DTD file name");
@@ -556,6 +556,7 @@ PVEntityDef* PVDocBuilder::StaticEntityRecord(const PVWChar* name) {
   if (!staticRecord_) staticRecord_ = std::make_unique<PVEntityDef>();
   freeEntityDef(staticRecord_.get());
   initEntityDef(staticRecord_.get());
+  sourceExternalName_.clear();
   staticRecord_->name = sgmlStrDup(name, "entity record");
   staticRecord_->kind = kEntityInternalText;
   return staticRecord_.get();
@@ -574,6 +575,7 @@ PVEntityDef* PVDocBuilder::SourceEntityRecord(const PVWChar* name) {
     record->external = 1;
     if (const PVWChar* systemId = sourceEntities_->GetSystemId(id)) record->systemId = sgmlStrDup(systemId, "entity record");
     if (const PVWChar* publicId = sourceEntities_->GetPublicId(id)) record->publicId = sgmlStrDup(publicId, "entity record");
+    sourceExternalName_ = name;
     return record;
   }
   if (!sourceEntities_->IsInternalEntity(id)) return nullptr;
@@ -614,7 +616,17 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
   return record;
 }
 
+// Outside text names files only through the source document's own
+// declarations: anything else it names stays unread (and nobody is asked
+// for it), so a pasted DOCTYPE cannot bring a local file into the document.
+bool PVDocBuilder::MayReadExternal(const PVEntityDef* record) const {
+  if (!outsideText_) return true;
+  return record && record == staticRecord_.get() && !record->parameter && record->kind == kEntityExternalText &&
+         !sourceExternalName_.empty() && view(record->name) == sourceExternalName_;
+}
+
 void PVDocBuilder::LocateExternalEntity(PVEntityDef* record, bool mustExist) {
+  if (!MayReadExternal(record)) return;
   savedEntityManager_.locateExternalEntity(record, mustExist);
 }
 

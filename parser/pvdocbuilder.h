@@ -54,6 +54,10 @@ public:
   void SetContextElement(PVNode* element) { contextElement_ = element; }
   void SetOtherDocument(PVDocument* other) { otherDocument_ = other; }
   void SetInitMode5(bool on) { initMode5_ = on; }
+  // Text from outside the program (a paste, a drop): no file is read for an
+  // external DTD subset or an external entity the text itself declares;
+  // external entities of the source document's own declarations still are.
+  void SetOutsideText(bool on) { outsideText_ = on; }
   // Template-title instructions are dropped (pvrevisionpis.cpp).
   void SetDropTemplateTitle(bool drop);
   // Text parses in three pieces: the first `start` characters, the next
@@ -142,6 +146,7 @@ public:
                              const PVWChar* comment, const PVWChar* notation, PVInt32 kind, bool parameter);
   PVEntityDef* LookupEntity(const PVWChar* name, bool parameter);
   void LocateExternalEntity(PVEntityDef* record, bool mustExist);
+  bool MayReadExternal(const PVEntityDef* record) const;
   ElementId FindElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool refuse);
   const EntityManagerFunctions& SavedEntityManager() const { return savedEntityManager_; }
 
@@ -201,6 +206,7 @@ private:
   bool stopOnErrors_ = true;
   bool lenient_ = false;
   bool initMode5_ = false;
+  bool outsideText_ = false;
   PVStream* stream_ = nullptr;
   PVInt64 streamLength_ = 0;
   PVInt64 streamRemaining_ = 0;
@@ -235,6 +241,9 @@ private:
   std::vector<bool> transparentEntities_;
   // The record that LookupEntity fills for entities of its own.
   std::unique_ptr<PVEntityDef> staticRecord_;
+  // The name of the source document's external entity that staticRecord_
+  // describes now (empty when it describes none).
+  std::u16string sourceExternalName_;
 };
 
 // The builder that receives the parser's callbacks now.

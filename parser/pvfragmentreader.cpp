@@ -9,6 +9,7 @@
 bool pvReadMarkupFragment(PVDocument& into, std::u16string_view text, PVNode* context, PVEntityTable* entities) {
   PVDocBuilder builder;
   builder.SetContextElement(context);
+  builder.SetOutsideText(true);
   // The builder reads from a terminated text of its own.
   const std::u16string markup(text);
   return builder.ParseTextFrom(&into, markup.c_str(), static_cast<PVInt32>(markup.size()), entities, u"");

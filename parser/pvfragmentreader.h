@@ -15,6 +15,8 @@ class PVNode;
 // comments, instructions, references and text, as a pasted fragment. The
 // context is the element the text will stand in (its namespaces), the
 // entities those of the source document, so that its references resolve.
+// The text comes from outside: a DTD or entity file it names itself is
+// never read (only the source document's own external entities are).
 // False when the text is not markup the parser can read; the document may
 // then hold part of the text.
 bool pvReadMarkupFragment(PVDocument& into, std::u16string_view text, PVNode* context, PVEntityTable* entities);

@@ -26,6 +26,7 @@
 #include "shell/pvdockingmodule.h"
 #include "shell/pvdocpaths.h"
 #include "shell/pvenginemacrohost.h"
+#include "shell/pvframedrop.h"
 #include "shell/pventityfiles.h"
 #include "shell/pveventargs.h"
 #include "shell/pvcommandids.h"
@@ -71,6 +72,7 @@ PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Optio
 
 PVApp::~PVApp() {
   if (!exited_) ExitInstance();
+  if (dropMacros_) pvSetDropMacroRunner(nullptr);
   modules_.clear();
   if (gApp == this) gApp = nullptr;
 }
@@ -94,6 +96,9 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   // again as that type's markup.
   static PVMarkupFragmentConverter converter;
   pvSetFragmentConverter(&converter);
+  // A file list pasted into a document goes to "On_Drop_Files" when defined.
+  dropMacros_ = std::make_unique<PVAppDropMacroRunner>(*this);
+  pvSetDropMacroRunner(dropMacros_.get());
 
   if (!loadResourceLibrary(options_)) {
     front_.GetUserInterface().ShowMessageBox(kResourceMissing, u"", pvmb::kOk);

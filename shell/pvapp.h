@@ -22,6 +22,7 @@
 class PVAppEngine;
 class PVAppFrontEnd;
 class PVAppPaneFactory;
+class PVDropMacroRunner;
 class PVAgentFinder;
 class PVCmdBarMgr;
 class PVCorvaneClient;
@@ -255,6 +256,7 @@ private:
   std::unique_ptr<PVCmdBarMgr> cmdBars_;
   std::unique_ptr<PVScriptHost> scriptHost_;
   std::unique_ptr<PVAppPaneFactory> paneFactory_;
+  std::unique_ptr<PVDropMacroRunner> dropMacros_;  // installed while the application runs
   std::unique_ptr<PVAppOptionReactions> optionReactions_;
   std::unique_ptr<PVOptionRegistry> preferenceList_;
   std::vector<std::unique_ptr<PVModule>> modules_;

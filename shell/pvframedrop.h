@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/pvdroppedfiles.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,19 @@ PVUriList pvParseUriList(std::u16string_view text);
 bool pvHasAppMacro(PVApp& app, std::u16string_view name);
 // Runs a drop macro with the drop's data object and files current for the run.
 void pvRunDropMacro(PVApp& app, std::u16string_view name, const void* dataObject, std::vector<std::u16string> files);
+
+// The application's drop macros for files pasted into a document.
+class PVAppDropMacroRunner : public PVDropMacroRunner {
+public:
+  explicit PVAppDropMacroRunner(PVApp& app) : app_(app) {}
+  bool HasMacro(std::u16string_view name) override { return pvHasAppMacro(app_, name); }
+  void Run(std::u16string_view name, std::vector<std::u16string> files) override {
+    pvRunDropMacro(app_, name, nullptr, std::move(files));
+  }
+
+private:
+  PVApp& app_;
+};
 
 // Carries out a drop: a registered format runs its "On_Drop_<name>" macro
 // when the application macros define it; files run "On_Drop_Files" with the

@@ -14,15 +14,38 @@
 #include "engine/pvenginebase.h"
 #include "engine/pvenginehost.h"
 #include "engine/pvophistory.h"
+#include "model/pvnodekinds.h"
 #include "model/pvrevisionmark.h"
 #include "parser/pvfragmentreader.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
+
+// A private folder of files written by a test, removed at its end.
+class TempFolder {
+public:
+  TempFolder() : path_((std::filesystem::temp_directory_path() / "qn_paste_XXXXXX").string()) {
+    if (!mkdtemp(path_.data())) path_.clear();
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  std::u16string Write(const std::string& name, const std::string& text) const {
+    std::ofstream(path_ + "/" + name, std::ios::binary) << text;
+    return pvFromUtf8(path_ + "/" + name);
+  }
+
+private:
+  std::string path_;
+};
 
 struct OwnFormatClipboard : PVEditorClipboard {
   bool HasText() const override { return !text.empty(); }
@@ -208,6 +231,67 @@ TEST_F(MarkupPaste, OtherTextIsReadAsMarkupWhenItHoldsAny) {
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Now(), before);
   }
+}
+
+// Pasted or dropped text comes from outside: a DTD or entity file that the
+// text names itself is never read into the document, whatever form it
+// arrives in.
+TEST_F(MarkupPaste, OutsideTextReadsNoFileItNamesItself) {
+  TempFolder folder;
+  const std::u16string secret = folder.Write("secret.txt", "SECRET-FILE");
+  const std::u16string dtd = folder.Write("secret.dtd", "<!ENTITY leak \"SECRET-DTD\">");
+  const std::u16string parameter = folder.Write("secret.ent", "<!ENTITY leak \"SECRET-PE\">");
+  const std::u16string texts[] = {
+      u"<!DOCTYPE article [<!ENTITY leak SYSTEM \"" + secret + u"\">]><emphasis>&leak;</emphasis>",
+      u"<!DOCTYPE article [<!ENTITY leak SYSTEM \"file://" + secret + u"\">]><emphasis>&leak;</emphasis>",
+      u"<!DOCTYPE article [<!ENTITY leak SYSTEM \"" + secret + u"\">]><emphasis role=\"&leak;\">x</emphasis>",
+      u"<!DOCTYPE article SYSTEM \"" + dtd + u"\"><emphasis>&leak;</emphasis>",
+      u"<!DOCTYPE article [<!ENTITY % p SYSTEM \"" + parameter + u"\"> %p;]><emphasis>&leak;</emphasis>",
+      u"<!DOCTYPE article [<!ENTITY % p SYSTEM \"" + secret + u"\"><!ENTITY % q \"<!ENTITY leak '%p;'>\"> %q;]>"
+      u"<emphasis>&leak;</emphasis>",
+  };
+  for (const std::u16string& text : texts) {
+    for (const bool own : {true, false}) {
+      clipboard.own = own;
+      clipboard.text = text;
+      CaretAt(6);
+      if (Paste()) {
+        EXPECT_EQ(Now().find("SECRET"), std::string::npos) << pvToUtf8(text) << "\n" << Now();
+        ASSERT_TRUE(Undo());
+      }
+      EXPECT_EQ(Now(), before);
+    }
+    CaretAt(6);
+    if (pvDropMarkup(*docbook, text)) {
+      EXPECT_EQ(Now().find("SECRET"), std::string::npos) << pvToUtf8(text) << "\n" << Now();
+      ASSERT_TRUE(Undo());
+    }
+    EXPECT_EQ(Now(), before);
+  }
+}
+
+// The document's own entities, internal and external, still expand in
+// pasted text.
+TEST_F(MarkupPaste, TheDocumentsOwnEntitiesStillExpandInPastedText) {
+  clipboard.text = u"<emphasis>&product;</emphasis>";
+  ASSERT_TRUE(Paste());
+  EXPECT_NE(Now().find("<para>Second<emphasis>&product;</emphasis> para</para>"), std::string::npos) << Now();
+
+  TempFolder folder;
+  const std::u16string part = folder.Write("part.xml", "<para>A part of its own.</para>");
+  const std::u16string book = folder.Write(
+      "book.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
+                  "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\" [\n<!ENTITY part SYSTEM \"" +
+                      pvToUtf8(part) + "\">\n]>\n<article><para>x</para></article>\n");
+  PVDocEditor editor;
+  edtest::open(editor, pvToUtf8(book));
+  std::unique_ptr<PVDocument> pasted = editor.ParseFragment(u"<para>&part;</para>", false, nullptr);
+  ASSERT_NE(pasted, nullptr);
+  PVNode* root = pasted->GetRoot();
+  PVNode* reference = root->GetFirstChild();
+  while (reference && reference->GetKind() != kKindEntityRef) reference = reference->NextInSubtree(root);
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(pvToUtf8(pvSpanText(PVSpan(reference, 0, reference->GetLength()))), "A part of its own.");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
   bool HasOwnFormat() const override;
   std::u16string GetUnicodeText() const override;
   // The local files of a copied file list, as full paths.
-  std::vector<std::u16string> GetFileList() const;
+  std::vector<std::u16string> GetFileList() const override;
 
   // After a copy: the markup offered both as text and in the program's own
   // format. False when the clipboard could not be opened.

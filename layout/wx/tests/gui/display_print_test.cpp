@@ -125,15 +125,29 @@ TEST_F(DisplayPrintTest, DebianSampleIsLaidOutAtThePageWidthAndPrintsSeveralPage
   EXPECT_NE(text.find("(Page " + std::to_string(pages) + " of test-4.5.xml)"), std::string::npos);
   EXPECT_NE(text.find("appropriate"), std::string::npos);
 
-  // The pages as a printer would show them, to look at, where the system
-  // has a PostScript interpreter.
-  if (fs::exists("/usr/bin/gs")) {
+  // The pages as a printer would give them: a PDF of the same number of
+  // pages, each with its own footer, and each page as a picture to look at.
+  if (fs::exists("/usr/bin/ps2pdf") && fs::exists("/usr/bin/pdftoppm") && fs::exists("/usr/bin/pdftotext")) {
     fs::create_directories(QN_PRINT_OUT_DIR);
-    const std::string out = std::string(QN_PRINT_OUT_DIR) + "/display-print-%d.png";
-    EXPECT_EQ(pvRunProgramAndWait({"/usr/bin/gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m",
-                                   "-r96", "-sOutputFile=" + out, ps.string()}),
-              0);
-    EXPECT_TRUE(fs::exists(std::string(QN_PRINT_OUT_DIR) + "/display-print-" + std::to_string(pages) + ".png"));
+    const fs::path pdf = fs::path(QN_PRINT_OUT_DIR) / "display-print.pdf";
+    ASSERT_EQ(pvRunProgramAndWait({"/usr/bin/ps2pdf", ps.string(), pdf.string()}), 0);
+    for (int page = 1; page <= pages; ++page) {
+      const fs::path pageText = fs::path(QN_PRINT_OUT_DIR) / ("display-print-" + std::to_string(page) + ".txt");
+      ASSERT_EQ(pvRunProgramAndWait({"/usr/bin/pdftotext", "-f", std::to_string(page), "-l", std::to_string(page),
+                                     pdf.string(), pageText.string()}),
+                0);
+      // (the text tool gives the name's hyphen as a minus sign)
+      EXPECT_NE(readAll(pageText).find("Page " + std::to_string(page) + " of test"), std::string::npos) << page;
+    }
+    // Past the last page there is none.
+    const fs::path beyond = fs::path(QN_PRINT_OUT_DIR) / "display-print-beyond.txt";
+    pvRunProgramAndWait({"/usr/bin/pdftotext", "-f", std::to_string(pages + 1), "-l", std::to_string(pages + 1),
+                         pdf.string(), beyond.string()});
+    EXPECT_EQ(readAll(beyond).find(" of test"), std::string::npos);
+    const std::string prefix = std::string(QN_PRINT_OUT_DIR) + "/display-print";
+    EXPECT_EQ(pvRunProgramAndWait({"/usr/bin/pdftoppm", "-png", "-r", "96", pdf.string(), prefix}), 0);
+    EXPECT_TRUE(fs::exists(prefix + "-" + std::to_string(pages) + ".png") ||
+                fs::exists(prefix + "-0" + std::to_string(pages) + ".png"));
   }
 
   // Printing over, the window shows the layout it had.
