@@ -38,9 +38,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <vector>
 
 #include <wx/dcmemory.h>
@@ -199,20 +197,25 @@ TEST_F(ViewModesTest, TheBrowseViewShowsThePreviewThroughTheStyleSheet) {
     event.Skip();
     loaded.push_back(event.GetURL());
   });
-  std::map<int, wxString> results;
-  int nextScript = 0;
-  web->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, [&](wxWebViewEvent& event) {
-    const int id = static_cast<int>(reinterpret_cast<std::intptr_t>(event.GetClientData()));
-    results[id] = event.IsError() ? wxString("error: ") + event.GetString() : event.GetString();
-  });
-  // Scripts run without a nested wait inside the toolkit: the answer comes
-  // as an event, or the test fails at the deadline.
-  const auto script = [&](const char* text) {
-    const int id = ++nextScript;
-    web->RunScriptAsync(text, reinterpret_cast<void*>(static_cast<std::intptr_t>(id)));
-    if (!waitFor([&] { return results.count(id) != 0; })) return std::u16string(u"(no answer)");
-    return pvFromWx(results[id]);
-  };
+  // What the page shows is read inside the page itself, by a script the
+  // engine runs once the page is loaded, and handed back as the page's
+  // title: nothing here runs a script through the control, whose results
+  // would live in this process's own script engine.
+  ASSERT_TRUE(web->AddUserScript(R"js(
+      (function () {
+        function report() {
+          var title = document.getElementsByTagName('title')[0];
+          var mark = document.createElementNS('http://www.w3.org/1999/xhtml', 'title');
+          mark.textContent = 'shown:' + (title ? getComputedStyle(title).display : 'none') + ':' +
+              (document.documentElement.textContent.indexOf('A Field Guide to Structured Text') >= 0);
+          mark.setAttribute('style', 'display: none');
+          document.documentElement.appendChild(mark);
+        }
+        // The style sheets have arrived by the load event.
+        if (document.readyState === 'complete') report();
+        else window.addEventListener('load', report);
+      })();)js",
+                                 wxWEBVIEW_INJECT_AT_DOCUMENT_END));
 
   PVWxMainView* main = views_->GetMainView();
   ASSERT_TRUE(main->GetModeButton(kViewBrowse)->IsEnabled());
@@ -223,10 +226,11 @@ TEST_F(ViewModesTest, TheBrowseViewShowsThePreviewThroughTheStyleSheet) {
     return std::any_of(loaded.begin(), loaded.end(), [](const wxString& url) { return url.StartsWith("file:"); });
   };
   ASSERT_TRUE(waitFor(previewLoaded)) << "the preview never finished loading";
-  // The page's text, and a title laid out as a block by the display style sheet.
-  EXPECT_NE(script("document.documentElement.textContent").find(u"A Field Guide to Structured Text"),
-            std::u16string::npos);
-  EXPECT_EQ(script("getComputedStyle(document.getElementsByTagName('title')[0]).display"), u"block");
+  ASSERT_TRUE(waitFor([&] { return web->GetCurrentTitle().StartsWith("shown:"); }))
+      << "the page's script never ran: " << web->GetCurrentTitle();
+  // The page holds the document's text, and its title is laid out as a
+  // block by the display style sheet.
+  EXPECT_EQ(web->GetCurrentTitle(), "shown:block:true");
   const std::u16string url = browser.GetCurrentUrl();
   EXPECT_TRUE(url.starts_with(u"file:")) << pvToUtf8(url);
   // The preview is the editor's, in a private folder, and the strip says what shows.
