@@ -39,3 +39,9 @@ endfunction()
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview core base)
 add_library(wx_webview INTERFACE)
 target_link_libraries(wx_webview INTERFACE ${wxWidgets_LIBRARIES} wx_all)
+
+# The text control of the plain-text view, which scrolls with its view's
+# own bars.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS stc core base)
+add_library(wx_stc INTERFACE)
+target_link_libraries(wx_stc INTERFACE ${wxWidgets_LIBRARIES} wx_all)

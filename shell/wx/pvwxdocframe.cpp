@@ -25,6 +25,7 @@
 #include <iostream>
 
 #include <wx/sizer.h>
+#include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 
 PVWxDocFrame::PVWxDocFrame(wxAuiMDIParentFrame* parent, PVDoc& document, PVDocManager& manager)
@@ -165,6 +166,7 @@ void PVWxDocFrame::OnClose(wxCloseEvent& event) {
 void PVWxDocFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (event.GetActive()) manager_.SetActive(&document_);
+  if (viewHost_) viewHost_->OnFrameActivate(event.GetActive());
 }
 
 void PVWxDocFrame::OnWindowCommand(wxCommandEvent& event) {
@@ -189,13 +191,13 @@ bool PVWxDocFrame::RunPrintCommand(int id) {
   if (!pvprint::IsPrintCommand(id)) return false;
   pvprint::PrintoutMaker make;
   if (PVWxDisplayWindow* window = GetPrintedWindow()) make = pvprint::DisplayPrintouts(*window, document_.GetPathName());
-  else if (const wxTextCtrl* text = GetPrintedText())
+  else if (const wxTextEntryBase* text = GetPrintedText())
     make = pvprint::TextPrintouts(pvFromWx(text->GetValue()), document_.GetPathName());
   pvprint::Run(id, this, make, document_.GetTitle());
   return true;
 }
 
-const wxTextCtrl* PVWxDocFrame::GetPrintedText() const {
+const wxTextEntryBase* PVWxDocFrame::GetPrintedText() const {
   if (viewHost_ && viewHost_->IsShown())
     return viewHost_->GetHost().GetViewType() == kViewPlainText && viewHost_->GetSourceView()
                ? viewHost_->GetSourceView()->GetText()

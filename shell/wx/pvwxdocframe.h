@@ -17,6 +17,7 @@ class PVWxDisplayWindow;
 class PVWxViewHost;
 struct PVCommandState;
 class wxTextCtrl;
+class wxTextEntryBase;
 class wxUpdateUIEvent;
 
 // The child frame of one document in the main frame's workbook. Its editing
@@ -60,7 +61,7 @@ private:
   // The display window printing prints; null in plain text, browse or markup.
   PVWxDisplayWindow* GetPrintedWindow() const;
   // The text printing prints in plain text, or of a document shown as markup.
-  const wxTextCtrl* GetPrintedText() const;
+  const wxTextEntryBase* GetPrintedText() const;
 
   PVDoc& document_;
   PVDocManager& manager_;

@@ -24,7 +24,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/scrolbar.h>
 #include <wx/settings.h>
-#include <wx/textctrl.h>
+#include <wx/stc/stc.h>
 
 #include <utility>
 
@@ -112,17 +112,10 @@ void PVWxSubView::SplitBoxDropped(int screenX) {
 
 void PVWxDisplayPane::MakeDisplay(PVWxSubView& view, PVDocEditor& editor, const std::u16string& styleSheet,
                                   bool structure) {
+  view_ = &view;
   window_ = new PVWxDisplayWindow(&view, view.GetScrollBarCtrl(false), view.GetScrollBarCtrl(true));
-  // The window asks while it is alive; the view holds it.
-  window_->SetFocusLossRule([window = window_, &view](wxWindow* focus) {
-    PVFocusLoss loss;
-    loss.belowViewChildren = focus && view.IsDescendant(focus) && focus->GetParent() != &view;
-    wxWindow* holder = view.GetParent();
-    loss.toOtherSubView = focus && holder && holder->IsDescendant(focus) && !view.IsDescendant(focus);
-    const PVDocEditor* owner = window->GetDisplay() ? window->GetDisplay()->GetEditor() : nullptr;
-    loss.selectionCollapsed = !owner || !owner->GetSelection() || owner->GetSelection()->IsCollapsed();
-    return pvStopsCaretOnFocusLoss(loss);
-  });
+  // The window asks while it is alive; the view holds it and this pane.
+  window_->SetFocusLossRule([this](wxWindow* focus) { return StopsCaretOnFocusLoss(focus); });
   auto display = std::make_unique<PVDocDisplay>(window_->GetSurface(), styleSheet,
                                                 structure ? kStructureDisplay : kDocumentDisplay);
   display_ = display.get();
@@ -152,6 +145,20 @@ void PVWxDisplayPane::MakeDisplay(PVWxSubView& view, PVDocEditor& editor, const 
   // The editor tells its displays of every change.
   if (structure) editor.SetSecondDisplay(std::move(display));
   else editor.SetMainDisplay(std::move(display));
+}
+
+bool PVWxDisplayPane::StopsCaretOnFocusLoss(wxWindow* focus) const {
+  PVFocusLoss loss;
+  loss.belowViewChildren = focus && view_->IsDescendant(focus) && focus->GetParent() != view_;
+  const wxWindow* holder = view_->GetParent();
+  loss.toOtherSubView = focus && holder && holder->IsDescendant(focus) && !view_->IsDescendant(focus);
+  const PVDocEditor* owner = window_ && window_->GetDisplay() ? window_->GetDisplay()->GetEditor() : nullptr;
+  loss.selectionCollapsed = !owner || !owner->GetSelection() || owner->GetSelection()->IsCollapsed();
+  return pvStopsCaretOnFocusLoss(loss);
+}
+
+void PVWxDisplayPane::StopCaretOnDeactivate() {
+  if (display_ && StopsCaretOnFocusLoss(nullptr)) display_->StopCaretBlink();
 }
 
 void PVWxDisplayPane::ReleaseDisplay(PVDocEditor* editor, bool structure) {
@@ -307,18 +314,41 @@ std::u16string PVWxMainView::GetContextText() const {
 // ---- PVWxSourceView ----
 
 PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent) {
-  text_ = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                         wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxTE_RICH2);
-  text_->SetFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+  text_ = new wxStyledTextCtrl(this, wxID_ANY);
+  text_->StyleSetFont(wxSTC_STYLE_DEFAULT, wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+  text_->StyleClearAll();
+  text_->SetMarginWidth(1, 0);
+  text_->SetWrapMode(wxSTC_WRAP_NONE);
+  // The control's own bars give way to the view's: it keeps them in step,
+  // and their moves come back to it.
+  text_->SetVScrollBar(GetScrollBarCtrl(true));
+  text_->SetHScrollBar(GetScrollBarCtrl(false));
+  text_->SetScrollWidthTracking(true);
+  text_->SetScrollWidth(1);
+  for (wxScrollBar* bar : {GetScrollBarCtrl(true), GetScrollBarCtrl(false)})
+    for (const auto& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                             wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                             wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+      bar->Bind(type, &PVWxSourceView::OnBarScroll, this);
+  text_->SetReadOnly(true);
 }
 
 int PVWxSourceView::GetViewType() const { return kViewPlainText; }
 
 void PVWxSourceView::OnActivate() {
   // The markup as the document now stands.
-  if (PVDocEditor* editor = GetDocEditor(); editor && editor->GetDocument())
-    text_->ChangeValue(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
+  if (PVDocEditor* editor = GetDocEditor(); editor && editor->GetDocument()) {
+    text_->SetReadOnly(false);
+    text_->SetText(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
+    text_->SetReadOnly(true);
+    text_->EmptyUndoBuffer();
+  }
   PVWxSwitchableView::OnActivate();
+}
+
+void PVWxSourceView::OnBarScroll(wxScrollEvent& event) {
+  // Handled by the control alone: passed up, it would come back here.
+  text_->ProcessWindowEventLocally(event);
 }
 
 void PVWxSourceView::FocusContent() { text_->SetFocus(); }

@@ -18,7 +18,7 @@ class PVWxModeButton;
 class PVWxSplitBox;
 class PVWxWebBrowser;
 class wxScrollBar;
-class wxTextCtrl;
+class wxStyledTextCtrl;
 
 // A sub-view window of a document window, with the scroll bars and the
 // corner filler that a display in it scrolls with.
@@ -34,6 +34,9 @@ public:
   PVDocEditor* GetDocEditor() const;
   // The keyboard focus to what shows the document.
   virtual void FocusContent() {}
+  // The document window went to the back (another document's window became
+  // active): a blinking caret stops, a selected range stays drawn.
+  virtual void OnFrameDeactivate() {}
   wxScrollBar* GetScrollBarCtrl(bool vertical) const { return vertical ? vBar_ : hBar_; }
   wxWindow* GetCornerFiller() const { return filler_; }
 
@@ -60,12 +63,19 @@ class PVWxDisplayPane {
 public:
   PVWxDisplayWindow* GetDisplayWindow() const { return window_; }
   PVDocDisplay* GetDisplay() const { return display_; }
+  // Whether the caret stops when the keyboard focus goes to focus (null:
+  // nowhere in this program's windows).
+  bool StopsCaretOnFocusLoss(wxWindow* focus) const;
 
 protected:
   // Made in the sub-view over the editor's main or second display slot,
   // scrolling with the sub-view's bars.
   void MakeDisplay(PVWxSubView& view, PVDocEditor& editor, const std::u16string& styleSheet, bool structure);
   void ReleaseDisplay(PVDocEditor* editor, bool structure);
+  // Stops the caret's blinking when the focus rule says so for a window
+  // that went to the back.
+  void StopCaretOnDeactivate();
+  const PVWxSubView* view_ = nullptr;
   PVWxDisplayWindow* window_ = nullptr;
   PVDocDisplay* display_ = nullptr;  // owned by the editor
 };
@@ -90,8 +100,8 @@ public:
 protected:
   // What shows the document, laid out above the bar.
   virtual wxWindow* GetContent() const = 0;
-  // A display scrolls with the sub-view's bars; other contents keep their
-  // own and take the bars' room.
+  // A display and the plain text scroll with the sub-view's bars; the
+  // browser keeps its own and takes the bars' room.
   virtual bool UsesScrollBars() const { return false; }
   // The context line's text at the caret.
   virtual std::u16string GetContextText() const { return {}; }
@@ -118,6 +128,7 @@ public:
   void SetViewType(int type) override;
   void ActivateDisplay(bool active) override;
   void FocusContent() override;
+  void OnFrameDeactivate() override { StopCaretOnDeactivate(); }
   void Release(PVDocEditor* editor) { ReleaseDisplay(editor, false); }
 
 protected:
@@ -129,20 +140,25 @@ private:
   int type_ = 0;
 };
 
-// The plain-text view: the document's markup as it would be saved.
+// The plain-text view: the document's markup as it would be saved, in a
+// text control that scrolls with the view's own bars.
 class PVWxSourceView : public PVWxSwitchableView {
 public:
   explicit PVWxSourceView(wxWindow* parent);
   int GetViewType() const override;
   void OnActivate() override;
   void FocusContent() override;
-  wxTextCtrl* GetText() const { return text_; }
+  wxStyledTextCtrl* GetText() const { return text_; }
 
 protected:
   wxWindow* GetContent() const override;
+  bool UsesScrollBars() const override { return true; }
 
 private:
-  wxTextCtrl* text_;
+  // A move of one of the view's bars, handed to the text control.
+  void OnBarScroll(wxScrollEvent& event);
+
+  wxStyledTextCtrl* text_;
 };
 
 // The browse view: a web browser over the document's preview.
@@ -174,5 +190,6 @@ public:
   void LayoutControls() override;
   void ActivateDisplay(bool active) override;
   void FocusContent() override;
+  void OnFrameDeactivate() override { StopCaretOnDeactivate(); }
   void Release(PVDocEditor* editor) { ReleaseDisplay(editor, true); }
 };

@@ -120,6 +120,18 @@ void PVWxViewHost::FocusHost() {
 
 void PVWxViewHost::SetViewMode(int type) { host_.SetViewType(type); }
 
+void PVWxViewHost::OnFrameActivate(bool active) {
+  auto* view = dynamic_cast<PVWxSubView*>(host_.GetCurrentView());
+  if (!view || !host_.GetDocEditor()) return;
+  if (!active) {
+    view->OnFrameDeactivate();
+    return;
+  }
+  // Back in front: the display is the active one again and takes the focus.
+  view->ActivateDisplay(true);
+  view->OnActivate();
+}
+
 bool PVWxViewHost::ShowBrowsePreview() {
   PVDocEditor* editor = host_.GetDocEditor();
   if (!editor || !browse_ || !browse_->GetBrowser()) return false;

@@ -51,6 +51,8 @@ public:
   bool FlushImeComposition();
   // The mode switch as automation and the engine ask for it.
   void SetViewMode(int type);
+  // The document window came to the front or went to the back.
+  void OnFrameActivate(bool active);
   // The document written as a preview and shown in the browse view; false
   // when no preview could be written or there is no browser.
   bool ShowBrowsePreview();

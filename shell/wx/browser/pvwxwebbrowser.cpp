@@ -46,15 +46,6 @@ void PVWxWebBrowser::Stop() {
 
 std::u16string PVWxWebBrowser::GetCurrentUrl() const { return view_ ? pvFromWx(view_->GetCurrentURL()) : u""; }
 
-bool PVWxWebBrowser::IsBusy() const { return view_ && view_->IsBusy(); }
-
-bool PVWxWebBrowser::RunScript(const std::u16string& script, std::u16string* result) const {
-  wxString output;
-  if (!view_ || !view_->RunScript(pvToWx(script), &output)) return false;
-  if (result) *result = pvFromWx(output);
-  return true;
-}
-
 void PVWxWebBrowser::OnNavigating(wxWebViewEvent& event) {
   if (!isLocal(event.GetURL())) {
     event.Veto();

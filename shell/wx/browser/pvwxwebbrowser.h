@@ -28,10 +28,6 @@ public:
   bool Navigate2(const std::u16string& url);
   void Stop();
   std::u16string GetCurrentUrl() const;
-  bool IsBusy() const;
-  // Runs a script in the loaded page; its result as text, none when the
-  // page cannot run it.
-  bool RunScript(const std::u16string& script, std::u16string* result) const;
 
 private:
   void OnNavigating(wxWebViewEvent& event);

@@ -37,8 +37,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <thread>
+#include <vector>
 
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
@@ -46,9 +47,11 @@
 #include <wx/print.h>
 #include <wx/scrolbar.h>
 #include <wx/splitter.h>
+#include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+#include <wx/webview.h>
 
 namespace {
 
@@ -134,6 +137,9 @@ TEST_F(ViewModesTest, TheModeButtonsSwitchBetweenTheFourModes) {
   EXPECT_TRUE(views_->GetSplitterWindow()->IsSplit());
   ASSERT_NE(views_->GetStructView()->GetDisplay(), nullptr);
   EXPECT_GT(views_->GetStructView()->GetDisplay()->GetContentHeight(), 0);
+  // Both open at the top of the document.
+  EXPECT_EQ(views_->GetStructView()->GetDisplay()->GetScrollY(), 0);
+  EXPECT_EQ(main->GetDisplay()->GetScrollY(), 0);
   Shoot("view_normal");
   const PVInt32 normalHeight = main->GetDisplay()->GetContentHeight();
 
@@ -164,30 +170,67 @@ TEST_F(ViewModesTest, TheModeButtonsSwitchBetweenTheFourModes) {
   EXPECT_FALSE(source->IsShown());
 }
 
+// Waits, pumping events, until done() holds or a generous deadline passes:
+// a loaded machine running the sanitizers may take long to start the web
+// engine, and nothing here waits a fixed time.
+template <typename Done>
+bool waitFor(Done done, std::chrono::seconds limit = std::chrono::seconds(120)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    pvguitest::PumpEvents();
+    wxMilliSleep(5);
+  }
+  return true;
+}
+
 TEST_F(ViewModesTest, TheBrowseViewShowsThePreviewThroughTheStyleSheet) {
   if (!PVWxWebBrowser::IsAvailable()) GTEST_SKIP() << "no web engine";
+  PVWxBrowseView* browse = views_->GetBrowseView();
+  ASSERT_NE(browse->GetBrowser(), nullptr);
+  PVWxWebBrowser& browser = *browse->GetBrowser();
+  auto* web = dynamic_cast<wxWebView*>(browser.GetWindow());
+  ASSERT_NE(web, nullptr);
+  // Watched before the switch, so that no load goes by unseen.
+  std::vector<wxString> loaded;
+  web->Bind(wxEVT_WEBVIEW_LOADED, [&](wxWebViewEvent& event) {
+    event.Skip();
+    loaded.push_back(event.GetURL());
+  });
+  // What the page shows is read inside the page itself, by a script the
+  // engine runs once the page is loaded, and handed back as the page's
+  // title: nothing here runs a script through the control, whose results
+  // would live in this process's own script engine.
+  ASSERT_TRUE(web->AddUserScript(R"js(
+      (function () {
+        function report() {
+          var title = document.getElementsByTagName('title')[0];
+          var mark = document.createElementNS('http://www.w3.org/1999/xhtml', 'title');
+          mark.textContent = 'shown:' + (title ? getComputedStyle(title).display : 'none') + ':' +
+              (document.documentElement.textContent.indexOf('A Field Guide to Structured Text') >= 0);
+          mark.setAttribute('style', 'display: none');
+          document.documentElement.appendChild(mark);
+        }
+        // The style sheets have arrived by the load event.
+        if (document.readyState === 'complete') report();
+        else window.addEventListener('load', report);
+      })();)js",
+                                 wxWEBVIEW_INJECT_AT_DOCUMENT_END));
+
   PVWxMainView* main = views_->GetMainView();
   ASSERT_TRUE(main->GetModeButton(kViewBrowse)->IsEnabled());
   Click(main->GetModeButton(kViewBrowse));
   PVViewHost& host = views_->GetHost();
   ASSERT_EQ(host.GetViewType(), kViewBrowse);
-  PVWxBrowseView* browse = views_->GetBrowseView();
-  ASSERT_NE(browse->GetBrowser(), nullptr);
-  PVWxWebBrowser& browser = *browse->GetBrowser();
-  // The page's text, and a title laid out as a block by the display style sheet.
-  auto script = [&](const std::u16string& text) {
-    std::u16string result;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline) {
-      pvguitest::PumpEvents();
-      if (!browser.IsBusy() && browser.RunScript(text, &result) && !result.empty()) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return result;
+  const auto previewLoaded = [&] {
+    return std::any_of(loaded.begin(), loaded.end(), [](const wxString& url) { return url.StartsWith("file:"); });
   };
-  EXPECT_NE(script(u"document.documentElement.textContent").find(u"A Field Guide to Structured Text"),
-            std::u16string::npos);
-  EXPECT_EQ(script(u"getComputedStyle(document.getElementsByTagName('title')[0]).display"), u"block");
+  ASSERT_TRUE(waitFor(previewLoaded)) << "the preview never finished loading";
+  ASSERT_TRUE(waitFor([&] { return web->GetCurrentTitle().StartsWith("shown:"); }))
+      << "the page's script never ran: " << web->GetCurrentTitle();
+  // The page holds the document's text, and its title is laid out as a
+  // block by the display style sheet.
+  EXPECT_EQ(web->GetCurrentTitle(), "shown:block:true");
   const std::u16string url = browser.GetCurrentUrl();
   EXPECT_TRUE(url.starts_with(u"file:")) << pvToUtf8(url);
   // The preview is the editor's, in a private folder, and the strip says what shows.
@@ -365,16 +408,47 @@ TEST_F(ViewModesTest, TheDisplayScrollsWithTheSubViewsOwnBars) {
   EXPECT_GT(display->GetScrollY(), 0);
   EXPECT_EQ(vBar->GetThumbPosition(), barShows());
 
-  // The structure view has its bars too; plain text keeps its control's own.
+  // The structure view has its bars too.
   PVWxStructView* structure = views_->GetStructView();
   EXPECT_TRUE(structure->GetScrollBarCtrl(true)->IsShown());
   EXPECT_EQ(structure->GetScrollBarCtrl(true)->GetId(), PVWxSubView::kVScrollId);
   EXPECT_EQ(structure->GetScrollBarCtrl(true)->GetRect().GetRight(), structure->GetClientSize().x - 1);
+}
+
+// The plain text scrolls with its view's bars as the displays do: a move of
+// the bar scrolls the text, and the text's own moves show on the bar.
+TEST_F(ViewModesTest, ThePlainTextScrollsWithTheSubViewsOwnBars) {
+  frame_->SetSize(900, 360);
   views_->SetViewMode(kViewPlainText);
   pvguitest::PumpEvents();
   PVWxSourceView* source = views_->GetSourceView();
-  EXPECT_FALSE(source->GetScrollBarCtrl(true)->IsShown());
-  EXPECT_EQ(source->GetText()->GetSize().x, source->GetClientSize().x);
+  wxStyledTextCtrl* text = source->GetText();
+  wxScrollBar* vBar = source->GetScrollBarCtrl(true);
+  wxScrollBar* hBar = source->GetScrollBarCtrl(false);
+  ASSERT_TRUE(vBar->IsShown() && hBar->IsShown() && source->GetCornerFiller()->IsShown());
+  EXPECT_EQ(vBar->GetId(), PVWxSubView::kVScrollId);
+  // The text keeps the room left of and above the bars.
+  EXPECT_EQ(vBar->GetPosition().x, text->GetRect().GetRight() + 1);
+  EXPECT_EQ(hBar->GetPosition().y, text->GetRect().GetBottom() + 1);
+  EXPECT_EQ(hBar->GetPosition().x, source->GetTracker()->GetRect().GetRight() + 1);
+  ASSERT_GT(text->GetLineCount(), text->LinesOnScreen()) << "the markup is longer than the window";
+  EXPECT_GT(vBar->GetRange(), vBar->GetThumbSize());
+  EXPECT_EQ(text->GetFirstVisibleLine(), 0);
+
+  wxScrollEvent down(wxEVT_SCROLL_PAGEDOWN, PVWxSubView::kVScrollId, 0, wxVERTICAL);
+  down.SetEventObject(vBar);
+  vBar->ProcessWindowEvent(down);
+  pvguitest::PumpEvents();
+  EXPECT_GT(text->GetFirstVisibleLine(), 0);
+  EXPECT_EQ(vBar->GetThumbPosition(), text->GetFirstVisibleLine());
+  Shoot("view_plain_text_own_bars");
+  // The text's own scrolling (the wheel, a jump to a line) moves the bar.
+  text->ScrollToLine(0);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(vBar->GetThumbPosition(), 0);
+  text->LineScroll(0, 3);
+  pvguitest::PumpEvents();
+  EXPECT_EQ(vBar->GetThumbPosition(), 3);
 }
 
 // Losing the focus to a pane or another window keeps a selected range in
@@ -655,4 +729,36 @@ TEST_F(ViewModesTest, TheContextMenuOfTheDisplayHoldsTheModelsItems) {
   const std::unique_ptr<PVContextMenu> structure = pvBuildContextMenu(*editor, kContextViewStructure);
   const PVContextPopup outline = pvMakeContextPopup(*structure);
   for (PVInt32 command : {20901, 20919, 20910}) EXPECT_NE(outline.menu->FindItem(outline.IdOf(command)), nullptr);
+}
+
+// A document window sent to the back (another document's window came to
+// the front) stops a blinking caret and keeps a selected range drawn;
+// brought to the front again its caret shows.
+TEST_F(ViewModesTest, ADocumentWindowSentToTheBackStopsItsCaretButKeepsARange) {
+  PVShellDocEditor& editor = *doc()->GetEditor();
+  PVNode* title = findText(editor.GetDocument()->GetRoot(), u"Getting started");
+  ASSERT_NE(title, nullptr);
+  PVDocDisplay* display = views_->GetMainView()->GetDisplay();
+  const auto activate = [&](bool active) {
+    wxActivateEvent event(wxEVT_ACTIVATE, active, child_->GetId());
+    event.SetEventObject(child_);
+    child_->ProcessWindowEvent(event);
+    pvguitest::PumpEvents();
+  };
+  struct Case {
+    int start, end;
+    bool drawnAfter;
+  } cases[] = {{0, 7, true}, {2, 2, false}};
+  for (const Case& c : cases) {
+    editor.SetSelection(PVCaretPos(PVSpan(title, c.start, c.end), &editor, false));
+    activate(true);
+    display->ShowCaretNow();
+    ASSERT_NE(display->GetDrawnStyle(), 0);
+    activate(false);
+    EXPECT_EQ(display->GetDrawnStyle() != 0, c.drawnAfter) << c.start << "-" << c.end;
+    if (!c.drawnAfter) {
+      activate(true);
+      EXPECT_NE(display->GetDrawnStyle(), 0) << "the caret shows again in front";
+    }
+  }
 }
