@@ -6,8 +6,8 @@
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxdisplayprintsource.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
-#include "platform/os/pvspawn.h"
 #include "style/tests/styletestsupport.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <wx/cmndata.h>
-#include <wx/dcps.h>
 #include <wx/frame.h>
 
 namespace {
@@ -60,35 +58,6 @@ protected:
     pvguitest::PumpEvents();
   }
 
-  // The printout driven as a printer drives it, over the toolkit's
-  // PostScript printer DC writing a file: the pages printed. The layout
-  // width seen while the pages print is written down.
-  int Print(wxPrintout& printout, const wxPrintData& data, int* widthWhilePrinting) {
-    wxPostScriptDC dc(data);
-    if (!dc.IsOk()) return 0;
-    printout.SetDC(&dc);
-    printout.SetPPIScreen(96, 96);
-    const wxSize ppi = dc.GetPPI();
-    printout.SetPPIPrinter(ppi.x, ppi.y);
-    const wxSize size = dc.GetSize();
-    printout.SetPageSizePixels(size.x, size.y);
-    printout.OnPreparePrinting();
-    int minPage = 0, maxPage = 0, from = 0, to = 0;
-    printout.GetPageInfo(&minPage, &maxPage, &from, &to);
-    dc.StartDoc("document");
-    printout.OnBeginPrinting();
-    int printed = 0;
-    for (int page = from; page <= to && printout.HasPage(page); ++page) {
-      dc.StartPage();
-      if (printout.OnPrintPage(page)) ++printed;
-      *widthWhilePrinting = display_->GetLayoutWidth();
-      dc.EndPage();
-    }
-    printout.OnEndPrinting();
-    dc.EndDoc();
-    return printed;
-  }
-
   PVDocEditor editor_;
   wxFrame* frame_ = nullptr;
   PVWxDisplayWindow* window_ = nullptr;
@@ -109,12 +78,9 @@ TEST_F(DisplayPrintTest, DebianSampleIsLaidOutAtThePageWidthAndPrintsSeveralPage
   // A narrow, low page: far narrower than the window, so the document
   // breaks into more lines and several pages.
   const fs::path ps = fs::temp_directory_path() / ("qn-display-print-" + std::to_string(::getpid()) + ".ps");
-  wxPrintData data;
-  data.SetPrintMode(wxPRINT_MODE_FILE);
-  data.SetFilename(ps.string());
-  data.SetPaperId(wxPAPER_A6_ROTATED);
   int widthWhilePrinting = 0;
-  const int pages = Print(printout, data, &widthWhilePrinting);
+  const int pages = pvguitest::PrintToPostScript(printout, ps.string(), wxPAPER_A6_ROTATED,
+                                                 [&] { widthWhilePrinting = display_->GetLayoutWidth(); });
 
   EXPECT_GE(pages, 2);
   EXPECT_EQ(widthWhilePrinting, printout.BodyWidth());
@@ -127,27 +93,14 @@ TEST_F(DisplayPrintTest, DebianSampleIsLaidOutAtThePageWidthAndPrintsSeveralPage
 
   // The pages as a printer would give them: a PDF of the same number of
   // pages, each with its own footer, and each page as a picture to look at.
-  if (fs::exists("/usr/bin/ps2pdf") && fs::exists("/usr/bin/pdftoppm") && fs::exists("/usr/bin/pdftotext")) {
+  if (pvguitest::HavePdfTools()) {
     fs::create_directories(QN_PRINT_OUT_DIR);
-    const fs::path pdf = fs::path(QN_PRINT_OUT_DIR) / "display-print.pdf";
-    ASSERT_EQ(pvRunProgramAndWait({"/usr/bin/ps2pdf", ps.string(), pdf.string()}), 0);
-    for (int page = 1; page <= pages; ++page) {
-      const fs::path pageText = fs::path(QN_PRINT_OUT_DIR) / ("display-print-" + std::to_string(page) + ".txt");
-      ASSERT_EQ(pvRunProgramAndWait({"/usr/bin/pdftotext", "-f", std::to_string(page), "-l", std::to_string(page),
-                                     pdf.string(), pageText.string()}),
-                0);
-      // (the text tool gives the name's hyphen as a minus sign)
-      EXPECT_NE(readAll(pageText).find("Page " + std::to_string(page) + " of test"), std::string::npos) << page;
-    }
-    // Past the last page there is none.
-    const fs::path beyond = fs::path(QN_PRINT_OUT_DIR) / "display-print-beyond.txt";
-    pvRunProgramAndWait({"/usr/bin/pdftotext", "-f", std::to_string(pages + 1), "-l", std::to_string(pages + 1),
-                         pdf.string(), beyond.string()});
-    EXPECT_EQ(readAll(beyond).find(" of test"), std::string::npos);
-    const std::string prefix = std::string(QN_PRINT_OUT_DIR) + "/display-print";
-    EXPECT_EQ(pvRunProgramAndWait({"/usr/bin/pdftoppm", "-png", "-r", "96", pdf.string(), prefix}), 0);
-    EXPECT_TRUE(fs::exists(prefix + "-" + std::to_string(pages) + ".png") ||
-                fs::exists(prefix + "-0" + std::to_string(pages) + ".png"));
+    const std::vector<std::string> pageTexts =
+        pvguitest::PdfPageTexts(ps.string(), std::string(QN_PRINT_OUT_DIR) + "/display-print");
+    ASSERT_EQ(int(pageTexts.size()), pages);
+    // (the text tool gives the name's hyphen as a minus sign)
+    for (int page = 1; page <= pages; ++page)
+      EXPECT_NE(pageTexts[page - 1].find("Page " + std::to_string(page) + " of test"), std::string::npos) << page;
   }
 
   // Printing over, the window shows the layout it had.

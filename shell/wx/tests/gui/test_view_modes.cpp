@@ -3,6 +3,7 @@
 #include "engine/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
@@ -676,6 +677,31 @@ TEST_F(ViewModesTest, ThePrintPreviewShowsThePagesAndLeavesTheWindowItsLayout) {
   EXPECT_EQ(findPreviewFrame(), nullptr);
   EXPECT_EQ(display->GetLayoutWidth(), screenWidth);
   pvSettings().print_middle_footer = PVSettingText();
+}
+
+TEST_F(ViewModesTest, PrintingTheNormalViewGivesPagesWithTheHeaderAndFooterSettings) {
+  if (!pvguitest::HavePdfTools()) GTEST_SKIP() << "no PDF tools";
+  PVWxDisplayWindow* window = views_->GetMainDisplayWindow();
+  ASSERT_NE(window, nullptr);
+  pvSettings().print_right_header = PVSettingText(u"&[File]");
+  pvSettings().print_middle_footer = PVSettingText(u"Page &[Page]");
+  const std::u16string path = pvFromUtf8(dir_ + "/book.xml");
+  std::unique_ptr<wxPrintout> printout = pvprint::DisplayPrintouts(*window, path)(u"book.xml");
+  pvSettings().print_right_header = PVSettingText();
+  pvSettings().print_middle_footer = PVSettingText();
+  ASSERT_NE(printout, nullptr);
+
+  const std::string ps = dir_ + "/book.ps";
+  const int pages = pvguitest::PrintToPostScript(*printout, ps, wxPAPER_A6);
+  ASSERT_GE(pages, 1);
+  std::filesystem::create_directories(QN_PRINT_OUT_DIR);
+  const std::vector<std::string> texts = pvguitest::PdfPageTexts(ps, QN_PRINT_OUT_DIR "/view-print");
+  ASSERT_EQ(int(texts.size()), pages);
+  for (int page = 1; page <= pages; ++page) {
+    EXPECT_NE(texts[page - 1].find("book.xml"), std::string::npos) << page;
+    EXPECT_NE(texts[page - 1].find("Page " + std::to_string(page)), std::string::npos) << page;
+  }
+  EXPECT_NE(texts[0].find("Getting started"), std::string::npos);
 }
 
 TEST_F(ViewModesTest, TextDroppedOnTheDisplayGoesInWhereItFalls) {
