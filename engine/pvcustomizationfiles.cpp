@@ -8,9 +8,13 @@
 #include "base/pvurlkinds.h"
 #include "base/pvurlpaths.h"
 #include "engine/pvstartupsettings.h"
+#include "model/pvdoctype.h"
+#include "model/pvdocument.h"
+#include "model/pvrules.h"
 #include "platform/text/pvcase.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -183,6 +187,48 @@ std::u16string pvMacroFileFor(std::u16string_view rulesPath) {
   if (!pvIsAllowedMacroLocation(rulesPath)) return {};
   const PVStartupSettings& settings = pvSettings();
   return pvFileBesideOrInFolder(SettingOr(settings.macro_ext), rulesPath, SettingOr(settings.macro_path));
+}
+
+namespace {
+
+void setUnset(std::optional<std::u16string>& field, const std::function<std::u16string()>& value) {
+  if (!field) field = value();
+}
+
+bool isCompiledRulesName(std::u16string_view path) {
+  const std::size_t dot = path.rfind(u'.');
+  if (dot == std::u16string_view::npos || dot < NamePartStart(path)) return false;
+  const std::u16string_view extension = path.substr(dot);
+  for (std::u16string_view compiled : {u".rls", u".rlx", u".mtl", u".rld"})
+    if (pvEqualNoCase(extension, compiled)) return true;
+  return false;
+}
+
+}  // namespace
+
+void pvFillCustomizationDefaults(PVDocument& document) {
+  const PVRules* rules = document.GetRules();
+  const PVWChar* path = rules ? rules->GetRulesPath() : nullptr;
+  if (!path || !*path) return;
+  const std::u16string rulesPath(path);
+  PVDocCustomizationRecord& record = document.GetCustomizationRecord();
+  setUnset(record.structureStyleSheet, [&] { return pvStyleSheetFor(rulesPath, u"_structure"); });
+  setUnset(record.tagsOnStyleSheet, [&] { return pvStyleSheetFor(rulesPath, u"_tagson"); });
+  setUnset(record.normalStyleSheet, [&] { return pvStyleSheetFor(rulesPath, u"_normal"); });
+  setUnset(record.defaultStyleSheet, [&] { return pvStyleSheetFor(rulesPath, {}); });
+  setUnset(record.macroFile, [&] { return pvMacroFileFor(rulesPath); });
+  setUnset(record.docTypeName, [&] {
+    const PVWChar* name = document.GetDocTypeName();
+    return std::u16string(name ? name : u"");
+  });
+  const PVDocType* doctype = document.GetDocType();
+  if (doctype && doctype->GetKind() == PVDocType::kSchema) setUnset(record.schemaLocation, [&] { return rulesPath; });
+  else if (isCompiledRulesName(rulesPath)) setUnset(record.rulesLocation, [&] { return rulesPath; });
+  else setUnset(record.dtdLocation, [&] { return rulesPath; });
+  setUnset(record.folder, [&] {
+    const std::size_t slash = rulesPath.find_last_of(u"\\/");
+    return slash == std::u16string::npos ? std::u16string() : rulesPath.substr(0, slash);
+  });
 }
 
 std::u16string pvRulesBaseName(std::u16string_view rulesPath) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class PVDocument;
+
 // Where a document type's customization files lie: beside its rules file, in
 // the configured folders (";"-separated lists whose first folder counts), or
 // as the user's own copies in the per-user folder, which win when present.
@@ -49,6 +51,12 @@ std::u16string pvMacroFileFor(std::u16string_view rulesPath);
 // Whether macros from the location may run: local files always, remote ones
 // when the location begins with an item of remote_macro_locations.
 bool pvIsAllowedMacroLocation(std::u16string_view path);
+
+// Gives every customization file name the document's record leaves unset
+// its default for the document's rules: the structure, tags-on, normal and
+// default style sheets, the macro file, the document type's name, the
+// location of the rules (as schema, compiled rules or DTD) and their folder.
+void pvFillCustomizationDefaults(PVDocument& document);
 
 // The rules file's name without folder and extension.
 std::u16string pvRulesBaseName(std::u16string_view rulesPath);

@@ -5,6 +5,7 @@
 #include "base/pvmessages.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvcommandstates.h"
+#include "engine/pvcustomizationfiles.h"
 #include "engine/pveditordisplay.h"
 #include "engine/pveditorsave.h"
 #include "engine/pvenginebase.h"
@@ -58,6 +59,7 @@ void PVDocEditor::SetDocument(PVDocument* document) {
   selection_.reset();
   PVDocTarget::SetDocument(document);
   if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, true));
+  if (document && gEngine) pvFillCustomizationDefaults(*document);
   if (displayed && document) RebuildAllAndRefresh();
   if (PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr) host->OnEditorDocumentChanged(this);
 }

@@ -240,6 +240,9 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       if (emptyCaret) pvThrowFailure(&gDefaultFailure);
       if (id == PVCopyOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVCopyOperation(this));
       return pvCheckAlloc(new (std::nothrow) PVCutOperation(this));
+    case pvcmd::kPasteString:
+      if (!command.GetString()) pvThrowFailure(&gDefaultFailure);
+      return make<PVInsertTextOperation>(id, this);
     case pvcmd::kPaste:
       // A file list goes in as files dropped at the selection.
       if (const PVEditorClipboard* clipboard = pvPasteClipboard(command); clipboard && clipboard->HasFileList()) {

@@ -26,6 +26,9 @@ namespace {
 constexpr PVInt32 kNamedPositionsList = 96;
 constexpr PVInt32 kHandledSelection = 429;
 constexpr PVInt32 kFindOff = 361;
+constexpr PVInt32 kTabForward = 88;
+constexpr PVInt32 kTabBackward = 89;
+constexpr PVInt32 kTabEitherWay = 243;
 // The external entity commands and their panes: text entities (14) and
 // data entities (11).
 constexpr PVInt32 kExternalEntities = 20601;
@@ -69,6 +72,15 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
     if (IsStructureEditable()) return pvCheckAlloc(new (std::nothrow) PVGoToCellOperation(id, this));
     failed = true;
     return pvHandledOperation();
+  }
+  if (id == kTabForward || id == kTabBackward || id == kTabEitherWay) {
+    // The tab commands are Tab typed: 88 forwards, 89 backwards, 243 the
+    // way its own flag says.
+    const bool backwards = id == kTabBackward || (id == kTabEitherWay && command.GetFlag() != 0);
+    command.SetCommandId(PVCommand::kTypedCharacter);
+    command.SetChar(u'\t');
+    command.SetFlag(backwards ? 1 : 0);
+    return CreateTypingOperation(command);
   }
   if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
   return pvHandledOperation();

@@ -14,6 +14,7 @@ inline constexpr PVInt32 kContainerName = 20100;
 inline constexpr PVInt32 kInsertElementOld = 207;
 inline constexpr PVInt32 kInsertFromList = 208;
 inline constexpr PVInt32 kInsertWithRequired = 209;
+inline constexpr PVInt32 kPasteString = 306;
 inline constexpr PVInt32 kReplaceWithEntity = 326;
 inline constexpr PVInt32 kSurround = 417;
 inline constexpr PVInt32 kJoinOld = 428;
@@ -36,5 +37,11 @@ inline constexpr PVInt32 kBold = 20403;
 inline constexpr PVInt32 kItalic = 20411;
 inline constexpr PVInt32 kUnderline = 20416;
 inline constexpr PVInt32 kPaste = 57637;
+inline constexpr PVInt32 kRunScript = 77;
+inline constexpr PVInt32 kInsertRowBelow = 20706;
+inline constexpr PVInt32 kNextCell = 163;
+inline constexpr PVInt32 kPreviousCell = 167;
+inline constexpr PVInt32 kListOutdent = 20122;
+inline constexpr PVInt32 kListIndent = 20123;
 
 }  // namespace pvcmd

@@ -4,6 +4,7 @@
 #include "engine/pvengineservices.h"
 
 #include "base/pvcommand.h"
+#include "base/pvfailure.h"
 #include "base/pvoperation.h"
 #include "engine/pvdoccommandprovider.h"
 #include "engine/pvdoceditor.h"
@@ -22,10 +23,16 @@ constexpr int kPaneSeven = 7;
 constexpr int kPaneDocument = 8;
 constexpr int kPaneSixtyEight = 68;
 constexpr int kDmsDeclined = 6;
+constexpr PVInt32 kCmdRunScript = 77;
 
 }  // namespace
 
 PVOperation* PVEngineServices::CreateOperation(PVCommand& command) {
+  // A prepared script: it runs at once and records nothing.
+  if (command.GetCommandId() == kCmdRunScript) {
+    if (!macros_.RunScriptCommand(command)) pvThrowFailure(&gDefaultFailure);
+    return pvHandledOperation();
+  }
   if (PVOperation* operation = CreateDocumentOperation(command)) return operation;
   return PVDocListEngine::CreateOperation(command);
 }

@@ -1,6 +1,7 @@
 #include "engine/pvenginemacros.h"
 
 #include "base/pvcommand.h"
+#include "base/pvcommandargs.h"
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
 #include "base/pvrc/pvuserdirs.h"
@@ -14,6 +15,7 @@
 #include "engine/pvmacroset.h"
 #include "engine/pvscriptrequest.h"
 #include "engine/pvstartupsettings.h"
+#include "model/pvdocument.h"
 #include "model/pvrules.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
@@ -124,8 +126,17 @@ bool PVEngineMacros::LoadDocMacroSet(PVDocEditor* target) {
   if (!target || GetDocMacroSet(target)) return false;
   const std::filesystem::path rules = rulesPathOf(*target);
   if (rules.empty()) return false;
+  // The document's record names its macro file; without one, the file beside the rules.
   std::filesystem::path macros = rules;
   macros.replace_extension(pvToUtf8(pvSettings().macro_ext.value_or(u".mcr")));
+  if (const PVDocument* document = target->GetDocument()) {
+    const std::optional<std::u16string>& named = document->GetCustomizationRecord().macroFile;
+    if (named) {
+      // Remote rules whose location the user did not allow name no macro file.
+      if (named->empty()) return false;
+      macros = std::filesystem::path(pvToUtf8(*named));
+    }
+  }
   const std::filesystem::path userCopy =
       std::filesystem::path(pvUserConfigDir()) / pvToUtf8(pvLoginName()) / macros.filename();
   auto set = std::make_unique<PVMacroSet>(pvDocMacroSetKey(*target), pvFromUtf8(rules.string()), 2);
@@ -175,6 +186,21 @@ bool PVEngineMacros::QuerySaveMacroFiles() {
 
 bool PVEngineMacros::RunScript(const PVScriptRequest* request) {
   return scriptHost_ && request && scriptHost_->Run(*request);
+}
+
+bool PVEngineMacros::RunScriptCommand(const PVCommand& command) {
+  PVCommandArgs* args = command.GetArgs();
+  if (!args) return false;
+  args->Rewind();
+  PVScriptRequest request;
+  const PVWChar* language = args->NextString();
+  const PVWChar* script = args->NextString();
+  if (!language || !script || !*script) return false;
+  request.language = language;
+  request.script = script;
+  while (!args->AtEnd())
+    if (const PVWChar* argument = args->NextString()) request.arguments.emplace_back(argument);
+  return RunScript(&request);
 }
 
 bool pvRunMacroCommand(std::u16string_view name) {

@@ -6,6 +6,7 @@
 #include "engine/pveditcommands.h"
 #include "engine/pvclipboarddocument.h"
 #include "engine/pveditorclipboard.h"
+#include "engine/pvnewnodes.h"
 #include "engine/pvtablepaste.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
@@ -57,6 +58,7 @@ void PVInsertTextOperation::BuildFragment() {
     return;
   }
   if (GetCommandId() == pvcmd::kPaste && (BuildTableFragment() || BuildMarkupFragment())) return;
+  if (GetCommandId() == pvcmd::kPasteString && BuildStringFragment()) return;
   PVInsertOperation::BuildFragment();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
 }
@@ -82,6 +84,17 @@ bool PVInsertTextOperation::BuildMarkupFragment() {
   // Markup that may not stand here is pasted as the text it was.
   if (editor_->MayPasteNode(GetPlace(), parsed->GetRoot(), false) == PVDocTarget::kRefused) return false;
   SetFragment(pvFragmentForTarget(*parsed, *GetDocument()));
+  return true;
+}
+
+// A string pasted by a command is markup of the document's type; what it
+// holds goes in as it is, so that markup that may not stand at the place is
+// refused by the check rather than turned into text.
+bool PVInsertTextOperation::BuildStringFragment() {
+  if (!PVDocEditor::GetFragmentParser() || !editor_->GetEditableRules()) return false;
+  std::unique_ptr<PVDocument> parsed = editor_->ParseFragment(text_, false, &GetPlace());
+  if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
+  SetFragment(std::move(parsed));
   return true;
 }
 
@@ -111,4 +124,9 @@ void PVInsertTextOperation::Do() {
 void PVInsertTextOperation::Redo() {
   PVInsertOperation::Redo();
   CaretAfter();
+}
+
+PVWChar* PVInsertTextOperation::GetScriptText() {
+  if (GetCommandId() == pvcmd::kPasteString) return pvQuotedStatement(GetCommandId(), text_.c_str());
+  return PVInsertOperation::GetScriptText();
 }

@@ -8,12 +8,13 @@
 class PVDocEditor;
 class PVEditorClipboard;
 
-// Text that replaces the selection: the command's string (421, typed text)
-// or the clipboard's text (57637, paste). A script in pasted text is never
+// Text that replaces the selection: the command's string (421, typed text;
+// 306, a string pasted as markup) or the clipboard's text (57637, paste). A script in pasted text is never
 // run, whatever marker it carries. The program's own format is markup and
 // goes in as the elements it holds; other pasted text is a table when it is
 // a tab-separated grid, else markup of the document's type when it holds
-// any, else text as it stands.
+// any, else text as it stands. A pasted string's markup goes in as markup or
+// not at all.
 class PVInsertTextOperation : public PVInsertOperation {
 public:
   PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor);
@@ -26,12 +27,14 @@ public:
   PVInt32 Check(bool messages);
   void Do() override;
   void Redo() override;
+  PVWChar* GetScriptText() override;
 
 private:
   void CaretAfter();
   // Tab-separated text pasted as a table of the document type's model.
   bool BuildTableFragment();
   bool BuildMarkupFragment();
+  bool BuildStringFragment();
   void TakeMarkup(const PVEditorClipboard& clipboard, bool dropped);
 
   PVDocEditor* editor_;  // not owned

@@ -5,11 +5,13 @@
 
 #include "base/pvcommand.h"
 #include "base/pvfailure.h"
+#include "base/pvinputevent.h"
 #include "base/pvoperation.h"
 #include "base/pvqname.h"
 #include "engine/pvenginealerts.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pveditcommands.h"
+#include "engine/pveditortablequeries.h"
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvophistory.h"
 #include "engine/pvtypingoperation.h"
@@ -43,6 +45,39 @@ std::size_t childCount(const PVDocType& doctype, PVInt16 id) {
   return n;
 }
 
+bool dispatchPlain(PVDocEditor& editor, PVInt32 id) {
+  PVCommand command(id, nullptr);
+  return pvDispatchCommand(editor, command);
+}
+
+// Shift+Tab, or a tab command whose flag asks for the way back.
+bool tabsBackwards(const PVCommand& command) {
+  const PVInputEvent* event = command.GetEvent();
+  return command.GetFlag() != 0 || (event && event->IsShift());
+}
+
+// Tab moves between the cells of a table (a new row below the last cell)
+// and indents or outdents at a list's tab spots; elsewhere it is typed.
+// True when Tab was handled here.
+bool handledTab(PVDocEditor& editor, bool backwards) {
+  const PVCaretPos& caret = *editor.GetSelection();
+  PVNode* container = caret.GetContainer();
+  if (pvEnclosingTable(editor, container)) {
+    if (dispatchPlain(editor, backwards ? pvcmd::kPreviousCell : pvcmd::kNextCell)) return true;
+    if (!pvEnclosingCellElement(editor, container)) return true;
+    if (backwards) pvBeep();
+    else dispatchPlain(editor, pvcmd::kInsertRowBelow);
+    return true;
+  }
+  if (editor.IsListTabSpot(caret)) {
+    dispatchPlain(editor, backwards ? pvcmd::kListOutdent : pvcmd::kListIndent);
+    return true;
+  }
+  if (!editor.IsListDemoteTabSpot(*editor.GetSelection())) return false;
+  if (!backwards) dispatchPlain(editor, pvcmd::kListIndent);
+  return true;
+}
+
 }  // namespace
 
 PVTypingOperation* PVDocEditor::OpenTypingRun() const {
@@ -67,6 +102,7 @@ bool PVDocEditor::CanTypeAt(const PVSpan& position, PVWChar c) {
 PVOperation* PVDocEditor::CreateTypingOperation(PVCommand& command) {
   const PVWChar c = command.GetChar();
   if (!selection_ || c == 0) return pvHandledOperation();
+  if (c == kTab && handledTab(*this, tabsBackwards(command))) return pvHandledOperation();
   if (!selection_->IsCollapsed() && c != kBackspace) {
     // A character over a range replaces it.
     const std::u16string text(1, c);
@@ -75,7 +111,7 @@ PVOperation* PVDocEditor::CreateTypingOperation(PVCommand& command) {
   }
   if (c == kBackspace) return Backspace();
   const bool preformatted = IsPreformattedText(selection_->GetContainer());
-  if (c == kTab || ((c == u'\r' || c == u'\n') && !preformatted)) return pvHandledOperation();
+  if ((c == u'\r' || c == u'\n') && !preformatted) return pvHandledOperation();
   if (!CanTypeAt(*selection_, c) && !InsertElementForText(c)) {
     pvBeep();
     return pvHandledOperation();

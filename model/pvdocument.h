@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvobject.h"
+#include "model/pvdoccustomizationrecord.h"
 #include "model/pventitytable.h"
 #include "model/pvparamentitytable.h"
 #include "model/pvprologitems.h"
@@ -57,6 +58,8 @@ public:
 
   // --- Rules ----------------------------------------------------------------------
   PVRules* GetRules() const { return rules_; }
+  PVDocCustomizationRecord& GetCustomizationRecord() { return customization_; }
+  const PVDocCustomizationRecord& GetCustomizationRecord() const { return customization_; }
   // The document's own validator, pointed at its rules' document type.
   PVValidator& GetValidator() const { return *validator_; }
   // The rules' document type, or null without rules.
@@ -223,6 +226,7 @@ private:
   PVInt32 outputEncoding_ = 0;
   bool byteOrderMark_ = false;
   bool xml_ = true;
+  PVDocCustomizationRecord customization_;
 
 public:
   // --- Typing run (pvdocumenttyping.cpp) -----------------------------------------------

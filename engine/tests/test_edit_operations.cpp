@@ -311,6 +311,19 @@ TEST_F(EditOperationsTest, ARefusedCommandChangesNothingAndJoinsNoHistory) {
   EXPECT_TRUE(Statements().empty());
 }
 
+// With rules checking switched off the validator no longer refuses: an
+// element the model does not take goes in, and undo takes it out again.
+TEST_F(EditOperationsTest, WithCheckingOffAnElementTheModelRefusesGoesIn) {
+  if (editor.GetValidator().GetChecking() > 0) editor.ToggleChecking();
+  ASSERT_EQ(editor.GetValidator().GetChecking(), 0);
+  Select({{0, 2}, 0, 0});
+  ASSERT_TRUE(Send(20304, "q:section"));
+  EXPECT_NE(Now().find("<para><section></section>Second para</para>"), std::string::npos) << Now();
+  EXPECT_FALSE(Valid());
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before);
+}
+
 // Commands whose operations come with other parts of the program say so,
 // and a command without a name records nothing.
 TEST_F(EditOperationsTest, CommandsWithoutTheirOperationsAreReportedAndPanesRecordNothing) {

@@ -4,8 +4,12 @@
 #include "editor_test_support.h"
 #include "engine/pvenginebase.h"
 #include "engine/tests/engine_startup_fixture.h"
+#include "model/pvrules.h"
+#include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -90,6 +94,38 @@ TEST(EditorNewDocument, DisplaysLetGoOfTheOldDocumentAndTheHostIsTold) {
   EXPECT_EQ(caret->GetContainer(), document->GetRoot());
   EXPECT_TRUE(caret->IsCollapsed());
   EXPECT_EQ(caret->GetStart(), 0u);
+}
+
+
+// A document given to an editor gets the defaults of every customization
+// file its record leaves unset; what was named before is kept.
+TEST(EditorNewDocument, TheRecordGetsItsCustomizationDefaultsAndKeepsWhatWasNamed) {
+  FakeEngineHost host;
+  PVEngineBase engine{&host};
+  PVDocEditor editor;
+  edtest::open(editor, edtest::testData("editing/ops.xml"));
+  const std::u16string rules = editor.GetRules()->GetRulesPath();
+  const std::filesystem::path rulesFile(pvToUtf8(rules));
+  std::unique_ptr<PVDocument> copy = PVDocument::PVDocumentCopy(*editor.GetDocument());
+  copy->GetCustomizationRecord().normalStyleSheet = u"mine.css";
+  PVDocument* document = copy.release();
+  editor.SetDocument(document);
+  const PVDocCustomizationRecord& record = document->GetCustomizationRecord();
+  EXPECT_EQ(record.normalStyleSheet, u"mine.css");
+  const std::string stem = rulesFile.stem().string();
+  ASSERT_TRUE(record.structureStyleSheet && record.tagsOnStyleSheet && record.defaultStyleSheet);
+  EXPECT_EQ(std::filesystem::path(pvToUtf8(*record.structureStyleSheet)).filename(), stem + "_structure.css");
+  EXPECT_EQ(std::filesystem::path(pvToUtf8(*record.tagsOnStyleSheet)).filename(), stem + "_tagson.css");
+  EXPECT_EQ(std::filesystem::path(pvToUtf8(*record.defaultStyleSheet)).filename(), stem + ".css");
+  ASSERT_TRUE(record.macroFile);
+  EXPECT_EQ(std::filesystem::path(pvToUtf8(*record.macroFile)).filename(), stem + ".mcr");
+  EXPECT_EQ(record.docTypeName, u"article");
+  // The rules were read from the DTD or from their compiled file: that location is the rules path.
+  const bool compiled = rulesFile.extension() != ".dtd";
+  EXPECT_EQ(compiled ? record.rulesLocation : record.dtdLocation, rules);
+  EXPECT_FALSE(record.schemaLocation);
+  EXPECT_FALSE(compiled ? record.dtdLocation : record.rulesLocation);
+  EXPECT_EQ(record.folder, pvFromUtf8(rulesFile.parent_path().string()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/pvcommand.h"
+#include "base/pvinputevent.h"
 #include "base/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/pvcmddispatch.h"
@@ -125,6 +126,41 @@ TEST_F(TableWalksTest, NextAndPreviousCellWalkRowsAndStopAtTheTableEdges) {
   EXPECT_EQ(Now(), before);
   EXPECT_EQ(pvHistoryOf(editor).DoneCount(), 0);
   EXPECT_EQ(Statements()[0], "Selection.GoToNext 1 'pvTableCell");
+}
+
+// Tab goes to the next cell and Shift+Tab (or the tab commands 88, 89 and
+// 243 with its flag) to the previous one; outside a table Tab is typed.
+TEST_F(TableWalksTest, TabWalksTheCellsAndIsTypedOutsideATable) {
+  struct Step {
+    int cell;
+    PVInt32 id;  // -2 a typed Tab
+    bool shift;
+    PVUInt8 flag;
+    const char* selected;
+  };
+  const Step steps[] = {
+      {0, -2, false, 0, "td b1"}, {1, -2, true, 0, "td a1"}, {1, 88, false, 0, "td a2"},
+      {2, 89, false, 0, "td b1"}, {2, 243, false, 1, "td b1"}, {1, 243, false, 0, "td a2"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.cell) + " " + std::to_string(step.id) + (step.shift ? " shift" : ""));
+    SelectContent(Find(u"td", step.cell));
+    PVInputEvent key;
+    key.kind = PVInputEvent::kTypedCharacter;
+    key.charCode = u'\t';
+    key.SetModifier(PVInputEvent::kShift, step.shift);
+    PVCommand command(step.id, step.id == -2 ? &key : nullptr);
+    command.SetFlag(step.flag);
+    EXPECT_TRUE(pvDispatchCommand(editor, command));
+    EXPECT_EQ(Selected(), step.selected);
+  }
+  EXPECT_EQ(Now(), before);
+  // In a paragraph the tab is a character of the text.
+  PVNode* p = Find(u"p");
+  editor.SetSelection(PVCaretPos(PVSpan(p, 6, 6), &editor, false));
+  PVCommand tab(88, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(editor, tab));
+  EXPECT_EQ(Now(), Replaced({{"<p>Before</p>", "<p>Before\t</p>"}}));
 }
 
 // The caption and every cell with content get the element; the table's

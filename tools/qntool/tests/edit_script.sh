@@ -31,6 +31,12 @@ printf 'select /0/2 0\n20310\nselect /0/2 6\n20314 s:product\nundo\nundo\n' >"$w
 cmp -s "$work/undone.xml" "$work/read.xml" || fail "undo: the document is not as it was read"
 grep -q '^done 0 redo 2 changes 0$' "$work/undo.err" || fail "undo: counts"
 
+printf 'select /0/2 0 /0/2 6\ntype Third\nselect /0/2 0\n20310\nundo\nredo\n' >"$work/redo"
+"$qntool" edit "$doc" "$work/redo" -o "$work/redone.xml" 2>"$work/redo.err"
+[ $? -eq 0 ] || fail "redo: exit $?"
+grep -q "<para><!---->Third para</para>" "$work/redone.xml" || fail "redo: typed text and comment not in the output"
+grep -q '^done 2 redo 0 changes 2$' "$work/redo.err" || fail "redo: counts"
+
 printf 'select /0/2 0\n20304 section\n' >"$work/refused"
 "$qntool" edit "$doc" "$work/refused" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "refused: expected exit 1"
