@@ -461,7 +461,11 @@ void PVSpacerBlock::Paginate(PVPageWalk& walk) {
     walk.Advance(GetHeight());
     return;
   }
-  // The rest of the space is dropped at the page's bottom.
-  walk.cur += std::min(walk.room, GetHeight());
+  // The rest of the space is dropped at the page's bottom: the next page
+  // starts where the content below the space starts.
+  const PVInt32 onThisPage = std::min(walk.room, GetHeight());
+  walk.cur += onThisPage;
   walk.EndPage();
+  walk.cur += GetHeight() - onThisPage;
+  walk.top = walk.cur;
 }

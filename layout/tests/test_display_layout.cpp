@@ -233,8 +233,9 @@ TEST(DisplayLayout, PaginatesAndRefusesEmptyPages) {
   ASSERT_TRUE(layout.Paginate(pages));
   ASSERT_GT(pages.Ranges().size(), 1u);
   EXPECT_EQ(pages.Ranges().front().first, 0);
+  // Each page starts where the last ended, or below space dropped at its foot.
   for (std::size_t i = 1; i < pages.Ranges().size(); ++i)
-    EXPECT_EQ(pages.Ranges()[i].first, pages.Ranges()[i - 1].second);
+    EXPECT_GE(pages.Ranges()[i].first, pages.Ranges()[i - 1].second);
   PVPageList none(0);
   EXPECT_FALSE(layout.Paginate(none));
   EXPECT_TRUE(none.Ranges().empty());

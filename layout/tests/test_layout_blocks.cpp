@@ -111,7 +111,8 @@ std::vector<std::pair<PVInt32, PVInt32>> paginate(std::vector<PVInt32> heights, 
   }
   PVLayoutBlock* last = nullptr;
   for (PVInt32 h : heights) {
-    auto* b = new FixedBlock(h);
+    // A negative height stands for a space of that height between blocks.
+    PVLayoutBlock* b = h < 0 ? static_cast<PVLayoutBlock*>(spacer(float(-h), 0)) : new FixedBlock(h);
     target->InsertChildren(b, last);
     last = b;
   }
@@ -132,6 +133,9 @@ TEST(LayoutBlocks, PageBreaking) {
   EXPECT_EQ(paginate({60, 60, 60}, 100, true), (Pages{{0, 60}, {60, 120}, {120, 180}}));
   // A block taller than a page on an empty page fills pages.
   EXPECT_EQ(paginate({250}, 100), (Pages{{0, 100}, {100, 200}, {200, 250}}));
+  // Space that does not fit ends the page; what is left of it is dropped,
+  // so the next page starts with the block below it, whole.
+  EXPECT_EQ(paginate({80, -30, 50}, 100), (Pages{{0, 100}, {110, 160}}));
 }
 
 TEST(LayoutBlocks, PageHeightOfZeroOrLessIsRefused) {

@@ -120,7 +120,7 @@ bool PVWxDisplayPrintout::OnPrintPage(int page) {
   // Measured on this page's context at its scale: what is painted has the
   // widths the lines were broken with.
   source_.MeasureWith(measuringContext(dc));
-  const PVDocRect body{0, top, bodyWidth_, bottom - top + 1};
+  const PVDocRect body{0, top, bodyWidth_, bottom - top};
   // Document coordinates: the page's top lands at the top of the body.
   dc->SetDeviceOrigin(left, bodyTop - int(top * scaleY));
   dc->SetClippingRegion(body.left, body.top, body.width, body.height);
