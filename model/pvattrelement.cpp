@@ -8,13 +8,16 @@
 #include "model/pveditfailure.h"
 #include "model/pvextraattrs.h"
 #include "model/pvnodefilter.h"
+#include "model/pvnodepool.h"
 #include "model/pvnodeobserver.h"
 #include "model/pvnodeservices.h"
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstring>
+#include <memory>
 #include <new>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -25,16 +28,39 @@ std::u16string_view view(const PVWChar* text) { return text ? std::u16string_vie
 
 }  // namespace
 
+PVAttrElement::Store* PVAttrElement::NewStore(std::size_t count, std::size_t units, PVInt16 firstAttrId) {
+  auto* store = static_cast<Store*>(pvCheckAlloc(pvAllocNode(Store::BytesFor(count, units))));
+  store->count = PVUInt16(count);
+  store->units = PVUInt16(units);
+  store->firstAttrId = firstAttrId;
+  store->unused = 0;
+  return store;
+}
+
+void PVAttrElement::FreeStore(Store* store) noexcept {
+  if (store) pvFreeNode(store, store->Bytes());
+}
+
+PVAttrElement::PVAttrElement(const PVAttrElement& other) : PVElement(other) {
+  if (!other.store_) return;
+  store_ = NewStore(other.store_->count, other.store_->units, other.store_->firstAttrId);
+  std::memcpy(store_ + 1, other.store_ + 1, other.store_->Bytes() - sizeof(Store));
+}
+
+PVAttrElement::~PVAttrElement() { FreeStore(store_); }
+
 PVAttrElement* PVAttrElement::Clone() const { return new (std::nothrow) PVAttrElement(*this); }
 
 void PVAttrElement::Write(PVStream& stream) {
   PVElement::Write(stream);
-  stream.WriteValue(PVUInt16(values_.size()));
-  stream.WriteValue(PVUInt16(entries_.size()));
-  if (!values_.empty()) stream.WriteArray(values_.data(), values_.size());
-  for (const Entry& e : entries_) {
-    stream.WriteValue(e.localIndex);
-    stream.WriteValue(e.offset);
+  const PVUInt16 count = GetAttrCount();
+  const PVUInt16 units = store_ ? store_->units : 0;
+  stream.WriteValue(units);
+  stream.WriteValue(count);
+  if (units) stream.WriteArray(store_->Values(), units);
+  for (PVUInt16 i = 0; i < count; ++i) {
+    stream.WriteValue(store_->Entries()[i].localIndex);
+    stream.WriteValue(store_->Entries()[i].offset);
   }
 }
 
@@ -43,23 +69,24 @@ void PVAttrElement::Read(PVStream& stream) {
   const PVUInt16 length = stream.ReadUInt16();
   const PVUInt16 count = stream.ReadUInt16();
   stream.CheckStoredLength(2 * PVInt64(length) + 4 * PVInt64(count));
-  std::vector<PVWChar> values(length);
-  if (length) stream.ReadArray(values.data(), length);
-  std::vector<Entry> entries(count);
-  for (Entry& e : entries) {
-    e.localIndex = stream.ReadInt16();
-    e.offset = stream.ReadUInt16();
+  std::unique_ptr<Store, void (*)(Store*)> read(NewStore(count, length, KnownFirstAttrId()),
+                                                [](Store* store) { FreeStore(store); });
+  if (length) stream.ReadArray(read->Values(), length);
+  for (PVUInt16 i = 0; i < count; ++i) {
+    read->Entries()[i].localIndex = stream.ReadInt16();
+    read->Entries()[i].offset = stream.ReadUInt16();
   }
   // A damaged record must not leave offsets that point past the value text.
-  bool sound = count == 0 || (length > 0 && values.back() == 0);
-  for (const Entry& e : entries) sound = sound && e.offset < length;
+  bool sound = count == 0 || (length > 0 && read->Values()[length - 1] == 0);
+  for (PVUInt16 i = 0; i < count; ++i) sound = sound && read->Entries()[i].offset < length;
   if (!sound) pvThrowFailure(new PVIOFailure(PVIOFailure::kRead, stream.GetName(), PVIOFailure::kDamagedData));
-  values_.swap(values);
-  entries_.swap(entries);
+  FreeStore(store_);
+  store_ = read.release();
 }
 
 PVUInt32 PVAttrElement::WrittenSize() const {
-  return PVElement::WrittenSize() + 4 + 2 * PVUInt32(values_.size()) + 4 * PVUInt32(entries_.size());
+  const PVUInt32 units = store_ ? store_->units : 0;
+  return PVElement::WrittenSize() + 4 + 2 * units + 4 * PVUInt32(GetAttrCount());
 }
 
 void PVAttrElement::MarkChanged() {
@@ -72,7 +99,7 @@ int PVAttrElement::Accept(PVNodeFilter& filter) { return filter.VisitAttrElement
 
 PVInt16 PVAttrElement::FirstAttrId(PVDocType* doctype) const {
   if (doctype) return doctype->FirstAttributeId(GetElementId());
-  return firstAttrId_;
+  return KnownFirstAttrId();
 }
 
 bool PVAttrElement::AcceptsAttr(const PVQName& name, PVDocType* doctype) {
@@ -81,19 +108,19 @@ bool PVAttrElement::AcceptsAttr(const PVQName& name, PVDocType* doctype) {
 }
 
 PVInt16 PVAttrElement::GetAttrIdAt(PVUInt16 i) const {
-  if (i >= entries_.size() || firstAttrId_ < 0) return -1;
-  return PVInt16(firstAttrId_ + entries_[i].localIndex);
+  if (i >= GetAttrCount() || store_->firstAttrId < 0) return -1;
+  return PVInt16(store_->firstAttrId + store_->Entries()[i].localIndex);
 }
 
 const PVWChar* PVAttrElement::GetAttrValueAt(PVUInt16 i) const {
-  return i < entries_.size() ? values_.data() + entries_[i].offset : nullptr;
+  return i < GetAttrCount() ? store_->Values() + store_->Entries()[i].offset : nullptr;
 }
 
 int PVAttrElement::IndexOfId(PVInt16 id, PVDocType* doctype) const {
   const PVInt16 first = FirstAttrId(doctype);
   if (id < 0 || first < 0) return -1;
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].localIndex == id - first) return int(i);
+  for (PVUInt16 i = 0; i < GetAttrCount(); ++i)
+    if (store_->Entries()[i].localIndex == id - first) return int(i);
   return -1;
 }
 
@@ -110,57 +137,55 @@ bool PVAttrElement::GetValueOrDefault(PVInt16 id, PVDocType* doctype, const PVWC
   return found != nullptr;
 }
 
-void PVAttrElement::RebuildText(std::size_t skip, const PVWChar* replacement) {
-  std::vector<PVWChar> text;
-  std::vector<Entry> entries;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    const PVWChar* value = i == skip ? replacement : values_.data() + entries_[i].offset;
-    if (!value) continue;  // removed
-    entries.push_back({entries_[i].localIndex, PVUInt16(text.size())});
-    const std::u16string_view v = view(value);
-    text.insert(text.end(), v.begin(), v.end());
-    text.push_back(0);
+void PVAttrElement::Rebuild(const std::vector<std::pair<PVInt16, std::u16string_view>>& values,
+                            PVInt16 firstAttrId) {
+  std::size_t units = 0;
+  for (const auto& [localIndex, value] : values) units += value.size() + 1;
+  if (units > kMaxValueText) pvRefuseEdit(PVEditFailure::kValuesTooLong);
+  Store* store = NewStore(values.size(), units, firstAttrId);
+  PVWChar* text = store->Values();
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    store->Entries()[i] = {values[i].first, PVUInt16(text - store->Values())};
+    text = std::copy(values[i].second.begin(), values[i].second.end(), text);
+    *text++ = 0;
   }
-  if (text.size() > kMaxValueText) pvRefuseEdit(PVEditFailure::kValuesTooLong);
-  values_.swap(text);
-  entries_.swap(entries);
+  FreeStore(store_);  // the new values may have come from the old text
+  store_ = store;
 }
 
-void PVAttrElement::AddValue(PVInt16 localIndex, const PVWChar* value) {
-  const std::u16string_view v = view(value);
-  if (values_.size() + v.size() + 1 > kMaxValueText) pvRefuseEdit(PVEditFailure::kValuesTooLong);
-  entries_.push_back({localIndex, PVUInt16(values_.size())});
-  values_.insert(values_.end(), v.begin(), v.end());
-  values_.push_back(0);
-}
-
-void PVAttrElement::ReplaceValue(std::size_t i, const PVWChar* value) {
-  const std::u16string_view v = view(value);
-  PVWChar* old = values_.data() + entries_[i].offset;
-  if (view(old).size() == v.size()) {
-    std::copy(v.begin(), v.end(), old);
-    return;
+void PVAttrElement::ChangeValue(std::size_t i, PVInt16 localIndex, const PVWChar* value, PVInt16 firstAttrId) {
+  const std::size_t count = GetAttrCount();
+  if (i < count && value) {
+    PVWChar* old = store_->Values() + store_->Entries()[i].offset;
+    if (view(old).size() == view(value).size()) {
+      std::copy(view(value).begin(), view(value).end(), old);
+      store_->firstAttrId = firstAttrId;
+      return;
+    }
   }
-  const std::u16string copy(v);  // the value may point into our own text
-  RebuildText(i, copy.c_str());
+  std::vector<std::pair<PVInt16, std::u16string_view>> values;
+  values.reserve(count + 1);
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k != i)
+      values.emplace_back(store_->Entries()[k].localIndex, view(store_->Values() + store_->Entries()[k].offset));
+    else if (value)
+      values.emplace_back(store_->Entries()[k].localIndex, view(value));
+  }
+  if (i >= count && value) values.emplace_back(localIndex, view(value));
+  Rebuild(values, firstAttrId);
 }
-
-void PVAttrElement::RemoveValue(std::size_t i) { RebuildText(i, nullptr); }
 
 bool PVAttrElement::SetAttrValue(PVInt16 id, PVDocType* doctype, const PVWChar* value) {
   if (id < 0) return false;
   const PVInt16 first = FirstAttrId(doctype);
   if (first < 0 || id < first) return false;
-  firstAttrId_ = first;
   const int i = IndexOfId(id, doctype);
-  if (i >= 0) {
-    if (value)
-      ReplaceValue(std::size_t(i), value);
-    else
-      RemoveValue(std::size_t(i));
-  } else if (value) {
-    AddValue(PVInt16(id - first), value);
-  }
+  if (i >= 0 || value)
+    ChangeValue(i >= 0 ? std::size_t(i) : GetAttrCount(), PVInt16(id - first), value, first);
+  else if (store_)
+    store_->firstAttrId = first;
+  else
+    store_ = NewStore(0, 0, first);
   MarkChanged();
   return true;
 }
@@ -197,7 +222,7 @@ bool PVAttrElement::SetAttrValueByString(const PVWChar* name, PVDocType* doctype
 }
 
 void PVAttrElement::RemoveAttrAt(PVUInt16 i) {
-  if (i < entries_.size()) RemoveValue(i);
+  if (i < GetAttrCount()) ChangeValue(i, 0, nullptr, store_->firstAttrId);
 }
 
 bool PVAttrElement::GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
@@ -231,7 +256,7 @@ bool PVAttrElement::RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* 
     int s = 0;
     const int extras = extra->GetCount();
     for (PVUInt32 k = 0;; ++k) {
-      if (e < extras && (PVUInt32(extra->GetPosition(e)) == k || s >= int(entries_.size()))) {
+      if (e < extras && (PVUInt32(extra->GetPosition(e)) == k || s >= int(GetAttrCount()))) {
         ++e;
         continue;
       }
@@ -242,7 +267,7 @@ bool PVAttrElement::RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* 
       ++s;
     }
   }
-  RemoveValue(std::size_t(i));
+  ChangeValue(std::size_t(i), 0, nullptr, store_->firstAttrId);
   if (extra) extra->ShiftPositions(position);
   MarkChanged();
   return true;
@@ -257,7 +282,7 @@ void PVAttrElement::CopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocTy
   PVElement::CopyAttrsFrom(source, doctype, sourceDoctype);
   auto* from = static_cast<PVAttrElement*>(source);
   for (PVUInt16 i = 0; i < from->GetAttrCount() && doctype && sourceDoctype; ++i) {
-    const PVInt16 sourceId = PVInt16(sourceDoctype->FirstAttributeId(from->GetElementId()) + from->entries_[i].localIndex);
+    const PVInt16 sourceId = PVInt16(sourceDoctype->FirstAttributeId(from->GetElementId()) + from->store_->Entries()[i].localIndex);
     PVQName name;
     sourceDoctype->AttributeQName(name, sourceId);
     const PVInt16 id = doctype->AttributeIdByQName(name, this, true);
@@ -274,39 +299,39 @@ void PVAttrElement::TakeAttrsFrom(PVElement* source) {
   }
   auto* from = static_cast<PVAttrElement*>(source);
   ExchangeExtra(*from);
-  entries_.swap(from->entries_);
-  values_.swap(from->values_);
-  std::swap(firstAttrId_, from->firstAttrId_);
+  ExchangeStore(*from);
   MarkChanged();
 }
 
 void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDocType* doctype) {
   const PVInt32 declared = doctype ? doctype->GetAttributeCount(GetElementId()) : 0;
-  // The values go in in start-tag order up to the first place not given;
-  // both stores get their whole size at once, so a start tag costs two
-  // allocations of the size it needs.
-  const PVParsedAttr* ordered[16];
-  std::vector<const PVParsedAttr*> more;
-  const PVParsedAttr** inOrder = ordered;
-  if (items.size() > std::size(ordered)) {
-    more.resize(items.size());
-    inOrder = more.data();
-  }
-  std::size_t count = 0, units = 0;
-  for (PVInt32 order = 1; order <= declared && count < items.size(); ++order) {
+  const PVInt16 first = FirstAttrId(doctype);
+  // The values go in in start-tag order up to the first place not given.
+  std::vector<std::pair<PVInt16, std::u16string_view>> values;
+  values.reserve(items.size());
+  bool contentRef = false;
+  for (PVInt32 order = 1; order <= declared && values.size() < items.size(); ++order) {
     const PVParsedAttr* item = nullptr;
     for (const PVParsedAttr& candidate : items)
       if (candidate.order == order) item = &candidate;
     if (!item) break;
-    inOrder[count++] = item;
-    units += view(item->value).size() + 1;
+    if (doctype->GetDefaultKind(item->attrId) == kPVDefaultConref) contentRef = true;
+    if (first < 0 || item->attrId < first) continue;
+    values.emplace_back(PVInt16(item->attrId - first), view(item->value));
   }
-  entries_.reserve(entries_.size() + count);
-  values_.reserve(std::min(values_.size() + units, kMaxValueText));
-  for (std::size_t i = 0; i < count; ++i) {
-    SetAttrValue(inOrder[i]->attrId, doctype, inOrder[i]->value);
-    if (doctype->GetDefaultKind(inOrder[i]->attrId) == kPVDefaultConref) SetFlags(kNodeContentRefGiven);
+  if (values.empty()) return;
+  if (store_) {
+    // Values already held: each new one replaces or joins them.
+    for (const auto& [localIndex, value] : values) {
+      const std::u16string copy(value);
+      SetAttrValue(PVInt16(first + localIndex), doctype, copy.c_str());
+    }
+  } else {
+    // A new element: the whole store in one block of the size it needs.
+    Rebuild(values, first);
+    MarkChanged();
   }
+  if (contentRef) SetFlags(kNodeContentRefGiven);
 }
 
 bool PVAttrElement::HasIdValue(PVDocType* doctype, bool matchCase, const PVWChar* text) const {

@@ -3,6 +3,8 @@
 #include "model/pvelement.h"
 
 #include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // One attribute value the parser reported for a start tag.
@@ -15,11 +17,15 @@ struct PVParsedAttr {
 // An element (kind 9) that also keeps the values of the attributes its
 // document type declares, packed: entries of (local index, text offset) into
 // one value text in which every value ends with a 0. The offsets are 16 bits
-// wide, so the values of one element total at most 65,535 units.
+// wide, so the values of one element total at most 65,535 units. Entries and
+// text share one block of the node storage behind a single pointer (none
+// until the first value), so that an element without attributes pays 8 bytes
+// for the store and one with attributes a single cell of the size it needs.
 class PVAttrElement : public PVElement {
 public:
   explicit PVAttrElement(PVInt16 elementId = -1) : PVElement(elementId) {}
-  PVAttrElement(const PVAttrElement& other) = default;
+  PVAttrElement(const PVAttrElement& other);
+  ~PVAttrElement() override;
 
   PVAttrElement* Clone() const override;
   void Write(PVStream& stream) override;
@@ -30,7 +36,7 @@ public:
   int Accept(PVNodeFilter& filter) override;
   bool AcceptsAttr(const PVQName& name, PVDocType* doctype) override;
 
-  PVUInt16 GetAttrCount() const override { return PVUInt16(entries_.size()); }
+  PVUInt16 GetAttrCount() const override { return store_ ? store_->count : 0; }
   PVInt16 GetAttrIdAt(PVUInt16 i) const override;
   const PVWChar* GetAttrValueAt(PVUInt16 i) const override;
   bool GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value) override;
@@ -62,14 +68,34 @@ private:
     PVInt16 localIndex;
     PVUInt16 offset;
   };
+  // The block: this header, `count` entries, then `units` units of value
+  // text (every value with its terminator, in entry order).
+  struct Store {
+    PVUInt16 count;
+    PVUInt16 units;
+    PVInt16 firstAttrId;  // the first attribute id of the element type, when known
+    PVUInt16 unused;
+    Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
+    const Entry* Entries() const { return reinterpret_cast<const Entry*>(this + 1); }
+    PVWChar* Values() { return reinterpret_cast<PVWChar*>(Entries() + count); }
+    const PVWChar* Values() const { return reinterpret_cast<const PVWChar*>(Entries() + count); }
+    static std::size_t BytesFor(std::size_t count, std::size_t units) {
+      return sizeof(Store) + count * sizeof(Entry) + units * sizeof(PVWChar);
+    }
+    std::size_t Bytes() const { return BytesFor(count, units); }
+  };
+  static Store* NewStore(std::size_t count, std::size_t units, PVInt16 firstAttrId);
+  static void FreeStore(Store* store) noexcept;
+  // Replaces the store by one built from (local index, value) pairs.
+  void Rebuild(const std::vector<std::pair<PVInt16, std::u16string_view>>& values, PVInt16 firstAttrId);
+  void ExchangeStore(PVAttrElement& other) { std::swap(store_, other.store_); }
+
   int IndexOfId(PVInt16 id, PVDocType* doctype) const;
   PVInt16 FirstAttrId(PVDocType* doctype) const;
-  void AddValue(PVInt16 localIndex, const PVWChar* value);
-  void ReplaceValue(std::size_t i, const PVWChar* value);
-  void RemoveValue(std::size_t i);
-  void RebuildText(std::size_t skip, const PVWChar* replacement);
+  PVInt16 KnownFirstAttrId() const { return store_ ? store_->firstAttrId : PVInt16(-1); }
+  // The current values with one changed: index `i` replaced by `value`
+  // (removed when null), or a new one appended when i is past the end.
+  void ChangeValue(std::size_t i, PVInt16 localIndex, const PVWChar* value, PVInt16 firstAttrId);
 
-  std::vector<Entry> entries_;
-  std::vector<PVWChar> values_;  // every value with its terminator, in entry order
-  PVInt16 firstAttrId_ = -1;     // the first attribute id of the element type, when known
+  Store* store_ = nullptr;  // owned; null while no value was ever set
 };

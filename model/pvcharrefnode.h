@@ -2,14 +2,15 @@
 
 #include "model/pvnode.h"
 
-#include <string>
+#include <string_view>
 
 // A character reference (kind 4): a code point and, when given by name, the
 // text after "&#". It holds no text and has length 0.
 class PVCharRefNode : public PVNode {
 public:
   explicit PVCharRefNode(PVUInt32 codePoint = 0) : codePoint_(codePoint) {}
-  PVCharRefNode(const PVCharRefNode& other) = default;
+  PVCharRefNode(const PVCharRefNode& other);
+  ~PVCharRefNode() override;
   PVCharRefNode* Clone() const override;
   void Write(PVStream& stream) override;
   void Read(PVStream& stream) override;
@@ -34,13 +35,15 @@ public:
 
   PVUInt32 GetCodePoint() const { return codePoint_; }
   void SetCodePoint(PVUInt32 codePoint) { codePoint_ = codePoint; }
-  bool HasName() const { return hasName_; }
-  const PVWChar* GetName() const { return hasName_ ? name_.c_str() : nullptr; }
+  bool HasName() const { return name_ != nullptr; }
+  const PVWChar* GetName() const { return name_; }
   // Keeps the name and derives the code point from it.
   void SetName(const PVWChar* name);
 
 private:
+  void ReplaceName(std::u16string_view name);
+  void FreeName() noexcept;
+
   PVUInt32 codePoint_;
-  bool hasName_ = false;
-  std::u16string name_;
+  PVWChar* name_ = nullptr;  // owned, 0-terminated, in the node storage; null without a name
 };

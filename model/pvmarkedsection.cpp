@@ -5,9 +5,12 @@
 #include "base/pvwcs.h"
 #include "model/pvdoctype.h"
 #include "model/pvmarkedsectionstatus.h"
+#include "model/pvnodepool.h"
 #include "model/pvparamentitytable.h"
 
+#include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -35,7 +38,7 @@ std::u16string keywords(PVUInt16 bits) {
   return text;
 }
 
-std::u16string entityList(const std::vector<PVUInt16>& ids, const PVParamEntityTable* table, PVWChar open,
+std::u16string entityList(std::span<const PVUInt16> ids, const PVParamEntityTable* table, PVWChar open,
                           PVWChar close) {
   std::u16string text;
   for (PVUInt16 id : ids) {
@@ -51,6 +54,37 @@ std::u16string entityList(const std::vector<PVUInt16>& ids, const PVParamEntityT
 
 }  // namespace
 
+PVMarkedSectionNode::PVMarkedSectionNode(const PVMarkedSectionNode& other)
+    : PVContentNode(other), ownStatus_(other.ownStatus_), effectiveStatus_(other.effectiveStatus_) {
+  SetEntityCount(other.entityCount_);
+  std::copy_n(other.entityIds_, entityCount_, entityIds_);
+}
+
+PVMarkedSectionNode::~PVMarkedSectionNode() { pvFreeNode(entityIds_, 2 * std::size_t(entityCount_)); }
+
+void PVMarkedSectionNode::SetEntityCount(PVUInt16 n) {
+  if (n == entityCount_) return;
+  PVUInt16* ids = nullptr;
+  if (n) {
+    ids = static_cast<PVUInt16*>(pvCheckAlloc(pvAllocNode(2 * std::size_t(n))));
+    std::fill_n(ids, n, PVUInt16(0));
+    std::copy_n(entityIds_, std::min(n, entityCount_), ids);
+  }
+  pvFreeNode(entityIds_, 2 * std::size_t(entityCount_));
+  entityIds_ = ids;
+  entityCount_ = n;
+}
+
+void PVMarkedSectionNode::SetEntityId(PVUInt16 i, PVUInt16 id) {
+  if (i >= entityCount_) throw std::out_of_range("marked-section entity place");
+  entityIds_[i] = id;
+}
+
+PVUInt16 PVMarkedSectionNode::GetEntityId(PVUInt16 i) const {
+  if (i >= entityCount_) throw std::out_of_range("marked-section entity place");
+  return entityIds_[i];
+}
+
 PVMarkedSectionNode* PVMarkedSectionNode::Clone() const { return new (std::nothrow) PVMarkedSectionNode(*this); }
 
 PVInt16 PVMarkedSectionNode::GetElementId() const { return kPVMarkSecElement; }
@@ -58,8 +92,8 @@ PVInt16 PVMarkedSectionNode::GetElementId() const { return kPVMarkSecElement; }
 void PVMarkedSectionNode::Write(PVStream& stream) {
   PVContentNode::Write(stream);
   stream.WriteValue(PVUInt16(((ownStatus_ & 0x1F) << 8) | (effectiveStatus_ & 0x1F)));
-  stream.WriteValue(PVUInt16(entityIds_.size()));
-  if (!entityIds_.empty()) stream.WriteArray(entityIds_.data(), entityIds_.size());
+  stream.WriteValue(entityCount_);
+  if (entityCount_) stream.WriteArray(entityIds_, entityCount_);
 }
 
 void PVMarkedSectionNode::Read(PVStream& stream) {
@@ -69,19 +103,21 @@ void PVMarkedSectionNode::Read(PVStream& stream) {
   ownStatus_ = (status >> 8) ? (status >> 8) : (status & 0xFF);
   const PVUInt16 count = stream.ReadUInt16();
   stream.CheckStoredLength(2 * PVInt64(count));
-  entityIds_.assign(count, 0);
-  if (count) stream.ReadArray(entityIds_.data(), count);
+  SetEntityCount(0);
+  SetEntityCount(count);
+  if (count) stream.ReadArray(entityIds_, count);
 }
 
 PVUInt32 PVMarkedSectionNode::WrittenSize() const {
-  return PVContentNode::WrittenSize() + 4 + 2 * PVUInt32(entityIds_.size());
+  return PVContentNode::WrittenSize() + 4 + 2 * PVUInt32(entityCount_);
 }
 
 PVMarkedSectionNode* PVMarkedSectionNode::CopyEmpty() const {
   auto* copy = pvCheckAlloc(new (std::nothrow) PVMarkedSectionNode);
   copy->ownStatus_ = ownStatus_;
   copy->effectiveStatus_ = effectiveStatus_;
-  copy->entityIds_ = entityIds_;
+  copy->SetEntityCount(entityCount_);
+  std::copy_n(entityIds_, entityCount_, copy->entityIds_);
   return copy;
 }
 
@@ -103,7 +139,7 @@ PVWChar* PVMarkedSectionNode::KeywordText(bool effective) const {
 // a status entity (no text of its own) by the status it carries.
 PVUInt16 PVMarkedSectionNode::GetEffectiveStatus(const PVParamEntityTable* table) {
   PVUInt16 bits = ownStatus_;
-  for (PVUInt16 id : entityIds_) {
+  for (PVUInt16 id : EntityIds()) {
     if (!table || !table->IsValidId(id)) continue;
     if (table->HasText(id))
       bits |= PVMarkedSectionStatus::Parse(table->GetText(id));
@@ -115,13 +151,13 @@ PVUInt16 PVMarkedSectionNode::GetEffectiveStatus(const PVParamEntityTable* table
 }
 
 PVWChar* PVMarkedSectionNode::EntityListText(const PVParamEntityTable* table, PVWChar open, PVWChar close) const {
-  return pvCheckAlloc(pvWcsDup(entityList(entityIds_, table, open, close).c_str()));
+  return pvCheckAlloc(pvWcsDup(entityList(EntityIds(), table, open, close).c_str()));
 }
 
 const PVWChar* PVMarkedSectionNode::DisplayText(const PVParamEntityTable* table, PVWChar open,
                                                 PVWChar close) const {
   static std::u16string buffer;
-  const std::u16string entities = entityList(entityIds_, table, open, close);
+  const std::u16string entities = entityList(EntityIds(), table, open, close);
   buffer = keywords(effectiveStatus_) + u" (" + keywords(ownStatus_) + (entities.empty() ? u"" : u" ") + entities +
            u")";
   return buffer.c_str();

@@ -2,7 +2,7 @@
 
 #include "model/pvcontentnode.h"
 
-#include <vector>
+#include <span>
 
 class PVParamEntityTable;
 
@@ -13,7 +13,8 @@ public:
   enum Status : PVUInt16 { kTemp = 1, kInclude = 2, kCData = 4, kRCData = 8, kIgnore = 16 };
 
   PVMarkedSectionNode() = default;
-  PVMarkedSectionNode(const PVMarkedSectionNode& other) = default;
+  PVMarkedSectionNode(const PVMarkedSectionNode& other);
+  ~PVMarkedSectionNode() override;
   PVMarkedSectionNode* Clone() const override;
   void Write(PVStream& stream) override;
   void Read(PVStream& stream) override;
@@ -25,10 +26,12 @@ public:
   PVUInt16 GetStatus() const { return ownStatus_; }
   PVUInt16 GetStoredEffectiveStatus() const { return effectiveStatus_; }
   void SetEffectiveStatus(PVUInt16 bits) { effectiveStatus_ = bits; }
-  void SetEntityCount(PVUInt16 n) { entityIds_.resize(n, 0); }
-  PVUInt16 GetEntityCount() const { return PVUInt16(entityIds_.size()); }
-  void SetEntityId(PVUInt16 i, PVUInt16 id) { entityIds_.at(i) = id; }
-  PVUInt16 GetEntityId(PVUInt16 i) const { return entityIds_.at(i); }
+  // Ids kept below the new count stay; new places hold 0.
+  void SetEntityCount(PVUInt16 n);
+  PVUInt16 GetEntityCount() const { return entityCount_; }
+  // Both throw std::out_of_range for a place past the count.
+  void SetEntityId(PVUInt16 i, PVUInt16 id);
+  PVUInt16 GetEntityId(PVUInt16 i) const;
   PVMarkedSectionNode* CopyEmpty() const;
   // The keywords of the own or the effective status; new heap string.
   PVWChar* KeywordText(bool effective) const;
@@ -45,7 +48,10 @@ public:
   static PVUInt16 ResolveStatus(PVUInt16 bits);
 
 private:
-  std::vector<PVUInt16> entityIds_;  // parameter entities of the status list
+  std::span<const PVUInt16> EntityIds() const { return {entityIds_, entityCount_}; }
+
+  PVUInt16* entityIds_ = nullptr;  // parameter entities of the status list; owned, in the node storage
+  PVUInt16 entityCount_ = 0;
   PVUInt16 ownStatus_ = kInclude;
   PVUInt16 effectiveStatus_ = kInclude;
 };

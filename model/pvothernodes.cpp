@@ -1,6 +1,7 @@
 // The small node classes: comments, processing instructions, entity and
 // character references, attribute nodes.
 
+#include "base/pvfailure.h"
 #include "base/pvstream.h"
 #include "model/pvattrnode.h"
 #include "model/pvcharrefnode.h"
@@ -9,9 +10,11 @@
 #include "model/pventityrefnode.h"
 #include "model/pvformatinfo.h"
 #include "model/pvnodefilter.h"
+#include "model/pvnodepool.h"
 #include "model/pvnodeproperty.h"
 #include "model/pvpinode.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -96,32 +99,52 @@ int PVEntityRefNode::Accept(PVNodeFilter& filter) { return filter.VisitEntityRef
 
 // ---- Character references ----
 
+PVCharRefNode::PVCharRefNode(const PVCharRefNode& other) : PVNode(other), codePoint_(other.codePoint_) {
+  if (other.name_) ReplaceName(other.name_);
+}
+
+PVCharRefNode::~PVCharRefNode() { FreeName(); }
+
 PVCharRefNode* PVCharRefNode::Clone() const { return new (std::nothrow) PVCharRefNode(*this); }
+
+void PVCharRefNode::ReplaceName(std::u16string_view name) {
+  auto* copy = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(2 * (name.size() + 1))));
+  std::copy(name.begin(), name.end(), copy);
+  copy[name.size()] = 0;
+  FreeName();
+  name_ = copy;
+}
+
+void PVCharRefNode::FreeName() noexcept {
+  if (name_) pvFreeNode(name_, 2 * (std::char_traits<PVWChar>::length(name_) + 1));
+  name_ = nullptr;
+}
 
 void PVCharRefNode::Write(PVStream& stream) {
   PVNode::Write(stream);
   stream.WriteValue(PVInt32(codePoint_));
-  stream.WriteValue(PVInt32(hasName_ ? 1 : 0));
-  if (!hasName_) return;
-  stream.WriteValue(PVInt32(name_.size() + 1));
-  stream.WriteArray(name_.c_str(), name_.size() + 1);
+  stream.WriteValue(PVInt32(name_ ? 1 : 0));
+  if (!name_) return;
+  const std::size_t n = std::char_traits<PVWChar>::length(name_) + 1;
+  stream.WriteValue(PVInt32(n));
+  stream.WriteArray(name_, n);
 }
 
 void PVCharRefNode::Read(PVStream& stream) {
   PVNode::Read(stream);
   codePoint_ = PVUInt32(stream.ReadInt32());
-  hasName_ = stream.ReadInt32() != 0;
-  name_.clear();
-  if (!hasName_) return;
+  const bool named = stream.ReadInt32() != 0;
+  FreeName();
+  if (!named) return;
   const PVInt32 n = stream.ReadInt32();
   stream.CheckStoredLength(2 * PVInt64(n));
   std::u16string name(std::size_t(n), u'\0');
   stream.ReadArray(name.data(), name.size());
-  name_ = name.c_str();  // up to the terminator
+  ReplaceName(name.c_str());  // up to the terminator
 }
 
 PVUInt32 PVCharRefNode::WrittenSize() const {
-  return PVNode::WrittenSize() + 8 + (hasName_ ? 4 + 2 * PVUInt32(name_.size() + 1) : 0);
+  return PVNode::WrittenSize() + 8 + (name_ ? 4 + 2 * PVUInt32(std::char_traits<PVWChar>::length(name_) + 1) : 0);
 }
 
 PVInt16 PVCharRefNode::GetElementId() const { return kPVCharRefElement; }
@@ -129,8 +152,7 @@ PVInt16 PVCharRefNode::GetElementId() const { return kPVCharRefElement; }
 int PVCharRefNode::Accept(PVNodeFilter& filter) { return filter.VisitCharRef(this); }
 
 void PVCharRefNode::SetName(const PVWChar* name) {
-  name_ = name ? name : u"";
-  hasName_ = true;
+  ReplaceName(name ? name : u"");
   const std::u16string_view n(name_);
   if (n == u"RS") {
     codePoint_ = 127;

@@ -37,22 +37,6 @@ bool anyInList(const std::vector<PVInt16>& array, PVInt32 start, Visitor visit) 
 
 }  // namespace
 
-void walkTransitions(PVInt32 state, const std::function<bool(PVInt32, ElementId)>& visit) {
-  if (!validState(state)) return;
-  const auto& tran = gRuleTables.dTran;
-  for (std::size_t t = gRuleTables.dList[state].firstTransition; t < tran.size(); ++t) {
-    ElementId symbol = tran[t].symbol;
-    if (symbol == -1) return;
-    if (symbol < -9) {
-      bool stopped = anyInList(gRuleTables.tagGroups, -symbol - 10,
-                               [&](ElementId id) { return !visit(tran[t].target, id); });
-      if (stopped) return;
-    } else if (!visit(tran[t].target, symbol)) {
-      return;
-    }
-  }
-}
-
 bool stateAccepting(PVInt32 state) { return validState(state) && gRuleTables.dList[state].accepting; }
 
 ElementId stateRequiredElement(PVInt32 state) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "parser/pvparsertypes.h"
+#include "parser/pvruletables.h"
 
 // The content-model automata of the rule tables, walked against the stack of
 // open elements, and the element-state import defaults over that stack.
@@ -13,8 +15,24 @@
 extern bool gEnteredByModel;
 
 // Calls visit(target, symbol) for each transition of a state, groups expanded,
-// until it returns false. A negative state has none.
-void walkTransitions(PVInt32 state, const std::function<bool(PVInt32, ElementId)>& visit);
+// until it returns false. A negative state has none. A template, so that the
+// content-model questions asked at every tag call their visitor directly.
+template <class Visit>
+void walkTransitions(PVInt32 state, Visit&& visit) {
+  if (state < 0 || static_cast<std::size_t>(state) >= gRuleTables.dList.size()) return;
+  const auto& tran = gRuleTables.dTran;
+  const auto& groups = gRuleTables.tagGroups;
+  for (std::size_t t = gRuleTables.dList[state].firstTransition; t < tran.size(); ++t) {
+    const ElementId symbol = tran[t].symbol;
+    if (symbol == -1) return;
+    if (symbol < -9) {
+      for (std::size_t i = static_cast<std::size_t>(-symbol - 10); i < groups.size() && groups[i] >= 0; ++i)
+        if (!visit(tran[t].target, groups[i])) return;
+    } else if (!visit(tran[t].target, symbol)) {
+      return;
+    }
+  }
+}
 PVInt32 dfaStep(PVInt32 state, ElementId symbol);
 bool stateAccepting(PVInt32 state);
 ElementId stateRequiredElement(PVInt32 state);

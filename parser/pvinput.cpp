@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -564,17 +565,26 @@ PVInt32 peekAhead(std::size_t k) {
       if (plain) return src.position[at];
     }
   }
-  std::vector<PVInt32> read;
-  for (std::size_t i = 0; i <= k; ++i) {
-    read.push_back(getChar());
-    if (read.back() < 0) break;
+  // Read up to the place and push everything back; a short look-ahead
+  // (nearly all of them) needs no heap.
+  PVInt32 near[16];
+  std::vector<PVInt32> far;
+  PVInt32* read = near;
+  if (k >= std::size(near)) {
+    far.resize(k + 1);
+    read = far.data();
   }
-  const PVInt32 c = read.back();
-  for (auto it = read.rbegin(); it != read.rend(); ++it) unnextChar(*it);
+  std::size_t n = 0;
+  while (n <= k) {
+    read[n] = getChar();
+    if (read[n++] < 0) break;
+  }
+  const PVInt32 c = read[n - 1];
+  while (n > 0) unnextChar(read[--n]);
   return c;
 }
 
-std::size_t readDataRun(PVWChar* out, std::size_t max) {
+std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops) {
   InputState& s = in();
   if (!s.pushback.empty() || s.recording || s.stack.empty()) return 0;
   Source& src = s.stack.back();
@@ -586,6 +596,7 @@ std::size_t readDataRun(PVWChar* out, std::size_t max) {
     std::size_t width = 0;
     const PVInt32 c = decodeAt(src.encoding, p, static_cast<std::size_t>(end - p), width);
     if (c < 0 || !isPlainData(c)) break;
+    if (stops && (c < 128 ? stops->ascii.Has(c) : stops->nonAscii)) break;
     p += width;
     out[n++] = static_cast<PVWChar>(c);
     if (!s.countLines) {

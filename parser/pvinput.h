@@ -73,8 +73,7 @@ void unnextChar(PVInt32 c);
 // begin markup, CR, DEL, a control or non-character, one outside the basic
 // plane, the end of the source, and whenever characters are pushed back or a
 // rollback is being recorded.
-std::size_t readDataRun(PVWChar* out, std::size_t max);
-// A set of ASCII characters for readAsciiRun.
+// A set of ASCII characters for readAsciiRun and readDataRun.
 struct PVAsciiSet {
   PVUInt64 bits[2] = {0, 0};
   void Add(PVInt32 c) { bits[c >> 6] |= PVUInt64(1) << (c & 63); }
@@ -83,6 +82,13 @@ struct PVAsciiSet {
   }
   bool Has(PVInt32 c) const { return c >= 0 && c < 128 && (bits[c >> 6] >> (c & 63)) & 1; }
 };
+// Further characters a data run stops before: the ASCII ones of the set,
+// and every character above ASCII when `nonAscii` is set.
+struct PVDataStops {
+  PVAsciiSet ascii;
+  bool nonAscii = false;
+};
+std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops = nullptr);
 // Reads at most `max` characters of the current source into `out`, as getChar
 // would read them one by one, while they are ASCII characters of `accept`
 // (which must not hold CR or Ctrl-Z), and returns how many. It stops at the

@@ -749,6 +749,20 @@ void parseMixedContent() {
   }
 }
 
+namespace {
+
+// Whether classifyNext has something to say before the next character
+// whatever it is: a pending tag or reference. (The input is polled at the
+// next markup, as it is after a run of plain data.)
+bool pendingBeforeNext() {
+  if (!validating() || gOmitTag)
+    return gPendingEndTag != kNoElement || gImpliedEndRequest || gPendingStart != kNoElement ||
+           gPendingImpliedStart != kNoElement || pendingEntity();
+  return gImpliedEndRequest;
+}
+
+}  // namespace
+
 bool readData(bool heldLf) {
   std::u16string buffer;
   buffer.reserve(kDataBufferSize);
@@ -773,8 +787,16 @@ bool readData(bool heldLf) {
   bool shortRefs = shortRefMapInForce();
   for (;;) {
     PVWChar run[256];
-    std::size_t taken =
-        shortRefs ? 0 : readDataRun(run, std::min(std::size(run), kDataBufferSize - buffer.size()));
+    // Under a short-reference map a run stops before anything a delimiter
+    // may begin with (a line feed too when one begins at the record start),
+    // and is taken only once the text transition is done, nothing is
+    // pending and no delimiter may begin here, as a character at a time
+    // would find it.
+    const std::size_t room = std::min(std::size(run), kDataBufferSize - buffer.size());
+    std::size_t taken = 0;
+    if (!shortRefs) taken = readDataRun(run, room);
+    else if (transitionDone && !pendingBeforeNext() && !shortRefMayBeginAt(peekChar()))
+      taken = readDataRun(run, room, shortRefDataStops());
     if (taken > 0) {
       buffer.append(run, taken);
       afterCharacter();
@@ -782,7 +804,10 @@ bool readData(bool heldLf) {
     }
     PVInt32 c = peekChar();
     if (c < 0) break;
-    if ((shortRefs || (c < 256 && mayBeginMarkup(c))) && classifyNext() != kMarkupData) break;
+    // Under a short-reference map only a character that may begin markup or
+    // a delimiter (or a pending tag) needs the whole classification.
+    const bool ask = (c < 256 && mayBeginMarkup(c)) || (shortRefs && (pendingBeforeNext() || shortRefMayBeginAt(c)));
+    if (ask && classifyNext() != kMarkupData) break;
     c = getChar();
     if (xmlSyntaxChecks()) checkXmlChar(c);
     if (c > 0xFFFF) {

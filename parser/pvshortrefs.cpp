@@ -10,12 +10,53 @@
 
 namespace {
 
-// The map in force for an open element; none for #EMPTY.
-struct OpenElementMap {
-  const std::vector<PVShortRef>* map = nullptr;
+bool isBlank(PVInt32 c) { return c == u' ' || c == u'\t'; }
+
+// A declared map with what its delimiters can begin with, so that a place
+// where none can match is passed over without looking at each one.
+struct DeclaredMap {
+  std::vector<PVShortRef> entries;
+  PVUInt64 firstAscii[2] = {0, 0};  // the ASCII characters some delimiter begins with
+  bool firstOther = false;          // some delimiter begins with another character
+  bool firstRecordStart = false;    // some delimiter begins with the record start
+  bool firstBlanks = false;         // some delimiter begins with a run of blanks
+  PVDataStops stops;                // what a run of data stops before
+
+  explicit DeclaredMap(std::vector<PVShortRef> list = {}) : entries(std::move(list)) {
+    for (const PVShortRef& ref : entries) {
+      if (ref.delimiter.empty()) continue;
+      const PVWChar first = ref.delimiter[0];
+      if (first == kShortRefRs) firstRecordStart = true;
+      else if (first == kShortRefBlanks) firstBlanks = true;
+      else if (first < 128) firstAscii[first >> 6] |= PVUInt64(1) << (first & 63);
+      else firstOther = true;
+    }
+    stops.ascii.bits[0] = firstAscii[0];
+    stops.ascii.bits[1] = firstAscii[1];
+    if (firstBlanks) {
+      stops.ascii.Add(u' ');
+      stops.ascii.Add(u'\t');
+    }
+    if (firstRecordStart) stops.ascii.Add(u'\n');
+    stops.nonAscii = firstOther;
+  }
+  // False only where no delimiter of the map can begin; `recordStart` is
+  // asked only when some delimiter begins with the record start.
+  template <class RecordStart>
+  bool MayBeginAt(PVInt32 next, RecordStart recordStart) const {
+    if (next >= 0 && next < 128 && (firstAscii[next >> 6] >> (next & 63)) & 1) return true;
+    if (firstOther && next >= 128) return true;
+    if (firstBlanks && isBlank(next)) return true;
+    return firstRecordStart && recordStart();
+  }
 };
 
-std::map<std::u16string, std::vector<PVShortRef>, std::less<>> gMaps;
+// The map in force for an open element; none for #EMPTY.
+struct OpenElementMap {
+  const DeclaredMap* map = nullptr;
+};
+
+std::map<std::u16string, DeclaredMap, std::less<>> gMaps;
 // Element type name -> map name ("" for #EMPTY).
 std::map<std::u16string, std::u16string, std::less<>> gAssociations;
 std::vector<OpenElementMap> gOpenMaps;
@@ -45,18 +86,16 @@ struct FunctionName {
 constexpr FunctionName kFunctions[] = {
     {u"RS", kShortRefRs}, {u"RE", u'\n'}, {u"TAB", u'\t'}, {u"SPACE", u' '}};
 
-bool isBlank(PVInt32 c) { return c == u' ' || c == u'\t'; }
-
-const std::vector<PVShortRef>* findMap(std::u16string_view name) {
+const DeclaredMap* findMap(std::u16string_view name) {
   if (name.empty()) return nullptr;
   auto it = gMaps.find(name);
-  return it == gMaps.end() || it->second.empty() ? nullptr : &it->second;
+  return it == gMaps.end() || it->second.entries.empty() ? nullptr : &it->second;
 }
 
 bool atRecordStart() {
   if (sgmlCurrentColumn() == 0) return true;
-  return gRecordStartAfterDelimiter.depth == openEntityDepth() &&
-         gRecordStartAfterDelimiter.position == sgmlCurrentPosition();
+  return gRecordStartAfterDelimiter.depth >= 0 && gRecordStartAfterDelimiter.position == sgmlCurrentPosition() &&
+         gRecordStartAfterDelimiter.depth == openEntityDepth();
 }
 
 // Characters of the input the delimiter covers from here, 0 when it does not
@@ -136,7 +175,7 @@ void declareShortRefMap(const std::u16string& name, std::vector<PVShortRef> entr
   std::stable_sort(entries.begin(), entries.end(), [](const PVShortRef& a, const PVShortRef& b) {
     return a.delimiter.size() > b.delimiter.size();
   });
-  gMaps[name] = std::move(entries);
+  gMaps[name] = DeclaredMap(std::move(entries));
 }
 
 bool shortRefMapDeclared(std::u16string_view name) { return gMaps.find(name) != gMaps.end(); }
@@ -164,11 +203,36 @@ void shortRefElementEnded() {
 
 bool shortRefMapInForce() { return !gOpenMaps.empty() && gOpenMaps.back().map; }
 
+bool shortRefMayBeginAt(PVInt32 next) {
+  if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
+  return gOpenMaps.back().map->MayBeginAt(next, atRecordStart);
+}
+
+const PVDataStops* shortRefDataStops() { return shortRefMapInForce() ? &gOpenMaps.back().map->stops : nullptr; }
+
 bool expandShortRefAhead() {
   if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
+  const DeclaredMap& map = *gOpenMaps.back().map;
+  // Most places match no delimiter: the next character (and the record
+  // start, asked once) is compared with what the delimiters begin with
+  // before any whole delimiter is looked at.
+  const PVInt32 next = peekChar();
+  int recordStart = -1;
+  const auto atStart = [&recordStart] {
+    if (recordStart < 0) recordStart = atRecordStart() ? 1 : 0;
+    return recordStart == 1;
+  };
+  if (!map.MayBeginAt(next, atStart)) return false;
   const PVShortRef* best = nullptr;
   std::size_t bestLength = 0;
-  for (const PVShortRef& ref : *gOpenMaps.back().map) {
+  for (const PVShortRef& ref : map.entries) {
+    if (ref.delimiter.empty()) continue;
+    const PVWChar first = ref.delimiter[0];
+    if (first == kShortRefRs) {
+      if (!atStart()) continue;
+    } else if (first == kShortRefBlanks ? !isBlank(next) : PVInt32(first) != next) {
+      continue;
+    }
     std::size_t length = matchLength(ref.delimiter);
     if (length > bestLength) {
       best = &ref;
@@ -199,14 +263,14 @@ void reportUndeclaredShortRefMaps() {
 
 PVShortRefTables currentShortRefs() {
   PVShortRefTables tables;
-  for (const auto& [name, entries] : gMaps) tables.maps.push_back({name, entries});
+  for (const auto& [name, map] : gMaps) tables.maps.push_back({name, map.entries});
   for (const auto& [element, map] : gAssociations) tables.associations.emplace_back(element, map);
   return tables;
 }
 
 void installShortRefs(const PVShortRefTables& tables) {
   resetShortRefs();
-  for (const PVShortRefMap& map : tables.maps) gMaps[map.name] = map.entries;
+  for (const PVShortRefMap& map : tables.maps) gMaps[map.name] = DeclaredMap(map.entries);
   for (const auto& [element, map] : tables.associations) gAssociations[element] = map;
 }
 

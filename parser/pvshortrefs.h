@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "parser/pvinput.h"
 #include "parser/pvparsertypes.h"
 
 // Short references of SGML documents: maps declared by SHORTREF (a delimiter
@@ -40,6 +41,14 @@ bool shortRefMapInForce();
 // When the input continues with a delimiter of the map in force, the
 // delimiter is replaced in the input by a reference to its entity; true then.
 bool expandShortRefAhead();
+// False where no delimiter of the map in force can begin with `next`, the
+// next character (nor at the record start here): expandShortRefAhead would
+// find none.
+bool shortRefMayBeginAt(PVInt32 next);
+// The characters a run of data must stop before under the map in force: those
+// a delimiter begins with, blanks when one begins with blanks, and the line
+// feed before a record start when one begins there. Null without a map.
+const PVDataStops* shortRefDataStops();
 
 // A reference made from a short reference is being read: set when a
 // delimiter is replaced, cleared once the reference has been handed on.

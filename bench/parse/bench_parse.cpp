@@ -2,6 +2,7 @@
 // compared with xmllint on the same file in the same run.
 //
 //   bench_parse [--mb N | --sizes A,B,...] [--runs R] [--keep FOLDER]
+//   bench_parse --file F [--runs R]
 //
 // For each size: MB/s of the well-formed parse into the tree (the best of R
 // runs) and of parsing and writing back, the peak memory of the open tree
@@ -24,6 +25,7 @@
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,7 +104,7 @@ struct ParseRun {
   bool ok = false;
 };
 
-ParseRun parseAndWrite(const std::string& file) {
+ParseRun parseAndWrite(const std::string& file, bool writeBack = true) {
   ParseRun run;
   resetPeak();
   const std::size_t start = statusBytes("VmRSS");
@@ -117,6 +119,7 @@ ParseRun parseAndWrite(const std::string& file) {
   run.parseSeconds = secondsSince(begin);
   const std::size_t peak = statusBytes("VmHWM");
   run.peakBytes = peak > start ? peak - start : 0;
+  if (!writeBack) return run;
   const Clock::time_point writeBegin = Clock::now();
   PVMemStream text;
   PVDocWriter(*doc).WriteDocument(text, false, false);
@@ -278,6 +281,29 @@ void printSpread(const std::vector<SizeResult>& results) {
               spread * 100, spread <= 0.15 ? "within" : "beyond");
 }
 
+// --file: the best of `runs` parses of one file in this process.
+int parseFileOnly(const char* file, int runs) {
+  struct stat info {};
+  if (stat(file, &info) != 0) {
+    std::perror(file);
+    return 2;
+  }
+  const double mb = double(info.st_size) / kMiB;
+  ParseRun best;
+  for (int i = 0; i < runs; ++i) {
+    const ParseRun run = parseAndWrite(file, false);
+    if (!run.ok) {
+      std::fprintf(stderr, "bench_parse: %s was not parsed\n", file);
+      return 1;
+    }
+    if (best.parseSeconds < 0 || run.parseSeconds < best.parseSeconds) best = run;
+  }
+  std::printf("%s: %.1f MB, parse %.3f s (%.1f MB/s), peak %.1f MB (%.2f times the file)\n", file, mb,
+              best.parseSeconds, mb / best.parseSeconds, double(best.peakBytes) / kMiB,
+              double(best.peakBytes) / (mb * kMiB));
+  return 0;
+}
+
 bool readSizes(const char* list, std::vector<double>& sizes) {
   sizes.clear();
   for (const char* p = list; *p;) {
@@ -297,6 +323,7 @@ int main(int argc, char** argv) {
   std::vector<double> sizes = {30};
   int runs = 3;
   const char* keep = nullptr;
+  const char* only = nullptr;
   for (int i = 1; i < argc; ++i) {
     bool good = i + 1 < argc;
     if (good && !std::strcmp(argv[i], "--mb")) {
@@ -308,11 +335,15 @@ int main(int argc, char** argv) {
       good = runs > 0;
     } else if (good && !std::strcmp(argv[i], "--keep")) {
       keep = argv[++i];
+    } else if (good && !std::strcmp(argv[i], "--file")) {
+      only = argv[++i];
     } else {
       good = false;
     }
     if (!good) {
-      std::fprintf(stderr, "usage: bench_parse [--mb N | --sizes A,B,...] [--runs R] [--keep FOLDER]\n");
+      std::fprintf(stderr,
+                   "usage: bench_parse [--mb N | --sizes A,B,...] [--runs R] [--keep FOLDER]\n"
+                   "       bench_parse --file F [--runs R]\n");
       return 64;
     }
   }
@@ -320,6 +351,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_parse: the message catalog cannot be loaded\n");
     return 2;
   }
+  if (only) return parseFileOnly(only, runs);
   char folder[] = "/tmp/bench_parse.XXXXXX";
   if (!keep && !mkdtemp(folder)) {
     std::perror("bench_parse");

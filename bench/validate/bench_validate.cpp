@@ -1,18 +1,24 @@
 // Validation speed on generated documents of tens of megabytes: a DocBook
-// 4.5 XML book, the same book as DocBook SGML and an HTML 4.01 Strict page
-// with omitted tags, each validated by our validating parse (the road of
+// 4.5 XML book, the same book as DocBook SGML, an HTML 4.01 Strict page
+// with omitted tags and a LinuxDoc article typed for its short references,
+// each validated by our validating parse (the road of
 // `qntool parse --validate`: catalog, rules registry, compiled rules) and,
 // in the same run, by `xmllint --valid --noout` (XML) and `onsgmls -s`
-// (all three; XML under its xml.dcl).
+// (all four; XML under its xml.dcl).
 //
-//   bench_validate [--mb N] [--runs N] [--keep FOLDER] [--only docbook-xml|docbook-sgml|html]
+//   bench_validate [--mb N] [--runs N] [--keep FOLDER] [--only docbook-xml|docbook-sgml|html|linuxdoc]
 //                  [--character-references]
+//   bench_validate --file F [--runs N]
 //
 // --character-references writes the documents' entity references as
 // character references (the same characters), which measures the parse
-// without the entity manager.
+// without the entity manager. --file validates that one document alone,
+// its rules compiled into the user's cache, so that an outside timer can set
+// the whole process beside a peer's.
 // Prints MB/s of each and the ratios, and for comparison the same road
-// without validation. The peers' verdicts are printed as
+// without validation, and the peak memory of each side: the whole
+// process's peak resident size of one more validating run as /usr/bin/time
+// reports it (ours: this program with --file, the rules already compiled). The peers' verdicts are printed as
 // well: a generated document they refuse is a fault of the generator.
 #include "bench/validate/benchdocuments.h"
 
@@ -60,9 +66,12 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+constexpr double kMiB = 1024.0 * 1024.0;
+
 struct Timing {
   double first = -1;  // the first run (ours: compiles the DTD's rules)
   double best = -1;   // the fastest run
+  std::size_t peakBytes = 0;  // see the head of the file
   bool valid = false;
   std::string report;  // messages of the first run, a few lines
 
@@ -164,6 +173,21 @@ std::string headOf(const std::string& text) {
   return lines;
 }
 
+// The whole process's peak resident size of one run of the tool, as
+// /usr/bin/time measures it (the tool is its child, so none of this
+// program's own memory is counted); 0 when it cannot be measured.
+std::size_t peakOf(const Tool& tool, const std::string& folder) {
+  const std::string report = folder + "/peak.txt";
+  Tool timed = tool;
+  timed.argv.insert(timed.argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", report});
+  int exitCode = 0;
+  if (runTool(timed, folder + "/peak-errors.txt", exitCode) < 0) return 0;
+  const std::string kilobytes = benchReadFile(report.c_str());
+  std::remove(report.c_str());
+  std::remove((folder + "/peak-errors.txt").c_str());
+  return std::size_t(std::strtoull(kilobytes.c_str(), nullptr, 10)) * 1024;
+}
+
 Timing timeTool(const Tool& tool, const std::string& folder, int runs) {
   Timing timing;
   const std::string errorsFile = folder + "/peer-errors.txt";
@@ -183,6 +207,7 @@ Timing timeTool(const Tool& tool, const std::string& folder, int runs) {
     }
   }
   std::remove(errorsFile.c_str());
+  timing.peakBytes = peakOf(tool, folder);
   return timing;
 }
 
@@ -201,8 +226,12 @@ void printTiming(const char* who, const Timing& t, double mb) {
     std::printf("  %-24s not measured\n%s", who, t.report.c_str());
     return;
   }
-  std::printf("  %-24s best %7.3f s %7.1f MB/s   first %7.3f s   %s\n", who, t.best, mb / t.best,
-              t.first, t.valid ? "valid" : "NOT VALID:");
+  char peak[96] = "";
+  if (t.peakBytes)
+    std::snprintf(peak, sizeof peak, "   peak %.1f MB (%.2f times the file)", double(t.peakBytes) / kMiB,
+                  double(t.peakBytes) / (mb * kMiB));
+  std::printf("  %-24s best %7.3f s %7.1f MB/s   first %7.3f s%s   %s\n", who, t.best, mb / t.best, t.first, peak,
+              t.valid ? "valid" : "NOT VALID:");
   if (!t.valid) std::printf("%s", t.report.c_str());
 }
 
@@ -224,6 +253,8 @@ void benchmark(const Subject& subject, const std::string& folder, int runs) {
   Timing ours, unchecked;
   for (int run = 0; run < runs; ++run) ours.Add(runOurs(file, true, ours, run == 0));
   for (int run = 0; run < runs; ++run) unchecked.Add(runOurs(file, false, unchecked, run == 0));
+  ours.peakBytes = peakOf({{std::filesystem::read_symlink("/proc/self/exe").string(), "--file", file, "--runs", "1"}, {}},
+                          folder);
   printTiming("quenta (validating)", ours, mb);
   printTiming("quenta (not validating)", unchecked, mb);
   for (std::size_t i = 0; i < subject.peers.size(); ++i) {
@@ -271,16 +302,36 @@ std::vector<Subject> subjects(std::size_t bytes, const std::string& folder, std:
     list.push_back({"html", "page.html", benchHtml401(bytes, benchReadFile(kHtmlDeclaration)),
                     {onsgmls(file)}, {"onsgmls -s"}});
   }
+  if (wanted("linuxdoc")) {
+    const std::string file = folder + "/article.sgml";
+    list.push_back({"linuxdoc", "article.sgml", benchLinuxDoc(bytes), {onsgmls(file)}, {"onsgmls -s"}});
+  }
   if (characterReferences)
     for (Subject& subject : list)
       subject.text = benchWithCharacterReferences(std::move(subject.text), subject.name == "docbook-sgml");
   return list;
 }
 
+// --file: the best of `runs` validating parses of one document.
+int validateFileOnly(const char* file, int runs) {
+  pvStartProcess();
+  pvDefaultCatalog().LoadFiles({pvFromUtf8(kSystemCatalog)}, pvResolverSettings().oasisOverride);
+  struct stat info {};
+  if (stat(file, &info) != 0) {
+    std::perror(file);
+    return 2;
+  }
+  Timing timing;
+  for (int run = 0; run < runs; ++run) timing.Add(runOurs(file, true, timing, run == 0));
+  printTiming(file, timing, double(info.st_size) / kMiB);
+  return timing.valid ? 0 : 1;
+}
+
 int usage() {
   std::fprintf(stderr,
                "usage: bench_validate [--mb N] [--runs N] [--keep FOLDER] "
-               "[--only docbook-xml|docbook-sgml|html] [--character-references]\n");
+               "[--only docbook-xml|docbook-sgml|html|linuxdoc] [--character-references]\n"
+               "       bench_validate --file F [--runs N]\n");
   return 64;
 }
 
@@ -291,6 +342,7 @@ int main(int argc, char** argv) {
   int runs = 3;
   const char* keep = nullptr;
   std::string_view only;
+  const char* file = nullptr;
   bool characterReferences = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -303,6 +355,7 @@ int main(int argc, char** argv) {
     else if (arg == "--runs") runs = std::max(1, std::atoi(argv[++i]));
     else if (arg == "--keep") keep = argv[++i];
     else if (arg == "--only") only = argv[++i];
+    else if (arg == "--file") file = argv[++i];
     else return usage();
   }
   if (megabytes <= 0) return usage();
@@ -310,6 +363,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_validate: the message catalog cannot be loaded\n");
     return 2;
   }
+  if (file) return validateFileOnly(file, runs);
   char made[] = "/tmp/bench_validate.XXXXXX";
   if (!keep && !mkdtemp(made)) {
     std::perror("bench_validate");

@@ -113,6 +113,26 @@ void addHtmlSection(std::string& out, long n) {
       n);
 }
 
+void addLinuxDocSection(std::string& out, long n) {
+  add(out,
+      "<sect>Section %ld<p>\n"
+      "Text of section %ld with a_b underscores, 100%% sure, item #%ld, [brackets], a~tilde and x^2.\n"
+      "A second line with <em>emphasis</em>, <bf>bold</bf>, <tt/code_%ld/ and &amp; too.\n"
+      "\n"
+      "Another paragraph after a blank line, &dquot;quoted&dquot;, in {braces} and |bars|.\n",
+      n, n, n, n);
+  add(out,
+      "<itemize>\n<item>first item\n<item>second <it>slanted</it> item\n</itemize>\n"
+      "<enum>\n<item>step one\n<item>step two of %ld\n</enum>\n"
+      "<descrip>\n<tag/term %ld/its description\n<tag/term two/another one\n</descrip>\n",
+      n, n);
+  add(out,
+      "<tscreen><verb>\nif (a < b && c) return %ld;\n</verb></tscreen>\n"
+      "<sect1>Subsection %ld.1<p>\n"
+      "More text of the subsection_%ld; the end.\n",
+      n, n, n);
+}
+
 }  // namespace
 
 std::string benchDocBookXml(std::size_t bytes) {
@@ -127,6 +147,15 @@ std::string benchHtml401(std::size_t bytes, const std::string& declaration) {
   std::string doc = declaration + kHtmlDoctype;
   doc += "<title>A generated page</title>\n<h1>A generated page</h1>\n";
   for (long n = 1; doc.size() < bytes; ++n) addHtmlSection(doc, n);
+  return doc;
+}
+
+std::string benchLinuxDoc(std::size_t bytes) {
+  std::string doc =
+      "<!doctype linuxdoc system>\n<article>\n<title>A generated article\n<author>The generator\n"
+      "<date>2026\n<abstract>\nAn article that leans on short references.\n</abstract>\n<toc>\n";
+  for (long n = 1; doc.size() < bytes; ++n) addLinuxDocSection(doc, n);
+  doc += "</article>\n";
   return doc;
 }
 

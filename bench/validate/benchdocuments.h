@@ -21,6 +21,13 @@ std::string benchDocBookSgml(std::size_t bytes, const std::string& declaration);
 // of p, li, dt, dd, tr, td and th.
 std::string benchHtml401(std::size_t bytes, const std::string& declaration);
 
+// A LinuxDoc article (the installed LinuxDoc DTD through the catalog's
+// DOCTYPE entry) written the way its short references expect: paragraphs
+// split by blank lines, "_", "#", "%", "[", "~", "^", "{", "}" and "|"
+// typed as they are, null end tags (<tt/code/), lists, descriptions and
+// verbatim blocks.
+std::string benchLinuxDoc(std::size_t bytes);
+
 // The document with its entity references (&eacute; &mdash; &copy; &lt;
 // &amp; &gt;) replaced by character references; `latin1` when the
 // document's character set ends at U+00FF (DocBook SGML): the dash is then

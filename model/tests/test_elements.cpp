@@ -132,6 +132,69 @@ TEST(Elements, StreamRecordRoundTrips) {
   EXPECT_EQ(TextOf(&back), u"text");
 }
 
+// The packed values live in one block per element: copies own theirs,
+// exchanges move them, a value taken from the element's own text survives
+// the rebuild, and emptying the store keeps the element usable.
+TEST(Elements, PackedValuesFollowCopiesExchangesAndRemovals) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVAttrElement e(1);
+  e.SetAttrValue(10, &dtd, u"first");
+  e.SetAttrValue(11, &dtd, u"second");
+  Owned<PVAttrElement> copy(e.Clone());
+  e.SetAttrValue(10, &dtd, u"changed");
+  EXPECT_EQ(Value(copy->GetSpecifiedValue(10, &dtd)), u"first");
+  EXPECT_EQ(Value(copy->GetSpecifiedValue(11, &dtd)), u"second");
+
+  e.SetAttrValue(12, &dtd, e.GetSpecifiedValue(11, &dtd));  // from our own text, longer store
+  EXPECT_EQ(Value(e.GetSpecifiedValue(12, &dtd)), u"second");
+  e.SetAttrValue(10, &dtd, e.GetSpecifiedValue(12, &dtd));  // shorter: rebuilt from itself
+  EXPECT_EQ(Value(e.GetSpecifiedValue(10, &dtd)), u"second");
+
+  PVAttrElement other(1);
+  other.TakeAttrsFrom(copy.get());
+  EXPECT_EQ(copy->GetAttrCount(), 0);
+  EXPECT_EQ(other.GetAttrCount(), 2);
+  EXPECT_EQ(other.GetAttrIdAt(1), 11);
+
+  for (int i = e.GetAttrCount(); i > 0; --i) e.RemoveAttrAt(0);
+  EXPECT_EQ(e.GetAttrCount(), 0);
+  EXPECT_EQ(e.GetAttrValueAt(0), nullptr);
+  EXPECT_EQ(e.GetAttrIdAt(0), -1);
+  // The first attribute id stays known, so a value can be set without the DTD.
+  EXPECT_TRUE(e.SetAttrValue(11, nullptr, u"again"));
+  EXPECT_EQ(Value(e.GetSpecifiedValue(11, &dtd)), u"again");
+}
+
+// A damaged record is refused and the values held before stay.
+TEST(Elements, DamagedValueRecordKeepsTheOldValues) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVAttrElement source(1);
+  source.SetAttrValue(10, &dtd, u"abc");
+  TestStream stream;
+  source.PVElement::Write(stream);
+  const PVUInt16 length = 2, count = 1;  // value text "ab" without its terminator
+  stream.WriteValue(length);
+  stream.WriteValue(count);
+  const PVWChar text[] = {u'a', u'b'};
+  stream.WriteArray(text, 2);
+  stream.WriteValue(PVInt16(0));
+  stream.WriteValue(PVUInt16(0));
+  PVAttrElement target(1);
+  target.SetAttrValue(11, &dtd, u"kept");
+  stream.Rewind();
+  bool refused = false;
+  try {
+    target.Read(stream);
+  } catch (Failure* failure) {
+    refused = true;
+    pvSetFailure(nullptr);
+    delete failure;
+  }
+  EXPECT_TRUE(refused);
+  ASSERT_EQ(target.GetAttrCount(), 1);
+  EXPECT_EQ(Value(target.GetSpecifiedValue(11, &dtd)), u"kept");
+}
+
 TEST(Elements, SpecialAttributesUnderASchema) {
   FakeDocType xsd(PVDocType::kSchema);
   PVAttrElement e(1);

@@ -43,6 +43,28 @@ TEST(ShortRefs, DelimitersOfTheMapInForceBecomeTheirEntities) {
   }
 }
 
+// Delimiters that share their first character, begin with a run of blanks
+// in the middle of a line or with the record start: the longest match wins
+// and places where no delimiter can begin stay data.
+TEST(ShortRefs, DelimitersBeginningAlikeBlanksAndRecordStarts) {
+  const std::string dtd =
+      "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!ENTITY one \"1\"><!ENTITY two \"2\"><!ENTITY sp \"_\">"
+      "<!ENTITY dash \"+\"><!SHORTREF m \"~\" one \"~~\" two \"BB\" sp \"&#RS;-\" dash><!USEMAP m d>]>";
+  struct Case {
+    const char* instance;
+    const char* expected;
+  } cases[] = {
+      {"<d>a~~b~c</d>", "|start d|a2b1c|end d|"},
+      {"<d>x y  z</d>", "|start d|x y_z|end d|"},
+      {"<d>a-b\n-c</d>", "|start d|a-b\\n+c|end d|"},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    EXPECT_TRUE(log.Parse(dtd + c.instance)) << c.instance;
+    EXPECT_EQ(dataOf(log), c.expected) << c.instance;
+  }
+}
+
 TEST(ShortRefs, BlankLineEndsTheParagraphAndLeadingBlanksGo) {
   PVEventLog log;
   ASSERT_TRUE(log.Parse(kDtd + "<d><p>one\n  two\n\nthree</d>"));
