@@ -51,7 +51,8 @@ PVDocEditor::~PVDocEditor() {
 
 void PVDocEditor::SetDocument(PVDocument* document) {
   // The displays let go of the old document's layout and records before the
-  // document goes, and lay the new one out once it is in place.
+  // document goes, and lay the new one out once it is in place (or at the
+  // reset after the load, when that waits).
   const bool displayed = mainDisplay_ || secondDisplay_;
   if (GetDocument()) DropLayout();
   extensionAnchor_.reset();
@@ -60,7 +61,7 @@ void PVDocEditor::SetDocument(PVDocument* document) {
   PVDocTarget::SetDocument(document);
   if (document) selection_ = std::make_unique<PVCaretPos>(PVCaretPos::AtDocumentStart(this, true));
   if (document && gEngine) pvFillCustomizationDefaults(*document);
-  if (displayed && document) RebuildAllAndRefresh();
+  if (displayed && document && !layoutDeferred_) RebuildAllAndRefresh();
   if (PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr) host->OnEditorDocumentChanged(this);
 }
 
@@ -74,8 +75,9 @@ std::u16string PVDocEditor::GetDocumentPath() const {
 void PVDocEditor::SetMainDisplay(std::unique_ptr<PVEditorDisplay> display) {
   mainDisplay_ = std::move(display);
   // The displays lay out the records: they are made before the first
-  // layout, and a display laid out before them lays out again.
-  if (mainDisplay_ && GetDocument()) {
+  // layout, and a display laid out before them lays out again. While the
+  // layout waits for the reset after a load, the reset makes both.
+  if (mainDisplay_ && GetDocument() && !layoutDeferred_) {
     RebuildAllFormatInfo();
     if (secondDisplay_) secondDisplay_->SetEditor(this);
     retiredRecords_.Released(PVRetiredRecords::kSecondDisplay);

@@ -451,7 +451,12 @@ public:
   bool FoldIgnoredSections(bool fold);
   // After the document was loaded or read again: records, folding, the
   // caret, the view mode and (without keepHistory) the history made clean.
+  // Displays waiting for it are laid out once, at its end.
   virtual void ResetAfterLoad(bool keepHistory);
+  // Displays attached from now until the next reset after a load build no
+  // records and lay nothing out: the reset does both, once.
+  void DeferLayoutToReset() { layoutDeferred_ = true; }
+  bool IsLayoutDeferred() const { return layoutDeferred_; }
 
   // ---- Validity indicator (pvvalidityindicator.cpp) ----
   // With a value: the main display's indicator shows it; with 0: status
@@ -732,6 +737,7 @@ private:
   // build it again.
   bool replacingRecord_ = false;
   PVInt16 displayLock_ = 0;
+  bool layoutDeferred_ = false;
   PVInt16 viewUpdateLock_ = 0;
   bool caretHidden_ = false;  // the first lock hid the carets
   bool drawFrozen_ = false;

@@ -201,6 +201,8 @@ void PVRevertOperation::Do() {
   std::unique_ptr<PVDocument> document = gReader(editor_.GetDocumentPath());
   if (!document) pvThrowFailure(&gDefaultFailure);
   const std::u16string path = editor_.GetDocumentPath();
+  // The reset below lays the new document out, once.
+  editor_.DeferLayoutToReset();
   editor_.SetDocument(document.release());
   editor_.SetSource(path.c_str());
   editor_.ResetAfterLoad(true);

@@ -31,6 +31,8 @@ PVNode* firstPlaceBelow(PVNode* container) {
 void PVDocEditor::ResetAfterLoad(bool keepHistory) {
   PVDocument* document = GetDocument();
   if (!document) return;
+  // From here on the displays follow the document again.
+  layoutDeferred_ = false;
   BeginViewUpdate();
   BeginUpdate();
   LockDisplay();
@@ -63,8 +65,15 @@ void PVDocEditor::ResetAfterLoad(bool keepHistory) {
   ReleaseChange(true);
   pvShowStatusText(u"");
   UnlockDisplay();
-  // The displays held through the reset lay the document out once now.
-  if (mainDisplay_) RelayoutDisplays();
+  // The displays held through the reset lay the document out once now; a
+  // layout that refuses the document still leaves the brackets closed.
+  try {
+    if (mainDisplay_) RelayoutDisplays();
+  } catch (...) {
+    EndViewUpdate(false);
+    EndUpdate();
+    throw;
+  }
   EndViewUpdate(false);
   EndUpdate();
 }

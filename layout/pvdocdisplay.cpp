@@ -15,6 +15,7 @@
 #include "layout/pvdisplay.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvdragselectiontracker.h"
+#include "layout/pvgeneratedcontent.h"
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutobject.h"
 #include "layout/pvlayoutroot.h"
@@ -125,17 +126,21 @@ PVStyleEngine* PVDocDisplay::GetStyleEngine() {
   return styleEngine_.get();
 }
 
+// A display attached while the editor waits for its reset after a load
+// lays out when that reset asks, not here.
+bool PVDocDisplay::LaysOutNow() const { return editor_ && !editor_->IsLayoutDeferred(); }
+
 void PVDocDisplay::SetEditor(PVDocEditor* editor) {
   editor_ = editor;
   DeleteLayout();
-  if (editor_) Relayout(true);
+  if (LaysOutNow()) Relayout(true);
 }
 
 void PVDocDisplay::SetTagsOn(bool on) {
   if (tagsOn_ == on) return;
   tagsOn_ = on;
   surface_.tagsOn = on;
-  if (editor_) Relayout(true);
+  if (LaysOutNow()) Relayout(true);
 }
 
 void PVDocDisplay::DeleteLayout() {
@@ -155,6 +160,7 @@ void PVDocDisplay::Relayout(bool fill) {
   if (!editor_ || !editor_->GetDocument() || !GetStyleEngine()) return;
   if (kind_ == kStructureDisplay) layoutRoot_ = std::make_unique<PVStructureLayoutRoot>(editor_->GetDocument(), *this);
   else layoutRoot_ = std::make_unique<PVDocumentLayoutRoot>(editor_->GetDocument(), *this);
+  ++layoutsMade_;
   if (!fill) return;
   layoutRoot_->EnsureLaidOut();
   scrollY_ = 0;
@@ -264,7 +270,10 @@ PVInt16 PVDocDisplay::GetLayoutWidth() const {
 std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseudo) {
   PVStyleEngine* engine = GetStyleEngine();
   if (!engine || node->GetKind() == kKindDocRoot) return nullptr;
-  return engine->ComputeStyle(node, editor_->GetDocument()->GetDocType(), pseudo);
+  PVDocType* docType = editor_->GetDocument()->GetDocType();
+  // Most elements have no generated content: no empty style is made for them.
+  if (pseudo != 0 && !pvMayGenerateContent(*engine, node, docType, pseudo)) return nullptr;
+  return engine->ComputeStyle(node, docType, pseudo);
 }
 
 // Between edits the layout is current: the selection's rectangles follow it

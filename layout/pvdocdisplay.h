@@ -50,6 +50,8 @@ public:
   PVLayoutRoot* GetLayoutRoot() const { return layoutRoot_.get(); }
   // A new layout of the document; with fill, laid out and scrolled to the top.
   void Relayout(bool fill);
+  // How many layouts of the whole document this display has begun.
+  PVInt32 GetLayoutsMade() const { return layoutsMade_; }
   void DeleteLayout() override;
   void RebuildLayout() override;
   // Lays the document out at a printed page's width (screen pixels); 0
@@ -150,6 +152,7 @@ public:
   void SetEventMacroRunner(std::function<void(const std::u16string&)> runner) { runMacro_ = std::move(runner); }
 
 private:
+  bool LaysOutNow() const;
   bool Dispatch(PVInt32 command, const PVInputEvent* event);
   // Whether a document point lies on the drawn selection.
   bool IsInSelection(PVInt32 x, PVInt32 y);
@@ -185,6 +188,7 @@ private:
   std::optional<PVDocRect> focusRect_;
   bool framed_ = false;  // the selection rectangles are drawn as frames
   bool tagsOn_ = false;
+  PVInt32 layoutsMade_ = 0;
   PVInt32 printWidth_ = 0;  // 0: the window's width
   PVInt32 kind_;
   std::function<void(const std::u16string&)> runMacro_;

@@ -7,6 +7,7 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvnodeproperty.h"
+#include "style/pvpseudostyle.h"
 #include "style/pvstyle.h"
 
 namespace {
@@ -61,6 +62,10 @@ void appendItem(PVBoxListHead& list, const PVStyleContentItem& item, const PVNod
 }
 
 }  // namespace
+
+bool pvMayGenerateContent(const PVStyleEngine& engine, const PVNode* element, PVDocType* docType, int pseudo) {
+  return element->GetPropertyData(objectProperty(pseudo == 1)) || pvHasPseudoStyle(engine, element, docType, pseudo);
+}
 
 std::unique_ptr<PVGeneratedBox> pvMakeGeneratedContent(std::unique_ptr<PVStyle> pseudoStyle, PVNode* element,
                                                        bool before, PVCounterStore* store, bool withObjects) {

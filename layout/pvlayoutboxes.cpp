@@ -23,6 +23,20 @@ bool locateBeforeStart(PVLayoutBox& box, const PVNode* node, PVUInt32 offset, PV
 
 bool isInside(const PVNode* node, const PVNode* element) { return node == element || node->HasAncestor(element); }
 
+// A position of the document root that no child holds (before the
+// document element, where no text run ends) lies at the first child that
+// starts at or after it; false after the last child.
+bool locateAtNextChild(PVBoxListHead& children, const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  for (PVLayoutBox* child = children.First(); child != &children; child = child->GetNext()) {
+    PVNode* startNode = nullptr;
+    PVUInt32 start = 0;
+    if (!child->GetPosition(0, &startNode, &start) || isBefore(startNode, start, node, offset)) continue;
+    out->Set(child, 0);
+    return true;
+  }
+  return false;
+}
+
 // A parent with a node of its own answers for the records inside it.
 bool parentStart(const PVLayoutBox* parent, PVNode** node, PVUInt32* offset) {
   if (!parent) return false;
@@ -74,7 +88,9 @@ bool PVElementBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* o
     }
   }
   if (kind_ == kBoxRoot || isInside(node, node_)) {
-    if (!children_.LocateInChildren(node, offset, out)) out->Set(&children_, 0);
+    if (children_.LocateInChildren(node, offset, out)) return true;
+    if (kind_ != kBoxRoot || node != node_ || !locateAtNextChild(children_, node, offset, out))
+      out->Set(&children_, 0);
     return true;
   }
   return locateBeforeStart(*this, node, offset, out);

@@ -85,6 +85,7 @@ void PVSlotFontCache::ReleaseSlot(int slot) {
 void PVSlotFontCache::SelectFont(PVInt16 family, PVInt16 size, PVInt32 quality, PVUInt16 style) {
   const PVFontKey key{family, size, quality, style};
   int slot = FindSlot(key);
+  bool made = false;
   if (slot >= 0) {
     slots_[std::size_t(slot)].stamp = clock_++;
     if (slot == current_) return;
@@ -99,12 +100,14 @@ void PVSlotFontCache::SelectFont(PVInt16 family, PVInt16 size, PVInt32 quality, 
       s.used = true;
       s.stamp = clock_++;
       current_ = slot;
+      made = true;
     } else {
       current_ = -1;
     }
   }
   UseFont(current_);
-  if (current_ >= 0) slots_[std::size_t(current_)].metrics = MeasureMetrics();
+  // A slot's font keeps its metrics: they are measured once, when it is made.
+  if (made) slots_[std::size_t(current_)].metrics = MeasureMetrics();
 }
 
 void PVSlotFontCache::SelectDefaultFont() { SelectFont(defaultFamily_, settings_.defaultFontSize, 1, 4); }

@@ -1,6 +1,7 @@
 #include "shell/pvdocmanager.h"
 
 #include "base/pvcommand.h"
+#include "base/pvfailure.h"
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
 #include "engine/pvcmddispatch.h"
@@ -121,9 +122,22 @@ PVDoc* PVDocManager::AddDocument(const PVDocTemplate& docTemplate) {
 }
 
 int PVDocManager::ShowOpened(PVDoc& document) {
-  document.GetWindow()->ShowContent();
-  // Read and shown: folding, records, caret and history start clean.
-  if (PVShellDocEditor* editor = document.GetEditor(); editor && editor->GetDocument()) editor->ResetAfterLoad(false);
+  PVDocWindow& window = *document.GetWindow();
+  PVShellDocEditor* editor = document.GetEditor();
+  if (!editor || !editor->GetDocument()) {
+    window.ShowContent();
+  } else {
+    // The window attaches its displays; the reset (folding, records, caret
+    // and history made clean) lays the document out in them once.
+    editor->DeferLayoutToReset();
+    window.ShowContent();
+    try {
+      editor->ResetAfterLoad(false);
+    } catch (Failure* failure) {
+      pvDiscardFailure(failure);
+      window.ShowLayoutRefused();
+    }
+  }
   Activate(IndexOf(&document));
   // The macro's outcome does not matter: the document is open.
   services_.RunNamedMacro(u"On_Document_Open_View");

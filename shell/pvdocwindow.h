@@ -13,6 +13,8 @@ public:
   virtual void UpdateTitle() = 0;
   // The document's content changed as a whole (opened, saved, edited).
   virtual void ShowContent() = 0;
+  // The layout refused the document shown: the window shows its markup.
+  virtual void ShowLayoutRefused() {}
   // Suspends (false) and resumes (true) the window's redrawing.
   virtual void SetRedraw(bool on) = 0;
   // The window's own commands (printing what it shows); false when it

@@ -11,6 +11,7 @@
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,12 @@
 
 double benchSecondsSince(BenchClock::time_point start) {
   return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+double benchCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 bool benchReadArguments(int argc, char** argv, const char* program, BenchArguments* arguments) {
@@ -64,14 +71,16 @@ BenchBook::~BenchBook() {
   rmdir(folder_.c_str());
 }
 
-std::unique_ptr<PVDocument> BenchBook::Parse(double* seconds) const {
+std::unique_ptr<PVDocument> BenchBook::Parse(double* seconds, double* cpuSeconds) const {
   const std::u16string path = pvFromUtf8(file_);
   auto document = std::make_unique<PVDocument>();
   PVDocTypeBuilder builder(true);
+  const double cpuStart = benchCpuSeconds();
   const BenchClock::time_point start = BenchClock::now();
   PVFileStream stream(path.c_str(), PVStream::kReadBinary);
   if (!builder.ParseStream(document.get(), stream, path.c_str())) return nullptr;
   *seconds = benchSecondsSince(start);
+  if (cpuSeconds) *cpuSeconds = benchCpuSeconds() - cpuStart;
   return document;
 }
 

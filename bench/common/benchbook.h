@@ -12,6 +12,9 @@ class PVDocument;
 
 using BenchClock = std::chrono::steady_clock;
 double benchSecondsSince(BenchClock::time_point start);
+// The processor time this thread has used: on a loaded machine the wall
+// clock counts the time other processes held the processors too.
+double benchCpuSeconds();
 
 struct BenchArguments {
   double megabytes = 10;
@@ -35,8 +38,9 @@ public:
   ~BenchBook();
 
   bool IsWritten() const { return !file_.empty(); }
-  // Parsed with its DTD's compiled rules; null when the parse fails.
-  std::unique_ptr<PVDocument> Parse(double* seconds) const;
+  // Parsed with its DTD's compiled rules; null when the parse fails. The
+  // wall seconds, and when asked the processor seconds, it took.
+  std::unique_ptr<PVDocument> Parse(double* seconds, double* cpuSeconds = nullptr) const;
 
 private:
   std::string folder_;

@@ -83,10 +83,10 @@ int main(int argc, char** argv) {
   const double megabytes = arguments.megabytes;
   const std::u16string sheet = benchDocBookSheet();
 
-    double bestParse = 1e9, bestLayout = 1e9, bestTyping = 1e9;
+    double bestParse = 1e9, bestLayout = 1e9, bestTyping = 1e9, bestParseCpu = 1e9, bestLayoutCpu = 1e9;
   for (int run = 0; run < arguments.runs; ++run) {
-    double parseSeconds = 0;
-    const std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds);
+    double parseSeconds = 0, parseCpu = 0;
+    const std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds, &parseCpu);
     if (!document) {
       std::fprintf(stderr, "bench_layout: the generated book was not parsed\n");
       return 2;
@@ -95,10 +95,13 @@ int main(int argc, char** argv) {
     engine.LoadSheets(document.get(), 0);
     BenchDisplay display(engine, document.get());
     PVDocumentLayoutRoot root(document.get(), display);
+    const double cpuStart = benchCpuSeconds();
     BenchClock::time_point start = BenchClock::now();
     root.EnsureLaidOut();
     bestLayout = std::min(bestLayout, benchSecondsSince(start));
+    bestLayoutCpu = std::min(bestLayoutCpu, benchCpuSeconds() - cpuStart);
     bestParse = std::min(bestParse, parseSeconds);
+    bestParseCpu = std::min(bestParseCpu, parseCpu);
 
     PVNode* para = middleParagraph(*document);
     if (!para) return 2;
@@ -108,12 +111,14 @@ int main(int argc, char** argv) {
     root.PatchInsertedChar(para, 1, typed);
     bestTyping = std::min(bestTyping, benchSecondsSince(start));
   }
-  const bool layoutOk = bestLayout <= 2 * bestParse;
+  // Both are this process's work alone: the ratio is taken on processor
+  // time, which other processes on a loaded machine do not stretch.
+  const bool layoutOk = bestLayoutCpu <= 2 * bestParseCpu;
   const bool typingOk = bestTyping < 0.001;
   std::printf("document: %.1f MB\n", megabytes);
-  std::printf("parse:   %.3f s\n", bestParse);
-  std::printf("layout:  %.3f s (layout / parse %.2f, at most 2: %s)\n", bestLayout, bestLayout / bestParse,
-              layoutOk ? "met" : "MISSED");
+  std::printf("parse:   %.3f s (processor %.3f s)\n", bestParse, bestParseCpu);
+  std::printf("layout:  %.3f s (processor %.3f s; layout / parse %.2f, processor %.2f, at most 2: %s)\n", bestLayout,
+              bestLayoutCpu, bestLayout / bestParse, bestLayoutCpu / bestParseCpu, layoutOk ? "met" : "MISSED");
   std::printf("typing:  %.3f ms for one character (under 1 ms: %s)\n", bestTyping * 1000, typingOk ? "met" : "MISSED");
   return layoutOk && typingOk ? 0 : 1;
 }

@@ -5,7 +5,8 @@
 // typed character in a paragraph in the middle of the book must be re-flowed
 // in under 1 ms (the caret placed there first); a copy of that paragraph is
 // inserted after it and the layout brought up to date (timed, no mark); the
-// first paint of the window must take under 200 ms. The
+// first paint of the window must take under 200 ms (the layout's ratio
+// is taken on processor time, wall times printed beside it). The
 // run prints the three and exits 1 when one misses its mark. It needs an X
 // server (scripts/with-xvfb.sh bench_paint).
 //
@@ -54,24 +55,29 @@ void pumpEvents() {
 
 struct Figures {
   double parse = 1e9, layout = 1e9, typing = 1e9, insertion = 1e9, paint = 1e9;
+  // Processor seconds of the parse, the layout and the paint.
+  double parseCpu = 1e9, layoutCpu = 1e9, paintCpu = 1e9;
 };
 
 bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) {
-  double parseSeconds = 0;
-  const std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds);
+  double parseSeconds = 0, parseCpu = 0;
+  const std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds, &parseCpu);
   if (!document) {
     std::fprintf(stderr, "bench_paint: the generated book was not parsed\n");
     return false;
   }
   best.parse = std::min(best.parse, parseSeconds);
+  best.parseCpu = std::min(best.parseCpu, parseCpu);
   PVStyleEngine engine(PVCssContext{document->GetDocType()}, sheet);
   engine.LoadSheets(document.get(), 0);
   auto* frame = new wxFrame(nullptr, wxID_ANY, "bench_paint", wxDefaultPosition, wxSize(820, 900));
   auto* canvas = new PVWxLayoutCanvas(frame, wxSize(800, 860), engine, document.get(), false);
 
+  double cpuStart = benchCpuSeconds();
   BenchClock::time_point start = BenchClock::now();
   canvas->Root().EnsureLaidOut();
   best.layout = std::min(best.layout, benchSecondsSince(start));
+  best.layoutCpu = std::min(best.layoutCpu, benchCpuSeconds() - cpuStart);
 
   PVNode* para = middleParagraph(*document);
   if (!para) return false;
@@ -96,11 +102,13 @@ bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) 
   best.insertion = std::min(best.insertion, benchSecondsSince(start));
 
   frame->Show();
+  cpuStart = benchCpuSeconds();
   start = BenchClock::now();
   canvas->Refresh();
   canvas->Update();
   while (canvas->PaintCount() == 0 && benchSecondsSince(start) < 5) pumpEvents();
   best.paint = std::min(best.paint, benchSecondsSince(start));
+  best.paintCpu = std::min(best.paintCpu, benchCpuSeconds() - cpuStart);
   frame->Destroy();
   pumpEvents();
   return true;
@@ -127,18 +135,22 @@ int main(int argc, char** argv) {
     Figures best;
     for (int run = 0; run < arguments.runs; ++run)
       if (!runOnce(book, benchDocBookSheet(), best)) return 2;
-    const bool layoutOk = best.layout <= 2 * best.parse;
+    // Parse and layout are this process's work alone: their ratio is taken
+    // on processor time, which other processes on a loaded machine do not
+    // stretch. The paint waits for the X server as well: wall time.
+    const bool layoutOk = best.layoutCpu <= 2 * best.parseCpu;
     const bool typingOk = best.typing < 0.001;
     const bool paintOk = best.paint < 0.2;
     std::printf("document: %.1f MB\n", arguments.megabytes);
-    std::printf("parse:   %.3f s\n", best.parse);
-    std::printf("layout:  %.3f s with lines (layout / parse %.2f, at most 2: %s)\n", best.layout,
-                best.layout / best.parse, layoutOk ? "met" : "MISSED");
+    std::printf("parse:   %.3f s (processor %.3f s)\n", best.parse, best.parseCpu);
+    std::printf("layout:  %.3f s with lines (processor %.3f s; layout / parse %.2f, processor %.2f, at most 2: %s)\n",
+                best.layout, best.layoutCpu, best.layout / best.parse, best.layoutCpu / best.parseCpu,
+                layoutOk ? "met" : "MISSED");
     std::printf("typing:  %.3f ms for one character re-flowed (under 1 ms: %s)\n", best.typing * 1000,
                 typingOk ? "met" : "MISSED");
     std::printf("insert:  %.3f ms for a paragraph inserted and laid out\n", best.insertion * 1000);
-    std::printf("paint:   %.1f ms for the first paint (under 200 ms: %s)\n", best.paint * 1000,
-                paintOk ? "met" : "MISSED");
+    std::printf("paint:   %.1f ms for the first paint (processor %.1f ms; under 200 ms: %s)\n", best.paint * 1000,
+                best.paintCpu * 1000, paintOk ? "met" : "MISSED");
     status = layoutOk && typingOk && paintOk ? 0 : 1;
   }
   wxTheApp->OnExit();

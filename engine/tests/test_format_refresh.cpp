@@ -163,6 +163,23 @@ TEST_F(FormatRefreshTest, ResetAfterLoadFoldsCommentsPlacesTheCaretAndCleansTheH
   EXPECT_FALSE(Send(PVOperation::kUndoCommand)) << "nothing left to undo";
 }
 
+// A document shown or replaced while the layout waits for the reset after
+// its load is laid out by that reset alone, once.
+TEST_F(FormatRefreshTest, ADeferredLayoutWaitsForTheResetAfterTheLoad) {
+  editor.DeferLayoutToReset();
+  edtest::load(editor, kDoc);
+  editor.SetSecondDisplay(std::make_unique<edtest::RecordingDisplay>(log, "outline"));
+  EXPECT_EQ(Count("rebuild") + Count("outline:rebuild") + Count("refresh"), 0) << ::testing::PrintToString(log);
+  editor.ResetAfterLoad(false);
+  EXPECT_EQ(Count("rebuild"), 1) << ::testing::PrintToString(log);
+  EXPECT_EQ(Count("outline:rebuild"), 1);
+  EXPECT_FALSE(editor.IsLayoutDeferred());
+  // Afterwards a new document is laid out at once again.
+  log.clear();
+  edtest::load(editor, kDoc);
+  EXPECT_EQ(Count("rebuild"), 1) << ::testing::PrintToString(log);
+}
+
 TEST_F(FormatRefreshTest, IgnoredMarkedSectionsFoldUnlessShown) {
   auto* section = new PVMarkedSectionNode;
   section->SetStatus(PVMarkedSectionNode::kIgnore);

@@ -205,6 +205,35 @@ TEST(DisplayLayout, LaysOutPositionsAndHits) {
   EXPECT_GE(belowOffset, lineEnd.offset);
 }
 
+// Positions in the document root around the document element: before it
+// the first line answers, after it the last.
+TEST(DisplayLayout, LineBoundsInTheRootAroundTheDocumentElement) {
+  Sample s;
+  PVNode* docRoot = s.sample.document->GetRoot();
+  PVNode* element = docRoot->LastChild();
+  ASSERT_TRUE(element && element->IsElement());
+  PVNode* first = element->GetFirstChild();
+  PVNode* last = element->LastChild();
+  const PVUInt32 before = element->GetAnchor();
+  const PVLayoutRoot::LineBoundary firstStart = s.root.GetLineStart(first, 0, false);
+  const PVLayoutRoot::LineBoundary firstEnd = s.root.GetLineEnd(first, 0, false);
+  const PVLayoutRoot::LineBoundary lastEnd = s.root.GetLineEnd(last, last->GetLength(), false);
+  const PVLayoutPoint firstPoint = s.root.PositionToPoint(first, 0, false, nullptr);
+  const PVLayoutPoint lastPoint = s.root.PositionToPoint(last, last->GetLength(), false, nullptr);
+
+  const PVLayoutPoint beforePoint = s.root.PositionToPoint(docRoot, before, false, nullptr);
+  EXPECT_EQ(beforePoint.y, firstPoint.y);
+  const PVLayoutRoot::LineBoundary start = s.root.GetLineStart(docRoot, before, false);
+  const PVLayoutRoot::LineBoundary end = s.root.GetLineEnd(docRoot, before, false);
+  EXPECT_EQ(start.x, firstStart.x);
+  EXPECT_EQ(end.x, firstEnd.x);
+  EXPECT_FALSE(end.atEnd);
+
+  const PVLayoutPoint afterPoint = s.root.PositionToPoint(docRoot, before + 1, false, nullptr);
+  EXPECT_EQ(afterPoint.y, lastPoint.y);
+  EXPECT_EQ(s.root.GetLineEnd(docRoot, before + 1, false).x, lastEnd.x);
+}
+
 TEST(DisplayLayout, PaintsOnlyTheLinesInsideTheClip) {
   Sample s;
   PVDisplayLayout& layout = *s.view.layout;

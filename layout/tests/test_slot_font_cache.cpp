@@ -13,7 +13,7 @@ public:
       : PVSlotFontCache(std::move(settings)), faces_(std::move(faces)), fallback_(std::move(fallback)) {
     Initialize();
   }
-  int created = 0, deleted = 0, measured = 0;
+  int created = 0, deleted = 0, measured = 0, metricsMeasured = 0;
   int lastWeight = 0;
   bool lastItalic = false;
   std::u16string lastFace;
@@ -33,7 +33,10 @@ protected:
     ++measured;
     return 7 * count;
   }
-  PVFontMetrics MeasureMetrics() override { return {9, 3, 1}; }
+  PVFontMetrics MeasureMetrics() override {
+    ++metricsMeasured;
+    return {9, 3, 1};
+  }
   std::u16string FallbackFace(std::u16string_view name) const override {
     return fallback_ ? fallback_(name) : std::u16string();
   }
@@ -86,10 +89,18 @@ TEST(SlotFontCache, WeightsItalicsAndTheWidthCache) {
   EXPECT_EQ(fonts.TabbedTextWidth(u"ab\tc", 4, 1, tabs), 57);
 }
 
-// A word is measured once per font; a font made again in its slot measures anew.
+// A word and the metrics are measured once per font; a font made again in
+// its slot measures anew.
 TEST(SlotFontCache, WordsAreMeasuredOncePerFont) {
   CountingFonts fonts({u"Courier New"});
   const PVInt16 courier = fonts.GetDefaultFamilyIndex();
+  const int metricsBefore = fonts.metricsMeasured;
+  for (int round = 0; round < 3; ++round) {
+    fonts.SelectFont(courier, 11, 1, 4);
+    EXPECT_EQ(fonts.LineHeight(courier, 12, 4), 13);
+  }
+  EXPECT_EQ(fonts.metricsMeasured, metricsBefore + 2);
+  EXPECT_EQ(fonts.CurrentAscent(), 9);
   fonts.SelectFont(courier, 10, 1, 4);
   const int before = fonts.measured;
   const PVInt32 width = fonts.TextWidth(u"words", 5);

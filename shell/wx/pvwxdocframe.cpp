@@ -87,7 +87,15 @@ void PVWxDocFrame::ShowContent() {
     return;
   }
   const std::string reason = ShowDisplay();
-  if (reason.empty()) return;
+  if (!reason.empty()) ShowMarkupFor(reason);
+}
+
+void PVWxDocFrame::ShowLayoutRefused() {
+  DetachEditor();
+  ShowMarkupFor("the layout refused it");
+}
+
+void PVWxDocFrame::ShowMarkupFor(const std::string& reason) {
   std::cerr << pvToUtf8(document_.GetTitle()) << ": shown as markup: " << reason << '\n';
   ShowMarkup();
 }
@@ -99,7 +107,7 @@ std::string PVWxDocFrame::ShowDisplay() {
   viewHost_ = new PVWxViewHost(this);
   shownEditor_ = editor;
   // Placed first, so that the displays lay the document out at the
-  // window's width here, where a refusal can still be caught.
+  // window's width.
   Place(viewHost_);
   try {
     viewHost_->CreateViews(*editor, styleSheet, firstViewType(document_));
@@ -229,6 +237,10 @@ void PVWxDocWindow::UpdateTitle() {
 
 void PVWxDocWindow::ShowContent() {
   if (frame_) frame_->ShowContent();
+}
+
+void PVWxDocWindow::ShowLayoutRefused() {
+  if (frame_) frame_->ShowLayoutRefused();
 }
 
 bool PVWxDocWindow::OnCommand(int id) {

@@ -34,6 +34,8 @@ public:
 
   // Shows the document's editor: in the display window, else as markup.
   void ShowContent();
+  // The layout refused the document: its markup is shown instead.
+  void ShowLayoutRefused();
   // Lets go of the editor before the document's editor goes away.
   void DetachEditor();
   // The main display's window, null while the document shows as markup.
@@ -57,6 +59,8 @@ private:
   std::string ShowDisplay();
   // The markup of the document as it would be saved.
   void ShowMarkup();
+  // The markup, with the reason it is not laid out on the error stream.
+  void ShowMarkupFor(const std::string& reason);
   void Place(wxWindow* view);
   // The display window printing prints; null in plain text, browse or markup.
   PVWxDisplayWindow* GetPrintedWindow() const;
@@ -82,6 +86,7 @@ public:
   void Activate() override;
   void UpdateTitle() override;
   void ShowContent() override;
+  void ShowLayoutRefused() override;
   void SetRedraw(bool on) override;
   bool OnCommand(int id) override;
   bool OnUpdateCommand(int id, PVCommandState& state) override;

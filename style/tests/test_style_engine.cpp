@@ -4,6 +4,7 @@
 #include "model/pvdoctype.h"
 #include "model/pvelement.h"
 #include "model/pvnodeproperty.h"
+#include "style/pvpseudostyle.h"
 #include "style/pvstyleengine.h"
 
 namespace {
@@ -81,6 +82,15 @@ TEST_F(StyleEngine, PseudoElementsAndSpecialNodes) {
   ASSERT_EQ(comment->GetKind(), kKindComment);
   EXPECT_EQ(Value(*engine, comment, kPropColor), "#808080");
   EXPECT_EQ(Value(*engine, comment, kPropDisplay), "-");  // * is for elements only
+
+  // Only a matching rule for the pseudo-element styles it.
+  const PVNode* top = document_->GetRoot()->FirstElementChild();
+  EXPECT_TRUE(pvHasPseudoStyle(*engine, p, docType_, PVCssSelector::kBefore));
+  EXPECT_FALSE(pvHasPseudoStyle(*engine, p, docType_, PVCssSelector::kAfter));
+  EXPECT_FALSE(pvHasPseudoStyle(*engine, top, docType_, PVCssSelector::kBefore));
+  auto universal = Engine("*:after { content: \"!\" }");
+  EXPECT_TRUE(pvHasPseudoStyle(*universal, top, docType_, PVCssSelector::kAfter));
+  EXPECT_FALSE(pvHasPseudoStyle(*universal, top, docType_, PVCssSelector::kBefore));
 }
 
 TEST_F(StyleEngine, AtRuleSwitchesIconsAndNamespaces) {

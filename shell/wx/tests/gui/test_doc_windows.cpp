@@ -112,6 +112,11 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   EXPECT_EQ(doc->GetEditor()->GetMainDisplay(), window->GetDisplay());
   EXPECT_GT(window->GetDisplay()->GetContentHeight(), 0);
   EXPECT_EQ(child->GetMarkupView(), nullptr);
+  // Attached, reset and shown, each display laid the book out once.
+  EXPECT_EQ(window->GetDisplay()->GetLayoutsMade(), 1);
+  auto* outline = dynamic_cast<PVDocDisplay*>(doc->GetEditor()->GetSecondDisplay());
+  ASSERT_NE(outline, nullptr);
+  EXPECT_EQ(outline->GetLayoutsMade(), 1);
 
   // Type one character through the editor, then File Save as the menu gives it.
   PVShellDocEditor& editor = *doc->GetEditor();
