@@ -108,7 +108,7 @@ TEST(Toolbars, FileBarsJoinTheFrameSetAndGiveVisibilityToItsOwn) {
   PVCmdBars frame, file;
   PVCmdBar& standard = frame.AddBar(u"Standard", true);
   FillBar(standard, {57600, 57601});
-  file.AddBar(u"Standard", true).GiveVisibility(true);
+  file.AddBar(u"Standard", true).SetVisible(true);
   file.AddBar(PVCmdBar::kMenuBarName, true);
   PVCmdBar& html = file.AddBar(u"HTML", true);
   PVCBControl* para = html.Controls().AddControl(PVCBControl::kButton, 20341);
@@ -158,7 +158,7 @@ TEST(ToolbarBitmaps, ResourcesNameAStripForEveryCommandOfTheVisibleBars) {
 }
 
 TEST(BarFaces, ImagesAndTipsComeFromTheControl) {
-  PVCmdBar bar(u"Standard", true);
+  PVCmdBar bar(nullptr, u"Standard", true);
   PVCBControl* plain = bar.AddControl(PVCBControl::kButton, 57600);
   PVCBControl* faced = bar.AddControl(PVCBControl::kButton, 57601);
   faced->SetFaceId(1325);

@@ -70,7 +70,7 @@ private:
   PVMainFrame& frame_;
   PVApp& app_;
   PVWxImageStore images_;
-  PVCmdBars bars_;
+  PVCmdBars& bars_;  // the command-bar manager's application set
   std::unique_ptr<PVWxMenuBarWindow> menuBarWindow_;
   std::vector<std::unique_ptr<PVWxBarWindow>> barWindows_;  // in the frame's order
   std::unique_ptr<PVWxFullScreenFrame> fullScreenFrame_;

@@ -1,0 +1,44 @@
+#include "shell/pvcmdbarmgr.h"
+
+#include "base/pvformat.h"
+#include "base/pvmessages.h"
+#include "base/pvrc/pvinigetters.h"
+#include "engine/pvcustomizationfiles.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "shell/pvtbrfile.h"
+
+#include <filesystem>
+
+std::u16string PVCmdBarMgr::ApplicationReadPath() const {
+  std::u16string path = pvChooseToolbarFile(std::nullopt, false, nullptr);
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error) ? path
+                                                                                               : std::u16string();
+}
+
+std::u16string PVCmdBarMgr::ApplicationUserPath() const {
+  return pvPerUserCopy(pvToolbarFile(std::nullopt, false));
+}
+
+bool PVCmdBarMgr::ReadApplicationFile(PVCmdBars& set, int productCode) const {
+  const std::u16string path = ApplicationReadPath();
+  return !path.empty() && pvtbr::ReadFile(path, set, productCode).ok;
+}
+
+bool PVCmdBarMgr::SaveCommandBars(int productCode) {
+  if (!applicationSet_.IsModified() || applicationSet_.Count() == 0) return true;
+  const std::u16string path = ApplicationUserPath();
+  if (path.empty()) return false;
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  if (pvtbr::WriteFile(applicationSet_, u"", productCode, path)) {
+    applicationSet_.ClearModified();
+    return true;
+  }
+  if (!pvGetIniBool(u"do_not_warn_user_if_tbr_is_readonly", false)) {
+    std::u16string text;
+    pvFormatMessageString(text, static_cast<PVUInt16>(pvtbr::kFileErrorMessage), path.c_str());
+    pvErrorBox(text.c_str());
+  }
+  return false;
+}
