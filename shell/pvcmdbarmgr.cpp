@@ -1,7 +1,9 @@
 #include "shell/pvcmdbarmgr.h"
 
+#include "base/pvfilesys.h"
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
+#include "base/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/pvcustomizationfiles.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -11,9 +13,7 @@
 
 std::u16string PVCmdBarMgr::ApplicationReadPath() const {
   std::u16string path = pvChooseToolbarFile(std::nullopt, false, nullptr);
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error) ? path
-                                                                                               : std::u16string();
+  return pvIsRegularFile(path.c_str()) ? path : std::u16string();
 }
 
 std::u16string PVCmdBarMgr::ApplicationUserPath() const {
@@ -30,7 +30,7 @@ bool PVCmdBarMgr::SaveCommandBars(int productCode) {
   const std::u16string path = ApplicationUserPath();
   if (path.empty()) return false;
   std::error_code ignored;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  std::filesystem::create_directories(std::filesystem::path(pvNativePath(path)).parent_path(), ignored);
   if (pvtbr::WriteFile(applicationSet_, u"", productCode, path)) {
     applicationSet_.ClearModified();
     return true;

@@ -202,9 +202,11 @@ TEST_F(TbrFileTest, PopupMenusAndMacroBindingsReadBackWhole) {
             std::u16string::npos)
       << pvToUtf8(*text);
 
+  TempFolder folder;
+  ASSERT_TRUE(pvtbr::WriteFile(set, u"", kQuenta, folder.Wide("tools.tbr")));
   PVCmdBars read;
-  ASSERT_TRUE(pvtbr::ReadText(*text, read, kQuenta, u"x.tbr").ok);
-  EXPECT_EQ(pvtbr::Write(read, u"", kQuenta), text);
+  ASSERT_TRUE(pvtbr::ReadFile(folder.Wide("tools.tbr"), read, kQuenta).ok);
+  EXPECT_EQ(pvToUtf8(*pvtbr::Write(read, u"", kQuenta)), pvToUtf8(*text));
   const PVCmdBar& back = *read.FindBar(u"Tools");
   ASSERT_EQ(back.Controls().Count(), 2);
   const PVCBControl& menu2 = *back.Controls().Item(1);

@@ -72,7 +72,7 @@ public:
     return pane.IsOk() && pane.IsShown();
   }
   bool GetControlRect(int id, PVCBControl::Rect& rect) const override {
-    const wxAuiToolBarItem* item = toolbar_.FindTool(frame_.ToWindowId(id));
+    wxAuiToolBarItem* item = toolbar_.FindTool(frame_.ToWindowId(id));
     const wxWindow* window = item ? item->GetWindow() : nullptr;
     if (!window) return false;
     const wxRect placed = window->GetRect();
@@ -223,6 +223,10 @@ wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
     if (!control.IsVisible()) continue;
     if (control.GetBeginGroup() && toolbar->GetToolCount() > 0) toolbar->AddSeparator();
     const int button = control.GetId();
+    if (control.GetType() == PVCBControl::kPopup) {
+      AddMenuButton(*toolbar, control);
+      continue;
+    }
     if (pvtoolbars::ControlType(button) != PVCBControl::kButton) {
       AddCustomControl(*toolbar, button);
       continue;
@@ -237,6 +241,58 @@ wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
     ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
   });
   return toolbar;
+}
+
+namespace {
+
+// A caption as a menu or tip shows it: the accelerator after a tab left out
+// for tips, mnemonic marks dropped.
+std::u16string plainCaption(const std::u16string& caption) {
+  std::u16string plain;
+  for (char16_t c : caption.substr(0, caption.find(u'\t')))
+    if (c != u'&') plain += c;
+  return plain;
+}
+
+}  // namespace
+
+std::u16string PVWxToolbars::CaptionOf(const PVCBControl& control) const {
+  if (!control.GetCaption().IsUnset() && !control.GetCaption().IsNull()) return control.GetCaption().Text();
+  const std::u16string tip = ToolTipOf(control.GetId());
+  return tip.empty() ? std::u16string(u"?") : tip;
+}
+
+void PVWxToolbars::AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control) {
+  const int windowId = frame_.ToWindowId(control.GetId());
+  toolbar.AddTool(windowId, wxEmptyString, blankImage(), pvToWx(plainCaption(CaptionOf(control))));
+  toolbar.SetToolDropDown(windowId, true);
+  // The button and its arrow both open the menu of its items below it.
+  auto open = [this, &toolbar, &control, windowId] {
+    wxMenu menu;
+    AppendMenuItems(menu, control.FindChildren());
+    const wxRect rect = toolbar.GetToolRect(windowId);
+    toolbar.PopupMenu(&menu, rect.GetBottomLeft());
+  };
+  toolbar.Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [open](wxAuiToolBarEvent&) { open(); }, windowId);
+  toolbar.Bind(wxEVT_TOOL, [open](wxCommandEvent&) { open(); }, windowId);
+}
+
+void PVWxToolbars::AppendMenuItems(wxMenu& menu, const PVCBControls* items) {
+  for (int i = 1; items && i <= items->Count(); ++i) {
+    const PVCBControl& item = *items->Item(i);
+    if (!item.IsVisible() || item.GetType() != PVCBControl::kPopup) continue;
+    if (item.GetBeginGroup() && menu.GetMenuItemCount() > 0) menu.AppendSeparator();
+    if (item.GetPopupKind() != PVCBControl::kMenuItem) {
+      auto* sub = new wxMenu;
+      AppendMenuItems(*sub, item.FindChildren());
+      menu.AppendSubMenu(sub, pvToWx(CaptionOf(item)));
+      continue;
+    }
+    auto* entry = new wxMenuItem(&menu, frame_.ToWindowId(item.GetId()), pvToWx(CaptionOf(item)));
+    const wxBitmap image = images_.Find(pvMenuEntryImageId(item.GetId(), &item));
+    if (image.IsOk()) entry->SetBitmap(image);
+    menu.Append(entry);
+  }
 }
 
 void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {

@@ -61,6 +61,11 @@ private:
   void CreateFileBars();
   wxAuiToolBar* MakeToolbar(PVCmdBar& bar);
   void AddCustomControl(wxAuiToolBar& toolbar, int id);
+  // A pop-up menu of a bar: a button whose menu lists its submenus and items.
+  void AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control);
+  void AppendMenuItems(wxMenu& menu, const PVCBControls* items);
+  // A pop-up's caption, else its command's label.
+  std::u16string CaptionOf(const PVCBControl& control) const;
   std::u16string ToolTipOf(int command) const;
   void ToggleView(int command);
   bool UpdateView(int command, PVCommandState& state);

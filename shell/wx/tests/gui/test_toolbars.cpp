@@ -12,6 +12,7 @@
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxfullscreen.h"
 #include "shell/wx/pvwxcustomize.h"
+#include "shell/wx/pvwxdocuments.h"
 #include "shell/wx/pvwxfacecombo.h"
 #include "shell/wx/pvwxmacrocombo.h"
 #include "shell/wx/pvwxtoolbars.h"
@@ -47,6 +48,13 @@ protected:
     frame.GetEventHandler()->ProcessEvent(event);
     pvguitest::PumpEvents();
   }
+  void TearDown() override {
+    if (front_.GetFrame()) front_.GetFrame()->Close(true);
+    pvguitest::PumpEvents();
+    if (app_ && documents_) app_->ExitInstance();
+    documents_.reset();
+    MainFrameTest::TearDown();
+  }
   // Closes the frame as the user does, then exits.
   void Stop(PVMainFrame& frame) {
     EXPECT_TRUE(frame.Close(false));
@@ -63,6 +71,7 @@ protected:
       visible[pane] = toolbars.GetFullScreenFrame().IsPaneVisible(pane);
     return visible;
   }
+  std::unique_ptr<PVWxDocuments> documents_;  // the document road, where a test opens one
   // Lets the X server resize and draw what changed before the screen is copied.
   static void Settle(wxWindow& frame) {
     frame.SendSizeEvent();
@@ -327,9 +336,17 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
   for (const auto& [type, id] : {std::pair{PVCBControl::kComboBox, 20419}, std::pair{PVCBControl::kComboBox, 20834},
                                  std::pair{PVCBControl::kButton, 20833}})
     fonts.Controls().AddControl(type, id)->SetBuiltIn(false);
+  PVCBControl* menu = fonts.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
+  menu->SetBuiltIn(false);
+  menu->SetCaption(PVCBText::Of(u"&Macros"));
+  PVCBControl* run = menu->GetChildren().AddControl(PVCBControl::kPopup, 20833);
+  run->SetPopupKind(PVCBControl::kMenuItem);
+  run->SetBuiltIn(false);
   ASSERT_TRUE(pvtbr::WriteFile(file, u"", 20, pvFromUtf8(dir_ + "/Rules/default.tbr")));
   appMacros_ = {u"Tidy", u"Publish"};
   MakeApp();
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
   PVMainFrame& frame = Start();
   wxAuiToolBar* toolbar = frame.GetToolbars()->FindToolbar(u"Fonts");
   ASSERT_NE(toolbar, nullptr);
@@ -339,6 +356,11 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
   ASSERT_NE(faces, nullptr);
   ASSERT_NE(macros, nullptr);
   EXPECT_FALSE(faces->IsEnabled());  // no document yet
+  // The file's pop-up menu is a button that opens its items.
+  const wxAuiToolBarItem* menuButton = toolbar->FindTool(frame.ToWindowId(0x88000001));
+  ASSERT_NE(menuButton, nullptr);
+  EXPECT_TRUE(menuButton->HasDropDown());
+  EXPECT_EQ(menuButton->GetShortHelp(), "Macros");
 
   ASSERT_EQ(macros->GetCount(), 2u);
   EXPECT_EQ(macros->GetString(0), "Publish");
@@ -355,6 +377,8 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
 
   const std::string book = dir_ + "/book.xml";
   std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
   ASSERT_GE(app_->GetDocuments().Open(pvFromUtf8(book)), 0);
   for (int i = 0; i < 5; ++i) {
     frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
@@ -367,6 +391,9 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
   EXPECT_EQ(faces->GetStringSelection(), wxString(pvToWx(kDefaultFaceEntry)));
   EXPECT_NE(faces->FindString("DejaVu Sans"), wxNOT_FOUND);
   EXPECT_EQ(macros->GetStringSelection(), "Tidy");
+  // Docked under the others for the picture.
+  frame.GetDockManager().GetPane(toolbar).Dock().Top().Row(3);
+  frame.GetDockManager().Update();
   Settle(frame);
   EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_face_and_macro_combos").empty());
 }
