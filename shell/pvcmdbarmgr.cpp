@@ -22,7 +22,13 @@ std::u16string PVCmdBarMgr::ApplicationUserPath() const {
 
 bool PVCmdBarMgr::ReadApplicationFile(PVCmdBars& set, int productCode) const {
   const std::u16string path = ApplicationReadPath();
-  return !path.empty() && pvtbr::ReadFile(path, set, productCode).ok;
+  if (!path.empty() && pvtbr::ReadFile(path, set, productCode).ok) return true;
+  // A damaged copy of the user's gives way to the program's own file, so
+  // that the next write does not lose the bars only that file brings.
+  const std::u16string shared = pvSharedToolbarFile(std::nullopt);
+  if (shared == path || !pvIsRegularFile(shared.c_str())) return false;
+  set.Clear();
+  return pvtbr::ReadFile(shared, set, productCode).ok;
 }
 
 bool PVCmdBarMgr::SaveCommandBars(int productCode) {

@@ -34,8 +34,9 @@ public:
   // The user's copy of the application's file, in the per-user folder;
   // empty without that folder.
   std::u16string ApplicationUserPath() const;
-  // Reads the application's file into `set`; false when there is none or
-  // it cannot be read (the set then holds what was read).
+  // Reads the application's file into `set`, the program's own when the
+  // user's copy cannot be read; false when neither can (the set then holds
+  // what was read).
   bool ReadApplicationFile(PVCmdBars& set, int productCode) const;
   // The application set as read: nothing to write yet.
   void FinishLoading() { applicationSet_.ClearModified(); }

@@ -121,12 +121,16 @@ std::u16string MenuCommandLabel(const std::vector<PVMenuItem>& menu, int command
       continue;
     }
     if (item.kind != PVMenuItem::kCommand || item.command != command) continue;
-    std::u16string label;
-    for (char16_t c : item.text.substr(0, item.text.find(u'\t')))
-      if (c != u'&') label += c;
-    return label;
+    return PlainMenuText(item.text);
   }
   return {};
+}
+
+std::u16string PlainMenuText(std::u16string_view text) {
+  std::u16string plain;
+  for (char16_t c : text.substr(0, text.find(u'\t')))
+    if (c != u'&') plain += c;
+  return plain;
 }
 
 std::optional<int> NameMessageOf(std::u16string_view barName) {

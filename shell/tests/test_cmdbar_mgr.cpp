@@ -101,6 +101,19 @@ TEST_F(CmdBarMgrTest, AFailedWriteSaysSoAndKeepsTheSetToBeWrittenAgain) {
   EXPECT_NE(folder.Read("user/default.tbr").find("Standard"), std::string::npos);
 }
 
+TEST_F(CmdBarMgrTest, ADamagedUserCopyGivesWayToTheProgramsFile) {
+  PVCmdBars program;
+  program.AddBar(u"Assets", true).Controls().AddControl(PVCBControl::kButton, 10051);
+  ASSERT_TRUE(pvtbr::WriteFile(program, u"", kQuenta, folder.Wide("rules/default.tbr")));
+  std::filesystem::create_directory(folder.Native("user"));
+  folder.Write("user/default.tbr", "<Version>none</Version><CommandBars><CommandBar>");
+  EXPECT_EQ(manager.ApplicationReadPath(), folder.Wide("user/default.tbr"));
+  PVCmdBars set;
+  ASSERT_TRUE(manager.ReadApplicationFile(set, kQuenta));
+  EXPECT_EQ(set.Count(), 1);
+  EXPECT_NE(set.FindBar(u"Assets"), nullptr);
+}
+
 TEST_F(CmdBarMgrTest, WithoutAFileThereIsNothingToReadAndTheChosenMacroIsKept) {
   PVCmdBars set;
   EXPECT_EQ(manager.ApplicationReadPath(), u"");

@@ -165,10 +165,8 @@ bool PVWxToolbars::CreateBars() {
   const bool ownProduct = app_.GetProductCode() == PVEngineHost::kQuentaProduct;
   for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(*menu, pvcmd::kMainMenu, ownProduct, message(304)))
     menuBar.AddControl(PVCBControl::kPopup, static_cast<int>(button.id));
-  menuBarWindow_ = std::make_unique<PVWxMenuBarWindow>(frame_, menuBar, [this](int command) {
-    const std::u16string tip = ToolTipOf(command);
-    return tip.empty() ? std::u16string(u"?") : tip;
-  });
+  menuBarWindow_ =
+      std::make_unique<PVWxMenuBarWindow>(frame_, menuBar, [this](int command) { return LabelOf(command); });
   menuBar.AttachWindow(menuBarWindow_.get());
 
   for (const pvtoolbars::Definition& definition : pvtoolbars::DefaultToolbars()) {
@@ -243,28 +241,19 @@ wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
   return toolbar;
 }
 
-namespace {
-
-// A caption as a menu or tip shows it: the accelerator after a tab left out
-// for tips, mnemonic marks dropped.
-std::u16string plainCaption(const std::u16string& caption) {
-  std::u16string plain;
-  for (char16_t c : caption.substr(0, caption.find(u'\t')))
-    if (c != u'&') plain += c;
-  return plain;
+std::u16string PVWxToolbars::LabelOf(int command) const {
+  const std::u16string tip = ToolTipOf(command);
+  return tip.empty() ? std::u16string(u"?") : tip;
 }
-
-}  // namespace
 
 std::u16string PVWxToolbars::CaptionOf(const PVCBControl& control) const {
   if (!control.GetCaption().IsUnset() && !control.GetCaption().IsNull()) return control.GetCaption().Text();
-  const std::u16string tip = ToolTipOf(control.GetId());
-  return tip.empty() ? std::u16string(u"?") : tip;
+  return LabelOf(control.GetId());
 }
 
 void PVWxToolbars::AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control) {
   const int windowId = frame_.ToWindowId(control.GetId());
-  toolbar.AddTool(windowId, wxEmptyString, blankImage(), pvToWx(plainCaption(CaptionOf(control))));
+  toolbar.AddTool(windowId, wxEmptyString, blankImage(), pvToWx(pvtoolbars::PlainMenuText(CaptionOf(control))));
   toolbar.SetToolDropDown(windowId, true);
   // The button and its arrow both open the menu of its items below it.
   auto open = [this, &toolbar, &control, windowId] {

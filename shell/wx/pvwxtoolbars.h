@@ -64,6 +64,8 @@ private:
   // A pop-up menu of a bar: a button whose menu lists its submenus and items.
   void AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control);
   void AppendMenuItems(wxMenu& menu, const PVCBControls* items);
+  // A command's tip as a label; "?" when it has none.
+  std::u16string LabelOf(int command) const;
   // A pop-up's caption, else its command's label.
   std::u16string CaptionOf(const PVCBControl& control) const;
   std::u16string ToolTipOf(int command) const;
