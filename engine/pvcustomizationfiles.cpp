@@ -158,6 +158,11 @@ std::u16string pvToolbarFile(std::optional<std::u16string_view> typeFile, bool u
   return path;
 }
 
+std::u16string pvSharedToolbarFile(std::optional<std::u16string_view> typeFile) {
+  return pvFileBesideOrInFolder(kToolbarExtension, typeFile.value_or(kDefaultToolbarType),
+                                SettingOr(pvSettings().tbr_path));
+}
+
 std::u16string pvChooseToolbarFile(std::optional<std::u16string_view> typeFile, bool userCopy,
                                    bool* readOnly) {
   std::u16string package = pvToolbarFile(typeFile, userCopy);

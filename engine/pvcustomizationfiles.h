@@ -38,6 +38,9 @@ std::u16string pvFindRulesFile(std::u16string_view model, std::u16string_view ex
 // The toolbar file of a document type (none: the default type); with
 // userCopy the user's modified copy, "~" before its name.
 std::u16string pvToolbarFile(std::optional<std::u16string_view> typeFile, bool userCopy);
+// The toolbar file beside the type's rules or in tbr_path, passing over the
+// copy in the per-user folder.
+std::u16string pvSharedToolbarFile(std::optional<std::u16string_view> typeFile);
 // The toolbar file to read: the user's modified copy when the package's file
 // is read-only and the copy is at least as new, else the package's file.
 // readOnly tells whether the package's file is not writable.

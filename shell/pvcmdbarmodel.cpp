@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+PVCBControl::~PVCBControl() = default;
+
+PVCBControls& PVCBControl::GetChildren() {
+  if (!children_) children_ = std::make_unique<PVCBControls>(parent_ ? parent_->GetOwner() : nullptr);
+  return *children_;
+}
+
 PVCBControl* PVCBControls::Item(int position) const {
   if (position < 1 || position > Count()) return nullptr;
   return controls_[static_cast<std::size_t>(position - 1)].get();
@@ -13,6 +20,26 @@ PVCBControl* PVCBControls::AddControl(PVCBControl::Type type, int id, int before
   const bool append = before <= 0 || before > Count();
   controls_.insert(append ? controls_.end() : controls_.begin() + (before - 1), std::move(control));
   return added;
+}
+
+PVCBControl* PVCBControls::AddCopy(const PVCBControl& from) {
+  PVCBControl& copy = *AddControl(from.GetType(), from.GetId());
+  if (!from.GetBuiltInFace()) copy.SetFaceId(from.GetFaceId());
+  copy.SetBeginGroup(from.GetBeginGroup());
+  copy.SetToolTipText(from.GetToolTipText());
+  copy.SetDescriptionText(from.GetDescriptionText());
+  copy.SetOnAction(from.GetOnAction());
+  copy.SetUid(from.GetUid());
+  copy.SetIndirect(from.GetIndirect());
+  copy.SetPopupKind(from.GetPopupKind());
+  copy.SetCaption(from.GetCaption());
+  copy.SetBuiltIn(from.IsBuiltIn());
+  copy.SetVisible(from.IsVisible());
+  copy.SetRect(from.GetRect());
+  copy.GetChanged() = from.GetChanged();
+  if (const PVCBControls* children = from.FindChildren())
+    for (int i = 1; i <= children->Count(); ++i) copy.GetChildren().AddCopy(*children->Item(i));
+  return &copy;
 }
 
 PVCBControl* PVCBControls::FindById(int id) const {
@@ -30,18 +57,30 @@ bool PVCBControls::Delete(const PVCBControl* control) {
 }
 
 void PVCmdBar::SetVisible(bool visible) {
+  visibilityGiven_ = true;
+  SetShown(visible);
+  MarkModified();
+}
+
+void PVCmdBar::SetShown(bool visible) {
   shown_ = visible;
   if (window_) window_->ShowBar(visible);
 }
 
+void PVCmdBar::MarkModified() {
+  if (owner_) owner_->MarkModified();
+}
+
 PVCBControl* PVCmdBar::AddControl(PVCBControl::Type type, int id, int before) {
   PVCBControl* control = controls_.AddControl(type, id, before);
+  MarkModified();
   if (window_) window_->OnControlsChanged();
   return control;
 }
 
 bool PVCmdBar::DeleteControl(const PVCBControl* control) {
   if (!controls_.Delete(control)) return false;
+  MarkModified();
   if (window_) window_->OnControlsChanged();
   return true;
 }
@@ -49,7 +88,7 @@ bool PVCmdBar::DeleteControl(const PVCBControl* control) {
 PVCmdBar& PVCmdBars::AddBar(std::u16string_view name, bool builtIn) {
   const auto found = bars_.find(name);
   if (found != bars_.end()) return *found->second;
-  auto bar = std::make_unique<PVCmdBar>(std::u16string(name), builtIn);
+  auto bar = std::make_unique<PVCmdBar>(this, std::u16string(name), builtIn);
   PVCmdBar& added = *bar;
   bars_.emplace(std::u16string(name), std::move(bar));
   return added;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 class PVCBControls;
 class PVCmdBar;
+class PVCmdBars;
 
 // A text of a control that may be left to the command's default: unset
 // (the default applies), null (none at all) or a text of its own.
@@ -31,13 +33,18 @@ private:
   bool unset_ = true;
 };
 
-// A control of a command bar: a button, edit field, combo box or popup that
+// A control of a command bar: a button, edit field, combo box or pop-up that
 // sends its command id, with the image and tool tip its button shows.
 class PVCBControl {
 public:
   enum Type { kButton = 1, kEdit = 2, kComboBox = 4, kPopup = 5 };
+  // What a pop-up is: a menu on a bar, a submenu or a menu item.
+  enum PopupKind { kPopupMenu = 10, kSubMenu = 20, kMenuItem = 30 };
 
   PVCBControl(PVCBControls* parent, Type type, int id) : parent_(parent), type_(type), id_(id), faceId_(id) {}
+  ~PVCBControl();
+  PVCBControl(const PVCBControl&) = delete;
+  PVCBControl& operator=(const PVCBControl&) = delete;
 
   Type GetType() const { return type_; }
   int GetId() const { return id_; }
@@ -56,6 +63,27 @@ public:
 
   const PVCBText& GetToolTipText() const { return toolTip_; }
   void SetToolTipText(PVCBText text) { toolTip_ = std::move(text); }
+  const PVCBText& GetDescriptionText() const { return description_; }
+  void SetDescriptionText(PVCBText text) { description_ = std::move(text); }
+  // The macro the control runs.
+  const PVCBText& GetOnAction() const { return onAction_; }
+  void SetOnAction(PVCBText macro) { onAction_ = std::move(macro); }
+
+  // The control's unique id and its indirect value, kept as a file gave them.
+  std::uint32_t GetUid() const { return uid_; }
+  void SetUid(std::uint32_t uid) { uid_ = uid; }
+  std::uint32_t GetIndirect() const { return indirect_; }
+  void SetIndirect(std::uint32_t value) { indirect_ = value; }
+
+  // A pop-up's kind (a menu on a bar unless set), caption and children.
+  PopupKind GetPopupKind() const { return popupKind_; }
+  void SetPopupKind(PopupKind kind) { popupKind_ = kind; }
+  const PVCBText& GetCaption() const { return caption_; }
+  void SetCaption(PVCBText caption) { caption_ = std::move(caption); }
+  // The children of a pop-up menu or submenu, made when first asked for.
+  PVCBControls& GetChildren();
+  // The children when there are any made; null otherwise.
+  const PVCBControls* FindChildren() const { return children_.get(); }
 
   // Controls the program defines are built in; the user's are not.
   bool IsBuiltIn() const { return builtIn_; }
@@ -67,6 +95,7 @@ public:
   // file records only those of a built-in control.
   struct Changed {
     bool beginGroup = false, face = false, toolTip = false, visible = false;
+    bool caption = false, description = false, onAction = false;
   };
   Changed& GetChanged() { return changed_; }
   const Changed& GetChanged() const { return changed_; }
@@ -89,6 +118,13 @@ private:
   bool builtIn_ = true;
   bool visible_ = true;
   PVCBText toolTip_ = PVCBText::Unset();
+  PVCBText description_ = PVCBText::Unset();
+  PVCBText onAction_ = PVCBText::Unset();
+  PVCBText caption_ = PVCBText::Unset();
+  std::uint32_t uid_ = 0;
+  std::uint32_t indirect_ = 0;
+  PopupKind popupKind_ = kPopupMenu;
+  std::unique_ptr<PVCBControls> children_;
   Changed changed_;
   Rect rect_;
 };
@@ -106,6 +142,8 @@ public:
   // A new control inserted before `before`; appended when `before` is 0 or
   // less or above the count.
   PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
+  // A copy of the control with all its attributes and children, appended.
+  PVCBControl* AddCopy(const PVCBControl& control);
   // The first control with the command id; null when none.
   PVCBControl* FindById(int id) const;
   // Removes and destroys the control; false when it is not one of these.
@@ -125,6 +163,9 @@ public:
   virtual bool IsBarShown() const = 0;
   // The bar's controls changed: the window shows them anew.
   virtual void OnControlsChanged() {}
+  // The place on the bar of the window of a control (an edit field or combo
+  // box) with the command id; false when it has none.
+  virtual bool GetControlRect(int /*id*/, PVCBControl::Rect& /*rect*/) const { return false; }
 };
 
 // A toolbar or the menu bar as a model: a name, a visibility and controls.
@@ -132,7 +173,8 @@ class PVCmdBar {
 public:
   static constexpr std::u16string_view kMenuBarName = u"Menu bar";
 
-  PVCmdBar(std::u16string name, bool builtIn) : name_(std::move(name)), builtIn_(builtIn) {}
+  PVCmdBar(PVCmdBars* owner, std::u16string name, bool builtIn)
+      : owner_(owner), name_(std::move(name)), builtIn_(builtIn) {}
   PVCmdBar(const PVCmdBar&) = delete;
   PVCmdBar& operator=(const PVCmdBar&) = delete;
 
@@ -142,17 +184,16 @@ public:
   int GetKind() const { return builtIn_ ? 1 : 0; }
   bool IsBuiltIn() const { return builtIn_; }
   void SetBuiltIn() { builtIn_ = true; }
-  // Whether a command-bar file or a script gave the visibility, which the
-  // file then records for a built-in bar too.
+  // Whether a command-bar file, the user or a script gave the visibility,
+  // which the file then records for a built-in bar too.
   bool IsVisibilityGiven() const { return visibilityGiven_; }
-  void GiveVisibility(bool visible) {
-    visibilityGiven_ = true;
-    SetVisible(visible);
-  }
 
   // The window's visibility when it has one, else the last shown state.
   bool IsVisible() const { return window_ ? window_->IsBarShown() : shown_; }
+  // Shows or hides the bar as given (see IsVisibilityGiven); the set is modified.
   void SetVisible(bool visible);
+  // Shows or hides the bar without giving its visibility.
+  void SetShown(bool visible);
 
   PVCBControls& Controls() { return controls_; }
   const PVCBControls& Controls() const { return controls_; }
@@ -164,6 +205,9 @@ public:
   PVCmdBarWindow* GetWindow() const { return window_; }
 
 private:
+  void MarkModified();
+
+  PVCmdBars* owner_;  // not owned; null for a bar of no set
   std::u16string name_;
   bool builtIn_;
   bool visibilityGiven_ = false;
@@ -184,6 +228,17 @@ public:
   PVCBControl* FindControl(int id) const;
   const std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>>& Bars() const { return bars_; }
 
+  // Whether a bar or control changed since the set was read or written.
+  bool IsModified() const { return modified_; }
+  void MarkModified() { modified_ = true; }
+  void ClearModified() { modified_ = false; }
+  // Every bar goes; the set is as new.
+  void Clear() {
+    bars_.clear();
+    modified_ = false;
+  }
+
 private:
+  bool modified_ = false;
   std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>> bars_;
 };

@@ -26,12 +26,15 @@ PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType) {
   return state;
 }
 
-PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents) {
-  PVDocEditor* editor = gActiveEditor;
-  if (!editor) return {};
+int pvActiveEditorViewType(const PVAppDocuments& documents) {
+  if (!gActiveEditor) return 0;
   for (int i = 0; i < documents.GetCount(); ++i)
-    if (documents.GetEditor(i) == editor) return pvStyleComboState(editor, documents.GetViewType(i));
-  return {};
+    if (documents.GetEditor(i) == gActiveEditor) return documents.GetViewType(i);
+  return 0;
+}
+
+PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents) {
+  return pvStyleComboState(gActiveEditor, pvActiveEditorViewType(documents));
 }
 
 bool PVStyleComboChoice::Accept(const std::u16string& chosen) {

@@ -18,6 +18,8 @@ struct PVStyleComboState {
 };
 
 PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType);
+// The view type the active editor's document is shown in; 0 without one.
+int pvActiveEditorViewType(const PVAppDocuments& documents);
 // The state for the active editor, in the view its document is shown in.
 PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents);
 

@@ -80,40 +80,78 @@ private:
   int depth_ = 0;
 };
 
-std::u16string_view elementName(PVCBControl::Type type) {
-  switch (type) {
+std::u16string_view elementName(const PVCBControl& control) {
+  switch (control.GetType()) {
     case PVCBControl::kButton: return u"Button";
     case PVCBControl::kEdit: return u"Edit";
     case PVCBControl::kComboBox: return u"ComboBox";
     case PVCBControl::kPopup: break;
+  }
+  switch (control.GetPopupKind()) {
+    case PVCBControl::kPopupMenu: return u"PopupMenu";
+    case PVCBControl::kSubMenu: return u"PopupSubMenu";
+    case PVCBControl::kMenuItem: return u"PopupMenuItem";
   }
   return {};
 }
 
 std::uint32_t asNumber(int value) { return static_cast<std::uint32_t>(value); }
 
+// The place of the control's window on its bar; the stored one without a window.
+PVCBControl::Rect windowRect(const PVCBControl& control) {
+  PVCBControl::Rect rect = control.GetRect();
+  const PVCmdBar* bar = control.GetParent() ? control.GetParent()->GetOwner() : nullptr;
+  if (bar && bar->GetWindow()) bar->GetWindow()->GetControlRect(control.GetId(), rect);
+  return rect;
+}
+
+bool isSet(const PVCBText& text) { return !text.IsUnset() && !text.IsNull(); }
+
+void writeControls(Writer& writer, std::u16string_view name, const PVCBControls* controls);
+
+// One control element; each attribute as the element's kind carries it, in
+// the file's order.
 void writeControl(Writer& writer, const PVCBControl& control) {
-  const std::u16string_view name = elementName(control.GetType());
-  if (name.empty()) return;  // pop-ups come from the menu resource
+  const std::u16string_view name = elementName(control);
   const bool own = !control.IsBuiltIn();
   const PVCBControl::Changed& changed = control.GetChanged();
-  const bool button = control.GetType() == PVCBControl::kButton;
+  const PVCBControl::Type type = control.GetType();
+  const bool button = type == PVCBControl::kButton;
+  const bool window = type == PVCBControl::kEdit || type == PVCBControl::kComboBox;
+  const bool popup = type == PVCBControl::kPopup;
+  const bool item = popup && control.GetPopupKind() == PVCBControl::kMenuItem;
+  const bool subMenu = popup && control.GetPopupKind() == PVCBControl::kSubMenu;
   writer.Open(name);
-  writer.Number(u"Id", asNumber(control.GetId()));
-  if (!button) {
-    const PVCBControl::Rect& rect = control.GetRect();
+  if (!subMenu) writer.Number(u"Id", asNumber(control.GetId()));
+  if (window) {
+    const PVCBControl::Rect rect = windowRect(control);
     writer.Number(u"Top", asNumber(rect.top));
     writer.Number(u"Left", asNumber(rect.left));
     writer.Number(u"Bottom", asNumber(rect.bottom));
     writer.Number(u"Right", asNumber(rect.right));
   }
+  if (popup && (own || changed.caption) && isSet(control.GetCaption()))
+    writer.CData(u"Caption", control.GetCaption().Text());
   if (own || changed.beginGroup) writer.Flag(u"BeginGroup", control.GetBeginGroup());
   if (control.IsBuiltIn()) writer.Empty(u"BuiltIn");
-  if (button && (!control.GetBuiltInFace() || changed.face))
+  if ((button || item) && (!control.GetBuiltInFace() || changed.face))
     writer.Value(u"FaceId", pvIconSets().ImageIdToHexText(control.GetFaceId()));
-  const PVCBText& tip = control.GetToolTipText();
-  if ((own || changed.toolTip) && !tip.IsUnset() && !tip.IsNull()) writer.CData(u"ToolTipText", tip.Text());
+  if ((button || item) && (own || changed.description) && isSet(control.GetDescriptionText()))
+    writer.CData(u"DescriptionText", control.GetDescriptionText().Text());
+  if ((button || window || item) && (own || changed.onAction) && isSet(control.GetOnAction()))
+    writer.CData(u"OnAction", control.GetOnAction().Text());
+  if ((button || window) && (own || changed.toolTip) && isSet(control.GetToolTipText()))
+    writer.CData(u"ToolTipText", control.GetToolTipText().Text());
   if (own || changed.visible) writer.Flag(u"Visible", control.IsVisible());
+  if (control.GetUid() != 0) writer.Number(u"PVUID", control.GetUid());
+  if (control.GetIndirect() != 0) writer.Number(u"INDIRECT", control.GetIndirect());
+  if (popup && !item) writeControls(writer, u"MenuControls", control.FindChildren());
+  writer.Close(name);
+}
+
+void writeControls(Writer& writer, std::u16string_view name, const PVCBControls* controls) {
+  writer.Open(name);
+  for (int i = 1; controls && i <= controls->Count(); ++i) writeControl(writer, *controls->Item(i));
   writer.Close(name);
 }
 
@@ -122,9 +160,7 @@ void writeBar(Writer& writer, const PVCmdBar& bar) {
   writer.CData(u"Name", bar.GetName());
   if (bar.IsBuiltIn()) writer.Empty(u"BuiltIn");
   if (!bar.IsBuiltIn() || bar.IsVisibilityGiven()) writer.Flag(u"Visible", bar.IsVisible());
-  writer.Open(u"Controls");
-  for (int i = 1; i <= bar.Controls().Count(); ++i) writeControl(writer, *bar.Controls().Item(i));
-  writer.Close(u"Controls");
+  writeControls(writer, u"Controls", &bar.Controls());
   writer.Close(u"CommandBar");
 }
 
@@ -182,8 +218,23 @@ int faceFromText(const std::u16string& text) {
   return static_cast<int>(ParseNumber(word).value_or(0));
 }
 
+// A text element: the CDATA text, absent (null) without a section.
+PVCBText textOf(const PVXmlElement& element) {
+  const std::optional<std::u16string> text = cdata(element);
+  return text ? PVCBText::Of(*text) : PVCBText::Null();
+}
+
+void readMenuControls(PVXmlElement& element, PVCBControls& controls);
+
+// The child elements after the id and rectangle, in any order; a later one
+// overrides an earlier one; each is taken only by the kinds that carry it.
 void readControlAttributes(PVXmlElement* from, PVCBControl& control) {
-  const bool button = control.GetType() == PVCBControl::kButton;
+  const PVCBControl::Type type = control.GetType();
+  const bool button = type == PVCBControl::kButton;
+  const bool window = type == PVCBControl::kEdit || type == PVCBControl::kComboBox;
+  const bool popup = type == PVCBControl::kPopup;
+  const bool item = popup && control.GetPopupKind() == PVCBControl::kMenuItem;
+  PVCBControl::Changed& changed = control.GetChanged();
   for (PVXmlElement* child = from; child; child = nextElement(*child)) {
     const std::u16string& name = child->GetName();
     if (name == u"BeginGroup" || name == u"Visible") {
@@ -191,35 +242,58 @@ void readControlAttributes(PVXmlElement* from, PVCBControl& control) {
       const bool on = value.value_or(true);
       if (name == u"BeginGroup") {
         control.SetBeginGroup(on);
-        control.GetChanged().beginGroup = value.has_value();
+        changed.beginGroup = value.has_value();
       } else {
         control.SetVisible(on);
-        control.GetChanged().visible = value.has_value();
+        changed.visible = value.has_value();
       }
     } else if (name == u"BuiltIn") {
       control.SetBuiltIn(true);
-    } else if (name == u"FaceId" && button) {
+    } else if (name == u"Caption" && popup) {
+      control.SetCaption(textOf(*child));
+      changed.caption = true;
+    } else if (name == u"FaceId" && (button || item)) {
       const int face = faceFromText(child->GetText());
       control.SetFaceId(face == 1 ? 0 : face);
-      control.GetChanged().face = true;
-    } else if (name == u"ToolTipText") {
-      const std::optional<std::u16string> text = cdata(*child);
-      control.SetToolTipText(text ? PVCBText::Of(*text) : PVCBText::Null());
-      control.GetChanged().toolTip = true;
+      changed.face = true;
+    } else if (name == u"DescriptionText" && (button || item)) {
+      control.SetDescriptionText(textOf(*child));
+      changed.description = true;
+    } else if (name == u"OnAction" && (button || window || item)) {
+      control.SetOnAction(textOf(*child));
+      changed.onAction = true;
+    } else if (name == u"ToolTipText" && (button || window)) {
+      control.SetToolTipText(textOf(*child));
+      changed.toolTip = true;
+    } else if (name == u"PVUID") {
+      control.SetUid(number(*child).value_or(0));
+    } else if (name == u"INDIRECT") {
+      control.SetIndirect(number(*child).value_or(0));
+    } else if (name == u"MenuControls" && popup && !item) {
+      readMenuControls(*child, control.GetChildren());
     }
   }
 }
 
-void readControl(PVXmlElement& element, PVCBControl::Type type, PVCBControls& controls) {
-  PVXmlElement* at = firstElement(element.FirstChild());
-  const std::optional<std::uint32_t> id = is(at, u"Id") ? number(*at) : std::nullopt;
-  if (!id || *id == 0) return;
+// A control element: the id first (a submenu has none), the rectangle of an
+// edit field or combo box next; a control lacking either is passed over.
+void readControl(PVXmlElement& element, PVCBControl::Type type, PVCBControls& controls,
+                 PVCBControl::PopupKind kind = PVCBControl::kPopupMenu) {
+  PVXmlElement* first = firstElement(element.FirstChild());
+  PVXmlElement* at = first;
+  int id = 0;
+  if (type != PVCBControl::kPopup || kind != PVCBControl::kSubMenu) {
+    const std::optional<std::uint32_t> given = is(at, u"Id") ? number(*at) : std::nullopt;
+    if (!given || *given == 0) return;
+    id = static_cast<int>(*given);
+  }
   PVCBControl::Rect rect;
-  if (type != PVCBControl::kButton && !readRect(at, rect)) return;
-  PVCBControl* control = controls.AddControl(type, static_cast<int>(*id));
+  if ((type == PVCBControl::kEdit || type == PVCBControl::kComboBox) && !readRect(at, rect)) return;
+  PVCBControl* control = controls.AddControl(type, id);
+  control->SetPopupKind(kind);
   control->SetBuiltIn(false);
   control->SetRect(rect);
-  readControlAttributes(nextElement(*at), *control);
+  readControlAttributes(id == 0 ? first : nextElement(*at), *control);
 }
 
 void readControls(PVXmlElement& element, PVCBControls& controls) {
@@ -228,6 +302,15 @@ void readControls(PVXmlElement& element, PVCBControls& controls) {
     if (name == u"Button") readControl(*child, PVCBControl::kButton, controls);
     else if (name == u"ComboBox") readControl(*child, PVCBControl::kComboBox, controls);
     else if (name == u"Edit") readControl(*child, PVCBControl::kEdit, controls);
+    else if (name == u"PopupMenu") readControl(*child, PVCBControl::kPopup, controls);
+  }
+}
+
+void readMenuControls(PVXmlElement& element, PVCBControls& controls) {
+  for (PVXmlElement* child = firstElement(element.FirstChild()); child; child = nextElement(*child)) {
+    const std::u16string& name = child->GetName();
+    if (name == u"PopupSubMenu") readControl(*child, PVCBControl::kPopup, controls, PVCBControl::kSubMenu);
+    else if (name == u"PopupMenuItem") readControl(*child, PVCBControl::kPopup, controls, PVCBControl::kMenuItem);
   }
 }
 
@@ -242,8 +325,8 @@ void readBar(PVXmlElement& element, PVCmdBars& set) {
       bar.SetBuiltIn();
     } else if (tag == u"Visible") {
       const std::optional<bool> value = flag(*child);
-      if (value) bar.GiveVisibility(*value);
-      else if (!bar.IsBuiltIn()) bar.SetVisible(true);
+      if (value) bar.SetVisible(*value);
+      else if (!bar.IsBuiltIn()) bar.SetShown(true);
     } else if (tag == u"Controls") {
       readControls(*child, bar.Controls());
     }

@@ -10,8 +10,8 @@ class PVCmdBars;
 // The command-bar file (".tbr"): one set of bars as XML the program writes
 // itself. For built-in bars and controls it records only what differs from
 // the built-in definition; for the user's it records everything. Buttons,
-// edit fields and combo boxes are read and written; other control elements
-// are passed over when read.
+// edit fields, combo boxes and pop-up menus with their submenus and items
+// are read and written; other control elements are passed over when read.
 namespace pvtbr {
 
 inline constexpr std::uint32_t kQuentaVersion = 0x00020003;

@@ -121,12 +121,16 @@ std::u16string MenuCommandLabel(const std::vector<PVMenuItem>& menu, int command
       continue;
     }
     if (item.kind != PVMenuItem::kCommand || item.command != command) continue;
-    std::u16string label;
-    for (char16_t c : item.text.substr(0, item.text.find(u'\t')))
-      if (c != u'&') label += c;
-    return label;
+    return PlainMenuText(item.text);
   }
   return {};
+}
+
+std::u16string PlainMenuText(std::u16string_view text) {
+  std::u16string plain;
+  for (char16_t c : text.substr(0, text.find(u'\t')))
+    if (c != u'&') plain += c;
+  return plain;
 }
 
 std::optional<int> NameMessageOf(std::u16string_view barName) {
@@ -176,32 +180,17 @@ void FillBar(PVCmdBar& bar, const std::vector<int>& buttons) {
   }
 }
 
-namespace {
-
-void copyControl(const PVCBControl& from, PVCmdBar& to) {
-  PVCBControl& copy = *to.Controls().AddControl(from.GetType(), from.GetId());
-  if (!from.GetBuiltInFace()) copy.SetFaceId(from.GetFaceId());
-  copy.SetBeginGroup(from.GetBeginGroup());
-  copy.SetToolTipText(from.GetToolTipText());
-  copy.SetBuiltIn(from.IsBuiltIn());
-  copy.SetVisible(from.IsVisible());
-  copy.SetRect(from.GetRect());
-  copy.GetChanged() = from.GetChanged();
-}
-
-}  // namespace
-
 std::vector<std::u16string> MergeFileBars(PVCmdBars& frameSet, const PVCmdBars& fileSet) {
   std::vector<std::u16string> added;
   for (const auto& [name, bar] : fileSet.Bars()) {
     if (bar->IsMenuBar()) continue;  // the menu bar comes from the menu resource
     if (PVCmdBar* own = frameSet.FindBar(name)) {
-      if (bar->IsVisibilityGiven()) own->GiveVisibility(bar->IsVisible());
+      if (bar->IsVisibilityGiven()) own->SetVisible(bar->IsVisible());
       continue;
     }
     PVCmdBar& copy = frameSet.AddBar(name, bar->IsBuiltIn());
-    if (bar->IsVisibilityGiven()) copy.GiveVisibility(bar->IsVisible());
-    for (int i = 1; i <= bar->Controls().Count(); ++i) copyControl(*bar->Controls().Item(i), copy);
+    if (bar->IsVisibilityGiven()) copy.SetVisible(bar->IsVisible());
+    for (int i = 1; i <= bar->Controls().Count(); ++i) copy.Controls().AddCopy(*bar->Controls().Item(i));
     added.push_back(name);
   }
   return added;

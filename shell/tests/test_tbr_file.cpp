@@ -101,7 +101,7 @@ TEST_F(TbrFileTest, ABuiltInBarRecordsOnlyWhatDiffersAndTheUsersBarEverything) {
 
 TEST_F(TbrFileTest, WhatIsWrittenReadsBack) {
   PVCmdBar& bar = set.AddBar(u"Paragraph \u00e9", false);
-  bar.GiveVisibility(false);
+  bar.SetVisible(false);
   PVCBControl* combo = bar.Controls().AddControl(PVCBControl::kComboBox, 20417);
   combo->SetBuiltIn(false);
   combo->SetRect({2, 3, 102, 25});
@@ -165,6 +165,73 @@ TEST_F(TbrFileTest, VersionsOfTheFamilyAreReadAndOthersRefused) {
   }
 }
 
+// Pop-up menus keep their submenus and items, and every control keeps its
+// macro, description and ids, so that writing a file read loses nothing.
+TEST_F(TbrFileTest, PopupMenusAndMacroBindingsReadBackWhole) {
+  PVCmdBar& bar = set.AddBar(u"Tools", false);
+  bar.SetVisible(true);
+  PVCBControl* menu = bar.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
+  menu->SetBuiltIn(false);
+  menu->SetCaption(PVCBText::Of(u"&Tools"));
+  PVCBControl* sub = menu->GetChildren().AddControl(PVCBControl::kPopup, 0);
+  sub->SetPopupKind(PVCBControl::kSubMenu);
+  sub->SetBuiltIn(false);
+  sub->SetCaption(PVCBText::Of(u"Clean up"));
+  PVCBControl* tidy = sub->GetChildren().AddControl(PVCBControl::kPopup, 3001);
+  tidy->SetPopupKind(PVCBControl::kMenuItem);
+  tidy->SetBuiltIn(false);
+  tidy->SetCaption(PVCBText::Of(u"Tidy\tCtrl+T"));
+  tidy->SetOnAction(PVCBText::Of(u"Tidy"));
+  tidy->SetFaceId(0x2A);
+  tidy->SetBeginGroup(true);
+  PVCBControl* builtIn = menu->GetChildren().AddControl(PVCBControl::kPopup, 57600);
+  builtIn->SetPopupKind(PVCBControl::kMenuItem);
+  builtIn->SetVisible(false);
+  builtIn->GetChanged().visible = true;
+  PVCBControl* button = bar.Controls().AddControl(PVCBControl::kButton, 3002);
+  button->SetBuiltIn(false);
+  button->SetOnAction(PVCBText::Of(u"Publish"));
+  button->SetDescriptionText(PVCBText::Of(u"Publishes the book"));
+  button->SetUid(0x0BB90001);
+  button->SetIndirect(2);
+  const std::optional<std::u16string> text = pvtbr::Write(set, u"", kQuenta);
+  ASSERT_TRUE(text);
+  // A built-in item records only its change.
+  EXPECT_NE(text->find(u"<PopupMenuItem>\r\n\t\t\t\t\t\t<Id>0X0000E100</Id>\r\n\t\t\t\t\t\t<BuiltIn/>\r\n"
+                       u"\t\t\t\t\t\t<Visible>false</Visible>\r\n\t\t\t\t\t</PopupMenuItem>"),
+            std::u16string::npos)
+      << pvToUtf8(*text);
+
+  TempFolder folder;
+  ASSERT_TRUE(pvtbr::WriteFile(set, u"", kQuenta, folder.Wide("tools.tbr")));
+  PVCmdBars read;
+  ASSERT_TRUE(pvtbr::ReadFile(folder.Wide("tools.tbr"), read, kQuenta).ok);
+  EXPECT_EQ(pvToUtf8(*pvtbr::Write(read, u"", kQuenta)), pvToUtf8(*text));
+  const PVCmdBar& back = *read.FindBar(u"Tools");
+  ASSERT_EQ(back.Controls().Count(), 2);
+  const PVCBControl& menu2 = *back.Controls().Item(1);
+  EXPECT_EQ(menu2.GetType(), PVCBControl::kPopup);
+  EXPECT_EQ(menu2.GetPopupKind(), PVCBControl::kPopupMenu);
+  EXPECT_EQ(menu2.GetCaption(), PVCBText::Of(u"&Tools"));
+  ASSERT_NE(menu2.FindChildren(), nullptr);
+  ASSERT_EQ(menu2.FindChildren()->Count(), 2);
+  const PVCBControl& sub2 = *menu2.FindChildren()->Item(1);
+  EXPECT_EQ(sub2.GetPopupKind(), PVCBControl::kSubMenu);
+  EXPECT_EQ(sub2.GetId(), 0);
+  ASSERT_EQ(sub2.FindChildren()->Count(), 1);
+  const PVCBControl& tidy2 = *sub2.FindChildren()->Item(1);
+  EXPECT_EQ(tidy2.GetPopupKind(), PVCBControl::kMenuItem);
+  EXPECT_EQ(tidy2.GetOnAction(), PVCBText::Of(u"Tidy"));
+  EXPECT_EQ(tidy2.GetFaceId(), 0x2A);
+  EXPECT_TRUE(tidy2.GetBeginGroup());
+  EXPECT_TRUE(menu2.FindChildren()->Item(2)->IsBuiltIn());
+  EXPECT_FALSE(menu2.FindChildren()->Item(2)->IsVisible());
+  const PVCBControl& button2 = *back.Controls().Item(2);
+  EXPECT_EQ(button2.GetDescriptionText(), PVCBText::Of(u"Publishes the book"));
+  EXPECT_EQ(button2.GetUid(), 0x0BB90001u);
+  EXPECT_EQ(button2.GetIndirect(), 2u);
+}
+
 TEST_F(TbrFileTest, MalformedElementsAreSkippedAndEmptyFlagsReadAsTrueUnchanged) {
   const pvtbr::ReadResult result = Read(u"0X00020003 0X00000001",
       u"<CommandBar><Name>no cdata</Name></CommandBar>"
@@ -173,7 +240,7 @@ TEST_F(TbrFileTest, MalformedElementsAreSkippedAndEmptyFlagsReadAsTrueUnchanged)
       u"<Button><Id>0</Id></Button>"                                            // id 0
       u"<ComboBox><Id>0X4FE1</Id><Top>1</Top><Left>2</Left></ComboBox>"       // rectangle cut short
       u"<Button><Id>0X4E20</Id><Visible/><BeginGroup></BeginGroup><Unknown/></Button>"
-      u"<PopupMenu><Id>0X1</Id></PopupMenu>"
+      u"<PopupMenu><Caption><![CDATA[&Tools]]></Caption></PopupMenu>"        // no id first
       u"</Controls></CommandBar>"
       u"<Version>0X99990000</Version>");  // a second version does not count
   ASSERT_TRUE(result.ok);

@@ -108,13 +108,16 @@ TEST(Toolbars, FileBarsJoinTheFrameSetAndGiveVisibilityToItsOwn) {
   PVCmdBars frame, file;
   PVCmdBar& standard = frame.AddBar(u"Standard", true);
   FillBar(standard, {57600, 57601});
-  file.AddBar(u"Standard", true).GiveVisibility(true);
+  file.AddBar(u"Standard", true).SetVisible(true);
   file.AddBar(PVCmdBar::kMenuBarName, true);
   PVCmdBar& html = file.AddBar(u"HTML", true);
   PVCBControl* para = html.Controls().AddControl(PVCBControl::kButton, 20341);
   para->SetFaceId(0x2A);
   para->SetBuiltIn(false);
   html.Controls().AddControl(PVCBControl::kButton, 20342)->SetBeginGroup(true);
+  PVCBControl* menu = html.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
+  menu->SetCaption(PVCBText::Of(u"&Insert"));
+  menu->GetChildren().AddControl(PVCBControl::kPopup, 20341)->SetPopupKind(PVCBControl::kMenuItem);
   file.AddBar(u"Forms", false);
 
   EXPECT_EQ(MergeFileBars(frame, file), (std::vector<std::u16string>{u"Forms", u"HTML"}));
@@ -126,7 +129,12 @@ TEST(Toolbars, FileBarsJoinTheFrameSetAndGiveVisibilityToItsOwn) {
   ASSERT_NE(joined, nullptr);
   EXPECT_TRUE(joined->IsBuiltIn());
   EXPECT_FALSE(joined->IsVisibilityGiven());
-  ASSERT_EQ(joined->Controls().Count(), 2);
+  ASSERT_EQ(joined->Controls().Count(), 3);
+  // A pop-up comes with its caption and items.
+  const PVCBControl& menuCopy = *joined->Controls().Item(3);
+  EXPECT_EQ(menuCopy.GetCaption(), PVCBText::Of(u"&Insert"));
+  ASSERT_NE(menuCopy.FindChildren(), nullptr);
+  EXPECT_EQ(menuCopy.FindChildren()->Item(1)->GetPopupKind(), PVCBControl::kMenuItem);
   EXPECT_EQ(joined->Controls().Item(1)->GetFaceId(), 0x2A);
   EXPECT_FALSE(joined->Controls().Item(1)->IsBuiltIn());
   EXPECT_TRUE(joined->Controls().Item(2)->GetBuiltInFace());
@@ -158,7 +166,7 @@ TEST(ToolbarBitmaps, ResourcesNameAStripForEveryCommandOfTheVisibleBars) {
 }
 
 TEST(BarFaces, ImagesAndTipsComeFromTheControl) {
-  PVCmdBar bar(u"Standard", true);
+  PVCmdBar bar(nullptr, u"Standard", true);
   PVCBControl* plain = bar.AddControl(PVCBControl::kButton, 57600);
   PVCBControl* faced = bar.AddControl(PVCBControl::kButton, 57601);
   faced->SetFaceId(1325);

@@ -1,24 +1,25 @@
 #include "shell/wx/pvwxtoolbars.h"
 
 #include "base/pvmessages.h"
-#include "engine/pvcustomizationfiles.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
 #include "shell/pvapp.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvbarfaces.h"
 #include "shell/pvbarmenus.h"
+#include "shell/pvcmdbarmgr.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pviconswitcher.h"
 #include "shell/pvmodule.h"
-#include "shell/pvtbrfile.h"
 #include "shell/pvtoolbars.h"
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxcustomize.h"
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxeditboxbutton.h"
+#include "shell/wx/pvwxfacecombo.h"
 #include "shell/wx/pvwxfullscreen.h"
+#include "shell/wx/pvwxmacrocombo.h"
 #include "shell/wx/pvwxstylecombo.h"
 
 #include <wx/aui/auibar.h>
@@ -37,6 +38,7 @@ constexpr int kViewMenuTitle = 303;
 constexpr int kViewMenuFirstCommand = 20204;
 constexpr int kOwnModeViewName = 8841;
 constexpr int kStyleCombo = 20417;
+constexpr int kFaceCombo = 20419;
 
 std::u16string message(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
 
@@ -57,7 +59,8 @@ wxBitmap blankImage() {
 // A toolbar pane of the dock manager as the window of its bar.
 class PVWxBarWindow : public PVCmdBarWindow {
 public:
-  PVWxBarWindow(wxAuiManager& dock, wxAuiToolBar& toolbar, PVCmdBar& bar) : dock_(dock), toolbar_(toolbar), bar_(bar) {}
+  PVWxBarWindow(PVMainFrame& frame, wxAuiToolBar& toolbar, PVCmdBar& bar)
+      : frame_(frame), dock_(frame.GetDockManager()), toolbar_(toolbar), bar_(bar) {}
   void ShowBar(bool show) override {
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     if (!pane.IsOk() || pane.IsShown() == show) return;
@@ -68,10 +71,19 @@ public:
     const wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     return pane.IsOk() && pane.IsShown();
   }
+  bool GetControlRect(int id, PVCBControl::Rect& rect) const override {
+    wxAuiToolBarItem* item = toolbar_.FindTool(frame_.ToWindowId(id));
+    const wxWindow* window = item ? item->GetWindow() : nullptr;
+    if (!window) return false;
+    const wxRect placed = window->GetRect();
+    rect = {placed.GetLeft(), placed.GetTop(), placed.GetRight() + 1, placed.GetBottom() + 1};
+    return true;
+  }
   wxAuiToolBar& GetToolbar() const { return toolbar_; }
   PVCmdBar& GetBar() const { return bar_; }
 
 private:
+  PVMainFrame& frame_;
   wxAuiManager& dock_;
   wxAuiToolBar& toolbar_;
   PVCmdBar& bar_;
@@ -108,13 +120,16 @@ private:
   std::size_t added_ = 0;  // the button menus at the end of the menu bar
 };
 
-PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app) : frame_(frame), app_(app) {
+PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app)
+    : frame_(frame), app_(app), bars_(app.GetCommandBars().GetApplicationSet()) {
   fullScreenFrame_ = std::make_unique<PVWxFullScreenFrame>(frame_, *this);
   fullScreen_ = std::make_unique<PVFullScreenMode>(*fullScreenFrame_);
 }
 
-// The icon sets gave their images to this frame's store: a later frame loads them anew.
+// The bars' windows and the icon sets' images go with this frame: a later
+// frame builds and loads them anew.
 PVWxToolbars::~PVWxToolbars() {
+  bars_.Clear();
   pvIconSets().Clear();
   pvIconSetSwitcher().Forget();
   pvIconSets().SetImageSink(nullptr);
@@ -150,10 +165,8 @@ bool PVWxToolbars::CreateBars() {
   const bool ownProduct = app_.GetProductCode() == PVEngineHost::kQuentaProduct;
   for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(*menu, pvcmd::kMainMenu, ownProduct, message(304)))
     menuBar.AddControl(PVCBControl::kPopup, static_cast<int>(button.id));
-  menuBarWindow_ = std::make_unique<PVWxMenuBarWindow>(frame_, menuBar, [this](int command) {
-    const std::u16string tip = ToolTipOf(command);
-    return tip.empty() ? std::u16string(u"?") : tip;
-  });
+  menuBarWindow_ =
+      std::make_unique<PVWxMenuBarWindow>(frame_, menuBar, [this](int command) { return LabelOf(command); });
   menuBar.AttachWindow(menuBarWindow_.get());
 
   for (const pvtoolbars::Definition& definition : pvtoolbars::DefaultToolbars()) {
@@ -184,17 +197,19 @@ void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName) {
   else if (place.bottom) info.Bottom();
   else info.Top();
   frame_.GetDockManager().AddPane(toolbar, info);
-  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_.GetDockManager(), *toolbar, bar));
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *toolbar, bar));
   bar.AttachWindow(barWindows_.back().get());
 }
 
 void PVWxToolbars::CreateFileBars() {
-  const std::u16string path = pvChooseToolbarFile(std::nullopt, false, nullptr);
+  PVCmdBarMgr& manager = app_.GetCommandBars();
   PVCmdBars fileSet;
-  if (path.empty() || !pvtbr::ReadFile(path, fileSet, app_.GetProductCode()).ok) return;
-  int number = 0;
-  for (const std::u16string& name : pvtoolbars::MergeFileBars(bars_, fileSet))
-    DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
+  if (manager.ReadApplicationFile(fileSet, app_.GetProductCode())) {
+    int number = 0;
+    for (const std::u16string& name : pvtoolbars::MergeFileBars(bars_, fileSet))
+      DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
+  }
+  manager.FinishLoading();
 }
 
 wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
@@ -206,6 +221,10 @@ wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
     if (!control.IsVisible()) continue;
     if (control.GetBeginGroup() && toolbar->GetToolCount() > 0) toolbar->AddSeparator();
     const int button = control.GetId();
+    if (control.GetType() == PVCBControl::kPopup) {
+      AddMenuButton(*toolbar, control);
+      continue;
+    }
     if (pvtoolbars::ControlType(button) != PVCBControl::kButton) {
       AddCustomControl(*toolbar, button);
       continue;
@@ -222,6 +241,49 @@ wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
   return toolbar;
 }
 
+std::u16string PVWxToolbars::LabelOf(int command) const {
+  const std::u16string tip = ToolTipOf(command);
+  return tip.empty() ? std::u16string(u"?") : tip;
+}
+
+std::u16string PVWxToolbars::CaptionOf(const PVCBControl& control) const {
+  if (!control.GetCaption().IsUnset() && !control.GetCaption().IsNull()) return control.GetCaption().Text();
+  return LabelOf(control.GetId());
+}
+
+void PVWxToolbars::AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control) {
+  const int windowId = frame_.ToWindowId(control.GetId());
+  toolbar.AddTool(windowId, wxEmptyString, blankImage(), pvToWx(pvtoolbars::PlainMenuText(CaptionOf(control))));
+  toolbar.SetToolDropDown(windowId, true);
+  // The button and its arrow both open the menu of its items below it.
+  auto open = [this, &toolbar, &control, windowId] {
+    wxMenu menu;
+    AppendMenuItems(menu, control.FindChildren());
+    const wxRect rect = toolbar.GetToolRect(windowId);
+    toolbar.PopupMenu(&menu, rect.GetBottomLeft());
+  };
+  toolbar.Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [open](wxAuiToolBarEvent&) { open(); }, windowId);
+  toolbar.Bind(wxEVT_TOOL, [open](wxCommandEvent&) { open(); }, windowId);
+}
+
+void PVWxToolbars::AppendMenuItems(wxMenu& menu, const PVCBControls* items) {
+  for (int i = 1; items && i <= items->Count(); ++i) {
+    const PVCBControl& item = *items->Item(i);
+    if (!item.IsVisible() || item.GetType() != PVCBControl::kPopup) continue;
+    if (item.GetBeginGroup() && menu.GetMenuItemCount() > 0) menu.AppendSeparator();
+    if (item.GetPopupKind() != PVCBControl::kMenuItem) {
+      auto* sub = new wxMenu;
+      AppendMenuItems(*sub, item.FindChildren());
+      menu.AppendSubMenu(sub, pvToWx(CaptionOf(item)));
+      continue;
+    }
+    auto* entry = new wxMenuItem(&menu, frame_.ToWindowId(item.GetId()), pvToWx(CaptionOf(item)));
+    const wxBitmap image = images_.Find(pvMenuEntryImageId(item.GetId(), &item));
+    if (image.IsOk()) entry->SetBitmap(image);
+    menu.Append(entry);
+  }
+}
+
 void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
   const int windowId = frame_.ToWindowId(id);
   const int width = pvtoolbars::RowWidth({id});
@@ -230,10 +292,10 @@ void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
     toolbar.AddControl(box);
     return;
   }
-  wxComboBox* combo = id == kStyleCombo ? new PVWxStyleCombo(&toolbar, windowId, width, app_.GetDocuments())
-                                         : new wxComboBox(&toolbar, windowId, wxEmptyString, wxDefaultPosition,
-                                                          wxSize(width, -1));
-  combo->SetFont(pvToolbarComboFont());
+  wxComboBox* combo = nullptr;
+  if (id == kStyleCombo) combo = new PVWxStyleCombo(&toolbar, windowId, width, app_.GetDocuments());
+  else if (id == kFaceCombo) combo = new PVWxFaceCombo(&toolbar, windowId, width, app_.GetDocuments());
+  else combo = new PVWxMacroCombo(&toolbar, windowId, width, app_);
   const std::u16string tip = ToolTipOf(id);
   if (!tip.empty()) combo->SetToolTip(pvToWx(tip));
   toolbar.AddControl(combo);

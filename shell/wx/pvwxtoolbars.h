@@ -61,6 +61,13 @@ private:
   void CreateFileBars();
   wxAuiToolBar* MakeToolbar(PVCmdBar& bar);
   void AddCustomControl(wxAuiToolBar& toolbar, int id);
+  // A pop-up menu of a bar: a button whose menu lists its submenus and items.
+  void AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control);
+  void AppendMenuItems(wxMenu& menu, const PVCBControls* items);
+  // A command's tip as a label; "?" when it has none.
+  std::u16string LabelOf(int command) const;
+  // A pop-up's caption, else its command's label.
+  std::u16string CaptionOf(const PVCBControl& control) const;
   std::u16string ToolTipOf(int command) const;
   void ToggleView(int command);
   bool UpdateView(int command, PVCommandState& state);
@@ -70,7 +77,7 @@ private:
   PVMainFrame& frame_;
   PVApp& app_;
   PVWxImageStore images_;
-  PVCmdBars bars_;
+  PVCmdBars& bars_;  // the command-bar manager's application set
   std::unique_ptr<PVWxMenuBarWindow> menuBarWindow_;
   std::vector<std::unique_ptr<PVWxBarWindow>> barWindows_;  // in the frame's order
   std::unique_ptr<PVWxFullScreenFrame> fullScreenFrame_;

@@ -6,12 +6,19 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvcmdbarmodel.h"
 #include "shell/pviconsets.h"
+#include "shell/pvtbrfile.h"
 #include "shell/pvtoolbars.h"
+#include "engine/pvcustomizationfiles.h"
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxfullscreen.h"
 #include "shell/wx/pvwxcustomize.h"
+#include "shell/wx/pvwxdocuments.h"
+#include "shell/wx/pvwxfacecombo.h"
+#include "shell/wx/pvwxmacrocombo.h"
 #include "shell/wx/pvwxtoolbars.h"
 
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <wx/aui/auibar.h>
@@ -29,7 +36,8 @@ std::u16string nameOf(int message) { return pvLoadMessage(static_cast<PVUInt16>(
 class ToolbarsTest : public MainFrameTest {
 protected:
   PVMainFrame& Start() {
-    std::filesystem::copy(QN_DATA_DIR "/Icons", dir_ + "/Icons", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(QN_DATA_DIR "/Icons", dir_ + "/Icons",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     EXPECT_TRUE(app_->InitApplication({"quenta4"}));
     EXPECT_TRUE(app_->InitInstance());
     pvguitest::PumpEvents();
@@ -40,6 +48,20 @@ protected:
     frame.GetEventHandler()->ProcessEvent(event);
     pvguitest::PumpEvents();
   }
+  void TearDown() override {
+    if (front_.GetFrame()) front_.GetFrame()->Close(true);
+    pvguitest::PumpEvents();
+    if (app_ && documents_) app_->ExitInstance();
+    documents_.reset();
+    MainFrameTest::TearDown();
+  }
+  // Closes the frame as the user does, then exits.
+  void Stop(PVMainFrame& frame) {
+    EXPECT_TRUE(frame.Close(false));
+    pvguitest::PumpEvents();
+    app_->ExitInstance();
+    app_.reset();
+  }
   // Every bar and pane by name with whether it is shown.
   static std::map<std::u16string, bool> Visible(PVMainFrame& frame) {
     std::map<std::u16string, bool> visible;
@@ -49,6 +71,7 @@ protected:
       visible[pane] = toolbars.GetFullScreenFrame().IsPaneVisible(pane);
     return visible;
   }
+  std::unique_ptr<PVWxDocuments> documents_;  // the document road, where a test opens one
   // Lets the X server resize and draw what changed before the screen is copied.
   static void Settle(wxWindow& frame) {
     frame.SendSizeEvent();
@@ -270,6 +293,109 @@ TEST_F(ToolbarsTest, TheCustomizeSheetShowsAndHidesBarsAndListsTheResetContents)
   EXPECT_TRUE(commands.front().Contains(pvToWx(nameOf(7100)))) << commands.front();
   EXPECT_TRUE(commands.front().Contains("27")) << commands.front();
   EXPECT_TRUE(commands.back().Contains(pvToWx(nameOf(7114)))) << commands.back();
+}
+
+// The bars the user showed or hid are written to the user's copy of the
+// command-bar file at close and come back so at the next start.
+TEST_F(ToolbarsTest, BarsShownOrHiddenComeBackSoAfterARestart) {
+  PVMainFrame& frame = Start();
+  Command(frame, 30019);  // the formatting bar, second in the context menu
+  frame.GetToolbars()->GetCommandBars().FindBar(nameOf(7103))->SetVisible(true);
+  const std::string userCopy = pvToUtf8(pvPerUserFolder()) + "/default.tbr";
+  Stop(frame);
+
+  std::ifstream in(userCopy, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(written.find("<Name><![CDATA[" + pvToUtf8(nameOf(7101)) + "]]></Name>\r\n\t\t<BuiltIn/>\r\n"
+                         "\t\t<Visible>false</Visible>"),
+            std::string::npos)
+      << written;
+
+  MakeApp();
+  PVMainFrame& again = Start();
+  PVWxToolbars& toolbars = *again.GetToolbars();
+  std::map<std::u16string, bool> expected;
+  for (const PVCmdBar* bar : toolbars.FrameOrder())
+    expected[bar->GetName()] = bar->GetName() == nameOf(7100) || bar->GetName() == nameOf(7103);
+  for (const PVCmdBar* bar : toolbars.FrameOrder())
+    EXPECT_EQ(bar->IsVisible(), expected[bar->GetName()]) << pvToUtf8(bar->GetName());
+  EXPECT_EQ(again.GetDockManager().GetPane(toolbars.FindToolbar(nameOf(7103))).dock_row, 4);
+  Settle(again);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(again, "toolbars_after_restart").empty());
+}
+
+// A bar of the command-bar file holding the face and macro combos: the
+// face combo lists the installed faces for a document in the normal view,
+// the macro combo the application's macros, and the macro chosen there is
+// the one "run the chosen macro" runs.
+TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
+  std::filesystem::create_directories(dir_ + "/Rules");
+  PVCmdBars file;
+  PVCmdBar& fonts = file.AddBar(u"Fonts", false);
+  fonts.SetVisible(true);
+  for (const auto& [type, id] : {std::pair{PVCBControl::kComboBox, 20419}, std::pair{PVCBControl::kComboBox, 20834},
+                                 std::pair{PVCBControl::kButton, 20833}})
+    fonts.Controls().AddControl(type, id)->SetBuiltIn(false);
+  PVCBControl* menu = fonts.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
+  menu->SetBuiltIn(false);
+  menu->SetCaption(PVCBText::Of(u"&Macros"));
+  PVCBControl* run = menu->GetChildren().AddControl(PVCBControl::kPopup, 20833);
+  run->SetPopupKind(PVCBControl::kMenuItem);
+  run->SetBuiltIn(false);
+  ASSERT_TRUE(pvtbr::WriteFile(file, u"", 20, pvFromUtf8(dir_ + "/Rules/default.tbr")));
+  appMacros_ = {u"Tidy", u"Publish"};
+  MakeApp();
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
+  PVMainFrame& frame = Start();
+  wxAuiToolBar* toolbar = frame.GetToolbars()->FindToolbar(u"Fonts");
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_TRUE(frame.GetDockManager().GetPane(toolbar).IsShown());
+  auto* faces = dynamic_cast<PVWxFaceCombo*>(toolbar->FindControl(frame.ToWindowId(20419)));
+  auto* macros = dynamic_cast<PVWxMacroCombo*>(toolbar->FindControl(frame.ToWindowId(20834)));
+  ASSERT_NE(faces, nullptr);
+  ASSERT_NE(macros, nullptr);
+  EXPECT_FALSE(faces->IsEnabled());  // no document yet
+  // The file's pop-up menu is a button that opens its items.
+  const wxAuiToolBarItem* menuButton = toolbar->FindTool(frame.ToWindowId(0x88000001));
+  ASSERT_NE(menuButton, nullptr);
+  EXPECT_TRUE(menuButton->HasDropDown());
+  EXPECT_EQ(menuButton->GetShortHelp(), "Macros");
+
+  ASSERT_EQ(macros->GetCount(), 2u);
+  EXPECT_EQ(macros->GetString(0), "Publish");
+  EXPECT_EQ(macros->GetStringSelection(), "Publish");
+  Command(frame, 20833);
+  ASSERT_FALSE(script_->runs.empty());
+  EXPECT_EQ(script_->runs.back().name, u"Publish");
+  macros->SetSelection(1);
+  wxCommandEvent chosen(wxEVT_COMBOBOX, macros->GetId());
+  chosen.SetEventObject(macros);
+  macros->GetEventHandler()->ProcessEvent(chosen);
+  Command(frame, 20833);
+  EXPECT_EQ(script_->runs.back().name, u"Tidy");
+
+  const std::string book = dir_ + "/book.xml";
+  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::create_directory(dir_ + "/Display");
+  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  ASSERT_GE(app_->GetDocuments().Open(pvFromUtf8(book)), 0);
+  for (int i = 0; i < 5; ++i) {
+    frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    pvguitest::PumpEvents();
+  }
+  EXPECT_TRUE(faces->IsEnabled());
+  ASSERT_GT(faces->GetCount(), 2u);
+  EXPECT_EQ(faces->GetString(0), wxString(pvToWx(kDefaultFaceEntry)));
+  EXPECT_EQ(faces->GetString(faces->GetCount() - 1), " ");
+  EXPECT_EQ(faces->GetStringSelection(), wxString(pvToWx(kDefaultFaceEntry)));
+  EXPECT_NE(faces->FindString("DejaVu Sans"), wxNOT_FOUND);
+  EXPECT_EQ(macros->GetStringSelection(), "Tidy");
+  // Docked under the others for the picture.
+  frame.GetDockManager().GetPane(toolbar).Dock().Top().Row(3);
+  frame.GetDockManager().Update();
+  Settle(frame);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "toolbars_face_and_macro_combos").empty());
 }
 
 }  // namespace
