@@ -111,7 +111,9 @@ TEST(TableFormatter, ColumnWidthsMatchTheBrowsersFigures) {
     const std::string ours = TableDocument::Widths(d.Table());
     const bool sameRules = fields.size() == 4;
     EXPECT_EQ(withinAUnit(figures(ours), figures(fields[3])), sameRules) << ours << " against " << fields[3];
-    if (!sameRules) EXPECT_EQ(ours, fields[4]);
+    if (!sameRules) {
+      EXPECT_EQ(ours, fields[4]);
+    }
     ++compared;
   }
   EXPECT_GT(compared, 0);

@@ -239,8 +239,9 @@ TEST(MarkupTables, PartsWhoseDisplayIsNoneAreLeftOut) {
     for (std::size_t r = 0; r < c.grid.size(); ++r)
       for (std::size_t col = 0; col < c.grid[r].size(); ++col)
         EXPECT_EQ(doc.CellText(PVInt32(r), PVInt32(col)), c.grid[r][col]) << r << "," << col;
-    if (const PVTableCellBlock* first = t.CellAt(0, 0))
+    if (const PVTableCellBlock* first = t.CellAt(0, 0)) {
       EXPECT_EQ(first->lastRow, c.grid.size() > 1 && c.grid[1][0] == "-" ? 1 : 0);
+    }
     // A row border dragged in the view resizes the row the markup has there.
     const PVInt32 last = t.RowCount() - 1;
     EXPECT_EQ(PVTableQueries::MarkupRowIndex(t.record, t.RowRecord(last), last), c.lastRowInMarkup);
