@@ -1,6 +1,7 @@
 // A laid-out article printed page by page with its headers and footers.
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
+#include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/pvstyleengine.h"
 #include "style/tests/styletestsupport.h"
@@ -11,41 +12,13 @@
 #include <fstream>
 #include <sstream>
 
-#include <wx/cmndata.h>
 #include <wx/dcmemory.h>
-#include <wx/dcps.h>
 #include <wx/image.h>
 #include <wx/frame.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs the printout over a PostScript printer DC: the number of pages printed.
-int PrintToFile(wxPrintout& printout, const wxPrintData& data) {
-  wxPostScriptDC dc(data);
-  if (!dc.IsOk()) return 0;
-  printout.SetDC(&dc);
-  printout.SetPPIScreen(96, 96);
-  const wxSize ppi = dc.GetPPI();
-  printout.SetPPIPrinter(ppi.x, ppi.y);
-  const wxSize size = dc.GetSize();
-  printout.SetPageSizePixels(size.x, size.y);
-  printout.OnPreparePrinting();
-  int minPage = 0, maxPage = 0, from = 0, to = 0;
-  printout.GetPageInfo(&minPage, &maxPage, &from, &to);
-  dc.StartDoc("document");
-  printout.OnBeginPrinting();
-  int printed = 0;
-  for (int page = from; page <= to && printout.HasPage(page); ++page) {
-    dc.StartPage();
-    if (printout.OnPrintPage(page)) ++printed;
-    dc.EndPage();
-  }
-  printout.OnEndPrinting();
-  dc.EndDoc();
-  return printed;
-}
 
 TEST(DisplayPrint, PrintsPageByPageWithHeadersAndFooters) {
   const std::unique_ptr<PVDocument> document = openDocument(std::string(QN_TESTDATA) + "/layout/article.xml");
@@ -67,11 +40,8 @@ TEST(DisplayPrint, PrintsPageByPageWithHeadersAndFooters) {
   // X server, so the printout is driven here as a printer would drive it,
   // over the toolkit's PostScript printer DC writing a file.
   const fs::path ps = fs::temp_directory_path() / ("qn-print-" + std::to_string(::getpid()) + ".ps");
-  wxPrintData data;
-  data.SetPrintMode(wxPRINT_MODE_FILE);
-  data.SetFilename(ps.string());
-  data.SetPaperId(wxPAPER_A6);  // small pages, so that the article takes several
-  const int pages = PrintToFile(printout, data);
+  // Small pages, so that the article takes several.
+  const int pages = pvguitest::PrintToPostScript(printout, ps.string(), wxPAPER_A6);
   ASSERT_TRUE(fs::exists(ps));
   EXPECT_GE(pages, 2);
   std::ifstream in(ps);
