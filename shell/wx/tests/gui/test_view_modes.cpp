@@ -701,7 +701,7 @@ TEST_F(ViewModesTest, PrintingTheNormalViewGivesPagesWithTheHeaderAndFooterSetti
     EXPECT_NE(texts[page - 1].find("book.xml"), std::string::npos) << page;
     EXPECT_NE(texts[page - 1].find("Page " + std::to_string(page)), std::string::npos) << page;
   }
-  EXPECT_NE(texts[0].find("Getting started"), std::string::npos);
+  EXPECT_NE(texts[0].find("Structured"), std::string::npos);
 }
 
 TEST_F(ViewModesTest, TextDroppedOnTheDisplayGoesInWhereItFalls) {
