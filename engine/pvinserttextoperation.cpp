@@ -94,7 +94,7 @@ bool PVInsertTextOperation::BuildStringFragment() {
   if (!PVDocEditor::GetFragmentParser() || !editor_->GetEditableRules()) return false;
   std::unique_ptr<PVDocument> parsed = editor_->ParseFragment(text_, false, &GetPlace());
   if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
-  SetFragment(std::move(parsed));
+  SetFragment(pvFragmentForTarget(*parsed, *GetDocument()));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "base/pvfailure.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/pvcaretpos.h"
+#include "engine/pvclipboarddocument.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pvdoccommandprovider.h"
 #include "engine/pveditcommands.h"
@@ -154,7 +155,7 @@ void PVUncommentOperation::BuildFragment() {
   if (GetDocument()->GetRules() && PVDocEditor::GetFragmentParser()) {
     std::unique_ptr<PVDocument> parsed = editor_->ParseFragment(text_, false, &GetPlace());
     if (!parsed) pvThrowFailure(&gDefaultFailure);
-    SetFragment(std::move(parsed));
+    SetFragment(pvFragmentForTarget(*parsed, *GetDocument()));
     return;
   }
   PVInsertOperation::BuildFragment();

@@ -18,6 +18,7 @@
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvresolversettings.h"
 #include "platform/text/pvutf.h"
+#include "commands/tests/gridlayouttext.h"
 
 #include <memory>
 #include <new>
@@ -59,25 +60,6 @@ PVNode* Find(PVDocument& document, const std::string& name, int skip = 0) {
   return nullptr;
 }
 
-// Each cell's place as "column,row", with "+columns x rows" when it spans;
-// rows apart by "|".
-std::string Layout(PVTableGrid& grid) {
-  grid.RecomputeLayout();
-  std::string text;
-  for (PVNode* row = grid.FirstRow(); row; row = grid.NextRow()) {
-    if (!text.empty()) text += " | ";
-    std::string cells;
-    for (PVNode* cell = grid.FirstCell(); cell; cell = grid.NextCell()) {
-      if (!cells.empty()) cells += " ";
-      cells += std::to_string(grid.GetCellColumn(cell)) + "," + std::to_string(grid.GetCellRow(cell));
-      if (grid.GetCellColSpan(cell) > 1 || grid.GetCellRowSpan(cell) > 1)
-        cells += "+" + std::to_string(grid.GetCellColSpan(cell)) + "x" + std::to_string(grid.GetCellRowSpan(cell));
-    }
-    text += cells;
-  }
-  return text;
-}
-
 const PVWChar* Attr(PVDocument& document, PVNode* node, const PVWChar* name) {
   const PVWChar* value = nullptr;
   if (!node->IsAttrElement()) return nullptr;
@@ -95,7 +77,7 @@ TEST(TableGrid, HtmlRowsBySectionWithSpansCutAtTheLastRowAndWrittenBack) {
   // Head, then the body, then the foot, which the markup puts first; A's
   // ROWSPAN="0" reaches the last row, G's 5 is cut to 2, F2's COLSPAN counts
   // as 20000.
-  EXPECT_EQ("0,0 1,0 2,0 | 0,1+1x4 1,1 2,1 | 1,2+2x1 | 1,3 2,3+1x2 | 1,4 3,4+20000x1", Layout(*grid));
+  EXPECT_EQ("0,0 1,0 2,0 | 0,1+1x4 1,1 2,1 | 1,2+2x1 | 1,3 2,3+1x2 | 1,4 3,4+20000x1", pvGridLayoutText(*grid));
   EXPECT_EQ(20003, grid->GetColumnCount());
   EXPECT_EQ(5, grid->GetRowCount());
   EXPECT_EQ(u"4", std::u16string(Attr(*document, Find(*document, "td", 2), u"rowspan")));
@@ -121,7 +103,7 @@ TEST(TableGrid, HtmlBorderGivesEveryCellItsRulesAndIterationFindsCells) {
   PVNode* b2 = Find(*document, "td", 12);
   auto grid = pvMakeTableGrid(document.get(), b2);
   ASSERT_TRUE(grid);
-  EXPECT_EQ("0,0 1,0 2,0 | 0,1 1,1 2,1 | 0,2 1,2 2,2", Layout(*grid));
+  EXPECT_EQ("0,0 1,0 2,0 | 0,1 1,1 2,1 | 0,2 1,2 2,2", pvGridLayoutText(*grid));
   EXPECT_EQ((std::array<PVInt32, 4>{1, 1, 1, 1}), grid->CellInfo(b2)->middle);
   ASSERT_TRUE(grid->FindCell(b2));
   EXPECT_EQ(1, grid->CurrentRowIndex());
@@ -147,7 +129,7 @@ TEST(TableGrid, CalsColumnsFromNamesSpanspecsAndMorerows) {
   EXPECT_EQ("tgroup", NameOf(*document, grid->GetTable()));
   EXPECT_EQ(document->GetDocType()->ElementIdByName(u"informaltable"), grid->GetTableElementId());
   // E and F both claim c2; G names no spanspec and takes the next free column.
-  EXPECT_EQ("0,0+2x1 2,0 | 0,1+1x2 1,1+2x1 | 1,2 1,2 | 0,3 1,3 2,3", Layout(*grid));
+  EXPECT_EQ("0,0+2x1 2,0 | 0,1+1x2 1,1+2x1 | 1,2 1,2 | 0,3 1,3 2,3", pvGridLayoutText(*grid));
   EXPECT_EQ(3, grid->GetColumnCount());
   EXPECT_EQ(4, grid->GetRowCount());
 

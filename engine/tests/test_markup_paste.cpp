@@ -277,6 +277,15 @@ TEST_F(MarkupPaste, TheDocumentsOwnEntitiesStillExpandInPastedText) {
   ASSERT_TRUE(Paste());
   EXPECT_NE(Now().find("<para>Second<emphasis>&product;</emphasis> para</para>"), std::string::npos) << Now();
 
+  // So do they in a string pasted by command.
+  ASSERT_TRUE(Undo());
+  CaretAt(6);
+  const std::u16string markup = u"<emphasis>&product;</emphasis>";
+  PVCommand pasteString(306, nullptr);
+  pasteString.SetString(markup.c_str());
+  ASSERT_TRUE(pvDispatchCommand(*docbook, pasteString));
+  EXPECT_NE(Now().find("<para>Second<emphasis>&product;</emphasis> para</para>"), std::string::npos) << Now();
+
   TempFolder folder;
   const std::u16string part = folder.Write("part.xml", "<para>A part of its own.</para>");
   const std::u16string book = folder.Write(

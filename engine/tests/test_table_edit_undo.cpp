@@ -12,6 +12,7 @@
 #include "engine/pvtablecursor.h"
 #include "model/pvcontentnode.h"
 #include "platform/text/pvutf.h"
+#include "commands/tests/gridlayouttext.h"
 
 #include <functional>
 #include <memory>
@@ -19,25 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Each cell's place as "column,row", with "+columns x rows" when it spans;
-// rows apart by "|".
-std::string layout(PVTableGrid& grid) {
-  grid.RecomputeLayout();
-  std::string text;
-  for (PVNode* row = grid.FirstRow(); row; row = grid.NextRow()) {
-    if (!text.empty()) text += " | ";
-    std::string cells;
-    for (PVNode* cell = grid.FirstCell(); cell; cell = grid.NextCell()) {
-      if (!cells.empty()) cells += " ";
-      cells += std::to_string(grid.GetCellColumn(cell)) + "," + std::to_string(grid.GetCellRow(cell));
-      if (grid.GetCellColSpan(cell) > 1 || grid.GetCellRowSpan(cell) > 1)
-        cells += "+" + std::to_string(grid.GetCellColSpan(cell)) + "x" + std::to_string(grid.GetCellRowSpan(cell));
-    }
-    text += cells;
-  }
-  return text;
-}
 
 // Both fixtures have one table of this shape: h1 | h23 (two columns) in the
 // head; a1 two rows high, a2, a3; b23 two columns wide; c1, c2, c3.
@@ -164,16 +146,16 @@ TEST_P(TableEditUndo, EachEditChangesTheMarkupAndItsUndoGivesItBackByteForByte) 
     const std::string before = edtest::written(document);
     PVTableCursor cursor(*editor, edtest::find(document, fixture.cellType));
     ASSERT_NE(cursor.GetGrid(), nullptr);
-    ASSERT_EQ(layout(*cursor.GetGrid()), kShape);
+    ASSERT_EQ(pvGridLayoutText(*cursor.GetGrid()), kShape);
 
     Undo undo = c.edit(cursor, document, fixture);
     const std::string after = edtest::written(document);
     EXPECT_NE(after.find(fixture.cellType == kHtml.cellType ? c.htmlAfter : c.calsAfter), std::string::npos) << after;
-    EXPECT_EQ(layout(*cursor.GetGrid()), c.shape);
+    EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), c.shape);
 
     undo();
     EXPECT_EQ(edtest::written(document), before);
-    EXPECT_EQ(layout(*cursor.GetGrid()), kShape);
+    EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), kShape);
 
     undo = c.edit(cursor, document, fixture);
     EXPECT_EQ(edtest::written(document), after);

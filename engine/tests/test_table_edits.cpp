@@ -10,31 +10,13 @@
 #include "editor_test_support.h"
 #include "engine/pvtablecursor.h"
 #include "engine/pvtablefailure.h"
+#include "commands/tests/gridlayouttext.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Each cell's place as "column,row", with "+columns x rows" when it spans;
-// rows apart by "|".
-std::string layout(PVTableGrid& grid) {
-  grid.RecomputeLayout();
-  std::string text;
-  for (PVNode* row = grid.FirstRow(); row; row = grid.NextRow()) {
-    if (!text.empty()) text += " | ";
-    std::string cells;
-    for (PVNode* cell = grid.FirstCell(); cell; cell = grid.NextCell()) {
-      if (!cells.empty()) cells += " ";
-      cells += std::to_string(grid.GetCellColumn(cell)) + "," + std::to_string(grid.GetCellRow(cell));
-      if (grid.GetCellColSpan(cell) > 1 || grid.GetCellRowSpan(cell) > 1)
-        cells += "+" + std::to_string(grid.GetCellColSpan(cell)) + "x" + std::to_string(grid.GetCellRowSpan(cell));
-    }
-    text += cells;
-  }
-  return text;
-}
 
 class TableEdits : public testing::Test {
 protected:
@@ -57,34 +39,34 @@ TEST_F(TableEdits, RowsGoInOutAndBackAroundACellMergedWithTheRowAbove) {
   PVNode* b2 = At(1, 1);
   PVNode* a2 = At(0, 1);
   PVTableCursor cursor(*editor, b2);
-  ASSERT_EQ(layout(*cursor.GetGrid()), kPlain);
+  ASSERT_EQ(pvGridLayoutText(*cursor.GetGrid()), kPlain);
 
   // A cell in the first row has no row above: nothing changes.
   EXPECT_TRUE(cursor.MergeWithRowAbove(At(0, 0)).empty());
-  EXPECT_EQ(layout(*cursor.GetGrid()), kPlain);
+  EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), kPlain);
 
   const std::vector<PVNode*> covered = cursor.MergeWithRowAbove(b2);
   ASSERT_EQ(covered, std::vector<PVNode*>{a2});
   Remove(a2);
-  EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0+1x2 2,0 | 0,1 2,1 | 0,2 1,2 2,2");
+  EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), "0,0 1,0+1x2 2,0 | 0,1 2,1 | 0,2 1,2 2,2");
   EXPECT_NE(Text().find(">b2</td>"), std::string::npos);
 
   // Below row 0 the spanning cell grows; the others get a cell under them.
   PVNode* added = cursor.InsertRow(1, false);
   ASSERT_NE(added, nullptr);
-  EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0+1x3 2,0 | 0,1 2,1 | 0,2 2,2 | 0,3 1,3 2,3");
+  EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), "0,0 1,0+1x3 2,0 | 0,1 2,1 | 0,2 2,2 | 0,3 1,3 2,3");
   EXPECT_NE(Text().find("<tr><td></td><td></td></tr>"), std::string::npos) << Text();
 
   std::unique_ptr<PVDocument> removed = cursor.RemoveRow(1);
   ASSERT_NE(removed, nullptr);
-  EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0+1x2 2,0 | 0,1 2,1 | 0,2 1,2 2,2");
+  EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), "0,0 1,0+1x2 2,0 | 0,1 2,1 | 0,2 1,2 2,2");
   EXPECT_EQ(Text().find("<tr><td></td><td></td></tr>"), std::string::npos);
   cursor.RestoreRow(std::move(removed), 1);
-  EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0+1x3 2,0 | 0,1 2,1 | 0,2 2,2 | 0,3 1,3 2,3");
+  EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), "0,0 1,0+1x3 2,0 | 0,1 2,1 | 0,2 2,2 | 0,3 1,3 2,3");
 
   // Above row 0 a whole row of new cells, one for each cell that starts there.
   ASSERT_NE(cursor.InsertRow(0, true), nullptr);
-  EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0 2,0 | 0,1 1,1+1x3 2,1 | 0,2 2,2 | 0,3 2,3 | 0,4 1,4 2,4");
+  EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), "0,0 1,0 2,0 | 0,1 1,1+1x3 2,1 | 0,2 2,2 | 0,3 2,3 | 0,4 1,4 2,4");
   EXPECT_EQ(cursor.InsertRow(9, true), nullptr);
 }
 
@@ -94,16 +76,16 @@ TEST_F(TableEdits, ASpanningCellGivesUpItsFirstOrLastColumnOrRow) {
   PVTableGrid& grid = *cursor.GetGrid();
   Remove(At(0, 1));
   grid.SetCellColSpan(a1, 2);
-  ASSERT_EQ(layout(grid), "0,0+2x1 2,0 | 0,1 1,1 2,1 | 0,2 1,2 2,2");
+  ASSERT_EQ(pvGridLayoutText(grid), "0,0+2x1 2,0 | 0,1 1,1 2,1 | 0,2 1,2 2,2");
 
   cursor.SplitOffLastColumn(a1);
-  EXPECT_EQ(layout(grid), kPlain);
+  EXPECT_EQ(pvGridLayoutText(grid), kPlain);
   EXPECT_NE(Text().find("<tr><td>a1</td><td></td><td>a3</td></tr>"), std::string::npos) << Text();
 
   Remove(At(0, 1));  // the cell split off
   grid.SetCellColSpan(a1, 2);
   cursor.SplitOffFirstColumn(a1);
-  EXPECT_EQ(layout(grid), kPlain);
+  EXPECT_EQ(pvGridLayoutText(grid), kPlain);
   EXPECT_NE(Text().find("<tr><td></td><td>a1</td><td>a3</td></tr>"), std::string::npos) << Text();
 
   // A cell two rows high keeps its content in the lower row; a copy of it
@@ -111,9 +93,9 @@ TEST_F(TableEdits, ASpanningCellGivesUpItsFirstOrLastColumnOrRow) {
   PVNode* b1 = At(1, 0);
   Remove(At(2, 0));
   grid.SetCellRowSpan(b1, 2);
-  ASSERT_EQ(layout(grid), "0,0 1,0 2,0 | 0,1+1x2 1,1 2,1 | 1,2 2,2");
+  ASSERT_EQ(pvGridLayoutText(grid), "0,0 1,0 2,0 | 0,1+1x2 1,1 2,1 | 1,2 2,2");
   cursor.SplitOffFirstRow(b1);
-  EXPECT_EQ(layout(grid), kPlain);
+  EXPECT_EQ(pvGridLayoutText(grid), kPlain);
   EXPECT_NE(Text().find("<tr><td></td><td>b2</td>"), std::string::npos) << Text();
   EXPECT_NE(Text().find("<tr><td>b1</td><td>c2</td>"), std::string::npos) << Text();
 }
@@ -123,20 +105,20 @@ TEST_F(TableEdits, AColumnGoesInBesideItsNeighboursAndAcrossASpanningCell) {
   PVTableCursor cursor(*editor, a1);
   PVTableGrid& grid = *cursor.GetGrid();
   ASSERT_TRUE(cursor.InsertColumn(1, false));
-  EXPECT_EQ(layout(grid), "0,0 1,0 2,0 3,0 | 0,1 1,1 2,1 3,1 | 0,2 1,2 2,2 3,2");
+  EXPECT_EQ(pvGridLayoutText(grid), "0,0 1,0 2,0 3,0 | 0,1 1,1 2,1 3,1 | 0,2 1,2 2,2 3,2");
   EXPECT_NE(Text().find("<tr><td>a1</td><td></td><td>a2</td><td>a3</td></tr>"), std::string::npos) << Text();
   std::unique_ptr<PVDocument> removed = cursor.RemoveColumn(1);
   ASSERT_NE(removed, nullptr);
-  EXPECT_EQ(layout(grid), kPlain);
+  EXPECT_EQ(pvGridLayoutText(grid), kPlain);
   EXPECT_EQ(removed->GetRoot()->GetLength(), 3u);
 
   // Across a cell two columns wide the cell grows; the other rows get cells.
   Remove(At(0, 1));
   grid.SetCellColSpan(a1, 2);
   ASSERT_TRUE(cursor.InsertColumn(1, true));
-  EXPECT_EQ(layout(grid), "0,0+3x1 3,0 | 0,1 1,1 2,1 3,1 | 0,2 1,2 2,2 3,2");
+  EXPECT_EQ(pvGridLayoutText(grid), "0,0+3x1 3,0 | 0,1 1,1 2,1 3,1 | 0,2 1,2 2,2 3,2");
   removed = cursor.RemoveColumn(1);
-  EXPECT_EQ(layout(grid), "0,0+2x1 2,0 | 0,1 1,1 2,1 | 0,2 1,2 2,2");
+  EXPECT_EQ(pvGridLayoutText(grid), "0,0+2x1 2,0 | 0,1 1,1 2,1 | 0,2 1,2 2,2");
   EXPECT_EQ(removed->GetRoot()->GetLength(), 2u);
 }
 
@@ -202,7 +184,7 @@ TEST(CalsTableEdits, SplitCellsNameTheirColumnsByTheColspecs) {
   EXPECT_NE(text.find("<entry colname=\"c1\">H</entry><entry colname=\"c2\"></entry><entry>H3</entry>"),
             std::string::npos)
       << text;
-  EXPECT_EQ(layout(*cursor.GetGrid()).substr(0, 11), "0,0 1,0 2,0");
+  EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()).substr(0, 11), "0,0 1,0 2,0");
 }
 
 }  // namespace
@@ -216,9 +198,9 @@ TEST(CalsTableEdits, AColumnInsertedIntoATableWithoutColspecsGetsColspecsForEver
   PVNode* a1 = edtest::find(document, u"entry", 9);  // the plain table's first entry
   PVTableCursor cursor(*editor, a1);
   ASSERT_NE(cursor.GetGrid(), nullptr);
-  ASSERT_EQ(layout(*cursor.GetGrid()), "0,0 1,0 | 0,1 1,1");
+  ASSERT_EQ(pvGridLayoutText(*cursor.GetGrid()), "0,0 1,0 | 0,1 1,1");
   ASSERT_TRUE(cursor.InsertColumn(1, false));
-  EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0 2,0 | 0,1 1,1 2,1");
+  EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), "0,0 1,0 2,0 | 0,1 1,1 2,1");
   const std::string text = edtest::written(document);
   EXPECT_NE(text.find("<tgroup cols=\"3\"><colspec colname=\"col1\" colnum=\"1\" colwidth=\"1*\"/>"
                       "<colspec colname=\"col02\" colnum=\"2\" colwidth=\"2.00*\"/>"
@@ -244,7 +226,7 @@ TEST(CalsTableEdits, TakingBackAColumnInsertedIntoATableWithoutColspecsGivesTheM
     EXPECT_NE(edtest::written(document).find("<colspec"), std::string::npos);
     cursor.TakeBackColumn(*inserted);
     EXPECT_EQ(edtest::written(document), before);
-    EXPECT_EQ(layout(*cursor.GetGrid()), "0,0 1,0 | 0,1 1,1");
+    EXPECT_EQ(pvGridLayoutText(*cursor.GetGrid()), "0,0 1,0 | 0,1 1,1");
   }
 }
 
