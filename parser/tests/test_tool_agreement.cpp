@@ -264,6 +264,13 @@ std::string editionGroup(const ConformanceCase& c) {
   return "editions " + c.edition + " only";
 }
 
+// The ids a test lists in its message, comma-separated.
+std::string joinIds(const std::vector<std::string>& ids) {
+  std::string text;
+  for (const std::string& id : ids) text += (text.empty() ? "" : ", ") + id;
+  return text;
+}
+
 TEST(XmlConformance, SuiteVerdicts) {
   const char* dir = std::getenv("QN_XMLCONF_DIR");
   if (!dir) GTEST_SKIP() << "QN_XMLCONF_DIR not set (the suite is fetched by the xmlconf CTest fixture)";
@@ -318,10 +325,11 @@ TEST(XmlConformance, SuiteVerdicts) {
                 t.cases ? 100.0 * t.agreed / t.cases : 0.0);
   std::printf("xmlconf XML 1.0 fifth edition: %d of %d agree (%.1f %%)\n", fifth.agreed, fifth.cases,
               fifth.cases ? 100.0 * fifth.agreed / fifth.cases : 0.0);
-  for (const std::string& id : fixed) std::printf("now passes, drop from the expected failures: %s\n", id.c_str());
   std::string list;
   for (const std::string& u : unexpected) list += u + "\n";
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " new disagreements:\n" << list;
+  EXPECT_TRUE(fixed.empty()) << "listed as known failures but agree now (drop them from the list): "
+                             << joinIds(fixed);
 }
 
 // The validating verdict, on the road documents open by (the document type
@@ -380,10 +388,11 @@ TEST(XmlConformance, ValidityVerdicts) {
   for (const auto& [type, t] : tallies)
     std::printf("xmlconf validating, %-8s %5d of %5d agree (%.1f %%)\n", type.c_str(), t.first, t.second,
                 t.second ? 100.0 * t.first / t.second : 0.0);
-  for (const std::string& id : fixed) std::printf("now passes, drop from the validity expected failures: %s\n", id.c_str());
   std::string list;
   for (const std::string& u : unexpected) list += u + "\n";
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " new disagreements:\n" << list;
+  EXPECT_TRUE(fixed.empty()) << "listed as known failures but agree now (drop them from the list): "
+                             << joinIds(fixed);
 }
 
 }  // namespace
