@@ -53,7 +53,7 @@ struct PVRowGeometry {
 };
 
 // The attributes a table block takes from its table record.
-struct PVTableModel {
+struct PVTableRecordModel {
   bool isTableElement = false;  // the record's node is a table element
   bool isCals = false;          // of the CALS model
   bool hasRowHeightAttribute = false, hasColumnWidthAttribute = false, hasTableWidthAttribute = false;
@@ -153,7 +153,7 @@ public:
 
   PVDisplay& display;
   PVLayoutBox* record;
-  PVTableModel model;
+  PVTableRecordModel model;
   PVInt32 leftOffset, rightOffset;
   PVInt32 tableX = 0, tableWidth = 0;
   PVInt32 borderLeft = 1, borderTop = 1, borderRight = 1, borderBottom = 1;

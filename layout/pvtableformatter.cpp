@@ -122,7 +122,7 @@ void PVTableFormatter::Begin(PVTableBlock* table, PVTableBox* record, bool recom
 }
 
 void PVTableFormatter::ReadAttributeIds() {
-  PVTableModel& model = table_->model;
+  PVTableRecordModel& model = table_->model;
   PVTableQueries::HandleAttributes(*record_, &model.hasRowHeightAttribute, &model.hasColumnWidthAttribute,
                                    &model.hasTableWidthAttribute);
 }
