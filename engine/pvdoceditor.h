@@ -654,10 +654,12 @@ public:
   // ---- Fragments and markup (pveditorfragments.cpp) ----
   // Reads markup text into the root of a new document with the document's
   // rules (context: the element the text will stand in; entities: those of
-  // the source document); false when the text cannot be read. Installed by
-  // the parser side at start-up; without one no markup is read.
+  // the source document; path: the source document's file, beside which
+  // relative system ids of its entities are found); false when the text
+  // cannot be read. Installed by the parser side at start-up; without one no
+  // markup is read.
   using FragmentParser = bool (*)(PVDocument& into, std::u16string_view text, PVNode* context,
-                                  PVEntityTable* entities);
+                                  PVEntityTable* entities, const PVWChar* path);
   static void SetFragmentParser(FragmentParser parser);
   static FragmentParser GetFragmentParser();
   // The span's content as markup.

@@ -81,7 +81,8 @@ bool PVDocEditor::ParseTextInto(PVDocument& document, std::u16string_view text, 
   if (!gFragmentParser) return false;
   PVNode* context = position ? position->GetContainer() : nullptr;
   PVDocument* source = GetDocument();
-  return gFragmentParser(document, text, context, source ? &source->GetEntityTable() : nullptr);
+  const std::u16string path = GetDocumentPath();
+  return gFragmentParser(document, text, context, source ? &source->GetEntityTable() : nullptr, path.c_str());
 }
 
 std::unique_ptr<PVDocument> PVDocEditor::ParseFragment(std::u16string_view text, bool prepare,
@@ -112,7 +113,8 @@ std::unique_ptr<PVDocument> PVDocEditor::CopyDocumentByMarkup(PVDocument& docume
   }
   if (!gFragmentParser) return nullptr;
   PVNode* context = position ? position->GetContainer() : nullptr;
-  if (!gFragmentParser(*copy, out.GetText(), context, &document.GetEntityTable())) return nullptr;
+  const std::u16string path = GetDocumentPath();
+  if (!gFragmentParser(*copy, out.GetText(), context, &document.GetEntityTable(), path.c_str())) return nullptr;
   importUsedEntities(*copy, document);
   return copy;
 }

@@ -286,21 +286,25 @@ TEST_F(MarkupPaste, TheDocumentsOwnEntitiesStillExpandInPastedText) {
   ASSERT_TRUE(pvDispatchCommand(*docbook, pasteString));
   EXPECT_NE(Now().find("<para>Second<emphasis>&product;</emphasis> para</para>"), std::string::npos) << Now();
 
+  // An external entity is read from beside the document, whether its system
+  // id is a full path or relative to the document.
   TempFolder folder;
   const std::u16string part = folder.Write("part.xml", "<para>A part of its own.</para>");
-  const std::u16string book = folder.Write(
-      "book.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
-                  "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\" [\n<!ENTITY part SYSTEM \"" +
-                      pvToUtf8(part) + "\">\n]>\n<article><para>x</para></article>\n");
-  PVDocEditor editor;
-  edtest::open(editor, pvToUtf8(book));
-  std::unique_ptr<PVDocument> pasted = editor.ParseFragment(u"<para>&part;</para>", false, nullptr);
-  ASSERT_NE(pasted, nullptr);
-  PVNode* root = pasted->GetRoot();
-  PVNode* reference = root->GetFirstChild();
-  while (reference && reference->GetKind() != kKindEntityRef) reference = reference->NextInSubtree(root);
-  ASSERT_NE(reference, nullptr);
-  EXPECT_EQ(pvToUtf8(pvSpanText(PVSpan(reference, 0, reference->GetLength()))), "A part of its own.");
+  for (const std::string& systemId : {pvToUtf8(part), std::string("part.xml")}) {
+    const std::u16string book = folder.Write(
+        "book.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
+                    "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\" [\n<!ENTITY part SYSTEM \"" +
+                        systemId + "\">\n]>\n<article><para>x</para></article>\n");
+    PVDocEditor editor;
+    edtest::open(editor, pvToUtf8(book));
+    std::unique_ptr<PVDocument> pasted = editor.ParseFragment(u"<para>&part;</para>", false, nullptr);
+    ASSERT_NE(pasted, nullptr) << systemId;
+    PVNode* root = pasted->GetRoot();
+    PVNode* reference = root->GetFirstChild();
+    while (reference && reference->GetKind() != kKindEntityRef) reference = reference->NextInSubtree(root);
+    ASSERT_NE(reference, nullptr) << systemId;
+    EXPECT_EQ(pvToUtf8(pvSpanText(PVSpan(reference, 0, reference->GetLength()))), "A part of its own.") << systemId;
+  }
 }
 
 }  // namespace
