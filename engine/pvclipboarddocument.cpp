@@ -1,6 +1,7 @@
 #include "engine/pvclipboarddocument.h"
 
 #include "base/pvfailure.h"
+#include "engine/pvaddedentities.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pveditorclipboard.h"
 #include "engine/pvtablepaste.h"
@@ -120,16 +121,19 @@ void forEachReference(PVNode* root, Visit visit) {
 
 }  // namespace
 
-std::unique_ptr<PVDocument> pvFragmentForTarget(const PVDocument& fragment, PVDocument& target) {
+std::unique_ptr<PVDocument> pvFragmentForTarget(const PVDocument& fragment, PVDocument& target,
+                                                PVAddedEntities* added) {
   // The target learns the entities first, so that the copy of its tables
   // made next knows them under the same ids.
   std::vector<PVUInt16> ids;
   PVEntityTable& entities = target.GetEntityTable();
   const PVEntityTable& theirs = fragment.GetEntityTable();
   forEachReference(fragment.GetRoot(), [&](PVEntityRefNode& reference) {
-    bool added = false;
+    bool declared = false;
     const PVUInt16 id = reference.GetEntityId();
-    ids.push_back(theirs.IsValidId(id) ? entities.ImportEntity(theirs, id, &added) : id);
+    const PVUInt16 own = theirs.IsValidId(id) ? entities.ImportEntity(theirs, id, &declared) : id;
+    if (declared && added) added->Add(own);
+    ids.push_back(own);
   });
   std::unique_ptr<PVDocument> copy = PVDocument::PVDocumentCopy(target);
   PVNode* root = copy->GetRoot();

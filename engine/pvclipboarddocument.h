@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+class PVAddedEntities;
 class PVDocEditor;
 class PVDocument;
 class PVEditorClipboard;
@@ -43,7 +44,8 @@ std::unique_ptr<PVDocument> pvFragmentFromText(PVDocEditor& target, std::u16stri
 // content whose entity references carry the target's ids, found by name;
 // an entity the target does not know yet is declared there as the fragment
 // declares it.
-std::unique_ptr<PVDocument> pvFragmentForTarget(const PVDocument& fragment, PVDocument& target);
+std::unique_ptr<PVDocument> pvFragmentForTarget(const PVDocument& fragment, PVDocument& target,
+                                                PVAddedEntities* added = nullptr);
 
 // The clipboard document: the content most recently copied or pasted, kept
 // by the program while the clipboard holds its own format.

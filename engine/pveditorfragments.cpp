@@ -50,6 +50,23 @@ void importUsedEntities(PVDocument& copy, const PVDocument& source) {
   }
 }
 
+// A copy of a span starts with an empty entity table while its references
+// keep the source's ids: each entity they name is declared in the copy as
+// in the source, and the references take the copy's ids.
+void declareCopiedEntities(PVDocument& copy, const PVDocument& source) {
+  PVEntityTable& own = copy.GetEntityTable();
+  const PVEntityTable& theirs = source.GetEntityTable();
+  PVNode* root = copy.GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (n->GetKind() != kKindEntityRef) continue;
+    auto* reference = static_cast<PVEntityRefNode*>(n);
+    if (!theirs.IsValidId(reference->GetEntityId())) continue;
+    bool added = false;
+    const PVUInt16 id = own.ImportEntity(theirs, reference->GetEntityId(), &added);
+    if (id != PVNameTable::kNoId) reference->SetEntityId(id);
+  }
+}
+
 }  // namespace
 
 void PVDocEditor::SetFragmentParser(FragmentParser parser) { gFragmentParser = parser; }
@@ -67,7 +84,10 @@ std::u16string PVDocEditor::GetRangeMarkup(const PVSpan& span) const {
 
 std::unique_ptr<PVDocument> PVDocEditor::CopySpanToNewDocument(const PVSpan& span) const {
   std::unique_ptr<PVDocument> copy = pvCopySpanToNewDocument(span);
-  if (const PVDocument* document = GetDocument()) copy->SetOutputEncoding(document->GetOutputEncoding());
+  if (const PVDocument* document = GetDocument()) {
+    copy->SetOutputEncoding(document->GetOutputEncoding());
+    declareCopiedEntities(*copy, *document);
+  }
   return copy;
 }
 

@@ -43,13 +43,6 @@ bool fitsInComment(std::u16string_view text) {
   return text.find(u"--") == std::u16string_view::npos && (text.empty() || text.back() != u'-');
 }
 
-bool refersToEntity(const PVDocument& document, PVUInt16 id) {
-  const PVNode* root = document.GetRoot();
-  for (const PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root))
-    if (n->GetKind() == kKindEntityRef && static_cast<const PVEntityRefNode*>(n)->GetEntityId() == id) return true;
-  return false;
-}
-
 }  // namespace
 
 PVInsertNodeOperation::PVInsertNodeOperation(PVInt32 commandId, PVDocEditor* editor)
@@ -137,8 +130,7 @@ void PVInsertNodeOperation::TakeEntity(PVCommand& command) {
     if (id == PVEntityTable::kNoId) {
       id = entities.AddEntity(name);
       if (id == PVEntityTable::kNoId) pvThrowFailure(&gDefaultFailure);
-      addedEntity_ = true;
-      entityId_ = id;
+      addedEntities_.Add(id);
     }
     entities.SetEntityRef(id, found);
   }
@@ -152,36 +144,16 @@ void PVInsertNodeOperation::ExecuteCommand(PVCommand& command) {
   try {
     PVInsertOperation::ExecuteCommand(command);
   } catch (...) {
-    RemoveAddedEntity();
+    if (PVDocument* document = GetDocument()) addedEntities_.Remove(*document);
     // An element the list offered that cannot go in here is refused with a beep.
     if (GetCommandId() == pvcmd::kInsertFromList) pvBeep();
     throw;
   }
 }
 
-void PVInsertNodeOperation::HideAddedEntity() {
-  PVDocument* document = GetDocument();
-  if (!addedEntity_ || !document || refersToEntity(*document, entityId_)) return;
-  document->GetEntityTable().HideEntity(entityId_);
-}
-
-void PVInsertNodeOperation::ShowAddedEntity() {
-  PVDocument* document = GetDocument();
-  if (!addedEntity_ || !document) return;
-  PVEntityTable& entities = document->GetEntityTable();
-  if (entities.IsHiddenId(entityId_)) entities.UnhideEntity(entityId_);
-}
-
-void PVInsertNodeOperation::RemoveAddedEntity() {
-  PVDocument* document = GetDocument();
-  if (!addedEntity_ || !document || refersToEntity(*document, entityId_)) return;
-  PVEntityTable& entities = document->GetEntityTable();
-  if (entities.IsValidId(entityId_) || entities.IsHiddenId(entityId_)) entities.RemoveEntity(entityId_);
-  addedEntity_ = false;
-}
-
 void PVInsertNodeOperation::Release() {
-  if (GetState() == kUndone) RemoveAddedEntity();
+  PVDocument* document = GetDocument();
+  if (GetState() == kUndone && document) addedEntities_.Remove(*document);
   PVInsertOperation::Release();
 }
 
@@ -279,14 +251,14 @@ void PVInsertNodeOperation::Do() {
 void PVInsertNodeOperation::Undo() {
   editor_->BeginViewUpdate();
   PVInsertOperation::Undo();
-  HideAddedEntity();
+  addedEntities_.Hide(*GetDocument());
   SwitchCommentsShown();
   editor_->EndViewUpdate(true);
 }
 
 void PVInsertNodeOperation::Redo() {
   editor_->BeginViewUpdate();
-  ShowAddedEntity();
+  addedEntities_.Show(*GetDocument());
   PVInsertOperation::Redo();
   PlaceCaret();
   SwitchCommentsShown();

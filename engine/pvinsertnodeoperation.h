@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvqname.h"
+#include "engine/pvaddedentities.h"
 #include "model/pvinsertoperation.h"
 
 #include <memory>
@@ -36,11 +37,6 @@ private:
   void TakeElement(PVCommand& command);
   void TakeEntity(PVCommand& command);
   void TakeCharRef(PVCommand& command);
-  // An entity declared for this insertion from the document type's sets is
-  // hidden while the insertion is undone and removed when it is dropped.
-  void HideAddedEntity();
-  void ShowAddedEntity();
-  void RemoveAddedEntity();
   std::unique_ptr<PVNode> MakeComment();
   void PlaceCaret();
   // A comment inserted while comments are hidden shows them all; its undo
@@ -54,7 +50,7 @@ private:
   PVInt16 elementId_ = -1;
   std::u16string entityName_;
   PVUInt16 entityId_ = 0xFFFF;
-  bool addedEntity_ = false;
+  PVAddedEntities addedEntities_;  // declared from the document type's sets for this insertion
   std::u16string referenceText_;
   PVUInt32 codePoint_ = 0;
   bool commentsWereHidden_ = false;

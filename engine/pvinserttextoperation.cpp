@@ -44,12 +44,12 @@ void PVInsertTextOperation::TakeClipboardText(const PVEditorClipboard* clipboard
 void PVInsertTextOperation::TakeMarkup(const PVEditorClipboard& clipboard, bool dropped) {
   if (dropped) {
     std::unique_ptr<PVDocument> parsed = pvFragmentFromText(*editor_, text_);
-    if (parsed) markup_ = pvFragmentForTarget(*parsed, *GetDocument());
+    if (parsed) markup_ = pvFragmentForTarget(*parsed, *GetDocument(), &addedEntities_);
     return;
   }
   PVDocument* content = pvClipboardDocument().ForTarget(*editor_, clipboard);
   if (!content) pvThrowFailure(&gDefaultFailure);
-  markup_ = pvFragmentForTarget(*content, *GetDocument());
+  markup_ = pvFragmentForTarget(*content, *GetDocument(), &addedEntities_);
 }
 
 void PVInsertTextOperation::BuildFragment() {
@@ -69,7 +69,7 @@ bool PVInsertTextOperation::BuildTableFragment() {
   if (!markup) return false;
   std::unique_ptr<PVDocument> table = editor_->ParseFragment(*markup, false, &GetPlace());
   if (!table) return false;
-  SetFragment(pvFragmentForTarget(*table, *GetDocument()));
+  SetFragment(pvFragmentForTarget(*table, *GetDocument(), &addedEntities_));
   return true;
 }
 
@@ -83,7 +83,7 @@ bool PVInsertTextOperation::BuildMarkupFragment() {
   if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
   // Markup that may not stand here is pasted as the text it was.
   if (editor_->MayPasteNode(GetPlace(), parsed->GetRoot(), false) == PVDocTarget::kRefused) return false;
-  SetFragment(pvFragmentForTarget(*parsed, *GetDocument()));
+  SetFragment(pvFragmentForTarget(*parsed, *GetDocument(), &addedEntities_));
   return true;
 }
 
@@ -94,7 +94,7 @@ bool PVInsertTextOperation::BuildStringFragment() {
   if (!PVDocEditor::GetFragmentParser() || !editor_->GetEditableRules()) return false;
   std::unique_ptr<PVDocument> parsed = editor_->ParseFragment(text_, false, &GetPlace());
   if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
-  SetFragment(pvFragmentForTarget(*parsed, *GetDocument()));
+  SetFragment(pvFragmentForTarget(*parsed, *GetDocument(), &addedEntities_));
   return true;
 }
 
@@ -121,9 +121,30 @@ void PVInsertTextOperation::Do() {
   CaretAfter();
 }
 
+void PVInsertTextOperation::Undo() {
+  PVInsertOperation::Undo();
+  addedEntities_.Hide(*GetDocument());
+}
+
 void PVInsertTextOperation::Redo() {
+  addedEntities_.Show(*GetDocument());
   PVInsertOperation::Redo();
   CaretAfter();
+}
+
+void PVInsertTextOperation::ExecuteCommand(PVCommand& command) {
+  try {
+    PVInsertOperation::ExecuteCommand(command);
+  } catch (...) {
+    if (PVDocument* document = GetDocument()) addedEntities_.Remove(*document);
+    throw;
+  }
+}
+
+void PVInsertTextOperation::Release() {
+  PVDocument* document = GetDocument();
+  if (GetState() == kUndone && document) addedEntities_.Remove(*document);
+  PVInsertOperation::Release();
 }
 
 PVWChar* PVInsertTextOperation::GetScriptText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/pvaddedentities.h"
 #include "model/pvinsertoperation.h"
 
 #include <memory>
@@ -25,8 +26,11 @@ public:
   void TakeClipboardText(const PVEditorClipboard* clipboard);
   // Whether the text may replace the place: 2 allowed, 0 refused.
   PVInt32 Check(bool messages);
+  void ExecuteCommand(PVCommand& command) override;
   void Do() override;
+  void Undo() override;
   void Redo() override;
+  void Release() override;
   PVWChar* GetScriptText() override;
 
 private:
@@ -40,4 +44,5 @@ private:
   PVDocEditor* editor_;  // not owned
   std::u16string text_;
   std::unique_ptr<PVDocument> markup_;  // the own format's fragment until it is built
+  PVAddedEntities addedEntities_;       // declared for the pasted references
 };

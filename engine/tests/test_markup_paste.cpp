@@ -14,6 +14,8 @@
 #include "engine/pvenginebase.h"
 #include "engine/pvenginehost.h"
 #include "engine/pvophistory.h"
+#include "base/pvmemstream.h"
+#include "model/pvdocwriter.h"
 #include "model/pvnodekinds.h"
 #include "model/pvrevisionmark.h"
 #include "parser/pvfragmentreader.h"
@@ -141,6 +143,41 @@ TEST_F(MarkupPaste, ContentCopiedFromAnotherDocumentTypeIsRebuiltForTheTarget) {
   EXPECT_NE(Now().find("<para>Second<code>x = 1</code> para</para>"), std::string::npos) << Now();
   ASSERT_NE(pvClipboardDocument().Get(), nullptr);
   EXPECT_EQ(pvClipboardDocument().Get()->GetRules(), docbook->GetRules());
+}
+
+// An entity the copied content's document declares and the target does not
+// is declared in the target by the paste, and taken out again by its undo.
+TEST_F(MarkupPaste, AnEntityDeclaredByThePasteLeavesWithItsUndo) {
+  TempFolder folder;
+  const std::u16string other = folder.Write(
+      "other.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE article PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" "
+                   "\"http://www.oasis-open.org/docbook/xml/4.5/docbookx.dtd\" [\n<!ENTITY extra \"Extra text\">\n]>\n"
+                   "<article><para>&extra;</para></article>\n");
+  PVDocEditor source;
+  edtest::open(source, pvToUtf8(other));
+  PVNode* copiedPara = edtest::find(*source.GetDocument(), u"para");
+  ASSERT_NE(copiedPara, nullptr);
+  source.SetSelection(PVCaretPos(PVSpan(copiedPara, 0, copiedPara->GetLength()), &source, false));
+  PVCommand copy(57634, nullptr);
+  ASSERT_TRUE(pvDispatchCommand(source, copy));
+  CaretAt(6);
+
+  // The whole document as it would be saved, its prolog included.
+  auto saved = [&] {
+    PVDocWriter writer(*docbook->GetDocument());
+    PVMemStream out;
+    writer.WriteDocument(out, false, true);
+    return pvToUtf8(out.GetText());
+  };
+  const std::string unpasted = saved();
+  ASSERT_TRUE(Paste());
+  const std::string pasted = saved();
+  EXPECT_NE(pasted.find("<para>Second&extra; para</para>"), std::string::npos) << pasted;
+  EXPECT_NE(pasted.find("<!ENTITY extra \"Extra text\">"), std::string::npos) << pasted;
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(saved(), unpasted);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(saved(), pasted);
 }
 
 TEST_F(MarkupPaste, DroppedMarkupGoesInAsElementsOrAsTextWhenItIsNoMarkup) {
