@@ -399,16 +399,17 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
   list = growAttrSpecList(list, count, "init attribute specification list");
   std::size_t from = lastOnly && !list->entries.empty() ? list->entries.size() : 0;
   if (!lastOnly) {
-    list->entries.clear();
     list->text.clear();
     list->expandedDefaults.clear();
     list->xmlAttributes = nullptr;
   }
+  // Every entry from `from` on starts again as new: entries are reused
+  // rather than made again for each tag.
   list->entries.resize(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < list->entries.size(); ++i) {
     AttrSpecEntry& entry = list->entries[i];
     if (i < from && !entry.notSpecified) continue;
-    if (i >= from) entry = AttrSpecEntry{};
+    if (i >= from) entry.Reset();
     entry.attribute = static_cast<AttrIndex>(first + static_cast<AttrIndex>(i));
     entry.emptyDefault = 0;
     entry.sdata.clear();
@@ -467,10 +468,19 @@ AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defau
 AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
   AttrSpecList* result = readAttrSpecList(element, list, defaultsOnly);
   if (!result || !validating()) return result;
+  // A start tag of a DTD such as DocBook has dozens of declared attributes:
+  // their names and types are looked up only where a check needs them.
   for (const AttrSpecEntry& entry : result->entries) {
+    if (!entry.value) {
+      const PVWChar* name = em().attributeName(entry.attribute);
+      PVInt32 text = em().attributeDefaultKind(entry.attribute) == kDefaultCurrent ? 155 : 15;
+      sgmlReport(44, sgmlFormatAux(text, name).c_str(), kError);
+      continue;
+    }
+    if (entry.notSpecified && entry.emptyDefault) continue;
     PVInt32 type = em().attributeType(entry.attribute);
-    const PVWChar* name = em().attributeName(entry.attribute);
-    if ((type == kValueEntity || type == kValueEntities) && entry.value && !(entry.notSpecified && entry.emptyDefault)) {
+    if (type == kValueEntity || type == kValueEntities) {
+      const PVWChar* name = em().attributeName(entry.attribute);
       std::u16string_view value = entry.value;
       std::size_t i = 0;
       while (i < value.size()) {
@@ -486,10 +496,6 @@ AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bo
           sgmlReport(94, sgmlFormatAux(162, token.c_str(), name).c_str(), kError);
         }
       }
-    }
-    if (!entry.value) {
-      PVInt32 text = em().attributeDefaultKind(entry.attribute) == kDefaultCurrent ? 155 : 15;
-      sgmlReport(44, sgmlFormatAux(text, name).c_str(), kError);
     }
   }
   return result;

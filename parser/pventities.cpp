@@ -79,8 +79,14 @@ EntityDefinitions* currentGeneralSet() {
 
 // ---- Definition index --------------------------------------------------------------------------
 
+std::size_t EntityDefinitions::FilterBit(std::u16string_view name) {
+  if (name.empty()) return 0;
+  return (name.size() * 131 + name.front() * 31 + name.back()) % 1024;
+}
+
 void EntityDefinitions::ForgetIndex() const {
   index_.clear();
+  filter_.reset();
   indexed_ = 0;
   indexedData_ = nullptr;
 }
@@ -92,13 +98,17 @@ void EntityDefinitions::ExtendIndex() const {
     ForgetIndex();
     indexedData_ = definitions.data();
   }
-  for (; indexed_ < definitions.size(); ++indexed_)
-    index_.emplace(std::u16string(names.ViewAt(definitions[indexed_].name)), indexed_);
+  for (; indexed_ < definitions.size(); ++indexed_) {
+    const std::u16string_view name = names.ViewAt(definitions[indexed_].name);
+    filter_.set(FilterBit(name));
+    index_.emplace(std::u16string(name), indexed_);
+  }
 }
 
 const EntityDefinitionData* EntityDefinitions::Find(std::u16string_view name) const {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    ExtendIndex();
+    if (indexedData_ != definitions.data() || indexed_ != definitions.size()) ExtendIndex();
+    if (!filter_.test(FilterBit(name))) return nullptr;
     const auto found = index_.find(name);
     if (found == index_.end()) return nullptr;
     const EntityDefinitionData& d = definitions[found->second];

@@ -546,6 +546,21 @@ inline PVInt32 decodeAt(PVInt32 encoding, const PVUInt8* p, std::size_t left, st
 
 }  // namespace
 
+std::size_t peekPlainAhead(PVInt32* out, std::size_t max) {
+  const InputState& s = in();
+  if (!s.pushback.empty() || s.stack.empty()) return 0;
+  const Source& src = s.stack.back();
+  if (!(src.encoding <= kEncodingLatin1 || src.encoding == kEncodingUtf8)) return 0;
+  const std::size_t n = std::min(max, src.left);
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    const PVUInt8 byte = src.position[i];
+    if (byte == 13 || byte == 26 || (byte >= 0x80 && src.encoding == kEncodingUtf8)) break;
+    out[i] = byte;
+  }
+  return i;
+}
+
 PVInt32 peekAhead(std::size_t k) {
   InputState& s = in();
   const std::size_t held = s.pushback.size();
@@ -584,68 +599,140 @@ PVInt32 peekAhead(std::size_t k) {
   return c;
 }
 
+namespace {
+
+// Line counting over a run of characters taken: kept in a local column and
+// written back once, the line ends counted one by one as countLineEnd does.
+class RunLineCounter {
+public:
+  explicit RunLineCounter(InputState& s) : s_(s), column_(s.column) {}
+  ~RunLineCounter() {
+    if (s_.countLines) s_.column = column_;
+  }
+  void Take(PVInt32 c) {
+    if (c != 10) {
+      ++column_;
+      return;
+    }
+    lf_ = true;
+    if (!s_.countLines) return;
+    s_.column = column_;
+    countLineEnd();
+    column_ = 0;
+  }
+  bool SawLf() const { return lf_; }
+
+private:
+  InputState& s_;
+  PVInt32 column_;
+  bool lf_ = false;
+};
+
+}  // namespace
+
 std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops) {
   InputState& s = in();
   if (!s.pushback.empty() || s.recording || s.stack.empty()) return 0;
   Source& src = s.stack.back();
   const PVUInt8* p = src.position;
   const PVUInt8* const end = p + src.left;
+  const PVInt32 encoding = src.encoding;
+  const bool bytewise = encoding <= kEncodingLatin1 || encoding == kEncodingUtf8;
   std::size_t n = 0;
-  bool lf = false;
-  while (n < max && p < end) {
-    std::size_t width = 0;
-    const PVInt32 c = decodeAt(src.encoding, p, static_cast<std::size_t>(end - p), width);
-    if (c < 0 || !isPlainData(c)) break;
-    if (stops && (c < 128 ? stops->ascii.Has(c) : stops->nonAscii)) break;
-    p += width;
-    out[n++] = static_cast<PVWChar>(c);
-    if (!s.countLines) {
-      lf = lf || c == 10;
-    } else if (c == 10) {
-      lf = true;
-      countLineEnd();
-    } else {
-      ++s.column;
+  {
+    RunLineCounter lines(s);
+    while (n < max && p < end) {
+      PVInt32 c;
+      std::size_t width = 1;
+      if (bytewise && *p < 0x80) {
+        c = *p;
+      } else {
+        c = decodeAt(encoding, p, static_cast<std::size_t>(end - p), width);
+        if (c < 0) break;
+      }
+      if (!isPlainData(c)) break;
+      if (stops && (c < 128 ? stops->ascii.Has(c) : stops->nonAscii)) break;
+      p += width;
+      out[n++] = static_cast<PVWChar>(c);
+      lines.Take(c);
     }
+    if (lines.SawLf() && s.detectRecordEnds) s.lfSeen = true;
   }
   src.left -= static_cast<std::size_t>(p - src.position);
   src.position = p;
   if (s.countPosition) s.position += static_cast<PVInt32>(n);
-  if (lf && s.detectRecordEnds) s.lfSeen = true;
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(out, n);
   return n;
 }
+
+namespace {
+
+// The byte width of an ASCII character of the current source, 0 when its
+// encoding is not read in place.
+std::size_t asciiWidth(const Source& src) {
+  switch (src.encoding) {
+    case kEncodingUtf16LE: return 2;
+    case kEncodingUtf16BE:
+    case kEncodingCodePoints: return 0;
+    default: return 1;
+  }
+}
+
+// Takes the n ASCII characters `chars` (no CR, no Ctrl-Z) that stand at the
+// read position of the current source, keeping every count, record and
+// capture as getChar would for each.
+void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::size_t n, std::size_t width) {
+  {
+    RunLineCounter lines(s);
+    for (std::size_t i = 0; i < n; ++i) lines.Take(chars[i]);
+    if (lines.SawLf() && s.detectRecordEnds) s.lfSeen = true;
+  }
+  src.position += n * width;
+  src.left -= n * width;
+  if (s.countPosition) s.position += static_cast<PVInt32>(n);
+  if (s.recording) s.recorded.insert(s.recorded.end(), chars, chars + n);
+  if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(chars, n);
+}
+
+}  // namespace
 
 std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
   InputState& s = in();
   if (!s.pushback.empty() || s.stack.empty()) return 0;
   Source& src = s.stack.back();
-  std::size_t width;
-  switch (src.encoding) {
-    case kEncodingUtf16LE: width = 2; break;
-    case kEncodingUtf16BE:
-    case kEncodingCodePoints: return 0;
-    default: width = 1;
-  }
+  const std::size_t width = asciiWidth(src);
+  if (width == 0) return 0;
+  const PVUInt8* p = src.position;
+  const std::size_t available = std::min(max, src.left / width);
   std::size_t n = 0;
-  for (const PVUInt8* p = src.position; n < max && src.left >= width; p += width) {
+  for (; n < available; ++n, p += width) {
     if (width == 2 && p[1] != 0) break;
     const PVInt32 c = p[0];
     if (!accept.Has(c)) break;
-    src.position += width;
-    src.left -= width;
-    out[n++] = static_cast<PVWChar>(c);
-    if (s.countPosition) ++s.position;
-    if (s.recording) s.recorded.push_back(c);
-    if (c == 10) {
-      if (s.detectRecordEnds) s.lfSeen = true;
-      if (s.countLines) countLineEnd();
-    } else if (s.countLines) {
-      ++s.column;
-    }
+    out[n] = static_cast<PVWChar>(c);
   }
-  if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(out, n);
+  takeAsciiInPlace(s, src, out, n, width);
   return n;
+}
+
+PVInt32 takeAsciiText(std::u16string_view text) {
+  InputState& s = in();
+  if (!s.pushback.empty() || s.stack.empty()) return -1;
+  Source& src = s.stack.back();
+  const std::size_t width = asciiWidth(src);
+  if (width == 0 || text.size() > src.left / width) return -1;
+  const PVUInt8* p = src.position;
+  for (std::size_t i = 0; i < text.size(); ++i, p += width) {
+    const PVWChar want = text[i];
+    if (want >= 0x80 || want == 13 || want == 26) return -1;
+    // Only a plain ASCII character differs for certain: CR reads as LF, and
+    // other bytes may decode to anything.
+    const bool plain = p[0] < 0x80 && p[0] != 13 && p[0] != 26 && (width == 1 || p[1] == 0);
+    if (!plain) return -1;
+    if (p[0] != want) return 0;
+  }
+  takeAsciiInPlace(s, src, text.data(), text.size(), width);
+  return 1;
 }
 
 void unnextChar(PVInt32 c) {

@@ -3,6 +3,7 @@
 #include "parser/pvparsertypes.h"
 
 #include <cstddef>
+#include <string_view>
 
 // Character input: a stack of sources decoded into code points, record ends
 // normalised to LF, push-back and rollback for look-ahead, captures, the
@@ -95,9 +96,19 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops 
 // first other character, the end of the source and whenever characters are
 // pushed back; the caller goes on with getChar from there.
 std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept);
+// Compares the ASCII `text` with the next characters of the current source
+// where they stand: 1 when they are the same (and are taken, as getChar
+// would take them one by one), 0 when they differ (nothing taken), -1 when
+// that cannot be told in place (pushed-back characters, an encoding read
+// otherwise, a character that is not plain ASCII, the end of the source).
+PVInt32 takeAsciiText(std::u16string_view text);
 // The character k places ahead (0: the one peekChar gives) without consuming
 // anything; the end of input or of an entity ends the look-ahead (-1, -2).
 PVInt32 peekAhead(std::size_t k);
+// The next characters as peekAhead gives them, as far as they stand plain
+// (one byte each, no CR or Ctrl-Z) in the current source: at most `max`,
+// and none while characters are pushed back.
+std::size_t peekPlainAhead(PVInt32* out, std::size_t max);
 PVInt32 sgmlCurrentPosition();
 PVInt32 sgmlCurrentLine();
 // Characters read in the current line (the column of the last one read).

@@ -230,14 +230,22 @@ class AheadWindow {
 public:
   PVInt32 At(std::size_t k) {
     if (k >= kKept) return peekAhead(k);
+    if (!filled_) {
+      // The characters that stand plain in the source are taken at once, as
+      // many as a delimiter and the character after it need.
+      filled_ = true;
+      known_ = peekPlainAhead(chars_, kFilled);
+    }
     for (; known_ <= k; ++known_) chars_[known_] = peekAhead(known_);
     return chars_[k];
   }
 
 private:
   static constexpr std::size_t kKept = 8;
+  static constexpr std::size_t kFilled = 3;
   PVInt32 chars_[kKept];
   std::size_t known_ = 0;
+  bool filled_ = false;
 };
 
 // A delimiter is compared until its first difference, so no place past the
@@ -258,6 +266,8 @@ bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
 PVInt32 consumeChars(std::u16string_view text) {
   // Most tries fail at the first character: look at it in place first.
   if (text.empty() || peekChar() != text[0]) return 0;
+  if (const PVInt32 inPlace = takeAsciiText(text); inPlace >= 0)
+    return inPlace ? static_cast<PVInt32>(text.size()) : 0;
   std::size_t read = 0;
   for (PVWChar unit : text) {
     PVInt32 c = getChar();
@@ -413,7 +423,7 @@ ElementId readStartTag(bool* xmlEmptyElement) {
   return element;
 }
 
-ElementId nextStartElement(bool* explicitStart) {
+ElementId nextStartElement(bool* explicitStart, bool startTagAhead) {
   *explicitStart = false;
   if (gPendingImpliedStart != kNoElement) {
     ElementId implied = gPendingImpliedStart;
@@ -422,7 +432,7 @@ ElementId nextStartElement(bool* explicitStart) {
   }
   ElementId element = gPendingStart;
   if (element == kNoElement) {
-    PVInt32 markup = classifyNext();
+    PVInt32 markup = startTagAhead ? kMarkupStartTag : classifyNext();
     if (markup == kMarkupStartTag) {
       bool xmlEmpty = false;
       element = readStartTag(&xmlEmpty);
@@ -498,15 +508,12 @@ bool startNextElement(ElementId element, bool explicitStart) {
   return true;
 }
 
-void parseElement(ElementId element, bool explicitStart) {
-  bool xmlEmpty = explicitStart && gXmlEmptyElement;
-  gXmlEmptyElement = false;
-  if (!startNextElement(element, explicitStart)) return;
-  parseElementContent(xmlEmpty);
-  endCurrentElement(false);
-}
+namespace {
 
-void parseElementContent(bool xmlEmptyElement) {
+// Begins the content of the element just started: content read at once (CDATA,
+// RCDATA, EMPTY) is read here; true when the content loop reads it, with
+// the content context pushed either way.
+bool beginElementContent(bool xmlEmptyElement) {
   pushContext(kContextContent);
   switch (gContentKind) {
     case kContentCdata: readCdataContent(); break;
@@ -519,17 +526,41 @@ void parseElementContent(bool xmlEmptyElement) {
         if ((markup == kMarkupEndTag || markup == kMarkupNullEndTag) && readEndTag(markup, false)) break;
         // XML: content in an element declared EMPTY is a validity error; it is read as mixed content.
         reportValidityConflict(67, sgmlAuxText(198));
-        parseMixedContent();
-      } else {
-        gImpliedEndRequest = true;
+        return true;
       }
+      gImpliedEndRequest = true;
       break;
     case kContentMixed:
     case kContentElement:
-    case kContentAny: parseMixedContent(); break;
+    case kContentAny: return true;
     default: sgmlFatalError(202, sgmlAuxText(34));
   }
+  return false;
+}
+
+// Ends the element whose content has been read.
+void finishElement() {
   popContext();
+  endCurrentElement(false);
+}
+
+// Starts the element; true when its content is left to the content loop,
+// false when the element is already done (or did not start).
+bool enterElement(ElementId element, bool explicitStart) {
+  bool xmlEmpty = explicitStart && gXmlEmptyElement;
+  gXmlEmptyElement = false;
+  if (!startNextElement(element, explicitStart)) return false;
+  if (beginElementContent(xmlEmpty)) return true;
+  finishElement();
+  return false;
+}
+
+}  // namespace
+
+void parseElement(ElementId element, bool explicitStart) {
+  if (!enterElement(element, explicitStart)) return;
+  parseMixedContent();
+  finishElement();
 }
 
 void endCurrentElement(bool implied) {
@@ -650,19 +681,34 @@ void skipElementContentWhitespace() {
 
 }  // namespace
 
-void parseMixedContent() {
+namespace {
+
+// What the content loop keeps for each element whose content it reads.
+struct ContentFrame {
   bool heldLf = false;
   PVInt32 lastPosition = -1;
   int stalled = 0;
+};
+
+}  // namespace
+
+void parseMixedContent() {
+  // The elements nested in this content are read by this same loop, each
+  // with its frame on this stack rather than on the call stack, so that a
+  // document nested however deep cannot exhaust the call stack.
+  std::vector<ContentFrame> outer;
+  ContentFrame frame;
   for (;;) {
+    bool& heldLf = frame.heldLf;
+    bool contentEnds = false;
     // Only pending tags are taken without reading; a loop of them that never
     // reads would be a fault in the model tables, not in the input.
     bool fromPending = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement ||
                        gPendingEndTag != kNoElement || gImpliedEndRequest || pendingEntity();
     PVInt32 position = sgmlCurrentPosition();
-    stalled = fromPending && position == lastPosition ? stalled + 1 : 0;
-    lastPosition = position;
-    if (stalled > 10000) sgmlFatalError(202, sgmlAuxText(32));
+    frame.stalled = fromPending && position == frame.lastPosition ? frame.stalled + 1 : 0;
+    frame.lastPosition = position;
+    if (frame.stalled > 10000) sgmlFatalError(202, sgmlAuxText(32));
     bool pendingStarts = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement;
     // White space after an end tag still pending belongs to the content the
     // end tag returns to: it is read after the end has been handled.
@@ -672,8 +718,11 @@ void parseMixedContent() {
     switch (markup) {
       case kMarkupStartTag: {
         bool explicitStart = false;
-        ElementId element = nextStartElement(&explicitStart);
-        if (element == kNoElement) return dropHeldLf(heldLf);
+        ElementId element = nextStartElement(&explicitStart, true);
+        if (element == kNoElement) {
+          contentEnds = true;
+          break;
+        }
         if (element == kRefusedElement) {
           gPendingStart = kNoElement;
           gPendingStartAttrs = nullptr;
@@ -685,13 +734,17 @@ void parseMixedContent() {
         }
         dropHeldLf(heldLf);
         gAtRecordStart = false;
-        parseElement(element, explicitStart);
+        if (enterElement(element, explicitStart)) {
+          outer.push_back(frame);
+          frame = ContentFrame{};
+          continue;
+        }
         gAtRecordStart = false;
         break;
       }
       case kMarkupEndTag:
       case kMarkupNullEndTag:
-        if (readEndTag(markup, false)) return dropHeldLf(heldLf);
+        contentEnds = readEndTag(markup, false);
         break;
       case kMarkupData:
         lookForDocumentType();
@@ -743,9 +796,17 @@ void parseMixedContent() {
         (void)getChar();
         if (imp().entityEnd) imp().entityEnd();
         break;
-      case kMarkupEndOfInput: return dropHeldLf(heldLf);
+      case kMarkupEndOfInput: contentEnds = true; break;
       default: sgmlFatalError(202, sgmlAuxText(32));
     }
+    if (!contentEnds) continue;
+    dropHeldLf(heldLf);
+    if (outer.empty()) return;
+    // The content of a nested element ended: end it and go on in its parent's.
+    finishElement();
+    gAtRecordStart = false;
+    frame = outer.back();
+    outer.pop_back();
   }
 }
 
@@ -754,6 +815,12 @@ namespace {
 // Whether classifyNext has something to say before the next character
 // whatever it is: a pending tag or reference. (The input is polled at the
 // next markup, as it is after a run of plain data.)
+// Where tags are never omitted, a one-character tag open begins a tag
+// whatever follows it (classifyNext finds no data there): the data ends
+// before it without classifying the markup that the content loop
+// classifies next anyway.
+bool tagOpenEndsData(PVInt32 c) { return !gOmitTag && gDelims.stago.size() == 1 && c == gDelims.stago[0]; }
+
 bool pendingBeforeNext() {
   if (!validating() || gOmitTag)
     return gPendingEndTag != kNoElement || gImpliedEndRequest || gPendingStart != kNoElement ||
@@ -763,9 +830,33 @@ bool pendingBeforeNext() {
 
 }  // namespace
 
+namespace {
+
+// The characters of a data run gathered before they are handed on: at most
+// kDataBufferSize, on the stack.
+class DataBuffer {
+public:
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  const PVWChar* data() const { return units_; }
+  PVWChar back() const { return units_[size_ - 1]; }
+  void pop_back() { --size_; }
+  void clear() { size_ = 0; }
+  void push_back(PVWChar unit) { units_[size_++] = unit; }
+  void append(const PVWChar* text, std::size_t count) {
+    std::copy(text, text + count, units_ + size_);
+    size_ += count;
+  }
+
+private:
+  PVWChar units_[kDataBufferSize];
+  std::size_t size_ = 0;
+};
+
+}  // namespace
+
 bool readData(bool heldLf) {
-  std::u16string buffer;
-  buffer.reserve(kDataBufferSize);
+  DataBuffer buffer;
   bool transitionDone = false;
   auto afterCharacter = [&]() {
     if (!transitionDone) transitionDone = imp().doTextTrans();
@@ -807,7 +898,7 @@ bool readData(bool heldLf) {
     // Under a short-reference map only a character that may begin markup or
     // a delimiter (or a pending tag) needs the whole classification.
     const bool ask = (c < 256 && mayBeginMarkup(c)) || (shortRefs && (pendingBeforeNext() || shortRefMayBeginAt(c)));
-    if (ask && classifyNext() != kMarkupData) break;
+    if (ask && ((!shortRefs && tagOpenEndsData(c)) || classifyNext() != kMarkupData)) break;
     c = getChar();
     if (xmlSyntaxChecks()) checkXmlChar(c);
     if (c > 0xFFFF) {

@@ -67,12 +67,13 @@ bool readEndTag(PVInt32 markupClass, bool implied);
 // then opened with nothing to read; a SUBDOC reference ends the parse. True
 // when the entity was of such a kind.
 bool deliverDataEntity(PVEntityDef* entity);
-ElementId nextStartElement(bool* explicitStart);
+// `startTagAhead`: the caller has just classified the markup ahead as a start tag.
+ElementId nextStartElement(bool* explicitStart, bool startTagAhead = false);
 bool startNextElement(ElementId element, bool explicitStart);
 void parseElement(ElementId element, bool explicitStart);
-void parseElementContent(bool emptyTag);
 void endCurrentElement(bool implied);
 void parseFragmentTop();
+// Reads content up to its end, the elements nested in it included.
 void parseMixedContent();
 // True when an LF is held back at the end of the run.
 bool readData(bool heldLf);

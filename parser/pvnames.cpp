@@ -59,27 +59,44 @@ const PVAsciiSet& asciiDigits() {
   return set;
 }
 
+// ASCII characters that may begin a name.
+const PVAsciiSet& asciiNameStartChars() {
+  static const PVAsciiSet set = [] {
+    PVAsciiSet chars;
+    for (PVInt32 c = 0; c < 128; ++c)
+      if (isXmlNameStart(c)) chars.Add(c);
+    return chars;
+  }();
+  return set;
+}
+
 // Reads characters while accept holds, into buffer (limit characters at most).
-// After the first character, runs of `run` (characters accept takes at any
-// place but the first) are read in one call.
+// Runs of ASCII characters are read in one call: the first character from
+// `first` (characters accept takes at the first place), the others from
+// `run` (characters accept takes at any place but the first).
 template <class Accept>
 PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool keepRaw,
-                  const PVAsciiSet* run = nullptr) {
+                  const PVAsciiSet* run = nullptr, const PVAsciiSet* first = nullptr) {
   PVInt32 n = 0;
+  bool runStopped = false;  // the last run ended before a character it does not take
   for (;;) {
-    if (run && n > 0 && n < limit) {
+    const PVAsciiSet* set = n == 0 ? first : run;
+    if (set && !runStopped && n < limit) {
       PVWChar* at = buffer + n;
-      const auto taken = static_cast<PVInt32>(readAsciiRun(at, static_cast<std::size_t>(limit - n), *run));
-      for (PVInt32 i = 0; i < taken; ++i) {
-        if (keepRaw && gRawName) gRawName[n + i] = at[i];
+      const std::size_t room = n == 0 ? 1 : static_cast<std::size_t>(limit - n);
+      const std::size_t taken = readAsciiRun(at, room, *set);
+      for (std::size_t i = 0; i < taken; ++i) {
+        if (keepRaw && gRawName) gRawName[n + static_cast<PVInt32>(i)] = at[i];
         if (fold) at[i] = static_cast<PVWChar>(foldNameChar(at[i]));
       }
-      n += taken;
-      if (taken > 0) continue;
+      n += static_cast<PVInt32>(taken);
+      runStopped = taken < room;
+      if (!runStopped) continue;
     }
     PVInt32 c = peekChar();
     if (!accept(c, n)) break;
     c = getChar();
+    runStopped = false;
     if (c > 0xFFFF) {
       // A character beyond the BMP (XML names allow U+10000-U+EFFFF) takes two units.
       if (n + 2 > limit) tooLong(1, 132, limit);
@@ -129,7 +146,7 @@ void noteInternalParameterReference() { noteXmlSubsetViolation(208); }
 PVInt32 readName(PVWChar* buffer, bool fold) {
   return readWhile(buffer, gQuantity.namelen, fold,
                    [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); }, true,
-                   &asciiNameChars());
+                   &asciiNameChars(), &asciiNameStartChars());
 }
 
 PVInt32 readNumber(PVWChar* buffer) {

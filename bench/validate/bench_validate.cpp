@@ -4,7 +4,10 @@
 // each validated by our validating parse (the road of
 // `qntool parse --validate`: catalog, rules registry, compiled rules) and,
 // in the same run, by `xmllint --valid --noout` (XML) and `onsgmls -s`
-// (all four; XML under its xml.dcl).
+// (all four; XML under its xml.dcl); the XML book's parse without
+// validation beside `xmllint --noout --loaddtd` (which, as ours, reads the
+// DTD for the entities the book refers to; without it xmllint reports each
+// reference as an error).
 //
 //   bench_validate [--mb N] [--runs N] [--keep FOLDER] [--only docbook-xml|docbook-sgml|html|linuxdoc]
 //                  [--character-references]
@@ -219,6 +222,9 @@ struct Subject {
   std::string text;
   std::vector<Tool> peers;
   std::vector<std::string> peerNames;
+  // Peers that only check well-formedness, set beside our parse without validation.
+  std::vector<Tool> wellFormedPeers;
+  std::vector<std::string> wellFormedPeerNames;
 };
 
 void printTiming(const char* who, const Timing& t, double mb) {
@@ -264,6 +270,13 @@ void benchmark(const Subject& subject, const std::string& folder, int runs) {
       std::printf("  %-24s throughput ratio (quenta / %s) %.2f\n", "", subject.peerNames[i].c_str(),
                   peer.best / ours.best);
   }
+  for (std::size_t i = 0; i < subject.wellFormedPeers.size(); ++i) {
+    const Timing peer = timeTool(subject.wellFormedPeers[i], folder, runs);
+    printTiming(subject.wellFormedPeerNames[i].c_str(), peer, mb);
+    if (peer.best > 0 && unchecked.best > 0)
+      std::printf("  %-24s throughput ratio (quenta not validating / %s) %.2f\n", "",
+                  subject.wellFormedPeerNames[i].c_str(), peer.best / unchecked.best);
+  }
   std::fflush(stdout);
 }
 
@@ -290,21 +303,22 @@ std::vector<Subject> subjects(std::size_t bytes, const std::string& folder, std:
   if (wanted("docbook-xml")) {
     const std::string file = folder + "/book.xml";
     list.push_back({"docbook-xml", "book.xml", benchDocBookXml(bytes),
-                    {xmllint(file), onsgmls(file, kXmlDeclaration)}, {"xmllint --valid", "onsgmls -s"}});
+                    {xmllint(file), onsgmls(file, kXmlDeclaration)}, {"xmllint --valid", "onsgmls -s"},
+                    {{{"xmllint", "--noout", "--loaddtd", "--nonet", "--huge", file}, {}}}, {"xmllint --noout --loaddtd"}});
   }
   if (wanted("docbook-sgml")) {
     const std::string file = folder + "/book.sgm";
     list.push_back({"docbook-sgml", "book.sgm", benchDocBookSgml(bytes, benchReadFile(kDocBookDeclaration)),
-                    {onsgmls(file)}, {"onsgmls -s"}});
+                    {onsgmls(file)}, {"onsgmls -s"}, {}, {}});
   }
   if (wanted("html")) {
     const std::string file = folder + "/page.html";
     list.push_back({"html", "page.html", benchHtml401(bytes, benchReadFile(kHtmlDeclaration)),
-                    {onsgmls(file)}, {"onsgmls -s"}});
+                    {onsgmls(file)}, {"onsgmls -s"}, {}, {}});
   }
   if (wanted("linuxdoc")) {
     const std::string file = folder + "/article.sgml";
-    list.push_back({"linuxdoc", "article.sgml", benchLinuxDoc(bytes), {onsgmls(file)}, {"onsgmls -s"}});
+    list.push_back({"linuxdoc", "article.sgml", benchLinuxDoc(bytes), {onsgmls(file)}, {"onsgmls -s"}, {}, {}});
   }
   if (characterReferences)
     for (Subject& subject : list)

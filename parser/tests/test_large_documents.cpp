@@ -3,6 +3,9 @@
 // exhausting the stack.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -72,6 +75,21 @@ protected:
     return depth;
   }
 
+  // Runs `work` on a thread whose stack is `bytes` long.
+  static void OnSmallStack(std::size_t bytes, std::function<void()> work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    auto run = [](void* w) -> void* {
+      (*static_cast<std::function<void()>*>(w))();
+      return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+  }
+
   PVHeadlessUserInterface ui{false};
   std::unique_ptr<PVDocument> doc = std::make_unique<PVDocument>();
 };
@@ -107,6 +125,24 @@ TEST_F(LargeDocuments, WideAndDeepOpenOnBothRoadsAndWriteBackTheSame) {
     EXPECT_TRUE(doc->Validate(u"test.xml", false, nullptr, nullptr, true));
   }
   doc.reset();  // closing a deep tree must not recurse either
+}
+
+// The parser keeps its open elements on a stack of its own: ten thousand
+// levels parse on a stack far smaller than one call frame a level needs.
+TEST_F(LargeDocuments, DeepNestingParsesWithoutGrowingTheCallStack) {
+  const std::string deep = deepDocument();
+  for (bool validatingRoad : {false, true}) {
+    SCOPED_TRACE(validatingRoad ? "validating" : "well-formed");
+    doc = std::make_unique<PVDocument>();
+    bool parsed = false;
+    OnSmallStack(1024 * 1024, [&] {
+      PVWellFormedDocBuilder wellFormed;
+      PVDocBuilder validating;
+      parsed = Parse(validatingRoad ? validating : static_cast<PVDocBuilder&>(wellFormed), deep);
+    });
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(Depth(doc->GetRoot()), kDeepLevels);
+  }
 }
 
 }  // namespace
