@@ -44,9 +44,12 @@ const PVLayoutBlock* neighbour(const PVLayoutBlock* block, bool after) {
   return nullptr;
 }
 
+// A block detached for an edit left in the container or a box inside it.
 bool hasDetachedChild(const PVContainerBlock& container) {
-  for (const PVLayoutBlock* b = container.FirstChild(); b; b = b->next)
+  for (const PVLayoutBlock* b = container.FirstChild(); b; b = b->next) {
     if (b->IsDetached()) return true;
+    if (b->IsBox() && hasDetachedChild(static_cast<const PVContainerBlock&>(*b))) return true;
+  }
   return false;
 }
 
@@ -133,6 +136,13 @@ void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutC
     LayoutAll();
     return;
   }
+  // A range inside one cell lays out that cell again.
+  if (RelayoutCellRange(start, end)) {
+    awaitingReflow_ = false;
+    for (PVLayoutBox* record : dirtyRecords)
+      if (root_) Relayout(record, 0, false);
+    return;
+  }
   // The blocks of the range are laid out again, never kept: their records
   // or styles changed.
   if (!start.box || !end.box || !pvDetachBetween(start.box, start.offset, end.box, end.offset, *root_)) {
@@ -172,7 +182,8 @@ void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCurs
   // The records of the range change or go next: the blocks that hold them
   // let go of them and wait for the re-flow of the replaced range.
   if (!root_) return;
-  if (!from.box || !to.box || !pvDetachBetween(from.box, from.offset, to.box, to.offset, *root_)) {
+  const bool inOneCell = pvCellOf(from) && pvCellOf(from) == pvCellOf(to);
+  if (!inOneCell && (!from.box || !to.box || !pvDetachBetween(from.box, from.offset, to.box, to.offset, *root_))) {
     Discard();
     return;
   }
@@ -183,10 +194,7 @@ void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCurs
     return;
   }
   const PVLayoutCursor start = pvLocateBoxStart(from.box, from.offset, true);
-  if (PVLayoutBlock* holding = pvBoxAt(start.box, start.offset)) {
-    while (holding->parent && holding->parent->parent) holding = holding->parent;
-    holding->Detach();
-  }
+  if (PVLayoutBlock* holding = pvBoxAt(start.box, start.offset)) holding->Detach();
   awaitingReflow_ = true;
 }
 

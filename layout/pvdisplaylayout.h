@@ -96,6 +96,9 @@ private:
   // what of its table changed (pvdisplaylayouttables.cpp); false when the
   // position is in no laid-out cell.
   bool RelayoutEditedCell(const PVLayoutCursor& at);
+  // A range inside the content of one laid-out cell: that cell alone is
+  // laid out again; false when the range is not inside one such cell.
+  bool RelayoutCellRange(const PVLayoutCursor& start, const PVLayoutCursor& end);
   bool Relayout(PVLayoutBox* record, PVInt32 offset, bool joined);
   void EnsureLaidOut();
   PVInt32 RootWidth() const;

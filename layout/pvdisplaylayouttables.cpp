@@ -62,3 +62,11 @@ bool PVDisplayLayout::RelayoutEditedCell(const PVLayoutCursor& at) {
   view_.InvalidateDocRect(PVDocRect{tableX + changed.left, tableY + changed.top, changed.width + 1, changed.height});
   return true;
 }
+
+bool PVDisplayLayout::RelayoutCellRange(const PVLayoutCursor& start, const PVLayoutCursor& end) {
+  PVLayoutBox* cell = pvCellOf(start);
+  if (!root_ || !cell || pvCellOf(end) != cell) return false;
+  PVLayoutCursor inCell;
+  inCell.Set(cell, 0);
+  return RelayoutEditedCell(inCell);
+}

@@ -71,7 +71,8 @@ PVLayoutBox* restartRecordOf(const PVLayoutBlock& block) {
 
 // A block a re-flow can start from: it began clean at the start of a block
 // record whose enclosing records up to the root are plain blocks, and
-// follows a spacer of margins below a kept block.
+// follows a spacer of margins below a kept block (or at the top of a
+// bordered box).
 PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root) {
   PVLayoutBox* record = restartRecordOf(block);
   if (!record) return nullptr;
@@ -79,7 +80,14 @@ PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root)
   if (!spacer || !spacer->IsSpacer() || spacer->HasFloatSets() ||
       static_cast<const PVSpacerBlock*>(spacer)->fixedHeight >= 0)
     return nullptr;
-  if (!spacer->prev || spacer->prev->IsSpacer()) return nullptr;
+  if (!spacer->prev) {
+    // The first block of its container: only inside a border do the
+    // margins above it stay in the container.
+    const auto* box = dynamic_cast<const PVBoxBlock*>(spacer->parent);
+    if (!box || box->borderWidth <= 0) return nullptr;
+  } else if (spacer->prev->IsSpacer() || spacer->prev->IsDetached()) {
+    return nullptr;  // a detached block above is made again too
+  }
   const PVLayoutBox* up = record->GetParent();
   for (; up && up != root; up = up->GetParent())
     if (!opensBlock(up)) return nullptr;
@@ -102,6 +110,28 @@ PVLayoutBox* topLevelOfBlock(const PVLayoutBlock* block, const PVLayoutBox* root
   if (const auto* table = dynamic_cast<const PVTableBlock*>(block))
     return table->record && table->record->GetParent() == root ? table->record : nullptr;
   return nullptr;
+}
+
+// The innermost container around a block that a re-flow may resume in:
+// it and every container above it are the root or boxes still laid out
+// (a table, a cell or a detached box above means starting outside them).
+PVContainerBlock* resumableContainerOf(const PVLayoutBlock& block, PVRootBlock& root) {
+  PVContainerBlock* found = nullptr;
+  const PVLayoutBlock* up = block.parent;
+  for (; up && up != &root; up = up->parent) {
+    if (!up->IsBox() || up->IsDetached())
+      found = nullptr;
+    else if (!found)
+      found = static_cast<PVBoxBlock*>(const_cast<PVLayoutBlock*>(up));
+  }
+  if (up != &root) return nullptr;
+  return found ? found : &root;
+}
+
+// The child of a container on the way up from a block inside it.
+PVLayoutBlock* childIn(const PVLayoutBlock* container, PVLayoutBlock* block) {
+  while (block && block->parent != container) block = block->parent;
+  return block;
 }
 
 // A floated element's content, laid out in a container of its own.
@@ -184,7 +214,7 @@ PVInt32 PVFlowFormatter::RightEdge() const {
 // ---- runs and lines
 
 bool PVFlowFormatter::CanReuse(const PVLinesBlock* block) const {
-  if (!reflowRoot_ || !block || container_ != block->parent || block->parent->parent) return false;
+  if (!reflowRoot_ || !block || container_ != block->parent) return false;
   if (!pendingFloats_.empty() || leftFloats_ || rightFloats_ || block->HasFloatSets() || block->IsDetached())
     return false;
   if (fromParagraph_) return std::find(replaced_.begin(), replaced_.end(), block) == replaced_.end();
@@ -193,7 +223,7 @@ bool PVFlowFormatter::CanReuse(const PVLinesBlock* block) const {
 
 bool PVFlowFormatter::IsCleanPoint() const {
   return !runStart_.box && pending_.Count() == 0 && !lineBuilder_.HoldsContent() && pendingFloats_.empty() &&
-         !leftFloats_ && !rightFloats_ && contexts_.empty();
+         !leftFloats_ && !rightFloats_;
 }
 
 PVLinesBlock* PVFlowFormatter::ReusableAfterEdit(PVLayoutBox* record) const {
@@ -700,6 +730,8 @@ void PVFlowFormatter::PopContainer(bool border) {
   }
   const Context saved = contexts_.back();
   contexts_.pop_back();
+  // A resumed box goes into its container's new chain as a box made now does.
+  if (!resumed_.empty() && resumed_.back().box == box) resumed_.pop_back();
   container_ = saved.container;
   keptBefore_ = saved.keptBefore;
   keptAfter_ = saved.keptAfter;
@@ -853,37 +885,88 @@ void PVFlowFormatter::FormatRecord(PVLayoutBox* record, PVContainerBlock* contai
   EndContainer(false);
 }
 
+void PVFlowFormatter::ResumeInside(PVBoxBlock* box) {
+  auto* container = static_cast<PVContainerBlock*>(container_);
+  PVLayoutBlock* before = box->prev;
+  // The spacer above the box is made again, with the margins it holds, in
+  // the container's new chain; the chain is spliced in after the block above.
+  PVSpacerBlock* spacer = nullptr;
+  PVLayoutBlock* keptBefore = before;
+  if (before && before->IsSpacer()) {
+    spacer = new PVSpacerBlock(containerWidth_);
+    spacer->TakeMargins(*static_cast<const PVSpacerBlock*>(before));
+    keptBefore = before->prev;
+  }
+  PVInt32 top = 0;
+  const bool topKnown = before && container->NearChildTop(box, &top);
+  container->RemoveChildren(before, box->next);
+  if (topKnown) container->RememberChildTop(before, top - before->GetHeight());
+  contexts_.push_back(Context{container_, keptBefore, nullptr, spacer, spacer});
+  resumed_.push_back(ResumedBox{box, container, before});
+  container_ = box;
+  keptBefore_ = keptAfter_ = firstNew_ = lastNew_ = nullptr;
+  pendingSpacer_ = nullptr;
+  spacerAppended_ = false;
+}
+
+void PVFlowFormatter::LinkResumedBoxes() {
+  while (!resumed_.empty()) {
+    const ResumedBox resumed = resumed_.back();
+    resumed_.pop_back();
+    const Context saved = contexts_.back();
+    contexts_.pop_back();
+    delete saved.firstNew;  // the unused copy of the spacer above the box
+    PVInt32 top = 0;
+    const bool topKnown = resumed.before && resumed.container->NearChildTop(resumed.before, &top);
+    resumed.container->InsertChildren(resumed.box, resumed.before);
+    if (topKnown) resumed.container->RememberChildTop(resumed.box, top + resumed.before->GetHeight());
+    container_ = saved.container;
+  }
+}
+
 int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* record, PVInt32 offset,
                                          PVRootBlock& root, PVStyleStateStack& states) {
   constexpr int kSearchLimit = 256;
   const PVLayoutCursor at = pvLocateBoxStart(record, offset, true);
   PVLayoutBlock* edited = at.box ? pvBoxAt(at.box, at.offset) : nullptr;
   if (!edited || edited->IsDetached()) return -1;
-  // An edit inside a box or a table re-flows the whole root child.
-  while (edited->parent && edited->parent != &root) edited = edited->parent;
-  if (edited->parent != &root) return -1;
+  PVContainerBlock* resumable = resumableContainerOf(*edited, root);
+  if (!resumable) return -1;
+  // The nearest restart point before the edit in the container that holds
+  // it, else before the box that holds that container, and so on out.
   std::vector<const PVLayoutBlock*> replaced;
   PVLayoutBlock* start = nullptr;
   PVLayoutBox* paragraph = nullptr;
-  for (PVLayoutBlock* b = edited; b && !start && replaced.size() < kSearchLimit; b = b->prev) {
-    if (b->HasFloatSets()) return -1;
-    replaced.push_back(b);
-    if ((paragraph = restartPointOf(*b, rootRecord))) start = b;
+  for (PVLayoutBlock* level = childIn(resumable, edited); level && !start; level = level->parent) {
+    for (PVLayoutBlock* b = level; b && !start; b = b->prev) {
+      if (b->HasFloatSets() || replaced.size() >= kSearchLimit) return -1;
+      replaced.push_back(b);
+      if ((paragraph = restartPointOf(*b, rootRecord))) start = b;
+    }
+    if (level->parent == &root) break;
   }
   if (!start) return -1;
+  std::vector<PVBoxBlock*> boxes;
+  for (PVLayoutBlock* up = start->parent; up != &root; up = up->parent) boxes.push_back(static_cast<PVBoxBlock*>(up));
 
   Begin(&root, states);
   reflowRoot_ = rootRecord;
   fromParagraph_ = true;
   replaced_ = std::move(replaced);
-  // The enclosing blocks' states, pushed as entering them pushed them.
+  // The enclosing blocks' states, pushed as entering them pushed them,
+  // with the marker edges of the list items among them.
   std::vector<PVLayoutBox*> enclosing;
   for (PVLayoutBox* up = paragraph->GetParent(); up != rootRecord; up = up->GetParent()) enclosing.push_back(up);
   for (auto it = enclosing.rbegin(); it != enclosing.rend(); ++it) {
     states_->Push(**it, AvailableWidth(), display_);
     stateIndex_ = states_->Depth();
     state_ = states_->Top();
+    if ((*it)->GetKind() == kBoxListItem) {
+      enclosingMarkerXs_.push_back(listMarkerX_);
+      listMarkerX_ = LeftEdge();
+    }
   }
+  for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) ResumeInside(*it);
   // The margins met above the paragraph stay with the new spacer.
   const auto* spacer = static_cast<const PVSpacerBlock*>(start->prev);
   keptBefore_ = spacer->prev;
@@ -892,7 +975,10 @@ int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* r
   PVLayoutCursor from;
   from.Set(paragraph, 0);
   VisitFrom(from);
-  EndContainer(false);
+  // The walk stops at a kept block of the root or of a resumed box, or
+  // leaves every box at the document's end.
+  EndContainer(!resumed_.empty());
+  LinkResumedBoxes();
   return root.FirstChild() ? 1 : 0;
 }
 

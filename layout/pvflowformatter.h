@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class PVBoxBlock;
 class PVContainerBlock;
 class PVDisplay;
 class PVFloatList;
@@ -44,7 +45,8 @@ public:
   void FormatRecord(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);
   // Re-flows the root block around a position up to the first block that
   // can be kept: from the nearest paragraph before it that began with
-  // nothing carried in, else from the top-level record that holds it. 1
+  // nothing carried in (inside the boxes around the position when one is
+  // found there), else from the top-level record that holds it. 1
   // when the root block has a child, 0 when the layout could not be found
   // (the caller lays out in full).
   int RelayoutAt(PVLayoutBox* rootRecord, PVLayoutBox* record, PVInt32 offset, PVRootBlock& root,
@@ -86,6 +88,14 @@ private:
     bool left;
     std::unique_ptr<PVFloatObject> object;
   };
+  // An existing box a re-flow resumed inside: unlinked from its container
+  // while the walk is inside it, linked back after the child before it when
+  // the walk stops inside.
+  struct ResumedBox {
+    PVBoxBlock* box;
+    PVContainerBlock* container;
+    PVLayoutBlock* before;
+  };
 
   PVInt32 LeftEdge() const;
   PVInt32 RightEdge() const;
@@ -112,12 +122,18 @@ private:
   void EndContainer(bool keep);
   void Splice(bool keep);
   void ResetFlow();
+  // Continues inside an existing box of the current container as if the
+  // walk had entered it.
+  void ResumeInside(PVBoxBlock* box);
+  // The walk stopped inside resumed boxes: each goes back into its
+  // container with its new height.
+  void LinkResumedBoxes();
   void MoveFloatYs(PVInt32 by);
   void ReleaseEndedFloats();
   bool HasBoxStyle(const PVLayoutBox& record) const;
   bool CanReuse(const PVLinesBlock* block) const;
   // Nothing is carried into a run opened now: no open run, no waiting
-  // boxes or marker, no pending lines, no floats, the root as container.
+  // boxes or marker, no pending lines, no floats.
   bool IsCleanPoint() const;
   // The kept lines block of a block record met in a clean state while
   // re-flowing from a paragraph; null when it has to be made again.
@@ -168,4 +184,7 @@ private:
   std::vector<const PVLayoutBlock*> replaced_;
   // The open run began in a clean state.
   bool runIsClean_ = false;
+  // The boxes resumed inside, outermost first; their containers wait in
+  // contexts_ as entered ones do.
+  std::vector<ResumedBox> resumed_;
 };

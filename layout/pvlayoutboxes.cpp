@@ -267,6 +267,9 @@ bool PVTableBox::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
 }
 
 bool PVTableBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  // A position outside the table's element is the table's own when it lies
+  // before it; a row never answers it (an edit there would take the table).
+  if (node_ && node && !isInside(node, node_)) return locateBeforeStart(*this, node, offset, out);
   if (caption_.listNode && isInside(node, caption_.listNode)) {
     if (!caption_.LocateInChildren(node, offset, out)) out->Set(&caption_, 0);
     return true;

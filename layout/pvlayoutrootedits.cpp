@@ -4,6 +4,7 @@
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutroot.h"
+#include "layout/pvpositions.h"
 #include "model/pvdoctype.h"
 #include "model/pvnode.h"
 #include "model/pvdocument.h"
@@ -229,13 +230,18 @@ void PVLayoutRoot::RedoLines(const PVSpan& node) {
     return;
   }
   PVNode* container = node.GetContainerNode();
-  PVLayoutCursor start = Locate(container, node.GetStart());
+  // The node's own box begins the range (a position right before an
+  // element locates after its box).
+  PVLayoutCursor start = rangeEdge(*this, container, node.GetStart());
   PVLayoutCursor end = Locate(container, node.GetEnd());
   if (!start.box || !end.box) return;
   std::vector<PVLayoutBox*> changed;
   PVLayoutBox* up = parentOf(start);
   while (up && up->GetKind() != kBoxTable && up->GetKind() != kBoxRoot) up = up->GetParent();
-  if (up && up->GetKind() == kBoxTable) {
+  // A change inside one cell's content leaves the table's rows and cells
+  // as they are: the cell alone is laid out again.
+  const bool inOneCell = pvCellOf(start) && pvCellOf(start) == pvCellOf(end);
+  if (up && up->GetKind() == kBoxTable && !inOneCell) {
     start.Set(up, 0);
     end.Set(up->GetNext(), 0);
   } else {

@@ -52,14 +52,43 @@ PVLayoutCursor locateInCell(PVLayoutBox* record, PVInt32 offset, bool exactAllow
 }
 
 // A block's ancestor that is a child of the root.
-PVLayoutBlock* rootChildOf(PVLayoutBlock* block) {
-  while (block && block->parent && block->parent->parent) block = block->parent;
+// The child of a container on the way up from a block inside it.
+PVLayoutBlock* childIn(const PVLayoutBlock* container, PVLayoutBlock* block) {
+  while (block && block->parent != container) block = block->parent;
   return block;
+}
+
+// The block after one: its next sibling, else the next one of the first
+// container above that has one; null at the document's end.
+PVLayoutBlock* followingBlock(PVLayoutBlock* block) {
+  while (block && !block->next) block = block->parent;
+  return block ? block->next : nullptr;
+}
+
+// The innermost container that holds two blocks; the root when either is
+// null. Blocks before a range never lie inside a table, so neither does
+// the container.
+PVLayoutBlock* commonContainer(PVLayoutBlock* a, PVLayoutBlock* b, PVRootBlock& root) {
+  if (!a || !b) return &root;
+  for (PVLayoutBlock* up = a->parent; up; up = up->parent)
+    if (childIn(up, b)) return up;
+  return &root;
 }
 
 }  // namespace
 
 bool pvIsInsideCell(PVLayoutBox* record) { return record && (record->GetKind() == kBoxTableCell || cellAbove(record)); }
+
+PVLayoutBox* pvCellOf(const PVLayoutCursor& at) {
+  if (!at.box) return nullptr;
+  PVLayoutBox* up =
+      at.box->GetKind() == kBoxListHead ? static_cast<PVBoxListHead*>(at.box)->GetOwner() : at.box->GetParent();
+  for (; up; up = up->GetParent()) {
+    if (up->GetKind() == kBoxTableCell) return up;
+    if (up->GetKind() == kBoxTable || up->GetKind() == kBoxTableRow) return nullptr;
+  }
+  return nullptr;
+}
 
 PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset) {
   while (record) {
@@ -185,14 +214,20 @@ bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox*
   const PVLayoutCursor to = pvLocateBoxStart(lastRecord, lastOffset, true);
   PVLayoutBlock* ending = pvBoxAt(to.box, to.offset);
   if (ending) {
-    ending = ending->next;
-    if (ending && ending->IsLines()) ending = ending->next;
+    ending = followingBlock(ending);
+    if (ending && ending->IsLines()) ending = followingBlock(ending);
   }
-  starting = rootChildOf(starting);
-  if (ending && ending->parent != &root) {
-    ending = rootChildOf(ending);
+  // The blocks between are detached in the innermost container holding
+  // both ends; a block there that holds the end is detached whole.
+  auto* container = static_cast<PVContainerBlock*>(commonContainer(starting, ending, root));
+  starting = childIn(container, starting);
+  if (ending && ending->parent != container) {
+    ending = childIn(container, ending);
     if (ending) ending = ending->next;
   }
-  for (PVLayoutBlock* b = starting ? starting->next : root.FirstChild(); b && b != ending; b = b->next) b->Detach();
+  // A plain spacer holds no records: one kept above a kept block takes the
+  // new margins.
+  for (PVLayoutBlock* b = starting ? starting->next : container->FirstChild(); b && b != ending; b = b->next)
+    if (!b->IsSpacer() || b->HasFloatSets()) b->Detach();
   return true;
 }

@@ -15,6 +15,9 @@ struct PVHitInfo;
 // A record that is a table cell or lies inside one (and in no nearer
 // table part).
 bool pvIsInsideCell(PVLayoutBox* record);
+// The cell whose content holds a position (the start of the cell's own
+// list included); null outside cells and between a table's rows or cells.
+PVLayoutBox* pvCellOf(const PVLayoutCursor& at);
 // The lines block that starts exactly at a position; at offset 0 the search
 // goes on at empty text runs before the record. Null when none.
 PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset);

@@ -24,6 +24,8 @@ PVTableBlock::~PVTableBlock() {
 void PVTableBlock::DetachBody() {
   if (auto* table = dynamic_cast<PVTableBox*>(record); table && table->laidOutBlock == this)
     table->laidOutBlock = nullptr;
+  // The record may be deleted before the block: the block forgets it now.
+  record = nullptr;
   if (caption_) caption_->Detach();
   for (PVTableSlot& slot : grid_)
     if (slot.cell) slot.cell->Detach();

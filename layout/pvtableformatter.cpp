@@ -376,7 +376,8 @@ bool PVTableFormatter::RelayoutCell(PVLayoutBox* edited, PVStyleStateStack& stat
   const PVInt32 oldHeight = target->GetHeight();
   pushChain(states, record, target->availableWidth, display_);
   FinishLayout(states);
-  if (target->tableX > 0) BuildTagLines(states);
+  // The tag lines take the table's width, which the cell may have changed.
+  BuildTagLines(states);
   popTo(states, depth);
   PVInt32 change = target->GetHeight() - oldHeight;
   // The height change goes out through the containers and enclosing tables.

@@ -3,8 +3,10 @@
 // lines with the machine's fonts (the styles of data/Display/docbookx.css),
 // then shown in a window. Laying out must take at most twice the parse; one
 // typed character in a paragraph in the middle of the book must be re-flowed
-// in under 1 ms (the caret placed there first); a copy of that paragraph is
-// inserted after it and the layout brought up to date (timed, no mark); the
+// in under 1 ms (the caret placed there first), and so must one in a
+// paragraph inside a note (a bordered box three levels down); a copy of
+// each paragraph is inserted after it and the layout brought up to date
+// (timed, no mark); the
 // first paint of the window must take under 200 ms (the layout's ratio
 // is taken on processor time, wall times printed beside it). The
 // run prints the three and exits 1 when one misses its mark. It needs an X
@@ -14,6 +16,7 @@
 #include "bench/common/benchbook.h"
 
 #include "layout/pvdisplaylayout.h"
+#include "layout/pvlayoutroot.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
@@ -34,13 +37,19 @@
 
 namespace {
 
-// The paragraph halfway through the book in document order.
-PVNode* middleParagraph(const PVDocument& document) {
+std::u16string_view nameOf(const PVDocument& document, const PVNode* node) {
+  const PVWChar* name = static_cast<const PVElement*>(node)->GetQualifiedElementName(document.GetDocType());
+  return name ? std::u16string_view(name) : std::u16string_view();
+}
+
+// The paragraph halfway through the book in document order; with `inNote`,
+// the middle one of the paragraphs that stand in a note (book, chapter,
+// section, the note's bordered box, the paragraph).
+PVNode* middleParagraph(const PVDocument& document, bool inNote = false) {
   std::vector<PVNode*> paragraphs;
   for (PVNode* node = document.GetRoot(); node; node = node->NextInDocOrder()) {
-    if (!node->IsElement() || node->GetLength() < 2) continue;
-    const PVWChar* name = static_cast<PVElement*>(node)->GetQualifiedElementName(document.GetDocType());
-    if (name && std::u16string_view(name) == u"para") paragraphs.push_back(node);
+    if (!node->IsElement() || node->GetLength() < 2 || nameOf(document, node) != u"para") continue;
+    if (!inNote || (node->GetParent() && nameOf(document, node->GetParent()) == u"note")) paragraphs.push_back(node);
   }
   return paragraphs.empty() ? nullptr : paragraphs[paragraphs.size() / 2];
 }
@@ -53,8 +62,24 @@ void pumpEvents() {
   wxEventLoopBase::SetActive(nullptr);
 }
 
+// A copy of a paragraph goes in after it, reported as the editor reports
+// it, and the layout is brought up to date: the seconds it took.
+double insertCopyAfter(PVLayoutRoot& root, PVNode* para) {
+  PVNode* parent = para->GetParent();
+  const PVUInt32 at = para->GetAnchor() + 1;
+  const BenchClock::time_point start = BenchClock::now();
+  root.OnTextChanged(PVSpan(parent, at, at), PVSpan(parent, at, at + 1));
+  parent->InsertChild(para->CloneDeep(), at);
+  root.OnContentInserted(PVSpan(parent, at, at + 1), PVSpan(parent, at, at + 1));
+  root.OnNodeChanged(PVSpan(parent, at, at + 1));
+  root.EnsureLaidOut();
+  return benchSecondsSince(start);
+}
+
 struct Figures {
   double parse = 1e9, layout = 1e9, typing = 1e9, insertion = 1e9, paint = 1e9;
+  // The same two edits in a paragraph inside a note.
+  double nestedTyping = 1e9, nestedInsertion = 1e9;
   // Processor seconds of the parse, the layout and the paint.
   double parseCpu = 1e9, layoutCpu = 1e9, paintCpu = 1e9;
 };
@@ -90,16 +115,16 @@ bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) 
   canvas->Root().PatchInsertedChar(para, 1, typed);
   best.typing = std::min(best.typing, benchSecondsSince(start));
 
-  // A copy of the paragraph goes in after it, reported as the editor reports it.
-  PVNode* parent = para->GetParent();
-  const PVUInt32 at = para->GetAnchor() + 1;
+  best.insertion = std::min(best.insertion, insertCopyAfter(canvas->Root(), para));
+
+  PVNode* noted = middleParagraph(*document, true);
+  if (!noted) return false;
+  canvas->Root().FindPositionPoint(noted, 1, false, &caret);
+  static_cast<PVContentNode*>(noted)->InsertText(1, &typed, 1);
   start = BenchClock::now();
-  canvas->Root().OnTextChanged(PVSpan(parent, at, at), PVSpan(parent, at, at + 1));
-  parent->InsertChild(para->CloneDeep(), at);
-  canvas->Root().OnContentInserted(PVSpan(parent, at, at + 1), PVSpan(parent, at, at + 1));
-  canvas->Root().OnNodeChanged(PVSpan(parent, at, at + 1));
-  canvas->Root().EnsureLaidOut();
-  best.insertion = std::min(best.insertion, benchSecondsSince(start));
+  canvas->Root().PatchInsertedChar(noted, 1, typed);
+  best.nestedTyping = std::min(best.nestedTyping, benchSecondsSince(start));
+  best.nestedInsertion = std::min(best.nestedInsertion, insertCopyAfter(canvas->Root(), noted));
 
   frame->Show();
   cpuStart = benchCpuSeconds();
@@ -139,7 +164,7 @@ int main(int argc, char** argv) {
     // on processor time, which other processes on a loaded machine do not
     // stretch. The paint waits for the X server as well: wall time.
     const bool layoutOk = best.layoutCpu <= 2 * best.parseCpu;
-    const bool typingOk = best.typing < 0.001;
+    const bool typingOk = best.typing < 0.001 && best.nestedTyping < 0.001;
     const bool paintOk = best.paint < 0.2;
     std::printf("document: %.1f MB\n", arguments.megabytes);
     std::printf("parse:   %.3f s (processor %.3f s)\n", best.parse, best.parseCpu);
@@ -149,6 +174,10 @@ int main(int argc, char** argv) {
     std::printf("typing:  %.3f ms for one character re-flowed (under 1 ms: %s)\n", best.typing * 1000,
                 typingOk ? "met" : "MISSED");
     std::printf("insert:  %.3f ms for a paragraph inserted and laid out\n", best.insertion * 1000);
+    std::printf("nested:  %.3f ms for one character re-flowed in a paragraph inside a note (under 1 ms: %s)\n",
+                best.nestedTyping * 1000, best.nestedTyping < 0.001 ? "met" : "MISSED");
+    std::printf("nested insert: %.3f ms for a paragraph inserted inside a note and laid out\n",
+                best.nestedInsertion * 1000);
     std::printf("paint:   %.1f ms for the first paint (processor %.1f ms; under 200 ms: %s)\n", best.paint * 1000,
                 best.paintCpu * 1000, paintOk ? "met" : "MISSED");
     status = layoutOk && typingOk && paintOk ? 0 : 1;

@@ -2,9 +2,10 @@
 // of four entries, its columns given proportional widths by colspecs, is
 // parsed, styled with data/Display/docbookx.css and laid out with its lines
 // (measured in the fixed font); then one character is typed into an entry
-// in the middle row and the layout patched. Laying out must take under
-// 100 ms and the patch under 1 ms; the run prints both and exits 1 when
-// either misses its mark.
+// in the middle row and the layout patched, and a copy of the emphasis in
+// that entry is inserted beside it (which lays out that cell alone: timed,
+// no mark). Laying out must take under 100 ms and the patch under 1 ms; the
+// run prints the three and exits 1 when either mark is missed.
 //
 //   bench_tables [--runs N]
 #include "bench/common/benchbook.h"
@@ -20,6 +21,7 @@
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvelement.h"
+#include "model/pvspan.h"
 #include "style/pvstyleengine.h"
 
 #include <algorithm>
@@ -83,7 +85,7 @@ std::string calsArticle() {
     text += "<row>";
     for (int c = 1; c <= 4; ++c)
       text += "<entry>entry " + std::to_string(r) + "." + std::to_string(c) + (c == 4 ? " with more words" : "") +
-              "</entry>";
+              (c == 2 && r == kRows / 2 ? " <emphasis>stressed</emphasis>" : "") + "</entry>";
     text += "</row>\n";
   }
   return text + "</tbody></tgroup></informaltable></article>\n";
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
   if (!benchStart("bench_tables")) return 2;
   const BenchBook article("bench_tables", calsArticle());
   if (!article.IsWritten()) return 2;
-  double layout = 1e9, edit = 1e9;
+  double layout = 1e9, edit = 1e9, insertion = 1e9;
   PVInt32 columns = 0, rows = 0;
   std::string widths;
   for (int run = 0; run < runs; ++run) {
@@ -169,9 +171,25 @@ int main(int argc, char** argv) {
       }
       edit = std::min(edit, benchSecondsSince(start));
     }
+    // A copy of the entry's emphasis goes in at the entry's start, reported
+    // as the editor reports it: the cell alone is laid out again.
+    PVNode* emphasis = entry->ChildAt(0);
+    if (!emphasis) return 2;
+    start = BenchClock::now();
+    root.OnTextChanged(PVSpan(entry, 0, 0), PVSpan(entry, 0, 1));
+    entry->InsertChild(emphasis->CloneDeep(), 0);
+    root.OnContentInserted(PVSpan(entry, 0, 1), PVSpan(entry, 0, 1));
+    root.OnNodeChanged(PVSpan(entry, 0, 1));
+    root.EnsureLaidOut();
+    insertion = std::min(insertion, benchSecondsSince(start));
+    if (laidOutTable(*root.GetRootBox()) != table) {
+      std::fprintf(stderr, "bench_tables: the inserted element laid the whole table out again\n");
+      return 1;
+    }
   }
   std::printf("CALS table of %d rows x %d columns, widths %s\n", rows, columns, widths.c_str());
   std::printf("layout %.2f ms (mark %.0f ms)\n", layout * 1e3, kLayoutMark * 1e3);
   std::printf("one character typed into an entry %.3f ms (mark %.0f ms)\n", edit * 1e3, kEditMark * 1e3);
+  std::printf("an element inserted into an entry %.3f ms (no mark)\n", insertion * 1e3);
   return layout <= kLayoutMark && edit <= kEditMark ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // hits on real lines, painting inside a clip, pagination, and re-flow
 // after random edits that paints the same as a full layout.
 #include "layout/pvdisplaylayout.h"
+#include "layout/pvboxdump.h"
 #include "layout/pvlayoutblock.h"
 #include "layout/pvpagelist.h"
 #include "layout/pvpositions.h"
@@ -72,6 +73,41 @@ list { margin-left: 20px }
 item { display: list-item; margin-bottom: 3px }
 b { font-weight: bold }
 box { display: block; border: 1px solid black; margin-top: 5px; margin-bottom: 5px }
+)";
+
+// Boxes inside boxes (a bordered one, a plain one with a background whose
+// margins collapse through it), a list inside a box, and a table whose cells
+// hold text and paragraphs: the re-flow starts inside boxes and lays out
+// one cell.
+constexpr const char* kBoxedDoc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (sect|p)*>
+<!ELEMENT sect (title, (p|box|t)*)>
+<!ELEMENT box (p|box|list)*>
+<!ELEMENT title (#PCDATA)>
+<!ELEMENT p (#PCDATA|b)*>
+<!ELEMENT b (#PCDATA)>
+<!ELEMENT list (item)*>
+<!ELEMENT item (p)*>
+<!ELEMENT t (r)*>
+<!ELEMENT r (c)*>
+<!ELEMENT c (#PCDATA|p|b)*>
+]>
+<doc><p>top words</p><sect><title>One</title><p>first para</p><box><p>outer box words that wrap here</p><box><p>inner one</p><p>inner two words</p><list><item><p>boxed item</p></item></list><p>inner last</p></box><p>between boxes</p><box><p>second inner</p></box><p>outer last</p></box><t><r><c>cell one</c><c><p>cell para</p><p>cell second</p></c></r><r><c>row two <b>bold</b></c><c>x</c></r></t><p>after table</p></sect><p>last words</p></doc>)";
+
+constexpr const char* kBoxedSheet = R"(
+doc, sect, p, title, list { display: block }
+sect { margin-left: 10px; margin-top: 8px; margin-bottom: 8px }
+title { font-weight: bold; margin-bottom: 4px }
+p { margin-top: 4px; margin-bottom: 6px }
+list { margin-left: 20px }
+item { display: list-item; margin-bottom: 3px }
+b { font-weight: bold }
+box { display: block; background-color: yellow; margin-top: 7px; margin-bottom: 5px; margin-left: 6px }
+sect > box { border: 1px solid black }
+t { display: table }
+r { display: table-row }
+c { display: table-cell }
 )";
 
 struct Sample {
@@ -333,6 +369,8 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
       {kDoc, kSheet, false, {u"p", u"b"}},
       {kNestedDoc, kNestedSheet, false, {u"p", u"b", u"title"}},
       {kNestedDoc, kNestedSheet, true, {u"p", u"b", u"title"}},
+      {kBoxedDoc, kBoxedSheet, false, {u"p", u"b", u"c"}},
+      {kBoxedDoc, kBoxedSheet, true, {u"p", u"b", u"c"}},
   };
   for (const auto& c : cases) {
     Sample s(c.doc, c.sheet, c.tagsOn);
@@ -407,6 +445,14 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
       {kNestedDoc, kNestedSheet,
        {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 11},
       {kDoc, kSheet, {{u"doc", u"p"}, {u"list", u"p"}, {u"p", u"b"}}, 5},
+      {kBoxedDoc, kBoxedSheet,
+       {{u"doc", u"p"}, {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"},
+        {u"c", u"p"}},
+       3},
+      {kBoxedDoc, kBoxedSheet,
+       {{u"doc", u"p"}, {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"},
+        {u"c", u"b"}},
+       19},
   };
   for (const auto& c : cases) {
     for (const bool tagsOn : {false, true}) {
@@ -439,6 +485,14 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
           insertCopy(s.root, container, at, *original);
         }
         ASSERT_NE(s.view.layout, nullptr);
+        {
+          LinesView fresh(*s.sample.engine, s.sample.document.get());
+          fresh.width = s.view.width;
+          fresh.paint.tagsOn = s.view.paint.tagsOn;
+          PVDocumentLayoutRoot other(s.sample.document.get(), fresh);
+          other.EnsureLaidOut();
+          ASSERT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), pvDumpBoxTree(*other.GetRootBox())) << what;
+        }
         ASSERT_EQ(s.PaintAll(), s.FreshPaint())
             << "seed " << c.seed << ", tags on " << tagsOn << ", edit " << edit << ": " << what << " in "
             << pvToUtf8(name);
@@ -476,6 +530,66 @@ TEST(DisplayLayout, EditsKeepTheBlocksOfLaterParagraphs) {
   deleteChild(s.root, section, s.sample.Element(u"p", 2)->GetAnchor());
   EXPECT_EQ(s.PaintAll(), s.FreshPaint());
   EXPECT_EQ(blockOf(s.root, last), keptLast);
+}
+
+// An element inserted inside a box keeps the blocks after it in the same
+// box and beyond, and the boxes around it stay the same objects. Where no
+// paragraph before the edit began clean inside the box (at its top, or
+// after a deletion there) the box is laid out again and the blocks after it
+// are kept. Inside a cell the table and its other cells stay as they were.
+TEST(DisplayLayout, EditsInsideBoxesAndCellsKeepTheBlocksAroundThem) {
+  Sample s(kBoxedDoc, kBoxedSheet);
+  const auto para = [&](std::u16string_view text) -> PVNode* {
+    for (int i = 0; PVNode* p = s.sample.Element(u"p", i); ++i)
+      if (std::u16string_view(static_cast<PVContentNode*>(p)->GetText(), p->GetLength()).starts_with(text)) return p;
+    return nullptr;
+  };
+  const auto expectFresh = [&](const char* what) {
+    EXPECT_EQ(s.PaintAll(), s.FreshPaint()) << what;
+    EXPECT_EQ(s.root.GetTotalHeight(), s.FreshHeight()) << what;
+  };
+  PVNode* innerBox = s.sample.Element(u"box", 1);
+  const PVLayoutBlock* innerLast = blockOf(s.root, para(u"inner last"));
+  const PVLayoutBlock* outerLast = blockOf(s.root, para(u"outer last"));
+  const PVLayoutBlock* afterTable = blockOf(s.root, para(u"after table"));
+  ASSERT_NE(innerLast, nullptr);
+  const PVLayoutBlock* outerBlock = outerLast->parent;
+  const PVLayoutBlock* innerBlock = innerLast->parent;
+  ASSERT_TRUE(outerBlock->IsBox() && innerBlock->IsBox() && innerBlock->parent == outerBlock);
+
+  // After the inner box's second paragraph: the re-flow starts there.
+  const PVUInt32 at = para(u"inner two")->GetAnchor() + 1;
+  insertCopy(s.root, innerBox, at, *para(u"outer box"));
+  expectFresh("inserted after the second paragraph");
+  EXPECT_EQ(blockOf(s.root, para(u"inner last")), innerLast);
+  EXPECT_EQ(blockOf(s.root, para(u"outer last")), outerLast);
+  EXPECT_EQ(innerLast->parent, innerBlock);
+  EXPECT_EQ(innerBlock->parent, outerBlock);
+
+  deleteChild(s.root, innerBox, at);
+  expectFresh("deleted again");
+  EXPECT_EQ(blockOf(s.root, para(u"after table")), afterTable);
+  insertCopy(s.root, innerBox, 0, *para(u"outer box"));
+  expectFresh("inserted at the inner box's top");
+  EXPECT_EQ(blockOf(s.root, para(u"after table")), afterTable);
+  PVNode* last = para(u"inner last");
+  insertCopy(s.root, innerBox, last->GetAnchor() + 1, *para(u"outer box"));
+  expectFresh("inserted after the inner box's last paragraph");
+  EXPECT_EQ(blockOf(s.root, para(u"after table")), afterTable);
+
+  PVNode* cell = s.sample.Element(u"c", 1);
+  const PVLayoutBlock* table = blockOf(s.root, s.sample.Element(u"c", 0))->parent->parent;
+  const PVLayoutBlock* otherCell = blockOf(s.root, s.sample.Element(u"c", 2))->parent;
+  ASSERT_TRUE(table->IsTable());
+  // A copy of the cell's own paragraph leaves the column widths as they were.
+  insertCopy(s.root, cell, cell->ChildAt(1)->GetAnchor(), *cell->ChildAt(0));
+  expectFresh("inserted in a cell");
+  EXPECT_EQ(blockOf(s.root, s.sample.Element(u"c", 0))->parent->parent, table);
+  EXPECT_EQ(blockOf(s.root, s.sample.Element(u"c", 2))->parent, otherCell);
+  EXPECT_EQ(blockOf(s.root, para(u"after table")), afterTable);
+  deleteChild(s.root, cell, cell->ChildAt(0)->GetAnchor());
+  expectFresh("deleted in a cell");
+  EXPECT_EQ(blockOf(s.root, s.sample.Element(u"c", 2))->parent, otherCell);
 }
 
 }  // namespace

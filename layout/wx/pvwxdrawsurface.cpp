@@ -9,6 +9,7 @@
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
+#include <wx/dcps.h>
 #include <wx/font.h>
 
 #include <vector>
@@ -75,7 +76,21 @@ void PVWxDrawSurface::DrawText(PVInt32 x, PVInt32 top, const PVWChar* text, PVIn
   dc_->SetTextForeground(colourOf(textColor_, true));
   dc_->SetBackgroundMode(backgroundMode_ == 1 ? wxBRUSHSTYLE_TRANSPARENT : wxBRUSHSTYLE_SOLID);
   if (backgroundMode_ != 1) dc_->SetTextBackground(colourOf(backgroundColor_, false));
-  dc_->DrawText(pvToWx(std::u16string_view(text, std::size_t(count))), x, top);
+  DrawTextWithAscent(pvToWx(std::u16string_view(text, std::size_t(count))), x, top, fonts_.CurrentAscent());
+}
+
+void PVWxDrawSurface::DrawTextWithAscent(const wxString& text, PVInt32 x, PVInt32 top, PVInt32 ascent) {
+  // The PostScript context puts the baseline the font's point size, less
+  // the descent of its own rough metrics, below the y it is given: a few
+  // pixels above where the line was laid out with the font's ascent, so a
+  // page's first line lost its top to the page's clip. The y is moved so
+  // that the baseline lands where the layout put it.
+  if (dynamic_cast<wxPostScriptDC*>(dc_)) {
+    wxCoord descent = 0;
+    dc_->GetTextExtent(text, nullptr, nullptr, &descent);
+    top += ascent - (dc_->GetFont().GetPointSize() - descent);
+  }
+  dc_->DrawText(text, x, top);
 }
 
 void PVWxDrawSurface::DrawDecoration(const PVTextDecoration& d, PVInt32 x1, PVInt32 x2, PVInt32 baseline,
@@ -170,7 +185,7 @@ void PVWxDrawSurface::DrawTagLabel(bool start, std::u16string_view text, const P
   dc_->SetFont(*tagFont_);
   dc_->SetTextForeground(pen);
   dc_->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-  dc_->DrawText(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent));
+  DrawTextWithAscent(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent), m.height - m.descent);
 }
 
 PVInt32 PVWxDrawSurface::MeasureLabel(std::u16string_view text) {
@@ -196,5 +211,5 @@ void PVWxDrawSurface::DrawLabel(std::u16string_view text, PVInt32 x, PVInt32 bot
   dc_->SetFont(*tagFont_);
   dc_->SetTextForeground(pen);
   dc_->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-  dc_->DrawText(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent));
+  DrawTextWithAscent(pvToWx(text), shape.textX, shape.textBaseline - (m.height - m.descent), m.height - m.descent);
 }

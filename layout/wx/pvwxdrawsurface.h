@@ -8,6 +8,7 @@
 
 class wxDC;
 class wxFont;
+class wxString;
 
 // The drawing surface of a display window on the toolkit: measures with the
 // display's font cache and paints into the device context of the paint
@@ -55,6 +56,9 @@ public:
   void SetNodeNamer(NodeNamer namer) { namer_ = std::move(namer); }
 
 private:
+  // Draws text whose baseline lies `ascent` below `top`, in the context's
+  // current font.
+  void DrawTextWithAscent(const wxString& text, PVInt32 x, PVInt32 top, PVInt32 ascent);
   struct LabelMeasure {
     PVInt32 width, height, descent;
   };

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include <wx/frame.h>
@@ -35,6 +36,47 @@ int countOf(const std::string& text, const std::string& word) {
   int count = 0;
   for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
   return count;
+}
+
+// What a printed page of the PostScript file shows of its body: the top
+// and bottom of the page's clip (the first clip path after the page's
+// start, in points from the sheet's foot) and each text's baseline with
+// the size of the font it is shown in.
+struct PrintedPage {
+  double clipTop = 0, clipBottom = 0;
+  std::vector<std::pair<double, double>> baselines;  // (y, font size)
+};
+
+std::vector<PrintedPage> printedPages(const std::string& postScript) {
+  std::vector<PrintedPage> pages;
+  std::istringstream in(postScript);
+  const std::regex point(R"(^([0-9.]+) ([0-9.]+) (moveto|lineto)$)"), font(R"(findfont ([0-9.]+) scalefont)");
+  std::vector<double> path;
+  bool clipped = false;
+  double size = 0, pendingY = -1;
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (line.rfind("%%Page: ", 0) == 0) {
+      pages.emplace_back();
+      clipped = false;
+      path.clear();
+    } else if (pages.empty()) {
+      continue;
+    } else if (std::regex_search(line, m, point)) {
+      path.push_back(std::stod(m[2]));
+      pendingY = m[3] == "moveto" ? std::stod(m[2]) : -1;
+    } else if (line.find("clip") != std::string::npos && !clipped && !path.empty()) {
+      pages.back().clipTop = *std::max_element(path.begin(), path.end());
+      pages.back().clipBottom = *std::min_element(path.begin(), path.end());
+      clipped = true;
+    } else if (std::regex_search(line, m, font)) {
+      size = std::stod(m[1]);
+    } else if (line.rfind("(", 0) == 0 && pendingY >= 0 && clipped) {
+      pages.back().baselines.emplace_back(pendingY, size);
+    }
+    if (line.find("newpath") != std::string::npos) path.clear();
+  }
+  return pages;
 }
 
 class DisplayPrintTest : public ::testing::Test {
@@ -107,6 +149,56 @@ TEST_F(DisplayPrintTest, DebianSampleIsLaidOutAtThePageWidthAndPrintsSeveralPage
   EXPECT_EQ(display_->GetLayoutWidth(), screenWidth);
   EXPECT_EQ(display_->GetLayoutRoot()->GetTotalHeight(), screenHeight);
   if (!HasFailure()) fs::remove(ps);
+}
+
+// On pages of several heights no line is cut by a page's top or foot: each
+// text inside a page's body has the room of its font's ascent above its
+// baseline and of its descent below it. The PostScript context once put
+// baselines a few pixels higher than the lines were laid out, so the first
+// line of a page lost its top to the page's clip.
+TEST_F(DisplayPrintTest, NoLineIsCutAtThePrintedPagesTopOrFoot) {
+  PVWxDisplayPrintSource source(*window_);
+  const struct {
+    wxPaperSize paper;
+    bool header;
+  } cases[] = {{wxPAPER_A6_ROTATED, false},
+               {wxPAPER_A6_ROTATED, true},
+               {wxPAPER_JAPANESE_POSTCARD_ROTATED, true},
+               {wxPAPER_PENV_1_ROTATED, false}};
+  for (const auto& [paper, header] : cases) {
+    PVPrintDecorations decorations;
+    decorations.footers[1] = u"Page &[Page]";
+    if (header) decorations.headers[0] = u"Sample";
+    PVWxDisplayPrintout printout(source, decorations);
+    const fs::path ps = fs::temp_directory_path() / ("qn-print-cut-" + std::to_string(::getpid()) + ".ps");
+    const int count = pvguitest::PrintToPostScript(printout, ps.string(), paper);
+    const std::vector<PrintedPage> pages = printedPages(readAll(ps));
+    ASSERT_EQ(int(pages.size()), count) << paper;
+    EXPECT_GE(count, 2) << paper << " " << header;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+      const PrintedPage& p = pages[page];
+      for (const auto& [baseline, size] : p.baselines) {
+        if (baseline < p.clipBottom - 1 || baseline > p.clipTop + 1) continue;  // header and footer
+        EXPECT_GE(p.clipTop - baseline, 0.8 * size) << "paper " << paper << " " << header << ", page " << page + 1;
+        EXPECT_GE(baseline - p.clipBottom, 0.15 * size) << "paper " << paper << " " << header << ", page " << page + 1;
+      }
+    }
+    if (paper == wxPAPER_A6_ROTATED && !header && pvguitest::HavePdfTools()) {
+      fs::create_directories(QN_PRINT_OUT_DIR);
+      // Each page's first line is printed there alone, not also on the page before.
+      const std::vector<std::string> texts =
+          pvguitest::PdfPageTexts(ps.string(), std::string(QN_PRINT_OUT_DIR) + "/display-print-cut");
+      ASSERT_EQ(int(texts.size()), count);
+      for (int page = 1; page < count; ++page) {
+        std::istringstream lines(texts[std::size_t(page)]);
+        std::string first;
+        while (first.find_first_not_of(' ') == std::string::npos && std::getline(lines, first)) {}
+        first = first.substr(first.find_first_not_of(' '));
+        EXPECT_EQ(texts[std::size_t(page - 1)].find(first), std::string::npos) << first;
+      }
+    }
+    if (!HasFailure()) fs::remove(ps);
+  }
 }
 
 TEST_F(DisplayPrintTest, APrintoutLetGoWithoutItsEndGivesTheWindowItsLayoutBack) {
