@@ -377,8 +377,9 @@ void setDeclaredDefault(AttrSpecList* list, AttrSpecEntry& entry) {
   const PVWChar* declared = em().attributeDefault(entry.attribute);
   entry.value = declared;
   if (!declared || !validating() || !sgmlDocument() || em().attributeType(entry.attribute) != kValueCdata) return;
-  std::u16string literal(declared);
-  if (literal.find(gDelims.ero) == std::u16string::npos && literal.find(gDelims.cro) == std::u16string::npos) return;
+  const std::u16string_view text(declared);
+  if (text.find(gDelims.ero) == std::u16string_view::npos && text.find(gDelims.cro) == std::u16string_view::npos) return;
+  std::u16string literal(text);
   const PVWChar quote = pickQuoteChar(declared);
   literal += quote;
   pushLiteralText(literal.data(), literal.size(), false);
@@ -404,14 +405,16 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
     list->expandedDefaults.clear();
     list->xmlAttributes = nullptr;
   }
+  // Entries from `from` on are new, as the resize made them.
   list->entries.resize(static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < list->entries.size(); ++i) {
     AttrSpecEntry& entry = list->entries[i];
-    if (i < from && !entry.notSpecified) continue;
-    if (i >= from) entry = AttrSpecEntry{};
+    if (i < from) {
+      if (!entry.notSpecified) continue;
+      entry.emptyDefault = 0;
+      entry.sdata.clear();
+    }
     entry.attribute = static_cast<AttrIndex>(first + static_cast<AttrIndex>(i));
-    entry.emptyDefault = 0;
-    entry.sdata.clear();
     PVInt32 kind = em().attributeDefaultKind(entry.attribute);
     if (kind == kDefaultCurrent && gParseOptions.fragment) kind = kDefaultImplied;
     switch (kind) {
@@ -468,7 +471,11 @@ AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bo
   AttrSpecList* result = readAttrSpecList(element, list, defaultsOnly);
   if (!result || !validating()) return result;
   for (const AttrSpecEntry& entry : result->entries) {
+    // Most entries are neither missing nor entity names: their names are
+    // looked up only for a message.
+    if (entry.value && entry.notSpecified && entry.emptyDefault) continue;
     PVInt32 type = em().attributeType(entry.attribute);
+    if (entry.value && type != kValueEntity && type != kValueEntities) continue;
     const PVWChar* name = em().attributeName(entry.attribute);
     if ((type == kValueEntity || type == kValueEntities) && entry.value && !(entry.notSpecified && entry.emptyDefault)) {
       std::u16string_view value = entry.value;

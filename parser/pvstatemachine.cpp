@@ -50,6 +50,14 @@ bool atDocumentLevel() {
 
 bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(state); }
 
+// A search from an entry that is no AND group or member, answered by that
+// entry's own model, changes nothing on the stack (only entering an AND group
+// or climbing out of one would): such questions need no copy to put back.
+bool plainTopSteps(ElementId symbol) {
+  const StateEntry& entry = top();
+  return !entry.andMember && !entry.hasAndGroup && dfaStep(entry.state, symbol) != -1;
+}
+
 // The index of the entry under the AND-group entries on top of the stack when
 // those entries are complete (the member's state accepting, the container's
 // remaining members optional) and could close; -1 when one could not.
@@ -396,7 +404,7 @@ bool textAllowedHereDefault() {
     gPendingImpliedStart = implied;
     return false;
   }
-  if (gTextFree) return true;
+  if (gTextFree || plainTopSteps(kPcdataSymbol)) return true;
   StateStackMark saved = saveStateStack();
   bool found = findTransition(kPcdataSymbol, false) != -1;
   restoreStateStack(std::move(saved));
@@ -443,6 +451,7 @@ bool isElementAllowedDefault(ElementId element) {
   switch (gContentKind) {
     case kContentMixed:
     case kContentElement: {
+      if (plainTopSteps(element)) return true;
       StateStackMark saved = saveStateStack();
       bool ok = findTransition(element, false) != -1;
       restoreStateStack(std::move(saved));
