@@ -16,6 +16,7 @@
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvtransitionmemo.h"
 #include "parser/pvxmlsyntax.h"
 
 std::vector<StateEntry> theStateStack;
@@ -219,6 +220,7 @@ PVInt32 findTransition(ElementId symbol, bool noClimb) {
     }
     PVInt32 found = -1;
     PVInt32 state = top().state;
+    if (state >= 0 && !memoStateEntersAndGroup(state)) state = -1;  // nothing to try below
     walkTransitions(state, [&](PVInt32 target, ElementId s) {
       if (!isAndGroupElement(s)) return true;
       std::size_t depth = theStateStack.size();
