@@ -25,13 +25,14 @@ namespace {
 
 struct IdEntry {
   bool referencedOnly;  // an IDREF came before its ID
-  std::u16string value;
   ElementId element;
 };
 
 std::unique_ptr<AttrSpecList> gGlobalList;
 std::map<std::pair<ElementId, AttrIndex>, std::u16string> gCurrentValues;
-std::vector<IdEntry> gIdList;
+// By value, in order: undefined references are reported in that order. A
+// tree, since a sorted array made every new id move half the others.
+std::map<std::u16string, IdEntry> gIdList;
 TokenCheckResult gTokenResult;
 
 ElementManagerFunctions& em() { return gParserCallbacks.element; }
@@ -398,24 +399,31 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
   AttrIndex first = em().firstAttribute(element);
   if (count <= 0 || first < 0) return nullptr;
   list = growAttrSpecList(list, count, "init attribute specification list");
-  std::size_t from = lastOnly && !list->entries.empty() ? list->entries.size() : 0;
+  // Entries below `from` keep what a tag gave them; those from `from` up to
+  // `reused` served the last tag and are set as new, the rest the resize makes.
+  const std::size_t from = lastOnly ? list->entries.size() : 0;
   if (!lastOnly) {
-    list->entries.clear();
     list->text.clear();
-    list->expandedDefaults.clear();
+    if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
     list->xmlAttributes = nullptr;
   }
-  // Entries from `from` on are new, as the resize made them.
+  const std::size_t reused = std::min(list->entries.size(), static_cast<std::size_t>(count));
   list->entries.resize(static_cast<std::size_t>(count));
+  // The rule tables' own defaults are read in place; another element manager is asked.
+  const bool ruleTables = em().attributeDefaultKind == ruleAttributeDefaultKind &&
+                          static_cast<std::size_t>(first) + list->entries.size() <= gRuleTables.adList.size();
   for (std::size_t i = 0; i < list->entries.size(); ++i) {
     AttrSpecEntry& entry = list->entries[i];
     if (i < from) {
       if (!entry.notSpecified) continue;
       entry.emptyDefault = 0;
       entry.sdata.clear();
+    } else if (i < reused) {
+      entry.Reset();
     }
     entry.attribute = static_cast<AttrIndex>(first + static_cast<AttrIndex>(i));
-    PVInt32 kind = em().attributeDefaultKind(entry.attribute);
+    PVInt32 kind = ruleTables ? PVInt32{gRuleTables.adList[static_cast<std::size_t>(entry.attribute)].defaultKind}
+                              : em().attributeDefaultKind(entry.attribute);
     if (kind == kDefaultCurrent && gParseOptions.fragment) kind = kDefaultImplied;
     switch (kind) {
       case kDefaultRequired: entry.value = nullptr; break;
@@ -631,26 +639,22 @@ void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element
   }
   std::u16string key(value);
   if (foldGeneral()) foldAscii(key);
-  auto it = std::lower_bound(gIdList.begin(), gIdList.end(), key,
-                             [](const IdEntry& e, const std::u16string& k) { return e.value < k; });
-  if (it != gIdList.end() && it->value == key) {
-    if (declaredValue == kValueIdref) return;
-    if (it->referencedOnly) {
-      it->referencedOnly = false;
-      it->element = element;
-      return;
-    }
-    sgmlReport(92, sgmlFormatAux(158, value, em().elementName(element), em().elementName(it->element)).c_str(), kError);
+  const auto [it, added] = gIdList.try_emplace(std::move(key), IdEntry{declaredValue == kValueIdref, element});
+  if (added || declaredValue == kValueIdref) return;
+  IdEntry& known = it->second;
+  if (known.referencedOnly) {
+    known.referencedOnly = false;
+    known.element = element;
     return;
   }
-  gIdList.insert(it, IdEntry{declaredValue == kValueIdref, key, element});
+  sgmlReport(92, sgmlFormatAux(158, value, em().elementName(element), em().elementName(known.element)).c_str(), kError);
 }
 
 void reportUndefinedIdrefs() {
   if (!validating()) return;
-  for (const IdEntry& entry : gIdList)
+  for (const auto& [value, entry] : gIdList)
     if (entry.referencedOnly)
-      sgmlReport(93, sgmlFormatAux(159, entry.value.c_str(), em().elementName(entry.element)).c_str(), kError);
+      sgmlReport(93, sgmlFormatAux(159, value.c_str(), em().elementName(entry.element)).c_str(), kError);
 }
 
 PVWChar pickQuoteChar(const PVWChar* value) {

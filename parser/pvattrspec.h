@@ -23,6 +23,18 @@ struct AttrSpecEntry {
   PVUInt32 offset = 0;          // of a given value in the list's text buffer
   PVUInt8 given = 0;            // the value comes from the tag
   std::vector<SdataSpan> sdata;  // SDATA text within a CDATA value, in order
+
+  // As a new entry, keeping the room of its SDATA list for the next tag.
+  void Reset() {
+    attribute = -1;
+    notSpecified = 1;
+    emptyDefault = 0;
+    position = 0;
+    value = nullptr;
+    offset = 0;
+    given = 0;
+    sdata.clear();
+  }
 };
 
 // The attribute specification list of one start tag. Values point into the

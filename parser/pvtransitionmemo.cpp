@@ -37,16 +37,16 @@ struct Memo {
   std::vector<PVUInt8> entersAndGroup;
 };
 
+Memo gMemo;
+
 Memo& memo() {
-  static Memo* instance = new Memo;  // kept to the end of the process
-  Memo& m = *instance;
   const TablesStamp now = TablesStamp::Now();
-  if (!(m.stamp == now)) {
-    m.stamp = now;
-    m.slots.fill(Slot{});
-    m.entersAndGroup.assign(now.stateCount, 0);
+  if (!(gMemo.stamp == now)) {
+    gMemo.stamp = now;
+    gMemo.slots.fill(Slot{});
+    gMemo.entersAndGroup.assign(now.stateCount, 0);
   }
-  return m;
+  return gMemo;
 }
 
 std::uint64_t keyOf(PVInt32 state, ElementId symbol) {
