@@ -79,6 +79,38 @@ EntityDefinitions* currentGeneralSet() {
 
 // ---- Definition index --------------------------------------------------------------------------
 
+namespace {
+
+// A name looked up in every general set in turn is hashed once for all of
+// them: while it is pinned, the index's hash answers it (that very text, by
+// its place and length) from here.
+struct PinnedName {
+  std::u16string_view name;
+  std::size_t hash = 0;
+};
+PinnedName gPinnedName;
+
+class PinName {
+public:
+  explicit PinName(std::u16string_view name) : saved_(gPinnedName) {
+    gPinnedName = {name, std::hash<std::u16string_view>{}(name)};
+  }
+  ~PinName() { gPinnedName = saved_; }
+  PinName(const PinName&) = delete;
+  PinName& operator=(const PinName&) = delete;
+
+private:
+  PinnedName saved_;
+};
+
+}  // namespace
+
+std::size_t EntityDefinitions::NameHash::operator()(std::u16string_view name) const {
+  if (!name.empty() && name.data() == gPinnedName.name.data() && name.size() == gPinnedName.name.size())
+    return gPinnedName.hash;
+  return std::hash<std::u16string_view>{}(name);
+}
+
 void EntityDefinitions::ForgetIndex() const {
   index_.clear();
   indexed_ = 0;
@@ -152,6 +184,7 @@ void freeEntitySets() {
 }
 
 const EntityDefinitionData* findDefinition(const PVWChar* name, EntityDefinitions** set) {
+  const PinName pinned(view(name));
   for (GeneralSet& g : es().general)
     if (const EntityDefinitionData* d = findIn(*g.set, view(name))) {
       if (set) *set = g.set.get();

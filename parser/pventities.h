@@ -44,7 +44,7 @@ private:
 
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+    std::size_t operator()(std::u16string_view name) const;
   };
   mutable std::unordered_map<std::u16string, std::size_t, NameHash, std::equal_to<>> index_;
   mutable std::size_t indexed_ = 0;
