@@ -16,16 +16,16 @@ struct Slot {
   PVInt32 target = -1;
 };
 
-// What the remembered answers were computed over: a change of any of the
-// automaton's tables shows in its place or its size.
+// What the remembered answers were computed over: compiling a model adds
+// states and transitions (and with them the tag groups and elements it
+// names), and reading other tables replaces them, so a change shows in the
+// place or the size of the transitions or the number of states.
 struct TablesStamp {
   const void* transitions = nullptr;
-  std::size_t transitionCount = 0, stateCount = 0, groupCount = 0, elementCount = 0;
-  const void* groups = nullptr;
+  std::size_t transitionCount = 0, stateCount = 0;
 
   static TablesStamp Now() {
-    return {gRuleTables.dTran.data(), gRuleTables.dTran.size(), gRuleTables.dList.size(),
-            gRuleTables.tagGroups.size(), gRuleTables.cList.size(), gRuleTables.tagGroups.data()};
+    return {gRuleTables.dTran.data(), gRuleTables.dTran.size(), gRuleTables.dList.size()};
   }
   bool operator==(const TablesStamp&) const = default;
 };
