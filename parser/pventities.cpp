@@ -16,6 +16,7 @@
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <filesystem>
@@ -56,6 +57,11 @@ EntityState& es() {
   static EntityState state;
   return state;
 }
+
+// Counts the changes that may move or rename general definitions: sets made,
+// freed, added or sorted, definitions added, a set handed out for changing.
+std::uint64_t gGeneralSetChanges = 0;
+void noteGeneralSetsChanged() { ++gGeneralSetChanges; }
 
 PVWChar* dupText(std::u16string_view text) {
   auto* block = static_cast<PVWChar*>(sgmlAlloc((text.size() + 1) * 2, "an entity literal"));
@@ -160,6 +166,7 @@ void freeEntityDef(PVEntityDef* entity) {
 // ---- Sets ------------------------------------------------------------------------------------------
 
 void makeEntitySets() {
+  noteGeneralSetsChanged();
   freeEntitySets();
   EntityState& s = es();
   s.parameters = std::make_unique<EntityDefinitions>();
@@ -168,6 +175,7 @@ void makeEntitySets() {
 }
 
 void freeEntitySets() {
+  noteGeneralSetsChanged();
   EntityState& s = es();
   closeAllOpenEntities();
   freeEntityDef(&s.lookup);
@@ -183,7 +191,84 @@ void freeEntitySets() {
   s.openings = s.expandedUnits = 0;
 }
 
+// ---- One index over every general set -------------------------------------------------------
+
+namespace {
+
+// Where a name is defined first, looking at the general sets in order: DTDs
+// such as DocBook spread their entities over a score of sets, each of which
+// a reference would otherwise ask in turn. Extended as the sets grow; a set
+// moved in memory is indexed again. Only a found name that its set still
+// holds at that place is taken: anything else asks the sets themselves.
+class GeneralIndex {
+public:
+  const EntityDefinitionData* Find(const std::vector<GeneralSet>& sets, std::u16string_view name,
+                                   EntityDefinitions** owner) {
+    Update(sets);
+    const auto found = places_.find(name);
+    if (found == places_.end()) return nullptr;
+    const Place place = found->second;
+    if (place.set >= sets.size()) return nullptr;
+    EntityDefinitions& set = *sets[place.set].set;
+    if (place.definition >= set.definitions.size()) return nullptr;
+    const EntityDefinitionData& d = set.definitions[place.definition];
+    if (set.names.ViewAt(d.name) != name) return nullptr;
+    if (owner) *owner = &set;
+    return &d;
+  }
+
+private:
+  struct Place {
+    std::size_t set = 0, definition = 0;
+  };
+  struct Indexed {
+    const EntityDefinitionData* data = nullptr;
+    std::size_t count = 0;
+  };
+
+  void Update(const std::vector<GeneralSet>& sets) {
+    if (updatedAt_ == gGeneralSetChanges && indexed_.size() == sets.size()) return;
+    updatedAt_ = gGeneralSetChanges;
+    if (indexed_.size() > sets.size()) {
+      places_.clear();
+      indexed_.clear();
+    }
+    if (indexed_.size() != sets.size()) indexed_.resize(sets.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      const std::vector<EntityDefinitionData>& definitions = sets[i].set->definitions;
+      Indexed& seen = indexed_[i];
+      if (seen.data == definitions.data() && seen.count == definitions.size()) continue;
+      const std::size_t from = seen.data == definitions.data() && seen.count < definitions.size() ? seen.count : 0;
+      for (std::size_t d = from; d < definitions.size(); ++d)
+        Add(sets[i].set->names.ViewAt(definitions[d].name), i, d);
+      seen = {definitions.data(), definitions.size()};
+    }
+  }
+
+  // A set before the one recorded wins; within a set the first definition.
+  void Add(std::u16string_view name, std::size_t set, std::size_t definition) {
+    const auto [it, added] = places_.try_emplace(std::u16string(name), Place{set, definition});
+    if (!added && it->second.set > set) it->second = Place{set, definition};
+  }
+
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+  };
+  std::unordered_map<std::u16string, Place, NameHash, std::equal_to<>> places_;
+  std::vector<Indexed> indexed_;
+  std::uint64_t updatedAt_ = ~std::uint64_t{0};  // the change count the index was last brought up to
+};
+
+GeneralIndex& generalIndex() {
+  static GeneralIndex index;
+  return index;
+}
+
+}  // namespace
+
 const EntityDefinitionData* findDefinition(const PVWChar* name, EntityDefinitions** set) {
+  if (const EntityDefinitionData* d = generalIndex().Find(es().general, view(name), set)) return d;
   const PinName pinned(view(name));
   for (GeneralSet& g : es().general)
     if (const EntityDefinitionData* d = findIn(*g.set, view(name))) {
@@ -206,6 +291,7 @@ EntityDefinitionData* addDefinition(const PVWChar* name, bool parameter) {
   EntityDefinitionData d{};
   d.name = set->names.Add(view(name));
   set->definitions.push_back(d);
+  noteGeneralSetsChanged();
   return &set->definitions.back();
 }
 
@@ -230,6 +316,7 @@ void declareEntity(const PVWChar* name, bool parameter, const PVWChar* reserved,
 }
 
 PVInt32 addEntitySet(EntityDefinitions* set, const PVWChar* name) {
+  noteGeneralSetsChanged();
   es().general.push_back({std::u16string(view(name)),
                           set ? std::unique_ptr<EntityDefinitions>(set) : std::make_unique<EntityDefinitions>()});
   return static_cast<PVInt32>(es().general.size() - 1);
@@ -256,6 +343,7 @@ void leaveEntitySet() {
 }
 
 void sortEntitySet(EntityDefinitions* set) {
+  noteGeneralSetsChanged();
   set->ForgetIndex();
   std::sort(set->definitions.begin(), set->definitions.end(),
             [set](const EntityDefinitionData& a, const EntityDefinitionData& b) {
@@ -279,6 +367,7 @@ PVDeclaredEntity declaredEntity(const PVWChar* name) {
 
 std::size_t generalEntitySetCount() { return es().general.size(); }
 EntityDefinitions* generalEntitySet(std::size_t index) {
+  noteGeneralSetsChanged();  // the caller may change the set
   return index < es().general.size() ? es().general[index].set.get() : nullptr;
 }
 const PVWChar* generalEntitySetName(std::size_t index) {
