@@ -8,6 +8,7 @@
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -244,18 +245,21 @@ void PVCompiledDocType::BuildParents() {
   PVRulesTables& t = *tables_;
   t.parentsBuilt = true;
   t.parentsTable.clear();
-  t.parentsTable.reserve(100);
-  for (PVInt16 i = 0; i < t.ElementCount(); ++i) {
-    t.Record(i).parentsList = PVInt32(t.parentsTable.size());
-    for (PVInt16 j = 0; j < t.ElementCount(); ++j) {
-      const PVInt16* children = GetChildren(j);
-      for (const PVInt16* c = children; c && *c != -1; ++c) {
-        if (*c == i) {
-          t.parentsTable.push_back(j);
-          break;
-        }
-      }
+  // One pass over every child list: each element's parents in the order of
+  // their ids, each once, as asking every element about every other would give.
+  const PVInt32 count = t.ElementCount();
+  std::vector<std::vector<PVInt16>> parents(static_cast<std::size_t>(std::max<PVInt32>(count, 0)));
+  for (PVInt16 j = 0; j < count; ++j) {
+    for (const PVInt16* c = GetChildren(j); c && *c != -1; ++c) {
+      if (*c < 0 || *c >= count) continue;
+      std::vector<PVInt16>& of = parents[static_cast<std::size_t>(*c)];
+      if (of.empty() || of.back() != j) of.push_back(j);
     }
+  }
+  for (PVInt16 i = 0; i < count; ++i) {
+    t.Record(i).parentsList = PVInt32(t.parentsTable.size());
+    const std::vector<PVInt16>& of = parents[static_cast<std::size_t>(i)];
+    t.parentsTable.insert(t.parentsTable.end(), of.begin(), of.end());
     t.parentsTable.push_back(-1);
   }
 }
