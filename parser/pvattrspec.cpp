@@ -25,13 +25,14 @@ namespace {
 
 struct IdEntry {
   bool referencedOnly;  // an IDREF came before its ID
-  std::u16string value;
   ElementId element;
 };
 
 std::unique_ptr<AttrSpecList> gGlobalList;
 std::map<std::pair<ElementId, AttrIndex>, std::u16string> gCurrentValues;
-std::vector<IdEntry> gIdList;
+// By value, in order: undefined references are reported in that order. A
+// tree, since a sorted array made every new id move half the others.
+std::map<std::u16string, IdEntry> gIdList;
 TokenCheckResult gTokenResult;
 
 ElementManagerFunctions& em() { return gParserCallbacks.element; }
@@ -377,8 +378,9 @@ void setDeclaredDefault(AttrSpecList* list, AttrSpecEntry& entry) {
   const PVWChar* declared = em().attributeDefault(entry.attribute);
   entry.value = declared;
   if (!declared || !validating() || !sgmlDocument() || em().attributeType(entry.attribute) != kValueCdata) return;
-  std::u16string literal(declared);
-  if (literal.find(gDelims.ero) == std::u16string::npos && literal.find(gDelims.cro) == std::u16string::npos) return;
+  const std::u16string_view text(declared);
+  if (text.find(gDelims.ero) == std::u16string_view::npos && text.find(gDelims.cro) == std::u16string_view::npos) return;
+  std::u16string literal(text);
   const PVWChar quote = pickQuoteChar(declared);
   literal += quote;
   pushLiteralText(literal.data(), literal.size(), false);
@@ -397,23 +399,31 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
   AttrIndex first = em().firstAttribute(element);
   if (count <= 0 || first < 0) return nullptr;
   list = growAttrSpecList(list, count, "init attribute specification list");
-  std::size_t from = lastOnly && !list->entries.empty() ? list->entries.size() : 0;
+  // Entries below `from` keep what a tag gave them; those from `from` up to
+  // `reused` served the last tag and are set as new, the rest the resize makes.
+  const std::size_t from = lastOnly ? list->entries.size() : 0;
   if (!lastOnly) {
     list->text.clear();
-    list->expandedDefaults.clear();
+    if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
     list->xmlAttributes = nullptr;
   }
-  // Every entry from `from` on starts again as new: entries are reused
-  // rather than made again for each tag.
+  const std::size_t reused = std::min(list->entries.size(), static_cast<std::size_t>(count));
   list->entries.resize(static_cast<std::size_t>(count));
+  // The rule tables' own defaults are read in place; another element manager is asked.
+  const bool ruleTables = em().attributeDefaultKind == ruleAttributeDefaultKind &&
+                          static_cast<std::size_t>(first) + list->entries.size() <= gRuleTables.adList.size();
   for (std::size_t i = 0; i < list->entries.size(); ++i) {
     AttrSpecEntry& entry = list->entries[i];
-    if (i < from && !entry.notSpecified) continue;
-    if (i >= from) entry.Reset();
+    if (i < from) {
+      if (!entry.notSpecified) continue;
+      entry.emptyDefault = 0;
+      entry.sdata.clear();
+    } else if (i < reused) {
+      entry.Reset();
+    }
     entry.attribute = static_cast<AttrIndex>(first + static_cast<AttrIndex>(i));
-    entry.emptyDefault = 0;
-    entry.sdata.clear();
-    PVInt32 kind = em().attributeDefaultKind(entry.attribute);
+    PVInt32 kind = ruleTables ? PVInt32{gRuleTables.adList[static_cast<std::size_t>(entry.attribute)].defaultKind}
+                              : em().attributeDefaultKind(entry.attribute);
     if (kind == kDefaultCurrent && gParseOptions.fragment) kind = kDefaultImplied;
     switch (kind) {
       case kDefaultRequired: entry.value = nullptr; break;
@@ -468,19 +478,14 @@ AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defau
 AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
   AttrSpecList* result = readAttrSpecList(element, list, defaultsOnly);
   if (!result || !validating()) return result;
-  // A start tag of a DTD such as DocBook has dozens of declared attributes:
-  // their names and types are looked up only where a check needs them.
   for (const AttrSpecEntry& entry : result->entries) {
-    if (!entry.value) {
-      const PVWChar* name = em().attributeName(entry.attribute);
-      PVInt32 text = em().attributeDefaultKind(entry.attribute) == kDefaultCurrent ? 155 : 15;
-      sgmlReport(44, sgmlFormatAux(text, name).c_str(), kError);
-      continue;
-    }
-    if (entry.notSpecified && entry.emptyDefault) continue;
+    // Most entries are neither missing nor entity names: their names are
+    // looked up only for a message.
+    if (entry.value && entry.notSpecified && entry.emptyDefault) continue;
     PVInt32 type = em().attributeType(entry.attribute);
-    if (type == kValueEntity || type == kValueEntities) {
-      const PVWChar* name = em().attributeName(entry.attribute);
+    if (entry.value && type != kValueEntity && type != kValueEntities) continue;
+    const PVWChar* name = em().attributeName(entry.attribute);
+    if ((type == kValueEntity || type == kValueEntities) && entry.value && !(entry.notSpecified && entry.emptyDefault)) {
       std::u16string_view value = entry.value;
       std::size_t i = 0;
       while (i < value.size()) {
@@ -496,6 +501,10 @@ AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bo
           sgmlReport(94, sgmlFormatAux(162, token.c_str(), name).c_str(), kError);
         }
       }
+    }
+    if (!entry.value) {
+      PVInt32 text = em().attributeDefaultKind(entry.attribute) == kDefaultCurrent ? 155 : 15;
+      sgmlReport(44, sgmlFormatAux(text, name).c_str(), kError);
     }
   }
   return result;
@@ -630,26 +639,22 @@ void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element
   }
   std::u16string key(value);
   if (foldGeneral()) foldAscii(key);
-  auto it = std::lower_bound(gIdList.begin(), gIdList.end(), key,
-                             [](const IdEntry& e, const std::u16string& k) { return e.value < k; });
-  if (it != gIdList.end() && it->value == key) {
-    if (declaredValue == kValueIdref) return;
-    if (it->referencedOnly) {
-      it->referencedOnly = false;
-      it->element = element;
-      return;
-    }
-    sgmlReport(92, sgmlFormatAux(158, value, em().elementName(element), em().elementName(it->element)).c_str(), kError);
+  const auto [it, added] = gIdList.try_emplace(std::move(key), IdEntry{declaredValue == kValueIdref, element});
+  if (added || declaredValue == kValueIdref) return;
+  IdEntry& known = it->second;
+  if (known.referencedOnly) {
+    known.referencedOnly = false;
+    known.element = element;
     return;
   }
-  gIdList.insert(it, IdEntry{declaredValue == kValueIdref, key, element});
+  sgmlReport(92, sgmlFormatAux(158, value, em().elementName(element), em().elementName(known.element)).c_str(), kError);
 }
 
 void reportUndefinedIdrefs() {
   if (!validating()) return;
-  for (const IdEntry& entry : gIdList)
+  for (const auto& [value, entry] : gIdList)
     if (entry.referencedOnly)
-      sgmlReport(93, sgmlFormatAux(159, entry.value.c_str(), em().elementName(entry.element)).c_str(), kError);
+      sgmlReport(93, sgmlFormatAux(159, value.c_str(), em().elementName(entry.element)).c_str(), kError);
 }
 
 PVWChar pickQuoteChar(const PVWChar* value) {

@@ -24,7 +24,7 @@ struct AttrSpecEntry {
   PVUInt8 given = 0;            // the value comes from the tag
   std::vector<SdataSpan> sdata;  // SDATA text within a CDATA value, in order
 
-  // As a new entry, the room of the SDATA list kept for the next tag.
+  // As a new entry, keeping the room of its SDATA list for the next tag.
   void Reset() {
     attribute = -1;
     notSpecified = 1;

@@ -8,6 +8,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvruletables.h"
 #include "parser/pvstatemachine.h"
+#include "parser/pvtransitionmemo.h"
 
 bool gEnteredByModel = false;
 
@@ -86,12 +87,7 @@ PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
   gEnteredByModel = true;
   if (state == kStateAny) return isExcluded(symbol) ? -1 : kStateAny;
   if (state < 0 || isExcluded(symbol)) return -1;
-  PVInt32 next = -1;
-  walkTransitions(state, [&](PVInt32 target, ElementId s) {
-    if (s != symbol) return true;
-    next = target;
-    return false;
-  });
+  const PVInt32 next = validState(state) ? memoTransitionTarget(state, symbol) : -1;
   if (next != -1) return next;
   gEnteredByModel = false;
   for (const StateEntry& entry : theStateStack) {
@@ -148,6 +144,7 @@ PVInt32 contentErrorAtTop(PVInt32 code, ElementId element) {
 // ---- Element-state import defaults ----
 
 void initElementStateDefault() {
+  forgetTransitionMemo();
   theStateStack.clear();
   theStateStack.reserve(48);
   gExclusionList.reset();

@@ -16,6 +16,7 @@
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <filesystem>
@@ -57,6 +58,11 @@ EntityState& es() {
   return state;
 }
 
+// Counts the changes that may move or rename general definitions: sets made,
+// freed, added or sorted, definitions added, a set handed out for changing.
+std::uint64_t gGeneralSetChanges = 0;
+void noteGeneralSetsChanged() { ++gGeneralSetChanges; }
+
 PVWChar* dupText(std::u16string_view text) {
   auto* block = static_cast<PVWChar*>(sgmlAlloc((text.size() + 1) * 2, "an entity literal"));
   std::memcpy(block, text.data(), text.size() * 2);
@@ -79,14 +85,40 @@ EntityDefinitions* currentGeneralSet() {
 
 // ---- Definition index --------------------------------------------------------------------------
 
-std::size_t EntityDefinitions::FilterBit(std::u16string_view name) {
-  if (name.empty()) return 0;
-  return (name.size() * 131 + name.front() * 31 + name.back()) % 1024;
+namespace {
+
+// A name looked up in every general set in turn is hashed once for all of
+// them: while it is pinned, the index's hash answers it (that very text, by
+// its place and length) from here.
+struct PinnedName {
+  std::u16string_view name;
+  std::size_t hash = 0;
+};
+PinnedName gPinnedName;
+
+class PinName {
+public:
+  explicit PinName(std::u16string_view name) : saved_(gPinnedName) {
+    gPinnedName = {name, std::hash<std::u16string_view>{}(name)};
+  }
+  ~PinName() { gPinnedName = saved_; }
+  PinName(const PinName&) = delete;
+  PinName& operator=(const PinName&) = delete;
+
+private:
+  PinnedName saved_;
+};
+
+}  // namespace
+
+std::size_t EntityDefinitions::NameHash::operator()(std::u16string_view name) const {
+  if (!name.empty() && name.data() == gPinnedName.name.data() && name.size() == gPinnedName.name.size())
+    return gPinnedName.hash;
+  return std::hash<std::u16string_view>{}(name);
 }
 
 void EntityDefinitions::ForgetIndex() const {
   index_.clear();
-  filter_.reset();
   indexed_ = 0;
   indexedData_ = nullptr;
 }
@@ -98,17 +130,13 @@ void EntityDefinitions::ExtendIndex() const {
     ForgetIndex();
     indexedData_ = definitions.data();
   }
-  for (; indexed_ < definitions.size(); ++indexed_) {
-    const std::u16string_view name = names.ViewAt(definitions[indexed_].name);
-    filter_.set(FilterBit(name));
-    index_.emplace(std::u16string(name), indexed_);
-  }
+  for (; indexed_ < definitions.size(); ++indexed_)
+    index_.emplace(std::u16string(names.ViewAt(definitions[indexed_].name)), indexed_);
 }
 
 const EntityDefinitionData* EntityDefinitions::Find(std::u16string_view name) const {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    if (indexedData_ != definitions.data() || indexed_ != definitions.size()) ExtendIndex();
-    if (!filter_.test(FilterBit(name))) return nullptr;
+    ExtendIndex();
     const auto found = index_.find(name);
     if (found == index_.end()) return nullptr;
     const EntityDefinitionData& d = definitions[found->second];
@@ -138,6 +166,7 @@ void freeEntityDef(PVEntityDef* entity) {
 // ---- Sets ------------------------------------------------------------------------------------------
 
 void makeEntitySets() {
+  noteGeneralSetsChanged();
   freeEntitySets();
   EntityState& s = es();
   s.parameters = std::make_unique<EntityDefinitions>();
@@ -146,6 +175,7 @@ void makeEntitySets() {
 }
 
 void freeEntitySets() {
+  noteGeneralSetsChanged();
   EntityState& s = es();
   closeAllOpenEntities();
   freeEntityDef(&s.lookup);
@@ -161,7 +191,85 @@ void freeEntitySets() {
   s.openings = s.expandedUnits = 0;
 }
 
+// ---- One index over every general set -------------------------------------------------------
+
+namespace {
+
+// Where a name is defined first, looking at the general sets in order: DTDs
+// such as DocBook spread their entities over a score of sets, each of which
+// a reference would otherwise ask in turn. Extended as the sets grow; a set
+// moved in memory is indexed again. Only a found name that its set still
+// holds at that place is taken: anything else asks the sets themselves.
+class GeneralIndex {
+public:
+  const EntityDefinitionData* Find(const std::vector<GeneralSet>& sets, std::u16string_view name,
+                                   EntityDefinitions** owner) {
+    Update(sets);
+    const auto found = places_.find(name);
+    if (found == places_.end()) return nullptr;
+    const Place place = found->second;
+    if (place.set >= sets.size()) return nullptr;
+    EntityDefinitions& set = *sets[place.set].set;
+    if (place.definition >= set.definitions.size()) return nullptr;
+    const EntityDefinitionData& d = set.definitions[place.definition];
+    if (set.names.ViewAt(d.name) != name) return nullptr;
+    if (owner) *owner = &set;
+    return &d;
+  }
+
+private:
+  struct Place {
+    std::size_t set = 0, definition = 0;
+  };
+  struct Indexed {
+    const EntityDefinitionData* data = nullptr;
+    std::size_t count = 0;
+  };
+
+  void Update(const std::vector<GeneralSet>& sets) {
+    if (updatedAt_ == gGeneralSetChanges && indexed_.size() == sets.size()) return;
+    updatedAt_ = gGeneralSetChanges;
+    if (indexed_.size() > sets.size()) {
+      places_.clear();
+      indexed_.clear();
+    }
+    if (indexed_.size() != sets.size()) indexed_.resize(sets.size());
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      const std::vector<EntityDefinitionData>& definitions = sets[i].set->definitions;
+      Indexed& seen = indexed_[i];
+      if (seen.data == definitions.data() && seen.count == definitions.size()) continue;
+      const std::size_t from = seen.data == definitions.data() && seen.count < definitions.size() ? seen.count : 0;
+      for (std::size_t d = from; d < definitions.size(); ++d)
+        Add(sets[i].set->names.ViewAt(definitions[d].name), i, d);
+      seen = {definitions.data(), definitions.size()};
+    }
+  }
+
+  // A set before the one recorded wins; within a set the first definition.
+  void Add(std::u16string_view name, std::size_t set, std::size_t definition) {
+    const auto [it, added] = places_.try_emplace(std::u16string(name), Place{set, definition});
+    if (!added && it->second.set > set) it->second = Place{set, definition};
+  }
+
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+  };
+  std::unordered_map<std::u16string, Place, NameHash, std::equal_to<>> places_;
+  std::vector<Indexed> indexed_;
+  std::uint64_t updatedAt_ = ~std::uint64_t{0};  // the change count the index was last brought up to
+};
+
+GeneralIndex& generalIndex() {
+  static GeneralIndex index;
+  return index;
+}
+
+}  // namespace
+
 const EntityDefinitionData* findDefinition(const PVWChar* name, EntityDefinitions** set) {
+  if (const EntityDefinitionData* d = generalIndex().Find(es().general, view(name), set)) return d;
+  const PinName pinned(view(name));
   for (GeneralSet& g : es().general)
     if (const EntityDefinitionData* d = findIn(*g.set, view(name))) {
       if (set) *set = g.set.get();
@@ -183,6 +291,7 @@ EntityDefinitionData* addDefinition(const PVWChar* name, bool parameter) {
   EntityDefinitionData d{};
   d.name = set->names.Add(view(name));
   set->definitions.push_back(d);
+  noteGeneralSetsChanged();
   return &set->definitions.back();
 }
 
@@ -207,6 +316,7 @@ void declareEntity(const PVWChar* name, bool parameter, const PVWChar* reserved,
 }
 
 PVInt32 addEntitySet(EntityDefinitions* set, const PVWChar* name) {
+  noteGeneralSetsChanged();
   es().general.push_back({std::u16string(view(name)),
                           set ? std::unique_ptr<EntityDefinitions>(set) : std::make_unique<EntityDefinitions>()});
   return static_cast<PVInt32>(es().general.size() - 1);
@@ -233,6 +343,7 @@ void leaveEntitySet() {
 }
 
 void sortEntitySet(EntityDefinitions* set) {
+  noteGeneralSetsChanged();
   set->ForgetIndex();
   std::sort(set->definitions.begin(), set->definitions.end(),
             [set](const EntityDefinitionData& a, const EntityDefinitionData& b) {
@@ -256,6 +367,7 @@ PVDeclaredEntity declaredEntity(const PVWChar* name) {
 
 std::size_t generalEntitySetCount() { return es().general.size(); }
 EntityDefinitions* generalEntitySet(std::size_t index) {
+  noteGeneralSetsChanged();  // the caller may change the set
   return index < es().general.size() ? es().general[index].set.get() : nullptr;
 }
 const PVWChar* generalEntitySetName(std::size_t index) {

@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <bitset>
 #include <unordered_map>
 #include <vector>
 
@@ -45,14 +44,9 @@ private:
 
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+    std::size_t operator()(std::u16string_view name) const;
   };
-  // A few bits of every indexed name (length, first and last unit): a name
-  // whose bit is clear is in no definition, which a document's look-ups
-  // across a DTD's many entity sets meet far more often than a hit.
-  static std::size_t FilterBit(std::u16string_view name);
   mutable std::unordered_map<std::u16string, std::size_t, NameHash, std::equal_to<>> index_;
-  mutable std::bitset<1024> filter_;
   mutable std::size_t indexed_ = 0;
   mutable const EntityDefinitionData* indexedData_ = nullptr;
 };

@@ -498,7 +498,7 @@ bool startNextElement(ElementId element, bool explicitStart) {
   gExplicitStart = explicitStart;
   gElementEntityDepths.push_back(openEntityDepth());
   imp().startElement(element, list, emptyTag, implied);
-  shortRefElementStarted(nameOf(element));
+  shortRefElementStarted(element, nameOf(element));
   gAtRecordStart = true;
   if (em().wantsElementText && em().wantsElementText(element)) {
     gElementText.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
@@ -92,6 +93,38 @@ const DeclaredMap* findMap(std::u16string_view name) {
   return it == gMaps.end() || it->second.entries.empty() ? nullptr : &it->second;
 }
 
+// What an element type's name is associated with, remembered by the type's
+// id with the name it was found for (a name that differs is looked up again).
+// Forgotten whenever a map or an association is declared.
+struct Association {
+  bool associated = false;           // the name has an association (else the parent's map holds)
+  const DeclaredMap* map = nullptr;  // the associated map; none for #EMPTY or an undeclared map
+};
+struct KnownAssociation {
+  std::u16string name;
+  Association association;
+};
+std::vector<std::optional<KnownAssociation>> gKnownAssociations;
+
+Association associationOf(ElementId element, std::u16string_view elementName) {
+  const bool remembered = element >= 0 && static_cast<std::size_t>(element) < 0x8000;
+  if (remembered && static_cast<std::size_t>(element) < gKnownAssociations.size()) {
+    const auto& known = gKnownAssociations[static_cast<std::size_t>(element)];
+    if (known && known->name == elementName) return known->association;
+  }
+  Association association;
+  if (auto it = gAssociations.find(elementName); it != gAssociations.end()) {
+    association.associated = true;
+    association.map = findMap(it->second);
+  }
+  if (remembered) {
+    if (static_cast<std::size_t>(element) >= gKnownAssociations.size())
+      gKnownAssociations.resize(static_cast<std::size_t>(element) + 1);
+    gKnownAssociations[static_cast<std::size_t>(element)] = KnownAssociation{std::u16string(elementName), association};
+  }
+  return association;
+}
+
 bool atRecordStart() {
   if (sgmlCurrentColumn() == 0) return true;
   return gRecordStartAfterDelimiter.depth >= 0 && gRecordStartAfterDelimiter.position == sgmlCurrentPosition() &&
@@ -176,12 +209,14 @@ void declareShortRefMap(const std::u16string& name, std::vector<PVShortRef> entr
     return a.delimiter.size() > b.delimiter.size();
   });
   gMaps[name] = DeclaredMap(std::move(entries));
+  gKnownAssociations.clear();
 }
 
 bool shortRefMapDeclared(std::u16string_view name) { return gMaps.find(name) != gMaps.end(); }
 
 void associateShortRefMap(std::u16string_view map, const std::u16string& elementName) {
   gAssociations[elementName] = std::u16string(map);
+  gKnownAssociations.clear();
 }
 
 void useShortRefMapHere(std::u16string_view map) {
@@ -189,10 +224,10 @@ void useShortRefMapHere(std::u16string_view map) {
   if (!gOpenMaps.empty()) gOpenMaps.back().map = findMap(map);
 }
 
-void shortRefElementStarted(std::u16string_view elementName) {
+void shortRefElementStarted(ElementId element, std::u16string_view elementName) {
+  const Association association = associationOf(element, elementName);
   OpenElementMap open;
-  auto it = gAssociations.find(elementName);
-  if (it != gAssociations.end()) open.map = findMap(it->second);
+  if (association.associated) open.map = association.map;
   else if (!gOpenMaps.empty()) open.map = gOpenMaps.back().map;
   gOpenMaps.push_back(open);
 }
@@ -277,6 +312,7 @@ void installShortRefs(const PVShortRefTables& tables) {
 void resetShortRefs() {
   gMaps.clear();
   gAssociations.clear();
+  gKnownAssociations.clear();
   gOpenMaps.clear();
   gReferenceInProgress = false;
   gRefusedAt = InputPoint{};

@@ -34,8 +34,9 @@ void associateShortRefMap(std::u16string_view map, const std::u16string& element
 // USEMAP in the instance: the map for the current element from here on.
 void useShortRefMapHere(std::u16string_view map);
 
-// The element just started or ended; the map in force follows.
-void shortRefElementStarted(std::u16string_view elementName);
+// The element just started or ended; the map in force follows. The element
+// type's id serves to remember what its name is associated with.
+void shortRefElementStarted(ElementId element, std::u16string_view elementName);
 void shortRefElementEnded();
 bool shortRefMapInForce();
 // When the input continues with a delimiter of the map in force, the

@@ -16,6 +16,7 @@
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
+#include "parser/pvtransitionmemo.h"
 #include "parser/pvxmlsyntax.h"
 
 std::vector<StateEntry> theStateStack;
@@ -49,6 +50,14 @@ bool atDocumentLevel() {
 }
 
 bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(state); }
+
+// A search from an entry that is no AND group or member, answered by that
+// entry's own model, changes nothing on the stack (only entering an AND group
+// or climbing out of one would): such questions need no copy to put back.
+bool plainTopSteps(ElementId symbol) {
+  const StateEntry& entry = top();
+  return !entry.andMember && !entry.hasAndGroup && dfaStep(entry.state, symbol) != -1;
+}
 
 // The index of the entry under the AND-group entries on top of the stack when
 // those entries are complete (the member's state accepting, the container's
@@ -211,6 +220,7 @@ PVInt32 findTransition(ElementId symbol, bool noClimb) {
     }
     PVInt32 found = -1;
     PVInt32 state = top().state;
+    if (state >= 0 && !memoStateEntersAndGroup(state)) state = -1;  // nothing to try below
     walkTransitions(state, [&](PVInt32 target, ElementId s) {
       if (!isAndGroupElement(s)) return true;
       std::size_t depth = theStateStack.size();
@@ -396,7 +406,7 @@ bool textAllowedHereDefault() {
     gPendingImpliedStart = implied;
     return false;
   }
-  if (gTextFree) return true;
+  if (gTextFree || plainTopSteps(kPcdataSymbol)) return true;
   StateStackMark saved = saveStateStack();
   bool found = findTransition(kPcdataSymbol, false) != -1;
   restoreStateStack(std::move(saved));
@@ -443,6 +453,7 @@ bool isElementAllowedDefault(ElementId element) {
   switch (gContentKind) {
     case kContentMixed:
     case kContentElement: {
+      if (plainTopSteps(element)) return true;
       StateStackMark saved = saveStateStack();
       bool ok = findTransition(element, false) != -1;
       restoreStateStack(std::move(saved));

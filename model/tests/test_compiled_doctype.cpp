@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,24 @@ TEST_F(CompiledDocType, ValueAddedBecomesFirstAndKeepsOthers) {
   EXPECT_EQ(S(dt.GetValue(align, 1)), u"right");
   EXPECT_EQ(dt.FindValue(align, u"right"), 1);
   EXPECT_TRUE(dt.HasAddedValues(size));
+}
+
+// Parents come in the order of their ids, each once however often its list
+// names the child; ids outside the table are nobody's children.
+TEST_F(CompiledDocType, ParentsInIdOrderEachOnce) {
+  PVRulesTables& t = dt.Tables();
+  t.childrenTable = {img, para, para, 999, -1, para, img, -1, book, -1};
+  t.Record(img).childrenList = 0;
+  t.Record(para).childrenList = 5;
+  t.Record(book).childrenList = 8;
+  auto parentsOf = [&](PVInt16 id) {
+    std::vector<PVInt16> list;
+    for (const PVInt16* p = dt.GetParents(id); p && *p != -1; ++p) list.push_back(*p);
+    return list;
+  };
+  EXPECT_EQ(parentsOf(book), (std::vector<PVInt16>{book}));
+  EXPECT_EQ(parentsOf(para), (std::vector<PVInt16>{para, img}));
+  EXPECT_EQ(parentsOf(img), (std::vector<PVInt16>{para, img}));
 }
 
 TEST_F(CompiledDocType, InclusionsChildrenAndTextOnly) {

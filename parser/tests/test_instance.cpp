@@ -63,6 +63,29 @@ TEST(Instance, IdrefBeforeItsIdAndNormalisedNames) {
   EXPECT_EQ(log.Lines()[4], "start e i=\"k\" n=\"one two\"");
 }
 
+// Many ids, references before and after their ids, one id given twice and
+// two references to no id: the duplicate is reported where it stands, the
+// undefined references at the end in the order of their values, then the
+// document's summary.
+TEST(Instance, ManyIdsWithOneDuplicateAndUndefinedReferencesInValueOrder) {
+  std::string document =
+      "<!DOCTYPE a [<!ELEMENT a - - (e*)><!ELEMENT e - O EMPTY>"
+      "<!ATTLIST e i ID #IMPLIED r IDREF #IMPLIED rs IDREFS #IMPLIED>]><a>";
+  constexpr int kIds = 3000;
+  for (int n = kIds - 1; n >= 0; --n) document += "<e r=\"k" + std::to_string(n) + "\">";
+  for (int n = 0; n < kIds; ++n) document += "<e i=\"k" + std::to_string(n) + "\">";
+  document += "<e i=\"k17\"><e rs=\"k5 zz k6\"><e r=\"aa\"></a>";
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse(document));
+  std::vector<std::string> codes;
+  for (const std::string& message : log.Messages()) codes.push_back(message.substr(0, message.find(' ')));
+  EXPECT_EQ(codes, (std::vector<std::string>{"92", "93", "93", "105"}));
+  ASSERT_GE(log.Messages().size(), 3u);
+  EXPECT_NE(log.Messages()[0].find("k17"), std::string::npos) << log.Messages()[0];
+  EXPECT_NE(log.Messages()[1].find("aa"), std::string::npos) << log.Messages()[1];
+  EXPECT_NE(log.Messages()[2].find("zz"), std::string::npos) << log.Messages()[2];
+}
+
 TEST(Instance, SecondParseAfterAFinishedAndAFailedOne) {
   PVEventLog log;
   ASSERT_TRUE(log.Parse("<a>one</a>"));
