@@ -147,8 +147,13 @@ void PVTextBuffer::Read(PVStream& stream) {
   Resize(PVUInt32(n));
   length_ = PVUInt32(n);
   if (n == 0) return;
-  stream.ReadArray(text_, std::size_t(n));
   text_[length_] = 0;
+  try {
+    stream.ReadArray(text_, std::size_t(n));
+  } catch (...) {
+    Assign(u"", 0);  // a damaged record leaves an empty text, not a half-read one
+    throw;
+  }
 }
 
 void PVTextBuffer::Write(PVStream& stream) const {
