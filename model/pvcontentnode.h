@@ -38,5 +38,6 @@ protected:
   PVTextBuffer* TextBuffer() override { return &text_; }
 
 private:
-  PVTextBuffer text_;
+  // Subclasses place their small fields in the record's tail.
+  [[no_unique_address]] PVTextBuffer text_;
 };

@@ -12,13 +12,15 @@ namespace {
 // the replaced unit back however the call ends.
 class RunTerminator {
 public:
+  // A unit that is 0 already (the text's end, a placeholder) is not written:
+  // an empty text shares one constant terminator and has no block to write.
   RunTerminator(PVWChar*& place, PVWChar& saved, PVWChar* at) : place_(place), saved_(saved) {
     place_ = at;
     saved_ = *at;
-    *at = 0;
+    if (saved_) *at = 0;
   }
   ~RunTerminator() {
-    *place_ = saved_;
+    if (saved_) *place_ = saved_;
     place_ = nullptr;
     saved_ = 0;
   }

@@ -1,5 +1,6 @@
 #include "model/pvelement.h"
 
+#include "base/pvfailure.h"
 #include "base/pvheap.h"
 #include "base/pvqname.h"
 #include "base/pvstream.h"
@@ -8,7 +9,9 @@
 #include "model/pvdocument.h"
 #include "model/pvextraattrs.h"
 #include "model/pvnodefilter.h"
+#include "model/pvnodeproperty.h"
 
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -37,12 +40,55 @@ PVUInt32 classInNamespace(std::u16string_view uri, std::u16string_view local) {
 
 PVElement::PVElement(PVInt16 elementId) : elementId_(elementId) {}
 
-PVElement::PVElement(const PVElement& other)
-    : PVContentNode(other),
-      elementId_(other.elementId_),
-      extra_(other.extra_ ? new PVExtraAttrs(*other.extra_) : nullptr) {}
+PVElement::PVElement(const PVElement& other) : PVContentNode(other), elementId_(other.elementId_) {
+  if (const PVExtraAttrs* extra = other.Extra()) SetExtraAttrs(pvCheckAlloc(new (std::nothrow) PVExtraAttrs(*extra)));
+}
 
 PVElement::~PVElement() = default;
+
+// ---- The extra-attribute record ----
+// Few elements carry one (namespace declarations, schema locations, vendor
+// attributes), so it hangs among the node's properties instead of taking a
+// field in every element.
+
+namespace {
+
+class PVExtraAttrsProperty : public PVNodeProperty {
+public:
+  explicit PVExtraAttrsProperty(PVExtraAttrs* extra) : PVNodeProperty(extra) {}
+  ~PVExtraAttrsProperty() override { delete GetExtra(); }
+  const PVWChar* GetName() const override { return kExtraAttrsName; }
+  PVExtraAttrs* GetExtra() const { return static_cast<PVExtraAttrs*>(data_); }
+};
+
+}  // namespace
+
+PVExtraAttrs* PVElement::Extra() const { return static_cast<PVExtraAttrs*>(GetPropertyData(kExtraAttrsName)); }
+
+void PVElement::SetExtraAttrs(PVExtraAttrs* extra) {
+  std::unique_ptr<PVExtraAttrs> owned(extra);
+  if (PVNodeProperty* property = FindProperty(kExtraAttrsName)) {
+    if (owned) {
+      delete static_cast<PVExtraAttrs*>(property->ExchangeData(owned.release()));
+      return;
+    }
+    DeleteProperty(kExtraAttrsName);
+    return;
+  }
+  if (!owned) return;
+  PushProperty(pvCheckAlloc(new (std::nothrow) PVExtraAttrsProperty(owned.get())));
+  owned.release();
+}
+
+void PVElement::ExchangeExtra(PVElement& other) {
+  PVExtraAttrs* mine = Extra();
+  PVExtraAttrs* theirs = other.Extra();
+  if (!mine && !theirs) return;
+  PVNodeProperty* myProperty = DetachProperty(kExtraAttrsName);
+  PVNodeProperty* theirProperty = other.DetachProperty(kExtraAttrsName);
+  if (myProperty) other.PushProperty(myProperty);
+  if (theirProperty) PushProperty(theirProperty);
+}
 
 PVElement* PVElement::Clone() const { return new (std::nothrow) PVElement(*this); }
 
@@ -76,13 +122,15 @@ PVUInt32 PVElement::SpecialAttrKind(const PVQName& name, PVDocType* doctype) con
 }
 
 PVExtraAttrs& PVElement::EnsureExtra() {
-  if (!extra_) extra_.reset(new PVExtraAttrs);
-  return *extra_;
+  if (PVExtraAttrs* extra = Extra()) return *extra;
+  auto* extra = pvCheckAlloc(new (std::nothrow) PVExtraAttrs);
+  SetExtraAttrs(extra);
+  return *extra;
 }
 
 PVExtraAttrs* PVElement::GetExtraAttrs() {
   MergeHolderDeclarations();
-  return extra_.get();
+  return Extra();
 }
 
 // The root element takes the namespace declarations and schema locations of
@@ -96,16 +144,15 @@ void PVElement::MergeHolderDeclarations() {
   const PVDocument* document = static_cast<const PVDocRoot*>(parent)->GetDocument();
   const PVElement* holder = document ? document->PeekNamespaceHolder() : nullptr;
   const PVExtraAttrs* from = holder && holder != this ? holder->PeekExtraAttrs() : nullptr;
-  if (!from || !from->HasClass(kHolderClasses) || (extra_ && extra_->HasClass(kHolderClasses))) return;
+  const PVExtraAttrs* own = Extra();
+  if (!from || !from->HasClass(kHolderClasses) || (own && own->HasClass(kHolderClasses))) return;
   auto merged = std::make_unique<PVExtraAttrs>();
   for (int i = 0; i < from->GetCount(); ++i)
     if (from->GetClass(i) & kHolderClasses) merged->AddFrom(*from, i, PVUInt32(merged->GetCount()));
   const auto taken = PVUInt32(merged->GetCount());
-  for (int i = 0; extra_ && i < extra_->GetCount(); ++i) merged->AddFrom(*extra_, i, extra_->GetPosition(i) + taken);
-  extra_ = std::move(merged);
+  for (int i = 0; own && i < own->GetCount(); ++i) merged->AddFrom(*own, i, own->GetPosition(i) + taken);
+  SetExtraAttrs(merged.release());
 }
-
-void PVElement::SetExtraAttrs(PVExtraAttrs* extra) { extra_.reset(extra); }
 
 namespace {
 
@@ -129,7 +176,7 @@ int findSpecial(const PVExtraAttrs* extra, const PVQName& name) {
 
 bool PVElement::SetUndeclaredAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value) {
   const PVUInt32 kind = SpecialAttrKind(name, doctype);
-  if (!kind || findSpecial(extra_.get(), name) >= 0) return false;
+  if (!kind || findSpecial(Extra(), name) >= 0) return false;
   std::u16string stored = name.GetQualifiedName();
   if (name.IsNamespaceAware() && name.GetPrefix().empty() && !name.GetNamespace().empty()) {
     PVWChar* qualified = QualifyName(name.GetNamespace().c_str(), name.GetLocalName().c_str(), true, doctype);
@@ -142,9 +189,10 @@ bool PVElement::SetUndeclaredAttr(const PVQName& name, PVDocType* doctype, const
 }
 
 bool PVElement::GetAttr(const PVQName& name, PVDocType*, const PVWChar** value) {
-  const int i = findSpecial(extra_.get(), name);
+  PVExtraAttrs* extra = Extra();
+  const int i = findSpecial(extra, name);
   if (i < 0) return false;
-  *value = extra_->GetValue(i);
+  *value = extra->GetValue(i);
   return true;
 }
 
@@ -155,23 +203,26 @@ bool PVElement::GetAttrOrDefault(const PVQName& name, PVDocType* doctype, const 
 bool PVElement::SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode) {
   PVElement* at = otherNode && otherNode->IsElement() ? static_cast<PVElement*>(otherNode) : this;
   if (!at->SpecialAttrKind(name, doctype)) return false;
-  const int i = findSpecial(extra_.get(), name);
+  PVExtraAttrs* extra = Extra();
+  const int i = findSpecial(extra, name);
   if (i >= 0) {
-    extra_->SetValue(i, value ? value : u"");
+    extra->SetValue(i, value ? value : u"");
     return true;
   }
   return SetUndeclaredAttr(name, doctype, value);
 }
 
 bool PVElement::RemoveAttr(const PVQName& name, PVDocType*, PVNode*) {
-  const int i = findSpecial(extra_.get(), name);
+  PVExtraAttrs* extra = Extra();
+  const int i = findSpecial(extra, name);
   if (i < 0) return false;
-  extra_->RemoveAt(i);
+  extra->RemoveAt(i);
   return true;
 }
 
 void PVElement::CopyAttrsFrom(PVElement* source, PVDocType*, PVDocType*) {
-  if (source && source->extra_) extra_.reset(new PVExtraAttrs(*source->extra_));
+  if (const PVExtraAttrs* extra = source ? source->Extra() : nullptr)
+    SetExtraAttrs(pvCheckAlloc(new (std::nothrow) PVExtraAttrs(*extra)));
 }
 
 void PVElement::TakeAttrsFrom(PVElement* source) {
@@ -184,9 +235,9 @@ const PVWChar* PVElement::GetDeclaredNamespace(PVDocType* doctype) const {
 
 bool PVElement::UsesNamespace(const PVWChar* uri, PVDocType* doctype) const {
   if (view(GetDeclaredNamespace(doctype)) == view(uri) && uri) return true;
-  if (extra_)
-    for (int i = 0; i < extra_->GetCount(); ++i)
-      if (view(extra_->GetClassNamespace(i)) == view(uri)) return true;
+  if (const PVExtraAttrs* extra = Extra())
+    for (int i = 0; i < extra->GetCount(); ++i)
+      if (view(extra->GetClassNamespace(i)) == view(uri)) return true;
   if (doctype)
     for (PVUInt16 i = 0; i < GetAttrCount(); ++i)
       if (view(doctype->GetAttributeNamespace(GetAttrIdAt(i))) == view(uri)) return true;
@@ -197,14 +248,14 @@ const PVWChar* PVElement::DeclarePrefix(const PVWChar* uri, PVDocType* doctype, 
   auto tryPrefix = [&](std::u16string_view candidate) -> const PVWChar* {
     if (candidate.empty()) return nullptr;
     if (!SetUndeclaredAttr(PVQName::FromParts(kXmlnsNamespace, candidate), doctype, uri)) return nullptr;
-    return extra_->PrefixOfNamespace(uri, true);
+    return Extra()->PrefixOfNamespace(uri, true);
   };
   if (const PVWChar* p = proposed ? tryPrefix(proposed) : nullptr) return p;
   if (const PVWChar* p = doctype ? tryPrefix(view(doctype->FindPrefixForUri(uri))) : nullptr) return p;
   PVUInt32 declarations = 0;
-  if (extra_)
-    for (int i = 0; i < extra_->GetCount(); ++i)
-      if (extra_->GetClass(i) & (PVExtraAttrs::kDefaultNamespace | PVExtraAttrs::kPrefixedNamespace))
+  if (const PVExtraAttrs* extra = Extra())
+    for (int i = 0; i < extra->GetCount(); ++i)
+      if (extra->GetClass(i) & (PVExtraAttrs::kDefaultNamespace | PVExtraAttrs::kPrefixedNamespace))
         ++declarations;
   for (PVUInt32 n = declarations + 1; n < declarations + 1000; ++n) {
     std::u16string candidate = u"ns";
@@ -215,8 +266,9 @@ const PVWChar* PVElement::DeclarePrefix(const PVWChar* uri, PVDocType* doctype, 
 }
 
 void PVElement::RemoveNamespaceDecls() {
-  if (!extra_) return;
-  for (int i = extra_->GetCount() - 1; i >= 0; --i)
-    if (extra_->GetClass(i) & (PVExtraAttrs::kDefaultNamespace | PVExtraAttrs::kPrefixedNamespace))
-      extra_->RemoveAt(i);
+  PVExtraAttrs* extra = Extra();
+  if (!extra) return;
+  for (int i = extra->GetCount() - 1; i >= 0; --i)
+    if (extra->GetClass(i) & (PVExtraAttrs::kDefaultNamespace | PVExtraAttrs::kPrefixedNamespace))
+      extra->RemoveAt(i);
 }

@@ -43,7 +43,7 @@ public:
   // The special-attribute class of a name at this element (0: not special).
   PVUInt32 SpecialAttrKind(const PVQName& name, PVDocType* doctype) const;
   PVExtraAttrs* GetExtraAttrs();
-  const PVExtraAttrs* PeekExtraAttrs() const { return extra_.get(); }
+  const PVExtraAttrs* PeekExtraAttrs() const { return Extra(); }
   // Replaces the extra record with the one given (taken over; may be null).
   void SetExtraAttrs(PVExtraAttrs* extra);
 
@@ -73,12 +73,14 @@ public:
   PVWChar* AttrSummary(PVDocType* doctype, const PVWChar* label, bool withFixed) const;
 
 protected:
-  PVExtraAttrs* MutableExtra() { return extra_.get(); }
+  PVExtraAttrs* MutableExtra() { return Extra(); }
   PVExtraAttrs& EnsureExtra();
-  void ExchangeExtra(PVElement& other) { extra_.swap(other.extra_); }
+  void ExchangeExtra(PVElement& other);
   void MergeHolderDeclarations();
 
 private:
-  PVInt16 elementId_;
-  std::unique_ptr<PVExtraAttrs> extra_;
+  // The record lives in a property of its own (null when the element has none).
+  PVExtraAttrs* Extra() const;
+
+  PVInt16 elementId_;  // placed in the tail of the text record
 };

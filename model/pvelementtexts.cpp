@@ -119,11 +119,12 @@ void PVElement::NamespaceDeclsInScope(PVExtraAttrs& out) const {
 const PVWChar* PVElement::NamespaceDeclsText(PVDocType*) const {
   PVExtraAttrs inScope;
   NamespaceDeclsInScope(inScope);
+  const PVExtraAttrs* own = Extra();
   std::u16string out;
   for (int i = 0; i < inScope.GetCount(); ++i) {
     const PVUInt32 cls = inScope.GetClass(i);
     const PVWChar* local = cls == PVExtraAttrs::kDefaultNamespace ? nullptr : inScope.GetLocalName(i);
-    if (extra_ && extra_->FindByClass(cls, local) >= 0) continue;  // the element carries its own
+    if (own && own->FindByClass(cls, local) >= 0) continue;  // the element carries its own
     const std::u16string name = local ? u"xmlns:" + std::u16string(local) : std::u16string(u"xmlns");
     appendNameValue(out, name, inScope.GetValue(i), u' ');
   }

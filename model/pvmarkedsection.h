@@ -50,8 +50,8 @@ public:
 private:
   std::span<const PVUInt16> EntityIds() const { return {entityIds_, entityCount_}; }
 
+  PVUInt16 ownStatus_ = kInclude;  // in the tail of the text record
   PVUInt16* entityIds_ = nullptr;  // parameter entities of the status list; owned, in the node storage
   PVUInt16 entityCount_ = 0;
-  PVUInt16 ownStatus_ = kInclude;
   PVUInt16 effectiveStatus_ = kInclude;
 };

@@ -18,8 +18,8 @@ bool byAnchor(const PVTextMarker* a, const PVTextMarker* b) { return a->GetAncho
 
 }  // namespace
 
-PVMarkerSet::PVMarkerSet(PVNode* node) : node_(node) {
-  if (!PVTextMarker::LiveCount() || !node) return;
+void PVMarkerSet::Collect() {
+  PVNode* node = node_;
   auto takeChains = [this](PVNode* holder, bool start) {
     PVDOMTextNodeProperty* property = holder->FindDOMTextNodeProperty();
     if (!property) return;
@@ -36,8 +36,6 @@ PVMarkerSet::PVMarkerSet(PVNode* node) : node_(node) {
   for (PVNode* c = node->firstChild_; c; c = c->next_) takeChains(c, false);
   for (PVTextMarker* m : markers_) m->prev_ = m->next_ = nullptr;
 }
-
-PVMarkerSet::~PVMarkerSet() { Attach(); }
 
 PVUInt32 PVMarkerSet::RunEnd(std::size_t i) const {
   const PVUInt32 anchor = markers_[i]->GetAnchor();

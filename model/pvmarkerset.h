@@ -1,11 +1,9 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "model/pvtextmarker.h"
 
 #include <vector>
-
-class PVNode;
-class PVTextMarker;
 
 // The text markers of one node's content, taken out of their chains for the
 // length of an edit. The edit moves their anchors with the same shifts it
@@ -14,10 +12,14 @@ class PVTextMarker;
 // Constructing one costs nothing while no marker is alive.
 class PVMarkerSet {
 public:
-  explicit PVMarkerSet(PVNode* node);
+  explicit PVMarkerSet(PVNode* node) : node_(node) {
+    if (PVTextMarker::LiveCount() && node) Collect();
+  }
   PVMarkerSet(const PVMarkerSet&) = delete;
   PVMarkerSet& operator=(const PVMarkerSet&) = delete;
-  ~PVMarkerSet();
+  ~PVMarkerSet() {
+    if (!markers_.empty()) Attach();
+  }
 
   // The content the markers go back to.
   void SetNode(PVNode* node) { node_ = node; }
@@ -40,6 +42,8 @@ public:
 
 private:
   PVUInt32 RunEnd(std::size_t i) const;
+  // Takes the markers of the node's content out of their chains.
+  void Collect();
   void Attach();
 
   PVNode* node_;

@@ -74,10 +74,7 @@ PVNode::~PVNode() {
     while (cursor->firstChild_) cursor = cursor->firstChild_;
     PVNode* parent = cursor->parent_;
     parent->firstChild_ = cursor->next_;
-    if (cursor->next_)
-      cursor->next_->prev_ = nullptr;
-    else
-      parent->lastChild_ = nullptr;
+    if (cursor->next_) cursor->next_->prev_ = cursor->prev_;  // the last child
     cursor->parent_ = cursor->next_ = cursor->prev_ = nullptr;
     delete cursor;
     cursor = parent;
@@ -151,8 +148,10 @@ bool PVNode::IsShown() const {
 void PVNode::SetFlags(PVUInt32 bits) {
   flags_ |= bits;
   const PVUInt32 state = bits & kNodeStateBits;
-  if (!state || IsTextMarker()) return;
-  for (const PVWChar* const* key = pvChangedNodeKeys(); *key; ++key) {
+  if (!state) return;
+  const PVWChar* const* key = pvChangedNodeKeys();
+  if (!*key || IsTextMarker()) return;  // no key asked for (the usual case) costs no kind query
+  for (; *key; ++key) {
     auto* property = static_cast<PVChangeKeyProperty*>(FindProperty(*key));
     if (!property) {
       property = pvCheckAlloc(new (std::nothrow) PVChangeKeyProperty(*key));
@@ -194,7 +193,7 @@ PVUInt32 PVNode::Depth() const {
 
 PVUInt32 PVNode::IndexInParent() const {
   PVUInt32 n = 0;
-  for (const PVNode* p = prev_; p; p = p->prev_) ++n;
+  for (const PVNode* p = GetPrev(); p; p = p->GetPrev()) ++n;
   return n;
 }
 
@@ -204,7 +203,7 @@ PVNode* PVNode::ChildAt(PVUInt32 n) const {
   return c;
 }
 
-PVNode* PVNode::LastChild() const { return lastChild_; }
+PVNode* PVNode::LastChild() const { return firstChild_ ? firstChild_->prev_ : nullptr; }
 
 PVNode* PVNode::LastDescendant() const {
   PVNode* last = LastChild();
@@ -251,7 +250,7 @@ PVNode* PVNode::NextAfterSubtreeWithin(const PVNode* root) const {
 
 PVNode* PVNode::PrevAfterSubtree() const {
   for (const PVNode* n = this; n; n = n->parent_)
-    if (n->prev_) return n->prev_;
+    if (PVNode* prev = n->GetPrev()) return prev;
   return nullptr;
 }
 
@@ -262,9 +261,9 @@ PVNode* PVNode::NextInSubtree(const PVNode* root) const {
 }
 
 PVNode* PVNode::PrevInDocOrder() const {
-  if (prev_) {
-    PVNode* last = prev_->LastDescendant();
-    return last ? last : prev_;
+  if (PVNode* prev = GetPrev()) {
+    PVNode* last = prev->LastDescendant();
+    return last ? last : prev;
   }
   return parent_;
 }
@@ -278,11 +277,13 @@ PVNode* PVNode::PrevInSubtree(const PVNode* root) const {
 // Both searches walk from the end of the chain nearer the offset, so that
 // building and typing at the end of a long content costs nothing per child.
 PVNode* PVNode::LastChildBefore(PVUInt32 offset) const {
-  if (!lastChild_ || lastChild_->anchor_ < offset) return lastChild_;
-  if (offset > lastChild_->anchor_ / 2) {
-    PVNode* c = lastChild_;
-    while (c && c->anchor_ >= offset) c = c->prev_;
-    return c;
+  PVNode* last = LastChild();
+  if (!last || last->anchor_ < offset) return last;
+  if (offset > last->anchor_ / 2) {
+    for (PVNode* c = last;; c = c->prev_) {
+      if (c->anchor_ < offset) return c;
+      if (c == firstChild_) return nullptr;
+    }
   }
   PVNode* found = nullptr;
   for (PVNode* c = firstChild_; c && c->anchor_ < offset; c = c->next_) found = c;
@@ -494,7 +495,8 @@ void PVNode::CopyDescendantsInto(PVNode* copy) const {
       if (s->firstChild_) {
         PVNode* c = pvCheckAlloc(s->firstChild_->Clone());
         c->parent_ = d;
-        d->firstChild_ = d->lastChild_ = c;
+        c->prev_ = c;
+        d->firstChild_ = c;
         s = s->firstChild_;
         d = c;
         continue;
@@ -508,7 +510,7 @@ void PVNode::CopyDescendantsInto(PVNode* copy) const {
       c->parent_ = d->parent_;
       c->prev_ = d;
       d->next_ = c;
-      d->parent_->lastChild_ = c;
+      d->parent_->firstChild_->prev_ = c;
       s = s->next_;
       d = c;
     }
@@ -522,6 +524,10 @@ void PVNode::DeleteSubtree() {
   if (parent_) parent_->SetFlags(kNodeContentDeleted);
   parent_ = next_ = prev_ = nullptr;
   delete this;  // the destructor deletes the descendants bottom-up
+}
+
+void PVNode::FitTextToContent() {
+  if (PVTextBuffer* text = TextBuffer()) text->FitToContent();
 }
 
 PVDocRoot* PVNode::GetDocRoot() const {

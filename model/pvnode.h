@@ -90,7 +90,8 @@ public:
   PVUInt32 GetFlags() const { return flags_; }
   PVNode* GetParent() const { return parent_; }
   PVNode* GetNext() const { return next_; }
-  PVNode* GetPrev() const { return prev_; }
+  // The first child's prev link holds the last child (see below).
+  PVNode* GetPrev() const { return parent_ && parent_->firstChild_ == this ? nullptr : prev_; }
   PVNode* GetFirstChild() const { return firstChild_; }
   PVNodeProperty* GetFirstProperty() const { return properties_; }
   bool IsTextMarker() const { return GetKind() == kKindTextMarker; }
@@ -200,6 +201,11 @@ public:
   PVTextMarker* InsertTextMarkerAfter(PVUInt32 offset);
   void ReleaseMarkers();
 
+  // Gives the node's text a block of exactly its size; the builder calls it
+  // once a node's content is complete. The next edit of the text returns to
+  // the usual capacity steps.
+  void FitTextToContent();
+
 protected:
   // The text of a text holder; null for nodes that hold no text.
   virtual PVTextBuffer* TextBuffer() { return nullptr; }
@@ -241,9 +247,11 @@ private:
   PVUInt32 anchor_ = 0;
   PVUInt32 flags_ = kNodeInitialFlags;
   PVNode* firstChild_ = nullptr;  // owned chain through next_
-  PVNode* lastChild_ = nullptr;   // end of that chain: appending and the offset searches start here
   PVNode* parent_ = nullptr;
   PVNode* next_ = nullptr;
+  // The previous sibling; in the first child, the last child of the chain
+  // (itself when alone), so that appending and the offset searches start at
+  // the end without a link of their own. GetPrev answers null there.
   PVNode* prev_ = nullptr;
 };
 

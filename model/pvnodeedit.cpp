@@ -49,27 +49,26 @@ void PVNode::ShiftSiblingsFrom(PVNode* first, PVInt64 delta) {
 }
 
 void PVNode::LinkChain(PVNode* before, PVNode* first, PVNode* last, PVNode* after) {
-  first->prev_ = before;
-  if (before)
+  PVNode* tail = after ? LastChild() : last;
+  if (before) {
     before->next_ = first;
-  else
+    first->prev_ = before;
+  } else {
     firstChild_ = first;
+  }
   last->next_ = after;
-  if (after)
-    after->prev_ = last;
-  else
-    lastChild_ = last;
+  if (after) after->prev_ = last;
+  firstChild_->prev_ = tail;
 }
 
 void PVNode::JoinSiblings(PVNode* before, PVNode* after) {
+  PVNode* tail = after ? LastChild() : before;
   if (before)
     before->next_ = after;
   else
     firstChild_ = after;
-  if (after)
-    after->prev_ = before;
-  else
-    lastChild_ = before;
+  if (after && before) after->prev_ = before;
+  if (firstChild_) firstChild_->prev_ = tail;
 }
 
 void PVNode::LinkChildAt(PVNode* child, PVUInt32 k) {
@@ -87,7 +86,7 @@ void PVNode::UnlinkNodeOnly() {
   PVNode* parent = parent_;
   if (!parent) return;
   ShiftSiblingsFrom(next_, -1);
-  parent->JoinSiblings(prev_, next_);
+  parent->JoinSiblings(GetPrev(), next_);
   parent->SetFlags(kNodeContentDeleted);
   parent_ = next_ = prev_ = nullptr;
 }
@@ -98,27 +97,29 @@ void PVNode::ExchangeLinks(PVNode* other) {
   PVNode standIn;
   auto takePlace = [](PVNode* newcomer, PVNode* old) {
     PVNode* parent = old->parent_;
-    PVNode* prev = old->prev_;
+    PVNode* prev = old->prev_;  // the last child when old is the first
     PVNode* next = old->next_;
+    const bool first = parent && parent->firstChild_ == old;
     newcomer->parent_ = parent;
-    newcomer->prev_ = prev;
     newcomer->next_ = next;
     newcomer->anchor_ = old->anchor_;
-    if (prev)
-      prev->next_ = newcomer;
-    else if (parent)
+    if (first) {
       parent->firstChild_ = newcomer;
+      newcomer->prev_ = prev == old ? newcomer : prev;
+    } else {
+      newcomer->prev_ = prev;
+      if (prev) prev->next_ = newcomer;
+    }
     if (next)
       next->prev_ = newcomer;
-    else if (parent)
-      parent->lastChild_ = newcomer;
+    else if (parent && !first)
+      parent->firstChild_->prev_ = newcomer;
     old->parent_ = old->prev_ = old->next_ = nullptr;
   };
   takePlace(&standIn, this);
   takePlace(this, other);
   takePlace(other, &standIn);
   std::swap(firstChild_, other->firstChild_);
-  std::swap(lastChild_, other->lastChild_);
   for (PVNode* c = firstChild_; c; c = c->next_) c->parent_ = this;
   for (PVNode* c = other->firstChild_; c; c = c->next_) c->parent_ = other;
 }
@@ -157,7 +158,7 @@ void PVNode::InsertAfter(PVNode* sibling, PVUInt32 delta) {
 
 void PVNode::InsertBefore(PVNode* sibling, PVUInt32 delta) {
   if (!parent_) pvRefuseEdit(PVEditFailure::kBadChild);
-  if (delta > anchor_ || (prev_ && anchor_ - delta <= prev_->anchor_))
+  if (delta > anchor_ || (GetPrev() && anchor_ - delta <= GetPrev()->anchor_))
     pvRefuseEdit(PVEditFailure::kBadOffset);
   parent_->PVNode::InsertChild(sibling, anchor_ - delta);
 }
@@ -190,7 +191,7 @@ void PVNode::CopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
       firstChild_ = copy;
     prev = copy;
   }
-  lastChild_ = prev;
+  if (firstChild_) firstChild_->prev_ = prev;
   SetFlags(kNodeContentInserted);
 }
 
@@ -216,7 +217,7 @@ void PVNode::MoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
   if (range.count) {
     PVNode* first = range.first;
     PVNode* last = range.last;
-    source->JoinSiblings(first->prev_, after);
+    source->JoinSiblings(first->GetPrev(), after);
     ShiftSiblingsFrom(firstChild_, width);
     for (PVNode* c = first;; c = c->next_) {
       c->anchor_ -= a;
@@ -270,7 +271,7 @@ void PVNode::AbsorbContent(PVNode* source, PVUInt32 k) {
       last = c;
     }
     LinkChain(before, first, last, later);
-    source->firstChild_ = source->lastChild_ = nullptr;
+    source->firstChild_ = nullptr;
   }
   if (PVTextBuffer* text = source->TextBuffer()) text->Assign(u"", 0);
   SetFlags(kNodeContentInserted);
@@ -278,7 +279,7 @@ void PVNode::AbsorbContent(PVNode* source, PVUInt32 k) {
 }
 
 void PVNode::JoinWithPrevious() {
-  PVNode* previous = prev_;
+  PVNode* previous = GetPrev();
   if (!previous) pvRefuseEdit(PVEditFailure::kBadChild);
   if (HasText() != previous->HasText()) return;  // nothing to join into
   PVNode::Unlink();
@@ -302,14 +303,15 @@ void PVNode::DeleteRange(PVUInt32 a, PVUInt32 b) {
   const ChildRange range = ChildrenInRange(a, b, false);
   PVNode* after = range.count ? range.last->next_ : range.last;
   if (range.count) {
-    PVNode* before = range.first->prev_;
+    // The chain leaves the list before it is deleted: the first child may
+    // be among the dropped and holds the link to the last.
+    JoinSiblings(range.first->GetPrev(), after);
     range.last->next_ = nullptr;
     for (PVNode* c = range.first; c;) {
       PVNode* next = c->next_;
       c->DeleteSubtree();
       c = next;
     }
-    JoinSiblings(before, after);
   }
   ShiftSiblingsFrom(after, -PVInt64(b - a));
   if (PVTextBuffer* text = TextBuffer()) text->DeleteRange(a, b);

@@ -137,9 +137,10 @@ PVNode* PVNode::NextSiblingWithMarkers() const {
 
 PVNode* PVNode::PrevSiblingWithMarkers() const {
   if (IsTextMarker()) return prev_;
-  PVTextMarker* chain = prev_ ? afterChainOf(prev_) : (parent_ ? startChainOf(parent_) : nullptr);
+  PVNode* prev = GetPrev();
+  PVTextMarker* chain = prev ? afterChainOf(prev) : (parent_ ? startChainOf(parent_) : nullptr);
   if (chain) return lastOf(chain);
-  return prev_;
+  return prev;
 }
 
 PVNode* PVNode::NextInDocOrderWithMarkers() const {

@@ -10,6 +10,7 @@ inline constexpr const PVWChar* kFormatInfoName = u"FormatInfo";
 inline constexpr const PVWChar* kBeforeFormatInfoName = u"BeforeFormatInfo";
 inline constexpr const PVWChar* kAfterFormatInfoName = u"AfterFormatInfo";
 inline constexpr const PVWChar* kDOMTextNodeName = u"DOMTextNode";
+inline constexpr const PVWChar* kExtraAttrsName = u"ExtraAttrs";  // an element's extra-attribute record
 inline constexpr const PVWChar* kStyleStringName = u"StyleString";
 inline constexpr const PVWChar* kRenderedContentName = u"rendered-content";
 inline constexpr const PVWChar* kChangeKeyPrefix = u"CN_";

@@ -23,33 +23,57 @@ std::size_t blockBytes(PVUInt32 capacity) {
   return 2 * ((units + step - 1) / step * step);
 }
 
+// The block of a text of `length` units: none when empty, exactly the units
+// and terminator when fitted, else what the capacity rule gives.
+std::size_t bytesOf(PVUInt32 length, bool exact) {
+  if (length == 0) return 0;
+  if (exact) return 2 * (std::size_t(length) + 1);
+  return blockBytes(PVTextBuffer::CapacityFor(length + 1));
+}
+
 }  // namespace
 
-PVTextBuffer::PVTextBuffer(PVUInt32 initialCapacity) {
-  capacity_ = std::max<PVUInt32>(initialCapacity, 1);
-  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(blockBytes(capacity_))));
-  text_[0] = 0;
+const PVWChar PVTextBuffer::kNoText[1] = {0};
+
+PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) { CopyFrom(other); }
+
+PVTextBuffer::~PVTextBuffer() {
+  if (HasBlock()) pvFreeNode(text_, bytesOf(length_, exact_));
 }
 
-PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) : PVTextBuffer(1) { CopyFrom(other); }
-
-PVTextBuffer::~PVTextBuffer() { pvFreeNode(text_, blockBytes(capacity_)); }
-
-void PVTextBuffer::Resize(PVUInt32 n) {
-  const PVUInt32 wanted = CapacityFor(n);
-  if (wanted == capacity_) return;
-  const std::size_t oldBytes = blockBytes(capacity_), newBytes = blockBytes(wanted);
-  if (newBytes != oldBytes)
-    text_ = static_cast<PVWChar*>(pvCheckAlloc(pvReallocNodeBlock(text_, oldBytes, newBytes)));
-  capacity_ = wanted;
+PVUInt32 PVTextBuffer::GetCapacity() const {
+  if (!HasBlock()) return 0;
+  return exact_ ? length_ + 1 : CapacityFor(length_ + 1);
 }
 
-void PVTextBuffer::Reserve(PVUInt32 n) { Resize(n); }
+void PVTextBuffer::MoveBlock(PVUInt32 length) {
+  if (length > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
+  const std::size_t oldBytes = bytesOf(length_, exact_), newBytes = bytesOf(length, false);
+  exact_ = false;
+  if (newBytes == oldBytes) return;
+  if (newBytes == 0) {
+    pvFreeNode(text_, oldBytes);
+    text_ = const_cast<PVWChar*>(kNoText);
+    return;
+  }
+  void* block = oldBytes ? pvReallocNodeBlock(text_, oldBytes, newBytes) : pvAllocNode(newBytes);
+  text_ = static_cast<PVWChar*>(pvCheckAlloc(block));
+}
+
+void PVTextBuffer::FitToContent() {
+  if (!HasBlock() || exact_) return;
+  const std::size_t oldBytes = bytesOf(length_, false), newBytes = bytesOf(length_, true);
+  if (void* block = pvReallocNodeBlock(text_, oldBytes, newBytes)) {
+    text_ = static_cast<PVWChar*>(block);
+    exact_ = true;
+  }  // without memory the text keeps its larger block
+}
 
 void PVTextBuffer::Assign(const PVWChar* units, PVUInt32 n) {
-  Resize(n + 1);
-  std::copy_n(units, n, text_);
+  Resize(n);
   length_ = n;
+  if (n == 0) return;
+  std::copy_n(units, n, text_);
   text_[n] = 0;
 }
 
@@ -65,20 +89,21 @@ void PVTextBuffer::CopyFrom(const PVTextBuffer& other) {
 
 void PVTextBuffer::MoveFrom(PVTextBuffer& other) {
   if (&other == this) return;
-  PVTextBuffer fresh(1);
-  std::swap(text_, other.text_);
-  std::swap(length_, other.length_);
-  std::swap(capacity_, other.capacity_);
+  PVTextBuffer fresh;
+  Swap(other);
   other.Swap(fresh);  // our old block is freed with fresh
 }
 
 void PVTextBuffer::Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
   k = std::min(k, length_);
   if (n == 0) return;
-  Resize(length_ + n + 1);
-  std::copy_backward(text_ + k, text_ + length_ + 1, text_ + length_ + n + 1);
+  if (n > kMaxLength - length_) pvCheckAlloc(static_cast<void*>(nullptr));
+  const PVUInt32 old = length_;
+  Resize(old + n);
+  if (old == 0) text_[0] = 0;
+  std::copy_backward(text_ + k, text_ + old + 1, text_ + old + n + 1);
   std::copy_n(units, n, text_ + k);
-  length_ += n;
+  length_ = old + n;
 }
 
 PVUInt32 PVTextBuffer::DeleteRange(PVUInt32 a, PVUInt32 b) {
@@ -86,8 +111,9 @@ PVUInt32 PVTextBuffer::DeleteRange(PVUInt32 a, PVUInt32 b) {
   a = std::min(a, b);
   if (a == b) return length_;
   std::copy(text_ + b, text_ + length_ + 1, text_ + a);
-  length_ -= b - a;
-  Resize(length_ + 1);
+  const PVUInt32 length = length_ - (b - a);
+  Resize(length);
+  length_ = length;
   return length_;
 }
 
@@ -112,16 +138,22 @@ PVWChar PVTextBuffer::RemoveCharAt(PVUInt32 k) {
 void PVTextBuffer::Swap(PVTextBuffer& other) {
   std::swap(text_, other.text_);
   std::swap(length_, other.length_);
-  std::swap(capacity_, other.capacity_);
+  std::swap(exact_, other.exact_);
 }
 
 void PVTextBuffer::Read(PVStream& stream) {
   const PVInt32 n = stream.ReadInt32();
   stream.CheckStoredLength(2 * PVInt64(n));
-  Resize(PVUInt32(n) + 1);
-  stream.ReadArray(text_, std::size_t(n));
+  Resize(PVUInt32(n));
   length_ = PVUInt32(n);
+  if (n == 0) return;
   text_[length_] = 0;
+  try {
+    stream.ReadArray(text_, std::size_t(n));
+  } catch (...) {
+    Assign(u"", 0);  // a damaged record leaves an empty text, not a half-read one
+    throw;
+  }
 }
 
 void PVTextBuffer::Write(PVStream& stream) const {

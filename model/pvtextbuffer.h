@@ -6,22 +6,24 @@ class PVStream;
 
 // The content text of a text holder: a block of UTF-16 units (from the node
 // pool, pvnodepool.h, which knows its size from the capacity) that is
-// always terminated by a 0 unit after the last position. The capacity follows
-// the content both ways (the smallest multiple of 8 above the units held).
+// always terminated by a 0 unit after the last position. An empty text has
+// no block. The capacity follows the content both ways (the smallest multiple
+// of 8 above the units held), except after FitToContent, which leaves a block
+// of exactly the units and the terminator until the next change. The record
+// is a pointer, a 32-bit length and a flag, so that a holder can place small fields
+// of its own right after it.
 class PVTextBuffer {
 public:
-  explicit PVTextBuffer(PVUInt32 initialCapacity = 8);
+  PVTextBuffer() = default;
   PVTextBuffer(const PVTextBuffer& other);
   PVTextBuffer& operator=(const PVTextBuffer&) = delete;
   ~PVTextBuffer();
 
   const PVWChar* GetText() const { return text_; }
   PVUInt32 GetLength() const { return length_; }
-  PVUInt32 GetCapacity() const { return capacity_; }
+  PVUInt32 GetCapacity() const;
   PVWChar At(PVUInt32 k) const { return k < length_ ? text_[k] : 0; }
 
-  // Applies the capacity rule for n units (content and terminator).
-  void Reserve(PVUInt32 n);
   void Assign(const PVWChar* units, PVUInt32 n);
   void AssignString(const PVWChar* text);
   void CopyFrom(const PVTextBuffer& other);
@@ -33,18 +35,32 @@ public:
   void ReplaceRange(PVUInt32 a, PVUInt32 b, const PVWChar* units, PVUInt32 n);
   PVWChar RemoveCharAt(PVUInt32 k);
   void Swap(PVTextBuffer& other);
+  // Moves the text into a block of exactly its units and terminator; the
+  // next change returns to the capacity rule.
+  void FitToContent();
 
   // Stream record: length (int32), then that many units.
   void Read(PVStream& stream);
   void Write(PVStream& stream) const;
   PVUInt32 WrittenSize() const { return 4 + 2 * length_; }
 
+  // The capacity rule for n units (content and terminator).
   static PVUInt32 CapacityFor(PVUInt32 n) { return 8 * (n / 8 + 1); }
+  static constexpr PVUInt32 kMaxLength = 0x7FFFFFFE;
 
 private:
-  void Resize(PVUInt32 n);
+  bool HasBlock() const { return length_ != 0; }
+  // Gives the text a block for `length` units under the capacity rule, the
+  // first min(length_, length) units kept; length_ is left to the caller.
+  void Resize(PVUInt32 length) {
+    if (!exact_ && length_ && length && CapacityFor(length + 1) == CapacityFor(length_ + 1)) return;
+    MoveBlock(length);
+  }
+  void MoveBlock(PVUInt32 length);
 
-  PVWChar* text_;
+  PVWChar* text_ = const_cast<PVWChar*>(kNoText);
   PVUInt32 length_ = 0;
-  PVUInt32 capacity_ = 0;
+  bool exact_ = false;  // the block is fitted to the text
+
+  static const PVWChar kNoText[1];
 };

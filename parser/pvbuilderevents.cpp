@@ -94,6 +94,7 @@ void PVDocBuilder::InsertNode(PVNode* node, int mode) {
 
 void PVDocBuilder::StepOut() {
   lastLeaf_ = insertionPoint_->GetContainer();
+  if (lastLeaf_) lastLeaf_->FitTextToContent();  // its content is complete
   insertionPoint_->SelectAfterNode();
 }
 

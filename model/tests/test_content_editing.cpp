@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -73,6 +75,106 @@ TEST(TextBuffer, LongTextsGrowAndShrinkUnitByUnitKeepingTheRule) {
     ASSERT_EQ(buffer.GetCapacity(), PVTextBuffer::CapacityFor(buffer.GetLength() + 1));
   }
   EXPECT_EQ(std::u16string(buffer.GetText()), u"abc");
+}
+
+TEST(TextBuffer, EmptyTextsHoldNoBlockAndFittedTextsTheirExactSize) {
+  PVTextBuffer buffer;
+  EXPECT_EQ(buffer.GetCapacity(), 0u);
+  EXPECT_EQ(buffer.GetText()[0], 0);
+  buffer.Assign(u"", 0);
+  buffer.FitToContent();
+  EXPECT_EQ(buffer.GetCapacity(), 0u);
+  // Texts of every length around the steps and the pool's largest cell.
+  for (PVUInt32 n : {1u, 7u, 8u, 9u, 127u, 128u, 129u, 300u, 4097u}) {
+    std::u16string text(n, u'x');
+    buffer.Assign(text.data(), n);
+    buffer.FitToContent();
+    ASSERT_EQ(buffer.GetCapacity(), n + 1);
+    ASSERT_EQ(std::u16string(buffer.GetText()), text);
+    PVTextBuffer copy(buffer);  // a copy follows the rule again
+    ASSERT_EQ(copy.GetCapacity(), PVTextBuffer::CapacityFor(n + 1));
+    buffer.Insert(n, u"y", 1);  // the next change returns to the rule
+    ASSERT_EQ(buffer.GetCapacity(), PVTextBuffer::CapacityFor(n + 2));
+    ASSERT_EQ(std::u16string(buffer.GetText()), text + u"y");
+    buffer.FitToContent();
+    buffer.DeleteRange(0, n + 1);  // back to no block
+    ASSERT_EQ(buffer.GetCapacity(), 0u);
+    ASSERT_EQ(buffer.GetText()[0], 0);
+  }
+  buffer.Assign(u"abc", 3);
+  buffer.FitToContent();
+  PVTextBuffer other;
+  other.Swap(buffer);  // the fitted block travels with its text
+  EXPECT_EQ(other.GetCapacity(), 4u);
+  EXPECT_EQ(buffer.GetCapacity(), 0u);
+  other.ReplaceRange(1, 2, u"XYZ", 3);
+  EXPECT_EQ(std::u16string(other.GetText()), u"aXYZc");
+}
+
+TEST(ContentEditing, RandomEditsAtBothEndsKeepTheLinks) {
+  // Children inserted, unlinked, deleted, moved and exchanged at the front,
+  // the back and in between: the chain stays sound forwards and backwards
+  // (the first child's prev link holds the last child).
+  Owned<PVElement> root(Element(u"...."));
+  Owned<PVElement> other(Element(u".."));
+  std::uint32_t seed = 12345;
+  auto next = [&](PVUInt32 bound) {
+    seed = seed * 1103515245u + 12345u;
+    return bound ? PVUInt32((seed >> 8) % bound) : 0u;
+  };
+  auto backwardsCount = [](const PVNode* n) {
+    PVUInt32 count = 0;
+    for (const PVNode* c = n->LastChild(); c; c = c->GetPrev()) ++count;
+    return count;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    PVElement* holder = next(4) ? root.get() : other.get();
+    const PVUInt32 length = holder->GetLength();
+    const PVUInt32 children = holder->ChildCount();
+    switch (next(7)) {
+      case 0:
+      case 1:
+        holder->InsertChild(Element(u"c"), next(2) ? length : next(length + 1));
+        break;
+      case 2:
+        if (PVNode* c = next(2) ? holder->GetFirstChild() : holder->LastChild()) {
+          c->Unlink();
+          c->DeleteSubtree();
+        }
+        break;
+      case 3: {
+        const PVUInt32 a = next(length + 1);
+        holder->DeleteRange(a, std::min(length, a + next(4)));
+        break;
+      }
+      case 4: {
+        PVElement* target = holder == root.get() ? other.get() : root.get();
+        const PVUInt32 a = next(length + 1);
+        PVElement* moved = Element();
+        moved->MoveRangeFrom(holder, a, std::min(length, a + next(5)));
+        target->AbsorbContent(moved, next(2) ? 0 : target->GetLength());
+        moved->DeleteSubtree();
+        break;
+      }
+      case 5:
+        if (children >= 2) {
+          PVNode* first = holder->GetFirstChild();
+          PVNode* partner = next(2) ? holder->LastChild() : first->GetNext();
+          first->SwapNodeData(partner);
+        }
+        break;
+      default:
+        AppendText(holder, u"t");
+        break;
+    }
+    ASSERT_TRUE(TreeIsSound(root.get())) << "step " << step;
+    ASSERT_TRUE(TreeIsSound(other.get())) << "step " << step;
+    ASSERT_EQ(backwardsCount(root.get()), root->ChildCount()) << "step " << step;
+    ASSERT_EQ(backwardsCount(other.get()), other->ChildCount()) << "step " << step;
+  }
+  Owned<PVNode> copy(root->CloneDeep());
+  EXPECT_TRUE(TreeIsSound(copy.get()));
+  EXPECT_EQ(backwardsCount(copy.get()), root->ChildCount());
 }
 
 TEST(ContentEditing, ChildPlaceholderEndsATextRun) {

@@ -149,6 +149,21 @@ TEST(NodeTree, CloneDeepCopiesStructureNotProperties) {
   EXPECT_TRUE(TreeIsSound(rootCopy.get()));
 }
 
+TEST(NodeTree, NodeRecordsStayCompact) {
+  // The open document's size is mostly these records: a field added to the
+  // base or a text holder costs every node of every document.
+  if constexpr (sizeof(void*) == 8) {
+    EXPECT_LE(sizeof(PVNode), 56u);
+    EXPECT_LE(sizeof(PVContentNode), 72u);
+    EXPECT_LE(sizeof(PVElement), 72u);
+    EXPECT_LE(sizeof(PVAttrElement), 80u);
+    EXPECT_LE(sizeof(PVEntityRefNode), 72u);
+    EXPECT_LE(sizeof(PVCharRefNode), 72u);
+    EXPECT_LE(sizeof(PVCommentNode), 72u);
+    EXPECT_LE(sizeof(PVMarkedSectionNode), 88u);
+  }
+}
+
 TEST(NodeTree, DeepTreesAreDeletedWithoutRecursion) {
   Owned<PVElement> top(new PVElement(1));
   PVElement* at = top.get();

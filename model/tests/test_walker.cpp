@@ -92,6 +92,20 @@ TEST(DocWalker, ForwardAndBackwardInDocumentOrder) {
   EXPECT_EQ(backward.events, u"T(B)E(sect)T(z)E(p)T(hello)L(p)T(xy)L(sect)T(A)End(1)");
 }
 
+TEST(DocWalker, EmptyElementsAreWalkedWithoutWritingTheirText) {
+  // An empty text has no block of its own: a run over it must not be
+  // terminated by writing into the shared terminator.
+  std::unique_ptr<PVDocRoot> root = std::make_unique<PVDocRoot>();
+  root->SetText(u"AB", 2);
+  AddElement(root.get(), 1, u"");
+  for (bool backward : {false, true}) {
+    Recorder walker(root.get(), backward ? 3 : 0, backward ? 3 : 0);
+    walker.Walk(false, backward, false, false);
+    EXPECT_TRUE(walker.events.starts_with(backward ? u"T(B)E(?)" : u"T(A)E(?)"));
+    EXPECT_TRUE(walker.events.ends_with(backward ? u"L(?)T(A)End(1)" : u"L(?)T(B)End(1)"));
+  }
+}
+
 TEST(DocWalker, UnlimitedWalkStartsAtTheActiveEndAndClimbs) {
   Tree tree;
   Recorder walker(tree.p, 1, 3);
