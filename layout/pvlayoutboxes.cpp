@@ -100,8 +100,10 @@ PVTextRunBox::PVTextRunBox(PVNode* node, PVUInt32 start, PVUInt32 length)
     : node_(node), start_(start), length_(length) {}
 
 const PVWChar* PVTextRunBox::GetText() const {
-  const auto* content = dynamic_cast<const PVContentNode*>(node_);
-  return content ? content->GetText() + start_ : u"";
+  // Content nodes alone hold text: the check is one virtual call, where a
+  // cast would compare type names on every run the formatters read.
+  if (!node_ || !node_->HasText()) return u"";
+  return static_cast<const PVContentNode*>(node_)->GetText() + start_;
 }
 
 bool PVTextRunBox::GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const {
