@@ -427,17 +427,25 @@ PVInt32 PVTableGrid::CountRows() {
 
 PVInt16 PVTableGrid::AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const {
   const PVInt16 element = part->GetElementId();
+  if (element < 0) return docType->AttributeIdByName(name, element, false);
+  if (keptDocType_ != docType) {
+    attributeIds_.clear();
+    keptDocType_ = docType;
+  }
+  if (attributeIds_.size() <= std::size_t(element)) attributeIds_.resize(std::size_t(element) + 1);
+  std::vector<KeptAttributeId>& kept = attributeIds_[std::size_t(element)];
   const PVInt32 attributes = docType->GetAttributeCount(element);
-  for (const KeptAttributeId& kept : attributeIds_) {
-    if (kept.docType != docType || kept.element != element || kept.name != name) continue;
-    if (kept.attributes == attributes) return kept.id;
-    break;
+  const std::u16string_view wanted(name);
+  for (KeptAttributeId& entry : kept) {
+    if (entry.name != wanted) continue;
+    if (entry.attributes != attributes) {
+      entry.attributes = attributes;
+      entry.id = docType->AttributeIdByName(name, element, false);
+    }
+    return entry.id;
   }
   const PVInt16 id = docType->AttributeIdByName(name, element, false);
-  std::erase_if(attributeIds_, [&](const KeptAttributeId& kept) {
-    return kept.docType == docType && kept.element == element && kept.name == name;
-  });
-  attributeIds_.push_back({docType, element, name, attributes, id});
+  kept.push_back({std::u16string(wanted), attributes, id});
   return id;
 }
 

@@ -182,17 +182,17 @@ private:
 
   // The document type's id of the attribute of that name on the part's
   // element type (-1 for none), kept once asked: the grid reads a few
-  // attributes of every cell each time it lays the table out. A kept id
-  // holds while its element type keeps its number of attributes.
+  // attributes of every cell each time it lays the table out. Kept ids are
+  // listed by element type, for one document type; a kept id holds while
+  // its element type keeps its number of attributes.
   PVInt16 AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const;
   struct KeptAttributeId {
-    const PVDocType* docType;
-    PVInt16 element;
     std::u16string name;
     PVInt32 attributes;
     PVInt16 id;
   };
-  mutable std::vector<KeptAttributeId> attributeIds_;
+  mutable const PVDocType* keptDocType_ = nullptr;
+  mutable std::vector<std::vector<KeptAttributeId>> attributeIds_;
 };
 
 // HTML tables: TABLE, THEAD, TBODY, TFOOT, TR, TD, TH; COLSPAN and ROWSPAN.

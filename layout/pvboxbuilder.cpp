@@ -37,6 +37,8 @@ bool isMarkupTable(const PVNode* node) {
 
 PVInt32 pvDisplayOf(const PVStyle& style) { return keywordOf(style.GetDisplay(), 1); }
 
+PVInt32 pvDisplayOf(const std::shared_ptr<const PVStyle>& style) { return style ? pvDisplayOf(*style) : 1; }
+
 PVBoxBuilder::PVBoxBuilder(PVLayoutRoot& root, PVBoxListHead& list, PVLayoutBox* before, PVCounterStore* store)
     : PVNodeVisitor(root.GetDocument(), root.GetDisplay().GetLineEndMode() == 1 ? kTrimEdgeLineFeeds : 0),
       root_(root),
@@ -75,11 +77,10 @@ void PVBoxBuilder::RecordTagsOwner(PVLayoutBox& box, PVNode* element) const {
 }
 
 void PVBoxBuilder::VisitElement(PVNode* element) {
-  std::unique_ptr<PVStyle> style = root_.ComputeStyle(element, 0);
-  if (!style) style = std::make_unique<PVStyle>();
+  std::shared_ptr<const PVStyle> style = root_.ComputeStyle(element, 0);
   // An element the sheet does not display makes no box, nor does its content.
-  if (pvDisplayOf(*style) == kDisplayNone) return;
-  if (BuildFloat(element, *style)) return;
+  if (pvDisplayOf(style) == kDisplayNone) return;
+  if (BuildFloat(element, style)) return;
   if (BuildMarkupTable(element, style)) return;
   if (BuildCssTable(element, style)) return;
   std::unique_ptr<PVElementBox> made = MakeElementBox(element, std::move(style));
@@ -90,11 +91,11 @@ void PVBoxBuilder::VisitElement(PVNode* element) {
   CloseCounters(box);
 }
 
-bool PVBoxBuilder::BuildFloat(PVNode* element, const PVStyle& style) {
+bool PVBoxBuilder::BuildFloat(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
   PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
-  if (!object || !object->ReplacesContent() || !object->Floats() || !style.GetFloat()) return false;
-  const bool left = keywordOf(style.GetFloat(), 0) == kFloatLeft;
-  auto box = std::make_unique<PVFloatBox>(std::make_unique<PVStyle>(style), element, object, left);
+  if (!object || !object->ReplacesContent() || !object->Floats() || !style || !style->GetFloat()) return false;
+  const bool left = keywordOf(style->GetFloat(), 0) == kFloatLeft;
+  auto box = std::make_unique<PVFloatBox>(style, element, object, left);
   if (root_.GetDisplay().ShowsFloatPlaceMarkers()) {
     PVFloatPlaceMarker& marker = left ? PVFloatPlaceMarker::Left() : PVFloatPlaceMarker::Right();
     box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker, true));
@@ -103,11 +104,11 @@ bool PVBoxBuilder::BuildFloat(PVNode* element, const PVStyle& style) {
   return true;
 }
 
-bool PVBoxBuilder::BuildMarkupTable(PVNode* element, std::unique_ptr<PVStyle>& style) {
+bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
   if (!isMarkupTable(element) || element->HasFlags(kNodeCollapsedTags) ||
       !root_.GetDisplay().AcceptsTable(element))
     return false;
-  auto box = std::make_unique<PVTableBox>(std::move(style), element);
+  auto box = std::make_unique<PVTableBox>(style, element);
   RecordTagsOwner(*box, element);
   PVLayoutBox& placed = *Append(std::move(box));
   pvBuildMarkupTable(*this, root_, placed, element);
@@ -115,13 +116,13 @@ bool PVBoxBuilder::BuildMarkupTable(PVNode* element, std::unique_ptr<PVStyle>& s
   return true;
 }
 
-bool PVBoxBuilder::BuildCssTable(PVNode* element, std::unique_ptr<PVStyle>& style) {
+bool PVBoxBuilder::BuildCssTable(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
   PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
-  if ((object && object->ReplacesContent()) || element->GetElementId() < 0 || pvDisplayOf(*style) != kDisplayTable)
+  if ((object && object->ReplacesContent()) || element->GetElementId() < 0 || pvDisplayOf(style) != kDisplayTable)
     return false;
   // The table is built apart and placed only when complete: a display
   // that cannot stand inside it ends the build with nothing half made.
-  auto box = std::make_unique<PVTableBox>(std::move(style), element);
+  auto box = std::make_unique<PVTableBox>(style, element);
   RecordTagsOwner(*box, element);
   pvBuildCssTable(*this, root_, *box, element);
   PVTableQueries::AttachMarkup(*box, root_.GetDocument());
@@ -129,15 +130,16 @@ bool PVBoxBuilder::BuildCssTable(PVNode* element, std::unique_ptr<PVStyle>& styl
   return true;
 }
 
-std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element, std::unique_ptr<PVStyle> style) const {
+std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element,
+                                                          std::shared_ptr<const PVStyle> style) const {
   if (isFolded(element)) return nullptr;
   const PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
   PVInt32 kind = kBoxInline;
   if (object && object->GetRecordKind() == 4)
     kind = kBoxObjectElement;
-  else if (pvDisplayOf(*style) == kDisplayBlock)
+  else if (pvDisplayOf(style) == kDisplayBlock)
     kind = kBoxBlock;
-  else if (pvDisplayOf(*style) == kDisplayListItem)
+  else if (pvDisplayOf(style) == kDisplayListItem)
     kind = kBoxListItem;
   auto box = std::make_unique<PVElementBox>(kind, std::move(style), element);
   RecordTagsOwner(*box, element);

@@ -36,7 +36,7 @@ public:
 
   // The element box of a node by its display (kinds 4, 7, 10, 11); null
   // for a folded node.
-  std::unique_ptr<PVElementBox> MakeElementBox(PVNode* element, std::unique_ptr<PVStyle> style) const;
+  std::unique_ptr<PVElementBox> MakeElementBox(PVNode* element, std::shared_ptr<const PVStyle> style) const;
   // ::before (or the prefix text), the content, and ::after of an element
   // into its box.
   void BuildDecoratedContent(PVLayoutBox& box, PVNode* element, const PVStyle& style);
@@ -61,9 +61,9 @@ protected:
   PVCounterStore* store_;
 
 private:
-  bool BuildFloat(PVNode* element, const PVStyle& style);
-  bool BuildMarkupTable(PVNode* element, std::unique_ptr<PVStyle>& style);
-  bool BuildCssTable(PVNode* element, std::unique_ptr<PVStyle>& style);
+  bool BuildFloat(PVNode* element, const std::shared_ptr<const PVStyle>& style);
+  bool BuildMarkupTable(PVNode* element, const std::shared_ptr<const PVStyle>& style);
+  bool BuildCssTable(PVNode* element, const std::shared_ptr<const PVStyle>& style);
 };
 
 // The builder of the structure view.
@@ -89,6 +89,8 @@ protected:
 
 // The display value of a style: its display keyword, inline (1) when none.
 PVInt32 pvDisplayOf(const PVStyle& style);
+// The same for a node without a style (inline).
+PVInt32 pvDisplayOf(const std::shared_ptr<const PVStyle>& style);
 // The elements of a table box: PVTableBoxBuilder and PVCssTableBuilder.
 void pvBuildMarkupTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& table, PVNode* element);
 void pvBuildCssTable(PVBoxBuilder& builder, PVLayoutRoot& root, PVLayoutBox& table, PVNode* element);

@@ -7,7 +7,7 @@ class PVLayoutObject;
 // Kind 12: an element whose object floats to one side.
 class PVFloatBox : public PVElementBox {
 public:
-  PVFloatBox(std::unique_ptr<PVStyle> style, PVNode* node, PVLayoutObject* object, bool left)
+  PVFloatBox(std::shared_ptr<const PVStyle> style, PVNode* node, PVLayoutObject* object, bool left)
       : PVElementBox(kBoxFloat, std::move(style), node), object_(object), left_(left) {}
   PVLayoutObject* GetObject() const { return object_; }
   bool IsLeft() const { return left_; }

@@ -67,7 +67,7 @@ bool pvMayGenerateContent(const PVStyleEngine& engine, const PVNode* element, PV
   return element->GetPropertyData(objectProperty(pseudo == 1)) || pvHasPseudoStyle(engine, element, docType, pseudo);
 }
 
-std::unique_ptr<PVGeneratedBox> pvMakeGeneratedContent(std::unique_ptr<PVStyle> pseudoStyle, PVNode* element,
+std::unique_ptr<PVGeneratedBox> pvMakeGeneratedContent(std::shared_ptr<const PVStyle> pseudoStyle, PVNode* element,
                                                        bool before, PVCounterStore* store, bool withObjects) {
   if (!pseudoStyle) return nullptr;
   const auto* content = dynamic_cast<const PVStyleContentValue*>(pseudoStyle->GetContent());

@@ -12,6 +12,9 @@ class PVNode;
 struct PVLine;
 struct PVStyleState;
 
+class PVTagBox;
+class PVTextBox;
+
 // Hit kinds the boxes report.
 enum PVHitKind : PVInt32 {
   kHitNone = 0,
@@ -62,6 +65,11 @@ public:
 
   virtual bool IsLabel() const { return false; }
   virtual bool IsText() const { return false; }
+  // The box as a text run or a tag box; null for any other. The line
+  // builder asks of every box it takes: a virtual call where a cast would
+  // compare type names.
+  virtual PVTextBox* AsTextBox() { return nullptr; }
+  virtual const PVTagBox* AsTagBox() const { return nullptr; }
   virtual bool IsBlockStartTag() const { return false; }
   virtual bool IsBlockEndTag() const { return false; }
   // Drops the trailing white space from the width; the amount dropped.
@@ -117,6 +125,7 @@ public:
   enum EndKind : PVInt32 { kUnbroken = 0, kNoTrailingSpace = 1, kSpaceCollapsed = 2, kSpaceKept = 3 };
   PVTextBox(const PVLayoutBox* source, PVInt32 offset, PVInt32 count) : source(source), sourceOffset(offset), count(count) {}
 
+  PVTextBox* AsTextBox() override { return this; }
   PVInt32 TrimTrailingSpace() override;
   PVInt32 GetTrailingSpaceWidth() const override;
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
@@ -197,6 +206,7 @@ class PVTagBox : public PVNodeLabelBox {
 public:
   PVTagBox(std::u16string text, const PVNode* node, bool start, bool block)
       : PVNodeLabelBox(std::move(text), node), start_(start), block_(block) {}
+  const PVTagBox* AsTagBox() const override { return this; }
   bool IsBlockStartTag() const override { return start_ && block_; }
   bool IsBlockEndTag() const override { return !start_ && block_; }
   bool IsStartTag() const { return start_; }

@@ -4,7 +4,7 @@
 #include "model/pvnode.h"
 #include "style/pvstyle.h"
 
-PVLayoutBox::PVLayoutBox(std::unique_ptr<PVStyle> style) : style_(std::move(style)) {}
+PVLayoutBox::PVLayoutBox(std::shared_ptr<const PVStyle> style) : style_(std::move(style)) {}
 
 PVLayoutBox::~PVLayoutBox() {
   // Lines blocks still made for the record let go of it.
@@ -16,7 +16,7 @@ const PVStyle& PVLayoutBox::GetStyle() const {
   return style_ ? *style_ : empty;
 }
 
-void PVLayoutBox::SetStyle(std::unique_ptr<PVStyle> style) { style_ = std::move(style); }
+void PVLayoutBox::SetStyle(std::shared_ptr<const PVStyle> style) { style_ = std::move(style); }
 
 PVLayoutBox* PVLayoutBox::GetParent() const { return ownerList_ ? ownerList_->GetOwner() : nullptr; }
 

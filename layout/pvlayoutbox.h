@@ -50,11 +50,12 @@ struct PVLayoutCursor {
 
 // A record of the layout tree: one for each thing the layout shows. Records
 // sit in circular, doubly linked child lists through an embedded list head
-// (kind 14) whose owner is the parent. A record owns its style; a record
-// without one answers a shared empty style.
+// (kind 14) whose owner is the parent. A record holds its computed style
+// by shared ownership (records of equal styles share one, which is never
+// changed); a record without one answers a shared empty style.
 class PVLayoutBox {
 public:
-  explicit PVLayoutBox(std::unique_ptr<PVStyle> style = nullptr);
+  explicit PVLayoutBox(std::shared_ptr<const PVStyle> style = nullptr);
   PVLayoutBox(const PVLayoutBox&) = delete;
   PVLayoutBox& operator=(const PVLayoutBox&) = delete;
   virtual ~PVLayoutBox();
@@ -92,7 +93,7 @@ public:
   virtual bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
 
   const PVStyle& GetStyle() const;
-  void SetStyle(std::unique_ptr<PVStyle> style);
+  void SetStyle(std::shared_ptr<const PVStyle> style);
   PVLayoutBox* GetNext() const { return next_; }
   PVLayoutBox* GetPrev() const { return prev_; }
   PVBoxListHead* GetOwnerList() const { return ownerList_; }
@@ -109,7 +110,7 @@ public:
 
 private:
   friend class PVBoxListHead;
-  std::unique_ptr<PVStyle> style_;
+  std::shared_ptr<const PVStyle> style_;
   PVLayoutBox* next_ = nullptr;
   PVLayoutBox* prev_ = nullptr;
   PVBoxListHead* ownerList_ = nullptr;

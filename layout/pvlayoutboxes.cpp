@@ -55,7 +55,7 @@ bool parentStart(const PVLayoutBox* parent, PVNode** node, PVUInt32* offset) {
 
 }  // namespace
 
-PVElementBox::PVElementBox(PVInt32 kind, std::unique_ptr<PVStyle> style, PVNode* node)
+PVElementBox::PVElementBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node)
     : PVLayoutBox(std::move(style)), kind_(kind), node_(node), children_(this) {}
 
 bool PVElementBox::IsBlock() const {
@@ -100,8 +100,10 @@ PVTextRunBox::PVTextRunBox(PVNode* node, PVUInt32 start, PVUInt32 length)
     : node_(node), start_(start), length_(length) {}
 
 const PVWChar* PVTextRunBox::GetText() const {
-  const auto* content = dynamic_cast<const PVContentNode*>(node_);
-  return content ? content->GetText() + start_ : u"";
+  // Content nodes alone hold text: the check is one virtual call, where a
+  // cast would compare type names on every run the formatters read.
+  if (!node_ || !node_->HasText()) return u"";
+  return static_cast<const PVContentNode*>(node_)->GetText() + start_;
 }
 
 bool PVTextRunBox::GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const {
@@ -237,7 +239,7 @@ bool PVSpanBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out)
   return true;
 }
 
-PVGeneratedBox::PVGeneratedBox(std::unique_ptr<PVStyle> style, PVNode* node, bool atStart)
+PVGeneratedBox::PVGeneratedBox(std::shared_ptr<const PVStyle> style, PVNode* node, bool atStart)
     : PVLayoutBox(std::move(style)), node_(node), atStart_(atStart), children_(this) {
   const auto* display = dynamic_cast<const PVStyleKeywordValue*>(GetStyle().GetDisplay());
   isBlock_ = display && display->GetKeyword() == 0;
@@ -255,7 +257,7 @@ bool PVGeneratedBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor*
   return true;
 }
 
-PVTableBox::PVTableBox(std::unique_ptr<PVStyle> style, PVNode* node)
+PVTableBox::PVTableBox(std::shared_ptr<const PVStyle> style, PVNode* node)
     : PVLayoutBox(std::move(style)), node_(node), rows_(this), caption_(this), header_(this), footer_(this) {}
 
 PVTableBox::~PVTableBox() = default;

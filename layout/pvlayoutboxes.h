@@ -12,7 +12,7 @@ class PVTableCursor;
 // child list.
 class PVElementBox : public PVLayoutBox {
 public:
-  PVElementBox(PVInt32 kind, std::unique_ptr<PVStyle> style, PVNode* node);
+  PVElementBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node);
   PVInt32 GetKind() const override { return kind_; }
   bool IsBlock() const override;
   PVNode* GetNode() const override { return node_; }
@@ -39,7 +39,7 @@ private:
 // A table cell: caches its rows and columns (-1 until computed).
 class PVCellBox : public PVElementBox {
 public:
-  PVCellBox(std::unique_ptr<PVStyle> style, PVNode* node) : PVElementBox(kBoxTableCell, std::move(style), node) {}
+  PVCellBox(std::shared_ptr<const PVStyle> style, PVNode* node) : PVElementBox(kBoxTableCell, std::move(style), node) {}
   PVInt32 firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
   PVInt32 rowSpan = 1, columnSpan = 1;
   // The measured extents the table layout keeps across layouts; -1 unknown.
@@ -129,7 +129,7 @@ private:
 // 5 (a reference label: a point after its node's start).
 class PVReferenceBox : public PVLayoutBox {
 public:
-  PVReferenceBox(PVInt32 kind, std::unique_ptr<PVStyle> style, PVNode* node)
+  PVReferenceBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node)
       : PVLayoutBox(std::move(style)), kind_(kind), node_(node) {}
   PVInt32 GetKind() const override { return kind_; }
   PVNode* GetNode() const override { return node_; }
@@ -161,7 +161,7 @@ private:
 // Kinds 8 and 9: a span inside an element, from an offset of it.
 class PVSpanBox : public PVLayoutBox {
 public:
-  PVSpanBox(PVInt32 kind, std::unique_ptr<PVStyle> style, PVNode* element, PVUInt32 offset,
+  PVSpanBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* element, PVUInt32 offset,
             PVRevisionMark* mark = nullptr)
       : PVLayoutBox(std::move(style)), kind_(kind), element_(element), offset_(offset), mark_(mark), children_(this) {}
   PVInt32 GetKind() const override { return kind_; }
@@ -187,7 +187,7 @@ private:
 // flag it stands at its node's start and holds no position.
 class PVGeneratedBox : public PVLayoutBox {
 public:
-  PVGeneratedBox(std::unique_ptr<PVStyle> style, PVNode* node, bool atStart);
+  PVGeneratedBox(std::shared_ptr<const PVStyle> style, PVNode* node, bool atStart);
   PVInt32 GetKind() const override { return kBoxGenerated; }
   bool IsBlock() const override { return isBlock_; }
   bool IsBefore() const { return atStart_; }
@@ -206,7 +206,7 @@ private:
 // Kind 15: rows in the main list; caption, header and footer lists beside it.
 class PVTableBox : public PVLayoutBox {
 public:
-  PVTableBox(std::unique_ptr<PVStyle> style, PVNode* node);
+  PVTableBox(std::shared_ptr<const PVStyle> style, PVNode* node);
   ~PVTableBox() override;
   PVInt32 GetKind() const override { return kBoxTable; }
   PVNode* GetNode() const override { return node_; }

@@ -32,14 +32,14 @@ PVTableRoleMap& PVLayoutRoot::GetTableRoles() {
   return *tableRoles_;
 }
 
-std::unique_ptr<PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, int pseudo) {
+std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, int pseudo) {
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, pseudo);
   if (style && pseudo == 0 && root_ && display_.IsRootElement(node)) {
     style->MoveBoxProperties(*rootStyle_);
-    root_->SetStyle(std::make_unique<PVStyle>(*rootStyle_));
+    root_->SetStyle(std::make_shared<const PVStyle>(*rootStyle_));
     lines_.reset();
   }
-  return style;
+  return styles_.Share(std::move(style));
 }
 
 void PVLayoutRoot::Discard() {
@@ -52,8 +52,10 @@ void PVLayoutRoot::BuildBoxTree() {
   PVNode* rootNode = document_->GetRoot();
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(rootNode, 0);
   rootStyle_ = style ? std::move(style) : std::make_unique<PVStyle>();
-  root_ = std::make_unique<PVElementBox>(kBoxRoot, std::make_unique<PVStyle>(*rootStyle_), rootNode);
+  root_ = std::make_unique<PVElementBox>(kBoxRoot, std::make_shared<const PVStyle>(*rootStyle_), rootNode);
   counters_.Clear();
+  // Styles pooled for an earlier tree may hold values of sheets since reloaded.
+  styles_.Clear();
   try {
     CreateBoxBuilder(*root_->GetChildList(), nullptr, &counters_)->BuildAll(rootNode);
   } catch (Failure*) {

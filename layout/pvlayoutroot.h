@@ -6,6 +6,7 @@
 #include "layout/pvlayoutbox.h"
 #include "layout/pvlinetable.h"
 #include "style/pvstyle.h"
+#include "style/pvstylepool.h"
 
 #include <memory>
 #include <vector>
@@ -113,9 +114,10 @@ public:
   // boxes.
   bool IsDisplayNone(const PVNode* node) const;
 
-  // The style of a node for layout. The root element's background and
-  // border move to the root style: they paint the whole canvas.
-  std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo);
+  // The style of a node for layout, shared with the boxes of equal style;
+  // null when the node has none. The root element's background and border
+  // move to the root style: they paint the whole canvas.
+  std::shared_ptr<const PVStyle> ComputeStyle(const PVNode* node, int pseudo);
   PVLayoutDisplay& GetDisplay() const { return display_; }
   PVDocument* GetDocument() const { return document_; }
   PVElementBox* GetRootBox() const { return root_.get(); }
@@ -152,6 +154,7 @@ private:
   std::unique_ptr<PVLineTable> lines_;
   std::unique_ptr<PVElementBox> root_;
   std::unique_ptr<PVStyle> rootStyle_;
+  PVStylePool styles_;
   std::unique_ptr<PVTableRoleMap> tableRoles_;
   PVInt16 lastWidth_ = 0;
   PVCounterStore counters_;

@@ -24,14 +24,14 @@ constexpr PVInt32 kPrintLineExtent = 32000;
 
 // A tag box of the normal view: no label, no room.
 bool isHiddenTag(const PVInlineBox& box) {
-  const auto* tag = dynamic_cast<const PVTagBox*>(&box);
+  const PVTagBox* tag = box.AsTagBox();
   return tag && tag->label.empty();
 }
 
-bool isTextRun(const PVInlineBox& box) { return dynamic_cast<const PVTextBox*>(&box) != nullptr; }
+bool isTextRun(PVInlineBox& box) { return box.AsTextBox() != nullptr; }
 
 PVTextBox* asUnbrokenText(PVInlineBox& box) {
-  auto* text = dynamic_cast<PVTextBox*>(&box);
+  PVTextBox* text = box.AsTextBox();
   return text && text->NeedsBreaking() ? text : nullptr;
 }
 
@@ -179,7 +179,7 @@ void PVLineBuilder::PlaceIfFits() {
 void PVLineBuilder::Place(PVInt32 widest, PVInt32 total) {
   if (waiting_.empty()) return;
   const PVInt32 i = Indent();
-  const PVInlineBox& first = *waiting_.front();
+  PVInlineBox& first = *waiting_.front();
   const bool blankAtLineStart =
       collapse_ && !placedFirst_ && isTextRun(first) && first.width - first.GetTrailingSpaceWidth() <= 0;
   if (wrapMode_ != 0) {
@@ -232,7 +232,7 @@ void PVLineBuilder::AddBox(std::unique_ptr<PVInlineBox> box) {
   // A shown inline tag label is a break opportunity (before a start tag,
   // after an end tag): a run of tags and words without white space wraps
   // like words do. Hidden labels (the normal view) break nothing.
-  const auto* tag = dynamic_cast<const PVTagBox*>(box.get());
+  const PVTagBox* tag = box->AsTagBox();
   const bool shownInlineTag = tag && tag->width > 0 && !tag->IsBlockTag();
   if (shownInlineTag && tag->IsStartTag() && !waiting_.empty()) {
     PlaceIfFits();

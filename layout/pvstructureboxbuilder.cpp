@@ -25,7 +25,7 @@ enum Shape { kContainer = 0, kLeafBlock = 1, kInline = 2, kHidden = 3 };
 PVInt32 collapseLevel = 0;
 
 PVInt32 displayOf(PVLayoutRoot& root, const PVNode* node, bool* styled) {
-  std::unique_ptr<PVStyle> style = root.ComputeStyle(node, 0);
+  const std::shared_ptr<const PVStyle> style = root.ComputeStyle(node, 0);
   *styled = style != nullptr;
   return style ? pvDisplayOf(*style) : kDisplayNone;
 }
@@ -125,7 +125,7 @@ void PVStructureBoxBuilder::VisitElement(PVNode* element) {
   const bool expanded = element->HasFlags(kExpandedFlag);
   if (shape == kHidden) return;
 
-  std::unique_ptr<PVStyle> style = root_.ComputeStyle(element, 0);
+  std::shared_ptr<const PVStyle> style = root_.ComputeStyle(element, 0);
   const PVInt32 kind = shape == kInline && expanded ? kBoxInline : kBoxBlock;
   PVLayoutBox& box = *Append(std::make_unique<PVElementBox>(kind, std::move(style), element));
   EnterCounters(box);

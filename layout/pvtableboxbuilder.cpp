@@ -42,19 +42,16 @@ public:
   void WalkChildren(PVNode* node) { WalkRange(node, 0, node->GetLength(), false); }
 
 protected:
-  std::unique_ptr<PVStyle> StyleOf(const PVNode* node) {
-    std::unique_ptr<PVStyle> style = root_.ComputeStyle(node, 0);
-    return style ? std::move(style) : std::make_unique<PVStyle>();
-  }
-  static bool Hidden(const PVStyle& style) { return pvDisplayOf(style) == kDisplayNone; }
+  std::shared_ptr<const PVStyle> StyleOf(const PVNode* node) { return root_.ComputeStyle(node, 0); }
+  static bool Hidden(const std::shared_ptr<const PVStyle>& style) { return pvDisplayOf(style) == kDisplayNone; }
   // A cell: ::before or the prefix text, the content and ::after.
-  void AppendCell(PVBoxListHead& row, PVNode* cell, std::unique_ptr<PVStyle> style) {
+  void AppendCell(PVBoxListHead& row, PVNode* cell, std::shared_ptr<const PVStyle> style) {
     auto box = std::make_unique<PVCellBox>(std::move(style), cell);
     builder_.BuildDecoratedContent(*box, cell, box->GetStyle());
     row.Append(std::move(box));
   }
   // A caption by its display into the table's caption list.
-  void AppendCaption(PVTableBox& table, PVNode* caption, std::unique_ptr<PVStyle> style) {
+  void AppendCaption(PVTableBox& table, PVNode* caption, std::shared_ptr<const PVStyle> style) {
     std::unique_ptr<PVElementBox> box = builder_.MakeElementBox(caption, std::move(style));
     if (!box) return;
     table.CaptionList().listNode = caption;
@@ -82,8 +79,8 @@ public:
       : ElementWalker(builder, root), rows_(rows) {}
   void VisitElement(PVNode* element) override {
     const PVInt32 role = roleOf(element);
-    std::unique_ptr<PVStyle> style = StyleOf(element);
-    if (Hidden(*style)) return;
+    std::shared_ptr<const PVStyle> style = StyleOf(element);
+    if (Hidden(style)) return;
     if (role == kRoleRow) {
       PVLayoutBox& row = *rows_.Append(std::make_unique<PVElementBox>(kBoxTableRow, std::move(style), element));
       RowBuilder(builder_, root_, *row.GetChildList()).WalkChildren(element);
@@ -101,8 +98,8 @@ public:
   TableBuilder(PVBoxBuilder& builder, PVLayoutRoot& root, PVTableBox& table)
       : ElementWalker(builder, root), table_(table) {}
   void VisitElement(PVNode* element) override {
-    std::unique_ptr<PVStyle> style = StyleOf(element);
-    if (Hidden(*style)) return;
+    std::shared_ptr<const PVStyle> style = StyleOf(element);
+    if (Hidden(style)) return;
     switch (roleOf(element)) {
       case kRoleHead:
         table_.HeaderList().listNode = element;
@@ -129,8 +126,8 @@ private:
 
 void RowBuilder::VisitElement(PVNode* element) {
   const PVInt32 role = roleOf(element);
-  std::unique_ptr<PVStyle> style = StyleOf(element);
-  if (Hidden(*style)) return;
+  std::shared_ptr<const PVStyle> style = StyleOf(element);
+  if (Hidden(style)) return;
   if (role == kRoleCell) {
     AppendCell(row_, element, std::move(style));
   } else if (role == kRoleEntryTable) {
@@ -153,7 +150,7 @@ public:
   void VisitElement(PVNode* element) override {
     const bool first = first_;
     first_ = false;
-    std::unique_ptr<PVStyle> style = RequireStyle(element);
+    std::shared_ptr<const PVStyle> style = RequireStyle(element);
     const PVInt32 display = pvDisplayOf(*style);
     if (display == kDisplayCaption && first) return AppendCaption(table_, element, std::move(style));
     if (display == kDisplayNone) return;
@@ -165,7 +162,7 @@ public:
         *table_.GetChildList()->Append(std::make_unique<PVElementBox>(kBoxTableRow, std::move(style), element));
     for (PVNode* child = element->GetFirstChild(); child; child = child->GetNext()) {
       if (!child->IsElement()) continue;
-      std::unique_ptr<PVStyle> cellStyle = RequireStyle(child);
+      std::shared_ptr<const PVStyle> cellStyle = RequireStyle(child);
       const PVInt32 cellDisplay = pvDisplayOf(*cellStyle);
       if (cellDisplay == kDisplayNone) continue;
       if (cellDisplay != kDisplayCell) Refuse();
@@ -174,8 +171,8 @@ public:
   }
 
 private:
-  std::unique_ptr<PVStyle> RequireStyle(const PVNode* node) {
-    std::unique_ptr<PVStyle> style = root_.ComputeStyle(node, 0);
+  std::shared_ptr<const PVStyle> RequireStyle(const PVNode* node) {
+    std::shared_ptr<const PVStyle> style = root_.ComputeStyle(node, 0);
     if (!style) Refuse();
     return style;
   }

@@ -1,5 +1,7 @@
 #include "style/pvstyle.h"
 
+#include <cstdint>
+
 namespace {
 const PVStyle::Value kNoValue;
 }
@@ -21,6 +23,26 @@ const PVStyle::Value& PVStyle::FindShared(int id) const {
 }
 
 bool PVStyle::IsOwned(int id) const { return Has(id) && entries_[std::size_t(id)].owned; }
+
+bool PVStyle::HasOwnedValues() const {
+  for (const Entry& entry : entries_)
+    if (entry.value && entry.owned) return true;
+  return false;
+}
+
+bool PVStyle::SameValues(const PVStyle& other) const {
+  if (count_ != other.count_) return false;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].value != other.entries_[i].value || entries_[i].owned != other.entries_[i].owned) return false;
+  return true;
+}
+
+std::size_t PVStyle::HashValues() const {
+  std::size_t hash = std::size_t(count_);
+  for (const Entry& entry : entries_)
+    hash = hash * 1000003u ^ (reinterpret_cast<std::uintptr_t>(entry.value.get()) >> 4) ^ std::size_t(entry.owned);
+  return hash;
+}
 
 void PVStyle::TakeEntries(PVStyle& other) {
   for (Entry& entry : other.entries_)

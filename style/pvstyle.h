@@ -4,6 +4,7 @@
 #include "style/pvstylepropvalue.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 // A computed style, and the store of one declaration block: at most one
@@ -23,6 +24,12 @@ public:
   bool Has(int id) const { return id >= 0 && id < kStylePropCount && entries_[std::size_t(id)].value; }
   int Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
+  // Whether the style holds a value it made itself.
+  bool HasOwnedValues() const;
+  // The same value record, with the same owned flag, for every property.
+  bool SameValues(const PVStyle& other) const;
+  // A hash of the value records, equal for styles with the same values.
+  std::size_t HashValues() const;
   // Sets every value of the other style here (each with its owned flag)
   // and empties the other.
   void TakeEntries(PVStyle& other);

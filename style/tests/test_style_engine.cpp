@@ -6,6 +6,7 @@
 #include "model/pvnodeproperty.h"
 #include "style/pvpseudostyle.h"
 #include "style/pvstyleengine.h"
+#include "style/pvstylepool.h"
 
 namespace {
 
@@ -69,6 +70,29 @@ TEST_F(StyleEngine, RuleSetsCascadeInOrderAroundTheInlineStyle) {
   EXPECT_TRUE(style->IsOwned(kPropColor));
   EXPECT_FALSE(style->IsOwned(kPropFontWeight));
   EXPECT_EQ(Value(*engine, p, kPropColor, PVCssSelector::kBefore), "-");  // no inline style for :before
+}
+
+// Elements the same rules match share one pooled record; another cascade
+// or an inline style of its own gets a record apart.
+TEST_F(StyleEngine, EqualComputedStylesShareOnePooledRecord) {
+  auto engine = Engine("p { color: red } p[lang] { font-weight: bold } sec p { color: blue }");
+  PVStylePool pool;
+  const auto share = [&](const PVNode* node) { return pool.Share(engine->ComputeStyle(node, docType_, 0)); };
+  const std::shared_ptr<const PVStyle> first = share(Element(u"p", 1));
+  EXPECT_EQ(first, share(Element(u"p", 2)));
+  EXPECT_NE(first, share(Element(u"p", 3)));  // p[lang] adds a value
+  EXPECT_NE(first, share(Element(u"p", 4)));  // "sec p" gives another colour
+  EXPECT_EQ(pool.Size(), 3u);
+  PVNode* inlineStyled = Element(u"p", 2);
+  inlineStyled->AddProperty(new PVStringProperty(kStyleStringName, u"color: red"));
+  const std::shared_ptr<const PVStyle> own = share(inlineStyled);
+  EXPECT_NE(first, own);
+  EXPECT_EQ(Value(*engine, inlineStyled, kPropColor), "#FF0000");
+  EXPECT_EQ(pool.Size(), 3u);  // a style with values of its own is never pooled
+  EXPECT_EQ(nullptr, pool.Share(nullptr));
+  pool.Clear();
+  EXPECT_NE(first, share(Element(u"p", 1)));  // a new record once the pool let go
+  EXPECT_EQ(first->FindProperty(kPropColor)->ToText(), "#FF0000");  // the old one stays whole
 }
 
 TEST_F(StyleEngine, PseudoElementsAndSpecialNodes) {
