@@ -19,7 +19,9 @@ constexpr PVInt32 kDisplayBlock = 0;
 constexpr PVInt32 kDisplayListItem = 2;
 constexpr PVInt32 kDisplayTable = 3;
 constexpr PVInt32 kDisplayNone = 7;
+constexpr PVInt32 kFloatNone = 0;
 constexpr PVInt32 kFloatLeft = 1;
+constexpr PVInt32 kFloatRight = 2;
 
 PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
   const auto* keyword = dynamic_cast<const PVStyleKeywordValue*>(value);
@@ -92,7 +94,8 @@ void PVBoxBuilder::VisitElement(PVNode* element) {
 
 bool PVBoxBuilder::BuildFloat(PVNode* element, const PVStyle& style) {
   PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
-  if (!object || !object->ReplacesContent() || !object->Floats() || !style.GetFloat()) return false;
+  if (!object) return BuildFloatedElement(element, style);
+  if (!object->ReplacesContent() || !object->Floats() || !style.GetFloat()) return false;
   const bool left = keywordOf(style.GetFloat(), 0) == kFloatLeft;
   auto box = std::make_unique<PVFloatBox>(std::make_unique<PVStyle>(style), element, object, left);
   if (root_.GetDisplay().ShowsFloatPlaceMarkers()) {
@@ -100,6 +103,20 @@ bool PVBoxBuilder::BuildFloat(PVNode* element, const PVStyle& style) {
     box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker, true));
   }
   Append(std::move(box));
+  return true;
+}
+
+// An element without an object of its own that the sheet floats left or
+// right: its content is walked into a float box, laid out beside the flow.
+bool PVBoxBuilder::BuildFloatedElement(PVNode* element, const PVStyle& style) {
+  const PVInt32 side = keywordOf(style.GetFloat(), kFloatNone);
+  if ((side != kFloatLeft && side != kFloatRight) || element->GetElementId() < 0 || isFolded(element)) return false;
+  auto made = std::make_unique<PVFloatBox>(std::make_unique<PVStyle>(style), element, nullptr, side == kFloatLeft);
+  RecordTagsOwner(*made, element);
+  PVLayoutBox& box = *Append(std::move(made));
+  EnterCounters(box);
+  BuildDecoratedContent(box, element, box.GetStyle());
+  CloseCounters(box);
   return true;
 }
 

@@ -62,6 +62,7 @@ protected:
 
 private:
   bool BuildFloat(PVNode* element, const PVStyle& style);
+  bool BuildFloatedElement(PVNode* element, const PVStyle& style);
   bool BuildMarkupTable(PVNode* element, std::unique_ptr<PVStyle>& style);
   bool BuildCssTable(PVNode* element, std::unique_ptr<PVStyle>& style);
 };
