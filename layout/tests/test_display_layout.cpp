@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -651,6 +652,19 @@ n { display: block; float: none }
   EXPECT_GT(last.y, left.Height() + inset);
   EXPECT_EQ(s.root.GetLineStart(longPara, longPara->GetLength(), false).x, inset);
   EXPECT_GE(s.root.GetTotalHeight(), left.Height());
+
+  // Each float is drawn once, though every block beside it shares it, and
+  // also when the paint begins below the float's top.
+  const auto drawn = [](const std::vector<std::string>& calls, const std::string& word) {
+    return std::count_if(calls.begin(), calls.end(),
+                         [&](const std::string& c) { return c.find("\"" + word + "\"") != std::string::npos; });
+  };
+  const std::vector<std::string> all = s.PaintAll();
+  EXPECT_EQ(drawn(all, "left side"), 1);
+  EXPECT_EQ(drawn(all, "right"), 1);
+  s.view.paint.calls.clear();
+  s.view.layout->Paint(PVDocRect{0, a.y + a.height + 4, 1000, 40});
+  EXPECT_EQ(drawn(s.view.paint.calls, "here"), 1);
 }
 
 // A float taller than everything after it stretches the document to its
