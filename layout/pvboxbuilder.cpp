@@ -19,7 +19,9 @@ constexpr PVInt32 kDisplayBlock = 0;
 constexpr PVInt32 kDisplayListItem = 2;
 constexpr PVInt32 kDisplayTable = 3;
 constexpr PVInt32 kDisplayNone = 7;
+constexpr PVInt32 kFloatNone = 0;
 constexpr PVInt32 kFloatLeft = 1;
+constexpr PVInt32 kFloatRight = 2;
 
 PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
   const auto* keyword = dynamic_cast<const PVStyleKeywordValue*>(value);
@@ -93,7 +95,8 @@ void PVBoxBuilder::VisitElement(PVNode* element) {
 
 bool PVBoxBuilder::BuildFloat(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
   PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
-  if (!object || !object->ReplacesContent() || !object->Floats() || !style || !style->GetFloat()) return false;
+  if (!object) return BuildFloatedElement(element, style);
+  if (!object->ReplacesContent() || !object->Floats() || !style || !style->GetFloat()) return false;
   const bool left = keywordOf(style->GetFloat(), 0) == kFloatLeft;
   auto box = std::make_unique<PVFloatBox>(style, element, object, left);
   if (root_.GetDisplay().ShowsFloatPlaceMarkers()) {
@@ -101,6 +104,20 @@ bool PVBoxBuilder::BuildFloat(PVNode* element, const std::shared_ptr<const PVSty
     box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker, true));
   }
   Append(std::move(box));
+  return true;
+}
+
+// An element without an object of its own that the sheet floats left or
+// right: its content is walked into a float box, laid out beside the flow.
+bool PVBoxBuilder::BuildFloatedElement(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
+  const PVInt32 side = style ? keywordOf(style->GetFloat(), kFloatNone) : kFloatNone;
+  if ((side != kFloatLeft && side != kFloatRight) || element->GetElementId() < 0 || isFolded(element)) return false;
+  auto made = std::make_unique<PVFloatBox>(style, element, nullptr, side == kFloatLeft);
+  RecordTagsOwner(*made, element);
+  PVLayoutBox& box = *Append(std::move(made));
+  EnterCounters(box);
+  BuildDecoratedContent(box, element, box.GetStyle());
+  CloseCounters(box);
   return true;
 }
 

@@ -62,6 +62,7 @@ protected:
 
 private:
   bool BuildFloat(PVNode* element, const std::shared_ptr<const PVStyle>& style);
+  bool BuildFloatedElement(PVNode* element, const std::shared_ptr<const PVStyle>& style);
   bool BuildMarkupTable(PVNode* element, const std::shared_ptr<const PVStyle>& style);
   bool BuildCssTable(PVNode* element, const std::shared_ptr<const PVStyle>& style);
 };

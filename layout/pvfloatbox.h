@@ -4,7 +4,8 @@
 
 class PVLayoutObject;
 
-// Kind 12: an element whose object floats to one side.
+// Kind 12: an element floated to one side, by its object or by its style
+// (then without an object).
 class PVFloatBox : public PVElementBox {
 public:
   PVFloatBox(std::shared_ptr<const PVStyle> style, PVNode* node, PVLayoutObject* object, bool left)

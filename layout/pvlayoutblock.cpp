@@ -75,10 +75,16 @@ PVInt32 PVLayoutBlock::ViewWidth() const {
 }
 
 void PVLayoutBlock::PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const {
+  // Every block beside a float shares it: it is drawn once, by the block
+  // its top lies in, or by the first block painted when it began above.
+  const PVInt32 blockTop = display.yOrigin + y;
   forEachFloat(*this, [&](const PVFloatList::Entry& e, PVInt32 fx, PVInt32 fy) {
+    const bool startsHere = fy >= 0 && fy < GetHeight();
+    const bool startsAbove = fy < 0 && blockTop <= clip.y;
     PVClipRect common;
-    const PVInt32 left = display.xOrigin + x + fx, top = display.yOrigin + y + fy;
-    if (clip.Intersect(left, top, e.Width(), e.Height(), &common)) e.object->Draw(left, top, e.Width(), e.Height(), display);
+    const PVInt32 left = display.xOrigin + x + fx, top = blockTop + fy;
+    if ((startsHere || startsAbove) && clip.Intersect(left, top, e.Width(), e.Height(), &common))
+      e.object->Draw(left, top, e.Width(), e.Height(), display);
     return false;
   });
 }

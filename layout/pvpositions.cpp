@@ -23,6 +23,15 @@ PVLayoutBox* tableAbove(PVLayoutBox* record) {
   return table;
 }
 
+// The outermost float around a record: the lines inside a float are laid
+// out apart from the flow around it.
+const PVLayoutBox* floatAbove(const PVLayoutBox* record) {
+  const PVLayoutBox* floating = nullptr;
+  for (const PVLayoutBox* up = record ? record->GetParent() : nullptr; up; up = up->GetParent())
+    if (up->GetKind() == kBoxFloat) floating = up;
+  return floating;
+}
+
 // The nearest cell around a record, inside the nearest table; null when the
 // nearest table part above is not a cell (a row, the table itself).
 PVLayoutBox* cellAbove(PVLayoutBox* record) {
@@ -114,9 +123,10 @@ PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactA
   if (PVLayoutBox* table = tableAbove(record); table && table != record) return cursorAt(table, 0);
   if (exactAllowed && pvBoxAt(record, offset)) return cursorAt(record, offset);
   PVLayoutCursor c = cursorAt(record, offset);
+  const PVLayoutBox* inFloat = floatAbove(record);
   while (c.StepBack()) {
     if (c.box->GetKind() == kBoxTable) return cursorAt(c.box, 0);
-    if (pvFindLineBox(c.box, c.offset)) return c;
+    if (pvFindLineBox(c.box, c.offset) && floatAbove(c.box) == inFloat) return c;
   }
   return cursorAt(record, offset);
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 
@@ -366,7 +367,7 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
     bool tagsOn;
     std::vector<std::u16string> holders;
   } cases[] = {
-      {kDoc, kSheet, false, {u"p", u"b"}},
+      {kDoc, kSheet, false, {u"p", u"b", u"note"}},
       {kNestedDoc, kNestedSheet, false, {u"p", u"b", u"title"}},
       {kNestedDoc, kNestedSheet, true, {u"p", u"b", u"title"}},
       {kBoxedDoc, kBoxedSheet, false, {u"p", u"b", u"c"}},
@@ -593,3 +594,105 @@ TEST(DisplayLayout, EditsInsideBoxesAndCellsKeepTheBlocksAroundThem) {
 }
 
 }  // namespace
+
+// Elements the sheet floats left and right: lines beside them narrow to the
+// room between the floats, lines below them take the whole width again, a
+// float taller than its paragraph narrows the next paragraph's lines, and
+// `float: none` leaves an element in the flow.
+TEST(DisplayLayout, SheetFloatsNarrowTheLinesBesideThem) {
+  constexpr const char* doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (l|r|p|n)*>
+<!ELEMENT l (#PCDATA)>
+<!ELEMENT r (#PCDATA)>
+<!ELEMENT n (#PCDATA)>
+<!ELEMENT p (#PCDATA)>
+]>
+<doc><l>left side text here</l><r>right side</r><p>a</p><p>beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside beside</p><n>inline</n></doc>)";
+  constexpr const char* sheet = R"(
+doc, p { display: block }
+l { display: block; float: left }
+r { float: right }
+n { display: block; float: none }
+)";
+  Sample s(doc, sheet);
+  const PVInt32 inset = s.root.PositionToPoint(s.sample.Element(u"n"), 0, false, nullptr).x;
+  PVNode* shortPara = s.sample.Element(u"p");
+  PVNode* longPara = s.sample.Element(u"p", 1);
+
+  // Both floats stand in one float set each, left at the left indent, right
+  // against the right edge.
+  const PVContainerBlock& rootBlock = s.view.layout->GetRootBlock();
+  const PVLayoutBlock* beside = rootBlock.FirstChild();
+  while (beside && !beside->HasFloatSets()) beside = beside->next;
+  ASSERT_NE(beside, nullptr);
+  ASSERT_TRUE(beside->leftFloats.InUse() && beside->rightFloats.InUse());
+  const PVFloatList::Entry& left = beside->leftFloats.list->Entries().at(0);
+  const PVFloatList::Entry& right = beside->rightFloats.list->Entries().at(0);
+  EXPECT_EQ(left.x + beside->leftFloats.x, 0);
+  EXPECT_EQ(beside->rightFloats.x - right.x - right.Width(), beside->GetWidth() - right.Width());
+  EXPECT_GT(left.Width(), 0);
+  EXPECT_LE(left.Width(), beside->GetWidth() / 3);
+  EXPECT_GT(left.Height(), 0);
+
+  // The short paragraph starts right of the left float, and the float,
+  // taller than it (its text wraps), narrows the long paragraph too.
+  const PVInt32 leftEdge = inset + left.Width();
+  const PVLayoutPoint a = s.root.PositionToPoint(shortPara, 0, false, nullptr);
+  EXPECT_GT(a.x, leftEdge);
+  const PVLayoutPoint next = s.root.PositionToPoint(longPara, 0, false, nullptr);
+  EXPECT_GT(next.x, leftEdge);
+  EXPECT_LT(next.y, left.Height() + inset);
+  PVLineExtent extent;
+  ASSERT_TRUE(s.view.layout->GetLineExtent(s.root.Locate(longPara, 0), &extent));
+  EXPECT_LE(extent.xEnd, inset + beside->GetWidth() - right.Width());
+
+  // Below the floats the lines start at the inset again.
+  const PVLayoutPoint last = s.root.PositionToPoint(longPara, longPara->GetLength(), false, nullptr);
+  EXPECT_GT(last.y, left.Height() + inset);
+  EXPECT_EQ(s.root.GetLineStart(longPara, longPara->GetLength(), false).x, inset);
+  EXPECT_GE(s.root.GetTotalHeight(), left.Height());
+
+  // Each float is drawn once, though every block beside it shares it, and
+  // also when the paint begins below the float's top.
+  const auto drawn = [](const std::vector<std::string>& calls, const std::string& word) {
+    return std::count_if(calls.begin(), calls.end(),
+                         [&](const std::string& c) { return c.find("\"" + word + "\"") != std::string::npos; });
+  };
+  const std::vector<std::string> all = s.PaintAll();
+  EXPECT_EQ(drawn(all, "left side"), 1);
+  EXPECT_EQ(drawn(all, "right"), 1);
+  s.view.paint.calls.clear();
+  s.view.layout->Paint(PVDocRect{0, a.y + a.height + 4, 1000, 40});
+  EXPECT_EQ(drawn(s.view.paint.calls, "here"), 1);
+}
+
+// A float taller than everything after it stretches the document to its
+// bottom: the layout clears the float at the end.
+TEST(DisplayLayout, TheDocumentEndsBelowATallFloat) {
+  constexpr const char* doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (l|p)*>
+<!ELEMENT l (#PCDATA)>
+<!ELEMENT p (#PCDATA)>
+]>
+<doc><l>one two three four five six seven eight nine ten eleven twelve</l><p>x</p></doc>)";
+  Sample s(doc, "doc, p { display: block } l { float: left }");
+  const PVContainerBlock& rootBlock = s.view.layout->GetRootBlock();
+  const PVLayoutBlock* beside = rootBlock.FirstChild();
+  while (beside && !beside->HasFloatSets()) beside = beside->next;
+  ASSERT_NE(beside, nullptr);
+  const PVFloatList::Entry& f = beside->leftFloats.list->Entries().at(0);
+  const PVLayoutPoint x = s.root.PositionToPoint(s.sample.Element(u"p"), 0, false, nullptr);
+  EXPECT_LT(x.height, f.Height());
+  EXPECT_GE(s.root.GetTotalHeight(), f.Height());
+}
+
+// The sample of the random re-flow tests floats its note beside the flow.
+TEST(DisplayLayout, TheReflowSamplesNoteFloats) {
+  Sample s;
+  const PVLayoutBlock* beside = s.view.layout->GetRootBlock().FirstChild();
+  while (beside && !beside->HasFloatSets()) beside = beside->next;
+  ASSERT_NE(beside, nullptr);
+  EXPECT_EQ(beside->leftFloats.list->Entries().at(0).object->Node(), s.sample.Element(u"note"));
+}

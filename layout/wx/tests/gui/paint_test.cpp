@@ -2,6 +2,7 @@
 // in the normal and the tags-on view; the screenshots are written beside
 // the other test screenshots.
 #include "layout/pvdisplaylayout.h"
+#include "layout/pvlayoutblock.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/pvstyleengine.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -125,3 +128,21 @@ TEST(LayoutPaint, PaintsARealDocBookDocument) {
 }
 
 }  // namespace
+
+// A sidebar the sheet floats right: the paragraph beside it wraps before
+// its left edge, the lines below it take the whole width.
+TEST(LayoutPaint, PaintsADocBookArticleWithAFloatedSidebar) {
+  std::ifstream base(std::string(QN_TESTDATA) + "/../data/Display/docbookx.css");
+  std::stringstream sheet;
+  sheet << base.rdbuf() << "\nsidebar { display: block; float: right; background-color: #e0e8ff }\n";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "layout-floats.css";
+  std::ofstream(path) << sheet.str();
+  Shown shown(std::string(QN_TESTDATA) + "/layout/article-sidebar.xml", false, pvFromUtf8(path.string()));
+  ASSERT_NE(shown.canvas->Layout(), nullptr);
+  bool floatsRight = false;
+  for (const PVLayoutBlock* b = shown.canvas->Layout()->GetRootBlock().FirstChild(); b; b = b->next)
+    floatsRight = floatsRight || b->rightFloats.InUse();
+  EXPECT_TRUE(floatsRight);
+  EXPECT_GT(inkOf(pvguitest::SaveScreenshot(*shown.frame, "layout-article-sidebar")), 0.02);
+  std::filesystem::remove(path);
+}
