@@ -31,18 +31,18 @@ std::unique_ptr<PVDocument> newDocumentLike(const PVDocument* document) {
   return std::unique_ptr<PVDocument>(made);
 }
 
-// Each entity the copy refers to is declared in the copy as in the source.
-void importUsedEntities(PVDocument& copy, const PVDocument& source) {
+// Each entity the copy refers to is declared in the copy as in the source,
+// and its references take the copy's id: sourceIdOf gives the source's id
+// of a reference's entity, or kNoId for one the copy keeps as it is.
+template <class SourceIdOf>
+void declareUsedEntities(PVDocument& copy, const PVDocument& source, SourceIdOf sourceIdOf) {
   PVEntityTable& own = copy.GetEntityTable();
   const PVEntityTable& theirs = source.GetEntityTable();
   PVNode* root = copy.GetRoot();
   for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
     if (n->GetKind() != kKindEntityRef) continue;
     auto* reference = static_cast<PVEntityRefNode*>(n);
-    const PVUInt16 id = reference->GetEntityId();
-    if (own.IsValidId(id) && !own.IsUndeclared(id)) continue;
-    const PVWChar* name = own.IsValidId(id) ? own.NameOf(id) : nullptr;
-    const PVUInt16 sourceId = name ? theirs.Lookup(name) : PVNameTable::kNoId;
+    const PVUInt16 sourceId = sourceIdOf(own, theirs, reference->GetEntityId());
     if (sourceId == PVNameTable::kNoId || !theirs.IsValidId(sourceId)) continue;
     bool added = false;
     const PVUInt16 imported = own.ImportEntity(theirs, sourceId, &added);
@@ -50,21 +50,19 @@ void importUsedEntities(PVDocument& copy, const PVDocument& source) {
   }
 }
 
+// A copy read from the source's markup knows its entities' names, some
+// undeclared: those are found in the source by name.
+void importUsedEntities(PVDocument& copy, const PVDocument& source) {
+  declareUsedEntities(copy, source, [](const PVEntityTable& own, const PVEntityTable& theirs, PVUInt16 id) {
+    const PVWChar* name = own.IsValidId(id) && own.IsUndeclared(id) ? own.NameOf(id) : nullptr;
+    return name ? theirs.Lookup(name) : PVNameTable::kNoId;
+  });
+}
+
 // A copy of a span starts with an empty entity table while its references
-// keep the source's ids: each entity they name is declared in the copy as
-// in the source, and the references take the copy's ids.
+// keep the source's ids.
 void declareCopiedEntities(PVDocument& copy, const PVDocument& source) {
-  PVEntityTable& own = copy.GetEntityTable();
-  const PVEntityTable& theirs = source.GetEntityTable();
-  PVNode* root = copy.GetRoot();
-  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
-    if (n->GetKind() != kKindEntityRef) continue;
-    auto* reference = static_cast<PVEntityRefNode*>(n);
-    if (!theirs.IsValidId(reference->GetEntityId())) continue;
-    bool added = false;
-    const PVUInt16 id = own.ImportEntity(theirs, reference->GetEntityId(), &added);
-    if (id != PVNameTable::kNoId) reference->SetEntityId(id);
-  }
+  declareUsedEntities(copy, source, [](const PVEntityTable&, const PVEntityTable&, PVUInt16 id) { return id; });
 }
 
 }  // namespace
