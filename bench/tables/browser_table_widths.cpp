@@ -10,40 +10,24 @@
 #include <wx/frame.h>
 #include <wx/webview.h>
 
+#include "layout/tests/browserwidthcases.h"
+
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Case {
-  std::string line;  // the case as the file has it, without figures
-  std::string width;
-  std::vector<std::vector<std::string>> rows;
-};
+using browserwidths::Case;
+using browserwidths::Split;
 
-std::vector<std::string> split(const std::string& text, const std::string& by) {
-  std::vector<std::string> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = text.find(by, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
-    start = at + by.size();
-  }
-}
+// The case as the file has it, without figures.
+std::string caseLine(const Case& c) { return c.fields[0] + "\t" + c.fields[1] + "\t" + c.fields[2]; }
 
-std::vector<Case> readCases(const char* path) {
-  std::vector<Case> cases;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> fields = split(line, "\t");
-    if (fields.size() < 3) continue;
-    Case c{fields[0] + "\t" + fields[1] + "\t" + fields[2], fields[1], {}};
-    for (const std::string& row : split(fields[2], " / ")) c.rows.push_back(split(row, " | "));
-    cases.push_back(std::move(c));
-  }
+// The cases that hold a table.
+std::vector<Case> tableCases(const std::string& path) {
+  std::vector<Case> cases = browserwidths::ReadCases(path);
+  std::erase_if(cases, [](const Case& c) { return c.fields.size() < 3; });
   return cases;
 }
 
@@ -60,7 +44,7 @@ std::string page(const std::vector<Case>& cases) {
       "9.966748px}div{margin:0 0 20px 0}</style></head><body><span id='probe'>" +
       std::string(100, 'a') + "</span>";
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    html += "<div style='width:" + cases[i].width + "px'><table id='t" + std::to_string(i) +
+    html += "<div style='width:" + cases[i].fields[1] + "px'><table id='t" + std::to_string(i) +
             "' border='1' cellspacing='2' cellpadding='1'>";
     for (const auto& row : cases[i].rows) {
       html += "<tr>";
@@ -106,7 +90,7 @@ public:
       std::fprintf(stderr, "usage: browser_table_widths CASES-FILE\n");
       return false;
     }
-    cases_ = readCases(argv[1].utf8_str());
+    cases_ = tableCases(std::string(argv[1].utf8_str()));
     auto* frame = new wxFrame(nullptr, wxID_ANY, "table widths", wxDefaultPosition, wxSize(1000, 800));
     view_ = wxWebView::New(frame, wxID_ANY);
     // The view reports loads of its blank page too: the tables are measured
@@ -138,10 +122,10 @@ public:
 
 private:
   void Print(const std::string& result) {
-    const std::vector<std::string> lines = split(result, "\n");
+    const std::vector<std::string> lines = Split(result, "\n");
     std::fprintf(stderr, "character width %s\n", lines[0].c_str());
     for (std::size_t i = 0; i < cases_.size() && i + 1 < lines.size(); ++i)
-      std::printf("%s\t%s\n", cases_[i].line.c_str(), lines[i + 1].c_str());
+      std::printf("%s\t%s\n", caseLine(cases_[i]).c_str(), lines[i + 1].c_str());
   }
 
   std::vector<Case> cases_;

@@ -5,6 +5,7 @@
 #include "layout/pvtablecell.h"
 #include "layout/pvtableformatter.h"
 #include "layout/pvtablesnapshot.h"
+#include "layout/tests/browserwidthcases.h"
 #include "layout/tests/tabletestsupport.h"
 
 #include <gtest/gtest.h>
@@ -61,20 +62,10 @@ TEST(TableFormatter, ColumnWidthsMatchTheAutomaticTableLayout) {
   }
 }
 
-std::vector<std::string> splitText(const std::string& text, const std::string& by) {
-  std::vector<std::string> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = text.find(by, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
-    start = at + by.size();
-  }
-}
-
 // The figures of a widths text ("16 40 | 64"), the table width last.
 std::vector<double> figures(const std::string& widths) {
   std::vector<double> out;
-  for (const std::string& part : splitText(widths, " "))
+  for (const std::string& part : browserwidths::Split(widths, " "))
     if (part != "|") out.push_back(std::stod(part));
   return out;
 }
@@ -90,18 +81,17 @@ bool withinAUnit(const std::vector<double>& ours, const std::vector<double>& bro
 // characters: the figures, how they were obtained, and where this layout
 // knowingly differs, are in the file.
 TEST(TableFormatter, ColumnWidthsMatchTheBrowsersFigures) {
-  std::ifstream in(std::string(QN_TESTDATA) + "/tables/browser-widths.txt");
-  ASSERT_TRUE(in) << "browser-widths.txt";
+  const std::string path = std::string(QN_TESTDATA) + "/tables/browser-widths.txt";
+  ASSERT_TRUE(std::ifstream(path)) << "browser-widths.txt";
   int compared = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> fields = splitText(line, "\t");
-    ASSERT_GE(fields.size(), 4u) << line;
+  for (const browserwidths::Case& c : browserwidths::ReadCases(path)) {
+    const std::vector<std::string>& fields = c.fields;
+    ASSERT_GE(fields.size(), 4u) << c.fields[0];
     SCOPED_TRACE(fields[0]);
     TableDocument d;
-    for (const std::string& cells : splitText(fields[2], " / ")) {
+    for (const std::vector<std::string>& cells : c.rows) {
       PVLayoutBox* row = d.Row();
-      for (const std::string& cell : splitText(cells, " | ")) {
+      for (const std::string& cell : cells) {
         const std::size_t at = cell.rfind('@');
         const std::string text = cell.substr(0, at);
         d.Cell(row, std::u16string(text.begin(), text.end()), at == std::string::npos ? 1 : std::stoi(cell.substr(at + 1)));
