@@ -26,7 +26,7 @@ struct Memo {
   void Reset() {
     width = gRuleTables.cList.size() + 2;
     rowAt.assign(gRuleTables.dList.size(), kNoRow);
-    cells.clear();
+    cells = std::vector<PVInt32>();  // the rows of a large type are given back, not kept for the next
     entersAndGroup.assign(gRuleTables.dList.size(), 0);
     Publish();
   }
