@@ -18,18 +18,34 @@ PVUInt32 PVStringSpace16::InsertAt(PVUInt32 offset, std::u16string_view text) {
   return PVUInt32(piece.size());
 }
 
-std::u16string PVRulesTables::Folded(std::u16string_view name) {
-  std::u16string out(name);
-  for (auto& c : out) c = pvToUpper(c);
-  return out;
+namespace {
+
+PVWChar foldedChar(PVWChar c) {
+  if (c < 0x80) return c >= u'a' && c <= u'z' ? PVWChar(c - 0x20) : c;
+  return pvToUpper(c);
+}
+
+}  // namespace
+
+std::size_t PVFoldedNameHash::operator()(std::u16string_view name) const {
+  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the folded units
+  for (PVWChar c : name) hash = (hash ^ foldedChar(c)) * 1099511628211ull;
+  return hash;
+}
+
+bool PVFoldedNameEqual::operator()(std::u16string_view a, std::u16string_view b) const {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && foldedChar(a[i]) != foldedChar(b[i])) return false;
+  return true;
 }
 
 PVInt16 PVRulesTables::Find(std::u16string_view name) const {
   if (caseSensitive) {
-    auto it = exact_.find(std::u16string(name));
+    auto it = exact_.find(name);
     return it == exact_.end() ? PVInt16(-1) : it->second;
   }
-  auto it = folded_.find(Folded(name));
+  auto it = folded_.find(name);
   return it == folded_.end() ? PVInt16(-1) : it->second;
 }
 
@@ -43,6 +59,6 @@ PVInt16 PVRulesTables::AddName(std::u16string_view name) {
   records_.emplace_back();
   if (name.empty()) return id;
   exact_.emplace(std::u16string(name), id);
-  folded_.emplace(Folded(name), id);  // the first of names equal without case wins
+  folded_.emplace(std::u16string(name), id);  // the first of names equal without case wins
   return id;
 }

@@ -2,6 +2,7 @@
 
 #include "base/pvtypes.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,6 +62,21 @@ private:
   std::u16string chars_;
 };
 
+// Hash and equality of element names, exact or with case ignored, that look
+// a name up as it stands: every tag asks, and no string is made for it.
+struct PVNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
+};
+struct PVFoldedNameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::u16string_view name) const;
+};
+struct PVFoldedNameEqual {
+  using is_transparent = void;
+  bool operator()(std::u16string_view a, std::u16string_view b) const;
+};
+
 // The element table, attribute definitions and content-model tables of one
 // DTD, as the parser uses them while it parses or validates against it.
 // Element ids are positions in declaration order.
@@ -103,9 +119,8 @@ public:
   bool tablesFlag = false;
 
 private:
-  static std::u16string Folded(std::u16string_view name);
-
-  std::unordered_map<std::u16string, PVInt16> exact_;
-  std::unordered_map<std::u16string, PVInt16> folded_;
+  std::unordered_map<std::u16string, PVInt16, PVNameHash, std::equal_to<>> exact_;
+  // Names as declared, found with case ignored.
+  std::unordered_map<std::u16string, PVInt16, PVFoldedNameHash, PVFoldedNameEqual> folded_;
   PVCompiledDocType* owner_;  // not owned
 };

@@ -81,7 +81,10 @@ bool idInList(ElementId id, const std::vector<ElementId>* list) {
   return id >= 0 && list && std::find(list->begin(), list->end(), id) != list->end();
 }
 
-bool isExcluded(ElementId id) { return gExclusionList && idInList(id, &*gExclusionList); }
+bool isExcluded(ElementId id) {
+  // Most open elements exclude nothing: an empty list is passed at once.
+  return gExclusionList && !gExclusionList->empty() && idInList(id, &*gExclusionList);
+}
 
 PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
   gEnteredByModel = true;

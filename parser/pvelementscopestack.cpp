@@ -1,5 +1,7 @@
 #include "parser/pvelementscopestack.h"
 
+#include <algorithm>
+
 PVElementScopeStack& pvElementScopeStack() {
   static PVElementScopeStack stack;
   return stack;
@@ -10,7 +12,10 @@ void PVElementScopeStack::Push(PVInt32 elementId, PVContentValidator* validator,
   std::unique_ptr<PVContentValidator> ownedValidator(validator);
   std::unique_ptr<PVExtraAttrs> ownedExtra(extraAttrs);
   if (!enabled_) return;
-  if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.size() + 25);
+  // Grown in steps of at least 25 entries and by the stack's own size past
+  // that: a document nested thousands deep moves its entries a few times, not
+  // once every 25 levels.
+  if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.size() + std::max<std::size_t>(25, entries_.size()));
   entries_.push_back(Entry{elementId, std::move(ownedValidator), std::move(ownedExtra), emptyTag});
 }
 

@@ -38,6 +38,17 @@ bool gDocumentTypeAsked = false;
 // element ends in the entity it started in.
 std::vector<PVInt32> gElementEntityDepths;
 
+// The markup that ended the last data run, as classifyNext found it there,
+// and where the input stood: the content loop that reads it next takes it
+// instead of classifying the same characters again, as long as the input
+// has not moved.
+struct MarkupAhead {
+  PVInt32 markup = kMarkupData;  // kMarkupData: nothing kept
+  const void* text = nullptr;
+  PVInt32 position = 0, entityDepth = 0;
+};
+MarkupAhead gMarkupAhead;
+
 // Element text capture for elements whose text the application checks.
 std::u16string gElementText;
 bool gCapturingText = false;
@@ -211,6 +222,7 @@ bool deliverDataEntity(PVEntityDef* entity) {
 }
 
 void resetInstanceState() {
+  gMarkupAhead = MarkupAhead{};
   gXmlEmptyElement = false;
   gAtRecordStart = false;
   gDocumentTypeAsked = false;
@@ -666,6 +678,33 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
 
 namespace {
 
+// What ended a data run is kept only where it came from the delimiters
+// themselves: a pending tag or reference, or a short reference expanded,
+// is asked for again.
+void keepMarkupAhead(PVInt32 markup) {
+  switch (markup) {
+    case kMarkupStartTag:
+    case kMarkupEndTag:
+    case kMarkupNullEndTag:
+    case kMarkupCharRef:
+    case kMarkupDeclaration:
+    case kMarkupPi:
+    case kMarkupSectionEnd:
+      gMarkupAhead = {markup, unreadText(), sgmlCurrentPosition(), openEntityDepth()};
+      break;
+    default: gMarkupAhead = MarkupAhead{};
+  }
+}
+
+PVInt32 takeMarkupAhead() {
+  if (gMarkupAhead.markup == kMarkupData) return kMarkupData;
+  const MarkupAhead kept = gMarkupAhead;
+  gMarkupAhead = MarkupAhead{};
+  const bool unmoved = kept.text == unreadText() && kept.position == sgmlCurrentPosition() &&
+                       kept.entityDepth == openEntityDepth();
+  return unmoved ? kept.markup : kMarkupData;
+}
+
 // White space between the elements of element content is no data; a short
 // reference among it still counts.
 void skipElementContentWhitespace() {
@@ -714,7 +753,8 @@ void parseMixedContent() {
     // end tag returns to: it is read after the end has been handled.
     bool pendingEnd = gPendingEndTag != kNoElement || gImpliedEndRequest;
     if (gContentKind == kContentElement && !pendingStarts && !pendingEnd) skipElementContentWhitespace();
-    PVInt32 markup = classifyNext();
+    PVInt32 markup = takeMarkupAhead();
+    if (markup == kMarkupData) markup = classifyNext();
     switch (markup) {
       case kMarkupStartTag: {
         bool explicitStart = false;
@@ -898,7 +938,15 @@ bool readData(bool heldLf) {
     // Under a short-reference map only a character that may begin markup or
     // a delimiter (or a pending tag) needs the whole classification.
     const bool ask = (c < 256 && mayBeginMarkup(c)) || (shortRefs && (pendingBeforeNext() || shortRefMayBeginAt(c)));
-    if (ask && ((!shortRefs && tagOpenEndsData(c)) || classifyNext() != kMarkupData)) break;
+    if (ask && !shortRefs && tagOpenEndsData(c)) break;
+    if (ask) {
+      const bool pending = pendingBeforeNext();
+      const PVInt32 markup = classifyNext();
+      if (markup != kMarkupData) {
+        if (!pending) keepMarkupAhead(markup);
+        break;
+      }
+    }
     c = getChar();
     if (xmlSyntaxChecks()) checkXmlChar(c);
     if (c > 0xFFFF) {

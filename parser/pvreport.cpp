@@ -36,6 +36,9 @@ bool receiverKeeps(PVInt32 severity) {
   return severity >= kError || !keeps || keeps(severity);
 }
 
+// A notice reaches its receiver: nothing silences it and the receiver keeps it.
+bool noticeKept() { return !gQuietMode && receiverKeeps(kNotice); }
+
 std::u16string resourceText(PVInt32 id) { return pvLoadMessage(static_cast<PVUInt16>(id)); }
 
 template <class... A>
@@ -166,11 +169,15 @@ std::u16string elementNameOf(ElementId element) {
 
 }  // namespace
 
+// Documents that omit tags imply one at almost every element: the tag's
+// text is made only when the notice will be kept.
 void sgmlNoteImpliedStart(ElementId element) {
+  if (!noticeKept()) return;
   sgmlReport(106, (u"<" + elementNameOf(element) + u">").c_str(), kNotice);
 }
 
 void sgmlNoteImpliedEnd(ElementId element) {
+  if (!noticeKept()) return;
   sgmlReport(107, (u"</" + elementNameOf(element) + u">").c_str(), kNotice);
 }
 

@@ -51,12 +51,21 @@ bool atDocumentLevel() {
 
 bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(state); }
 
-// A search from an entry that is no AND group or member, answered by that
-// entry's own model, changes nothing on the stack (only entering an AND group
-// or climbing out of one would): such questions need no copy to put back.
-bool plainTopSteps(ElementId symbol) {
+// Whether a transition search from the top would take the symbol, the stack
+// left as it was. A search from an entry that is no AND group or member
+// changes nothing on the stack unless its state enters an AND group (only
+// entering one or climbing out of one would): the open element's own model
+// answers such questions without a copy to put back.
+bool searchFindsTransition(ElementId symbol) {
   const StateEntry& entry = top();
-  return !entry.andMember && !entry.hasAndGroup && dfaStep(entry.state, symbol) != -1;
+  if (!entry.andMember && !entry.hasAndGroup) {
+    if (dfaStep(entry.state, symbol) != -1) return true;
+    if (entry.state < 0 || !memoStateEntersAndGroup(entry.state)) return false;
+  }
+  StateStackMark saved = saveStateStack();
+  const bool found = findTransition(symbol, false) != -1;
+  restoreStateStack(std::move(saved));
+  return found;
 }
 
 // The index of the entry under the AND-group entries on top of the stack when
@@ -406,11 +415,7 @@ bool textAllowedHereDefault() {
     gPendingImpliedStart = implied;
     return false;
   }
-  if (gTextFree || plainTopSteps(kPcdataSymbol)) return true;
-  StateStackMark saved = saveStateStack();
-  bool found = findTransition(kPcdataSymbol, false) != -1;
-  restoreStateStack(std::move(saved));
-  if (found) return true;
+  if (gTextFree || searchFindsTransition(kPcdataSymbol)) return true;
   if (gOmitTag) {
     ElementId implied = gParserCallbacks.import.impliedStartFor(kPcdataSymbol);
     if (implied != kNoElement) {
@@ -452,13 +457,8 @@ bool isElementAllowedDefault(ElementId element) {
   if (theStateStack.empty()) return true;
   switch (gContentKind) {
     case kContentMixed:
-    case kContentElement: {
-      if (plainTopSteps(element)) return true;
-      StateStackMark saved = saveStateStack();
-      bool ok = findTransition(element, false) != -1;
-      restoreStateStack(std::move(saved));
-      return ok;
-    }
+    case kContentElement:
+      return searchFindsTransition(element);
     case kContentAny:
       return atDocumentLevel() || dfaStep(top().state, element) != -1;
     default:

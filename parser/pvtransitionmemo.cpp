@@ -1,77 +1,91 @@
 #include "parser/pvtransitionmemo.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "parser/pvautomaton.h"
 #include "parser/pvruletables.h"
 
+PVTransitionRows gTransitionRows;
+
 namespace {
 
-constexpr std::size_t kSlots = 4096;  // direct-mapped, a power of two
-
-struct Slot {
-  std::uint64_t key = 0;  // 0: empty (keys carry a marker bit)
-  PVInt32 target = -1;
-};
-
-// What the remembered answers were computed over: compiling a model adds
-// states and transitions (and with them the tag groups and elements it
-// names), and reading other tables replaces them, so a change shows in the
-// place or the size of the transitions or the number of states.
-struct TablesStamp {
-  const void* transitions = nullptr;
-  std::size_t transitionCount = 0, stateCount = 0;
-
-  static TablesStamp Now() {
-    return {gRuleTables.dTran.data(), gRuleTables.dTran.size(), gRuleTables.dList.size()};
-  }
-  bool operator==(const TablesStamp&) const = default;
-};
+// Beyond this many cells in all, states are walked without a row.
+constexpr std::size_t kCellBudget = std::size_t{1} << 22;
+constexpr PVInt32 kNoRow = -1;
 
 struct Memo {
-  TablesStamp stamp;
-  std::array<Slot, kSlots> slots{};
+  // Symbols a row holds: the elements known when the memo was reset, and
+  // #PCDATA; a later element is looked up by walking its state.
+  std::size_t width = 0;
+  std::vector<PVInt32> rowAt;  // per state: where its row starts in cells, or kNoRow
+  std::vector<PVInt32> cells;  // the target on each symbol, -1 for none
   // Per state: 0 not known yet, 1 no AND-group transition, 2 one at least.
   std::vector<PVUInt8> entersAndGroup;
+
+  void Reset() {
+    width = gRuleTables.cList.size() + 2;
+    rowAt.assign(gRuleTables.dList.size(), kNoRow);
+    cells = std::vector<PVInt32>();  // the rows of a large type are given back, not kept for the next
+    entersAndGroup.assign(gRuleTables.dList.size(), 0);
+    Publish();
+  }
+  // Tells the inline look-up where the rows are now.
+  void Publish() {
+    PVTransitionRows& rows = gTransitionRows;
+    rows.transitions = gRuleTables.dTran.data();
+    rows.transitionCount = gRuleTables.dTran.size();
+    rows.stateCount = gRuleTables.dList.size();
+    rows.width = width;
+    rows.rowAt = rowAt.data();
+    rows.cells = cells.data();
+  }
 };
 
 Memo gMemo;
 
 Memo& memo() {
-  const TablesStamp now = TablesStamp::Now();
-  if (!(gMemo.stamp == now)) {
-    gMemo.stamp = now;
-    gMemo.slots.fill(Slot{});
-    gMemo.entersAndGroup.assign(now.stateCount, 0);
-  }
+  if (!gTransitionRows.Current()) gMemo.Reset();
   return gMemo;
 }
 
-std::uint64_t keyOf(PVInt32 state, ElementId symbol) {
-  return (std::uint64_t{1} << 48) | (std::uint64_t(std::uint32_t(state)) << 16) | std::uint16_t(symbol);
-}
-
-std::size_t slotOf(std::uint64_t key) {
-  return std::size_t((key * 0x9E3779B97F4A7C15ull) >> 52) & (kSlots - 1);
-}
-
-}  // namespace
-
-PVInt32 memoTransitionTarget(PVInt32 state, ElementId symbol) {
-  Memo& m = memo();
-  const std::uint64_t key = keyOf(state, symbol);
-  Slot& slot = m.slots[slotOf(key)];
-  if (slot.key == key) return slot.target;
+// The first transition of the state on the symbol, as the walk meets them.
+PVInt32 walkedTarget(PVInt32 state, ElementId symbol) {
   PVInt32 target = -1;
   walkTransitions(state, [&](PVInt32 to, ElementId s) {
     if (s != symbol) return true;
     target = to;
     return false;
   });
-  slot = Slot{key, target};
   return target;
+}
+
+// Fills the state's row from one walk of its transitions (the first
+// transition on a symbol wins, as in walkedTarget); kNoRow past the budget.
+PVInt32 rowOf(Memo& m, PVInt32 state) {
+  PVInt32& at = m.rowAt[static_cast<std::size_t>(state)];
+  if (at != kNoRow || m.cells.size() + m.width > kCellBudget) return at;
+  at = static_cast<PVInt32>(m.cells.size());
+  m.cells.resize(m.cells.size() + m.width, -1);
+  PVInt32* row = m.cells.data() + at;
+  walkTransitions(state, [&](PVInt32 to, ElementId s) {
+    const std::size_t column = static_cast<std::size_t>(s + 2);
+    if (s >= kPcdataSymbol && column < m.width && row[column] == -1) row[column] = to;
+    return true;
+  });
+  m.Publish();
+  return at;
+}
+
+}  // namespace
+
+PVInt32 memoTransitionTargetSlow(PVInt32 state, ElementId symbol) {
+  Memo& m = memo();
+  const std::size_t column = static_cast<std::size_t>(symbol + 2);
+  if (symbol < kPcdataSymbol || column >= m.width) return walkedTarget(state, symbol);
+  const PVInt32 at = rowOf(m, state);
+  if (at == kNoRow) return walkedTarget(state, symbol);
+  return m.cells[static_cast<std::size_t>(at) + column];
 }
 
 bool memoStateEntersAndGroup(PVInt32 state) {
@@ -89,8 +103,4 @@ bool memoStateEntersAndGroup(PVInt32 state) {
   return known == 2;
 }
 
-void forgetTransitionMemo() {
-  Memo& m = memo();
-  m.slots.fill(Slot{});
-  m.entersAndGroup.assign(m.entersAndGroup.size(), 0);
-}
+void forgetTransitionMemo() { gMemo.Reset(); }

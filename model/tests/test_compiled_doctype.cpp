@@ -40,6 +40,26 @@ TEST_F(CompiledDocType, ElementsAndPseudoNames) {
   EXPECT_FALSE(dt.IsAddedElement(img));
 }
 
+// Names are looked up as they stand, with case ignored where the type says
+// so: letters beyond ASCII fold too, and of two names equal without case the
+// first declared answers.
+TEST_F(CompiledDocType, NamesFoundWithCaseIgnoredBeyondAscii) {
+  const PVInt16 cafe = dt.AddElement(u"caf\u00E9", kPVContentMixed, 0, nullptr, false, nullptr);
+  const PVInt16 upper = dt.AddElement(u"Book", kPVContentMixed, 0, nullptr, false, nullptr);
+  EXPECT_GE(upper, 0);  // another name while case counts
+  EXPECT_EQ(dt.ElementIdByName(u"CAF\u00C9"), -1);
+  dt.SetCaseSensitive(false);
+  EXPECT_EQ(dt.ElementIdByName(u"CAF\u00C9"), cafe);
+  EXPECT_EQ(dt.ElementIdByName(u"Caf\u00E9"), cafe);
+  EXPECT_EQ(dt.ElementIdByName(u"BOOK"), book);
+  EXPECT_EQ(dt.ElementIdByName(u"BOOKS"), -1);
+  EXPECT_EQ(dt.ElementIdByName(u"BOO"), -1);
+  EXPECT_EQ(dt.ElementIdByName(u"IMG"), img);
+  const std::u16string_view within = u"<para>";
+  const PVRulesTables& tables = dt.Tables();
+  EXPECT_EQ(tables.Find(within.substr(1, 4)), para);
+}
+
 // A DTD with two AND groups (HTML 4.01 Frameset) has two nameless generated
 // elements: each takes an id, so the elements after them keep the parser's ids.
 TEST_F(CompiledDocType, NamelessAndGroupElementsEachTakeAnId) {

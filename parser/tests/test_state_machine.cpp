@@ -209,6 +209,33 @@ TEST(StateMachine, InclusionsAreAllowedBelowAndExclusionsRefused) {
   EXPECT_EQ(errorCodes(bad), (std::vector<int>{3}));
 }
 
+// The automaton's answers are remembered in a row per state, up to a budget
+// of cells: a type of thousands of elements whose model passes through
+// thousands of states runs past it, and the states beyond are answered by
+// walking their transitions. Both roads take the same sequence and refuse
+// the same misplaced element.
+TEST(StateMachine, ModelsPastTheRememberedRowsAnswerAsBefore) {
+  constexpr int kElements = 2200;
+  std::string names, declarations, inOrder;
+  for (int i = 0; i < kElements; ++i) {
+    const std::string name = "e" + std::to_string(i);
+    names += (i ? "," : "") + name;
+    declarations += "<!ELEMENT " + name + " - - EMPTY>";
+    inOrder += "<" + name + ">";
+  }
+  const std::string dtd = "<!DOCTYPE d [<!ELEMENT d - - (" + names + ")>" + declarations + "]>";
+  PVEventLog good;
+  ASSERT_TRUE(good.Parse(dtd + "<d>" + inOrder + "</d>")) << good.Messages().front();
+  EXPECT_TRUE(errorCodes(good).empty());
+  // The last two swapped: the element is refused where a row no longer serves.
+  const std::string last = "<e" + std::to_string(kElements - 1) + ">";
+  const std::string beforeLast = "<e" + std::to_string(kElements - 2) + ">";
+  std::string swapped = inOrder.substr(0, inOrder.size() - last.size() - beforeLast.size()) + last + beforeLast;
+  PVEventLog bad;
+  bad.Parse(dtd + "<d>" + swapped + "</d>");
+  EXPECT_EQ(errorCodes(bad).front(), 3);
+}
+
 TEST(StateMachine, FragmentModeAndRelaxedRoot) {
   PVEventLog fragment;
   ASSERT_TRUE(fragment.Parse("<a>x</a><b>y</b>", nullptr, true, true));
