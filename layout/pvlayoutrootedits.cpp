@@ -154,6 +154,7 @@ bool PVLayoutRoot::ReplaceRangeBoxes(const PVSpan& range, const PVSpan&) {
   }
   while (first != end.box) {
     PVLayoutBox* next = first->GetNext();
+    if (!countersStale_) countersStale_ = pvTouchesCounters(*first);
     first->Unlink();
     delete first;
     first = next;
@@ -189,9 +190,13 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
     if (!parent) return false;
     const PVUInt32 anchor = element->GetAnchor();
     PVLayoutBox* after = table->GetNext();
+    if (!countersStale_) countersStale_ = pvTouchesCounters(*table);
     table->Unlink();
     delete table;
-    CreateBoxBuilder(*after->GetOwnerList(), after, &counters_)->Build(parent, anchor, anchor + 1);
+    PVBoxListHead& list = *after->GetOwnerList();
+    PVLayoutBox* last = after->GetPrev();
+    CreateBoxBuilder(list, after, &counters_)->Build(parent, anchor, anchor + 1);
+    if (!countersStale_) countersStale_ = pvTouchesCounters(last == &list ? list.First() : last->GetNext(), after);
     (void)to;
     return true;
   }
@@ -209,7 +214,11 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
   if (to > from) shiftFollowing(at.box, [&](PVLayoutBox& box) { box.ShiftForward(container, from, to - from); });
   PVBoxListHead* list = listOf(at);
   PVLayoutBox* before = at.box == list ? nullptr : at.box;
+  PVLayoutBox* last = before ? before->GetPrev() : list->Last();
   CreateBoxBuilder(*list, before, &counters_)->Build(container, from, to);
+  // The new boxes took their counter values from the store as the build
+  // left it, not as it stands at their place.
+  if (!countersStale_) countersStale_ = pvTouchesCounters(last == list ? list->First() : last->GetNext(), list);
   joinRuns(*list);
   return true;
 }
@@ -226,6 +235,7 @@ void PVLayoutRoot::OnNodeChanged(const PVSpan& node) {
 void PVLayoutRoot::RedoLines(const PVSpan& node) {
   if (!lines_) {
     pvRecountCounters(*root_);
+    countersStale_ = false;
     BreakLines();
     return;
   }
@@ -244,10 +254,18 @@ void PVLayoutRoot::RedoLines(const PVSpan& node) {
   if (up && up->GetKind() == kBoxTable && !inOneCell) {
     start.Set(up, 0);
     end.Set(up->GetNext(), 0);
-  } else {
-    changed = pvRecountCounters(*root_);
   }
-  lines_->ReplaceLines(start, end, changed);
+  lines_->ReplaceLines(start, end, RecountIfTouched(start, end));
+}
+
+std::vector<PVLayoutBox*> PVLayoutRoot::RecountIfTouched(const PVLayoutCursor& start, const PVLayoutCursor& end) {
+  // Boxes of the changed node in one list are looked at; a range over
+  // several lists is counted again whole.
+  const bool oneList = start.box && end.box && listOf(start) == listOf(end);
+  PVLayoutBox* stop = end.offset > 0 ? end.box->GetNext() : end.box;
+  if (!countersStale_ && oneList && !pvTouchesCounters(start.box, stop)) return {};
+  countersStale_ = false;
+  return pvRecountCounters(*root_);
 }
 
 bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
