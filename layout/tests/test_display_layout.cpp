@@ -527,6 +527,32 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
   }
 }
 
+// Counters after an inserted or deleted element show what a full layout
+// shows, the floated note's increment among them; an inline element that
+// touches no counter leaves them as they are.
+TEST(DisplayLayout, EditsRenumberTheCountersAfterThemAsAFullLayout) {
+  Sample s(kDoc, kCountedSheet.c_str());
+  const auto freshDump = [&] {
+    LinesView fresh(*s.sample.engine, s.sample.document.get());
+    fresh.width = s.view.width;
+    PVDocumentLayoutRoot other(s.sample.document.get(), fresh);
+    other.EnsureLaidOut();
+    return pvDumpBoxTree(*other.GetRootBox());
+  };
+  PVNode* doc = s.sample.Element(u"doc");
+  const PVUInt32 first = s.sample.Element(u"p")->GetAnchor();
+  insertCopy(s.root, doc, first, *s.sample.Element(u"p"));
+  const std::string inserted = pvDumpBoxTree(*s.root.GetRootBox());
+  EXPECT_NE(inserted.find("counter n = 3 \"iii\""), std::string::npos) << inserted;
+  EXPECT_EQ(inserted, freshDump());
+  PVNode* para = s.sample.Element(u"p", 2);
+  insertCopy(s.root, para, 2, *s.sample.Element(u"b"));
+  EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), freshDump());
+  deleteChild(s.root, doc, first);
+  EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), freshDump());
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
+}
+
 // A typed character re-flows its own paragraph and stops at the next one
 // that starts as before: the blocks further down the same section are kept.
 // An element inserted in a section keeps the blocks after the section.
