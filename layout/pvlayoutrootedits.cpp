@@ -218,7 +218,8 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
   CreateBoxBuilder(*list, before, &counters_)->Build(container, from, to);
   // The new boxes took their counter values from the store as the build
   // left it, not as it stands at their place.
-  if (!countersStale_) countersStale_ = pvTouchesCounters(last == list ? list->First() : last->GetNext(), list);
+  if (!countersStale_)
+    countersStale_ = pvTouchesCounters(last == list ? list->First() : last->GetNext(), before ? before : list);
   joinRuns(*list);
   return true;
 }

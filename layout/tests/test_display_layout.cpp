@@ -894,3 +894,38 @@ TEST(DisplayLayout, TheLineBelowAFloatTakesTheWholeWidth) {
     EXPECT_EQ(s.root.GetLineStart(p, secondLine, false).x == 8, !c.secondLineNarrowed) << c.floatStyle;
   }
 }
+
+// List markers stand left of their item's first line, a nested item's
+// further in; after a nested list the outer items' markers stand where
+// the first one stood.
+TEST(DisplayLayout, ListMarkersStandLeftOfTheirItemsFirstLines) {
+  constexpr const char* doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (list)*>
+<!ELEMENT list (item)*>
+<!ELEMENT item (#PCDATA|list)*>
+]>
+<doc><list><item>one<list><item>inner</item></list></item><item>two</item></list></doc>)";
+  constexpr const char* sheet = R"(
+doc { display: block }
+list { display: block; margin-left: 20px }
+item { display: list-item; list-style-type: disc }
+)";
+  Sample s(doc, sheet);
+  const std::vector<std::string> calls = s.PaintAll();
+  std::vector<PVInt32> markers;
+  for (const std::string& c : calls)
+    if (c.starts_with("disc ")) markers.push_back(std::stoi(c.substr(5)));
+  ASSERT_EQ(markers.size(), 3u) << ::testing::PrintToString(calls);
+  const auto textX = [&](const std::string& word) {
+    for (const std::string& c : calls)
+      if (c.starts_with("text ") && c.ends_with("\"" + word + "\"")) return std::stoi(c.substr(5));
+    return -1;
+  };
+  EXPECT_LT(markers[0], textX("one"));
+  EXPECT_LT(markers[1], textX("inner"));
+  EXPECT_LT(markers[2], textX("two"));
+  EXPECT_GT(markers[1], markers[0]);
+  EXPECT_EQ(markers[2], markers[0]);
+  EXPECT_EQ(textX("two"), textX("one"));
+}
