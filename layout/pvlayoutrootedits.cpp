@@ -109,6 +109,12 @@ PVLayoutCursor rangeEdge(PVLayoutRoot& root, PVNode* container, PVUInt32 offset)
   return at;
 }
 
+// Whether the boxes a build put into a list after `last` (the list's head
+// when they came first) and before `end` touch counters.
+bool builtBoxesTouchCounters(PVBoxListHead& list, PVLayoutBox* last, const PVLayoutBox* end) {
+  return pvTouchesCounters(last == &list ? list.First() : last->GetNext(), end);
+}
+
 }  // namespace
 
 void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
@@ -196,7 +202,7 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
     PVBoxListHead& list = *after->GetOwnerList();
     PVLayoutBox* last = after->GetPrev();
     CreateBoxBuilder(list, after, &counters_)->Build(parent, anchor, anchor + 1);
-    if (!countersStale_) countersStale_ = pvTouchesCounters(last == &list ? list.First() : last->GetNext(), after);
+    if (!countersStale_) countersStale_ = builtBoxesTouchCounters(list, last, after);
     (void)to;
     return true;
   }
@@ -218,8 +224,7 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
   CreateBoxBuilder(*list, before, &counters_)->Build(container, from, to);
   // The new boxes took their counter values from the store as the build
   // left it, not as it stands at their place.
-  if (!countersStale_)
-    countersStale_ = pvTouchesCounters(last == list ? list->First() : last->GetNext(), before ? before : list);
+  if (!countersStale_) countersStale_ = builtBoxesTouchCounters(*list, last, before ? before : list);
   joinRuns(*list);
   return true;
 }
@@ -246,7 +251,6 @@ void PVLayoutRoot::RedoLines(const PVSpan& node) {
   PVLayoutCursor start = rangeEdge(*this, container, node.GetStart());
   PVLayoutCursor end = Locate(container, node.GetEnd());
   if (!start.box || !end.box) return;
-  std::vector<PVLayoutBox*> changed;
   PVLayoutBox* up = parentOf(start);
   while (up && up->GetKind() != kBoxTable && up->GetKind() != kBoxRoot) up = up->GetParent();
   // A change inside one cell's content leaves the table's rows and cells
