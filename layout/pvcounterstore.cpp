@@ -1,7 +1,6 @@
-#include "model/pvnode.h"
-#include "style/pvstyle.h"
 #include "layout/pvcounterstore.h"
 
+#include "layout/pvfloatbox.h"
 #include "layout/pvlayoutboxes.h"
 #include "style/pvstyle.h"
 
@@ -15,6 +14,39 @@ const PVLayoutBox& outermost(const PVLayoutBox& box) {
 
 const PVStyleCounterValue* counterPairs(const PVStylePropValue* value) {
   return dynamic_cast<const PVStyleCounterValue*>(value);
+}
+
+// The boxes whose counter-reset and counter-increment the builders apply:
+// element boxes, a floated element laid out from its content among them.
+bool appliesCounters(const PVLayoutBox& box) {
+  switch (box.GetKind()) {
+    case kBoxObjectElement:
+    case kBoxInline:
+    case kBoxBlock:
+    case kBoxListItem: return true;
+    case kBoxFloat: return !static_cast<const PVFloatBox&>(box).GetObject();
+    default: return false;
+  }
+}
+
+bool changesCounters(const PVStyle& style) {
+  const auto* resets = counterPairs(style.GetCounterReset());
+  const auto* increments = counterPairs(style.GetCounterIncrement());
+  return (resets && !resets->GetPairs().empty()) || (increments && !increments->GetPairs().empty());
+}
+
+// Calls `visit` on each child list of a box in document order: a table's
+// caption, header, rows and footer.
+template <class Visit>
+void forEachChildList(PVLayoutBox& box, Visit visit) {
+  if (auto* table = dynamic_cast<PVTableBox*>(&box)) {
+    visit(table->CaptionList());
+    visit(table->HeaderList());
+    visit(*table->GetChildList());
+    visit(table->FooterList());
+  } else if (PVBoxListHead* children = box.GetChildList()) {
+    visit(*children);
+  }
 }
 
 }  // namespace
@@ -73,21 +105,14 @@ namespace {
 class CountersVisitor {
 public:
   void Walk(PVLayoutBox& box) {
-    if (auto* counter = dynamic_cast<PVCounterBox*>(&box)) return VisitCounter(*counter);
-    if (auto* counters = dynamic_cast<PVCountersBox*>(&box)) return VisitCounters(*counters);
-    PVBoxListHead* children = box.GetChildList();
-    // The boxes whose counters the builders apply.
-    const PVInt32 kind = box.GetKind();
-    const bool element = kind == kBoxObjectElement || kind == kBoxInline || kind == kBoxBlock || kind == kBoxListItem;
-    if (element) store_.EnterBox(box);
-    if (auto* table = dynamic_cast<PVTableBox*>(&box)) {
-      WalkList(table->CaptionList());
-      WalkList(table->HeaderList());
-      WalkList(*children);
-      WalkList(table->FooterList());
-    } else if (children) {
-      WalkList(*children);
+    if (box.GetKind() == kBoxText) {
+      if (auto* counter = dynamic_cast<PVCounterBox*>(&box)) return VisitCounter(*counter);
+      if (auto* counters = dynamic_cast<PVCountersBox*>(&box)) return VisitCounters(*counters);
+      return;
     }
+    const bool element = appliesCounters(box);
+    if (element) store_.EnterBox(box);
+    forEachChildList(box, [&](PVBoxListHead& list) { WalkList(list); });
     if (element) store_.CloseBox(box);
   }
   std::vector<PVLayoutBox*> changed;
@@ -118,4 +143,21 @@ std::vector<PVLayoutBox*> pvRecountCounters(PVLayoutBox& root) {
   CountersVisitor visitor;
   visitor.Walk(root);
   return std::move(visitor.changed);
+}
+
+bool pvTouchesCounters(PVLayoutBox& box) {
+  if (box.GetKind() == kBoxText)
+    return dynamic_cast<const PVCounterBox*>(&box) || dynamic_cast<const PVCountersBox*>(&box);
+  if (appliesCounters(box) && changesCounters(box.GetStyle())) return true;
+  bool touches = false;
+  forEachChildList(box, [&](PVBoxListHead& list) {
+    if (!touches) touches = pvTouchesCounters(list.First(), &list);
+  });
+  return touches;
+}
+
+bool pvTouchesCounters(PVLayoutBox* first, const PVLayoutBox* end) {
+  for (PVLayoutBox* box = first; box && box != end && box->GetKind() != kBoxListHead; box = box->GetNext())
+    if (pvTouchesCounters(*box)) return true;
+  return false;
 }

@@ -41,3 +41,11 @@ private:
 // Walks a whole box tree with a fresh store and gives every counter and
 // counters box the values it should show; the boxes whose text changed.
 std::vector<PVLayoutBox*> pvRecountCounters(PVLayoutBox& root);
+
+// Whether a box, or anything inside it, resets or increments a counter or
+// shows one: only boxes that do can change what counters show when they
+// come or go.
+bool pvTouchesCounters(PVLayoutBox& box);
+// The same for the boxes of one list from `first` up to, not including,
+// `end` (the list's head for its end).
+bool pvTouchesCounters(PVLayoutBox* first, const PVLayoutBox* end);

@@ -2,6 +2,7 @@
 
 #include "engine/pvformatrecords.h"
 #include "layout/pvdisplay.h"
+#include "layout/pvfloatedcontent.h"
 #include "layout/pvfloatlist.h"
 #include "layout/pvlayoutblock.h"
 #include "layout/pvlayoutboxes.h"
@@ -30,6 +31,14 @@ PVInt32 rounded(float value) { return PVInt32(std::lround(value)); }
 PVUInt16 colorOf(const PVStyle& style, int id) {
   const auto* color = dynamic_cast<const PVStyleColorValue*>(style.FindProperty(id));
   return color ? color->GetColorIndex() : kNoColor;
+}
+
+// The border colour a style gives (none for `transparent`); without one the
+// border takes the text colour.
+PVUInt16 borderColorOf(const PVStyle& style, const PVStyleState& state) {
+  const auto* color = dynamic_cast<const PVStyleBorderColorValue*>(style.FindProperty(kPropBorderColor));
+  if (!color) return PVUInt16(state.textColor);
+  return color->GetColorIndex() >= 0 ? PVUInt16(color->GetColorIndex()) : kNoColor;
 }
 
 bool hasBorder(const PVStyle& style) {
@@ -134,23 +143,26 @@ PVLayoutBlock* childIn(const PVLayoutBlock* container, PVLayoutBlock* block) {
   return block;
 }
 
-// A floated element's content, laid out in a container of its own.
-class PVFloatedContent : public PVFloatObject {
-public:
-  PVFloatedContent(const PVNode* node, PVInt32 width) : node_(node) { block_.availableWidth = width; }
-  PVContainerBlock& Block() { return block_; }
-  PVInt32 Width() const override { return block_.availableWidth; }
-  PVInt32 Height() const override { return block_.GetHeight(); }
-  const PVNode* Node() const override { return node_; }
-  void Draw(PVInt32 x, PVInt32 y, PVInt32 width, PVInt32 height, PVDisplay& display) override {
-    const PVClipRect clip{x, y, width, height};
-    block_.Paint(x, y, clip, clip, display);
+// The margins, border, padding and colours a floated element draws around
+// its content: the padding and border of a box block when it has a
+// background or a border.
+PVFloatFrame floatFrameOf(const PVStyle& style, const PVStyleState& state, float room, const PVDisplay& display) {
+  PVFloatFrame frame;
+  const int sides[4] = {kPropMarginLeft, kPropMarginTop, kPropMarginRight, kPropMarginBottom};
+  for (int side = 0; side < 4; ++side) {
+    float value = 0;
+    if (pvStyleLength(style, sides[side], room, state.fontSize, display, &value))
+      frame.margin[side] = std::max(rounded(value), 0);
   }
-
-private:
-  const PVNode* node_;
-  PVContainerBlock block_;
-};
+  frame.background = colorOf(style, kPropBackgroundColor);
+  const bool bordered = hasBorder(style);
+  if (bordered) {
+    frame.border = pvBorderWidth(style, state.fontSize, display);
+    frame.borderColor = borderColorOf(style, state);
+  }
+  if (bordered || frame.background != kNoColor) frame.padding = kBoxPadding;
+  return frame;
+}
 
 }  // namespace
 
@@ -291,8 +303,10 @@ PVLayoutCursor PVFlowFormatter::BreakLine() {
   for (const PVInlineBox* box = line->firstBox.get(); box; box = box->next.get()) used += box->width;
   widestLine_ = std::max(widestLine_, used + LeftEdge() + RightEdge());
   pending_.Append(std::move(line));
+  // A float that ends at the pending lines' bottom or above it narrows no
+  // line below them: the room it takes ends at its margin box's bottom.
   const auto endsAbove = [&](const std::shared_ptr<PVFloatList>& list, PVInt32 y) {
-    return list && list->Bottom() + y - pending_.TotalHeight() < 0;
+    return list && list->Bottom() + y - pending_.TotalHeight() <= 0;
   };
   if (endsAbove(leftFloats_, leftFloatY_) || endsAbove(rightFloats_, rightFloatY_) || !pendingFloats_.empty()) {
     FlushLines();
@@ -329,8 +343,8 @@ void PVFlowFormatter::MoveFloatYs(PVInt32 by) {
 }
 
 void PVFlowFormatter::ReleaseEndedFloats() {
-  if (leftFloats_ && leftFloats_->Bottom() + leftFloatY_ < 0) leftFloats_.reset();
-  if (rightFloats_ && rightFloats_->Bottom() + rightFloatY_ < 0) rightFloats_.reset();
+  if (leftFloats_ && leftFloats_->Bottom() + leftFloatY_ <= 0) leftFloats_.reset();
+  if (rightFloats_ && rightFloats_->Bottom() + rightFloatY_ <= 0) rightFloats_.reset();
 }
 
 void PVFlowFormatter::DropEmptySpacer() {
@@ -603,10 +617,9 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
   AddMargin(*record, true);
   if (boxed) {
     const PVStyle& style = record->GetStyle();
-    const PVUInt16 border = colorOf(style, kPropBorderColor);
     auto* box = new PVBoxBlock(record, containerWidth_, rounded(state.leftIndent), rounded(state.rightIndent),
                                colorOf(style, kPropBackgroundColor), state.verticalBorderWidth, kBoxPadding,
-                               border != kNoColor ? border : PVUInt16(state.textColor));
+                               borderColorOf(style, state));
     box->cleanStart = clean;
     const bool bordered = hasBorder(style);
     if (bordered) {
@@ -667,17 +680,24 @@ void PVFlowFormatter::LeaveBlock(PVLayoutBox* record) {
 }
 
 void PVFlowFormatter::VisitFloat(PVLayoutBox* record) {
-  const PVStyleState& state = states_->Push(*record, AvailableWidth(), display_);
-  (void)state;
-  // The content is laid out at a third of the room and the float takes the
-  // width of its widest line.
-  const PVInt32 width = std::max<PVInt32>(AvailableWidth() / 3, 1);
-  auto content = std::make_unique<PVFloatedContent>(record->GetNode(), width);
+  const PVInt32 room = AvailableWidth();
+  PVStyleState& state = states_->Push(*record, room, display_);
+  const PVFloatFrame frame = floatFrameOf(record->GetStyle(), state, float(room), display_);
+  // The content is laid out as a block inside the float's own box: the
+  // indents of the flow around it, and the float's margins and border, stay
+  // outside, and the frame draws the background.
+  state.isBlock = 1;
+  state.leftIndent = state.rightIndent = 0;
+  state.backgroundColor = -1;
+  // The float takes at most a third of the room, and the content the width
+  // of its widest line.
+  const PVInt32 width = std::max<PVInt32>(room / 3 - frame.Inset(0) - frame.Inset(2), 1);
+  auto content = std::make_unique<PVFloatedContent>(record->GetNode(), width, frame);
   {
     PVFlowFormatter inner(display_);
     inner.entityName = entityName;
     inner.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty;
-    inner.FormatChildren(record, &content->Block(), *states_);
+    inner.FormatFloat(record, &content->Block(), *states_);
     content->Block().availableWidth = std::clamp(inner.WidestLine(), 1, width);
   }
   states_->Pop();
@@ -867,12 +887,24 @@ void PVFlowFormatter::FormatCell(PVLayoutBox* cell, PVContainerBlock* container,
   }
   keepCellExtents_ = keepCellExtents;
   measureOnly_ = measureOnly;
+  FormatBetweenTags(cell, container, states);
+}
+
+void PVFlowFormatter::FormatFloat(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states) {
+  if (!display_.tagsOn || !record->GetNode()) {
+    FormatChildren(record, container, states);
+    return;
+  }
+  FormatBetweenTags(record, container, states);
+}
+
+void PVFlowFormatter::FormatBetweenTags(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states) {
   Begin(container, states);
   atBlockStart_ = true;
-  TagLabel(*cell, true, true);
-  PVBoxListHead* children = cell->GetChildList();
+  TagLabel(*record, true, true);
+  PVBoxListHead* children = record->GetChildList();
   VisitRange(children->First(), children);
-  TagLabel(*cell, false, true);
+  TagLabel(*record, false, true);
   FormatLines(1);
   EndContainer(false);
 }

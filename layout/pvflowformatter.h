@@ -40,6 +40,9 @@ public:
   // start and end tags.
   void FormatCell(PVLayoutBox* cell, PVContainerBlock* container, PVStyleStateStack& states, bool keepCellExtents,
                   bool measureOnly);
+  // The content of a floated element into the float's own container; in
+  // the tags-on view between the element's start and end tags.
+  void FormatFloat(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);
   // Formats one record, not its siblings, into a container whose
   // enclosing states the stack already holds.
   void FormatRecord(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);
@@ -97,6 +100,9 @@ private:
     PVLayoutBlock* before;
   };
 
+  // Begins a container and formats a record's children between its start
+  // and end tag labels.
+  void FormatBetweenTags(PVLayoutBox* record, PVContainerBlock* container, PVStyleStateStack& states);
   PVInt32 LeftEdge() const;
   PVInt32 RightEdge() const;
   PVInt32 AvailableWidth() const { return containerWidth_ - RightEdge() - LeftEdge(); }

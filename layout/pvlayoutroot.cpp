@@ -54,6 +54,7 @@ void PVLayoutRoot::BuildBoxTree() {
   rootStyle_ = style ? std::move(style) : std::make_unique<PVStyle>();
   root_ = std::make_unique<PVElementBox>(kBoxRoot, std::make_shared<const PVStyle>(*rootStyle_), rootNode);
   counters_.Clear();
+  countersStale_ = false;
   // Styles pooled for an earlier tree may hold values of sheets since reloaded.
   styles_.Clear();
   try {

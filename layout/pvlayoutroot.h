@@ -140,6 +140,9 @@ protected:
   // The ordinary selection geometry from two points.
   void AddRangeRects(const PVLayoutSelection::End& start, const PVLayoutSelection::End& end);
   void RedoLines(const PVSpan& node);
+  // Counts the counters again when an edit touched them; the counter boxes
+  // whose text changed.
+  std::vector<PVLayoutBox*> RecountIfTouched(const PVLayoutCursor& start, const PVLayoutCursor& end);
 
 private:
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
@@ -158,6 +161,9 @@ private:
   std::unique_ptr<PVTableRoleMap> tableRoles_;
   PVInt16 lastWidth_ = 0;
   PVCounterStore counters_;
+  // Boxes that reset, incremented or showed counters came or went since the
+  // last recount: the counters shown are counted again at the next re-layout.
+  bool countersStale_ = false;
   PVLayoutHit hit_;
 };
 

@@ -109,6 +109,12 @@ PVLayoutCursor rangeEdge(PVLayoutRoot& root, PVNode* container, PVUInt32 offset)
   return at;
 }
 
+// Whether the boxes a build put into a list after `last` (the list's head
+// when they came first) and before `end` touch counters.
+bool builtBoxesTouchCounters(PVBoxListHead& list, PVLayoutBox* last, const PVLayoutBox* end) {
+  return pvTouchesCounters(last == &list ? list.First() : last->GetNext(), end);
+}
+
 }  // namespace
 
 void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
@@ -154,6 +160,7 @@ bool PVLayoutRoot::ReplaceRangeBoxes(const PVSpan& range, const PVSpan&) {
   }
   while (first != end.box) {
     PVLayoutBox* next = first->GetNext();
+    if (!countersStale_) countersStale_ = pvTouchesCounters(*first);
     first->Unlink();
     delete first;
     first = next;
@@ -189,9 +196,13 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
     if (!parent) return false;
     const PVUInt32 anchor = element->GetAnchor();
     PVLayoutBox* after = table->GetNext();
+    if (!countersStale_) countersStale_ = pvTouchesCounters(*table);
     table->Unlink();
     delete table;
-    CreateBoxBuilder(*after->GetOwnerList(), after, &counters_)->Build(parent, anchor, anchor + 1);
+    PVBoxListHead& list = *after->GetOwnerList();
+    PVLayoutBox* last = after->GetPrev();
+    CreateBoxBuilder(list, after, &counters_)->Build(parent, anchor, anchor + 1);
+    if (!countersStale_) countersStale_ = builtBoxesTouchCounters(list, last, after);
     (void)to;
     return true;
   }
@@ -209,7 +220,11 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
   if (to > from) shiftFollowing(at.box, [&](PVLayoutBox& box) { box.ShiftForward(container, from, to - from); });
   PVBoxListHead* list = listOf(at);
   PVLayoutBox* before = at.box == list ? nullptr : at.box;
+  PVLayoutBox* last = before ? before->GetPrev() : list->Last();
   CreateBoxBuilder(*list, before, &counters_)->Build(container, from, to);
+  // The new boxes took their counter values from the store as the build
+  // left it, not as it stands at their place.
+  if (!countersStale_) countersStale_ = builtBoxesTouchCounters(*list, last, before ? before : list);
   joinRuns(*list);
   return true;
 }
@@ -226,6 +241,7 @@ void PVLayoutRoot::OnNodeChanged(const PVSpan& node) {
 void PVLayoutRoot::RedoLines(const PVSpan& node) {
   if (!lines_) {
     pvRecountCounters(*root_);
+    countersStale_ = false;
     BreakLines();
     return;
   }
@@ -235,7 +251,6 @@ void PVLayoutRoot::RedoLines(const PVSpan& node) {
   PVLayoutCursor start = rangeEdge(*this, container, node.GetStart());
   PVLayoutCursor end = Locate(container, node.GetEnd());
   if (!start.box || !end.box) return;
-  std::vector<PVLayoutBox*> changed;
   PVLayoutBox* up = parentOf(start);
   while (up && up->GetKind() != kBoxTable && up->GetKind() != kBoxRoot) up = up->GetParent();
   // A change inside one cell's content leaves the table's rows and cells
@@ -244,10 +259,18 @@ void PVLayoutRoot::RedoLines(const PVSpan& node) {
   if (up && up->GetKind() == kBoxTable && !inOneCell) {
     start.Set(up, 0);
     end.Set(up->GetNext(), 0);
-  } else {
-    changed = pvRecountCounters(*root_);
   }
-  lines_->ReplaceLines(start, end, changed);
+  lines_->ReplaceLines(start, end, RecountIfTouched(start, end));
+}
+
+std::vector<PVLayoutBox*> PVLayoutRoot::RecountIfTouched(const PVLayoutCursor& start, const PVLayoutCursor& end) {
+  // Boxes of the changed node in one list are looked at; a range over
+  // several lists is counted again whole.
+  const bool oneList = start.box && end.box && listOf(start) == listOf(end);
+  PVLayoutBox* stop = end.offset > 0 ? end.box->GetNext() : end.box;
+  if (!countersStale_ && oneList && !pvTouchesCounters(start.box, stop)) return {};
+  countersStale_ = false;
+  return pvRecountCounters(*root_);
 }
 
 bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {

@@ -32,6 +32,12 @@ const PVLayoutBox* floatAbove(const PVLayoutBox* record) {
   return floating;
 }
 
+// The float whose own lines a lines block starting at a record belongs
+// to: in the tags-on view a float's first lines start at the float itself.
+const PVLayoutBox* floatOfRunStart(const PVLayoutBox* record) {
+  return record->GetKind() == kBoxFloat ? record : floatAbove(record);
+}
+
 // The nearest cell around a record, inside the nearest table; null when the
 // nearest table part above is not a cell (a row, the table itself).
 PVLayoutBox* cellAbove(PVLayoutBox* record) {
@@ -126,7 +132,7 @@ PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactA
   const PVLayoutBox* inFloat = floatAbove(record);
   while (c.StepBack()) {
     if (c.box->GetKind() == kBoxTable) return cursorAt(c.box, 0);
-    if (pvFindLineBox(c.box, c.offset) && floatAbove(c.box) == inFloat) return c;
+    if (pvFindLineBox(c.box, c.offset) && floatOfRunStart(c.box) == inFloat) return c;
   }
   return cursorAt(record, offset);
 }

@@ -89,13 +89,7 @@ void applyBordersAndIndents(PVStyleState& state, const PVStyleState& parent, con
     state.leftIndent = state.rightIndent = 0;
     return;
   }
-  const auto* borderStyle = valueOf<PVStyleBorderStyleValue>(style, kPropBorderStyle);
-  PVInt32 border = 0;
-  if (borderStyle && borderStyle->HasBorder()) {
-    float width = kDefaultBorderWidth;
-    pvStyleLength(style, kPropBorderWidth, 0, state.fontSize, display, &width);
-    border = std::max(PVInt32(std::lround(width)), 0);
-  }
+  const PVInt32 border = pvBorderWidth(style, state.fontSize, display);
   state.verticalBorderWidth = state.horizontalBorderWidth = border;
   const float b = float(state.verticalBorderWidth + state.horizontalBorderWidth);
   float length = 0;
@@ -112,6 +106,14 @@ void applyBordersAndIndents(PVStyleState& state, const PVStyleState& parent, con
 }
 
 }  // namespace
+
+PVInt32 pvBorderWidth(const PVStyle& style, float fontSize, const PVDisplay& display) {
+  const auto* borderStyle = valueOf<PVStyleBorderStyleValue>(style, kPropBorderStyle);
+  if (!borderStyle || !borderStyle->HasBorder()) return 0;
+  float width = kDefaultBorderWidth;
+  pvStyleLength(style, kPropBorderWidth, 0, fontSize, display, &width);
+  return std::max(PVInt32(std::lround(width)), 0);
+}
 
 bool pvStyleLength(const PVStyle& style, int id, float base, float fontSize, const PVDisplay& display, float* out) {
   const auto* length = valueOf<PVStyleLengthValue>(style, id);

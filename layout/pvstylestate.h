@@ -12,6 +12,9 @@ class PVStyle;
 // A length property of a style in device units: percentages of the base,
 // em of the font size; false when absent or not convertible.
 bool pvStyleLength(const PVStyle& style, int id, float base, float fontSize, const PVDisplay& display, float* out);
+// The border width of a style in device units: its border-width, 3 when a
+// border style is given without one, 0 without a border style.
+PVInt32 pvBorderWidth(const PVStyle& style, float fontSize, const PVDisplay& display);
 
 // The inherited properties of an element while the formatters walk the
 // layout records: computed once from the parent's state and the element's

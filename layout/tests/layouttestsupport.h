@@ -17,7 +17,10 @@ public:
   void SetTextColorIndex(PVUInt16 index) override { color = index; }
   int SetBackgroundMode(int mode) override { return std::exchange(mode_, mode); }
   PVUInt16 SetBackgroundColor(PVUInt16 index) override { return std::exchange(background_, index); }
-  void FillBackground(PVInt32 x, PVInt32 y, PVInt32 w, PVInt32 h) override { Log("fill", {x, y, w, h}); }
+  void FillBackground(PVInt32 x, PVInt32 y, PVInt32 w, PVInt32 h) override {
+    Log("fill", {x, y, w, h});
+    fills.push_back(Fill{x, y, w, h, background_});
+  }
   void DrawText(PVInt32 x, PVInt32 top, const PVWChar* text, PVInt32 count) override {
     calls.push_back("text " + std::to_string(x) + "," + std::to_string(top) + " \"" +
                     pvToUtf8(std::u16string(text, std::size_t(count))) + "\"");
@@ -55,7 +58,14 @@ public:
     calls.push_back("label " + pvToUtf8(std::u16string(text)) + " " + std::to_string(x) + "," + std::to_string(bottom));
   }
 
+  // A filled rectangle and the background colour it was filled with.
+  struct Fill {
+    PVInt32 x, y, width, height;
+    PVUInt16 color;
+  };
+
   PVFixedFontCache fonts{12};
+  std::vector<Fill> fills;
   PVUInt16 color = 0;
   std::vector<std::string> calls;
   std::vector<PVUInt16> tagFills;  // the fill of each tag label drawn

@@ -3,6 +3,7 @@
 // after random edits that paints the same as a full layout.
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvboxdump.h"
+#include "layout/pvfloatedcontent.h"
 #include "layout/pvlayoutblock.h"
 #include "layout/pvpagelist.h"
 #include "layout/pvpositions.h"
@@ -10,6 +11,7 @@
 #include "layout/tests/layouttestsupport.h"
 #include "model/pvcontentnode.h"
 #include "model/pvspan.h"
+#include "style/pvcssscan.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,23 @@ t { display: table }
 r { display: table-row }
 c { display: table-cell }
 )";
+
+// The two samples numbered by counters: paragraphs and the floated note
+// count one counter through the whole document; sections number
+// themselves and their paragraphs within them.
+const std::string kCountedSheet = std::string(kSheet) + R"css(
+doc { counter-reset: n }
+p, note { counter-increment: n }
+p:before { content: counter(n) ". " }
+note:after { content: " (" counter(n, lower-roman) ")" }
+)css";
+const std::string kCountedNestedSheet = std::string(kNestedSheet) + R"css(
+doc { counter-reset: sect }
+sect { counter-increment: sect; counter-reset: para }
+p, item { counter-increment: para }
+title:before { content: counters(sect, ".") " " }
+p:before { content: counter(para) ") " }
+)css";
 
 struct Sample {
   explicit Sample(const char* doc = kDoc, const char* sheet = kSheet, bool tagsOn = false)
@@ -368,6 +387,7 @@ TEST(DisplayLayout, ReflowAfterRandomEditsPaintsAsAFullLayout) {
     std::vector<std::u16string> holders;
   } cases[] = {
       {kDoc, kSheet, false, {u"p", u"b", u"note"}},
+      {kDoc, kSheet, true, {u"p", u"b", u"note"}},
       {kNestedDoc, kNestedSheet, false, {u"p", u"b", u"title"}},
       {kNestedDoc, kNestedSheet, true, {u"p", u"b", u"title"}},
       {kBoxedDoc, kBoxedSheet, false, {u"p", u"b", u"c"}},
@@ -431,8 +451,9 @@ void deleteChild(PVLayoutRoot& root, PVNode* container, PVUInt32 at) {
 
 // Copies of elements inserted at random places, and elements deleted
 // among them: paragraphs into sections, boxes and items, items into lists,
-// inline elements anywhere into paragraphs. After every edit the layout
-// paints as a fresh one. Deleting an element once left its box, or the
+// inline elements anywhere into paragraphs, in two samples numbered by
+// counters sections and paragraphs too. After every edit the layout
+// paints as a fresh one and its counters show what a fresh one shows. Deleting an element once left its box, or the
 // lines showing its text, pointing at freed records.
 TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) {
   const struct {
@@ -446,6 +467,9 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
       {kNestedDoc, kNestedSheet,
        {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 11},
       {kDoc, kSheet, {{u"doc", u"p"}, {u"list", u"p"}, {u"p", u"b"}}, 5},
+      {kDoc, kCountedSheet.c_str(), {{u"doc", u"p"}, {u"list", u"p"}, {u"p", u"b"}}, 5},
+      {kNestedDoc, kCountedNestedSheet.c_str(),
+       {{u"doc", u"p"}, {u"sect", u"p"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"}}, 8},
       {kBoxedDoc, kBoxedSheet,
        {{u"doc", u"p"}, {u"sect", u"box"}, {u"box", u"p"}, {u"item", u"p"}, {u"list", u"item"}, {u"p", u"b"},
         {u"c", u"p"}},
@@ -501,6 +525,32 @@ TEST(DisplayLayout, ReflowAfterRandomInsertionsAndDeletionsPaintsAsAFullLayout) 
       }
     }
   }
+}
+
+// Counters after an inserted or deleted element show what a full layout
+// shows, the floated note's increment among them; an inline element that
+// touches no counter leaves them as they are.
+TEST(DisplayLayout, EditsRenumberTheCountersAfterThemAsAFullLayout) {
+  Sample s(kDoc, kCountedSheet.c_str());
+  const auto freshDump = [&] {
+    LinesView fresh(*s.sample.engine, s.sample.document.get());
+    fresh.width = s.view.width;
+    PVDocumentLayoutRoot other(s.sample.document.get(), fresh);
+    other.EnsureLaidOut();
+    return pvDumpBoxTree(*other.GetRootBox());
+  };
+  PVNode* doc = s.sample.Element(u"doc");
+  const PVUInt32 first = s.sample.Element(u"p")->GetAnchor();
+  insertCopy(s.root, doc, first, *s.sample.Element(u"p"));
+  const std::string inserted = pvDumpBoxTree(*s.root.GetRootBox());
+  EXPECT_NE(inserted.find("counter n = 3 \"iii\""), std::string::npos) << inserted;
+  EXPECT_EQ(inserted, freshDump());
+  PVNode* para = s.sample.Element(u"p", 2);
+  insertCopy(s.root, para, 2, *s.sample.Element(u"b"));
+  EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), freshDump());
+  deleteChild(s.root, doc, first);
+  EXPECT_EQ(pvDumpBoxTree(*s.root.GetRootBox()), freshDump());
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
 }
 
 // A typed character re-flows its own paragraph and stops at the next one
@@ -695,4 +745,187 @@ TEST(DisplayLayout, TheReflowSamplesNoteFloats) {
   while (beside && !beside->HasFloatSets()) beside = beside->next;
   ASSERT_NE(beside, nullptr);
   EXPECT_EQ(beside->leftFloats.list->Entries().at(0).object->Node(), s.sample.Element(u"note"));
+}
+
+namespace {
+
+// The first block of the root that floats share, and its first left float.
+const PVFloatList::Entry& firstLeftFloat(LinesView& view) {
+  const PVLayoutBlock* beside = view.layout->GetRootBlock().FirstChild();
+  while (beside && !beside->leftFloats.InUse()) beside = beside->next;
+  EXPECT_NE(beside, nullptr);
+  return beside->leftFloats.list->Entries().at(0);
+}
+
+constexpr const char* kFramedFloatDoc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (l|p)*>
+<!ELEMENT l (#PCDATA)>
+<!ELEMENT p (#PCDATA)>
+]>
+<doc><l>side</l><p>beside beside beside beside beside beside beside beside beside beside beside</p></doc>)";
+
+}  // namespace
+
+// A floated element with a border, a background and margins takes the room
+// of its margin box: the border is drawn inside the margins, the padding
+// inside the border in the background colour, the text inside the padding,
+// and the lines beside start right of the margin box. In the tags-on view
+// the float's start and end tags stand inside its border.
+TEST(DisplayLayout, AFloatDrawsItsBorderAndBackgroundAroundItsContent) {
+  constexpr const char* sheet = R"(
+doc, p { display: block }
+l { display: block; float: left; border: 2px solid red; background-color: yellow; margin: 5px }
+)";
+  for (const bool tagsOn : {false, true}) {
+    Sample s(kFramedFloatDoc, sheet, tagsOn);
+    const PVFloatList::Entry& f = firstLeftFloat(s.view);
+    const auto* content = dynamic_cast<const PVFloatedContent*>(f.object.get());
+    ASSERT_NE(content, nullptr);
+    const PVFloatFrame& frame = content->Frame();
+    EXPECT_EQ(std::vector<PVInt32>(frame.margin, frame.margin + 4), (std::vector<PVInt32>{5, 5, 5, 5}));
+    EXPECT_EQ(frame.border, 2);
+    EXPECT_EQ(frame.padding, 2);
+    ASSERT_NE(frame.background, PVFloatFrame::kNoColor);
+    // The sheet's border colour, not the text's.
+    const PVWChar* red = u"red";
+    PVInt32 redIndex = -1;
+    ASSERT_TRUE(parseCssColorIndex(&red, &redIndex));
+    EXPECT_EQ(frame.borderColor, PVUInt16(redIndex));
+    const PVInt32 inset = 9;  // margin, border and padding
+    EXPECT_EQ(f.Width(), const_cast<PVFloatedContent*>(content)->Block().availableWidth + 2 * inset);
+    EXPECT_EQ(f.Height(), const_cast<PVFloatedContent*>(content)->Block().GetHeight() + 2 * inset);
+
+    s.view.paint.fills.clear();
+    const std::vector<std::string> calls = s.PaintAll();
+    std::vector<RecordingDisplay::Fill> border, background;
+    for (const RecordingDisplay::Fill& fill : s.view.paint.fills) {
+      if (fill.color == frame.borderColor) border.push_back(fill);
+      if (fill.color == frame.background) background.push_back(fill);
+    }
+    ASSERT_EQ(border.size(), 4u) << "tags on " << tagsOn;
+    // Top band, bottom band, left band, right band of the border box.
+    const PVInt32 left = border[0].x, top = border[0].y, width = border[0].width, height = border[2].height;
+    EXPECT_EQ(width, f.Width() - 10);
+    EXPECT_EQ(height, f.Height() - 10);
+    EXPECT_EQ(border[1].y, top + height - 2);
+    EXPECT_EQ(border[3].x, left + width - 2);
+    ASSERT_FALSE(background.empty());
+    EXPECT_EQ(background[0].x, left + 2);
+    EXPECT_EQ(background[0].y, top + 2);
+    EXPECT_EQ(background[0].width, width - 4);
+    EXPECT_EQ(background[0].height, height - 4);
+    for (const RecordingDisplay::Fill& fill : background) {
+      EXPECT_GE(fill.x, left + 2);
+      EXPECT_LE(fill.x + fill.width, left + width - 2);
+    }
+    if (!tagsOn) {
+      // The text's line begins inside the padding.
+      const auto side = std::find_if(calls.begin(), calls.end(),
+                                     [](const std::string& c) { return c.ends_with(" \"side\""); });
+      ASSERT_NE(side, calls.end());
+      EXPECT_TRUE(side->starts_with("text " + std::to_string(left + 4) + ",")) << *side;
+      const PVInt32 textTop = std::stoi(side->substr(side->find(',') + 1));
+      EXPECT_GE(textTop, top + 4);
+      EXPECT_LT(textTop, top + 4 + 14);
+    } else {
+      // Labels drawn inside the border box: the float's own two.
+      const auto inside = [&](const std::string& kind) {
+        return std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
+          if (!c.starts_with(kind)) return false;
+          const std::size_t at = c.rfind(' ');
+          const PVInt32 x = std::stoi(c.substr(at + 1)), bottom = std::stoi(c.substr(c.find(',', at) + 1));
+          return x >= left && x < left + width && bottom > top && bottom <= top + height;
+        });
+      };
+      EXPECT_EQ(inside("start-tag "), 1) << ::testing::PrintToString(calls);
+      EXPECT_EQ(inside("end-tag "), 1) << ::testing::PrintToString(calls);
+    }
+    // The paragraph beside begins right of the margin box.
+    const PVLayoutPoint beside = s.root.PositionToPoint(s.sample.Element(u"p"), 0, false, nullptr);
+    EXPECT_GE(beside.x, left - 5 + f.Width());
+  }
+}
+
+// A bordered block draws its border in the sheet's border colour, in the
+// text colour without one, and not at all when it is transparent.
+TEST(DisplayLayout, ABoxBlocksBorderTakesTheSheetsColour) {
+  const PVWChar* red = u"red";
+  PVInt32 redIndex = -1;
+  ASSERT_TRUE(parseCssColorIndex(&red, &redIndex));
+  const struct {
+    const char* border;
+    PVUInt16 color;
+  } cases[] = {
+      {"border: 1px solid; border-color: red", PVUInt16(redIndex)},
+      {"border: 1px solid", 0},
+      {"border: 1px solid; border-color: transparent", 0xFFFF},
+  };
+  for (const auto& c : cases) {
+    Sample s(kFramedFloatDoc, (std::string("doc, l { display: block } p { display: block; ") + c.border + " }").c_str());
+    const PVLayoutBlock* box = s.view.layout->GetRootBlock().FirstChild();
+    while (box && !box->IsBox()) box = box->next;
+    ASSERT_NE(box, nullptr) << c.border;
+    EXPECT_EQ(static_cast<const PVBoxBlock*>(box)->borderColor, c.color) << c.border;
+  }
+}
+
+// The room a float takes ends at its margin box's bottom: a float one line
+// tall leaves the paragraph's second line, which starts at its bottom, the
+// whole width; a bottom margin makes it narrow that line too.
+TEST(DisplayLayout, TheLineBelowAFloatTakesTheWholeWidth) {
+  const struct {
+    const char* floatStyle;
+    bool secondLineNarrowed;
+  } cases[] = {
+      {"l { display: block; float: left }", false},
+      {"l { display: block; float: left; margin-bottom: 4px }", true},
+  };
+  for (const auto& c : cases) {
+    Sample s(kFramedFloatDoc, (std::string("doc, p { display: block }\n") + c.floatStyle).c_str());
+    const PVFloatList::Entry& f = firstLeftFloat(s.view);
+    PVNode* p = s.sample.Element(u"p");
+    const PVLayoutPoint first = s.root.PositionToPoint(p, 0, false, nullptr);
+    const PVUInt32 secondLine = s.root.GetLineEnd(p, 0, false).offset + 1;
+    const PVLayoutPoint second = s.root.PositionToPoint(p, secondLine, false, nullptr);
+    ASSERT_GT(second.y, first.y);
+    EXPECT_EQ(second.y - first.y, f.Height() - (c.secondLineNarrowed ? 4 : 0)) << c.floatStyle;
+    EXPECT_GT(first.x, 8 + f.Width());
+    EXPECT_EQ(s.root.GetLineStart(p, secondLine, false).x == 8, !c.secondLineNarrowed) << c.floatStyle;
+  }
+}
+
+// List markers stand left of their item's first line, a nested item's
+// further in; after a nested list the outer items' markers stand where
+// the first one stood.
+TEST(DisplayLayout, ListMarkersStandLeftOfTheirItemsFirstLines) {
+  constexpr const char* doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (list)*>
+<!ELEMENT list (item)*>
+<!ELEMENT item (#PCDATA|list)*>
+]>
+<doc><list><item>one<list><item>inner</item></list></item><item>two</item></list></doc>)";
+  constexpr const char* sheet = R"(
+doc { display: block }
+list { display: block; margin-left: 20px }
+item { display: list-item; list-style-type: disc }
+)";
+  Sample s(doc, sheet);
+  const std::vector<std::string> calls = s.PaintAll();
+  std::vector<PVInt32> markers;
+  for (const std::string& c : calls)
+    if (c.starts_with("disc ")) markers.push_back(std::stoi(c.substr(5)));
+  ASSERT_EQ(markers.size(), 3u) << ::testing::PrintToString(calls);
+  const auto textX = [&](const std::string& word) {
+    for (const std::string& c : calls)
+      if (c.starts_with("text ") && c.ends_with("\"" + word + "\"")) return std::stoi(c.substr(5));
+    return -1;
+  };
+  EXPECT_LT(markers[0], textX("one"));
+  EXPECT_LT(markers[1], textX("inner"));
+  EXPECT_LT(markers[2], textX("two"));
+  EXPECT_GT(markers[1], markers[0]);
+  EXPECT_EQ(markers[2], markers[0]);
+  EXPECT_EQ(textX("two"), textX("one"));
 }

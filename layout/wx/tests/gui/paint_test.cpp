@@ -129,20 +129,44 @@ TEST(LayoutPaint, PaintsARealDocBookDocument) {
 
 }  // namespace
 
-// A sidebar the sheet floats right: the paragraph beside it wraps before
-// its left edge, the lines below it take the whole width.
-TEST(LayoutPaint, PaintsADocBookArticleWithAFloatedSidebar) {
+namespace {
+
+// The article with a sidebar its sheet floats right with a border and a
+// background, in one view: the paragraph beside the sidebar wraps before its
+// left margin, the lines below it take the whole width, and the sidebar's
+// frame is drawn around its text.
+void showFloatedSidebar(bool tagsOn, const std::string& screenshot) {
   std::ifstream base(std::string(QN_TESTDATA) + "/../data/Display/docbookx.css");
   std::stringstream sheet;
-  sheet << base.rdbuf() << "\nsidebar { display: block; float: right; background-color: #e0e8ff }\n";
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "layout-floats.css";
+  sheet << base.rdbuf()
+        << "\nsidebar { display: block; float: right; background-color: #e0e8ff; border: 2px solid;"
+           " border-color: navy; margin: 4px 0 6px 10px }\n";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / (screenshot + ".css");
   std::ofstream(path) << sheet.str();
-  Shown shown(std::string(QN_TESTDATA) + "/layout/article-sidebar.xml", false, pvFromUtf8(path.string()));
+  Shown shown(std::string(QN_TESTDATA) + "/layout/article-sidebar.xml", tagsOn, pvFromUtf8(path.string()));
+  std::filesystem::remove(path);
   ASSERT_NE(shown.canvas->Layout(), nullptr);
   bool floatsRight = false;
   for (const PVLayoutBlock* b = shown.canvas->Layout()->GetRootBlock().FirstChild(); b; b = b->next)
     floatsRight = floatsRight || b->rightFloats.InUse();
   EXPECT_TRUE(floatsRight);
-  EXPECT_GT(inkOf(pvguitest::SaveScreenshot(*shown.frame, "layout-article-sidebar")), 0.02);
-  std::filesystem::remove(path);
+  const std::string png = pvguitest::SaveScreenshot(*shown.frame, screenshot);
+  EXPECT_GT(inkOf(png), 0.02);
+  // The border's colour stands in the window.
+  wxImage shot;
+  ASSERT_TRUE(!png.empty() && shot.LoadFile(png, wxBITMAP_TYPE_PNG));
+  bool framed = false;
+  for (int y = 0; y < shot.GetHeight() && !framed; ++y)
+    for (int x = 0; x < shot.GetWidth() && !framed; ++x)
+      framed = shot.GetRed(x, y) < 0x20 && shot.GetGreen(x, y) < 0x20 && shot.GetBlue(x, y) > 0x60;
+  EXPECT_TRUE(framed);
+}
+
+}  // namespace
+
+TEST(LayoutPaint, PaintsADocBookArticleWithAFloatedSidebar) { showFloatedSidebar(false, "layout-article-sidebar"); }
+
+// In the tags-on view the sidebar shows its start and end tags inside its frame.
+TEST(LayoutPaint, PaintsTheFloatedSidebarsTagsInTheTagsOnView) {
+  showFloatedSidebar(true, "layout-article-sidebar-tags");
 }
