@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class PVCompiledDocType;
@@ -61,6 +60,24 @@ private:
   std::u16string chars_;
 };
 
+// Element names to ids, looked up at every tag: open addressing over the
+// names' own units, so a look-up makes no string and walks no list. The
+// first id given a name keeps it.
+class PVRulesNameIndex {
+public:
+  PVInt16 Find(std::u16string_view name) const;
+  void Add(std::u16string_view name, PVInt16 id);
+
+private:
+  static std::size_t Hash(std::u16string_view name);
+  void Place(std::size_t key);
+  void Grow();
+
+  std::vector<std::u16string> keys_;
+  std::vector<PVInt16> ids_;
+  std::vector<PVInt32> slots_;  // index into keys_, -1 when free; a power of two long
+};
+
 // The element table, attribute definitions and content-model tables of one
 // DTD, as the parser uses them while it parses or validates against it.
 // Element ids are positions in declaration order.
@@ -105,7 +122,7 @@ public:
 private:
   static std::u16string Folded(std::u16string_view name);
 
-  std::unordered_map<std::u16string, PVInt16> exact_;
-  std::unordered_map<std::u16string, PVInt16> folded_;
+  PVRulesNameIndex exact_;
+  PVRulesNameIndex folded_;
   PVCompiledDocType* owner_;  // not owned
 };
