@@ -194,7 +194,7 @@ PVUInt32 storeValue(AttrSpecList* list, std::u16string_view value) {
 
 void storeSdata(AttrSpecList* list, AttrSpecEntry& entry, const std::vector<SdataSpan>& spans) {
   entry.sdataFirst = static_cast<PVUInt32>(list->sdata.size());
-  entry.sdataCount = static_cast<PVUInt16>(spans.size());
+  entry.sdataCount = static_cast<PVUInt32>(spans.size());
   list->sdata.insert(list->sdata.end(), spans.begin(), spans.end());
 }
 

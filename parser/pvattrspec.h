@@ -25,7 +25,7 @@ struct AttrSpecEntry {
   const PVWChar* value = nullptr;  // null when there is none (REQUIRED not given)
   PVUInt32 offset = 0;          // of a given value in the list's text buffer
   PVUInt8 given = 0;            // the value comes from the tag
-  PVUInt16 sdataCount = 0;      // SDATA text within a CDATA value: spans of the list's
+  PVUInt32 sdataCount = 0;      // SDATA text within a CDATA value: spans of the list's
   PVUInt32 sdataFirst = 0;      // sdata from this index, in order
 
   void Reset() { *this = AttrSpecEntry(); }
