@@ -304,6 +304,8 @@ void PVAttrElement::TakeAttrsFrom(PVElement* source) {
 }
 
 void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDocType* doctype) {
+  // Most start tags give no attribute: nothing to store or flag.
+  if (items.empty()) return;
   const PVInt32 declared = doctype ? doctype->GetAttributeCount(GetElementId()) : 0;
   const PVInt16 first = FirstAttrId(doctype);
   // The values go in in start-tag order up to the first place not given.

@@ -2,6 +2,10 @@
 
 #include "platform/text/pvcase.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 PVUInt32 PVStringSpace16::Add(std::u16string_view text) {
   if (text.empty()) return 0;
   const PVUInt32 offset = Size();
@@ -18,35 +22,58 @@ PVUInt32 PVStringSpace16::InsertAt(PVUInt32 offset, std::u16string_view text) {
   return PVUInt32(piece.size());
 }
 
-namespace {
-
-PVWChar foldedChar(PVWChar c) {
-  if (c < 0x80) return c >= u'a' && c <= u'z' ? PVWChar(c - 0x20) : c;
-  return pvToUpper(c);
+std::u16string PVRulesTables::Folded(std::u16string_view name) {
+  std::u16string out(name);
+  for (auto& c : out) c = pvToUpper(c);
+  return out;
 }
 
-}  // namespace
-
-std::size_t PVFoldedNameHash::operator()(std::u16string_view name) const {
-  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the folded units
-  for (PVWChar c : name) hash = (hash ^ foldedChar(c)) * 1099511628211ull;
+std::size_t PVRulesNameIndex::Hash(std::u16string_view name) {
+  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the units
+  for (const PVWChar c : name) hash = (hash ^ c) * 1099511628211ull;
   return hash;
 }
 
-bool PVFoldedNameEqual::operator()(std::u16string_view a, std::u16string_view b) const {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && foldedChar(a[i]) != foldedChar(b[i])) return false;
-  return true;
+PVInt16 PVRulesNameIndex::Find(std::u16string_view name) const {
+  if (slots_.empty()) return -1;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+    const PVInt32 slot = slots_[i];
+    if (slot < 0) return -1;
+    const std::u16string& key = keys_[std::size_t(slot)];
+    if (key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size() * sizeof(PVWChar)) == 0)
+      return ids_[std::size_t(slot)];
+  }
+}
+
+void PVRulesNameIndex::Add(std::u16string_view name, PVInt16 id) {
+  if (Find(name) >= 0) return;
+  keys_.emplace_back(name);
+  ids_.push_back(id);
+  // At most half the slots taken, so that probes stay short.
+  if (keys_.size() * 2 > slots_.size()) Grow();
+  else Place(keys_.size() - 1);
+}
+
+void PVRulesNameIndex::Place(std::size_t key) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = Hash(keys_[key]) & mask;
+  while (slots_[i] >= 0) i = (i + 1) & mask;
+  slots_[i] = PVInt32(key);
+}
+
+void PVRulesNameIndex::Grow() {
+  slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), -1);
+  for (std::size_t key = 0; key < keys_.size(); ++key) Place(key);
 }
 
 PVInt16 PVRulesTables::Find(std::u16string_view name) const {
-  if (caseSensitive) {
-    auto it = exact_.find(name);
-    return it == exact_.end() ? PVInt16(-1) : it->second;
-  }
-  auto it = folded_.find(name);
-  return it == folded_.end() ? PVInt16(-1) : it->second;
+  if (caseSensitive) return exact_.Find(name);
+  // Names as long as tags commonly are fold on the stack.
+  PVWChar folded[64];
+  if (name.size() > std::size(folded)) return folded_.Find(Folded(name));
+  for (std::size_t i = 0; i < name.size(); ++i) folded[i] = pvToUpper(name[i]);
+  return folded_.Find(std::u16string_view(folded, name.size()));
 }
 
 PVInt16 PVRulesTables::AddName(std::u16string_view name) {
@@ -58,7 +85,7 @@ PVInt16 PVRulesTables::AddName(std::u16string_view name) {
   names_.emplace_back(name);
   records_.emplace_back();
   if (name.empty()) return id;
-  exact_.emplace(std::u16string(name), id);
-  folded_.emplace(std::u16string(name), id);  // the first of names equal without case wins
+  exact_.Add(name, id);
+  folded_.Add(Folded(name), id);  // the first of names equal without case wins
   return id;
 }

@@ -2,10 +2,8 @@
 
 #include "base/pvtypes.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class PVCompiledDocType;
@@ -62,19 +60,22 @@ private:
   std::u16string chars_;
 };
 
-// Hash and equality of element names, exact or with case ignored, that look
-// a name up as it stands: every tag asks, and no string is made for it.
-struct PVNameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
-};
-struct PVFoldedNameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::u16string_view name) const;
-};
-struct PVFoldedNameEqual {
-  using is_transparent = void;
-  bool operator()(std::u16string_view a, std::u16string_view b) const;
+// Element names to ids, looked up at every tag: open addressing over the
+// names' own units, so a look-up makes no string and walks no list. The
+// first id given a name keeps it.
+class PVRulesNameIndex {
+public:
+  PVInt16 Find(std::u16string_view name) const;
+  void Add(std::u16string_view name, PVInt16 id);
+
+private:
+  static std::size_t Hash(std::u16string_view name);
+  void Place(std::size_t key);
+  void Grow();
+
+  std::vector<std::u16string> keys_;
+  std::vector<PVInt16> ids_;
+  std::vector<PVInt32> slots_;  // index into keys_, -1 when free; a power of two long
 };
 
 // The element table, attribute definitions and content-model tables of one
@@ -119,8 +120,9 @@ public:
   bool tablesFlag = false;
 
 private:
-  std::unordered_map<std::u16string, PVInt16, PVNameHash, std::equal_to<>> exact_;
-  // Names as declared, found with case ignored.
-  std::unordered_map<std::u16string, PVInt16, PVFoldedNameHash, PVFoldedNameEqual> folded_;
+  static std::u16string Folded(std::u16string_view name);
+
+  PVRulesNameIndex exact_;
+  PVRulesNameIndex folded_;
   PVCompiledDocType* owner_;  // not owned
 };

@@ -192,6 +192,12 @@ PVUInt32 storeValue(AttrSpecList* list, std::u16string_view value) {
   return offset;
 }
 
+void storeSdata(AttrSpecList* list, AttrSpecEntry& entry, const std::vector<SdataSpan>& spans) {
+  entry.sdataFirst = static_cast<PVUInt32>(list->sdata.size());
+  entry.sdataCount = static_cast<PVUInt32>(spans.size());
+  list->sdata.insert(list->sdata.end(), spans.begin(), spans.end());
+}
+
 enum class SpecOutcome { kNoMore, kSkip, kAttribute };
 
 struct Specification {
@@ -327,7 +333,7 @@ void recordSpecification(AttrSpecList* list, ElementId element, const Specificat
     entry->emptyDefault = 0;
     entry->given = 1;
     entry->offset = storeValue(list, spec.value);
-    entry->sdata = spec.sdata;
+    storeSdata(list, *entry, spec.sdata);
     entry->position = static_cast<PVUInt16>(gSpecificationCount);
   } else if (validating() || xmlSyntaxChecks()) {
     if (xmlSyntaxChecks()) sgmlFatalError(64, sgmlFormatAux(16, em().attributeName(spec.attribute)).c_str());
@@ -335,7 +341,7 @@ void recordSpecification(AttrSpecList* list, ElementId element, const Specificat
     return;
   } else {
     entry->offset = storeValue(list, spec.value);
-    entry->sdata = spec.sdata;
+    storeSdata(list, *entry, spec.sdata);
     entry->position = static_cast<PVUInt16>(gSpecificationCount);
     gStartTagChanged = true;
   }
@@ -386,7 +392,9 @@ void setDeclaredDefault(AttrSpecList* list, AttrSpecEntry& entry) {
   pushLiteralText(literal.data(), literal.size(), false);
   pushContext(kContextLiteral);
   std::u16string& value = list->expandedDefaults.emplace_back();
-  readValueCharacters(value, quote, false, &entry.sdata);
+  std::vector<SdataSpan> spans;
+  readValueCharacters(value, quote, false, &spans);
+  storeSdata(list, entry, spans);
   popContext();
   popInput();  // the literal, read to its end
   entry.value = value.c_str();
@@ -399,11 +407,13 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
   AttrIndex first = em().firstAttribute(element);
   if (count <= 0 || first < 0) return nullptr;
   list = growAttrSpecList(list, count, "init attribute specification list");
+  list->pendingElement = kNoElement;
   // Entries below `from` keep what a tag gave them; those from `from` up to
   // `reused` served the last tag and are set as new, the rest the resize makes.
   const std::size_t from = lastOnly ? list->entries.size() : 0;
   if (!lastOnly) {
     list->text.clear();
+    list->sdata.clear();
     if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
     list->xmlAttributes = nullptr;
   }
@@ -417,7 +427,7 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
     if (i < from) {
       if (!entry.notSpecified) continue;
       entry.emptyDefault = 0;
-      entry.sdata.clear();
+      entry.sdataCount = 0;
     } else if (i < reused) {
       entry.Reset();
     }
@@ -445,6 +455,96 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
   return list;
 }
 
+namespace {
+
+// What a start tag that gives no value gets, by element, found at the
+// element's first tag of the parse and found again when its definitions
+// change (an undeclared attribute taken in, the tables grown).
+struct TaglessDefaults {
+  AttrIndex first = -1;
+  PVInt32 count = -1;
+  bool nothing = false;   // every attribute defaults to nothing (IMPLIED or CONREF)
+  bool current = false;   // an attribute is CURRENT: its default changes as tags give it
+  // The entries themselves once made, when their values all point into the
+  // rule tables' defaults (read where they are: `defaults` is where those were).
+  std::vector<AttrSpecEntry> entries;
+  const PVWChar* defaults = nullptr;
+};
+
+std::vector<TaglessDefaults> gTaglessDefaults;
+
+bool readsRuleTables(AttrIndex first, PVInt32 count) {
+  return em().attributeDefaultKind == ruleAttributeDefaultKind && em().attributeDefault == ruleAttributeDefault &&
+         static_cast<std::size_t>(first) + static_cast<std::size_t>(count) <= gRuleTables.adList.size();
+}
+
+TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 count) {
+  const auto index = static_cast<std::size_t>(element);
+  if (index >= gTaglessDefaults.size()) gTaglessDefaults.resize(index + 1);
+  TaglessDefaults& known = gTaglessDefaults[index];
+  if (known.first == first && known.count == count) return known;
+  known = TaglessDefaults();
+  known.first = first;
+  known.count = count;
+  const bool ruleTables = readsRuleTables(first, count);
+  known.nothing = true;
+  for (AttrIndex attribute = first; attribute < first + count; ++attribute) {
+    const PVInt32 kind = ruleTables ? PVInt32{gRuleTables.adList[static_cast<std::size_t>(attribute)].defaultKind}
+                                    : em().attributeDefaultKind(attribute);
+    known.nothing = known.nothing && (kind == kDefaultImplied || kind == kDefaultConref);
+    known.current = known.current || kind == kDefaultCurrent;
+  }
+  return known;
+}
+
+// A list with nothing in it yet, for the element's tag.
+AttrSpecList* emptiedAttrSpecList(AttrSpecList* list, PVInt32 capacity) {
+  list = growAttrSpecList(list, capacity, "attribute specification list");
+  list->text.clear();
+  list->sdata.clear();
+  if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
+  list->xmlAttributes = nullptr;
+  list->pendingElement = kNoElement;
+  return list;
+}
+
+// The list of a tag before its specifications are read: left pending for
+// an element whose attributes all default to nothing, copied from the
+// element's last tag where that one's entries can serve again, made anew
+// otherwise. Null when the element has no attribute definitions.
+AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element) {
+  const PVInt32 count = em().attributeCount(element);
+  const AttrIndex first = em().firstAttribute(element);
+  if (count <= 0 || first < 0 || element < 0) return nullptr;
+  TaglessDefaults& defaults = taglessDefaults(element, first, count);
+  if (defaults.nothing) {
+    list = emptiedAttrSpecList(list, 1);
+    list->entries.clear();
+    list->pendingElement = element;
+    return list;
+  }
+  const PVWChar* tableDefaults = gRuleTables.avsList.data();
+  if (!defaults.entries.empty() && defaults.defaults == tableDefaults) {
+    list = emptiedAttrSpecList(list, count);
+    list->entries = defaults.entries;
+    return list;
+  }
+  list = initAttrSpecList(list, element, false);
+  // Values of CURRENT attributes and SGML defaults whose references were
+  // replaced belong to this tag alone.
+  if (!defaults.current && list->expandedDefaults.empty() && list->sdata.empty() && readsRuleTables(first, count)) {
+    defaults.entries = list->entries;
+    defaults.defaults = tableDefaults;
+  }
+  return list;
+}
+
+}  // namespace
+
+void completeAttrSpecList(AttrSpecList* list) {
+  if (list && list->pendingElement != kNoElement) initAttrSpecList(list, list->pendingElement, true);
+}
+
 void growForUndeclared(AttrSpecList* list, ElementId element) {
   if (list->entries.size() == list->entries.capacity())
     growAttrSpecList(list, static_cast<PVInt32>(list->entries.size() + 4), "grow attribute specification list");
@@ -453,7 +553,7 @@ void growForUndeclared(AttrSpecList* list, ElementId element) {
 
 AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly) {
   gSpecificationCount = 0;
-  AttrSpecList* filled = initAttrSpecList(list, element, false);
+  AttrSpecList* filled = startAttrSpecList(list, element);
   if (defaultsOnly) return filled;
   if (filled) list = filled;
   gConrefSpecified = false;
@@ -467,6 +567,7 @@ AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defau
     }
     // The list may only exist once an undeclared attribute was taken in.
     if (!filled) filled = list = initAttrSpecList(list, element, false);
+    completeAttrSpecList(list);
     recordSpecification(list, element, spec);
   }
   if (!filled) return nullptr;
@@ -621,6 +722,7 @@ void freeCurrentAndIdLists() {
   gCurrentValues.clear();
   gIdList.clear();
   gGlobalList.reset();
+  gTaglessDefaults.clear();
 }
 
 void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element) {

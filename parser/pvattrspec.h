@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct SdataSpan {
 };
 
 // One entry per attribute definition of the element, in definition order.
+// A plain record: the entries of a tag that gives nothing are copied whole
+// from those of the element's last such tag.
 struct AttrSpecEntry {
   AttrIndex attribute = -1;     // index of the definition
   PVUInt8 notSpecified = 1;     // 1 until the tag gives a value
@@ -22,19 +25,10 @@ struct AttrSpecEntry {
   const PVWChar* value = nullptr;  // null when there is none (REQUIRED not given)
   PVUInt32 offset = 0;          // of a given value in the list's text buffer
   PVUInt8 given = 0;            // the value comes from the tag
-  std::vector<SdataSpan> sdata;  // SDATA text within a CDATA value, in order
+  PVUInt32 sdataCount = 0;      // SDATA text within a CDATA value: spans of the list's
+  PVUInt32 sdataFirst = 0;      // sdata from this index, in order
 
-  // As a new entry, keeping the room of its SDATA list for the next tag.
-  void Reset() {
-    attribute = -1;
-    notSpecified = 1;
-    emptyDefault = 0;
-    position = 0;
-    value = nullptr;
-    offset = 0;
-    given = 0;
-    sdata.clear();
-  }
+  void Reset() { *this = AttrSpecEntry(); }
 };
 
 // The attribute specification list of one start tag. Values point into the
@@ -43,8 +37,13 @@ struct AttrSpecEntry {
 struct AttrSpecList {
   std::vector<AttrSpecEntry> entries;
   std::vector<PVWChar> text;  // given values, each null-terminated
+  std::vector<SdataSpan> sdata;  // the entries' SDATA spans
   XmlAttrList* xmlAttributes = nullptr;
   std::deque<std::u16string> expandedDefaults;  // SGML defaults whose references were replaced
+  // The element whose entries are not filled in yet: when all its attributes
+  // default to nothing, a tag that gives none needs no entry at all. The
+  // entries stay empty until completeAttrSpecList or the first value given.
+  ElementId pendingElement = kNoElement;
 };
 
 // Result of a token check: code 61, the message and the offending position.
@@ -68,6 +67,9 @@ AttrSpecList* globalAttrSpecList();
 // Null when the element has no attribute definitions.
 AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastOnly);
 void growForUndeclared(AttrSpecList* list, ElementId element);
+// Fills in the entries a list left pending, for readers of every entry
+// (defaults and implied ones too); values already given stay.
+void completeAttrSpecList(AttrSpecList* list);
 AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly);
 AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly);
 // Reads a value (the input is at its first character or quote) into value;
@@ -92,5 +94,9 @@ void reportUndefinedIdrefs();
 PVWChar pickQuoteChar(const PVWChar* value);
 // The specified attributes in tag order, for messages; buffer of at least 1024.
 void formatAttrSpecList(PVWChar* buffer, ElementId element, AttrSpecList* list);
+// The SDATA spans of an entry's value, in order.
+inline std::span<const SdataSpan> attrSpecSdata(const AttrSpecList& list, const AttrSpecEntry& entry) {
+  return std::span<const SdataSpan>(list.sdata).subspan(entry.sdataFirst, entry.sdataCount);
+}
 // The value of an entry (the empty string when there is none).
 inline const PVWChar* attrSpecValue(const AttrSpecEntry& entry) { return entry.value ? entry.value : u""; }

@@ -68,6 +68,19 @@ PVUInt16 documentStatusOf(PVInt32 parserBits) {
   return status;
 }
 
+// Collapses the insertion point at an offset of a node in its own tree (the
+// node it is in, a child or the parent): the root it knows stays, with no
+// walk to the top of the tree as a Set makes.
+void moveWithinTree(PVSpan& point, PVUInt32 offset, PVNode* container) {
+  if (!point.GetRootNode()) {
+    point.Set(offset, offset, container);
+    return;
+  }
+  point.SetContainer(container);
+  point.Collapse(false);
+  point.Shift(PVInt64(offset) - PVInt64(point.GetStart()));
+}
+
 }  // namespace
 
 // ---- Insertion ----
@@ -82,20 +95,25 @@ void PVDocBuilder::InsertNode(PVNode* node, int mode) {
       document_->InsertNodeAt(*insertionPoint_, node);
     }
   });
+  // The insertion point moves only into the node just inserted, after it
+  // or out to the parent: it stays in its tree.
   if (mode == 0) {
-    insertionPoint_->Set(0, 0, node);
+    moveWithinTree(*insertionPoint_, 0, node);
     lastLeaf_ = nullptr;
     return;
   }
   PVUInt32 after = node->GetAnchor() + 1;
-  insertionPoint_->Set(after, after, node->GetParent());
+  moveWithinTree(*insertionPoint_, after, node->GetParent());
   lastLeaf_ = node;
 }
 
 void PVDocBuilder::StepOut() {
   lastLeaf_ = insertionPoint_->GetContainer();
   if (lastLeaf_) lastLeaf_->FitTextToContent();  // its content is complete
-  insertionPoint_->SelectAfterNode();
+  if (lastLeaf_ && lastLeaf_->GetParent()) {
+    const PVUInt32 after = lastLeaf_->GetAnchor() + 1;
+    moveWithinTree(*insertionPoint_, after, lastLeaf_->GetParent());
+  }
 }
 
 void PVDocBuilder::AddCharacters(const PVWChar* text) {
@@ -112,7 +130,7 @@ void PVDocBuilder::AddCharacters(const PVWChar* text) {
   PVUInt32 start = insertionPoint_->GetStart();
   guardTree(treeFailed_, [&] { document_->InsertTextAt(*insertionPoint_, rest.data()); });
   PVUInt32 end = start + static_cast<PVUInt32>(rest.size());
-  insertionPoint_->Set(end, end, container);
+  moveWithinTree(*insertionPoint_, end, container);
 }
 
 // ---- Text ----

@@ -8,6 +8,7 @@
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
 #include "model/pvrules.h"
+#include "model/pvrulesfileio.h"
 #include "model/pvrulesheader.h"
 #include "model/pvrulesregistry.h"
 #include "parser/pvdoctypefromparser.h"
@@ -94,8 +95,9 @@ bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
 
 bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* record) {
   PVRules* rules = nullptr;
+  bool readNow = false;
   try {
-    rules = pvRulesRegistry().Load(dtdPath, nullptr, rulesXml_ && IsXml(), false, false, nullptr, nullptr, false,
+    rules = pvRulesRegistry().Load(dtdPath, nullptr, rulesXml_ && IsXml(), false, false, nullptr, &readNow, false,
                                    DeclarationFile());
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
@@ -105,8 +107,9 @@ bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* rec
   if (record) TakeDocTypeDecl(*record);
   // The document may share rules that another document loaded: the parser
   // takes their tables from the compiled file, with what the document type
-  // has gained since.
-  readRulesFile(rules->GetRulesPath());
+  // has gained since. Rules read just now were read into the parser's own
+  // tables (the parse is active), which hold the file already.
+  if (!readNow || !pvRulesFileIO().readTables) readRulesFile(rules->GetRulesPath());
   rules->GetDocType()->ActivateForParser();
   AttachRules(rules);
   return true;

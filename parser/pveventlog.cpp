@@ -54,11 +54,11 @@ std::string esisEscaped(std::u16string_view text) {
 }
 
 // A CDATA value in ESIS: the text of SDATA entities between \| marks.
-std::string esisCdataValue(const AttrSpecEntry& entry) {
+std::string esisCdataValue(const AttrSpecList& list, const AttrSpecEntry& entry) {
   const std::u16string_view value = entry.value;
   std::string out;
   std::size_t done = 0;
-  for (const SdataSpan& span : entry.sdata) {
+  for (const SdataSpan& span : attrSpecSdata(list, entry)) {
     if (span.start < done || span.start + span.length > value.size()) continue;
     out += esisEscaped(value.substr(done, span.start - done));
     out += "\\|" + esisEscaped(value.substr(span.start, span.length)) + "\\|";
@@ -106,6 +106,7 @@ void addEsisNotationDefinition(const PVWChar* name) {
 
 void onStartElement(ElementId element, AttrSpecList* list, bool implied) {
   gLog->FlushData();
+  completeAttrSpecList(list);
   gScopes.push_back(namespaceDeclarations(list));
   std::u16string name = gParserCallbacks.element.elementName(element);
   ElementManagerFunctions& em = gParserCallbacks.element;
@@ -120,7 +121,7 @@ void onStartElement(ElementId element, AttrSpecList* list, bool implied) {
           addEsisNotationDefinition(entry.value);
           line += " NOTATION " + esisEscaped(entry.value);
         } else if (em.attributeType(entry.attribute) == kValueCdata) {
-          line += " CDATA " + esisCdataValue(entry);
+          line += " CDATA " + esisCdataValue(*list, entry);
         } else {
           line += " TOKEN " + esisEscaped(entry.value);
         }

@@ -11,13 +11,14 @@
 //
 //   bench_validate [--mb N] [--runs N] [--keep FOLDER] [--only docbook-xml|docbook-sgml|html|linuxdoc]
 //                  [--character-references]
-//   bench_validate --file F [--runs N]
+//   bench_validate --file F [--runs N] [--not-validating]
 //
 // --character-references writes the documents' entity references as
 // character references (the same characters), which measures the parse
 // without the entity manager. --file validates that one document alone,
 // its rules compiled into the user's cache, so that an outside timer can set
-// the whole process beside a peer's.
+// the whole process beside a peer's; with --not-validating the parse reads
+// the DTD without validating, as `xmllint --noout --loaddtd` does.
 // Prints MB/s of each and the ratios, and for comparison the same road
 // without validation, and the peak memory of each side: the whole
 // process's peak resident size of one more validating run as /usr/bin/time
@@ -326,8 +327,8 @@ std::vector<Subject> subjects(std::size_t bytes, const std::string& folder, std:
   return list;
 }
 
-// --file: the best of `runs` validating parses of one document.
-int validateFileOnly(const char* file, int runs) {
+// --file: the best of `runs` parses of one document.
+int parseFileOnly(const char* file, int runs, bool validating) {
   pvStartProcess();
   pvDefaultCatalog().LoadFiles({pvFromUtf8(kSystemCatalog)}, pvResolverSettings().oasisOverride);
   struct stat info {};
@@ -336,7 +337,7 @@ int validateFileOnly(const char* file, int runs) {
     return 2;
   }
   Timing timing;
-  for (int run = 0; run < runs; ++run) timing.Add(runOurs(file, true, timing, run == 0));
+  for (int run = 0; run < runs; ++run) timing.Add(runOurs(file, validating, timing, run == 0));
   printTiming(file, timing, double(info.st_size) / kMiB);
   return timing.valid ? 0 : 1;
 }
@@ -345,7 +346,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: bench_validate [--mb N] [--runs N] [--keep FOLDER] "
                "[--only docbook-xml|docbook-sgml|html|linuxdoc] [--character-references]\n"
-               "       bench_validate --file F [--runs N]\n");
+               "       bench_validate --file F [--runs N] [--not-validating]\n");
   return 64;
 }
 
@@ -358,10 +359,15 @@ int main(int argc, char** argv) {
   std::string_view only;
   const char* file = nullptr;
   bool characterReferences = false;
+  bool validating = true;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--character-references") {
       characterReferences = true;
+      continue;
+    }
+    if (arg == "--not-validating") {
+      validating = false;
       continue;
     }
     if (i + 1 >= argc) return usage();
@@ -377,7 +383,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_validate: the message catalog cannot be loaded\n");
     return 2;
   }
-  if (file) return validateFileOnly(file, runs);
+  if (file) return parseFileOnly(file, runs, validating);
   char made[] = "/tmp/bench_validate.XXXXXX";
   if (!keep && !mkdtemp(made)) {
     std::perror("bench_validate");

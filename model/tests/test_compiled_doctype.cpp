@@ -60,6 +60,42 @@ TEST_F(CompiledDocType, NamesFoundWithCaseIgnoredBeyondAscii) {
   EXPECT_EQ(tables.Find(within.substr(1, 4)), para);
 }
 
+// Names are found as they are and, without case, the first of names equal
+// without case; across the index's growth, and for names longer than tags
+// commonly are.
+TEST_F(CompiledDocType, NamesAreFoundByTheirCaseRuleAsTheTableGrows) {
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 600; ++i) {
+    std::u16string name = u"e" + std::u16string(std::size_t(i % 7), u'x');
+    name += PVWChar(u'a' + i % 26);
+    name += PVWChar(u'0' + i / 26 % 10);
+    name += PVWChar(u'0' + i / 260);
+    names.push_back(name);
+  }
+  const std::u16string longName = u"l" + std::u16string(100, u'o') + u"ng";
+  names.push_back(longName);
+  std::vector<PVInt16> ids;
+  for (const std::u16string& name : names)
+    ids.push_back(dt.AddElement(name.c_str(), kPVContentMixed, 0, nullptr, false, nullptr));
+  const PVInt16 upper = dt.AddElement(u"PARA", kPVContentMixed, 0, nullptr, false, nullptr);
+  ASSERT_GE(upper, 0);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ASSERT_GE(ids[i], 0) << i;
+    EXPECT_EQ(dt.ElementIdByName(names[i].c_str()), ids[i]) << i;
+  }
+  EXPECT_EQ(dt.ElementIdByName(u"PARA"), upper);
+  EXPECT_EQ(dt.ElementIdByName(u"par"), -1);
+  EXPECT_EQ(dt.ElementIdByName(u"paras"), -1);
+  dt.SetCaseSensitive(false);
+  EXPECT_EQ(dt.ElementIdByName(u"PARA"), para);  // the first of the two
+  EXPECT_EQ(dt.ElementIdByName(u"Para"), para);
+  std::u16string shouted = longName;
+  for (auto& c : shouted) c = PVWChar(c - 32);
+  EXPECT_EQ(dt.ElementIdByName(shouted.c_str()), ids.back());
+  EXPECT_EQ(dt.ElementIdByName(u"EA00"), ids[0]);
+  EXPECT_EQ(dt.ElementIdByName(u"PAR"), -1);
+}
+
 // A DTD with two AND groups (HTML 4.01 Frameset) has two nameless generated
 // elements: each takes an id, so the elements after them keep the parser's ids.
 TEST_F(CompiledDocType, NamelessAndGroupElementsEachTakeAnId) {

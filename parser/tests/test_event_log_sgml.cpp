@@ -81,6 +81,37 @@ TEST(EventLogSgml, EsisHasNoLineForARequiredAttributeNotGiven) {
   EXPECT_EQ(log.Lines(), expected);
 }
 
+// Each tag of an element gets its own attribute values, whatever the tag
+// before gave: implied ones (a tag that gives none sets up no entry), declared
+// defaults (a tag that gives none takes the entries of the element's last
+// such tag), CURRENT values (the last one given) and SDATA defaults.
+TEST(EventLogSgml, EsisOfRepeatedTagsGivesEachItsOwnValues) {
+  PVEventLog log(PVEventLog::kEsis);
+  ASSERT_TRUE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - (i|v|c|u)*><!ELEMENT (i|v|c|u) - O EMPTY>\n"
+                        "<!ENTITY nam SDATA \"nam\">\n"
+                        "<!ATTLIST i a CDATA #IMPLIED b CDATA #IMPLIED>\n"
+                        "<!ATTLIST v a CDATA \"one\" b (x|y) y>\n"
+                        "<!ATTLIST c a CDATA #CURRENT>\n"
+                        "<!ATTLIST u name CDATA \"&nam\">]>\n"
+                        "<d><i b=\"given\"><i><v><v a=\"two\" b=\"x\"><v><c a=\"first\"><c><u><u name=\"n\"><u></d>\n"))
+      << (log.Messages().empty() ? "" : log.Messages().front());
+  std::vector<std::string> expected = {
+      "(d",
+      "Aa IMPLIED", "Ab CDATA given", "(i", ")i",
+      "Aa IMPLIED", "Ab IMPLIED", "(i", ")i",
+      "Aa CDATA one", "Ab TOKEN y", "(v", ")v",
+      "Aa CDATA two", "Ab TOKEN x", "(v", ")v",
+      "Aa CDATA one", "Ab TOKEN y", "(v", ")v",
+      "Aa CDATA first", "(c", ")c",
+      "Aa CDATA first", "(c", ")c",
+      "Aname CDATA \\|nam\\|", "(u", ")u",
+      "Aname CDATA n", "(u", ")u",
+      "Aname CDATA \\|nam\\|", "(u", ")u",
+      ")d", "C",
+  };
+  EXPECT_EQ(log.Lines(), expected);
+}
+
 TEST(EventLogSgml, ContentErrorsCarryNumberSeverityAndPosition) {
   PVEventLog log;
   EXPECT_FALSE(log.Parse("<!DOCTYPE a [<!ELEMENT a - - (b)><!ELEMENT b - - EMPTY>]><a>text<b></b></a>"));

@@ -67,6 +67,33 @@ TEST(EventLogXml, RecordEndsInValidatingMode) {
             (std::vector<std::string>{"start a", "data \"\\nline\\n\"", "end a"}));
 }
 
+// A tag's values are its own: a REQUIRED attribute given by one tag of an
+// element is missing from the next one that leaves it out, a default comes
+// back after a tag that gave another value, and an element whose attributes
+// are all implied reports nothing for a tag that gives none.
+TEST(EventLogXml, RepeatedTagsOfAnElementEachGetTheirOwnAttributes) {
+  PVEventLog log;
+  log.Parse("<!DOCTYPE d [<!ELEMENT d (x|i)*><!ELEMENT x EMPTY><!ELEMENT i EMPTY>\n"
+            "<!ATTLIST x id ID #REQUIRED kind (a|b) 'a'><!ATTLIST i n CDATA #IMPLIED>]>\n"
+            "<d><x id='one' kind='b'/><x/><x id='two'/><i n='3'/><i/></d>");
+  const std::vector<std::string> expected = {
+      "doctype d",
+      "start d",
+      "start x id=\"one\" kind=\"b\"", "end x omitted",
+      "start x kind=\"a\"", "end x omitted",
+      "start x id=\"two\" kind=\"a\"", "end x omitted",
+      "start i n=\"3\"", "end i omitted",
+      "start i", "end i omitted",
+      "end d",
+  };
+  EXPECT_EQ(log.Lines(), expected);
+  // One missing value, then the summary of a document with errors.
+  ASSERT_EQ(log.Messages().size(), 2u);
+  EXPECT_EQ(log.Messages()[0].rfind("44 ", 0), 0u) << log.Messages()[0];
+  EXPECT_NE(log.Messages()[0].find("attribute id"), std::string::npos) << log.Messages()[0];
+  EXPECT_EQ(log.Messages()[1].rfind("105 ", 0), 0u) << log.Messages()[1];
+}
+
 TEST(EventLogXml, EsisNotation) {
   PVEventLog log(PVEventLog::kEsis);
   ASSERT_TRUE(log.Parse("<a href=\"x\">t<?p q?>u</a>"));
