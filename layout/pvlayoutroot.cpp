@@ -1,6 +1,7 @@
 #include "layout/pvlayoutroot.h"
 
 #include "base/pvfailure.h"
+#include "commands/pvtableattributeids.h"
 
 #include "layout/pvboxbuilder.h"
 #include "layout/pvlayoutboxes.h"
@@ -32,6 +33,11 @@ PVTableRoleMap& PVLayoutRoot::GetTableRoles() {
   return *tableRoles_;
 }
 
+const std::shared_ptr<PVTableAttributeIds>& PVLayoutRoot::GetTableAttributeIds() {
+  if (!tableAttributeIds_) tableAttributeIds_ = std::make_shared<PVTableAttributeIds>();
+  return tableAttributeIds_;
+}
+
 std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, int pseudo) {
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, pseudo);
   if (style && pseudo == 0 && root_ && display_.IsRootElement(node)) {
@@ -54,8 +60,10 @@ void PVLayoutRoot::BuildBoxTree() {
   rootStyle_ = style ? std::move(style) : std::make_unique<PVStyle>();
   root_ = std::make_unique<PVElementBox>(kBoxRoot, std::make_shared<const PVStyle>(*rootStyle_), rootNode);
   counters_.Clear();
-  // Styles pooled for an earlier tree may hold values of sheets since reloaded.
+  // Styles pooled for an earlier tree may hold values of sheets since
+  // reloaded, and the kept attribute ids a document type since replaced.
   styles_.Clear();
+  tableAttributeIds_.reset();
   try {
     CreateBoxBuilder(*root_->GetChildList(), nullptr, &counters_)->BuildAll(rootNode);
   } catch (Failure*) {
