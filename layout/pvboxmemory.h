@@ -18,3 +18,19 @@ struct PVBoxMemory {
   static void* operator new(std::size_t size) { return pvAllocBoxMemory(size); }
   static void operator delete(void* block, std::size_t size) noexcept { pvFreeBoxMemory(block, size); }
 };
+
+// A standard allocator over the box memory, for the small arrays a layout
+// keeps by the hundred thousand (the lines of a block).
+template <class T>
+struct PVBoxAllocator {
+  using value_type = T;
+  PVBoxAllocator() = default;
+  template <class U>
+  PVBoxAllocator(const PVBoxAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(pvAllocBoxMemory(n * sizeof(T))); }
+  void deallocate(T* block, std::size_t n) noexcept { pvFreeBoxMemory(block, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const PVBoxAllocator<U>&) const noexcept {
+    return true;
+  }
+};
