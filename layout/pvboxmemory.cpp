@@ -3,12 +3,13 @@
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-
-void* pvAllocBoxMemory(std::size_t size) { return ::operator new(size); }
-
-void pvFreeBoxMemory(void* block, std::size_t size) noexcept { ::operator delete(block, size); }
-
+#include <sanitizer/asan_interface.h>
+#define PV_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define PV_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
 #else
+#define PV_POISON(block, size) ((void)(block), (void)(size))
+#define PV_UNPOISON(block, size) ((void)(block), (void)(size))
+#endif
 
 namespace {
 
@@ -21,33 +22,49 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
+std::size_t roundedSize(std::size_t size) { return (size + kGrain - 1) / kGrain * kGrain; }
+
 // One thread's blocks: a free list per size class and the rest of the slab
-// being cut. A block freed on another thread joins that thread's lists.
+// being cut. Each slab begins with a link to the one before, so that every
+// slab stays reachable. A block freed on another thread joins that
+// thread's lists. Free blocks and the uncut rest are poisoned under the
+// address sanitizer, so that a use after free is still caught.
 struct BoxMemory {
   FreeBlock* free[kClasses] = {};
   char* cut = nullptr;
   char* end = nullptr;
+  void* lastSlab = nullptr;
 
   void* Take(std::size_t size) {
-    const std::size_t rounded = (size + kGrain - 1) / kGrain * kGrain;
+    const std::size_t rounded = roundedSize(size);
     FreeBlock*& list = free[rounded / kGrain - 1];
     if (FreeBlock* block = list) {
+      PV_UNPOISON(block, rounded);
       list = block->next;
       return block;
     }
-    if (std::size_t(end - cut) < rounded) {
-      // The rest of the old slab is too small for this size; it stays unused.
-      cut = static_cast<char*>(::operator new(kSlabBytes));
-      end = cut + kSlabBytes;
-    }
+    if (std::size_t(end - cut) < rounded) NewSlab();
     void* block = cut;
+    PV_UNPOISON(block, rounded);
     cut += rounded;
     return block;
   }
 
   void Give(void* block, std::size_t size) noexcept {
-    FreeBlock*& list = free[(size + kGrain - 1) / kGrain - 1];
+    const std::size_t rounded = roundedSize(size);
+    FreeBlock*& list = free[rounded / kGrain - 1];
     list = new (block) FreeBlock{list};
+    PV_POISON(block, rounded);
+  }
+
+  // The rest of the old slab is too small for the size asked; it stays unused.
+  void NewSlab() {
+    char* slab = static_cast<char*>(::operator new(kSlabBytes));
+    *reinterpret_cast<void**>(slab) = lastSlab;
+    lastSlab = slab;
+    cut = slab + kGrain;
+    end = slab + kSlabBytes;
+    PV_POISON(cut, std::size_t(end - cut));
   }
 };
 
@@ -71,5 +88,3 @@ void pvFreeBoxMemory(void* block, std::size_t size) noexcept {
   }
   memory().Give(block, size);
 }
-
-#endif

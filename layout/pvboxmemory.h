@@ -7,8 +7,7 @@
 // for reuse when freed, so that building and dropping hundreds of thousands
 // of records neither searches the general heap for each one nor scatters
 // them through it. Freed blocks are reused, never handed back to the
-// system. Under the address sanitizer every record comes from the general
-// heap, so that a use after free is still caught.
+// system.
 void* pvAllocBoxMemory(std::size_t size);
 void pvFreeBoxMemory(void* block, std::size_t size) noexcept;
 

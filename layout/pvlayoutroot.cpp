@@ -38,9 +38,16 @@ const std::shared_ptr<PVTableAttributeIds>& PVLayoutRoot::GetTableAttributeIds()
   return tableAttributeIds_;
 }
 
+std::shared_ptr<const PVStyle> PVLayoutDisplay::ComputeSharedStyle(const PVNode* node, int pseudo,
+                                                                   PVStylePool& pool) {
+  return pool.Share(ComputeStyle(node, pseudo));
+}
+
 std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, int pseudo) {
+  if (pseudo != 0 || !root_ || !display_.IsRootElement(node)) return display_.ComputeSharedStyle(node, pseudo, styles_);
+  // The root element's background and border belong to the root box.
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, pseudo);
-  if (style && pseudo == 0 && root_ && display_.IsRootElement(node)) {
+  if (style) {
     style->MoveBoxProperties(*rootStyle_);
     root_->SetStyle(std::make_shared<const PVStyle>(*rootStyle_));
     lines_.reset();
