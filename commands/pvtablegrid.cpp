@@ -1,6 +1,7 @@
 #include "commands/pvtablegrid.h"
 
 #include "base/pvfailure.h"
+#include "commands/pvtableattributeids.h"
 #include "model/pvattrelement.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
@@ -426,27 +427,8 @@ PVInt32 PVTableGrid::CountRows() {
 // ---- Attributes ----
 
 PVInt16 PVTableGrid::AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const {
-  const PVInt16 element = part->GetElementId();
-  if (element < 0) return docType->AttributeIdByName(name, element, false);
-  if (keptDocType_ != docType) {
-    attributeIds_.clear();
-    keptDocType_ = docType;
-  }
-  if (attributeIds_.size() <= std::size_t(element)) attributeIds_.resize(std::size_t(element) + 1);
-  std::vector<KeptAttributeId>& kept = attributeIds_[std::size_t(element)];
-  const PVInt32 attributes = docType->GetAttributeCount(element);
-  const std::u16string_view wanted(name);
-  for (KeptAttributeId& entry : kept) {
-    if (entry.name != wanted) continue;
-    if (entry.attributes != attributes) {
-      entry.attributes = attributes;
-      entry.id = docType->AttributeIdByName(name, element, false);
-    }
-    return entry.id;
-  }
-  const PVInt16 id = docType->AttributeIdByName(name, element, false);
-  kept.push_back({std::u16string(wanted), attributes, id});
-  return id;
+  if (!attributeIds_) attributeIds_ = std::make_shared<PVTableAttributeIds>();
+  return attributeIds_->Find(docType, part->GetElementId(), name);
 }
 
 const PVWChar* PVTableGrid::GetSpecifiedAttr(const PVNode* part, const PVWChar* name) const {

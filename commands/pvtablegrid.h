@@ -11,6 +11,7 @@ class PVDocType;
 class PVDocument;
 class PVElement;
 class PVNode;
+class PVTableAttributeIds;
 class PVTableCellInfo;
 class PVTableGridInfo;
 
@@ -37,6 +38,9 @@ public:
 
   // A table was found and its model is the grid's.
   bool IsValid() const;
+  // The grid reads attribute ids from a list other grids share (by
+  // default it keeps a list of its own).
+  void ShareAttributeIds(std::shared_ptr<PVTableAttributeIds> ids) { attributeIds_ = std::move(ids); }
   PVDocument* GetDocument() const { return document_; }
   PVNode* GetTable() const { return table_; }
 
@@ -181,18 +185,9 @@ private:
   mutable std::unique_ptr<PVTableGridInfo> ownTable_;
 
   // The document type's id of the attribute of that name on the part's
-  // element type (-1 for none), kept once asked: the grid reads a few
-  // attributes of every cell each time it lays the table out. Kept ids are
-  // listed by element type, for one document type; a kept id holds while
-  // its element type keeps its number of attributes.
+  // element type (-1 for none), from the kept ids.
   PVInt16 AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const;
-  struct KeptAttributeId {
-    std::u16string name;
-    PVInt32 attributes;
-    PVInt16 id;
-  };
-  mutable const PVDocType* keptDocType_ = nullptr;
-  mutable std::vector<std::vector<KeptAttributeId>> attributeIds_;
+  mutable std::shared_ptr<PVTableAttributeIds> attributeIds_;
 };
 
 // HTML tables: TABLE, THEAD, TBODY, TFOOT, TR, TD, TH; COLSPAN and ROWSPAN.

@@ -129,7 +129,7 @@ bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const
   RecordTagsOwner(*box, element);
   PVLayoutBox& placed = *Append(std::move(box));
   pvBuildMarkupTable(*this, root_, placed, element);
-  PVTableQueries::AttachMarkup(static_cast<PVTableBox&>(placed), root_.GetDocument());
+  PVTableQueries::AttachMarkup(static_cast<PVTableBox&>(placed), root_);
   return true;
 }
 
@@ -142,7 +142,7 @@ bool PVBoxBuilder::BuildCssTable(PVNode* element, const std::shared_ptr<const PV
   auto box = std::make_unique<PVTableBox>(style, element);
   RecordTagsOwner(*box, element);
   pvBuildCssTable(*this, root_, *box, element);
-  PVTableQueries::AttachMarkup(*box, root_.GetDocument());
+  PVTableQueries::AttachMarkup(*box, root_);
   Append(std::move(box));
   return true;
 }

@@ -267,13 +267,22 @@ PVInt16 PVDocDisplay::GetLayoutWidth() const {
   return PVInt16(std::clamp(printWidth_ > 0 ? printWidth_ : GetClientWidth(), 1, kLayoutWidthLimit));
 }
 
-std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseudo) {
+PVStyleEngine* PVDocDisplay::StyleEngineFor(const PVNode* node, int pseudo) {
   PVStyleEngine* engine = GetStyleEngine();
   if (!engine || node->GetKind() == kKindDocRoot) return nullptr;
-  PVDocType* docType = editor_->GetDocument()->GetDocType();
   // Most elements have no generated content: no empty style is made for them.
-  if (pseudo != 0 && !pvMayGenerateContent(*engine, node, docType, pseudo)) return nullptr;
-  return engine->ComputeStyle(node, docType, pseudo);
+  if (pseudo != 0 && !pvMayGenerateContent(*engine, node, editor_->GetDocument()->GetDocType(), pseudo)) return nullptr;
+  return engine;
+}
+
+std::unique_ptr<PVStyle> PVDocDisplay::ComputeStyle(const PVNode* node, int pseudo) {
+  PVStyleEngine* engine = StyleEngineFor(node, pseudo);
+  return engine ? engine->ComputeStyle(node, editor_->GetDocument()->GetDocType(), pseudo) : nullptr;
+}
+
+std::shared_ptr<const PVStyle> PVDocDisplay::ComputeSharedStyle(const PVNode* node, int pseudo, PVStylePool& pool) {
+  PVStyleEngine* engine = StyleEngineFor(node, pseudo);
+  return engine ? engine->ComputeSharedStyle(node, editor_->GetDocument()->GetDocType(), pseudo, pool) : nullptr;
 }
 
 // Between edits the layout is current: the selection's rectangles follow it

@@ -125,6 +125,7 @@ public:
   PVInt16 GetLayoutWidth() const override;
   bool ShowsTags() const override { return tagsOn_; }
   std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo) override;
+  std::shared_ptr<const PVStyle> ComputeSharedStyle(const PVNode* node, int pseudo, PVStylePool& pool) override;
   bool HasPlusMinus() const override;
   bool HasStructureViewIcons() const override;
   bool HasStartOnlyTags() const override;
@@ -152,6 +153,9 @@ public:
   void SetEventMacroRunner(std::function<void(const std::u16string&)> runner) { runMacro_ = std::move(runner); }
 
 private:
+  // The engine that styles the node for that pseudo-element; null when the
+  // node has no such style to compute.
+  PVStyleEngine* StyleEngineFor(const PVNode* node, int pseudo);
   bool LaysOutNow() const;
   bool Dispatch(PVInt32 command, const PVInputEvent* event);
   // Whether a document point lies on the drawn selection.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "layout/pvboxmemory.h"
 #include "layout/pvtextstyle.h"
 
 #include <memory>
@@ -56,7 +57,7 @@ struct PVHitInfo {
 
 // One piece of a laid-out line: a text run, a label, a strut, a marker.
 // Boxes chain through their next links and belong to their line.
-class PVInlineBox {
+class PVInlineBox : public PVBoxMemory {
 public:
   PVInlineBox() { decoration.Init(); }
   PVInlineBox(const PVInlineBox&) = delete;

@@ -34,7 +34,7 @@ struct PVBlockHit {
 
 // A block of the laid-out document. Blocks are owned by their parent block
 // (the root by the display's layout) and chain through their sibling links.
-class PVLayoutBlock {
+class PVLayoutBlock : public PVBoxMemory {
 public:
   PVLayoutBlock() = default;
   PVLayoutBlock(const PVLayoutBlock&) = delete;

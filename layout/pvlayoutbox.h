@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "layout/pvboxmemory.h"
 
 #include <memory>
 
@@ -53,7 +54,7 @@ struct PVLayoutCursor {
 // (kind 14) whose owner is the parent. A record holds its computed style
 // by shared ownership (records of equal styles share one, which is never
 // changed); a record without one answers a shared empty style.
-class PVLayoutBox {
+class PVLayoutBox : public PVBoxMemory {
 public:
   explicit PVLayoutBox(std::shared_ptr<const PVStyle> style = nullptr);
   PVLayoutBox(const PVLayoutBox&) = delete;

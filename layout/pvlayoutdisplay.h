@@ -11,6 +11,7 @@ class PVLayoutBox;
 class PVLineTable;
 class PVNode;
 class PVStyle;
+class PVStylePool;
 struct PVDocRect;
 
 // Display kinds.
@@ -49,6 +50,10 @@ public:
   // The computed style of a node for pseudo-element 0 (none), 1 (::before)
   // or 2 (::after); null when it has none.
   virtual std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo) = 0;
+  // The same style shared from the pool (see PVStylePool); a display whose
+  // styles come from a style engine lets it make only the records the pool
+  // lacks.
+  virtual std::shared_ptr<const PVStyle> ComputeSharedStyle(const PVNode* node, int pseudo, PVStylePool& pool);
   virtual bool IsRootElement(const PVNode* node) const;
   // Styles of the revision spans.
   virtual std::unique_ptr<PVStyle> InsertedTextStyle() { return nullptr; }

@@ -1,6 +1,7 @@
 #include "layout/pvlayoutroot.h"
 
 #include "base/pvfailure.h"
+#include "commands/pvtableattributeids.h"
 
 #include "layout/pvboxbuilder.h"
 #include "layout/pvlayoutboxes.h"
@@ -32,9 +33,21 @@ PVTableRoleMap& PVLayoutRoot::GetTableRoles() {
   return *tableRoles_;
 }
 
+const std::shared_ptr<PVTableAttributeIds>& PVLayoutRoot::GetTableAttributeIds() {
+  if (!tableAttributeIds_) tableAttributeIds_ = std::make_shared<PVTableAttributeIds>();
+  return tableAttributeIds_;
+}
+
+std::shared_ptr<const PVStyle> PVLayoutDisplay::ComputeSharedStyle(const PVNode* node, int pseudo,
+                                                                   PVStylePool& pool) {
+  return pool.Share(ComputeStyle(node, pseudo));
+}
+
 std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, int pseudo) {
+  if (pseudo != 0 || !root_ || !display_.IsRootElement(node)) return display_.ComputeSharedStyle(node, pseudo, styles_);
+  // The root element's background and border belong to the root box.
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, pseudo);
-  if (style && pseudo == 0 && root_ && display_.IsRootElement(node)) {
+  if (style) {
     style->MoveBoxProperties(*rootStyle_);
     root_->SetStyle(std::make_shared<const PVStyle>(*rootStyle_));
     lines_.reset();
@@ -55,8 +68,10 @@ void PVLayoutRoot::BuildBoxTree() {
   root_ = std::make_unique<PVElementBox>(kBoxRoot, std::make_shared<const PVStyle>(*rootStyle_), rootNode);
   counters_.Clear();
   countersStale_ = false;
-  // Styles pooled for an earlier tree may hold values of sheets since reloaded.
+  // Styles pooled for an earlier tree may hold values of sheets since
+  // reloaded, and the kept attribute ids a document type since replaced.
   styles_.Clear();
+  tableAttributeIds_.reset();
   try {
     CreateBoxBuilder(*root_->GetChildList(), nullptr, &counters_)->BuildAll(rootNode);
   } catch (Failure*) {

@@ -18,6 +18,7 @@ class PVIconItem;
 class PVLayoutDisplay;
 class PVRevisionMark;
 class PVSpan;
+class PVTableAttributeIds;
 class PVTableRoleMap;
 
 // The revision binding of a caret or selection end: a deleted-revision
@@ -125,6 +126,8 @@ public:
   const PVStyle& GetRootStyle() const { return *rootStyle_; }
   PVCounterStore& GetCounterStore() { return counters_; }
   PVTableRoleMap& GetTableRoles();
+  // The attribute ids the table grids of this layout keep, shared among them.
+  const std::shared_ptr<PVTableAttributeIds>& GetTableAttributeIds();
   bool HasBoxTree() const { return root_ && lines_; }
   // The cursor of a document position, moved onto the deleted-revision span
   // that a hint names.
@@ -159,6 +162,7 @@ private:
   std::unique_ptr<PVStyle> rootStyle_;
   PVStylePool styles_;
   std::unique_ptr<PVTableRoleMap> tableRoles_;
+  std::shared_ptr<PVTableAttributeIds> tableAttributeIds_;
   PVInt16 lastWidth_ = 0;
   PVCounterStore counters_;
   // Boxes that reset, incremented or showed counters came or went since the

@@ -11,7 +11,7 @@ struct PVClipRect;
 // One laid-out line: a chain of inline boxes and an optional list marker.
 // Every field is 32 bits wide: a printed line at high resolution easily
 // exceeds 32767 device units.
-struct PVLine {
+struct PVLine : PVBoxMemory {
   explicit PVLine(PVInt32 startOffset = 0) : startOffset(startOffset) {}
   PVLine(PVLine&&) = default;
   PVLine& operator=(PVLine&&) = default;

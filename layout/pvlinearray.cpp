@@ -1,6 +1,6 @@
 #include "layout/pvlinearray.h"
 
-void PVLineArray::Assign(std::vector<PVLine> lines) {
+void PVLineArray::Assign(Lines lines) {
   lines_ = std::move(lines);
   totalHeight_ = 0;
   for (const PVLine& line : lines_) totalHeight_ += line.height;
@@ -51,7 +51,7 @@ void PVPendingLines::Append(std::unique_ptr<PVLine> line) {
 }
 
 void PVPendingLines::MoveTo(PVLineArray& array) {
-  std::vector<PVLine> moved;
+  PVLineArray::Lines moved;
   moved.reserve(lines_.size());
   for (std::unique_ptr<PVLine>& line : lines_) moved.push_back(std::move(*line));
   array.Assign(std::move(moved));

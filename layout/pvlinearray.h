@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/pvboxmemory.h"
 #include "layout/pvline.h"
 
 #include <memory>
@@ -11,6 +12,8 @@ struct PVPageWalk;
 // The lines of a lines block, one under the other from the array's top.
 class PVLineArray {
 public:
+  using Lines = std::vector<PVLine, PVBoxAllocator<PVLine>>;
+
   struct Found {
     const PVLine* line = nullptr;
     PVInt32 index = -1;
@@ -19,7 +22,7 @@ public:
   };
 
   // Takes the lines over; their heights make the total.
-  void Assign(std::vector<PVLine> lines);
+  void Assign(Lines lines);
   std::size_t Count() const { return lines_.size(); }
   PVInt32 TotalHeight() const { return totalHeight_; }
   const PVLine& At(std::size_t i) const { return lines_[i]; }
@@ -38,7 +41,7 @@ public:
   void Paginate(PVPageWalk& walk) const;
 
 private:
-  std::vector<PVLine> lines_;
+  Lines lines_;
   PVInt32 totalHeight_ = 0;
 };
 

@@ -6,13 +6,22 @@
 #include "model/pvnode.h"
 #include "style/pvstyleengine.h"
 
-std::unique_ptr<PVStyle> PVSheetLayoutDisplay::ComputeStyle(const PVNode* node, int pseudo) {
+bool PVSheetLayoutDisplay::HasStyle(const PVNode* node, int pseudo) const {
   // The document root itself has no style of its own.
-  if (node->GetKind() == kKindDocRoot) return nullptr;
-  PVDocType* docType = document_ ? document_->GetDocType() : nullptr;
+  if (node->GetKind() == kKindDocRoot) return false;
   // Most elements have no generated content: no empty style is made for them.
-  if (pseudo != 0 && !pvMayGenerateContent(engine_, node, docType, pseudo)) return nullptr;
-  return engine_.ComputeStyle(node, docType, pseudo);
+  return pseudo == 0 || pvMayGenerateContent(engine_, node, document_ ? document_->GetDocType() : nullptr, pseudo);
+}
+
+std::unique_ptr<PVStyle> PVSheetLayoutDisplay::ComputeStyle(const PVNode* node, int pseudo) {
+  if (!HasStyle(node, pseudo)) return nullptr;
+  return engine_.ComputeStyle(node, document_ ? document_->GetDocType() : nullptr, pseudo);
+}
+
+std::shared_ptr<const PVStyle> PVSheetLayoutDisplay::ComputeSharedStyle(const PVNode* node, int pseudo,
+                                                                         PVStylePool& pool) {
+  if (!HasStyle(node, pseudo)) return nullptr;
+  return engine_.ComputeSharedStyle(node, document_ ? document_->GetDocType() : nullptr, pseudo, pool);
 }
 
 bool PVSheetLayoutDisplay::HasPlusMinus() const { return engine_.HasPlusMinus(); }

@@ -16,6 +16,7 @@ public:
   bool HighlightsRevisionMarks() const override { return showRevisions; }
   bool ShowsTags() const override { return tagsOn; }
   std::unique_ptr<PVStyle> ComputeStyle(const PVNode* node, int pseudo) override;
+  std::shared_ptr<const PVStyle> ComputeSharedStyle(const PVNode* node, int pseudo, PVStylePool& pool) override;
   bool HasPlusMinus() const override;
   bool HasStructureViewIcons() const override;
   bool HasStartOnlyTags() const override;
@@ -27,6 +28,9 @@ public:
   bool tagsOn = false;
 
 protected:
+  // Whether the node has a style of that pseudo-element to compute.
+  bool HasStyle(const PVNode* node, int pseudo) const;
+
   PVStyleEngine& engine_;
   PVDocument* document_;
 };

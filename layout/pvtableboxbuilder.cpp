@@ -134,7 +134,7 @@ void RowBuilder::VisitElement(PVNode* element) {
     auto cell = std::make_unique<PVCellBox>(std::move(style), element);
     auto table = std::make_unique<PVTableBox>(StyleOf(element), element);
     TableBuilder(builder_, root_, *table).WalkChildren(element);
-    PVTableQueries::AttachMarkup(*table, root_.GetDocument());
+    PVTableQueries::AttachMarkup(*table, root_);
     cell->GetChildList()->Append(std::move(table));
     row_.Append(std::move(cell));
   } else if (role < 0) {

@@ -4,6 +4,7 @@
 #include "engine/pvtablecursor.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutqueries.h"
+#include "layout/pvlayoutroot.h"
 #include "model/pvnode.h"
 #include "model/pvtableinfo.h"
 #include "model/pvtableroles.h"
@@ -58,12 +59,15 @@ const PVTableCellInfo* cellInfoOf(const PVCellBox& cell) {
 
 }  // namespace
 
-void PVTableQueries::AttachMarkup(PVTableBox& table, PVDocument* document) {
+void PVTableQueries::AttachMarkup(PVTableBox& table, PVLayoutRoot& root) {
+  PVDocument* document = root.GetDocument();
   PVNode* element = table.GetNode();
   PVNode* part = element && document ? gridNodeOf(document, element) : nullptr;
   if (!part) return;
   auto cursor = std::make_unique<PVTableCursor>(document, part);
-  if (cursor->GetGrid()) table.SetTableCursor(std::move(cursor));
+  if (!cursor->GetGrid()) return;
+  cursor->GetGrid()->ShareAttributeIds(root.GetTableAttributeIds());
+  table.SetTableCursor(std::move(cursor));
 }
 
 PVTableCursor* PVTableQueries::MarkupOf(const PVTableBox& table) { return table.GetTableCursor(); }

@@ -5,10 +5,10 @@
 #include <vector>
 
 class PVLayoutBox;
+class PVLayoutRoot;
 class PVTableBox;
 class PVTableCursor;
 class PVCellBox;
-class PVDocument;
 class PVNode;
 
 // Table attributes read by the table layout. A table record whose element
@@ -17,8 +17,9 @@ class PVNode;
 // table cursor; a table made of display values gets the defaults.
 struct PVTableQueries {
   // Gives a table record the cursor of its markup table when its element
-  // (or, for a CALS outer table, its first tgroup) heads one.
-  static void AttachMarkup(PVTableBox& table, PVDocument* document);
+  // (or, for a CALS outer table, its first tgroup) heads one; the grids of
+  // one layout share the attribute ids they keep.
+  static void AttachMarkup(PVTableBox& table, PVLayoutRoot& root);
   // The cursor of the table record (of a cell's table for a cell), or null.
   static PVTableCursor* MarkupOf(const PVTableBox& table);
   static PVTableCursor* MarkupOf(const PVCellBox& cell);

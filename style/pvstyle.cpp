@@ -37,10 +37,20 @@ bool PVStyle::SameValues(const PVStyle& other) const {
   return true;
 }
 
+bool PVStyle::SameValues(const PVStyleKey& key) const {
+  if (count_ != key.Count()) return false;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].value.get() != key.Find(int(i)) || entries_[i].owned) return false;
+  return true;
+}
+
+std::size_t PVStyle::MixHash(std::size_t hash, const void* value, bool owned) {
+  return hash * 1000003u ^ (reinterpret_cast<std::uintptr_t>(value) >> 4) ^ std::size_t(owned);
+}
+
 std::size_t PVStyle::HashValues() const {
   std::size_t hash = std::size_t(count_);
-  for (const Entry& entry : entries_)
-    hash = hash * 1000003u ^ (reinterpret_cast<std::uintptr_t>(entry.value.get()) >> 4) ^ std::size_t(entry.owned);
+  for (const Entry& entry : entries_) hash = MixHash(hash, entry.value.get(), entry.owned);
   return hash;
 }
 
@@ -58,4 +68,26 @@ void PVStyle::MoveBoxProperties(PVStyle& target) {
     entry = Entry();
     --count_;
   }
+}
+
+void PVStyleKey::Set(const PVStyle::Value& value) {
+  if (!value) return;
+  const int id = value->GetPropertyId();
+  if (id < 0 || id >= kStylePropCount) return;
+  const PVStyle::Value*& entry = values_[std::size_t(id)];
+  if (!entry) ++count_;
+  entry = &value;
+}
+
+std::size_t PVStyleKey::HashValues() const {
+  std::size_t hash = std::size_t(count_);
+  for (int id = 0; id < kStylePropCount; ++id) hash = PVStyle::MixHash(hash, Find(id), false);
+  return hash;
+}
+
+std::unique_ptr<PVStyle> PVStyleKey::MakeStyle() const {
+  auto style = std::make_unique<PVStyle>();
+  for (const PVStyle::Value* value : values_)
+    if (value) style->Set(*value, false);
+  return style;
 }

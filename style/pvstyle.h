@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <memory>
 
+class PVStyleKey;
+
 // A computed style, and the store of one declaration block: at most one
 // value per property number. Values are held by shared ownership; "owned"
 // tells whether the style made the value itself (an inline style) rather
@@ -28,8 +30,12 @@ public:
   bool HasOwnedValues() const;
   // The same value record, with the same owned flag, for every property.
   bool SameValues(const PVStyle& other) const;
-  // A hash of the value records, equal for styles with the same values.
+  // The same value records as the key, none owned.
+  bool SameValues(const PVStyleKey& key) const;
+  // A hash of the value records, equal for styles with the same values
+  // and for a key of those values.
   std::size_t HashValues() const;
+  static std::size_t MixHash(std::size_t hash, const void* value, bool owned);
   // Sets every value of the other style here (each with its owned flag)
   // and empties the other.
   void TakeEntries(PVStyle& other);
@@ -72,5 +78,23 @@ private:
     bool owned = false;
   };
   std::array<Entry, kStylePropCount> entries_;
+  int count_ = 0;
+};
+
+// The values a cascade picked from the rule sets, by reference into the
+// sets that hold them: what the style pool looks a computed style up by,
+// so that a record is made only for a style it does not hold yet.
+class PVStyleKey {
+public:
+  // Replaces the value of the same property number, or adds it.
+  void Set(const PVStyle::Value& value);
+  const PVStylePropValue* Find(int id) const { return values_[std::size_t(id)] ? values_[std::size_t(id)]->get() : nullptr; }
+  int Count() const { return count_; }
+  std::size_t HashValues() const;
+  // A record of the same values.
+  std::unique_ptr<PVStyle> MakeStyle() const;
+
+private:
+  std::array<const PVStyle::Value*, kStylePropCount> values_{};
   int count_ = 0;
 };

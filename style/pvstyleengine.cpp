@@ -3,8 +3,10 @@
 #include "model/pvnode.h"
 #include "model/pvnodeproperty.h"
 #include "platform/text/pvutf.h"
+#include "style/pvstylepool.h"
 
 #include <bitset>
+#include <type_traits>
 
 PVStyleEngine::PVStyleEngine(const PVCssContext& context, std::u16string sheetName)
     : sheetName_(std::move(sheetName)) {
@@ -25,19 +27,28 @@ void PVStyleEngine::ReloadSheets(PVDocument* document, int flag) {
   LoadSheets(document, flag);
 }
 
+namespace {
+
 // For each property the first entry of the list (the highest-ranked rule)
-// whose block sets it gives the value; the style shares it with the rule set.
-void PVStyleEngine::Apply(PVStyle& style, const PVCssMatchList& matches) {
+// whose block sets it gives the value; the target (a style or a key) takes
+// it from the rule set.
+template <class Target>
+void applyMatches(Target& target, const PVCssMatchList& matches) {
   std::bitset<kStylePropCount> done;
   for (const PVCssRuleEntry* entry : matches) {
     const PVStyle& declared = entry->block->GetStyle();
     for (int id : entry->block->PropertyIds()) {
       if (done.test(std::size_t(id))) continue;
       done.set(std::size_t(id));
-      style.Set(declared.FindShared(id), false);
+      if constexpr (std::is_same_v<Target, PVStyle>)
+        target.Set(declared.FindShared(id), false);
+      else
+        target.Set(declared.FindShared(id));
     }
   }
 }
+
+}  // namespace
 
 void PVStyleEngine::ApplyInlineStyle(PVStyle& style, const PVNode* element) {
   const PVNodeProperty* property = element->FindProperty(kStyleStringName);
@@ -54,7 +65,7 @@ std::unique_ptr<PVStyle> PVStyleEngine::ComputeStyle(const PVNode* element, PVDo
   PVCssMatchList matches;
   auto applySet = [&](int n) {
     RuleSet(n).FindMatches(element, pseudo, docType, matches);
-    Apply(*style, matches);
+    applyMatches(*style, matches);
   };
   applySet(1);
   applySet(2);
@@ -66,6 +77,29 @@ std::unique_ptr<PVStyle> PVStyleEngine::ComputeStyle(const PVNode* element, PVDo
   }
   applySet(4);
   return style;
+}
+
+std::shared_ptr<const PVStyle> PVStyleEngine::ComputeSharedStyle(const PVNode* element, PVDocType* docType,
+                                                                int pseudo, PVStylePool& pool) const {
+  if (pseudo == 0 && (element->FindProperty(kStyleStringName) || HooksAddStyle(element, docType)))
+    return pool.Share(ComputeStyle(element, docType, pseudo));
+  // One list serves every look-up of the thread: no allocation per element.
+  thread_local PVCssMatchList matches;
+  PVStyleKey key;
+  for (int n = 1; n <= 4; ++n) {
+    RuleSet(n).FindMatches(element, pseudo, docType, matches);
+    applyMatches(key, matches);
+  }
+  return pool.Share(key);
+}
+
+bool PVStyleEngine::HooksAddStyle(const PVNode* element, PVDocType* docType) const {
+  thread_local PVStyle added;
+  AddPresentationalStyle(added, element, docType);
+  AddInlineStyle(added, element, docType);
+  if (added.Empty()) return false;
+  added = PVStyle();
+  return true;
 }
 
 template <class Test>

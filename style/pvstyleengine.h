@@ -9,6 +9,7 @@
 class PVDocType;
 class PVDocument;
 class PVNode;
+class PVStylePool;
 
 // The style engine of a document view: four rule sets over one document
 // context and the cascade that gives each element its computed style.
@@ -34,6 +35,12 @@ public:
   // property, rule set 4; each later step wins property by property. The
   // hooks and the inline style apply to pseudo-element 0 only.
   std::unique_ptr<PVStyle> ComputeStyle(const PVNode* element, PVDocType* docType, int pseudo) const;
+  // The same style, shared from the pool: the cascade picks its values by
+  // reference, and a record is made only for values the pool does not hold
+  // yet. An element whose hooks or inline style add values of their own
+  // takes the full cascade (and its style is not pooled when it owns them).
+  std::shared_ptr<const PVStyle> ComputeSharedStyle(const PVNode* element, PVDocType* docType, int pseudo,
+                                                    PVStylePool& pool) const;
 
   // True when the switch is set in rule set 2, 3 or 4.
   bool TagMakesLineNonEmpty() const;
@@ -49,14 +56,16 @@ public:
 protected:
   virtual void AfterLoad(PVDocument*, int) {}
   virtual void LoadSecondSheet(PVDocument*, int) {}
-  // Where a subclass adds style that does not come from sheets.
+  // Where a subclass adds style that does not come from sheets: values
+  // the hooks add from the element alone, whatever the sheets gave.
   virtual void AddPresentationalStyle(PVStyle&, const PVNode*, PVDocType*) const {}
   virtual void AddInlineStyle(PVStyle&, const PVNode*, PVDocType*) const {}
 
 private:
   template <class Test>
   bool AnyLoadedSet(Test test) const;
-  static void Apply(PVStyle& style, const PVCssMatchList& matches);
+  // The hooks add a value for the element.
+  bool HooksAddStyle(const PVNode* element, PVDocType* docType) const;
   static void ApplyInlineStyle(PVStyle& style, const PVNode* element);
 
   std::u16string sheetName_;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 
 // Computed styles shared among the boxes of elements that compute the same
 // style. A style takes its values from the rule sets by shared ownership,
@@ -17,18 +17,13 @@ public:
   // style holding values of its own (an inline style) is handed back
   // unpooled, since no other element can share it.
   std::shared_ptr<const PVStyle> Share(std::unique_ptr<PVStyle> style);
+  // The pooled record of the key's values; one is made when none is pooled.
+  std::shared_ptr<const PVStyle> Share(const PVStyleKey& key);
   // Lets go of every pooled record (boxes keep the ones they hold).
   void Clear() { styles_.clear(); }
   std::size_t Size() const { return styles_.size(); }
 
 private:
-  struct Hash {
-    std::size_t operator()(const std::shared_ptr<const PVStyle>& style) const { return style->HashValues(); }
-  };
-  struct Equal {
-    bool operator()(const std::shared_ptr<const PVStyle>& a, const std::shared_ptr<const PVStyle>& b) const {
-      return a->SameValues(*b);
-    }
-  };
-  std::unordered_set<std::shared_ptr<const PVStyle>, Hash, Equal> styles_;
+  // By hash of the values; records of equal hashes are told apart by their values.
+  std::unordered_multimap<std::size_t, std::shared_ptr<const PVStyle>> styles_;
 };

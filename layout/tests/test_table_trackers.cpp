@@ -241,7 +241,15 @@ TEST_F(TableDisplayFixture, TypingInACellLaysOutThatCellAlone) {
       for (PVInt32 c = 0; c < table->ColumnCount(); ++c) blocks.push_back(table->CellAt(r, c));
     return blocks;
   };
-  const std::vector<const PVTableCellBlock*> before = cells();
+  // A freed block's memory may serve the new one: the blocks kept are told
+  // apart from new ones by a mark, not by their addresses.
+  constexpr PVUInt16 kKeptMark = 0;
+  std::vector<const PVTableCellBlock*> before = cells();
+  for (const PVTableCellBlock* block : before) {
+    if (!block) continue;  // a place another cell spans
+    ASSERT_EQ(block->background, 0xFFFF);
+    const_cast<PVTableCellBlock*>(block)->background = kKeptMark;
+  }
   PVColumnGeometry columns;
   ASSERT_TRUE(display->GetColumnGeometry(tableNode, &columns));
   const PVInt32 height = display->GetContentHeight();
@@ -256,7 +264,7 @@ TEST_F(TableDisplayFixture, TypingInACellLaysOutThatCellAlone) {
   const std::vector<const PVTableCellBlock*> after = cells();
   ASSERT_EQ(after.size(), before.size());
   size_t renewed = 0;
-  for (size_t i = 0; i < after.size(); ++i) renewed += after[i] != before[i];
+  for (const PVTableCellBlock* block : after) renewed += block && block->background != kKeptMark;
   EXPECT_EQ(renewed, 1u);
   PVColumnGeometry now;
   ASSERT_TRUE(display->GetColumnGeometry(tableNode, &now));

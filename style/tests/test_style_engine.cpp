@@ -95,6 +95,34 @@ TEST_F(StyleEngine, EqualComputedStylesShareOnePooledRecord) {
   EXPECT_EQ(first->FindProperty(kPropColor)->ToText(), "#FF0000");  // the old one stays whole
 }
 
+// The pooled road takes the values of the full cascade, by reference: the
+// same record for elements the same rules match, one record in the pool
+// whichever road made it, and an inline-styled element its own record.
+TEST_F(StyleEngine, SharedStylesHoldTheValuesOfTheFullCascade) {
+  auto engine = Engine("p { color: red; font-style: italic } p[lang] { font-weight: bold } sec p { color: blue } "
+                       "p:before { content: \"x\" }");
+  engine->RuleSet(4).ParseText(u"p { font-style: normal }", u"/four.css", false);
+  PVStylePool pool;
+  for (int n = 1; n <= 4; ++n)
+    for (int pseudo : {0, int(PVCssSelector::kBefore)}) {
+      const PVNode* p = Element(u"p", n);
+      const std::unique_ptr<PVStyle> full = engine->ComputeStyle(p, docType_, pseudo);
+      const std::shared_ptr<const PVStyle> shared = engine->ComputeSharedStyle(p, docType_, pseudo, pool);
+      ASSERT_TRUE(shared);
+      EXPECT_TRUE(shared->SameValues(*full)) << "p " << n << " pseudo " << pseudo;
+      EXPECT_EQ(shared, pool.Share(engine->ComputeStyle(p, docType_, pseudo)));
+    }
+  EXPECT_EQ(engine->ComputeSharedStyle(Element(u"p", 1), docType_, 0, pool),
+            engine->ComputeSharedStyle(Element(u"p", 2), docType_, 0, pool));
+  const std::size_t pooled = pool.Size();
+  PVNode* inlineStyled = Element(u"p", 2);
+  inlineStyled->AddProperty(new PVStringProperty(kStyleStringName, u"color: lime"));
+  const std::shared_ptr<const PVStyle> own = engine->ComputeSharedStyle(inlineStyled, docType_, 0, pool);
+  EXPECT_TRUE(own->IsOwned(kPropColor));
+  EXPECT_EQ(own->FindProperty(kPropFontStyle)->ToText(), "normal");
+  EXPECT_EQ(pool.Size(), pooled);
+}
+
 TEST_F(StyleEngine, PseudoElementsAndSpecialNodes) {
   auto engine = Engine("p:before { content: \"\\2192  \" attr(lang) counter(n, upper-roman) } "
                        "$COMMENT { color: gray } * { display: block }");

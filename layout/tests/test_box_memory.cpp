@@ -1,0 +1,67 @@
+#include "layout/pvboxmemory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Blocks of many sizes, the largest beyond what the slabs serve, keep what
+// is written into them while the others are taken and given back; a freed
+// block is handed out again for a record of its size.
+TEST(BoxMemory, BlocksKeepTheirBytesAndFreedOnesAreReused) {
+  const std::size_t sizes[] = {1, 8, 16, 17, 56, 100, 160, 500, 512, 513, 4096};
+  std::vector<std::pair<unsigned char*, std::size_t>> blocks;
+  for (int round = 0; round < 200; ++round)
+    for (std::size_t size : sizes) {
+      auto* block = static_cast<unsigned char*>(pvAllocBoxMemory(size));
+      std::memset(block, int(blocks.size() % 251), size);
+      blocks.emplace_back(block, size);
+    }
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const auto [block, size] = blocks[i];
+    ASSERT_TRUE(std::all_of(block, block + size, [&](unsigned char c) { return c == i % 251; })) << "block " << i;
+  }
+  // No two blocks overlap.
+  std::vector<std::pair<std::uintptr_t, std::uintptr_t>> spans;
+  for (const auto& [block, size] : blocks) spans.emplace_back(std::uintptr_t(block), std::uintptr_t(block) + size);
+  std::sort(spans.begin(), spans.end());
+  for (std::size_t i = 1; i < spans.size(); ++i) ASSERT_LE(spans[i - 1].second, spans[i].first);
+
+  void* freed = blocks[3].first;  // 17 bytes: the 32-byte class
+  pvFreeBoxMemory(freed, blocks[3].second);
+  void* again = pvAllocBoxMemory(30);
+  EXPECT_EQ(again, freed);
+  blocks[3].first = static_cast<unsigned char*>(again);
+  for (const auto& [block, size] : blocks) pvFreeBoxMemory(block, size);
+  pvFreeBoxMemory(nullptr, 16);
+}
+
+struct Counted : PVBoxMemory {
+  virtual ~Counted() = default;
+  int value = 1;
+};
+
+struct Larger : Counted {
+  char payload[200] = {};
+};
+
+// A record freed through its base gives back the block of its own size.
+TEST(BoxMemory, RecordsFreedThroughTheirBaseReturnTheirOwnSize) {
+  Counted* larger = new Larger;
+  static_cast<Larger*>(larger)->payload[199] = 'x';
+  delete larger;
+  void* reused = pvAllocBoxMemory(sizeof(Larger));
+  EXPECT_EQ(reused, static_cast<void*>(larger));
+  pvFreeBoxMemory(reused, sizeof(Larger));
+
+  std::vector<int, PVBoxAllocator<int>> numbers;
+  for (int i = 0; i < 1000; ++i) numbers.push_back(i);  // grows past the slab sizes
+  EXPECT_EQ(numbers[999], 999);
+}
+
+}  // namespace
