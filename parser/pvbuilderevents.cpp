@@ -94,7 +94,10 @@ void PVDocBuilder::InsertNode(PVNode* node, int mode) {
 
 void PVDocBuilder::StepOut() {
   lastLeaf_ = insertionPoint_->GetContainer();
-  if (lastLeaf_) lastLeaf_->FitTextToContent();  // its content is complete
+  if (lastLeaf_ && textSharing_)  // its content is complete
+    lastLeaf_->FitTextToContent(*textSharing_);
+  else if (lastLeaf_)
+    lastLeaf_->FitTextToContent();
   insertionPoint_->SelectAfterNode();
 }
 
