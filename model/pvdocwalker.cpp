@@ -5,6 +5,7 @@
 #include "model/pvnodecount.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -145,9 +146,16 @@ private:
     step.answered = true;
     Place(a, b);
     if (HoldsWalkableText(node_)) {
-      PVWChar* text = const_cast<PVWChar*>(static_cast<PVContentNode*>(node_)->GetText());
-      RunTerminator terminator(span_.terminatorPlace_, span_.savedUnit_, text + b);
-      step.answer = span_.VisitText(text + a, b - a);
+      const PVTextBuffer& buffer = static_cast<PVContentNode*>(node_)->GetTextBuffer();
+      if (buffer.IsShared()) {
+        // Other nodes read the block: the run is terminated in a copy.
+        const std::u16string run(buffer.GetText() + a, b - a);
+        step.answer = span_.VisitText(run.c_str(), b - a);
+      } else {
+        PVWChar* text = const_cast<PVWChar*>(buffer.GetText());
+        RunTerminator terminator(span_.terminatorPlace_, span_.savedUnit_, text + b);
+        step.answer = span_.VisitText(text + a, b - a);
+      }
     } else {
       step.answer = span_.VisitEmpty(node_, a, b);
     }

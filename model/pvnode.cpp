@@ -12,6 +12,7 @@
 #include "model/pvnodeproperty.h"
 #include "model/pvnodeservices.h"
 #include "model/pvtextbuffer.h"
+#include "model/pvtextsharing.h"
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
@@ -524,6 +525,10 @@ void PVNode::DeleteSubtree() {
   if (parent_) parent_->SetFlags(kNodeContentDeleted);
   parent_ = next_ = prev_ = nullptr;
   delete this;  // the destructor deletes the descendants bottom-up
+}
+
+void PVNode::FitTextToContent(PVTextSharing& sharing) {
+  if (PVTextBuffer* text = TextBuffer()) sharing.ShareOrFit(*text);
 }
 
 void PVNode::FitTextToContent() {

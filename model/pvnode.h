@@ -13,6 +13,7 @@ class PVNodeFilter;
 class PVNodeProperty;
 class PVTextMarker;
 class PVTextBuffer;
+class PVTextSharing;
 class PVDocType;
 class PVQName;
 class PVDocRoot;
@@ -205,6 +206,9 @@ public:
   // once a node's content is complete. The next edit of the text returns to
   // the usual capacity steps.
   void FitTextToContent();
+  // As FitTextToContent, but a short text equal to one the table met lately
+  // shares its block (pvtextsharing.h).
+  void FitTextToContent(PVTextSharing& sharing);
 
 protected:
   // The text of a text holder; null for nodes that hold no text.

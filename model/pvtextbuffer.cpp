@@ -23,13 +23,17 @@ std::size_t blockBytes(PVUInt32 capacity) {
   return 2 * ((units + step - 1) / step * step);
 }
 
-// The block of a text of `length` units: none when empty, exactly the units
-// and terminator when fitted, else what the capacity rule gives.
+// The block of a text of `length` units held by rule or fitted: none when
+// empty, exactly the units and terminator when fitted, else what the
+// capacity rule gives.
 std::size_t bytesOf(PVUInt32 length, bool exact) {
   if (length == 0) return 0;
   if (exact) return 2 * (std::size_t(length) + 1);
   return blockBytes(PVTextBuffer::CapacityFor(length + 1));
 }
+
+// A shared block: the count unit, the units and the terminator.
+std::size_t sharedBytes(PVUInt32 length) { return 2 * (std::size_t(length) + 2); }
 
 }  // namespace
 
@@ -38,18 +42,51 @@ const PVWChar PVTextBuffer::kNoText[1] = {0};
 PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) { CopyFrom(other); }
 
 PVTextBuffer::~PVTextBuffer() {
-  if (HasBlock()) pvFreeNode(text_, bytesOf(length_, exact_));
+  if (IsShared())
+    ReleaseShared();
+  else if (HasBlock())
+    pvFreeNode(text_, bytesOf(length_, block_ == kExactBlock));
 }
 
 PVUInt32 PVTextBuffer::GetCapacity() const {
   if (!HasBlock()) return 0;
-  return exact_ ? length_ + 1 : CapacityFor(length_ + 1);
+  return block_ == kRuleBlock ? CapacityFor(length_ + 1) : length_ + 1;
+}
+
+void PVTextBuffer::ReleaseShared() noexcept {
+  if (--Shares() == 0) pvFreeNode(text_ - 1, sharedBytes(length_));
+  text_ = const_cast<PVWChar*>(kNoText);
+  length_ = 0;
+  block_ = kRuleBlock;
+}
+
+void PVTextBuffer::Unshare(PVTextBuffer& hold) {
+  const PVUInt32 length = length_;
+  auto* own = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(bytesOf(length, false))));
+  std::copy_n(text_, length + 1, own);
+  hold.Swap(*this);
+  text_ = own;
+  length_ = length;
+  block_ = kRuleBlock;
+}
+
+bool PVTextBuffer::MakeShared() {
+  if (IsShared()) return true;
+  if (length_ == 0 || length_ > kMaxShared) return false;
+  auto* block = static_cast<PVWChar*>(pvAllocNode(sharedBytes(length_)));
+  if (!block) return false;
+  block[0] = 1;
+  std::copy_n(text_, length_ + 1, block + 1);
+  pvFreeNode(text_, bytesOf(length_, block_ == kExactBlock));
+  text_ = block + 1;
+  block_ = kSharedBlock;
+  return true;
 }
 
 void PVTextBuffer::MoveBlock(PVUInt32 length) {
   if (length > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
-  const std::size_t oldBytes = bytesOf(length_, exact_), newBytes = bytesOf(length, false);
-  exact_ = false;
+  const std::size_t oldBytes = bytesOf(length_, block_ == kExactBlock), newBytes = bytesOf(length, false);
+  block_ = kRuleBlock;
   if (newBytes == oldBytes) return;
   if (newBytes == 0) {
     pvFreeNode(text_, oldBytes);
@@ -61,15 +98,21 @@ void PVTextBuffer::MoveBlock(PVUInt32 length) {
 }
 
 void PVTextBuffer::FitToContent() {
-  if (!HasBlock() || exact_) return;
+  if (!HasBlock() || block_ != kRuleBlock) return;
   const std::size_t oldBytes = bytesOf(length_, false), newBytes = bytesOf(length_, true);
   if (void* block = pvReallocNodeBlock(text_, oldBytes, newBytes)) {
     text_ = static_cast<PVWChar*>(block);
-    exact_ = true;
+    block_ = kExactBlock;
   }  // without memory the text keeps its larger block
 }
 
 void PVTextBuffer::Assign(const PVWChar* units, PVUInt32 n) {
+  if (IsShared()) {
+    PVTextBuffer hold;  // the units may lie in the shared block
+    Unshare(hold);
+    Assign(units, n);
+    return;
+  }
   Resize(n);
   length_ = n;
   if (n == 0) return;
@@ -84,7 +127,18 @@ void PVTextBuffer::AssignString(const PVWChar* text) {
 }
 
 void PVTextBuffer::CopyFrom(const PVTextBuffer& other) {
-  if (&other != this) Assign(other.text_, other.length_);
+  if (&other == this || (IsShared() && text_ == other.text_)) return;
+  if (IsShared()) ReleaseShared();  // the other's units lie elsewhere
+  if (!other.IsShared() || other.Shares() == kMaxShares) {
+    Assign(other.text_, other.length_);
+    return;
+  }
+  PVTextBuffer shared;
+  shared.text_ = other.text_;
+  shared.length_ = other.length_;
+  shared.block_ = kSharedBlock;
+  ++other.Shares();
+  Swap(shared);  // our old text goes with `shared`
 }
 
 void PVTextBuffer::MoveFrom(PVTextBuffer& other) {
@@ -98,6 +152,12 @@ void PVTextBuffer::Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
   k = std::min(k, length_);
   if (n == 0) return;
   if (n > kMaxLength - length_) pvCheckAlloc(static_cast<void*>(nullptr));
+  if (IsShared()) {
+    PVTextBuffer hold;  // the units may lie in the shared block
+    Unshare(hold);
+    Insert(k, units, n);
+    return;
+  }
   const PVUInt32 old = length_;
   Resize(old + n);
   if (old == 0) text_[0] = 0;
@@ -110,6 +170,10 @@ PVUInt32 PVTextBuffer::DeleteRange(PVUInt32 a, PVUInt32 b) {
   b = std::min(b, length_);
   a = std::min(a, b);
   if (a == b) return length_;
+  if (IsShared()) {
+    PVTextBuffer hold;
+    Unshare(hold);
+  }
   std::copy(text_ + b, text_ + length_ + 1, text_ + a);
   const PVUInt32 length = length_ - (b - a);
   Resize(length);
@@ -121,6 +185,8 @@ void PVTextBuffer::ReplaceRange(PVUInt32 a, PVUInt32 b, const PVWChar* units, PV
   b = std::min(b, length_);
   a = std::min(a, b);
   const PVUInt32 width = b - a;
+  PVTextBuffer hold;  // the units may lie in the shared block
+  if (IsShared() && (n || width)) Unshare(hold);
   if (n < width)
     DeleteRange(a + n, b);
   else if (n > width)
@@ -138,12 +204,13 @@ PVWChar PVTextBuffer::RemoveCharAt(PVUInt32 k) {
 void PVTextBuffer::Swap(PVTextBuffer& other) {
   std::swap(text_, other.text_);
   std::swap(length_, other.length_);
-  std::swap(exact_, other.exact_);
+  std::swap(block_, other.block_);
 }
 
 void PVTextBuffer::Read(PVStream& stream) {
   const PVInt32 n = stream.ReadInt32();
   stream.CheckStoredLength(2 * PVInt64(n));
+  if (IsShared()) ReleaseShared();
   Resize(PVUInt32(n));
   length_ = PVUInt32(n);
   if (n == 0) return;

@@ -109,7 +109,10 @@ void PVDocBuilder::InsertNode(PVNode* node, int mode) {
 
 void PVDocBuilder::StepOut() {
   lastLeaf_ = insertionPoint_->GetContainer();
-  if (lastLeaf_) lastLeaf_->FitTextToContent();  // its content is complete
+  if (lastLeaf_ && textSharing_)  // its content is complete
+    lastLeaf_->FitTextToContent(*textSharing_);
+  else if (lastLeaf_)
+    lastLeaf_->FitTextToContent();
   if (lastLeaf_ && lastLeaf_->GetParent()) {
     const PVUInt32 after = lastLeaf_->GetAnchor() + 1;
     moveWithinTree(*insertionPoint_, after, lastLeaf_->GetParent());

@@ -17,6 +17,7 @@
 #include "model/pvmarkedsectionstatus.h"
 #include "model/pvrules.h"
 #include "model/pvrulesregistry.h"
+#include "model/pvtextsharing.h"
 #include "model/pvspan.h"
 #include "parser/pvdoctypefromparser.h"
 #include "parser/pventitysetsfromparser.h"
@@ -244,6 +245,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   sourceEntities_ = sourceEntities;
   paramEntities_ = &document->GetParamEntityTable();
   lastLeaf_ = nullptr;
+  textSharing_ = std::make_unique<PVTextSharing>();
   keepInternalSubset_ = false;
   treeFailed_ = false;
   treeComplete_ = false;
@@ -270,6 +272,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   treeComplete_ = ending_.seen && (ok || (gParseOptions.validating && gLastFatalCode == kDocumentHasErrors));
   insertionPoint_ = nullptr;
   insertion.reset();
+  textSharing_.reset();
   if (treeComplete_) {
     document->SetPrologMode(ending_.lineEnds);
     document->SetXml(ending_.xml);

@@ -19,6 +19,7 @@ class PVParamEntityTable;
 class PVRules;
 class PVSpan;
 class PVStream;
+class PVTextSharing;
 
 // The application on the other side of ParserCallbacks when a text becomes a
 // document tree: it turns the parser's events into nodes of a PVDocument,
@@ -195,6 +196,8 @@ private:
   PVEntityTable* sourceEntities_ = nullptr;  // not owned; entities of text parses
   PVParamEntityTable* paramEntities_ = nullptr;
   PVNode* lastLeaf_ = nullptr;  // the next node goes after it when set
+  // Short texts of the nodes closed so far, which equal texts share (one parse).
+  std::unique_ptr<PVTextSharing> textSharing_;
   bool treeFailed_ = false;
   bool treeComplete_ = false;
   struct DocumentEnding {

@@ -131,8 +131,9 @@ ParseRun parseAndWrite(const std::string& file, bool writeBack = true) {
 }
 
 // Runs parseAndWrite in a child process, so that every run starts from the
-// same memory and its peak is its own.
-ParseRun parseInChild(const std::string& file) {
+// same memory and its peak is its own (a later parse in the same process
+// would find the earlier tree's freed storage still resident).
+ParseRun parseInChild(const std::string& file, bool writeBack = true) {
   ParseRun run;
   int channel[2];
   if (pipe(channel) != 0) return run;
@@ -147,7 +148,7 @@ ParseRun parseInChild(const std::string& file) {
     close(channel[0]);
     ParseRun measured;
     try {
-      measured = parseAndWrite(file);
+      measured = parseAndWrite(file, writeBack);
     } catch (Failure* failure) {
       const PVWChar* why = failure->GetDescription();
       std::fprintf(stderr, "bench_parse: %s\n", why ? pvToUtf8(why).c_str() : "failure");
@@ -281,7 +282,7 @@ void printSpread(const std::vector<SizeResult>& results) {
               spread * 100, spread <= 0.15 ? "within" : "beyond");
 }
 
-// --file: the best of `runs` parses of one file in this process.
+// --file: the best of `runs` parses of one file, each in a process of its own.
 int parseFileOnly(const char* file, int runs) {
   struct stat info {};
   if (stat(file, &info) != 0) {
@@ -291,7 +292,7 @@ int parseFileOnly(const char* file, int runs) {
   const double mb = double(info.st_size) / kMiB;
   ParseRun best;
   for (int i = 0; i < runs; ++i) {
-    const ParseRun run = parseAndWrite(file, false);
+    const ParseRun run = parseInChild(file, false);
     if (!run.ok) {
       std::fprintf(stderr, "bench_parse: %s was not parsed\n", file);
       return 1;

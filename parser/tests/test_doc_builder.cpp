@@ -4,12 +4,15 @@
 #include <string>
 
 #include "base/pvbytestream.h"
+#include "base/pvmemstream.h"
+#include "base/pvtextencoder.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
 #include "model/pvelement.h"
 #include "model/pvdocument.h"
+#include "model/pvdocwriter.h"
 #include "model/pventityrefnode.h"
 #include "model/pventitytable.h"
 #include "model/pvmarkedsection.h"
@@ -280,4 +283,49 @@ TEST_F(DocBuilderTest, ManySiblingsKeepTheirOrderAndAnchors) {
   EXPECT_EQ(r->LastChild()->GetPrev()->GetAnchor(), 39996u);
   EXPECT_EQ(r->FirstChildAtOrAfter(39997), r->LastChild());
   EXPECT_EQ(r->LastChildBefore(1), r->GetFirstChild());
+}
+
+namespace {
+
+std::string WriteBackOf(PVDocument& document) {
+  PVMemStream text;
+  PVDocWriter(document).WriteDocument(text, false, false);
+  PVByteStream bytes;
+  PVTextEncoder(PVTextEncoder::kUtf8, bytes).WriteChars(text.GetText(), text.GetLength());
+  return std::string(bytes.GetData(), bytes.GetLength());
+}
+
+}  // namespace
+
+// Equal short texts of the built nodes share one block; an edit of one of
+// them leaves the others as they were, and the document writes back the same.
+TEST_F(DocBuilderTest, EqualShortTextsShareABlockThatAnEditLeaves) {
+  const std::string text =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY co \"Quenta &amp; Co\">\n]>\n"
+      "<r>\n  <p>same &co;</p>\n  <p>same &co;</p>\n  <p>other</p>\n  <!--same &co;-->\n</r>\n";
+  PVWellFormedDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, text));
+  auto* r = document.GetRoot()->GetFirstChild();
+  auto* p1 = static_cast<PVContentNode*>(r->GetFirstChild());
+  auto* p2 = static_cast<PVContentNode*>(p1->GetNext());
+  auto* p3 = static_cast<PVContentNode*>(p2->GetNext());
+  auto* comment = static_cast<PVContentNode*>(p3->GetNext());
+  EXPECT_EQ(p1->GetText(), p2->GetText());
+  EXPECT_NE(p1->GetText(), p3->GetText());
+  // The reference's own text is that of every reference to the entity; the
+  // comment's units differ (its reference is text).
+  EXPECT_EQ(static_cast<PVContentNode*>(p1->GetFirstChild())->GetText(),
+            static_cast<PVContentNode*>(p2->GetFirstChild())->GetText());
+  EXPECT_NE(comment->GetText(), p1->GetText());
+  // The instance writes back the same (the DOCTYPE line is the writer's own).
+  const std::string written = WriteBackOf(document);
+  EXPECT_EQ(written.substr(written.find("<r>")), text.substr(text.find("<r>")));
+
+  p2->InsertText(0, u"not ", 4);
+  EXPECT_EQ(TextOf(p2), std::u16string(u"not same \0", 10));
+  EXPECT_EQ(TextOf(p1), std::u16string(u"same \0", 6));
+  EXPECT_EQ(TextOf(p1->GetFirstChild()), u"Quenta & Co");
+  p1->ReplaceText(0, 1, u"S", 1);
+  EXPECT_EQ(TextOf(p1), std::u16string(u"Same \0", 6));
+  EXPECT_EQ(TextOf(p2), std::u16string(u"not same \0", 10));
 }
