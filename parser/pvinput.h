@@ -2,6 +2,7 @@
 
 #include "parser/pvparsertypes.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -84,10 +85,19 @@ struct PVAsciiSet {
   bool Has(PVInt32 c) const { return c >= 0 && c < 128 && (bits[c >> 6] >> (c & 63)) & 1; }
 };
 // Further characters a data run stops before: the ASCII ones of the set,
-// and every character above ASCII when `nonAscii` is set.
+// and every character above ASCII when `nonAscii` is set; after a line feed
+// (at the start of the next record) also the ASCII ones of `afterLineFeed`,
+// and every character above ASCII when `afterLineFeedNonAscii` is set.
 struct PVDataStops {
   PVAsciiSet ascii;
   bool nonAscii = false;
+  PVAsciiSet afterLineFeed;
+  bool afterLineFeedNonAscii = false;
+  // What readDataRun makes of these stops under the character classes in
+  // force, kept here so that it is made once.
+  using RunTable = std::array<bool, 256>;
+  mutable RunTable runTable{};
+  mutable PVUInt32 runTableClasses = 0;  // the class table's version it was made for; 0 none
 };
 std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops = nullptr);
 // Reads at most `max` characters of the current source into `out`, as getChar
