@@ -739,9 +739,28 @@ void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::siz
 
 }  // namespace
 
+namespace {
+
+// readAsciiRun over characters pushed back: taken as getChar takes each.
+std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
+  std::size_t n = 0;
+  while (n < max && !s.pushback.empty() && accept.Has(s.pushback.back())) {
+    const PVInt32 c = s.pushback.back();
+    s.pushback.pop_back();
+    appendToCaptures(c);
+    if (s.countLines) countLineAndColumn(c);
+    if (s.recording) s.recorded.push_back(c);
+    out[n++] = static_cast<PVWChar>(c);
+  }
+  return n;
+}
+
+}  // namespace
+
 std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
   InputState& s = in();
-  if (!s.pushback.empty() || s.stack.empty()) return 0;
+  if (!s.pushback.empty()) return readPushedBackAsciiRun(s, out, max, accept);
+  if (s.stack.empty()) return 0;
   Source& src = s.stack.back();
   const std::size_t width = asciiWidth(src);
   if (width == 0) return 0;
@@ -789,6 +808,17 @@ void unnextChar(PVInt32 c) {
   }
   if (s.countLines) uncountLineAndColumn(c);
   s.pushback.push_back(c);
+}
+
+void unnextText(std::u16string_view text) {
+  InputState& s = in();
+  for (std::size_t i = text.size(); i-- > 0;) {
+    const PVInt32 c = text[i];
+    removeFromCaptures(c);
+    if (s.recording && !s.recorded.empty()) s.recorded.pop_back();
+    if (s.countLines) uncountLineAndColumn(c);
+    s.pushback.push_back(c);
+  }
 }
 
 PVInt32 sgmlCurrentPosition() {

@@ -69,6 +69,9 @@ void setUtf16Input();
 PVInt32 getChar();
 PVInt32 peekChar();
 void unnextChar(PVInt32 c);
+// Puts back the characters of the basic plane `text`, as unnextChar would
+// put back each from the last to the first: they are read next, in order.
+void unnextText(std::u16string_view text);
 // Reads at most `max` characters of plain data of the current source into
 // `out`, as getChar would read them one by one, and returns how many. It stops
 // before anything the data loop must look at itself: a character that may
@@ -103,8 +106,8 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops 
 // Reads at most `max` characters of the current source into `out`, as getChar
 // would read them one by one, while they are ASCII characters of `accept`
 // (which must not hold CR or Ctrl-Z), and returns how many. It stops at the
-// first other character, the end of the source and whenever characters are
-// pushed back; the caller goes on with getChar from there.
+// first other character, the end of the source and at the end of the
+// characters pushed back; the caller goes on with getChar from there.
 std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept);
 // Compares the ASCII `text` with the next characters of the current source
 // where they stand: 1 when they are the same (and are taken, as getChar

@@ -332,7 +332,7 @@ PVInt32 classifyNext() {
   PVInt32 c = peekChar();
   if (c == kEndOfInput) return kMarkupEndOfInput;
   if (c == kEntityEnd) return kMarkupEntityEnd;
-  if (expandShortRefAhead()) return kMarkupEntityRef;
+  if (expandShortRefAhead(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   // Most delimiters differ from the next character in their first one: skip
   // those without the full look-ahead.
@@ -674,7 +674,7 @@ void skipElementContentWhitespace() {
     return;
   }
   for (PVInt32 c = peekChar(); c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; c = peekChar()) {
-    if (expandShortRefAhead()) return;
+    if (expandShortRefAhead(c)) return;
     (void)getChar();
   }
 }

@@ -262,13 +262,12 @@ bool shortRefMayBeginAt(PVInt32 next) {
 
 const PVDataStops* shortRefDataStops() { return shortRefMapInForce() ? &gOpenMaps.back().map->stops : nullptr; }
 
-bool expandShortRefAhead() {
+bool expandShortRefAhead(PVInt32 next) {
   if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
   const DeclaredMap& map = *gOpenMaps.back().map;
   // Most places match no delimiter: the next character (and the record
   // start, asked once) is compared with what the delimiters begin with
   // before any whole delimiter is looked at.
-  const PVInt32 next = peekChar();
   int recordStart = -1;
   const auto atStart = [&recordStart] {
     if (recordStart < 0) recordStart = atRecordStart() ? 1 : 0;
@@ -293,8 +292,9 @@ bool expandShortRefAhead() {
   for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();
   gRecordStartAfterDelimiter =
       sgmlCurrentColumn() == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
-  std::u16string reference = gDelims.ero + best->entity + gDelims.refc;
-  for (auto it = reference.rbegin(); it != reference.rend(); ++it) unnextChar(*it);
+  unnextText(gDelims.refc);
+  unnextText(best->entity);
+  unnextText(gDelims.ero);
   return true;
 }
 
