@@ -334,11 +334,15 @@ PVInt32 classifyNext() {
   if (c == kEntityEnd) return kMarkupEntityEnd;
   if (expandShortRefAhead(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
-  // Most delimiters differ from the next character in their first one: skip
-  // those without the full look-ahead.
+  // Most delimiters differ from the next characters in their first or
+  // second one: skip those without the full look-ahead. (The second is
+  // looked at only where a delimiter begins with the first, as the full
+  // comparison would.)
   AheadWindow ahead;
   const auto next = [c, &ahead](std::u16string_view delimiter, PVInt32 follow) {
-    return (delimiter.empty() || delimiter[0] == c) && matchDelimiterAhead(ahead, delimiter, follow);
+    if (!delimiter.empty() && delimiter[0] != c) return false;
+    if (delimiter.size() >= 2 && ahead.At(1) != delimiter[1]) return false;
+    return matchDelimiterAhead(ahead, delimiter, follow);
   };
   if (next(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
   if (next(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
