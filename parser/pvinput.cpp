@@ -620,6 +620,8 @@ public:
     countLineEnd();
     column_ = 0;
   }
+  // Characters other than line feeds, taken together.
+  void TakeColumns(PVInt32 count) { column_ += count; }
   bool SawLf() const { return lf_; }
 
 private:
@@ -627,6 +629,37 @@ private:
   PVInt32 column_;
   bool lf_ = false;
 };
+
+// Whether a run stops at the start of the record after a line feed, where
+// the character at p stands: one of the stops' after-line-feed characters,
+// or one that cannot be told in place.
+inline bool stopsAfterLineFeed(const PVDataStops& stops, PVInt32 encoding, const PVUInt8* p, const PVUInt8* end) {
+  if (p == end) return false;
+  std::size_t width = 0;
+  const PVInt32 c = decodeAt(encoding, p, static_cast<std::size_t>(end - p), width);
+  if (c < 0) return true;
+  return c < 128 ? stops.afterLineFeed.Has(c) : stops.afterLineFeedNonAscii;
+}
+
+}  // namespace
+
+namespace {
+
+// The bytes that end the in-place stretch of a data run, kept with the stops
+// for the character classes in force: every byte above ASCII, the line feed,
+// and every character that is no plain data or is one of the stops. Each of
+// them is looked at on its own.
+const PVDataStops::RunTable& runStopTable(const PVDataStops& stops) {
+  const PVUInt32 classes = sgmlCharClassesVersion();
+  if (stops.runTableClasses != classes) {
+    for (PVInt32 c = 0; c < 256; ++c)
+      stops.runTable[static_cast<std::size_t>(c)] = c >= 0x80 || c == 10 || !isPlainData(c) || stops.ascii.Has(c);
+    stops.runTableClasses = classes;
+  }
+  return stops.runTable;
+}
+
+const PVDataStops kNoDataStops;
 
 }  // namespace
 
@@ -638,10 +671,19 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops)
   const PVUInt8* const end = p + src.left;
   const PVInt32 encoding = src.encoding;
   const bool bytewise = encoding <= kEncodingLatin1 || encoding == kEncodingUtf8;
+  const PVDataStops::RunTable& inPlace = runStopTable(stops ? *stops : kNoDataStops);
   std::size_t n = 0;
   {
     RunLineCounter lines(s);
     while (n < max && p < end) {
+      if (bytewise) {
+        // A stretch of ASCII characters that need nothing but copying.
+        const PVUInt8* const from = p;
+        const PVUInt8* const stretchEnd = p + std::min(max - n, static_cast<std::size_t>(end - p));
+        while (p < stretchEnd && !inPlace[*p]) out[n++] = *p++;
+        lines.TakeColumns(static_cast<PVInt32>(p - from));
+        if (p == stretchEnd) break;
+      }
       PVInt32 c;
       std::size_t width = 1;
       if (bytewise && *p < 0x80) {
@@ -655,6 +697,7 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops)
       p += width;
       out[n++] = static_cast<PVWChar>(c);
       lines.Take(c);
+      if (c == 10 && stops && stopsAfterLineFeed(*stops, encoding, p, end)) break;
     }
     if (lines.SawLf() && s.detectRecordEnds) s.lfSeen = true;
   }
@@ -696,9 +739,28 @@ void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::siz
 
 }  // namespace
 
+namespace {
+
+// readAsciiRun over characters pushed back: taken as getChar takes each.
+std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
+  std::size_t n = 0;
+  while (n < max && !s.pushback.empty() && accept.Has(s.pushback.back())) {
+    const PVInt32 c = s.pushback.back();
+    s.pushback.pop_back();
+    appendToCaptures(c);
+    if (s.countLines) countLineAndColumn(c);
+    if (s.recording) s.recorded.push_back(c);
+    out[n++] = static_cast<PVWChar>(c);
+  }
+  return n;
+}
+
+}  // namespace
+
 std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
   InputState& s = in();
-  if (!s.pushback.empty() || s.stack.empty()) return 0;
+  if (!s.pushback.empty()) return readPushedBackAsciiRun(s, out, max, accept);
+  if (s.stack.empty()) return 0;
   Source& src = s.stack.back();
   const std::size_t width = asciiWidth(src);
   if (width == 0) return 0;
@@ -746,6 +808,17 @@ void unnextChar(PVInt32 c) {
   }
   if (s.countLines) uncountLineAndColumn(c);
   s.pushback.push_back(c);
+}
+
+void unnextText(std::u16string_view text) {
+  InputState& s = in();
+  for (std::size_t i = text.size(); i-- > 0;) {
+    const PVInt32 c = text[i];
+    removeFromCaptures(c);
+    if (s.recording && !s.recorded.empty()) s.recorded.pop_back();
+    if (s.countLines) uncountLineAndColumn(c);
+    s.pushback.push_back(c);
+  }
 }
 
 PVInt32 sgmlCurrentPosition() {

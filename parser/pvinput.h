@@ -2,6 +2,7 @@
 
 #include "parser/pvparsertypes.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -68,6 +69,9 @@ void setUtf16Input();
 PVInt32 getChar();
 PVInt32 peekChar();
 void unnextChar(PVInt32 c);
+// Puts back the characters of the basic plane `text`, as unnextChar would
+// put back each from the last to the first: they are read next, in order.
+void unnextText(std::u16string_view text);
 // Reads at most `max` characters of plain data of the current source into
 // `out`, as getChar would read them one by one, and returns how many. It stops
 // before anything the data loop must look at itself: a character that may
@@ -84,17 +88,26 @@ struct PVAsciiSet {
   bool Has(PVInt32 c) const { return c >= 0 && c < 128 && (bits[c >> 6] >> (c & 63)) & 1; }
 };
 // Further characters a data run stops before: the ASCII ones of the set,
-// and every character above ASCII when `nonAscii` is set.
+// and every character above ASCII when `nonAscii` is set; after a line feed
+// (at the start of the next record) also the ASCII ones of `afterLineFeed`,
+// and every character above ASCII when `afterLineFeedNonAscii` is set.
 struct PVDataStops {
   PVAsciiSet ascii;
   bool nonAscii = false;
+  PVAsciiSet afterLineFeed;
+  bool afterLineFeedNonAscii = false;
+  // What readDataRun makes of these stops under the character classes in
+  // force, kept here so that it is made once.
+  using RunTable = std::array<bool, 256>;
+  mutable RunTable runTable{};
+  mutable PVUInt32 runTableClasses = 0;  // the class table's version it was made for; 0 none
 };
 std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops = nullptr);
 // Reads at most `max` characters of the current source into `out`, as getChar
 // would read them one by one, while they are ASCII characters of `accept`
 // (which must not hold CR or Ctrl-Z), and returns how many. It stops at the
-// first other character, the end of the source and whenever characters are
-// pushed back; the caller goes on with getChar from there.
+// first other character, the end of the source and at the end of the
+// characters pushed back; the caller goes on with getChar from there.
 std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept);
 // Compares the ASCII `text` with the next characters of the current source
 // where they stand: 1 when they are the same (and are taken, as getChar

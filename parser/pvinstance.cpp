@@ -344,13 +344,17 @@ PVInt32 classifyNext() {
   PVInt32 c = peekChar();
   if (c == kEndOfInput) return kMarkupEndOfInput;
   if (c == kEntityEnd) return kMarkupEntityEnd;
-  if (expandShortRefAhead()) return kMarkupEntityRef;
+  if (expandShortRefAhead(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
-  // Most delimiters differ from the next character in their first one: skip
-  // those without the full look-ahead.
+  // Most delimiters differ from the next characters in their first or
+  // second one: skip those without the full look-ahead. (The second is
+  // looked at only where a delimiter begins with the first, as the full
+  // comparison would.)
   AheadWindow ahead;
   const auto next = [c, &ahead](std::u16string_view delimiter, PVInt32 follow) {
-    return (delimiter.empty() || delimiter[0] == c) && matchDelimiterAhead(ahead, delimiter, follow);
+    if (!delimiter.empty() && delimiter[0] != c) return false;
+    if (delimiter.size() >= 2 && ahead.At(1) != delimiter[1]) return false;
+    return matchDelimiterAhead(ahead, delimiter, follow);
   };
   if (next(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
   if (next(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
@@ -713,7 +717,7 @@ void skipElementContentWhitespace() {
     return;
   }
   for (PVInt32 c = peekChar(); c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; c = peekChar()) {
-    if (expandShortRefAhead()) return;
+    if (expandShortRefAhead(c)) return;
     (void)getChar();
   }
 }

@@ -116,7 +116,14 @@ std::array<PVUInt16, 266> gSgmlCharClasses{};
 
 const std::u16string& sgmlDeclarationText() { return gDeclarationText; }
 
+namespace {
+PVUInt32 gCharClassesVersion = 1;
+}  // namespace
+
+PVUInt32 sgmlCharClassesVersion() { return gCharClassesVersion; }
+
 void buildCharClasses(const SGMLDec* record, const PVStringSpace* strings) {
+  if (++gCharClassesVersion == 0) gCharClassesVersion = 1;
   gSgmlCharClasses.fill(0);
   for (PVInt32 c = u'0'; c <= u'9'; ++c) classOf(c) |= kClassDigit;
   for (PVInt32 c = u'a'; c <= u'z'; ++c) classOf(c) |= kClassLower;

@@ -124,6 +124,8 @@ enum SgmlClassBit : PVUInt16 {
 void buildCharClasses(const SGMLDec* record, const PVStringSpace* strings);
 // Class words of the reader values -10 ... 255 (looked up per character).
 extern std::array<PVUInt16, 266> gSgmlCharClasses;
+// A number that changes whenever the class words are made again (never 0).
+PVUInt32 sgmlCharClassesVersion();
 // Class word of a reader value -10 ... 255; 0 for anything else.
 inline PVUInt16 sgmlCharClass(PVInt32 c) {
   return c >= -10 && c <= 255 ? gSgmlCharClasses[static_cast<std::size_t>(c + 10)] : 0;

@@ -13,42 +13,59 @@ namespace {
 
 bool isBlank(PVInt32 c) { return c == u' ' || c == u'\t'; }
 
+// The first character of the input a delimiter covers: a character, or
+// kShortRefBlanks for a blank; 0 for a delimiter that covers nothing (it
+// never matches). A record start covers no character.
+PVWChar firstCovered(std::u16string_view delimiter) {
+  const std::size_t at = delimiter.find_first_not_of(kShortRefRs);
+  return at == std::u16string_view::npos ? 0 : delimiter[at];
+}
+
+// Characters some delimiters cover first.
+struct FirstCharacters {
+  PVAsciiSet ascii;
+  bool other = false;  // some character above ASCII
+  void Add(PVWChar first) {
+    if (first == kShortRefBlanks) {
+      ascii.Add(u' ');
+      ascii.Add(u'\t');
+    } else if (first < 128) {
+      ascii.Add(first);
+    } else {
+      other = true;
+    }
+  }
+  bool Has(PVInt32 c) const { return c < 128 ? ascii.Has(c) : other; }
+};
+
 // A declared map with what its delimiters can begin with, so that a place
 // where none can match is passed over without looking at each one.
 struct DeclaredMap {
   std::vector<PVShortRef> entries;
-  PVUInt64 firstAscii[2] = {0, 0};  // the ASCII characters some delimiter begins with
-  bool firstOther = false;          // some delimiter begins with another character
-  bool firstRecordStart = false;    // some delimiter begins with the record start
-  bool firstBlanks = false;         // some delimiter begins with a run of blanks
-  PVDataStops stops;                // what a run of data stops before
+  std::vector<PVWChar> firstOfEntry;   // firstCovered of each entry
+  FirstCharacters firstAnywhere;       // of the delimiters that begin without a record start
+  FirstCharacters firstAtRecordStart;  // of the delimiters that begin with the record start
+  PVDataStops stops;                   // what a run of data stops before
 
   explicit DeclaredMap(std::vector<PVShortRef> list = {}) : entries(std::move(list)) {
     for (const PVShortRef& ref : entries) {
-      if (ref.delimiter.empty()) continue;
-      const PVWChar first = ref.delimiter[0];
-      if (first == kShortRefRs) firstRecordStart = true;
-      else if (first == kShortRefBlanks) firstBlanks = true;
-      else if (first < 128) firstAscii[first >> 6] |= PVUInt64(1) << (first & 63);
-      else firstOther = true;
+      const PVWChar first = firstCovered(ref.delimiter);
+      firstOfEntry.push_back(first);
+      if (first == 0) continue;
+      (ref.delimiter[0] == kShortRefRs ? firstAtRecordStart : firstAnywhere).Add(first);
     }
-    stops.ascii.bits[0] = firstAscii[0];
-    stops.ascii.bits[1] = firstAscii[1];
-    if (firstBlanks) {
-      stops.ascii.Add(u' ');
-      stops.ascii.Add(u'\t');
-    }
-    if (firstRecordStart) stops.ascii.Add(u'\n');
-    stops.nonAscii = firstOther;
+    stops.ascii = firstAnywhere.ascii;
+    stops.nonAscii = firstAnywhere.other;
+    stops.afterLineFeed = firstAtRecordStart.ascii;
+    stops.afterLineFeedNonAscii = firstAtRecordStart.other;
   }
   // False only where no delimiter of the map can begin; `recordStart` is
-  // asked only when some delimiter begins with the record start.
+  // asked only where a delimiter beginning with the record start may match.
   template <class RecordStart>
   bool MayBeginAt(PVInt32 next, RecordStart recordStart) const {
-    if (next >= 0 && next < 128 && (firstAscii[next >> 6] >> (next & 63)) & 1) return true;
-    if (firstOther && next >= 128) return true;
-    if (firstBlanks && isBlank(next)) return true;
-    return firstRecordStart && recordStart();
+    if (next < 0) return false;
+    if (firstAnywhere.Has(next)) return true;
+    return firstAtRecordStart.Has(next) && recordStart();
   }
 };
 
@@ -245,13 +262,12 @@ bool shortRefMayBeginAt(PVInt32 next) {
 
 const PVDataStops* shortRefDataStops() { return shortRefMapInForce() ? &gOpenMaps.back().map->stops : nullptr; }
 
-bool expandShortRefAhead() {
+bool expandShortRefAhead(PVInt32 next) {
   if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
   const DeclaredMap& map = *gOpenMaps.back().map;
   // Most places match no delimiter: the next character (and the record
   // start, asked once) is compared with what the delimiters begin with
   // before any whole delimiter is looked at.
-  const PVInt32 next = peekChar();
   int recordStart = -1;
   const auto atStart = [&recordStart] {
     if (recordStart < 0) recordStart = atRecordStart() ? 1 : 0;
@@ -260,14 +276,11 @@ bool expandShortRefAhead() {
   if (!map.MayBeginAt(next, atStart)) return false;
   const PVShortRef* best = nullptr;
   std::size_t bestLength = 0;
-  for (const PVShortRef& ref : map.entries) {
-    if (ref.delimiter.empty()) continue;
-    const PVWChar first = ref.delimiter[0];
-    if (first == kShortRefRs) {
-      if (!atStart()) continue;
-    } else if (first == kShortRefBlanks ? !isBlank(next) : PVInt32(first) != next) {
-      continue;
-    }
+  for (std::size_t i = 0; i < map.entries.size(); ++i) {
+    const PVShortRef& ref = map.entries[i];
+    const PVWChar first = map.firstOfEntry[i];
+    if (first == 0 || (first == kShortRefBlanks ? !isBlank(next) : PVInt32(first) != next)) continue;
+    if (ref.delimiter[0] == kShortRefRs && !atStart()) continue;
     std::size_t length = matchLength(ref.delimiter);
     if (length > bestLength) {
       best = &ref;
@@ -279,8 +292,9 @@ bool expandShortRefAhead() {
   for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();
   gRecordStartAfterDelimiter =
       sgmlCurrentColumn() == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
-  std::u16string reference = gDelims.ero + best->entity + gDelims.refc;
-  for (auto it = reference.rbegin(); it != reference.rend(); ++it) unnextChar(*it);
+  unnextText(gDelims.refc);
+  unnextText(best->entity);
+  unnextText(gDelims.ero);
   return true;
 }
 

@@ -41,7 +41,8 @@ void shortRefElementEnded();
 bool shortRefMapInForce();
 // When the input continues with a delimiter of the map in force, the
 // delimiter is replaced in the input by a reference to its entity; true then.
-bool expandShortRefAhead();
+// `next` is the next character, as peekChar gives it.
+bool expandShortRefAhead(PVInt32 next);
 // False where no delimiter of the map in force can begin with `next`, the
 // next character (nor at the record start here): expandShortRefAhead would
 // find none.

@@ -121,6 +121,62 @@ TEST_F(InputTest, TokenCaptureFollowsReadsAndPushBacks) {
   EXPECT_EQ(std::u16string(capturedToken()), u"<a");
 }
 
+// A run of data takes at once what getChar would give one by one, up to the
+// first character the caller must look at itself, and leaves the same
+// counts behind.
+TEST_F(InputTest, DataRunsStopWhereTheCallerMustLook) {
+  struct Case {
+    const char* text;
+    std::u16string_view stops, afterLineFeed;
+    std::u16string_view run;
+  } cases[] = {
+      {"plain text<b>", u"", u"", u"plain text"},
+      {"a_b c", u"_", u"", u"a"},
+      {"one\ntwo\n", u"", u"", u"one\ntwo\n"},
+      // After a line feed the next record begins: only its stops end the run.
+      {"one\n two", u"", u" ", u"one\n"},
+      {"one two\nthree \n", u"", u" ", u"one two\nthree \n"},
+      {"ab\rcd", u"", u"", u"ab"},
+      {"caf\xE9 au lait", u"", u"", u"caf\u00E9 au lait"},
+      {"a\x01" "b", u"", u"", u"a"},
+  };
+  for (const Case& c : cases) {
+    closeAllInput();
+    PVDataStops stops;
+    for (char16_t s : c.stops) stops.ascii.Add(s);
+    for (char16_t s : c.afterLineFeed) stops.afterLineFeed.Add(s);
+    pushBytes(c.text);
+    PVWChar out[64];
+    const std::size_t n = readDataRun(out, std::size(out), &stops);
+    EXPECT_EQ(std::u16string_view(out, n), c.run) << c.text;
+    const PVInt32 line = sgmlCurrentLine(), column = sgmlCurrentColumn(), position = sgmlCurrentPosition();
+    closeAllInput();
+    pushBytes(c.text);
+    for (std::size_t i = 0; i < n; ++i) getChar();
+    EXPECT_EQ(line, sgmlCurrentLine()) << c.text;
+    EXPECT_EQ(column, sgmlCurrentColumn()) << c.text;
+    EXPECT_EQ(position, sgmlCurrentPosition()) << c.text;
+  }
+}
+
+// Characters put back as a text are read again in order, by getChar and by
+// a run of ASCII characters, with the column counted back and forth.
+TEST_F(InputTest, TextPutBackIsReadAgainInOrder) {
+  pushText(u" abc;");
+  for (int i = 0; i < 4; ++i) getChar();
+  const PVInt32 column = sgmlCurrentColumn();
+  unnextText(u"&xy");
+  EXPECT_EQ(sgmlCurrentColumn(), column - 3);
+  EXPECT_EQ(getChar(), u'&');
+  PVAsciiSet letters;
+  for (char16_t c = u'a'; c <= u'z'; ++c) letters.Add(c);
+  PVWChar out[8];
+  const std::size_t n = readAsciiRun(out, std::size(out), letters);
+  EXPECT_EQ(std::u16string_view(out, n), u"xy");
+  EXPECT_EQ(sgmlCurrentColumn(), column);
+  EXPECT_EQ(readAll(), u";");
+}
+
 TEST_F(InputTest, ContextsDeeperThanTheStackPopBackToNone) {
   resetContexts();
   for (int i = 0; i < 22; ++i) pushContext(kContextTag);

@@ -57,6 +57,10 @@ TEST(ShortRefs, DelimitersBeginningAlikeBlanksAndRecordStarts) {
       {"<d>a~~b~c</d>", "|start d|a2b1c|end d|"},
       {"<d>x y  z</d>", "|start d|x y_z|end d|"},
       {"<d>a-b\n-c</d>", "|start d|a-b\\n+c|end d|"},
+      // A record start is a delimiter's only where the character it covers
+      // next follows: within a long run of data, and after an empty record.
+      {"<d>a longer line of data\nplain - text\n-x</d>", "|start d|a longer line of data\\nplain - text\\n+x|end d|"},
+      {"<d>a\n\n-b\n~</d>", "|start d|a\\n\\n+b\\n1|end d|"},
   };
   for (const Case& c : cases) {
     PVEventLog log;
