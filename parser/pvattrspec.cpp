@@ -400,6 +400,15 @@ void setDeclaredDefault(AttrSpecList* list, AttrSpecEntry& entry) {
   entry.value = value.c_str();
 }
 
+// Drops what the last tag gave: its values, their SDATA spans, its
+// expanded defaults and its XML attributes.
+void clearTagValues(AttrSpecList* list) {
+  list->text.clear();
+  list->sdata.clear();
+  if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
+  list->xmlAttributes = nullptr;
+}
+
 }  // namespace
 
 AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastOnly) {
@@ -411,12 +420,7 @@ AttrSpecList* initAttrSpecList(AttrSpecList* list, ElementId element, bool lastO
   // Entries below `from` keep what a tag gave them; those from `from` up to
   // `reused` served the last tag and are set as new, the rest the resize makes.
   const std::size_t from = lastOnly ? list->entries.size() : 0;
-  if (!lastOnly) {
-    list->text.clear();
-    list->sdata.clear();
-    if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
-    list->xmlAttributes = nullptr;
-  }
+  if (!lastOnly) clearTagValues(list);
   const std::size_t reused = std::min(list->entries.size(), static_cast<std::size_t>(count));
   list->entries.resize(static_cast<std::size_t>(count));
   // The rule tables' own defaults are read in place; another element manager is asked.
@@ -500,10 +504,7 @@ TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 cou
 // A list with nothing in it yet, for the element's tag.
 AttrSpecList* emptiedAttrSpecList(AttrSpecList* list, PVInt32 capacity) {
   list = growAttrSpecList(list, capacity, "attribute specification list");
-  list->text.clear();
-  list->sdata.clear();
-  if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
-  list->xmlAttributes = nullptr;
+  clearTagValues(list);
   list->pendingElement = kNoElement;
   return list;
 }

@@ -455,6 +455,14 @@ inline PVInt32 plainAhead(const InputState& s, std::size_t& width) {
   return c == 13 || c == 26 ? -1 : c;
 }
 
+// What taking a character does besides reading it: the captures, the line
+// and column, the recording.
+inline void noteTaken(InputState& s, PVInt32 c) {
+  appendToCaptures(c);
+  if (s.countLines) countLineAndColumn(c);
+  if (s.recording && c != kEndOfInput) s.recorded.push_back(c);
+}
+
 }  // namespace
 
 PVInt32 getChar() {
@@ -483,9 +491,7 @@ PVInt32 getChar() {
       }
     }
   }
-  appendToCaptures(c);
-  if (s.countLines) countLineAndColumn(c);
-  if (s.recording && c != kEndOfInput) s.recorded.push_back(c);
+  noteTaken(s, c);
   return c;
 }
 
@@ -641,10 +647,6 @@ inline bool stopsAfterLineFeed(const PVDataStops& stops, PVInt32 encoding, const
   return c < 128 ? stops.afterLineFeed.Has(c) : stops.afterLineFeedNonAscii;
 }
 
-}  // namespace
-
-namespace {
-
 // The bytes that end the in-place stretch of a data run, kept with the stops
 // for the character classes in force: every byte above ASCII, the line feed,
 // and every character that is no plain data or is one of the stops. Each of
@@ -737,19 +739,13 @@ void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::siz
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(chars, n);
 }
 
-}  // namespace
-
-namespace {
-
 // readAsciiRun over characters pushed back: taken as getChar takes each.
 std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
   std::size_t n = 0;
   while (n < max && !s.pushback.empty() && accept.Has(s.pushback.back())) {
     const PVInt32 c = s.pushback.back();
     s.pushback.pop_back();
-    appendToCaptures(c);
-    if (s.countLines) countLineAndColumn(c);
-    if (s.recording) s.recorded.push_back(c);
+    noteTaken(s, c);
     out[n++] = static_cast<PVWChar>(c);
   }
   return n;
@@ -811,14 +807,7 @@ void unnextChar(PVInt32 c) {
 }
 
 void unnextText(std::u16string_view text) {
-  InputState& s = in();
-  for (std::size_t i = text.size(); i-- > 0;) {
-    const PVInt32 c = text[i];
-    removeFromCaptures(c);
-    if (s.recording && !s.recorded.empty()) s.recorded.pop_back();
-    if (s.countLines) uncountLineAndColumn(c);
-    s.pushback.push_back(c);
-  }
+  for (std::size_t i = text.size(); i-- > 0;) unnextChar(text[i]);
 }
 
 PVInt32 sgmlCurrentPosition() {

@@ -24,6 +24,11 @@ public:
   std::size_t Size() const { return styles_.size(); }
 
 private:
+  // The pooled record of the values (a style or a key) under their hash;
+  // made by `make` and pooled when none is.
+  template <class Values, class Make>
+  std::shared_ptr<const PVStyle> Pooled(const Values& values, Make make);
+
   // By hash of the values; records of equal hashes are told apart by their values.
   std::unordered_multimap<std::size_t, std::shared_ptr<const PVStyle>> styles_;
 };
