@@ -116,13 +116,18 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
   }();
   PVAsciiSet plain = kPlainValue;
   plain.Remove(quote);
+  // A run that filled less than its buffer stopped before a character it
+  // does not take: that one is read on its own, with no run tried first.
+  bool runStopped = false;
   for (;;) {
     PVWChar run[256];
-    if (const std::size_t n = quote ? readAsciiRun(run, std::size(run), plain) : 0) {
+    if (const std::size_t n = quote && !runStopped ? readAsciiRun(run, std::size(run), plain) : 0) {
       expanded.append(run, n);
       if (checkOnly && openEntityDepth() == startDepth) value.append(run, n);
+      runStopped = n < std::size(run);
       continue;
     }
+    runStopped = false;
     PVInt32 c = getChar();
     if (c == kEndOfInput) sgmlFatalError(51, nullptr);
     if (c == kEntityEnd) {
@@ -245,6 +250,12 @@ void checkGivenValue(AttrIndex attribute, const std::u16string& name,
 Specification readSpecification(ElementId element) {
   Specification spec;
   bool separated = skipWhitespace();
+  // Most tags end here: what follows cannot begin a name token, so the
+  // token reader is not asked (it would read nothing and give back 0).
+  if (!isXmlNameChar(peekChar())) {
+    gName[0] = 0;
+    return spec;
+  }
   std::u16string name;
   {
     PVInt32 length = readNameTokenNamelen(gName, foldGeneral());
@@ -469,8 +480,11 @@ struct TaglessDefaults {
   PVInt32 count = -1;
   bool nothing = false;   // every attribute defaults to nothing (IMPLIED or CONREF)
   bool current = false;   // an attribute is CURRENT: its default changes as tags give it
-  // The entries themselves once made, when their values all point into the
-  // rule tables' defaults (read where they are: `defaults` is where those were).
+  // The entries themselves once made. For an element whose attributes all
+  // default to nothing, those a tag's first value fills in (every value the
+  // empty default); otherwise those of a tag that gives none, when their
+  // values all point into the rule tables' defaults (read where they are:
+  // `defaults` is where those were).
   std::vector<AttrSpecEntry> entries;
   const PVWChar* defaults = nullptr;
 };
@@ -543,7 +557,16 @@ AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element) {
 }  // namespace
 
 void completeAttrSpecList(AttrSpecList* list) {
-  if (list && list->pendingElement != kNoElement) initAttrSpecList(list, list->pendingElement, true);
+  if (!list || list->pendingElement == kNoElement) return;
+  const ElementId element = list->pendingElement;
+  TaglessDefaults& defaults = taglessDefaults(element, em().firstAttribute(element), em().attributeCount(element));
+  if (defaults.nothing && !defaults.entries.empty()) {
+    list->entries = defaults.entries;
+    list->pendingElement = kNoElement;
+    return;
+  }
+  initAttrSpecList(list, element, true);
+  if (defaults.nothing) defaults.entries = list->entries;
 }
 
 void growForUndeclared(AttrSpecList* list, ElementId element) {
@@ -654,16 +677,13 @@ PVInt32 tokenClassOf(PVInt32 declaredValue) {
   }
 }
 
-const TokenCheckResult* checkAttributeTokens(const PVWChar* value, PVInt32 tokenClass, bool fold,
-                                             bool report, const PVWChar* attributeName) {
-  static const PVInt32 kClassWord[] = {0, 197, 103, 196, 105};
-  static const PVWChar* kClassName[] = {u"", u"name", u"number", u"name token", u"number token"};
-  if (tokenClass < 1 || tokenClass > 4 || !value) return nullptr;
-  std::u16string text(value);
-  if (fold) foldAscii(text);
-  std::size_t bad = std::u16string::npos;
-  for (std::size_t i = 0; i < text.size() && bad == std::u16string::npos; ++i) {
-    PVInt32 c = text[i];
+namespace {
+
+// Where a token breaks its class's rule, or npos. Folding turns a-z into
+// A-Z, which every class takes or refuses alike, so the token is read as written.
+std::size_t badTokenUnit(std::u16string_view token, PVInt32 tokenClass) {
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    PVInt32 c = token[i];
     bool ok = false;
     switch (tokenClass) {
       case 1: ok = i == 0 ? isXmlNameStart(c) : isXmlNameChar(c); break;
@@ -671,10 +691,20 @@ const TokenCheckResult* checkAttributeTokens(const PVWChar* value, PVInt32 token
       case 3: ok = isXmlNameChar(c); break;
       case 4: ok = i == 0 ? isSgmlDigit(c) : isXmlNameChar(c); break;
     }
-    if (!ok) bad = i;
+    if (!ok) return i;
   }
-  if (bad == std::u16string::npos) return nullptr;
-  std::u16string offending(1, text[bad]);
+  return std::u16string_view::npos;
+}
+
+const TokenCheckResult* checkToken(std::u16string_view token, PVInt32 tokenClass, bool fold, bool report,
+                                   const PVWChar* attributeName) {
+  static const PVInt32 kClassWord[] = {0, 197, 103, 196, 105};
+  static const PVWChar* kClassName[] = {u"", u"name", u"number", u"name token", u"number token"};
+  if (tokenClass < 1 || tokenClass > 4) return nullptr;
+  const std::size_t bad = badTokenUnit(token, tokenClass);
+  if (bad == std::u16string_view::npos) return nullptr;
+  std::u16string offending(1, token[bad]);
+  if (fold) foldAscii(offending);
   std::u16string message = sgmlFormatAux(195, offending.c_str(), kClassName[tokenClass]);
   message += u'\n';
   message += sgmlAuxText(kClassWord[tokenClass]);
@@ -687,19 +717,25 @@ const TokenCheckResult* checkAttributeTokens(const PVWChar* value, PVInt32 token
   return &gTokenResult;
 }
 
+}  // namespace
+
+const TokenCheckResult* checkAttributeTokens(const PVWChar* value, PVInt32 tokenClass, bool fold,
+                                             bool report, const PVWChar* attributeName) {
+  return value ? checkToken(value, tokenClass, fold, report, attributeName) : nullptr;
+}
+
 const TokenCheckResult* checkTokenList(const PVWChar* value, PVInt32 declaredValue,
                                        PVInt32 positionBase, const PVWChar* attributeName) {
   PVInt32 tokenClass = tokenClassOf(declaredValue);
   if (tokenClass == 0 || !value) return nullptr;
+  const bool fold = (declaredValue == kValueEntity || declaredValue == kValueEntities) ? foldEntity() : foldGeneral();
   std::u16string_view text = value;
   std::size_t i = 0;
   while (i <= text.size()) {
     std::size_t end = i;
     while (end < text.size() && !isTokenSeparator(text[end])) ++end;
     if (end > i) {
-      std::u16string token(text.substr(i, end - i));
-      bool fold = (declaredValue == kValueEntity || declaredValue == kValueEntities) ? foldEntity() : foldGeneral();
-      if (const TokenCheckResult* result = checkAttributeTokens(token.c_str(), tokenClass, fold, false, attributeName)) {
+      if (const TokenCheckResult* result = checkToken(text.substr(i, end - i), tokenClass, fold, false, attributeName)) {
         gTokenResult.position += positionBase + static_cast<PVInt32>(i);
         if (gParseOptions.validating) sgmlReportWithName(61, gTokenResult.message.c_str(), attributeName);
         return result;

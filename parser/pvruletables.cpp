@@ -27,6 +27,18 @@ bool foldedEqual(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
+bool namesFold() { return gSGMLDec && gSGMLDec->namecaseGeneral; }
+
+// Whether a name ended by 0 is `wanted` under the names' case rule, read
+// unit by unit: the attribute search takes no length of the names it passes.
+bool endedNameIs(const PVWChar* stored, std::u16string_view wanted, bool fold) {
+  for (const PVWChar c : wanted) {
+    if (*stored == 0 || (fold ? foldedUnit(*stored) != foldedUnit(c) : *stored != c)) return false;
+    ++stored;
+  }
+  return *stored == 0;
+}
+
 bool validElement(PVInt16 element) {
   return element >= 0 && static_cast<std::size_t>(element) < gRuleTables.cList.size();
 }
@@ -67,7 +79,7 @@ int ruleFoldedCompare(std::u16string_view a, std::u16string_view b) {
 }
 
 bool ruleNamesEqual(std::u16string_view a, std::u16string_view b) {
-  return (gSGMLDec && gSGMLDec->namecaseGeneral) ? foldedEqual(a, b) : a == b;
+  return namesFold() ? foldedEqual(a, b) : a == b;
 }
 
 PVInt16 ruleFindElement(const PVWChar*, const PVWChar* name, PVInt16, bool create) {
@@ -132,8 +144,10 @@ PVInt16 ruleFindAttribute(const PVWChar*, const PVWChar* name, PVInt16 element,
                                AttrSpecList* list) {
   PVInt16 first = ruleFirstAttribute(element);
   int count = ruleAttributeCount(element);
+  const std::u16string_view wanted = viewOrEmpty(name);
+  const bool fold = namesFold();
   for (int i = 0; i < count; ++i)
-    if (ruleNamesEqual(ruleAttributeName(static_cast<PVInt16>(first + i)), viewOrEmpty(name)))
+    if (endedNameIs(ruleAttributeName(static_cast<PVInt16>(first + i)), wanted, fold))
       return static_cast<PVInt16>(first + i);
   auto findUndeclared = gParserCallbacks.element.findUndeclaredAttribute;
   if (!findUndeclared) return -1;

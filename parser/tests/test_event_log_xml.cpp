@@ -70,12 +70,13 @@ TEST(EventLogXml, RecordEndsInValidatingMode) {
 // A tag's values are its own: a REQUIRED attribute given by one tag of an
 // element is missing from the next one that leaves it out, a default comes
 // back after a tag that gave another value, and an element whose attributes
-// are all implied reports nothing for a tag that gives none.
+// are all implied reports nothing for a tag that gives none, nor a value an
+// earlier tag gave (its later tags, giving one value each, give only theirs).
 TEST(EventLogXml, RepeatedTagsOfAnElementEachGetTheirOwnAttributes) {
   PVEventLog log;
   log.Parse("<!DOCTYPE d [<!ELEMENT d (x|i)*><!ELEMENT x EMPTY><!ELEMENT i EMPTY>\n"
-            "<!ATTLIST x id ID #REQUIRED kind (a|b) 'a'><!ATTLIST i n CDATA #IMPLIED>]>\n"
-            "<d><x id='one' kind='b'/><x/><x id='two'/><i n='3'/><i/></d>");
+            "<!ATTLIST x id ID #REQUIRED kind (a|b) 'a'><!ATTLIST i n CDATA #IMPLIED m CDATA #IMPLIED>]>\n"
+            "<d><x id='one' kind='b'/><x/><x id='two'/><i n='3'/><i/><i m='4'/><i n='5' m='6'/><i n='7'/></d>");
   const std::vector<std::string> expected = {
       "doctype d",
       "start d",
@@ -84,6 +85,9 @@ TEST(EventLogXml, RepeatedTagsOfAnElementEachGetTheirOwnAttributes) {
       "start x id=\"two\" kind=\"a\"", "end x omitted",
       "start i n=\"3\"", "end i omitted",
       "start i", "end i omitted",
+      "start i m=\"4\"", "end i omitted",
+      "start i n=\"5\" m=\"6\"", "end i omitted",
+      "start i n=\"7\"", "end i omitted",
       "end d",
   };
   EXPECT_EQ(log.Lines(), expected);

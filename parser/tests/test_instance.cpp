@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,6 +51,33 @@ TEST(Instance, AttributeChecks) {
     EXPECT_FALSE(log.Parse(c.document)) << c.document;
     ASSERT_FALSE(log.Messages().empty()) << c.document;
     EXPECT_EQ(std::stoi(log.Messages().front()), c.firstMessage) << c.document << ": " << log.Messages().front();
+  }
+}
+
+// A token that breaks its declared value's rule names its first offending
+// character; a valid token in the same list is passed over.
+TEST(Instance, BadTokenNamesItsOffendingCharacter) {
+  struct Case {
+    const char* document;
+    const char* shown;
+  } cases[] = {
+      {"<!DOCTYPE a [<!ELEMENT a - - ANY><!ATTLIST a x NUMBER #IMPLIED>]><a x=\"1a\"></a>", "\"a\""},
+      {"<!DOCTYPE a [<!ELEMENT a - - ANY><!ATTLIST a x NUTOKENS #IMPLIED>]><a x=\"1 b\"></a>", "\"b\""},
+      {"<!DOCTYPE a [<!ATTLIST a x NMTOKENS #IMPLIED>]><a x=\"ok b?c\"/>", "\"?\""},
+      {"<!DOCTYPE a [<!ATTLIST a x IDREF #IMPLIED>]><a x=\"b\"/>", nullptr},
+      {"<!DOCTYPE a [<!ATTLIST a x ID #IMPLIED>]><a x=\"9b\"/>", "\"9\""},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    log.Parse(c.document);
+    const auto found = std::find_if(log.Messages().begin(), log.Messages().end(),
+                                    [](const std::string& m) { return m.rfind("61 ", 0) == 0; });
+    if (!c.shown) {
+      EXPECT_EQ(found, log.Messages().end()) << c.document << ": " << *found;
+      continue;
+    }
+    ASSERT_NE(found, log.Messages().end()) << c.document;
+    EXPECT_NE(found->find(c.shown), std::string::npos) << c.document << ": " << *found;
   }
 }
 
