@@ -727,9 +727,13 @@ std::size_t asciiWidth(const Source& src) {
 // read position of the current source, keeping every count, record and
 // capture as getChar would for each.
 void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::size_t n, std::size_t width) {
+  if (n == 0) return;
   {
     RunLineCounter lines(s);
-    for (std::size_t i = 0; i < n; ++i) lines.Take(chars[i]);
+    if (std::find(chars, chars + n, u'\n') == chars + n)
+      lines.TakeColumns(static_cast<PVInt32>(n));
+    else
+      for (std::size_t i = 0; i < n; ++i) lines.Take(chars[i]);
     if (lines.SawLf() && s.detectRecordEnds) s.lfSeen = true;
   }
   src.position += n * width;
@@ -740,9 +744,10 @@ void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::siz
 }
 
 // readAsciiRun over characters pushed back: taken as getChar takes each.
-std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
+std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max, const PVAsciiSet& accept,
+                                   const PVAsciiSet& first) {
   std::size_t n = 0;
-  while (n < max && !s.pushback.empty() && accept.Has(s.pushback.back())) {
+  while (n < max && !s.pushback.empty() && (n == 0 ? first : accept).Has(s.pushback.back())) {
     const PVInt32 c = s.pushback.back();
     s.pushback.pop_back();
     noteTaken(s, c);
@@ -753,9 +758,11 @@ std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max,
 
 }  // namespace
 
-std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept) {
+std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept, const PVAsciiSet* first,
+                         bool* endsBeforeAscii) {
+  if (endsBeforeAscii) *endsBeforeAscii = false;
   InputState& s = in();
-  if (!s.pushback.empty()) return readPushedBackAsciiRun(s, out, max, accept);
+  if (!s.pushback.empty()) return readPushedBackAsciiRun(s, out, max, accept, first ? *first : accept);
   if (s.stack.empty()) return 0;
   Source& src = s.stack.back();
   const std::size_t width = asciiWidth(src);
@@ -766,7 +773,10 @@ std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept
   for (; n < available; ++n, p += width) {
     if (width == 2 && p[1] != 0) break;
     const PVInt32 c = p[0];
-    if (!accept.Has(c)) break;
+    if (!(n == 0 && first ? *first : accept).Has(c)) {
+      if (endsBeforeAscii) *endsBeforeAscii = c < 0x80 && c != 13 && c != 26;
+      break;
+    }
     out[n] = static_cast<PVWChar>(c);
   }
   takeAsciiInPlace(s, src, out, n, width);

@@ -105,10 +105,16 @@ struct PVDataStops {
 std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops = nullptr);
 // Reads at most `max` characters of the current source into `out`, as getChar
 // would read them one by one, while they are ASCII characters of `accept`
-// (which must not hold CR or Ctrl-Z), and returns how many. It stops at the
-// first other character, the end of the source and at the end of the
-// characters pushed back; the caller goes on with getChar from there.
-std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept);
+// (which must not hold CR or Ctrl-Z; the first character is taken from
+// `first` where one is given), and returns how many. It stops at the first
+// other character, the end of the source and at the end of the characters
+// pushed back; the caller goes on with getChar from there. `endsBeforeAscii`,
+// where given, tells whether the run stopped before a plain ASCII character
+// that getChar would read as it stands (not CR or Ctrl-Z) and the set does
+// not take: a caller whose sets hold every ASCII character it takes need not
+// look at that one again.
+std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept,
+                         const PVAsciiSet* first = nullptr, bool* endsBeforeAscii = nullptr);
 // Compares the ASCII `text` with the next characters of the current source
 // where they stand: 1 when they are the same (and are taken, as getChar
 // would take them one by one), 0 when they differ (nothing taken), -1 when

@@ -73,23 +73,26 @@ const PVAsciiSet& asciiNameStartChars() {
 // Reads characters while accept holds, into buffer (limit characters at most).
 // Runs of ASCII characters are read in one call: the first character from
 // `first` (characters accept takes at the first place), the others from
-// `run` (characters accept takes at any place but the first).
+// `run` (characters accept takes at any place but the first). The sets hold
+// every ASCII character accept takes, so a run that ends before another
+// plain ASCII character ends the read.
 template <class Accept>
 PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool keepRaw,
                   const PVAsciiSet* run = nullptr, const PVAsciiSet* first = nullptr) {
   PVInt32 n = 0;
   bool runStopped = false;  // the last run ended before a character it does not take
   for (;;) {
-    const PVAsciiSet* set = n == 0 ? first : run;
-    if (set && !runStopped && n < limit) {
+    if ((n == 0 ? first : run) && !runStopped && n < limit) {
       PVWChar* at = buffer + n;
-      const std::size_t room = n == 0 ? 1 : static_cast<std::size_t>(limit - n);
-      const std::size_t taken = readAsciiRun(at, room, *set);
+      const std::size_t room = static_cast<std::size_t>(limit - n);
+      bool endsBeforeAscii = false;
+      const std::size_t taken = readAsciiRun(at, room, *run, n == 0 ? first : nullptr, &endsBeforeAscii);
       for (std::size_t i = 0; i < taken; ++i) {
         if (keepRaw && gRawName) gRawName[n + static_cast<PVInt32>(i)] = at[i];
         if (fold) at[i] = static_cast<PVWChar>(foldNameChar(at[i]));
       }
       n += static_cast<PVInt32>(taken);
+      if (endsBeforeAscii) break;
       runStopped = taken < room;
       if (!runStopped) continue;
     }

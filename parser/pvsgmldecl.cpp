@@ -161,8 +161,7 @@ void buildCharClasses(const SGMLDec* record, const PVStringSpace* strings) {
 }
 
 
-PVInt32 foldNameChar(PVInt32 c) {
-  if (c >= u'a' && c <= u'z') return c - (u'a' - u'A');
+PVInt32 foldNameCharByDeclaration(PVInt32 c) {
   if (!gSGMLDec) return c;
   auto foldBy = [c](PVUInt32 lower, PVUInt32 upper) -> PVInt32 {
     std::u16string_view from = stringAt(lower), to = stringAt(upper);

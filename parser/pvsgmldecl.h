@@ -133,6 +133,11 @@ inline PVUInt16 sgmlCharClass(PVInt32 c) {
 inline bool isSgmlDigit(PVInt32 c) { return (sgmlCharClass(c) & kClassDigit) != 0; }
 inline bool mayBeginMarkup(PVInt32 c) { return (sgmlCharClass(c) & kClassMarkupStart) != 0; }
 
-PVInt32 foldNameChar(PVInt32 c);
+// A name character folded to upper case: ASCII letters at once, others as
+// the declaration's naming rules pair them.
+PVInt32 foldNameCharByDeclaration(PVInt32 c);
+inline PVInt32 foldNameChar(PVInt32 c) {
+  return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : foldNameCharByDeclaration(c);
+}
 // 1 for "YES", 0 for "NO"; anything else is fatal with the code.
 int readYesNo(PVInt32 errorCode);

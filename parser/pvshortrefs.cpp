@@ -1,6 +1,7 @@
 #include "parser/pvshortrefs.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 
@@ -46,13 +47,21 @@ struct DeclaredMap {
   FirstCharacters firstAnywhere;       // of the delimiters that begin without a record start
   FirstCharacters firstAtRecordStart;  // of the delimiters that begin with the record start
   PVDataStops stops;                   // what a run of data stops before
+  // The entries whose delimiter may cover each ASCII character first, in
+  // the order of entries.
+  std::array<std::vector<std::size_t>, 128> entriesByFirst;
 
   explicit DeclaredMap(std::vector<PVShortRef> list = {}) : entries(std::move(list)) {
-    for (const PVShortRef& ref : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const PVShortRef& ref = entries[i];
       const PVWChar first = firstCovered(ref.delimiter);
       firstOfEntry.push_back(first);
       if (first == 0) continue;
       (ref.delimiter[0] == kShortRefRs ? firstAtRecordStart : firstAnywhere).Add(first);
+      FirstCharacters covered;
+      covered.Add(first);
+      for (PVInt32 c = 0; c < 128; ++c)
+        if (covered.ascii.Has(c)) entriesByFirst[static_cast<std::size_t>(c)].push_back(i);
     }
     stops.ascii = firstAnywhere.ascii;
     stops.nonAscii = firstAnywhere.other;
@@ -276,17 +285,21 @@ bool expandShortRefAhead(PVInt32 next) {
   if (!map.MayBeginAt(next, atStart)) return false;
   const PVShortRef* best = nullptr;
   std::size_t bestLength = 0;
-  for (std::size_t i = 0; i < map.entries.size(); ++i) {
+  const auto consider = [&](std::size_t i) {
     const PVShortRef& ref = map.entries[i];
     const PVWChar first = map.firstOfEntry[i];
-    if (first == 0 || (first == kShortRefBlanks ? !isBlank(next) : PVInt32(first) != next)) continue;
-    if (ref.delimiter[0] == kShortRefRs && !atStart()) continue;
+    if (first == 0 || (first == kShortRefBlanks ? !isBlank(next) : PVInt32(first) != next)) return;
+    if (ref.delimiter[0] == kShortRefRs && !atStart()) return;
     std::size_t length = matchLength(ref.delimiter);
     if (length > bestLength) {
       best = &ref;
       bestLength = length;
     }
-  }
+  };
+  if (next < 128)
+    for (std::size_t i : map.entriesByFirst[static_cast<std::size_t>(next)]) consider(i);
+  else
+    for (std::size_t i = 0; i < map.entries.size(); ++i) consider(i);
   if (!best || refuseRecursion(*best)) return false;
   gReferenceInProgress = true;
   for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();

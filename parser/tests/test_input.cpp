@@ -177,6 +177,43 @@ TEST_F(InputTest, TextPutBackIsReadAgainInOrder) {
   EXPECT_EQ(readAll(), u";");
 }
 
+// A run takes its first character from its own set, and tells whether it
+// stopped before a plain ASCII character the set does not take: not before
+// CR (read as a line feed), a byte above ASCII, the end of the source or the
+// end of its room; counts stay as getChar leaves them.
+TEST_F(InputTest, AsciiRunsTellWhereTheyStopped) {
+  PVAsciiSet letters, nameChars;
+  for (char16_t c = u'a'; c <= u'z'; ++c) letters.Add(c);
+  nameChars = letters;
+  for (char16_t c = u'0'; c <= u'9'; ++c) nameChars.Add(c);
+  struct Case {
+    std::string text;
+    std::size_t max;
+    std::u16string run;
+    bool endsBeforeAscii;
+  };
+  const Case cases[] = {
+      {"a1b2 c", 8, u"a1b2", true},
+      {"1ab", 8, u"", true},  // the first character is not in the first set
+      {"ab\r\nc", 8, u"ab", false},
+      {"ab\xC3\xA9", 8, u"ab", false},
+      {"ab", 8, u"ab", false},
+      {"abcd;", 2, u"ab", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    closeAllInput();
+    pushBytes(c.text);
+    PVWChar out[8];
+    bool endsBeforeAscii = !c.endsBeforeAscii;
+    const std::size_t n = readAsciiRun(out, c.max, nameChars, &letters, &endsBeforeAscii);
+    EXPECT_EQ(std::u16string_view(out, n), c.run);
+    EXPECT_EQ(endsBeforeAscii, c.endsBeforeAscii);
+    EXPECT_EQ(sgmlCurrentColumn(), static_cast<PVInt32>(n));
+    EXPECT_EQ(sgmlCurrentPosition(), static_cast<PVInt32>(n));
+  }
+}
+
 TEST_F(InputTest, ContextsDeeperThanTheStackPopBackToNone) {
   resetContexts();
   for (int i = 0; i < 22; ++i) pushContext(kContextTag);

@@ -54,6 +54,34 @@ TEST_F(NamesTest, NamesFollowTheDefaultDeclaration) {
   EXPECT_EQ(std::u16string(gRawName), u"Title");
 }
 
+// A name read in runs goes on past the characters a run leaves to getChar
+// (letters above ASCII, pushed-back text) and ends at the first character
+// that cannot continue it, which is read next.
+TEST_F(NamesTest, NamesGoOnPastWhatARunCannotTake) {
+  struct Case {
+    std::u16string text;
+    std::u16string pushedBack;
+    std::u16string name;
+    char16_t next;
+  };
+  const Case cases[] = {
+      {u"ab\u00E9-x y", u"", u"ab\u00E9-x", u' '},
+      {u"\u00E9t\u00E9>", u"", u"\u00E9t\u00E9", u'>'},
+      {u"cd;", u"ab", u"abcd", u';'},
+      {u"\r\nx", u"ab", u"ab", u'\n'},
+      {u"1a", u"", u"", u'1'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name.begin(), c.name.end()));
+    closeAllInput();
+    pushText(c.text);
+    unnextText(c.pushedBack);
+    EXPECT_EQ(readName(gName, false), static_cast<PVInt32>(c.name.size()));
+    EXPECT_EQ(std::u16string(gName), c.name);
+    EXPECT_EQ(getChar(), c.next);
+  }
+}
+
 TEST_F(NamesTest, NameLongerThanNamelenIsFatal) {
   pushText(std::u16string(200, u'n'));
   EXPECT_EQ(fatalCodeOf([] { readName(gName, false); }), 1);
