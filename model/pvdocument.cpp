@@ -340,6 +340,10 @@ void PVDocument::ReleaseEntitiesIn(PVNode* node) {
 
 void PVDocument::InsertTextAt(PVSpan& at, const PVWChar* text) { at.InsertText(text); }
 
+void PVDocument::InsertTextAt(PVSpan& at, std::u16string_view text) {
+  at.InsertUnits(text.data(), PVUInt32(text.size()));
+}
+
 void PVDocument::InsertNodeAt(PVSpan& at, PVNode* node) {
   at.InsertNode(node);
   NoteEntityUses(node);

@@ -147,6 +147,7 @@ public:
 
   // --- Edit primitives that keep the entity counts ------------------------------------------
   void InsertTextAt(PVSpan& at, const PVWChar* text);
+  void InsertTextAt(PVSpan& at, std::u16string_view text);
   void InsertNodeAt(PVSpan& at, PVNode* node);
   void InsertAfterWithEntityUses(PVNode* node, PVNode* target, PVUInt32 delta);
 

@@ -49,6 +49,17 @@ void guarded(PVDocRoot* root, PVSpan& performer, Edit edit) {
   }
 }
 
+// Runs an edit whose notices alone move spans: where the root holds no live
+// span there is none to tell or to put back, and the edit runs bare.
+template <class Notice, class Edit>
+void announcedEdit(PVDocRoot* root, PVSpan& performer, Notice notice, Edit edit) {
+  if (!root || !root->GetFirstSpan()) return edit();
+  guarded(root, performer, [&] {
+    root->ForEachSpan(notice);
+    edit();
+  });
+}
+
 PVUInt32 lengthOf(const PVNode* node) { return node ? node->GetLength() : 0; }
 
 }  // namespace
@@ -263,10 +274,8 @@ bool PVSpan::IsEditable() const { return container_ && !container_->IsInReadOnly
 void PVSpan::WrapIn(PVNode* node) {
   PVNode* container = container_;
   const PVUInt32 s = start_, e = end_;
-  guarded(root_, *this, [&] {
-    Announce([&](PVSpan* span) { span->OnWrap(*this, node); });
-    node->WrapRange(container, s, e);
-  });
+  announcedEdit(
+      root_, *this, [&](PVSpan* span) { span->OnWrap(*this, node); }, [&] { node->WrapRange(container, s, e); });
   Set(0, e - s, node);
 }
 
@@ -275,18 +284,15 @@ void PVSpan::CopyTo(PVNode* node) { node->CopyRangeFrom(container_, start_, end_
 void PVSpan::MoveTo(PVNode* node) {
   PVNode* container = container_;
   const PVUInt32 s = start_, e = end_;
-  guarded(root_, *this, [&] {
-    Announce([&](PVSpan* span) { span->OnMove(*this, node); });
-    node->MoveRangeFrom(container, s, e);
-  });
+  announcedEdit(
+      root_, *this, [&](PVSpan* span) { span->OnMove(*this, node); }, [&] { node->MoveRangeFrom(container, s, e); });
   Set(s, s, container);
 }
 
 void PVSpan::InsertNode(PVNode* node) {
   PVNode* container = container_;
   const PVUInt32 a = ActiveOffset();
-  guarded(root_, *this, [&] {
-    Announce([&](PVSpan* span) { span->OnInsert(*this, 1); });
+  announcedEdit(root_, *this, [&](PVSpan* span) { span->OnInsert(*this, 1); }, [&] {
     if (a == container->GetLength())
       container->AppendChild(node, a);
     else
@@ -296,14 +302,15 @@ void PVSpan::InsertNode(PVNode* node) {
 }
 
 void PVSpan::InsertText(const PVWChar* text) {
+  InsertUnits(text, PVUInt32(std::u16string_view(text ? text : u"").size()));
+}
+
+void PVSpan::InsertUnits(const PVWChar* units, PVUInt32 n) {
   if (!container_ || !container_->HasText()) return;
   auto* holder = static_cast<PVContentNode*>(container_);
   const PVUInt32 a = ActiveOffset();
-  const PVUInt32 n = PVUInt32(std::u16string_view(text ? text : u"").size());
-  guarded(root_, *this, [&] {
-    Announce([&](PVSpan* span) { span->OnInsert(*this, n); });
-    holder->InsertText(a, text, n);
-  });
+  announcedEdit(
+      root_, *this, [&](PVSpan* span) { span->OnInsert(*this, n); }, [&] { holder->InsertText(a, units, n); });
   Set(a, a + n, holder);
 }
 
@@ -398,30 +405,24 @@ void PVSpan::SplitContainer(PVNode* newNode) {
 
 PVNode* PVSpan::ReplaceContainer(PVNode* node) {
   PVNode* old = container_;
-  guarded(root_, *this, [&] {
-    Announce([&](PVSpan* span) { span->OnReplaceContainer(*this, node); });
-    old->ReplaceWith(node);
-  });
+  announcedEdit(
+      root_, *this, [&](PVSpan* span) { span->OnReplaceContainer(*this, node); }, [&] { old->ReplaceWith(node); });
   container_ = node;
   return old;
 }
 
 PVNode* PVSpan::SwapContainer(PVNode* node) {
   PVNode* old = container_;
-  guarded(root_, *this, [&] {
-    Announce([&](PVSpan* span) { span->OnReplaceContainer(*this, node); });
-    old->SwapNodeData(node);
-  });
+  announcedEdit(
+      root_, *this, [&](PVSpan* span) { span->OnReplaceContainer(*this, node); }, [&] { old->SwapNodeData(node); });
   container_ = node;
   return old;
 }
 
 PVNode* PVSpan::ReplaceContainerKeepText(PVNode* node) {
   PVNode* old = container_;
-  guarded(root_, *this, [&] {
-    Announce([&](PVSpan* span) { span->OnReplaceContainer(*this, node); });
-    old->ReplaceWithKeepText(node);
-  });
+  announcedEdit(
+      root_, *this, [&](PVSpan* span) { span->OnReplaceContainer(*this, node); }, [&] { old->ReplaceWithKeepText(node); });
   container_ = node;
   return old;
 }

@@ -106,6 +106,8 @@ public:
   virtual void MoveTo(PVNode* node);
   virtual void InsertNode(PVNode* node);
   virtual void InsertText(const PVWChar* text);
+  // InsertText for n units whose count the caller already holds.
+  void InsertUnits(const PVWChar* units, PVUInt32 n);
   virtual void InsertRoot(PVDocRoot* root);
   virtual PVNode* JoinContainerWithPrevious();
   virtual void MoveToSpan(PVSpan& other);

@@ -160,8 +160,10 @@ void PVTextBuffer::Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
   }
   const PVUInt32 old = length_;
   Resize(old + n);
-  if (old == 0) text_[0] = 0;
-  std::copy_backward(text_ + k, text_ + old + 1, text_ + old + n + 1);
+  if (k == old)  // appended: only the terminator moves
+    text_[old + n] = 0;
+  else
+    std::copy_backward(text_ + k, text_ + old + 1, text_ + old + n + 1);
   std::copy_n(units, n, text_ + k);
   length_ = old + n;
 }

@@ -16,19 +16,8 @@ PVDocBuilder& b() { return *gCurrentBuilder; }
 // ---- Application entries ----
 void onStartElement(ElementId e, AttrSpecList* list, bool implied) { b().StartElement(e, list, implied); }
 void onEndElement(ElementId e, bool omitted) { b().EndElement(e, omitted); }
-// The parser's runs are not always terminated: the count delimits them. The
-// copy goes into one reused buffer, valid until the next run.
-const PVWChar* terminated(const PVWChar* text, PVInt32 count) {
-  static std::u16string run;
-  if (text && count > 0)
-    run.assign(text, static_cast<std::size_t>(count));
-  else
-    run.clear();
-  return run.c_str();
-}
-
 bool onKeepsMessage(PVInt32 severity) { return b().KeepsMessage(severity); }
-void onCharacters(const PVWChar* text, PVInt32 count) { b().Characters(terminated(text, count)); }
+void onCharacters(const PVWChar* text, PVInt32 count) { b().AddTextRun(text, count); }
 void onSpecialCharacter(PVUInt32 c) { b().SpecialCharacter(c); }
 void onProcessingInstruction(const PVWChar* text) { b().ProcessingInstruction(text); }
 void onDataEntity(PVEntityDef* record) { b().DataEntity(record); }
@@ -56,9 +45,7 @@ void onCommentEnd() { b().CommentEnd(); }
 void onCommentText(const PVWChar* text) { b().CommentText(text); }
 void onMarkedSectionStart(const MarkedSectionStatus* status) { b().MarkedSectionStart(status); }
 void onMarkedSectionEnd() { b().MarkedSectionEnd(); }
-void onSeparatorWhitespace(const PVWChar* text, PVInt32 count) {
-  b().SeparatorWhitespace(terminated(text, count));
-}
+void onSeparatorWhitespace(const PVWChar* text, PVInt32 count) { b().AddTextRun(text, count); }
 void onEncodingDetected(bool mark, PVInt32 encoding) { b().SetDocumentEncoding(mark, encoding); }
 bool onReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved, const PVWChar* message,
                      const PVWChar* extra, const PVWChar* detail) {

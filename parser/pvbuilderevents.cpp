@@ -119,21 +119,27 @@ void PVDocBuilder::StepOut() {
   }
 }
 
-void PVDocBuilder::AddCharacters(const PVWChar* text) {
-  if (inProlog_ || !text || !*text) return;
+void PVDocBuilder::AddCharacters(const PVWChar* text) { AddText(view(text)); }
+
+void PVDocBuilder::AddText(std::u16string_view text) {
+  if (inProlog_ || text.empty()) return;
   PVNode* container = insertionPoint_->GetContainer();
   // The line break that ends the prolog is not content of the root.
-  std::u16string_view rest = view(text);
   if (container && container->GetKind() == kKindDocRoot && insertionPoint_->GetStart() == 0) {
-    if (rest.starts_with(u"\r\n")) rest.remove_prefix(2);
-    else if (rest.starts_with(u"\r") || rest.starts_with(u"\n")) rest.remove_prefix(1);
-    if (rest.empty()) return;
+    if (text.starts_with(u"\r\n")) text.remove_prefix(2);
+    else if (text.starts_with(u"\r") || text.starts_with(u"\n")) text.remove_prefix(1);
+    if (text.empty()) return;
   }
-  // What is left is the end of a terminated text: it needs no copy.
   PVUInt32 start = insertionPoint_->GetStart();
-  guardTree(treeFailed_, [&] { document_->InsertTextAt(*insertionPoint_, rest.data()); });
-  PVUInt32 end = start + static_cast<PVUInt32>(rest.size());
+  guardTree(treeFailed_, [&] { document_->InsertTextAt(*insertionPoint_, text); });
+  PVUInt32 end = start + static_cast<PVUInt32>(text.size());
   moveWithinTree(*insertionPoint_, end, container);
+}
+
+void PVDocBuilder::AddTextRun(const PVWChar* text, PVInt32 count) {
+  if (!text || count <= 0) return;
+  const std::u16string_view run(text, static_cast<std::size_t>(count));
+  AddText(run.substr(0, run.find(u'\0')));  // as far as the terminated text would reach
 }
 
 // ---- Text ----

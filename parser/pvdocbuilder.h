@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PVDocument;
@@ -131,6 +132,10 @@ public:
   virtual ElementId UnknownElement(const PVWChar*) { return -1; }
   // Text at the insertion point (dropped in the prolog).
   virtual void AddCharacters(const PVWChar* text);
+  // The parser's runs of text, which need not be terminated: what
+  // Characters and SeparatorWhitespace add of the terminated copy (the units
+  // before any NUL), added without the copy or a count.
+  void AddTextRun(const PVWChar* text, PVInt32 count);
 
   // ---- Called by the entries and the installers ----
   void SetDocumentEncoding(bool byteOrderMark, PVInt32 encoding);
@@ -172,6 +177,8 @@ private:
                PVRules** rulesOut);
   void InstallCallbacks(ReadFunction read);
   void InsertNode(PVNode* node, int mode);
+  // Text at the insertion point, its units counted.
+  void AddText(std::u16string_view text);
   void StepOut();
   PVEntityDef* StaticEntityRecord(const PVWChar* name);
   PVEntityDef* SourceEntityRecord(const PVWChar* name);

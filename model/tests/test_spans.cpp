@@ -169,6 +169,30 @@ TEST_F(SpanFixture, RefusedEditsLeaveSpansWhereTheyWere) {
   EXPECT_EQ(At(span), Range(5, 8));
 }
 
+// With no live span an edit has nobody to tell: it still does its work, and
+// a refused one leaves the performer where it stood.
+TEST_F(SpanFixture, EditsOnARootWithoutLiveSpans) {
+  PVSpan performer(body, 3, 3);
+  performer.InsertUnits(u"XYZ", 2);  // the count ends the text, not its terminator
+  EXPECT_EQ(TextOf(body), u"012XY3456789ab");
+  EXPECT_EQ(At(&performer), Range(3, 5));
+  PVSpan caret(body, 14, 14);
+  try {
+    caret.InsertNode(body);  // already in the tree
+    FAIL();
+  } catch (Failure* failure) {
+    pvSetFailure(nullptr);
+    delete failure;
+  }
+  EXPECT_EQ(At(&caret), Range(14, 14));
+  caret.InsertNode(new PVElement(5));
+  EXPECT_EQ(At(&caret), Range(14, 15));
+  caret.Collapse(true);
+  caret.InsertText(u"cd");
+  EXPECT_EQ(TextOf(body), u"012XY3456789ab#cd");
+  EXPECT_TRUE(TreeIsSound(root.get()));
+}
+
 TEST_F(SpanFixture, NormalizeLeavesNodesThatTakeNoText) {
   auto* row = new PVTableElement(3, 7, 2);  // a row takes no text without the document's flag
   AppendText(row, u"abcd");
