@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include <sys/mman.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #define PV_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
@@ -16,13 +18,26 @@ namespace {
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 512;
 constexpr std::size_t kClasses = kLargest / kGrain;
-constexpr std::size_t kSlabBytes = 256 * 1024;
+// One huge page of the processor: a slab aligned to it and marked for huge
+// pages costs one page fault where 4 KB pages cost 512, and first touches
+// of fresh layout memory were a large share of a big document's layout.
+constexpr std::size_t kSlabBytes = 2 * 1024 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
 };
 
 std::size_t roundedSize(std::size_t size) { return (size + kGrain - 1) / kGrain * kGrain; }
+
+// Advice only: where the system keeps huge pages off, the slab still works
+// with small ones.
+void adviseHugePages(void* slab) {
+#if defined(MADV_HUGEPAGE)
+  madvise(slab, kSlabBytes, MADV_HUGEPAGE);
+#else
+  (void)slab;
+#endif
+}
 
 // One thread's blocks: a free list per size class and the rest of the slab
 // being cut. Each slab begins with a link to the one before, so that every
@@ -59,7 +74,8 @@ struct BoxMemory {
 
   // The rest of the old slab is too small for the size asked; it stays unused.
   void NewSlab() {
-    char* slab = static_cast<char*>(::operator new(kSlabBytes));
+    char* slab = static_cast<char*>(::operator new(kSlabBytes, std::align_val_t(kSlabBytes)));
+    adviseHugePages(slab);
     *reinterpret_cast<void**>(slab) = lastSlab;
     lastSlab = slab;
     cut = slab + kGrain;

@@ -16,7 +16,7 @@ namespace {
 TEST(BoxMemory, BlocksKeepTheirBytesAndFreedOnesAreReused) {
   const std::size_t sizes[] = {1, 8, 16, 17, 56, 100, 160, 500, 512, 513, 4096};
   std::vector<std::pair<unsigned char*, std::size_t>> blocks;
-  for (int round = 0; round < 200; ++round)
+  for (int round = 0; round < 3000; ++round)  // some megabytes: across several slabs
     for (std::size_t size : sizes) {
       auto* block = static_cast<unsigned char*>(pvAllocBoxMemory(size));
       std::memset(block, int(blocks.size() % 251), size);
