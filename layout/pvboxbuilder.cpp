@@ -87,7 +87,10 @@ void PVBoxBuilder::VisitElement(PVNode* element) {
   if (BuildCssTable(element, style)) return;
   std::unique_ptr<PVElementBox> made = MakeElementBox(element, std::move(style));
   if (!made) return;
-  PVLayoutBox& box = *Append(std::move(made));
+  BuildCountedContent(*Append(std::move(made)), element);
+}
+
+void PVBoxBuilder::BuildCountedContent(PVLayoutBox& box, PVNode* element) {
   EnterCounters(box);
   BuildDecoratedContent(box, element, box.GetStyle());
   CloseCounters(box);
@@ -114,10 +117,7 @@ bool PVBoxBuilder::BuildFloatedElement(PVNode* element, const std::shared_ptr<co
   if ((side != kFloatLeft && side != kFloatRight) || element->GetElementId() < 0 || isFolded(element)) return false;
   auto made = std::make_unique<PVFloatBox>(style, element, nullptr, side == kFloatLeft);
   RecordTagsOwner(*made, element);
-  PVLayoutBox& box = *Append(std::move(made));
-  EnterCounters(box);
-  BuildDecoratedContent(box, element, box.GetStyle());
-  CloseCounters(box);
+  BuildCountedContent(*Append(std::move(made)), element);
   return true;
 }
 

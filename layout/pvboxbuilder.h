@@ -40,6 +40,9 @@ public:
   // ::before (or the prefix text), the content, and ::after of an element
   // into its box.
   void BuildDecoratedContent(PVLayoutBox& box, PVNode* element, const PVStyle& style);
+  // The same inside the counters the box's style resets and increments; the
+  // box stands in its list already.
+  void BuildCountedContent(PVLayoutBox& box, PVNode* element);
   void BuildBefore(PVLayoutBox& box, PVNode* element, const PVStyle& style);
   void BuildAfter(PVLayoutBox& box, PVNode* element);
   // An entity reference the editor shows by its name: one label box; false

@@ -1,6 +1,7 @@
 #include "layout/pvdisplaylayout.h"
 
 #include "layout/pvdisplay.h"
+#include "layout/pvfloatedcontent.h"
 #include "layout/pvflowformatter.h"
 #include "layout/pvlayoutblock.h"
 #include "layout/pvlayoutdisplay.h"
@@ -254,7 +255,7 @@ bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
   // are invalidated here when they broke anew.
   if (!sameStarts) {
     PVInt32 x = 0, y = 0;
-    old->OffsetInRoot(&x, &y);
+    pvOffsetInView(*old, *root_, &x, &y);
     view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), old->GetHeight()});
   }
   return true;
@@ -286,7 +287,7 @@ bool PVDisplayLayout::FindLine(const PVLayoutCursor& at, bool preferPrevious, Li
   const PVLineArray::Found found = lines->lines.FindLine(steps, preferPrevious, display_);
   if (!found.line) return false;
   PVInt32 bx = 0, by = 0;
-  lines->OffsetInRoot(&bx, &by);
+  pvOffsetInView(*lines, *root_, &bx, &by);
   out->block = lines;
   out->lineLeft = bx + lines->leftMargin;
   out->x = out->lineLeft + found.x;

@@ -39,3 +39,8 @@ private:
   PVFloatFrame frame_;
   PVContainerBlock block_;
 };
+
+// The top-left corner of a block in the coordinates of the root block. A
+// floated element's content is laid out in a container of its own, outside
+// the root: a block inside it lies where the float draws the content.
+void pvOffsetInView(const PVLayoutBlock& block, const PVRootBlock& root, PVInt32* x, PVInt32* y);

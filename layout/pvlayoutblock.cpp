@@ -13,24 +13,6 @@ namespace {
 constexpr PVUInt16 kNoColor = 0xFFFF;
 constexpr PVUInt32 kPageHeightRefused = 9860;
 
-// The position of a float of a set inside the block that refers to it.
-void floatPosition(const PVFloatSet& set, const PVFloatList::Entry& e, PVInt32* x, PVInt32* y) {
-  *x = set.x + (set.list->IsLeft() ? e.x : -e.x - e.Width());
-  *y = set.y + e.y;
-}
-
-template <class Visit>
-void forEachFloat(const PVLayoutBlock& block, Visit visit) {
-  for (const PVFloatSet* set : {&block.leftFloats, &block.rightFloats}) {
-    if (!set->InUse()) continue;
-    for (const PVFloatList::Entry& e : set->list->Entries()) {
-      PVInt32 x = 0, y = 0;
-      floatPosition(*set, e, &x, &y);
-      if (visit(e, x, y)) return;
-    }
-  }
-}
-
 }  // namespace
 
 bool PVClipRect::Intersect(PVInt32 left, PVInt32 top, PVInt32 w, PVInt32 h, PVClipRect* out) const {
@@ -78,7 +60,7 @@ void PVLayoutBlock::PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PV
   // Every block beside a float shares it: it is drawn once, by the block
   // its top lies in, or by the first block painted when it began above.
   const PVInt32 blockTop = display.yOrigin + y;
-  forEachFloat(*this, [&](const PVFloatList::Entry& e, PVInt32 fx, PVInt32 fy) {
+  ForEachFloat([&](const PVFloatList::Entry& e, PVInt32 fx, PVInt32 fy) {
     const bool startsHere = fy >= 0 && fy < GetHeight();
     const bool startsAbove = fy < 0 && blockTop <= clip.y;
     PVClipRect common;
@@ -91,7 +73,7 @@ void PVLayoutBlock::PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PV
 
 bool PVLayoutBlock::HitFloats(PVInt32 x, PVInt32 y, PVHitInfo* hit) const {
   bool found = false;
-  forEachFloat(*this, [&](const PVFloatList::Entry& e, PVInt32 fx, PVInt32 fy) {
+  ForEachFloat([&](const PVFloatList::Entry& e, PVInt32 fx, PVInt32 fy) {
     const PVFloatObject& o = *e.object;
     if (x < fx + o.Margin(0) || x >= fx + e.Width() - o.Margin(2) || y < fy + o.Margin(1) ||
         y >= fy + e.Height() - o.Margin(3))

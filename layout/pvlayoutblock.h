@@ -73,6 +73,10 @@ public:
   void PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const;
   // Hit kind 18 inside a float less its margins; left floats first.
   bool HitFloats(PVInt32 x, PVInt32 y, PVHitInfo* hit) const;
+  // Calls visit(entry, x, y) with each float of both sets and its place
+  // inside the block, left floats first, until visit answers true; true then.
+  template <class Visit>
+  bool ForEachFloat(Visit visit) const;
   // Fills the strips beside a span (left to right) of the block.
   void FillSides(PVInt32 left, PVInt32 right, PVInt32 y, PVInt32 height, const PVClipRect& clip,
                  PVDisplay& display) const;
@@ -96,6 +100,18 @@ private:
 };
 
 // A block-level element with block children.
+template <class Visit>
+bool PVLayoutBlock::ForEachFloat(Visit visit) const {
+  for (const PVFloatSet* set : {&leftFloats, &rightFloats}) {
+    if (!set->InUse()) continue;
+    for (const PVFloatList::Entry& e : set->list->Entries()) {
+      const PVInt32 x = set->x + (set->list->IsLeft() ? e.x : -e.x - e.Width());
+      if (visit(e, x, set->y + e.y)) return true;
+    }
+  }
+  return false;
+}
+
 class PVContainerBlock : public PVLayoutBlock {
 public:
   ~PVContainerBlock() override { DeleteChildren(); }

@@ -50,13 +50,13 @@ protected:
     builder_.BuildDecoratedContent(*box, cell, box->GetStyle());
     row.Append(std::move(box));
   }
-  // A caption by its display into the table's caption list.
+  // A caption by its display into the table's caption list; it counts as
+  // the element boxes of the flow do.
   void AppendCaption(PVTableBox& table, PVNode* caption, std::shared_ptr<const PVStyle> style) {
     std::unique_ptr<PVElementBox> box = builder_.MakeElementBox(caption, std::move(style));
     if (!box) return;
     table.CaptionList().listNode = caption;
-    builder_.BuildDecoratedContent(*box, caption, box->GetStyle());
-    table.CaptionList().Append(std::move(box));
+    builder_.BuildCountedContent(*table.CaptionList().Append(std::move(box)), caption);
   }
 
   PVBoxBuilder& builder_;

@@ -429,13 +429,16 @@ void PVMarkupOutput::WriteDocTypeSgml(bool omitComments) {
     Write(subset);
     WriteString(u"]");
   } else {
+    // The space after the name parts it from the subset; an identifier
+    // needs one of its own.
+    const PVWChar* opening = withId ? u" [\n" : u"[\n";
     bool open = false;
     if (document_->GetParamEntityTable().Count()) {
-      Write(u" [\n");
+      Write(opening);
       WriteParamEntityDecls();
       open = true;
     }
-    open = WriteLocalEntityDecls(open, omitComments);
+    open = WriteLocalEntityDecls(open, opening, omitComments);
     if (open) WriteString(u"]");
   }
   WriteString(u">");
@@ -465,13 +468,13 @@ void PVMarkupOutput::WriteParamEntityDecls() {
   }
 }
 
-bool PVMarkupOutput::WriteLocalEntityDecls(bool subsetOpen, bool omitComments) {
+bool PVMarkupOutput::WriteLocalEntityDecls(bool subsetOpen, const PVWChar* opening, bool omitComments) {
   const PVEntityTable& table = document_->GetEntityTable();
   if (!table.Count()) return subsetOpen;
   if (subsetOpen) WriteNewline();
   for (PVUInt16 id = table.FirstId(); id != PVNameTable::kNoId; id = table.NextId(id)) {
     if (table.IsUndeclared(id) || !table.IsLocalEntity(id)) continue;
-    if (!subsetOpen) Write(u" [\n");
+    if (!subsetOpen) Write(opening);
     subsetOpen = true;
     WriteEntityDecl(id, omitComments);
   }

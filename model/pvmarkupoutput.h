@@ -100,7 +100,9 @@ private:
   void WriteParamEntityDecls();
   // WriteExternalId; true when a keyword was written.
   bool WriteExternalIdText(const PVWChar* publicId, const PVWChar* systemId, bool systemOptional);
-  bool WriteLocalEntityDecls(bool subsetOpen, bool omitComments);
+  // The declarations of the entities the document declares itself; the
+  // subset opens with `opening` unless it is open. True when it is open.
+  bool WriteLocalEntityDecls(bool subsetOpen, const PVWChar* opening, bool omitComments);
 
   PVDocument* document_;
   PVNode* node_;

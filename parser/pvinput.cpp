@@ -827,6 +827,7 @@ PVInt32 sgmlCurrentPosition() {
 
 PVInt32 sgmlCurrentLine() { return in().line; }
 PVInt32 sgmlCurrentColumn() { return in().column; }
+void restoreColumn(PVInt32 column) { in().column = column; }
 bool lfSeen() { return in().lfSeen; }
 bool crSeen() { return in().crSeen; }
 

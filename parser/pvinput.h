@@ -132,6 +132,9 @@ PVInt32 sgmlCurrentPosition();
 PVInt32 sgmlCurrentLine();
 // Characters read in the current line (the column of the last one read).
 PVInt32 sgmlCurrentColumn();
+// Sets the column back to one it had: text read in place of characters
+// already counted (a short reference's delimiter) takes no columns.
+void restoreColumn(PVInt32 column);
 bool lfSeen();
 bool crSeen();
 // The current source's unread bytes: unreadCount() bytes from unreadText().

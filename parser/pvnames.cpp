@@ -480,6 +480,7 @@ PVEntityDef* referenceGeneralEntity(bool tellApplication) {
   pushContext(kContextReference);
   PVInt32 refc = requireRefc();
   popContext();
+  shortRefReferenceRead();
   PVEntityDef* entity = gParserCallbacks.entity.lookupEntity(gEntityName, false);
   // Entity Declared is a well-formedness constraint, validating or not.
   if (!entity && undeclaredEntityIsFatal()) sgmlFatalError(21, sgmlFormatAux(59, gEntityName).c_str());

@@ -95,10 +95,12 @@ struct InputPoint {
 // Where a short reference to an entity already open was last refused, so
 // that looking at the same delimiter again reports it once.
 InputPoint gRefusedAt;
-// Where the last delimiter replaced ended a record: the reference put in its
-// place is read there, so the column no longer tells that the next record
-// starts at that point.
-InputPoint gRecordStartAfterDelimiter;
+// Where the last delimiter replaced ended a record: the entity its reference
+// opens is read there, at the next record's column 0, but starts no record.
+InputPoint gRecordEndDelimiter;
+// The column after the delimiter replaced last: the reference stands in the
+// delimiter's place and takes no columns of the line.
+PVInt32 gColumnAfterDelimiter = 0;
 
 constexpr PVInt32 kEntityRefersToItself = 99;
 constexpr PVInt32 kMalformedParameter = 23;
@@ -152,9 +154,9 @@ Association associationOf(ElementId element, std::u16string_view elementName) {
 }
 
 bool atRecordStart() {
-  if (sgmlCurrentColumn() == 0) return true;
-  return gRecordStartAfterDelimiter.depth >= 0 && gRecordStartAfterDelimiter.position == sgmlCurrentPosition() &&
-         gRecordStartAfterDelimiter.depth == openEntityDepth();
+  if (sgmlCurrentColumn() != 0) return false;
+  return gRecordEndDelimiter.depth < 0 || gRecordEndDelimiter.position != sgmlCurrentPosition() ||
+         openEntityDepth() <= gRecordEndDelimiter.depth;
 }
 
 // Characters of the input the delimiter covers from here, 0 when it does not
@@ -303,8 +305,9 @@ bool expandShortRefAhead(PVInt32 next) {
   if (!best || refuseRecursion(*best)) return false;
   gReferenceInProgress = true;
   for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();
-  gRecordStartAfterDelimiter =
-      sgmlCurrentColumn() == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
+  gColumnAfterDelimiter = sgmlCurrentColumn();
+  gRecordEndDelimiter =
+      gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
   unnextText(gDelims.refc);
   unnextText(best->entity);
   unnextText(gDelims.ero);
@@ -312,6 +315,9 @@ bool expandShortRefAhead(PVInt32 next) {
 }
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }
+void shortRefReferenceRead() {
+  if (gReferenceInProgress) restoreColumn(gColumnAfterDelimiter);
+}
 void endShortRefReference() { gReferenceInProgress = false; }
 
 void reportUndeclaredShortRefMaps() {
@@ -343,5 +349,6 @@ void resetShortRefs() {
   gOpenMaps.clear();
   gReferenceInProgress = false;
   gRefusedAt = InputPoint{};
-  gRecordStartAfterDelimiter = InputPoint{};
+  gRecordEndDelimiter = InputPoint{};
+  gColumnAfterDelimiter = 0;
 }

@@ -55,6 +55,9 @@ const PVDataStops* shortRefDataStops();
 // A reference made from a short reference is being read: set when a
 // delimiter is replaced, cleared once the reference has been handed on.
 bool shortRefReferenceInProgress();
+// The reference's close has been read: the column goes back to where the
+// delimiter ended.
+void shortRefReferenceRead();
 void endShortRefReference();
 
 // Associations (in the DTD) with maps that no SHORTREF declares get a

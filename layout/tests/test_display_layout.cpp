@@ -847,6 +847,43 @@ l { display: block; float: left; border: 2px solid red; background-color: yellow
   }
 }
 
+// The caret inside a float stands in the float's text as it is drawn: a
+// position in the float's word lies against the drawn word as a position
+// in a paragraph's word lies against that word, for floats on either side,
+// below a paragraph, in both views.
+TEST(DisplayLayout, PositionsInsideAFloatLieInItsDrawnText) {
+  constexpr const char* doc = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (l|p)*>
+<!ELEMENT l (#PCDATA)>
+<!ELEMENT p (#PCDATA)>
+]>
+<doc><p>sidewalk</p><l>side</l><p>beside beside beside beside beside beside beside beside beside beside</p></doc>)";
+  for (const char* side : {"left", "right"}) {
+    for (const bool tagsOn : {false, true}) {
+      SCOPED_TRACE(std::string(side) + (tagsOn ? ", tags on" : ""));
+      const std::string sheet = std::string("doc, p { display: block }\nl { display: block; float: ") + side +
+                                "; border: 2px solid red; margin: 5px }";
+      Sample s(doc, sheet.c_str(), tagsOn);
+      const std::vector<std::string> calls = s.PaintAll();
+      // Where a word is drawn less where the position after its first letter lies.
+      const auto fromCaret = [&](PVNode* element, const std::string& word) {
+        const auto drawn = std::find_if(calls.begin(), calls.end(), [&](const std::string& c) {
+          return c.starts_with("text ") && c.ends_with(" \"" + word + "\"");
+        });
+        EXPECT_NE(drawn, calls.end()) << word << ::testing::PrintToString(calls);
+        if (drawn == calls.end()) return std::pair<PVInt32, PVInt32>{};
+        const PVInt32 x = std::stoi(drawn->substr(5)), top = std::stoi(drawn->substr(drawn->find(',') + 1));
+        PVLayoutPoint at;
+        EXPECT_TRUE(s.root.FindPositionPoint(element, 1, false, &at)) << word;
+        return std::pair<PVInt32, PVInt32>{x - at.x, top - at.y};
+      };
+      const auto inFlow = fromCaret(s.sample.Element(u"p"), "sidewalk");
+      EXPECT_EQ(fromCaret(s.sample.Element(u"l"), "side"), inFlow);
+    }
+  }
+}
+
 // A bordered block draws its border in the sheet's border colour, in the
 // text colour without one, and not at all when it is transparent.
 TEST(DisplayLayout, ABoxBlocksBorderTakesTheSheetsColour) {

@@ -4,6 +4,8 @@
 // ROWSPAN, namest/nameend and morerows, and a CALS table's rows stand in
 // section order. The documents are laid out through the display layout
 // with a fixed font (6 units a character).
+#include "layout/pvboxdump.h"
+#include "layout/pvcounterstore.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvinlinebox.h"
 #include "layout/pvline.h"
@@ -151,6 +153,31 @@ TEST(MarkupTables, CalsSpansAndSectionOrder) {
     for (PVInt32 c = 0; c < 3; ++c) EXPECT_EQ(doc.CellText(r, c), grid[r][c]) << r << "," << c;
   EXPECT_EQ(t.CellAt(0, 0)->lastColumn, 1);
   EXPECT_EQ(t.CellAt(1, 0)->lastRow, 2);
+}
+
+// Counters count a table's parts in the order the markup gives them (a
+// foot written before the body counts first, a caption before both): a
+// recount after an edit gives every counter what the full layout gave it.
+TEST(MarkupTables, CountersCountTheTablesPartsInMarkupOrder) {
+  const std::string counted = "\nemphasis, em, title, caption { counter-increment: n }\n"
+                              "emphasis:before, em:before, title:before, caption:before { content: counter(n) \" \" }\n";
+  const struct {
+    const char* name;
+    std::string document, sheet;
+  } cases[] = {
+      {"CALS", docbook(R"(<table><title>T</title><tgroup cols="1"><thead><row><entry><emphasis>h</emphasis></entry></row></thead>
+<tfoot><row><entry><emphasis>f</emphasis></entry></row></tfoot><tbody><row><entry><emphasis>b</emphasis></entry></row></tbody></tgroup></table><para><emphasis>after</emphasis></para>)"),
+       readSheet("docbookx.css")},
+      {"HTML", xhtml("<table><caption>c</caption><thead><tr><td><em>h</em></td></tr></thead>"
+                     "<tfoot><tr><td><em>f</em></td></tr></tfoot><tbody><tr><td><em>b</em></td></tr></tbody></table>"
+                     "<p><em>after</em></p>"),
+       readSheet("xhtml1-strict.css")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MarkupTables doc(c.document, c.sheet + counted, 400);
+    EXPECT_TRUE(pvRecountCounters(*doc.root->GetRootBox()).empty()) << pvDumpBoxTree(*doc.root->GetRootBox());
+  }
 }
 
 TEST(MarkupTables, HtmlWidthsFromTheMarkup) {

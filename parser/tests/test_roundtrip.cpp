@@ -132,6 +132,18 @@ TEST_F(RoundTrip, CanonicalFormLineEndsAndStableBytes) {
   }
 }
 
+// A document type declaration whose internal subset declares the entities
+// the document uses is written back as it was read: one space between the
+// name and the subset when no identifier stands between them.
+TEST_F(RoundTrip, InternalSubsetWithoutIdentifierKeepsItsBytes) {
+  const std::string bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY e \"x\">\n<!ENTITY f \"y\">\n]>\n"
+                            "<r>&e;&f;</r>\n";
+  const fs::path input = dir_ / "subset.xml";
+  writeBytes(input, bytes);
+  auto doc = Read(input);
+  EXPECT_EQ(readBytes(Write(*doc, "subset-out.xml")), bytes);
+}
+
 TEST_F(RoundTrip, SampleArticleInEveryOutputCode) {
   const fs::path article = fs::path(QN_TESTDATA) / "sample" / "article.xml";
   struct Case {

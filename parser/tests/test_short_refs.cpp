@@ -134,3 +134,34 @@ TEST(ShortRefs, UsemapOfAnUndeclaredMapIsReported) {
 }
 
 }  // namespace
+
+// A reference put in a delimiter's place takes no columns of the line: a
+// message after a delimiter gives the column of its character in the input
+// line, as after a plain character there. The element that is not declared
+// ends with the 7th character of its line.
+TEST(ShortRefs, MessagesAfterADelimiterGiveTheColumnInTheInputLine) {
+  const std::string dtd = kDtd.substr(0, kDtd.size() - 2) + "<!ENTITY longername \"x\">"
+                          "<!SHORTREF lmap \"_\" longername \"~\" nbsp><!USEMAP lmap q>]>";
+  const struct {
+    const char* instance;
+    const char* location;
+  } cases[] = {
+      {"<d><q>\nxa <zz>", "line 2, character 7:"},
+      // A delimiter at the line's start, with a longer and a shorter entity name.
+      {"<d><q>\n_a <zz>", "line 2, character 7:"},
+      {"<d><q>\n~a <zz>", "line 2, character 7:"},
+      // Within the line, and three on one line.
+      {"<d><q>\n a_<zz>", "line 2, character 7:"},
+      {"<d><q>\n_~_<zz>", "line 2, character 7:"},
+      // A delimiter that ends the record above (an empty line in p): the
+      // next line starts at its first character.
+      {"<d><p>a\n\nxa <zz>", "line 3, character 7:"},
+  };
+  for (const auto& c : cases) {
+    PVEventLog log;
+    log.Parse(dtd + c.instance);
+    const std::vector<std::string>& messages = log.Messages();
+    ASSERT_FALSE(messages.empty()) << c.instance;
+    EXPECT_NE(messages.front().find(c.location), std::string::npos) << c.instance << "\n" << messages.front();
+  }
+}
