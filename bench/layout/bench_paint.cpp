@@ -95,8 +95,14 @@ bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) 
   best.parseCpu = std::min(best.parseCpu, parseCpu);
   PVStyleEngine engine(PVCssContext{document->GetDocType()}, sheet);
   engine.LoadSheets(document.get(), 0);
-  auto* frame = new wxFrame(nullptr, wxID_ANY, "bench_paint", wxDefaultPosition, wxSize(820, 900));
-  auto* canvas = new PVWxLayoutCanvas(frame, wxSize(800, 860), engine, document.get(), false);
+  // The canvas draws the document with the engine's styles, so its window
+  // is deleted at once, before them. Destroy() would leave it to the next
+  // idle time, which the event pumps here never reach, and a lone top-level
+  // window stays shown until then: the next run would paint it over freed
+  // boxes.
+  const std::unique_ptr<wxFrame> frame(
+      new wxFrame(nullptr, wxID_ANY, "bench_paint", wxDefaultPosition, wxSize(820, 900)));
+  auto* canvas = new PVWxLayoutCanvas(frame.get(), wxSize(800, 860), engine, document.get(), false);
 
   double cpuStart = benchCpuSeconds();
   BenchClock::time_point start = BenchClock::now();
@@ -134,8 +140,6 @@ bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) 
   while (canvas->PaintCount() == 0 && benchSecondsSince(start) < 5) pumpEvents();
   best.paint = std::min(best.paint, benchSecondsSince(start));
   best.paintCpu = std::min(best.paintCpu, benchCpuSeconds() - cpuStart);
-  frame->Destroy();
-  pumpEvents();
   return true;
 }
 
