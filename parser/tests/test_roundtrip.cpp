@@ -188,3 +188,39 @@ TEST_F(RoundTrip, FailedWriteLeavesTheTargetAlone) {
 }
 
 }  // namespace
+
+// The document type declaration keeps its PUBLIC and SYSTEM identifiers as
+// written, in XML and SGML, whether the DTD they name is read or cannot be
+// found.
+TEST_F(RoundTrip, DoctypeIdentifiersSurviveWithOrWithoutTheirDtd) {
+  struct Case {
+    const char* name;
+    const char* dtd;  // written beside the document as "r.dtd"; null: none
+    std::string bytes;
+  };
+  const char* const xmlDtd = "<!ELEMENT r (#PCDATA)>\n";
+  const char* const sgmlDtd = "<!ELEMENT r - - (#PCDATA)>\n";
+  const std::string xmlDecl = "<?xml version=\"1.0\"?>\n";
+  const std::string sgmlSubset = " [\n<!ELEMENT r - - (#PCDATA)>\n]>\n<r>x</r>\n";
+  const Case cases[] = {
+      {"xml-system-found.xml", xmlDtd, xmlDecl + "<!DOCTYPE r SYSTEM \"r.dtd\">\n<r>x</r>\n"},
+      {"xml-public-found.xml", xmlDtd, xmlDecl + "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\" \"r.dtd\">\n<r>x</r>\n"},
+      {"xml-system-missing.xml", nullptr,
+       xmlDecl + "<!DOCTYPE r SYSTEM \"missing.dtd\" [\n<!ENTITY f \"y\">\n]>\n<r>&f;</r>\n"},
+      {"xml-public-missing.xml", nullptr,
+       xmlDecl + "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\" \"missing.dtd\">\n<r>x</r>\n"},
+      {"sgml-system-found.sgm", sgmlDtd, "<!DOCTYPE r SYSTEM \"r.dtd\">\n<r>x</r>\n"},
+      {"sgml-public-found.sgm", sgmlDtd, "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\" \"r.dtd\">\n<r>x</r>\n"},
+      {"sgml-system-missing.sgm", nullptr, "<!DOCTYPE r SYSTEM \"missing.dtd\"" + sgmlSubset},
+      {"sgml-public-missing.sgm", nullptr, "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\"" + sgmlSubset},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.dtd) writeBytes(dir_ / "r.dtd", c.dtd);
+    else fs::remove(dir_ / "r.dtd");
+    const fs::path input = dir_ / c.name;
+    writeBytes(input, c.bytes);
+    auto doc = Read(input);
+    EXPECT_EQ(readBytes(Write(*doc, std::string("out-") + c.name)), c.bytes);
+  }
+}
