@@ -38,22 +38,6 @@ bool changesCounters(const PVStyle& style) {
   return (resets && !resets->GetPairs().empty()) || (increments && !increments->GetPairs().empty());
 }
 
-// Whether one node comes before another in the document (an element
-// before what lies inside it).
-bool precedes(const PVNode* a, const PVNode* b) {
-  std::vector<const PVNode*> above;
-  for (const PVNode* up = a; up; up = up->GetParent()) above.push_back(up);
-  const PVNode* belowCommon = nullptr;
-  for (const PVNode* up = b; up; belowCommon = up, up = up->GetParent()) {
-    const auto found = std::find(above.begin(), above.end(), up);
-    if (found == above.end()) continue;
-    if (found == above.begin()) return up != b;  // a is b or holds it
-    if (!belowCommon) return false;               // b holds a
-    return (*(found - 1))->GetAnchor() < belowCommon->GetAnchor();
-  }
-  return false;
-}
-
 // The element a table's list of boxes begins with, when it has one.
 const PVNode* firstNodeOf(const PVBoxListHead* list) {
   const PVNode* node = list->First()->GetNode();
@@ -72,7 +56,7 @@ void forEachChildList(PVLayoutBox& box, Visit visit) {
       if (list->First() != list) lists.push_back(list);
     if (std::all_of(lists.begin(), lists.end(), firstNodeOf))
       std::stable_sort(lists.begin(), lists.end(), [](const PVBoxListHead* a, const PVBoxListHead* b) {
-        return precedes(firstNodeOf(a), firstNodeOf(b));
+        return pvComparePoints(firstNodeOf(a), 0, firstNodeOf(b), 0) < 0;
       });
     for (PVBoxListHead* list : lists) visit(*list);
   } else if (PVBoxListHead* children = box.GetChildList()) {

@@ -99,7 +99,6 @@ private:
   bool detached_ = false;
 };
 
-// A block-level element with block children.
 template <class Visit>
 bool PVLayoutBlock::ForEachFloat(Visit visit) const {
   for (const PVFloatSet* set : {&leftFloats, &rightFloats}) {
@@ -112,6 +111,7 @@ bool PVLayoutBlock::ForEachFloat(Visit visit) const {
   return false;
 }
 
+// A block-level element with block children.
 class PVContainerBlock : public PVLayoutBlock {
 public:
   ~PVContainerBlock() override { DeleteChildren(); }

@@ -218,7 +218,6 @@ bool PVDocBuilder::Prepare(PVDocument* document, ReadFunction read, const PVWCha
   documentUrl_ = path ? path : u"";
   dtdUrl_.clear();
   rulesPath_.clear();
-  declaredId_ = {};
   return Run(document, read, sourceEntities, path, rulesOut);
 }
 
@@ -438,24 +437,10 @@ void PVDocBuilder::ReadCompiledRules(PVEntityDef* record) {
   AttachRules(document_->GetRules());
 }
 
-void PVDocBuilder::DoctypeDeclaration(const PVWChar*, const PVWChar* publicId, const PVWChar* systemId) {
-  declaredId_.given = publicId || systemId;
-  declaredId_.publicId = publicId ? publicId : u"";
-  declaredId_.systemId = systemId ? systemId : u"";
-}
-
 void PVDocBuilder::TakeDocTypeDecl(const PVEntityDef& record) {
   if (!record.name || document_->GetDocTypeName()) return;
-  const bool recordHasId = record.external || record.publicId || record.systemId;
-  if (recordHasId || !declaredId_.given) {
-    document_->SetDocTypeDecl(record.name, record.publicId, record.systemId);
-    document_->SetExternalIdGiven(record.external != 0);
-    return;
-  }
-  const std::u16string& publicId = declaredId_.publicId;
-  document_->SetDocTypeDecl(record.name, publicId.empty() ? nullptr : publicId.c_str(),
-                            declaredId_.systemId.c_str());
-  document_->SetExternalIdGiven(true);
+  document_->SetDocTypeDecl(record.name, record.publicId, record.systemId);
+  document_->SetExternalIdGiven(record.external != 0);
 }
 
 void PVDocBuilder::DtdComplete(PVEntityDef* record) {

@@ -112,9 +112,7 @@ public:
   virtual PVEntityDef* OnEntityReference(PVEntityDef* record);
   virtual void DocumentEnd() {}
   virtual bool WantsDocumentTypeOverride() { return false; }
-  // The DOCTYPE's identifiers as written (null when it names none), kept for
-  // a DTD that cannot be read.
-  virtual void DoctypeDeclaration(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId);
+  virtual void DoctypeDeclaration(const PVWChar*, const PVWChar*, const PVWChar*) {}
   virtual AttrIndex FindUndeclaredAttribute(const PVWChar*, ElementId) { return -1; }
   virtual const PVWChar* MapAttributeName(ElementId, const PVWChar*) { return nullptr; }
   virtual const PVWChar* MapAttributeValue(AttrIndex, const PVWChar*) { return nullptr; }
@@ -167,8 +165,7 @@ protected:
   // Attaches rules to the document (one use taken for the builder).
   void AttachRules(PVRules* rules);
   // The DOCTYPE's name and identifiers from the DTD entity's record, unless
-  // the document has a name already. A record without identifiers (the DTD
-  // was not read) takes those the DOCTYPE was written with.
+  // the document has a name already.
   void TakeDocTypeDecl(const PVEntityDef& record);
   bool InProlog() const { return inProlog_; }
   void SetInProlog(bool on) { inProlog_ = on; }
@@ -239,10 +236,6 @@ private:
   PVDocument* otherDocument_ = nullptr;
   PVNode* contextElement_ = nullptr;
   std::u16string documentUrl_, dtdUrl_, rulesPath_;
-  struct DeclaredExternalId {
-    bool given = false;  // the DOCTYPE has PUBLIC or SYSTEM
-    std::u16string publicId, systemId;
-  } declaredId_;
   bool commentOpen_ = false;
   bool dropTemplateTitle_ = false;
   // The change-tracking instructions of this run.

@@ -749,9 +749,13 @@ bool parseDoctype() {
                     id.systemId.empty() ? nullptr : id.systemId.c_str(), nullptr);
   reportUndeclaredShortRefMaps();
   if (imp().dtdComplete) {
+    // The identifiers as written: a document whose DTD was not read keeps them.
     PVEntityDef record;
     record.kind = kEntityDoctype;
     record.name = name.data();
+    record.publicId = id.present && !id.publicId.empty() ? id.publicId.data() : nullptr;
+    record.systemId = id.present && !id.systemId.empty() ? id.systemId.data() : nullptr;
+    record.external = id.present ? 1 : 0;
     imp().dtdComplete(&record);
   }
   // Looked up once the builder has made the DTD the document's type, so
