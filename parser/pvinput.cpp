@@ -665,8 +665,9 @@ const PVDataStops kNoDataStops;
 
 }  // namespace
 
-std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops) {
+std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops, bool* blocked) {
   InputState& s = in();
+  if (blocked) *blocked = false;
   if (!s.pushback.empty() || s.recording || s.stack.empty()) return 0;
   Source& src = s.stack.back();
   const PVUInt8* p = src.position;
@@ -675,6 +676,7 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops)
   const bool bytewise = encoding <= kEncodingLatin1 || encoding == kEncodingUtf8;
   const PVDataStops::RunTable& inPlace = runStopTable(stops ? *stops : kNoDataStops);
   std::size_t n = 0;
+  bool refused = false;  // stopped before a character the run does not take
   {
     RunLineCounter lines(s);
     while (n < max && p < end) {
@@ -692,10 +694,15 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops)
         c = *p;
       } else {
         c = decodeAt(encoding, p, static_cast<std::size_t>(end - p), width);
-        if (c < 0) break;
+        if (c < 0) {
+          refused = true;
+          break;
+        }
       }
-      if (!isPlainData(c)) break;
-      if (stops && (c < 128 ? stops->ascii.Has(c) : stops->nonAscii)) break;
+      if (!isPlainData(c) || (stops && (c < 128 ? stops->ascii.Has(c) : stops->nonAscii))) {
+        refused = true;
+        break;
+      }
       p += width;
       out[n++] = static_cast<PVWChar>(c);
       lines.Take(c);
@@ -707,6 +714,7 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops)
   src.position = p;
   if (s.countPosition) s.position += static_cast<PVInt32>(n);
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(out, n);
+  if (blocked) *blocked = refused;
   return n;
 }
 
@@ -758,27 +766,47 @@ std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max,
 
 }  // namespace
 
+namespace {
+
+// How many of the `available` characters of width `Width` at p (ASCII when
+// their high byte is zero) the sets take, copied to out: the first from
+// `first`, the others from `accept`. `stoppedAt` is the character that ended
+// the run, -1 when it ended at a character that is not one byte of ASCII.
+template <std::size_t Width>
+std::size_t scanAsciiRun(const PVUInt8* p, std::size_t available, PVWChar* out, const PVAsciiSet& accept,
+                         const PVAsciiSet& first, PVInt32& stoppedAt) {
+  stoppedAt = -1;
+  const PVAsciiSet* set = &first;
+  for (std::size_t n = 0; n < available; ++n, p += Width) {
+    if (Width == 2 && p[1] != 0) return n;
+    const PVUInt8 c = p[0];
+    if (!set->Has(c)) {
+      stoppedAt = c;
+      return n;
+    }
+    out[n] = c;
+    set = &accept;
+  }
+  return available;
+}
+
+}  // namespace
+
 std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept, const PVAsciiSet* first,
                          bool* endsBeforeAscii) {
   if (endsBeforeAscii) *endsBeforeAscii = false;
   InputState& s = in();
-  if (!s.pushback.empty()) return readPushedBackAsciiRun(s, out, max, accept, first ? *first : accept);
+  const PVAsciiSet& firstSet = first ? *first : accept;
+  if (!s.pushback.empty()) return readPushedBackAsciiRun(s, out, max, accept, firstSet);
   if (s.stack.empty()) return 0;
   Source& src = s.stack.back();
   const std::size_t width = asciiWidth(src);
   if (width == 0) return 0;
-  const PVUInt8* p = src.position;
   const std::size_t available = std::min(max, src.left / width);
-  std::size_t n = 0;
-  for (; n < available; ++n, p += width) {
-    if (width == 2 && p[1] != 0) break;
-    const PVInt32 c = p[0];
-    if (!(n == 0 && first ? *first : accept).Has(c)) {
-      if (endsBeforeAscii) *endsBeforeAscii = c < 0x80 && c != 13 && c != 26;
-      break;
-    }
-    out[n] = static_cast<PVWChar>(c);
-  }
+  PVInt32 stoppedAt = -1;
+  const std::size_t n = width == 1 ? scanAsciiRun<1>(src.position, available, out, accept, firstSet, stoppedAt)
+                                   : scanAsciiRun<2>(src.position, available, out, accept, firstSet, stoppedAt);
+  if (endsBeforeAscii) *endsBeforeAscii = stoppedAt >= 0 && stoppedAt < 0x80 && stoppedAt != 13 && stoppedAt != 26;
   takeAsciiInPlace(s, src, out, n, width);
   return n;
 }
