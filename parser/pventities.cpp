@@ -527,10 +527,18 @@ static_assert(std::size(kPredefinedEntities) == std::tuple_size_v<decltype(Entit
 // record for it would: its name, kind and text, and nothing else.
 bool lookupRecordHolds(const PVEntityDef& e, const PVWChar* name, PVInt32 kind, bool parameter,
                        std::u16string_view text) {
-  return e.name && name && view(e.name) == view(name) && e.kind == kind && e.parameter == parameter && !e.external &&
-         e.ownsText && e.text && e.length == static_cast<PVInt32>(text.size()) &&
-         std::u16string_view(static_cast<const PVWChar*>(e.text), text.size()) == text && !e.publicId &&
-         !e.systemId && !e.notation && !e.fileName && !e.path1 && !e.path2 && !e.base;
+  // The plain fields first: they tell most records of another entity apart.
+  if (e.kind != kind || e.parameter != parameter || e.external || !e.ownsText || !e.text || !e.name || !name ||
+      e.length != static_cast<PVInt32>(text.size()) || e.publicId || e.systemId || e.notation || e.fileName ||
+      e.path1 || e.path2 || e.base)
+    return false;
+  const auto* held = static_cast<const PVWChar*>(e.text);
+  if (!std::equal(text.begin(), text.end(), held)) return false;
+  const PVWChar* a = e.name;
+  const PVWChar* b = name;
+  for (; *a && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
 }
 
 // Makes `record` hold an internal entity, unless it already holds that very
