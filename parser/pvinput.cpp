@@ -40,7 +40,6 @@ constexpr std::size_t kTokenCaptureLimit = 1024;
 // every name and delimiter of a tag passes through it.
 class TokenCapture {
 public:
-  std::size_t Size() const { return size_; }
   bool HasRoom() const { return size_ < kTokenCaptureLimit; }
   std::size_t Room() const { return HasRoom() ? kTokenCaptureLimit - size_ : 0; }
   void Assign(std::u16string_view text) {
@@ -796,10 +795,6 @@ std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max,
   }
   return n;
 }
-
-}  // namespace
-
-namespace {
 
 // How many of the `available` characters of width `Width` at p (ASCII when
 // their high byte is zero) the sets take, copied to out: the first from
