@@ -16,6 +16,7 @@
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -42,6 +43,7 @@ struct EntityState {
   std::vector<GeneralSet> general;
   std::vector<PVInt16> setStack{0};
   PVEntityDef lookup;
+  std::array<PVEntityDef, 5> predefined;  // one look-up record for each predefined entity
   std::vector<PVEntityDef> open;
   bool pending = false;
   PVEntityDef* pendingRecord = nullptr;
@@ -179,6 +181,7 @@ void freeEntitySets() {
   EntityState& s = es();
   closeAllOpenEntities();
   freeEntityDef(&s.lookup);
+  for (PVEntityDef& e : s.predefined) freeEntityDef(&e);
   s.parameters.reset();
   s.general.clear();
   s.setStack.assign(1, 0);
@@ -518,23 +521,53 @@ struct PredefinedEntity {
 constexpr PredefinedEntity kPredefinedEntities[] = {
     {u"lt", u"&#60;"}, {u"gt", u"&#62;"}, {u"amp", u"&#38;"}, {u"apos", u"&#39;"}, {u"quot", u"&#34;"},
 };
+static_assert(std::size(kPredefinedEntities) == std::tuple_size_v<decltype(EntityState::predefined)>);
+
+// Whether the look-up record holds an internal entity exactly as a fresh
+// record for it would: its name, kind and text, and nothing else.
+bool lookupRecordHolds(const PVEntityDef& e, const PVWChar* name, PVInt32 kind, bool parameter,
+                       std::u16string_view text) {
+  // The plain fields first: they tell most records of another entity apart.
+  if (e.kind != kind || e.parameter != parameter || e.external || !e.ownsText || !e.text || !e.name || !name ||
+      e.length != static_cast<PVInt32>(text.size()) || e.publicId || e.systemId || e.notation || e.fileName ||
+      e.path1 || e.path2 || e.base)
+    return false;
+  const auto* held = static_cast<const PVWChar*>(e.text);
+  if (!std::equal(text.begin(), text.end(), held)) return false;
+  const PVWChar* a = e.name;
+  const PVWChar* b = name;
+  for (; *a && *a == *b; ++a, ++b) {
+  }
+  return *a == *b;
+}
+
+// Makes `record` hold an internal entity, unless it already holds that very
+// entity: a reference to the entity the record was last made for takes it as
+// it stands instead of copying name and text anew.
+PVEntityDef* holdInternalEntity(PVEntityDef& record, const PVWChar* name, PVInt32 kind, bool parameter,
+                                std::u16string_view text) {
+  if (!lookupRecordHolds(record, name, kind, parameter, text)) {
+    freeEntityDef(&record);
+    record.name = dupOrNull(name);
+    record.kind = kind;
+    record.parameter = parameter;
+    record.text = dupText(text);
+    record.ownsText = true;
+    record.length = static_cast<PVInt32>(text.size());
+  }
+  es().pendingRecord = &record;
+  return &record;
+}
 
 // The five entities every XML document knows without declaring them; SGML
-// documents (those that may omit tags) have none.
+// documents (those that may omit tags) have none. Each has a record of its
+// own, so that references to them in turn do not make their records again.
 PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
   if (gOmitTag || !name) return nullptr;
-  for (const PredefinedEntity& p : kPredefinedEntities) {
-    if (p.name != name) continue;
-    PVEntityDef& e = es().lookup;
-    freeEntityDef(&e);
-    e.name = dupOrNull(name);
-    e.kind = kEntityInternalText;
-    e.text = dupText(p.text);
-    e.ownsText = true;
-    e.length = static_cast<PVInt32>(p.text.size());
-    es().pendingRecord = &e;
-    return &e;
-  }
+  const std::u16string_view wanted(name);
+  for (std::size_t i = 0; i < std::size(kPredefinedEntities); ++i)
+    if (kPredefinedEntities[i].name == wanted)
+      return holdInternalEntity(es().predefined[i], name, kEntityInternalText, false, kPredefinedEntities[i].text);
   return nullptr;
 }
 
@@ -557,31 +590,26 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
     set = g;
   }
   if (!d || !set) return nullptr;
+  if (!entityKindIsExternal(static_cast<PVInt32>(d->kind)))
+    return holdInternalEntity(s.lookup, name, static_cast<PVInt32>(d->kind), parameter, set->texts.ViewAt(d->text));
   PVEntityDef& e = s.lookup;
   freeEntityDef(&e);
   e.name = dupOrNull(name);
   e.kind = static_cast<PVInt32>(d->kind);
   e.parameter = parameter;
-  e.external = entityKindIsExternal(e.kind);
-  if (e.external) {
-    e.publicId = dupText(set->texts.ViewAt(d->publicId));
-    e.systemId = dupText(set->texts.ViewAt(d->text));
-    e.notation = dupText(set->texts.ViewAt(d->notation));
-    const std::u16string_view declaredIn = set->texts.ViewAt(d->reserved);
-    if (!declaredIn.empty())
-      e.base = dupText(declaredIn);
-    else if (const PVWChar* base = currentEntityBase())
-      e.base = dupText(base);
-    if (gParseOptions.validating &&
-        (e.kind == kEntityExternalText || e.kind == kEntityDoctype || e.kind == kEntitySchema) &&
-        gParserCallbacks.entity.locateExternalEntity)
-      gParserCallbacks.entity.locateExternalEntity(&e, true);
-  } else {
-    std::u16string_view text = set->texts.ViewAt(d->text);
-    e.text = dupText(text);
-    e.ownsText = true;
-    e.length = static_cast<PVInt32>(text.size());
-  }
+  e.external = true;
+  e.publicId = dupText(set->texts.ViewAt(d->publicId));
+  e.systemId = dupText(set->texts.ViewAt(d->text));
+  e.notation = dupText(set->texts.ViewAt(d->notation));
+  const std::u16string_view declaredIn = set->texts.ViewAt(d->reserved);
+  if (!declaredIn.empty())
+    e.base = dupText(declaredIn);
+  else if (const PVWChar* base = currentEntityBase())
+    e.base = dupText(base);
+  if (gParseOptions.validating &&
+      (e.kind == kEntityExternalText || e.kind == kEntityDoctype || e.kind == kEntitySchema) &&
+      gParserCallbacks.entity.locateExternalEntity)
+    gParserCallbacks.entity.locateExternalEntity(&e, true);
   s.pendingRecord = &e;
   return &e;
 }

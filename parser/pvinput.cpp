@@ -32,6 +32,35 @@ struct Source {
   bool openEntity = false;  // pushed by openEntity: its end closes the open entity
 };
 
+constexpr std::size_t kTokenCaptureLimit = 1024;
+
+// The units of the token being read, for the messages that quote it: taken
+// while fewer than kTokenCaptureLimit are held (a character beyond the basic
+// plane taken at the last place keeps both its units). Kept in place, as
+// every name and delimiter of a tag passes through it.
+class TokenCapture {
+public:
+  bool HasRoom() const { return size_ < kTokenCaptureLimit; }
+  std::size_t Room() const { return HasRoom() ? kTokenCaptureLimit - size_ : 0; }
+  void Assign(std::u16string_view text) {
+    size_ = 0;
+    Append(text.data(), std::min(text.size(), kTokenCaptureLimit));
+  }
+  // `count` units, at most Room() or (for a surrogate pair) two.
+  void Append(const PVWChar* units, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) units_[size_++] = units[i];
+  }
+  void Drop(std::size_t count) { size_ = size_ >= count ? size_ - count : 0; }
+  const PVWChar* Text() {
+    units_[size_] = 0;
+    return units_;
+  }
+
+private:
+  PVWChar units_[kTokenCaptureLimit + 2];
+  std::size_t size_ = 0;
+};
+
 struct InputState {
   std::vector<Source> stack;
   PVInt32 defaultEncoding = kEncodingSingleByte;
@@ -46,7 +75,7 @@ struct InputState {
   bool recording = false;
   std::vector<PVInt32> recorded;
   bool tokenCaptureOn = false;
-  std::u16string tokenCapture;
+  TokenCapture tokenCapture;
   bool textCaptureOn = false;
   std::u16string textCapture;
   PVInt32 context = kContextContent;
@@ -55,7 +84,6 @@ struct InputState {
   PVInt32 phase = kPhaseNone;
 };
 
-constexpr std::size_t kTokenCaptureLimit = 1024;
 constexpr std::size_t kContextStackSize = 20;
 
 // One parse at a time: the state is process-wide, and a plain global so that
@@ -128,11 +156,14 @@ void recomputeCountingFlags() {
 void feedCaptures(PVInt32 c) {
   InputState& s = in();
   PVWChar unit = c < 0 ? 0 : static_cast<PVWChar>(c);
-  if (s.tokenCaptureOn && s.tokenCapture.size() < kTokenCaptureLimit) {
-    if (c > 0xFFFF)
-      pvAppendUtf16(s.tokenCapture, static_cast<char32_t>(c));
-    else
-      s.tokenCapture += unit;
+  if (s.tokenCaptureOn && s.tokenCapture.HasRoom()) {
+    if (c > 0xFFFF) {
+      std::u16string pair;
+      pvAppendUtf16(pair, static_cast<char32_t>(c));
+      s.tokenCapture.Append(pair.data(), pair.size());
+    } else {
+      s.tokenCapture.Append(&unit, 1);
+    }
   }
   if (s.textCaptureOn) {
     if (c > 0xFFFF)
@@ -145,8 +176,7 @@ void feedCaptures(PVInt32 c) {
 // What feedCaptures does for each of a run of characters of the basic plane.
 void feedCapturesRun(const PVWChar* run, std::size_t count) {
   InputState& s = in();
-  if (s.tokenCaptureOn && s.tokenCapture.size() < kTokenCaptureLimit)
-    s.tokenCapture.append(run, std::min(count, kTokenCaptureLimit - s.tokenCapture.size()));
+  if (s.tokenCaptureOn) s.tokenCapture.Append(run, std::min(count, s.tokenCapture.Room()));
   if (s.textCaptureOn) s.textCapture.append(run, count);
 }
 
@@ -159,7 +189,7 @@ void removeFromCaptures(PVInt32 c) {
   InputState& s = in();
   if (!s.documentLevel || !(s.tokenCaptureOn || s.textCaptureOn)) return;
   std::size_t units = c > 0xFFFF ? 2 : 1;
-  if (s.tokenCaptureOn) s.tokenCapture.resize(s.tokenCapture.size() >= units ? s.tokenCapture.size() - units : 0);
+  if (s.tokenCaptureOn) s.tokenCapture.Drop(units);
   if (s.textCaptureOn) s.textCapture.resize(s.textCapture.size() >= units ? s.textCapture.size() - units : 0);
 }
 
@@ -665,8 +695,9 @@ const PVDataStops kNoDataStops;
 
 }  // namespace
 
-std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops) {
+std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops, bool* blocked) {
   InputState& s = in();
+  if (blocked) *blocked = false;
   if (!s.pushback.empty() || s.recording || s.stack.empty()) return 0;
   Source& src = s.stack.back();
   const PVUInt8* p = src.position;
@@ -675,6 +706,7 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops)
   const bool bytewise = encoding <= kEncodingLatin1 || encoding == kEncodingUtf8;
   const PVDataStops::RunTable& inPlace = runStopTable(stops ? *stops : kNoDataStops);
   std::size_t n = 0;
+  bool refused = false;  // stopped before a character the run does not take
   {
     RunLineCounter lines(s);
     while (n < max && p < end) {
@@ -692,10 +724,15 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops)
         c = *p;
       } else {
         c = decodeAt(encoding, p, static_cast<std::size_t>(end - p), width);
-        if (c < 0) break;
+        if (c < 0) {
+          refused = true;
+          break;
+        }
       }
-      if (!isPlainData(c)) break;
-      if (stops && (c < 128 ? stops->ascii.Has(c) : stops->nonAscii)) break;
+      if (!isPlainData(c) || (stops && (c < 128 ? stops->ascii.Has(c) : stops->nonAscii))) {
+        refused = true;
+        break;
+      }
       p += width;
       out[n++] = static_cast<PVWChar>(c);
       lines.Take(c);
@@ -707,6 +744,7 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops)
   src.position = p;
   if (s.countPosition) s.position += static_cast<PVInt32>(n);
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(out, n);
+  if (blocked) *blocked = refused;
   return n;
 }
 
@@ -725,21 +763,23 @@ std::size_t asciiWidth(const Source& src) {
 
 // Takes the n ASCII characters `chars` (no CR, no Ctrl-Z) that stand at the
 // read position of the current source, keeping every count, record and
-// capture as getChar would for each.
-void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::size_t n, std::size_t width) {
+// capture as getChar would for each. `mayHoldLineFeeds` is false where the
+// caller knows that none of them is a line feed.
+void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::size_t n, std::size_t width,
+                      bool mayHoldLineFeeds) {
   if (n == 0) return;
-  {
+  const PVWChar* const end = chars + n;
+  if (!mayHoldLineFeeds || std::find(chars, end, u'\n') == end) {
+    if (s.countLines) s.column += static_cast<PVInt32>(n);
+  } else {
     RunLineCounter lines(s);
-    if (std::find(chars, chars + n, u'\n') == chars + n)
-      lines.TakeColumns(static_cast<PVInt32>(n));
-    else
-      for (std::size_t i = 0; i < n; ++i) lines.Take(chars[i]);
-    if (lines.SawLf() && s.detectRecordEnds) s.lfSeen = true;
+    for (const PVWChar* c = chars; c != end; ++c) lines.Take(*c);
+    if (s.detectRecordEnds) s.lfSeen = true;
   }
   src.position += n * width;
   src.left -= n * width;
   if (s.countPosition) s.position += static_cast<PVInt32>(n);
-  if (s.recording) s.recorded.insert(s.recorded.end(), chars, chars + n);
+  if (s.recording) s.recorded.insert(s.recorded.end(), chars, end);
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(chars, n);
 }
 
@@ -756,30 +796,46 @@ std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max,
   return n;
 }
 
+// How many of the `available` characters of width `Width` at p (ASCII when
+// their high byte is zero) the sets take, copied to out: the first from
+// `first`, the others from `accept`. `stoppedAt` is the character that ended
+// the run, -1 when it ended at a character that is not one byte of ASCII.
+template <std::size_t Width>
+std::size_t scanAsciiRun(const PVUInt8* p, std::size_t available, PVWChar* out, const PVAsciiSet& accept,
+                         const PVAsciiSet& first, PVInt32& stoppedAt) {
+  stoppedAt = -1;
+  const PVAsciiSet* set = &first;
+  for (std::size_t n = 0; n < available; ++n, p += Width) {
+    if (Width == 2 && p[1] != 0) return n;
+    const PVUInt8 c = p[0];
+    if (!set->Has(c)) {
+      stoppedAt = c;
+      return n;
+    }
+    out[n] = c;
+    set = &accept;
+  }
+  return available;
+}
+
 }  // namespace
 
 std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept, const PVAsciiSet* first,
                          bool* endsBeforeAscii) {
   if (endsBeforeAscii) *endsBeforeAscii = false;
   InputState& s = in();
-  if (!s.pushback.empty()) return readPushedBackAsciiRun(s, out, max, accept, first ? *first : accept);
+  const PVAsciiSet& firstSet = first ? *first : accept;
+  if (!s.pushback.empty()) return readPushedBackAsciiRun(s, out, max, accept, firstSet);
   if (s.stack.empty()) return 0;
   Source& src = s.stack.back();
   const std::size_t width = asciiWidth(src);
   if (width == 0) return 0;
-  const PVUInt8* p = src.position;
   const std::size_t available = std::min(max, src.left / width);
-  std::size_t n = 0;
-  for (; n < available; ++n, p += width) {
-    if (width == 2 && p[1] != 0) break;
-    const PVInt32 c = p[0];
-    if (!(n == 0 && first ? *first : accept).Has(c)) {
-      if (endsBeforeAscii) *endsBeforeAscii = c < 0x80 && c != 13 && c != 26;
-      break;
-    }
-    out[n] = static_cast<PVWChar>(c);
-  }
-  takeAsciiInPlace(s, src, out, n, width);
+  PVInt32 stoppedAt = -1;
+  const std::size_t n = width == 1 ? scanAsciiRun<1>(src.position, available, out, accept, firstSet, stoppedAt)
+                                   : scanAsciiRun<2>(src.position, available, out, accept, firstSet, stoppedAt);
+  if (endsBeforeAscii) *endsBeforeAscii = stoppedAt >= 0 && stoppedAt < 0x80 && stoppedAt != 13 && stoppedAt != 26;
+  takeAsciiInPlace(s, src, out, n, width, accept.Has(u'\n') || firstSet.Has(u'\n'));
   return n;
 }
 
@@ -790,16 +846,18 @@ PVInt32 takeAsciiText(std::u16string_view text) {
   const std::size_t width = asciiWidth(src);
   if (width == 0 || text.size() > src.left / width) return -1;
   const PVUInt8* p = src.position;
+  bool lineFeeds = false;
   for (std::size_t i = 0; i < text.size(); ++i, p += width) {
     const PVWChar want = text[i];
     if (want >= 0x80 || want == 13 || want == 26) return -1;
+    lineFeeds = lineFeeds || want == u'\n';
     // Only a plain ASCII character differs for certain: CR reads as LF, and
     // other bytes may decode to anything.
     const bool plain = p[0] < 0x80 && p[0] != 13 && p[0] != 26 && (width == 1 || p[1] == 0);
     if (!plain) return -1;
     if (p[0] != want) return 0;
   }
-  takeAsciiInPlace(s, src, text.data(), text.size(), width);
+  takeAsciiInPlace(s, src, text.data(), text.size(), width, lineFeeds);
   return 1;
 }
 
@@ -864,12 +922,12 @@ void rollback() {
 
 void startTokenCapture(const PVWChar* prefix) {
   in().tokenCaptureOn = true;
-  in().tokenCapture = prefix ? prefix : u"";
+  in().tokenCapture.Assign(prefix ? std::u16string_view(prefix) : std::u16string_view());
 }
 
 void resumeTokenCapture() { in().tokenCaptureOn = true; }
 void pauseTokenCapture() { in().tokenCaptureOn = false; }
-const PVWChar* capturedToken() { return in().tokenCapture.c_str(); }
+const PVWChar* capturedToken() { return in().tokenCapture.Text(); }
 
 void startTextCapture() {
   in().textCaptureOn = true;

@@ -102,7 +102,10 @@ struct PVDataStops {
   mutable RunTable runTable{};
   mutable PVUInt32 runTableClasses = 0;  // the class table's version it was made for; 0 none
 };
-std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops = nullptr);
+// `blocked`, where given, tells whether the run stopped before a character
+// it does not take (not at `max` or the end of the source): another run
+// from there would take nothing.
+std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops = nullptr, bool* blocked = nullptr);
 // Reads at most `max` characters of the current source into `out`, as getChar
 // would read them one by one, while they are ASCII characters of `accept`
 // (which must not hold CR or Ctrl-Z; the first character is taken from

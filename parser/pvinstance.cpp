@@ -276,10 +276,12 @@ bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
 }
 
 PVInt32 consumeChars(std::u16string_view text) {
-  // Most tries fail at the first character: look at it in place first.
-  if (text.empty() || peekChar() != text[0]) return 0;
+  // Most tries are told where the characters stand, and most fail at the
+  // first one.
+  if (text.empty()) return 0;
   if (const PVInt32 inPlace = takeAsciiText(text); inPlace >= 0)
     return inPlace ? static_cast<PVInt32>(text.size()) : 0;
+  if (peekChar() != text[0]) return 0;
   std::size_t read = 0;
   for (PVWChar unit : text) {
     PVInt32 c = getChar();
@@ -929,13 +931,14 @@ bool readData(bool heldLf) {
     // would find it.
     const std::size_t room = std::min(std::size(run), kDataBufferSize - buffer.size());
     std::size_t taken = 0;
-    if (!shortRefs) taken = readDataRun(run, room);
+    bool blocked = false;  // the next character is one no run takes: look at it at once
+    if (!shortRefs) taken = readDataRun(run, room, nullptr, &blocked);
     else if (transitionDone && !pendingBeforeNext() && !shortRefMayBeginAt(peekChar()))
       taken = readDataRun(run, room, shortRefDataStops());
     if (taken > 0) {
       buffer.append(run, taken);
       afterCharacter();
-      continue;
+      if (!blocked) continue;
     }
     PVInt32 c = peekChar();
     if (c < 0) break;

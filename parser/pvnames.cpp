@@ -87,10 +87,9 @@ PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool
       const std::size_t room = static_cast<std::size_t>(limit - n);
       bool endsBeforeAscii = false;
       const std::size_t taken = readAsciiRun(at, room, *run, n == 0 ? first : nullptr, &endsBeforeAscii);
-      for (std::size_t i = 0; i < taken; ++i) {
-        if (keepRaw && gRawName) gRawName[n + static_cast<PVInt32>(i)] = at[i];
-        if (fold) at[i] = static_cast<PVWChar>(foldNameChar(at[i]));
-      }
+      if (keepRaw && gRawName) std::copy(at, at + taken, gRawName + n);
+      if (fold)
+        for (std::size_t i = 0; i < taken; ++i) at[i] = static_cast<PVWChar>(foldNameChar(at[i]));
       n += static_cast<PVInt32>(taken);
       if (endsBeforeAscii) break;
       runStopped = taken < room;

@@ -123,22 +123,25 @@ TEST_F(InputTest, TokenCaptureFollowsReadsAndPushBacks) {
 
 // A run of data takes at once what getChar would give one by one, up to the
 // first character the caller must look at itself, and leaves the same
-// counts behind.
+// counts behind; it tells whether it stopped before such a character (where
+// another run would take nothing) or at the end of its source.
 TEST_F(InputTest, DataRunsStopWhereTheCallerMustLook) {
   struct Case {
     const char* text;
     std::u16string_view stops, afterLineFeed;
     std::u16string_view run;
+    bool blocked;
   } cases[] = {
-      {"plain text<b>", u"", u"", u"plain text"},
-      {"a_b c", u"_", u"", u"a"},
-      {"one\ntwo\n", u"", u"", u"one\ntwo\n"},
+      {"plain text<b>", u"", u"", u"plain text", true},
+      {"a_b c", u"_", u"", u"a", true},
+      {"one\ntwo\n", u"", u"", u"one\ntwo\n", false},
       // After a line feed the next record begins: only its stops end the run.
-      {"one\n two", u"", u" ", u"one\n"},
-      {"one two\nthree \n", u"", u" ", u"one two\nthree \n"},
-      {"ab\rcd", u"", u"", u"ab"},
-      {"caf\xE9 au lait", u"", u"", u"caf\u00E9 au lait"},
-      {"a\x01" "b", u"", u"", u"a"},
+      {"one\n two", u"", u" ", u"one\n", false},
+      {"one two\nthree \n", u"", u" ", u"one two\nthree \n", false},
+      {"ab\rcd", u"", u"", u"ab", true},
+      {"caf\xE9 au lait", u"", u"", u"caf\u00E9 au lait", false},
+      {"a\x01" "b", u"", u"", u"a", true},
+      {"ab\x7F", u"", u"", u"ab", true},
   };
   for (const Case& c : cases) {
     closeAllInput();
@@ -147,8 +150,14 @@ TEST_F(InputTest, DataRunsStopWhereTheCallerMustLook) {
     for (char16_t s : c.afterLineFeed) stops.afterLineFeed.Add(s);
     pushBytes(c.text);
     PVWChar out[64];
-    const std::size_t n = readDataRun(out, std::size(out), &stops);
+    bool blocked = !c.blocked;
+    const std::size_t n = readDataRun(out, std::size(out), &stops, &blocked);
     EXPECT_EQ(std::u16string_view(out, n), c.run) << c.text;
+    EXPECT_EQ(blocked, c.blocked) << c.text;
+    if (blocked) {
+      bool again = false;
+      EXPECT_EQ(readDataRun(out, std::size(out), &stops, &again), 0u) << c.text;
+    }
     const PVInt32 line = sgmlCurrentLine(), column = sgmlCurrentColumn(), position = sgmlCurrentPosition();
     closeAllInput();
     pushBytes(c.text);

@@ -9,6 +9,7 @@
 #include "parser/pvsgmldecl.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -145,6 +146,41 @@ TEST_F(EntityTest, UndeclaredNameFindsTheDefaultEntity) {
   PVEntityDef* e = lookupEntity(u"zz", false);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(std::u16string(e->name), u"zz");
+}
+
+// References in turn to the predefined, declared and parameter entities
+// each give their own entity, and a record a caller changed meanwhile is
+// made again, not handed on as it was left.
+TEST_F(EntityTest, LookupsInTurnGiveEachEntityAsDeclared) {
+  declareTextEntity(u"org", false, u"Quenta Project", nullptr);
+  declareTextEntity(u"org", true, u"Quenta Project", nullptr);
+  declareTextEntity(u"#DEFAULT", false, u"dflt", nullptr);
+  struct Case {
+    std::u16string_view name;
+    bool parameter;
+    std::u16string_view text;
+  } cases[] = {{u"org", false, u"Quenta Project"}, {u"lt", false, u"&#60;"}, {u"amp", false, u"&#38;"},
+               {u"org", true, u"Quenta Project"},  {u"org", false, u"Quenta Project"}, {u"zz", false, u"dflt"},
+               {u"lt", false, u"&#60;"},           {u"org", false, u"Quenta Project"}};
+  const auto check = [](PVEntityDef* e, const Case& c) {
+    ASSERT_NE(e, nullptr) << std::string(c.name.begin(), c.name.end());
+    EXPECT_EQ(std::u16string_view(e->name), c.name);
+    EXPECT_EQ(e->parameter != 0, c.parameter);
+    EXPECT_EQ(e->kind, kEntityInternalText);
+    EXPECT_EQ(std::u16string_view(static_cast<const char16_t*>(e->text), e->length), c.text);
+    EXPECT_EQ(e->base, nullptr);
+  };
+  for (const Case& c : cases) {
+    const std::u16string name(c.name);
+    check(lookupEntity(name.c_str(), c.parameter), c);
+    // A caller fills in the record it was given, as the builder does.
+    PVEntityDef* e = lookupEntity(name.c_str(), c.parameter);
+    check(e, c);
+    e->base = static_cast<PVWChar*>(sgmlAlloc(6, "base"));
+    std::memcpy(e->base, u"b/", 6);
+    e->length = 1;
+    check(lookupEntity(name.c_str(), c.parameter), c);
+  }
 }
 
 TEST_F(EntityTest, SystemIdentifierIsReadWhenTheResolvedNameIsNot) {
