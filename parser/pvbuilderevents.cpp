@@ -37,6 +37,9 @@ constexpr PVInt32 kTreeFailure = 198;
 constexpr PVInt32 kUnfinishedMarkup = 202;
 constexpr PVUInt32 kFlagStartImplied = 0x40;
 constexpr PVUInt32 kFlagEndOmitted = 0x800;
+// The gathered text goes into the tree once it reaches this many units, so
+// that a long text is not held twice while it is built.
+constexpr std::size_t kPendingLimit = 16384;
 
 [[noreturn]] void treeFailure() { sgmlFatalError(kTreeFailure, nullptr); }
 
@@ -150,6 +153,7 @@ void PVDocBuilder::AddText(std::u16string_view text) {
     if (text.empty()) return;
   }
   pendingText_.append(text);
+  if (pendingText_.size() >= kPendingLimit) PlacePendingText();
 }
 
 void PVDocBuilder::AddTextRun(const PVWChar* text, PVInt32 count) {

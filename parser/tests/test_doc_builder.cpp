@@ -343,12 +343,23 @@ TEST_F(DocBuilderTest, TextInRunsReachesTheTreeWhole) {
   const std::u16string child(1, u'\0');
   EXPECT_EQ(TextOf(r), u"one < two & three" + child + u"four > five" + child + u"six" + child + child + child +
                            u"seven &");
-  for (const PVNode* child = r->GetFirstChild(); child; child = child->GetNext())
-    EXPECT_EQ(TextOf(r)[child->GetAnchor()], u'\0');
+  for (const PVNode* node = r->GetFirstChild(); node; node = node->GetNext())
+    EXPECT_EQ(TextOf(r)[node->GetAnchor()], u'\0');
   const PVNode* t = r->GetFirstChild()->GetNext()->GetNext();
   EXPECT_EQ(TextOf(t), u"a < b");
   EXPECT_EQ(TextOf(t->GetNext()), u"c &lt; d");
   EXPECT_EQ(TextOf(document.GetRoot()), std::u16string(u"\0\n", 2));
+
+  // A long text reaches the tree in stretches, whole all the same.
+  PVDocument longText;
+  PVWellFormedDocBuilder longBuilder;
+  PVByteStream input;
+  const std::string many = "<l>" + std::string(50000, 'x') + "<e/>" + std::string(40000, 'y') + "</l>";
+  input.WriteArray(many.data(), many.size());
+  ASSERT_TRUE(longBuilder.ParseStream(&longText, input, u"t.xml"));
+  const PVNode* l = longText.GetRoot()->GetFirstChild();
+  EXPECT_EQ(TextOf(l), std::u16string(50000, u'x') + child + std::u16string(40000, u'y'));
+  EXPECT_EQ(l->GetFirstChild()->GetAnchor(), 50000u);
 
   PVDocument broken;
   PVWellFormedDocBuilder again;
