@@ -4,6 +4,7 @@
 #include "model/pveditfailure.h"
 #include "model/pvmarkerset.h"
 #include "model/pvnodefilter.h"
+#include "model/pvtextsharing.h"
 
 #include <cwctype>
 #include <new>
@@ -70,6 +71,24 @@ void PVContentNode::InsertText(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
   PVMarkerSet markers(this);
   markers.InsertText(k, n);
   ShiftSiblingsFrom(FirstChildAtOrAfter(k), n);
+  SetFlags(kNodeContentInserted);
+}
+
+void PVContentNode::AppendTextAndChild(const PVWChar* units, PVUInt32 n, PVNode* child) {
+  CheckNewChild(child);
+  const PVUInt32 k = text_.GetLength() + n;
+  text_.AppendWithPlaceholder(units, n);
+  LinkChildAt(child, k);
+}
+
+void PVContentNode::PlaceCompleteText(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing) {
+  if (n == 0) return;
+  if (GetLength()) {
+    text_.AppendExact(units, n);
+    sharing.ShareOrFit(text_);
+  } else {
+    sharing.Place(text_, units, n);
+  }
   SetFlags(kNodeContentInserted);
 }
 

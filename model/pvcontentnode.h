@@ -28,6 +28,13 @@ public:
   virtual void CopyText(PVUInt32 a, PVUInt32 b, PVTextBuffer& buffer);
   virtual void CutText(PVUInt32 a, PVUInt32 b, PVTextBuffer& buffer);
   virtual void InsertText(PVUInt32 k, const PVWChar* units, PVUInt32 n);
+  // Units and then a new last child at the end of the content, with one
+  // growth of the text: what InsertText at the end and InsertChild after the
+  // units give, for content in which no text marker lies.
+  void AppendTextAndChild(const PVWChar* units, PVUInt32 n, PVNode* child);
+  // The last units of a node's content, placed once it is complete: what
+  // InsertText at the end and then FitTextToContent(sharing) leave.
+  void PlaceCompleteText(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing);
   virtual void ReplaceText(PVUInt32 a, PVUInt32 b, const PVWChar* units, PVUInt32 n);
 
   const PVWChar* GetText() const { return text_.GetText(); }

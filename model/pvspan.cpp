@@ -4,6 +4,7 @@
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pveditfailure.h"
+#include "model/pvtextmarker.h"
 
 #include <algorithm>
 #include <new>
@@ -311,6 +312,25 @@ void PVSpan::InsertUnits(const PVWChar* units, PVUInt32 n) {
   const PVUInt32 a = ActiveOffset();
   announcedEdit(
       root_, *this, [&](PVSpan* span) { span->OnInsert(*this, n); }, [&] { holder->InsertText(a, units, n); });
+  Set(a, a + n, holder);
+}
+
+bool PVSpan::AppendsQuietly() const {
+  return container_ && container_->HasText() && (!root_ || !root_->GetFirstSpan()) && !PVTextMarker::LiveCount() &&
+         ActiveOffset() == container_->GetLength();
+}
+
+void PVSpan::AppendUnitsAndNode(const PVWChar* units, PVUInt32 n, PVNode* node) {
+  auto* holder = static_cast<PVContentNode*>(container_);
+  const PVUInt32 a = ActiveOffset() + n;
+  holder->AppendTextAndChild(units, n, node);
+  Set(a, a + 1, holder);
+}
+
+void PVSpan::PlaceCompleteUnits(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing) {
+  auto* holder = static_cast<PVContentNode*>(container_);
+  const PVUInt32 a = ActiveOffset();
+  holder->PlaceCompleteText(units, n, sharing);
   Set(a, a + n, holder);
 }
 

@@ -83,6 +83,48 @@ bool PVTextBuffer::MakeShared() {
   return true;
 }
 
+bool PVTextBuffer::AssignShared(const PVWChar* units, PVUInt32 n) {
+  if (HasBlock() || n == 0 || n > kMaxShared) return false;
+  auto* block = static_cast<PVWChar*>(pvAllocNode(sharedBytes(n)));
+  if (!block) return false;
+  block[0] = 1;
+  std::copy_n(units, n, block + 1);
+  block[n + 1] = 0;
+  text_ = block + 1;
+  length_ = n;
+  block_ = kSharedBlock;
+  return true;
+}
+
+void PVTextBuffer::AssignExact(const PVWChar* units, PVUInt32 n) {
+  if (HasBlock() || n == 0) {
+    Assign(units, n);
+    FitToContent();
+    return;
+  }
+  if (n > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
+  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(bytesOf(n, true))));
+  std::copy_n(units, n, text_);
+  text_[n] = 0;
+  length_ = n;
+  block_ = kExactBlock;
+}
+
+void PVTextBuffer::AppendExact(const PVWChar* units, PVUInt32 n) {
+  if (n > kMaxLength - length_) pvCheckAlloc(static_cast<void*>(nullptr));
+  if (IsShared() || !HasBlock()) {
+    Insert(length_, units, n);
+    FitToContent();
+    return;
+  }
+  const std::size_t oldBytes = bytesOf(length_, block_ == kExactBlock), newBytes = bytesOf(length_ + n, true);
+  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvReallocNodeBlock(text_, oldBytes, newBytes)));
+  std::copy_n(units, n, text_ + length_);
+  length_ += n;
+  text_[length_] = 0;
+  block_ = kExactBlock;
+}
+
 void PVTextBuffer::MoveBlock(PVUInt32 length) {
   if (length > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
   const std::size_t oldBytes = bytesOf(length_, block_ == kExactBlock), newBytes = bytesOf(length, false);
@@ -166,6 +208,22 @@ void PVTextBuffer::Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
     std::copy_backward(text_ + k, text_ + old + 1, text_ + old + n + 1);
   std::copy_n(units, n, text_ + k);
   length_ = old + n;
+}
+
+void PVTextBuffer::AppendWithPlaceholder(const PVWChar* units, PVUInt32 n) {
+  if (n >= kMaxLength - length_) pvCheckAlloc(static_cast<void*>(nullptr));
+  if (IsShared()) {
+    PVTextBuffer hold;  // the units may lie in the shared block
+    Unshare(hold);
+    AppendWithPlaceholder(units, n);
+    return;
+  }
+  const PVUInt32 old = length_;
+  Resize(old + n + 1);
+  std::copy_n(units, n, text_ + old);
+  text_[old + n] = 0;
+  text_[old + n + 1] = 0;
+  length_ = old + n + 1;
 }
 
 PVUInt32 PVTextBuffer::DeleteRange(PVUInt32 a, PVUInt32 b) {

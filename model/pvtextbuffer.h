@@ -35,6 +35,8 @@ public:
   // Takes the other's block; the other is left as a new empty text.
   void MoveFrom(PVTextBuffer& other);
   void Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n);
+  // Appends n units and a child's placeholder after them in one growth.
+  void AppendWithPlaceholder(const PVWChar* units, PVUInt32 n);
   void InsertPlaceholder(PVUInt32 k) { const PVWChar zero = 0; Insert(k, &zero, 1); }
   PVUInt32 DeleteRange(PVUInt32 a, PVUInt32 b);
   void ReplaceRange(PVUInt32 a, PVUInt32 b, const PVWChar* units, PVUInt32 n);
@@ -47,6 +49,14 @@ public:
   // that copies of it share; false (nothing changed) for any other length or
   // without memory.
   bool MakeShared();
+  // An empty text takes n units (1 to kMaxShared) in a new block that
+  // copies of it share; false (nothing changed) for any other case.
+  bool AssignShared(const PVWChar* units, PVUInt32 n);
+  // An empty text takes n units in a block of exactly their size.
+  void AssignExact(const PVWChar* units, PVUInt32 n);
+  // Appends n units and leaves a block of exactly the units and terminator,
+  // as Insert at the end and FitToContent do, with one move of the block.
+  void AppendExact(const PVWChar* units, PVUInt32 n);
   bool IsShared() const { return block_ == kSharedBlock; }
 
   // Stream record: length (int32), then that many units.

@@ -22,6 +22,9 @@ public:
   // equal text met lately, else one of its own that later equal texts share.
   // A text too long to share is fitted as PVTextBuffer::FitToContent does.
   void ShareOrFit(PVTextBuffer& text);
+  // Gives an empty text the units of a complete text as ShareOrFit would
+  // leave them, without a block of its own first where an equal text shares.
+  void Place(PVTextBuffer& text, const PVWChar* units, PVUInt32 n);
 
   static constexpr unsigned kSets = 2048;
 
@@ -30,5 +33,12 @@ private:
     PVTextBuffer recent;  // the text met last
     PVTextBuffer older;
   };
+  // The set of the units' hash; null without memory for the table.
+  Set* SetFor(const PVWChar* units, PVUInt32 n);
+  // Shares the block of a kept text equal to the units; false when none
+  // takes one more holder (the text may then hold a copy of its own).
+  static bool ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units, PVUInt32 n);
+  // The text, now shared, becomes the set's latest.
+  static void Keep(Set& set, const PVTextBuffer& text);
   std::unique_ptr<Set[]> sets_;
 };

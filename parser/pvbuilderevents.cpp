@@ -37,6 +37,9 @@ constexpr PVInt32 kTreeFailure = 198;
 constexpr PVInt32 kUnfinishedMarkup = 202;
 constexpr PVUInt32 kFlagStartImplied = 0x40;
 constexpr PVUInt32 kFlagEndOmitted = 0x800;
+// The gathered text goes into the tree once it reaches this many units, so
+// that a long text is not held twice while it is built.
+constexpr std::size_t kPendingLimit = 16384;
 
 [[noreturn]] void treeFailure() { sgmlFatalError(kTreeFailure, nullptr); }
 
@@ -87,14 +90,13 @@ void moveWithinTree(PVSpan& point, PVUInt32 offset, PVNode* container) {
 
 void PVDocBuilder::InsertNode(PVNode* node, int mode) {
   if (!node) treeFailure();
-  guardTree(treeFailed_, [&] {
-    if (lastLeaf_) {
-      PVUInt32 offset = insertionPoint_->GetStart() - lastLeaf_->GetAnchor() - 1;
-      document_->InsertAfterWithEntityUses(node, lastLeaf_, offset);
-    } else {
-      document_->InsertNodeAt(*insertionPoint_, node);
-    }
-  });
+  if (!pendingText_.empty() && insertionPoint_->AppendsQuietly()) {
+    TakePendingText();
+    guardTree(treeFailed_, [&] { document_->AppendTextAndNodeAt(*insertionPoint_, placedText_, node); });
+  } else {
+    PlacePendingText();
+    InsertNodeAlone(node);
+  }
   // The insertion point moves only into the node just inserted, after it
   // or out to the parent: it stays in its tree.
   if (mode == 0) {
@@ -107,12 +109,32 @@ void PVDocBuilder::InsertNode(PVNode* node, int mode) {
   lastLeaf_ = node;
 }
 
+void PVDocBuilder::InsertNodeAlone(PVNode* node) {
+  guardTree(treeFailed_, [&] {
+    if (lastLeaf_) {
+      PVUInt32 offset = insertionPoint_->GetStart() - lastLeaf_->GetAnchor() - 1;
+      document_->InsertAfterWithEntityUses(node, lastLeaf_, offset);
+    } else {
+      document_->InsertNodeAt(*insertionPoint_, node);
+    }
+  });
+}
+
 void PVDocBuilder::StepOut() {
-  lastLeaf_ = insertionPoint_->GetContainer();
-  if (lastLeaf_ && textSharing_)  // its content is complete
-    lastLeaf_->FitTextToContent(*textSharing_);
-  else if (lastLeaf_)
-    lastLeaf_->FitTextToContent();
+  PVNode* closed = insertionPoint_->GetContainer();
+  // Its content is complete: the pending text goes in with the block made
+  // to its size (or shared) in the same step.
+  if (!pendingText_.empty() && textSharing_ && insertionPoint_->AppendsQuietly()) {
+    TakePendingText();
+    guardTree(treeFailed_, [&] { document_->PlaceCompleteTextAt(*insertionPoint_, placedText_, *textSharing_); });
+  } else {
+    PlacePendingText();
+    if (closed && textSharing_)
+      closed->FitTextToContent(*textSharing_);
+    else if (closed)
+      closed->FitTextToContent();
+  }
+  lastLeaf_ = closed;
   if (lastLeaf_ && lastLeaf_->GetParent()) {
     const PVUInt32 after = lastLeaf_->GetAnchor() + 1;
     moveWithinTree(*insertionPoint_, after, lastLeaf_->GetParent());
@@ -123,23 +145,53 @@ void PVDocBuilder::AddCharacters(const PVWChar* text) { AddText(view(text)); }
 
 void PVDocBuilder::AddText(std::u16string_view text) {
   if (inProlog_ || text.empty()) return;
-  PVNode* container = insertionPoint_->GetContainer();
   // The line break that ends the prolog is not content of the root.
-  if (container && container->GetKind() == kKindDocRoot && insertionPoint_->GetStart() == 0) {
+  if (pendingText_.empty() && insertionPoint_->GetStart() == 0 &&
+      insertionPoint_->GetContainer() == document_->GetRoot()) {
     if (text.starts_with(u"\r\n")) text.remove_prefix(2);
     else if (text.starts_with(u"\r") || text.starts_with(u"\n")) text.remove_prefix(1);
     if (text.empty()) return;
   }
-  PVUInt32 start = insertionPoint_->GetStart();
-  guardTree(treeFailed_, [&] { document_->InsertTextAt(*insertionPoint_, text); });
-  PVUInt32 end = start + static_cast<PVUInt32>(text.size());
-  moveWithinTree(*insertionPoint_, end, container);
+  pendingText_.append(text);
+  if (pendingText_.size() >= kPendingLimit) PlacePendingText();
 }
 
 void PVDocBuilder::AddTextRun(const PVWChar* text, PVInt32 count) {
   if (!text || count <= 0) return;
   const std::u16string_view run(text, static_cast<std::size_t>(count));
   AddText(run.substr(0, run.find(u'\0')));  // as far as the terminated text would reach
+}
+
+void PVDocBuilder::InsertPlacedText() {
+  PVNode* container = insertionPoint_->GetContainer();
+  const PVUInt32 start = insertionPoint_->GetStart();
+  document_->InsertTextAt(*insertionPoint_, placedText_);
+  moveWithinTree(*insertionPoint_, start + static_cast<PVUInt32>(placedText_.size()), container);
+}
+
+void PVDocBuilder::TakePendingText() {
+  placedText_.swap(pendingText_);  // a failure reported while it is placed finds nothing pending
+  pendingText_.clear();
+}
+
+void PVDocBuilder::PlacePendingText() {
+  if (pendingText_.empty()) return;
+  TakePendingText();
+  guardTree(treeFailed_, [&] { InsertPlacedText(); });
+}
+
+bool PVDocBuilder::PlacePendingTextAfterParse() {
+  if (pendingText_.empty() || !insertionPoint_) return true;
+  TakePendingText();
+  try {
+    InsertPlacedText();
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return false;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
 }
 
 // ---- Text ----

@@ -122,11 +122,13 @@ void PVDocBuilder::SetLenient() {
 }
 
 void PVDocBuilder::MarkStart() {
+  PlacePendingText();
   markStartNode_ = insertionPoint_ ? insertionPoint_->GetContainer() : nullptr;
   markStartOffset_ = insertionPoint_ ? insertionPoint_->GetStart() : 0;
 }
 
 void PVDocBuilder::MarkEnd() {
+  PlacePendingText();
   markEndNode_ = insertionPoint_ ? insertionPoint_->GetContainer() : nullptr;
   markEndOffset_ = insertionPoint_ ? insertionPoint_->GetStart() : 0;
 }
@@ -245,6 +247,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   sourceEntities_ = sourceEntities;
   paramEntities_ = &document->GetParamEntityTable();
   lastLeaf_ = nullptr;
+  pendingText_.clear();
   textSharing_ = std::make_unique<PVTextSharing>();
   keepInternalSubset_ = false;
   treeFailed_ = false;
@@ -267,6 +270,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   document->ClearValidationErrors();
 
   bool ok = sgmlParseDocument(path);
+  if (!PlacePendingTextAfterParse()) ok = false;
   // A validating parse that ends only because the document has errors has
   // read it whole: the tree is the document's, its errors are its messages.
   treeComplete_ = ending_.seen && (ok || (gParseOptions.validating && gLastFatalCode == kDocumentHasErrors));
@@ -292,6 +296,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
 }
 
 void PVDocBuilder::NoteDocumentEnd() {
+  PlacePendingText();
   // Taken while the input is still open: a parse that ends in an error
   // closes it before the run goes on.
   const bool cr = crSeen(), lf = lfSeen();
@@ -654,6 +659,7 @@ bool PVDocBuilder::ReportMessage(PVInt32 code, PVInt32 severity, PVInt32 positio
                                  const PVWChar* message, const PVWChar* extra, const PVWChar* detail) {
   (void)position;
   (void)reserved;
+  PlacePendingText();  // the message's location is the insertion point
   bool result = document_->ReportMessage(0, severity, code, message, insertionPoint_, message, extra, detail);
   if (stopOnErrors_ && (severity == kError || severity == kFatal)) {
     if (!quietErrors_) {

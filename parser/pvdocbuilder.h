@@ -177,8 +177,19 @@ private:
                PVRules** rulesOut);
   void InstallCallbacks(ReadFunction read);
   void InsertNode(PVNode* node, int mode);
-  // Text at the insertion point, its units counted.
+  // The node at the insertion point with no text before it.
+  void InsertNodeAlone(PVNode* node);
+  // Text at the insertion point, its units counted: gathered while the
+  // parser hands runs and placed in the tree in one insertion before the
+  // next node, the node's end or anything that reads the insertion point.
   void AddText(std::u16string_view text);
+  void PlacePendingText();
+  // Moves the pending text to placedText_.
+  void TakePendingText();
+  // The pending text of a parse that ended early; false when it could not
+  // be placed.
+  bool PlacePendingTextAfterParse();
+  void InsertPlacedText();
   void StepOut();
   PVEntityDef* StaticEntityRecord(const PVWChar* name);
   PVEntityDef* SourceEntityRecord(const PVWChar* name);
@@ -203,6 +214,8 @@ private:
   PVEntityTable* sourceEntities_ = nullptr;  // not owned; entities of text parses
   PVParamEntityTable* paramEntities_ = nullptr;
   PVNode* lastLeaf_ = nullptr;  // the next node goes after it when set
+  std::u16string pendingText_;  // text for the insertion point, not yet placed
+  std::u16string placedText_;   // the text being placed (its capacity kept)
   // Short texts of the nodes closed so far, which equal texts share (one parse).
   std::unique_ptr<PVTextSharing> textSharing_;
   bool treeFailed_ = false;

@@ -280,6 +280,7 @@ PVNode* PVDocBuilder::AddPINode(const std::u16string& data, const PVWChar* targe
 }
 
 void PVDocBuilder::ProcessingInstruction(const PVWChar* text) {
+  PlacePendingText();
   const std::u16string_view whole(text ? text : u"");
   // An instruction among the declarations of the internal subset: the
   // subset must be kept as it was written.

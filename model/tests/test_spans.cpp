@@ -3,6 +3,7 @@
 #include "model/pvelement.h"
 #include "model/pvspan.h"
 #include "model/pvtableelement.h"
+#include "model/pvtextmarker.h"
 #include "tree_check.h"
 
 #include <gtest/gtest.h>
@@ -243,4 +244,36 @@ TEST_F(SpanFixture, RootDeletesItsRegisteredSpansAndClonesRegister) {
   EXPECT_FALSE(root->HasSpan(span));
   delete span;
   // clone goes with the root (no leak under the sanitizer)
+}
+
+// Text and a node appended together leave the tree that inserting the text
+// and then the node leaves; anything else that could see the insertion
+// (a registered span, a live marker, an offset before the end) keeps the
+// step-by-step edits.
+TEST_F(SpanFixture, TextAndNodeAppendedTogetherAsInTurn) {
+  PVElement* together = new PVElement(2);
+  PVElement* inTurn = new PVElement(2);
+  root->AppendChild(together, 1);
+  root->AppendChild(inTurn, 2);
+  for (PVElement* e : {together, inTurn}) AppendText(e, u"ab");
+  PVSpan first(together, 2, 2);
+  ASSERT_TRUE(first.AppendsQuietly());
+  first.AppendUnitsAndNode(u"cd", 2, new PVElement(3));
+  PVSpan second(inTurn, 2, 2);
+  second.InsertUnits(u"cd", 2);
+  second.Collapse(true);
+  second.InsertNode(new PVElement(3));
+  EXPECT_EQ(At(&first), At(&second));
+  ASSERT_EQ(together->GetLength(), 5u);
+  EXPECT_EQ(std::u16string(together->GetText(), 5), std::u16string(inTurn->GetText(), 5));
+  EXPECT_EQ(together->GetFirstChild()->GetAnchor(), 4u);
+  EXPECT_EQ(together->GetFlags(), inTurn->GetFlags());
+  EXPECT_EQ(together->GetFirstChild()->GetFlags(), inTurn->GetFirstChild()->GetFlags());
+  EXPECT_TRUE(TreeIsSound(root.get()));
+
+  EXPECT_FALSE(PVSpan(together, 4, 4).AppendsQuietly());  // not at the end
+  together->InsertTextMarkerAfter(1);  // deleted with the tree
+  EXPECT_FALSE(first.AppendsQuietly());
+  Live(0, 0);
+  EXPECT_FALSE(PVSpan(together, 5, 5).AppendsQuietly());
 }

@@ -41,6 +41,8 @@ TEST(TextSharing, EveryChangeOfOneHolderLeavesTheOthersText) {
       {"remove one unit", [](PVTextBuffer& b) { b.RemoveCharAt(4); }, std::u16string(u"ab\0c", 4)},
       {"assign", [](PVTextBuffer& b) { b.Assign(u"new", 3); }, u"new"},
       {"assign nothing", [](PVTextBuffer& b) { b.Assign(u"", 0); }, u""},
+      {"append with a placeholder", [](PVTextBuffer& b) { b.AppendWithPlaceholder(b.GetText(), 2); },
+       std::u16string(u"ab\0cdab\0", 8)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,4 +134,28 @@ TEST(TextSharing, ABlockCountsNoMoreHoldersThanItCan) {
   EXPECT_FALSE(copy.IsShared());
   EXPECT_EQ(textOf(copy), u"t");
   texts.clear();  // every share goes back (the leak checker sees the rest)
+}
+
+// A complete text placed at once ends as assigning it and sharing or fitting
+// it would leave it: shared with an equal text met lately, else in a block
+// of exactly its units.
+TEST(TextSharing, PlacedTextsEndAsSharedOrFittedOnes) {
+  for (PVUInt32 n : {1u, 126u, 127u, 300u}) {
+    SCOPED_TRACE(n);
+    const std::u16string text(n, u'y');
+    PVTextSharing placing, sharing;
+    PVTextBuffer placed, again, assigned;
+    placing.Place(placed, text.data(), n);
+    placing.Place(again, text.data(), n);
+    assignAndShare(assigned, text, sharing);
+    EXPECT_EQ(textOf(placed), text);
+    EXPECT_EQ(placed.GetText()[n], 0);
+    EXPECT_EQ(placed.IsShared(), assigned.IsShared());
+    EXPECT_EQ(placed.GetCapacity(), assigned.GetCapacity());
+    EXPECT_EQ(placed.GetText() == again.GetText(), n <= PVTextBuffer::kMaxShared);
+    // A text shared first and placed after shares too.
+    PVTextBuffer later;
+    sharing.Place(later, text.data(), n);
+    EXPECT_EQ(later.GetText() == assigned.GetText(), n <= PVTextBuffer::kMaxShared);
+  }
 }

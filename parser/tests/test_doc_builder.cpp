@@ -329,3 +329,44 @@ TEST_F(DocBuilderTest, EqualShortTextsShareABlockThatAnEditLeaves) {
   EXPECT_EQ(TextOf(p1), std::u16string(u"Same \0", 6));
   EXPECT_EQ(TextOf(p2), std::u16string(u"not same \0", 10));
 }
+
+// The parser hands text in runs (split at references and markup); the tree
+// gets each stretch whole before the next node, at the node's end, and where
+// the parse stops early, at its end too.
+TEST_F(DocBuilderTest, TextInRunsReachesTheTreeWhole) {
+  PVWellFormedDocBuilder builder;
+  ASSERT_TRUE(Parse(builder,
+                    "<r>one &lt; two &amp; three<e/>four &gt; five<?pi x?>six"
+                    "<t>a &lt; b</t><!--c &lt; d--><![CDATA[e]]>seven &amp;</r>\n"));
+  const PVNode* r = document.GetRoot()->GetFirstChild();
+  EXPECT_EQ(Outline(document.GetRoot()), "r(e[pi]t[comment][section])");
+  const std::u16string child(1, u'\0');
+  EXPECT_EQ(TextOf(r), u"one < two & three" + child + u"four > five" + child + u"six" + child + child + child +
+                           u"seven &");
+  for (const PVNode* node = r->GetFirstChild(); node; node = node->GetNext())
+    EXPECT_EQ(TextOf(r)[node->GetAnchor()], u'\0');
+  const PVNode* t = r->GetFirstChild()->GetNext()->GetNext();
+  EXPECT_EQ(TextOf(t), u"a < b");
+  EXPECT_EQ(TextOf(t->GetNext()), u"c &lt; d");
+  EXPECT_EQ(TextOf(document.GetRoot()), std::u16string(u"\0\n", 2));
+
+  // A long text reaches the tree in stretches, whole all the same.
+  PVDocument longText;
+  PVWellFormedDocBuilder longBuilder;
+  PVByteStream input;
+  const std::string many = "<l>" + std::string(50000, 'x') + "<e/>" + std::string(40000, 'y') + "</l>";
+  input.WriteArray(many.data(), many.size());
+  ASSERT_TRUE(longBuilder.ParseStream(&longText, input, u"t.xml"));
+  const PVNode* l = longText.GetRoot()->GetFirstChild();
+  EXPECT_EQ(TextOf(l), std::u16string(50000, u'x') + child + std::u16string(40000, u'y'));
+  EXPECT_EQ(l->GetFirstChild()->GetAnchor(), 50000u);
+
+  PVDocument broken;
+  PVWellFormedDocBuilder again;
+  PVByteStream stream;
+  const std::string text = "<r>kept &lt; text<";
+  stream.WriteArray(text.data(), text.size());
+  EXPECT_FALSE(again.ParseStream(&broken, stream, u"t.xml"));
+  ASSERT_NE(broken.GetRoot()->GetFirstChild(), nullptr);
+  EXPECT_EQ(TextOf(broken.GetRoot()->GetFirstChild()), u"kept < text");
+}
