@@ -32,6 +32,44 @@ struct Source {
   bool openEntity = false;  // pushed by openEntity: its end closes the open entity
 };
 
+constexpr std::size_t kTokenCaptureLimit = 1024;
+
+// The text of the tag being read, kept for the messages that quote it: at
+// most kTokenCaptureLimit units (a last character beyond the basic plane
+// passes it by one), in a buffer of its own so that a run taken is one copy.
+class TokenCapture {
+public:
+  void Assign(std::u16string_view prefix) {
+    size_ = 0;
+    Append(prefix.data(), prefix.size());
+  }
+  void Append(const PVWChar* run, std::size_t count) {
+    if (size_ >= kTokenCaptureLimit) return;
+    count = std::min(count, kTokenCaptureLimit - size_);
+    std::copy(run, run + count, units_ + size_);
+    size_ += count;
+  }
+  // A character as getChar gives it: the end of input or of an entity is kept as a 0.
+  void AppendChar(PVInt32 c) {
+    if (size_ >= kTokenCaptureLimit) return;
+    if (c > 0xFFFF) {
+      units_[size_++] = static_cast<PVWChar>(0xD7C0 + (c >> 10));
+      units_[size_++] = static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
+    } else {
+      units_[size_++] = c < 0 ? 0 : static_cast<PVWChar>(c);
+    }
+  }
+  void Drop(std::size_t units) { size_ = size_ >= units ? size_ - units : 0; }
+  const PVWChar* Text() {
+    units_[size_] = 0;
+    return units_;
+  }
+
+private:
+  PVWChar units_[kTokenCaptureLimit + 2];
+  std::size_t size_ = 0;
+};
+
 struct InputState {
   std::vector<Source> stack;
   PVInt32 defaultEncoding = kEncodingSingleByte;
@@ -46,7 +84,7 @@ struct InputState {
   bool recording = false;
   std::vector<PVInt32> recorded;
   bool tokenCaptureOn = false;
-  std::u16string tokenCapture;
+  TokenCapture tokenCapture;
   bool textCaptureOn = false;
   std::u16string textCapture;
   PVInt32 context = kContextContent;
@@ -55,7 +93,6 @@ struct InputState {
   PVInt32 phase = kPhaseNone;
 };
 
-constexpr std::size_t kTokenCaptureLimit = 1024;
 constexpr std::size_t kContextStackSize = 20;
 
 // One parse at a time: the state is process-wide, and a plain global so that
@@ -128,12 +165,7 @@ void recomputeCountingFlags() {
 void feedCaptures(PVInt32 c) {
   InputState& s = in();
   PVWChar unit = c < 0 ? 0 : static_cast<PVWChar>(c);
-  if (s.tokenCaptureOn && s.tokenCapture.size() < kTokenCaptureLimit) {
-    if (c > 0xFFFF)
-      pvAppendUtf16(s.tokenCapture, static_cast<char32_t>(c));
-    else
-      s.tokenCapture += unit;
-  }
+  if (s.tokenCaptureOn) s.tokenCapture.AppendChar(c);
   if (s.textCaptureOn) {
     if (c > 0xFFFF)
       pvAppendUtf16(s.textCapture, static_cast<char32_t>(c));
@@ -145,8 +177,7 @@ void feedCaptures(PVInt32 c) {
 // What feedCaptures does for each of a run of characters of the basic plane.
 void feedCapturesRun(const PVWChar* run, std::size_t count) {
   InputState& s = in();
-  if (s.tokenCaptureOn && s.tokenCapture.size() < kTokenCaptureLimit)
-    s.tokenCapture.append(run, std::min(count, kTokenCaptureLimit - s.tokenCapture.size()));
+  if (s.tokenCaptureOn) s.tokenCapture.Append(run, count);
   if (s.textCaptureOn) s.textCapture.append(run, count);
 }
 
@@ -159,7 +190,7 @@ void removeFromCaptures(PVInt32 c) {
   InputState& s = in();
   if (!s.documentLevel || !(s.tokenCaptureOn || s.textCaptureOn)) return;
   std::size_t units = c > 0xFFFF ? 2 : 1;
-  if (s.tokenCaptureOn) s.tokenCapture.resize(s.tokenCapture.size() >= units ? s.tokenCapture.size() - units : 0);
+  if (s.tokenCaptureOn) s.tokenCapture.Drop(units);
   if (s.textCaptureOn) s.textCapture.resize(s.textCapture.size() >= units ? s.textCapture.size() - units : 0);
 }
 
@@ -728,13 +759,12 @@ std::size_t asciiWidth(const Source& src) {
 // capture as getChar would for each.
 void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::size_t n, std::size_t width) {
   if (n == 0) return;
-  {
+  if (std::find(chars, chars + n, u'\n') == chars + n) {
+    if (s.countLines) s.column += static_cast<PVInt32>(n);
+  } else {
     RunLineCounter lines(s);
-    if (std::find(chars, chars + n, u'\n') == chars + n)
-      lines.TakeColumns(static_cast<PVInt32>(n));
-    else
-      for (std::size_t i = 0; i < n; ++i) lines.Take(chars[i]);
-    if (lines.SawLf() && s.detectRecordEnds) s.lfSeen = true;
+    for (std::size_t i = 0; i < n; ++i) lines.Take(chars[i]);
+    if (s.detectRecordEnds) s.lfSeen = true;
   }
   src.position += n * width;
   src.left -= n * width;
@@ -864,12 +894,12 @@ void rollback() {
 
 void startTokenCapture(const PVWChar* prefix) {
   in().tokenCaptureOn = true;
-  in().tokenCapture = prefix ? prefix : u"";
+  in().tokenCapture.Assign(prefix ? prefix : u"");
 }
 
 void resumeTokenCapture() { in().tokenCaptureOn = true; }
 void pauseTokenCapture() { in().tokenCaptureOn = false; }
-const PVWChar* capturedToken() { return in().tokenCapture.c_str(); }
+const PVWChar* capturedToken() { return in().tokenCapture.Text(); }
 
 void startTextCapture() {
   in().textCaptureOn = true;

@@ -276,10 +276,11 @@ bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
 }
 
 PVInt32 consumeChars(std::u16string_view text) {
-  // Most tries fail at the first character: look at it in place first.
-  if (text.empty() || peekChar() != text[0]) return 0;
+  if (text.empty()) return 0;
+  // Most text stands plain in the source: compared and taken there at once.
   if (const PVInt32 inPlace = takeAsciiText(text); inPlace >= 0)
     return inPlace ? static_cast<PVInt32>(text.size()) : 0;
+  if (peekChar() != text[0]) return 0;
   std::size_t read = 0;
   for (PVWChar unit : text) {
     PVInt32 c = getChar();
