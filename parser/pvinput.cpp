@@ -186,10 +186,10 @@ inline void appendToCaptures(PVInt32 c) {
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCaptures(c);
 }
 
-void removeFromCaptures(PVInt32 c) {
+// The last `units` units of the captures go: characters put back.
+void removeFromCaptures(std::size_t units) {
   InputState& s = in();
   if (!s.documentLevel || !(s.tokenCaptureOn || s.textCaptureOn)) return;
-  std::size_t units = c > 0xFFFF ? 2 : 1;
   if (s.tokenCaptureOn) s.tokenCapture.Drop(units);
   if (s.textCaptureOn) s.textCapture.resize(s.textCapture.size() >= units ? s.textCapture.size() - units : 0);
 }
@@ -835,7 +835,7 @@ PVInt32 takeAsciiText(std::u16string_view text) {
 
 void unnextChar(PVInt32 c) {
   InputState& s = in();
-  removeFromCaptures(c);
+  removeFromCaptures(c > 0xFFFF ? 2 : 1);
   if (s.recording && c != kEndOfInput && !s.recorded.empty()) s.recorded.pop_back();
   if (c == kEndOfInput) return;
   if (c == kEntityEnd) {
@@ -847,7 +847,17 @@ void unnextChar(PVInt32 c) {
 }
 
 void unnextText(std::u16string_view text) {
-  for (std::size_t i = text.size(); i-- > 0;) unnextChar(text[i]);
+  if (text.find(u'\n') != std::u16string_view::npos) {
+    for (std::size_t i = text.size(); i-- > 0;) unnextChar(text[i]);
+    return;
+  }
+  // Without line feeds the text is put back in one step, as unnextChar
+  // would put back each of its units.
+  InputState& s = in();
+  removeFromCaptures(text.size());
+  if (s.recording) s.recorded.resize(s.recorded.size() - std::min(s.recorded.size(), text.size()));
+  if (s.countLines && s.column > 0) s.column = std::max<PVInt32>(s.column - static_cast<PVInt32>(text.size()), 0);
+  s.pushback.insert(s.pushback.end(), text.rbegin(), text.rend());
 }
 
 PVInt32 sgmlCurrentPosition() {
