@@ -860,6 +860,19 @@ void unnextText(std::u16string_view text) {
   s.pushback.insert(s.pushback.end(), text.rbegin(), text.rend());
 }
 
+bool takePushedBackText(std::u16string_view text) {
+  InputState& s = in();
+  if (s.pushback.size() < text.size() || !std::equal(text.begin(), text.end(), s.pushback.rbegin())) return false;
+  s.pushback.resize(s.pushback.size() - text.size());
+  if (s.recording || (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) ||
+      text.find(u'\n') != std::u16string_view::npos) {
+    for (PVWChar c : text) noteTaken(s, c);
+  } else if (s.countLines) {
+    s.column += static_cast<PVInt32>(text.size());
+  }
+  return true;
+}
+
 PVInt32 sgmlCurrentPosition() {
   const InputState& s = in();
   return s.countPosition ? s.position - static_cast<PVInt32>(s.pushback.size()) : s.position;
