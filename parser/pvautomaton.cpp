@@ -11,11 +11,19 @@
 #include "parser/pvtransitionmemo.h"
 
 bool gEnteredByModel = false;
+bool gExclusionsInForce = false;
 
 namespace {
 
 // Ids excluded by the open elements; absent until the first element with exclusions.
 std::optional<std::vector<ElementId>> gExclusionList;
+
+void noteExclusionsChanged() { gExclusionsInForce = gExclusionList && !gExclusionList->empty(); }
+
+void clearExclusions() {
+  gExclusionList.reset();
+  gExclusionsInForce = false;
+}
 ElementId gAllowed[kAllowedListSize];
 
 bool validState(PVInt32 state) {
@@ -86,7 +94,7 @@ bool isExcluded(ElementId id) {
   return gExclusionList && !gExclusionList->empty() && idInList(id, &*gExclusionList);
 }
 
-PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
+PVInt32 dfaStepBeyondRows(PVInt32 state, ElementId symbol) {
   gEnteredByModel = true;
   if (state == kStateAny) return isExcluded(symbol) ? -1 : kStateAny;
   if (state < 0 || isExcluded(symbol)) return -1;
@@ -110,16 +118,20 @@ void addExclusions(ElementId element) {
     if (!idInList(id, &*gExclusionList)) gExclusionList->push_back(id);
     return false;
   });
+  noteExclusionsChanged();
 }
 
 void recomputeExclusions() {
-  gExclusionList.reset();
+  clearExclusions();
   for (const StateEntry& entry : theStateStack) addExclusions(entry.elementId);
 }
 
 std::optional<std::vector<ElementId>> currentExclusions() { return gExclusionList; }
 
-void restoreExclusions(std::optional<std::vector<ElementId>> exclusions) { gExclusionList = std::move(exclusions); }
+void restoreExclusions(std::optional<std::vector<ElementId>> exclusions) {
+  gExclusionList = std::move(exclusions);
+  noteExclusionsChanged();
+}
 
 const ElementId* allowedElements() {
   int count = 0;
@@ -150,14 +162,14 @@ void initElementStateDefault() {
   forgetTransitionMemo();
   theStateStack.clear();
   theStateStack.reserve(48);
-  gExclusionList.reset();
+  clearExclusions();
   pvElementScopeStack().PopAll();
 }
 
 void freeElementStateDefault() {
   theStateStack.clear();
   theStateStack.shrink_to_fit();
-  gExclusionList.reset();
+  clearExclusions();
   gRuleTables.notations.clear();
   gRuleTables.notationNames.Clear();
   gRuleTables.notationIds.Clear();

@@ -7,6 +7,7 @@
 
 #include "parser/pvparsertypes.h"
 #include "parser/pvruletables.h"
+#include "parser/pvtransitionmemo.h"
 
 // The content-model automata of the rule tables, walked against the stack of
 // open elements, and the element-state import defaults over that stack.
@@ -33,7 +34,29 @@ void walkTransitions(PVInt32 state, Visit&& visit) {
     }
   }
 }
-PVInt32 dfaStep(PVInt32 state, ElementId symbol);
+// Some open element excludes an element type.
+extern bool gExclusionsInForce;
+
+// The target of a state on a symbol: the model's transition (an exclusion in
+// force refuses it), else the state itself when an open element includes
+// the symbol, else -1. ANY (-4) takes every symbol that is not excluded.
+PVInt32 dfaStepBeyondRows(PVInt32 state, ElementId symbol);
+// A transition that the state's row holds, nothing being excluded, is read
+// in place: most steps, asked at every tag and run of text.
+inline PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
+  const PVTransitionRows& rows = gTransitionRows;
+  const std::size_t column = static_cast<std::size_t>(symbol + 2);
+  if (!gExclusionsInForce && state >= 0 && symbol >= kPcdataSymbol && column < rows.width &&
+      static_cast<std::size_t>(state) < rows.stateCount && rows.Current()) {
+    const PVInt32 at = rows.rowAt[state];
+    const PVInt32 next = at >= 0 ? rows.cells[static_cast<std::size_t>(at) + column] : -1;
+    if (next != -1) {
+      gEnteredByModel = true;
+      return next;
+    }
+  }
+  return dfaStepBeyondRows(state, symbol);
+}
 bool stateAccepting(PVInt32 state);
 ElementId stateRequiredElement(PVInt32 state);
 // An element type that the DTD names (or a document uses) but never

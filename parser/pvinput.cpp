@@ -34,23 +34,32 @@ struct Source {
 
 constexpr std::size_t kTokenCaptureLimit = 1024;
 
-// The units of the token being read, for the messages that quote it: taken
-// while fewer than kTokenCaptureLimit are held (a character beyond the basic
-// plane taken at the last place keeps both its units). Kept in place, as
-// every name and delimiter of a tag passes through it.
+// The text of the tag being read, kept for the messages that quote it: at
+// most kTokenCaptureLimit units (a last character beyond the basic plane
+// passes it by one), in a buffer of its own so that a run taken is one copy.
 class TokenCapture {
 public:
-  bool HasRoom() const { return size_ < kTokenCaptureLimit; }
-  std::size_t Room() const { return HasRoom() ? kTokenCaptureLimit - size_ : 0; }
-  void Assign(std::u16string_view text) {
+  void Assign(std::u16string_view prefix) {
     size_ = 0;
-    Append(text.data(), std::min(text.size(), kTokenCaptureLimit));
+    Append(prefix.data(), prefix.size());
   }
-  // `count` units, at most Room() or (for a surrogate pair) two.
-  void Append(const PVWChar* units, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) units_[size_++] = units[i];
+  void Append(const PVWChar* run, std::size_t count) {
+    if (size_ >= kTokenCaptureLimit) return;
+    count = std::min(count, kTokenCaptureLimit - size_);
+    std::copy(run, run + count, units_ + size_);
+    size_ += count;
   }
-  void Drop(std::size_t count) { size_ = size_ >= count ? size_ - count : 0; }
+  // A character as getChar gives it: the end of input or of an entity is kept as a 0.
+  void AppendChar(PVInt32 c) {
+    if (size_ >= kTokenCaptureLimit) return;
+    if (c > 0xFFFF) {
+      units_[size_++] = static_cast<PVWChar>(0xD7C0 + (c >> 10));
+      units_[size_++] = static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
+    } else {
+      units_[size_++] = c < 0 ? 0 : static_cast<PVWChar>(c);
+    }
+  }
+  void Drop(std::size_t units) { size_ = size_ >= units ? size_ - units : 0; }
   const PVWChar* Text() {
     units_[size_] = 0;
     return units_;
@@ -156,15 +165,7 @@ void recomputeCountingFlags() {
 void feedCaptures(PVInt32 c) {
   InputState& s = in();
   PVWChar unit = c < 0 ? 0 : static_cast<PVWChar>(c);
-  if (s.tokenCaptureOn && s.tokenCapture.HasRoom()) {
-    if (c > 0xFFFF) {
-      std::u16string pair;
-      pvAppendUtf16(pair, static_cast<char32_t>(c));
-      s.tokenCapture.Append(pair.data(), pair.size());
-    } else {
-      s.tokenCapture.Append(&unit, 1);
-    }
-  }
+  if (s.tokenCaptureOn) s.tokenCapture.AppendChar(c);
   if (s.textCaptureOn) {
     if (c > 0xFFFF)
       pvAppendUtf16(s.textCapture, static_cast<char32_t>(c));
@@ -176,7 +177,7 @@ void feedCaptures(PVInt32 c) {
 // What feedCaptures does for each of a run of characters of the basic plane.
 void feedCapturesRun(const PVWChar* run, std::size_t count) {
   InputState& s = in();
-  if (s.tokenCaptureOn) s.tokenCapture.Append(run, std::min(count, s.tokenCapture.Room()));
+  if (s.tokenCaptureOn) s.tokenCapture.Append(run, count);
   if (s.textCaptureOn) s.textCapture.append(run, count);
 }
 
@@ -185,10 +186,10 @@ inline void appendToCaptures(PVInt32 c) {
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCaptures(c);
 }
 
-void removeFromCaptures(PVInt32 c) {
+// The last `units` units of the captures go: characters put back.
+void removeFromCaptures(std::size_t units) {
   InputState& s = in();
   if (!s.documentLevel || !(s.tokenCaptureOn || s.textCaptureOn)) return;
-  std::size_t units = c > 0xFFFF ? 2 : 1;
   if (s.tokenCaptureOn) s.tokenCapture.Drop(units);
   if (s.textCaptureOn) s.textCapture.resize(s.textCapture.size() >= units ? s.textCapture.size() - units : 0);
 }
@@ -863,7 +864,7 @@ PVInt32 takeAsciiText(std::u16string_view text) {
 
 void unnextChar(PVInt32 c) {
   InputState& s = in();
-  removeFromCaptures(c);
+  removeFromCaptures(c > 0xFFFF ? 2 : 1);
   if (s.recording && c != kEndOfInput && !s.recorded.empty()) s.recorded.pop_back();
   if (c == kEndOfInput) return;
   if (c == kEntityEnd) {
@@ -875,7 +876,30 @@ void unnextChar(PVInt32 c) {
 }
 
 void unnextText(std::u16string_view text) {
-  for (std::size_t i = text.size(); i-- > 0;) unnextChar(text[i]);
+  if (text.find(u'\n') != std::u16string_view::npos) {
+    for (std::size_t i = text.size(); i-- > 0;) unnextChar(text[i]);
+    return;
+  }
+  // Without line feeds the text is put back in one step, as unnextChar
+  // would put back each of its units.
+  InputState& s = in();
+  removeFromCaptures(text.size());
+  if (s.recording) s.recorded.resize(s.recorded.size() - std::min(s.recorded.size(), text.size()));
+  if (s.countLines && s.column > 0) s.column = std::max<PVInt32>(s.column - static_cast<PVInt32>(text.size()), 0);
+  s.pushback.insert(s.pushback.end(), text.rbegin(), text.rend());
+}
+
+bool takePushedBackText(std::u16string_view text) {
+  InputState& s = in();
+  if (s.pushback.size() < text.size() || !std::equal(text.begin(), text.end(), s.pushback.rbegin())) return false;
+  s.pushback.resize(s.pushback.size() - text.size());
+  if (s.recording || (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) ||
+      text.find(u'\n') != std::u16string_view::npos) {
+    for (PVWChar c : text) noteTaken(s, c);
+  } else if (s.countLines) {
+    s.column += static_cast<PVInt32>(text.size());
+  }
+  return true;
 }
 
 PVInt32 sgmlCurrentPosition() {

@@ -72,6 +72,10 @@ void unnextChar(PVInt32 c);
 // Puts back the characters of the basic plane `text`, as unnextChar would
 // put back each from the last to the first: they are read next, in order.
 void unnextText(std::u16string_view text);
+// Takes `text` where the characters put back begin with it, keeping every
+// count, record and capture as getChar would for each; false, and nothing
+// taken, where they do not.
+bool takePushedBackText(std::u16string_view text);
 // Reads at most `max` characters of plain data of the current source into
 // `out`, as getChar would read them one by one, and returns how many. It stops
 // before anything the data loop must look at itself: a character that may

@@ -612,6 +612,20 @@ void parseFragmentTop() {
 
 // ---- End tags ----
 
+namespace {
+
+// The element an end tag names. Most end tags name the open element: its
+// name is compared before the names are looked up.
+ElementId endTagElement(const std::u16string& name) {
+  if (!gNamespaceAware && !imp().elementStackEmpty()) {
+    const ElementId open = imp().topElement();
+    if (open >= 0 && name == nameOf(open)) return open;
+  }
+  return findElementQualified(name.c_str(), kNoElement, true, gXmlAttrList);
+}
+
+}  // namespace
+
 bool readEndTag(PVInt32 markupClass, bool implied) {
   if (implied || gImpliedEndRequest || gPendingEndTag != kNoElement) return true;
   pushContext(kContextTag);
@@ -649,7 +663,7 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   PVInt32 length = readName(gGenericId, foldGeneral());
   if (length == 0) sgmlFatalError(65, sgmlAuxText(36));
   std::u16string name(gGenericId, static_cast<std::size_t>(length));
-  ElementId element = findElementQualified(name.c_str(), kNoElement, true, gXmlAttrList);
+  ElementId element = endTagElement(name);
   skipWhitespace();
   bool closed = consumeChars(gDelims.tagc) != 0;
   if (!closed && !(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {

@@ -463,22 +463,61 @@ PVInt32 requireRefc() {
   sgmlFatalError(126, nullptr);
 }
 
+namespace {
+
+// Whether reading `name` from the input would take it whole as one name.
+bool readsAsOneName(std::u16string_view name) {
+  if (name.empty() || name.size() >= static_cast<std::size_t>(gQuantity.namelen)) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const PVWChar c = name[i];
+    const bool accepted = c < 128 ? (i == 0 ? asciiNameStartChars() : asciiNameChars()).Has(c)
+                                  : !(c >= 0xD800 && c <= 0xDFFF) && (i == 0 ? isXmlNameStart(c) : isXmlNameChar(c));
+    if (!accepted) return false;
+  }
+  return true;
+}
+
+// The reference a short reference put back, taken in one step where reading
+// it would find the entity's name alone between a one-character open and
+// close: the name goes where readName puts it, folded as it folds it.
+bool takeShortRefReference() {
+  const std::u16string* name = shortRefReferenceEntity();
+  if (!name || gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || isXmlNameChar(gDelims.refc[0]) ||
+      !readsAsOneName(*name) || !takePushedBackText(shortRefReferenceText()))
+    return false;
+  const bool fold = foldEntity();
+  const std::size_t n = name->size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const PVWChar c = (*name)[i];
+    if (gRawName) gRawName[i] = c;
+    gEntityName[i] = fold ? static_cast<PVWChar>(foldNameChar(c)) : c;
+  }
+  if (gRawName) gRawName[n] = 0;
+  gEntityName[n] = 0;
+  return true;
+}
+
+}  // namespace
+
 PVEntityDef* referenceGeneralEntity(bool tellApplication) {
   if (pendingEntity()) return takePendingEntity();
   // A reference a short reference made is one while it is being handed on.
   struct EndShortRef {
     ~EndShortRef() { endShortRefReference(); }
   } endShortRef;
-  PVInt32 ero = getChar();
-  PVInt32 next = ero == gDelims.ero[0] ? peekChar() : 0;
-  if (ero != gDelims.ero[0] || !isXmlNameStart(next)) {
-    unnextChar(ero);
-    return nullptr;
+  PVInt32 refc = gDelims.refc.empty() ? 0 : gDelims.refc[0];
+  if (!takeShortRefReference()) {
+    PVInt32 ero = getChar();
+    PVInt32 next = ero == gDelims.ero[0] ? peekChar() : 0;
+    if (ero != gDelims.ero[0] || !isXmlNameStart(next)) {
+      unnextChar(ero);
+      return nullptr;
+    }
+    readName(gEntityName, foldEntity());
+    pushContext(kContextReference);
+    refc = requireRefc();
+    popContext();
   }
-  readName(gEntityName, foldEntity());
-  pushContext(kContextReference);
-  PVInt32 refc = requireRefc();
-  popContext();
   shortRefReferenceRead();
   PVEntityDef* entity = gParserCallbacks.entity.lookupEntity(gEntityName, false);
   // Entity Declared is a well-formedness constraint, validating or not.

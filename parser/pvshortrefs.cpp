@@ -101,6 +101,8 @@ InputPoint gRecordEndDelimiter;
 // The column after the delimiter replaced last: the reference stands in the
 // delimiter's place and takes no columns of the line.
 PVInt32 gColumnAfterDelimiter = 0;
+// The entity of the delimiter replaced last, and the reference put back for it.
+std::u16string gReferenceEntity, gReferenceText;
 
 constexpr PVInt32 kEntityRefersToItself = 99;
 constexpr PVInt32 kMalformedParameter = 23;
@@ -308,13 +310,15 @@ bool expandShortRefAhead(PVInt32 next) {
   gColumnAfterDelimiter = sgmlCurrentColumn();
   gRecordEndDelimiter =
       gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
-  unnextText(gDelims.refc);
-  unnextText(best->entity);
-  unnextText(gDelims.ero);
+  gReferenceEntity = best->entity;
+  gReferenceText.assign(gDelims.ero).append(best->entity).append(gDelims.refc);
+  unnextText(gReferenceText);
   return true;
 }
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }
+const std::u16string* shortRefReferenceEntity() { return gReferenceInProgress ? &gReferenceEntity : nullptr; }
+std::u16string_view shortRefReferenceText() { return gReferenceText; }
 void shortRefReferenceRead() {
   if (gReferenceInProgress) restoreColumn(gColumnAfterDelimiter);
 }

@@ -55,6 +55,10 @@ const PVDataStops* shortRefDataStops();
 // A reference made from a short reference is being read: set when a
 // delimiter is replaced, cleared once the reference has been handed on.
 bool shortRefReferenceInProgress();
+// While one is in progress, the entity its delimiter names (else null) and
+// the reference put back for it: the reference's open, that name and close.
+const std::u16string* shortRefReferenceEntity();
+std::u16string_view shortRefReferenceText();
 // The reference's close has been read: the column goes back to where the
 // delimiter ended.
 void shortRefReferenceRead();

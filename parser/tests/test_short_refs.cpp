@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "parser/pveventlog.h"
+#include "parser/tests/catalogtestsupport.h"
 
 namespace {
 
@@ -130,6 +131,30 @@ TEST(ShortRefs, UsemapOfAnUndeclaredMapIsReported) {
     EXPECT_EQ(log.Messages().front().rfind("23 2 ", 0), 0u) << log.Messages().front();
     EXPECT_NE(log.Messages().front().find("nomap"), std::string::npos) << log.Messages().front();
     EXPECT_EQ(dataOf(log), "|start d|a~b|end d|") << document;
+  }
+}
+
+// A delimiter refers to its entity as the reference written in its place
+// would: the name folded where the SGML declaration folds entity names, an
+// entity that is not declared reported (after the delimiter, at the start of
+// its line) and left out.
+TEST(ShortRefs, DelimiterRefersToItsEntityAsAWrittenReferenceWould) {
+  const std::string html = readWholeFile(std::string(QN_TESTDATA) + "/sgml-real/html401.sgm");
+  const std::string keeping = html.substr(0, html.find("><!DOCTYPE") + 1) + "\n";
+  std::string folding(keeping);
+  folding.replace(folding.find("ENTITY  NO"), 10, "ENTITY  YES");
+  const std::string document =
+      "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!ENTITY Tilde \"_\">"
+      "<!SHORTREF m \"~\" Tilde \"^\" nothing><!USEMAP m d>]>\n<d>a~b\n^c</d>";
+  for (const std::string* declaration : {&keeping, static_cast<const std::string*>(&folding)}) {
+    PVEventLog log;
+    log.Parse(*declaration + document);
+    EXPECT_EQ(dataOf(log), "|start D|a_b\\nc|end D|");
+    ASSERT_FALSE(log.Messages().empty());
+    EXPECT_EQ(log.Messages().front().rfind("21 2 ", 0), 0u) << log.Messages().front();
+    EXPECT_NE(log.Messages().front().find(declaration == &folding ? "NOTHING" : "nothing"), std::string::npos)
+        << log.Messages().front();
+    EXPECT_NE(log.Messages().front().find(", character 1:"), std::string::npos) << log.Messages().front();
   }
 }
 
