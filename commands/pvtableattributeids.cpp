@@ -1,8 +1,7 @@
 #include "commands/pvtableattributeids.h"
 
+#include "base/pvwcs.h"
 #include "model/pvdoctype.h"
-
-#include <string_view>
 
 PVInt16 PVTableAttributeIds::Find(PVDocType* docType, PVInt16 element, const PVWChar* name) {
   if (element < 0) return docType->AttributeIdByName(name, element, false);
@@ -13,9 +12,8 @@ PVInt16 PVTableAttributeIds::Find(PVDocType* docType, PVInt16 element, const PVW
   if (byElement_.size() <= std::size_t(element)) byElement_.resize(std::size_t(element) + 1);
   std::vector<Kept>& kept = byElement_[std::size_t(element)];
   const PVInt32 attributes = docType->GetAttributeCount(element);
-  const std::u16string_view wanted(name);
   for (Kept& entry : kept) {
-    if (entry.name != wanted) continue;
+    if (!pvWcsEqual(entry.name.c_str(), name)) continue;
     if (entry.attributes != attributes) {
       entry.attributes = attributes;
       entry.id = docType->AttributeIdByName(name, element, false);
@@ -23,6 +21,6 @@ PVInt16 PVTableAttributeIds::Find(PVDocType* docType, PVInt16 element, const PVW
     return entry.id;
   }
   const PVInt16 id = docType->AttributeIdByName(name, element, false);
-  kept.push_back({std::u16string(wanted), attributes, id});
+  kept.push_back({std::u16string(name), attributes, id});
   return id;
 }

@@ -722,31 +722,40 @@ PVInt16 PVCalsTableGrid::GetEntryTblElementId() const {
   return docType ? docType->GetTableElementIds()[TEI::kEntrytbl] : -1;
 }
 
-std::vector<PVNode*> PVCalsTableGrid::PartsOfRole(PVInt32 role) const {
-  std::vector<PVNode*> found;
+template <class Visit>
+PVNode* PVCalsTableGrid::FindPartOfRole(PVInt32 role, Visit visit) const {
   for (PVNode* child = table_ ? table_->GetFirstChild() : nullptr; child; child = child->GetNext()) {
     const PVInt32 own = RoleOf(child);
     if (own == kPVRoleRow) break;
-    if (own == role) found.push_back(child);
+    if (own == role && visit(child)) return child;
   }
+  return nullptr;
+}
+
+std::vector<PVNode*> PVCalsTableGrid::PartsOfRole(PVInt32 role) const {
+  std::vector<PVNode*> found;
+  FindPartOfRole(role, [&](PVNode* part) {
+    found.push_back(part);
+    return false;
+  });
   return found;
 }
 
 PVInt32 PVCalsTableGrid::ColspecIndex(const PVWChar* name) const {
   if (!name) return -1;
-  const std::vector<PVNode*> colspecs = PartsOfRole(kPVRoleColumn);
-  for (std::size_t i = 0; i < colspecs.size(); ++i) {
-    if (Same(GetAttrOrDefault(colspecs[i], u"colname"), name)) return PVInt32(i);
-  }
-  return -1;
+  PVInt32 index = 0;
+  const PVNode* named = FindPartOfRole(kPVRoleColumn, [&](const PVNode* colspec) {
+    if (Same(GetAttrOrDefault(colspec, u"colname"), name)) return true;
+    ++index;
+    return false;
+  });
+  return named ? index : -1;
 }
 
 const PVNode* PVCalsTableGrid::SpanspecNamed(const PVWChar* name) const {
   if (!name) return nullptr;
-  for (const PVNode* spanspec : PartsOfRole(kPVRoleColumnGroup)) {
-    if (Same(GetAttrOrDefault(spanspec, u"spanname"), name)) return spanspec;
-  }
-  return nullptr;
+  return FindPartOfRole(kPVRoleColumnGroup,
+                        [&](const PVNode* spanspec) { return Same(GetAttrOrDefault(spanspec, u"spanname"), name); });
 }
 
 void PVCalsTableGrid::SpanNames(const PVNode* cell, const PVWChar** start, const PVWChar** end) const {
@@ -824,16 +833,20 @@ const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWCh
   const PVTableCellInfo* info = CellInfo(part);
   const PVInt32 first = info ? info->first[0] : 0;
   const PVInt32 last = info ? info->first[0] + info->first[1] - 1 : 0;
-  const std::vector<PVNode*> colspecs = PartsOfRole(kPVRoleColumn);
-  if (first >= 0 && std::size_t(first) < colspecs.size()) {
-    if (const PVWChar* column = GetAttrOrDefault(colspecs[std::size_t(first)], name)) return column;
+  if (first >= 0) {
+    PVInt32 index = 0;
+    const PVNode* colspec = FindPartOfRole(kPVRoleColumn, [&](const PVNode*) { return index++ == first; });
+    if (const PVWChar* column = GetAttrOrDefault(colspec, name)) return column;
   }
-  for (const PVNode* spanspec : PartsOfRole(kPVRoleColumnGroup)) {
-    if (ColspecIndex(GetAttrOrDefault(spanspec, u"namest")) == first &&
-        ColspecIndex(GetAttrOrDefault(spanspec, u"nameend")) == last) {
-      if (const PVWChar* span = GetAttrOrDefault(spanspec, name)) return span;
-    }
-  }
+  const PVWChar* spanned = nullptr;
+  FindPartOfRole(kPVRoleColumnGroup, [&](const PVNode* spanspec) {
+    if (ColspecIndex(GetAttrOrDefault(spanspec, u"namest")) != first ||
+        ColspecIndex(GetAttrOrDefault(spanspec, u"nameend")) != last)
+      return false;
+    spanned = GetAttrOrDefault(spanspec, name);
+    return spanned != nullptr;
+  });
+  if (spanned) return spanned;
   if (const PVWChar* group = GetAttrOrDefault(table_, name)) return group;
   if (RoleOf(table_) == kPVRoleNestedTable) return nullptr;
   return GetAttrOrDefault(OuterTable(), name);

@@ -266,6 +266,10 @@ public:
 
 private:
   std::vector<PVNode*> PartsOfRole(PVInt32 role) const;
+  // Calls visit with each part of the role before the first row, in order,
+  // until it returns true; that part, or null.
+  template <class Visit>
+  PVNode* FindPartOfRole(PVInt32 role, Visit visit) const;
   // The width rule of new colspecs, run over the columns up to `last`;
   // makes the missing ones and, with `insert`, the new column's own.
   void MakeColumnSpecs(PVInt32 last, bool insert);
