@@ -21,6 +21,18 @@
 
 namespace {
 
+// Keeps a grid's inherited values for the rest of a layout pass.
+class KeptValuesScope {
+public:
+  explicit KeptValuesScope(const PVTableGrid& grid) : grid_(grid) { grid_.KeepInheritedValues(true); }
+  KeptValuesScope(const KeptValuesScope&) = delete;
+  KeptValuesScope& operator=(const KeptValuesScope&) = delete;
+  ~KeptValuesScope() { grid_.KeepInheritedValues(false); }
+
+private:
+  const PVTableGrid& grid_;
+};
+
 using TEI = PVTableElementIds;
 
 constexpr PVInt32 kMaxColumnSpan = 20000;
@@ -70,22 +82,23 @@ PVInt32 VAlignCode(const PVWChar* text) {
   return 2;
 }
 
-// A grid's record of a plain element, owned by the element.
+// A grid's record of a plain element, owned by the element; the record is
+// held in the property itself, one allocation per cell.
 class CellInfoProperty : public PVNodeProperty {
 public:
   static constexpr const PVWChar* kName = u"TableCellInfo";
-  CellInfoProperty(PVUInt64 grid, std::unique_ptr<PVTableCellInfo> info) : grid_(grid), info_(std::move(info)) {}
+  CellInfoProperty(PVUInt64 grid, const PVTableCellInfo& info) : grid_(grid), info_(info) {}
   const PVWChar* GetName() const override { return kName; }
-  PVTableCellInfo* For(PVUInt64 grid) const { return grid == grid_ ? info_.get() : nullptr; }
+  PVTableCellInfo* For(PVUInt64 grid) const { return grid == grid_ ? &info_ : nullptr; }
   PVTableCellInfo& Reset(PVUInt64 grid, const PVTableCellInfo& info) {
     grid_ = grid;
-    *info_ = info;
-    return *info_;
+    info_ = info;
+    return info_;
   }
 
 private:
   PVUInt64 grid_;
-  std::unique_ptr<PVTableCellInfo> info_;
+  mutable PVTableCellInfo info_;
 };
 
 CellInfoProperty* cellInfoProperty(const PVNode* node) {
@@ -356,7 +369,7 @@ PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
   }
   const PVTableCellInfo fresh(0, 1, 0, 1, 1, 2, 0, -1);
   if (CellInfoProperty* property = cellInfoProperty(cell)) return property->Reset(serial_, fresh);
-  auto* property = pvCheckAlloc(new (std::nothrow) CellInfoProperty(serial_, std::make_unique<PVTableCellInfo>(fresh)));
+  auto* property = pvCheckAlloc(new (std::nothrow) CellInfoProperty(serial_, fresh));
   cell->PushProperty(property);
   return *property->For(serial_);
 }
@@ -534,6 +547,7 @@ void PVTableGrid::ComputeLayout() {
   PVTableGridInfo& info = *TableInfo();
   info.Clear();
   PrepareColumns();
+  const KeptValuesScope keptValues(*this);
   const PVInt32 rows = CountRows();
   LayoutCells();
   info.head[1] = rows;
@@ -833,6 +847,24 @@ const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWCh
   const PVTableCellInfo* info = CellInfo(part);
   const PVInt32 first = info ? info->first[0] : 0;
   const PVInt32 last = info ? info->first[0] + info->first[1] - 1 : 0;
+  return ColumnLevelAttr(first, last, name);
+}
+
+void PVCalsTableGrid::KeepInheritedValues(bool keep) const {
+  keepColumnValues_ = keep;
+  columnValues_.clear();
+}
+
+const PVWChar* PVCalsTableGrid::ColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const {
+  if (!keepColumnValues_) return ReadColumnLevelAttr(first, last, name);
+  for (const ColumnValue& kept : columnValues_)
+    if (kept.first == first && kept.last == last && kept.name == name) return kept.value;
+  const PVWChar* value = ReadColumnLevelAttr(first, last, name);
+  columnValues_.push_back({first, last, name, value});
+  return value;
+}
+
+const PVWChar* PVCalsTableGrid::ReadColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const {
   if (first >= 0) {
     PVInt32 index = 0;
     const PVNode* colspec = FindPartOfRole(kPVRoleColumn, [&](const PVNode*) { return index++ == first; });
