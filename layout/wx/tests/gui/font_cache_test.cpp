@@ -74,7 +74,11 @@ TEST(WxFontCache, MeasuresInTheCurrentFontAfterSelectionsWithoutMeasures) {
   EXPECT_EQ(fonts.TextWidth(text.data(), count), small);
   fonts.SelectFont(sans, 36, 1, 4);
   EXPECT_EQ(fonts.TextWidth(text.data(), count), large);
+  // The default font's slot, the first, is measured last; after the
+  // release the first slot takes the large font.
+  fonts.SelectDefaultFont();
+  EXPECT_LT(fonts.TextWidth(text.data(), count), large);
   fonts.ReleaseAll();
-  fonts.SelectFont(sans, 12, 1, 4);
-  EXPECT_EQ(fonts.TextWidth(text.data(), count), small);
+  fonts.SelectFont(sans, 36, 1, 4);
+  EXPECT_EQ(fonts.TextWidth(text.data(), count), large);
 }
