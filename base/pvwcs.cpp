@@ -66,7 +66,15 @@ std::size_t pvWcsCountChar(const PVWChar* text, PVWChar c) {
   return count;
 }
 
-bool pvWcsEqual(const PVWChar* a, const PVWChar* b) { return pvU16View(a) == pvU16View(b); }
+// Compares in one pass: names looked up by the hundred thousand differ
+// mostly in their first units, and measuring both lengths first cost more
+// than the comparison.
+bool pvWcsEqual(const PVWChar* a, const PVWChar* b) {
+  if (!a) a = u"";
+  if (!b) b = u"";
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
 
 void pvWcsUpper(PVWChar* text) {
   if (text)

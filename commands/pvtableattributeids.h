@@ -21,9 +21,12 @@ public:
 private:
   struct Kept {
     std::u16string name;
+    // The pointer the name was last asked with.
+    const PVWChar* askedAs;
     PVInt32 attributes;
     PVInt16 id;
   };
+  static Kept* FindKept(std::vector<Kept>& kept, const PVWChar* name);
   const PVDocType* docType_ = nullptr;
   std::vector<std::vector<Kept>> byElement_;
 };

@@ -21,6 +21,18 @@
 
 namespace {
 
+// Keeps a grid's inherited values for the rest of a layout pass.
+class KeptValuesScope {
+public:
+  explicit KeptValuesScope(const PVTableGrid& grid) : grid_(grid) { grid_.KeepInheritedValues(true); }
+  KeptValuesScope(const KeptValuesScope&) = delete;
+  KeptValuesScope& operator=(const KeptValuesScope&) = delete;
+  ~KeptValuesScope() { grid_.KeepInheritedValues(false); }
+
+private:
+  const PVTableGrid& grid_;
+};
+
 using TEI = PVTableElementIds;
 
 constexpr PVInt32 kMaxColumnSpan = 20000;
@@ -70,22 +82,23 @@ PVInt32 VAlignCode(const PVWChar* text) {
   return 2;
 }
 
-// A grid's record of a plain element, owned by the element.
+// A grid's record of a plain element, owned by the element; the record is
+// held in the property itself, one allocation per cell.
 class CellInfoProperty : public PVNodeProperty {
 public:
   static constexpr const PVWChar* kName = u"TableCellInfo";
-  CellInfoProperty(PVUInt64 grid, std::unique_ptr<PVTableCellInfo> info) : grid_(grid), info_(std::move(info)) {}
+  CellInfoProperty(PVUInt64 grid, const PVTableCellInfo& info) : grid_(grid), info_(info) {}
   const PVWChar* GetName() const override { return kName; }
-  PVTableCellInfo* For(PVUInt64 grid) const { return grid == grid_ ? info_.get() : nullptr; }
+  PVTableCellInfo* For(PVUInt64 grid) const { return grid == grid_ ? &info_ : nullptr; }
   PVTableCellInfo& Reset(PVUInt64 grid, const PVTableCellInfo& info) {
     grid_ = grid;
-    *info_ = info;
-    return *info_;
+    info_ = info;
+    return info_;
   }
 
 private:
   PVUInt64 grid_;
-  std::unique_ptr<PVTableCellInfo> info_;
+  mutable PVTableCellInfo info_;
 };
 
 CellInfoProperty* cellInfoProperty(const PVNode* node) {
@@ -356,7 +369,7 @@ PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
   }
   const PVTableCellInfo fresh(0, 1, 0, 1, 1, 2, 0, -1);
   if (CellInfoProperty* property = cellInfoProperty(cell)) return property->Reset(serial_, fresh);
-  auto* property = pvCheckAlloc(new (std::nothrow) CellInfoProperty(serial_, std::make_unique<PVTableCellInfo>(fresh)));
+  auto* property = pvCheckAlloc(new (std::nothrow) CellInfoProperty(serial_, fresh));
   cell->PushProperty(property);
   return *property->For(serial_);
 }
@@ -534,6 +547,7 @@ void PVTableGrid::ComputeLayout() {
   PVTableGridInfo& info = *TableInfo();
   info.Clear();
   PrepareColumns();
+  const KeptValuesScope keptValues(*this);
   const PVInt32 rows = CountRows();
   LayoutCells();
   info.head[1] = rows;
@@ -722,31 +736,40 @@ PVInt16 PVCalsTableGrid::GetEntryTblElementId() const {
   return docType ? docType->GetTableElementIds()[TEI::kEntrytbl] : -1;
 }
 
-std::vector<PVNode*> PVCalsTableGrid::PartsOfRole(PVInt32 role) const {
-  std::vector<PVNode*> found;
+template <class Visit>
+PVNode* PVCalsTableGrid::FindPartOfRole(PVInt32 role, Visit visit) const {
   for (PVNode* child = table_ ? table_->GetFirstChild() : nullptr; child; child = child->GetNext()) {
     const PVInt32 own = RoleOf(child);
     if (own == kPVRoleRow) break;
-    if (own == role) found.push_back(child);
+    if (own == role && visit(child)) return child;
   }
+  return nullptr;
+}
+
+std::vector<PVNode*> PVCalsTableGrid::PartsOfRole(PVInt32 role) const {
+  std::vector<PVNode*> found;
+  FindPartOfRole(role, [&](PVNode* part) {
+    found.push_back(part);
+    return false;
+  });
   return found;
 }
 
 PVInt32 PVCalsTableGrid::ColspecIndex(const PVWChar* name) const {
   if (!name) return -1;
-  const std::vector<PVNode*> colspecs = PartsOfRole(kPVRoleColumn);
-  for (std::size_t i = 0; i < colspecs.size(); ++i) {
-    if (Same(GetAttrOrDefault(colspecs[i], u"colname"), name)) return PVInt32(i);
-  }
-  return -1;
+  PVInt32 index = 0;
+  const PVNode* named = FindPartOfRole(kPVRoleColumn, [&](const PVNode* colspec) {
+    if (Same(GetAttrOrDefault(colspec, u"colname"), name)) return true;
+    ++index;
+    return false;
+  });
+  return named ? index : -1;
 }
 
 const PVNode* PVCalsTableGrid::SpanspecNamed(const PVWChar* name) const {
   if (!name) return nullptr;
-  for (const PVNode* spanspec : PartsOfRole(kPVRoleColumnGroup)) {
-    if (Same(GetAttrOrDefault(spanspec, u"spanname"), name)) return spanspec;
-  }
-  return nullptr;
+  return FindPartOfRole(kPVRoleColumnGroup,
+                        [&](const PVNode* spanspec) { return Same(GetAttrOrDefault(spanspec, u"spanname"), name); });
 }
 
 void PVCalsTableGrid::SpanNames(const PVNode* cell, const PVWChar** start, const PVWChar** end) const {
@@ -824,16 +847,38 @@ const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWCh
   const PVTableCellInfo* info = CellInfo(part);
   const PVInt32 first = info ? info->first[0] : 0;
   const PVInt32 last = info ? info->first[0] + info->first[1] - 1 : 0;
-  const std::vector<PVNode*> colspecs = PartsOfRole(kPVRoleColumn);
-  if (first >= 0 && std::size_t(first) < colspecs.size()) {
-    if (const PVWChar* column = GetAttrOrDefault(colspecs[std::size_t(first)], name)) return column;
+  return ColumnLevelAttr(first, last, name);
+}
+
+void PVCalsTableGrid::KeepInheritedValues(bool keep) const {
+  keepColumnValues_ = keep;
+  columnValues_.clear();
+}
+
+const PVWChar* PVCalsTableGrid::ColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const {
+  if (!keepColumnValues_) return ReadColumnLevelAttr(first, last, name);
+  for (const ColumnValue& kept : columnValues_)
+    if (kept.first == first && kept.last == last && kept.name == name) return kept.value;
+  const PVWChar* value = ReadColumnLevelAttr(first, last, name);
+  columnValues_.push_back({first, last, name, value});
+  return value;
+}
+
+const PVWChar* PVCalsTableGrid::ReadColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const {
+  if (first >= 0) {
+    PVInt32 index = 0;
+    const PVNode* colspec = FindPartOfRole(kPVRoleColumn, [&](const PVNode*) { return index++ == first; });
+    if (const PVWChar* column = GetAttrOrDefault(colspec, name)) return column;
   }
-  for (const PVNode* spanspec : PartsOfRole(kPVRoleColumnGroup)) {
-    if (ColspecIndex(GetAttrOrDefault(spanspec, u"namest")) == first &&
-        ColspecIndex(GetAttrOrDefault(spanspec, u"nameend")) == last) {
-      if (const PVWChar* span = GetAttrOrDefault(spanspec, name)) return span;
-    }
-  }
+  const PVWChar* spanned = nullptr;
+  FindPartOfRole(kPVRoleColumnGroup, [&](const PVNode* spanspec) {
+    if (ColspecIndex(GetAttrOrDefault(spanspec, u"namest")) != first ||
+        ColspecIndex(GetAttrOrDefault(spanspec, u"nameend")) != last)
+      return false;
+    spanned = GetAttrOrDefault(spanspec, name);
+    return spanned != nullptr;
+  });
+  if (spanned) return spanned;
   if (const PVWChar* group = GetAttrOrDefault(table_, name)) return group;
   if (RoleOf(table_) == kPVRoleNestedTable) return nullptr;
   return GetAttrOrDefault(OuterTable(), name);

@@ -117,6 +117,9 @@ public:
   virtual PVInt32 GetVAlign(const PVNode* part) const;
   virtual bool GetCharAlign(const PVNode* part, PVInt32 align, PVInt32* character, PVInt32* offset) const;
   virtual void FinishLayout() {}
+  // Between true and false the markup does not change: a grid may keep the
+  // values it reads for its cells (a layout pass, after PrepareColumns).
+  virtual void KeepInheritedValues(bool) const {}
 
   // ---- Column specifications and row checks (CALS; nothing elsewhere) ----
   // The colspec of the column moves into the scratch document; the others
@@ -265,7 +268,23 @@ public:
   PVNode* OuterTable() const;
 
 private:
+  void KeepInheritedValues(bool keep) const override;
+  // What a cell over the columns inherits from them, its spanspec, its
+  // group and its table; kept while a layout pass reads it.
+  const PVWChar* ColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const;
+  const PVWChar* ReadColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const;
+  struct ColumnValue {
+    PVInt32 first, last;
+    std::u16string name;
+    const PVWChar* value;
+  };
+  mutable std::vector<ColumnValue> columnValues_;
+  mutable bool keepColumnValues_ = false;
   std::vector<PVNode*> PartsOfRole(PVInt32 role) const;
+  // Calls visit with each part of the role before the first row, in order,
+  // until it returns true; that part, or null.
+  template <class Visit>
+  PVNode* FindPartOfRole(PVInt32 role, Visit visit) const;
   // The width rule of new colspecs, run over the columns up to `last`;
   // makes the missing ones and, with `insert`, the new column's own.
   void MakeColumnSpecs(PVInt32 last, bool insert);

@@ -135,8 +135,8 @@ public:
   PVInt32 XToOffset(PVInt32 x, PVDisplay& display) override;
   bool NeedsBreaking() const { return endKind == kUnbroken; }
   bool EndsInSpace() const { return endKind == kSpaceCollapsed || endKind == kSpaceKept; }
-  // The characters drawn: the source text, or its upper-cased copy for small caps.
-  const PVWChar* DisplayText();
+  // The characters drawn: the source text here.
+  virtual const PVWChar* DisplayText();
 
   PVInt32 endKind = kUnbroken;
   const PVLayoutBox* source;
@@ -147,9 +147,23 @@ public:
 
 private:
   PVInt32 CharWidth(PVDisplay& display, PVWChar c) const;
-  std::u16string smallCapsText_;
-  bool smallCapsBuilt_ = false;
 };
+
+// A small-caps run of lower-case characters, drawn upper-cased in the
+// smaller size. Only these keep a copy of their text, made when first
+// asked: the other runs draw their source text.
+class PVSmallCapsBox : public PVTextBox {
+public:
+  using PVTextBox::PVTextBox;
+  const PVWChar* DisplayText() override;
+
+private:
+  std::u16string upperCased_;
+  bool built_ = false;
+};
+
+// A text run of the kind its font variant asks.
+std::unique_ptr<PVTextBox> pvMakeTextBox(const PVLayoutBox* source, PVInt32 offset, PVInt32 count, bool smallCaps);
 
 // A character reference drawn as its character.
 class PVCharBox : public PVStyledBox {

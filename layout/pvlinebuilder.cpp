@@ -37,7 +37,7 @@ PVTextBox* asUnbrokenText(PVInlineBox& box) {
 
 // A new box for the characters of a text box from an offset on.
 std::unique_ptr<PVTextBox> restOf(const PVTextBox& box, PVInt32 from) {
-  auto rest = std::make_unique<PVTextBox>(box.source, box.sourceOffset + from, box.count - from);
+  auto rest = pvMakeTextBox(box.source, box.sourceOffset + from, box.count - from, box.style.smallCaps);
   rest->start = box.start + from;
   rest->height = box.height;
   rest->background = box.background;
@@ -388,7 +388,7 @@ void PVLineBuilder::AddText(const PVLayoutBox* record, PVInt32 offset, PVInt32 c
                             PVInt32 runOffset, bool keepsWhiteSpace) {
   keepsWhiteSpace_ = keepsWhiteSpace;
   auto add = [&](PVInt32 from, PVInt32 n, bool smallCaps) {
-    auto box = std::make_unique<PVTextBox>(record, offset + from, n);
+    auto box = pvMakeTextBox(record, offset + from, n, smallCaps);
     box->SetFromState(state);
     if (!smallCaps) box->style.SetFullSize(state);
     box->start = runOffset + from;

@@ -84,6 +84,11 @@ void PVSlotFontCache::ReleaseSlot(int slot) {
 
 void PVSlotFontCache::SelectFont(PVInt16 family, PVInt16 size, PVInt32 quality, PVUInt16 style) {
   const PVFontKey key{family, size, quality, style};
+  // Runs of one font ask for it again and again.
+  if (current_ >= 0 && slots_[std::size_t(current_)].key == key) {
+    slots_[std::size_t(current_)].stamp = clock_++;
+    return;
+  }
   int slot = FindSlot(key);
   bool made = false;
   if (slot >= 0) {

@@ -175,9 +175,7 @@ PVInt32 PVTableFormatter::CellWidth(const PVCellBox& cell) const {
 PVTableCellBlock* PVTableFormatter::MakeCell(PVCellBox& cell, PVInt32 row, PVInt32 width) {
   auto* block = new PVTableCellBlock(*table_, &cell, width, row, cell.lastRow, cell.firstColumn, cell.lastColumn);
   block->SetSpacing(spacingBefore_ + spacingAfter_);
-  block->border = hasBorder_ ? PVCellSides{PVTableQueries::CellBorderWidth(cell, 0), PVTableQueries::CellBorderWidth(cell, 2),
-                                           PVTableQueries::CellBorderWidth(cell, 1), PVTableQueries::CellBorderWidth(cell, 3)}
-                             : PVCellSides{};
+  block->border = hasBorder_ ? PVTableQueries::CellBorders(cell) : PVCellSides{};
   block->SetPadding(padding_);
   return block;
 }

@@ -3,6 +3,7 @@
 #include "commands/pvtablegrid.h"
 #include "engine/pvtablecursor.h"
 #include "layout/pvlayoutboxes.h"
+#include "layout/pvtablecell.h"
 #include "layout/pvlayoutqueries.h"
 #include "layout/pvlayoutroot.h"
 #include "model/pvnode.h"
@@ -272,10 +273,13 @@ PVInt32 PVTableQueries::CellVerticalAlignment(const PVCellBox& cell) {
   return info && info->last[1] > 0 ? info->last[1] : 2;
 }
 
-PVInt32 PVTableQueries::CellBorderWidth(const PVCellBox& cell, int side) {
-  if (!MarkupOf(cell)) return 1;
-  const PVTableCellInfo* info = cellInfoOf(cell);
-  return info ? info->middle[std::size_t(side)] : -1;
+PVCellSides PVTableQueries::CellBorders(const PVCellBox& cell) {
+  PVTableCursor* cursor = MarkupOf(cell);
+  if (!cursor) return {1, 1, 1, 1};
+  const PVTableCellInfo* info = cursor->GetGrid()->CellInfo(cell.GetNode());
+  if (!info) return {-1, -1, -1, -1};
+  // The grid keeps them left, right, top, bottom.
+  return {info->middle[0], info->middle[2], info->middle[1], info->middle[3]};
 }
 
 PVInt32 PVTableQueries::FirstRow(PVCellBox& cell) {

@@ -10,6 +10,7 @@ class PVTableBox;
 class PVTableCursor;
 class PVCellBox;
 class PVNode;
+struct PVCellSides;
 
 // Table attributes read by the table layout. A table record whose element
 // plays a table role in its document type (an HTML table, a CALS tgroup or
@@ -59,8 +60,8 @@ struct PVTableQueries {
   static PVInt32 CellHeight(const PVCellBox& cell);
   static void CellWidth(const PVCellBox& cell, PVInt32* value, PVInt32* unit);
   static PVInt32 CellVerticalAlignment(const PVCellBox& cell);
-  // Left, right, top, bottom; -1 for no border.
-  static PVInt32 CellBorderWidth(const PVCellBox& cell, int side);
+  // The widths of the cell's four borders; -1 for no border.
+  static PVCellSides CellBorders(const PVCellBox& cell);
   // The cell's first row (rows before its row in the table's main list, -1
   // when not found) and first column (its index in its row); cached.
   static PVInt32 FirstRow(PVCellBox& cell);

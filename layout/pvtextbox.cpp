@@ -7,14 +7,22 @@
 #include "platform/text/pvcase.h"
 
 const PVWChar* PVTextBox::DisplayText() {
-  const PVWChar* text = source && source->GetText() ? source->GetText() + sourceOffset : u"";
-  if (!style.smallCaps) return text;
-  if (!smallCapsBuilt_) {
-    smallCapsText_.assign(text, std::size_t(count + trailing));
-    for (PVWChar& c : smallCapsText_) c = pvToUpper(c);
-    smallCapsBuilt_ = true;
+  return source && source->GetText() ? source->GetText() + sourceOffset : u"";
+}
+
+const PVWChar* PVSmallCapsBox::DisplayText() {
+  if (!built_) {
+    const PVWChar* text = PVTextBox::DisplayText();
+    upperCased_.assign(text, std::size_t(count + trailing));
+    for (PVWChar& c : upperCased_) c = pvToUpper(c);
+    built_ = true;
   }
-  return smallCapsText_.c_str();
+  return upperCased_.c_str();
+}
+
+std::unique_ptr<PVTextBox> pvMakeTextBox(const PVLayoutBox* source, PVInt32 offset, PVInt32 count, bool smallCaps) {
+  if (smallCaps) return std::make_unique<PVSmallCapsBox>(source, offset, count);
+  return std::make_unique<PVTextBox>(source, offset, count);
 }
 
 PVInt32 PVTextBox::CharWidth(PVDisplay& display, PVWChar c) const {

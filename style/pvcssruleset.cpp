@@ -22,6 +22,10 @@ namespace {
 
 constexpr PVInt16 kFirstBucketId = -7;
 
+// The bit of a pseudo-element in the sets' summaries; any number out of the
+// few there are shares the top bit.
+PVUInt8 pseudoBit(int pseudo) { return PVUInt8(1u << (pseudo >= 0 && pseudo < 7 ? pseudo : 7)); }
+
 struct AtRuleSwitch {
   std::u16string_view keyword;
   int index;
@@ -96,6 +100,8 @@ PVCssRuleSet::~PVCssRuleSet() = default;
 void PVCssRuleSet::Clear() {
   buckets_.clear();
   universal_.clear();
+  bucketPseudos_.clear();
+  universalPseudos_ = 0;
   entries_.clear();
   selectors_.clear();
   blocks_.clear();
@@ -199,15 +205,29 @@ void PVCssRuleSet::OnBlockEnd(std::unique_ptr<PVCssItem>) {
 
 void PVCssRuleSet::IndexEntry(const PVCssRuleEntry* entry) {
   const PVCssSelector& selector = *entry->selector;
+  const PVUInt8 pseudo = pseudoBit(selector.GetPseudo());
   if (selector.GetSubject()->IsUniversal()) {
     universal_.push_back(entry);
+    universalPseudos_ |= pseudo;
     return;
   }
   const PVInt16 id = selector.GetSubjectId();
   if (id < kFirstBucketId) return;
   const std::size_t bucket = std::size_t(id - kFirstBucketId);
-  if (buckets_.size() <= bucket) buckets_.resize(bucket + 1);
+  if (buckets_.size() <= bucket) {
+    buckets_.resize(bucket + 1);
+    bucketPseudos_.resize(bucket + 1, 0);
+  }
   buckets_[bucket].push_back(entry);
+  bucketPseudos_[bucket] |= pseudo;
+}
+
+bool PVCssRuleSet::MayMatchPseudo(PVInt16 id, int pseudo) const {
+  const PVUInt8 bit = pseudoBit(pseudo);
+  if (universalPseudos_ & bit) return true;
+  if (id < kFirstBucketId) return false;
+  const std::size_t bucket = std::size_t(id - kFirstBucketId);
+  return bucket < bucketPseudos_.size() && (bucketPseudos_[bucket] & bit) != 0;
 }
 
 void PVCssRuleSet::FindMatches(const PVNode* element, int pseudo, PVDocType* docType, PVCssMatchList& out) const {

@@ -47,6 +47,9 @@ public:
 
   // The entries of the rules that match the element with that pseudo-element.
   void FindMatches(const PVNode* element, int pseudo, PVDocType* docType, PVCssMatchList& out) const;
+  // False when no rule of the pseudo-element can match an element of the id:
+  // most elements have no rule for their ::before or ::after.
+  bool MayMatchPseudo(PVInt16 id, int pseudo) const;
   void IndexEntry(const PVCssRuleEntry* entry);
 
   bool TagMakesLineNonEmpty() const { return switches_[0]; }
@@ -77,6 +80,9 @@ private:
   PVCssContext context_;
   std::vector<std::vector<const PVCssRuleEntry*>> buckets_;  // by subject id + 7
   std::vector<const PVCssRuleEntry*> universal_;
+  // A bit per pseudo-element that rules of a bucket, or universal ones, have.
+  std::vector<PVUInt8> bucketPseudos_;
+  PVUInt8 universalPseudos_ = 0;
   std::vector<std::unique_ptr<PVCssDeclarationBlock>> blocks_;
   std::vector<std::unique_ptr<PVCssSelector>> selectors_;
   std::vector<std::unique_ptr<PVCssRuleEntry>> entries_;

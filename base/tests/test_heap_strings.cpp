@@ -63,6 +63,10 @@ TEST(WideStrings, CountEqualUpper) {
   EXPECT_EQ(pvWcsCountChar(nullptr, u','), 0u);
   EXPECT_TRUE(pvWcsEqual(u"abc", u"abc"));
   EXPECT_FALSE(pvWcsEqual(u"abc", u"abC"));
+  EXPECT_FALSE(pvWcsEqual(u"ab", u"abc"));
+  EXPECT_FALSE(pvWcsEqual(u"abc", u"ab"));
+  EXPECT_TRUE(pvWcsEqual(nullptr, u""));
+  EXPECT_FALSE(pvWcsEqual(u"a", nullptr));
   std::u16string s = u"r\u00e9sum\u00e9 \u0103\u03b1\u0436!";
   pvWcsUpper(s.data());
   EXPECT_EQ(s, u"R\u00c9SUM\u00c9 \u0102\u0391\u0416!");

@@ -75,10 +75,12 @@ TEST(InlineBoxes, SmallCapsAreUpperCasedAndSmaller) {
   PVStyleState state;
   state.fontSize = 12;
   state.smallCaps = 1;
-  TextFixture f(u"café", 4, 0, PVTextBox::kNoTrailingSpace);
-  f.box.SetFromState(state);
-  EXPECT_EQ(f.box.style.fontSize, 10);  // 12 * 0.9, truncated
-  EXPECT_EQ(std::u16string(f.box.DisplayText()), u"CAFÉ");
+  const PVFixedTextBox source(u"café");
+  const std::unique_ptr<PVTextBox> box = pvMakeTextBox(&source, 0, 4, true);
+  box->SetFromState(state);
+  EXPECT_EQ(box->style.fontSize, 10);  // 12 * 0.9, truncated
+  EXPECT_EQ(std::u16string(box->DisplayText()), u"CAFÉ");
+  EXPECT_EQ(std::u16string(pvMakeTextBox(&source, 0, 4, false)->DisplayText()), u"café");
 }
 
 TEST(InlineBoxes, LabelsReportTheirHitKinds) {

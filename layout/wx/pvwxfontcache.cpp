@@ -66,6 +66,7 @@ PVWxFontCache::~PVWxFontCache() {
 }
 
 void PVWxFontCache::TakeDC(wxDC* dc, bool lent) {
+  inContext_ = kNoSlotInContext;
   if (lent && dc) {
     ownDC_.reset();
     dc_ = dc;
@@ -103,6 +104,7 @@ bool PVWxFontCache::CreateSlotFont(int slot, const Family& family, PVInt16 size,
 }
 
 void PVWxFontCache::DeleteSlotFont(int slot) {
+  if (inContext_ == slot) inContext_ = kNoSlotInContext;
   if (current_ == slot) UseFont(-1);
   fonts_[std::size_t(slot)].reset();
 }
@@ -113,14 +115,25 @@ const wxFont& PVWxFontCache::CurrentFont() const {
 
 void PVWxFontCache::UseFont(int slot) {
   current_ = slot;
+  if (!ownDC_) PutFontInContext();
+}
+
+void PVWxFontCache::PutFontInContext() {
   dc_->SetFont(CurrentFont());
+  inContext_ = current_;
+}
+
+void PVWxFontCache::PrepareToMeasure() {
+  if (ownDC_ && inContext_ != current_) PutFontInContext();
 }
 
 PVInt32 PVWxFontCache::MeasureText(const PVWChar* text, PVInt32 count) {
+  PrepareToMeasure();
   return PVInt32(dc_->GetTextExtent(toWx(std::u16string_view(text, std::size_t(count)))).GetWidth());
 }
 
 PVFontMetrics PVWxFontCache::MeasureMetrics() {
+  PrepareToMeasure();
   wxCoord width = 0, height = 0, descent = 0, leading = 0;
   dc_->GetTextExtent("Xg", &width, &height, &descent, &leading);
   return {PVInt32(height - descent), PVInt32(descent), PVInt32(leading)};

@@ -38,12 +38,21 @@ protected:
 
 private:
   void TakeDC(wxDC* dc, bool lent);
+  // Setting a font into a context is slow and most measures are answered
+  // from the cached widths: a context of the cache's own takes the current
+  // font only when it measures. A lent one takes each font at once, since
+  // its owner draws with it and may set fonts of its own.
+  void PutFontInContext();
+  void PrepareToMeasure();
+  static constexpr int kNoSlotInContext = -2;
 
   wxDC* dc_ = nullptr;
   std::unique_ptr<wxBitmap> surface_;
   std::unique_ptr<wxMemoryDC> ownDC_;
   std::array<std::unique_ptr<wxFont>, kSlotCount> fonts_;
   int current_ = -1;
+  // The slot whose font the context holds; kNoSlotInContext when unknown.
+  int inContext_ = kNoSlotInContext;
 };
 
 // Numbers font families over the machine's installed faces for the whole

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 TEST(WxFontCache, MeasuresTextWithRealFonts) {
   PVWxFontCache fonts(nullptr, false, PVFontSettings{u"Courier New", 12});
   fonts.EnumerateFamilies();
@@ -49,4 +51,34 @@ TEST(WxFontCache, SheetFamilyIndicesSelectTheNamedKindOfFace) {
   fonts.SelectFont(PVInt16(serif), 12, 1, 4);
   EXPECT_LT(fonts.TextWidth(u"iiii", 4), fonts.TextWidth(u"WWWW", 4));
   pvSetFontFamilyResolver(nullptr);
+}
+
+// The cache's own context takes a font only when it measures: after fonts
+// are selected without measuring, and after a slot's font is released and
+// the slot given another, the text is measured in the current font.
+TEST(WxFontCache, MeasuresInTheCurrentFontAfterSelectionsWithoutMeasures) {
+  PVWxFontCache fonts(nullptr, false, PVFontSettings{u"Arial", 12});
+  fonts.EnumerateFamilies();
+  const PVInt16 sans = fonts.FindFamily(u"DejaVu Sans");
+  ASSERT_GE(sans, 0);
+  // Longer than the texts the cache keeps: each one is measured anew.
+  const std::u16string text(70, u'm');
+  const PVInt32 count = PVInt32(text.size());
+  fonts.SelectFont(sans, 36, 1, 4);
+  const PVInt32 large = fonts.TextWidth(text.data(), count);
+  fonts.SelectFont(sans, 12, 1, 4);
+  const PVInt32 small = fonts.TextWidth(text.data(), count);
+  ASSERT_GT(large, small);
+  fonts.SelectFont(sans, 36, 1, 4);
+  fonts.SelectFont(sans, 12, 1, 4);
+  EXPECT_EQ(fonts.TextWidth(text.data(), count), small);
+  fonts.SelectFont(sans, 36, 1, 4);
+  EXPECT_EQ(fonts.TextWidth(text.data(), count), large);
+  // The default font's slot, the first, is measured last; after the
+  // release the first slot takes the large font.
+  fonts.SelectDefaultFont();
+  EXPECT_LT(fonts.TextWidth(text.data(), count), large);
+  fonts.ReleaseAll();
+  fonts.SelectFont(sans, 36, 1, 4);
+  EXPECT_EQ(fonts.TextWidth(text.data(), count), large);
 }
