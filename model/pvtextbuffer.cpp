@@ -35,6 +35,17 @@ std::size_t bytesOf(PVUInt32 length, bool exact) {
 // A shared block: the count unit, the units and the terminator.
 std::size_t sharedBytes(PVUInt32 length) { return 2 * (std::size_t(length) + 2); }
 
+// A new shared block holding n units, counted once; its text, or null
+// without memory.
+PVWChar* newSharedText(const PVWChar* units, PVUInt32 n) {
+  auto* block = static_cast<PVWChar*>(pvAllocNode(sharedBytes(n)));
+  if (!block) return nullptr;
+  block[0] = 1;
+  std::copy_n(units, n, block + 1);
+  block[n + 1] = 0;
+  return block + 1;
+}
+
 }  // namespace
 
 const PVWChar PVTextBuffer::kNoText[1] = {0};
@@ -73,24 +84,19 @@ void PVTextBuffer::Unshare(PVTextBuffer& hold) {
 bool PVTextBuffer::MakeShared() {
   if (IsShared()) return true;
   if (length_ == 0 || length_ > kMaxShared) return false;
-  auto* block = static_cast<PVWChar*>(pvAllocNode(sharedBytes(length_)));
-  if (!block) return false;
-  block[0] = 1;
-  std::copy_n(text_, length_ + 1, block + 1);
+  PVWChar* shared = newSharedText(text_, length_);
+  if (!shared) return false;
   pvFreeNode(text_, bytesOf(length_, block_ == kExactBlock));
-  text_ = block + 1;
+  text_ = shared;
   block_ = kSharedBlock;
   return true;
 }
 
 bool PVTextBuffer::AssignShared(const PVWChar* units, PVUInt32 n) {
   if (HasBlock() || n == 0 || n > kMaxShared) return false;
-  auto* block = static_cast<PVWChar*>(pvAllocNode(sharedBytes(n)));
-  if (!block) return false;
-  block[0] = 1;
-  std::copy_n(units, n, block + 1);
-  block[n + 1] = 0;
-  text_ = block + 1;
+  PVWChar* shared = newSharedText(units, n);
+  if (!shared) return false;
+  text_ = shared;
   length_ = n;
   block_ = kSharedBlock;
   return true;

@@ -5,6 +5,7 @@
 #include "base/pvheap.h"
 #include "base/pvmessages.h"
 #include "base/pvpath.h"
+#include "base/pvwcs.h"
 #include "parser/pventityresolver.h"
 #include "parser/pvfileprompts.h"
 #include "parser/pvinput.h"
@@ -533,12 +534,7 @@ bool lookupRecordHolds(const PVEntityDef& e, const PVWChar* name, PVInt32 kind, 
       e.path1 || e.path2 || e.base)
     return false;
   const auto* held = static_cast<const PVWChar*>(e.text);
-  if (!std::equal(text.begin(), text.end(), held)) return false;
-  const PVWChar* a = e.name;
-  const PVWChar* b = name;
-  for (; *a && *a == *b; ++a, ++b) {
-  }
-  return *a == *b;
+  return std::equal(text.begin(), text.end(), held) && pvWcsEqual(e.name, name);
 }
 
 // Makes `record` hold an internal entity, unless it already holds that very
