@@ -242,10 +242,10 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
   if (attributes) {
     bool failed = false;
     try {
-      std::vector<PVParsedAttr> items;
+      parsedAttrs_.clear();
       for (const AttrSpecEntry& entry : attributes->entries)
-        if (entry.given && entry.value) items.push_back({entry.attribute, entry.position, entry.value});
-      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(items, doctype);
+        if (entry.given && entry.value) parsedAttrs_.push_back({entry.attribute, entry.position, entry.value});
+      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(parsedAttrs_, doctype);
       extras = PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses);
       if (extras) node->SetExtraAttrs(extras);
     } catch (Failure* failure) {
