@@ -4,6 +4,7 @@
 
 #include "base/pvfailure.h"
 #include "base/pvheap.h"
+#include "base/pvwcs.h"
 #include "model/pvattrelement.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvcommentnode.h"
@@ -158,8 +159,8 @@ void PVDocBuilder::AddText(std::u16string_view text) {
 
 void PVDocBuilder::AddTextRun(const PVWChar* text, PVInt32 count) {
   if (!text || count <= 0) return;
-  const std::u16string_view run(text, static_cast<std::size_t>(count));
-  AddText(run.substr(0, run.find(u'\0')));  // as far as the terminated text would reach
+  // As far as the terminated text would reach.
+  AddText(std::u16string_view(text, pvWcsLenWithin(text, static_cast<std::size_t>(count))));
 }
 
 void PVDocBuilder::InsertPlacedText() {
