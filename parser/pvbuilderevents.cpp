@@ -91,7 +91,10 @@ void moveWithinTree(PVSpan& point, PVUInt32 offset, PVNode* container) {
 
 void PVDocBuilder::InsertNode(PVNode* node, int mode) {
   if (!node) treeFailure();
-  if (!pendingText_.empty() && insertionPoint_->AppendsQuietly()) {
+  // At the end of the content with nothing else to tell, the pending text (if
+  // any) and the node go in together, without the general insertion's walk
+  // to the top of the tree, which made a deep document's build quadratic.
+  if (insertionPoint_->AppendsQuietly()) {
     TakePendingText();
     guardTree(treeFailed_, [&] { document_->AppendTextAndNodeAt(*insertionPoint_, placedText_, node); });
   } else {
