@@ -4,6 +4,8 @@
 #include "platform/text/pvcase.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 // Terminated UTF-16 strings on the program heap (pvheap.h). A string of n
 // characters takes 2n+2 bytes. Allocating routines give null on exhaustion.
@@ -15,6 +17,20 @@ PVWChar* pvWcsCopyN(PVWChar* destination, const PVWChar* source, std::size_t n);
 PVWChar* pvWcsConcat(const PVWChar* a, const PVWChar* b);  // null counts as empty
 
 std::size_t pvWcsLen(const PVWChar* text);        // 0 for null
+// The units of a counted run before its first NUL (all of them when it holds
+// none): where the terminated copy of the run would end. Four units to a
+// word, in line: every text run of a parse is scanned.
+inline std::size_t pvWcsLenWithin(const PVWChar* text, std::size_t count) {
+  constexpr std::uint64_t kLow = 0x0001000100010001u, kHigh = 0x8000800080008000u;
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, sizeof word);
+    if ((word - kLow) & ~word & kHigh) break;  // a NUL among these four
+  }
+  while (i < count && text[i] != 0) ++i;
+  return i;
+}
 // First position of the upper- or lower-case form of c, whichever comes first.
 const PVWChar* pvWcsChrNoCase(const PVWChar* text, PVWChar c);
 // First position where the pattern occurs, ignoring case.

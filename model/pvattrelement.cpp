@@ -14,6 +14,7 @@
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -137,8 +138,7 @@ bool PVAttrElement::GetValueOrDefault(PVInt16 id, PVDocType* doctype, const PVWC
   return found != nullptr;
 }
 
-void PVAttrElement::Rebuild(const std::vector<std::pair<PVInt16, std::u16string_view>>& values,
-                            PVInt16 firstAttrId) {
+void PVAttrElement::Rebuild(std::span<const LocalValue> values, PVInt16 firstAttrId) {
   std::size_t units = 0;
   for (const auto& [localIndex, value] : values) units += value.size() + 1;
   if (units > kMaxValueText) pvRefuseEdit(PVEditFailure::kValuesTooLong);
@@ -163,7 +163,7 @@ void PVAttrElement::ChangeValue(std::size_t i, PVInt16 localIndex, const PVWChar
       return;
     }
   }
-  std::vector<std::pair<PVInt16, std::u16string_view>> values;
+  std::vector<LocalValue> values;
   values.reserve(count + 1);
   for (std::size_t k = 0; k < count; ++k) {
     if (k != i)
@@ -308,19 +308,25 @@ void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDo
   if (items.empty()) return;
   const PVInt32 declared = doctype ? doctype->GetAttributeCount(GetElementId()) : 0;
   const PVInt16 first = FirstAttrId(doctype);
-  // The values go in in start-tag order up to the first place not given.
-  std::vector<std::pair<PVInt16, std::u16string_view>> values;
-  values.reserve(items.size());
+  // The values go in in start-tag order up to the first place not given; a
+  // start tag's few values are gathered without a heap block.
+  constexpr std::size_t kInlineValues = 16;
+  std::array<LocalValue, kInlineValues> inlineValues;
+  std::vector<LocalValue> manyValues;
+  if (items.size() > kInlineValues) manyValues.resize(items.size());
+  const std::span<LocalValue> slots = manyValues.empty() ? std::span<LocalValue>(inlineValues) : manyValues;
+  std::size_t count = 0;
   bool contentRef = false;
-  for (PVInt32 order = 1; order <= declared && values.size() < items.size(); ++order) {
+  for (PVInt32 order = 1; order <= declared && count < items.size(); ++order) {
     const PVParsedAttr* item = nullptr;
     for (const PVParsedAttr& candidate : items)
       if (candidate.order == order) item = &candidate;
     if (!item) break;
     if (doctype->GetDefaultKind(item->attrId) == kPVDefaultConref) contentRef = true;
     if (first < 0 || item->attrId < first) continue;
-    values.emplace_back(PVInt16(item->attrId - first), view(item->value));
+    slots[count++] = {PVInt16(item->attrId - first), view(item->value)};
   }
+  const std::span<const LocalValue> values = slots.first(count);
   if (values.empty()) return;
   if (store_) {
     // Values already held: each new one replaces or joins them.

@@ -86,8 +86,9 @@ private:
   };
   static Store* NewStore(std::size_t count, std::size_t units, PVInt16 firstAttrId);
   static void FreeStore(Store* store) noexcept;
+  using LocalValue = std::pair<PVInt16, std::u16string_view>;
   // Replaces the store by one built from (local index, value) pairs.
-  void Rebuild(const std::vector<std::pair<PVInt16, std::u16string_view>>& values, PVInt16 firstAttrId);
+  void Rebuild(std::span<const LocalValue> values, PVInt16 firstAttrId);
   void ExchangeStore(PVAttrElement& other) { std::swap(store_, other.store_); }
 
   int IndexOfId(PVInt16 id, PVDocType* doctype) const;

@@ -18,6 +18,7 @@ struct KeyList {
     pointers.clear();
     for (const auto& name : names) pointers.push_back(name->c_str());
     pointers.push_back(nullptr);
+    gChangedNodeKeyCount = names.size();
   }
 };
 
@@ -29,6 +30,8 @@ KeyList& keys() {
 std::u16string propertyName(const PVWChar* key) { return std::u16string(kChangeKeyPrefix) + (key ? key : u""); }
 
 }  // namespace
+
+std::size_t gChangedNodeKeyCount = 0;
 
 const PVWChar* const* pvChangedNodeKeys() { return keys().pointers.data(); }
 

@@ -2,6 +2,7 @@
 
 #include "base/pvtypes.h"
 
+#include <cstddef>
 #include <span>
 
 class PVNode;
@@ -12,6 +13,9 @@ class PVNode;
 
 // The property names, ended by null.
 const PVWChar* const* pvChangedNodeKeys();
+// How many keys are listed: a state bit set on a node looks for their
+// properties only when there are some (the usual case has none).
+extern std::size_t gChangedNodeKeyCount;
 // Adds the key once.
 void AddChangedNodeKey(const PVWChar* key);
 // Deletes the key's property from every node under the given roots (the

@@ -146,13 +146,9 @@ bool PVNode::IsShown() const {
 
 // ---- Flags and change keys ----
 
-void PVNode::SetFlags(PVUInt32 bits) {
-  flags_ |= bits;
-  const PVUInt32 state = bits & kNodeStateBits;
-  if (!state) return;
-  const PVWChar* const* key = pvChangedNodeKeys();
-  if (!*key || IsTextMarker()) return;  // no key asked for (the usual case) costs no kind query
-  for (; *key; ++key) {
+void PVNode::NoteStateInChangeKeys(PVUInt32 state) {
+  if (IsTextMarker()) return;
+  for (const PVWChar* const* key = pvChangedNodeKeys(); *key; ++key) {
     auto* property = static_cast<PVChangeKeyProperty*>(FindProperty(*key));
     if (!property) {
       property = pvCheckAlloc(new (std::nothrow) PVChangeKeyProperty(*key));

@@ -2,6 +2,7 @@
 
 #include "base/pvobject.h"
 #include "base/pvtypes.h"
+#include "model/pvchangekeys.h"
 #include "model/pvnodekinds.h"
 
 #include <cstddef>
@@ -99,7 +100,11 @@ public:
 
   // ---- Flags ----
   bool HasFlags(PVUInt32 bits) const { return (flags_ & bits) == bits; }
-  void SetFlags(PVUInt32 bits);   // state bits also go to the change keys
+  // State bits also go to the change keys, when any is listed.
+  void SetFlags(PVUInt32 bits) {
+    flags_ |= bits;
+    if ((bits & kNodeStateBits) && gChangedNodeKeyCount) NoteStateInChangeKeys(bits & kNodeStateBits);
+  }
   void ClearFlags(PVUInt32 bits) { flags_ &= ~bits; }
   bool IsInState(const PVWChar* stateName) const;
   void ClearChangeFlags() { flags_ &= ~kNodeStateBits; }
@@ -238,6 +243,7 @@ private:
   friend class PVMarkerSet;
   friend class PVContentNode;
 
+  void NoteStateInChangeKeys(PVUInt32 state);
   void ShiftSiblingsFrom(PVNode* first, PVInt64 delta);
   // Mends the first-child and last-child links after the chain between
   // `before` and `after` (either null at an end) was relinked to `first`..`last`.

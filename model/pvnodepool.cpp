@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define PV_NODE_POOL 0
 #elif defined(__has_feature)
@@ -14,6 +16,20 @@
 #ifndef PV_NODE_POOL
 #define PV_NODE_POOL 1
 #endif
+
+namespace {
+
+// A block aligned to its size and marked for huge pages (advice only: where
+// the system keeps them off, the block works with small pages).
+void* newBlock(std::size_t bytes) noexcept {
+  void* block = std::aligned_alloc(bytes, bytes);
+#if defined(MADV_HUGEPAGE)
+  if (block) madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+  return block;
+}
+
+}  // namespace
 
 PVNodePool::~PVNodePool() {
   while (blocks_) {
@@ -34,7 +50,7 @@ void* PVNodePool::Alloc(std::size_t size) noexcept {
   if (left_ < bytes) {
     // The rest of the old block (smaller than any request) serves its own size later.
     if (left_ >= kGranule) Free(bump_, left_);
-    auto* block = static_cast<Block*>(std::malloc(kBlockSize));
+    auto* block = static_cast<Block*>(newBlock(kBlockSize));
     if (!block) return nullptr;
     block->next = blocks_;
     blocks_ = block;

@@ -324,14 +324,17 @@ void PVSpan::AppendUnitsAndNode(const PVWChar* units, PVUInt32 n, PVNode* node) 
   auto* holder = static_cast<PVContentNode*>(container_);
   const PVUInt32 a = ActiveOffset() + n;
   holder->AppendTextAndChild(units, n, node);
-  Set(a, a + 1, holder);
+  // The container stays in its tree and the span keeps the root it knows: a
+  // walk to the top for every node appended made a deep document's build
+  // quadratic.
+  SetRange(a, a + 1);
 }
 
 void PVSpan::PlaceCompleteUnits(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing) {
   auto* holder = static_cast<PVContentNode*>(container_);
   const PVUInt32 a = ActiveOffset();
   holder->PlaceCompleteText(units, n, sharing);
-  Set(a, a + n, holder);
+  SetRange(a, a + n);  // as above
 }
 
 void PVSpan::InsertRoot(PVDocRoot* root) {

@@ -4,6 +4,7 @@
 
 #include "base/pvfailure.h"
 #include "base/pvheap.h"
+#include "base/pvwcs.h"
 #include "model/pvattrelement.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvcommentnode.h"
@@ -90,7 +91,10 @@ void moveWithinTree(PVSpan& point, PVUInt32 offset, PVNode* container) {
 
 void PVDocBuilder::InsertNode(PVNode* node, int mode) {
   if (!node) treeFailure();
-  if (!pendingText_.empty() && insertionPoint_->AppendsQuietly()) {
+  // At the end of the content with nothing else to tell, the pending text (if
+  // any) and the node go in together, without the general insertion's walk
+  // to the top of the tree, which made a deep document's build quadratic.
+  if (insertionPoint_->AppendsQuietly()) {
     TakePendingText();
     guardTree(treeFailed_, [&] { document_->AppendTextAndNodeAt(*insertionPoint_, placedText_, node); });
   } else {
@@ -158,8 +162,8 @@ void PVDocBuilder::AddText(std::u16string_view text) {
 
 void PVDocBuilder::AddTextRun(const PVWChar* text, PVInt32 count) {
   if (!text || count <= 0) return;
-  const std::u16string_view run(text, static_cast<std::size_t>(count));
-  AddText(run.substr(0, run.find(u'\0')));  // as far as the terminated text would reach
+  // As far as the terminated text would reach.
+  AddText(std::u16string_view(text, pvWcsLenWithin(text, static_cast<std::size_t>(count))));
 }
 
 void PVDocBuilder::InsertPlacedText() {
@@ -242,10 +246,10 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
   if (attributes) {
     bool failed = false;
     try {
-      std::vector<PVParsedAttr> items;
+      parsedAttrs_.clear();
       for (const AttrSpecEntry& entry : attributes->entries)
-        if (entry.given && entry.value) items.push_back({entry.attribute, entry.position, entry.value});
-      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(items, doctype);
+        if (entry.given && entry.value) parsedAttrs_.push_back({entry.attribute, entry.position, entry.value});
+      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(parsedAttrs_, doctype);
       extras = PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses);
       if (extras) node->SetExtraAttrs(extras);
     } catch (Failure* failure) {

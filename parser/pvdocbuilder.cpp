@@ -8,6 +8,7 @@
 #include "base/pvheap.h"
 #include "base/pvmessages.h"
 #include "base/pvstream.h"
+#include "model/pvattrelement.h"
 #include "model/pvcompileddoctype.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocroot.h"

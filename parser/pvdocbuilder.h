@@ -20,6 +20,7 @@ class PVParamEntityTable;
 class PVRules;
 class PVSpan;
 class PVStream;
+struct PVParsedAttr;
 class PVTextSharing;
 
 // The application on the other side of ParserCallbacks when a text becomes a
@@ -216,6 +217,8 @@ private:
   PVNode* lastLeaf_ = nullptr;  // the next node goes after it when set
   std::u16string pendingText_;  // text for the insertion point, not yet placed
   std::u16string placedText_;   // the text being placed (its capacity kept)
+  // The values of the start tag being placed (its capacity kept).
+  std::vector<PVParsedAttr> parsedAttrs_;
   // Short texts of the nodes closed so far, which equal texts share (one parse).
   std::unique_ptr<PVTextSharing> textSharing_;
   bool treeFailed_ = false;

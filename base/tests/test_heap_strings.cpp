@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 using HeapBlock = std::unique_ptr<void, PVFreeDeleter>;
@@ -42,6 +43,21 @@ TEST(WideStrings, DupAndConcatTreatNullAsEmpty) {
   EXPECT_EQ(text(static_cast<PVWChar*>(joined.get())), u"abcd");
   HeapBlock dup(pvWcsDup(u"x\u00e9"));
   EXPECT_EQ(text(static_cast<PVWChar*>(dup.get())), u"x\u00e9");
+}
+
+// Every length up to three words, a NUL at every place or none, among units
+// whose bytes are near zero or near the sign bit; each run lies in a block of
+// exactly its units, so that a read past its end is caught.
+TEST(WideStrings, LengthWithinACountedRunStopsAtTheFirstNul) {
+  const PVWChar fillers[] = {u'a', 0x0001, 0x0100, 0x8000, 0x8080, 0xFFFF};
+  for (std::size_t count = 0; count <= 13; ++count)
+    for (std::size_t nul = 0; nul <= count; ++nul)
+      for (PVWChar filler : fillers) {
+        std::vector<PVWChar> run(count, filler);
+        if (nul < count) run[nul] = 0;
+        if (nul + 1 < count) run[count - 1] = 0;  // a later NUL changes nothing
+        EXPECT_EQ(pvWcsLenWithin(run.data(), count), nul) << count << " " << nul << " " << unsigned(filler);
+      }
 }
 
 TEST(WideStrings, CaseInsensitiveSearch) {

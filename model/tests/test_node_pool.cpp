@@ -21,16 +21,18 @@ TEST(NodePool, ManyCellsSpanBlocksWithoutOverlap) {
   PVNodePool pool;
   std::vector<char*> cells;
   std::set<char*> seen;
-  for (int i = 0; i < 5000; ++i) {  // several blocks of 64 KB
+  std::size_t total = 0;
+  for (int i = 0; total < 5 * PVNodePool::kBlockSize / 2; ++i) {  // into a third block
     const std::size_t size = 8 + 8 * std::size_t(i % 32);
     auto* cell = static_cast<char*>(pool.Alloc(size));
     ASSERT_NE(cell, nullptr);
     std::memset(cell, i & 0xFF, size);
     EXPECT_TRUE(seen.insert(cell).second);
     cells.push_back(cell);
+    total += size;
   }
-  for (int i = 0; i < 5000; ++i) {
-    const std::size_t size = 8 + 8 * std::size_t(i % 32);
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const std::size_t size = 8 + 8 * (i % 32);
     EXPECT_EQ(static_cast<unsigned char>(cells[i][size - 1]), i & 0xFF);  // nothing overwrote it
     pool.Free(cells[i], size);
   }

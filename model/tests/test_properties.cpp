@@ -62,6 +62,9 @@ TEST(Properties, ChangeKeysSeeStatesIndependently) {
   RemoveChangedNodeKey(u"k", roots);
   EXPECT_EQ(e.FindProperty(u"CN_k"), nullptr);
   EXPECT_EQ(pvChangedNodeKeys()[0], nullptr);
+  AppendText(&e, u"c");  // with no key listed a state bit makes no property
+  EXPECT_EQ(e.FindProperty(u"CN_k"), nullptr);
+  EXPECT_TRUE(e.HasFlags(kNodeContentInserted));
 }
 
 TEST(Markers, RunsFollowTextEditsAndChildren) {
