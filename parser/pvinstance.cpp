@@ -389,7 +389,8 @@ ElementId readStartTag(bool* xmlEmptyElement) {
   AttrSpecList* list = nullptr;
   PVInt32 length = readName(gGenericId, foldGeneral());
   if (length > 0) {
-    std::u16string name(gGenericId, static_cast<std::size_t>(length));
+    // The name is used where readName put it, terminated: nothing else writes there.
+    const std::u16string_view name(gGenericId, static_cast<std::size_t>(length));
     bool firstTag = !gFirstTagDone;
     if ((firstTag || gNamespaceAware) && gXmlAttrList) {
       pauseTokenCapture();
@@ -397,14 +398,14 @@ ElementId readStartTag(bool* xmlEmptyElement) {
       scanXmlAttributes(gXmlAttrList);
       rollback();
       resumeTokenCapture();
-      if (firstTag) locateDocumentSchema(name.c_str(), gXmlAttrList);
+      if (firstTag) locateDocumentSchema(gGenericId, gXmlAttrList);
     }
     ElementId context = imp().topElement ? imp().topElement() : kNoElement;
-    element = findElementQualified(name.c_str(), context, true, gXmlAttrList);
+    element = findElementQualified(gGenericId, context, true, gXmlAttrList);
     if (firstTag && element >= 0 &&
         (!gDoctypeSeen || gNamespaceAware || (gDocumentElement < 0 && gDoctypeName && name == gDoctypeName)))
       gDocumentElement = element;
-    if (element == kNoElement) sgmlFatalError(4, sgmlFormatAux(42, name.c_str()).c_str());
+    if (element == kNoElement) sgmlFatalError(4, sgmlFormatAux(42, gGenericId).c_str());
     if (element == kRefusedElement) {
       popContext();
       pauseTokenCapture();
@@ -614,14 +615,15 @@ void parseFragmentTop() {
 
 namespace {
 
-// The element an end tag names. Most end tags name the open element: its
-// name is compared before the names are looked up.
-ElementId endTagElement(const std::u16string& name) {
+// The element an end tag names (`name` is followed by a terminating 0).
+// Most end tags name the open element: its name is compared before the
+// names are looked up.
+ElementId endTagElement(std::u16string_view name) {
   if (!gNamespaceAware && !imp().elementStackEmpty()) {
     const ElementId open = imp().topElement();
     if (open >= 0 && name == nameOf(open)) return open;
   }
-  return findElementQualified(name.c_str(), kNoElement, true, gXmlAttrList);
+  return findElementQualified(name.data(), kNoElement, true, gXmlAttrList);
 }
 
 }  // namespace
@@ -662,8 +664,9 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   }
   PVInt32 length = readName(gGenericId, foldGeneral());
   if (length == 0) sgmlFatalError(65, sgmlAuxText(36));
-  std::u16string name(gGenericId, static_cast<std::size_t>(length));
-  ElementId element = endTagElement(name);
+  // The name is used where readName put it, terminated: nothing else writes there.
+  const PVWChar* const name = gGenericId;
+  ElementId element = endTagElement(std::u16string_view(name, static_cast<std::size_t>(length)));
   skipWhitespace();
   bool closed = consumeChars(gDelims.tagc) != 0;
   if (!closed && !(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {
@@ -677,16 +680,16 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   }
   if (element < 0) {
     if (validating()) {
-      sgmlReport(4, sgmlFormatAux(42, name.c_str()).c_str(), kError);
+      sgmlReport(4, sgmlFormatAux(42, name).c_str(), kError);
       return false;
     }
-    sgmlNoteRefusedEnd(name.c_str());
+    sgmlNoteRefusedEnd(name);
     return false;
   }
   // An SGML end tag that closes no open element (such as one after an
   // element declared EMPTY) is an error; the tag is dropped and reading goes on.
   if (validating() && sgmlDocument() && imp().findOpenElement(element) < 0) {
-    sgmlReport(3, sgmlFormatAux(89, name.c_str()).c_str(), kError);
+    sgmlReport(3, sgmlFormatAux(89, name).c_str(), kError);
     return false;
   }
   gPendingEndTag = element;
