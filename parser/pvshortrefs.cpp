@@ -137,6 +137,8 @@ struct KnownAssociation {
 std::vector<std::optional<KnownAssociation>> gKnownAssociations;
 
 Association associationOf(ElementId element, std::u16string_view elementName) {
+  // Most document types associate no map with any element.
+  if (gAssociations.empty()) return {};
   const bool remembered = element >= 0 && static_cast<std::size_t>(element) < 0x8000;
   if (remembered && static_cast<std::size_t>(element) < gKnownAssociations.size()) {
     const auto& known = gKnownAssociations[static_cast<std::size_t>(element)];
