@@ -626,6 +626,14 @@ ElementId endTagElement(std::u16string_view name) {
   return findElementQualified(name.data(), kNoElement, true, gXmlAttrList);
 }
 
+// An empty end tag ends the open element.
+bool endEmptyEndTag() {
+  if (!gShortTag) sgmlFatalError(65, sgmlAuxText(37));
+  if (imp().elementStackEmpty()) sgmlFatalError(3, sgmlAuxText(176));
+  gPendingEndTag = imp().topElement();
+  return true;
+}
+
 }  // namespace
 
 bool readEndTag(PVInt32 markupClass, bool implied) {
@@ -656,13 +664,13 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   if (!consumeChars(gDelims.etago)) sgmlFatalError(65, sgmlFormatAux(170, gDelims.etago.c_str()).c_str());
   if (xmlSyntaxChecks() && !gElementEntityDepths.empty() && gElementEntityDepths.back() != openEntityDepth())
     sgmlFatalError(78, sgmlAuxText(210));
-  if (consumeChars(gDelims.tagc)) {
-    if (!gShortTag) sgmlFatalError(65, sgmlAuxText(37));
-    if (imp().elementStackEmpty()) sgmlFatalError(3, sgmlAuxText(176));
-    gPendingEndTag = imp().topElement();
-    return true;
-  }
+  // An empty end tag's close is looked for where no name begins, unless the
+  // syntax in force lets it begin a name: then it comes first.
+  const PVWChar tagc = gDelims.tagc.empty() ? 0 : gDelims.tagc[0];
+  const bool closeMayBeginName = tagc != u'>' && tagc != 0 && isXmlNameStart(tagc);
+  if (closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
   PVInt32 length = readName(gGenericId, foldGeneral());
+  if (length == 0 && !closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
   if (length == 0) sgmlFatalError(65, sgmlAuxText(36));
   // The name is used where readName put it, terminated: nothing else writes there.
   const PVWChar* const name = gGenericId;
