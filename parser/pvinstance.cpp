@@ -26,6 +26,8 @@
 namespace {
 
 constexpr std::size_t kDataBufferSize = 512;
+// The most units one run of data takes from the input at a time.
+constexpr std::size_t kDataRunSize = 256;
 
 // The start tag just read was an XML empty-element tag of an EMPTY element.
 bool gXmlEmptyElement = false;
@@ -914,10 +916,9 @@ public:
   void pop_back() { --size_; }
   void clear() { size_ = 0; }
   void push_back(PVWChar unit) { units_[size_++] = unit; }
-  void append(const PVWChar* text, std::size_t count) {
-    std::copy(text, text + count, units_ + size_);
-    size_ += count;
-  }
+  // A run is read to the end of the units, then counted in.
+  PVWChar* end() { return units_ + size_; }
+  void took(std::size_t count) { size_ += count; }
 
 private:
   PVWChar units_[kDataBufferSize];
@@ -948,20 +949,19 @@ bool readData(bool heldLf) {
   // With a short-reference map in force every character may begin a delimiter.
   bool shortRefs = shortRefMapInForce();
   for (;;) {
-    PVWChar run[256];
     // Under a short-reference map a run stops before anything a delimiter
     // may begin with (a line feed too when one begins at the record start),
     // and is taken only once the text transition is done, nothing is
     // pending and no delimiter may begin here, as a character at a time
-    // would find it.
-    const std::size_t room = std::min(std::size(run), kDataBufferSize - buffer.size());
+    // would find it. A run goes straight into the buffer.
+    const std::size_t room = std::min(kDataRunSize, kDataBufferSize - buffer.size());
     std::size_t taken = 0;
     bool blocked = false;  // the next character is one no run takes: look at it at once
-    if (!shortRefs) taken = readDataRun(run, room, nullptr, &blocked);
+    if (!shortRefs) taken = readDataRun(buffer.end(), room, nullptr, &blocked);
     else if (transitionDone && !pendingBeforeNext() && !shortRefMayBeginAt(peekChar()))
-      taken = readDataRun(run, room, shortRefDataStops());
+      taken = readDataRun(buffer.end(), room, shortRefDataStops());
     if (taken > 0) {
-      buffer.append(run, taken);
+      buffer.took(taken);
       afterCharacter();
       if (!blocked) continue;
     }
