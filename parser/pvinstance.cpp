@@ -334,22 +334,12 @@ PVInt32 markupKeyword() {
   return kKeywordNone;
 }
 
-PVInt32 classifyNext() {
-  if (!validating() || gOmitTag) {
-    if (gPendingEndTag != kNoElement || gImpliedEndRequest) return kMarkupEndTag;
-    if (gPendingStart != kNoElement || gPendingImpliedStart != kNoElement) return kMarkupStartTag;
-    if (pendingEntity()) return kMarkupEntityRef;
-  } else if (gImpliedEndRequest) {
-    return kMarkupEndTag;
-  }
-  if (imp().pollInput)
-    while (imp().pollInput() == 14) {
-    }
-  PVInt32 c = peekChar();
-  if (c == kEndOfInput) return kMarkupEndOfInput;
-  if (c == kEntityEnd) return kMarkupEntityEnd;
-  if (expandShortRefAhead(c)) return kMarkupEntityRef;
-  if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
+namespace {
+
+// The markup that the next character `c`, one that may begin markup, begins.
+// Kept out of line: inlined, its frame would be set up for every
+// classification, of plain data too.
+[[gnu::noinline]] PVInt32 classifyMarkupAt(PVInt32 c) {
   // Most delimiters differ from the next characters in their first or
   // second one: skip those without the full look-ahead. (The second is
   // looked at only where a delimiter begins with the first, as the full
@@ -375,6 +365,27 @@ PVInt32 classifyNext() {
   if (next(gDelims.etago, tagFollow)) return kMarkupEndTag;
   if (next(gDelims.stago, tagFollow)) return kMarkupStartTag;
   return kMarkupData;
+}
+
+}  // namespace
+
+PVInt32 classifyNext() {
+  if (!validating() || gOmitTag) {
+    if (gPendingEndTag != kNoElement || gImpliedEndRequest) return kMarkupEndTag;
+    if (gPendingStart != kNoElement || gPendingImpliedStart != kNoElement) return kMarkupStartTag;
+    if (pendingEntity()) return kMarkupEntityRef;
+  } else if (gImpliedEndRequest) {
+    return kMarkupEndTag;
+  }
+  if (imp().pollInput)
+    while (imp().pollInput() == 14) {
+    }
+  PVInt32 c = peekChar();
+  if (c == kEndOfInput) return kMarkupEndOfInput;
+  if (c == kEntityEnd) return kMarkupEntityEnd;
+  if (expandShortRefAhead(c)) return kMarkupEntityRef;
+  if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
+  return classifyMarkupAt(c);
 }
 
 // ---- Start tags ----
