@@ -968,19 +968,30 @@ bool readData(bool heldLf) {
     const std::size_t room = std::min(kDataRunSize, kDataBufferSize - buffer.size());
     std::size_t taken = 0;
     bool blocked = false;  // the next character is one no run takes: look at it at once
-    if (!shortRefs) taken = readDataRun(buffer.end(), room, nullptr, &blocked);
-    else if (transitionDone && !pendingBeforeNext() && !shortRefMayBeginAt(peekChar()))
-      taken = readDataRun(buffer.end(), room, shortRefDataStops());
+    // The next character and whether a delimiter may begin there, where a
+    // run under a map asked before taking nothing: asked once, not again.
+    bool askedBeforeRun = false, delimiterMayBegin = false;
+    PVInt32 next = kEndOfInput;
+    if (!shortRefs) {
+      taken = readDataRun(buffer.end(), room, nullptr, &blocked);
+    } else if (transitionDone && !pendingBeforeNext()) {
+      next = peekChar();
+      delimiterMayBegin = shortRefMayBeginAt(next);
+      askedBeforeRun = true;
+      if (!delimiterMayBegin) taken = readDataRun(buffer.end(), room, shortRefDataStops());
+    }
     if (taken > 0) {
       buffer.took(taken);
       afterCharacter();
       if (!blocked) continue;
+      askedBeforeRun = false;
     }
-    PVInt32 c = peekChar();
+    PVInt32 c = askedBeforeRun ? next : peekChar();
     if (c < 0) break;
     // Under a short-reference map only a character that may begin markup or
     // a delimiter (or a pending tag) needs the whole classification.
-    const bool ask = (c < 256 && mayBeginMarkup(c)) || (shortRefs && (pendingBeforeNext() || shortRefMayBeginAt(c)));
+    const bool ask = (c < 256 && mayBeginMarkup(c)) ||
+                     (shortRefs && (pendingBeforeNext() || (askedBeforeRun ? delimiterMayBegin : shortRefMayBeginAt(c))));
     if (ask && !shortRefs && tagOpenEndsData(c)) break;
     if (ask) {
       const bool pending = pendingBeforeNext();
