@@ -383,7 +383,7 @@ PVInt32 classifyNext() {
   PVInt32 c = peekChar();
   if (c == kEndOfInput) return kMarkupEndOfInput;
   if (c == kEntityEnd) return kMarkupEntityEnd;
-  if (expandShortRefAhead(c)) return kMarkupEntityRef;
+  if (gShortRefMapsDeclared && expandShortRefAhead(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   return classifyMarkupAt(c);
 }
@@ -530,7 +530,7 @@ bool startNextElement(ElementId element, bool explicitStart) {
   gExplicitStart = explicitStart;
   gElementEntityDepths.push_back(openEntityDepth());
   imp().startElement(element, list, emptyTag, implied);
-  shortRefElementStarted(element, nameOf(element));
+  if (gShortRefMapsDeclared) shortRefElementStarted(element, nameOf(element));
   gAtRecordStart = true;
   if (em().wantsElementText && em().wantsElementText(element)) {
     gElementText.clear();
@@ -597,7 +597,7 @@ void parseElement(ElementId element, bool explicitStart) {
 
 void endCurrentElement(bool implied) {
   if (!gElementEntityDepths.empty()) gElementEntityDepths.pop_back();
-  shortRefElementEnded();
+  if (gShortRefMapsDeclared) shortRefElementEnded();
   if (implied || gImpliedEndRequest) {
     gImpliedEndRequest = false;
     imp().endElement(kNoElement, true);
