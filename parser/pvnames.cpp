@@ -196,13 +196,14 @@ PVInt32 findChar(const PVWChar* text, PVInt32 count, PVWChar c) {
 bool isSeparatorChar(PVInt32 c) { return c == 9 || c == 10 || c == 32 || c == 127; }
 
 bool skipWhitespace() {
-  bool report = currentContext() == kContextContent && gParserCallbacks.import.separatorWhitespace;
+  PVInt32 c = peekChar();
+  if (!isSeparatorChar(c)) return false;
+  // Content asks to be told of separators, in pieces.
+  const bool report = currentContext() == kContextContent && gParserCallbacks.import.separatorWhitespace;
   PVWChar piece[128];
   PVInt32 n = 0;
-  bool any = false;
-  for (PVInt32 c = peekChar(); isSeparatorChar(c); c = peekChar()) {
+  for (; isSeparatorChar(c); c = peekChar()) {
     c = getChar();
-    any = true;
     if (!report) continue;
     piece[n++] = static_cast<PVWChar>(c);
     if (n == 127) {
@@ -211,7 +212,7 @@ bool skipWhitespace() {
     }
   }
   if (report && n > 0) gParserCallbacks.import.separatorWhitespace(piece, n);
-  return any;
+  return true;
 }
 
 PVInt32 psStep() {
