@@ -122,7 +122,12 @@ void addExclusions(ElementId element) {
 }
 
 void recomputeExclusions() {
-  clearExclusions();
+  if (theStateStack.empty()) {
+    clearExclusions();
+    return;
+  }
+  // The list keeps its memory: only its ids are gathered again.
+  if (gExclusionList) gExclusionList->clear();
   for (const StateEntry& entry : theStateStack) addExclusions(entry.elementId);
 }
 

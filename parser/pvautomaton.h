@@ -43,7 +43,8 @@ extern bool gExclusionsInForce;
 PVInt32 dfaStepBeyondRows(PVInt32 state, ElementId symbol);
 // A transition that the state's row holds, nothing being excluded, is read
 // in place: most steps, asked at every tag and run of text.
-inline PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
+// -1 where the row holds no transition (dfaStep then looks further).
+inline PVInt32 dfaStepInRows(PVInt32 state, ElementId symbol) {
   const PVTransitionRows& rows = gTransitionRows;
   const std::size_t column = static_cast<std::size_t>(symbol + 2);
   if (!gExclusionsInForce && state >= 0 && symbol >= kPcdataSymbol && column < rows.width &&
@@ -55,7 +56,11 @@ inline PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
       return next;
     }
   }
-  return dfaStepBeyondRows(state, symbol);
+  return -1;
+}
+inline PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
+  const PVInt32 next = dfaStepInRows(state, symbol);
+  return next != -1 ? next : dfaStepBeyondRows(state, symbol);
 }
 bool stateAccepting(PVInt32 state);
 ElementId stateRequiredElement(PVInt32 state);

@@ -26,6 +26,8 @@
 namespace {
 
 constexpr std::size_t kDataBufferSize = 512;
+// The most units one run of data takes from the input at a time.
+constexpr std::size_t kDataRunSize = 256;
 
 // The start tag just read was an XML empty-element tag of an EMPTY element.
 bool gXmlEmptyElement = false;
@@ -332,22 +334,12 @@ PVInt32 markupKeyword() {
   return kKeywordNone;
 }
 
-PVInt32 classifyNext() {
-  if (!validating() || gOmitTag) {
-    if (gPendingEndTag != kNoElement || gImpliedEndRequest) return kMarkupEndTag;
-    if (gPendingStart != kNoElement || gPendingImpliedStart != kNoElement) return kMarkupStartTag;
-    if (pendingEntity()) return kMarkupEntityRef;
-  } else if (gImpliedEndRequest) {
-    return kMarkupEndTag;
-  }
-  if (imp().pollInput)
-    while (imp().pollInput() == 14) {
-    }
-  PVInt32 c = peekChar();
-  if (c == kEndOfInput) return kMarkupEndOfInput;
-  if (c == kEntityEnd) return kMarkupEntityEnd;
-  if (expandShortRefAhead(c)) return kMarkupEntityRef;
-  if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
+namespace {
+
+// The markup that the next character `c`, one that may begin markup, begins.
+// Kept out of line: inlined, its frame would be set up for every
+// classification, of plain data too.
+[[gnu::noinline]] PVInt32 classifyMarkupAt(PVInt32 c) {
   // Most delimiters differ from the next characters in their first or
   // second one: skip those without the full look-ahead. (The second is
   // looked at only where a delimiter begins with the first, as the full
@@ -375,6 +367,27 @@ PVInt32 classifyNext() {
   return kMarkupData;
 }
 
+}  // namespace
+
+PVInt32 classifyNext() {
+  if (!validating() || gOmitTag) {
+    if (gPendingEndTag != kNoElement || gImpliedEndRequest) return kMarkupEndTag;
+    if (gPendingStart != kNoElement || gPendingImpliedStart != kNoElement) return kMarkupStartTag;
+    if (pendingEntity()) return kMarkupEntityRef;
+  } else if (gImpliedEndRequest) {
+    return kMarkupEndTag;
+  }
+  if (imp().pollInput)
+    while (imp().pollInput() == 14) {
+    }
+  PVInt32 c = peekChar();
+  if (c == kEndOfInput) return kMarkupEndOfInput;
+  if (c == kEntityEnd) return kMarkupEntityEnd;
+  if (gShortRefMapsDeclared && expandShortRefAhead(c)) return kMarkupEntityRef;
+  if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
+  return classifyMarkupAt(c);
+}
+
 // ---- Start tags ----
 
 ElementId readStartTag(bool* xmlEmptyElement) {
@@ -389,7 +402,8 @@ ElementId readStartTag(bool* xmlEmptyElement) {
   AttrSpecList* list = nullptr;
   PVInt32 length = readName(gGenericId, foldGeneral());
   if (length > 0) {
-    std::u16string name(gGenericId, static_cast<std::size_t>(length));
+    // The name is used where readName put it, terminated: nothing else writes there.
+    const std::u16string_view name(gGenericId, static_cast<std::size_t>(length));
     bool firstTag = !gFirstTagDone;
     if ((firstTag || gNamespaceAware) && gXmlAttrList) {
       pauseTokenCapture();
@@ -397,14 +411,14 @@ ElementId readStartTag(bool* xmlEmptyElement) {
       scanXmlAttributes(gXmlAttrList);
       rollback();
       resumeTokenCapture();
-      if (firstTag) locateDocumentSchema(name.c_str(), gXmlAttrList);
+      if (firstTag) locateDocumentSchema(gGenericId, gXmlAttrList);
     }
     ElementId context = imp().topElement ? imp().topElement() : kNoElement;
-    element = findElementQualified(name.c_str(), context, true, gXmlAttrList);
+    element = findElementQualified(gGenericId, context, true, gXmlAttrList);
     if (firstTag && element >= 0 &&
         (!gDoctypeSeen || gNamespaceAware || (gDocumentElement < 0 && gDoctypeName && name == gDoctypeName)))
       gDocumentElement = element;
-    if (element == kNoElement) sgmlFatalError(4, sgmlFormatAux(42, name.c_str()).c_str());
+    if (element == kNoElement) sgmlFatalError(4, sgmlFormatAux(42, gGenericId).c_str());
     if (element == kRefusedElement) {
       popContext();
       pauseTokenCapture();
@@ -516,7 +530,7 @@ bool startNextElement(ElementId element, bool explicitStart) {
   gExplicitStart = explicitStart;
   gElementEntityDepths.push_back(openEntityDepth());
   imp().startElement(element, list, emptyTag, implied);
-  shortRefElementStarted(element, nameOf(element));
+  if (gShortRefMapsDeclared) shortRefElementStarted(element, nameOf(element));
   gAtRecordStart = true;
   if (em().wantsElementText && em().wantsElementText(element)) {
     gElementText.clear();
@@ -583,7 +597,7 @@ void parseElement(ElementId element, bool explicitStart) {
 
 void endCurrentElement(bool implied) {
   if (!gElementEntityDepths.empty()) gElementEntityDepths.pop_back();
-  shortRefElementEnded();
+  if (gShortRefMapsDeclared) shortRefElementEnded();
   if (implied || gImpliedEndRequest) {
     gImpliedEndRequest = false;
     imp().endElement(kNoElement, true);
@@ -614,14 +628,23 @@ void parseFragmentTop() {
 
 namespace {
 
-// The element an end tag names. Most end tags name the open element: its
-// name is compared before the names are looked up.
-ElementId endTagElement(const std::u16string& name) {
+// The element an end tag names (`name` is followed by a terminating 0).
+// Most end tags name the open element: its name is compared before the
+// names are looked up.
+ElementId endTagElement(std::u16string_view name) {
   if (!gNamespaceAware && !imp().elementStackEmpty()) {
     const ElementId open = imp().topElement();
     if (open >= 0 && name == nameOf(open)) return open;
   }
-  return findElementQualified(name.c_str(), kNoElement, true, gXmlAttrList);
+  return findElementQualified(name.data(), kNoElement, true, gXmlAttrList);
+}
+
+// An empty end tag ends the open element.
+bool endEmptyEndTag() {
+  if (!gShortTag) sgmlFatalError(65, sgmlAuxText(37));
+  if (imp().elementStackEmpty()) sgmlFatalError(3, sgmlAuxText(176));
+  gPendingEndTag = imp().topElement();
+  return true;
 }
 
 }  // namespace
@@ -654,16 +677,17 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   if (!consumeChars(gDelims.etago)) sgmlFatalError(65, sgmlFormatAux(170, gDelims.etago.c_str()).c_str());
   if (xmlSyntaxChecks() && !gElementEntityDepths.empty() && gElementEntityDepths.back() != openEntityDepth())
     sgmlFatalError(78, sgmlAuxText(210));
-  if (consumeChars(gDelims.tagc)) {
-    if (!gShortTag) sgmlFatalError(65, sgmlAuxText(37));
-    if (imp().elementStackEmpty()) sgmlFatalError(3, sgmlAuxText(176));
-    gPendingEndTag = imp().topElement();
-    return true;
-  }
+  // An empty end tag's close is looked for where no name begins, unless the
+  // syntax in force lets it begin a name: then it comes first.
+  const PVWChar tagc = gDelims.tagc.empty() ? 0 : gDelims.tagc[0];
+  const bool closeMayBeginName = tagc != u'>' && tagc != 0 && isXmlNameStart(tagc);
+  if (closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
   PVInt32 length = readName(gGenericId, foldGeneral());
+  if (length == 0 && !closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
   if (length == 0) sgmlFatalError(65, sgmlAuxText(36));
-  std::u16string name(gGenericId, static_cast<std::size_t>(length));
-  ElementId element = endTagElement(name);
+  // The name is used where readName put it, terminated: nothing else writes there.
+  const PVWChar* const name = gGenericId;
+  ElementId element = endTagElement(std::u16string_view(name, static_cast<std::size_t>(length)));
   skipWhitespace();
   bool closed = consumeChars(gDelims.tagc) != 0;
   if (!closed && !(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {
@@ -677,16 +701,16 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   }
   if (element < 0) {
     if (validating()) {
-      sgmlReport(4, sgmlFormatAux(42, name.c_str()).c_str(), kError);
+      sgmlReport(4, sgmlFormatAux(42, name).c_str(), kError);
       return false;
     }
-    sgmlNoteRefusedEnd(name.c_str());
+    sgmlNoteRefusedEnd(name);
     return false;
   }
   // An SGML end tag that closes no open element (such as one after an
   // element declared EMPTY) is an error; the tag is dropped and reading goes on.
   if (validating() && sgmlDocument() && imp().findOpenElement(element) < 0) {
-    sgmlReport(3, sgmlFormatAux(89, name.c_str()).c_str(), kError);
+    sgmlReport(3, sgmlFormatAux(89, name).c_str(), kError);
     return false;
   }
   gPendingEndTag = element;
@@ -903,10 +927,9 @@ public:
   void pop_back() { --size_; }
   void clear() { size_ = 0; }
   void push_back(PVWChar unit) { units_[size_++] = unit; }
-  void append(const PVWChar* text, std::size_t count) {
-    std::copy(text, text + count, units_ + size_);
-    size_ += count;
-  }
+  // A run is read to the end of the units, then counted in.
+  PVWChar* end() { return units_ + size_; }
+  void took(std::size_t count) { size_ += count; }
 
 private:
   PVWChar units_[kDataBufferSize];
@@ -937,28 +960,38 @@ bool readData(bool heldLf) {
   // With a short-reference map in force every character may begin a delimiter.
   bool shortRefs = shortRefMapInForce();
   for (;;) {
-    PVWChar run[256];
     // Under a short-reference map a run stops before anything a delimiter
     // may begin with (a line feed too when one begins at the record start),
     // and is taken only once the text transition is done, nothing is
     // pending and no delimiter may begin here, as a character at a time
-    // would find it.
-    const std::size_t room = std::min(std::size(run), kDataBufferSize - buffer.size());
+    // would find it. A run goes straight into the buffer.
+    const std::size_t room = std::min(kDataRunSize, kDataBufferSize - buffer.size());
     std::size_t taken = 0;
     bool blocked = false;  // the next character is one no run takes: look at it at once
-    if (!shortRefs) taken = readDataRun(run, room, nullptr, &blocked);
-    else if (transitionDone && !pendingBeforeNext() && !shortRefMayBeginAt(peekChar()))
-      taken = readDataRun(run, room, shortRefDataStops());
+    // The next character and whether a delimiter may begin there, where a
+    // run under a map asked before taking nothing: asked once, not again.
+    bool askedBeforeRun = false, delimiterMayBegin = false;
+    PVInt32 next = kEndOfInput;
+    if (!shortRefs) {
+      taken = readDataRun(buffer.end(), room, nullptr, &blocked);
+    } else if (transitionDone && !pendingBeforeNext()) {
+      next = peekChar();
+      delimiterMayBegin = shortRefMayBeginAt(next);
+      askedBeforeRun = true;
+      if (!delimiterMayBegin) taken = readDataRun(buffer.end(), room, shortRefDataStops());
+    }
     if (taken > 0) {
-      buffer.append(run, taken);
+      buffer.took(taken);
       afterCharacter();
       if (!blocked) continue;
+      askedBeforeRun = false;
     }
-    PVInt32 c = peekChar();
+    PVInt32 c = askedBeforeRun ? next : peekChar();
     if (c < 0) break;
     // Under a short-reference map only a character that may begin markup or
     // a delimiter (or a pending tag) needs the whole classification.
-    const bool ask = (c < 256 && mayBeginMarkup(c)) || (shortRefs && (pendingBeforeNext() || shortRefMayBeginAt(c)));
+    const bool ask = (c < 256 && mayBeginMarkup(c)) ||
+                     (shortRefs && (pendingBeforeNext() || (askedBeforeRun ? delimiterMayBegin : shortRefMayBeginAt(c))));
     if (ask && !shortRefs && tagOpenEndsData(c)) break;
     if (ask) {
       const bool pending = pendingBeforeNext();

@@ -38,37 +38,18 @@ std::u16string quantityText(PVInt32 n) {
   sgmlFatalError(code, sgmlFormatAux(textId, quantityText(limit).c_str()).c_str());
 }
 
-// ASCII characters that continue a name, and decimal digits: the runs the
-// name readers take from the input in one call.
-const PVAsciiSet& asciiNameChars() {
-  static const PVAsciiSet set = [] {
-    PVAsciiSet chars;
-    for (PVInt32 c = 0; c < 128; ++c)
-      if (isXmlNameChar(c)) chars.Add(c);
-    return chars;
-  }();
-  return set;
+// ASCII characters that continue a name, that may begin one, and decimal
+// digits: the runs the name readers take from the input in one call.
+PVAsciiSet asciiSetOf(bool (*member)(PVInt32)) {
+  PVAsciiSet chars;
+  for (PVInt32 c = 0; c < 128; ++c)
+    if (member(c)) chars.Add(c);
+  return chars;
 }
 
-const PVAsciiSet& asciiDigits() {
-  static const PVAsciiSet set = [] {
-    PVAsciiSet digits;
-    for (PVInt32 c = u'0'; c <= u'9'; ++c) digits.Add(c);
-    return digits;
-  }();
-  return set;
-}
-
-// ASCII characters that may begin a name.
-const PVAsciiSet& asciiNameStartChars() {
-  static const PVAsciiSet set = [] {
-    PVAsciiSet chars;
-    for (PVInt32 c = 0; c < 128; ++c)
-      if (isXmlNameStart(c)) chars.Add(c);
-    return chars;
-  }();
-  return set;
-}
+const PVAsciiSet kAsciiNameChars = asciiSetOf(isXmlNameChar);
+const PVAsciiSet kAsciiNameStartChars = asciiSetOf(isXmlNameStart);
+const PVAsciiSet kAsciiDigits = asciiSetOf([](PVInt32 c) { return c >= u'0' && c <= u'9'; });
 
 // Reads characters while accept holds, into buffer (limit characters at most).
 // Runs of ASCII characters are read in one call: the first character from
@@ -77,7 +58,7 @@ const PVAsciiSet& asciiNameStartChars() {
 // every ASCII character accept takes, so a run that ends before another
 // plain ASCII character ends the read.
 template <class Accept>
-PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool keepRaw,
+PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept,
                   const PVAsciiSet* run = nullptr, const PVAsciiSet* first = nullptr) {
   PVInt32 n = 0;
   bool runStopped = false;  // the last run ended before a character it does not take
@@ -87,7 +68,6 @@ PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool
       const std::size_t room = static_cast<std::size_t>(limit - n);
       bool endsBeforeAscii = false;
       const std::size_t taken = readAsciiRun(at, room, *run, n == 0 ? first : nullptr, &endsBeforeAscii);
-      if (keepRaw && gRawName) std::copy(at, at + taken, gRawName + n);
       if (fold)
         for (std::size_t i = 0; i < taken; ++i) at[i] = static_cast<PVWChar>(foldNameChar(at[i]));
       n += static_cast<PVInt32>(taken);
@@ -102,18 +82,14 @@ PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept, bool
     if (c > 0xFFFF) {
       // A character beyond the BMP (XML names allow U+10000-U+EFFFF) takes two units.
       if (n + 2 > limit) tooLong(1, 132, limit);
-      for (PVWChar unit : {static_cast<PVWChar>(0xD7C0 + (c >> 10)), static_cast<PVWChar>(0xDC00 | (c & 0x3FF))}) {
-        if (keepRaw && gRawName) gRawName[n] = unit;
+      for (PVWChar unit : {static_cast<PVWChar>(0xD7C0 + (c >> 10)), static_cast<PVWChar>(0xDC00 | (c & 0x3FF))})
         buffer[n++] = unit;
-      }
       continue;
     }
     if (n >= limit) tooLong(1, 132, limit);
-    if (keepRaw && gRawName) gRawName[n] = static_cast<PVWChar>(c);
     buffer[n++] = static_cast<PVWChar>(fold ? foldNameChar(c) : c);
   }
   buffer[n] = 0;
-  if (keepRaw && gRawName) gRawName[n] = 0;
   return n;
 }
 
@@ -147,18 +123,18 @@ void noteInternalParameterReference() { noteXmlSubsetViolation(208); }
 
 PVInt32 readName(PVWChar* buffer, bool fold) {
   return readWhile(buffer, gQuantity.namelen, fold,
-                   [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); }, true,
-                   &asciiNameChars(), &asciiNameStartChars());
+                   [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); },
+                   &kAsciiNameChars, &kAsciiNameStartChars);
 }
 
 PVInt32 readNumber(PVWChar* buffer) {
-  return readWhile(buffer, gQuantity.namelen, false, [](PVInt32 c, PVInt32) { return isSgmlDigit(c); }, false,
-                   &asciiDigits());
+  return readWhile(buffer, gQuantity.namelen, false, [](PVInt32 c, PVInt32) { return isSgmlDigit(c); },
+                   &kAsciiDigits);
 }
 
 PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit) {
-  return readWhile(buffer, limit, fold, [](PVInt32 c, PVInt32) { return isXmlNameChar(c); }, false,
-                   &asciiNameChars());
+  return readWhile(buffer, limit, fold, [](PVInt32 c, PVInt32) { return isXmlNameChar(c); },
+                   &kAsciiNameChars);
 }
 
 PVInt32 readNameTokenNamelen(PVWChar* buffer, bool fold) { return readNameToken(buffer, fold, gQuantity.namelen); }
@@ -170,8 +146,7 @@ PVInt32 readKeyword(PVWChar* buffer) {
                      bool lower = c >= u'a' && c <= u'z';
                      gKeywordFolded = gKeywordFolded || lower;
                      return lower || (c >= u'A' && c <= u'Z');
-                   },
-                   false);
+                   });
 }
 
 bool lastKeywordWasFolded() { return gKeywordFolded; }
@@ -221,13 +196,14 @@ PVInt32 findChar(const PVWChar* text, PVInt32 count, PVWChar c) {
 bool isSeparatorChar(PVInt32 c) { return c == 9 || c == 10 || c == 32 || c == 127; }
 
 bool skipWhitespace() {
-  bool report = currentContext() == kContextContent && gParserCallbacks.import.separatorWhitespace;
+  PVInt32 c = peekChar();
+  if (!isSeparatorChar(c)) return false;
+  // Content asks to be told of separators, in pieces.
+  const bool report = currentContext() == kContextContent && gParserCallbacks.import.separatorWhitespace;
   PVWChar piece[128];
   PVInt32 n = 0;
-  bool any = false;
-  for (PVInt32 c = peekChar(); isSeparatorChar(c); c = peekChar()) {
+  for (; isSeparatorChar(c); c = peekChar()) {
     c = getChar();
-    any = true;
     if (!report) continue;
     piece[n++] = static_cast<PVWChar>(c);
     if (n == 127) {
@@ -236,7 +212,7 @@ bool skipWhitespace() {
     }
   }
   if (report && n > 0) gParserCallbacks.import.separatorWhitespace(piece, n);
-  return any;
+  return true;
 }
 
 PVInt32 psStep() {
@@ -470,7 +446,7 @@ bool readsAsOneName(std::u16string_view name) {
   if (name.empty() || name.size() >= static_cast<std::size_t>(gQuantity.namelen)) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     const PVWChar c = name[i];
-    const bool accepted = c < 128 ? (i == 0 ? asciiNameStartChars() : asciiNameChars()).Has(c)
+    const bool accepted = c < 128 ? (i == 0 ? kAsciiNameStartChars : kAsciiNameChars).Has(c)
                                   : !(c >= 0xD800 && c <= 0xDFFF) && (i == 0 ? isXmlNameStart(c) : isXmlNameChar(c));
     if (!accepted) return false;
   }
@@ -489,10 +465,8 @@ bool takeShortRefReference() {
   const std::size_t n = name->size();
   for (std::size_t i = 0; i < n; ++i) {
     const PVWChar c = (*name)[i];
-    if (gRawName) gRawName[i] = c;
     gEntityName[i] = fold ? static_cast<PVWChar>(foldNameChar(c)) : c;
   }
-  if (gRawName) gRawName[n] = 0;
   gEntityName[n] = 0;
   return true;
 }
@@ -552,7 +526,7 @@ PVInt32 referenceParameterEntity(PVWChar* buffer) {
     return -1;
   }
   PVInt32 n = readWhile(gEntityName, gQuantity.namelen, foldEntity(),
-                        [](PVInt32 c, PVInt32 i) { return i == 0 ? isXmlNameStart(c) : isXmlNameChar(c); }, false);
+                        [](PVInt32 c, PVInt32 i) { return i == 0 ? isXmlNameStart(c) : isXmlNameChar(c); });
   if (n >= gQuantity.namelen) tooLong(19, 133, gQuantity.namelen - 1);
   PVInt32 c = getChar();
   if (c != gDelims.refc[0]) {
@@ -593,7 +567,7 @@ PVInt32 readCharacterReference(PVWChar* buffer) {
   bool named = false;
   if (hex) {
     text[0] = u'x';
-    readWhile(text + 1, gQuantity.namelen - 1, false, [](PVInt32 c, PVInt32) { return isHexDigit(c); }, false);
+    readWhile(text + 1, gQuantity.namelen - 1, false, [](PVInt32 c, PVInt32) { return isHexDigit(c); });
   } else {
     unnextChar(c3);
     named = readName(text, foldGeneral()) > 0;

@@ -56,7 +56,6 @@ PVWChar* gPublicId = nullptr;
 PVWChar* gSystemId = nullptr;
 PVWChar* gDoctypeName = nullptr;
 PVWChar* gName = nullptr;
-PVWChar* gRawName = nullptr;
 PVWChar* gGenericId = nullptr;
 PVWChar* gEntityName = nullptr;
 PVWChar* gSgmlKeyword = nullptr;
@@ -82,7 +81,7 @@ std::size_t piSize() { return static_cast<std::size_t>(gQuantity.pilen) + 1; }
 const SizedBuffer kBuffers[] = {
     {&gTheLiteralStr, "gTheLiteralStr", literalSize}, {&gPublicId, "public identifier", identifierSize},
     {&gSystemId, "system identifier", identifierSize}, {&gDoctypeName, "document type name", nameSize},
-    {&gName, "name", nameSize},                        {&gRawName, "raw name", nameSize},
+    {&gName, "name", nameSize},
     {&gGenericId, "generic identifier", nameSize},     {&gEntityName, "entity name", nameSize},
     {&gSgmlKeyword, "SGML keyword", nameSize},         {&gNotationName, "notation name", nameSize},
     {&gPiBuffer, "PI buffer", piSize},

@@ -68,7 +68,6 @@ extern PVWChar* gPublicId;       // LITLEN + 2
 extern PVWChar* gSystemId;       // LITLEN + 2
 extern PVWChar* gDoctypeName;    // NAMELEN + 1 each
 extern PVWChar* gName;
-extern PVWChar* gRawName;
 extern PVWChar* gGenericId;
 extern PVWChar* gEntityName;
 extern PVWChar* gSgmlKeyword;

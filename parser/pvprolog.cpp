@@ -331,14 +331,14 @@ PVInt32 readMarkedSectionStart(bool deliver) {
   if (dtd && inInternalSubset()) noteXmlSubsetViolation(211);
   pushContext(kContextDeclaration);
   if (!dtd) {
+    // The status keyword's "[" is the section's open: taken with it.
     if (!consumeChars(u"CDATA[")) sgmlFatalError(103, sgmlAuxText(183));
     status.literalBits = status.allBits = kSectionCdata;
-    unnextChar(u'[');
   } else {
     readDtdSectionStatus(status);
   }
   popContext();
-  if (!consumeChars(u"[")) sgmlFatalError(70, sgmlFormatAux(12, u"[").c_str());
+  if (dtd && !consumeChars(u"[")) sgmlFatalError(70, sgmlFormatAux(12, u"[").c_str());
   if (imp().markedSectionStart) imp().markedSectionStart(&status);
   PVInt32 bits = status.allBits;
   bool keepIgnore = gParseOptions.keepIgnore;

@@ -137,6 +137,8 @@ struct KnownAssociation {
 std::vector<std::optional<KnownAssociation>> gKnownAssociations;
 
 Association associationOf(ElementId element, std::u16string_view elementName) {
+  // Most document types associate no map with any element.
+  if (gAssociations.empty()) return {};
   const bool remembered = element >= 0 && static_cast<std::size_t>(element) < 0x8000;
   if (remembered && static_cast<std::size_t>(element) < gKnownAssociations.size()) {
     const auto& known = gKnownAssociations[static_cast<std::size_t>(element)];
@@ -207,6 +209,8 @@ void reportUndeclaredMap(std::u16string_view map) {
 
 }  // namespace
 
+bool gShortRefMapsDeclared = false;
+
 bool parseShortRefDelimiter(std::u16string_view literal, std::u16string& delimiter) {
   delimiter.clear();
   for (std::size_t i = 0; i < literal.size();) {
@@ -239,6 +243,7 @@ void declareShortRefMap(const std::u16string& name, std::vector<PVShortRef> entr
     return a.delimiter.size() > b.delimiter.size();
   });
   gMaps[name] = DeclaredMap(std::move(entries));
+  gShortRefMapsDeclared = true;
   gKnownAssociations.clear();
 }
 
@@ -343,11 +348,13 @@ PVShortRefTables currentShortRefs() {
 void installShortRefs(const PVShortRefTables& tables) {
   resetShortRefs();
   for (const PVShortRefMap& map : tables.maps) gMaps[map.name] = DeclaredMap(map.entries);
+  gShortRefMapsDeclared = !gMaps.empty();
   for (const auto& [element, map] : tables.associations) gAssociations[element] = map;
 }
 
 void resetShortRefs() {
   gMaps.clear();
+  gShortRefMapsDeclared = false;
   gAssociations.clear();
   gKnownAssociations.clear();
   gOpenMaps.clear();

@@ -34,6 +34,10 @@ void associateShortRefMap(std::u16string_view map, const std::u16string& element
 // USEMAP in the instance: the map for the current element from here on.
 void useShortRefMapHere(std::u16string_view map);
 
+// Whether the document type declares any map: without one no map is ever
+// in force, and the instance parser need not ask for one. Kept here.
+extern bool gShortRefMapsDeclared;
+
 // The element just started or ended; the map in force follows. The element
 // type's id serves to remember what its name is associated with.
 void shortRefElementStarted(ElementId element, std::u16string_view elementName);

@@ -207,7 +207,11 @@ bool closeAndMemberIfDone() {
   return true;
 }
 
-PVInt32 findTransition(ElementId symbol, bool noClimb) {
+namespace {
+
+// findTransition past the open element's own row. Kept out of line: inlined,
+// its frame would be set up for every search, the shortest too.
+[[gnu::noinline]] PVInt32 searchTransition(ElementId symbol, bool noClimb) {
   while (!theStateStack.empty()) {
     PVInt32 next = dfaStep(top().state, symbol);
     if (next != -1) return next;
@@ -248,6 +252,16 @@ PVInt32 findTransition(ElementId symbol, bool noClimb) {
     if (!closeAndMemberIfDone()) return -1;
   }
   return -1;
+}
+
+}  // namespace
+
+PVInt32 findTransition(ElementId symbol, bool noClimb) {
+  // Most searches end in the open element's row, taken here without the
+  // frame the whole search needs.
+  if (!theStateStack.empty())
+    if (const PVInt32 next = dfaStepInRows(top().state, symbol); next != -1) return next;
+  return searchTransition(symbol, noClimb);
 }
 
 // ---- Start and end ----

@@ -121,4 +121,39 @@ TEST(EventLogSgml, ContentErrorsCarryNumberSeverityAndPosition) {
   EXPECT_EQ(log.FatalCode(), 105);
 }
 
+// End tags: named, empty (closing the open element), and malformed ones,
+// each with what it gives in SGML and in XML.
+TEST(EventLogSgml, EndTagForms) {
+  const std::string memo =
+      "<!DOCTYPE memo [<!ELEMENT memo - - (to, body)><!ELEMENT to - - (#PCDATA)>"
+      "<!ELEMENT body - - (#PCDATA|em)*><!ELEMENT em - - (#PCDATA)>]>\n";
+  struct Case {
+    std::string document;
+    bool validating;
+    std::vector<std::string> esis;  // for a document read to its end
+    PVInt32 fatalCode;              // 0: read to the end
+    std::string message;            // the start of the first message
+  };
+  const Case cases[] = {
+      {memo + "<memo><to>Ann</><body>A <em>b</> c</body  ></>", true,
+       {"(memo", "(to", "-Ann", ")to", "(body", "-A ", "(em", "-b", ")em", "- c", ")body", ")memo", "C"}, 0, ""},
+      {"<?xml version=\"1.0\"?>\n<a><b>x</b ></a>", false, {"?xml version=\"1.0\"", "(a", "(b", "-x", ")b", ")a", "C"}, 0, ""},
+      {"<?xml version=\"1.0\"?>\n<a><b>x</></a>", false, {}, 65, "65 3 32:"},
+      {"<?xml version=\"1.0\"?>\n<a><b>x</ b></a>", false, {}, 65, "65 3 31:"},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log(PVEventLog::kEsis);
+    const bool read = log.Parse(c.document, nullptr, c.validating);
+    EXPECT_EQ(log.FatalCode(), c.fatalCode) << c.document;
+    if (c.fatalCode == 0) {
+      EXPECT_TRUE(read) << c.document;
+      EXPECT_EQ(log.Lines(), c.esis) << c.document;
+      EXPECT_TRUE(log.Messages().empty()) << c.document << ": " << log.Messages().front();
+    } else {
+      ASSERT_FALSE(log.Messages().empty()) << c.document;
+      EXPECT_EQ(log.Messages().front().rfind(c.message, 0), 0u) << log.Messages().front();
+    }
+  }
+}
+
 }  // namespace

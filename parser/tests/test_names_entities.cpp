@@ -52,7 +52,6 @@ TEST_F(NamesTest, NamesFollowTheDefaultDeclaration) {
   skipWhitespace();
   readName(gName, true);
   EXPECT_EQ(std::u16string(gName), u"TITLE");
-  EXPECT_EQ(std::u16string(gRawName), u"Title");
 }
 
 // A name read in runs goes on past the characters a run leaves to getChar
