@@ -11,13 +11,15 @@ PVInt16 PVTableAttributeIds::Find(PVDocType* docType, PVInt16 element, const PVW
   }
   if (byElement_.size() <= std::size_t(element)) byElement_.resize(std::size_t(element) + 1);
   std::vector<Kept>& kept = byElement_[std::size_t(element)];
+  const PVInt16 first = docType->FirstAttributeId(element);
   const PVInt32 attributes = docType->GetAttributeCount(element);
   Kept* entry = FindKept(kept, name);
   if (!entry) {
-    kept.push_back({std::u16string(name), name, attributes, docType->AttributeIdByName(name, element, false)});
+    kept.push_back({std::u16string(name), name, first, attributes, docType->AttributeIdByName(name, element, false)});
     return kept.back().id;
   }
-  if (entry->attributes != attributes) {
+  if (entry->first != first || entry->attributes != attributes) {
+    entry->first = first;
     entry->attributes = attributes;
     entry->id = docType->AttributeIdByName(name, element, false);
   }
