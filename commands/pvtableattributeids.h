@@ -12,9 +12,9 @@ class PVDocType;
 // time it lays its table out, and every table of a document asks the same
 // names of the same element types. Kept ids are listed by element type, for
 // one document type (another one empties the list); a kept id holds while
-// its element type keeps where its attributes start and how many it has
-// (an attribute added to one type moves the ids of the types after it).
-// Grids of one layout share one list.
+// its element type keeps where its attributes start (an attribute added to
+// one type moves the ids of the types after it), a name not found while the
+// type keeps its number of attributes. Grids of one layout share one list.
 class PVTableAttributeIds {
 public:
   PVInt16 Find(PVDocType* docType, PVInt16 element, const PVWChar* name);
