@@ -101,8 +101,12 @@ private:
   mutable PVTableCellInfo info_;
 };
 
+// A grid record is known by the very name pointer its class answers with,
+// so the look-up compares no texts (the grids ask for every cell).
 CellInfoProperty* cellInfoProperty(const PVNode* node) {
-  return static_cast<CellInfoProperty*>(node->FindProperty(CellInfoProperty::kName));
+  for (PVNodeProperty* p = node->GetFirstProperty(); p; p = p->GetNext())
+    if (p->GetName() == CellInfoProperty::kName) return static_cast<CellInfoProperty*>(p);
+  return nullptr;
 }
 
 PVUInt64 nextGridSerial() {

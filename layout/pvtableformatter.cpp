@@ -183,6 +183,9 @@ PVTableCellBlock* PVTableFormatter::MakeCell(PVCellBox& cell, PVInt32 row, PVInt
 // ---- measuring and laying out the cells
 
 void PVTableFormatter::MeasureCells(PVStyleStateStack& states, bool keep) {
+  // The columns of a CALS table in its fixed layout take their widths from
+  // the colspecs alone: its cells' extents would not be used.
+  const bool measure = table_->ColumnsDependOnContent();
   for (const RowEntry& row : rows_) {
     table_->SetRowRecord(row.index, row.record);
     bool rowPushed = false;
@@ -194,6 +197,7 @@ void PVTableFormatter::MeasureCells(PVStyleStateStack& states, bool keep) {
       PVTableQueries::CellWidth(cell, &value, &unit);
       table_->SetCellSpec(row.index, cell.firstColumn, unit == 1 ? value * display_.xScale : value,
                           unit == 1 ? kWidthFixed : unit == 2 || unit == 3 ? kWidthPercent : kWidthAutomatic);
+      if (!measure) return;
       if (keep && cell.minimumWidth >= 0 && cell.maximumWidth >= 0) {
         table_->SetCellExtents(row.index, cell.firstColumn, cell.minimumWidth, cell.maximumWidth);
         return;

@@ -42,18 +42,32 @@ bool valueComparesWithoutCase(const PVCssCondition& c, PVInt16 attribute, const 
   return type == kEntityNameTypes[0] || type == kEntityNameTypes[1] || type > kLastNonNameType;
 }
 
+// The document type's id of the condition's attribute on the element's type
+// (-1 for none). Names in any namespace keep their id per condition.
+PVInt16 attributeId(const PVCssCondition& condition, const PVNode* node, PVDocType& docType) {
+  const PVQName& name = condition.attribute;
+  const std::u16string& local = name.GetLocalName();
+  const PVInt16 element = node->GetElementId();
+  if (name.GetNamespace() != u"*")
+    return docType.AttributeIdByNamespaceAndName(name.GetNamespace().c_str(), local.c_str(), element, true);
+  PVCssCondition::KeptId& kept = condition.kept;
+  const PVInt16 first = docType.FirstAttributeId(element);
+  const PVInt32 attributes = docType.GetAttributeCount(element);
+  if (kept.docType != &docType || kept.element != element || kept.first != first || kept.attributes != attributes)
+    kept = {&docType, element, first, attributes, docType.AttributeIdByName(local.c_str(), element, true)};
+  return kept.id;
+}
+
 // The attribute's specified value or the document type's default; null when
 // it has neither. Undeclared attributes are asked of the element itself.
-const PVWChar* attributeValue(PVNode* node, const PVQName& name, const PVCssContext& context, PVInt16* id) {
+const PVWChar* attributeValue(PVNode* node, const PVCssCondition& condition, const PVCssContext& context,
+                              PVInt16* id) {
+  const PVQName& name = condition.attribute;
   PVDocType* docType = context.docType;
   const PVWChar* value = nullptr;
   *id = -1;
   if (docType) {
-    const std::u16string& local = name.GetLocalName();
-    *id = name.GetNamespace() == u"*"
-              ? docType->AttributeIdByName(local.c_str(), node->GetElementId(), true)
-              : docType->AttributeIdByNamespaceAndName(name.GetNamespace().c_str(), local.c_str(),
-                                                       node->GetElementId(), true);
+    *id = attributeId(condition, node, *docType);
     if (*id >= 0) {
       auto* element = static_cast<PVAttrElement*>(node);
       return element->GetValueOrDefault(*id, docType, &value) ? value : nullptr;
@@ -75,7 +89,7 @@ bool conditionsHold(const PVCssCompound& compound, const PVNode* node, const PVC
   PVNode* element = const_cast<PVNode*>(node);
   for (const PVCssCondition& c : compound.conditions) {
     PVInt16 attribute = -1;
-    const PVWChar* value = attributeValue(element, c.attribute, context, &attribute);
+    const PVWChar* value = attributeValue(element, c, context, &attribute);
     if (!value) return false;
     if (!c.value) continue;
     const std::u16string_view actual = pvU16View(value);

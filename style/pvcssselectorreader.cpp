@@ -145,14 +145,14 @@ const PVWChar* pvParseCssCompound(const PVWChar* text, const PVCssNamespaceMap& 
       }
       if (hadId) return text;
       hadId = true;
-      compound->conditions.push_back({PVQName::FromParts(u"", u"id"), std::move(id), false, true});
+      compound->conditions.push_back({PVQName::FromParts(u"", u"id"), std::move(id), false, true, {}});
       p = q;
     } else if (*p == u'.') {
       const PVWChar* q = p + 1;
       std::u16string name;
       if (hadClass || !scanCssName(&q, &name)) return text;
       hadClass = true;
-      compound->conditions.push_back({PVQName::FromParts(u"*", u"class"), std::move(name), false, false});
+      compound->conditions.push_back({PVQName::FromParts(u"*", u"class"), std::move(name), false, false, {}});
       p = q;
     } else if (*p == u':') {
       if (!startsNoCase(p + 1, u"first-child")) break;

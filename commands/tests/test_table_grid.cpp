@@ -7,6 +7,7 @@
 #include "base/pvheap.h"
 #include "base/pvfailure.h"
 #include "base/pvmessages.h"
+#include "commands/pvtableattributeids.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablerowfailure.h"
 #include "model/pvattrelement.h"
@@ -238,6 +239,27 @@ TEST(TableGrid, CalsEntriesInARowWithAnEntryTableAreNotEditableOneByOne) {
     EXPECT_EQ(std::u16string(row->GetDescription()), pvLoadMessage(4262));
     pvDiscardFailure(failure);
   }
+}
+
+// A kept attribute id follows its attribute when an attribute declared later
+// for a type whose attributes come first moves the ids after it.
+TEST(TableGrid, KeptAttributeIdsFollowAttributesAddedToAnEarlierType) {
+  auto document = Open("tables/cals.xml");
+  PVDocType& docType = *document->GetDocType();
+  const PVInt16 entry = docType.ElementIdByName(u"entry");
+  ASSERT_GE(entry, 0);
+  PVInt16 earlier = -1;
+  for (PVInt16 id = 0; id < docType.GetElementCount() && earlier < 0; ++id)
+    if (docType.GetAttributeCount(id) > 0 && docType.FirstAttributeId(id) < docType.FirstAttributeId(entry))
+      earlier = id;
+  ASSERT_GE(earlier, 0);
+  PVTableAttributeIds ids;
+  const PVInt16 before = ids.Find(&docType, entry, u"morerows");
+  ASSERT_GE(before, 0);
+  ASSERT_GE(docType.AddAttribute(earlier, u"added", 0, nullptr, 0, kPVDefaultImplied, nullptr, false, nullptr), 0);
+  const PVInt16 after = ids.Find(&docType, entry, u"morerows");
+  EXPECT_EQ(after, before + 1);
+  EXPECT_EQ(pvToUtf8(docType.AttributeName(after)), "morerows");
 }
 
 }  // namespace

@@ -103,6 +103,28 @@ TEST_F(Selectors, ConditionsAndSpecialNodes) {
   EXPECT_TRUE(Matches(u"$DOCUMENT", document_->GetRoot()));
 }
 
+// A condition keeps its attribute's id for the element type; an attribute
+// declared later moves the ids of the types whose attributes come after.
+TEST_F(Selectors, ConditionIdFollowsAttributesAddedLater) {
+  PVDocType& docType = *context_.docType;
+  const PVNode* p1 = Element(u"p", 1);
+  const PVNode* p3 = Element(u"p", 3);
+  const PVNode* em = Element(u"em");
+  ASSERT_LT(docType.FirstAttributeId(em->GetElementId()), docType.FirstAttributeId(p1->GetElementId()));
+  auto kind = Read(u"p[kind=\"x\"]");
+  auto lang = Read(u"p[lang]");
+  ASSERT_EQ(kind.size(), 1u);
+  ASSERT_EQ(lang.size(), 1u);
+  EXPECT_TRUE(kind[0]->Matches(p1, context_));
+  EXPECT_FALSE(lang[0]->Matches(p1, context_));
+  ASSERT_GE(docType.AddAttribute(em->GetElementId(), u"added", 0, nullptr, 0, kPVDefaultValue, u"a", false, nullptr),
+            0);
+  EXPECT_TRUE(kind[0]->Matches(p1, context_));
+  EXPECT_FALSE(lang[0]->Matches(p1, context_));
+  EXPECT_TRUE(lang[0]->Matches(p3, context_));
+  EXPECT_TRUE(Matches(u"em[added=\"a\"]", em));
+}
+
 // For "a > b c" the nearest ancestor b of c is taken; its parent is not a,
 // and the farther b (whose parent is a) is not tried.
 TEST_F(Selectors, DescendantMatchDoesNotBacktrack) {
