@@ -56,10 +56,11 @@ struct EntityState {
   PVInt64 expandedUnits = 0;
 };
 
-EntityState& es() {
-  static EntityState state;
-  return state;
-}
+// One parse at a time: the state is process-wide, and a plain global so that
+// each reference's look-ups reach it without a guard.
+EntityState gEntityState;
+
+inline EntityState& es() { return gEntityState; }
 
 // Counts the changes that may move or rename general definitions: sets made,
 // freed, added or sorted, definitions added, a set handed out for changing.
