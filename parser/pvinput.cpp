@@ -564,7 +564,11 @@ PVInt32 getChar() {
   src.left -= width;
   if (s.countPosition) ++s.position;
   if (s.countLines) ++s.column;
-  appendToCaptures(c);
+  // Inside a tag only its token is captured: its unit is stored here.
+  if (s.documentLevel && s.tokenCaptureOn && !s.textCaptureOn)
+    s.tokenCapture.AppendChar(c);
+  else
+    appendToCaptures(c);
   return c;
 }
 
