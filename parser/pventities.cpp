@@ -45,6 +45,10 @@ struct EntityState {
   std::vector<PVInt16> setStack{0};
   PVEntityDef lookup;
   std::array<PVEntityDef, 5> predefined;  // one look-up record for each predefined entity
+  // For each predefined entity, the count of set changes at which the sets
+  // held no definition of its name.
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  std::array<std::uint64_t, 5> predefinedUndeclaredAt{kNever, kNever, kNever, kNever, kNever};
   std::vector<PVEntityDef> open;
   bool pending = false;
   PVEntityDef* pendingRecord = nullptr;
@@ -559,13 +563,23 @@ PVEntityDef* holdInternalEntity(PVEntityDef& record, const PVWChar* name, PVInt3
 // The five entities every XML document knows without declaring them; SGML
 // documents (those that may omit tags) have none. Each has a record of its
 // own, so that references to them in turn do not make their records again.
-PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
-  if (gOmitTag || !name) return nullptr;
+// The index of the one `name` names, -1 for none.
+int predefinedEntityIndex(const PVWChar* name) {
+  if (gOmitTag || !name) return -1;
   const std::u16string_view wanted(name);
   for (std::size_t i = 0; i < std::size(kPredefinedEntities); ++i)
-    if (kPredefinedEntities[i].name == wanted)
-      return holdInternalEntity(es().predefined[i], name, kEntityInternalText, false, kPredefinedEntities[i].text);
-  return nullptr;
+    if (kPredefinedEntities[i].name == wanted) return static_cast<int>(i);
+  return -1;
+}
+
+PVEntityDef* holdPredefinedEntity(int index, const PVWChar* name) {
+  const auto i = static_cast<std::size_t>(index);
+  return holdInternalEntity(es().predefined[i], name, kEntityInternalText, false, kPredefinedEntities[i].text);
+}
+
+PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
+  const int index = predefinedEntityIndex(name);
+  return index < 0 ? nullptr : holdPredefinedEntity(index, name);
 }
 
 }  // namespace
@@ -579,10 +593,17 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
     d = findParameterDefinition(name);
     set = s.parameters.get();
   } else {
+    // A definition of a predefined name wins over the predefined entity.
+    // Whether the sets hold one is asked once per change of the sets.
+    const int predefined = predefinedEntityIndex(name);
+    std::uint64_t* undeclaredAt = predefined < 0 ? nullptr : &s.predefinedUndeclaredAt[predefined];
+    if (undeclaredAt && *undeclaredAt == gGeneralSetChanges) return holdPredefinedEntity(predefined, name);
     EntityDefinitions* g = nullptr;
     d = findDefinition(name, &g);
-    if (!d)
-      if (PVEntityDef* predefined = lookupPredefinedEntity(name)) return predefined;
+    if (!d && undeclaredAt) {
+      *undeclaredAt = gGeneralSetChanges;
+      return holdPredefinedEntity(predefined, name);
+    }
     if (!d) d = findDefinition(u"#DEFAULT", &g);
     set = g;
   }
