@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <filesystem>
 #include <iterator>
@@ -38,6 +39,7 @@ constexpr std::size_t kSetStackLimit = 64;
 // multiply the input without end.
 constexpr PVInt64 kMaxEntityOpenings = 1000000;
 constexpr PVInt64 kMaxExpandedUnits = 64LL * 1024 * 1024;
+constexpr std::size_t kKeptOpenTextUnits = 16 * 1024;
 
 struct EntityState {
   std::unique_ptr<EntityDefinitions> parameters;
@@ -50,6 +52,13 @@ struct EntityState {
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
   std::array<std::uint64_t, 5> predefinedUndeclaredAt{kNever, kNever, kNever, kNever, kNever};
   std::vector<PVEntityDef> open;
+  // The names and internal texts of the open entities, one pair for each
+  // depth, kept from one opening to the next so that an opening copies into
+  // room it already has. A deque: its strings do not move as it grows.
+  struct OpenEntityCopies {
+    std::u16string name, text;
+  };
+  std::deque<OpenEntityCopies> openCopies;
   bool pending = false;
   PVEntityDef* pendingRecord = nullptr;
   PVInt32 declarationMark = -1;
@@ -566,6 +575,10 @@ PVEntityDef* holdInternalEntity(PVEntityDef& record, const PVWChar* name, PVInt3
 // The index of the one `name` names, -1 for none.
 int predefinedEntityIndex(const PVWChar* name) {
   if (gOmitTag || !name) return -1;
+  switch (name[0]) {  // most names are told apart by their first letter
+    case u'l': case u'g': case u'a': case u'q': break;
+    default: return -1;
+  }
   const std::u16string_view wanted(name);
   for (std::size_t i = 0; i < std::size(kPredefinedEntities); ++i)
     if (kPredefinedEntities[i].name == wanted) return static_cast<int>(i);
@@ -653,8 +666,10 @@ void openEntity(PVEntityDef* entity) {
   s.expandedUnits += entity->length;
   if (s.openings > kMaxEntityOpenings || s.expandedUnits > kMaxExpandedUnits)
     sgmlFatalError(202, sgmlAuxText(240));
+  if (s.openCopies.size() == s.open.size()) s.openCopies.emplace_back();
+  EntityState::OpenEntityCopies& copies = s.openCopies[s.open.size()];
   PVEntityDef entry;
-  entry.name = dupOrNull(entity->name);
+  if (entity->name) entry.name = copies.name.assign(entity->name).data();
   entry.kind = entity->kind;
   entry.parameter = entity->parameter;
   entry.external = entity->external;
@@ -672,11 +687,8 @@ void openEntity(PVEntityDef* entity) {
     entry.publicId = dupOrNull(entity->publicId);
     entry.systemId = dupOrNull(entity->systemId);
   } else {
-    std::size_t units = static_cast<std::size_t>(entity->length);
-    auto* copy = static_cast<PVWChar*>(sgmlAlloc(units * 2, "an entity literal"));
-    if (units) std::memcpy(copy, entity->text, units * 2);
-    entry.text = copy;
-    entry.ownsText = true;
+    const std::size_t units = static_cast<std::size_t>(entity->length);
+    entry.text = copies.text.assign(units ? static_cast<const PVWChar*>(entity->text) : u"", units).data();
   }
   s.open.push_back(entry);
   const PVEntityDef& top = s.open.back();
@@ -690,8 +702,14 @@ void openEntity(PVEntityDef* entity) {
 void closeEntity() {
   EntityState& s = es();
   if (s.open.empty()) return;
-  freeEntityDef(&s.open.back());
+  PVEntityDef& top = s.open.back();
+  top.name = nullptr;  // held by the depth's copies
+  if (!top.external) top.text = nullptr;
+  freeEntityDef(&top);
   s.open.pop_back();
+  // A long text's room is not kept for the openings to come.
+  std::u16string& text = s.openCopies[s.open.size()].text;
+  if (text.capacity() > kKeptOpenTextUnits) std::u16string().swap(text);
 }
 
 PVInt32 openEntityDepth() { return static_cast<PVInt32>(es().open.size()); }
