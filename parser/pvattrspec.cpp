@@ -102,6 +102,9 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
   const bool checkOnly = !validating() && quote && xmlSyntaxChecks();
   std::u16string checked;
   std::u16string& expanded = checkOnly ? checked : value;
+  // The checked copy is read only for the tokens' separators and the SDATA
+  // spans: without either it is not kept.
+  const bool keepExpanded = !checkOnly || tokenised || sdata;
   PVInt32 startDepth = openEntityDepth();
   // The SDATA entity being read, by its depth, and where its text began.
   PVInt32 sdataDepth = -1;
@@ -122,7 +125,7 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
   for (;;) {
     PVWChar run[256];
     if (const std::size_t n = quote && !runStopped ? readAsciiRun(run, std::size(run), plain) : 0) {
-      expanded.append(run, n);
+      if (keepExpanded) expanded.append(run, n);
       if (checkOnly && openEntityDepth() == startDepth) value.append(run, n);
       runStopped = n < std::size(run);
       continue;
@@ -162,7 +165,7 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
       }
       continue;
     }
-    pvAppendUtf16(expanded, static_cast<char32_t>(c));
+    if (keepExpanded) pvAppendUtf16(expanded, static_cast<char32_t>(c));
     if (checkOnly && atStartDepth) pvAppendUtf16(value, static_cast<char32_t>(c));
   }
 }

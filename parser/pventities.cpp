@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <filesystem>
 #include <iterator>
@@ -38,6 +39,7 @@ constexpr std::size_t kSetStackLimit = 64;
 // multiply the input without end.
 constexpr PVInt64 kMaxEntityOpenings = 1000000;
 constexpr PVInt64 kMaxExpandedUnits = 64LL * 1024 * 1024;
+constexpr std::size_t kKeptOpenTextUnits = 16 * 1024;
 
 struct EntityState {
   std::unique_ptr<EntityDefinitions> parameters;
@@ -45,7 +47,18 @@ struct EntityState {
   std::vector<PVInt16> setStack{0};
   PVEntityDef lookup;
   std::array<PVEntityDef, 5> predefined;  // one look-up record for each predefined entity
+  // For each predefined entity, the count of set changes at which the sets
+  // held no definition of its name.
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  std::array<std::uint64_t, 5> predefinedUndeclaredAt{kNever, kNever, kNever, kNever, kNever};
   std::vector<PVEntityDef> open;
+  // The names and internal texts of the open entities, one pair for each
+  // depth, kept from one opening to the next so that an opening copies into
+  // room it already has. A deque: its strings do not move as it grows.
+  struct OpenEntityCopies {
+    std::u16string name, text;
+  };
+  std::deque<OpenEntityCopies> openCopies;
   bool pending = false;
   PVEntityDef* pendingRecord = nullptr;
   PVInt32 declarationMark = -1;
@@ -56,10 +69,11 @@ struct EntityState {
   PVInt64 expandedUnits = 0;
 };
 
-EntityState& es() {
-  static EntityState state;
-  return state;
-}
+// One parse at a time: the state is process-wide, and a plain global so that
+// each reference's look-ups reach it without a guard.
+EntityState gEntityState;
+
+inline EntityState& es() { return gEntityState; }
 
 // Counts the changes that may move or rename general definitions: sets made,
 // freed, added or sorted, definitions added, a set handed out for changing.
@@ -558,13 +572,27 @@ PVEntityDef* holdInternalEntity(PVEntityDef& record, const PVWChar* name, PVInt3
 // The five entities every XML document knows without declaring them; SGML
 // documents (those that may omit tags) have none. Each has a record of its
 // own, so that references to them in turn do not make their records again.
-PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
-  if (gOmitTag || !name) return nullptr;
+// The index of the one `name` names, -1 for none.
+int predefinedEntityIndex(const PVWChar* name) {
+  if (gOmitTag || !name) return -1;
+  switch (name[0]) {  // most names are told apart by their first letter
+    case u'l': case u'g': case u'a': case u'q': break;
+    default: return -1;
+  }
   const std::u16string_view wanted(name);
   for (std::size_t i = 0; i < std::size(kPredefinedEntities); ++i)
-    if (kPredefinedEntities[i].name == wanted)
-      return holdInternalEntity(es().predefined[i], name, kEntityInternalText, false, kPredefinedEntities[i].text);
-  return nullptr;
+    if (kPredefinedEntities[i].name == wanted) return static_cast<int>(i);
+  return -1;
+}
+
+PVEntityDef* holdPredefinedEntity(int index, const PVWChar* name) {
+  const auto i = static_cast<std::size_t>(index);
+  return holdInternalEntity(es().predefined[i], name, kEntityInternalText, false, kPredefinedEntities[i].text);
+}
+
+PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
+  const int index = predefinedEntityIndex(name);
+  return index < 0 ? nullptr : holdPredefinedEntity(index, name);
 }
 
 }  // namespace
@@ -578,10 +606,17 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
     d = findParameterDefinition(name);
     set = s.parameters.get();
   } else {
+    // A definition of a predefined name wins over the predefined entity.
+    // Whether the sets hold one is asked once per change of the sets.
+    const int predefined = predefinedEntityIndex(name);
+    std::uint64_t* undeclaredAt = predefined < 0 ? nullptr : &s.predefinedUndeclaredAt[predefined];
+    if (undeclaredAt && *undeclaredAt == gGeneralSetChanges) return holdPredefinedEntity(predefined, name);
     EntityDefinitions* g = nullptr;
     d = findDefinition(name, &g);
-    if (!d)
-      if (PVEntityDef* predefined = lookupPredefinedEntity(name)) return predefined;
+    if (!d && undeclaredAt) {
+      *undeclaredAt = gGeneralSetChanges;
+      return holdPredefinedEntity(predefined, name);
+    }
     if (!d) d = findDefinition(u"#DEFAULT", &g);
     set = g;
   }
@@ -631,8 +666,10 @@ void openEntity(PVEntityDef* entity) {
   s.expandedUnits += entity->length;
   if (s.openings > kMaxEntityOpenings || s.expandedUnits > kMaxExpandedUnits)
     sgmlFatalError(202, sgmlAuxText(240));
+  if (s.openCopies.size() == s.open.size()) s.openCopies.emplace_back();
+  EntityState::OpenEntityCopies& copies = s.openCopies[s.open.size()];
   PVEntityDef entry;
-  entry.name = dupOrNull(entity->name);
+  if (entity->name) entry.name = copies.name.assign(entity->name).data();
   entry.kind = entity->kind;
   entry.parameter = entity->parameter;
   entry.external = entity->external;
@@ -650,11 +687,8 @@ void openEntity(PVEntityDef* entity) {
     entry.publicId = dupOrNull(entity->publicId);
     entry.systemId = dupOrNull(entity->systemId);
   } else {
-    std::size_t units = static_cast<std::size_t>(entity->length);
-    auto* copy = static_cast<PVWChar*>(sgmlAlloc(units * 2, "an entity literal"));
-    if (units) std::memcpy(copy, entity->text, units * 2);
-    entry.text = copy;
-    entry.ownsText = true;
+    const std::size_t units = static_cast<std::size_t>(entity->length);
+    entry.text = copies.text.assign(units ? static_cast<const PVWChar*>(entity->text) : u"", units).data();
   }
   s.open.push_back(entry);
   const PVEntityDef& top = s.open.back();
@@ -668,8 +702,14 @@ void openEntity(PVEntityDef* entity) {
 void closeEntity() {
   EntityState& s = es();
   if (s.open.empty()) return;
-  freeEntityDef(&s.open.back());
+  PVEntityDef& top = s.open.back();
+  top.name = nullptr;  // held by the depth's copies
+  if (!top.external) top.text = nullptr;
+  freeEntityDef(&top);
   s.open.pop_back();
+  // A long text's room is not kept for the openings to come.
+  std::u16string& text = s.openCopies[s.open.size()].text;
+  if (text.capacity() > kKeptOpenTextUnits) std::u16string().swap(text);
 }
 
 PVInt32 openEntityDepth() { return static_cast<PVInt32>(es().open.size()); }

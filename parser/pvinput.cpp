@@ -11,6 +11,7 @@
 #include "platform/text/pvutf.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <iterator>
@@ -46,8 +47,15 @@ public:
   void Append(const PVWChar* run, std::size_t count) {
     if (size_ >= kTokenCaptureLimit) return;
     count = std::min(count, kTokenCaptureLimit - size_);
-    std::copy(run, run + count, units_ + size_);
+    PVWChar* const to = units_ + size_;
     size_ += count;
+    // Most runs of a tag are a name or a delimiter: a few units, copied
+    // here rather than through a call.
+    if (count > kShortRun) {
+      std::copy(run, run + count, to);
+      return;
+    }
+    for (std::size_t i = 0; i < count; ++i) to[i] = run[i];
   }
   // A character as getChar gives it: the end of input or of an entity is kept as a 0.
   void AppendChar(PVInt32 c) {
@@ -66,9 +74,12 @@ public:
   }
 
 private:
+  static constexpr std::size_t kShortRun = 16;
   PVWChar units_[kTokenCaptureLimit + 2];
   std::size_t size_ = 0;
 };
+
+constexpr std::size_t kContextStackSize = 20;
 
 struct InputState {
   std::vector<Source> stack;
@@ -88,12 +99,13 @@ struct InputState {
   bool textCaptureOn = false;
   std::u16string textCapture;
   PVInt32 context = kContextContent;
-  std::vector<PVInt32> contexts;
-  std::size_t contextDepth = 0;  // may exceed the 20 entries kept
+  // The contexts under the current one, from the outermost: the first
+  // kContextStackSize are kept.
+  std::array<PVInt32, kContextStackSize> contexts{};
+  std::size_t contextDepth = 0;  // may exceed the entries kept
   PVInt32 phase = kPhaseNone;
 };
 
-constexpr std::size_t kContextStackSize = 20;
 
 // One parse at a time: the state is process-wide, and a plain global so that
 // the per-character paths reach it without a guard.
@@ -175,7 +187,7 @@ void feedCaptures(PVInt32 c) {
 }
 
 // What feedCaptures does for each of a run of characters of the basic plane.
-void feedCapturesRun(const PVWChar* run, std::size_t count) {
+inline void feedCapturesRun(const PVWChar* run, std::size_t count) {
   InputState& s = in();
   if (s.tokenCaptureOn) s.tokenCapture.Append(run, count);
   if (s.textCaptureOn) s.textCapture.append(run, count);
@@ -464,6 +476,13 @@ inline PVInt32 plainAhead(const InputState& s, std::size_t& width) {
   const Source& src = s.stack.back();
   const PVUInt8* p = src.position;
   PVInt32 c;
+  // UTF-8, the encoding of nearly every document, is tried first.
+  if (src.encoding == kEncodingUtf8) {
+    if (src.left == 0 || p[0] >= 0x80) return -1;
+    width = 1;
+    c = p[0];
+    return c == 13 || c == 26 ? -1 : c;
+  }
   switch (src.encoding) {
     case kEncodingUtf16LE:
       if (src.left < 2 || (p[1] & 0xF8) == 0xD8) return -1;
@@ -473,11 +492,6 @@ inline PVInt32 plainAhead(const InputState& s, std::size_t& width) {
     case kEncodingUtf16BE:
     case kEncodingCodePoints:
       return -1;
-    case kEncodingUtf8:
-      if (src.left == 0 || p[0] >= 0x80) return -1;
-      width = 1;
-      c = p[0];
-      break;
     default:
       if (src.left == 0) return -1;
       width = 1;
@@ -496,7 +510,12 @@ inline void noteTaken(InputState& s, PVInt32 c) {
 
 }  // namespace
 
-PVInt32 getChar() {
+namespace {
+
+// getChar for everything but a plain character other than a line feed taken
+// in place: characters pushed back, decoding, record ends, the ends of
+// sources, line feeds and the recording of a rollback.
+[[gnu::noinline]] PVInt32 getCharAnyWay() {
   InputState& s = in();
   PVInt32 c;
   std::size_t width = 0;
@@ -504,7 +523,6 @@ PVInt32 getChar() {
     c = s.pushback.back();
     s.pushback.pop_back();
   } else if ((c = plainAhead(s, width)) >= 0) {
-    // The common case taken in place: what rawRead would do for it.
     Source& src = s.stack.back();
     src.position += width;
     src.left -= width;
@@ -526,6 +544,34 @@ PVInt32 getChar() {
   return c;
 }
 
+[[gnu::noinline]] PVInt32 peekCharAnyWay() {
+  PVInt32 c = getChar();
+  unnextChar(c);
+  return c;
+}
+
+}  // namespace
+
+PVInt32 getChar() {
+  // The common case taken in place: what rawRead and noteTaken would do for
+  // it, with nothing else in the way.
+  InputState& s = in();
+  std::size_t width = 0;
+  const PVInt32 c = s.pushback.empty() && !s.recording ? plainAhead(s, width) : -1;
+  if (c < 0 || c == 10) return getCharAnyWay();
+  Source& src = s.stack.back();
+  src.position += width;
+  src.left -= width;
+  if (s.countPosition) ++s.position;
+  if (s.countLines) ++s.column;
+  // Inside a tag only its token is captured: its unit is stored here.
+  if (s.documentLevel && s.tokenCaptureOn && !s.textCaptureOn)
+    s.tokenCapture.AppendChar(c);
+  else
+    appendToCaptures(c);
+  return c;
+}
+
 PVInt32 peekChar() {
   // A pushed-back character is the next one, and a plain one of the current
   // source is looked at in place: reading and pushing it back again would
@@ -534,9 +580,7 @@ PVInt32 peekChar() {
   if (!s.pushback.empty()) return s.pushback.back();
   std::size_t width = 0;
   if (const PVInt32 plain = plainAhead(s, width); plain >= 0) return plain;
-  PVInt32 c = getChar();
-  unnextChar(c);
-  return c;
+  return peekCharAnyWay();
 }
 
 namespace {
@@ -583,18 +627,30 @@ inline PVInt32 decodeAt(PVInt32 encoding, const PVUInt8* p, std::size_t left, st
 
 }  // namespace
 
+namespace {
+
+// The bytes that stand for no character of their own in a bytewise
+// encoding: CR and Ctrl-Z, and in UTF-8 every byte above ASCII.
+using ByteTable = std::array<bool, 256>;
+constexpr ByteTable notPlainBytes(bool utf8) {
+  ByteTable table{};
+  table[13] = table[26] = true;
+  for (std::size_t b = 0x80; b < 256; ++b) table[b] = utf8;
+  return table;
+}
+constexpr ByteTable kNotPlainUtf8 = notPlainBytes(true), kNotPlainSingleByte = notPlainBytes(false);
+
+}  // namespace
+
 std::size_t peekPlainAhead(PVInt32* out, std::size_t max) {
   const InputState& s = in();
   if (!s.pushback.empty() || s.stack.empty()) return 0;
   const Source& src = s.stack.back();
   if (!(src.encoding <= kEncodingLatin1 || src.encoding == kEncodingUtf8)) return 0;
+  const ByteTable& notPlain = src.encoding == kEncodingUtf8 ? kNotPlainUtf8 : kNotPlainSingleByte;
   const std::size_t n = std::min(max, src.left);
   std::size_t i = 0;
-  for (; i < n; ++i) {
-    const PVUInt8 byte = src.position[i];
-    if (byte == 13 || byte == 26 || (byte >= 0x80 && src.encoding == kEncodingUtf8)) break;
-    out[i] = byte;
-  }
+  for (; i < n && !notPlain[src.position[i]]; ++i) out[i] = src.position[i];
   return i;
 }
 
@@ -754,6 +810,7 @@ namespace {
 // The byte width of an ASCII character of the current source, 0 when its
 // encoding is not read in place.
 std::size_t asciiWidth(const Source& src) {
+  if (src.encoding == kEncodingUtf8) return 1;  // the common case, before the table
   switch (src.encoding) {
     case kEncodingUtf16LE: return 2;
     case kEncodingUtf16BE:
@@ -762,25 +819,33 @@ std::size_t asciiWidth(const Source& src) {
   }
 }
 
+// The lines and columns of n characters taken that hold a line feed.
+void countLinesOfRun(InputState& s, const PVWChar* chars, std::size_t n) {
+  RunLineCounter lines(s);
+  for (const PVWChar* c = chars; c != chars + n; ++c) lines.Take(*c);
+  if (s.detectRecordEnds) s.lfSeen = true;
+}
+
+void recordRun(InputState& s, const PVWChar* chars, std::size_t n) {
+  s.recorded.insert(s.recorded.end(), chars, chars + n);
+}
+
 // Takes the n ASCII characters `chars` (no CR, no Ctrl-Z) that stand at the
 // read position of the current source, keeping every count, record and
 // capture as getChar would for each. `mayHoldLineFeeds` is false where the
-// caller knows that none of them is a line feed.
-void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::size_t n, std::size_t width,
-                      bool mayHoldLineFeeds) {
+// caller knows that none of them is a line feed. Inlined: its callers take
+// a few characters at a time, and the call cost as much as the work.
+[[gnu::always_inline]] inline void takeAsciiInPlace(InputState& s, Source& src, const PVWChar* chars, std::size_t n,
+                                                    std::size_t width, bool mayHoldLineFeeds) {
   if (n == 0) return;
-  const PVWChar* const end = chars + n;
-  if (!mayHoldLineFeeds || std::find(chars, end, u'\n') == end) {
-    if (s.countLines) s.column += static_cast<PVInt32>(n);
-  } else {
-    RunLineCounter lines(s);
-    for (const PVWChar* c = chars; c != end; ++c) lines.Take(*c);
-    if (s.detectRecordEnds) s.lfSeen = true;
-  }
+  if (mayHoldLineFeeds && std::find(chars, chars + n, u'\n') != chars + n)
+    countLinesOfRun(s, chars, n);
+  else if (s.countLines)
+    s.column += static_cast<PVInt32>(n);
   src.position += n * width;
   src.left -= n * width;
   if (s.countPosition) s.position += static_cast<PVInt32>(n);
-  if (s.recording) s.recorded.insert(s.recorded.end(), chars, end);
+  if (s.recording) [[unlikely]] recordRun(s, chars, n);
   if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(chars, n);
 }
 
@@ -805,16 +870,18 @@ template <std::size_t Width>
 std::size_t scanAsciiRun(const PVUInt8* p, std::size_t available, PVWChar* out, const PVAsciiSet& accept,
                          const PVAsciiSet& first, PVInt32& stoppedAt) {
   stoppedAt = -1;
-  const PVAsciiSet* set = &first;
+  // The set's two words held apart, so that each character costs one test
+  // of a bit; the first character is tested against its own set.
+  const PVUInt64 low = accept.bits[0], high = accept.bits[1];
   for (std::size_t n = 0; n < available; ++n, p += Width) {
     if (Width == 2 && p[1] != 0) return n;
     const PVUInt8 c = p[0];
-    if (!set->Has(c)) {
+    const bool taken = n == 0 ? first.Has(c) : c < 128 && (((c < 64 ? low : high) >> (c & 63)) & 1);
+    if (!taken) {
       stoppedAt = c;
       return n;
     }
     out[n] = c;
-    set = &accept;
   }
   return available;
 }
@@ -845,18 +912,21 @@ PVInt32 takeAsciiText(std::u16string_view text) {
   if (!s.pushback.empty() || s.stack.empty()) return -1;
   Source& src = s.stack.back();
   const std::size_t width = asciiWidth(src);
-  if (width == 0 || text.size() > src.left / width) return -1;
+  if (width == 0 || text.size() * width > src.left) return -1;
+  const auto plainAscii = [](PVUInt32 c) { return c < 0x80 && c != 13 && c != 26; };
   const PVUInt8* p = src.position;
   bool lineFeeds = false;
   for (std::size_t i = 0; i < text.size(); ++i, p += width) {
     const PVWChar want = text[i];
-    if (want >= 0x80 || want == 13 || want == 26) return -1;
-    lineFeeds = lineFeeds || want == u'\n';
+    const bool same = p[0] == want && (width == 1 || p[1] == 0);
+    if (same && plainAscii(want)) {
+      lineFeeds = lineFeeds || want == u'\n';
+      continue;
+    }
     // Only a plain ASCII character differs for certain: CR reads as LF, and
     // other bytes may decode to anything.
-    const bool plain = p[0] < 0x80 && p[0] != 13 && p[0] != 26 && (width == 1 || p[1] == 0);
-    if (!plain) return -1;
-    if (p[0] != want) return 0;
+    if (!plainAscii(want) || !plainAscii(p[0]) || (width == 2 && p[1] != 0)) return -1;
+    return 0;
   }
   takeAsciiInPlace(s, src, text.data(), text.size(), width, lineFeeds);
   return 1;
@@ -976,7 +1046,7 @@ void discardTextCapture() {
 
 void pushContext(PVInt32 context) {
   InputState& s = in();
-  if (s.contextDepth < kContextStackSize) s.contexts.push_back(s.context);
+  if (s.contextDepth < kContextStackSize) s.contexts[s.contextDepth] = s.context;
   ++s.contextDepth;
   s.context = context;
 }
@@ -988,8 +1058,7 @@ PVInt32 popContext() {
   if (s.contextDepth >= kContextStackSize) {
     s.context = kContextNone;
   } else {
-    s.context = s.contexts.back();
-    s.contexts.pop_back();
+    s.context = s.contexts[s.contextDepth];
   }
   return static_cast<PVInt32>(s.contextDepth);
 }
@@ -1000,7 +1069,6 @@ std::size_t contextDepth() { return in().contextDepth; }
 void resetContexts() {
   InputState& s = in();
   s.context = kContextContent;
-  s.contexts.clear();
   s.contextDepth = 0;
   s.phase = kPhaseNone;
 }

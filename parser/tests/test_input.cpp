@@ -223,6 +223,74 @@ TEST_F(InputTest, AsciiRunsTellWhereTheyStopped) {
   }
 }
 
+// A text compared where it stands is taken only where each of its
+// characters is the plain ASCII one standing there; where a character could
+// read otherwise (CR, a byte above ASCII in UTF-8, Ctrl-Z, the end of the
+// source) the comparison is left to getChar. Taking leaves the counts that
+// getChar leaves; anything else takes nothing.
+TEST_F(InputTest, TextComparedInPlaceTakesOnlyPlainMatches) {
+  struct Case {
+    std::string bytes;
+    std::u16string_view text;
+    PVInt32 result;
+  };
+  const Case cases[] = {
+      {"</a>", u"</", 1},
+      {"a\nb;", u"a\nb", 1},
+      {"<a>", u"</", 0},
+      {"x\xC3\xA9", u"ab", 0},  // the first character differs for certain
+      {"\r\n", u"\n", -1},      // CR reads as a line feed
+      {"\xC3\xA9", u"e", -1},
+      {"a\x1A", u"a\x1A", -1},
+      {"ab", u"abc", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    closeAllInput();
+    pushBytes(c.bytes);
+    setUtf8Input();
+    EXPECT_EQ(takeAsciiText(c.text), c.result);
+    const PVInt32 line = sgmlCurrentLine(), column = sgmlCurrentColumn(), position = sgmlCurrentPosition();
+    closeAllInput();
+    pushBytes(c.bytes);
+    setUtf8Input();
+    for (std::size_t i = 0; c.result == 1 && i < c.text.size(); ++i) getChar();
+    EXPECT_EQ(line, sgmlCurrentLine());
+    EXPECT_EQ(column, sgmlCurrentColumn());
+    EXPECT_EQ(position, sgmlCurrentPosition());
+  }
+  closeAllInput();
+  pushBytes("ab");
+  unnextChar(getChar());
+  EXPECT_EQ(takeAsciiText(u"a"), -1);  // characters pushed back are no longer bytes
+}
+
+// Looking ahead in place gives the characters that stand as single bytes and
+// takes none of them.
+TEST_F(InputTest, PlainLookAheadStopsAtBytesThatAreNoCharacterOfTheirOwn) {
+  struct Case {
+    std::string bytes;
+    bool utf8;
+    std::u16string_view plain;
+  };
+  const Case cases[] = {
+      {"ab\rc", true, u"ab"},
+      {"a\x1A" "b", true, u"a"},
+      {"a\xC3\xA9", true, u"a"},
+      {"a\xE9", false, u"a\u00E9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    closeAllInput();
+    pushBytes(c.bytes);
+    if (c.utf8) setUtf8Input();
+    PVInt32 out[8];
+    const std::size_t n = peekPlainAhead(out, std::size(out));
+    EXPECT_EQ(std::u16string(out, out + n), c.plain);
+    EXPECT_EQ(sgmlCurrentPosition(), 0);
+  }
+}
+
 TEST_F(InputTest, ContextsDeeperThanTheStackPopBackToNone) {
   resetContexts();
   for (int i = 0; i < 22; ++i) pushContext(kContextTag);

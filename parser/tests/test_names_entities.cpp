@@ -147,6 +147,24 @@ TEST_F(EntityTest, UndeclaredNameFindsTheDefaultEntity) {
   EXPECT_EQ(std::u16string(e->name), u"zz");
 }
 
+// A predefined entity is found while no set defines its name, also when asked
+// again; a definition of the name made after it was asked for wins from then on.
+TEST_F(EntityTest, ADefinitionOfAPredefinedNameWinsOnceMade) {
+  declareTextEntity(u"org", false, u"Quenta Project", nullptr);
+  const auto textOf = [](const char16_t* name) {
+    PVEntityDef* e = lookupEntity(name, false);
+    return e ? std::u16string(static_cast<const char16_t*>(e->text), e->length) : u"(none)";
+  };
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(textOf(u"lt"), u"&#60;") << pass;
+    EXPECT_EQ(textOf(u"amp"), u"&#38;") << pass;
+  }
+  declareTextEntity(u"lt", false, u"less", nullptr);
+  EXPECT_EQ(textOf(u"lt"), u"less");
+  EXPECT_EQ(textOf(u"amp"), u"&#38;");
+  EXPECT_EQ(textOf(u"lt"), u"less");
+}
+
 // References in turn to the predefined, declared and parameter entities
 // each give their own entity, and a record a caller changed meanwhile is
 // made again, not handed on as it was left.
