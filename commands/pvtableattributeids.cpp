@@ -11,22 +11,9 @@ PVInt16 PVTableAttributeIds::Find(PVDocType* docType, PVInt16 element, const PVW
   }
   if (byElement_.size() <= std::size_t(element)) byElement_.resize(std::size_t(element) + 1);
   std::vector<Kept>& kept = byElement_[std::size_t(element)];
-  const PVInt16 first = docType->FirstAttributeId(element);
   Kept* entry = FindKept(kept, name);
-  if (!entry) {
-    kept.push_back({std::u16string(name), name, first, docType->GetAttributeCount(element),
-                    docType->AttributeIdByName(name, element, false)});
-    return kept.back().id;
-  }
-  // An attribute added to a type goes after its others: an id found moves
-  // only with the type's first id; a name not found may turn up once the
-  // type has more attributes.
-  if (entry->first != first || (entry->id < 0 && entry->attributes != docType->GetAttributeCount(element))) {
-    entry->first = first;
-    entry->attributes = docType->GetAttributeCount(element);
-    entry->id = docType->AttributeIdByName(name, element, false);
-  }
-  return entry->id;
+  if (!entry) entry = &kept.emplace_back(Kept{std::u16string(name), name, {}});
+  return entry->id.Find(*docType, element, name, false);
 }
 
 PVTableAttributeIds::Kept* PVTableAttributeIds::FindKept(std::vector<Kept>& kept, const PVWChar* name) {

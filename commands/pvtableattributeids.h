@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "model/pvkeptattributeid.h"
 
 #include <string>
 #include <vector>
@@ -11,10 +12,8 @@ class PVDocType;
 // none), kept once asked: a grid reads a few attributes of every cell each
 // time it lays its table out, and every table of a document asks the same
 // names of the same element types. Kept ids are listed by element type, for
-// one document type (another one empties the list); a kept id holds while
-// its element type keeps where its attributes start (an attribute added to
-// one type moves the ids of the types after it), a name not found while the
-// type keeps its number of attributes. Grids of one layout share one list.
+// one document type (another one empties the list), each as long as
+// PVKeptAttributeId holds it. Grids of one layout share one list.
 class PVTableAttributeIds {
 public:
   PVInt16 Find(PVDocType* docType, PVInt16 element, const PVWChar* name);
@@ -24,9 +23,7 @@ private:
     std::u16string name;
     // The pointer the name was last asked with.
     const PVWChar* askedAs;
-    PVInt16 first;
-    PVInt32 attributes;
-    PVInt16 id;
+    PVKeptAttributeId id;
   };
   static Kept* FindKept(std::vector<Kept>& kept, const PVWChar* name);
   const PVDocType* docType_ = nullptr;

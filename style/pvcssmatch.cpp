@@ -50,12 +50,7 @@ PVInt16 attributeId(const PVCssCondition& condition, const PVNode* node, PVDocTy
   const PVInt16 element = node->GetElementId();
   if (name.GetNamespace() != u"*")
     return docType.AttributeIdByNamespaceAndName(name.GetNamespace().c_str(), local.c_str(), element, true);
-  PVCssCondition::KeptId& kept = condition.kept;
-  const PVInt16 first = docType.FirstAttributeId(element);
-  const PVInt32 attributes = docType.GetAttributeCount(element);
-  if (kept.docType != &docType || kept.element != element || kept.first != first || kept.attributes != attributes)
-    kept = {&docType, element, first, attributes, docType.AttributeIdByName(local.c_str(), element, true)};
-  return kept.id;
+  return condition.kept.Find(docType, element, local.c_str(), true);
 }
 
 // The attribute's specified value or the document type's default; null when

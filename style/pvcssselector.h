@@ -2,6 +2,7 @@
 
 #include "base/pvqname.h"
 #include "base/pvtypes.h"
+#include "model/pvkeptattributeid.h"
 
 #include <memory>
 #include <optional>
@@ -31,24 +32,12 @@ private:
 
 // A condition of a compound: [name], [name="value"], [name=i="value"], #id, .class.
 struct PVCssCondition {
-  // The attribute's id for the element type last matched: asking the
-  // document type by name for every element tried is a scan of its names.
-  // It holds while the document type and where that element type's
-  // attributes start and how many it has stay the same (an attribute added
-  // to one type moves the ids of the types after it).
-  struct KeptId {
-    const PVDocType* docType = nullptr;
-    PVInt16 element = -1;
-    PVInt16 first = -1;
-    PVInt32 attributes = -1;
-    PVInt16 id = -1;
-  };
-
   PVQName attribute;
   std::optional<std::u16string> value;  // none for a presence test
   bool ignoreCase = false;
   bool isId = false;
-  mutable KeptId kept;
+  // The attribute's id for the element type last matched.
+  mutable PVKeptAttributeId kept;
 };
 
 // One compound selector, linked to the compound on its left. Its flags tell
