@@ -3,10 +3,15 @@
 #include "base/pvwcs.h"
 #include "model/pvdoctype.h"
 
-PVInt16 PVTableAttributeIds::Find(PVDocType* docType, PVInt16 element, const PVWChar* name) {
+void PVTableAttributeIds::BeginPass() {
+  if (passDepth_++ == 0) pass_.fill({});
+}
+
+PVInt16 PVTableAttributeIds::FindKeptId(PVDocType* docType, PVInt16 element, const PVWChar* name) {
   if (element < 0) return docType->AttributeIdByName(name, element, false);
   if (docType_ != docType) {
     byElement_.clear();
+    pass_.fill({});
     docType_ = docType;
   }
   if (byElement_.size() <= std::size_t(element)) byElement_.resize(std::size_t(element) + 1);

@@ -3,6 +3,8 @@
 #include "base/pvtypes.h"
 #include "model/pvkeptattributeid.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,19 @@ class PVDocType;
 // PVKeptAttributeId holds it. Grids of one layout share one list.
 class PVTableAttributeIds {
 public:
-  PVInt16 Find(PVDocType* docType, PVInt16 element, const PVWChar* name);
+  PVInt16 Find(PVDocType* docType, PVInt16 element, const PVWChar* name) {
+    if (passDepth_ == 0 || element < 0 || docType != docType_) return FindKeptId(docType, element, name);
+    PassEntry& entry = pass_[PassSlot(element, name)];
+    if (entry.name != name || entry.element != element) entry = {name, element, FindKeptId(docType, element, name)};
+    return entry.id;
+  }
+
+  // While a grid lays its table out, its document type stays as it is and
+  // it asks with its own name literals: the ids found meanwhile are kept by
+  // element type and name pointer alone, with no text compared and nothing
+  // checked again, until the pass ends. Passes may nest.
+  void BeginPass();
+  void EndPass() { --passDepth_; }
 
 private:
   struct Kept {
@@ -25,7 +39,23 @@ private:
     const PVWChar* askedAs;
     PVKeptAttributeId id;
   };
+  struct PassEntry {
+    const PVWChar* name = nullptr;
+    PVInt16 element = -1;
+    PVInt16 id = -1;
+  };
+  // A multiplicative hash: the grids' literals lie side by side and element
+  // types are numbered in a row, so a plain sum would collide in steps.
+  static constexpr int kPassSlotBits = 7;
+  static constexpr std::size_t kPassSlots = std::size_t(1) << kPassSlotBits;
+  static std::size_t PassSlot(PVInt16 element, const PVWChar* name) {
+    const std::uint64_t key = std::uint64_t(std::uintptr_t(name)) ^ (std::uint64_t(std::uint16_t(element)) << 48);
+    return std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - kPassSlotBits));
+  }
+  PVInt16 FindKeptId(PVDocType* docType, PVInt16 element, const PVWChar* name);
   static Kept* FindKept(std::vector<Kept>& kept, const PVWChar* name);
   const PVDocType* docType_ = nullptr;
   std::vector<std::vector<Kept>> byElement_;
+  std::array<PassEntry, kPassSlots> pass_{};
+  int passDepth_ = 0;
 };

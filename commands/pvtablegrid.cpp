@@ -21,19 +21,9 @@
 
 namespace {
 
-// Keeps a grid's inherited values for the rest of a layout pass.
-class KeptValuesScope {
-public:
-  explicit KeptValuesScope(const PVTableGrid& grid) : grid_(grid) { grid_.KeepInheritedValues(true); }
-  KeptValuesScope(const KeptValuesScope&) = delete;
-  KeptValuesScope& operator=(const KeptValuesScope&) = delete;
-  ~KeptValuesScope() { grid_.KeepInheritedValues(false); }
-
-private:
-  const PVTableGrid& grid_;
-};
-
 using TEI = PVTableElementIds;
+
+constexpr PVInt8 kRoleNotKept = -2;
 
 constexpr PVInt32 kMaxColumnSpan = 20000;
 constexpr PVInt32 kSpanToLastRow = 32000;
@@ -115,6 +105,29 @@ PVUInt64 nextGridSerial() {
 }
 
 }  // namespace
+
+// Keeps a grid's inherited values, attribute ids and element roles for the
+// rest of a layout pass.
+class PVTableGrid::LayoutPass {
+public:
+  explicit LayoutPass(PVTableGrid& grid) : grid_(grid), ids_(grid.AttributeIds()) {
+    grid_.KeepInheritedValues(true);
+    ids_.BeginPass();
+    grid_.inPass_ = true;
+  }
+  LayoutPass(const LayoutPass&) = delete;
+  LayoutPass& operator=(const LayoutPass&) = delete;
+  ~LayoutPass() {
+    grid_.inPass_ = false;
+    grid_.passRoles_.clear();
+    ids_.EndPass();
+    grid_.KeepInheritedValues(false);
+  }
+
+private:
+  PVTableGrid& grid_;
+  PVTableAttributeIds& ids_;
+};
 
 std::u16string pvTableNumberText(long n) {
   const std::string digits = std::to_string(n);
@@ -200,7 +213,16 @@ bool PVTableGrid::IsValid() const {
 
 PVDocType* PVTableGrid::DocType() const { return document_ ? document_->GetDocType() : nullptr; }
 
-PVInt32 PVTableGrid::RoleOf(const PVNode* node) const { return pvTableRoleOf(document_, node); }
+PVInt32 PVTableGrid::RoleOf(const PVNode* node) const {
+  if (!inPass_ || !node || node->GetKind() == kKindTableElement || !node->IsElement())
+    return pvTableRoleOf(document_, node);
+  const PVInt16 id = node->GetElementId();
+  if (id < 0) return pvTableRoleOf(document_, node);
+  if (passRoles_.size() <= std::size_t(id)) passRoles_.resize(std::size_t(id) + 1, kRoleNotKept);
+  PVInt8& role = passRoles_[std::size_t(id)];
+  if (role == kRoleNotKept) role = PVInt8(pvTableRoleOf(document_, node));
+  return role;
+}
 
 void PVTableGrid::GetTableElementIds(PVTableElementIds& out) const {
   if (PVDocType* docType = DocType()) out = docType->GetTableElementIds();
@@ -443,9 +465,13 @@ PVInt32 PVTableGrid::CountRows() {
 
 // ---- Attributes ----
 
-PVInt16 PVTableGrid::AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const {
+PVTableAttributeIds& PVTableGrid::AttributeIds() const {
   if (!attributeIds_) attributeIds_ = std::make_shared<PVTableAttributeIds>();
-  return attributeIds_->Find(docType, part->GetElementId(), name);
+  return *attributeIds_;
+}
+
+PVInt16 PVTableGrid::AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const {
+  return AttributeIds().Find(docType, part->GetElementId(), name);
 }
 
 const PVWChar* PVTableGrid::GetSpecifiedAttr(const PVNode* part, const PVWChar* name) const {
@@ -461,8 +487,12 @@ const PVWChar* PVTableGrid::GetAttrOrDefault(const PVNode* part, const PVWChar* 
   if (!part || !name || !docType || !part->IsElement()) return nullptr;
   const PVInt16 id = AttributeId(docType, part, name);
   if (id < 0) return nullptr;
-  if (part->IsAttrElement())
-    if (const PVWChar* given = static_cast<const PVAttrElement*>(part)->GetSpecifiedValue(id, docType)) return given;
+  // Most table parts specify no attribute: their values are the defaults.
+  if (part->IsAttrElement()) {
+    const auto* element = static_cast<const PVAttrElement*>(part);
+    if (element->GetAttrCount() > 0)
+      if (const PVWChar* given = element->GetSpecifiedValue(id, docType)) return given;
+  }
   return docType->GetDefaultValue(id);
 }
 
@@ -551,7 +581,7 @@ void PVTableGrid::ComputeLayout() {
   PVTableGridInfo& info = *TableInfo();
   info.Clear();
   PrepareColumns();
-  const KeptValuesScope keptValues(*this);
+  const LayoutPass pass(*this);
   const PVInt32 rows = CountRows();
   LayoutCells();
   info.head[1] = rows;

@@ -165,6 +165,7 @@ protected:
   PVNode* table_ = nullptr;
 
 private:
+  class LayoutPass;
   void CollectRows();
   std::vector<PVNode*> RowsOfSection(const PVNode* section) const;
   void StepToCell();
@@ -180,6 +181,11 @@ private:
   PVInt32 cellColSpan_ = 1;
   PVInt32 cellRowSpan_ = 1;
   mutable PVTableRoleMap roles_;
+  // While a layout pass holds, the markup and document type stay as they
+  // are: the roles of plain elements are kept by element type (-2 where
+  // none is kept yet); empty outside a pass.
+  mutable std::vector<PVInt8> passRoles_;
+  bool inPass_ = false;
   // Plain elements have no room of their own for a record: the grid hangs
   // its records on them as node properties marked with this grid's serial
   // number, so a record goes with its node and a node made later at the
@@ -190,6 +196,7 @@ private:
   // The document type's id of the attribute of that name on the part's
   // element type (-1 for none), from the kept ids.
   PVInt16 AttributeId(PVDocType* docType, const PVNode* part, const PVWChar* name) const;
+  PVTableAttributeIds& AttributeIds() const;
   mutable std::shared_ptr<PVTableAttributeIds> attributeIds_;
 };
 
@@ -275,7 +282,8 @@ private:
   const PVWChar* ReadColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const;
   struct ColumnValue {
     PVInt32 first, last;
-    std::u16string name;
+    // The grid's own name literal: values are kept for one pass only.
+    const PVWChar* name;
     const PVWChar* value;
   };
   mutable std::vector<ColumnValue> columnValues_;

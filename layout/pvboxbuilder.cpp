@@ -10,7 +10,7 @@
 #include "model/pvcharrefnode.h"
 #include "model/pvnodeproperty.h"
 #include "model/pvrevisionmark.h"
-#include "model/pvtableelement.h"
+#include "model/pvtableroles.h"
 #include "style/pvstyle.h"
 
 namespace {
@@ -31,8 +31,8 @@ PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
 bool isFolded(const PVNode* node) { return !node->IsShown(); }
 
 bool isMarkupTable(const PVNode* node) {
-  const auto* table = dynamic_cast<const PVTableElement*>(node);
-  return table && (table->GetRole() == 1 || table->GetRole() == 9);
+  const PVInt32 role = pvTablePartRole(node);
+  return role == kPVRoleTable || role == kPVRoleNestedTable;
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvtablequeries.h"
-#include "model/pvtableelement.h"
 #include "model/pvtableroles.h"
 #include "style/pvstyle.h"
 
@@ -28,11 +27,6 @@ constexpr PVInt32 kDisplayCaption = 4;
 constexpr PVInt32 kDisplayRow = 5;
 constexpr PVInt32 kDisplayCell = 6;
 constexpr PVInt32 kDisplayNone = 7;
-
-PVInt32 roleOf(const PVNode* node) {
-  const auto* table = dynamic_cast<const PVTableElement*>(node);
-  return table ? table->GetRole() : -1;
-}
 
 // Walks the element children of a table part; the others are not seen.
 class ElementWalker : public PVNodeVisitor {
@@ -78,7 +72,7 @@ public:
   RowGroupBuilder(PVBoxBuilder& builder, PVLayoutRoot& root, PVBoxListHead& rows)
       : ElementWalker(builder, root), rows_(rows) {}
   void VisitElement(PVNode* element) override {
-    const PVInt32 role = roleOf(element);
+    const PVInt32 role = pvTablePartRole(element);
     std::shared_ptr<const PVStyle> style = StyleOf(element);
     if (Hidden(style)) return;
     if (role == kRoleRow) {
@@ -100,7 +94,7 @@ public:
   void VisitElement(PVNode* element) override {
     std::shared_ptr<const PVStyle> style = StyleOf(element);
     if (Hidden(style)) return;
-    switch (roleOf(element)) {
+    switch (pvTablePartRole(element)) {
       case kRoleHead:
         table_.HeaderList().listNode = element;
         RowGroupBuilder(builder_, root_, table_.HeaderList()).WalkChildren(element);
@@ -125,7 +119,7 @@ private:
 };
 
 void RowBuilder::VisitElement(PVNode* element) {
-  const PVInt32 role = roleOf(element);
+  const PVInt32 role = pvTablePartRole(element);
   std::shared_ptr<const PVStyle> style = StyleOf(element);
   if (Hidden(style)) return;
   if (role == kRoleCell) {

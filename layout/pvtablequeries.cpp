@@ -7,6 +7,8 @@
 #include "layout/pvlayoutqueries.h"
 #include "layout/pvlayoutroot.h"
 #include "model/pvnode.h"
+#include "model/pvnodekinds.h"
+#include "model/pvtableelement.h"
 #include "model/pvtableinfo.h"
 #include "model/pvtableroles.h"
 #include "style/pvcolor.h"
@@ -59,6 +61,10 @@ const PVTableCellInfo* cellInfoOf(const PVCellBox& cell) {
 }
 
 }  // namespace
+
+PVInt32 pvTablePartRole(const PVNode* node) {
+  return node && node->GetKind() == kKindTableElement ? static_cast<const PVTableElement*>(node)->GetRole() : -1;
+}
 
 void PVTableQueries::AttachMarkup(PVTableBox& table, PVLayoutRoot& root) {
   PVDocument* document = root.GetDocument();

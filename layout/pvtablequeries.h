@@ -12,6 +12,11 @@ class PVCellBox;
 class PVNode;
 struct PVCellSides;
 
+// The table role of a table part the document's builder made (kind 14),
+// -1 for any other node; told by its kind, which the builders ask for
+// every element they lay out.
+PVInt32 pvTablePartRole(const PVNode* node);
+
 // Table attributes read by the table layout. A table record whose element
 // plays a table role in its document type (an HTML table, a CALS tgroup or
 // its outer table, an entry table) reads them from the markup through its

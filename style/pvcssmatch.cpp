@@ -103,16 +103,32 @@ bool usesNamespaces(const PVDocType* docType) {
   return docType && (docType->GetKind() == PVDocType::kSchema || docType->GetNamespaceCount() > 0);
 }
 
+// The compound's element name against the type name, in a document type
+// without namespaces; kept for the element type last asked.
+const PVCssKeptNameMatch& plainNameMatch(const PVCssCompound& compound, PVInt16 id, const PVWChar* typeName,
+                                         const PVDocType* docType) {
+  PVCssKeptNameMatch& kept = compound.keptName;
+  if (kept.docType == docType && kept.element == id && kept.typeName == typeName && typeName) return kept;
+  const std::u16string_view name = pvU16View(typeName);
+  const std::u16string& wanted = compound.element.GetQualifiedName();
+  kept = {docType, typeName, id, isSpecialName(name), false};
+  kept.equal = kept.special ? pvEqualNoCase(wanted, name) : !name.empty() && namesEqual(wanted, name, docType);
+  return kept;
+}
+
 bool elementPartMatches(const PVCssCompound& compound, const PVNode* node, const PVCssContext& context) {
   const PVInt16 id = node->GetElementId();
   if (compound.IsUniversal()) return id >= 0;
   PVDocType* docType = context.docType;
   const PVWChar* typeName = docType ? docType->ElementName(id) : PVDocType::PseudoElementName(id);
+  if (!usesNamespaces(docType)) {
+    const PVCssKeptNameMatch& match = plainNameMatch(compound, id, typeName, docType);
+    return match.equal && (match.special || node->IsElement());
+  }
   const std::u16string_view name = pvU16View(typeName);
   if (isSpecialName(name)) return pvEqualNoCase(compound.element.GetQualifiedName(), name);
   if (!node->IsElement() || name.empty()) return false;
   const PVQName& wanted = compound.element;
-  if (!usesNamespaces(docType)) return namesEqual(wanted.GetQualifiedName(), name, docType);
   const auto* element = static_cast<const PVElement*>(node);
   const std::u16string_view local = name.substr(name.find(u':') == std::u16string_view::npos ? 0 : name.find(u':') + 1);
   if (wanted.GetNamespace() == u"*") return namesEqual(wanted.GetLocalName(), local, docType);

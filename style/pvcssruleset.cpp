@@ -232,6 +232,8 @@ bool PVCssRuleSet::MayMatchPseudo(PVInt16 id, int pseudo) const {
 
 void PVCssRuleSet::FindMatches(const PVNode* element, int pseudo, PVDocType* docType, PVCssMatchList& out) const {
   out.clear();
+  // Most of an engine's sets hold no rule: every element asks each of them.
+  if (entries_.empty()) return;
   const PVCssContext context{docType ? docType : context_.docType};
   const PVInt16 id = element->GetElementId();
   auto consider = [&](const PVCssRuleEntry* entry) {

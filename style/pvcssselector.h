@@ -40,6 +40,17 @@ struct PVCssCondition {
   mutable PVKeptAttributeId kept;
 };
 
+// How a compound's element name compared with the name of the element
+// type last asked (in a document type without namespaces): the same for
+// every element of that type while the document type names it the same.
+struct PVCssKeptNameMatch {
+  const PVDocType* docType = nullptr;
+  const PVWChar* typeName = nullptr;
+  PVInt16 element = -1;
+  bool special = false;  // .DOCUMENT, .MARKSEC, .PROCINS or .COMMENT
+  bool equal = false;
+};
+
 // One compound selector, linked to the compound on its left. Its flags tell
 // how it was joined to the compound on its right.
 struct PVCssCompound {
@@ -49,6 +60,7 @@ struct PVCssCompound {
   bool adjacent = false;    // joined by '+'
   std::vector<PVCssCondition> conditions;
   PVQName element;          // local name "*": any element
+  mutable PVCssKeptNameMatch keptName;
 
   bool IsUniversal() const { return element.GetLocalName() == u"*"; }
 };

@@ -77,6 +77,7 @@ void PVStyleKey::Set(const PVStyle::Value& value) {
   const PVStyle::Value*& entry = values_[std::size_t(id)];
   if (!entry) ++count_;
   entry = &value;
+  found_[std::size_t(id)] = value.get();
 }
 
 std::size_t PVStyleKey::HashValues() const {

@@ -88,7 +88,7 @@ class PVStyleKey {
 public:
   // Replaces the value of the same property number, or adds it.
   void Set(const PVStyle::Value& value);
-  const PVStylePropValue* Find(int id) const { return values_[std::size_t(id)] ? values_[std::size_t(id)]->get() : nullptr; }
+  const PVStylePropValue* Find(int id) const { return found_[std::size_t(id)]; }
   int Count() const { return count_; }
   std::size_t HashValues() const;
   // A record of the same values.
@@ -96,5 +96,8 @@ public:
 
 private:
   std::array<const PVStyle::Value*, kStylePropCount> values_{};
+  // The values themselves, beside the holders above: the pool hashes and
+  // compares them without reaching into the rule sets' memory.
+  std::array<const PVStylePropValue*, kStylePropCount> found_{};
   int count_ = 0;
 };

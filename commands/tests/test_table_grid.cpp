@@ -241,6 +241,14 @@ TEST(TableGrid, CalsEntriesInARowWithAnEntryTableAreNotEditableOneByOne) {
   }
 }
 
+// An element type whose attributes come before those of `element`, or -1.
+PVInt16 typeWithAttributesBefore(PVDocType& docType, PVInt16 element) {
+  for (PVInt16 id = 0; id < docType.GetElementCount(); ++id)
+    if (docType.GetAttributeCount(id) > 0 && docType.FirstAttributeId(id) < docType.FirstAttributeId(element))
+      return id;
+  return -1;
+}
+
 // A kept attribute id follows its attribute when an attribute declared later
 // for a type whose attributes come first moves the ids after it.
 TEST(TableGrid, KeptAttributeIdsFollowAttributesAddedToAnEarlierType) {
@@ -248,10 +256,7 @@ TEST(TableGrid, KeptAttributeIdsFollowAttributesAddedToAnEarlierType) {
   PVDocType& docType = *document->GetDocType();
   const PVInt16 entry = docType.ElementIdByName(u"entry");
   ASSERT_GE(entry, 0);
-  PVInt16 earlier = -1;
-  for (PVInt16 id = 0; id < docType.GetElementCount() && earlier < 0; ++id)
-    if (docType.GetAttributeCount(id) > 0 && docType.FirstAttributeId(id) < docType.FirstAttributeId(entry))
-      earlier = id;
+  const PVInt16 earlier = typeWithAttributesBefore(docType, entry);
   ASSERT_GE(earlier, 0);
   PVTableAttributeIds ids;
   const PVInt16 before = ids.Find(&docType, entry, u"morerows");
@@ -260,6 +265,39 @@ TEST(TableGrid, KeptAttributeIdsFollowAttributesAddedToAnEarlierType) {
   const PVInt16 after = ids.Find(&docType, entry, u"morerows");
   EXPECT_EQ(after, before + 1);
   EXPECT_EQ(pvToUtf8(docType.AttributeName(after)), "morerows");
+}
+
+// In a layout pass ids are kept by element type and name pointer: one
+// pointer asked for two types gives each its own id, a name asked with a
+// second pointer is found by its text, and once the pass is over an
+// attribute added meanwhile moves the ids again.
+TEST(TableGrid, IdsKeptInAPassAreThoseOfEachTypeAndNameAndHoldOnlyForIt) {
+  auto document = Open("tables/cals.xml");
+  PVDocType& docType = *document->GetDocType();
+  const PVInt16 entry = docType.ElementIdByName(u"entry");
+  const PVInt16 row = docType.ElementIdByName(u"row");
+  ASSERT_GE(entry, 0);
+  ASSERT_GE(row, 0);
+  const PVWChar* rowsep = u"rowsep";
+  const std::u16string copy(rowsep);
+  PVTableAttributeIds ids;
+  ids.BeginPass();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(ids.Find(&docType, entry, rowsep), docType.AttributeIdByName(rowsep, entry, false));
+    EXPECT_EQ(ids.Find(&docType, row, rowsep), docType.AttributeIdByName(rowsep, row, false));
+    EXPECT_EQ(ids.Find(&docType, entry, copy.c_str()), docType.AttributeIdByName(rowsep, entry, false));
+    EXPECT_EQ(ids.Find(&docType, entry, u"no-such-attribute"), -1);
+  }
+  ids.EndPass();
+  const PVInt16 before = ids.Find(&docType, entry, rowsep);
+  ASSERT_GE(before, 0);
+  const PVInt16 earlier = typeWithAttributesBefore(docType, entry);
+  ASSERT_GE(earlier, 0);
+  // A name of its own: the tests' documents share their compiled document type.
+  ASSERT_GE(docType.AddAttribute(earlier, u"added-after-a-pass", 0, nullptr, 0, kPVDefaultImplied, nullptr, false,
+                                 nullptr),
+            0);
+  EXPECT_EQ(ids.Find(&docType, entry, rowsep), before + 1);
 }
 
 }  // namespace

@@ -125,6 +125,33 @@ TEST_F(Selectors, ConditionIdFollowsAttributesAddedLater) {
   EXPECT_TRUE(Matches(u"em[added=\"a\"]", em));
 }
 
+// A compound keeps how its name compared with the element type last asked:
+// one selector asked in turn about nodes of other types answers for each,
+// and so does the chain of a descendant selector over changing ancestors.
+TEST_F(Selectors, OneSelectorAskedInTurnAboutNodesOfOtherTypes) {
+  auto p = Read(u"p");
+  auto comment = Read(u"$COMMENT");
+  auto inSec = Read(u"sec p");
+  ASSERT_EQ(p.size(), 1u);
+  ASSERT_EQ(comment.size(), 1u);
+  ASSERT_EQ(inSec.size(), 1u);
+  struct Case {
+    const PVNode* node;
+    bool p, comment, inSec;
+  };
+  const Case cases[] = {
+      {Element(u"p", 1), true, false, false}, {Element(u"em"), false, false, false},
+      {Element(u"p", 4), true, false, true},  {Find(kKindComment), false, true, false},
+      {Element(u"p", 2), true, false, false}, {Element(u"sec"), false, false, false},
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const Case& c : cases) {
+      EXPECT_EQ(p[0]->Matches(c.node, context_), c.p);
+      EXPECT_EQ(comment[0]->Matches(c.node, context_), c.comment);
+      EXPECT_EQ(inSec[0]->Matches(c.node, context_), c.inSec);
+    }
+}
+
 // For "a > b c" the nearest ancestor b of c is taken; its parent is not a,
 // and the farther b (whose parent is a) is not tried.
 TEST_F(Selectors, DescendantMatchDoesNotBacktrack) {
