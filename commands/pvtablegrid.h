@@ -180,7 +180,6 @@ private:
   PVInt32 cellColumn_ = 0;
   PVInt32 cellColSpan_ = 1;
   PVInt32 cellRowSpan_ = 1;
-  mutable PVTableRoleMap roles_;
   // While a layout pass holds, the markup and document type stay as they
   // are: the roles of plain elements are kept by element type (-2 where
   // none is kept yet); empty outside a pass.
