@@ -64,7 +64,7 @@ PVUInt64 pvDeletedNodeCount() { return gDeletedNodes; }
 PVNode::PVNode() = default;
 
 PVNode::PVNode(const PVNode& other)
-    : PVObject(other), anchor_(other.anchor_), flags_(other.flags_ | kNodeNew) {}
+    : PVObject(other), anchor_(other.anchor_), flags_(other.GetFlags() | kNodeNew) {}
 
 PVNode::~PVNode() {
   // Children left in place are owned here. Leaves go first, one at a time,
@@ -90,12 +90,12 @@ PVNode* PVNode::Clone() const { return new (std::nothrow) PVNode(*this); }
 void PVNode::Write(PVStream& stream) {
   ClearChangeFlags();
   stream.WriteValue(PVInt32(anchor_));
-  stream.WriteValue(PVInt32(flags_));
+  stream.WriteValue(PVInt32(GetFlags()));
 }
 
 void PVNode::Read(PVStream& stream) {
   anchor_ = PVUInt32(stream.ReadInt32());
-  flags_ = PVUInt32(stream.ReadInt32());
+  SetFlagWord(PVUInt32(stream.ReadInt32()));
   ClearChangeFlags();
 }
 

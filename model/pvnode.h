@@ -89,23 +89,23 @@ public:
 
   // ---- Links ----
   PVUInt32 GetAnchor() const { return anchor_; }
-  PVUInt32 GetFlags() const { return flags_; }
+  PVUInt32 GetFlags() const { return flags_ & ~kPropertiesHeld; }
   PVNode* GetParent() const { return parent_; }
   PVNode* GetNext() const { return next_; }
   // The first child's prev link holds the last child (see below).
   PVNode* GetPrev() const { return parent_ && parent_->firstChild_ == this ? nullptr : prev_; }
   PVNode* GetFirstChild() const { return firstChild_; }
-  PVNodeProperty* GetFirstProperty() const { return properties_; }
+  PVNodeProperty* GetFirstProperty() const;
   bool IsTextMarker() const { return GetKind() == kKindTextMarker; }
 
   // ---- Flags ----
-  bool HasFlags(PVUInt32 bits) const { return (flags_ & bits) == bits; }
+  bool HasFlags(PVUInt32 bits) const { return (GetFlags() & bits) == bits; }
   // State bits also go to the change keys, when any is listed.
   void SetFlags(PVUInt32 bits) {
-    flags_ |= bits;
+    flags_ |= bits & ~kPropertiesHeld;
     if ((bits & kNodeStateBits) && gChangedNodeKeyCount) NoteStateInChangeKeys(bits & kNodeStateBits);
   }
-  void ClearFlags(PVUInt32 bits) { flags_ &= ~bits; }
+  void ClearFlags(PVUInt32 bits) { flags_ &= ~(bits & ~kPropertiesHeld); }
   bool IsInState(const PVWChar* stateName) const;
   void ClearChangeFlags() { flags_ &= ~kNodeStateBits; }
   void ClearSubtreeChangeFlags();
@@ -235,9 +235,17 @@ protected:
   void CopyDescendantsInto(PVNode* copy) const;
 
   void SetAnchor(PVUInt32 anchor) { anchor_ = anchor; }
-  void SetFlagWord(PVUInt32 flags) { flags_ = flags; }
+  void SetFlagWord(PVUInt32 flags) { flags_ = (flags & ~kPropertiesHeld) | (flags_ & kPropertiesHeld); }
 
 private:
+  // Set while the node has properties. Few nodes have any, so the list
+  // (owned, newest first) is kept in a table beside the nodes rather than in
+  // a field of every node. The bit belongs to the node's storage: the flag
+  // word that callers and streams see leaves it out.
+  static constexpr PVUInt32 kPropertiesHeld = 0x80000000;
+  // The bits that stay with the node when two nodes exchange their data.
+  static constexpr PVUInt32 kIdentityBits = kNodeHasWrapper | kPropertiesHeld;
+
   friend class PVTextMarker;
   friend class PVDOMTextNodeProperty;
   friend class PVMarkerSet;
@@ -251,9 +259,9 @@ private:
   // Makes two children (either null at an end) neighbours, dropping what lay between.
   void JoinSiblings(PVNode* before, PVNode* after);
   void DeleteOwnedProperties();
+  void SetFirstProperty(PVNodeProperty* first);
   void ExchangeLinks(PVNode* other);
 
-  PVNodeProperty* properties_ = nullptr;  // owned, newest first
   PVUInt32 anchor_ = 0;
   PVUInt32 flags_ = kNodeInitialFlags;
   PVNode* firstChild_ = nullptr;  // owned chain through next_

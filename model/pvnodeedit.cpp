@@ -126,9 +126,9 @@ void PVNode::ExchangeLinks(PVNode* other) {
 
 void PVNode::ReplaceWithNodeOnly(PVNode* replacement) {
   ExchangeLinks(replacement);
-  // The replacement keeps its own wrapper bit; everything else is ours.
-  const PVUInt32 wrapper = replacement->flags_ & kNodeHasWrapper;
-  replacement->flags_ = (flags_ & ~kNodeHasWrapper) | wrapper;
+  // The replacement keeps its own wrapper and property bits; everything else is ours.
+  const PVUInt32 own = replacement->flags_ & kIdentityBits;
+  replacement->flags_ = (flags_ & ~kIdentityBits) | own;
   replacement->SetFlags(kNodeNew);
   anchor_ = 0;
 }
@@ -373,11 +373,11 @@ void PVNode::SwapNodeData(PVNode* other) {
   theirs.SetNode(this);
   if (PVTextBuffer* text = TextBuffer()) text->Swap(*other->TextBuffer());
   ExchangeLinks(other);
-  const PVUInt32 myWrapper = flags_ & kNodeHasWrapper;
-  const PVUInt32 otherWrapper = other->flags_ & kNodeHasWrapper;
+  const PVUInt32 myBits = flags_ & kIdentityBits;
+  const PVUInt32 theirBits = other->flags_ & kIdentityBits;
   std::swap(flags_, other->flags_);
-  flags_ = (flags_ & ~kNodeHasWrapper) | myWrapper;
-  other->flags_ = (other->flags_ & ~kNodeHasWrapper) | otherWrapper;
+  flags_ = (flags_ & ~kIdentityBits) | myBits;
+  other->flags_ = (other->flags_ & ~kIdentityBits) | theirBits;
 }
 
 void PVNode::Unlink() {

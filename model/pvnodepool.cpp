@@ -19,12 +19,14 @@
 
 namespace {
 
-// A block aligned to its size and marked for huge pages (advice only: where
-// the system keeps them off, the block works with small pages).
-void* newBlock(std::size_t bytes) noexcept {
+// A block aligned to its size and, when asked, marked for huge pages (advice
+// only: where the system keeps them off, the block works with small pages).
+void* newBlock(std::size_t bytes, bool hugePages) noexcept {
   void* block = std::aligned_alloc(bytes, bytes);
 #if defined(MADV_HUGEPAGE)
-  if (block) madvise(block, bytes, MADV_HUGEPAGE);
+  if (block && hugePages) madvise(block, bytes, MADV_HUGEPAGE);
+#else
+  (void)hugePages;
 #endif
   return block;
 }
@@ -50,7 +52,9 @@ void* PVNodePool::Alloc(std::size_t size) noexcept {
   if (left_ < bytes) {
     // The rest of the old block (smaller than any request) serves its own size later.
     if (left_ >= kGranule) Free(bump_, left_);
-    auto* block = static_cast<Block*>(newBlock(kBlockSize));
+    // The first block takes small pages, so that a process whose documents
+    // are small keeps no whole huge page resident for them.
+    auto* block = static_cast<Block*>(newBlock(kBlockSize, blocks_ != nullptr));
     if (!block) return nullptr;
     block->next = blocks_;
     blocks_ = block;

@@ -7,8 +7,9 @@
 // or a short text costs its own size and no heap header or rounding. The
 // caller gives the size back when it frees (blocks carry no header). Blocks
 // stay with the pool for later nodes. Each block is one huge page of the
-// processor, aligned to it and marked for huge pages, so that a large tree
-// is faulted in 2 MB at a time where 4 KB pages cost 512 faults. The model
+// processor, aligned to it and, from the second block on, marked for huge
+// pages, so that a large tree is faulted in 2 MB at a time where 4 KB pages
+// cost 512 faults, while a small one does not hold a whole huge page. The model
 // runs on one thread: the pool takes no lock.
 class PVNodePool {
 public:

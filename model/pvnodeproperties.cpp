@@ -8,6 +8,7 @@
 #include "model/pvtextmarker.h"
 
 #include <new>
+#include <unordered_map>
 
 // ---- Property records ----
 
@@ -46,8 +47,33 @@ PVDOMTextNodeProperty::~PVDOMTextNodeProperty() {
 
 // ---- Property list of a node ----
 
+namespace {
+
+// The first property of every node that has one. Never destroyed: nodes of
+// process-wide objects may outlive every static.
+std::unordered_map<const PVNode*, PVNodeProperty*>& propertyLists() {
+  static auto* lists = new std::unordered_map<const PVNode*, PVNodeProperty*>;
+  return *lists;
+}
+
+}  // namespace
+
+PVNodeProperty* PVNode::GetFirstProperty() const {
+  return (flags_ & kPropertiesHeld) ? propertyLists().find(this)->second : nullptr;
+}
+
+void PVNode::SetFirstProperty(PVNodeProperty* first) {
+  if (first) {
+    propertyLists()[this] = first;
+    flags_ |= kPropertiesHeld;
+  } else if (flags_ & kPropertiesHeld) {
+    propertyLists().erase(this);
+    flags_ &= ~kPropertiesHeld;
+  }
+}
+
 PVNodeProperty* PVNode::FindProperty(const PVWChar* name) const {
-  for (PVNodeProperty* p = properties_; p; p = p->next_)
+  for (PVNodeProperty* p = GetFirstProperty(); p; p = p->next_)
     if (pvWcsEqual(p->GetName(), name)) return p;
   return nullptr;
 }
@@ -58,8 +84,8 @@ void* PVNode::GetPropertyData(const PVWChar* name) const {
 }
 
 void PVNode::PushProperty(PVNodeProperty* property) {
-  property->next_ = properties_;
-  properties_ = property;
+  property->next_ = GetFirstProperty();
+  SetFirstProperty(property);
 }
 
 PVNodeProperty* PVNode::AddProperty(PVNodeProperty* property) {
@@ -69,13 +95,15 @@ PVNodeProperty* PVNode::AddProperty(PVNodeProperty* property) {
 }
 
 PVNodeProperty* PVNode::DetachProperty(const PVWChar* name) {
-  for (PVNodeProperty** link = &properties_; *link; link = &(*link)->next_) {
-    if (pvWcsEqual((*link)->GetName(), name)) {
-      PVNodeProperty* found = *link;
-      *link = found->next_;
-      found->next_ = nullptr;
-      return found;
-    }
+  PVNodeProperty* before = nullptr;
+  for (PVNodeProperty* p = GetFirstProperty(); p; before = p, p = p->next_) {
+    if (!pvWcsEqual(p->GetName(), name)) continue;
+    if (before)
+      before->next_ = p->next_;
+    else
+      SetFirstProperty(p->next_);
+    p->next_ = nullptr;
+    return p;
   }
   return nullptr;
 }
@@ -96,8 +124,8 @@ PVDOMTextNodeProperty* PVNode::FindDOMTextNodeProperty() const {
 }
 
 void PVNode::DeleteOwnedProperties() {
-  while (PVNodeProperty* p = properties_) {
-    properties_ = p->next_;
+  while (PVNodeProperty* p = GetFirstProperty()) {
+    SetFirstProperty(p->next_);
     delete p;
   }
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct Info : PVFormatInfo {
@@ -65,6 +67,46 @@ TEST(Properties, ChangeKeysSeeStatesIndependently) {
   AppendText(&e, u"c");  // with no key listed a state bit makes no property
   EXPECT_EQ(e.FindProperty(u"CN_k"), nullptr);
   EXPECT_TRUE(e.HasFlags(kNodeContentInserted));
+}
+
+TEST(Properties, StayWithTheirNodeAndOutOfTheFlagWord) {
+  auto styleOf = [](const PVNode* node) {
+    const auto* text = static_cast<const PVWChar*>(node->GetPropertyData(kStyleStringName));
+    return text ? std::u16string(text) : std::u16string(u"<none>");
+  };
+  PVElement parent(1);
+  auto* a = new PVElement(2);
+  auto* b = new PVElement(3);
+  AppendText(&parent, u"xy");
+  parent.InsertChild(a, 1);
+  parent.InsertChild(b, 2);
+  AppendText(a, u"a");
+  const PVUInt32 flags = a->GetFlags();
+  a->PushProperty(new PVStringProperty(kStyleStringName, u"a"));
+  EXPECT_EQ(a->GetFlags(), flags);
+
+  a->SwapNodeData(b);
+  EXPECT_EQ(styleOf(a), u"a");
+  EXPECT_EQ(styleOf(b), u"<none>");
+  EXPECT_EQ(b->GetFlags(), flags);
+
+  std::unique_ptr<PVNode> copy(a->Clone());
+  EXPECT_EQ(styleOf(copy.get()), u"<none>");
+  EXPECT_EQ(copy->GetFirstProperty(), nullptr);
+
+  auto* replacement = new PVElement(4);
+  replacement->PushProperty(new PVStringProperty(kStyleStringName, u"r"));
+  a->ReplaceWith(replacement);
+  EXPECT_EQ(styleOf(a), u"a");
+  EXPECT_EQ(styleOf(replacement), u"r");
+  delete a;
+
+  replacement->ClearFlags(~PVUInt32(0));
+  EXPECT_EQ(replacement->GetFlags(), 0u);
+  EXPECT_EQ(styleOf(replacement), u"r");
+  replacement->DeleteProperty(kStyleStringName);
+  EXPECT_EQ(replacement->GetFirstProperty(), nullptr);
+  EXPECT_EQ(replacement->GetFlags(), 0u);
 }
 
 TEST(Markers, RunsFollowTextEditsAndChildren) {
