@@ -41,12 +41,24 @@ constexpr PVInt64 kMaxEntityOpenings = 1000000;
 constexpr PVInt64 kMaxExpandedUnits = 64LL * 1024 * 1024;
 constexpr std::size_t kKeptOpenTextUnits = 16 * 1024;
 
+// A look-up record of an internal entity with the number of units of text it
+// was made with: a reader that has handed on a data entity's text sets the
+// record's length to 0, and the record is taken again as it was made.
+struct InternalRecord {
+  PVEntityDef entity;
+  PVInt32 units = 0;
+};
+
 struct EntityState {
   std::unique_ptr<EntityDefinitions> parameters;
   std::vector<GeneralSet> general;
   std::vector<PVInt16> setStack{0};
-  PVEntityDef lookup;
-  std::array<PVEntityDef, 5> predefined;  // one look-up record for each predefined entity
+  PVEntityDef lookup;  // an external entity's
+  // Internal entities' look-up records, each chosen by a hash of the name,
+  // so that references to a few entities in turn (as short references make
+  // them) find their records made already.
+  std::array<InternalRecord, 64> internal;
+  std::array<InternalRecord, 5> predefined;  // one look-up record for each predefined entity
   // For each predefined entity, the count of set changes at which the sets
   // held no definition of its name.
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
@@ -196,7 +208,8 @@ void freeEntitySets() {
   EntityState& s = es();
   closeAllOpenEntities();
   freeEntityDef(&s.lookup);
-  for (PVEntityDef& e : s.predefined) freeEntityDef(&e);
+  for (InternalRecord& r : s.internal) freeEntityDef(&r.entity);
+  for (InternalRecord& r : s.predefined) freeEntityDef(&r.entity);
   s.parameters.reset();
   s.general.clear();
   s.setStack.assign(1, 0);
@@ -538,13 +551,14 @@ constexpr PredefinedEntity kPredefinedEntities[] = {
 };
 static_assert(std::size(kPredefinedEntities) == std::tuple_size_v<decltype(EntityState::predefined)>);
 
-// Whether the look-up record holds an internal entity exactly as a fresh
-// record for it would: its name, kind and text, and nothing else.
-bool lookupRecordHolds(const PVEntityDef& e, const PVWChar* name, PVInt32 kind, bool parameter,
+// Whether the look-up record holds an internal entity as a fresh record for
+// it would, but for its length: its name, kind and text, and nothing else.
+bool lookupRecordHolds(const InternalRecord& record, const PVWChar* name, PVInt32 kind, bool parameter,
                        std::u16string_view text) {
+  const PVEntityDef& e = record.entity;
   // The plain fields first: they tell most records of another entity apart.
   if (e.kind != kind || e.parameter != parameter || e.external || !e.ownsText || !e.text || !e.name || !name ||
-      e.length != static_cast<PVInt32>(text.size()) || e.publicId || e.systemId || e.notation || e.fileName ||
+      record.units != static_cast<PVInt32>(text.size()) || e.publicId || e.systemId || e.notation || e.fileName ||
       e.path1 || e.path2 || e.base)
     return false;
   const auto* held = static_cast<const PVWChar*>(e.text);
@@ -554,19 +568,21 @@ bool lookupRecordHolds(const PVEntityDef& e, const PVWChar* name, PVInt32 kind, 
 // Makes `record` hold an internal entity, unless it already holds that very
 // entity: a reference to the entity the record was last made for takes it as
 // it stands instead of copying name and text anew.
-PVEntityDef* holdInternalEntity(PVEntityDef& record, const PVWChar* name, PVInt32 kind, bool parameter,
+PVEntityDef* holdInternalEntity(InternalRecord& record, const PVWChar* name, PVInt32 kind, bool parameter,
                                 std::u16string_view text) {
+  PVEntityDef& e = record.entity;
   if (!lookupRecordHolds(record, name, kind, parameter, text)) {
-    freeEntityDef(&record);
-    record.name = dupOrNull(name);
-    record.kind = kind;
-    record.parameter = parameter;
-    record.text = dupText(text);
-    record.ownsText = true;
-    record.length = static_cast<PVInt32>(text.size());
+    freeEntityDef(&e);
+    e.name = dupOrNull(name);
+    e.kind = kind;
+    e.parameter = parameter;
+    e.text = dupText(text);
+    e.ownsText = true;
+    record.units = static_cast<PVInt32>(text.size());
   }
-  es().pendingRecord = &record;
-  return &record;
+  e.length = record.units;
+  es().pendingRecord = &e;
+  return &e;
 }
 
 // The five entities every XML document knows without declaring them; SGML
@@ -588,6 +604,14 @@ int predefinedEntityIndex(const PVWChar* name) {
 PVEntityDef* holdPredefinedEntity(int index, const PVWChar* name) {
   const auto i = static_cast<std::size_t>(index);
   return holdInternalEntity(es().predefined[i], name, kEntityInternalText, false, kPredefinedEntities[i].text);
+}
+
+// The look-up record of an internal entity, chosen by a hash of its name.
+InternalRecord& internalRecordFor(std::u16string_view name) {
+  static_assert(std::tuple_size_v<decltype(EntityState::internal)> == 64);
+  std::uint32_t hash = 2166136261u;
+  for (PVWChar unit : name) hash = (hash ^ unit) * 16777619u;
+  return es().internal[(hash * 0x9E3779B9u) >> 26];
 }
 
 PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
@@ -622,7 +646,8 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
   }
   if (!d || !set) return nullptr;
   if (!entityKindIsExternal(static_cast<PVInt32>(d->kind)))
-    return holdInternalEntity(s.lookup, name, static_cast<PVInt32>(d->kind), parameter, set->texts.ViewAt(d->text));
+    return holdInternalEntity(internalRecordFor(view(name)), name, static_cast<PVInt32>(d->kind), parameter,
+                              set->texts.ViewAt(d->text));
   PVEntityDef& e = s.lookup;
   freeEntityDef(&e);
   e.name = dupOrNull(name);
