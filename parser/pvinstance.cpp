@@ -976,10 +976,14 @@ bool readData(bool heldLf) {
     if (!shortRefs) {
       taken = readDataRun(buffer.end(), room, nullptr, &blocked);
     } else if (transitionDone && !pendingBeforeNext()) {
-      next = peekChar();
-      delimiterMayBegin = shortRefMayBeginAt(next);
-      askedBeforeRun = true;
-      if (!delimiterMayBegin) taken = readDataRun(buffer.end(), room, shortRefDataStops());
+      if (shortRefDataStopsSuffice()) {
+        taken = readDataRun(buffer.end(), room, shortRefDataStops(), &blocked);
+      } else {
+        next = peekChar();
+        delimiterMayBegin = shortRefMayBeginAt(next);
+        askedBeforeRun = true;
+        if (!delimiterMayBegin) taken = readDataRun(buffer.end(), room, shortRefDataStops());
+      }
     }
     if (taken > 0) {
       buffer.took(taken);

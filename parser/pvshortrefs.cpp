@@ -280,6 +280,8 @@ bool shortRefMayBeginAt(PVInt32 next) {
 
 const PVDataStops* shortRefDataStops() { return shortRefMapInForce() ? &gOpenMaps.back().map->stops : nullptr; }
 
+bool shortRefDataStopsSuffice() { return sgmlCurrentColumn() != 0; }  // the record start is at column 0 only
+
 bool expandShortRefAhead(PVInt32 next) {
   if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
   const DeclaredMap& map = *gOpenMaps.back().map;
