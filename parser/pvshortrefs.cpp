@@ -282,12 +282,12 @@ const PVDataStops* shortRefDataStops() { return shortRefMapInForce() ? &gOpenMap
 
 bool shortRefDataStopsSuffice() { return sgmlCurrentColumn() != 0; }  // the record start is at column 0 only
 
-bool expandShortRefAhead(PVInt32 next) {
-  if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
-  const DeclaredMap& map = *gOpenMaps.back().map;
-  // Most places match no delimiter: the next character (and the record
-  // start, asked once) is compared with what the delimiters begin with
-  // before any whole delimiter is looked at.
+namespace {
+
+// The rest of expandShortRefAhead, where a delimiter of the map may begin at
+// `next` (the record start not asked yet).
+[[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next) {
+  if (currentContext() != kContextContent) return false;
   int recordStart = -1;
   const auto atStart = [&recordStart] {
     if (recordStart < 0) recordStart = atRecordStart() ? 1 : 0;
@@ -321,6 +321,18 @@ bool expandShortRefAhead(PVInt32 next) {
   gReferenceText.assign(gDelims.ero).append(best->entity).append(gDelims.refc);
   unnextText(gReferenceText);
   return true;
+}
+
+}  // namespace
+
+bool expandShortRefAhead(PVInt32 next) {
+  if (!shortRefMapInForce()) return false;
+  const DeclaredMap& map = *gOpenMaps.back().map;
+  // Most places match no delimiter: the next character is compared with what
+  // the delimiters begin with (with and without the record start) before
+  // anything else is asked.
+  if (!map.MayBeginAt(next, [] { return true; })) return false;
+  return expandShortRefAt(map, next);
 }
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }
