@@ -301,7 +301,9 @@ namespace {
     const PVWChar first = map.firstOfEntry[i];
     if (first == 0 || (first == kShortRefBlanks ? !isBlank(next) : PVInt32(first) != next)) return;
     if (ref.delimiter[0] == kShortRefRs && !atStart()) return;
-    std::size_t length = matchLength(ref.delimiter);
+    // A delimiter of one character, which `next` is, covers it alone.
+    const std::size_t length =
+        ref.delimiter.size() == 1 && first != kShortRefBlanks ? 1 : matchLength(ref.delimiter);
     if (length > bestLength) {
       best = &ref;
       bestLength = length;
