@@ -3,7 +3,6 @@
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 PVUInt32 PVStringSpace16::Add(std::u16string_view text) {
@@ -40,9 +39,12 @@ PVInt16 PVRulesNameIndex::Find(std::u16string_view name) const {
   for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
     const PVInt32 slot = slots_[i];
     if (slot < 0) return -1;
+    // Names are tags' few units: compared here rather than through a call.
     const std::u16string& key = keys_[std::size_t(slot)];
-    if (key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size() * sizeof(PVWChar)) == 0)
-      return ids_[std::size_t(slot)];
+    if (key.size() != name.size()) continue;
+    std::size_t same = 0;
+    while (same < name.size() && key[same] == name[same]) ++same;
+    if (same == name.size()) return ids_[std::size_t(slot)];
   }
 }
 
@@ -69,10 +71,13 @@ void PVRulesNameIndex::Grow() {
 
 PVInt16 PVRulesTables::Find(std::u16string_view name) const {
   if (caseSensitive) return exact_.Find(name);
-  // Names as long as tags commonly are fold on the stack.
+  // Names as long as tags commonly are fold on the stack, ASCII in place.
   PVWChar folded[64];
   if (name.size() > std::size(folded)) return folded_.Find(Folded(name));
-  for (std::size_t i = 0; i < name.size(); ++i) folded[i] = pvToUpper(name[i]);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const PVWChar c = name[i];
+    folded[i] = c < 0x80 ? (c >= u'a' && c <= u'z' ? PVWChar(c - 0x20) : c) : pvToUpper(c);
+  }
   return folded_.Find(std::u16string_view(folded, name.size()));
 }
 

@@ -490,9 +490,19 @@ struct TaglessDefaults {
   // `defaults` is where those were).
   std::vector<AttrSpecEntry> entries;
   const PVWChar* defaults = nullptr;
+  bool passCheck = false;  // the entries as they are leave the check of a tag's values nothing to do
 };
 
 std::vector<TaglessDefaults> gTaglessDefaults;
+
+// Whether the check of a tag's values has nothing to do for the entry: it
+// has a value, the empty default of an attribute not specified or one of a
+// type that names no entities.
+bool entryNeedsNoCheck(const AttrSpecEntry& entry) {
+  if (entry.value && entry.notSpecified && entry.emptyDefault) return true;
+  const PVInt32 type = em().attributeType(entry.attribute);
+  return entry.value && type != kValueEntity && type != kValueEntities;
+}
 
 bool readsRuleTables(AttrIndex first, PVInt32 count) {
   return em().attributeDefaultKind == ruleAttributeDefaultKind && em().attributeDefault == ruleAttributeDefault &&
@@ -530,7 +540,10 @@ AttrSpecList* emptiedAttrSpecList(AttrSpecList* list, PVInt32 capacity) {
 // an element whose attributes all default to nothing, copied from the
 // element's last tag where that one's entries can serve again, made anew
 // otherwise. Null when the element has no attribute definitions.
-AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element) {
+// `passesCheck` tells whether the entries, left as they are, leave the
+// check of the tag's values nothing to do.
+AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element, bool& passesCheck) {
+  passesCheck = false;
   const PVInt32 count = em().attributeCount(element);
   const AttrIndex first = em().firstAttribute(element);
   if (count <= 0 || first < 0 || element < 0) return nullptr;
@@ -545,6 +558,7 @@ AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element) {
   if (!defaults.entries.empty() && defaults.defaults == tableDefaults) {
     list = emptiedAttrSpecList(list, count);
     list->entries = defaults.entries;
+    passesCheck = defaults.passCheck;
     return list;
   }
   list = initAttrSpecList(list, element, false);
@@ -553,6 +567,7 @@ AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element) {
   if (!defaults.current && list->expandedDefaults.empty() && list->sdata.empty() && readsRuleTables(first, count)) {
     defaults.entries = list->entries;
     defaults.defaults = tableDefaults;
+    defaults.passCheck = std::all_of(defaults.entries.begin(), defaults.entries.end(), entryNeedsNoCheck);
   }
   return list;
 }
@@ -578,9 +593,14 @@ void growForUndeclared(AttrSpecList* list, ElementId element) {
   initAttrSpecList(list, element, true);
 }
 
-AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly) {
+namespace {
+
+// readAttrSpecList, telling also whether the list's entries leave the check
+// of the tag's values nothing to do: those of a tag that gives none, where
+// the element's defaults do.
+AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, bool defaultsOnly, bool& passesCheck) {
   gSpecificationCount = 0;
-  AttrSpecList* filled = startAttrSpecList(list, element);
+  AttrSpecList* filled = startAttrSpecList(list, element, passesCheck);
   if (defaultsOnly) return filled;
   if (filled) list = filled;
   gConrefSpecified = false;
@@ -598,20 +618,30 @@ AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defau
     recordSpecification(list, element, spec);
   }
   if (!filled) return nullptr;
+  // A tag that gave nothing has no value of its own.
+  if (gSpecificationCount == 0) return list;
+  passesCheck = false;
   for (AttrSpecEntry& entry : list->entries)
     if (entry.given) entry.value = list->text.data() + entry.offset;
   return list;
 }
 
+}  // namespace
+
+AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly) {
+  bool passesCheck = false;
+  return readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
+}
+
 AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
-  AttrSpecList* result = readAttrSpecList(element, list, defaultsOnly);
-  if (!result || !validating()) return result;
+  bool passesCheck = false;
+  AttrSpecList* result = readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
+  if (!result || !validating() || passesCheck) return result;
   for (const AttrSpecEntry& entry : result->entries) {
     // Most entries are neither missing nor entity names: their names are
     // looked up only for a message.
-    if (entry.value && entry.notSpecified && entry.emptyDefault) continue;
-    PVInt32 type = em().attributeType(entry.attribute);
-    if (entry.value && type != kValueEntity && type != kValueEntities) continue;
+    if (entryNeedsNoCheck(entry)) continue;
+    const PVInt32 type = em().attributeType(entry.attribute);
     const PVWChar* name = em().attributeName(entry.attribute);
     if ((type == kValueEntity || type == kValueEntities) && entry.value && !(entry.notSpecified && entry.emptyDefault)) {
       std::u16string_view value = entry.value;

@@ -41,16 +41,35 @@ constexpr PVInt64 kMaxEntityOpenings = 1000000;
 constexpr PVInt64 kMaxExpandedUnits = 64LL * 1024 * 1024;
 constexpr std::size_t kKeptOpenTextUnits = 16 * 1024;
 
+// A count of set changes that is never reached.
+constexpr std::uint64_t kNeverChanged = ~std::uint64_t{0};
+
+// A look-up record of an internal entity with the number of units of text it
+// was made with: a reader that has handed on a data entity's text sets the
+// record's length to 0, and the record is taken again as it was made.
+struct InternalRecord {
+  PVEntityDef entity;
+  PVInt32 units = 0;
+  // The count of set changes at which the record was last found to hold what
+  // its name is defined as among the general entities: until the sets change,
+  // a look-up of that name takes it without asking them.
+  std::uint64_t generalAt = kNeverChanged;
+};
+
 struct EntityState {
   std::unique_ptr<EntityDefinitions> parameters;
   std::vector<GeneralSet> general;
   std::vector<PVInt16> setStack{0};
-  PVEntityDef lookup;
-  std::array<PVEntityDef, 5> predefined;  // one look-up record for each predefined entity
+  PVEntityDef lookup;  // an external entity's
+  // Internal entities' look-up records, each chosen by a hash of the name,
+  // so that references to a few entities in turn (as short references make
+  // them) find their records made already.
+  std::array<InternalRecord, 64> internal;
+  std::array<InternalRecord, 5> predefined;  // one look-up record for each predefined entity
   // For each predefined entity, the count of set changes at which the sets
   // held no definition of its name.
-  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
-  std::array<std::uint64_t, 5> predefinedUndeclaredAt{kNever, kNever, kNever, kNever, kNever};
+  std::array<std::uint64_t, 5> predefinedUndeclaredAt{kNeverChanged, kNeverChanged, kNeverChanged, kNeverChanged,
+                                                      kNeverChanged};
   std::vector<PVEntityDef> open;
   // The names and internal texts of the open entities, one pair for each
   // depth, kept from one opening to the next so that an opening copies into
@@ -196,7 +215,8 @@ void freeEntitySets() {
   EntityState& s = es();
   closeAllOpenEntities();
   freeEntityDef(&s.lookup);
-  for (PVEntityDef& e : s.predefined) freeEntityDef(&e);
+  for (InternalRecord& r : s.internal) freeEntityDef(&r.entity);
+  for (InternalRecord& r : s.predefined) freeEntityDef(&r.entity);
   s.parameters.reset();
   s.general.clear();
   s.setStack.assign(1, 0);
@@ -538,35 +558,50 @@ constexpr PredefinedEntity kPredefinedEntities[] = {
 };
 static_assert(std::size(kPredefinedEntities) == std::tuple_size_v<decltype(EntityState::predefined)>);
 
-// Whether the look-up record holds an internal entity exactly as a fresh
-// record for it would: its name, kind and text, and nothing else.
-bool lookupRecordHolds(const PVEntityDef& e, const PVWChar* name, PVInt32 kind, bool parameter,
+// Whether the record holds a name and a text of its own and nothing else, as
+// an internal entity's record is made.
+bool holdsOnlyNameAndText(const PVEntityDef& e) {
+  return !e.external && e.ownsText && e.text && e.name && !e.publicId && !e.systemId && !e.notation &&
+         !e.fileName && !e.path1 && !e.path2 && !e.base;
+}
+
+// Whether the look-up record holds an internal entity as a fresh record for
+// it would, but for its length: its name, kind and text, and nothing else.
+bool lookupRecordHolds(const InternalRecord& record, const PVWChar* name, PVInt32 kind, bool parameter,
                        std::u16string_view text) {
+  const PVEntityDef& e = record.entity;
   // The plain fields first: they tell most records of another entity apart.
-  if (e.kind != kind || e.parameter != parameter || e.external || !e.ownsText || !e.text || !e.name || !name ||
-      e.length != static_cast<PVInt32>(text.size()) || e.publicId || e.systemId || e.notation || e.fileName ||
-      e.path1 || e.path2 || e.base)
+  if (e.kind != kind || e.parameter != parameter || record.units != static_cast<PVInt32>(text.size()) || !name ||
+      !holdsOnlyNameAndText(e))
     return false;
   const auto* held = static_cast<const PVWChar*>(e.text);
   return std::equal(text.begin(), text.end(), held) && pvWcsEqual(e.name, name);
 }
 
+// The record as it was made, for the look-up that takes it.
+PVEntityDef* takeInternalRecord(InternalRecord& record) {
+  record.entity.length = record.units;
+  es().pendingRecord = &record.entity;
+  return &record.entity;
+}
+
 // Makes `record` hold an internal entity, unless it already holds that very
 // entity: a reference to the entity the record was last made for takes it as
 // it stands instead of copying name and text anew.
-PVEntityDef* holdInternalEntity(PVEntityDef& record, const PVWChar* name, PVInt32 kind, bool parameter,
+PVEntityDef* holdInternalEntity(InternalRecord& record, const PVWChar* name, PVInt32 kind, bool parameter,
                                 std::u16string_view text) {
+  PVEntityDef& e = record.entity;
   if (!lookupRecordHolds(record, name, kind, parameter, text)) {
-    freeEntityDef(&record);
-    record.name = dupOrNull(name);
-    record.kind = kind;
-    record.parameter = parameter;
-    record.text = dupText(text);
-    record.ownsText = true;
-    record.length = static_cast<PVInt32>(text.size());
+    freeEntityDef(&e);
+    e.name = dupOrNull(name);
+    e.kind = kind;
+    e.parameter = parameter;
+    e.text = dupText(text);
+    e.ownsText = true;
+    record.units = static_cast<PVInt32>(text.size());
   }
-  es().pendingRecord = &record;
-  return &record;
+  record.generalAt = parameter ? kNeverChanged : gGeneralSetChanges;
+  return takeInternalRecord(record);
 }
 
 // The five entities every XML document knows without declaring them; SGML
@@ -590,6 +625,14 @@ PVEntityDef* holdPredefinedEntity(int index, const PVWChar* name) {
   return holdInternalEntity(es().predefined[i], name, kEntityInternalText, false, kPredefinedEntities[i].text);
 }
 
+// The look-up record of an internal entity, chosen by a hash of its name.
+InternalRecord& internalRecordFor(std::u16string_view name) {
+  static_assert(std::tuple_size_v<decltype(EntityState::internal)> == 64);
+  std::uint32_t hash = 2166136261u;
+  for (PVWChar unit : name) hash = (hash ^ unit) * 16777619u;
+  return es().internal[(hash * 0x9E3779B9u) >> 26];
+}
+
 PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
   const int index = predefinedEntityIndex(name);
   return index < 0 ? nullptr : holdPredefinedEntity(index, name);
@@ -606,6 +649,11 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
     d = findParameterDefinition(name);
     set = s.parameters.get();
   } else {
+    // A name whose record was made or found to hold its entity since the
+    // sets last changed is defined as it was then.
+    InternalRecord& known = internalRecordFor(view(name));
+    if (known.generalAt == gGeneralSetChanges && holdsOnlyNameAndText(known.entity) && pvWcsEqual(known.entity.name, name))
+      return takeInternalRecord(known);
     // A definition of a predefined name wins over the predefined entity.
     // Whether the sets hold one is asked once per change of the sets.
     const int predefined = predefinedEntityIndex(name);
@@ -622,7 +670,8 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
   }
   if (!d || !set) return nullptr;
   if (!entityKindIsExternal(static_cast<PVInt32>(d->kind)))
-    return holdInternalEntity(s.lookup, name, static_cast<PVInt32>(d->kind), parameter, set->texts.ViewAt(d->text));
+    return holdInternalEntity(internalRecordFor(view(name)), name, static_cast<PVInt32>(d->kind), parameter,
+                              set->texts.ViewAt(d->text));
   PVEntityDef& e = s.lookup;
   freeEntityDef(&e);
   e.name = dupOrNull(name);

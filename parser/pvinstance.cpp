@@ -723,10 +723,11 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
 namespace {
 
 // What ended a data run is kept only where it came from the delimiters
-// themselves: a pending tag or reference, or a short reference expanded,
-// is asked for again.
+// themselves or a short reference put back in their place: a pending tag or
+// reference is asked for again.
 void keepMarkupAhead(PVInt32 markup) {
   switch (markup) {
+    case kMarkupEntityRef:
     case kMarkupStartTag:
     case kMarkupEndTag:
     case kMarkupNullEndTag:
@@ -975,10 +976,14 @@ bool readData(bool heldLf) {
     if (!shortRefs) {
       taken = readDataRun(buffer.end(), room, nullptr, &blocked);
     } else if (transitionDone && !pendingBeforeNext()) {
-      next = peekChar();
-      delimiterMayBegin = shortRefMayBeginAt(next);
-      askedBeforeRun = true;
-      if (!delimiterMayBegin) taken = readDataRun(buffer.end(), room, shortRefDataStops());
+      if (shortRefDataStopsSuffice()) {
+        taken = readDataRun(buffer.end(), room, shortRefDataStops(), &blocked);
+      } else {
+        next = peekChar();
+        delimiterMayBegin = shortRefMayBeginAt(next);
+        askedBeforeRun = true;
+        if (!delimiterMayBegin) taken = readDataRun(buffer.end(), room, shortRefDataStops());
+      }
     }
     if (taken > 0) {
       buffer.took(taken);

@@ -280,12 +280,14 @@ bool shortRefMayBeginAt(PVInt32 next) {
 
 const PVDataStops* shortRefDataStops() { return shortRefMapInForce() ? &gOpenMaps.back().map->stops : nullptr; }
 
-bool expandShortRefAhead(PVInt32 next) {
-  if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
-  const DeclaredMap& map = *gOpenMaps.back().map;
-  // Most places match no delimiter: the next character (and the record
-  // start, asked once) is compared with what the delimiters begin with
-  // before any whole delimiter is looked at.
+bool shortRefDataStopsSuffice() { return sgmlCurrentColumn() != 0; }  // the record start is at column 0 only
+
+namespace {
+
+// The rest of expandShortRefAhead, where a delimiter of the map may begin at
+// `next` (the record start not asked yet).
+[[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next) {
+  if (currentContext() != kContextContent) return false;
   int recordStart = -1;
   const auto atStart = [&recordStart] {
     if (recordStart < 0) recordStart = atRecordStart() ? 1 : 0;
@@ -299,7 +301,9 @@ bool expandShortRefAhead(PVInt32 next) {
     const PVWChar first = map.firstOfEntry[i];
     if (first == 0 || (first == kShortRefBlanks ? !isBlank(next) : PVInt32(first) != next)) return;
     if (ref.delimiter[0] == kShortRefRs && !atStart()) return;
-    std::size_t length = matchLength(ref.delimiter);
+    // A delimiter of one character, which `next` is, covers it alone.
+    const std::size_t length =
+        ref.delimiter.size() == 1 && first != kShortRefBlanks ? 1 : matchLength(ref.delimiter);
     if (length > bestLength) {
       best = &ref;
       bestLength = length;
@@ -319,6 +323,18 @@ bool expandShortRefAhead(PVInt32 next) {
   gReferenceText.assign(gDelims.ero).append(best->entity).append(gDelims.refc);
   unnextText(gReferenceText);
   return true;
+}
+
+}  // namespace
+
+bool expandShortRefAhead(PVInt32 next) {
+  if (!shortRefMapInForce()) return false;
+  const DeclaredMap& map = *gOpenMaps.back().map;
+  // Most places match no delimiter: the next character is compared with what
+  // the delimiters begin with (with and without the record start) before
+  // anything else is asked.
+  if (!map.MayBeginAt(next, [] { return true; })) return false;
+  return expandShortRefAt(map, next);
 }
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }

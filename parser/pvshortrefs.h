@@ -55,6 +55,10 @@ bool shortRefMayBeginAt(PVInt32 next);
 // a delimiter begins with, blanks when one begins with blanks, and the line
 // feed before a record start when one begins there. Null without a map.
 const PVDataStops* shortRefDataStops();
+// Whether, under the map in force, a delimiter can begin here only with one
+// of the characters a run of data stops before: away from the record start,
+// where no delimiter that begins with it can match.
+bool shortRefDataStopsSuffice();
 
 // A reference made from a short reference is being read: set when a
 // delimiter is replaced, cleared once the reference has been handed on.

@@ -54,6 +54,20 @@ TEST(Instance, AttributeChecks) {
   }
 }
 
+// Tags that give no value take their element's defaults as the first such
+// tag found them; each of them still hears of a required value missing and
+// of a default naming no entity, and a tag that gives the value does not.
+TEST(Instance, TagsWithoutValuesAreCheckedEachTime) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d (a|c)*><!ELEMENT a EMPTY>"
+                         "<!ATTLIST a r CDATA #REQUIRED k CDATA \"1\"><!ELEMENT c EMPTY>"
+                         "<!ATTLIST c en ENTITY \"nope\" k CDATA \"2\">]>"
+                         "<d><a/><a/><a r=\"x\"/><c/><c/><a/></d>"));
+  std::vector<int> codes;
+  for (const std::string& message : log.Messages()) codes.push_back(std::stoi(message));
+  EXPECT_EQ(codes, (std::vector<int>{44, 44, 94, 94, 44, 105}));
+}
+
 // A token that breaks its declared value's rule names its first offending
 // character; a valid token in the same list is passed over.
 TEST(Instance, BadTokenNamesItsOffendingCharacter) {
