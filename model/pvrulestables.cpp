@@ -71,13 +71,10 @@ void PVRulesNameIndex::Grow() {
 
 PVInt16 PVRulesTables::Find(std::u16string_view name) const {
   if (caseSensitive) return exact_.Find(name);
-  // Names as long as tags commonly are fold on the stack, ASCII in place.
+  // Names as long as tags commonly are fold on the stack.
   PVWChar folded[64];
   if (name.size() > std::size(folded)) return folded_.Find(Folded(name));
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const PVWChar c = name[i];
-    folded[i] = c < 0x80 ? (c >= u'a' && c <= u'z' ? PVWChar(c - 0x20) : c) : pvToUpper(c);
-  }
+  for (std::size_t i = 0; i < name.size(); ++i) folded[i] = pvToUpper(name[i]);
   return folded_.Find(std::u16string_view(folded, name.size()));
 }
 

@@ -9,9 +9,7 @@ bool inExtendedA(PVWChar c) { return c >= 0x100 && c <= 0x17F && c != 0x130 && c
 
 }  // namespace
 
-PVWChar pvToUpper(PVWChar c) {
-  if (c >= u'a' && c <= u'z') return c - 0x20;
-  if (c < 0x80) return c;
+PVWChar pvToUpperBeyondAscii(PVWChar c) {
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
   if (c == 0xFF) return 0x178;
   if (inExtendedA(c)) {
