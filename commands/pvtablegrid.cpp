@@ -6,7 +6,6 @@
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
 #include "model/pvnode.h"
-#include "model/pvnodekinds.h"
 #include "model/pvnodeproperty.h"
 #include "model/pvtableelement.h"
 #include "model/pvtableinfo.h"
@@ -47,11 +46,6 @@ bool IsOuterCalsType(const PVTableElementIds& ids, PVInt16 id) {
     if (PVInt16(ids.ids[i]) == id) return true;
   }
   return false;
-}
-
-PVTableElement* AsTablePart(const PVNode* node) {
-  return node && node->GetKind() == kKindTableElement ? const_cast<PVTableElement*>(static_cast<const PVTableElement*>(node))
-                                                      : nullptr;
 }
 
 // Codes of the alignment texts.
@@ -139,7 +133,7 @@ std::u16string pvTableNumberText(long n) {
 PVInt32 pvTableRoleOf(PVDocument* document, const PVNode* node, PVInt32* model) {
   if (model) *model = 0;
   if (!node) return -1;
-  if (PVTableElement* part = AsTablePart(node)) {
+  if (PVTableElement* part = pvAsTablePart(node)) {
     if (model) *model = part->GetModel();
     return part->GetRole();
   }
@@ -214,7 +208,7 @@ bool PVTableGrid::IsValid() const {
 PVDocType* PVTableGrid::DocType() const { return document_ ? document_->GetDocType() : nullptr; }
 
 PVInt32 PVTableGrid::RoleOf(const PVNode* node) const {
-  if (!inPass_ || !node || node->GetKind() == kKindTableElement || !node->IsElement())
+  if (!inPass_ || !node || pvAsTablePart(node) || !node->IsElement())
     return pvTableRoleOf(document_, node);
   const PVInt16 id = node->GetElementId();
   if (id < 0) return pvTableRoleOf(document_, node);
@@ -378,14 +372,14 @@ PVNode* PVTableGrid::RowOf(const PVNode* cell) const {
 // ---- Records ----
 
 PVTableCellInfo* PVTableGrid::CellInfo(const PVNode* cell) const {
-  if (PVTableElement* part = AsTablePart(cell)) return static_cast<PVTableCellInfo*>(part->GetTableInfo(kPVRoleCell));
+  if (PVTableElement* part = pvAsTablePart(cell)) return static_cast<PVTableCellInfo*>(part->GetTableInfo(kPVRoleCell));
   const CellInfoProperty* property = cell ? cellInfoProperty(cell) : nullptr;
   return property ? property->For(serial_) : nullptr;
 }
 
 PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
   if (PVTableCellInfo* info = CellInfo(cell)) return *info;
-  if (PVTableElement* part = AsTablePart(cell)) {
+  if (PVTableElement* part = pvAsTablePart(cell)) {
     if (part->GetRole() == kPVRoleNestedTable) {
       part->SetTableInfo(new PVEntryTblInfo);
     } else {
@@ -401,7 +395,7 @@ PVTableCellInfo& PVTableGrid::EnsureCellInfo(PVNode* cell) {
 }
 
 PVTableGridInfo* PVTableGrid::TableInfo() const {
-  if (PVTableElement* part = AsTablePart(table_)) return static_cast<PVTableGridInfo*>(part->GetTableInfo(kPVRoleTable));
+  if (PVTableElement* part = pvAsTablePart(table_)) return static_cast<PVTableGridInfo*>(part->GetTableInfo(kPVRoleTable));
   return ownTable_.get();
 }
 
@@ -571,7 +565,7 @@ void PVTableGrid::RecomputeLayout() {
 
 void PVTableGrid::ComputeLayout() {
   if (!TableInfo()) {
-    if (PVTableElement* part = AsTablePart(table_)) {
+    if (PVTableElement* part = pvAsTablePart(table_)) {
       part->SetTableInfo(part->GetRole() == kPVRoleNestedTable ? static_cast<PVTableInfo*>(new PVEntryTblInfo)
                                                                : new PVTableGridInfo);
     } else {

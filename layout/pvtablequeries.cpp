@@ -7,7 +7,6 @@
 #include "layout/pvlayoutqueries.h"
 #include "layout/pvlayoutroot.h"
 #include "model/pvnode.h"
-#include "model/pvnodekinds.h"
 #include "model/pvtableelement.h"
 #include "model/pvtableinfo.h"
 #include "model/pvtableroles.h"
@@ -63,7 +62,8 @@ const PVTableCellInfo* cellInfoOf(const PVCellBox& cell) {
 }  // namespace
 
 PVInt32 pvTablePartRole(const PVNode* node) {
-  return node && node->GetKind() == kKindTableElement ? static_cast<const PVTableElement*>(node)->GetRole() : -1;
+  const PVTableElement* part = pvAsTablePart(node);
+  return part ? part->GetRole() : -1;
 }
 
 void PVTableQueries::AttachMarkup(PVTableBox& table, PVLayoutRoot& root) {

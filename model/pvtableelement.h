@@ -36,6 +36,14 @@ private:
   PVInt32 model_;
 };
 
+// The node as a table part the builder made, null for any other node: told
+// by its kind, which the table code and the layout ask of every element.
+inline PVTableElement* pvAsTablePart(const PVNode* node) {
+  return node && node->GetKind() == kKindTableElement
+             ? const_cast<PVTableElement*>(static_cast<const PVTableElement*>(node))
+             : nullptr;
+}
+
 // A table-info element (kind 13): takes text only when its value is 6.
 class PVTableInfoElement : public PVAttrElement {
 public:
