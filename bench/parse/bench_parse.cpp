@@ -6,8 +6,8 @@
 //
 // For each size: MB/s of the well-formed parse into the tree (the best of R
 // runs) and of parsing and writing back, the peak memory of the open tree
-// (the peak resident size less the size at the start of the parse, in a
-// process of its own), and `xmllint --noout` on the same file with its
+// (the peak resident size less the size after parsing a document of one
+// element, in a process of its own), and `xmllint --noout` on the same file with its
 // throughput ratio and its peak memory (less its peak on a one-element
 // document). With several sizes it prints how far
 // the throughputs spread, which says whether the parse grows linearly.
@@ -99,13 +99,25 @@ void resetPeak() {
 struct ParseRun {
   double parseSeconds = -1;
   double writeSeconds = -1;
-  std::size_t peakBytes = 0;  // peak resident size less the size at the start
+  std::size_t peakBytes = 0;  // peak resident size less the size after a one-element parse
   std::size_t written = 0;    // bytes written back
   bool ok = false;
 };
 
+// Parses a document of one element, as xmllint's start is measured: the
+// code and tables any parse pages in are then resident before the tree.
+void parseOneElement() {
+  PVByteStream stream;
+  stream.WriteString("<a/>\n");
+  stream.Rewind();
+  PVDocument doc;
+  PVWellFormedDocBuilder().ParseStream(&doc, stream, u"one-element.xml");
+}
+
 ParseRun parseAndWrite(const std::string& file, bool writeBack = true) {
   ParseRun run;
+  parseOneElement();
+  malloc_trim(0);
   resetPeak();
   const std::size_t start = statusBytes("VmRSS");
   auto doc = std::make_unique<PVDocument>();
