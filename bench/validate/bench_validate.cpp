@@ -22,8 +22,11 @@
 // Prints MB/s of each and the ratios, and for comparison the same road
 // without validation, and the peak memory of each side: the whole
 // process's peak resident size of one more validating run as /usr/bin/time
-// reports it (ours: this program with --file, the rules already compiled). The peers' verdicts are printed as
-// well: a generated document they refuse is a fault of the generator.
+// reports it (ours: this program with --file, the rules already compiled),
+// and that peak less the same tool's peak on a document of one element,
+// which is what the tree and the document's tables take. The peers'
+// verdicts are printed as well: a generated document they refuse is a fault
+// of the generator.
 #include "bench/validate/benchdocuments.h"
 
 #include "base/pvfailure.h"
@@ -75,7 +78,8 @@ constexpr double kMiB = 1024.0 * 1024.0;
 struct Timing {
   double first = -1;  // the first run (ours: compiles the DTD's rules)
   double best = -1;   // the fastest run
-  std::size_t peakBytes = 0;  // see the head of the file
+  std::size_t peakBytes = 0;   // see the head of the file
+  std::size_t startBytes = 0;  // the peak on a document of one element
   bool valid = false;
   std::string report;  // messages of the first run, a few lines
 
@@ -186,10 +190,33 @@ std::size_t peakOf(const Tool& tool, const std::string& folder) {
   timed.argv.insert(timed.argv.begin(), {"/usr/bin/time", "-f", "%M", "-o", report});
   int exitCode = 0;
   if (runTool(timed, folder + "/peak-errors.txt", exitCode) < 0) return 0;
-  const std::string kilobytes = benchReadFile(report.c_str());
+  // The figure is the report's last line: a failing tool's exit status comes before it.
+  std::string kilobytes = benchReadFile(report.c_str());
   std::remove(report.c_str());
   std::remove((folder + "/peak-errors.txt").c_str());
+  while (!kilobytes.empty() && kilobytes.back() == '\n') kilobytes.pop_back();
+  const std::size_t lastLine = kilobytes.rfind('\n');
+  if (lastLine != std::string::npos) kilobytes.erase(0, lastLine + 1);
   return std::size_t(std::strtoull(kilobytes.c_str(), nullptr, 10)) * 1024;
+}
+
+// The file a tool's peak is taken on to find its start.
+std::string oneElementFile(const std::string& folder) {
+  return folder + "/one-element.xml";
+}
+
+// The tool's peak on a document of one element in place of its file (the
+// last argument): the process before any tree.
+std::size_t startOf(const Tool& tool, const std::string& folder) {
+  Tool started = tool;
+  started.argv.back() = oneElementFile(folder);
+  return peakOf(started, folder);
+}
+
+// The whole and the starting peak of the tool into `timing`.
+void measurePeak(const Tool& tool, const std::string& folder, Timing& timing) {
+  timing.peakBytes = peakOf(tool, folder);
+  timing.startBytes = startOf(tool, folder);
 }
 
 Timing timeTool(const Tool& tool, const std::string& folder, int runs) {
@@ -211,7 +238,7 @@ Timing timeTool(const Tool& tool, const std::string& folder, int runs) {
     }
   }
   std::remove(errorsFile.c_str());
-  timing.peakBytes = peakOf(tool, folder);
+  measurePeak(tool, folder, timing);
   return timing;
 }
 
@@ -233,10 +260,12 @@ void printTiming(const char* who, const Timing& t, double mb) {
     std::printf("  %-24s not measured\n%s", who, t.report.c_str());
     return;
   }
-  char peak[96] = "";
-  if (t.peakBytes)
-    std::snprintf(peak, sizeof peak, "   peak %.1f MB (%.2f times the file)", double(t.peakBytes) / kMiB,
-                  double(t.peakBytes) / (mb * kMiB));
+  char peak[160] = "";
+  if (t.peakBytes) {
+    const double tree = double(t.peakBytes > t.startBytes ? t.peakBytes - t.startBytes : 0);
+    std::snprintf(peak, sizeof peak, "   peak %.1f MB (%.2f times the file), less its start %.1f MB (%.2f)",
+                  double(t.peakBytes) / kMiB, double(t.peakBytes) / (mb * kMiB), tree / kMiB, tree / (mb * kMiB));
+  }
   std::printf("  %-24s best %7.3f s %7.1f MB/s   first %7.3f s%s   %s\n", who, t.best, mb / t.best, t.first, peak,
               t.valid ? "valid" : "NOT VALID:");
   if (!t.valid) std::printf("%s", t.report.c_str());
@@ -260,8 +289,8 @@ void benchmark(const Subject& subject, const std::string& folder, int runs) {
   Timing ours, unchecked;
   for (int run = 0; run < runs; ++run) ours.Add(runOurs(file, true, ours, run == 0));
   for (int run = 0; run < runs; ++run) unchecked.Add(runOurs(file, false, unchecked, run == 0));
-  ours.peakBytes = peakOf({{std::filesystem::read_symlink("/proc/self/exe").string(), "--file", file, "--runs", "1"}, {}},
-                          folder);
+  measurePeak({{std::filesystem::read_symlink("/proc/self/exe").string(), "--runs", "1", "--file", file}, {}}, folder,
+              ours);
   printTiming("quenta (validating)", ours, mb);
   printTiming("quenta (not validating)", unchecked, mb);
   for (std::size_t i = 0; i < subject.peers.size(); ++i) {
@@ -398,6 +427,10 @@ int main(int argc, char** argv) {
   pvStartProcess();
   pvDefaultCatalog().LoadFiles({pvFromUtf8(kSystemCatalog)}, pvResolverSettings().oasisOverride);
 
+  if (!writeFile(oneElementFile(folder), "<a/>\n")) {
+    std::perror("bench_validate");
+    return 2;
+  }
   const std::vector<Subject> list = subjects(std::size_t(megabytes * 1024 * 1024), folder, only, characterReferences);
   if (list.empty()) return usage();
   for (const Subject& subject : list) benchmark(subject, folder, runs);
