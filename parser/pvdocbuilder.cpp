@@ -491,7 +491,10 @@ PVWChar* PVDocBuilder::ResolveExternalEntity(PVEntityDef* record, bool* found) {
 ElementId PVDocBuilder::FindElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool refuse) {
   PVDocType* doctype = DocType();
   if (doctype) {
-    PVInt16 id = doctype->ElementIdByNamespaceAndName(namespaceName, name, scope);
+    // A compiled document type takes the name as the parser folded it.
+    PVInt16 id = doctype->GetKind() == PVDocType::kCompiled && name
+                     ? static_cast<PVCompiledDocType*>(doctype)->ElementIdByTagName(name)
+                     : doctype->ElementIdByNamespaceAndName(namespaceName, name, scope);
     if (id >= 0) return id;
   } else {
     // Until the document type is attached the DTD being read answers.
