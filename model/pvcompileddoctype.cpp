@@ -180,7 +180,15 @@ bool PVCompiledDocType::IsUndeclaredElement(PVInt16 id) const {
 PVInt16 PVCompiledDocType::ElementIdByName(const PVWChar* name) const {
   if (!name) return kPVNoElement;
   const PVInt16 id = tables_->Find(name);
-  if (id >= 0) return id;
+  return id >= 0 ? id : PseudoElementIdByName(name);
+}
+
+PVInt16 PVCompiledDocType::ElementIdByTagName(std::u16string_view name) const {
+  const PVInt16 id = tables_->FindLikelyFolded(name);
+  return id >= 0 ? id : PseudoElementIdByName(name);
+}
+
+PVInt16 PVCompiledDocType::PseudoElementIdByName(std::u16string_view name) const {
   for (PVInt16 pseudo = -2; pseudo >= -7; --pseudo) {
     if (SameName(name, PseudoElementName(pseudo), true)) return pseudo;
   }

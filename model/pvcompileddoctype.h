@@ -3,6 +3,7 @@
 #include "model/pvdoctype.h"
 
 #include <memory>
+#include <string_view>
 
 class PVRulesTables;
 
@@ -44,6 +45,9 @@ public:
   PVInt32 GetElementCount() const override;
   bool IsUndeclaredElement(PVInt16 id) const override;
   PVInt16 ElementIdByName(const PVWChar* name) const override;
+  // ElementIdByName for a tag's name as the parser hands it, counted and
+  // folded already where the names fold.
+  PVInt16 ElementIdByTagName(std::u16string_view name) const;
   PVInt16 ElementIdByQName(const PVQName& qname) const override;
   const PVWChar* ElementName(PVInt16 id) const override;
   void ElementQName(PVQName& out, PVInt16 id) const override;
@@ -95,6 +99,8 @@ public:
 private:
   bool IsValidAttr(PVInt16 attr) const;
   bool SameName(std::u16string_view a, std::u16string_view b, bool matchCase) const;
+  // The pseudo element of that name, or kPVNoElement.
+  PVInt16 PseudoElementIdByName(std::u16string_view name) const;
   void BuildParents();
 
   std::unique_ptr<PVRulesTables> tables_;

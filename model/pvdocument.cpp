@@ -287,8 +287,12 @@ bool PVDocument::IsPreserveSpace(PVInt16 elementId) const {
 
 void PVDocument::UseEntity(PVUInt16 id) {
   if (entities_.IsDefaultEntity(id)) return;
-  if (entities_.IsHiddenId(id)) entities_.UnhideEntity(id);
-  if (entities_.IsValidId(id) || entities_.IsHiddenId(id)) entities_.AddUse(id);
+  // A live entity, the common case, is counted without asking whether it is hidden.
+  if (!entities_.IsValidId(id)) {
+    if (!entities_.IsHiddenId(id)) return;
+    entities_.UnhideEntity(id);
+  }
+  entities_.AddUse(id);
 }
 
 void PVDocument::ReleaseEntity(PVUInt16 id) {
@@ -309,10 +313,11 @@ void PVDocument::ReleaseParamEntity(PVUInt16 id) {
 }
 
 void PVDocument::CountUses(PVNode* node, bool use) {
-  if (node->GetKind() == kKindEntityRef) {
+  const PVInt32 kind = node->GetKind();
+  if (kind == kKindEntityRef) {
     const PVUInt16 id = static_cast<PVEntityRefNode*>(node)->GetEntityId();
     use ? UseEntity(id) : ReleaseEntity(id);
-  } else if (node->GetKind() == kKindMarkedSection) {
+  } else if (kind == kKindMarkedSection) {
     auto* section = static_cast<PVMarkedSectionNode*>(node);
     for (PVUInt16 i = 0; i < section->GetEntityCount(); ++i)
       use ? UseParamEntity(section->GetEntityId(i)) : ReleaseParamEntity(section->GetEntityId(i));

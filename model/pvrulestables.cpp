@@ -78,6 +78,12 @@ PVInt16 PVRulesTables::Find(std::u16string_view name) const {
   return folded_.Find(std::u16string_view(folded, name.size()));
 }
 
+PVInt16 PVRulesTables::FindLikelyFolded(std::u16string_view name) const {
+  if (caseSensitive) return exact_.Find(name);
+  const PVInt16 id = folded_.Find(name);
+  return id >= 0 ? id : Find(name);
+}
+
 PVInt16 PVRulesTables::AddName(std::u16string_view name) {
   if (records_.size() >= 0x7FFF) return -1;
   // The generated elements of AND groups have no name: each is an element of

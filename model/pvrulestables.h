@@ -92,6 +92,10 @@ public:
   const PVWChar* Name(PVInt16 id) const { return names_[std::size_t(id)].c_str(); }
   // The id of a name under the tables' case rule, or -1.
   PVInt16 Find(std::u16string_view name) const;
+  // Find for a name that is likely folded already (a tag's name as the
+  // parser hands it): tried as it stands first, folded only when that fails.
+  // The folding leaves a folded name as it is, so a hit is Find's answer.
+  PVInt16 FindLikelyFolded(std::u16string_view name) const;
   // A new element with a default record, or -1 when the name is there.
   PVInt16 AddName(std::u16string_view name);
 

@@ -361,19 +361,8 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
       return nullptr;
     }
   PVUInt16 id = PVNameTable::kNoId;
-  std::u16string key(name);
   try {
-    id = entities_->Lookup(key.c_str());
-    if (id == PVNameTable::kNoId) {
-      if (entities_->GetDefaultId() != PVNameTable::kNoId) {
-        id = entities_->AddEntity(key.c_str());
-        // An entity of the document type's sets is declared as the set declares it.
-        if (id != PVNameTable::kNoId) entities_->SetEntityRef(id, entities_->FindInLinkedSets(key));
-      } else {
-        entities_->SetDefaultEntity(key.c_str(), u"#UNDEFINED");
-        id = entities_->GetDefaultId();
-      }
-    }
+    id = EntityIdFor(*record);
   } catch (Failure* failure) {
     pvDiscardFailure(failure);  // replaced by the parser's fatal error
     treeFailed_ = true;
@@ -390,6 +379,29 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
   }
   InsertNode(node, 1);
   return nullptr;
+}
+
+// The document's id for the entity a reference names. A record the parser
+// handed before answers with the id it got then while that id still names
+// the entity (the parser reuses one record for every undeclared name).
+PVUInt16 PVDocBuilder::EntityIdFor(const PVEntityDef& record) {
+  const PVWChar* name = record.name ? record.name : u"";
+  if (const auto known = entityIds_.find(&record); known != entityIds_.end()) {
+    const PVUInt16 id = known->second;
+    if (entities_->IsValidId(id) && pvWcsEqual(entities_->NameOf(id), name)) return id;
+  }
+  PVUInt16 id = entities_->Lookup(name);
+  if (id == PVNameTable::kNoId && entities_->GetDefaultId() == PVNameTable::kNoId) {
+    // The first name the table does not hold becomes its default entity.
+    entities_->SetDefaultEntity(name, u"#UNDEFINED");
+    id = entities_->GetDefaultId();
+  } else if (id == PVNameTable::kNoId) {
+    id = entities_->AddEntity(name);
+    // An entity of the document type's sets is declared as the set declares it.
+    if (id != PVNameTable::kNoId) entities_->SetEntityRef(id, entities_->FindInLinkedSets(view(name)));
+  }
+  if (id != PVNameTable::kNoId) entityIds_[&record] = id;
+  return id;
 }
 
 void PVDocBuilder::EntityEnd() {

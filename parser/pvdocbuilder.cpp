@@ -255,6 +255,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   treeComplete_ = false;
   ending_ = DocumentEnding{};
   transparentEntities_.clear();
+  entityIds_.clear();
   std::unique_ptr<PVSpan> insertion(pvCheckAlloc(new (std::nothrow) PVSpan(document->GetRoot(), 0, 0)));
   insertionPoint_ = insertion.get();
   if (document->GetRules() && !rules_) {
@@ -490,7 +491,10 @@ PVWChar* PVDocBuilder::ResolveExternalEntity(PVEntityDef* record, bool* found) {
 ElementId PVDocBuilder::FindElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool refuse) {
   PVDocType* doctype = DocType();
   if (doctype) {
-    PVInt16 id = doctype->ElementIdByNamespaceAndName(namespaceName, name, scope);
+    // A compiled document type takes the name as the parser folded it.
+    PVInt16 id = doctype->GetKind() == PVDocType::kCompiled && name
+                     ? static_cast<PVCompiledDocType*>(doctype)->ElementIdByTagName(name)
+                     : doctype->ElementIdByNamespaceAndName(namespaceName, name, scope);
     if (id >= 0) return id;
   } else {
     // Until the document type is attached the DTD being read answers.

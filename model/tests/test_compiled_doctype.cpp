@@ -60,6 +60,24 @@ TEST_F(CompiledDocType, NamesFoundWithCaseIgnoredBeyondAscii) {
   EXPECT_EQ(tables.Find(within.substr(1, 4)), para);
 }
 
+// A tag's name as the parser hands it (folded or not) finds what the name
+// finds, under either case rule: the first of names equal without case,
+// letters beyond ASCII and pseudo elements included.
+TEST_F(CompiledDocType, TagNamesFindWhatNamesFind) {
+  dt.AddElement(u"Book", kPVContentMixed, 0, nullptr, false, nullptr);
+  dt.AddElement(u"caf\u00E9", kPVContentMixed, 0, nullptr, false, nullptr);
+  dt.AddElement(u"\u00FF", kPVContentMixed, 0, nullptr, false, nullptr);
+  const std::u16string names[] = {u"book", u"BOOK", u"Book", u"PARA", u"CAF\u00C9", u"caf\u00E9",
+                                  u"\u00FF", u"\u0178", u".COMMENT", u".comment", u"BOO", u""};
+  for (bool caseSensitive : {true, false}) {
+    dt.SetCaseSensitive(caseSensitive);
+    for (std::size_t i = 0; i < std::size(names); ++i)
+      EXPECT_EQ(dt.ElementIdByTagName(names[i]), dt.ElementIdByName(names[i].c_str()))
+          << "name " << i << ", case sensitive " << caseSensitive;
+  }
+  EXPECT_EQ(dt.ElementIdByTagName(u"BOOK"), book);
+}
+
 // Names are found as they are and, without case, the first of names equal
 // without case; across the index's growth, and for names longer than tags
 // commonly are.

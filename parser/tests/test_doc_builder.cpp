@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/pvbytestream.h"
 #include "base/pvmemstream.h"
@@ -186,19 +187,25 @@ TEST_F(DocBuilderTest, WellFormedBuilderDeclaresWhatItMeets) {
   EXPECT_TRUE(b->GetFlags() & 0x800);  // empty-element tag
 }
 
-TEST_F(DocBuilderTest, UndeclaredEntityGetsAnEmptyDeclaration) {
+TEST_F(DocBuilderTest, UndeclaredEntitiesGetEmptyDeclarations) {
   PVWellFormedDocBuilder builder;
   builder.SetLenient();
-  // A parameter-entity reference could have declared it: no well-formedness error.
-  ASSERT_TRUE(Parse(builder, "<!DOCTYPE a [<!ENTITY % p \"\">%p;]><a>&nowhere;</a>"));
+  // A parameter-entity reference could have declared them: no well-formedness error.
+  ASSERT_TRUE(Parse(builder, "<!DOCTYPE a [<!ENTITY % p \"\">%p;]><a>&nowhere;&elsewhere;&nowhere;</a>"));
   const PVEntityTable& table = document.GetEntityTable();
-  const auto* ref = static_cast<const PVEntityRefNode*>(document.GetRoot()->GetFirstChild()->GetFirstChild());
-  ASSERT_NE(ref, nullptr);
-  EXPECT_EQ(ref->GetKind(), kKindEntityRef);
-  // With a document type linked the name is added, undeclared.
-  EXPECT_EQ(std::u16string(table.NameOf(ref->GetEntityId())), u"nowhere");
-  EXPECT_TRUE(table.IsUndeclared(ref->GetEntityId()));
-  EXPECT_EQ(ref->GetLength(), 0u);
+  std::vector<PVUInt16> ids;
+  for (const PVNode* ref = document.GetRoot()->GetFirstChild()->GetFirstChild(); ref; ref = ref->GetNext()) {
+    ASSERT_EQ(ref->GetKind(), kKindEntityRef);
+    EXPECT_EQ(ref->GetLength(), 0u);
+    ids.push_back(static_cast<const PVEntityRefNode*>(ref)->GetEntityId());
+    // With a document type linked each name is added, undeclared.
+    EXPECT_TRUE(table.IsUndeclared(ids.back()));
+  }
+  ASSERT_EQ(ids.size(), 3u);
+  // The parser describes every undeclared name in one record: each name keeps its own entity.
+  EXPECT_EQ(std::u16string(table.NameOf(ids[0])), u"nowhere");
+  EXPECT_EQ(std::u16string(table.NameOf(ids[1])), u"elsewhere");
+  EXPECT_EQ(ids[2], ids[0]);
 }
 
 TEST_F(DocBuilderTest, FirstErrorEndsTheParseUnlessLenient) {
