@@ -226,25 +226,23 @@ void PVTableGrid::GetTableAttrIds(PVTableAttrIds& out) const {
   if (PVDocType* docType = DocType()) out = docType->GetTableAttrIds();
 }
 
+PVNode* PVTableGrid::NextPartUnder(const PVNode* parent, const PVNode* part) const {
+  if (!parent) return nullptr;
+  PVNode* n = part ? part->NextAfterSubtreeWithin(parent) : parent->GetFirstChild();
+  while (n && RoleOf(n) < 0) n = n->NextInSubtree(parent);
+  return n;
+}
+
 std::vector<PVNode*> PVTableGrid::PartsUnder(const PVNode* parent) const {
   std::vector<PVNode*> parts;
-  if (!parent) return parts;
-  for (PVNode* n = parent->GetFirstChild(); n;) {
-    if (RoleOf(n) >= 0) {
-      parts.push_back(n);
-      n = n->NextAfterSubtreeWithin(parent);
-    } else {
-      n = n->NextInSubtree(parent);
-    }
-  }
+  for (PVNode* part = NextPartUnder(parent, nullptr); part; part = NextPartUnder(parent, part)) parts.push_back(part);
   return parts;
 }
 
 std::vector<PVNode*> PVTableGrid::RowsOfSection(const PVNode* section) const {
   std::vector<PVNode*> rows;
-  for (PVNode* part : PartsUnder(section)) {
+  for (PVNode* part = NextPartUnder(section, nullptr); part; part = NextPartUnder(section, part))
     if (RoleOf(part) == kPVRoleRow) rows.push_back(part);
-  }
   return rows;
 }
 
@@ -336,7 +334,7 @@ PVNode* PVTableGrid::FirstCell(PVNode* row) {
   }
   row = CurrentRow();
   cells_.clear();
-  for (PVNode* part : PartsUnder(row)) {
+  for (PVNode* part = NextPartUnder(row, nullptr); part; part = NextPartUnder(row, part)) {
     const PVInt32 role = RoleOf(part);
     if (role == kPVRoleCell || role == kPVRoleNestedTable) cells_.push_back(part);
   }
@@ -471,9 +469,12 @@ PVInt16 PVTableGrid::AttributeId(PVDocType* docType, const PVNode* part, const P
 const PVWChar* PVTableGrid::GetSpecifiedAttr(const PVNode* part, const PVWChar* name) const {
   PVDocType* docType = DocType();
   if (!part || !name || !docType || !part->IsAttrElement()) return nullptr;
+  // A part that specifies no attribute needs no id looked up.
+  const auto* element = static_cast<const PVAttrElement*>(part);
+  if (element->GetAttrCount() == 0) return nullptr;
   const PVInt16 id = AttributeId(docType, part, name);
   if (id < 0) return nullptr;
-  return static_cast<const PVAttrElement*>(part)->GetSpecifiedValue(id, docType);
+  return element->GetSpecifiedValue(id, docType);
 }
 
 const PVWChar* PVTableGrid::GetAttrOrDefault(const PVNode* part, const PVWChar* name) const {
@@ -605,11 +606,12 @@ void PVTableGrid::LayoutCells() {
   std::vector<Spanning> spanning;
   const PVInt32 rowCount = PVInt32(Rows().size());
   PVInt32 columns = 0;
+  std::vector<PVNode*> cells;  // of the row at hand
   for (PVInt32 r = 0; r < rowCount; ++r) {
     PVNode* row = rows_[std::size_t(r)];
     rowIndex_ = r;
-    std::vector<PVNode*> cells;
-    for (PVNode* part : PartsUnder(row)) {
+    cells.clear();
+    for (PVNode* part = NextPartUnder(row, nullptr); part; part = NextPartUnder(row, part)) {
       const PVInt32 role = RoleOf(part);
       if (role == kPVRoleCell || role == kPVRoleNestedTable) cells.push_back(part);
     }

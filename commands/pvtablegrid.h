@@ -149,6 +149,9 @@ public:
   bool HasAttr(const PVNode* part, const PVWChar* name) const;
   // The nearest table parts under the parent, in document order.
   std::vector<PVNode*> PartsUnder(const PVNode* parent) const;
+  // The same one by one, with no list made: the first part under the
+  // parent (part null) or the one after a part; null after the last.
+  PVNode* NextPartUnder(const PVNode* parent, const PVNode* part) const;
 
 protected:
   PVDocType* DocType() const;

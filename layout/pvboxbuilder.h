@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/pvboxmemory.h"
 #include "model/pvnodevisitor.h"
 
 #include <memory>
@@ -14,8 +15,9 @@ class PVStyle;
 
 // Turns document content into layout boxes: a content walker that appends
 // the boxes it makes to a child list, before a given box of it (or at its
-// end), and starts a new builder on each container's own list.
-class PVBoxBuilder : public PVNodeVisitor {
+// end), and starts a new builder on each container's own list. Builders
+// come and go with every container, so they take the box memory.
+class PVBoxBuilder : public PVNodeVisitor, public PVBoxMemory {
 public:
   PVBoxBuilder(PVLayoutRoot& root, PVBoxListHead& list, PVLayoutBox* before, PVCounterStore* store);
 

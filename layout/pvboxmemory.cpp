@@ -56,6 +56,9 @@ struct BoxMemory {
     if (FreeBlock* block = list) {
       PV_UNPOISON(block, rounded);
       list = block->next;
+      // Freed blocks lie anywhere: the link of the next one is fetched
+      // now, while this block is filled, not when the next record asks.
+      __builtin_prefetch(list, 1);
       return block;
     }
     if (std::size_t(end - cut) < rounded) NewSlab();

@@ -94,14 +94,17 @@ public:
   PVInt32 Depth() const { return Descent() + BaselineShift(); }
   void FillHitInfo(PVInt32 x, PVInt32 offset, PVHitInfo* hit) const;
 
+  // The fields go by alignment, widest first, and the byte-wide one last:
+  // a line holds boxes by the hundred thousand, and the subclasses' first
+  // fields fill the padding after it.
+  std::unique_ptr<PVInlineBox> next;
   PVInt32 start = 0;  // the run offset of the first thing the box shows
   PVInt32 height = 0;
   PVInt32 width = 0;
   PVUInt16 background = 0xFFFF;
-  PVUInt8 revision = 0;
-  PVTextDecoration decoration;
   PVUInt16 decorationColor = 0;
-  std::unique_ptr<PVInlineBox> next;
+  PVTextDecoration decoration;
+  PVUInt8 revision = 0;
 };
 
 // Base of the text-like boxes.

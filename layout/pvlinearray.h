@@ -55,6 +55,7 @@ public:
   void MoveTo(PVLineArray& array);
 
 private:
-  std::vector<std::unique_ptr<PVLine>> lines_;
+  // In the box memory: the flow formatter of every table cell collects lines.
+  std::vector<std::unique_ptr<PVLine>, PVBoxAllocator<std::unique_ptr<PVLine>>> lines_;
   PVInt32 totalHeight_ = 0;
 };

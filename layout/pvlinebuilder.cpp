@@ -115,14 +115,16 @@ PVInt32 PVLineBuilder::NewLine(PVInt32 startOffset, PVInt32 width, bool force, c
   firstIndent_ = 0;
   TakeMetrics(state);
   lineFull_ = false;
-  std::vector<std::unique_ptr<PVInlineBox>> offered = std::move(waiting_);
-  waiting_.clear();
-  for (std::unique_ptr<PVInlineBox>& box : offered) {
+  // The waiting boxes are offered to the new line through a list kept
+  // from line to line, so that neither list is grown again for each line.
+  std::swap(offered_, waiting_);
+  for (std::unique_ptr<PVInlineBox>& box : offered_) {
     if (lineFull_)
       waiting_.push_back(std::move(box));
     else
       AddBox(std::move(box));
   }
+  offered_.clear();
   return line_->startOffset;
 }
 
@@ -210,17 +212,18 @@ void PVLineBuilder::AddBox(std::unique_ptr<PVInlineBox> box) {
     return;
   }
   if (!waiting_.empty() && waiting_.front()->IsBlockStartTag()) {
-    std::vector<std::unique_ptr<PVInlineBox>> held = std::move(waiting_);
-    waiting_.clear();
-    for (std::size_t k = 0; k < held.size(); ++k) {
-      waiting_.push_back(std::move(held[k]));
+    std::swap(held_, waiting_);
+    for (std::size_t k = 0; k < held_.size(); ++k) {
+      waiting_.push_back(std::move(held_[k]));
       PlaceIfFits();
       if (lineFull_) {
-        for (std::size_t rest = k + 1; rest < held.size(); ++rest) waiting_.push_back(std::move(held[rest]));
+        for (std::size_t rest = k + 1; rest < held_.size(); ++rest) waiting_.push_back(std::move(held_[rest]));
+        held_.clear();
         waiting_.push_back(std::move(box));
         return;
       }
     }
+    held_.clear();
   }
   if (box->IsBlockEndTag() && !waiting_.empty()) {
     PlaceIfFits();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvtypes.h"
+#include "layout/pvboxmemory.h"
 
 #include <memory>
 #include <string>
@@ -101,7 +102,13 @@ private:
   bool lineFull_ = false;
   std::unique_ptr<PVInlineBox> marker_;
   PVInt32 markerEdge_ = 0;
-  std::vector<std::unique_ptr<PVInlineBox>> waiting_;  // a word and what sticks to it
+  // Lists of boxes in the box memory: a builder is made for every table
+  // cell, and the lists' first growth should not go to the general heap.
+  using BoxList = std::vector<std::unique_ptr<PVInlineBox>, PVBoxAllocator<std::unique_ptr<PVInlineBox>>>;
+  BoxList waiting_;  // a word and what sticks to it
+  // Empty between calls: the waiting boxes while NewLine offers them to the
+  // new line, and while AddBox places those held behind a block start tag.
+  BoxList offered_, held_;
   bool forceLine_ = false;
   PVInt32 lineWidth_ = 0;
   PVInt32 lineHeight_ = 0;

@@ -99,12 +99,14 @@ bool PVTableQueries::PlaceFromMarkup(PVTableBox& table, const std::vector<PVLayo
   PVTableGrid& grid = *cursor->GetGrid();
   grid.RecomputeLayout();
   std::unordered_map<const PVNode*, PVInt32> indexOf;
+  indexOf.reserve(rows.size());
   for (PVNode* row = grid.FirstRow(); row; row = grid.NextRow()) indexOf[row] = grid.CurrentRowIndex();
   if (indexOf.size() < rows.size()) return false;
   // Rows whose display is none have no record: the rows laid out take the
   // places of the grid rows they are, counted without the hidden ones, and
   // a span ends at the last shown row it reaches.
   std::vector<PVInt32> shown;
+  shown.reserve(rows.size());
   for (PVLayoutBox* row : rows) {
     const auto found = indexOf.find(row->GetNode());
     if (found == indexOf.end()) return false;
@@ -116,6 +118,7 @@ bool PVTableQueries::PlaceFromMarkup(PVTableBox& table, const std::vector<PVLayo
   auto placeOf = [&](PVInt32 gridRow) { return PVInt32(std::lower_bound(order.begin(), order.end(), gridRow) - order.begin()); };
   PVInt32 count = ColumnCount(table);
   std::vector<PVInt32> indexes;
+  indexes.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const PVInt32 r = placeOf(shown[i]);
     indexes.push_back(r);

@@ -8,7 +8,8 @@
 // each paragraph is inserted after it and the layout brought up to date
 // (timed, no mark); the
 // first paint of the window must take under 200 ms (the layout's ratio
-// is taken on processor time, wall times printed beside it). The
+// is taken on processor time, wall times printed beside it; the page
+// faults of the first parse and layout are printed too). The
 // run prints the three and exits 1 when one misses its mark. It needs an X
 // server (scripts/with-xvfb.sh bench_paint).
 //
@@ -29,6 +30,8 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -52,6 +55,15 @@ PVNode* middleParagraph(const PVDocument& document, bool inNote = false) {
     if (!inNote || (node->GetParent() && nameOf(document, node->GetParent()) == u"note")) paragraphs.push_back(node);
   }
   return paragraphs.empty() ? nullptr : paragraphs[paragraphs.size() / 2];
+}
+
+// The page faults this thread has taken: each first touch of a fresh page
+// (4 KB, or 2 MB where huge pages are given) is one, and the system zeroes
+// the page.
+long threadPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
 }
 
 void pumpEvents() {
@@ -82,11 +94,16 @@ struct Figures {
   double nestedTyping = 1e9, nestedInsertion = 1e9;
   // Processor seconds of the parse, the layout and the paint.
   double parseCpu = 1e9, layoutCpu = 1e9, paintCpu = 1e9;
+  // Page faults of the first run's parse and layout, in a fresh process.
+  long parseFaults = -1, layoutFaults = -1;
 };
 
 bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) {
   double parseSeconds = 0, parseCpu = 0;
+  const bool firstRun = best.parseFaults < 0;
+  long faults = threadPageFaults();
   const std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds, &parseCpu);
+  if (firstRun) best.parseFaults = threadPageFaults() - faults;
   if (!document) {
     std::fprintf(stderr, "bench_paint: the generated book was not parsed\n");
     return false;
@@ -104,11 +121,13 @@ bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) 
       new wxFrame(nullptr, wxID_ANY, "bench_paint", wxDefaultPosition, wxSize(820, 900)));
   auto* canvas = new PVWxLayoutCanvas(frame.get(), wxSize(800, 860), engine, document.get(), false);
 
+  faults = threadPageFaults();
   double cpuStart = benchCpuSeconds();
   BenchClock::time_point start = BenchClock::now();
   canvas->Root().EnsureLaidOut();
   best.layout = std::min(best.layout, benchSecondsSince(start));
   best.layoutCpu = std::min(best.layoutCpu, benchCpuSeconds() - cpuStart);
+  if (firstRun) best.layoutFaults = threadPageFaults() - faults;
 
   PVNode* para = middleParagraph(*document);
   if (!para) return false;
@@ -175,6 +194,7 @@ int main(int argc, char** argv) {
     std::printf("layout:  %.3f s with lines (processor %.3f s; layout / parse %.2f, processor %.2f, at most 2: %s)\n",
                 best.layout, best.layoutCpu, best.layout / best.parse, best.layoutCpu / best.parseCpu,
                 layoutOk ? "met" : "MISSED");
+    std::printf("faults:  %ld in the first parse, %ld in the first layout\n", best.parseFaults, best.layoutFaults);
     std::printf("typing:  %.3f ms for one character re-flowed (under 1 ms: %s)\n", best.typing * 1000,
                 typingOk ? "met" : "MISSED");
     std::printf("insert:  %.3f ms for a paragraph inserted and laid out\n", best.insertion * 1000);
