@@ -907,25 +907,42 @@ std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept
   return n;
 }
 
+namespace {
+
+bool isPlainAscii(PVUInt32 c) { return c < 0x80 && c != 13 && c != 26; }
+
+// takeAsciiText for a delimiter of one unit other than a line feed in a
+// bytewise source, the most common try: one byte compared, without the
+// loop and the look for line feeds.
+PVInt32 takeOneAsciiByte(InputState& s, Source& src, PVWChar want) {
+  const PVUInt8 at = src.position[0];
+  if (at != want) return isPlainAscii(want) && isPlainAscii(at) ? 0 : -1;
+  if (!isPlainAscii(want)) return -1;
+  takeAsciiInPlace(s, src, &want, 1, 1, false);
+  return 1;
+}
+
+}  // namespace
+
 PVInt32 takeAsciiText(std::u16string_view text) {
   InputState& s = in();
   if (!s.pushback.empty() || s.stack.empty()) return -1;
   Source& src = s.stack.back();
   const std::size_t width = asciiWidth(src);
   if (width == 0 || text.size() * width > src.left) return -1;
-  const auto plainAscii = [](PVUInt32 c) { return c < 0x80 && c != 13 && c != 26; };
+  if (width == 1 && text.size() == 1 && text[0] != u'\n') return takeOneAsciiByte(s, src, text[0]);
   const PVUInt8* p = src.position;
   bool lineFeeds = false;
   for (std::size_t i = 0; i < text.size(); ++i, p += width) {
     const PVWChar want = text[i];
     const bool same = p[0] == want && (width == 1 || p[1] == 0);
-    if (same && plainAscii(want)) {
+    if (same && isPlainAscii(want)) {
       lineFeeds = lineFeeds || want == u'\n';
       continue;
     }
     // Only a plain ASCII character differs for certain: CR reads as LF, and
     // other bytes may decode to anything.
-    if (!plainAscii(want) || !plainAscii(p[0]) || (width == 2 && p[1] != 0)) return -1;
+    if (!isPlainAscii(want) || !isPlainAscii(p[0]) || (width == 2 && p[1] != 0)) return -1;
     return 0;
   }
   takeAsciiInPlace(s, src, text.data(), text.size(), width, lineFeeds);
