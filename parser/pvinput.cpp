@@ -978,10 +978,17 @@ void unnextText(std::u16string_view text) {
 
 bool takePushedBackText(std::u16string_view text) {
   InputState& s = in();
-  if (s.pushback.size() < text.size() || !std::equal(text.begin(), text.end(), s.pushback.rbegin())) return false;
-  s.pushback.resize(s.pushback.size() - text.size());
-  if (s.recording || (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) ||
-      text.find(u'\n') != std::u16string_view::npos) {
+  const std::size_t held = s.pushback.size();
+  if (held < text.size()) return false;
+  // Compared from the top of the pushed-back characters, line feeds noted on the way.
+  const PVInt32* next = s.pushback.data() + held;
+  bool lineFeeds = false;
+  for (const PVWChar unit : text) {
+    if (*--next != unit) return false;
+    lineFeeds = lineFeeds || unit == u'\n';
+  }
+  s.pushback.resize(held - text.size());
+  if (s.recording || (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) || lineFeeds) {
     for (PVWChar c : text) noteTaken(s, c);
   } else if (s.countLines) {
     s.column += static_cast<PVInt32>(text.size());
