@@ -467,6 +467,12 @@ void markInputAsOpenEntity() {
 
 namespace {
 
+// Whether the encoding is read a byte at a time (UTF-8 and the single-byte
+// ones): all but UTF-16 and the code points of look-ahead.
+inline bool isBytewise(PVInt32 encoding) {
+  return static_cast<PVUInt32>(encoding - kEncodingUtf16LE) > PVUInt32(kEncodingCodePoints - kEncodingUtf16LE);
+}
+
 // The next character of the current source when it is one that rawRead
 // would return unchanged from a single byte or UTF-16 unit (not CR, not
 // Ctrl-Z, not part of a multi-byte form or surrogate pair), with its width
@@ -476,26 +482,20 @@ inline PVInt32 plainAhead(const InputState& s, std::size_t& width) {
   const Source& src = s.stack.back();
   const PVUInt8* p = src.position;
   PVInt32 c;
-  // UTF-8, the encoding of nearly every document, is tried first.
-  if (src.encoding == kEncodingUtf8) {
-    if (src.left == 0 || p[0] >= 0x80) return -1;
-    width = 1;
+  // The bytewise encodings, UTF-8 (nearly every XML document) and the
+  // single-byte ones (most SGML documents), are told apart from the others
+  // with one test.
+  if (isBytewise(src.encoding)) {
+    if (src.left == 0) return -1;
     c = p[0];
-    return c == 13 || c == 26 ? -1 : c;
-  }
-  switch (src.encoding) {
-    case kEncodingUtf16LE:
-      if (src.left < 2 || (p[1] & 0xF8) == 0xD8) return -1;
-      width = 2;
-      c = p[0] | (p[1] << 8);
-      break;
-    case kEncodingUtf16BE:
-    case kEncodingCodePoints:
-      return -1;
-    default:
-      if (src.left == 0) return -1;
-      width = 1;
-      c = p[0];
+    if (c >= 0x80 && src.encoding == kEncodingUtf8) return -1;
+    width = 1;
+  } else if (src.encoding == kEncodingUtf16LE) {
+    if (src.left < 2 || (p[1] & 0xF8) == 0xD8) return -1;
+    width = 2;
+    c = p[0] | (p[1] << 8);
+  } else {
+    return -1;
   }
   return c == 13 || c == 26 ? -1 : c;
 }
@@ -810,13 +810,8 @@ namespace {
 // The byte width of an ASCII character of the current source, 0 when its
 // encoding is not read in place.
 std::size_t asciiWidth(const Source& src) {
-  if (src.encoding == kEncodingUtf8) return 1;  // the common case, before the table
-  switch (src.encoding) {
-    case kEncodingUtf16LE: return 2;
-    case kEncodingUtf16BE:
-    case kEncodingCodePoints: return 0;
-    default: return 1;
-  }
+  if (isBytewise(src.encoding)) return 1;
+  return src.encoding == kEncodingUtf16LE ? 2 : 0;
 }
 
 // The lines and columns of n characters taken that hold a line feed.
