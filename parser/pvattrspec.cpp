@@ -255,7 +255,7 @@ Specification readSpecification(ElementId element) {
   bool separated = skipWhitespace();
   // Most tags end here: what follows cannot begin a name token, so the
   // token reader is not asked (it would read nothing and give back 0).
-  if (!isXmlNameChar(peekChar())) {
+  if (!continuesName(peekChar())) {
     gName[0] = 0;
     return spec;
   }

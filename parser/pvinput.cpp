@@ -467,6 +467,12 @@ void markInputAsOpenEntity() {
 
 namespace {
 
+// Whether the encoding is read a byte at a time (UTF-8 and the single-byte
+// ones): all but UTF-16 and the code points of look-ahead.
+inline bool isBytewise(PVInt32 encoding) {
+  return static_cast<PVUInt32>(encoding - kEncodingUtf16LE) > PVUInt32(kEncodingCodePoints - kEncodingUtf16LE);
+}
+
 // The next character of the current source when it is one that rawRead
 // would return unchanged from a single byte or UTF-16 unit (not CR, not
 // Ctrl-Z, not part of a multi-byte form or surrogate pair), with its width
@@ -476,26 +482,20 @@ inline PVInt32 plainAhead(const InputState& s, std::size_t& width) {
   const Source& src = s.stack.back();
   const PVUInt8* p = src.position;
   PVInt32 c;
-  // UTF-8, the encoding of nearly every document, is tried first.
-  if (src.encoding == kEncodingUtf8) {
-    if (src.left == 0 || p[0] >= 0x80) return -1;
-    width = 1;
+  // The bytewise encodings, UTF-8 (nearly every XML document) and the
+  // single-byte ones (most SGML documents), are told apart from the others
+  // with one test.
+  if (isBytewise(src.encoding)) {
+    if (src.left == 0) return -1;
     c = p[0];
-    return c == 13 || c == 26 ? -1 : c;
-  }
-  switch (src.encoding) {
-    case kEncodingUtf16LE:
-      if (src.left < 2 || (p[1] & 0xF8) == 0xD8) return -1;
-      width = 2;
-      c = p[0] | (p[1] << 8);
-      break;
-    case kEncodingUtf16BE:
-    case kEncodingCodePoints:
-      return -1;
-    default:
-      if (src.left == 0) return -1;
-      width = 1;
-      c = p[0];
+    if (c >= 0x80 && src.encoding == kEncodingUtf8) return -1;
+    width = 1;
+  } else if (src.encoding == kEncodingUtf16LE) {
+    if (src.left < 2 || (p[1] & 0xF8) == 0xD8) return -1;
+    width = 2;
+    c = p[0] | (p[1] << 8);
+  } else {
+    return -1;
   }
   return c == 13 || c == 26 ? -1 : c;
 }
@@ -810,13 +810,8 @@ namespace {
 // The byte width of an ASCII character of the current source, 0 when its
 // encoding is not read in place.
 std::size_t asciiWidth(const Source& src) {
-  if (src.encoding == kEncodingUtf8) return 1;  // the common case, before the table
-  switch (src.encoding) {
-    case kEncodingUtf16LE: return 2;
-    case kEncodingUtf16BE:
-    case kEncodingCodePoints: return 0;
-    default: return 1;
-  }
+  if (isBytewise(src.encoding)) return 1;
+  return src.encoding == kEncodingUtf16LE ? 2 : 0;
 }
 
 // The lines and columns of n characters taken that hold a line feed.
@@ -907,25 +902,42 @@ std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept
   return n;
 }
 
+namespace {
+
+bool isPlainAscii(PVUInt32 c) { return c < 0x80 && c != 13 && c != 26; }
+
+// takeAsciiText for a delimiter of one unit other than a line feed in a
+// bytewise source, the most common try: one byte compared, without the
+// loop and the look for line feeds.
+PVInt32 takeOneAsciiByte(InputState& s, Source& src, PVWChar want) {
+  const PVUInt8 at = src.position[0];
+  if (at != want) return isPlainAscii(want) && isPlainAscii(at) ? 0 : -1;
+  if (!isPlainAscii(want)) return -1;
+  takeAsciiInPlace(s, src, &want, 1, 1, false);
+  return 1;
+}
+
+}  // namespace
+
 PVInt32 takeAsciiText(std::u16string_view text) {
   InputState& s = in();
   if (!s.pushback.empty() || s.stack.empty()) return -1;
   Source& src = s.stack.back();
   const std::size_t width = asciiWidth(src);
   if (width == 0 || text.size() * width > src.left) return -1;
-  const auto plainAscii = [](PVUInt32 c) { return c < 0x80 && c != 13 && c != 26; };
+  if (width == 1 && text.size() == 1 && text[0] != u'\n') return takeOneAsciiByte(s, src, text[0]);
   const PVUInt8* p = src.position;
   bool lineFeeds = false;
   for (std::size_t i = 0; i < text.size(); ++i, p += width) {
     const PVWChar want = text[i];
     const bool same = p[0] == want && (width == 1 || p[1] == 0);
-    if (same && plainAscii(want)) {
+    if (same && isPlainAscii(want)) {
       lineFeeds = lineFeeds || want == u'\n';
       continue;
     }
     // Only a plain ASCII character differs for certain: CR reads as LF, and
     // other bytes may decode to anything.
-    if (!plainAscii(want) || !plainAscii(p[0]) || (width == 2 && p[1] != 0)) return -1;
+    if (!isPlainAscii(want) || !isPlainAscii(p[0]) || (width == 2 && p[1] != 0)) return -1;
     return 0;
   }
   takeAsciiInPlace(s, src, text.data(), text.size(), width, lineFeeds);
@@ -961,10 +973,17 @@ void unnextText(std::u16string_view text) {
 
 bool takePushedBackText(std::u16string_view text) {
   InputState& s = in();
-  if (s.pushback.size() < text.size() || !std::equal(text.begin(), text.end(), s.pushback.rbegin())) return false;
-  s.pushback.resize(s.pushback.size() - text.size());
-  if (s.recording || (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) ||
-      text.find(u'\n') != std::u16string_view::npos) {
+  const std::size_t held = s.pushback.size();
+  if (held < text.size()) return false;
+  // Compared from the top of the pushed-back characters, line feeds noted on the way.
+  const PVInt32* next = s.pushback.data() + held;
+  bool lineFeeds = false;
+  for (const PVWChar unit : text) {
+    if (*--next != unit) return false;
+    lineFeeds = lineFeeds || unit == u'\n';
+  }
+  s.pushback.resize(held - text.size());
+  if (s.recording || (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) || lineFeeds) {
     for (PVWChar c : text) noteTaken(s, c);
   } else if (s.countLines) {
     s.column += static_cast<PVInt32>(text.size());

@@ -1,5 +1,6 @@
 #include "parser/pvinstance.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,9 +264,10 @@ private:
 };
 
 // A delimiter is compared until its first difference, so no place past the
-// end of input or of an entity is asked for.
-bool matchDelimiterAhead(AheadWindow& ahead, std::u16string_view delimiter, PVInt32 follow) {
-  for (std::size_t i = 0; i < delimiter.size(); ++i)
+// end of input or of an entity is asked for. Its units before `from` are
+// known to match already.
+bool matchDelimiterAhead(AheadWindow& ahead, std::u16string_view delimiter, PVInt32 follow, std::size_t from = 0) {
+  for (std::size_t i = from; i < delimiter.size(); ++i)
     if (ahead.At(i) != delimiter[i]) return false;
   return followMatches(follow, ahead.At(delimiter.size()));
 }
@@ -348,7 +350,7 @@ namespace {
   const auto next = [c, &ahead](std::u16string_view delimiter, PVInt32 follow) {
     if (!delimiter.empty() && delimiter[0] != c) return false;
     if (delimiter.size() >= 2 && ahead.At(1) != delimiter[1]) return false;
-    return matchDelimiterAhead(ahead, delimiter, follow);
+    return matchDelimiterAhead(ahead, delimiter, follow, std::min<std::size_t>(delimiter.size(), 2));
   };
   if (next(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
   if (next(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;

@@ -121,6 +121,8 @@ void noteInternalParameterReference() { noteXmlSubsetViolation(208); }
 
 // ---- Names and tokens --------------------------------------------------------------------
 
+bool continuesName(PVInt32 c) { return c < 128 ? kAsciiNameChars.Has(c) : isXmlNameChar(c); }
+
 PVInt32 readName(PVWChar* buffer, bool fold) {
   return readWhile(buffer, gQuantity.namelen, fold,
                    [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); },
@@ -458,7 +460,7 @@ bool readsAsOneName(std::u16string_view name) {
 // close: the name goes where readName puts it, folded as it folds it.
 bool takeShortRefReference() {
   const std::u16string* name = shortRefReferenceEntity();
-  if (!name || gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || isXmlNameChar(gDelims.refc[0]) ||
+  if (!name || gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || continuesName(gDelims.refc[0]) ||
       !readsAsOneName(*name) || !takePushedBackText(shortRefReferenceText()))
     return false;
   const bool fold = foldEntity();

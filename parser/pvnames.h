@@ -8,6 +8,8 @@
 // of the parser is built from.
 
 // ---- Names and tokens ----------------------------------------------------------
+// isXmlNameChar, with ASCII answered from a table of its own.
+bool continuesName(PVInt32 c);
 // Each reads into a buffer of at least NAMELEN + 1 characters (limit + 1 for
 // readNameToken) and returns the length; 0 consumes nothing.
 PVInt32 readName(PVWChar* buffer, bool fold);

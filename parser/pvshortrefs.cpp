@@ -14,6 +14,18 @@ namespace {
 
 bool isBlank(PVInt32 c) { return c == u' ' || c == u'\t'; }
 
+// The reference put back in place of a delimiter of `entity`.
+std::u16string referenceText(std::u16string_view entity) {
+  std::u16string text(gDelims.ero);
+  return text.append(entity).append(gDelims.refc);
+}
+
+// Whether `text` is the reference to `entity` under the delimiters in force.
+bool isReferenceText(std::u16string_view text, std::u16string_view entity) {
+  return text.size() == gDelims.ero.size() + entity.size() + gDelims.refc.size() && text.starts_with(gDelims.ero) &&
+         text.ends_with(gDelims.refc);
+}
+
 // The first character of the input a delimiter covers: a character, or
 // kShortRefBlanks for a blank; 0 for a delimiter that covers nothing (it
 // never matches). A record start covers no character.
@@ -44,6 +56,9 @@ struct FirstCharacters {
 struct DeclaredMap {
   std::vector<PVShortRef> entries;
   std::vector<PVWChar> firstOfEntry;   // firstCovered of each entry
+  // The reference put back for each entry, made once rather than for each
+  // delimiter replaced (made again where the delimiters changed since).
+  std::vector<std::u16string> referenceOfEntry;
   FirstCharacters firstAnywhere;       // of the delimiters that begin without a record start
   FirstCharacters firstAtRecordStart;  // of the delimiters that begin with the record start
   PVDataStops stops;                   // what a run of data stops before
@@ -56,6 +71,7 @@ struct DeclaredMap {
       const PVShortRef& ref = entries[i];
       const PVWChar first = firstCovered(ref.delimiter);
       firstOfEntry.push_back(first);
+      referenceOfEntry.push_back(referenceText(ref.entity));
       if (first == 0) continue;
       (ref.delimiter[0] == kShortRefRs ? firstAtRecordStart : firstAnywhere).Add(first);
       FirstCharacters covered;
@@ -101,8 +117,11 @@ InputPoint gRecordEndDelimiter;
 // The column after the delimiter replaced last: the reference stands in the
 // delimiter's place and takes no columns of the line.
 PVInt32 gColumnAfterDelimiter = 0;
-// The entity of the delimiter replaced last, and the reference put back for it.
-std::u16string gReferenceEntity, gReferenceText;
+// The entity of the delimiter replaced last, and the reference put back for
+// it: the map entry's own, or the one made in gMadeReference.
+const std::u16string* gReferenceEntity = nullptr;
+std::u16string_view gReferenceText;
+std::u16string gMadeReference;
 
 constexpr PVInt32 kEntityRefersToItself = 99;
 constexpr PVInt32 kMalformedParameter = 23;
@@ -295,7 +314,7 @@ namespace {
   };
   if (!map.MayBeginAt(next, atStart)) return false;
   const PVShortRef* best = nullptr;
-  std::size_t bestLength = 0;
+  std::size_t bestIndex = 0, bestLength = 0;
   const auto consider = [&](std::size_t i) {
     const PVShortRef& ref = map.entries[i];
     const PVWChar first = map.firstOfEntry[i];
@@ -306,6 +325,7 @@ namespace {
         ref.delimiter.size() == 1 && first != kShortRefBlanks ? 1 : matchLength(ref.delimiter);
     if (length > bestLength) {
       best = &ref;
+      bestIndex = i;
       bestLength = length;
     }
   };
@@ -319,8 +339,9 @@ namespace {
   gColumnAfterDelimiter = sgmlCurrentColumn();
   gRecordEndDelimiter =
       gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
-  gReferenceEntity = best->entity;
-  gReferenceText.assign(gDelims.ero).append(best->entity).append(gDelims.refc);
+  gReferenceEntity = &best->entity;
+  gReferenceText = map.referenceOfEntry[bestIndex];
+  if (!isReferenceText(gReferenceText, best->entity)) gReferenceText = gMadeReference = referenceText(best->entity);
   unnextText(gReferenceText);
   return true;
 }
@@ -338,7 +359,7 @@ bool expandShortRefAhead(PVInt32 next) {
 }
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }
-const std::u16string* shortRefReferenceEntity() { return gReferenceInProgress ? &gReferenceEntity : nullptr; }
+const std::u16string* shortRefReferenceEntity() { return gReferenceInProgress ? gReferenceEntity : nullptr; }
 std::u16string_view shortRefReferenceText() { return gReferenceText; }
 void shortRefReferenceRead() {
   if (gReferenceInProgress) restoreColumn(gColumnAfterDelimiter);
@@ -378,4 +399,6 @@ void resetShortRefs() {
   gRefusedAt = InputPoint{};
   gRecordEndDelimiter = InputPoint{};
   gColumnAfterDelimiter = 0;
+  gReferenceEntity = nullptr;
+  gReferenceText = {};
 }
