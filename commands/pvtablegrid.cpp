@@ -480,14 +480,13 @@ const PVWChar* PVTableGrid::GetSpecifiedAttr(const PVNode* part, const PVWChar* 
 const PVWChar* PVTableGrid::GetAttrOrDefault(const PVNode* part, const PVWChar* name) const {
   PVDocType* docType = DocType();
   if (!part || !name || !docType || !part->IsElement()) return nullptr;
+  // Most table parts specify no attribute: their values are the defaults.
+  const auto* element = part->IsAttrElement() ? static_cast<const PVAttrElement*>(part) : nullptr;
+  if (!element || element->GetAttrCount() == 0)
+    return AttributeIds().FindDefault(docType, part->GetElementId(), name);
   const PVInt16 id = AttributeId(docType, part, name);
   if (id < 0) return nullptr;
-  // Most table parts specify no attribute: their values are the defaults.
-  if (part->IsAttrElement()) {
-    const auto* element = static_cast<const PVAttrElement*>(part);
-    if (element->GetAttrCount() > 0)
-      if (const PVWChar* given = element->GetSpecifiedValue(id, docType)) return given;
-  }
+  if (const PVWChar* given = element->GetSpecifiedValue(id, docType)) return given;
   return docType->GetDefaultValue(id);
 }
 
@@ -869,29 +868,66 @@ void PVCalsTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
   }
 }
 
+namespace {
+
+// The element type of a part that specifies no attribute (-1 for none), or
+// PVCalsTableGrid's kAnyPart for one that specifies some.
+PVInt16 bareTypeOf(const PVNode* part, PVInt16 anyPart) {
+  if (!part) return -1;
+  if (part->IsAttrElement() && static_cast<const PVAttrElement*>(part)->GetAttrCount() > 0) return anyPart;
+  return part->GetElementId();
+}
+
+}  // namespace
+
 const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWChar* name) const {
   const PVInt32 role = RoleOf(part);
   if (role != kPVRoleCell && role != kPVRoleNestedTable) return nullptr;
-  if (const PVWChar* own = GetAttrOrDefault(part, name)) return own;
-  if (const PVWChar* row = GetAttrOrDefault(RowOf(part), name)) return row;
+  const PVNode* row = RowOf(part);
   const PVTableCellInfo* info = CellInfo(part);
   const PVInt32 first = info ? info->first[0] : 0;
   const PVInt32 last = info ? info->first[0] + info->first[1] - 1 : 0;
-  return ColumnLevelAttr(first, last, name);
+  // Columns past the colspecs, in a group without spanspecs, all inherit
+  // what the group and table give: their values are kept as one.
+  const bool columnsMatter = first < passColumnSpecs_ || passSpanSpecs_;
+  const PVInt32 keptFirst = columnsMatter ? first : -1;
+  const PVInt32 keptLast = columnsMatter ? last : -1;
+  const auto columnLevel = [&] { return ReadColumnLevelAttr(first, last, name); };
+  const auto inherited = [&]() -> const PVWChar* {
+    if (const PVWChar* own = GetAttrOrDefault(part, name)) return own;
+    if (const PVWChar* value = GetAttrOrDefault(row, name)) return value;
+    return KeptValue({keptFirst, keptLast, kAnyPart, kAnyPart, name, nullptr}, columnLevel);
+  };
+  const PVInt16 cellType = bareTypeOf(part, kAnyPart);
+  const PVInt16 rowType = bareTypeOf(row, kAnyPart);
+  if (cellType == kAnyPart || rowType == kAnyPart) return inherited();
+  return KeptValue({keptFirst, keptLast, cellType, rowType, name, nullptr}, inherited);
 }
 
 void PVCalsTableGrid::KeepInheritedValues(bool keep) const {
-  keepColumnValues_ = keep;
-  columnValues_.clear();
+  keepInheritedValues_ = keep;
+  inheritedValues_.clear();
+  passColumnSpecs_ = 0;
+  passSpanSpecs_ = false;
+  if (!keep) return;
+  FindPartOfRole(kPVRoleColumn, [&](const PVNode*) {
+    ++passColumnSpecs_;
+    return false;
+  });
+  passSpanSpecs_ = FindPartOfRole(kPVRoleColumnGroup, [](const PVNode*) { return true; }) != nullptr;
 }
 
-const PVWChar* PVCalsTableGrid::ColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const {
-  if (!keepColumnValues_) return ReadColumnLevelAttr(first, last, name);
-  for (const ColumnValue& kept : columnValues_)
-    if (kept.first == first && kept.last == last && kept.name == name) return kept.value;
-  const PVWChar* value = ReadColumnLevelAttr(first, last, name);
-  columnValues_.push_back({first, last, name, value});
-  return value;
+template <class Read>
+const PVWChar* PVCalsTableGrid::KeptValue(const InheritedValue& key, Read read) const {
+  if (!keepInheritedValues_) return read();
+  for (const InheritedValue& kept : inheritedValues_)
+    if (kept.first == key.first && kept.last == key.last && kept.cellType == key.cellType &&
+        kept.rowType == key.rowType && kept.name == key.name)
+      return kept.value;
+  InheritedValue fresh = key;
+  fresh.value = read();
+  inheritedValues_.push_back(fresh);
+  return fresh.value;
 }
 
 const PVWChar* PVCalsTableGrid::ReadColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const {
