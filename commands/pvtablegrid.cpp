@@ -93,6 +93,16 @@ CellInfoProperty* cellInfoProperty(const PVNode* node) {
   return nullptr;
 }
 
+// The element type of a part that specifies no attribute (-1 for no part),
+// kSpecifiesSome for one that specifies some: a bare part's values are its
+// type's defaults.
+constexpr PVInt16 kSpecifiesSome = -2;
+PVInt16 bareTypeOf(const PVNode* part) {
+  if (!part) return -1;
+  if (part->IsAttrElement() && static_cast<const PVAttrElement*>(part)->GetAttrCount() > 0) return kSpecifiesSome;
+  return part->GetElementId();
+}
+
 PVUInt64 nextGridSerial() {
   static std::atomic<PVUInt64> serial{0};
   return ++serial;
@@ -606,6 +616,23 @@ void PVTableGrid::LayoutCells() {
   const PVInt32 rowCount = PVInt32(Rows().size());
   PVInt32 columns = 0;
   std::vector<PVNode*> cells;  // of the row at hand
+  // A bare cell's column and spans come from its type's defaults and the
+  // group's column specifications: they are read once per type.
+  struct Placement {
+    PVInt16 type;
+    PVInt32 column, columnSpan, rowSpan;
+  };
+  std::vector<Placement> barePlacements;
+  const auto placementOf = [&](const PVNode* cell) -> Placement {
+    const PVInt16 type = bareTypeOf(cell);
+    const auto read = [&] {
+      return Placement{type, GetCellColumnAttr(cell), GetCellColSpanAttr(cell), GetCellRowSpanAttr(cell)};
+    };
+    if (type < 0) return read();
+    for (const Placement& kept : barePlacements)
+      if (kept.type == type) return kept;
+    return barePlacements.emplace_back(read());
+  };
   for (PVInt32 r = 0; r < rowCount; ++r) {
     PVNode* row = rows_[std::size_t(r)];
     rowIndex_ = r;
@@ -616,7 +643,8 @@ void PVTableGrid::LayoutCells() {
     }
     PVInt32 search = 0;
     for (PVNode* cell : cells) {
-      PVInt32 c = GetCellColumnAttr(cell);
+      const Placement placement = placementOf(cell);
+      PVInt32 c = placement.column;
       if (c == -1) {
         c = search;
         for (bool moved = true; moved;) {
@@ -629,8 +657,8 @@ void PVTableGrid::LayoutCells() {
           }
         }
       }
-      const PVInt32 columnSpan = std::clamp(GetCellColSpanAttr(cell), 1, kMaxColumnSpan);
-      PVInt32 rowSpan = std::max(GetCellRowSpanAttr(cell), 1);
+      const PVInt32 columnSpan = std::clamp(placement.columnSpan, 1, kMaxColumnSpan);
+      PVInt32 rowSpan = std::max(placement.rowSpan, 1);
       if (rowSpan > rowCount - r) {
         rowSpan = rowCount - r;
         WriteCellRowSpan(cell, rowSpan);
@@ -868,18 +896,6 @@ void PVCalsTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
   }
 }
 
-namespace {
-
-// The element type of a part that specifies no attribute (-1 for none), or
-// PVCalsTableGrid's kAnyPart for one that specifies some.
-PVInt16 bareTypeOf(const PVNode* part, PVInt16 anyPart) {
-  if (!part) return -1;
-  if (part->IsAttrElement() && static_cast<const PVAttrElement*>(part)->GetAttrCount() > 0) return anyPart;
-  return part->GetElementId();
-}
-
-}  // namespace
-
 const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWChar* name) const {
   const PVInt32 role = RoleOf(part);
   if (role != kPVRoleCell && role != kPVRoleNestedTable) return nullptr;
@@ -898,9 +914,9 @@ const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWCh
     if (const PVWChar* value = GetAttrOrDefault(row, name)) return value;
     return KeptValue({keptFirst, keptLast, kAnyPart, kAnyPart, name, nullptr}, columnLevel);
   };
-  const PVInt16 cellType = bareTypeOf(part, kAnyPart);
-  const PVInt16 rowType = bareTypeOf(row, kAnyPart);
-  if (cellType == kAnyPart || rowType == kAnyPart) return inherited();
+  const PVInt16 cellType = bareTypeOf(part);
+  const PVInt16 rowType = bareTypeOf(row);
+  if (cellType == kSpecifiesSome || rowType == kSpecifiesSome) return inherited();
   return KeptValue({keptFirst, keptLast, cellType, rowType, name, nullptr}, inherited);
 }
 
