@@ -3,8 +3,24 @@
 #include "base/pvwcs.h"
 #include "model/pvdoctype.h"
 
+namespace {
+
+const PVWChar* defaultOf(PVDocType* docType, PVInt16 id) { return id >= 0 ? docType->GetDefaultValue(id) : nullptr; }
+
+}  // namespace
+
 void PVTableAttributeIds::BeginPass() {
   if (passDepth_++ == 0) pass_.fill({});
+}
+
+PVTableAttributeIds::PassEntry PVTableAttributeIds::NewPassEntry(PVDocType* docType, PVInt16 element,
+                                                                  const PVWChar* name) {
+  const PVInt16 id = FindKeptId(docType, element, name);
+  return {name, element, id, defaultOf(docType, id)};
+}
+
+const PVWChar* PVTableAttributeIds::ReadDefault(PVDocType* docType, PVInt16 element, const PVWChar* name) {
+  return defaultOf(docType, FindKeptId(docType, element, name));
 }
 
 PVInt16 PVTableAttributeIds::FindKeptId(PVDocType* docType, PVInt16 element, const PVWChar* name) {

@@ -20,9 +20,13 @@ class PVTableAttributeIds {
 public:
   PVInt16 Find(PVDocType* docType, PVInt16 element, const PVWChar* name) {
     if (passDepth_ == 0 || element < 0 || docType != docType_) return FindKeptId(docType, element, name);
-    PassEntry& entry = pass_[PassSlot(element, name)];
-    if (entry.name != name || entry.element != element) entry = {name, element, FindKeptId(docType, element, name)};
-    return entry.id;
+    return PassEntryFor(docType, element, name).id;
+  }
+  // The default value of that attribute (null for none or no attribute),
+  // which a part that specifies no attribute answers; kept with the id.
+  const PVWChar* FindDefault(PVDocType* docType, PVInt16 element, const PVWChar* name) {
+    if (passDepth_ == 0 || element < 0 || docType != docType_) return ReadDefault(docType, element, name);
+    return PassEntryFor(docType, element, name).defaultValue;
   }
 
   // While a grid lays its table out, its document type stays as it is and
@@ -43,7 +47,15 @@ private:
     const PVWChar* name = nullptr;
     PVInt16 element = -1;
     PVInt16 id = -1;
+    const PVWChar* defaultValue = nullptr;
   };
+  PassEntry& PassEntryFor(PVDocType* docType, PVInt16 element, const PVWChar* name) {
+    PassEntry& entry = pass_[PassSlot(element, name)];
+    if (entry.name != name || entry.element != element) entry = NewPassEntry(docType, element, name);
+    return entry;
+  }
+  PassEntry NewPassEntry(PVDocType* docType, PVInt16 element, const PVWChar* name);
+  const PVWChar* ReadDefault(PVDocType* docType, PVInt16 element, const PVWChar* name);
   // A multiplicative hash: the grids' literals lie side by side and element
   // types are numbered in a row, so a plain sum would collide in steps.
   static constexpr int kPassSlotBits = 7;

@@ -93,6 +93,16 @@ CellInfoProperty* cellInfoProperty(const PVNode* node) {
   return nullptr;
 }
 
+// The element type of a part that specifies no attribute (-1 for no part),
+// kSpecifiesSome for one that specifies some: a bare part's values are its
+// type's defaults.
+constexpr PVInt16 kSpecifiesSome = -2;
+PVInt16 bareTypeOf(const PVNode* part) {
+  if (!part) return -1;
+  if (part->IsAttrElement() && static_cast<const PVAttrElement*>(part)->GetAttrCount() > 0) return kSpecifiesSome;
+  return part->GetElementId();
+}
+
 PVUInt64 nextGridSerial() {
   static std::atomic<PVUInt64> serial{0};
   return ++serial;
@@ -480,14 +490,13 @@ const PVWChar* PVTableGrid::GetSpecifiedAttr(const PVNode* part, const PVWChar* 
 const PVWChar* PVTableGrid::GetAttrOrDefault(const PVNode* part, const PVWChar* name) const {
   PVDocType* docType = DocType();
   if (!part || !name || !docType || !part->IsElement()) return nullptr;
+  // Most table parts specify no attribute: their values are the defaults.
+  const auto* element = part->IsAttrElement() ? static_cast<const PVAttrElement*>(part) : nullptr;
+  if (!element || element->GetAttrCount() == 0)
+    return AttributeIds().FindDefault(docType, part->GetElementId(), name);
   const PVInt16 id = AttributeId(docType, part, name);
   if (id < 0) return nullptr;
-  // Most table parts specify no attribute: their values are the defaults.
-  if (part->IsAttrElement()) {
-    const auto* element = static_cast<const PVAttrElement*>(part);
-    if (element->GetAttrCount() > 0)
-      if (const PVWChar* given = element->GetSpecifiedValue(id, docType)) return given;
-  }
+  if (const PVWChar* given = element->GetSpecifiedValue(id, docType)) return given;
   return docType->GetDefaultValue(id);
 }
 
@@ -607,6 +616,23 @@ void PVTableGrid::LayoutCells() {
   const PVInt32 rowCount = PVInt32(Rows().size());
   PVInt32 columns = 0;
   std::vector<PVNode*> cells;  // of the row at hand
+  // A bare cell's column and spans come from its type's defaults and the
+  // group's column specifications: they are read once per type.
+  struct Placement {
+    PVInt16 type;
+    PVInt32 column, columnSpan, rowSpan;
+  };
+  std::vector<Placement> barePlacements;
+  const auto placementOf = [&](const PVNode* cell) -> Placement {
+    const PVInt16 type = bareTypeOf(cell);
+    const auto read = [&] {
+      return Placement{type, GetCellColumnAttr(cell), GetCellColSpanAttr(cell), GetCellRowSpanAttr(cell)};
+    };
+    if (type < 0) return read();
+    for (const Placement& kept : barePlacements)
+      if (kept.type == type) return kept;
+    return barePlacements.emplace_back(read());
+  };
   for (PVInt32 r = 0; r < rowCount; ++r) {
     PVNode* row = rows_[std::size_t(r)];
     rowIndex_ = r;
@@ -617,7 +643,8 @@ void PVTableGrid::LayoutCells() {
     }
     PVInt32 search = 0;
     for (PVNode* cell : cells) {
-      PVInt32 c = GetCellColumnAttr(cell);
+      const Placement placement = placementOf(cell);
+      PVInt32 c = placement.column;
       if (c == -1) {
         c = search;
         for (bool moved = true; moved;) {
@@ -630,8 +657,8 @@ void PVTableGrid::LayoutCells() {
           }
         }
       }
-      const PVInt32 columnSpan = std::clamp(GetCellColSpanAttr(cell), 1, kMaxColumnSpan);
-      PVInt32 rowSpan = std::max(GetCellRowSpanAttr(cell), 1);
+      const PVInt32 columnSpan = std::clamp(placement.columnSpan, 1, kMaxColumnSpan);
+      PVInt32 rowSpan = std::max(placement.rowSpan, 1);
       if (rowSpan > rowCount - r) {
         rowSpan = rowCount - r;
         WriteCellRowSpan(cell, rowSpan);
@@ -872,26 +899,51 @@ void PVCalsTableGrid::WriteCellColSpan(PVNode* cell, PVInt32 span) {
 const PVWChar* PVCalsTableGrid::GetInheritedAttr(const PVNode* part, const PVWChar* name) const {
   const PVInt32 role = RoleOf(part);
   if (role != kPVRoleCell && role != kPVRoleNestedTable) return nullptr;
-  if (const PVWChar* own = GetAttrOrDefault(part, name)) return own;
-  if (const PVWChar* row = GetAttrOrDefault(RowOf(part), name)) return row;
+  const PVNode* row = RowOf(part);
   const PVTableCellInfo* info = CellInfo(part);
   const PVInt32 first = info ? info->first[0] : 0;
   const PVInt32 last = info ? info->first[0] + info->first[1] - 1 : 0;
-  return ColumnLevelAttr(first, last, name);
+  // Columns past the colspecs, in a group without spanspecs, all inherit
+  // what the group and table give: their values are kept as one.
+  const bool columnsMatter = first < passColumnSpecs_ || passSpanSpecs_;
+  const PVInt32 keptFirst = columnsMatter ? first : -1;
+  const PVInt32 keptLast = columnsMatter ? last : -1;
+  const auto columnLevel = [&] { return ReadColumnLevelAttr(first, last, name); };
+  const auto inherited = [&]() -> const PVWChar* {
+    if (const PVWChar* own = GetAttrOrDefault(part, name)) return own;
+    if (const PVWChar* value = GetAttrOrDefault(row, name)) return value;
+    return KeptValue({keptFirst, keptLast, kAnyPart, kAnyPart, name, nullptr}, columnLevel);
+  };
+  const PVInt16 cellType = bareTypeOf(part);
+  const PVInt16 rowType = bareTypeOf(row);
+  if (cellType == kSpecifiesSome || rowType == kSpecifiesSome) return inherited();
+  return KeptValue({keptFirst, keptLast, cellType, rowType, name, nullptr}, inherited);
 }
 
 void PVCalsTableGrid::KeepInheritedValues(bool keep) const {
-  keepColumnValues_ = keep;
-  columnValues_.clear();
+  keepInheritedValues_ = keep;
+  inheritedValues_.clear();
+  passColumnSpecs_ = 0;
+  passSpanSpecs_ = false;
+  if (!keep) return;
+  FindPartOfRole(kPVRoleColumn, [&](const PVNode*) {
+    ++passColumnSpecs_;
+    return false;
+  });
+  passSpanSpecs_ = FindPartOfRole(kPVRoleColumnGroup, [](const PVNode*) { return true; }) != nullptr;
 }
 
-const PVWChar* PVCalsTableGrid::ColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const {
-  if (!keepColumnValues_) return ReadColumnLevelAttr(first, last, name);
-  for (const ColumnValue& kept : columnValues_)
-    if (kept.first == first && kept.last == last && kept.name == name) return kept.value;
-  const PVWChar* value = ReadColumnLevelAttr(first, last, name);
-  columnValues_.push_back({first, last, name, value});
-  return value;
+template <class Read>
+const PVWChar* PVCalsTableGrid::KeptValue(const InheritedValue& key, Read read) const {
+  if (!keepInheritedValues_) return read();
+  for (const InheritedValue& kept : inheritedValues_)
+    if (kept.first == key.first && kept.last == key.last && kept.cellType == key.cellType &&
+        kept.rowType == key.rowType && kept.name == key.name)
+      return kept.value;
+  InheritedValue fresh = key;
+  fresh.value = read();
+  inheritedValues_.push_back(fresh);
+  return fresh.value;
 }
 
 const PVWChar* PVCalsTableGrid::ReadColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const {

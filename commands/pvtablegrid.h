@@ -279,17 +279,28 @@ public:
 private:
   void KeepInheritedValues(bool keep) const override;
   // What a cell over the columns inherits from them, its spanspec, its
-  // group and its table; kept while a layout pass reads it.
-  const PVWChar* ColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const;
+  // group and its table.
   const PVWChar* ReadColumnLevelAttr(PVInt32 first, PVInt32 last, const PVWChar* name) const;
-  struct ColumnValue {
+  // A value kept while a layout pass reads it. A cell and row that specify
+  // no attribute answer their element types' defaults, so what such a cell
+  // inherits is kept by the two element types with its columns; for any
+  // other cell only the column-level part is kept (both types kAnyPart).
+  static constexpr PVInt16 kAnyPart = -2;
+  struct InheritedValue {
     PVInt32 first, last;
+    PVInt16 cellType, rowType;
     // The grid's own name literal: values are kept for one pass only.
     const PVWChar* name;
     const PVWChar* value;
   };
-  mutable std::vector<ColumnValue> columnValues_;
-  mutable bool keepColumnValues_ = false;
+  template <class Read>
+  const PVWChar* KeptValue(const InheritedValue& key, Read read) const;
+  mutable std::vector<InheritedValue> inheritedValues_;
+  // The colspecs of the group and whether it has spanspecs, counted when a
+  // pass begins.
+  mutable PVInt32 passColumnSpecs_ = 0;
+  mutable bool passSpanSpecs_ = false;
+  mutable bool keepInheritedValues_ = false;
   std::vector<PVNode*> PartsOfRole(PVInt32 role) const;
   // Calls visit with each part of the role before the first row, in order,
   // until it returns true; that part, or null.

@@ -166,6 +166,26 @@ TEST(TableGrid, CalsColumnsFromNamesSpanspecsAndMorerows) {
   EXPECT_EQ(u',', h3->last[2]);
 }
 
+// A layout pass keeps what bare cells in bare rows inherit; a cell or row
+// that specifies a value answers its own, and a bare cell in the same column
+// still answers the group's.
+TEST(TableGrid, KeptInheritedValuesGiveWayToACellsOrARowsOwn) {
+  auto document = Open("tables/cals.xml");
+  PVNode* a1 = Find(*document, "entry", 9);
+  PVNode* a2 = Find(*document, "entry", 10);
+  PVNode* b1 = Find(*document, "entry", 11);
+  auto grid = pvMakeTableGrid(document.get(), a1);
+  ASSERT_TRUE(grid && grid->IsValid());
+  ASSERT_TRUE(grid->WriteAttr(grid->GetTable(), u"colsep", u"0"));
+  ASSERT_TRUE(grid->WriteAttr(a1, u"colsep", u"1"));
+  ASSERT_TRUE(grid->WriteAttr(a1->GetParent(), u"rowsep", u"0"));
+  grid->RecomputeLayout();
+  // Left, right, top, bottom as the grid keeps them: -1, colsep, -1, rowsep.
+  EXPECT_EQ((std::array<PVInt32, 4>{-1, 1, -1, 0}), grid->CellInfo(a1)->middle);
+  EXPECT_EQ((std::array<PVInt32, 4>{-1, -1, -1, 0}), grid->CellInfo(a2)->middle);
+  EXPECT_EQ((std::array<PVInt32, 4>{-1, 0, -1, -1}), grid->CellInfo(b1)->middle);
+}
+
 }  // namespace
 
 namespace {
