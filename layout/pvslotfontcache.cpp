@@ -127,10 +127,11 @@ PVInt32 PVSlotFontCache::TextWidth(const PVWChar* text, PVInt32 count) {
   if (current_ < 0 || count > kLongestCachedText) return MeasureText(text, count);
   auto& words = slots_[std::size_t(current_)].words;
   const std::u16string_view key(text, std::size_t(count));
-  if (const auto found = words.find(key); found != words.end()) return found->second;
-  const PVInt32 width = MeasureText(text, count);
-  if (words.size() >= kCachedTexts) words.clear();
-  words.emplace(key, width);
+  PVInt32 width = 0;
+  if (words.Find(key, width)) return width;
+  width = MeasureText(text, count);
+  if (words.Size() >= kCachedTexts) words.Clear();
+  words.Add(key, width);
   return width;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "layout/pvfontcache.h"
+#include "layout/pvwordwidths.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // A font key: family index (the program's numbering of pvFontFamilyResolver;
@@ -98,10 +97,6 @@ protected:
 private:
   static constexpr PVInt32 kLongestCachedText = 64;
   static constexpr std::size_t kCachedTexts = 1 << 16;
-  struct WordHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>{}(text); }
-  };
   struct Slot {
     PVFontKey key;
     bool used = false;
@@ -109,7 +104,7 @@ private:
     PVFontMetrics metrics;
     std::array<PVInt32, kCachedChars> widths{};
     // Measured words: text repeats, and asking the window system is slow.
-    std::unordered_map<std::u16string, PVInt32, WordHash, std::equal_to<>> words;
+    PVWordWidths words;
   };
   // Adds the family of a name (installed or its fallback) under its index in
   // the program's numbering; that index, -1 when it has no face.
