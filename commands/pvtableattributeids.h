@@ -19,13 +19,13 @@ class PVDocType;
 class PVTableAttributeIds {
 public:
   PVInt16 Find(PVDocType* docType, PVInt16 element, const PVWChar* name) {
-    if (passDepth_ == 0 || element < 0 || docType != docType_) return FindKeptId(docType, element, name);
+    if (!InPass(docType, element)) return FindKeptId(docType, element, name);
     return PassEntryFor(docType, element, name).id;
   }
   // The default value of that attribute (null for none or no attribute),
   // which a part that specifies no attribute answers; kept with the id.
   const PVWChar* FindDefault(PVDocType* docType, PVInt16 element, const PVWChar* name) {
-    if (passDepth_ == 0 || element < 0 || docType != docType_) return ReadDefault(docType, element, name);
+    if (!InPass(docType, element)) return ReadDefault(docType, element, name);
     return PassEntryFor(docType, element, name).defaultValue;
   }
 
@@ -49,6 +49,10 @@ private:
     PVInt16 id = -1;
     const PVWChar* defaultValue = nullptr;
   };
+  // Whether a look-up goes through the pass's entries.
+  bool InPass(PVDocType* docType, PVInt16 element) const {
+    return passDepth_ > 0 && element >= 0 && docType == docType_;
+  }
   PassEntry& PassEntryFor(PVDocType* docType, PVInt16 element, const PVWChar* name) {
     PassEntry& entry = pass_[PassSlot(element, name)];
     if (entry.name != name || entry.element != element) entry = NewPassEntry(docType, element, name);

@@ -335,6 +335,14 @@ void PVTableGrid::StepToCell() {
   cellRowSpan_ = cell ? GetCellRowSpan(cell) : 1;
 }
 
+void PVTableGrid::CollectCells(const PVNode* row, std::vector<PVNode*>& cells) const {
+  cells.clear();
+  for (PVNode* part = NextPartUnder(row, nullptr); part; part = NextPartUnder(row, part)) {
+    const PVInt32 role = RoleOf(part);
+    if (role == kPVRoleCell || role == kPVRoleNestedTable) cells.push_back(part);
+  }
+}
+
 PVNode* PVTableGrid::FirstCell(PVNode* row) {
   if (row) {
     const std::vector<PVNode*>& rows = Rows();
@@ -343,11 +351,7 @@ PVNode* PVTableGrid::FirstCell(PVNode* row) {
     rowIndex_ = PVInt32(found - rows.begin());
   }
   row = CurrentRow();
-  cells_.clear();
-  for (PVNode* part = NextPartUnder(row, nullptr); part; part = NextPartUnder(row, part)) {
-    const PVInt32 role = RoleOf(part);
-    if (role == kPVRoleCell || role == kPVRoleNestedTable) cells_.push_back(part);
-  }
+  CollectCells(row, cells_);
   cellIndex_ = cells_.empty() ? -1 : 0;
   StepToCell();
   return CurrentCell();
@@ -636,11 +640,7 @@ void PVTableGrid::LayoutCells() {
   for (PVInt32 r = 0; r < rowCount; ++r) {
     PVNode* row = rows_[std::size_t(r)];
     rowIndex_ = r;
-    cells.clear();
-    for (PVNode* part = NextPartUnder(row, nullptr); part; part = NextPartUnder(row, part)) {
-      const PVInt32 role = RoleOf(part);
-      if (role == kPVRoleCell || role == kPVRoleNestedTable) cells.push_back(part);
-    }
+    CollectCells(row, cells);
     PVInt32 search = 0;
     for (PVNode* cell : cells) {
       const Placement placement = placementOf(cell);

@@ -171,6 +171,8 @@ private:
   class LayoutPass;
   void CollectRows();
   std::vector<PVNode*> RowsOfSection(const PVNode* section) const;
+  // The row's cells and nested tables, in order, into `cells` (emptied first).
+  void CollectCells(const PVNode* row, std::vector<PVNode*>& cells) const;
   void StepToCell();
   void ComputeLayout();
   void LayoutCells();
