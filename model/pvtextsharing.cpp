@@ -66,7 +66,7 @@ void PVTextSharing::Retire(PVTextBuffer& kept) {
 }
 
 void PVTextSharing::ReleaseRetired() {
-  for (unsigned i = 0; i < retiredCount_; ++i) __builtin_prefetch(retired_[i].GetText() - 1, 1);
+  for (unsigned i = 0; i < retiredCount_; ++i) __builtin_prefetch(retired_[i].GetText(), 1);
   for (unsigned i = 0; i < retiredCount_; ++i) PVTextBuffer().Swap(retired_[i]);
   retiredCount_ = 0;
 }
