@@ -47,16 +47,6 @@ PVUInt32 PVEntityTable::StreamSize(PVStream& stream) const {
   return PVNameTable::StreamSize(stream) + 2 + 4 + strings_.StreamSize(stream);
 }
 
-PVUInt32 PVEntityTable::Get32(PVUInt16 id, int at) const {
-  PVUInt32 value;
-  std::memcpy(&value, EntryData(id) + at, 4);
-  return value;
-}
-
-void PVEntityTable::Set32(PVUInt16 id, int at, PVUInt32 value) {
-  std::memcpy(EntryData(id) + at, &value, 4);
-}
-
 PVUInt16 PVEntityTable::Kind(PVUInt16 id) const {
   PVUInt16 kind;
   std::memcpy(&kind, EntryData(id) + 12, 2);

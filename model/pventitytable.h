@@ -4,6 +4,8 @@
 #include "base/pvstringpool.h"
 #include "model/pventitysets.h"
 
+#include <cstring>
+
 // A document's general entities: names with stable 16-bit ids, each with its
 // declaration (kind and up to four strings in `strings`), a use count with a
 // mark bit and the source of the declaration. Entities referenced but
@@ -79,7 +81,11 @@ public:
 
   PVUInt32 GetUseCount(PVUInt16 id) const { return Uses(id) / 2; }
   bool IsMarked(PVUInt16 id) const { return (Uses(id) & 1) != 0; }
-  void AddUse(PVUInt16 id) { SetUses(id, Uses(id) + 2); }
+  // Counted on every reference placed in a tree: the entry is found once.
+  void AddUse(PVUInt16 id) {
+    PVUInt8* entry = EntryData(id);
+    Store32(entry, Load32(entry) + 2);
+  }
   void ReleaseUse(PVUInt16 id) { if (Uses(id) >= 2) SetUses(id, Uses(id) - 2); }
   void SetMark(PVUInt16 id) { SetUses(id, Uses(id) | 1); }
   void ClearMarks();
@@ -129,8 +135,14 @@ private:
   enum SlotIndex : int { kComment = 16, kText = 20, kPublicId = 24, kNotation = 28 };
 
   static bool InRange(PVUInt16 k, PVUInt16 lo, PVUInt16 hi) { return k >= lo && k <= hi; }
-  PVUInt32 Get32(PVUInt16 id, int at) const;
-  void Set32(PVUInt16 id, int at, PVUInt32 value);
+  static PVUInt32 Load32(const PVUInt8* at) {
+    PVUInt32 value;
+    std::memcpy(&value, at, 4);
+    return value;
+  }
+  static void Store32(PVUInt8* at, PVUInt32 value) { std::memcpy(at, &value, 4); }
+  PVUInt32 Get32(PVUInt16 id, int at) const { return Load32(EntryData(id) + at); }
+  void Set32(PVUInt16 id, int at, PVUInt32 value) { Store32(EntryData(id) + at, value); }
   PVUInt16 Kind(PVUInt16 id) const;
   void SetKind(PVUInt16 id, PVUInt16 kind);
   PVUInt32 Uses(PVUInt16 id) const { return Get32(id, 0); }

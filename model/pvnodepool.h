@@ -4,7 +4,8 @@
 
 // The storage of document nodes and their texts: size classes of 8 bytes,
 // carved from large blocks and kept on free lists for reuse, so that a node
-// or a short text costs its own size and no heap header or rounding. The
+// or a text up to a paragraph's costs its own size and no heap header or
+// rounding, in memory faulted in a huge page at a time. The
 // caller gives the size back when it frees (blocks carry no header). Blocks
 // stay with the pool for later nodes. Each block is one huge page of the
 // processor, aligned to it and, from the second block on, marked for huge
@@ -14,7 +15,7 @@
 class PVNodePool {
 public:
   static constexpr std::size_t kGranule = 8;
-  static constexpr std::size_t kLargest = 256;  // larger requests go to the heap
+  static constexpr std::size_t kLargest = 2048;  // larger requests go to the heap
   static constexpr std::size_t kBlockSize = 2 * 1024 * 1024;
 
   PVNodePool() = default;

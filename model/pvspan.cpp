@@ -316,8 +316,9 @@ void PVSpan::InsertUnits(const PVWChar* units, PVUInt32 n) {
 }
 
 bool PVSpan::AppendsQuietly() const {
+  // Every text holder is a content node: its length is read without a second virtual call.
   return container_ && container_->HasText() && (!root_ || !root_->GetFirstSpan()) && !PVTextMarker::LiveCount() &&
-         ActiveOffset() == container_->GetLength();
+         ActiveOffset() == static_cast<const PVContentNode*>(container_)->GetTextBuffer().GetLength();
 }
 
 void PVSpan::AppendUnitsAndNode(const PVWChar* units, PVUInt32 n, PVNode* node) {

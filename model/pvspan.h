@@ -52,6 +52,13 @@ public:
   void SetTrackFlag(bool on) { on ? SetFlags(kTracking) : ClearFlags(kTracking); }
   bool IsTracking() const { return (flags_ & kTracking) != 0; }
   void Shift(PVInt64 delta);
+  // Collapses the span at an offset of a node in the tree it is in: the root
+  // it knows stays, with no walk to the top of the tree as a Set makes. Only
+  // the fields change (a subclass's SetContainer is not called).
+  void CollapseInTree(PVNode* container, PVUInt32 offset) {
+    container_ = container;
+    SetRange(offset, offset);
+  }
   void SelectContents(PVNode* node, bool normalize = false);
   void SelectContainerContents() { SelectContents(container_); }
   bool SelectWholeContent(PVNode* node);

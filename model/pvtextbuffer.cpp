@@ -11,14 +11,15 @@
 namespace {
 
 // The bytes of the block that serves a capacity: the capacity itself up to
-// the pool's largest cell, above it rounded up to an eighth of its highest
-// power of two. The capacity follows the content in steps of 8 units; a long
-// text's block follows it in steps that grow with it, so that appending to a
-// content of very many children moves the block a few times per doubling
-// rather than every 8 units.
+// 256 bytes, above it rounded up to an eighth of its highest power of two.
+// The capacity follows the content in steps of 8 units; a long text's block
+// follows it in steps that grow with it, so that appending to a content of
+// very many children moves the block a few times per doubling rather than
+// every 8 units.
 std::size_t blockBytes(PVUInt32 capacity) {
+  constexpr std::size_t kFineStepBytes = 256;
   const std::size_t units = capacity;
-  if (2 * units <= PVNodePool::kLargest) return 2 * units;
+  if (2 * units <= kFineStepBytes) return 2 * units;
   const std::size_t step = std::bit_floor(units) / 8;
   return 2 * ((units + step - 1) / step * step);
 }
@@ -181,12 +182,11 @@ void PVTextBuffer::CopyFrom(const PVTextBuffer& other) {
     Assign(other.text_, other.length_);
     return;
   }
-  PVTextBuffer shared;
-  shared.text_ = other.text_;
-  shared.length_ = other.length_;
-  shared.block_ = kSharedBlock;
-  ++other.Shares();
-  Swap(shared);  // our old text goes with `shared`
+  if (HasBlock()) pvFreeNode(text_, bytesOf(length_, block_ == kExactBlock));
+  text_ = other.text_;
+  length_ = other.length_;
+  block_ = kSharedBlock;
+  ++Shares();
 }
 
 void PVTextBuffer::MoveFrom(PVTextBuffer& other) {

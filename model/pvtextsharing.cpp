@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -32,55 +32,75 @@ bool sameUnits(const PVTextBuffer& a, const PVWChar* units, PVUInt32 n) {
 PVTextSharing::PVTextSharing() = default;
 PVTextSharing::~PVTextSharing() = default;
 
-PVTextSharing::Set* PVTextSharing::SetFor(const PVWChar* units, PVUInt32 n) {
+PVTextSharing::Set* PVTextSharing::SetFor(std::uint32_t hash) {
   if (!sets_) sets_.reset(new (std::nothrow) Set[kSets]);
-  return sets_ ? &sets_[hashOf(units, n) % kSets] : nullptr;
+  return sets_ ? &sets_[hash % kSets] : nullptr;
 }
 
-bool PVTextSharing::ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units, PVUInt32 n) {
-  for (PVTextBuffer* kept : {&set.recent, &set.older}) {
-    if (!sameUnits(*kept, units, n)) continue;
-    // A copy of its own when the block counts all it can: the older text
-    // equal to it then counts as many (it is what the recent one replaced).
-    text.CopyFrom(*kept);
-    if (!text.IsShared()) return false;
-    if (kept == &set.older) set.recent.Swap(set.older);
-    return true;
+bool PVTextSharing::ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units, PVUInt32 n, std::uint32_t hash) {
+  const bool recent = set.recentHash == hash && sameUnits(set.recent, units, n);
+  if (!recent && !(set.olderHash == hash && sameUnits(set.older, units, n))) return false;
+  // A copy of its own when the block counts all it can: the older text
+  // equal to it then counts as many (it is what the recent one replaced).
+  text.CopyFrom(recent ? set.recent : set.older);
+  if (!text.IsShared()) return false;
+  if (!recent) {
+    set.recent.Swap(set.older);
+    std::swap(set.recentHash, set.olderHash);
   }
-  return false;
+  return true;
 }
 
-void PVTextSharing::Keep(Set& set, const PVTextBuffer& text) {
+void PVTextSharing::Keep(Set& set, const PVTextBuffer& text, std::uint32_t hash) {
+  Retire(set.older);
   set.older.Swap(set.recent);
+  set.olderHash = set.recentHash;
   set.recent.CopyFrom(text);
+  set.recentHash = hash;
+}
+
+void PVTextSharing::Retire(PVTextBuffer& kept) {
+  if (kept.GetLength() == 0) return;
+  if (retiredCount_ == kRetiredBatch) ReleaseRetired();
+  retired_[retiredCount_++].Swap(kept);
+}
+
+void PVTextSharing::ReleaseRetired() {
+  for (unsigned i = 0; i < retiredCount_; ++i) __builtin_prefetch(retired_[i].GetText(), 1);
+  for (unsigned i = 0; i < retiredCount_; ++i) PVTextBuffer().Swap(retired_[i]);
+  retiredCount_ = 0;
 }
 
 void PVTextSharing::ShareOrFit(PVTextBuffer& text) {
   const PVUInt32 n = text.GetLength();
-  Set* set = n == 0 || n > PVTextBuffer::kMaxShared || text.IsShared() ? nullptr : SetFor(text.GetText(), n);
+  const bool shareable = n != 0 && n <= PVTextBuffer::kMaxShared && !text.IsShared();
+  const std::uint32_t hash = shareable ? hashOf(text.GetText(), n) : 0;
+  Set* set = shareable ? SetFor(hash) : nullptr;
   if (!set) {
     text.FitToContent();
     return;
   }
-  if (ShareKept(*set, text, text.GetText(), n)) return;
+  if (ShareKept(*set, text, text.GetText(), n, hash)) return;
   if (!text.MakeShared()) {
     text.FitToContent();
     return;
   }
-  Keep(*set, text);
+  Keep(*set, text, hash);
 }
 
 void PVTextSharing::Place(PVTextBuffer& text, const PVWChar* units, PVUInt32 n) {
-  Set* set = n == 0 || n > PVTextBuffer::kMaxShared ? nullptr : SetFor(units, n);
+  const bool shareable = n != 0 && n <= PVTextBuffer::kMaxShared;
+  const std::uint32_t hash = shareable ? hashOf(units, n) : 0;
+  Set* set = shareable ? SetFor(hash) : nullptr;
   if (!set) {
     text.AssignExact(units, n);
     return;
   }
-  if (ShareKept(*set, text, units, n)) return;
+  if (ShareKept(*set, text, units, n, hash)) return;
   // The text is still empty, or holds a copy that a full block left it.
   const bool own = text.GetLength() != 0;
   if (own ? text.MakeShared() : text.AssignShared(units, n)) {
-    Keep(*set, text);
+    Keep(*set, text, hash);
     return;
   }
   if (own)

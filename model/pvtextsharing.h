@@ -2,6 +2,7 @@
 
 #include "model/pvtextbuffer.h"
 
+#include <cstdint>
 #include <memory>
 
 // The short texts met lately while a document is built, so that a text whose
@@ -29,16 +30,30 @@ public:
   static constexpr unsigned kSets = 2048;
 
 private:
+  // Each kept text with the hash of its units beside it, so that a text is
+  // compared with a kept block (cold in the cache by the time it is met
+  // again) only when the two are very likely equal.
   struct Set {
     PVTextBuffer recent;  // the text met last
     PVTextBuffer older;
+    std::uint32_t recentHash = 0;
+    std::uint32_t olderHash = 0;
   };
-  // The set of the units' hash; null without memory for the table.
-  Set* SetFor(const PVWChar* units, PVUInt32 n);
+  // The set of a hash; null without memory for the table.
+  Set* SetFor(std::uint32_t hash);
   // Shares the block of a kept text equal to the units; false when none
   // takes one more holder (the text may then hold a copy of its own).
-  static bool ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units, PVUInt32 n);
+  static bool ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units, PVUInt32 n, std::uint32_t hash);
   // The text, now shared, becomes the set's latest.
-  static void Keep(Set& set, const PVTextBuffer& text);
+  void Keep(Set& set, const PVTextBuffer& text, std::uint32_t hash);
+  // Takes the share of a text the table stops keeping. Shares are given
+  // back a batch at a time, their blocks fetched together first: a block
+  // the table kept that long is rarely still in the cache.
+  void Retire(PVTextBuffer& kept);
+  void ReleaseRetired();
+
+  static constexpr unsigned kRetiredBatch = 32;
   std::unique_ptr<Set[]> sets_;
+  PVTextBuffer retired_[kRetiredBatch];
+  unsigned retiredCount_ = 0;
 };

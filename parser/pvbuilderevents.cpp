@@ -73,16 +73,13 @@ PVUInt16 documentStatusOf(PVInt32 parserBits) {
 }
 
 // Collapses the insertion point at an offset of a node in its own tree (the
-// node it is in, a child or the parent): the root it knows stays, with no
-// walk to the top of the tree as a Set makes.
+// node it is in, a child or the parent).
 void moveWithinTree(PVSpan& point, PVUInt32 offset, PVNode* container) {
   if (!point.GetRootNode()) {
     point.Set(offset, offset, container);
     return;
   }
-  point.SetContainer(container);
-  point.Collapse(false);
-  point.Shift(PVInt64(offset) - PVInt64(point.GetStart()));
+  point.CollapseInTree(container, offset);
 }
 
 }  // namespace

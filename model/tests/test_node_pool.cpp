@@ -45,10 +45,11 @@ TEST(NodePool, ReallocKeepsContentsAcrossClassesAndTheHeap) {
   text = static_cast<char*>(pool.Realloc(text, 16, 20));  // same class of 24: stays
   text = static_cast<char*>(pool.Realloc(text, 20, 200));
   EXPECT_EQ(std::memcmp(text, "0123456789abcdef", 16), 0);
-  text = static_cast<char*>(pool.Realloc(text, 200, 4000));  // to the heap
+  constexpr std::size_t kHeap = PVNodePool::kLargest + 100;
+  text = static_cast<char*>(pool.Realloc(text, 200, kHeap));  // to the heap
   EXPECT_EQ(std::memcmp(text, "0123456789abcdef", 16), 0);
-  text = static_cast<char*>(pool.Realloc(text, 4000, 8000));
-  text = static_cast<char*>(pool.Realloc(text, 8000, 10));  // back into the pool
+  text = static_cast<char*>(pool.Realloc(text, kHeap, 2 * kHeap));
+  text = static_cast<char*>(pool.Realloc(text, 2 * kHeap, 10));  // back into the pool
   EXPECT_EQ(std::memcmp(text, "0123456789", 10), 0);
   pool.Free(text, 10);
 }

@@ -159,3 +159,32 @@ TEST(TextSharing, PlacedTextsEndAsSharedOrFittedOnes) {
     EXPECT_EQ(later.GetText() == assigned.GetText(), n <= PVTextBuffer::kMaxShared);
   }
 }
+
+// Far more distinct texts than the table keeps: each holder keeps its units
+// while the table gives up its own shares, before and after the table goes,
+// and every block goes with its last holder (the leak checker sees the rest).
+TEST(TextSharing, TextsTheTableStopsKeepingStayWithTheirHolders) {
+  constexpr int kTexts = 6 * int(PVTextSharing::kSets);
+  auto textFor = [](int i) {
+    std::u16string text = u"text ";
+    for (const char digit : std::to_string(i)) text += PVWChar(digit);
+    return text;
+  };
+  std::vector<std::unique_ptr<PVTextBuffer>> texts;
+  {
+    PVTextSharing sharing;
+    for (int i = 0; i < kTexts; ++i) {
+      texts.push_back(std::make_unique<PVTextBuffer>());
+      if (i % 2)
+        assignAndShare(*texts.back(), textFor(i), sharing);
+      else
+        sharing.Place(*texts.back(), textFor(i).data(), PVUInt32(textFor(i).size()));
+      if (i % 3 == 0) texts[std::size_t(i / 2)].reset();  // holders go while the table lives
+    }
+  }
+  for (int i = 0; i < kTexts; ++i) {
+    if (!texts[std::size_t(i)]) continue;
+    ASSERT_EQ(textOf(*texts[std::size_t(i)]), textFor(i)) << i;
+  }
+  texts.clear();
+}
