@@ -647,6 +647,8 @@ void PVTableGrid::LayoutCells() {
     PVNode* row = rows_[std::size_t(r)];
     rowIndex_ = r;
     CollectCells(row, cells);
+    // Each plain cell gets its record as a property below.
+    for (const PVNode* cell : cells) cell->PrefetchPropertySlot();
     PVInt32 search = 0;
     for (PVNode* cell : cells) {
       const Placement placement = placementOf(cell);

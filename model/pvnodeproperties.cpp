@@ -63,6 +63,10 @@ public:
   // Only asked for nodes that are in the table.
   PVNodeProperty* Find(const PVNode* node) const { return slots_[SlotOf(node)].first; }
 
+  void Prefetch(const PVNode* node) const {
+    if (slots_) __builtin_prefetch(&slots_[Home(node)]);
+  }
+
   void Set(const PVNode* node, PVNodeProperty* first) {
     if (2 * (count_ + 1) > Capacity()) Grow();
     Slot& slot = slots_[SlotOf(node)];
@@ -166,6 +170,8 @@ void PVNode::SetFirstProperty(PVNodeProperty* first) {
     flags_ &= ~kPropertiesHeld;
   }
 }
+
+void PVNode::PrefetchPropertySlot() const { propertyHeads().Prefetch(this); }
 
 PVNodeProperty* PVNode::FindProperty(const PVWChar* name) const {
   for (PVNodeProperty* p = GetFirstProperty(); p; p = p->next_)
