@@ -6,6 +6,7 @@
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
 #include "model/pvnode.h"
+#include "model/pvnodepool.h"
 #include "model/pvnodeproperty.h"
 #include "model/pvtableelement.h"
 #include "model/pvtableinfo.h"
@@ -67,11 +68,16 @@ PVInt32 VAlignCode(const PVWChar* text) {
 }
 
 // A grid's record of a plain element, owned by the element; the record is
-// held in the property itself, one allocation per cell.
+// held in the property itself, one allocation per cell. The allocation comes
+// from the node pool, beside the nodes: the grids make one for every cell,
+// and the general heap, after a large layout was dropped, serves them slowly
+// from its lists of freed chunks.
 class CellInfoProperty : public PVNodeProperty {
 public:
   static constexpr const PVWChar* kName = u"TableCellInfo";
   CellInfoProperty(PVUInt64 grid, const PVTableCellInfo& info) : grid_(grid), info_(info) {}
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return pvAllocNode(size); }
+  static void operator delete(void* record, std::size_t size) noexcept { pvFreeNode(record, size); }
   const PVWChar* GetName() const override { return kName; }
   PVTableCellInfo* For(PVUInt64 grid) const { return grid == grid_ ? &info_ : nullptr; }
   PVTableCellInfo& Reset(PVUInt64 grid, const PVTableCellInfo& info) {
@@ -641,6 +647,8 @@ void PVTableGrid::LayoutCells() {
     PVNode* row = rows_[std::size_t(r)];
     rowIndex_ = r;
     CollectCells(row, cells);
+    // Each plain cell gets its record as a property below.
+    for (const PVNode* cell : cells) cell->PrefetchPropertySlot();
     PVInt32 search = 0;
     for (PVNode* cell : cells) {
       const Placement placement = placementOf(cell);

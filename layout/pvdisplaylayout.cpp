@@ -76,7 +76,7 @@ void PVDisplayLayout::PushRootStyle() {
   states_.Push(rootRecord_, RootWidth(), display_);
 }
 
-int PVDisplayLayout::LayoutAll() {
+void PVDisplayLayout::LayoutAll() {
   awaitingReflow_ = false;
   root_ = std::make_unique<PVRootBlock>(kRootInset, RootWidth(), backgroundOf(rootRecord_));
   root_->layoutInProgress = true;
@@ -86,9 +86,6 @@ int PVDisplayLayout::LayoutAll() {
   formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
   formatter.FormatChildren(&rootRecord_, root_.get(), states_);
   root_->layoutInProgress = false;
-  int blocks = 0;
-  for (const PVLayoutBlock* b = root_->FirstChild(); b; b = b->next) ++blocks;
-  return blocks;
 }
 
 void PVDisplayLayout::Discard() {

@@ -31,8 +31,8 @@ public:
 
   // The entry points of the layout itself.
   void PushRootStyle();
-  // Lays the whole document out; the number of top-level blocks made.
-  int LayoutAll();
+  // Lays the whole document out.
+  void LayoutAll();
   // Re-flows the blocks around one position after an edit; true when the
   // caller still has to invalidate the change.
   bool RelayoutAtPosition(PVLayoutBox* record, PVInt32 offset);

@@ -41,7 +41,12 @@ void PVFormatVisitor::Leave(PVLayoutBox* record) {
 
 void PVFormatVisitor::VisitRange(PVLayoutBox* first, PVLayoutBox* end) {
   continueWalk = true;
-  for (PVLayoutBox* record = first; record != end && continueWalk; record = record->GetNext()) VisitRecord(record, 0);
+  for (PVLayoutBox* record = first; record != end && continueWalk; record = record->GetNext()) {
+    // The records were built long before this walk and are mostly out of
+    // the cache: the next one is fetched while this one's subtree is laid out.
+    __builtin_prefetch(record->GetNext());
+    VisitRecord(record, 0);
+  }
 }
 
 void PVFormatVisitor::VisitChildren(PVBoxListHead* list) { VisitRange(list->First(), list); }

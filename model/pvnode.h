@@ -194,6 +194,10 @@ public:
   void DeleteProperty(const PVWChar* name);
   void* SetPropertyData(const PVWChar* name, void* data);
   class PVDOMTextNodeProperty* FindDOMTextNodeProperty() const;
+  // Fetches the node's place in the property table into the cache, a hint
+  // for a walk about to give properties to several nodes: their misses then
+  // overlap instead of coming one after another.
+  void PrefetchPropertySlot() const;
 
   // ---- Marker walks (they see markers) ----
   PVNode* FirstChildWithMarkers() const;

@@ -1,6 +1,8 @@
 #include "layout/wx/pvwxfontcache.h"
 
 #include "layout/pvinstalledfamilies.h"
+#include "layout/pvwordwidths.h"
+#include "layout/wx/pvwxscreenwidths.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -94,12 +96,11 @@ void pvUseInstalledFontFamilies() {
 }
 
 bool PVWxFontCache::CreateSlotFont(int slot, const Family& family, PVInt16 size, int weight, bool italic, bool) {
-  auto font = std::make_unique<wxFont>(wxFontInfo(size > 0 ? size : GetDefaultFontSize())
-                                           .FaceName(toWx(family.face))
-                                           .Weight(weight)
-                                           .Italic(italic));
+  const PVInt16 points = size > 0 ? size : GetDefaultFontSize();
+  auto font = std::make_unique<wxFont>(wxFontInfo(points).FaceName(toWx(family.face)).Weight(weight).Italic(italic));
   if (!font->IsOk()) return false;
   fonts_[std::size_t(slot)] = std::move(font);
+  keptWidths_[std::size_t(slot)] = &pvWxScreenWidths({family.face, points, weight, italic});
   return true;
 }
 
@@ -107,6 +108,7 @@ void PVWxFontCache::DeleteSlotFont(int slot) {
   if (inContext_ == slot) inContext_ = kNoSlotInContext;
   if (current_ == slot) UseFont(-1);
   fonts_[std::size_t(slot)].reset();
+  keptWidths_[std::size_t(slot)] = nullptr;
 }
 
 const wxFont& PVWxFontCache::CurrentFont() const {
@@ -127,9 +129,22 @@ void PVWxFontCache::PrepareToMeasure() {
   if (ownDC_ && inContext_ != current_) PutFontInContext();
 }
 
+PVWordWidths* PVWxFontCache::KeptWidths() const {
+  return ownDC_ && current_ >= 0 ? keptWidths_[std::size_t(current_)] : nullptr;
+}
+
 PVInt32 PVWxFontCache::MeasureText(const PVWChar* text, PVInt32 count) {
+  const std::u16string_view key(text, std::size_t(count));
+  PVWordWidths* kept = count > 0 && count <= kLongestCachedText ? KeptWidths() : nullptr;
+  PVInt32 width = 0;
+  if (kept && kept->Find(key, width)) return width;
   PrepareToMeasure();
-  return PVInt32(dc_->GetTextExtent(toWx(std::u16string_view(text, std::size_t(count)))).GetWidth());
+  width = PVInt32(dc_->GetTextExtent(toWx(key)).GetWidth());
+  if (kept) {
+    if (kept->Size() >= kCachedTexts) kept->Clear();
+    kept->Add(key, width);
+  }
+  return width;
 }
 
 PVFontMetrics PVWxFontCache::MeasureMetrics() {

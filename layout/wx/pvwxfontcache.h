@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+class PVWordWidths;
 class wxBitmap;
 class wxDC;
 class wxFont;
@@ -44,12 +45,17 @@ private:
   // its owner draws with it and may set fonts of its own.
   void PutFontInContext();
   void PrepareToMeasure();
+  // The widths the process keeps for the current font, when the cache
+  // measures on a context of its own; null otherwise (a lent context may
+  // be scaled, or a printer's).
+  PVWordWidths* KeptWidths() const;
   static constexpr int kNoSlotInContext = -2;
 
   wxDC* dc_ = nullptr;
   std::unique_ptr<wxBitmap> surface_;
   std::unique_ptr<wxMemoryDC> ownDC_;
   std::array<std::unique_ptr<wxFont>, kSlotCount> fonts_;
+  std::array<PVWordWidths*, kSlotCount> keptWidths_{};
   int current_ = -1;
   // The slot whose font the context holds; kNoSlotInContext when unknown.
   int inContext_ = kNoSlotInContext;

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,29 @@ TEST(Properties, StayWithTheirNodeAndOutOfTheFlagWord) {
   replacement->DeleteProperty(kStyleStringName);
   EXPECT_EQ(replacement->GetFirstProperty(), nullptr);
   EXPECT_EQ(replacement->GetFlags(), 0u);
+}
+
+// Thousands of nodes hold properties at once, so the table behind them grows
+// several times; dropping them in an order unlike the adding one moves the
+// entries that follow each hole, and every node must still find its own.
+TEST(Properties, EachOfManyNodesKeepsItsOwnList) {
+  constexpr int kNodes = 3000;
+  std::vector<std::unique_ptr<PVElement>> nodes;
+  for (int i = 0; i < kNodes; ++i) {
+    nodes.push_back(std::make_unique<PVElement>(1));
+    const std::u16string text(1, char16_t(u'A' + i % 50));
+    nodes.back()->PushProperty(new PVStringProperty(kStyleStringName, text.c_str()));
+  }
+  auto holds = [&](int i) { return i % 3 != 0 && i % 7 != 0; };
+  for (int i = 0; i < kNodes; i += 3) nodes[i]->DeleteProperty(kStyleStringName);
+  for (int i = kNodes - 1; i >= 0; --i)
+    if (i % 7 == 0) nodes[i].reset();
+  for (int i = 0; i < kNodes; ++i) {
+    if (!nodes[i]) continue;
+    const auto* text = static_cast<const PVWChar*>(nodes[i]->GetPropertyData(kStyleStringName));
+    ASSERT_EQ(text != nullptr, holds(i)) << i;
+    if (text) EXPECT_EQ(text[0], char16_t(u'A' + i % 50)) << i;
+  }
 }
 
 TEST(Markers, RunsFollowTextEditsAndChildren) {

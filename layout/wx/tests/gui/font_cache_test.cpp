@@ -1,8 +1,12 @@
 // The font cache measures with the machine's real fonts.
+#include "layout/pvwordwidths.h"
 #include "layout/wx/pvwxfontcache.h"
+#include "layout/wx/pvwxscreenwidths.h"
 #include "style/pvfontfamilies.h"
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 
 #include <string>
 
@@ -81,4 +85,39 @@ TEST(WxFontCache, MeasuresInTheCurrentFontAfterSelectionsWithoutMeasures) {
   fonts.ReleaseAll();
   fonts.SelectFont(sans, 36, 1, 4);
   EXPECT_EQ(fonts.TextWidth(text.data(), count), large);
+}
+
+// Caches that measure on contexts of their own keep what the window system
+// answered in one table per font for the whole process, so a new display
+// asks for no word an earlier one asked for; a cache on a lent context asks
+// that context, which may be scaled.
+TEST(WxFontCache, OwnContextsShareMeasuredWidthsByFont) {
+  const PVFontSettings settings{u"Arial", 12};
+  PVWxFontCache first(nullptr, false, settings);
+  first.EnumerateFamilies();
+  const PVInt16 sans = first.FindFamily(u"DejaVu Sans");
+  ASSERT_GE(sans, 0);
+  first.SelectFont(sans, 14, 1, 4);
+  const PVInt32 measured = first.TextWidth(u"layout", 6);
+  PVWordWidths& kept = pvWxScreenWidths({u"DejaVu Sans", 14, 400, false});
+  PVInt32 width = 0;
+  ASSERT_TRUE(kept.Find(u"layout", width));
+  EXPECT_EQ(width, measured);
+
+  // A width no font gives shows where an answer came from.
+  const std::u16string marker = u"\u2603kept";
+  kept.Add(marker, 12345);
+  PVWxFontCache second(nullptr, false, settings);
+  second.EnumerateFamilies();
+  second.SelectFont(sans, 14, 1, 4);
+  EXPECT_EQ(second.TextWidth(marker.data(), PVInt32(marker.size())), 12345);
+  second.SelectFont(sans, 14, 1, 7);
+  EXPECT_NE(second.TextWidth(marker.data(), PVInt32(marker.size())), 12345);
+
+  wxBitmap surface(8, 8);
+  wxMemoryDC context(surface);
+  PVWxFontCache lent(&context, true, settings);
+  lent.EnumerateFamilies();
+  lent.SelectFont(sans, 14, 1, 4);
+  EXPECT_NE(lent.TextWidth(marker.data(), PVInt32(marker.size())), 12345);
 }
