@@ -23,9 +23,10 @@ struct Memo {
   // Per state: 0 not known yet, 1 no AND-group transition, 2 one at least.
   std::vector<PVUInt8> entersAndGroup;
   // Per element id: whether some inclusion list names it, made for the
-  // inclusion lists as long as they were when it was made (lists are only
-  // ever appended while the tables stay).
-  std::vector<bool> included;
+  // inclusion lists where and as long as they were when it was made (lists
+  // are only ever appended while the tables stay).
+  std::vector<PVUInt8> included;
+  const void* includedFrom = nullptr;
   std::size_t includedFor = kNotMade;
 
   static constexpr std::size_t kNotMade = ~std::size_t{0};
@@ -40,12 +41,13 @@ struct Memo {
   }
   void NoteInclusions() {
     const auto& lists = gRuleTables.inclusions;
-    included.assign(gRuleTables.cList.size(), false);
+    included.assign(gRuleTables.cList.size(), 0);
     for (const PVInt16 id : lists) {
       if (id < 0) continue;
-      if (static_cast<std::size_t>(id) >= included.size()) included.resize(static_cast<std::size_t>(id) + 1, false);
-      included[static_cast<std::size_t>(id)] = true;
+      if (static_cast<std::size_t>(id) >= included.size()) included.resize(static_cast<std::size_t>(id) + 1, 0);
+      included[static_cast<std::size_t>(id)] = 1;
     }
+    includedFrom = lists.data();
     includedFor = lists.size();
   }
   // Tells the inline look-up where the rows are now.
@@ -122,8 +124,11 @@ bool memoStateEntersAndGroup(PVInt32 state) {
 }
 
 bool memoSymbolInSomeInclusion(ElementId symbol) {
-  Memo& m = memo();
-  if (m.includedFor != gRuleTables.inclusions.size()) m.NoteInclusions();
+  // Checked against the inclusion lists themselves, not the whole tables:
+  // the question is asked at every miss of a transition.
+  Memo& m = gMemo;
+  if (m.includedFrom != gRuleTables.inclusions.data() || m.includedFor != gRuleTables.inclusions.size())
+    m.NoteInclusions();
   return symbol >= 0 && static_cast<std::size_t>(symbol) < m.included.size() &&
          m.included[static_cast<std::size_t>(symbol)];
 }
