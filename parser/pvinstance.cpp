@@ -429,9 +429,10 @@ ElementId readStartTag(bool* xmlEmptyElement) {
       gCreatedElement = kNoElement;
       return kRefusedElement;
     }
+    // The attribute specifications end where, past the separators, no name
+    // token begins: the separators are already read.
     list = readAttrSpecListAndCheck(element, globalAttrSpecList(), false);
     if (list && gNamespaceAware) list->xmlAttributes = gXmlAttrList;
-    skipWhitespace();
     if (!consumeChars(gDelims.tagc)) readStartTagClose(element, xmlEmptyElement);
   } else {
     if (!gShortTag) sgmlFatalError(64, pvLoadMessage(8040));
