@@ -101,6 +101,7 @@ PVInt32 dfaStepBeyondRows(PVInt32 state, ElementId symbol) {
   const PVInt32 next = validState(state) ? memoTransitionTarget(state, symbol) : -1;
   if (next != -1) return next;
   gEnteredByModel = false;
+  if (!memoSymbolInSomeInclusion(symbol)) return -1;
   for (const StateEntry& entry : theStateStack) {
     const CListRecord* record = recordOf(entry.elementId);
     if (record && anyInList(gRuleTables.inclusions, record->inclusions,

@@ -10,44 +10,67 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
-#include "platform/text/pvutf.h"
 
-#include <string>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr std::size_t kRunSize = 512;
 
 // Collects content and delivers it in runs of at most 512 units; an LF that
-// ends a full run is held back to start the next one.
+// ends a full run is held back to start the next one. The units are kept in
+// a buffer of their own, so that collecting allocates nothing.
 class ContentRun {
 public:
   void add(PVInt32 c) {
     std::size_t units = c > 0xFFFF ? 2 : 1;
-    if (text_.size() + units > kRunSize) flushFull();
-    pvAppendUtf16(text_, static_cast<char32_t>(c));
+    if (size_ + units > kRunSize) flushFull();
+    if (units == 2) {
+      units_[size_++] = static_cast<PVWChar>(0xD7C0 + (c >> 10));
+      units_[size_++] = static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
+    } else {
+      units_[size_++] = static_cast<PVWChar>(c);
+    }
+  }
+
+  // Units of the basic plane, split into deliveries where `add` would split them.
+  void addRun(const PVWChar* units, std::size_t count) {
+    while (count > 0) {
+      if (size_ >= kRunSize) flushFull();
+      const std::size_t taken = std::min(count, kRunSize - size_);
+      std::copy(units, units + taken, units_ + size_);
+      size_ += taken;
+      units += taken;
+      count -= taken;
+    }
   }
 
   void finish(bool dropFinalLf) {
-    if (dropFinalLf && !text_.empty() && text_.back() == u'\n') text_.pop_back();
-    deliver(text_);
-    text_.clear();
+    if (dropFinalLf && endsWithLf()) --size_;
+    deliver();
+    size_ = 0;
   }
 
 private:
+  bool endsWithLf() const { return size_ > 0 && units_[size_ - 1] == u'\n'; }
+
   void flushFull() {
-    bool heldLf = !text_.empty() && text_.back() == u'\n';
-    if (heldLf) text_.pop_back();
-    deliver(text_);
-    text_.assign(heldLf ? 1 : 0, u'\n');
+    const bool heldLf = endsWithLf();
+    if (heldLf) --size_;
+    deliver();
+    size_ = 0;
+    if (heldLf) units_[size_++] = u'\n';
   }
 
-  static void deliver(const std::u16string& text) {
-    if (!text.empty() && gParserCallbacks.app.appCharacters)
-      gParserCallbacks.app.appCharacters(text.c_str(), static_cast<PVInt32>(text.size()));
+  void deliver() {
+    if (size_ == 0 || !gParserCallbacks.app.appCharacters) return;
+    units_[size_] = 0;
+    gParserCallbacks.app.appCharacters(units_, static_cast<PVInt32>(size_));
   }
 
-  std::u16string text_;
+  PVWChar units_[kRunSize + 1];
+  std::size_t size_ = 0;
 };
 
 void dropLeadingLf() {
@@ -57,6 +80,16 @@ void dropLeadingLf() {
 }
 
 bool endTagNext() { return matchDelimiter(gDelims.etago, kFollowNameStart); }
+
+// Takes the plain data that stands next in the current source, none of which
+// can begin markup, a run at a time: the loops below look at each other
+// character themselves.
+void takePlainData(ContentRun& run) {
+  PVWChar units[256];
+  bool blocked = false;
+  for (std::size_t n; !blocked && (n = readDataRun(units, std::size(units), nullptr, &blocked)) > 0;)
+    run.addRun(units, n);
+}
 
 void handleEntityReference(ContentRun& run) {
   run.finish(false);
@@ -73,6 +106,7 @@ void readCdataContent() {
   dropLeadingLf();
   ContentRun run;
   for (;;) {
+    takePlainData(run);
     PVInt32 c = peekChar();
     if (c == u'<' && endTagNext()) break;
     c = getChar();
@@ -90,6 +124,7 @@ void readRcdataContent() {
   PVInt32 depth = openEntityDepth();
   ContentRun run;
   for (;;) {
+    takePlainData(run);
     PVInt32 c = peekChar();
     if (c == u'<' && openEntityDepth() == depth && endTagNext()) break;
     if (c == gDelims.ero[0]) {

@@ -906,26 +906,33 @@ namespace {
 
 bool isPlainAscii(PVUInt32 c) { return c < 0x80 && c != 13 && c != 26; }
 
+// What taking one character in place keeps besides the counts: the record of
+// a rollback and the captures. Kept out of line, so that a take without them
+// sets up no frame for them.
+[[gnu::noinline]] void keepOneTaken(InputState& s, PVWChar c) {
+  if (s.recording) recordRun(s, &c, 1);
+  if (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn)) feedCapturesRun(&c, 1);
+}
+
 // takeAsciiText for a delimiter of one unit other than a line feed in a
-// bytewise source, the most common try: one byte compared, without the
-// loop and the look for line feeds.
+// bytewise source with a byte left, the most common try: one byte compared,
+// without the loop and the look for line feeds.
 PVInt32 takeOneAsciiByte(InputState& s, Source& src, PVWChar want) {
   const PVUInt8 at = src.position[0];
   if (at != want) return isPlainAscii(want) && isPlainAscii(at) ? 0 : -1;
   if (!isPlainAscii(want)) return -1;
-  takeAsciiInPlace(s, src, &want, 1, 1, false);
+  if (s.countLines) ++s.column;
+  ++src.position;
+  --src.left;
+  if (s.countPosition) ++s.position;
+  if (s.recording || (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn))) keepOneTaken(s, want);
   return 1;
 }
 
-}  // namespace
-
-PVInt32 takeAsciiText(std::u16string_view text) {
-  InputState& s = in();
-  if (!s.pushback.empty() || s.stack.empty()) return -1;
-  Source& src = s.stack.back();
+// takeAsciiText for every other text and source.
+[[gnu::noinline]] PVInt32 takeAsciiTextOfAnyWidth(InputState& s, Source& src, std::u16string_view text) {
   const std::size_t width = asciiWidth(src);
   if (width == 0 || text.size() * width > src.left) return -1;
-  if (width == 1 && text.size() == 1 && text[0] != u'\n') return takeOneAsciiByte(s, src, text[0]);
   const PVUInt8* p = src.position;
   bool lineFeeds = false;
   for (std::size_t i = 0; i < text.size(); ++i, p += width) {
@@ -942,6 +949,17 @@ PVInt32 takeAsciiText(std::u16string_view text) {
   }
   takeAsciiInPlace(s, src, text.data(), text.size(), width, lineFeeds);
   return 1;
+}
+
+}  // namespace
+
+PVInt32 takeAsciiText(std::u16string_view text) {
+  InputState& s = in();
+  if (!s.pushback.empty() || s.stack.empty()) return -1;
+  Source& src = s.stack.back();
+  if (text.size() == 1 && text[0] != u'\n' && isBytewise(src.encoding) && src.left > 0)
+    return takeOneAsciiByte(s, src, text[0]);
+  return takeAsciiTextOfAnyWidth(s, src, text);
 }
 
 void unnextChar(PVInt32 c) {

@@ -69,11 +69,11 @@ bool isHexDigit(PVInt32 c) {
 bool followMatches(PVInt32 follow, PVInt32 c) {
   switch (follow) {
     case kFollowAny: return true;
-    case kFollowNameStartOrDigit: return isXmlNameStart(c) || isSgmlDigit(c);
-    case kFollowDeclarationStart: return c == u'-' || isXmlNameStart(c) || c == u'>' || c == u'[';
-    case kFollowNameStartOrTagc: return isXmlNameStart(c) || (gShortTag && c == gDelims.tagc[0]);
+    case kFollowNameStartOrDigit: return startsName(c) || isSgmlDigit(c);
+    case kFollowDeclarationStart: return c == u'-' || startsName(c) || c == u'>' || c == u'[';
+    case kFollowNameStartOrTagc: return startsName(c) || (gShortTag && c == gDelims.tagc[0]);
     case kFollowTagc: return c == u'>';
-    case kFollowNameStart: return isXmlNameStart(c);
+    case kFollowNameStart: return startsName(c);
     case kFollowNetEnabled: return imp().innermostNetEnabled() != kNoElement;
     case kFollowHexDigit: return isHexDigit(c);
     default: return false;
@@ -350,7 +350,9 @@ namespace {
   const auto next = [c, &ahead](std::u16string_view delimiter, PVInt32 follow) {
     if (!delimiter.empty() && delimiter[0] != c) return false;
     if (delimiter.size() >= 2 && ahead.At(1) != delimiter[1]) return false;
-    return matchDelimiterAhead(ahead, delimiter, follow, std::min<std::size_t>(delimiter.size(), 2));
+    // Most delimiters are one or two units, all compared by now.
+    if (delimiter.size() <= 2) return followMatches(follow, ahead.At(delimiter.size()));
+    return matchDelimiterAhead(ahead, delimiter, follow, 2);
   };
   if (next(gDelims.cro, kFollowNameStartOrDigit)) return kMarkupCharRef;
   if (next(gDelims.ero, kFollowNameStart)) return kMarkupEntityRef;
@@ -427,9 +429,10 @@ ElementId readStartTag(bool* xmlEmptyElement) {
       gCreatedElement = kNoElement;
       return kRefusedElement;
     }
+    // The attribute specifications end where, past the separators, no name
+    // token begins: the separators are already read.
     list = readAttrSpecListAndCheck(element, globalAttrSpecList(), false);
     if (list && gNamespaceAware) list->xmlAttributes = gXmlAttrList;
-    skipWhitespace();
     if (!consumeChars(gDelims.tagc)) readStartTagClose(element, xmlEmptyElement);
   } else {
     if (!gShortTag) sgmlFatalError(64, pvLoadMessage(8040));

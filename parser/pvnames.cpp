@@ -122,6 +122,7 @@ void noteInternalParameterReference() { noteXmlSubsetViolation(208); }
 // ---- Names and tokens --------------------------------------------------------------------
 
 bool continuesName(PVInt32 c) { return c < 128 ? kAsciiNameChars.Has(c) : isXmlNameChar(c); }
+bool startsName(PVInt32 c) { return c < 128 ? kAsciiNameStartChars.Has(c) : isXmlNameStart(c); }
 
 PVInt32 readName(PVWChar* buffer, bool fold) {
   return readWhile(buffer, gQuantity.namelen, fold,
@@ -197,9 +198,11 @@ PVInt32 findChar(const PVWChar* text, PVInt32 count, PVWChar c) {
 
 bool isSeparatorChar(PVInt32 c) { return c == 9 || c == 10 || c == 32 || c == 127; }
 
-bool skipWhitespace() {
-  PVInt32 c = peekChar();
-  if (!isSeparatorChar(c)) return false;
+namespace {
+
+// The separators from `c`, the next character, on. Kept out of line: most
+// questions find none, and need not set up the pieces' buffer.
+[[gnu::noinline]] void skipSeparatorsFrom(PVInt32 c) {
   // Content asks to be told of separators, in pieces.
   const bool report = currentContext() == kContextContent && gParserCallbacks.import.separatorWhitespace;
   PVWChar piece[128];
@@ -214,6 +217,14 @@ bool skipWhitespace() {
     }
   }
   if (report && n > 0) gParserCallbacks.import.separatorWhitespace(piece, n);
+}
+
+}  // namespace
+
+bool skipWhitespace() {
+  const PVInt32 c = peekChar();
+  if (!isSeparatorChar(c)) return false;
+  skipSeparatorsFrom(c);
   return true;
 }
 
@@ -485,7 +496,7 @@ PVEntityDef* referenceGeneralEntity(bool tellApplication) {
   if (!takeShortRefReference()) {
     PVInt32 ero = getChar();
     PVInt32 next = ero == gDelims.ero[0] ? peekChar() : 0;
-    if (ero != gDelims.ero[0] || !isXmlNameStart(next)) {
+    if (ero != gDelims.ero[0] || !startsName(next)) {
       unnextChar(ero);
       return nullptr;
     }

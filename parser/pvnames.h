@@ -10,6 +10,8 @@
 // ---- Names and tokens ----------------------------------------------------------
 // isXmlNameChar, with ASCII answered from a table of its own.
 bool continuesName(PVInt32 c);
+// isXmlNameStart, with ASCII answered from a table of its own.
+bool startsName(PVInt32 c);
 // Each reads into a buffer of at least NAMELEN + 1 characters (limit + 1 for
 // readNameToken) and returns the length; 0 consumes nothing.
 PVInt32 readName(PVWChar* buffer, bool fold);

@@ -352,9 +352,10 @@ bool expandShortRefAhead(PVInt32 next) {
   if (!shortRefMapInForce()) return false;
   const DeclaredMap& map = *gOpenMaps.back().map;
   // Most places match no delimiter: the next character is compared with what
-  // the delimiters begin with (with and without the record start) before
-  // anything else is asked.
-  if (!map.MayBeginAt(next, [] { return true; })) return false;
+  // the delimiters begin with (and, for those that begin with the record
+  // start, the column, which is 0 at every record start) before anything
+  // else is asked.
+  if (!map.MayBeginAt(next, [] { return sgmlCurrentColumn() == 0; })) return false;
   return expandShortRefAt(map, next);
 }
 

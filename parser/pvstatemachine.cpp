@@ -56,16 +56,23 @@ bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(
 // changes nothing on the stack unless its state enters an AND group (only
 // entering one or climbing out of one would): the open element's own model
 // answers such questions without a copy to put back.
+// The search on a copy of the stack's top is kept out of line: its frame
+// would otherwise be set up for every question, the most of which the
+// model's rows answer.
+[[gnu::noinline]] bool searchFindsTransitionOnCopy(ElementId symbol) {
+  StateStackMark saved = saveStateStack();
+  const bool found = findTransition(symbol, false) != -1;
+  restoreStateStack(std::move(saved));
+  return found;
+}
+
 bool searchFindsTransition(ElementId symbol) {
   const StateEntry& entry = top();
   if (!entry.andMember && !entry.hasAndGroup) {
     if (dfaStep(entry.state, symbol) != -1) return true;
     if (entry.state < 0 || !memoStateEntersAndGroup(entry.state)) return false;
   }
-  StateStackMark saved = saveStateStack();
-  const bool found = findTransition(symbol, false) != -1;
-  restoreStateStack(std::move(saved));
-  return found;
+  return searchFindsTransitionOnCopy(symbol);
 }
 
 // The index of the entry under the AND-group entries on top of the stack when

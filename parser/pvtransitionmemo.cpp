@@ -22,13 +22,33 @@ struct Memo {
   std::vector<PVInt32> cells;  // the target on each symbol, -1 for none
   // Per state: 0 not known yet, 1 no AND-group transition, 2 one at least.
   std::vector<PVUInt8> entersAndGroup;
+  // Per element id: whether some inclusion list names it, made for the
+  // inclusion lists where and as long as they were when it was made (lists
+  // are only ever appended while the tables stay).
+  std::vector<PVUInt8> included;
+  const void* includedFrom = nullptr;
+  std::size_t includedFor = kNotMade;
+
+  static constexpr std::size_t kNotMade = ~std::size_t{0};
 
   void Reset() {
     width = gRuleTables.cList.size() + 2;
     rowAt.assign(gRuleTables.dList.size(), kNoRow);
     cells = std::vector<PVInt32>();  // the rows of a large type are given back, not kept for the next
     entersAndGroup.assign(gRuleTables.dList.size(), 0);
+    includedFor = kNotMade;
     Publish();
+  }
+  void NoteInclusions() {
+    const auto& lists = gRuleTables.inclusions;
+    included.assign(gRuleTables.cList.size(), 0);
+    for (const PVInt16 id : lists) {
+      if (id < 0) continue;
+      if (static_cast<std::size_t>(id) >= included.size()) included.resize(static_cast<std::size_t>(id) + 1, 0);
+      included[static_cast<std::size_t>(id)] = 1;
+    }
+    includedFrom = lists.data();
+    includedFor = lists.size();
   }
   // Tells the inline look-up where the rows are now.
   void Publish() {
@@ -101,6 +121,16 @@ bool memoStateEntersAndGroup(PVInt32 state) {
     known = enters ? 2 : 1;
   }
   return known == 2;
+}
+
+bool memoSymbolInSomeInclusion(ElementId symbol) {
+  // Checked against the inclusion lists themselves, not the whole tables:
+  // the question is asked at every miss of a transition.
+  Memo& m = gMemo;
+  if (m.includedFrom != gRuleTables.inclusions.data() || m.includedFor != gRuleTables.inclusions.size())
+    m.NoteInclusions();
+  return symbol >= 0 && static_cast<std::size_t>(symbol) < m.included.size() &&
+         m.included[static_cast<std::size_t>(symbol)];
 }
 
 void forgetTransitionMemo() { gMemo.Reset(); }

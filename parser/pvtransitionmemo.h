@@ -49,4 +49,7 @@ inline PVInt32 memoTransitionTarget(PVInt32 state, ElementId symbol) {
 }
 // Whether some transition of the valid `state` is on an AND-group element.
 bool memoStateEntersAndGroup(PVInt32 state);
+// Whether some inclusion list of the tables names the symbol: where none
+// does, no open element takes it as an inclusion.
+bool memoSymbolInSomeInclusion(ElementId symbol);
 void forgetTransitionMemo();

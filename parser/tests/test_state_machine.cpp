@@ -209,6 +209,26 @@ TEST(StateMachine, InclusionsAreAllowedBelowAndExclusionsRefused) {
   EXPECT_EQ(errorCodes(bad), (std::vector<int>{3}));
 }
 
+// What the inclusion lists name is remembered for the tables it was found in:
+// documents of types that differ only in them, read one after another, each
+// take and refuse as their own lists say.
+TEST(StateMachine, InclusionsAreThoseOfEachDocumentsType) {
+  const std::string body = "<book><para>a<note>n</note></para></book>";
+  const std::string including = "<!DOCTYPE book [<!ELEMENT book - - (para+) +(note)>";
+  const std::string plain = "<!DOCTYPE book [<!ELEMENT book - - (para+)>";
+  const std::string rest = "<!ELEMENT para - - (#PCDATA)><!ELEMENT note - - (#PCDATA)>]>";
+  struct Case {
+    const std::string& start;
+    std::vector<int> errors;
+  };
+  const Case cases[] = {{including, {}}, {plain, {3}}, {including, {}}, {plain, {3}}};
+  for (const Case& c : cases) {
+    PVEventLog log;
+    log.Parse(c.start + rest + body);
+    EXPECT_EQ(errorCodes(log), c.errors) << c.start;
+  }
+}
+
 // The automaton's answers are remembered in a row per state, up to a budget
 // of cells: a type of thousands of elements whose model passes through
 // thousands of states runs past it, and the states beyond are answered by

@@ -130,6 +130,46 @@ TEST(CdataContent, EndOfInputInsideIsFatal) {
   EXPECT_EQ(log.FatalCode(), 199);
 }
 
+// Content read in runs is delivered in the same pieces, with the same text
+// and messages, as content read a character at a time.
+TEST(CdataContent, RunsSplitAndEndWhereCharactersDo) {
+  struct Case {
+    const char* kind;
+    std::string content;
+    std::vector<int> runs;
+    const char* data;  // a data line expected among the events, or null
+  };
+  const std::string a300(300, 'a');
+  const Case cases[] = {
+      {"CDATA", std::string(1100, 'a'), {512, 512, 76}, nullptr},
+      {"RCDATA", std::string(511, 'a') + "\nbc", {511, 3}, nullptr},
+      {"RCDATA", a300 + "&e;" + a300, {300, 2, 300}, nullptr},
+      {"RCDATA", "a < b && c;\r\nd\x7F]]>e&#66;", {}, "data \"a < b && c;\\nd\x7F]]>eB\""},
+      {"CDATA", "x\r\n\r\ny </ z&e;", {}, "data \"x\\n\\ny </ z&e;\""},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    ASSERT_TRUE(log.Parse(std::string("<!DOCTYPE d [<!ELEMENT d - - ") + c.kind + "><!ENTITY e \"xy\">]><d>" +
+                          c.content + "</d>"))
+        << c.content;
+    if (!c.runs.empty()) EXPECT_EQ(log.DataRuns(), c.runs) << c.content;
+    if (c.data) EXPECT_NE(std::find(log.Lines().begin(), log.Lines().end(), c.data), log.Lines().end()) << c.content;
+  }
+}
+
+TEST(RcdataContent, MessagesAfterTheContentKeepTheirPositions) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - (t,u)><!ELEMENT (t,u) - - RCDATA>]>"
+                         "<d><t>one\ntwo &amp; three</t>\n<x>"));
+  const std::vector<std::string> expected = {
+      "21 2 83: In the document, line 2, character 9: A general entity is not declared. [Entity \"amp\".]",
+      "3 2 97: In the document, line 3, character 3: An element is not allowed here. [Element \"x\" is not allowed in "
+      "\"d\".]",
+      "199 3 97: In the document, line 3, character 3: The input ended inside a construct. [The input ended before the "
+      "open elements were ended.]"};
+  EXPECT_EQ(log.Messages(), expected);
+}
+
 TEST(RcdataContent, ReferencesAreExpanded) {
   PVEventLog log;
   ASSERT_TRUE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - RCDATA><!ENTITY e \"<i>\">]><d>a&e;&#66;</d>"))
