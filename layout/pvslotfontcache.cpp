@@ -124,15 +124,9 @@ PVFontKey PVSlotFontCache::GetCurrentFont() const {
 
 PVInt32 PVSlotFontCache::TextWidth(const PVWChar* text, PVInt32 count) {
   if (count <= 0) return 0;
-  if (current_ < 0 || count > kLongestCachedText) return MeasureText(text, count);
-  auto& words = slots_[std::size_t(current_)].words;
-  const std::u16string_view key(text, std::size_t(count));
-  PVInt32 width = 0;
-  if (words.Find(key, width)) return width;
-  width = MeasureText(text, count);
-  if (words.Size() >= kCachedTexts) words.Clear();
-  words.Add(key, width);
-  return width;
+  if (current_ < 0) return MeasureText(text, count);
+  return slots_[std::size_t(current_)].words.WidthOf({text, std::size_t(count)},
+                                                     [&] { return MeasureText(text, count); });
 }
 
 void PVSlotFontCache::PartialTextExtents(const PVWChar* text, PVInt32 count, PVInt32* extents) {

@@ -94,11 +94,6 @@ protected:
   // The face that stands for a face name not installed; empty for none.
   virtual std::u16string FallbackFace(std::u16string_view name) const;
 
-  // The longest text whose width is kept, and how many a table keeps
-  // before it starts again.
-  static constexpr PVInt32 kLongestCachedText = 64;
-  static constexpr std::size_t kCachedTexts = 1 << 16;
-
 private:
   struct Slot {
     PVFontKey key;

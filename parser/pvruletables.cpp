@@ -146,17 +146,9 @@ PVInt16 ruleFindAttribute(const PVWChar*, const PVWChar* name, PVInt16 element,
   int count = ruleAttributeCount(element);
   const std::u16string_view wanted = viewOrEmpty(name);
   const bool fold = namesFold();
-  // The names are read from the pool in place, as ruleAttributeName reads each.
-  const std::vector<PVWChar>& pool = gRuleTables.attributeNames.Units();
-  for (int i = 0; i < count; ++i) {
-    const auto attribute = static_cast<PVInt16>(first + i);
-    const PVWChar* stored = u"";
-    if (validAttribute(attribute)) {
-      const std::uint32_t offset = gRuleTables.adList[static_cast<std::size_t>(attribute)].nameOffset;
-      stored = pool.data() + (offset < pool.size() ? offset : 0);
-    }
-    if (endedNameIs(stored, wanted, fold)) return attribute;
-  }
+  for (int i = 0; i < count; ++i)
+    if (endedNameIs(ruleAttributeName(static_cast<PVInt16>(first + i)), wanted, fold))
+      return static_cast<PVInt16>(first + i);
   auto findUndeclared = gParserCallbacks.element.findUndeclaredAttribute;
   if (!findUndeclared) return -1;
   PVInt16 index = findUndeclared(name, element);

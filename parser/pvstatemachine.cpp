@@ -51,11 +51,6 @@ bool atDocumentLevel() {
 
 bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(state); }
 
-// Whether a transition search from the top would take the symbol, the stack
-// left as it was. A search from an entry that is no AND group or member
-// changes nothing on the stack unless its state enters an AND group (only
-// entering one or climbing out of one would): the open element's own model
-// answers such questions without a copy to put back.
 // The search on a copy of the stack's top is kept out of line: its frame
 // would otherwise be set up for every question, the most of which the
 // model's rows answer.
@@ -66,6 +61,11 @@ bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(
   return found;
 }
 
+// Whether a transition search from the top would take the symbol, the stack
+// left as it was. A search from an entry that is no AND group or member
+// changes nothing on the stack unless its state enters an AND group (only
+// entering one or climbing out of one would): the open element's own model
+// answers such questions without a copy to put back.
 bool searchFindsTransition(ElementId symbol) {
   const StateEntry& entry = top();
   if (!entry.andMember && !entry.hasAndGroup) {

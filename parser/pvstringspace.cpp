@@ -10,8 +10,3 @@ std::uint32_t PVStringSpace::Append(std::u16string_view text) {
   units_.push_back(0);
   return offset;
 }
-
-const PVWChar* PVStringSpace::At(std::uint32_t offset) const {
-  if (offset >= units_.size()) return units_.data();
-  return units_.data() + offset;
-}

@@ -18,8 +18,9 @@ public:
   std::uint32_t Add(std::u16string_view text);
   // Appends even an empty text, for values that must lie one after another.
   std::uint32_t Append(std::u16string_view text);
-  // The text at an offset; an offset outside the pool reads as the empty string.
-  const PVWChar* At(std::uint32_t offset) const;
+  // The text at an offset; an offset outside the pool reads as the empty
+  // string. Inline: attribute names are read through it on every start tag.
+  const PVWChar* At(std::uint32_t offset) const { return units_.data() + (offset < units_.size() ? offset : 0); }
   std::u16string_view ViewAt(std::uint32_t offset) const { return At(offset); }
 
   void Clear() { units_.assign(1, 0); }

@@ -135,16 +135,12 @@ PVWordWidths* PVWxFontCache::KeptWidths() const {
 
 PVInt32 PVWxFontCache::MeasureText(const PVWChar* text, PVInt32 count) {
   const std::u16string_view key(text, std::size_t(count));
-  PVWordWidths* kept = count > 0 && count <= kLongestCachedText ? KeptWidths() : nullptr;
-  PVInt32 width = 0;
-  if (kept && kept->Find(key, width)) return width;
-  PrepareToMeasure();
-  width = PVInt32(dc_->GetTextExtent(toWx(key)).GetWidth());
-  if (kept) {
-    if (kept->Size() >= kCachedTexts) kept->Clear();
-    kept->Add(key, width);
-  }
-  return width;
+  const auto measure = [&] {
+    PrepareToMeasure();
+    return PVInt32(dc_->GetTextExtent(toWx(key)).GetWidth());
+  };
+  PVWordWidths* kept = count > 0 ? KeptWidths() : nullptr;
+  return kept ? kept->WidthOf(key, measure) : measure();
 }
 
 PVFontMetrics PVWxFontCache::MeasureMetrics() {
