@@ -24,7 +24,7 @@ constexpr PVInt32 kFloatLeft = 1;
 constexpr PVInt32 kFloatRight = 2;
 
 PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
-  const auto* keyword = dynamic_cast<const PVStyleKeywordValue*>(value);
+  const auto* keyword = pvStyleValueAs<PVStyleKeywordValue>(value);
   return keyword ? keyword->GetKeyword() : absent;
 }
 

@@ -16,7 +16,7 @@ const PVLayoutBox& outermost(const PVLayoutBox& box) {
 }
 
 const PVStyleCounterValue* counterPairs(const PVStylePropValue* value) {
-  return dynamic_cast<const PVStyleCounterValue*>(value);
+  return pvStyleValueAs<PVStyleCounterValue>(value);
 }
 
 // The boxes whose counter-reset and counter-increment the builders apply:

@@ -20,7 +20,7 @@ constexpr PVInt32 kRootInset = 8;
 constexpr PVUInt16 kNoColor = 0xFFFF;
 
 PVUInt16 backgroundOf(const PVLayoutBox& record) {
-  const auto* color = dynamic_cast<const PVStyleColorValue*>(record.GetStyle().FindProperty(kPropBackgroundColor));
+  const auto* color = pvStyleValueAs<PVStyleColorValue>(record.GetStyle().FindProperty(kPropBackgroundColor));
   return color ? color->GetColorIndex() : kNoColor;
 }
 

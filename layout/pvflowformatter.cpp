@@ -9,6 +9,7 @@
 #include "layout/pvlayoutobject.h"
 #include "layout/pvlinebreak.h"
 #include "layout/pvpositions.h"
+#include "layout/pvrounding.h"
 #include "layout/pvtableblock.h"
 #include "layout/pvtableformatter.h"
 #include "model/pvcharrefnode.h"
@@ -17,7 +18,6 @@
 #include "style/pvstyle.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -26,28 +26,26 @@ constexpr PVInt32 kBoxPadding = 2;
 constexpr PVInt32 kFloatGap = 3;
 constexpr PVInt32 kPre = 1;
 
-PVInt32 rounded(float value) { return PVInt32(std::lround(value)); }
-
 PVUInt16 colorOf(const PVStyle& style, int id) {
-  const auto* color = dynamic_cast<const PVStyleColorValue*>(style.FindProperty(id));
+  const auto* color = pvStyleValueAs<PVStyleColorValue>(style.FindProperty(id));
   return color ? color->GetColorIndex() : kNoColor;
 }
 
 // The border colour a style gives (none for `transparent`); without one the
 // border takes the text colour.
 PVUInt16 borderColorOf(const PVStyle& style, const PVStyleState& state) {
-  const auto* color = dynamic_cast<const PVStyleBorderColorValue*>(style.FindProperty(kPropBorderColor));
+  const auto* color = pvStyleValueAs<PVStyleBorderColorValue>(style.FindProperty(kPropBorderColor));
   if (!color) return PVUInt16(state.textColor);
   return color->GetColorIndex() >= 0 ? PVUInt16(color->GetColorIndex()) : kNoColor;
 }
 
 bool hasBorder(const PVStyle& style) {
-  const auto* border = dynamic_cast<const PVStyleBorderStyleValue*>(style.FindProperty(kPropBorderStyle));
+  const auto* border = pvStyleValueAs<PVStyleBorderStyleValue>(style.FindProperty(kPropBorderStyle));
   return border && border->HasBorder();
 }
 
 PVInt32 floatSide(const PVStyle& style) {
-  const auto* side = dynamic_cast<const PVStyleKeywordValue*>(style.FindProperty(kPropFloat));
+  const auto* side = pvStyleValueAs<PVStyleKeywordValue>(style.FindProperty(kPropFloat));
   return side ? side->GetKeyword() : 0;
 }
 
@@ -152,7 +150,7 @@ PVFloatFrame floatFrameOf(const PVStyle& style, const PVStyleState& state, float
   for (int side = 0; side < 4; ++side) {
     float value = 0;
     if (pvStyleLength(style, sides[side], room, state.fontSize, display, &value))
-      frame.margin[side] = std::max(rounded(value), 0);
+      frame.margin[side] = std::max(pvRoundedPixels(value), 0);
   }
   frame.background = colorOf(style, kPropBackgroundColor);
   const bool bordered = hasBorder(style);
@@ -210,14 +208,14 @@ void PVFlowFormatter::Begin(PVContainerBlock* container, PVStyleStateStack& stat
 // ---- widths
 
 PVInt32 PVFlowFormatter::LeftEdge() const {
-  const PVInt32 indent = rounded(state_.leftIndent);
+  const PVInt32 indent = pvRoundedPixels(state_.leftIndent);
   if (!leftFloats_) return indent;
   const PVInt32 w = leftFloats_->WidthAt(-leftFloatY_);
   return w > 0 && w + leftFloatX_ + kFloatGap >= indent ? w + leftFloatX_ + kFloatGap : indent;
 }
 
 PVInt32 PVFlowFormatter::RightEdge() const {
-  const PVInt32 indent = rounded(state_.rightIndent);
+  const PVInt32 indent = pvRoundedPixels(state_.rightIndent);
   if (!rightFloats_) return indent;
   const PVInt32 w = rightFloats_->WidthAt(-rightFloatY_);
   return w > 0 && w + rightFloatX_ + kFloatGap >= indent ? w + rightFloatX_ + kFloatGap : indent;
@@ -414,12 +412,12 @@ void PVFlowFormatter::PlaceFloats() {
     const bool created = !list;
     if (created) {
       list = std::make_shared<PVFloatList>(f.left);
-      (f.left ? leftFloatX_ : rightFloatX_) = rounded(f.left ? state_.leftIndent : state_.rightIndent);
+      (f.left ? leftFloatX_ : rightFloatX_) = pvRoundedPixels(f.left ? state_.leftIndent : state_.rightIndent);
       (f.left ? leftFloatY_ : rightFloatY_) = 0;
     }
     const PVInt32 y = -(f.left ? leftFloatY_ : rightFloatY_);
     const PVInt32 taken = list->WidthAt(y);
-    const PVInt32 room = containerWidth_ - rounded(state_.leftIndent) - rounded(state_.rightIndent);
+    const PVInt32 room = containerWidth_ - pvRoundedPixels(state_.leftIndent) - pvRoundedPixels(state_.rightIndent);
     const PVInt32 other = f.left ? (rightFloats_ ? rightFloats_->WidthAt(-rightFloatY_) : 0)
                                  : (leftFloats_ ? leftFloats_->WidthAt(-leftFloatY_) : 0);
     if (taken + f.object->Width() + other > room && (taken > 0 || other > 0)) {
@@ -617,9 +615,9 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
   AddMargin(*record, true);
   if (boxed) {
     const PVStyle& style = record->GetStyle();
-    auto* box = new PVBoxBlock(record, containerWidth_, rounded(state.leftIndent), rounded(state.rightIndent),
-                               colorOf(style, kPropBackgroundColor), state.verticalBorderWidth, kBoxPadding,
-                               borderColorOf(style, state));
+    auto* box = new PVBoxBlock(record, containerWidth_, pvRoundedPixels(state.leftIndent),
+                               pvRoundedPixels(state.rightIndent), colorOf(style, kPropBackgroundColor),
+                               state.verticalBorderWidth, kBoxPadding, borderColorOf(style, state));
     box->cleanStart = clean;
     const bool bordered = hasBorder(style);
     if (bordered) {

@@ -70,7 +70,7 @@ bool pvMayGenerateContent(const PVStyleEngine& engine, const PVNode* element, PV
 std::unique_ptr<PVGeneratedBox> pvMakeGeneratedContent(std::shared_ptr<const PVStyle> pseudoStyle, PVNode* element,
                                                        bool before, PVCounterStore* store, bool withObjects) {
   if (!pseudoStyle) return nullptr;
-  const auto* content = dynamic_cast<const PVStyleContentValue*>(pseudoStyle->GetContent());
+  const auto* content = pvStyleValueAs<PVStyleContentValue>(pseudoStyle->GetContent());
   const bool hasObject = withObjects && element->GetPropertyData(objectProperty(before));
   if (!content && !hasObject) return nullptr;
   auto box = std::make_unique<PVGeneratedBox>(std::move(pseudoStyle), element, before);

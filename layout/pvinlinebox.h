@@ -55,11 +55,20 @@ struct PVHitInfo {
   PVInt32 flag = 0;
 };
 
+// The text decoration an element's style gives a box that stands for the
+// element (its tag label, the object that replaces its content), and the
+// colour it is drawn in.
+struct PVElementDecoration {
+  PVElementDecoration() { lines.Init(); }
+  PVTextDecoration lines;
+  PVUInt16 color = 0;
+};
+
 // One piece of a laid-out line: a text run, a label, a strut, a marker.
 // Boxes chain through their next links and belong to their line.
 class PVInlineBox : public PVBoxMemory {
 public:
-  PVInlineBox() { decoration.Init(); }
+  PVInlineBox() = default;
   PVInlineBox(const PVInlineBox&) = delete;
   PVInlineBox& operator=(const PVInlineBox&) = delete;
   virtual ~PVInlineBox() = default;
@@ -102,8 +111,6 @@ public:
   PVInt32 height = 0;
   PVInt32 width = 0;
   PVUInt16 background = 0xFFFF;
-  PVUInt16 decorationColor = 0;
-  PVTextDecoration decoration;
   PVUInt8 revision = 0;
 };
 
@@ -232,6 +239,8 @@ public:
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
   PVInt32 XToOffset(PVInt32 x, PVDisplay& display) override;
   PVInt32 GetHitKind(PVInt32 x) const override;
+
+  PVElementDecoration decoration;
 
 private:
   bool start_;

@@ -27,7 +27,7 @@ void PVTagBox::Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& displa
   PVColorTable* table = PVColorTable::Current();
   const PVUInt16 tagFill = display.labelColours.tagFill;
   if (table) display.labelColours.tagFill = pvElementLabelFill(*table, node, tagFill);
-  display.DrawTagLabel(start_, label, decoration, decorationColor, x, y + line.height);
+  display.DrawTagLabel(start_, label, decoration.lines, decoration.color, x, y + line.height);
   display.labelColours.tagFill = tagFill;
 }
 

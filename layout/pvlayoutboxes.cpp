@@ -241,7 +241,7 @@ bool PVSpanBox::Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out)
 
 PVGeneratedBox::PVGeneratedBox(std::shared_ptr<const PVStyle> style, PVNode* node, bool atStart)
     : PVLayoutBox(std::move(style)), node_(node), atStart_(atStart), children_(this) {
-  const auto* display = dynamic_cast<const PVStyleKeywordValue*>(GetStyle().GetDisplay());
+  const auto* display = pvStyleValueAs<PVStyleKeywordValue>(GetStyle().GetDisplay());
   isBlock_ = display && display->GetKeyword() == 0;
 }
 

@@ -51,7 +51,7 @@ PVInt32 pvCountListItemsBefore(PVLayoutBox* list, const PVLayoutBox* item, bool*
 std::u16string pvListNumberText(const PVLayoutBox* item, PVInt32 listStyleType) {
   PVInt32 number = 1;
   if (PVLayoutBox* list = item ? pvFindListRecord(item) : nullptr) {
-    const auto* start = dynamic_cast<const PVStyleIntegerValue*>(list->GetStyle().GetProperty31());
+    const auto* start = pvStyleValueAs<PVStyleIntegerValue>(list->GetStyle().GetProperty31());
     bool found = false;
     number = std::max(start ? start->GetValue() : 1, 1) + pvCountListItemsBefore(list, item, &found);
   }

@@ -7,6 +7,7 @@
 #include "layout/pvline.h"
 #include "layout/pvlinebreak.h"
 #include "layout/pvobjectboxes.h"
+#include "layout/pvrounding.h"
 #include "layout/pvstylestate.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvlayoutobject.h"
@@ -14,7 +15,6 @@
 #include "platform/text/pvutf.h"
 #include "style/pvstyle.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -42,8 +42,6 @@ std::unique_ptr<PVTextBox> restOf(const PVTextBox& box, PVInt32 from) {
   rest->height = box.height;
   rest->background = box.background;
   rest->revision = box.revision;
-  rest->decoration = box.decoration;
-  rest->decorationColor = box.decorationColor;
   rest->style = box.style;
   rest->descent = box.descent;
   rest->shift = box.shift;
@@ -57,11 +55,11 @@ std::u16string charRefLabel(const PVCharRefNode& reference) {
   return pvFromUtf8(text);
 }
 
-void applyStyleDecoration(PVInlineBox& box, const PVStyle& style) {
-  if (const auto* value = dynamic_cast<const PVStyleDecorationValue*>(style.FindProperty(kPropTextDecoration)))
-    box.decoration = value->GetDecoration();
-  if (const auto* color = dynamic_cast<const PVStyleColorValue*>(style.FindProperty(kPropColor)))
-    box.decorationColor = color->GetColorIndex();
+void applyStyleDecoration(PVElementDecoration& decoration, const PVStyle& style) {
+  if (const auto* value = pvStyleValueAs<PVStyleDecorationValue>(style.FindProperty(kPropTextDecoration)))
+    decoration.lines = value->GetDecoration();
+  if (const auto* color = pvStyleValueAs<PVStyleColorValue>(style.FindProperty(kPropColor)))
+    decoration.color = color->GetColorIndex();
 }
 
 // A character with an upper-case form of its own.
@@ -100,7 +98,7 @@ void PVLineBuilder::InitLine(PVInt32 width, PVInt32 markerEdge, const PVStyleSta
   lineWidth_ = remaining_ = width;
   markerEdge_ = markerEdge;
   forceLine_ = true;
-  firstIndent_ = PVInt32(std::lround(state.textIndent));
+  firstIndent_ = pvRoundedPixels(state.textIndent);
   // Character alignment is for a block's first line: each block has one.
   firstLineDone_ = false;
   TakeMetrics(state);
@@ -419,7 +417,7 @@ void PVLineBuilder::AddObject(const PVLayoutObject& object, const PVStyleState& 
   box->height = pvObjectHeight(object, display_);
   box->start = runOffset;
   box->revision = state.changed;
-  applyStyleDecoration(*box, style);
+  applyStyleDecoration(box->decoration, style);
   AddBox(std::move(box));
 }
 
@@ -442,7 +440,7 @@ void PVLineBuilder::AddTagLabel(const PVNode* node, bool isStart, bool isBlock, 
   box->revision = outside.changed || inside.changed;
   box->before = metricsOf(outside);
   box->after = metricsOf(inside);
-  applyStyleDecoration(*box, style);
+  applyStyleDecoration(box->decoration, style);
   AddBox(std::move(box));
 }
 

@@ -15,6 +15,7 @@ public:
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
 
   PVTextStyle style;
+  PVElementDecoration decoration;
   const PVLayoutObject* object;  // the record's, not owned
   PVInt32 baselineAligned = 1;
 };

@@ -13,7 +13,7 @@ constexpr PVInt32 kDefaultBorderWidth = 3;
 
 template <class Value>
 const Value* valueOf(const PVStyle& style, int id) {
-  return dynamic_cast<const Value*>(style.FindProperty(id));
+  return pvStyleValueAs<Value>(style.FindProperty(id));
 }
 
 PVInt32 keywordOf(const PVStyle& style, int id, PVInt32 none = -1) {

@@ -252,7 +252,7 @@ PVUInt16 markupBackground(const PVLayoutBox& record) {
 
 PVUInt16 PVTableQueries::Background(const PVLayoutBox& record) {
   if (const PVUInt16 own = markupBackground(record); own != 0xFFFF) return own;
-  const auto* color = dynamic_cast<const PVStyleColorValue*>(record.GetStyle().GetBackgroundColor());
+  const auto* color = pvStyleValueAs<PVStyleColorValue>(record.GetStyle().GetBackgroundColor());
   return color ? color->GetColorIndex() : 0xFFFF;
 }
 

@@ -38,9 +38,13 @@ bool PVStyle::SameValues(const PVStyle& other) const {
 }
 
 bool PVStyle::SameValues(const PVStyleKey& key) const {
+  // With as many values on both sides, the key's being here is enough.
   if (count_ != key.Count()) return false;
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].value.get() != key.Find(int(i)) || entries_[i].owned) return false;
+  for (PVUInt64 left = key.Present(); left; left &= left - 1) {
+    const int id = std::countr_zero(left);
+    const Entry& entry = entries_[std::size_t(id)];
+    if (entry.value.get() != key.Find(id) || entry.owned) return false;
+  }
   return true;
 }
 
@@ -48,9 +52,12 @@ std::size_t PVStyle::MixHash(std::size_t hash, const void* value, bool owned) {
   return hash * 1000003u ^ (reinterpret_cast<std::uintptr_t>(value) >> 4) ^ std::size_t(owned);
 }
 
+// Both hashes mix the values present in the order of their property
+// numbers: the absent ones add nothing.
 std::size_t PVStyle::HashValues() const {
   std::size_t hash = std::size_t(count_);
-  for (const Entry& entry : entries_) hash = MixHash(hash, entry.value.get(), entry.owned);
+  for (const Entry& entry : entries_)
+    if (entry.value) hash = MixHash(hash, entry.value.get(), entry.owned);
   return hash;
 }
 
@@ -76,13 +83,15 @@ void PVStyleKey::Set(const PVStyle::Value& value) {
   if (id < 0 || id >= kStylePropCount) return;
   const PVStyle::Value*& entry = values_[std::size_t(id)];
   if (!entry) ++count_;
+  present_ |= PVUInt64(1) << id;
   entry = &value;
   found_[std::size_t(id)] = value.get();
 }
 
 std::size_t PVStyleKey::HashValues() const {
   std::size_t hash = std::size_t(count_);
-  for (int id = 0; id < kStylePropCount; ++id) hash = PVStyle::MixHash(hash, Find(id), false);
+  for (PVUInt64 left = present_; left; left &= left - 1)
+    hash = PVStyle::MixHash(hash, Find(std::countr_zero(left)), false);
   return hash;
 }
 

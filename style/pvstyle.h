@@ -4,6 +4,7 @@
 #include "style/pvstylepropvalue.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <memory>
 
@@ -90,6 +91,8 @@ public:
   void Set(const PVStyle::Value& value);
   const PVStylePropValue* Find(int id) const { return found_[std::size_t(id)]; }
   int Count() const { return count_; }
+  // One bit for each property number that has a value.
+  PVUInt64 Present() const { return present_; }
   std::size_t HashValues() const;
   // A record of the same values.
   std::unique_ptr<PVStyle> MakeStyle() const;
@@ -99,5 +102,7 @@ private:
   // The values themselves, beside the holders above: the pool hashes and
   // compares them without reaching into the rule sets' memory.
   std::array<const PVStylePropValue*, kStylePropCount> found_{};
+  PVUInt64 present_ = 0;
+  static_assert(kStylePropCount <= 64, "one bit of present_ for each property number");
   int count_ = 0;
 };

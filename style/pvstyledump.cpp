@@ -28,7 +28,7 @@ std::string nodeName(const PVNode* node, const PVDocType* docType) {
 }
 
 std::string pixels(const PVStylePropValue& value, const PVUnitDevice* device) {
-  const auto* length = dynamic_cast<const PVStyleLengthValue*>(&value);
+  const auto* length = pvStyleValueAs<PVStyleLengthValue>(&value);
   if (!length || length->GetKind() > kLengthPixels) return {};
   const PVLength record{length->GetNumber(), length->GetKind()};
   float px = 0;

@@ -13,19 +13,48 @@
 // style stays readable when its sheets are reloaded or its engine is gone.
 class PVStylePropValue {
 public:
+  // The class of a value: readers that want one class take it by this tag
+  // rather than by a dynamic cast, which the layout asks for by the million.
+  enum class Class : PVUInt8 {
+    kKeyword,
+    kFamily,
+    kColor,
+    kBorderStyle,
+    kBorderColor,
+    kLength,
+    kDecoration,
+    kInteger,
+    kString,
+    kContentItem,
+    kContent,
+    kCounter,
+  };
+  explicit PVStylePropValue(Class valueClass) : class_(valueClass) {}
   virtual ~PVStylePropValue() = default;
+  Class GetClass() const { return class_; }
   // The property number (for the items of a content list: the item kind).
   virtual int GetPropertyId() const = 0;
   // The value as the style driver prints it.
   virtual std::string ToText() const = 0;
+
+private:
+  Class class_;
 };
+
+// The value as a T; null when it is of another class, or null.
+template <class T>
+const T* pvStyleValueAs(const PVStylePropValue* value) {
+  return value && value->GetClass() == T::kClass ? static_cast<const T*>(value) : nullptr;
+}
 
 using PVStylePropArray = std::vector<std::unique_ptr<PVStylePropValue>>;
 
 // A keyword of an enumerated property (the number from its keyword table).
 class PVStyleKeywordValue : public PVStylePropValue {
 public:
-  PVStyleKeywordValue(int property, PVInt32 keyword) : property_(property), keyword_(keyword) {}
+  static constexpr Class kClass = Class::kKeyword;
+  PVStyleKeywordValue(int property, PVInt32 keyword)
+      : PVStylePropValue(kClass), property_(property), keyword_(keyword) {}
   int GetPropertyId() const override { return property_; }
   std::string ToText() const override;
   PVInt32 GetKeyword() const { return keyword_; }
@@ -38,7 +67,8 @@ private:
 // font-family: the index of the family (pvfontfamilies.h).
 class PVStyleFamilyValue : public PVStylePropValue {
 public:
-  explicit PVStyleFamilyValue(PVInt16 index) : index_(index) {}
+  static constexpr Class kClass = Class::kFamily;
+  explicit PVStyleFamilyValue(PVInt16 index) : PVStylePropValue(kClass), index_(index) {}
   int GetPropertyId() const override { return 0; }
   std::string ToText() const override;
   PVInt16 GetFamilyIndex() const { return index_; }
@@ -50,7 +80,8 @@ private:
 // color and background-color: an entry of the colour table (0xFFFF none).
 class PVStyleColorValue : public PVStylePropValue {
 public:
-  PVStyleColorValue(int property, PVUInt16 index) : property_(property), index_(index) {}
+  static constexpr Class kClass = Class::kColor;
+  PVStyleColorValue(int property, PVUInt16 index) : PVStylePropValue(kClass), property_(property), index_(index) {}
   int GetPropertyId() const override { return property_; }
   std::string ToText() const override;
   PVUInt16 GetColorIndex() const { return index_; }
@@ -63,7 +94,9 @@ private:
 // border-style: whether it draws a border, and the keyword it was given.
 class PVStyleBorderStyleValue : public PVStylePropValue {
 public:
-  PVStyleBorderStyleValue(bool hasBorder, std::string keyword) : hasBorder_(hasBorder), keyword_(std::move(keyword)) {}
+  static constexpr Class kClass = Class::kBorderStyle;
+  PVStyleBorderStyleValue(bool hasBorder, std::string keyword)
+      : PVStylePropValue(kClass), hasBorder_(hasBorder), keyword_(std::move(keyword)) {}
   int GetPropertyId() const override { return 7; }
   std::string ToText() const override { return keyword_; }
   bool HasBorder() const { return hasBorder_; }
@@ -76,7 +109,8 @@ private:
 // border-color: a colour-table entry, -1 for "transparent".
 class PVStyleBorderColorValue : public PVStylePropValue {
 public:
-  explicit PVStyleBorderColorValue(PVInt32 index) : index_(index) {}
+  static constexpr Class kClass = Class::kBorderColor;
+  explicit PVStyleBorderColorValue(PVInt32 index) : PVStylePropValue(kClass), index_(index) {}
   int GetPropertyId() const override { return 9; }
   std::string ToText() const override;
   PVInt32 GetColorIndex() const { return index_; }
@@ -102,7 +136,9 @@ enum PVLengthKind : PVInt32 {
 // A length of one of the length properties.
 class PVStyleLengthValue : public PVStylePropValue {
 public:
-  PVStyleLengthValue(int property, float number, PVLengthKind kind) : property_(property), number_(number), kind_(kind) {}
+  static constexpr Class kClass = Class::kLength;
+  PVStyleLengthValue(int property, float number, PVLengthKind kind)
+      : PVStylePropValue(kClass), property_(property), number_(number), kind_(kind) {}
   int GetPropertyId() const override { return property_; }
   std::string ToText() const override;
   float GetNumber() const { return number_; }
@@ -116,7 +152,9 @@ private:
 
 class PVStyleDecorationValue : public PVStylePropValue {
 public:
-  explicit PVStyleDecorationValue(const PVTextDecoration& decoration) : decoration_(decoration) {}
+  static constexpr Class kClass = Class::kDecoration;
+  explicit PVStyleDecorationValue(const PVTextDecoration& decoration)
+      : PVStylePropValue(kClass), decoration_(decoration) {}
   int GetPropertyId() const override { return 25; }
   std::string ToText() const override { return decoration_.Keywords(); }
   const PVTextDecoration& GetDecoration() const { return decoration_; }
@@ -128,7 +166,8 @@ private:
 // Property 31, set only by number.
 class PVStyleIntegerValue : public PVStylePropValue {
 public:
-  explicit PVStyleIntegerValue(PVInt32 value) : value_(value) {}
+  static constexpr Class kClass = Class::kInteger;
+  explicit PVStyleIntegerValue(PVInt32 value) : PVStylePropValue(kClass), value_(value) {}
   int GetPropertyId() const override { return 31; }
   std::string ToText() const override { return std::to_string(value_); }
   PVInt32 GetValue() const { return value_; }
@@ -140,7 +179,8 @@ private:
 // prefix-format.
 class PVStyleStringValue : public PVStylePropValue {
 public:
-  explicit PVStyleStringValue(std::u16string text) : text_(std::move(text)) {}
+  static constexpr Class kClass = Class::kString;
+  explicit PVStyleStringValue(std::u16string text) : PVStylePropValue(kClass), text_(std::move(text)) {}
   int GetPropertyId() const override { return 32; }
   std::string ToText() const override;
   const std::u16string& GetText() const { return text_; }
@@ -152,9 +192,14 @@ private:
 // One item of a content list: 0 string, 1 attr(), 2 counter(), 3 counters().
 class PVStyleContentItem : public PVStylePropValue {
 public:
+  static constexpr Class kClass = Class::kContentItem;
   enum Kind : int { kString = 0, kAttr = 1, kCounter = 2, kCounters = 3 };
   PVStyleContentItem(Kind kind, std::u16string text, std::u16string separator = {}, PVInt32 listStyle = 3)
-      : kind_(kind), text_(std::move(text)), separator_(std::move(separator)), listStyle_(listStyle) {}
+      : PVStylePropValue(kClass),
+        kind_(kind),
+        text_(std::move(text)),
+        separator_(std::move(separator)),
+        listStyle_(listStyle) {}
   int GetPropertyId() const override { return kind_; }
   std::string ToText() const override;
   // The string, the attribute name or the counter name.
@@ -172,7 +217,9 @@ private:
 
 class PVStyleContentValue : public PVStylePropValue {
 public:
-  explicit PVStyleContentValue(std::vector<PVStyleContentItem> items) : items_(std::move(items)) {}
+  static constexpr Class kClass = Class::kContent;
+  explicit PVStyleContentValue(std::vector<PVStyleContentItem> items)
+      : PVStylePropValue(kClass), items_(std::move(items)) {}
   int GetPropertyId() const override { return 27; }
   std::string ToText() const override;
   const std::vector<PVStyleContentItem>& GetItems() const { return items_; }
@@ -184,11 +231,13 @@ private:
 // counter-reset and counter-increment: (name, number) pairs.
 class PVStyleCounterValue : public PVStylePropValue {
 public:
+  static constexpr Class kClass = Class::kCounter;
   struct Pair {
     std::u16string name;
     PVInt32 number;
   };
-  PVStyleCounterValue(int property, std::vector<Pair> pairs) : property_(property), pairs_(std::move(pairs)) {}
+  PVStyleCounterValue(int property, std::vector<Pair> pairs)
+      : PVStylePropValue(kClass), property_(property), pairs_(std::move(pairs)) {}
   int GetPropertyId() const override { return property_; }
   std::string ToText() const override;
   const std::vector<Pair>& GetPairs() const { return pairs_; }
