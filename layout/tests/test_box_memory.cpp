@@ -52,16 +52,43 @@ struct Larger : Counted {
 
 // A record freed through its base gives back the block of its own size.
 TEST(BoxMemory, RecordsFreedThroughTheirBaseReturnTheirOwnSize) {
+  // Another block stays out: the memory keeps its free lists meanwhile.
+  void* held = pvAllocBoxMemory(16);
   Counted* larger = new Larger;
   static_cast<Larger*>(larger)->payload[199] = 'x';
   delete larger;
   void* reused = pvAllocBoxMemory(sizeof(Larger));
   EXPECT_EQ(reused, static_cast<void*>(larger));
   pvFreeBoxMemory(reused, sizeof(Larger));
+  pvFreeBoxMemory(held, 16);
 
   std::vector<int, PVBoxAllocator<int>> numbers;
   for (int i = 0; i < 1000; ++i) numbers.push_back(i);  // grows past the slab sizes
   EXPECT_EQ(numbers[999], 999);
+}
+
+// Once every block is back, the next ones are cut from the start again, in
+// the order they are asked for, over the slabs already made: a layout built
+// after the last one was dropped lies in memory in its own order.
+TEST(BoxMemory, AllBlocksBackStartsCuttingFromTheFirstSlabAgain) {
+  std::vector<std::pair<void*, std::size_t>> first;
+  for (int i = 0; i < 40000; ++i) {
+    const std::size_t size = 16 + 16 * std::size_t(i % 20);
+    first.emplace_back(pvAllocBoxMemory(size), size);
+  }
+  // Given back out of order, as a layout's records are.
+  for (std::size_t i = 1; i < first.size(); i += 2) pvFreeBoxMemory(first[i].first, first[i].second);
+  for (std::size_t i = 0; i < first.size(); i += 2) pvFreeBoxMemory(first[i].first, first[i].second);
+
+  // Blocks taken from the free lists would come in the order they were
+  // given back; cut afresh, they ascend but where one slab ends.
+  std::vector<std::pair<void*, std::size_t>> second;
+  for (const auto& [block, size] : first) second.emplace_back(pvAllocBoxMemory(size), size);
+  int descents = 0;
+  for (std::size_t i = 1; i < second.size(); ++i) descents += second[i].first < second[i - 1].first;
+  EXPECT_LE(descents, 8);
+  for (auto& [block, size] : second) std::memset(block, 0x5A, size);
+  for (const auto& [block, size] : second) pvFreeBoxMemory(block, size);
 }
 
 }  // namespace
