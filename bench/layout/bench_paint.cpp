@@ -9,7 +9,10 @@
 // (timed, no mark); the
 // first paint of the window must take under 200 ms (the layout's ratio
 // is taken on processor time, wall times printed beside it; the page
-// faults of the first parse and layout are printed too). The
+// faults and times of the first parse and layout are printed too). Each
+// run forgets the word widths the runs before it had the window system
+// measure: every layout measures its words, as the first one in a process
+// does. The
 // run prints the three and exits 1 when one misses its mark. It needs an X
 // server (scripts/with-xvfb.sh bench_paint).
 //
@@ -19,6 +22,7 @@
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
+#include "layout/wx/pvwxscreenwidths.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
@@ -66,6 +70,14 @@ long threadPageFaults() {
   return usage.ru_minflt + usage.ru_majflt;
 }
 
+// The processor seconds this thread has spent in the system: in a first
+// layout, mostly the zeroing of the pages it touches first.
+double threadSystemSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6;
+}
+
 void pumpEvents() {
   wxEventLoop loop;
   wxEventLoopBase::SetActive(&loop);
@@ -94,8 +106,10 @@ struct Figures {
   double nestedTyping = 1e9, nestedInsertion = 1e9;
   // Processor seconds of the parse, the layout and the paint.
   double parseCpu = 1e9, layoutCpu = 1e9, paintCpu = 1e9;
-  // Page faults of the first run's parse and layout, in a fresh process.
+  // Page faults and processor seconds of the first run's parse and layout,
+  // in a fresh process.
   long parseFaults = -1, layoutFaults = -1;
+  double firstParseCpu = 0, firstLayoutCpu = 0, firstLayoutSystem = 0;
 };
 
 bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) {
@@ -103,7 +117,10 @@ bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) 
   const bool firstRun = best.parseFaults < 0;
   long faults = threadPageFaults();
   const std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds, &parseCpu);
-  if (firstRun) best.parseFaults = threadPageFaults() - faults;
+  if (firstRun) {
+    best.parseFaults = threadPageFaults() - faults;
+    best.firstParseCpu = parseCpu;
+  }
   if (!document) {
     std::fprintf(stderr, "bench_paint: the generated book was not parsed\n");
     return false;
@@ -121,13 +138,20 @@ bool runOnce(const BenchBook& book, const std::u16string& sheet, Figures& best) 
       new wxFrame(nullptr, wxID_ANY, "bench_paint", wxDefaultPosition, wxSize(820, 900)));
   auto* canvas = new PVWxLayoutCanvas(frame.get(), wxSize(800, 860), engine, document.get(), false);
 
+  pvWxForgetScreenWidths();
   faults = threadPageFaults();
+  const double systemStart = threadSystemSeconds();
   double cpuStart = benchCpuSeconds();
   BenchClock::time_point start = BenchClock::now();
   canvas->Root().EnsureLaidOut();
   best.layout = std::min(best.layout, benchSecondsSince(start));
-  best.layoutCpu = std::min(best.layoutCpu, benchCpuSeconds() - cpuStart);
-  if (firstRun) best.layoutFaults = threadPageFaults() - faults;
+  const double layoutCpu = benchCpuSeconds() - cpuStart;
+  best.layoutCpu = std::min(best.layoutCpu, layoutCpu);
+  if (firstRun) {
+    best.layoutFaults = threadPageFaults() - faults;
+    best.firstLayoutCpu = layoutCpu;
+    best.firstLayoutSystem = threadSystemSeconds() - systemStart;
+  }
 
   PVNode* para = middleParagraph(*document);
   if (!para) return false;
@@ -194,7 +218,10 @@ int main(int argc, char** argv) {
     std::printf("layout:  %.3f s with lines (processor %.3f s; layout / parse %.2f, processor %.2f, at most 2: %s)\n",
                 best.layout, best.layoutCpu, best.layout / best.parse, best.layoutCpu / best.parseCpu,
                 layoutOk ? "met" : "MISSED");
-    std::printf("faults:  %ld in the first parse, %ld in the first layout\n", best.parseFaults, best.layoutFaults);
+    std::printf("first:   parse %.3f s, layout %.3f s of processor in the first run (layout / parse %.2f; "
+                "%.3f s of the layout in the system); faults: %ld in the parse, %ld in the layout\n",
+                best.firstParseCpu, best.firstLayoutCpu, best.firstLayoutCpu / best.firstParseCpu,
+                best.firstLayoutSystem, best.parseFaults, best.layoutFaults);
     std::printf("typing:  %.3f ms for one character re-flowed (under 1 ms: %s)\n", best.typing * 1000,
                 typingOk ? "met" : "MISSED");
     std::printf("insert:  %.3f ms for a paragraph inserted and laid out\n", best.insertion * 1000);

@@ -6,11 +6,26 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+using FontTables = std::vector<std::pair<PVWxFontIdentity, std::unique_ptr<PVWordWidths>>>;
+
+// Never destroyed: displays of process-wide objects may measure after
+// every static is gone. A document uses a handful of fonts.
+FontTables& fontTables() {
+  static auto* tables = new FontTables;
+  return *tables;
+}
+
+}  // namespace
+
 PVWordWidths& pvWxScreenWidths(const PVWxFontIdentity& font) {
-  // Never destroyed: displays of process-wide objects may measure after
-  // every static is gone. A document uses a handful of fonts.
-  static auto* tables = new std::vector<std::pair<PVWxFontIdentity, std::unique_ptr<PVWordWidths>>>;
-  for (auto& [identity, widths] : *tables)
+  FontTables& tables = fontTables();
+  for (auto& [identity, widths] : tables)
     if (identity == font) return *widths;
-  return *tables->emplace_back(font, std::make_unique<PVWordWidths>()).second;
+  return *tables.emplace_back(font, std::make_unique<PVWordWidths>()).second;
+}
+
+void pvWxForgetScreenWidths() {
+  for (auto& entry : fontTables()) entry.second->Clear();
 }

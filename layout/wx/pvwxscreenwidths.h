@@ -22,3 +22,5 @@ struct PVWxFontIdentity {
 // display (another document, another window) finds the words the ones
 // before it asked for. The table stays as long as the process.
 PVWordWidths& pvWxScreenWidths(const PVWxFontIdentity& font);
+// Empties every font's table: the next display measures each text again.
+void pvWxForgetScreenWidths();
