@@ -20,8 +20,10 @@ void PVNode::CheckRange(PVUInt32 a, PVUInt32 b) const {
 }
 
 void PVNode::CheckNewChild(const PVNode* child) const {
-  if (!child || child == this || child->parent_ || child->prev_ || child->next_ ||
-      child->IsTextMarker() || child->GetKind() == kKindDocRoot ||
+  if (!child || child == this || child->parent_ || child->prev_ || child->next_)
+    pvRefuseEdit(PVEditFailure::kBadChild);
+  const PVInt32 kind = child->GetKind();  // asked once: a text marker or a document root is no child
+  if (kind == kKindTextMarker || kind == kKindDocRoot ||
       (child->firstChild_ && HasAncestor(child)))  // a childless node cannot hold this one
     pvRefuseEdit(PVEditFailure::kBadChild);
 }

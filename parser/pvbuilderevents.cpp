@@ -30,6 +30,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,6 +71,19 @@ PVUInt16 documentStatusOf(PVInt32 parserBits) {
   if (parserBits & kSectionCdata) status |= PVMarkedSectionNode::kCData;
   if (parserBits & kSectionTemp) status |= PVMarkedSectionNode::kTemp;
   return status;
+}
+
+// The character that a reference to the entity `name` stands for in the
+// tree when it is one of "lt", "gt" and "amp"; null for any other name (the
+// first unit rules out most of them).
+const PVWChar* predefinedCharacter(const PVWChar* name) {
+  if (!name || (name[0] != u'l' && name[0] != u'g' && name[0] != u'a')) return nullptr;
+  static constexpr std::pair<std::u16string_view, const PVWChar*> kPredefined[] = {
+      {u"lt", u"<"}, {u"gt", u">"}, {u"amp", u"&"}};
+  const std::u16string_view wanted(name);
+  for (const auto& [entity, character] : kPredefined)
+    if (wanted == entity) return character;
+  return nullptr;
 }
 
 // Collapses the insertion point at an offset of a node in its own tree (the
@@ -349,14 +363,10 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
     transparentEntities_.push_back(true);
     return record;
   }
-  std::u16string_view name = view(record->name);
-  static constexpr std::pair<std::u16string_view, const PVWChar*> kPredefined[] = {
-      {u"lt", u"<"}, {u"gt", u">"}, {u"amp", u"&"}};
-  for (const auto& [entity, character] : kPredefined)
-    if (name == entity) {
-      AddCharacters(character);
-      return nullptr;
-    }
+  if (const PVWChar* character = predefinedCharacter(record->name)) {
+    AddCharacters(character);
+    return nullptr;
+  }
   PVUInt16 id = PVNameTable::kNoId;
   try {
     id = EntityIdFor(*record);

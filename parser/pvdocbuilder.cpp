@@ -53,6 +53,10 @@ constexpr PVInt32 kEightBit = 0, kLittleEndian = 1, kBigEndian = 2;
 
 std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
+// Whether `name` is the parser's name of the default entity; the first unit
+// settles it for nearly every name.
+bool isDefaultEntityName(const PVWChar* name) { return name && name[0] == u'#' && view(name) == u"#DEFAULT"; }
+
 void readStreamEntry() { gCurrentBuilder->ReadStreamChunk(); }
 void readTextEntry() { gCurrentBuilder->ReadTextWindow(); }
 
@@ -620,7 +624,7 @@ PVEntityDef* PVDocBuilder::LookupEntity(const PVWChar* name, bool parameter) {
   // the predefined entities; an entity declared nowhere expands to nothing,
   // unless XML's Entity Declared constraint makes the reference an error.
   if (!record) record = savedEntityManager_.lookupEntity(name, false);
-  if (record && view(record->name) == u"#DEFAULT" && view(name) != u"#DEFAULT") record = nullptr;
+  if (record && isDefaultEntityName(record->name) && !isDefaultEntityName(name)) record = nullptr;
   if (!record) return undeclaredEntityIsFatal() ? nullptr : StaticEntityRecord(name);
   if (record->external && !record->text) {
     if (!record->base && !documentUrl_.empty()) record->base = sgmlStrDup(documentUrl_.c_str(), "entity base");

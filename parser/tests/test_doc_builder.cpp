@@ -129,6 +129,27 @@ TEST_F(DocBuilderTest, BuildsTreeWithPrologAttributesAndReferences) {
   EXPECT_NE(std::u16string(document.GetInternalSubset()).find(u"<!ENTITY co"), std::u16string::npos);
 }
 
+// Only "lt", "gt" and "amp" become characters: names that begin as they do,
+// or are a part of them, stay references to entities of their own.
+TEST_F(DocBuilderTest, OnlyThePredefinedNamesBecomeCharacters) {
+  PVDocBuilder builder;
+  ASSERT_TRUE(Parse(builder,
+                    "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ELEMENT r (#PCDATA)>\n"
+                    "<!ENTITY l \"1\"><!ENTITY ltx \"2\"><!ENTITY g \"3\"><!ENTITY gtt \"4\">"
+                    "<!ENTITY a \"5\"><!ENTITY ampx \"6\">\n]>\n"
+                    "<r>&lt;&l;&ltx;&gt;&g;&gtt;&amp;&a;&ampx;</r>\n"));
+  const PVNode* r = document.GetRoot()->GetFirstChild();
+  ASSERT_NE(r, nullptr);
+  std::vector<std::u16string> names;
+  for (const PVNode* ref = r->GetFirstChild(); ref; ref = ref->GetNext()) {
+    ASSERT_EQ(ref->GetKind(), kKindEntityRef);
+    names.emplace_back(document.GetEntityTable().NameOf(static_cast<const PVEntityRefNode*>(ref)->GetEntityId()));
+  }
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"l", u"ltx", u"g", u"gtt", u"a", u"ampx"}));
+  // Each character, then the places of the two references after it.
+  EXPECT_EQ(TextOf(r), std::u16string(u"<\0\0>\0\0&\0\0", 9));
+}
+
 TEST_F(DocBuilderTest, LineEndModeFollowsTheInput) {
   struct Case {
     const char* text;
