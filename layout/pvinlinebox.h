@@ -2,6 +2,7 @@
 
 #include "base/pvtypes.h"
 #include "layout/pvboxmemory.h"
+#include "layout/pvlabeltext.h"
 #include "layout/pvtextstyle.h"
 
 #include <memory>
@@ -195,16 +196,16 @@ public:
 // A short label.
 class PVLabelBox : public PVInlineBox {
 public:
-  explicit PVLabelBox(std::u16string text) : label(std::move(text)) {}
+  explicit PVLabelBox(std::u16string_view text) : label(text) {}
   bool IsLabel() const override { return true; }
-  std::u16string label;
+  PVLabelText label;
 };
 
 // A label that stands for a node; keeps the metrics of the text around it
 // for the caret.
 class PVNodeLabelBox : public PVLabelBox {
 public:
-  PVNodeLabelBox(std::u16string text, const PVNode* node) : PVLabelBox(std::move(text)), node(node) {}
+  PVNodeLabelBox(std::u16string_view text, const PVNode* node) : PVLabelBox(text), node(node) {}
   const PVNode* GetHitNode() const override { return node; }
   void SetNeighbourMetrics(const PVStyledBox* before, const PVStyledBox* after);
   struct Metrics {
@@ -217,8 +218,8 @@ public:
 // Entity and character references shown as labels.
 class PVReferenceLabelBox : public PVNodeLabelBox {
 public:
-  PVReferenceLabelBox(std::u16string text, const PVNode* node, bool characterReference)
-      : PVNodeLabelBox(std::move(text), node), characterReference_(characterReference) {}
+  PVReferenceLabelBox(std::u16string_view text, const PVNode* node, bool characterReference)
+      : PVNodeLabelBox(text, node), characterReference_(characterReference) {}
   void Paint(PVInt32 x, PVInt32 y, const PVLine& line, PVDisplay& display) override;
   PVInt32 GetHitKind(PVInt32 x) const override;
 
@@ -229,8 +230,8 @@ private:
 // Start and end tags of the tags-on view.
 class PVTagBox : public PVNodeLabelBox {
 public:
-  PVTagBox(std::u16string text, const PVNode* node, bool start, bool block)
-      : PVNodeLabelBox(std::move(text), node), start_(start), block_(block) {}
+  PVTagBox(std::u16string_view text, const PVNode* node, bool start, bool block)
+      : PVNodeLabelBox(text, node), start_(start), block_(block) {}
   const PVTagBox* AsTagBox() const override { return this; }
   bool IsBlockStartTag() const override { return start_ && block_; }
   bool IsBlockEndTag() const override { return !start_ && block_; }

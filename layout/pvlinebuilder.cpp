@@ -461,7 +461,7 @@ void PVLineBuilder::AddCharacter(const PVCharRefNode& reference, const PVStyleSt
 
 void PVLineBuilder::AddEntityLabel(const PVNode* reference, std::u16string name, const PVStyleState& state,
                                    PVInt32 runOffset) {
-  auto box = std::make_unique<PVReferenceLabelBox>(std::move(name), reference, false);
+  auto box = std::make_unique<PVReferenceLabelBox>(name, reference, false);
   box->width = display_.MeasureLabel(box->label);
   box->height = display_.GetLabelHeight();
   box->start = runOffset;
