@@ -12,8 +12,7 @@
 class PVLabelText {
 public:
   PVLabelText() = default;
-  // Labels are made from the strings their texts are built in.
-  PVLabelText(std::u16string_view text) {  // NOLINT(google-explicit-constructor)
+  explicit PVLabelText(std::u16string_view text) {
     if (text.empty()) return;
     block_ = std::make_unique_for_overwrite<PVWChar[]>(text.size() + kLengthUnits);
     block_[0] = PVWChar(text.size() & 0xFFFF);

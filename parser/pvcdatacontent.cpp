@@ -10,6 +10,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
+#include "platform/text/pvutf.h"
 
 #include <algorithm>
 #include <iterator>
@@ -24,14 +25,9 @@ constexpr std::size_t kRunSize = 512;
 class ContentRun {
 public:
   void add(PVInt32 c) {
-    std::size_t units = c > 0xFFFF ? 2 : 1;
+    const std::size_t units = c > 0xFFFF ? 2 : 1;
     if (size_ + units > kRunSize) flushFull();
-    if (units == 2) {
-      units_[size_++] = static_cast<PVWChar>(0xD7C0 + (c >> 10));
-      units_[size_++] = static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
-    } else {
-      units_[size_++] = static_cast<PVWChar>(c);
-    }
+    size_ += pvPutUtf16(static_cast<char32_t>(c), units_ + size_);
   }
 
   // Units of the basic plane, split into deliveries where `add` would split them.

@@ -60,12 +60,7 @@ public:
   // A character as getChar gives it: the end of input or of an entity is kept as a 0.
   void AppendChar(PVInt32 c) {
     if (size_ >= kTokenCaptureLimit) return;
-    if (c > 0xFFFF) {
-      units_[size_++] = static_cast<PVWChar>(0xD7C0 + (c >> 10));
-      units_[size_++] = static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
-    } else {
-      units_[size_++] = c < 0 ? 0 : static_cast<PVWChar>(c);
-    }
+    size_ += pvPutUtf16(c < 0 ? 0 : static_cast<char32_t>(c), units_ + size_);
   }
   void Drop(std::size_t units) { size_ = size_ >= units ? size_ - units : 0; }
   const PVWChar* Text() {

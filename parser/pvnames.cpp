@@ -82,8 +82,7 @@ PVInt32 readWhile(PVWChar* buffer, PVInt32 limit, bool fold, Accept accept,
     if (c > 0xFFFF) {
       // A character beyond the BMP (XML names allow U+10000-U+EFFFF) takes two units.
       if (n + 2 > limit) tooLong(1, 132, limit);
-      for (PVWChar unit : {static_cast<PVWChar>(0xD7C0 + (c >> 10)), static_cast<PVWChar>(0xDC00 | (c & 0x3FF))})
-        buffer[n++] = unit;
+      n += static_cast<PVInt32>(pvPutUtf16(static_cast<char32_t>(c), buffer + n));
       continue;
     }
     if (n >= limit) tooLong(1, 132, limit);

@@ -81,15 +81,13 @@ void PVStyleKey::Set(const PVStyle::Value& value) {
   if (!value) return;
   const int id = value->GetPropertyId();
   if (id < 0 || id >= kStylePropCount) return;
-  const PVStyle::Value*& entry = values_[std::size_t(id)];
-  if (!entry) ++count_;
+  values_[std::size_t(id)] = &value;
   present_ |= PVUInt64(1) << id;
-  entry = &value;
   found_[std::size_t(id)] = value.get();
 }
 
 std::size_t PVStyleKey::HashValues() const {
-  std::size_t hash = std::size_t(count_);
+  std::size_t hash = std::size_t(Count());
   for (PVUInt64 left = present_; left; left &= left - 1)
     hash = PVStyle::MixHash(hash, Find(std::countr_zero(left)), false);
   return hash;

@@ -90,7 +90,7 @@ public:
   // Replaces the value of the same property number, or adds it.
   void Set(const PVStyle::Value& value);
   const PVStylePropValue* Find(int id) const { return found_[std::size_t(id)]; }
-  int Count() const { return count_; }
+  int Count() const { return std::popcount(present_); }
   // One bit for each property number that has a value.
   PVUInt64 Present() const { return present_; }
   std::size_t HashValues() const;
@@ -104,5 +104,4 @@ private:
   std::array<const PVStylePropValue*, kStylePropCount> found_{};
   PVUInt64 present_ = 0;
   static_assert(kStylePropCount <= 64, "one bit of present_ for each property number");
-  int count_ = 0;
 };

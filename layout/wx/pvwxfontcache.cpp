@@ -3,6 +3,7 @@
 #include "layout/pvinstalledfamilies.h"
 #include "layout/pvwordwidths.h"
 #include "layout/wx/pvwxscreenwidths.h"
+#include "platform/text/pvutf.h"
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -25,15 +26,7 @@ wxString toWx(std::u16string_view text) {
 
 std::u16string fromWx(const wxString& text) {
   std::u16string out;
-  for (wxUniChar c : text) {
-    const char32_t code = c.GetValue();
-    if (code >= 0x10000) {
-      out += char16_t(0xD800 + ((code - 0x10000) >> 10));
-      out += char16_t(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-      out += char16_t(code);
-    }
-  }
+  for (wxUniChar c : text) pvAppendUtf16(out, c.GetValue());
   return out;
 }
 

@@ -77,11 +77,6 @@ std::size_t pvU16Length(const PVWChar* text) {
 }
 
 void pvAppendUtf16(std::u16string& out, char32_t c) {
-  if (c < 0x10000) {
-    out += static_cast<char16_t>(c);
-    return;
-  }
-  c -= 0x10000;
-  out += static_cast<char16_t>(0xD800 | (c >> 10));
-  out += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+  PVWChar units[2];
+  out.append(units, pvPutUtf16(c, units));
 }

@@ -13,6 +13,18 @@
 std::string pvToUtf8(std::u16string_view text);
 std::u16string pvFromUtf8(std::string_view text);
 
+// Writes a code point as one UTF-16 unit or a surrogate pair at `out`, which
+// has room for two; the number of units written.
+inline std::size_t pvPutUtf16(char32_t c, PVWChar* out) {
+  if (c < 0x10000) {
+    out[0] = static_cast<PVWChar>(c);
+    return 1;
+  }
+  out[0] = static_cast<PVWChar>(0xD7C0 + (c >> 10));
+  out[1] = static_cast<PVWChar>(0xDC00 | (c & 0x3FF));
+  return 2;
+}
+
 // Appends a code point as one UTF-16 unit or a surrogate pair.
 void pvAppendUtf16(std::u16string& out, char32_t c);
 
