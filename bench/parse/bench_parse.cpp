@@ -247,11 +247,17 @@ bool measureSize(double megabytes, int runs, const std::string& file, SizeResult
     result.megabytes = double(text.size()) / kMiB;
   }
   malloc_trim(0);  // the generated text is not the child's to count
+  // Each tool's runs follow one another rather than alternate: on a virtual
+  // machine, memory that another process has just given back (xmllint gives
+  // back hundreds of megabytes) is slow to be handed out again, so a parse
+  // run after the peer's measures the host more than the parse.
   for (int i = 0; i < runs; ++i) {
     const ParseRun run = parseInChild(file);
     if (!run.ok) result.ok = false;
     if (result.best.parseSeconds < 0 || (run.ok && run.parseSeconds < result.best.parseSeconds))
       result.best = run;
+  }
+  for (int i = 0; i < runs; ++i) {
     const PeerRun peer = runXmllint(file);
     if (peer.seconds > 0 && (result.peer.seconds < 0 || peer.seconds < result.peer.seconds))
       result.peer = peer;
