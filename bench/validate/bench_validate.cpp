@@ -219,27 +219,25 @@ void measurePeak(const Tool& tool, const std::string& folder, Timing& timing) {
   timing.startBytes = startOf(tool, folder);
 }
 
-Timing timeTool(const Tool& tool, const std::string& folder, int runs) {
-  Timing timing;
+// One more run of a peer into its timing; false when it cannot be run. The
+// first run's complaints make its report.
+bool timeToolOnce(const Tool& tool, const std::string& folder, Timing& timing) {
   const std::string errorsFile = folder + "/peer-errors.txt";
-  for (int run = 0; run < runs; ++run) {
-    int exitCode = 0;
-    const double seconds = runTool(tool, errorsFile, exitCode);
-    if (seconds < 0) {
-      timing.report = "    " + tool.argv[0] + " cannot be run\n";
-      return Timing{.report = timing.report};
-    }
-    timing.Add(seconds);
-    if (run == 0) {
-      const std::string complaints = benchReadFile(errorsFile.c_str());
-      timing.valid = exitCode == 0 && complaints.empty();
-      if (!timing.valid)
-        timing.report = "    exit " + std::to_string(exitCode) + "\n" + headOf(complaints);
-    }
+  const bool firstRun = timing.first < 0;
+  int exitCode = 0;
+  const double seconds = runTool(tool, errorsFile, exitCode);
+  if (seconds < 0) {
+    timing = Timing{.report = "    " + tool.argv[0] + " cannot be run\n"};
+    return false;
+  }
+  timing.Add(seconds);
+  if (firstRun) {
+    const std::string complaints = benchReadFile(errorsFile.c_str());
+    timing.valid = exitCode == 0 && complaints.empty();
+    if (!timing.valid) timing.report = "    exit " + std::to_string(exitCode) + "\n" + headOf(complaints);
   }
   std::remove(errorsFile.c_str());
-  measurePeak(tool, folder, timing);
-  return timing;
+  return true;
 }
 
 // ---- The benchmark ----
@@ -286,26 +284,35 @@ void benchmark(const Subject& subject, const std::string& folder, int runs) {
   }
   const double mb = double(subject.text.size()) / (1024 * 1024);
   std::printf("%s: %s, %.1f MB\n", subject.name.c_str(), file.c_str(), mb);
+  // The runs go round every tool in turn, so that the neighbours' load,
+  // which comes and goes from one minute to the next, falls on all alike.
+  std::vector<Tool> peers = subject.peers;
+  peers.insert(peers.end(), subject.wellFormedPeers.begin(), subject.wellFormedPeers.end());
+  std::vector<Timing> peerTimings(peers.size());
+  std::vector<bool> runnable(peers.size(), true);
   Timing ours, unchecked;
-  for (int run = 0; run < runs; ++run) ours.Add(runOurs(file, true, ours, run == 0));
-  for (int run = 0; run < runs; ++run) unchecked.Add(runOurs(file, false, unchecked, run == 0));
+  for (int run = 0; run < runs; ++run) {
+    ours.Add(runOurs(file, true, ours, run == 0));
+    unchecked.Add(runOurs(file, false, unchecked, run == 0));
+    for (std::size_t i = 0; i < peers.size(); ++i)
+      if (runnable[i]) runnable[i] = timeToolOnce(peers[i], folder, peerTimings[i]);
+  }
   measurePeak({{std::filesystem::read_symlink("/proc/self/exe").string(), "--runs", "1", "--file", file}, {}}, folder,
               ours);
+  for (std::size_t i = 0; i < peers.size(); ++i)
+    if (runnable[i]) measurePeak(peers[i], folder, peerTimings[i]);
   printTiming("quenta (validating)", ours, mb);
   printTiming("quenta (not validating)", unchecked, mb);
-  for (std::size_t i = 0; i < subject.peers.size(); ++i) {
-    const Timing peer = timeTool(subject.peers[i], folder, runs);
-    printTiming(subject.peerNames[i].c_str(), peer, mb);
-    if (peer.best > 0 && ours.best > 0)
-      std::printf("  %-24s throughput ratio (quenta / %s) %.2f\n", "", subject.peerNames[i].c_str(),
-                  peer.best / ours.best);
-  }
-  for (std::size_t i = 0; i < subject.wellFormedPeers.size(); ++i) {
-    const Timing peer = timeTool(subject.wellFormedPeers[i], folder, runs);
-    printTiming(subject.wellFormedPeerNames[i].c_str(), peer, mb);
-    if (peer.best > 0 && unchecked.best > 0)
-      std::printf("  %-24s throughput ratio (quenta not validating / %s) %.2f\n", "",
-                  subject.wellFormedPeerNames[i].c_str(), peer.best / unchecked.best);
+  for (std::size_t i = 0; i < peers.size(); ++i) {
+    const bool wellFormed = i >= subject.peers.size();
+    const std::string& name =
+        wellFormed ? subject.wellFormedPeerNames[i - subject.peers.size()] : subject.peerNames[i];
+    const Timing& peer = peerTimings[i];
+    const Timing& side = wellFormed ? unchecked : ours;
+    printTiming(name.c_str(), peer, mb);
+    if (peer.best > 0 && side.best > 0)
+      std::printf("  %-24s throughput ratio (quenta%s / %s) %.2f\n", "", wellFormed ? " not validating" : "",
+                  name.c_str(), peer.best / side.best);
   }
   std::fflush(stdout);
 }
