@@ -9,6 +9,7 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/fontenum.h>
+#include <wx/gdicmn.h>
 #include <wx/settings.h>
 
 namespace {
@@ -93,7 +94,7 @@ bool PVWxFontCache::CreateSlotFont(int slot, const Family& family, PVInt16 size,
   auto font = std::make_unique<wxFont>(wxFontInfo(points).FaceName(toWx(family.face)).Weight(weight).Italic(italic));
   if (!font->IsOk()) return false;
   fonts_[std::size_t(slot)] = std::move(font);
-  keptWidths_[std::size_t(slot)] = &pvWxScreenWidths({family.face, points, weight, italic});
+  keptWidths_[std::size_t(slot)] = &pvWxScreenWidths({family.face, points, weight, italic, wxGetDisplayPPI().y});
   return true;
 }
 

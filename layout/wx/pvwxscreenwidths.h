@@ -7,12 +7,14 @@
 class PVWordWidths;
 
 // A font as a font cache makes it on the window system: face, size in
-// points, weight and italics.
+// points, weight and italics, at the screen's resolution (the same points
+// take other pixels when the resolution changes while the process runs).
 struct PVWxFontIdentity {
   std::u16string face;
   PVInt16 size = 0;
   int weight = 0;
   bool italic = false;
+  int pixelsPerInch = 0;
   bool operator==(const PVWxFontIdentity&) const = default;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/gdicmn.h>
 
 #include <string>
 
@@ -99,10 +100,13 @@ TEST(WxFontCache, OwnContextsShareMeasuredWidthsByFont) {
   ASSERT_GE(sans, 0);
   first.SelectFont(sans, 14, 1, 4);
   const PVInt32 measured = first.TextWidth(u"layout", 6);
-  PVWordWidths& kept = pvWxScreenWidths({u"DejaVu Sans", 14, 400, false});
+  const int resolution = wxGetDisplayPPI().y;
+  PVWordWidths& kept = pvWxScreenWidths({u"DejaVu Sans", 14, 400, false, resolution});
   PVInt32 width = 0;
   ASSERT_TRUE(kept.Find(u"layout", width));
   EXPECT_EQ(width, measured);
+  // The same font at another screen resolution keeps widths of its own.
+  EXPECT_NE(&pvWxScreenWidths({u"DejaVu Sans", 14, 400, false, 2 * resolution}), &kept);
 
   // A width no font gives shows where an answer came from.
   const std::u16string marker = u"\u2603kept";
