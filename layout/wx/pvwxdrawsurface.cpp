@@ -159,7 +159,16 @@ PVInt32 PVWxDrawSurface::MeasureTagLabel(std::u16string_view text, int type) {
   return pvMeasureTagLabel(type, {m.width, m.height, m.descent, xScale, yScale}, false);
 }
 
-PVInt32 PVWxDrawSurface::GetTagLabelHeight() { return MeasureTagText(u"Xg").height + 4 * yScale; }
+PVWxDrawSurface::LabelMeasure PVWxDrawSurface::SampleMeasure() {
+  const PVUInt32 context = fonts_.OwnContextNumber();
+  if (context && sample_.context == context && sample_.xScale == xScale && sample_.yScale == yScale)
+    return sample_.measure;
+  const LabelMeasure measure = MeasureTagText(u"Xg");
+  if (context) sample_ = {context, xScale, yScale, measure};
+  return measure;
+}
+
+PVInt32 PVWxDrawSurface::GetTagLabelHeight() { return SampleMeasure().height + 4 * yScale; }
 
 void PVWxDrawSurface::DrawTagLabel(bool start, std::u16string_view text, const PVTextDecoration& /*decoration*/,
                                    PVUInt16 /*decorationColor*/, PVInt32 x, PVInt32 bottom) {
@@ -194,7 +203,7 @@ PVInt32 PVWxDrawSurface::MeasureLabel(std::u16string_view text) {
 }
 
 PVInt32 PVWxDrawSurface::GetLabelHeight() {
-  const LabelMeasure m = MeasureTagText(u"Xg");
+  const LabelMeasure m = SampleMeasure();
   return pvEntityLabelHeight({m.width, m.height, m.descent, xScale, yScale}) + 2 * yScale;
 }
 

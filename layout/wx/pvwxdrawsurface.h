@@ -63,6 +63,17 @@ private:
     PVInt32 width, height, descent;
   };
   LabelMeasure MeasureTagText(std::u16string_view text);
+  // The label font's height and descent, from a sample text: every tag and
+  // entity label of a layout asks for them, and asking the window system
+  // each time cost most of a large document's layout. Kept while the font
+  // cache measures on the same context of its own at the same scale.
+  LabelMeasure SampleMeasure();
+
+  struct KeptSample {
+    PVUInt32 context = 0;  // the font cache's own context; 0: none kept
+    PVInt32 xScale = 0, yScale = 0;
+    LabelMeasure measure{};
+  };
 
   PVWxFontCache fonts_;
   std::unique_ptr<wxFont> tagFont_;
@@ -71,4 +82,5 @@ private:
   PVUInt16 backgroundColor_ = 0xFFFF;
   int backgroundMode_ = 1;
   NodeNamer namer_;
+  KeptSample sample_;
 };

@@ -72,6 +72,7 @@ void PVWxFontCache::TakeDC(wxDC* dc, bool lent) {
   if (!surface_) surface_ = std::make_unique<wxBitmap>(1, 1);
   ownDC_ = std::make_unique<wxMemoryDC>();
   ownDC_->SelectObject(*surface_);
+  ++ownContextNumber_;
   dc_ = ownDC_.get();
 }
 

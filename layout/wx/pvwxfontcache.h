@@ -25,6 +25,11 @@ public:
   // Releases every font and measures on another context from now on.
   void SetDC(wxDC* dc, bool lent);
   wxDC& GetDC() const { return *dc_; }
+  // A number of the context while it is one of the cache's own, which
+  // measures alike for as long as it lives; 0 while the context is lent.
+  // Each own context gets a new number, so a measure kept with the number
+  // belongs to that context.
+  PVUInt32 OwnContextNumber() const { return ownDC_ ? ownContextNumber_ : 0; }
   // The current font; the system font while none is current.
   const wxFont& CurrentFont() const;
 
@@ -56,6 +61,7 @@ private:
   std::unique_ptr<wxMemoryDC> ownDC_;
   std::array<std::unique_ptr<wxFont>, kSlotCount> fonts_;
   std::array<PVWordWidths*, kSlotCount> keptWidths_{};
+  PVUInt32 ownContextNumber_ = 0;
   int current_ = -1;
   // The slot whose font the context holds; kNoSlotInContext when unknown.
   int inContext_ = kNoSlotInContext;

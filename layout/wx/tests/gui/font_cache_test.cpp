@@ -1,5 +1,6 @@
 // The font cache measures with the machine's real fonts.
 #include "layout/pvwordwidths.h"
+#include "layout/wx/pvwxdrawsurface.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "layout/wx/pvwxscreenwidths.h"
 #include "style/pvfontfamilies.h"
@@ -124,4 +125,24 @@ TEST(WxFontCache, OwnContextsShareMeasuredWidthsByFont) {
   lent.EnumerateFamilies();
   lent.SelectFont(sans, 14, 1, 4);
   EXPECT_NE(lent.TextWidth(marker.data(), PVInt32(marker.size())), 12345);
+}
+
+// The label height is measured once per context of the surface's own and
+// scale: a zoom or a context lent for printing and given back measures again.
+TEST(WxDrawSurface, TagLabelHeightFollowsTheScaleAndTheContext) {
+  PVWxDrawSurface surface;
+  const PVInt32 height = surface.GetTagLabelHeight();
+  EXPECT_GT(height, 4);
+  surface.yScale = 3;
+  EXPECT_EQ(surface.GetTagLabelHeight(), 3 * height);
+  surface.yScale = 1;
+  EXPECT_EQ(surface.GetTagLabelHeight(), height);
+
+  wxBitmap page(8, 8);
+  wxMemoryDC lent(page);
+  lent.SetFont(wxFontInfo(30));
+  surface.GetFonts().SetDC(&lent, true);
+  EXPECT_EQ(surface.GetTagLabelHeight(), height);
+  surface.GetFonts().SetDC(nullptr, false);
+  EXPECT_EQ(surface.GetTagLabelHeight(), height);
 }
