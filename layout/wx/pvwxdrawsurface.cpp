@@ -146,11 +146,27 @@ std::u16string PVWxDrawSurface::GetTagLabelText(const PVNode* node, bool start) 
   return namer_ ? namer_(node, start) : std::u16string();
 }
 
-PVWxDrawSurface::LabelMeasure PVWxDrawSurface::MeasureTagText(std::u16string_view text) {
+PVWxDrawSurface::LabelMeasure PVWxDrawSurface::AskWindowSystem(std::u16string_view text) {
   wxDC& dc = fonts_.GetDC();
   wxCoord width = 0, height = 0, descent = 0;
   dc.GetTextExtent(pvToWx(text), &width, &height, &descent, nullptr, tagFont_.get());
   return {PVInt32(width) * xScale, PVInt32(height) * yScale, PVInt32(descent) * yScale};
+}
+
+PVWxDrawSurface::LabelMeasure PVWxDrawSurface::MeasureTagText(std::u16string_view text) {
+  const PVUInt32 context = fonts_.OwnContextNumber();
+  if (!context) return AskWindowSystem(text);
+  if (kept_.context != context || kept_.xScale != xScale || kept_.yScale != yScale) {
+    kept_.labels.clear();
+    kept_.context = context;
+    kept_.xScale = xScale;
+    kept_.yScale = yScale;
+  }
+  if (const auto found = kept_.labels.find(text); found != kept_.labels.end()) return found->second;
+  if (kept_.labels.size() >= kKeptLabels) kept_.labels.clear();
+  const LabelMeasure measure = AskWindowSystem(text);
+  kept_.labels.emplace(text, measure);
+  return measure;
 }
 
 PVInt32 PVWxDrawSurface::MeasureTagLabel(std::u16string_view text, int type) {
@@ -159,16 +175,7 @@ PVInt32 PVWxDrawSurface::MeasureTagLabel(std::u16string_view text, int type) {
   return pvMeasureTagLabel(type, {m.width, m.height, m.descent, xScale, yScale}, false);
 }
 
-PVWxDrawSurface::LabelMeasure PVWxDrawSurface::SampleMeasure() {
-  const PVUInt32 context = fonts_.OwnContextNumber();
-  if (context && sample_.context == context && sample_.xScale == xScale && sample_.yScale == yScale)
-    return sample_.measure;
-  const LabelMeasure measure = MeasureTagText(u"Xg");
-  if (context) sample_ = {context, xScale, yScale, measure};
-  return measure;
-}
-
-PVInt32 PVWxDrawSurface::GetTagLabelHeight() { return SampleMeasure().height + 4 * yScale; }
+PVInt32 PVWxDrawSurface::GetTagLabelHeight() { return MeasureTagText(u"Xg").height + 4 * yScale; }
 
 void PVWxDrawSurface::DrawTagLabel(bool start, std::u16string_view text, const PVTextDecoration& /*decoration*/,
                                    PVUInt16 /*decorationColor*/, PVInt32 x, PVInt32 bottom) {
@@ -203,7 +210,7 @@ PVInt32 PVWxDrawSurface::MeasureLabel(std::u16string_view text) {
 }
 
 PVInt32 PVWxDrawSurface::GetLabelHeight() {
-  const LabelMeasure m = SampleMeasure();
+  const LabelMeasure m = MeasureTagText(u"Xg");
   return pvEntityLabelHeight({m.width, m.height, m.descent, xScale, yScale}) + 2 * yScale;
 }
 

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 class wxDC;
 class wxFont;
@@ -62,18 +65,25 @@ private:
   struct LabelMeasure {
     PVInt32 width, height, descent;
   };
+  // A label text in the label font. Every tag and entity label of a layout
+  // is measured (the height from a sample text), and asking the window
+  // system each time cost most of a large document's layout: the answers
+  // are kept while the font cache measures on the same context of its own
+  // at the same scale.
   LabelMeasure MeasureTagText(std::u16string_view text);
-  // The label font's height and descent, from a sample text: every tag and
-  // entity label of a layout asks for them, and asking the window system
-  // each time cost most of a large document's layout. Kept while the font
-  // cache measures on the same context of its own at the same scale.
-  LabelMeasure SampleMeasure();
+  LabelMeasure AskWindowSystem(std::u16string_view text);
 
-  struct KeptSample {
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
+  };
+  struct KeptMeasures {
     PVUInt32 context = 0;  // the font cache's own context; 0: none kept
     PVInt32 xScale = 0, yScale = 0;
-    LabelMeasure measure{};
+    std::unordered_map<std::u16string, LabelMeasure, TextHash, std::equal_to<>> labels;
   };
+  // Labels may carry attribute values: the table starts over past this many.
+  static constexpr std::size_t kKeptLabels = 4096;
 
   PVWxFontCache fonts_;
   std::unique_ptr<wxFont> tagFont_;
@@ -82,5 +92,5 @@ private:
   PVUInt16 backgroundColor_ = 0xFFFF;
   int backgroundMode_ = 1;
   NodeNamer namer_;
-  KeptSample sample_;
+  KeptMeasures kept_;
 };
