@@ -2,8 +2,10 @@
 // about 10 MB is shown with data/Display/docbookx.css in a 800 by 600
 // window; each step scrolls one page down and paints the window's content.
 // A step must take under 16 ms on average; the run prints the average and
-// the slowest step and exits 1 when the average misses the mark. Needs a
-// display (run it under scripts/with-xvfb.sh).
+// the slowest step and exits 1 when the average misses the mark. It prints
+// the window's first layout beside the book's parse too: the layout the
+// program makes when it opens a document. Needs a display (run it under
+// scripts/with-xvfb.sh).
 //
 //   bench_display_scroll [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
@@ -31,8 +33,8 @@ constexpr int kSteps = 200;
 int run(const BenchArguments& arguments) {
   BenchBook book("bench_display_scroll", arguments.megabytes);
   if (!book.IsWritten()) return 2;
-  double parseSeconds = 0;
-  std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds);
+  double parseSeconds = 0, parseCpuSeconds = 0;
+  std::unique_ptr<PVDocument> document = book.Parse(&parseSeconds, &parseCpuSeconds);
   if (!document) return 2;
   PVDocEditor editor;
   editor.SetDocument(document.release());
@@ -43,9 +45,13 @@ int run(const BenchArguments& arguments) {
   PVDocDisplay display(window->GetSurface(), benchDocBookSheet());
   window->SetDisplay(&display);
   const BenchClock::time_point layoutStart = BenchClock::now();
+  const double layoutCpuStart = benchCpuSeconds();
   display.SetEditor(&editor);
-  std::printf("layout of %.1f MB: %.2f s (parse %.2f s), %d pixels high\n", arguments.megabytes,
-              benchSecondsSince(layoutStart), parseSeconds, display.GetContentHeight());
+  const double layoutCpuSeconds = benchCpuSeconds() - layoutCpuStart;
+  std::printf("layout of %.1f MB: %.2f s (parse %.2f s), processor %.2f s (parse %.2f s, layout / parse %.2f), "
+              "%d pixels high\n",
+              arguments.megabytes, benchSecondsSince(layoutStart), parseSeconds, layoutCpuSeconds, parseCpuSeconds,
+              layoutCpuSeconds / parseCpuSeconds, display.GetContentHeight());
 
   const wxSize size = window->GetClientSize();
   wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
