@@ -706,6 +706,15 @@ private:
   void DisplayRelaidOut(const PVEditorDisplay& display);
   // Every display lays the whole document out again and repaints.
   void RelayoutDisplays();
+  // Calls `change` on every node below the document's root with the displays
+  // held, so that the nodes it changes are laid out once afterwards and not
+  // once each (a whole layout each in a large document); true when a call
+  // answered that it changed its node.
+  using NodeChange = bool (*)(PVDocEditor& editor, PVNode* node);
+  bool ChangeEveryNode(NodeChange change);
+  // After such changes: the displays lay the document out again and show
+  // the selection where it now is.
+  void ShowChangedNodes();
   bool InOwnDocument(const PVSpan& span) const;
   bool RulesCheckingState();
   bool IsDocumentValid();

@@ -7,6 +7,7 @@
 #include "engine/pvenginealerts.h"
 #include "engine/pvtypingoperation.h"
 #include "model/pvdochistory.h"
+#include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 
 namespace {
@@ -20,6 +21,29 @@ void PVDocEditor::RelayoutDisplays() {
     display.RebuildLayout();
     DisplayRelaidOut(display);
   });
+}
+
+bool PVDocEditor::ChangeEveryNode(NodeChange change) {
+  PVNode* root = GetDocument()->GetRoot();
+  bool changed = false;
+  BeginViewUpdate();
+  LockDisplay();
+  try {
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) changed |= change(*this, n);
+  } catch (...) {
+    UnlockDisplay();
+    EndViewUpdate(false);
+    throw;
+  }
+  UnlockDisplay();
+  EndViewUpdate(false);
+  return changed;
+}
+
+void PVDocEditor::ShowChangedNodes() {
+  RelayoutDisplays();
+  NotifyDisplaysOfSelection();
+  ResyncSelection();
 }
 
 void PVDocEditor::RebuildAllAndRefresh() {

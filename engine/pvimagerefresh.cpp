@@ -15,26 +15,6 @@ PVInt32 recordKind(const PVNode* node) {
   return record ? record->GetRecordKind() : -1;
 }
 
-// The records change with the displays held; they lay the document out once
-// at the end, and the selection follows what is shown now.
-template <class Change>
-bool changeEveryNode(PVDocEditor& editor, Change change) {
-  PVNode* root = editor.GetDocument()->GetRoot();
-  bool changed = false;
-  editor.BeginViewUpdate();
-  editor.LockDisplay();
-  try {
-    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) changed |= change(n);
-  } catch (...) {
-    editor.UnlockDisplay();
-    editor.EndViewUpdate(false);
-    throw;
-  }
-  editor.UnlockDisplay();
-  editor.EndViewUpdate(false);
-  return changed;
-}
-
 }  // namespace
 
 bool PVDocEditor::RefreshImageRecord(PVNode* node) {
@@ -44,25 +24,20 @@ bool PVDocEditor::RefreshImageRecord(PVNode* node) {
 
 void PVDocEditor::RefreshAllImages() {
   if (!GetDocument() || !viewOptions_.showInlineImages || viewOptions_.sourceMode) return;
-  const bool changed = changeEveryNode(*this, [this](PVNode* node) {
-    return recordKind(node) != PVFormatRecord::kImage && RefreshImageRecord(node);
+  const bool changed = ChangeEveryNode([](PVDocEditor& editor, PVNode* node) {
+    return recordKind(node) != PVFormatRecord::kImage && editor.RefreshImageRecord(node);
   });
-  if (!changed) return;
-  RelayoutDisplays();
-  NotifyDisplaysOfSelection();
-  ResyncSelection();
+  if (changed) ShowChangedNodes();
 }
 
 void PVDocEditor::DropAllImages() {
   if (!GetDocument() || viewOptions_.showInlineImages || viewOptions_.sourceMode) return;
-  const bool changed = changeEveryNode(*this, [this](PVNode* node) {
+  const bool changed = ChangeEveryNode([](PVDocEditor& editor, PVNode* node) {
     const PVInt32 kind = recordKind(node);
-    if ((kind != PVFormatRecord::kImage && kind != PVFormatRecord::kControl) || !IsImageElement(node)) return false;
-    DropNodeImage(node);
+    if ((kind != PVFormatRecord::kImage && kind != PVFormatRecord::kControl) || !editor.IsImageElement(node))
+      return false;
+    editor.DropNodeImage(node);
     return true;
   });
-  if (!changed) return;
-  RelayoutDisplays();
-  NotifyDisplaysOfSelection();
-  ResyncSelection();
+  if (changed) ShowChangedNodes();
 }

@@ -176,14 +176,15 @@ void PVDocEditor::MoveSelectionOutOfFolded(bool after) {
 }
 
 bool PVDocEditor::ApplyFolding() {
-  PVDocument* document = GetDocument();
-  if (!document) return false;
-  bool changed = false;
-  PVNode* root = document->GetRoot();
-  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) changed |= SetShown(n, !ShouldFold(n));
+  if (!GetDocument()) return false;
+  const bool changed =
+      ChangeEveryNode([](PVDocEditor& editor, PVNode* node) { return editor.SetShown(node, !editor.ShouldFold(node)); });
+  if (!changed) return false;
   // A caret inside a folded node goes just after its outermost folded ancestor.
-  if (changed) MoveSelectionOutOfFolded(true);
-  return changed;
+  MoveSelectionOutOfFolded(true);
+  // Held by a caller, the displays lay the document out when it lets them go.
+  if (!IsDisplayHeld()) ShowChangedNodes();
+  return true;
 }
 
 bool PVDocEditor::ApplyViewMode() {
@@ -191,16 +192,23 @@ bool PVDocEditor::ApplyViewMode() {
   viewOptions_.tagsShown = viewOptions_.tagsWanted;
   const PVStartupSettings& settings = pvSettings();
   const bool expand = settings.expand_entities_in_tags_on_view_too || !viewOptions_.tagsWanted;
+  bool recordsChanged = false;
   if (expand != viewOptions_.expandEntities) {
     // Entity references show their content or their name: new records.
     viewOptions_.expandEntities = expand;
-    if (PVDocument* document = GetDocument())
-      for (PVNode* n = document->GetRoot(); n; n = n->NextInSubtree(document->GetRoot()))
-        if (n->GetKind() == kKindEntityRef) RebuildNodeFormatInView(n, RecordMode::kNormal);
+    if (GetDocument()) recordsChanged = ChangeEveryNode([](PVDocEditor& editor, PVNode* node) {
+      if (node->GetKind() != kKindEntityRef) return false;
+      editor.RebuildNodeFormatInView(node, RecordMode::kNormal);
+      return true;
+    });
     changed = true;
   }
   viewOptions_.showComments = viewOptions_.tagsWanted && settings.show_comments;
-  changed |= ApplyFolding();
+  // The folding lays the document out again when it changes a node; new
+  // records alone need it too.
+  const bool folded = ApplyFolding();
+  changed |= folded;
+  if (recordsChanged && !folded && !IsDisplayHeld()) ShowChangedNodes();
   // Without tags the caret goes where text may be typed.
   if (!viewOptions_.tagsShown && selection_) {
     PVCaretPos placed(*selection_);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -222,7 +223,8 @@ namespace {
 
 // The view mode a view asks for: comments fold or show, references to
 // entities show their name or their content, the caret leaves folded nodes,
-// and the document's tags flag follows.
+// and the document's tags flag follows. The display lays the document out
+// once for the whole change, not once per changed node.
 TEST(ViewMode, ApplyingTheWantedModeFoldsLabelsAndSetsTheTagsFlag) {
   PVHeadlessUserInterface ui{false};
   pvSetUserInterface(&ui);
@@ -231,7 +233,7 @@ TEST(ViewMode, ApplyingTheWantedModeFoldsLabelsAndSetsTheTagsFlag) {
     PVDocEditor editor;
     edtest::load(editor, R"(<?xml version="1.0"?>
 <!DOCTYPE doc [<!ELEMENT doc (#PCDATA)><!ENTITY co "Company">]>
-<doc>A <!-- note -->&co; text</doc>)");
+<doc>A <!-- note -->&co; text, &co; and &co;</doc>)");
     editor.SetMainDisplay(std::make_unique<edtest::RecordingDisplay>(log));
     PVNode* root = editor.GetDocument()->GetRoot();
     PVNode *comment = nullptr, *reference = nullptr;
@@ -250,8 +252,20 @@ TEST(ViewMode, ApplyingTheWantedModeFoldsLabelsAndSetsTheTagsFlag) {
     settings.expand_entities_in_tags_on_view_too = false;
     settings.tags_on_graphical_tables = false;
 
+    auto layouts = [&] {
+      const auto count = [&](std::string_view notice) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.starts_with(notice); });
+      };
+      const std::string counted = std::to_string(count("rebuild")) + " rebuilt, " +
+                                  std::to_string(count("update ")) + " updated";
+      log.clear();
+      return counted;
+    };
+
+    log.clear();
     editor.GetViewOptions().tagsWanted = true;
     EXPECT_TRUE(editor.ApplyViewMode());
+    EXPECT_EQ(layouts(), "1 rebuilt, 0 updated");
     EXPECT_TRUE(comment->IsShown());
     EXPECT_EQ(recordKind(), PVFormatRecord::kEntityLabel) << "tags on: the entity shows by name";
     EXPECT_TRUE(editor.GetDocument()->GetTagsFlag());
@@ -259,7 +273,9 @@ TEST(ViewMode, ApplyingTheWantedModeFoldsLabelsAndSetsTheTagsFlag) {
 
     editor.SetSelection(PVCaretPos(PVSpan(comment, 1, 1), &editor, false));
     editor.GetViewOptions().tagsWanted = false;
+    log.clear();
     EXPECT_TRUE(editor.ApplyViewMode());
+    EXPECT_EQ(layouts(), "1 rebuilt, 0 updated");
     EXPECT_TRUE(comment->IsHidden());
     EXPECT_NE(editor.GetSelection()->GetContainer(), comment);
     EXPECT_EQ(recordKind(), 0) << "normal view: the entity shows its content";
