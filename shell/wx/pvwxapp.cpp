@@ -10,6 +10,7 @@
 #include "shell/wx/pvmainframe.h"
 #include "shell/wx/pvwxbrowserlistdialog.h"
 #include "shell/wx/pvwxdocuments.h"
+#include "shell/wx/pvwxmodaldialogs.h"
 #include "shell/wx/pvwxshelldialogs.h"
 
 #include <csignal>
@@ -92,6 +93,10 @@ void PVWxApp::OnIdle(wxIdleEvent& event) {
 
 void PVWxApp::OnTerminateCheck(wxTimerEvent&) {
   if (!gTerminateRequested || !app_) return;
+  // A dialog that runs (the start-up tips, a message) ends first: closing the
+  // frame under it would destroy it on the stack of the code that shows it.
+  // The frame closes at a later check, once that code has gone on.
+  if (pvEndModalDialogs()) return;
   gTerminateRequested = 0;
   // The session ends: nothing is asked, everything closes in order.
   app_->SetPrompting(false);

@@ -6,6 +6,7 @@
 #include "shell/pvfiledialogs.h"
 #include "shell/pvruleschoice.h"
 #include "shell/pvtemplatechooser.h"
+#include "shell/wx/pvwxmodaldialogs.h"
 #include "shell/wx/pvwxshelldialogs.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -169,6 +171,28 @@ TEST_F(ShellDialogsTest, TheOpenDialogShowsTheTemplatesFiltersAndTheOpenInSelect
   PVFileDialog dialog(true, 0, u"", context);
   EXPECT_FALSE(pvPromptFileName(dialog, [](const std::u16string&) { return true; }));
   EXPECT_TRUE(shown);
+}
+
+}  // namespace
+
+namespace {
+
+// A session that ends while a dialog runs: the dialog ends as cancelled and
+// its parent is still there when the code that showed it goes on.
+TEST(ModalDialogs, EndAsCancelledSoTheirParentCanCloseAfterThem) {
+  EXPECT_FALSE(pvEndModalDialogs()) << "none runs";
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "parent");
+  frame->Show();
+  bool endedOne = false;
+  wxTheApp->CallAfter([&] { endedOne = pvEndModalDialogs(); });
+  {
+    wxDialog dialog(frame, wxID_ANY, "running");
+    EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+  }
+  EXPECT_TRUE(endedOne);
+  EXPECT_FALSE(pvEndModalDialogs());
+  frame->Destroy();
+  pvguitest::PumpEvents();
 }
 
 }  // namespace
