@@ -78,7 +78,7 @@ void PVContentNode::AppendTextAndChild(const PVWChar* units, PVUInt32 n, PVNode*
   CheckNewChild(child);
   const PVUInt32 k = text_.GetLength() + n;
   text_.AppendWithPlaceholder(units, n);
-  LinkChildAt(child, k);
+  LinkLastChild(child, k);  // every other child's place lies before the old end
 }
 
 void PVContentNode::PlaceCompleteText(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing) {

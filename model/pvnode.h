@@ -232,6 +232,9 @@ protected:
 
   // The plain-node forms that several operations share (no text side).
   void LinkChildAt(PVNode* child, PVUInt32 k);
+  // LinkChildAt for a child after all the others (k past their anchors),
+  // without looking for its place.
+  void LinkLastChild(PVNode* child, PVUInt32 k);
   void ReplaceWithNodeOnly(PVNode* replacement);
   void UnlinkNodeOnly();
 
@@ -260,6 +263,8 @@ private:
   // Mends the first-child and last-child links after the chain between
   // `before` and `after` (either null at an end) was relinked to `first`..`last`.
   void LinkChain(PVNode* before, PVNode* first, PVNode* last, PVNode* after);
+  // Links a new child at anchor k between two children (either null at an end).
+  void LinkChildBetween(PVNode* child, PVUInt32 k, PVNode* before, PVNode* after);
   // Makes two children (either null at an end) neighbours, dropping what lay between.
   void JoinSiblings(PVNode* before, PVNode* after);
   void DeleteOwnedProperties();

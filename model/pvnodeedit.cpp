@@ -73,15 +73,22 @@ void PVNode::JoinSiblings(PVNode* before, PVNode* after) {
   if (firstChild_) firstChild_->prev_ = tail;
 }
 
-void PVNode::LinkChildAt(PVNode* child, PVUInt32 k) {
-  PVNode* before = LastChildBefore(k);
-  PVNode* after = before ? before->next_ : firstChild_;
+void PVNode::LinkChildBetween(PVNode* child, PVUInt32 k, PVNode* before, PVNode* after) {
   child->parent_ = this;
   child->anchor_ = k;
   LinkChain(before, child, child, after);
   ShiftSiblingsFrom(after, 1);
   child->SetFlags(kNodeNew);
   SetFlags(kNodeContentInserted);
+}
+
+void PVNode::LinkChildAt(PVNode* child, PVUInt32 k) {
+  PVNode* before = LastChildBefore(k);
+  LinkChildBetween(child, k, before, before ? before->next_ : firstChild_);
+}
+
+void PVNode::LinkLastChild(PVNode* child, PVUInt32 k) {
+  LinkChildBetween(child, k, firstChild_ ? firstChild_->prev_ : nullptr, nullptr);
 }
 
 void PVNode::UnlinkNodeOnly() {

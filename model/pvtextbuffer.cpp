@@ -24,15 +24,6 @@ std::size_t blockBytes(PVUInt32 capacity) {
   return 2 * ((units + step - 1) / step * step);
 }
 
-// The block of a text of `length` units held by rule or fitted: none when
-// empty, exactly the units and terminator when fitted, else what the
-// capacity rule gives.
-std::size_t bytesOf(PVUInt32 length, bool exact) {
-  if (length == 0) return 0;
-  if (exact) return 2 * (std::size_t(length) + 1);
-  return blockBytes(PVTextBuffer::CapacityFor(length + 1));
-}
-
 // A shared block: the count unit, the units and the terminator.
 std::size_t sharedBytes(PVUInt32 length) { return 2 * (std::size_t(length) + 2); }
 
@@ -51,18 +42,28 @@ PVWChar* newSharedText(const PVWChar* units, PVUInt32 n) {
 
 const PVWChar PVTextBuffer::kNoText[1] = {0};
 
+// The block of a text of `length` units of a kind other than shared: none
+// when empty, exactly the units and terminator when fitted, else what the
+// capacity rule or the growth of appended children gives.
+std::size_t PVTextBuffer::BytesOf(PVUInt32 length, PVUInt8 kind) {
+  if (length == 0) return 0;
+  if (kind == kExactBlock) return 2 * (std::size_t(length) + 1);
+  return blockBytes(kind == kGrowingBlock ? GrowingCapacityFor(length + 1) : CapacityFor(length + 1));
+}
+
 PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) { CopyFrom(other); }
 
 PVTextBuffer::~PVTextBuffer() {
   if (IsShared())
     ReleaseShared();
   else if (HasBlock())
-    pvFreeNode(text_, bytesOf(length_, block_ == kExactBlock));
+    pvFreeNode(text_, BytesOf(length_, block_));
 }
 
 PVUInt32 PVTextBuffer::GetCapacity() const {
   if (!HasBlock()) return 0;
-  return block_ == kRuleBlock ? CapacityFor(length_ + 1) : length_ + 1;
+  if (block_ == kRuleBlock) return CapacityFor(length_ + 1);
+  return block_ == kGrowingBlock ? GrowingCapacityFor(length_ + 1) : length_ + 1;
 }
 
 void PVTextBuffer::ReleaseShared() noexcept {
@@ -74,7 +75,7 @@ void PVTextBuffer::ReleaseShared() noexcept {
 
 void PVTextBuffer::Unshare(PVTextBuffer& hold) {
   const PVUInt32 length = length_;
-  auto* own = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(bytesOf(length, false))));
+  auto* own = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(BytesOf(length, kRuleBlock))));
   std::copy_n(text_, length + 1, own);
   hold.Swap(*this);
   text_ = own;
@@ -87,7 +88,7 @@ bool PVTextBuffer::MakeShared() {
   if (length_ == 0 || length_ > kMaxShared) return false;
   PVWChar* shared = newSharedText(text_, length_);
   if (!shared) return false;
-  pvFreeNode(text_, bytesOf(length_, block_ == kExactBlock));
+  pvFreeNode(text_, BytesOf(length_, block_));
   text_ = shared;
   block_ = kSharedBlock;
   return true;
@@ -110,7 +111,7 @@ void PVTextBuffer::AssignExact(const PVWChar* units, PVUInt32 n) {
     return;
   }
   if (n > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
-  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(bytesOf(n, true))));
+  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(BytesOf(n, kExactBlock))));
   std::copy_n(units, n, text_);
   text_[n] = 0;
   length_ = n;
@@ -124,7 +125,7 @@ void PVTextBuffer::AppendExact(const PVWChar* units, PVUInt32 n) {
     FitToContent();
     return;
   }
-  const std::size_t oldBytes = bytesOf(length_, block_ == kExactBlock), newBytes = bytesOf(length_ + n, true);
+  const std::size_t oldBytes = BytesOf(length_, block_), newBytes = BytesOf(length_ + n, kExactBlock);
   text_ = static_cast<PVWChar*>(pvCheckAlloc(pvReallocNodeBlock(text_, oldBytes, newBytes)));
   std::copy_n(units, n, text_ + length_);
   length_ += n;
@@ -132,10 +133,10 @@ void PVTextBuffer::AppendExact(const PVWChar* units, PVUInt32 n) {
   block_ = kExactBlock;
 }
 
-void PVTextBuffer::MoveBlock(PVUInt32 length) {
+void PVTextBuffer::MoveBlock(PVUInt32 length, PVUInt8 kind) {
   if (length > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
-  const std::size_t oldBytes = bytesOf(length_, block_ == kExactBlock), newBytes = bytesOf(length, false);
-  block_ = kRuleBlock;
+  const std::size_t oldBytes = BytesOf(length_, block_), newBytes = BytesOf(length, kind);
+  block_ = kind;
   if (newBytes == oldBytes) return;
   if (newBytes == 0) {
     pvFreeNode(text_, oldBytes);
@@ -147,8 +148,8 @@ void PVTextBuffer::MoveBlock(PVUInt32 length) {
 }
 
 void PVTextBuffer::FitToContent() {
-  if (!HasBlock() || block_ != kRuleBlock) return;
-  const std::size_t oldBytes = bytesOf(length_, false), newBytes = bytesOf(length_, true);
+  if (!HasBlock() || block_ == kExactBlock || block_ == kSharedBlock) return;
+  const std::size_t oldBytes = BytesOf(length_, block_), newBytes = BytesOf(length_, kExactBlock);
   if (void* block = pvReallocNodeBlock(text_, oldBytes, newBytes)) {
     text_ = static_cast<PVWChar*>(block);
     block_ = kExactBlock;
@@ -182,7 +183,7 @@ void PVTextBuffer::CopyFrom(const PVTextBuffer& other) {
     Assign(other.text_, other.length_);
     return;
   }
-  if (HasBlock()) pvFreeNode(text_, bytesOf(length_, block_ == kExactBlock));
+  if (HasBlock()) pvFreeNode(text_, BytesOf(length_, block_));
   text_ = other.text_;
   length_ = other.length_;
   block_ = kSharedBlock;
@@ -225,7 +226,7 @@ void PVTextBuffer::AppendWithPlaceholder(const PVWChar* units, PVUInt32 n) {
     return;
   }
   const PVUInt32 old = length_;
-  Resize(old + n + 1);
+  Grow(old + n + 1);
   std::copy_n(units, n, text_ + old);
   text_[old + n] = 0;
   text_[old + n + 1] = 0;

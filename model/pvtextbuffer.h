@@ -2,6 +2,9 @@
 
 #include "base/pvtypes.h"
 
+#include <bit>
+#include <cstddef>
+
 class PVStream;
 
 // The content text of a text holder: a block of UTF-16 units (from the node
@@ -9,7 +12,9 @@ class PVStream;
 // always terminated by a 0 unit after the last position. An empty text has
 // no block. The capacity follows the content both ways (the smallest multiple
 // of 8 above the units held), except after FitToContent, which leaves a block
-// of exactly the units and the terminator until the next change. A short
+// of exactly the units and the terminator until the next change, and while
+// children are appended (AppendWithPlaceholder), which doubles the block as
+// the text outgrows it until the next other change. A short
 // text can also share one read-only block with other texts of the same
 // units (MakeShared, CopyFrom): the block counts its holders, and the first
 // change of a holder's text gives it a block of its own again. The record
@@ -35,7 +40,8 @@ public:
   // Takes the other's block; the other is left as a new empty text.
   void MoveFrom(PVTextBuffer& other);
   void Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n);
-  // Appends n units and a child's placeholder after them in one growth.
+  // Appends n units and a child's placeholder after them in one growth; a
+  // text that takes child after child moves its block once per doubling.
   void AppendWithPlaceholder(const PVWChar* units, PVUInt32 n);
   void InsertPlaceholder(PVUInt32 k) { const PVWChar zero = 0; Insert(k, &zero, 1); }
   PVUInt32 DeleteRange(PVUInt32 a, PVUInt32 b);
@@ -71,11 +77,12 @@ public:
   static constexpr PVUInt32 kMaxShared = 126;
 
 private:
-  enum : PVUInt8 { kRuleBlock, kExactBlock, kSharedBlock };
+  enum : PVUInt8 { kRuleBlock, kExactBlock, kSharedBlock, kGrowingBlock };
   // A shared block counts its holders in the unit in front of the text.
   static constexpr PVWChar kMaxShares = 0xFFFF;
 
   bool HasBlock() const { return length_ != 0; }
+  static std::size_t BytesOf(PVUInt32 length, PVUInt8 kind);
   PVWChar& Shares() const { return text_[-1]; }
   // Gives a shared text a block of its own under the capacity rule; `hold`,
   // an empty text, takes this holder's share, so that units the caller still
@@ -89,7 +96,14 @@ private:
     if (block_ == kRuleBlock && length_ && length && CapacityFor(length + 1) == CapacityFor(length_ + 1)) return;
     MoveBlock(length);
   }
-  void MoveBlock(PVUInt32 length);
+  // As Resize, for a block of the kind that AppendWithPlaceholder grows.
+  void Grow(PVUInt32 length) {
+    if (block_ == kGrowingBlock && GrowingCapacityFor(length + 1) == GrowingCapacityFor(length_ + 1)) return;
+    MoveBlock(length, kGrowingBlock);
+  }
+  void MoveBlock(PVUInt32 length, PVUInt8 kind = kRuleBlock);
+  // The capacity of a growing block for n units: a power of two, 8 or more.
+  static PVUInt32 GrowingCapacityFor(PVUInt32 n) { return n <= 8 ? 8 : std::bit_ceil(n); }
 
   PVWChar* text_ = const_cast<PVWChar*>(kNoText);
   PVUInt32 length_ = 0;

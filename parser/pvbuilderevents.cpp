@@ -389,14 +389,12 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
 }
 
 // The document's id for the entity a reference names. A record the parser
-// handed before answers with the id it got then while that id still names
-// the entity (the parser reuses one record for every undeclared name).
-PVUInt16 PVDocBuilder::EntityIdFor(const PVEntityDef& record) {
+// handed before in this parse answers with the id it got then: the builder
+// only adds names to the table, so the id still names the entity, and the
+// parser makes a record again (clearing the id) before it names another one.
+PVUInt16 PVDocBuilder::EntityIdFor(PVEntityDef& record) {
+  if (record.builderParse == parseNumber_) return record.builderId;
   const PVWChar* name = record.name ? record.name : u"";
-  if (const auto known = entityIds_.find(&record); known != entityIds_.end()) {
-    const PVUInt16 id = known->second;
-    if (entities_->IsValidId(id) && pvWcsEqual(entities_->NameOf(id), name)) return id;
-  }
   PVUInt16 id = entities_->Lookup(name);
   if (id == PVNameTable::kNoId && entities_->GetDefaultId() == PVNameTable::kNoId) {
     // The first name the table does not hold becomes its default entity.
@@ -407,7 +405,10 @@ PVUInt16 PVDocBuilder::EntityIdFor(const PVEntityDef& record) {
     // An entity of the document type's sets is declared as the set declares it.
     if (id != PVNameTable::kNoId) entities_->SetEntityRef(id, entities_->FindInLinkedSets(view(name)));
   }
-  if (id != PVNameTable::kNoId) entityIds_[&record] = id;
+  if (id != PVNameTable::kNoId) {
+    record.builderId = id;
+    record.builderParse = parseNumber_;
+  }
   return id;
 }
 

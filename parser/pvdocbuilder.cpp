@@ -259,7 +259,8 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   treeComplete_ = false;
   ending_ = DocumentEnding{};
   transparentEntities_.clear();
-  entityIds_.clear();
+  static PVUInt64 parsesBegun = 0;
+  parseNumber_ = ++parsesBegun;
   std::unique_ptr<PVSpan> insertion(pvCheckAlloc(new (std::nothrow) PVSpan(document->GetRoot(), 0, 0)));
   insertionPoint_ = insertion.get();
   if (document->GetRules() && !rules_) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class PVDocument;
@@ -195,7 +194,7 @@ private:
   void StepOut();
   // The entity table's id for the entity a reference names, added to the
   // table when it holds none; kNoId when it could not be added.
-  PVUInt16 EntityIdFor(const PVEntityDef& record);
+  PVUInt16 EntityIdFor(PVEntityDef& record);
   PVEntityDef* StaticEntityRecord(const PVWChar* name);
   PVEntityDef* SourceEntityRecord(const PVWChar* name);
   static void CompleteExternalReference(PVDocument& sub, const PVEntityTable& source, PVUInt16 id);
@@ -269,9 +268,9 @@ private:
   // One entry per entity whose replacement is being read, innermost last:
   // true when it makes no entity-reference node (a short reference's).
   std::vector<bool> transparentEntities_;
-  // The ids that references of this parse were given, by the parser's
-  // record of the entity.
-  std::unordered_map<const PVEntityDef*, PVUInt16> entityIds_;
+  // This parse's number among the builders' parses of the process (from 1):
+  // records of entities keep their ids under it.
+  PVUInt64 parseNumber_ = 0;
   // The record that LookupEntity fills for entities of its own.
   std::unique_ptr<PVEntityDef> staticRecord_;
   // The name of the source document's external entity that staticRecord_

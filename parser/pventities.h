@@ -69,6 +69,11 @@ struct PVEntityDef {
   PVWChar* path2 = nullptr;
   PVWChar* base = nullptr;   // base of the entity's relative system identifiers
   bool ownsText = false;     // text is a pvMalloc block of this record
+  // The id a document builder's parse found for this entity in its document's
+  // table, and that parse's number (0 for none): later references through
+  // the same record take the id as it is. Making the record again clears both.
+  PVUInt16 builderId = 0xFFFF;
+  PVUInt64 builderParse = 0;
 };
 
 void initEntityDef(PVEntityDef* entity);

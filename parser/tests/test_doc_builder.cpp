@@ -229,6 +229,43 @@ TEST_F(DocBuilderTest, UndeclaredEntitiesGetEmptyDeclarations) {
   EXPECT_EQ(ids[2], ids[0]);
 }
 
+// A reference takes the id its name has in its own document's table: where
+// the parser makes a record again for another name (more entities than it
+// keeps records for), and in a second document that declares the same
+// entities in another order.
+TEST_F(DocBuilderTest, ReferencesTakeTheIdsOfTheirOwnDocument) {
+  const auto referencedNames = [](const PVDocument& built) {
+    std::vector<std::u16string> names;
+    for (const PVNode* ref = built.GetRoot()->GetFirstChild()->GetFirstChild(); ref; ref = ref->GetNext())
+      if (ref->GetKind() == kKindEntityRef)
+        names.emplace_back(built.GetEntityTable().NameOf(static_cast<const PVEntityRefNode*>(ref)->GetEntityId()));
+    return names;
+  };
+  const auto documentText = [](int first, int step, int count) {
+    std::string declarations, references;
+    for (int i = 0, k = first; i < count; ++i, k = (k + step) % count) {
+      const std::string name = "e" + std::to_string(k);
+      declarations += "<!ENTITY " + name + " \"" + std::to_string(k) + "\">";
+    }
+    for (int round = 0; round < 2; ++round)
+      for (int k = 0; k < count; ++k) references += "&e" + std::to_string(k) + ";";
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ELEMENT r (#PCDATA)>\n" + declarations + "\n]>\n<r>" +
+           references + "</r>\n";
+  };
+  std::vector<std::u16string> expected;
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < 100; ++k) expected.push_back(u"e" + pvFromUtf8(std::to_string(k)));
+  PVDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, documentText(0, 1, 100)));
+  EXPECT_EQ(referencedNames(document), expected);
+  PVDocument second;
+  PVByteStream stream;
+  const std::string bytes = documentText(99, 7, 100);
+  stream.WriteArray(bytes.data(), bytes.size());
+  ASSERT_TRUE(builder.ParseStream(&second, stream, u"second.xml"));
+  EXPECT_EQ(referencedNames(second), expected);
+}
+
 TEST_F(DocBuilderTest, FirstErrorEndsTheParseUnlessLenient) {
   const char* broken = "<!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d>x<!-- a -- b --></d>";
   PVDocBuilder strict;
