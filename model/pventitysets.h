@@ -1,12 +1,12 @@
 #pragma once
 
+#include "base/pvtextmap.h"
 #include "base/pvtypes.h"
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // One declaration of a document type's entity set: what the DTD (or an
@@ -34,14 +34,9 @@ public:
   std::size_t Count() const { return entries_.size(); }
 
 private:
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
-  };
-
   std::u16string name_;
   std::vector<PVEntitySetEntry> entries_;
-  std::unordered_map<std::u16string, PVInt32, NameHash, std::equal_to<>> index_;
+  PVTextMap<PVInt32> index_;
 };
 
 // The entity sets of one document type, in the order the DTD met them.

@@ -5,6 +5,7 @@
 #include "base/pvheap.h"
 #include "base/pvmessages.h"
 #include "base/pvpath.h"
+#include "base/pvtextmap.h"
 #include "base/pvwcs.h"
 #include "parser/pventityresolver.h"
 #include "parser/pvfileprompts.h"
@@ -289,11 +290,7 @@ private:
     if (!added && it->second.set > set) it->second = Place{set, definition};
   }
 
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view name) const { return std::hash<std::u16string_view>{}(name); }
-  };
-  std::unordered_map<std::u16string, Place, NameHash, std::equal_to<>> places_;
+  PVTextMap<Place> places_;
   std::vector<Indexed> indexed_;
   std::uint64_t updatedAt_ = ~std::uint64_t{0};  // the change count the index was last brought up to
 };

@@ -219,16 +219,17 @@ void measurePeak(const Tool& tool, const std::string& folder, Timing& timing) {
   timing.startBytes = startOf(tool, folder);
 }
 
-// One more run of a peer into its timing; false when it cannot be run. The
-// first run's complaints make its report.
-bool timeToolOnce(const Tool& tool, const std::string& folder, Timing& timing) {
+// One more run of a peer into its timing; a peer that cannot be run leaves
+// a timing without runs that says so. The first run's complaints make its
+// report.
+void timeToolOnce(const Tool& tool, const std::string& folder, Timing& timing) {
   const std::string errorsFile = folder + "/peer-errors.txt";
   const bool firstRun = timing.first < 0;
   int exitCode = 0;
   const double seconds = runTool(tool, errorsFile, exitCode);
   if (seconds < 0) {
     timing = Timing{.report = "    " + tool.argv[0] + " cannot be run\n"};
-    return false;
+    return;
   }
   timing.Add(seconds);
   if (firstRun) {
@@ -237,7 +238,6 @@ bool timeToolOnce(const Tool& tool, const std::string& folder, Timing& timing) {
     if (!timing.valid) timing.report = "    exit " + std::to_string(exitCode) + "\n" + headOf(complaints);
   }
   std::remove(errorsFile.c_str());
-  return true;
 }
 
 // ---- The benchmark ----
@@ -289,18 +289,19 @@ void benchmark(const Subject& subject, const std::string& folder, int runs) {
   std::vector<Tool> peers = subject.peers;
   peers.insert(peers.end(), subject.wellFormedPeers.begin(), subject.wellFormedPeers.end());
   std::vector<Timing> peerTimings(peers.size());
-  std::vector<bool> runnable(peers.size(), true);
+  // A peer that could not be run on the first round is not tried again.
+  const auto runnable = [&](std::size_t i) { return peerTimings[i].first >= 0; };
   Timing ours, unchecked;
   for (int run = 0; run < runs; ++run) {
     ours.Add(runOurs(file, true, ours, run == 0));
     unchecked.Add(runOurs(file, false, unchecked, run == 0));
     for (std::size_t i = 0; i < peers.size(); ++i)
-      if (runnable[i]) runnable[i] = timeToolOnce(peers[i], folder, peerTimings[i]);
+      if (run == 0 || runnable(i)) timeToolOnce(peers[i], folder, peerTimings[i]);
   }
   measurePeak({{std::filesystem::read_symlink("/proc/self/exe").string(), "--runs", "1", "--file", file}, {}}, folder,
               ours);
   for (std::size_t i = 0; i < peers.size(); ++i)
-    if (runnable[i]) measurePeak(peers[i], folder, peerTimings[i]);
+    if (runnable(i)) measurePeak(peers[i], folder, peerTimings[i]);
   printTiming("quenta (validating)", ours, mb);
   printTiming("quenta (not validating)", unchecked, mb);
   for (std::size_t i = 0; i < peers.size(); ++i) {

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "base/pvtextmap.h"
 #include "layout/pvdisplay.h"
 #include "layout/wx/pvwxfontcache.h"
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 class wxDC;
 class wxFont;
@@ -73,14 +72,10 @@ private:
   LabelMeasure MeasureTagText(std::u16string_view text);
   LabelMeasure AskWindowSystem(std::u16string_view text);
 
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::u16string_view text) const { return std::hash<std::u16string_view>()(text); }
-  };
   struct KeptMeasures {
     PVUInt32 context = 0;  // the font cache's own context; 0: none kept
     PVInt32 xScale = 0, yScale = 0;
-    std::unordered_map<std::u16string, LabelMeasure, TextHash, std::equal_to<>> labels;
+    PVTextMap<LabelMeasure> labels;
   };
   // Labels may carry attribute values: the table starts over past this many.
   static constexpr std::size_t kKeptLabels = 4096;
