@@ -11,6 +11,7 @@
 #include "model/pvnodepool.h"
 #include "model/pvnodeobserver.h"
 #include "model/pvnodeservices.h"
+#include "model/pvnodesidetable.h"
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
@@ -21,11 +22,22 @@
 #include <string>
 #include <string_view>
 
+// Elements are most of a document's nodes: the element type's id and
+// whether attribute values are held fit in the tail of the text record.
+static_assert(sizeof(PVAttrElement) == 56);
+
 namespace {
 
 constexpr std::size_t kMaxValueText = 0xFFFF;  // the offsets are 16 bits wide
 
 std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+
+// The store of every element that has one. Never destroyed: nodes of
+// process-wide objects may outlive every static.
+PVNodeSideTable& stores() {
+  static auto* table = new PVNodeSideTable(75);
+  return *table;
+}
 
 }  // namespace
 
@@ -42,26 +54,63 @@ void PVAttrElement::FreeStore(Store* store) noexcept {
   if (store) pvFreeNode(store, store->Bytes());
 }
 
-PVAttrElement::PVAttrElement(const PVAttrElement& other) : PVElement(other) {
-  if (!other.store_) return;
-  store_ = NewStore(other.store_->count, other.store_->units, other.store_->firstAttrId);
-  std::memcpy(store_ + 1, other.store_ + 1, other.store_->Bytes() - sizeof(Store));
+PVAttrElement::Store* PVAttrElement::FindStore() const { return static_cast<Store*>(stores().Find(this)); }
+
+void PVAttrElement::KeepStore(Store* store) {
+  if (store)
+    stores().Set(this, store);
+  else if (attrStoreHeld_)
+    stores().Erase(this);
+  attrStoreHeld_ = store != nullptr;
 }
 
-PVAttrElement::~PVAttrElement() { FreeStore(store_); }
+void PVAttrElement::ReplaceStore(Store* store) {
+  Store* old = GetStore();
+  try {
+    KeepStore(store);  // a new slot may fail: the old store is still held then
+  } catch (...) {
+    FreeStore(store);
+    throw;
+  }
+  FreeStore(old);
+}
+
+void PVAttrElement::ExchangeStore(PVAttrElement& other) {
+  Store* mine = GetStore();
+  Store* theirs = other.GetStore();
+  // The one that gains a store goes first: only a new slot can fail.
+  if (mine) {
+    other.KeepStore(mine);
+    KeepStore(theirs);
+  } else {
+    KeepStore(theirs);
+    other.KeepStore(mine);
+  }
+}
+
+PVAttrElement::PVAttrElement(const PVAttrElement& other) : PVElement(other) {
+  const Store* from = other.GetStore();
+  if (!from) return;
+  Store* copy = NewStore(from->count, from->units, from->firstAttrId);
+  std::memcpy(copy + 1, from + 1, from->Bytes() - sizeof(Store));
+  ReplaceStore(copy);
+}
+
+PVAttrElement::~PVAttrElement() { ReplaceStore(nullptr); }
 
 PVAttrElement* PVAttrElement::Clone() const { return new (std::nothrow) PVAttrElement(*this); }
 
 void PVAttrElement::Write(PVStream& stream) {
   PVElement::Write(stream);
-  const PVUInt16 count = GetAttrCount();
-  const PVUInt16 units = store_ ? store_->units : 0;
+  const Store* store = GetStore();
+  const PVUInt16 count = store ? store->count : 0;
+  const PVUInt16 units = store ? store->units : 0;
   stream.WriteValue(units);
   stream.WriteValue(count);
-  if (units) stream.WriteArray(store_->Values(), units);
+  if (units) stream.WriteArray(store->Values(), units);
   for (PVUInt16 i = 0; i < count; ++i) {
-    stream.WriteValue(store_->Entries()[i].localIndex);
-    stream.WriteValue(store_->Entries()[i].offset);
+    stream.WriteValue(store->Entries()[i].localIndex);
+    stream.WriteValue(store->Entries()[i].offset);
   }
 }
 
@@ -81,13 +130,14 @@ void PVAttrElement::Read(PVStream& stream) {
   bool sound = count == 0 || (length > 0 && read->Values()[length - 1] == 0);
   for (PVUInt16 i = 0; i < count; ++i) sound = sound && read->Entries()[i].offset < length;
   if (!sound) pvThrowFailure(new PVIOFailure(PVIOFailure::kRead, stream.GetName(), PVIOFailure::kDamagedData));
-  FreeStore(store_);
-  store_ = read.release();
+  ReplaceStore(read.release());
 }
 
 PVUInt32 PVAttrElement::WrittenSize() const {
-  const PVUInt32 units = store_ ? store_->units : 0;
-  return PVElement::WrittenSize() + 4 + 2 * units + 4 * PVUInt32(GetAttrCount());
+  const Store* store = GetStore();
+  const PVUInt32 units = store ? store->units : 0;
+  const PVUInt32 count = store ? store->count : 0;
+  return PVElement::WrittenSize() + 4 + 2 * units + 4 * count;
 }
 
 void PVAttrElement::MarkChanged() {
@@ -109,19 +159,22 @@ bool PVAttrElement::AcceptsAttr(const PVQName& name, PVDocType* doctype) {
 }
 
 PVInt16 PVAttrElement::GetAttrIdAt(PVUInt16 i) const {
-  if (i >= GetAttrCount() || store_->firstAttrId < 0) return -1;
-  return PVInt16(store_->firstAttrId + store_->Entries()[i].localIndex);
+  const Store* store = GetStore();
+  if (!store || i >= store->count || store->firstAttrId < 0) return -1;
+  return PVInt16(store->firstAttrId + store->Entries()[i].localIndex);
 }
 
 const PVWChar* PVAttrElement::GetAttrValueAt(PVUInt16 i) const {
-  return i < GetAttrCount() ? store_->Values() + store_->Entries()[i].offset : nullptr;
+  const Store* store = GetStore();
+  return store && i < store->count ? store->Values() + store->Entries()[i].offset : nullptr;
 }
 
 int PVAttrElement::IndexOfId(PVInt16 id, PVDocType* doctype) const {
   const PVInt16 first = FirstAttrId(doctype);
-  if (id < 0 || first < 0) return -1;
-  for (PVUInt16 i = 0; i < GetAttrCount(); ++i)
-    if (store_->Entries()[i].localIndex == id - first) return int(i);
+  const Store* store = GetStore();
+  if (id < 0 || first < 0 || !store) return -1;
+  for (PVUInt16 i = 0; i < store->count; ++i)
+    if (store->Entries()[i].localIndex == id - first) return int(i);
   return -1;
 }
 
@@ -149,17 +202,17 @@ void PVAttrElement::Rebuild(std::span<const LocalValue> values, PVInt16 firstAtt
     text = std::copy(values[i].second.begin(), values[i].second.end(), text);
     *text++ = 0;
   }
-  FreeStore(store_);  // the new values may have come from the old text
-  store_ = store;
+  ReplaceStore(store);  // the new values may have come from the old text, freed after
 }
 
 void PVAttrElement::ChangeValue(std::size_t i, PVInt16 localIndex, const PVWChar* value, PVInt16 firstAttrId) {
-  const std::size_t count = GetAttrCount();
+  Store* store = GetStore();
+  const std::size_t count = store ? store->count : 0;
   if (i < count && value) {
-    PVWChar* old = store_->Values() + store_->Entries()[i].offset;
+    PVWChar* old = store->Values() + store->Entries()[i].offset;
     if (view(old).size() == view(value).size()) {
       std::copy(view(value).begin(), view(value).end(), old);
-      store_->firstAttrId = firstAttrId;
+      store->firstAttrId = firstAttrId;
       return;
     }
   }
@@ -167,9 +220,9 @@ void PVAttrElement::ChangeValue(std::size_t i, PVInt16 localIndex, const PVWChar
   values.reserve(count + 1);
   for (std::size_t k = 0; k < count; ++k) {
     if (k != i)
-      values.emplace_back(store_->Entries()[k].localIndex, view(store_->Values() + store_->Entries()[k].offset));
+      values.emplace_back(store->Entries()[k].localIndex, view(store->Values() + store->Entries()[k].offset));
     else if (value)
-      values.emplace_back(store_->Entries()[k].localIndex, view(value));
+      values.emplace_back(store->Entries()[k].localIndex, view(value));
   }
   if (i >= count && value) values.emplace_back(localIndex, view(value));
   Rebuild(values, firstAttrId);
@@ -182,10 +235,10 @@ bool PVAttrElement::SetAttrValue(PVInt16 id, PVDocType* doctype, const PVWChar* 
   const int i = IndexOfId(id, doctype);
   if (i >= 0 || value)
     ChangeValue(i >= 0 ? std::size_t(i) : GetAttrCount(), PVInt16(id - first), value, first);
-  else if (store_)
-    store_->firstAttrId = first;
+  else if (Store* store = GetStore())
+    store->firstAttrId = first;
   else
-    store_ = NewStore(0, 0, first);
+    ReplaceStore(NewStore(0, 0, first));
   MarkChanged();
   return true;
 }
@@ -222,7 +275,7 @@ bool PVAttrElement::SetAttrValueByString(const PVWChar* name, PVDocType* doctype
 }
 
 void PVAttrElement::RemoveAttrAt(PVUInt16 i) {
-  if (i < GetAttrCount()) ChangeValue(i, 0, nullptr, store_->firstAttrId);
+  if (i < GetAttrCount()) ChangeValue(i, 0, nullptr, GetStore()->firstAttrId);
 }
 
 bool PVAttrElement::GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
@@ -267,7 +320,7 @@ bool PVAttrElement::RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* 
       ++s;
     }
   }
-  ChangeValue(std::size_t(i), 0, nullptr, store_->firstAttrId);
+  ChangeValue(std::size_t(i), 0, nullptr, GetStore()->firstAttrId);
   if (extra) extra->ShiftPositions(position);
   MarkChanged();
   return true;
@@ -282,7 +335,7 @@ void PVAttrElement::CopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocTy
   PVElement::CopyAttrsFrom(source, doctype, sourceDoctype);
   auto* from = static_cast<PVAttrElement*>(source);
   for (PVUInt16 i = 0; i < from->GetAttrCount() && doctype && sourceDoctype; ++i) {
-    const PVInt16 sourceId = PVInt16(sourceDoctype->FirstAttributeId(from->GetElementId()) + from->store_->Entries()[i].localIndex);
+    const PVInt16 sourceId = PVInt16(sourceDoctype->FirstAttributeId(from->GetElementId()) + from->GetStore()->Entries()[i].localIndex);
     PVQName name;
     sourceDoctype->AttributeQName(name, sourceId);
     const PVInt16 id = doctype->AttributeIdByQName(name, this, true);
@@ -328,7 +381,7 @@ void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDo
   }
   const std::span<const LocalValue> values = slots.first(count);
   if (values.empty()) return;
-  if (store_) {
+  if (attrStoreHeld_) {
     // Values already held: each new one replaces or joins them.
     for (const auto& [localIndex, value] : values) {
       const std::u16string copy(value);

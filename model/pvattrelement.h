@@ -18,9 +18,10 @@ struct PVParsedAttr {
 // document type declares, packed: entries of (local index, text offset) into
 // one value text in which every value ends with a 0. The offsets are 16 bits
 // wide, so the values of one element total at most 65,535 units. Entries and
-// text share one block of the node storage behind a single pointer (none
-// until the first value), so that an element without attributes pays 8 bytes
-// for the store and one with attributes a single cell of the size it needs.
+// text share one block of the node storage (none until the first value),
+// found in a table beside the nodes: most elements never have a value, so an
+// element without attributes pays nothing for the store and one with
+// attributes a single cell of the size it needs and its slot in the table.
 class PVAttrElement : public PVElement {
 public:
   explicit PVAttrElement(PVInt16 elementId = -1) : PVElement(elementId) {}
@@ -36,7 +37,10 @@ public:
   int Accept(PVNodeFilter& filter) override;
   bool AcceptsAttr(const PVQName& name, PVDocType* doctype) override;
 
-  PVUInt16 GetAttrCount() const override { return store_ ? store_->count : 0; }
+  PVUInt16 GetAttrCount() const override {
+    const Store* store = GetStore();
+    return store ? store->count : 0;
+  }
   PVInt16 GetAttrIdAt(PVUInt16 i) const override;
   const PVWChar* GetAttrValueAt(PVUInt16 i) const override;
   bool GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value) override;
@@ -86,17 +90,24 @@ private:
   };
   static Store* NewStore(std::size_t count, std::size_t units, PVInt16 firstAttrId);
   static void FreeStore(Store* store) noexcept;
+  Store* GetStore() const { return attrStoreHeld_ ? FindStore() : nullptr; }
+  Store* FindStore() const;
+  // Frees the store held, if any, and keeps `store` (null for none).
+  void ReplaceStore(Store* store);
+  // Keeps `store` (null for none) in place of the one held, which the caller takes.
+  void KeepStore(Store* store);
   using LocalValue = std::pair<PVInt16, std::u16string_view>;
   // Replaces the store by one built from (local index, value) pairs.
   void Rebuild(std::span<const LocalValue> values, PVInt16 firstAttrId);
-  void ExchangeStore(PVAttrElement& other) { std::swap(store_, other.store_); }
+  void ExchangeStore(PVAttrElement& other);
 
   int IndexOfId(PVInt16 id, PVDocType* doctype) const;
   PVInt16 FirstAttrId(PVDocType* doctype) const;
-  PVInt16 KnownFirstAttrId() const { return store_ ? store_->firstAttrId : PVInt16(-1); }
+  PVInt16 KnownFirstAttrId() const {
+    const Store* store = GetStore();
+    return store ? store->firstAttrId : PVInt16(-1);
+  }
   // The current values with one changed: index `i` replaced by `value`
   // (removed when null), or a new one appended when i is past the end.
   void ChangeValue(std::size_t i, PVInt16 localIndex, const PVWChar* value, PVInt16 firstAttrId);
-
-  Store* store_ = nullptr;  // owned; null while no value was ever set
 };

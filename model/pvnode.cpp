@@ -19,6 +19,10 @@
 #include <new>
 #include <string_view>
 
+// A large document is mostly nodes: the record stays at a vtable, anchor,
+// flags and four packed links.
+static_assert(sizeof(PVNode) == 40);
+
 namespace {
 
 struct StateName {
@@ -251,10 +255,14 @@ PVNode* PVNode::PrevAfterSubtree() const {
   return nullptr;
 }
 
-PVNode* PVNode::NextInDocOrder() const { return firstChild_ ? firstChild_ : NextAfterSubtree(); }
+PVNode* PVNode::NextInDocOrder() const {
+  if (PVNode* first = firstChild_) return first;
+  return NextAfterSubtree();
+}
 
 PVNode* PVNode::NextInSubtree(const PVNode* root) const {
-  return firstChild_ ? firstChild_ : NextAfterSubtreeWithin(root);
+  if (PVNode* first = firstChild_) return first;
+  return NextAfterSubtreeWithin(root);
 }
 
 PVNode* PVNode::PrevInDocOrder() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvobject.h"
+#include "base/pvpackedpointer.h"
 #include "base/pvtypes.h"
 #include "model/pvchangekeys.h"
 #include "model/pvnodekinds.h"
@@ -273,13 +274,15 @@ private:
 
   PVUInt32 anchor_ = 0;
   PVUInt32 flags_ = kNodeInitialFlags;
-  PVNode* firstChild_ = nullptr;  // owned chain through next_
-  PVNode* parent_ = nullptr;
-  PVNode* next_ = nullptr;
+  // Links are packed (base/pvpackedpointer.h): a large document is mostly nodes.
+  using Link = PVPackedPointer<PVNode>;
+  Link firstChild_;  // owned chain through next_
+  Link parent_;
+  Link next_;
   // The previous sibling; in the first child, the last child of the chain
   // (itself when alone), so that appending and the offset searches start at
   // the end without a link of their own. GetPrev answers null there.
-  PVNode* prev_ = nullptr;
+  Link prev_;
 };
 
 // Order of two positions: negative when (a, aOffset) comes first, 0 only for

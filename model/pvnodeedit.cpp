@@ -310,7 +310,7 @@ void PVNode::DeleteRange(PVUInt32 a, PVUInt32 b) {
   PVMarkerSet markers(this);
   markers.DeleteRange(a, b);
   const ChildRange range = ChildrenInRange(a, b, false);
-  PVNode* after = range.count ? range.last->next_ : range.last;
+  PVNode* after = range.count ? static_cast<PVNode*>(range.last->next_) : range.last;
   if (range.count) {
     // The chain leaves the list before it is deleted: the first child may
     // be among the dropped and holds the link to the last.

@@ -5,13 +5,10 @@
 #include "model/pvmarkerset.h"
 #include "model/pvnode.h"
 #include "model/pvnodeproperty.h"
+#include "model/pvnodesidetable.h"
 #include "model/pvtextmarker.h"
 
-#include <cstdint>
-#include <memory>
 #include <new>
-
-#include <sys/mman.h>
 
 // ---- Property records ----
 
@@ -52,113 +49,18 @@ PVDOMTextNodeProperty::~PVDOMTextNodeProperty() {
 
 namespace {
 
-// The first property of every node that has one, by node address: open
-// addressing with linear probing over a power-of-two array of slots, so a
-// look-up costs a hash of the address and, mostly, one cache line, and adding
-// a property to a node allocates nothing (a grid puts one on every cell it
-// lays out). An erase moves the entries after it back, leaving no markers
-// that would lengthen later searches.
-class PropertyHeads {
-public:
-  // Only asked for nodes that are in the table.
-  PVNodeProperty* Find(const PVNode* node) const { return slots_[SlotOf(node)].first; }
-
-  void Prefetch(const PVNode* node) const {
-    if (slots_) __builtin_prefetch(&slots_[Home(node)]);
-  }
-
-  void Set(const PVNode* node, PVNodeProperty* first) {
-    if (2 * (count_ + 1) > Capacity()) Grow();
-    Slot& slot = slots_[SlotOf(node)];
-    if (!slot.node) {
-      slot.node = node;
-      ++count_;
-    }
-    slot.first = first;
-  }
-
-  void Erase(const PVNode* node) {
-    std::size_t hole = SlotOf(node);
-    if (!slots_[hole].node) return;
-    for (std::size_t i = Next(hole); slots_[i].node; i = Next(i)) {
-      // An entry may fill the hole when the hole lies between its home
-      // slot and where it stands.
-      if (((i - Home(slots_[i].node)) & mask_) < ((i - hole) & mask_)) continue;
-      slots_[hole] = slots_[i];
-      hole = i;
-    }
-    slots_[hole] = Slot{};
-    --count_;
-  }
-
-private:
-  struct Slot {
-    const PVNode* node = nullptr;
-    PVNodeProperty* first = nullptr;
-  };
-
-  std::size_t Capacity() const { return slots_ ? mask_ + 1 : 0; }
-  std::size_t Next(std::size_t i) const { return (i + 1) & mask_; }
-  // The address's bits mixed (as in MurmurHash3's finalizer): nodes lie at
-  // regular strides, which a bare multiplication would map to runs of
-  // neighbouring slots.
-  std::size_t Home(const PVNode* node) const {
-    std::uint64_t h = reinterpret_cast<std::uintptr_t>(node);
-    h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
-    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
-    return std::size_t(h ^ (h >> 33)) & mask_;
-  }
-  // The node's slot, or the empty one where it would go.
-  std::size_t SlotOf(const PVNode* node) const {
-    std::size_t i = Home(node);
-    while (slots_[i].node && slots_[i].node != node) i = Next(i);
-    return i;
-  }
-
-  void Grow() {
-    const std::size_t oldCapacity = Capacity();
-    Slot* old = slots_;
-    const std::size_t capacity = old ? 2 * oldCapacity : 64;
-    slots_ = NewSlots(capacity);
-    mask_ = capacity - 1;
-    for (std::size_t i = 0; i < oldCapacity; ++i)
-      if (old[i].node) slots_[SlotOf(old[i].node)] = old[i];
-    if (old) ::operator delete(old, std::align_val_t(AlignmentFor(oldCapacity)));
-  }
-
-  // A large array is aligned to a huge page of the processor and marked for
-  // huge pages: look-ups land anywhere in it, and with 4 KB pages most of
-  // them would miss the address cache as well as the data cache.
-  static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-  static std::size_t AlignmentFor(std::size_t capacity) {
-    return capacity * sizeof(Slot) >= kHugePage ? kHugePage : alignof(Slot);
-  }
-  static Slot* NewSlots(std::size_t capacity) {
-    const std::size_t bytes = capacity * sizeof(Slot);
-    void* memory = ::operator new(bytes, std::align_val_t(AlignmentFor(capacity)));
-#if defined(MADV_HUGEPAGE)
-    if (AlignmentFor(capacity) == kHugePage) madvise(memory, bytes, MADV_HUGEPAGE);
-#endif
-    auto* slots = static_cast<Slot*>(memory);
-    std::uninitialized_value_construct_n(slots, capacity);
-    return slots;
-  }
-
-  Slot* slots_ = nullptr;
-  std::size_t mask_ = 0;
-  std::size_t count_ = 0;
-};
-
-// Never destroyed: nodes of process-wide objects may outlive every static.
-PropertyHeads& propertyHeads() {
-  static auto* heads = new PropertyHeads;
+// The first property of every node that has one, at a low load: layout asks
+// for them often, and a grid puts one on every cell it lays out. Never
+// destroyed: nodes of process-wide objects may outlive every static.
+PVNodeSideTable& propertyHeads() {
+  static auto* heads = new PVNodeSideTable(50);
   return *heads;
 }
 
 }  // namespace
 
 PVNodeProperty* PVNode::GetFirstProperty() const {
-  return (flags_ & kPropertiesHeld) ? propertyHeads().Find(this) : nullptr;
+  return (flags_ & kPropertiesHeld) ? static_cast<PVNodeProperty*>(propertyHeads().Find(this)) : nullptr;
 }
 
 void PVNode::SetFirstProperty(PVNodeProperty* first) {

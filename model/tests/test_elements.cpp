@@ -165,6 +165,23 @@ TEST(Elements, PackedValuesFollowCopiesExchangesAndRemovals) {
   EXPECT_EQ(Value(e.GetSpecifiedValue(11, &dtd)), u"again");
 }
 
+// Taking the attributes of another element trades the values, whichever
+// side holds any.
+TEST(Elements, TakingAttributesTradesTheValues) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVAttrElement a(1), b(1), bare(1);
+  a.SetAttrValue(10, &dtd, u"of a");
+  b.SetAttrValue(11, &dtd, u"of b");
+  a.TakeAttrsFrom(&b);
+  EXPECT_EQ(Value(a.GetSpecifiedValue(11, &dtd)), u"of b");
+  EXPECT_EQ(Value(b.GetSpecifiedValue(10, &dtd)), u"of a");
+  a.TakeAttrsFrom(&bare);
+  EXPECT_EQ(a.GetAttrCount(), 0);
+  EXPECT_EQ(a.GetAttrValueAt(0), nullptr);
+  EXPECT_EQ(Value(bare.GetSpecifiedValue(11, &dtd)), u"of b");
+  EXPECT_EQ(bare.GetAttrIdAt(0), 11);
+}
+
 // A damaged record is refused and the values held before stay.
 TEST(Elements, DamagedValueRecordKeepsTheOldValues) {
   FakeDocType dtd(PVDocType::kCompiled);
