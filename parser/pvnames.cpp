@@ -471,7 +471,7 @@ bool readsAsOneName(std::u16string_view name) {
 bool takeShortRefReference() {
   const std::u16string* name = shortRefReferenceEntity();
   if (!name || gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || continuesName(gDelims.refc[0]) ||
-      !readsAsOneName(*name) || !takePushedBackText(shortRefReferenceText()))
+      !readsAsOneName(*name) || !takeHeldBackText(shortRefReferenceText()))
     return false;
   const bool fold = foldEntity();
   const std::size_t n = name->size();

@@ -20,6 +20,8 @@ std::u16string referenceText(std::u16string_view entity) {
   return text.append(entity).append(gDelims.refc);
 }
 
+bool holdsLineFeed(std::u16string_view text) { return text.find(u'\n') != std::u16string_view::npos; }
+
 // Whether `text` is the reference to `entity` under the delimiters in force.
 bool isReferenceText(std::u16string_view text, std::u16string_view entity) {
   return text.size() == gDelims.ero.size() + entity.size() + gDelims.refc.size() && text.starts_with(gDelims.ero) &&
@@ -59,6 +61,8 @@ struct DeclaredMap {
   // The reference put back for each entry, made once rather than for each
   // delimiter replaced (made again where the delimiters changed since).
   std::vector<std::u16string> referenceOfEntry;
+  // Whether each of those holds a line feed: one that does is put back, not held back.
+  std::vector<bool> referenceHasLineFeed;
   FirstCharacters firstAnywhere;       // of the delimiters that begin without a record start
   FirstCharacters firstAtRecordStart;  // of the delimiters that begin with the record start
   PVDataStops stops;                   // what a run of data stops before
@@ -72,6 +76,7 @@ struct DeclaredMap {
       const PVWChar first = firstCovered(ref.delimiter);
       firstOfEntry.push_back(first);
       referenceOfEntry.push_back(referenceText(ref.entity));
+      referenceHasLineFeed.push_back(holdsLineFeed(referenceOfEntry.back()));
       if (first == 0) continue;
       (ref.delimiter[0] == kShortRefRs ? firstAtRecordStart : firstAnywhere).Add(first);
       FirstCharacters covered;
@@ -341,8 +346,16 @@ namespace {
       gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
   gReferenceEntity = &best->entity;
   gReferenceText = map.referenceOfEntry[bestIndex];
-  if (!isReferenceText(gReferenceText, best->entity)) gReferenceText = gMadeReference = referenceText(best->entity);
-  unnextText(gReferenceText);
+  bool lineFeeds = map.referenceHasLineFeed[bestIndex];
+  if (!isReferenceText(gReferenceText, best->entity)) {
+    gReferenceText = gMadeReference = referenceText(best->entity);
+    lineFeeds = holdsLineFeed(gReferenceText);
+  }
+  // Held back where it can be: the reference is most often taken at once.
+  if (lineFeeds)
+    unnextText(gReferenceText);
+  else
+    holdBackText(gReferenceText);
   return true;
 }
 
