@@ -7,6 +7,7 @@
 
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
+#include "parser/pvnames.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
 
@@ -63,6 +64,7 @@ struct DeclaredMap {
   std::vector<std::u16string> referenceOfEntry;
   // Whether each of those holds a line feed: one that does is put back, not held back.
   std::vector<bool> referenceHasLineFeed;
+  std::vector<bool> entityIsName;  // isNameText of each entry's entity
   FirstCharacters firstAnywhere;       // of the delimiters that begin without a record start
   FirstCharacters firstAtRecordStart;  // of the delimiters that begin with the record start
   PVDataStops stops;                   // what a run of data stops before
@@ -77,6 +79,7 @@ struct DeclaredMap {
       firstOfEntry.push_back(first);
       referenceOfEntry.push_back(referenceText(ref.entity));
       referenceHasLineFeed.push_back(holdsLineFeed(referenceOfEntry.back()));
+      entityIsName.push_back(isNameText(ref.entity));
       if (first == 0) continue;
       (ref.delimiter[0] == kShortRefRs ? firstAtRecordStart : firstAnywhere).Add(first);
       FirstCharacters covered;
@@ -125,6 +128,7 @@ PVInt32 gColumnAfterDelimiter = 0;
 // The entity of the delimiter replaced last, and the reference put back for
 // it: the map entry's own, or the one made in gMadeReference.
 const std::u16string* gReferenceEntity = nullptr;
+bool gReferenceEntityIsName = false;
 std::u16string_view gReferenceText;
 std::u16string gMadeReference;
 
@@ -345,6 +349,7 @@ namespace {
   gRecordEndDelimiter =
       gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
   gReferenceEntity = &best->entity;
+  gReferenceEntityIsName = map.entityIsName[bestIndex];
   gReferenceText = map.referenceOfEntry[bestIndex];
   bool lineFeeds = map.referenceHasLineFeed[bestIndex];
   if (!isReferenceText(gReferenceText, best->entity)) {
@@ -374,6 +379,7 @@ bool expandShortRefAhead(PVInt32 next) {
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }
 const std::u16string* shortRefReferenceEntity() { return gReferenceInProgress ? gReferenceEntity : nullptr; }
+bool shortRefReferenceEntityIsName() { return gReferenceEntityIsName; }
 std::u16string_view shortRefReferenceText() { return gReferenceText; }
 void shortRefReferenceRead() {
   if (gReferenceInProgress) restoreColumn(gColumnAfterDelimiter);
@@ -414,5 +420,6 @@ void resetShortRefs() {
   gRecordEndDelimiter = InputPoint{};
   gColumnAfterDelimiter = 0;
   gReferenceEntity = nullptr;
+  gReferenceEntityIsName = false;
   gReferenceText = {};
 }

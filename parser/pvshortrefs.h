@@ -66,6 +66,8 @@ bool shortRefReferenceInProgress();
 // While one is in progress, the entity its delimiter names (else null) and
 // the reference put back for it: the reference's open, that name and close.
 const std::u16string* shortRefReferenceEntity();
+// Whether that entity's name is a name (isNameText), as the map found it.
+bool shortRefReferenceEntityIsName();
 std::u16string_view shortRefReferenceText();
 // The reference's close has been read: the column goes back to where the
 // delimiter ended.

@@ -158,6 +158,28 @@ TEST(ShortRefs, DelimiterRefersToItsEntityAsAWrittenReferenceWould) {
   }
 }
 
+// A delimiter finds its entity as the reference written in its place finds
+// it, whatever name characters the entity's name is made of.
+TEST(ShortRefs, DelimiterFindsItsEntityAsTheWrittenReferenceWhateverItsName) {
+  for (const std::string name : {"e", "a.b-c_9", "X-1.y", "nameofmanycharacters"}) {
+    SCOPED_TRACE(name);
+    const std::string dtd = "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!ENTITY " + name +
+                            " \"[x]\"><!SHORTREF m \"~\" " + name + "><!USEMAP m d>]>\n";
+    PVEventLog delimited, written;
+    delimited.Parse(dtd + "<d>a~b</d>");
+    written.Parse(dtd + "<d>a&" + name + ";b</d>");
+    EXPECT_EQ(dataOf(delimited), dataOf(written));
+    // The messages' numbers and severities: their places differ by the reference's length.
+    const auto numbers = [](const PVEventLog& log) {
+      std::vector<std::string> kept;
+      for (const std::string& message : log.Messages())
+        kept.push_back(message.substr(0, message.find(' ', message.find(' ') + 1)));
+      return kept;
+    };
+    EXPECT_EQ(numbers(delimited), numbers(written));
+  }
+}
+
 }  // namespace
 
 // A reference put in a delimiter's place takes no columns of the line: a
