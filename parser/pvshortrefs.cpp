@@ -68,6 +68,7 @@ struct DeclaredMap {
   FirstCharacters firstAnywhere;       // of the delimiters that begin without a record start
   FirstCharacters firstAtRecordStart;  // of the delimiters that begin with the record start
   PVDataStops stops;                   // what a run of data stops before
+  PVShortRefStarts starts;             // what any delimiter begins with
   // The entries whose delimiter may cover each ASCII character first, in
   // the order of entries.
   std::array<std::vector<std::size_t>, 128> entriesByFirst;
@@ -91,6 +92,9 @@ struct DeclaredMap {
     stops.nonAscii = firstAnywhere.other;
     stops.afterLineFeed = firstAtRecordStart.ascii;
     stops.afterLineFeedNonAscii = firstAtRecordStart.other;
+    for (std::size_t word = 0; word < 2; ++word)
+      starts.ascii.bits[word] = firstAnywhere.ascii.bits[word] | firstAtRecordStart.ascii.bits[word];
+    starts.nonAscii = firstAnywhere.other || firstAtRecordStart.other;
   }
   // False only where no delimiter of the map can begin; `recordStart` is
   // asked only where a delimiter beginning with the record start may match.
@@ -238,6 +242,17 @@ void reportUndeclaredMap(std::u16string_view map) {
 }  // namespace
 
 bool gShortRefMapsDeclared = false;
+PVShortRefStarts gShortRefStartsInForce;
+
+namespace {
+
+// The map in force changed (or its declaration did): what its delimiters begin with follows.
+void noteMapInForce() {
+  const DeclaredMap* map = gOpenMaps.empty() ? nullptr : gOpenMaps.back().map;
+  gShortRefStartsInForce = map ? map->starts : PVShortRefStarts{};
+}
+
+}  // namespace
 
 bool parseShortRefDelimiter(std::u16string_view literal, std::u16string& delimiter) {
   delimiter.clear();
@@ -273,6 +288,7 @@ void declareShortRefMap(const std::u16string& name, std::vector<PVShortRef> entr
   gMaps[name] = DeclaredMap(std::move(entries));
   gShortRefMapsDeclared = true;
   gKnownAssociations.clear();
+  noteMapInForce();
 }
 
 bool shortRefMapDeclared(std::u16string_view name) { return gMaps.find(name) != gMaps.end(); }
@@ -285,6 +301,7 @@ void associateShortRefMap(std::u16string_view map, const std::u16string& element
 void useShortRefMapHere(std::u16string_view map) {
   if (!map.empty() && !shortRefMapDeclared(map)) reportUndeclaredMap(map);
   if (!gOpenMaps.empty()) gOpenMaps.back().map = findMap(map);
+  noteMapInForce();
 }
 
 void shortRefElementStarted(ElementId element, std::u16string_view elementName) {
@@ -293,10 +310,12 @@ void shortRefElementStarted(ElementId element, std::u16string_view elementName) 
   if (association.associated) open.map = association.map;
   else if (!gOpenMaps.empty()) open.map = gOpenMaps.back().map;
   gOpenMaps.push_back(open);
+  noteMapInForce();
 }
 
 void shortRefElementEnded() {
   if (!gOpenMaps.empty()) gOpenMaps.pop_back();
+  noteMapInForce();
 }
 
 bool shortRefMapInForce() { return !gOpenMaps.empty() && gOpenMaps.back().map; }
@@ -407,6 +426,7 @@ void installShortRefs(const PVShortRefTables& tables) {
   for (const PVShortRefMap& map : tables.maps) gMaps[map.name] = DeclaredMap(map.entries);
   gShortRefMapsDeclared = !gMaps.empty();
   for (const auto& [element, map] : tables.associations) gAssociations[element] = map;
+  noteMapInForce();
 }
 
 void resetShortRefs() {
@@ -422,4 +442,5 @@ void resetShortRefs() {
   gReferenceEntity = nullptr;
   gReferenceEntityIsName = false;
   gReferenceText = {};
+  noteMapInForce();
 }

@@ -38,6 +38,17 @@ void useShortRefMapHere(std::u16string_view map);
 // in force, and the instance parser need not ask for one. Kept here.
 extern bool gShortRefMapsDeclared;
 
+// The characters a delimiter of the map in force may begin with, at the
+// record start or elsewhere (none without a map): a character that is none
+// of them begins no delimiter, and expandShortRefAhead need not be asked.
+// Kept here as the map in force changes.
+struct PVShortRefStarts {
+  PVAsciiSet ascii;
+  bool nonAscii = false;
+  bool Has(PVInt32 c) const { return c < 128 ? ascii.Has(c) : nonAscii; }
+};
+extern PVShortRefStarts gShortRefStartsInForce;
+
 // The element just started or ended; the map in force follows. The element
 // type's id serves to remember what its name is associated with.
 void shortRefElementStarted(ElementId element, std::u16string_view elementName);

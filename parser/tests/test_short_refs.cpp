@@ -44,6 +44,20 @@ TEST(ShortRefs, DelimitersOfTheMapInForceBecomeTheirEntities) {
   }
 }
 
+// The delimiters recognised are those of the map in force as it changes:
+// an element's own map, its parent's again after it ends, a map or #EMPTY
+// chosen by USEMAP in the instance, and a delimiter beyond ASCII.
+TEST(ShortRefs, TheMapInForceFollowsElementsAndUsemap) {
+  const std::string document =
+      "<!DOCTYPE d [<!ELEMENT d - - (p|q)+><!ELEMENT p - O (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
+      "<!ENTITY nbsp \"_\"><!ENTITY lsqb \"(\"><!SHORTREF pmap \"~\" nbsp \"&#233;\" lsqb>"
+      "<!SHORTREF qmap \"[\" lsqb><!USEMAP pmap p><!USEMAP qmap q>]>\n"
+      "<d><p>a~b\xE9" "c<q>~[\xE9<!USEMAP #EMPTY>[</q>~\xE9[<!USEMAP qmap>~[</d>";
+  PVEventLog log;
+  EXPECT_TRUE(log.Parse(document));
+  EXPECT_EQ(dataOf(log), "|start d||start p|a_b(c|start q|~(\xC3\xA9[|end q|_([~(|end p omitted||end d|");
+}
+
 // Delimiters that share their first character, begin with a run of blanks
 // in the middle of a line or with the record start: the longest match wins
 // and places where no delimiter can begin stay data.
