@@ -320,7 +320,7 @@ void shortRefElementEnded() {
 
 bool shortRefMapInForce() { return !gOpenMaps.empty() && gOpenMaps.back().map; }
 
-bool shortRefMayBeginAt(PVInt32 next) {
+bool shortRefMayBeginWithItsStartAt(PVInt32 next) {
   if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
   return gOpenMaps.back().map->MayBeginAt(next, atRecordStart);
 }

@@ -60,8 +60,11 @@ bool shortRefMapInForce();
 bool expandShortRefAhead(PVInt32 next);
 // False where no delimiter of the map in force can begin with `next`, the
 // next character (nor at the record start here): expandShortRefAhead would
-// find none.
-bool shortRefMayBeginAt(PVInt32 next);
+// find none. A character no delimiter begins with is told in place.
+bool shortRefMayBeginWithItsStartAt(PVInt32 next);
+inline bool shortRefMayBeginAt(PVInt32 next) {
+  return gShortRefStartsInForce.Has(next) && shortRefMayBeginWithItsStartAt(next);
+}
 // The characters a run of data must stop before under the map in force: those
 // a delimiter begins with, blanks when one begins with blanks, and the line
 // feed before a record start when one begins there. Null without a map.
