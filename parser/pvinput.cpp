@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -76,6 +77,18 @@ private:
 
 constexpr std::size_t kContextStackSize = 20;
 
+// The units of a text held back, in a buffer of their own: a reference a
+// short reference stands for, a few units long.
+struct HeldText {
+  static constexpr std::size_t kCapacity = 32;
+  PVWChar units[kCapacity];
+  std::size_t size = 0;
+  // What the position was lowered by besides the one entry standing for the
+  // text among the characters pushed back.
+  PVInt32 positionShift = 0;
+  std::u16string_view View() const { return {units, size}; }
+};
+
 struct InputState {
   std::vector<Source> stack;
   PVInt32 defaultEncoding = kEncodingSingleByte;
@@ -87,6 +100,10 @@ struct InputState {
   bool documentLevel = true;  // the topmost real source is the bottom one (or none): captures are fed
   bool lfSeen = false, crSeen = false;
   std::vector<PVInt32> pushback;
+  // A text held back (holdBackText): kHeldText on top of the characters
+  // pushed back stands for its units, which come first. Everything that
+  // reads or adds to the characters pushed back puts them there first.
+  HeldText held;
   bool recording = false;
   std::vector<PVInt32> recorded;
   bool tokenCaptureOn = false;
@@ -107,6 +124,31 @@ struct InputState {
 InputState gInput;
 
 inline InputState& in() { return gInput; }
+
+// What stands for a text held back among the characters pushed back: no
+// character, entity end or end of input.
+constexpr PVInt32 kHeldText = std::numeric_limits<PVInt32>::min();
+
+// The text held back is no longer: the position counts the characters
+// pushed back again.
+void dropHeldText(InputState& s) {
+  s.pushback.pop_back();
+  s.position += s.held.positionShift;
+  s.held = {};
+}
+
+[[gnu::noinline]] void putHeldTextBack(InputState& s) {
+  const HeldText held = s.held;
+  dropHeldText(s);
+  const std::u16string_view text = held.View();
+  s.pushback.insert(s.pushback.end(), text.rbegin(), text.rend());
+}
+
+// The text held back, if any, goes among the characters pushed back, where
+// it is read first: every reader of those characters sees it as put back.
+inline void releaseHeldText(InputState& s) {
+  if (s.held.size != 0) putHeldTextBack(s);
+}
 
 void saveLineAndColumn() {
   InputState& s = in();
@@ -313,6 +355,7 @@ void pushBackRaw(PVInt32 c) {
     if (Source* src = current()) src->endSignalled = false;
     return;
   }
+  releaseHeldText(in());
   in().pushback.push_back(c);
 }
 
@@ -324,6 +367,7 @@ PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool ow
                   PVInt32 encoding, bool encodingFixedFlag) {
   InputState& s = in();
   if (!text && kind != kInputEntityText && kind != kInputExternalEntity) return 0;
+  releaseHeldText(s);
   if (!s.pushback.empty()) {
     // Pushed-back characters are read after the new source, before the one below.
     std::vector<PVInt32> saved(s.pushback.rbegin(), s.pushback.rend());
@@ -383,6 +427,8 @@ void pushLookahead(const PVWChar* text, std::size_t count, PVInt32 line) {
 }
 
 void popInput() {
+  // The position a text held back lowered is counted as the source below counts it.
+  releaseHeldText(in());
   if (!in().stack.empty()) popSource();
 }
 
@@ -432,6 +478,7 @@ bool detectByteOrderMark() {
     if (sig.consumed) {
       src->position += sig.length;
       src->left -= sig.length;
+      releaseHeldText(in());
       in().pushback.push_back(0xFEFF);
     }
     return true;
@@ -515,6 +562,7 @@ namespace {
   PVInt32 c;
   std::size_t width = 0;
   if (!s.pushback.empty()) {
+    releaseHeldText(s);
     c = s.pushback.back();
     s.pushback.pop_back();
   } else if ((c = plainAhead(s, width)) >= 0) {
@@ -571,8 +619,11 @@ PVInt32 peekChar() {
   // A pushed-back character is the next one, and a plain one of the current
   // source is looked at in place: reading and pushing it back again would
   // leave everything as it is.
-  const InputState& s = in();
-  if (!s.pushback.empty()) return s.pushback.back();
+  InputState& s = in();
+  if (!s.pushback.empty()) {
+    releaseHeldText(s);
+    return s.pushback.back();
+  }
   std::size_t width = 0;
   if (const PVInt32 plain = plainAhead(s, width); plain >= 0) return plain;
   return peekCharAnyWay();
@@ -651,6 +702,7 @@ std::size_t peekPlainAhead(PVInt32* out, std::size_t max) {
 
 PVInt32 peekAhead(std::size_t k) {
   InputState& s = in();
+  releaseHeldText(s);
   const std::size_t held = s.pushback.size();
   if (k < held) return s.pushback[held - 1 - k];
   // Past the pushed-back characters: plain bytes of the current source can
@@ -842,6 +894,7 @@ void recordRun(InputState& s, const PVWChar* chars, std::size_t n) {
 // readAsciiRun over characters pushed back: taken as getChar takes each.
 std::size_t readPushedBackAsciiRun(InputState& s, PVWChar* out, std::size_t max, const PVAsciiSet& accept,
                                    const PVAsciiSet& first) {
+  releaseHeldText(s);
   std::size_t n = 0;
   while (n < max && !s.pushback.empty() && (n == 0 ? first : accept).Has(s.pushback.back())) {
     const PVInt32 c = s.pushback.back();
@@ -967,8 +1020,31 @@ void unnextChar(PVInt32 c) {
     return;
   }
   if (s.countLines) uncountLineAndColumn(c);
+  releaseHeldText(s);
   s.pushback.push_back(c);
 }
+
+namespace {
+
+// What putting back a text without line feeds does besides adding its units
+// to the characters pushed back: as unnextChar would do for each.
+inline void uncountText(InputState& s, std::u16string_view text) {
+  removeFromCaptures(text.size());
+  if (s.recording) s.recorded.resize(s.recorded.size() - std::min(s.recorded.size(), text.size()));
+  if (s.countLines && s.column > 0) s.column = std::max<PVInt32>(s.column - static_cast<PVInt32>(text.size()), 0);
+}
+
+// What taking a text without line feeds from the characters pushed back
+// does besides removing its units: as getChar would do for each.
+void countTextTaken(InputState& s, std::u16string_view text) {
+  if (s.recording || (s.documentLevel && (s.tokenCaptureOn || s.textCaptureOn))) {
+    for (PVWChar c : text) noteTaken(s, c);
+  } else if (s.countLines) {
+    s.column += static_cast<PVInt32>(text.size());
+  }
+}
+
+}  // namespace
 
 void unnextText(std::u16string_view text) {
   if (text.find(u'\n') != std::u16string_view::npos) {
@@ -978,14 +1054,40 @@ void unnextText(std::u16string_view text) {
   // Without line feeds the text is put back in one step, as unnextChar
   // would put back each of its units.
   InputState& s = in();
-  removeFromCaptures(text.size());
-  if (s.recording) s.recorded.resize(s.recorded.size() - std::min(s.recorded.size(), text.size()));
-  if (s.countLines && s.column > 0) s.column = std::max<PVInt32>(s.column - static_cast<PVInt32>(text.size()), 0);
+  releaseHeldText(s);
+  uncountText(s, text);
   s.pushback.insert(s.pushback.end(), text.rbegin(), text.rend());
+}
+
+void holdBackText(std::u16string_view text) {
+  InputState& s = in();
+  if (text.empty() || text.size() > HeldText::kCapacity) {
+    unnextText(text);
+    return;
+  }
+  releaseHeldText(s);
+  uncountText(s, text);
+  std::memcpy(s.held.units, text.data(), text.size() * sizeof(PVWChar));
+  s.held.size = text.size();
+  // The position counts each unit put back, sgmlCurrentPosition the one entry.
+  s.held.positionShift = s.countPosition ? static_cast<PVInt32>(text.size()) - 1 : 0;
+  s.position -= s.held.positionShift;
+  s.pushback.push_back(kHeldText);
+}
+
+bool takeHeldBackText(std::u16string_view text) {
+  InputState& s = in();
+  if (s.held.size == 0) return takePushedBackText(text);
+  if (text.size() != s.held.size || std::memcmp(text.data(), s.held.units, text.size() * sizeof(PVWChar)) != 0)
+    return false;
+  dropHeldText(s);
+  countTextTaken(s, text);
+  return true;
 }
 
 bool takePushedBackText(std::u16string_view text) {
   InputState& s = in();
+  releaseHeldText(s);
   const std::size_t held = s.pushback.size();
   if (held < text.size()) return false;
   // Compared from the top of the pushed-back characters, line feeds noted on the way.
@@ -1034,6 +1136,7 @@ void startRollback() {
 
 void rollback() {
   InputState& s = in();
+  releaseHeldText(s);
   s.recording = false;
   for (auto it = s.recorded.rbegin(); it != s.recorded.rend(); ++it) {
     if (*it == kEntityEnd) {

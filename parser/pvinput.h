@@ -76,6 +76,14 @@ void unnextText(std::u16string_view text);
 // count, record and capture as getChar would for each; false, and nothing
 // taken, where they do not.
 bool takePushedBackText(std::u16string_view text);
+// Puts back `text`, which holds no line feed, as unnextText does, with every
+// count, record and capture as it leaves them, but keeps its characters
+// aside until something reads the input: a caller that takes it at once with
+// takeHeldBackText spares them the way into the characters pushed back and
+// out again.
+void holdBackText(std::u16string_view text);
+// takePushedBackText for a text held back (or put back).
+bool takeHeldBackText(std::u16string_view text);
 // Reads at most `max` characters of plain data of the current source into
 // `out`, as getChar would read them one by one, and returns how many. It stops
 // before anything the data loop must look at itself: a character that may

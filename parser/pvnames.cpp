@@ -123,6 +123,16 @@ void noteInternalParameterReference() { noteXmlSubsetViolation(208); }
 bool continuesName(PVInt32 c) { return c < 128 ? kAsciiNameChars.Has(c) : isXmlNameChar(c); }
 bool startsName(PVInt32 c) { return c < 128 ? kAsciiNameStartChars.Has(c) : isXmlNameStart(c); }
 
+bool isNameText(std::u16string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const PVWChar c = text[i];
+    const bool accepted = c < 128 ? (i == 0 ? kAsciiNameStartChars : kAsciiNameChars).Has(c)
+                                  : !(c >= 0xD800 && c <= 0xDFFF) && (i == 0 ? isXmlNameStart(c) : isXmlNameChar(c));
+    if (!accepted) return false;
+  }
+  return !text.empty();
+}
+
 PVInt32 readName(PVWChar* buffer, bool fold) {
   return readWhile(buffer, gQuantity.namelen, fold,
                    [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); },
@@ -453,32 +463,21 @@ PVInt32 requireRefc() {
 
 namespace {
 
-// Whether reading `name` from the input would take it whole as one name.
-bool readsAsOneName(std::u16string_view name) {
-  if (name.empty() || name.size() >= static_cast<std::size_t>(gQuantity.namelen)) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const PVWChar c = name[i];
-    const bool accepted = c < 128 ? (i == 0 ? kAsciiNameStartChars : kAsciiNameChars).Has(c)
-                                  : !(c >= 0xD800 && c <= 0xDFFF) && (i == 0 ? isXmlNameStart(c) : isXmlNameChar(c));
-    if (!accepted) return false;
-  }
-  return true;
-}
-
 // The reference a short reference put back, taken in one step where reading
 // it would find the entity's name alone between a one-character open and
-// close: the name goes where readName puts it, folded as it folds it.
+// close (a name, shorter than NAMELEN): the name goes where readName puts it,
+// folded as it folds it.
 bool takeShortRefReference() {
   const std::u16string* name = shortRefReferenceEntity();
-  if (!name || gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || continuesName(gDelims.refc[0]) ||
-      !readsAsOneName(*name) || !takePushedBackText(shortRefReferenceText()))
+  if (!name || !shortRefReferenceEntityIsName() || name->size() >= static_cast<std::size_t>(gQuantity.namelen) ||
+      gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || continuesName(gDelims.refc[0]) ||
+      !takeHeldBackText(shortRefReferenceText()))
     return false;
-  const bool fold = foldEntity();
   const std::size_t n = name->size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const PVWChar c = (*name)[i];
-    gEntityName[i] = fold ? static_cast<PVWChar>(foldNameChar(c)) : c;
-  }
+  if (foldEntity())
+    for (std::size_t i = 0; i < n; ++i) gEntityName[i] = static_cast<PVWChar>(foldNameChar((*name)[i]));
+  else
+    std::copy(name->begin(), name->end(), gEntityName);
   gEntityName[n] = 0;
   return true;
 }

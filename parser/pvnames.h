@@ -3,6 +3,7 @@
 #include "parser/pvparsertypes.h"
 
 #include <cstddef>
+#include <string_view>
 
 // Names, literals, separators and references: the small readers every phase
 // of the parser is built from.
@@ -12,6 +13,8 @@
 bool continuesName(PVInt32 c);
 // isXmlNameStart, with ASCII answered from a table of its own.
 bool startsName(PVInt32 c);
+// Whether `text` is a name: a name start, then name characters (no length limit).
+bool isNameText(std::u16string_view text);
 // Each reads into a buffer of at least NAMELEN + 1 characters (limit + 1 for
 // readNameToken) and returns the length; 0 consumes nothing.
 PVInt32 readName(PVWChar* buffer, bool fold);

@@ -7,6 +7,7 @@
 
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
+#include "parser/pvnames.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
 
@@ -19,6 +20,8 @@ std::u16string referenceText(std::u16string_view entity) {
   std::u16string text(gDelims.ero);
   return text.append(entity).append(gDelims.refc);
 }
+
+bool holdsLineFeed(std::u16string_view text) { return text.find(u'\n') != std::u16string_view::npos; }
 
 // Whether `text` is the reference to `entity` under the delimiters in force.
 bool isReferenceText(std::u16string_view text, std::u16string_view entity) {
@@ -59,9 +62,13 @@ struct DeclaredMap {
   // The reference put back for each entry, made once rather than for each
   // delimiter replaced (made again where the delimiters changed since).
   std::vector<std::u16string> referenceOfEntry;
+  // Whether each of those holds a line feed: one that does is put back, not held back.
+  std::vector<bool> referenceHasLineFeed;
+  std::vector<bool> entityIsName;  // isNameText of each entry's entity
   FirstCharacters firstAnywhere;       // of the delimiters that begin without a record start
   FirstCharacters firstAtRecordStart;  // of the delimiters that begin with the record start
   PVDataStops stops;                   // what a run of data stops before
+  PVShortRefStarts starts;             // what any delimiter begins with
   // The entries whose delimiter may cover each ASCII character first, in
   // the order of entries.
   std::array<std::vector<std::size_t>, 128> entriesByFirst;
@@ -72,6 +79,8 @@ struct DeclaredMap {
       const PVWChar first = firstCovered(ref.delimiter);
       firstOfEntry.push_back(first);
       referenceOfEntry.push_back(referenceText(ref.entity));
+      referenceHasLineFeed.push_back(holdsLineFeed(referenceOfEntry.back()));
+      entityIsName.push_back(isNameText(ref.entity));
       if (first == 0) continue;
       (ref.delimiter[0] == kShortRefRs ? firstAtRecordStart : firstAnywhere).Add(first);
       FirstCharacters covered;
@@ -83,6 +92,9 @@ struct DeclaredMap {
     stops.nonAscii = firstAnywhere.other;
     stops.afterLineFeed = firstAtRecordStart.ascii;
     stops.afterLineFeedNonAscii = firstAtRecordStart.other;
+    for (std::size_t word = 0; word < 2; ++word)
+      starts.ascii.bits[word] = firstAnywhere.ascii.bits[word] | firstAtRecordStart.ascii.bits[word];
+    starts.nonAscii = firstAnywhere.other || firstAtRecordStart.other;
   }
   // False only where no delimiter of the map can begin; `recordStart` is
   // asked only where a delimiter beginning with the record start may match.
@@ -120,6 +132,7 @@ PVInt32 gColumnAfterDelimiter = 0;
 // The entity of the delimiter replaced last, and the reference put back for
 // it: the map entry's own, or the one made in gMadeReference.
 const std::u16string* gReferenceEntity = nullptr;
+bool gReferenceEntityIsName = false;
 std::u16string_view gReferenceText;
 std::u16string gMadeReference;
 
@@ -229,6 +242,17 @@ void reportUndeclaredMap(std::u16string_view map) {
 }  // namespace
 
 bool gShortRefMapsDeclared = false;
+PVShortRefStarts gShortRefStartsInForce;
+
+namespace {
+
+// The map in force changed (or its declaration did): what its delimiters begin with follows.
+void noteMapInForce() {
+  const DeclaredMap* map = gOpenMaps.empty() ? nullptr : gOpenMaps.back().map;
+  gShortRefStartsInForce = map ? map->starts : PVShortRefStarts{};
+}
+
+}  // namespace
 
 bool parseShortRefDelimiter(std::u16string_view literal, std::u16string& delimiter) {
   delimiter.clear();
@@ -264,6 +288,7 @@ void declareShortRefMap(const std::u16string& name, std::vector<PVShortRef> entr
   gMaps[name] = DeclaredMap(std::move(entries));
   gShortRefMapsDeclared = true;
   gKnownAssociations.clear();
+  noteMapInForce();
 }
 
 bool shortRefMapDeclared(std::u16string_view name) { return gMaps.find(name) != gMaps.end(); }
@@ -276,6 +301,7 @@ void associateShortRefMap(std::u16string_view map, const std::u16string& element
 void useShortRefMapHere(std::u16string_view map) {
   if (!map.empty() && !shortRefMapDeclared(map)) reportUndeclaredMap(map);
   if (!gOpenMaps.empty()) gOpenMaps.back().map = findMap(map);
+  noteMapInForce();
 }
 
 void shortRefElementStarted(ElementId element, std::u16string_view elementName) {
@@ -284,15 +310,17 @@ void shortRefElementStarted(ElementId element, std::u16string_view elementName) 
   if (association.associated) open.map = association.map;
   else if (!gOpenMaps.empty()) open.map = gOpenMaps.back().map;
   gOpenMaps.push_back(open);
+  noteMapInForce();
 }
 
 void shortRefElementEnded() {
   if (!gOpenMaps.empty()) gOpenMaps.pop_back();
+  noteMapInForce();
 }
 
 bool shortRefMapInForce() { return !gOpenMaps.empty() && gOpenMaps.back().map; }
 
-bool shortRefMayBeginAt(PVInt32 next) {
+bool shortRefMayBeginWithItsStartAt(PVInt32 next) {
   if (!shortRefMapInForce() || currentContext() != kContextContent) return false;
   return gOpenMaps.back().map->MayBeginAt(next, atRecordStart);
 }
@@ -340,9 +368,18 @@ namespace {
   gRecordEndDelimiter =
       gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
   gReferenceEntity = &best->entity;
+  gReferenceEntityIsName = map.entityIsName[bestIndex];
   gReferenceText = map.referenceOfEntry[bestIndex];
-  if (!isReferenceText(gReferenceText, best->entity)) gReferenceText = gMadeReference = referenceText(best->entity);
-  unnextText(gReferenceText);
+  bool lineFeeds = map.referenceHasLineFeed[bestIndex];
+  if (!isReferenceText(gReferenceText, best->entity)) {
+    gReferenceText = gMadeReference = referenceText(best->entity);
+    lineFeeds = holdsLineFeed(gReferenceText);
+  }
+  // Held back where it can be: the reference is most often taken at once.
+  if (lineFeeds)
+    unnextText(gReferenceText);
+  else
+    holdBackText(gReferenceText);
   return true;
 }
 
@@ -361,6 +398,7 @@ bool expandShortRefAhead(PVInt32 next) {
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }
 const std::u16string* shortRefReferenceEntity() { return gReferenceInProgress ? gReferenceEntity : nullptr; }
+bool shortRefReferenceEntityIsName() { return gReferenceEntityIsName; }
 std::u16string_view shortRefReferenceText() { return gReferenceText; }
 void shortRefReferenceRead() {
   if (gReferenceInProgress) restoreColumn(gColumnAfterDelimiter);
@@ -388,6 +426,7 @@ void installShortRefs(const PVShortRefTables& tables) {
   for (const PVShortRefMap& map : tables.maps) gMaps[map.name] = DeclaredMap(map.entries);
   gShortRefMapsDeclared = !gMaps.empty();
   for (const auto& [element, map] : tables.associations) gAssociations[element] = map;
+  noteMapInForce();
 }
 
 void resetShortRefs() {
@@ -401,5 +440,7 @@ void resetShortRefs() {
   gRecordEndDelimiter = InputPoint{};
   gColumnAfterDelimiter = 0;
   gReferenceEntity = nullptr;
+  gReferenceEntityIsName = false;
   gReferenceText = {};
+  noteMapInForce();
 }

@@ -38,6 +38,17 @@ void useShortRefMapHere(std::u16string_view map);
 // in force, and the instance parser need not ask for one. Kept here.
 extern bool gShortRefMapsDeclared;
 
+// The characters a delimiter of the map in force may begin with, at the
+// record start or elsewhere (none without a map): a character that is none
+// of them begins no delimiter, and expandShortRefAhead need not be asked.
+// Kept here as the map in force changes.
+struct PVShortRefStarts {
+  PVAsciiSet ascii;
+  bool nonAscii = false;
+  bool Has(PVInt32 c) const { return c < 128 ? ascii.Has(c) : nonAscii; }
+};
+extern PVShortRefStarts gShortRefStartsInForce;
+
 // The element just started or ended; the map in force follows. The element
 // type's id serves to remember what its name is associated with.
 void shortRefElementStarted(ElementId element, std::u16string_view elementName);
@@ -49,8 +60,11 @@ bool shortRefMapInForce();
 bool expandShortRefAhead(PVInt32 next);
 // False where no delimiter of the map in force can begin with `next`, the
 // next character (nor at the record start here): expandShortRefAhead would
-// find none.
-bool shortRefMayBeginAt(PVInt32 next);
+// find none. A character no delimiter begins with is told in place.
+bool shortRefMayBeginWithItsStartAt(PVInt32 next);
+inline bool shortRefMayBeginAt(PVInt32 next) {
+  return gShortRefStartsInForce.Has(next) && shortRefMayBeginWithItsStartAt(next);
+}
 // The characters a run of data must stop before under the map in force: those
 // a delimiter begins with, blanks when one begins with blanks, and the line
 // feed before a record start when one begins there. Null without a map.
@@ -66,6 +80,8 @@ bool shortRefReferenceInProgress();
 // While one is in progress, the entity its delimiter names (else null) and
 // the reference put back for it: the reference's open, that name and close.
 const std::u16string* shortRefReferenceEntity();
+// Whether that entity's name is a name (isNameText), as the map found it.
+bool shortRefReferenceEntityIsName();
 std::u16string_view shortRefReferenceText();
 // The reference's close has been read: the column goes back to where the
 // delimiter ended.

@@ -1,6 +1,9 @@
 // Character input: decoding, record ends, push-back, rollback and contexts.
 #include "parser/tests/parserfixture.h"
 
+#include <memory>
+
+#include "base/pvheap.h"
 #include "parser/pvinput.h"
 #include "parser/pvxmldecl.h"
 
@@ -184,6 +187,78 @@ TEST_F(InputTest, TextPutBackIsReadAgainInOrder) {
   EXPECT_EQ(std::u16string_view(out, n), u"xy");
   EXPECT_EQ(sgmlCurrentColumn(), column);
   EXPECT_EQ(readAll(), u";");
+}
+
+// A text held back is read, peeked at, counted, recorded and captured as the
+// same text put back would be, by every reader of the input, and taken in one
+// step only where it is the text asked for.
+TEST_F(InputTest, TextHeldBackReadsAsTextPutBack) {
+  using Step = void (*)(std::u16string& seen);
+  static const char16_t kLiteral[] = u"<>";
+  struct Case {
+    const char* name;
+    Step step;
+  } cases[] = {
+      {"getChar", [](std::u16string&) {}},
+      {"peekChar", [](std::u16string& seen) { seen += static_cast<char16_t>(peekChar()); }},
+      {"peekAhead", [](std::u16string& seen) { seen += static_cast<char16_t>(peekAhead(4)); }},
+      {"peekPlainAhead",
+       [](std::u16string& seen) {
+         PVInt32 ahead[4];
+         seen += static_cast<char16_t>(u'0' + peekPlainAhead(ahead, 4));
+       }},
+      {"takeAsciiText", [](std::u16string& seen) { seen += static_cast<char16_t>(u'1' + takeAsciiText(u"&")); }},
+      {"readAsciiRun",
+       [](std::u16string& seen) {
+         PVAsciiSet any;
+         for (char16_t c = u' '; c < 127; ++c) any.Add(c);
+         PVWChar out[4];
+         seen.append(out, readAsciiRun(out, 3, any));
+       }},
+      {"readDataRun",
+       [](std::u16string& seen) {
+         PVWChar out[8];
+         seen += static_cast<char16_t>(u'0' + readDataRun(out, 8));
+       }},
+      {"unnextChar", [](std::u16string&) { unnextChar(u'!'); }},
+      {"unnextText", [](std::u16string&) { unnextText(u"!?"); }},
+      {"newSource", [](std::u16string&) { pushLiteralText(kLiteral, 2, false); }},
+      {"rollback",
+       [](std::u16string& seen) {
+         startRollback();
+         seen += static_cast<char16_t>(getChar());
+         seen += static_cast<char16_t>(getChar());
+         rollback();
+       }},
+      {"takeOther", [](std::u16string& seen) { seen += takeHeldBackText(u"&ab;") ? u'+' : u'-'; }},
+      {"takeIt", [](std::u16string& seen) { seen += takeHeldBackText(u"&xy;") ? u'+' : u'-'; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each way of putting the reference back, then the step, then all the rest.
+    std::u16string outcome[2];
+    for (int held = 0; held < 2; ++held) {
+      closeAllInput();
+      pushText(u"ab_cd e\nf");
+      for (int i = 0; i < 3; ++i) getChar();
+      startTextCapture();
+      std::u16string& seen = outcome[held];
+      if (held)
+        holdBackText(u"&xy;");
+      else
+        unnextText(u"&xy;");
+      seen += u'|' + std::u16string(1, static_cast<char16_t>(u'0' + sgmlCurrentColumn())) + u'|' +
+              static_cast<char16_t>(u'0' + sgmlCurrentPosition());
+      c.step(seen);
+      seen += u'|' + std::u16string(1, static_cast<char16_t>(u'0' + sgmlCurrentColumn())) + u'|' +
+              static_cast<char16_t>(u'0' + sgmlCurrentPosition()) + u'|';
+      seen += readAll();
+      seen += u'|' + std::u16string(1, static_cast<char16_t>(u'0' + sgmlCurrentLine()));
+      const std::unique_ptr<PVWChar, PVFreeDeleter> captured(takeCapturedText());
+      seen += u'|' + std::u16string(captured.get());
+    }
+    EXPECT_EQ(outcome[1], outcome[0]);
+  }
 }
 
 // A run takes its first character from its own set, and tells whether it

@@ -44,6 +44,20 @@ TEST(ShortRefs, DelimitersOfTheMapInForceBecomeTheirEntities) {
   }
 }
 
+// The delimiters recognised are those of the map in force as it changes:
+// an element's own map, its parent's again after it ends, a map or #EMPTY
+// chosen by USEMAP in the instance, and a delimiter beyond ASCII.
+TEST(ShortRefs, TheMapInForceFollowsElementsAndUsemap) {
+  const std::string document =
+      "<!DOCTYPE d [<!ELEMENT d - - (p|q)+><!ELEMENT p - O (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
+      "<!ENTITY nbsp \"_\"><!ENTITY lsqb \"(\"><!SHORTREF pmap \"~\" nbsp \"&#233;\" lsqb>"
+      "<!SHORTREF qmap \"[\" lsqb><!USEMAP pmap p><!USEMAP qmap q>]>\n"
+      "<d><p>a~b\xE9" "c<q>~[\xE9<!USEMAP #EMPTY>[</q>~\xE9[<!USEMAP qmap>~[</d>";
+  PVEventLog log;
+  EXPECT_TRUE(log.Parse(document));
+  EXPECT_EQ(dataOf(log), "|start d||start p|a_b(c|start q|~(\xC3\xA9[|end q|_([~(|end p omitted||end d|");
+}
+
 // Delimiters that share their first character, begin with a run of blanks
 // in the middle of a line or with the record start: the longest match wins
 // and places where no delimiter can begin stay data.
@@ -155,6 +169,28 @@ TEST(ShortRefs, DelimiterRefersToItsEntityAsAWrittenReferenceWould) {
     EXPECT_NE(log.Messages().front().find(declaration == &folding ? "NOTHING" : "nothing"), std::string::npos)
         << log.Messages().front();
     EXPECT_NE(log.Messages().front().find(", character 1:"), std::string::npos) << log.Messages().front();
+  }
+}
+
+// A delimiter finds its entity as the reference written in its place finds
+// it, whatever name characters the entity's name is made of.
+TEST(ShortRefs, DelimiterFindsItsEntityAsTheWrittenReferenceWhateverItsName) {
+  for (const std::string name : {"e", "a.b-c_9", "X-1.y", "nameofmanycharacters"}) {
+    SCOPED_TRACE(name);
+    const std::string dtd = "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!ENTITY " + name +
+                            " \"[x]\"><!SHORTREF m \"~\" " + name + "><!USEMAP m d>]>\n";
+    PVEventLog delimited, written;
+    delimited.Parse(dtd + "<d>a~b</d>");
+    written.Parse(dtd + "<d>a&" + name + ";b</d>");
+    EXPECT_EQ(dataOf(delimited), dataOf(written));
+    // The messages' numbers and severities: their places differ by the reference's length.
+    const auto numbers = [](const PVEventLog& log) {
+      std::vector<std::string> kept;
+      for (const std::string& message : log.Messages())
+        kept.push_back(message.substr(0, message.find(' ', message.find(' ') + 1)));
+      return kept;
+    };
+    EXPECT_EQ(numbers(delimited), numbers(written));
   }
 }
 
