@@ -387,7 +387,7 @@ PVInt32 classifyNext() {
   PVInt32 c = peekChar();
   if (c == kEndOfInput) return kMarkupEndOfInput;
   if (c == kEntityEnd) return kMarkupEntityEnd;
-  if (gShortRefMapsDeclared && gShortRefStartsInForce.Has(c) && expandShortRefAhead(c)) return kMarkupEntityRef;
+  if (gShortRefMapsDeclared && expandShortRefAhead(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   return classifyMarkupAt(c);
 }

@@ -331,8 +331,8 @@ bool shortRefDataStopsSuffice() { return sgmlCurrentColumn() != 0; }  // the rec
 
 namespace {
 
-// The rest of expandShortRefAhead, where a delimiter of the map may begin at
-// `next` (the record start not asked yet).
+// The rest of expandShortRefAheadWithItsStart, where a delimiter of the map
+// may begin at `next` (the record start not asked yet).
 [[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next) {
   if (currentContext() != kContextContent) return false;
   int recordStart = -1;
@@ -385,7 +385,7 @@ namespace {
 
 }  // namespace
 
-bool expandShortRefAhead(PVInt32 next) {
+bool expandShortRefAheadWithItsStart(PVInt32 next) {
   if (!shortRefMapInForce()) return false;
   const DeclaredMap& map = *gOpenMaps.back().map;
   // Most places match no delimiter: the next character is compared with what

@@ -40,7 +40,7 @@ extern bool gShortRefMapsDeclared;
 
 // The characters a delimiter of the map in force may begin with, at the
 // record start or elsewhere (none without a map): a character that is none
-// of them begins no delimiter, and expandShortRefAhead need not be asked.
+// of them begins no delimiter, and none need be looked for.
 // Kept here as the map in force changes.
 struct PVShortRefStarts {
   PVAsciiSet ascii;
@@ -57,7 +57,11 @@ bool shortRefMapInForce();
 // When the input continues with a delimiter of the map in force, the
 // delimiter is replaced in the input by a reference to its entity; true then.
 // `next` is the next character, as peekChar gives it.
-bool expandShortRefAhead(PVInt32 next);
+// A character no delimiter begins with is told in place.
+bool expandShortRefAheadWithItsStart(PVInt32 next);
+inline bool expandShortRefAhead(PVInt32 next) {
+  return gShortRefStartsInForce.Has(next) && expandShortRefAheadWithItsStart(next);
+}
 // False where no delimiter of the map in force can begin with `next`, the
 // next character (nor at the record start here): expandShortRefAhead would
 // find none. A character no delimiter begins with is told in place.
