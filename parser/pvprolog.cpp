@@ -219,11 +219,12 @@ void resetPrologState() {
 namespace {
 
 // XML: the characters up to the closing delimiter, which must come in the
-// entity the construct began in; each must be an XML character.
-std::u16string readXmlTextUntil(std::u16string_view close, const PVWChar* what) {
-  std::u16string text;
+// entity the construct began in, into `text`; each must be an XML character.
+// `plain` is plainTextExcept of the delimiter's first character, made once by
+// the caller.
+void readXmlTextUntil(std::u16string& text, std::u16string_view close, const PVAsciiSet& plain, const PVWChar* what) {
+  text.clear();
   PVInt32 startDepth = openEntityDepth();
-  const PVAsciiSet plain = plainTextExcept(close.substr(0, 1));
   while (!consumeChars(close)) {
     PVWChar run[256];
     if (const std::size_t n = readAsciiRun(run, std::size(run), plain)) {
@@ -239,13 +240,13 @@ std::u16string readXmlTextUntil(std::u16string_view close, const PVWChar* what) 
     checkXmlChar(c);
     pvAppendUtf16(text, static_cast<char32_t>(c));
   }
-  return text;
 }
 
 // XML: "<!--" was read; the comment runs to the first "--", which must be
 // followed by ">".
 void readXmlComment() {
-  gCommentBuffer = readXmlTextUntil(u"--", u"comment");
+  static const PVAsciiSet kCommentText = plainTextExcept(u"-");
+  readXmlTextUntil(gCommentBuffer, u"--", kCommentText, u"comment");
   if (!consumeChars(u">")) sgmlFatalError(6, sgmlAuxText(191));
 }
 
@@ -374,7 +375,9 @@ namespace {
 
 // XML: the instruction runs to "?>" whatever it holds.
 std::u16string readXmlProcessingInstruction() {
-  std::u16string text = readXmlTextUntil(u"?>", u"processing instruction");
+  static const PVAsciiSet kInstructionText = plainTextExcept(u"?");
+  std::u16string text;
+  readXmlTextUntil(text, u"?>", kInstructionText, u"processing instruction");
   bool declaration = xmlDeclarationPending() && text.size() > 3 && text.compare(0, 3, u"xml") == 0 &&
                      isXmlWhite(text[3]);
   if (!declaration) checkPiTarget(text);
