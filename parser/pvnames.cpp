@@ -38,8 +38,13 @@ std::u16string quantityText(PVInt32 n) {
   sgmlFatalError(code, sgmlFormatAux(textId, quantityText(limit).c_str()).c_str());
 }
 
+bool isHexDigit(PVInt32 c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
 // ASCII characters that continue a name, that may begin one, and decimal
-// digits: the runs the name readers take from the input in one call.
+// and hexadecimal digits: the runs the name readers take from the input in
+// one call.
 PVAsciiSet asciiSetOf(bool (*member)(PVInt32)) {
   PVAsciiSet chars;
   for (PVInt32 c = 0; c < 128; ++c)
@@ -50,6 +55,7 @@ PVAsciiSet asciiSetOf(bool (*member)(PVInt32)) {
 const PVAsciiSet kAsciiNameChars = asciiSetOf(isXmlNameChar);
 const PVAsciiSet kAsciiNameStartChars = asciiSetOf(isXmlNameStart);
 const PVAsciiSet kAsciiDigits = asciiSetOf([](PVInt32 c) { return c >= u'0' && c <= u'9'; });
+const PVAsciiSet kAsciiHexDigits = asciiSetOf(isHexDigit);
 
 // Reads characters while accept holds, into buffer (limit characters at most).
 // Runs of ASCII characters are read in one call: the first character from
@@ -100,10 +106,6 @@ PVWChar* dupBlock(const std::u16string& text, const char* label) {
   auto* block = static_cast<PVWChar*>(sgmlAlloc((text.size() + 1) * 2, label));
   std::memcpy(block, text.c_str(), (text.size() + 1) * 2);
   return block;
-}
-
-bool isHexDigit(PVInt32 c) {
-  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
 // The character after the next one, nothing consumed.
@@ -578,7 +580,8 @@ PVInt32 readCharacterReference(PVWChar* buffer) {
   bool named = false;
   if (hex) {
     text[0] = u'x';
-    readWhile(text + 1, gQuantity.namelen - 1, false, [](PVInt32 c, PVInt32) { return isHexDigit(c); });
+    readWhile(text + 1, gQuantity.namelen - 1, false, [](PVInt32 c, PVInt32) { return isHexDigit(c); },
+              &kAsciiHexDigits, &kAsciiHexDigits);
   } else {
     unnextChar(c3);
     named = readName(text, foldGeneral()) > 0;
