@@ -644,6 +644,26 @@ ElementId endTagElement(std::u16string_view name) {
   return findElementQualified(name.data(), kNoElement, true, gXmlAttrList);
 }
 
+// Nearly every end tag names the open element and closes right after its
+// name: where both stand in place as plain ASCII, they are taken in one step
+// and the name is left where readName leaves it. False when the tag is to be
+// read the general way; then nothing was taken.
+bool takeOpenElementEndTag(ElementId& element) {
+  if (gNamespaceAware || foldGeneral() || gDelims.tagc.size() != 1 || imp().elementStackEmpty()) return false;
+  const ElementId open = imp().topElement();
+  if (open < 0) return false;
+  const std::u16string_view name = nameOf(open);
+  PVWChar tag[64];
+  if (name.empty() || name.size() >= std::size(tag) || name.size() > static_cast<std::size_t>(gQuantity.namelen))
+    return false;
+  std::copy(name.begin(), name.end(), tag);
+  tag[name.size()] = gDelims.tagc[0];
+  if (takeAsciiText(std::u16string_view(tag, name.size() + 1)) <= 0) return false;
+  *std::copy(name.begin(), name.end(), gGenericId) = 0;
+  element = open;
+  return true;
+}
+
 // An empty end tag ends the open element.
 bool endEmptyEndTag() {
   if (!gShortTag) sgmlFatalError(65, sgmlAuxText(37));
@@ -687,21 +707,24 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
   const PVWChar tagc = gDelims.tagc.empty() ? 0 : gDelims.tagc[0];
   const bool closeMayBeginName = tagc != u'>' && tagc != 0 && isXmlNameStart(tagc);
   if (closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
-  PVInt32 length = readName(gGenericId, foldGeneral());
-  if (length == 0 && !closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
-  if (length == 0) sgmlFatalError(65, sgmlAuxText(36));
-  // The name is used where readName put it, terminated: nothing else writes there.
+  // The name is used where it was read to, terminated: nothing else writes there.
   const PVWChar* const name = gGenericId;
-  ElementId element = endTagElement(std::u16string_view(name, static_cast<std::size_t>(length)));
-  skipWhitespace();
-  bool closed = consumeChars(gDelims.tagc) != 0;
-  if (!closed && !(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {
-    if (xmlSyntaxChecks()) sgmlFatalError(65, sgmlAuxText(35));
-    sgmlReport(65, sgmlAuxText(35), kError);
-    // Skip the rest of the malformed tag so that reading goes on after it.
-    for (PVInt32 next = peekChar(); next >= 0 && next != u'<'; next = peekChar()) {
-      (void)getChar();
-      if (next == u'>') break;
+  ElementId element = kNoElement;
+  if (closeMayBeginName || !takeOpenElementEndTag(element)) {
+    PVInt32 length = readName(gGenericId, foldGeneral());
+    if (length == 0 && !closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
+    if (length == 0) sgmlFatalError(65, sgmlAuxText(36));
+    element = endTagElement(std::u16string_view(name, static_cast<std::size_t>(length)));
+    skipWhitespace();
+    bool closed = consumeChars(gDelims.tagc) != 0;
+    if (!closed && !(gShortTag && matchDelimiter(gDelims.stago, kFollowAny))) {
+      if (xmlSyntaxChecks()) sgmlFatalError(65, sgmlAuxText(35));
+      sgmlReport(65, sgmlAuxText(35), kError);
+      // Skip the rest of the malformed tag so that reading goes on after it.
+      for (PVInt32 next = peekChar(); next >= 0 && next != u'<'; next = peekChar()) {
+        (void)getChar();
+        if (next == u'>') break;
+      }
     }
   }
   if (element < 0) {
