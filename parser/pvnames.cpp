@@ -143,12 +143,12 @@ PVInt32 readName(PVWChar* buffer, bool fold) {
 
 PVInt32 readNumber(PVWChar* buffer) {
   return readWhile(buffer, gQuantity.namelen, false, [](PVInt32 c, PVInt32) { return isSgmlDigit(c); },
-                   &kAsciiDigits);
+                   &kAsciiDigits, &kAsciiDigits);
 }
 
 PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit) {
   return readWhile(buffer, limit, fold, [](PVInt32 c, PVInt32) { return isXmlNameChar(c); },
-                   &kAsciiNameChars);
+                   &kAsciiNameChars, &kAsciiNameChars);
 }
 
 PVInt32 readNameTokenNamelen(PVWChar* buffer, bool fold) { return readNameToken(buffer, fold, gQuantity.namelen); }
