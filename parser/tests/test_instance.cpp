@@ -144,6 +144,34 @@ TEST(Instance, TextAfterTheDocumentElementIsFatal202) {
   ASSERT_TRUE(log.Parse("<a/><b/>", nullptr, true, true));  // fragment mode takes more elements
 }
 
+// End tags are taken in one step where they name the open element and close
+// at once, and the general way otherwise: either way the input's place, and so
+// the place of a later message, is the same.
+TEST(Instance, EndTagsKeepTheirPlaceForLaterMessages) {
+  const std::string longName(70, 'x');
+  struct Case {
+    std::string document;
+    const char* message;  // the first message begins with it
+    const char* place;
+  } cases[] = {
+      {"<a><b></b>\n</a>\n<c/>", "202 ", "line 3, character 1:"},
+      {"<a><b></b ></a>&", "202 ", "line 1, character 16:"},
+      {"<a><b></b\n></a>&", "202 ", "line 2, character 6:"},
+      {"<a><ab></a></ab>", "3 ", "line 1, character 11:"},  // the open element's name begins the tag's
+      {"<a><b></bb></a>", "3 ", "line 1, character 11:"},   // the tag's name begins with the open one's
+      {"<a><" + longName + "></" + longName + ">&</a>", "126 ", "line 1, character 148:"},
+      {"<a>\xC3\xA9<b></b>\xC3\xA9&</a>", "126 ", "line 1, character 12:"},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    EXPECT_FALSE(log.Parse(c.document)) << c.document;
+    ASSERT_FALSE(log.Messages().empty()) << c.document;
+    const std::string& first = log.Messages().front();
+    EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.document << ": " << first;
+    EXPECT_NE(first.find(c.place), std::string::npos) << c.document << ": " << first;
+  }
+}
+
 TEST(Instance, AnyByteSequenceEndsCleanly) {
   const std::string pieces[] = {"<", ">", "</", "<!", "<![CDATA[", "]]>", "<?", "?>", "&", "&#", ";", "=",
                                 "\"", "'", "a", "b", " ", "\n", "<!--", "--", "<!DOCTYPE a [", "]", "/",
