@@ -304,13 +304,18 @@ void popSource() {
   recomputeCountingFlags();
 }
 
+// Whether the source is an entity's text read to its end, and that end is
+// still to be told.
+inline bool endOfEntityAhead(const Source& src) {
+  return src.left == 0 && (src.kind == kInputEntityText || src.kind == kInputExternalEntity) && !src.endSignalled;
+}
+
 PVInt32 rawRead() {
   InputState& s = in();
   for (;;) {
     while (!s.stack.empty() && s.stack.back().left == 0) {
       Source& src = s.stack.back();
-      bool entity = src.kind == kInputEntityText || src.kind == kInputExternalEntity;
-      if (entity && !src.endSignalled) {
+      if (endOfEntityAhead(src)) {
         src.endSignalled = true;
         return kEntityEnd;
       }
@@ -588,6 +593,10 @@ namespace {
 }
 
 [[gnu::noinline]] PVInt32 peekCharAnyWay() {
+  // The end of an entity's text is told as reading it and putting it back
+  // would tell it, and that leaves everything as it was.
+  const InputState& s = in();
+  if (s.pushback.empty() && !s.stack.empty() && endOfEntityAhead(s.stack.back())) return kEntityEnd;
   PVInt32 c = getChar();
   unnextChar(c);
   return c;
