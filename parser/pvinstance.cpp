@@ -918,6 +918,33 @@ bool pendingBeforeNext() {
   return gImpliedEndRequest;
 }
 
+// The data read met a reference (a short reference's too) with nothing
+// pending: it is handed on here as the content loop would hand it on, and
+// the data read goes on where the content loop would come straight back to
+// read data, having classified what follows and asked whether text may
+// stand there as it would. False where the content loop takes over: the
+// reference opened an entity, something is pending, a record end is still
+// held, or markup follows (kept ahead for it) or the end of an entity or
+// of the input. `heldLf`: the record end held before the reference.
+bool dataGoesOnAfterReference(bool& heldLf) {
+  const PVInt32 depth = openEntityDepth();
+  for (;;) {
+    handleEntityReference(heldLf);
+    if (heldLf || openEntityDepth() != depth || pendingBeforeNext() || gContentKind == kContentElement ||
+        peekChar() < 0)
+      return false;
+    const PVInt32 markup = classifyNext();
+    if (markup == kMarkupData) {
+      lookForDocumentType();
+      return imp().textAllowedHere();
+    }
+    if (markup != kMarkupEntityRef) {
+      keepMarkupAhead(markup);
+      return false;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -1006,6 +1033,11 @@ bool readData(bool heldLf) {
     if (ask) {
       const bool pending = pendingBeforeNext();
       const PVInt32 markup = classifyNext();
+      if (markup == kMarkupEntityRef && !pending && gContentKind != kContentElement) {
+        bool held = flush(true);
+        if (dataGoesOnAfterReference(held)) continue;
+        return held;
+      }
       if (markup != kMarkupData) {
         if (!pending) keepMarkupAhead(markup);
         break;

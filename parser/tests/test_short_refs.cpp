@@ -226,3 +226,104 @@ TEST(ShortRefs, MessagesAfterADelimiterGiveTheColumnInTheInputLine) {
     EXPECT_NE(messages.front().find(c.location), std::string::npos) << c.instance << "\n" << messages.front();
   }
 }
+
+namespace {
+
+// Everything the parse reported, in order: the events, the unit counts of
+// the data as handed on (unmerged) and the messages with their positions.
+struct Reported {
+  std::string events, runs, messages;
+};
+
+Reported reportedBy(const PVEventLog& log) {
+  Reported reported;
+  for (const std::string& line : log.Lines()) reported.events += line + "|";
+  for (int run : log.DataRuns()) reported.runs += std::to_string(run) + " ";
+  for (const std::string& message : log.Messages()) reported.messages += message + "\n";
+  return reported;
+}
+
+}  // namespace
+
+// A reference that ends a run of data, from a delimiter or written, is
+// handed on by the data read itself, which then goes on reading: the events,
+// the runs of data, the messages and their positions are those of the
+// content loop's taking it. The cases put references next to each other, to
+// markup, to record ends and entity ends, where no text may stand, and
+// where they open an entity or name none.
+TEST(ShortRefs, ReferencesEndingDataKeepTheirEventsRunsAndMessages) {
+  const std::string dtd =
+      "<!DOCTYPE d [<!ELEMENT d - - (p|x|r)+><!ELEMENT p - O (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
+      "<!ELEMENT x - - (q+)><!ELEMENT r - - RCDATA>"
+      "<!ENTITY lowbar SDATA \"[lowbar]\"><!ENTITY num SDATA \"[num]\"><!ENTITY lcub CDATA \"{\">"
+      "<!ENTITY tilde \"~\"><!ENTITY ends \"ab_\"><!ENTITY psplit \"</p><p>\"><!ENTITY null \"\">"
+      "<!ENTITY amp \"&#38;\">"
+      "<!SHORTREF pmap \"_\" lowbar \"#\" num \"{\" lcub \"~\" tilde \"|\" undefd \"^\" ends"
+      " \"&#RS;&#RE;\" psplit \"&#RS;B\" null><!SHORTREF qmap \"_\" num><!USEMAP pmap (p,x,r)>"
+      "<!USEMAP qmap q>]>\n";
+  const struct {
+    const char* instance;
+    Reported expected;
+  } cases[] = {
+      {"<d><p>a_b#c__d_#e</d>",
+       {"doctype d|start d|start p|data \"a\"|data-entity lowbar|data \"b\"|data-entity num|"
+         "data \"c\"|data-entity lowbar|data-entity lowbar|data \"d\"|data-entity lowbar|"
+         "data-entity num|data \"e\"|end p omitted|end d|",
+        "1 1 1 1 1 ",
+        "107 0 518: In the document, line 2, character 21: End tag implied. [</p>]\n"}},
+      {"<d><p>a_<q>b_c</q>_&amp;_&#65;_<!-- c -->_\nd_</d>",
+       {"doctype d|start d|start p|data \"a\"|data-entity lowbar|start q|data \"b\"|"
+         "data-entity num|data \"c\"|end q|data-entity lowbar|data \"&\"|data-entity lowbar|"
+         "data \"A\"|data-entity lowbar|comment \" c \"|data-entity lowbar|data \"\\nd\"|"
+         "data-entity lowbar|end p omitted|end d|",
+        "1 1 1 1 1 2 ",
+        "107 0 546: In the document, line 3, character 6: End tag implied. [</p>]\n"}},
+      {"<d><p>a\n_b_\nc\n\n_\n  _d\n</d>",
+       {"doctype d|start d|start p|data \"a\\n\"|data-entity lowbar|data \"b\"|"
+         "data-entity lowbar|data \"\\nc\"|end p|start p|data-entity lowbar|data \"\\n\"|"
+         "data-entity lowbar|data \"d\"|end p omitted|end d|",
+        "1 1 1 2 1 1 ",
+        "107 0 523: In the document, line 8, character 4: End tag implied. [</p>]\n"}},
+      {"<d><p>a^b&ends;_c{d{{\n{</d>",
+       {"doctype d|start d|start p|data \"aab\"|data-entity lowbar|data \"bab\"|"
+         "data-entity lowbar|data-entity lowbar|data \"c\"|data-entity lcub|data \"d\"|"
+         "data-entity lcub|data-entity lcub|data \"\\n\"|data-entity lcub|end p omitted|end d|",
+        "1 2 1 2 1 1 1 ",
+        "107 0 524: In the document, line 3, character 5: End tag implied. [</p>]\n"}},
+      {"<d><p>a|b|\n|c~d_</d>",
+       {"doctype d|start d|start p|data \"ab\\nc~d\"|data-entity lowbar|end p omitted|end d|",
+        "1 1 2 1 1 ",
+        "21 2 505: In the document, line 2, character 8: A general entity is not declared. [Entity \"undefd\".]\n"
+         "21 2 507: In the document, line 2, character 10: A general entity is not declared. [Entity \"undefd\".]\n"
+         "21 2 509: In the document, line 3, character 1: A general entity is not declared. [Entity \"undefd\".]\n"
+         "99 2 511: In the document, line 3, character 3: An entity refers to itself. [The short reference "
+         "stands for the entity tilde, which is open already: it is read as data.]\n"
+         "107 0 517: In the document, line 3, character 9: End tag implied. [</p>]\n"
+         "105 3 517: In the document, line 3, character 9: The document has errors.\n"}},
+      {"<d><p>a_b<!USEMAP #EMPTY>c_d<!USEMAP pmap>e_f</d>",
+       {"doctype d|start d|start p|data \"a\"|data-entity lowbar|data \"bc_de\"|"
+         "data-entity lowbar|data \"f\"|end p omitted|end d|",
+        "1 1 3 1 1 ",
+        "107 0 546: In the document, line 2, character 49: End tag implied. [</p>]\n"}},
+      {"<d><x>_<q>a</q>b_#</x><r>a_b&lowbar;</r><p>a_",
+       {"doctype d|start d|start x|data-entity lowbar|start q|data \"a\"|end q|data \"b\"|"
+         "data-entity lowbar|data-entity num|end x|start r|data \"a_b\"|data-entity lowbar|end r|"
+         "start p|data \"a\"|data-entity lowbar|end p omitted|end d omitted|",
+        "1 1 3 1 ",
+        "67 2 504: In the document, line 2, character 7: Character data is not allowed here.\n"
+         "67 2 512: In the document, line 2, character 15: Character data is not allowed here.\n"
+         "67 2 514: In the document, line 2, character 17: Character data is not allowed here.\n"
+         "67 2 515: In the document, line 2, character 18: Character data is not allowed here.\n"
+         "107 0 542: In the document, line 2, character 45: End tag implied. [</p>]\n"
+         "107 0 542: In the document, line 2, character 45: End tag implied. [</d>]\n"
+         "105 3 542: In the document, line 2, character 45: The document has errors.\n"}},
+  };
+  for (const auto& c : cases) {
+    PVEventLog log;
+    log.Parse(dtd + c.instance);
+    const Reported reported = reportedBy(log);
+    EXPECT_EQ(reported.events, c.expected.events) << c.instance;
+    EXPECT_EQ(reported.runs, c.expected.runs) << c.instance;
+    EXPECT_EQ(reported.messages, c.expected.messages) << c.instance;
+  }
+}
