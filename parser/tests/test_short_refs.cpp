@@ -235,6 +235,18 @@ struct Reported {
   std::string events, runs, messages;
 };
 
+// Maps to data entities, entities that open, and one that is declared
+// nowhere, in mixed content, element content and RCDATA.
+const std::string kDataReadDtd =
+    "<!DOCTYPE d [<!ELEMENT d - - (p|x|r)+><!ELEMENT p - O (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
+    "<!ELEMENT x - - (q+)><!ELEMENT r - - RCDATA>"
+    "<!ENTITY lowbar SDATA \"[lowbar]\"><!ENTITY num SDATA \"[num]\"><!ENTITY lcub CDATA \"{\">"
+    "<!ENTITY tilde \"~\"><!ENTITY ends \"ab_\"><!ENTITY psplit \"</p><p>\"><!ENTITY null \"\">"
+    "<!ENTITY amp \"&#38;\">"
+    "<!SHORTREF pmap \"_\" lowbar \"#\" num \"{\" lcub \"~\" tilde \"|\" undefd \"^\" ends"
+    " \"&#RS;&#RE;\" psplit \"&#RS;B\" null><!SHORTREF qmap \"_\" num><!USEMAP pmap (p,x,r)>"
+    "<!USEMAP qmap q>]>\n";
+
 Reported reportedBy(const PVEventLog& log) {
   Reported reported;
   for (const std::string& line : log.Lines()) reported.events += line + "|";
@@ -252,15 +264,6 @@ Reported reportedBy(const PVEventLog& log) {
 // markup, to record ends and entity ends, where no text may stand, and
 // where they open an entity or name none.
 TEST(ShortRefs, ReferencesEndingDataKeepTheirEventsRunsAndMessages) {
-  const std::string dtd =
-      "<!DOCTYPE d [<!ELEMENT d - - (p|x|r)+><!ELEMENT p - O (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
-      "<!ELEMENT x - - (q+)><!ELEMENT r - - RCDATA>"
-      "<!ENTITY lowbar SDATA \"[lowbar]\"><!ENTITY num SDATA \"[num]\"><!ENTITY lcub CDATA \"{\">"
-      "<!ENTITY tilde \"~\"><!ENTITY ends \"ab_\"><!ENTITY psplit \"</p><p>\"><!ENTITY null \"\">"
-      "<!ENTITY amp \"&#38;\">"
-      "<!SHORTREF pmap \"_\" lowbar \"#\" num \"{\" lcub \"~\" tilde \"|\" undefd \"^\" ends"
-      " \"&#RS;&#RE;\" psplit \"&#RS;B\" null><!SHORTREF qmap \"_\" num><!USEMAP pmap (p,x,r)>"
-      "<!USEMAP qmap q>]>\n";
   const struct {
     const char* instance;
     Reported expected;
@@ -320,10 +323,47 @@ TEST(ShortRefs, ReferencesEndingDataKeepTheirEventsRunsAndMessages) {
   };
   for (const auto& c : cases) {
     PVEventLog log;
-    log.Parse(dtd + c.instance);
+    log.Parse(kDataReadDtd + c.instance);
     const Reported reported = reportedBy(log);
     EXPECT_EQ(reported.events, c.expected.events) << c.instance;
     EXPECT_EQ(reported.runs, c.expected.runs) << c.instance;
     EXPECT_EQ(reported.messages, c.expected.messages) << c.instance;
+  }
+}
+
+// The same without validation (no record end is held back), and in XML,
+// whose written references end data as well.
+TEST(ShortRefs, ReferencesEndingDataUnvalidatedAndInXml) {
+  const std::string xml =
+      "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\"><!ENTITY t \"<b>in</b>\">]>\n";
+  const struct {
+    std::string document;
+    bool validating;
+    Reported expected;
+  } cases[] = {
+      {kDataReadDtd + "<d><p>a_b\n_c|d\n\ne#_</d>", false,
+       {"doctype d|start d|start p|data \"a\"|data-entity lowbar|data \"b\\n\"|"
+         "data-entity lowbar|data \"cd\\n\"|end p|start p|data \"e\"|data-entity num|"
+         "data-entity lowbar|end p omitted|end d|",
+        "1 2 1 2 1 ",
+        "107 0 520: In the document, line 5, character 7: End tag implied. [</p>]\n"}},
+      {xml + "<a>a&amp;b&e;&e;c&t;d&#65;&lt;\ne&e;</a>", false,
+       {"encoding bom=0 code=4|pi \"xml version=\\\"1.0\\\"\"|doctype a|start a|data \"a\"|"
+         "char-ref 38 \"38;\"|data \"bxxc\"|start b|data \"in\"|end b|data \"d\"|"
+         "char-ref 65 \"65;\"|char-ref 60 \"60;\"|data \"\\nex\"|end a|",
+        "1 1 1 1 1 2 1 2 1 ",
+        ""}},
+      {xml + "<a>a&e;b&undeclared;c</a>", true,
+       {"encoding bom=0 code=4|pi \"xml version=\\\"1.0\\\"\"|doctype a|start a|data \"axb\"|",
+        "1 1 1 ",
+        "21 3 95: In the document, line 2, character 20: A general entity is not declared. [Entity \"undeclared\".]\n"}},
+  };
+  for (const auto& c : cases) {
+    PVEventLog log;
+    log.Parse(c.document, nullptr, c.validating);
+    const Reported reported = reportedBy(log);
+    EXPECT_EQ(reported.events, c.expected.events) << c.document;
+    EXPECT_EQ(reported.runs, c.expected.runs) << c.document;
+    EXPECT_EQ(reported.messages, c.expected.messages) << c.document;
   }
 }
