@@ -371,9 +371,9 @@ namespace {
   return kMarkupData;
 }
 
-}  // namespace
-
-PVInt32 classifyNext() {
+// The markup a pending tag or reference stands for, taken before the input
+// is looked at; kMarkupData when nothing is pending.
+PVInt32 pendingMarkup() {
   if (!validating() || gOmitTag) {
     if (gPendingEndTag != kNoElement || gImpliedEndRequest) return kMarkupEndTag;
     if (gPendingStart != kNoElement || gPendingImpliedStart != kNoElement) return kMarkupStartTag;
@@ -381,6 +381,11 @@ PVInt32 classifyNext() {
   } else if (gImpliedEndRequest) {
     return kMarkupEndTag;
   }
+  return kMarkupData;
+}
+
+// What the input begins with, nothing being pending.
+PVInt32 classifyInput() {
   if (imp().pollInput)
     while (imp().pollInput() == 14) {
     }
@@ -390,6 +395,13 @@ PVInt32 classifyNext() {
   if (gShortRefMapsDeclared && expandShortRefAhead(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   return classifyMarkupAt(c);
+}
+
+}  // namespace
+
+PVInt32 classifyNext() {
+  const PVInt32 pending = pendingMarkup();
+  return pending != kMarkupData ? pending : classifyInput();
 }
 
 // ---- Start tags ----
@@ -911,12 +923,7 @@ namespace {
 // classifies next anyway.
 bool tagOpenEndsData(PVInt32 c) { return !gOmitTag && gDelims.stago.size() == 1 && c == gDelims.stago[0]; }
 
-bool pendingBeforeNext() {
-  if (!validating() || gOmitTag)
-    return gPendingEndTag != kNoElement || gImpliedEndRequest || gPendingStart != kNoElement ||
-           gPendingImpliedStart != kNoElement || pendingEntity();
-  return gImpliedEndRequest;
-}
+bool pendingBeforeNext() { return pendingMarkup() != kMarkupData; }
 
 // The data read met a reference (a short reference's too) with nothing
 // pending: it is handed on here as the content loop would hand it on, and
@@ -933,7 +940,7 @@ bool dataGoesOnAfterReference(bool& heldLf) {
     if (heldLf || openEntityDepth() != depth || pendingBeforeNext() || gContentKind == kContentElement ||
         peekChar() < 0)
       return false;
-    const PVInt32 markup = classifyNext();
+    const PVInt32 markup = classifyInput();
     if (markup == kMarkupData) {
       lookForDocumentType();
       return imp().textAllowedHere();
@@ -1031,8 +1038,9 @@ bool readData(bool heldLf) {
                      (shortRefs && (pendingBeforeNext() || (askedBeforeRun ? delimiterMayBegin : shortRefMayBeginAt(c))));
     if (ask && !shortRefs && tagOpenEndsData(c)) break;
     if (ask) {
-      const bool pending = pendingBeforeNext();
-      const PVInt32 markup = classifyNext();
+      const PVInt32 pendingOne = pendingMarkup();
+      const bool pending = pendingOne != kMarkupData;
+      const PVInt32 markup = pending ? pendingOne : classifyInput();
       if (markup == kMarkupEntityRef && !pending && gContentKind != kContentElement) {
         bool held = flush(true);
         if (dataGoesOnAfterReference(held)) continue;
