@@ -1002,9 +1002,10 @@ bool readData(bool heldLf) {
   for (;;) {
     // Under a short-reference map a run stops before anything a delimiter
     // may begin with (a line feed too when one begins at the record start),
-    // and is taken only once the text transition is done, nothing is
-    // pending and no delimiter may begin here, as a character at a time
-    // would find it. A run goes straight into the buffer.
+    // and is taken only where nothing is pending and no delimiter may begin
+    // here, as a character at a time would find it. The text transition,
+    // made after the run as after one without a map, changes neither the
+    // map in force nor what is pending. A run goes straight into the buffer.
     const std::size_t room = std::min(kDataRunSize, kDataBufferSize - buffer.size());
     std::size_t taken = 0;
     bool blocked = false;  // the next character is one no run takes: look at it at once
@@ -1014,7 +1015,7 @@ bool readData(bool heldLf) {
     PVInt32 next = kEndOfInput;
     if (!shortRefs) {
       taken = readDataRun(buffer.end(), room, nullptr, &blocked);
-    } else if (transitionDone && !pendingBeforeNext()) {
+    } else if (!pendingBeforeNext()) {
       if (shortRefDataStopsSuffice()) {
         taken = readDataRun(buffer.end(), room, shortRefDataStops(), &blocked);
       } else {

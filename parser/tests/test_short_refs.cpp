@@ -367,3 +367,55 @@ TEST(ShortRefs, ReferencesEndingDataUnvalidatedAndInXml) {
     EXPECT_EQ(reported.messages, c.expected.messages) << c.document;
   }
 }
+
+// Under a map the first data of an element is read in runs before the text
+// transition is made, as later data is: whatever the transition does to the
+// model's state (an AND group's member entered, a sequence stepped, text
+// refused), the events, runs and messages stay those of reading it a
+// character at a time.
+TEST(ShortRefs, DataBeforeTheTextTransitionKeepsItsEventsRunsAndMessages) {
+  const std::string dtd =
+      "<!DOCTYPE d [<!ELEMENT d - - (a|s|e)+><!ELEMENT a - - (#PCDATA & q)><!ELEMENT s - - (q, #PCDATA, q?)>"
+      "<!ELEMENT e - - (q+)><!ELEMENT q - - (#PCDATA)><!ENTITY lowbar SDATA \"[lowbar]\"><!ENTITY null \"\">"
+      "<!SHORTREF m \"_\" lowbar \"&#RS;B\" null><!USEMAP m (a,s,e,q)>]>\n";
+  const struct {
+    const char* instance;
+    Reported expected;
+  } cases[] = {
+      {"<d><a>xy_z<q>w</q>v_</a><a><q>w</q>tu_v</a></d>",
+       {"doctype d|start d|start a|data \"xy\"|data-entity lowbar|data \"z\"|start q|data \"w\"|"
+         "end q|data \"v\"|data-entity lowbar|end a|start a|start q|data \"w\"|end q|data \"tu\"|"
+         "data-entity lowbar|data \"v\"|end a|end d|",
+        "2 1 1 1 1 2 1 ",
+        "67 2 278: In the document, line 2, character 18: Character data is not allowed here.\n"
+         "67 2 280: In the document, line 2, character 20: Character data is not allowed here.\n"
+         "105 3 307: In the document, line 2, character 47: The document has errors.\n"}},
+      {"<d><s><q>r</q>st_u<q>x</q></s><s>ab_c<q>y</q></s></d>",
+       {"doctype d|start d|start s|start q|data \"r\"|end q|data \"st\"|data-entity lowbar|"
+         "data \"u\"|start q|data \"x\"|end q|end s|start s|data \"ab\"|data-entity lowbar|"
+         "data \"c\"|start q|data \"y\"|end q|end s|end d|",
+        "1 2 1 1 2 1 1 ",
+        "67 2 293: In the document, line 2, character 33: Character data is not allowed here.\n"
+         "67 2 296: In the document, line 2, character 36: Character data is not allowed here.\n"
+         "67 2 296: In the document, line 2, character 36: Character data is not allowed here.\n"
+         "105 3 313: In the document, line 2, character 53: The document has errors.\n"}},
+      {"<d><e>ab_c<q>z</q>\n de_</e></d>",
+       {"doctype d|start d|start e|data \"ab\"|data-entity lowbar|data \"c\"|start q|data \"z\"|"
+         "end q|data \"de\"|data-entity lowbar|end e|end d|",
+        "2 1 1 2 ",
+        "67 2 266: In the document, line 2, character 6: Character data is not allowed here.\n"
+         "67 2 269: In the document, line 2, character 9: Character data is not allowed here.\n"
+         "67 2 269: In the document, line 2, character 9: Character data is not allowed here.\n"
+         "67 2 280: In the document, line 3, character 1: Character data is not allowed here.\n"
+         "67 2 283: In the document, line 3, character 4: Character data is not allowed here.\n"
+         "105 3 291: In the document, line 3, character 12: The document has errors.\n"}},
+  };
+  for (const auto& c : cases) {
+    PVEventLog log;
+    log.Parse(dtd + c.instance);
+    const Reported reported = reportedBy(log);
+    EXPECT_EQ(reported.events, c.expected.events) << c.instance;
+    EXPECT_EQ(reported.runs, c.expected.runs) << c.instance;
+    EXPECT_EQ(reported.messages, c.expected.messages) << c.instance;
+  }
+}
