@@ -255,6 +255,16 @@ Reported reportedBy(const PVEventLog& log) {
   return reported;
 }
 
+// Parses `document` and compares what it reported with `expected`.
+void expectReported(const std::string& document, const Reported& expected, bool validating = true) {
+  PVEventLog log;
+  log.Parse(document, nullptr, validating);
+  const Reported reported = reportedBy(log);
+  EXPECT_EQ(reported.events, expected.events) << document;
+  EXPECT_EQ(reported.runs, expected.runs) << document;
+  EXPECT_EQ(reported.messages, expected.messages) << document;
+}
+
 }  // namespace
 
 // A reference that ends a run of data, from a delimiter or written, is
@@ -321,14 +331,7 @@ TEST(ShortRefs, ReferencesEndingDataKeepTheirEventsRunsAndMessages) {
          "107 0 542: In the document, line 2, character 45: End tag implied. [</d>]\n"
          "105 3 542: In the document, line 2, character 45: The document has errors.\n"}},
   };
-  for (const auto& c : cases) {
-    PVEventLog log;
-    log.Parse(kDataReadDtd + c.instance);
-    const Reported reported = reportedBy(log);
-    EXPECT_EQ(reported.events, c.expected.events) << c.instance;
-    EXPECT_EQ(reported.runs, c.expected.runs) << c.instance;
-    EXPECT_EQ(reported.messages, c.expected.messages) << c.instance;
-  }
+  for (const auto& c : cases) expectReported(kDataReadDtd + c.instance, c.expected);
 }
 
 // The same without validation (no record end is held back), and in XML,
@@ -358,26 +361,19 @@ TEST(ShortRefs, ReferencesEndingDataUnvalidatedAndInXml) {
         "1 1 1 ",
         "21 3 95: In the document, line 2, character 20: A general entity is not declared. [Entity \"undeclared\".]\n"}},
   };
-  for (const auto& c : cases) {
-    PVEventLog log;
-    log.Parse(c.document, nullptr, c.validating);
-    const Reported reported = reportedBy(log);
-    EXPECT_EQ(reported.events, c.expected.events) << c.document;
-    EXPECT_EQ(reported.runs, c.expected.runs) << c.document;
-    EXPECT_EQ(reported.messages, c.expected.messages) << c.document;
-  }
+  for (const auto& c : cases) expectReported(c.document, c.expected, c.validating);
 }
 
 // Under a map the first data of an element is read in runs before the text
 // transition is made, as later data is: whatever the transition does to the
 // model's state (an AND group's member entered, a sequence stepped, text
 // refused), the events, runs and messages stay those of reading it a
-// character at a time.
+// character at a time, and text after a reference is asked for again.
 TEST(ShortRefs, DataBeforeTheTextTransitionKeepsItsEventsRunsAndMessages) {
   const std::string dtd =
       "<!DOCTYPE d [<!ELEMENT d - - (a|s|e)+><!ELEMENT a - - (#PCDATA & q)><!ELEMENT s - - (q, #PCDATA, q?)>"
       "<!ELEMENT e - - (q+)><!ELEMENT q - - (#PCDATA)><!ENTITY lowbar SDATA \"[lowbar]\"><!ENTITY null \"\">"
-      "<!SHORTREF m \"_\" lowbar \"&#RS;B\" null><!USEMAP m (a,s,e,q)>]>\n";
+      "<!SHORTREF m \"_\" lowbar \"|\" undefd \"&#RS;B\" null><!USEMAP m (a,s,e,q)>]>\n";
   const struct {
     const char* instance;
     Reported expected;
@@ -387,35 +383,41 @@ TEST(ShortRefs, DataBeforeTheTextTransitionKeepsItsEventsRunsAndMessages) {
          "end q|data \"v\"|data-entity lowbar|end a|start a|start q|data \"w\"|end q|data \"tu\"|"
          "data-entity lowbar|data \"v\"|end a|end d|",
         "2 1 1 1 1 2 1 ",
-        "67 2 278: In the document, line 2, character 18: Character data is not allowed here.\n"
-         "67 2 280: In the document, line 2, character 20: Character data is not allowed here.\n"
-         "105 3 307: In the document, line 2, character 47: The document has errors.\n"}},
+        "67 2 289: In the document, line 2, character 18: Character data is not allowed here.\n"
+         "67 2 291: In the document, line 2, character 20: Character data is not allowed here.\n"
+         "105 3 318: In the document, line 2, character 47: The document has errors.\n"}},
       {"<d><s><q>r</q>st_u<q>x</q></s><s>ab_c<q>y</q></s></d>",
        {"doctype d|start d|start s|start q|data \"r\"|end q|data \"st\"|data-entity lowbar|"
          "data \"u\"|start q|data \"x\"|end q|end s|start s|data \"ab\"|data-entity lowbar|"
          "data \"c\"|start q|data \"y\"|end q|end s|end d|",
         "1 2 1 1 2 1 1 ",
-        "67 2 293: In the document, line 2, character 33: Character data is not allowed here.\n"
-         "67 2 296: In the document, line 2, character 36: Character data is not allowed here.\n"
-         "67 2 296: In the document, line 2, character 36: Character data is not allowed here.\n"
-         "105 3 313: In the document, line 2, character 53: The document has errors.\n"}},
+        "67 2 304: In the document, line 2, character 33: Character data is not allowed here.\n"
+         "67 2 307: In the document, line 2, character 36: Character data is not allowed here.\n"
+         "67 2 307: In the document, line 2, character 36: Character data is not allowed here.\n"
+         "105 3 324: In the document, line 2, character 53: The document has errors.\n"}},
+      // Text refused after a reference to an entity declared nowhere.
+      {"<d><a>x<q>w</q>v|w|x_y</a></d>",
+       {"doctype d|start d|start a|data \"x\"|start q|data \"w\"|end q|data \"vwx\"|"
+         "data-entity lowbar|data \"y\"|end a|end d|",
+        "1 1 1 1 1 1 ",
+        "67 2 286: In the document, line 2, character 15: Character data is not allowed here.\n"
+         "21 2 288: In the document, line 2, character 17: A general entity is not declared. [Entity \"undefd\".]\n"
+         "67 2 288: In the document, line 2, character 17: Character data is not allowed here.\n"
+         "21 2 290: In the document, line 2, character 19: A general entity is not declared. [Entity \"undefd\".]\n"
+         "67 2 290: In the document, line 2, character 19: Character data is not allowed here.\n"
+         "67 2 292: In the document, line 2, character 21: Character data is not allowed here.\n"
+         "67 2 292: In the document, line 2, character 21: Character data is not allowed here.\n"
+         "105 3 301: In the document, line 2, character 30: The document has errors.\n"}},
       {"<d><e>ab_c<q>z</q>\n de_</e></d>",
        {"doctype d|start d|start e|data \"ab\"|data-entity lowbar|data \"c\"|start q|data \"z\"|"
          "end q|data \"de\"|data-entity lowbar|end e|end d|",
         "2 1 1 2 ",
-        "67 2 266: In the document, line 2, character 6: Character data is not allowed here.\n"
-         "67 2 269: In the document, line 2, character 9: Character data is not allowed here.\n"
-         "67 2 269: In the document, line 2, character 9: Character data is not allowed here.\n"
-         "67 2 280: In the document, line 3, character 1: Character data is not allowed here.\n"
-         "67 2 283: In the document, line 3, character 4: Character data is not allowed here.\n"
-         "105 3 291: In the document, line 3, character 12: The document has errors.\n"}},
+        "67 2 277: In the document, line 2, character 6: Character data is not allowed here.\n"
+         "67 2 280: In the document, line 2, character 9: Character data is not allowed here.\n"
+         "67 2 280: In the document, line 2, character 9: Character data is not allowed here.\n"
+         "67 2 291: In the document, line 3, character 1: Character data is not allowed here.\n"
+         "67 2 294: In the document, line 3, character 4: Character data is not allowed here.\n"
+         "105 3 302: In the document, line 3, character 12: The document has errors.\n"}},
   };
-  for (const auto& c : cases) {
-    PVEventLog log;
-    log.Parse(dtd + c.instance);
-    const Reported reported = reportedBy(log);
-    EXPECT_EQ(reported.events, c.expected.events) << c.instance;
-    EXPECT_EQ(reported.runs, c.expected.runs) << c.instance;
-    EXPECT_EQ(reported.messages, c.expected.messages) << c.instance;
-  }
+  for (const auto& c : cases) expectReported(dtd + c.instance, c.expected);
 }
