@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/pvmessages.h"
+#include "parser/pvaheadwindow.h"
 #include "parser/pvattrspec.h"
 #include "parser/pvautomaton.h"
 #include "parser/pvcdatacontent.h"
@@ -239,34 +240,10 @@ void resetInstanceState() {
 
 namespace {
 
-// The next characters as peekAhead gives them, each looked at once however
-// many delimiters are tried against them (nothing is consumed meanwhile).
-class AheadWindow {
-public:
-  PVInt32 At(std::size_t k) {
-    if (k >= kKept) return peekAhead(k);
-    if (!filled_) {
-      // The characters that stand plain in the source are taken at once, as
-      // many as a delimiter and the character after it need.
-      filled_ = true;
-      known_ = peekPlainAhead(chars_, kFilled);
-    }
-    for (; known_ <= k; ++known_) chars_[known_] = peekAhead(known_);
-    return chars_[k];
-  }
-
-private:
-  static constexpr std::size_t kKept = 8;
-  static constexpr std::size_t kFilled = 3;
-  PVInt32 chars_[kKept];
-  std::size_t known_ = 0;
-  bool filled_ = false;
-};
-
 // A delimiter is compared until its first difference, so no place past the
 // end of input or of an entity is asked for. Its units before `from` are
 // known to match already.
-bool matchDelimiterAhead(AheadWindow& ahead, std::u16string_view delimiter, PVInt32 follow, std::size_t from = 0) {
+bool matchDelimiterAhead(PVAheadWindow& ahead, std::u16string_view delimiter, PVInt32 follow, std::size_t from = 0) {
   for (std::size_t i = from; i < delimiter.size(); ++i)
     if (ahead.At(i) != delimiter[i]) return false;
   return followMatches(follow, ahead.At(delimiter.size()));
@@ -275,7 +252,7 @@ bool matchDelimiterAhead(AheadWindow& ahead, std::u16string_view delimiter, PVIn
 }  // namespace
 
 bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
-  AheadWindow ahead;
+  PVAheadWindow ahead;
   return matchDelimiterAhead(ahead, delimiter, follow);
 }
 
@@ -346,7 +323,7 @@ namespace {
   // second one: skip those without the full look-ahead. (The second is
   // looked at only where a delimiter begins with the first, as the full
   // comparison would.)
-  AheadWindow ahead;
+  PVAheadWindow ahead;
   const auto next = [c, &ahead](std::u16string_view delimiter, PVInt32 follow) {
     if (!delimiter.empty() && delimiter[0] != c) return false;
     if (delimiter.size() >= 2 && ahead.At(1) != delimiter[1]) return false;

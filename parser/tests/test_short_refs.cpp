@@ -71,6 +71,8 @@ TEST(ShortRefs, DelimitersBeginningAlikeBlanksAndRecordStarts) {
   } cases[] = {
       {"<d>a~~b~c</d>", "|start d|a2b1c|end d|"},
       {"<d>x y  z</d>", "|start d|x y_z|end d|"},
+      // A run of blanks longer than the look-ahead kept for the delimiters tried.
+      {"<d>x            z \t \t \t \t y</d>", "|start d|x_z_y|end d|"},
       {"<d>a-b\n-c</d>", "|start d|a-b\\n+c|end d|"},
       // A record start is a delimiter's only where the character it covers
       // next follows: within a long run of data, and after an empty record.
