@@ -779,19 +779,19 @@ void parseMixedContent() {
   for (;;) {
     bool& heldLf = frame.heldLf;
     bool contentEnds = false;
+    const bool tagsPending = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement ||
+                             gPendingEndTag != kNoElement || gImpliedEndRequest;
     // Only pending tags are taken without reading; a loop of them that never
     // reads would be a fault in the model tables, not in the input.
-    bool fromPending = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement ||
-                       gPendingEndTag != kNoElement || gImpliedEndRequest || pendingEntity();
+    bool fromPending = tagsPending || pendingEntity();
     PVInt32 position = sgmlCurrentPosition();
     frame.stalled = fromPending && position == frame.lastPosition ? frame.stalled + 1 : 0;
     frame.lastPosition = position;
     if (frame.stalled > 10000) sgmlFatalError(202, sgmlAuxText(32));
-    bool pendingStarts = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement;
     // White space after an end tag still pending belongs to the content the
-    // end tag returns to: it is read after the end has been handled.
-    bool pendingEnd = gPendingEndTag != kNoElement || gImpliedEndRequest;
-    if (gContentKind == kContentElement && !pendingStarts && !pendingEnd) skipElementContentWhitespace();
+    // end tag returns to: it is read after the end has been handled (and
+    // before a pending start tag, in the content it starts).
+    if (gContentKind == kContentElement && !tagsPending) skipElementContentWhitespace();
     PVInt32 markup = takeMarkupAhead();
     if (markup == kMarkupData) markup = classifyNext();
     switch (markup) {
