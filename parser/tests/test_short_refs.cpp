@@ -361,7 +361,8 @@ TEST(ShortRefs, ReferencesEndingDataUnvalidatedAndInXml) {
       {xml + "<a>a&e;b&undeclared;c</a>", true,
        {"encoding bom=0 code=4|pi \"xml version=\\\"1.0\\\"\"|doctype a|start a|data \"axb\"|",
         "1 1 1 ",
-        "21 3 95: In the document, line 2, character 20: A general entity is not declared. [Entity \"undeclared\".]\n"}},
+        "21 3 95: In the document, line 2, character 20: A general entity is not declared. "
+        "[Entity \"undeclared\".]\n"}},
   };
   for (const auto& c : cases) expectReported(c.document, c.expected, c.validating);
 }
