@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/pvmessages.h"
+#include "parser/pvaheadwindow.h"
 #include "parser/pvattrspec.h"
 #include "parser/pvautomaton.h"
 #include "parser/pvcdatacontent.h"
@@ -239,34 +240,10 @@ void resetInstanceState() {
 
 namespace {
 
-// The next characters as peekAhead gives them, each looked at once however
-// many delimiters are tried against them (nothing is consumed meanwhile).
-class AheadWindow {
-public:
-  PVInt32 At(std::size_t k) {
-    if (k >= kKept) return peekAhead(k);
-    if (!filled_) {
-      // The characters that stand plain in the source are taken at once, as
-      // many as a delimiter and the character after it need.
-      filled_ = true;
-      known_ = peekPlainAhead(chars_, kFilled);
-    }
-    for (; known_ <= k; ++known_) chars_[known_] = peekAhead(known_);
-    return chars_[k];
-  }
-
-private:
-  static constexpr std::size_t kKept = 8;
-  static constexpr std::size_t kFilled = 3;
-  PVInt32 chars_[kKept];
-  std::size_t known_ = 0;
-  bool filled_ = false;
-};
-
 // A delimiter is compared until its first difference, so no place past the
 // end of input or of an entity is asked for. Its units before `from` are
 // known to match already.
-bool matchDelimiterAhead(AheadWindow& ahead, std::u16string_view delimiter, PVInt32 follow, std::size_t from = 0) {
+bool matchDelimiterAhead(PVAheadWindow& ahead, std::u16string_view delimiter, PVInt32 follow, std::size_t from = 0) {
   for (std::size_t i = from; i < delimiter.size(); ++i)
     if (ahead.At(i) != delimiter[i]) return false;
   return followMatches(follow, ahead.At(delimiter.size()));
@@ -275,7 +252,7 @@ bool matchDelimiterAhead(AheadWindow& ahead, std::u16string_view delimiter, PVIn
 }  // namespace
 
 bool matchDelimiter(std::u16string_view delimiter, PVInt32 follow) {
-  AheadWindow ahead;
+  PVAheadWindow ahead;
   return matchDelimiterAhead(ahead, delimiter, follow);
 }
 
@@ -346,7 +323,7 @@ namespace {
   // second one: skip those without the full look-ahead. (The second is
   // looked at only where a delimiter begins with the first, as the full
   // comparison would.)
-  AheadWindow ahead;
+  PVAheadWindow ahead;
   const auto next = [c, &ahead](std::u16string_view delimiter, PVInt32 follow) {
     if (!delimiter.empty() && delimiter[0] != c) return false;
     if (delimiter.size() >= 2 && ahead.At(1) != delimiter[1]) return false;
@@ -371,9 +348,9 @@ namespace {
   return kMarkupData;
 }
 
-}  // namespace
-
-PVInt32 classifyNext() {
+// The markup a pending tag or reference stands for, taken before the input
+// is looked at; kMarkupData when nothing is pending.
+PVInt32 pendingMarkup() {
   if (!validating() || gOmitTag) {
     if (gPendingEndTag != kNoElement || gImpliedEndRequest) return kMarkupEndTag;
     if (gPendingStart != kNoElement || gPendingImpliedStart != kNoElement) return kMarkupStartTag;
@@ -381,6 +358,11 @@ PVInt32 classifyNext() {
   } else if (gImpliedEndRequest) {
     return kMarkupEndTag;
   }
+  return kMarkupData;
+}
+
+// What the input begins with, nothing being pending.
+PVInt32 classifyInput() {
   if (imp().pollInput)
     while (imp().pollInput() == 14) {
     }
@@ -390,6 +372,13 @@ PVInt32 classifyNext() {
   if (gShortRefMapsDeclared && expandShortRefAhead(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   return classifyMarkupAt(c);
+}
+
+}  // namespace
+
+PVInt32 classifyNext() {
+  const PVInt32 pending = pendingMarkup();
+  return pending != kMarkupData ? pending : classifyInput();
 }
 
 // ---- Start tags ----
@@ -813,19 +802,19 @@ void parseMixedContent() {
   for (;;) {
     bool& heldLf = frame.heldLf;
     bool contentEnds = false;
+    const bool tagsPending = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement ||
+                             gPendingEndTag != kNoElement || gImpliedEndRequest;
     // Only pending tags are taken without reading; a loop of them that never
     // reads would be a fault in the model tables, not in the input.
-    bool fromPending = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement ||
-                       gPendingEndTag != kNoElement || gImpliedEndRequest || pendingEntity();
+    bool fromPending = tagsPending || pendingEntity();
     PVInt32 position = sgmlCurrentPosition();
     frame.stalled = fromPending && position == frame.lastPosition ? frame.stalled + 1 : 0;
     frame.lastPosition = position;
     if (frame.stalled > 10000) sgmlFatalError(202, sgmlAuxText(32));
-    bool pendingStarts = gPendingStart != kNoElement || gPendingImpliedStart != kNoElement;
     // White space after an end tag still pending belongs to the content the
-    // end tag returns to: it is read after the end has been handled.
-    bool pendingEnd = gPendingEndTag != kNoElement || gImpliedEndRequest;
-    if (gContentKind == kContentElement && !pendingStarts && !pendingEnd) skipElementContentWhitespace();
+    // end tag returns to: it is read after the end has been handled (and
+    // before a pending start tag, in the content it starts).
+    if (gContentKind == kContentElement && !tagsPending) skipElementContentWhitespace();
     PVInt32 markup = takeMarkupAhead();
     if (markup == kMarkupData) markup = classifyNext();
     switch (markup) {
@@ -934,11 +923,33 @@ namespace {
 // classifies next anyway.
 bool tagOpenEndsData(PVInt32 c) { return !gOmitTag && gDelims.stago.size() == 1 && c == gDelims.stago[0]; }
 
-bool pendingBeforeNext() {
-  if (!validating() || gOmitTag)
-    return gPendingEndTag != kNoElement || gImpliedEndRequest || gPendingStart != kNoElement ||
-           gPendingImpliedStart != kNoElement || pendingEntity();
-  return gImpliedEndRequest;
+bool pendingBeforeNext() { return pendingMarkup() != kMarkupData; }
+
+// The data read met a reference (a short reference's too) with nothing
+// pending: it is handed on here as the content loop would hand it on, and
+// the data read goes on where the content loop would come straight back to
+// read data, having classified what follows and asked whether text may
+// stand there as it would. False where the content loop takes over: the
+// reference opened an entity, something is pending, a record end is still
+// held, or markup follows (kept ahead for it) or the end of an entity or
+// of the input. `heldLf`: the record end held before the reference.
+bool dataGoesOnAfterReference(bool& heldLf) {
+  const PVInt32 depth = openEntityDepth();
+  for (;;) {
+    handleEntityReference(heldLf);
+    if (heldLf || openEntityDepth() != depth || pendingBeforeNext() || gContentKind == kContentElement ||
+        peekChar() < 0)
+      return false;
+    const PVInt32 markup = classifyInput();
+    if (markup == kMarkupData) {
+      lookForDocumentType();
+      return imp().textAllowedHere();
+    }
+    if (markup != kMarkupEntityRef) {
+      keepMarkupAhead(markup);
+      return false;
+    }
+  }
 }
 
 }  // namespace
@@ -991,9 +1002,10 @@ bool readData(bool heldLf) {
   for (;;) {
     // Under a short-reference map a run stops before anything a delimiter
     // may begin with (a line feed too when one begins at the record start),
-    // and is taken only once the text transition is done, nothing is
-    // pending and no delimiter may begin here, as a character at a time
-    // would find it. A run goes straight into the buffer.
+    // and is taken only where nothing is pending and no delimiter may begin
+    // here, as a character at a time would find it. The text transition,
+    // made after the run as after one without a map, changes neither the
+    // map in force nor what is pending. A run goes straight into the buffer.
     const std::size_t room = std::min(kDataRunSize, kDataBufferSize - buffer.size());
     std::size_t taken = 0;
     bool blocked = false;  // the next character is one no run takes: look at it at once
@@ -1003,7 +1015,7 @@ bool readData(bool heldLf) {
     PVInt32 next = kEndOfInput;
     if (!shortRefs) {
       taken = readDataRun(buffer.end(), room, nullptr, &blocked);
-    } else if (transitionDone && !pendingBeforeNext()) {
+    } else if (!pendingBeforeNext()) {
       if (shortRefDataStopsSuffice()) {
         taken = readDataRun(buffer.end(), room, shortRefDataStops(), &blocked);
       } else {
@@ -1027,8 +1039,14 @@ bool readData(bool heldLf) {
                      (shortRefs && (pendingBeforeNext() || (askedBeforeRun ? delimiterMayBegin : shortRefMayBeginAt(c))));
     if (ask && !shortRefs && tagOpenEndsData(c)) break;
     if (ask) {
-      const bool pending = pendingBeforeNext();
-      const PVInt32 markup = classifyNext();
+      const PVInt32 pendingOne = pendingMarkup();
+      const bool pending = pendingOne != kMarkupData;
+      const PVInt32 markup = pending ? pendingOne : classifyInput();
+      if (markup == kMarkupEntityRef && !pending && gContentKind != kContentElement) {
+        bool held = flush(true);
+        if (dataGoesOnAfterReference(held)) continue;
+        return held;
+      }
       if (markup != kMarkupData) {
         if (!pending) keepMarkupAhead(markup);
         break;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "parser/pvaheadwindow.h"
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
 #include "parser/pvnames.h"
@@ -196,25 +197,26 @@ bool atRecordStart() {
 }
 
 // Characters of the input the delimiter covers from here, 0 when it does not
-// match (a delimiter that would cover nothing never matches).
-std::size_t matchLength(std::u16string_view delimiter) {
-  std::size_t ahead = 0;
+// match (a delimiter that would cover nothing never matches). `ahead` is
+// shared by the delimiters tried at one place.
+std::size_t matchLength(std::u16string_view delimiter, PVAheadWindow& ahead) {
+  std::size_t covered = 0;
   for (std::size_t i = 0; i < delimiter.size(); ++i) {
     PVWChar unit = delimiter[i];
     if (unit == kShortRefRs) {
-      if (ahead != 0 || !atRecordStart()) return 0;
+      if (covered != 0 || !atRecordStart()) return 0;
     } else if (unit == kShortRefBlanks) {
       // "B" is one blank or more; "BB" two or more.
-      if (!isBlank(peekAhead(ahead))) return 0;
-      ++ahead;
+      if (!isBlank(ahead.At(covered))) return 0;
+      ++covered;
       bool last = i + 1 == delimiter.size() || delimiter[i + 1] != kShortRefBlanks;
-      while (last && isBlank(peekAhead(ahead))) ++ahead;
+      while (last && isBlank(ahead.At(covered))) ++covered;
     } else {
-      if (peekAhead(ahead) != unit) return 0;
-      ++ahead;
+      if (ahead.At(covered) != unit) return 0;
+      ++covered;
     }
   }
-  return ahead;
+  return covered;
 }
 
 bool generalEntityIsOpen(std::u16string_view name) {
@@ -343,6 +345,7 @@ namespace {
   if (!map.MayBeginAt(next, atStart)) return false;
   const PVShortRef* best = nullptr;
   std::size_t bestIndex = 0, bestLength = 0;
+  PVAheadWindow ahead;
   const auto consider = [&](std::size_t i) {
     const PVShortRef& ref = map.entries[i];
     const PVWChar first = map.firstOfEntry[i];
@@ -350,7 +353,7 @@ namespace {
     if (ref.delimiter[0] == kShortRefRs && !atStart()) return;
     // A delimiter of one character, which `next` is, covers it alone.
     const std::size_t length =
-        ref.delimiter.size() == 1 && first != kShortRefBlanks ? 1 : matchLength(ref.delimiter);
+        ref.delimiter.size() == 1 && first != kShortRefBlanks ? 1 : matchLength(ref.delimiter, ahead);
     if (length > bestLength) {
       best = &ref;
       bestIndex = i;

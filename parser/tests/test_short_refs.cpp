@@ -71,6 +71,8 @@ TEST(ShortRefs, DelimitersBeginningAlikeBlanksAndRecordStarts) {
   } cases[] = {
       {"<d>a~~b~c</d>", "|start d|a2b1c|end d|"},
       {"<d>x y  z</d>", "|start d|x y_z|end d|"},
+      // A run of blanks longer than the look-ahead kept for the delimiters tried.
+      {"<d>x            z \t \t \t \t y</d>", "|start d|x_z_y|end d|"},
       {"<d>a-b\n-c</d>", "|start d|a-b\\n+c|end d|"},
       // A record start is a delimiter's only where the character it covers
       // next follows: within a long run of data, and after an empty record.
@@ -225,4 +227,200 @@ TEST(ShortRefs, MessagesAfterADelimiterGiveTheColumnInTheInputLine) {
     ASSERT_FALSE(messages.empty()) << c.instance;
     EXPECT_NE(messages.front().find(c.location), std::string::npos) << c.instance << "\n" << messages.front();
   }
+}
+
+namespace {
+
+// Everything the parse reported, in order: the events, the unit counts of
+// the data as handed on (unmerged) and the messages with their positions.
+struct Reported {
+  std::string events, runs, messages;
+};
+
+// Maps to data entities, entities that open, and one that is declared
+// nowhere, in mixed content, element content and RCDATA.
+const std::string kDataReadDtd =
+    "<!DOCTYPE d [<!ELEMENT d - - (p|x|r)+><!ELEMENT p - O (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
+    "<!ELEMENT x - - (q+)><!ELEMENT r - - RCDATA>"
+    "<!ENTITY lowbar SDATA \"[lowbar]\"><!ENTITY num SDATA \"[num]\"><!ENTITY lcub CDATA \"{\">"
+    "<!ENTITY tilde \"~\"><!ENTITY ends \"ab_\"><!ENTITY psplit \"</p><p>\"><!ENTITY null \"\">"
+    "<!ENTITY amp \"&#38;\">"
+    "<!SHORTREF pmap \"_\" lowbar \"#\" num \"{\" lcub \"~\" tilde \"|\" undefd \"^\" ends"
+    " \"&#RS;&#RE;\" psplit \"&#RS;B\" null><!SHORTREF qmap \"_\" num><!USEMAP pmap (p,x,r)>"
+    "<!USEMAP qmap q>]>\n";
+
+Reported reportedBy(const PVEventLog& log) {
+  Reported reported;
+  for (const std::string& line : log.Lines()) reported.events += line + "|";
+  for (int run : log.DataRuns()) reported.runs += std::to_string(run) + " ";
+  for (const std::string& message : log.Messages()) reported.messages += message + "\n";
+  return reported;
+}
+
+// Parses `document` and compares what it reported with `expected`.
+void expectReported(const std::string& document, const Reported& expected, bool validating = true) {
+  PVEventLog log;
+  log.Parse(document, nullptr, validating);
+  const Reported reported = reportedBy(log);
+  EXPECT_EQ(reported.events, expected.events) << document;
+  EXPECT_EQ(reported.runs, expected.runs) << document;
+  EXPECT_EQ(reported.messages, expected.messages) << document;
+}
+
+}  // namespace
+
+// A reference that ends a run of data, from a delimiter or written, is
+// handed on by the data read itself, which then goes on reading: the events,
+// the runs of data, the messages and their positions are those of the
+// content loop's taking it. The cases put references next to each other, to
+// markup, to record ends and entity ends, where no text may stand, and
+// where they open an entity or name none.
+TEST(ShortRefs, ReferencesEndingDataKeepTheirEventsRunsAndMessages) {
+  const struct {
+    const char* instance;
+    Reported expected;
+  } cases[] = {
+      {"<d><p>a_b#c__d_#e</d>",
+       {"doctype d|start d|start p|data \"a\"|data-entity lowbar|data \"b\"|data-entity num|"
+         "data \"c\"|data-entity lowbar|data-entity lowbar|data \"d\"|data-entity lowbar|"
+         "data-entity num|data \"e\"|end p omitted|end d|",
+        "1 1 1 1 1 ",
+        "107 0 518: In the document, line 2, character 21: End tag implied. [</p>]\n"}},
+      {"<d><p>a_<q>b_c</q>_&amp;_&#65;_<!-- c -->_\nd_</d>",
+       {"doctype d|start d|start p|data \"a\"|data-entity lowbar|start q|data \"b\"|"
+         "data-entity num|data \"c\"|end q|data-entity lowbar|data \"&\"|data-entity lowbar|"
+         "data \"A\"|data-entity lowbar|comment \" c \"|data-entity lowbar|data \"\\nd\"|"
+         "data-entity lowbar|end p omitted|end d|",
+        "1 1 1 1 1 2 ",
+        "107 0 546: In the document, line 3, character 6: End tag implied. [</p>]\n"}},
+      {"<d><p>a\n_b_\nc\n\n_\n  _d\n</d>",
+       {"doctype d|start d|start p|data \"a\\n\"|data-entity lowbar|data \"b\"|"
+         "data-entity lowbar|data \"\\nc\"|end p|start p|data-entity lowbar|data \"\\n\"|"
+         "data-entity lowbar|data \"d\"|end p omitted|end d|",
+        "1 1 1 2 1 1 ",
+        "107 0 523: In the document, line 8, character 4: End tag implied. [</p>]\n"}},
+      {"<d><p>a^b&ends;_c{d{{\n{</d>",
+       {"doctype d|start d|start p|data \"aab\"|data-entity lowbar|data \"bab\"|"
+         "data-entity lowbar|data-entity lowbar|data \"c\"|data-entity lcub|data \"d\"|"
+         "data-entity lcub|data-entity lcub|data \"\\n\"|data-entity lcub|end p omitted|end d|",
+        "1 2 1 2 1 1 1 ",
+        "107 0 524: In the document, line 3, character 5: End tag implied. [</p>]\n"}},
+      {"<d><p>a|b|\n|c~d_</d>",
+       {"doctype d|start d|start p|data \"ab\\nc~d\"|data-entity lowbar|end p omitted|end d|",
+        "1 1 2 1 1 ",
+        "21 2 505: In the document, line 2, character 8: A general entity is not declared. [Entity \"undefd\".]\n"
+         "21 2 507: In the document, line 2, character 10: A general entity is not declared. [Entity \"undefd\".]\n"
+         "21 2 509: In the document, line 3, character 1: A general entity is not declared. [Entity \"undefd\".]\n"
+         "99 2 511: In the document, line 3, character 3: An entity refers to itself. [The short reference "
+         "stands for the entity tilde, which is open already: it is read as data.]\n"
+         "107 0 517: In the document, line 3, character 9: End tag implied. [</p>]\n"
+         "105 3 517: In the document, line 3, character 9: The document has errors.\n"}},
+      {"<d><p>a_b<!USEMAP #EMPTY>c_d<!USEMAP pmap>e_f</d>",
+       {"doctype d|start d|start p|data \"a\"|data-entity lowbar|data \"bc_de\"|"
+         "data-entity lowbar|data \"f\"|end p omitted|end d|",
+        "1 1 3 1 1 ",
+        "107 0 546: In the document, line 2, character 49: End tag implied. [</p>]\n"}},
+      {"<d><x>_<q>a</q>b_#</x><r>a_b&lowbar;</r><p>a_",
+       {"doctype d|start d|start x|data-entity lowbar|start q|data \"a\"|end q|data \"b\"|"
+         "data-entity lowbar|data-entity num|end x|start r|data \"a_b\"|data-entity lowbar|end r|"
+         "start p|data \"a\"|data-entity lowbar|end p omitted|end d omitted|",
+        "1 1 3 1 ",
+        "67 2 504: In the document, line 2, character 7: Character data is not allowed here.\n"
+         "67 2 512: In the document, line 2, character 15: Character data is not allowed here.\n"
+         "67 2 514: In the document, line 2, character 17: Character data is not allowed here.\n"
+         "67 2 515: In the document, line 2, character 18: Character data is not allowed here.\n"
+         "107 0 542: In the document, line 2, character 45: End tag implied. [</p>]\n"
+         "107 0 542: In the document, line 2, character 45: End tag implied. [</d>]\n"
+         "105 3 542: In the document, line 2, character 45: The document has errors.\n"}},
+  };
+  for (const auto& c : cases) expectReported(kDataReadDtd + c.instance, c.expected);
+}
+
+// The same without validation (no record end is held back), and in XML,
+// whose written references end data as well.
+TEST(ShortRefs, ReferencesEndingDataUnvalidatedAndInXml) {
+  const std::string xml =
+      "<?xml version=\"1.0\"?><!DOCTYPE a [<!ENTITY e \"x\"><!ENTITY t \"<b>in</b>\">]>\n";
+  const struct {
+    std::string document;
+    bool validating;
+    Reported expected;
+  } cases[] = {
+      {kDataReadDtd + "<d><p>a_b\n_c|d\n\ne#_</d>", false,
+       {"doctype d|start d|start p|data \"a\"|data-entity lowbar|data \"b\\n\"|"
+         "data-entity lowbar|data \"cd\\n\"|end p|start p|data \"e\"|data-entity num|"
+         "data-entity lowbar|end p omitted|end d|",
+        "1 2 1 2 1 ",
+        "107 0 520: In the document, line 5, character 7: End tag implied. [</p>]\n"}},
+      {xml + "<a>a&amp;b&e;&e;c&t;d&#65;&lt;\ne&e;</a>", false,
+       {"encoding bom=0 code=4|pi \"xml version=\\\"1.0\\\"\"|doctype a|start a|data \"a\"|"
+         "char-ref 38 \"38;\"|data \"bxxc\"|start b|data \"in\"|end b|data \"d\"|"
+         "char-ref 65 \"65;\"|char-ref 60 \"60;\"|data \"\\nex\"|end a|",
+        "1 1 1 1 1 2 1 2 1 ",
+        ""}},
+      {xml + "<a>a&e;b&undeclared;c</a>", true,
+       {"encoding bom=0 code=4|pi \"xml version=\\\"1.0\\\"\"|doctype a|start a|data \"axb\"|",
+        "1 1 1 ",
+        "21 3 95: In the document, line 2, character 20: A general entity is not declared. "
+        "[Entity \"undeclared\".]\n"}},
+  };
+  for (const auto& c : cases) expectReported(c.document, c.expected, c.validating);
+}
+
+// Under a map the first data of an element is read in runs before the text
+// transition is made, as later data is: whatever the transition does to the
+// model's state (an AND group's member entered, a sequence stepped, text
+// refused), the events, runs and messages stay those of reading it a
+// character at a time, and text after a reference is asked for again.
+TEST(ShortRefs, DataBeforeTheTextTransitionKeepsItsEventsRunsAndMessages) {
+  const std::string dtd =
+      "<!DOCTYPE d [<!ELEMENT d - - (a|s|e)+><!ELEMENT a - - (#PCDATA & q)><!ELEMENT s - - (q, #PCDATA, q?)>"
+      "<!ELEMENT e - - (q+)><!ELEMENT q - - (#PCDATA)><!ENTITY lowbar SDATA \"[lowbar]\"><!ENTITY null \"\">"
+      "<!SHORTREF m \"_\" lowbar \"|\" undefd \"&#RS;B\" null><!USEMAP m (a,s,e,q)>]>\n";
+  const struct {
+    const char* instance;
+    Reported expected;
+  } cases[] = {
+      {"<d><a>xy_z<q>w</q>v_</a><a><q>w</q>tu_v</a></d>",
+       {"doctype d|start d|start a|data \"xy\"|data-entity lowbar|data \"z\"|start q|data \"w\"|"
+         "end q|data \"v\"|data-entity lowbar|end a|start a|start q|data \"w\"|end q|data \"tu\"|"
+         "data-entity lowbar|data \"v\"|end a|end d|",
+        "2 1 1 1 1 2 1 ",
+        "67 2 289: In the document, line 2, character 18: Character data is not allowed here.\n"
+         "67 2 291: In the document, line 2, character 20: Character data is not allowed here.\n"
+         "105 3 318: In the document, line 2, character 47: The document has errors.\n"}},
+      {"<d><s><q>r</q>st_u<q>x</q></s><s>ab_c<q>y</q></s></d>",
+       {"doctype d|start d|start s|start q|data \"r\"|end q|data \"st\"|data-entity lowbar|"
+         "data \"u\"|start q|data \"x\"|end q|end s|start s|data \"ab\"|data-entity lowbar|"
+         "data \"c\"|start q|data \"y\"|end q|end s|end d|",
+        "1 2 1 1 2 1 1 ",
+        "67 2 304: In the document, line 2, character 33: Character data is not allowed here.\n"
+         "67 2 307: In the document, line 2, character 36: Character data is not allowed here.\n"
+         "67 2 307: In the document, line 2, character 36: Character data is not allowed here.\n"
+         "105 3 324: In the document, line 2, character 53: The document has errors.\n"}},
+      // Text refused after a reference to an entity declared nowhere.
+      {"<d><a>x<q>w</q>v|w|x_y</a></d>",
+       {"doctype d|start d|start a|data \"x\"|start q|data \"w\"|end q|data \"vwx\"|"
+         "data-entity lowbar|data \"y\"|end a|end d|",
+        "1 1 1 1 1 1 ",
+        "67 2 286: In the document, line 2, character 15: Character data is not allowed here.\n"
+         "21 2 288: In the document, line 2, character 17: A general entity is not declared. [Entity \"undefd\".]\n"
+         "67 2 288: In the document, line 2, character 17: Character data is not allowed here.\n"
+         "21 2 290: In the document, line 2, character 19: A general entity is not declared. [Entity \"undefd\".]\n"
+         "67 2 290: In the document, line 2, character 19: Character data is not allowed here.\n"
+         "67 2 292: In the document, line 2, character 21: Character data is not allowed here.\n"
+         "67 2 292: In the document, line 2, character 21: Character data is not allowed here.\n"
+         "105 3 301: In the document, line 2, character 30: The document has errors.\n"}},
+      {"<d><e>ab_c<q>z</q>\n de_</e></d>",
+       {"doctype d|start d|start e|data \"ab\"|data-entity lowbar|data \"c\"|start q|data \"z\"|"
+         "end q|data \"de\"|data-entity lowbar|end e|end d|",
+        "2 1 1 2 ",
+        "67 2 277: In the document, line 2, character 6: Character data is not allowed here.\n"
+         "67 2 280: In the document, line 2, character 9: Character data is not allowed here.\n"
+         "67 2 280: In the document, line 2, character 9: Character data is not allowed here.\n"
+         "67 2 291: In the document, line 3, character 1: Character data is not allowed here.\n"
+         "67 2 294: In the document, line 3, character 4: Character data is not allowed here.\n"
+         "105 3 302: In the document, line 3, character 12: The document has errors.\n"}},
+  };
+  for (const auto& c : cases) expectReported(dtd + c.instance, c.expected);
 }
