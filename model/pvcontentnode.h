@@ -30,7 +30,9 @@ public:
   virtual void InsertText(PVUInt32 k, const PVWChar* units, PVUInt32 n);
   // Units and then a new last child at the end of the content, with one
   // growth of the text: what InsertText at the end and InsertChild after the
-  // units give, for content in which no text marker lies.
+  // units give, for content in which no text marker lies. The child is one
+  // the caller has just made (no parent, siblings or children), which the
+  // checks of InsertChild could not refuse: none are made.
   void AppendTextAndChild(const PVWChar* units, PVUInt32 n, PVNode* child);
   // The last units of a node's content, placed once it is complete: what
   // InsertText at the end and then FitTextToContent(sharing) leave.

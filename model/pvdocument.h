@@ -150,7 +150,7 @@ public:
   void InsertTextAt(PVSpan& at, const PVWChar* text);
   void InsertTextAt(PVSpan& at, std::u16string_view text);
   void InsertNodeAt(PVSpan& at, PVNode* node);
-  // Text and then a node at a span that AppendsQuietly (pvspan.h).
+  // Text and then a node just made at a span that AppendsQuietly (pvspan.h).
   void AppendTextAndNodeAt(PVSpan& at, std::u16string_view text, PVNode* node);
   // The last text of a complete node at a span that AppendsQuietly.
   void PlaceCompleteTextAt(PVSpan& at, std::u16string_view text, PVTextSharing& sharing);

@@ -120,9 +120,9 @@ public:
   // where no span is registered and no text marker lives: nothing but the
   // container learns of it.
   bool AppendsQuietly() const;
-  // Where AppendsQuietly: the units and then a node, as InsertUnits and
-  // InsertNode after them would place them, in one growth of the text; the
-  // span is left around the node.
+  // Where AppendsQuietly: the units and then a node the caller has just made
+  // (linked nowhere), as InsertUnits and InsertNode after them would place
+  // them, in one growth of the text; the span is left around the node.
   void AppendUnitsAndNode(const PVWChar* units, PVUInt32 n, PVNode* node);
   // Where AppendsQuietly: the last units of the container's content, fitted
   // or shared as PVContentNode::PlaceCompleteText gives them; the span is
