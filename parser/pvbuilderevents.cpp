@@ -193,8 +193,9 @@ void PVDocBuilder::AddCharacters(const PVWChar* text) { AddText(view(text)); }
 void PVDocBuilder::AddText(std::u16string_view text) {
   if (inProlog_ || text.empty()) return;
   OpenContent& open = Innermost();
-  // The line break that ends the prolog is not content of the root.
-  if (open.units.empty() && insertionPoint_->GetStart() == 0 && open.node == document_->GetRoot()) {
+  // The line break that ends the prolog is not content of the root (the
+  // outermost open node).
+  if (depth_ == 1 && open.units.empty() && insertionPoint_->GetStart() == 0) {
     if (text.starts_with(u"\r\n")) text.remove_prefix(2);
     else if (text.starts_with(u"\r") || text.starts_with(u"\n")) text.remove_prefix(1);
     if (text.empty()) return;
@@ -327,8 +328,9 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
 
 void PVDocBuilder::EndElement(ElementId, bool endTagOmitted) {
   PVNode* container = insertionPoint_->GetContainer();
-  if (container->GetKind() == kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
-  if (container->GetKind() == kKindMarkedSection) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
+  const PVInt32 kind = container->GetKind();
+  if (kind == kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
+  if (kind == kKindMarkedSection) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
   if (endTagOmitted) container->SetFlags(kFlagEndOmitted);
   StepOut();
 }
