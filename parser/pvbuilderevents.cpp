@@ -228,7 +228,7 @@ void PVDocBuilder::PlaceHeldUnits(OpenContent& open) {
 void PVDocBuilder::PlaceOpenContent() {
   // The held units, the content of the open nodes up to the insertion
   // point, go in as they were built; the text after the point is inserted there.
-  while (firstUnplaced_ < depth_) PlaceHeldUnits(open_[firstUnplaced_++]);
+  for (; firstUnplaced_ < depth_; ++firstUnplaced_) PlaceHeldUnits(open_[firstUnplaced_]);
   OpenContent& open = Innermost();
   if (open.units.empty()) return;
   placedText_.swap(open.units);  // a failure reported while it is placed finds nothing pending
