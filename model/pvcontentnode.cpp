@@ -74,13 +74,6 @@ void PVContentNode::InsertText(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
   SetFlags(kNodeContentInserted);
 }
 
-void PVContentNode::AppendTextAndChild(const PVWChar* units, PVUInt32 n, PVNode* child) {
-  CheckNewChild(child);
-  const PVUInt32 k = text_.GetLength() + n;
-  text_.AppendWithPlaceholder(units, n);
-  LinkLastChild(child, k);  // every other child's place lies before the old end
-}
-
 void PVContentNode::PlaceCompleteText(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing) {
   if (n == 0) return;
   if (GetLength()) {

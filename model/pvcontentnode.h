@@ -28,10 +28,12 @@ public:
   virtual void CopyText(PVUInt32 a, PVUInt32 b, PVTextBuffer& buffer);
   virtual void CutText(PVUInt32 a, PVUInt32 b, PVTextBuffer& buffer);
   virtual void InsertText(PVUInt32 k, const PVWChar* units, PVUInt32 n);
-  // Units and then a new last child at the end of the content, with one
-  // growth of the text: what InsertText at the end and InsertChild after the
-  // units give, for content in which no text marker lies.
-  void AppendTextAndChild(const PVWChar* units, PVUInt32 n, PVNode* child);
+  // For content a builder holds until the node is complete: links a child
+  // the caller has just made (no parent, siblings or children) as the last
+  // one, at offset k of the content, which may lie past the text. Until the
+  // caller has appended the units up to and with the child's placeholder
+  // (AppendText, PlaceCompleteText), nothing else may read the node.
+  void LinkHeldChild(PVNode* child, PVUInt32 k) { LinkLastChild(child, k); }
   // The last units of a node's content, placed once it is complete: what
   // InsertText at the end and then FitTextToContent(sharing) leave.
   void PlaceCompleteText(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing);

@@ -354,15 +354,6 @@ void PVDocument::InsertNodeAt(PVSpan& at, PVNode* node) {
   NoteEntityUses(node);
 }
 
-void PVDocument::AppendTextAndNodeAt(PVSpan& at, std::u16string_view text, PVNode* node) {
-  at.AppendUnitsAndNode(text.data(), PVUInt32(text.size()), node);
-  NoteEntityUses(node);
-}
-
-void PVDocument::PlaceCompleteTextAt(PVSpan& at, std::u16string_view text, PVTextSharing& sharing) {
-  at.PlaceCompleteUnits(text.data(), PVUInt32(text.size()), sharing);
-}
-
 void PVDocument::InsertAfterWithEntityUses(PVNode* node, PVNode* target, PVUInt32 delta) {
   target->InsertAfter(node, delta);
   NoteEntityUses(node);

@@ -16,7 +16,6 @@ class PVElementNameProvider;
 class PVNode;
 class PVRules;
 class PVSpan;
-class PVTextSharing;
 class PVStream;
 class PVTextSink;
 class PVValidationErrors;
@@ -150,10 +149,6 @@ public:
   void InsertTextAt(PVSpan& at, const PVWChar* text);
   void InsertTextAt(PVSpan& at, std::u16string_view text);
   void InsertNodeAt(PVSpan& at, PVNode* node);
-  // Text and then a node at a span that AppendsQuietly (pvspan.h).
-  void AppendTextAndNodeAt(PVSpan& at, std::u16string_view text, PVNode* node);
-  // The last text of a complete node at a span that AppendsQuietly.
-  void PlaceCompleteTextAt(PVSpan& at, std::u16string_view text, PVTextSharing& sharing);
   void InsertAfterWithEntityUses(PVNode* node, PVNode* target, PVUInt32 delta);
 
   // --- Namespaces ----------------------------------------------------------------------

@@ -315,27 +315,8 @@ void PVSpan::InsertUnits(const PVWChar* units, PVUInt32 n) {
   Set(a, a + n, holder);
 }
 
-bool PVSpan::AppendsQuietly() const {
-  // Every text holder is a content node: its length is read without a second virtual call.
-  return container_ && container_->HasText() && (!root_ || !root_->GetFirstSpan()) && !PVTextMarker::LiveCount() &&
-         ActiveOffset() == static_cast<const PVContentNode*>(container_)->GetTextBuffer().GetLength();
-}
-
-void PVSpan::AppendUnitsAndNode(const PVWChar* units, PVUInt32 n, PVNode* node) {
-  auto* holder = static_cast<PVContentNode*>(container_);
-  const PVUInt32 a = ActiveOffset() + n;
-  holder->AppendTextAndChild(units, n, node);
-  // The container stays in its tree and the span keeps the root it knows: a
-  // walk to the top for every node appended made a deep document's build
-  // quadratic.
-  SetRange(a, a + 1);
-}
-
-void PVSpan::PlaceCompleteUnits(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing) {
-  auto* holder = static_cast<PVContentNode*>(container_);
-  const PVUInt32 a = ActiveOffset();
-  holder->PlaceCompleteText(units, n, sharing);
-  SetRange(a, a + n);  // as above
+bool PVSpan::EditsQuietly() const {
+  return container_ && container_->HasText() && (!root_ || !root_->GetFirstSpan()) && !PVTextMarker::LiveCount();
 }
 
 void PVSpan::InsertRoot(PVDocRoot* root) {

@@ -8,7 +8,6 @@
 class PVNode;
 class PVDocRoot;
 class PVQName;
-class PVTextSharing;
 class PVDocument;
 
 // An extent [start, end) inside one container node with one active end. A span
@@ -116,18 +115,10 @@ public:
   virtual void InsertText(const PVWChar* text);
   // InsertText for n units whose count the caller already holds.
   void InsertUnits(const PVWChar* units, PVUInt32 n);
-  // True when an insertion here lands at the end of a text holder in a tree
-  // where no span is registered and no text marker lives: nothing but the
-  // container learns of it.
-  bool AppendsQuietly() const;
-  // Where AppendsQuietly: the units and then a node, as InsertUnits and
-  // InsertNode after them would place them, in one growth of the text; the
-  // span is left around the node.
-  void AppendUnitsAndNode(const PVWChar* units, PVUInt32 n, PVNode* node);
-  // Where AppendsQuietly: the last units of the container's content, fitted
-  // or shared as PVContentNode::PlaceCompleteText gives them; the span is
-  // left around them.
-  void PlaceCompleteUnits(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing);
+  // True when an edit in the container here, a text holder, is seen by
+  // nothing but the container: no span is registered in the tree and no
+  // text marker lives.
+  bool EditsQuietly() const;
   virtual void InsertRoot(PVDocRoot* root);
   virtual PVNode* JoinContainerWithPrevious();
   virtual void MoveToSpan(PVSpan& other);

@@ -44,11 +44,11 @@ const PVWChar PVTextBuffer::kNoText[1] = {0};
 
 // The block of a text of `length` units of a kind other than shared: none
 // when empty, exactly the units and terminator when fitted, else what the
-// capacity rule or the growth of appended children gives.
+// capacity rule gives.
 std::size_t PVTextBuffer::BytesOf(PVUInt32 length, PVUInt8 kind) {
   if (length == 0) return 0;
   if (kind == kExactBlock) return 2 * (std::size_t(length) + 1);
-  return blockBytes(kind == kGrowingBlock ? GrowingCapacityFor(length + 1) : CapacityFor(length + 1));
+  return blockBytes(CapacityFor(length + 1));
 }
 
 PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) { CopyFrom(other); }
@@ -62,8 +62,7 @@ PVTextBuffer::~PVTextBuffer() {
 
 PVUInt32 PVTextBuffer::GetCapacity() const {
   if (!HasBlock()) return 0;
-  if (block_ == kRuleBlock) return CapacityFor(length_ + 1);
-  return block_ == kGrowingBlock ? GrowingCapacityFor(length_ + 1) : length_ + 1;
+  return block_ == kRuleBlock ? CapacityFor(length_ + 1) : length_ + 1;
 }
 
 void PVTextBuffer::ReleaseShared() noexcept {
@@ -133,10 +132,10 @@ void PVTextBuffer::AppendExact(const PVWChar* units, PVUInt32 n) {
   block_ = kExactBlock;
 }
 
-void PVTextBuffer::MoveBlock(PVUInt32 length, PVUInt8 kind) {
+void PVTextBuffer::MoveBlock(PVUInt32 length) {
   if (length > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
-  const std::size_t oldBytes = BytesOf(length_, block_), newBytes = BytesOf(length, kind);
-  block_ = kind;
+  const std::size_t oldBytes = BytesOf(length_, block_), newBytes = BytesOf(length, kRuleBlock);
+  block_ = kRuleBlock;
   if (newBytes == oldBytes) return;
   if (newBytes == 0) {
     pvFreeNode(text_, oldBytes);
@@ -215,22 +214,6 @@ void PVTextBuffer::Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
     std::copy_backward(text_ + k, text_ + old + 1, text_ + old + n + 1);
   std::copy_n(units, n, text_ + k);
   length_ = old + n;
-}
-
-void PVTextBuffer::AppendWithPlaceholder(const PVWChar* units, PVUInt32 n) {
-  if (n >= kMaxLength - length_) pvCheckAlloc(static_cast<void*>(nullptr));
-  if (IsShared()) {
-    PVTextBuffer hold;  // the units may lie in the shared block
-    Unshare(hold);
-    AppendWithPlaceholder(units, n);
-    return;
-  }
-  const PVUInt32 old = length_;
-  Grow(old + n + 1);
-  std::copy_n(units, n, text_ + old);
-  text_[old + n] = 0;
-  text_[old + n + 1] = 0;
-  length_ = old + n + 1;
 }
 
 PVUInt32 PVTextBuffer::DeleteRange(PVUInt32 a, PVUInt32 b) {

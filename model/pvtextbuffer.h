@@ -2,7 +2,6 @@
 
 #include "base/pvtypes.h"
 
-#include <bit>
 #include <cstddef>
 
 class PVStream;
@@ -12,9 +11,7 @@ class PVStream;
 // always terminated by a 0 unit after the last position. An empty text has
 // no block. The capacity follows the content both ways (the smallest multiple
 // of 8 above the units held), except after FitToContent, which leaves a block
-// of exactly the units and the terminator until the next change, and while
-// children are appended (AppendWithPlaceholder), which doubles the block as
-// the text outgrows it until the next other change. A short
+// of exactly the units and the terminator until the next change. A short
 // text can also share one read-only block with other texts of the same
 // units (MakeShared, CopyFrom): the block counts its holders, and the first
 // change of a holder's text gives it a block of its own again. The record
@@ -40,9 +37,6 @@ public:
   // Takes the other's block; the other is left as a new empty text.
   void MoveFrom(PVTextBuffer& other);
   void Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n);
-  // Appends n units and a child's placeholder after them in one growth; a
-  // text that takes child after child moves its block once per doubling.
-  void AppendWithPlaceholder(const PVWChar* units, PVUInt32 n);
   void InsertPlaceholder(PVUInt32 k) { const PVWChar zero = 0; Insert(k, &zero, 1); }
   PVUInt32 DeleteRange(PVUInt32 a, PVUInt32 b);
   void ReplaceRange(PVUInt32 a, PVUInt32 b, const PVWChar* units, PVUInt32 n);
@@ -77,7 +71,7 @@ public:
   static constexpr PVUInt32 kMaxShared = 126;
 
 private:
-  enum : PVUInt8 { kRuleBlock, kExactBlock, kSharedBlock, kGrowingBlock };
+  enum : PVUInt8 { kRuleBlock, kExactBlock, kSharedBlock };
   // A shared block counts its holders in the unit in front of the text.
   static constexpr PVWChar kMaxShares = 0xFFFF;
 
@@ -96,14 +90,7 @@ private:
     if (block_ == kRuleBlock && length_ && length && CapacityFor(length + 1) == CapacityFor(length_ + 1)) return;
     MoveBlock(length);
   }
-  // As Resize, for a block of the kind that AppendWithPlaceholder grows.
-  void Grow(PVUInt32 length) {
-    if (block_ == kGrowingBlock && GrowingCapacityFor(length + 1) == GrowingCapacityFor(length_ + 1)) return;
-    MoveBlock(length, kGrowingBlock);
-  }
-  void MoveBlock(PVUInt32 length, PVUInt8 kind = kRuleBlock);
-  // The capacity of a growing block for n units: a power of two, 8 or more.
-  static PVUInt32 GrowingCapacityFor(PVUInt32 n) { return n <= 8 ? 8 : std::bit_ceil(n); }
+  void MoveBlock(PVUInt32 length);
 
   PVWChar* text_ = const_cast<PVWChar*>(kNoText);
   PVUInt32 length_ = 0;

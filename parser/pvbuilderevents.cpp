@@ -8,6 +8,7 @@
 #include "model/pvattrelement.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvcommentnode.h"
+#include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
@@ -27,6 +28,7 @@
 #include "parser/pvruletables.h"
 #include "parser/pvshortrefs.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 #include <string_view>
@@ -102,12 +104,20 @@ void moveWithinTree(PVSpan& point, PVUInt32 offset, PVNode* container) {
 
 void PVDocBuilder::InsertNode(PVNode* node, int mode) {
   if (!node) treeFailure();
-  // At the end of the content with nothing else to tell, the pending text (if
-  // any) and the node go in together, without the general insertion's walk
-  // to the top of the tree, which made a deep document's build quadratic.
-  if (insertionPoint_->AppendsQuietly()) {
-    TakePendingText();
-    guardTree(treeFailed_, [&] { document_->AppendTextAndNodeAt(*insertionPoint_, placedText_, node); });
+  // Where nothing but the container sees the edit, the node is linked at
+  // the end of the content the container holds and its placeholder is held
+  // with the units before it, without the general insertion's walk to the
+  // top of the tree, which made a deep document's build quadratic.
+  OpenContent& open = Innermost();
+  if (open.holds && insertionPoint_->EditsQuietly()) {
+    guardTree(treeFailed_, [&] {
+      auto* holder = static_cast<PVContentNode*>(open.node);
+      open.units.push_back(0);
+      open.held = open.units.size();
+      firstUnplaced_ = std::min(firstUnplaced_, depth_ - 1);
+      holder->LinkHeldChild(node, static_cast<PVUInt32>(holder->GetTextBuffer().GetLength() + open.held - 1));
+      document_->NoteEntityUses(node);
+    });
   } else {
     PlacePendingText();
     InsertNodeAlone(node);
@@ -117,6 +127,7 @@ void PVDocBuilder::InsertNode(PVNode* node, int mode) {
   if (mode == 0) {
     moveWithinTree(*insertionPoint_, 0, node);
     lastLeaf_ = nullptr;
+    OpenNode(node, node->HasText());
     return;
   }
   PVUInt32 after = node->GetAnchor() + 1;
@@ -136,12 +147,18 @@ void PVDocBuilder::InsertNodeAlone(PVNode* node) {
 }
 
 void PVDocBuilder::StepOut() {
-  PVNode* closed = insertionPoint_->GetContainer();
-  // Its content is complete: the pending text goes in with the block made
-  // to its size (or shared) in the same step.
-  if (!pendingText_.empty() && textSharing_ && insertionPoint_->AppendsQuietly()) {
-    TakePendingText();
-    guardTree(treeFailed_, [&] { document_->PlaceCompleteTextAt(*insertionPoint_, placedText_, *textSharing_); });
+  OpenContent& open = Innermost();
+  PVNode* closed = open.node;
+  // Its content is complete: what it holds goes in with the block made to
+  // its size (or shared) in one step.
+  if (open.holds && !open.units.empty() && textSharing_ && depth_ > 1 && insertionPoint_->EditsQuietly()) {
+    // The units stay held until they are in: after a failure they are
+    // placed as the rest of the open content is.
+    auto* holder = static_cast<PVContentNode*>(closed);
+    const auto n = static_cast<PVUInt32>(open.units.size());
+    guardTree(treeFailed_, [&] { holder->PlaceCompleteText(open.units.data(), n, *textSharing_); });
+    open.units.clear();
+    open.held = 0;
   } else {
     PlacePendingText();
     if (closed && textSharing_)
@@ -151,24 +168,41 @@ void PVDocBuilder::StepOut() {
   }
   lastLeaf_ = closed;
   if (lastLeaf_ && lastLeaf_->GetParent()) {
+    CloseNode();
     const PVUInt32 after = lastLeaf_->GetAnchor() + 1;
     moveWithinTree(*insertionPoint_, after, lastLeaf_->GetParent());
   }
+}
+
+void PVDocBuilder::OpenNode(PVNode* node, bool holds) {
+  if (depth_ == open_.size()) open_.emplace_back();
+  OpenContent& open = open_[depth_++];
+  open.node = node;
+  open.units.clear();
+  open.held = 0;
+  open.holds = holds;
+}
+
+void PVDocBuilder::CloseNode() {
+  --depth_;
+  firstUnplaced_ = std::min(firstUnplaced_, depth_);
 }
 
 void PVDocBuilder::AddCharacters(const PVWChar* text) { AddText(view(text)); }
 
 void PVDocBuilder::AddText(std::u16string_view text) {
   if (inProlog_ || text.empty()) return;
-  // The line break that ends the prolog is not content of the root.
-  if (pendingText_.empty() && insertionPoint_->GetStart() == 0 &&
-      insertionPoint_->GetContainer() == document_->GetRoot()) {
+  OpenContent& open = Innermost();
+  // The line break that ends the prolog is not content of the root (the
+  // outermost open node).
+  if (depth_ == 1 && open.units.empty() && insertionPoint_->GetStart() == 0) {
     if (text.starts_with(u"\r\n")) text.remove_prefix(2);
     else if (text.starts_with(u"\r") || text.starts_with(u"\n")) text.remove_prefix(1);
     if (text.empty()) return;
   }
-  pendingText_.append(text);
-  if (pendingText_.size() >= kPendingLimit) PlacePendingText();
+  open.units.append(text);
+  firstUnplaced_ = std::min(firstUnplaced_, depth_ - 1);
+  if (open.units.size() >= kPendingLimit) PlacePendingText();
 }
 
 void PVDocBuilder::AddTextRun(const PVWChar* text, PVInt32 count) {
@@ -184,22 +218,33 @@ void PVDocBuilder::InsertPlacedText() {
   moveWithinTree(*insertionPoint_, start + static_cast<PVUInt32>(placedText_.size()), container);
 }
 
-void PVDocBuilder::TakePendingText() {
-  placedText_.swap(pendingText_);  // a failure reported while it is placed finds nothing pending
-  pendingText_.clear();
+void PVDocBuilder::PlaceHeldUnits(OpenContent& open) {
+  if (open.held == 0) return;
+  static_cast<PVContentNode*>(open.node)->AppendText(open.units.data(), static_cast<PVUInt32>(open.held));
+  open.units.erase(0, open.held);
+  open.held = 0;
+}
+
+void PVDocBuilder::PlaceOpenContent() {
+  // The held units, the content of the open nodes up to the insertion
+  // point, go in as they were built; the text after the point is inserted there.
+  for (; firstUnplaced_ < depth_; ++firstUnplaced_) PlaceHeldUnits(open_[firstUnplaced_]);
+  OpenContent& open = Innermost();
+  if (open.units.empty()) return;
+  placedText_.swap(open.units);  // a failure reported while it is placed finds nothing pending
+  open.units.clear();
+  InsertPlacedText();
 }
 
 void PVDocBuilder::PlacePendingText() {
-  if (pendingText_.empty()) return;
-  TakePendingText();
-  guardTree(treeFailed_, [&] { InsertPlacedText(); });
+  if (firstUnplaced_ >= depth_) return;
+  guardTree(treeFailed_, [&] { PlaceOpenContent(); });
 }
 
 bool PVDocBuilder::PlacePendingTextAfterParse() {
-  if (pendingText_.empty() || !insertionPoint_) return true;
-  TakePendingText();
+  if (!insertionPoint_) return true;
   try {
-    InsertPlacedText();
+    PlaceOpenContent();
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     return false;
@@ -283,8 +328,9 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
 
 void PVDocBuilder::EndElement(ElementId, bool endTagOmitted) {
   PVNode* container = insertionPoint_->GetContainer();
-  if (container->GetKind() == kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
-  if (container->GetKind() == kKindMarkedSection) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
+  const PVInt32 kind = container->GetKind();
+  if (kind == kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
+  if (kind == kKindMarkedSection) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
   if (endTagOmitted) container->SetFlags(kFlagEndOmitted);
   StepOut();
 }

@@ -252,7 +252,6 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   sourceEntities_ = sourceEntities;
   paramEntities_ = &document->GetParamEntityTable();
   lastLeaf_ = nullptr;
-  pendingText_.clear();
   textSharing_ = std::make_unique<PVTextSharing>();
   keepInternalSubset_ = false;
   treeFailed_ = false;
@@ -263,6 +262,12 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   parseNumber_ = ++parsesBegun;
   std::unique_ptr<PVSpan> insertion(pvCheckAlloc(new (std::nothrow) PVSpan(document->GetRoot(), 0, 0)));
   insertionPoint_ = insertion.get();
+  // The insertion point starts in the root, whose content is held when it
+  // starts empty.
+  PVDocRoot* root = document->GetRoot();
+  depth_ = 0;
+  firstUnplaced_ = 0;
+  OpenNode(root, root->HasText() && root->GetLength() == 0);
   if (document->GetRules() && !rules_) {
     rules_ = document->GetRules();
     pvRulesRegistry().AddRef(rules_);
@@ -283,6 +288,7 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   treeComplete_ = ending_.seen && (ok || (gParseOptions.validating && gLastFatalCode == kDocumentHasErrors));
   insertionPoint_ = nullptr;
   insertion.reset();
+  depth_ = 0;
   textSharing_.reset();
   if (treeComplete_) {
     document->SetPrologMode(ending_.lineEnds);

@@ -182,16 +182,25 @@ private:
   void InsertNodeAlone(PVNode* node);
   // Text at the insertion point, its units counted: gathered while the
   // parser hands runs and placed in the tree in one insertion before the
-  // next node, the node's end or anything that reads the insertion point.
+  // next node placed through the edits, the node's end or anything that
+  // reads the insertion point.
   void AddText(std::u16string_view text);
+  // Everything the open nodes hold goes into the tree, which is whole again.
   void PlacePendingText();
-  // Moves the pending text to placedText_.
-  void TakePendingText();
-  // The pending text of a parse that ended early; false when it could not
-  // be placed.
+  // As PlacePendingText, with any failure left to the caller.
+  void PlaceOpenContent();
+  // The units of the open nodes of a parse that ended early; false when
+  // they could not be placed.
   bool PlacePendingTextAfterParse();
   void InsertPlacedText();
   void StepOut();
+  // The content an open node holds (below).
+  struct OpenContent;
+  OpenContent& Innermost() { return open_[depth_ - 1]; }
+  void OpenNode(PVNode* node, bool holds);
+  void CloseNode();
+  // The units held before the insertion point go into the node's text.
+  void PlaceHeldUnits(OpenContent& open);
   // The entity table's id for the entity a reference names, added to the
   // table when it holds none; kNoId when it could not be added.
   PVUInt16 EntityIdFor(PVEntityDef& record);
@@ -218,8 +227,25 @@ private:
   PVEntityTable* sourceEntities_ = nullptr;  // not owned; entities of text parses
   PVParamEntityTable* paramEntities_ = nullptr;
   PVNode* lastLeaf_ = nullptr;  // the next node goes after it when set
-  std::u16string pendingText_;  // text for the insertion point, not yet placed
-  std::u16string placedText_;   // the text being placed (its capacity kept)
+  // The content of an open node that is not in its text yet. While nothing
+  // but the node sees its edits, the builder holds what it appends to a
+  // node whose content ends at the insertion point (children are linked as
+  // they come, their placeholders among the units), so that the text is
+  // written once, at its final size, when the node is complete. The first
+  // `held` units lie before the insertion point (all of an outer node's do);
+  // the rest is text after it.
+  struct OpenContent {
+    PVNode* node = nullptr;
+    std::u16string units;
+    std::size_t held = 0;
+    bool holds = false;  // units may be held before the insertion point
+  };
+  // Innermost last, one for each node the insertion point is in; the
+  // entries past depth_ keep their capacity for the next nodes.
+  std::vector<OpenContent> open_;
+  std::size_t depth_ = 0;
+  std::size_t firstUnplaced_ = 0;  // no open node before it holds units
+  std::u16string placedText_;      // the text being placed (its capacity kept)
   // The values of the start tag being placed (its capacity kept).
   std::vector<PVParsedAttr> parsedAttrs_;
   // Short texts of the nodes closed so far, which equal texts share (one parse).

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,61 +76,6 @@ TEST(TextBuffer, LongTextsGrowAndShrinkUnitByUnitKeepingTheRule) {
     ASSERT_EQ(buffer.GetCapacity(), PVTextBuffer::CapacityFor(buffer.GetLength() + 1));
   }
   EXPECT_EQ(std::u16string(buffer.GetText()), u"abc");
-}
-
-TEST(TextBuffer, AppendedChildrenDoubleTheBlockUntilAnotherChange) {
-  // Child after child, the block doubles as the text outgrows it; from every
-  // size of such a block the next other change returns to the rule and
-  // fitting to the exact size, the units intact (a wrong block size would
-  // corrupt the pool or the heap).
-  struct Change {
-    const char* name;
-    std::function<void(PVTextBuffer&, std::u16string&)> apply;
-    bool fitted;
-  };
-  const Change changes[] = {
-      {"insert at the end",
-       [](PVTextBuffer& b, std::u16string& t) {
-         b.Insert(b.GetLength(), u"z", 1);
-         t += u'z';
-       },
-       false},
-      {"delete the last unit",
-       [](PVTextBuffer& b, std::u16string& t) {
-         b.DeleteRange(b.GetLength() - 1, b.GetLength());
-         t.pop_back();
-       },
-       false},
-      {"fit", [](PVTextBuffer& b, std::u16string&) { b.FitToContent(); }, true},
-      {"append exactly",
-       [](PVTextBuffer& b, std::u16string& t) {
-         b.AppendExact(u"q", 1);
-         t += u'q';
-       },
-       true},
-  };
-  for (PVUInt32 children : {1u, 2u, 3u, 42u, 43u, 700u}) {
-    for (const Change& change : changes) {
-      SCOPED_TRACE(std::to_string(children) + " children, " + change.name);
-      PVTextBuffer buffer;
-      std::u16string expected;
-      for (PVUInt32 i = 0; i < children; ++i) {
-        buffer.AppendWithPlaceholder(u"xy", 2);
-        expected += std::u16string(u"xy\0", 3);
-        const PVUInt32 capacity = buffer.GetCapacity();
-        ASSERT_TRUE(std::has_single_bit(capacity) && capacity > buffer.GetLength());
-        ASSERT_TRUE(capacity == 8 || capacity <= 2 * buffer.GetLength());
-      }
-      ASSERT_EQ(std::u16string(buffer.GetText(), buffer.GetLength()), expected);
-      change.apply(buffer, expected);
-      EXPECT_EQ(std::u16string(buffer.GetText(), buffer.GetLength()), expected);
-      EXPECT_EQ(buffer.GetText()[buffer.GetLength()], 0);
-      EXPECT_EQ(buffer.GetCapacity(),
-                change.fitted ? buffer.GetLength() + 1 : PVTextBuffer::CapacityFor(buffer.GetLength() + 1));
-      PVTextBuffer copy(buffer);  // a copy follows the rule
-      EXPECT_EQ(copy.GetCapacity(), PVTextBuffer::CapacityFor(copy.GetLength() + 1));
-    }
-  }
 }
 
 TEST(TextBuffer, EmptyTextsHoldNoBlockAndFittedTextsTheirExactSize) {

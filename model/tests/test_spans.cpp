@@ -3,6 +3,7 @@
 #include "model/pvelement.h"
 #include "model/pvspan.h"
 #include "model/pvtableelement.h"
+#include "model/pvtextsharing.h"
 #include "model/pvtextmarker.h"
 #include "tree_check.h"
 
@@ -246,34 +247,62 @@ TEST_F(SpanFixture, RootDeletesItsRegisteredSpansAndClonesRegister) {
   // clone goes with the root (no leak under the sanitizer)
 }
 
-// Text and a node appended together leave the tree that inserting the text
-// and then the node leaves; anything else that could see the insertion
-// (a registered span, a live marker, an offset before the end) keeps the
-// step-by-step edits.
-TEST_F(SpanFixture, TextAndNodeAppendedTogetherAsInTurn) {
-  PVElement* together = new PVElement(2);
-  PVElement* inTurn = new PVElement(2);
-  root->AppendChild(together, 1);
-  root->AppendChild(inTurn, 2);
-  for (PVElement* e : {together, inTurn}) AppendText(e, u"ab");
-  PVSpan first(together, 2, 2);
-  ASSERT_TRUE(first.AppendsQuietly());
-  first.AppendUnitsAndNode(u"cd", 2, new PVElement(3));
-  PVSpan second(inTurn, 2, 2);
-  second.InsertUnits(u"cd", 2);
-  second.Collapse(true);
-  second.InsertNode(new PVElement(3));
-  EXPECT_EQ(At(&first), At(&second));
-  ASSERT_EQ(together->GetLength(), 5u);
-  EXPECT_EQ(std::u16string(together->GetText(), 5), std::u16string(inTurn->GetText(), 5));
-  EXPECT_EQ(together->GetFirstChild()->GetAnchor(), 4u);
-  EXPECT_EQ(together->GetFlags(), inTurn->GetFlags());
-  EXPECT_EQ(together->GetFirstChild()->GetFlags(), inTurn->GetFirstChild()->GetFlags());
-  EXPECT_TRUE(TreeIsSound(root.get()));
+// Content a builder holds until the node is complete (children linked as
+// they come, the units after them appended or placed complete) leaves the
+// tree that inserting the text and the nodes in turn leaves. Edits are quiet
+// only while no span is registered and no text marker lives.
+TEST_F(SpanFixture, HeldContentEndsAsInsertedInTurn) {
+  const struct {
+    const char* name;
+    bool complete;  // placed with PlaceCompleteText, else appended
+  } cases[] = {{"appended", false}, {"placed complete", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PVElement* held = new PVElement(2);
+    PVElement* inTurn = new PVElement(2);
+    root->AppendChild(held, root->GetLength());
+    root->AppendChild(inTurn, root->GetLength());
+    for (PVElement* e : {held, inTurn}) AppendText(e, u"ab");
+    ASSERT_TRUE(PVSpan(held, 2, 2).EditsQuietly());
+    held->LinkHeldChild(new PVElement(3), 4);
+    held->LinkHeldChild(new PVElement(4), 6);
+    const std::u16string units(u"cd\0e\0f", 6);
+    PVTextSharing sharing, sharedInTurn;
+    if (c.complete)
+      held->PlaceCompleteText(units.data(), PVUInt32(units.size()), sharing);
+    else
+      held->AppendText(units.data(), PVUInt32(units.size()));
+    PVSpan step(inTurn, 2, 2);
+    for (const std::u16string_view text : {u"cd", u"e"}) {
+      step.InsertUnits(text.data(), PVUInt32(text.size()));
+      step.Collapse(true);
+      step.InsertNode(new PVElement(text == u"cd" ? 3 : 4));
+      step.Collapse(true);
+    }
+    step.InsertUnits(u"f", 1);
+    if (c.complete) inTurn->FitTextToContent(sharedInTurn);
+    EXPECT_EQ(TextOf(held), TextOf(inTurn));
+    EXPECT_EQ(held->GetFlags(), inTurn->GetFlags());
+    const PVNode* b = inTurn->GetFirstChild();
+    for (const PVNode* a = held->GetFirstChild(); a || b; a = a->GetNext(), b = b->GetNext()) {
+      ASSERT_TRUE(a && b);
+      EXPECT_EQ(a->GetAnchor(), b->GetAnchor());
+      EXPECT_EQ(a->GetElementId(), b->GetElementId());
+      EXPECT_EQ(a->GetFlags(), b->GetFlags());
+    }
+    EXPECT_EQ(held->GetTextBuffer().GetCapacity(), inTurn->GetTextBuffer().GetCapacity());
+    EXPECT_TRUE(TreeIsSound(root.get()));
+  }
 
-  EXPECT_FALSE(PVSpan(together, 4, 4).AppendsQuietly());  // not at the end
-  together->InsertTextMarkerAfter(1);  // deleted with the tree
-  EXPECT_FALSE(first.AppendsQuietly());
-  Live(0, 0);
-  EXPECT_FALSE(PVSpan(together, 5, 5).AppendsQuietly());
+  PVSpan inBody(body, 3, 3);
+  EXPECT_TRUE(inBody.EditsQuietly());
+  PVSpan* live = Live(0, 0);
+  EXPECT_FALSE(inBody.EditsQuietly());
+  root->RemoveSpan(live);
+  delete live;
+  EXPECT_TRUE(inBody.EditsQuietly());
+  body->InsertTextMarkerAfter(1);  // deleted with the tree
+  EXPECT_FALSE(inBody.EditsQuietly());
+  PVNode plain;
+  EXPECT_FALSE(PVSpan(&plain, 0, 0).EditsQuietly());  // no text to edit
 }

@@ -41,8 +41,6 @@ TEST(TextSharing, EveryChangeOfOneHolderLeavesTheOthersText) {
       {"remove one unit", [](PVTextBuffer& b) { b.RemoveCharAt(4); }, std::u16string(u"ab\0c", 4)},
       {"assign", [](PVTextBuffer& b) { b.Assign(u"new", 3); }, u"new"},
       {"assign nothing", [](PVTextBuffer& b) { b.Assign(u"", 0); }, u""},
-      {"append with a placeholder", [](PVTextBuffer& b) { b.AppendWithPlaceholder(b.GetText(), 2); },
-       std::u16string(u"ab\0cdab\0", 8)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

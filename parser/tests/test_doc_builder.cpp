@@ -18,6 +18,8 @@
 #include "model/pventitytable.h"
 #include "model/pvmarkedsection.h"
 #include "model/pvprologitems.h"
+#include "model/pvspan.h"
+#include "model/pvvalidationerrors.h"
 #include "parser/pvdocbuilder.h"
 #include "parser/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
@@ -434,4 +436,35 @@ TEST_F(DocBuilderTest, TextInRunsReachesTheTreeWhole) {
   EXPECT_FALSE(again.ParseStream(&broken, stream, u"t.xml"));
   ASSERT_NE(broken.GetRoot()->GetFirstChild(), nullptr);
   EXPECT_EQ(TextOf(broken.GetRoot()->GetFirstChild()), u"kept < text");
+}
+
+// The builder holds the content of the nodes it opens until they are
+// complete. A message met deep inside gets the place where the parse was,
+// with everything before it in the tree; what follows is placed through the
+// edits that the message's place sees, and every node ends whole.
+TEST_F(DocBuilderTest, MessageDeepInHeldContentFindsTheTreeWhole) {
+  PVWellFormedDocBuilder builder;
+  builder.SetLenient();
+  ASSERT_TRUE(Parse(builder,
+                    "<!DOCTYPE r [<!ELEMENT r - - (#PCDATA|s)*><!ELEMENT s - - (#PCDATA|e|t)*>"
+                    "<!ELEMENT t - O (#PCDATA|e)*><!ELEMENT e - O EMPTY>]>\n"
+                    "<r>a<s>b<e>c<t>d<e>f</s>g<s>h<e>i</s>j</r>\n"));
+  ASSERT_NE(document.GetValidationErrors(), nullptr);
+  ASSERT_EQ(document.GetValidationErrors()->Count(), 1);  // the end tag of t implied
+  const PVSpan* place = document.GetValidationErrors()->Item(0)->place;
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(Outline(document.GetRoot()), "r(s(et(e))s(e))");
+  const PVNode* r = document.GetRoot()->GetFirstChild();
+  const PVNode* s = r->GetFirstChild();
+  const PVNode* t = s->GetFirstChild()->GetNext();
+  const PVNode* next = s->GetNext();
+  const std::u16string child(1, u'\0');
+  EXPECT_EQ(TextOf(r), u"a" + child + u"g" + child + u"j");
+  EXPECT_EQ(TextOf(s), u"b" + child + u"c" + child);
+  EXPECT_EQ(TextOf(t), u"d" + child + u"f");
+  EXPECT_EQ(TextOf(next), u"h" + child + u"i");
+  EXPECT_EQ(place->GetContainerNode(), t);
+  EXPECT_EQ(place->GetStart(), 3u);
+  for (const PVNode* node : {r, s, t, next})
+    for (const PVNode* c = node->GetFirstChild(); c; c = c->GetNext()) EXPECT_EQ(TextOf(node)[c->GetAnchor()], u'\0');
 }
