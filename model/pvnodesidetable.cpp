@@ -26,13 +26,18 @@ void PVNodeSideTable::Prefetch(const PVNode* node) const {
 }
 
 void PVNodeSideTable::Set(const PVNode* node, void* value) {
-  if (100 * (count_ + 1) > maxLoadPercent_ * Capacity()) Grow();
-  Slot& slot = slots_[SlotOf(node)];
-  if (!slot.node) {
-    slot.node = node;
+  // Replacing a node's value takes no new slot, so only a new node can grow
+  // the table (and fail).
+  std::size_t i = slots_ ? SlotOf(node) : 0;
+  if (!slots_ || !slots_[i].node) {
+    if (100 * (count_ + 1) > maxLoadPercent_ * Capacity()) {
+      Grow();
+      i = SlotOf(node);
+    }
+    slots_[i].node = node;
     ++count_;
   }
-  slot.value = value;
+  slots_[i].value = value;
 }
 
 void PVNodeSideTable::Erase(const PVNode* node) {

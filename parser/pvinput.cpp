@@ -1053,10 +1053,12 @@ void countTextTaken(InputState& s, std::u16string_view text) {
   }
 }
 
+bool holdsLineFeed(std::u16string_view text) { return text.find(u'\n') != std::u16string_view::npos; }
+
 }  // namespace
 
 void unnextText(std::u16string_view text) {
-  if (text.find(u'\n') != std::u16string_view::npos) {
+  if (holdsLineFeed(text)) {
     for (std::size_t i = text.size(); i-- > 0;) unnextChar(text[i]);
     return;
   }
@@ -1070,7 +1072,7 @@ void unnextText(std::u16string_view text) {
 
 void holdBackText(std::u16string_view text) {
   InputState& s = in();
-  if (text.empty() || text.size() > HeldText::kCapacity) {
+  if (text.empty() || text.size() > HeldText::kCapacity || holdsLineFeed(text)) {
     unnextText(text);
     return;
   }

@@ -76,9 +76,9 @@ void unnextText(std::u16string_view text);
 // count, record and capture as getChar would for each; false, and nothing
 // taken, where they do not.
 bool takePushedBackText(std::u16string_view text);
-// Puts back `text`, which holds no line feed, as unnextText does, with every
-// count, record and capture as it leaves them, but keeps its characters
-// aside until something reads the input: a caller that takes it at once with
+// Puts back `text` as unnextText does, with every count, record and capture
+// as it leaves them, but (for a short text without line feeds) keeps its
+// characters aside until something reads the input: a caller that takes it at once with
 // takeHeldBackText spares them the way into the characters pushed back and
 // out again.
 void holdBackText(std::u16string_view text);

@@ -22,8 +22,6 @@ std::u16string referenceText(std::u16string_view entity) {
   return text.append(entity).append(gDelims.refc);
 }
 
-bool holdsLineFeed(std::u16string_view text) { return text.find(u'\n') != std::u16string_view::npos; }
-
 // Whether `text` is the reference to `entity` under the delimiters in force.
 bool isReferenceText(std::u16string_view text, std::u16string_view entity) {
   return text.size() == gDelims.ero.size() + entity.size() + gDelims.refc.size() && text.starts_with(gDelims.ero) &&
@@ -38,23 +36,6 @@ PVWChar firstCovered(std::u16string_view delimiter) {
   return at == std::u16string_view::npos ? 0 : delimiter[at];
 }
 
-// Characters some delimiters cover first.
-struct FirstCharacters {
-  PVAsciiSet ascii;
-  bool other = false;  // some character above ASCII
-  void Add(PVWChar first) {
-    if (first == kShortRefBlanks) {
-      ascii.Add(u' ');
-      ascii.Add(u'\t');
-    } else if (first < 128) {
-      ascii.Add(first);
-    } else {
-      other = true;
-    }
-  }
-  bool Has(PVInt32 c) const { return c < 128 ? ascii.Has(c) : other; }
-};
-
 // A declared map with what its delimiters can begin with, so that a place
 // where none can match is passed over without looking at each one.
 struct DeclaredMap {
@@ -63,13 +44,11 @@ struct DeclaredMap {
   // The reference put back for each entry, made once rather than for each
   // delimiter replaced (made again where the delimiters changed since).
   std::vector<std::u16string> referenceOfEntry;
-  // Whether each of those holds a line feed: one that does is put back, not held back.
-  std::vector<bool> referenceHasLineFeed;
   std::vector<bool> entityIsName;  // isNameText of each entry's entity
-  FirstCharacters firstAnywhere;       // of the delimiters that begin without a record start
-  FirstCharacters firstAtRecordStart;  // of the delimiters that begin with the record start
-  PVDataStops stops;                   // what a run of data stops before
-  PVShortRefStarts starts;             // what any delimiter begins with
+  PVShortRefStarts firstAnywhere;       // of the delimiters that begin without a record start
+  PVShortRefStarts firstAtRecordStart;  // of the delimiters that begin with the record start
+  PVShortRefStarts starts;              // of all its delimiters
+  PVDataStops stops;                    // what a run of data stops before
   // The entries whose delimiter may cover each ASCII character first, in
   // the order of entries.
   std::array<std::vector<std::size_t>, 128> entriesByFirst;
@@ -80,22 +59,19 @@ struct DeclaredMap {
       const PVWChar first = firstCovered(ref.delimiter);
       firstOfEntry.push_back(first);
       referenceOfEntry.push_back(referenceText(ref.entity));
-      referenceHasLineFeed.push_back(holdsLineFeed(referenceOfEntry.back()));
       entityIsName.push_back(isNameText(ref.entity));
       if (first == 0) continue;
       (ref.delimiter[0] == kShortRefRs ? firstAtRecordStart : firstAnywhere).Add(first);
-      FirstCharacters covered;
+      starts.Add(first);
+      PVShortRefStarts covered;
       covered.Add(first);
       for (PVInt32 c = 0; c < 128; ++c)
         if (covered.ascii.Has(c)) entriesByFirst[static_cast<std::size_t>(c)].push_back(i);
     }
     stops.ascii = firstAnywhere.ascii;
-    stops.nonAscii = firstAnywhere.other;
+    stops.nonAscii = firstAnywhere.nonAscii;
     stops.afterLineFeed = firstAtRecordStart.ascii;
-    stops.afterLineFeedNonAscii = firstAtRecordStart.other;
-    for (std::size_t word = 0; word < 2; ++word)
-      starts.ascii.bits[word] = firstAnywhere.ascii.bits[word] | firstAtRecordStart.ascii.bits[word];
-    starts.nonAscii = firstAnywhere.other || firstAtRecordStart.other;
+    stops.afterLineFeedNonAscii = firstAtRecordStart.nonAscii;
   }
   // False only where no delimiter of the map can begin; `recordStart` is
   // asked only where a delimiter beginning with the record start may match.
@@ -373,16 +349,9 @@ namespace {
   gReferenceEntity = &best->entity;
   gReferenceEntityIsName = map.entityIsName[bestIndex];
   gReferenceText = map.referenceOfEntry[bestIndex];
-  bool lineFeeds = map.referenceHasLineFeed[bestIndex];
-  if (!isReferenceText(gReferenceText, best->entity)) {
-    gReferenceText = gMadeReference = referenceText(best->entity);
-    lineFeeds = holdsLineFeed(gReferenceText);
-  }
-  // Held back where it can be: the reference is most often taken at once.
-  if (lineFeeds)
-    unnextText(gReferenceText);
-  else
-    holdBackText(gReferenceText);
+  if (!isReferenceText(gReferenceText, best->entity)) gReferenceText = gMadeReference = referenceText(best->entity);
+  // Held back: the reference is most often taken at once.
+  holdBackText(gReferenceText);
   return true;
 }
 

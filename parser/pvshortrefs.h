@@ -38,15 +38,27 @@ void useShortRefMapHere(std::u16string_view map);
 // in force, and the instance parser need not ask for one. Kept here.
 extern bool gShortRefMapsDeclared;
 
+// Characters some delimiters cover first.
+struct PVShortRefStarts {
+  PVAsciiSet ascii;
+  bool nonAscii = false;  // some character above ASCII
+  // A delimiter's first character, or kShortRefBlanks for either blank.
+  void Add(PVWChar first) {
+    if (first == kShortRefBlanks) {
+      ascii.Add(u' ');
+      ascii.Add(u'\t');
+    } else if (first < 128) {
+      ascii.Add(first);
+    } else {
+      nonAscii = true;
+    }
+  }
+  bool Has(PVInt32 c) const { return c < 128 ? ascii.Has(c) : nonAscii; }
+};
 // The characters a delimiter of the map in force may begin with, at the
 // record start or elsewhere (none without a map): a character that is none
 // of them begins no delimiter, and none need be looked for.
 // Kept here as the map in force changes.
-struct PVShortRefStarts {
-  PVAsciiSet ascii;
-  bool nonAscii = false;
-  bool Has(PVInt32 c) const { return c < 128 ? ascii.Has(c) : nonAscii; }
-};
 extern PVShortRefStarts gShortRefStartsInForce;
 
 // The element just started or ended; the map in force follows. The element
