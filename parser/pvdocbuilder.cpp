@@ -197,6 +197,7 @@ PVDocument* PVDocBuilder::ParseSubDocument(PVEntityRefNode* node, PVDocument* do
   const PVUInt16 id = node->GetEntityId();
   if (!entities.IsValidId(id) || !(entities.IsInternalEntity(id) || entities.IsExternalTextKind1(id))) return nullptr;
   gDelims = DelimiterSet{};
+  sgmlNoteDelimitersChanged();
   const std::u16string text = gDelims.ero + entities.NameOf(id) + gDelims.refc;
   auto sub = std::make_unique<PVDocument>(document->GetRules());
   if (!ParseTextFrom(sub.get(), text.c_str(), PVInt32(text.size()), &entities, path)) return nullptr;

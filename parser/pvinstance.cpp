@@ -315,6 +315,32 @@ PVInt32 markupKeyword() {
 
 namespace {
 
+// Whether "<" begins only the reference tag, declaration and processing
+// instruction openers: then what it begins is told by the characters after
+// it alone.
+bool lessThanOpensOnlyReferenceTags() {
+  static PVUInt32 madeFor = 0;
+  static bool only = false;
+  if (madeFor != sgmlDelimitersVersion()) {
+    madeFor = sgmlDelimitersVersion();
+    const auto other = [](std::u16string_view d) { return !d.empty() && d[0] != u'<'; };
+    only = gDelims.stago == u"<" && gDelims.etago == u"</" && gDelims.mdo == u"<!" && gDelims.pio == u"<?" &&
+           other(gDelims.cro) && other(gDelims.ero) && other(gDelims.msc) && other(gDelims.net);
+  }
+  return only;
+}
+
+// What "<" begins under the reference delimiters, with the result the tries
+// in order below would give: a declaration, a processing instruction, an end
+// tag, a start tag, else data.
+PVInt32 classifyLessThan(PVAheadWindow& ahead, PVInt32 tagFollow) {
+  const PVInt32 second = ahead.At(1);
+  if (second == u'!' && followMatches(kFollowDeclarationStart, ahead.At(2))) return kMarkupDeclaration;
+  if (second == u'?') return kMarkupPi;
+  if (second == u'/' && followMatches(tagFollow, ahead.At(2))) return kMarkupEndTag;
+  return followMatches(tagFollow, second) ? kMarkupStartTag : kMarkupData;
+}
+
 // The markup that the next character `c`, one that may begin markup, begins.
 // Kept out of line: inlined, its frame would be set up for every
 // classification, of plain data too.
@@ -324,6 +350,11 @@ namespace {
   // looked at only where a delimiter begins with the first, as the full
   // comparison would.)
   PVAheadWindow ahead;
+  // SGML recognises a tag open only before a name (or, with SHORTTAG, an
+  // empty tag's close): "</" at the end of an entity or before a space is
+  // data. XML has no such data.
+  const PVInt32 tagFollow = gOmitTag ? kFollowNameStartOrTagc : kFollowAny;
+  if (c == u'<' && lessThanOpensOnlyReferenceTags()) return classifyLessThan(ahead, tagFollow);
   const auto next = [c, &ahead](std::u16string_view delimiter, PVInt32 follow) {
     if (!delimiter.empty() && delimiter[0] != c) return false;
     if (delimiter.size() >= 2 && ahead.At(1) != delimiter[1]) return false;
@@ -339,10 +370,6 @@ namespace {
   if (next(gDelims.pio, kFollowAny)) return kMarkupPi;
   if (next(gDelims.msc, kFollowTagc)) return kMarkupSectionEnd;
   if (next(gDelims.net, kFollowNetEnabled)) return kMarkupNullEndTag;
-  // SGML recognises a tag open only before a name (or, with SHORTTAG, an
-  // empty tag's close): "</" at the end of an entity or before a space is
-  // data. XML has no such data.
-  const PVInt32 tagFollow = gOmitTag ? kFollowNameStartOrTagc : kFollowAny;
   if (next(gDelims.etago, tagFollow)) return kMarkupEndTag;
   if (next(gDelims.stago, tagFollow)) return kMarkupStartTag;
   return kMarkupData;
@@ -634,23 +661,32 @@ ElementId endTagElement(std::u16string_view name) {
 }
 
 // Nearly every end tag names the open element and closes right after its
-// name: where both stand in place as plain ASCII, they are taken in one step
-// and the name is left where readName leaves it. False when the tag is to be
-// read the general way; then nothing was taken.
+// name: where the tag open, the name and the close all stand in place as
+// plain ASCII, they are taken in one step and the name is left where
+// readName leaves it. False when the tag is to be read the general way; then
+// nothing was taken.
 bool takeOpenElementEndTag(ElementId& element) {
   if (gNamespaceAware || foldGeneral() || gDelims.tagc.size() != 1 || imp().elementStackEmpty()) return false;
   const ElementId open = imp().topElement();
   if (open < 0) return false;
   const std::u16string_view name = nameOf(open);
+  const std::u16string_view etago = gDelims.etago;
   PVWChar tag[64];
-  if (name.empty() || name.size() >= std::size(tag) || name.size() > static_cast<std::size_t>(gQuantity.namelen))
+  if (name.empty() || etago.size() + name.size() >= std::size(tag) ||
+      name.size() > static_cast<std::size_t>(gQuantity.namelen))
     return false;
-  std::copy(name.begin(), name.end(), tag);
-  tag[name.size()] = gDelims.tagc[0];
-  if (takeAsciiText(std::u16string_view(tag, name.size() + 1)) <= 0) return false;
+  PVWChar* const nameAt = std::copy(etago.begin(), etago.end(), tag);
+  PVWChar* const close = std::copy(name.begin(), name.end(), nameAt);
+  *close = gDelims.tagc[0];
+  if (takeAsciiText(std::u16string_view(tag, static_cast<std::size_t>(close + 1 - tag))) <= 0) return false;
   *std::copy(name.begin(), name.end(), gGenericId) = 0;
   element = open;
   return true;
+}
+
+// Whether an XML end tag stands in another entity than its start tag.
+bool endTagOutsideStartEntity() {
+  return xmlSyntaxChecks() && !gElementEntityDepths.empty() && gElementEntityDepths.back() != openEntityDepth();
 }
 
 // An empty end tag ends the open element.
@@ -688,18 +724,19 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
     gPendingEndTag = imp().innermostNetEnabled();
     return true;
   }
-  if (!consumeChars(gDelims.etago)) sgmlFatalError(65, sgmlFormatAux(170, gDelims.etago.c_str()).c_str());
-  if (xmlSyntaxChecks() && !gElementEntityDepths.empty() && gElementEntityDepths.back() != openEntityDepth())
-    sgmlFatalError(78, sgmlAuxText(210));
   // An empty end tag's close is looked for where no name begins, unless the
   // syntax in force lets it begin a name: then it comes first.
   const PVWChar tagc = gDelims.tagc.empty() ? 0 : gDelims.tagc[0];
   const bool closeMayBeginName = tagc != u'>' && tagc != 0 && isXmlNameStart(tagc);
-  if (closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
   // The name is used where it was read to, terminated: nothing else writes there.
   const PVWChar* const name = gGenericId;
   ElementId element = kNoElement;
-  if (closeMayBeginName || !takeOpenElementEndTag(element)) {
+  // The whole tag is taken at once only where nothing is to be told between
+  // its open and its name.
+  if (closeMayBeginName || endTagOutsideStartEntity() || !takeOpenElementEndTag(element)) {
+    if (!consumeChars(gDelims.etago)) sgmlFatalError(65, sgmlFormatAux(170, gDelims.etago.c_str()).c_str());
+    if (endTagOutsideStartEntity()) sgmlFatalError(78, sgmlAuxText(210));
+    if (closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
     PVInt32 length = readName(gGenericId, foldGeneral());
     if (length == 0 && !closeMayBeginName && consumeChars(gDelims.tagc)) return endEmptyEndTag();
     if (length == 0) sgmlFatalError(65, sgmlAuxText(36));

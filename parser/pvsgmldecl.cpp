@@ -122,6 +122,16 @@ PVUInt32 gCharClassesVersion = 1;
 
 PVUInt32 sgmlCharClassesVersion() { return gCharClassesVersion; }
 
+namespace {
+PVUInt32 gDelimitersVersion = 1;
+}  // namespace
+
+PVUInt32 sgmlDelimitersVersion() { return gDelimitersVersion; }
+
+void sgmlNoteDelimitersChanged() {
+  if (++gDelimitersVersion == 0) gDelimitersVersion = 1;
+}
+
 void buildCharClasses(const SGMLDec* record, const PVStringSpace* strings) {
   if (++gCharClassesVersion == 0) gCharClassesVersion = 1;
   gSgmlCharClasses.fill(0);

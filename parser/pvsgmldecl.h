@@ -77,7 +77,12 @@ struct DelimiterSet {
                  lit = u"\"", lita = u"'", pero = u"%", vi = u"=", com = u"--", dso = u"[",
                  dsc = u"]";
 };
+// Set only where sgmlNoteDelimitersChanged is called after it.
 extern DelimiterSet gDelims;
+// A number that changes whenever gDelims is set (never 0), so that what is
+// made of the delimiters is made again.
+PVUInt32 sgmlDelimitersVersion();
+void sgmlNoteDelimitersChanged();
 
 SGMLDec* sgmlNewDeclaration(PVStringSpace** strings);
 void sgmlDefaultDeclaration(SGMLDec* record, PVStringSpace* strings);

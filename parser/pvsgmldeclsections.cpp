@@ -503,4 +503,5 @@ void resetDelimiters() {
     if (kRoles[i].current) gDelims.*kRoles[i].current = kRoles[i].reference;
   gDelims.net = u"/";
   gDelims.pic = u">";
+  sgmlNoteDelimitersChanged();
 }
