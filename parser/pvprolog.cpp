@@ -45,6 +45,22 @@ public:
     if (buffer_.size() >= kMarkedContentSize) Flush();
     buffer_ += static_cast<PVWChar>(c);
   }
+  // Deliver for each of a run of characters of the basic plane.
+  void DeliverRun(const PVWChar* run, std::size_t count) {
+    while (count > 0) {
+      if (!gTextFree || buffer_.size() >= kMarkedContentSize) {
+        Deliver(*run++);
+        --count;
+        continue;
+      }
+      const std::size_t taken = std::min(count, kMarkedContentSize - buffer_.size());
+      buffer_.append(run, taken);
+      run += taken;
+      count -= taken;
+    }
+  }
+  // Nothing held any more; the buffer is kept for the next section.
+  void Clear() { buffer_.clear(); }
   // True when a final line feed was held back.
   bool Flush() {
     bool hold = validating() && !buffer_.empty() && buffer_.back() == u'\n';
@@ -90,7 +106,7 @@ void readMarkedContent(bool withReferences, const PVWChar* what) {
     if (openEntityDepth() == startDepth && nextIsSectionEnd()) break;
     PVWChar run[256];
     if (const std::size_t n = readAsciiRun(run, std::size(run), withReferences ? kTextWithoutReferences : kText)) {
-      for (std::size_t i = 0; i < n; ++i) gMarkedContent.Deliver(run[i]);
+      gMarkedContent.DeliverRun(run, n);
       continue;
     }
     PVInt32 c = getChar();
@@ -126,7 +142,7 @@ void readMarkedContent(bool withReferences, const PVWChar* what) {
     gMarkedContent.Deliver(c);
   }
   if (gMarkedContent.Flush()) unnextChar(u'\n');
-  gMarkedContent = MarkedContent();
+  gMarkedContent.Clear();
   --gOpenMarkedSections;
   if (imp().markedSectionEnd) imp().markedSectionEnd();
 }
