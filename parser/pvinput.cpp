@@ -922,13 +922,11 @@ template <std::size_t Width>
 std::size_t scanAsciiRun(const PVUInt8* p, std::size_t available, PVWChar* out, const PVAsciiSet& accept,
                          const PVAsciiSet& first, PVInt32& stoppedAt) {
   stoppedAt = -1;
-  // The set's two words held apart, so that each character costs one test
-  // of a bit; the first character is tested against its own set.
-  const PVUInt64 low = accept.bits[0], high = accept.bits[1];
+  // The first character is tested against its own set.
   for (std::size_t n = 0; n < available; ++n, p += Width) {
     if (Width == 2 && p[1] != 0) return n;
     const PVUInt8 c = p[0];
-    const bool taken = n == 0 ? first.Has(c) : c < 128 && (((c < 64 ? low : high) >> (c & 63)) & 1);
+    const bool taken = n == 0 ? first.Has(c) : c < 128 && accept.members[c];
     if (!taken) {
       stoppedAt = c;
       return n;

@@ -92,12 +92,13 @@ bool takeHeldBackText(std::u16string_view text);
 // rollback is being recorded.
 // A set of ASCII characters for readAsciiRun and readDataRun.
 struct PVAsciiSet {
-  PVUInt64 bits[2] = {0, 0};
-  void Add(PVInt32 c) { bits[c >> 6] |= PVUInt64(1) << (c & 63); }
+  // One entry a character, so that a run tests each with one look.
+  std::array<bool, 128> members{};
+  void Add(PVInt32 c) { members[static_cast<std::size_t>(c)] = true; }
   void Remove(PVInt32 c) {
-    if (c >= 0 && c < 128) bits[c >> 6] &= ~(PVUInt64(1) << (c & 63));
+    if (c >= 0 && c < 128) members[static_cast<std::size_t>(c)] = false;
   }
-  bool Has(PVInt32 c) const { return c >= 0 && c < 128 && (bits[c >> 6] >> (c & 63)) & 1; }
+  bool Has(PVInt32 c) const { return c >= 0 && c < 128 && members[static_cast<std::size_t>(c)]; }
 };
 // Further characters a data run stops before: the ASCII ones of the set,
 // and every character above ASCII when `nonAscii` is set; after a line feed
