@@ -959,7 +959,7 @@ std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept
 
 namespace {
 
-bool isPlainAscii(PVUInt32 c) { return c < 0x80 && c != 13 && c != 26; }
+constexpr bool isPlainAscii(PVUInt32 c) { return c < 0x80 && c != 13 && c != 26; }
 
 // What taking one character in place keeps besides the counts: the record of
 // a rollback and the captures. Kept out of line, so that a take without them
@@ -984,8 +984,36 @@ PVInt32 takeOneAsciiByte(InputState& s, Source& src, PVWChar want) {
   return 1;
 }
 
+// What a byte of a bytewise source is where it stands for itself: plain
+// ASCII (not CR, not Ctrl-Z), a line feed besides, or neither (0).
+constexpr PVUInt8 kPlainByte = 1, kLineFeedByte = 2;
+constexpr std::array<PVUInt8, 256> kAsciiByteKinds = [] {
+  std::array<PVUInt8, 256> kinds{};
+  for (PVUInt32 b = 0; b < 0x80; ++b) kinds[b] = isPlainAscii(b) ? kPlainByte : 0;
+  kinds[u'\n'] |= kLineFeedByte;
+  return kinds;
+}();
+
+// takeAsciiTextOfAnyWidth for a bytewise source: a byte compared and looked
+// up for each character.
+PVInt32 takeAsciiBytes(InputState& s, Source& src, std::u16string_view text) {
+  if (text.size() > src.left) return -1;
+  const PVUInt8* const p = src.position;
+  PVUInt8 kinds = kPlainByte;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const PVUInt8 byte = p[i];
+    if (byte != text[i]) return isPlainAscii(text[i]) && isPlainAscii(byte) ? 0 : -1;
+    const PVUInt8 kind = kAsciiByteKinds[byte];
+    if (kind == 0) return -1;
+    kinds |= kind;
+  }
+  takeAsciiInPlace(s, src, text.data(), text.size(), 1, (kinds & kLineFeedByte) != 0);
+  return 1;
+}
+
 // takeAsciiText for every other text and source.
 [[gnu::noinline]] PVInt32 takeAsciiTextOfAnyWidth(InputState& s, Source& src, std::u16string_view text) {
+  if (isBytewise(src.encoding)) return takeAsciiBytes(s, src, text);
   const std::size_t width = asciiWidth(src);
   if (width == 0 || text.size() * width > src.left) return -1;
   const PVUInt8* p = src.position;
