@@ -1011,6 +1011,9 @@ PVInt32 takeAsciiBytes(InputState& s, Source& src, std::u16string_view text) {
   return 1;
 }
 
+// A name character of a bytewise source folded as names are.
+PVInt32 foldNameByte(PVUInt8 byte) { return byte >= u'a' && byte <= u'z' ? byte - (u'a' - u'A') : foldNameChar(byte); }
+
 // takeAsciiText for every other text and source.
 [[gnu::noinline]] PVInt32 takeAsciiTextOfAnyWidth(InputState& s, Source& src, std::u16string_view text) {
   if (isBytewise(src.encoding)) return takeAsciiBytes(s, src, text);
@@ -1043,6 +1046,29 @@ PVInt32 takeAsciiText(std::u16string_view text) {
   if (text.size() == 1 && text[0] != u'\n' && isBytewise(src.encoding) && src.left > 0)
     return takeOneAsciiByte(s, src, text[0]);
   return takeAsciiTextOfAnyWidth(s, src, text);
+}
+
+PVInt32 takeAsciiTextFoldingName(std::u16string_view text, std::size_t nameAt, std::size_t nameEnd,
+                                 const PVAsciiSet& nameStart, const PVAsciiSet& nameChars) {
+  InputState& s = in();
+  PVWChar actual[64];
+  if (!s.pushback.empty() || s.stack.empty() || text.size() > std::size(actual)) return -1;
+  Source& src = s.stack.back();
+  if (!isBytewise(src.encoding) || text.size() > src.left) return -1;
+  const PVUInt8* const p = src.position;
+  PVUInt8 kinds = kPlainByte;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const PVUInt8 byte = p[i];
+    const PVUInt8 kind = kAsciiByteKinds[byte];
+    if (kind == 0) return -1;
+    const bool inName = i >= nameAt && i < nameEnd;
+    if (inName ? !(i == nameAt ? nameStart : nameChars).Has(byte) || foldNameByte(byte) != text[i] : byte != text[i])
+      return 0;
+    kinds |= kind;
+    actual[i] = byte;
+  }
+  takeAsciiInPlace(s, src, actual, text.size(), 1, (kinds & kLineFeedByte) != 0);
+  return 1;
 }
 
 void unnextChar(PVInt32 c) {

@@ -137,6 +137,13 @@ std::size_t readAsciiRun(PVWChar* out, std::size_t max, const PVAsciiSet& accept
 // that cannot be told in place (pushed-back characters, an encoding read
 // otherwise, a character that is not plain ASCII, the end of the source).
 PVInt32 takeAsciiText(std::u16string_view text);
+// takeAsciiText for a text that holds a folded name from `nameAt` to
+// `nameEnd`: there the source's characters are taken where each is one of
+// `nameChars` (of `nameStart` first) that foldNameChar makes the unit; what
+// is taken is the source's characters as they stand. Only a bytewise source
+// is looked at in place (-1 otherwise).
+PVInt32 takeAsciiTextFoldingName(std::u16string_view text, std::size_t nameAt, std::size_t nameEnd,
+                                 const PVAsciiSet& nameStart, const PVAsciiSet& nameChars);
 // The character k places ahead (0: the one peekChar gives) without consuming
 // anything; the end of input or of an entity ends the look-ahead (-1, -2).
 PVInt32 peekAhead(std::size_t k);

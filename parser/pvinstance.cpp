@@ -666,7 +666,7 @@ ElementId endTagElement(std::u16string_view name) {
 // readName leaves it. False when the tag is to be read the general way; then
 // nothing was taken.
 bool takeOpenElementEndTag(ElementId& element) {
-  if (gNamespaceAware || foldGeneral() || gDelims.tagc.size() != 1 || imp().elementStackEmpty()) return false;
+  if (gNamespaceAware || gDelims.tagc.size() != 1 || imp().elementStackEmpty()) return false;
   const ElementId open = imp().topElement();
   if (open < 0) return false;
   const std::u16string_view name = nameOf(open);
@@ -678,7 +678,11 @@ bool takeOpenElementEndTag(ElementId& element) {
   PVWChar* const nameAt = std::copy(etago.begin(), etago.end(), tag);
   PVWChar* const close = std::copy(name.begin(), name.end(), nameAt);
   *close = gDelims.tagc[0];
-  if (takeAsciiText(std::u16string_view(tag, static_cast<std::size_t>(close + 1 - tag))) <= 0) return false;
+  const std::u16string_view whole(tag, static_cast<std::size_t>(close + 1 - tag));
+  const PVInt32 taken = foldGeneral() ? takeAsciiTextFoldingName(whole, etago.size(), etago.size() + name.size(),
+                                                                 asciiNameStartChars(), asciiNameChars())
+                                      : takeAsciiText(whole);
+  if (taken <= 0) return false;
   *std::copy(name.begin(), name.end(), gGenericId) = 0;
   element = open;
   return true;

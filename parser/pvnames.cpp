@@ -124,6 +124,8 @@ void noteInternalParameterReference() { noteXmlSubsetViolation(208); }
 
 bool continuesName(PVInt32 c) { return c < 128 ? kAsciiNameChars.Has(c) : isXmlNameChar(c); }
 bool startsName(PVInt32 c) { return c < 128 ? kAsciiNameStartChars.Has(c) : isXmlNameStart(c); }
+const PVAsciiSet& asciiNameChars() { return kAsciiNameChars; }
+const PVAsciiSet& asciiNameStartChars() { return kAsciiNameStartChars; }
 
 bool isNameText(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {

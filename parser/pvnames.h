@@ -13,6 +13,10 @@
 bool continuesName(PVInt32 c);
 // isXmlNameStart, with ASCII answered from a table of its own.
 bool startsName(PVInt32 c);
+// Those tables: the ASCII characters that continue a name, and that begin one.
+struct PVAsciiSet;
+const PVAsciiSet& asciiNameChars();
+const PVAsciiSet& asciiNameStartChars();
 // Whether `text` is a name: a name start, then name characters (no length limit).
 bool isNameText(std::u16string_view text);
 // Each reads into a buffer of at least NAMELEN + 1 characters (limit + 1 for
