@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parser/pveventlog.h"
+#include "parser/tests/catalogtestsupport.h"
 
 namespace {
 
@@ -169,6 +170,37 @@ TEST(Instance, EndTagsKeepTheirPlaceForLaterMessages) {
     const std::string& first = log.Messages().front();
     EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.document << ": " << first;
     EXPECT_NE(first.find(c.place), std::string::npos) << c.document << ": " << first;
+  }
+}
+
+// Where names are folded, an end tag naming the open element is compared as
+// its name is folded: the place of a later message is the same as where the
+// tag is read the general way.
+TEST(Instance, FoldedEndTagsKeepTheirPlaceForLaterMessages) {
+  const std::string html = readWholeFile(std::string(QN_TESTDATA) + "/sgml-real/html401.sgm");
+  const std::string prolog = html.substr(0, html.find("><!DOCTYPE") + 1) + "\n" +
+                             "<!DOCTYPE d [<!ELEMENT d - - (p|h1|pp)*><!ELEMENT (p|h1|pp) - - (#PCDATA)>]>\n";
+  const int line = static_cast<int>(std::count(prolog.begin(), prolog.end(), '\n')) + 1;
+  struct Case {
+    const char* body;
+    const char* message;  // the first message begins with it
+    int lineAfter;        // its line, after the prolog's
+    int character;
+  } cases[] = {
+      {"<d><p>x</p>&u;</d>", "21 ", 0, 14},     {"<d><p>x</P>&u;</d>", "21 ", 0, 14},
+      {"<d><p>x</p >&u;</d>", "21 ", 0, 15},    {"<d><h1>x</h1>&u;</d>", "21 ", 0, 16},
+      {"<d><p>x</pp>&u;</d>", "3 ", 0, 12},     {"<d><p>x</p\n>&u;</d>", "21 ", 1, 4},
+      {"<d><p>\xE9</p>&u;</d>", "21 ", 0, 14},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    EXPECT_FALSE(log.Parse(prolog + c.body + "\n")) << c.body;
+    ASSERT_FALSE(log.Messages().empty()) << c.body;
+    const std::string& first = log.Messages().front();
+    const std::string place =
+        "line " + std::to_string(line + c.lineAfter) + ", character " + std::to_string(c.character) + ":";
+    EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.body << ": " << first;
+    EXPECT_NE(first.find(place), std::string::npos) << c.body << ": " << first;
   }
 }
 
