@@ -1048,6 +1048,26 @@ PVInt32 takeAsciiText(std::u16string_view text) {
   return takeAsciiTextOfAnyWidth(s, src, text);
 }
 
+std::size_t takeAsciiNameBetween(PVWChar open, PVWChar close, const PVAsciiSet& nameStart, const PVAsciiSet& nameChars,
+                                 std::size_t longest, PVWChar* name) {
+  InputState& s = in();
+  if (!s.pushback.empty() || s.stack.empty() || !isPlainAscii(open) || !isPlainAscii(close)) return 0;
+  Source& src = s.stack.back();
+  if (!isBytewise(src.encoding) || src.left < 3) return 0;
+  const PVUInt8* const p = src.position;
+  if (p[0] != open || !nameStart.Has(p[1])) return 0;
+  const std::size_t stop = std::min(src.left, longest + 2);
+  std::size_t end = 2;
+  while (end < stop && nameChars.Has(p[end])) ++end;
+  if (end == stop || p[end] != close) return 0;
+  PVWChar taken[kTokenCaptureLimit];
+  if (end >= std::size(taken)) return 0;
+  for (std::size_t i = 0; i <= end; ++i) taken[i] = p[i];
+  takeAsciiInPlace(s, src, taken, end + 1, 1, false);
+  std::copy(taken + 1, taken + end, name);
+  return end - 1;
+}
+
 PVInt32 takeAsciiTextFoldingName(std::u16string_view text, std::size_t nameAt, std::size_t nameEnd,
                                  const PVAsciiSet& nameStart, const PVAsciiSet& nameChars) {
   InputState& s = in();

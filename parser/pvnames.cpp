@@ -486,6 +486,22 @@ bool takeShortRefReference() {
   return true;
 }
 
+// A reference whose open, name and close stand plain in the source, taken in
+// one step where reading it would find an ASCII name shorter than NAMELEN
+// between a one-character open and close: the name goes where readName puts
+// it, folded as it folds it.
+bool takeReferenceInPlace() {
+  if (gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || continuesName(gDelims.refc[0]) || gQuantity.namelen < 2)
+    return false;
+  const std::size_t n = takeAsciiNameBetween(gDelims.ero[0], gDelims.refc[0], kAsciiNameStartChars, kAsciiNameChars,
+                                             static_cast<std::size_t>(gQuantity.namelen) - 1, gEntityName);
+  if (n == 0) return false;
+  if (foldEntity())
+    for (std::size_t i = 0; i < n; ++i) gEntityName[i] = static_cast<PVWChar>(foldNameChar(gEntityName[i]));
+  gEntityName[n] = 0;
+  return true;
+}
+
 }  // namespace
 
 PVEntityDef* referenceGeneralEntity(bool tellApplication) {
@@ -495,7 +511,7 @@ PVEntityDef* referenceGeneralEntity(bool tellApplication) {
     ~EndShortRef() { endShortRefReference(); }
   } endShortRef;
   PVInt32 refc = gDelims.refc.empty() ? 0 : gDelims.refc[0];
-  if (!takeShortRefReference()) {
+  if (!takeShortRefReference() && !takeReferenceInPlace()) {
     PVInt32 ero = getChar();
     PVInt32 next = ero == gDelims.ero[0] ? peekChar() : 0;
     if (ero != gDelims.ero[0] || !startsName(next)) {

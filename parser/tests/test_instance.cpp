@@ -204,6 +204,32 @@ TEST(Instance, FoldedEndTagsKeepTheirPlaceForLaterMessages) {
   }
 }
 
+// A reference standing plain in the input is taken in one step, any other
+// the general way: the place of a later message is the same either way.
+TEST(Instance, ReferencesKeepTheirPlaceForLaterMessages) {
+  const std::string subset = "<!DOCTYPE a [<!ENTITY e \"x\"><!ENTITY e2 \"&e;\">]>\n";
+  const std::string longName(70, 'n');
+  struct Case {
+    std::string body;
+    const char* message;  // the first message begins with it
+    const char* place;
+  } cases[] = {
+      {"<a>&e;&</a>", "126 ", "line 2, character 6:"},
+      {"<a>&e2;&e;\n&</a>", "126 ", "line 3, character 0:"},
+      {"<a>&e\xC3\xA9;</a>", "21 ", "line 2, character 7:"},  // a name going on past ASCII
+      {"<a>&u;</a>", "21 ", "line 2, character 6:"},
+      {"<a>&" + longName + ";</a>", "21 ", "line 2, character 75:"},
+  };
+  for (const Case& c : cases) {
+    PVEventLog log;
+    EXPECT_FALSE(log.Parse(subset + c.body)) << c.body;
+    ASSERT_FALSE(log.Messages().empty()) << c.body;
+    const std::string& first = log.Messages().front();
+    EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.body << ": " << first;
+    EXPECT_NE(first.find(c.place), std::string::npos) << c.body << ": " << first;
+  }
+}
+
 TEST(Instance, AnyByteSequenceEndsCleanly) {
   const std::string pieces[] = {"<", ">", "</", "<!", "<![CDATA[", "]]>", "<?", "?>", "&", "&#", ";", "=",
                                 "\"", "'", "a", "b", " ", "\n", "<!--", "--", "<!DOCTYPE a [", "]", "/",
