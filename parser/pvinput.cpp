@@ -1048,6 +1048,23 @@ PVInt32 takeAsciiText(std::u16string_view text) {
   return takeAsciiTextOfAnyWidth(s, src, text);
 }
 
+std::size_t takeAsciiName(const PVAsciiSet& nameStart, const PVAsciiSet& nameChars, std::size_t longest,
+                          PVWChar* name) {
+  InputState& s = in();
+  if (!s.pushback.empty() || s.stack.empty()) return 0;
+  Source& src = s.stack.back();
+  if (!isBytewise(src.encoding) || src.left < 2) return 0;
+  const PVUInt8* const p = src.position;
+  if (!nameStart.Has(p[0])) return 0;
+  const std::size_t stop = std::min(src.left, longest + 1);
+  std::size_t end = 1;
+  while (end < stop && nameChars.Has(p[end])) ++end;
+  if (end == stop || kAsciiByteKinds[p[end]] == 0) return 0;
+  for (std::size_t i = 0; i < end; ++i) name[i] = p[i];
+  takeAsciiInPlace(s, src, name, end, 1, false);
+  return end;
+}
+
 std::size_t takeAsciiNameBetween(PVWChar open, PVWChar close, const PVAsciiSet& nameStart, const PVAsciiSet& nameChars,
                                  std::size_t longest, PVWChar* name) {
   InputState& s = in();

@@ -142,6 +142,12 @@ PVInt32 takeAsciiText(std::u16string_view text);
 // `nameChars` (of `nameStart` first) that foldNameChar makes the unit; what
 // is taken is the source's characters as they stand. Only a bytewise source
 // is looked at in place (-1 otherwise).
+// Takes a name where it stands plain in a bytewise source: its first
+// character one of `nameStart`, the others of `nameChars`, at most `longest`
+// of them, and a plain ASCII character that is none of them after it. The
+// name goes to `name` as it stands; its length, 0 when nothing was taken.
+std::size_t takeAsciiName(const PVAsciiSet& nameStart, const PVAsciiSet& nameChars, std::size_t longest,
+                          PVWChar* name);
 // Takes `open`, a name and `close` where they stand plain in a bytewise
 // source: the name's first character one of `nameStart`, the others of
 // `nameChars`, at most `longest` of them, `close` right after them. The

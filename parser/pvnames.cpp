@@ -137,7 +137,23 @@ bool isNameText(std::u16string_view text) {
   return !text.empty();
 }
 
+namespace {
+
+// A name standing plain in the source, taken in one step as readWhile would
+// take it: its length, 0 when it is to be read the general way.
+PVInt32 takeNameInPlace(PVWChar* buffer, PVInt32 limit, bool fold, const PVAsciiSet& first) {
+  if (limit <= 0) return 0;
+  const std::size_t n = takeAsciiName(first, kAsciiNameChars, static_cast<std::size_t>(limit), buffer);
+  if (fold)
+    for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<PVWChar>(foldNameChar(buffer[i]));
+  buffer[n] = 0;
+  return static_cast<PVInt32>(n);
+}
+
+}  // namespace
+
 PVInt32 readName(PVWChar* buffer, bool fold) {
+  if (const PVInt32 n = takeNameInPlace(buffer, gQuantity.namelen, fold, kAsciiNameStartChars)) return n;
   return readWhile(buffer, gQuantity.namelen, fold,
                    [](PVInt32 c, PVInt32 n) { return n == 0 ? isXmlNameStart(c) : isXmlNameChar(c); },
                    &kAsciiNameChars, &kAsciiNameStartChars);
@@ -149,6 +165,7 @@ PVInt32 readNumber(PVWChar* buffer) {
 }
 
 PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit) {
+  if (const PVInt32 n = takeNameInPlace(buffer, limit, fold, kAsciiNameChars)) return n;
   return readWhile(buffer, limit, fold, [](PVInt32 c, PVInt32) { return isXmlNameChar(c); },
                    &kAsciiNameChars, &kAsciiNameChars);
 }
