@@ -1048,51 +1048,66 @@ PVInt32 takeAsciiText(std::u16string_view text) {
   return takeAsciiTextOfAnyWidth(s, src, text);
 }
 
+namespace {
+
+// The current source where its bytes can be looked at in place: a bytewise
+// one, with nothing pushed back; null otherwise.
+Source* bytewiseSourceInPlace(InputState& s) {
+  if (!s.pushback.empty() || s.stack.empty()) return nullptr;
+  Source& src = s.stack.back();
+  return isBytewise(src.encoding) ? &src : nullptr;
+}
+
+// How many of the `available` bytes at p an ASCII name takes: its first of
+// `nameStart`, the others of `nameChars`. `available` when it may go on.
+std::size_t asciiNameLength(const PVUInt8* p, std::size_t available, const PVAsciiSet& nameStart,
+                            const PVAsciiSet& nameChars) {
+  if (available == 0 || !nameStart.Has(p[0])) return 0;
+  std::size_t end = 1;
+  while (end < available && nameChars.Has(p[end])) ++end;
+  return end;
+}
+
+}  // namespace
+
 std::size_t takeAsciiName(const PVAsciiSet& nameStart, const PVAsciiSet& nameChars, std::size_t longest,
                           PVWChar* name) {
   InputState& s = in();
-  if (!s.pushback.empty() || s.stack.empty()) return 0;
-  Source& src = s.stack.back();
-  if (!isBytewise(src.encoding) || src.left < 2) return 0;
-  const PVUInt8* const p = src.position;
-  if (!nameStart.Has(p[0])) return 0;
-  const std::size_t stop = std::min(src.left, longest + 1);
-  std::size_t end = 1;
-  while (end < stop && nameChars.Has(p[end])) ++end;
-  if (end == stop || kAsciiByteKinds[p[end]] == 0) return 0;
-  for (std::size_t i = 0; i < end; ++i) name[i] = p[i];
-  takeAsciiInPlace(s, src, name, end, 1, false);
-  return end;
+  Source* const src = bytewiseSourceInPlace(s);
+  if (!src) return 0;
+  const PVUInt8* const p = src->position;
+  const std::size_t available = std::min(src->left, longest + 1);
+  const std::size_t n = asciiNameLength(p, available, nameStart, nameChars);
+  if (n == 0 || n == available || kAsciiByteKinds[p[n]] == 0) return 0;
+  std::copy(p, p + n, name);
+  takeAsciiInPlace(s, *src, name, n, 1, false);
+  return n;
 }
 
 std::size_t takeAsciiNameBetween(PVWChar open, PVWChar close, const PVAsciiSet& nameStart, const PVAsciiSet& nameChars,
                                  std::size_t longest, PVWChar* name) {
   InputState& s = in();
-  if (!s.pushback.empty() || s.stack.empty() || !isPlainAscii(open) || !isPlainAscii(close)) return 0;
-  Source& src = s.stack.back();
-  if (!isBytewise(src.encoding) || src.left < 3) return 0;
-  const PVUInt8* const p = src.position;
-  if (p[0] != open || !nameStart.Has(p[1])) return 0;
-  const std::size_t stop = std::min(src.left, longest + 2);
-  std::size_t end = 2;
-  while (end < stop && nameChars.Has(p[end])) ++end;
-  if (end == stop || p[end] != close) return 0;
+  Source* const src = bytewiseSourceInPlace(s);
+  if (!src || !isPlainAscii(open) || !isPlainAscii(close) || src->left < 3) return 0;
+  const PVUInt8* const p = src->position;
   PVWChar taken[kTokenCaptureLimit];
-  if (end >= std::size(taken)) return 0;
-  for (std::size_t i = 0; i <= end; ++i) taken[i] = p[i];
-  takeAsciiInPlace(s, src, taken, end + 1, 1, false);
-  std::copy(taken + 1, taken + end, name);
-  return end - 1;
+  const std::size_t available = std::min({src->left - 1, longest + 1, std::size(taken) - 2});
+  if (p[0] != open) return 0;
+  const std::size_t n = asciiNameLength(p + 1, available, nameStart, nameChars);
+  if (n == 0 || n == available || p[n + 1] != close) return 0;
+  std::copy(p, p + n + 2, taken);
+  takeAsciiInPlace(s, *src, taken, n + 2, 1, false);
+  std::copy(taken + 1, taken + n + 1, name);
+  return n;
 }
 
 PVInt32 takeAsciiTextFoldingName(std::u16string_view text, std::size_t nameAt, std::size_t nameEnd,
                                  const PVAsciiSet& nameStart, const PVAsciiSet& nameChars) {
   InputState& s = in();
+  Source* const src = bytewiseSourceInPlace(s);
   PVWChar actual[64];
-  if (!s.pushback.empty() || s.stack.empty() || text.size() > std::size(actual)) return -1;
-  Source& src = s.stack.back();
-  if (!isBytewise(src.encoding) || text.size() > src.left) return -1;
-  const PVUInt8* const p = src.position;
+  if (!src || text.size() > std::size(actual) || text.size() > src->left) return -1;
+  const PVUInt8* const p = src->position;
   PVUInt8 kinds = kPlainByte;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const PVUInt8 byte = p[i];
@@ -1104,7 +1119,7 @@ PVInt32 takeAsciiTextFoldingName(std::u16string_view text, std::size_t nameAt, s
     kinds |= kind;
     actual[i] = byte;
   }
-  takeAsciiInPlace(s, src, actual, text.size(), 1, (kinds & kLineFeedByte) != 0);
+  takeAsciiInPlace(s, *src, actual, text.size(), 1, (kinds & kLineFeedByte) != 0);
   return 1;
 }
 
