@@ -145,6 +145,21 @@ TEST(Instance, TextAfterTheDocumentElementIsFatal202) {
   ASSERT_TRUE(log.Parse("<a/><b/>", nullptr, true, true));  // fragment mode takes more elements
 }
 
+// A document that fails with a first message beginning `message` and given
+// at `place` ("line L, character C:").
+void expectFirstMessageAt(const std::string& document, const std::string& message, const std::string& place) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse(document)) << document;
+  ASSERT_FALSE(log.Messages().empty()) << document;
+  const std::string& first = log.Messages().front();
+  EXPECT_EQ(first.rfind(message, 0), 0u) << document << ": " << first;
+  EXPECT_NE(first.find(place), std::string::npos) << document << ": " << first;
+}
+
+std::string placeText(int line, int character) {
+  return "line " + std::to_string(line) + ", character " + std::to_string(character) + ":";
+}
+
 // End tags are taken in one step where they name the open element and close
 // at once, and the general way otherwise: either way the input's place, and so
 // the place of a later message, is the same.
@@ -153,24 +168,17 @@ TEST(Instance, EndTagsKeepTheirPlaceForLaterMessages) {
   struct Case {
     std::string document;
     const char* message;  // the first message begins with it
-    const char* place;
+    int line, character;
   } cases[] = {
-      {"<a><b></b>\n</a>\n<c/>", "202 ", "line 3, character 1:"},
-      {"<a><b></b ></a>&", "202 ", "line 1, character 16:"},
-      {"<a><b></b\n></a>&", "202 ", "line 2, character 6:"},
-      {"<a><ab></a></ab>", "3 ", "line 1, character 11:"},  // the open element's name begins the tag's
-      {"<a><b></bb></a>", "3 ", "line 1, character 11:"},   // the tag's name begins with the open one's
-      {"<a><" + longName + "></" + longName + ">&</a>", "126 ", "line 1, character 148:"},
-      {"<a>\xC3\xA9<b></b>\xC3\xA9&</a>", "126 ", "line 1, character 12:"},
+      {"<a><b></b>\n</a>\n<c/>", "202 ", 3, 1},
+      {"<a><b></b ></a>&", "202 ", 1, 16},
+      {"<a><b></b\n></a>&", "202 ", 2, 6},
+      {"<a><ab></a></ab>", "3 ", 1, 11},  // the open element's name begins the tag's
+      {"<a><b></bb></a>", "3 ", 1, 11},   // the tag's name begins with the open one's
+      {"<a><" + longName + "></" + longName + ">&</a>", "126 ", 1, 148},
+      {"<a>\xC3\xA9<b></b>\xC3\xA9&</a>", "126 ", 1, 12},
   };
-  for (const Case& c : cases) {
-    PVEventLog log;
-    EXPECT_FALSE(log.Parse(c.document)) << c.document;
-    ASSERT_FALSE(log.Messages().empty()) << c.document;
-    const std::string& first = log.Messages().front();
-    EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.document << ": " << first;
-    EXPECT_NE(first.find(c.place), std::string::npos) << c.document << ": " << first;
-  }
+  for (const Case& c : cases) expectFirstMessageAt(c.document, c.message, placeText(c.line, c.character));
 }
 
 // Where names are folded, an end tag naming the open element is compared as
@@ -192,16 +200,8 @@ TEST(Instance, FoldedEndTagsKeepTheirPlaceForLaterMessages) {
       {"<d><p>x</pp>&u;</d>", "3 ", 0, 12},     {"<d><p>x</p\n>&u;</d>", "21 ", 1, 4},
       {"<d><p>\xE9</p>&u;</d>", "21 ", 0, 14},
   };
-  for (const Case& c : cases) {
-    PVEventLog log;
-    EXPECT_FALSE(log.Parse(prolog + c.body + "\n")) << c.body;
-    ASSERT_FALSE(log.Messages().empty()) << c.body;
-    const std::string& first = log.Messages().front();
-    const std::string place =
-        "line " + std::to_string(line + c.lineAfter) + ", character " + std::to_string(c.character) + ":";
-    EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.body << ": " << first;
-    EXPECT_NE(first.find(place), std::string::npos) << c.body << ": " << first;
-  }
+  for (const Case& c : cases)
+    expectFirstMessageAt(prolog + c.body + "\n", c.message, placeText(line + c.lineAfter, c.character));
 }
 
 // A reference standing plain in the input is taken in one step, any other
@@ -212,22 +212,15 @@ TEST(Instance, ReferencesKeepTheirPlaceForLaterMessages) {
   struct Case {
     std::string body;
     const char* message;  // the first message begins with it
-    const char* place;
+    int line, character;
   } cases[] = {
-      {"<a>&e;&</a>", "126 ", "line 2, character 6:"},
-      {"<a>&e2;&e;\n&</a>", "126 ", "line 3, character 0:"},
-      {"<a>&e\xC3\xA9;</a>", "21 ", "line 2, character 7:"},  // a name going on past ASCII
-      {"<a>&u;</a>", "21 ", "line 2, character 6:"},
-      {"<a>&" + longName + ";</a>", "21 ", "line 2, character 75:"},
+      {"<a>&e;&</a>", "126 ", 2, 6},
+      {"<a>&e2;&e;\n&</a>", "126 ", 3, 0},
+      {"<a>&e\xC3\xA9;</a>", "21 ", 2, 7},  // a name going on past ASCII
+      {"<a>&u;</a>", "21 ", 2, 6},
+      {"<a>&" + longName + ";</a>", "21 ", 2, 75},
   };
-  for (const Case& c : cases) {
-    PVEventLog log;
-    EXPECT_FALSE(log.Parse(subset + c.body)) << c.body;
-    ASSERT_FALSE(log.Messages().empty()) << c.body;
-    const std::string& first = log.Messages().front();
-    EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.body << ": " << first;
-    EXPECT_NE(first.find(c.place), std::string::npos) << c.body << ": " << first;
-  }
+  for (const Case& c : cases) expectFirstMessageAt(subset + c.body, c.message, placeText(c.line, c.character));
 }
 
 TEST(Instance, AnyByteSequenceEndsCleanly) {
