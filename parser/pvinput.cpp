@@ -1084,20 +1084,22 @@ std::size_t takeAsciiName(const PVAsciiSet& nameStart, const PVAsciiSet& nameCha
   return n;
 }
 
-std::size_t takeAsciiNameBetween(PVWChar open, PVWChar close, const PVAsciiSet& nameStart, const PVAsciiSet& nameChars,
-                                 std::size_t longest, PVWChar* name) {
+std::size_t takeAsciiNameBetween(std::u16string_view open, PVWChar close, const PVAsciiSet& nameStart,
+                                 const PVAsciiSet& nameChars, std::size_t longest, PVWChar* name) {
   InputState& s = in();
   Source* const src = bytewiseSourceInPlace(s);
-  if (!src || !isPlainAscii(open) || !isPlainAscii(close) || src->left < 3) return 0;
+  if (!src || !isPlainAscii(close) || src->left < open.size() + 2) return 0;
   const PVUInt8* const p = src->position;
+  for (std::size_t i = 0; i < open.size(); ++i)
+    if (p[i] != open[i] || !isPlainAscii(open[i])) return 0;
   PVWChar taken[kTokenCaptureLimit];
-  const std::size_t available = std::min({src->left - 1, longest + 1, std::size(taken) - 2});
-  if (p[0] != open) return 0;
-  const std::size_t n = asciiNameLength(p + 1, available, nameStart, nameChars);
-  if (n == 0 || n == available || p[n + 1] != close) return 0;
-  std::copy(p, p + n + 2, taken);
-  takeAsciiInPlace(s, *src, taken, n + 2, 1, false);
-  std::copy(taken + 1, taken + n + 1, name);
+  const std::size_t at = open.size();
+  const std::size_t available = std::min({src->left - at, longest + 1, std::size(taken) - at - 1});
+  const std::size_t n = asciiNameLength(p + at, available, nameStart, nameChars);
+  if (n == 0 || n == available || p[at + n] != close) return 0;
+  std::copy(p, p + at + n + 1, taken);
+  takeAsciiInPlace(s, *src, taken, at + n + 1, 1, false);
+  std::copy(taken + at, taken + at + n, name);
   return n;
 }
 

@@ -148,12 +148,12 @@ PVInt32 takeAsciiText(std::u16string_view text);
 // name goes to `name` as it stands; its length, 0 when nothing was taken.
 std::size_t takeAsciiName(const PVAsciiSet& nameStart, const PVAsciiSet& nameChars, std::size_t longest,
                           PVWChar* name);
-// Takes `open`, a name and `close` where they stand plain in a bytewise
-// source: the name's first character one of `nameStart`, the others of
-// `nameChars`, at most `longest` of them, `close` right after them. The
+// Takes the text `open`, a name and `close` where they stand plain in a
+// bytewise source: the name's first character one of `nameStart`, the others
+// of `nameChars`, at most `longest` of them, `close` right after them. The
 // name goes to `name` as it stands; its length, 0 when nothing was taken.
-std::size_t takeAsciiNameBetween(PVWChar open, PVWChar close, const PVAsciiSet& nameStart, const PVAsciiSet& nameChars,
-                                 std::size_t longest, PVWChar* name);
+std::size_t takeAsciiNameBetween(std::u16string_view open, PVWChar close, const PVAsciiSet& nameStart,
+                                 const PVAsciiSet& nameChars, std::size_t longest, PVWChar* name);
 PVInt32 takeAsciiTextFoldingName(std::u16string_view text, std::size_t nameAt, std::size_t nameEnd,
                                  const PVAsciiSet& nameStart, const PVAsciiSet& nameChars);
 // The character k places ahead (0: the one peekChar gives) without consuming

@@ -510,7 +510,7 @@ bool takeShortRefReference() {
 bool takeReferenceInPlace() {
   if (gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || continuesName(gDelims.refc[0]) || gQuantity.namelen < 2)
     return false;
-  const std::size_t n = takeAsciiNameBetween(gDelims.ero[0], gDelims.refc[0], kAsciiNameStartChars, kAsciiNameChars,
+  const std::size_t n = takeAsciiNameBetween(gDelims.ero, gDelims.refc[0], kAsciiNameStartChars, kAsciiNameChars,
                                              static_cast<std::size_t>(gQuantity.namelen) - 1, gEntityName);
   if (n == 0) return false;
   if (foldEntity())
@@ -590,18 +590,42 @@ PVInt32 referenceParameterEntity(PVWChar* buffer) {
   return referenceParameterEntityByName(gEntityName);
 }
 
-PVInt32 readCharacterReference(PVWChar* buffer) {
-  gCharRefText.clear();
+namespace {
+
+// A character reference whose digits stand plain in the source between a
+// two-character open and a one-character close, taken in one step: its text
+// ("x" and hexadecimal digits, or decimal ones) goes to `text` as the
+// general road puts it there. False when it is to be read that way.
+bool takeCharacterReferenceInPlace(PVWChar* text) {
+  if (gDelims.cro.size() != 2 || gDelims.refc.size() != 1 || gQuantity.namelen < 3) return false;
+  const std::size_t longest = static_cast<std::size_t>(gQuantity.namelen) - 2;
+  const PVWChar hexOpen[] = {gDelims.cro[0], gDelims.cro[1], u'x'};
+  std::size_t n = takeAsciiNameBetween(std::u16string_view(hexOpen, 3), gDelims.refc[0], kAsciiHexDigits,
+                                       kAsciiHexDigits, longest, text + 1);
+  if (n > 0) {
+    text[0] = u'x';
+    text[n + 1] = 0;
+    return true;
+  }
+  n = takeAsciiNameBetween(gDelims.cro, gDelims.refc[0], kAsciiDigits, kAsciiDigits, longest, text);
+  text[n] = 0;
+  return n > 0;
+}
+
+// The text of a character reference read the general way into `text`, its
+// close taken: the close, 0 where it has none. False, with nothing taken,
+// where no character reference begins.
+bool readCharacterReferenceText(PVWChar* text, PVInt32& refc) {
   PVInt32 c1 = getChar();
   if (c1 != gDelims.cro[0]) {
     unnextChar(c1);
-    return kNothingChar;
+    return false;
   }
   PVInt32 c2 = getChar();
   if (c2 != gDelims.cro[1]) {
     unnextChar(c2);
     unnextChar(c1);
-    return kNothingChar;
+    return false;
   }
   PVInt32 c3 = getChar();
   bool hex = c3 == u'x' && isHexDigit(peekChar());
@@ -609,9 +633,8 @@ PVInt32 readCharacterReference(PVWChar* buffer) {
     unnextChar(c3);
     unnextChar(c2);
     unnextChar(c1);
-    return kNothingChar;
+    return false;
   }
-  PVWChar* text = gName;
   bool named = false;
   if (hex) {
     text[0] = u'x';
@@ -623,8 +646,23 @@ PVInt32 readCharacterReference(PVWChar* buffer) {
     if (!named) readNumber(text);
   }
   gCharRefText = text;
-  PVInt32 refc = requireRefc();
+  refc = requireRefc();
   if (named) sgmlFatalError(129, sgmlAuxText(201));
+  return true;
+}
+
+}  // namespace
+
+PVInt32 readCharacterReference(PVWChar* buffer) {
+  gCharRefText.clear();
+  PVWChar* text = gName;
+  PVInt32 refc = 0;
+  if (takeCharacterReferenceInPlace(text)) {
+    gCharRefText = text;
+    refc = gDelims.refc[0];
+  } else if (!readCharacterReferenceText(text, refc)) {
+    return kNothingChar;
+  }
   PVInt32 value = referenceValue(text);
   if (xmlSyntaxChecks() && (referenceOverflows(text) || !isXmlChar(value)))
     xmlSyntaxError(207, (u"&#" + std::u16string(text) + u";").c_str());
