@@ -59,9 +59,14 @@ bool isUndeclaredElementTaken(ElementId element) {
 }
 
 PVInt32 elementStartState(ElementId element) {
+  if (!recordOf(element)) return kStateAny;
+  return startStateOfKind(element, gParserCallbacks.element.contentType(element));
+}
+
+PVInt32 startStateOfKind(ElementId element, PVInt32 kind) {
   const CListRecord* record = recordOf(element);
   if (!record) return kStateAny;
-  switch (gParserCallbacks.element.contentType(element)) {
+  switch (kind) {
     case kContentAny: return kStateAny;
     case kContentEmpty: return kStateEmpty;
     default: return record->startState < 0 ? kStateAny : record->startState;
@@ -114,7 +119,8 @@ PVInt32 dfaStepBeyondRows(PVInt32 state, ElementId symbol) {
 void addExclusions(ElementId element) {
   if (!gExclusionList) gExclusionList.emplace();
   const CListRecord* record = recordOf(element);
-  if (!record) return;
+  // Most elements exclude nothing: the list and its flag stay as they are.
+  if (!record || record->exclusions < 0) return;
   anyInList(gRuleTables.exclusions, record->exclusions, [](ElementId id) {
     if (!idInList(id, &*gExclusionList)) gExclusionList->push_back(id);
     return false;
@@ -130,6 +136,7 @@ void recomputeExclusions() {
   // The list keeps its memory: only its ids are gathered again.
   if (gExclusionList) gExclusionList->clear();
   for (const StateEntry& entry : theStateStack) addExclusions(entry.elementId);
+  noteExclusionsChanged();
 }
 
 std::optional<std::vector<ElementId>> currentExclusions() { return gExclusionList; }

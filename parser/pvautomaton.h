@@ -69,6 +69,8 @@ ElementId stateRequiredElement(PVInt32 state);
 bool isUndeclaredElementTaken(ElementId element);
 // The DFA state an element starts in (-4 for ANY, -5 for EMPTY).
 PVInt32 elementStartState(ElementId element);
+// The same for an element whose content kind the caller has asked already.
+PVInt32 startStateOfKind(ElementId element, PVInt32 kind);
 // A generated AND-group element (content kind 7) and the start states of its
 // members: its DList entries from its start state up to one whose first field is -1.
 bool isAndGroupElement(ElementId element);

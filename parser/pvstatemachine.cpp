@@ -95,32 +95,49 @@ int completedPseudoEntriesBelow(int index) {
 
 }  // namespace
 
-void pushState(ElementId element, PVInt32 state, bool emptyTag, bool byModel) {
+namespace {
+
+// The scope stack is asked for at every push and pop: its reference is kept.
+PVElementScopeStack& scopes() {
+  static PVElementScopeStack& stack = pvElementScopeStack();
+  return stack;
+}
+
+// pushState with the content kind the entry's element opens (the pseudo
+// entries' kind for kNoElement), for callers that have it already.
+void pushStateOfKind(ElementId element, PVInt32 state, PVInt32 kind, bool emptyTag, bool byModel) {
   if (theStateStack.empty()) gDepthWarningArmed = true;
   PVInt32 limit = gQuantity.taglvl + (gRelaxedRoot ? 1 : 0);
   if (stateTop() >= limit - 1 && gDepthWarningArmed) {
     gDepthWarningArmed = false;
     sgmlConfirm(8032, nullptr);
   }
-  gContentKind = element == kNoElement ? (gParseOptions.fragment ? kContentAny : kContentMixed)
-                                       : contentKindOf(element);
-  pvElementScopeStack().Push(element, nullptr, nullptr, emptyTag);
-  StateEntry entry;
+  gContentKind = kind;
+  scopes().Push(element, nullptr, nullptr, emptyTag);
+  StateEntry& entry = theStateStack.emplace_back();
   entry.state = state;
   entry.elementId = element;
   entry.emptyTag = emptyTag;
   entry.byModel = byModel;
-  theStateStack.push_back(std::move(entry));
   addExclusions(element);
+}
+
+}  // namespace
+
+void pushState(ElementId element, PVInt32 state, bool emptyTag, bool byModel) {
+  const PVInt32 kind = element == kNoElement ? (gParseOptions.fragment ? kContentAny : kContentMixed)
+                                             : contentKindOf(element);
+  pushStateOfKind(element, state, kind, emptyTag, byModel);
 }
 
 void popState(bool report, bool implied) {
   if (theStateStack.empty()) return;
   bool wasEmptyContent = gContentKind == kContentEmpty;
-  StateEntry popped = std::move(top());
+  const ElementId poppedElement = top().elementId;
+  const bool poppedEmptyTag = top().emptyTag;
   gContentKind = kContentAny;
   gTextFree = true;
-  pvElementScopeStack().Pop();
+  scopes().Pop();
   theStateStack.pop_back();
   if (!theStateStack.empty()) {
     const StateEntry& now = top();
@@ -132,24 +149,24 @@ void popState(bool report, bool implied) {
       gTextFree = false;
     }
   }
-  if (popped.elementId < 0) return;
-  const CListRecord* record = static_cast<std::size_t>(popped.elementId) < gRuleTables.cList.size()
-                                  ? &gRuleTables.cList[popped.elementId]
+  if (poppedElement < 0) return;
+  const CListRecord* record = static_cast<std::size_t>(poppedElement) < gRuleTables.cList.size()
+                                  ? &gRuleTables.cList[poppedElement]
                                   : nullptr;
   if (record && record->exclusions >= 0) recomputeExclusions();
   if (!report) return;
   bool omitted = false;
   if (implied) {
-    if (!wasEmptyContent) sgmlNoteImpliedEnd(popped.elementId);
+    if (!wasEmptyContent) sgmlNoteImpliedEnd(poppedElement);
     omitted = true;
-  } else if (popped.emptyTag) {
+  } else if (poppedEmptyTag) {
     omitted = true;
   }
-  if (gParserCallbacks.app.appEndElement) gParserCallbacks.app.appEndElement(popped.elementId, omitted);
+  if (gParserCallbacks.app.appEndElement) gParserCallbacks.app.appEndElement(poppedElement, omitted);
 }
 
 StateStackMark saveStateStack() {
-  pvElementScopeStack().Disable();
+  scopes().Disable();
   StateStackMark mark;
   std::size_t keep = theStateStack.size();
   while (keep > 0) {
@@ -166,7 +183,7 @@ StateStackMark saveStateStack() {
 void restoreStateStack(StateStackMark mark) {
   theStateStack.resize(std::min(theStateStack.size(), mark.keep));
   std::move(mark.tail.begin(), mark.tail.end(), std::back_inserter(theStateStack));
-  pvElementScopeStack().Enable();
+  scopes().Enable();
   restoreExclusions(std::move(mark.exclusions));
 }
 
@@ -286,7 +303,7 @@ PVInt32 findTransitionOrStay(ElementId symbol) {
   PVInt32 found = findTransition(symbol, false);
   if (found != -1) return found;
   for (std::size_t i = theStateStack.size(); i < saved.size(); ++i)
-    pvElementScopeStack().Push(kNoElement, nullptr, nullptr, saved[i].emptyTag);
+    scopes().Push(kNoElement, nullptr, nullptr, saved[i].emptyTag);
   theStateStack = std::move(saved);
   gContentKind = kind;
   gTextFree = textFree;
@@ -339,7 +356,9 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
     top().state = next;
     top().lastChild = element;
   }
-  pushState(element, elementStartState(element), emptyTag, byModel && !implied);
+  // The element's content kind is asked once for its start state and its entry.
+  const PVInt32 kind = contentKindOf(element);
+  pushStateOfKind(element, startStateOfKind(element, kind), kind, emptyTag, byModel && !implied);
   if (attributes && gConrefSpecified) {
     gContentKind = kContentEmpty;
     gTextFree = true;
