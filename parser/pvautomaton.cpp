@@ -52,12 +52,6 @@ ElementId stateRequiredElement(PVInt32 state) {
   return validState(state) ? gRuleTables.dList[state].reqTrans : kNoElement;
 }
 
-bool isUndeclaredElementTaken(ElementId element) {
-  if (!gParseOptions.validating || !gParseOptions.undeclaredElementsTaken) return false;
-  const CListRecord* record = recordOf(element);
-  return record && record->startState == kUndeclaredState;
-}
-
 PVInt32 elementStartState(ElementId element) {
   if (!recordOf(element)) return kStateAny;
   return startStateOfKind(element, gParserCallbacks.element.contentType(element));
@@ -117,11 +111,9 @@ PVInt32 dfaStepBeyondRows(PVInt32 state, ElementId symbol) {
 }
 
 void addExclusions(ElementId element) {
+  if (!elementHasExclusions(element)) return;
   if (!gExclusionList) gExclusionList.emplace();
-  const CListRecord* record = recordOf(element);
-  // Most elements exclude nothing: the list and its flag stay as they are.
-  if (!record || record->exclusions < 0) return;
-  anyInList(gRuleTables.exclusions, record->exclusions, [](ElementId id) {
+  anyInList(gRuleTables.exclusions, recordOf(element)->exclusions, [](ElementId id) {
     if (!idInList(id, &*gExclusionList)) gExclusionList->push_back(id);
     return false;
   });

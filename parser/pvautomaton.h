@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "parser/pvparserstate.h"
 #include "parser/pvparsertypes.h"
 #include "parser/pvruletables.h"
 #include "parser/pvtransitionmemo.h"
@@ -66,7 +67,12 @@ bool stateAccepting(PVInt32 state);
 ElementId stateRequiredElement(PVInt32 state);
 // An element type that the DTD names (or a document uses) but never
 // declares, met where such elements are reported and taken as they stand.
-bool isUndeclaredElementTaken(ElementId element);
+// Inline: asked twice at every start tag, most parses taking none.
+inline bool isUndeclaredElementTaken(ElementId element) {
+  if (!gParseOptions.validating || !gParseOptions.undeclaredElementsTaken) return false;
+  return static_cast<std::size_t>(element) < gRuleTables.cList.size() &&
+         gRuleTables.cList[element].startState == kUndeclaredState;
+}
 // The DFA state an element starts in (-4 for ANY, -5 for EMPTY).
 PVInt32 elementStartState(ElementId element);
 // The same for an element whose content kind the caller has asked already.
@@ -76,6 +82,11 @@ PVInt32 startStateOfKind(ElementId element, PVInt32 kind);
 bool isAndGroupElement(ElementId element);
 std::vector<PVInt32> andGroupMembers(ElementId group);
 
+// Whether the element's record lists exclusions. Most do not: opening or
+// closing such an element leaves the exclusions in force as they are.
+inline bool elementHasExclusions(ElementId element) {
+  return static_cast<std::size_t>(element) < gRuleTables.cList.size() && gRuleTables.cList[element].exclusions >= 0;
+}
 void addExclusions(ElementId element);
 void recomputeExclusions();
 // The exclusions in force, and putting back ones taken before (the stack

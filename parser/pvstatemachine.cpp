@@ -119,7 +119,7 @@ void pushStateOfKind(ElementId element, PVInt32 state, PVInt32 kind, bool emptyT
   entry.elementId = element;
   entry.emptyTag = emptyTag;
   entry.byModel = byModel;
-  addExclusions(element);
+  if (elementHasExclusions(element)) addExclusions(element);
 }
 
 }  // namespace
@@ -150,10 +150,7 @@ void popState(bool report, bool implied) {
     }
   }
   if (poppedElement < 0) return;
-  const CListRecord* record = static_cast<std::size_t>(poppedElement) < gRuleTables.cList.size()
-                                  ? &gRuleTables.cList[poppedElement]
-                                  : nullptr;
-  if (record && record->exclusions >= 0) recomputeExclusions();
+  if (elementHasExclusions(poppedElement)) recomputeExclusions();
   if (!report) return;
   bool omitted = false;
   if (implied) {
