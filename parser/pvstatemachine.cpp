@@ -292,8 +292,9 @@ namespace {
 // A transition search that leaves the stack as it found it when it fails.
 // Only AND-group entries on top can be closed by a search, so only then is
 // the stack kept for putting back.
-PVInt32 findTransitionOrStay(ElementId symbol) {
-  if (!top().andMember && !top().hasAndGroup) return findTransition(symbol, false);
+// Out of line, the copy of the stack with it: the most of searches start
+// from an element's own entry.
+[[gnu::noinline]] PVInt32 findTransitionFromAndEntryOrStay(ElementId symbol) {
   std::vector<StateEntry> saved = theStateStack;
   PVInt32 kind = gContentKind;
   bool textFree = gTextFree;
@@ -307,6 +308,25 @@ PVInt32 findTransitionOrStay(ElementId symbol) {
   return -1;
 }
 
+PVInt32 findTransitionOrStay(ElementId symbol) {
+  if (!top().andMember && !top().hasAndGroup) return findTransition(symbol, false);
+  return findTransitionFromAndEntryOrStay(symbol);
+}
+
+// The reports of a start tag's rarer cases, kept out of the common road
+// with the texts they build.
+[[gnu::noinline]] void confirmOtherRootElement(ElementId element) {
+  std::u16string text = sgmlFormatAux(95, gParserCallbacks.element.elementName(element),
+                                      gDoctypeName ? gDoctypeName : u"");
+  text += sgmlAuxText(96);
+  sgmlConfirm(8030, text.c_str());
+  gRelaxedRoot = true;
+}
+
+[[gnu::noinline]] void reportUndeclaredElement(ElementId element) {
+  sgmlReport(4, sgmlFormatAux(42, gParserCallbacks.element.elementName(element)).c_str(), kError);
+}
+
 }  // namespace
 
 void startElementDefault(ElementId element, AttrSpecList* attributes, bool emptyTag, bool implied) {
@@ -315,19 +335,13 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
     gTextFree = gParseOptions.fragment;
     return;
   }
-  if (theStateStack.empty() && element != gDocumentElement && !gRelaxedRoot) {
-    std::u16string text = sgmlFormatAux(95, gParserCallbacks.element.elementName(element),
-                                        gDoctypeName ? gDoctypeName : u"");
-    text += sgmlAuxText(96);
-    sgmlConfirm(8030, text.c_str());
-    gRelaxedRoot = true;
-  }
+  if (theStateStack.empty() && element != gDocumentElement && !gRelaxedRoot) confirmOtherRootElement(element);
   PVInt32 next = -1;
   bool byModel = true;
   // An element that the DTD does not declare is an error; it is taken where
   // it stands, with any content, and leaves its parent's model as it was.
   const bool undeclared = isUndeclaredElementTaken(element);
-  if (undeclared) sgmlReport(4, sgmlFormatAux(42, gParserCallbacks.element.elementName(element)).c_str(), kError);
+  if (undeclared) reportUndeclaredElement(element);
   if (!theStateStack.empty()) {
     if (undeclared) {
       next = top().state;
@@ -364,7 +378,11 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
   }
 }
 
-void endElementDefault(ElementId element, bool implied) {
+namespace {
+
+// The AND-group entries on top of the stack close before an end tag: a
+// member or group left incomplete is reported and closed all the same.
+[[gnu::noinline]] void closeAndEntriesBeforeEnd(ElementId element, bool implied) {
   while (!theStateStack.empty() && top().andMember) {
     if (closeAndMemberIfDone()) continue;
     reportContent(12, element);
@@ -381,14 +399,43 @@ void endElementDefault(ElementId element, bool implied) {
     gContentKind = kind;
     leaveAndGroup();
   }
+}
+
+// An end tag with no element open, or only the pseudo root.
+[[gnu::noinline]] void endWithNoElementOpen(ElementId element, bool implied) {
+  if (theStateStack.empty()) {
+    sgmlFatalError(3, sgmlFormatAux(89, element >= 0 ? gParserCallbacks.element.elementName(element) : u"").c_str());
+  }
+  // Only the pseudo root is open: an end tag here names nothing open.
+  if (element != kNoElement)
+    sgmlFatalError(3, sgmlFormatAux(89, gParserCallbacks.element.elementName(element)).c_str());
+  popState(false, implied);
+}
+
+// The element an end tag for another element than the innermost one ends:
+// the innermost, its own end implied, where the end tag takes over (left
+// pending for the element it names); else the end tag is an error.
+[[gnu::noinline]] ElementId elementEndedInstead(ElementId element, ElementId current) {
+  bool endOmissible = (gRuleTables.cList.size() > static_cast<std::size_t>(current)) &&
+                      (gRuleTables.cList[current].omission & 2) != 0;
+  // Without validation an end tag closes the elements open inside its
+  // own; XML requires it to match the innermost one.
+  bool takeOver = validating() || xmlSyntaxChecks() ? (gOmitTag && endOmissible)
+                                                    : gParserCallbacks.import.findOpenElement(element) >= 0;
+  if (takeOver) {
+    gPendingEndTag = element;
+    return current;
+  }
+  sgmlFatalError(3, sgmlFormatAux(88, gParserCallbacks.element.elementName(element),
+                                  gParserCallbacks.element.elementName(current)).c_str());
+}
+
+}  // namespace
+
+void endElementDefault(ElementId element, bool implied) {
+  if (!theStateStack.empty() && (top().andMember || top().hasAndGroup)) closeAndEntriesBeforeEnd(element, implied);
   if (theStateStack.empty() || top().elementId < 0) {
-    if (theStateStack.empty()) {
-      sgmlFatalError(3, sgmlFormatAux(89, element >= 0 ? gParserCallbacks.element.elementName(element) : u"").c_str());
-    }
-    // Only the pseudo root is open: an end tag here names nothing open.
-    if (element != kNoElement)
-      sgmlFatalError(3, sgmlFormatAux(89, gParserCallbacks.element.elementName(element)).c_str());
-    popState(false, implied);
+    endWithNoElementOpen(element, implied);
     return;
   }
   ElementId current = top().elementId;
@@ -399,20 +446,7 @@ void endElementDefault(ElementId element, bool implied) {
   if (gContentKind != kContentEmpty) {
     if (element != current) {
       implied = true;
-      bool endOmissible = (gRuleTables.cList.size() > static_cast<std::size_t>(current)) &&
-                          (gRuleTables.cList[current].omission & 2) != 0;
-      // Without validation an end tag closes the elements open inside its
-      // own; XML requires it to match the innermost one.
-      bool takeOver = validating() || xmlSyntaxChecks() ? (gOmitTag && endOmissible)
-                                                        : gParserCallbacks.import.findOpenElement(element) >= 0;
-      if (takeOver) {
-        gPendingEndTag = element;
-        element = current;
-      }
-    }
-    if (element != current) {
-      sgmlFatalError(3, sgmlFormatAux(88, gParserCallbacks.element.elementName(element),
-                                      gParserCallbacks.element.elementName(current)).c_str());
+      element = elementEndedInstead(element, current);
     }
     if ((gContentKind == kContentMixed || gContentKind == kContentElement) &&
         !acceptingOrLenient(top().state) && top().state >= 0)
