@@ -61,18 +61,25 @@ bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(
   return found;
 }
 
+// searchFindsTransition past the open element's row, out of line.
+[[gnu::noinline]] bool searchFindsTransitionBeyondRow(ElementId symbol) {
+  const StateEntry& entry = top();
+  if (!entry.andMember && !entry.hasAndGroup) {
+    if (dfaStepBeyondRows(entry.state, symbol) != -1) return true;
+    if (entry.state < 0 || !memoStateEntersAndGroup(entry.state)) return false;
+  }
+  return searchFindsTransitionOnCopy(symbol);
+}
+
 // Whether a transition search from the top would take the symbol, the stack
 // left as it was. A search from an entry that is no AND group or member
 // changes nothing on the stack unless its state enters an AND group (only
 // entering one or climbing out of one would): the open element's own model
-// answers such questions without a copy to put back.
+// answers such questions without a copy to put back, most in its row.
 bool searchFindsTransition(ElementId symbol) {
   const StateEntry& entry = top();
-  if (!entry.andMember && !entry.hasAndGroup) {
-    if (dfaStep(entry.state, symbol) != -1) return true;
-    if (entry.state < 0 || !memoStateEntersAndGroup(entry.state)) return false;
-  }
-  return searchFindsTransitionOnCopy(symbol);
+  if (!entry.andMember && !entry.hasAndGroup && dfaStepInRows(entry.state, symbol) != -1) return true;
+  return searchFindsTransitionBeyondRow(symbol);
 }
 
 // The index of the entry under the AND-group entries on top of the stack when
