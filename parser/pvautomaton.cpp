@@ -43,7 +43,7 @@ ElementId stateRequiredElement(PVInt32 state) {
 
 PVInt32 elementStartState(ElementId element) {
   if (!elementRecordOf(element)) return kStateAny;
-  return startStateOfKind(element, gParserCallbacks.element.contentType(element));
+  return startStateOfKind(element, elementContentKind(element));
 }
 
 bool isAndGroupElement(ElementId element) {

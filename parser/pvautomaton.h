@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "parser/pvparsercallbacks.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvparsertypes.h"
 #include "parser/pvruletables.h"
@@ -72,6 +73,14 @@ inline const CListRecord* elementRecordOf(ElementId element) {
   return static_cast<std::size_t>(element) < gRuleTables.cList.size() ? &gRuleTables.cList[element] : nullptr;
 }
 inline bool stateAccepting(PVInt32 state) { return validDfaState(state) && gRuleTables.dList[state].accepting; }
+// An element's content kind as the element manager answers it; the rule
+// tables' own answer, which most parses install, read in place.
+inline PVInt32 elementContentKind(ElementId element) {
+  const auto contentType = gParserCallbacks.element.contentType;
+  if (contentType != ruleContentType) return contentType(element);
+  const CListRecord* record = elementRecordOf(element);
+  return record ? PVInt32{record->contentKind} : PVInt32{kContentAny};
+}
 ElementId stateRequiredElement(PVInt32 state);
 // An element type that the DTD names (or a document uses) but never
 // declares, met where such elements are reported and taken as they stand.

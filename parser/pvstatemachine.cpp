@@ -31,10 +31,6 @@ bool gTextTransNoted = false;
 StateEntry& top() { return theStateStack.back(); }
 bool validating() { return gParseOptions.validating; }
 
-PVInt32 contentKindOf(ElementId element) {
-  return gParserCallbacks.element.contentType(element);
-}
-
 void setTextFreeFor(PVInt32 kind) { gTextFree = kind != kContentMixed && kind != kContentElement; }
 
 bool reportContent(PVInt32 code, ElementId element) {
@@ -133,7 +129,7 @@ void pushStateOfKind(ElementId element, PVInt32 state, PVInt32 kind, bool emptyT
 
 void pushState(ElementId element, PVInt32 state, bool emptyTag, bool byModel) {
   const PVInt32 kind = element == kNoElement ? (gParseOptions.fragment ? kContentAny : kContentMixed)
-                                             : contentKindOf(element);
+                                             : elementContentKind(element);
   pushStateOfKind(element, state, kind, emptyTag, byModel);
 }
 
@@ -149,7 +145,7 @@ void popState(bool report, bool implied) {
   if (!theStateStack.empty()) {
     const StateEntry& now = top();
     if (now.elementId >= 0) {
-      gContentKind = contentKindOf(now.elementId);
+      gContentKind = elementContentKind(now.elementId);
       setTextFreeFor(gContentKind);
     } else if (now.andMember || now.hasAndGroup) {
       gContentKind = kContentElement;
@@ -375,7 +371,7 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
     top().lastChild = element;
   }
   // The element's content kind is asked once for its start state and its entry.
-  const PVInt32 kind = contentKindOf(element);
+  const PVInt32 kind = elementContentKind(element);
   pushStateOfKind(element, startStateOfKind(element, kind), kind, emptyTag, byModel && !implied);
   if (attributes && gConrefSpecified) {
     gContentKind = kContentEmpty;
@@ -566,7 +562,7 @@ ElementId findRequiredStart(ElementId symbol, PVInt32 state) {
       candidate = stateRequiredElement(state);
     }
     if (candidate < 0 || static_cast<std::size_t>(candidate) >= gRuleTables.cList.size()) return kNoElement;
-    PVInt32 kind = contentKindOf(candidate);
+    PVInt32 kind = elementContentKind(candidate);
     bool startOmissible = (gRuleTables.cList[candidate].omission & 1) != 0;
     if (startOmissible && !gParserCallbacks.element.hasRequiredAttribute(candidate) &&
         (kind == kContentMixed || kind == kContentElement || kind == kContentAny)) {
