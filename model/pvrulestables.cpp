@@ -3,6 +3,9 @@
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 PVUInt32 PVStringSpace16::Add(std::u16string_view text) {
@@ -27,24 +30,69 @@ std::u16string PVRulesTables::Folded(std::u16string_view name) {
   return out;
 }
 
-std::size_t PVRulesNameIndex::Hash(std::u16string_view name) {
-  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the units
-  for (const PVWChar c : name) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
+namespace {
+
+// Names of four units or more are read four units (one 64-bit word) a step,
+// the units past the whole words as the name's last word, overlapping the
+// one before; shorter names unit by unit.
+constexpr std::size_t kUnitsPerWord = sizeof(std::uint64_t) / sizeof(PVWChar);
+
+std::uint64_t wordAt(const PVWChar* units) {
+  std::uint64_t word;
+  std::memcpy(&word, units, sizeof word);
+  return word;
 }
+
+// Calls take(word, offset) for each word of a name of at least a word and
+// the unit offset it starts at; false from take stops the walk.
+template <class Take>
+bool forEachWord(const PVWChar* units, std::size_t count, Take take) {
+  const std::size_t last = count - kUnitsPerWord;
+  for (std::size_t offset = 0; offset < last; offset += kUnitsPerWord)
+    if (!take(wordAt(units + offset), offset)) return false;
+  return take(wordAt(units + last), last);
+}
+
+bool sameUnits(const PVWChar* a, const PVWChar* b, std::size_t count) {
+  if (count < kUnitsPerWord) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  return forEachWord(a, count, [&](std::uint64_t word, std::size_t offset) { return word == wordAt(b + offset); });
+}
+
+// Taken into Find, which runs at every tag: a call would cost as much as
+// the hashing of a short name.
+[[gnu::always_inline]] inline std::size_t hashOf(std::u16string_view name) {
+  // Each word (or unit) is mixed in by a multiplication with a dense odd
+  // constant: a product's high bits take in every bit of what came before.
+  constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = 0;
+  if (name.size() < kUnitsPerWord) {
+    for (const PVWChar unit : name) hash = (hash ^ unit) * kMix;
+  } else {
+    forEachWord(name.data(), name.size(), [&](std::uint64_t word, std::size_t) {
+      hash = (hash ^ word) * kMix;
+      return true;
+    });
+  }
+  // The high bits turned to the low bits, which pick the slot.
+  return std::size_t(std::rotl(hash, 16));
+}
+
+}  // namespace
+
+std::size_t PVRulesNameIndex::Hash(std::u16string_view name) { return hashOf(name); }
 
 PVInt16 PVRulesNameIndex::Find(std::u16string_view name) const {
   if (slots_.empty()) return -1;
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = hashOf(name) & mask;; i = (i + 1) & mask) {
     const PVInt32 slot = slots_[i];
     if (slot < 0) return -1;
-    // Names are tags' few units: compared here rather than through a call.
     const std::u16string& key = keys_[std::size_t(slot)];
-    if (key.size() != name.size()) continue;
-    std::size_t same = 0;
-    while (same < name.size() && key[same] == name[same]) ++same;
-    if (same == name.size()) return ids_[std::size_t(slot)];
+    if (key.size() == name.size() && sameUnits(key.data(), name.data(), name.size())) return ids_[std::size_t(slot)];
   }
 }
 
@@ -76,12 +124,6 @@ PVInt16 PVRulesTables::Find(std::u16string_view name) const {
   if (name.size() > std::size(folded)) return folded_.Find(Folded(name));
   for (std::size_t i = 0; i < name.size(); ++i) folded[i] = pvToUpper(name[i]);
   return folded_.Find(std::u16string_view(folded, name.size()));
-}
-
-PVInt16 PVRulesTables::FindLikelyFolded(std::u16string_view name) const {
-  if (caseSensitive) return exact_.Find(name);
-  const PVInt16 id = folded_.Find(name);
-  return id >= 0 ? id : Find(name);
 }
 
 PVInt16 PVRulesTables::AddName(std::u16string_view name) {

@@ -95,7 +95,12 @@ public:
   // Find for a name that is likely folded already (a tag's name as the
   // parser hands it): tried as it stands first, folded only when that fails.
   // The folding leaves a folded name as it is, so a hit is Find's answer.
-  PVInt16 FindLikelyFolded(std::u16string_view name) const;
+  // Inline: it runs at every tag.
+  PVInt16 FindLikelyFolded(std::u16string_view name) const {
+    if (caseSensitive) return exact_.Find(name);
+    const PVInt16 id = folded_.Find(name);
+    return id >= 0 ? id : Find(name);
+  }
   // A new element with a default record, or -1 when the name is there.
   PVInt16 AddName(std::u16string_view name);
 

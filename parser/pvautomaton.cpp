@@ -26,15 +26,6 @@ void clearExclusions() {
 }
 ElementId gAllowed[kAllowedListSize];
 
-bool validState(PVInt32 state) {
-  return state >= 0 && static_cast<std::size_t>(state) < gRuleTables.dList.size();
-}
-
-const CListRecord* recordOf(ElementId element) {
-  if (element < 0 || static_cast<std::size_t>(element) >= gRuleTables.cList.size()) return nullptr;
-  return &gRuleTables.cList[element];
-}
-
 // The ids of a list in one of the rule arrays, up to its negative end.
 template <class Visitor>
 bool anyInList(const std::vector<PVInt16>& array, PVInt32 start, Visitor visit) {
@@ -46,36 +37,23 @@ bool anyInList(const std::vector<PVInt16>& array, PVInt32 start, Visitor visit) 
 
 }  // namespace
 
-bool stateAccepting(PVInt32 state) { return validState(state) && gRuleTables.dList[state].accepting; }
-
 ElementId stateRequiredElement(PVInt32 state) {
-  return validState(state) ? gRuleTables.dList[state].reqTrans : kNoElement;
-}
-
-bool isUndeclaredElementTaken(ElementId element) {
-  if (!gParseOptions.validating || !gParseOptions.undeclaredElementsTaken) return false;
-  const CListRecord* record = recordOf(element);
-  return record && record->startState == kUndeclaredState;
+  return validDfaState(state) ? gRuleTables.dList[state].reqTrans : kNoElement;
 }
 
 PVInt32 elementStartState(ElementId element) {
-  const CListRecord* record = recordOf(element);
-  if (!record) return kStateAny;
-  switch (gParserCallbacks.element.contentType(element)) {
-    case kContentAny: return kStateAny;
-    case kContentEmpty: return kStateEmpty;
-    default: return record->startState < 0 ? kStateAny : record->startState;
-  }
+  if (!elementRecordOf(element)) return kStateAny;
+  return startStateOfKind(element, elementContentKind(element));
 }
 
 bool isAndGroupElement(ElementId element) {
-  const CListRecord* record = recordOf(element);
+  const CListRecord* record = elementRecordOf(element);
   return record && record->contentKind == kContentAndGroup;
 }
 
 std::vector<PVInt32> andGroupMembers(ElementId group) {
   std::vector<PVInt32> members;
-  const CListRecord* record = recordOf(group);
+  const CListRecord* record = elementRecordOf(group);
   if (!record || record->startState < 0) return members;
   for (auto i = static_cast<std::size_t>(record->startState); i < gRuleTables.dList.size(); ++i) {
     auto first = static_cast<PVInt16>(gRuleTables.dList[i].firstTransition);
@@ -98,12 +76,12 @@ PVInt32 dfaStepBeyondRows(PVInt32 state, ElementId symbol) {
   gEnteredByModel = true;
   if (state == kStateAny) return isExcluded(symbol) ? -1 : kStateAny;
   if (state < 0 || isExcluded(symbol)) return -1;
-  const PVInt32 next = validState(state) ? memoTransitionTarget(state, symbol) : -1;
+  const PVInt32 next = validDfaState(state) ? memoTransitionTarget(state, symbol) : -1;
   if (next != -1) return next;
   gEnteredByModel = false;
   if (!memoSymbolInSomeInclusion(symbol)) return -1;
   for (const StateEntry& entry : theStateStack) {
-    const CListRecord* record = recordOf(entry.elementId);
+    const CListRecord* record = elementRecordOf(entry.elementId);
     if (record && anyInList(gRuleTables.inclusions, record->inclusions,
                             [&](ElementId id) { return id == symbol; }))
       return state;
@@ -112,10 +90,9 @@ PVInt32 dfaStepBeyondRows(PVInt32 state, ElementId symbol) {
 }
 
 void addExclusions(ElementId element) {
+  if (!elementHasExclusions(element)) return;
   if (!gExclusionList) gExclusionList.emplace();
-  const CListRecord* record = recordOf(element);
-  if (!record) return;
-  anyInList(gRuleTables.exclusions, record->exclusions, [](ElementId id) {
+  anyInList(gRuleTables.exclusions, elementRecordOf(element)->exclusions, [](ElementId id) {
     if (!idInList(id, &*gExclusionList)) gExclusionList->push_back(id);
     return false;
   });
@@ -130,6 +107,7 @@ void recomputeExclusions() {
   // The list keeps its memory: only its ids are gathered again.
   if (gExclusionList) gExclusionList->clear();
   for (const StateEntry& entry : theStateStack) addExclusions(entry.elementId);
+  noteExclusionsChanged();
 }
 
 std::optional<std::vector<ElementId>> currentExclusions() { return gExclusionList; }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "parser/pvparsercallbacks.h"
+#include "parser/pvparserstate.h"
 #include "parser/pvparsertypes.h"
 #include "parser/pvruletables.h"
 #include "parser/pvtransitionmemo.h"
@@ -62,18 +64,52 @@ inline PVInt32 dfaStep(PVInt32 state, ElementId symbol) {
   const PVInt32 next = dfaStepInRows(state, symbol);
   return next != -1 ? next : dfaStepBeyondRows(state, symbol);
 }
-bool stateAccepting(PVInt32 state);
+// The state's entry in the DFA list exists; the element's record, or null.
+// These and the questions below them are inline: asked at every tag.
+inline bool validDfaState(PVInt32 state) {
+  return state >= 0 && static_cast<std::size_t>(state) < gRuleTables.dList.size();
+}
+inline const CListRecord* elementRecordOf(ElementId element) {
+  return static_cast<std::size_t>(element) < gRuleTables.cList.size() ? &gRuleTables.cList[element] : nullptr;
+}
+inline bool stateAccepting(PVInt32 state) { return validDfaState(state) && gRuleTables.dList[state].accepting; }
+// An element's content kind as the element manager answers it; the rule
+// tables' own answer, which most parses install, read in place.
+inline PVInt32 elementContentKind(ElementId element) {
+  const auto contentType = gParserCallbacks.element.contentType;
+  if (contentType != ruleContentType) return contentType(element);
+  const CListRecord* record = elementRecordOf(element);
+  return record ? PVInt32{record->contentKind} : PVInt32{kContentAny};
+}
 ElementId stateRequiredElement(PVInt32 state);
 // An element type that the DTD names (or a document uses) but never
 // declares, met where such elements are reported and taken as they stand.
-bool isUndeclaredElementTaken(ElementId element);
+// Asked twice at every start tag, most parses taking none.
+inline bool isUndeclaredElementTaken(ElementId element) {
+  if (!gParseOptions.validating || !gParseOptions.undeclaredElementsTaken) return false;
+  const CListRecord* record = elementRecordOf(element);
+  return record && record->startState == kUndeclaredState;
+}
 // The DFA state an element starts in (-4 for ANY, -5 for EMPTY).
 PVInt32 elementStartState(ElementId element);
+// The same for an element whose content kind the caller has asked already.
+inline PVInt32 startStateOfKind(ElementId element, PVInt32 kind) {
+  const CListRecord* record = elementRecordOf(element);
+  if (!record || kind == kContentAny) return kStateAny;
+  if (kind == kContentEmpty) return kStateEmpty;
+  return record->startState < 0 ? kStateAny : record->startState;
+}
 // A generated AND-group element (content kind 7) and the start states of its
 // members: its DList entries from its start state up to one whose first field is -1.
 bool isAndGroupElement(ElementId element);
 std::vector<PVInt32> andGroupMembers(ElementId group);
 
+// Whether the element's record lists exclusions. Most do not: opening or
+// closing such an element leaves the exclusions in force as they are.
+inline bool elementHasExclusions(ElementId element) {
+  const CListRecord* record = elementRecordOf(element);
+  return record && record->exclusions >= 0;
+}
 void addExclusions(ElementId element);
 void recomputeExclusions();
 // The exclusions in force, and putting back ones taken before (the stack

@@ -175,13 +175,17 @@ void PVDocBuilder::StepOut() {
 }
 
 void PVDocBuilder::OpenNode(PVNode* node, bool holds) {
-  if (depth_ == open_.size()) open_.emplace_back();
+  if (depth_ == open_.size()) GrowOpenContent();
   OpenContent& open = open_[depth_++];
   open.node = node;
   open.units.clear();
   open.held = 0;
   open.holds = holds;
 }
+
+// Out of line: the entries are kept, so the open nodes outgrow them only
+// at a new depth, and OpenNode, run for every node, stays small.
+[[gnu::noinline]] void PVDocBuilder::GrowOpenContent() { open_.emplace_back(); }
 
 void PVDocBuilder::CloseNode() {
   --depth_;

@@ -198,6 +198,7 @@ private:
   struct OpenContent;
   OpenContent& Innermost() { return open_[depth_ - 1]; }
   void OpenNode(PVNode* node, bool holds);
+  void GrowOpenContent();
   void CloseNode();
   // The units held before the insertion point go into the node's text.
   void PlaceHeldUnits(OpenContent& open);

@@ -31,10 +31,6 @@ bool gTextTransNoted = false;
 StateEntry& top() { return theStateStack.back(); }
 bool validating() { return gParseOptions.validating; }
 
-PVInt32 contentKindOf(ElementId element) {
-  return gParserCallbacks.element.contentType(element);
-}
-
 void setTextFreeFor(PVInt32 kind) { gTextFree = kind != kContentMixed && kind != kContentElement; }
 
 bool reportContent(PVInt32 code, ElementId element) {
@@ -61,18 +57,25 @@ bool acceptingOrLenient(PVInt32 state) { return !validating() || stateAccepting(
   return found;
 }
 
+// searchFindsTransition past the open element's row, out of line.
+[[gnu::noinline]] bool searchFindsTransitionBeyondRow(ElementId symbol) {
+  const StateEntry& entry = top();
+  if (!entry.andMember && !entry.hasAndGroup) {
+    if (dfaStepBeyondRows(entry.state, symbol) != -1) return true;
+    if (entry.state < 0 || !memoStateEntersAndGroup(entry.state)) return false;
+  }
+  return searchFindsTransitionOnCopy(symbol);
+}
+
 // Whether a transition search from the top would take the symbol, the stack
 // left as it was. A search from an entry that is no AND group or member
 // changes nothing on the stack unless its state enters an AND group (only
 // entering one or climbing out of one would): the open element's own model
-// answers such questions without a copy to put back.
+// answers such questions without a copy to put back, most in its row.
 bool searchFindsTransition(ElementId symbol) {
   const StateEntry& entry = top();
-  if (!entry.andMember && !entry.hasAndGroup) {
-    if (dfaStep(entry.state, symbol) != -1) return true;
-    if (entry.state < 0 || !memoStateEntersAndGroup(entry.state)) return false;
-  }
-  return searchFindsTransitionOnCopy(symbol);
+  if (!entry.andMember && !entry.hasAndGroup && dfaStepInRows(entry.state, symbol) != -1) return true;
+  return searchFindsTransitionBeyondRow(symbol);
 }
 
 // The index of the entry under the AND-group entries on top of the stack when
@@ -95,61 +98,75 @@ int completedPseudoEntriesBelow(int index) {
 
 }  // namespace
 
-void pushState(ElementId element, PVInt32 state, bool emptyTag, bool byModel) {
+namespace {
+
+// The scope stack is asked for at every push and pop: its reference is kept.
+PVElementScopeStack& scopes() {
+  static PVElementScopeStack& stack = pvElementScopeStack();
+  return stack;
+}
+
+// pushState with the content kind the entry's element opens (the pseudo
+// entries' kind for kNoElement), for callers that have it already.
+void pushStateOfKind(ElementId element, PVInt32 state, PVInt32 kind, bool emptyTag, bool byModel) {
   if (theStateStack.empty()) gDepthWarningArmed = true;
   PVInt32 limit = gQuantity.taglvl + (gRelaxedRoot ? 1 : 0);
   if (stateTop() >= limit - 1 && gDepthWarningArmed) {
     gDepthWarningArmed = false;
     sgmlConfirm(8032, nullptr);
   }
-  gContentKind = element == kNoElement ? (gParseOptions.fragment ? kContentAny : kContentMixed)
-                                       : contentKindOf(element);
-  pvElementScopeStack().Push(element, nullptr, nullptr, emptyTag);
-  StateEntry entry;
+  gContentKind = kind;
+  scopes().Push(element, nullptr, nullptr, emptyTag);
+  StateEntry& entry = theStateStack.emplace_back();
   entry.state = state;
   entry.elementId = element;
   entry.emptyTag = emptyTag;
   entry.byModel = byModel;
-  theStateStack.push_back(std::move(entry));
-  addExclusions(element);
+  if (elementHasExclusions(element)) addExclusions(element);
+}
+
+}  // namespace
+
+void pushState(ElementId element, PVInt32 state, bool emptyTag, bool byModel) {
+  const PVInt32 kind = element == kNoElement ? (gParseOptions.fragment ? kContentAny : kContentMixed)
+                                             : elementContentKind(element);
+  pushStateOfKind(element, state, kind, emptyTag, byModel);
 }
 
 void popState(bool report, bool implied) {
   if (theStateStack.empty()) return;
   bool wasEmptyContent = gContentKind == kContentEmpty;
-  StateEntry popped = std::move(top());
+  const ElementId poppedElement = top().elementId;
+  const bool poppedEmptyTag = top().emptyTag;
   gContentKind = kContentAny;
   gTextFree = true;
-  pvElementScopeStack().Pop();
+  scopes().Pop();
   theStateStack.pop_back();
   if (!theStateStack.empty()) {
     const StateEntry& now = top();
     if (now.elementId >= 0) {
-      gContentKind = contentKindOf(now.elementId);
+      gContentKind = elementContentKind(now.elementId);
       setTextFreeFor(gContentKind);
     } else if (now.andMember || now.hasAndGroup) {
       gContentKind = kContentElement;
       gTextFree = false;
     }
   }
-  if (popped.elementId < 0) return;
-  const CListRecord* record = static_cast<std::size_t>(popped.elementId) < gRuleTables.cList.size()
-                                  ? &gRuleTables.cList[popped.elementId]
-                                  : nullptr;
-  if (record && record->exclusions >= 0) recomputeExclusions();
+  if (poppedElement < 0) return;
+  if (elementHasExclusions(poppedElement)) recomputeExclusions();
   if (!report) return;
   bool omitted = false;
   if (implied) {
-    if (!wasEmptyContent) sgmlNoteImpliedEnd(popped.elementId);
+    if (!wasEmptyContent) sgmlNoteImpliedEnd(poppedElement);
     omitted = true;
-  } else if (popped.emptyTag) {
+  } else if (poppedEmptyTag) {
     omitted = true;
   }
-  if (gParserCallbacks.app.appEndElement) gParserCallbacks.app.appEndElement(popped.elementId, omitted);
+  if (gParserCallbacks.app.appEndElement) gParserCallbacks.app.appEndElement(poppedElement, omitted);
 }
 
 StateStackMark saveStateStack() {
-  pvElementScopeStack().Disable();
+  scopes().Disable();
   StateStackMark mark;
   std::size_t keep = theStateStack.size();
   while (keep > 0) {
@@ -166,7 +183,7 @@ StateStackMark saveStateStack() {
 void restoreStateStack(StateStackMark mark) {
   theStateStack.resize(std::min(theStateStack.size(), mark.keep));
   std::move(mark.tail.begin(), mark.tail.end(), std::back_inserter(theStateStack));
-  pvElementScopeStack().Enable();
+  scopes().Enable();
   restoreExclusions(std::move(mark.exclusions));
 }
 
@@ -278,19 +295,39 @@ namespace {
 // A transition search that leaves the stack as it found it when it fails.
 // Only AND-group entries on top can be closed by a search, so only then is
 // the stack kept for putting back.
-PVInt32 findTransitionOrStay(ElementId symbol) {
-  if (!top().andMember && !top().hasAndGroup) return findTransition(symbol, false);
+// Out of line, the copy of the stack with it: the most of searches start
+// from an element's own entry.
+[[gnu::noinline]] PVInt32 findTransitionFromAndEntryOrStay(ElementId symbol) {
   std::vector<StateEntry> saved = theStateStack;
   PVInt32 kind = gContentKind;
   bool textFree = gTextFree;
   PVInt32 found = findTransition(symbol, false);
   if (found != -1) return found;
   for (std::size_t i = theStateStack.size(); i < saved.size(); ++i)
-    pvElementScopeStack().Push(kNoElement, nullptr, nullptr, saved[i].emptyTag);
+    scopes().Push(kNoElement, nullptr, nullptr, saved[i].emptyTag);
   theStateStack = std::move(saved);
   gContentKind = kind;
   gTextFree = textFree;
   return -1;
+}
+
+PVInt32 findTransitionOrStay(ElementId symbol) {
+  if (!top().andMember && !top().hasAndGroup) return findTransition(symbol, false);
+  return findTransitionFromAndEntryOrStay(symbol);
+}
+
+// The reports of a start tag's rarer cases, kept out of the common road
+// with the texts they build.
+[[gnu::noinline]] void confirmOtherRootElement(ElementId element) {
+  std::u16string text = sgmlFormatAux(95, gParserCallbacks.element.elementName(element),
+                                      gDoctypeName ? gDoctypeName : u"");
+  text += sgmlAuxText(96);
+  sgmlConfirm(8030, text.c_str());
+  gRelaxedRoot = true;
+}
+
+[[gnu::noinline]] void reportUndeclaredElement(ElementId element) {
+  sgmlReport(4, sgmlFormatAux(42, gParserCallbacks.element.elementName(element)).c_str(), kError);
 }
 
 }  // namespace
@@ -301,19 +338,13 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
     gTextFree = gParseOptions.fragment;
     return;
   }
-  if (theStateStack.empty() && element != gDocumentElement && !gRelaxedRoot) {
-    std::u16string text = sgmlFormatAux(95, gParserCallbacks.element.elementName(element),
-                                        gDoctypeName ? gDoctypeName : u"");
-    text += sgmlAuxText(96);
-    sgmlConfirm(8030, text.c_str());
-    gRelaxedRoot = true;
-  }
+  if (theStateStack.empty() && element != gDocumentElement && !gRelaxedRoot) confirmOtherRootElement(element);
   PVInt32 next = -1;
   bool byModel = true;
   // An element that the DTD does not declare is an error; it is taken where
   // it stands, with any content, and leaves its parent's model as it was.
   const bool undeclared = isUndeclaredElementTaken(element);
-  if (undeclared) sgmlReport(4, sgmlFormatAux(42, gParserCallbacks.element.elementName(element)).c_str(), kError);
+  if (undeclared) reportUndeclaredElement(element);
   if (!theStateStack.empty()) {
     if (undeclared) {
       next = top().state;
@@ -339,7 +370,9 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
     top().state = next;
     top().lastChild = element;
   }
-  pushState(element, elementStartState(element), emptyTag, byModel && !implied);
+  // The element's content kind is asked once for its start state and its entry.
+  const PVInt32 kind = elementContentKind(element);
+  pushStateOfKind(element, startStateOfKind(element, kind), kind, emptyTag, byModel && !implied);
   if (attributes && gConrefSpecified) {
     gContentKind = kContentEmpty;
     gTextFree = true;
@@ -348,7 +381,11 @@ void startElementDefault(ElementId element, AttrSpecList* attributes, bool empty
   }
 }
 
-void endElementDefault(ElementId element, bool implied) {
+namespace {
+
+// The AND-group entries on top of the stack close before an end tag: a
+// member or group left incomplete is reported and closed all the same.
+[[gnu::noinline]] void closeAndEntriesBeforeEnd(ElementId element, bool implied) {
   while (!theStateStack.empty() && top().andMember) {
     if (closeAndMemberIfDone()) continue;
     reportContent(12, element);
@@ -365,14 +402,43 @@ void endElementDefault(ElementId element, bool implied) {
     gContentKind = kind;
     leaveAndGroup();
   }
+}
+
+// An end tag with no element open, or only the pseudo root.
+[[gnu::noinline]] void endWithNoElementOpen(ElementId element, bool implied) {
+  if (theStateStack.empty()) {
+    sgmlFatalError(3, sgmlFormatAux(89, element >= 0 ? gParserCallbacks.element.elementName(element) : u"").c_str());
+  }
+  // Only the pseudo root is open: an end tag here names nothing open.
+  if (element != kNoElement)
+    sgmlFatalError(3, sgmlFormatAux(89, gParserCallbacks.element.elementName(element)).c_str());
+  popState(false, implied);
+}
+
+// The element an end tag for another element than the innermost one ends:
+// the innermost, its own end implied, where the end tag takes over (left
+// pending for the element it names); else the end tag is an error.
+[[gnu::noinline]] ElementId elementEndedInstead(ElementId element, ElementId current) {
+  bool endOmissible = (gRuleTables.cList.size() > static_cast<std::size_t>(current)) &&
+                      (gRuleTables.cList[current].omission & 2) != 0;
+  // Without validation an end tag closes the elements open inside its
+  // own; XML requires it to match the innermost one.
+  bool takeOver = validating() || xmlSyntaxChecks() ? (gOmitTag && endOmissible)
+                                                    : gParserCallbacks.import.findOpenElement(element) >= 0;
+  if (takeOver) {
+    gPendingEndTag = element;
+    return current;
+  }
+  sgmlFatalError(3, sgmlFormatAux(88, gParserCallbacks.element.elementName(element),
+                                  gParserCallbacks.element.elementName(current)).c_str());
+}
+
+}  // namespace
+
+void endElementDefault(ElementId element, bool implied) {
+  if (!theStateStack.empty() && (top().andMember || top().hasAndGroup)) closeAndEntriesBeforeEnd(element, implied);
   if (theStateStack.empty() || top().elementId < 0) {
-    if (theStateStack.empty()) {
-      sgmlFatalError(3, sgmlFormatAux(89, element >= 0 ? gParserCallbacks.element.elementName(element) : u"").c_str());
-    }
-    // Only the pseudo root is open: an end tag here names nothing open.
-    if (element != kNoElement)
-      sgmlFatalError(3, sgmlFormatAux(89, gParserCallbacks.element.elementName(element)).c_str());
-    popState(false, implied);
+    endWithNoElementOpen(element, implied);
     return;
   }
   ElementId current = top().elementId;
@@ -383,20 +449,7 @@ void endElementDefault(ElementId element, bool implied) {
   if (gContentKind != kContentEmpty) {
     if (element != current) {
       implied = true;
-      bool endOmissible = (gRuleTables.cList.size() > static_cast<std::size_t>(current)) &&
-                          (gRuleTables.cList[current].omission & 2) != 0;
-      // Without validation an end tag closes the elements open inside its
-      // own; XML requires it to match the innermost one.
-      bool takeOver = validating() || xmlSyntaxChecks() ? (gOmitTag && endOmissible)
-                                                        : gParserCallbacks.import.findOpenElement(element) >= 0;
-      if (takeOver) {
-        gPendingEndTag = element;
-        element = current;
-      }
-    }
-    if (element != current) {
-      sgmlFatalError(3, sgmlFormatAux(88, gParserCallbacks.element.elementName(element),
-                                      gParserCallbacks.element.elementName(current)).c_str());
+      element = elementEndedInstead(element, current);
     }
     if ((gContentKind == kContentMixed || gContentKind == kContentElement) &&
         !acceptingOrLenient(top().state) && top().state >= 0)
@@ -509,7 +562,7 @@ ElementId findRequiredStart(ElementId symbol, PVInt32 state) {
       candidate = stateRequiredElement(state);
     }
     if (candidate < 0 || static_cast<std::size_t>(candidate) >= gRuleTables.cList.size()) return kNoElement;
-    PVInt32 kind = contentKindOf(candidate);
+    PVInt32 kind = elementContentKind(candidate);
     bool startOmissible = (gRuleTables.cList[candidate].omission & 1) != 0;
     if (startOmissible && !gParserCallbacks.element.hasRequiredAttribute(candidate) &&
         (kind == kContentMixed || kind == kContentElement || kind == kContentAny)) {

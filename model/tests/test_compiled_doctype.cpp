@@ -114,6 +114,28 @@ TEST_F(CompiledDocType, NamesAreFoundByTheirCaseRuleAsTheTableGrows) {
   EXPECT_EQ(dt.ElementIdByName(u"PAR"), -1);
 }
 
+// Names are compared a word of four units at a time, the last word read
+// overlapping the one before: names of each length around the word's, equal
+// but for one unit at any place, are each found as themselves, and a name
+// that differs from all of them in one unit is not found.
+TEST_F(CompiledDocType, NamesDifferingInOneUnitAnywhereAreTold) {
+  for (std::size_t length = 1; length <= 9; ++length) {
+    const std::u16string same(length, u'q');
+    const PVInt16 base = dt.AddElement(same.c_str(), kPVContentMixed, 0, nullptr, false, nullptr);
+    ASSERT_GE(base, 0) << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      std::u16string other = same;
+      other[at] = u'r';
+      const PVInt16 id = dt.AddElement(other.c_str(), kPVContentMixed, 0, nullptr, false, nullptr);
+      ASSERT_GE(id, 0) << length << " " << at;
+      EXPECT_EQ(dt.ElementIdByTagName(other), id) << length << " " << at;
+      other[at] = u's';
+      EXPECT_EQ(dt.ElementIdByTagName(other), -1) << length << " " << at;
+    }
+    EXPECT_EQ(dt.ElementIdByTagName(same), base) << length;
+  }
+}
+
 // A DTD with two AND groups (HTML 4.01 Frameset) has two nameless generated
 // elements: each takes an id, so the elements after them keep the parser's ids.
 TEST_F(CompiledDocType, NamelessAndGroupElementsEachTakeAnId) {
