@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
@@ -30,9 +31,9 @@ struct IdEntry {
 
 std::unique_ptr<AttrSpecList> gGlobalList;
 std::map<std::pair<ElementId, AttrIndex>, std::u16string> gCurrentValues;
-// By value, in order: undefined references are reported in that order. A
-// tree, since a sorted array made every new id move half the others.
-std::map<std::u16string, IdEntry> gIdList;
+// By value. Undefined references are reported in the values' order, sorted
+// then: the look-ups, one for every ID and IDREF, need no order.
+std::unordered_map<std::u16string, IdEntry> gIdList;
 TokenCheckResult gTokenResult;
 
 ElementManagerFunctions& em() { return gParserCallbacks.element; }
@@ -250,12 +251,30 @@ void checkGivenValue(AttrIndex attribute, const std::u16string& name,
   }
 }
 
+PVAsciiSet asciiSetOf(bool (*member)(PVInt32)) {
+  PVAsciiSet chars;
+  for (PVInt32 c = 0; c < 128; ++c)
+    if (member(c)) chars.Add(c);
+  return chars;
+}
+
+// The separators, all of them ASCII, told in place: every specification and
+// every tag's end asks.
+const PVAsciiSet kSeparators = asciiSetOf(isSeparatorChar);
+
+// The next character after the separators there, which are taken.
+PVInt32 peekAfterSeparators() {
+  const PVInt32 c = peekChar();
+  return kSeparators.Has(c) && skipWhitespace() ? peekChar() : c;
+}
+
 Specification readSpecification(ElementId element) {
   Specification spec;
-  bool separated = skipWhitespace();
-  // Most tags end here: what follows cannot begin a name token, so the
-  // token reader is not asked (it would read nothing and give back 0).
-  if (!continuesName(peekChar())) {
+  // Most tags end here: what follows is neither a separator nor the start of
+  // a name token, so neither reader is asked (each would read nothing).
+  const PVInt32 first = peekChar();
+  const bool separated = kSeparators.Has(first) && skipWhitespace();
+  if (!continuesName(separated ? peekChar() : first)) {
     gName[0] = 0;
     return spec;
   }
@@ -269,8 +288,7 @@ Specification readSpecification(ElementId element) {
   if (xmlSyntaxChecks() && (!separated || !isXmlNameStart(name[0])))
     sgmlFatalError(66, sgmlAuxText(12));
   ++gSpecificationCount;
-  skipWhitespace();
-  if (peekChar() == gDelims.vi[0]) {
+  if (peekAfterSeparators() == gDelims.vi[0]) {
     (void)getChar();
     skipWhitespace();
     spec.outcome = SpecOutcome::kSkip;
@@ -824,9 +842,12 @@ void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element
 
 void reportUndefinedIdrefs() {
   if (!validating()) return;
-  for (const auto& [value, entry] : gIdList)
-    if (entry.referencedOnly)
-      sgmlReport(93, sgmlFormatAux(159, value.c_str(), em().elementName(entry.element)).c_str(), kError);
+  std::vector<const std::pair<const std::u16string, IdEntry>*> undefined;
+  for (const auto& known : gIdList)
+    if (known.second.referencedOnly) undefined.push_back(&known);
+  std::sort(undefined.begin(), undefined.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  for (const auto* known : undefined)
+    sgmlReport(93, sgmlFormatAux(159, known->first.c_str(), em().elementName(known->second.element)).c_str(), kError);
 }
 
 PVWChar pickQuoteChar(const PVWChar* value) {
