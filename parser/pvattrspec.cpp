@@ -268,16 +268,23 @@ PVInt32 peekAfterSeparators() {
   return kSeparators.Has(c) && skipWhitespace() ? peekChar() : c;
 }
 
-Specification readSpecification(ElementId element) {
-  Specification spec;
-  // Most tags end here: what follows is neither a separator nor the start of
-  // a name token, so neither reader is asked (each would read nothing).
+// Takes the separators before the next specification, telling whether
+// there were any; false, with the name emptied, when what follows cannot
+// begin a name token. Most tags end at once: what follows is neither a
+// separator nor a name character, and neither reader is asked (each would
+// read nothing).
+bool specificationFollows(bool& separated) {
   const PVInt32 first = peekChar();
-  const bool separated = kSeparators.Has(first) && skipWhitespace();
-  if (!continuesName(separated ? peekChar() : first)) {
-    gName[0] = 0;
-    return spec;
-  }
+  separated = kSeparators.Has(first) && skipWhitespace();
+  if (continuesName(separated ? peekChar() : first)) return true;
+  gName[0] = 0;
+  return false;
+}
+
+// The specification whose name token the input is at; `separated` tells
+// whether separators came before it.
+Specification readSpecification(ElementId element, bool separated) {
+  Specification spec;
   std::u16string name;
   {
     PVInt32 length = readNameTokenNamelen(gName, foldGeneral());
@@ -434,10 +441,13 @@ void setDeclaredDefault(AttrSpecList* list, AttrSpecEntry& entry) {
 
 // Drops what the last tag gave: its values, their SDATA spans, its
 // expanded defaults and its XML attributes.
+// Kept out of line: few tags have any, and the clearing is long.
+[[gnu::noinline]] void clearExpandedDefaults(AttrSpecList* list) { list->expandedDefaults.clear(); }
+
 void clearTagValues(AttrSpecList* list) {
   list->text.clear();
   list->sdata.clear();
-  if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
+  if (!list->expandedDefaults.empty()) clearExpandedDefaults(list);
   list->xmlAttributes = nullptr;
 }
 
@@ -548,7 +558,8 @@ TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 cou
 
 // A list with nothing in it yet, for the element's tag.
 AttrSpecList* emptiedAttrSpecList(AttrSpecList* list, PVInt32 capacity) {
-  list = growAttrSpecList(list, capacity, "attribute specification list");
+  if (!list || list->entries.capacity() < static_cast<std::size_t>(capacity))
+    list = growAttrSpecList(list, capacity, "attribute specification list");
   clearTagValues(list);
   list->pendingElement = kNoElement;
   return list;
@@ -623,8 +634,8 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
   if (filled) list = filled;
   gConrefSpecified = false;
   gNotationSpecified = false;
-  for (;;) {
-    Specification spec = readSpecification(element);
+  for (bool separated = false; specificationFollows(separated);) {
+    Specification spec = readSpecification(element, separated);
     if (spec.outcome == SpecOutcome::kNoMore) break;
     if (spec.outcome == SpecOutcome::kSkip) {
       gStartTagChanged = true;

@@ -146,9 +146,14 @@ PVInt16 ruleFindAttribute(const PVWChar*, const PVWChar* name, PVInt16 element,
   int count = ruleAttributeCount(element);
   const std::u16string_view wanted = viewOrEmpty(name);
   const bool fold = namesFold();
-  for (int i = 0; i < count; ++i)
-    if (endedNameIs(ruleAttributeName(static_cast<PVInt16>(first + i)), wanted, fold))
+  // Most definitions differ from the name in their first unit, told before
+  // the whole name is compared.
+  const PVWChar lead = wanted.empty() ? 0 : fold ? foldedUnit(wanted[0]) : wanted[0];
+  for (int i = 0; i < count; ++i) {
+    const PVWChar* stored = ruleAttributeName(static_cast<PVInt16>(first + i));
+    if ((fold ? foldedUnit(*stored) : *stored) == lead && endedNameIs(stored, wanted, fold))
       return static_cast<PVInt16>(first + i);
+  }
   auto findUndeclared = gParserCallbacks.element.findUndeclaredAttribute;
   if (!findUndeclared) return -1;
   PVInt16 index = findUndeclared(name, element);
