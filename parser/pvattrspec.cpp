@@ -537,11 +537,11 @@ bool readsRuleTables(AttrIndex first, PVInt32 count) {
          static_cast<std::size_t>(first) + static_cast<std::size_t>(count) <= gRuleTables.adList.size();
 }
 
-TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 count) {
-  const auto index = static_cast<std::size_t>(element);
+// The element's record made (again): at its first tag, or once its
+// definitions changed. Out of line, as few tags need it.
+[[gnu::noinline]] TaglessDefaults& refilledTaglessDefaults(std::size_t index, AttrIndex first, PVInt32 count) {
   if (index >= gTaglessDefaults.size()) gTaglessDefaults.resize(index + 1);
   TaglessDefaults& known = gTaglessDefaults[index];
-  if (known.first == first && known.count == count) return known;
   known = TaglessDefaults();
   known.first = first;
   known.count = count;
@@ -554,6 +554,15 @@ TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 cou
     known.current = known.current || kind == kDefaultCurrent;
   }
   return known;
+}
+
+TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 count) {
+  const auto index = static_cast<std::size_t>(element);
+  if (index < gTaglessDefaults.size()) {
+    TaglessDefaults& known = gTaglessDefaults[index];
+    if (known.first == first && known.count == count) return known;
+  }
+  return refilledTaglessDefaults(index, first, count);
 }
 
 // A list with nothing in it yet, for the element's tag.
@@ -570,10 +579,11 @@ AttrSpecList* emptiedAttrSpecList(AttrSpecList* list, PVInt32 capacity) {
 // element's last tag where that one's entries can serve again, made anew
 // otherwise. Null when the element has no attribute definitions.
 // `passesCheck` tells whether the entries, left as they are, leave the
-// check of the tag's values nothing to do.
-AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element, bool& passesCheck) {
+// check of the tag's values nothing to do (those left pending do);
+// `definitions` is the number of the element's attribute definitions.
+AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element, bool& passesCheck, PVInt32& definitions) {
   passesCheck = false;
-  const PVInt32 count = em().attributeCount(element);
+  const PVInt32 count = definitions = em().attributeCount(element);
   const AttrIndex first = em().firstAttribute(element);
   if (count <= 0 || first < 0 || element < 0) return nullptr;
   TaglessDefaults& defaults = taglessDefaults(element, first, count);
@@ -581,6 +591,7 @@ AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element, bool& pas
     list = emptiedAttrSpecList(list, 1);
     list->entries.clear();
     list->pendingElement = element;
+    passesCheck = true;
     return list;
   }
   const PVWChar* tableDefaults = gRuleTables.avsList.data();
@@ -625,11 +636,12 @@ void growForUndeclared(AttrSpecList* list, ElementId element) {
 namespace {
 
 // readAttrSpecList, telling also whether the list's entries leave the check
-// of the tag's values nothing to do: those of a tag that gives none, where
-// the element's defaults do.
+// of the tag's values nothing to do: where the element's defaults do, and
+// the values given (to the definitions the tag began with) are no entity names.
 AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, bool defaultsOnly, bool& passesCheck) {
   gSpecificationCount = 0;
-  AttrSpecList* filled = startAttrSpecList(list, element, passesCheck);
+  PVInt32 definitions = 0;
+  AttrSpecList* filled = startAttrSpecList(list, element, passesCheck, definitions);
   if (defaultsOnly) return filled;
   if (filled) list = filled;
   gConrefSpecified = false;
@@ -649,9 +661,14 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
   if (!filled) return nullptr;
   // A tag that gave nothing has no value of its own.
   if (gSpecificationCount == 0) return list;
-  passesCheck = false;
-  for (AttrSpecEntry& entry : list->entries)
-    if (entry.given) entry.value = list->text.data() + entry.offset;
+  // Only a validating parse checks; an undeclared attribute taken in brought
+  // an entry of its own.
+  passesCheck = passesCheck && validating() && em().attributeCount(element) == definitions;
+  for (AttrSpecEntry& entry : list->entries) {
+    if (!entry.given) continue;
+    entry.value = list->text.data() + entry.offset;
+    passesCheck = passesCheck && entryNeedsNoCheck(entry);
+  }
   return list;
 }
 
