@@ -171,20 +171,22 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
   }
 }
 
-// Separators between tokens dropped, one space between tokens.
-std::u16string normaliseTokens(std::u16string_view raw) {
-  std::u16string out;
+// Separators between tokens dropped, one space between tokens, in place.
+void normaliseTokens(std::u16string& text) {
+  std::size_t kept = 0;
   std::size_t i = 0;
-  while (i < raw.size()) {
-    while (i < raw.size() && isTokenSeparator(raw[i])) ++i;
-    std::size_t start = i;
-    while (i < raw.size() && !isTokenSeparator(raw[i])) ++i;
+  while (i < text.size()) {
+    while (i < text.size() && isTokenSeparator(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !isTokenSeparator(text[i])) ++i;
     if (i > start) {
-      if (!out.empty()) out += u' ';
-      out.append(raw.substr(start, i - start));
+      if (kept > 0) text[kept++] = u' ';
+      // A token moves only towards the front, over the separators dropped.
+      std::char_traits<PVWChar>::move(text.data() + kept, text.data() + start, i - start);
+      kept += i - start;
     }
   }
-  return out;
+  text.resize(kept);
 }
 
 AttrSpecEntry* entryFor(AttrSpecList* list, ElementId element, AttrIndex attribute) {
@@ -251,16 +253,13 @@ void checkGivenValue(AttrIndex attribute, const std::u16string& name,
   }
 }
 
-PVAsciiSet asciiSetOf(bool (*member)(PVInt32)) {
-  PVAsciiSet chars;
-  for (PVInt32 c = 0; c < 128; ++c)
-    if (member(c)) chars.Add(c);
-  return chars;
-}
-
 // The separators, all of them ASCII, told in place: every specification and
 // every tag's end asks.
-const PVAsciiSet kSeparators = asciiSetOf(isSeparatorChar);
+const PVAsciiSet kSeparators = [] {
+  PVAsciiSet set;
+  for (PVInt32 c = 0; c < 128; ++c) if (isSeparatorChar(c)) set.Add(c);
+  return set;
+}();
 
 // The next character after the separators there, which are taken.
 PVInt32 peekAfterSeparators() {
@@ -292,7 +291,7 @@ Specification readSpecification(ElementId element, bool separated) {
     name.assign(gName, static_cast<std::size_t>(length));
   }
   // XML: each attribute is a name, after white space.
-  if (xmlSyntaxChecks() && (!separated || !isXmlNameStart(name[0])))
+  if (xmlSyntaxChecks() && (!separated || !startsName(name[0])))
     sgmlFatalError(66, sgmlAuxText(12));
   ++gSpecificationCount;
   if (peekAfterSeparators() == gDelims.vi[0]) {
@@ -733,7 +732,7 @@ void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVI
     readValueCharacters(value, 0, tokenised, sdata);
   }
   if (!tokenised) return;
-  value = normaliseTokens(value);
+  normaliseTokens(value);
   if (value.empty()) {
     reportValidityConflict(81, sgmlAuxText(111));
     return;
@@ -765,10 +764,10 @@ std::size_t badTokenUnit(std::u16string_view token, PVInt32 tokenClass) {
     PVInt32 c = token[i];
     bool ok = false;
     switch (tokenClass) {
-      case 1: ok = i == 0 ? isXmlNameStart(c) : isXmlNameChar(c); break;
+      case 1: ok = i == 0 ? startsName(c) : continuesName(c); break;
       case 2: ok = isSgmlDigit(c); break;
-      case 3: ok = isXmlNameChar(c); break;
-      case 4: ok = i == 0 ? isSgmlDigit(c) : isXmlNameChar(c); break;
+      case 3: ok = continuesName(c); break;
+      case 4: ok = i == 0 ? isSgmlDigit(c) : continuesName(c); break;
     }
     if (!ok) return i;
   }
