@@ -678,11 +678,12 @@ AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defau
   return readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
 }
 
-AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
-  bool passesCheck = false;
-  AttrSpecList* result = readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
-  if (!result || !validating() || passesCheck) return result;
-  for (const AttrSpecEntry& entry : result->entries) {
+namespace {
+
+// Messages for the entries of a tag that name no entity where they must, and
+// for required values missing. Out of line: most tags leave it nothing to do.
+[[gnu::noinline]] void checkTagValues(const AttrSpecList& list) {
+  for (const AttrSpecEntry& entry : list.entries) {
     // Most entries are neither missing nor entity names: their names are
     // looked up only for a message.
     if (entryNeedsNoCheck(entry)) continue;
@@ -710,6 +711,14 @@ AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bo
       sgmlReport(44, sgmlFormatAux(text, name).c_str(), kError);
     }
   }
+}
+
+}  // namespace
+
+AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
+  bool passesCheck = false;
+  AttrSpecList* result = readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
+  if (result && validating() && !passesCheck) checkTagValues(*result);
   return result;
 }
 
