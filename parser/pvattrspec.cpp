@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
@@ -30,9 +31,9 @@ struct IdEntry {
 
 std::unique_ptr<AttrSpecList> gGlobalList;
 std::map<std::pair<ElementId, AttrIndex>, std::u16string> gCurrentValues;
-// By value, in order: undefined references are reported in that order. A
-// tree, since a sorted array made every new id move half the others.
-std::map<std::u16string, IdEntry> gIdList;
+// By value. Undefined references are reported in the values' order, sorted
+// then: the look-ups, one for every ID and IDREF, need no order.
+std::unordered_map<std::u16string, IdEntry> gIdList;
 TokenCheckResult gTokenResult;
 
 ElementManagerFunctions& em() { return gParserCallbacks.element; }
@@ -170,20 +171,22 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
   }
 }
 
-// Separators between tokens dropped, one space between tokens.
-std::u16string normaliseTokens(std::u16string_view raw) {
-  std::u16string out;
+// Separators between tokens dropped, one space between tokens, in place.
+void normaliseTokens(std::u16string& text) {
+  std::size_t kept = 0;
   std::size_t i = 0;
-  while (i < raw.size()) {
-    while (i < raw.size() && isTokenSeparator(raw[i])) ++i;
-    std::size_t start = i;
-    while (i < raw.size() && !isTokenSeparator(raw[i])) ++i;
+  while (i < text.size()) {
+    while (i < text.size() && isTokenSeparator(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !isTokenSeparator(text[i])) ++i;
     if (i > start) {
-      if (!out.empty()) out += u' ';
-      out.append(raw.substr(start, i - start));
+      if (kept > 0) text[kept++] = u' ';
+      // A token moves only towards the front, over the separators dropped.
+      std::char_traits<PVWChar>::move(text.data() + kept, text.data() + start, i - start);
+      kept += i - start;
     }
   }
-  return out;
+  text.resize(kept);
 }
 
 AttrSpecEntry* entryFor(AttrSpecList* list, ElementId element, AttrIndex attribute) {
@@ -250,15 +253,37 @@ void checkGivenValue(AttrIndex attribute, const std::u16string& name,
   }
 }
 
-Specification readSpecification(ElementId element) {
+// The separators, all of them ASCII, told in place: every specification and
+// every tag's end asks.
+const PVAsciiSet kSeparators = [] {
+  PVAsciiSet set;
+  for (PVInt32 c = 0; c < 128; ++c) if (isSeparatorChar(c)) set.Add(c);
+  return set;
+}();
+
+// The next character after the separators there, which are taken.
+PVInt32 peekAfterSeparators() {
+  const PVInt32 c = peekChar();
+  return kSeparators.Has(c) && skipWhitespace() ? peekChar() : c;
+}
+
+// Takes the separators before the next specification, telling whether
+// there were any; false, with the name emptied, when what follows cannot
+// begin a name token. Most tags end at once: what follows is neither a
+// separator nor a name character, and neither reader is asked (each would
+// read nothing).
+bool specificationFollows(bool& separated) {
+  const PVInt32 first = peekChar();
+  separated = kSeparators.Has(first) && skipWhitespace();
+  if (continuesName(separated ? peekChar() : first)) return true;
+  gName[0] = 0;
+  return false;
+}
+
+// The specification whose name token the input is at; `separated` tells
+// whether separators came before it.
+Specification readSpecification(ElementId element, bool separated) {
   Specification spec;
-  bool separated = skipWhitespace();
-  // Most tags end here: what follows cannot begin a name token, so the
-  // token reader is not asked (it would read nothing and give back 0).
-  if (!continuesName(peekChar())) {
-    gName[0] = 0;
-    return spec;
-  }
   std::u16string name;
   {
     PVInt32 length = readNameTokenNamelen(gName, foldGeneral());
@@ -266,11 +291,10 @@ Specification readSpecification(ElementId element) {
     name.assign(gName, static_cast<std::size_t>(length));
   }
   // XML: each attribute is a name, after white space.
-  if (xmlSyntaxChecks() && (!separated || !isXmlNameStart(name[0])))
+  if (xmlSyntaxChecks() && (!separated || !startsName(name[0])))
     sgmlFatalError(66, sgmlAuxText(12));
   ++gSpecificationCount;
-  skipWhitespace();
-  if (peekChar() == gDelims.vi[0]) {
+  if (peekAfterSeparators() == gDelims.vi[0]) {
     (void)getChar();
     skipWhitespace();
     spec.outcome = SpecOutcome::kSkip;
@@ -416,10 +440,13 @@ void setDeclaredDefault(AttrSpecList* list, AttrSpecEntry& entry) {
 
 // Drops what the last tag gave: its values, their SDATA spans, its
 // expanded defaults and its XML attributes.
+// Kept out of line: few tags have any, and the clearing is long.
+[[gnu::noinline]] void clearExpandedDefaults(AttrSpecList* list) { list->expandedDefaults.clear(); }
+
 void clearTagValues(AttrSpecList* list) {
   list->text.clear();
   list->sdata.clear();
-  if (!list->expandedDefaults.empty()) list->expandedDefaults.clear();
+  if (!list->expandedDefaults.empty()) clearExpandedDefaults(list);
   list->xmlAttributes = nullptr;
 }
 
@@ -509,11 +536,11 @@ bool readsRuleTables(AttrIndex first, PVInt32 count) {
          static_cast<std::size_t>(first) + static_cast<std::size_t>(count) <= gRuleTables.adList.size();
 }
 
-TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 count) {
-  const auto index = static_cast<std::size_t>(element);
+// The element's record made (again): at its first tag, or once its
+// definitions changed. Out of line, as few tags need it.
+[[gnu::noinline]] TaglessDefaults& refilledTaglessDefaults(std::size_t index, AttrIndex first, PVInt32 count) {
   if (index >= gTaglessDefaults.size()) gTaglessDefaults.resize(index + 1);
   TaglessDefaults& known = gTaglessDefaults[index];
-  if (known.first == first && known.count == count) return known;
   known = TaglessDefaults();
   known.first = first;
   known.count = count;
@@ -528,9 +555,19 @@ TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 cou
   return known;
 }
 
+TaglessDefaults& taglessDefaults(ElementId element, AttrIndex first, PVInt32 count) {
+  const auto index = static_cast<std::size_t>(element);
+  if (index < gTaglessDefaults.size()) {
+    TaglessDefaults& known = gTaglessDefaults[index];
+    if (known.first == first && known.count == count) return known;
+  }
+  return refilledTaglessDefaults(index, first, count);
+}
+
 // A list with nothing in it yet, for the element's tag.
 AttrSpecList* emptiedAttrSpecList(AttrSpecList* list, PVInt32 capacity) {
-  list = growAttrSpecList(list, capacity, "attribute specification list");
+  if (!list || list->entries.capacity() < static_cast<std::size_t>(capacity))
+    list = growAttrSpecList(list, capacity, "attribute specification list");
   clearTagValues(list);
   list->pendingElement = kNoElement;
   return list;
@@ -541,10 +578,11 @@ AttrSpecList* emptiedAttrSpecList(AttrSpecList* list, PVInt32 capacity) {
 // element's last tag where that one's entries can serve again, made anew
 // otherwise. Null when the element has no attribute definitions.
 // `passesCheck` tells whether the entries, left as they are, leave the
-// check of the tag's values nothing to do.
-AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element, bool& passesCheck) {
+// check of the tag's values nothing to do (those left pending do);
+// `definitions` is the number of the element's attribute definitions.
+AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element, bool& passesCheck, PVInt32& definitions) {
   passesCheck = false;
-  const PVInt32 count = em().attributeCount(element);
+  const PVInt32 count = definitions = em().attributeCount(element);
   const AttrIndex first = em().firstAttribute(element);
   if (count <= 0 || first < 0 || element < 0) return nullptr;
   TaglessDefaults& defaults = taglessDefaults(element, first, count);
@@ -552,6 +590,7 @@ AttrSpecList* startAttrSpecList(AttrSpecList* list, ElementId element, bool& pas
     list = emptiedAttrSpecList(list, 1);
     list->entries.clear();
     list->pendingElement = element;
+    passesCheck = true;
     return list;
   }
   const PVWChar* tableDefaults = gRuleTables.avsList.data();
@@ -596,17 +635,18 @@ void growForUndeclared(AttrSpecList* list, ElementId element) {
 namespace {
 
 // readAttrSpecList, telling also whether the list's entries leave the check
-// of the tag's values nothing to do: those of a tag that gives none, where
-// the element's defaults do.
+// of the tag's values nothing to do: where the element's defaults do, and
+// the values given (to the definitions the tag began with) are no entity names.
 AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, bool defaultsOnly, bool& passesCheck) {
   gSpecificationCount = 0;
-  AttrSpecList* filled = startAttrSpecList(list, element, passesCheck);
+  PVInt32 definitions = 0;
+  AttrSpecList* filled = startAttrSpecList(list, element, passesCheck, definitions);
   if (defaultsOnly) return filled;
   if (filled) list = filled;
   gConrefSpecified = false;
   gNotationSpecified = false;
-  for (;;) {
-    Specification spec = readSpecification(element);
+  for (bool separated = false; specificationFollows(separated);) {
+    Specification spec = readSpecification(element, separated);
     if (spec.outcome == SpecOutcome::kNoMore) break;
     if (spec.outcome == SpecOutcome::kSkip) {
       gStartTagChanged = true;
@@ -620,9 +660,14 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
   if (!filled) return nullptr;
   // A tag that gave nothing has no value of its own.
   if (gSpecificationCount == 0) return list;
-  passesCheck = false;
-  for (AttrSpecEntry& entry : list->entries)
-    if (entry.given) entry.value = list->text.data() + entry.offset;
+  // Only a validating parse checks; an undeclared attribute taken in brought
+  // an entry of its own.
+  passesCheck = passesCheck && validating() && em().attributeCount(element) == definitions;
+  for (AttrSpecEntry& entry : list->entries) {
+    if (!entry.given) continue;
+    entry.value = list->text.data() + entry.offset;
+    passesCheck = passesCheck && entryNeedsNoCheck(entry);
+  }
   return list;
 }
 
@@ -633,11 +678,12 @@ AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defau
   return readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
 }
 
-AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
-  bool passesCheck = false;
-  AttrSpecList* result = readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
-  if (!result || !validating() || passesCheck) return result;
-  for (const AttrSpecEntry& entry : result->entries) {
+namespace {
+
+// Messages for the entries of a tag that name no entity where they must, and
+// for required values missing. Out of line: most tags leave it nothing to do.
+[[gnu::noinline]] void checkTagValues(const AttrSpecList& list) {
+  for (const AttrSpecEntry& entry : list.entries) {
     // Most entries are neither missing nor entity names: their names are
     // looked up only for a message.
     if (entryNeedsNoCheck(entry)) continue;
@@ -665,6 +711,14 @@ AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bo
       sgmlReport(44, sgmlFormatAux(text, name).c_str(), kError);
     }
   }
+}
+
+}  // namespace
+
+AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
+  bool passesCheck = false;
+  AttrSpecList* result = readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
+  if (result && validating() && !passesCheck) checkTagValues(*result);
   return result;
 }
 
@@ -687,7 +741,7 @@ void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVI
     readValueCharacters(value, 0, tokenised, sdata);
   }
   if (!tokenised) return;
-  value = normaliseTokens(value);
+  normaliseTokens(value);
   if (value.empty()) {
     reportValidityConflict(81, sgmlAuxText(111));
     return;
@@ -719,10 +773,10 @@ std::size_t badTokenUnit(std::u16string_view token, PVInt32 tokenClass) {
     PVInt32 c = token[i];
     bool ok = false;
     switch (tokenClass) {
-      case 1: ok = i == 0 ? isXmlNameStart(c) : isXmlNameChar(c); break;
+      case 1: ok = i == 0 ? startsName(c) : continuesName(c); break;
       case 2: ok = isSgmlDigit(c); break;
-      case 3: ok = isXmlNameChar(c); break;
-      case 4: ok = i == 0 ? isSgmlDigit(c) : isXmlNameChar(c); break;
+      case 3: ok = continuesName(c); break;
+      case 4: ok = i == 0 ? isSgmlDigit(c) : continuesName(c); break;
     }
     if (!ok) return i;
   }
@@ -824,9 +878,12 @@ void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element
 
 void reportUndefinedIdrefs() {
   if (!validating()) return;
-  for (const auto& [value, entry] : gIdList)
-    if (entry.referencedOnly)
-      sgmlReport(93, sgmlFormatAux(159, value.c_str(), em().elementName(entry.element)).c_str(), kError);
+  std::vector<const std::pair<const std::u16string, IdEntry>*> undefined;
+  for (const auto& known : gIdList)
+    if (known.second.referencedOnly) undefined.push_back(&known);
+  std::sort(undefined.begin(), undefined.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  for (const auto* known : undefined)
+    sgmlReport(93, sgmlFormatAux(159, known->first.c_str(), em().elementName(known->second.element)).c_str(), kError);
 }
 
 PVWChar pickQuoteChar(const PVWChar* value) {

@@ -67,6 +67,21 @@ std::u16string_view viewOrEmpty(const PVWChar* text) {
   return text ? std::u16string_view(text) : std::u16string_view();
 }
 
+// The first of the two places an attribute look-up may have among the
+// recent ones: the newer one there, the older one after it.
+std::size_t lookupPlace(std::u16string_view name, PVInt16 element) {
+  constexpr std::size_t kPlaces = std::tuple_size_v<decltype(PVRuleTables::attributeLookups)>;
+  std::uint32_t hash = 2166136261u ^ static_cast<std::uint16_t>(element);
+  for (const PVWChar unit : name) hash = (hash ^ unit) * 16777619u;
+  return static_cast<std::size_t>((hash * 0x9E3779B1u) >> 16) % (kPlaces / 2) * 2;
+}
+
+bool looksUp(const PVAttributeLookup& recent, PVInt16 element, PVInt16 first, int count, bool fold,
+             std::u16string_view name) {
+  return recent.element == element && recent.first == first && recent.count == count && recent.fold == fold &&
+         recent.name == name;
+}
+
 }  // namespace
 
 int ruleFoldedCompare(std::u16string_view a, std::u16string_view b) {
@@ -146,9 +161,20 @@ PVInt16 ruleFindAttribute(const PVWChar*, const PVWChar* name, PVInt16 element,
   int count = ruleAttributeCount(element);
   const std::u16string_view wanted = viewOrEmpty(name);
   const bool fold = namesFold();
-  for (int i = 0; i < count; ++i)
-    if (endedNameIs(ruleAttributeName(static_cast<PVInt16>(first + i)), wanted, fold))
-      return static_cast<PVInt16>(first + i);
+  PVAttributeLookup* recent = &gRuleTables.attributeLookups[lookupPlace(wanted, element)];
+  for (int way = 0; way < 2; ++way)
+    if (looksUp(recent[way], element, first, count, fold, wanted)) return recent[way].found;
+  // Most definitions differ from the name in their first unit, told before
+  // the whole name is compared.
+  const PVWChar lead = wanted.empty() ? 0 : fold ? foldedUnit(wanted[0]) : wanted[0];
+  for (int i = 0; i < count; ++i) {
+    const PVWChar* stored = ruleAttributeName(static_cast<PVInt16>(first + i));
+    if ((fold ? foldedUnit(*stored) : *stored) == lead && endedNameIs(stored, wanted, fold)) {
+      recent[1] = std::move(recent[0]);
+      recent[0] = {element, first, count, fold, std::u16string(wanted), static_cast<PVInt16>(first + i)};
+      return recent[0].found;
+    }
+  }
   auto findUndeclared = gParserCallbacks.element.findUndeclaredAttribute;
   if (!findUndeclared) return -1;
   PVInt16 index = findUndeclared(name, element);

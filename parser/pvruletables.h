@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -100,6 +101,18 @@ struct NotationRecord {
 static_assert(sizeof(NotationRecord) == 16);
 
 // The document type in force, as flat tables.
+// An attribute found by its name: the element and its definitions as they
+// were (definitions added or moved change the first or the count), the name
+// as looked up and the case rule it was compared under.
+struct PVAttributeLookup {
+  PVInt16 element = -1;
+  PVInt16 first = -1;
+  PVInt32 count = 0;
+  bool fold = false;
+  std::u16string name;
+  PVInt16 found = -1;
+};
+
 struct PVRuleTables {
   std::vector<CListRecord> cList;
   PVStringSpace elementNames;
@@ -131,6 +144,10 @@ struct PVRuleTables {
   std::vector<PVInt16> attlistElements;
   bool attlistHasRequired = false;
   std::u16string documentTypeName;
+
+  // The attributes found by name lately, by a hash of the name and the
+  // element: most tags name the attributes other tags of theirs named.
+  std::array<PVAttributeLookup, 256> attributeLookups;
 };
 
 extern PVRuleTables gRuleTables;

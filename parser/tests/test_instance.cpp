@@ -69,6 +69,22 @@ TEST(Instance, TagsWithoutValuesAreCheckedEachTime) {
   EXPECT_EQ(codes, (std::vector<int>{44, 44, 94, 94, 44, 105}));
 }
 
+// Tags that give values are checked each time too: a value naming no entity,
+// on an element whose attributes all default to nothing and on one with
+// defaults, and a required value missing beside one given.
+TEST(Instance, TagsGivingValuesAreCheckedEachTime) {
+  PVEventLog log;
+  EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d (a|b|c)*><!ELEMENT a EMPTY><!ELEMENT b EMPTY><!ELEMENT c EMPTY>"
+                         "<!ATTLIST a en ENTITY #IMPLIED k CDATA #IMPLIED>"
+                         "<!ATTLIST b r CDATA #REQUIRED k CDATA #IMPLIED>"
+                         "<!ATTLIST c en ENTITY #IMPLIED k CDATA \"2\">]>"
+                         "<d><a k=\"1\"/><a en=\"nope\"/><a k=\"1\"/><b k=\"1\"/><b r=\"x\"/>"
+                         "<c k=\"3\"/><c en=\"nope\" k=\"3\"/><c/><a en=\"nope\"/></d>"));
+  std::vector<int> codes;
+  for (const std::string& message : log.Messages()) codes.push_back(std::stoi(message));
+  EXPECT_EQ(codes, (std::vector<int>{94, 44, 94, 94, 105}));
+}
+
 // A token that breaks its declared value's rule names its first offending
 // character; a valid token in the same list is passed over.
 TEST(Instance, BadTokenNamesItsOffendingCharacter) {

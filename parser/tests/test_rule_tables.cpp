@@ -8,6 +8,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvparsercallbacks.h"
 #include "parser/pvruletables.h"
+#include "parser/pvsgmldecl.h"
 #include "parser/pvstatemachine.h"
 
 namespace {
@@ -35,6 +36,43 @@ TEST_F(RuleTables, InsertedDefinitionShiftsLaterElements) {
   EXPECT_EQ(declareAttribute(u"y", a), -1);
   EXPECT_EQ(std::u16string(ruleAttributeName(ruleFindAttribute(nullptr, u"z", a, nullptr))), u"z");
   EXPECT_EQ(ruleAttributeCount(a), 2);
+}
+
+// A name found once is found again where definitions inserted before it
+// moved it, where its element took more, and under the other case rule;
+// many elements and names looked up in turn each find their own.
+TEST_F(RuleTables, AttributeFoundAgainAfterDefinitionsMove) {
+  ASSERT_NE(gSGMLDec, nullptr);
+  PVInt16 a = addElement(u"a"), b = addElement(u"b");
+  declareAttribute(u"w", a);
+  declareAttribute(u"x", b);
+  declareAttribute(u"HREF", b);
+  EXPECT_EQ(ruleFindAttribute(nullptr, u"HREF", b, nullptr), 2);
+  declareAttribute(u"y", a);  // before b's definitions: they move up one
+  EXPECT_EQ(ruleFindAttribute(nullptr, u"HREF", b, nullptr), 3);
+  const bool folds = gSGMLDec->namecaseGeneral;
+  gSGMLDec->namecaseGeneral = false;
+  EXPECT_EQ(ruleFindAttribute(nullptr, u"href", b, nullptr), -1);
+  gSGMLDec->namecaseGeneral = true;
+  EXPECT_EQ(ruleFindAttribute(nullptr, u"href", b, nullptr), 3);
+  gSGMLDec->namecaseGeneral = false;
+  EXPECT_EQ(ruleFindAttribute(nullptr, u"href", b, nullptr), -1);
+  gSGMLDec->namecaseGeneral = folds;
+  declareAttribute(u"z", b);
+  EXPECT_EQ(ruleFindAttribute(nullptr, u"HREF", b, nullptr), 3);
+  EXPECT_EQ(ruleFindAttribute(nullptr, u"z", b, nullptr), 4);
+
+  std::vector<PVInt16> elements;
+  for (int e = 0; e < 40; ++e) {
+    elements.push_back(addElement(u"e" + std::u16string(1, static_cast<char16_t>(u'A' + e))));
+    for (int n = 0; n < 12; ++n) declareAttribute(u"n" + std::u16string(1, static_cast<char16_t>(u'a' + n)), elements.back());
+  }
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t e = 0; e < elements.size(); ++e)
+      for (int n = 0; n < 12; ++n) {
+        const std::u16string name = u"n" + std::u16string(1, static_cast<char16_t>(u'a' + n));
+        ASSERT_EQ(ruleFindAttribute(nullptr, name.c_str(), elements[e], nullptr), ruleFirstAttribute(elements[e]) + n);
+      }
 }
 
 TEST_F(RuleTables, GroupOfTwoHundredValuesKeepsTheWideCount) {
