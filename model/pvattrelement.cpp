@@ -22,9 +22,10 @@
 #include <string>
 #include <string_view>
 
-// Elements are most of a document's nodes: the element type's id and
-// whether attribute values are held fit in the tail of the text record.
-static_assert(sizeof(PVAttrElement) == 56);
+// Elements are most of a document's nodes: the element type's id fills the
+// cell after the text record, and whether attribute values are held is a
+// bit of the flag word.
+static_assert(sizeof(PVAttrElement) == 48);
 
 namespace {
 
@@ -59,9 +60,9 @@ PVAttrElement::Store* PVAttrElement::FindStore() const { return static_cast<Stor
 void PVAttrElement::KeepStore(Store* store) {
   if (store)
     stores().Set(this, store);
-  else if (attrStoreHeld_)
+  else if (AttrStoreHeld())
     stores().Erase(this);
-  attrStoreHeld_ = store != nullptr;
+  SetAttrStoreHeld(store != nullptr);
 }
 
 void PVAttrElement::ReplaceStore(Store* store) {
@@ -381,7 +382,7 @@ void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDo
   }
   const std::span<const LocalValue> values = slots.first(count);
   if (values.empty()) return;
-  if (attrStoreHeld_) {
+  if (AttrStoreHeld()) {
     // Values already held: each new one replaces or joins them.
     for (const auto& [localIndex, value] : values) {
       const std::u16string copy(value);

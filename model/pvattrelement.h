@@ -90,7 +90,7 @@ private:
   };
   static Store* NewStore(std::size_t count, std::size_t units, PVInt16 firstAttrId);
   static void FreeStore(Store* store) noexcept;
-  Store* GetStore() const { return attrStoreHeld_ ? FindStore() : nullptr; }
+  Store* GetStore() const { return AttrStoreHeld() ? FindStore() : nullptr; }
   Store* FindStore() const;
   // Frees the store held, if any, and keeps `store` (null for none).
   void ReplaceStore(Store* store);

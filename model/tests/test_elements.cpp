@@ -165,6 +165,35 @@ TEST(Elements, PackedValuesFollowCopiesExchangesAndRemovals) {
   EXPECT_EQ(Value(e.GetSpecifiedValue(11, &dtd)), u"again");
 }
 
+// Whether an element holds values is kept in its flag word's storage bits:
+// the word callers see never shows it, clearing or setting every flag keeps
+// the values, and an exchange of node data leaves each node its own.
+TEST(Elements, HeldValuesStayOutOfTheFlagWord) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVElement parent(2);
+  auto* held = new PVAttrElement(1);
+  auto* bare = new PVAttrElement(1);
+  parent.AppendText(u"xy", 2);
+  parent.InsertChild(held, 1);
+  parent.InsertChild(bare, 2);
+  const PVUInt32 flags = held->GetFlags();
+  held->SetAttrValue(10, &dtd, u"v");
+  held->ClearFlags(kNodeAttributesChanged);
+  EXPECT_EQ(held->GetFlags(), flags);
+  held->ClearFlags(~PVUInt32(0));
+  EXPECT_EQ(held->GetFlags(), 0u);
+  held->SetFlags(~PVUInt32(0));
+  EXPECT_EQ(held->GetFlags() & 0xC0000000u, 0u);
+  EXPECT_EQ(Value(held->GetSpecifiedValue(10, &dtd)), u"v");
+
+  held->SwapNodeData(bare);
+  EXPECT_EQ(Value(held->GetSpecifiedValue(10, &dtd)), u"v");
+  EXPECT_EQ(bare->GetAttrCount(), 0);
+  Owned<PVAttrElement> copy(held->Clone());
+  EXPECT_EQ(Value(copy->GetSpecifiedValue(10, &dtd)), u"v");
+  EXPECT_EQ(copy->GetFlags() & 0xC0000000u, 0u);
+}
+
 // Taking the attributes of another element trades the values, whichever
 // side holds any.
 TEST(Elements, TakingAttributesTradesTheValues) {
