@@ -38,11 +38,19 @@ std::size_t PVTextBuffer::BytesOf(PVUInt32 length, PVUInt8 kind) {
   return 2 * kOwnHeader + blockBytes(CapacityFor(length + 1));
 }
 
-bool PVTextBuffer::PointAtNewBlock(std::size_t bytes, PVUInt8 kind) {
-  auto* block = static_cast<PVWChar*>(pvAllocNode(bytes));
-  if (!block) return false;
-  Point(block + (kind == kSharedBlock ? kSharedHeader : kOwnHeader), kind);
-  return true;
+PVWChar* PVTextBuffer::NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n) {
+  auto* block = static_cast<PVWChar*>(pvAllocNode(BytesOf(n, kind)));
+  if (!block) return nullptr;
+  PVWChar* text = block + kOwnHeader;
+  if (kind == kSharedBlock) {
+    block[0] = 1;  // the count
+    block[1] = 0;
+    text = block + kSharedHeader;
+  }
+  __builtin_memcpy(text - 2, &n, sizeof n);
+  std::copy_n(units, n, text);
+  text[n] = 0;
+  return text;
 }
 
 void PVTextBuffer::FreeBlock() noexcept {
@@ -73,15 +81,9 @@ void PVTextBuffer::ReleaseShared() noexcept {
 }
 
 void PVTextBuffer::Unshare(PVTextBuffer& hold) {
-  const PVUInt32 length = GetLength();
-  const PVWChar* units = Text();
+  PVWChar* own = static_cast<PVWChar*>(pvCheckAlloc(NewText(kRuleBlock, Text(), GetLength())));
   hold.Swap(*this);
-  if (!PointAtNewBlock(BytesOf(length, kRuleBlock), kRuleBlock)) {
-    Swap(hold);
-    pvCheckAlloc(static_cast<void*>(nullptr));
-  }
-  std::copy_n(units, length + 1, Text());
-  SetLength(length);
+  Point(own, kRuleBlock);
 }
 
 bool PVTextBuffer::MakeShared() {
@@ -96,12 +98,9 @@ bool PVTextBuffer::MakeShared() {
 
 bool PVTextBuffer::AssignShared(const PVWChar* units, PVUInt32 n) {
   if (HasBlock() || n == 0 || n > kMaxShared) return false;
-  if (!PointAtNewBlock(BytesOf(n, kSharedBlock), kSharedBlock)) return false;
-  Shares() = 1;
-  Text()[-3] = 0;
-  std::copy_n(units, n, Text());
-  Text()[n] = 0;
-  SetLength(n);
+  PVWChar* text = NewText(kSharedBlock, units, n);
+  if (!text) return false;
+  Point(text, kSharedBlock);
   return true;
 }
 
@@ -112,10 +111,7 @@ void PVTextBuffer::AssignExact(const PVWChar* units, PVUInt32 n) {
     return;
   }
   if (n > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
-  if (!PointAtNewBlock(BytesOf(n, kExactBlock), kExactBlock)) pvCheckAlloc(static_cast<void*>(nullptr));
-  std::copy_n(units, n, Text());
-  Text()[n] = 0;
-  SetLength(n);
+  Point(static_cast<PVWChar*>(pvCheckAlloc(NewText(kExactBlock, units, n))), kExactBlock);
 }
 
 // Moves an own block (or none) to one of newBytes for a text of that kind,
@@ -142,7 +138,7 @@ void PVTextBuffer::AppendExact(const PVWChar* units, PVUInt32 n) {
   MoveOwnBlock(BytesOf(length, Kind()), BytesOf(length + n, kExactBlock), kExactBlock);
   std::copy_n(units, n, Text() + length);
   Text()[length + n] = 0;
-  SetLength(length + n);
+  WriteLength(length + n);
 }
 
 void PVTextBuffer::MoveBlock(PVUInt32 length) {
@@ -196,6 +192,24 @@ void PVTextBuffer::CopyFrom(const PVTextBuffer& other) {
   ++Shares();
 }
 
+bool PVTextBuffer::JoinShared(const PVTextBuffer& shared) {
+  if (!shared.IsShared()) return false;
+  PVWChar* const text = shared.Text();
+  PVWChar& shares = text[-PVInt32(kSharedHeader)];
+  if (shares == kMaxShares) return false;
+  if (HasBlock()) {
+    if (Text() == text) return true;
+    if (IsShared())
+      ReleaseShared();
+    else
+      FreeBlock();
+  }
+  low_ = shared.low_;
+  high_ = shared.high_;
+  ++shares;
+  return true;
+}
+
 void PVTextBuffer::MoveFrom(PVTextBuffer& other) {
   if (&other == this) return;
   PVTextBuffer fresh;
@@ -221,7 +235,7 @@ void PVTextBuffer::Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
   else
     std::copy_backward(text + k, text + old + 1, text + old + n + 1);
   std::copy_n(units, n, text + k);
-  SetLength(old + n);
+  WriteLength(old + n);
 }
 
 PVUInt32 PVTextBuffer::DeleteRange(PVUInt32 a, PVUInt32 b) {

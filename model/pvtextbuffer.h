@@ -61,6 +61,10 @@ public:
   // as Insert at the end and FitToContent do, with one move of the block.
   void AppendExact(const PVWChar* units, PVUInt32 n);
   bool IsShared() const { return Kind() == kSharedBlock; }
+  // Takes one more share of a shared text's block in place of its own
+  // units (equal ones, the caller knows); false, nothing changed, when the
+  // other text is not shared or its block counts all the holders it can.
+  bool JoinShared(const PVTextBuffer& shared);
 
   // Stream record: length (int32), then that many units.
   void Read(PVStream& stream);
@@ -101,13 +105,15 @@ private:
   }
   // Sets the length of a text that has a block (an empty one has none).
   void SetLength(PVUInt32 length) {
-    if (HasBlock()) __builtin_memcpy(Text() - 2, &length, sizeof length);
+    if (HasBlock()) WriteLength(length);
   }
+  void WriteLength(PVUInt32 length) { __builtin_memcpy(Text() - 2, &length, sizeof length); }
   bool HasBlock() const { return Text() != EmptyText(); }
   // The bytes of a block of that kind for `length` units.
   static std::size_t BytesOf(PVUInt32 length, PVUInt8 kind);
-  // A new block of that kind and size, pointed at; false without memory.
-  bool PointAtNewBlock(std::size_t bytes, PVUInt8 kind);
+  // The text of a new block of that kind holding n units, its header
+  // written (a shared block counted once); null without memory.
+  static PVWChar* NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n);
   void FreeBlock() noexcept;
   PVWChar& Shares() const { return Text()[-PVInt32(kSharedHeader)]; }
   // Gives a shared text a block of its own under the capacity rule; `hold`,

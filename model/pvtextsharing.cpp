@@ -40,10 +40,9 @@ PVTextSharing::Set* PVTextSharing::SetFor(std::uint32_t hash) {
 bool PVTextSharing::ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units, PVUInt32 n, std::uint32_t hash) {
   const bool recent = set.recentHash == hash && sameUnits(set.recent, units, n);
   if (!recent && !(set.olderHash == hash && sameUnits(set.older, units, n))) return false;
-  // A copy of its own when the block counts all it can: the older text
-  // equal to it then counts as many (it is what the recent one replaced).
-  text.CopyFrom(recent ? set.recent : set.older);
-  if (!text.IsShared()) return false;
+  // None when the block counts all it can: the older text equal to it then
+  // counts as many (it is what the recent one replaced).
+  if (!text.JoinShared(recent ? set.recent : set.older)) return false;
   if (!recent) {
     set.recent.Swap(set.older);
     std::swap(set.recentHash, set.olderHash);
@@ -97,14 +96,9 @@ void PVTextSharing::Place(PVTextBuffer& text, const PVWChar* units, PVUInt32 n) 
     return;
   }
   if (ShareKept(*set, text, units, n, hash)) return;
-  // The text is still empty, or holds a copy that a full block left it.
-  const bool own = text.GetLength() != 0;
-  if (own ? text.MakeShared() : text.AssignShared(units, n)) {
+  if (text.AssignShared(units, n)) {
     Keep(*set, text, hash);
     return;
   }
-  if (own)
-    text.FitToContent();
-  else
-    text.AssignExact(units, n);
+  text.AssignExact(units, n);
 }
