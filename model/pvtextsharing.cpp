@@ -1,5 +1,7 @@
 #include "model/pvtextsharing.h"
 
+#include "model/pvunitshash.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -7,21 +9,6 @@
 #include <utility>
 
 namespace {
-
-// Four units at a time: the hash runs over every short text of the document.
-std::uint32_t hashOf(const PVWChar* units, PVUInt32 n) {
-  std::uint64_t h = 0x9E3779B97F4A7C15u ^ n;
-  PVUInt32 i = 0;
-  for (; i + 4 <= n; i += 4) {
-    std::uint64_t word;
-    std::memcpy(&word, units + i, sizeof word);
-    h = (h ^ word) * 0xFF51AFD7ED558CCDu;
-    h ^= h >> 29;
-  }
-  for (; i < n; ++i) h = (h ^ units[i]) * 0xC4CEB9FE1A85EC53u;
-  h ^= h >> 32;
-  return std::uint32_t(h);
-}
 
 bool sameUnits(const PVTextBuffer& a, const PVWChar* units, PVUInt32 n) {
   return a.GetLength() == n && std::equal(units, units + n, a.GetText());
@@ -73,7 +60,7 @@ void PVTextSharing::ReleaseRetired() {
 void PVTextSharing::ShareOrFit(PVTextBuffer& text) {
   const PVUInt32 n = text.GetLength();
   const bool shareable = n != 0 && n <= PVTextBuffer::kMaxShared && !text.IsShared();
-  const std::uint32_t hash = shareable ? hashOf(text.GetText(), n) : 0;
+  const std::uint32_t hash = shareable ? pvHashUnits(text.GetText(), n) : 0;
   Set* set = shareable ? SetFor(hash) : nullptr;
   if (!set) {
     text.FitToContent();
@@ -89,7 +76,7 @@ void PVTextSharing::ShareOrFit(PVTextBuffer& text) {
 
 void PVTextSharing::Place(PVTextBuffer& text, const PVWChar* units, PVUInt32 n) {
   const bool shareable = n != 0 && n <= PVTextBuffer::kMaxShared;
-  const std::uint32_t hash = shareable ? hashOf(units, n) : 0;
+  const std::uint32_t hash = shareable ? pvHashUnits(units, n) : 0;
   Set* set = shareable ? SetFor(hash) : nullptr;
   if (!set) {
     text.AssignExact(units, n);
