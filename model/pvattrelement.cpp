@@ -146,7 +146,9 @@ PVAttrElement::PVAttrElement(const PVAttrElement& other) : PVElement(other) {
   if (from) ReplaceStore(CopyOf(*from));
 }
 
-PVAttrElement::~PVAttrElement() { ReplaceStore(nullptr); }
+PVAttrElement::~PVAttrElement() {
+  if (AttrStoreHeld()) ReplaceStore(nullptr);
+}
 
 PVAttrElement* PVAttrElement::Clone() const { return new (std::nothrow) PVAttrElement(*this); }
 
