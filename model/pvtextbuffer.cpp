@@ -39,8 +39,15 @@ std::size_t PVTextBuffer::BytesOf(PVUInt32 length, PVUInt8 kind) {
 }
 
 PVWChar* PVTextBuffer::NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n) {
-  auto* block = static_cast<PVWChar*>(pvAllocNode(BytesOf(n, kind)));
+  const std::size_t bytes = BytesOf(n, kind);
+  auto* block = static_cast<PVWChar*>(pvAllocNode(bytes));
   if (!block) return nullptr;
+  // The record keeps 48 bits of the address: a block above them (no Linux
+  // heap hands one out today) is refused as memory the text cannot have.
+  if (reinterpret_cast<std::uintptr_t>(block) >> 48) {
+    pvFreeNode(block, bytes);
+    return nullptr;
+  }
   PVWChar* text = block + kOwnHeader;
   if (kind == kSharedBlock) {
     block[0] = 1;  // the count
