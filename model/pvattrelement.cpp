@@ -12,19 +12,22 @@
 #include "model/pvnodeobserver.h"
 #include "model/pvnodeservices.h"
 #include "model/pvnodesidetable.h"
+#include "model/pvunitshash.h"
 #include "platform/text/pvcase.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 
-// Elements are most of a document's nodes: the element type's id and
-// whether attribute values are held fit in the tail of the text record.
-static_assert(sizeof(PVAttrElement) == 56);
+// Elements are most of a document's nodes: the element type's id fills the
+// cell after the text record, and whether attribute values are held is a
+// bit of the flag word.
+static_assert(sizeof(PVAttrElement) == 48);
 
 namespace {
 
@@ -46,12 +49,62 @@ PVAttrElement::Store* PVAttrElement::NewStore(std::size_t count, std::size_t uni
   store->count = PVUInt16(count);
   store->units = PVUInt16(units);
   store->firstAttrId = firstAttrId;
-  store->unused = 0;
+  store->holders = 1;
   return store;
 }
 
+PVAttrElement::Store* PVAttrElement::CopyOf(const Store& store) {
+  Store* copy = NewStore(store.count, store.units, store.firstAttrId);
+  std::memcpy(copy + 1, &store + 1, store.Bytes() - sizeof(Store));
+  return copy;
+}
+
 void PVAttrElement::FreeStore(Store* store) noexcept {
-  if (store) pvFreeNode(store, store->Bytes());
+  if (!store || (--store->holders & kMostHolders) != 0) return;
+  if (store->holders & kListed) RecentSlot(*store) = nullptr;
+  pvFreeNode(store, store->Bytes());
+}
+
+// A table of a fixed size, by a hash of the header's fields and the values,
+// that remembers the stores built lately without holding them: a store
+// leaves it when freed or changed. Generated and hand-written documents
+// alike repeat the same values on element after element (class names,
+// titles, alignments).
+PVAttrElement::Store*& PVAttrElement::RecentSlot(const Store& store) {
+  constexpr std::size_t kSlots = 1024;
+  static Store* slots[kSlots] = {};
+  const std::uint64_t header = std::uint64_t(store.count) << 32 | std::uint64_t(store.units) << 16 | PVUInt16(store.firstAttrId);
+  return slots[pvHashUnits(&store + 1, (store.Bytes() - sizeof(Store)) / 2, header) % kSlots];
+}
+
+PVAttrElement::Store* PVAttrElement::ShareRecent(Store* built) {
+  Store*& slot = RecentSlot(*built);
+  Store* kept = slot;
+  const auto same = [&] {
+    return kept->count == built->count && kept->units == built->units && kept->firstAttrId == built->firstAttrId &&
+           std::memcmp(kept + 1, built + 1, built->Bytes() - sizeof(Store)) == 0;
+  };
+  if (kept && (kept->holders & kMostHolders) < kMostHolders && same()) {
+    FreeStore(built);
+    ++kept->holders;
+    return kept;
+  }
+  if (kept) kept->holders &= PVUInt16(~kListed);
+  built->holders |= kListed;
+  slot = built;
+  return built;
+}
+
+PVAttrElement::Store* PVAttrElement::WritableStore() {
+  Store* store = GetStore();
+  if (store->holders & kListed) {
+    RecentSlot(*store) = nullptr;
+    store->holders &= PVUInt16(~kListed);
+  }
+  if (store->holders == 1) return store;
+  Store* copy = CopyOf(*store);
+  ReplaceStore(copy);  // the shared store keeps its other holders
+  return copy;
 }
 
 PVAttrElement::Store* PVAttrElement::FindStore() const { return static_cast<Store*>(stores().Find(this)); }
@@ -59,9 +112,9 @@ PVAttrElement::Store* PVAttrElement::FindStore() const { return static_cast<Stor
 void PVAttrElement::KeepStore(Store* store) {
   if (store)
     stores().Set(this, store);
-  else if (attrStoreHeld_)
+  else if (AttrStoreHeld())
     stores().Erase(this);
-  attrStoreHeld_ = store != nullptr;
+  SetAttrStoreHeld(store != nullptr);
 }
 
 void PVAttrElement::ReplaceStore(Store* store) {
@@ -90,13 +143,12 @@ void PVAttrElement::ExchangeStore(PVAttrElement& other) {
 
 PVAttrElement::PVAttrElement(const PVAttrElement& other) : PVElement(other) {
   const Store* from = other.GetStore();
-  if (!from) return;
-  Store* copy = NewStore(from->count, from->units, from->firstAttrId);
-  std::memcpy(copy + 1, from + 1, from->Bytes() - sizeof(Store));
-  ReplaceStore(copy);
+  if (from) ReplaceStore(CopyOf(*from));
 }
 
-PVAttrElement::~PVAttrElement() { ReplaceStore(nullptr); }
+PVAttrElement::~PVAttrElement() {
+  if (AttrStoreHeld()) ReplaceStore(nullptr);
+}
 
 PVAttrElement* PVAttrElement::Clone() const { return new (std::nothrow) PVAttrElement(*this); }
 
@@ -202,19 +254,19 @@ void PVAttrElement::Rebuild(std::span<const LocalValue> values, PVInt16 firstAtt
     text = std::copy(values[i].second.begin(), values[i].second.end(), text);
     *text++ = 0;
   }
-  ReplaceStore(store);  // the new values may have come from the old text, freed after
+  ReplaceStore(ShareRecent(store));  // the new values may have come from the old text, freed after
 }
 
 void PVAttrElement::ChangeValue(std::size_t i, PVInt16 localIndex, const PVWChar* value, PVInt16 firstAttrId) {
   Store* store = GetStore();
   const std::size_t count = store ? store->count : 0;
-  if (i < count && value) {
-    PVWChar* old = store->Values() + store->Entries()[i].offset;
-    if (view(old).size() == view(value).size()) {
-      std::copy(view(value).begin(), view(value).end(), old);
-      store->firstAttrId = firstAttrId;
-      return;
-    }
+  if (i < count && value && view(store->Values() + store->Entries()[i].offset).size() == view(value).size()) {
+    // A value of its old length goes in place (from a shared store, which
+    // then stays with its other holders, into a copy).
+    store = WritableStore();
+    std::copy(view(value).begin(), view(value).end(), store->Values() + store->Entries()[i].offset);
+    store->firstAttrId = firstAttrId;
+    return;
   }
   std::vector<LocalValue> values;
   values.reserve(count + 1);
@@ -235,8 +287,9 @@ bool PVAttrElement::SetAttrValue(PVInt16 id, PVDocType* doctype, const PVWChar* 
   const int i = IndexOfId(id, doctype);
   if (i >= 0 || value)
     ChangeValue(i >= 0 ? std::size_t(i) : GetAttrCount(), PVInt16(id - first), value, first);
-  else if (Store* store = GetStore())
-    store->firstAttrId = first;
+  else if (const Store* store = GetStore()) {
+    if (store->firstAttrId != first) WritableStore()->firstAttrId = first;
+  }
   else
     ReplaceStore(NewStore(0, 0, first));
   MarkChanged();
@@ -381,7 +434,7 @@ void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDo
   }
   const std::span<const LocalValue> values = slots.first(count);
   if (values.empty()) return;
-  if (attrStoreHeld_) {
+  if (AttrStoreHeld()) {
     // Values already held: each new one replaces or joins them.
     for (const auto& [localIndex, value] : values) {
       const std::u16string copy(value);

@@ -73,12 +73,14 @@ private:
     PVUInt16 offset;
   };
   // The block: this header, `count` entries, then `units` units of value
-  // text (every value with its terminator, in entry order).
+  // text (every value with its terminator, in entry order). Elements whose
+  // values came out equal share one block (ShareRecent), which none of them
+  // changes in place while another holds it (WritableStore).
   struct Store {
     PVUInt16 count;
     PVUInt16 units;
     PVInt16 firstAttrId;  // the first attribute id of the element type, when known
-    PVUInt16 unused;
+    PVUInt16 holders;     // the elements that keep it, and kListed while the recent table does
     Entry* Entries() { return reinterpret_cast<Entry*>(this + 1); }
     const Entry* Entries() const { return reinterpret_cast<const Entry*>(this + 1); }
     PVWChar* Values() { return reinterpret_cast<PVWChar*>(Entries() + count); }
@@ -88,9 +90,20 @@ private:
     }
     std::size_t Bytes() const { return BytesFor(count, units); }
   };
+  static constexpr PVUInt16 kListed = 0x8000;
+  static constexpr PVUInt16 kMostHolders = kListed - 1;
   static Store* NewStore(std::size_t count, std::size_t units, PVInt16 firstAttrId);
+  static Store* CopyOf(const Store& store);
+  // Drops one holder; the last one frees the block.
   static void FreeStore(Store* store) noexcept;
-  Store* GetStore() const { return attrStoreHeld_ ? FindStore() : nullptr; }
+  // The slot of the recent table that a store's values choose.
+  static Store*& RecentSlot(const Store& store);
+  // A store just built, or an equal recent one that takes one more holder
+  // in its place (the built one then freed).
+  static Store* ShareRecent(Store* built);
+  // The store, held by this element alone and by no table, to change in place.
+  Store* WritableStore();
+  Store* GetStore() const { return AttrStoreHeld() ? FindStore() : nullptr; }
   Store* FindStore() const;
   // Frees the store held, if any, and keeps `store` (null for none).
   void ReplaceStore(Store* store);

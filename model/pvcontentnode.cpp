@@ -76,7 +76,7 @@ void PVContentNode::InsertText(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
 
 void PVContentNode::PlaceCompleteText(const PVWChar* units, PVUInt32 n, PVTextSharing& sharing) {
   if (n == 0) return;
-  if (GetLength()) {
+  if (text_.GetLength()) {
     text_.AppendExact(units, n);
     sharing.ShareOrFit(text_);
   } else {

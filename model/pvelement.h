@@ -78,13 +78,9 @@ protected:
   void ExchangeExtra(PVElement& other);
   void MergeHolderDeclarations();
 
-  // Set while a PVAttrElement keeps attribute values (pvattrelement.h); here
-  // so that it takes the byte the text record's tail leaves before the id.
-  bool attrStoreHeld_ = false;
-
 private:
   // The record lives in a property of its own (null when the element has none).
   PVExtraAttrs* Extra() const;
 
-  PVInt16 elementId_;  // placed in the tail of the text record
+  PVInt16 elementId_;  // placed right after the text record
 };

@@ -90,7 +90,7 @@ public:
 
   // ---- Links ----
   PVUInt32 GetAnchor() const { return anchor_; }
-  PVUInt32 GetFlags() const { return flags_ & ~kPropertiesHeld; }
+  PVUInt32 GetFlags() const { return flags_ & ~kStorageBits; }
   PVNode* GetParent() const { return parent_; }
   PVNode* GetNext() const { return next_; }
   // The first child's prev link holds the last child (see below).
@@ -103,10 +103,10 @@ public:
   bool HasFlags(PVUInt32 bits) const { return (GetFlags() & bits) == bits; }
   // State bits also go to the change keys, when any is listed.
   void SetFlags(PVUInt32 bits) {
-    flags_ |= bits & ~kPropertiesHeld;
+    flags_ |= bits & ~kStorageBits;
     if ((bits & kNodeStateBits) && gChangedNodeKeyCount) NoteStateInChangeKeys(bits & kNodeStateBits);
   }
-  void ClearFlags(PVUInt32 bits) { flags_ &= ~(bits & ~kPropertiesHeld); }
+  void ClearFlags(PVUInt32 bits) { flags_ &= ~(bits & ~kStorageBits); }
   bool IsInState(const PVWChar* stateName) const;
   void ClearChangeFlags() { flags_ &= ~kNodeStateBits; }
   void ClearSubtreeChangeFlags();
@@ -243,7 +243,13 @@ protected:
   void CopyDescendantsInto(PVNode* copy) const;
 
   void SetAnchor(PVUInt32 anchor) { anchor_ = anchor; }
-  void SetFlagWord(PVUInt32 flags) { flags_ = (flags & ~kPropertiesHeld) | (flags_ & kPropertiesHeld); }
+  void SetFlagWord(PVUInt32 flags) { flags_ = (flags & ~kStorageBits) | (flags_ & kStorageBits); }
+
+  // Set while a PVAttrElement keeps attribute values in its table beside
+  // the nodes (pvattrelement.h): a bit of the node's storage, as the
+  // properties' is, so that the element needs no field of its own for it.
+  bool AttrStoreHeld() const { return (flags_ & kAttrStoreHeld) != 0; }
+  void SetAttrStoreHeld(bool held) { flags_ = held ? flags_ | kAttrStoreHeld : flags_ & ~kAttrStoreHeld; }
 
 private:
   // Set while the node has properties. Few nodes have any, so the list
@@ -251,8 +257,10 @@ private:
   // a field of every node. The bit belongs to the node's storage: the flag
   // word that callers and streams see leaves it out.
   static constexpr PVUInt32 kPropertiesHeld = 0x80000000;
+  static constexpr PVUInt32 kAttrStoreHeld = 0x40000000;  // see AttrStoreHeld
+  static constexpr PVUInt32 kStorageBits = kPropertiesHeld | kAttrStoreHeld;
   // The bits that stay with the node when two nodes exchange their data.
-  static constexpr PVUInt32 kIdentityBits = kNodeHasWrapper | kPropertiesHeld;
+  static constexpr PVUInt32 kIdentityBits = kNodeHasWrapper | kStorageBits;
 
   friend class PVTextMarker;
   friend class PVDOMTextNodeProperty;

@@ -72,6 +72,9 @@ PVUInt32 PVPINode::GetTargetLength() const {
 
 // ---- Entity references ----
 
+// The id fills the cell the text record leaves: most references are leaves.
+static_assert(sizeof(PVEntityRefNode) == 48);
+
 PVEntityRefNode::PVEntityRefNode(PVUInt16 entityId) : entityId_(entityId) { SetReadOnly(); }
 
 PVEntityRefNode* PVEntityRefNode::Clone() const { return new (std::nothrow) PVEntityRefNode(*this); }

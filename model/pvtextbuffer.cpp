@@ -24,82 +24,90 @@ std::size_t blockBytes(PVUInt32 capacity) {
   return 2 * ((units + step - 1) / step * step);
 }
 
-// A shared block: the count unit, the units and the terminator.
-std::size_t sharedBytes(PVUInt32 length) { return 2 * (std::size_t(length) + 2); }
-
-// A new shared block holding n units, counted once; its text, or null
-// without memory.
-PVWChar* newSharedText(const PVWChar* units, PVUInt32 n) {
-  auto* block = static_cast<PVWChar*>(pvAllocNode(sharedBytes(n)));
-  if (!block) return nullptr;
-  block[0] = 1;
-  std::copy_n(units, n, block + 1);
-  block[n + 1] = 0;
-  return block + 1;
-}
-
 }  // namespace
 
-const PVWChar PVTextBuffer::kNoText[1] = {0};
+alignas(4) const PVWChar PVTextBuffer::kNoText[kOwnHeader + 1] = {0, 0, 0};
 
-// The block of a text of `length` units of a kind other than shared: none
-// when empty, exactly the units and terminator when fitted, else what the
-// capacity rule gives.
+// The block of a text of `length` units of a kind: none when empty; the
+// header and exactly the units and terminator when fitted or shared, else
+// the header and what the capacity rule gives.
 std::size_t PVTextBuffer::BytesOf(PVUInt32 length, PVUInt8 kind) {
   if (length == 0) return 0;
-  if (kind == kExactBlock) return 2 * (std::size_t(length) + 1);
-  return blockBytes(CapacityFor(length + 1));
+  if (kind == kSharedBlock) return 2 * (kSharedHeader + std::size_t(length) + 1);
+  if (kind == kExactBlock) return 2 * (kOwnHeader + std::size_t(length) + 1);
+  return 2 * kOwnHeader + blockBytes(CapacityFor(length + 1));
 }
 
-PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) { CopyFrom(other); }
+PVWChar* PVTextBuffer::NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n) {
+  const std::size_t bytes = BytesOf(n, kind);
+  auto* block = static_cast<PVWChar*>(pvAllocNode(bytes));
+  if (!block) return nullptr;
+  // The record keeps 48 bits of the address: a block above them (no Linux
+  // heap hands one out today) is refused as memory the text cannot have.
+  if (reinterpret_cast<std::uintptr_t>(block) >> 48) {
+    pvFreeNode(block, bytes);
+    return nullptr;
+  }
+  PVWChar* text = block + kOwnHeader;
+  if (kind == kSharedBlock) {
+    block[0] = 1;  // the count
+    block[1] = 0;
+    text = block + kSharedHeader;
+  }
+  __builtin_memcpy(text - 2, &n, sizeof n);
+  std::copy_n(units, n, text);
+  text[n] = 0;
+  return text;
+}
+
+void PVTextBuffer::FreeBlock() noexcept {
+  const PVUInt8 kind = Kind();
+  pvFreeNode(Text() - (kind == kSharedBlock ? kSharedHeader : kOwnHeader), BytesOf(GetLength(), kind));
+  Point(EmptyText(), kRuleBlock);
+}
+
+PVTextBuffer::PVTextBuffer(const PVTextBuffer& other) : PVTextBuffer() { CopyFrom(other); }
 
 PVTextBuffer::~PVTextBuffer() {
   if (IsShared())
     ReleaseShared();
   else if (HasBlock())
-    pvFreeNode(text_, BytesOf(length_, block_));
+    FreeBlock();
 }
 
 PVUInt32 PVTextBuffer::GetCapacity() const {
   if (!HasBlock()) return 0;
-  return block_ == kRuleBlock ? CapacityFor(length_ + 1) : length_ + 1;
+  return Kind() == kRuleBlock ? CapacityFor(GetLength() + 1) : GetLength() + 1;
 }
 
 void PVTextBuffer::ReleaseShared() noexcept {
-  if (--Shares() == 0) pvFreeNode(text_ - 1, sharedBytes(length_));
-  text_ = const_cast<PVWChar*>(kNoText);
-  length_ = 0;
-  block_ = kRuleBlock;
+  if (--Shares() == 0)
+    FreeBlock();
+  else
+    Point(EmptyText(), kRuleBlock);
 }
 
 void PVTextBuffer::Unshare(PVTextBuffer& hold) {
-  const PVUInt32 length = length_;
-  auto* own = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(BytesOf(length, kRuleBlock))));
-  std::copy_n(text_, length + 1, own);
+  PVWChar* own = static_cast<PVWChar*>(pvCheckAlloc(NewText(kRuleBlock, Text(), GetLength())));
   hold.Swap(*this);
-  text_ = own;
-  length_ = length;
-  block_ = kRuleBlock;
+  Point(own, kRuleBlock);
 }
 
 bool PVTextBuffer::MakeShared() {
   if (IsShared()) return true;
-  if (length_ == 0 || length_ > kMaxShared) return false;
-  PVWChar* shared = newSharedText(text_, length_);
-  if (!shared) return false;
-  pvFreeNode(text_, BytesOf(length_, block_));
-  text_ = shared;
-  block_ = kSharedBlock;
+  const PVUInt32 length = GetLength();
+  if (length == 0 || length > kMaxShared) return false;
+  PVTextBuffer shared;
+  if (!shared.AssignShared(Text(), length)) return false;
+  Swap(shared);  // our old block is freed with shared
   return true;
 }
 
 bool PVTextBuffer::AssignShared(const PVWChar* units, PVUInt32 n) {
   if (HasBlock() || n == 0 || n > kMaxShared) return false;
-  PVWChar* shared = newSharedText(units, n);
-  if (!shared) return false;
-  text_ = shared;
-  length_ = n;
-  block_ = kSharedBlock;
+  PVWChar* text = NewText(kSharedBlock, units, n);
+  if (!text) return false;
+  Point(text, kSharedBlock);
   return true;
 }
 
@@ -110,49 +118,53 @@ void PVTextBuffer::AssignExact(const PVWChar* units, PVUInt32 n) {
     return;
   }
   if (n > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
-  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(BytesOf(n, kExactBlock))));
-  std::copy_n(units, n, text_);
-  text_[n] = 0;
-  length_ = n;
-  block_ = kExactBlock;
+  Point(static_cast<PVWChar*>(pvCheckAlloc(NewText(kExactBlock, units, n))), kExactBlock);
+}
+
+// Moves an own block (or none) to one of newBytes for a text of that kind,
+// the header and units kept up to the smaller size; raises the
+// out-of-memory failure, the block intact, when memory runs out.
+void PVTextBuffer::MoveOwnBlock(std::size_t oldBytes, std::size_t newBytes, PVUInt8 kind) {
+  if (newBytes == 0) {
+    if (oldBytes) pvFreeNode(Text() - kOwnHeader, oldBytes);
+    Point(EmptyText(), kRuleBlock);
+    return;
+  }
+  void* block = oldBytes ? pvReallocNodeBlock(Text() - kOwnHeader, oldBytes, newBytes) : pvAllocNode(newBytes);
+  Point(static_cast<PVWChar*>(pvCheckAlloc(block)) + kOwnHeader, kind);
 }
 
 void PVTextBuffer::AppendExact(const PVWChar* units, PVUInt32 n) {
-  if (n > kMaxLength - length_) pvCheckAlloc(static_cast<void*>(nullptr));
+  const PVUInt32 length = GetLength();
+  if (n > kMaxLength - length) pvCheckAlloc(static_cast<void*>(nullptr));
   if (IsShared() || !HasBlock()) {
-    Insert(length_, units, n);
+    Insert(length, units, n);
     FitToContent();
     return;
   }
-  const std::size_t oldBytes = BytesOf(length_, block_), newBytes = BytesOf(length_ + n, kExactBlock);
-  text_ = static_cast<PVWChar*>(pvCheckAlloc(pvReallocNodeBlock(text_, oldBytes, newBytes)));
-  std::copy_n(units, n, text_ + length_);
-  length_ += n;
-  text_[length_] = 0;
-  block_ = kExactBlock;
+  MoveOwnBlock(BytesOf(length, Kind()), BytesOf(length + n, kExactBlock), kExactBlock);
+  std::copy_n(units, n, Text() + length);
+  Text()[length + n] = 0;
+  WriteLength(length + n);
 }
 
 void PVTextBuffer::MoveBlock(PVUInt32 length) {
   if (length > kMaxLength) pvCheckAlloc(static_cast<void*>(nullptr));
-  const std::size_t oldBytes = BytesOf(length_, block_), newBytes = BytesOf(length, kRuleBlock);
-  block_ = kRuleBlock;
-  if (newBytes == oldBytes) return;
-  if (newBytes == 0) {
-    pvFreeNode(text_, oldBytes);
-    text_ = const_cast<PVWChar*>(kNoText);
+  const std::size_t oldBytes = BytesOf(GetLength(), Kind()), newBytes = BytesOf(length, kRuleBlock);
+  if (newBytes == oldBytes) {
+    Point(Text(), kRuleBlock);
     return;
   }
-  void* block = oldBytes ? pvReallocNodeBlock(text_, oldBytes, newBytes) : pvAllocNode(newBytes);
-  text_ = static_cast<PVWChar*>(pvCheckAlloc(block));
+  MoveOwnBlock(oldBytes, newBytes, kRuleBlock);
 }
 
 void PVTextBuffer::FitToContent() {
-  if (!HasBlock() || block_ == kExactBlock || block_ == kSharedBlock) return;
-  const std::size_t oldBytes = BytesOf(length_, block_), newBytes = BytesOf(length_, kExactBlock);
-  if (void* block = pvReallocNodeBlock(text_, oldBytes, newBytes)) {
-    text_ = static_cast<PVWChar*>(block);
-    block_ = kExactBlock;
-  }  // without memory the text keeps its larger block
+  if (!HasBlock() || Kind() != kRuleBlock) return;
+  const PVUInt32 length = GetLength();
+  const std::size_t oldBytes = BytesOf(length, kRuleBlock), newBytes = BytesOf(length, kExactBlock);
+  // Without memory the text keeps its larger block.
+  if (void* block = pvReallocNodeBlock(Text() - kOwnHeader, oldBytes, newBytes))
+    Point(static_cast<PVWChar*>(block) + kOwnHeader, kExactBlock);
 }
 
 void PVTextBuffer::Assign(const PVWChar* units, PVUInt32 n) {
@@ -163,10 +175,10 @@ void PVTextBuffer::Assign(const PVWChar* units, PVUInt32 n) {
     return;
   }
   Resize(n);
-  length_ = n;
+  SetLength(n);
   if (n == 0) return;
-  std::copy_n(units, n, text_);
-  text_[n] = 0;
+  std::copy_n(units, n, Text());
+  Text()[n] = 0;
 }
 
 void PVTextBuffer::AssignString(const PVWChar* text) {
@@ -176,17 +188,33 @@ void PVTextBuffer::AssignString(const PVWChar* text) {
 }
 
 void PVTextBuffer::CopyFrom(const PVTextBuffer& other) {
-  if (&other == this || (IsShared() && text_ == other.text_)) return;
+  if (&other == this || (IsShared() && Text() == other.Text())) return;
   if (IsShared()) ReleaseShared();  // the other's units lie elsewhere
   if (!other.IsShared() || other.Shares() == kMaxShares) {
-    Assign(other.text_, other.length_);
+    Assign(other.Text(), other.GetLength());
     return;
   }
-  if (HasBlock()) pvFreeNode(text_, BytesOf(length_, block_));
-  text_ = other.text_;
-  length_ = other.length_;
-  block_ = kSharedBlock;
+  if (HasBlock()) FreeBlock();
+  Point(other.Text(), kSharedBlock);
   ++Shares();
+}
+
+bool PVTextBuffer::JoinShared(const PVTextBuffer& shared) {
+  if (!shared.IsShared()) return false;
+  PVWChar* const text = shared.Text();
+  PVWChar& shares = text[-PVInt32(kSharedHeader)];
+  if (shares == kMaxShares) return false;
+  if (HasBlock()) {
+    if (Text() == text) return true;
+    if (IsShared())
+      ReleaseShared();
+    else
+      FreeBlock();
+  }
+  low_ = shared.low_;
+  high_ = shared.high_;
+  ++shares;
+  return true;
 }
 
 void PVTextBuffer::MoveFrom(PVTextBuffer& other) {
@@ -197,42 +225,45 @@ void PVTextBuffer::MoveFrom(PVTextBuffer& other) {
 }
 
 void PVTextBuffer::Insert(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
-  k = std::min(k, length_);
+  const PVUInt32 old = GetLength();
+  k = std::min(k, old);
   if (n == 0) return;
-  if (n > kMaxLength - length_) pvCheckAlloc(static_cast<void*>(nullptr));
+  if (n > kMaxLength - old) pvCheckAlloc(static_cast<void*>(nullptr));
   if (IsShared()) {
     PVTextBuffer hold;  // the units may lie in the shared block
     Unshare(hold);
     Insert(k, units, n);
     return;
   }
-  const PVUInt32 old = length_;
   Resize(old + n);
+  PVWChar* text = Text();
   if (k == old)  // appended: only the terminator moves
-    text_[old + n] = 0;
+    text[old + n] = 0;
   else
-    std::copy_backward(text_ + k, text_ + old + 1, text_ + old + n + 1);
-  std::copy_n(units, n, text_ + k);
-  length_ = old + n;
+    std::copy_backward(text + k, text + old + 1, text + old + n + 1);
+  std::copy_n(units, n, text + k);
+  WriteLength(old + n);
 }
 
 PVUInt32 PVTextBuffer::DeleteRange(PVUInt32 a, PVUInt32 b) {
-  b = std::min(b, length_);
+  const PVUInt32 old = GetLength();
+  b = std::min(b, old);
   a = std::min(a, b);
-  if (a == b) return length_;
+  if (a == b) return old;
   if (IsShared()) {
     PVTextBuffer hold;
     Unshare(hold);
   }
-  std::copy(text_ + b, text_ + length_ + 1, text_ + a);
-  const PVUInt32 length = length_ - (b - a);
+  PVWChar* text = Text();
+  std::copy(text + b, text + old + 1, text + a);
+  const PVUInt32 length = old - (b - a);
   Resize(length);
-  length_ = length;
-  return length_;
+  SetLength(length);
+  return length;
 }
 
 void PVTextBuffer::ReplaceRange(PVUInt32 a, PVUInt32 b, const PVWChar* units, PVUInt32 n) {
-  b = std::min(b, length_);
+  b = std::min(b, GetLength());
   a = std::min(a, b);
   const PVUInt32 width = b - a;
   PVTextBuffer hold;  // the units may lie in the shared block
@@ -241,20 +272,23 @@ void PVTextBuffer::ReplaceRange(PVUInt32 a, PVUInt32 b, const PVWChar* units, PV
     DeleteRange(a + n, b);
   else if (n > width)
     Insert(b, units + width, n - width);
-  std::copy_n(units, std::min(n, width), text_ + a);
+  std::copy_n(units, std::min(n, width), Text() + a);
 }
 
 PVWChar PVTextBuffer::RemoveCharAt(PVUInt32 k) {
-  if (k >= length_) return 0;
-  const PVWChar c = text_[k];
+  if (k >= GetLength()) return 0;
+  const PVWChar c = Text()[k];
   DeleteRange(k, k + 1);
   return c;
 }
 
 void PVTextBuffer::Swap(PVTextBuffer& other) {
-  std::swap(text_, other.text_);
-  std::swap(length_, other.length_);
-  std::swap(block_, other.block_);
+  const PVUInt32 low = low_;
+  const PVUInt16 high = high_;
+  low_ = other.low_;
+  high_ = other.high_;
+  other.low_ = low;
+  other.high_ = high;
 }
 
 void PVTextBuffer::Read(PVStream& stream) {
@@ -262,11 +296,11 @@ void PVTextBuffer::Read(PVStream& stream) {
   stream.CheckStoredLength(2 * PVInt64(n));
   if (IsShared()) ReleaseShared();
   Resize(PVUInt32(n));
-  length_ = PVUInt32(n);
+  SetLength(PVUInt32(n));
   if (n == 0) return;
-  text_[length_] = 0;
+  Text()[n] = 0;
   try {
-    stream.ReadArray(text_, std::size_t(n));
+    stream.ReadArray(Text(), std::size_t(n));
   } catch (...) {
     Assign(u"", 0);  // a damaged record leaves an empty text, not a half-read one
     throw;
@@ -274,6 +308,6 @@ void PVTextBuffer::Read(PVStream& stream) {
 }
 
 void PVTextBuffer::Write(PVStream& stream) const {
-  stream.WriteValue(PVInt32(length_));
-  stream.WriteArray(text_, length_);
+  stream.WriteValue(PVInt32(GetLength()));
+  stream.WriteArray(Text(), GetLength());
 }

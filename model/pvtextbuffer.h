@@ -3,6 +3,7 @@
 #include "base/pvtypes.h"
 
 #include <cstddef>
+#include <cstdint>
 
 class PVStream;
 
@@ -14,20 +15,22 @@ class PVStream;
 // of exactly the units and the terminator until the next change. A short
 // text can also share one read-only block with other texts of the same
 // units (MakeShared, CopyFrom): the block counts its holders, and the first
-// change of a holder's text gives it a block of its own again. The record
-// is a pointer, a 32-bit length and a byte, so that a holder can place small
+// change of a holder's text gives it a block of its own again. The length
+// lives in the block, in front of the text, and the record is the text's
+// address alone, packed into six bytes with the block's kind in its two low
+// bits (texts start on a multiple of 4), so that a holder can place small
 // fields of its own right after it.
 class PVTextBuffer {
 public:
-  PVTextBuffer() = default;
+  PVTextBuffer() { Point(EmptyText(), kRuleBlock); }
   PVTextBuffer(const PVTextBuffer& other);
   PVTextBuffer& operator=(const PVTextBuffer&) = delete;
   ~PVTextBuffer();
 
-  const PVWChar* GetText() const { return text_; }
-  PVUInt32 GetLength() const { return length_; }
+  const PVWChar* GetText() const { return Text(); }
+  PVUInt32 GetLength() const { return LengthOf(Text()); }
   PVUInt32 GetCapacity() const;
-  PVWChar At(PVUInt32 k) const { return k < length_ ? text_[k] : 0; }
+  PVWChar At(PVUInt32 k) const { return k < GetLength() ? Text()[k] : 0; }
 
   void Assign(const PVWChar* units, PVUInt32 n);
   void AssignString(const PVWChar* text);
@@ -57,12 +60,16 @@ public:
   // Appends n units and leaves a block of exactly the units and terminator,
   // as Insert at the end and FitToContent do, with one move of the block.
   void AppendExact(const PVWChar* units, PVUInt32 n);
-  bool IsShared() const { return block_ == kSharedBlock; }
+  bool IsShared() const { return Kind() == kSharedBlock; }
+  // Takes one more share of a shared text's block in place of its own
+  // units (equal ones, the caller knows); false, nothing changed, when the
+  // other text is not shared or its block counts all the holders it can.
+  bool JoinShared(const PVTextBuffer& shared);
 
   // Stream record: length (int32), then that many units.
   void Read(PVStream& stream);
   void Write(PVStream& stream) const;
-  PVUInt32 WrittenSize() const { return 4 + 2 * length_; }
+  PVUInt32 WrittenSize() const { return 4 + 2 * GetLength(); }
 
   // The capacity rule for n units (content and terminator).
   static PVUInt32 CapacityFor(PVUInt32 n) { return 8 * (n / 8 + 1); }
@@ -72,12 +79,43 @@ public:
 
 private:
   enum : PVUInt8 { kRuleBlock, kExactBlock, kSharedBlock };
-  // A shared block counts its holders in the unit in front of the text.
+  // A shared block counts its holders in the unit at its start.
   static constexpr PVWChar kMaxShares = 0xFFFF;
+  // The units in front of the text in a block of each kind: the length
+  // (two units), and in a shared block also the count and a unit that keeps
+  // the text on a multiple of 4.
+  static constexpr PVUInt32 kOwnHeader = 2;
+  static constexpr PVUInt32 kSharedHeader = 4;
 
-  bool HasBlock() const { return length_ != 0; }
+  static PVUInt32 LengthOf(const PVWChar* text) {
+    PVUInt32 length;
+    __builtin_memcpy(&length, text - 2, sizeof length);
+    return length;
+  }
+  static PVWChar* EmptyText() { return const_cast<PVWChar*>(kNoText + kOwnHeader); }
+
+  PVWChar* Text() const {
+    return reinterpret_cast<PVWChar*>((std::uintptr_t(low_) & ~std::uintptr_t(3)) | std::uintptr_t(high_) << 32);
+  }
+  PVUInt8 Kind() const { return PVUInt8(low_ & 3); }
+  void Point(PVWChar* text, PVUInt8 kind) {
+    const auto address = reinterpret_cast<std::uintptr_t>(text);
+    low_ = PVUInt32(address) | kind;
+    high_ = PVUInt16(address >> 32);
+  }
+  // Sets the length of a text that has a block (an empty one has none).
+  void SetLength(PVUInt32 length) {
+    if (HasBlock()) WriteLength(length);
+  }
+  void WriteLength(PVUInt32 length) { __builtin_memcpy(Text() - 2, &length, sizeof length); }
+  bool HasBlock() const { return Text() != EmptyText(); }
+  // The bytes of a block of that kind for `length` units.
   static std::size_t BytesOf(PVUInt32 length, PVUInt8 kind);
-  PVWChar& Shares() const { return text_[-1]; }
+  // The text of a new block of that kind holding n units, its header
+  // written (a shared block counted once); null without memory.
+  static PVWChar* NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n);
+  void FreeBlock() noexcept;
+  PVWChar& Shares() const { return Text()[-PVInt32(kSharedHeader)]; }
   // Gives a shared text a block of its own under the capacity rule; `hold`,
   // an empty text, takes this holder's share, so that units the caller still
   // reads from the old block stay valid until it goes.
@@ -85,16 +123,20 @@ private:
   // Drops this holder's share; the last one frees the block.
   void ReleaseShared() noexcept;
   // Gives the text a block for `length` units under the capacity rule, the
-  // first min(length_, length) units kept; length_ is left to the caller.
+  // first min(GetLength(), length) units kept; the length is left to the caller.
   void Resize(PVUInt32 length) {
-    if (block_ == kRuleBlock && length_ && length && CapacityFor(length + 1) == CapacityFor(length_ + 1)) return;
+    const PVUInt32 old = GetLength();
+    if (Kind() == kRuleBlock && old && length && CapacityFor(length + 1) == CapacityFor(old + 1)) return;
     MoveBlock(length);
   }
   void MoveBlock(PVUInt32 length);
+  void MoveOwnBlock(std::size_t oldBytes, std::size_t newBytes, PVUInt8 kind);
 
-  PVWChar* text_ = const_cast<PVWChar*>(kNoText);
-  PVUInt32 length_ = 0;
-  PVUInt8 block_ = kRuleBlock;  // how the block was sized
+  // The text's address with the block's kind in the two low bits.
+  PVUInt32 low_;
+  PVUInt16 high_;
 
-  static const PVWChar kNoText[1];
-};
+  // The empty text: a length of 0 and the terminator.
+  alignas(4) static const PVWChar kNoText[kOwnHeader + 1];
+} __attribute__((packed, aligned(2)));
+static_assert(sizeof(PVTextBuffer) == 6);

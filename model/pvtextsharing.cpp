@@ -1,5 +1,7 @@
 #include "model/pvtextsharing.h"
 
+#include "model/pvunitshash.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -7,21 +9,6 @@
 #include <utility>
 
 namespace {
-
-// Four units at a time: the hash runs over every short text of the document.
-std::uint32_t hashOf(const PVWChar* units, PVUInt32 n) {
-  std::uint64_t h = 0x9E3779B97F4A7C15u ^ n;
-  PVUInt32 i = 0;
-  for (; i + 4 <= n; i += 4) {
-    std::uint64_t word;
-    std::memcpy(&word, units + i, sizeof word);
-    h = (h ^ word) * 0xFF51AFD7ED558CCDu;
-    h ^= h >> 29;
-  }
-  for (; i < n; ++i) h = (h ^ units[i]) * 0xC4CEB9FE1A85EC53u;
-  h ^= h >> 32;
-  return std::uint32_t(h);
-}
 
 bool sameUnits(const PVTextBuffer& a, const PVWChar* units, PVUInt32 n) {
   return a.GetLength() == n && std::equal(units, units + n, a.GetText());
@@ -40,10 +27,9 @@ PVTextSharing::Set* PVTextSharing::SetFor(std::uint32_t hash) {
 bool PVTextSharing::ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units, PVUInt32 n, std::uint32_t hash) {
   const bool recent = set.recentHash == hash && sameUnits(set.recent, units, n);
   if (!recent && !(set.olderHash == hash && sameUnits(set.older, units, n))) return false;
-  // A copy of its own when the block counts all it can: the older text
-  // equal to it then counts as many (it is what the recent one replaced).
-  text.CopyFrom(recent ? set.recent : set.older);
-  if (!text.IsShared()) return false;
+  // None when the block counts all it can: the older text equal to it then
+  // counts as many (it is what the recent one replaced).
+  if (!text.JoinShared(recent ? set.recent : set.older)) return false;
   if (!recent) {
     set.recent.Swap(set.older);
     std::swap(set.recentHash, set.olderHash);
@@ -74,7 +60,7 @@ void PVTextSharing::ReleaseRetired() {
 void PVTextSharing::ShareOrFit(PVTextBuffer& text) {
   const PVUInt32 n = text.GetLength();
   const bool shareable = n != 0 && n <= PVTextBuffer::kMaxShared && !text.IsShared();
-  const std::uint32_t hash = shareable ? hashOf(text.GetText(), n) : 0;
+  const std::uint32_t hash = shareable ? pvHashUnits(text.GetText(), n) : 0;
   Set* set = shareable ? SetFor(hash) : nullptr;
   if (!set) {
     text.FitToContent();
@@ -90,21 +76,16 @@ void PVTextSharing::ShareOrFit(PVTextBuffer& text) {
 
 void PVTextSharing::Place(PVTextBuffer& text, const PVWChar* units, PVUInt32 n) {
   const bool shareable = n != 0 && n <= PVTextBuffer::kMaxShared;
-  const std::uint32_t hash = shareable ? hashOf(units, n) : 0;
+  const std::uint32_t hash = shareable ? pvHashUnits(units, n) : 0;
   Set* set = shareable ? SetFor(hash) : nullptr;
   if (!set) {
     text.AssignExact(units, n);
     return;
   }
   if (ShareKept(*set, text, units, n, hash)) return;
-  // The text is still empty, or holds a copy that a full block left it.
-  const bool own = text.GetLength() != 0;
-  if (own ? text.MakeShared() : text.AssignShared(units, n)) {
+  if (text.AssignShared(units, n)) {
     Keep(*set, text, hash);
     return;
   }
-  if (own)
-    text.FitToContent();
-  else
-    text.AssignExact(units, n);
+  text.AssignExact(units, n);
 }

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +165,65 @@ TEST(Elements, PackedValuesFollowCopiesExchangesAndRemovals) {
   // The first attribute id stays known, so a value can be set without the DTD.
   EXPECT_TRUE(e.SetAttrValue(11, nullptr, u"again"));
   EXPECT_EQ(Value(e.GetSpecifiedValue(11, &dtd)), u"again");
+}
+
+// Whether an element holds values is kept in its flag word's storage bits:
+// the word callers see never shows it, clearing or setting every flag keeps
+// the values, and an exchange of node data leaves each node its own.
+TEST(Elements, HeldValuesStayOutOfTheFlagWord) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  PVElement parent(2);
+  auto* held = new PVAttrElement(1);
+  auto* bare = new PVAttrElement(1);
+  parent.AppendText(u"xy", 2);
+  parent.InsertChild(held, 1);
+  parent.InsertChild(bare, 2);
+  const PVUInt32 flags = held->GetFlags();
+  held->SetAttrValue(10, &dtd, u"v");
+  held->ClearFlags(kNodeAttributesChanged);
+  EXPECT_EQ(held->GetFlags(), flags);
+  held->ClearFlags(~PVUInt32(0));
+  EXPECT_EQ(held->GetFlags(), 0u);
+  held->SetFlags(~PVUInt32(0));
+  EXPECT_EQ(held->GetFlags() & 0xC0000000u, 0u);
+  EXPECT_EQ(Value(held->GetSpecifiedValue(10, &dtd)), u"v");
+
+  held->SwapNodeData(bare);
+  EXPECT_EQ(Value(held->GetSpecifiedValue(10, &dtd)), u"v");
+  EXPECT_EQ(bare->GetAttrCount(), 0);
+  Owned<PVAttrElement> copy(held->Clone());
+  EXPECT_EQ(Value(copy->GetSpecifiedValue(10, &dtd)), u"v");
+  EXPECT_EQ(copy->GetFlags() & 0xC0000000u, 0u);
+}
+
+// Elements whose values come out equal may share one store: a change of
+// one, in place or not, and the removal of its values leave the others'.
+TEST(Elements, EqualValuesOfElementsStayTheirOwn) {
+  FakeDocType dtd(PVDocType::kCompiled);
+  // More holders than one store counts, so that the later ones start anew.
+  std::vector<std::unique_ptr<PVAttrElement>> many;
+  for (int i = 0; i < 40000; ++i) {
+    many.push_back(std::make_unique<PVAttrElement>(1));
+    many.back()->SetAttrValue(10, &dtd, u"same");
+  }
+  many[5]->SetAttrValue(10, &dtd, u"diff");  // in place
+  many[6]->SetAttrValue(10, &dtd, u"longer");
+  many[7]->RemoveAttrAt(0);
+  many[8]->SetAttrValue(11, &dtd, u"x");
+  Owned<PVAttrElement> copy(many[9]->Clone());
+  copy->SetAttrValue(10, &dtd, u"copy");
+  many.erase(many.begin(), many.begin() + 3);
+  for (std::size_t i = 0; i < many.size(); ++i) {
+    const std::u16string expected = i == 2 ? u"diff" : i == 3 ? u"longer" : i == 4 ? u"<null>" : u"same";
+    ASSERT_EQ(Value(many[i]->GetSpecifiedValue(10, &dtd)), expected) << i;
+  }
+  EXPECT_EQ(Value(many[5]->GetSpecifiedValue(11, &dtd)), u"x");
+  EXPECT_EQ(Value(many[6]->GetSpecifiedValue(11, &dtd)), u"<null>");
+  EXPECT_EQ(Value(copy->GetSpecifiedValue(10, &dtd)), u"copy");
+  many.clear();
+  PVAttrElement later(1);
+  later.SetAttrValue(10, &dtd, u"same");
+  EXPECT_EQ(Value(later.GetSpecifiedValue(10, &dtd)), u"same");
 }
 
 // Taking the attributes of another element trades the values, whichever
