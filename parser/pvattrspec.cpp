@@ -94,6 +94,28 @@ const PVEntityDef* expandReference(std::u16string& value, PVInt32 quote, bool am
   return entity;
 }
 
+// The characters a value inside `quote` takes in runs as they stand:
+// printable ASCII other than the quote, "&" and "<". The sets of the usual
+// quotes are made once, another one's when it changes.
+const PVAsciiSet& plainValueCharacters(PVInt32 quote) {
+  auto without = [](PVInt32 left) {
+    PVAsciiSet set;
+    for (PVInt32 c = 0x20; c < 0x7F; ++c)
+      if (c != u'&' && c != u'<' && c != left) set.Add(c);
+    return set;
+  };
+  static const PVAsciiSet kInDoubleQuotes = without(u'"'), kInSingleQuotes = without(u'\'');
+  if (quote == u'"') return kInDoubleQuotes;
+  if (quote == u'\'') return kInSingleQuotes;
+  static PVInt32 otherQuote = -1;
+  static PVAsciiSet other;
+  if (quote != otherQuote) {
+    other = without(quote);
+    otherQuote = quote;
+  }
+  return other;
+}
+
 // Characters of a quoted or unquoted value, references expanded in
 // validating mode. Without validation the value keeps its references as
 // written; under XML syntax they are expanded all the same, into a copy that
@@ -110,16 +132,7 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
   // The SDATA entity being read, by its depth, and where its text began.
   PVInt32 sdataDepth = -1;
   std::size_t sdataStart = 0;
-  // Inside quotes, runs of printable ASCII other than the quote, "&" and "<"
-  // are taken as they stand, in one call.
-  static const PVAsciiSet kPlainValue = [] {
-    PVAsciiSet set;
-    for (PVInt32 c = 0x20; c < 0x7F; ++c)
-      if (c != u'&' && c != u'<') set.Add(c);
-    return set;
-  }();
-  PVAsciiSet plain = kPlainValue;
-  plain.Remove(quote);
+  const PVAsciiSet& plain = plainValueCharacters(quote);
   // A run that filled less than its buffer stopped before a character it
   // does not take: that one is read on its own, with no run tried first.
   bool runStopped = false;
@@ -169,6 +182,19 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
     if (keepExpanded) pvAppendUtf16(expanded, static_cast<char32_t>(c));
     if (checkOnly && atStartDepth) pvAppendUtf16(value, static_cast<char32_t>(c));
   }
+}
+
+// The common quoted value, plain characters and nothing else, taken with
+// both its quotes in one step; false, nothing taken, for any other. Such a
+// value reads the same whether references are expanded or not.
+bool takePlainQuotedValue(std::u16string& value, PVInt32 quote) {
+  const PVAsciiSet& plain = plainValueCharacters(quote);
+  const auto quoteUnit = static_cast<PVWChar>(quote);
+  PVWChar text[256];
+  const std::size_t n =
+      takeAsciiNameBetween(std::u16string_view(&quoteUnit, 1), quoteUnit, plain, plain, std::size(text) - 1, text);
+  value.assign(text, n);
+  return n > 0;
 }
 
 // Separators between tokens dropped, one space between tokens, in place.
@@ -732,8 +758,10 @@ void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVI
   PVInt32 c = peekChar();
   if (c == gDelims.lit[0] || c == gDelims.lita[0]) {
     pushContext(kContextLiteral);
-    (void)getChar();
-    readValueCharacters(value, c, tokenised, sdata);
+    if (!takePlainQuotedValue(value, c)) {
+      (void)getChar();
+      readValueCharacters(value, c, tokenised, sdata);
+    }
     popContext();
   } else {
     if (c == kEndOfInput) sgmlFatalError(51, nullptr);

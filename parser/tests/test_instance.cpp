@@ -239,6 +239,22 @@ TEST(Instance, ReferencesKeepTheirPlaceForLaterMessages) {
   for (const Case& c : cases) expectFirstMessageAt(subset + c.body, c.message, placeText(c.line, c.character));
 }
 
+TEST(Instance, AttributeValuesKeepTheirPlaceForLaterMessages) {
+  const std::string subset = "<!DOCTYPE a [<!ATTLIST a x CDATA #IMPLIED y CDATA #IMPLIED>]>\n";
+  const std::string longValue(300, 'v');
+  struct Case {
+    std::string body;
+    int line, character;  // of the stray "&" after the tag
+  } cases[] = {
+      {"<a x=\"v\" y='w w'>&</a>", 2, 17},
+      {"<a x=\"\">&</a>", 2, 8},
+      {"<a x=\"\xC3\xA9\">&</a>", 2, 9},  // a value going on past ASCII
+      {"<a x=\"a\nb\">&</a>", 3, 3},
+      {"<a x=\"" + longValue + "\">&</a>", 2, 308},
+  };
+  for (const Case& c : cases) expectFirstMessageAt(subset + c.body, "126 ", placeText(c.line, c.character));
+}
+
 TEST(Instance, AnyByteSequenceEndsCleanly) {
   const std::string pieces[] = {"<", ">", "</", "<!", "<![CDATA[", "]]>", "<?", "?>", "&", "&#", ";", "=",
                                 "\"", "'", "a", "b", " ", "\n", "<!--", "--", "<!DOCTYPE a [", "]", "/",
