@@ -102,12 +102,25 @@ void readMarkedContent(bool withReferences, const PVWChar* what) {
   }
   PVInt32 startDepth = openEntityDepth();
   static const PVAsciiSet kText = plainTextExcept(u"]"), kTextWithoutReferences = plainTextExcept(u"]&");
+  const PVAsciiSet& text = withReferences ? kTextWithoutReferences : kText;
+  const auto atSectionEnd = [startDepth] { return openEntityDepth() == startDepth && nextIsSectionEnd(); };
+  // A run takes no "]", so the end is looked for after each run. A run that
+  // filled less than its buffer stopped before a character it does not
+  // take: that one is read on its own, with no run tried first.
+  bool runStopped = false;
   for (;;) {
-    if (openEntityDepth() == startDepth && nextIsSectionEnd()) break;
-    PVWChar run[256];
-    if (const std::size_t n = readAsciiRun(run, std::size(run), withReferences ? kTextWithoutReferences : kText)) {
-      gMarkedContent.DeliverRun(run, n);
-      continue;
+    if (runStopped) {
+      runStopped = false;
+    } else {
+      PVWChar run[256];
+      const std::size_t n = readAsciiRun(run, std::size(run), text);
+      if (n > 0) {
+        gMarkedContent.DeliverRun(run, n);
+        runStopped = n < std::size(run);
+        if (atSectionEnd()) break;
+        continue;
+      }
+      if (atSectionEnd()) break;
     }
     PVInt32 c = getChar();
     if (c == kEndOfInput) sgmlFatalError(199, sgmlFormatAux(61, what).c_str());

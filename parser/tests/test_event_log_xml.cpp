@@ -59,6 +59,33 @@ TEST(EventLogXml, CdataSectionsAndCharacterReferences) {
   EXPECT_EQ(eventsOf("<a>x<![CDATA[<raw>&amp;]]>&#65;&#x42;</a>"), expected);
 }
 
+// The section's text comes whole up to the first "]]>", however its
+// brackets, line ends, length and characters beyond ASCII fall.
+TEST(EventLogXml, CdataSectionsEndAtTheirFirstClose) {
+  const std::string longText(600, 'x');
+  const struct {
+    std::string text, data;
+  } cases[] = {
+      {"]", "]"},
+      {"a]]b]>c", "a]]b]>c"},
+      {"a]]]", "a]]]"},
+      {"]]]", "]]]"},
+      {"a\nb", "a\\nb"},
+      {"\xC3\xA9]x", "\xC3\xA9]x"},
+      {longText + "]" + longText, longText + "]" + longText},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> expected = {
+        "start a", "marked-section status=8 literal=8 references=0", "data \"" + c.data + "\"",
+        "marked-section-end", "data \"z\"", "end a",
+    };
+    EXPECT_EQ(eventsOf("<a><![CDATA[" + c.text + "]]>z</a>"), expected) << c.text;
+  }
+  EXPECT_EQ(eventsOf("<a><![CDATA[]]></a>"),
+            (std::vector<std::string>{"start a", "marked-section status=8 literal=8 references=0",
+                                      "marked-section-end", "end a"}));
+}
+
 TEST(EventLogXml, RecordEndsInValidatingMode) {
   // A record end right after a start tag and right before an end tag is not data.
   EXPECT_EQ(eventsOf("<a>\nline\n</a>"),
