@@ -46,6 +46,9 @@ void* PVNodePool::Alloc(std::size_t size) noexcept {
   const std::size_t cls = ClassOf(std::max<std::size_t>(size, 1));
   if (FreeCell* cell = free_[cls]) {
     free_[cls] = cell->next;
+    // Cells freed long ago are cold: the next one of the class is fetched
+    // now, so that taking it does not wait for memory.
+    __builtin_prefetch(cell->next, 1);
     return cell;
   }
   const std::size_t bytes = cls * kGranule;

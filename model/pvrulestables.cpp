@@ -88,11 +88,13 @@ std::size_t PVRulesNameIndex::Hash(std::u16string_view name) { return hashOf(nam
 PVInt16 PVRulesNameIndex::Find(std::u16string_view name) const {
   if (slots_.empty()) return -1;
   const std::size_t mask = slots_.size() - 1;
+  const PVUInt16 length = LengthTag(name.size());
   for (std::size_t i = hashOf(name) & mask;; i = (i + 1) & mask) {
-    const PVInt32 slot = slots_[i];
-    if (slot < 0) return -1;
-    const std::u16string& key = keys_[std::size_t(slot)];
-    if (key.size() == name.size() && sameUnits(key.data(), name.data(), name.size())) return ids_[std::size_t(slot)];
+    const Slot& slot = slots_[i];
+    if (slot.key < 0) return -1;
+    if (slot.length != length) continue;
+    const std::u16string& key = keys_[std::size_t(slot.key)];
+    if (key.size() == name.size() && sameUnits(key.data(), name.data(), name.size())) return slot.id;
   }
 }
 
@@ -108,12 +110,12 @@ void PVRulesNameIndex::Add(std::u16string_view name, PVInt16 id) {
 void PVRulesNameIndex::Place(std::size_t key) {
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = Hash(keys_[key]) & mask;
-  while (slots_[i] >= 0) i = (i + 1) & mask;
-  slots_[i] = PVInt32(key);
+  while (slots_[i].key >= 0) i = (i + 1) & mask;
+  slots_[i] = Slot{PVInt32(key), ids_[key], LengthTag(keys_[key].size())};
 }
 
 void PVRulesNameIndex::Grow() {
-  slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), -1);
+  slots_.assign(std::max<std::size_t>(16, slots_.size() * 2), Slot{});
   for (std::size_t key = 0; key < keys_.size(); ++key) Place(key);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/pvtypes.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +74,19 @@ private:
   void Place(std::size_t key);
   void Grow();
 
+  // A slot holds the id and the length beside the key's index, so that a
+  // probe touches the key only where the lengths agree, and a hit reads no
+  // other table.
+  struct Slot {
+    PVInt32 key = -1;  // index into keys_, -1 when free
+    PVInt16 id = 0;
+    PVUInt16 length = 0;  // of the key, at most 0xFFFF
+  };
+  static PVUInt16 LengthTag(std::size_t length) { return PVUInt16(std::min<std::size_t>(length, 0xFFFF)); }
+
   std::vector<std::u16string> keys_;
   std::vector<PVInt16> ids_;
-  std::vector<PVInt32> slots_;  // index into keys_, -1 when free; a power of two long
+  std::vector<Slot> slots_;  // a power of two long
 };
 
 // The element table, attribute definitions and content-model tables of one

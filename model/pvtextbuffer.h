@@ -29,6 +29,9 @@ public:
 
   const PVWChar* GetText() const { return Text(); }
   PVUInt32 GetLength() const { return LengthOf(Text()); }
+  // GetLength() == 0, told from the record alone (an empty text has no
+  // block), without a look at a block that may be cold in the cache.
+  bool IsEmpty() const { return !HasBlock(); }
   PVUInt32 GetCapacity() const;
   PVWChar At(PVUInt32 k) const { return k < GetLength() ? Text()[k] : 0; }
 

@@ -46,7 +46,7 @@ void PVTextSharing::Keep(Set& set, const PVTextBuffer& text, std::uint32_t hash)
 }
 
 void PVTextSharing::Retire(PVTextBuffer& kept) {
-  if (kept.GetLength() == 0) return;
+  if (kept.IsEmpty()) return;
   if (retiredCount_ == kRetiredBatch) ReleaseRetired();
   retired_[retiredCount_++].Swap(kept);
 }

@@ -102,7 +102,7 @@ void moveWithinTree(PVSpan& point, PVUInt32 offset, PVNode* container) {
 
 // ---- Insertion ----
 
-void PVDocBuilder::InsertNode(PVNode* node, int mode) {
+void PVDocBuilder::InsertNode(PVNode* node, int mode, bool countsEntityUses) {
   if (!node) treeFailure();
   // Where nothing but the container sees the edit, the node is linked at
   // the end of the content the container holds and its placeholder is held
@@ -116,7 +116,7 @@ void PVDocBuilder::InsertNode(PVNode* node, int mode) {
       open.held = open.units.size();
       firstUnplaced_ = std::min(firstUnplaced_, depth_ - 1);
       holder->LinkHeldChild(node, static_cast<PVUInt32>(holder->GetTextBuffer().GetLength() + open.held - 1));
-      document_->NoteEntityUses(node);
+      if (countsEntityUses) document_->NoteEntityUses(node);
     });
   } else {
     PlacePendingText();
@@ -324,7 +324,7 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
     }
   }
   if (implied) node->SetFlags(kFlagStartImplied);
-  InsertNode(node, 0);
+  InsertNode(node, 0, false);
   if (extras && !contextElement_ && node->GetParent() && node->GetParent()->GetKind() == kKindDocRoot &&
       !document_->PeekNamespaceHolder())
     guardTree(treeFailed_, [&] { document_->GetNamespaceHolder()->SetExtraAttrs(new PVExtraAttrs(*extras)); });

@@ -177,7 +177,9 @@ private:
   bool Prepare(PVDocument* document, ReadFunction read, const PVWChar* path, PVEntityTable* sourceEntities,
                PVRules** rulesOut);
   void InstallCallbacks(ReadFunction read);
-  void InsertNode(PVNode* node, int mode);
+  // `countsEntityUses` false for a node that refers to no entity (a new
+  // element), whose uses need not be asked for where it is linked quietly.
+  void InsertNode(PVNode* node, int mode, bool countsEntityUses = true);
   // The node at the insertion point with no text before it.
   void InsertNodeAlone(PVNode* node);
   // Text at the insertion point, its units counted: gathered while the

@@ -630,6 +630,15 @@ InternalRecord& internalRecordFor(std::u16string_view name) {
   return es().internal[(hash * 0x9E3779B9u) >> 26];
 }
 
+// Whether the terminated `held` is `name` (which holds no terminator): the
+// units are compared up to the first that differs, which is at the latest
+// the terminator of a shorter `held`.
+bool namesEqual(const PVWChar* held, std::u16string_view name) {
+  for (const PVWChar unit : name)
+    if (*held++ != unit) return false;
+  return *held == 0;
+}
+
 PVEntityDef* lookupPredefinedEntity(const PVWChar* name) {
   const int index = predefinedEntityIndex(name);
   return index < 0 ? nullptr : holdPredefinedEntity(index, name);
@@ -648,8 +657,10 @@ PVEntityDef* lookupEntity(const PVWChar* name, bool parameter) {
   } else {
     // A name whose record was made or found to hold its entity since the
     // sets last changed is defined as it was then.
-    InternalRecord& known = internalRecordFor(view(name));
-    if (known.generalAt == gGeneralSetChanges && holdsOnlyNameAndText(known.entity) && pvWcsEqual(known.entity.name, name))
+    const std::u16string_view wanted = view(name);
+    InternalRecord& known = internalRecordFor(wanted);
+    if (known.generalAt == gGeneralSetChanges && holdsOnlyNameAndText(known.entity) &&
+        namesEqual(known.entity.name, wanted))
       return takeInternalRecord(known);
     // A definition of a predefined name wins over the predefined entity.
     // Whether the sets hold one is asked once per change of the sets.

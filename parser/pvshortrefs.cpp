@@ -220,17 +220,20 @@ void reportUndeclaredMap(std::u16string_view map) {
 }  // namespace
 
 bool gShortRefMapsDeclared = false;
-PVShortRefStarts gShortRefStartsInForce;
 
 namespace {
+
+const PVShortRefStarts kNoShortRefStarts;
 
 // The map in force changed (or its declaration did): what its delimiters begin with follows.
 void noteMapInForce() {
   const DeclaredMap* map = gOpenMaps.empty() ? nullptr : gOpenMaps.back().map;
-  gShortRefStartsInForce = map ? map->starts : PVShortRefStarts{};
+  gShortRefStartsInForce = map ? &map->starts : &kNoShortRefStarts;
 }
 
 }  // namespace
+
+const PVShortRefStarts* gShortRefStartsInForce = &kNoShortRefStarts;
 
 bool parseShortRefDelimiter(std::u16string_view literal, std::u16string& delimiter) {
   delimiter.clear();

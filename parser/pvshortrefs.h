@@ -58,8 +58,9 @@ struct PVShortRefStarts {
 // The characters a delimiter of the map in force may begin with, at the
 // record start or elsewhere (none without a map): a character that is none
 // of them begins no delimiter, and none need be looked for.
-// Kept here as the map in force changes.
-extern PVShortRefStarts gShortRefStartsInForce;
+// Kept here as the map in force changes: the map's own, or an empty set
+// without one, pointed at so that a change of map copies nothing.
+extern const PVShortRefStarts* gShortRefStartsInForce;
 
 // The element just started or ended; the map in force follows. The element
 // type's id serves to remember what its name is associated with.
@@ -72,14 +73,14 @@ bool shortRefMapInForce();
 // A character no delimiter begins with is told in place.
 bool expandShortRefAheadWithItsStart(PVInt32 next);
 inline bool expandShortRefAhead(PVInt32 next) {
-  return gShortRefStartsInForce.Has(next) && expandShortRefAheadWithItsStart(next);
+  return gShortRefStartsInForce->Has(next) && expandShortRefAheadWithItsStart(next);
 }
 // False where no delimiter of the map in force can begin with `next`, the
 // next character (nor at the record start here): expandShortRefAhead would
 // find none. A character no delimiter begins with is told in place.
 bool shortRefMayBeginWithItsStartAt(PVInt32 next);
 inline bool shortRefMayBeginAt(PVInt32 next) {
-  return gShortRefStartsInForce.Has(next) && shortRefMayBeginWithItsStartAt(next);
+  return gShortRefStartsInForce->Has(next) && shortRefMayBeginWithItsStartAt(next);
 }
 // The characters a run of data must stop before under the map in force: those
 // a delimiter begins with, blanks when one begins with blanks, and the line

@@ -136,6 +136,22 @@ TEST_F(CompiledDocType, NamesDifferingInOneUnitAnywhereAreTold) {
   }
 }
 
+// Names longer than the index keeps a length for beside each name are told
+// apart by their units: equal lengths and unequal ones alike.
+TEST_F(CompiledDocType, NamesLongerThanTheLengthKeptAreTold) {
+  const std::u16string longer(70000, u'n');
+  const std::u16string longest = longer + u'n';
+  std::u16string otherEnd = longer;
+  otherEnd.back() = u'm';
+  const PVInt16 a = dt.AddElement(longer.c_str(), kPVContentMixed, 0, nullptr, false, nullptr);
+  const PVInt16 b = dt.AddElement(longest.c_str(), kPVContentMixed, 0, nullptr, false, nullptr);
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  EXPECT_EQ(dt.ElementIdByTagName(longer), a);
+  EXPECT_EQ(dt.ElementIdByTagName(longest), b);
+  EXPECT_EQ(dt.ElementIdByTagName(otherEnd), -1);
+}
+
 // A DTD with two AND groups (HTML 4.01 Frameset) has two nameless generated
 // elements: each takes an id, so the elements after them keep the parser's ids.
 TEST_F(CompiledDocType, NamelessAndGroupElementsEachTakeAnId) {

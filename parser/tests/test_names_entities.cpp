@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -198,6 +201,23 @@ TEST_F(EntityTest, LookupsInTurnGiveEachEntityAsDeclared) {
     e->length = 1;
     check(lookupEntity(name.c_str(), c.parameter), c);
   }
+}
+
+// Names that begin alike (each the one before and one unit more), more of
+// them than the look-up keeps records for, so that several share a record:
+// looked up in turn, each gives its own entity, never a name it begins with.
+TEST_F(EntityTest, NamesThatBeginAlikeEachGiveTheirOwnEntity) {
+  std::vector<std::u16string> names;
+  for (std::size_t n = 0; n < 80; ++n) names.push_back(u"e" + std::u16string(n, u'x'));
+  for (const std::u16string& name : names) declareTextEntity(name.c_str(), false, (u"text of " + name).c_str(), nullptr);
+  for (int pass = 0; pass < 2; ++pass)
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const std::u16string& name = names[pass == 0 ? k : names.size() - 1 - k];
+      PVEntityDef* e = lookupEntity(name.c_str(), false);
+      ASSERT_NE(e, nullptr) << name.size();
+      EXPECT_EQ(std::u16string_view(e->name), name);
+      EXPECT_EQ(std::u16string_view(static_cast<const char16_t*>(e->text), e->length), u"text of " + name);
+    }
 }
 
 TEST_F(EntityTest, SystemIdentifierIsReadWhenTheResolvedNameIsNot) {
