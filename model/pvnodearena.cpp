@@ -27,13 +27,14 @@ std::size_t mostToReserve() {
 }
 
 // Reserves the largest stretch the system grants, halving the request down
-// to 16 MB, aligned to a block. The first block is never handed out: an
+// to 16 MB, aligned to a block. It is reserved inaccessible, so that it
+// commits no memory until a block is handed out, even where the system
+// counts every writable page. The first block is never handed out: an
 // offset of 0 then names no node.
 void reserve() {
   gTried = true;
   for (std::size_t bytes = mostToReserve(); bytes >= 8 * kBlockSize; bytes /= 2) {
-    void* start = mmap(nullptr, bytes + kBlockSize, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* start = mmap(nullptr, bytes + kBlockSize, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (start == MAP_FAILED) continue;
     const std::uintptr_t aligned = (std::uintptr_t(start) + kBlockSize - 1) & ~(kBlockSize - 1);
     gBase = aligned;
@@ -53,8 +54,10 @@ void* NewBlock() noexcept {
   }
   if (gUsed < gBytes) {
     void* block = reinterpret_cast<void*>(gBase + gUsed);
-    gUsed += kBlockSize;
-    return block;
+    if (mprotect(block, kBlockSize, PROT_READ | PROT_WRITE) == 0) {
+      gUsed += kBlockSize;
+      return block;
+    }
   }
   return std::aligned_alloc(kBlockSize, kBlockSize);
 }
