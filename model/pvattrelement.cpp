@@ -27,7 +27,7 @@
 // Elements are most of a document's nodes: the element type's id fills the
 // cell after the text record, and whether attribute values are held is a
 // bit of the flag word.
-static_assert(sizeof(PVAttrElement) == 48);
+static_assert(sizeof(PVAttrElement) == 40);
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include <string_view>
 
 // A large document is mostly nodes: the record stays at a vtable, anchor,
-// flags and four packed links.
-static_assert(sizeof(PVNode) == 40);
+// flags and four links of four bytes.
+static_assert(sizeof(PVNode) == 32);
 
 namespace {
 
@@ -87,6 +87,7 @@ PVNode::~PVNode() {
   DeleteOwnedProperties();
   if ((flags_ & kNodeHasWrapper) && pvGetNodeObserver()) pvGetNodeObserver()->OnNodeDestroyed(this);
   if (gLastHitNode == this) gLastHitNode = nullptr;
+  PVNodeLink::Forget(this);
 }
 
 PVNode* PVNode::Clone() const { return new (std::nothrow) PVNode(*this); }

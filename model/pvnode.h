@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/pvobject.h"
-#include "base/pvpackedpointer.h"
 #include "base/pvtypes.h"
 #include "model/pvchangekeys.h"
 #include "model/pvnodekinds.h"
+#include "model/pvnodelink.h"
 
 #include <cstddef>
 #include <new>
@@ -282,8 +282,8 @@ private:
 
   PVUInt32 anchor_ = 0;
   PVUInt32 flags_ = kNodeInitialFlags;
-  // Links are packed (base/pvpackedpointer.h): a large document is mostly nodes.
-  using Link = PVPackedPointer<PVNode>;
+  // Links take four bytes (model/pvnodelink.h): a large document is mostly nodes.
+  using Link = PVNodeLink;
   Link firstChild_;  // owned chain through next_
   Link parent_;
   Link next_;

@@ -87,8 +87,24 @@ void PVNode::LinkChildAt(PVNode* child, PVUInt32 k) {
   LinkChildBetween(child, k, before, before ? before->next_ : firstChild_);
 }
 
+// LinkChildBetween at the end, written out: the builder links every node
+// this way, and the child's link is made once for the three places that
+// name it.
 void PVNode::LinkLastChild(PVNode* child, PVUInt32 k) {
-  LinkChildBetween(child, k, firstChild_ ? firstChild_->prev_ : nullptr, nullptr);
+  const Link link = child;
+  child->parent_ = this;
+  child->anchor_ = k;
+  child->next_ = nullptr;
+  if (PVNode* first = firstChild_) {
+    child->prev_ = first->prev_;
+    first->prev_->next_ = link;
+    first->prev_ = link;
+  } else {
+    firstChild_ = link;
+    child->prev_ = link;
+  }
+  child->SetFlags(kNodeNew);
+  SetFlags(kNodeContentInserted);
 }
 
 void PVNode::UnlinkNodeOnly() {

@@ -1,5 +1,7 @@
 #include "model/pvnodepool.h"
 
+#include "model/pvnodearena.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -21,10 +23,10 @@ namespace {
 
 // A block aligned to its size and, when asked, marked for huge pages (advice
 // only: where the system keeps them off, the block works with small pages).
-void* newBlock(std::size_t bytes, bool hugePages) noexcept {
-  void* block = std::aligned_alloc(bytes, bytes);
+void* newBlock(bool hugePages) noexcept {
+  void* block = pvnodearena::NewBlock();
 #if defined(MADV_HUGEPAGE)
-  if (block && hugePages) madvise(block, bytes, MADV_HUGEPAGE);
+  if (block && hugePages) madvise(block, PVNodePool::kBlockSize, MADV_HUGEPAGE);
 #else
   (void)hugePages;
 #endif
@@ -36,7 +38,7 @@ void* newBlock(std::size_t bytes, bool hugePages) noexcept {
 PVNodePool::~PVNodePool() {
   while (blocks_) {
     Block* next = blocks_->next;
-    std::free(blocks_);
+    pvnodearena::FreeBlock(blocks_);
     blocks_ = next;
   }
 }
@@ -57,7 +59,7 @@ void* PVNodePool::Alloc(std::size_t size) noexcept {
     if (left_ >= kGranule) Free(bump_, left_);
     // The first block takes small pages, so that a process whose documents
     // are small keeps no whole huge page resident for them.
-    auto* block = static_cast<Block*>(newBlock(kBlockSize, blocks_ != nullptr));
+    auto* block = static_cast<Block*>(newBlock(blocks_ != nullptr));
     if (!block) return nullptr;
     block->next = blocks_;
     blocks_ = block;

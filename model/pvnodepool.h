@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/pvnodearena.h"
+
 #include <cstddef>
 
 // The storage of document nodes and their texts: size classes of 8 bytes,
@@ -8,15 +10,15 @@
 // rounding, in memory faulted in a huge page at a time. The
 // caller gives the size back when it frees (blocks carry no header). Blocks
 // stay with the pool for later nodes. Each block is one huge page of the
-// processor, aligned to it and, from the second block on, marked for huge
-// pages, so that a large tree is faulted in 2 MB at a time where 4 KB pages
-// cost 512 faults, while a small one does not hold a whole huge page. The model
-// runs on one thread: the pool takes no lock.
+// processor from the node arena (pvnodearena.h), aligned to it and, from the
+// second block on, marked for huge pages, so that a large tree is faulted in
+// 2 MB at a time where 4 KB pages cost 512 faults, while a small one does not
+// hold a whole huge page. The model runs on one thread: the pool takes no lock.
 class PVNodePool {
 public:
   static constexpr std::size_t kGranule = 8;
   static constexpr std::size_t kLargest = 2048;  // larger requests go to the heap
-  static constexpr std::size_t kBlockSize = 2 * 1024 * 1024;
+  static constexpr std::size_t kBlockSize = pvnodearena::kBlockSize;
 
   PVNodePool() = default;
   PVNodePool(const PVNodePool&) = delete;

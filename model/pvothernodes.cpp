@@ -73,7 +73,7 @@ PVUInt32 PVPINode::GetTargetLength() const {
 // ---- Entity references ----
 
 // The id fills the cell the text record leaves: most references are leaves.
-static_assert(sizeof(PVEntityRefNode) == 48);
+static_assert(sizeof(PVEntityRefNode) == 40);
 
 PVEntityRefNode::PVEntityRefNode(PVUInt16 entityId) : entityId_(entityId) { SetReadOnly(); }
 
