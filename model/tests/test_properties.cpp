@@ -130,7 +130,9 @@ TEST(Properties, EachOfManyNodesKeepsItsOwnList) {
     if (!nodes[i]) continue;
     const auto* text = static_cast<const PVWChar*>(nodes[i]->GetPropertyData(kStyleStringName));
     ASSERT_EQ(text != nullptr, holds(i)) << i;
-    if (text) EXPECT_EQ(text[0], char16_t(u'A' + i % 50)) << i;
+    if (text) {
+      EXPECT_EQ(text[0], char16_t(u'A' + i % 50)) << i;
+    }
   }
 }
 
