@@ -56,6 +56,8 @@ bool pvBreakAllowedAfter(const PVWChar* text, PVInt32 n, PVInt32 i) {
 }
 
 bool pvIsBreakingWhiteSpace(PVWChar c) {
+  // Printable ASCII, most of any text, is none of them: one test for it.
+  if (c > 0x20 && c < 0x85) return false;
   switch (c) {
     case 0x0009: case 0x000A: case 0x000B: case 0x000C: case 0x000D: case 0x0020: case 0x0085:
     case 0x1680: case 0x2000: case 0x2001: case 0x2002: case 0x2003: case 0x2004: case 0x2005:
