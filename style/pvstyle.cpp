@@ -95,7 +95,7 @@ std::size_t PVStyleKey::HashValues() const {
 
 std::unique_ptr<PVStyle> PVStyleKey::MakeStyle() const {
   auto style = std::make_unique<PVStyle>();
-  for (const PVStyle::Value* value : values_)
-    if (value) style->Set(*value, false);
+  for (PVUInt64 left = present_; left; left &= left - 1)
+    style->Set(*values_[std::size_t(std::countr_zero(left))], false);
   return style;
 }

@@ -89,7 +89,9 @@ class PVStyleKey {
 public:
   // Replaces the value of the same property number, or adds it.
   void Set(const PVStyle::Value& value);
-  const PVStylePropValue* Find(int id) const { return found_[std::size_t(id)]; }
+  const PVStylePropValue* Find(int id) const {
+    return (present_ >> id & 1) != 0 ? found_[std::size_t(id)] : nullptr;
+  }
   int Count() const { return std::popcount(present_); }
   // One bit for each property number that has a value.
   PVUInt64 Present() const { return present_; }
@@ -98,10 +100,13 @@ public:
   std::unique_ptr<PVStyle> MakeStyle() const;
 
 private:
-  std::array<const PVStyle::Value*, kStylePropCount> values_{};
+  // Only the entries present_ marks are set: a key is made for every
+  // element laid out, and clearing both arrays each time was a share of
+  // the cascade.
+  std::array<const PVStyle::Value*, kStylePropCount> values_;
   // The values themselves, beside the holders above: the pool hashes and
   // compares them without reaching into the rule sets' memory.
-  std::array<const PVStylePropValue*, kStylePropCount> found_{};
+  std::array<const PVStylePropValue*, kStylePropCount> found_;
   PVUInt64 present_ = 0;
   static_assert(kStylePropCount <= 64, "one bit of present_ for each property number");
 };
