@@ -257,6 +257,8 @@ void PVLineBuilder::AddBox(std::unique_ptr<PVInlineBox> box) {
 }
 
 void PVLineBuilder::BreakText(std::unique_ptr<PVTextBox> box) {
+  // The run's font stays selected for all the measuring below: nothing
+  // here selects another, and the rest of a broken run keeps its style.
   box->style.Select(display_, false);
   PVFontCache& fonts = display_.GetFontMetrics();
   const PVInt32 s = fonts.CachedCharWidth(u' ');
@@ -274,7 +276,6 @@ void PVLineBuilder::BreakText(std::unique_ptr<PVTextBox> box) {
       while (i < n && !pvBreakAllowedAfter(text, n, i)) ++i;
       if (i >= n) {
         if (f > 0) break;  // the rest sticks to what follows; it is broken again on its own
-        box->style.Select(display_, false);
         box->width = fonts.TextWidth(text, n);
         box->endKind = PVTextBox::kNoTrailingSpace;
         AddBox(std::move(box));
@@ -292,7 +293,6 @@ void PVLineBuilder::BreakText(std::unique_ptr<PVTextBox> box) {
         ++j;
       }
       const PVInt32 whiteCount = j - wordEnd;
-      box->style.Select(display_, false);
       const PVInt32 word = fonts.TextWidth(text + f, wordEnd - f);
       PVInt32 white = 0;
       if (whiteCount > 0) white = collapse_ ? s : s * whiteCount;
