@@ -295,7 +295,7 @@ void PVFlowFormatter::FormatLines(int mode) {
 PVLayoutCursor PVFlowFormatter::BreakLine() {
   const PVLayoutCursor start = runStart_;
   const PVInt32 next = lineBuilder_.FinishLine(runOffset_, state_, runOffset_);
-  if (next < 0) return pvAdvance(start, runOffset_);
+  if (next < 0) return runStart_.box ? PVLayoutCursor{} : pvAdvance(start, runOffset_);
   std::unique_ptr<PVLine> line = lineBuilder_.TakeLine();
   PVInt32 used = line->contentOffset;
   for (const PVInlineBox* box = line->firstBox.get(); box; box = box->next.get()) used += box->width;
@@ -310,7 +310,9 @@ PVLayoutCursor PVFlowFormatter::BreakLine() {
     FlushLines();
     runOffset_ -= next;
   }
-  return pvAdvance(start, next);
+  // Walking the run to the offset costs a step per box: only done when
+  // the caller opens a new run there.
+  return runStart_.box ? PVLayoutCursor{} : pvAdvance(start, next);
 }
 
 void PVFlowFormatter::FlushLines() {

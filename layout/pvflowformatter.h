@@ -110,6 +110,9 @@ private:
   void OpenRunAt(const PVLayoutCursor& at);
   void NewLine(bool force);
   void FormatLines(int mode);
+  // Ends the line being built. When that also closed the run, the answer
+  // is where the next line begins; otherwise it is an empty cursor, as
+  // the open run already goes on there.
   PVLayoutCursor BreakLine();
   void FlushLines();
   void FlushEndedBlock();
