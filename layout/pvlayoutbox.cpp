@@ -11,9 +11,9 @@ PVLayoutBox::~PVLayoutBox() {
   while (linesBlocks) linesBlocks->ForgetRecord();
 }
 
-const PVStyle& PVLayoutBox::GetStyle() const {
+const PVStyle& PVLayoutBox::EmptyStyle() {
   static const PVStyle empty;
-  return style_ ? *style_ : empty;
+  return empty;
 }
 
 void PVLayoutBox::SetStyle(std::shared_ptr<const PVStyle> style) { style_ = std::move(style); }

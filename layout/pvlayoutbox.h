@@ -93,7 +93,9 @@ public:
   // set); false when the position lies after it.
   virtual bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
 
-  const PVStyle& GetStyle() const;
+  // Asked for every record a pass visits: inline, with the empty style
+  // of a record without one kept apart.
+  const PVStyle& GetStyle() const { return style_ ? *style_ : EmptyStyle(); }
   void SetStyle(std::shared_ptr<const PVStyle> style);
   PVLayoutBox* GetNext() const { return next_; }
   PVLayoutBox* GetPrev() const { return prev_; }
@@ -111,6 +113,7 @@ public:
 
 private:
   friend class PVBoxListHead;
+  static const PVStyle& EmptyStyle();
   std::shared_ptr<const PVStyle> style_;
   PVLayoutBox* next_ = nullptr;
   PVLayoutBox* prev_ = nullptr;
