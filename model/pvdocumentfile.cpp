@@ -32,10 +32,12 @@ void pvSetOutputEncoding(PVDocument& document, PVInt32 code) {
     prolog.SetPseudoAttribute(decl, u"encoding", name);
 }
 
+void pvSettleOutputEncoding(PVDocument& document) {
+  if (!pvDeclaredEncodingName(document.GetOutputEncoding())) pvSetOutputEncoding(document, PVTextEncoder::kUtf8);
+}
+
 bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error) {
-  // A document whose input named no encoding we know is written as UTF-8.
-  if (!pvDeclaredEncodingName(document.GetOutputEncoding()))
-    pvSetOutputEncoding(document, PVTextEncoder::kUtf8);
+  pvSettleOutputEncoding(document);
   PVMemStream text;
   PVDocWriter(document).WriteDocument(text, false, false);
   const PVInt32 code = document.GetOutputEncoding();

@@ -14,6 +14,11 @@ const PVWChar* pvDeclaredEncodingName(PVInt32 code);
 // UTF-8.
 void pvSetOutputEncoding(PVDocument& document, PVInt32 code);
 
+// A document whose input named no encoding we know (SGML names none) is
+// written as UTF-8: makes that its output encoding before its markup is
+// written, so that the saved bytes and the markup shown agree.
+void pvSettleOutputEncoding(PVDocument& document);
+
 // Writes the whole document as markup to a file, in its output encoding with
 // the byte-order mark that encoding needs (UTF-16 always, UTF-8 when the
 // document was read with one); a document without a known output encoding

@@ -15,8 +15,14 @@
 namespace {
 
 PVEventLog* gLog = nullptr;
-// Namespace declarations of the open elements, innermost last.
-std::vector<std::unique_ptr<PVExtraAttrs>> gScopes;
+// The open elements that declare namespaces, innermost last, each with its
+// depth: a look-up walks only these, not every open element.
+struct NamespaceScope {
+  std::size_t depth;
+  std::unique_ptr<PVExtraAttrs> declarations;
+};
+std::vector<NamespaceScope> gScopes;
+std::size_t gDepth = 0;
 
 std::string utf8(std::u16string_view text) { return pvToUtf8(text); }
 
@@ -69,8 +75,7 @@ std::string esisCdataValue(const AttrSpecList& list, const AttrSpecEntry& entry)
 
 const PVWChar* scopeNamespace(std::u16string_view qualifiedName) {
   for (auto it = gScopes.rbegin(); it != gScopes.rend(); ++it)
-    if (*it)
-      if (const PVWChar* ns = (*it)->NamespaceOfQName(qualifiedName)) return ns;
+    if (const PVWChar* ns = it->declarations->NamespaceOfQName(qualifiedName)) return ns;
   return nullptr;
 }
 
@@ -107,7 +112,8 @@ void addEsisNotationDefinition(const PVWChar* name) {
 void onStartElement(ElementId element, AttrSpecList* list, bool implied) {
   gLog->FlushData();
   completeAttrSpecList(list);
-  gScopes.push_back(namespaceDeclarations(list));
+  ++gDepth;
+  if (auto declarations = namespaceDeclarations(list)) gScopes.push_back({gDepth, std::move(declarations)});
   std::u16string name = gParserCallbacks.element.elementName(element);
   ElementManagerFunctions& em = gParserCallbacks.element;
   if (gLog->GetStyle() == PVEventLog::kEsis) {
@@ -147,7 +153,8 @@ void onStartElement(ElementId element, AttrSpecList* list, bool implied) {
 
 void onEndElement(ElementId element, bool omitted) {
   gLog->FlushData();
-  if (!gScopes.empty()) gScopes.pop_back();
+  if (!gScopes.empty() && gScopes.back().depth == gDepth) gScopes.pop_back();
+  if (gDepth > 0) --gDepth;
   std::string name = utf8(gParserCallbacks.element.elementName(element));
   if (gLog->GetStyle() == PVEventLog::kEsis) {
     gLog->Add(")" + name);
@@ -272,6 +279,7 @@ AttrIndex declareUndeclaredAttribute(const PVWChar* name, ElementId element) {
 void installEventLog(PVEventLog* log) {
   gLog = log;
   gScopes.clear();
+  gDepth = 0;
   if (!log) return;
   ApplicationFunctions& app = gParserCallbacks.app;
   app.appStartElement = onStartElement;

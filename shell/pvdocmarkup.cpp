@@ -1,9 +1,11 @@
 #include "shell/pvdocmarkup.h"
 
 #include "base/pvmemstream.h"
+#include "model/pvdocumentfile.h"
 #include "model/pvdocwriter.h"
 
 std::u16string pvDocumentMarkup(PVDocument& document) {
+  pvSettleOutputEncoding(document);
   PVMemStream text(4096);
   PVDocWriter(document).WriteDocument(text, false, false);
   return std::u16string(text.GetText(), text.GetLength());

@@ -128,7 +128,7 @@ bool isBareEntity(const PVDocument& document) {
 }  // namespace
 
 std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath) {
-  if (!pvDeclaredEncodingName(document.GetOutputEncoding())) pvSetOutputEncoding(document, PVTextEncoder::kUtf8);
+  pvSettleOutputEncoding(document);
   PVMemStream text(1024);
   {
     const PVRelativeReferences references(document, oldPath, newPath);

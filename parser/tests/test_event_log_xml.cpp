@@ -46,6 +46,29 @@ TEST(EventLogXml, AttributesAndNamespaces) {
             expected);
 }
 
+// A declaration is in scope for its element's descendants only: a nearer one
+// hides it, and it ends with the element that made it, however deep the
+// elements between them without declarations go.
+TEST(EventLogXml, NamespaceScopesEndWithTheirDeclaringElement) {
+  std::vector<std::string> expected = {
+      "start r",
+      "start a {urn:a} xmlns=\"urn:a\"",
+      "start b {urn:a}",
+      "start c {urn:c} xmlns=\"urn:c\"",
+      "start d {urn:c}",
+      "end d omitted",
+      "end c",
+      "start e {urn:a}",
+      "end e omitted",
+      "end b",
+      "end a",
+      "start f",
+      "end f omitted",
+      "end r",
+  };
+  EXPECT_EQ(eventsOf("<r><a xmlns=\"urn:a\"><b><c xmlns=\"urn:c\"><d/></c><e/></b></a><f/></r>"), expected);
+}
+
 TEST(EventLogXml, CdataSectionsAndCharacterReferences) {
   std::vector<std::string> expected = {
       "start a",

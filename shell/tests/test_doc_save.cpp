@@ -1,6 +1,8 @@
 #include "base/pvrc/pvinigetters.h"
 #include "model/pvprologitems.h"
 #include "base/pvtextencoder.h"
+#include "platform/text/pvutf.h"
+#include "shell/pvdocmarkup.h"
 #include "shell/pvdocpaths.h"
 #include "shell/pvsavefileop.h"
 #include "shell/tests/doc_road_fakes.h"
@@ -227,6 +229,19 @@ TEST_F(SaveTest, TheSavedBytesFollowTheEncodingsByteOrderMarkAndLineEndRules) {
     const std::string bytes = pvSavedDocumentBytes(document, Path16("a.xml"), Path16("a.xml"));
     EXPECT_TRUE(bytes.ends_with(end)) << mode << ": " << bytes;
   }
+}
+
+// SGML names no encoding: the markup the views show is the markup saved, in
+// UTF-8, with the text as written rather than as character references.
+TEST_F(SaveTest, TheMarkupOfADocumentWithoutAKnownEncodingIsTheSavedOne) {
+  writeFile(Path("a.sgm"), "<!DOCTYPE a [<!ELEMENT a - - (#PCDATA)>]>\n<a>Plain text</a>\n");
+  PVDoc* doc = Open("a.sgm");
+  ASSERT_NE(doc, nullptr);
+  PVDocument& document = *doc->GetEditor()->GetDocument();
+  const std::string markup = pvToUtf8(pvDocumentMarkup(document));
+  EXPECT_NE(markup.find("<a>Plain text</a>"), std::string::npos) << markup;
+  const std::string bytes = pvSavedDocumentBytes(document, Path16("a.sgm"), Path16("a.sgm"));
+  EXPECT_EQ(bytes.substr(0, markup.size()), markup);
 }
 
 }  // namespace
