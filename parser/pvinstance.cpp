@@ -114,9 +114,10 @@ bool isDataLikeEntity(PVInt32 kind) {
 }
 
 // The entity that the reference ahead names, as declared, looked at without
-// reading the reference.
+// reading the reference (a short reference taken with its delimiter names it).
 PVDeclaredEntity entityAhead() {
   if (pendingEntity()) return {};
+  if (nameShortRefTakenWithDelimiter()) return declaredEntity(gEntityName);
   startRollback();
   const bool foldEntity = gSGMLDec && gSGMLDec->namecaseEntity;
   const PVInt32 length = consumeChars(gDelims.ero) ? readName(gEntityName, foldEntity) : 0;
@@ -388,7 +389,10 @@ PVInt32 pendingMarkup() {
   return kMarkupData;
 }
 
-// What the input begins with, nothing being pending.
+// What the input begins with, nothing being pending. `handedOnAtOnce`: a
+// reference found is handed on before anything else reads the input, so a
+// short reference's may be taken with its delimiter.
+template <bool handedOnAtOnce = false>
 PVInt32 classifyInput() {
   if (imp().pollInput)
     while (imp().pollInput() == 14) {
@@ -396,7 +400,7 @@ PVInt32 classifyInput() {
   PVInt32 c = peekChar();
   if (c == kEndOfInput) return kMarkupEndOfInput;
   if (c == kEntityEnd) return kMarkupEntityEnd;
-  if (gShortRefMapsDeclared && expandShortRefAhead(c)) return kMarkupEntityRef;
+  if (gShortRefMapsDeclared && expandShortRefAhead<handedOnAtOnce>(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   return classifyMarkupAt(c);
 }
@@ -981,7 +985,7 @@ bool dataGoesOnAfterReference(bool& heldLf) {
     if (heldLf || openEntityDepth() != depth || pendingBeforeNext() || gContentKind == kContentElement ||
         peekChar() < 0)
       return false;
-    const PVInt32 markup = classifyInput();
+    const PVInt32 markup = classifyInput<true>();
     if (markup == kMarkupData) {
       lookForDocumentType();
       return imp().textAllowedHere();
@@ -1082,7 +1086,7 @@ bool readData(bool heldLf) {
     if (ask) {
       const PVInt32 pendingOne = pendingMarkup();
       const bool pending = pendingOne != kMarkupData;
-      const PVInt32 markup = pending ? pendingOne : classifyInput();
+      const PVInt32 markup = pending ? pendingOne : classifyInput<true>();
       if (markup == kMarkupEntityRef && !pending && gContentKind != kContentElement) {
         bool held = flush(true);
         if (dataGoesOnAfterReference(held)) continue;

@@ -9,6 +9,7 @@
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
 #include "parser/pvnames.h"
+#include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
 
@@ -110,6 +111,7 @@ PVInt32 gColumnAfterDelimiter = 0;
 // it: the map entry's own, or the one made in gMadeReference.
 const std::u16string* gReferenceEntity = nullptr;
 bool gReferenceEntityIsName = false;
+bool gReferenceTakenWithDelimiter = false;
 std::u16string_view gReferenceText;
 std::u16string gMadeReference;
 
@@ -312,9 +314,22 @@ bool shortRefDataStopsSuffice() { return sgmlCurrentColumn() != 0; }  // the rec
 
 namespace {
 
+// Whether the reference for the map's entry `i` can be taken with its
+// delimiter by a caller that hands it on at once: reading it back would
+// find the entity's name (shorter than NAMELEN) alone between an open and a
+// close of one character each, neither a line feed, and nothing else would
+// read it first (mixed content, no entity pending) or see it read (a
+// rollback or a capture).
+bool takenWithDelimiter(const DeclaredMap& map, std::size_t i) {
+  const std::u16string_view ero = gDelims.ero, refc = gDelims.refc;
+  return map.entityIsName[i] && map.entries[i].entity.size() < static_cast<std::size_t>(gQuantity.namelen) &&
+         ero.size() == 1 && refc.size() == 1 && ero[0] != u'\n' && refc[0] != u'\n' && !continuesName(refc[0]) &&
+         gContentKind != kContentElement && !pendingEntity() && !inputRecorded();
+}
+
 // The rest of expandShortRefAheadWithItsStart, where a delimiter of the map
 // may begin at `next` (the record start not asked yet).
-[[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next) {
+[[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next, bool takenAtOnce) {
   if (currentContext() != kContextContent) return false;
   int recordStart = -1;
   const auto atStart = [&recordStart] {
@@ -351,6 +366,8 @@ namespace {
       gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
   gReferenceEntity = &best->entity;
   gReferenceEntityIsName = map.entityIsName[bestIndex];
+  gReferenceTakenWithDelimiter = takenAtOnce && takenWithDelimiter(map, bestIndex);
+  if (gReferenceTakenWithDelimiter) return true;
   gReferenceText = map.referenceOfEntry[bestIndex];
   if (!isReferenceText(gReferenceText, best->entity)) gReferenceText = gMadeReference = referenceText(best->entity);
   // Held back: the reference is most often taken at once.
@@ -360,7 +377,7 @@ namespace {
 
 }  // namespace
 
-bool expandShortRefAheadWithItsStart(PVInt32 next) {
+bool expandShortRefAheadWithItsStart(PVInt32 next, bool takenAtOnce) {
   if (!shortRefMapInForce()) return false;
   const DeclaredMap& map = *gOpenMaps.back().map;
   // Most places match no delimiter: the next character is compared with what
@@ -368,13 +385,16 @@ bool expandShortRefAheadWithItsStart(PVInt32 next) {
   // start, the column, which is 0 at every record start) before anything
   // else is asked.
   if (!map.MayBeginAt(next, [] { return sgmlCurrentColumn() == 0; })) return false;
-  return expandShortRefAt(map, next);
+  return expandShortRefAt(map, next, takenAtOnce);
 }
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }
 const std::u16string* shortRefReferenceEntity() { return gReferenceInProgress ? gReferenceEntity : nullptr; }
 bool shortRefReferenceEntityIsName() { return gReferenceEntityIsName; }
 std::u16string_view shortRefReferenceText() { return gReferenceText; }
+const std::u16string* shortRefTakenWithDelimiter() {
+  return gReferenceInProgress && gReferenceTakenWithDelimiter ? gReferenceEntity : nullptr;
+}
 void shortRefReferenceRead() {
   if (gReferenceInProgress) restoreColumn(gColumnAfterDelimiter);
 }
@@ -416,6 +436,7 @@ void resetShortRefs() {
   gColumnAfterDelimiter = 0;
   gReferenceEntity = nullptr;
   gReferenceEntityIsName = false;
+  gReferenceTakenWithDelimiter = false;
   gReferenceText = {};
   noteMapInForce();
 }

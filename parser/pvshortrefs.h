@@ -71,9 +71,15 @@ bool shortRefMapInForce();
 // delimiter is replaced in the input by a reference to its entity; true then.
 // `next` is the next character, as peekChar gives it.
 // A character no delimiter begins with is told in place.
-bool expandShortRefAheadWithItsStart(PVInt32 next);
+// `takenAtOnce`: the caller hands the reference on before anything else
+// reads the input. Then, where reading the reference back would find the
+// entity's name alone between a one-character open and close, nothing is
+// put back: the reference is taken with the delimiter, its entity named by
+// shortRefTakenWithDelimiter.
+bool expandShortRefAheadWithItsStart(PVInt32 next, bool takenAtOnce);
+template <bool takenAtOnce = false>
 inline bool expandShortRefAhead(PVInt32 next) {
-  return gShortRefStartsInForce->Has(next) && expandShortRefAheadWithItsStart(next);
+  return gShortRefStartsInForce->Has(next) && expandShortRefAheadWithItsStart(next, takenAtOnce);
 }
 // False where no delimiter of the map in force can begin with `next`, the
 // next character (nor at the record start here): expandShortRefAhead would
@@ -100,6 +106,9 @@ const std::u16string* shortRefReferenceEntity();
 // Whether that entity's name is a name (isNameText), as the map found it.
 bool shortRefReferenceEntityIsName();
 std::u16string_view shortRefReferenceText();
+// While a reference taken with its delimiter is in progress, its entity's
+// name (else null): nothing stands for it in the input.
+const std::u16string* shortRefTakenWithDelimiter();
 // The reference's close has been read: the column goes back to where the
 // delimiter ended.
 void shortRefReferenceRead();
