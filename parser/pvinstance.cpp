@@ -555,7 +555,8 @@ bool startNextElement(ElementId element, bool explicitStart) {
   gExplicitStart = explicitStart;
   gElementEntityDepths.push_back(openEntityDepth());
   imp().startElement(element, list, emptyTag, implied);
-  if (gShortRefMapsDeclared) shortRefElementStarted(element, nameOf(element));
+  if (gShortRefMapsDeclared)
+    shortRefElementStarted(element, [](ElementId e) { return std::u16string_view(nameOf(e)); });
   gAtRecordStart = true;
   if (em().wantsElementText && em().wantsElementText(element)) {
     gElementText.clear();

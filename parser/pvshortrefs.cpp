@@ -135,35 +135,31 @@ const DeclaredMap* findMap(std::u16string_view name) {
 }
 
 // What an element type's name is associated with, remembered by the type's
-// id with the name it was found for (a name that differs is looked up again).
-// Forgotten whenever a map or an association is declared.
+// id: an id names one element type until the rule tables are replaced, and
+// replacing them resets the short references. Forgotten whenever a map or an
+// association is declared.
 struct Association {
   bool associated = false;           // the name has an association (else the parent's map holds)
   const DeclaredMap* map = nullptr;  // the associated map; none for #EMPTY or an undeclared map
 };
-struct KnownAssociation {
-  std::u16string name;
-  Association association;
-};
-std::vector<std::optional<KnownAssociation>> gKnownAssociations;
+std::vector<std::optional<Association>> gKnownAssociations;
 
-Association associationOf(ElementId element, std::u16string_view elementName) {
+Association associationOf(ElementId element, std::u16string_view (*nameOf)(ElementId)) {
   // Most document types associate no map with any element.
   if (gAssociations.empty()) return {};
   const bool remembered = element >= 0 && static_cast<std::size_t>(element) < 0x8000;
   if (remembered && static_cast<std::size_t>(element) < gKnownAssociations.size()) {
-    const auto& known = gKnownAssociations[static_cast<std::size_t>(element)];
-    if (known && known->name == elementName) return known->association;
+    if (const auto& known = gKnownAssociations[static_cast<std::size_t>(element)]) return *known;
   }
   Association association;
-  if (auto it = gAssociations.find(elementName); it != gAssociations.end()) {
+  if (auto it = gAssociations.find(nameOf(element)); it != gAssociations.end()) {
     association.associated = true;
     association.map = findMap(it->second);
   }
   if (remembered) {
     if (static_cast<std::size_t>(element) >= gKnownAssociations.size())
       gKnownAssociations.resize(static_cast<std::size_t>(element) + 1);
-    gKnownAssociations[static_cast<std::size_t>(element)] = KnownAssociation{std::u16string(elementName), association};
+    gKnownAssociations[static_cast<std::size_t>(element)] = association;
   }
   return association;
 }
@@ -287,8 +283,8 @@ void useShortRefMapHere(std::u16string_view map) {
   noteMapInForce();
 }
 
-void shortRefElementStarted(ElementId element, std::u16string_view elementName) {
-  const Association association = associationOf(element, elementName);
+void shortRefElementStarted(ElementId element, std::u16string_view (*nameOf)(ElementId)) {
+  const Association association = associationOf(element, nameOf);
   OpenElementMap open;
   if (association.associated) open.map = association.map;
   else if (!gOpenMaps.empty()) open.map = gOpenMaps.back().map;

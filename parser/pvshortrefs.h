@@ -63,8 +63,9 @@ struct PVShortRefStarts {
 extern const PVShortRefStarts* gShortRefStartsInForce;
 
 // The element just started or ended; the map in force follows. The element
-// type's id serves to remember what its name is associated with.
-void shortRefElementStarted(ElementId element, std::u16string_view elementName);
+// type's id serves to remember what its name is associated with: `nameOf`
+// is asked for its name only where that is not known yet.
+void shortRefElementStarted(ElementId element, std::u16string_view (*nameOf)(ElementId));
 void shortRefElementEnded();
 bool shortRefMapInForce();
 // When the input continues with a delimiter of the map in force, the
