@@ -1059,9 +1059,12 @@ bool readData(bool heldLf) {
     // run under a map asked before taking nothing: asked once, not again.
     bool askedBeforeRun = false, delimiterMayBegin = false;
     PVInt32 next = kEndOfInput;
+    // Under a map what is pending is asked once here: neither a run nor
+    // the text transition changes it.
+    const PVInt32 pendingBeforeRun = shortRefs ? pendingMarkup() : kMarkupData;
     if (!shortRefs) {
       taken = readDataRun(buffer.end(), room, nullptr, &blocked);
-    } else if (!pendingBeforeNext()) {
+    } else if (pendingBeforeRun == kMarkupData) {
       if (shortRefDataStopsSuffice()) {
         taken = readDataRun(buffer.end(), room, shortRefDataStops(), &blocked);
       } else {
@@ -1082,10 +1085,11 @@ bool readData(bool heldLf) {
     // Under a short-reference map only a character that may begin markup or
     // a delimiter (or a pending tag) needs the whole classification.
     const bool ask = (c < 256 && mayBeginMarkup(c)) ||
-                     (shortRefs && (pendingBeforeNext() || (askedBeforeRun ? delimiterMayBegin : shortRefMayBeginAt(c))));
+                     (shortRefs && (pendingBeforeRun != kMarkupData ||
+                                    (askedBeforeRun ? delimiterMayBegin : shortRefMayBeginAt(c))));
     if (ask && !shortRefs && tagOpenEndsData(c)) break;
     if (ask) {
-      const PVInt32 pendingOne = pendingMarkup();
+      const PVInt32 pendingOne = shortRefs ? pendingBeforeRun : pendingMarkup();
       const bool pending = pendingOne != kMarkupData;
       const PVInt32 markup = pending ? pendingOne : classifyInput<true>();
       if (markup == kMarkupEntityRef && !pending && gContentKind != kContentElement) {
