@@ -53,6 +53,10 @@ struct DeclaredMap {
   // The entries whose delimiter may cover each ASCII character first, in
   // the order of entries.
   std::array<std::vector<std::size_t>, 128> entriesByFirst;
+  // For an ASCII character that only a delimiter of that one character
+  // begins with, that entry: it matches wherever the character stands (most
+  // delimiters are such). -1 for the others.
+  std::array<int, 128> loneCharacterEntry;
 
   explicit DeclaredMap(std::vector<PVShortRef> list = {}) : entries(std::move(list)) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -68,6 +72,12 @@ struct DeclaredMap {
       covered.Add(first);
       for (PVInt32 c = 0; c < 128; ++c)
         if (covered.ascii.Has(c)) entriesByFirst[static_cast<std::size_t>(c)].push_back(i);
+    }
+    loneCharacterEntry.fill(-1);
+    for (std::size_t c = 0; c < 128; ++c) {
+      const std::vector<std::size_t>& candidates = entriesByFirst[c];
+      if (candidates.size() == 1 && entries[candidates[0]].delimiter == std::u16string(1, static_cast<PVWChar>(c)))
+        loneCharacterEntry[c] = static_cast<int>(candidates[0]);
     }
     stops.ascii = firstAnywhere.ascii;
     stops.nonAscii = firstAnywhere.nonAscii;
@@ -323,18 +333,22 @@ bool takenWithDelimiter(const DeclaredMap& map, std::size_t i) {
          gContentKind != kContentElement && !pendingEntity() && !inputRecorded();
 }
 
-// The rest of expandShortRefAheadWithItsStart, where a delimiter of the map
-// may begin at `next` (the record start not asked yet).
-[[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next, bool takenAtOnce) {
-  if (currentContext() != kContextContent) return false;
+// The delimiter of the map that matches here, the longest where several do.
+struct Match {
+  std::size_t entry = 0;
+  std::size_t length = 0;  // characters it covers; 0: none matches
+};
+
+// The match of expandShortRefAt where `next`, the next character, may begin
+// a delimiter of the map (the record start not asked yet).
+Match longestMatchAt(const DeclaredMap& map, PVInt32 next) {
   int recordStart = -1;
   const auto atStart = [&recordStart] {
     if (recordStart < 0) recordStart = atRecordStart() ? 1 : 0;
     return recordStart == 1;
   };
-  if (!map.MayBeginAt(next, atStart)) return false;
-  const PVShortRef* best = nullptr;
-  std::size_t bestIndex = 0, bestLength = 0;
+  if (!map.MayBeginAt(next, atStart)) return {};
+  Match best;
   PVAheadWindow ahead;
   const auto consider = [&](std::size_t i) {
     const PVShortRef& ref = map.entries[i];
@@ -344,28 +358,35 @@ bool takenWithDelimiter(const DeclaredMap& map, std::size_t i) {
     // A delimiter of one character, which `next` is, covers it alone.
     const std::size_t length =
         ref.delimiter.size() == 1 && first != kShortRefBlanks ? 1 : matchLength(ref.delimiter, ahead);
-    if (length > bestLength) {
-      best = &ref;
-      bestIndex = i;
-      bestLength = length;
-    }
+    if (length > best.length) best = {i, length};
   };
   if (next < 128)
     for (std::size_t i : map.entriesByFirst[static_cast<std::size_t>(next)]) consider(i);
   else
     for (std::size_t i = 0; i < map.entries.size(); ++i) consider(i);
-  if (!best || refuseRecursion(*best)) return false;
+  return best;
+}
+
+// The rest of expandShortRefAheadWithItsStart, where a delimiter of the map
+// may begin at `next` (the record start not asked yet).
+[[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next, bool takenAtOnce) {
+  if (currentContext() != kContextContent) return false;
+  const int lone = next >= 0 && next < 128 ? map.loneCharacterEntry[static_cast<std::size_t>(next)] : -1;
+  const Match match = lone >= 0 ? Match{static_cast<std::size_t>(lone), 1} : longestMatchAt(map, next);
+  if (match.length == 0) return false;
+  const PVShortRef& best = map.entries[match.entry];
+  if (refuseRecursion(best)) return false;
   gReferenceInProgress = true;
-  for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();
+  for (std::size_t i = 0; i < match.length; ++i) (void)getChar();
   gColumnAfterDelimiter = sgmlCurrentColumn();
   gRecordEndDelimiter =
       gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
-  gReferenceEntity = &best->entity;
-  gReferenceEntityIsName = map.entityIsName[bestIndex];
-  gReferenceTakenWithDelimiter = takenAtOnce && takenWithDelimiter(map, bestIndex);
+  gReferenceEntity = &best.entity;
+  gReferenceEntityIsName = map.entityIsName[match.entry];
+  gReferenceTakenWithDelimiter = takenAtOnce && takenWithDelimiter(map, match.entry);
   if (gReferenceTakenWithDelimiter) return true;
-  gReferenceText = map.referenceOfEntry[bestIndex];
-  if (!isReferenceText(gReferenceText, best->entity)) gReferenceText = gMadeReference = referenceText(best->entity);
+  gReferenceText = map.referenceOfEntry[match.entry];
+  if (!isReferenceText(gReferenceText, best.entity)) gReferenceText = gMadeReference = referenceText(best.entity);
   // Held back: the reference is most often taken at once.
   holdBackText(gReferenceText);
   return true;
