@@ -389,20 +389,33 @@ PVInt32 pendingMarkup() {
   return kMarkupData;
 }
 
-// What the input begins with, nothing being pending. `handedOnAtOnce`: a
+// What the input begins with, nothing being pending, the input polled and
+// `c` its next character as peekChar gives it. `handedOnAtOnce`: a
 // reference found is handed on before anything else reads the input, so a
 // short reference's may be taken with its delimiter.
-template <bool handedOnAtOnce = false>
-PVInt32 classifyInput() {
-  if (imp().pollInput)
-    while (imp().pollInput() == 14) {
-    }
-  PVInt32 c = peekChar();
+template <bool handedOnAtOnce>
+PVInt32 classifyCharacter(PVInt32 c) {
   if (c == kEndOfInput) return kMarkupEndOfInput;
   if (c == kEntityEnd) return kMarkupEntityEnd;
   if (gShortRefMapsDeclared && expandShortRefAhead<handedOnAtOnce>(c)) return kMarkupEntityRef;
   if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
   return classifyMarkupAt(c);
+}
+
+// What the input begins with, nothing being pending.
+template <bool handedOnAtOnce = false>
+PVInt32 classifyInput() {
+  if (imp().pollInput)
+    while (imp().pollInput() == 14) {
+    }
+  return classifyCharacter<handedOnAtOnce>(peekChar());
+}
+
+// classifyInput where the caller has just looked at the next character `c`:
+// unless a poll comes first, it is the one to classify.
+template <bool handedOnAtOnce>
+PVInt32 classifyInputAt(PVInt32 c) {
+  return imp().pollInput ? classifyInput<handedOnAtOnce>() : classifyCharacter<handedOnAtOnce>(c);
 }
 
 }  // namespace
@@ -983,10 +996,10 @@ bool dataGoesOnAfterReference(bool& heldLf) {
   const PVInt32 depth = openEntityDepth();
   for (;;) {
     handleEntityReference(heldLf);
-    if (heldLf || openEntityDepth() != depth || pendingBeforeNext() || gContentKind == kContentElement ||
-        peekChar() < 0)
-      return false;
-    const PVInt32 markup = classifyInput<true>();
+    if (heldLf || openEntityDepth() != depth || pendingBeforeNext() || gContentKind == kContentElement) return false;
+    const PVInt32 next = peekChar();
+    if (next < 0) return false;
+    const PVInt32 markup = classifyInputAt<true>(next);
     if (markup == kMarkupData) {
       lookForDocumentType();
       return imp().textAllowedHere();
@@ -1091,7 +1104,7 @@ bool readData(bool heldLf) {
     if (ask) {
       const PVInt32 pendingOne = shortRefs ? pendingBeforeRun : pendingMarkup();
       const bool pending = pendingOne != kMarkupData;
-      const PVInt32 markup = pending ? pendingOne : classifyInput<true>();
+      const PVInt32 markup = pending ? pendingOne : classifyInputAt<true>(c);
       if (markup == kMarkupEntityRef && !pending && gContentKind != kContentElement) {
         bool held = flush(true);
         if (dataGoesOnAfterReference(held)) continue;
