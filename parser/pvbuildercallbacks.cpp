@@ -53,7 +53,11 @@ bool onReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 r
 }
 PVEntityDef* onMapEntity(PVEntityDef* record, PVInt32) { return b().OnEntityReference(record); }
 void onEntityEnd() { b().EntityEnd(); }
-PVInt32 onPollInput() { return b().PollInput(); }
+PVInt32 onPollInput() {
+  const PVInt32 answer = b().PollInput();
+  if (answer == PVDocBuilder::kPollsNothing) gParserCallbacks.import.pollInput = nullptr;
+  return answer;
+}
 void onDocumentEnd() {
   b().NoteDocumentEnd();
   b().DocumentEnd();

@@ -117,7 +117,10 @@ public:
   virtual AttrIndex FindUndeclaredAttribute(const PVWChar*, ElementId) { return -1; }
   virtual const PVWChar* MapAttributeName(ElementId, const PVWChar*) { return nullptr; }
   virtual const PVWChar* MapAttributeValue(AttrIndex, const PVWChar*) { return nullptr; }
-  virtual PVInt32 PollInput() { return 0; }
+  // Asked before the parser looks at the input (14: ask again). The one
+  // inherited polls nothing and says so: the parser stops asking for the run.
+  static constexpr PVInt32 kPollsNothing = -1;
+  virtual PVInt32 PollInput() { return kPollsNothing; }
   virtual void Notify(PVInt32) {}
   virtual PVInt32 ValidateAttributeValue(const PVWChar*, AttrIndex, const PVWChar*, const PVWChar*,
                                          PVWChar*, PVInt32) {

@@ -1289,6 +1289,11 @@ PVWChar* takeCapturedText() {
   return text;
 }
 
+bool inputRecorded() {
+  const InputState& s = in();
+  return s.recording || s.tokenCaptureOn || s.textCaptureOn;
+}
+
 void discardTextCapture() {
   in().textCaptureOn = false;
   in().textCapture.clear();

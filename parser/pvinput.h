@@ -187,6 +187,9 @@ const PVWChar* capturedToken();
 void startTextCapture();
 PVWChar* takeCapturedText();  // a pvMalloc block; the capture stops
 void discardTextCapture();
+// Whether a rollback or a capture records what is read: a text that stands
+// in the input's place must then be read from it.
+bool inputRecorded();
 
 // ---- Contexts and phases -----------------------------------------------------------
 void pushContext(PVInt32 context);

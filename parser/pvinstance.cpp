@@ -114,9 +114,10 @@ bool isDataLikeEntity(PVInt32 kind) {
 }
 
 // The entity that the reference ahead names, as declared, looked at without
-// reading the reference.
+// reading the reference (a short reference taken with its delimiter names it).
 PVDeclaredEntity entityAhead() {
   if (pendingEntity()) return {};
+  if (nameShortRefTakenWithDelimiter()) return declaredEntity(gEntityName);
   startRollback();
   const bool foldEntity = gSGMLDec && gSGMLDec->namecaseEntity;
   const PVInt32 length = consumeChars(gDelims.ero) ? readName(gEntityName, foldEntity) : 0;
@@ -388,17 +389,33 @@ PVInt32 pendingMarkup() {
   return kMarkupData;
 }
 
+// What the input begins with, nothing being pending, the input polled and
+// `c` its next character as peekChar gives it. `handedOnAtOnce`: a
+// reference found is handed on before anything else reads the input, so a
+// short reference's may be taken with its delimiter.
+template <bool handedOnAtOnce>
+PVInt32 classifyCharacter(PVInt32 c) {
+  if (c == kEndOfInput) return kMarkupEndOfInput;
+  if (c == kEntityEnd) return kMarkupEntityEnd;
+  if (gShortRefMapsDeclared && expandShortRefAhead<handedOnAtOnce>(c)) return kMarkupEntityRef;
+  if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
+  return classifyMarkupAt(c);
+}
+
 // What the input begins with, nothing being pending.
+template <bool handedOnAtOnce = false>
 PVInt32 classifyInput() {
   if (imp().pollInput)
     while (imp().pollInput() == 14) {
     }
-  PVInt32 c = peekChar();
-  if (c == kEndOfInput) return kMarkupEndOfInput;
-  if (c == kEntityEnd) return kMarkupEntityEnd;
-  if (gShortRefMapsDeclared && expandShortRefAhead(c)) return kMarkupEntityRef;
-  if (c >= 256 || !mayBeginMarkup(c)) return kMarkupData;
-  return classifyMarkupAt(c);
+  return classifyCharacter<handedOnAtOnce>(peekChar());
+}
+
+// classifyInput where the caller has just looked at the next character `c`:
+// unless a poll comes first, it is the one to classify.
+template <bool handedOnAtOnce>
+PVInt32 classifyInputAt(PVInt32 c) {
+  return imp().pollInput ? classifyInput<handedOnAtOnce>() : classifyCharacter<handedOnAtOnce>(c);
 }
 
 }  // namespace
@@ -551,7 +568,8 @@ bool startNextElement(ElementId element, bool explicitStart) {
   gExplicitStart = explicitStart;
   gElementEntityDepths.push_back(openEntityDepth());
   imp().startElement(element, list, emptyTag, implied);
-  if (gShortRefMapsDeclared) shortRefElementStarted(element, nameOf(element));
+  if (gShortRefMapsDeclared)
+    shortRefElementStarted(element, [](ElementId e) { return std::u16string_view(nameOf(e)); });
   gAtRecordStart = true;
   if (em().wantsElementText && em().wantsElementText(element)) {
     gElementText.clear();
@@ -978,10 +996,10 @@ bool dataGoesOnAfterReference(bool& heldLf) {
   const PVInt32 depth = openEntityDepth();
   for (;;) {
     handleEntityReference(heldLf);
-    if (heldLf || openEntityDepth() != depth || pendingBeforeNext() || gContentKind == kContentElement ||
-        peekChar() < 0)
-      return false;
-    const PVInt32 markup = classifyInput();
+    if (heldLf || openEntityDepth() != depth || pendingBeforeNext() || gContentKind == kContentElement) return false;
+    const PVInt32 next = peekChar();
+    if (next < 0) return false;
+    const PVInt32 markup = classifyInputAt<true>(next);
     if (markup == kMarkupData) {
       lookForDocumentType();
       return imp().textAllowedHere();
@@ -1054,9 +1072,12 @@ bool readData(bool heldLf) {
     // run under a map asked before taking nothing: asked once, not again.
     bool askedBeforeRun = false, delimiterMayBegin = false;
     PVInt32 next = kEndOfInput;
+    // Under a map what is pending is asked once here: neither a run nor
+    // the text transition changes it.
+    const PVInt32 pendingBeforeRun = shortRefs ? pendingMarkup() : kMarkupData;
     if (!shortRefs) {
       taken = readDataRun(buffer.end(), room, nullptr, &blocked);
-    } else if (!pendingBeforeNext()) {
+    } else if (pendingBeforeRun == kMarkupData) {
       if (shortRefDataStopsSuffice()) {
         taken = readDataRun(buffer.end(), room, shortRefDataStops(), &blocked);
       } else {
@@ -1077,12 +1098,13 @@ bool readData(bool heldLf) {
     // Under a short-reference map only a character that may begin markup or
     // a delimiter (or a pending tag) needs the whole classification.
     const bool ask = (c < 256 && mayBeginMarkup(c)) ||
-                     (shortRefs && (pendingBeforeNext() || (askedBeforeRun ? delimiterMayBegin : shortRefMayBeginAt(c))));
+                     (shortRefs && (pendingBeforeRun != kMarkupData ||
+                                    (askedBeforeRun ? delimiterMayBegin : shortRefMayBeginAt(c))));
     if (ask && !shortRefs && tagOpenEndsData(c)) break;
     if (ask) {
-      const PVInt32 pendingOne = pendingMarkup();
+      const PVInt32 pendingOne = shortRefs ? pendingBeforeRun : pendingMarkup();
       const bool pending = pendingOne != kMarkupData;
-      const PVInt32 markup = pending ? pendingOne : classifyInput();
+      const PVInt32 markup = pending ? pendingOne : classifyInputAt<true>(c);
       if (markup == kMarkupEntityRef && !pending && gContentKind != kContentElement) {
         bool held = flush(true);
         if (dataGoesOnAfterReference(held)) continue;

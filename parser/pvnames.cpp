@@ -484,22 +484,27 @@ PVInt32 requireRefc() {
 
 namespace {
 
-// The reference a short reference put back, taken in one step where reading
-// it would find the entity's name alone between a one-character open and
-// close (a name, shorter than NAMELEN): the name goes where readName puts it,
-// folded as it folds it.
+// A short reference's entity name put where readName puts a name, folded as it folds it.
+void putShortRefEntityName(const std::u16string& name) {
+  const std::size_t n = name.size();
+  if (foldEntity())
+    for (std::size_t i = 0; i < n; ++i) gEntityName[i] = static_cast<PVWChar>(foldNameChar(name[i]));
+  else
+    std::copy(name.begin(), name.end(), gEntityName);
+  gEntityName[n] = 0;
+}
+
+// The reference a short reference stands for, taken in one step: with its
+// delimiter, or put back where reading it would find the entity's name alone
+// between a one-character open and close (a name, shorter than NAMELEN).
 bool takeShortRefReference() {
+  if (nameShortRefTakenWithDelimiter()) return true;
   const std::u16string* name = shortRefReferenceEntity();
   if (!name || !shortRefReferenceEntityIsName() || name->size() >= static_cast<std::size_t>(gQuantity.namelen) ||
       gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || continuesName(gDelims.refc[0]) ||
       !takeHeldBackText(shortRefReferenceText()))
     return false;
-  const std::size_t n = name->size();
-  if (foldEntity())
-    for (std::size_t i = 0; i < n; ++i) gEntityName[i] = static_cast<PVWChar>(foldNameChar((*name)[i]));
-  else
-    std::copy(name->begin(), name->end(), gEntityName);
-  gEntityName[n] = 0;
+  putShortRefEntityName(*name);
   return true;
 }
 
@@ -520,6 +525,12 @@ bool takeReferenceInPlace() {
 }
 
 }  // namespace
+
+bool nameShortRefTakenWithDelimiter() {
+  const std::u16string* name = shortRefTakenWithDelimiter();
+  if (name) putShortRefEntityName(*name);
+  return name != nullptr;
+}
 
 PVEntityDef* referenceGeneralEntity(bool tellApplication) {
   if (pendingEntity()) return takePendingEntity();

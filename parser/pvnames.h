@@ -70,6 +70,10 @@ PVInt32 requireRefc();
 // Reads "&name;" and gives the entity to use, or null. The application is
 // told of the reference (mapEntity) unless the reference is only checked.
 PVEntityDef* referenceGeneralEntity(bool tellApplication = true);
+// Where a short reference taken with its delimiter is in progress, its
+// entity's name is put where reading the reference would put it (folded
+// alike); false, and nothing put, where none is.
+bool nameShortRefTakenWithDelimiter();
 PVInt32 referenceParameterEntity(PVWChar* buffer);
 PVInt32 readCharacterReference(PVWChar* buffer);
 PVInt32 referenceValue(const PVWChar* text);

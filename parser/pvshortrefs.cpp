@@ -9,6 +9,7 @@
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
 #include "parser/pvnames.h"
+#include "parser/pvparserstate.h"
 #include "parser/pvreport.h"
 #include "parser/pvsgmldecl.h"
 
@@ -52,6 +53,10 @@ struct DeclaredMap {
   // The entries whose delimiter may cover each ASCII character first, in
   // the order of entries.
   std::array<std::vector<std::size_t>, 128> entriesByFirst;
+  // For an ASCII character that only a delimiter of that one character
+  // begins with, that entry: it matches wherever the character stands (most
+  // delimiters are such). -1 for the others.
+  std::array<int, 128> loneCharacterEntry;
 
   explicit DeclaredMap(std::vector<PVShortRef> list = {}) : entries(std::move(list)) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -67,6 +72,12 @@ struct DeclaredMap {
       covered.Add(first);
       for (PVInt32 c = 0; c < 128; ++c)
         if (covered.ascii.Has(c)) entriesByFirst[static_cast<std::size_t>(c)].push_back(i);
+    }
+    loneCharacterEntry.fill(-1);
+    for (std::size_t c = 0; c < 128; ++c) {
+      const std::vector<std::size_t>& candidates = entriesByFirst[c];
+      if (candidates.size() == 1 && entries[candidates[0]].delimiter == std::u16string(1, static_cast<PVWChar>(c)))
+        loneCharacterEntry[c] = static_cast<int>(candidates[0]);
     }
     stops.ascii = firstAnywhere.ascii;
     stops.nonAscii = firstAnywhere.nonAscii;
@@ -110,6 +121,7 @@ PVInt32 gColumnAfterDelimiter = 0;
 // it: the map entry's own, or the one made in gMadeReference.
 const std::u16string* gReferenceEntity = nullptr;
 bool gReferenceEntityIsName = false;
+bool gReferenceTakenWithDelimiter = false;
 std::u16string_view gReferenceText;
 std::u16string gMadeReference;
 
@@ -133,35 +145,31 @@ const DeclaredMap* findMap(std::u16string_view name) {
 }
 
 // What an element type's name is associated with, remembered by the type's
-// id with the name it was found for (a name that differs is looked up again).
-// Forgotten whenever a map or an association is declared.
+// id: an id names one element type until the rule tables are replaced, and
+// replacing them resets the short references. Forgotten whenever a map or an
+// association is declared.
 struct Association {
   bool associated = false;           // the name has an association (else the parent's map holds)
   const DeclaredMap* map = nullptr;  // the associated map; none for #EMPTY or an undeclared map
 };
-struct KnownAssociation {
-  std::u16string name;
-  Association association;
-};
-std::vector<std::optional<KnownAssociation>> gKnownAssociations;
+std::vector<std::optional<Association>> gKnownAssociations;
 
-Association associationOf(ElementId element, std::u16string_view elementName) {
+Association associationOf(ElementId element, std::u16string_view (*nameOf)(ElementId)) {
   // Most document types associate no map with any element.
   if (gAssociations.empty()) return {};
   const bool remembered = element >= 0 && static_cast<std::size_t>(element) < 0x8000;
   if (remembered && static_cast<std::size_t>(element) < gKnownAssociations.size()) {
-    const auto& known = gKnownAssociations[static_cast<std::size_t>(element)];
-    if (known && known->name == elementName) return known->association;
+    if (const auto& known = gKnownAssociations[static_cast<std::size_t>(element)]) return *known;
   }
   Association association;
-  if (auto it = gAssociations.find(elementName); it != gAssociations.end()) {
+  if (auto it = gAssociations.find(nameOf(element)); it != gAssociations.end()) {
     association.associated = true;
     association.map = findMap(it->second);
   }
   if (remembered) {
     if (static_cast<std::size_t>(element) >= gKnownAssociations.size())
       gKnownAssociations.resize(static_cast<std::size_t>(element) + 1);
-    gKnownAssociations[static_cast<std::size_t>(element)] = KnownAssociation{std::u16string(elementName), association};
+    gKnownAssociations[static_cast<std::size_t>(element)] = association;
   }
   return association;
 }
@@ -285,8 +293,8 @@ void useShortRefMapHere(std::u16string_view map) {
   noteMapInForce();
 }
 
-void shortRefElementStarted(ElementId element, std::u16string_view elementName) {
-  const Association association = associationOf(element, elementName);
+void shortRefElementStarted(ElementId element, std::u16string_view (*nameOf)(ElementId)) {
+  const Association association = associationOf(element, nameOf);
   OpenElementMap open;
   if (association.associated) open.map = association.map;
   else if (!gOpenMaps.empty()) open.map = gOpenMaps.back().map;
@@ -312,18 +320,35 @@ bool shortRefDataStopsSuffice() { return sgmlCurrentColumn() != 0; }  // the rec
 
 namespace {
 
-// The rest of expandShortRefAheadWithItsStart, where a delimiter of the map
-// may begin at `next` (the record start not asked yet).
-[[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next) {
-  if (currentContext() != kContextContent) return false;
+// Whether the reference for the map's entry `i` can be taken with its
+// delimiter by a caller that hands it on at once: reading it back would
+// find the entity's name (shorter than NAMELEN) alone between an open and a
+// close of one character each, neither a line feed, and nothing else would
+// read it first (mixed content, no entity pending) or see it read (a
+// rollback or a capture).
+bool takenWithDelimiter(const DeclaredMap& map, std::size_t i) {
+  const std::u16string_view ero = gDelims.ero, refc = gDelims.refc;
+  return map.entityIsName[i] && map.entries[i].entity.size() < static_cast<std::size_t>(gQuantity.namelen) &&
+         ero.size() == 1 && refc.size() == 1 && ero[0] != u'\n' && refc[0] != u'\n' && !continuesName(refc[0]) &&
+         gContentKind != kContentElement && !pendingEntity() && !inputRecorded();
+}
+
+// The delimiter of the map that matches here, the longest where several do.
+struct Match {
+  std::size_t entry = 0;
+  std::size_t length = 0;  // characters it covers; 0: none matches
+};
+
+// The match of expandShortRefAt where `next`, the next character, may begin
+// a delimiter of the map (the record start not asked yet).
+Match longestMatchAt(const DeclaredMap& map, PVInt32 next) {
   int recordStart = -1;
   const auto atStart = [&recordStart] {
     if (recordStart < 0) recordStart = atRecordStart() ? 1 : 0;
     return recordStart == 1;
   };
-  if (!map.MayBeginAt(next, atStart)) return false;
-  const PVShortRef* best = nullptr;
-  std::size_t bestIndex = 0, bestLength = 0;
+  if (!map.MayBeginAt(next, atStart)) return {};
+  Match best;
   PVAheadWindow ahead;
   const auto consider = [&](std::size_t i) {
     const PVShortRef& ref = map.entries[i];
@@ -333,26 +358,35 @@ namespace {
     // A delimiter of one character, which `next` is, covers it alone.
     const std::size_t length =
         ref.delimiter.size() == 1 && first != kShortRefBlanks ? 1 : matchLength(ref.delimiter, ahead);
-    if (length > bestLength) {
-      best = &ref;
-      bestIndex = i;
-      bestLength = length;
-    }
+    if (length > best.length) best = {i, length};
   };
   if (next < 128)
     for (std::size_t i : map.entriesByFirst[static_cast<std::size_t>(next)]) consider(i);
   else
     for (std::size_t i = 0; i < map.entries.size(); ++i) consider(i);
-  if (!best || refuseRecursion(*best)) return false;
+  return best;
+}
+
+// The rest of expandShortRefAheadWithItsStart, where a delimiter of the map
+// may begin at `next` (the record start not asked yet).
+[[gnu::noinline]] bool expandShortRefAt(const DeclaredMap& map, PVInt32 next, bool takenAtOnce) {
+  if (currentContext() != kContextContent) return false;
+  const int lone = next >= 0 && next < 128 ? map.loneCharacterEntry[static_cast<std::size_t>(next)] : -1;
+  const Match match = lone >= 0 ? Match{static_cast<std::size_t>(lone), 1} : longestMatchAt(map, next);
+  if (match.length == 0) return false;
+  const PVShortRef& best = map.entries[match.entry];
+  if (refuseRecursion(best)) return false;
   gReferenceInProgress = true;
-  for (std::size_t i = 0; i < bestLength; ++i) (void)getChar();
+  for (std::size_t i = 0; i < match.length; ++i) (void)getChar();
   gColumnAfterDelimiter = sgmlCurrentColumn();
   gRecordEndDelimiter =
       gColumnAfterDelimiter == 0 ? InputPoint{openEntityDepth(), sgmlCurrentPosition()} : InputPoint{};
-  gReferenceEntity = &best->entity;
-  gReferenceEntityIsName = map.entityIsName[bestIndex];
-  gReferenceText = map.referenceOfEntry[bestIndex];
-  if (!isReferenceText(gReferenceText, best->entity)) gReferenceText = gMadeReference = referenceText(best->entity);
+  gReferenceEntity = &best.entity;
+  gReferenceEntityIsName = map.entityIsName[match.entry];
+  gReferenceTakenWithDelimiter = takenAtOnce && takenWithDelimiter(map, match.entry);
+  if (gReferenceTakenWithDelimiter) return true;
+  gReferenceText = map.referenceOfEntry[match.entry];
+  if (!isReferenceText(gReferenceText, best.entity)) gReferenceText = gMadeReference = referenceText(best.entity);
   // Held back: the reference is most often taken at once.
   holdBackText(gReferenceText);
   return true;
@@ -360,7 +394,7 @@ namespace {
 
 }  // namespace
 
-bool expandShortRefAheadWithItsStart(PVInt32 next) {
+bool expandShortRefAheadWithItsStart(PVInt32 next, bool takenAtOnce) {
   if (!shortRefMapInForce()) return false;
   const DeclaredMap& map = *gOpenMaps.back().map;
   // Most places match no delimiter: the next character is compared with what
@@ -368,13 +402,16 @@ bool expandShortRefAheadWithItsStart(PVInt32 next) {
   // start, the column, which is 0 at every record start) before anything
   // else is asked.
   if (!map.MayBeginAt(next, [] { return sgmlCurrentColumn() == 0; })) return false;
-  return expandShortRefAt(map, next);
+  return expandShortRefAt(map, next, takenAtOnce);
 }
 
 bool shortRefReferenceInProgress() { return gReferenceInProgress; }
 const std::u16string* shortRefReferenceEntity() { return gReferenceInProgress ? gReferenceEntity : nullptr; }
 bool shortRefReferenceEntityIsName() { return gReferenceEntityIsName; }
 std::u16string_view shortRefReferenceText() { return gReferenceText; }
+const std::u16string* shortRefTakenWithDelimiter() {
+  return gReferenceInProgress && gReferenceTakenWithDelimiter ? gReferenceEntity : nullptr;
+}
 void shortRefReferenceRead() {
   if (gReferenceInProgress) restoreColumn(gColumnAfterDelimiter);
 }
@@ -416,6 +453,7 @@ void resetShortRefs() {
   gColumnAfterDelimiter = 0;
   gReferenceEntity = nullptr;
   gReferenceEntityIsName = false;
+  gReferenceTakenWithDelimiter = false;
   gReferenceText = {};
   noteMapInForce();
 }

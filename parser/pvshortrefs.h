@@ -63,17 +63,24 @@ struct PVShortRefStarts {
 extern const PVShortRefStarts* gShortRefStartsInForce;
 
 // The element just started or ended; the map in force follows. The element
-// type's id serves to remember what its name is associated with.
-void shortRefElementStarted(ElementId element, std::u16string_view elementName);
+// type's id serves to remember what its name is associated with: `nameOf`
+// is asked for its name only where that is not known yet.
+void shortRefElementStarted(ElementId element, std::u16string_view (*nameOf)(ElementId));
 void shortRefElementEnded();
 bool shortRefMapInForce();
 // When the input continues with a delimiter of the map in force, the
 // delimiter is replaced in the input by a reference to its entity; true then.
 // `next` is the next character, as peekChar gives it.
 // A character no delimiter begins with is told in place.
-bool expandShortRefAheadWithItsStart(PVInt32 next);
+// `takenAtOnce`: the caller hands the reference on before anything else
+// reads the input. Then, where reading the reference back would find the
+// entity's name alone between a one-character open and close, nothing is
+// put back: the reference is taken with the delimiter, its entity named by
+// shortRefTakenWithDelimiter.
+bool expandShortRefAheadWithItsStart(PVInt32 next, bool takenAtOnce);
+template <bool takenAtOnce = false>
 inline bool expandShortRefAhead(PVInt32 next) {
-  return gShortRefStartsInForce->Has(next) && expandShortRefAheadWithItsStart(next);
+  return gShortRefStartsInForce->Has(next) && expandShortRefAheadWithItsStart(next, takenAtOnce);
 }
 // False where no delimiter of the map in force can begin with `next`, the
 // next character (nor at the record start here): expandShortRefAhead would
@@ -100,6 +107,9 @@ const std::u16string* shortRefReferenceEntity();
 // Whether that entity's name is a name (isNameText), as the map found it.
 bool shortRefReferenceEntityIsName();
 std::u16string_view shortRefReferenceText();
+// While a reference taken with its delimiter is in progress, its entity's
+// name (else null): nothing stands for it in the input.
+const std::u16string* shortRefTakenWithDelimiter();
 // The reference's close has been read: the column goes back to where the
 // delimiter ended.
 void shortRefReferenceRead();

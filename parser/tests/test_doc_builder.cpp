@@ -131,6 +131,22 @@ TEST_F(DocBuilderTest, BuildsTreeWithPrologAttributesAndReferences) {
   EXPECT_NE(std::u16string(document.GetInternalSubset()).find(u"<!ENTITY co"), std::u16string::npos);
 }
 
+// A builder that overrides PollInput is asked before each look at the
+// input throughout the parse, and again while it answers 14; only the one
+// inherited, which polls nothing, stops being asked.
+class PollingBuilder : public PVDocBuilder {
+public:
+  PVInt32 PollInput() override { return ++polls == 1 ? 14 : 0; }
+  int polls = 0;
+};
+
+TEST_F(DocBuilderTest, AnOverriddenPollIsAskedThroughoutTheParse) {
+  PollingBuilder builder;
+  ASSERT_TRUE(Parse(builder, kArticle));
+  EXPECT_GE(builder.polls, 8);
+  EXPECT_EQ(Outline(document.GetRoot()), "article(title([entity])[comment][pi]p([charref][charref][section]))");
+}
+
 // Only "lt", "gt" and "amp" become characters: names that begin as they do,
 // or are a part of them, stay references to entities of their own.
 TEST_F(DocBuilderTest, OnlyThePredefinedNamesBecomeCharacters) {

@@ -207,6 +207,35 @@ TEST(DocTypeRoad, CompiledOnceSharedAndRecompiledWhenStale) {
   EXPECT_EQ(registry.GetCount(), before);
 }
 
+// Short-reference maps follow element types by name whatever ids the types
+// get: two DTDs declare p and q in opposite orders, so that each element
+// gets the other's id in the other DTD, read from the DTDs and then from
+// their compiled rules, one document after the other.
+TEST(DocTypeRoad, ShortRefMapsFollowElementTypesWhateverTheirIds) {
+  TempFolder folder;
+  const std::string p = "<!ELEMENT p - - (#PCDATA)>\n", q = "<!ELEMENT q - - (#PCDATA)>\n";
+  const std::string maps =
+      "<!ENTITY pe SDATA \"[p]\">\n<!ENTITY qe SDATA \"[q]\">\n"
+      "<!SHORTREF pmap \"~\" pe>\n<!SHORTREF qmap \"~\" qe>\n<!USEMAP pmap p>\n<!USEMAP qmap q>\n";
+  Write(folder, "pq.dtd", "<!ELEMENT d - - (p|q)+>\n" + p + q + maps);
+  Write(folder, "qp.dtd", "<!ELEMENT d - - (p|q)+>\n" + q + p + maps);
+  for (const char* name : {"pq", "qp"})
+    Write(folder, std::string(name) + ".sgm",
+          "<!DOCTYPE d SYSTEM \"" + std::string(name) + ".dtd\">\n<d><p>a~</p><q>b~</q></d>\n");
+  for (int pass = 0; pass < 2; ++pass) {  // DTDs read, then compiled rules
+    for (const char* name : {"pq.sgm", "qp.sgm"}) {
+      bool parsed = false;
+      auto document = Open(folder, name, &parsed);
+      ASSERT_TRUE(parsed) << name << " " << pass;
+      EXPECT_EQ(Errors(*document), 0) << name << " " << pass;
+      const std::string markup = Markup(*document);
+      EXPECT_NE(markup.find("&pe;</p><q>"), std::string::npos) << name << " " << pass << ": " << markup;
+      EXPECT_NE(markup.find("&qe;</q>"), std::string::npos) << name << " " << pass << ": " << markup;
+    }
+    EXPECT_TRUE(std::filesystem::exists(Native(folder, "pq.rls")) && std::filesystem::exists(Native(folder, "qp.rls")));
+  }
+}
+
 TEST(DocTypeRoad, DocumentTypeAnswersFromCompiledRules) {
   TempFolder folder;
   Write(folder, "a.dtd", kDtd);

@@ -196,6 +196,43 @@ TEST(ShortRefs, DelimiterFindsItsEntityAsTheWrittenReferenceWhateverItsName) {
   }
 }
 
+// A record end held before a delimiter is data, or not, as before the
+// reference written in its place: the entity the delimiter stands for is
+// looked up under its own name, folded where the SGML declaration folds
+// entity names. The entities give data (SDATA, CDATA), text, a tag, nothing,
+// or are declared nowhere.
+TEST(ShortRefs, RecordEndBeforeADelimiterIsHeldAsBeforeItsWrittenReference) {
+  const std::string html = readWholeFile(std::string(QN_TESTDATA) + "/sgml-real/html401.sgm");
+  const std::string keeping = html.substr(0, html.find("><!DOCTYPE") + 1) + "\n";
+  std::string folding(keeping);
+  folding.replace(folding.find("ENTITY  NO"), 10, "ENTITY  YES");
+  const std::string dtd =
+      "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
+      "<!ENTITY Sdata SDATA \"[s]\"><!ENTITY Cdata CDATA \"c\"><!ENTITY Text \"t\">"
+      "<!ENTITY Tag \"<q>in</q>\"><!ENTITY Empty \"\">"
+      "<!SHORTREF m \"~\" Sdata \"{\" Cdata \"^\" Text \"[\" Tag \"|\" Empty \"`\" Undeclared>"
+      "<!USEMAP m d>]>\n";
+  const struct {
+    char delimiter;
+    const char* entity;
+  } entities[] = {{'~', "Sdata"}, {'{', "Cdata"}, {'^', "Text"}, {'[', "Tag"}, {'|', "Empty"}, {'`', "Undeclared"}};
+  for (const std::string* declaration : {&keeping, static_cast<const std::string*>(&folding)}) {
+    for (const auto& e : entities) {
+      SCOPED_TRACE(std::string(e.entity) + (declaration == &folding ? " folded" : " kept"));
+      // After a record end within the data, and again after a reference.
+      const std::string instance = "<d>a\n@b\n@\n@c</d>";
+      std::string delimited = instance, written = instance;
+      for (std::size_t at; (at = delimited.find('@')) != std::string::npos;) delimited[at] = e.delimiter;
+      for (std::size_t at; (at = written.find('@')) != std::string::npos;)
+        written.replace(at, 1, "&" + std::string(e.entity) + ";");
+      PVEventLog byDelimiter, byReference;
+      byDelimiter.Parse(*declaration + dtd + delimited);
+      byReference.Parse(*declaration + dtd + written);
+      EXPECT_EQ(byDelimiter.Lines(), byReference.Lines());
+    }
+  }
+}
+
 }  // namespace
 
 // A reference put in a delimiter's place takes no columns of the line: a
