@@ -830,6 +830,16 @@ std::size_t readDataRun(PVWChar* out, std::size_t max, const PVDataStops* stops,
         while (p < stretchEnd && !inPlace[*p]) out[n++] = *p++;
         lines.TakeColumns(static_cast<PVInt32>(p - from));
         if (p == stretchEnd) break;
+      } else if (encoding == kEncodingUtf16LE) {
+        // The same for the ASCII units of an entity's text.
+        const PVUInt8* const from = p;
+        const PVUInt8* const stretchEnd = p + 2 * std::min(max - n, static_cast<std::size_t>(end - p) / 2);
+        while (p < stretchEnd && p[1] == 0 && !inPlace[p[0]]) {
+          out[n++] = p[0];
+          p += 2;
+        }
+        lines.TakeColumns(static_cast<PVInt32>((p - from) / 2));
+        if (p == end || n == max) break;
       }
       PVInt32 c;
       std::size_t width = 1;
