@@ -91,7 +91,7 @@ bool loadDtdFile(const PVWChar* dtdPath, const PVWChar* declarationPath) {
       sgmlReadDeclarationFile(declarationPath);
       closeAllInput();
     }
-    if (!pvReadFileBytes(dtdPath, bytes)) fileFailure(u"Couldn't open %1 for reading.\n", dtdPath, 195);
+    if (!pvReadFileBytes(dtdPath, bytes)) fileFailure(u"Couldn't open %1$s for reading.\n", dtdPath, 195);
     sgmlFreeAndClear(gParseDocPath);
     gParseDocPath = sgmlStrDup(dtdPath, "Alocating gParseDocPath");
     pushExternalEntity(bytes.data(), bytes.size());

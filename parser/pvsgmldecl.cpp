@@ -451,7 +451,7 @@ void sgmlReadDeclarationFile(const PVWChar* path) {
   std::unique_ptr<PVWChar, PVFreeDeleter> text(pvReadTextFile(path));
   if (!text) {
     std::u16string message;
-    pvFormatPositionalV(message, u"Couldn't open SGML Declaration file %1\n", path);
+    pvFormatPositionalV(message, u"Couldn't open SGML Declaration file %1$s\n", path);
     sgmlFatalError(202, message.c_str());
   }
   keepDeclarationText(text.get(), path);

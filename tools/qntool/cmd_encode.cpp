@@ -329,7 +329,7 @@ bool writeOutput(const std::string& path, std::u16string_view text, PVInt32 code
     encoder.WriteChars(text.data(), text.size());
   } catch (Failure* failure) {
     say(kUnwritable, pvFromUtf8(path), failure->GetDescription());
-    pvSetFailure(nullptr);
+    pvDiscardFailure(failure);
     return false;
   }
   if (!file.Commit()) {

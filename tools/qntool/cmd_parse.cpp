@@ -12,6 +12,7 @@
 #include "base/pvfailure.h"
 #include "base/pvfilestream.h"
 #include "base/pvmessages.h"
+#include "base/pvtextfile.h"
 #include "model/pvdocument.h"
 #include "model/pvvalidationerrors.h"
 #include "parser/pvdoctypebuilder.h"
@@ -20,10 +21,9 @@
 #include "platform/text/pvutf.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -48,12 +48,11 @@ int validateByPath(const char* file) {
     PVFileStream stream(path.c_str(), PVStream::kReadBinary);
     parsed = builder.ParseStream(&document, stream, path.c_str());
   } catch (Failure* failure) {
+    pvDiscardFailure(failure);
     if (!document.GetValidationErrors() || document.GetValidationErrors()->Count() == 0) {
       printMessage(kParseUnreadable, file);
       return kExitFatal;
     }
-    (void)failure;
-    pvSetFailure(nullptr);
   }
   // A parse that ended because errors were reported (105), or because the
   // document's error limit was reached, read an invalid document.
@@ -105,15 +104,14 @@ int qnParseCommand(int argc, char** argv) {
   }
   if (!catalogs.Apply()) return kExitFatal;
   if (byPath) return validateByPath(file);
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes;
-  if (in.is_open()) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
+  const std::u16string path = pvFromUtf8(file);
+  std::vector<PVUInt8> raw;
+  if (!pvReadFileBytes(path.c_str(), raw)) {
     printMessage(kParseUnreadable, file);
     return kExitFatal;
   }
+  const std::string bytes(raw.begin(), raw.end());
   PVEventLog log;
-  std::u16string path = pvFromUtf8(file);
   bool parsed = log.Parse(bytes, path.c_str(), validating, fragment);
   for (const std::string& line : log.Messages()) std::printf("%s\n", line.c_str());
   if (!parsed && log.FatalCode() != kProblemsReported) return kExitFatal;

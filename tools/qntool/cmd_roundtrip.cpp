@@ -96,7 +96,7 @@ int roundTrip(const char* in, const char* out, const CodeName* wanted, bool vali
   } catch (Failure* failure) {
     printMessage(kUnreadable, in);
     if (const PVWChar* why = failure->GetDescription()) std::fprintf(stderr, "%s\n", pvToUtf8(why).c_str());
-    pvSetFailure(nullptr);
+    pvDiscardFailure(failure);
     return kExitFatal;
   }
   const int errors = printDocumentMessages(doc, in);
@@ -119,7 +119,7 @@ int roundTrip(const char* in, const char* out, const CodeName* wanted, bool vali
   } catch (Failure* failure) {
     const PVWChar* why = failure->GetDescription();
     printMessage(kUnwritable, out + std::string(": ") + (why ? pvToUtf8(why) : std::string()));
-    pvSetFailure(nullptr);
+    pvDiscardFailure(failure);
     return kExitFatal;
   }
   return errors ? kExitInputErrors : kExitClean;
