@@ -43,11 +43,6 @@ bool parseRemainder(const char* text, std::string* formatName, PVUInt16* version
   return true;
 }
 
-bool isStaticFailure(Failure* failure) {
-  return failure == &gIOFailure || failure == &gSignatureFailure || failure == &gOutOfMemoryFailure ||
-         failure == &gDefaultFailure;
-}
-
 [[noreturn]] void raiseSignatureFailure(const PVWChar* path, PVInt32 problem, const std::string& expected,
                                         const char* found) {
   gSignatureFailure.Set(PVIOFailure::kRead, path, problem, expected.c_str(), found);
@@ -126,8 +121,7 @@ PVFileStream* pvOpenSignedFile(const PVWChar* path, const char* const* types, in
     raiseSignatureFailure(path, PVSignatureFailure::kWrongVersion, expected, foundText.c_str());
   } catch (Failure* failure) {
     if (raise) throw;
-    if (!isStaticFailure(failure)) delete failure;
-    pvSetFailure(nullptr);
+    pvDiscardFailure(failure);
     return nullptr;
   }
 }

@@ -313,7 +313,7 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
       extras = PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses);
       if (extras) node->SetExtraAttrs(extras);
     } catch (Failure* failure) {
-      if (failure) pvSetFailure(nullptr);
+      pvDiscardFailure(failure);
       failed = true;
     } catch (const std::bad_alloc&) {
       failed = true;

@@ -99,8 +99,7 @@ bool loadDtdFile(const PVWChar* dtdPath, const PVWChar* declarationPath) {
     closeAllInput();
   } catch (Failure* failure) {
     closeAllInput();
-    pvSetFailure(nullptr);
-    if (failure != &gDefaultFailure && failure != &gOutOfMemoryFailure) delete failure;
+    pvDiscardFailure(failure);
     return false;
   }
   return true;

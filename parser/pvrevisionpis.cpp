@@ -271,8 +271,7 @@ PVNode* PVDocBuilder::AddPINode(const std::u16string& data, const PVWChar* targe
     node->SetText(data.c_str(), PVUInt32(data.size()));
   } catch (Failure* failure) {
     delete node;
-    pvSetFailure(nullptr);
-    if (failure != &gDefaultFailure && failure != &gOutOfMemoryFailure) delete failure;
+    pvDiscardFailure(failure);
     sgmlFatalError(kTreeFailure, nullptr);
   }
   InsertNode(node, 1);

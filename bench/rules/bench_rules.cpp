@@ -43,8 +43,7 @@ bool run(Step step) {
   try {
     step();
   } catch (Failure* failure) {
-    pvSetFailure(nullptr);
-    if (failure != &gDefaultFailure && failure != &gOutOfMemoryFailure) delete failure;
+    pvDiscardFailure(failure);
     return false;
   }
   return true;
