@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PV_NODE_POOL 0
@@ -33,7 +34,38 @@ void* newBlock(bool hugePages) noexcept {
   return block;
 }
 
+std::size_t pagesFor(std::size_t bytes) {
+  const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) / page * page;
+}
+
 }  // namespace
+
+void* PVNodePool::AllocLarge(std::size_t size) noexcept {
+  if (size < kMappedBytes) return std::malloc(size);
+  void* cell = mmap(nullptr, pagesFor(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return cell == MAP_FAILED ? nullptr : cell;
+}
+
+void PVNodePool::FreeLarge(void* cell, std::size_t size) noexcept {
+  if (size < kMappedBytes)
+    std::free(cell);
+  else
+    munmap(cell, pagesFor(size));
+}
+
+void* PVNodePool::ReallocLarge(void* cell, std::size_t oldSize, std::size_t newSize) noexcept {
+  if (oldSize < kMappedBytes && newSize < kMappedBytes) return std::realloc(cell, newSize);
+  if (oldSize >= kMappedBytes && newSize >= kMappedBytes) {
+    void* moved = mremap(cell, pagesFor(oldSize), pagesFor(newSize), MREMAP_MAYMOVE);
+    return moved == MAP_FAILED ? nullptr : moved;
+  }
+  void* moved = AllocLarge(newSize);
+  if (!moved) return nullptr;
+  std::memcpy(moved, cell, std::min(oldSize, newSize));
+  FreeLarge(cell, oldSize);
+  return moved;
+}
 
 PVNodePool::~PVNodePool() {
   while (blocks_) {
@@ -44,7 +76,7 @@ PVNodePool::~PVNodePool() {
 }
 
 void* PVNodePool::Alloc(std::size_t size) noexcept {
-  if (size > kLargest) return std::malloc(size);
+  if (size > kLargest) return AllocLarge(size);
   const std::size_t cls = ClassOf(std::max<std::size_t>(size, 1));
   if (FreeCell* cell = free_[cls]) {
     free_[cls] = cell->next;
@@ -75,7 +107,7 @@ void* PVNodePool::Alloc(std::size_t size) noexcept {
 void PVNodePool::Free(void* cell, std::size_t size) noexcept {
   if (!cell) return;
   if (size > kLargest) {
-    std::free(cell);
+    FreeLarge(cell, size);
     return;
   }
   auto* free = static_cast<FreeCell*>(cell);
@@ -86,7 +118,7 @@ void PVNodePool::Free(void* cell, std::size_t size) noexcept {
 
 void* PVNodePool::Realloc(void* cell, std::size_t oldSize, std::size_t newSize) noexcept {
   if (!cell) return Alloc(newSize);
-  if (oldSize > kLargest && newSize > kLargest) return std::realloc(cell, newSize);
+  if (oldSize > kLargest && newSize > kLargest) return ReallocLarge(cell, oldSize, newSize);
   if (oldSize <= kLargest && newSize <= kLargest && ClassOf(oldSize) == ClassOf(newSize)) return cell;
   void* moved = Alloc(newSize);
   if (!moved) return nullptr;

@@ -13,11 +13,16 @@
 // processor from the node arena (pvnodearena.h), aligned to it and, from the
 // second block on, marked for huge pages, so that a large tree is faulted in
 // 2 MB at a time where 4 KB pages cost 512 faults, while a small one does not
-// hold a whole huge page. The model runs on one thread: the pool takes no lock.
+// hold a whole huge page. A larger request goes to the heap, and from
+// kMappedBytes on to pages mapped for it alone, so that the one text that
+// grows all through a long parse (the content of an element of very many
+// children) moves by remapping and leaves no holes in the heap behind it.
+// The model runs on one thread: the pool takes no lock.
 class PVNodePool {
 public:
   static constexpr std::size_t kGranule = 8;
   static constexpr std::size_t kLargest = 2048;  // larger requests go to the heap
+  static constexpr std::size_t kMappedBytes = 64 * 1024;
   static constexpr std::size_t kBlockSize = pvnodearena::kBlockSize;
 
   PVNodePool() = default;
@@ -39,6 +44,10 @@ private:
     Block* next;
   };
   static std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+  // Requests above kLargest.
+  static void* AllocLarge(std::size_t size) noexcept;
+  static void FreeLarge(void* cell, std::size_t size) noexcept;
+  static void* ReallocLarge(void* cell, std::size_t oldSize, std::size_t newSize) noexcept;
 
   FreeCell* free_[kLargest / kGranule + 1] = {};
   Block* blocks_ = nullptr;
