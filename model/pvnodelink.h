@@ -38,6 +38,11 @@ public:
   operator PVNode*() const { return Decode(value_); }  // NOLINT(google-explicit-constructor)
   PVNode* operator->() const { return Decode(value_); }
 
+  // The link's four bytes for a node (never 0, which no node has: the
+  // arena's first bytes are a block header); one outside the arena takes a
+  // number that it keeps until it is destroyed.
+  static PVUInt32 NumberOf(const PVNode* node) { return Encode(const_cast<PVNode*>(node)); }
+
   // A node outside the arena gives up its number (a no-op for one that has none).
   static void Forget(const PVNode* node) noexcept {
     if (!pvnodearena::Holds(node)) ForgetOther(node);

@@ -4,20 +4,29 @@
 
 #include <cstddef>
 
-// The storage of document nodes and their texts: size classes of 8 bytes,
+// The storage of document nodes and their texts: size classes of 4 bytes,
 // carved from large blocks and kept on free lists for reuse, so that a node
 // or a text up to a paragraph's costs its own size and no heap header or
-// rounding, in memory faulted in a huge page at a time. The
+// rounding, in memory faulted in a huge page at a time. A cell whose size
+// is a multiple of 8 lies on a multiple of 8, as anything that needs it
+// (a node, a pointer) has such a size; the others, the texts and value
+// blocks of 4 more, are carved two at a time so that the rest stays on 8. The
 // caller gives the size back when it frees (blocks carry no header). Blocks
 // stay with the pool for later nodes. Each block is one huge page of the
 // processor from the node arena (pvnodearena.h), aligned to it and, from the
 // second block on, marked for huge pages, so that a large tree is faulted in
 // 2 MB at a time where 4 KB pages cost 512 faults, while a small one does not
-// hold a whole huge page. The model runs on one thread: the pool takes no lock.
+// hold a whole huge page. A larger request goes to the heap, and from
+// kMappedBytes on to pages mapped for it alone, so that the one text that
+// grows all through a long parse (the content of an element of very many
+// children) moves by remapping and leaves no holes in the heap behind it.
+// The model runs on one thread: the pool takes no lock.
 class PVNodePool {
 public:
-  static constexpr std::size_t kGranule = 8;
+  static constexpr std::size_t kGranule = 4;
+  static constexpr std::size_t kAlignment = 8;
   static constexpr std::size_t kLargest = 2048;  // larger requests go to the heap
+  static constexpr std::size_t kMappedBytes = 64 * 1024;
   static constexpr std::size_t kBlockSize = pvnodearena::kBlockSize;
 
   PVNodePool() = default;
@@ -38,7 +47,25 @@ private:
   struct Block {
     Block* next;
   };
-  static std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+  // The smallest class holds a free list's link.
+  static std::size_t ClassOf(std::size_t size) {
+    return size <= sizeof(FreeCell*) ? sizeof(FreeCell*) / kGranule : (size + kGranule - 1) / kGranule;
+  }
+  void* Carve(std::size_t bytes) noexcept;
+  // The links of cells on 4 bytes are read and written unaligned.
+  static FreeCell* NextOf(const FreeCell* cell) {
+    FreeCell* next;
+    __builtin_memcpy(&next, cell, sizeof next);
+    return next;
+  }
+  void Push(void* cell, std::size_t cls) noexcept {
+    __builtin_memcpy(cell, &free_[cls], sizeof(FreeCell*));
+    free_[cls] = static_cast<FreeCell*>(cell);
+  }
+  // Requests above kLargest.
+  static void* AllocLarge(std::size_t size) noexcept;
+  static void FreeLarge(void* cell, std::size_t size) noexcept;
+  static void* ReallocLarge(void* cell, std::size_t oldSize, std::size_t newSize) noexcept;
 
   FreeCell* free_[kLargest / kGranule + 1] = {};
   Block* blocks_ = nullptr;

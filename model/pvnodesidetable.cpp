@@ -1,5 +1,7 @@
 #include "model/pvnodesidetable.h"
 
+
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -21,29 +23,65 @@ PVNodeSideTable::~PVNodeSideTable() {
   if (slots_) ::operator delete(slots_, std::align_val_t(alignmentFor(Capacity() * sizeof(Slot))));
 }
 
+PVUInt32 PVNodeSideTable::NumberOfValue(void* value) {
+  constexpr std::size_t kMostHalved = std::size_t(1) << 33;  // half of it fits 32 bits
+  const std::uintptr_t offset = std::uintptr_t(value) - pvnodearena::gBase;
+  if (offset < std::min(pvnodearena::gBytes, kMostHalved) && offset % 4 == 0) return PVUInt32(offset >> 1);
+  if (!value) return 0;
+  if (freedPlaces_.empty()) {
+    otherValues_.push_back(value);
+    return PVUInt32(2 * (otherValues_.size() - 1) + 1);
+  }
+  const PVUInt32 place = freedPlaces_.back();
+  freedPlaces_.pop_back();
+  otherValues_[place] = value;
+  return 2 * place + 1;
+}
+
+void PVNodeSideTable::ReleaseValue(PVUInt32 value) noexcept {
+  if (!(value & 1)) return;
+  otherValues_[value >> 1] = nullptr;
+  try {
+    freedPlaces_.push_back(value >> 1);
+  } catch (...) {
+    // Without memory the place stays unused.
+  }
+}
+
 void PVNodeSideTable::Prefetch(const PVNode* node) const {
-  if (slots_) __builtin_prefetch(&slots_[Home(node)]);
+  if (slots_) __builtin_prefetch(&slots_[Home(KeyOf(node))]);
 }
 
 void PVNodeSideTable::Set(const PVNode* node, void* value) {
   // Replacing a node's value takes no new slot, so only a new node can grow
-  // the table (and fail).
-  std::size_t i = slots_ ? SlotOf(node) : 0;
+  // the table (and fail); the value's number is taken first, so that a
+  // failure leaves the table as it was.
+  const PVUInt32 key = KeyOf(node);
+  const PVUInt32 number = NumberOfValue(value);
+  std::size_t i = slots_ ? SlotOf(key) : 0;
   if (!slots_ || !slots_[i].node) {
     if (100 * (count_ + 1) > maxLoadPercent_ * Capacity()) {
-      Grow();
-      i = SlotOf(node);
+      try {
+        Grow();
+      } catch (...) {
+        ReleaseValue(number);
+        throw;
+      }
+      i = SlotOf(key);
     }
-    slots_[i].node = node;
+    slots_[i].node = key;
     ++count_;
+  } else {
+    ReleaseValue(slots_[i].value);
   }
-  slots_[i].value = value;
+  slots_[i].value = number;
 }
 
 void PVNodeSideTable::Erase(const PVNode* node) {
   if (!slots_) return;
-  std::size_t hole = SlotOf(node);
+  std::size_t hole = SlotOf(KeyOf(node));
   if (!slots_[hole].node) return;
+  ReleaseValue(slots_[hole].value);
   for (std::size_t i = Next(hole); slots_[i].node; i = Next(i)) {
     // An entry may fill the hole when the hole lies between its home slot
     // and where it stands.
@@ -55,11 +93,11 @@ void PVNodeSideTable::Erase(const PVNode* node) {
   --count_;
 }
 
-// The address's bits mixed (as in MurmurHash3's finalizer): nodes lie at
+// The key's bits mixed (as in MurmurHash3's finalizer): nodes lie at
 // regular strides, which a bare multiplication would map to runs of
 // neighbouring slots.
-std::size_t PVNodeSideTable::Home(const PVNode* node) const {
-  std::uint64_t h = reinterpret_cast<std::uintptr_t>(node);
+std::size_t PVNodeSideTable::Home(PVUInt32 key) const {
+  std::uint64_t h = key;
   h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
   h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
   return std::size_t(h ^ (h >> 33)) & mask_;

@@ -26,16 +26,15 @@ std::size_t blockBytes(PVUInt32 capacity) {
 
 }  // namespace
 
-alignas(4) const PVWChar PVTextBuffer::kNoText[kOwnHeader + 1] = {0, 0, 0};
+alignas(4) const PVWChar PVTextBuffer::kNoText[kHeader + 1] = {0, 0, 0};
 
 // The block of a text of `length` units of a kind: none when empty; the
 // header and exactly the units and terminator when fitted or shared, else
 // the header and what the capacity rule gives.
 std::size_t PVTextBuffer::BytesOf(PVUInt32 length, PVUInt8 kind) {
   if (length == 0) return 0;
-  if (kind == kSharedBlock) return 2 * (kSharedHeader + std::size_t(length) + 1);
-  if (kind == kExactBlock) return 2 * (kOwnHeader + std::size_t(length) + 1);
-  return 2 * kOwnHeader + blockBytes(CapacityFor(length + 1));
+  if (kind != kRuleBlock) return 2 * (kHeader + std::size_t(length) + 1);
+  return 2 * kHeader + blockBytes(CapacityFor(length + 1));
 }
 
 PVWChar* PVTextBuffer::NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n) {
@@ -48,13 +47,9 @@ PVWChar* PVTextBuffer::NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n) {
     pvFreeNode(block, bytes);
     return nullptr;
   }
-  PVWChar* text = block + kOwnHeader;
-  if (kind == kSharedBlock) {
-    block[0] = 1;  // the count
-    block[1] = 0;
-    text = block + kSharedHeader;
-  }
+  PVWChar* text = block + kHeader;
   __builtin_memcpy(text - 2, &n, sizeof n);
+  if (kind == kSharedBlock) SharesOf(text) = 1;
   std::copy_n(units, n, text);
   text[n] = 0;
   return text;
@@ -62,7 +57,7 @@ PVWChar* PVTextBuffer::NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n) {
 
 void PVTextBuffer::FreeBlock() noexcept {
   const PVUInt8 kind = Kind();
-  pvFreeNode(Text() - (kind == kSharedBlock ? kSharedHeader : kOwnHeader), BytesOf(GetLength(), kind));
+  pvFreeNode(Text() - kHeader, BytesOf(GetLength(), kind));
   Point(EmptyText(), kRuleBlock);
 }
 
@@ -126,12 +121,12 @@ void PVTextBuffer::AssignExact(const PVWChar* units, PVUInt32 n) {
 // out-of-memory failure, the block intact, when memory runs out.
 void PVTextBuffer::MoveOwnBlock(std::size_t oldBytes, std::size_t newBytes, PVUInt8 kind) {
   if (newBytes == 0) {
-    if (oldBytes) pvFreeNode(Text() - kOwnHeader, oldBytes);
+    if (oldBytes) pvFreeNode(Text() - kHeader, oldBytes);
     Point(EmptyText(), kRuleBlock);
     return;
   }
-  void* block = oldBytes ? pvReallocNodeBlock(Text() - kOwnHeader, oldBytes, newBytes) : pvAllocNode(newBytes);
-  Point(static_cast<PVWChar*>(pvCheckAlloc(block)) + kOwnHeader, kind);
+  void* block = oldBytes ? pvReallocNodeBlock(Text() - kHeader, oldBytes, newBytes) : pvAllocNode(newBytes);
+  Point(static_cast<PVWChar*>(pvCheckAlloc(block)) + kHeader, kind);
 }
 
 void PVTextBuffer::AppendExact(const PVWChar* units, PVUInt32 n) {
@@ -163,8 +158,8 @@ void PVTextBuffer::FitToContent() {
   const PVUInt32 length = GetLength();
   const std::size_t oldBytes = BytesOf(length, kRuleBlock), newBytes = BytesOf(length, kExactBlock);
   // Without memory the text keeps its larger block.
-  if (void* block = pvReallocNodeBlock(Text() - kOwnHeader, oldBytes, newBytes))
-    Point(static_cast<PVWChar*>(block) + kOwnHeader, kExactBlock);
+  if (void* block = pvReallocNodeBlock(Text() - kHeader, oldBytes, newBytes))
+    Point(static_cast<PVWChar*>(block) + kHeader, kExactBlock);
 }
 
 void PVTextBuffer::Assign(const PVWChar* units, PVUInt32 n) {
@@ -202,7 +197,7 @@ void PVTextBuffer::CopyFrom(const PVTextBuffer& other) {
 bool PVTextBuffer::JoinShared(const PVTextBuffer& shared) {
   if (!shared.IsShared()) return false;
   PVWChar* const text = shared.Text();
-  PVWChar& shares = text[-PVInt32(kSharedHeader)];
+  PVWChar& shares = SharesOf(text);
   if (shares == kMaxShares) return false;
   if (HasBlock()) {
     if (Text() == text) return true;

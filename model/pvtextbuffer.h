@@ -16,10 +16,11 @@ class PVStream;
 // text can also share one read-only block with other texts of the same
 // units (MakeShared, CopyFrom): the block counts its holders, and the first
 // change of a holder's text gives it a block of its own again. The length
-// lives in the block, in front of the text, and the record is the text's
-// address alone, packed into six bytes with the block's kind in its two low
-// bits (texts start on a multiple of 4), so that a holder can place small
-// fields of its own right after it.
+// lives in the block, in front of the text (a shared block, whose text is
+// short, keeps it in the low half and the count of holders in the high one),
+// and the record is the text's address alone, packed into six bytes with the
+// block's kind in its two low bits (texts start on a multiple of 4), so that
+// a holder can place small fields of its own right after it.
 class PVTextBuffer {
 public:
   PVTextBuffer() { Point(EmptyText(), kRuleBlock); }
@@ -28,7 +29,7 @@ public:
   ~PVTextBuffer();
 
   const PVWChar* GetText() const { return Text(); }
-  PVUInt32 GetLength() const { return LengthOf(Text()); }
+  PVUInt32 GetLength() const { return LengthOf(Text()) & LengthMask(); }
   // GetLength() == 0, told from the record alone (an empty text has no
   // block), without a look at a block that may be cold in the cache.
   bool IsEmpty() const { return !HasBlock(); }
@@ -82,20 +83,23 @@ public:
 
 private:
   enum : PVUInt8 { kRuleBlock, kExactBlock, kSharedBlock };
-  // A shared block counts its holders in the unit at its start.
+  // A shared block counts its holders in the high unit of the length.
   static constexpr PVWChar kMaxShares = 0xFFFF;
-  // The units in front of the text in a block of each kind: the length
-  // (two units), and in a shared block also the count and a unit that keeps
-  // the text on a multiple of 4.
-  static constexpr PVUInt32 kOwnHeader = 2;
-  static constexpr PVUInt32 kSharedHeader = 4;
+  // All the length word but for the count of a shared block (the only kind
+  // with bit 1 set).
+  PVUInt32 LengthMask() const {
+    static_assert(kSharedBlock == 2 && kRuleBlock < 2 && kExactBlock < 2);
+    return ~PVUInt32(0) >> ((low_ & 2) * 8);
+  }
+  // The units in front of the text in a block of any kind: the length.
+  static constexpr PVUInt32 kHeader = 2;
 
   static PVUInt32 LengthOf(const PVWChar* text) {
     PVUInt32 length;
     __builtin_memcpy(&length, text - 2, sizeof length);
     return length;
   }
-  static PVWChar* EmptyText() { return const_cast<PVWChar*>(kNoText + kOwnHeader); }
+  static PVWChar* EmptyText() { return const_cast<PVWChar*>(kNoText + kHeader); }
 
   PVWChar* Text() const {
     return reinterpret_cast<PVWChar*>((std::uintptr_t(low_) & ~std::uintptr_t(3)) | std::uintptr_t(high_) << 32);
@@ -118,7 +122,8 @@ private:
   // written (a shared block counted once); null without memory.
   static PVWChar* NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n);
   void FreeBlock() noexcept;
-  PVWChar& Shares() const { return Text()[-PVInt32(kSharedHeader)]; }
+  static PVWChar& SharesOf(PVWChar* text) { return text[-1]; }
+  PVWChar& Shares() const { return SharesOf(Text()); }
   // Gives a shared text a block of its own under the capacity rule; `hold`,
   // an empty text, takes this holder's share, so that units the caller still
   // reads from the old block stay valid until it goes.
@@ -140,6 +145,6 @@ private:
   PVUInt16 high_;
 
   // The empty text: a length of 0 and the terminator.
-  alignas(4) static const PVWChar kNoText[kOwnHeader + 1];
+  alignas(4) static const PVWChar kNoText[kHeader + 1];
 } __attribute__((packed, aligned(2)));
 static_assert(sizeof(PVTextBuffer) == 6);

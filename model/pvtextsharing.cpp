@@ -24,7 +24,9 @@ PVTextSharing::Set* PVTextSharing::SetFor(std::uint32_t hash) {
   return sets_ ? &sets_[hash % kSets] : nullptr;
 }
 
-bool PVTextSharing::ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units, PVUInt32 n, std::uint32_t hash) {
+// Inlined into both callers: it runs for most texts of a document.
+[[gnu::always_inline]] inline bool PVTextSharing::ShareKept(Set& set, PVTextBuffer& text, const PVWChar* units,
+                                                           PVUInt32 n, std::uint32_t hash) {
   const bool recent = set.recentHash == hash && sameUnits(set.recent, units, n);
   if (!recent && !(set.olderHash == hash && sameUnits(set.older, units, n))) return false;
   // None when the block counts all it can: the older text equal to it then

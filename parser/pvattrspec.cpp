@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 #include "parser/pventities.h"
+#include "parser/pvidvalues.h"
 #include "parser/pvinput.h"
 #include "parser/pvnames.h"
 #include "parser/pvparsercallbacks.h"
@@ -24,16 +24,11 @@ PVInt32 gSpecificationCount = 0;
 
 namespace {
 
-struct IdEntry {
-  bool referencedOnly;  // an IDREF came before its ID
-  ElementId element;
-};
-
 std::unique_ptr<AttrSpecList> gGlobalList;
 std::map<std::pair<ElementId, AttrIndex>, std::u16string> gCurrentValues;
 // By value. Undefined references are reported in the values' order, sorted
 // then: the look-ups, one for every ID and IDREF, need no order.
-std::unordered_map<std::u16string, IdEntry> gIdList;
+PVIdValues gIdList;
 TokenCheckResult gTokenResult;
 
 ElementManagerFunctions& em() { return gParserCallbacks.element; }
@@ -872,7 +867,7 @@ void setCurrentAttributeValue(ElementId element, AttrIndex attribute, const PVWC
 
 void freeCurrentAndIdLists() {
   gCurrentValues.clear();
-  gIdList.clear();
+  gIdList.Clear();
   gGlobalList.reset();
   gTaglessDefaults.clear();
 }
@@ -893,9 +888,9 @@ void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element
   }
   std::u16string key(value);
   if (foldGeneral()) foldAscii(key);
-  const auto [it, added] = gIdList.try_emplace(std::move(key), IdEntry{declaredValue == kValueIdref, element});
+  const auto [entry, added] = gIdList.Add(key, declaredValue == kValueIdref, element);
   if (added || declaredValue == kValueIdref) return;
-  IdEntry& known = it->second;
+  PVIdValues::Entry& known = *entry;
   if (known.referencedOnly) {
     known.referencedOnly = false;
     known.element = element;
@@ -906,12 +901,13 @@ void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element
 
 void reportUndefinedIdrefs() {
   if (!validating()) return;
-  std::vector<const std::pair<const std::u16string, IdEntry>*> undefined;
-  for (const auto& known : gIdList)
-    if (known.second.referencedOnly) undefined.push_back(&known);
-  std::sort(undefined.begin(), undefined.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  std::vector<const PVIdValues::Entry*> undefined;
+  gIdList.ForEach([&](const PVIdValues::Entry& known) {
+    if (known.referencedOnly) undefined.push_back(&known);
+  });
+  std::sort(undefined.begin(), undefined.end(), [](const auto* a, const auto* b) { return a->value < b->value; });
   for (const auto* known : undefined)
-    sgmlReport(93, sgmlFormatAux(159, known->first.c_str(), em().elementName(known->second.element)).c_str(), kError);
+    sgmlReport(93, sgmlFormatAux(159, std::u16string(known->value).c_str(), em().elementName(known->element)).c_str(), kError);
 }
 
 PVWChar pickQuoteChar(const PVWChar* value) {
