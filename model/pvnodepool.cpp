@@ -166,4 +166,3 @@ void* pvReallocNodeBlock(void* block, std::size_t, std::size_t newSize) noexcept
 }
 
 #endif
-

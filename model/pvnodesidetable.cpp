@@ -1,6 +1,5 @@
 #include "model/pvnodesidetable.h"
 
-
 #include <algorithm>
 #include <cstdint>
 #include <memory>

@@ -500,8 +500,7 @@ void putShortRefEntityName(const std::u16string& name) {
 bool takeShortRefReference() {
   if (nameShortRefTakenWithDelimiter()) return true;
   const std::u16string* name = shortRefReferenceEntity();
-  if (!name || !shortRefReferenceEntityIsName() || name->size() >= static_cast<std::size_t>(gQuantity.namelen) ||
-      gDelims.ero.size() != 1 || gDelims.refc.size() != 1 || continuesName(gDelims.refc[0]) ||
+  if (!name || !referenceReadsAsBareName(*name, shortRefReferenceEntityIsName()) ||
       !takeHeldBackText(shortRefReferenceText()))
     return false;
   putShortRefEntityName(*name);
@@ -525,6 +524,11 @@ bool takeReferenceInPlace() {
 }
 
 }  // namespace
+
+bool referenceReadsAsBareName(std::u16string_view entity, bool entityIsName) {
+  return entityIsName && entity.size() < static_cast<std::size_t>(gQuantity.namelen) && gDelims.ero.size() == 1 &&
+         gDelims.refc.size() == 1 && !continuesName(gDelims.refc[0]);
+}
 
 bool nameShortRefTakenWithDelimiter() {
   const std::u16string* name = shortRefTakenWithDelimiter();

@@ -74,6 +74,10 @@ PVEntityDef* referenceGeneralEntity(bool tellApplication = true);
 // entity's name is put where reading the reference would put it (folded
 // alike); false, and nothing put, where none is.
 bool nameShortRefTakenWithDelimiter();
+// Whether reading back a reference to `entity` (isNameText: `entityIsName`)
+// finds the entity's name, shorter than NAMELEN, alone between an ERO and a
+// REFC of one character each, so that it can be taken without reading it.
+bool referenceReadsAsBareName(std::u16string_view entity, bool entityIsName);
 PVInt32 referenceParameterEntity(PVWChar* buffer);
 PVInt32 readCharacterReference(PVWChar* buffer);
 PVInt32 referenceValue(const PVWChar* text);

@@ -322,15 +322,13 @@ namespace {
 
 // Whether the reference for the map's entry `i` can be taken with its
 // delimiter by a caller that hands it on at once: reading it back would
-// find the entity's name (shorter than NAMELEN) alone between an open and a
-// close of one character each, neither a line feed, and nothing else would
-// read it first (mixed content, no entity pending) or see it read (a
-// rollback or a capture).
+// find the entity's name alone between an open and a close of one
+// character each, neither a line feed, and nothing else would read it first
+// (mixed content, no entity pending) or see it read (a rollback or a
+// capture).
 bool takenWithDelimiter(const DeclaredMap& map, std::size_t i) {
-  const std::u16string_view ero = gDelims.ero, refc = gDelims.refc;
-  return map.entityIsName[i] && map.entries[i].entity.size() < static_cast<std::size_t>(gQuantity.namelen) &&
-         ero.size() == 1 && refc.size() == 1 && ero[0] != u'\n' && refc[0] != u'\n' && !continuesName(refc[0]) &&
-         gContentKind != kContentElement && !pendingEntity() && !inputRecorded();
+  return referenceReadsAsBareName(map.entries[i].entity, map.entityIsName[i]) && gDelims.ero[0] != u'\n' &&
+         gDelims.refc[0] != u'\n' && gContentKind != kContentElement && !pendingEntity() && !inputRecorded();
 }
 
 // The delimiter of the map that matches here, the longest where several do.

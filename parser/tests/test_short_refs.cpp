@@ -15,6 +15,20 @@ const std::string kDtd =
     "<!SHORTREF pmap \"~\" nbsp \"[\" lsqb \"&#RS;&#RE;\" psplit \"&#RS;B\" null>"
     "<!USEMAP pmap p>]>";
 
+// HTML 4.01's SGML declaration, which keeps the case of entity names, and
+// the same declaration folding them.
+struct EntityCaseDeclarations {
+  std::string keeping;
+  std::string folding;
+};
+EntityCaseDeclarations htmlDeclarations() {
+  const std::string html = readWholeFile(std::string(QN_TESTDATA) + "/sgml-real/html401.sgm");
+  EntityCaseDeclarations declarations{html.substr(0, html.find("><!DOCTYPE") + 1) + "\n", {}};
+  declarations.folding = declarations.keeping;
+  declarations.folding.replace(declarations.folding.find("ENTITY  NO"), 10, "ENTITY  YES");
+  return declarations;
+}
+
 std::string dataOf(const PVEventLog& log) {
   std::string text;
   for (const std::string& line : log.Lines()) {
@@ -155,14 +169,11 @@ TEST(ShortRefs, UsemapOfAnUndeclaredMapIsReported) {
 // entity that is not declared reported (after the delimiter, at the start of
 // its line) and left out.
 TEST(ShortRefs, DelimiterRefersToItsEntityAsAWrittenReferenceWould) {
-  const std::string html = readWholeFile(std::string(QN_TESTDATA) + "/sgml-real/html401.sgm");
-  const std::string keeping = html.substr(0, html.find("><!DOCTYPE") + 1) + "\n";
-  std::string folding(keeping);
-  folding.replace(folding.find("ENTITY  NO"), 10, "ENTITY  YES");
+  const auto [keeping, folding] = htmlDeclarations();
   const std::string document =
       "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!ENTITY Tilde \"_\">"
       "<!SHORTREF m \"~\" Tilde \"^\" nothing><!USEMAP m d>]>\n<d>a~b\n^c</d>";
-  for (const std::string* declaration : {&keeping, static_cast<const std::string*>(&folding)}) {
+  for (const std::string* declaration : {&keeping, &folding}) {
     PVEventLog log;
     log.Parse(*declaration + document);
     EXPECT_EQ(dataOf(log), "|start D|a_b\\nc|end D|");
@@ -202,10 +213,7 @@ TEST(ShortRefs, DelimiterFindsItsEntityAsTheWrittenReferenceWhateverItsName) {
 // entity names. The entities give data (SDATA, CDATA), text, a tag, nothing,
 // or are declared nowhere.
 TEST(ShortRefs, RecordEndBeforeADelimiterIsHeldAsBeforeItsWrittenReference) {
-  const std::string html = readWholeFile(std::string(QN_TESTDATA) + "/sgml-real/html401.sgm");
-  const std::string keeping = html.substr(0, html.find("><!DOCTYPE") + 1) + "\n";
-  std::string folding(keeping);
-  folding.replace(folding.find("ENTITY  NO"), 10, "ENTITY  YES");
+  const auto [keeping, folding] = htmlDeclarations();
   const std::string dtd =
       "<!DOCTYPE d [<!ELEMENT d - - (#PCDATA|q)*><!ELEMENT q - - (#PCDATA)>"
       "<!ENTITY Sdata SDATA \"[s]\"><!ENTITY Cdata CDATA \"c\"><!ENTITY Text \"t\">"
@@ -216,7 +224,7 @@ TEST(ShortRefs, RecordEndBeforeADelimiterIsHeldAsBeforeItsWrittenReference) {
     char delimiter;
     const char* entity;
   } entities[] = {{'~', "Sdata"}, {'{', "Cdata"}, {'^', "Text"}, {'[', "Tag"}, {'|', "Empty"}, {'`', "Undeclared"}};
-  for (const std::string* declaration : {&keeping, static_cast<const std::string*>(&folding)}) {
+  for (const std::string* declaration : {&keeping, &folding}) {
     for (const auto& e : entities) {
       SCOPED_TRACE(std::string(e.entity) + (declaration == &folding ? " folded" : " kept"));
       // After a record end within the data, and again after a reference.
