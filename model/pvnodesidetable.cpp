@@ -84,7 +84,7 @@ void PVNodeSideTable::Erase(const PVNode* node) {
   for (std::size_t i = Next(hole); slots_[i].node; i = Next(i)) {
     // An entry may fill the hole when the hole lies between its home slot
     // and where it stands.
-    if (((i - Home(slots_[i].node)) & mask_) < ((i - hole) & mask_)) continue;
+    if (Distance(Home(slots_[i].node), i) < Distance(hole, i)) continue;
     slots_[hole] = slots_[i];
     hole = i;
   }
@@ -94,18 +94,22 @@ void PVNodeSideTable::Erase(const PVNode* node) {
 
 // The key's bits mixed (as in MurmurHash3's finalizer): nodes lie at
 // regular strides, which a bare multiplication would map to runs of
-// neighbouring slots.
+// neighbouring slots. The hash, read as a fraction of 2^64, scales to the
+// capacity, which need not be a power of two.
 std::size_t PVNodeSideTable::Home(PVUInt32 key) const {
   std::uint64_t h = key;
   h = (h ^ (h >> 33)) * 0xFF51AFD7ED558CCDull;
   h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ull;
-  return std::size_t(h ^ (h >> 33)) & mask_;
+  h ^= h >> 33;
+  return std::size_t((static_cast<unsigned __int128>(h) * capacity_) >> 64);
 }
 
 void PVNodeSideTable::Grow() {
   const std::size_t oldCapacity = Capacity();
   Slot* old = slots_;
-  const std::size_t capacity = old ? 2 * oldCapacity : 64;
+  // Growing by half keeps the load between two thirds of the limit and the
+  // limit, where doubling would let it fall to half of it.
+  const std::size_t capacity = old ? oldCapacity + oldCapacity / 2 : 64;
   const std::size_t bytes = capacity * sizeof(Slot);
   const std::size_t alignment = alignmentFor(bytes);
   void* memory = ::operator new(bytes, std::align_val_t(alignment));
@@ -114,7 +118,7 @@ void PVNodeSideTable::Grow() {
 #endif
   slots_ = static_cast<Slot*>(memory);
   std::uninitialized_value_construct_n(slots_, capacity);
-  mask_ = capacity - 1;
+  capacity_ = capacity;
   for (std::size_t i = 0; i < oldCapacity; ++i)
     if (old[i].node) slots_[SlotOf(old[i].node)] = old[i];
   if (old) ::operator delete(old, std::align_val_t(alignmentFor(oldCapacity * sizeof(Slot))));

@@ -12,7 +12,7 @@ class PVNode;
 
 // A value for each of the few nodes that have one, kept beside the nodes
 // rather than in a field of every node, by node: open addressing with linear
-// probing over a power-of-two array of slots, so a look-up costs a hash and,
+// probing over an array of slots that grows by half, so a look-up costs a hash and,
 // mostly, one cache line, and setting a value allocates nothing until the
 // table grows. An erase moves the entries after it back, leaving no markers
 // that would lengthen later searches. A slot is eight bytes: the node's link
@@ -50,8 +50,10 @@ private:
   PVUInt32 NumberOfValue(void* value);
   void ReleaseValue(PVUInt32 value) noexcept;
 
-  std::size_t Capacity() const { return slots_ ? mask_ + 1 : 0; }
-  std::size_t Next(std::size_t i) const { return (i + 1) & mask_; }
+  std::size_t Capacity() const { return capacity_; }
+  std::size_t Next(std::size_t i) const { return i + 1 == capacity_ ? 0 : i + 1; }
+  // How far slot i lies after slot `from`, round the end of the array.
+  std::size_t Distance(std::size_t from, std::size_t i) const { return i >= from ? i - from : i + capacity_ - from; }
   std::size_t Home(PVUInt32 key) const;
   // The key's slot, or the empty one where it would go.
   std::size_t SlotOf(PVUInt32 key) const {
@@ -62,7 +64,7 @@ private:
   void Grow();
 
   Slot* slots_ = nullptr;
-  std::size_t mask_ = 0;
+  std::size_t capacity_ = 0;
   std::size_t count_ = 0;
   unsigned maxLoadPercent_;
   // Values outside the arena by their place (odd numbers), a place given up

@@ -901,13 +901,13 @@ void checkIdValue(const PVWChar* value, PVInt32 declaredValue, ElementId element
 
 void reportUndefinedIdrefs() {
   if (!validating()) return;
-  std::vector<const PVIdValues::Entry*> undefined;
-  gIdList.ForEach([&](const PVIdValues::Entry& known) {
-    if (known.referencedOnly) undefined.push_back(&known);
+  std::vector<std::pair<std::u16string_view, ElementId>> undefined;
+  gIdList.ForEach([&](std::u16string_view value, const PVIdValues::Entry& known) {
+    if (known.referencedOnly) undefined.emplace_back(value, known.element);
   });
-  std::sort(undefined.begin(), undefined.end(), [](const auto* a, const auto* b) { return a->value < b->value; });
-  for (const auto* known : undefined)
-    sgmlReport(93, sgmlFormatAux(159, std::u16string(known->value).c_str(), em().elementName(known->element)).c_str(), kError);
+  std::sort(undefined.begin(), undefined.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [value, element] : undefined)
+    sgmlReport(93, sgmlFormatAux(159, std::u16string(value).c_str(), em().elementName(element)).c_str(), kError);
 }
 
 PVWChar pickQuoteChar(const PVWChar* value) {

@@ -3,6 +3,9 @@
 #include "model/pvunitshash.h"
 
 #include <algorithm>
+#include <new>
+
+static_assert(sizeof(PVIdValues::Entry) == 8);
 
 namespace {
 
@@ -10,23 +13,45 @@ std::size_t hashOf(std::u16string_view value) { return pvHashUnits(value.data(),
 
 }  // namespace
 
-std::u16string_view PVIdValues::Keep(std::u16string_view value) {
-  if (value.empty()) return {};
-  if (value.size() > kBlockUnits) {
-    auto own = std::make_unique_for_overwrite<PVWChar[]>(value.size());
-    std::copy(value.begin(), value.end(), own.get());
-    const std::u16string_view kept(own.get(), value.size());
-    blocks_.insert(blocks_.begin(), std::move(own));  // the newest block stays last
-    return kept;
+std::size_t PVIdValues::NewBlock(std::size_t units) {
+  if (blocks_.size() == kMostBlocks) throw std::bad_alloc();
+  blocks_.push_back(std::make_unique_for_overwrite<PVWChar[]>(units));
+  return blocks_.size() - 1;
+}
+
+PVUInt32 PVIdValues::Keep(std::u16string_view value) {
+  if (value.size() > kMostUnits) throw std::bad_alloc();
+  const std::size_t lengthUnits = value.size() < 0x8000 ? 1 : 2;
+  const std::size_t units = lengthUnits + value.size();
+  std::size_t block = 0;
+  std::size_t offset = 0;
+  if (units > kBlockUnits) {
+    block = NewBlock(units);  // a value of its own
+  } else {
+    if (units > kBlockUnits - fillUsed_) {
+      fillBlock_ = NewBlock(kBlockUnits);
+      fillUsed_ = 0;
+    }
+    block = fillBlock_;
+    offset = fillUsed_;
+    fillUsed_ += units;
   }
-  if (value.size() > blockLeft_) {
-    blocks_.push_back(std::make_unique_for_overwrite<PVWChar[]>(kBlockUnits));
-    blockLeft_ = kBlockUnits;
+  PVWChar* at = blocks_[block].get() + offset;
+  if (lengthUnits == 1) {
+    *at++ = PVWChar(value.size());
+  } else {
+    *at++ = PVWChar(0x8000 | (value.size() >> 16));
+    *at++ = PVWChar(value.size() & 0xFFFF);
   }
-  PVWChar* at = blocks_.back().get() + (kBlockUnits - blockLeft_);
   std::copy(value.begin(), value.end(), at);
-  blockLeft_ -= value.size();
-  return {at, value.size()};
+  return PVUInt32(block << kOffsetBits | offset);
+}
+
+std::u16string_view PVIdValues::ValueOf(const Entry& entry) const {
+  const PVWChar* at = blocks_[entry.value >> kOffsetBits].get() + (entry.value & (kBlockUnits - 1));
+  std::size_t length = *at++;
+  if (length & 0x8000) length = (length & 0x7FFF) << 16 | *at++;
+  return {at, length};
 }
 
 std::pair<PVIdValues::Entry*, bool> PVIdValues::Add(std::u16string_view value, bool referencedOnly, ElementId element) {
@@ -36,7 +61,7 @@ std::pair<PVIdValues::Entry*, bool> PVIdValues::Add(std::u16string_view value, b
   std::size_t i = hashOf(value) & mask;
   for (; index_[i]; i = (i + 1) & mask) {
     Entry& entry = entries_[index_[i] - 1];
-    if (entry.value == value) return {&entry, false};
+    if (ValueOf(entry) == value) return {&entry, false};
   }
   entries_.push_back(Entry{Keep(value), element, referencedOnly});
   index_[i] = PVUInt32(entries_.size());
@@ -47,7 +72,7 @@ void PVIdValues::Grow() {
   std::vector<PVUInt32> index(std::max<std::size_t>(64, 2 * index_.size()), 0);
   const std::size_t mask = index.size() - 1;
   for (std::size_t n = 0; n < entries_.size(); ++n) {
-    std::size_t i = hashOf(entries_[n].value) & mask;
+    std::size_t i = hashOf(ValueOf(entries_[n])) & mask;
     while (index[i]) i = (i + 1) & mask;
     index[i] = PVUInt32(n + 1);
   }
@@ -59,5 +84,6 @@ void PVIdValues::Clear() {
   entries_.shrink_to_fit();
   index_ = {};
   blocks_.clear();
-  blockLeft_ = 0;
+  fillBlock_ = 0;
+  fillUsed_ = kBlockUnits;
 }

@@ -49,3 +49,30 @@ TEST(NodeSideTable, ValuesOfNodesInAndOutsideTheArenaSurviveGrowthReplacementAnd
   for (PVNode* node : nodes) delete node;
   for (void* value : poolValues) pvFreeNode(value, 12);
 }
+
+// At a high load the runs of taken slots are long and wrap round the end of
+// the array, whose size is not a power of two: every entry an erase moves
+// back must still be found from its home slot.
+TEST(NodeSideTable, ErasesInLongRunsThatWrapRoundTheEndKeepEveryOtherEntryFindable) {
+  for (const std::size_t count : {60u, 97u, 500u, 2000u}) {
+    PVNodeSideTable table(95);
+    std::vector<std::unique_ptr<PVNode>> nodes;
+    std::vector<std::unique_ptr<int>> values;
+    for (std::size_t i = 0; i < count; ++i) {
+      nodes.push_back(std::make_unique<PVNode>());
+      values.push_back(std::make_unique<int>(int(i)));
+      table.Set(nodes[i].get(), values[i].get());
+    }
+    std::vector<bool> erased(count, false);
+    for (std::size_t step = 0; step < count; step += 2) {
+      const std::size_t i = (step * 7919) % count;  // an order unrelated to the slots
+      table.Erase(nodes[i].get());
+      erased[i] = true;
+      for (std::size_t j = 0; j < count; ++j) {
+        if (erased[j]) continue;
+        ASSERT_EQ(table.Find(nodes[j].get()), values[j].get()) << count << " after erasing " << i;
+      }
+    }
+    for (std::size_t i = 0; i < count; ++i) table.Erase(nodes[i].get());
+  }
+}

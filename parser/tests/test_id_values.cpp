@@ -23,17 +23,20 @@ TEST(IdValues, AddFindsEqualValuesAndKeepsTheFirstFields) {
 TEST(IdValues, ManyShortAndSomeVeryLongValuesStayFindableThroughGrowth) {
   PVIdValues ids;
   std::map<std::u16string, ElementId> expected;
-  const std::u16string longValue(40000, u'x');  // longer than a block of values
+  // Long values: one that fills a block with its length, the longest and
+  // shortest lengths of one and of two units (both on blocks of their own),
+  // and one far longer than a block.
+  const std::size_t longLengths[] = {16383, 0x7FFF, 0x8000, 40000};
   for (int i = 0; i < 50000; ++i) {
     const std::string digits = std::to_string(i);
     std::u16string value = u"id" + std::u16string(digits.begin(), digits.end());
-    if (i % 10000 == 5) value += longValue;
+    if (i % 10000 == 5) value += std::u16string(longLengths[i / 10000 % 4] - value.size(), u'x');
     ASSERT_TRUE(ids.Add(value, i % 2 == 0, ElementId(i % 100)).second);
     expected[value] = ElementId(i % 100);
   }
   std::size_t seen = 0;
-  ids.ForEach([&](const PVIdValues::Entry& entry) {
-    const auto it = expected.find(std::u16string(entry.value));
+  ids.ForEach([&](std::u16string_view value, const PVIdValues::Entry& entry) {
+    const auto it = expected.find(std::u16string(value));
     ASSERT_NE(it, expected.end());
     EXPECT_EQ(entry.element, it->second);
     ++seen;
