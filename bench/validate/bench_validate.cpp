@@ -15,8 +15,9 @@
 //
 // --character-references writes the documents' entity references as
 // character references (the same characters), which measures the parse
-// without the entity manager. --file validates that one document alone,
-// its rules compiled into the user's cache, so that an outside timer can set
+// without the entity manager. --file validates that one document alone (one
+// without a document type opens well-formed, as the editor opens it), its
+// rules compiled into the user's cache, so that an outside timer can set
 // the whole process beside a peer's; with --not-validating the parse reads
 // the DTD without validating, as `xmllint --noout --loaddtd` does.
 // Prints MB/s of each and the ratios, and for comparison the same road
@@ -37,6 +38,7 @@
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvprocessstart.h"
 #include "parser/pvresolversettings.h"
+#include "parser/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
 
@@ -109,21 +111,35 @@ std::string describeMessages(const PVValidationErrors* messages, bool& valid) {
   return lines;
 }
 
-// One parse of `file` as a document opened by path, validating or not. The
-// tree is freed outside the timing.
-double runOurs(const std::string& file, bool validating, Timing& timing, bool keepReport) {
-  const std::u16string path = pvFromUtf8(file);
-  auto document = std::make_unique<PVDocument>();
-  bool parsed = false;
-  const Clock::time_point start = Clock::now();
+// One parse of `file` into `document` with the builder; false when it failed.
+bool parseInto(PVDocBuilder& builder, PVDocument& document, const std::u16string& path, Timing& timing,
+               bool keepReport) {
   try {
     PVFileStream stream(path.c_str(), PVStream::kReadBinary);
-    PVDocTypeBuilder builder(validating);
-    parsed = builder.ParseStream(document.get(), stream, path.c_str());
+    return builder.ParseStream(&document, stream, path.c_str());
   } catch (Failure* failure) {
     const PVWChar* why = failure->GetDescription();
     if (keepReport) timing.report += "    failure: " + (why ? pvToUtf8(why) : std::string("?")) + "\n";
     pvSetFailure(nullptr);
+    return false;
+  }
+}
+
+// One parse of `file` as a document opened by path, validating or not; a
+// document without a document type, on which that parse fails, opens
+// well-formed, as the editor opens it then (that parse alone timed). The
+// tree is freed outside the timing.
+double runOurs(const std::string& file, bool validating, Timing& timing, bool keepReport) {
+  const std::u16string path = pvFromUtf8(file);
+  auto document = std::make_unique<PVDocument>();
+  Clock::time_point start = Clock::now();
+  PVDocTypeBuilder builder(validating);
+  bool parsed = parseInto(builder, *document, path, timing, keepReport);
+  if (!parsed && !document->IsDoctypePresent()) {
+    document = std::make_unique<PVDocument>();
+    start = Clock::now();
+    PVWellFormedDocBuilder wellFormed;
+    parsed = parseInto(wellFormed, *document, path, timing, keepReport);
   }
   const double seconds = secondsSince(start);
   if (keepReport) {
