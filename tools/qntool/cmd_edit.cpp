@@ -213,12 +213,15 @@ int edit(const char* file, const char* script, const char* out) {
   }
   PVMacroRecording recording;
   PVDocEditor editor(nullptr);
-  auto* document = new PVDocument;
-  editor.SetDocument(document);
-  if (qnOpenDocument(file, *document) < 0) {
+  const int opened = qnOpenDocument(file, [&editor]() -> PVDocument& {
+    editor.SetDocument(new PVDocument);
+    return *editor.GetDocument();
+  });
+  if (opened < 0) {
     qnPrintMessage(kUnreadable, file);
     return kExitFatal;
   }
+  PVDocument* document = editor.GetDocument();
   editor.SetSource(pvFromUtf8(file).c_str());
   editor.SelectSpan(PVSpan(document->GetRoot(), 0, 0));
   PVDocEditor::SetFragmentParser(pvReadMarkupFragment);

@@ -89,13 +89,15 @@ int layOut(const LayoutOptions& options) {
   // (images at their pictures' sizes, entity labels, placeholders), as it
   // does for its views.
   PVDocEditor editor;
-  editor.SetDocument(new PVDocument);
-  PVDocument& document = *editor.GetDocument();
-  const int errors = qnOpenDocument(options.file, document);
+  const int errors = qnOpenDocument(options.file, [&editor]() -> PVDocument& {
+    editor.SetDocument(new PVDocument);
+    return *editor.GetDocument();
+  });
   if (errors < 0) {
     qnPrintMessage(kLayoutUnreadable, options.file);
     return kExitFatal;
   }
+  PVDocument& document = *editor.GetDocument();
   std::error_code ignored;
   const std::u16string path = pvFromUtf8(std::filesystem::absolute(options.file, ignored).string());
   editor.SetFileName(path.c_str());

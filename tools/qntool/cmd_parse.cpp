@@ -4,23 +4,23 @@
 // document opens by path as a document of its type: the DOCTYPE is resolved
 // through the catalogs, the DTD's compiled rules are taken from the rules
 // registry (compiled first when missing or out of date) and the document is
-// checked against them; each message is printed as "code severity: text".
+// checked against them (one that names no document type opens well-formed);
+// each message is printed as "code severity: text".
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/catalogoption.h"
+#include "tools/qntool/tooldocument.h"
 
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
 #include "base/pvmessages.h"
 #include "base/pvtextfile.h"
 #include "model/pvdocument.h"
 #include "model/pvvalidationerrors.h"
-#include "parser/pvdoctypebuilder.h"
 #include "parser/pveventlog.h"
 #include "parser/pvparserstate.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,22 +38,16 @@ void printMessage(PVUInt16 number, const std::string& insert = {}) {
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-// Opens the document by path on the document-type road and prints its messages.
+// Opens the document by path as the editor does and prints its messages.
 int validateByPath(const char* file) {
-  const std::u16string path = pvFromUtf8(file);
-  PVDocument document;
-  PVDocTypeBuilder builder(true);
-  bool parsed = false;
-  try {
-    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
-    parsed = builder.ParseStream(&document, stream, path.c_str());
-  } catch (Failure* failure) {
-    pvDiscardFailure(failure);
-    if (!document.GetValidationErrors() || document.GetValidationErrors()->Count() == 0) {
-      printMessage(kParseUnreadable, file);
-      return kExitFatal;
-    }
+  std::unique_ptr<PVDocument> opened;
+  const QnReadResult read = qnReadByPath(pvFromUtf8(file), qnFreshInto(opened));
+  const PVDocument& document = *opened;
+  if (read.failed && (!document.GetValidationErrors() || document.GetValidationErrors()->Count() == 0)) {
+    printMessage(kParseUnreadable, file);
+    return kExitFatal;
   }
+  const bool parsed = read.parsed;
   // A parse that ended because errors were reported (105), or because the
   // document's error limit was reached, read an invalid document.
   const PVValidationErrors* kept = document.GetValidationErrors();

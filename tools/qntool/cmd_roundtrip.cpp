@@ -9,6 +9,7 @@
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/catalogoption.h"
+#include "tools/qntool/tooldocument.h"
 
 #include "base/pvfailure.h"
 #include "base/pvfilestream.h"
@@ -20,7 +21,6 @@
 #include "model/pvdocumentfile.h"
 #include "model/pvdocwriter.h"
 #include "model/pvvalidationerrors.h"
-#include "parser/pvdoctypebuilder.h"
 #include "parser/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 
@@ -75,30 +75,39 @@ int printDocumentMessages(const PVDocument& doc, const char* file) {
   return messages->ErrorCount();
 }
 
-// Reads the file into the document; true when the whole tree was built.
-bool readDocument(PVDocument& doc, const std::u16string& path, bool validate) {
-  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
-  if (!validate) {
-    PVWellFormedDocBuilder builder;
-    return builder.ParseStream(&doc, stream, path.c_str());
+// Reads the file into a fresh document, with validation as the editor opens
+// it; `parsed` tells whether the whole tree was built (without validation,
+// whether the parse ran to its end).
+QnReadResult readDocument(std::unique_ptr<PVDocument>& doc, const std::u16string& path, bool validate) {
+  if (validate) {
+    QnReadResult read = qnReadByPath(path, qnFreshInto(doc));
+    read.parsed = read.treeComplete;
+    return read;
   }
-  PVDocTypeBuilder builder(true);
-  builder.ParseStream(&doc, stream, path.c_str());
-  return builder.TreeComplete();
+  QnReadResult read;
+  doc = std::make_unique<PVDocument>();
+  try {
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    PVWellFormedDocBuilder builder;
+    read.parsed = builder.ParseStream(doc.get(), stream, path.c_str());
+  } catch (Failure* failure) {
+    read.failed = true;
+    if (const PVWChar* why = failure->GetDescription()) read.failureText = why;
+    pvDiscardFailure(failure);
+  }
+  return read;
 }
 
 int roundTrip(const char* in, const char* out, const CodeName* wanted, bool validate) {
-  const std::u16string inPath = pvFromUtf8(in);
-  PVDocument doc;
-  bool parsed = false;
-  try {
-    parsed = readDocument(doc, inPath, validate);
-  } catch (Failure* failure) {
+  std::unique_ptr<PVDocument> opened;
+  const QnReadResult read = readDocument(opened, pvFromUtf8(in), validate);
+  if (read.failed) {
     printMessage(kUnreadable, in);
-    if (const PVWChar* why = failure->GetDescription()) std::fprintf(stderr, "%s\n", pvToUtf8(why).c_str());
-    pvDiscardFailure(failure);
+    if (!read.failureText.empty()) std::fprintf(stderr, "%s\n", pvToUtf8(read.failureText).c_str());
     return kExitFatal;
   }
+  PVDocument& doc = *opened;
+  const bool parsed = read.parsed;
   const int errors = printDocumentMessages(doc, in);
   if (!parsed) {
     printMessage(kNotParsed, in);

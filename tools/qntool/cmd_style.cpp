@@ -35,12 +35,13 @@ constexpr int kMinDpi = 36;
 constexpr int kMaxDpi = 4800;
 
 int styleDocument(const char* file, const std::vector<std::u16string>& sheets, int dpi) {
-  PVDocument document;
-  const int errors = qnOpenDocument(file, document);
+  std::unique_ptr<PVDocument> opened;
+  const int errors = qnOpenDocument(file, qnFreshInto(opened));
   if (errors < 0) {
     qnPrintMessage(kStyleUnreadable, file);
     return kExitFatal;
   }
+  PVDocument& document = *opened;
   std::vector<std::u16string> names = sheets;
   if (names.empty()) {
     const std::u16string own = pvDocTypeStyleSheet(document);

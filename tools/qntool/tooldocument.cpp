@@ -10,6 +10,7 @@
 #include "model/pvdocument.h"
 #include "model/pvvalidationerrors.h"
 #include "parser/pvdoctypebuilder.h"
+#include "parser/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>
@@ -47,24 +48,56 @@ void qnPrintMessage(PVUInt16 number, const std::string& insert) {
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-int qnOpenDocument(const char* file, PVDocument& document) {
-  const std::u16string path = pvFromUtf8(file);
-  PVDocTypeBuilder builder(true);
-  bool parsed = false;
+namespace {
+
+// One parse of the file into the document by the builder.
+void readWith(PVDocBuilder& builder, PVDocument& document, const std::u16string& path, QnReadResult& result) {
+  result = {};
   try {
     PVFileStream stream(path.c_str(), PVStream::kReadBinary);
-    parsed = builder.ParseStream(&document, stream, path.c_str());
+    result.parsed = builder.ParseStream(&document, stream, path.c_str());
   } catch (Failure* failure) {
+    result.failed = true;
+    if (const PVWChar* why = failure->GetDescription()) result.failureText = why;
     pvDiscardFailure(failure);
   }
+  result.treeComplete = builder.TreeComplete();
+}
+
+}  // namespace
+
+QnFreshDocument qnFreshInto(std::unique_ptr<PVDocument>& holder) {
+  return [&holder]() -> PVDocument& {
+    holder = std::make_unique<PVDocument>();
+    return *holder;
+  };
+}
+
+QnReadResult qnReadByPath(const std::u16string& path, const QnFreshDocument& fresh) {
+  QnReadResult result;
+  PVDocument& typed = fresh();
+  PVDocTypeBuilder byType(true);
+  readWith(byType, typed, path, result);
+  if (result.parsed || typed.IsDoctypePresent()) return result;
+  PVWellFormedDocBuilder wellFormed;
+  readWith(wellFormed, fresh(), path, result);
+  return result;
+}
+
+int qnOpenDocument(const char* file, const QnFreshDocument& fresh) {
+  PVDocument* document = nullptr;
+  const QnReadResult read = qnReadByPath(pvFromUtf8(file), [&]() -> PVDocument& {
+    document = &fresh();
+    return *document;
+  });
   int errors = 0;
-  if (const PVValidationErrors* messages = document.GetValidationErrors()) {
+  if (const PVValidationErrors* messages = document->GetValidationErrors()) {
     for (PVInt32 i = 0; i < messages->Count(); ++i) {
       const PVValidationError* m = messages->Item(i);
       std::fprintf(stderr, "%s: %s\n", file, pvToUtf8(m->message.empty() ? m->text : m->message).c_str());
     }
     errors = messages->ErrorCount();
   }
-  if (!parsed && !document.GetRoot()->GetFirstChild()) return -1;
+  if (!read.parsed && !document->GetRoot()->GetFirstChild()) return -1;
   return errors;
 }

@@ -2,6 +2,8 @@
 
 #include "base/pvtypes.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class PVDocument;
@@ -13,7 +15,25 @@ class PVDocument;
 // Takes the configuration library's own options (-pvconfig, -pvdir ...) out
 // of the arguments; argc and argv then hold the rest.
 void qnStartConfig(int& argc, char**& argv);
+// Gives a new empty document for a parse to fill.
+using QnFreshDocument = std::function<PVDocument&()>;
+
+// Fresh documents that the holder owns, each in place of the one before.
+QnFreshDocument qnFreshInto(std::unique_ptr<PVDocument>& holder);
+
+// How reading a document by path came out.
+struct QnReadResult {
+  bool parsed = false;        // the parse ran to its end
+  bool treeComplete = false;  // the whole tree was built
+  bool failed = false;        // the parse raised a failure (unreadable file, fatal error)
+  std::u16string failureText;
+};
+// Reads the file into a fresh document the way the editor opens it: by its
+// document type, and, when that parse fails on a document that names none,
+// well-formed, into another fresh document, as the editor opens it once the
+// author takes it so.
+QnReadResult qnReadByPath(const std::u16string& path, const QnFreshDocument& fresh);
 // The document's error count, its messages printed; -1 when it cannot be read.
-int qnOpenDocument(const char* file, PVDocument& document);
+int qnOpenDocument(const char* file, const QnFreshDocument& fresh);
 // A message of the catalog with %1 replaced by the insert.
 void qnPrintMessage(PVUInt16 number, const std::string& insert = {});
