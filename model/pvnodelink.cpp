@@ -1,15 +1,14 @@
 #include "model/pvnodelink.h"
 
+#include "model/pvnumberedpointers.h"
+
 #include <unordered_map>
-#include <vector>
 
 namespace {
 
-// The nodes outside the arena that a link names, by their place: null at
-// the first (null's own) and at a place given up.
+// The nodes outside the arena that a link names, by their place.
 struct OtherNodes {
-  std::vector<PVNode*> nodes{nullptr};
-  std::vector<PVUInt32> freed;
+  PVNumberedPointers<PVNode> nodes;
   std::unordered_map<const PVNode*, PVUInt32> numberOf;
 };
 
@@ -26,15 +25,8 @@ PVUInt32 PVNodeLink::EncodeOther(PVNode* node) {
   auto [place, added] = table.numberOf.try_emplace(node, 0);
   if (!added) return 2 * place->second + 1;
   try {
-    if (table.freed.empty()) {
-      table.nodes.push_back(node);
-      pvnodelink::gOtherNodes = table.nodes.data();
-      place->second = PVUInt32(table.nodes.size() - 1);
-    } else {
-      place->second = table.freed.back();
-      table.freed.pop_back();
-      table.nodes[place->second] = node;
-    }
+    place->second = table.nodes.Add(node);
+    pvnodelink::gOtherNodes = table.nodes.Data();
   } catch (...) {
     table.numberOf.erase(place);
     throw;
@@ -46,11 +38,6 @@ void PVNodeLink::ForgetOther(const PVNode* node) noexcept {
   OtherNodes& table = otherNodes();
   const auto place = table.numberOf.find(node);
   if (place == table.numberOf.end()) return;
-  table.nodes[place->second] = nullptr;
-  try {
-    table.freed.push_back(place->second);
-  } catch (...) {
-    // Without memory the number stays unused.
-  }
+  table.nodes.Release(place->second);
   table.numberOf.erase(place);
 }

@@ -27,24 +27,11 @@ PVUInt32 PVNodeSideTable::NumberOfValue(void* value) {
   const std::uintptr_t offset = std::uintptr_t(value) - pvnodearena::gBase;
   if (offset < std::min(pvnodearena::gBytes, kMostHalved) && offset % 4 == 0) return PVUInt32(offset >> 1);
   if (!value) return 0;
-  if (freedPlaces_.empty()) {
-    otherValues_.push_back(value);
-    return PVUInt32(2 * (otherValues_.size() - 1) + 1);
-  }
-  const PVUInt32 place = freedPlaces_.back();
-  freedPlaces_.pop_back();
-  otherValues_[place] = value;
-  return 2 * place + 1;
+  return 2 * otherValues_.Add(value) + 1;
 }
 
 void PVNodeSideTable::ReleaseValue(PVUInt32 value) noexcept {
-  if (!(value & 1)) return;
-  otherValues_[value >> 1] = nullptr;
-  try {
-    freedPlaces_.push_back(value >> 1);
-  } catch (...) {
-    // Without memory the place stays unused.
-  }
+  if (value & 1) otherValues_.Release(value >> 1);
 }
 
 void PVNodeSideTable::Prefetch(const PVNode* node) const {

@@ -3,10 +3,10 @@
 #include "base/pvtypes.h"
 #include "model/pvnodearena.h"
 #include "model/pvnodelink.h"
+#include "model/pvnumberedpointers.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class PVNode;
 
@@ -67,8 +67,6 @@ private:
   std::size_t capacity_ = 0;
   std::size_t count_ = 0;
   unsigned maxLoadPercent_;
-  // Values outside the arena by their place (odd numbers), a place given up
-  // listed for reuse; the first place is never used.
-  std::vector<void*> otherValues_{nullptr};
-  std::vector<PVUInt32> freedPlaces_;
+  // Values outside the arena by their place (odd numbers).
+  PVNumberedPointers<void> otherValues_;
 };

@@ -11,7 +11,6 @@
 #include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
-#include "base/pvmessages.h"
 #include "base/pvtextfile.h"
 #include "model/pvdocument.h"
 #include "model/pvvalidationerrors.h"
@@ -32,19 +31,13 @@ constexpr PVUInt16 kParseUnreadable = 8921;
 // The fatal message that only says that a validating parse reported problems.
 constexpr PVInt32 kProblemsReported = 105;
 
-void printMessage(PVUInt16 number, const std::string& insert = {}) {
-  std::string text = pvToUtf8(pvLoadMessage(number));
-  if (std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, insert);
-  std::fprintf(stderr, "%s\n", text.c_str());
-}
-
 // Opens the document by path as the editor does and prints its messages.
 int validateByPath(const char* file) {
   std::unique_ptr<PVDocument> opened;
   const QnReadResult read = qnReadByPath(pvFromUtf8(file), qnFreshInto(opened));
   const PVDocument& document = *opened;
   if (read.failed && (!document.GetValidationErrors() || document.GetValidationErrors()->Count() == 0)) {
-    printMessage(kParseUnreadable, file);
+    qnPrintMessage(kParseUnreadable, file);
     return kExitFatal;
   }
   const bool parsed = read.parsed;
@@ -76,7 +69,7 @@ int qnParseCommand(int argc, char** argv) {
     std::string_view arg = argv[i];
     if (const int taken = catalogs.Take(i, argc, argv)) {
       if (taken > 0) continue;
-      printMessage(kParseUsage);
+      qnPrintMessage(kParseUsage);
       return kExitUsage;
     }
     if (arg == "--no-validate") {
@@ -88,12 +81,12 @@ int qnParseCommand(int argc, char** argv) {
     } else if (!file && !arg.starts_with("--")) {
       file = argv[i];
     } else {
-      printMessage(kParseUsage);
+      qnPrintMessage(kParseUsage);
       return kExitUsage;
     }
   }
   if (!file) {
-    printMessage(kParseUsage);
+    qnPrintMessage(kParseUsage);
     return kExitUsage;
   }
   if (!catalogs.Apply()) return kExitFatal;
@@ -101,7 +94,7 @@ int qnParseCommand(int argc, char** argv) {
   const std::u16string path = pvFromUtf8(file);
   std::vector<PVUInt8> raw;
   if (!pvReadFileBytes(path.c_str(), raw)) {
-    printMessage(kParseUnreadable, file);
+    qnPrintMessage(kParseUnreadable, file);
     return kExitFatal;
   }
   const std::string bytes(raw.begin(), raw.end());

@@ -12,8 +12,6 @@
 #include "tools/qntool/tooldocument.h"
 
 #include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "base/pvmessages.h"
 #include "base/pvpath.h"
 #include "base/pvtextencoder.h"
 #include "base/pvrc/pvinigetters.h"
@@ -58,12 +56,6 @@ const CodeName* findCode(std::string_view name) {
   return nullptr;
 }
 
-void printMessage(PVUInt16 number, const std::string& insert = {}) {
-  std::string text = pvToUtf8(pvLoadMessage(number));
-  if (std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, insert);
-  std::fprintf(stderr, "%s\n", text.c_str());
-}
-
 // Prints the document's messages; the number of errors among them.
 int printDocumentMessages(const PVDocument& doc, const char* file) {
   const PVValidationErrors* messages = doc.GetValidationErrors();
@@ -84,25 +76,16 @@ QnReadResult readDocument(std::unique_ptr<PVDocument>& doc, const std::u16string
     read.parsed = read.treeComplete;
     return read;
   }
-  QnReadResult read;
   doc = std::make_unique<PVDocument>();
-  try {
-    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
-    PVWellFormedDocBuilder builder;
-    read.parsed = builder.ParseStream(doc.get(), stream, path.c_str());
-  } catch (Failure* failure) {
-    read.failed = true;
-    if (const PVWChar* why = failure->GetDescription()) read.failureText = why;
-    pvDiscardFailure(failure);
-  }
-  return read;
+  PVWellFormedDocBuilder builder;
+  return qnReadWith(builder, *doc, path);
 }
 
 int roundTrip(const char* in, const char* out, const CodeName* wanted, bool validate) {
   std::unique_ptr<PVDocument> opened;
   const QnReadResult read = readDocument(opened, pvFromUtf8(in), validate);
   if (read.failed) {
-    printMessage(kUnreadable, in);
+    qnPrintMessage(kUnreadable, in);
     if (!read.failureText.empty()) std::fprintf(stderr, "%s\n", pvToUtf8(read.failureText).c_str());
     return kExitFatal;
   }
@@ -110,7 +93,7 @@ int roundTrip(const char* in, const char* out, const CodeName* wanted, bool vali
   const bool parsed = read.parsed;
   const int errors = printDocumentMessages(doc, in);
   if (!parsed) {
-    printMessage(kNotParsed, in);
+    qnPrintMessage(kNotParsed, in);
     return kExitFatal;
   }
   const PVInt32 inputCode = doc.GetOutputEncoding();
@@ -122,12 +105,12 @@ int roundTrip(const char* in, const char* out, const CodeName* wanted, bool vali
   int error = 0;
   try {
     if (!pvWriteDocumentFile(doc, pvNativePath(pvFromUtf8(out)), &error)) {
-      printMessage(kUnwritable, out + std::string(": ") + std::strerror(error));
+      qnPrintMessage(kUnwritable, out + std::string(": ") + std::strerror(error));
       return kExitFatal;
     }
   } catch (Failure* failure) {
     const PVWChar* why = failure->GetDescription();
-    printMessage(kUnwritable, out + std::string(": ") + (why ? pvToUtf8(why) : std::string()));
+    qnPrintMessage(kUnwritable, out + std::string(": ") + (why ? pvToUtf8(why) : std::string()));
     pvDiscardFailure(failure);
     return kExitFatal;
   }
@@ -146,7 +129,7 @@ int qnRoundtripCommand(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (const int taken = catalogs.Take(i, argc, argv)) {
       if (taken > 0) continue;
-      printMessage(kUsage);
+      qnPrintMessage(kUsage);
       return kExitUsage;
     }
     if (arg == "--validate") {
@@ -154,18 +137,18 @@ int qnRoundtripCommand(int argc, char** argv) {
     } else if (arg == "--encoding" && i + 1 < argc) {
       wanted = findCode(argv[++i]);
       if (!wanted) {
-        printMessage(kUnknownCode, argv[i]);
+        qnPrintMessage(kUnknownCode, argv[i]);
         return kExitUsage;
       }
     } else if (arg.starts_with("--") || fileCount == 2) {
-      printMessage(kUsage);
+      qnPrintMessage(kUsage);
       return kExitUsage;
     } else {
       files[fileCount++] = argv[i];
     }
   }
   if (fileCount != 2) {
-    printMessage(kUsage);
+    qnPrintMessage(kUsage);
     return kExitUsage;
   }
   if (!catalogs.Apply()) return kExitFatal;

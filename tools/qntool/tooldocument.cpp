@@ -48,11 +48,9 @@ void qnPrintMessage(PVUInt16 number, const std::string& insert) {
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
-namespace {
-
-// One parse of the file into the document by the builder.
-void readWith(PVDocBuilder& builder, PVDocument& document, const std::u16string& path, QnReadResult& result) {
-  result = {};
+QnReadResult qnReadWith(PVDocBuilder& builder, PVDocument& document, const std::u16string& path) {
+  QnReadResult result;
+  result.document = &document;
   try {
     PVFileStream stream(path.c_str(), PVStream::kReadBinary);
     result.parsed = builder.ParseStream(&document, stream, path.c_str());
@@ -62,9 +60,8 @@ void readWith(PVDocBuilder& builder, PVDocument& document, const std::u16string&
     pvDiscardFailure(failure);
   }
   result.treeComplete = builder.TreeComplete();
+  return result;
 }
-
-}  // namespace
 
 QnFreshDocument qnFreshInto(std::unique_ptr<PVDocument>& holder) {
   return [&holder]() -> PVDocument& {
@@ -74,22 +71,16 @@ QnFreshDocument qnFreshInto(std::unique_ptr<PVDocument>& holder) {
 }
 
 QnReadResult qnReadByPath(const std::u16string& path, const QnFreshDocument& fresh) {
-  QnReadResult result;
-  PVDocument& typed = fresh();
   PVDocTypeBuilder byType(true);
-  readWith(byType, typed, path, result);
-  if (result.parsed || typed.IsDoctypePresent()) return result;
+  QnReadResult result = qnReadWith(byType, fresh(), path);
+  if (result.parsed || result.document->IsDoctypePresent()) return result;
   PVWellFormedDocBuilder wellFormed;
-  readWith(wellFormed, fresh(), path, result);
-  return result;
+  return qnReadWith(wellFormed, fresh(), path);
 }
 
 int qnOpenDocument(const char* file, const QnFreshDocument& fresh) {
-  PVDocument* document = nullptr;
-  const QnReadResult read = qnReadByPath(pvFromUtf8(file), [&]() -> PVDocument& {
-    document = &fresh();
-    return *document;
-  });
+  const QnReadResult read = qnReadByPath(pvFromUtf8(file), fresh);
+  const PVDocument* document = read.document;
   int errors = 0;
   if (const PVValidationErrors* messages = document->GetValidationErrors()) {
     for (PVInt32 i = 0; i < messages->Count(); ++i) {

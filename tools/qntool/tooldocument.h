@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+class PVDocBuilder;
 class PVDocument;
 
 // What the commands that lay out or style documents share: the
@@ -27,7 +28,10 @@ struct QnReadResult {
   bool treeComplete = false;  // the whole tree was built
   bool failed = false;        // the parse raised a failure (unreadable file, fatal error)
   std::u16string failureText;
+  PVDocument* document = nullptr;  // the document the parse filled
 };
+// One parse of the file into the document by the builder.
+QnReadResult qnReadWith(PVDocBuilder& builder, PVDocument& document, const std::u16string& path);
 // Reads the file into a fresh document the way the editor opens it: by its
 // document type, and, when that parse fails on a document that names none,
 // well-formed, into another fresh document, as the editor opens it once the
