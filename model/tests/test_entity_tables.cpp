@@ -12,10 +12,12 @@ namespace {
 
 std::u16string S(const PVWChar* text) { return text ? text : u"(null)"; }
 
-// Writes the object to a file, checks its stream size and reads it back.
+// Writes the object to a file, checks its stream size and reads it back. The
+// file is named after the running test, since tests run in parallel.
 template <class T>
 void RoundTrip(const T& source, T& back) {
-  const std::u16string path = pvFromUtf8(::testing::TempDir() + "entity_table_round_trip.bin");
+  const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::u16string path = pvFromUtf8(::testing::TempDir() + "entity_table_" + test + ".bin");
   {
     PVFileStream out(path.c_str(), PVStream::kWriteBinary);
     source.WriteTo(out);
