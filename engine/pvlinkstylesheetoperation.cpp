@@ -56,7 +56,7 @@ void PVLinkStyleSheetOperation::BuildFragment() {
   PVDocType* doctype = GetDocument()->GetDocType();
   // The rules give link its attributes: an element without them is an
   // element these rules do not know as the style-sheet link.
-  auto* link = dynamic_cast<PVAttrElement*>(pvNewElementOfType(doctype, elementId_));
+  auto* link = pvNodeCast<PVAttrElement>(pvNewElementOfType(doctype, elementId_));
   if (!link) pvThrowFailure(&gDefaultFailure);
   link->SetAttrValueByString(u"rel", doctype, u"stylesheet");
   link->SetAttrValueByString(u"type", doctype, u"text/css");

@@ -70,7 +70,7 @@ PVWChar* pvAssignmentStatement(PVInt32 commandId, const PVWChar* value, const PV
 }
 
 const PVWChar* pvNodeText(const PVNode* node) {
-  const auto* content = dynamic_cast<const PVContentNode*>(node);
+  const auto* content = pvNodeCast<PVContentNode>(node);
   return content ? content->GetText() : nullptr;
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 // A child node occupies one position holding the placeholder 0.
 bool rangeHoldsChild(const PVNode* container, PVUInt32 from, PVUInt32 to) {
-  const auto* content = dynamic_cast<const PVContentNode*>(container);
+  const auto* content = pvNodeCast<PVContentNode>(container);
   if (!content) return false;
   const PVWChar* text = content->GetText();
   to = std::min(to, content->GetLength());

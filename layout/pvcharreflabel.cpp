@@ -5,7 +5,7 @@
 #include <cstdio>
 
 std::u16string pvCharRefLabel(const PVNode* node) {
-  const auto* reference = dynamic_cast<const PVCharRefNode*>(node);
+  const auto* reference = pvNodeCast<PVCharRefNode>(node);
   if (!reference) return u"#";
   if (reference->HasName()) return u"#" + std::u16string(reference->GetName());
   char digits[16];

@@ -499,7 +499,7 @@ std::u16string PVFlowFormatter::EntityLabelText(const PVNode& reference) const {
 
 void PVFlowFormatter::VisitCharGlyph(PVLayoutBox* record) {
   StartInlineItem(record);
-  if (const auto* reference = dynamic_cast<const PVCharRefNode*>(record->GetNode()))
+  if (const auto* reference = pvNodeCast<PVCharRefNode>(record->GetNode()))
     lineBuilder_.AddCharacter(*reference, states_->Top(), runOffset_);
   EndInlineItem();
 }
@@ -507,7 +507,7 @@ void PVFlowFormatter::VisitCharGlyph(PVLayoutBox* record) {
 void PVFlowFormatter::VisitReferenceLabel(PVLayoutBox* record) {
   StartInlineItem(record);
   const PVNode* node = record->GetNode();
-  if (const auto* reference = dynamic_cast<const PVCharRefNode*>(node))
+  if (const auto* reference = pvNodeCast<PVCharRefNode>(node))
     lineBuilder_.AddCharRefLabel(*reference, states_->Top(), runOffset_);
   else if (node)
     lineBuilder_.AddEntityLabel(node, EntityLabelText(*node), states_->Top(), runOffset_);

@@ -81,7 +81,7 @@ private:
   }
 
   PVUInt32 SkipBlanks(const PVNode* node, PVUInt32 offset, bool backward) const {
-    const auto* content = dynamic_cast<const PVContentNode*>(node);
+    const auto* content = pvNodeCast<PVContentNode>(node);
     if (!content || editor_.IsPreformattedText(node)) return offset;
     const PVWChar* text = content->GetText();
     if (backward) {
@@ -127,7 +127,7 @@ bool PVSelectionTracker::HitAt(const PVDragPoint& point, Hit* hit) const {
     return false;
   hit->first = hit->end = offset;
   hit->point = point;
-  const auto* content = words_ ? dynamic_cast<const PVContentNode*>(hit->node) : nullptr;
+  const auto* content = words_ ? pvNodeCast<PVContentNode>(hit->node) : nullptr;
   if (!content) return true;
   const std::u16string_view text(content->GetText(), content->GetLength());
   static const PVCharClasses classes;

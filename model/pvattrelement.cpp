@@ -27,7 +27,7 @@
 // Elements are most of a document's nodes: the element type's id fills the
 // cell after the text record, and whether attribute values are held is a
 // bit of the flag word.
-static_assert(sizeof(PVAttrElement) == 40);
+static_assert(sizeof(PVAttrElement) == 32);
 
 namespace {
 
@@ -142,6 +142,7 @@ void PVAttrElement::ExchangeStore(PVAttrElement& other) {
 }
 
 PVAttrElement::PVAttrElement(const PVAttrElement& other) : PVElement(other) {
+  SetKind(kKindAttrElement);
   const Store* from = other.GetStore();
   if (from) ReplaceStore(CopyOf(*from));
 }
@@ -150,10 +151,10 @@ PVAttrElement::~PVAttrElement() {
   if (AttrStoreHeld()) ReplaceStore(nullptr);
 }
 
-PVAttrElement* PVAttrElement::Clone() const { return new (std::nothrow) PVAttrElement(*this); }
+PVAttrElement* PVAttrElement::DoClone() const { return new (std::nothrow) PVAttrElement(*this); }
 
-void PVAttrElement::Write(PVStream& stream) {
-  PVElement::Write(stream);
+void PVAttrElement::DoWrite(PVStream& stream) {
+  PVElement::DoWrite(stream);
   const Store* store = GetStore();
   const PVUInt16 count = store ? store->count : 0;
   const PVUInt16 units = store ? store->units : 0;
@@ -166,8 +167,8 @@ void PVAttrElement::Write(PVStream& stream) {
   }
 }
 
-void PVAttrElement::Read(PVStream& stream) {
-  PVElement::Read(stream);
+void PVAttrElement::DoRead(PVStream& stream) {
+  PVElement::DoRead(stream);
   const PVUInt16 length = stream.ReadUInt16();
   const PVUInt16 count = stream.ReadUInt16();
   stream.CheckStoredLength(2 * PVInt64(length) + 4 * PVInt64(count));
@@ -185,38 +186,38 @@ void PVAttrElement::Read(PVStream& stream) {
   ReplaceStore(read.release());
 }
 
-PVUInt32 PVAttrElement::WrittenSize() const {
+PVUInt32 PVAttrElement::DoWrittenSize() const {
   const Store* store = GetStore();
   const PVUInt32 units = store ? store->units : 0;
   const PVUInt32 count = store ? store->count : 0;
-  return PVElement::WrittenSize() + 4 + 2 * units + 4 * count;
+  return PVElement::DoWrittenSize() + 4 + 2 * units + 4 * count;
 }
 
-void PVAttrElement::MarkChanged() {
-  PVElement::MarkChanged();
+void PVAttrElement::DoMarkChanged() {
+  PVElement::DoMarkChanged();
   if (HasFlags(kNodeHasWrapper))
     if (PVNodeObserver* observer = pvGetNodeObserver()) observer->OnAttributesChanged(this);
 }
 
-int PVAttrElement::Accept(PVNodeFilter& filter) { return filter.VisitAttrElement(this); }
+int PVAttrElement::DoAccept(PVNodeFilter& filter) { return filter.VisitAttrElement(this); }
 
 PVInt16 PVAttrElement::FirstAttrId(PVDocType* doctype) const {
   if (doctype) return doctype->FirstAttributeId(GetElementId());
   return KnownFirstAttrId();
 }
 
-bool PVAttrElement::AcceptsAttr(const PVQName& name, PVDocType* doctype) {
+bool PVAttrElement::DoAcceptsAttr(const PVQName& name, PVDocType* doctype) {
   if (doctype && doctype->AttributeIdByQName(name, this, true) >= 0) return true;
-  return PVElement::AcceptsAttr(name, doctype);
+  return PVElement::DoAcceptsAttr(name, doctype);
 }
 
-PVInt16 PVAttrElement::GetAttrIdAt(PVUInt16 i) const {
+PVInt16 PVAttrElement::DoGetAttrIdAt(PVUInt16 i) const {
   const Store* store = GetStore();
   if (!store || i >= store->count || store->firstAttrId < 0) return -1;
   return PVInt16(store->firstAttrId + store->Entries()[i].localIndex);
 }
 
-const PVWChar* PVAttrElement::GetAttrValueAt(PVUInt16 i) const {
+const PVWChar* PVAttrElement::DoGetAttrValueAt(PVUInt16 i) const {
   const Store* store = GetStore();
   return store && i < store->count ? store->Values() + store->Entries()[i].offset : nullptr;
 }
@@ -331,29 +332,29 @@ void PVAttrElement::RemoveAttrAt(PVUInt16 i) {
   if (i < GetAttrCount()) ChangeValue(i, 0, nullptr, GetStore()->firstAttrId);
 }
 
-bool PVAttrElement::GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
+bool PVAttrElement::DoGetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
   const PVInt16 id = doctype ? doctype->AttributeIdByQName(name, this, true) : -1;
-  if (id < 0) return PVElement::GetAttr(name, doctype, value);
+  if (id < 0) return PVElement::DoGetAttr(name, doctype, value);
   *value = GetSpecifiedValue(id, doctype);
   return true;
 }
 
-bool PVAttrElement::GetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
+bool PVAttrElement::DoGetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
   const PVInt16 id = doctype ? doctype->AttributeIdByQName(name, this, true) : -1;
-  if (id < 0) return PVElement::GetAttr(name, doctype, value);
+  if (id < 0) return PVElement::DoGetAttr(name, doctype, value);
   return GetValueOrDefault(id, doctype, value);
 }
 
-bool PVAttrElement::SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode) {
+bool PVAttrElement::DoSetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode) {
   const PVInt16 id = doctype ? doctype->AttributeIdByQName(name, this, true) : -1;
-  if (id < 0) return PVElement::SetAttr(name, doctype, value, otherNode);
+  if (id < 0) return PVElement::DoSetAttr(name, doctype, value, otherNode);
   return SetAttrValue(id, doctype, value);
 }
 
-bool PVAttrElement::RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* otherNode) {
+bool PVAttrElement::DoRemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* otherNode) {
   const PVInt16 id = doctype ? doctype->AttributeIdByQName(name, this, true) : -1;
   const int i = IndexOfId(id, doctype);
-  if (i < 0) return PVElement::RemoveAttr(name, doctype, otherNode);
+  if (i < 0) return PVElement::DoRemoveAttr(name, doctype, otherNode);
   // The start-tag position of the value, counted among all attributes.
   PVExtraAttrs* extra = MutableExtra();
   PVUInt32 position = 0;
@@ -379,13 +380,13 @@ bool PVAttrElement::RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* 
   return true;
 }
 
-void PVAttrElement::CopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocType* sourceDoctype) {
+void PVAttrElement::DoCopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocType* sourceDoctype) {
   if (!source || !source->IsAttrElement()) {
-    PVElement::CopyAttrsFrom(source, doctype, sourceDoctype);
+    PVElement::DoCopyAttrsFrom(source, doctype, sourceDoctype);
     return;
   }
   if (!sourceDoctype) sourceDoctype = doctype;
-  PVElement::CopyAttrsFrom(source, doctype, sourceDoctype);
+  PVElement::DoCopyAttrsFrom(source, doctype, sourceDoctype);
   auto* from = static_cast<PVAttrElement*>(source);
   for (PVUInt16 i = 0; i < from->GetAttrCount() && doctype && sourceDoctype; ++i) {
     const PVInt16 sourceId = PVInt16(sourceDoctype->FirstAttributeId(from->GetElementId()) + from->GetStore()->Entries()[i].localIndex);
@@ -398,9 +399,9 @@ void PVAttrElement::CopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocTy
   MarkChanged();
 }
 
-void PVAttrElement::TakeAttrsFrom(PVElement* source) {
+void PVAttrElement::DoTakeAttrsFrom(PVElement* source) {
   if (!source || !source->IsAttrElement()) {
-    PVElement::TakeAttrsFrom(source);
+    PVElement::DoTakeAttrsFrom(source);
     return;
   }
   auto* from = static_cast<PVAttrElement*>(source);

@@ -23,33 +23,15 @@ struct PVParsedAttr {
 // element without attributes pays nothing for the store and one with
 // attributes a single cell of the size it needs and its slot in the table.
 class PVAttrElement : public PVElement {
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
+  friend class PVElement;
+
 public:
-  explicit PVAttrElement(PVInt16 elementId = -1) : PVElement(elementId) {}
+  static constexpr PVUInt32 kKinds = kAttrElementKinds;
+
+  explicit PVAttrElement(PVInt16 elementId = -1) : PVElement(elementId) { SetKind(kKindAttrElement); }
   PVAttrElement(const PVAttrElement& other);
-  ~PVAttrElement() override;
-
-  PVAttrElement* Clone() const override;
-  void Write(PVStream& stream) override;
-  void Read(PVStream& stream) override;
-  PVUInt32 WrittenSize() const override;
-  PVInt32 GetKind() const override { return kKindAttrElement; }
-  void MarkChanged() override;
-  int Accept(PVNodeFilter& filter) override;
-  bool AcceptsAttr(const PVQName& name, PVDocType* doctype) override;
-
-  PVUInt16 GetAttrCount() const override {
-    const Store* store = GetStore();
-    return store ? store->count : 0;
-  }
-  PVInt16 GetAttrIdAt(PVUInt16 i) const override;
-  const PVWChar* GetAttrValueAt(PVUInt16 i) const override;
-  bool GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value) override;
-  bool GetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value) override;
-  bool SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value,
-               PVNode* otherNode = nullptr) override;
-  bool RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* otherNode = nullptr) override;
-  void CopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocType* sourceDoctype) override;
-  void TakeAttrsFrom(PVElement* source) override;
+  ~PVAttrElement();
 
   const PVWChar* GetSpecifiedValue(PVInt16 id, PVDocType* doctype) const;
   bool GetValueOrDefault(PVInt16 id, PVDocType* doctype, const PVWChar** value) const;
@@ -66,6 +48,30 @@ public:
   // The specified declared attributes as name="value", separated by the
   // separator; new heap string.
   PVWChar* AttrListText(PVDocType* doctype, PVWChar separator) const;
+
+protected:
+  // Refinements of the element's attribute operations.
+  PVUInt16 DoGetAttrCount() const {
+    const Store* store = GetStore();
+    return store ? store->count : 0;
+  }
+  PVInt16 DoGetAttrIdAt(PVUInt16 i) const;
+  const PVWChar* DoGetAttrValueAt(PVUInt16 i) const;
+  bool DoGetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value);
+  bool DoGetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value);
+  bool DoSetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode);
+  bool DoRemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* otherNode);
+  void DoCopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocType* sourceDoctype);
+  void DoTakeAttrsFrom(PVElement* source);
+
+  // Refinements of the node operations.
+  PVAttrElement* DoClone() const;
+  void DoWrite(PVStream& stream);
+  void DoRead(PVStream& stream);
+  PVUInt32 DoWrittenSize() const;
+  void DoMarkChanged();
+  int DoAccept(PVNodeFilter& filter);
+  bool DoAcceptsAttr(const PVQName& name, PVDocType* doctype);
 
 private:
   struct Entry {

@@ -7,31 +7,14 @@
 // A character reference (kind 4): a code point and, when given by name, the
 // text after "&#". It holds no text and has length 0.
 class PVCharRefNode : public PVNode {
-public:
-  explicit PVCharRefNode(PVUInt32 codePoint = 0) : codePoint_(codePoint) {}
-  PVCharRefNode(const PVCharRefNode& other);
-  ~PVCharRefNode() override;
-  PVCharRefNode* Clone() const override;
-  void Write(PVStream& stream) override;
-  void Read(PVStream& stream) override;
-  PVUInt32 WrittenSize() const override;
-  PVInt32 GetKind() const override { return kKindCharRef; }
-  PVUInt32 GetLength() const override { return 0; }
-  PVInt16 GetElementId() const override;
-  int Accept(PVNodeFilter& filter) override;
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
 
-  void WrapRange(PVNode*, PVUInt32, PVUInt32) override {}
-  void CopyRangeFrom(PVNode*, PVUInt32, PVUInt32) override {}
-  void MoveRangeFrom(PVNode*, PVUInt32, PVUInt32) override {}
-  void InsertChild(PVNode*, PVUInt32) override {}
-  void AbsorbContent(PVNode*, PVUInt32) override {}
-  void JoinWithPrevious() override {}
-  void Unwrap() override {}
-  void DeleteRange(PVUInt32, PVUInt32) override {}
-  void ReplaceRange(PVUInt32, PVUInt32, PVNode*) override {}
-  void SplitAt(PVUInt32, PVNode*) override {}
-  void ReplaceWith(PVNode*) override {}
-  void Unlink() override {}
+public:
+  static constexpr PVUInt32 kKinds = pvKindSet({kKindCharRef});
+
+  explicit PVCharRefNode(PVUInt32 codePoint = 0) : codePoint_(codePoint) { SetKind(kKindCharRef); }
+  PVCharRefNode(const PVCharRefNode& other);
+  ~PVCharRefNode();
 
   PVUInt32 GetCodePoint() const { return codePoint_; }
   void SetCodePoint(PVUInt32 codePoint) { codePoint_ = codePoint; }
@@ -39,6 +22,28 @@ public:
   const PVWChar* GetName() const { return name_; }
   // Keeps the name and derives the code point from it.
   void SetName(const PVWChar* name);
+
+protected:
+  // Refinements of the node operations.
+  PVCharRefNode* DoClone() const;
+  void DoWrite(PVStream& stream);
+  void DoRead(PVStream& stream);
+  PVUInt32 DoWrittenSize() const;
+  PVUInt32 DoGetLength() const { return 0; }
+  PVInt16 DoGetElementId() const;
+  int DoAccept(PVNodeFilter& filter);
+  void DoWrapRange(PVNode*, PVUInt32, PVUInt32) {}
+  void DoCopyRangeFrom(PVNode*, PVUInt32, PVUInt32) {}
+  void DoMoveRangeFrom(PVNode*, PVUInt32, PVUInt32) {}
+  void DoInsertChild(PVNode*, PVUInt32) {}
+  void DoAbsorbContent(PVNode*, PVUInt32) {}
+  void DoJoinWithPrevious() {}
+  void DoUnwrap() {}
+  void DoDeleteRange(PVUInt32, PVUInt32) {}
+  void DoReplaceRange(PVUInt32, PVUInt32, PVNode*) {}
+  void DoSplitAt(PVUInt32, PVNode*) {}
+  void DoReplaceWith(PVNode*) {}
+  void DoUnlink() {}
 
 private:
   void ReplaceName(std::u16string_view name);

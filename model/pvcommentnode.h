@@ -4,11 +4,15 @@
 
 // A comment (kind 6); its text is the comment's text.
 class PVCommentNode : public PVContentNode {
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
+
 public:
-  PVCommentNode() = default;
-  PVCommentNode(const PVCommentNode& other) = default;
-  PVCommentNode* Clone() const override;
-  PVInt32 GetKind() const override { return kKindComment; }
-  PVInt16 GetElementId() const override;
-  int Accept(PVNodeFilter& filter) override;
+  PVCommentNode() { SetKind(kKindComment); }
+  PVCommentNode(const PVCommentNode& other) : PVContentNode(other) { SetKind(kKindComment); }
+
+protected:
+  // Refinements of the node operations.
+  PVCommentNode* DoClone() const;
+  PVInt16 DoGetElementId() const;
+  int DoAccept(PVNodeFilter& filter);
 };

@@ -9,23 +9,25 @@
 #include <cwctype>
 #include <new>
 
-PVContentNode::PVContentNode(const PVContentNode& other) : PVNode(other), text_(other.text_) {}
+PVContentNode::PVContentNode(const PVContentNode& other) : PVNode(other), text_(other.text_) {
+  SetKind(kKindContent);
+}
 
-PVContentNode* PVContentNode::Clone() const { return new (std::nothrow) PVContentNode(*this); }
+PVContentNode* PVContentNode::DoClone() const { return new (std::nothrow) PVContentNode(*this); }
 
-void PVContentNode::Write(PVStream& stream) {
-  PVNode::Write(stream);
+void PVContentNode::DoWrite(PVStream& stream) {
+  PVNode::DoWrite(stream);
   text_.Write(stream);
 }
 
-void PVContentNode::Read(PVStream& stream) {
-  PVNode::Read(stream);
+void PVContentNode::DoRead(PVStream& stream) {
+  PVNode::DoRead(stream);
   text_.Read(stream);
 }
 
-PVUInt32 PVContentNode::WrittenSize() const { return PVNode::WrittenSize() + text_.WrittenSize(); }
+PVUInt32 PVContentNode::DoWrittenSize() const { return PVNode::DoWrittenSize() + text_.WrittenSize(); }
 
-int PVContentNode::Accept(PVNodeFilter& filter) { return filter.VisitContent(this); }
+int PVContentNode::DoAccept(PVNodeFilter& filter) { return filter.VisitContent(this); }
 
 bool PVContentNode::IsWhitespaceOnly() const {
   for (PVUInt32 k = 0; k < text_.GetLength(); ++k) {
@@ -47,7 +49,7 @@ void PVContentNode::AppendText(const PVWChar* units, PVUInt32 n) {
 }
 
 void PVContentNode::SetText(const PVWChar* units, PVUInt32 n) {
-  PVNode::DeleteRange(0, GetLength());
+  PVNode::DoDeleteRange(0, GetLength());
   text_.Assign(units, n);
   SetFlags(kNodeContentInserted);
 }
@@ -61,7 +63,7 @@ void PVContentNode::CopyText(PVUInt32 a, PVUInt32 b, PVTextBuffer& buffer) {
 void PVContentNode::CutText(PVUInt32 a, PVUInt32 b, PVTextBuffer& buffer) {
   CheckRange(a, b);
   buffer.Assign(text_.GetText() + a, b - a);
-  PVNode::DeleteRange(a, b);
+  PVNode::DoDeleteRange(a, b);
 }
 
 void PVContentNode::InsertText(PVUInt32 k, const PVWChar* units, PVUInt32 n) {
@@ -87,7 +89,7 @@ void PVContentNode::PlaceCompleteText(const PVWChar* units, PVUInt32 n, PVTextSh
 
 void PVContentNode::ReplaceText(PVUInt32 a, PVUInt32 b, const PVWChar* units, PVUInt32 n) {
   CheckRange(a, b);
-  PVNode::DeleteRange(a, b);
+  PVNode::DoDeleteRange(a, b);
   if (n == 0) return;
   text_.Insert(a, units, n);
   PVMarkerSet markers(this);

@@ -8,7 +8,7 @@
 
 #include <new>
 
-PVDocRoot::PVDocRoot(const PVDocRoot&) : PVContentNode() {}
+PVDocRoot::PVDocRoot(const PVDocRoot&) : PVContentNode() { SetKind(kKindDocRoot); }
 
 PVDocRoot::~PVDocRoot() {
   while (PVSpan* span = spans_) {
@@ -20,10 +20,10 @@ PVDocRoot::~PVDocRoot() {
   DeleteProperty(kDOMTextNodeName);
 }
 
-PVDocRoot* PVDocRoot::Clone() const { return new (std::nothrow) PVDocRoot(*this); }
+PVDocRoot* PVDocRoot::DoClone() const { return new (std::nothrow) PVDocRoot(*this); }
 
-PVNode* PVDocRoot::CloneDeep() const {
-  PVDocRoot* copy = pvCheckAlloc(Clone());
+PVNode* PVDocRoot::DoCloneDeep() const {
+  PVDocRoot* copy = pvCheckAlloc(DoClone());
   try {
     copy->AppendText(GetText(), GetLength());
   } catch (...) {
@@ -34,9 +34,9 @@ PVNode* PVDocRoot::CloneDeep() const {
   return copy;
 }
 
-PVInt16 PVDocRoot::GetElementId() const { return kPVDocumentElement; }
+PVInt16 PVDocRoot::DoGetElementId() const { return kPVDocumentElement; }
 
-int PVDocRoot::Accept(PVNodeFilter& filter) { return filter.VisitDocRoot(this); }
+int PVDocRoot::DoAccept(PVNodeFilter& filter) { return filter.VisitDocRoot(this); }
 
 PVSpan* PVDocRoot::NextSpan(PVSpan* span) { return span->next_; }
 

@@ -9,19 +9,13 @@ class PVSpan;
 // It keeps the list of registered (live) spans, newest first, and deletes the
 // spans still registered when it is destroyed.
 class PVDocRoot : public PVContentNode {
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
+
 public:
-  explicit PVDocRoot(PVDocument* document = nullptr) : document_(document) {}
+  explicit PVDocRoot(PVDocument* document = nullptr) : document_(document) { SetKind(kKindDocRoot); }
   // A new empty root: no text, no spans, no document.
   PVDocRoot(const PVDocRoot& other);
-  ~PVDocRoot() override;
-
-  PVDocRoot* Clone() const override;
-  // Unlike Clone, a deep copy keeps the text, so that the copied children
-  // keep their placeholders.
-  PVNode* CloneDeep() const override;
-  PVInt32 GetKind() const override { return kKindDocRoot; }
-  PVInt16 GetElementId() const override;
-  int Accept(PVNodeFilter& filter) override;
+  ~PVDocRoot();
 
   PVDocument* GetDocument() const { return document_; }
   void SetDocument(PVDocument* document) { document_ = document; }
@@ -47,6 +41,15 @@ public:
 
   bool GetTableTextFlag() const { return tableText_; }
   void SetTableTextFlag(bool flag) { tableText_ = flag; }
+
+protected:
+  // Refinements of the node operations.
+  PVDocRoot* DoClone() const;
+  // Unlike Clone, a deep copy keeps the text, so that the copied children
+  // keep their placeholders.
+  PVNode* DoCloneDeep() const;
+  PVInt16 DoGetElementId() const;
+  int DoAccept(PVNodeFilter& filter);
 
 private:
   static PVSpan* NextSpan(PVSpan* span);

@@ -4,6 +4,7 @@
 #include "base/pvheap.h"
 #include "base/pvqname.h"
 #include "base/pvstream.h"
+#include "model/pvattrelement.h"
 #include "model/pvdocroot.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
@@ -38,9 +39,10 @@ PVUInt32 classInNamespace(std::u16string_view uri, std::u16string_view local) {
 
 }  // namespace
 
-PVElement::PVElement(PVInt16 elementId) : elementId_(elementId) {}
+PVElement::PVElement(PVInt16 elementId) : elementId_(elementId) { SetKind(kKindElement); }
 
 PVElement::PVElement(const PVElement& other) : PVContentNode(other), elementId_(other.elementId_) {
+  SetKind(kKindElement);
   if (const PVExtraAttrs* extra = other.Extra()) SetExtraAttrs(pvCheckAlloc(new (std::nothrow) PVExtraAttrs(*extra)));
 }
 
@@ -90,23 +92,23 @@ void PVElement::ExchangeExtra(PVElement& other) {
   if (theirProperty) PushProperty(theirProperty);
 }
 
-PVElement* PVElement::Clone() const { return new (std::nothrow) PVElement(*this); }
+PVElement* PVElement::DoClone() const { return new (std::nothrow) PVElement(*this); }
 
-void PVElement::Write(PVStream& stream) {
-  PVContentNode::Write(stream);
+void PVElement::DoWrite(PVStream& stream) {
+  PVContentNode::DoWrite(stream);
   stream.WriteValue(elementId_);
 }
 
-void PVElement::Read(PVStream& stream) {
-  PVContentNode::Read(stream);
+void PVElement::DoRead(PVStream& stream) {
+  PVContentNode::DoRead(stream);
   elementId_ = stream.ReadInt16();
 }
 
-PVUInt32 PVElement::WrittenSize() const { return PVContentNode::WrittenSize() + 2; }
+PVUInt32 PVElement::DoWrittenSize() const { return PVContentNode::DoWrittenSize() + 2; }
 
-int PVElement::Accept(PVNodeFilter& filter) { return filter.VisitElement(this); }
+int PVElement::DoAccept(PVNodeFilter& filter) { return filter.VisitElement(this); }
 
-bool PVElement::AcceptsAttr(const PVQName& name, PVDocType* doctype) {
+bool PVElement::DoAcceptsAttr(const PVQName& name, PVDocType* doctype) {
   return SpecialAttrKind(name, doctype) != 0;
 }
 
@@ -174,6 +176,54 @@ int findSpecial(const PVExtraAttrs* extra, const PVQName& name) {
 
 }  // namespace
 
+// The attribute operations, handed to the attribute element's forms when
+// this is one.
+
+PVUInt16 PVElement::GetAttrCount() const {
+  if (IsAttrElement()) return static_cast<const PVAttrElement*>(this)->DoGetAttrCount();
+  return DoGetAttrCount();
+}
+
+PVInt16 PVElement::GetAttrIdAt(PVUInt16 i) const {
+  if (IsAttrElement()) return static_cast<const PVAttrElement*>(this)->DoGetAttrIdAt(i);
+  return DoGetAttrIdAt(i);
+}
+
+const PVWChar* PVElement::GetAttrValueAt(PVUInt16 i) const {
+  if (IsAttrElement()) return static_cast<const PVAttrElement*>(this)->DoGetAttrValueAt(i);
+  return DoGetAttrValueAt(i);
+}
+
+bool PVElement::GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
+  if (IsAttrElement()) return static_cast<PVAttrElement*>(this)->DoGetAttr(name, doctype, value);
+  return DoGetAttr(name, doctype, value);
+}
+
+bool PVElement::GetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
+  if (IsAttrElement()) return static_cast<PVAttrElement*>(this)->DoGetAttrOrDefault(name, doctype, value);
+  return DoGetAttrOrDefault(name, doctype, value);
+}
+
+bool PVElement::SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode) {
+  if (IsAttrElement()) return static_cast<PVAttrElement*>(this)->DoSetAttr(name, doctype, value, otherNode);
+  return DoSetAttr(name, doctype, value, otherNode);
+}
+
+bool PVElement::RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* otherNode) {
+  if (IsAttrElement()) return static_cast<PVAttrElement*>(this)->DoRemoveAttr(name, doctype, otherNode);
+  return DoRemoveAttr(name, doctype, otherNode);
+}
+
+void PVElement::CopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocType* sourceDoctype) {
+  if (IsAttrElement()) return static_cast<PVAttrElement*>(this)->DoCopyAttrsFrom(source, doctype, sourceDoctype);
+  return DoCopyAttrsFrom(source, doctype, sourceDoctype);
+}
+
+void PVElement::TakeAttrsFrom(PVElement* source) {
+  if (IsAttrElement()) return static_cast<PVAttrElement*>(this)->DoTakeAttrsFrom(source);
+  return DoTakeAttrsFrom(source);
+}
+
 bool PVElement::SetUndeclaredAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value) {
   const PVUInt32 kind = SpecialAttrKind(name, doctype);
   if (!kind || findSpecial(Extra(), name) >= 0) return false;
@@ -188,7 +238,7 @@ bool PVElement::SetUndeclaredAttr(const PVQName& name, PVDocType* doctype, const
   return true;
 }
 
-bool PVElement::GetAttr(const PVQName& name, PVDocType*, const PVWChar** value) {
+bool PVElement::DoGetAttr(const PVQName& name, PVDocType*, const PVWChar** value) {
   PVExtraAttrs* extra = Extra();
   const int i = findSpecial(extra, name);
   if (i < 0) return false;
@@ -196,11 +246,11 @@ bool PVElement::GetAttr(const PVQName& name, PVDocType*, const PVWChar** value) 
   return true;
 }
 
-bool PVElement::GetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
-  return PVElement::GetAttr(name, doctype, value);
+bool PVElement::DoGetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value) {
+  return PVElement::DoGetAttr(name, doctype, value);
 }
 
-bool PVElement::SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode) {
+bool PVElement::DoSetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode) {
   PVElement* at = otherNode && otherNode->IsElement() ? static_cast<PVElement*>(otherNode) : this;
   if (!at->SpecialAttrKind(name, doctype)) return false;
   PVExtraAttrs* extra = Extra();
@@ -212,7 +262,7 @@ bool PVElement::SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* 
   return SetUndeclaredAttr(name, doctype, value);
 }
 
-bool PVElement::RemoveAttr(const PVQName& name, PVDocType*, PVNode*) {
+bool PVElement::DoRemoveAttr(const PVQName& name, PVDocType*, PVNode*) {
   PVExtraAttrs* extra = Extra();
   const int i = findSpecial(extra, name);
   if (i < 0) return false;
@@ -220,12 +270,12 @@ bool PVElement::RemoveAttr(const PVQName& name, PVDocType*, PVNode*) {
   return true;
 }
 
-void PVElement::CopyAttrsFrom(PVElement* source, PVDocType*, PVDocType*) {
+void PVElement::DoCopyAttrsFrom(PVElement* source, PVDocType*, PVDocType*) {
   if (const PVExtraAttrs* extra = source ? source->Extra() : nullptr)
     SetExtraAttrs(pvCheckAlloc(new (std::nothrow) PVExtraAttrs(*extra)));
 }
 
-void PVElement::TakeAttrsFrom(PVElement* source) {
+void PVElement::DoTakeAttrsFrom(PVElement* source) {
   if (source) ExchangeExtra(*source);
 }
 

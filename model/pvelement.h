@@ -11,33 +11,26 @@ class PVExtraAttrs;
 // the attributes that namespace processing knows live in its owned
 // extra-attribute record.
 class PVElement : public PVContentNode {
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
+
 public:
+  static constexpr PVUInt32 kKinds = kElementKinds;
+
   explicit PVElement(PVInt16 elementId = -1);
   PVElement(const PVElement& other);
-  ~PVElement() override;
+  ~PVElement();
 
-  PVElement* Clone() const override;
-  void Write(PVStream& stream) override;
-  void Read(PVStream& stream) override;
-  PVUInt32 WrittenSize() const override;
-  PVInt32 GetKind() const override { return kKindElement; }
-  PVInt16 GetElementId() const override { return elementId_; }
-  bool IsElement() const override { return true; }
-  int Accept(PVNodeFilter& filter) override;
-  bool AcceptsAttr(const PVQName& name, PVDocType* doctype) override;
-
-  // ---- Attribute operations ----
-  virtual PVUInt16 GetAttrCount() const { return 0; }
-  virtual PVInt16 GetAttrIdAt(PVUInt16) const { return -1; }
-  virtual const PVWChar* GetAttrValueAt(PVUInt16) const { return nullptr; }
-  virtual bool SetUndeclaredAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value);
-  virtual bool GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value);
-  virtual bool GetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value);
-  virtual bool SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value,
-                       PVNode* otherNode = nullptr);
-  virtual bool RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* otherNode = nullptr);
-  virtual void CopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocType* sourceDoctype);
-  virtual void TakeAttrsFrom(PVElement* source);
+  // ---- Attribute operations (attribute elements refine them) ----
+  PVUInt16 GetAttrCount() const;
+  PVInt16 GetAttrIdAt(PVUInt16 i) const;
+  const PVWChar* GetAttrValueAt(PVUInt16 i) const;
+  bool SetUndeclaredAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value);
+  bool GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value);
+  bool GetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value);
+  bool SetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode = nullptr);
+  bool RemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* otherNode = nullptr);
+  void CopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocType* sourceDoctype);
+  void TakeAttrsFrom(PVElement* source);
 
   void SetElementId(PVInt16 id) { elementId_ = id; }
   // The special-attribute class of a name at this element (0: not special).
@@ -77,6 +70,27 @@ protected:
   PVExtraAttrs& EnsureExtra();
   void ExchangeExtra(PVElement& other);
   void MergeHolderDeclarations();
+
+  // The plain element's forms of the attribute operations: it keeps only
+  // the attributes of its extra record.
+  PVUInt16 DoGetAttrCount() const { return 0; }
+  PVInt16 DoGetAttrIdAt(PVUInt16) const { return -1; }
+  const PVWChar* DoGetAttrValueAt(PVUInt16) const { return nullptr; }
+  bool DoGetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value);
+  bool DoGetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value);
+  bool DoSetAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value, PVNode* otherNode);
+  bool DoRemoveAttr(const PVQName& name, PVDocType* doctype, PVNode* otherNode);
+  void DoCopyAttrsFrom(PVElement* source, PVDocType* doctype, PVDocType* sourceDoctype);
+  void DoTakeAttrsFrom(PVElement* source);
+
+  // Refinements of the node operations.
+  PVElement* DoClone() const;
+  void DoWrite(PVStream& stream);
+  void DoRead(PVStream& stream);
+  PVUInt32 DoWrittenSize() const;
+  PVInt16 DoGetElementId() const { return elementId_; }
+  int DoAccept(PVNodeFilter& filter);
+  bool DoAcceptsAttr(const PVQName& name, PVDocType* doctype);
 
 private:
   // The record lives in a property of its own (null when the element has none).

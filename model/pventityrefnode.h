@@ -6,32 +6,37 @@
 // replacement content. Read-only from construction; its own content edits
 // do nothing (it leaves its parent only through the parent's edits).
 class PVEntityRefNode : public PVContentNode {
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
+
 public:
   explicit PVEntityRefNode(PVUInt16 entityId = 0);
-  PVEntityRefNode(const PVEntityRefNode& other) = default;
-  PVEntityRefNode* Clone() const override;
-  void Write(PVStream& stream) override;
-  void Read(PVStream& stream) override;
-  PVUInt32 WrittenSize() const override;
-  PVInt32 GetKind() const override { return kKindEntityRef; }
-  PVInt16 GetElementId() const override;
-  bool CanTakeText() const override;
-  bool HasFormatInfo() const override { return true; }
-  int Accept(PVNodeFilter& filter) override;
-
-  void WrapRange(PVNode*, PVUInt32, PVUInt32) override {}
-  void CopyRangeFrom(PVNode*, PVUInt32, PVUInt32) override {}
-  void MoveRangeFrom(PVNode*, PVUInt32, PVUInt32) override {}
-  void JoinWithPrevious() override {}
-  void Unwrap() override {}
-  void DeleteRange(PVUInt32, PVUInt32) override {}
-  void ReplaceRange(PVUInt32, PVUInt32, PVNode*) override {}
-  void SplitAt(PVUInt32, PVNode*) override {}
-  void ReplaceWith(PVNode*) override {}
-  void Unlink() override {}
+  PVEntityRefNode(const PVEntityRefNode& other) : PVContentNode(other), entityId_(other.entityId_) {
+    SetKind(kKindEntityRef);
+  }
 
   PVUInt16 GetEntityId() const { return entityId_; }
   void SetEntityId(PVUInt16 id) { entityId_ = id; }
+
+protected:
+  // Refinements of the node operations.
+  PVEntityRefNode* DoClone() const;
+  void DoWrite(PVStream& stream);
+  void DoRead(PVStream& stream);
+  PVUInt32 DoWrittenSize() const;
+  PVInt16 DoGetElementId() const;
+  bool DoCanTakeText() const;
+  bool DoHasFormatInfo() const { return true; }
+  int DoAccept(PVNodeFilter& filter);
+  void DoWrapRange(PVNode*, PVUInt32, PVUInt32) {}
+  void DoCopyRangeFrom(PVNode*, PVUInt32, PVUInt32) {}
+  void DoMoveRangeFrom(PVNode*, PVUInt32, PVUInt32) {}
+  void DoJoinWithPrevious() {}
+  void DoUnwrap() {}
+  void DoDeleteRange(PVUInt32, PVUInt32) {}
+  void DoReplaceRange(PVUInt32, PVUInt32, PVNode*) {}
+  void DoSplitAt(PVUInt32, PVNode*) {}
+  void DoReplaceWith(PVNode*) {}
+  void DoUnlink() {}
 
 private:
   PVUInt16 entityId_;

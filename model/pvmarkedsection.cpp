@@ -56,6 +56,7 @@ std::u16string entityList(std::span<const PVUInt16> ids, const PVParamEntityTabl
 
 PVMarkedSectionNode::PVMarkedSectionNode(const PVMarkedSectionNode& other)
     : PVContentNode(other), ownStatus_(other.ownStatus_), effectiveStatus_(other.effectiveStatus_) {
+  SetKind(kKindMarkedSection);
   SetEntityCount(other.entityCount_);
   std::copy_n(other.entityIds_, entityCount_, entityIds_);
 }
@@ -85,19 +86,19 @@ PVUInt16 PVMarkedSectionNode::GetEntityId(PVUInt16 i) const {
   return entityIds_[i];
 }
 
-PVMarkedSectionNode* PVMarkedSectionNode::Clone() const { return new (std::nothrow) PVMarkedSectionNode(*this); }
+PVMarkedSectionNode* PVMarkedSectionNode::DoClone() const { return new (std::nothrow) PVMarkedSectionNode(*this); }
 
-PVInt16 PVMarkedSectionNode::GetElementId() const { return kPVMarkSecElement; }
+PVInt16 PVMarkedSectionNode::DoGetElementId() const { return kPVMarkSecElement; }
 
-void PVMarkedSectionNode::Write(PVStream& stream) {
-  PVContentNode::Write(stream);
+void PVMarkedSectionNode::DoWrite(PVStream& stream) {
+  PVContentNode::DoWrite(stream);
   stream.WriteValue(PVUInt16(((ownStatus_ & 0x1F) << 8) | (effectiveStatus_ & 0x1F)));
   stream.WriteValue(entityCount_);
   if (entityCount_) stream.WriteArray(entityIds_, entityCount_);
 }
 
-void PVMarkedSectionNode::Read(PVStream& stream) {
-  PVContentNode::Read(stream);
+void PVMarkedSectionNode::DoRead(PVStream& stream) {
+  PVContentNode::DoRead(stream);
   const PVUInt16 status = stream.ReadUInt16();
   effectiveStatus_ = status & 0xFF;
   ownStatus_ = (status >> 8) ? (status >> 8) : (status & 0xFF);
@@ -108,8 +109,8 @@ void PVMarkedSectionNode::Read(PVStream& stream) {
   if (count) stream.ReadArray(entityIds_, count);
 }
 
-PVUInt32 PVMarkedSectionNode::WrittenSize() const {
-  return PVContentNode::WrittenSize() + 4 + 2 * PVUInt32(entityCount_);
+PVUInt32 PVMarkedSectionNode::DoWrittenSize() const {
+  return PVContentNode::DoWrittenSize() + 4 + 2 * PVUInt32(entityCount_);
 }
 
 PVMarkedSectionNode* PVMarkedSectionNode::CopyEmpty() const {

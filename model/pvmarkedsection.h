@@ -9,18 +9,14 @@ class PVParamEntityTable;
 // A marked section (kind 10); a CDATA section of an XML document is one with
 // status CDATA. Status words: TEMP 1, INCLUDE 2, CDATA 4, RCDATA 8, IGNORE 16.
 class PVMarkedSectionNode : public PVContentNode {
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
+
 public:
   enum Status : PVUInt16 { kTemp = 1, kInclude = 2, kCData = 4, kRCData = 8, kIgnore = 16 };
 
-  PVMarkedSectionNode() = default;
+  PVMarkedSectionNode() { SetKind(kKindMarkedSection); }
   PVMarkedSectionNode(const PVMarkedSectionNode& other);
-  ~PVMarkedSectionNode() override;
-  PVMarkedSectionNode* Clone() const override;
-  void Write(PVStream& stream) override;
-  void Read(PVStream& stream) override;
-  PVUInt32 WrittenSize() const override;
-  PVInt32 GetKind() const override { return kKindMarkedSection; }
-  PVInt16 GetElementId() const override;
+  ~PVMarkedSectionNode();
 
   void SetStatus(PVUInt16 bits) { ownStatus_ = bits; }
   PVUInt16 GetStatus() const { return ownStatus_; }
@@ -46,6 +42,14 @@ public:
   const PVWChar* DisplayText(const PVParamEntityTable* table, PVWChar open, PVWChar close) const;
   // Keeps one keyword by precedence (IGNORE, CDATA, RCDATA, INCLUDE) and TEMP.
   static PVUInt16 ResolveStatus(PVUInt16 bits);
+
+protected:
+  // Refinements of the node operations.
+  PVMarkedSectionNode* DoClone() const;
+  void DoWrite(PVStream& stream);
+  void DoRead(PVStream& stream);
+  PVUInt32 DoWrittenSize() const;
+  PVInt16 DoGetElementId() const;
 
 private:
   std::span<const PVUInt16> EntityIds() const { return {entityIds_, entityCount_}; }

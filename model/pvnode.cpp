@@ -19,9 +19,9 @@
 #include <new>
 #include <string_view>
 
-// A large document is mostly nodes: the record stays at a vtable, anchor,
-// flags and four links of four bytes.
-static_assert(sizeof(PVNode) == 32);
+// A large document is mostly nodes: the record stays at anchor, flags and
+// four links of four bytes.
+static_assert(sizeof(PVNode) == 24);
 
 namespace {
 
@@ -54,21 +54,12 @@ void* PVNode::operator new(std::size_t size) {
 
 void* PVNode::operator new(std::size_t size, const std::nothrow_t&) noexcept { return pvAllocNode(size); }
 
-namespace {
-PVUInt64 gDeletedNodes = 0;
-}  // namespace
-
-void PVNode::operator delete(void* node, std::size_t size) noexcept {
-  ++gDeletedNodes;
-  pvFreeNode(node, size);
-}
-
-PVUInt64 pvDeletedNodeCount() { return gDeletedNodes; }
+void PVNode::operator delete(void* node, std::size_t size) noexcept { pvFreeNode(node, size); }
 
 PVNode::PVNode() = default;
 
 PVNode::PVNode(const PVNode& other)
-    : PVObject(other), anchor_(other.anchor_), flags_(other.GetFlags() | kNodeNew) {}
+    : anchor_(other.anchor_), flags_(other.GetFlags() | kNodeNew | (other.flags_ & kKindBits)) {}
 
 PVNode::~PVNode() {
   // Children left in place are owned here. Leaves go first, one at a time,
@@ -90,39 +81,39 @@ PVNode::~PVNode() {
   PVNodeLink::Forget(this);
 }
 
-PVNode* PVNode::Clone() const { return new (std::nothrow) PVNode(*this); }
+PVNode* PVNode::DoClone() const { return new (std::nothrow) PVNode(*this); }
 
-void PVNode::Write(PVStream& stream) {
+void PVNode::DoWrite(PVStream& stream) {
   ClearChangeFlags();
   stream.WriteValue(PVInt32(anchor_));
   stream.WriteValue(PVInt32(GetFlags()));
 }
 
-void PVNode::Read(PVStream& stream) {
+void PVNode::DoRead(PVStream& stream) {
   anchor_ = PVUInt32(stream.ReadInt32());
   SetFlagWord(PVUInt32(stream.ReadInt32()));
   ClearChangeFlags();
 }
 
-PVUInt32 PVNode::WrittenSize() const { return 8; }
+PVUInt32 PVNode::DoWrittenSize() const { return 8; }
 
-PVUInt32 PVNode::GetLength() const {
+PVUInt32 PVNode::DoGetLength() const {
   const PVNode* last = LastChild();
   return last ? last->anchor_ : 0;
 }
 
-PVInt16 PVNode::GetElementId() const { return kPVNoElement; }
+PVInt16 PVNode::DoGetElementId() const { return kPVNoElement; }
 
-void PVNode::MarkChanged() { SetFlags(kNodeAttributesChanged); }
+void PVNode::DoMarkChanged() { SetFlags(kNodeAttributesChanged); }
 
-bool PVNode::HasFormatInfo() const {
+bool PVNode::DoHasFormatInfo() const {
   auto* info = static_cast<PVFormatInfo*>(GetPropertyData(kFormatInfoName));
   return info && info->IsSet();
 }
 
-int PVNode::Accept(PVNodeFilter& filter) { return filter.VisitNode(this); }
+int PVNode::DoAccept(PVNodeFilter& filter) { return filter.VisitNode(this); }
 
-bool PVNode::AcceptsAttr(const PVQName&, PVDocType*) { return false; }
+bool PVNode::DoAcceptsAttr(const PVQName&, PVDocType*) { return false; }
 
 void PVNode::Show(bool explicitly) {
   SetFlags(explicitly ? kNodeExplicitVisibility | kNodeShownExplicit : kNodeShown);
@@ -340,8 +331,7 @@ bool PVNode::HasTags() const {
 }
 
 bool PVNode::IsAttrElement() const {
-  const PVInt32 kind = GetKind();
-  return kind == kKindAttrElement || kind == kKindTableInfoElement || kind == kKindTableElement;
+  return InKinds(kAttrElementKinds);
 }
 
 bool PVNode::HasNoMarkupChildren() const {
@@ -487,7 +477,7 @@ PVInt64 pvComparePoints(const PVNode* a, PVUInt32 aOffset, const PVNode* b, PVUI
 
 // ---- Copy and deletion ----
 
-PVNode* PVNode::CloneDeep() const {
+PVNode* PVNode::DoCloneDeep() const {
   PVNode* copy = pvCheckAlloc(Clone());
   CopyDescendantsInto(copy);
   return copy;
@@ -526,7 +516,7 @@ void PVNode::CopyDescendantsInto(PVNode* copy) const {
   }
 }
 
-void PVNode::DeleteSubtree() {
+void PVNode::DoDeleteSubtree() {
   if (parent_) parent_->SetFlags(kNodeContentDeleted);
   parent_ = next_ = prev_ = nullptr;
   delete this;  // the destructor deletes the descendants bottom-up

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/pvobject.h"
 #include "base/pvtypes.h"
 #include "model/pvchangekeys.h"
 #include "model/pvnodekinds.h"
@@ -26,64 +25,78 @@ class PVDocRoot;
 // beside the real children in chains hung from the "DOMTextNode" property and
 // are never reached through the plain links.
 //
+// Nodes carry no vtable pointer: a large document is mostly nodes, and eight
+// bytes in each is a quarter of an element. The kind, fixed by the class's
+// constructor, is kept in the node's storage bits, and the operations that
+// node classes refine (the "Do" members below) are dispatched on it
+// (pvnodeclasses.h). A class refines an operation by declaring its own Do
+// member of the same signature; deleting a node through any pointer destroys
+// and frees it as its own class.
+//
 // Edits check their offsets and the kind of node they are applied to and
 // refuse bad requests with a PVEditFailure.
-class PVNode : public PVObject {
+class alignas(8) PVNode {
 public:
   PVNode();
-  // Copies anchor, flag word (with "NewNode" set); no links, no children.
+  // Copies anchor, flag word (with "NewNode" set) and kind; no links, no children.
   PVNode(const PVNode& other);
   PVNode& operator=(const PVNode&) = delete;
   // Deletes the properties (and so the marker chains they hold), tells the
   // node observer when the node has a live wrapper and clears gLastHitNode.
   // Deletes the children still linked to it. Never unlinks the node itself:
   // Unlink or DeleteSubtree does that.
-  ~PVNode() override;
+  ~PVNode();
 
   // Nodes live in the node pool (pvnodepool.h).
   static void* operator new(std::size_t size);
   static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  // Deleting a node runs the destructor of its own class and gives back its size.
+  static void operator delete(PVNode* node, std::destroying_delete_t) noexcept;
+  // Frees the storage of a node whose constructor failed.
   static void operator delete(void* node, std::size_t size) noexcept;
 
-  // ---- Virtual operations ----
-  PVNode* Clone() const override;
-  virtual void Write(PVStream& stream);
-  virtual void Read(PVStream& stream);
-  virtual PVUInt32 WrittenSize() const;
-  virtual PVInt32 GetKind() const { return kKindNode; }
-  virtual PVUInt32 GetLength() const;
-  virtual PVInt16 GetElementId() const;
-  virtual bool HasText() const { return false; }
-  virtual bool CanTakeText() const { return false; }
-  virtual bool IsElement() const { return false; }
-  virtual void MarkChanged();
-  virtual bool HasFormatInfo() const;
-  virtual int Accept(PVNodeFilter& filter);
-  virtual bool AcceptsAttr(const PVQName& name, PVDocType* doctype);
-  virtual void WrapRange(PVNode* source, PVUInt32 a, PVUInt32 b);
-  virtual void CopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b);
-  virtual void MoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b);
-  virtual void InsertChild(PVNode* child, PVUInt32 k);
-  virtual void AppendChild(PVNode* child, PVUInt32 k);
-  virtual void InsertAfter(PVNode* sibling, PVUInt32 delta);
-  virtual void InsertBefore(PVNode* sibling, PVUInt32 delta);
-  virtual void AbsorbContent(PVNode* source, PVUInt32 k);
-  virtual void JoinWithPrevious();
-  virtual void Show(bool explicitly);
-  virtual void Hide(bool explicitly);
-  virtual void SetReadOnly();
-  virtual void ClearReadOnly();
-  virtual void Unwrap();
-  virtual void DeleteRange(PVUInt32 a, PVUInt32 b);
+  PVInt32 GetKind() const { return PVInt32((flags_ & kKindBits) >> kKindShift); }
+  bool HasText() const { return InKinds(kTextHolderKinds); }
+  bool IsElement() const { return InKinds(kElementKinds); }
+
+  // ---- Operations that node classes refine ----
+  PVNode* Clone() const;
+  void Write(PVStream& stream);
+  void Read(PVStream& stream);
+  PVUInt32 WrittenSize() const;
+  PVUInt32 GetLength() const;
+  PVInt16 GetElementId() const;
+  bool CanTakeText() const;
+  void MarkChanged();
+  bool HasFormatInfo() const;
+  int Accept(PVNodeFilter& filter);
+  bool AcceptsAttr(const PVQName& name, PVDocType* doctype);
+  void WrapRange(PVNode* source, PVUInt32 a, PVUInt32 b);
+  void CopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b);
+  void MoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b);
+  void InsertChild(PVNode* child, PVUInt32 k);
+  void AbsorbContent(PVNode* source, PVUInt32 k);
+  void JoinWithPrevious();
+  void Unwrap();
+  void DeleteRange(PVUInt32 a, PVUInt32 b);
   // Deletes this node and everything inside it (see the .cpp for the order).
-  virtual void DeleteSubtree();
-  virtual void ReplaceRange(PVUInt32 a, PVUInt32 b, PVNode* child);
+  void DeleteSubtree();
+  void ReplaceRange(PVUInt32 a, PVUInt32 b, PVNode* child);
   // A copy of the node and its descendants without properties or markers.
-  virtual PVNode* CloneDeep() const;
-  virtual void SplitAt(PVUInt32 k, PVNode* second);
-  virtual void ReplaceWith(PVNode* replacement);
-  virtual void SwapNodeData(PVNode* other);
-  virtual void Unlink();
+  PVNode* CloneDeep() const;
+  void SplitAt(PVUInt32 k, PVNode* second);
+  void ReplaceWith(PVNode* replacement);
+  void Unlink();
+
+  // ---- Operations of every node alike ----
+  void AppendChild(PVNode* child, PVUInt32 k);
+  void InsertAfter(PVNode* sibling, PVUInt32 delta);
+  void InsertBefore(PVNode* sibling, PVUInt32 delta);
+  void Show(bool explicitly);
+  void Hide(bool explicitly);
+  void SetReadOnly();
+  void ClearReadOnly();
+  void SwapNodeData(PVNode* other);
   // ReplaceWith without exchanging the texts: the replacement must be
   // childless and, when both hold text, of the same length.
   void ReplaceWithKeepText(PVNode* replacement);
@@ -221,8 +234,38 @@ public:
   void FitTextToContent(PVTextSharing& sharing);
 
 protected:
+  // Sets the kind; each node class's constructors set their own.
+  void SetKind(PVNodeKind kind) { flags_ = (flags_ & ~kKindBits) | (PVUInt32(kind) << kKindShift); }
+
+  // The plain node's forms of the refined operations.
+  PVNode* DoClone() const;
+  void DoWrite(PVStream& stream);
+  void DoRead(PVStream& stream);
+  PVUInt32 DoWrittenSize() const;
+  PVUInt32 DoGetLength() const;
+  PVInt16 DoGetElementId() const;
+  bool DoCanTakeText() const { return false; }
+  void DoMarkChanged();
+  bool DoHasFormatInfo() const;
+  int DoAccept(PVNodeFilter& filter);
+  bool DoAcceptsAttr(const PVQName& name, PVDocType* doctype);
+  void DoWrapRange(PVNode* source, PVUInt32 a, PVUInt32 b);
+  void DoCopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b);
+  void DoMoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b);
+  void DoInsertChild(PVNode* child, PVUInt32 k);
+  void DoAbsorbContent(PVNode* source, PVUInt32 k);
+  void DoJoinWithPrevious();
+  void DoUnwrap();
+  void DoDeleteRange(PVUInt32 a, PVUInt32 b);
+  void DoDeleteSubtree();
+  void DoReplaceRange(PVUInt32 a, PVUInt32 b, PVNode* child);
+  PVNode* DoCloneDeep() const;
+  void DoSplitAt(PVUInt32 k, PVNode* second);
+  void DoReplaceWith(PVNode* replacement);
+  void DoUnlink();
+
   // The text of a text holder; null for nodes that hold no text.
-  virtual PVTextBuffer* TextBuffer() { return nullptr; }
+  PVTextBuffer* TextBuffer();
   const PVTextBuffer* TextBuffer() const { return const_cast<PVNode*>(this)->TextBuffer(); }
 
   // Raises the edit failure unless a <= b <= GetLength().
@@ -258,7 +301,12 @@ private:
   // word that callers and streams see leaves it out.
   static constexpr PVUInt32 kPropertiesHeld = 0x80000000;
   static constexpr PVUInt32 kAttrStoreHeld = 0x40000000;  // see AttrStoreHeld
-  static constexpr PVUInt32 kStorageBits = kPropertiesHeld | kAttrStoreHeld;
+  // The kind, 1 to 31, in five bits of the storage.
+  static constexpr int kKindShift = 24;
+  static constexpr PVUInt32 kKindBits = PVUInt32(0x1F) << kKindShift;
+  static constexpr PVUInt32 kStorageBits = kPropertiesHeld | kAttrStoreHeld | kKindBits;
+
+  bool InKinds(PVUInt32 set) const { return (set >> GetKind()) & 1; }
   // The bits that stay with the node when two nodes exchange their data.
   static constexpr PVUInt32 kIdentityBits = kNodeHasWrapper | kStorageBits;
 
@@ -281,7 +329,7 @@ private:
   void ExchangeLinks(PVNode* other);
 
   PVUInt32 anchor_ = 0;
-  PVUInt32 flags_ = kNodeInitialFlags;
+  PVUInt32 flags_ = kNodeInitialFlags | PVUInt32(kKindNode) << kKindShift;
   // Links take four bytes (model/pvnodelink.h): a large document is mostly nodes.
   using Link = PVNodeLink;
   Link firstChild_;  // owned chain through next_
@@ -292,6 +340,17 @@ private:
   // the end without a link of their own. GetPrev answers null there.
   Link prev_;
 };
+
+// The node as a `Class` (which names its kinds in kKinds), or null when it
+// is not one: what dynamic_cast would answer for node classes.
+template <class Class>
+Class* pvNodeCast(PVNode* node) {
+  return node && (Class::kKinds >> node->GetKind() & 1) ? static_cast<Class*>(node) : nullptr;
+}
+template <class Class>
+const Class* pvNodeCast(const PVNode* node) {
+  return pvNodeCast<Class>(const_cast<PVNode*>(node));
+}
 
 // Order of two positions: negative when (a, aOffset) comes first, 0 only for
 // the same node and offset, positive after.

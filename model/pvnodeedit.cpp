@@ -160,7 +160,7 @@ void PVNode::ReplaceWithNodeOnly(PVNode* replacement) {
 
 // ---- Structural operations ----
 
-void PVNode::InsertChild(PVNode* child, PVUInt32 k) {
+void PVNode::DoInsertChild(PVNode* child, PVUInt32 k) {
   CheckNewChild(child);
   checkChildOffset(this, k);
   PVMarkerSet markers(this);
@@ -170,7 +170,7 @@ void PVNode::InsertChild(PVNode* child, PVUInt32 k) {
   LinkChildAt(child, k);
 }
 
-void PVNode::AppendChild(PVNode* child, PVUInt32 k) { PVNode::InsertChild(child, k); }
+void PVNode::AppendChild(PVNode* child, PVUInt32 k) { PVNode::DoInsertChild(child, k); }
 
 void PVNode::InsertAfter(PVNode* sibling, PVUInt32 delta) {
   if (!parent_) pvRefuseEdit(PVEditFailure::kBadChild);
@@ -178,17 +178,17 @@ void PVNode::InsertAfter(PVNode* sibling, PVUInt32 delta) {
   if (next_ && k > PVInt64(next_->anchor_)) pvRefuseEdit(PVEditFailure::kBadOffset);
   parent_->CheckNewChild(sibling);
   checkChildOffset(parent_, PVUInt32(k));
-  parent_->PVNode::InsertChild(sibling, PVUInt32(k));
+  parent_->PVNode::DoInsertChild(sibling, PVUInt32(k));
 }
 
 void PVNode::InsertBefore(PVNode* sibling, PVUInt32 delta) {
   if (!parent_) pvRefuseEdit(PVEditFailure::kBadChild);
   if (delta > anchor_ || (GetPrev() && anchor_ - delta <= GetPrev()->anchor_))
     pvRefuseEdit(PVEditFailure::kBadOffset);
-  parent_->PVNode::InsertChild(sibling, anchor_ - delta);
+  parent_->PVNode::DoInsertChild(sibling, anchor_ - delta);
 }
 
-void PVNode::CopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
+void PVNode::DoCopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
   if (!source || source == this) pvRefuseEdit(PVEditFailure::kBadChild);
   source->CheckRange(a, b);
   checkSameStore(this, source);
@@ -220,7 +220,7 @@ void PVNode::CopyRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
   SetFlags(kNodeContentInserted);
 }
 
-void PVNode::MoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
+void PVNode::DoMoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
   if (!source || source == this) pvRefuseEdit(PVEditFailure::kBadChild);
   source->CheckRange(a, b);
   checkSameStore(this, source);
@@ -261,16 +261,16 @@ void PVNode::MoveRangeFrom(PVNode* source, PVUInt32 a, PVUInt32 b) {
   SetFlags(kNodeContentInserted);
 }
 
-void PVNode::WrapRange(PVNode* source, PVUInt32 a, PVUInt32 b) {
+void PVNode::DoWrapRange(PVNode* source, PVUInt32 a, PVUInt32 b) {
   if (!source) pvRefuseEdit(PVEditFailure::kBadChild);
   source->CheckRange(a, b);
   source->CheckNewChild(this);
   checkSameStore(this, source);
   MoveRangeFrom(source, a, b);
-  source->PVNode::InsertChild(this, a);
+  source->PVNode::DoInsertChild(this, a);
 }
 
-void PVNode::AbsorbContent(PVNode* source, PVUInt32 k) {
+void PVNode::DoAbsorbContent(PVNode* source, PVUInt32 k) {
   if (!source || source == this || HasAncestor(source)) pvRefuseEdit(PVEditFailure::kBadChild);
   checkChildOffset(this, k);
   checkSameStore(this, source);
@@ -303,24 +303,24 @@ void PVNode::AbsorbContent(PVNode* source, PVUInt32 k) {
   source->SetFlags(kNodeContentDeleted);
 }
 
-void PVNode::JoinWithPrevious() {
+void PVNode::DoJoinWithPrevious() {
   PVNode* previous = GetPrev();
   if (!previous) pvRefuseEdit(PVEditFailure::kBadChild);
   if (HasText() != previous->HasText()) return;  // nothing to join into
-  PVNode::Unlink();
-  previous->PVNode::AbsorbContent(this, previous->GetLength());
+  PVNode::DoUnlink();
+  previous->PVNode::DoAbsorbContent(this, previous->GetLength());
 }
 
-void PVNode::Unwrap() {
+void PVNode::DoUnwrap() {
   PVNode* parent = parent_;
   if (!parent) pvRefuseEdit(PVEditFailure::kBadChild);
   checkSameStore(this, parent);
   const PVUInt32 k = anchor_;
-  PVNode::Unlink();
-  parent->PVNode::AbsorbContent(this, k);
+  PVNode::DoUnlink();
+  parent->PVNode::DoAbsorbContent(this, k);
 }
 
-void PVNode::DeleteRange(PVUInt32 a, PVUInt32 b) {
+void PVNode::DoDeleteRange(PVUInt32 a, PVUInt32 b) {
   CheckRange(a, b);
   if (a == b) return;
   PVMarkerSet markers(this);
@@ -343,23 +343,23 @@ void PVNode::DeleteRange(PVUInt32 a, PVUInt32 b) {
   SetFlags(kNodeContentDeleted);
 }
 
-void PVNode::ReplaceRange(PVUInt32 a, PVUInt32 b, PVNode* child) {
+void PVNode::DoReplaceRange(PVUInt32 a, PVUInt32 b, PVNode* child) {
   CheckRange(a, b);
   CheckNewChild(child);
-  PVNode::DeleteRange(a, b);
-  PVNode::InsertChild(child, a);
+  PVNode::DoDeleteRange(a, b);
+  PVNode::DoInsertChild(child, a);
 }
 
-void PVNode::SplitAt(PVUInt32 k, PVNode* second) {
+void PVNode::DoSplitAt(PVUInt32 k, PVNode* second) {
   CheckOffset(k);
   if (!parent_) pvRefuseEdit(PVEditFailure::kBadChild);
   parent_->CheckNewChild(second);
   checkSameStore(this, second);
   second->MoveRangeFrom(this, k, GetLength());
-  parent_->PVNode::InsertChild(second, anchor_ + 1);
+  parent_->PVNode::DoInsertChild(second, anchor_ + 1);
 }
 
-void PVNode::ReplaceWith(PVNode* replacement) {
+void PVNode::DoReplaceWith(PVNode* replacement) {
   if (!replacement || replacement == this || replacement->parent_ || replacement->prev_ ||
       replacement->next_ || HasAncestor(replacement))
     pvRefuseEdit(PVEditFailure::kBadChild);
@@ -405,7 +405,7 @@ void PVNode::SwapNodeData(PVNode* other) {
   other->flags_ = (other->flags_ & ~kIdentityBits) | theirBits;
 }
 
-void PVNode::Unlink() {
+void PVNode::DoUnlink() {
   PVNode* parent = parent_;
   if (!parent) return;
   PVMarkerSet markers(parent);

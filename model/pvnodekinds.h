@@ -2,6 +2,8 @@
 
 #include "base/pvtypes.h"
 
+#include <initializer_list>
+
 // Kind numbers that GetKind reports. Kinds 2 and 12 belong to no class.
 enum PVNodeKind : PVInt32 {
   kKindNode = 1,
@@ -20,6 +22,19 @@ enum PVNodeKind : PVInt32 {
   kKindAttrNode = 16,
   kKindDocFragment = 17,  // made by the automation layer only
 };
+
+// Sets of kinds, one bit for each kind number.
+constexpr PVUInt32 pvKindSet(std::initializer_list<PVNodeKind> kinds) {
+  PVUInt32 set = 0;
+  for (PVNodeKind kind : kinds) set |= PVUInt32(1) << kind;
+  return set;
+}
+constexpr PVUInt32 kAttrElementKinds = pvKindSet({kKindAttrElement, kKindTableInfoElement, kKindTableElement});
+constexpr PVUInt32 kElementKinds = kAttrElementKinds | pvKindSet({kKindElement});
+// The kinds of the classes that hold their content as text (PVContentNode's).
+constexpr PVUInt32 kTextHolderKinds =
+    kElementKinds | pvKindSet({kKindEntityRef, kKindContent, kKindComment, kKindPI, kKindMarkedSection,
+                               kKindDocRoot, kKindAttrNode});
 
 // The bits of the node flag word that the document model sets or reads.
 enum PVNodeFlag : PVUInt32 {

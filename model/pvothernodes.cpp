@@ -28,17 +28,17 @@ bool isSpaceUnit(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c 
 
 // ---- Comments ----
 
-PVCommentNode* PVCommentNode::Clone() const { return new (std::nothrow) PVCommentNode(*this); }
-PVInt16 PVCommentNode::GetElementId() const { return kPVCommentElement; }
-int PVCommentNode::Accept(PVNodeFilter& filter) { return filter.VisitComment(this); }
+PVCommentNode* PVCommentNode::DoClone() const { return new (std::nothrow) PVCommentNode(*this); }
+PVInt16 PVCommentNode::DoGetElementId() const { return kPVCommentElement; }
+int PVCommentNode::DoAccept(PVNodeFilter& filter) { return filter.VisitComment(this); }
 
 // ---- Processing instructions ----
 
-PVPINode* PVPINode::Clone() const { return new (std::nothrow) PVPINode(*this); }
-PVInt16 PVPINode::GetElementId() const { return kPVProcInsElement; }
-int PVPINode::Accept(PVNodeFilter& filter) { return filter.VisitPI(this); }
+PVPINode* PVPINode::DoClone() const { return new (std::nothrow) PVPINode(*this); }
+PVInt16 PVPINode::DoGetElementId() const { return kPVProcInsElement; }
+int PVPINode::DoAccept(PVNodeFilter& filter) { return filter.VisitPI(this); }
 
-bool PVPINode::HasFormatInfo() const { return substitute_ || PVContentNode::HasFormatInfo(); }
+bool PVPINode::DoHasFormatInfo() const { return substitute_ || PVContentNode::DoHasFormatInfo(); }
 
 void PVPINode::SetTarget(const PVWChar* target) {
   if (target)
@@ -73,42 +73,46 @@ PVUInt32 PVPINode::GetTargetLength() const {
 // ---- Entity references ----
 
 // The id fills the cell the text record leaves: most references are leaves.
-static_assert(sizeof(PVEntityRefNode) == 40);
+static_assert(sizeof(PVEntityRefNode) == 32);
 
-PVEntityRefNode::PVEntityRefNode(PVUInt16 entityId) : entityId_(entityId) { SetReadOnly(); }
+PVEntityRefNode::PVEntityRefNode(PVUInt16 entityId) : entityId_(entityId) {
+  SetKind(kKindEntityRef);
+  SetReadOnly();
+}
 
-PVEntityRefNode* PVEntityRefNode::Clone() const { return new (std::nothrow) PVEntityRefNode(*this); }
+PVEntityRefNode* PVEntityRefNode::DoClone() const { return new (std::nothrow) PVEntityRefNode(*this); }
 
-void PVEntityRefNode::Write(PVStream& stream) {
-  PVNode::Write(stream);
+void PVEntityRefNode::DoWrite(PVStream& stream) {
+  PVNode::DoWrite(stream);
   stream.WriteValue(entityId_);
 }
 
-void PVEntityRefNode::Read(PVStream& stream) {
-  PVNode::Read(stream);
+void PVEntityRefNode::DoRead(PVStream& stream) {
+  PVNode::DoRead(stream);
   entityId_ = stream.ReadUInt16();
 }
 
-PVUInt32 PVEntityRefNode::WrittenSize() const { return PVNode::WrittenSize() + 2; }
+PVUInt32 PVEntityRefNode::DoWrittenSize() const { return PVNode::DoWrittenSize() + 2; }
 
-PVInt16 PVEntityRefNode::GetElementId() const { return kPVEntRefElement; }
+PVInt16 PVEntityRefNode::DoGetElementId() const { return kPVEntRefElement; }
 
-bool PVEntityRefNode::CanTakeText() const {
+bool PVEntityRefNode::DoCanTakeText() const {
   auto* info = static_cast<PVFormatInfo*>(GetPropertyData(kFormatInfoName));
   return !(info && info->IsDisplayedAsUnit());
 }
 
-int PVEntityRefNode::Accept(PVNodeFilter& filter) { return filter.VisitEntityRef(this); }
+int PVEntityRefNode::DoAccept(PVNodeFilter& filter) { return filter.VisitEntityRef(this); }
 
 // ---- Character references ----
 
 PVCharRefNode::PVCharRefNode(const PVCharRefNode& other) : PVNode(other), codePoint_(other.codePoint_) {
+  SetKind(kKindCharRef);
   if (other.name_) ReplaceName(other.name_);
 }
 
 PVCharRefNode::~PVCharRefNode() { FreeName(); }
 
-PVCharRefNode* PVCharRefNode::Clone() const { return new (std::nothrow) PVCharRefNode(*this); }
+PVCharRefNode* PVCharRefNode::DoClone() const { return new (std::nothrow) PVCharRefNode(*this); }
 
 void PVCharRefNode::ReplaceName(std::u16string_view name) {
   auto* copy = static_cast<PVWChar*>(pvCheckAlloc(pvAllocNode(2 * (name.size() + 1))));
@@ -123,8 +127,8 @@ void PVCharRefNode::FreeName() noexcept {
   name_ = nullptr;
 }
 
-void PVCharRefNode::Write(PVStream& stream) {
-  PVNode::Write(stream);
+void PVCharRefNode::DoWrite(PVStream& stream) {
+  PVNode::DoWrite(stream);
   stream.WriteValue(PVInt32(codePoint_));
   stream.WriteValue(PVInt32(name_ ? 1 : 0));
   if (!name_) return;
@@ -133,8 +137,8 @@ void PVCharRefNode::Write(PVStream& stream) {
   stream.WriteArray(name_, n);
 }
 
-void PVCharRefNode::Read(PVStream& stream) {
-  PVNode::Read(stream);
+void PVCharRefNode::DoRead(PVStream& stream) {
+  PVNode::DoRead(stream);
   codePoint_ = PVUInt32(stream.ReadInt32());
   const bool named = stream.ReadInt32() != 0;
   FreeName();
@@ -146,13 +150,13 @@ void PVCharRefNode::Read(PVStream& stream) {
   ReplaceName(name.c_str());  // up to the terminator
 }
 
-PVUInt32 PVCharRefNode::WrittenSize() const {
-  return PVNode::WrittenSize() + 8 + (name_ ? 4 + 2 * PVUInt32(std::char_traits<PVWChar>::length(name_) + 1) : 0);
+PVUInt32 PVCharRefNode::DoWrittenSize() const {
+  return PVNode::DoWrittenSize() + 8 + (name_ ? 4 + 2 * PVUInt32(std::char_traits<PVWChar>::length(name_) + 1) : 0);
 }
 
-PVInt16 PVCharRefNode::GetElementId() const { return kPVCharRefElement; }
+PVInt16 PVCharRefNode::DoGetElementId() const { return kPVCharRefElement; }
 
-int PVCharRefNode::Accept(PVNodeFilter& filter) { return filter.VisitCharRef(this); }
+int PVCharRefNode::DoAccept(PVNodeFilter& filter) { return filter.VisitCharRef(this); }
 
 void PVCharRefNode::SetName(const PVWChar* name) {
   ReplaceName(name ? name : u"");
@@ -178,7 +182,7 @@ void PVCharRefNode::SetName(const PVWChar* name) {
 
 // ---- Attribute nodes ----
 
-PVAttrNode* PVAttrNode::Clone() const { return new (std::nothrow) PVAttrNode(*this); }
+PVAttrNode* PVAttrNode::DoClone() const { return new (std::nothrow) PVAttrNode(*this); }
 
 void PVAttrNode::SetValue(const PVWChar* text) {
   const std::u16string_view value(text ? text : u"");

@@ -9,14 +9,14 @@
 // the whole instruction (target, white space, data); with it the text is a
 // substitute shown for the instruction and the target is stored apart.
 class PVPINode : public PVContentNode {
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
+
 public:
-  PVPINode() = default;
-  PVPINode(const PVPINode& other) = default;
-  PVPINode* Clone() const override;
-  PVInt32 GetKind() const override { return kKindPI; }
-  PVInt16 GetElementId() const override;
-  int Accept(PVNodeFilter& filter) override;
-  bool HasFormatInfo() const override;
+  PVPINode() { SetKind(kKindPI); }
+  PVPINode(const PVPINode& other)
+      : PVContentNode(other), target_(other.target_), substitute_(other.substitute_) {
+    SetKind(kKindPI);
+  }
 
   void SetTarget(const PVWChar* target);
   // The target and its length (see the .cpp).
@@ -25,6 +25,13 @@ public:
   PVUInt32 GetDataLength() const { return GetLength() - GetTargetLength(); }
   bool IsSubstitute() const { return substitute_; }
   void SetSubstitute(bool flag) { substitute_ = flag; }
+
+protected:
+  // Refinements of the node operations.
+  PVPINode* DoClone() const;
+  PVInt16 DoGetElementId() const;
+  int DoAccept(PVNodeFilter& filter);
+  bool DoHasFormatInfo() const;
 
 private:
   PVUInt32 TargetRun() const;

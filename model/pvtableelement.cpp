@@ -8,37 +8,41 @@
 #include <new>
 
 PVTableElement::PVTableElement(PVInt16 elementId, PVInt32 role, PVInt32 model)
-    : PVAttrElement(elementId), role_(role), model_(model) {}
+    : PVAttrElement(elementId), role_(role), model_(model) {
+  SetKind(kKindTableElement);
+}
 
 PVTableElement::PVTableElement(const PVTableElement& other)
     : PVAttrElement(other), info_(other.info_ ? other.info_->Clone() : nullptr), role_(other.role_),
-      model_(other.model_) {}
+      model_(other.model_) {
+  SetKind(kKindTableElement);
+}
 
 PVTableElement::~PVTableElement() = default;
 
-PVTableElement* PVTableElement::Clone() const { return new (std::nothrow) PVTableElement(*this); }
+PVTableElement* PVTableElement::DoClone() const { return new (std::nothrow) PVTableElement(*this); }
 
-void PVTableElement::Write(PVStream& stream) {
-  PVAttrElement::Write(stream);
+void PVTableElement::DoWrite(PVStream& stream) {
+  PVAttrElement::DoWrite(stream);
   stream.WriteValue(role_);
   stream.WriteValue(model_);
 }
 
-void PVTableElement::Read(PVStream& stream) {
-  PVAttrElement::Read(stream);
+void PVTableElement::DoRead(PVStream& stream) {
+  PVAttrElement::DoRead(stream);
   role_ = stream.ReadInt32();
   model_ = stream.ReadInt32();
 }
 
-PVUInt32 PVTableElement::WrittenSize() const { return PVAttrElement::WrittenSize() + 8; }
+PVUInt32 PVTableElement::DoWrittenSize() const { return PVAttrElement::DoWrittenSize() + 8; }
 
-bool PVTableElement::CanTakeText() const {
+bool PVTableElement::DoCanTakeText() const {
   if (role_ < 2 || role_ > 7) return true;
   const PVDocRoot* root = GetDocRoot();
   return root && root->GetTableTextFlag();
 }
 
-int PVTableElement::Accept(PVNodeFilter& filter) { return filter.VisitTableElement(this); }
+int PVTableElement::DoAccept(PVNodeFilter& filter) { return filter.VisitTableElement(this); }
 
 PVTableInfo* PVTableElement::GetTableInfo(PVInt32 role) const {
   if (role == 11 || role == role_) return info_.get();
@@ -52,21 +56,21 @@ PVTableInfo* PVTableElement::GetTableInfo(PVInt32 role) const {
 
 void PVTableElement::SetTableInfo(PVTableInfo* info) { info_.reset(info); }
 
-PVTableInfoElement* PVTableInfoElement::Clone() const { return new (std::nothrow) PVTableInfoElement(*this); }
+PVTableInfoElement* PVTableInfoElement::DoClone() const { return new (std::nothrow) PVTableInfoElement(*this); }
 
-void PVTableInfoElement::Write(PVStream& stream) {
-  PVAttrElement::Write(stream);
+void PVTableInfoElement::DoWrite(PVStream& stream) {
+  PVAttrElement::DoWrite(stream);
   stream.WriteValue(char(value_));
 }
 
-void PVTableInfoElement::Read(PVStream& stream) {
-  PVAttrElement::Read(stream);
+void PVTableInfoElement::DoRead(PVStream& stream) {
+  PVAttrElement::DoRead(stream);
   char v;
   stream.ReadValue(v);
   value_ = PVInt8(v);
 }
 
-int PVTableInfoElement::Accept(PVNodeFilter& filter) { return filter.VisitAttrElement(this); }
+int PVTableInfoElement::DoAccept(PVNodeFilter& filter) { return filter.VisitAttrElement(this); }
 
 PVTableGridEntry* PVTableGridInfo::NewEntry() {
   entries_.emplace_back();

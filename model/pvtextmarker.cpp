@@ -29,20 +29,24 @@ void dropIfEmpty(PVNode* holder, PVDOMTextNodeProperty* property) {
 }  // namespace
 
 PVTextMarker::PVTextMarker(PVUInt32 anchor, PVTextObject* object) : object_(object) {
+  SetKind(kKindTextMarker);
   SetAnchor(anchor);
   ++liveCount_;
 }
 
-PVTextMarker::PVTextMarker(const PVTextMarker& other) : PVNode(other), object_(nullptr) { ++liveCount_; }
+PVTextMarker::PVTextMarker(const PVTextMarker& other) : PVNode(other), object_(nullptr) {
+  SetKind(kKindTextMarker);
+  ++liveCount_;
+}
 
 PVTextMarker::~PVTextMarker() {
   if (object_) object_->SetNode(nullptr);
   --liveCount_;
 }
 
-PVTextMarker* PVTextMarker::Clone() const { return new (std::nothrow) PVTextMarker(*this); }
+PVTextMarker* PVTextMarker::DoClone() const { return new (std::nothrow) PVTextMarker(*this); }
 
-void PVTextMarker::DeleteSubtree() {
+void PVTextMarker::DoDeleteSubtree() {
   UnlinkFromChain();
   delete this;
 }

@@ -11,18 +11,15 @@ class PVTextObject;
 // chain or (for the last) the real sibling after the chain, previous the
 // previous marker or (for the first) the real node before the chain.
 class PVTextMarker : public PVNode {
+  friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
+
 public:
   // A detached marker anchored at the offset.
   explicit PVTextMarker(PVUInt32 anchor = 0, PVTextObject* object = nullptr);
   // The automation object is not copied.
   PVTextMarker(const PVTextMarker& other);
   // Tells the automation object that its node is gone.
-  ~PVTextMarker() override;
-
-  PVTextMarker* Clone() const override;
-  PVInt32 GetKind() const override { return kKindTextMarker; }
-  // Unlinks the marker from its chain and deletes it.
-  void DeleteSubtree() override;
+  ~PVTextMarker();
 
   PVTextObject* GetObject() const { return object_; }
   void SetObject(PVTextObject* object) { object_ = object; }
@@ -51,6 +48,12 @@ public:
 
   // Markers alive in the process; edits skip their marker upkeep when none is.
   static PVUInt64 LiveCount() { return liveCount_; }
+
+protected:
+  // Refinements of the node operations.
+  PVTextMarker* DoClone() const;
+  // Unlinks the marker from its chain and deletes it.
+  void DoDeleteSubtree();
 
 private:
   PVTextMarker* LastOfChain();

@@ -98,7 +98,7 @@ PVContentNode* editedText(const PVDocument& document) {
     if (!node->IsElement()) continue;
     const PVWChar* name = static_cast<PVElement*>(node)->GetQualifiedElementName(document.GetDocType());
     if (!name || std::u16string_view(name) != u"entry" || entries++ != kRows / 2 * 4 + 1) continue;
-    return dynamic_cast<PVContentNode*>(node);
+    return pvNodeCast<PVContentNode>(node);
   }
   return nullptr;
 }

@@ -456,7 +456,7 @@ TEST(AttributeExchange, AWorkingCopyTradesItsValuesAndFlagsAndTradesBack) {
   auto* bold = static_cast<PVAttrElement*>(el(d, u"emphasis", 1));
   ASSERT_TRUE(bold->IsAttrElement());
   const std::string before = edtest::written(d);
-  std::unique_ptr<PVAttrElement> copy(bold->Clone());
+  std::unique_ptr<PVAttrElement> copy(static_cast<PVAttrElement*>(bold->Clone()));
   ASSERT_TRUE(copy->SetAttrValueByString(u"role", d.GetDocType(), u"strong"));
   copy->SetFlags(kNodeContentRefGiven);
   d.SetValidated(true);

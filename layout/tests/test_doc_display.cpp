@@ -80,7 +80,7 @@ struct DocDisplayFixture : ::testing::Test {
   PVNode* NodeWithText(std::u16string_view word) {
     PVNode* root = editor.GetDocument()->GetRoot();
     for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
-      auto* c = dynamic_cast<PVContentNode*>(n);
+      auto* c = pvNodeCast<PVContentNode>(n);
       if (c && std::u16string_view(c->GetText(), c->GetLength()).find(word) != std::u16string_view::npos) return n;
     }
     ADD_FAILURE() << pvToUtf8(std::u16string(word)) << " is in no node";
@@ -175,7 +175,7 @@ TEST_F(DocDisplayFixture, AWordDragIntoAnotherNodeKeepsWholeWordsAtBothEnds) {
   // The text node holding a word, and the word's offset in it.
   const auto text = [&](std::u16string_view word, PVUInt32* at) -> PVNode* {
     for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
-      auto* c = dynamic_cast<PVContentNode*>(n);
+      auto* c = pvNodeCast<PVContentNode>(n);
       const size_t found = c ? std::u16string_view(c->GetText(), c->GetLength()).find(word) : std::u16string_view::npos;
       if (found == std::u16string_view::npos) continue;
       *at = PVUInt32(found);

@@ -47,7 +47,7 @@ struct TableDisplayFixture : ::testing::Test {
   PVNode* Text(const std::u16string& text) {
     PVNode* root = editor.GetDocument()->GetRoot();
     for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root))
-      if (auto* c = dynamic_cast<PVContentNode*>(n); c &&
+      if (auto* c = pvNodeCast<PVContentNode>(n); c &&
           std::u16string_view(c->GetText(), c->GetLength()).find(text) != std::u16string_view::npos)
         return n;
     ADD_FAILURE() << pvToUtf8(text) << " not found";

@@ -142,7 +142,7 @@ TEST(Elements, PackedValuesFollowCopiesExchangesAndRemovals) {
   PVAttrElement e(1);
   e.SetAttrValue(10, &dtd, u"first");
   e.SetAttrValue(11, &dtd, u"second");
-  Owned<PVAttrElement> copy(e.Clone());
+  Owned<PVAttrElement> copy(static_cast<PVAttrElement*>(e.Clone()));
   e.SetAttrValue(10, &dtd, u"changed");
   EXPECT_EQ(Value(copy->GetSpecifiedValue(10, &dtd)), u"first");
   EXPECT_EQ(Value(copy->GetSpecifiedValue(11, &dtd)), u"second");
@@ -191,7 +191,7 @@ TEST(Elements, HeldValuesStayOutOfTheFlagWord) {
   held->SwapNodeData(bare);
   EXPECT_EQ(Value(held->GetSpecifiedValue(10, &dtd)), u"v");
   EXPECT_EQ(bare->GetAttrCount(), 0);
-  Owned<PVAttrElement> copy(held->Clone());
+  Owned<PVAttrElement> copy(static_cast<PVAttrElement*>(held->Clone()));
   EXPECT_EQ(Value(copy->GetSpecifiedValue(10, &dtd)), u"v");
   EXPECT_EQ(copy->GetFlags() & 0xC0000000u, 0u);
 }
@@ -210,7 +210,7 @@ TEST(Elements, EqualValuesOfElementsStayTheirOwn) {
   many[6]->SetAttrValue(10, &dtd, u"longer");
   many[7]->RemoveAttrAt(0);
   many[8]->SetAttrValue(11, &dtd, u"x");
-  Owned<PVAttrElement> copy(many[9]->Clone());
+  Owned<PVAttrElement> copy(static_cast<PVAttrElement*>(many[9]->Clone()));
   copy->SetAttrValue(10, &dtd, u"copy");
   many.erase(many.begin(), many.begin() + 3);
   for (std::size_t i = 0; i < many.size(); ++i) {
@@ -246,10 +246,15 @@ TEST(Elements, TakingAttributesTradesTheValues) {
 // A damaged record is refused and the values held before stay.
 TEST(Elements, DamagedValueRecordKeepsTheOldValues) {
   FakeDocType dtd(PVDocType::kCompiled);
-  PVAttrElement source(1);
+  // Writes the element's record without the attribute values after it.
+  struct ElementPartWriter : PVAttrElement {
+    using PVAttrElement::PVAttrElement;
+    void WriteElementPart(PVStream& stream) { PVElement::DoWrite(stream); }
+  };
+  ElementPartWriter source(1);
   source.SetAttrValue(10, &dtd, u"abc");
   TestStream stream;
-  source.PVElement::Write(stream);
+  source.WriteElementPart(stream);
   const PVUInt16 length = 2, count = 1;  // value text "ab" without its terminator
   stream.WriteValue(length);
   stream.WriteValue(count);

@@ -5,11 +5,13 @@
 #include "model/pvdocroot.h"
 #include "model/pvelement.h"
 #include "model/pvattrelement.h"
+#include "model/pvattrnode.h"
 #include "model/pventityrefnode.h"
 #include "model/pvmarkedsection.h"
 #include "model/pvnodefilter.h"
 #include "model/pvpinode.h"
 #include "model/pvtableelement.h"
+#include "model/pvtextmarker.h"
 #include "tree_check.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +175,59 @@ TEST(NodeTree, DeepTreesAreDeletedWithoutRecursion) {
     at = child;
   }
   EXPECT_EQ(at->Depth(), 200000u);
+}
+
+// A node's class is told by its kind alone: each class's constructors, its
+// copies (also a copy taken as a base class) and its clone through a plain
+// node pointer keep the right one, the class's own forms answer through such
+// a pointer, and deleting through it runs the class's destructor (the leak
+// checker sees a character reference's name left behind otherwise).
+TEST(NodeTree, EachClassKeepsItsKindThroughCopiesClonesAndDeletes) {
+  PVCharRefNode named;
+  named.SetName(u"eacute");
+  const PVQName attrName(u"", u"id");
+  struct Case {
+    PVNode* node;
+    PVNodeKind kind;
+  } cases[] = {
+      {new PVNode, kKindNode},
+      {new PVEntityRefNode(3), kKindEntityRef},
+      {new PVCharRefNode(named), kKindCharRef},
+      {new PVContentNode, kKindContent},
+      {new PVCommentNode, kKindComment},
+      {new PVPINode, kKindPI},
+      {new PVElement(4), kKindElement},
+      {new PVAttrElement(4), kKindAttrElement},
+      {new PVMarkedSectionNode, kKindMarkedSection},
+      {new PVDocRoot, kKindDocRoot},
+      {new PVTableInfoElement(4, 6), kKindTableInfoElement},
+      {new PVTableElement(4, 1), kKindTableElement},
+      {new PVTextMarker(2), kKindTextMarker},
+      {new PVAttrNode(attrName), kKindAttrNode},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    EXPECT_EQ(c.node->GetKind(), c.kind);
+    Owned<PVNode> clone(c.node->Clone());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ(clone->GetKind(), c.kind);
+    EXPECT_EQ(clone->GetFlags() & 0xFF000000u, 0u);  // the kind is not part of the flag word
+    EXPECT_EQ(clone->HasText(), c.kind != kKindNode && c.kind != kKindCharRef && c.kind != kKindTextMarker);
+    delete c.node;
+  }
+
+  PVTableElement table(4, 1);
+  const PVContentNode& asContent = table;
+  PVContentNode sliced(asContent);
+  EXPECT_EQ(sliced.GetKind(), kKindContent);
+  PVNode* plain = &table;
+  EXPECT_EQ(plain->GetElementId(), 4);
+  EXPECT_TRUE(plain->IsElement());
+  PVTableInfoElement info(4, 5);
+  EXPECT_FALSE(static_cast<PVNode&>(info).CanTakeText());
+  EXPECT_EQ(pvNodeCast<PVAttrElement>(plain), &table);
+  EXPECT_EQ(pvNodeCast<PVCharRefNode>(plain), nullptr);
+  EXPECT_EQ(pvNodeCast<PVElement>(static_cast<PVNode*>(&sliced)), nullptr);
 }
 
 TEST(NodeTree, StreamRecordsRoundTripAndClearStates) {

@@ -206,7 +206,7 @@ TEST(XmlWellFormed, CheckedReferencesStayInTheValue) {
   PVWellFormedDocBuilder builder;
   const Outcome outcome = buildOn(builder, "<!DOCTYPE d [<!ENTITY x \"y\">]><d a=\"&x;&#65;b&amp;\"/>", tree);
   ASSERT_TRUE(outcome.wellFormed) << outcome.first;
-  const auto* d = dynamic_cast<const PVElement*>(tree.GetRoot()->GetFirstChild());
+  const auto* d = pvNodeCast<PVElement>(tree.GetRoot()->GetFirstChild());
   ASSERT_NE(d, nullptr);
   ASSERT_NE(d->GetAttrValueAt(0), nullptr);
   EXPECT_EQ(pvToUtf8(d->GetAttrValueAt(0)), "&x;&#65;b&amp;");

@@ -168,7 +168,7 @@ inline void writeFile(const std::string& path, const std::string& text) {
 // The first text holder below the node whose text starts with the prefix.
 inline PVNode* findText(PVNode* node, std::u16string_view prefix) {
   for (PVNode* child = node->GetFirstChild(); child; child = child->GetNext()) {
-    const auto* holder = dynamic_cast<const PVContentNode*>(child);
+    const auto* holder = pvNodeCast<PVContentNode>(child);
     if (holder) {
       const PVTextBuffer& text = holder->GetTextBuffer();
       if (std::u16string_view(text.GetText(), text.GetLength()).starts_with(prefix)) return child;

@@ -33,7 +33,7 @@ struct DocumentPane {
 PVContentNode* findText(PVDocument& document, std::u16string_view prefix) {
   PVNode* root = document.GetRoot();
   for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
-    auto* content = dynamic_cast<PVContentNode*>(n);
+    auto* content = pvNodeCast<PVContentNode>(n);
     if (content && n->IsElement() && std::u16string_view(content->GetText()).starts_with(prefix)) return content;
   }
   return nullptr;
