@@ -62,6 +62,9 @@ PVNode::PVNode(const PVNode& other)
     : anchor_(other.anchor_), flags_(other.GetFlags() | kNodeNew | (other.flags_ & kKindBits)) {}
 
 PVNode::~PVNode() {
+  // The parts of the node's own class are gone: from here on it answers as a
+  // plain node, to its properties' destructors and the observer too.
+  SetKind(kKindNode);
   // Children left in place are owned here. Leaves go first, one at a time,
   // with a cursor that never climbs back from the top, so deep or wide trees
   // need neither recursion nor repeated walks.

@@ -8,6 +8,8 @@ class PVNodeObserver {
 public:
   virtual ~PVNodeObserver() = default;
   virtual void OnAttributesChanged(PVNode* node) = 0;
+  // Called from the node's last destructor, when the parts of its own
+  // class are already gone and it answers as a plain node.
   virtual void OnNodeDestroyed(PVNode* node) = 0;
 };
 
