@@ -109,7 +109,7 @@ void PVLayoutRoot::ResolveHit(const PVLayoutCursor& at, PVLayoutHit& hit) {
     positionInParent(node, hit, 0);
     return;
   }
-  if (const auto* table = pvNodeCast<PVTableElement>(node)) {
+  if (const auto* table = pvAsTablePart(node)) {
     const PVInt32 role = table->GetRole();
     if (role >= 4 && role <= 6 && display_.GetDisplayKind() != kStructureDisplay) positionInParent(node, hit, 0);
     return;

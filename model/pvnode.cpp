@@ -59,7 +59,7 @@ void PVNode::operator delete(void* node, std::size_t size) noexcept { pvFreeNode
 PVNode::PVNode() = default;
 
 PVNode::PVNode(const PVNode& other)
-    : anchor_(other.anchor_), flags_(other.GetFlags() | kNodeNew | (other.flags_ & kKindBits)) {}
+    : anchor_(other.anchor_), flags_(other.GetFlags() | kNodeNew | PVUInt32(kKindNode) << kKindShift) {}
 
 PVNode::~PVNode() {
   // The parts of the node's own class are gone: from here on it answers as a
@@ -331,10 +331,6 @@ bool PVNode::HasTags() const {
   const PVInt32 kind = GetKind();
   return (kind >= kKindComment && kind <= kKindMarkedSection) || kind == kKindTableInfoElement ||
          kind == kKindTableElement;
-}
-
-bool PVNode::IsAttrElement() const {
-  return InKinds(kAttrElementKinds);
 }
 
 bool PVNode::HasNoMarkupChildren() const {

@@ -38,7 +38,8 @@ class PVDocRoot;
 class alignas(8) PVNode {
 public:
   PVNode();
-  // Copies anchor, flag word (with "NewNode" set) and kind; no links, no children.
+  // Copies anchor and flag word (with "NewNode" set); no links, no children.
+  // The copy is a plain node until the constructor of its class sets its kind.
   PVNode(const PVNode& other);
   PVNode& operator=(const PVNode&) = delete;
   // Deletes the properties (and so the marker chains they hold), tells the
@@ -56,6 +57,8 @@ public:
   static void operator delete(void* node, std::size_t size) noexcept;
 
   PVInt32 GetKind() const { return PVInt32((flags_ & kKindBits) >> kKindShift); }
+  // Whether the kind is one of a set (pvKindSet).
+  bool InKinds(PVUInt32 kinds) const { return (kinds >> GetKind()) & 1; }
   bool HasText() const { return InKinds(kTextHolderKinds); }
   bool IsElement() const { return InKinds(kElementKinds); }
 
@@ -160,7 +163,7 @@ public:
   ChildRange ChildrenInRange(PVUInt32 a, PVUInt32 b, bool countOutside = true) const;
   bool IsReference() const;
   bool HasTags() const;
-  bool IsAttrElement() const;
+  bool IsAttrElement() const { return InKinds(kAttrElementKinds); }
   bool HasNoMarkupChildren() const;
   bool HasNoMarkupOrReferenceChildren() const;
   bool HasRealContent() const;
@@ -306,7 +309,6 @@ private:
   static constexpr PVUInt32 kKindBits = PVUInt32(0x1F) << kKindShift;
   static constexpr PVUInt32 kStorageBits = kPropertiesHeld | kAttrStoreHeld | kKindBits;
 
-  bool InKinds(PVUInt32 set) const { return (set >> GetKind()) & 1; }
   // The bits that stay with the node when two nodes exchange their data.
   static constexpr PVUInt32 kIdentityBits = kNodeHasWrapper | kStorageBits;
 
@@ -345,7 +347,7 @@ private:
 // is not one: what dynamic_cast would answer for node classes.
 template <class Class>
 Class* pvNodeCast(PVNode* node) {
-  return node && (Class::kKinds >> node->GetKind() & 1) ? static_cast<Class*>(node) : nullptr;
+  return node && node->InKinds(Class::kKinds) ? static_cast<Class*>(node) : nullptr;
 }
 template <class Class>
 const Class* pvNodeCast(const PVNode* node) {

@@ -13,8 +13,6 @@ class PVTableElement : public PVAttrElement {
   friend class PVNode;  // dispatches the Do members (pvnodeclasses.h)
 
 public:
-  static constexpr PVUInt32 kKinds = pvKindSet({kKindTableElement});
-
   explicit PVTableElement(PVInt16 elementId = -1, PVInt32 role = 0, PVInt32 model = 0);
   PVTableElement(const PVTableElement& other);
   ~PVTableElement();

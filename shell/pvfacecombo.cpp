@@ -25,7 +25,7 @@ public:
 // The FACE of the nearest FONT element from the node up; empty when none.
 std::u16string faceAround(const PVNode* node, PVDocType* doctype) {
   for (; node; node = node->GetParent()) {
-    const auto* element = node->IsElement() ? pvNodeCast<PVAttrElement>(node) : nullptr;
+    const auto* element = pvNodeCast<PVAttrElement>(node);
     const PVWChar* name = element ? element->GetQualifiedElementName(doctype) : nullptr;
     if (!name || !pvEqualNoCase(name, u"FONT")) continue;
     // HTML names its attributes in either case.

@@ -78,7 +78,7 @@ std::vector<std::u16string> pvLinkedStyleSheets(PVDocument& document, const std:
   std::vector<std::u16string> sheets;
   PVDocType* doctype = document.GetDocType();
   for (PVNode* node = document.GetRoot(); node; node = node->NextInDocOrder()) {
-    const auto* element = node->IsElement() ? pvNodeCast<PVAttrElement>(node) : nullptr;
+    const auto* element = pvNodeCast<PVAttrElement>(node);
     if (!element) continue;
     const PVWChar* name = element->GetQualifiedElementName(doctype);
     if (!name || !equalsIgnoringCase(name, u"link")) continue;

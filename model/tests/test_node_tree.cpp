@@ -220,6 +220,8 @@ TEST(NodeTree, EachClassKeepsItsKindThroughCopiesClonesAndDeletes) {
   const PVContentNode& asContent = table;
   PVContentNode sliced(asContent);
   EXPECT_EQ(sliced.GetKind(), kKindContent);
+  const PVNode plainCopy(table);
+  EXPECT_EQ(plainCopy.GetKind(), kKindNode);
   PVNode* plain = &table;
   EXPECT_EQ(plain->GetElementId(), 4);
   EXPECT_TRUE(plain->IsElement());
