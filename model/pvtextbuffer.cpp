@@ -33,7 +33,7 @@ alignas(4) const PVWChar PVTextBuffer::kNoText[kHeader + 1] = {0, 0, 0};
 // the header and what the capacity rule gives.
 std::size_t PVTextBuffer::BytesOf(PVUInt32 length, PVUInt8 kind) {
   if (length == 0) return 0;
-  if (kind != kRuleBlock) return 2 * (kHeader + std::size_t(length) + 1);
+  if (kind != kRuleBlock) return 2 * (HeaderOf(kind) + std::size_t(length) + 1);
   return 2 * kHeader + blockBytes(CapacityFor(length + 1));
 }
 
@@ -47,9 +47,11 @@ PVWChar* PVTextBuffer::NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n) {
     pvFreeNode(block, bytes);
     return nullptr;
   }
-  PVWChar* text = block + kHeader;
-  __builtin_memcpy(text - 2, &n, sizeof n);
-  if (kind == kSharedBlock) SharesOf(text) = 1;
+  PVWChar* text = block + HeaderOf(kind);
+  if (kind == kSharedBlock)
+    SharedHeader(text) = PVWChar(n | kOneHolder);
+  else
+    __builtin_memcpy(text - 2, &n, sizeof n);
   std::copy_n(units, n, text);
   text[n] = 0;
   return text;
@@ -57,7 +59,7 @@ PVWChar* PVTextBuffer::NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n) {
 
 void PVTextBuffer::FreeBlock() noexcept {
   const PVUInt8 kind = Kind();
-  pvFreeNode(Text() - kHeader, BytesOf(GetLength(), kind));
+  pvFreeNode(Text() - HeaderOf(kind), BytesOf(GetLength(), kind));
   Point(EmptyText(), kRuleBlock);
 }
 
@@ -76,10 +78,12 @@ PVUInt32 PVTextBuffer::GetCapacity() const {
 }
 
 void PVTextBuffer::ReleaseShared() noexcept {
-  if (--Shares() == 0)
+  if (Holders() == 1) {
     FreeBlock();
-  else
-    Point(EmptyText(), kRuleBlock);
+    return;
+  }
+  DropHolder();
+  Point(EmptyText(), kRuleBlock);
 }
 
 void PVTextBuffer::Unshare(PVTextBuffer& hold) {
@@ -185,20 +189,19 @@ void PVTextBuffer::AssignString(const PVWChar* text) {
 void PVTextBuffer::CopyFrom(const PVTextBuffer& other) {
   if (&other == this || (IsShared() && Text() == other.Text())) return;
   if (IsShared()) ReleaseShared();  // the other's units lie elsewhere
-  if (!other.IsShared() || other.Shares() == kMaxShares) {
+  if (!other.IsShared() || other.Holders() == kMostHolders) {
     Assign(other.Text(), other.GetLength());
     return;
   }
   if (HasBlock()) FreeBlock();
   Point(other.Text(), kSharedBlock);
-  ++Shares();
+  AddHolder(Text());
 }
 
 bool PVTextBuffer::JoinShared(const PVTextBuffer& shared) {
   if (!shared.IsShared()) return false;
   PVWChar* const text = shared.Text();
-  PVWChar& shares = SharesOf(text);
-  if (shares == kMaxShares) return false;
+  if (HoldersOf(text) == kMostHolders) return false;
   if (HasBlock()) {
     if (Text() == text) return true;
     if (IsShared())
@@ -208,7 +211,7 @@ bool PVTextBuffer::JoinShared(const PVTextBuffer& shared) {
   }
   low_ = shared.low_;
   high_ = shared.high_;
-  ++shares;
+  AddHolder(text);
   return true;
 }
 

@@ -16,11 +16,14 @@ class PVStream;
 // text can also share one read-only block with other texts of the same
 // units (MakeShared, CopyFrom): the block counts its holders, and the first
 // change of a holder's text gives it a block of its own again. The length
-// lives in the block, in front of the text (a shared block, whose text is
-// short, keeps it in the low half and the count of holders in the high one),
-// and the record is the text's address alone, packed into six bytes with the
-// block's kind in its two low bits (texts start on a multiple of 4), so that
-// a holder can place small fields of its own right after it.
+// lives in the block, in front of the text: two units of it in a block of
+// one holder, one unit in a shared block (whose text is short) that also
+// counts the holders, so that most short texts fill their pool cell to the
+// last byte. The record is the text's address alone, packed into six bytes,
+// so that a holder can place small fields of its own right after it: a
+// text of one holder starts on a multiple of 4 and a shared one two bytes
+// past one, so that the address tells a shared block, and its lowest bit
+// (texts are even) tells the other two kinds.
 class PVTextBuffer {
 public:
   PVTextBuffer() { Point(EmptyText(), kRuleBlock); }
@@ -29,7 +32,7 @@ public:
   ~PVTextBuffer();
 
   const PVWChar* GetText() const { return Text(); }
-  PVUInt32 GetLength() const { return LengthOf(Text()) & LengthMask(); }
+  PVUInt32 GetLength() const { return IsShared() ? SharedHeader(Text()) & kSharedLengthMask : LengthOf(Text()); }
   // GetLength() == 0, told from the record alone (an empty text has no
   // block), without a look at a block that may be cold in the cache.
   bool IsEmpty() const { return !HasBlock(); }
@@ -80,19 +83,23 @@ public:
   static constexpr PVUInt32 kMaxLength = 0x7FFFFFFE;
   // The longest text that shares a block: the block stays a pool cell.
   static constexpr PVUInt32 kMaxShared = 126;
+  // The most holders a shared block counts; more equal texts share another.
+  static constexpr PVUInt32 kMostHolders = 511;
 
 private:
+  // The record's two low bits: a shared text's address has bit 1 set, the
+  // others' bit 0 tells their kind.
   enum : PVUInt8 { kRuleBlock, kExactBlock, kSharedBlock };
-  // A shared block counts its holders in the high unit of the length.
-  static constexpr PVWChar kMaxShares = 0xFFFF;
-  // All the length word but for the count of a shared block (the only kind
-  // with bit 1 set).
-  PVUInt32 LengthMask() const {
-    static_assert(kSharedBlock == 2 && kRuleBlock < 2 && kExactBlock < 2);
-    return ~PVUInt32(0) >> ((low_ & 2) * 8);
-  }
-  // The units in front of the text in a block of any kind: the length.
+  // The units in front of the text in a block of one holder: the length.
   static constexpr PVUInt32 kHeader = 2;
+  // The unit in front of a shared text: the length in the low bits, the
+  // count of holders above them.
+  static constexpr PVUInt32 kSharedHeader = 1;
+  static constexpr unsigned kSharedLengthBits = 7;
+  static constexpr PVUInt32 kSharedLengthMask = (1u << kSharedLengthBits) - 1;
+  static constexpr PVUInt32 kOneHolder = 1u << kSharedLengthBits;
+  static_assert(kMaxShared <= kSharedLengthMask && kMostHolders == 0xFFFFu >> kSharedLengthBits);
+  static constexpr PVUInt32 HeaderOf(PVUInt8 kind) { return kind == kSharedBlock ? kSharedHeader : kHeader; }
 
   static PVUInt32 LengthOf(const PVWChar* text) {
     PVUInt32 length;
@@ -102,7 +109,7 @@ private:
   static PVWChar* EmptyText() { return const_cast<PVWChar*>(kNoText + kHeader); }
 
   PVWChar* Text() const {
-    return reinterpret_cast<PVWChar*>((std::uintptr_t(low_) & ~std::uintptr_t(3)) | std::uintptr_t(high_) << 32);
+    return reinterpret_cast<PVWChar*>((std::uintptr_t(low_) & ~std::uintptr_t(1)) | std::uintptr_t(high_) << 32);
   }
   PVUInt8 Kind() const { return PVUInt8(low_ & 3); }
   void Point(PVWChar* text, PVUInt8 kind) {
@@ -110,7 +117,8 @@ private:
     low_ = PVUInt32(address) | kind;
     high_ = PVUInt16(address >> 32);
   }
-  // Sets the length of a text that has a block (an empty one has none).
+  // Sets the length of a text that has a block of one holder (an empty one
+  // has none).
   void SetLength(PVUInt32 length) {
     if (HasBlock()) WriteLength(length);
   }
@@ -122,8 +130,11 @@ private:
   // written (a shared block counted once); null without memory.
   static PVWChar* NewText(PVUInt8 kind, const PVWChar* units, PVUInt32 n);
   void FreeBlock() noexcept;
-  static PVWChar& SharesOf(PVWChar* text) { return text[-1]; }
-  PVWChar& Shares() const { return SharesOf(Text()); }
+  static PVWChar& SharedHeader(PVWChar* text) { return text[-1]; }
+  static PVUInt32 HoldersOf(PVWChar* text) { return SharedHeader(text) >> kSharedLengthBits; }
+  PVUInt32 Holders() const { return HoldersOf(Text()); }
+  static void AddHolder(PVWChar* text) { SharedHeader(text) = PVWChar(SharedHeader(text) + kOneHolder); }
+  void DropHolder() const { SharedHeader(Text()) = PVWChar(SharedHeader(Text()) - kOneHolder); }
   // Gives a shared text a block of its own under the capacity rule; `hold`,
   // an empty text, takes this holder's share, so that units the caller still
   // reads from the old block stay valid until it goes.
@@ -140,7 +151,7 @@ private:
   void MoveBlock(PVUInt32 length);
   void MoveOwnBlock(std::size_t oldBytes, std::size_t newBytes, PVUInt8 kind);
 
-  // The text's address with the block's kind in the two low bits.
+  // The text's address, the kind of an own block in bit 0.
   PVUInt32 low_;
   PVUInt16 high_;
 

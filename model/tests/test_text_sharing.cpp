@@ -115,22 +115,29 @@ TEST(TextSharing, CopiesShareAndAnEditMayReadItsOwnLastShare) {
 
 TEST(TextSharing, ABlockCountsNoMoreHoldersThanItCan) {
   // More equal texts than a block can count: the later ones start a new
-  // block, and every text keeps its units.
-  constexpr int kTexts = 70000;
+  // block, and every text keeps its units (the longest shared length, whose
+  // bits lie next to the count).
+  constexpr int kTexts = int(PVTextBuffer::kMostHolders) + 100;
+  const std::u16string longest(PVTextBuffer::kMaxShared, u't');
   PVTextSharing sharing;
   std::vector<std::unique_ptr<PVTextBuffer>> texts;
   std::set<const PVWChar*> blocks;
   for (int i = 0; i < kTexts; ++i) {
     texts.push_back(std::make_unique<PVTextBuffer>());
-    assignAndShare(*texts.back(), u"t", sharing);
+    assignAndShare(*texts.back(), longest, sharing);
     blocks.insert(texts.back()->GetText());
   }
   EXPECT_EQ(blocks.size(), 2u);
-  for (const auto& text : texts) ASSERT_EQ(textOf(*text), u"t");
+  for (const auto& text : texts) ASSERT_EQ(textOf(*text), longest);
   // A copy of a text whose block is full is a copy of its own.
   PVTextBuffer copy(*texts.front());
   EXPECT_FALSE(copy.IsShared());
-  EXPECT_EQ(textOf(copy), u"t");
+  EXPECT_EQ(textOf(copy), longest);
+  // Holders that go leave the others' length as it was.
+  texts.erase(texts.begin() + 1, texts.begin() + 200);
+  EXPECT_EQ(texts.front()->GetLength(), PVTextBuffer::kMaxShared);
+  PVTextBuffer joined(*texts.front());
+  EXPECT_EQ(joined.GetText(), texts.front()->GetText());
   texts.clear();  // every share goes back (the leak checker sees the rest)
 }
 
