@@ -1,5 +1,7 @@
 #include "model/pvnodearena.h"
 
+#include "model/pvpagefaulter.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -15,7 +17,8 @@ struct FreeBlockCell {
 };
 
 bool gTried = false;
-std::size_t gUsed = 0;  // blocks handed out from the start, in bytes
+std::size_t gUsed = 0;      // blocks handed out from the start, in bytes
+std::size_t gPrepared = 0;  // the stretch is accessible up to here (PrepareNextBlock)
 FreeBlockCell* gFreeBlocks = nullptr;
 
 // The most to ask for: under a limit on the address space, a quarter of it,
@@ -54,7 +57,7 @@ void* NewBlock() noexcept {
   }
   if (gUsed < gBytes) {
     void* block = reinterpret_cast<void*>(gBase + gUsed);
-    if (mprotect(block, kBlockSize, PROT_READ | PROT_WRITE) == 0) {
+    if (gUsed < gPrepared || mprotect(block, kBlockSize, PROT_READ | PROT_WRITE) == 0) {
       gUsed += kBlockSize;
       return block;
     }
@@ -71,6 +74,17 @@ void FreeBlock(void* block) noexcept {
   auto* cell = static_cast<FreeBlockCell*>(block);
   cell->next = gFreeBlocks;
   gFreeBlocks = cell;
+}
+
+void PrepareNextBlock() noexcept {
+  if (gFreeBlocks || gUsed == 0 || gUsed >= gBytes || gPrepared > gUsed) return;
+  void* block = reinterpret_cast<void*>(gBase + gUsed);
+  if (mprotect(block, kBlockSize, PROT_READ | PROT_WRITE) != 0) return;
+#if defined(MADV_HUGEPAGE)
+  madvise(block, kBlockSize, MADV_HUGEPAGE);
+#endif
+  gPrepared = gUsed + kBlockSize;
+  pvFaultInAhead(block, kBlockSize);
 }
 
 }  // namespace pvnodearena

@@ -28,5 +28,11 @@ void* NewBlock() noexcept;
 // Gives back a block NewBlock made; a block of the stretch gives its memory
 // back to the system and waits for the next request.
 void FreeBlock(void* block) noexcept;
+// Makes the block of the stretch that NewBlock hands out next ready ahead,
+// marked for huge pages and faulted in on a helper thread
+// (pvpagefaulter.h), for a caller that knows it is going to need it soon.
+// Does nothing where a given-back block is waiting, the stretch is full or
+// the block is ready already.
+void PrepareNextBlock() noexcept;
 
 }  // namespace pvnodearena

@@ -110,6 +110,7 @@ void* PVNodePool::Carve(std::size_t bytes) noexcept {
     if (!block) return nullptr;
     block->next = blocks_;
     blocks_ = block;
+    ++blockCount_;
     bump_ = reinterpret_cast<char*>(block) + kAlignment;
     left_ = kBlockSize - kAlignment;
   }
@@ -117,6 +118,13 @@ void* PVNodePool::Carve(std::size_t bytes) noexcept {
   bump_ += bytes;
   left_ -= bytes;
   return cell;
+}
+
+void PVNodePool::ExpectMore(std::size_t bytes) noexcept {
+  // An estimate just past the rest would often fault in a block that is
+  // never used, and keep it resident.
+  constexpr std::size_t kMargin = kBlockSize / 8;
+  if (blocks_ && bytes > left_ + kMargin) pvnodearena::PrepareNextBlock();
 }
 
 void PVNodePool::Free(void* cell, std::size_t size) noexcept {
@@ -156,6 +164,8 @@ void pvFreeNode(void* node, std::size_t size) noexcept { pool().Free(node, size)
 void* pvReallocNodeBlock(void* block, std::size_t oldSize, std::size_t newSize) noexcept {
   return pool().Realloc(block, oldSize, newSize);
 }
+std::size_t pvNodeBytesCarved() noexcept { return pool().Carved(); }
+void pvExpectNodeBytes(std::size_t bytes) noexcept { pool().ExpectMore(bytes); }
 
 #else
 
@@ -164,5 +174,7 @@ void pvFreeNode(void* node, std::size_t) noexcept { std::free(node); }
 void* pvReallocNodeBlock(void* block, std::size_t, std::size_t newSize) noexcept {
   return std::realloc(block, std::max<std::size_t>(newSize, 1));
 }
+std::size_t pvNodeBytesCarved() noexcept { return 0; }
+void pvExpectNodeBytes(std::size_t) noexcept {}
 
 #endif

@@ -39,6 +39,12 @@ public:
   // The cell moved to one of newSize bytes, contents kept up to the smaller
   // size; null, with the old cell intact, when memory runs out.
   void* Realloc(void* cell, std::size_t oldSize, std::size_t newSize) noexcept;
+  // The bytes carved from blocks so far (cells given back and reused count once).
+  std::size_t Carved() const { return blockCount_ * kBlockSize - left_; }
+  // The caller is going to carve about `bytes` more soon: where the newest
+  // block cannot hold them, by a margin, the next one is made ready ahead
+  // (pvnodearena.h), so that its pages are faulted in beside the caller.
+  void ExpectMore(std::size_t bytes) noexcept;
 
 private:
   struct FreeCell {
@@ -69,6 +75,7 @@ private:
 
   FreeCell* free_[kLargest / kGranule + 1] = {};
   Block* blocks_ = nullptr;
+  std::size_t blockCount_ = 0;
   char* bump_ = nullptr;  // unused rest of the newest block
   std::size_t left_ = 0;
 };
@@ -78,3 +85,6 @@ private:
 void* pvAllocNode(std::size_t size) noexcept;
 void pvFreeNode(void* node, std::size_t size) noexcept;
 void* pvReallocNodeBlock(void* block, std::size_t oldSize, std::size_t newSize) noexcept;
+// The process pool's Carved and ExpectMore (no-ops without the pool).
+std::size_t pvNodeBytesCarved() noexcept;
+void pvExpectNodeBytes(std::size_t bytes) noexcept;

@@ -16,6 +16,7 @@
 #include "model/pventityrefnode.h"
 #include "model/pventitytable.h"
 #include "model/pvmarkedsectionstatus.h"
+#include "model/pvnodepool.h"
 #include "model/pvrules.h"
 #include "model/pvrulesregistry.h"
 #include "model/pvtextsharing.h"
@@ -44,6 +45,8 @@
 namespace {
 
 constexpr std::size_t kChunkSize = 512;
+// Chunks between two forecasts of the tree (ForecastTree): 64 KB.
+constexpr PVInt32 kChunksPerForecast = 128;
 constexpr PVUInt16 kProgressMessage = 4834;
 constexpr PVInt32 kNoDocumentType = 0;
 constexpr PVInt32 kTreeFailure = 198;
@@ -158,6 +161,8 @@ bool PVDocBuilder::ParseStream(PVDocument* document, PVStream& stream, const PVW
   stream.Rewind();
   streamRemaining_ = streamLength_;
   progressStep_ = -1;
+  carvedAtStart_ = pvNodeBytesCarved();
+  chunksSinceForecast_ = 0;
   carry_.clear();
   sixteenBit_ = initMode5_ ? kLittleEndian : kEightBit;
   return Prepare(document, readStreamEntry, path, nullptr, rulesOut);
@@ -357,6 +362,7 @@ void PVDocBuilder::ReadStreamChunk() {
     bytes.resize(bytes.size() - tail);
   }
   if (!bytes.empty()) HandChunk(reinterpret_cast<const PVUInt8*>(bytes.data()), bytes.size());
+  if (++chunksSinceForecast_ == kChunksPerForecast) ForecastTree();
   if (progress.counter >= progress.threshold) {
     if (progress.nextPercent <= 100) {
       std::u16string status;
@@ -368,6 +374,17 @@ void PVDocBuilder::ReadStreamChunk() {
     progress.counter = 0;
   }
   ++progress.counter;
+}
+
+// The node storage hears how much more the rest of the stream will likely
+// add to the tree, at the rate of the tree so far, so that it can have the
+// memory faulted in ahead of the build.
+void PVDocBuilder::ForecastTree() {
+  chunksSinceForecast_ = 0;
+  const PVInt64 read = streamLength_ - streamRemaining_;
+  if (read <= 0 || streamRemaining_ <= 0) return;
+  const double treePerByte = double(pvNodeBytesCarved() - carvedAtStart_) / double(read);
+  pvExpectNodeBytes(static_cast<std::size_t>(treePerByte * double(streamRemaining_)));
 }
 
 void PVDocBuilder::ReadTextWindow() {

@@ -215,6 +215,7 @@ private:
   static void CompleteExternalReference(PVDocument& sub, const PVEntityTable& source, PVUInt16 id);
   bool InDeclarationContext() const;
   void HandChunk(const PVUInt8* bytes, std::size_t count);
+  void ForecastTree();
   // A processing-instruction node at the insertion point; with a target it
   // is a replace-text instruction whose text is the data (pvrevisionpis.cpp).
   PVNode* AddPINode(const std::u16string& data, const PVWChar* target);
@@ -272,6 +273,8 @@ private:
   PVInt64 streamLength_ = 0;
   PVInt64 streamRemaining_ = 0;
   PVInt32 progressStep_ = -1;
+  std::size_t carvedAtStart_ = 0;    // the node storage carved before the stream's parse
+  PVInt32 chunksSinceForecast_ = 0;  // see ForecastTree
   const PVWChar* text_ = nullptr;
   PVInt32 textLength_ = 0;
   bool windowed_ = false;

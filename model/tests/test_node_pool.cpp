@@ -35,25 +35,35 @@ TEST(NodePool, CellsOfFourMoreThanEightComeInPairsAndKeepTheRestOnEight) {
   EXPECT_EQ(pool.Alloc(8), node + 48);
 }
 
+// With and without the next block made ready ahead while the cells are
+// carved (its pages faulted in on the helper thread meanwhile).
 TEST(NodePool, ManyCellsSpanBlocksWithoutOverlap) {
-  PVNodePool pool;
-  std::vector<char*> cells;
-  std::set<char*> seen;
-  std::size_t total = 0;
-  for (int i = 0; total < 5 * PVNodePool::kBlockSize / 2; ++i) {  // into a third block
-    const std::size_t size = 8 + 4 * std::size_t(i % 64);
-    auto* cell = static_cast<char*>(pool.Alloc(size));
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cell) % (size % 8 ? 4 : 8), 0u);
-    std::memset(cell, i & 0xFF, size);
-    EXPECT_TRUE(seen.insert(cell).second);
-    cells.push_back(cell);
-    total += size;
-  }
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    const std::size_t size = 8 + 4 * (i % 64);
-    EXPECT_EQ(static_cast<unsigned char>(cells[i][size - 1]), i & 0xFF);  // nothing overwrote it
-    pool.Free(cells[i], size);
+  for (const bool forecast : {false, true}) {
+    SCOPED_TRACE(forecast ? "expecting more" : "carving alone");
+    PVNodePool pool;
+    std::vector<char*> cells;
+    std::set<char*> seen;
+    constexpr std::size_t kWanted = 5 * PVNodePool::kBlockSize / 2;  // into a third block
+    std::size_t total = 0;
+    for (int i = 0; total < kWanted; ++i) {
+      if (forecast && i % 1000 == 0) pool.ExpectMore(kWanted - total);
+      const std::size_t size = 8 + 4 * std::size_t(i % 64);
+      auto* cell = static_cast<char*>(pool.Alloc(size));
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(cell) % (size % 8 ? 4 : 8), 0u);
+      std::memset(cell, i & 0xFF, size);
+      EXPECT_TRUE(seen.insert(cell).second);
+      cells.push_back(cell);
+      total += size;
+    }
+    EXPECT_GE(pool.Carved(), total);
+    // What was asked, give or take the other halves of pairs and the ends of blocks.
+    EXPECT_LT(pool.Carved(), total + 64 * PVNodePool::kLargest);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::size_t size = 8 + 4 * (i % 64);
+      EXPECT_EQ(static_cast<unsigned char>(cells[i][size - 1]), i & 0xFF);  // nothing overwrote it
+      pool.Free(cells[i], size);
+    }
   }
 }
 
