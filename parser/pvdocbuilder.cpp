@@ -161,7 +161,8 @@ bool PVDocBuilder::ParseStream(PVDocument* document, PVStream& stream, const PVW
   stream.Rewind();
   streamRemaining_ = streamLength_;
   progressStep_ = -1;
-  carvedAtStart_ = pvNodeBytesCarved();
+  readAtForecast_ = 0;
+  carvedAtForecast_ = pvNodeBytesCarved();
   chunksSinceForecast_ = 0;
   carry_.clear();
   sixteenBit_ = initMode5_ ? kLittleEndian : kEightBit;
@@ -377,14 +378,21 @@ void PVDocBuilder::ReadStreamChunk() {
 }
 
 // The node storage hears how much more the rest of the stream will likely
-// add to the tree, at the rate of the tree so far, so that it can have the
-// memory faulted in ahead of the build.
+// add to the tree, at the rate of the stretch read since the last forecast,
+// so that it can have the memory faulted in ahead of the build. The rate of
+// the whole tree so far would overshoot towards the end: the first of equal
+// texts costs a block, the later ones share it.
 void PVDocBuilder::ForecastTree() {
   chunksSinceForecast_ = 0;
   const PVInt64 read = streamLength_ - streamRemaining_;
-  if (read <= 0 || streamRemaining_ <= 0) return;
-  const double treePerByte = double(pvNodeBytesCarved() - carvedAtStart_) / double(read);
-  pvExpectNodeBytes(static_cast<std::size_t>(treePerByte * double(streamRemaining_)));
+  const std::size_t carved = pvNodeBytesCarved();
+  const PVInt64 stretch = read - readAtForecast_;
+  if (stretch > 0 && streamRemaining_ > 0) {
+    const double treePerByte = double(carved - carvedAtForecast_) / double(stretch);
+    pvExpectNodeBytes(static_cast<std::size_t>(treePerByte * double(streamRemaining_)));
+  }
+  readAtForecast_ = read;
+  carvedAtForecast_ = carved;
 }
 
 void PVDocBuilder::ReadTextWindow() {

@@ -273,8 +273,10 @@ private:
   PVInt64 streamLength_ = 0;
   PVInt64 streamRemaining_ = 0;
   PVInt32 progressStep_ = -1;
-  std::size_t carvedAtStart_ = 0;    // the node storage carved before the stream's parse
-  PVInt32 chunksSinceForecast_ = 0;  // see ForecastTree
+  // The stream read and the node storage carved at the last ForecastTree.
+  PVInt64 readAtForecast_ = 0;
+  std::size_t carvedAtForecast_ = 0;
+  PVInt32 chunksSinceForecast_ = 0;
   const PVWChar* text_ = nullptr;
   PVInt32 textLength_ = 0;
   bool windowed_ = false;
