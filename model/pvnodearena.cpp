@@ -47,22 +47,34 @@ void reserve() {
   }
 }
 
+
+// The block, marked for huge pages when asked.
+void* marked(void* block, bool hugePages) noexcept {
+#if defined(MADV_HUGEPAGE)
+  if (block && hugePages) madvise(block, kBlockSize, MADV_HUGEPAGE);
+#else
+  (void)hugePages;
+#endif
+  return block;
+}
+
 }  // namespace
 
-void* NewBlock() noexcept {
+void* NewBlock(bool hugePages) noexcept {
   if (!gTried) reserve();
   if (FreeBlockCell* cell = gFreeBlocks) {
     gFreeBlocks = cell->next;
-    return cell;
+    return marked(cell, hugePages);
   }
   if (gUsed < gBytes) {
     void* block = reinterpret_cast<void*>(gBase + gUsed);
-    if (gUsed < gPrepared || mprotect(block, kBlockSize, PROT_READ | PROT_WRITE) == 0) {
+    const bool prepared = gUsed < gPrepared;  // made ready ahead, and marked then
+    if (prepared || mprotect(block, kBlockSize, PROT_READ | PROT_WRITE) == 0) {
       gUsed += kBlockSize;
-      return block;
+      return prepared ? block : marked(block, hugePages);
     }
   }
-  return std::aligned_alloc(kBlockSize, kBlockSize);
+  return marked(std::aligned_alloc(kBlockSize, kBlockSize), hugePages);
 }
 
 void FreeBlock(void* block) noexcept {
@@ -80,9 +92,7 @@ void PrepareNextBlock() noexcept {
   if (gFreeBlocks || gUsed == 0 || gUsed >= gBytes || gPrepared > gUsed) return;
   void* block = reinterpret_cast<void*>(gBase + gUsed);
   if (mprotect(block, kBlockSize, PROT_READ | PROT_WRITE) != 0) return;
-#if defined(MADV_HUGEPAGE)
-  madvise(block, kBlockSize, MADV_HUGEPAGE);
-#endif
+  marked(block, true);
   gPrepared = gUsed + kBlockSize;
   pvFaultInAhead(block, kBlockSize);
 }

@@ -23,8 +23,10 @@ inline bool Holds(const void* address) {
 }
 
 // A block of kBlockSize bytes aligned to its size, from the stretch when it
-// has room and from the heap otherwise; null when memory runs out.
-void* NewBlock() noexcept;
+// has room and from the heap otherwise, and when asked marked for huge pages
+// (advice only: where the system keeps them off, the block works with small
+// pages); null when memory runs out.
+void* NewBlock(bool hugePages) noexcept;
 // Gives back a block NewBlock made; a block of the stretch gives its memory
 // back to the system and waits for the next request.
 void FreeBlock(void* block) noexcept;

@@ -22,18 +22,6 @@
 
 namespace {
 
-// A block aligned to its size and, when asked, marked for huge pages (advice
-// only: where the system keeps them off, the block works with small pages).
-void* newBlock(bool hugePages) noexcept {
-  void* block = pvnodearena::NewBlock();
-#if defined(MADV_HUGEPAGE)
-  if (block && hugePages) madvise(block, PVNodePool::kBlockSize, MADV_HUGEPAGE);
-#else
-  (void)hugePages;
-#endif
-  return block;
-}
-
 std::size_t pagesFor(std::size_t bytes) {
   const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
   return (bytes + page - 1) / page * page;
@@ -106,7 +94,7 @@ void* PVNodePool::Carve(std::size_t bytes) noexcept {
     }
     // The first block takes small pages, so that a process whose documents
     // are small keeps no whole huge page resident for them.
-    auto* block = static_cast<Block*>(newBlock(blocks_ != nullptr));
+    auto* block = static_cast<Block*>(pvnodearena::NewBlock(blocks_ != nullptr));
     if (!block) return nullptr;
     block->next = blocks_;
     blocks_ = block;

@@ -82,7 +82,7 @@ void PVTextBuffer::ReleaseShared() noexcept {
     FreeBlock();
     return;
   }
-  DropHolder();
+  DropHolder(Text());
   Point(EmptyText(), kRuleBlock);
 }
 

@@ -134,7 +134,7 @@ private:
   static PVUInt32 HoldersOf(PVWChar* text) { return SharedHeader(text) >> kSharedLengthBits; }
   PVUInt32 Holders() const { return HoldersOf(Text()); }
   static void AddHolder(PVWChar* text) { SharedHeader(text) = PVWChar(SharedHeader(text) + kOneHolder); }
-  void DropHolder() const { SharedHeader(Text()) = PVWChar(SharedHeader(Text()) - kOneHolder); }
+  static void DropHolder(PVWChar* text) { SharedHeader(text) = PVWChar(SharedHeader(text) - kOneHolder); }
   // Gives a shared text a block of its own under the capacity rule; `hold`,
   // an empty text, takes this holder's share, so that units the caller still
   // reads from the old block stay valid until it goes.

@@ -45,8 +45,8 @@
 namespace {
 
 constexpr std::size_t kChunkSize = 512;
-// Chunks between two forecasts of the tree (ForecastTree): 64 KB.
-constexpr PVInt32 kChunksPerForecast = 128;
+// The stream read between two forecasts of the tree (ForecastTree).
+constexpr PVInt64 kForecastStretch = 64 * 1024;
 constexpr PVUInt16 kProgressMessage = 4834;
 constexpr PVInt32 kNoDocumentType = 0;
 constexpr PVInt32 kTreeFailure = 198;
@@ -163,7 +163,6 @@ bool PVDocBuilder::ParseStream(PVDocument* document, PVStream& stream, const PVW
   progressStep_ = -1;
   readAtForecast_ = 0;
   carvedAtForecast_ = pvNodeBytesCarved();
-  chunksSinceForecast_ = 0;
   carry_.clear();
   sixteenBit_ = initMode5_ ? kLittleEndian : kEightBit;
   return Prepare(document, readStreamEntry, path, nullptr, rulesOut);
@@ -363,7 +362,7 @@ void PVDocBuilder::ReadStreamChunk() {
     bytes.resize(bytes.size() - tail);
   }
   if (!bytes.empty()) HandChunk(reinterpret_cast<const PVUInt8*>(bytes.data()), bytes.size());
-  if (++chunksSinceForecast_ == kChunksPerForecast) ForecastTree();
+  if (streamLength_ - streamRemaining_ - readAtForecast_ >= kForecastStretch) ForecastTree();
   if (progress.counter >= progress.threshold) {
     if (progress.nextPercent <= 100) {
       std::u16string status;
@@ -383,11 +382,10 @@ void PVDocBuilder::ReadStreamChunk() {
 // the whole tree so far would overshoot towards the end: the first of equal
 // texts costs a block, the later ones share it.
 void PVDocBuilder::ForecastTree() {
-  chunksSinceForecast_ = 0;
   const PVInt64 read = streamLength_ - streamRemaining_;
   const std::size_t carved = pvNodeBytesCarved();
   const PVInt64 stretch = read - readAtForecast_;
-  if (stretch > 0 && streamRemaining_ > 0) {
+  if (streamRemaining_ > 0) {
     const double treePerByte = double(carved - carvedAtForecast_) / double(stretch);
     pvExpectNodeBytes(static_cast<std::size_t>(treePerByte * double(streamRemaining_)));
   }

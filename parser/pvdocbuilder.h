@@ -276,7 +276,6 @@ private:
   // The stream read and the node storage carved at the last ForecastTree.
   PVInt64 readAtForecast_ = 0;
   std::size_t carvedAtForecast_ = 0;
-  PVInt32 chunksSinceForecast_ = 0;
   const PVWChar* text_ = nullptr;
   PVInt32 textLength_ = 0;
   bool windowed_ = false;
