@@ -658,7 +658,9 @@ namespace {
 // readAttrSpecList, telling also whether the list's entries leave the check
 // of the tag's values nothing to do: where the element's defaults do, and
 // the values given (to the definitions the tag began with) are no entity names.
-AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, bool defaultsOnly, bool& passesCheck) {
+// `tagClosed`: the tag was taken whole with its close, and gave nothing.
+AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, bool defaultsOnly, bool& passesCheck,
+                                        bool tagClosed = false) {
   gSpecificationCount = 0;
   PVInt32 definitions = 0;
   AttrSpecList* filled = startAttrSpecList(list, element, passesCheck, definitions);
@@ -666,7 +668,8 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
   if (filled) list = filled;
   gConrefSpecified = false;
   gNotationSpecified = false;
-  for (bool separated = false; specificationFollows(separated);) {
+  if (tagClosed) gName[0] = 0;  // as where no specification follows
+  for (bool separated = false; !tagClosed && specificationFollows(separated);) {
     Specification spec = readSpecification(element, separated);
     if (spec.outcome == SpecOutcome::kNoMore) break;
     if (spec.outcome == SpecOutcome::kSkip) {
@@ -736,9 +739,9 @@ namespace {
 
 }  // namespace
 
-AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly) {
+AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly, bool tagClosed) {
   bool passesCheck = false;
-  AttrSpecList* result = readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck);
+  AttrSpecList* result = readAttrSpecListCheckedAs(element, list, defaultsOnly, passesCheck, tagClosed);
   if (result && validating() && !passesCheck) checkTagValues(*result);
   return result;
 }

@@ -71,7 +71,11 @@ void growForUndeclared(AttrSpecList* list, ElementId element);
 // (defaults and implied ones too); values already given stay.
 void completeAttrSpecList(AttrSpecList* list);
 AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly);
-AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly);
+// readAttrSpecList, the values given checked in validating mode; with
+// `tagClosed` for a tag already taken with its close, which gave no
+// specification (nothing more is read).
+AttrSpecList* readAttrSpecListAndCheck(ElementId element, AttrSpecList* list, bool defaultsOnly,
+                                       bool tagClosed = false);
 // Reads a value (the input is at its first character or quote) into value;
 // with sdata, the stretches of a CDATA value that SDATA entities gave.
 void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVInt32 declaredValue,

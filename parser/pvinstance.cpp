@@ -427,17 +427,46 @@ PVInt32 classifyNext() {
 
 // ---- Start tags ----
 
+namespace {
+
+// Most start tags without attributes stand plain in the input as a name
+// between the tag open and close ("<para>"): such a tag is taken in one
+// step, its name left where readName leaves it, as readName leaves it. The
+// name's length; 0, with nothing taken, where the tag is read the general
+// way. The first tag, whose attributes are looked at ahead, and the tags of
+// a parse that knows namespaces are read the general way.
+PVInt32 takeNameOnlyStartTag() {
+  // A validating parse checks the tag's values before its close is read,
+  // and tells where it stands then.
+  if (!gFirstTagDone || gNamespaceAware || validating() || gDelims.tagc.size() != 1 || gQuantity.namelen <= 0)
+    return 0;
+  const std::size_t n = takeAsciiNameBetween(gDelims.stago, gDelims.tagc[0], asciiNameStartChars(), asciiNameChars(),
+                                             static_cast<std::size_t>(gQuantity.namelen), gGenericId);
+  if (foldGeneral())
+    for (std::size_t i = 0; i < n; ++i) gGenericId[i] = static_cast<PVWChar>(foldNameChar(gGenericId[i]));
+  gGenericId[n] = 0;
+  return static_cast<PVInt32>(n);
+}
+
+}  // namespace
+
 ElementId readStartTag(bool* xmlEmptyElement) {
   *xmlEmptyElement = false;
-  if (consumeChars(gDelims.stago) == 0) sgmlFatalError(202, sgmlAuxText(32));
+  // The tag taken whole is captured as the tag read in parts would be.
+  startTokenCapture(nullptr);
+  PVInt32 length = takeNameOnlyStartTag();
+  bool closed = length > 0;
+  if (!closed) {
+    if (consumeChars(gDelims.stago) == 0) sgmlFatalError(202, sgmlAuxText(32));
+    startTokenCapture(gDelims.stago.c_str());
+  }
   pushContext(kContextTag);
   gEmptyElementTag = false;
   gStartTagChanged = false;
-  startTokenCapture(gDelims.stago.c_str());
   if (gXmlAttrList) xmlAttrListClear(gXmlAttrList);
   ElementId element = kNoElement;
   AttrSpecList* list = nullptr;
-  PVInt32 length = readName(gGenericId, foldGeneral());
+  if (!closed) length = readName(gGenericId, foldGeneral());
   if (length > 0) {
     // The name is used where readName put it, terminated: nothing else writes there.
     const std::u16string_view name(gGenericId, static_cast<std::size_t>(length));
@@ -452,6 +481,12 @@ ElementId readStartTag(bool* xmlEmptyElement) {
     }
     ElementId context = imp().topElement ? imp().topElement() : kNoElement;
     element = findElementQualified(gGenericId, context, true, gXmlAttrList);
+    // A tag whose name names no element is told about, and read on, from
+    // before its close.
+    if (closed && element < 0) {
+      unnextChar(gDelims.tagc[0]);
+      closed = false;
+    }
     if (firstTag && element >= 0 &&
         (!gDoctypeSeen || gNamespaceAware || (gDocumentElement < 0 && gDoctypeName && name == gDoctypeName)))
       gDocumentElement = element;
@@ -464,9 +499,9 @@ ElementId readStartTag(bool* xmlEmptyElement) {
     }
     // The attribute specifications end where, past the separators, no name
     // token begins: the separators are already read.
-    list = readAttrSpecListAndCheck(element, globalAttrSpecList(), false);
+    list = readAttrSpecListAndCheck(element, globalAttrSpecList(), false, closed);
     if (list && gNamespaceAware) list->xmlAttributes = gXmlAttrList;
-    if (!consumeChars(gDelims.tagc)) readStartTagClose(element, xmlEmptyElement);
+    if (!closed && !consumeChars(gDelims.tagc)) readStartTagClose(element, xmlEmptyElement);
   } else {
     if (!gShortTag) sgmlFatalError(64, pvLoadMessage(8040));
     if (!consumeChars(gDelims.tagc)) sgmlFatalError(64, sgmlFormatAux(170, gDelims.tagc.c_str()).c_str());

@@ -255,6 +255,38 @@ TEST(Instance, AttributeValuesKeepTheirPlaceForLaterMessages) {
   for (const Case& c : cases) expectFirstMessageAt(subset + c.body, "126 ", placeText(c.line, c.character));
 }
 
+// A start tag that is only its name is taken in one step, any other the
+// general way: the place of a later message is the same either way, with
+// and without validation, and so is the place of the message about a value
+// the tag leaves missing, told before its close.
+TEST(Instance, StartTagsKeepTheirPlaceForLaterMessages) {
+  const std::string longName(70, 'n');
+  struct Case {
+    std::string document;
+    const char* message;  // the first message begins with it
+    int line, character;
+  } cases[] = {
+      {"<a><b>&</b></a>", "126 ", 1, 6},
+      {"<a><b >&</b></a>", "126 ", 1, 7},
+      {"<a><b\n>&</b></a>", "126 ", 2, 1},
+      {"<a><b/>&</a>", "126 ", 1, 7},
+      {"<a><b\xC3\xA9>&</b\xC3\xA9></a>", "126 ", 1, 7},  // a name going on past ASCII
+      {"<a><" + longName + ">&</" + longName + "></a>", "126 ", 1, 75},
+  };
+  for (const Case& c : cases) {
+    for (const bool validating : {false, true}) {
+      PVEventLog log;
+      EXPECT_FALSE(log.Parse(c.document, nullptr, validating)) << c.document;
+      ASSERT_FALSE(log.Messages().empty()) << c.document;
+      const std::string& first = log.Messages().front();
+      EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.document << ": " << first;
+      EXPECT_NE(first.find(placeText(c.line, c.character)), std::string::npos) << c.document << ": " << first;
+    }
+  }
+  const std::string required = "<!DOCTYPE a [<!ELEMENT a ANY><!ATTLIST a x CDATA #REQUIRED>]>\n<a x='1'><a></a>&</a>";
+  expectFirstMessageAt(required, "44 ", placeText(2, 11));
+}
+
 TEST(Instance, AnyByteSequenceEndsCleanly) {
   const std::string pieces[] = {"<", ">", "</", "<!", "<![CDATA[", "]]>", "<?", "?>", "&", "&#", ";", "=",
                                 "\"", "'", "a", "b", " ", "\n", "<!--", "--", "<!DOCTYPE a [", "]", "/",
