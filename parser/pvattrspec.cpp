@@ -301,6 +301,72 @@ bool specificationFollows(bool& separated) {
   return false;
 }
 
+// The rest of the specification of the attribute `name` after its value
+// indicator.
+Specification readSpecifiedValue(ElementId element, const std::u16string& name) {
+  Specification spec;
+  skipWhitespace();
+  spec.outcome = SpecOutcome::kSkip;
+  if (gNamespaceAware && classifiedXmlAttribute(name)) {
+    readDroppedValue();
+    return spec;
+  }
+  const PVWChar* ns = gNamespaceAware ? namespaceOf(gXmlAttrList, name.c_str(), true) : nullptr;
+  const PVWChar* lookupName = gNamespaceAware ? localPart(name.c_str()) : name.c_str();
+  AttrIndex attribute = em().findAttribute(ns, lookupName, element, globalAttrSpecList());
+  if (attribute == -1) {
+    sgmlReport(100, sgmlFormatAux(177, name.c_str()).c_str(), kError);
+    readDroppedValue();
+    return spec;
+  }
+  if (attribute < 0) {
+    readDroppedValue();
+    return spec;
+  }
+  PVInt32 type = em().attributeType(attribute);
+  PVInt32 defaultKind = em().attributeDefaultKind(attribute);
+  if (defaultKind == kDefaultConref) gConrefSpecified = true;
+  if (type == kValueNotation) gNotationSpecified = true;
+  if (validating() && gConrefSpecified && gNotationSpecified && (defaultKind == kDefaultConref || type == kValueNotation))
+    sgmlReport(82, sgmlAuxText(112), kError);
+  if (validating()) {
+    readAttributeValue(spec.value, name.c_str(), type, defaultKind, &spec.sdata);
+    checkGivenValue(attribute, name, spec.value);
+  } else {
+    readAttributeValue(spec.value, name.c_str(), kValueCdata, defaultKind);
+    if (type == kValueNameGroup && !em().tokenInGroup(spec.value.c_str(), attribute) &&
+        em().mapAttributeValue) {
+      if (const PVWChar* replacement = em().mapAttributeValue(attribute, spec.value.c_str()))
+        spec.value = replacement;
+    }
+  }
+  spec.outcome = SpecOutcome::kAttribute;
+  spec.attribute = attribute;
+  return spec;
+}
+
+// Most specifications stand plain in the input as one space, a name and
+// the value indicator (` id=`): such a start is taken in one step, the name
+// left where readNameToken leaves it, as it leaves it. The name's length; 0,
+// with nothing taken, where the specification is read the general way.
+PVInt32 takeSpecificationStart() {
+  if (gDelims.vi.size() != 1 || gQuantity.namelen <= 0) return 0;
+  const std::size_t n = takeAsciiNameBetween(u" ", gDelims.vi[0], asciiNameStartChars(), asciiNameChars(),
+                                             static_cast<std::size_t>(gQuantity.namelen), gName);
+  if (n == 0) return 0;
+  if (foldGeneral())
+    for (std::size_t i = 0; i < n; ++i) gName[i] = static_cast<PVWChar>(foldNameChar(gName[i]));
+  gName[n] = 0;
+  return static_cast<PVInt32>(n);
+}
+
+// The specification whose start takeSpecificationStart took.
+Specification readTakenSpecification(ElementId element, PVInt32 length) {
+  const std::u16string name(gName, static_cast<std::size_t>(length));
+  ++gSpecificationCount;
+  return readSpecifiedValue(element, name);
+}
+
 // The specification whose name token the input is at; `separated` tells
 // whether separators came before it.
 Specification readSpecification(ElementId element, bool separated) {
@@ -317,44 +383,7 @@ Specification readSpecification(ElementId element, bool separated) {
   ++gSpecificationCount;
   if (peekAfterSeparators() == gDelims.vi[0]) {
     (void)getChar();
-    skipWhitespace();
-    spec.outcome = SpecOutcome::kSkip;
-    if (gNamespaceAware && classifiedXmlAttribute(name)) {
-      readDroppedValue();
-      return spec;
-    }
-    const PVWChar* ns = gNamespaceAware ? namespaceOf(gXmlAttrList, name.c_str(), true) : nullptr;
-    const PVWChar* lookupName = gNamespaceAware ? localPart(name.c_str()) : name.c_str();
-    AttrIndex attribute = em().findAttribute(ns, lookupName, element, globalAttrSpecList());
-    if (attribute == -1) {
-      sgmlReport(100, sgmlFormatAux(177, name.c_str()).c_str(), kError);
-      readDroppedValue();
-      return spec;
-    }
-    if (attribute < 0) {
-      readDroppedValue();
-      return spec;
-    }
-    PVInt32 type = em().attributeType(attribute);
-    PVInt32 defaultKind = em().attributeDefaultKind(attribute);
-    if (defaultKind == kDefaultConref) gConrefSpecified = true;
-    if (type == kValueNotation) gNotationSpecified = true;
-    if (validating() && gConrefSpecified && gNotationSpecified && (defaultKind == kDefaultConref || type == kValueNotation))
-      sgmlReport(82, sgmlAuxText(112), kError);
-    if (validating()) {
-      readAttributeValue(spec.value, name.c_str(), type, defaultKind, &spec.sdata);
-      checkGivenValue(attribute, name, spec.value);
-    } else {
-      readAttributeValue(spec.value, name.c_str(), kValueCdata, defaultKind);
-      if (type == kValueNameGroup && !em().tokenInGroup(spec.value.c_str(), attribute) &&
-          em().mapAttributeValue) {
-        if (const PVWChar* replacement = em().mapAttributeValue(attribute, spec.value.c_str()))
-          spec.value = replacement;
-      }
-    }
-    spec.outcome = SpecOutcome::kAttribute;
-    spec.attribute = attribute;
-    return spec;
+    return readSpecifiedValue(element, name);
   }
   spec.outcome = SpecOutcome::kSkip;
   PVInt32 next = peekChar();
@@ -669,8 +698,10 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
   gConrefSpecified = false;
   gNotationSpecified = false;
   if (tagClosed) gName[0] = 0;  // as where no specification follows
-  for (bool separated = false; !tagClosed && specificationFollows(separated);) {
-    Specification spec = readSpecification(element, separated);
+  for (bool separated = false; !tagClosed;) {
+    const PVInt32 taken = takeSpecificationStart();
+    if (taken == 0 && !specificationFollows(separated)) break;
+    Specification spec = taken > 0 ? readTakenSpecification(element, taken) : readSpecification(element, separated);
     if (spec.outcome == SpecOutcome::kNoMore) break;
     if (spec.outcome == SpecOutcome::kSkip) {
       gStartTagChanged = true;

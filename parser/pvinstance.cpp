@@ -440,8 +440,11 @@ PVInt32 takeNameOnlyStartTag() {
   // and tells where it stands then.
   if (!gFirstTagDone || gNamespaceAware || validating() || gDelims.tagc.size() != 1 || gQuantity.namelen <= 0)
     return 0;
+  // The tag taken whole is captured as the tag read in parts would be.
+  startTokenCapture(nullptr);
   const std::size_t n = takeAsciiNameBetween(gDelims.stago, gDelims.tagc[0], asciiNameStartChars(), asciiNameChars(),
                                              static_cast<std::size_t>(gQuantity.namelen), gGenericId);
+  if (n == 0) return 0;
   if (foldGeneral())
     for (std::size_t i = 0; i < n; ++i) gGenericId[i] = static_cast<PVWChar>(foldNameChar(gGenericId[i]));
   gGenericId[n] = 0;
@@ -452,8 +455,6 @@ PVInt32 takeNameOnlyStartTag() {
 
 ElementId readStartTag(bool* xmlEmptyElement) {
   *xmlEmptyElement = false;
-  // The tag taken whole is captured as the tag read in parts would be.
-  startTokenCapture(nullptr);
   PVInt32 length = takeNameOnlyStartTag();
   bool closed = length > 0;
   if (!closed) {

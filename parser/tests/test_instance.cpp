@@ -287,6 +287,32 @@ TEST(Instance, StartTagsKeepTheirPlaceForLaterMessages) {
   expectFirstMessageAt(required, "44 ", placeText(2, 11));
 }
 
+// A specification that begins with one space, a name and "=" has that start
+// taken in one step, any other the general way: the place of a later
+// message is the same either way.
+TEST(Instance, SpecificationNamesKeepTheirPlaceForLaterMessages) {
+  const std::string subset = "<!DOCTYPE a [<!ATTLIST a x CDATA #IMPLIED>]>\n";
+  struct Case {
+    std::string body;
+    int line, character;  // of the stray "&" after the tag
+  } cases[] = {
+      {"<a z=\"v\">&</a>", 2, 9},      {"<a  z=\"v\">&</a>", 2, 10}, {"<a z =\"v\">&</a>", 2, 10},
+      {"<a\nz=\"v\">&</a>", 3, 6},    {"<a z= \"v\">&</a>", 2, 10}, {"<a x=\"v\" z='w'>&</a>", 2, 15},
+      {"<a x\xC3\xA9=\"v\">&</a>", 2, 10},  // a name going on past ASCII
+  };
+  for (const Case& c : cases) {
+    for (const bool validating : {false, true}) {
+      PVEventLog log;
+      const std::string document = subset + c.body;
+      EXPECT_FALSE(log.Parse(document, nullptr, validating)) << document;
+      ASSERT_FALSE(log.Messages().empty()) << document;
+      const std::string& first = log.Messages().front();
+      EXPECT_EQ(first.rfind("126 ", 0), 0u) << document << ": " << first;
+      EXPECT_NE(first.find(placeText(c.line, c.character)), std::string::npos) << document << ": " << first;
+    }
+  }
+}
+
 TEST(Instance, AnyByteSequenceEndsCleanly) {
   const std::string pieces[] = {"<", ">", "</", "<!", "<![CDATA[", "]]>", "<?", "?>", "&", "&#", ";", "=",
                                 "\"", "'", "a", "b", " ", "\n", "<!--", "--", "<!DOCTYPE a [", "]", "/",
