@@ -1113,6 +1113,23 @@ std::size_t takeAsciiNameBetween(std::u16string_view open, PVWChar close, const 
   return n;
 }
 
+PVInt32 takeAsciiTextBefore(std::u16string_view close, const PVAsciiSet& plain, PVWChar* out, std::size_t max) {
+  InputState& s = in();
+  Source* const src = bytewiseSourceInPlace(s);
+  if (!src || close.empty()) return -1;
+  const PVUInt8* const p = src->position;
+  const std::size_t most = std::min(src->left, max + 1);
+  std::size_t n = 0;
+  while (n < most && plain.Has(p[n])) out[n] = p[n], ++n;
+  if (n > max || n + close.size() > src->left) return -1;
+  for (std::size_t i = 0; i < close.size(); ++i) {
+    if (p[n + i] != close[i] || !isPlainAscii(close[i])) return -1;
+    out[n + i] = close[i];
+  }
+  takeAsciiInPlace(s, *src, out, n + close.size(), 1, plain.Has(u'\n'));
+  return static_cast<PVInt32>(n);
+}
+
 PVInt32 takeAsciiTextFoldingName(std::u16string_view text, std::size_t nameAt, std::size_t nameEnd,
                                  const PVAsciiSet& nameStart, const PVAsciiSet& nameChars) {
   InputState& s = in();

@@ -92,17 +92,11 @@ PVAsciiSet plainTextExcept(std::u16string_view stop) {
   return set;
 }
 
-void readMarkedContent(bool withReferences, const PVWChar* what) {
-  PVInt32 context = currentContext();
-  if (context != kContextContent) {
-    if (!nextIsSectionEnd()) sgmlFatalError(70, sgmlFormatAux(62, what).c_str());
-    --gOpenMarkedSections;
-    if (imp().markedSectionEnd) imp().markedSectionEnd();
-    return;
-  }
+// The characters of a marked section in content up to its end, which must
+// come in the entity the section began in, delivered; a run takes the
+// characters of `text`.
+void readMarkedCharacters(bool withReferences, const PVWChar* what, const PVAsciiSet& text) {
   PVInt32 startDepth = openEntityDepth();
-  static const PVAsciiSet kText = plainTextExcept(u"]"), kTextWithoutReferences = plainTextExcept(u"]&");
-  const PVAsciiSet& text = withReferences ? kTextWithoutReferences : kText;
   const auto atSectionEnd = [startDepth] { return openEntityDepth() == startDepth && nextIsSectionEnd(); };
   // A run takes no "]", so the end is looked for after each run. A run that
   // filled less than its buffer stopped before a character it does not
@@ -154,6 +148,27 @@ void readMarkedContent(bool withReferences, const PVWChar* what) {
     }
     gMarkedContent.Deliver(c);
   }
+}
+
+void readMarkedContent(bool withReferences, const PVWChar* what) {
+  PVInt32 context = currentContext();
+  if (context != kContextContent) {
+    if (!nextIsSectionEnd()) sgmlFatalError(70, sgmlFormatAux(62, what).c_str());
+    --gOpenMarkedSections;
+    if (imp().markedSectionEnd) imp().markedSectionEnd();
+    return;
+  }
+  static const PVAsciiSet kText = plainTextExcept(u"]"), kTextWithoutReferences = plainTextExcept(u"]&");
+  const PVAsciiSet& text = withReferences ? kTextWithoutReferences : kText;
+  // Most sections are short plain text standing in the input before their
+  // end: taken with it in one step.
+  PVWChar plainText[256];
+  const std::u16string_view end = u"]]>";
+  const PVInt32 plainLength = takeAsciiTextBefore(end, text, plainText, std::size(plainText) - end.size());
+  if (plainLength >= 0)
+    gMarkedContent.DeliverRun(plainText, static_cast<std::size_t>(plainLength));
+  else
+    readMarkedCharacters(withReferences, what, text);
   if (gMarkedContent.Flush()) unnextChar(u'\n');
   gMarkedContent.Clear();
   --gOpenMarkedSections;
@@ -253,6 +268,13 @@ namespace {
 // the caller.
 void readXmlTextUntil(std::u16string& text, std::u16string_view close, const PVAsciiSet& plain, const PVWChar* what) {
   text.clear();
+  // Most are short plain text standing in the input before their close.
+  PVWChar plainText[256];
+  const std::size_t room = std::size(plainText) - std::min(close.size(), std::size(plainText));
+  if (const PVInt32 n = takeAsciiTextBefore(close, plain, plainText, room); n >= 0) {
+    text.assign(plainText, static_cast<std::size_t>(n));
+    return;
+  }
   PVInt32 startDepth = openEntityDepth();
   while (!consumeChars(close)) {
     PVWChar run[256];

@@ -313,6 +313,30 @@ TEST(Instance, SpecificationNamesKeepTheirPlaceForLaterMessages) {
   }
 }
 
+// Comments, processing instructions and CDATA sections of plain text are
+// taken with their close in one step, any other the general way: the place
+// of a later message is the same either way.
+TEST(Instance, CommentsAndSectionsKeepTheirPlaceForLaterMessages) {
+  const std::string longText(300, 't');
+  struct Case {
+    std::string body;
+    int line, character;  // of the stray "&" after them
+  } cases[] = {
+      {"<a><!-- c -->&</a>", 1, 13},
+      {"<a><!---->&</a>", 1, 10},
+      {"<a><!-- a\nb -->&</a>", 2, 5},
+      {"<a><!-- a - b -->&</a>", 1, 17},
+      {"<a><!-- \xC3\xA9 -->&</a>", 1, 13},
+      {"<a><!--" + longText + "-->&</a>", 1, 310},
+      {"<a><?p x?>&</a>", 1, 10},
+      {"<a><![CDATA[x < y]]>&</a>", 1, 20},
+      {"<a><![CDATA[]]>&</a>", 1, 15},
+      {"<a><![CDATA[a]b\n]]>&</a>", 2, 0},
+      {"<a><![CDATA[" + longText + "]]>&</a>", 1, 315},
+  };
+  for (const Case& c : cases) expectFirstMessageAt(c.body, "126 ", placeText(c.line, c.character));
+}
+
 TEST(Instance, AnyByteSequenceEndsCleanly) {
   const std::string pieces[] = {"<", ">", "</", "<!", "<![CDATA[", "]]>", "<?", "?>", "&", "&#", ";", "=",
                                 "\"", "'", "a", "b", " ", "\n", "<!--", "--", "<!DOCTYPE a [", "]", "/",
