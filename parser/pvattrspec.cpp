@@ -288,13 +288,12 @@ PVInt32 peekAfterSeparators() {
   return kSeparators.Has(c) && skipWhitespace() ? peekChar() : c;
 }
 
-// Takes the separators before the next specification, telling whether
-// there were any; false, with the name emptied, when what follows cannot
-// begin a name token. Most tags end at once: what follows is neither a
-// separator nor a name character, and neither reader is asked (each would
-// read nothing).
-bool specificationFollows(bool& separated) {
-  const PVInt32 first = peekChar();
+// Takes the separators before the next specification, `first` being the
+// next character, telling whether there were any; false, with the name
+// emptied, when what follows cannot begin a name token. Most tags end at
+// once: what follows is neither a separator nor a name character, and
+// neither reader is asked (each would read nothing).
+bool specificationFollows(PVInt32 first, bool& separated) {
   separated = kSeparators.Has(first) && skipWhitespace();
   if (continuesName(separated ? peekChar() : first)) return true;
   gName[0] = 0;
@@ -699,8 +698,10 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
   gNotationSpecified = false;
   if (tagClosed) gName[0] = 0;  // as where no specification follows
   for (bool separated = false; !tagClosed;) {
-    const PVInt32 taken = takeSpecificationStart();
-    if (taken == 0 && !specificationFollows(separated)) break;
+    // Only a space may begin the start of a specification taken in one step.
+    const PVInt32 first = peekChar();
+    const PVInt32 taken = first == u' ' ? takeSpecificationStart() : 0;
+    if (taken == 0 && !specificationFollows(first, separated)) break;
     Specification spec = taken > 0 ? readTakenSpecification(element, taken) : readSpecification(element, separated);
     if (spec.outcome == SpecOutcome::kNoMore) break;
     if (spec.outcome == SpecOutcome::kSkip) {
