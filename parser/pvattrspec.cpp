@@ -349,14 +349,7 @@ Specification readSpecifiedValue(ElementId element, const std::u16string& name) 
 // left where readNameToken leaves it, as it leaves it. The name's length; 0,
 // with nothing taken, where the specification is read the general way.
 PVInt32 takeSpecificationStart() {
-  if (gDelims.vi.size() != 1 || gQuantity.namelen <= 0) return 0;
-  const std::size_t n = takeAsciiNameBetween(u" ", gDelims.vi[0], asciiNameStartChars(), asciiNameChars(),
-                                             static_cast<std::size_t>(gQuantity.namelen), gName);
-  if (n == 0) return 0;
-  if (foldGeneral())
-    for (std::size_t i = 0; i < n; ++i) gName[i] = static_cast<PVWChar>(foldNameChar(gName[i]));
-  gName[n] = 0;
-  return static_cast<PVInt32>(n);
+  return gDelims.vi.size() == 1 ? takeNameBetween(u" ", gDelims.vi[0], gName, foldGeneral()) : 0;
 }
 
 // The specification whose start takeSpecificationStart took.

@@ -438,17 +438,10 @@ namespace {
 PVInt32 takeNameOnlyStartTag() {
   // A validating parse checks the tag's values before its close is read,
   // and tells where it stands then.
-  if (!gFirstTagDone || gNamespaceAware || validating() || gDelims.tagc.size() != 1 || gQuantity.namelen <= 0)
-    return 0;
+  if (!gFirstTagDone || gNamespaceAware || validating() || gDelims.tagc.size() != 1) return 0;
   // The tag taken whole is captured as the tag read in parts would be.
   startTokenCapture(nullptr);
-  const std::size_t n = takeAsciiNameBetween(gDelims.stago, gDelims.tagc[0], asciiNameStartChars(), asciiNameChars(),
-                                             static_cast<std::size_t>(gQuantity.namelen), gGenericId);
-  if (n == 0) return 0;
-  if (foldGeneral())
-    for (std::size_t i = 0; i < n; ++i) gGenericId[i] = static_cast<PVWChar>(foldNameChar(gGenericId[i]));
-  gGenericId[n] = 0;
-  return static_cast<PVInt32>(n);
+  return takeNameBetween(gDelims.stago, gDelims.tagc[0], gGenericId, foldGeneral());
 }
 
 }  // namespace

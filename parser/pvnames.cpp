@@ -139,18 +139,30 @@ bool isNameText(std::u16string_view text) {
 
 namespace {
 
-// A name standing plain in the source, taken in one step as readWhile would
-// take it: its length, 0 when it is to be read the general way.
-PVInt32 takeNameInPlace(PVWChar* buffer, PVInt32 limit, bool fold, const PVAsciiSet& first) {
-  if (limit <= 0) return 0;
-  const std::size_t n = takeAsciiName(first, kAsciiNameChars, static_cast<std::size_t>(limit), buffer);
+// The n units of a name taken in place, as readWhile leaves a name: folded
+// where asked, and terminated. Its length.
+PVInt32 endTakenName(PVWChar* buffer, std::size_t n, bool fold) {
   if (fold)
     for (std::size_t i = 0; i < n; ++i) buffer[i] = static_cast<PVWChar>(foldNameChar(buffer[i]));
   buffer[n] = 0;
   return static_cast<PVInt32>(n);
 }
 
+// A name standing plain in the source, taken in one step as readWhile would
+// take it: its length, 0 when it is to be read the general way.
+PVInt32 takeNameInPlace(PVWChar* buffer, PVInt32 limit, bool fold, const PVAsciiSet& first) {
+  if (limit <= 0) return 0;
+  return endTakenName(buffer, takeAsciiName(first, kAsciiNameChars, static_cast<std::size_t>(limit), buffer), fold);
+}
+
 }  // namespace
+
+PVInt32 takeNameBetween(std::u16string_view open, PVWChar close, PVWChar* buffer, bool fold) {
+  if (gQuantity.namelen <= 0) return 0;
+  const std::size_t n = takeAsciiNameBetween(open, close, kAsciiNameStartChars, kAsciiNameChars,
+                                             static_cast<std::size_t>(gQuantity.namelen), buffer);
+  return n == 0 ? 0 : endTakenName(buffer, n, fold);
+}
 
 PVInt32 readName(PVWChar* buffer, bool fold) {
   if (const PVInt32 n = takeNameInPlace(buffer, gQuantity.namelen, fold, kAsciiNameStartChars)) return n;

@@ -25,6 +25,10 @@ PVInt32 readName(PVWChar* buffer, bool fold);
 PVInt32 readNumber(PVWChar* buffer);
 PVInt32 readNameToken(PVWChar* buffer, bool fold, PVInt32 limit);
 PVInt32 readNameTokenNamelen(PVWChar* buffer, bool fold);
+// Takes `open`, a name and `close` where they stand plain in the input, the
+// name left in the buffer as readName leaves it; its length, 0 with nothing
+// taken where they are to be read the general way.
+PVInt32 takeNameBetween(std::u16string_view open, PVWChar close, PVWChar* buffer, bool fold);
 PVInt32 readKeyword(PVWChar* buffer);  // always folded to upper case
 bool lastKeywordWasFolded();           // the last keyword read had lower-case letters
 void expectKeyword(const PVWChar* keyword, PVInt32 errorCode);

@@ -162,10 +162,11 @@ TEST(Instance, TextAfterTheDocumentElementIsFatal202) {
 }
 
 // A document that fails with a first message beginning `message` and given
-// at `place` ("line L, character C:").
-void expectFirstMessageAt(const std::string& document, const std::string& message, const std::string& place) {
+// at `place` ("line L, character C:"), parsed with validation or without.
+void expectFirstMessageAt(const std::string& document, const std::string& message, const std::string& place,
+                          bool validating = true) {
   PVEventLog log;
-  EXPECT_FALSE(log.Parse(document)) << document;
+  EXPECT_FALSE(log.Parse(document, nullptr, validating)) << document;
   ASSERT_FALSE(log.Messages().empty()) << document;
   const std::string& first = log.Messages().front();
   EXPECT_EQ(first.rfind(message, 0), 0u) << document << ": " << first;
@@ -176,16 +177,19 @@ std::string placeText(int line, int character) {
   return "line " + std::to_string(line) + ", character " + std::to_string(character) + ":";
 }
 
+// A document and where its first message is given.
+struct FirstMessageCase {
+  std::string document;
+  const char* message;  // the first message begins with it
+  int line, character;
+};
+
 // End tags are taken in one step where they name the open element and close
 // at once, and the general way otherwise: either way the input's place, and so
 // the place of a later message, is the same.
 TEST(Instance, EndTagsKeepTheirPlaceForLaterMessages) {
   const std::string longName(70, 'x');
-  struct Case {
-    std::string document;
-    const char* message;  // the first message begins with it
-    int line, character;
-  } cases[] = {
+  const FirstMessageCase cases[] = {
       {"<a><b></b>\n</a>\n<c/>", "202 ", 3, 1},
       {"<a><b></b ></a>&", "202 ", 1, 16},
       {"<a><b></b\n></a>&", "202 ", 2, 6},
@@ -194,7 +198,7 @@ TEST(Instance, EndTagsKeepTheirPlaceForLaterMessages) {
       {"<a><" + longName + "></" + longName + ">&</a>", "126 ", 1, 148},
       {"<a>\xC3\xA9<b></b>\xC3\xA9&</a>", "126 ", 1, 12},
   };
-  for (const Case& c : cases) expectFirstMessageAt(c.document, c.message, placeText(c.line, c.character));
+  for (const FirstMessageCase& c : cases) expectFirstMessageAt(c.document, c.message, placeText(c.line, c.character));
 }
 
 // Where names are folded, an end tag naming the open element is compared as
@@ -261,11 +265,7 @@ TEST(Instance, AttributeValuesKeepTheirPlaceForLaterMessages) {
 // the tag leaves missing, told before its close.
 TEST(Instance, StartTagsKeepTheirPlaceForLaterMessages) {
   const std::string longName(70, 'n');
-  struct Case {
-    std::string document;
-    const char* message;  // the first message begins with it
-    int line, character;
-  } cases[] = {
+  const FirstMessageCase cases[] = {
       {"<a><b>&</b></a>", "126 ", 1, 6},
       {"<a><b >&</b></a>", "126 ", 1, 7},
       {"<a><b\n>&</b></a>", "126 ", 2, 1},
@@ -273,16 +273,9 @@ TEST(Instance, StartTagsKeepTheirPlaceForLaterMessages) {
       {"<a><b\xC3\xA9>&</b\xC3\xA9></a>", "126 ", 1, 7},  // a name going on past ASCII
       {"<a><" + longName + ">&</" + longName + "></a>", "126 ", 1, 75},
   };
-  for (const Case& c : cases) {
-    for (const bool validating : {false, true}) {
-      PVEventLog log;
-      EXPECT_FALSE(log.Parse(c.document, nullptr, validating)) << c.document;
-      ASSERT_FALSE(log.Messages().empty()) << c.document;
-      const std::string& first = log.Messages().front();
-      EXPECT_EQ(first.rfind(c.message, 0), 0u) << c.document << ": " << first;
-      EXPECT_NE(first.find(placeText(c.line, c.character)), std::string::npos) << c.document << ": " << first;
-    }
-  }
+  for (const FirstMessageCase& c : cases)
+    for (const bool validating : {false, true})
+      expectFirstMessageAt(c.document, c.message, placeText(c.line, c.character), validating);
   const std::string required = "<!DOCTYPE a [<!ELEMENT a ANY><!ATTLIST a x CDATA #REQUIRED>]>\n<a x='1'><a></a>&</a>";
   expectFirstMessageAt(required, "44 ", placeText(2, 11));
 }
@@ -300,17 +293,9 @@ TEST(Instance, SpecificationNamesKeepTheirPlaceForLaterMessages) {
       {"<a\nz=\"v\">&</a>", 3, 6},    {"<a z= \"v\">&</a>", 2, 10}, {"<a x=\"v\" z='w'>&</a>", 2, 15},
       {"<a x\xC3\xA9=\"v\">&</a>", 2, 10},  // a name going on past ASCII
   };
-  for (const Case& c : cases) {
-    for (const bool validating : {false, true}) {
-      PVEventLog log;
-      const std::string document = subset + c.body;
-      EXPECT_FALSE(log.Parse(document, nullptr, validating)) << document;
-      ASSERT_FALSE(log.Messages().empty()) << document;
-      const std::string& first = log.Messages().front();
-      EXPECT_EQ(first.rfind("126 ", 0), 0u) << document << ": " << first;
-      EXPECT_NE(first.find(placeText(c.line, c.character)), std::string::npos) << document << ": " << first;
-    }
-  }
+  for (const Case& c : cases)
+    for (const bool validating : {false, true})
+      expectFirstMessageAt(subset + c.body, "126 ", placeText(c.line, c.character), validating);
 }
 
 // Comments, processing instructions and CDATA sections of plain text are
