@@ -75,7 +75,6 @@ private:
   std::size_t size_ = 0;
 };
 
-constexpr std::size_t kContextStackSize = 20;
 
 // The units of a text held back, in a buffer of their own: a reference a
 // short reference stands for, a few units long.
@@ -111,10 +110,9 @@ struct InputState {
   bool textCaptureOn = false;
   std::u16string textCapture;
   PVInt32 context = kContextContent;
-  // The contexts under the current one, from the outermost: the first
-  // kContextStackSize are kept.
-  std::array<PVInt32, kContextStackSize> contexts{};
-  std::size_t contextDepth = 0;  // may exceed the entries kept
+  // The contexts under the current one, from the outermost: every one is
+  // kept, as an element's content is a context and elements nest deeply.
+  std::vector<PVInt32> contexts;
   PVInt32 phase = kPhaseNone;
 };
 
@@ -1330,30 +1328,25 @@ void discardTextCapture() {
 
 void pushContext(PVInt32 context) {
   InputState& s = in();
-  if (s.contextDepth < kContextStackSize) s.contexts[s.contextDepth] = s.context;
-  ++s.contextDepth;
+  s.contexts.push_back(s.context);
   s.context = context;
 }
 
 PVInt32 popContext() {
   InputState& s = in();
-  if (s.contextDepth == 0) return 0;
-  --s.contextDepth;
-  if (s.contextDepth >= kContextStackSize) {
-    s.context = kContextNone;
-  } else {
-    s.context = s.contexts[s.contextDepth];
-  }
-  return static_cast<PVInt32>(s.contextDepth);
+  if (s.contexts.empty()) return 0;
+  s.context = s.contexts.back();
+  s.contexts.pop_back();
+  return static_cast<PVInt32>(s.contexts.size());
 }
 
 PVInt32 currentContext() { return in().context; }
-std::size_t contextDepth() { return in().contextDepth; }
+std::size_t contextDepth() { return in().contexts.size(); }
 
 void resetContexts() {
   InputState& s = in();
   s.context = kContextContent;
-  s.contextDepth = 0;
+  s.contexts.clear();
   s.phase = kPhaseNone;
 }
 void setParsePhase(PVInt32 phase) { in().phase = phase; }

@@ -366,15 +366,19 @@ TEST_F(InputTest, PlainLookAheadStopsAtBytesThatAreNoCharacterOfTheirOwn) {
   }
 }
 
-TEST_F(InputTest, ContextsDeeperThanTheStackPopBackToNone) {
+// Elements nest far deeper than any fixed stack: every context pushed is
+// popped back to.
+TEST_F(InputTest, DeepContextsPopBackToTheOnesPushed) {
   resetContexts();
-  for (int i = 0; i < 22; ++i) pushContext(kContextTag);
-  popContext();
-  EXPECT_EQ(currentContext(), kContextNone);
-  for (int i = 0; i < 20; ++i) popContext();
+  for (int i = 0; i < 100; ++i) pushContext(i % 2 ? kContextTag : kContextLiteral);
+  EXPECT_EQ(popContext(), 99);
+  EXPECT_EQ(currentContext(), kContextLiteral);
+  EXPECT_EQ(popContext(), 98);
   EXPECT_EQ(currentContext(), kContextTag);
-  EXPECT_EQ(popContext(), 0);
+  while (popContext() > 0) {
+  }
   EXPECT_EQ(currentContext(), kContextContent);
+  EXPECT_EQ(popContext(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +33,26 @@ TEST(Instance, EntityReferencesInContent) {
                         "<!ENTITY pic SYSTEM \"p.gif\" NDATA n><!ATTLIST a p ENTITY #IMPLIED>]><a p=\"pic\">&t;</a>"));
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"doctype a", "start a p=\"pic\"", "start b", "data \"in\"",
                                                    "end b", "end a"}));
+}
+
+// Every element's content is a context of its own: content nested deeply
+// reads marked sections and references as content near the top does.
+TEST(Instance, DeepContentReadsAsContentNearTheTop) {
+  const auto bodyAt = [](int depth) {
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) open += "<a>", close += "</a>";
+    PVEventLog log;
+    EXPECT_TRUE(log.Parse("<!DOCTYPE a [<!ENTITY l \"&#38;#60;\">]>" + open + "<b/><![CDATA[x]]>&#60;&l;" + close))
+        << depth;
+    std::vector<std::string> body;
+    std::copy_if(log.Lines().begin(), log.Lines().end(), std::back_inserter(body),
+                 [](const std::string& line) { return line != "start a" && line != "end a"; });
+    return body;
+  };
+  const std::vector<std::string> expected = {"doctype a",  "start b",          "end b omitted",
+                                             "marked-section status=8 literal=8 references=0",
+                                             "data \"x\"", "marked-section-end", "data \"<<\""};
+  for (int depth : {1, 30}) EXPECT_EQ(bodyAt(depth), expected) << depth;
 }
 
 TEST(Instance, AttributeChecks) {
