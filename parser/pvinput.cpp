@@ -308,6 +308,19 @@ inline bool endOfEntityAhead(const Source& src) {
   return src.left == 0 && (src.kind == kInputEntityText || src.kind == kInputExternalEntity) && !src.endSignalled;
 }
 
+// Leaves the current source, read to its end (and that end told if it is an
+// entity's), closing the entity it is the text of.
+void popEndedSource(InputState& s) {
+  const Source& src = s.stack.back();
+  const PVInt32 kind = src.kind;
+  const bool wasOpenEntity = src.openEntity;
+  popSource();
+  if (wasOpenEntity) {
+    if (kind == kInputExternalEntity) leaveEntitySet();
+    closeEntity();
+  }
+}
+
 PVInt32 rawRead() {
   InputState& s = in();
   for (;;) {
@@ -317,13 +330,7 @@ PVInt32 rawRead() {
         src.endSignalled = true;
         return kEntityEnd;
       }
-      PVInt32 kind = src.kind;
-      bool wasOpenEntity = src.openEntity;
-      popSource();
-      if (wasOpenEntity) {
-        if (kind == kInputExternalEntity) leaveEntitySet();
-        closeEntity();
-      }
+      popEndedSource(s);
     }
     if (s.stack.empty()) {
       if (gParserCallbacks.import.needMoreInput) gParserCallbacks.import.needMoreInput();
@@ -593,8 +600,21 @@ namespace {
 [[gnu::noinline]] PVInt32 peekCharAnyWay() {
   // The end of an entity's text is told as reading it and putting it back
   // would tell it, and that leaves everything as it was.
-  const InputState& s = in();
+  InputState& s = in();
   if (s.pushback.empty() && !s.stack.empty() && endOfEntityAhead(s.stack.back())) return kEntityEnd;
+  // Sources read to their end are left as reading would leave them, and a
+  // plain character of the one below is looked at in place: reading it and
+  // putting it back would leave it among the characters pushed back, where
+  // no reader takes a run in place. A line feed is read, as it tells a
+  // record end when it is read.
+  if (s.pushback.empty()) {
+    while (s.stack.size() > 1 && s.stack.back().left == 0) {
+      if (endOfEntityAhead(s.stack.back())) return kEntityEnd;
+      popEndedSource(s);
+    }
+    std::size_t width = 0;
+    if (const PVInt32 plain = plainAhead(s, width); plain >= 0 && plain != 10) return plain;
+  }
   PVInt32 c = getChar();
   unnextChar(c);
   return c;

@@ -257,6 +257,8 @@ TEST(Instance, ReferencesKeepTheirPlaceForLaterMessages) {
   } cases[] = {
       {"<a>&e;&</a>", "126 ", 2, 6},
       {"<a>&e2;&e;\n&</a>", "126 ", 3, 0},
+      {"<a>&e;<b>&</b></a>", "126 ", 2, 9},  // markup read after the reference's end
+      {"<a>&e2;<b>x</b>&</a>", "126 ", 2, 15},
       {"<a>&e\xC3\xA9;</a>", "21 ", 2, 7},  // a name going on past ASCII
       {"<a>&u;</a>", "21 ", 2, 6},
       {"<a>&" + longName + ";</a>", "21 ", 2, 75},
