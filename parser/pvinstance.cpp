@@ -902,9 +902,12 @@ void parseMixedContent() {
     // White space after an end tag still pending belongs to the content the
     // end tag returns to: it is read after the end has been handled (and
     // before a pending start tag, in the content it starts).
-    if (gContentKind == kContentElement && !tagsPending) skipElementContentWhitespace();
+    const bool inElementContent = gContentKind == kContentElement && !tagsPending;
+    if (inElementContent) skipElementContentWhitespace();
     PVInt32 markup = takeMarkupAhead();
-    if (markup == kMarkupData) markup = classifyNext();
+    // With nothing pending at the top and no white space skipped (which may
+    // find a short reference), nothing is pending now: the input is asked.
+    if (markup == kMarkupData) markup = fromPending || inElementContent ? classifyNext() : classifyInput();
     switch (markup) {
       case kMarkupStartTag: {
         bool explicitStart = false;
