@@ -75,7 +75,6 @@ private:
   std::size_t size_ = 0;
 };
 
-
 // The units of a text held back, in a buffer of their own: a reference a
 // short reference stands for, a few units long.
 struct HeldText {
@@ -599,18 +598,16 @@ namespace {
 
 [[gnu::noinline]] PVInt32 peekCharAnyWay() {
   // The end of an entity's text is told as reading it and putting it back
-  // would tell it, and that leaves everything as it was.
+  // would tell it. Sources read to their end are left as reading would
+  // leave them, and a plain character of the one below is looked at in
+  // place: reading it and putting it back would leave it among the
+  // characters pushed back, where no reader takes a run in place. A line
+  // feed is read, as it tells a record end when it is read.
   InputState& s = in();
-  if (s.pushback.empty() && !s.stack.empty() && endOfEntityAhead(s.stack.back())) return kEntityEnd;
-  // Sources read to their end are left as reading would leave them, and a
-  // plain character of the one below is looked at in place: reading it and
-  // putting it back would leave it among the characters pushed back, where
-  // no reader takes a run in place. A line feed is read, as it tells a
-  // record end when it is read.
   if (s.pushback.empty()) {
-    while (s.stack.size() > 1 && s.stack.back().left == 0) {
+    for (; !s.stack.empty(); popEndedSource(s)) {
       if (endOfEntityAhead(s.stack.back())) return kEntityEnd;
-      popEndedSource(s);
+      if (s.stack.size() == 1 || s.stack.back().left != 0) break;
     }
     std::size_t width = 0;
     if (const PVInt32 plain = plainAhead(s, width); plain >= 0 && plain != 10) return plain;
@@ -1131,10 +1128,11 @@ std::size_t takeAsciiNameBetween(std::u16string_view open, PVWChar close, const 
   return n;
 }
 
-PVInt32 takeAsciiTextBefore(std::u16string_view close, const PVAsciiSet& plain, PVWChar* out, std::size_t max) {
+PVInt32 takeAsciiTextBefore(std::u16string_view close, const PVAsciiSet& plain, PVWChar* out, std::size_t room) {
   InputState& s = in();
   Source* const src = bytewiseSourceInPlace(s);
-  if (!src || close.empty()) return -1;
+  if (!src || close.empty() || close.size() > room) return -1;
+  const std::size_t max = room - close.size();
   const PVUInt8* const p = src->position;
   const std::size_t most = std::min(src->left, max + 1);
   std::size_t n = 0;

@@ -157,12 +157,11 @@ std::size_t takeAsciiNameBetween(std::u16string_view open, PVWChar close, const 
 PVInt32 takeAsciiTextFoldingName(std::u16string_view text, std::size_t nameAt, std::size_t nameEnd,
                                  const PVAsciiSet& nameStart, const PVAsciiSet& nameChars);
 // Takes a text and then `close` where they stand plain in a bytewise
-// source, as getChar would take them one by one: the text at most `max`
-// characters, all of `plain` (which must not hold CR, Ctrl-Z or the close's
-// first character), the close right after it. The text goes to `out`,
-// which has room for `max` characters and the close after them; its length,
-// or -1 when nothing was taken.
-PVInt32 takeAsciiTextBefore(std::u16string_view close, const PVAsciiSet& plain, PVWChar* out, std::size_t max);
+// source, as getChar would take them one by one: the text all of `plain`
+// (which must not hold CR, Ctrl-Z or the close's first character), the
+// close right after it. Both go to `out`, which has room for `room` units;
+// the text's length, or -1 when nothing was taken.
+PVInt32 takeAsciiTextBefore(std::u16string_view close, const PVAsciiSet& plain, PVWChar* out, std::size_t room);
 // The character k places ahead (0: the one peekChar gives) without consuming
 // anything; the end of input or of an entity ends the look-ahead (-1, -2).
 PVInt32 peekAhead(std::size_t k);

@@ -163,8 +163,7 @@ void readMarkedContent(bool withReferences, const PVWChar* what) {
   // Most sections are short plain text standing in the input before their
   // end: taken with it in one step.
   PVWChar plainText[256];
-  const std::u16string_view end = u"]]>";
-  const PVInt32 plainLength = takeAsciiTextBefore(end, text, plainText, std::size(plainText) - end.size());
+  const PVInt32 plainLength = takeAsciiTextBefore(u"]]>", text, plainText, std::size(plainText));
   if (plainLength >= 0)
     gMarkedContent.DeliverRun(plainText, static_cast<std::size_t>(plainLength));
   else
@@ -270,8 +269,7 @@ void readXmlTextUntil(std::u16string& text, std::u16string_view close, const PVA
   text.clear();
   // Most are short plain text standing in the input before their close.
   PVWChar plainText[256];
-  const std::size_t room = std::size(plainText) - std::min(close.size(), std::size(plainText));
-  if (const PVInt32 n = takeAsciiTextBefore(close, plain, plainText, room); n >= 0) {
+  if (const PVInt32 n = takeAsciiTextBefore(close, plain, plainText, std::size(plainText)); n >= 0) {
     text.assign(plainText, static_cast<std::size_t>(n));
     return;
   }

@@ -205,6 +205,13 @@ struct FirstMessageCase {
   int line, character;
 };
 
+// A body and where the stray "&" after the markup it tries stands, the
+// first message's place.
+struct StrayReferenceCase {
+  std::string body;
+  int line, character;
+};
+
 // End tags are taken in one step where they name the open element and close
 // at once, and the general way otherwise: either way the input's place, and so
 // the place of a later message, is the same.
@@ -250,11 +257,7 @@ TEST(Instance, FoldedEndTagsKeepTheirPlaceForLaterMessages) {
 TEST(Instance, ReferencesKeepTheirPlaceForLaterMessages) {
   const std::string subset = "<!DOCTYPE a [<!ENTITY e \"x\"><!ENTITY e2 \"&e;\">]>\n";
   const std::string longName(70, 'n');
-  struct Case {
-    std::string body;
-    const char* message;  // the first message begins with it
-    int line, character;
-  } cases[] = {
+  const FirstMessageCase cases[] = {
       {"<a>&e;&</a>", "126 ", 2, 6},
       {"<a>&e2;&e;\n&</a>", "126 ", 3, 0},
       {"<a>&e;<b>&</b></a>", "126 ", 2, 9},  // markup read after the reference's end
@@ -263,23 +266,22 @@ TEST(Instance, ReferencesKeepTheirPlaceForLaterMessages) {
       {"<a>&u;</a>", "21 ", 2, 6},
       {"<a>&" + longName + ";</a>", "21 ", 2, 75},
   };
-  for (const Case& c : cases) expectFirstMessageAt(subset + c.body, c.message, placeText(c.line, c.character));
+  for (const FirstMessageCase& c : cases)
+    expectFirstMessageAt(subset + c.document, c.message, placeText(c.line, c.character));
 }
 
 TEST(Instance, AttributeValuesKeepTheirPlaceForLaterMessages) {
   const std::string subset = "<!DOCTYPE a [<!ATTLIST a x CDATA #IMPLIED y CDATA #IMPLIED>]>\n";
   const std::string longValue(300, 'v');
-  struct Case {
-    std::string body;
-    int line, character;  // of the stray "&" after the tag
-  } cases[] = {
+  const StrayReferenceCase cases[] = {
       {"<a x=\"v\" y='w w'>&</a>", 2, 17},
       {"<a x=\"\">&</a>", 2, 8},
       {"<a x=\"\xC3\xA9\">&</a>", 2, 9},  // a value going on past ASCII
       {"<a x=\"a\nb\">&</a>", 3, 3},
       {"<a x=\"" + longValue + "\">&</a>", 2, 308},
   };
-  for (const Case& c : cases) expectFirstMessageAt(subset + c.body, "126 ", placeText(c.line, c.character));
+  for (const StrayReferenceCase& c : cases)
+    expectFirstMessageAt(subset + c.body, "126 ", placeText(c.line, c.character));
 }
 
 // A start tag that is only its name is taken in one step, any other the
@@ -308,15 +310,12 @@ TEST(Instance, StartTagsKeepTheirPlaceForLaterMessages) {
 // message is the same either way.
 TEST(Instance, SpecificationNamesKeepTheirPlaceForLaterMessages) {
   const std::string subset = "<!DOCTYPE a [<!ATTLIST a x CDATA #IMPLIED>]>\n";
-  struct Case {
-    std::string body;
-    int line, character;  // of the stray "&" after the tag
-  } cases[] = {
+  const StrayReferenceCase cases[] = {
       {"<a z=\"v\">&</a>", 2, 9},      {"<a  z=\"v\">&</a>", 2, 10}, {"<a z =\"v\">&</a>", 2, 10},
       {"<a\nz=\"v\">&</a>", 3, 6},    {"<a z= \"v\">&</a>", 2, 10}, {"<a x=\"v\" z='w'>&</a>", 2, 15},
       {"<a x\xC3\xA9=\"v\">&</a>", 2, 10},  // a name going on past ASCII
   };
-  for (const Case& c : cases)
+  for (const StrayReferenceCase& c : cases)
     for (const bool validating : {false, true})
       expectFirstMessageAt(subset + c.body, "126 ", placeText(c.line, c.character), validating);
 }
@@ -326,10 +325,7 @@ TEST(Instance, SpecificationNamesKeepTheirPlaceForLaterMessages) {
 // of a later message is the same either way.
 TEST(Instance, CommentsAndSectionsKeepTheirPlaceForLaterMessages) {
   const std::string longText(300, 't');
-  struct Case {
-    std::string body;
-    int line, character;  // of the stray "&" after them
-  } cases[] = {
+  const StrayReferenceCase cases[] = {
       {"<a><!-- c -->&</a>", 1, 13},
       {"<a><!---->&</a>", 1, 10},
       {"<a><!-- a\nb -->&</a>", 2, 5},
@@ -342,7 +338,7 @@ TEST(Instance, CommentsAndSectionsKeepTheirPlaceForLaterMessages) {
       {"<a><![CDATA[a]b\n]]>&</a>", 2, 0},
       {"<a><![CDATA[" + longText + "]]>&</a>", 1, 315},
   };
-  for (const Case& c : cases) expectFirstMessageAt(c.body, "126 ", placeText(c.line, c.character));
+  for (const StrayReferenceCase& c : cases) expectFirstMessageAt(c.body, "126 ", placeText(c.line, c.character));
 }
 
 TEST(Instance, AnyByteSequenceEndsCleanly) {
