@@ -44,7 +44,11 @@
 
 namespace {
 
+// Progress is counted in chunks of 512 bytes; the parser is handed 128 of
+// them at a time, since every piece it is handed is a source of its own,
+// whose ends break its runs of text and names.
 constexpr std::size_t kChunkSize = 512;
+constexpr std::size_t kChunksPerRead = 128;
 // The stream read between two forecasts of the tree (ForecastTree).
 constexpr PVInt64 kForecastStretch = 64 * 1024;
 constexpr PVUInt16 kProgressMessage = 4834;
@@ -65,7 +69,7 @@ void readTextEntry() { gCurrentBuilder->ReadTextWindow(); }
 
 // How many trailing bytes of a chunk begin a character that the next chunk
 // completes, so that no character is split between two parser sources.
-std::size_t incompleteTail(const std::string& bytes, PVInt32 sixteenBit) {
+std::size_t incompleteTail(std::string_view bytes, PVInt32 sixteenBit) {
   if (sixteenBit != kEightBit) {
     std::size_t odd = bytes.size() % 2;
     if (bytes.size() < 2 + odd) return odd;
@@ -86,7 +90,7 @@ std::size_t incompleteTail(const std::string& bytes, PVInt32 sixteenBit) {
 }
 
 // The two-byte form the first bytes of a document announce, if any.
-PVInt32 sixteenBitForm(const std::string& bytes) {
+PVInt32 sixteenBitForm(std::string_view bytes) {
   auto starts = [&](std::string_view signature) { return bytes.compare(0, signature.size(), signature) == 0; };
   using namespace std::string_view_literals;
   if (starts("\xFF\xFE"sv) || starts("\x3C\x00\x3F\x00"sv)) return kLittleEndian;
@@ -330,39 +334,11 @@ void PVDocBuilder::NoteDocumentEnd() {
 
 // ---- Input ----
 
-void PVDocBuilder::HandChunk(const PVUInt8* bytes, std::size_t count) {
-  auto* copy = static_cast<PVUInt8*>(sgmlAlloc(count, "document input"));
-  std::memcpy(copy, bytes, count);
-  pushInput(kInputDocument, copy, count, true, defaultEncoding(), false);
-}
+namespace {
 
-void PVDocBuilder::ReadStreamChunk() {
-  PVParseProgress& progress = pvParseProgress();
-  if (progressStep_ == -1) {
-    progressStep_ = static_cast<PVInt32>(std::max<PVInt64>(streamRemaining_ / PVInt64(kChunkSize), 1));
-    progress.threshold = static_cast<PVInt32>(PVInt64(progressStep_) * 5 / 100);
-    progress.counter = progress.threshold;
-    progress.nextPercent = progress.threshold == 0 ? 100 : 5;
-  }
-  if (!stream_ || (streamRemaining_ <= 0 && carry_.empty())) return;
-  std::size_t take = static_cast<std::size_t>(std::min<PVInt64>(streamRemaining_, PVInt64(kChunkSize)));
-  std::string bytes = std::move(carry_);
-  carry_.clear();
-  if (take) {
-    std::size_t had = bytes.size();
-    bytes.resize(had + take);
-    stream_->ReadArray(reinterpret_cast<PVUInt8*>(bytes.data() + had), take);
-    streamRemaining_ -= static_cast<PVInt64>(take);
-    if (had == 0 && streamRemaining_ + PVInt64(take) == streamLength_ && sixteenBit_ == kEightBit)
-      sixteenBit_ = sixteenBitForm(bytes);
-  }
-  if (streamRemaining_ > 0) {
-    std::size_t tail = incompleteTail(bytes, sixteenBit_);
-    carry_.assign(bytes, bytes.size() - tail, tail);
-    bytes.resize(bytes.size() - tail);
-  }
-  if (!bytes.empty()) HandChunk(reinterpret_cast<const PVUInt8*>(bytes.data()), bytes.size());
-  if (streamLength_ - streamRemaining_ - readAtForecast_ >= kForecastStretch) ForecastTree();
+// Counts one chunk of the stream, showing the progress each twentieth of
+// them reaches.
+void countChunk(PVParseProgress& progress) {
   if (progress.counter >= progress.threshold) {
     if (progress.nextPercent <= 100) {
       std::u16string status;
@@ -374,6 +350,46 @@ void PVDocBuilder::ReadStreamChunk() {
     progress.counter = 0;
   }
   ++progress.counter;
+}
+
+}  // namespace
+
+void PVDocBuilder::ReadStreamChunk() {
+  PVParseProgress& progress = pvParseProgress();
+  if (progressStep_ == -1) {
+    progressStep_ = static_cast<PVInt32>(std::max<PVInt64>(streamRemaining_ / PVInt64(kChunkSize), 1));
+    progress.threshold = static_cast<PVInt32>(PVInt64(progressStep_) * 5 / 100);
+    progress.counter = progress.threshold;
+    progress.nextPercent = progress.threshold == 0 ? 100 : 5;
+  }
+  if (!stream_ || (streamRemaining_ <= 0 && carry_.empty())) return;
+  const std::size_t take =
+      static_cast<std::size_t>(std::min<PVInt64>(streamRemaining_, PVInt64(kChunkSize * kChunksPerRead)));
+  // The bytes are read into the block the parser's input then owns.
+  const std::size_t had = carry_.size();
+  std::unique_ptr<PVUInt8, void (*)(void*)> block(static_cast<PVUInt8*>(sgmlAlloc(had + take, "document input")),
+                                                  sgmlFree);
+  std::memcpy(block.get(), carry_.data(), had);
+  carry_.clear();
+  const char* const chars = reinterpret_cast<const char*>(block.get());
+  if (take) {
+    stream_->ReadArray(block.get() + had, take);
+    streamRemaining_ -= static_cast<PVInt64>(take);
+    if (had == 0 && streamRemaining_ + PVInt64(take) == streamLength_ && sixteenBit_ == kEightBit)
+      sixteenBit_ = sixteenBitForm(std::string_view(chars, take));
+  }
+  std::size_t count = had + take;
+  if (streamRemaining_ > 0) {
+    const std::size_t tail = incompleteTail(std::string_view(chars, count), sixteenBit_);
+    count -= tail;
+    carry_.assign(chars + count, tail);
+  }
+  if (count) pushInput(kInputDocument, block.release(), count, true, defaultEncoding(), false);
+  if (streamLength_ - streamRemaining_ - readAtForecast_ >= kForecastStretch) ForecastTree();
+  // Every 512 bytes taken count as a chunk, as does a call that hands the
+  // parser only the tail carried over.
+  const std::size_t chunks = std::max<std::size_t>((take + kChunkSize - 1) / kChunkSize, 1);
+  for (std::size_t i = 0; i < chunks; ++i) countChunk(progress);
 }
 
 // The node storage hears how much more the rest of the stream will likely

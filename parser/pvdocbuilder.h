@@ -214,7 +214,6 @@ private:
   PVEntityDef* SourceEntityRecord(const PVWChar* name);
   static void CompleteExternalReference(PVDocument& sub, const PVEntityTable& source, PVUInt16 id);
   bool InDeclarationContext() const;
-  void HandChunk(const PVUInt8* bytes, std::size_t count);
   void ForecastTree();
   // A processing-instruction node at the insertion point; with a target it
   // is a replace-text instruction whose text is the data (pvrevisionpis.cpp).

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <iterator>
@@ -113,6 +114,8 @@ struct InputState {
   // kept, as an element's content is a context and elements nest deeply.
   std::vector<PVInt32> contexts;
   PVInt32 phase = kPhaseNone;
+  // deferUtf8Decision: the next document text with a high byte decides.
+  bool utf8Undecided = false;
 };
 
 
@@ -372,6 +375,21 @@ void pushBackRaw(PVInt32 c) {
 
 // ---- Input stack -----------------------------------------------------------------------
 
+namespace {
+
+// The encoding of document text handed on while the choice of UTF-8 waits
+// for a byte above 0x7F (deferUtf8Decision).
+PVInt32 decideUtf8(InputState& s, const PVUInt8* bytes, std::size_t count) {
+  const PVHighBytes high = highBytesOf(bytes, count);
+  if (high == PVHighBytes::kNone) return kEncodingSingleByte;
+  s.utf8Undecided = false;
+  if (high == PVHighBytes::kOther) return kEncodingSingleByte;
+  s.defaultEncoding = kEncodingUtf8;
+  return kEncodingUtf8;
+}
+
+}  // namespace
+
 PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool owned,
                   PVInt32 encoding, bool encodingFixedFlag) {
   InputState& s = in();
@@ -395,6 +413,8 @@ PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool ow
     ahead.savedColumn = s.column;
     s.stack.push_back(ahead);
   }
+  if (s.utf8Undecided && kind == kInputDocument && encoding == kEncodingSingleByte && !encodingFixedFlag && text)
+    encoding = decideUtf8(s, static_cast<const PVUInt8*>(text), byteCount);
   saveLineAndColumn();
   Source src;
   src.text = src.position = static_cast<const PVUInt8*>(text);
@@ -1285,6 +1305,31 @@ const void* unreadText() {
 std::size_t unreadCount() {
   const Source* src = current();
   return src ? src->left : 0;
+}
+
+PVHighBytes highBytesOf(const PVUInt8* bytes, std::size_t count) {
+  std::size_t i = 0;
+  // Most text is ASCII: eight bytes at a time up to the first high one.
+  for (std::uint64_t word; i + 8 <= count; i += 8) {
+    std::memcpy(&word, bytes + i, 8);
+    if (word & 0x8080808080808080ull) break;
+  }
+  bool high = false;
+  while (i < count) {
+    const PVUInt8 b = bytes[i];
+    const std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (length == 0 || i + length > count) return PVHighBytes::kOther;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((bytes[i + k] & 0xC0) != 0x80) return PVHighBytes::kOther;
+    high = high || length > 1;
+    i += length;
+  }
+  return high ? PVHighBytes::kUtf8 : PVHighBytes::kNone;
+}
+
+void deferUtf8Decision() {
+  InputState& s = in();
+  if (topRealSource() == 0 && s.stack.front().kind == kInputDocument) s.utf8Undecided = true;
 }
 
 // ---- Rollback and captures --------------------------------------------------------------

@@ -183,6 +183,16 @@ bool crSeen();
 const void* unreadText();
 std::size_t unreadCount();
 
+// What bytes above 0x7F a text holds: none, only well-formed UTF-8
+// sequences, or others.
+enum class PVHighBytes { kNone, kUtf8, kOther };
+PVHighBytes highBytesOf(const PVUInt8* bytes, std::size_t count);
+// The document's XML text read so far, without a signature or declaration,
+// holds no byte above 0x7F: the first document text handed on later that
+// holds one decides how it and the rest are read, as UTF-8 where its high
+// bytes are well-formed UTF-8, else a byte at a time.
+void deferUtf8Decision();
+
 // ---- Rollback and captures -------------------------------------------------------
 void startRollback();
 void rollback();

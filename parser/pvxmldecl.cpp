@@ -75,25 +75,6 @@ bool startsWithDeclaration() {
   return bytes[5] == 9 || bytes[5] == 10 || bytes[5] == 13 || bytes[5] == 32;
 }
 
-// The unread bytes hold some byte above 0x7F and every one of them belongs to
-// a well-formed UTF-8 sequence (lead byte, then its continuation bytes).
-bool looksLikeUtf8() {
-  const auto* bytes = static_cast<const unsigned char*>(unreadText());
-  std::size_t count = unreadCount();
-  if (!bytes) return false;
-  bool high = false;
-  for (std::size_t i = 0; i < count;) {
-    unsigned char b = bytes[i];
-    std::size_t length = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (length == 0 || i + length > count) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((bytes[i + k] & 0xC0) != 0x80) return false;
-    high = high || length > 1;
-    i += length;
-  }
-  return high;
-}
-
 // The declared name: the text up to the closing quote, at most 79 characters.
 std::u16string declaredName(std::u16string_view value) {
   std::u16string name(value.substr(0, 79));
@@ -162,9 +143,15 @@ void detectEncoding(bool report) {
     // A declaration may still follow; it is checked but changes no encoding.
     if (!xmlSyntaxChecks()) return;
   } else if (xmlSyntaxChecks() && currentEncoding() == kEncodingSingleByte && !encodingFixed() &&
-             !startsWithDeclaration() && looksLikeUtf8()) {
-    // XML text without a signature or declaration is UTF-8.
-    setUtf8Input();
+             !startsWithDeclaration()) {
+    // XML text without a signature or declaration is UTF-8 where its bytes
+    // above 0x7F are well-formed UTF-8; with none yet, the first that come
+    // decide.
+    switch (highBytesOf(static_cast<const PVUInt8*>(unreadText()), unreadCount())) {
+      case PVHighBytes::kUtf8: setUtf8Input(); break;
+      case PVHighBytes::kNone: deferUtf8Decision(); break;
+      case PVHighBytes::kOther: break;
+    }
   }
   PVInt32 read[6];
   int n = 0;

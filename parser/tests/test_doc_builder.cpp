@@ -209,6 +209,34 @@ TEST_F(DocBuilderTest, LargeFileReportsInFivePercentSteps) {
   EXPECT_NE(ui.texts.back().find(u"100"), std::u16string::npos);
 }
 
+// XML without a signature or declaration is UTF-8 where its bytes above 0x7F
+// are, wherever in the file the first of them stands; others are read a
+// byte at a time.
+TEST_F(DocBuilderTest, UndeclaredEncodingIsDecidedByTheFirstHighBytes) {
+  struct Case {
+    std::size_t asciiBefore;  // bytes of ASCII text before the high bytes
+    const char* high;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {1, "Zo\xC3\xAB \xC3\x80", u"Zo\u00EB \u00C0"},
+      {300000, "Zo\xC3\xAB \xC3\x80", u"Zo\u00EB \u00C0"},
+      {1, "Zo\xEB \xC0", u"Zo\u00EB \u00C0"},
+      {300000, "Zo\xEB \xC0", u"Zo\u00EB \u00C0"},
+  };
+  for (const Case& c : cases) {
+    PVWellFormedDocBuilder builder;
+    PVDocument parsed;
+    const std::string text = "<d><a>" + std::string(c.asciiBefore, 'x') + "</a><b>" + c.high + "</b></d>";
+    PVByteStream stream;
+    stream.WriteArray(text.data(), text.size());
+    ASSERT_TRUE(builder.ParseStream(&parsed, stream, u"test.xml")) << c.asciiBefore;
+    const PVNode* b = parsed.GetRoot()->GetFirstChild()->GetFirstChild()->GetNext();
+    ASSERT_TRUE(b) << c.asciiBefore;
+    EXPECT_EQ(TextOf(b), c.expected) << c.asciiBefore << " " << c.high;
+  }
+}
+
 TEST_F(DocBuilderTest, BaseBuilderNeedsADocumentType) {
   PVDocBuilder builder;
   EXPECT_FALSE(Parse(builder, "<a><b x=\"1\"/></a>"));
