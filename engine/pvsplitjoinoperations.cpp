@@ -87,7 +87,7 @@ std::unique_ptr<PVNode> PVSplitContainerOperation::NewHalf(PVDocType* doctype) c
   if (id == container_->GetElementId() && half->IsAttrElement() && container_->IsAttrElement()) {
     auto* source = static_cast<PVElement*>(container_);
     for (PVUInt16 i = 0; i < source->GetAttrCount(); ++i) {
-      const PVInt16 attr = source->GetAttrIdAt(i);
+      const PVInt16 attr = source->GetAttrIdAt(i, doctype);
       if (doctype && doctype->GetAttributeType(attr) == kIdAttribute) continue;
       static_cast<PVAttrElement*>(half.get())->SetAttrValue(attr, doctype, source->GetAttrValueAt(i));
     }

@@ -211,10 +211,11 @@ bool PVAttrElement::DoAcceptsAttr(const PVQName& name, PVDocType* doctype) {
   return PVElement::DoAcceptsAttr(name, doctype);
 }
 
-PVInt16 PVAttrElement::DoGetAttrIdAt(PVUInt16 i) const {
+PVInt16 PVAttrElement::DoGetAttrIdAt(PVUInt16 i, PVDocType* doctype) const {
   const Store* store = GetStore();
-  if (!store || i >= store->count || store->firstAttrId < 0) return -1;
-  return PVInt16(store->firstAttrId + store->Entries()[i].localIndex);
+  const PVInt16 first = FirstAttrId(doctype);
+  if (!store || i >= store->count || first < 0) return -1;
+  return PVInt16(first + store->Entries()[i].localIndex);
 }
 
 const PVWChar* PVAttrElement::DoGetAttrValueAt(PVUInt16 i) const {
@@ -452,7 +453,7 @@ void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDo
 bool PVAttrElement::HasIdValue(PVDocType* doctype, bool matchCase, const PVWChar* text) const {
   if (!doctype) return false;
   for (PVUInt16 i = 0; i < GetAttrCount(); ++i) {
-    if (doctype->GetAttributeType(GetAttrIdAt(i)) != 3) continue;
+    if (doctype->GetAttributeType(GetAttrIdAt(i, doctype)) != 3) continue;
     const std::u16string_view value = view(GetAttrValueAt(i));
     if (matchCase ? value == view(text) : pvEqualNoCase(value, view(text))) return true;
   }

@@ -55,7 +55,7 @@ protected:
     const Store* store = GetStore();
     return store ? store->count : 0;
   }
-  PVInt16 DoGetAttrIdAt(PVUInt16 i) const;
+  PVInt16 DoGetAttrIdAt(PVUInt16 i, PVDocType* doctype) const;
   const PVWChar* DoGetAttrValueAt(PVUInt16 i) const;
   bool DoGetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value);
   bool DoGetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value);

@@ -184,9 +184,9 @@ PVUInt16 PVElement::GetAttrCount() const {
   return DoGetAttrCount();
 }
 
-PVInt16 PVElement::GetAttrIdAt(PVUInt16 i) const {
-  if (IsAttrElement()) return static_cast<const PVAttrElement*>(this)->DoGetAttrIdAt(i);
-  return DoGetAttrIdAt(i);
+PVInt16 PVElement::GetAttrIdAt(PVUInt16 i, PVDocType* doctype) const {
+  if (IsAttrElement()) return static_cast<const PVAttrElement*>(this)->DoGetAttrIdAt(i, doctype);
+  return DoGetAttrIdAt(i, doctype);
 }
 
 const PVWChar* PVElement::GetAttrValueAt(PVUInt16 i) const {
@@ -290,7 +290,7 @@ bool PVElement::UsesNamespace(const PVWChar* uri, PVDocType* doctype) const {
       if (view(extra->GetClassNamespace(i)) == view(uri)) return true;
   if (doctype)
     for (PVUInt16 i = 0; i < GetAttrCount(); ++i)
-      if (view(doctype->GetAttributeNamespace(GetAttrIdAt(i))) == view(uri)) return true;
+      if (view(doctype->GetAttributeNamespace(GetAttrIdAt(i, doctype))) == view(uri)) return true;
   return false;
 }
 

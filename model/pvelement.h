@@ -22,7 +22,11 @@ public:
 
   // ---- Attribute operations (attribute elements refine them) ----
   PVUInt16 GetAttrCount() const;
-  PVInt16 GetAttrIdAt(PVUInt16 i) const;
+  // The document type's id of value i's attribute: the element type's first
+  // attribute id there plus the value's place among the type's attributes.
+  // The first ids move up as attributes are added to the element types
+  // before it, so it is asked of the document type the values belong to.
+  PVInt16 GetAttrIdAt(PVUInt16 i, PVDocType* doctype) const;
   const PVWChar* GetAttrValueAt(PVUInt16 i) const;
   bool SetUndeclaredAttr(const PVQName& name, PVDocType* doctype, const PVWChar* value);
   bool GetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value);
@@ -74,7 +78,7 @@ protected:
   // The plain element's forms of the attribute operations: it keeps only
   // the attributes of its extra record.
   PVUInt16 DoGetAttrCount() const { return 0; }
-  PVInt16 DoGetAttrIdAt(PVUInt16) const { return -1; }
+  PVInt16 DoGetAttrIdAt(PVUInt16, PVDocType*) const { return -1; }
   const PVWChar* DoGetAttrValueAt(PVUInt16) const { return nullptr; }
   bool DoGetAttr(const PVQName& name, PVDocType* doctype, const PVWChar** value);
   bool DoGetAttrOrDefault(const PVQName& name, PVDocType* doctype, const PVWChar** value);

@@ -51,7 +51,7 @@ std::u16string specifiedText(const PVElement& element, PVDocType* doctype, PVWCh
   std::u16string out;
   if (!doctype) return out;
   for (PVUInt16 i = 0; i < element.GetAttrCount(); ++i)
-    appendNameValue(out, attributeName(doctype, element.GetAttrIdAt(i)), element.GetAttrValueAt(i), separator);
+    appendNameValue(out, attributeName(doctype, element.GetAttrIdAt(i, doctype)), element.GetAttrValueAt(i), separator);
   return out;
 }
 

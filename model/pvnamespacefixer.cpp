@@ -18,7 +18,7 @@ int PVNamespaceFixer::VisitElement(PVElement* element) {
   if (!doctype_) return 1;
   std::vector<std::u16string> attributeUris;
   for (PVUInt16 i = 0; i < element->GetAttrCount(); ++i)
-    if (const PVWChar* uri = doctype_->GetAttributeNamespace(element->GetAttrIdAt(i)); uri && *uri)
+    if (const PVWChar* uri = doctype_->GetAttributeNamespace(element->GetAttrIdAt(i, doctype_)); uri && *uri)
       attributeUris.emplace_back(uri);
   for (const std::u16string& uri : attributeUris) element->PrefixFor(uri.c_str(), true, doctype_);
   return 1;

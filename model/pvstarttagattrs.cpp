@@ -89,7 +89,7 @@ void pvForEachStartTagAttr(PVElement& element, PVDocType* doctype,
       if (!name.empty()) fn(name, extra->GetValue(nextExtra));
       ++nextExtra;
     } else {
-      const std::u16string name = declaredName(element, element.GetAttrIdAt(nextDeclared), doctype);
+      const std::u16string name = declaredName(element, element.GetAttrIdAt(nextDeclared, doctype), doctype);
       if (!name.empty()) fn(name, element.GetAttrValueAt(nextDeclared));
       ++nextDeclared;
     }

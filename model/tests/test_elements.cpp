@@ -75,7 +75,7 @@ TEST(Elements, DeclaredAttributesAndDefaults) {
   e.SetAttrValueByString(u"a", &dtd, u"a much longer value");
   EXPECT_EQ(Value(e.GetSpecifiedValue(11, &dtd)), u"a much longer value");
   EXPECT_EQ(Value(e.GetSpecifiedValue(10, &dtd)), u"one");
-  EXPECT_EQ(e.GetAttrIdAt(1), 11);
+  EXPECT_EQ(e.GetAttrIdAt(1, &dtd), 11);
   EXPECT_TRUE(e.HasIdValue(&dtd, false, u"ONE"));
   EXPECT_FALSE(e.HasIdValue(&dtd, true, u"ONE"));
   EXPECT_TRUE(e.RemoveAttr(PVQName::FromQualified(u"id"), &dtd));
@@ -156,12 +156,12 @@ TEST(Elements, PackedValuesFollowCopiesExchangesAndRemovals) {
   other.TakeAttrsFrom(copy.get());
   EXPECT_EQ(copy->GetAttrCount(), 0);
   EXPECT_EQ(other.GetAttrCount(), 2);
-  EXPECT_EQ(other.GetAttrIdAt(1), 11);
+  EXPECT_EQ(other.GetAttrIdAt(1, &dtd), 11);
 
   for (int i = e.GetAttrCount(); i > 0; --i) e.RemoveAttrAt(0);
   EXPECT_EQ(e.GetAttrCount(), 0);
   EXPECT_EQ(e.GetAttrValueAt(0), nullptr);
-  EXPECT_EQ(e.GetAttrIdAt(0), -1);
+  EXPECT_EQ(e.GetAttrIdAt(0, &dtd), -1);
   // The first attribute id stays known, so a value can be set without the DTD.
   EXPECT_TRUE(e.SetAttrValue(11, nullptr, u"again"));
   EXPECT_EQ(Value(e.GetSpecifiedValue(11, &dtd)), u"again");
@@ -240,7 +240,7 @@ TEST(Elements, TakingAttributesTradesTheValues) {
   EXPECT_EQ(a.GetAttrCount(), 0);
   EXPECT_EQ(a.GetAttrValueAt(0), nullptr);
   EXPECT_EQ(Value(bare.GetSpecifiedValue(11, &dtd)), u"of b");
-  EXPECT_EQ(bare.GetAttrIdAt(0), 11);
+  EXPECT_EQ(bare.GetAttrIdAt(0, &dtd), 11);
 }
 
 // A damaged record is refused and the values held before stay.

@@ -249,9 +249,24 @@ TEST_F(DocBuilderTest, WellFormedBuilderDeclaresWhatItMeets) {
   EXPECT_EQ(document.GetPrologItems().GetCount(), 1);
   const auto* b = static_cast<const PVElement*>(document.GetRoot()->GetFirstChild()->GetFirstChild());
   ASSERT_EQ(b->GetAttrCount(), 2);
-  EXPECT_EQ(std::u16string(document.GetDocType()->AttributeName(b->GetAttrIdAt(1))), u"y");
+  EXPECT_EQ(std::u16string(document.GetDocType()->AttributeName(b->GetAttrIdAt(1, document.GetDocType()))), u"y");
   EXPECT_EQ(std::u16string(b->GetAttrValueAt(1)), u"2");
   EXPECT_TRUE(b->GetFlags() & 0x800);  // empty-element tag
+}
+
+// An attribute met later for an element type moves up the attribute ids of
+// the types declared after it: the elements built before keep their names.
+TEST_F(DocBuilderTest, AttributesKeepTheirNamesAsEarlierTypesGainAttributes) {
+  PVWellFormedDocBuilder builder;
+  ASSERT_TRUE(Parse(builder, "<d><x p=\"1\"/><a href=\"#\">t</a><x q=\"2\"/><a href=\"#2\" id=\"i\"/></d>"));
+  PVDocType* doctype = document.GetDocType();
+  std::vector<std::string> names;
+  for (const PVNode* n = document.GetRoot()->GetFirstChild()->GetFirstChild(); n; n = n->GetNext()) {
+    const auto* element = static_cast<const PVElement*>(n);
+    for (PVUInt16 i = 0; i < element->GetAttrCount(); ++i)
+      names.push_back(pvToUtf8(doctype->AttributeName(element->GetAttrIdAt(i, doctype))));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"p", "href", "q", "href", "id"}));
 }
 
 TEST_F(DocBuilderTest, UndeclaredEntitiesGetEmptyDeclarations) {
