@@ -165,6 +165,7 @@ bool PVDocBuilder::ParseStream(PVDocument* document, PVStream& stream, const PVW
   stream.Rewind();
   streamRemaining_ = streamLength_;
   progressStep_ = -1;
+  chunksInReading_ = 0;
   readAtForecast_ = 0;
   carvedAtForecast_ = pvNodeBytesCarved();
   carry_.clear();
@@ -362,6 +363,7 @@ void PVDocBuilder::ReadStreamChunk() {
     progress.counter = progress.threshold;
     progress.nextPercent = progress.threshold == 0 ? 100 : 5;
   }
+  for (; chunksInReading_ > 0; --chunksInReading_) countChunk(progress);
   if (!stream_ || (streamRemaining_ <= 0 && carry_.empty())) return;
   const std::size_t take =
       static_cast<std::size_t>(std::min<PVInt64>(streamRemaining_, PVInt64(kChunkSize * kChunksPerRead)));
@@ -388,8 +390,7 @@ void PVDocBuilder::ReadStreamChunk() {
   if (streamLength_ - streamRemaining_ - readAtForecast_ >= kForecastStretch) ForecastTree();
   // Every 512 bytes taken count as a chunk, as does a call that hands the
   // parser only the tail carried over.
-  const std::size_t chunks = std::max<std::size_t>((take + kChunkSize - 1) / kChunkSize, 1);
-  for (std::size_t i = 0; i < chunks; ++i) countChunk(progress);
+  chunksInReading_ = std::max<std::size_t>((take + kChunkSize - 1) / kChunkSize, 1);
 }
 
 // The node storage hears how much more the rest of the stream will likely

@@ -272,6 +272,9 @@ private:
   PVInt64 streamLength_ = 0;
   PVInt64 streamRemaining_ = 0;
   PVInt32 progressStep_ = -1;
+  // Chunks of the piece last handed to the parser: progress counts them when
+  // the parser asks for more, having read them.
+  std::size_t chunksInReading_ = 0;
   // The stream read and the node storage carved at the last ForecastTree.
   PVInt64 readAtForecast_ = 0;
   std::size_t carvedAtForecast_ = 0;
