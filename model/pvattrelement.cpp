@@ -213,9 +213,9 @@ bool PVAttrElement::DoAcceptsAttr(const PVQName& name, PVDocType* doctype) {
 
 PVInt16 PVAttrElement::DoGetAttrIdAt(PVUInt16 i, PVDocType* doctype) const {
   const Store* store = GetStore();
+  if (!store || i >= store->count) return -1;
   const PVInt16 first = FirstAttrId(doctype);
-  if (!store || i >= store->count || first < 0) return -1;
-  return PVInt16(first + store->Entries()[i].localIndex);
+  return first < 0 ? PVInt16(-1) : PVInt16(first + store->Entries()[i].localIndex);
 }
 
 const PVWChar* PVAttrElement::DoGetAttrValueAt(PVUInt16 i) const {

@@ -413,7 +413,7 @@ PVInt32 pushInput(PVInt32 kind, const void* text, std::size_t byteCount, bool ow
     ahead.savedColumn = s.column;
     s.stack.push_back(ahead);
   }
-  if (s.utf8Undecided && kind == kInputDocument && encoding == kEncodingSingleByte && !encodingFixedFlag && text)
+  if (s.utf8Undecided && kind == kInputDocument && encoding == kEncodingSingleByte && !encodingFixedFlag)
     encoding = decideUtf8(s, static_cast<const PVUInt8*>(text), byteCount);
   saveLineAndColumn();
   Source src;
@@ -477,11 +477,15 @@ bool encodingFixed() { return current() && current()->fixed; }
 
 namespace {
 
+// The document's own text is being read, not an entity's or look-ahead:
+// what is decided of its encoding holds for the rest of it.
+bool readingDocumentText() { return topRealSource() == 0 && in().stack.front().kind == kInputDocument; }
+
 void switchEncoding(PVInt32 encoding) {
   Source* src = current();
   if (!src) return;
   src->encoding = encoding;
-  if (topRealSource() == 0 && in().stack.front().kind == kInputDocument) in().defaultEncoding = encoding;
+  if (readingDocumentText()) in().defaultEncoding = encoding;
 }
 
 }  // namespace
@@ -1328,8 +1332,7 @@ PVHighBytes highBytesOf(const PVUInt8* bytes, std::size_t count) {
 }
 
 void deferUtf8Decision() {
-  InputState& s = in();
-  if (topRealSource() == 0 && s.stack.front().kind == kInputDocument) s.utf8Undecided = true;
+  if (readingDocumentText()) in().utf8Undecided = true;
 }
 
 // ---- Rollback and captures --------------------------------------------------------------
