@@ -31,8 +31,6 @@ static_assert(sizeof(PVAttrElement) == 32);
 
 namespace {
 
-constexpr std::size_t kMaxValueText = 0xFFFF;  // the offsets are 16 bits wide
-
 std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
 // The store of every element that has one. Never destroyed: nodes of
@@ -248,7 +246,7 @@ bool PVAttrElement::GetValueOrDefault(PVInt16 id, PVDocType* doctype, const PVWC
 void PVAttrElement::Rebuild(std::span<const LocalValue> values, PVInt16 firstAttrId) {
   std::size_t units = 0;
   for (const auto& [localIndex, value] : values) units += value.size() + 1;
-  if (units > kMaxValueText) pvRefuseEdit(PVEditFailure::kValuesTooLong);
+  if (units > kMaxValueUnits) pvRefuseEdit(PVEditFailure::kValuesTooLong);
   Store* store = NewStore(values.size(), units, firstAttrId);
   PVWChar* text = store->Values();
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -411,20 +409,13 @@ void PVAttrElement::DoTakeAttrsFrom(PVElement* source) {
   MarkChanged();
 }
 
-void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDocType* doctype) {
-  // Most start tags give no attribute: nothing to store or flag.
-  if (items.empty()) return;
-  const PVInt32 declared = doctype ? doctype->GetAttributeCount(GetElementId()) : 0;
-  const PVInt16 first = FirstAttrId(doctype);
-  // The values go in in start-tag order up to the first place not given; a
-  // start tag's few values are gathered without a heap block.
-  constexpr std::size_t kInlineValues = 16;
-  std::array<LocalValue, kInlineValues> inlineValues;
-  std::vector<LocalValue> manyValues;
-  if (items.size() > kInlineValues) manyValues.resize(items.size());
-  const std::span<LocalValue> slots = manyValues.empty() ? std::span<LocalValue>(inlineValues) : manyValues;
+std::size_t PVAttrElement::GatherParsedValues(std::span<const PVParsedAttr> items, PVDocType* doctype,
+                                              PVInt16 elementId, std::span<LocalValue> slots, bool& contentRef) {
+  contentRef = false;
+  if (items.empty() || !doctype) return 0;
+  const PVInt32 declared = doctype->GetAttributeCount(elementId);
+  const PVInt16 first = doctype->FirstAttributeId(elementId);
   std::size_t count = 0;
-  bool contentRef = false;
   for (PVInt32 order = 1; order <= declared && count < items.size(); ++order) {
     const PVParsedAttr* item = nullptr;
     for (const PVParsedAttr& candidate : items)
@@ -434,18 +425,39 @@ void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDo
     if (first < 0 || item->attrId < first) continue;
     slots[count++] = {PVInt16(item->attrId - first), view(item->value)};
   }
-  const std::span<const LocalValue> values = slots.first(count);
+  return count;
+}
+
+void PVAttrElement::TakeParsedValues(std::span<const LocalValue> values, PVInt16 firstAttrId, bool contentRef) {
   if (values.empty()) return;
-  if (AttrStoreHeld()) {
-    // Values already held: each new one replaces or joins them.
-    for (const auto& [localIndex, value] : values) {
-      const std::u16string copy(value);
-      SetAttrValue(PVInt16(first + localIndex), doctype, copy.c_str());
-    }
-  } else {
-    // A new element: the whole store in one block of the size it needs.
-    Rebuild(values, first);
-    MarkChanged();
+  // The whole store in one block of the size it needs.
+  Rebuild(values, firstAttrId);
+  MarkChanged();
+  if (contentRef) SetFlags(kNodeContentRefGiven);
+}
+
+void PVAttrElement::SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDocType* doctype) {
+  // Most start tags give no attribute: nothing to store or flag.
+  if (items.empty()) return;
+  // A start tag's few values are gathered without a heap block.
+  constexpr std::size_t kInlineValues = 16;
+  std::array<LocalValue, kInlineValues> inlineValues;
+  std::vector<LocalValue> manyValues;
+  if (items.size() > kInlineValues) manyValues.resize(items.size());
+  const std::span<LocalValue> slots = manyValues.empty() ? std::span<LocalValue>(inlineValues) : manyValues;
+  bool contentRef = false;
+  const std::span<const LocalValue> values =
+      slots.first(GatherParsedValues(items, doctype, GetElementId(), slots, contentRef));
+  const PVInt16 first = FirstAttrId(doctype);
+  if (!AttrStoreHeld()) {
+    TakeParsedValues(values, first, contentRef);
+    return;
+  }
+  if (values.empty()) return;
+  // Values already held: each new one replaces or joins them.
+  for (const auto& [localIndex, value] : values) {
+    const std::u16string copy(value);
+    SetAttrValue(PVInt16(first + localIndex), doctype, copy.c_str());
   }
   if (contentRef) SetFlags(kNodeContentRefGiven);
 }

@@ -44,6 +44,18 @@ public:
   bool SetAttrValueByString(const PVWChar* name, PVDocType* doctype, const PVWChar* value);
   void RemoveAttrAt(PVUInt16 i);
   void SetAttrsFromParser(std::span<const PVParsedAttr> items, PVDocType* doctype);
+  using LocalValue = std::pair<PVInt16, std::u16string_view>;
+  // The most units the values of an element take, each with its terminator
+  // (the offsets are 16 bits wide).
+  static constexpr std::size_t kMaxValueUnits = 0xFFFF;
+  // The values of a start tag that an element of the type stores, by local
+  // index and in start-tag order up to the first place not given, gathered
+  // into `slots` (room for every item); their count. `contentRef`: a
+  // CONREF attribute was given.
+  static std::size_t GatherParsedValues(std::span<const PVParsedAttr> items, PVDocType* doctype, PVInt16 elementId,
+                                        std::span<LocalValue> slots, bool& contentRef);
+  // The gathered values of a new element, held by no store yet.
+  void TakeParsedValues(std::span<const LocalValue> values, PVInt16 firstAttrId, bool contentRef);
   bool HasIdValue(PVDocType* doctype, bool matchCase, const PVWChar* text) const;
   // The specified declared attributes as name="value", separated by the
   // separator; new heap string.
@@ -115,7 +127,6 @@ private:
   void ReplaceStore(Store* store);
   // Keeps `store` (null for none) in place of the one held, which the caller takes.
   void KeepStore(Store* store);
-  using LocalValue = std::pair<PVInt16, std::u16string_view>;
   // Replaces the store by one built from (local index, value) pairs.
   void Rebuild(std::span<const LocalValue> values, PVInt16 firstAttrId);
   void ExchangeStore(PVAttrElement& other);

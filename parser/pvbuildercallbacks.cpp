@@ -12,6 +12,12 @@ PVDocBuilder* gCurrentBuilder = nullptr;
 namespace {
 
 PVDocBuilder& b() { return *gCurrentBuilder; }
+// The builder once the tree holds what the parse has handed over: for the
+// entries that may use the tree or the document while it is built.
+PVDocBuilder& synced() {
+  b().SyncTree();
+  return b();
+}
 
 // ---- Application entries ----
 void onStartElement(ElementId e, AttrSpecList* list, bool implied) { b().StartElement(e, list, implied); }
@@ -19,21 +25,21 @@ void onEndElement(ElementId e, bool omitted) { b().EndElement(e, omitted); }
 bool onKeepsMessage(PVInt32 severity) { return b().KeepsMessage(severity); }
 void onCharacters(const PVWChar* text, PVInt32 count) { b().AddTextRun(text, count); }
 void onSpecialCharacter(PVUInt32 c) { b().SpecialCharacter(c); }
-void onProcessingInstruction(const PVWChar* text) { b().ProcessingInstruction(text); }
+void onProcessingInstruction(const PVWChar* text) { synced().ProcessingInstruction(text); }
 void onDataEntity(PVEntityDef* record) { b().DataEntity(record); }
 
 // ---- Import entries ----
-void onReadCompiledRules(PVEntityDef* record) { b().ReadCompiledRules(record); }
-bool onIsCompiledRules(PVEntityDef* record) { return b().IsCompiledRules(record); }
-bool onHasDocumentType() { return b().HasDocumentType(); }
-void onDoctypeSeen(bool seen) { b().DoctypeSeen(seen); }
-void onSchemaLocationSeen(bool seen) { b().SchemaLocationSeen(seen); }
-void onGetDefaultDocumentType(PVWChar* buffer, PVInt32 size) { b().GetDefaultDocumentType(buffer, size); }
+void onReadCompiledRules(PVEntityDef* record) { synced().ReadCompiledRules(record); }
+bool onIsCompiledRules(PVEntityDef* record) { return synced().IsCompiledRules(record); }
+bool onHasDocumentType() { return synced().HasDocumentType(); }
+void onDoctypeSeen(bool seen) { synced().DoctypeSeen(seen); }
+void onSchemaLocationSeen(bool seen) { synced().SchemaLocationSeen(seen); }
+void onGetDefaultDocumentType(PVWChar* buffer, PVInt32 size) { synced().GetDefaultDocumentType(buffer, size); }
 bool onGetDocumentTypeOverride(PVWChar* buffer, PVInt32 size, bool* isSchema, bool* isRules) {
-  return b().GetDocumentTypeOverride(buffer, size, isSchema, isRules);
+  return synced().GetDocumentTypeOverride(buffer, size, isSchema, isRules);
 }
-void onBeginExternalDtd() { b().BeginExternalDtd(); }
-void onDtdComplete(PVEntityDef* record) { b().DtdComplete(record); }
+void onBeginExternalDtd() { synced().BeginExternalDtd(); }
+void onDtdComplete(PVEntityDef* record) { synced().DtdComplete(record); }
 bool onRejectElement(ElementId e, AttrSpecList* list, ElementId other) { return b().RejectElement(e, list, other); }
 bool onHandleEndTag(ElementId e) { return b().HandleEndTag(e); }
 void onUndeclaredAttributes(ElementId e, AttrSpecList* list) { b().UndeclaredAttributes(e, list); }
@@ -46,44 +52,44 @@ void onCommentText(const PVWChar* text) { b().CommentText(text); }
 void onMarkedSectionStart(const MarkedSectionStatus* status) { b().MarkedSectionStart(status); }
 void onMarkedSectionEnd() { b().MarkedSectionEnd(); }
 void onSeparatorWhitespace(const PVWChar* text, PVInt32 count) { b().AddTextRun(text, count); }
-void onEncodingDetected(bool mark, PVInt32 encoding) { b().SetDocumentEncoding(mark, encoding); }
+void onEncodingDetected(bool mark, PVInt32 encoding) { synced().SetDocumentEncoding(mark, encoding); }
 bool onReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved, const PVWChar* message,
                      const PVWChar* extra, const PVWChar* detail) {
-  return b().ReportMessage(code, severity, position, reserved, message, extra, detail);
+  return synced().ReportMessage(code, severity, position, reserved, message, extra, detail);
 }
 PVEntityDef* onMapEntity(PVEntityDef* record, PVInt32) { return b().OnEntityReference(record); }
 void onEntityEnd() { b().EntityEnd(); }
 PVInt32 onPollInput() {
-  const PVInt32 answer = b().PollInput();
+  const PVInt32 answer = synced().PollInput();
   if (answer == PVDocBuilder::kPollsNothing) gParserCallbacks.import.pollInput = nullptr;
   return answer;
 }
 void onDocumentEnd() {
-  b().NoteDocumentEnd();
+  synced().NoteDocumentEnd();
   b().DocumentEnd();
 }
-bool onWantsDocumentTypeOverride() { return b().WantsDocumentTypeOverride(); }
+bool onWantsDocumentTypeOverride() { return synced().WantsDocumentTypeOverride(); }
 void onDoctypeDeclaration(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId) {
-  b().DoctypeDeclaration(name, publicId, systemId);
+  synced().DoctypeDeclaration(name, publicId, systemId);
 }
 void onInternalSubset(PVWChar* text, PVInt32 elements, PVInt32 notations) {
-  b().InternalSubset(text, elements, notations);
+  synced().InternalSubset(text, elements, notations);
 }
 
 // ---- Entity-manager entries ----
 void onDeclareTextEntity(const PVWChar* name, bool parameter, const PVWChar* text, const PVWChar* comment) {
-  b().DeclareTextEntity(name, parameter, text, comment);
+  synced().DeclareTextEntity(name, parameter, text, comment);
 }
 void onDeclareInternalEntity(const PVWChar* name, bool parameter, const PVWChar* text, PVInt32 kind,
                              const PVWChar* comment) {
-  b().DeclareInternalEntity(name, parameter, text, kind, comment);
+  synced().DeclareInternalEntity(name, parameter, text, kind, comment);
 }
 void onDeclareExternalEntity(const PVWChar* name, const PVWChar* publicId, const PVWChar* systemId,
                              const PVWChar* comment, const PVWChar* notation, PVInt32 kind, bool parameter) {
-  b().DeclareExternalEntity(name, publicId, systemId, comment, notation, kind, parameter);
+  synced().DeclareExternalEntity(name, publicId, systemId, comment, notation, kind, parameter);
 }
-PVWChar* onResolveExternalEntity(PVEntityDef* record, bool* found) { return b().ResolveExternalEntity(record, found); }
-void onLocateExternalEntity(PVEntityDef* record, bool mustExist) { b().LocateExternalEntity(record, mustExist); }
+PVWChar* onResolveExternalEntity(PVEntityDef* record, bool* found) { return synced().ResolveExternalEntity(record, found); }
+void onLocateExternalEntity(PVEntityDef* record, bool mustExist) { synced().LocateExternalEntity(record, mustExist); }
 PVEntityDef* onLookupEntity(const PVWChar* name, bool parameter) { return b().LookupEntity(name, parameter); }
 
 // ---- Element-manager entries of compiled document types ----

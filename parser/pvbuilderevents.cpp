@@ -27,9 +27,15 @@
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 #include "parser/pvshortrefs.h"
+#include "parser/pvtreefeed.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <exception>
+#include <memory>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,7 +51,51 @@ constexpr PVUInt32 kFlagEndOmitted = 0x800;
 // that a long text is not held twice while it is built.
 constexpr std::size_t kPendingLimit = 16384;
 
-[[noreturn]] void treeFailure() { sgmlFatalError(kTreeFailure, nullptr); }
+// Set on the thread that builds a fed tree, where a failure stops the feed
+// and reaches the parse when it next looks (EndRecord, SyncTree).
+thread_local bool tBuildingFed = false;
+struct FedBuildFailed {};
+
+[[noreturn]] void treeFailure() {
+  if (tBuildingFed) throw FedBuildFailed{};
+  sgmlFatalError(kTreeFailure, nullptr);
+}
+
+// The steps of a fed tree, each a record of its own (BuildRecords). Every
+// field is a multiple of two bytes, so that the units of a text lie where a
+// unit may.
+enum class Step : PVUInt16 { kText, kElement, kEndElement, kCharRef, kComment, kMarkedSection, kEntityRef, kStepOut, kForecast };
+// Documents from this size on are built on a thread of their own.
+constexpr PVInt64 kFedInputBytes = 256 * 1024;
+
+// Fields written into a record's room one after another.
+class FieldWriter {
+public:
+  explicit FieldWriter(std::byte* at) : at_(at) {}
+  template <class T>
+  FieldWriter& operator<<(const T& value) {
+    std::memcpy(at_, &value, sizeof value);
+    at_ += sizeof value;
+    return *this;
+  }
+  FieldWriter& operator<<(std::u16string_view units) {
+    *this << PVUInt32(units.size());
+    std::memcpy(at_, units.data(), units.size() * sizeof(PVWChar));
+    at_ += units.size() * sizeof(PVWChar);
+    return *this;
+  }
+
+private:
+  std::byte* at_;
+};
+
+// The room a text takes in a record: its length and its units.
+constexpr std::size_t roomFor(std::u16string_view units) { return sizeof(PVUInt32) + units.size() * sizeof(PVWChar); }
+
+std::u16string_view takeUnits(PVTreeFeedReader& records) {
+  const auto size = records.Take<PVUInt32>();
+  return {reinterpret_cast<const PVWChar*>(records.Skip(size * sizeof(PVWChar))), size};
+}
 
 // Runs a tree operation; any exception it throws becomes the parser's fatal error 198.
 template <class Fn>
@@ -59,6 +109,25 @@ void guardTree(bool& failed, Fn fn) {
     failed = true;
   }
   if (failed) treeFailure();
+}
+
+// Fills in a node not yet in the tree; a failure frees the node and becomes
+// the parser's fatal error 198.
+template <class Fn>
+void fillNewNode(PVNode* node, Fn fill) {
+  bool failed = false;
+  try {
+    fill();
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    failed = true;
+  } catch (const std::bad_alloc&) {
+    failed = true;
+  }
+  if (failed) {
+    delete node;
+    treeFailure();
+  }
 }
 
 std::u16string_view view(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
@@ -196,6 +265,15 @@ void PVDocBuilder::AddCharacters(const PVWChar* text) { AddText(view(text)); }
 
 void PVDocBuilder::AddText(std::u16string_view text) {
   if (inProlog_ || text.empty()) return;
+  if (feed_) {
+    FieldWriter(feed_->Extend(sizeof(Step) + roomFor(text))) << Step::kText << text;
+    EndRecord();
+    return;
+  }
+  PlaceText(text);
+}
+
+void PVDocBuilder::PlaceText(std::u16string_view text) {
   OpenContent& open = Innermost();
   // The line break that ends the prolog is not content of the root (the
   // outermost open node).
@@ -270,14 +348,28 @@ void PVDocBuilder::SpecialCharacter(PVUInt32 codePoint) {
     Characters(unit);
     return;
   }
-  if (inProlog_) return;
-  InsertNode(new (std::nothrow) PVCharRefNode(codePoint), 1);
+  if (!inProlog_) AddCharRef(codePoint, false, nullptr);
 }
 
 void PVDocBuilder::AddCharacterReference(PVInt32 codePoint, bool named, const PVWChar* text) {
-  if (inProlog_) return;
-  auto* node = new (std::nothrow) PVCharRefNode(named ? 0 : static_cast<PVUInt32>(codePoint));
-  if (node && named) node->SetName(text);
+  if (!inProlog_) AddCharRef(static_cast<PVUInt32>(codePoint), named, text);
+}
+
+void PVDocBuilder::AddCharRef(PVUInt32 codePoint, bool named, const PVWChar* name) {
+  if (feed_) {
+    const std::u16string_view text = named && name ? std::u16string_view(name) : std::u16string_view();
+    FieldWriter fields(feed_->Extend(sizeof(Step) + sizeof codePoint + sizeof(PVUInt16) + (text.data() ? roomFor(text) : 0)));
+    fields << Step::kCharRef << codePoint << PVUInt16(named ? 1 + (name != nullptr) : 0);
+    if (text.data()) fields << text;
+    EndRecord();
+    return;
+  }
+  InsertCharRef(codePoint, named, name);
+}
+
+void PVDocBuilder::InsertCharRef(PVUInt32 codePoint, bool named, const PVWChar* name) {
+  auto* node = new (std::nothrow) PVCharRefNode(named ? 0 : codePoint);
+  if (node && named) node->SetName(name);
   InsertNode(node, 1);
 }
 
@@ -296,32 +388,29 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
   inProlog_ = false;
   PVDocType* doctype = DocType();
   if (doctype) doctype->AddToElementCounter(element, 1);
+  const bool withAttributes = attributes || document_->IsWellFormedMode();
+  if (feed_ && FeedElement(element, attributes, implied, withAttributes, doctype)) return;
+  BuildElement(element, attributes, implied, withAttributes, doctype);
+}
+
+void PVDocBuilder::BuildElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes,
+                                PVDocType* doctype) {
   PVElement* node = nullptr;
-  if (attributes || document_->IsWellFormedMode())
+  if (withAttributes)
     node = new (std::nothrow) PVAttrElement(element);
   else
     node = new (std::nothrow) PVElement(element);
   if (!node) treeFailure();
   PVExtraAttrs* extras = nullptr;
   if (attributes) {
-    bool failed = false;
-    try {
+    fillNewNode(node, [&] {
       parsedAttrs_.clear();
       for (const AttrSpecEntry& entry : attributes->entries)
         if (entry.given && entry.value) parsedAttrs_.push_back({entry.attribute, entry.position, entry.value});
       static_cast<PVAttrElement*>(node)->SetAttrsFromParser(parsedAttrs_, doctype);
       extras = PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses);
       if (extras) node->SetExtraAttrs(extras);
-    } catch (Failure* failure) {
-      pvDiscardFailure(failure);
-      failed = true;
-    } catch (const std::bad_alloc&) {
-      failed = true;
-    }
-    if (failed) {
-      delete node;
-      treeFailure();
-    }
+    });
   }
   if (implied) node->SetFlags(kFlagStartImplied);
   InsertNode(node, 0, false);
@@ -330,12 +419,88 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
     guardTree(treeFailed_, [&] { document_->GetNamespaceHolder()->SetExtraAttrs(new PVExtraAttrs(*extras)); });
 }
 
+// The element's record: its type, how it is built, its extra attributes and
+// its values by local index. An element whose values the store cannot hold
+// is built here after the feed, where its failure is reported at once.
+bool PVDocBuilder::FeedElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes,
+                               PVDocType* doctype) {
+  std::size_t count = 0;
+  bool contentRef = false;
+  std::unique_ptr<PVExtraAttrs> extras;
+  if (attributes) {
+    parsedAttrs_.clear();
+    for (const AttrSpecEntry& entry : attributes->entries)
+      if (entry.given && entry.value) parsedAttrs_.push_back({entry.attribute, entry.position, entry.value});
+    if (fedValues_.size() < parsedAttrs_.size()) fedValues_.resize(parsedAttrs_.size());
+    count = PVAttrElement::GatherParsedValues(parsedAttrs_, doctype, element, fedValues_, contentRef);
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < count; ++i) units += fedValues_[i].second.size() + 1;
+    if (units > PVAttrElement::kMaxValueUnits) {
+      SyncTree();
+      return false;
+    }
+    try {
+      extras.reset(PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses));
+    } catch (Failure* failure) {
+      pvDiscardFailure(failure);
+      treeFailure();
+    } catch (const std::bad_alloc&) {
+      treeFailure();
+    }
+  }
+  std::size_t room = sizeof(Step) + sizeof element + 3 * sizeof(PVUInt16) + sizeof(PVExtraAttrs*);
+  for (std::size_t i = 0; i < count; ++i) room += sizeof(PVInt16) + roomFor(fedValues_[i].second);
+  FieldWriter fields(feed_->Extend(room));
+  fields << Step::kElement << element << PVUInt16((withAttributes ? 1 : 0) | (implied ? 2 : 0) | (contentRef ? 4 : 0))
+         << PVInt16(doctype ? doctype->FirstAttributeId(element) : -1) << PVUInt16(count);
+  for (std::size_t i = 0; i < count; ++i) fields << fedValues_[i].first << fedValues_[i].second;
+  fields << extras.release();
+  fedKinds_.push_back(kKindElement);
+  EndRecord();
+  return true;
+}
+
+void PVDocBuilder::BuildElement(PVTreeFeedReader& records) {
+  const auto element = records.Take<ElementId>();
+  const auto how = records.Take<PVUInt16>();
+  const auto first = records.Take<PVInt16>();
+  const auto count = records.Take<PVUInt16>();
+  if (builtValues_.size() < count) builtValues_.resize(count);
+  const std::span<PVAttrElement::LocalValue> values = std::span(builtValues_).first(count);
+  for (auto& [localIndex, value] : values) {
+    localIndex = records.Take<PVInt16>();
+    value = takeUnits(records);
+  }
+  std::unique_ptr<PVExtraAttrs> extras(records.Take<PVExtraAttrs*>());
+  PVElement* node = nullptr;
+  if (how & 1)
+    node = new (std::nothrow) PVAttrElement(element);
+  else
+    node = new (std::nothrow) PVElement(element);
+  if (!node) treeFailure();
+  PVExtraAttrs* held = extras.get();
+  fillNewNode(node, [&] {
+    if (how & 1) static_cast<PVAttrElement*>(node)->TakeParsedValues(values, first, how & 4);
+    if (extras) node->SetExtraAttrs(extras.release());
+  });
+  if (how & 2) node->SetFlags(kFlagStartImplied);
+  InsertNode(node, 0, false);
+  if (held && !contextElement_ && node->GetParent() && node->GetParent()->GetKind() == kKindDocRoot &&
+      !document_->PeekNamespaceHolder())
+    guardTree(treeFailed_, [&] { document_->GetNamespaceHolder()->SetExtraAttrs(new PVExtraAttrs(*held)); });
+}
+
 void PVDocBuilder::EndElement(ElementId, bool endTagOmitted) {
-  PVNode* container = insertionPoint_->GetContainer();
-  const PVInt32 kind = container->GetKind();
+  const PVInt32 kind = ContainerKind();
   if (kind == kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
   if (kind == kKindMarkedSection) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
-  if (endTagOmitted) container->SetFlags(kFlagEndOmitted);
+  if (feed_) {
+    FieldWriter(feed_->Extend(2 * sizeof(PVUInt16))) << Step::kEndElement << PVUInt16(endTagOmitted);
+    fedKinds_.pop_back();
+    EndRecord();
+    return;
+  }
+  if (endTagOmitted) insertionPoint_->GetContainer()->SetFlags(kFlagEndOmitted);
   StepOut();
 }
 
@@ -352,7 +517,13 @@ void PVDocBuilder::CommentStart() {
     keepInternalSubset_ = true;
     return;
   }
-  if (!inProlog_) InsertNode(new (std::nothrow) PVCommentNode, 0);
+  if (!inProlog_ && feed_) {
+    feed_->Put(Step::kComment);
+    fedKinds_.push_back(kKindComment);
+    EndRecord();
+  } else if (!inProlog_) {
+    InsertNode(new (std::nothrow) PVCommentNode, 0);
+  }
   commentOpen_ = true;
 }
 
@@ -370,7 +541,7 @@ void PVDocBuilder::CommentText(const PVWChar* text) {
 
 void PVDocBuilder::CommentEnd() {
   if (InDeclarationContext() && !commentOpen_) return;
-  if (!inProlog_) StepOut();
+  if (!inProlog_) feed_ ? PopContainer() : StepOut();
   commentOpen_ = false;
 }
 
@@ -383,9 +554,19 @@ void PVDocBuilder::MarkedSectionStart(const MarkedSectionStatus* status) {
     keepInternalSubset_ = true;
     return;
   }
+  const PVUInt16 bits = documentStatusOf(status ? status->allBits : 0);
+  if (feed_) {
+    FieldWriter(feed_->Extend(sizeof(Step) + sizeof bits)) << Step::kMarkedSection << bits;
+    fedKinds_.push_back(kKindMarkedSection);
+    EndRecord();
+    return;
+  }
+  InsertMarkedSection(bits);
+}
+
+void PVDocBuilder::InsertMarkedSection(PVUInt16 bits) {
   auto* node = new (std::nothrow) PVMarkedSectionNode;
   if (!node) treeFailure();
-  PVUInt16 bits = documentStatusOf(status ? status->allBits : 0);
   if (bits) {
     node->SetStatus(bits);
     node->SetEffectiveStatus(PVMarkedSectionNode::ResolveStatus(bits));
@@ -394,12 +575,11 @@ void PVDocBuilder::MarkedSectionStart(const MarkedSectionStatus* status) {
 }
 
 void PVDocBuilder::MarkedSectionEnd() {
-  PVNode* container = insertionPoint_->GetContainer();
-  if (!container || container->GetKind() != kKindMarkedSection) {
+  if (ContainerKind() != kKindMarkedSection) {
     if (InDeclarationContext()) return;
     sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
   }
-  StepOut();
+  feed_ ? PopContainer() : StepOut();
 }
 
 // ---- Entity references ----
@@ -418,25 +598,37 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
     return nullptr;
   }
   PVUInt16 id = PVNameTable::kNoId;
+  bool failed = false;
   try {
     id = EntityIdFor(*record);
   } catch (Failure* failure) {
     pvDiscardFailure(failure);  // replaced by the parser's fatal error
-    treeFailed_ = true;
+    failed = true;
   } catch (const std::bad_alloc&) {
-    treeFailed_ = true;
+    failed = true;
   }
-  if (treeFailed_ || id == PVNameTable::kNoId) treeFailure();
-  auto* node = new (std::nothrow) PVEntityRefNode(id);
+  if (failed || id == PVNameTable::kNoId) treeFailure();
   PVInt32 kind = record->kind;
   if (kind == kEntityExternalText || kind == kEntityInternalText || kind == kEntityInternalCdata) {
-    InsertNode(node, 0);
+    AddEntityRef(id, 0);
     transparentEntities_.push_back(false);
     return record;
   }
-  InsertNode(node, 1);
+  AddEntityRef(id, 1);
   return nullptr;
 }
+
+void PVDocBuilder::AddEntityRef(PVUInt16 id, int mode) {
+  if (feed_) {
+    FieldWriter(feed_->Extend(sizeof(Step) + sizeof id + sizeof(PVUInt16))) << Step::kEntityRef << id << PVUInt16(mode);
+    if (mode == 0) fedKinds_.push_back(kKindEntityRef);
+    EndRecord();
+    return;
+  }
+  InsertEntityRef(id, mode);
+}
+
+void PVDocBuilder::InsertEntityRef(PVUInt16 id, int mode) { InsertNode(new (std::nothrow) PVEntityRefNode(id), mode); }
 
 // The document's id for the entity a reference names. A record the parser
 // handed before in this parse answers with the id it got then: the builder
@@ -446,6 +638,9 @@ PVUInt16 PVDocBuilder::EntityIdFor(PVEntityDef& record) {
   if (record.builderParse == parseNumber_) return record.builderId;
   const PVWChar* name = record.name ? record.name : u"";
   PVUInt16 id = entities_->Lookup(name);
+  // The tree counts its uses of the table's entities: it must not be
+  // building while the table grows.
+  if (id == PVNameTable::kNoId) SyncTree();
   if (id == PVNameTable::kNoId && entities_->GetDefaultId() == PVNameTable::kNoId) {
     // The first name the table does not hold becomes its default entity.
     entities_->SetDefaultEntity(name, u"#UNDEFINED");
@@ -467,7 +662,118 @@ void PVDocBuilder::EntityEnd() {
   const bool transparent = !transparentEntities_.empty() && transparentEntities_.back();
   if (!transparentEntities_.empty()) transparentEntities_.pop_back();
   if (transparent) return;
-  PVNode* container = insertionPoint_->GetContainer();
-  if (!container || container->GetKind() != kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
-  StepOut();
+  if (ContainerKind() != kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
+  feed_ ? PopContainer() : StepOut();
+}
+
+// ---- The fed tree ----
+
+void PVDocBuilder::StartFeed() {
+  const PVInt64 input = stream_ ? streamLength_ : text_ ? PVInt64(textLength_) * 2 : 0;
+  if (input < kFedInputBytes || contextElement_ || windowed_ || !insertionPoint_->EditsQuietly()) return;
+  fedKinds_.assign(1, insertionPoint_->GetContainer()->GetKind());
+  try {
+    feed_ = std::make_unique<PVTreeFeed>(&PVDocBuilder::BuildFed, this);
+  } catch (const std::exception&) {
+    // No thread for it: the tree is built as the parse goes.
+  }
+}
+
+bool PVDocBuilder::EndFeed() {
+  if (!feed_) return true;
+  feed_->Drain();
+  const bool built = !feed_->Stopped();
+  feed_.reset();
+  fedKinds_.clear();
+  return built;
+}
+
+void PVDocBuilder::SyncTree() {
+  if (!feed_) return;
+  feed_->Drain();
+  if (!feed_->Stopped()) return;
+  // The tree stays as the failure left it; the parse reports it and ends.
+  EndFeed();
+  treeFailure();
+}
+
+void PVDocBuilder::EndRecord() {
+  feed_->EndRecord();
+  if (feed_->Stopped()) SyncTree();
+}
+
+PVInt32 PVDocBuilder::ContainerKind() const {
+  if (feed_) return fedKinds_.back();
+  const PVNode* container = insertionPoint_->GetContainer();
+  return container ? container->GetKind() : -1;
+}
+
+void PVDocBuilder::FeedForecast(PVInt64 stretch, PVInt64 remaining) {
+  FieldWriter(feed_->Extend(sizeof(Step) + sizeof stretch + sizeof remaining)) << Step::kForecast << stretch << remaining;
+  EndRecord();
+}
+
+void PVDocBuilder::PopContainer() {
+  feed_->Put(Step::kStepOut);
+  fedKinds_.pop_back();
+  EndRecord();
+}
+
+bool PVDocBuilder::BuildFed(void* builder, const std::byte* records, std::size_t size) {
+  tBuildingFed = true;
+  PVTreeFeedReader reader(records, size);
+  try {
+    static_cast<PVDocBuilder*>(builder)->BuildRecords(reader);
+  } catch (const FedBuildFailed&) {
+    return false;
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return false;
+  } catch (...) {
+    return false;
+  }
+  return true;
+}
+
+void PVDocBuilder::BuildRecords(PVTreeFeedReader& records) {
+  while (!records.AtEnd()) {
+    switch (records.Take<Step>()) {
+      case Step::kText:
+        PlaceText(takeUnits(records));
+        break;
+      case Step::kElement:
+        BuildElement(records);
+        break;
+      case Step::kEndElement:
+        if (records.Take<PVUInt16>()) insertionPoint_->GetContainer()->SetFlags(kFlagEndOmitted);
+        StepOut();
+        break;
+      case Step::kCharRef: {
+        const auto codePoint = records.Take<PVUInt32>();
+        const auto named = records.Take<PVUInt16>();
+        const std::u16string name(named == 2 ? takeUnits(records) : std::u16string_view());
+        InsertCharRef(codePoint, named != 0, named == 2 ? name.c_str() : nullptr);
+        break;
+      }
+      case Step::kComment:
+        InsertNode(new (std::nothrow) PVCommentNode, 0);
+        break;
+      case Step::kMarkedSection:
+        InsertMarkedSection(records.Take<PVUInt16>());
+        break;
+      case Step::kEntityRef: {
+        const auto id = records.Take<PVUInt16>();
+        InsertEntityRef(id, records.Take<PVUInt16>());
+        break;
+      }
+      case Step::kStepOut:
+        StepOut();
+        break;
+      case Step::kForecast: {
+        const auto stretch = records.Take<PVInt64>();
+        ForecastNodes(stretch, records.Take<PVInt64>());
+        break;
+      }
+    }
+  }
 }

@@ -31,6 +31,7 @@
 #include "parser/pvrulesfile.h"
 #include "parser/pvsgmldecl.h"
 #include "parser/pvtablesinstep.h"
+#include "parser/pvtreefeed.h"
 #include "parser/pvxmlsyntax.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -292,7 +293,15 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   if (read) read();
   document->ClearValidationErrors();
 
-  bool ok = sgmlParseDocument(path);
+  StartFeed();
+  bool ok = false;
+  try {
+    ok = sgmlParseDocument(path);
+  } catch (...) {
+    EndFeed();
+    throw;
+  }
+  if (!EndFeed()) ok = false;
   if (!PlacePendingTextAfterParse()) ok = false;
   // A validating parse that ends only because the document has errors has
   // read it whole: the tree is the document's, its errors are its messages.
@@ -339,6 +348,10 @@ namespace {
 
 // Counts one chunk of the stream, showing the progress each twentieth of
 // them reaches.
+bool reportDue(const PVParseProgress& progress) {
+  return progress.counter >= progress.threshold && progress.nextPercent <= 100;
+}
+
 void countChunk(PVParseProgress& progress) {
   if (progress.counter >= progress.threshold) {
     if (progress.nextPercent <= 100) {
@@ -363,7 +376,10 @@ void PVDocBuilder::ReadStreamChunk() {
     progress.counter = progress.threshold;
     progress.nextPercent = progress.threshold == 0 ? 100 : 5;
   }
-  for (; chunksInReading_ > 0; --chunksInReading_) countChunk(progress);
+  for (; chunksInReading_ > 0; --chunksInReading_) {
+    if (reportDue(progress)) SyncTree();  // the status goes out with the tree as far as it was read
+    countChunk(progress);
+  }
   if (!stream_ || (streamRemaining_ <= 0 && carry_.empty())) return;
   const std::size_t take =
       static_cast<std::size_t>(std::min<PVInt64>(streamRemaining_, PVInt64(kChunkSize * kChunksPerRead)));
@@ -400,13 +416,21 @@ void PVDocBuilder::ReadStreamChunk() {
 // texts costs a block, the later ones share it.
 void PVDocBuilder::ForecastTree() {
   const PVInt64 read = streamLength_ - streamRemaining_;
-  const std::size_t carved = pvNodeBytesCarved();
   const PVInt64 stretch = read - readAtForecast_;
-  if (streamRemaining_ > 0) {
-    const double treePerByte = double(carved - carvedAtForecast_) / double(stretch);
-    pvExpectNodeBytes(static_cast<std::size_t>(treePerByte * double(streamRemaining_)));
-  }
   readAtForecast_ = read;
+  // The node storage is the building thread's while the tree is fed.
+  if (feed_)
+    FeedForecast(stretch, streamRemaining_);
+  else
+    ForecastNodes(stretch, streamRemaining_);
+}
+
+void PVDocBuilder::ForecastNodes(PVInt64 stretch, PVInt64 remaining) {
+  const std::size_t carved = pvNodeBytesCarved();
+  if (remaining > 0) {
+    const double treePerByte = double(carved - carvedAtForecast_) / double(stretch);
+    pvExpectNodeBytes(static_cast<std::size_t>(treePerByte * double(remaining)));
+  }
   carvedAtForecast_ = carved;
 }
 

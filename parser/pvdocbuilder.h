@@ -5,9 +5,11 @@
 #include "parser/pvparsertypes.h"
 #include "parser/pvrevisionpis.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PVDocument;
@@ -22,6 +24,8 @@ class PVSpan;
 class PVStream;
 struct PVParsedAttr;
 class PVTextSharing;
+class PVTreeFeed;
+class PVTreeFeedReader;
 
 // The application on the other side of ParserCallbacks when a text becomes a
 // document tree: it turns the parser's events into nodes of a PVDocument,
@@ -159,6 +163,10 @@ public:
   bool MayReadExternal(const PVEntityDef* record) const;
   ElementId FindElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool refuse);
   const EntityManagerFunctions& SavedEntityManager() const { return savedEntityManager_; }
+  // Waits until the tree holds everything the parse has handed to the
+  // builder so far, so that the tree and the document may be used. Every
+  // callback but the building ones does it first.
+  void SyncTree();
 
 protected:
   // Parser set-up: non-validating, fragment mode, IGNORE sections kept as
@@ -183,6 +191,26 @@ private:
   // `countsEntityUses` false for a node that refers to no entity (a new
   // element), whose uses need not be asked for where it is linked quietly.
   void InsertNode(PVNode* node, int mode, bool countsEntityUses = true);
+  // A large document's tree is built on a thread of its own, fed by the
+  // parse (pvtreefeed.h); fedKinds_ are then the kinds of the open nodes.
+  void StartFeed();
+  bool EndFeed();
+  void EndRecord();
+  PVInt32 ContainerKind() const;
+  void PopContainer();
+  static bool BuildFed(void* builder, const std::byte* records, std::size_t size);
+  void BuildRecords(PVTreeFeedReader& records);
+  bool FeedElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes, PVDocType* doctype);
+  void BuildElement(PVTreeFeedReader& records);
+  void BuildElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes, PVDocType* doctype);
+  void PlaceText(std::u16string_view text);
+  void AddCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);
+  void InsertCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);
+  void InsertMarkedSection(PVUInt16 status);
+  void AddEntityRef(PVUInt16 id, int mode);
+  void InsertEntityRef(PVUInt16 id, int mode);
+  void FeedForecast(PVInt64 stretch, PVInt64 remaining);
+  void ForecastNodes(PVInt64 stretch, PVInt64 remaining);
   // The node at the insertion point with no text before it.
   void InsertNodeAlone(PVNode* node);
   // Text at the insertion point, its units counted: gathered while the
@@ -256,6 +284,11 @@ private:
   std::vector<PVParsedAttr> parsedAttrs_;
   // Short texts of the nodes closed so far, which equal texts share (one parse).
   std::unique_ptr<PVTextSharing> textSharing_;
+  std::unique_ptr<PVTreeFeed> feed_;
+  std::vector<PVInt32> fedKinds_;
+  // A start tag's values by local index, as the parse gathers them and as
+  // the building thread takes them.
+  std::vector<std::pair<PVInt16, std::u16string_view>> fedValues_, builtValues_;
   bool treeFailed_ = false;
   bool treeComplete_ = false;
   struct DocumentEnding {

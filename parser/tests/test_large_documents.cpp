@@ -1,10 +1,14 @@
 // Documents of extreme shape: very many children of one element and very
 // deep nesting open, validate, write back the same and close without
-// exhausting the stack.
+// exhausting the stack. A large document's tree is built on a thread of its
+// own while the parse goes on: it comes out as the parse would build it in
+// step, with its messages in their places and a failure of the tree
+// reported as one.
 #include <gtest/gtest.h>
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +20,10 @@
 #include "model/pvdocument.h"
 #include "model/pvdocwriter.h"
 #include "model/pvnode.h"
+#include "model/pvspan.h"
+#include "model/pvvalidationerrors.h"
 #include "parser/pvdocbuilder.h"
+#include "parser/pvdoctypebuilder.h"
 #include "parser/pvvalidationrun.h"
 #include "parser/pvwellformedbuilder.h"
 #include "platform/ui/pvheadlessui.h"
@@ -44,6 +51,38 @@ std::string deepDocument() {
   for (int i = 0; i < kDeepLevels; ++i) text += "<a>x";
   for (int i = 0; i < kDeepLevels; ++i) text += "</a>";
   return text;
+}
+
+// Well above the size from which the tree is fed.
+constexpr int kLargeRecords = 2000;
+
+const char kRecordsProlog[] =
+    "<?xml version=\"1.0\"?>\n"
+    "<!DOCTYPE doc [\n"
+    "<!ELEMENT doc (rec)*>\n"
+    "<!ATTLIST doc xmlns:q CDATA #IMPLIED>\n"
+    "<!ELEMENT rec (#PCDATA | em | code)*>\n"
+    "<!ATTLIST rec id ID #REQUIRED kind (a | b) \"a\" title CDATA #IMPLIED>\n"
+    "<!ELEMENT em (#PCDATA)>\n"
+    "<!ELEMENT code (#PCDATA)>\n"
+    "<!ENTITY org \"The <em>Quenta</em> project\">\n"
+    "<!ENTITY plain \"plain text\">\n"
+    "]>\n";
+
+// One record of every construct the tree is fed: elements with and without
+// values, text, a character reference beyond the basic plane,
+// predefined and declared entities (one holding markup), a comment, a CDATA
+// section, and a processing instruction, which waits for the tree.
+std::string record(int i, const std::string& extra = "") {
+  return "<rec id=\"r" + std::to_string(i) + "\" kind=\"b\">Zoë &amp; &#x1F600; &org; &plain; " +
+         "<em>x</em> &lt;<!-- note " + std::to_string(i) + " --><code><![CDATA[a < b && c]]></code>" +
+         "<?pi data?>" + extra + "</rec>\n";
+}
+
+std::string document(int records, const std::string& lastExtra = "") {
+  std::string text = std::string(kRecordsProlog) + "<doc xmlns:q=\"urn:q\">\n";
+  for (int i = 0; i < records; ++i) text += record(i, i == records - 1 ? lastExtra : "");
+  return text + "</doc>\n";
 }
 
 class LargeDocuments : public testing::Test {
@@ -142,6 +181,67 @@ TEST_F(LargeDocuments, DeepNestingParsesWithoutGrowingTheCallStack) {
     });
     ASSERT_TRUE(parsed);
     EXPECT_EQ(Depth(doc->GetRoot()), kDeepLevels);
+  }
+}
+
+TEST_F(LargeDocuments, EveryConstructWritesBackAsItCameOnBothRoads) {
+  const std::string small = document(1), large = document(kLargeRecords);
+  ASSERT_GT(large.size(), 256u * 1024);
+  for (const bool validating : {false, true}) {
+    SCOPED_TRACE(validating ? "validating" : "well-formed");
+    for (const std::string* text : {&small, &large}) {
+      PVWellFormedDocBuilder wellFormed;
+      PVDocTypeBuilder checking(true);
+      doc = std::make_unique<PVDocument>();
+      ASSERT_TRUE(Parse(validating ? static_cast<PVDocBuilder&>(checking) : wellFormed, *text));
+      const std::string written = WriteBack();
+      EXPECT_TRUE(written == *text) << "differs from byte "
+                                    << std::mismatch(written.begin(), written.end(), text->begin(), text->end()).first - written.begin();
+      EXPECT_EQ(doc->GetRoot()->GetFirstChild()->ChildCount(), std::size_t(text == &small ? 1 : kLargeRecords));
+    }
+  }
+}
+
+// An SGML document whose last section leaves an end tag to be implied: the
+// parse reports it with its place in the tree built so far.
+std::string impliedEndDocument(int sections) {
+  std::string text =
+      "<!DOCTYPE r [<!ELEMENT r - - (#PCDATA|s)*><!ELEMENT s - - (#PCDATA|e|t)*>"
+      "<!ELEMENT t - O (#PCDATA|e)*><!ELEMENT e - O EMPTY>]>\n<r>";
+  for (int i = 1; i < sections; ++i) text += "<s>b<e>c</s>\n";
+  return text + "<s>b<e>c<t>d<e>f</s></r>\n";
+}
+
+TEST_F(LargeDocuments, AMessageFindsTheTreeBuiltUpToItsPlace) {
+  for (const int sections : {1, 40000}) {
+    SCOPED_TRACE(sections);
+    PVWellFormedDocBuilder builder;
+    builder.SetLenient();
+    doc = std::make_unique<PVDocument>();
+    ASSERT_TRUE(Parse(builder, impliedEndDocument(sections)));
+    const PVValidationErrors* messages = doc->GetValidationErrors();
+    ASSERT_NE(messages, nullptr);
+    ASSERT_EQ(messages->Count(), 1);
+    const PVSpan* place = messages->Item(0)->place;
+    ASSERT_NE(place, nullptr);
+    const PVNode* r = doc->GetRoot()->GetFirstChild();
+    ASSERT_EQ(r->ChildCount(), std::size_t(sections));
+    const PVNode* t = r->LastChild()->GetFirstChild()->GetNext();
+    EXPECT_EQ(place->GetContainerNode(), t);
+    EXPECT_EQ(place->GetStart(), 3u);
+  }
+}
+
+TEST_F(LargeDocuments, ValuesTooLongForTheTreeFailTheParseOnBothRoads) {
+  const std::string tooLong = "<rec id=\"long\" title=\"" + std::string(70000, 'v') + "\"/>";
+  for (const int records : {1, kLargeRecords}) {
+    SCOPED_TRACE(records);
+    PVWellFormedDocBuilder wellFormed;
+    std::string text = document(records);
+    text.insert(text.rfind("</doc>"), tooLong);
+    doc = std::make_unique<PVDocument>();
+    EXPECT_FALSE(Parse(wellFormed, text));
+    EXPECT_FALSE(wellFormed.TreeComplete());
   }
 }
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+// Hands records written on one thread to a handler that runs them, in
+// order, on a thread of the feed's own, a batch of whole records at a time,
+// so that the writer goes on while the handler works. Drain waits until the
+// handler has run every record written.
+class PVTreeFeed {
+public:
+  // Runs the records of one batch; false stops the feed (every later batch
+  // is dropped), as a failure does.
+  using Handler = bool (*)(void* context, const std::byte* records, std::size_t size);
+
+  // Throws std::system_error where no thread can be started.
+  PVTreeFeed(Handler handler, void* context);
+  PVTreeFeed(const PVTreeFeed&) = delete;
+  PVTreeFeed& operator=(const PVTreeFeed&) = delete;
+  // Drops what was not handed over and ends the thread.
+  ~PVTreeFeed();
+
+  template <class T>
+  void Put(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    Append(&value, sizeof value);
+  }
+  void Append(const void* bytes, std::size_t size) { std::memcpy(Extend(size), bytes, size); }
+  // Room for the next `size` bytes of the record, to be written at once.
+  std::byte* Extend(std::size_t size) {
+    if (used_ + size > capacity_) Grow(used_ + size);
+    std::byte* at = batch_ + used_;
+    used_ += size;
+    return at;
+  }
+  // Ends the record being written: a full batch is handed over.
+  void EndRecord() {
+    if (used_ >= kBatchBytes) HandOver();
+  }
+  // Hands over what was written and waits until it has all been handled.
+  void Drain();
+  // Whether the handler had refused a batch (what followed it was dropped)
+  // when a batch was last handed over.
+  bool Stopped() const { return stopped_; }
+
+private:
+  static constexpr std::size_t kBatchBytes = 256 * 1024;
+  struct Shared;
+  void HandOver();
+  void Grow(std::size_t size);
+
+  std::unique_ptr<Shared> shared_;
+  std::byte* batch_ = nullptr;  // the batch being written
+  std::size_t used_ = 0;
+  std::size_t capacity_ = 0;
+  bool stopped_ = false;
+};
+
+// Reads records back in the order they were put.
+class PVTreeFeedReader {
+public:
+  PVTreeFeedReader(const std::byte* records, std::size_t size) : at_(records), end_(records + size) {}
+  bool AtEnd() const { return at_ == end_; }
+  template <class T>
+  T Take() {
+    static_assert(std::is_trivially_copyable_v<T>);
+    T value;
+    std::memcpy(&value, at_, sizeof value);
+    at_ += sizeof value;
+    return value;
+  }
+  const std::byte* Skip(std::size_t size) {
+    const std::byte* from = at_;
+    at_ += size;
+    return from;
+  }
+
+private:
+  const std::byte* at_;
+  const std::byte* end_;
+};
