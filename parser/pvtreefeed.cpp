@@ -59,10 +59,9 @@ PVTreeFeed::PVTreeFeed(Handler handler, void* context) : shared_(std::make_uniqu
   shared_->free.reserve(kBatches);
   for (std::size_t i = 0; i < kBatches; ++i)
     shared_->free.push_back({std::make_unique_for_overwrite<std::byte[]>(kBatchBytes), 0, kBatchBytes});
-  Batch first = std::move(shared_->free.back());
+  batch_ = std::move(shared_->free.back().bytes);
+  capacity_ = shared_->free.back().capacity;
   shared_->free.pop_back();
-  batch_ = first.bytes.release();
-  capacity_ = first.capacity;
   shared_->thread = std::thread([shared = shared_.get()] { shared->Serve(); });
 }
 
@@ -74,33 +73,29 @@ PVTreeFeed::~PVTreeFeed() {
   }
   shared_->changed.notify_all();
   shared_->thread.join();
-  delete[] batch_;
 }
 
 // A record that outgrows the batch takes it to a larger block.
 void PVTreeFeed::Grow(std::size_t size) {
   const std::size_t capacity = std::max(size, 2 * capacity_);
-  auto* larger = new std::byte[capacity];
-  std::memcpy(larger, batch_, used_);
-  delete[] batch_;
-  batch_ = larger;
+  auto larger = std::make_unique_for_overwrite<std::byte[]>(capacity);
+  std::memcpy(larger.get(), batch_.get(), used_);
+  batch_ = std::move(larger);
   capacity_ = capacity;
 }
 
 void PVTreeFeed::HandOver() {
   if (used_ == 0) return;
   std::unique_lock<std::mutex> held(shared_->lock);
-  shared_->ready.push_back({std::unique_ptr<std::byte[]>(batch_), used_, capacity_});
-  batch_ = nullptr;
+  shared_->ready.push_back({std::move(batch_), used_, capacity_});
   used_ = 0;
   capacity_ = 0;
   shared_->changed.notify_all();
   shared_->changed.wait(held, [&] { return !shared_->free.empty(); });
   stopped_ = shared_->stopped;
-  Batch next = std::move(shared_->free.back());
+  batch_ = std::move(shared_->free.back().bytes);
+  capacity_ = shared_->free.back().capacity;
   shared_->free.pop_back();
-  batch_ = next.bytes.release();
-  capacity_ = next.capacity;
 }
 
 void PVTreeFeed::Drain() {

@@ -31,7 +31,7 @@ public:
   // Room for the next `size` bytes of the record, to be written at once.
   std::byte* Extend(std::size_t size) {
     if (used_ + size > capacity_) Grow(used_ + size);
-    std::byte* at = batch_ + used_;
+    std::byte* at = batch_.get() + used_;
     used_ += size;
     return at;
   }
@@ -52,7 +52,7 @@ private:
   void Grow(std::size_t size);
 
   std::unique_ptr<Shared> shared_;
-  std::byte* batch_ = nullptr;  // the batch being written
+  std::unique_ptr<std::byte[]> batch_;  // the batch being written
   std::size_t used_ = 0;
   std::size_t capacity_ = 0;
   bool stopped_ = false;
