@@ -243,9 +243,14 @@ bool PVAttrElement::GetValueOrDefault(PVInt16 id, PVDocType* doctype, const PVWC
   return found != nullptr;
 }
 
-void PVAttrElement::Rebuild(std::span<const LocalValue> values, PVInt16 firstAttrId) {
+std::size_t PVAttrElement::ValueUnits(std::span<const LocalValue> values) {
   std::size_t units = 0;
   for (const auto& [localIndex, value] : values) units += value.size() + 1;
+  return units;
+}
+
+void PVAttrElement::Rebuild(std::span<const LocalValue> values, PVInt16 firstAttrId) {
+  const std::size_t units = ValueUnits(values);
   if (units > kMaxValueUnits) pvRefuseEdit(PVEditFailure::kValuesTooLong);
   Store* store = NewStore(values.size(), units, firstAttrId);
   PVWChar* text = store->Values();

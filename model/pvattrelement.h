@@ -48,6 +48,8 @@ public:
   // The most units the values of an element take, each with its terminator
   // (the offsets are 16 bits wide).
   static constexpr std::size_t kMaxValueUnits = 0xFFFF;
+  // The units values take in a store, each with its terminator.
+  static std::size_t ValueUnits(std::span<const LocalValue> values);
   // The values of a start tag that an element of the type stores, by local
   // index and in start-tag order up to the first place not given, gathered
   // into `slots` (room for every item); their count. `contentRef`: a

@@ -30,8 +30,6 @@
 #include "parser/pvtreefeed.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -68,35 +66,6 @@ enum class Step : PVUInt16 { kText, kElement, kEndElement, kCharRef, kComment, k
 // Documents from this size on are built on a thread of their own.
 constexpr PVInt64 kFedInputBytes = 256 * 1024;
 
-// Fields written into a record's room one after another.
-class FieldWriter {
-public:
-  explicit FieldWriter(std::byte* at) : at_(at) {}
-  template <class T>
-  FieldWriter& operator<<(const T& value) {
-    std::memcpy(at_, &value, sizeof value);
-    at_ += sizeof value;
-    return *this;
-  }
-  FieldWriter& operator<<(std::u16string_view units) {
-    *this << PVUInt32(units.size());
-    std::memcpy(at_, units.data(), units.size() * sizeof(PVWChar));
-    at_ += units.size() * sizeof(PVWChar);
-    return *this;
-  }
-
-private:
-  std::byte* at_;
-};
-
-// The room a text takes in a record: its length and its units.
-constexpr std::size_t roomFor(std::u16string_view units) { return sizeof(PVUInt32) + units.size() * sizeof(PVWChar); }
-
-std::u16string_view takeUnits(PVTreeFeedReader& records) {
-  const auto size = records.Take<PVUInt32>();
-  return {reinterpret_cast<const PVWChar*>(records.Skip(size * sizeof(PVWChar))), size};
-}
-
 // Runs a tree operation; any exception it throws becomes the parser's fatal error 198.
 template <class Fn>
 void guardTree(bool& failed, Fn fn) {
@@ -109,6 +78,13 @@ void guardTree(bool& failed, Fn fn) {
     failed = true;
   }
   if (failed) treeFailure();
+}
+
+// A new element, with attribute values or without.
+PVElement* newElement(ElementId element, bool withAttributes) {
+  PVElement* node = withAttributes ? new (std::nothrow) PVAttrElement(element) : new (std::nothrow) PVElement(element);
+  if (!node) treeFailure();
+  return node;
 }
 
 // Fills in a node not yet in the tree; a failure frees the node and becomes
@@ -266,7 +242,7 @@ void PVDocBuilder::AddCharacters(const PVWChar* text) { AddText(view(text)); }
 void PVDocBuilder::AddText(std::u16string_view text) {
   if (inProlog_ || text.empty()) return;
   if (feed_) {
-    FieldWriter(feed_->Extend(sizeof(Step) + roomFor(text))) << Step::kText << text;
+    PVTreeFeedWriter(feed_->Extend(sizeof(Step) + PVTreeFeedWriter::RoomFor(text))) << Step::kText << text;
     EndRecord();
     return;
   }
@@ -358,7 +334,7 @@ void PVDocBuilder::AddCharacterReference(PVInt32 codePoint, bool named, const PV
 void PVDocBuilder::AddCharRef(PVUInt32 codePoint, bool named, const PVWChar* name) {
   if (feed_) {
     const std::u16string_view text = named && name ? std::u16string_view(name) : std::u16string_view();
-    FieldWriter fields(feed_->Extend(sizeof(Step) + sizeof codePoint + sizeof(PVUInt16) + (text.data() ? roomFor(text) : 0)));
+    PVTreeFeedWriter fields(feed_->Extend(sizeof(Step) + sizeof codePoint + sizeof(PVUInt16) + (text.data() ? PVTreeFeedWriter::RoomFor(text) : 0)));
     fields << Step::kCharRef << codePoint << PVUInt16(named ? 1 + (name != nullptr) : 0);
     if (text.data()) fields << text;
     EndRecord();
@@ -395,23 +371,28 @@ void PVDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, boo
 
 void PVDocBuilder::BuildElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes,
                                 PVDocType* doctype) {
-  PVElement* node = nullptr;
-  if (withAttributes)
-    node = new (std::nothrow) PVAttrElement(element);
-  else
-    node = new (std::nothrow) PVElement(element);
-  if (!node) treeFailure();
+  PVElement* node = newElement(element, withAttributes);
   PVExtraAttrs* extras = nullptr;
   if (attributes) {
     fillNewNode(node, [&] {
-      parsedAttrs_.clear();
-      for (const AttrSpecEntry& entry : attributes->entries)
-        if (entry.given && entry.value) parsedAttrs_.push_back({entry.attribute, entry.position, entry.value});
-      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(parsedAttrs_, doctype);
+      static_cast<PVAttrElement*>(node)->SetAttrsFromParser(ParsedAttrs(*attributes), doctype);
       extras = PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses);
       if (extras) node->SetExtraAttrs(extras);
     });
   }
+  PlaceElement(node, implied, extras);
+}
+
+const std::vector<PVParsedAttr>& PVDocBuilder::ParsedAttrs(const AttrSpecList& attributes) {
+  parsedAttrs_.clear();
+  for (const AttrSpecEntry& entry : attributes.entries)
+    if (entry.given && entry.value) parsedAttrs_.push_back({entry.attribute, entry.position, entry.value});
+  return parsedAttrs_;
+}
+
+// A new element into the tree; the first one's extra attributes (its
+// namespace declarations) are also the document's.
+void PVDocBuilder::PlaceElement(PVElement* node, bool implied, const PVExtraAttrs* extras) {
   if (implied) node->SetFlags(kFlagStartImplied);
   InsertNode(node, 0, false);
   if (extras && !contextElement_ && node->GetParent() && node->GetParent()->GetKind() == kKindDocRoot &&
@@ -424,36 +405,26 @@ void PVDocBuilder::BuildElement(ElementId element, AttrSpecList* attributes, boo
 // is built here after the feed, where its failure is reported at once.
 bool PVDocBuilder::FeedElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes,
                                PVDocType* doctype) {
-  std::size_t count = 0;
+  std::span<const PVAttrElement::LocalValue> values;
   bool contentRef = false;
   std::unique_ptr<PVExtraAttrs> extras;
   if (attributes) {
-    parsedAttrs_.clear();
-    for (const AttrSpecEntry& entry : attributes->entries)
-      if (entry.given && entry.value) parsedAttrs_.push_back({entry.attribute, entry.position, entry.value});
-    if (fedValues_.size() < parsedAttrs_.size()) fedValues_.resize(parsedAttrs_.size());
-    count = PVAttrElement::GatherParsedValues(parsedAttrs_, doctype, element, fedValues_, contentRef);
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < count; ++i) units += fedValues_[i].second.size() + 1;
-    if (units > PVAttrElement::kMaxValueUnits) {
+    const std::vector<PVParsedAttr>& parsed = ParsedAttrs(*attributes);
+    if (fedValues_.size() < parsed.size()) fedValues_.resize(parsed.size());
+    values = std::span(fedValues_).first(PVAttrElement::GatherParsedValues(parsed, doctype, element, fedValues_, contentRef));
+    if (PVAttrElement::ValueUnits(values) > PVAttrElement::kMaxValueUnits) {
       SyncTree();
       return false;
     }
-    try {
-      extras.reset(PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses));
-    } catch (Failure* failure) {
-      pvDiscardFailure(failure);
-      treeFailure();
-    } catch (const std::bad_alloc&) {
-      treeFailure();
-    }
+    bool failed = false;  // the building thread's flag is its own
+    guardTree(failed, [&] { extras.reset(PVExtraAttrs::FromStartTag(attributes->xmlAttributes, PVExtraAttrs::kAllClasses)); });
   }
   std::size_t room = sizeof(Step) + sizeof element + 3 * sizeof(PVUInt16) + sizeof(PVExtraAttrs*);
-  for (std::size_t i = 0; i < count; ++i) room += sizeof(PVInt16) + roomFor(fedValues_[i].second);
-  FieldWriter fields(feed_->Extend(room));
+  for (const auto& [localIndex, value] : values) room += sizeof localIndex + PVTreeFeedWriter::RoomFor(value);
+  PVTreeFeedWriter fields(feed_->Extend(room));
   fields << Step::kElement << element << PVUInt16((withAttributes ? 1 : 0) | (implied ? 2 : 0) | (contentRef ? 4 : 0))
-         << PVInt16(doctype ? doctype->FirstAttributeId(element) : -1) << PVUInt16(count);
-  for (std::size_t i = 0; i < count; ++i) fields << fedValues_[i].first << fedValues_[i].second;
+         << PVInt16(doctype ? doctype->FirstAttributeId(element) : -1) << PVUInt16(values.size());
+  for (const auto& [localIndex, value] : values) fields << localIndex << value;
   fields << extras.release();
   fedKinds_.push_back(kKindElement);
   EndRecord();
@@ -469,25 +440,16 @@ void PVDocBuilder::BuildElement(PVTreeFeedReader& records) {
   const std::span<PVAttrElement::LocalValue> values = std::span(builtValues_).first(count);
   for (auto& [localIndex, value] : values) {
     localIndex = records.Take<PVInt16>();
-    value = takeUnits(records);
+    value = records.TakeUnits();
   }
   std::unique_ptr<PVExtraAttrs> extras(records.Take<PVExtraAttrs*>());
-  PVElement* node = nullptr;
-  if (how & 1)
-    node = new (std::nothrow) PVAttrElement(element);
-  else
-    node = new (std::nothrow) PVElement(element);
-  if (!node) treeFailure();
+  PVElement* node = newElement(element, how & 1);
   PVExtraAttrs* held = extras.get();
   fillNewNode(node, [&] {
     if (how & 1) static_cast<PVAttrElement*>(node)->TakeParsedValues(values, first, how & 4);
     if (extras) node->SetExtraAttrs(extras.release());
   });
-  if (how & 2) node->SetFlags(kFlagStartImplied);
-  InsertNode(node, 0, false);
-  if (held && !contextElement_ && node->GetParent() && node->GetParent()->GetKind() == kKindDocRoot &&
-      !document_->PeekNamespaceHolder())
-    guardTree(treeFailed_, [&] { document_->GetNamespaceHolder()->SetExtraAttrs(new PVExtraAttrs(*held)); });
+  PlaceElement(node, how & 2, held);
 }
 
 void PVDocBuilder::EndElement(ElementId, bool endTagOmitted) {
@@ -495,7 +457,7 @@ void PVDocBuilder::EndElement(ElementId, bool endTagOmitted) {
   if (kind == kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
   if (kind == kKindMarkedSection) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
   if (feed_) {
-    FieldWriter(feed_->Extend(2 * sizeof(PVUInt16))) << Step::kEndElement << PVUInt16(endTagOmitted);
+    PVTreeFeedWriter(feed_->Extend(2 * sizeof(PVUInt16))) << Step::kEndElement << PVUInt16(endTagOmitted);
     fedKinds_.pop_back();
     EndRecord();
     return;
@@ -518,7 +480,7 @@ void PVDocBuilder::CommentStart() {
     return;
   }
   if (!inProlog_ && feed_) {
-    feed_->Put(Step::kComment);
+    PVTreeFeedWriter(feed_->Extend(sizeof(Step))) << Step::kComment;
     fedKinds_.push_back(kKindComment);
     EndRecord();
   } else if (!inProlog_) {
@@ -556,7 +518,7 @@ void PVDocBuilder::MarkedSectionStart(const MarkedSectionStatus* status) {
   }
   const PVUInt16 bits = documentStatusOf(status ? status->allBits : 0);
   if (feed_) {
-    FieldWriter(feed_->Extend(sizeof(Step) + sizeof bits)) << Step::kMarkedSection << bits;
+    PVTreeFeedWriter(feed_->Extend(sizeof(Step) + sizeof bits)) << Step::kMarkedSection << bits;
     fedKinds_.push_back(kKindMarkedSection);
     EndRecord();
     return;
@@ -620,7 +582,7 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
 
 void PVDocBuilder::AddEntityRef(PVUInt16 id, int mode) {
   if (feed_) {
-    FieldWriter(feed_->Extend(sizeof(Step) + sizeof id + sizeof(PVUInt16))) << Step::kEntityRef << id << PVUInt16(mode);
+    PVTreeFeedWriter(feed_->Extend(sizeof(Step) + sizeof id + sizeof(PVUInt16))) << Step::kEntityRef << id << PVUInt16(mode);
     if (mode == 0) fedKinds_.push_back(kKindEntityRef);
     EndRecord();
     return;
@@ -709,12 +671,12 @@ PVInt32 PVDocBuilder::ContainerKind() const {
 }
 
 void PVDocBuilder::FeedForecast(PVInt64 stretch, PVInt64 remaining) {
-  FieldWriter(feed_->Extend(sizeof(Step) + sizeof stretch + sizeof remaining)) << Step::kForecast << stretch << remaining;
+  PVTreeFeedWriter(feed_->Extend(sizeof(Step) + sizeof stretch + sizeof remaining)) << Step::kForecast << stretch << remaining;
   EndRecord();
 }
 
 void PVDocBuilder::PopContainer() {
-  feed_->Put(Step::kStepOut);
+  PVTreeFeedWriter(feed_->Extend(sizeof(Step))) << Step::kStepOut;
   fedKinds_.pop_back();
   EndRecord();
 }
@@ -739,7 +701,7 @@ void PVDocBuilder::BuildRecords(PVTreeFeedReader& records) {
   while (!records.AtEnd()) {
     switch (records.Take<Step>()) {
       case Step::kText:
-        PlaceText(takeUnits(records));
+        PlaceText(records.TakeUnits());
         break;
       case Step::kElement:
         BuildElement(records);
@@ -751,7 +713,7 @@ void PVDocBuilder::BuildRecords(PVTreeFeedReader& records) {
       case Step::kCharRef: {
         const auto codePoint = records.Take<PVUInt32>();
         const auto named = records.Take<PVUInt16>();
-        const std::u16string name(named == 2 ? takeUnits(records) : std::u16string_view());
+        const std::u16string name(named == 2 ? records.TakeUnits() : std::u16string_view());
         InsertCharRef(codePoint, named != 0, named == 2 ? name.c_str() : nullptr);
         break;
       }

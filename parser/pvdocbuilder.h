@@ -17,6 +17,7 @@ class PVDocType;
 class PVElement;
 class PVEntityRefNode;
 class PVEntityTable;
+class PVExtraAttrs;
 class PVNode;
 class PVParamEntityTable;
 class PVRules;
@@ -203,6 +204,8 @@ private:
   bool FeedElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes, PVDocType* doctype);
   void BuildElement(PVTreeFeedReader& records);
   void BuildElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes, PVDocType* doctype);
+  const std::vector<PVParsedAttr>& ParsedAttrs(const AttrSpecList& attributes);
+  void PlaceElement(PVElement* node, bool implied, const PVExtraAttrs* extras);
   void PlaceText(std::u16string_view text);
   void AddCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);
   void InsertCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);

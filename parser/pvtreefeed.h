@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
 // Hands records written on one thread to a handler that runs them, in
@@ -22,13 +24,8 @@ public:
   // Drops what was not handed over and ends the thread.
   ~PVTreeFeed();
 
-  template <class T>
-  void Put(const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    Append(&value, sizeof value);
-  }
-  void Append(const void* bytes, std::size_t size) { std::memcpy(Extend(size), bytes, size); }
-  // Room for the next `size` bytes of the record, to be written at once.
+  // Room for the next `size` bytes of the record, to be written at once
+  // (PVTreeFeedWriter).
   std::byte* Extend(std::size_t size) {
     if (used_ + size > capacity_) Grow(used_ + size);
     std::byte* at = batch_.get() + used_;
@@ -58,7 +55,34 @@ private:
   bool stopped_ = false;
 };
 
-// Reads records back in the order they were put.
+// Writes the fields of a record into its room one after another: values
+// as their bytes, a text as its length and its units.
+class PVTreeFeedWriter {
+public:
+  explicit PVTreeFeedWriter(std::byte* at) : at_(at) {}
+  template <class T>
+  PVTreeFeedWriter& operator<<(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(at_, &value, sizeof value);
+    at_ += sizeof value;
+    return *this;
+  }
+  PVTreeFeedWriter& operator<<(std::u16string_view units) {
+    *this << std::uint32_t(units.size());
+    std::memcpy(at_, units.data(), units.size() * sizeof(char16_t));
+    at_ += units.size() * sizeof(char16_t);
+    return *this;
+  }
+  // The room a text takes.
+  static constexpr std::size_t RoomFor(std::u16string_view units) {
+    return sizeof(std::uint32_t) + units.size() * sizeof(char16_t);
+  }
+
+private:
+  std::byte* at_;
+};
+
+// Reads records back in the order they were written.
 class PVTreeFeedReader {
 public:
   PVTreeFeedReader(const std::byte* records, std::size_t size) : at_(records), end_(records + size) {}
@@ -71,10 +95,12 @@ public:
     at_ += sizeof value;
     return value;
   }
-  const std::byte* Skip(std::size_t size) {
-    const std::byte* from = at_;
-    at_ += size;
-    return from;
+  // A text as PVTreeFeedWriter wrote it, where it lies in the batch.
+  std::u16string_view TakeUnits() {
+    const auto size = Take<std::uint32_t>();
+    const auto* units = reinterpret_cast<const char16_t*>(at_);
+    at_ += size * sizeof(char16_t);
+    return {units, size};
   }
 
 private:
