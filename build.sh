@@ -28,7 +28,11 @@ case "${1:-}" in
   run)
     shift
     scripts/install-deps.sh
-    configure build/release -DCMAKE_BUILD_TYPE=Release -DQN_BUILD_TESTS=OFF
+    # The release build is optimised by a profile of opening documents,
+    # made once (again if making it was cut short).
+    if ! grep -qx 'QN_PROFILE:STRING=use' build/release/CMakeCache.txt 2>/dev/null; then
+      scripts/profile-build.sh build/release -DQN_BUILD_TESTS=OFF
+    fi
     cmake --build build/release -j "$jobs" --target quenta4 qntool
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "./build.sh run: no display: quenta4 needs a window system (DISPLAY is not set)." >&2
