@@ -240,29 +240,41 @@ bool writeFile(const std::string& file, const std::string& text) {
   return std::fclose(f) == 0 && written;
 }
 
-bool measureSize(double megabytes, int runs, const std::string& file, SizeResult& result) {
+bool writeCorpus(double megabytes, const std::string& file, SizeResult& result) {
   {
     const std::string text = generate(megabytes);
     if (!writeFile(file, text)) return false;
     result.megabytes = double(text.size()) / kMiB;
   }
   malloc_trim(0);  // the generated text is not the child's to count
-  // Each tool's runs follow one another rather than alternate: on a virtual
-  // machine, memory that another process has just given back (xmllint gives
-  // back hundreds of megabytes) is slow to be handed out again, so a parse
-  // run after the peer's measures the host more than the parse.
-  for (int i = 0; i < runs; ++i) {
-    const ParseRun run = parseInChild(file);
-    if (!run.ok) result.ok = false;
-    if (result.best.parseSeconds < 0 || (run.ok && run.parseSeconds < result.best.parseSeconds))
-      result.best = run;
-  }
-  for (int i = 0; i < runs; ++i) {
-    const PeerRun peer = runXmllint(file);
-    if (peer.seconds > 0 && (result.peer.seconds < 0 || peer.seconds < result.peer.seconds))
-      result.peer = peer;
-  }
   return true;
+}
+
+// Each round parses every size once: a change in the machine's speed during
+// the run then falls on all sizes alike, rather than on the spread of their
+// MB/s. Each tool's rounds follow one another rather than alternate: on a
+// virtual machine, memory that another process has just given back
+// (xmllint gives back hundreds of megabytes) is slow to be handed out
+// again, so a parse run after the peer's measures the host more than the
+// parse.
+void measureSizes(int runs, const std::vector<std::string>& files, std::vector<SizeResult>& results) {
+  for (int i = 0; i < runs; ++i) {
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      SizeResult& result = results[k];
+      const ParseRun run = parseInChild(files[k]);
+      if (!run.ok) result.ok = false;
+      if (result.best.parseSeconds < 0 || (run.ok && run.parseSeconds < result.best.parseSeconds))
+        result.best = run;
+    }
+  }
+  for (int i = 0; i < runs; ++i) {
+    for (std::size_t k = 0; k < files.size(); ++k) {
+      SizeResult& result = results[k];
+      const PeerRun peer = runXmllint(files[k]);
+      if (peer.seconds > 0 && (result.peer.seconds < 0 || peer.seconds < result.peer.seconds))
+        result.peer = peer;
+    }
+  }
 }
 
 void printSize(const SizeResult& r) {
@@ -378,24 +390,27 @@ int main(int argc, char** argv) {
   }
   const std::string dir = keep ? keep : folder;
   gXmllintStart = xmllintStart(dir);
-  std::printf("best of %d runs; each parse in a process of its own\n", runs);
-  std::vector<SizeResult> results;
-  int rc = 0;
-  for (double mb : sizes) {
+  std::printf("best of %d runs; each parse in a process of its own, the sizes in turn\n", runs);
+  std::vector<SizeResult> results(sizes.size());
+  std::vector<std::string> files;
+  for (std::size_t k = 0; k < sizes.size(); ++k) {
     char name[64];
-    std::snprintf(name, sizeof name, "/corpus-%g.xml", mb);
-    const std::string file = dir + name;
-    SizeResult result;
-    if (!measureSize(mb, runs, file, result)) {
-      rc = 2;
+    std::snprintf(name, sizeof name, "/corpus-%g.xml", sizes[k]);
+    files.push_back(dir + name);
+    if (!writeCorpus(sizes[k], files.back(), results[k])) {
+      files.pop_back();
       break;
     }
-    if (!result.ok) rc = 1;
-    printSize(result);
-    std::fflush(stdout);
-    results.push_back(result);
-    if (!keep) std::remove(file.c_str());
   }
+  int rc = files.size() == sizes.size() ? 0 : 2;
+  results.resize(files.size());
+  measureSizes(runs, files, results);
+  for (const SizeResult& result : results) {
+    if (!result.ok && rc == 0) rc = 1;
+    printSize(result);
+  }
+  if (!keep)
+    for (const std::string& file : files) std::remove(file.c_str());
   printSpread(results);
   if (!keep) rmdir(folder);
   return rc;
