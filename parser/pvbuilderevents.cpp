@@ -62,7 +62,7 @@ struct FedBuildFailed {};
 // The steps of a fed tree, each a record of its own (BuildRecords). Every
 // field is a multiple of two bytes, so that the units of a text lie where a
 // unit may.
-enum class Step : PVUInt16 { kText, kElement, kEndElement, kCharRef, kComment, kMarkedSection, kEntityRef, kStepOut, kForecast };
+enum class Step : PVUInt16 { kText, kElement, kCharRef, kComment, kMarkedSection, kEntityRef, kStepOut, kForecast };
 // Documents from this size on are built on a thread of their own.
 constexpr PVInt64 kFedInputBytes = 256 * 1024;
 
@@ -457,9 +457,7 @@ void PVDocBuilder::EndElement(ElementId, bool endTagOmitted) {
   if (kind == kKindEntityRef) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(182));
   if (kind == kKindMarkedSection) sgmlFatalError(kUnfinishedMarkup, sgmlAuxText(100));
   if (feed_) {
-    PVTreeFeedWriter(feed_->Extend(2 * sizeof(PVUInt16))) << Step::kEndElement << PVUInt16(endTagOmitted);
-    fedKinds_.pop_back();
-    EndRecord();
+    PopContainer(endTagOmitted);
     return;
   }
   if (endTagOmitted) insertionPoint_->GetContainer()->SetFlags(kFlagEndOmitted);
@@ -675,8 +673,8 @@ void PVDocBuilder::FeedForecast(PVInt64 stretch, PVInt64 remaining) {
   EndRecord();
 }
 
-void PVDocBuilder::PopContainer() {
-  PVTreeFeedWriter(feed_->Extend(sizeof(Step))) << Step::kStepOut;
+void PVDocBuilder::PopContainer(bool endTagOmitted) {
+  PVTreeFeedWriter(feed_->Extend(sizeof(Step) + sizeof(PVUInt16))) << Step::kStepOut << PVUInt16(endTagOmitted);
   fedKinds_.pop_back();
   EndRecord();
 }
@@ -686,8 +684,6 @@ bool PVDocBuilder::BuildFed(void* builder, const std::byte* records, std::size_t
   PVTreeFeedReader reader(records, size);
   try {
     static_cast<PVDocBuilder*>(builder)->BuildRecords(reader);
-  } catch (const FedBuildFailed&) {
-    return false;
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     return false;
@@ -705,10 +701,6 @@ void PVDocBuilder::BuildRecords(PVTreeFeedReader& records) {
         break;
       case Step::kElement:
         BuildElement(records);
-        break;
-      case Step::kEndElement:
-        if (records.Take<PVUInt16>()) insertionPoint_->GetContainer()->SetFlags(kFlagEndOmitted);
-        StepOut();
         break;
       case Step::kCharRef: {
         const auto codePoint = records.Take<PVUInt32>();
@@ -729,6 +721,7 @@ void PVDocBuilder::BuildRecords(PVTreeFeedReader& records) {
         break;
       }
       case Step::kStepOut:
+        if (records.Take<PVUInt16>()) insertionPoint_->GetContainer()->SetFlags(kFlagEndOmitted);
         StepOut();
         break;
       case Step::kForecast: {

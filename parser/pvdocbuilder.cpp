@@ -346,12 +346,13 @@ void PVDocBuilder::NoteDocumentEnd() {
 
 namespace {
 
-// Counts one chunk of the stream, showing the progress each twentieth of
-// them reaches.
+// Whether counting the next chunk shows the progress.
 bool reportDue(const PVParseProgress& progress) {
   return progress.counter >= progress.threshold && progress.nextPercent <= 100;
 }
 
+// Counts one chunk of the stream, showing the progress each twentieth of
+// them reaches.
 void countChunk(PVParseProgress& progress) {
   if (progress.counter >= progress.threshold) {
     if (progress.nextPercent <= 100) {

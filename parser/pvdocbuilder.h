@@ -198,7 +198,8 @@ private:
   bool EndFeed();
   void EndRecord();
   PVInt32 ContainerKind() const;
-  void PopContainer();
+  // Closes the innermost open node; an element whose end tag was omitted is marked so.
+  void PopContainer(bool endTagOmitted = false);
   static bool BuildFed(void* builder, const std::byte* records, std::size_t size);
   void BuildRecords(PVTreeFeedReader& records);
   bool FeedElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes, PVDocType* doctype);

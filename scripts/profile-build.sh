@@ -26,6 +26,8 @@ train() {  # train COMMAND... : one step of the profile; a failure is only repor
 export XDG_CACHE_HOME="$docs/cache"  # the DocBook rules are compiled afresh, not taken from the user's cache
 qntool="$dir/tools/qntool/qntool"
 train "$dir/bench/validate/bench_validate" --mb 2 --runs 1 --keep "$docs"
+# bench_parse parses in child processes that end without writing counts:
+# here it only writes the records, which qntool opens.
 train "$dir/bench/bench_parse" --sizes 1 --runs 1 --keep "$docs"
 train "$qntool" roundtrip "$docs/corpus-1.xml" "$docs/written"
 for doc in "$docs"/book.xml "$docs"/book.sgm "$docs"/page.html "$docs"/article.sgml; do

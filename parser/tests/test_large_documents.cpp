@@ -73,15 +73,15 @@ const char kRecordsProlog[] =
 // values, text, a character reference beyond the basic plane,
 // predefined and declared entities (one holding markup), a comment, a CDATA
 // section, and a processing instruction, which waits for the tree.
-std::string record(int i, const std::string& extra = "") {
+std::string record(int i) {
   return "<rec id=\"r" + std::to_string(i) + "\" kind=\"b\">Zoë &amp; &#x1F600; &org; &plain; " +
          "<em>x</em> &lt;<!-- note " + std::to_string(i) + " --><code><![CDATA[a < b && c]]></code>" +
-         "<?pi data?>" + extra + "</rec>\n";
+         "<?pi data?></rec>\n";
 }
 
-std::string document(int records, const std::string& lastExtra = "") {
+std::string document(int records) {
   std::string text = std::string(kRecordsProlog) + "<doc xmlns:q=\"urn:q\">\n";
-  for (int i = 0; i < records; ++i) text += record(i, i == records - 1 ? lastExtra : "");
+  for (int i = 0; i < records; ++i) text += record(i);
   return text + "</doc>\n";
 }
 
