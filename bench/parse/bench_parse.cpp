@@ -5,12 +5,14 @@
 //   bench_parse --file F [--runs R]
 //
 // For each size: MB/s of the well-formed parse into the tree (the best of R
-// runs) and of parsing and writing back, the peak memory of the open tree
+// runs, with the slowest beside it) and of parsing and writing back, the peak memory of the open tree
 // (the peak resident size less the size after parsing a document of one
 // element, in a process of its own), and `xmllint --noout` on the same file with its
 // throughput ratio and its peak memory (less its peak on a one-element
 // document). With several sizes it prints how far
-// the throughputs spread, which says whether the parse grows linearly.
+// the throughputs spread, which says whether the parse grows linearly, and
+// how far xmllint's spread in the same run, which says how much of that the
+// machine's changes of speed make.
 #include "base/pvbytestream.h"
 #include "base/pvfailure.h"
 #include "base/pvfilestream.h"
@@ -225,8 +227,10 @@ std::size_t gXmllintStart = 0;
 // The figures of one size.
 struct SizeResult {
   double megabytes = 0;
-  ParseRun best;  // the fastest parse
-  PeerRun peer;   // the fastest xmllint run
+  ParseRun best;               // the fastest parse
+  double slowestParse = 0;     // seconds of the slowest parse
+  PeerRun peer;                // the fastest xmllint run
+  double slowestPeer = 0;      // seconds of the slowest xmllint run
   bool ok = true;
 };
 
@@ -265,6 +269,7 @@ void measureSizes(int runs, const std::vector<std::string>& files, std::vector<S
       if (!run.ok) result.ok = false;
       if (result.best.parseSeconds < 0 || (run.ok && run.parseSeconds < result.best.parseSeconds))
         result.best = run;
+      if (run.ok) result.slowestParse = std::max(result.slowestParse, run.parseSeconds);
     }
   }
   for (int i = 0; i < runs; ++i) {
@@ -273,6 +278,7 @@ void measureSizes(int runs, const std::vector<std::string>& files, std::vector<S
       const PeerRun peer = runXmllint(files[k]);
       if (peer.seconds > 0 && (result.peer.seconds < 0 || peer.seconds < result.peer.seconds))
         result.peer = peer;
+      result.slowestPeer = std::max(result.slowestPeer, peer.seconds);
     }
   }
 }
@@ -281,7 +287,8 @@ void printSize(const SizeResult& r) {
   const double mb = r.megabytes;
   const ParseRun& b = r.best;
   std::printf("document: %.1f MB%s\n", mb, r.ok ? "" : "  (a parse FAILED)");
-  std::printf("  parse only:      %7.3f s  %7.1f MB/s\n", b.parseSeconds, mb / b.parseSeconds);
+  std::printf("  parse only:      %7.3f s  %7.1f MB/s  (slowest run %.3f s)\n", b.parseSeconds, mb / b.parseSeconds,
+              r.slowestParse);
   std::printf("  parse and write: %7.3f s  %7.1f MB/s  (%.1f MB written)\n", b.parseSeconds + b.writeSeconds,
               mb / (b.parseSeconds + b.writeSeconds), double(b.written) / kMiB);
   std::printf("  peak memory:     %7.1f MB  (%.2f times the file; target at most 3)\n",
@@ -291,25 +298,42 @@ void printSize(const SizeResult& r) {
     return;
   }
   const double peerTree = double(r.peer.peakBytes > gXmllintStart ? r.peer.peakBytes - gXmllintStart : 0);
-  std::printf("  xmllint --noout: %7.3f s  %7.1f MB/s  peak less its start %.1f MB (%.2f times the file)\n",
-              r.peer.seconds, mb / r.peer.seconds, peerTree / kMiB, peerTree / (mb * kMiB));
+  std::printf("  xmllint --noout: %7.3f s  %7.1f MB/s  (slowest run %.3f s)  peak less its start %.1f MB (%.2f times the file)\n",
+              r.peer.seconds, mb / r.peer.seconds, r.slowestPeer, peerTree / kMiB, peerTree / (mb * kMiB));
   std::printf("  throughput ratio (ours / xmllint): %.2f  (target at least 1.5)\n",
               r.peer.seconds / b.parseSeconds);
 }
 
+// The lowest and highest of the sizes' MB/s, each size at `seconds` of it.
+struct Spread {
+  double lowest = 0, highest = 0;
+  double Fraction() const { return highest / lowest - 1; }
+};
+
+template <class Seconds>
+Spread spreadOf(const std::vector<SizeResult>& results, Seconds seconds) {
+  Spread spread;
+  for (const SizeResult& r : results) {
+    const double rate = r.megabytes / seconds(r);
+    spread.lowest = spread.lowest == 0 ? rate : std::min(spread.lowest, rate);
+    spread.highest = std::max(spread.highest, rate);
+  }
+  return spread;
+}
+
 // How far the parse throughputs of the sizes spread: the largest over the
-// smallest, less one.
+// smallest, less one. xmllint's spread in the same run beside it tells the
+// machine's changes of speed from the parse's growth.
 void printSpread(const std::vector<SizeResult>& results) {
   if (results.size() < 2) return;
-  double lowest = 0, highest = 0;
-  for (const SizeResult& r : results) {
-    const double rate = r.megabytes / r.best.parseSeconds;
-    lowest = lowest == 0 ? rate : std::min(lowest, rate);
-    highest = std::max(highest, rate);
-  }
-  const double spread = highest / lowest - 1;
-  std::printf("linearity: parse MB/s from %.1f to %.1f, spread %.0f %% (%s 15 %%)\n", lowest, highest,
-              spread * 100, spread <= 0.15 ? "within" : "beyond");
+  const Spread ours = spreadOf(results, [](const SizeResult& r) { return r.best.parseSeconds; });
+  std::printf("linearity: parse MB/s from %.1f to %.1f, spread %.0f %% (%s 15 %%)\n", ours.lowest, ours.highest,
+              ours.Fraction() * 100, ours.Fraction() <= 0.15 ? "within" : "beyond");
+  const bool peerRan = std::all_of(results.begin(), results.end(), [](const SizeResult& r) { return r.peer.seconds > 0; });
+  if (!peerRan) return;
+  const Spread peer = spreadOf(results, [](const SizeResult& r) { return r.peer.seconds; });
+  std::printf("  xmllint's MB/s in the same run: from %.1f to %.1f, spread %.0f %%\n", peer.lowest, peer.highest,
+              peer.Fraction() * 100);
 }
 
 // --file: the best of `runs` parses of one file, each in a process of its own.
