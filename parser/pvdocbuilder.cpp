@@ -346,11 +346,6 @@ void PVDocBuilder::NoteDocumentEnd() {
 
 namespace {
 
-// Whether counting the next chunk shows the progress.
-bool reportDue(const PVParseProgress& progress) {
-  return progress.counter >= progress.threshold && progress.nextPercent <= 100;
-}
-
 // Counts one chunk of the stream, showing the progress each twentieth of
 // them reaches.
 void countChunk(PVParseProgress& progress) {
@@ -377,10 +372,8 @@ void PVDocBuilder::ReadStreamChunk() {
     progress.counter = progress.threshold;
     progress.nextPercent = progress.threshold == 0 ? 100 : 5;
   }
-  for (; chunksInReading_ > 0; --chunksInReading_) {
-    if (reportDue(progress)) SyncTree();  // the status goes out with the tree as far as it was read
-    countChunk(progress);
-  }
+  // The status goes out without waiting for the tree: showing it looks at no document.
+  for (; chunksInReading_ > 0; --chunksInReading_) countChunk(progress);
   if (!stream_ || (streamRemaining_ <= 0 && carry_.empty())) return;
   const std::size_t take =
       static_cast<std::size_t>(std::min<PVInt64>(streamRemaining_, PVInt64(kChunkSize * kChunksPerRead)));

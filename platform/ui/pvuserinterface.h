@@ -26,6 +26,9 @@ public:
   virtual std::optional<std::u16string> ChooseFile(std::u16string_view title,
                                                    std::u16string_view filter) = 0;
   virtual void Beep() = 0;
+  // Shows the text at once, running no event loop and looking at no
+  // document: a parse shows its progress while the tree of the document it
+  // opens is still being built on another thread.
   virtual void ShowStatusText(std::u16string_view text) = 0;
 };
 
