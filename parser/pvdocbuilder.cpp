@@ -372,7 +372,7 @@ void PVDocBuilder::ReadStreamChunk() {
     progress.counter = progress.threshold;
     progress.nextPercent = progress.threshold == 0 ? 100 : 5;
   }
-  // The status goes out without waiting for the tree: showing it looks at no document.
+  // The status is shown while the tree may still be behind the parse: showing it looks at no document.
   for (; chunksInReading_ > 0; --chunksInReading_) countChunk(progress);
   if (!stream_ || (streamRemaining_ <= 0 && carry_.empty())) return;
   const std::size_t take =

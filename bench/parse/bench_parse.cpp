@@ -5,14 +5,14 @@
 //   bench_parse --file F [--runs R]
 //
 // For each size: MB/s of the well-formed parse into the tree (the best of R
-// runs, with the slowest beside it) and of parsing and writing back, the peak memory of the open tree
-// (the peak resident size less the size after parsing a document of one
-// element, in a process of its own), and `xmllint --noout` on the same file with its
-// throughput ratio and its peak memory (less its peak on a one-element
-// document). With several sizes it prints how far
-// the throughputs spread, which says whether the parse grows linearly, and
-// how far xmllint's spread in the same run, which says how much of that the
-// machine's changes of speed make.
+// runs, with the slowest beside it) and of parsing and writing back, the
+// peak memory of the open tree (the peak resident size less the size after
+// parsing a document of one element, in a process of its own), and
+// `xmllint --noout` on the same file with its throughput ratio and its peak
+// memory (less its peak on a one-element document). With several sizes it
+// prints how far the throughputs spread, which says whether the parse grows
+// linearly, and how far xmllint's spread in the same run, which says how
+// much of that the machine's changes of speed make.
 #include "base/pvbytestream.h"
 #include "base/pvfailure.h"
 #include "base/pvfilestream.h"
@@ -298,7 +298,8 @@ void printSize(const SizeResult& r) {
     return;
   }
   const double peerTree = double(r.peer.peakBytes > gXmllintStart ? r.peer.peakBytes - gXmllintStart : 0);
-  std::printf("  xmllint --noout: %7.3f s  %7.1f MB/s  (slowest run %.3f s)  peak less its start %.1f MB (%.2f times the file)\n",
+  std::printf("  xmllint --noout: %7.3f s  %7.1f MB/s  (slowest run %.3f s)  peak less its start %.1f MB (%.2f "
+              "times the file)\n",
               r.peer.seconds, mb / r.peer.seconds, r.slowestPeer, peerTree / kMiB, peerTree / (mb * kMiB));
   std::printf("  throughput ratio (ours / xmllint): %.2f  (target at least 1.5)\n",
               r.peer.seconds / b.parseSeconds);
