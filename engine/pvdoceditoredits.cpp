@@ -9,6 +9,7 @@
 #include "engine/pvoperationmemento.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pvdocumentlevel.h"
 #include "model/pveditfailure.h"
 #include "model/pvelement.h"
 #include "model/pvmarkadjuster.h"
@@ -60,6 +61,7 @@ private:
 
 void PVDocEditor::InsertNodeAt(PVSpan& at, PVNode* node) {
   RequireInDocument(at);
+  RequireNodeFits(at, node);
   ViewUpdateScope lock(*this);
   PVDocTarget::InsertNodeAt(at, node);
   NoticeContentChanged(PVSpan(node, 0, 0), nullptr, node);
@@ -84,6 +86,7 @@ PVWChar PVDocEditor::DeleteCharAt(PVNode* container, PVUInt32 offset) {
 void PVDocEditor::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other) {
   RequireInDocument(place);
   RequireIn(fragment, other);
+  RequireContentFits(place, fragment);
   ViewUpdateScope lock(*this);
   const PVUInt32 length = fragment.GetEnd() - fragment.GetStart();
   const PVSpan incoming(place.GetContainer(), place.GetStart(), place.GetStart() + length);
@@ -106,6 +109,7 @@ void PVDocEditor::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other)
 std::vector<PVUInt16> PVDocEditor::ReplaceWithDocument(PVSpan& place, const PVDocument& fragment,
                                                        PVDocument& scratch) {
   RequireInDocument(place);
+  pvRequireFitsDocumentLevel(*GetDocument(), place, fragment.GetRoot(), 0, fragment.GetRoot()->GetLength());
   ViewUpdateScope lock(*this);
   const PVUInt32 length = fragment.GetRoot()->GetLength();
   const PVSpan incoming(place.GetContainer(), place.GetStart(), place.GetStart() + length);
@@ -131,6 +135,7 @@ void PVDocEditor::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& ot
   RequireIn(other, otherDocument);
   PVNode* node = span.GetContainer();
   if (!node->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireExchangeFits(span, other);
   ViewUpdateScope lock(*this);
   const PVSpan place = spanOverNode(node);
   PVOperationMemento& memento = PVOperationMemento::Of(otherDocument);
@@ -172,6 +177,7 @@ void PVDocEditor::ExchangeAttributes(PVElement* element, PVElement* other) {
 void PVDocEditor::MoveSpanTo(PVSpan& source, PVSpan& target, std::unique_ptr<PVObject>* slot) {
   RequireInDocument(source);
   RequireInDocument(target);
+  if (!source.IsCollapsed()) RequireMoveFits(source, target);
   PVMementoPair* pair = nullptr;
   if (slot) {
     if (!*slot) *slot = std::make_unique<PVMementoPair>();
@@ -222,6 +228,7 @@ void PVDocEditor::SplitWithNode(PVSpan& at, PVSpan& node, PVDocument& other) {
   RequireEmptyNodeIn(node, other);
   PVNode* container = at.GetContainer();
   if (!container->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireSplitFits(at);
   ViewUpdateScope lock(*this);
   PVOperationMemento& memento = PVOperationMemento::Of(other);
   PVMarkAdjuster adjuster(container, &memento, TracksEdits());
@@ -264,7 +271,7 @@ void PVDocEditor::MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& othe
 
 void PVDocEditor::RewrapNode(PVSpan& span, PVSpan& wrapper, PVDocument& other) {
   RequireInDocument(span);
-  RequireEmptyNodeIn(wrapper, other);
+  RequireWrapFits(span, RequireEmptyNodeIn(wrapper, other));
   ViewUpdateScope lock(*this);
   NoticeChangeStart(wholeContent(span.GetContainer()), nullptr);
   PVDocTarget::RewrapNode(span, wrapper, other);
@@ -287,6 +294,7 @@ PVSpan PVDocEditor::UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other
   PVNode* unwrapped = node.GetContainer();
   PVNode* parent = unwrapped->GetParent();
   if (!parent) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireUnwrapFits(node);
   ViewUpdateScope lock(*this);
   PVOperationMemento& memento = PVOperationMemento::Of(other);
   PVMarkAdjuster adjuster(unwrapped, &memento, TracksEdits());

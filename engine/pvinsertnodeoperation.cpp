@@ -4,6 +4,7 @@
 #include "base/pvfailure.h"
 #include "base/pvheap.h"
 #include "base/pvmemstream.h"
+#include "base/pvformat.h"
 #include "base/pvmessages.h"
 #include "base/pvscriptcall.h"
 #include "engine/pvdoceditor.h"
@@ -13,6 +14,7 @@
 #include "model/pvattrelement.h"
 #include "model/pvcharrefnode.h"
 #include "model/pvcommentnode.h"
+#include "model/pvconstructtext.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvdocwriter.h"
@@ -31,16 +33,19 @@ namespace {
 
 constexpr PVUInt16 kCDataStatus = 4;
 constexpr PVUInt16 kMsgCommentWithDashes = 3598;
+constexpr PVUInt16 kMsgNotReferable = 9795;
+constexpr PVUInt16 kMsgIllFormedText = 9796;
+constexpr PVUInt16 kMsgNoXmlChar = 9797;
 
 bool collapsesToActiveEnd(PVInt32 id) {
   return id == pvcmd::kInsertWithRequired || id == pvcmd::kInsertElement || id == pvcmd::kInsertCharRef ||
          id == pvcmd::kInsertPI || id == pvcmd::kInsertEntity;
 }
 
-// A comment may hold neither "--" nor end with "-": such a text would be
-// written as ill-formed markup.
-bool fitsInComment(std::u16string_view text) {
-  return text.find(u"--") == std::u16string_view::npos && (text.empty() || text.back() != u'-');
+void refuseWithMessage(const std::u16string& message) {
+  const PVWChar* lines[] = {message.c_str(), nullptr};
+  pvErrorBoxLines(lines);
+  pvThrowFailure(&gDefaultFailure);
 }
 
 }  // namespace
@@ -99,7 +104,25 @@ void PVInsertNodeOperation::TakeArguments(PVCommand& command) {
       if (!IsElementCommand()) pvThrowFailure(&gDefaultFailure);
       TakeElement(command);
   }
+  TakeConstructText(command);
   inserted_ = node_.get();
+}
+
+// A comment, instruction or CDATA section given a text starts with it; a
+// text that would break its markup is refused with a message.
+void PVInsertNodeOperation::TakeConstructText(PVCommand& command) {
+  const PVInt32 id = GetCommandId();
+  if (id != pvcmd::kInsertComment && id != pvcmd::kInsertPI && id != pvcmd::kInsertCData) return;
+  const PVWChar* text = command.GetString();
+  if (!text || !*text) return;
+  if (const PVInt32 bad = GetDocument()->IsXml() ? pvFirstNonXmlChar(text) : -1; bad >= 0) {
+    std::u16string message;
+    refuseWithMessage(pvFormatMessageString(message, kMsgNoXmlChar, bad));
+  }
+  if (!pvIsWellFormedConstructText(node_->GetKind(), text)) refuseWithMessage(pvLoadMessage(kMsgIllFormedText));
+  PVSpan whole(node_.get(), 0, node_->GetLength());
+  whole.DeleteContents();
+  whole.InsertText(text);
 }
 
 void PVInsertNodeOperation::TakeElement(PVCommand& command) {
@@ -166,6 +189,10 @@ void PVInsertNodeOperation::TakeCharRef(PVCommand& command) {
     reference->SetCodePoint(static_cast<PVUInt32>(command.GetInt()));
   }
   codePoint_ = reference->GetCodePoint();
+  if (!pvIsReferableChar(static_cast<PVInt32>(codePoint_), GetDocument()->IsXml())) {
+    std::u16string message;
+    refuseWithMessage(pvFormatMessageString(message, kMsgNotReferable, static_cast<PVInt32>(codePoint_)));
+  }
   node_ = std::move(reference);
 }
 
@@ -186,12 +213,7 @@ std::unique_ptr<PVNode> PVInsertNodeOperation::MakeComment() {
     pvDiscardFailure(failure);
     text.clear();
   }
-  if (!fitsInComment(text)) {
-    const std::u16string message = pvLoadMessage(kMsgCommentWithDashes);
-    const PVWChar* lines[] = {message.c_str(), nullptr};
-    pvErrorBoxLines(lines);
-    pvThrowFailure(&gDefaultFailure);
-  }
+  if (!pvIsWellFormedConstructText(kKindComment, text)) refuseWithMessage(pvLoadMessage(kMsgCommentWithDashes));
   PVSpan(comment.get(), 0, 0).InsertText(text.c_str());
   return comment;
 }
@@ -205,6 +227,10 @@ PVInt32 PVInsertNodeOperation::Perform() {
     const PVInt32 deleting = editor_->MayDeleteSelection(place, GetCommandId(), true);
     if (deleting == kFailed) return kFailed;
   }
+  // A reference stands for character data: with checking on it goes only
+  // where the model takes text, not between the elements of element content.
+  if (IsReferenceCommand() && editor_->GetValidator().GetChecking() != PVValidator::kCheckingOff)
+    return editor_->MayInsertChar(place, true, u'x');
   return editor_->MayInsertText(place, true);
 }
 

@@ -37,6 +37,7 @@ private:
   void TakeElement(PVCommand& command);
   void TakeEntity(PVCommand& command);
   void TakeCharRef(PVCommand& command);
+  void TakeConstructText(PVCommand& command);
   std::unique_ptr<PVNode> MakeComment();
   void PlaceCaret();
   // A comment inserted while comments are hidden shows them all; its undo

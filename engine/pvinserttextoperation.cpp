@@ -2,20 +2,36 @@
 
 #include "base/pvcommand.h"
 #include "base/pvfailure.h"
+#include "base/pvformat.h"
+#include "base/pvmessages.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pveditcommands.h"
 #include "engine/pvclipboarddocument.h"
 #include "engine/pveditorclipboard.h"
 #include "engine/pvnewnodes.h"
 #include "engine/pvtablepaste.h"
+#include "model/pvconstructtext.h"
+#include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvspan.h"
+#include "platform/ui/pvmessageboxes.h"
 
 #include <optional>
 
+namespace {
+
+constexpr PVWChar kBackspace = 8;
+constexpr PVUInt16 kMsgIllFormedText = 9796;
+constexpr PVUInt16 kMsgNoXmlChar = 9797;
+
+}  // namespace
+
 PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor)
     : PVInsertOperation(commandId, editor), editor_(editor) {}
+
+PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor, std::u16string text)
+    : PVInsertOperation(commandId, editor), editor_(editor), text_(std::move(text)) {}
 
 void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
@@ -25,11 +41,47 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
     TakeClipboardText(clipboard);
     pvPasteState().pastedText = text_;
     if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
-  } else if (const PVWChar* text = command.GetString()) {
+  } else if (const PVWChar* text = text_.empty() ? command.GetString() : nullptr) {
     text_ = text;
   }
   if (text_.empty()) pvThrowFailure(&gDefaultFailure);
   GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+  if (GetCommandId() == pvcmd::kTypeText) TakeBackspaces();
+  RequireWellFormedText();
+}
+
+// Typed text recorded after backspaces begins with one backspace character
+// for each character that was taken back before the caret.
+void PVInsertTextOperation::TakeBackspaces() {
+  std::size_t count = 0;
+  while (count < text_.size() && text_[count] == kBackspace) ++count;
+  if (count == 0) return;
+  PVSpan& place = GetPlace();
+  const PVNode* container = place.GetContainer();
+  if (!place.IsCollapsed() || !container->HasText() || count > place.GetStart()) pvThrowFailure(&gDefaultFailure);
+  const PVWChar* text = static_cast<const PVContentNode*>(container)->GetText();
+  // A child's place is no character to take back.
+  for (PVUInt32 k = place.GetStart() - PVUInt32(count); k < place.GetStart(); ++k)
+    if (text[k] == 0) pvThrowFailure(&gDefaultFailure);
+  place.Set(place.GetStart() - PVUInt32(count), place.GetStart());
+  recorded_ = text_;
+  text_.erase(0, count);
+}
+
+// Text that would leave the markup ill-formed is refused with a message: a
+// character an XML document cannot hold, or a closing delimiter in the text
+// of a comment, instruction or CDATA section.
+void PVInsertTextOperation::RequireWellFormedText() {
+  const PVSpan& place = GetPlace();
+  if (const PVInt32 bad = GetDocument()->IsXml() ? pvFirstNonXmlChar(text_) : -1; bad >= 0) {
+    std::u16string message;
+    pvErrorBox(pvFormatMessageString(message, kMsgNoXmlChar, bad).c_str());
+    pvThrowFailure(&gDefaultFailure);
+  }
+  if (!pvMayReplaceConstructText(place.GetContainer(), place.GetStart(), place.GetEnd(), text_)) {
+    pvErrorBox(pvLoadMessage(kMsgIllFormedText));
+    pvThrowFailure(&gDefaultFailure);
+  }
 }
 
 void PVInsertTextOperation::TakeClipboardText(const PVEditorClipboard* clipboard) {
@@ -148,6 +200,7 @@ void PVInsertTextOperation::Release() {
 }
 
 PVWChar* PVInsertTextOperation::GetScriptText() {
+  if (GetCommandId() == pvcmd::kTypeText) return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
   if (GetCommandId() == pvcmd::kPasteString) return pvQuotedStatement(GetCommandId(), text_.c_str());
   return PVInsertOperation::GetScriptText();
 }

@@ -19,6 +19,8 @@ class PVEditorClipboard;
 class PVInsertTextOperation : public PVInsertOperation {
 public:
   PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor);
+  // A text of its own, taken in place of the command's string.
+  PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor, std::u16string text);
   void TakeArguments(PVCommand& command) override;
   void BuildFragment() override;
   PVInt32 Perform() override;
@@ -40,9 +42,12 @@ private:
   bool BuildMarkupFragment();
   bool BuildStringFragment();
   void TakeMarkup(const PVEditorClipboard& clipboard, bool dropped);
+  void TakeBackspaces();
+  void RequireWellFormedText();
 
   PVDocEditor* editor_;  // not owned
   std::u16string text_;
+  std::u16string recorded_;  // the typed text with its leading backspaces, when it had any
   std::unique_ptr<PVDocument> markup_;  // the own format's fragment until it is built
   PVAddedEntities addedEntities_;       // declared for the pasted references
 };

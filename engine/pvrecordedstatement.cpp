@@ -3,3 +3,8 @@
 #include "base/pvheap.h"
 
 PVRecordedStatement::~PVRecordedStatement() { pvFree(text_); }
+
+void PVRecordedStatement::SetText(PVWChar* text) {
+  pvFree(text_);
+  text_ = text;
+}

@@ -15,6 +15,7 @@
 #include "engine/pvinserttextoperation.h"
 #include "engine/pvophistory.h"
 #include "engine/pvtypingoperation.h"
+#include "model/pvconstructtext.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
@@ -89,13 +90,17 @@ PVTypingOperation* PVDocEditor::OpenTypingRun() const {
 bool PVDocEditor::CanBackspace() const {
   if (!selection_ || !selection_->IsCollapsed()) return false;
   const PVWChar before = charBefore(selection_->GetContainer(), selection_->GetStart());
-  return before != 0;
+  // Taking a character out of a comment, instruction or CDATA section must
+  // not join its neighbours into the closing delimiter.
+  const PVUInt32 at = selection_->GetStart();
+  return before != 0 && pvMayReplaceConstructText(selection_->GetContainer(), at - 1, at, u"");
 }
 
 bool PVDocEditor::CanTypeAt(const PVSpan& position, PVWChar c) {
   const PVNode* container = position.GetContainer();
   // Text beside the document element is no content of the document.
   if (!container || !container->HasText() || container->GetKind() == kKindDocRoot) return false;
+  if (!GetDocument()->MayTypeInto(container, position.GetStart(), c)) return false;
   return MayInsertChar(position, false, c) != kRefused;
 }
 
@@ -104,10 +109,9 @@ PVOperation* PVDocEditor::CreateTypingOperation(PVCommand& command) {
   if (!selection_ || c == 0) return pvHandledOperation();
   if (c == kTab && handledTab(*this, tabsBackwards(command))) return pvHandledOperation();
   if (!selection_->IsCollapsed() && c != kBackspace) {
-    // A character over a range replaces it.
-    const std::u16string text(1, c);
-    command.SetString(text.c_str());
-    return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(pvcmd::kTypeText, this));
+    // A character over a range replaces it. The operation keeps the text:
+    // the command only points at a text that must outlive it.
+    return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(pvcmd::kTypeText, this, std::u16string(1, c)));
   }
   if (c == kBackspace) return Backspace();
   const bool preformatted = IsPreformattedText(selection_->GetContainer());

@@ -1,7 +1,10 @@
 #include "engine/pvtypingoperation.h"
 
 #include "base/pvcommand.h"
+#include "base/pvmacrorecorder.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pveditcommands.h"
+#include "engine/pvnewnodes.h"
 #include "model/pvcontentnode.h"
 
 PVTypingOperation::PVTypingOperation(PVDocEditor* editor, PVNode* node, PVUInt32 start)
@@ -18,6 +21,7 @@ void PVTypingOperation::Type(PVWChar c) {
   editor_->InsertChar(c, node_, End());
   typed_ += c;
   CaretAt(End());
+  pvRecordOperationAgain(*this);
 }
 
 PVWChar PVTypingOperation::Backspace() {
@@ -25,6 +29,7 @@ PVWChar PVTypingOperation::Backspace() {
     const PVWChar c = editor_->DeleteCharAt(node_, End() - 1);
     typed_.pop_back();
     CaretAt(End());
+    pvRecordOperationAgain(*this);
     return c;
   }
   if (start_ == 0) return 0;
@@ -35,6 +40,7 @@ PVWChar PVTypingOperation::Backspace() {
   const PVWChar c = editor_->DeleteCharAt(node_, start_);
   removed_.insert(removed_.begin(), c);
   CaretAt(End());
+  pvRecordOperationAgain(*this);
   return c;
 }
 
@@ -62,4 +68,10 @@ void PVTypingOperation::Redo() {
   Replace(removed_, typed_);
   CaretAt(End());
   PVOperation::Redo();
+}
+
+PVWChar* PVTypingOperation::GetScriptText() {
+  if (removed_.empty() && typed_.empty()) return nullptr;
+  const std::u16string text = std::u16string(removed_.size(), u'\b') + typed_;
+  return pvQuotedStatement(pvcmd::kTypeText, text.c_str());
 }

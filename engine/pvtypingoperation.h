@@ -34,6 +34,10 @@ public:
   void Do() override;
   void Undo() override;
   void Redo() override;
+  // Selection.TypeText with one backspace character for each character
+  // taken back before the run, then the typed text: replayed, it gives the
+  // run's result.
+  PVWChar* GetScriptText() override;
 
 private:
   void Replace(const std::u16string& present, const std::u16string& wanted);

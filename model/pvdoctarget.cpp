@@ -4,6 +4,7 @@
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
+#include "model/pvdocumentlevel.h"
 #include "model/pveditfailure.h"
 #include "model/pvelement.h"
 #include "model/pventityrefnode.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr PVUInt16 kMsgSelectionHoldsMarkup = 4851;
+constexpr PVUInt16 kMsgRootElementKept = 9798;
 
 bool hasElementChild(const PVNode* node) {
   for (const PVNode* c = node->GetFirstChild(); c; c = c->GetNext())
@@ -76,6 +78,43 @@ void PVDocTarget::RequireInDocument(const PVSpan& span) const {
   RequireIn(span, *GetDocument());
 }
 
+void PVDocTarget::RequireNodeFits(const PVSpan& at, const PVNode* node) const {
+  const PVUInt32 a = at.ActiveOffset();
+  pvRequireNodeFitsDocumentLevel(*GetDocument(), PVSpan(at.GetContainer(), a, a), node);
+}
+
+void PVDocTarget::RequireWrapFits(const PVSpan& span, const PVNode* wrapper) const {
+  pvRequireNodeFitsDocumentLevel(*GetDocument(), span, wrapper);
+}
+
+void PVDocTarget::RequireContentFits(const PVSpan& place, const PVSpan& content) const {
+  pvRequireFitsDocumentLevel(*GetDocument(), place, content.GetContainer(), content.GetStart(), content.GetEnd());
+}
+
+void PVDocTarget::RequireMoveFits(const PVSpan& source, const PVSpan& target) const {
+  pvRequireFitsDocumentLevel(*GetDocument(), target, source.GetContainer(), source.GetStart(), source.GetEnd(),
+                             &source);
+}
+
+void PVDocTarget::RequireExchangeFits(const PVSpan& span, const PVSpan& other) const {
+  const PVNode* mine = span.GetContainer();
+  const PVUInt32 anchor = mine->GetAnchor();
+  pvRequireNodeFitsDocumentLevel(*GetDocument(), PVSpan(mine->GetParent(), anchor, anchor + 1), other.GetContainer());
+}
+
+void PVDocTarget::RequireSplitFits(const PVSpan& at) const {
+  // Split, the root element would leave two elements beside each other.
+  const PVNode* container = at.GetContainer();
+  if (container->IsElement() && container->GetParent()->GetKind() == kKindDocRoot)
+    pvRefuseEdit(PVEditFailure::kOutsideRootElement);
+}
+
+void PVDocTarget::RequireUnwrapFits(const PVSpan& node) const {
+  const PVNode* x = node.GetContainer();
+  const PVUInt32 anchor = x->GetAnchor();
+  pvRequireFitsDocumentLevel(*GetDocument(), PVSpan(x->GetParent(), anchor, anchor + 1), x, 0, x->GetLength());
+}
+
 namespace {
 
 // Puts a node taken out of the other document back where it stood, when the
@@ -103,6 +142,7 @@ void PVDocTarget::MarkNotValidated() {
 
 void PVDocTarget::InsertNodeAt(PVSpan& at, PVNode* node) {
   RequireInDocument(at);
+  RequireNodeFits(at, node);
   PVUpdateBracket bracket(this);
   GetDocument()->InsertNodeAt(at, node);
 }
@@ -110,6 +150,7 @@ void PVDocTarget::InsertNodeAt(PVSpan& at, PVNode* node) {
 void PVDocTarget::InsertChar(PVWChar c, PVNode* container, PVUInt32 offset) {
   PVSpan at(container, offset, offset);
   RequireInDocument(at);
+  pvRequireCharFitsDocumentLevel(container, c);
   PVUpdateBracket bracket(this);
   const PVWChar text[2] = {c, 0};
   GetDocument()->InsertTextAt(at, text);
@@ -149,6 +190,7 @@ void PVDocTarget::DeleteSpan(PVSpan& span) {
 void PVDocTarget::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other) {
   RequireInDocument(place);
   RequireIn(fragment, other);
+  RequireContentFits(place, fragment);
   PVUpdateBracket bracket(this);
   PVDocRoot held;
   PVDocRoot incoming;
@@ -161,6 +203,9 @@ void PVDocTarget::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other)
 
 std::vector<PVUInt16> PVDocTarget::PasteDocument(PVSpan& at, const PVDocument& source) {
   RequireInDocument(at);
+  const PVUInt32 a = at.ActiveOffset();
+  pvRequireFitsDocumentLevel(*GetDocument(), PVSpan(at.GetContainer(), a, a), source.GetRoot(), 0,
+                             source.GetRoot()->GetLength());
   PVUpdateBracket bracket(this);
   PVDocRoot copy;
   for (const PVNode* c = source.GetRoot()->GetFirstChild(); c; c = c->GetNext()) {
@@ -190,6 +235,7 @@ void PVDocTarget::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& ot
   RequireInDocument(span);
   RequireIn(other, otherDocument);
   if (!span.GetContainer()->GetParent() || !other.GetContainer()->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireExchangeFits(span, other);
   PVUpdateBracket bracket(this);
   PVNode* theirs = other.GetContainer();
   PVNode* mine = span.SwapContainer(theirs);
@@ -210,6 +256,7 @@ void PVDocTarget::MoveSpanTo(PVSpan& source, PVSpan& target, std::unique_ptr<PVO
   RequireInDocument(source);
   RequireInDocument(target);
   if (source.IsCollapsed()) return;
+  RequireMoveFits(source, target);
   PVUpdateBracket bracket(this);
   source.MoveToSpan(target);
   MarkNotValidated();
@@ -219,6 +266,7 @@ void PVDocTarget::SplitWithNode(PVSpan& at, PVSpan& node, PVDocument& other) {
   RequireInDocument(at);
   PVNode* x = RequireEmptyNodeIn(node, other);
   if (!at.GetContainer()->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireSplitFits(at);
   PVUpdateBracket bracket(this);
   withNodeRestoredOnFailure(x, [&] { at.SplitContainer(x); });
   MarkNotValidated();
@@ -239,6 +287,7 @@ void PVDocTarget::MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& othe
 void PVDocTarget::RewrapNode(PVSpan& span, PVSpan& wrapper, PVDocument& other) {
   RequireInDocument(span);
   PVNode* x = RequireEmptyNodeIn(wrapper, other);
+  RequireWrapFits(span, x);
   PVUpdateBracket bracket(this);
   withNodeRestoredOnFailure(x, [&] { span.WrapIn(x); });
   MarkNotValidated();
@@ -250,6 +299,7 @@ PVSpan PVDocTarget::UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other
   PVNode* x = node.GetContainer();
   PVNode* parent = x->GetParent();
   if (!parent) pvRefuseEdit(PVEditFailure::kBadChild);
+  RequireUnwrapFits(node);
   const PVUInt32 anchor = x->GetAnchor();
   const PVUInt32 length = x->GetLength();
   PVUpdateBracket bracket(this);
@@ -357,6 +407,10 @@ PVInt32 PVDocTarget::MayInsertChar(const PVSpan& span, bool messages, PVWChar c)
 
 PVInt32 PVDocTarget::MayDeleteSelection(const PVSpan& span, PVInt32 commandId, bool messages) {
   if (pvHasLockedNode(span)) return kRefused;
+  if (pvTakesRootElement(span)) {
+    if (messages) pvErrorBox(pvLoadMessage(kMsgRootElementKept));
+    return kRefused;
+  }
   return CheckWithValidator(span, messages, [&](PVValidator& v) { return v.CanDeleteSelection(commandId); });
 }
 

@@ -92,6 +92,18 @@ public:
   // Refuses (edit failure) a span that does not lie inside the document.
   static void RequireIn(const PVSpan& span, const PVDocument& document);
   void RequireInDocument(const PVSpan& span) const;
+  // Refuse (edit failure) what would leave the document with content beside
+  // its root element that it cannot hold, or with a second root element:
+  // a node inserted at the span's active offset, a wrapper around its range,
+  // content replacing it or moved to it, an exchange of its container, a split
+  // of it or the unwrapping of its container.
+  void RequireNodeFits(const PVSpan& at, const PVNode* node) const;
+  void RequireWrapFits(const PVSpan& span, const PVNode* wrapper) const;
+  void RequireContentFits(const PVSpan& place, const PVSpan& content) const;
+  void RequireMoveFits(const PVSpan& source, const PVSpan& target) const;
+  void RequireExchangeFits(const PVSpan& span, const PVSpan& other) const;
+  void RequireSplitFits(const PVSpan& at) const;
+  void RequireUnwrapFits(const PVSpan& node) const;
   // The container of a node span in the other document, below its root and
   // empty so that it can take content.
   static PVNode* RequireEmptyNodeIn(const PVSpan& node, const PVDocument& other);

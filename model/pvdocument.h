@@ -234,8 +234,13 @@ public:
   // One stretch of typed characters at a moving position in one node.
   void BeginTyping(PVNode* node, PVUInt32 offset);
   // Inserts the character at the position; false (with the warning beep)
-  // for white space as the first character of a processing instruction.
+  // where it would make the markup ill-formed (MayTypeInto).
   bool TypeChar(PVWChar c);
+  // Whether typing the character at the offset of the text holder keeps the
+  // markup well-formed: outside the root element only white space, in a
+  // comment, instruction or CDATA section no closing delimiter, in XML only
+  // XML's characters (the halves of one beyond U+FFFF come one at a time).
+  bool MayTypeInto(const PVNode* holder, PVUInt32 offset, PVWChar c) const;
   // Removes the character before the position and returns it; *inRun says
   // whether it was typed in this run (0 when it lay before the run start).
   // 0 when there is nothing before the position.

@@ -2,19 +2,26 @@
 // moving position, so that Backspace can take back what this run typed.
 #include "model/pvdocument.h"
 
+#include "model/pvconstructtext.h"
 #include "model/pvcontentnode.h"
+#include "model/pvdocumentlevel.h"
 #include "model/pvnodekinds.h"
 #include "platform/ui/pvuserinterface.h"
 
 namespace {
-
-bool isWhiteSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
 PVContentNode* textHolder(PVNode* node) {
   return node && node->HasText() ? static_cast<PVContentNode*>(node) : nullptr;
 }
 
 }  // namespace
+
+bool PVDocument::MayTypeInto(const PVNode* holder, PVUInt32 offset, PVWChar c) const {
+  if (!holder) return false;
+  if (holder->GetKind() == kKindDocRoot) return pvIsDocumentLevelChar(c);
+  if (IsXml() && pvFirstNonXmlChar(std::u16string_view(&c, 1)) >= 0) return false;
+  return pvMayReplaceConstructText(holder, offset, offset, std::u16string_view(&c, 1));
+}
 
 void PVDocument::BeginTyping(PVNode* node, PVUInt32 offset) {
   typing_ = TypingRun{node, offset, offset, 0};
@@ -23,8 +30,7 @@ void PVDocument::BeginTyping(PVNode* node, PVUInt32 offset) {
 bool PVDocument::TypeChar(PVWChar c) {
   PVContentNode* holder = textHolder(typing_.node);
   if (!holder || typing_.position > holder->GetLength()) return false;
-  // The target of an instruction starts right after "<?".
-  if (holder->GetKind() == kKindPI && typing_.position == 0 && isWhiteSpace(c)) {
+  if (!MayTypeInto(holder, typing_.position, c)) {
     pvUserInterface().Beep();
     return false;
   }

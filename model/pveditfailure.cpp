@@ -3,7 +3,7 @@
 #include "base/pvmessages.h"
 
 namespace {
-constexpr PVUInt16 kReasonMessages[] = {9790, 9791, 9792, 9793};
+constexpr PVUInt16 kReasonMessages[] = {9790, 9791, 9792, 9793, 9794};
 }
 
 const PVWChar* PVEditFailure::GetDescription() {

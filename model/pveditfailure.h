@@ -12,6 +12,7 @@ public:
     kWrongKind = 1,
     kBadChild = 2,
     kValuesTooLong = 3,  // an element's attribute values exceed 65,535 units
+    kOutsideRootElement = 4,  // content the document cannot hold beside its root element
   };
 
   explicit PVEditFailure(PVInt32 reason) : Failure(kSpecific, 0), reason_(reason) {}

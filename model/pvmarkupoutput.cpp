@@ -119,7 +119,9 @@ void PVMarkupOutput::WriteTextEscaped(const PVWChar* text, std::size_t count,
   for (std::size_t i = 0; i < count;) {
     std::size_t units;
     const PVInt32 c = codePointAt(text, count, i, units);
-    const PVWChar* replacement = pvEscapeChar(c, encodingCode, table);
+    // In XML text "]]>" would close a CDATA section that was never opened.
+    const bool closesSection = IsXml() && c == u'>' && i >= 2 && text[i - 1] == u']' && text[i - 2] == u']';
+    const PVWChar* replacement = closesSection ? u"&gt;" : pvEscapeChar(c, encodingCode, table);
     if (replacement) {
       WriteTextLines(text + from, i - from);
       WriteChars(replacement, std::char_traits<PVWChar>::length(replacement));

@@ -131,6 +131,25 @@ const OpCase kCases[] = {
     {"no-break space", {{0, 2}, 6, 6}, 20360, "", {{"Second para", "Second&nbsp; para"}},
      "Selection.InsertEntity \"nbsp\""},
     {"character reference", {{0, 2}, 0, 0}, 20311, "i:65", {{"<para>Second", "<para>&#x0041;Second"}}, ""},
+    {"character reference beyond the BMP", {{0, 2}, 0, 0}, 20311, "i:128512",
+     {{"<para>Second", "<para>&#x1F600;Second"}}, ""},
+    // Given a text, a comment, instruction or CDATA section starts with it.
+    {"comment with its text", {{0, 2}, 0, 0}, 20310, "s:note", {{"<para>Second", "<para><!--note-->Second"}},
+     "Selection.InsertComment"},
+    {"processing instruction with its target", {{0, 2}, 0, 0}, 20312, "s:render fast",
+     {{"<para>Second", "<para><?render fast?>Second"}}, "Selection.InsertProcessingInstruction"},
+    {"CDATA section with its text", {{0, 2}, 0, 0}, 20313, "s:a < b", {{"<para>Second", "<para><![CDATA[a < b]]>Second"}},
+     "Selection.InsertCDATASection"},
+    // Beside the root element a document holds comments and instructions.
+    {"comment before the root element", {{}, 0, 0}, 20310, "", {{"<article id", "<!----><article id"}},
+     "Selection.InsertComment"},
+    {"instruction after the root element", {{}, kEnd, kEnd}, 20312, "s:done",
+     {{"</article>\n", "</article>\n<?done?>"}}, "Selection.InsertProcessingInstruction"},
+    {"typed text replaces the selection", {{0, 2}, 0, 6}, 421, "s:Third", {{"<para>Second", "<para>Third"}},
+     "Selection.TypeText \"Third\""},
+    // Recorded typing takes back the characters before the caret first.
+    {"typed text after backspaces", {{0, 2}, 6, 6}, 421, "s:\b\b\bnd", {{"<para>Second", "<para>Secnd"}},
+     "Selection.TypeText \"\b\b\bnd\""},
     {"surround", {{0, 2}, 0, 6}, 417, "q:emphasis", {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}},
      "Selection.Surround \"emphasis\""},
     {"insert element over a selection surrounds", {{0, 2}, 0, 6}, 20304, "q:emphasis",
@@ -290,6 +309,37 @@ const RefusalCase kRefusals[] = {
     {"an edit inside an entity reference", {{0, 3, 0}, 0, 0}, 20304, "q:emphasis", 3567},
     {"an unknown container name", {{0, 2}, 0, 0}, 20100, "q:nosuch", 0},
     {"a paragraph style of an unknown element", {{0, 2}, 0, 0}, 12, "q:nosuch", 0},
+    {"a no-break space between the elements of element content", {{0}, 0, 0}, 20360, "", 0},
+    {"a character reference between the elements of element content", {{0}, 0, 0}, 20311, "i:65", 0},
+    {"a character reference to NUL", {{0, 2}, 0, 0}, 20311, "i:0", 9795},
+    {"a character reference to a surrogate", {{0, 2}, 0, 0}, 20311, "i:55296", 9795},
+    {"a character reference past Unicode", {{0, 2}, 0, 0}, 20311, "i:1114112", 9795},
+    {"an instruction without its target", {{0, 2}, 0, 0}, 20312, "s: data", 9796},
+    {"an instruction holding its close", {{0, 2}, 0, 0}, 20312, "s:a ?> b", 9796},
+    {"a comment holding --", {{0, 2}, 0, 0}, 20310, "s:a--b", 9796},
+    {"a comment ending with -", {{0, 2}, 0, 0}, 20310, "s:a-", 9796},
+    {"a CDATA section holding its close", {{0, 2}, 0, 0}, 20313, "s:a]]>b", 9796},
+    {"typed text joining a comment's dashes", {{0, 4, 0}, 0, 0}, 421, "s:--", 9796},
+    {"typed text with a control character", {{0, 2}, 0, 0}, 421, "s:a\x01", 9797},
+};
+
+// Whether rules checking is on or off, nothing goes beside the root element
+// but comments, instructions and white space, and the root stays the one
+// element the document type declaration names.
+const RefusalCase kOutsideTheRoot[] = {
+    {"text before the root element", {{}, 0, 0}, 421, "s:hello", 0},
+    {"text after the root element", {{}, kEnd, kEnd}, 421, "s:hello", 0},
+    {"a no-break space", {{}, 0, 0}, 20360, "", 0},
+    {"a character reference", {{}, 0, 0}, 20311, "i:65", 0},
+    {"an entity reference", {{}, 0, 0}, 20314, "s:product", 0},
+    {"a CDATA section", {{}, 0, 0}, 20313, "", 0},
+    {"a second element", {{}, 0, 0}, 20304, "q:para", 0},
+    {"a second element with its required children", {{}, kEnd, kEnd}, 209, "q:section", 0},
+    {"a root of another type around the root", {{}, 0, kEnd}, 417, "q:section", 0},
+    {"the root element split in two", {{0}, 3, 3}, 20108, "q:article", 0},
+    {"the root element's content beside it", {{0}, 0, 0}, 20106, "", 0},
+    {"the root element deleted", {{}, 0, kEnd}, 40, "", 0},
+    {"the root element replaced by text", {{}, 0, kEnd}, 421, "s:gone", 0},
 };
 
 TEST_F(EditOperationsTest, ARefusedCommandChangesNothingAndJoinsNoHistory) {
@@ -305,7 +355,25 @@ TEST_F(EditOperationsTest, ARefusedCommandChangesNothingAndJoinsNoHistory) {
       EXPECT_TRUE(ui.shown().empty());
     } else {
       ASSERT_EQ(ui.shown().size(), 1u);
-      EXPECT_EQ(ui.shown().front().text, std::u16string_view(pvLoadMessage(c.message)));
+      // A message with an insert is compared up to its first insert.
+      const std::u16string_view message = pvLoadMessage(c.message);
+      const std::u16string_view fixed = message.substr(0, message.find(u'%'));
+      if (fixed.size() == message.size()) EXPECT_EQ(ui.shown().front().text, message);
+      else EXPECT_TRUE(std::u16string_view(ui.shown().front().text).starts_with(fixed)) << pvToUtf8(ui.shown().front().text);
+    }
+  }
+  EXPECT_TRUE(Statements().empty());
+}
+
+TEST_F(EditOperationsTest, NothingGoesBesideTheRootElementWithCheckingOnOrOff) {
+  for (const bool checking : {true, false}) {
+    if ((editor.GetValidator().GetChecking() > 0) != checking) editor.ToggleChecking();
+    for (const RefusalCase& c : kOutsideTheRoot) {
+      SCOPED_TRACE(std::string(c.name) + (checking ? ", checking on" : ", checking off"));
+      Select(c.selection);
+      EXPECT_FALSE(Send(c.id, c.value));
+      EXPECT_EQ(Now(), before);
+      EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
     }
   }
   EXPECT_TRUE(Statements().empty());

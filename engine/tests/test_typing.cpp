@@ -7,10 +7,14 @@
 #include "base/pvcommand.h"
 #include "editor_test_support.h"
 #include "engine/pvcmddispatch.h"
+#include "engine/pveditcommands.h"
+#include "engine/pvmacrorecording.h"
+#include "engine/pvrecordedstatement.h"
 #include "engine/pvophistory.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "platform/ui/pvheadlessui.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvuserinterface.h"
 
 #include <string>
@@ -106,3 +110,70 @@ TEST_F(TypingTest, TypingWhereNoTextIsAllowedInsertsAParagraph) {
 }
 
 }  // namespace
+
+// What the author types keeps the markup well-formed: nothing but white
+// space beside the root element, no closing delimiter inside a comment,
+// an instruction or a CDATA section, and an instruction's target first.
+TEST_F(TypingTest, TypingKeepsTheMarkupWellFormed) {
+  edtest::load(editor, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]>"
+                       "<d><p><!--a--><?t?><![CDATA[b]]></p></d>");
+  PVNode* root = editor.GetDocument()->GetRoot();
+  PVNode* p = root->ChildAt(0)->ChildAt(0);
+  struct Case {
+    const char* name;
+    PVNode* node;
+    PVUInt32 offset;
+    std::u16string typed;
+    std::u16string text;  // the node's text after typing
+  };
+  const Case cases[] = {
+      {"a dash after a dash", p->ChildAt(0), 1, u"--", u"a-"},
+      {"a dash before a dash", p->ChildAt(0), 0, u"-x-", u"-x-a-"},
+      {"the close of an instruction", p->ChildAt(1), 1, u" ?>", u"t ?"},
+      {"white space before the target", p->ChildAt(1), 0, u" ", u"t ?"},
+      {"the close of a CDATA section", p->ChildAt(2), 1, u"]]>", u"b]]"},
+      {"text beside the root element", root, 0, u"x", TextOf(root)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CaretAt(c.node, c.offset);
+    Type(c.typed);
+    EXPECT_EQ(TextOf(c.node), c.text);
+  }
+  // An XML document takes no control characters, but both halves of a pair.
+  CaretAt(p, p->GetLength());
+  Type(u"\x01\U0001F600");
+  EXPECT_TRUE(TextOf(p).ends_with(u"\U0001F600"));
+}
+
+// A recorded typing run replays to the same document: the characters taken
+// back before the run are backspace characters ahead of the typed text.
+TEST_F(TypingTest, ARecordedRunReplaysToTheSameText) {
+  const char* markup = "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>xyz</p></d>";
+  edtest::load(editor, markup);
+  PVMacroRecording recording;
+  recording.StartRecording();
+  PVNode* p = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
+  CaretAt(p, 2);
+  Type(u"ab\b\b\bcd");
+  EXPECT_EQ(TextOf(p), u"xcdz");
+  CaretAt(p, 0);  // ends the run
+  const PVRecordedStatement* statement = recording.GetStatements();
+  ASSERT_NE(statement, nullptr);
+  EXPECT_EQ(statement->GetNext(), nullptr);
+  const std::string text = pvToUtf8(statement->GetText());
+  ASSERT_EQ(text.rfind("Selection.TypeText \"", 0), 0u) << text;
+  const std::string argument = text.substr(text.find('"') + 1, text.rfind('"') - text.find('"') - 1);
+  EXPECT_EQ(argument, "\bcd");
+  recording.StopRecording();
+
+  PVDocEditor replay;
+  edtest::load(replay, markup);
+  PVNode* q = replay.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
+  replay.SetSelection(PVCaretPos(PVSpan(q, 2, 2), &replay, false));
+  PVCommand command(pvcmd::kTypeText, nullptr);
+  const std::u16string value = pvFromUtf8(argument);
+  command.SetString(value.c_str());
+  ASSERT_TRUE(pvDispatchCommand(replay, command));
+  EXPECT_EQ(TextOf(q), u"xcdz");
+}
