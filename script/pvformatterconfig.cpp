@@ -101,7 +101,7 @@ void pvConfigureFormatter(CSLGenericFormater& formatter, std::u16string_view lan
   if (!document || pvLoadFormatterConfig(*document, path) != 0) return;
   const PVXmlDomNodeList sections = document->getElementsByTagName(language);
   for (std::size_t s = 0; s < sections.length(); ++s) {
-    const PVXmlDomNodeList settings = sections.item(s)->childNodes();
-    for (std::size_t i = 0; i < settings.length(); ++i) applySetting(formatter, *settings.item(i));
+    const PVXmlDomNodeList settings = sections.item(s).childNodes();
+    for (std::size_t i = 0; i < settings.length(); ++i) applySetting(formatter, settings.item(i));
   }
 }

@@ -28,6 +28,7 @@ void collectElements(xmlNode* node, const std::string& name, std::vector<PVXmlDo
 }  // namespace
 
 std::u16string PVXmlDomNode::nodeName() const {
+  if (!node_) return {};
   switch (node_->type) {
     case XML_ELEMENT_NODE: return fromXml(node_->name);
     case XML_TEXT_NODE: return u"#text";
@@ -38,6 +39,7 @@ std::u16string PVXmlDomNode::nodeName() const {
 }
 
 std::u16string PVXmlDomNode::text() const {
+  if (!node_) return {};
   xmlChar* content = xmlNodeGetContent(node_);
   std::u16string text = fromXml(content);
   xmlFree(content);
@@ -46,7 +48,8 @@ std::u16string PVXmlDomNode::text() const {
 
 PVXmlDomNodeList PVXmlDomNode::childNodes() const {
   std::vector<PVXmlDomNode> children;
-  for (xmlNode* child = node_->children; child; child = child->next) children.emplace_back(child);
+  if (node_)
+    for (xmlNode* child = node_->children; child; child = child->next) children.emplace_back(child);
   return PVXmlDomNodeList(std::move(children));
 }
 

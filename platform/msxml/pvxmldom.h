@@ -16,10 +16,13 @@ struct _xmlNode;
 struct _xmlDoc;
 class PVXmlDomNodeList;
 
-// A node of a loaded document; valid while its document lives and is not reloaded.
+// A node of a loaded document, held by value; valid while its document lives
+// and is not reloaded. A null node (past the end of a list) has no name, text
+// or children.
 class PVXmlDomNode {
 public:
-  explicit PVXmlDomNode(_xmlNode* node) : node_(node) {}
+  explicit PVXmlDomNode(_xmlNode* node = nullptr) : node_(node) {}
+  explicit operator bool() const { return node_ != nullptr; }
 
   // The element's name, or "#text", "#cdata-section", "#comment" and the like.
   std::u16string nodeName() const;
@@ -37,8 +40,8 @@ public:
   explicit PVXmlDomNodeList(std::vector<PVXmlDomNode> nodes) : nodes_(std::move(nodes)) {}
 
   std::size_t length() const { return nodes_.size(); }
-  // The node at index; null when the index is past the end.
-  const PVXmlDomNode* item(std::size_t index) const { return index < nodes_.size() ? &nodes_[index] : nullptr; }
+  // The node at index; a null node when the index is past the end.
+  PVXmlDomNode item(std::size_t index) const { return index < nodes_.size() ? nodes_[index] : PVXmlDomNode(); }
 
 private:
   std::vector<PVXmlDomNode> nodes_;
