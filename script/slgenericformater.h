@@ -3,13 +3,13 @@
 #include "script/slformater.h"
 #include "script/slwordtable.h"
 
+#include <initializer_list>
+
 // A formatter made from a set of syntax properties; the VBScript and JScript
 // formatters fill them, the product's configurable formatter reads them from
 // its configuration file.
 class CSLGenericFormater : public CSLFormater {
 public:
-  CSLGenericFormater() = default;
-
   bool IsCaseSensitive() const override { return caseSensitive_; }
   std::u16string GetLineComment() const override { return lineComment_; }
   std::u16string GetLineComment2() const override { return lineComment2_; }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct ColorCase {
@@ -18,6 +21,18 @@ CSLGenericFormater& formatterFor(const std::string& language) {
   static CSLJScriptFormater jscript;
   if (language == "VBScript") return vbscript;
   return jscript;
+}
+
+// Shows a case as its language and its text, with line ends escaped.
+void PrintTo(const ColorCase& c, std::ostream* out) {
+  *out << c.language << " \"";
+  for (char16_t ch : c.text) {
+    if (ch == u'\r') *out << "\\r";
+    else if (ch == u'\n') *out << "\\n";
+    else if (ch < 0x80) *out << char(ch);
+    else *out << "\\u" << std::hex << int(ch) << std::dec;
+  }
+  *out << '"';
 }
 
 class Colorize : public ::testing::TestWithParam<ColorCase> {};
@@ -73,7 +88,10 @@ const ColorCase kColorCases[] = {
     {"JScript", u"a//b", "pccc"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Formatters, Colorize, ::testing::ValuesIn(kColorCases));
+INSTANTIATE_TEST_SUITE_P(Formatters, Colorize, ::testing::ValuesIn(kColorCases),
+                         [](const ::testing::TestParamInfo<ColorCase>& info) {
+                           return std::string(info.param.language) + std::to_string(info.index);
+                         });
 
 TEST(ColorizeWords, LongWordsAreNeverClassed) {
   CSLGenericFormater formatter;
@@ -152,6 +170,36 @@ TEST(Colorize, TokenHookSuppliesTokensWhenSwitchedOn) {
   std::vector<PVUInt16> classes(text.size(), kNotWritten);
   EXPECT_EQ(formatter.Colorize(text, classes), 2) << "the hook's last answer: two comments";
   EXPECT_EQ(classPattern(classes), "ccc__p_o_p__c");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScanNumber, GivesTheClassAndTheEndOfTheLiteral) {
+  struct Case {
+    const char* language;
+    std::u16string_view text;
+    std::size_t start;
+    PVUInt16 numberClass;
+    std::size_t end;
+  };
+  const Case cases[] = {
+      {"VBScript", u"x = 12.5e.3 + 1", 4, kSLNumber, 11},
+      {"VBScript", u"3-4-5", 0, kSLNumber, 3},
+      {"VBScript", u"&H1F&x", 0, kSLNumber, 5},
+      {"VBScript", u"&H1Fx", 0, kSLNumber, 4},
+      {"VBScript", u"a & b", 2, kSLOperator, 3},
+      {"JScript", u"0x1F;", 0, kSLNumber, 4},
+      {"JScript", u"0xZ", 0, kSLNumber, 1},
+      {"JScript", u"1.5\r\n", 0, kSLNumber, 3},
+  };
+  for (const Case& c : cases) {
+    std::size_t start = c.start, end = 0;
+    EXPECT_EQ(formatterFor(c.language).ScanNumber(c.text, start, end), c.numberClass) << c.language << " " << c.end;
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(end, c.end) << c.language << " " << c.end;
+  }
 }
 
 }  // namespace
