@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The DOM that code written for the platform's XML DOM component calls: a
+// document loaded from a file or a text, its elements found by name, nodes
+// with their names, children and text. Backed by libxml2; the network is
+// never used and external entities are not loaded.
+
+struct _xmlNode;
+struct _xmlDoc;
+class PVXmlDomNodeList;
+
+// A node of a loaded document, held by value; valid while its document lives
+// and is not reloaded. A null node (past the end of a list) has no name, text
+// or children.
+class PVXmlDomNode {
+public:
+  explicit PVXmlDomNode(_xmlNode* node = nullptr) : node_(node) {}
+  explicit operator bool() const { return node_ != nullptr; }
+
+  // The element's name, or "#text", "#cdata-section", "#comment" and the like.
+  std::u16string nodeName() const;
+  // The text of the node and everything below it, text and CDATA joined.
+  std::u16string text() const;
+  PVXmlDomNodeList childNodes() const;
+
+private:
+  _xmlNode* node_;
+};
+
+class PVXmlDomNodeList {
+public:
+  PVXmlDomNodeList() = default;
+  explicit PVXmlDomNodeList(std::vector<PVXmlDomNode> nodes) : nodes_(std::move(nodes)) {}
+
+  std::size_t length() const { return nodes_.size(); }
+  // The node at index; a null node when the index is past the end.
+  PVXmlDomNode item(std::size_t index) const { return index < nodes_.size() ? nodes_[index] : PVXmlDomNode(); }
+
+private:
+  std::vector<PVXmlDomNode> nodes_;
+};
+
+class PVXmlDomDocument {
+public:
+  PVXmlDomDocument();
+  ~PVXmlDomDocument();
+  PVXmlDomDocument(const PVXmlDomDocument&) = delete;
+  PVXmlDomDocument& operator=(const PVXmlDomDocument&) = delete;
+
+  // Loads a local file, replacing the document; false when it cannot be read or parsed.
+  bool load(std::u16string_view path);
+  // Parses a text, replacing the document; an encoding its declaration names is ignored.
+  bool loadXML(std::u16string_view text);
+  // Every element of the name ("*" any) in document order.
+  PVXmlDomNodeList getElementsByTagName(std::u16string_view name) const;
+
+private:
+  struct FreeDoc {
+    void operator()(_xmlDoc* doc) const;
+  };
+  std::unique_ptr<_xmlDoc, FreeDoc> doc_;
+};
+
+// The program identifiers this layer answers to, in the order callers try them.
+inline constexpr std::array<std::u16string_view, 3> kPVXmlDomProgIds = {
+    u"MSXML2.DOMDocument.4.0", u"MSXML2.DOMDocument", u"MSXML.DOMDocument"};
+
+// A new document when the identifier is one of the above; null otherwise.
+std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomByProgId(std::u16string_view progId);

@@ -1,0 +1,95 @@
+#include "script/slarchive.h"
+
+#include "base/pviofailure.h"
+
+#include <cerrno>
+
+namespace {
+
+constexpr PVUInt8 kLongLength = 0xFF;
+constexpr PVUInt16 kUnicodeMarker = 0xFFFE;
+constexpr PVUInt16 kLongerLength = 0xFFFF;
+
+}  // namespace
+
+void CSLArchiveWriter::WriteUInt16(PVUInt16 value) {
+  WriteUInt8(PVUInt8(value));
+  WriteUInt8(PVUInt8(value >> 8));
+}
+
+void CSLArchiveWriter::WriteUInt32(PVUInt32 value) {
+  WriteUInt16(PVUInt16(value));
+  WriteUInt16(PVUInt16(value >> 16));
+}
+
+void CSLArchiveWriter::WriteString(std::u16string_view text) {
+  WriteUInt8(kLongLength);
+  WriteUInt16(kUnicodeMarker);
+  const std::size_t length = text.size();
+  if (length < kLongLength) {
+    WriteUInt8(PVUInt8(length));
+  } else if (length < kUnicodeMarker) {
+    WriteUInt8(kLongLength);
+    WriteUInt16(PVUInt16(length));
+  } else {
+    WriteUInt8(kLongLength);
+    WriteUInt16(kLongerLength);
+    WriteUInt32(PVUInt32(length));
+  }
+  for (PVWChar c : text) WriteUInt16(c);
+}
+
+const PVUInt8* CSLArchiveReader::Take(std::size_t count) {
+  if (count > Remaining()) Throw(PVIOFailure::kEndOfData);
+  const PVUInt8* start = bytes_.data() + position_;
+  position_ += count;
+  return start;
+}
+
+void CSLArchiveReader::Throw(PVInt32 detail) const {
+  errno = 0;
+  Failure* failure = new PVIOFailure(PVIOFailure::kRead, name_.c_str(), detail);
+  pvSetFailure(failure);
+  throw failure;
+}
+
+PVUInt8 CSLArchiveReader::ReadUInt8() { return *Take(1); }
+
+PVUInt16 CSLArchiveReader::ReadUInt16() {
+  const PVUInt8* b = Take(2);
+  return PVUInt16(b[0] | b[1] << 8);
+}
+
+PVUInt32 CSLArchiveReader::ReadUInt32() {
+  const PVUInt8* b = Take(4);
+  return PVUInt32(b[0]) | PVUInt32(b[1]) << 8 | PVUInt32(b[2]) << 16 | PVUInt32(b[3]) << 24;
+}
+
+PVUInt32 CSLArchiveReader::ReadCount(std::size_t minRecordBytes) {
+  const PVUInt32 count = ReadUInt32();
+  if (minRecordBytes > 0 && count > Remaining() / minRecordBytes) Throw(PVIOFailure::kDamagedData);
+  return count;
+}
+
+std::u16string CSLArchiveReader::ReadString() {
+  bool wide = false;
+  std::size_t length = ReadUInt8();
+  if (length == kLongLength) {
+    length = ReadUInt16();
+    if (length == kUnicodeMarker) {
+      wide = true;
+      length = ReadUInt8();
+      if (length == kLongLength) length = ReadUInt16();
+      // A second marker after the first one is no length the writer makes.
+      if (length == kUnicodeMarker) Throw(PVIOFailure::kDamagedData);
+    }
+    if (length == kLongerLength) length = ReadUInt32();
+  }
+  const std::size_t unit = wide ? 2 : 1;
+  if (length > Remaining() / unit) Throw(PVIOFailure::kEndOfData);
+  const PVUInt8* b = Take(length * unit);
+  std::u16string text(length, u'\0');
+  for (std::size_t i = 0; i < length; ++i)
+    text[i] = wide ? PVWChar(b[2 * i] | b[2 * i + 1] << 8) : PVWChar(b[i]);
+  return text;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "base/pvtypes.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The class library's archive form that modules and forms are stored in:
+// numbers little-endian, strings as a length-prefixed run of characters.
+//
+// A string is written as UTF-16: the byte 0xFF and the 16-bit marker 0xFFFE,
+// then the length in characters (one byte below 0xFF; else 0xFF and 16 bits
+// below 0xFFFE; else 0xFF, 0xFFFF and 32 bits), then the characters without a
+// terminator. Without the marker the characters are 8-bit.
+
+class CSLArchiveWriter {
+public:
+  void WriteUInt8(PVUInt8 value) { bytes_.push_back(value); }
+  void WriteUInt16(PVUInt16 value);
+  void WriteUInt32(PVUInt32 value);
+  void WriteString(std::u16string_view text);
+
+  const std::vector<PVUInt8>& Bytes() const { return bytes_; }
+
+private:
+  std::vector<PVUInt8> bytes_;
+};
+
+// Reads what CSLArchiveWriter writes, and 8-bit strings of older archives
+// (each byte widened to the character of the same code). Every length and
+// count is checked against the bytes left before anything is allocated: an
+// archive that ends early or promises more than it holds raises the I/O
+// failure (read, end of data or damaged data) with the archive's name.
+class CSLArchiveReader {
+public:
+  explicit CSLArchiveReader(std::span<const PVUInt8> bytes, std::u16string name = {})
+      : bytes_(bytes), name_(std::move(name)) {}
+
+  PVUInt8 ReadUInt8();
+  PVUInt16 ReadUInt16();
+  PVUInt32 ReadUInt32();
+  std::u16string ReadString();
+  // A 32-bit count of records that take at least minRecordBytes each.
+  PVUInt32 ReadCount(std::size_t minRecordBytes);
+
+  std::size_t Remaining() const { return bytes_.size() - position_; }
+  bool AtEnd() const { return position_ == bytes_.size(); }
+
+  // The smallest stored string: the empty 8-bit one, a single length byte.
+  static constexpr std::size_t kMinStringBytes = 1;
+
+private:
+  // The next count bytes; raises the end-of-data failure when fewer are left.
+  const PVUInt8* Take(std::size_t count);
+  // Raises a new I/O failure of reading with the detail (end of data or damaged data).
+  [[noreturn]] void Throw(PVInt32 detail) const;
+
+  std::span<const PVUInt8> bytes_;
+  std::size_t position_ = 0;
+  std::u16string name_;
+};
