@@ -123,6 +123,7 @@ void PVInsertNodeOperation::TakeConstructText(PVCommand& command) {
   PVSpan whole(node_.get(), 0, node_->GetLength());
   whole.DeleteContents();
   whole.InsertText(text);
+  constructText_ = text;
 }
 
 void PVInsertNodeOperation::TakeElement(PVCommand& command) {
@@ -257,7 +258,9 @@ void PVInsertNodeOperation::PlaceCaret() {
     PVNode* innermost = node;
     if (IsWithRequired())
       while (PVNode* first = innermost->FirstElementChild()) innermost = first;
-    caret.Set(0, 0, innermost);
+    // Typing goes on after a text the new node was given.
+    const PVUInt32 at = constructText_.empty() ? 0 : innermost->GetLength();
+    caret.Set(at, at, innermost);
   }
   editor_->SetSelection(PVCaretPos(caret, editor_, after));
 }
@@ -307,6 +310,11 @@ PVWChar* PVInsertNodeOperation::GetScriptText() {
     }
     case pvcmd::kInsertEntity:
       return pvQuotedStatement(GetCommandId(), entityName_.c_str());
+    case pvcmd::kInsertComment:
+    case pvcmd::kInsertPI:
+    case pvcmd::kInsertCData:
+      if (!constructText_.empty()) return pvQuotedStatement(GetCommandId(), constructText_.c_str());
+      return PVInsertOperation::GetScriptText();
     default:
       return PVInsertOperation::GetScriptText();
   }

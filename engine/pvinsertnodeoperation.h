@@ -53,6 +53,7 @@ private:
   PVUInt16 entityId_ = 0xFFFF;
   PVAddedEntities addedEntities_;  // declared from the document type's sets for this insertion
   std::u16string referenceText_;
+  std::u16string constructText_;  // the text a new comment, instruction or CDATA section was given
   PVUInt32 codePoint_ = 0;
   bool commentsWereHidden_ = false;
 };

@@ -135,16 +135,16 @@ const OpCase kCases[] = {
      {{"<para>Second", "<para>&#x1F600;Second"}}, ""},
     // Given a text, a comment, instruction or CDATA section starts with it.
     {"comment with its text", {{0, 2}, 0, 0}, 20310, "s:note", {{"<para>Second", "<para><!--note-->Second"}},
-     "Selection.InsertComment"},
+     "Selection.InsertComment \"note\""},
     {"processing instruction with its target", {{0, 2}, 0, 0}, 20312, "s:render fast",
-     {{"<para>Second", "<para><?render fast?>Second"}}, "Selection.InsertProcessingInstruction"},
+     {{"<para>Second", "<para><?render fast?>Second"}}, "Selection.InsertProcessingInstruction \"render fast\""},
     {"CDATA section with its text", {{0, 2}, 0, 0}, 20313, "s:a < b", {{"<para>Second", "<para><![CDATA[a < b]]>Second"}},
-     "Selection.InsertCDATASection"},
+     "Selection.InsertCDATASection \"a \"+\"<\"+\" b\""},
     // Beside the root element a document holds comments and instructions.
     {"comment before the root element", {{}, 0, 0}, 20310, "", {{"<article id", "<!----><article id"}},
      "Selection.InsertComment"},
     {"instruction after the root element", {{}, kEnd, kEnd}, 20312, "s:done",
-     {{"</article>\n", "</article>\n<?done?>"}}, "Selection.InsertProcessingInstruction"},
+     {{"</article>\n", "</article>\n<?done?>"}}, "Selection.InsertProcessingInstruction \"done\""},
     {"typed text replaces the selection", {{0, 2}, 0, 6}, 421, "s:Third", {{"<para>Second", "<para>Third"}},
      "Selection.TypeText \"Third\""},
     // Recorded typing takes back the characters before the caret first.
