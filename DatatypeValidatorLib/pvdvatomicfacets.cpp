@@ -1,0 +1,204 @@
+// How the atomic validators take the facets of a derivation step.
+#include "DatatypeValidatorLib/pvdatatypeerrors.h"
+#include "DatatypeValidatorLib/pvdvatomicvalidator.h"
+#include "DatatypeValidatorLib/pvdvmessagetext.h"
+#include "DatatypeValidatorLib/regex/pvdvregex.h"
+#include "DatatypeValidatorLib/util/pvdvexceptions.h"
+#include "DatatypeValidatorLib/util/pvdvfacettable.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr PVUInt16 kLengthWithMinLength = 31077;
+constexpr PVUInt16 kLengthWithMaxLength = 31078;
+constexpr PVUInt16 kMinLengthAboveMaxLength = 31079;
+constexpr PVUInt16 kMaxExclusiveBelowMinInclusive = 31082;
+constexpr PVUInt16 kMaxInclusiveBelowMinInclusive = 31083;
+constexpr PVUInt16 kMaxExclusiveBelowMinExclusive = 31084;
+constexpr PVUInt16 kMaxInclusiveBelowMinExclusive = 31085;
+
+// A length or digit count: a non-negative integer, held in 32 bits (a larger
+// one stands for the largest, which no text reaches).
+PVUInt32 ReadCount(const PVDvString& text) {
+  const PVDvIntegerValue count(text.CStr(), gDvPatternUnsigned, PVDvString(u"positive integer"));
+  return PVUInt32(std::min<PVInt64>(count.Integer(), std::numeric_limits<PVUInt32>::max()));
+}
+
+[[noreturn]] void ThrowInconsistent(PVUInt16 number, const PVDvString& first, const PVDvString& second) {
+  throw new DatatypeException(pvDvMessage(number, {first.CStr(), second.CStr()}));
+}
+
+// The texts of a facet's list; one empty text for a list that holds none
+// (the list's own empty slot).
+std::vector<PVDvStringRef> TextsOf(const PVDvStringList& list) {
+  std::vector<PVDvStringRef> texts;
+  for (int i = 0; i < list.Count(); ++i) texts.push_back(list.Slot(i));
+  if (texts.empty()) texts.emplace_back();
+  return texts;
+}
+
+}  // namespace
+
+template <class Type>
+int PVDvAtomicValidator<Type>::FacetFlagFor(const PVDvString& name) const {
+  const int* flag = gDvFacetFlags().get(name.CStr());
+  if (!flag) throw new UnknownFacetException(name);
+  if (!facetChecking_) return *flag;
+  const int allowed = byList_ ? kDvListFacets : allowedFacets_;
+  if (!(allowed & *flag)) throw new InvalidFacetException(typeName_, name);
+  return *flag;
+}
+
+template <class Type>
+void PVDvAtomicValidator<Type>::SetPattern(const PVDvStringList& list) {
+  const std::vector<PVDvStringRef> texts = TextsOf(list);
+  patterns_.push_back(PVDvRegex::FromSchemaPatterns(texts));
+  PVDvStringRef joined = texts.front();
+  for (std::size_t i = 1; i < texts.size(); ++i) joined = joined.Append(u'|').Concat(texts[i]);
+  patternText_ = joined;
+}
+
+template <class Type>
+void PVDvAtomicValidator<Type>::SetFacets(const PVDvFacetTable& facets) {
+  if (!facets.HasEntries()) return;
+  PVDvLengths& lengths = byList_ ? list_ : item_;
+  int& facetSet = byList_ ? listFacets_ : itemFacets_;
+  // The type as it stood before this step: the step's enumeration values
+  // must be values of it.
+  std::unique_ptr<PVDvAtomicValidator> base;
+  if (facets.HasFacet(u"enumeration")) base.reset(new PVDvAtomicValidator(*this));
+  const PVDvStringList* pending = nullptr;
+  PVDvStringList enumeration;
+
+  PVDvStringList names = facets.Names();
+  while (names.Cursor() < names.Count()) {
+    const PVDvStringRef name = names.Next();
+    const int flag = FacetFlagFor(name);
+    const bool present = IsFacetActive(flag);
+    const PVDvStringList values = facets.GetFacetList(name.CStr());
+    const PVDvStringRef text = values.Join();
+    try {
+      switch (flag) {
+        case kDvLength: lengths.length = ReadCount(text); break;
+        case kDvMinLength: {
+          const PVUInt32 n = ReadCount(text);
+          if (!present || n > lengths.minLength) lengths.minLength = n;
+          break;
+        }
+        case kDvMaxLength: {
+          const PVUInt32 n = ReadCount(text);
+          if (!present || n < lengths.maxLength) lengths.maxLength = n;
+          break;
+        }
+        case kDvPattern: SetPattern(values); break;
+        case kDvEnumeration:
+          enumeration = values;
+          pending = &enumeration;
+          break;
+        case kDvMaxInclusive:
+        case kDvMaxExclusive: {
+          Value& bound = flag == kDvMaxInclusive ? maxInclusive_ : maxExclusive_;
+          const Value value = MakeValue(text);
+          if (!present || value.Less(bound)) bound.Assign(value);
+          break;
+        }
+        case kDvMinInclusive:
+        case kDvMinExclusive: {
+          Value& bound = flag == kDvMinInclusive ? minInclusive_ : minExclusive_;
+          const Value value = MakeValue(text);
+          if (!present || value.Greater(bound)) bound.Assign(value);
+          break;
+        }
+        case kDvTotalDigits:
+        case kDvFractionDigits: {
+          PVUInt32& digits = flag == kDvTotalDigits ? totalDigits_ : fractionDigits_;
+          const PVUInt32 n = ReadCount(text);
+          if (!present || n < digits) digits = n;
+          break;
+        }
+      }
+    } catch (FormatException* failure) {
+      delete failure;
+      throw new IllegalFacetValueException(name, text);
+    }
+    facetSet |= flag;
+  }
+
+  ResolveInclusiveExclusive(facetSet);
+  CheckFacetConsistency(facetSet, lengths);
+  if (pending && base && IsFacetActive(kDvEnumeration)) TakeEnumeration(*pending, *base);
+}
+
+template <class Type>
+void PVDvAtomicValidator<Type>::ResolveInclusiveExclusive(int& facets) const {
+  if ((facets & kDvMinInclusive) && (facets & kDvMinExclusive))
+    facets &= minInclusive_.LessOrEqual(minExclusive_) ? ~kDvMinInclusive : ~kDvMinExclusive;
+  if ((facets & kDvMaxInclusive) && (facets & kDvMaxExclusive))
+    facets &= maxInclusive_.Less(maxExclusive_) ? ~kDvMaxExclusive : ~kDvMaxInclusive;
+}
+
+template <class Type>
+void PVDvAtomicValidator<Type>::CheckFacetConsistency(int facets, const PVDvLengths& lengths) const {
+  const auto has = [facets](int flags) { return (facets & flags) == flags; };
+  if (has(kDvLength | kDvMinLength)) throw new DatatypeException(pvDvMessage(kLengthWithMinLength));
+  if (has(kDvLength | kDvMaxLength)) throw new DatatypeException(pvDvMessage(kLengthWithMaxLength));
+  if (has(kDvMinLength | kDvMaxLength) && lengths.minLength > lengths.maxLength)
+    ThrowInconsistent(kMinLengthAboveMaxLength, PVDvString::FromInt(lengths.maxLength),
+                      PVDvString::FromInt(lengths.minLength));
+  if (has(kDvMaxExclusive | kDvMinInclusive) && maxExclusive_.Less(minInclusive_))
+    ThrowInconsistent(kMaxExclusiveBelowMinInclusive, maxExclusive_.Text(), minInclusive_.Text());
+  if (has(kDvMaxInclusive | kDvMinInclusive) && maxInclusive_.Less(minInclusive_))
+    ThrowInconsistent(kMaxInclusiveBelowMinInclusive, maxInclusive_.Text(), minInclusive_.Text());
+  if (has(kDvMaxExclusive | kDvMinExclusive) && maxExclusive_.Less(minExclusive_))
+    ThrowInconsistent(kMaxExclusiveBelowMinExclusive, maxExclusive_.Text(), minExclusive_.Text());
+  if (has(kDvMaxInclusive | kDvMinExclusive) && maxInclusive_.Less(minExclusive_))
+    ThrowInconsistent(kMaxInclusiveBelowMinExclusive, maxInclusive_.Text(), minExclusive_.Text());
+}
+
+template <class Type>
+void PVDvAtomicValidator<Type>::TakeEnumeration(const PVDvStringList& list, PVDvAtomicValidator& base) {
+  const std::vector<PVDvStringRef> texts = TextsOf(list);
+  PVDvArray<Value> values(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const PVDvStringRef& text = texts[i];
+    try {
+      const Value value = MakeValue(text);
+      base.CheckItem(text.CStr());
+      CheckBounds(value);
+      values[i].Assign(value);
+    } catch (xercesc::XMLException* failure) {
+      const bool rejected = dynamic_cast<DatatypeException*>(failure) || dynamic_cast<FormatException*>(failure);
+      if (!rejected) throw;
+      delete failure;
+      throw new InvalidDatatypeFacetException(PVDvString(GetErrorMessage(InvalidEnumValue, text.CStr())));
+    }
+  }
+  // The step's values replace the inherited ones, each of which they are.
+  enumeration_ = std::move(values);
+  enumerationCount_ = int(texts.size());
+}
+
+#define PV_DV_FACET_MEMBERS(Type)                                                                           \
+  template int PVDvAtomicValidator<Type>::FacetFlagFor(const PVDvString&) const;                          \
+  template void PVDvAtomicValidator<Type>::SetPattern(const PVDvStringList&);                             \
+  template void PVDvAtomicValidator<Type>::SetFacets(const PVDvFacetTable&);                              \
+  template void PVDvAtomicValidator<Type>::ResolveInclusiveExclusive(int&) const;                         \
+  template void PVDvAtomicValidator<Type>::CheckFacetConsistency(int, const PVDvLengths&) const;          \
+  template void PVDvAtomicValidator<Type>::TakeEnumeration(const PVDvStringList&, PVDvAtomicValidator&);
+
+PV_DV_FACET_MEMBERS(PVDvStringType)
+PV_DV_FACET_MEMBERS(PVDvHexBinaryType)
+PV_DV_FACET_MEMBERS(PVDvDecimalType)
+PV_DV_FACET_MEMBERS(PVDvIntegerType)
+PV_DV_FACET_MEMBERS(PVDvIdType)
+PV_DV_FACET_MEMBERS(PVDvIdrefType)
+PV_DV_FACET_MEMBERS(PVDvNotationType)
+PV_DV_FACET_MEMBERS(PVDvEntityType)
+PV_DV_FACET_MEMBERS(PVDvQNameType)
+PV_DV_FACET_MEMBERS(PVDvAnyUriType)
+PV_DV_FACET_MEMBERS(PVDvFloatType)
+PV_DV_FACET_MEMBERS(PVDvDoubleType)
