@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,66 +72,53 @@ void PVDvAtomicValidator<Type>::SetFacets(const PVDvFacetTable& facets) {
   // must be values of it.
   std::unique_ptr<PVDvAtomicValidator> base;
   if (facets.HasFacet(u"enumeration")) base.reset(new PVDvAtomicValidator(*this));
-  const PVDvStringList* pending = nullptr;
-  PVDvStringList enumeration;
+  std::optional<PVDvStringList> enumeration;
 
   PVDvStringList names = facets.Names();
   while (names.Cursor() < names.Count()) {
     const PVDvStringRef name = names.Next();
     const int flag = FacetFlagFor(name);
-    const bool present = IsFacetActive(flag);
     const PVDvStringList values = facets.GetFacetList(name.CStr());
-    const PVDvStringRef text = values.Join();
     try {
-      switch (flag) {
-        case kDvLength: lengths.length = ReadCount(text); break;
-        case kDvMinLength: {
-          const PVUInt32 n = ReadCount(text);
-          if (!present || n > lengths.minLength) lengths.minLength = n;
-          break;
-        }
-        case kDvMaxLength: {
-          const PVUInt32 n = ReadCount(text);
-          if (!present || n < lengths.maxLength) lengths.maxLength = n;
-          break;
-        }
-        case kDvPattern: SetPattern(values); break;
-        case kDvEnumeration:
-          enumeration = values;
-          pending = &enumeration;
-          break;
-        case kDvMaxInclusive:
-        case kDvMaxExclusive: {
-          Value& bound = flag == kDvMaxInclusive ? maxInclusive_ : maxExclusive_;
-          const Value value = MakeValue(text);
-          if (!present || value.Less(bound)) bound.Assign(value);
-          break;
-        }
-        case kDvMinInclusive:
-        case kDvMinExclusive: {
-          Value& bound = flag == kDvMinInclusive ? minInclusive_ : minExclusive_;
-          const Value value = MakeValue(text);
-          if (!present || value.Greater(bound)) bound.Assign(value);
-          break;
-        }
-        case kDvTotalDigits:
-        case kDvFractionDigits: {
-          PVUInt32& digits = flag == kDvTotalDigits ? totalDigits_ : fractionDigits_;
-          const PVUInt32 n = ReadCount(text);
-          if (!present || n < digits) digits = n;
-          break;
-        }
-      }
+      if (flag == kDvEnumeration) enumeration = values;
+      else MergeFacet(flag, values, lengths);
     } catch (FormatException* failure) {
       delete failure;
-      throw new IllegalFacetValueException(name, text);
+      throw new IllegalFacetValueException(name, values.Join());
     }
     facetSet |= flag;
   }
 
   ResolveInclusiveExclusive(facetSet);
   CheckFacetConsistency(facetSet, lengths);
-  if (pending && base && IsFacetActive(kDvEnumeration)) TakeEnumeration(*pending, *base);
+  if (enumeration && base && IsFacetActive(kDvEnumeration)) TakeEnumeration(*enumeration, *base);
+}
+
+template <class Type>
+void PVDvAtomicValidator<Type>::MergeFacet(int flag, const PVDvStringList& values, PVDvLengths& lengths) {
+  // A facet the type has already keeps the stricter of its two values.
+  const bool present = IsFacetActive(flag);
+  const PVDvStringRef text = values.Join();
+  const auto narrowCount = [&](PVUInt32& count, bool keepLarger) {
+    const PVUInt32 n = ReadCount(text);
+    if (!present || (keepLarger ? n > count : n < count)) count = n;
+  };
+  const auto narrowBound = [&](Value& bound, bool keepLarger) {
+    const Value value = MakeValue(text);
+    if (!present || (keepLarger ? value.Greater(bound) : value.Less(bound))) bound.Assign(value);
+  };
+  switch (flag) {
+    case kDvLength: lengths.length = ReadCount(text); break;
+    case kDvMinLength: narrowCount(lengths.minLength, true); break;
+    case kDvMaxLength: narrowCount(lengths.maxLength, false); break;
+    case kDvPattern: SetPattern(values); break;
+    case kDvMaxInclusive: narrowBound(maxInclusive_, false); break;
+    case kDvMaxExclusive: narrowBound(maxExclusive_, false); break;
+    case kDvMinInclusive: narrowBound(minInclusive_, true); break;
+    case kDvMinExclusive: narrowBound(minExclusive_, true); break;
+    case kDvTotalDigits: narrowCount(totalDigits_, false); break;
+    case kDvFractionDigits: narrowCount(fractionDigits_, false); break;
+  }
 }
 
 template <class Type>
@@ -186,6 +174,7 @@ void PVDvAtomicValidator<Type>::TakeEnumeration(const PVDvStringList& list, PVDv
   template int PVDvAtomicValidator<Type>::FacetFlagFor(const PVDvString&) const;                          \
   template void PVDvAtomicValidator<Type>::SetPattern(const PVDvStringList&);                             \
   template void PVDvAtomicValidator<Type>::SetFacets(const PVDvFacetTable&);                              \
+  template void PVDvAtomicValidator<Type>::MergeFacet(int, const PVDvStringList&, PVDvLengths&);          \
   template void PVDvAtomicValidator<Type>::ResolveInclusiveExclusive(int&) const;                         \
   template void PVDvAtomicValidator<Type>::CheckFacetConsistency(int, const PVDvLengths&) const;          \
   template void PVDvAtomicValidator<Type>::TakeEnumeration(const PVDvStringList&, PVDvAtomicValidator&);

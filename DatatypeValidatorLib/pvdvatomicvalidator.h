@@ -73,6 +73,7 @@ public:
 private:
   int ActiveFacets() const { return byList_ ? listFacets_ : itemFacets_; }
   static Value MakeValue(const PVDvString& text);
+  void MergeFacet(int flag, const PVDvStringList& values, PVDvLengths& lengths);
   void SetPattern(const PVDvStringList& texts);
   void TakeEnumeration(const PVDvStringList& texts, PVDvAtomicValidator& base);
   void ResolveInclusiveExclusive(int& facets) const;
