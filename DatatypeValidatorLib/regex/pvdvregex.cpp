@@ -6,7 +6,7 @@
 
 #include <boost/regex/icu.hpp>
 
-#include <map>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -48,15 +48,15 @@ std::shared_ptr<const PVDvRegex> PVDvRegex::FromSchemaPatterns(std::span<const P
 }
 
 const PVDvRegex& PVDvRegex::Lexical(const PVDvString& text) {
-  static std::map<std::u16string, std::unique_ptr<PVDvRegex>> cache;
-  std::unique_ptr<PVDvRegex>& entry = cache[std::u16string(text.View())];
-  if (!entry) {
-    const std::u16string_view view = text.View();
-    std::unique_ptr<Compiled> compiled = Compile(std::string(view.begin(), view.end()));
-    if (!compiled) throw std::logic_error("a lexical pattern of the library does not compile");
-    entry.reset(new PVDvRegex(std::move(compiled)));
-  }
-  return *entry;
+  // A handful of patterns: a scan finds one without making a key.
+  static std::vector<std::pair<std::u16string, std::unique_ptr<PVDvRegex>>> cache;
+  const std::u16string_view view = text.View();
+  for (const auto& [pattern, regex] : cache)
+    if (pattern == view) return *regex;
+  std::unique_ptr<Compiled> compiled = Compile(std::string(view.begin(), view.end()));
+  if (!compiled) throw std::logic_error("a lexical pattern of the library does not compile");
+  cache.emplace_back(std::u16string(view), std::unique_ptr<PVDvRegex>(new PVDvRegex(std::move(compiled))));
+  return *cache.back().second;
 }
 
 bool PVDvRegex::Matches(std::u16string_view text) const {

@@ -1,4 +1,7 @@
-// How the atomic validators take the facets of a derivation step.
+#pragma once
+
+// How the atomic validators take the facets of a derivation step, for the
+// one file that instantiates them (pvdvatomicinstances.cpp).
 #include "DatatypeValidatorLib/pvdatatypeerrors.h"
 #include "DatatypeValidatorLib/pvdvatomicvalidator.h"
 #include "DatatypeValidatorLib/pvdvmessagetext.h"
@@ -169,25 +172,3 @@ void PVDvAtomicValidator<Type>::TakeEnumeration(const PVDvStringList& list, PVDv
   enumeration_ = std::move(values);
   enumerationCount_ = int(texts.size());
 }
-
-#define PV_DV_FACET_MEMBERS(Type)                                                                           \
-  template int PVDvAtomicValidator<Type>::FacetFlagFor(const PVDvString&) const;                          \
-  template void PVDvAtomicValidator<Type>::SetPattern(const PVDvStringList&);                             \
-  template void PVDvAtomicValidator<Type>::SetFacets(const PVDvFacetTable&);                              \
-  template void PVDvAtomicValidator<Type>::MergeFacet(int, const PVDvStringList&, PVDvLengths&);          \
-  template void PVDvAtomicValidator<Type>::ResolveInclusiveExclusive(int&) const;                         \
-  template void PVDvAtomicValidator<Type>::CheckFacetConsistency(int, const PVDvLengths&) const;          \
-  template void PVDvAtomicValidator<Type>::TakeEnumeration(const PVDvStringList&, PVDvAtomicValidator&);
-
-PV_DV_FACET_MEMBERS(PVDvStringType)
-PV_DV_FACET_MEMBERS(PVDvHexBinaryType)
-PV_DV_FACET_MEMBERS(PVDvDecimalType)
-PV_DV_FACET_MEMBERS(PVDvIntegerType)
-PV_DV_FACET_MEMBERS(PVDvIdType)
-PV_DV_FACET_MEMBERS(PVDvIdrefType)
-PV_DV_FACET_MEMBERS(PVDvNotationType)
-PV_DV_FACET_MEMBERS(PVDvEntityType)
-PV_DV_FACET_MEMBERS(PVDvQNameType)
-PV_DV_FACET_MEMBERS(PVDvAnyUriType)
-PV_DV_FACET_MEMBERS(PVDvFloatType)
-PV_DV_FACET_MEMBERS(PVDvDoubleType)

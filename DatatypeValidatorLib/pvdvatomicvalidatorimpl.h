@@ -1,3 +1,7 @@
+#pragma once
+
+// The making, copying and value checks of the atomic validators, for the one
+// file that instantiates them (pvdvatomicinstances.cpp).
 #include "DatatypeValidatorLib/pvdvatomicvalidator.h"
 
 #include "DatatypeValidatorLib/pvdatatypeerrors.h"
@@ -145,16 +149,3 @@ void PVDvAtomicValidator<Type>::Validate(const PVWChar* text) {
   if ((listFacets_ & kDvMinLength) && count < list_.minLength) ThrowValueError(MinListLengthExceeded, nullptr);
   if ((listFacets_ & kDvMaxLength) && count > list_.maxLength) ThrowValueError(MaxListLengthExceeded, nullptr);
 }
-
-template class PVDvAtomicValidator<PVDvStringType>;
-template class PVDvAtomicValidator<PVDvHexBinaryType>;
-template class PVDvAtomicValidator<PVDvDecimalType>;
-template class PVDvAtomicValidator<PVDvIntegerType>;
-template class PVDvAtomicValidator<PVDvIdType>;
-template class PVDvAtomicValidator<PVDvIdrefType>;
-template class PVDvAtomicValidator<PVDvNotationType>;
-template class PVDvAtomicValidator<PVDvEntityType>;
-template class PVDvAtomicValidator<PVDvQNameType>;
-template class PVDvAtomicValidator<PVDvAnyUriType>;
-template class PVDvAtomicValidator<PVDvFloatType>;
-template class PVDvAtomicValidator<PVDvDoubleType>;
