@@ -103,6 +103,12 @@ TEST(DvSchemaPattern, SeveralTextsOfOneStepAreAlternatives) {
   for (const char16_t* value : {u"12x", u"[0-9]+x|y", u""}) EXPECT_FALSE(pattern->Matches(value));
 }
 
+TEST(DvSchemaPattern, NestedRepeatsAnswer) {
+  const std::u16string many(12, u'a');
+  EXPECT_FALSE(Compile({u"(a*)*b"})->Matches(many));
+  EXPECT_TRUE(Compile({u"(a*)*"})->Matches(many));
+}
+
 TEST(DvSchemaPattern, TheTranslationIsPlainAscii) {
   const auto translated = pvDvTranslateSchemaRegex(u"\u00E9$^");
   ASSERT_TRUE(translated);

@@ -145,6 +145,10 @@ TEST(DvValue, AssignChecksAgainstItsOwnPattern) {
   EXPECT_EQ(Integer(u"99999999999999999999").Integer(), INT64_MAX);
 }
 
-TEST(DvValue, IdsTakeAnyText) { EXPECT_NO_THROW((PVDvStringValue(u"1 not a name", gDvPatternNCName, PVDvString(u"ID")))); }
+TEST(DvValue, TextKindsTakeAnyText) {
+  EXPECT_NO_THROW((PVDvStringValue(u"1 not a name", gDvPatternNCName, PVDvString(u"ID"))));
+  EXPECT_NO_THROW(String(u"two\nlines\r\n"));
+  EXPECT_TRUE(Thrown<FormatException>([] { Integer(u"12\n"); }));  // "$" takes no line end
+}
 
 }  // namespace
