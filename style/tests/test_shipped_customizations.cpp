@@ -109,6 +109,15 @@ const std::vector<TypeCase>& typeCases() {
        {"xhtml1-transitional.css", "xhtml1-transitional_structure.css", "xhtml1-transitional_tagson.css"}, "i", "ul", "ol"},
       {"xhtml1-frameset.xml", "xhtml1-frameset",
        {"xhtml1-frameset.css", "xhtml1-frameset_structure.css", "xhtml1-frameset_tagson.css"}, "i", "ul", "ol"},
+      {"html401-strict.html", "strict", {"strict.css", "strict_structure.css", "strict_tagson.css"}, "i", "ul", "ol"},
+      {"html401-loose.html", "loose", {"loose.css", "loose_structure.css", "loose_tagson.css"}, "i", "ul", "ol"},
+      {"html401-frameset.html", "frameset", {"frameset.css", "frameset_structure.css", "frameset_tagson.css"}, "i", "ul", "ol"},
+      {"docbook-sgml-4.1.sgml", "docbook", {"docbook.css", "docbook_structure.css"}, "emphasis", "itemizedlist", "orderedlist"},
+      {"docbook-sgml-4.2.sgml", "docbook", {"docbook.css", "docbook_structure.css"}, "emphasis", "itemizedlist", "orderedlist"},
+      {"docbook-sgml-4.3.sgml", "docbook", {"docbook.css", "docbook_structure.css"}, "emphasis", "itemizedlist", "orderedlist"},
+      {"docbook-sgml-4.4.sgml", "docbook", {"docbook.css", "docbook_structure.css"}, "emphasis", "itemizedlist", "orderedlist"},
+      {"docbook-sgml-4.5.sgml", "docbook", {"docbook.css", "docbook_structure.css"}, "emphasis", "itemizedlist", "orderedlist"},
+      {"linuxdoc.sgml", "linuxdoc96", {"linuxdoc96.css", "linuxdoc96_structure.css"}, "it", "itemize", "enum"},
   };
   return cases;
 }
@@ -169,6 +178,18 @@ TEST_F(ShippedCustomization, StructureSheetsDrawTheTreeOfLabels) {
     // A view without a sheet of its own takes the type's.
     EXPECT_EQ(pvViewStyleSheet(typeSheet, u"_nosuchview"), typeSheet);
   }
+}
+
+TEST_F(ShippedCustomization, EveryTemplateOpensWithItsTypesSheet) {
+  int templates = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data("Template"))) {
+    if (!entry.is_regular_file()) continue;
+    SCOPED_TRACE(entry.path().string());
+    ++templates;
+    const std::unique_ptr<PVDocument> document = openDocument(entry.path().string());
+    EXPECT_NE(pvDocTypeStyleSheet(*document), u"");
+  }
+  EXPECT_GE(templates, 6);
 }
 
 TEST_F(ShippedCustomization, ALayerOverAShippedTypeTakesThatTypesCustomization) {
