@@ -122,6 +122,7 @@ PVStyleEngine* PVDocDisplay::GetStyleEngine() {
   PVDocument* document = editor_->GetDocument();
   styleEngine_ = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, sheet);
   styleEngine_->LoadSheets(document, 0);
+  surface_.blockStartTagsOnly = kind_ == kStructureDisplay && styleEngine_->HasStartOnlyTags();
   if (authorSheets_)
     for (const std::u16string& sheet : authorSheets_()) styleEngine_->RuleSet(3).LoadFile(sheet);
   return styleEngine_.get();
@@ -312,6 +313,11 @@ bool PVDocDisplay::HasPlusMinus() const { return styleEngine_ && styleEngine_->H
 bool PVDocDisplay::HasStructureViewIcons() const { return styleEngine_ && styleEngine_->HasStructureViewIcons(); }
 
 bool PVDocDisplay::HasStartOnlyTags() const { return styleEngine_ && styleEngine_->HasStartOnlyTags(); }
+
+// The structure view's start-only tags name their elements as the editor does.
+std::u16string PVDocDisplay::GetNodeLabel(const PVNode* node) {
+  return editor_ ? editor_->GetNodeLabel(node) : std::u16string();
+}
 
 PVFormatInfo* PVDocDisplay::GetStructureIcon(PVStructureIcon icon) {
   if (kind_ != kStructureDisplay) return nullptr;
