@@ -314,11 +314,6 @@ bool PVDocDisplay::HasStructureViewIcons() const { return styleEngine_ && styleE
 
 bool PVDocDisplay::HasStartOnlyTags() const { return styleEngine_ && styleEngine_->HasStartOnlyTags(); }
 
-// The structure view's start-only tags name their elements as the editor does.
-std::u16string PVDocDisplay::GetNodeLabel(const PVNode* node) {
-  return editor_ ? editor_->GetNodeLabel(node) : std::u16string();
-}
-
 PVFormatInfo* PVDocDisplay::GetStructureIcon(PVStructureIcon icon) {
   if (kind_ != kStructureDisplay) return nullptr;
   if (!structureIcons_) structureIcons_ = std::make_unique<PVStructureIcons>();

@@ -133,7 +133,6 @@ public:
   bool HasStructureViewIcons() const override;
   bool HasStartOnlyTags() const override;
   PVFormatInfo* GetStructureIcon(PVStructureIcon icon) override;
-  std::u16string GetNodeLabel(const PVNode* node) override;
   std::unique_ptr<PVLineTable> CreateLineTable(PVLayoutBox& root, PVDocument* document) override;
   void InvalidateDocRect(const PVDocRect& rect) override { PVDisplayWindow::InvalidateDocRect(&rect); }
   void ClearSelectionRects() override { pendingRects_.clear(); }
