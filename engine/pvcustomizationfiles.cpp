@@ -8,6 +8,7 @@
 #include "base/pvurlkinds.h"
 #include "base/pvurlpaths.h"
 #include "engine/pvstartupsettings.h"
+#include "model/pvcustomizationfolders.h"
 #include "model/pvdoctype.h"
 #include "model/pvdocument.h"
 #include "model/pvrules.h"
@@ -77,18 +78,6 @@ bool Localize(std::u16string& beside, bool mayFetch) {
   return true;
 }
 
-// The text with the suffix placed before its extension.
-std::u16string InsertBeforeExtension(std::u16string_view path, std::u16string_view suffix) {
-  const std::size_t nameStart = NamePartStart(path);
-  const std::size_t dot = path.rfind(u'.');
-  std::u16string result(path);
-  if (dot == std::u16string_view::npos || dot < nameStart)
-    result += suffix;
-  else
-    result.insert(dot, suffix);
-  return result;
-}
-
 std::filesystem::file_time_type ModifiedTime(const std::u16string& path) {
   std::error_code ignored;
   return std::filesystem::last_write_time(pvNativePath(path), ignored);
@@ -141,10 +130,10 @@ std::u16string pvStyleSheetFor(std::u16string_view rulesPath, std::u16string_vie
   const std::u16string_view extension = SettingOr(settings.styles_ext);
   const std::u16string model(rulesPath);
   if (!viewSuffix.empty() && pvIsRemoteUrl(model.c_str())) {
-    return pvFindCustomizationFile(folders, InsertBeforeExtension(rulesPath, viewSuffix), extension);
+    return pvFindCustomizationFile(folders, pvViewSheetName(rulesPath, viewSuffix), extension);
   }
   const std::u16string found = pvFindCustomizationFile(folders, rulesPath, extension);
-  return viewSuffix.empty() ? found : InsertBeforeExtension(found, viewSuffix);
+  return viewSuffix.empty() ? found : pvViewSheetName(found, viewSuffix);
 }
 
 std::u16string pvFindRulesFile(std::u16string_view model, std::u16string_view extension) {

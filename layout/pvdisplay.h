@@ -78,6 +78,9 @@ public:
   PVInt32 yOrigin = 0;
   bool printing = false;
   bool tagsOn = false;
+  // The structure view's start-only tags: each block shows its start tag,
+  // which names it, and no other tag is drawn.
+  bool blockStartTagsOnly = false;
   bool showGridlines = false;        // dotted placeholders for borderless tables
   bool automaticCalsLayout = false;  // CALS tables take the automatic column widths
   PVLabelColours labelColours;  // of the tags-on view's labels

@@ -117,10 +117,12 @@ void PVDocDisplay::UpdateLabelColours() {
 PVDocDisplay::~PVDocDisplay() = default;
 
 PVStyleEngine* PVDocDisplay::GetStyleEngine() {
-  if (styleEngine_ || !editor_ || !editor_->GetDocument() || styleSheet_.empty()) return styleEngine_.get();
+  const std::u16string& sheet = tagsOn_ && !tagsOnSheet_.empty() ? tagsOnSheet_ : styleSheet_;
+  if (styleEngine_ || !editor_ || !editor_->GetDocument() || sheet.empty()) return styleEngine_.get();
   PVDocument* document = editor_->GetDocument();
-  styleEngine_ = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, styleSheet_);
+  styleEngine_ = std::make_unique<PVStyleEngine>(PVCssContext{document->GetDocType()}, sheet);
   styleEngine_->LoadSheets(document, 0);
+  surface_.blockStartTagsOnly = kind_ == kStructureDisplay && styleEngine_->HasStartOnlyTags();
   if (authorSheets_)
     for (const std::u16string& sheet : authorSheets_()) styleEngine_->RuleSet(3).LoadFile(sheet);
   return styleEngine_.get();
@@ -141,6 +143,15 @@ void PVDocDisplay::SetTagsOn(bool on) {
   tagsOn_ = on;
   surface_.tagsOn = on;
   if (LaysOutNow()) Relayout(true);
+  // The styles of the other view's sheet must not outlive the switch.
+  else if (!tagsOnSheet_.empty()) DeleteLayout();
+}
+
+void PVDocDisplay::SetTagsOnSheet(std::u16string sheet) {
+  if (sheet == styleSheet_) sheet.clear();
+  if (sheet == tagsOnSheet_) return;
+  tagsOnSheet_ = std::move(sheet);
+  if (tagsOn_) DeleteLayout();
 }
 
 void PVDocDisplay::DeleteLayout() {

@@ -37,6 +37,9 @@ public:
   PVDocEditor* GetEditor() const { return editor_; }
   void SetTagsOn(bool on);
   bool IsTagsOn() const { return tagsOn_; }
+  // The sheet the tags-on view styles the document with in place of the
+  // display's sheet (empty: the display's sheet serves both).
+  void SetTagsOnSheet(std::u16string sheet);
   PVStyleEngine* GetStyleEngine();
   // The document's own style sheets (an HTML-like document's linked
   // sheets), read over the display's sheet into rule set 3 each time the
@@ -183,6 +186,7 @@ private:
 
   PVDisplay& surface_;
   std::u16string styleSheet_;
+  std::u16string tagsOnSheet_;
   PVDocEditor* editor_ = nullptr;  // not owned
   std::unique_ptr<PVStyleEngine> styleEngine_;
   AuthorSheets authorSheets_;

@@ -446,7 +446,8 @@ void PVFlowFormatter::TagLabel(PVLayoutBox& record, bool start, bool isBlock) {
   const std::size_t depth = states_->Depth();
   const PVStyleState& inside = states_->Top();
   const PVStyleState& outside = states_->At(depth > 0 ? depth - 1 : 0);
-  std::u16string label = display_.tagsOn ? display_.GetTagLabelText(node, start) : std::u16string();
+  const bool shown = display_.tagsOn || (display_.blockStartTagsOnly && start && isBlock);
+  std::u16string label = shown ? display_.GetTagLabelText(node, start) : std::u16string();
   if (start)
     lineBuilder_.AddTagLabel(node, true, isBlock, std::move(label), runOffset_, outside, inside, record.GetStyle());
   else {

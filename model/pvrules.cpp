@@ -6,6 +6,7 @@
 #include "model/pvcompileddoctype.h"
 #include "model/pvctmreader.h"
 #include "model/pvctmwriter.h"
+#include "model/pvcustomizationfolders.h"
 #include "model/pvrulesfileio.h"
 #include "model/pvrulesheader.h"
 
@@ -109,6 +110,22 @@ void PVRules::ReloadCustomization() {
   docType_->ResetPreserveSpaceElements();
   DerivePaths(nullptr);
   PVCtmReader(*this).ReadFile(GetUxPath(), GetCtmPath());
+  shippedCtmRead_.clear();
+  ReadShippedCustomization();
+}
+
+void PVRules::AdoptCustomization(std::u16string name) {
+  customizationName_ = std::move(name);
+  ReadShippedCustomization();
+}
+
+void PVRules::ReadShippedCustomization() {
+  const PVWChar* own = GetCtmPath();
+  if (own && pvIsRegularFile(own)) return;
+  const std::u16string shipped = pvShippedCustomizationFile(customizationName_);
+  if (shipped.empty() || shipped == shippedCtmRead_) return;
+  shippedCtmRead_ = shipped;
+  PVCtmReader(*this).ReadFile(nullptr, shipped.c_str());
 }
 
 bool PVRules::WriteCustomization() {

@@ -61,6 +61,13 @@ public:
   const PVWChar* GetOnLoadScript() const { return Text(onLoadScript_); }
   // Empties the customization data and reads the companion files again.
   void ReloadCustomization();
+  // The name the program's customization of this type is found under (see
+  // model/pvcustomizationfolders.h); empty until a document named it.
+  const std::u16string& GetCustomizationName() const { return customizationName_; }
+  // Names the type's customization. Rules without a customization file of
+  // their own read the program's file for that name, which stays theirs
+  // when they are reloaded; what the user saves goes to their own file.
+  void AdoptCustomization(std::u16string name);
   // Writes the extension file and the customization file; true when both were written.
   bool WriteCustomization();
   // A file deleted from disk when this object is destroyed.
@@ -72,6 +79,8 @@ private:
   static const PVWChar* Text(const std::u16string& s) { return s.empty() ? nullptr : s.c_str(); }
   void DerivePaths(const PVWChar* explicitCtm);
   void ReadSgmlDeclText(PVStream& stream);
+  // The program's customization file, read when the rules have none of their own.
+  void ReadShippedCustomization();
 
   PVRulesId id_;
   std::unique_ptr<PVDocType> docType_;
@@ -79,6 +88,8 @@ private:
   PVSharedEntitySets entitySets_;
   std::u16string onLoadLang_, onLoadScript_;
   std::u16string ctmPath_, uxPath_, rulesPath_;
+  std::u16string customizationName_;
+  std::u16string shippedCtmRead_;  // the program's customization file read into the type
   std::u16string tempFile_;
   std::u16string sgmlDeclText_;
   PVUInt8 kind_ = 0;

@@ -12,6 +12,7 @@
 #include "model/pvrulesheader.h"
 #include "model/pvrulesregistry.h"
 #include "parser/pvdoctypefromparser.h"
+#include "parser/pvdtdlayers.h"
 #include "parser/pventities.h"
 #include "parser/pventityresolver.h"
 #include "parser/pvparsercallbacks.h"
@@ -112,7 +113,19 @@ bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* rec
   if (!readNow || !pvRulesFileIO().readTables) readRulesFile(rules->GetRulesPath());
   rules->GetDocType()->ActivateForParser();
   AttachRules(rules);
+  NameCustomization(dtdPath);
   return true;
+}
+
+void PVDocTypeBuilder::NameCustomization(const PVWChar* dtdPath) {
+  PVRules* rules = GetDocument()->GetRules();
+  if (!rules || !dtdPath || !*dtdPath) return;
+  try {
+    rules->AdoptCustomization(pvCustomizationNameOfDtd(dtdPath, IsXml()));
+  } catch (Failure* failure) {
+    // A customization file that cannot be read leaves the type uncustomized.
+    pvDiscardFailure(failure);
+  }
 }
 
 void PVDocTypeBuilder::ReadCompiledRules(PVEntityDef* record) {
@@ -130,6 +143,7 @@ void PVDocTypeBuilder::DtdComplete(PVEntityDef* record) {
   // A document with a DTD of its own (an internal subset) keeps its rules in memory.
   if (!record || !record->fileName || GetDocument()->GetInternalSubset()) {
     PVDocBuilder::DtdComplete(record);
+    if (record) NameCustomization(record->fileName);
     return;
   }
   HeapText rulesPath{pvCompiledRulesName(record->fileName, IsXml(), DeclarationFile())};
@@ -165,6 +179,7 @@ bool PVDocTypeBuilder::RegisterParsedDtd(const PVWChar* rulesPath, PVEntityDef* 
   if (!ctm || !pvIsRegularFile(ctm)) docType->ApplyDefaultPrettyPrint(true);
   TakeDocTypeDecl(*record);
   AttachRules(pvRulesRegistry().Register(rules.release(), rulesPath, IsXml() ? 1 : 0, false));
+  NameCustomization(record->fileName);
   return true;
 }
 

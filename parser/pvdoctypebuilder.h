@@ -37,6 +37,9 @@ private:
   // there are none.
   bool AttachRegistered(const PVWChar* dtdPath, PVEntityDef* record);
   bool RegisterParsedDtd(const PVWChar* rulesPath, PVEntityDef* record);
+  // The document's rules take the customization of their DTD, or of the
+  // DTD it is a layer over.
+  void NameCustomization(const PVWChar* dtdPath);
 
   bool validating_;
   // Whether the compiled rules found for the DTD are XML rules. Before its

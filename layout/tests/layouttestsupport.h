@@ -37,9 +37,12 @@ public:
     Log("picture", {l, t, w, h});
   }
   std::u16string GetTagLabelText(const PVNode*, bool start) override { return start ? u"tag" : u"/tag"; }
-  // Tag labels take room in the tags-on view only.
-  PVInt32 MeasureTagLabel(std::u16string_view text, int) override { return tagsOn ? PVInt32(text.size()) * 6 + 20 : 0; }
-  PVInt32 GetTagLabelHeight() override { return tagsOn ? 16 : 0; }
+  // Tag labels take room in the tags-on view and as the structure view's
+  // start-only tags.
+  PVInt32 MeasureTagLabel(std::u16string_view text, int) override {
+    return tagsOn || blockStartTagsOnly ? PVInt32(text.size()) * 6 + 20 : 0;
+  }
+  PVInt32 GetTagLabelHeight() override { return tagsOn || blockStartTagsOnly ? 16 : 0; }
   void DrawTagLabel(bool start, std::u16string_view text, const PVTextDecoration&, PVUInt16, PVInt32 x,
                     PVInt32 bottom) override {
     calls.push_back(std::string(start ? "start-tag " : "end-tag ") + pvToUtf8(std::u16string(text)) + " " +

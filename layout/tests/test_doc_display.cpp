@@ -25,6 +25,7 @@
 #include "model/pvdocroot.h"
 #include "layout/pvtaglabelshape.h"
 #include "style/pvcolortable.h"
+#include "style/pvstyleengine.h"
 #include "style/tests/styletestsupport.h"
 #include "model/pvdocument.h"
 #include "model/pvdoctype.h"
@@ -710,3 +711,47 @@ TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElementAsAnUndoStep
 }
 
 }  // namespace
+
+TEST(StructureLabels, AStartOnlySheetNamesEachBlockByItsStartTagAndDrawsNoOtherTag) {
+  RecordedUi ui;
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+  const auto labels = [&](const char* sheet) {
+    RecordingDisplay surface;
+    RecordingHost host;
+    PVDocDisplay display(surface, pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/" + sheet), kStructureDisplay);
+    display.Attach(&host);
+    display.SetEditor(&editor);
+    surface.calls.clear();
+    display.PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+    display.Detach();
+    std::pair<int, int> named{0, 0};  // start tags, end tags with a label
+    for (const std::string& c : surface.calls) {
+      named.first += c.rfind("start-tag tag ", 0) == 0;
+      named.second += c.rfind("end-tag /tag ", 0) == 0;
+    }
+    return named;
+  };
+  const std::pair<int, int> outline = labels("docbookx_structure.css");
+  EXPECT_GT(outline.first, 5);
+  EXPECT_EQ(outline.second, 0);
+  // A sheet without the switch draws no labels in the structure view.
+  EXPECT_EQ(labels("docbookx.css"), std::make_pair(0, 0));
+}
+
+TEST_F(DocDisplayFixture, TheTagsOnViewTakesItsOwnSheetAndGivesItBack) {
+  SheetFolder folder;
+  const std::u16string tagsOnSheet = folder.Write("tags.css", "para { display: none }");
+  display->SetTagsOnSheet(tagsOnSheet);
+  ASSERT_NE(display->GetStyleEngine(), nullptr);
+  const std::u16string normal = display->GetStyleEngine()->GetSheetName();
+  display->SetTagsOn(true);
+  ASSERT_NE(display->GetStyleEngine(), nullptr);
+  EXPECT_EQ(display->GetStyleEngine()->GetSheetName(), tagsOnSheet);
+  display->SetTagsOn(false);
+  EXPECT_EQ(display->GetStyleEngine()->GetSheetName(), normal);
+  // The display's own sheet named again serves both views.
+  display->SetTagsOnSheet(normal);
+  display->SetTagsOn(true);
+  EXPECT_EQ(display->GetStyleEngine()->GetSheetName(), normal);
+}

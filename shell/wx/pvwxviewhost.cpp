@@ -4,6 +4,7 @@
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
+#include "style/pvdoctypesheet.h"
 #include "style/pvstyle.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "shell/pvapp.h"
@@ -81,8 +82,11 @@ void PVWxViewHost::CreateViews(PVDocEditor& editor, const std::u16string& styleS
   splitter_ = new wxSplitterWindow(this, wxID_ANY, wxPoint(0, 0), size, wxSP_3D | wxSP_LIVE_UPDATE);
   splitter_->SetMinimumPaneSize(1);
   splitter_->Hide();
-  structure_ = new PVWxStructView(splitter_, editor, styleSheet);
+  // Each view takes its own sheet beside the type's when there is one.
+  structure_ = new PVWxStructView(splitter_, editor, pvViewStyleSheet(styleSheet, u"_structure"));
   main_ = new PVWxMainView(splitter_, editor, styleSheet);
+  if (PVDocDisplay* display = main_->GetDisplayWindow()->GetDisplay())
+    display->SetTagsOnSheet(pvViewStyleSheet(styleSheet, u"_tagson"));
   panes_ = std::make_unique<Panes>(*splitter_, *structure_, *main_);
   source_ = new PVWxSourceView(this);
   browse_ = new PVWxBrowseView(this, IsBrowserAvailable());
