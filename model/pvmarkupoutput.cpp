@@ -119,7 +119,8 @@ void PVMarkupOutput::WriteTextEscaped(const PVWChar* text, std::size_t count,
   for (std::size_t i = 0; i < count;) {
     std::size_t units;
     const PVInt32 c = codePointAt(text, count, i, units);
-    const PVWChar* replacement = pvEscapeChar(c, encodingCode, table);
+    const PVWChar* replacement = IsXml() ? pvEscapeChar(c, encodingCode, table)
+                                         : pvEscapeSgmlChar(std::u16string_view(text, count), i, c, encodingCode);
     if (replacement) {
       WriteTextLines(text + from, i - from);
       WriteChars(replacement, std::char_traits<PVWChar>::length(replacement));
@@ -336,26 +337,19 @@ void PVMarkupOutput::WriteCharRef(const PVNode* node) {
       (isCDataSection(parent) ||
        (IsXml() && parent->IsElement() && ContentKind(parent) == kPVContentCData));
   if (inWrapper) WriteString(std::u16string(kCDataClose));
+  // SGML reads a hexadecimal reference only where its declaration says so.
   if (ref->HasName())
     WriteString(pvSprintf(u"&#%s;", ref->GetName()));
+  else if (!IsXml())
+    WriteString(decimalCharRef(code));
   else
     WriteString(pvSprintf(u"%sx%04lX%s", u"&#", unsigned(code), u";"));
   if (inWrapper) WriteString(std::u16string(kCDataOpen));
 }
 
 void PVMarkupOutput::WritePI(const PVNode* node) {
-  const auto* pi = static_cast<const PVPINode*>(node);
   WriteString(u"<?");
-  if (pi->IsSubstitute()) {
-    const PVWChar* target;
-    PVUInt32 length;
-    pi->GetTarget(&target, &length);
-    if (length) {
-      WriteChars(target, length);
-      if (target[length - 1] != u' ') WriteString(u" ");
-    }
-  }
-  WriteChars(pi->GetText(), pi->GetLength());
+  WriteString(static_cast<const PVPINode*>(node)->GetInstructionText());
   // The SGML reference syntax closes an instruction with ">" alone; an
   // instruction read as "<?x?>" keeps its "?" in its text.
   WriteString(IsXml() ? u"?>" : u">");
