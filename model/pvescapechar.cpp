@@ -17,18 +17,17 @@ const PVWChar* pvEscapeChar(PVInt32 codePoint, PVInt32 encodingCode, const PVEnt
   return hexCharRef(mapC1ForOutput(codePoint));
 }
 
-namespace {
-
-// Conservatively: a declaration may add name start characters above ASCII.
-bool mayStartSgmlName(PVWChar c) {
+bool pvMayStartSgmlName(PVWChar c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':' || c >= 0x80;
 }
+
+namespace {
 
 bool opensMarkup(std::u16string_view text, std::size_t at) {
   if (at + 1 >= text.size()) return true;
   const PVWChar next = text[at + 1];
-  if (text[at] == u'&') return next == u'#' || mayStartSgmlName(next);
-  return next == u'/' || next == u'!' || next == u'?' || next == u'>' || mayStartSgmlName(next);
+  if (text[at] == u'&') return next == u'#' || pvMayStartSgmlName(next);
+  return next == u'/' || next == u'!' || next == u'?' || next == u'>' || pvMayStartSgmlName(next);
 }
 
 }  // namespace

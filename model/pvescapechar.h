@@ -17,6 +17,11 @@ const PVWChar* charEntityRefFor(PVInt32 code, const PVEntityTable* table);
 // surrogates. The text lies in the process-wide reference buffer.
 const PVWChar* pvEscapeChar(PVInt32 codePoint, PVInt32 encodingCode, const PVEntityTable* table);
 
+// Whether an SGML name may start with the character: letters, and (a
+// declaration may add name characters) "_", ":" and every character above
+// ASCII, to be safe.
+bool pvMayStartSgmlName(PVWChar c);
+
 // The same for SGML character data, where the entities an XML writer uses
 // may mean something else (a DTD can declare "lt" as SDATA): the character at
 // text[at] (code point codePoint) stays a character unless what follows it

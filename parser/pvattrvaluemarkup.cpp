@@ -1,10 +1,8 @@
 #include "parser/pvattrvaluemarkup.h"
 
-namespace {
+#include "model/pvescapechar.h"
 
-bool mayStartSgmlName(PVWChar c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':' || c >= 0x80;
-}
+namespace {
 
 // The reference a character of the value needs, or null.
 const PVWChar* referenceFor(std::u16string_view text, std::size_t at, bool xml) {
@@ -21,7 +19,7 @@ const PVWChar* referenceFor(std::u16string_view text, std::size_t at, bool xml) 
   }
   if (c != u'&' || at + 1 >= text.size()) return nullptr;
   const PVWChar next = text[at + 1];
-  return next == u'#' || mayStartSgmlName(next) ? u"&#38;" : nullptr;
+  return next == u'#' || pvMayStartSgmlName(next) ? u"&#38;" : nullptr;
 }
 
 }  // namespace
