@@ -19,10 +19,6 @@ struct ExportSettings {
   bool sgmlDecl = false;
 };
 
-struct FreeText {
-  void operator()(PVWChar* p) const { pvFree(p); }
-};
-
 ExportSettings& exportSettings() {
   static ExportSettings settings;
   return settings;
@@ -107,7 +103,7 @@ bool PVDocWriter::AtCheckedDocumentLevel(const PVNode* node) const {
 
 void PVDocWriter::VisitElement(PVNode* node) {
   if (AtCheckedDocumentLevel(node->GetParent())) {
-    std::unique_ptr<PVWChar, FreeText> name(doc_.GetElementName(node));
+    std::unique_ptr<PVWChar, PVFreeDeleter> name(doc_.GetElementName(node));
     documentLevel_.Element(name.get());
   }
   if (!firstElement_) firstElement_ = node;
