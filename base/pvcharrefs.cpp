@@ -90,6 +90,12 @@ const PVWChar* hexCharRef(PVInt32 code) {
   return out.c_str();
 }
 
+const PVWChar* decimalCharRef(PVInt32 code) {
+  std::u16string& out = referenceBuffer();
+  out = pvSprintf(u"&#%u;", unsigned(code));
+  return out.c_str();
+}
+
 const PVWChar* pvEntityRefText(const PVWChar* name) {
   std::u16string& out = referenceBuffer();
   out.assign(u"&");

@@ -35,6 +35,9 @@ PVInt32 toUcs2Char(PVInt32 codePoint);
 // "&#x" with at least four upper-case hexadecimal digits and ";". The text
 // lies in the process-wide reference buffer that the next call overwrites.
 const PVWChar* hexCharRef(PVInt32 code);
+// "&#" with the decimal code and ";": the form every SGML declaration reads
+// (same buffer).
+const PVWChar* decimalCharRef(PVInt32 code);
 // "&lt;", "&gt;" or "&amp;" for the SGML set, else null (same buffer).
 const PVWChar* predefinedEntityRef(PVInt32 code);
 // The code of a predefined name (SGML set when sgmlOnly, else the XML set

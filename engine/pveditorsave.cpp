@@ -140,7 +140,10 @@ std::u16string pvSourceTextWithMarkers(PVDocEditor& editor) {
   if (!document) return {};
   PVSelectionMarkers markers(editor);
   PVMemStream text(1024);
-  PVDocWriter(*document).WriteDocument(text, false, false);
+  // The markers are no content: they may stand where nothing else may.
+  PVDocWriter writer(*document);
+  writer.SetRefusesIllFormed(false);
+  writer.WriteDocument(text, false, false);
   return std::u16string(text.GetText(), text.GetLength());
 }
 

@@ -128,7 +128,10 @@ void PVSaveOperation::Save() {
     // name and its changes.
     const PVCaretPos* selection = editor_.GetSelection();
     std::unique_ptr<PVDocument> part = selection ? editor_.CopySpanToNewDocument(*selection) : nullptr;
-    if (!part || !pvWriteDocumentFile(*part, pvNativePath(target_), &error)) {
+    // A part that is no element of its own (some text, a run of elements)
+    // is an entity: a prolog would make it no well-formed document.
+    const auto write = part && pvHoldsOneElement(*part) ? pvWriteDocumentFile : pvWriteEntityFile;
+    if (!part || !write(*part, pvNativePath(target_), &error)) {
       errno = part ? error : EINVAL;
       gIOFailure.Set(PVIOFailure::kWrite, target_.c_str(), PVIOFailure::kNoDetail);
       pvThrowFailure(&gIOFailure);

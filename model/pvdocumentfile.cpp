@@ -4,8 +4,10 @@
 #include "base/pvmemstream.h"
 #include "base/pvreplacingfile.h"
 #include "base/pvtextencoder.h"
+#include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvdocwriter.h"
+#include "model/pvmarkupoutput.h"
 
 const PVWChar* pvDeclaredEncodingName(PVInt32 code) {
   switch (code) {
@@ -36,10 +38,14 @@ void pvSettleOutputEncoding(PVDocument& document) {
   if (!pvDeclaredEncodingName(document.GetOutputEncoding())) pvSetOutputEncoding(document, PVTextEncoder::kUtf8);
 }
 
-bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error) {
+namespace {
+
+bool writeFile(PVDocument& document, const std::string& nativePath, int* error, bool entity) {
   pvSettleOutputEncoding(document);
   PVMemStream text;
-  PVDocWriter(document).WriteDocument(text, false, false);
+  PVDocWriter writer(document);
+  if (entity) writer.SetOptions(PVMarkupOutput::kNoProlog);
+  writer.WriteDocument(text, false, false);
   const PVInt32 code = document.GetOutputEncoding();
   PVByteStream bytes;
   PVTextEncoder encoder(code, bytes);
@@ -52,4 +58,29 @@ bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, in
   const bool done = file.IsOpen() && file.Write(bytes.GetData(), bytes.GetLength()) && file.Commit();
   if (!done && error) *error = file.Error();
   return done;
+}
+
+bool isWhiteSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error) {
+  return writeFile(document, nativePath, error, false);
+}
+
+bool pvWriteEntityFile(PVDocument& document, const std::string& nativePath, int* error) {
+  return writeFile(document, nativePath, error, true);
+}
+
+bool pvHoldsOneElement(const PVDocument& document) {
+  const PVDocRoot* root = document.GetRoot();
+  int elements = 0;
+  for (const PVNode* child = root->GetFirstChild(); child; child = child->GetNext()) {
+    if (child->IsElement()) ++elements;
+    else if (child->GetKind() != kKindComment && child->GetKind() != kKindPI) return false;
+  }
+  const PVWChar* text = root->GetText();
+  for (PVUInt32 i = 0; i < root->GetLength(); ++i)
+    if (text[i] != 0 && !isWhiteSpace(text[i])) return false;
+  return elements == 1;
 }

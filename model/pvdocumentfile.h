@@ -27,3 +27,10 @@ void pvSettleOutputEncoding(PVDocument& document);
 // False with the errno in *error when the file cannot be written; failures of
 // the writer propagate, and leave the file as it was too.
 bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error);
+// The same for content that is no document of its own (text, or more than
+// one element, at its top): written as an external parsed entity, without
+// the prolog.
+bool pvWriteEntityFile(PVDocument& document, const std::string& nativePath, int* error);
+// Whether the document's top level holds one element and, beside it, no
+// text other than white space, no reference and no marked section.
+bool pvHoldsOneElement(const PVDocument& document);

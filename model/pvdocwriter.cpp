@@ -2,10 +2,14 @@
 
 #include "base/pvstream.h"
 #include "base/pvtextencoder.h"
+#include "base/pvheap.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvcommentnode.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
 #include "model/pvmarkupoutput.h"
+#include "model/pvpinode.h"
 #include "model/pvspan.h"
 
 namespace {
@@ -71,6 +75,10 @@ void PVDocWriter::Write(PVStream& stream, const PVSpan& span, bool raw, bool wit
       writer->encoder_ = nullptr;
     }
   } detach{this};
+  const PVNode* container = span.GetContainer();
+  checksDocumentLevel_ = refusesIllFormed_ && doc_.IsXml() && !(options_ & PVMarkupOutput::kNoProlog) &&
+                         container && container->GetKind() == kKindDocRoot;
+  documentLevel_ = PVDocumentLevelCheck();
   if (!(options_ & PVMarkupOutput::kNoProlog) && doc_.GetRules()) output->WriteProlog(options_);
   WalkSpan(span, withMarks_);
 }
@@ -89,18 +97,45 @@ void PVDocWriter::WriteNode(PVNode* node) {
   if (passes) output_->WriteEndTag(node);
 }
 
+bool PVDocWriter::AtCheckedDocumentLevel(const PVNode* node) const {
+  return checksDocumentLevel_ && node && node->GetKind() == kKindDocRoot;
+}
+
 void PVDocWriter::VisitElement(PVNode* node) {
+  if (AtCheckedDocumentLevel(node->GetParent())) {
+    std::unique_ptr<PVWChar, PVFreeDeleter> name(doc_.GetElementName(node));
+    documentLevel_.Element(name.get());
+  }
   if (!firstElement_) firstElement_ = node;
   WriteNode(node);
 }
 
-void PVDocWriter::VisitEntityRef(PVNode* node) { output_->WriteReference(node); }
-void PVDocWriter::VisitCharRef(PVNode* node) { output_->WriteCharRef(node); }
-void PVDocWriter::VisitComment(PVNode* node) { WriteNode(node); }
-void PVDocWriter::VisitPI(PVNode* node) { output_->WritePI(node); }
+void PVDocWriter::VisitEntityRef(PVNode* node) {
+  if (AtCheckedDocumentLevel(node->GetParent())) documentLevel_.Other();
+  output_->WriteReference(node);
+}
+
+void PVDocWriter::VisitCharRef(PVNode* node) {
+  if (refusesIllFormed_) {
+    if (AtCheckedDocumentLevel(node->GetParent())) documentLevel_.Other();
+    pvCheckWritableCharRef(*static_cast<const PVCharRefNode*>(node), doc_.IsXml());
+  }
+  output_->WriteCharRef(node);
+}
+
+void PVDocWriter::VisitComment(PVNode* node) {
+  if (refusesIllFormed_) pvCheckWritableComment(*static_cast<const PVCommentNode*>(node));
+  WriteNode(node);
+}
+
+void PVDocWriter::VisitPI(PVNode* node) {
+  if (refusesIllFormed_) pvCheckWritableInstruction(*static_cast<const PVPINode*>(node), doc_.IsXml());
+  output_->WritePI(node);
+}
 
 void PVDocWriter::WriteRun(PVNode* node, PVUInt32 start, PVUInt32 count) {
   const PVWChar* text = static_cast<PVContentNode*>(node)->GetText();
+  if (AtCheckedDocumentLevel(node)) documentLevel_.Text(text + start, count);
   output_->WriteCharData(node, text + start, count);
 }
 

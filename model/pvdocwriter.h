@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pvnodevisitor.h"
+#include "model/pvwellformedcheck.h"
 
 #include <memory>
 #include <utility>
@@ -13,6 +14,10 @@ class PVStream;
 // run to a PVMarkupOutput. It adds the choices that belong to a whole write:
 // the prolog and DOCTYPE, element types whose tags are left out, fragments
 // and raw characters.
+//
+// It refuses what markup cannot carry as it stands (pvwellformedcheck.h):
+// the write then fails with a PVWriteFailure, before the caller has anything
+// to store. A display of the markup may ask for every node as it stands.
 //
 // A wide-text stream receives the characters as they are (the caller encodes
 // them later); a byte stream receives them in the document's output encoding,
@@ -31,6 +36,9 @@ public:
 
   PVUInt16 GetOptions() const { return options_; }
   void SetOptions(PVUInt16 options) { options_ = options; }
+  // Off: nodes that markup cannot carry are written as they stand, for a
+  // display of the markup that no parser reads (on by default).
+  void SetRefusesIllFormed(bool refuses) { refusesIllFormed_ = refuses; }
   // Element-type ids ended by -1 whose tags are left out; not owned; null for none.
   void SetFilter(const PVInt16* filter) { filter_ = filter; }
 
@@ -58,6 +66,9 @@ protected:
 private:
   void WriteNode(PVNode* node);
   bool PassesFilter(const PVNode* node) const;
+  // Whether the node stands at the document level that the whole write of an
+  // XML document checks.
+  bool AtCheckedDocumentLevel(const PVNode* node) const;
   void WriteRun(PVNode* node, PVUInt32 start, PVUInt32 count);
 
   PVDocument& doc_;
@@ -66,6 +77,11 @@ private:
   bool withMarks_ = false;
   bool raw_ = false;
   bool fragment_ = false;
+  bool refusesIllFormed_ = true;
+  // The write of a whole XML document with its prolog: what stands beside
+  // the root element is checked.
+  bool checksDocumentLevel_ = false;
+  PVDocumentLevelCheck documentLevel_;
   PVNode* firstElement_ = nullptr;  // the first element written (fragments)
   // Marks met inside a CDATA section with their character positions there,
   // written after the section's end (pvdocwritermarks.cpp).

@@ -49,6 +49,7 @@ private:
 }  // namespace
 
 void PVDocWriter::VisitMarkedSection(PVNode* node) {
+  if (AtCheckedDocumentLevel(node->GetParent())) documentLevel_.Other();
   if (!withMarks_ || !node->IsCDataSection()) {
     WriteNode(node);
     return;

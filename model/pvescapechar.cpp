@@ -16,3 +16,32 @@ const PVWChar* pvEscapeChar(PVInt32 codePoint, PVInt32 encodingCode, const PVEnt
   if (const PVWChar* ref = charEntityRefFor(codePoint, table)) return ref;
   return hexCharRef(mapC1ForOutput(codePoint));
 }
+
+bool pvMayStartSgmlName(PVWChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':' || c >= 0x80;
+}
+
+namespace {
+
+bool opensMarkup(std::u16string_view text, std::size_t at) {
+  if (at + 1 >= text.size()) return true;
+  const PVWChar next = text[at + 1];
+  if (text[at] == u'&') return next == u'#' || pvMayStartSgmlName(next);
+  return next == u'/' || next == u'!' || next == u'?' || next == u'>' || pvMayStartSgmlName(next);
+}
+
+}  // namespace
+
+const PVWChar* pvEscapeSgmlChar(std::u16string_view text, std::size_t at, PVInt32 codePoint,
+                                PVInt32 encodingCode) {
+  switch (codePoint) {
+    case u'<':
+    case u'&': return opensMarkup(text, at) ? decimalCharRef(codePoint) : nullptr;
+    case u'>': {
+      const bool closesSection = at >= 2 && text[at - 1] == u']' && text[at - 2] == u']';
+      return closesSection ? decimalCharRef(codePoint) : nullptr;
+    }
+    default:
+      return pvEncodingCarries(encodingCode, codePoint) ? nullptr : decimalCharRef(mapC1ForOutput(codePoint));
+  }
+}

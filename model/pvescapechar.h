@@ -2,6 +2,8 @@
 
 #include "base/pvtypes.h"
 
+#include <string_view>
+
 class PVEntityTable;
 
 // "&" + the character-entity map's name for the code + ";" when the document
@@ -14,3 +16,20 @@ const PVWChar* charEntityRefFor(PVInt32 code, const PVEntityTable* table);
 // written as it is. A character above U+FFFF is passed whole, never as its
 // surrogates. The text lies in the process-wide reference buffer.
 const PVWChar* pvEscapeChar(PVInt32 codePoint, PVInt32 encodingCode, const PVEntityTable* table);
+
+// Whether an SGML name may start with the character: letters, and (a
+// declaration may add name characters) "_", ":" and every character above
+// ASCII, to be safe.
+bool pvMayStartSgmlName(PVWChar c);
+
+// The same for SGML character data, where the entities an XML writer uses
+// may mean something else (a DTD can declare "lt" as SDATA): the character at
+// text[at] (code point codePoint) stays a character unless what follows it
+// would make it open markup ("<" before a name start, "/", "!", "?" or ">";
+// "&" before a name start or "#") or it would close a marked section (">"
+// after "]]"). Then, and where the encoding cannot carry it, it becomes a
+// decimal character reference, which every SGML declaration reads as the
+// character. What follows the text is not known: a "<" or "&" at its end is
+// a reference. Null when the character is written as it is.
+const PVWChar* pvEscapeSgmlChar(std::u16string_view text, std::size_t at, PVInt32 codePoint,
+                                PVInt32 encodingCode);

@@ -121,7 +121,9 @@ void PVMarkupOutput::WriteTextEscaped(const PVWChar* text, std::size_t count,
     const PVInt32 c = codePointAt(text, count, i, units);
     // In XML text "]]>" would close a CDATA section that was never opened.
     const bool closesSection = IsXml() && c == u'>' && i >= 2 && text[i - 1] == u']' && text[i - 2] == u']';
-    const PVWChar* replacement = closesSection ? u"&gt;" : pvEscapeChar(c, encodingCode, table);
+    const PVWChar* replacement = closesSection ? u"&gt;"
+                                 : IsXml()     ? pvEscapeChar(c, encodingCode, table)
+                                               : pvEscapeSgmlChar(std::u16string_view(text, count), i, c, encodingCode);
     if (replacement) {
       WriteTextLines(text + from, i - from);
       WriteChars(replacement, std::char_traits<PVWChar>::length(replacement));
@@ -338,26 +340,19 @@ void PVMarkupOutput::WriteCharRef(const PVNode* node) {
       (isCDataSection(parent) ||
        (IsXml() && parent->IsElement() && ContentKind(parent) == kPVContentCData));
   if (inWrapper) WriteString(std::u16string(kCDataClose));
+  // SGML reads a hexadecimal reference only where its declaration says so.
   if (ref->HasName())
     WriteString(pvSprintf(u"&#%s;", ref->GetName()));
+  else if (!IsXml())
+    WriteString(decimalCharRef(code));
   else
     WriteString(pvSprintf(u"%sx%04lX%s", u"&#", unsigned(code), u";"));
   if (inWrapper) WriteString(std::u16string(kCDataOpen));
 }
 
 void PVMarkupOutput::WritePI(const PVNode* node) {
-  const auto* pi = static_cast<const PVPINode*>(node);
   WriteString(u"<?");
-  if (pi->IsSubstitute()) {
-    const PVWChar* target;
-    PVUInt32 length;
-    pi->GetTarget(&target, &length);
-    if (length) {
-      WriteChars(target, length);
-      if (target[length - 1] != u' ') WriteString(u" ");
-    }
-  }
-  WriteChars(pi->GetText(), pi->GetLength());
+  WriteString(static_cast<const PVPINode*>(node)->GetInstructionText());
   // The SGML reference syntax closes an instruction with ">" alone; an
   // instruction read as "<?x?>" keeps its "?" in its text.
   WriteString(IsXml() ? u"?>" : u">");

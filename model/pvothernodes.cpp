@@ -63,6 +63,16 @@ void PVPINode::GetTarget(const PVWChar** target, PVUInt32* length) const {
   *length = TargetRun();
 }
 
+std::u16string PVPINode::GetInstructionText() const {
+  std::u16string text;
+  if (substitute_ && target_ && !target_->empty()) {
+    text = *target_;
+    if (text.back() != u' ') text.push_back(u' ');
+  }
+  if (GetLength()) text.append(GetText(), GetLength());
+  return text;
+}
+
 PVUInt32 PVPINode::GetTargetLength() const {
   if (substitute_) return 0;
   PVUInt32 n = TargetRun();

@@ -23,6 +23,9 @@ public:
   void GetTarget(const PVWChar** target, PVUInt32* length) const;
   PVUInt32 GetTargetLength() const;
   PVUInt32 GetDataLength() const { return GetLength() - GetTargetLength(); }
+  // The instruction as markup carries it between its open and close: the
+  // text, after the stored target and a blank when it is a substitute.
+  std::u16string GetInstructionText() const;
   bool IsSubstitute() const { return substitute_; }
   void SetSubstitute(bool flag) { substitute_ = flag; }
 

@@ -127,6 +127,7 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
   // The SDATA entity being read, by its depth, and where its text began.
   PVInt32 sdataDepth = -1;
   std::size_t sdataStart = 0;
+  std::u16string sdataEntity;
   const PVAsciiSet& plain = plainValueCharacters(quote);
   // A run that filled less than its buffer stopped before a character it
   // does not take: that one is read on its own, with no run tried first.
@@ -149,7 +150,8 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
         return;
       }
       if (openEntityDepth() == sdataDepth) {
-        sdata->push_back({static_cast<PVUInt32>(sdataStart), static_cast<PVUInt32>(expanded.size() - sdataStart)});
+        sdata->push_back({static_cast<PVUInt32>(sdataStart), static_cast<PVUInt32>(expanded.size() - sdataStart),
+                          sdataEntity});
         sdataDepth = -1;
       }
       continue;
@@ -171,6 +173,7 @@ void readValueCharacters(std::u16string& value, PVInt32 quote, bool tokenised, s
       if (opened && opened->kind == kEntityInternalSdata && sdata && sdataDepth < 0) {
         sdataDepth = openEntityDepth();
         sdataStart = before;
+        sdataEntity = opened->name ? opened->name : u"";
       }
       continue;
     }

@@ -12,6 +12,7 @@
 struct SdataSpan {
   PVUInt32 start = 0;
   PVUInt32 length = 0;
+  std::u16string entity;  // the SDATA entity's name
 };
 
 // One entry per attribute definition of the element, in definition order.

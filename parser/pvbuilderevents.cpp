@@ -20,12 +20,14 @@
 #include "model/pvpinode.h"
 #include "model/pvspan.h"
 #include "parser/pvattrspec.h"
+#include "parser/pvattrvaluemarkup.h"
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvprolog.h"
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
+#include "parser/pvsgmldecl.h"
 #include "parser/pvshortrefs.h"
 #include "parser/pvtreefeed.h"
 
@@ -121,8 +123,10 @@ PVUInt16 documentStatusOf(PVInt32 parserBits) {
 }
 
 // The character that a reference to the entity `name` stands for in the
-// tree when it is one of "lt", "gt" and "amp"; null for any other name (the
-// first unit rules out most of them).
+// tree when it is one of "lt", "gt" and "amp" of an XML document; null for
+// any other name (the first unit rules out most of them). SGML has no
+// predefined entities: a DTD may give these names another meaning (SDATA
+// in LinuxDoc, CDATA text in HTML), so there the reference stays one.
 const PVWChar* predefinedCharacter(const PVWChar* name) {
   if (!name || (name[0] != u'l' && name[0] != u'g' && name[0] != u'a')) return nullptr;
   static constexpr std::pair<std::u16string_view, const PVWChar*> kPredefined[] = {
@@ -385,8 +389,18 @@ void PVDocBuilder::BuildElement(ElementId element, AttrSpecList* attributes, boo
 
 const std::vector<PVParsedAttr>& PVDocBuilder::ParsedAttrs(const AttrSpecList& attributes) {
   parsedAttrs_.clear();
-  for (const AttrSpecEntry& entry : attributes.entries)
-    if (entry.given && entry.value) parsedAttrs_.push_back({entry.attribute, entry.position, entry.value});
+  markupValues_.clear();
+  const bool expanded = gParseOptions.validating;
+  const bool xml = !sgmlDocument();
+  for (const AttrSpecEntry& entry : attributes.entries) {
+    if (!entry.given || !entry.value) continue;
+    const PVWChar* value = entry.value;
+    const std::u16string_view text(value);
+    const bool needsMarkup = entry.sdataCount > 0 || text.find_first_of(xml ? u"&<\t\n\r" : u"&") != text.npos;
+    if (expanded && needsMarkup)
+      value = markupValues_.emplace_back(pvAttrValueAsMarkup(text, attrSpecSdata(attributes, entry), xml)).c_str();
+    parsedAttrs_.push_back({entry.attribute, entry.position, value});
+  }
   return parsedAttrs_;
 }
 
@@ -553,7 +567,7 @@ PVEntityDef* PVDocBuilder::OnEntityReference(PVEntityDef* record) {
     transparentEntities_.push_back(true);
     return record;
   }
-  if (const PVWChar* character = predefinedCharacter(record->name)) {
+  if (const PVWChar* character = sgmlDocument() ? nullptr : predefinedCharacter(record->name)) {
     AddCharacters(character);
     return nullptr;
   }

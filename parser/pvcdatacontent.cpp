@@ -125,6 +125,9 @@ void readRcdataContent() {
     if (c == u'<' && openEntityDepth() == depth && endTagNext()) break;
     if (c == gDelims.ero[0]) {
       if (matchDelimiter(gDelims.cro, kFollowNameStartOrDigit)) {
+        // Without validation the reference is handed on as one, at once:
+        // the data before it goes first.
+        if (!gParseOptions.validating) run.finish(false);
         PVInt32 value = readCharacterReference(nullptr);
         if (value != kNothingChar) run.add(value);
         continue;

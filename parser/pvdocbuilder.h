@@ -6,6 +6,7 @@
 #include "parser/pvrevisionpis.h"
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -284,8 +285,10 @@ private:
   std::size_t depth_ = 0;
   std::size_t firstUnplaced_ = 0;  // no open node before it holds units
   std::u16string placedText_;      // the text being placed (its capacity kept)
-  // The values of the start tag being placed (its capacity kept).
+  // The values of the start tag being placed (its capacity kept), and those
+  // of its values that a validating parse expanded, as a start tag writes them.
   std::vector<PVParsedAttr> parsedAttrs_;
+  std::deque<std::u16string> markupValues_;
   // Short texts of the nodes closed so far, which equal texts share (one parse).
   std::unique_ptr<PVTextSharing> textSharing_;
   std::unique_ptr<PVTreeFeed> feed_;

@@ -10,6 +10,7 @@
 #include "parser/pvparserstate.h"
 #include "parser/pvprolog.h"
 #include "parser/pvruletables.h"
+#include "parser/pvsgmldecl.h"
 #include "platform/text/pvutf.h"
 
 namespace {
@@ -59,6 +60,31 @@ std::string esisEscaped(std::u16string_view text) {
   return out;
 }
 
+// Whether ESIS gives names of a kind in upper case: where the SGML
+// declaration's NAMECASE folds them (GENERAL for element and attribute names
+// and name tokens, ENTITY for entity names). An SGML document without a
+// declaration of its own is read under the reference concrete syntax, which
+// folds general names and keeps entity names; the parser's stand-in
+// declaration compares names as written, but ESIS tells what the standard
+// reading gives.
+bool esisFolds(PVUInt8 SGMLDec::*namecase, bool byReferenceSyntax) {
+  if (!sgmlDocument()) return false;
+  if (!sgmlDeclarationRead()) return byReferenceSyntax;
+  return gSGMLDec && gSGMLDec->*namecase;
+}
+
+// The text with its ASCII letters in upper case when `fold`.
+std::string esisFolded(std::string text, bool fold) {
+  if (!fold) return text;
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return text;
+}
+
+std::string esisGeneralName(std::u16string_view name) {
+  return esisFolded(utf8(name), esisFolds(&SGMLDec::namecaseGeneral, true));
+}
+
 // A CDATA value in ESIS: the text of SDATA entities between \| marks.
 std::string esisCdataValue(const AttrSpecList& list, const AttrSpecEntry& entry) {
   const std::u16string_view value = entry.value;
@@ -104,7 +130,7 @@ void addEsisNotationDefinition(const PVWChar* name) {
     if (!publicId.empty()) gLog->Add("p" + esisEscaped(publicId));
     if (!systemId.empty()) gLog->Add("s" + esisEscaped(systemId));
   }
-  gLog->Add("N" + utf8(name));
+  gLog->Add("N" + esisGeneralName(name));
 }
 
 // ---- Application functions ----
@@ -121,19 +147,23 @@ void onStartElement(ElementId element, AttrSpecList* list, bool implied) {
       for (const AttrSpecEntry& entry : list->entries) {
         // A required attribute not given has no value at all: ESIS has no line for it.
         if (!entry.value) continue;
-        std::string line = "A" + utf8(em.attributeName(entry.attribute));
+        std::string line = "A" + esisGeneralName(em.attributeName(entry.attribute));
         if (entry.emptyDefault && !entry.given) line += " IMPLIED";
         else if (em.attributeType(entry.attribute) == kValueNotation) {
           addEsisNotationDefinition(entry.value);
-          line += " NOTATION " + esisEscaped(entry.value);
+          line += " NOTATION " + esisGeneralName(entry.value);
         } else if (em.attributeType(entry.attribute) == kValueCdata) {
           line += " CDATA " + esisCdataValue(*list, entry);
         } else {
-          line += " TOKEN " + esisEscaped(entry.value);
+          const PVInt32 type = em.attributeType(entry.attribute);
+          const bool entities = type == kValueEntity || type == kValueEntities;
+          const bool folds = entities ? esisFolds(&SGMLDec::namecaseEntity, false)
+                                      : esisFolds(&SGMLDec::namecaseGeneral, true);
+          line += " TOKEN " + esisFolded(esisEscaped(entry.value), folds);
         }
         gLog->Add(line);
       }
-    gLog->Add("(" + utf8(name));
+    gLog->Add("(" + esisGeneralName(name));
     return;
   }
   std::string line = "start " + utf8(name);
@@ -155,12 +185,12 @@ void onEndElement(ElementId element, bool omitted) {
   gLog->FlushData();
   if (!gScopes.empty() && gScopes.back().depth == gDepth) gScopes.pop_back();
   if (gDepth > 0) --gDepth;
-  std::string name = utf8(gParserCallbacks.element.elementName(element));
+  const std::u16string name = gParserCallbacks.element.elementName(element);
   if (gLog->GetStyle() == PVEventLog::kEsis) {
-    gLog->Add(")" + name);
+    gLog->Add(")" + esisGeneralName(name));
     return;
   }
-  gLog->Add("end " + name + (omitted ? " omitted" : ""));
+  gLog->Add("end " + utf8(name) + (omitted ? " omitted" : ""));
 }
 
 void onCharacters(const PVWChar* text, PVInt32 count) { gLog->AddData(text, count); }
@@ -194,8 +224,11 @@ void onDataEntity(PVEntityDef* entity) {
     if (entity->kind == kEntityInternalSdata) return gLog->AddSdata(text, entity->length);
   }
   gLog->FlushData();
-  std::string name = utf8(entity && entity->name ? entity->name : u"");
-  gLog->Add(gLog->GetStyle() == PVEventLog::kEsis ? "&" + name : "data-entity " + name);
+  const std::u16string_view name = entity && entity->name ? entity->name : u"";
+  if (gLog->GetStyle() == PVEventLog::kEsis)
+    gLog->Add("&" + esisFolded(utf8(name), esisFolds(&SGMLDec::namecaseEntity, false)));
+  else
+    gLog->Add("data-entity " + utf8(name));
 }
 
 // ---- Import functions ----

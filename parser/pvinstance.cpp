@@ -138,9 +138,18 @@ bool dataFollowsInEntityAhead() {
          entity.text.substr(0, gDelims.etago.size()) != gDelims.etago;
 }
 
+// XML has no record ends: a line feed held back at the end of a data run is
+// data where it stands, before the markup that follows it.
+void deliverHeldXmlLf(bool& heldLf) {
+  if (!heldLf || sgmlDocument()) return;
+  deliverLf();
+  heldLf = false;
+}
+
 void handleEntityReference(bool& heldLf) {
   // A record end that is data comes before the entity's content: it is
   // handed on before the application hears of the reference.
+  deliverHeldXmlLf(heldLf);
   if (heldLf && dataFollowsInEntityAhead()) {
     deliverLf();
     heldLf = false;
@@ -953,9 +962,11 @@ void parseMixedContent() {
         break;
       case kMarkupPi:
         gAtRecordStart = false;
+        deliverHeldXmlLf(heldLf);
         readProcessingInstruction();
         break;
       case kMarkupDeclaration: {
+        deliverHeldXmlLf(heldLf);
         // SGML: a record holding only a comment declaration adds no record
         // end to the data.
         const bool ownRecord = sgmlDocument() && (heldLf || gAtRecordStart);

@@ -7,6 +7,10 @@
 std::u16string pvDocumentMarkup(PVDocument& document) {
   pvSettleOutputEncoding(document);
   PVMemStream text(4096);
-  PVDocWriter(document).WriteDocument(text, false, false);
+  // Shown, not stored: every node as it stands, so that the author sees what
+  // a save would refuse.
+  PVDocWriter writer(document);
+  writer.SetRefusesIllFormed(false);
+  writer.WriteDocument(text, false, false);
   return std::u16string(text.GetText(), text.GetLength());
 }

@@ -123,10 +123,12 @@ inline void open(PVDocEditor& editor, const std::string& path) {
   editor.SetSource(name.c_str());
 }
 
-// The document as markup, revision marks included.
+// The document as markup, revision marks included: the tree as it stands,
+// also a node that a save would refuse.
 inline std::string written(PVDocument& document) {
   PVDocWriter writer(document);
   writer.SetOptions(PVMarkupOutput::kNoProlog);
+  writer.SetRefusesIllFormed(false);
   PVMemStream out;
   writer.WriteDocument(out, false, true);
   return pvToUtf8(out.GetText());

@@ -7,6 +7,14 @@
 #include "base/pvtextencoder.h"
 #include "editor_test_support.h"
 #include "engine/pveditorsave.h"
+#include "model/pvattrelement.h"
+#include "model/pvcharrefnode.h"
+#include "model/pvcommentnode.h"
+#include "model/pventityrefnode.h"
+#include "model/pvmarkedsection.h"
+#include "model/pvpinode.h"
+#include "model/pvwellformedcheck.h"
+#include "model/pvwritefailure.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -164,6 +172,100 @@ TEST_F(EditorSave, SelectionMarkersNeverStayInTheTree) {
   int error = 0;
   ASSERT_TRUE(pvSaveEditorDocument(*editor, pvFromUtf8(path), &error));
   EXPECT_EQ(std::string::npos, ReadFile(path).find('\x01'));
+}
+
+// A node that markup cannot carry as it stands, put into the tree through the
+// model's own primitives where no edit command would put it, makes the save
+// fail with the message that names it; the file keeps its bytes.
+TEST_F(EditorSave, ANodeMarkupCannotCarryFailsTheSaveAndLeavesTheFile) {
+  const auto text = [](PVContentNode* node, std::u16string_view units) {
+    node->AppendText(units.data(), PVUInt32(units.size()));
+    return node;
+  };
+  struct Case {
+    const char* what;
+    PVUInt16 message;
+    std::function<void(PVDocument&)> inject;
+  };
+  const auto intoPara = [](PVDocument& document, PVNode* node) {
+    PVNode* para = edtest::find(document, u"para");
+    para->InsertChild(node, 0);
+  };
+  const auto atDocumentLevel = [](PVDocument& document, PVNode* node) {
+    PVNode* root = document.GetRoot();
+    root->InsertChild(node, root->GetLength());
+  };
+  const Case cases[] = {
+      {"an instruction without a target", kMsgInstructionWithoutTarget,
+       [&](PVDocument& d) { intoPara(d, text(new PVPINode, u" data")); }},
+      {"an instruction whose target is no name", kMsgInstructionWithoutTarget,
+       [&](PVDocument& d) { intoPara(d, text(new PVPINode, u"1st data")); }},
+      {"an instruction holding its close", kMsgInstructionClosedEarly,
+       [&](PVDocument& d) { intoPara(d, text(new PVPINode, u"t a ?> b")); }},
+      {"an instruction with the reserved target", kMsgReservedInstructionTarget,
+       [&](PVDocument& d) { intoPara(d, text(new PVPINode, u"XmL version='1.0'")); }},
+      {"a comment holding --", kMsgCommentClosedEarly,
+       [&](PVDocument& d) { intoPara(d, text(new PVCommentNode, u" a -- b ")); }},
+      {"a comment ending with -", kMsgCommentClosedEarly,
+       [&](PVDocument& d) { intoPara(d, text(new PVCommentNode, u" a -")); }},
+      {"a reference to U+0000", kMsgCharRefOutsideCharset, [&](PVDocument& d) { intoPara(d, new PVCharRefNode(0)); }},
+      {"a reference to a surrogate", kMsgCharRefOutsideCharset,
+       [&](PVDocument& d) { intoPara(d, new PVCharRefNode(0xD800)); }},
+      {"a reference to U+FFFE", kMsgCharRefOutsideCharset,
+       [&](PVDocument& d) { intoPara(d, new PVCharRefNode(0xFFFE)); }},
+      {"a reference beyond U+10FFFF", kMsgCharRefOutsideCharset,
+       [&](PVDocument& d) { intoPara(d, new PVCharRefNode(0x110000)); }},
+      {"a second root element", kMsgSecondRootElement,
+       [&](PVDocument& d) { atDocumentLevel(d, new PVAttrElement(edtest::find(d, u"para")->GetElementId())); }},
+      {"text after the root element", kMsgDataAtDocumentLevel,
+       [&](PVDocument& d) {
+         PVSpan end(d.GetRoot(), d.GetRoot()->GetLength(), d.GetRoot()->GetLength());
+         d.InsertTextAt(end, u"\nstray text");
+       }},
+      {"a reference before the root element", kMsgDataAtDocumentLevel,
+       [&](PVDocument& d) { d.GetRoot()->InsertChild(new PVCharRefNode(0xA0), 0); }},
+      {"an entity reference after the root element", kMsgDataAtDocumentLevel,
+       [&](PVDocument& d) {
+         const PVUInt16 id = d.GetEntityTable().Lookup(u"product");
+         atDocumentLevel(d, new PVEntityRefNode(id));
+       }},
+      {"a CDATA section after the root element", kMsgDataAtDocumentLevel,
+       [&](PVDocument& d) {
+         auto* section = new PVMarkedSectionNode;
+         section->SetStatus(PVMarkedSectionNode::kInclude | PVMarkedSectionNode::kCData);
+         atDocumentLevel(d, text(section, u"x"));
+       }},
+  };
+  const std::string original = ReadFile(path);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    editor = std::make_unique<PVDocEditor>();
+    edtest::open(*editor, path);
+    c.inject(*editor->GetDocument());
+    PVUInt16 refusal = 0;
+    try {
+      int error = 0;
+      pvSaveEditorDocument(*editor, pvFromUtf8(path), &error);
+    } catch (Failure* failure) {
+      if (auto* write = dynamic_cast<PVWriteFailure*>(failure)) refusal = write->GetMessage();
+      pvDiscardFailure(failure);
+    }
+    EXPECT_EQ(c.message, refusal);
+    EXPECT_EQ(original, ReadFile(path));
+  }
+  // White space, comments and instructions beside the root element are
+  // written, and so is everything once the document is sound again.
+  editor = std::make_unique<PVDocEditor>();
+  edtest::open(*editor, path);
+  PVDocument& document = *editor->GetDocument();
+  PVSpan end(document.GetRoot(), document.GetRoot()->GetLength(), document.GetRoot()->GetLength());
+  document.InsertTextAt(end, u"\n \t");
+  atDocumentLevel(document, text(new PVCommentNode, u" after "));
+  atDocumentLevel(document, text(new PVPINode, u"done now"));
+  int error = 0;
+  ASSERT_TRUE(pvSaveEditorDocument(*editor, pvFromUtf8(path), &error));
+  const std::string saved = ReadFile(path);
+  EXPECT_NE(std::string::npos, saved.find("</article>\n\n \t<!-- after --><?done now?>")) << saved;
 }
 
 TEST_F(EditorSave, SaveModifiedAsksOnlyAboutChangedDocuments) {

@@ -214,6 +214,8 @@ TEST_F(SaveOperation, SavingTheSelectionWritesItAloneAndLeavesTheDocumentAsItWas
   const std::string saved = readFile(part);
   EXPECT_NE(std::string::npos, saved.find("Second para")) << saved;
   EXPECT_EQ(std::string::npos, saved.find("<title>")) << saved;
+  // Text alone is an entity, not a document: no prolog makes it ill-formed.
+  EXPECT_EQ(std::string::npos, saved.find("<!DOCTYPE")) << saved;
   EXPECT_EQ(1, editor->GetChangeCount());
   EXPECT_EQ(pvFromUtf8(file.string()), editor->GetDocumentPath());
   EXPECT_EQ(original, readFile(file));

@@ -16,6 +16,8 @@
 #include "model/pvmarkupoutput.h"
 #include "model/pvpinode.h"
 #include "model/pvrules.h"
+#include "model/pvwellformedcheck.h"
+#include "model/pvwritefailure.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +73,19 @@ protected:
     PVMemStream out;
     writer.WriteDocument(out, raw, false);
     return narrow(out.GetText());
+  }
+
+  // The message of the write's refusal, 0 when the document is written.
+  PVUInt16 Refusal() {
+    try {
+      Written();
+    } catch (Failure* failure) {
+      const auto* refused = dynamic_cast<PVWriteFailure*>(failure);
+      const PVUInt16 message = refused ? refused->GetMessage() : PVUInt16(1);
+      pvDiscardFailure(failure);
+      return message;
+    }
+    return 0;
   }
 
   std::unique_ptr<PVRules> rules_;
@@ -146,7 +161,63 @@ TEST_F(WriterTest, CDataAndRCDataContent) {
   // SGML: CDATA content needs no wrapper, and an empty element no "/>".
   doc_->SetXml(false);
   Element(a, br_);
-  EXPECT_EQ(Written(), "<a><cd>if (a < b && c) ]]></cd><rc>x &lt; y &e;</rc><br></a>");
+  EXPECT_EQ(Written(), "<a><cd>if (a < b && c) ]]></cd><rc>x < y &e;</rc><br></a>");
+}
+
+// SGML has no predefined entities: a DTD may declare "lt" as SDATA, so a
+// character is no reference to one. "<" and "&" stay characters where what
+// follows cannot make them open markup, ">" where it closes no marked
+// section; otherwise, and where the encoding cannot carry a character, a
+// decimal reference stands for it (SGML reads no hexadecimal one).
+TEST_F(WriterTest, SgmlCharacterDataKeepsItsCharacters) {
+  doc_->SetXml(false);
+  PVAttrElement* a = Element(Root(), a_);
+  PVAttrElement* rc = Element(Root(), rc_);
+  struct Case {
+    const PVWChar* text;
+    const char* written;
+  } cases[] = {
+      {u"a < b && c > d", "a < b && c > d"},
+      {u"<b>x</b>", "&#60;b>x&#60;/b>"},
+      {u"<!x <?y <>", "&#60;!x &#60;?y &#60;>"},
+      {u"&amp; &#38; &_", "&#38;amp; &#38;#38; &#38;_"},
+      {u"]]> ]> ]]", "]]&#62; ]> ]]"},
+      {u"ends with <", "ends with &#60;"},
+      {u"ends with &", "ends with &#38;"},
+      {u"\u00E9 \u263A", "&#233; &#9786;"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    for (PVNode* node : {static_cast<PVNode*>(a), static_cast<PVNode*>(rc)}) {
+      auto* holder = static_cast<PVContentNode*>(node);
+      holder->DeleteRange(0, holder->GetLength());
+      Text(node, c.text);
+    }
+    const std::string content = c.written;
+    EXPECT_EQ(Written(), "<a>" + content + "</a><rc>" + content + "</rc>");
+  }
+}
+
+// What markup cannot carry makes the write fail (the save road's tests show
+// each refusal); a display of the markup asks for every node as it stands.
+TEST_F(WriterTest, IllFormedNodesAreRefusedUnlessShownAsTheyStand) {
+  PVAttrElement* a = Element(Root(), a_);
+  Text(Add(a, new PVCommentNode), u" a -- b ");
+  EXPECT_EQ(Refusal(), kMsgCommentClosedEarly);
+  PVDocWriter writer(*doc_);
+  writer.SetOptions(PVMarkupOutput::kNoProlog);
+  writer.SetRefusesIllFormed(false);
+  PVMemStream out;
+  writer.WriteDocument(out, false, false);
+  EXPECT_EQ(narrow(out.GetText()), "<a><!-- a -- b --></a>");
+
+  // SGML closes an instruction with ">" alone and names no target.
+  static_cast<PVContentNode*>(a)->DeleteRange(0, a->GetLength());
+  doc_->SetXml(false);
+  Text(Add(a, new PVPINode), u" free text?");
+  EXPECT_EQ(Written(), "<a><? free text?></a>");
+  Text(Add(a, new PVPINode), u"a > b");
+  EXPECT_EQ(Refusal(), kMsgInstructionClosedEarly);
 }
 
 TEST_F(WriterTest, LineEndsAndFilter) {

@@ -29,10 +29,6 @@ catalog_declaration() {
 
 public_id() { head -c 400 "$1" | tr '\n' ' ' | sed -nE 's/.*<!DOCTYPE[^>]*PUBLIC[[:space:]]*"([^"]*)".*/\1/Ip'; }
 
-# Names lower-cased on both sides: the reference concrete syntax folds them,
-# our default declaration keeps them as written (difference 1).
-lower_names() { sed -E 's/^([()A])([^ ]*)/\1\L\2/'; }
-
 documents=()
 for f in /usr/share/doc/sgml-data/examples/html-4.01*.html /usr/share/doc/docbook/examples/docbk*.sgml; do
   [ -f "$f" ] && documents+=("esis:$f")
@@ -58,11 +54,11 @@ for entry in "${documents[@]}"; do
   kind=${entry%%:*} file=${entry#*:}
   declaration=$(catalog_declaration "$(public_id "$file")")
   if [ "$kind" != verdict ]; then
-    ours=$("$qntool" events --esis "$file" 2>/dev/null | lower_names)
+    ours=$("$qntool" events --esis "$file" 2>/dev/null)
     if [ "$kind" = esis-declared ]; then
-      theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls $declaration "$file" 2>/dev/null | lower_names)
+      theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls $declaration "$file" 2>/dev/null)
     else
-      theirs=$(onsgmls "$file" 2>/dev/null | lower_names)
+      theirs=$(onsgmls "$file" 2>/dev/null)
     fi
     if ! diff <(printf '%s\n' "$ours") <(printf '%s\n' "$theirs") >"$work/diff"; then
       echo "ESIS DIFFERS: $file (< qntool, > onsgmls)"

@@ -27,9 +27,9 @@ for file in "$dir"/*.sgm "$dir"/*.xml; do
         # onsgmls writes its data in UTF-8 as ours does.
         theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls "$file" 2>/dev/null)
       else
-        # The reference concrete syntax folds names to upper case; ours keeps
-        # them as written (see onsgmls-expected-differences.txt).
-        theirs=$(onsgmls "$file" 2>/dev/null | sed -E 's/^([()A])([^ ]*)/\1\L\2/')
+        # Both read the document under the reference concrete syntax, whose
+        # NAMECASE GENERAL YES folds names to upper case in ESIS.
+        theirs=$(onsgmls "$file" 2>/dev/null)
       fi ;;
   esac
   compared=$((compared + 1))

@@ -87,7 +87,9 @@ TEST(DeclarationChoice, OrderOfSources) {
     const char* what;
     std::string catalogEntries;
     std::vector<std::pair<std::string, std::string>> files;
-    const char* rootLine;  // "(DOC" when the folding declaration was chosen
+    // "(DOC" when the folding declaration was chosen, or none was: the
+    // reference concrete syntax folds names in ESIS.
+    const char* rootLine;
   };
   const std::string fold = FoldingDeclaration();
   const std::string keep = KeepingDeclaration();
@@ -103,7 +105,7 @@ TEST(DeclarationChoice, OrderOfSources) {
       {".dec beside the DTD", "", {{"doc.dec", fold}}, "(DOC"},
       {".dcl beside the DTD", "", {{"doc.dcl", fold}}, "(DOC"},
       {".dec before .dcl", "", {{"doc.dec", keep}, {"doc.dcl", fold}}, "(doc"},
-      {"no declaration: the defaults", "", {}, "(doc"},
+      {"no declaration: the reference syntax", "", {}, "(DOC"},
   };
   for (const Case& c : cases) {
     Sandbox s;
@@ -160,7 +162,7 @@ TEST(DeclarationChoice, FifoNamedByTheCatalogDoesNotHang) {
   s.Catalog("SGMLDECL \"fifo.decl\"\n");
   const PVEventLog log = s.Parse();
   EXPECT_TRUE(HasMessage(log, "205 0", "SGMLDECL"));
-  EXPECT_TRUE(HasLine(log, "(doc"));
+  EXPECT_TRUE(HasLine(log, "(DOC"));
 }
 
 TEST(DeclarationChoice, DeclarationForXmlKeepsTheXmlChecks) {

@@ -128,8 +128,8 @@ TEST(DocTypeRoad, EntityReferencesSurviveTheValidatingRoad) {
 // end tag (written or implied) and one after a comment on a record of its
 // own between elements are kept as the record end after a start tag is; one
 // before a reference to an SDATA or a text entity stays before it; an SDATA reference in an
-// attribute value gives the value its text and adds nothing to the content
-// around the tag.
+// attribute value stays a reference there (its text is no data of the value)
+// and adds nothing to the content around the tag.
 TEST(DocTypeRoad, SgmlRecordEndsAndSdataValuesWriteBackTheSame) {
   TempFolder folder;
   Write(folder, "s.dtd",
@@ -151,7 +151,7 @@ TEST(DocTypeRoad, SgmlRecordEndsAndSdataValuesWriteBackTheSame) {
     return readWholeFile(folder.path() / out);
   };
   const std::string written = roundTrip("s.sgm", "one.sgm");
-  EXPECT_NE(written.find("<i>see <u url=\"a[lowbar]b\">"), std::string::npos) << written;
+  EXPECT_NE(written.find("<i>see <u url=\"a&lowbar;b\">"), std::string::npos) << written;
   EXPECT_NE(written.find("one\ntwo.\n"), std::string::npos) << written;
   // The record end before the SDATA reference stays before it.
   EXPECT_NE(written.find("\">\n&lowbar;x\n&nm; y"), std::string::npos) << written;
@@ -618,11 +618,12 @@ TEST(DocTypeRoad, ShortReferencesSurviveTheCompiledRules) {
   ASSERT_EQ(second->GetRules(), first->GetRules());
   const std::string markup = Markup(*first);
   EXPECT_EQ(markup, Markup(*second));
-  // The writer gives the text as character references: the structure shows.
-  EXPECT_NE(markup.find("<d><p>&#x006F;"), std::string::npos) << markup;
+  // The writer gives the text as (decimal: SGML) character references: the
+  // structure shows.
+  EXPECT_NE(markup.find("<d><p>&#111;"), std::string::npos) << markup;
   EXPECT_NE(markup.find("&nbsp;"), std::string::npos) << markup;
   // The record end before the split is kept as the white space before an end tag.
-  EXPECT_NE(markup.find("&#x0065;&#x000A;</p><p>&#x0074;"), std::string::npos) << markup;
+  EXPECT_NE(markup.find("&#101;&#10;</p><p>&#116;"), std::string::npos) << markup;
 }
 
 INSTANTIATE_TEST_SUITE_P(Installed, SgmlRoad,

@@ -19,6 +19,6 @@ TEST(EventLogEntities, DataEntitiesInEsis) {
       "<p>caf&eacute; &amp; back\\slash &pic; end</p>";
   PVEventLog log(PVEventLog::kEsis);
   ASSERT_TRUE(log.Parse(document)) << (log.Messages().empty() ? "" : log.Messages().front());
-  const std::vector<std::string> expected = {"(p", "-caf\xC3\xA9 \\|[amp ]\\| back\\\\slash ", "&pic", "- end", ")p", "C"};
+  const std::vector<std::string> expected = {"(P", "-caf\xC3\xA9 \\|[amp ]\\| back\\\\slash ", "&pic", "- end", ")P", "C"};
   EXPECT_EQ(log.Lines(), expected);
 }

@@ -45,12 +45,14 @@ TEST(EventLogSgml, InternalSubsetDocument) {
   EXPECT_TRUE(log.Messages().empty());
 }
 
+// Without an SGML declaration of its own the document is read under the
+// reference concrete syntax: ESIS gives names and name tokens in upper case.
 TEST(EventLogSgml, EsisOfInternalSubsetDocument) {
   PVEventLog log(PVEventLog::kEsis);
   ASSERT_TRUE(log.Parse(kMemo));
   std::vector<std::string> expected = {
-      "Astatus TOKEN draft", "Aid TOKEN m1", "(memo", "(to", "-Ann", ")to", "Aimg IMPLIED", "(body",
-      "-From Company with ", "(em", "-care", ")em", "?sgml-pi", "-.", ")body", ")memo", "C",
+      "ASTATUS TOKEN DRAFT", "AID TOKEN M1", "(MEMO", "(TO", "-Ann", ")TO", "AIMG IMPLIED", "(BODY",
+      "-From Company with ", "(EM", "-care", ")EM", "?sgml-pi", "-.", ")BODY", ")MEMO", "C",
   };
   EXPECT_EQ(log.Lines(), expected);
 }
@@ -66,7 +68,7 @@ TEST(EventLogSgml, EsisOfSdataInDataAndAttributeValues) {
                         "<d>a\n&lowbar;b<u url=\"x&lowbar;y\"></d>\n"))
       << (log.Messages().empty() ? "" : log.Messages().front());
   std::vector<std::string> expected = {
-      "(d", "-a\\n\\|[lowbar]\\|b", "Aurl CDATA x\\|[lowbar]\\|y", "Aname CDATA \\|nam\\|", "(u", ")u", ")d", "C",
+      "(D", "-a\\n\\|[lowbar]\\|b", "AURL CDATA x\\|[lowbar]\\|y", "ANAME CDATA \\|nam\\|", "(U", ")U", ")D", "C",
   };
   EXPECT_EQ(log.Lines(), expected);
 }
@@ -77,7 +79,7 @@ TEST(EventLogSgml, EsisHasNoLineForARequiredAttributeNotGiven) {
   PVEventLog log(PVEventLog::kEsis);
   EXPECT_FALSE(log.Parse("<!DOCTYPE d [<!ELEMENT d - - (#PCDATA)><!ATTLIST d alt CDATA #REQUIRED n CDATA #IMPLIED>]>"
                          "<d>x</d>"));
-  std::vector<std::string> expected = {"An IMPLIED", "(d", "-x", ")d"};
+  std::vector<std::string> expected = {"AN IMPLIED", "(D", "-x", ")D"};
   EXPECT_EQ(log.Lines(), expected);
 }
 
@@ -96,18 +98,18 @@ TEST(EventLogSgml, EsisOfRepeatedTagsGivesEachItsOwnValues) {
                         "<d><i b=\"given\"><i><v><v a=\"two\" b=\"x\"><v><c a=\"first\"><c><u><u name=\"n\"><u></d>\n"))
       << (log.Messages().empty() ? "" : log.Messages().front());
   std::vector<std::string> expected = {
-      "(d",
-      "Aa IMPLIED", "Ab CDATA given", "(i", ")i",
-      "Aa IMPLIED", "Ab IMPLIED", "(i", ")i",
-      "Aa CDATA one", "Ab TOKEN y", "(v", ")v",
-      "Aa CDATA two", "Ab TOKEN x", "(v", ")v",
-      "Aa CDATA one", "Ab TOKEN y", "(v", ")v",
-      "Aa CDATA first", "(c", ")c",
-      "Aa CDATA first", "(c", ")c",
-      "Aname CDATA \\|nam\\|", "(u", ")u",
-      "Aname CDATA n", "(u", ")u",
-      "Aname CDATA \\|nam\\|", "(u", ")u",
-      ")d", "C",
+      "(D",
+      "AA IMPLIED", "AB CDATA given", "(I", ")I",
+      "AA IMPLIED", "AB IMPLIED", "(I", ")I",
+      "AA CDATA one", "AB TOKEN Y", "(V", ")V",
+      "AA CDATA two", "AB TOKEN X", "(V", ")V",
+      "AA CDATA one", "AB TOKEN Y", "(V", ")V",
+      "AA CDATA first", "(C", ")C",
+      "AA CDATA first", "(C", ")C",
+      "ANAME CDATA \\|nam\\|", "(U", ")U",
+      "ANAME CDATA n", "(U", ")U",
+      "ANAME CDATA \\|nam\\|", "(U", ")U",
+      ")D", "C",
   };
   EXPECT_EQ(log.Lines(), expected);
 }
@@ -136,7 +138,7 @@ TEST(EventLogSgml, EndTagForms) {
   };
   const Case cases[] = {
       {memo + "<memo><to>Ann</><body>A <em>b</> c</body  ></>", true,
-       {"(memo", "(to", "-Ann", ")to", "(body", "-A ", "(em", "-b", ")em", "- c", ")body", ")memo", "C"}, 0, ""},
+       {"(MEMO", "(TO", "-Ann", ")TO", "(BODY", "-A ", "(EM", "-b", ")EM", "- c", ")BODY", ")MEMO", "C"}, 0, ""},
       {"<?xml version=\"1.0\"?>\n<a><b>x</b ></a>", false, {"?xml version=\"1.0\"", "(a", "(b", "-x", ")b", ")a", "C"}, 0, ""},
       {"<?xml version=\"1.0\"?>\n<a><b>x</></a>", false, {}, 65, "65 3 32:"},
       {"<?xml version=\"1.0\"?>\n<a><b>x</ b></a>", false, {}, 65, "65 3 31:"},

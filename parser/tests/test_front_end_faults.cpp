@@ -80,7 +80,7 @@ TEST(FrontEndFaults, MarkedSectionsWorkInTheInternalSubset) {
   ASSERT_TRUE(log.Parse("<!DOCTYPE d [<!ENTITY % skip \"IGNORE\"><![ %skip; [<!ELEMENT d - - (b)>]]>"
                         "<![ INCLUDE [<!ELEMENT d - - (#PCDATA)>]]>]><d>x</d>"))
       << joined(log.Messages());
-  EXPECT_EQ(joined(log.Lines()), "(d\n-x\n)d\nC\n");
+  EXPECT_EQ(joined(log.Lines()), "(D\n-x\n)D\nC\n");
 }
 
 }  // namespace

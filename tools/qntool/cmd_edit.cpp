@@ -180,21 +180,28 @@ private:
 };
 
 bool writeOut(PVDocument& document, const char* out) {
-  if (out) {
-    int error = 0;
-    try {
+  const std::string target = out ? out : "-";
+  std::string why;
+  try {
+    if (out) {
+      int error = 0;
       if (pvWriteDocumentFile(document, pvNativePath(pvFromUtf8(out)), &error)) return true;
-    } catch (Failure* failure) {
-      pvDiscardFailure(failure);
+      why = std::strerror(error);
+    } else {
+      PVDocWriter writer(document);
+      PVMemStream text;
+      writer.WriteDocument(text, false, true);
+      std::fputs(pvToUtf8(text.GetText()).c_str(), stdout);
+      return true;
     }
-    qnPrintMessage(kUnwritable, out + std::string(": ") + std::strerror(error));
-    return false;
+  } catch (Failure* failure) {
+    // A node that markup cannot carry: the write says which.
+    const PVWChar* description = failure->GetDescription();
+    if (description) why = pvToUtf8(description);
+    pvDiscardFailure(failure);
   }
-  PVDocWriter writer(document);
-  PVMemStream text;
-  writer.WriteDocument(text, false, true);
-  std::fputs(pvToUtf8(text.GetText()).c_str(), stdout);
-  return true;
+  qnPrintMessage(kUnwritable, target + ": " + why);
+  return false;
 }
 
 void printSummary(PVDocEditor& editor, const PVMacroRecording& recording) {

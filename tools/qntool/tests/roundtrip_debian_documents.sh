@@ -2,7 +2,8 @@
 # qntool roundtrip, on both roads (well-formed and --validate), over the
 # documents that Debian's packages ship: DocBook SGML and XML, HTML 4.01,
 # XHTML 1.0 and LinuxDoc. Each opens, is written, and the written file opens
-# again and is written identically; an XML document keeps its canonical form. SGML stays SGML: no XML declaration is added, a
+# again and is written identically; an XML document keeps its canonical form,
+# an SGML document its ESIS (onsgmls on both). SGML stays SGML: no XML declaration is added, a
 # DOCTYPE naming its DTD by the keyword SYSTEM alone keeps it, and an omitted
 # document-element start tag is written out. Skips (exit 77) when none of the
 # documents is installed.
@@ -16,6 +17,7 @@ export XDG_CACHE_HOME=$work/cache
 documents=()
 for f in /usr/share/doc/docbook/examples/docbk45.sgml /usr/share/doc/docbook/examples/docbk.sgml \
          /usr/share/doc/sgml-data/examples/html-4.01.html /usr/share/doc/docbook-xml/examples/test-4.5.xml \
+         /usr/share/doc/docbook-simple/examples/test-1.1.xml \
          /usr/share/doc/libxslt1-dev/html/html/index.html; do
   [ -f "$f" ] && documents+=("$f")
 done
@@ -51,6 +53,12 @@ for doc in "${documents[@]}"; do
       *.sgml)
         head -c 5 "$first" | grep -q '<?xml' && fail "$doc $road: an SGML document was written with an XML declaration" ;;
     esac
+    if ! head -c 5 "$doc" | grep -q '<?xml' && command -v onsgmls >/dev/null; then
+      cmp -s <(onsgmls "$doc" 2>/dev/null) <(onsgmls "$first" 2>/dev/null) || {
+        fail "$doc $road: the ESIS changed"
+        diff <(onsgmls "$doc" 2>/dev/null) <(onsgmls "$first" 2>/dev/null) | head -6
+      }
+    fi
     case $doc in
       */example.sgml)
         grep -q '^<!DOCTYPE linuxdoc SYSTEM>' "$first" || fail "$doc $road: the DOCTYPE lost its SYSTEM keyword"
