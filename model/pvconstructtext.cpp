@@ -15,6 +15,16 @@ bool holdsAny(std::u16string_view text, std::u16string_view delimiter) {
 
 bool isCData(const PVNode* node) { return node->IsCDataSection(); }
 
+bool isSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// The code point at text[i]; i moves past it.
+PVInt32 nextCodePoint(std::u16string_view text, std::size_t& i) {
+  const PVWChar c = text[i++];
+  if (c >= 0xD800 && c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
+    return 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
+  return c;
+}
+
 }  // namespace
 
 bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end, std::u16string_view text) {
@@ -31,12 +41,32 @@ bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end,
   return !holdsAny(result, u"]]>");
 }
 
+std::u16string_view pvInstructionTarget(std::u16string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && !isSpace(text[i])) {
+    const std::size_t at = i;
+    const PVInt32 c = nextCodePoint(text, i);
+    if (!(at == 0 ? isXmlNameStart(c) : isXmlNameChar(c))) return {};
+  }
+  return text.substr(0, i);
+}
+
+bool pvIsReservedTarget(std::u16string_view target) {
+  constexpr std::u16string_view kXml = u"xml";
+  if (target.size() != kXml.size()) return false;
+  for (std::size_t i = 0; i < kXml.size(); ++i)
+    if ((target[i] | 0x20) != kXml[i]) return false;
+  return true;
+}
+
 bool pvIsWellFormedConstructText(PVInt32 kind, std::u16string_view text) {
   switch (kind) {
     case kKindComment:
       return !holdsAny(text, u"--") && !text.ends_with(u'-');
-    case kKindPI:
-      return !text.empty() && isXmlNameStart(text.front()) && !holdsAny(text, u"?>");
+    case kKindPI: {
+      const std::u16string_view target = pvInstructionTarget(text);
+      return !target.empty() && !pvIsReservedTarget(target) && !holdsAny(text, u"?>");
+    }
     case kKindMarkedSection:
       return !holdsAny(text, u"]]>");
     default:

@@ -14,6 +14,11 @@ class PVNode;
 // Whether the node's text [start, end) may give way to the text. A
 // comment's last "-" is let in: typing goes on after it.
 bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end, std::u16string_view text);
+// The target an XML instruction's text opens with, up to white space;
+// empty when the text does not open with a name.
+std::u16string_view pvInstructionTarget(std::u16string_view text);
+// "xml" in any case, which XML keeps for its declaration.
+bool pvIsReservedTarget(std::u16string_view target);
 // Whether the text may be the whole content of a new node of the kind.
 bool pvIsWellFormedConstructText(PVInt32 kind, std::u16string_view text);
 // The first code unit of the text that XML does not allow, or -1: a lone

@@ -338,6 +338,7 @@ const RefusalCase kOutsideTheRoot[] = {
     {"a root of another type around the root", {{}, 0, kEnd}, 417, "q:section", 0},
     {"the root element split in two", {{0}, 3, 3}, 20108, "q:article", 0},
     {"the root element's content beside it", {{0}, 0, 0}, 20106, "", 0},
+    {"the root element renamed", {{0}, 3, 3}, 20100, "q:section", 0},
     {"the root element deleted", {{}, 0, kEnd}, 40, "", 0},
     {"the root element replaced by text", {{}, 0, kEnd}, 421, "s:gone", 0},
 };
