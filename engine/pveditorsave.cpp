@@ -10,6 +10,7 @@
 #include "base/pvtextencoder.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pveditorprettyprint.h"
 #include "engine/pvenginealerts.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
@@ -152,7 +153,7 @@ bool pvSaveEditorDocument(PVDocEditor& editor, const std::u16string& path, int* 
     if (error) *error = EINVAL;
     return false;
   }
-  return pvWriteDocumentFile(*document, pvNativePath(path), error);
+  return pvWriteDocumentFile(*document, pvNativePath(path), error, pvSaveMarkupFormatter(editor));
 }
 
 std::u16string pvWritePreviewFile(PVDocEditor& editor, const PVWChar* path) {

@@ -36,7 +36,8 @@ void pvSettleOutputEncoding(PVDocument& document) {
   if (!pvDeclaredEncodingName(document.GetOutputEncoding())) pvSetOutputEncoding(document, PVTextEncoder::kUtf8);
 }
 
-bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error) {
+bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error,
+                         const PVMarkupFormatter& formatter) {
   pvSettleOutputEncoding(document);
   PVMemStream text;
   PVDocWriter(document).WriteDocument(text, false, false);
@@ -46,7 +47,12 @@ bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, in
   if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
       (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
     encoder.WriteBOM();
-  encoder.WriteChars(text.GetText(), text.GetLength());
+  if (formatter) {
+    const std::u16string formatted = formatter(std::u16string_view(text.GetText(), text.GetLength()));
+    encoder.WriteChars(formatted.data(), formatted.size());
+  } else {
+    encoder.WriteChars(text.GetText(), text.GetLength());
+  }
 
   PVReplacingFile file(nativePath);
   const bool done = file.IsOpen() && file.Write(bytes.GetData(), bytes.GetLength()) && file.Commit();

@@ -44,6 +44,8 @@ void PVPrettyLineBreaker::RecountColumn() {
 }
 
 void PVPrettyLineBreaker::BreakAt(std::size_t at) {
+  // A blank just before a tag's "<" becomes the break: no line ends in a blank.
+  if (places_[at] == kBeforeTag && at > lineStart_ && places_[at - 1] == kAtBlank) --at;
   const std::uint16_t level = levels_[at];
   std::u16string inserted(1, u'\n');
   inserted.append(level, kPrettyIndent);

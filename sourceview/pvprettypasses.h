@@ -36,6 +36,9 @@ public:
   // Text before the first markup: kept as it is.
   void AppendUnchanged(std::u16string_view text);
   void Emit(const PVPrettyToken& token);
+  // After the last token: a text that ended with a line break ends with one
+  // (not with the space its white space collapsed to).
+  void Finish(bool endsWithLineBreak);
   PVPrettyIntermediate Take() { return std::move(out_); }
 
 private:

@@ -25,6 +25,9 @@ std::optional<std::u16string> PVPrettyPrinter::Format(std::u16string_view text, 
     at = token.end;
     emitter.Emit(token);
   }
+  std::size_t tail = text.size();
+  while (tail > 0 && pvPrettyIsSpace(text[tail - 1]) && !pvPrettyIsBreak(text[tail - 1])) --tail;
+  emitter.Finish(tail > 0 && pvPrettyIsBreak(text[tail - 1]));
   const PVPrettyIntermediate intermediate = emitter.Take();
   const PVPrettyBrokenText broken = PVPrettyLineBreaker(intermediate, rules, environment_.piClose).Run();
 

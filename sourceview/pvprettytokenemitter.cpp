@@ -239,6 +239,11 @@ void PVPrettyTokenEmitter::AppendText(const PVPrettyToken& token) {
   Put(text);
 }
 
+void PVPrettyTokenEmitter::Finish(bool endsWithLineBreak) {
+  if (!formatting_ || !endsWithLineBreak) return;
+  EnsureBreaks(1);
+}
+
 void PVPrettyTokenEmitter::Emit(const PVPrettyToken& token) {
   const bool regionEnds = EndsPreservedRegion(token);
   if (followOpenElements_ && (formatting_ || regionEnds)) FollowOpenElements(token);
