@@ -82,7 +82,7 @@ PVPrettyPrintSettings* PVDocEditor::GetPrettyPrintOptions() {
   return prettyPrintOptions_.get();
 }
 
-std::function<std::u16string(std::u16string_view)> pvSaveMarkupFormatter(PVDocEditor& editor) {
+std::function<std::u16string(std::u16string_view)> pvMarkupFormatter(PVDocEditor& editor) {
   if (!pvSettings().pretty_printing_enabled) return {};
   const PVPrettyPrintOptions* options = editor.GetPrettyPrintOptions();
   if (!options || options->noPrettyPrinting) return {};

@@ -40,7 +40,7 @@ PVPrettyPrintEnvironment pvPrettyPrintEnvironment(PVDocEditor& editor, const PVP
 std::optional<std::u16string> pvPrettyPrintEditorMarkup(PVDocEditor& editor, std::u16string_view markup,
                                                         int baseIndent = 0);
 
-// What saving does to the writer's markup: re-formats it when
-// pretty_printing_enabled is set and the document type asks for it; empty
-// when the markup is written as it is.
-std::function<std::u16string(std::u16string_view)> pvSaveMarkupFormatter(PVDocEditor& editor);
+// What saving and the plain-text view do to the writer's markup: re-format
+// it when pretty_printing_enabled is set and the document type asks for it;
+// empty when the markup stays as it is.
+std::function<std::u16string(std::u16string_view)> pvMarkupFormatter(PVDocEditor& editor);

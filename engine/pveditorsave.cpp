@@ -142,7 +142,9 @@ std::u16string pvSourceTextWithMarkers(PVDocEditor& editor) {
   PVSelectionMarkers markers(editor);
   PVMemStream text(1024);
   PVDocWriter(*document).WriteDocument(text, false, false);
-  return std::u16string(text.GetText(), text.GetLength());
+  const std::u16string_view markup(text.GetText(), text.GetLength());
+  const PVMarkupFormatter formatter = pvMarkupFormatter(editor);
+  return formatter ? formatter(markup) : std::u16string(markup);
 }
 
 // ---- Saving ----
@@ -153,7 +155,7 @@ bool pvSaveEditorDocument(PVDocEditor& editor, const std::u16string& path, int* 
     if (error) *error = EINVAL;
     return false;
   }
-  return pvWriteDocumentFile(*document, pvNativePath(path), error, pvSaveMarkupFormatter(editor));
+  return pvWriteDocumentFile(*document, pvNativePath(path), error, pvMarkupFormatter(editor));
 }
 
 std::u16string pvWritePreviewFile(PVDocEditor& editor, const PVWChar* path) {

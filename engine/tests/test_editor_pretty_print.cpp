@@ -169,6 +169,17 @@ TEST_F(EditorPrettyPrint, SaveWritesTheWritersTextUnderNoPrettyPrinting) {
   EXPECT_EQ(Saved(), WriterOnly());
 }
 
+TEST_F(EditorPrettyPrint, ThePlainTextViewsTextIsFormattedWithTheSelectionMarked) {
+  Customize(kSectionsOnTheirOwnLines);
+  PVNode* para = edtest::find(*editor->GetDocument(), u"para", 1);  // "Second para"
+  editor->SetSelection(PVCaretPos(PVSpan(para, 0, 11), editor.get(), false));
+  const std::string text = pvToUtf8(pvSourceTextWithMarkers(*editor));
+  EXPECT_NE(text.find("\n   <para>\x01Second para\x01</para>\n   <para>By"), std::string::npos) << text;
+  pvSettings().pretty_printing_enabled = false;
+  EXPECT_NE(pvToUtf8(pvSourceTextWithMarkers(*editor)).find("\n  <para>\x01Second para\x01</para>\n  <para>By"),
+            std::string::npos);
+}
+
 TEST_F(EditorPrettyPrint, ElementsAreInlineUnlessTheDisplayMakesThemBlocks) {
   const PVEditorElementInfo withoutDisplay(*editor);
   EXPECT_TRUE(withoutDisplay.IsInline(u"section"));
