@@ -23,6 +23,18 @@ std::u16string LineEndOf(const PVDocument& document) {
   }
 }
 
+// What the printer takes from the settings and the editor's document: its
+// elements, the indentation of the source view and the document's line end.
+PVPrettyPrintEnvironment EnvironmentOf(PVDocEditor& editor, const PVPrettyElementInfo* elements) {
+  const PVStartupSettings& settings = pvSettings();
+  PVPrettyPrintEnvironment environment;
+  environment.elements = elements;
+  environment.useTabs = settings.source_view_use_tabs;
+  environment.tabSize = settings.source_view_tab_size > 0 ? settings.source_view_tab_size : 3;
+  if (PVDocument* document = editor.GetDocument()) environment.lineBreak = LineEndOf(*document);
+  return environment;
+}
+
 }  // namespace
 
 bool PVEditorElementInfo::IsInline(std::u16string_view name) const {
@@ -56,22 +68,12 @@ const PVNode* PVEditorElementInfo::FirstElement(PVInt16 id) const {
   return found == firstElements_.end() ? nullptr : found->second;
 }
 
-PVPrettyPrintEnvironment pvPrettyPrintEnvironment(PVDocEditor& editor, const PVPrettyElementInfo* elements) {
-  const PVStartupSettings& settings = pvSettings();
-  PVPrettyPrintEnvironment environment;
-  environment.elements = elements;
-  environment.useTabs = settings.source_view_use_tabs;
-  environment.tabSize = settings.source_view_tab_size > 0 ? settings.source_view_tab_size : 3;
-  if (PVDocument* document = editor.GetDocument()) environment.lineBreak = LineEndOf(*document);
-  return environment;
-}
-
 std::optional<std::u16string> pvPrettyPrintEditorMarkup(PVDocEditor& editor, std::u16string_view markup,
                                                         int baseIndent) {
   const PVPrettyPrintOptions* options = editor.GetPrettyPrintOptions();
   if (!options || options->noPrettyPrinting) return std::nullopt;
   const PVEditorElementInfo elements(editor);
-  PVPrettyPrinter printer(options, pvPrettyPrintEnvironment(editor, &elements));
+  PVPrettyPrinter printer(options, EnvironmentOf(editor, &elements));
   return printer.Format(markup, 1, baseIndent);
 }
 

@@ -31,10 +31,6 @@ private:
   mutable bool walked_ = false;
 };
 
-// What the printer takes from the settings and the editor's document: its
-// elements, the indentation of the source view and the document's line end.
-PVPrettyPrintEnvironment pvPrettyPrintEnvironment(PVDocEditor& editor, const PVPrettyElementInfo* elements);
-
 // The markup re-formatted by the editor's options (the plain-text view's
 // rule); none when the options say to leave it as it is.
 std::optional<std::u16string> pvPrettyPrintEditorMarkup(PVDocEditor& editor, std::u16string_view markup,

@@ -1,14 +1,6 @@
 #include "sourceview/pvprettypasses.h"
 #include "sourceview/pvprettytext.h"
 
-namespace {
-
-bool StartsWith(std::u16string_view text, std::size_t at, std::u16string_view prefix) {
-  return text.substr(at, prefix.size()) == prefix;
-}
-
-}  // namespace
-
 PVPrettyLineBreaker::PVPrettyLineBreaker(const PVPrettyIntermediate& in, const PVPrettyElementRules& rules,
                                          std::u16string_view piClose)
     : in_(in),
@@ -125,7 +117,7 @@ std::size_t PVPrettyLineBreaker::CopyDoctype(std::size_t at) {
     }
     if (depth > 0 && c == u'<') {
       lineStartBeforeTag();
-      if (StartsWith(in, i, u"<!--")) {
+      if (pvPrettyStartsWith(in, i, u"<!--")) {
         const std::size_t close = in.find(u"-->", i + 4);
         const std::size_t end = close == std::u16string::npos ? in.size() : close + 3;
         while (i < end) PutRaw(in[i++], level);
@@ -163,11 +155,11 @@ PVPrettyBrokenText PVPrettyLineBreaker::Run() {
   for (std::size_t i = 0; i < in.size();) {
     const char16_t c = in[i];
     if (!inTag_ && c == u'<' && pvPrettyIsMarkupStart(in, i)) {
-      const PVPrettyToken token = reader_.ReadAt(i);
+      const PVPrettyToken token = reader_.ReadAt(i, false);
       const std::u16string_view name = token.ElementName();
       if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement &&
           (rules_.IsPreserved(name) || token.PreservesSpace())) {
-        const std::size_t end = rules_.IsPreserved(name) ? token.end : reader_.FindElementEnd(token.markupEnd, name);
+        const std::size_t end = reader_.FindElementEnd(token.markupEnd, name);
         CopyVerbatim(i, end);
         i = end;
         continue;

@@ -42,6 +42,7 @@ public:
   PVPrettyIntermediate Take() { return std::move(out_); }
 
 private:
+  static PVPrettyToken OpenElementOf(const PVPrettyToken& start);
   void FollowOpenElements(const PVPrettyToken& token);
   void CloseImplied(const PVPrettyToken& open);
   std::u16string BuildMarkup(const PVPrettyToken& token) const;
@@ -66,7 +67,7 @@ private:
   bool& markerSeen_;
   PVPrettyIntermediate out_;
   int indent_ = 0;
-  std::vector<PVPrettyToken> open_;  // start tags not yet closed, oldest first (their texts dropped)
+  std::vector<PVPrettyToken> open_;  // start tags not yet closed, oldest first (names and flags)
   bool formatting_ = true;           // off inside a preserved region
   std::u16string preserved_;         // the element whose start tag turned formatting off
   int preservedDepth_ = 0;           // elements of that name opened inside it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 // The characters the printer gives a meaning of its own.
@@ -16,6 +17,10 @@ inline bool pvPrettyIsQuote(char16_t c) { return c == u'"' || c == u'\''; }
 // letter, or any character above U+00FF.
 inline bool pvPrettyIsNameStart(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c > 0xFF;
+}
+
+inline bool pvPrettyStartsWith(std::u16string_view text, std::size_t at, std::u16string_view prefix) {
+  return text.substr(std::min(at, text.size()), prefix.size()) == prefix;
 }
 
 // Whether a markup token starts at the "<" at the position.

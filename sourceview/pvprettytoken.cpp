@@ -2,18 +2,6 @@
 
 #include "sourceview/pvprettytext.h"
 
-namespace {
-
-bool StartsWith(std::u16string_view text, std::size_t at, std::u16string_view prefix) {
-  return text.substr(at, prefix.size()) == prefix;
-}
-
-bool IsAttributeName(std::u16string_view name, std::u16string_view expected) {
-  return pvPrettySameNameNoCase(name, expected);
-}
-
-}  // namespace
-
 std::u16string_view PVPrettyToken::ElementName() const {
   std::u16string_view element(name);
   if (!element.empty() && element.back() == u'/') element.remove_suffix(1);
@@ -29,7 +17,7 @@ bool PVPrettyToken::PreservesSpace() const {
     std::size_t nameBegin = nameEnd;
     while (nameBegin > 0 && !pvPrettyIsSpace(attrs[nameBegin - 1]) && !pvPrettyIsQuote(attrs[nameBegin - 1]))
       --nameBegin;
-    if (!IsAttributeName(attrs.substr(nameBegin, nameEnd - nameBegin), u"xml:space")) continue;
+    if (!pvPrettySameNameNoCase(attrs.substr(nameBegin, nameEnd - nameBegin), u"xml:space")) continue;
     std::size_t value = at + 1;
     while (value < attrs.size() && pvPrettyIsSpace(attrs[value])) ++value;
     if (value >= attrs.size()) return false;
@@ -59,7 +47,7 @@ PVPrettyToken::Kind PVPrettyTokenReader::KindAt(std::size_t& at) const {
     ++at;
     return PVPrettyToken::kEndTag;
   }
-  if (StartsWith(text_, at, u"!--") || StartsWith(text_, at, u"![")) return PVPrettyToken::kOtherMarkup;
+  if (pvPrettyStartsWith(text_, at, u"!--") || pvPrettyStartsWith(text_, at, u"![")) return PVPrettyToken::kOtherMarkup;
   if (at < text_.size() && (text_[at] == u'%' || text_[at] == u'?')) return PVPrettyToken::kOtherMarkup;
   if (at < text_.size() && pvPrettyIsNameStart(text_[at])) return PVPrettyToken::kStartTag;
   return PVPrettyToken::kDeclaration;
@@ -68,7 +56,7 @@ PVPrettyToken::Kind PVPrettyTokenReader::KindAt(std::size_t& at) const {
 std::size_t PVPrettyTokenReader::ReadName(std::size_t at, PVPrettyToken& token) const {
   if (token.kind == PVPrettyToken::kOtherMarkup) {
     for (std::u16string_view name : {u"!--", u"![", u"%", u"?"}) {
-      if (!StartsWith(text_, at, name)) continue;
+      if (!pvPrettyStartsWith(text_, at, name)) continue;
       token.name = name;
       return at + name.size();
     }
@@ -97,7 +85,7 @@ std::size_t PVPrettyTokenReader::MarkedSectionEnd(std::size_t at, bool& closed) 
   // marked sections may nest.
   std::size_t keyword = at;
   while (keyword < text_.size() && pvPrettyIsBlank(text_[keyword])) ++keyword;
-  if (StartsWith(text_, keyword, u"CDATA[")) return DelimitedEnd(keyword, u"]]>", closed);
+  if (pvPrettyStartsWith(text_, keyword, u"CDATA[")) return DelimitedEnd(keyword, u"]]>", closed);
   int depth = 1;
   for (std::size_t i = at; i < text_.size(); ++i) {
     if (text_[i] == u'[') ++depth;
@@ -149,7 +137,7 @@ std::size_t PVPrettyTokenReader::MarkupEnd(std::size_t at, const PVPrettyToken& 
   return TagEnd(at, token.kind == PVPrettyToken::kDeclaration, closed);
 }
 
-PVPrettyToken PVPrettyTokenReader::ReadAt(std::size_t at) const {
+PVPrettyToken PVPrettyTokenReader::ReadAt(std::size_t at, bool withText) const {
   PVPrettyToken token;
   token.begin = at;
   std::size_t pos = at + 1;
@@ -166,11 +154,15 @@ PVPrettyToken PVPrettyTokenReader::ReadAt(std::size_t at) const {
   if (token.kind == PVPrettyToken::kStartTag || token.kind == PVPrettyToken::kEndTag)
     token.flags = rules_.FlagsOf(token.ElementName());
 
+  if (!withText) {
+    token.end = token.markupEnd;
+    return token;
+  }
   const bool preserved =
       token.kind == PVPrettyToken::kStartTag && !token.emptyElement && rules_.IsPreserved(token.ElementName());
   token.end = preserved ? FindElementEnd(token.markupEnd, token.ElementName()) : FindMarkupStart(token.markupEnd);
   token.text = text_.substr(token.markupEnd, token.end - token.markupEnd);
-  token.commentFollows = StartsWith(text_, token.end, u"<!--") || StartsWith(text_, token.end, u"<%");
+  token.commentFollows = pvPrettyStartsWith(text_, token.end, u"<!--") || pvPrettyStartsWith(text_, token.end, u"<%");
   return token;
 }
 
@@ -185,13 +177,13 @@ std::size_t PVPrettyTokenReader::FindElementEnd(std::size_t from, std::u16string
   int depth = 0;
   bool closed = false;
   for (std::size_t at = text_.find(u'<', from); at != std::u16string_view::npos; at = text_.find(u'<', at)) {
-    if (StartsWith(text_, at, u"<!--")) {
+    if (pvPrettyStartsWith(text_, at, u"<!--")) {
       at = DelimitedEnd(at + 4, u"-->", closed);
-    } else if (StartsWith(text_, at, u"<![CDATA[")) {
+    } else if (pvPrettyStartsWith(text_, at, u"<![CDATA[")) {
       at = DelimitedEnd(at + 9, u"]]>", closed);
-    } else if (StartsWith(text_, at, u"<?")) {
+    } else if (pvPrettyStartsWith(text_, at, u"<?")) {
       at = DelimitedEnd(at + 2, piClose_, closed);
-    } else if (StartsWith(text_, at, u"</") && NameFollows(at + 2, name, false)) {
+    } else if (pvPrettyStartsWith(text_, at, u"</") && NameFollows(at + 2, name, false)) {
       if (depth == 0) return at;
       --depth;
       at += 2;

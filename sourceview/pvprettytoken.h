@@ -42,8 +42,8 @@ public:
   std::size_t FindMarkupStart(std::size_t from) const;
   // The token whose markup starts at the position (a markup start), its text
   // read up to the next markup start, or for a preserved element up to its
-  // end tag.
-  PVPrettyToken ReadAt(std::size_t at) const;
+  // end tag; without the text (it ends where the markup ends) when not asked.
+  PVPrettyToken ReadAt(std::size_t at, bool withText = true) const;
   // Where the end tag of the element ends its content: the first "</" with
   // the whole name (followed by white space or ">") that closes no start tag
   // of the same name opened inside; comments, marked sections and

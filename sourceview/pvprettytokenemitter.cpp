@@ -137,10 +137,19 @@ std::u16string PVPrettyTokenEmitter::BuildMarkup(const PVPrettyToken& token) con
   return markup;
 }
 
+// What an open element keeps of its start tag: what its implied end tag needs.
+PVPrettyToken PVPrettyTokenEmitter::OpenElementOf(const PVPrettyToken& start) {
+  PVPrettyToken open;
+  open.kind = start.kind;
+  open.begin = start.begin;
+  open.name = start.name;
+  open.flags = start.flags;
+  return open;
+}
+
 void PVPrettyTokenEmitter::CloseImplied(const PVPrettyToken& open) {
   PVPrettyToken implied = open;
   implied.kind = PVPrettyToken::kEndTag;
-  implied.text.clear();
   implied.noOutput = true;
   Emit(implied);
 }
@@ -153,9 +162,7 @@ void PVPrettyTokenEmitter::FollowOpenElements(const PVPrettyToken& token) {
       if (pvHtmlMayContain(parent, name) && !pvHtmlExcludes(parent, name)) break;
       CloseImplied(open_.back());
     }
-    if (token.emptyElement) return;
-    open_.push_back(token);
-    open_.back().text.clear();
+    if (!token.emptyElement) open_.push_back(OpenElementOf(token));
     return;
   }
   if (token.kind != PVPrettyToken::kEndTag) return;
@@ -180,9 +187,14 @@ void PVPrettyTokenEmitter::TrackPreservedRegion(const PVPrettyToken& token) {
   if (!formatting_) {
     // Elements of the same name nest inside the region; others are ignored.
     if (!rules_.SameName(name, preserved_)) return;
-    if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement) ++preservedDepth_;
-    else if (token.kind == PVPrettyToken::kEndTag && preservedDepth_ > 0) --preservedDepth_;
-    else if (token.kind == PVPrettyToken::kEndTag) formatting_ = true, preserved_.clear();
+    if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement) {
+      ++preservedDepth_;
+    } else if (token.kind == PVPrettyToken::kEndTag && preservedDepth_ > 0) {
+      --preservedDepth_;
+    } else if (token.kind == PVPrettyToken::kEndTag) {
+      formatting_ = true;
+      preserved_.clear();
+    }
     return;
   }
   if (token.kind != PVPrettyToken::kStartTag || token.emptyElement) return;
