@@ -6,6 +6,7 @@
 #include "engine/pvupdatepath.h"
 #include "engine/pvviewoptions.h"
 #include "model/pvdoctarget.h"
+#include "model/pvprettyprintsettings.h"
 
 #include <forward_list>
 #include <memory>
@@ -93,6 +94,12 @@ public:
   const std::u16string& GetPreviewAddress() const { return previewAddress_; }
   void SetPreviewSecondValue(std::u16string value) { previewSecondValue_ = std::move(value); }
   const std::u16string& GetPreviewSecondValue() const { return previewSecondValue_; }
+
+  // ---- Pretty printing (pveditorprettyprint.cpp) ----
+  // The options markup is re-formatted by: made on first use (indent 2,
+  // lines of 80, every list empty) and refreshed from the document type at
+  // each call.
+  virtual PVPrettyPrintSettings* GetPrettyPrintOptions();
 
   // ---- Selection ----
   PVCaretPos* GetSelection() const { return selection_.get(); }
@@ -770,6 +777,7 @@ private:
   std::vector<PVAttrPreset> attrPresets_;
   bool remote_ = false;  // opened from an FTP or HTTP location
   PVRetiredRecords retiredRecords_;
+  std::unique_ptr<PVPrettyPrintSettings> prettyPrintOptions_;
 };
 
 // The picture of the file (null: the unavailable picture); a file that

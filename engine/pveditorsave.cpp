@@ -10,6 +10,7 @@
 #include "base/pvtextencoder.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
+#include "engine/pveditorprettyprint.h"
 #include "engine/pvenginealerts.h"
 #include "model/pvcontentnode.h"
 #include "model/pvdocroot.h"
@@ -144,7 +145,9 @@ std::u16string pvSourceTextWithMarkers(PVDocEditor& editor) {
   PVDocWriter writer(*document);
   writer.SetRefusesIllFormed(false);
   writer.WriteDocument(text, false, false);
-  return std::u16string(text.GetText(), text.GetLength());
+  const std::u16string_view markup(text.GetText(), text.GetLength());
+  const PVMarkupFormatter formatter = pvMarkupFormatter(editor);
+  return formatter ? formatter(markup) : std::u16string(markup);
 }
 
 // ---- Saving ----
@@ -155,7 +158,7 @@ bool pvSaveEditorDocument(PVDocEditor& editor, const std::u16string& path, int* 
     if (error) *error = EINVAL;
     return false;
   }
-  return pvWriteDocumentFile(*document, pvNativePath(path), error);
+  return pvWriteDocumentFile(*document, pvNativePath(path), error, pvMarkupFormatter(editor));
 }
 
 std::u16string pvWritePreviewFile(PVDocEditor& editor, const PVWChar* path) {

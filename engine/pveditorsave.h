@@ -31,7 +31,8 @@ private:
   bool inserted_ = false;
 };
 
-// The document's markup as the source view shows it, the selection marked.
+// The document's markup as the source view shows it (re-formatted as saving
+// does), the selection marked.
 std::u16string pvSourceTextWithMarkers(PVDocEditor& editor);
 
 // Writes the document (never a marker) to the file through a temporary file

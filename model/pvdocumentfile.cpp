@@ -40,7 +40,8 @@ void pvSettleOutputEncoding(PVDocument& document) {
 
 namespace {
 
-bool writeFile(PVDocument& document, const std::string& nativePath, int* error, bool entity) {
+bool writeFile(PVDocument& document, const std::string& nativePath, int* error, bool entity,
+               const PVMarkupFormatter& formatter) {
   pvSettleOutputEncoding(document);
   PVMemStream text;
   PVDocWriter writer(document);
@@ -52,7 +53,12 @@ bool writeFile(PVDocument& document, const std::string& nativePath, int* error, 
   if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
       (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
     encoder.WriteBOM();
-  encoder.WriteChars(text.GetText(), text.GetLength());
+  if (formatter) {
+    const std::u16string formatted = formatter(std::u16string_view(text.GetText(), text.GetLength()));
+    encoder.WriteChars(formatted.data(), formatted.size());
+  } else {
+    encoder.WriteChars(text.GetText(), text.GetLength());
+  }
 
   PVReplacingFile file(nativePath);
   const bool done = file.IsOpen() && file.Write(bytes.GetData(), bytes.GetLength()) && file.Commit();
@@ -64,12 +70,13 @@ bool isWhiteSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c
 
 }  // namespace
 
-bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error) {
-  return writeFile(document, nativePath, error, false);
+bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error,
+                         const PVMarkupFormatter& formatter) {
+  return writeFile(document, nativePath, error, false, formatter);
 }
 
 bool pvWriteEntityFile(PVDocument& document, const std::string& nativePath, int* error) {
-  return writeFile(document, nativePath, error, true);
+  return writeFile(document, nativePath, error, true, {});
 }
 
 bool pvHoldsOneElement(const PVDocument& document) {

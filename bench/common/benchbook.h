@@ -38,6 +38,7 @@ public:
   ~BenchBook();
 
   bool IsWritten() const { return !file_.empty(); }
+  const std::string& GetPath() const { return file_; }
   // Parsed with its DTD's compiled rules; null when the parse fails. The
   // wall seconds, and when asked the processor seconds, it took.
   std::unique_ptr<PVDocument> Parse(double* seconds, double* cpuSeconds = nullptr) const;

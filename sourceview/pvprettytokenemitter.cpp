@@ -1,0 +1,277 @@
+#include "sourceview/pvprettyhtmlcontent.h"
+#include "sourceview/pvprettypasses.h"
+#include "sourceview/pvprettytext.h"
+
+#include <algorithm>
+
+namespace {
+
+bool OnlyMarkers(std::u16string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char16_t c) { return c == kPrettyMarker; });
+}
+
+// The text without its leading white space, the marks in it kept in front.
+std::u16string StripLeadingSpace(std::u16string_view text) {
+  std::size_t at = 0;
+  std::u16string stripped;
+  for (; at < text.size() && pvPrettyIsSpace(text[at]); ++at)
+    if (text[at] == kPrettyMarker) stripped += kPrettyMarker;
+  stripped += text.substr(at);
+  return stripped;
+}
+
+std::size_t LeadingSpaceLength(std::u16string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && pvPrettyIsSpace(text[at])) ++at;
+  return at;
+}
+
+}  // namespace
+
+PVPrettyTokenEmitter::PVPrettyTokenEmitter(const PVPrettyElementRules& rules, bool followOpenElements,
+                                           bool& markerSeen)
+    : rules_(rules), followOpenElements_(followOpenElements), markerSeen_(markerSeen) {}
+
+void PVPrettyTokenEmitter::Put(std::u16string_view text) {
+  out_.text += text;
+  out_.levels.insert(out_.levels.end(), text.size(), std::uint16_t(std::clamp(indent_, 0, 0xFFFF)));
+}
+
+void PVPrettyTokenEmitter::Put(char16_t c, std::size_t count) {
+  out_.text.append(count, c);
+  out_.levels.insert(out_.levels.end(), count, std::uint16_t(std::clamp(indent_, 0, 0xFFFF)));
+}
+
+void PVPrettyTokenEmitter::AppendUnchanged(std::u16string_view text) { Put(text); }
+
+bool PVPrettyTokenEmitter::EndsWithLineFeed() const {
+  const std::u16string& text = out_.text;
+  std::size_t at = text.size();
+  while (at > 0 && text[at - 1] == kPrettyMarker) --at;
+  return at > 0 && text[at - 1] == u'\n';
+}
+
+void PVPrettyTokenEmitter::IndentIfAtLineStart() {
+  if (indent_ > 0 && EndsWithLineFeed()) Put(kPrettyIndent, std::size_t(indent_));
+}
+
+void PVPrettyTokenEmitter::EnsureBreaks(int breaks, int already) {
+  std::u16string& text = out_.text;
+  if (breaks <= 0 || text.empty()) return;
+  while (!text.empty() && (text.back() == u' ' || text.back() == u'\t')) {
+    text.pop_back();
+    out_.levels.pop_back();
+  }
+  std::size_t spaceStart = text.size();
+  while (spaceStart > 0 && pvPrettyIsSpace(text[spaceStart - 1])) --spaceStart;
+  if (spaceStart == 0 && !OnlyMarkers(text)) return;  // nothing but white space written yet
+  const int present = already + pvPrettyCountBreaks(std::u16string_view(text).substr(spaceStart));
+  if (present < breaks) Put(u'\n', std::size_t(breaks - present));
+}
+
+std::u16string PVPrettyTokenEmitter::Collapse(std::u16string_view text, bool tagMode, bool declaration,
+                                              bool keepTrailing) {
+  std::u16string out;
+  out.reserve(text.size());
+  char16_t quote = 0;
+  std::size_t end = text.size();
+  if (keepTrailing)
+    while (end > 0 && pvPrettyIsSpace(text[end - 1])) --end;
+  for (std::size_t at = 0; at < end;) {
+    const char16_t c = text[at];
+    if (quote) {
+      out += c;
+      if (c == quote) quote = 0;
+      ++at;
+      continue;
+    }
+    if (tagMode && pvPrettyIsQuote(c) && (declaration || (!out.empty() && out.back() == u'='))) {
+      quote = c;
+      out += c;
+      ++at;
+      continue;
+    }
+    if (!pvPrettyIsSpace(c)) {
+      out += c;
+      ++at;
+      continue;
+    }
+    std::size_t runEnd = at;
+    int markers = 0;
+    bool blank = false;
+    for (; runEnd < end && pvPrettyIsSpace(text[runEnd]); ++runEnd) {
+      if (text[runEnd] == kPrettyMarker) ++markers;
+      else if (text[runEnd] != kPrettyIndent) blank = true;
+    }
+    const bool nextToEquals = tagMode && ((!out.empty() && out.back() == u'=') ||
+                                          (runEnd < end && text[runEnd] == u'='));
+    const std::u16string marks(std::size_t(markers), kPrettyMarker);
+    // Marks with no blank beside them stay where they are: a mark inside a
+    // word must not split it.
+    if (!blank || nextToEquals) {
+      out += marks;
+    } else if (markers == 0) {
+      out += u' ';
+    } else if (!markerSeen_) {
+      out += u' ';
+      out += marks;
+      markerSeen_ = true;
+    } else {
+      out += marks;
+      out += u' ';
+    }
+    at = runEnd;
+  }
+  out += text.substr(end);
+  return out;
+}
+
+std::u16string PVPrettyTokenEmitter::BuildMarkup(const PVPrettyToken& token) const {
+  std::u16string markup = u"<";
+  if (token.kind == PVPrettyToken::kEndTag) markup += u'/';
+  markup += token.name;
+  const bool spaced = !token.body.empty() && pvPrettyIsSpace(token.body.front());
+  if (token.kind != PVPrettyToken::kOtherMarkup && !token.body.empty() && !spaced) markup += u' ';
+  markup += token.body;
+  if (token.closed) markup += u'>';
+  return markup;
+}
+
+// What an open element keeps of its start tag: what its implied end tag needs.
+PVPrettyToken PVPrettyTokenEmitter::OpenElementOf(const PVPrettyToken& start) {
+  PVPrettyToken open;
+  open.kind = start.kind;
+  open.begin = start.begin;
+  open.name = start.name;
+  open.flags = start.flags;
+  return open;
+}
+
+void PVPrettyTokenEmitter::CloseImplied(const PVPrettyToken& open) {
+  PVPrettyToken implied = open;
+  implied.kind = PVPrettyToken::kEndTag;
+  implied.noOutput = true;
+  Emit(implied);
+}
+
+void PVPrettyTokenEmitter::FollowOpenElements(const PVPrettyToken& token) {
+  const std::u16string_view name = token.ElementName();
+  if (token.kind == PVPrettyToken::kStartTag) {
+    while (!open_.empty()) {
+      const std::u16string_view parent = open_.back().ElementName();
+      if (pvHtmlMayContain(parent, name) && !pvHtmlExcludes(parent, name)) break;
+      CloseImplied(open_.back());
+    }
+    if (!token.emptyElement) open_.push_back(OpenElementOf(token));
+    return;
+  }
+  if (token.kind != PVPrettyToken::kEndTag) return;
+  const auto newest = std::find_if(open_.rbegin(), open_.rend(),
+                                   [&](const PVPrettyToken& t) { return rules_.SameName(t.ElementName(), name); });
+  if (newest == open_.rend()) {
+    if (token.Has(kPrettyIndentContent)) ++indent_;
+    return;
+  }
+  const std::size_t index = std::size_t(open_.rend() - newest) - 1;
+  while (open_.size() > index + 1) CloseImplied(open_.back());
+  open_.erase(open_.begin() + std::ptrdiff_t(index));
+}
+
+bool PVPrettyTokenEmitter::EndsPreservedRegion(const PVPrettyToken& token) const {
+  return !formatting_ && preservedDepth_ == 0 && token.kind == PVPrettyToken::kEndTag &&
+         rules_.SameName(token.ElementName(), preserved_);
+}
+
+void PVPrettyTokenEmitter::TrackPreservedRegion(const PVPrettyToken& token) {
+  const std::u16string_view name = token.ElementName();
+  if (!formatting_) {
+    // Elements of the same name nest inside the region; others are ignored.
+    if (!rules_.SameName(name, preserved_)) return;
+    if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement) {
+      ++preservedDepth_;
+    } else if (token.kind == PVPrettyToken::kEndTag && preservedDepth_ > 0) {
+      --preservedDepth_;
+    } else if (token.kind == PVPrettyToken::kEndTag) {
+      formatting_ = true;
+      preserved_.clear();
+    }
+    return;
+  }
+  if (token.kind != PVPrettyToken::kStartTag || token.emptyElement) return;
+  if (!token.PreservesSpace() && !rules_.IsPreserved(name)) return;
+  formatting_ = false;
+  preserved_ = name;
+  preservedDepth_ = 0;
+}
+
+void PVPrettyTokenEmitter::BreakBeforeTag(const PVPrettyToken& token) {
+  const std::u16string& text = out_.text;
+  std::size_t at = text.size();
+  while (at > 0 && text[at - 1] == kPrettyMarker) --at;
+  const bool afterSpace = at == 0 || pvPrettyIsSpace(text[at - 1]);
+  const bool start = token.kind == PVPrettyToken::kStartTag;
+  const int breaks = token.Has(start ? kPrettyBlankLineBeforeStartTag : kPrettyBlankLineBeforeEndTag)  ? 2
+                     : token.Has(start ? kPrettyNewLineBeforeStartTag : kPrettyNewLineBeforeEndTag) ? 1
+                                                                                                     : 0;
+  if (breaks > 0 && (afterSpace || !rules_.IsInline(token.ElementName()))) EnsureBreaks(breaks);
+}
+
+void PVPrettyTokenEmitter::BreakAfterTag(const PVPrettyToken& token, std::u16string& text) {
+  const bool end = token.kind == PVPrettyToken::kEndTag;
+  const int breaks = token.Has(end ? kPrettyBlankLineAfterEndTag : kPrettyBlankLineAfterStartTag)  ? 2
+                     : token.Has(end ? kPrettyNewLineAfterEndTag : kPrettyNewLineAfterStartTag) ? 1
+                                                                                               : 0;
+  if (breaks == 0) return;
+  std::size_t lead = 0;
+  while (lead < text.size() && text[lead] == kPrettyMarker) ++lead;
+  const bool beginsWithSpace = lead < text.size() && pvPrettyIsBlank(text[lead]);
+  const bool isTag = token.kind == PVPrettyToken::kStartTag || end;
+  if (!beginsWithSpace && !(isTag && !rules_.IsInline(token.ElementName()))) return;
+  int already = 0;
+  if (token.commentFollows) already = pvPrettyCountBreaks(std::u16string_view(text).substr(0, LeadingSpaceLength(text)));
+  else text = StripLeadingSpace(text);
+  EnsureBreaks(breaks, already);
+}
+
+void PVPrettyTokenEmitter::MoveLineBreakAfterMarkup(std::u16string& text) {
+  const std::size_t lead = LeadingSpaceLength(text);
+  if (std::u16string_view(text).substr(0, lead).find(u'\n') == std::u16string_view::npos) return;
+  Put(u'\n');
+  text = StripLeadingSpace(text);
+}
+
+void PVPrettyTokenEmitter::AppendText(const PVPrettyToken& token) {
+  std::u16string text = token.text;
+  if (token.kind == PVPrettyToken::kOtherMarkup) MoveLineBreakAfterMarkup(text);
+  BreakAfterTag(token, text);
+  if (token.kind == PVPrettyToken::kStartTag && token.Has(kPrettyIndentContent) && !token.emptyElement) ++indent_;
+  text = Collapse(text, false, false, token.commentFollows);
+  if (text.empty()) return;
+  if (!OnlyMarkers(text)) IndentIfAtLineStart();
+  Put(text);
+}
+
+void PVPrettyTokenEmitter::Finish(bool endsWithLineBreak) {
+  if (!formatting_ || !endsWithLineBreak) return;
+  EnsureBreaks(1);
+}
+
+void PVPrettyTokenEmitter::Emit(const PVPrettyToken& token) {
+  const bool regionEnds = EndsPreservedRegion(token);
+  if (followOpenElements_ && (formatting_ || regionEnds)) FollowOpenElements(token);
+  if (formatting_ && token.kind == PVPrettyToken::kEndTag && token.Has(kPrettyIndentContent))
+    indent_ = std::max(indent_ - 1, 0);
+  if (token.noOutput) return;
+
+  std::u16string markup = BuildMarkup(token);
+  const bool tagRules = formatting_ && token.kind != PVPrettyToken::kOtherMarkup && token.name.rfind(u'?', 0) != 0;
+  if (tagRules) {
+    markup = Collapse(markup, true, token.kind == PVPrettyToken::kDeclaration, false);
+    if (token.kind == PVPrettyToken::kStartTag || token.kind == PVPrettyToken::kEndTag) BreakBeforeTag(token);
+    IndentIfAtLineStart();
+  }
+  Put(markup);
+  TrackPreservedRegion(token);
+  if (formatting_) AppendText(token);
+  else Put(token.text);
+}

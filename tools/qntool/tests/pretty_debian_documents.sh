@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# qntool pretty over the documents Debian's packages ship: the examples of
+# docbook-simple and docbook-xml and gnucash-docs' guide with a DocBook
+# customization, XHTML 1.0 pages (libxslt's manual, the CSS 2.1 tests) with an
+# XHTML one. Every output is well-formed, and input and output give the same
+# canonical tree once runs of white space in text outside the preserved
+# elements are collapsed to one space; preserved elements are kept byte for
+# byte (as the writer wrote them). Skips (exit 77) when none of the documents is installed.
+# Usage: pretty_debian_documents.sh QNTOOL TESTDATA
+set -u
+qntool=$1
+testdata=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME=$work/cache
+
+docbook=() xhtml=()
+for f in /usr/share/doc/docbook-simple/examples/test-*.xml /usr/share/doc/docbook-xml/examples/test-*.xml \
+         /usr/share/help/C/gnucash-guide/index.docbook; do
+  case $f in */test-bad-*) continue ;; esac
+  [ -f "$f" ] && docbook+=("$f")
+done
+for f in /usr/share/doc/libxslt1-dev/html/*.html /usr/share/doc/css2.1-tests/xhtml1/*.xht; do
+  [ -f "$f" ] && xhtml+=("$f")
+done
+[ $((${#docbook[@]} + ${#xhtml[@]})) -gt 0 ] || { echo "no Debian documents installed: skipped"; exit 77; }
+
+compare=$(dirname "$0")/pretty_compare.py
+
+# The canonical form, white space of text collapsed outside the preserved elements.
+normalize() { xmllint --c14n --nonet --path "$(dirname "$3")" "$1" | /usr/bin/python3 "$compare" normalize "$2"; }
+
+failed=0 checked=0
+fail() {
+  echo "$1"
+  failed=1
+}
+
+# The printer answers for what it makes of the writer's text: where the
+# writer's own text differs from the input (its faults are the round trip's
+# to find), the output is held to the writer's text and the difference noted.
+check() {
+  local doc=$1 ctm=$2 keep=$3
+  local name=$(basename "$doc")
+  local out=$work/$name.pretty plain=$work/$name.plain
+  xmllint --noout --nonet "$doc" 2>/dev/null || { echo "$doc: not well-formed XML: skipped"; return; }
+  "$qntool" pretty "$doc" --ctm "$ctm" -o "$out" 2>"$work/messages"
+  [ $? -lt 2 ] || { fail "$doc: not formatted"; head -3 "$work/messages"; return; }
+  "$qntool" roundtrip --validate "$doc" "$plain" 2>/dev/null
+  checked=$((checked + 1))
+  local reference=$doc
+  if ! xmllint --noout --nonet --path "$(dirname "$doc")" "$plain" 2>/dev/null; then
+    echo "$doc: the writer's own text is not well-formed: not the printer's to check"
+    return
+  fi
+  if ! normalize "$doc" "$keep" "$doc" >"$work/tree" 2>/dev/null; then
+    echo "$doc: xmllint cannot make its canonical form: only well-formedness checked"
+    xmllint --noout --nonet --path "$(dirname "$doc")" "$out" 2>/dev/null || fail "$doc: the output is not well-formed"
+    return
+  fi
+  if ! cmp -s "$work/tree" <(normalize "$plain" "$keep" "$doc" 2>/dev/null); then
+    echo "$doc: the writer's own text gives another tree: the output is compared with it"
+    reference=$plain
+  fi
+  xmllint --noout --nonet --path "$(dirname "$doc")" "$out" 2>"$work/wf" ||
+    { fail "$doc: the output is not well-formed"; head -3 "$work/wf"; return; }
+  cmp -s <(normalize "$reference" "$keep" "$doc") <(normalize "$out" "$keep" "$doc") ||
+    { fail "$doc: the tree changed"; diff <(normalize "$reference" "$keep" "$doc" | fold -w 100) \
+                                          <(normalize "$out" "$keep" "$doc" | fold -w 100) | head -8; }
+  cmp -s <(/usr/bin/python3 "$compare" listings "$keep" "$plain") <(/usr/bin/python3 "$compare" listings "$keep" "$out") ||
+    fail "$doc: a preserved element changed"
+}
+
+for doc in "${docbook[@]}"; do check "$doc" "$testdata/prettyprint/docbook.ctm" "programlisting screen literallayout"; done
+for doc in "${xhtml[@]}"; do check "$doc" "$testdata/prettyprint/xhtml.ctm" "pre script style"; done
+echo "$checked documents formatted"
+exit $failed
