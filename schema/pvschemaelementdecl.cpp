@@ -9,6 +9,8 @@
 PVSchemaElementDecl::~PVSchemaElementDecl() = default;
 
 void PVSchemaElementDecl::KeepClosure(std::unique_ptr<PVSchemaRefArray> merged) const {
+  // The closure is a cache filled on first use of a table that is otherwise
+  // read only; sorting the members in place keeps one array where one serves.
   PVSchemaRefArray& closure = merged ? *merged : const_cast<PVSchemaRefArray&>(substitutionMembers);
   closure.SortAscending();
   ownClosure_ = std::move(merged);

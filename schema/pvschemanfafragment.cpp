@@ -6,6 +6,7 @@
 #include "schema/pvschemalimits.h"
 #include "schema/pvschemamessages.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
 

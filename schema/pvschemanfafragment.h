@@ -45,12 +45,8 @@ public:
   // node once: visit (node, incoming label, required along the way) answers
   // whether to follow the node's edges. The walk starts with the start mark.
   template <class Visit>
-  static void Walk(PVSchemaNfaNode* start, Visit&& visit) {
-    Walk(start, NewStamp(), visit);
-  }
-  // The same, leaving out the nodes that earlier walks with the same stamp entered.
-  template <class Visit>
-  static void Walk(PVSchemaNfaNode* start, unsigned long long stamp, Visit&& visit);
+  static void Walk(PVSchemaNfaNode* start, Visit&& visit);
+  // A value no node carries yet: a fresh stamp stands for clearing every mark.
   static unsigned long long NewStamp();
 
 private:
@@ -70,12 +66,13 @@ private:
 };
 
 template <class Visit>
-void PVSchemaNfaFragment::Walk(PVSchemaNfaNode* start, unsigned long long stamp, Visit&& visit) {
+void PVSchemaNfaFragment::Walk(PVSchemaNfaNode* start, Visit&& visit) {
   struct Step {
     PVSchemaNfaNode* node;
     PVSchemaRef label;
     bool required;
   };
+  const unsigned long long stamp = NewStamp();
   std::vector<Step> pending{{start, kPVSchemaStartMark, true}};
   while (!pending.empty()) {
     const Step step = pending.back();
