@@ -12,7 +12,8 @@ public:
   static constexpr PVInt32 kDefinedBySchema = 45;
 
   PVSchemaAtomicType() = default;
-  PVSchemaAtomicType(std::u16string_view typeName, PVInt32 builtIn) : PVSchemaSimpleType(typeName), builtInIndex(builtIn) {}
+  PVSchemaAtomicType(std::u16string_view typeName, PVInt32 builtIn)
+      : PVSchemaSimpleType(typeName), builtInIndex(builtIn) {}
   ~PVSchemaAtomicType() override;
 
   PVInt32 GetVariety() const override { return kAtomic; }

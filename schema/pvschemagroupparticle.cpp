@@ -37,7 +37,8 @@ std::unique_ptr<PVSchemaGroupParticle> PVSchemaGroupParticle::CloneGroup() const
         continue;
       }
       const auto& group = static_cast<const PVSchemaGroupParticle&>(*child);
-      auto nested = std::make_unique<PVSchemaGroupParticle>(group.compositor, nullptr, group.minOccurs, group.maxOccurs);
+      auto nested =
+          std::make_unique<PVSchemaGroupParticle>(group.compositor, nullptr, group.minOccurs, group.maxOccurs);
       pending.emplace_back(&group, nested.get());
       target->AddChild(std::move(nested));
     }

@@ -82,7 +82,8 @@ void PVSchemaNfaFragment::Walk(PVSchemaNfaNode* start, Visit&& visit) {
     node.visitStamp = stamp;
     if (!visit(step.node, step.label, step.required)) continue;
     // Edge 2 waits until everything reached through edge 1 is done.
-    if (node.edge2.target) pending.push_back({node.edge2.target, node.edge2.label, step.required && node.edge2.required});
-    if (node.edge1.target) pending.push_back({node.edge1.target, node.edge1.label, step.required && node.edge1.required});
+    for (const PVSchemaNfaEdge* edge : {&node.edge2, &node.edge1}) {
+      if (edge->target) pending.push_back({edge->target, edge->label, step.required && edge->required});
+    }
   }
 }

@@ -79,7 +79,9 @@ protected:
 
 TEST_F(SchemaAutomaton, CompiledStates) {
   using Build = std::function<void(PVSchemaContentModel&)>;
-  auto element = [](PVSchemaContentModel& m, PVSchemaRef e, PVInt32 min = 1, PVInt32 max = 1) { m.AddElement(e, min, max); };
+  auto element = [](PVSchemaContentModel& m, PVSchemaRef e, PVInt32 min = 1, PVInt32 max = 1) {
+    m.AddElement(e, min, max);
+  };
   struct Case {
     const char* content;
     Build build;

@@ -25,7 +25,8 @@ std::string Describe(const PVSchemaParticle& particle) {
   std::string bounds;
   if (particle.minOccurs != 1 || particle.maxOccurs != 1)
     bounds = "{" + std::to_string(particle.minOccurs) + "," + std::to_string(particle.maxOccurs) + "}";
-  if (!particle.IsGroup()) return std::to_string(static_cast<const PVSchemaElementParticle&>(particle).element.Item()) + bounds;
+  if (!particle.IsGroup())
+    return std::to_string(static_cast<const PVSchemaElementParticle&>(particle).element.Item()) + bounds;
   const auto& group = static_cast<const Group&>(particle);
   std::string text(1, "SCAG"[group.compositor]);
   text += "(";
