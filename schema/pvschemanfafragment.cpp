@@ -119,10 +119,29 @@ void PVSchemaNfaFragment::MakeRepeatable(bool optional) {
   tail_ = s;
 }
 
-PVSchemaNfaFragment PVSchemaNfaFragment::OptionalCopy() const {
-  PVSchemaNfaFragment copy = Clone();
-  copy.ApplyOccurs(0, 1);
-  return copy;
+// Optional copies of this fragment, each inside the one before, (x, (x,
+// (x)?)?)?, all ending in one final node: each copy may be left for the end.
+// Side by side, every copy could be skipped to reach any later one, so that
+// each state of the automaton would hold every later copy and a range of n
+// would cost n * n; nested, a state holds the next copy and the end.
+PVSchemaNfaFragment PVSchemaNfaFragment::NestedOptionalCopies(std::size_t count) const {
+  PVSchemaNfaFragment nested;
+  PVSchemaNfaNode* end = nested.NewNode();
+  PVSchemaNfaNode* previousTail = nullptr;
+  for (std::size_t k = 0; k < count; ++k) {
+    PVSchemaNfaFragment copy = Clone();
+    PVSchemaNfaNode* q = nested.NewNode();
+    q->edge1 = {copy.head_, kPVSchemaEpsilon, false};
+    q->edge2 = {end, kPVSchemaEpsilon, false};
+    copy.head_->edge1.required = false;
+    if (previousTail) previousTail->edge1 = {q, kPVSchemaEpsilon, false};
+    else nested.head_ = q;
+    previousTail = copy.tail_;
+    nested.TakeNodes(copy);
+  }
+  if (previousTail) previousTail->edge1 = {end, kPVSchemaEpsilon, false};
+  nested.tail_ = end;
+  return nested;
 }
 
 void PVSchemaNfaFragment::AppendCopies(const PVSchemaNfaFragment& source, std::size_t count) {
@@ -142,10 +161,9 @@ void PVSchemaNfaFragment::ApplyOccurs(PVInt32 n, PVInt32 m) {
       return;
     }
     CheckRoomForCopies(std::size_t(m) + 1);
-    PVSchemaNfaFragment q = OptionalCopy();
+    PVSchemaNfaFragment optional = NestedOptionalCopies(std::size_t(m) - 1);
     if (n == 0) MakeOptional();
-    AppendCopies(q, std::size_t(m) - 2);
-    Append(std::move(q), kSequence);
+    Append(std::move(optional), kSequence);
     return;
   }
   CheckRoomForCopies(std::size_t(m == PVSchemaParticle::kUnbounded ? n : m) + 1);
@@ -169,9 +187,8 @@ void PVSchemaNfaFragment::ApplyOccurs(PVInt32 n, PVInt32 m) {
     Append(std::move(required), kSequence);
     return;
   }
-  PVSchemaNfaFragment optional = OptionalCopy();
+  PVSchemaNfaFragment optional = NestedOptionalCopies(std::size_t(m - n));
   Append(std::move(required), kSequence);
-  AppendCopies(optional, std::size_t(m - n - 1));
   Append(std::move(optional), kSequence);
 }
 

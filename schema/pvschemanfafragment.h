@@ -56,7 +56,7 @@ private:
   void CheckRoomForCopies(std::size_t copies) const;
   void MakeOptional();
   void MakeRepeatable(bool optional);
-  PVSchemaNfaFragment OptionalCopy() const;
+  PVSchemaNfaFragment NestedOptionalCopies(std::size_t count) const;
   // This fragment followed by count copies of the source.
   void AppendCopies(const PVSchemaNfaFragment& source, std::size_t count);
 

@@ -206,11 +206,14 @@ TEST(SchemaContentModel, LargeOccurrencesAndDeepNestingBuild) {
   PVSchemaContentModel wide;
   wide.BeginGroup(Group::kSequence, 1, 1);
   wide.AddElement(a, 1, 5000);
+  wide.BeginGroup(Group::kSequence, 0, 5000);
+  wide.AddElement(b, 1, 1);
+  wide.AddElement(c, 0, 1);
   wide.Build();
-  ASSERT_EQ(wide.GetStateCount(), 5001u);
+  ASSERT_EQ(wide.GetStateCount(), 5000u + 2 * 5000u + 1);  // after each a, each b, each c
   EXPECT_EQ(wide.GetState(0).requiredNext, a);
-  EXPECT_TRUE(wide.GetState(5000).accepting);
-  EXPECT_EQ(wide.GetState(5000).GetTransitionCount(), 0u);
+  EXPECT_FALSE(wide.GetState(0).accepting);
+  EXPECT_TRUE(wide.GetState(1).accepting);
 
   PVSchemaContentModel deep;
   for (int k = 0; k < 50; ++k) {
@@ -261,10 +264,23 @@ TEST(SchemaContentModel, ModelsPastTheBoundsAreSchemaErrors) {
          m.AddElement(b, 1, 1);
        },
        kPVSchemaTooManyStates},
-      {"a range whose states hold too many nodes",
+      {"states that each hold thousands of nodes",
        [](PVSchemaContentModel& m) {
+         // As above, with each a one of 500 alternatives.
+         auto manyA = [&m] {
+           m.BeginGroup(Group::kChoice, 1, 1);
+           for (int k = 0; k < 500; ++k) m.AddElement(a, 1, 1);
+           m.EndGroup();
+         };
          m.BeginGroup(Group::kSequence, 1, 1);
-         m.AddElement(a, 0, 45000);
+         m.BeginGroup(Group::kChoice, 0, kUnbounded);
+         manyA();
+         m.AddElement(b, 1, 1);
+         m.EndGroup();
+         manyA();
+         m.BeginGroup(Group::kChoice, 16, 16);
+         manyA();
+         m.AddElement(b, 1, 1);
        },
        kPVSchemaTooManyStates},
   };
