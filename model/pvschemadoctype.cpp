@@ -2,16 +2,20 @@
 
 #include "base/pvformat.h"
 #include "base/pvqname.h"
+#include "schema/pvschemacomplextype.h"
+#include "schema/pvschemaelementparticle.h"
+#include "schema/pvschemaenumeration.h"
+#include "schema/pvschemasimpletype.h"
 
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <unordered_set>
 
 namespace {
 
 constexpr PVUInt16 kFixedValueDiffers = 8199;
 constexpr std::u16string_view kXsdNamespace = u"http://www.w3.org/2001/XMLSchema";
-constexpr std::u16string_view kXmlNamespace = u"http://www.w3.org/XML/1998/namespace";
 constexpr PVInt16 kNoIds[] = {-1};
 
 std::u16string_view View(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
@@ -30,85 +34,98 @@ bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
 
 }  // namespace
 
-PVSchemaDocType::PVSchemaDocType() : grammar_(std::make_unique<PVSchemaDeclTable>()) {}
+PVSchemaDocType::PVSchemaDocType() : table_(std::make_unique<PVSchemaDeclTable>()) {}
 PVSchemaDocType::~PVSchemaDocType() = default;
 
 void PVSchemaDocType::Renumber() {
   entries_.clear();
   attributes_.clear();
-  auto& records = grammar_->Records();
-  for (std::size_t k = 0; k < records.size(); ++k) {
-    for (std::size_t l = 0; l < records[k].elements.size(); ++l) {
-      PVSchemaElementDecl& decl = records[k].elements[l];
-      if (decl.abstract || decl.reference) continue;
-      Entry entry{pvSchemaPack(PVUInt32(k), PVUInt32(l)), PVInt16(attributes_.size()), 0, {}, {}};
-      if (const PVSchemaTypeDef* type = grammar_->TypeAt(decl.type); type && type->kind == PVSchemaTypeDef::kComplex) {
-        for (const PVUInt32 use : type->attributeUses) {
-          const PVSchemaAttributeDecl* attr = grammar_->AttributeDeclAt(use);
-          if (!attr || attr->use == PVSchemaAttributeDecl::kProhibited) continue;
+  // Elements of one type share its attribute declarations; a declaration
+  // keeps the id of its first use.
+  std::unordered_set<const PVSchemaAttributeDecl*> numbered;
+  for (std::size_t k = 0; k < table_->GetGrammarCount(); ++k) {
+    const PVSchemaGrammar& grammar = *table_->GetGrammar(PVUInt16(k));
+    for (std::size_t l = 0; l < grammar.GetElementCount(); ++l) {
+      PVSchemaElementDecl& decl = *grammar.GetElementDecl(PVUInt16(l));
+      if (decl.abstract || decl.GetWildcard()) {
+        decl.elementTypeId = kPVNoElement;
+        continue;
+      }
+      Entry entry{PVSchemaRef(PVUInt16(k), PVUInt16(l)), PVInt16(attributes_.size()), 0, {}, {}};
+      const PVSchemaTypeDef* type = table_->GetTypeDef(decl.type);
+      if (const PVSchemaComplexType* complex = type ? type->AsComplexType() : nullptr) {
+        for (const PVSchemaRef use : complex->attributeUses) {
+          PVSchemaAttributeDecl* attr = table_->GetAttributeDecl(use);
+          if (!attr) continue;
+          if (attr->use == PVSchemaAttributeDecl::kProhibited) {
+            attr->attributeId = kPVNoAttribute;
+            continue;
+          }
+          if (numbered.insert(attr).second) attr->attributeId = PVInt16(attributes_.size());
           attributes_.push_back(use);
           ++entry.attrCount;
         }
       }
-      decl.elementId = PVInt16(entries_.size());
+      decl.elementTypeId = PVInt16(entries_.size());
       entries_.push_back(std::move(entry));
     }
   }
   onlyOwnNamespace_ = true;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (PVInt32(i) == grammar_->GetTargetNamespace()) continue;
-    const std::u16string& uri = records[i].uri;
-    if (uri.empty() || (uri != kXsdNamespace && uri != kXmlNamespace)) onlyOwnNamespace_ = false;
+  for (std::size_t i = 0; i < table_->GetGrammarCount(); ++i) {
+    if (i == table_->GetMainGrammarIndex()) continue;
+    const std::u16string& uri = table_->GetGrammar(PVUInt16(i))->namespaceUri;
+    if (uri.empty() || (uri != kXsdNamespace && uri != PVSchemaDeclTable::kXmlNamespace)) onlyOwnNamespace_ = false;
   }
 }
 
 // --- Declarations -------------------------------------------------------------------
 
 const PVSchemaElementDecl* PVSchemaDocType::Decl(PVInt16 id) const {
-  return IsValid(id) ? grammar_->ElementDeclAt(entries_[std::size_t(id)].decl) : nullptr;
+  return IsValid(id) ? table_->GetElementDecl(entries_[std::size_t(id)].decl) : nullptr;
 }
 
 const PVSchemaTypeDef* PVSchemaDocType::TypeOf(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);
-  return decl ? grammar_->TypeAt(decl->type) : nullptr;
+  return decl ? table_->GetTypeDef(decl->type) : nullptr;
+}
+
+const PVSchemaComplexType* PVSchemaDocType::ComplexTypeOf(PVInt16 id) const {
+  const PVSchemaTypeDef* type = TypeOf(id);
+  return type ? type->AsComplexType() : nullptr;
 }
 
 const PVSchemaAttributeDecl* PVSchemaDocType::Attr(PVInt16 attr) const {
   if (attr < 0 || std::size_t(attr) >= attributes_.size()) return nullptr;
-  return grammar_->AttributeDeclAt(attributes_[std::size_t(attr)]);
+  return table_->GetAttributeDecl(attributes_[std::size_t(attr)]);
 }
 
-const PVWChar* PVSchemaDocType::NamespaceOf(PVUInt16 schemaIndex, bool local, PVInt32 form) const {
-  if (local && form == 1) return nullptr;
-  const PVSchemaRecord* record = grammar_->SchemaAt(schemaIndex);
-  return record && !record->uri.empty() ? record->uri.c_str() : nullptr;
+const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOf(const PVSchemaAttributeDecl* decl) const {
+  const PVSchemaTypeDef* type = decl ? table_->GetTypeDef(decl->type) : nullptr;
+  return type ? type->AsSimpleType() : nullptr;
 }
 
 bool PVSchemaDocType::NamespaceMatches(const PVSchemaElementDecl& decl, const PVWChar* uri) const {
   const std::u16string_view wanted = View(uri);
-  if (wanted == u"*") return true;
-  const std::u16string_view own = View(NamespaceOf(decl.schemaIndex, decl.enclosingScope != kPVSchemaNone, decl.form));
-  return wanted == own;
+  return wanted == u"*" || wanted == View(table_->GetNamespaceURI(decl));
 }
 
 // --- Elements -----------------------------------------------------------------------
 
 bool PVSchemaDocType::IsGlobalElement(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);
-  return !decl || decl->enclosingScope == kPVSchemaNone;
+  return !decl || decl->IsGlobal();
 }
 
 PVInt32 PVSchemaDocType::GetLocalElementCount(PVInt16 id) const {
-  const PVSchemaTypeDef* type = TypeOf(id);
-  return type && type->kind == PVSchemaTypeDef::kComplex ? PVInt32(type->localElements.size()) : 0;
+  const PVSchemaComplexType* type = ComplexTypeOf(id);
+  return type ? PVInt32(type->localElements.GetSize()) : 0;
 }
 
 PVInt16 PVSchemaDocType::GetLocalElementId(PVInt16 id, PVInt32 n) const {
-  const PVSchemaTypeDef* type = TypeOf(id);
-  if (!type || type->kind != PVSchemaTypeDef::kComplex || n < 0 || std::size_t(n) >= type->localElements.size())
-    return kPVNoElement;
-  const PVSchemaElementDecl* decl = grammar_->ElementDeclAt(type->localElements[std::size_t(n)]);
-  return decl ? decl->elementId : kPVNoElement;
+  const PVSchemaComplexType* type = ComplexTypeOf(id);
+  if (!type || n < 0 || std::size_t(n) >= type->localElements.GetSize()) return kPVNoElement;
+  const PVSchemaElementDecl* decl = table_->GetElementDecl(type->localElements[std::size_t(n)]);
+  return decl ? decl->elementTypeId : kPVNoElement;
 }
 
 PVInt16 PVSchemaDocType::ElementIdByName(const PVWChar* name) const {
@@ -140,18 +157,19 @@ PVInt16 PVSchemaDocType::ElementIdByNamespaceAndName(const PVWChar* uri, const P
   auto matches = [&](const PVSchemaElementDecl* decl) {
     return decl && decl->name == View(localName) && NamespaceMatches(*decl, uri);
   };
-  const PVSchemaTypeDef* type = TypeOf(parentId);
+  const PVSchemaComplexType* type = ComplexTypeOf(parentId);
   // The local declarations of the parent's type, then of its complex bases.
-  for (int guard = 0; type && type->kind == PVSchemaTypeDef::kComplex && guard < 64; ++guard) {
-    for (const PVUInt32 local : type->localElements) {
-      const PVSchemaElementDecl* decl = grammar_->ElementDeclAt(local);
-      if (matches(decl) && decl->elementId >= 0) return decl->elementId;
+  for (int guard = 0; type && guard < 64; ++guard) {
+    for (const PVSchemaRef local : type->localElements) {
+      const PVSchemaElementDecl* decl = table_->GetElementDecl(local);
+      if (matches(decl) && decl->elementTypeId >= 0) return decl->elementTypeId;
     }
-    type = grammar_->TypeAt(type->complexBase);
+    const PVSchemaTypeDef* base = table_->GetTypeDef(type->baseType);
+    type = base ? base->AsComplexType() : nullptr;
   }
   for (std::size_t id = 0; id < entries_.size(); ++id) {
     const PVSchemaElementDecl* decl = Decl(PVInt16(id));
-    if (decl->enclosingScope == kPVSchemaNone && matches(decl)) return PVInt16(id);
+    if (decl->IsGlobal() && matches(decl)) return PVInt16(id);
   }
   return kPVNoElement;
 }
@@ -169,34 +187,40 @@ void PVSchemaDocType::ElementQName(PVQName& out, PVInt16 id) const {
 
 PVUInt8 PVSchemaDocType::GetContentKind(PVInt16 id) const {
   const PVSchemaTypeDef* type = TypeOf(id);
-  if (!type || type->kind == PVSchemaTypeDef::kNone) return kPVContentAny;
-  if (type->kind == PVSchemaTypeDef::kSimple) return kPVContentMixed;
-  if (type->emptyContent) return kPVContentEmpty;
-  if (type->mixed || type->simpleContentBase != kPVSchemaNone) return kPVContentMixed;
-  return kPVContentElement;
+  if (!type || type->GetKind() == PVSchemaTypeDef::kAnyType) return kPVContentAny;
+  const PVSchemaComplexType* complex = type->AsComplexType();
+  if (!complex) return kPVContentMixed;  // text only
+  if (!complex->simpleContentType.IsNone() || complex->mixed) return kPVContentMixed;
+  return complex->contentModel.IsEmpty() ? kPVContentEmpty : kPVContentElement;
 }
 
 bool PVSchemaDocType::IsTextOnly(PVInt16 id) const { return SimpleTypeOfText(id) != nullptr; }
 
-// The simple type that governs the element's text: its own, or the
-// simple-content base of its complex type.
-const PVSchemaTypeDef* PVSchemaDocType::SimpleTypeOfText(PVInt16 id) const {
+// The simple type that governs the element's text: its own, or the simple
+// content type of its complex type.
+const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOfText(PVInt16 id) const {
   const PVSchemaTypeDef* type = TypeOf(id);
   if (!type) return nullptr;
-  if (type->kind == PVSchemaTypeDef::kSimple) return type;
-  if (type->kind == PVSchemaTypeDef::kComplex && type->simpleContentBase != kPVSchemaNone)
-    return grammar_->TypeAt(type->simpleContentBase);
-  return nullptr;
+  if (const PVSchemaComplexType* complex = type->AsComplexType()) type = table_->GetTypeDef(complex->simpleContentType);
+  return type ? type->AsSimpleType() : nullptr;
 }
 
-void PVSchemaDocType::CollectChildren(const PVSchemaParticle& particle, std::vector<PVInt16>& out) const {
-  if (particle.kind == PVSchemaParticle::kElement) {
-    const PVSchemaElementDecl* decl = grammar_->ElementDeclAt(particle.element);
-    if (decl && decl->elementId >= 0 && std::find(out.begin(), out.end(), decl->elementId) == out.end())
-      out.push_back(decl->elementId);
-    return;
+// The element types of the content in document order, each once.
+void PVSchemaDocType::CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const {
+  std::vector<const PVSchemaParticle*> pending{&root};
+  while (!pending.empty()) {
+    const PVSchemaParticle* particle = pending.back();
+    pending.pop_back();
+    if (particle->IsGroup()) {
+      const auto& children = static_cast<const PVSchemaGroupParticle*>(particle)->GetChildren();
+      for (auto child = children.rbegin(); child != children.rend(); ++child) pending.push_back(child->get());
+      continue;
+    }
+    const PVSchemaElementDecl* decl =
+        table_->GetElementDecl(static_cast<const PVSchemaElementParticle*>(particle)->element);
+    if (decl && decl->elementTypeId >= 0 && std::find(out.begin(), out.end(), decl->elementTypeId) == out.end())
+      out.push_back(decl->elementTypeId);
   }
-  for (const PVSchemaParticle& member : particle.members) CollectChildren(member, out);
 }
 
 const PVInt16* PVSchemaDocType::GetChildren(PVInt16 id) const {
@@ -205,11 +229,11 @@ const PVInt16* PVSchemaDocType::GetChildren(PVInt16 id) const {
   if (!entry.childrenBuilt) {
     entry.childrenBuilt = true;
     const PVSchemaTypeDef* type = TypeOf(id);
-    if (type && type->kind == PVSchemaTypeDef::kSimple) {
+    if (type && type->AsSimpleType()) {
       entry.children = {kPVCommentElement};
-    } else if (type && type->kind == PVSchemaTypeDef::kComplex) {
-      if (type->mixed) entry.children.push_back(kPVCommentElement);
-      if (type->hasContent) CollectChildren(type->content, entry.children);
+    } else if (const PVSchemaComplexType* complex = type ? type->AsComplexType() : nullptr) {
+      if (complex->mixed) entry.children.push_back(kPVCommentElement);
+      if (const PVSchemaGroupParticle* root = complex->contentModel.GetRoot()) CollectChildren(*root, entry.children);
     }
     if (!entry.children.empty()) entry.children.push_back(-1);
   }
@@ -275,9 +299,8 @@ PVInt16 PVSchemaDocType::AttributeIdByNamespaceAndName(const PVWChar* uri, const
 }
 
 PVUInt8 PVSchemaDocType::GetAttributeType(PVInt16 attr) const {
-  const PVSchemaAttributeDecl* decl = Attr(attr);
-  const PVSchemaTypeDef* type = decl ? grammar_->TypeAt(decl->type) : nullptr;
-  return type && type->kind == PVSchemaTypeDef::kSimple ? type->typeCode : 0;
+  const PVSchemaSimpleType* type = SimpleTypeOf(Attr(attr));
+  return type ? type->GetAttributeTypeCode(table_.get()) : PVSchemaSimpleType::kCodeText;
 }
 
 PVUInt8 PVSchemaDocType::GetDefaultKind(PVInt16 attr) const {
@@ -295,66 +318,65 @@ const PVWChar* PVSchemaDocType::GetDefaultValue(PVInt16 attr) const {
 
 PVInt32 PVSchemaDocType::ValidateAttributeValue(PVInt16 attr, const PVWChar* value, PVWChar* messageBuffer,
                                                 std::size_t size) const {
-  const PVSchemaAttributeDecl* decl = Attr(attr);
-  const PVSchemaTypeDef* type = decl ? grammar_->TypeAt(decl->type) : nullptr;
-  return type && type->kind == PVSchemaTypeDef::kSimple ? type->Validate(value, messageBuffer, size) : 0;
+  const PVSchemaSimpleType* type = SimpleTypeOf(Attr(attr));
+  return type ? type->Validate(table_.get(), View(value), messageBuffer, size) : 0;
 }
 
 PVInt32 PVSchemaDocType::ValidateElementText(PVInt16 id, const PVWChar* text, PVWChar* messageBuffer,
                                              std::size_t size) const {
   const PVSchemaElementDecl* decl = Decl(id);
   if (!decl) return 0;
-  if (decl->fixed && decl->fixedValue != View(text)) {
+  if (decl->fixed && decl->value != View(text)) {
     if (messageBuffer && size > 0) {
       const std::u16string given(View(text));
       pvFormatMessageText(std::span<PVWChar>(messageBuffer, size), size, kFixedValueDiffers, given.c_str(),
-                          decl->fixedValue.c_str());
+                          decl->value.c_str());
     }
     return -1;
   }
-  const PVSchemaTypeDef* simple = SimpleTypeOfText(id);
-  return simple ? simple->Validate(text, messageBuffer, size) : 0;
+  const PVSchemaSimpleType* simple = SimpleTypeOfText(id);
+  return simple ? simple->Validate(table_.get(), View(text), messageBuffer, size) : 0;
 }
 
 PVInt32 PVSchemaDocType::GetValueCount(PVInt16 attr) const {
-  if (GetAttributeType(attr) == 10) return grammar_->NotationCount(0xFFFF);
-  const PVSchemaAttributeDecl* decl = Attr(attr);
-  const PVSchemaTypeDef* type = decl ? grammar_->TypeAt(decl->type) : nullptr;
-  return type ? PVInt32(type->enumeration.size()) : 0;
+  if (GetAttributeType(attr) == PVSchemaSimpleType::kCodeNotation)
+    return PVInt32(table_->GetNotationCount(kPVSchemaNoGrammar));
+  const PVSchemaSimpleType* type = SimpleTypeOf(Attr(attr));
+  const PVSchemaEnumeration* values = type ? type->GetEnumeration(table_.get()) : nullptr;
+  return values ? PVInt32(values->GetCount()) : 0;
 }
 
 const PVWChar* PVSchemaDocType::GetValue(PVInt16 attr, PVInt32 n) const {
-  if (GetAttributeType(attr) == 10) {
-    const PVSchemaNotation* notation = grammar_->NotationAt(n, 0xFFFF);
+  if (GetAttributeType(attr) == PVSchemaSimpleType::kCodeNotation) {
+    const PVSchemaNotationDecl* notation = table_->GetNotation(n, kPVSchemaNoGrammar);
     return notation ? notation->name.c_str() : nullptr;
   }
-  const PVSchemaAttributeDecl* decl = Attr(attr);
-  const PVSchemaTypeDef* type = decl ? grammar_->TypeAt(decl->type) : nullptr;
-  if (!type || n < 0 || std::size_t(n) >= type->enumeration.size()) return nullptr;
-  return type->enumeration[std::size_t(n)].c_str();
+  const PVSchemaSimpleType* type = SimpleTypeOf(Attr(attr));
+  const PVSchemaEnumeration* values = type ? type->GetEnumeration(table_.get()) : nullptr;
+  if (!values || n < 0 || std::size_t(n) >= values->GetCount()) return nullptr;
+  return values->GetAt(std::size_t(n)).c_str();
 }
 
 // --- Namespaces ---------------------------------------------------------------------
 
 const PVWChar* PVSchemaDocType::GetElementNamespace(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);
-  return decl ? NamespaceOf(decl->schemaIndex, decl->enclosingScope != kPVSchemaNone, decl->form) : nullptr;
+  return decl ? table_->GetNamespaceURI(*decl) : nullptr;
 }
 
 const PVWChar* PVSchemaDocType::GetAttributeNamespace(PVInt16 attr) const {
-  if (attr < 0 || std::size_t(attr) >= attributes_.size()) return nullptr;
   const PVSchemaAttributeDecl* decl = Attr(attr);
-  return NamespaceOf(PVUInt16(attributes_[std::size_t(attr)] >> 16), decl->scope != kPVSchemaNone, decl->form);
+  return decl ? table_->GetNamespaceURI(*decl) : nullptr;
 }
 
-const PVWChar* PVSchemaDocType::GetTargetNamespace() const { return GetNamespaceUri(grammar_->GetTargetNamespace()); }
+const PVWChar* PVSchemaDocType::GetTargetNamespace() const { return GetNamespaceUri(table_->GetMainGrammarIndex()); }
 
 const PVWChar* PVSchemaDocType::GetNamespaceUri(PVInt32 i) const {
-  const PVSchemaRecord* record = grammar_->SchemaAt(i);
-  return record && !record->uri.empty() ? record->uri.c_str() : nullptr;
+  const PVSchemaGrammar* grammar = i >= 0 ? table_->GetGrammar(PVUInt16(i)) : nullptr;
+  return grammar && !grammar->namespaceUri.empty() ? grammar->namespaceUri.c_str() : nullptr;
 }
 
 const PVWChar* PVSchemaDocType::GetNamespacePrefix(PVInt32 i) const {
-  const PVSchemaRecord* record = grammar_->SchemaAt(i);
-  return record ? record->prefix.c_str() : nullptr;
+  const PVSchemaGrammar* grammar = i >= 0 ? table_->GetGrammar(PVUInt16(i)) : nullptr;
+  return grammar ? grammar->defaultPrefix.c_str() : nullptr;
 }

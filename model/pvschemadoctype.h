@@ -1,23 +1,26 @@
 #pragma once
 
 #include "model/pvdoctype.h"
-#include "model/pvschemadecltable.h"
+#include "schema/pvschemadecltable.h"
 
 #include <memory>
 #include <vector>
 
-// The document type of kind 1: answers from an XML Schema grammar. Every
-// non-abstract element declaration that is not a reference becomes an
-// element type, numbered in declaration order schema by schema; each gets
-// its own run of attribute ids from its complex type's attribute uses.
-// Adding elements, attributes or values at run time is not supported.
+class PVSchemaGroupParticle;
+
+// The document type of kind 1: answers from an XML Schema declaration
+// table. Every element declaration that is neither abstract nor a wildcard
+// becomes an element type, numbered in declaration order grammar by grammar;
+// each gets its own run of attribute ids from its complex type's attribute
+// uses. Adding elements, attributes or values at run time is not supported.
 class PVSchemaDocType : public PVDocType {
 public:
   PVSchemaDocType();
   ~PVSchemaDocType() override;
 
-  PVSchemaDeclTable& Grammar() { return *grammar_; }
-  // Numbers the grammar's declarations again; run after the grammar is filled.
+  PVSchemaDeclTable& Table() { return *table_; }
+  // Numbers the table's declarations again, writing the ids into them; run
+  // after the table is filled.
   void Renumber();
 
   PVInt32 GetKind() const override { return kSchema; }
@@ -51,7 +54,7 @@ public:
   const PVWChar* GetElementNamespace(PVInt16 id) const override;
   const PVWChar* GetAttributeNamespace(PVInt16 attr) const override;
   const PVWChar* GetTargetNamespace() const override;
-  PVInt32 GetNamespaceCount() const override { return PVInt32(grammar_->Records().size()); }
+  PVInt32 GetNamespaceCount() const override { return PVInt32(table_->GetGrammarCount()); }
   const PVWChar* GetNamespaceUri(PVInt32 i) const override;
   const PVWChar* GetNamespacePrefix(PVInt32 i) const override;
   bool UsesOnlyOwnNamespace() const override { return onlyOwnNamespace_; }
@@ -66,7 +69,7 @@ public:
 
 private:
   struct Entry {
-    PVUInt32 decl;  // packed index of the element declaration
+    PVSchemaRef decl;  // the element declaration
     PVInt16 firstAttr;
     PVInt16 attrCount;
     mutable std::vector<PVInt16> children, parents;  // built on first request
@@ -76,15 +79,16 @@ private:
   bool IsValid(PVInt16 id) const { return id >= 0 && std::size_t(id) < entries_.size(); }
   const PVSchemaElementDecl* Decl(PVInt16 id) const;
   const PVSchemaTypeDef* TypeOf(PVInt16 id) const;
+  const PVSchemaComplexType* ComplexTypeOf(PVInt16 id) const;
   const PVSchemaAttributeDecl* Attr(PVInt16 attr) const;
-  const PVWChar* NamespaceOf(PVUInt16 schemaIndex, bool local, PVInt32 form) const;
+  const PVSchemaSimpleType* SimpleTypeOf(const PVSchemaAttributeDecl* decl) const;
   // An empty or null URI matches declarations without namespace; "*" every one.
   bool NamespaceMatches(const PVSchemaElementDecl& decl, const PVWChar* uri) const;
-  const PVSchemaTypeDef* SimpleTypeOfText(PVInt16 id) const;
-  void CollectChildren(const PVSchemaParticle& particle, std::vector<PVInt16>& out) const;
+  const PVSchemaSimpleType* SimpleTypeOfText(PVInt16 id) const;
+  void CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const;
 
-  std::unique_ptr<PVSchemaDeclTable> grammar_;
+  std::unique_ptr<PVSchemaDeclTable> table_;
   std::vector<Entry> entries_;
-  std::vector<PVUInt32> attributes_;  // packed attribute uses by attribute id
+  std::vector<PVSchemaRef> attributes_;  // attribute uses by attribute id
   bool onlyOwnNamespace_ = false;
 };

@@ -2,88 +2,82 @@
 
 #include "base/pvqname.h"
 #include "model/pvschemadoctype.h"
+#include "schema/pvschemaatomictype.h"
+#include "schema/pvschemacomplextype.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 std::u16string S(const PVWChar* text) { return text ? text : u"(null)"; }
 
-PVSchemaElementDecl Element(const char16_t* name, PVUInt16 schema, PVUInt32 scope, PVUInt32 type) {
-  PVSchemaElementDecl decl;
-  decl.name = name;
-  decl.schemaIndex = schema;
-  decl.enclosingScope = scope;
-  decl.type = type;
-  return decl;
-}
-
-PVSchemaAttributeDecl Attribute(const char16_t* name, PVUInt32 type, PVInt32 use) {
-  PVSchemaAttributeDecl decl;
-  decl.name = name;
-  decl.scope = pvSchemaPack(0, 2);
-  decl.type = type;
-  decl.use = use;
-  return decl;
-}
-
-// Schema 0 "urn:a" (the target) and schema 1 "urn:b".
-//   urn:a: global item (complex: attributes id, lang(prohibited), kind; local
-//          element note, unqualified), global code (simple, fixed "X"),
-//          abstract base
+// Grammar 0 "urn:a" (the target) and grammar 1 "urn:b".
+//   urn:a: global item (complex: attributes id, lang (prohibited), kind;
+//          local element note, unqualified), global code (simple, fixed
+//          "X"), abstract base, a wildcard
 //   urn:b: global item (simple)
 class SchemaDocType : public ::testing::Test {
 protected:
   void SetUp() override {
-    PVSchemaDeclTable& g = dt.Grammar();
-    g.Records().resize(2);
-    g.SetTargetNamespace(0);
-    PVSchemaRecord& a = g.Records()[0];
-    PVSchemaRecord& b = g.Records()[1];
-    a.uri = u"urn:a";
-    b.uri = u"urn:b";
+    PVSchemaDeclTable& table = dt.Table();
+    const PVUInt16 a = table.GetOrAddGrammar(u"urn:a");
+    const PVUInt16 b = table.GetOrAddGrammar(u"urn:b");
+    table.SetMainGrammarIndex(a);
 
-    PVSchemaTypeDef text;  // a[0]: string
-    text.kind = PVSchemaTypeDef::kSimple;
-    PVSchemaTypeDef choice;  // a[1]: enumeration
-    choice.kind = PVSchemaTypeDef::kSimple;
-    choice.typeCode = 15;
-    choice.enumeration = {u"one", u"two"};
-    PVSchemaTypeDef itemType;  // a[2]
-    itemType.kind = PVSchemaTypeDef::kComplex;
-    itemType.mixed = true;
-    itemType.hasContent = true;
-    itemType.content.kind = PVSchemaParticle::kGroup;
-    itemType.content.members = {PVSchemaParticle{PVSchemaParticle::kElement, pvSchemaPack(0, 3), {}},
-                                PVSchemaParticle{PVSchemaParticle::kElement, pvSchemaPack(0, 1), {}}};
-    itemType.localElements = {pvSchemaPack(0, 3)};
-    itemType.attributeUses = {pvSchemaPack(0, 0), pvSchemaPack(0, 1), pvSchemaPack(0, 2)};
-    a.types = {text, choice, itemType};
-    b.types = {text};
+    const PVSchemaRef text = table.AddTypeDef(std::make_unique<PVSchemaAtomicType>(u"string", 1), a);
+    auto choice = std::make_unique<PVSchemaAtomicType>(u"", PVSchemaAtomicType::kDefinedBySchema);
+    choice->baseType = text;
+    choice->AddEnumeration(u"one");
+    choice->AddEnumeration(u"two");
+    const PVSchemaRef choiceType = table.AddTypeDef(std::move(choice), a);
+    auto item = std::make_unique<PVSchemaComplexType>(u"");
+    const PVSchemaRef itemType(a, 2);
+    const PVSchemaRef note(a, 3), code(a, 1);
+    item->mixed = true;
+    item->contentModel.BeginGroup(PVSchemaGroupParticle::kSequence, 1, 1);
+    item->contentModel.AddElement(note, 1, 1);
+    item->contentModel.AddElement(code, 0, 1);
+    item->contentModel.EndGroup();
+    item->localElements.Add(note);
+    ASSERT_EQ(table.AddTypeDef(std::move(item), a), itemType);
+    table.AddTypeDef(std::make_unique<PVSchemaAtomicType>(u"string", 1), b);
 
-    a.attributes.push_back(Attribute(u"id", pvSchemaPack(0, 0), PVSchemaAttributeDecl::kRequired));
-    a.attributes.push_back(Attribute(u"lang", pvSchemaPack(0, 0), PVSchemaAttributeDecl::kProhibited));
-    PVSchemaAttributeDecl kind = Attribute(u"kind", pvSchemaPack(0, 1), PVSchemaAttributeDecl::kOptional);
+    PVSchemaComplexType& itemDef = *table.GetTypeDef(itemType)->AsComplexType();
+    itemDef.attributeUses.Add(Attribute(u"id", itemType, text, PVSchemaAttributeDecl::kRequired));
+    itemDef.attributeUses.Add(Attribute(u"lang", itemType, text, PVSchemaAttributeDecl::kProhibited));
+    itemDef.attributeUses.Add(Attribute(u"kind", itemType, choiceType, PVSchemaAttributeDecl::kOptional));
+    PVSchemaAttributeDecl& kind = *table.GetAttributeDecl(itemDef.attributeUses[2]);
     kind.hasDefault = true;
     kind.value = u"one";
-    a.attributes.push_back(kind);
 
-    a.elements.push_back(Element(u"item", 0, kPVSchemaNone, pvSchemaPack(0, 2)));
-    PVSchemaElementDecl code = Element(u"code", 0, kPVSchemaNone, pvSchemaPack(0, 0));
-    code.fixed = true;
-    code.fixedValue = u"X";
-    a.elements.push_back(code);
-    PVSchemaElementDecl base = Element(u"base", 0, kPVSchemaNone, pvSchemaPack(0, 0));
-    base.abstract = true;
-    a.elements.push_back(base);
-    PVSchemaElementDecl note = Element(u"note", 0, pvSchemaPack(0, 2), pvSchemaPack(0, 0));
-    note.form = 1;
-    a.elements.push_back(note);
-    b.elements.push_back(Element(u"item", 1, kPVSchemaNone, pvSchemaPack(1, 0)));
+    Element(u"item", a, PVSchemaRef::None(), itemType);
+    PVSchemaElementDecl& codeDecl = Element(u"code", a, PVSchemaRef::None(), text);
+    codeDecl.fixed = codeDecl.hasDefault = true;
+    codeDecl.value = u"X";
+    Element(u"base", a, PVSchemaRef::None(), text).abstract = true;
+    Element(u"note", a, itemType, text).form = PVSchemaDecl::kUnqualified;
+    Element(u"{any}", a, itemType, PVSchemaRef::None()).SetWildcard(std::make_unique<PVSchemaWildcard>());
+    Element(u"item", b, PVSchemaRef::None(), PVSchemaRef(b, 0));
     dt.Renumber();
   }
+
+  PVSchemaElementDecl& Element(const char16_t* name, PVUInt16 grammar, PVSchemaRef scope, PVSchemaRef type) {
+    auto decl = std::make_unique<PVSchemaElementDecl>(name, scope, grammar);
+    decl->type = type;
+    return *dt.Table().GetElementDecl(dt.Table().AddElementDecl(std::move(decl), grammar));
+  }
+
+  PVSchemaRef Attribute(const char16_t* name, PVSchemaRef scope, PVSchemaRef type, PVInt32 use) {
+    auto decl = std::make_unique<PVSchemaAttributeDecl>(name, scope, 0);
+    decl->type = type;
+    decl->use = use;
+    return dt.Table().AddAttributeDecl(std::move(decl), 0);
+  }
+
   PVSchemaDocType dt;
 };
 
@@ -147,6 +141,61 @@ TEST_F(SchemaDocType, ContentKindsChildrenAndFixedText) {
   EXPECT_EQ(dt.ValidateElementText(1, u"Y", message, 16), -1);
   EXPECT_LE(std::u16string(message).size(), 15u);  // cut to fit the buffer
   EXPECT_EQ(dt.ValidateElementText(77, u"Y", message, 16), 0);
+}
+
+TEST_F(SchemaDocType, IdsAreWrittenIntoTheDeclarations) {
+  const PVSchemaDeclTable& table = dt.Table();
+  struct Case {
+    PVSchemaRef decl;
+    PVInt16 id;
+  } elements[] = {
+      {PVSchemaRef(0, 0), 0}, {PVSchemaRef(0, 1), 1}, {PVSchemaRef(0, 2), kPVNoElement},  // abstract
+      {PVSchemaRef(0, 3), 2}, {PVSchemaRef(0, 4), kPVNoElement},                           // wildcard
+      {PVSchemaRef(1, 0), 3},
+  };
+  for (const Case& c : elements) EXPECT_EQ(table.GetElementDecl(c.decl)->elementTypeId, c.id) << c.decl.Item();
+  EXPECT_EQ(dt.ElementIdByName(u"{any}"), kPVNoElement);
+  const PVInt16 kind = dt.AttributeIdByName(u"kind", 0, true);
+  EXPECT_EQ(table.GetAttributeDecl(PVSchemaRef(0, 0))->attributeId, dt.AttributeIdByName(u"id", 0, true));
+  EXPECT_EQ(table.GetAttributeDecl(PVSchemaRef(0, 1))->attributeId, kPVNoAttribute);  // prohibited
+  EXPECT_EQ(table.GetAttributeDecl(PVSchemaRef(0, 2))->attributeId, kind);
+  EXPECT_EQ(dt.GetAttributeNamespace(kind), nullptr);  // local and unqualified
+}
+
+TEST_F(SchemaDocType, ContentKindsFollowTheTypes) {
+  PVSchemaDeclTable& table = dt.Table();
+  auto complex = [&](auto fill) {
+    auto type = std::make_unique<PVSchemaComplexType>(u"");
+    fill(*type);
+    return table.AddTypeDef(std::move(type), 0);
+  };
+  const PVSchemaRef empty = complex([](PVSchemaComplexType&) {});
+  const PVSchemaRef emptyMixed = complex([](PVSchemaComplexType& t) { t.mixed = true; });
+  const PVSchemaRef textOnly = complex([](PVSchemaComplexType& t) { t.simpleContentType = PVSchemaRef(0, 0); });
+  const PVSchemaRef elementOnly = complex([](PVSchemaComplexType& t) {
+    t.contentModel.BeginGroup(PVSchemaGroupParticle::kChoice, 1, 1);
+    t.contentModel.AddElement(PVSchemaRef(0, 1), 1, 1);
+  });
+  const PVSchemaRef anyType = table.AddTypeDef(std::make_unique<PVSchemaTypeDef>(u"anyType"), 0);
+  struct Case {
+    PVSchemaRef type;
+    PVUInt8 kind;
+    bool textOnly;
+  } cases[] = {
+      {empty, kPVContentEmpty, false},      {emptyMixed, kPVContentMixed, false},
+      {textOnly, kPVContentMixed, true},    {elementOnly, kPVContentElement, false},
+      {anyType, kPVContentAny, false},      {PVSchemaRef::None(), kPVContentAny, false},
+      {PVSchemaRef(0, 0), kPVContentMixed, true},
+  };
+  for (const Case& c : cases) {
+    Element(u"probe", 0, PVSchemaRef::None(), c.type);
+    dt.Renumber();
+    const PVInt16 id = dt.ElementIdByName(u"probe");
+    ASSERT_NE(id, kPVNoElement);
+    EXPECT_EQ(dt.GetContentKind(id), c.kind) << c.type.Item();
+    EXPECT_EQ(dt.IsTextOnly(id), c.textOnly) << c.type.Item();
+    table.GetElementDecl(table.FindElementRef(u"probe", 0, PVSchemaRef::None()))->name = u"used";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "schema/pvschemacomplextype.h"
+
+PVSchemaComplexType::~PVSchemaComplexType() = default;

@@ -1,0 +1,3 @@
+#include "schema/pvschemadecl.h"
+
+PVSchemaDecl::~PVSchemaDecl() = default;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "schema/pvschemaref.h"
+
+#include <cstddef>
+#include <vector>
+
+class PVSchemaDeclTable;
+
+// A state of a content-model automaton: whether the content may end here,
+// the one element that must come next (none when several may), and the
+// transitions on element declarations in the order added.
+class PVSchemaDfaState {
+public:
+  struct Transition {
+    PVSchemaRef label;
+    PVInt32 target;
+  };
+
+  void AddTransition(PVSchemaRef label, PVInt32 target) { transitions_.push_back({label, target}); }
+  std::size_t GetTransitionCount() const { return transitions_.size(); }
+  PVSchemaRef GetTransitionLabel(std::size_t n) const { return transitions_[n].label; }
+  PVInt32 GetTransitionTarget(std::size_t n) const { return transitions_[n].target; }
+  const std::vector<Transition>& GetTransitions() const { return transitions_; }
+
+  // The target of the transition labelled exactly with the element, else -1.
+  PVInt32 FindTransition(PVSchemaRef element) const;
+  // As FindTransition; with a table, then the first transition whose
+  // declaration is a wildcard allowing the namespace of the element's
+  // grammar, or a substitution-group head the element can stand for. -1
+  // when none matches.
+  PVInt32 NextState(PVSchemaRef element, const PVSchemaDeclTable* table) const;
+
+  bool accepting = false;
+  PVSchemaRef requiredNext;
+
+private:
+  std::vector<Transition> transitions_;
+};

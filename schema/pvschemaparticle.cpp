@@ -1,0 +1,3 @@
+#include "schema/pvschemaparticle.h"
+
+PVSchemaParticle::~PVSchemaParticle() = default;
