@@ -423,7 +423,11 @@ HRESULT TypeInfo::GetNames(MEMBERID id, BSTR* names, UINT maxNames, UINT* count)
   *count = 0;
   std::vector<std::u16string_view> found;
   if (const Func* func = FindFunc(id)) {
-    found.assign(func->names.begin(), func->names.end());
+    // Of a property's get and put, the one that names more parameters.
+    for (const TypeInfo* info = this; info && found.empty(); info = info->Base())
+      for (const Func& each : info->funcs_)
+        if (each.desc.memid == id && each.names.size() > found.size()) found.assign(each.names.begin(), each.names.end());
+    if (found.empty()) found.assign(func->names.begin(), func->names.end());
   } else {
     for (const Var& var : vars_)
       if (var.desc.memid == id) found.push_back(var.name);

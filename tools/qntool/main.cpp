@@ -28,6 +28,7 @@ constexpr Subcommand kSubcommands[] = {
     {"style", qnStyleCommand, "style FILE [--css SHEET]... [--dpi N] [--catalog FILE]...   print the computed style of every element"},
     {"layout", qnLayoutCommand, "layout FILE [--width PIXELS] [--view normal|tags] [--css SHEET]... [--catalog FILE]...   print the layout's box tree"},
     {"edit", qnEditCommand, "edit FILE SCRIPT [-o OUT] [--catalog FILE]...   apply editing steps to a document and write it back"},
+    {"typelib", qnTypelibCommand, "typelib   print the automation type library: interfaces, members, classes, enumerations"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 

@@ -14,6 +14,7 @@ int qnRulesCommand(int argc, char** argv);
 int qnStyleCommand(int argc, char** argv);
 int qnLayoutCommand(int argc, char** argv);
 int qnEditCommand(int argc, char** argv);
+int qnTypelibCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;
