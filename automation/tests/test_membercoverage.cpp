@@ -1,4 +1,5 @@
 #include "automation/pvapplicationobj.h"
+#include "automation/pvclipboardobj.h"
 #include "automation/pvglobalobj.h"
 #include "automation/tests/pvautomationtestregistry.h"
 
@@ -55,4 +56,5 @@ void expectCovered(const char* className) {
 TEST_F(MemberCoverage, EveryClassBuiltCoversItsInterface) {
   expectCovered<PVApplicationObj>("PVApplicationObj");
   expectCovered<PVGlobalObj>("PVGlobalObj");
+  expectCovered<PVClipboardObj>("PVClipboardObj");
 }
