@@ -5,29 +5,15 @@
 #include "automation/pvglobalobj.h"
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
+#include "platform/com/pvcomobject.h"
 
 #include <memory>
 
 namespace {
 
 // What both class objects share: their identity and the server lock.
-class ClassObject : public IClassFactory {
+class ClassObject : public PVComObject<IClassFactory, IID_IClassFactory> {
 public:
-  virtual ~ClassObject() = default;
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IClassFactory) return E_NOINTERFACE;
-    *object = static_cast<IClassFactory*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++count_; }
-  ULONG Release() override {
-    const ULONG left = --count_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT LockServer(BOOL lock) override {
     if (lock)
       pvLockModule();
@@ -35,9 +21,6 @@ public:
       pvUnlockModule();
     return S_OK;
   }
-
-private:
-  std::atomic<ULONG> count_{0};
 };
 
 class ApplicationClassObject final : public ClassObject {

@@ -142,13 +142,21 @@ HRESULT PVInvokeArgs::Give(HRESULT hr, const VARIANT& value) {
   return hr;
 }
 
-HRESULT PVInvokeArgs::GiveString(HRESULT hr, BSTR value) {
+namespace {
+
+// A variant holding a pointer value of that type.
+template <class T>
+VARIANT holding(VARTYPE type, T* value) {
   VARIANT v;
   VariantInit(&v);
-  v.vt = VT_BSTR;
-  v.bstrVal = value;
-  return Give(hr, v);
+  v.vt = type;
+  v.byref = value;
+  return v;
 }
+
+}  // namespace
+
+HRESULT PVInvokeArgs::GiveString(HRESULT hr, BSTR value) { return Give(hr, holding(VT_BSTR, value)); }
 
 HRESULT PVInvokeArgs::GiveLong(HRESULT hr, LONG value) { return Give(hr, pvVariantLong(value)); }
 
@@ -158,21 +166,9 @@ HRESULT PVInvokeArgs::GiveBool(HRESULT hr, VARIANT_BOOL value) {
   return Give(hr, v);
 }
 
-HRESULT PVInvokeArgs::GiveDispatch(HRESULT hr, IDispatch* value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_DISPATCH;
-  v.pdispVal = value;
-  return Give(hr, v);
-}
+HRESULT PVInvokeArgs::GiveDispatch(HRESULT hr, IDispatch* value) { return Give(hr, holding(VT_DISPATCH, value)); }
 
-HRESULT PVInvokeArgs::GiveUnknown(HRESULT hr, IUnknown* value) {
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_UNKNOWN;
-  v.punkVal = value;
-  return Give(hr, v);
-}
+HRESULT PVInvokeArgs::GiveUnknown(HRESULT hr, IUnknown* value) { return Give(hr, holding(VT_UNKNOWN, value)); }
 
 HRESULT PVInvokeArgs::GiveVariant(HRESULT hr, VARIANT& value) {
   const VARIANT moved = value;

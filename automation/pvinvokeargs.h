@@ -56,5 +56,5 @@ private:
 };
 
 // The kinds of member a call's flags may reach, in the order they are tried;
-// VT_EMPTY-like zero kinds end the list.
+// a zero kind ends the list.
 std::array<INVOKEKIND, 2> pvInvokeKindsOf(WORD flags);

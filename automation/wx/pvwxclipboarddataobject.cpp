@@ -1,6 +1,7 @@
 #include "automation/wx/pvwxclipboarddataobject.h"
 
 #include "automation/pvclipboardformats.h"
+#include "platform/com/pvcomobject.h"
 #include "platform/text/pvutf.h"
 #include "platform/win/pvwindowmessages.h"
 #include "platform/wx/pvwxtext.h"
@@ -8,7 +9,6 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
-#include <atomic>
 #include <cstring>
 #include <new>
 #include <string>
@@ -41,23 +41,8 @@ std::optional<std::string> read(UINT format) {
   return bytes;
 }
 
-class ClipboardDataObject final : public IDataObject {
+class ClipboardDataObject final : public PVComObject<IDataObject, IID_IDataObject> {
 public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (!object) return E_POINTER;
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IDataObject) return E_NOINTERFACE;
-    *object = static_cast<IDataObject*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++count_; }
-  ULONG Release() override {
-    const ULONG left = --count_;
-    if (left == 0) delete this;
-    return left;
-  }
-
   HRESULT GetData(FORMATETC* format, STGMEDIUM* medium) override {
     if (!format || !medium) return E_INVALIDARG;
     if (!(format->tymed & TYMED_HGLOBAL)) return DV_E_TYMED;
@@ -90,9 +75,6 @@ public:
   HRESULT DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
   HRESULT DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
   HRESULT EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
-
-private:
-  std::atomic<ULONG> count_{0};
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ std::vector<Registration>& registrations() {
 }
 
 DWORD gNextCookie = 1;
+constexpr char16_t kImplementedCategories[] = u"Implemented Categories";
 PVRegistry* gRegistry = nullptr;
 
 // In-process servers loaded so far, by path; they stay loaded.
@@ -121,6 +122,25 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID 
   const HRESULT hr = CoGetClassObject(clsid, context, nullptr, IID_IClassFactory, factory.PutVoid());
   if (FAILED(hr)) return hr;
   return factory->CreateInstance(outer, riid, object);
+}
+
+HRESULT pvRegisterClassCategories(REFCLSID clsid, std::span<const GUID> categories) {
+  if (!gRegistry) return E_ACCESSDENIED;
+  for (const GUID& category : categories)
+    gRegistry->CreateKey(pvClassKey(clsid) + u"\\" + kImplementedCategories + u"\\" + pvFormatGuid(category));
+  return gRegistry->Save() ? S_OK : E_ACCESSDENIED;
+}
+
+std::vector<CLSID> pvClassesImplementing(REFGUID category) {
+  std::vector<CLSID> classes;
+  if (!gRegistry) return classes;
+  const std::u16string classesKey = std::u16string(kPVClassesKey) + u"\\CLSID";
+  for (const std::u16string& name : gRegistry->SubKeys(classesKey)) {
+    const std::optional<GUID> clsid = pvParseGuid(name);
+    if (clsid && gRegistry->HasKey(pvClassKey(*clsid) + u"\\" + kImplementedCategories + u"\\" + pvFormatGuid(category)))
+      classes.push_back(*clsid);
+  }
+  return classes;
 }
 
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {

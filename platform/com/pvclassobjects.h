@@ -2,8 +2,10 @@
 
 #include "platform/com/pvunknown.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PVRegistry;
 
@@ -27,6 +29,12 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
 // The registry that holds the class registry (null: none, every look-up fails).
 void pvSetClassRegistry(PVRegistry* registry);
 PVRegistry* pvClassRegistry();
+
+// Component categories: a class lists the categories it implements as keys
+// "Implemented Categories\{CATID}" below its class key.
+HRESULT pvRegisterClassCategories(REFCLSID clsid, std::span<const GUID> categories);
+// The registered classes that implement the category, in the registry's order.
+std::vector<CLSID> pvClassesImplementing(REFGUID category);
 
 // Key paths of the class registry.
 inline constexpr char16_t kPVClassesKey[] = u"Classes";

@@ -134,6 +134,21 @@ TEST_F(ClassRegistryTest, ALocalServerThatIsNotRunningHereIsNotReached) {
             CO_E_SERVER_EXEC_FAILURE);
 }
 
+TEST_F(ClassRegistryTest, ClassesAreFoundByTheCategoriesTheyImplement) {
+  constexpr GUID kControls = pvGuid("40FC6ED4-2438-11CF-A3DB-080036F12502");
+  constexpr GUID kOther = pvGuid("5A1C0E2B-0000-4000-8000-0000000000C1");
+  const GUID both[] = {kControls, kOther};
+  const GUID one[] = {kOther};
+  ASSERT_EQ(pvRegisterClassCategories(kThing, both), S_OK);
+  ASSERT_EQ(pvRegisterClassCategories(kUnknownClass, one), S_OK);
+  EXPECT_EQ(pvClassesImplementing(kControls), std::vector<CLSID>{kThing});
+  EXPECT_EQ(pvClassesImplementing(kOther).size(), 2u);
+  EXPECT_TRUE(pvClassesImplementing(pvGuid("5A1C0E2B-0000-4000-8000-0000000000C2")).empty());
+  PVRegistry file(registry_->GetPath());
+  ASSERT_EQ(file.Load(), PVRegistry::LoadResult::kLoaded);
+  EXPECT_TRUE(file.HasKey(pvClassKey(kThing) + u"\\Implemented Categories\\{40FC6ED4-2438-11CF-A3DB-080036F12502}"));
+}
+
 TEST(RunningObjects, AStrongRegistrationHoldsTheObjectUntilRevoked) {
   PVTestObject object;
   PVComPtr<IUnknown> found;
