@@ -251,7 +251,7 @@ constexpr PVTlInterface kInterfaces[] = {
     {u"_ResourceManager", pvGuid("83E07412-F06F-11D3-8580-006008A5B98E"), u"IDispatch", kDual, u"Resource manager (asset panes).", {}},
     {u"Assets", pvGuid("0AEF78D9-F087-11D3-8582-006008A5B98E"), u"IDispatch", kDual, u"Asset list.", {}},
     {u"StyleElements", pvGuid("F9888DE9-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"Style elements offered in the style list.", {}},
-    {u"Clipboard", pvGuid("3BBEE986-742B-11D2-BDDD-00A024C36143"), u"IDispatch", kDual, u"The Windows clipboard.", kClipboardMembers},
+    {u"Clipboard", pvGuid("3BBEE986-742B-11D2-BDDD-00A024C36143"), u"IDispatch", kDual, u"The system clipboard.", kClipboardMembers},
     {u"AttributeInspector", pvGuid("F9888DEA-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"The attribute inspector pane.", {}},
     {u"ElementList", pvGuid("F9888DEB-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"The element list pane.", {}},
     {u"ElementListItem", pvGuid("F9888DEC-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"One entry of the element list.", {}},
