@@ -1,6 +1,10 @@
 #include "shell/pvapp.h"
 
 
+#include "automation/pvapplicationobj.h"
+#include "automation/pvautomationclassobjects.h"
+#include "automation/pvautomationregistration.h"
+#include "automation/pvstartupobjects.h"
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/pvclipboarddocument.h"
@@ -9,6 +13,7 @@
 #include "engine/pvloginname.h"
 #include "parser/pvfragmentreader.h"
 #include "parser/pvvalidationrun.h"
+#include "platform/com/pvclassobjects.h"
 #include "platform/os/pvprocess.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
@@ -72,6 +77,7 @@ PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Optio
 
 PVApp::~PVApp() {
   if (!exited_) ExitInstance();
+  if (pvClassRegistry() == registry_.get()) pvSetClassRegistry(nullptr);
   if (dropMacros_) pvSetDropMacroRunner(nullptr);
   modules_.clear();
   if (gApp == this) gApp = nullptr;
@@ -116,6 +122,8 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   registry_ = std::make_unique<PVRegistry>(options_.registryPath.empty() ? pvDefaultRegistryPath()
                                                                         : options_.registryPath);
   registry_->Load();
+  // The class registry of the automation servers is a part of the user's registry.
+  pvSetClassRegistry(registry_.get());
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
   // The views draw tracked changes as the author last chose.
   PVRevisionStyles::Instance().SetOptions(pvtrackoptions::ReadOptions(*profile_));
@@ -164,10 +172,13 @@ bool PVApp::InitInstance() {
   engine_->Create(*this, pvEngineWords(words_));
   engine_->AddObservers(this, this);
   if (switches.registration || switches.unregistration) {
-    // Nothing to register on this platform: the run ends without a window.
+    // The run ends without a window.
     registrationRun_ = true;
-    return true;
+    return RegisterServer(switches.registration);
   }
+  // Every ordinary start registers again, so that the entries name the
+  // program that ran last.
+  if (!switches.automation) RegisterServer(true);
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (!module->Init(profile_.get())) return false;
 
@@ -179,6 +190,7 @@ bool PVApp::InitInstance() {
   if (!front_.CreateMainFrame(*this, mainTitle_)) return false;
   ShowSplashUnlessQuiet();
   oleBusyTimeout_ = pvGetIniInt(u"ole_server_busy_timeout", 8000, 1, 0xFFFFFF);
+  CreateAutomationObjects();
   CreateScriptHost();
   if (options_.singleInstance && !options_.singleInstance->FinishStartup())
     std::fprintf(stderr, "quenta4: later starts cannot reach this one: %s\n",
@@ -262,6 +274,32 @@ bool PVApp::OpenRequestedFile(std::u16string_view path) {
 bool PVApp::TakeHandedOverCommandLine(const PVCommandLineInfo& commandLine) {
   front_.RaiseMainWindow();
   return RunShellCommand(commandLine);
+}
+
+bool PVApp::RegisterServer(bool registering) {
+  const std::u16string product = GetProductText(kProductName);
+  const HRESULT hr = registering ? pvRegisterAutomationServer(pvFromUtf8(pvExecutablePath()), product)
+                                 : pvUnregisterAutomationServer(product);
+  if (FAILED(hr))
+    std::fprintf(stderr, "quenta4: the automation server could not be %s (0x%08X)\n",
+                 registering ? "registered" : "unregistered", static_cast<unsigned>(hr));
+  return SUCCEEDED(hr);
+}
+
+void PVApp::CreateAutomationObjects() {
+  // The class objects also serve the program's own request for its
+  // Application object.
+  HRESULT hr = pvRegisterAutomationClassObjects();
+  if (SUCCEEDED(hr)) hr = pvCreateAutomationObjects();
+  if (FAILED(hr))
+    std::fprintf(stderr, "quenta4: the automation objects could not be made (0x%08X)\n", static_cast<unsigned>(hr));
+}
+
+void PVApp::ReleaseAutomationObjects() {
+  if (PVApplicationObj* application = pvApplicationObject()) application->FireQuit();
+  pvReleaseAutomationObjects();
+  // Revoking the class object of Application destroys the one Application object.
+  pvRevokeAutomationClassObjects();
 }
 
 void PVApp::CreateScriptHost() {

@@ -226,6 +226,13 @@ private:
   bool ShowMainWindowAtStart();
   void ProcessShellCommand();
   bool RunShellCommand(const PVCommandLineInfo& commandLine);
+  // The automation server's registration (or its removal); false when the
+  // registry could not be written.
+  bool RegisterServer(bool registering);
+  // The class objects and the Application object made at start-up, and
+  // their end at exit.
+  void CreateAutomationObjects();
+  void ReleaseAutomationObjects();
   void CreateScriptHost();
   void DeleteScriptHost();
   void ApplicationClose();

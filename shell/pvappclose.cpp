@@ -88,6 +88,7 @@ void PVApp::ExitInstance() {
   if (!lastDocumentFolder.empty()) setrc(u"document_path", lastDocumentFolder.c_str());
   if (!lastSaveFolder.empty()) setrc(u"save_path", lastSaveFolder.c_str());
   engine_->CloseAllHelp();
+  ReleaseAutomationObjects();
   if (engine_->Exists()) {
     engine_->RemoveObservers(this, this);
     DeleteScriptHost();

@@ -19,7 +19,13 @@ std::uint32_t PVWindowMessageRegistry::Register(std::u16string_view name) {
   const std::uint32_t next = kFirstNumber + static_cast<std::uint32_t>(numbers_.size());
   if (next > kLastNumber) return 0;
   numbers_.emplace(std::move(key), next);
+  names_.emplace_back(name);
   return next;
+}
+
+std::u16string PVWindowMessageRegistry::NameOf(std::uint32_t number) const {
+  if (number < kFirstNumber || number - kFirstNumber >= names_.size()) return {};
+  return names_[number - kFirstNumber];
 }
 
 std::uint32_t PVWindowMessageRegistry::Find(std::u16string_view name) const {

@@ -1,3 +1,7 @@
+#include "automation/pvautomationids.h"
+#include "automation/pvstartupobjects.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/com/pvrunningobjects.h"
 #include "platform/registry/pvregistry.h"
 #include "shell/pvcmdbarmgr.h"
 #include "shell/pvcommandids.h"
@@ -44,6 +48,39 @@ TEST_F(StartupTest, RegistrationEndsWithoutAWindow) {
   EXPECT_TRUE(MacroRuns().empty());
   // The switch is not one of the engine's options.
   EXPECT_EQ(fakeEngine->words_, (std::vector<std::string>{"quenta4"}));
+}
+
+TEST_F(StartupTest, TheServerIsRegisteredAtEveryOrdinaryStartAndNotUnderAutomation) {
+  const auto registered = [&] {
+    PVRegistry file(options_.registryPath);
+    file.Load();
+    return file.GetString(u"Classes\\CLSID\\{3BBEE98D-742B-11D2-BD0A-00A024C36143}\\LocalServer32", u"");
+  };
+  ASSERT_TRUE(Start({"-Automation"}));
+  EXPECT_FALSE(registered().has_value());
+  app.reset();
+  Make();
+  ASSERT_TRUE(Start());
+  const std::optional<std::u16string> program = registered();
+  ASSERT_TRUE(program.has_value());
+  EXPECT_EQ(program->front(), u'/') << "the program's absolute path";
+}
+
+TEST_F(StartupTest, TheApplicationObjectIsTheActiveObjectUntilExit) {
+  ASSERT_TRUE(Start());
+  PVComPtr<IUnknown> active;
+  ASSERT_EQ(GetActiveObject(CLSID_Application, nullptr, active.Put()), S_OK);
+  EXPECT_EQ(active.Get(), pvStartupObjects().application.unknown.Get());
+  PVComPtr<IUnknown> created;
+  ASSERT_EQ(CoCreateInstance(CLSID_Application, nullptr, CLSCTX_ALL, IID_IUnknown, created.PutVoid()), S_OK);
+  EXPECT_EQ(created.Get(), active.Get());
+  created.Reset();
+  active.Reset();
+  app->ExitInstance();
+  EXPECT_EQ(GetActiveObject(CLSID_Application, nullptr, active.Put()), MK_E_UNAVAILABLE);
+  // Registered as a program that no longer serves inside this process.
+  EXPECT_EQ(CoCreateInstance(CLSID_Application, nullptr, CLSCTX_ALL, IID_IUnknown, created.PutVoid()),
+            CO_E_SERVER_EXEC_FAILURE);
 }
 
 TEST_F(StartupTest, AMissingMessageCatalogStopsStartUpWithItsMessage) {

@@ -1,5 +1,6 @@
 #include "shell/wx/pvwxapp.h"
 
+#include "automation/wx/pvwxclipboardaccess.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "platform/ime/pvimecomposition.h"
 #include "platform/wx/pvwxclipboard.h"
@@ -41,6 +42,9 @@ bool PVWxApp::OnInit() {
   // Paste reads the desktop's clipboard.
   static PVWxClipboard clipboard;
   pvSetEditorClipboard(&clipboard);
+  // So do the scripts' Clipboard objects.
+  static PVWxClipboardAccess clipboardAccess;
+  pvSetClipboardAccess(&clipboardAccess);
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
   singleInstance_ = std::make_unique<PVSingleInstance>(pvDeliverOnUiThread([this] { return app_.get(); }));
@@ -75,6 +79,7 @@ int PVWxApp::OnExit() {
   app_.reset();
   pvImeRemoveContext();
   pvSetEditorClipboard(nullptr);
+  pvSetClipboardAccess(nullptr);
   return wxApp::OnExit();
 }
 

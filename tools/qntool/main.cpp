@@ -29,6 +29,7 @@ constexpr Subcommand kSubcommands[] = {
     {"layout", qnLayoutCommand, "layout FILE [--width PIXELS] [--view normal|tags] [--css SHEET]... [--catalog FILE]...   print the layout's box tree"},
     {"edit", qnEditCommand, "edit FILE SCRIPT [-o OUT] [--catalog FILE]...   apply editing steps to a document and write it back"},
     {"pretty", qnPrettyCommand, "pretty FILE [--ctm CUSTOMIZATION] [--indent N] [--width N] [-o OUT] [--catalog FILE]...   write a document re-formatted as saving does"},
+    {"typelib", qnTypelibCommand, "typelib   print the automation type library: interfaces, members, classes, enumerations"},
     {"roundtrip", qnRoundtripCommand, "roundtrip IN OUT [--encoding CODE] [--catalog FILE]...   read a document into the tree and write it back"},
 };
 

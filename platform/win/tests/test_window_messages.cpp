@@ -18,6 +18,10 @@ TEST(WindowMessages, SameNameSameNumberDistinctNamesDistinctNumbers) {
   EXPECT_EQ(registry.Register(u"wm_statusmsg"), status);
   EXPECT_EQ(registry.Find(u"Wm_SecGetMenu"), menu);
   EXPECT_EQ(registry.Count(), 2u);
+  // A number's name is the spelling it was first registered with.
+  EXPECT_EQ(registry.NameOf(status), u"WM_STATUSMSG");
+  EXPECT_EQ(registry.NameOf(0xC002), u"");
+  EXPECT_EQ(registry.NameOf(13), u"");
 }
 
 TEST(WindowMessages, EmptyNamesAndUnknownNamesHaveNoNumber) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/com/pvguid.h"
+
+// The identifiers of the editor's type library that code names: the library,
+// its classes and the interfaces whose objects this folder makes.
+inline constexpr GUID LIBID_Quenta = pvGuid("3BBEE982-742B-11D2-BD0A-00A024C36143");
+inline constexpr WORD kQuentaLibMajor = 1;
+inline constexpr WORD kQuentaLibMinor = 0;
+inline constexpr LCID kQuentaLibLocale = 0x409;
+
+inline constexpr CLSID CLSID_Application = pvGuid("3BBEE98D-742B-11D2-BD0A-00A024C36143");
+inline constexpr CLSID CLSID_Global = pvGuid("3BBEE98C-742B-11D2-BD0A-00A024C36143");
+inline constexpr CLSID CLSID_Document = pvGuid("3BBEE98E-742B-11D2-BD0A-00A024C36143");
+inline constexpr CLSID CLSID_ResourceManager = pvGuid("83E07413-F06F-11D3-8580-006008A5B98E");
+
+inline constexpr IID IID__Application = pvGuid("3BBEE986-742B-11D2-BD0A-00A024C36143");
+inline constexpr IID IID__Global = pvGuid("3BBEE985-742B-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_Clipboard = pvGuid("3BBEE986-742B-11D2-BDDD-00A024C36143");
+inline constexpr IID IID__ResourceManager = pvGuid("83E07412-F06F-11D3-8580-006008A5B98E");
+inline constexpr IID IID_Selection = pvGuid("3BBEE98B-742B-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_ApplicationEvents = pvGuid("3BBEE987-742B-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DocumentEvents = pvGuid("3BBEE988-742B-11D2-BD0A-00A024C36143");
+
+// The member ids of ApplicationEvents.
+inline constexpr DISPID DISPID_ApplicationEvents_SelectionChanged = 1;
+inline constexpr DISPID DISPID_ApplicationEvents_DocumentChanged = 2;
+inline constexpr DISPID DISPID_ApplicationEvents_Quit = 3;

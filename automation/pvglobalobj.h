@@ -1,0 +1,29 @@
+#pragma once
+
+#include "automation/pvautomationids.h"
+#include "automation/pvautomationobject.h"
+
+// The Global object (interface _Global, coclass Global): the five top-level
+// names of the editor's scripts for script engines outside it. It holds
+// nothing: each property is looked up when read.
+class PVGlobalObj final : public PVAutomationObject<PVGlobalObj>, public IProvideClassInfo {
+public:
+  static constexpr IID kInterface = IID__Global;
+  static std::span<const PVMember<PVGlobalObj>> Members();
+
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
+  ULONG AddRef() override { return PVAutomationObject::AddRef(); }
+  ULONG Release() override { return PVAutomationObject::Release(); }
+  HRESULT GetClassInfo(ITypeInfo** info) override;
+
+  HRESULT get_Application(IDispatch** application);
+  HRESULT get_ActiveDocument(IDispatch** document);
+  HRESULT get_ResourceManager(IDispatch** manager);
+
+private:
+  void* QueryOtherInterface(REFIID riid) override;
+};
+
+// The body that _Application shares: the start-up Application object, asked
+// for _Application; E_FAIL when there is none.
+HRESULT pvGetStartupApplication(IDispatch** application);

@@ -1,0 +1,60 @@
+#include "automation/pvapplicationobj.h"
+#include "automation/pvclipboardobj.h"
+#include "automation/pvglobalobj.h"
+#include "automation/tests/pvautomationtestregistry.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace {
+
+using MemberCoverage = PVAutomationTestRegistry;
+
+// Every member the interface declares (with its bases up to IDispatch).
+std::set<std::pair<DISPID, INVOKEKIND>> declared(REFIID iid) {
+  std::set<std::pair<DISPID, INVOKEKIND>> members;
+  PVComPtr<ITypeInfo> info = PVComPtr<ITypeInfo>::Share(pvQuentaTypeInfo(iid));
+  while (info) {
+    TYPEATTR* attr = nullptr;
+    info->GetTypeAttr(&attr);
+    for (UINT i = 0; i < attr->cFuncs; ++i) {
+      FUNCDESC* func = nullptr;
+      info->GetFuncDesc(i, &func);
+      members.emplace(func->memid, func->invkind);
+      info->ReleaseFuncDesc(func);
+    }
+    const WORD bases = attr->cImplTypes;
+    info->ReleaseTypeAttr(attr);
+    HREFTYPE ref = 0;
+    PVComPtr<ITypeInfo> base;
+    if (bases == 0 || FAILED(info->GetRefTypeOfImplType(0, &ref)) || FAILED(info->GetRefTypeInfo(ref, base.Put())))
+      break;
+    info = base;
+  }
+  return members;
+}
+
+// Each declared member has a thunk or is declared not offered, and the
+// table names nothing the interface lacks.
+template <class T>
+void expectCovered(const char* className) {
+  SCOPED_TRACE(className);
+  const auto members = declared(T::kInterface);
+  ASSERT_FALSE(members.empty());
+  std::set<std::pair<DISPID, INVOKEKIND>> table;
+  for (const PVMember<T>& member : T::Members()) {
+    EXPECT_TRUE(table.emplace(member.id, member.kind).second) << "listed twice: " << member.id;
+    EXPECT_TRUE(members.count({member.id, member.kind})) << "not in the interface: " << member.id;
+  }
+  for (const auto& [id, kind] : members)
+    EXPECT_TRUE(table.count({id, kind})) << "no entry for member " << id << " of kind " << kind;
+}
+
+}  // namespace
+
+TEST_F(MemberCoverage, EveryClassBuiltCoversItsInterface) {
+  expectCovered<PVApplicationObj>("PVApplicationObj");
+  expectCovered<PVGlobalObj>("PVGlobalObj");
+  expectCovered<PVClipboardObj>("PVClipboardObj");
+}

@@ -1,0 +1,225 @@
+#include "automation/pvautomationids.h"
+#include "automation/pvtypelibrary.h"
+#include "automation/tests/pvautomationtestregistry.h"
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvtypelib.h"
+
+#include <map>
+
+namespace {
+
+using TypeLibrary = PVAutomationTestRegistry;
+
+std::u16string take(BSTR text) {
+  std::u16string s(pvBstrView(text));
+  SysFreeString(text);
+  return s;
+}
+
+std::u16string nameOf(ITypeInfo& info, MEMBERID id = MEMBERID_NIL) {
+  BSTR name = nullptr;
+  info.GetDocumentation(id, &name, nullptr, nullptr, nullptr);
+  return take(name);
+}
+
+// Every type of the library by name.
+std::map<std::u16string, PVComPtr<ITypeInfo>> typesByName(ITypeLib& library) {
+  std::map<std::u16string, PVComPtr<ITypeInfo>> types;
+  for (UINT i = 0; i < library.GetTypeInfoCount(); ++i) {
+    PVComPtr<ITypeInfo> info;
+    EXPECT_EQ(library.GetTypeInfo(i, info.Put()), S_OK);
+    types[nameOf(*info.Get())] = info;
+  }
+  return types;
+}
+
+}  // namespace
+
+TEST_F(TypeLibrary, TheTableReadsWithoutProblems) {
+  for (const std::u16string& problem : pvTypeLibDataProblems(pvQuentaTypeLibrary()))
+    ADD_FAILURE() << std::string(problem.begin(), problem.end());
+}
+
+TEST_F(TypeLibrary, HoldsFourClassesEightyOneInterfacesAndTwentyFiveEnumerations) {
+  ITypeLib* library = pvQuentaTypeLib();
+  ASSERT_NE(library, nullptr) << "registered at start-up";
+  std::map<TYPEKIND, int> counts;
+  int dual = 0;
+  for (UINT i = 0; i < library->GetTypeInfoCount(); ++i) {
+    PVComPtr<ITypeInfo> info;
+    ASSERT_EQ(library->GetTypeInfo(i, info.Put()), S_OK);
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
+    ++counts[attr->typekind];
+    if (attr->typekind == TKIND_DISPATCH && (attr->wTypeFlags & TYPEFLAG_FDUAL)) ++dual;
+    info->ReleaseTypeAttr(attr);
+  }
+  EXPECT_EQ(counts[TKIND_COCLASS], 4);
+  EXPECT_EQ(counts[TKIND_DISPATCH], 81);
+  EXPECT_EQ(dual, 79);
+  EXPECT_EQ(counts[TKIND_ENUM], 25);
+  TLIBATTR* attr = nullptr;
+  ASSERT_EQ(library->GetLibAttr(&attr), S_OK);
+  EXPECT_EQ(pvFormatGuid(attr->guid), u"{3BBEE982-742B-11D2-BD0A-00A024C36143}");
+  EXPECT_EQ(attr->wMajorVerNum, 1);
+  EXPECT_EQ(attr->wMinorVerNum, 0);
+  EXPECT_EQ(attr->lcid, 0x409u);
+  library->ReleaseTLibAttr(attr);
+  BSTR name = nullptr;
+  library->GetDocumentation(-1, &name, nullptr, nullptr, nullptr);
+  EXPECT_EQ(take(name), u"Quenta");
+}
+
+TEST_F(TypeLibrary, InterfacesAndClassesHaveTheirIdsAndBases) {
+  struct Case {
+    const char16_t* name;
+    const char16_t* id;
+    const char16_t* base;  // for interfaces
+  };
+  const Case cases[] = {
+      {u"DOMNode", u"{F0C72558-6D13-11D2-BD0A-00A024C36143}", u"IDispatch"},
+      {u"DOMCDATASection", u"{61A08379-8328-11D2-BD19-00A024C36143}", u"DOMText"},
+      {u"_Document", u"{3BBEE983-742B-11D2-BD0A-00A024C36143}", u"_DOMDocument"},
+      {u"Range", u"{3BBEE990-742B-11D2-BD0A-00A024C36143}", u"Selection"},
+      {u"Selection", u"{3BBEE98B-742B-11D2-BD0A-00A024C36143}", u"IDispatch"},
+      {u"Clipboard", u"{3BBEE986-742B-11D2-BDDD-00A024C36143}", u"IDispatch"},
+      {u"_Application", u"{3BBEE986-742B-11D2-BD0A-00A024C36143}", u"IDispatch"},
+      {u"_ResourceManager", u"{83E07412-F06F-11D3-8580-006008A5B98E}", u"IDispatch"},
+      {u"CommandBarButton", u"{E1E37B3F-737A-11D2-8402-0060971BB8EB}", u"CommandBarControl"},
+      {u"ResourceAssetCollection", u"{FA2EB59A-2DAA-45C4-913B-846E179B1271}", u"ResourceAssetList"},
+      {u"Application", u"{3BBEE98D-742B-11D2-BD0A-00A024C36143}", nullptr},
+      {u"Global", u"{3BBEE98C-742B-11D2-BD0A-00A024C36143}", nullptr},
+      {u"Document", u"{3BBEE98E-742B-11D2-BD0A-00A024C36143}", nullptr},
+      {u"ResourceManager", u"{83E07413-F06F-11D3-8580-006008A5B98E}", nullptr},
+  };
+  auto types = typesByName(*pvQuentaTypeLib());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name, c.name + std::char_traits<char16_t>::length(c.name)));
+    ASSERT_TRUE(types.count(c.name));
+    ITypeInfo& info = *types[c.name].Get();
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info.GetTypeAttr(&attr), S_OK);
+    EXPECT_EQ(pvFormatGuid(attr->guid), c.id);
+    info.ReleaseTypeAttr(attr);
+    if (!c.base) continue;
+    HREFTYPE ref = 0;
+    PVComPtr<ITypeInfo> base;
+    ASSERT_EQ(info.GetRefTypeOfImplType(0, &ref), S_OK);
+    ASSERT_EQ(info.GetRefTypeInfo(ref, base.Put()), S_OK);
+    EXPECT_EQ(nameOf(*base.Get()), c.base);
+  }
+}
+
+TEST_F(TypeLibrary, ClassFlagsAndTheirInterfaces) {
+  auto types = typesByName(*pvQuentaTypeLib());
+  struct Case {
+    const char16_t* coclass;
+    WORD flags;
+    std::vector<std::pair<std::u16string, INT>> interfaces;
+  };
+  const Case cases[] = {
+      {u"Application", TYPEFLAG_FCANCREATE,
+       {{u"_Application", IMPLTYPEFLAG_FDEFAULT}, {u"ApplicationEvents", IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}},
+      {u"Global", TYPEFLAG_FCANCREATE | TYPEFLAG_FAPPOBJECT | TYPEFLAG_FPREDECLID,
+       {{u"_Global", IMPLTYPEFLAG_FDEFAULT}}},
+      {u"Document", 0,
+       {{u"_Document", IMPLTYPEFLAG_FDEFAULT}, {u"DocumentEvents", IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}}},
+      {u"ResourceManager", TYPEFLAG_FCANCREATE, {{u"_ResourceManager", IMPLTYPEFLAG_FDEFAULT}}},
+  };
+  for (const Case& c : cases) {
+    ITypeInfo& info = *types[c.coclass].Get();
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info.GetTypeAttr(&attr), S_OK);
+    EXPECT_EQ(attr->wTypeFlags, c.flags);
+    ASSERT_EQ(attr->cImplTypes, c.interfaces.size());
+    info.ReleaseTypeAttr(attr);
+    for (UINT i = 0; i < c.interfaces.size(); ++i) {
+      HREFTYPE ref = 0;
+      INT flags = 0;
+      PVComPtr<ITypeInfo> impl;
+      ASSERT_EQ(info.GetRefTypeOfImplType(i, &ref), S_OK);
+      ASSERT_EQ(info.GetRefTypeInfo(ref, impl.Put()), S_OK);
+      ASSERT_EQ(info.GetImplTypeFlags(i, &flags), S_OK);
+      EXPECT_EQ(nameOf(*impl.Get()), c.interfaces[i].first);
+      EXPECT_EQ(flags, c.interfaces[i].second);
+    }
+  }
+  // Hidden: scripts see Application, Global and Document.
+  for (const char16_t* hidden : {u"_Application", u"_Global", u"_Document"}) {
+    TYPEATTR* attr = nullptr;
+    types[hidden]->GetTypeAttr(&attr);
+    EXPECT_TRUE(attr->wTypeFlags & TYPEFLAG_FHIDDEN);
+    types[hidden]->ReleaseTypeAttr(attr);
+  }
+  TYPEATTR* events = nullptr;
+  types[u"ApplicationEvents"]->GetTypeAttr(&events);
+  EXPECT_FALSE(events->wTypeFlags & TYPEFLAG_FDUAL) << "event interfaces are dispatch only";
+  types[u"ApplicationEvents"]->ReleaseTypeAttr(events);
+}
+
+TEST_F(TypeLibrary, MemberIdsOfTheBuiltInterfaces) {
+  struct Case {
+    const char16_t* interface;
+    const char16_t* member;
+    DISPID id;
+  };
+  const Case cases[] = {
+      {u"Clipboard", u"Text", 0},           {u"Clipboard", u"hasformat", 7},
+      {u"_Global", u"ResourceManager", 5},  {u"_Application", u"Clipboard", 0x4f},
+      {u"_Application", u"exeName", 0x65},  {u"_Application", u"StyleElementTypeNS", 0x68},
+      {u"_Application", u"quit", 6},        {u"_Application", u"CurrentUserRole", 0x63},
+      {u"ApplicationEvents", u"Quit", 3},   {u"ApplicationEvents", u"SelectionChanged", 1},
+      {u"DocumentEvents", u"Close", 3},     {u"DocumentEvents", u"New", 1},
+  };
+  auto types = typesByName(*pvQuentaTypeLib());
+  for (const Case& c : cases) {
+    LPOLESTR names[] = {const_cast<LPOLESTR>(c.member)};
+    MEMBERID id = 0;
+    EXPECT_EQ(types[c.interface]->GetIDsOfNames(names, 1, &id), S_OK);
+    EXPECT_EQ(id, c.id) << std::string(c.member, c.member + std::char_traits<char16_t>::length(c.member));
+  }
+  LPOLESTR unknown[] = {const_cast<LPOLESTR>(u"NoSuchMember")};
+  MEMBERID id = 0;
+  EXPECT_EQ(types[u"Clipboard"]->GetIDsOfNames(unknown, 1, &id), DISP_E_UNKNOWNNAME);
+}
+
+TEST_F(TypeLibrary, EnumerationsHaveTheirConstants) {
+  auto types = typesByName(*pvQuentaTypeLib());
+  auto constants = [&](const char16_t* name) {
+    std::vector<std::pair<std::u16string, LONG>> found;
+    ITypeInfo& info = *types[name].Get();
+    TYPEATTR* attr = nullptr;
+    info.GetTypeAttr(&attr);
+    for (UINT i = 0; i < attr->cVars; ++i) {
+      VARDESC* var = nullptr;
+      info.GetVarDesc(i, &var);
+      found.emplace_back(nameOf(info, var->memid), var->lpvarValue->lVal);
+      info.ReleaseVarDesc(var);
+    }
+    info.ReleaseTypeAttr(attr);
+    return found;
+  };
+  using Constants = std::vector<std::pair<std::u16string, LONG>>;
+  EXPECT_EQ(constants(u"PVMovementType"), (Constants{{u"pvMove", 0}, {u"pvExtend", 1}}));
+  EXPECT_EQ(constants(u"PVDocViewType"), (Constants{{u"pvViewUnspecified", -1}, {u"pvViewNormal", 0},
+                                                    {u"pvViewTagsOn", 1}, {u"pvViewPlainText", 2},
+                                                    {u"pvViewBrowse", 3}}));
+  const Constants errors = constants(u"ValidationErrorType");
+  ASSERT_EQ(errors.size(), 145u);
+  for (std::size_t i = 0; i < errors.size(); ++i)
+    EXPECT_EQ(errors[i].second, static_cast<LONG>(i < 130 ? i : 190 + (i - 130))) << i;
+  EXPECT_EQ(errors.front().first, u"vetNoError");
+  EXPECT_EQ(errors[129].first, u"vetBadCaracterRef");
+  EXPECT_EQ(errors[130].first, u"vetLINK");
+  EXPECT_EQ(errors.back().first, u"vetCancel");
+  EXPECT_EQ(constants(u"PVCursorType").size(), 28u);
+  EXPECT_EQ(constants(u"PVHelpType").back(), (std::pair<std::u16string, LONG>{u"pvHelpTipOfTheDay", 9}));
+}
+
+TEST(TypeLibraryRegistration, AnUnregisteredLibraryIsNotLoaded) {
+  PVRegistry empty((std::filesystem::temp_directory_path() / "qn-automation-none" / "registry.dat").string());
+  pvSetClassRegistry(&empty);
+  ITypeLib* library = nullptr;
+  EXPECT_EQ(LoadRegTypeLib(LIBID_Quenta, 1, 0, 0x409, &library), TYPE_E_LIBNOTREGISTERED);
+  pvSetClassRegistry(nullptr);
+}

@@ -1,0 +1,128 @@
+// The Clipboard object over the desktop's clipboard.
+#include "automation/pvclipboardformats.h"
+#include "automation/pvclipboardobj.h"
+#include "automation/wx/pvwxclipboardaccess.h"
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvdataobject.h"
+#include "platform/win/pvwindowmessages.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include <cstring>
+
+namespace {
+
+class ClipboardObjectX : public ::testing::Test {
+protected:
+  void SetUp() override {
+    previous_ = pvSetClipboardAccess(&access_);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+  }
+  void TearDown() override { pvSetClipboardAccess(previous_); }
+
+  std::u16string text() {
+    BSTR value = nullptr;
+    EXPECT_EQ(clipboard_.get_Text(&value), S_OK);
+    std::u16string s = value ? std::u16string(pvBstrView(value)) : u"<null>";
+    SysFreeString(value);
+    return s;
+  }
+  bool hasFormat(VARIANT format) {
+    VARIANT_BOOL has = VARIANT_FALSE;
+    EXPECT_EQ(clipboard_.get_HasFormat(format, &has), S_OK);
+    VariantClear(&format);
+    return has == VARIANT_TRUE;
+  }
+  static VARIANT name(const char16_t* text) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocString(text);
+    return v;
+  }
+
+  bool ownerView_ = true;
+  PVWxClipboardAccess access_{[this] { return ownerView_; }};
+  PVClipboardObj clipboard_;
+
+private:
+  PVClipboardAccess* previous_ = nullptr;
+};
+
+TEST_F(ClipboardObjectX, TextRoundTripsAndIsOfferedAsUnicodeText) {
+  BSTR put = SysAllocString(u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \u65e5\u672c\u8a9e \U0001F600");
+  ASSERT_EQ(clipboard_.put_Text(put), S_OK);
+  SysFreeString(put);
+  EXPECT_EQ(text(), u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \u65e5\u672c\u8a9e \U0001F600");
+  EXPECT_TRUE(hasFormat(name(u"unicode text")));
+  EXPECT_TRUE(hasFormat(pvVariantLong(13)));
+  VARIANT_BOOL has = VARIANT_FALSE;
+  ASSERT_EQ(clipboard_.get_HasText(&has), S_OK);
+  EXPECT_EQ(has, VARIANT_TRUE);
+  EXPECT_FALSE(hasFormat(name(u"Wave Audio"))) << "no counterpart on this desktop";
+  EXPECT_FALSE(wxTheClipboard->IsOpened()) << "every member closes the clipboard again";
+  EXPECT_EQ(pvGetClipboardUnicodeText(), u"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac \u65e5\u672c\u8a9e \U0001F600");
+}
+
+TEST_F(ClipboardObjectX, WithoutAnActiveViewTheTextIsNull) {
+  BSTR put = SysAllocString(u"held");
+  ASSERT_EQ(clipboard_.put_Text(put), S_OK);
+  SysFreeString(put);
+  ownerView_ = false;
+  EXPECT_EQ(text(), u"<null>");
+  EXPECT_FALSE(pvGetClipboardUnicodeText().has_value());
+}
+
+TEST_F(ClipboardObjectX, AnEmptyClipboardHasNoFirstFormat) {
+  BSTR first = nullptr;
+  ASSERT_EQ(clipboard_.FirstFormatName(&first), S_OK);
+  EXPECT_EQ(pvBstrView(first), u"");
+  SysFreeString(first);
+  BSTR put = SysAllocString(u"x");
+  clipboard_.put_Text(put);
+  SysFreeString(put);
+  ASSERT_EQ(clipboard_.FirstFormatName(&first), S_OK);
+  EXPECT_EQ(pvBstrView(first), u"Text");
+  SysFreeString(first);
+  ASSERT_EQ(clipboard_.SetEmpty(), S_OK);
+  EXPECT_EQ(text(), u"<null>");
+}
+
+TEST_F(ClipboardObjectX, AnUnknownNameIsRegisteredOnceAndTestedByItsNumber) {
+  auto* custom = new wxCustomDataObject(wxDataFormat("application/x-quenta-clipboard-test"));
+  custom->SetData(5, "bytes");
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTheClipboard->SetData(custom);
+  wxTheClipboard->Close();
+  const std::size_t before = pvWindowMessageRegistry().Count();
+  EXPECT_TRUE(hasFormat(name(u"application/x-quenta-clipboard-test")));
+  EXPECT_TRUE(hasFormat(name(u"APPLICATION/X-QUENTA-CLIPBOARD-TEST")));
+  EXPECT_EQ(pvWindowMessageRegistry().Count(), before + 1);
+  const UINT id = pvClipboardFormatId(u"application/x-quenta-clipboard-test");
+  EXPECT_GE(id, kFirstRegisteredClipboardFormat);
+  EXPECT_TRUE(hasFormat(pvVariantLong(static_cast<LONG>(id))));
+
+  // The data object reads the format's bytes.
+  IUnknown* unknown = nullptr;
+  ASSERT_EQ(clipboard_.get_DataObject(&unknown), S_OK);
+  PVComPtr<IDataObject> data;
+  ASSERT_EQ(unknown->QueryInterface(IID_IDataObject, data.PutVoid()), S_OK);
+  unknown->Release();
+  FORMATETC format{static_cast<CLIPFORMAT>(id), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  EXPECT_EQ(data->QueryGetData(&format), S_OK);
+  STGMEDIUM medium{};
+  ASSERT_EQ(data->GetData(&format, &medium), S_OK);
+  ASSERT_EQ(GlobalSize(medium.hGlobal), 5u);
+  EXPECT_EQ(std::memcmp(GlobalLock(medium.hGlobal), "bytes", 5), 0);
+  GlobalUnlock(medium.hGlobal);
+  ReleaseStgMedium(&medium);
+  format.cfFormat = kClipboardUnicodeText;
+  EXPECT_EQ(data->QueryGetData(&format), DV_E_FORMATETC);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/com/pvunknown.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PVRegistry;
+
+// Creation of objects by class id.
+//
+// Class objects registered by this process answer first (a local-server
+// registration with multiple use also serves requests from inside the
+// process); then the class registry: the "Classes" key of the user's
+// registry file, with a key per ProgID (its "CLSID" subkey names the class)
+// and a key per class under "Classes\CLSID\{...}" naming its server
+// ("InprocServer32": a shared library, "LocalServer32": a program).
+// In-process servers are loaded only from absolute paths, and only while the
+// registry file is the user's own and private to the user.
+
+HRESULT CoRegisterClassObject(REFCLSID clsid, IUnknown* classObject, DWORD context, DWORD flags, DWORD* cookie);
+HRESULT CoRevokeClassObject(DWORD cookie);
+HRESULT CoGetClassObject(REFCLSID clsid, DWORD context, void* serverInfo, REFIID riid, void** object);
+HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID riid, void** object);
+HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
+
+// The registry that holds the class registry (null: none, every look-up fails).
+void pvSetClassRegistry(PVRegistry* registry);
+PVRegistry* pvClassRegistry();
+
+// Component categories: a class lists the categories it implements as keys
+// "Implemented Categories\{CATID}" below its class key.
+HRESULT pvRegisterClassCategories(REFCLSID clsid, std::span<const GUID> categories);
+// The registered classes that implement the category, in the registry's order.
+std::vector<CLSID> pvClassesImplementing(REFGUID category);
+
+// Key paths of the class registry.
+inline constexpr char16_t kPVClassesKey[] = u"Classes";
+std::u16string pvClassKey(REFCLSID clsid);          // Classes\CLSID\{...}
+std::u16string pvProgIdKey(std::u16string_view progId);  // Classes\<ProgID>

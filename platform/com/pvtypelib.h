@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/com/pvtypelibdata.h"
+
+#include <string>
+#include <vector>
+
+// Type libraries over their data tables (pvtypelibdata.h). A library is
+// built once per table and kept for the life of the process; its type
+// informations come in the order interfaces, coclasses, enumerations.
+
+// The library of a table; a new reference for the caller.
+HRESULT pvLoadTypeLibData(const PVTlLibrary& data, ITypeLib** library);
+// What could not be read in the table (types that name nothing, malformed
+// parameter lists), one line each; empty for a sound table.
+std::vector<std::u16string> pvTypeLibDataProblems(const PVTlLibrary& data);
+
+// The libraries compiled into this program, by their LIBID: what
+// LoadRegTypeLib loads once the registry names a file for them.
+void pvAddTypeLibResource(const PVTlLibrary& data);
+
+// The registry's record of libraries ("Classes\TypeLib\{LIBID}\major.minor",
+// with the file under "0\linux64") and of their interfaces
+// ("Classes\Interface\{IID}"), in the class registry (pvclassobjects.h).
+HRESULT RegisterTypeLib(ITypeLib* library, LPCOLESTR fullPath, LPCOLESTR helpDir);
+HRESULT UnRegisterTypeLib(REFGUID libid, WORD majorVersion, WORD minorVersion, LCID lcid, SYSKIND kind);
+// TYPE_E_LIBNOTREGISTERED when the registry names no file for the library,
+// TYPE_E_CANTLOADLIBRARY when the file holds no such library.
+HRESULT LoadRegTypeLib(REFGUID libid, WORD majorVersion, WORD minorVersion, LCID lcid, ITypeLib** library);
