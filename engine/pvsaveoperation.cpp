@@ -130,8 +130,9 @@ void PVSaveOperation::Save() {
     std::unique_ptr<PVDocument> part = selection ? editor_.CopySpanToNewDocument(*selection) : nullptr;
     // A part that is no element of its own (some text, a run of elements)
     // is an entity: a prolog would make it no well-formed document.
-    const auto write = part && pvHoldsOneElement(*part) ? pvWriteDocumentFile : pvWriteEntityFile;
-    if (!part || !write(*part, pvNativePath(target_), &error)) {
+    const bool written = part && (pvHoldsOneElement(*part) ? pvWriteDocumentFile(*part, pvNativePath(target_), &error)
+                                                          : pvWriteEntityFile(*part, pvNativePath(target_), &error));
+    if (!written) {
       errno = part ? error : EINVAL;
       gIOFailure.Set(PVIOFailure::kWrite, target_.c_str(), PVIOFailure::kNoDetail);
       pvThrowFailure(&gIOFailure);
