@@ -7,6 +7,7 @@
 #include "platform/os/pvspawn.h"
 #include "platform/text/pvutf.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -71,7 +72,10 @@ private:
 }  // namespace
 
 std::string pvHelpPage(const std::string& file, unsigned command, unsigned long data) {
-  std::filesystem::path page = file;
+  // Help files named with backslashes as separators (the settings' defaults) are found too.
+  std::string named = file;
+  std::replace(named.begin(), named.end(), '\\', '/');
+  std::filesystem::path page = named;
   if (command == kHelpContext && isHtmlPage(page)) {
     const std::string topicPage = contextPage(page, data);
     if (!topicPage.empty()) page.replace_filename(topicPage);

@@ -124,9 +124,11 @@ void setPvdir(PVRcState& state, int& argc, char** argv) {
 }
 
 // The per-user file first, then the installation's; a folder that is not
-// known gives no entry.
+// known gives no entry. The file is named after the program in lower case,
+// as every file of the data folder is here: the program "Quenta4" reads the
+// "quenta4.ini" that the command-line driver "quenta4" reads too.
 std::u16string defaultPvconfig(const PVRcState& state, std::u16string_view userDir) {
-  const std::u16string file = state.programName + u".ini";
+  const std::u16string file = lowerCase(state.programName) + u".ini";
   std::u16string list;
   for (std::u16string_view dir : {userDir, std::u16string_view(state.pvdir)}) {
     if (dir.empty()) continue;

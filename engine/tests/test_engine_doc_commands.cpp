@@ -240,6 +240,8 @@ TEST(HelpPages, AContextTopicOpensThePageTheGuidesTableNamesForIt) {
   for (const Case& c : cases) EXPECT_EQ(pvHelpPage(guide, c.command, c.data), c.page.string()) << c.data;
   // A help file that is no HTML guide opens as it is named, topic or not.
   EXPECT_EQ(pvHelpPage("/nonexistent/quenta.chm", kHelpContext, 161), "/nonexistent/quenta.chm");
+  EXPECT_EQ(pvHelpPage("/nonexistent\\quenta.chm", kHelpDisplayTopic, 0), "/nonexistent/quenta.chm");
+  EXPECT_EQ(pvHelpPage(folder.string() + "\\Help\\index.html", kHelpContext, 161), (real / "editing.html").string());
   std::filesystem::remove_all(folder);
 }
 
