@@ -7,8 +7,11 @@
 #include "platform/os/pvspawn.h"
 #include "platform/text/pvutf.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -28,14 +31,36 @@ bool request(void* window, const std::u16string& file, unsigned command, unsigne
       [&](PVHelpHandler& handler) { return handler.ShowHelp(window, file, command, data); });
 }
 
+bool isHtmlPage(const std::filesystem::path& file) {
+  const std::string extension = file.extension().string();
+  return extension == ".html" || extension == ".htm";
+}
+
+// The page `context.txt` beside an HTML guide names for a topic: lines
+// "TOPIC PAGE", "#" starting a comment; empty when the topic has none.
+std::string contextPage(const std::filesystem::path& guide, unsigned long topic) {
+  std::ifstream table(guide.parent_path() / "context.txt");
+  std::string line;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    unsigned long number = 0;
+    std::string page;
+    if (line.starts_with('#') || !(fields >> number >> page) || number != topic) continue;
+    // Pages are the guide's own: a name that leaves its folder is not one.
+    if (page.find('/') != std::string::npos || !isHtmlPage(page)) return {};
+    return page;
+  }
+  return {};
+}
+
 class DesktopHelpHandler : public PVHelpHandler {
 public:
   explicit DesktopHelpHandler(PVHelpLauncher launcher) : launcher_(launcher) {}
 
-  bool ShowHelp(void*, std::u16string_view file, unsigned command, unsigned long) override {
+  bool ShowHelp(void*, std::u16string_view file, unsigned command, unsigned long data) override {
     if (command == kHelpCloseAll || file.empty()) return false;
+    std::string path = pvHelpPage(pvToUtf8(std::u16string(file)), command, data);
     // A name that starts with '-' would be read as an option: it goes as a path.
-    std::string path = pvToUtf8(std::u16string(file));
     if (path.front() == '-') path = "./" + path;
     return launcher_({"xdg-open", path});
   }
@@ -45,6 +70,21 @@ private:
 };
 
 }  // namespace
+
+std::string pvHelpPage(const std::string& file, unsigned command, unsigned long data) {
+  // Help files named with backslashes as separators (the settings' defaults) are found too.
+  std::string named = file;
+  std::replace(named.begin(), named.end(), '\\', '/');
+  std::filesystem::path page = named;
+  if (command == kHelpContext && isHtmlPage(page)) {
+    const std::string topicPage = contextPage(page, data);
+    if (!topicPage.empty()) page.replace_filename(topicPage);
+  }
+  // The guide's links to files beside its folder hold where it really lies.
+  std::error_code ignored;
+  const std::filesystem::path real = std::filesystem::canonical(page, ignored);
+  return real.empty() ? page.string() : real.string();
+}
 
 void pvShowHelpIndexOrCall(unsigned command, unsigned long data) {
   request(desktopWindow(), settingText(pvSettings().help_file), command, data);

@@ -25,8 +25,12 @@ void pvShowHelpOnHelp();
 using PVHelpLauncher = bool (*)(const std::vector<std::string>& argv);
 bool pvLaunchProgram(const std::vector<std::string>& argv);
 
+// The file a help request opens: for a context topic of an HTML guide, the
+// page its topic table names (else the guide itself), with links followed.
+std::string pvHelpPage(const std::string& file, unsigned command, unsigned long data);
+
 class PVHelpHandler;
-// The help handler of this platform: a help file opens in the desktop's
-// viewer through `xdg-open`; closing the help windows is the viewer's own.
+// The help handler of this platform: a help file (for a context topic of an
+// HTML guide, the topic's page) opens in the desktop's viewer through `xdg-open`; closing the help windows is the viewer's own.
 // The launcher is replaceable for tests.
 std::unique_ptr<PVHelpHandler> pvMakeDesktopHelpHandler(PVHelpLauncher launcher = pvLaunchProgram);

@@ -41,7 +41,7 @@ const std::vector<PVToolbarBitmap>& defaultBitmaps() {
     std::vector<PVToolbarBitmap> found;
     const std::string exeDir = pvExecutableDir();
     if (!exeDir.empty() && pvReadToolbarBitmaps(exeDir + "/../share/quenta/toolbars.txt", found)) return found;
-    pvReadToolbarBitmaps(QN_SOURCE_RESOURCES_DIR "/toolbars.txt", found);
+    pvReadToolbarBitmaps(QN_BUILT_RESOURCES_DIR "/toolbars.txt", found);
     return found;
   }();
   return bitmaps;

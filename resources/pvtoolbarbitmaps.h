@@ -20,5 +20,5 @@ struct PVToolbarBitmap {
 bool pvReadToolbarBitmaps(const std::string& path, std::vector<PVToolbarBitmap>& bitmaps,
                           std::string* error = nullptr);
 // The bitmap of a number from the installed resources (or, run from the
-// build, the source tree's); none when there is no such bitmap.
+// build, the strips the build drew); none when there is no such bitmap.
 const PVToolbarBitmap* pvFindToolbarBitmap(int number);

@@ -171,7 +171,8 @@ public:
   bool OnDocTypeChanged(PVDocument*) override { return false; }
   bool OnDtdOpenComplete(PVDocument*) override;
   std::u16string ResolveImageUrl(std::u16string_view url) override;
-  bool ShowHelp(void*, std::u16string_view, unsigned, unsigned long) override { return false; }
+  // Help opens in the desktop's viewer.
+  bool ShowHelp(void* window, std::u16string_view file, unsigned command, unsigned long data) override;
 
   // ---- State read by the windows and the tests ----
   bool IsStartupComplete() const { return startupComplete_; }
@@ -259,6 +260,7 @@ private:
   PVCompanionClient companion_;
   std::shared_ptr<PVCompanionObject> companionObject_;  // the one QueryCompanionServer handed out
   std::unique_ptr<PVAgentFinder> noAgent_;
+  std::unique_ptr<PVHelpHandler> desktopHelp_;
   std::unique_ptr<PVCorvaneClient> contentServer_;
   std::unique_ptr<PVCmdBarMgr> cmdBars_;
   std::unique_ptr<PVScriptHost> scriptHost_;

@@ -40,7 +40,7 @@ constexpr std::array<const char16_t*, 6> kFramesPages = {u"HeaderContents.htm", 
 // Application commands that are engine commands under another number.
 int engineCommandOf(int id) {
   switch (id) {
-    case 30038: return 454;
+    case kHelpContents: return 454;
     case 30039: return 456;
     case 30041: return 455;
     case 30042: return 458;
@@ -217,7 +217,7 @@ bool PVApp::UpdateAppCommand(int id, PVCommandState& state) {
       state.enabled = id == kWhileRecording ? recording : !recording;
       return true;
     }
-    case kTips: case kAppAbout: case kTrackChangesOptions:
+    case kHelpContents: case kTips: case kAppAbout: case kTrackChangesOptions:
       state.enabled = true;
       return true;
     default: return false;

@@ -4,6 +4,7 @@
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/pvenginebase.h"
+#include "engine/pvhelprequests.h"
 #include "engine/pvhostrequests.h"
 #include "model/pvrulesregistry.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -271,6 +272,11 @@ bool PVApp::FireEventMacro(std::u16string_view name, bool applicationOnly) {
 }
 
 void* PVApp::GetMainWindow() { return front_.GetMainWindow(); }
+
+bool PVApp::ShowHelp(void* window, std::u16string_view file, unsigned command, unsigned long data) {
+  if (!desktopHelp_) desktopHelp_ = pvMakeDesktopHelpHandler();
+  return desktopHelp_->ShowHelp(window, file, command, data);
+}
 
 bool PVApp::OnDtdOpenComplete(PVDocument*) { return RunNamedMacro(u"On_DTD_Open_Complete"); }
 

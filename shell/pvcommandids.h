@@ -24,6 +24,7 @@ inline constexpr int kLastFramesPage = 20008;
 inline constexpr int kNewPage = 20010;
 inline constexpr int kSaveAll = 33012;
 inline constexpr int kCloseAll = 33014;
+inline constexpr int kHelpContents = 30038;
 inline constexpr int kTips = 30045;
 inline constexpr int kPreferences = 32849;
 inline constexpr int kTrackChangesOptions = 20856;

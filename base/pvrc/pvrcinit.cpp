@@ -123,15 +123,26 @@ void setPvdir(PVRcState& state, int& argc, char** argv) {
   rcInstall(u"", u"PVDIR", state.pvdir, kRcOrdinary | kRcNoExpand, state.pvdirSource, kRcOriginInit, false);
 }
 
+// A folder's file named after the program: as the program is named, else,
+// when only that is there, in lower case, as the files of the data folder
+// are named here (the program "Quenta4" reads the "quenta4.ini" that the
+// command-line driver "quenta4" reads too).
+std::u16string programFile(std::u16string_view dir, const std::u16string& programName) {
+  const std::u16string named = rcJoinPath(dir, programName + u".ini");
+  const std::u16string lower = rcJoinPath(dir, lowerCase(programName) + u".ini");
+  struct stat st;
+  if (stat(pvToUtf8(named).c_str(), &st) != 0 && stat(pvToUtf8(lower).c_str(), &st) == 0) return lower;
+  return named;
+}
+
 // The per-user file first, then the installation's; a folder that is not
 // known gives no entry.
 std::u16string defaultPvconfig(const PVRcState& state, std::u16string_view userDir) {
-  const std::u16string file = state.programName + u".ini";
   std::u16string list;
   for (std::u16string_view dir : {userDir, std::u16string_view(state.pvdir)}) {
     if (dir.empty()) continue;
     if (!list.empty()) list += u';';
-    list += rcJoinPath(dir, file);
+    list += programFile(dir, state.programName);
   }
   return list;
 }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace {
@@ -210,6 +212,37 @@ TEST_F(EngineDocCommandTest, HelpOpensTheHelpFileWithTheDesktopViewer) {
   EXPECT_EQ(gLaunched, (std::vector<std::vector<std::string>>{{"xdg-open", "/usr/share/quenta/help.html"},
                                                               {"xdg-open", "./-about.html"}}));
   engine_->RemoveHelpHandler(handler.get());
+}
+
+TEST(HelpPages, AContextTopicOpensThePageTheGuidesTableNamesForIt) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qn_help_pages";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "guide");
+  for (const char* page : {"index.html", "editing.html", "printing.html"}) std::ofstream(folder / "guide" / page);
+  std::ofstream(folder / "guide" / "context.txt") << "# topics\n161 editing.html\n138 printing.html\n"
+                                                   << "7 ../outside.html\n9 notes.txt\nbroken line\n";
+  std::filesystem::create_directory_symlink("guide", folder / "Help");
+  const std::string guide = (folder / "Help" / "index.html").string();
+  const std::filesystem::path real = std::filesystem::canonical(folder / "guide");
+  struct Case {
+    unsigned command;
+    unsigned long data;
+    std::filesystem::path page;
+  };
+  const Case cases[] = {
+      {kHelpContext, 161, real / "editing.html"},      // the table's page
+      {kHelpContext, 138, real / "printing.html"},
+      {kHelpContext, 12, real / "index.html"},         // a topic without a page: the contents
+      {kHelpContext, 7, real / "index.html"},          // a page outside the guide is not taken
+      {kHelpContext, 9, real / "index.html"},          // nor a file that is no page
+      {kHelpDisplayTopic, 161, real / "index.html"},   // the contents, whatever the data
+  };
+  for (const Case& c : cases) EXPECT_EQ(pvHelpPage(guide, c.command, c.data), c.page.string()) << c.data;
+  // A help file that is no HTML guide opens as it is named, topic or not.
+  EXPECT_EQ(pvHelpPage("/nonexistent/quenta.chm", kHelpContext, 161), "/nonexistent/quenta.chm");
+  EXPECT_EQ(pvHelpPage("/nonexistent\\quenta.chm", kHelpDisplayTopic, 0), "/nonexistent/quenta.chm");
+  EXPECT_EQ(pvHelpPage(folder.string() + "\\Help\\index.html", kHelpContext, 161), (real / "editing.html").string());
+  std::filesystem::remove_all(folder);
 }
 
 TEST(ProgramLauncher, StartsAProgramWithoutAShellAndFailsForAMissingOne) {

@@ -77,8 +77,11 @@ TEST_F(RoutingTest, UpdatesFollowTheRecordingStateAndTheActiveEditor) {
   EXPECT_FALSE(state.enabled);
   ASSERT_TRUE(app->RouteUpdate(pvcmd::kFileSaveAs, state));
   EXPECT_FALSE(state.enabled);  // no active editor
-  ASSERT_TRUE(app->RouteUpdate(pvcmd::kPreferences, state));
-  EXPECT_TRUE(state.enabled);
+  for (int always : {pvcmd::kPreferences, pvcmd::kHelpContents}) {
+    state.enabled = false;
+    ASSERT_TRUE(app->RouteUpdate(always, state)) << always;
+    EXPECT_TRUE(state.enabled) << always;  // even with no document open
+  }
   EXPECT_FALSE(app->RouteUpdate(12345, state));
 }
 

@@ -55,6 +55,18 @@ TEST_F(LookupTest, UserFileOfDefaultListWins) {
   EXPECT_EQ(Get(u"PVDIR"), pvFromUtf8(pvdir));
 }
 
+TEST_F(LookupTest, ADefaultFileNamedInLowerCaseIsReadWhenOnlyItIsThere) {
+  const std::string pvdir = Path("install");
+  std::filesystem::create_directory(pvdir);
+  WriteFile("install/editor4.ini", "width = 1\nonly_installed = yes\n");  // only in lower case
+  WriteFile("user/Editor4.ini", "width = 2\n");                            // as the program is named
+  WriteFile("user/editor4.ini", "width = 3\nnever_read = yes\n");
+  Init({"-pvdir", pvdir}, u"Editor4");
+  EXPECT_EQ(Get(u"width"), u"2");
+  EXPECT_EQ(Get(u"only_installed"), u"yes");
+  EXPECT_EQ(Get(u"never_read"), std::nullopt);
+}
+
 TEST_F(LookupTest, JoiningForms) {
   InitWith("list = /usr\nlist += /opt\nother = /usr\nother =+ /opt\nfresh +: alone\n", {"-pvtrace", "1"});
   EXPECT_EQ(Get(u"list"), u"/opt/usr");
