@@ -19,7 +19,10 @@ jobs=$(nproc)
 case "${1:-}" in
   test)
     scripts/install-deps.sh
-    configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DQN_SANITIZE=ON
+    # -g1: line tables without the variables' descriptions, so that sanitizer
+    # reports keep each frame's file and line (inlined frames too) while the
+    # objects shrink and compile faster.
+    configure build/test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DQN_SANITIZE=ON
     cmake --build build/test -j "$jobs"
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     # Tests that open windows share one X server for the whole run.

@@ -14,11 +14,13 @@ function(qn_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  qn_compile_fast(${name})
 endfunction()
 
 # qn_tests(<name> [DEPS <targets>...])
 #   One GoogleTest program of every .cpp in the calling folder's tests/ subfolder.
-#   Tests run with the source tree's testdata/ folder as QN_TESTDATA.
+#   Tests run with the source tree's testdata/ folder as QN_TESTDATA, each in
+#   folders of its own (scripts/test-sandbox.sh).
 function(qn_tests name)
   if(NOT QN_BUILD_TESTS)
     return()
@@ -31,6 +33,182 @@ function(qn_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE QN_TESTDATA="${CMAKE_SOURCE_DIR}/testdata")
+  qn_compile_fast(${name})
+  qn_run_in_sandbox(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QN_TESTDATA=${CMAKE_SOURCE_DIR}/testdata")
+endfunction()
+
+# qn_discovered_tests_properties(<program> MATCHING <regex> PROPERTIES <name> <value>...)
+#   Test properties for those tests of a test program (made by qn_tests or
+#   qn_gui_tests in the same folder, earlier) whose names match <regex>
+#   whole. The tests are only known once the program is built and lists
+#   them, so the properties are set when CTest reads the tests.
+function(qn_discovered_tests_properties program)
+  cmake_parse_arguments(ARG "" "MATCHING" "PROPERTIES" ${ARGN})
+  get_property(count DIRECTORY PROPERTY QN_DISCOVERED_PROPERTY_FILES)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(DIRECTORY PROPERTY QN_DISCOVERED_PROPERTY_FILES ${count})
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${program}_properties_${count}.cmake")
+  set(properties "")
+  foreach(item IN LISTS ARG_PROPERTIES)
+    string(APPEND properties " [=[${item}]=]")
+  endforeach()
+  file(CONFIGURE OUTPUT "${file}" CONTENT [==[
+foreach(test IN LISTS @program@_TESTS)
+  if(test MATCHES [=[^(@ARG_MATCHING@)$]=])
+    set_tests_properties("${test}" PROPERTIES@properties@)
+  endif()
+endforeach()
+]==] @ONLY)
+  # Read after the file of the discovered tests, which names them.
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${file}")
+endfunction()
+
+# Every test process (each test of a program, and the listing of its tests)
+# runs with a home, settings, cache, state and runtime folder of its own,
+# so that tests never read or write the user's own, nor each other's when
+# they run in parallel. A test program gets the sandbox as the launcher that
+# CTest puts before its command; a test that add_test runs otherwise starts
+# its command with ${QN_TEST_SANDBOX}.
+set(QN_TEST_SANDBOX "${CMAKE_SOURCE_DIR}/scripts/test-sandbox.sh")
+function(qn_run_in_sandbox target)
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR "${QN_TEST_SANDBOX}")
+endfunction()
+
+# How the targets compile quickly. Most of a file's compile time goes on the
+# headers it includes (the standard library, GoogleTest, the toolkit), and
+# under the sanitizers on the inline code they bring: a library's sources
+# are compiled a batch at a time, each batch reading its headers once, and
+# the most common headers are read from a precompiled copy. Both can be
+# turned off to check that every file includes what it uses.
+option(QN_UNITY_BUILD "Compile each library's and test program's sources in batches" ON)
+# Precompiled headers are only read under the very options they were made
+# with, which clang checks strictly (and the fuzz targets change).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  option(QN_PRECOMPILED_HEADERS "Read the most common headers precompiled" ON)
+else()
+  option(QN_PRECOMPILED_HEADERS "Read the most common headers precompiled" OFF)
+endif()
+set(QN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources compiled together in one batch")
+
+# The compiler cache can only reuse what was compiled with precompiled
+# headers if it takes the precompiled copy for the headers' text and may
+# trust a copy made moments before.
+if(QN_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(QN_ENV env REQUIRED)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${QN_ENV}
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# Test programs carry the sanitizers and the toolkit: a linker that works on
+# all cores links them in a fraction of the time. (Release builds, optimised
+# across files at link time, keep the compiler's own linker.)
+find_program(QN_MOLD mold)
+if(QN_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_link_options($<$<NOT:$<CONFIG:Release>>:-fuse-ld=mold>)
+endif()
+
+# qn_compile_fast(<target>)
+#   Batches and precompiled headers for a target made without qn_library or
+#   qn_tests. A source that cannot share a batch (its file-local names clash
+#   with another's) is marked with the source property
+#   SKIP_UNITY_BUILD_INCLUSION in its folder's CMakeLists.txt.
+function(qn_compile_fast target)
+  if(QN_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QN_UNITY_BATCH_SIZE})
+    # A batch includes its sources as g++ includes headers, and so warns of
+    # every test class that derives from a fixture of the file's own.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+  if(QN_PRECOMPILED_HEADERS)
+    # Which precompiled headers fit is known once every library it links is.
+    # (A deferred call reads its arguments when it runs: the name is written in.)
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL qn_use_precompiled_headers [[${target}]])")
+  endif()
+endfunction()
+
+function(qn_use_precompiled_headers target)
+  qn_precompiled_headers_for(${target} host)
+  target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
+# The precompiled headers are made once for each kind of target (a header is
+# only read precompiled under the same macros and options it was made with):
+# code free of the toolkit, toolkit code, tests, and tests that open windows.
+# (Not <filesystem>: it brings std::quoted, which argument-dependent lookup
+# then prefers to a source's own quoted() of a string.)
+set(QN_PCH_STANDARD <algorithm> <array> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+    <functional> <map> <memory> <optional> <string> <string_view> <utility> <vector>)
+set(QN_PCH_TESTS <fstream> <sstream> <gtest/gtest.h>)
+set(QN_PCH_TOOLKIT <wx/wx.h>)
+
+function(qn_precompiled_headers_for target result)
+  get_target_property(type ${target} TYPE)
+  set(test NO)
+  if(type STREQUAL "EXECUTABLE" AND TARGET GTest::gtest)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    if("GTest::gtest" IN_LIST links)
+      set(test YES)
+    endif()
+  endif()
+  set(toolkit NO)
+  if(TARGET wx_all)
+    qn_uses_target(${target} wx_all toolkit)
+  endif()
+  set(kind library)
+  if(test)
+    set(kind tests)
+  endif()
+  if(toolkit)
+    set(kind ${kind}_wx)
+  endif()
+  set(host qn_pch_${kind})
+  if(NOT TARGET ${host})
+    add_library(${host} OBJECT "${CMAKE_SOURCE_DIR}/cmake/pch_host.cpp")
+    set(headers ${QN_PCH_STANDARD})
+    if(test)
+      list(APPEND headers ${QN_PCH_TESTS})
+      target_link_libraries(${host} PRIVATE GTest::gtest)
+    endif()
+    if(toolkit)
+      list(APPEND headers ${QN_PCH_TOOLKIT})
+      target_link_libraries(${host} PRIVATE wx_all)
+    endif()
+    target_precompile_headers(${host} PRIVATE ${headers})
+  endif()
+  set(${result} ${host} PARENT_SCOPE)
+endfunction()
+
+# qn_uses_target(<target> <wanted> <result>): whether <target> links
+# <wanted>, directly or through the libraries it links.
+function(qn_uses_target target wanted result)
+  set(${result} NO PARENT_SCOPE)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current STREQUAL wanted)
+      set(${result} YES PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(links ${current} LINK_LIBRARIES)
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface)
+      if(link AND NOT link MATCHES "NOTFOUND$")
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
 endfunction()

@@ -25,12 +25,17 @@ function(qn_gui_tests name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qn_gui_test_main wx_all GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE QN_TESTDATA="${CMAKE_SOURCE_DIR}/testdata")
-  # One window test at a time: they share one X server, and a screenshot
-  # copies the screen, where another test's window could lie on top.
+  qn_compile_fast(${name})
+  qn_run_in_sandbox(${name})
+  # Window tests run side by side on the one X server, each with top-level
+  # windows of its own whose pictures stay whole under others' (the run's
+  # compositing manager). A test that drives the pointer or the keyboard, or
+  # needs the input focus, sends to whatever window lies under the pointer
+  # or has the focus: it is marked to run alone,
+  #   qn_discovered_tests_properties(<name> MATCHING <names> PROPERTIES RUN_SERIAL TRUE)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES
       LABELS gui
-      RESOURCE_LOCK x_display
       ENVIRONMENT "QN_TESTDATA=${CMAKE_SOURCE_DIR}/testdata")
 endfunction()
 

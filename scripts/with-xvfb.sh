@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # with-xvfb.sh COMMAND...  runs COMMAND with DISPLAY set to one X server of
-# its own, started for the whole command and stopped after it.
+# its own, started for the whole command and stopped after it. A compositing
+# manager keeps the picture of every top-level window whole while another
+# lies over it, so that window tests running side by side can each take a
+# picture of their own windows.
 set -euo pipefail
 if ! command -v Xvfb >/dev/null; then
   echo "with-xvfb: Xvfb is not installed" >&2
@@ -21,4 +24,9 @@ if [ ! -s "$display_file" ]; then
   exit 1
 fi
 export DISPLAY=":$(head -n1 "$display_file")"
+if command -v xcompmgr >/dev/null; then
+  xcompmgr -a 2>/dev/null &
+  compositor_pid=$!
+  trap 'kill "$compositor_pid" "$xvfb_pid" 2>/dev/null || true; rm -f "$display_file"' EXIT
+fi
 "$@"

@@ -2,12 +2,16 @@
 # Reads the SGML documents that Debian's packages ship, as they ship them,
 # with qntool and with onsgmls, both without any declaration argument, and
 # compares what they say: the ESIS line for line and the verdict of
-# validation, on every document. Skips (exit 77) without
-# onsgmls or without the documents. The differences kept on purpose are
-# listed in onsgmls-expected-differences.txt beside this script.
-# Usage: compare_debian_documents.sh QNTOOL
+# validation, on every document the list names (kinds esis and
+# esis-declared). Skips (exit 77) without onsgmls or without the documents.
+# onsgmls writes UTF-8, as ours does, so that characters compare as
+# characters. The differences kept on purpose are listed in
+# onsgmls-expected-differences.txt beside this script.
+# Usage: compare_debian_documents.sh QNTOOL DOCUMENT_LIST
 set -u
 qntool=$1
+list=$2
+documents=()
 command -v onsgmls >/dev/null || { echo "onsgmls not installed: comparison skipped"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,24 +33,18 @@ catalog_declaration() {
 
 public_id() { head -c 400 "$1" | tr '\n' ' ' | sed -nE 's/.*<!DOCTYPE[^>]*PUBLIC[[:space:]]*"([^"]*)".*/\1/Ip'; }
 
-documents=()
-for f in /usr/share/doc/sgml-data/examples/html-4.01*.html /usr/share/doc/docbook/examples/docbk*.sgml; do
-  [ -f "$f" ] && documents+=("esis:$f")
-done
-for gz in /usr/share/doc/linuxdoc-tools/example/example.sgml.gz /usr/share/doc/linuxdoc-tools/guide.sgml.gz; do
-  [ -f "$gz" ] || continue
-  out=$work/$(basename "$gz" .gz)
-  zcat "$gz" >"$out" && documents+=("esis:$out")
-done
-[ -f /usr/share/doc/linuxdoc-tools/example/example-tr.sgml ] &&
-  documents+=("esis:/usr/share/doc/linuxdoc-tools/example/example-tr.sgml")
-# HTML manuals of other packages, as many as there are up to twelve. Their
-# markup (hexadecimal character references) reads otherwise under the
-# declaration the catalogs name than under onsgmls's implied one: their ESIS
-# is compared with that declaration handed to onsgmls.
-while IFS= read -r f; do documents+=("esis-declared:$f"); done < <(
-  grep -l -s -i 'DTD HTML 4.01 Transitional//EN">' $(find /usr/share/doc -name '*.html' -type f 2>/dev/null) |
-    sort | head -12)
+# The documents named in the list (testdata/debian-documents.txt), those of
+# them that are installed; a compressed one is read decompressed.
+while read -r use _ path; do
+  case $use in esis | esis-declared) ;; *) continue ;; esac
+  [ -f "$path" ] || continue
+  if [ "${path%.gz}" != "$path" ]; then
+    out=$work/$(basename "$path" .gz)
+    zcat "$path" >"$out" || continue
+    path=$out
+  fi
+  documents+=("$use:$path")
+done < <(grep -v '^#' "$list")
 [ ${#documents[@]} -gt 0 ] || { echo "no Debian SGML documents installed: comparison skipped"; exit 77; }
 
 failed=0
@@ -56,9 +54,9 @@ for entry in "${documents[@]}"; do
   if [ "$kind" != verdict ]; then
     ours=$("$qntool" events --esis "$file" 2>/dev/null)
     if [ "$kind" = esis-declared ]; then
-      theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls $declaration "$file" 2>/dev/null)
+      theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls -bUTF-8 $declaration "$file" 2>/dev/null)
     else
-      theirs=$(onsgmls "$file" 2>/dev/null)
+      theirs=$(onsgmls -bUTF-8 "$file" 2>/dev/null)
     fi
     if ! diff <(printf '%s\n' "$ours") <(printf '%s\n' "$theirs") >"$work/diff"; then
       echo "ESIS DIFFERS: $file (< qntool, > onsgmls)"

@@ -20,16 +20,16 @@ for file in "$dir"/*.sgm "$dir"/*.xml; do
   case $file in
     *.xml)
       [ -n "$xml_dcl" ] || { echo "no XML declaration for onsgmls: $file skipped"; continue; }
-      theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=XML onsgmls -wxml "$xml_dcl" "$file" 2>/dev/null) ;;
+      theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=XML onsgmls -bUTF-8 -wxml "$xml_dcl" "$file" 2>/dev/null) ;;
     *)
       if head -c 6 "$file" | grep -q '<!SGML'; then
         # A document with its own SGML declaration: both sides read it;
         # onsgmls writes its data in UTF-8 as ours does.
-        theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls "$file" 2>/dev/null)
+        theirs=$(SP_CHARSET_FIXED=YES SP_ENCODING=UTF-8 onsgmls -bUTF-8 "$file" 2>/dev/null)
       else
         # Both read the document under the reference concrete syntax, whose
         # NAMECASE GENERAL YES folds names to upper case in ESIS.
-        theirs=$(onsgmls "$file" 2>/dev/null)
+        theirs=$(onsgmls -bUTF-8 "$file" 2>/dev/null)
       fi ;;
   esac
   compared=$((compared + 1))

@@ -9,8 +9,12 @@
 #include <wx/dcscreen.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 
 namespace pvguitest {
 namespace {
@@ -24,15 +28,25 @@ void settle() {
   }
 }
 
-// The X server's own picture of the area, where the image tools are
+// The X server's own picture of the window, where the image tools are
 // installed: the toolkit's screen copy can keep showing a window's first
-// drawing, or what lay there before the window.
-bool copyFromServer(const wxRect& area, const std::string& path) {
+// drawing, or what lay there before the window. The picture is taken of
+// the window's top-level window rather than of the screen, so that the
+// windows of tests running beside this one, lying over it, are not in it
+// (the test run's compositing manager keeps every top-level window's
+// picture whole, scripts/with-xvfb.sh).
+bool copyFromServer(wxWindow& window, const wxRect& area, const std::string& path) {
   static const bool haveImport = std::system("command -v import >/dev/null 2>&1") == 0;
   if (!haveImport) return false;
+  wxWindow* topLevel = wxGetTopLevelParent(&window);
+  GdkWindow* surface = topLevel ? gtk_widget_get_window(topLevel->GetHandle()) : nullptr;
+  if (!surface || !GDK_IS_X11_WINDOW(surface)) return false;
+  int originX = 0, originY = 0;
+  gdk_window_get_origin(surface, &originX, &originY);
   const std::string crop = std::to_string(area.width) + "x" + std::to_string(area.height) + "+" +
-                           std::to_string(area.x) + "+" + std::to_string(area.y);
-  return std::system(("import -window root -crop " + crop + " '" + path + "'").c_str()) == 0;
+                           std::to_string(area.x - originX) + "+" + std::to_string(area.y - originY);
+  const std::string id = std::to_string(gdk_x11_window_get_xid(surface));
+  return std::system(("import -window " + id + " -crop " + crop + " '" + path + "'").c_str()) == 0;
 }
 
 }  // namespace
@@ -63,7 +77,7 @@ std::string SaveScreenshot(wxWindow& window, const std::string& name) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::string path = (folder / (name + ".png")).string();
-  if (copyFromServer(area, path)) return path;
+  if (copyFromServer(window, area, path)) return path;
   wxBitmap bitmap(area.width, area.height, 24);
   {
     wxScreenDC source;

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # qntool pretty over the documents Debian's packages ship: the examples of
-# docbook-simple and docbook-xml and gnucash-docs' guide with a DocBook
-# customization, XHTML 1.0 pages (libxslt's manual, the CSS 2.1 tests) with an
-# XHTML one. Every output is well-formed, and input and output give the same
+# docbook-simple and docbook-xml with a DocBook customization, XHTML 1.0
+# pages (libxslt's manual) with an XHTML one. Every output is well-formed, and input and output give the same
 # canonical tree once runs of white space in text outside the preserved
 # elements are collapsed to one space; preserved elements are kept byte for
 # byte (as the writer wrote them). Skips (exit 77) when none of the documents is installed.
@@ -14,15 +13,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME=$work/cache
 
+# The documents named in the list (testdata/debian-documents.txt) for
+# formatting, those of them that are installed.
 docbook=() xhtml=()
-for f in /usr/share/doc/docbook-simple/examples/test-*.xml /usr/share/doc/docbook-xml/examples/test-*.xml \
-         /usr/share/help/C/gnucash-guide/index.docbook; do
-  case $f in */test-bad-*) continue ;; esac
-  [ -f "$f" ] && docbook+=("$f")
-done
-for f in /usr/share/doc/libxslt1-dev/html/*.html /usr/share/doc/css2.1-tests/xhtml1/*.xht; do
-  [ -f "$f" ] && xhtml+=("$f")
-done
+while read -r use _ path; do
+  [ -f "$path" ] || continue
+  case $use in
+    pretty-docbook) docbook+=("$path") ;;
+    pretty-xhtml) xhtml+=("$path") ;;
+  esac
+done < <(grep -v '^#' "$testdata/debian-documents.txt")
 [ $((${#docbook[@]} + ${#xhtml[@]})) -gt 0 ] || { echo "no Debian documents installed: skipped"; exit 77; }
 
 compare=$(dirname "$0")/pretty_compare.py

@@ -7,27 +7,27 @@
 # DOCTYPE naming its DTD by the keyword SYSTEM alone keeps it, and an omitted
 # document-element start tag is written out. Skips (exit 77) when none of the
 # documents is installed.
-# Usage: roundtrip_debian_documents.sh QNTOOL
+# Usage: roundtrip_debian_documents.sh QNTOOL DOCUMENT_LIST
 set -u
 qntool=$1
+list=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CACHE_HOME=$work/cache
 
+# The documents named in the list (testdata/debian-documents.txt) for the
+# round trip, those of them that are installed; a compressed one is read
+# decompressed.
 documents=()
-for f in /usr/share/doc/docbook/examples/docbk45.sgml /usr/share/doc/docbook/examples/docbk.sgml \
-         /usr/share/doc/sgml-data/examples/html-4.01.html /usr/share/doc/docbook-xml/examples/test-4.5.xml \
-         /usr/share/doc/docbook-simple/examples/test-1.1.xml \
-         /usr/share/doc/libxslt1-dev/html/html/index.html; do
-  [ -f "$f" ] && documents+=("$f")
-done
-for gz in /usr/share/doc/linuxdoc-tools/example/example.sgml.gz /usr/share/doc/linuxdoc-tools/guide.sgml.gz; do
-  [ -f "$gz" ] || continue
-  out=$work/$(basename "$gz" .gz)
-  zcat "$gz" >"$out" && documents+=("$out")
-done
-[ -f /usr/share/doc/linuxdoc-tools/example/example-tr.sgml ] &&
-  documents+=("/usr/share/doc/linuxdoc-tools/example/example-tr.sgml")
+while read -r use _ path; do
+  [ "$use" = roundtrip ] && [ -f "$path" ] || continue
+  if [ "${path%.gz}" != "$path" ]; then
+    out=$work/$(basename "$path" .gz)
+    zcat "$path" >"$out" || continue
+    path=$out
+  fi
+  documents+=("$path")
+done < <(grep -v '^#' "$list")
 [ ${#documents[@]} -gt 0 ] || { echo "no Debian documents installed: round trip skipped"; exit 77; }
 
 failed=0
@@ -54,9 +54,9 @@ for doc in "${documents[@]}"; do
         head -c 5 "$first" | grep -q '<?xml' && fail "$doc $road: an SGML document was written with an XML declaration" ;;
     esac
     if ! head -c 5 "$doc" | grep -q '<?xml' && command -v onsgmls >/dev/null; then
-      cmp -s <(onsgmls "$doc" 2>/dev/null) <(onsgmls "$first" 2>/dev/null) || {
+      cmp -s <(onsgmls -bUTF-8 "$doc" 2>/dev/null) <(onsgmls -bUTF-8 "$first" 2>/dev/null) || {
         fail "$doc $road: the ESIS changed"
-        diff <(onsgmls "$doc" 2>/dev/null) <(onsgmls "$first" 2>/dev/null) | head -6
+        diff <(onsgmls -bUTF-8 "$doc" 2>/dev/null) <(onsgmls -bUTF-8 "$first" 2>/dev/null) | head -6
       }
     fi
     case $doc in

@@ -1,0 +1,1 @@
+// Compiled only to make the precompiled headers that targets of its kind share.
