@@ -1,12 +1,6 @@
 #include "automation/pvapplicationobj.h"
 
-namespace {
-
-constexpr INVOKEKIND kGet = INVOKE_PROPERTYGET;
-constexpr INVOKEKIND kPut = INVOKE_PROPERTYPUT;
-constexpr INVOKEKIND kMethod = INVOKE_FUNC;
-
-}  // namespace
+#include "automation/pvmemberkinds.h"
 
 std::span<const PVMember<PVApplicationObj>> PVApplicationObj::Members() {
   // Declared, not yet offered: the members come with the objects they reach.

@@ -2,16 +2,13 @@
 
 #include "automation/pvclipboardaccess.h"
 #include "automation/pvclipboardformats.h"
+#include "automation/pvmemberkinds.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvdataobject.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr INVOKEKIND kGet = INVOKE_PROPERTYGET;
-constexpr INVOKEKIND kPut = INVOKE_PROPERTYPUT;
-constexpr INVOKEKIND kMethod = INVOKE_FUNC;
 
 template <HRESULT (PVClipboardObj::*Method)(BSTR*)>
 HRESULT giveString(PVClipboardObj& self, PVInvokeArgs& args) {

@@ -1,11 +1,10 @@
 #include "automation/pvglobalobj.h"
 
+#include "automation/pvmemberkinds.h"
 #include "automation/pvstartupobjects.h"
 #include "engine/pvenginebase.h"
 
 namespace {
-
-constexpr INVOKEKIND kGet = INVOKE_PROPERTYGET;
 
 template <HRESULT (PVGlobalObj::*Getter)(IDispatch**)>
 HRESULT getObject(PVGlobalObj& self, PVInvokeArgs& args) {

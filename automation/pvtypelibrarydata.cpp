@@ -1,16 +1,13 @@
 #include "automation/pvtypelibrary.h"
 
 #include "automation/pvautomationids.h"
+#include "automation/pvmemberkinds.h"
 
 // The editor's type library. Members are listed with their interfaces in
 // member-id order; the interfaces whose objects later parts of the editor
 // make gain their members here, in this one table.
 
 namespace {
-
-constexpr INVOKEKIND kGet = INVOKE_PROPERTYGET;
-constexpr INVOKEKIND kPut = INVOKE_PROPERTYPUT;
-constexpr INVOKEKIND kMethod = INVOKE_FUNC;
 
 constexpr WORD kDual = TYPEFLAG_FDUAL | TYPEFLAG_FOLEAUTOMATION | TYPEFLAG_FDISPATCHABLE;
 constexpr WORD kHiddenDual = kDual | TYPEFLAG_FHIDDEN;

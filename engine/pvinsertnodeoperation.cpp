@@ -34,8 +34,6 @@ namespace {
 constexpr PVUInt16 kCDataStatus = 4;
 constexpr PVUInt16 kMsgCommentWithDashes = 3598;
 constexpr PVUInt16 kMsgNotReferable = 9795;
-constexpr PVUInt16 kMsgIllFormedText = 9796;
-constexpr PVUInt16 kMsgNoXmlChar = 9797;
 
 bool collapsesToActiveEnd(PVInt32 id) {
   return id == pvcmd::kInsertWithRequired || id == pvcmd::kInsertElement || id == pvcmd::kInsertCharRef ||
@@ -119,7 +117,7 @@ void PVInsertNodeOperation::TakeConstructText(PVCommand& command) {
     std::u16string message;
     refuseWithMessage(pvFormatMessageString(message, kMsgNoXmlChar, bad));
   }
-  if (!pvIsWellFormedConstructText(node_->GetKind(), text)) refuseWithMessage(pvLoadMessage(kMsgIllFormedText));
+  if (!pvIsWellFormedConstructText(node_->GetKind(), text)) refuseWithMessage(pvLoadMessage(kMsgIllFormedConstructText));
   PVSpan whole(node_.get(), 0, node_->GetLength());
   whole.DeleteContents();
   whole.InsertText(text);

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr PVWChar kBackspace = 8;
-constexpr PVUInt16 kMsgIllFormedText = 9796;
-constexpr PVUInt16 kMsgNoXmlChar = 9797;
 
 }  // namespace
 
@@ -79,7 +77,7 @@ void PVInsertTextOperation::RequireWellFormedText() {
     pvThrowFailure(&gDefaultFailure);
   }
   if (!pvMayReplaceConstructText(place.GetContainer(), place.GetStart(), place.GetEnd(), text_)) {
-    pvErrorBox(pvLoadMessage(kMsgIllFormedText));
+    pvErrorBox(pvLoadMessage(kMsgIllFormedConstructText));
     pvThrowFailure(&gDefaultFailure);
   }
 }

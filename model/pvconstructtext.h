@@ -6,6 +6,11 @@
 
 class PVNode;
 
+// The messages of text refused for breaking markup: a closing delimiter in a
+// comment, instruction or CDATA section; a character XML does not allow.
+inline constexpr PVUInt16 kMsgIllFormedConstructText = 9796;
+inline constexpr PVUInt16 kMsgNoXmlChar = 9797;
+
 // The text that comments, processing instructions and CDATA sections may
 // hold and still be written as well-formed markup: a comment holds no "--"
 // and does not end with "-", an instruction begins with its target and

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatatypeValidatorLib/util/pvdvstring.h"
+#include "base/pvmessages.h"
 
 #include <xercesc/util/XMLException.hpp>
 
@@ -27,3 +28,6 @@ std::unique_ptr<E> Thrown(Call call) {
 }
 
 inline std::u16string Text(const PVDvString& s) { return std::u16string(s.View()); }
+
+// A message text of the program's table.
+inline std::u16string Message(PVUInt16 number) { return pvLoadMessage(number); }

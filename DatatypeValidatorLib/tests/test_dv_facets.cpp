@@ -45,7 +45,6 @@ bool Accepts(PVDatatypeValidator& validator, const char16_t* value) {
   }
 }
 
-std::u16string Message(PVUInt16 number) { return pvLoadMessage(number); }
 std::u16string Coded(int code, const PVWChar* text) { return PVDatatypeValidator::GetErrorMessage(code, text); }
 
 TEST(DvSetFacets, AnEmptyTableChangesNothing) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-std::u16string Message(PVUInt16 number) { return pvLoadMessage(number); }
 
 // The catalogue lives while a validator does.
 class DvMessages : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "base/pvmessages.h"
 #include "schema/pvschemaerror.h"
+#include "schema/pvschemaparticle.h"
 
 #include <memory>
 #include <string>
@@ -19,3 +20,5 @@ std::u16string SchemaErrorOf(Call&& call) {
 }
 
 inline std::u16string MessageText(PVUInt16 number) { return pvLoadMessage(number); }
+
+inline constexpr PVInt32 kUnbounded = PVSchemaParticle::kUnbounded;

@@ -5,6 +5,8 @@
 #include "schema/pvschemacontentmodel.h"
 #include "schema/pvschemadecltable.h"
 
+#include "schema_test_util.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,7 +18,6 @@
 namespace {
 
 using Group = PVSchemaGroupParticle;
-constexpr PVInt32 kUnbounded = PVSchemaParticle::kUnbounded;
 
 // Grammar 0 "urn:t": a, b, {any} of "##other", head with member; grammar 1
 // "urn:o": x; grammar 2, no namespace: y.

@@ -16,7 +16,6 @@
 namespace {
 
 using Group = PVSchemaGroupParticle;
-constexpr PVInt32 kUnbounded = PVSchemaParticle::kUnbounded;
 const PVSchemaRef a(0, 0), b(0, 1), c(0, 2);
 
 // The tree as text: groups as S(..), C(..), A(..), G(..) with their bounds
