@@ -4,6 +4,8 @@
 #include "model/pvcontentnode.h"
 #include "model/pvnode.h"
 #include "model/pvnodekinds.h"
+#include "model/pvvalidator.h"
+#include "platform/text/pvutf.h"
 
 #include <string>
 
@@ -15,15 +17,6 @@ bool holdsAny(std::u16string_view text, std::u16string_view delimiter) {
 
 bool isCData(const PVNode* node) { return node->IsCDataSection(); }
 
-bool isSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
-// The code point at text[i]; i moves past it.
-PVInt32 nextCodePoint(std::u16string_view text, std::size_t& i) {
-  const PVWChar c = text[i++];
-  if (c >= 0xD800 && c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
-    return 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
-  return c;
-}
 
 }  // namespace
 
@@ -43,9 +36,9 @@ bool pvMayReplaceConstructText(const PVNode* node, PVUInt32 start, PVUInt32 end,
 
 std::u16string_view pvInstructionTarget(std::u16string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && !isSpace(text[i])) {
+  while (i < text.size() && !pvIsXmlSpace(text[i])) {
     const std::size_t at = i;
-    const PVInt32 c = nextCodePoint(text, i);
+    const PVInt32 c = PVInt32(pvNextCodePoint(text, i));
     if (!(at == 0 ? isXmlNameStart(c) : isXmlNameChar(c))) return {};
   }
   return text.substr(0, i);

@@ -78,9 +78,18 @@ void PVDocTarget::RequireInDocument(const PVSpan& span) const {
   RequireIn(span, *GetDocument());
 }
 
-void PVDocTarget::RequireNodeFits(const PVSpan& at, const PVNode* node) const {
+namespace {
+
+// Where an insertion at the span goes: its active end, replacing nothing.
+PVSpan insertionPlace(const PVSpan& at) {
   const PVUInt32 a = at.ActiveOffset();
-  pvRequireNodeFitsDocumentLevel(*GetDocument(), PVSpan(at.GetContainer(), a, a), node);
+  return PVSpan(at.GetContainer(), a, a);
+}
+
+}  // namespace
+
+void PVDocTarget::RequireNodeFits(const PVSpan& at, const PVNode* node) const {
+  pvRequireNodeFitsDocumentLevel(*GetDocument(), insertionPlace(at), node);
 }
 
 void PVDocTarget::RequireWrapFits(const PVSpan& span, const PVNode* wrapper) const {
@@ -203,9 +212,7 @@ void PVDocTarget::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other)
 
 std::vector<PVUInt16> PVDocTarget::PasteDocument(PVSpan& at, const PVDocument& source) {
   RequireInDocument(at);
-  const PVUInt32 a = at.ActiveOffset();
-  pvRequireFitsDocumentLevel(*GetDocument(), PVSpan(at.GetContainer(), a, a), source.GetRoot(), 0,
-                             source.GetRoot()->GetLength());
+  pvRequireFitsDocumentLevel(*GetDocument(), insertionPlace(at), source.GetRoot(), 0, source.GetRoot()->GetLength());
   PVUpdateBracket bracket(this);
   PVDocRoot copy;
   for (const PVNode* c = source.GetRoot()->GetFirstChild(); c; c = c->GetNext()) {

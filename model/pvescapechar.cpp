@@ -37,10 +37,8 @@ const PVWChar* pvEscapeSgmlChar(std::u16string_view text, std::size_t at, PVInt3
   switch (codePoint) {
     case u'<':
     case u'&': return opensMarkup(text, at) ? decimalCharRef(codePoint) : nullptr;
-    case u'>': {
-      const bool closesSection = at >= 2 && text[at - 1] == u']' && text[at - 2] == u']';
-      return closesSection ? decimalCharRef(codePoint) : nullptr;
-    }
+    case u'>':
+      return pvClosesSection(text, at) ? decimalCharRef(codePoint) : nullptr;
     default:
       return pvEncodingCarries(encodingCode, codePoint) ? nullptr : decimalCharRef(mapC1ForOutput(codePoint));
   }

@@ -17,6 +17,13 @@ const PVWChar* charEntityRefFor(PVInt32 code, const PVEntityTable* table);
 // surrogates. The text lies in the process-wide reference buffer.
 const PVWChar* pvEscapeChar(PVInt32 codePoint, PVInt32 encodingCode, const PVEntityTable* table);
 
+// Whether text[at] is the ">" of a "]]>", which closes a CDATA or marked
+// section: written as it stands it would end a section early, or one that
+// was never opened.
+inline bool pvClosesSection(std::u16string_view text, std::size_t at) {
+  return text[at] == u'>' && at >= 2 && text[at - 1] == u']' && text[at - 2] == u']';
+}
+
 // Whether an SGML name may start with the character: letters, and (a
 // declaration may add name characters) "_", ":" and every character above
 // ASCII, to be safe.

@@ -119,11 +119,10 @@ void PVMarkupOutput::WriteTextEscaped(const PVWChar* text, std::size_t count,
   for (std::size_t i = 0; i < count;) {
     std::size_t units;
     const PVInt32 c = codePointAt(text, count, i, units);
-    // In XML text "]]>" would close a CDATA section that was never opened.
-    const bool closesSection = IsXml() && c == u'>' && i >= 2 && text[i - 1] == u']' && text[i - 2] == u']';
-    const PVWChar* replacement = closesSection ? u"&gt;"
-                                 : IsXml()     ? pvEscapeChar(c, encodingCode, table)
-                                               : pvEscapeSgmlChar(std::u16string_view(text, count), i, c, encodingCode);
+    const std::u16string_view all(text, count);
+    const PVWChar* replacement = !IsXml()                    ? pvEscapeSgmlChar(all, i, c, encodingCode)
+                                 : pvClosesSection(all, i) ? u"&gt;"
+                                                           : pvEscapeChar(c, encodingCode, table);
     if (replacement) {
       WriteTextLines(text + from, i - from);
       WriteChars(replacement, std::char_traits<PVWChar>::length(replacement));
@@ -143,8 +142,7 @@ void PVMarkupOutput::WriteCDataText(const PVWChar* text, std::size_t count) {
   for (std::size_t i = 0; i < count;) {
     std::size_t units;
     const PVInt32 c = codePointAt(text, count, i, units);
-    const bool endsSection = c == u'>' && i >= 2 && text[i - 1] == u']' && text[i - 2] == u']';
-    if (endsSection) {
+    if (pvClosesSection(std::u16string_view(text, count), i)) {
       WriteTextLines(text + from, i - from);
       WriteString(u"]]><![CDATA[");
       from = i;

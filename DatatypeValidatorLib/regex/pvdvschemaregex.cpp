@@ -1,6 +1,7 @@
 #include "DatatypeValidatorLib/regex/pvdvschemaregex.h"
 
 #include "DatatypeValidatorLib/regex/pvdvcharclasses.h"
+#include "platform/text/pvutf.h"
 
 #include <cstdio>
 
@@ -12,14 +13,10 @@ struct NotARegex {};
 
 std::u32string DecodeUtf16(std::u16string_view text) {
   std::u32string result;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
-      result += 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    else if (c >= 0xD800 && c <= 0xDFFF)
-      throw NotARegex{};  // half a surrogate pair
-    else
-      result += c;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = pvNextCodePoint(text, i);
+    if (c >= 0xD800 && c <= 0xDFFF) throw NotARegex{};  // half a surrogate pair
+    result += c;
   }
   return result;
 }

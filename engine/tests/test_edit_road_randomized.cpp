@@ -73,22 +73,20 @@ unsigned long environmentNumber(const char* name, unsigned long fallback) {
   return text && *text ? std::strtoul(text, nullptr, 10) : fallback;
 }
 
-// Fatal libxml2 errors, which are its well-formedness errors.
-int gFatalErrors = 0;
-void countFatal(void*, const xmlError* error) {
-  if (error && error->level == XML_ERR_FATAL) ++gFatalErrors;
+// The first of libxml2's fatal errors, which are its well-formedness errors.
+void keepFirstFatal(void* why, xmlErrorPtr error) {
+  auto& text = *static_cast<std::string*>(why);
+  if (error && error->level == XML_ERR_FATAL && text.empty()) text = error->message ? error->message : "fatal error";
 }
 
 bool parsesWellFormed(const std::string& text, std::string& why) {
-  gFatalErrors = 0;
-  xmlSetStructuredErrorFunc(nullptr, [](void* context, xmlErrorPtr error) { countFatal(context, error); });
+  why.clear();
+  xmlSetStructuredErrorFunc(&why, keepFirstFatal);
   xmlDocPtr parsed = xmlReadMemory(text.data(), int(text.size()), "edited.xml", nullptr,
                                    XML_PARSE_NONET | XML_PARSE_DTDLOAD | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
-  if (const xmlError* last = xmlGetLastError(); last && last->level == XML_ERR_FATAL && last->message)
-    why = last->message;
   xmlFreeDoc(parsed);
   xmlSetStructuredErrorFunc(nullptr, nullptr);
-  return parsed && gFatalErrors == 0;
+  return parsed && why.empty();
 }
 
 // The document as a file holds it, prolog and all; empty when the writer refuses it.

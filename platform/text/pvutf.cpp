@@ -49,15 +49,9 @@ char32_t decodeUtf8(std::string_view text, std::size_t& i) {
 std::string pvToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-        text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = kReplacement;
-    }
-    appendUtf8(out, c);
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = pvNextCodePoint(text, i);
+    appendUtf8(out, c >= 0xD800 && c <= 0xDFFF ? kReplacement : c);
   }
   return out;
 }

@@ -25,6 +25,15 @@ inline std::size_t pvPutUtf16(char32_t c, PVWChar* out) {
   return 2;
 }
 
+// The code point at text[i], a surrogate pair taken whole; i moves past it.
+// A lone half of a pair is given as it stands.
+inline char32_t pvNextCodePoint(std::u16string_view text, std::size_t& i) {
+  const char32_t c = text[i++];
+  if (c >= 0xD800 && c <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
+    return 0x10000 + ((c - 0xD800) << 10) + (text[i++] - 0xDC00);
+  return c;
+}
+
 // Appends a code point as one UTF-16 unit or a surrogate pair.
 void pvAppendUtf16(std::u16string& out, char32_t c);
 
