@@ -1,9 +1,15 @@
-# qn_library(<name> [DEPS <targets>...])
-#   A static library of every .cpp in the calling folder (not its subfolders).
-#   Its headers are included as "folder/header.h" from the source root.
+# qn_library(<name> [SOURCE_DIRS <sub-folders>...] [DEPS <targets>...])
+#   A static library of every .cpp in the calling folder and in the named
+#   sub-folders (its concerns; other sub-folders are libraries of their own).
+#   Its headers are included as "folder/header.h" or "folder/concern/header.h"
+#   from the source root.
 function(qn_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCE_DIRS" ${ARGN})
+  set(patterns "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(dir IN LISTS ARG_SOURCE_DIRS)
+    list(APPEND patterns "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(NOT sources)
     # A folder of headers only.
     add_library(${name} INTERFACE)
