@@ -1,16 +1,16 @@
 #include "layout/pvboxbuilder.h"
 
-#include "engine/pvformatrecords.h"
+#include "engine/formats/pvformatrecords.h"
 #include "layout/pvfloatbox.h"
 #include "layout/pvgeneratedcontent.h"
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutobject.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvtablequeries.h"
-#include "model/pvcharrefnode.h"
-#include "model/pvnodeproperty.h"
-#include "model/pvrevisionmark.h"
-#include "model/pvtableroles.h"
+#include "model/nodes/pvcharrefnode.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "model/revisions/pvrevisionmark.h"
+#include "model/nodes/pvtableroles.h"
 #include "style/pvstyle.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/pvboxmemory.h"
-#include "model/pvnodevisitor.h"
+#include "model/nodes/pvnodevisitor.h"
 
 #include <memory>
 #include <vector>

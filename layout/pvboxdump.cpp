@@ -1,4 +1,4 @@
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 #include "layout/pvboxdump.h"
 
@@ -6,9 +6,9 @@
 #include "layout/pvfloatbox.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutobject.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
 #include "platform/text/pvutf.h"
 
 #include <array>

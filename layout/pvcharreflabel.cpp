@@ -1,6 +1,6 @@
 #include "layout/pvcharreflabel.h"
 
-#include "model/pvcharrefnode.h"
+#include "model/nodes/pvcharrefnode.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "layout/pvfloatbox.h"
 #include "layout/pvlayoutboxes.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pveditordisplay.h"
+#include "engine/editor/pveditordisplay.h"
 #include "layout/pvdisplaywindow.h"
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvresizetrackers.h"

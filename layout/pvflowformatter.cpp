@@ -1,6 +1,6 @@
 #include "layout/pvflowformatter.h"
 
-#include "engine/pvformatrecords.h"
+#include "engine/formats/pvformatrecords.h"
 #include "layout/pvdisplay.h"
 #include "layout/pvfloatedcontent.h"
 #include "layout/pvfloatlist.h"
@@ -12,9 +12,9 @@
 #include "layout/pvrounding.h"
 #include "layout/pvtableblock.h"
 #include "layout/pvtableformatter.h"
-#include "model/pvcharrefnode.h"
-#include "model/pvnode.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvcharrefnode.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodeproperty.h"
 #include "style/pvstyle.h"
 
 #include <algorithm>

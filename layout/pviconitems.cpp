@@ -1,6 +1,6 @@
 #include "layout/pviconitems.h"
 
-#include "engine/pvimageloader.h"
+#include "engine/formats/pvimageloader.h"
 #include "layout/pvdisplay.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/pvtypes.h"
-#include "model/pvlayoutobject.h"
+#include "model/nodes/pvlayoutobject.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "layout/pvdisplay.h"
 #include "layout/pvline.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvcolortable.h"
 
 void PVNodeLabelBox::SetNeighbourMetrics(const PVStyledBox* before, const PVStyledBox* after) {

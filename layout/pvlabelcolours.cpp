@@ -1,9 +1,9 @@
 #include "layout/pvlabelcolours.h"
 
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvdoctype.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvcolortable.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "layout/pvlayoutbox.h"
 
 #include "layout/pvlayoutblock.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 
 PVLayoutBox::PVLayoutBox(std::shared_ptr<const PVStyle> style) : style_(std::move(style)) {}

@@ -1,9 +1,9 @@
 #include "layout/pvlayoutboxes.h"
 
-#include "engine/pvtablecursor.h"
+#include "engine/tables/pvtablecursor.h"
 #include "layout/pvlistnumber.h"
-#include "model/pvcontentnode.h"
-#include "model/pvformatinfo.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvformatinfo.h"
 #include "style/pvstyle.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "layout/pvlayoutobject.h"
 
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 
 PVFloatPlaceMarker& PVFloatPlaceMarker::Left() {
   static PVFloatPlaceMarker marker(true);

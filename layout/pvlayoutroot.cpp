@@ -7,10 +7,10 @@
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutobject.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvnodeproperty.h"
-#include "model/pvtableroles.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "model/nodes/pvtableroles.h"
 #include "style/pvstyle.h"
 
 bool PVLayoutDisplay::IsRootElement(const PVNode* node) const {

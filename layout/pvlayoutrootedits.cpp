@@ -5,10 +5,10 @@
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvpositions.h"
-#include "model/pvdoctype.h"
-#include "model/pvnode.h"
-#include "model/pvdocument.h"
-#include "model/pvspan.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvspan.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // Hit tests and selection geometry of the layout roots.
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 #include "layout/pviconitems.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutroot.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvtableelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvtableelement.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "layout/pvobjectboxes.h"
 
-#include "engine/pvformatrecords.h"
+#include "engine/formats/pvformatrecords.h"
 #include "layout/pvdisplay.h"
 #include "layout/pviconitems.h"
 #include "layout/pvlayoutobject.h"

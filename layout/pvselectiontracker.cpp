@@ -2,14 +2,14 @@
 
 #include "base/pvcharclasses.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pveditortablequeries.h"
-#include "engine/pvtablecursor.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/tables/pveditortablequeries.h"
+#include "engine/tables/pvtablecursor.h"
 #include "layout/pvcellblock.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pvlayoutroot.h"
-#include "model/pvcontentnode.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 
 namespace {

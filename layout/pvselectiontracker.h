@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layout/pvmousetracker.h"
-#include "model/pvspan.h"
+#include "model/document/pvspan.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "layout/pvgeneratedcontent.h"
 #include "layout/pvlinetable.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyleengine.h"
 
 bool PVSheetLayoutDisplay::HasStyle(const PVNode* node, int pseudo) const {

@@ -1,4 +1,4 @@
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 #include "layout/pvboxbuilder.h"
 
@@ -8,7 +8,7 @@
 #include "layout/pvlayoutdisplay.h"
 #include "layout/pvlayoutobject.h"
 #include "layout/pvlayoutroot.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvnodeproperty.h"
 #include "style/pvstyle.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "base/pvheap.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvimageloader.h"
+#include "engine/formats/pvimageloader.h"
 #include "layout/pviconitems.h"
 #include "style/pvstyle.h"
 

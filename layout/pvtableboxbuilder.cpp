@@ -3,13 +3,13 @@
 // text, references, comments and revision marks directly inside a table, a
 // row group or a row are not laid out, nor are parts whose display is none.
 #include "base/pvfailure.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyle.h"
 #include "layout/pvboxbuilder.h"
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/pvtablequeries.h"
-#include "model/pvtableroles.h"
+#include "model/nodes/pvtableroles.h"
 #include "style/pvstyle.h"
 
 namespace {

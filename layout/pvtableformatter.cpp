@@ -11,8 +11,8 @@
 #include "layout/pvtableblock.h"
 #include "layout/pvtablecell.h"
 #include "layout/pvtablequeries.h"
-#include "model/pvnode.h"
-#include "model/pvnodekinds.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
 
 #include <algorithm>
 

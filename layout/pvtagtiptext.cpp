@@ -4,9 +4,9 @@
 #include "base/pvheap.h"
 #include "base/pvmessages.h"
 #include "layout/pvtagtips.h"
-#include "model/pvelement.h"
-#include "model/pvrevisionmark.h"
-#include "model/pvstarttagattrs.h"
+#include "model/nodes/pvelement.h"
+#include "model/revisions/pvrevisionmark.h"
+#include "model/writer/pvstarttagattrs.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "layout/pvtextdisplay.h"
 
 #include "layout/pvlayoutblock.h"
-#include "model/pvdocument.h"
-#include "model/pvelement.h"
-#include "model/pvnode.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pvnode.h"
 #include "platform/text/pvutf.h"
 
 #include <limits>

@@ -1,6 +1,6 @@
 #include "parser/pvattrvaluemarkup.h"
 
-#include "model/pvescapechar.h"
+#include "model/writer/pvescapechar.h"
 
 namespace {
 

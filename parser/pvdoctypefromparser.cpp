@@ -1,7 +1,7 @@
 #include "parser/pvdoctypefromparser.h"
 
-#include "model/pvcompileddoctype.h"
-#include "model/pvrulestables.h"
+#include "model/doctype/pvcompileddoctype.h"
+#include "model/rules/pvrulestables.h"
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
 

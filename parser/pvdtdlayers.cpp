@@ -2,7 +2,7 @@
 
 #include "base/pvheap.h"
 #include "base/pvtextfile.h"
-#include "model/pvcustomizationfolders.h"
+#include "model/customization/pvcustomizationfolders.h"
 #include "parser/pventityresolver.h"
 #include "platform/text/pvutf.h"
 

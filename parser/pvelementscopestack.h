@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/pvextraattrs.h"
+#include "model/nodes/pvextraattrs.h"
 
 // The content validator a document builder attaches to an open element.
 class PVContentValidator {

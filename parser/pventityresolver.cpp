@@ -9,7 +9,7 @@
 #include "base/pvtextfile.h"
 #include "base/pvurlkinds.h"
 #include "base/pvwcs.h"
-#include "model/pvcompiledrulespath.h"
+#include "model/rules/pvcompiledrulespath.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvextidmap.h"
 #include "parser/pvlookuplog.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "parser/pvattrspec.h"
-#include "model/pvextraattrs.h"
+#include "model/nodes/pvextraattrs.h"
 #include "parser/pventities.h"
 #include "parser/pvinput.h"
 #include "parser/pvparsercallbacks.h"

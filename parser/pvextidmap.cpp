@@ -8,9 +8,9 @@
 #include "base/pvrc/pvrc.h"
 #include "base/pvtextfile.h"
 #include "base/pvfilestream.h"
-#include "model/pvrulesheader.h"
-#include "model/pvrulesid.h"
-#include "model/pvrulesregistry.h"
+#include "model/rules/pvrulesheader.h"
+#include "model/rules/pvrulesid.h"
+#include "model/rules/pvrulesregistry.h"
 #include "parser/pventityresolver.h"
 #include "platform/ui/pvmessageboxes.h"
 

@@ -1,4 +1,4 @@
-#include "model/pvextraattrs.h"
+#include "model/nodes/pvextraattrs.h"
 
 #include "parser/pvxmlattrs.h"
 

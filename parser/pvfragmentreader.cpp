@@ -1,7 +1,7 @@
 #include "parser/pvfragmentreader.h"
 
-#include "model/pvdocument.h"
-#include "model/pventityrefnode.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pventityrefnode.h"
 #include "parser/pvdocbuilder.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "parser/pvidvalues.h"
 
-#include "model/pvunitshash.h"
+#include "model/storage/pvunitshash.h"
 
 #include <algorithm>
 #include <new>

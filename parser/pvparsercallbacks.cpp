@@ -4,7 +4,7 @@
 
 #include "base/pvformat.h"
 #include "base/pvheap.h"
-#include "model/pvcompiledrulespath.h"
+#include "model/rules/pvcompiledrulespath.h"
 #include "parser/pventities.h"
 #include "parser/pventityresolver.h"
 #include "parser/pvparserstate.h"

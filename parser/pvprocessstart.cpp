@@ -4,7 +4,7 @@
 #include "base/pvfileencoding.h"
 #include "base/pvmessages.h"
 #include "base/pvrc/pvrc.h"
-#include "model/pvrulesregistry.h"
+#include "model/rules/pvrulesregistry.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvelementscopestack.h"
 #include "parser/pvlookuplog.h"

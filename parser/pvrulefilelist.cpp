@@ -2,7 +2,7 @@
 // the rules can later be found out of date.
 #include "parser/pvrulesfile.h"
 
-#include "model/pvrulesheader.h"
+#include "model/rules/pvrulesheader.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "base/pvfailure.h"
 #include "base/pvpath.h"
 #include "base/pvtextfile.h"
-#include "model/pvrulesheader.h"
+#include "model/rules/pvrulesheader.h"
 #include "parser/pvdtdfile.h"
 #include "parser/pventities.h"
 #include "parser/pvinput.h"

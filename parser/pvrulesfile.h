@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/pvrulesheader.h"
+#include "model/rules/pvrulesheader.h"
 #include "parser/pvparsertypes.h"
 
 // The compiled rules file: a DTD compiled once into the parser's tables.

@@ -1,6 +1,6 @@
 #include "parser/pvtablesinstep.h"
 
-#include "model/pvcompileddoctype.h"
+#include "model/doctype/pvcompileddoctype.h"
 #include "parser/pvreport.h"
 #include "parser/pvruletables.h"
 

@@ -1,7 +1,7 @@
 #include "parser/pvwellformedbuilder.h"
 
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
 #include "parser/pvparserstate.h"
 #include "parser/pvtablesinstep.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pvextraattrs.h"  // kXmlNamespace, kXsiNamespace, kVendorNamespace
+#include "model/nodes/pvextraattrs.h"  // kXmlNamespace, kXsiNamespace, kVendorNamespace
 #include "parser/pvparsertypes.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 #include "base/pvformat.h"
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"

@@ -5,7 +5,7 @@
 #include "base/pvmessages.h"
 #include "base/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvcustomizationfiles.h"
+#include "engine/settings/pvcustomizationfiles.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvtbrfile.h"
 

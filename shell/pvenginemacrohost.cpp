@@ -1,7 +1,7 @@
 #include "shell/pvenginemacrohost.h"
 
-#include "engine/pvenginemacros.h"
-#include "engine/pvmacroset.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/macros/pvmacroset.h"
 #include "layout/pvkeytable.h"
 #include "platform/text/pvutf.h"
 

@@ -1,7 +1,7 @@
 #include "shell/pventityfiles.h"
 
 #include "base/pvheap.h"
-#include "engine/pventitydocument.h"
+#include "engine/host/pventitydocument.h"
 #include "parser/pventityresolver.h"
 
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "base/pvcommand.h"
 #include "base/pvnametable.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvdoceditor.h"
-#include "model/pvattrelement.h"
-#include "model/pvdoctype.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/doctype/pvdoctype.h"
 #include "platform/text/pvcase.h"
 #include "shell/pvviewmodes.h"
 

@@ -3,7 +3,7 @@
 #include "base/pvfilesys.h"
 #include "base/pvformat.h"
 #include "base/pvpath.h"
-#include "model/pvdocument.h"
+#include "model/document/pvdocument.h"
 #include "parser/pvreport.h"
 #include "base/pvnameresolve.h"
 #include "shell/pvdocpaths.h"

@@ -3,7 +3,7 @@
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvoptionregistry.h"
+#include "engine/settings/pvoptionregistry.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvheaderfooter.h"
 

@@ -3,7 +3,7 @@
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvhelprequests.h"
+#include "engine/host/pvhelprequests.h"
 #include "shell/pvshelldialogs.h"
 
 #include <array>

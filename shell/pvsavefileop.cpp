@@ -14,10 +14,10 @@
 #include "base/pvscriptcall.h"
 #include "base/pvtextencoder.h"
 #include "base/pvurlkinds.h"
-#include "model/pvdocument.h"
-#include "model/pvdocumentfile.h"
-#include "model/pvdocwriter.h"
-#include "model/pvmarkupoutput.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/writer/pvdocwriter.h"
+#include "model/writer/pvmarkupoutput.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvdocevents.h"
@@ -26,7 +26,7 @@
 #include "shell/pvdocpaths.h"
 #include "shell/pvdocservices.h"
 #include "shell/pvdocumenteditor.h"
-#include "engine/pveditorsave.h"
+#include "engine/editor/pveditorsave.h"
 
 #include <filesystem>
 #include <memory>

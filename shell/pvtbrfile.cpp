@@ -4,7 +4,7 @@
 #include "base/pvtextfile.h"
 #include "base/pvxmldocument.h"
 #include "base/pvxmlmarkup.h"
-#include "engine/pvenginehost.h"
+#include "engine/host/pvenginehost.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvcmdbarmodel.h"
 #include "shell/pviconsets.h"

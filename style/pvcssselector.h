@@ -2,7 +2,7 @@
 
 #include "base/pvqname.h"
 #include "base/pvtypes.h"
-#include "model/pvkeptattributeid.h"
+#include "model/doctype/pvkeptattributeid.h"
 
 #include <memory>
 #include <optional>

@@ -3,7 +3,7 @@
 #include "bench/validate/benchdocuments.h"
 
 #include "base/pvfilestream.h"
-#include "model/pvdocument.h"
+#include "model/document/pvdocument.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvprocessstart.h"

@@ -17,11 +17,11 @@
 #include "layout/pvlayoutroot.h"
 #include "layout/pvsheetdisplay.h"
 #include "layout/pvtableblock.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvelement.h"
-#include "model/pvspan.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
+#include "model/document/pvspan.h"
 #include "style/pvstyleengine.h"
 
 #include <algorithm>

@@ -32,8 +32,8 @@
 
 #include "base/pvfailure.h"
 #include "base/pvfilestream.h"
-#include "model/pvdocument.h"
-#include "model/pvvalidationerrors.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvprocessstart.h"

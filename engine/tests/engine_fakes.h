@@ -8,7 +8,7 @@
 #include "base/pvcommand.h"
 #include "base/pvfailure.h"
 #include "base/pvoperation.h"
-#include "model/pvdoccmdtarget.h"
+#include "model/document/pvdoccmdtarget.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "base/pvmessages.h"
-#include "engine/pvenginealerts.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"

@@ -5,7 +5,7 @@
 
 #include "base/pvcommand.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvbrowserlist.h"
+#include "engine/host/pvbrowserlist.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

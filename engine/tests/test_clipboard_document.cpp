@@ -5,9 +5,9 @@
 
 #include "base/pvfailure.h"
 #include "editor_test_support.h"
-#include "engine/pvclipboarddocument.h"
-#include "engine/pveditorclipboard.h"
-#include "engine/pvdroptracking.h"
+#include "engine/clipboard/pvclipboarddocument.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "engine/clipboard/pvdroptracking.h"
 
 #include <memory>
 #include <string>

@@ -5,11 +5,11 @@
 #include "base/pvcommand.h"
 #include "base/pvmessages.h"
 #include "editor_test_support.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "engine/tests/engine_fakes.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvdoccmdtarget.h"
-#include "model/pvvalidator.h"
+#include "model/document/pvdoccmdtarget.h"
+#include "model/doctype/pvvalidator.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "base/pvmessages.h"
 #include "base/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcontextmenu.h"
-#include "model/pvcmdtarget.h"
+#include "engine/editor/pvcontextmenu.h"
+#include "model/document/pvcmdtarget.h"
 
 #include <string>
 #include <vector>

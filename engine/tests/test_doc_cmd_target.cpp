@@ -7,10 +7,10 @@
 #include "base/pvfailure.h"
 #include "base/pvmacrorecorder.h"
 #include "base/pvmessages.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvophistory.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvophistory.h"
 #include "engine_fakes.h"
-#include "model/pvdoccmdtarget.h"
+#include "model/document/pvdoccmdtarget.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -5,11 +5,11 @@
 #include "base/pvoperation.h"
 #include "base/pvrc/pvinigetters.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoccommandprovider.h"
-#include "engine/pvengine.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/host/pvengine.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvdoctype.h"
+#include "model/doctype/pvdoctype.h"
 #include "parser/pvvalidationrun.h"
 
 #include <gtest/gtest.h>

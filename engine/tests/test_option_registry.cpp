@@ -3,8 +3,8 @@
 
 #include "base/pvheap.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvengine.h"
-#include "engine/pvoptionregistry.h"
+#include "engine/host/pvengine.h"
+#include "engine/settings/pvoptionregistry.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "platform/text/pvutf.h"
 

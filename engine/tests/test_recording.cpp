@@ -3,11 +3,11 @@
 
 #include "base/pvcommandnametable.h"
 #include "base/pvheap.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvgroupoperation.h"
-#include "engine/pvmacrorecording.h"
-#include "engine/pvophistory.h"
-#include "engine/pvrecordedstatement.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvgroupoperation.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/macros/pvrecordedstatement.h"
 #include "engine_fakes.h"
 
 #include <string>

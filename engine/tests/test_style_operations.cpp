@@ -5,15 +5,15 @@
 #include "base/pvcommand.h"
 #include "base/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvengine.h"
-#include "engine/pvmacrorecording.h"
-#include "engine/pvrecordedstatement.h"
-#include "engine/pvenginemacros.h"
-#include "engine/pvophistory.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/host/pvengine.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/macros/pvrecordedstatement.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/operations/pvophistory.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvcustomizationentries.h"
-#include "model/pvdoctype.h"
+#include "model/customization/pvcustomizationentries.h"
+#include "model/doctype/pvdoctype.h"
 
 #include <gtest/gtest.h>
 

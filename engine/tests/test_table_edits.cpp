@@ -8,8 +8,8 @@
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablegridedits.h"
 #include "editor_test_support.h"
-#include "engine/pvtablecursor.h"
-#include "engine/pvtablefailure.h"
+#include "engine/tables/pvtablecursor.h"
+#include "engine/tables/pvtablefailure.h"
 #include "commands/tests/gridlayouttext.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "base/pvoperation.h"
 #include "commands/pvtableresize.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "style/pvunits.h"
 
 #include <cstdio>

@@ -5,10 +5,10 @@
 
 #include "base/pvfailure.h"
 #include "editor_test_support.h"
-#include "model/pvelement.h"
-#include "model/pventityrefnode.h"
-#include "model/pvnodeproperty.h"
-#include "engine/pvupdatepath.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "engine/editor/pvupdatepath.h"
 
 #include <memory>
 

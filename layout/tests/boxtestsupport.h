@@ -6,8 +6,8 @@
 #include "layout/pvlayoutobject.h"
 #include "layout/pvlinetable.h"
 #include "layout/pvsheetdisplay.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
 #include "style/pvstyleengine.h"
 #include "style/tests/styletestsupport.h"
 

@@ -3,8 +3,8 @@
 #include "base/pvfailure.h"
 #include "layout/pvboxbuilder.h"
 #include "layout/tests/boxtestsupport.h"
-#include "model/pvnodekinds.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvnodeproperty.h"
 
 namespace {
 

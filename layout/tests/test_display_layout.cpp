@@ -9,8 +9,8 @@
 #include "layout/pvpositions.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
-#include "model/pvcontentnode.h"
-#include "model/pvspan.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/document/pvspan.h"
 #include "style/pvcssscan.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "layout/pvcounterstore.h"
 #include "layout/pvlistnumber.h"
 #include "layout/tests/boxtestsupport.h"
-#include "model/pvcharrefnode.h"
+#include "model/nodes/pvcharrefnode.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "layout/pvlayoutqueries.h"
 #include "layout/pvlistnumber.h"
 #include "layout/pvtablequeries.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
 #include "platform/text/pvutf.h"
 #include "style/pvstyle.h"
 

@@ -2,8 +2,8 @@
 // place of a control this program cannot run, entity references shown by
 // name; laid out on lines, painted, hit and counted as one position each.
 // Also the items of the structure view's icon boxes and small-caps runs.
-#include "engine/pvformatrecords.h"
-#include "engine/pvimageloader.h"
+#include "engine/formats/pvformatrecords.h"
+#include "engine/formats/pvimageloader.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pviconitems.h"
 #include "layout/pvinlinebox.h"
@@ -14,7 +14,7 @@
 #include "layout/pvstylestate.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvnodeproperty.h"
 
 #include <gtest/gtest.h>
 

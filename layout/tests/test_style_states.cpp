@@ -4,7 +4,7 @@
 #include "layout/pvlayoutboxes.h"
 #include "layout/pvstylestate.h"
 #include "layout/tests/layouttestsupport.h"
-#include "model/pvdocroot.h"
+#include "model/nodes/pvdocroot.h"
 #include "style/pvcolortable.h"
 #include "style/pvfontfamilies.h"
 #include "style/pvstyledump.h"

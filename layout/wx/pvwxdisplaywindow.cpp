@@ -1,6 +1,6 @@
 #include "layout/wx/pvwxdisplaywindow.h"
 
-#include "engine/pvdoceditor.h"
+#include "engine/editor/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pvinputevent.h"
 #include "layout/pvlayoutroot.h"
@@ -9,8 +9,8 @@
 #include "layout/pvtaglabelshape.h"
 #include "layout/wx/pvwxselectiondrag.h"
 #include "layout/wx/pvwxtagtiphost.h"
-#include "model/pvdocument.h"
-#include "model/pvelement.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
 #include "platform/ime/pvimecomposition.h"
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"

@@ -1,6 +1,6 @@
 #include "layout/wx/pvwxselectiondrag.h"
 
-#include "engine/pvdroptracking.h"
+#include "engine/clipboard/pvdroptracking.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "style/pvstyle.h"

@@ -1,6 +1,6 @@
 #include "layout/wx/pvwxtagtiphost.h"
 
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "layout/wx/pvwxtagtipwindow.h"

@@ -1,4 +1,4 @@
-#include "model/pvprologitems.h"
+#include "model/document/pvprologitems.h"
 
 #include "base/pvwidebuffer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/pvcontentnode.h"
-#include "model/pvnode.h"
-#include "model/pvtextmarker.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvtextmarker.h"
 
 #include <gtest/gtest.h>
 

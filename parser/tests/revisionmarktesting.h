@@ -7,10 +7,10 @@
 #include <string>
 
 #include "base/pvbytestream.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdoctarget.h"
-#include "model/pvdocument.h"
-#include "model/pvrevisionmark.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/document/pvdoctarget.h"
+#include "model/document/pvdocument.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "parser/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
 

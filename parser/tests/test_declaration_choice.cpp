@@ -1,9 +1,9 @@
 // Which SGML declaration a document without one of its own is read under:
 // the catalogs' DTDDECL (else SGMLDECL), then a declaration file beside the
 // DTD, else the defaults; unusable declarations are reported and passed over.
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
-#include "model/pvvalidationerrors.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pveventlog.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "parser/pvelementscopestack.h"
-#include "model/pvextraattrs.h"
+#include "model/nodes/pvextraattrs.h"
 #include "parser/pvxmlattrs.h"
 
 namespace {

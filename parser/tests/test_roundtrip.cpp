@@ -4,8 +4,8 @@
 // code gives its byte-order mark and a file that reads back the same.
 #include "base/pvfilestream.h"
 #include "base/pvtextencoder.h"
-#include "model/pvdocument.h"
-#include "model/pvdocumentfile.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
 #include "parser/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "base/pvbytestream.h"
-#include "model/pvdocroot.h"
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
-#include "model/pventityrefnode.h"
-#include "model/pventitytable.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/document/pventitytable.h"
 #include "parser/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
 

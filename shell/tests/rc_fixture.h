@@ -2,7 +2,7 @@
 
 #include "base/pvheap.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 
 #include "base/tests/temp_folder.h"
 

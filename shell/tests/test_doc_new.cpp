@@ -1,5 +1,5 @@
 #include "shell/pvdoceventsink.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "shell/pvviewmodes.h"
 #include "shell/tests/doc_road_fakes.h"
 

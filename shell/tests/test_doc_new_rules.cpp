@@ -1,11 +1,11 @@
 // New documents made from a rules file (File New Page, and File New with an
 // empty template), through the engine's own document commands.
 #include "base/pvcommand.h"
-#include "engine/pvdoccommandprovider.h"
-#include "engine/pvengine.h"
-#include "engine/pvenginehost.h"
-#include "model/pvdoctype.h"
-#include "model/pvrules.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/host/pvengine.h"
+#include "engine/host/pvenginehost.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/rules/pvrules.h"
 #include "parser/pvvalidationrun.h"
 #include "shell/pvnewfromrulesop.h"
 #include "shell/pvruleschoice.h"

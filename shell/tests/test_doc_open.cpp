@@ -1,4 +1,4 @@
-#include "model/pvprologitems.h"
+#include "model/document/pvprologitems.h"
 #include "parser/pvcatalog.h"
 #include "shell/pvopendocbuilder.h"
 #include "shell/tests/doc_road_fakes.h"

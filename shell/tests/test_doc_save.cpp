@@ -1,5 +1,5 @@
 #include "base/pvrc/pvinigetters.h"
-#include "model/pvprologitems.h"
+#include "model/document/pvprologitems.h"
 #include "base/pvtextencoder.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvdocmarkup.h"

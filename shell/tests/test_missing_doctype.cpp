@@ -1,5 +1,5 @@
 #include "base/pvfilestream.h"
-#include "model/pvprologitems.h"
+#include "model/document/pvprologitems.h"
 #include "parser/pvparserstate.h"
 #include "shell/pvopendocbuilder.h"
 #include "shell/pvruleschoice.h"

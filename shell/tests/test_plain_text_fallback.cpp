@@ -1,6 +1,6 @@
 #include "base/pvmessages.h"
-#include "model/pvvalidationerrors.h"
-#include "model/pvrules.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "model/rules/pvrules.h"
 #include "shell/pvopenruleschoice.h"
 #include "shell/pvopentextop.h"
 #include "shell/pvplaintextsource.h"

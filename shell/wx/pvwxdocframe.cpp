@@ -2,7 +2,7 @@
 
 #include "base/pvfailure.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "shell/pvcommandstate.h"

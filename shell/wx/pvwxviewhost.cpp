@@ -1,8 +1,8 @@
 #include "shell/wx/pvwxviewhost.h"
 
 #include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoceditor.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyle.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/pvfilestream.h"
-#include "model/pvdocument.h"
+#include "model/document/pvdocument.h"
 #include "parser/pvcatalog.h"
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvresolversettings.h"

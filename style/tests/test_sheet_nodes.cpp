@@ -4,9 +4,9 @@
 #include "base/pvheap.h"
 #include "base/pvtextfile.h"
 #include "style/tests/styletestsupport.h"
-#include "model/pvdoctype.h"
-#include "model/pvdocroot.h"
-#include "model/pvnode.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvnode.h"
 
 #include <gtest/gtest.h>
 

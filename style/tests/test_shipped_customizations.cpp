@@ -5,9 +5,9 @@
 #include "style/tests/styletestsupport.h"
 
 #include "base/pvrc/pvinigetters.h"
-#include "model/pvdoctype.h"
-#include "model/pvelement.h"
-#include "model/pvrules.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvelement.h"
+#include "model/rules/pvrules.h"
 #include "style/pvcssselector.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyleengine.h"

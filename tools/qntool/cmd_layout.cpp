@@ -12,7 +12,7 @@
 
 #include "base/pvfailure.h"
 #include "base/pvfilesys.h"
-#include "engine/pvdoceditor.h"
+#include "engine/editor/pvdoceditor.h"
 #include "layout/pvboxdump.h"
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvfixedfontcache.h"
@@ -22,7 +22,7 @@
 #include "layout/pvpagelist.h"
 #include "layout/pvsheetdisplay.h"
 #include "layout/pvtextdisplay.h"
-#include "model/pvdocument.h"
+#include "model/document/pvdocument.h"
 #include "platform/text/pvutf.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyleengine.h"

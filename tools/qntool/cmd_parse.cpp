@@ -12,8 +12,8 @@
 #include "tools/qntool/tooldocument.h"
 
 #include "base/pvtextfile.h"
-#include "model/pvdocument.h"
-#include "model/pvvalidationerrors.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "parser/pveventlog.h"
 #include "parser/pvparserstate.h"
 #include "platform/text/pvutf.h"

@@ -11,7 +11,7 @@
 
 #include "base/pvfilesys.h"
 #include "base/pvrc/pvinigetters.h"
-#include "model/pvdocument.h"
+#include "model/document/pvdocument.h"
 #include "platform/text/pvutf.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyledump.h"

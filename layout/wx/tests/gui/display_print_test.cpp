@@ -1,6 +1,6 @@
 // A document display window printed: laid out again at the page's width,
 // cut into pages, and given back its window's layout afterwards.
-#include "engine/pvdoceditor.h"
+#include "engine/editor/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplayprintout.h"

@@ -1,7 +1,7 @@
 // Linking a new style sheet to an XHTML page through the Tools menu.
 #include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
-#include "model/pvdoccmdtarget.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "model/document/pvdoccmdtarget.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"

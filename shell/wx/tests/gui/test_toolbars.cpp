@@ -8,7 +8,7 @@
 #include "shell/pviconsets.h"
 #include "shell/pvtbrfile.h"
 #include "shell/pvtoolbars.h"
-#include "engine/pvcustomizationfiles.h"
+#include "engine/settings/pvcustomizationfiles.h"
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxfullscreen.h"
 #include "shell/wx/pvwxcustomize.h"

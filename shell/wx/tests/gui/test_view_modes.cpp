@@ -1,6 +1,6 @@
 #include "base/pvrc/pvrc.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/guitest/pvguiprint.h"
