@@ -23,6 +23,34 @@ function(qn_library name)
   qn_compile_fast(${name})
 endfunction()
 
+# qn_build_paths(<target> <NAME> <value> [<NAME> <value>...])
+#   Folders and files of this build that <target>'s sources read as
+#   QN_<NAME> (platform/buildpaths/pvbuildpaths.h), defined in one generated
+#   source: no other compile command then names a folder of this build, and a
+#   compiler cache serves a build of the same sources in another folder.
+function(qn_build_paths target)
+  set(content "#include \"platform/buildpaths/pvbuildpaths.h\"\n\nnamespace qnbuild {\n")
+  set(values ${ARGN})
+  while(values)
+    list(POP_FRONT values name value)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "\"" "\\\"" value "${value}")
+    string(APPEND content "extern const char ${name}[] = \"${value}\";\n")
+  endwhile()
+  string(APPEND content "}  // namespace qnbuild\n")
+  get_property(count TARGET ${target} PROPERTY QN_BUILD_PATH_SOURCES)
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR count "${count} + 1")
+  set_property(TARGET ${target} PROPERTY QN_BUILD_PATH_SOURCES ${count})
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_buildpaths_${count}.cpp")
+  file(GENERATE OUTPUT "${source}" CONTENT "${content}")
+  target_sources(${target} PRIVATE "${source}")
+  set_source_files_properties("${source}" PROPERTIES GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON)
+  target_link_libraries(${target} PRIVATE pv_buildpaths)
+endfunction()
+
 # qn_tests(<name> [DEPS <targets>...])
 #   One GoogleTest program of every .cpp in the calling folder's tests/ subfolder.
 #   Tests run with the source tree's testdata/ folder as QN_TESTDATA, each in
@@ -38,7 +66,7 @@ function(qn_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE QN_TESTDATA="${CMAKE_SOURCE_DIR}/testdata")
+  qn_build_paths(${name} TESTDATA "${CMAKE_SOURCE_DIR}/testdata")
   qn_compile_fast(${name})
   qn_run_in_sandbox(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -24,7 +24,7 @@ function(qn_gui_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} qn_gui_test_main wx_all GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE QN_TESTDATA="${CMAKE_SOURCE_DIR}/testdata")
+  qn_build_paths(${name} TESTDATA "${CMAKE_SOURCE_DIR}/testdata")
   qn_compile_fast(${name})
   qn_run_in_sandbox(${name})
   # Window tests run side by side on the one X server, each with top-level

@@ -3,6 +3,7 @@
 #include "base/pviofailure.h"
 #include "base/pvtextfile.h"
 #include "base/tests/temp_folder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

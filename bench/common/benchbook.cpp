@@ -8,6 +8,7 @@
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvprocessstart.h"
 #include "parser/pvresolversettings.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
 

@@ -24,6 +24,7 @@
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "layout/pvtaglabelshape.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvcolortable.h"
 #include "style/pvstyleengine.h"
 #include "style/tests/styletestsupport.h"

@@ -5,6 +5,7 @@
 #include "layout/pvstylestate.h"
 #include "layout/tests/layouttestsupport.h"
 #include "model/nodes/pvdocroot.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvcolortable.h"
 #include "style/pvfontfamilies.h"
 #include "style/pvstyledump.h"

@@ -7,6 +7,7 @@
 #include "layout/pvtablesnapshot.h"
 #include "layout/tests/browserwidthcases.h"
 #include "layout/tests/tabletestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
 #include "layout/tests/tablepartsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,7 @@
 #include "layout/pvlinetable.h"
 #include "layout/pvtableblock.h"
 #include "layout/pvtablecell.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvcolortable.h"
 #include "layout/tests/layouttestsupport.h"
 #include "model/nodes/pvattrelement.h"

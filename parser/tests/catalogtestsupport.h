@@ -2,6 +2,7 @@
 
 #include "base/pvheap.h"
 #include "base/pvtextfile.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdlib>

@@ -9,6 +9,7 @@
 #include "parser/pveventlog.h"
 #include "parser/tests/catalogtestsupport.h"
 #include "base/pvfilestream.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
 

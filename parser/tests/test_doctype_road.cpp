@@ -13,6 +13,7 @@
 #include "parser/pvcatalog.h"
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvxmlcatalogs.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -531,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(QN_PARSER_TESTS_DIR "/../../testdata/sgml-real/" + name, std::ios::binary);
+  std::ifstream in(std::string(QN_PARSER_TESTS_DIR) + "/../../testdata/sgml-real/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

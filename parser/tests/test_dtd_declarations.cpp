@@ -10,6 +10,7 @@
 #include "parser/pvruletables.h"
 #include "parser/pvsgmldecl.h"
 #include "parserfixture.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 

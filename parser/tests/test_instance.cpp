@@ -8,6 +8,7 @@
 
 #include "parser/pveventlog.h"
 #include "parser/tests/catalogtestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 namespace {
 

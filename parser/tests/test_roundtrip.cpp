@@ -7,6 +7,7 @@
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
 #include "parser/pvwellformedbuilder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

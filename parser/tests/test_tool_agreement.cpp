@@ -24,6 +24,7 @@
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvvalidationerrors.h"
 #include "parser/pvdoctypebuilder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "parser/pventities.h"
 #include "parser/pveventlog.h"

@@ -24,6 +24,7 @@
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvresolversettings.h"
 #include "parser/pvvalidationrun.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"

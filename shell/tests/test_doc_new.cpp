@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/pvdoceventsink.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "shell/pvviewmodes.h"

@@ -9,6 +9,7 @@
 #include "model/document/pventitytable.h"
 #include "model/rules/pvrulesregistry.h"
 #include "parser/pvdocbuilder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/pventityfiles.h"
 #include "shell/tests/doc_road_fakes.h"
 

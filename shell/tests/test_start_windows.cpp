@@ -10,6 +10,7 @@
 #include "app_fakes.h"
 #include "base/pvmessages.h"
 #include "engine/host/pvenginebase.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/registry/pvregistry.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvcommandids.h"

@@ -5,6 +5,7 @@
 #include "parser/pvcatalog.h"
 #include "parser/pvdoctypebuilder.h"
 #include "parser/pvresolversettings.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "style/pvcssruleset.h"

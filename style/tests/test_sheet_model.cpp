@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvsheetmodel.h"
 
 #include "base/pvheap.h"

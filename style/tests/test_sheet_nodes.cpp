@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvsheetnodes.h"
 #include "style/pvsheetruleoperations.h"
 

@@ -2,6 +2,7 @@
 // opens through the type's own DTD, finds its sheets and customization file
 // under the type's name, and its sheets give every element the DTD declares
 // a display while the sheet parser drops nothing of them.
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/tests/styletestsupport.h"
 
 #include "base/pvrc/pvinigetters.h"

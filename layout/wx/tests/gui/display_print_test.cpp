@@ -6,6 +6,7 @@
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxdisplayprintsource.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"

@@ -9,6 +9,7 @@
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"
 

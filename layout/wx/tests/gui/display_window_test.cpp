@@ -12,6 +12,7 @@
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"
 

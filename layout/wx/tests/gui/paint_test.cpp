@@ -4,6 +4,7 @@
 #include "layout/pvdisplaylayout.h"
 #include "layout/pvlayoutblock.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/pvstyleengine.h"
 #include "style/tests/styletestsupport.h"

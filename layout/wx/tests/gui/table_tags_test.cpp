@@ -4,6 +4,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "layout/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"
 

@@ -14,6 +14,7 @@
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/nodes/pvnodeproperty.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/pvapp.h"
@@ -43,7 +44,7 @@ namespace {
 
 // The sample book with a reviewer's comment in its first chapter.
 std::string notedBook() {
-  std::ifstream in(QN_TESTDATA "/sample/book.xml", std::ios::binary);
+  std::ifstream in(std::string(QN_TESTDATA) + "/sample/book.xml", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   const std::string chapter = "<chapter id=\"start\">";
   text.insert(text.find(chapter) + chapter.size(), "\n    <!-- check the wording -->");
@@ -70,7 +71,7 @@ protected:
     const std::string book = dir_ + "/book.xml";
     std::ofstream(book, std::ios::binary) << notedBook();
     std::filesystem::create_directory(dir_ + "/Display");
-    std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+    std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
     ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
     ASSERT_TRUE(app_->InitInstance());
     frame_ = front_.GetFrame();

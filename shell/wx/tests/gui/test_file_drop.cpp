@@ -10,6 +10,7 @@
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/pvframedrop.h"
 #include "shell/wx/pvwxdisplaydroptarget.h"

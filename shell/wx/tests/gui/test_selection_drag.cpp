@@ -7,6 +7,7 @@
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/pvwxdisplaydroptarget.h"
 #include "style/tests/styletestsupport.h"
