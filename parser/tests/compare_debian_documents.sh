@@ -47,9 +47,11 @@ while read -r use _ path; do
 done < <(grep -v '^#' "$list")
 [ ${#documents[@]} -gt 0 ] || { echo "no Debian SGML documents installed: comparison skipped"; exit 77; }
 
-failed=0
-for entry in "${documents[@]}"; do
-  kind=${entry%%:*} file=${entry#*:}
+source "$(dirname "$0")/../../scripts/run-each.sh"
+
+compare() {
+  local entry=$1 kind file name declaration ours theirs our_verdict their_verdict
+  kind=${entry%%:*} file=${entry#*:} name=$(mktemp -d "$work/doc.XXXXXX")/$(basename "$file")
   declaration=$(catalog_declaration "$(public_id "$file")")
   if [ "$kind" != verdict ]; then
     ours=$("$qntool" events --esis "$file" 2>/dev/null)
@@ -58,21 +60,24 @@ for entry in "${documents[@]}"; do
     else
       theirs=$(onsgmls -bUTF-8 "$file" 2>/dev/null)
     fi
-    if ! diff <(printf '%s\n' "$ours") <(printf '%s\n' "$theirs") >"$work/diff"; then
+    if ! diff <(printf '%s\n' "$ours") <(printf '%s\n' "$theirs") >"$name.diff"; then
       echo "ESIS DIFFERS: $file (< qntool, > onsgmls)"
-      head -20 "$work/diff"
+      head -20 "$name.diff"
       failed=1
     fi
   fi
-  "$qntool" parse --validate "$file" >"$work/ours.txt" 2>&1
+  "$qntool" parse --validate "$file" >"$name.ours" 2>&1
   our_verdict=$?
   onsgmls -s $declaration "$file" >/dev/null 2>&1
   their_verdict=$?
   if [ "$our_verdict" -ge 2 ] || [ "$our_verdict" -ne "$their_verdict" ]; then
     echo "VERDICT DIFFERS: $file: qntool $our_verdict, onsgmls $their_verdict"
-    grep -v ' 0: ' "$work/ours.txt" | head -5
+    grep -v ' 0: ' "$name.ours" | head -5
     failed=1
   fi
-done
+}
+
+run_each compare "${documents[@]}"
+status=$?
 echo "compared ${#documents[@]} Debian documents with onsgmls"
-exit $failed
+exit $status

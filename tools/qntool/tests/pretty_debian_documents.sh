@@ -30,7 +30,8 @@ compare=$(dirname "$0")/pretty_compare.py
 # The canonical form, white space of text collapsed outside the preserved elements.
 normalize() { xmllint --c14n --nonet --path "$(dirname "$3")" "$1" | /usr/bin/python3 "$compare" normalize "$2"; }
 
-failed=0 checked=0
+source "$(dirname "$0")/../../../scripts/run-each.sh"
+
 fail() {
   echo "$1"
   failed=1
@@ -41,29 +42,28 @@ fail() {
 # to find), the output is held to the writer's text and the difference noted.
 check() {
   local doc=$1 ctm=$2 keep=$3
-  local name=$(basename "$doc")
-  local out=$work/$name.pretty plain=$work/$name.plain
+  local name=$(basename "$doc") own=$(mktemp -d "$work/doc.XXXXXX")
+  local out=$own/$name.pretty plain=$own/$name.plain messages=$own/$name.messages
   xmllint --noout --nonet "$doc" 2>/dev/null || { echo "$doc: not well-formed XML: skipped"; return; }
-  "$qntool" pretty "$doc" --ctm "$ctm" -o "$out" 2>"$work/messages"
-  [ $? -lt 2 ] || { fail "$doc: not formatted"; head -3 "$work/messages"; return; }
+  "$qntool" pretty "$doc" --ctm "$ctm" -o "$out" 2>"$messages"
+  [ $? -lt 2 ] || { fail "$doc: not formatted"; head -3 "$messages"; return; }
   "$qntool" roundtrip --validate "$doc" "$plain" 2>/dev/null
-  checked=$((checked + 1))
   local reference=$doc
   if ! xmllint --noout --nonet --path "$(dirname "$doc")" "$plain" 2>/dev/null; then
     echo "$doc: the writer's own text is not well-formed: not the printer's to check"
     return
   fi
-  if ! normalize "$doc" "$keep" "$doc" >"$work/tree" 2>/dev/null; then
+  if ! normalize "$doc" "$keep" "$doc" >"$own/$name.tree" 2>/dev/null; then
     echo "$doc: xmllint cannot make its canonical form: only well-formedness checked"
     xmllint --noout --nonet --path "$(dirname "$doc")" "$out" 2>/dev/null || fail "$doc: the output is not well-formed"
     return
   fi
-  if ! cmp -s "$work/tree" <(normalize "$plain" "$keep" "$doc" 2>/dev/null); then
+  if ! cmp -s "$own/$name.tree" <(normalize "$plain" "$keep" "$doc" 2>/dev/null); then
     echo "$doc: the writer's own text gives another tree: the output is compared with it"
     reference=$plain
   fi
-  xmllint --noout --nonet --path "$(dirname "$doc")" "$out" 2>"$work/wf" ||
-    { fail "$doc: the output is not well-formed"; head -3 "$work/wf"; return; }
+  xmllint --noout --nonet --path "$(dirname "$doc")" "$out" 2>"$own/$name.wf" ||
+    { fail "$doc: the output is not well-formed"; head -3 "$own/$name.wf"; return; }
   cmp -s <(normalize "$reference" "$keep" "$doc") <(normalize "$out" "$keep" "$doc") ||
     { fail "$doc: the tree changed"; diff <(normalize "$reference" "$keep" "$doc" | fold -w 100) \
                                           <(normalize "$out" "$keep" "$doc" | fold -w 100) | head -8; }
@@ -71,7 +71,14 @@ check() {
     fail "$doc: a preserved element changed"
 }
 
-for doc in "${docbook[@]}"; do check "$doc" "$testdata/prettyprint/docbook.ctm" "programlisting screen literallayout"; done
-for doc in "${xhtml[@]}"; do check "$doc" "$testdata/prettyprint/xhtml.ctm" "pre script style"; done
-echo "$checked documents formatted"
-exit $failed
+# An entry is the document's kind and its path.
+check_entry() {
+  case ${1%%:*} in
+    docbook) check "${1#*:}" "$testdata/prettyprint/docbook.ctm" "programlisting screen literallayout" ;;
+    xhtml) check "${1#*:}" "$testdata/prettyprint/xhtml.ctm" "pre script style" ;;
+  esac
+}
+run_each check_entry "${docbook[@]/#/docbook:}" "${xhtml[@]/#/xhtml:}"
+status=$?
+echo "$((${#docbook[@]} + ${#xhtml[@]})) documents formatted"
+exit $status

@@ -30,20 +30,23 @@ while read -r use _ path; do
 done < <(grep -v '^#' "$list")
 [ ${#documents[@]} -gt 0 ] || { echo "no Debian documents installed: round trip skipped"; exit 77; }
 
-failed=0
+source "$(dirname "$0")/../../../scripts/run-each.sh"
+
 fail() {
   echo "$1"
   failed=1
 }
 
-for doc in "${documents[@]}"; do
+check() {
+  local doc=$1 road name first second messages own
+  own=$(mktemp -d "$work/doc.XXXXXX")
   for road in "" --validate; do
     name=$(basename "$doc")${road:+-validated}
-    first=$work/$name.1 second=$work/$name.2
-    "$qntool" roundtrip $road "$doc" "$first" 2>"$work/messages"
-    [ $? -lt 2 ] || { fail "$doc $road: not read"; head -3 "$work/messages"; continue; }
-    "$qntool" roundtrip $road "$first" "$second" 2>"$work/messages"
-    [ $? -lt 2 ] || { fail "$doc $road: its written form is not read"; head -3 "$work/messages"; continue; }
+    first=$own/$name.1 second=$own/$name.2 messages=$own/$name.messages
+    "$qntool" roundtrip $road "$doc" "$first" 2>"$messages"
+    [ $? -lt 2 ] || { fail "$doc $road: not read"; head -3 "$messages"; continue; }
+    "$qntool" roundtrip $road "$first" "$second" 2>"$messages"
+    [ $? -lt 2 ] || { fail "$doc $road: its written form is not read"; head -3 "$messages"; continue; }
     cmp -s "$first" "$second" || { fail "$doc $road: a second round trip writes otherwise"; diff "$first" "$second" | head -6; }
     if head -c 5 "$doc" | grep -q '<?xml' && command -v xmllint >/dev/null; then
       cmp -s <(xmllint --c14n --nonet "$doc" 2>/dev/null) <(xmllint --c14n --nonet "$first" 2>/dev/null) ||
@@ -65,6 +68,9 @@ for doc in "${documents[@]}"; do
         grep -q '^<linuxdoc><article>' "$first" || fail "$doc $road: the omitted document element was not written" ;;
     esac
   done
-done
+}
+
+run_each check "${documents[@]}"
+status=$?
 echo "round trips of ${#documents[@]} Debian documents checked"
-exit $failed
+exit $status
