@@ -1,6 +1,6 @@
 #include "automation/pvautomationsupport.h"
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "platform/com/pverrorinfo.h"
 

@@ -3,7 +3,7 @@
 // taken out and put back, and the row check for entry tables.
 #include "commands/pvtablegrid.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "commands/pvtablerowfailure.h"
 #include "commands/pvtablescratch.h"
 #include "model/nodes/pvattrelement.h"

@@ -1,6 +1,6 @@
 #include "commands/pvtableattributeids.h"
 
-#include "base/pvwcs.h"
+#include "base/memory/pvwcs.h"
 #include "model/doctype/pvdoctype.h"
 
 namespace {

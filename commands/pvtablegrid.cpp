@@ -1,6 +1,6 @@
 #include "commands/pvtablegrid.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "commands/pvtableattributeids.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/doctype/pvdoctype.h"

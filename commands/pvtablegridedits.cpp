@@ -1,6 +1,6 @@
 #include "commands/pvtablegridedits.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablescratch.h"
 #include "model/nodes/pvattrelement.h"

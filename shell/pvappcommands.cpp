@@ -1,6 +1,6 @@
 // The application's commands, their routing, key translation and idle work.
-#include "base/pvformat.h"
-#include "base/pvheap.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/host/pvenginebase.h"
 #include "platform/text/pvutf.h"

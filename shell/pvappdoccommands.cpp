@@ -1,8 +1,8 @@
 #include "shell/pvappdoccommands.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "shell/pvapp.h"

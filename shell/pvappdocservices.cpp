@@ -1,8 +1,8 @@
 #include "shell/pvappdocservices.h"
 
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
-#include "base/pvpath.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"

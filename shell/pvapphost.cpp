@@ -1,7 +1,7 @@
 // The engine host's slots, the resolver and the observer of the application.
-#include "base/pvfailure.h"
-#include "base/pvformat.h"
-#include "base/pvheap.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvhelprequests.h"

@@ -1,6 +1,6 @@
 #include "shell/pvbrowsepreview.h"
 
-#include "base/pvnameresolve.h"
+#include "base/urls/pvnameresolve.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorsave.h"
 #include "model/document/pvdocument.h"

@@ -2,7 +2,7 @@
 
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
 #include "model/rules/pvrules.h"

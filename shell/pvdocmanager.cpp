@@ -1,9 +1,9 @@
 #include "shell/pvdocmanager.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
 #include "platform/ui/pvmessageboxes.h"

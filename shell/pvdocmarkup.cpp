@@ -1,6 +1,6 @@
 #include "shell/pvdocmarkup.h"
 
-#include "base/pvmemstream.h"
+#include "base/streams/pvmemstream.h"
 #include "model/document/pvdocumentfile.h"
 #include "model/writer/pvdocwriter.h"
 

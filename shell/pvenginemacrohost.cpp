@@ -2,7 +2,7 @@
 
 #include "engine/macros/pvenginemacros.h"
 #include "engine/macros/pvmacroset.h"
-#include "layout/pvkeytable.h"
+#include "layout/input/pvkeytable.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "shell/pventitydeclpane.h"
 
-#include "base/pvmessages.h"
-#include "base/pvxmlnamechars.h"
+#include "base/core/pvmessages.h"
+#include "base/xml/pvxmlnamechars.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"

@@ -1,7 +1,7 @@
 #include "shell/pvfacecombo.h"
 
-#include "base/pvcommand.h"
-#include "base/pvnametable.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvnametable.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"

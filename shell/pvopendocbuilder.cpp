@@ -1,19 +1,19 @@
 #include "shell/pvopendocbuilder.h"
 
-#include "base/pvfilesys.h"
-#include "base/pvformat.h"
-#include "base/pvpath.h"
+#include "base/streams/pvfilesys.h"
+#include "base/core/pvformat.h"
+#include "base/urls/pvpath.h"
 #include "model/document/pvdocument.h"
-#include "parser/pvreport.h"
-#include "base/pvnameresolve.h"
+#include "parser/input/pvreport.h"
+#include "base/urls/pvnameresolve.h"
 #include "shell/pvdocpaths.h"
 #include "shell/pvopenquestions.h"
 #include "shell/pvruleschoice.h"
 #include "shell/pvrulesfiledlg.h"
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvwcs.h"
-#include "parser/pventities.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/memory/pvwcs.h"
+#include "parser/dtd/pventities.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,9 +1,9 @@
 #include "shell/pvopenruleschoice.h"
 
-#include "base/pvfailure.h"
-#include "base/pvformat.h"
-#include "base/pvmemstream.h"
-#include "base/pvmessages.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/streams/pvmemstream.h"
+#include "base/core/pvmessages.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/document/pvdocument.h"
 #include "model/writer/pvmarkupoutput.h"

@@ -1,6 +1,6 @@
 #include "shell/pvresultspane.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "model/document/pvdocument.h"

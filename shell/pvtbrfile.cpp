@@ -1,9 +1,9 @@
 #include "shell/pvtbrfile.h"
 
-#include "base/pvformat.h"
-#include "base/pvtextfile.h"
-#include "base/pvxmldocument.h"
-#include "base/pvxmlmarkup.h"
+#include "base/core/pvformat.h"
+#include "base/streams/pvtextfile.h"
+#include "base/xml/pvxmldocument.h"
+#include "base/xml/pvxmlmarkup.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvcmdbarmodel.h"

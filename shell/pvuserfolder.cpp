@@ -1,6 +1,6 @@
 #include "shell/pvuserfolder.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/text/pvutf.h"
 

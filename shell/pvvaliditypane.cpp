@@ -1,6 +1,6 @@
 #include "shell/pvvaliditypane.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/document/pvdocument.h"
 #include "shell/pvviewmodes.h"

@@ -1,6 +1,6 @@
 #include "shell/pvviewstates.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/settings/pvstartupsettings.h"

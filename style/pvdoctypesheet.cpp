@@ -1,8 +1,8 @@
 #include "style/pvdoctypesheet.h"
 
-#include "base/pvfilesys.h"
-#include "base/pvheap.h"
-#include "base/pvpath.h"
+#include "base/streams/pvfilesys.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "model/customization/pvcustomizationfolders.h"
 #include "model/document/pvdocument.h"

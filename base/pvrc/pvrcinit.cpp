@@ -1,4 +1,4 @@
-#include "base/pvfilesys.h"
+#include "base/streams/pvfilesys.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcpath.h"
 #include "base/pvrc/pvrcreport.h"

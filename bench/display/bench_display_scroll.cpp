@@ -11,8 +11,8 @@
 #include "bench/common/benchbook.h"
 
 #include "engine/editor/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvlayoutroot.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/document/pvdocument.h"
 

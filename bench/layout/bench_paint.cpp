@@ -19,8 +19,8 @@
 //   bench_paint [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
-#include "layout/pvdisplaylayout.h"
-#include "layout/pvlayoutroot.h"
+#include "layout/root/pvdisplaylayout.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
 #include "layout/wx/pvwxscreenwidths.h"
 #include "model/nodes/pvcontentnode.h"

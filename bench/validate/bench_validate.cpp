@@ -30,15 +30,15 @@
 // of the generator.
 #include "bench/validate/benchdocuments.h"
 
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvvalidationerrors.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvprocessstart.h"
-#include "parser/pvresolversettings.h"
-#include "parser/pvwellformedbuilder.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/input/pvprocessstart.h"
+#include "parser/catalogs/pvresolversettings.h"
+#include "parser/builders/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
 

@@ -3,10 +3,10 @@
 // presentation values and rule flags of each model.
 #include <gtest/gtest.h>
 
-#include "base/pvfilestream.h"
-#include "base/pvheap.h"
-#include "base/pvfailure.h"
-#include "base/pvmessages.h"
+#include "base/streams/pvfilestream.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "commands/pvtableattributeids.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablerowfailure.h"
@@ -15,9 +15,9 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvtableinfo.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvresolversettings.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/catalogs/pvresolversettings.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "commands/tests/gridlayouttext.h"

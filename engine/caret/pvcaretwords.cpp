@@ -3,7 +3,7 @@
 // never continues into a child, so a word ends at every tag.
 #include "engine/caret/pvcaretpos.h"
 
-#include "base/pvcharclasses.h"
+#include "base/encoding/pvcharclasses.h"
 #include "engine/host/pvenginebase.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"

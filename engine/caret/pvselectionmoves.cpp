@@ -1,8 +1,8 @@
 #include "engine/caret/pvselectionmoves.h"
 
-#include "base/pvcommandnametable.h"
-#include "base/pvfailure.h"
-#include "base/pvscriptcall.h"
+#include "base/commands/pvcommandnametable.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvscriptcall.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditordisplay.h"

@@ -1,6 +1,6 @@
 #include "engine/clipboard/pvclipboarddocument.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "engine/operations/pvaddedentities.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/clipboard/pveditorclipboard.h"
@@ -12,7 +12,7 @@
 #include "model/document/pventitytable.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/writer/pvmarkupoutput.h"
-#include "base/pvmemstream.h"
+#include "base/streams/pvmemstream.h"
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesid.h"
 #include "model/document/pvspan.h"

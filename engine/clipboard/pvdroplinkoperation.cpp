@@ -1,7 +1,7 @@
 #include "engine/clipboard/pvdroplinkoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"

@@ -1,7 +1,7 @@
 #include "engine/clipboard/pvdroppedfiles.h"
 
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"

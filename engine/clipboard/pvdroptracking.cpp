@@ -1,6 +1,6 @@
 #include "engine/clipboard/pvdroptracking.h"
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/operations/pvdeleteselectionoperation.h"

@@ -1,6 +1,6 @@
 #include "engine/clipboard/pveditorclipboard.h"
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // tables and the other commands that insert markup.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvmemstream.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvmemstream.h"
 #include "engine/tables/pvtablepaste.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

@@ -1,8 +1,8 @@
 #include "engine/dispatch/pvcmddispatch.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "model/document/pvcmdtarget.h"

@@ -5,10 +5,10 @@
 // names of new documents.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvcommand.h"
-#include "base/pvmacrorecorder.h"
-#include "base/pvmessages.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvmacrorecorder.h"
+#include "base/core/pvmessages.h"
+#include "base/commands/pvoperation.h"
 #include "engine/editor/pveditordisplay.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

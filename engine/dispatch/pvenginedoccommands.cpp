@@ -3,9 +3,9 @@
 // closing every document.
 #include "engine/host/pvengineservices.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginehost.h"

@@ -1,6 +1,6 @@
 #include "engine/dispatch/pvunknowncommandfailure.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 
 const PVWChar* PVUnknownCommandFailure::GetDescription() {
   pvFormatMessageString(description_, kMessage, static_cast<int>(commandId_));

@@ -1,7 +1,7 @@
 #include "engine/editor/pvcontextmenu.h"
 
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
 #include "commands/pvtablegrid.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"

@@ -1,8 +1,8 @@
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvcommandstates.h"
 #include "engine/settings/pvcustomizationfiles.h"

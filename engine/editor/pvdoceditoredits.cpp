@@ -4,7 +4,7 @@
 // released exactly once however the primitive ends.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/operations/pvoperationmemento.h"
 #include "model/nodes/pvdocroot.h"

@@ -2,7 +2,7 @@
 // spans of the document's root while they are in the table.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "engine/caret/pvnamedposition.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

@@ -2,7 +2,7 @@
 // document, the selection and the view, then the command-state table.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/editor/pvcommandstates.h"
 #include "engine/clipboard/pveditorclipboard.h"
 #include "engine/tables/pveditortablequeries.h"

@@ -4,9 +4,9 @@
 // program answer the unknown-command failure.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
 #include "engine/operations/pvdeleteselectionoperation.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <new>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/operations/pvoperationmemento.h"
 #include "model/nodes/pvdocroot.h"

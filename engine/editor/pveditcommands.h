@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // Command ids of the document editor's factory and its operations.
 namespace pvcmd {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // Which family of the document editor's factory a command id belongs to.
 enum class PVCommandFamily {

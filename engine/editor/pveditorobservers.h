@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 #include "engine/host/pvlistenerlist.h"
 
 // The observers the shell's document registers with its editor: it adds one

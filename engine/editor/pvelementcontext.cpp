@@ -3,8 +3,8 @@
 // elements) and the list toggle of commands 20404, 20408 and 20412.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvcommand.h"
-#include "base/pvqname.h"
+#include "base/commands/pvcommand.h"
+#include "base/encoding/pvqname.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pveditordisplay.h"
 #include "model/customization/pvcustomizationentries.h"

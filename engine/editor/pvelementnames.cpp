@@ -4,7 +4,7 @@
 // call overwrites.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"

@@ -1,9 +1,9 @@
 #include "engine/editor/pvsourcemodefactory.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvmessages.h"
-#include "base/pvqname.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
+#include "base/encoding/pvqname.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "model/document/pvcmdtarget.h"

@@ -2,7 +2,7 @@
 // replaced with the displays told, and dropped.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "engine/formats/pvdocformrecords.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/formats/pvformatrecords.h"

@@ -2,7 +2,7 @@
 // style-sheet changes, when images are switched, and before a document goes.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/operations/pvtypingoperation.h"

@@ -1,7 +1,7 @@
 #include "engine/formats/pvimageloader.h"
 
-#include "base/pvimageerror.h"
-#include "base/pvimageheader.h"
+#include "base/images/pvimageerror.h"
+#include "base/images/pvimageheader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // view mode and history brought into a clean state in one step.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/host/pvenginealerts.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

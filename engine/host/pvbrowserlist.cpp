@@ -1,9 +1,9 @@
 #include "engine/host/pvbrowserlist.h"
 
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
-#include "base/pvmessages.h"
-#include "base/pvpath.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"

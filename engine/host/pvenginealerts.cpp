@@ -1,7 +1,7 @@
 #include "engine/host/pvenginealerts.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvengineutils.h"
 #include "platform/text/pvutf.h"

@@ -1,7 +1,7 @@
 #include "engine/host/pvenginebase.h"
 
-#include "base/pvformat.h"
-#include "base/pvheap.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "engine/dispatch/pvcommandline.h"

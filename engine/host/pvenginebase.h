@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvcharclasses.h"
+#include "base/encoding/pvcharclasses.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "model/document/pvcmdtarget.h"
 

@@ -1,6 +1,6 @@
 #include "engine/host/pvengineservices.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/settings/pvcustomization.h"
 #include "engine/host/pvenginealerts.h"

@@ -1,6 +1,6 @@
 #include "engine/host/pvnoticedialogs.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/clipboard/pvdroppedfiles.h"
 #include "platform/text/pvcase.h"

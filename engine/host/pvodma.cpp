@@ -1,7 +1,7 @@
 #include "engine/host/pvodma.h"
 
-#include "base/pvformat.h"
-#include "base/pvheap.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "platform/text/pvcase.h"

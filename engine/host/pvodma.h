@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvobject.h"
+#include "base/core/pvobject.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "engine/host/pvoutsideprograms.h"
 
-#include "base/pvfilesys.h"
-#include "base/pvpath.h"
+#include "base/streams/pvfilesys.h"
+#include "base/urls/pvpath.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "platform/os/pvspawn.h"
 #include "platform/text/pvutf.h"

@@ -2,7 +2,7 @@
 // indicator, or a status message.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/host/pvenginealerts.h"
 #include "model/document/pvdocument.h"

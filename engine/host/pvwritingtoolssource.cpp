@@ -1,6 +1,6 @@
 #include "engine/host/pvwritingtoolssource.h"
 
-#include "base/pvcharclasses.h"
+#include "base/encoding/pvcharclasses.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnodekinds.h"
 

@@ -1,6 +1,6 @@
 #include "engine/macros/pvappmacrofiles.h"
 
-#include "base/pvpath.h"
+#include "base/urls/pvpath.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "platform/text/pvutf.h"
 

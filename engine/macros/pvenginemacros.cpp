@@ -1,9 +1,9 @@
 #include "engine/macros/pvenginemacros.h"
 
-#include "base/pvcommand.h"
-#include "base/pvcommandargs.h"
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"

@@ -1,7 +1,7 @@
 #include "engine/macros/pvmacrofile.h"
 
-#include "base/pvxmlelement.h"
-#include "base/pvxmlnode.h"
+#include "base/xml/pvxmlelement.h"
+#include "base/xml/pvxmlnode.h"
 
 #include "platform/text/pvcase.h"
 

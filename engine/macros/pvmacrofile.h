@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvxmldocument.h"
+#include "base/xml/pvxmldocument.h"
 
 #include <functional>
 #include <string>

@@ -1,10 +1,10 @@
 #include "engine/macros/pvmacrorecording.h"
 
-#include "base/pvcommandnametable.h"
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvoperation.h"
-#include "base/pvwcs.h"
+#include "base/commands/pvcommandnametable.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvoperation.h"
+#include "base/memory/pvwcs.h"
 #include "engine/macros/pvrecordedstatement.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvmacrorecorder.h"
+#include "base/commands/pvmacrorecorder.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "engine/macros/pvmacroset.h"
 
-#include "base/pvxmlelement.h"
+#include "base/xml/pvxmlelement.h"
 #include "engine/macros/pvscriptrequest.h"
 
 #include <ranges>

@@ -1,6 +1,6 @@
 #include "engine/macros/pvrecordedstatement.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 
 PVRecordedStatement::~PVRecordedStatement() { pvFree(text_); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvobject.h"
-#include "base/pvtypes.h"
+#include "base/core/pvobject.h"
+#include "base/core/pvtypes.h"
 
 // One statement of a macro being recorded, linked to the next one.
 class PVRecordedStatement : public PVObject {

@@ -1,7 +1,7 @@
 #include "engine/operations/pvcopyoperation.h"
 
-#include "base/pvfailure.h"
-#include "base/pvmemstream.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvmemstream.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/clipboard/pvclipboarddocument.h"
 #include "engine/editor/pvdoceditor.h"

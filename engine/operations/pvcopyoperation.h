@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvoperation.h"
+#include "base/commands/pvoperation.h"
 #include "engine/operations/pvdeleteselectionoperation.h"
 
 #include <string>

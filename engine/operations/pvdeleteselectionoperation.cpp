@@ -1,6 +1,6 @@
 #include "engine/operations/pvdeleteselectionoperation.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 

@@ -1,6 +1,6 @@
 #include "engine/operations/pvgroupoperation.h"
 
-#include "base/pvmacrorecorder.h"
+#include "base/commands/pvmacrorecorder.h"
 #include "engine/operations/pvophistory.h"
 #include "model/document/pvdoccmdtarget.h"
 

@@ -1,6 +1,6 @@
 #include "engine/operations/pvgroupscope.h"
 
-#include "base/pvmacrorecorder.h"
+#include "base/commands/pvmacrorecorder.h"
 
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvgroupoperation.h"

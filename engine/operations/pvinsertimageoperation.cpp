@@ -1,9 +1,9 @@
 #include "engine/operations/pvinsertimageoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvurlresolve.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvurlresolve.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/formats/pvimageloader.h"

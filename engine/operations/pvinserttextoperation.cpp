@@ -1,9 +1,9 @@
 #include "engine/operations/pvinserttextoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/clipboard/pvclipboarddocument.h"

@@ -1,8 +1,8 @@
 #include "engine/operations/pvinsertwithtemplateoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"

@@ -1,8 +1,8 @@
 #include "engine/operations/pvlinkstylesheetoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvqname.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/encoding/pvqname.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvnewnodes.h"
 #include "model/nodes/pvdocroot.h"

@@ -1,6 +1,6 @@
 #include "engine/operations/pvoperationmemento.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/revisions/pvrevisionmark.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvobject.h"
+#include "base/core/pvobject.h"
 #include "model/revisions/pvmarkchangeset.h"
 #include "model/nodes/pvnodeproperty.h"
 

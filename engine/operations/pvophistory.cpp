@@ -1,7 +1,7 @@
 #include "engine/operations/pvophistory.h"
 
-#include "base/pvfailure.h"
-#include "base/pvoperation.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/operations/pvgroupoperation.h"
 #include "model/document/pvdoccmdtarget.h"

@@ -1,9 +1,9 @@
 #include "engine/operations/pvsavecommands.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvmessages.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
+#include "base/commands/pvoperation.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/dispatch/pvcmddispatch.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvfailure.h"
-#include "base/pvoperation.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 // to the style list, to the style command and to the style event.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvcommand.h"
-#include "base/pvqname.h"
+#include "base/commands/pvcommand.h"
+#include "base/encoding/pvqname.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"

@@ -1,8 +1,8 @@
 #include "engine/operations/pvstyleoperations.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvmacrorecorder.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvmacrorecorder.h"
 #include "commands/pvscripttext.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"

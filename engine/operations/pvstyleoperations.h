@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 #include "engine/operations/pvgroupoperation.h"
 #include "model/editing/pvinsertoperation.h"
 #include "model/document/pvspan.h"

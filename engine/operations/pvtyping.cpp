@@ -3,11 +3,11 @@
 // first where the caret's container takes no text.
 #include "engine/editor/pvdoceditor.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvinputevent.h"
-#include "base/pvoperation.h"
-#include "base/pvqname.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvinputevent.h"
+#include "base/commands/pvoperation.h"
+#include "base/encoding/pvqname.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pveditcommands.h"

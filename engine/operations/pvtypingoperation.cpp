@@ -1,7 +1,7 @@
 #include "engine/operations/pvtypingoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvmacrorecorder.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvmacrorecorder.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/operations/pvnewnodes.h"

@@ -1,7 +1,7 @@
 #include "engine/operations/pvwrapoperations.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/clipboard/pvclipboarddocument.h"

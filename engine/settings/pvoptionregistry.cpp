@@ -1,7 +1,7 @@
 #include "engine/settings/pvoptionregistry.h"
 
-#include "base/pvformat.h"
-#include "base/pvheap.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/host/pvenginealerts.h"

@@ -1,6 +1,6 @@
 #include "engine/settings/pvcustomization.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "resources/pvresources.h"
 

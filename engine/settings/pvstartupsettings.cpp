@@ -1,7 +1,7 @@
 #include "engine/settings/pvstartupsettings.h"
 
-#include "base/pvheap.h"
-#include "base/pvpath.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/host/pvshellfolders.h"
 #include "engine/settings/pvstartupsettingtables.h"

@@ -1,6 +1,6 @@
 #include "engine/tables/pveditortablequeries.h"
 
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 #include "commands/pvtablegrid.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/settings/pvstartupsettings.h"

@@ -1,8 +1,8 @@
 #include "engine/tables/pvgotocelloperation.h"
 
-#include "base/pvcommandnametable.h"
-#include "base/pvfailure.h"
-#include "base/pvscriptcall.h"
+#include "base/commands/pvcommandnametable.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvscriptcall.h"
 #include "commands/pvtablegrid.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"

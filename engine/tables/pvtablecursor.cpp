@@ -1,7 +1,7 @@
 #include "engine/tables/pvtablecursor.h"
 
-#include "base/pvfailure.h"
-#include "base/pvmessages.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablegridedits.h"
 #include "engine/tables/pvtablefailure.h"

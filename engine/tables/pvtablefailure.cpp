@@ -1,6 +1,6 @@
 #include "engine/tables/pvtablefailure.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 
 namespace {
 

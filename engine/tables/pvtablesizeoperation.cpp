@@ -1,8 +1,8 @@
 #include "engine/tables/pvtablesizeoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvcommandargs.h"
-#include "base/pvfailure.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/core/pvfailure.h"
 #include "commands/pvtablegrid.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/nodes/pvnode.h"

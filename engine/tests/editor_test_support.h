@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "base/pvheap.h"
-#include "base/pvmemstream.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvmemstream.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditordisplay.h"
 #include "model/nodes/pvdocroot.h"
@@ -17,9 +17,9 @@
 #include "model/writer/pvdocwriter.h"
 #include "model/writer/pvmarkupoutput.h"
 #include "model/document/pvspan.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvresolversettings.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/catalogs/pvresolversettings.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
@@ -150,8 +150,8 @@ inline PVNode* find(PVDocument& document, const char16_t* name, int skip = 0) {
 
 }  // namespace edtest
 
-#include "base/pvbytestream.h"
-#include "parser/pvdocbuilder.h"
+#include "base/streams/pvbytestream.h"
+#include "parser/builders/pvdocbuilder.h"
 
 namespace edtest {
 

@@ -1,4 +1,4 @@
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"
 #include "platform/text/pvutf.h"

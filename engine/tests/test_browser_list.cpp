@@ -3,7 +3,7 @@
 // selection, and the commands its buttons send.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/host/pvbrowserlist.h"
 #include "platform/ui/pvheadlessui.h"

@@ -3,8 +3,8 @@
 // word, Home and End commands that use them.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
 #include "editor_test_support.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"

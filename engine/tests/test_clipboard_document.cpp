@@ -3,7 +3,7 @@
 // text is parsed as markup of the target's type or taken as plain text.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "editor_test_support.h"
 #include "engine/clipboard/pvclipboarddocument.h"
 #include "engine/clipboard/pveditorclipboard.h"

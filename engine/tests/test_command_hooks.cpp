@@ -2,8 +2,8 @@
 // document's validity after commands (never after typing), the automation
 // switch turns checking on only for a valid document, view-mode observers
 // hear of changes, and new documents get names that never repeat.
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
 #include "editor_test_support.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/tests/engine_fakes.h"

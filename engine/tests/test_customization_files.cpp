@@ -1,7 +1,7 @@
 // Finding a document type's customization files, and the single-resource kinds.
 #include <gtest/gtest.h>
 
-#include "base/pvremoteeditmgr.h"
+#include "base/urls/pvremoteeditmgr.h"
 #include "engine/settings/pvcustomization.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/settings/pvstartupsettings.h"

@@ -3,10 +3,10 @@
 // the document's title.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvmacrorecorder.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvmacrorecorder.h"
+#include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/operations/pvophistory.h"
 #include "engine_fakes.h"

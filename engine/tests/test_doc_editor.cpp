@@ -2,7 +2,7 @@
 // on a real document, carrying the history commands, and torn down in order.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"

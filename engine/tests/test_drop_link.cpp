@@ -3,9 +3,9 @@
 // skipped; nothing to insert refuses the command and changes nothing.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"

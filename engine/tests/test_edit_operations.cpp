@@ -4,8 +4,8 @@
 // history, recorded as its statement, and the document still valid.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/macros/pvmacrorecording.h"
@@ -14,8 +14,8 @@
 #include "engine/operations/pvwrapoperations.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pventitytable.h"
-#include "parser/pvfragmentreader.h"
-#include "parser/pvvalidationrun.h"
+#include "parser/builders/pvfragmentreader.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -4,7 +4,7 @@
 // changes; the mementos take their steps in order.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "editor_test_support.h"
 #include "engine/operations/pvoperationmemento.h"
 #include "model/nodes/pvattrelement.h"

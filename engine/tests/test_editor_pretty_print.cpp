@@ -3,7 +3,7 @@
 // it is otherwise; the document's block elements break before their tags.
 #include <gtest/gtest.h>
 
-#include "base/pvxmldocument.h"
+#include "base/xml/pvxmldocument.h"
 #include "editor_test_support.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"

@@ -4,7 +4,7 @@
 // question before a changed document goes.
 #include <gtest/gtest.h>
 
-#include "base/pvtextencoder.h"
+#include "base/encoding/pvtextencoder.h"
 #include "editor_test_support.h"
 #include "engine/editor/pveditorsave.h"
 #include "model/nodes/pvattrelement.h"

@@ -1,7 +1,7 @@
 // Where the selection stands: context names, list questions and the list
 // toggle, on DocBook and XHTML documents whose types name their lists.
-#include "base/pvcommand.h"
-#include "base/pvqname.h"
+#include "base/commands/pvcommand.h"
+#include "base/encoding/pvqname.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "editor_test_support.h"
 #include "engine/host/pvenginebase.h"

@@ -1,4 +1,4 @@
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/settings/pvcustomization.h"
 #include "engine/host/pvengine.h"

@@ -1,7 +1,7 @@
 // The engine's own document commands, its active document target, closing
 // every document and the help requests.
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/editor/pvdoceditor.h"

@@ -2,8 +2,8 @@
 // referring document's type, and the explanation when one cannot be.
 #include <gtest/gtest.h>
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "editor_test_support.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"

@@ -3,9 +3,9 @@
 // after a load; marked-section states; the validity indicator.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/formats/pvformatrecords.h"

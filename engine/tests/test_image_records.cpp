@@ -3,14 +3,14 @@
 // only when allowed, and never an edit of the document.
 #include <gtest/gtest.h>
 
-#include "base/pvimageerror.h"
+#include "base/images/pvimageerror.h"
 #include "editor_test_support.h"
 #include "engine/formats/pvformatrecords.h"
 #include "engine/formats/pvimageloader.h"
 #include "engine/formats/pvimagesource.h"
 #include "engine/settings/pvstartupsettings.h"
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvnodeproperty.h"

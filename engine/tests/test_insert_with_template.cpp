@@ -2,9 +2,9 @@
 // takes the insertion over, a mini-template is pasted as it stands, else the
 // element goes in with the content its model requires and a replaceable-text
 // placeholder where text is to be typed. Each is one undo step.
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvengine.h"
@@ -14,7 +14,7 @@
 #include "engine/tests/engine_startup_fixture.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/customization/pvselector.h"
-#include "parser/pvfragmentreader.h"
+#include "parser/builders/pvfragmentreader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // fill that content; other text is read as markup when it holds any.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/clipboard/pvclipboarddocument.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -14,11 +14,11 @@
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/operations/pvophistory.h"
-#include "base/pvmemstream.h"
+#include "base/streams/pvmemstream.h"
 #include "model/writer/pvdocwriter.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/revisions/pvrevisionmark.h"
-#include "parser/pvfragmentreader.h"
+#include "parser/builders/pvfragmentreader.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

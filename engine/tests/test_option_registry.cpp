@@ -1,7 +1,7 @@
 // The option registry: setting, applying, reactions and writing back.
 #include <gtest/gtest.h>
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/host/pvengine.h"
 #include "engine/settings/pvoptionregistry.h"

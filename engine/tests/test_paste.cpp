@@ -3,8 +3,8 @@
 // when it carries the script-language marker.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/clipboard/pveditorclipboard.h"

@@ -1,8 +1,8 @@
 // Command names and the statements that recording writes for them.
 #include <gtest/gtest.h>
 
-#include "base/pvcommandnametable.h"
-#include "base/pvheap.h"
+#include "base/commands/pvcommandnametable.h"
+#include "base/memory/pvheap.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/operations/pvgroupoperation.h"
 #include "engine/macros/pvmacrorecording.h"

@@ -1,7 +1,7 @@
 // The style elements of the selection: what the walk offers, in which order,
 // and where its clients send a chosen style, on DocBook and XHTML documents
 // whose types carry change lists.
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "editor_test_support.h"
 #include "engine/host/pvengine.h"
 #include "engine/macros/pvenginemacros.h"

@@ -2,8 +2,8 @@
 // renames the nearest element that may take it, the style element goes
 // through the style walk or to the customization's macro, and undo gives
 // the document back byte for byte.
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvengine.h"

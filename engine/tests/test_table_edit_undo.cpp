@@ -4,7 +4,7 @@
 // first time.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablegridedits.h"
 #include "commands/pvtablerowfailure.h"

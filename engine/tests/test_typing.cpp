@@ -4,7 +4,7 @@
 // takes no text first gets an element that does.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pveditcommands.h"

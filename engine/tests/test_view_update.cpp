@@ -3,7 +3,7 @@
 // is hidden and shown once, also when an edit fails.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "editor_test_support.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pventityrefnode.h"

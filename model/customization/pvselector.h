@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvqname.h"
-#include "base/pvtypes.h"
+#include "base/encoding/pvqname.h"
+#include "base/core/pvtypes.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "model/doctype/pvcompileddoctype.h"
 
-#include "base/pvqname.h"
-#include "base/pvstringlist.h"
+#include "base/encoding/pvqname.h"
+#include "base/memory/pvstringlist.h"
 #include "model/customization/pvelementproperties.h"
 #include "model/nodes/pvnode.h"
 #include "model/rules/pvrulestables.h"

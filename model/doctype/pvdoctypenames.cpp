@@ -2,7 +2,7 @@
 // prefixed names and the attribute lookups at a node.
 #include "model/doctype/pvdoctype.h"
 
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 #include "model/nodes/pvnode.h"
 
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "model/doctype/pvelementidlist.h"
 
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
 #include "model/nodes/pvmarkedsection.h"
 #include "model/nodes/pvnode.h"
 #include "model/doctype/pvvalidator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // Gives the display name of an element type for validation messages (a
 // view's own names for the elements); null keeps the document type's name.

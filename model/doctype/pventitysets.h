@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvtextmap.h"
-#include "base/pvtypes.h"
+#include "base/memory/pvtextmap.h"
+#include "base/core/pvtypes.h"
 
 #include <cstddef>
 #include <memory>

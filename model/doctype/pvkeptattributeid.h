@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 #include "model/doctype/pvdoctype.h"
 
 // An attribute's id on one element type, kept between look-ups by name:

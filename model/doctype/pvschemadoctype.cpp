@@ -1,7 +1,7 @@
 #include "model/doctype/pvschemadoctype.h"
 
-#include "base/pvformat.h"
-#include "base/pvqname.h"
+#include "base/core/pvformat.h"
+#include "base/encoding/pvqname.h"
 #include "schema/pvschemacomplextype.h"
 #include "schema/pvschemaelementparticle.h"
 #include "schema/pvschemaenumeration.h"

@@ -1,8 +1,8 @@
 // The validator's lists of element types and its check of a whole tree.
 #include "model/doctype/pvvalidator.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"

@@ -1,8 +1,8 @@
 // The edit questions of the validator: each looks at the position set last.
 #include "model/doctype/pvvalidator.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/doctype/pvmodelmatcher.h"

@@ -1,7 +1,7 @@
 #include "model/document/pvcmdtarget.h"
 
-#include "base/pvfailure.h"
-#include "base/pvoperation.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
 
 void PVCmdTarget::ReportFailure(PVCommand&, Failure* failure) {
   if (failure) failure->Report();

@@ -1,11 +1,11 @@
 #include "model/document/pvdoccmdtarget.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvformat.h"
-#include "base/pvmacrorecorder.h"
-#include "base/pvmessages.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/commands/pvmacrorecorder.h"
+#include "base/core/pvmessages.h"
+#include "base/commands/pvoperation.h"
 #include "model/document/pvdoctargetowner.h"
 #include "platform/ui/pvmessageboxes.h"
 

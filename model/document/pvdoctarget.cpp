@@ -1,6 +1,6 @@
 #include "model/document/pvdoctarget.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

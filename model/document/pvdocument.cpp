@@ -1,9 +1,9 @@
 #include "model/document/pvdocument.h"
 
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvqname.h"
-#include "base/pvwcs.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/encoding/pvqname.h"
+#include "base/memory/pvwcs.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvelement.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvobject.h"
+#include "base/core/pvobject.h"
 #include "model/customization/pvdoccustomizationrecord.h"
 #include "model/document/pventitytable.h"
 #include "model/document/pvparamentitytable.h"

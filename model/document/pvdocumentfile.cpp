@@ -1,9 +1,9 @@
 #include "model/document/pvdocumentfile.h"
 
-#include "base/pvbytestream.h"
-#include "base/pvmemstream.h"
-#include "base/pvreplacingfile.h"
-#include "base/pvtextencoder.h"
+#include "base/streams/pvbytestream.h"
+#include "base/streams/pvmemstream.h"
+#include "base/streams/pvreplacingfile.h"
+#include "base/encoding/pvtextencoder.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/writer/pvdocwriter.h"

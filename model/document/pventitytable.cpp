@@ -1,8 +1,8 @@
 #include "model/document/pventitytable.h"
 
-#include "base/pvdataspan.h"
-#include "base/pvstream.h"
-#include "base/pvwcs.h"
+#include "base/streams/pvdataspan.h"
+#include "base/streams/pvstream.h"
+#include "base/memory/pvwcs.h"
 
 #include <cstring>
 

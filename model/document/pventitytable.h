@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvnametable.h"
-#include "base/pvstringpool.h"
+#include "base/memory/pvnametable.h"
+#include "base/memory/pvstringpool.h"
 #include "model/doctype/pventitysets.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/pvbuffer.h"
-#include "base/pvnametable.h"
-#include "base/pvstringlist.h"
+#include "base/memory/pvbuffer.h"
+#include "base/memory/pvnametable.h"
+#include "base/memory/pvstringlist.h"
 
 // The parameter-entity names a compiled rules file declares (only the
 // names are used); owned by the rules object, shared by its documents.

@@ -1,6 +1,6 @@
 #include "model/document/pvpathspan.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "model/nodes/pvdocroot.h"
 
 #include <new>

@@ -1,6 +1,6 @@
 #include "model/document/pvprologitems.h"
 
-#include "base/pvtextsink.h"
+#include "base/streams/pvtextsink.h"
 
 #include <string_view>
 

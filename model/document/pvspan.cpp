@@ -1,6 +1,6 @@
 #include "model/document/pvspan.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/editing/pveditfailure.h"

@@ -1,7 +1,7 @@
 // Finding an element by name from a span, for the editor's element search.
 #include "model/document/pvspan.h"
 
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvelement.h"
 

@@ -1,6 +1,6 @@
 #include "model/editing/pvconstructtext.h"
 
-#include "base/pvxmlnamechars.h"
+#include "base/xml/pvxmlnamechars.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"

@@ -1,6 +1,6 @@
 #include "model/editing/pvdocoperation.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "model/document/pvdoctarget.h"
 
 PVDocOperation::PVDocOperation(PVInt32 commandId, PVDocTarget* target)

@@ -1,6 +1,6 @@
 #include "model/editing/pveditfailure.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 
 namespace {
 constexpr PVUInt16 kReasonMessages[] = {9790, 9791, 9792, 9793, 9794};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 
 // A refused edit of the document tree: an offset outside a node's content, an
 // operation on a node of the wrong kind, or a child that cannot be linked.

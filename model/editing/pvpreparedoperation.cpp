@@ -1,6 +1,6 @@
 #include "model/editing/pvpreparedoperation.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvdoctarget.h"

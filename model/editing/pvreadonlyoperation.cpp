@@ -1,7 +1,7 @@
 #include "model/editing/pvreadonlyoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/document/pvspan.h"

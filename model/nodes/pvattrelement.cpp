@@ -1,9 +1,9 @@
 #include "model/nodes/pvattrelement.h"
 
-#include "base/pvfailure.h"
-#include "base/pviofailure.h"
-#include "base/pvqname.h"
-#include "base/pvstream.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pviofailure.h"
+#include "base/encoding/pvqname.h"
+#include "base/streams/pvstream.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/editing/pveditfailure.h"
 #include "model/nodes/pvextraattrs.h"

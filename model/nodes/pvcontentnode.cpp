@@ -1,6 +1,6 @@
 #include "model/nodes/pvcontentnode.h"
 
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 #include "model/editing/pveditfailure.h"
 #include "model/revisions/pvmarkerset.h"
 #include "model/nodes/pvnodefilter.h"

@@ -1,6 +1,6 @@
 #include "model/nodes/pvdocroot.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnodefilter.h"
 #include "model/nodes/pvnodeproperty.h"

@@ -1,9 +1,9 @@
 #include "model/nodes/pvelement.h"
 
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvqname.h"
-#include "base/pvstream.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/encoding/pvqname.h"
+#include "base/streams/pvstream.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/doctype/pvdoctype.h"

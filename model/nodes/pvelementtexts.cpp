@@ -3,9 +3,9 @@
 // namespace declarations in scope.
 #include "model/nodes/pvattrelement.h"
 
-#include "base/pvfailure.h"
-#include "base/pvqname.h"
-#include "base/pvwcs.h"
+#include "base/core/pvfailure.h"
+#include "base/encoding/pvqname.h"
+#include "base/memory/pvwcs.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvextraattrs.h"
 #include "model/writer/pvstarttagattrs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // The layout record kept as the data of a node's "FormatInfo",
 // "BeforeFormatInfo" or "AfterFormatInfo" property. The layout subsystem

@@ -1,8 +1,8 @@
 #include "model/nodes/pvmarkedsection.h"
 
-#include "base/pvfailure.h"
-#include "base/pvstream.h"
-#include "base/pvwcs.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvstream.h"
+#include "base/memory/pvwcs.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvmarkedsectionstatus.h"
 #include "model/storage/pvnodepool.h"

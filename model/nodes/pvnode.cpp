@@ -1,6 +1,6 @@
 #include "model/nodes/pvnode.h"
 
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 #include "model/revisions/pvchangekeys.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/editing/pveditfailure.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 #include "model/revisions/pvchangekeys.h"
 #include "model/nodes/pvnodekinds.h"
 #include "model/storage/pvnodelink.h"

@@ -1,8 +1,8 @@
 // Namespace lookups answered through the elements of a tree.
 
-#include "base/pvfailure.h"
-#include "base/pvqname.h"
-#include "base/pvwcs.h"
+#include "base/core/pvfailure.h"
+#include "base/encoding/pvqname.h"
+#include "base/memory/pvwcs.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvextraattrs.h"

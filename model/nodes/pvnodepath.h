@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvidlist.h"
+#include "base/memory/pvidlist.h"
 
 class PVNode;
 

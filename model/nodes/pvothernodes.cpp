@@ -1,8 +1,8 @@
 // The small node classes: comments, processing instructions, entity and
 // character references, attribute nodes.
 
-#include "base/pvfailure.h"
-#include "base/pvstream.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvstream.h"
 #include "model/nodes/pvattrnode.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvcommentnode.h"

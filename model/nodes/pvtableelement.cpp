@@ -1,6 +1,6 @@
 #include "model/nodes/pvtableelement.h"
 
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnodefilter.h"
 #include "model/nodes/pvtableinfo.h"

@@ -1,7 +1,7 @@
 #include "model/nodes/pvtextmarker.h"
 
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
 #include "model/nodes/pvnodeobserver.h"
 #include "model/nodes/pvnodeproperty.h"
 #include "model/storage/pvtextbuffer.h"

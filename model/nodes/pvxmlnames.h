@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvtypes.h"
-#include "base/pvxmlnamechars.h"
+#include "base/core/pvtypes.h"
+#include "base/xml/pvxmlnamechars.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "model/revisions/pvmarkadjuster.h"
 
-#include "base/pvwcs.h"
+#include "base/memory/pvwcs.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvformatinfo.h"

@@ -1,9 +1,9 @@
 #include "model/revisions/pvrevisionmark.h"
 
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
-#include "base/pvwcs.h"
+#include "base/memory/pvwcs.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvformatinfo.h"

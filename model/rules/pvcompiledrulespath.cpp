@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "base/pvpath.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"

@@ -1,8 +1,8 @@
 #include "model/rules/pvrules.h"
 
 #include "platform/text/pvutf.h"
-#include "base/pvfilesys.h"
-#include "base/pvstream.h"
+#include "base/streams/pvfilesys.h"
+#include "base/streams/pvstream.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/customization/pvctmreader.h"
 #include "model/customization/pvctmwriter.h"

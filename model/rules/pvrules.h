@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvobject.h"
+#include "base/core/pvobject.h"
 #include "model/doctype/pventitysets.h"
 #include "model/document/pvparamentitytable.h"
 #include "model/rules/pvrulesid.h"

@@ -1,9 +1,9 @@
 #include "model/rules/pvrulesheader.h"
 
-#include "base/pvfailure.h"
-#include "base/pvformat.h"
-#include "base/pviofailure.h"
-#include "base/pvstream.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/core/pviofailure.h"
+#include "base/streams/pvstream.h"
 #include "model/rules/pvrulesid.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"

@@ -1,6 +1,6 @@
 #include "model/rules/pvrulesid.h"
 
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 
 #include <cstring>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // How many document nodes the process has deleted so far (texts and other
 // pool blocks are not counted): a node pointer kept while the count stays

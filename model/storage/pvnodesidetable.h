@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 #include "model/storage/pvnodearena.h"
 #include "model/storage/pvnodelink.h"
 #include "model/storage/pvnumberedpointers.h"

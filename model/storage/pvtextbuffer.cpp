@@ -1,8 +1,8 @@
 #include "model/storage/pvtextbuffer.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "model/storage/pvnodepool.h"
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/tests/temp_folder.h"
 #include "model/rules/pvcompiledrulespath.h"
 #include "model/rules/pvrulesregistry.h"

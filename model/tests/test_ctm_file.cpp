@@ -1,7 +1,7 @@
 // The customization file and the extension file: reading into the document
 // type, writing back with unknown content kept and texts escaped.
 
-#include "base/pvxmldocument.h"
+#include "base/xml/pvxmldocument.h"
 #include "base/tests/temp_folder.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/customization/pvctmreader.h"

@@ -1,7 +1,7 @@
 // Customization data of a document type: selectors and the lookups over the
 // stores the customization file fills.
 
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/customization/pvcustomizationentries.h"
 #include "model/customization/pvcustomizationstores.h"

@@ -1,6 +1,6 @@
 #include "model/doctype/pvdoctype.h"
 
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 #include "model/customization/pvelementproperties.h"
 #include "model/writer/pvprettyprintsettings.h"
 #include "testdoctype.h"

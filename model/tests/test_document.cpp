@@ -1,4 +1,4 @@
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

@@ -1,5 +1,5 @@
-#include "base/pvheap.h"
-#include "base/pvqname.h"
+#include "base/memory/pvheap.h"
+#include "base/encoding/pvqname.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/nodes/pvdocroot.h"

@@ -1,5 +1,5 @@
-#include "base/pvfailure.h"
-#include "base/pvqname.h"
+#include "base/core/pvfailure.h"
+#include "base/encoding/pvqname.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/editing/pveditfailure.h"

@@ -1,4 +1,4 @@
-#include "base/pvfilestream.h"
+#include "base/streams/pvfilestream.h"
 #include "platform/text/pvutf.h"
 #include "model/document/pventitytable.h"
 #include "model/nodes/pvmarkedsectionstatus.h"

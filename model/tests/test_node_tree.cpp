@@ -1,5 +1,5 @@
-#include "base/pvbytestream.h"
-#include "base/pvfailure.h"
+#include "base/streams/pvbytestream.h"
+#include "base/core/pvfailure.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvcommentnode.h"
 #include "model/nodes/pvdocroot.h"

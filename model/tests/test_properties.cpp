@@ -1,4 +1,4 @@
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "model/revisions/pvchangekeys.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvelement.h"

@@ -1,5 +1,5 @@
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvnodekinds.h"

@@ -1,5 +1,5 @@
-#include "base/pvfilestream.h"
-#include "base/pvheap.h"
+#include "base/streams/pvfilestream.h"
+#include "base/memory/pvheap.h"
 #include "base/tests/temp_folder.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/rules/pvrules.h"

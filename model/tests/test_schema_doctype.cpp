@@ -1,6 +1,6 @@
 // The XML Schema document type over a small grammar built here.
 
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 #include "model/doctype/pvschemadoctype.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemacomplextype.h"

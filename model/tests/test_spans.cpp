@@ -1,4 +1,4 @@
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvelement.h"
 #include "model/document/pvspan.h"

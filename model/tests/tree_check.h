@@ -66,7 +66,7 @@ inline void AppendText(PVNode* node, const std::u16string& text) {
   static_cast<PVContentNode*>(node)->AppendText(text.data(), PVUInt32(text.size()));
 }
 
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 
 #include <cstring>
 #include <vector>

@@ -1,7 +1,7 @@
 // The processing instructions that carry revision marks in written markup.
 #include "model/writer/pvmarkupoutput.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "model/revisions/pvrevisionmark.h"
 #include "model/revisions/pvtimestamp.h"
 #include "platform/text/pvprintf.h"

@@ -1,8 +1,8 @@
 #include "model/writer/pvdocwriter.h"
 
-#include "base/pvstream.h"
-#include "base/pvtextencoder.h"
-#include "base/pvheap.h"
+#include "base/streams/pvstream.h"
+#include "base/encoding/pvtextencoder.h"
+#include "base/memory/pvheap.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvcommentnode.h"
 #include "model/nodes/pvcontentnode.h"

@@ -2,7 +2,7 @@
 // instructions, deletions become one instruction holding the deleted markup.
 #include "model/writer/pvdocwriter.h"
 
-#include "base/pvmemstream.h"
+#include "base/streams/pvmemstream.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

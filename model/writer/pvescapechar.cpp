@@ -1,6 +1,6 @@
 #include "model/writer/pvescapechar.h"
 
-#include "base/pvcharrefs.h"
+#include "base/encoding/pvcharrefs.h"
 #include "model/document/pventitytable.h"
 
 const PVWChar* charEntityRefFor(PVInt32 code, const PVEntityTable* table) {

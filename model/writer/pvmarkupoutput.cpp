@@ -1,9 +1,9 @@
 #include "model/writer/pvmarkupoutput.h"
 
-#include "base/pvcharrefs.h"
-#include "base/pvheap.h"
-#include "base/pvtextencoder.h"
-#include "base/pvwidebuffer.h"
+#include "base/encoding/pvcharrefs.h"
+#include "base/memory/pvheap.h"
+#include "base/encoding/pvtextencoder.h"
+#include "base/memory/pvwidebuffer.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

@@ -1,7 +1,7 @@
 #include "model/writer/pvmarkupsource.h"
 
-#include "base/pvmemstream.h"
-#include "base/pvtextencoder.h"
+#include "base/streams/pvmemstream.h"
+#include "base/encoding/pvtextencoder.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/writer/pvdocwriter.h"

@@ -1,6 +1,6 @@
 #include "model/writer/pvstarttagattrs.h"
 
-#include "base/pvcharrefs.h"
+#include "base/encoding/pvcharrefs.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvextraattrs.h"

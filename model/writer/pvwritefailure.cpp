@@ -1,6 +1,6 @@
 #include "model/writer/pvwritefailure.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 
 const PVWChar* PVWriteFailure::GetDescription() {
   pvFormatMessageString(description_, message_, insert_.c_str());

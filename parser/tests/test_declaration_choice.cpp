@@ -4,11 +4,11 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvvalidationerrors.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pveventlog.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/instance/pveventlog.h"
 #include "parser/tests/catalogtestsupport.h"
-#include "base/pvfilestream.h"
+#include "base/streams/pvfilestream.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>

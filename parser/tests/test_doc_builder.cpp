@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/pvbytestream.h"
-#include "base/pvmemstream.h"
-#include "base/pvtextencoder.h"
+#include "base/streams/pvbytestream.h"
+#include "base/streams/pvmemstream.h"
+#include "base/encoding/pvtextencoder.h"
 #include "model/nodes/pvcharrefnode.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
@@ -20,8 +20,8 @@
 #include "model/document/pvprologitems.h"
 #include "model/document/pvspan.h"
 #include "model/doctype/pvvalidationerrors.h"
-#include "parser/pvdocbuilder.h"
-#include "parser/pvwellformedbuilder.h"
+#include "parser/builders/pvdocbuilder.h"
+#include "parser/builders/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "base/pvbytestream.h"
-#include "base/pvfailure.h"
+#include "base/streams/pvbytestream.h"
+#include "base/core/pvfailure.h"
 #include "model/editing/pvdocoperation.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdoctarget.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
-#include "parser/pvdocbuilder.h"
+#include "parser/builders/pvdocbuilder.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -13,19 +13,19 @@
 #include <memory>
 #include <string>
 
-#include "base/pvbytestream.h"
-#include "base/pvmemstream.h"
-#include "base/pvtextencoder.h"
+#include "base/streams/pvbytestream.h"
+#include "base/streams/pvmemstream.h"
+#include "base/encoding/pvtextencoder.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/writer/pvdocwriter.h"
 #include "model/nodes/pvnode.h"
 #include "model/document/pvspan.h"
 #include "model/doctype/pvvalidationerrors.h"
-#include "parser/pvdocbuilder.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvvalidationrun.h"
-#include "parser/pvwellformedbuilder.h"
+#include "parser/builders/pvdocbuilder.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvvalidationrun.h"
+#include "parser/builders/pvwellformedbuilder.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

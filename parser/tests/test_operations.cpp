@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "base/pvbytestream.h"
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvmemstream.h"
+#include "base/streams/pvbytestream.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvmemstream.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
@@ -20,7 +20,7 @@
 #include "model/editing/pvinsertoperation.h"
 #include "model/nodes/pvnode.h"
 #include "model/editing/pvpreparedoperation.h"
-#include "parser/pvdocbuilder.h"
+#include "parser/builders/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "base/pvbytestream.h"
-#include "base/pvmemstream.h"
+#include "base/streams/pvbytestream.h"
+#include "base/streams/pvmemstream.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdoctarget.h"
@@ -19,8 +19,8 @@
 #include "model/revisions/pvrevisionmarks.h"
 #include "model/document/pvspan.h"
 #include "model/revisions/pvtrackededit.h"
-#include "parser/pvdocbuilder.h"
-#include "parser/pvrevisionpis.h"
+#include "parser/builders/pvdocbuilder.h"
+#include "parser/builders/pvrevisionpis.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"

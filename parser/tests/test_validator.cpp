@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "base/pvbytestream.h"
+#include "base/streams/pvbytestream.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/doctype/pvcontentmodelmatcher.h"
 #include "model/nodes/pvdocroot.h"
@@ -13,7 +13,7 @@
 #include "model/nodes/pvnode.h"
 #include "model/document/pvspan.h"
 #include "model/doctype/pvvalidator.h"
-#include "parser/pvdocbuilder.h"
+#include "parser/builders/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/settings/pvstartupsettings.h"
 

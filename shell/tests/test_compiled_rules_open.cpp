@@ -5,7 +5,7 @@
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesfileio.h"
 #include "model/rules/pvrulesregistry.h"
-#include "parser/pvprocessstart.h"
+#include "parser/input/pvprocessstart.h"
 #include "shell/tests/doc_road_fakes.h"
 
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
 // A document read and shown starts clean; the document whose window becomes
 // active shows its validity, in the status text and in the validity pane.
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"

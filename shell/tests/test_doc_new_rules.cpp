@@ -1,12 +1,12 @@
 // New documents made from a rules file (File New Page, and File New with an
 // empty template), through the engine's own document commands.
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/host/pvengine.h"
 #include "engine/host/pvenginehost.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/rules/pvrules.h"
-#include "parser/pvvalidationrun.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "shell/pvnewfromrulesop.h"
 #include "shell/pvruleschoice.h"
 #include "shell/tests/doc_road_fakes.h"

@@ -1,5 +1,5 @@
 #include "model/document/pvprologitems.h"
-#include "parser/pvcatalog.h"
+#include "parser/catalogs/pvcatalog.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/pvopendocbuilder.h"
 #include "shell/tests/doc_road_fakes.h"

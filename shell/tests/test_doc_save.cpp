@@ -1,6 +1,6 @@
 #include "base/pvrc/pvinigetters.h"
 #include "model/document/pvprologitems.h"
-#include "base/pvtextencoder.h"
+#include "base/encoding/pvtextencoder.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvdocmarkup.h"

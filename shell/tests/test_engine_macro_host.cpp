@@ -4,7 +4,7 @@
 #include "engine/host/pvengine.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/macros/pvenginemacros.h"
-#include "layout/pvkeytable.h"
+#include "layout/input/pvkeytable.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvenginemacrohost.h"
 

@@ -1,6 +1,6 @@
 #include "shell/pvfacecombo.h"
 
-#include "base/pvnametable.h"
+#include "base/memory/pvnametable.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "platform/ui/pvheadlessui.h"

@@ -1,6 +1,6 @@
-#include "base/pvfilestream.h"
+#include "base/streams/pvfilestream.h"
 #include "model/document/pvprologitems.h"
-#include "parser/pvparserstate.h"
+#include "parser/input/pvparserstate.h"
 #include "shell/pvopendocbuilder.h"
 #include "shell/pvruleschoice.h"
 #include "shell/tests/doc_road_fakes.h"

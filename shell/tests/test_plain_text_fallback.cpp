@@ -1,4 +1,4 @@
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "model/doctype/pvvalidationerrors.h"
 #include "model/rules/pvrules.h"
 #include "shell/pvopenruleschoice.h"

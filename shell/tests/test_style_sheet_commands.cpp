@@ -1,5 +1,5 @@
 // The style-sheet commands of a document window over an XHTML document.
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "platform/text/pvutf.h"

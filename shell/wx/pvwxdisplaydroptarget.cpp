@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxdisplaydroptarget.h"
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
@@ -8,7 +8,7 @@
 #include "engine/clipboard/pvdroppedfiles.h"
 #include "engine/clipboard/pvdroptracking.h"
 #include "engine/editor/pveditorobservers.h"
-#include "layout/pvdocdisplay.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxclipboard.h"

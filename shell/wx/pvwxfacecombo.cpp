@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxfacecombo.h"
 
-#include "base/pvnametable.h"
+#include "base/memory/pvnametable.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "platform/wx/pvwxtext.h"

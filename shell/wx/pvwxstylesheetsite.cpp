@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxstylesheetsite.h"
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "platform/ui/pvmsgbox.h"

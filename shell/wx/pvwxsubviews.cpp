@@ -1,9 +1,9 @@
 #include "shell/wx/pvwxsubviews.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
+#include "layout/display/pvdocdisplay.h"
 #include "style/pvstyle.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/document/pvdocument.h"

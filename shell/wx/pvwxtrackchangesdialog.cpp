@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxtrackchangesdialog.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/host/pvhelprequests.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvappprofile.h"

@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxworkspacelist.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "engine/host/pvhelprequests.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/wx/pvwxtext.h"

@@ -2,8 +2,8 @@
 #include "style/pvsheetnodes.h"
 #include "style/pvsheetruleoperations.h"
 
-#include "base/pvheap.h"
-#include "base/pvtextfile.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvtextfile.h"
 #include "style/tests/styletestsupport.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvdocroot.h"

@@ -18,10 +18,10 @@
 #include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvmemstream.h"
-#include "base/pvpath.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvmemstream.h"
+#include "base/urls/pvpath.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
@@ -33,7 +33,7 @@
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
 #include "model/writer/pvdocwriter.h"
-#include "parser/pvfragmentreader.h"
+#include "parser/builders/pvfragmentreader.h"
 #include "platform/text/pvutf.h"
 
 #include <charconv>

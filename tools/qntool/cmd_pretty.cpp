@@ -8,9 +8,9 @@
 #include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
-#include "base/pvfailure.h"
-#include "base/pvmemstream.h"
-#include "base/pvpath.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvmemstream.h"
+#include "base/urls/pvpath.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "model/customization/pvctmreader.h"

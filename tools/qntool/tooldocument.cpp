@@ -1,16 +1,16 @@
 #include "tools/qntool/tooldocument.h"
 
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "base/pvheap.h"
-#include "base/pvmessages.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvvalidationerrors.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvwellformedbuilder.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>

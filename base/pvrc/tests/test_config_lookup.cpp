@@ -1,4 +1,4 @@
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/tests/rctestsupport.h"
 #include "platform/buildpaths/pvbuildpaths.h"

@@ -1,8 +1,8 @@
 // A document display window printed: laid out again at the page's width,
 // cut into pages, and given back its window's layout afterwards.
 #include "engine/editor/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvlayoutroot.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxdisplayprintsource.h"
 #include "layout/wx/pvwxdisplaywindow.h"

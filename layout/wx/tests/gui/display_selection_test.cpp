@@ -2,9 +2,9 @@
 // picture selected as a framed box, a title's line from the selection
 // margin.
 #include "engine/editor/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvinlinebox.h"
-#include "layout/pvlayoutroot.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/boxes/pvinlinebox.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"

@@ -2,9 +2,9 @@
 // tags-on view (screenshots written for a person to look at), the scroll
 // model, key commands, drags, the caret blink and the first-draw macro.
 #include "engine/editor/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvinputevent.h"
-#include "layout/pvtagtiptext.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/input/pvinputevent.h"
+#include "layout/display/pvtagtiptext.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "layout/wx/pvwxtagtiphost.h"
 #include "layout/wx/pvwxtagtipwindow.h"

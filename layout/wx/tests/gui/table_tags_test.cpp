@@ -2,7 +2,7 @@
 // and end tags on lines of their own above and below the grid, the cells'
 // tags inside the cells (a screenshot is written for a person to look at).
 #include "engine/editor/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"

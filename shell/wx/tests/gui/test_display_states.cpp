@@ -1,13 +1,13 @@
 // What a document shows of its state in the program: comments folded by
 // the view mode, a chapter collapsed to its tag label and opened again,
 // and the document's validity in the status bar.
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/formats/pvformatrecords.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvinlinebox.h"
-#include "layout/pvlayoutroot.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/boxes/pvinlinebox.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

@@ -1,12 +1,12 @@
 // Files dropped onto a document display window: a picture goes in as an
 // image at the drop point (the insert-files command), other files are
 // passed over.
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
-#include "layout/pvdocdisplay.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"

@@ -1,4 +1,4 @@
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/caret/pvcaretpos.h"

@@ -3,7 +3,7 @@
 // xdotool, so the toolkit's drag and drop runs as for a user).
 #include "engine/editor/pvdoceditor.h"
 #include "engine/clipboard/pvdroptracking.h"
-#include "layout/pvdocdisplay.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"

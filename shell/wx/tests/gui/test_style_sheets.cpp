@@ -1,5 +1,5 @@
 // Linking a new style sheet to an XHTML page through the Tools menu.
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "model/document/pvdoccmdtarget.h"
 #include "platform/buildpaths/pvbuildpaths.h"

@@ -1,7 +1,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/wx/tests/gui/mainframefixture.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "resources/pvmenuresource.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"

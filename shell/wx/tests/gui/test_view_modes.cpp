@@ -1,7 +1,7 @@
 #include "base/pvrc/pvrc.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/settings/pvstartupsettings.h"
-#include "layout/pvdocdisplay.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguiprint.h"
