@@ -103,8 +103,15 @@ HRESULT PVInvokeArgs::Prepare(ITypeInfo& type, DISPID id, INVOKEKIND kind, const
     const ELEMDESC& param = func->lprgelemdescParam[p];
     args_[p] = &converted_[p];
     if (places[p] < 0) {
-      if (!(param.paramdesc.wParamFlags & PARAMFLAG_FOPT)) return DISP_E_BADPARAMCOUNT;
-      converted_[p] = pvVariantMissing();
+      const USHORT flags = param.paramdesc.wParamFlags;
+      if (!(flags & (PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT))) return DISP_E_BADPARAMCOUNT;
+      if (!(flags & PARAMFLAG_FHASDEFAULT)) {
+        converted_[p] = pvVariantMissing();
+        continue;
+      }
+      // A left-out argument with a default takes it, as if it had been given.
+      const HRESULT hr = VariantCopy(&converted_[p], &param.paramdesc.pparamdescex->varDefaultValue);
+      if (FAILED(hr)) return hr;
       continue;
     }
     VARIANT& given = params.rgvarg[places[p]];
