@@ -4,8 +4,9 @@
 #include "automation/pvmemberkinds.h"
 
 // The editor's type library. Members are listed with their interfaces in
-// member-id order; the interfaces whose objects later parts of the editor
-// make gain their members here, in this one table.
+// member-id order, a property's get before its put; an interface lists only
+// what it adds to its base, so that Range, the comment, CDATA-section,
+// fragment and reference nodes and the unknown CSS rule list none.
 
 namespace {
 
@@ -775,45 +776,545 @@ constexpr PVTlMember kSelectionMembers[] = {
     {0x104, kGet, u"ValidationErrorList", u"", u"ValidationErrorList*", u"The document's validation errors."},
 };
 
+constexpr PVTlMember kDOMNodeListMembers[] = {
+    {0, kMethod, u"item", u"long index", u"DOMNode*", u"A node by number from 0."},
+    {1, kGet, u"length", u"", u"long", u"The number of nodes."},
+};
+
+constexpr PVTlMember kDOMNamedNodeMapMembers[] = {
+    {0, kMethod, u"item", u"long index", u"DOMNode*", u"A node by number from 0."},
+    {1, kGet, u"length", u"", u"long", u"The number of nodes."},
+    {2, kMethod, u"getNamedItem", u"BSTR name", u"DOMNode*", u"The node of a name."},
+    {3, kMethod, u"setNamedItem", u"DOMNode* node", u"DOMNode*", u"Adds or replaces a node by its name."},
+    {4, kMethod, u"removeNamedItem", u"BSTR name", u"DOMNode*", u"Removes the node of a name."},
+    {5, kMethod, u"getNamedItemNS", u"BSTR namespaceName, BSTR localName", u"DOMNode*",
+     u"The node of a namespace and local name."},
+    {6, kMethod, u"setNamedItemNS", u"DOMNode* node", u"DOMNode*",
+     u"Adds or replaces a node by its namespace and local name."},
+    {7, kMethod, u"removeNamedItemNS", u"BSTR namespaceName, BSTR localName", u"DOMNode*",
+     u"Removes the node of a namespace and local name."},
+};
+
+constexpr PVTlMember kDOMAttrMembers[] = {
+    {0x12c, kGet, u"name", u"", u"BSTR", u"The attribute's qualified name."},
+    {0x12d, kGet, u"value", u"", u"BSTR", u"The attribute's value, or its declared default."},
+    {0x12d, kPut, u"value", u"BSTR value", u"void", u"Replaces the attribute's value."},
+    {0x12e, kGet, u"specified", u"", u"VARIANT_BOOL", u"Whether the value is given rather than defaulted."},
+    {0x12f, kGet, u"ownerElement", u"", u"DOMElement*", u"The element holding the attribute."},
+    {0x190, kGet, u"namespaceURI", u"", u"BSTR", u"The attribute's namespace."},
+    {0x191, kGet, u"prefix", u"", u"BSTR", u"The attribute's prefix."},
+    {0x191, kPut, u"prefix", u"BSTR prefix", u"void", u"Not offered."},
+    {0x192, kGet, u"localName", u"", u"BSTR", u"The attribute's local name."},
+};
+
+constexpr PVTlMember kDOMElementMembers[] = {
+    {0x12c, kGet, u"tagName", u"", u"BSTR", u"The element type's name."},
+    {0x12d, kMethod, u"getAttribute", u"BSTR attrName", u"BSTR", u"An attribute's value, or its declared default."},
+    {0x12e, kMethod, u"setAttribute", u"BSTR attrName, BSTR attrValue", u"void", u"Sets or removes an attribute."},
+    {0x12f, kMethod, u"removeAttribute", u"BSTR attrName", u"void", u"Removes an attribute."},
+    {0x130, kMethod, u"normalize", u"", u"void", u"Joins adjacent text nodes."},
+    {0x131, kMethod, u"getAttributeNode", u"BSTR attrName", u"DOMAttr*", u"The node of an attribute."},
+    {0x132, kMethod, u"setAttributeNode", u"DOMAttr* attr", u"DOMAttr*", u"Sets an attribute from its node."},
+    {0x133, kMethod, u"removeAttributeNode", u"DOMAttr* attr", u"DOMAttr*", u"Removes an attribute by its node."},
+    {0x134, kMethod, u"getElementsByTagName", u"BSTR tagName", u"DOMNodeList*", u"The elements of a name inside."},
+    {0x135, kMethod, u"hasAttribute", u"BSTR attrName", u"VARIANT_BOOL", u"Whether an attribute has a value."},
+    {0x190, kGet, u"namespaceURI", u"", u"BSTR", u"The element's namespace."},
+    {0x191, kGet, u"prefix", u"", u"BSTR", u"The element's prefix."},
+    {0x191, kPut, u"prefix", u"BSTR prefix", u"void", u"Not offered."},
+    {0x192, kGet, u"localName", u"", u"BSTR", u"The element's local name."},
+    {0x193, kMethod, u"getAttributeNS", u"BSTR namespaceName, BSTR localName", u"BSTR",
+     u"The value of an attribute of a namespace."},
+    {0x194, kMethod, u"setAttributeNS", u"BSTR namespaceName, BSTR localName, BSTR attrValue", u"void",
+     u"Sets or removes an attribute of a namespace."},
+    {0x195, kMethod, u"removeAttributeNS", u"BSTR namespaceName, BSTR localName", u"void",
+     u"Removes an attribute of a namespace."},
+    {0x196, kMethod, u"getAttributeNodeNS", u"BSTR namespaceName, BSTR localName", u"DOMAttr*",
+     u"The node of an attribute of a namespace."},
+    {0x197, kMethod, u"setAttributeNodeNS", u"DOMAttr* attr", u"DOMAttr*",
+     u"Sets an attribute of a namespace from its node."},
+    {0x198, kMethod, u"getElementsByTagNameNS", u"BSTR namespaceName, BSTR localName", u"DOMNodeList*",
+     u"The elements of a namespace and local name inside."},
+    {0x199, kMethod, u"hasAttributeNS", u"BSTR namespaceName, BSTR localName", u"VARIANT_BOOL",
+     u"Whether an attribute of a namespace has a value."},
+};
+
+constexpr PVTlMember kDOMDocumentTypeMembers[] = {
+    {0x12c, kGet, u"name", u"", u"BSTR", u"The document type's name."},
+    {0x12d, kGet, u"entities", u"", u"DOMNamedNodeMap*", u"The declared entities."},
+    {0x12e, kGet, u"notations", u"", u"DOMNamedNodeMap*", u"The declared notations."},
+    {0x12f, kGet, u"elementType", u"long index", u"BSTR", u"An element type by number from 0."},
+    {0x130, kGet, u"elementTypes", u"", u"VARIANT", u"The element type names as an array."},
+    {0x131, kGet, u"hasElementType", u"BSTR ElementName", u"VARIANT_BOOL", u"Whether an element type is declared."},
+    {0x132, kGet, u"hasAttribute", u"BSTR ElementName, BSTR AttributeName", u"VARIANT_BOOL",
+     u"Whether an element type has an attribute."},
+    {0x133, kGet, u"elementAttribute", u"BSTR ElementName, long index", u"BSTR",
+     u"An attribute of an element type by number from 0."},
+    {0x134, kGet, u"elementAttributes", u"BSTR ElementName", u"VARIANT",
+     u"The attribute names of an element type as an array."},
+    {0x135, kGet, u"publicId", u"", u"BSTR", u"The document type's public identifier."},
+    {0x136, kGet, u"systemId", u"", u"BSTR", u"The document type's system identifier."},
+    {0x137, kGet, u"attributeType", u"BSTR ElementName, BSTR AttributeName", u"PVAttributeType",
+     u"The declared type of an attribute."},
+    {0x138, kGet, u"enumeratedAttributeType", u"BSTR ElementName, BSTR AttributeName, long index", u"BSTR",
+     u"A value of an enumerated attribute by number from 0."},
+    {0x139, kGet, u"enumeratedAttributeTypes", u"BSTR ElementName, BSTR AttributeName", u"VARIANT",
+     u"The values of an enumerated attribute as an array."},
+    {0x13a, kGet, u"elementContentType", u"BSTR ElementName", u"PVElementContentType",
+     u"The declared content of an element type."},
+    {0x13b, kGet, u"attributeDefaultType", u"BSTR ElementName, BSTR AttributeName", u"PVAttributeDefaultType",
+     u"The kind of an attribute's default."},
+    {0x13c, kGet, u"attributeDefaultValue", u"BSTR ElementName, BSTR AttributeName", u"BSTR",
+     u"The declared default value of an attribute."},
+    {0x13d, kMethod, u"addElement",
+     u"BSTR ElementName, [optional, defaultvalue(\"\")] BSTR description, [optional, defaultvalue(-1)] VARIANT_BOOL "
+     u"any, "
+     u"[optional, defaultvalue(0)] VARIANT_BOOL retainWhiteSpace",
+     u"void", u"Declares an element type."},
+    {0x13e, kMethod, u"addElementToInclusions", u"BSTR ElementNameToAdd, BSTR ElementNameInclusions", u"void",
+     u"Adds an element type to another's inclusions."},
+    {0x13f, kMethod, u"addAttribute",
+     u"BSTR ElementName, BSTR attrName, [optional, defaultvalue(\"\")] BSTR helpString, "
+     u"[optional, defaultvalue(0)] PVAttributeType attrType, [optional, defaultvalue(0)] PVAttributeDefaultType "
+     u"dfltType, "
+     u"[optional, defaultvalue(\"\")] BSTR attValueDefault",
+     u"void", u"Declares an attribute of an element type."},
+    {0x140, kMethod, u"addEnumeratedAttribute",
+     u"BSTR ElementName, BSTR attrName, BSTR helpString, PVAttributeType attrType, PVAttributeDefaultType dfltType, "
+     u"BSTR attValueSpec, VARIANT EnumValues",
+     u"void", u"Declares an attribute with a list of values."},
+    {0x141, kMethod, u"addInPlaceControlOverride",
+     u"BSTR selector, BSTR progID, BSTR scriptPrefix, [optional, defaultvalue(\"\")] BSTR userData, "
+     u"[optional, defaultvalue(0)] VARIANT_BOOL useBmpPrinting",
+     u"void", u"Shows the elements a selector matches as an in-place control."},
+    {0x142, kGet, u"parentElementType", u"BSTR elementType, long index", u"BSTR",
+     u"An element type that may contain an element type, by number from 0."},
+    {0x143, kGet, u"parentElementTypes", u"BSTR elementType", u"VARIANT",
+     u"The element types that may contain an element type, as an array."},
+    {0x144, kGet, u"hasParentElementType", u"BSTR elementType, BSTR ParentElementName", u"VARIANT_BOOL",
+     u"Whether an element type may contain an element type."},
+    {0x145, kGet, u"childElementType", u"BSTR elementType, long index", u"BSTR",
+     u"An element type that an element type may contain, by number from 0."},
+    {0x146, kGet, u"childElementTypes", u"BSTR elementType", u"VARIANT",
+     u"The element types that an element type may contain, as an array."},
+    {0x147, kGet, u"hasChildElementType", u"BSTR elementType, BSTR ChildElementName", u"VARIANT_BOOL",
+     u"Whether an element type may contain an element type."},
+};
+
+constexpr PVTlMember kDOMProcessingInstructionMembers[] = {
+    {0x12d, kGet, u"target", u"", u"BSTR", u"The instruction's target."},
+    {0x12e, kGet, u"data", u"", u"BSTR", u"The instruction's text after its target."},
+    {0x12e, kPut, u"data", u"BSTR data", u"void", u"Replaces the instruction's text after its target."},
+};
+
+constexpr PVTlMember kDOMCharacterDataMembers[] = {
+    {0x12d, kGet, u"data", u"", u"BSTR", u"The node's text."},
+    {0x12d, kPut, u"data", u"BSTR data", u"void", u"Replaces the node's text."},
+    {0x12e, kGet, u"length", u"", u"long", u"The length of the node's text."},
+    {0x12f, kMethod, u"substringData", u"long offset, long count", u"BSTR", u"A part of the node's text."},
+    {0x130, kMethod, u"appendData", u"BSTR text", u"void", u"Adds text at the end."},
+    {0x131, kMethod, u"insertData", u"long offset, BSTR text", u"void", u"Inserts text."},
+    {0x132, kMethod, u"deleteData", u"long offset, long count", u"void", u"Deletes a part of the text."},
+    {0x133, kMethod, u"replaceData", u"long offset, long count, BSTR text", u"void", u"Replaces a part of the text."},
+};
+
+constexpr PVTlMember kDOMTextMembers[] = {
+    {0x191, kMethod, u"splitText", u"long offset", u"DOMText*", u"Splits the text in two at an offset."},
+};
+
+constexpr PVTlMember kDOMEntityMembers[] = {
+    {0x12d, kGet, u"publicId", u"", u"BSTR", u"The public identifier of an external entity."},
+    {0x12e, kGet, u"systemId", u"", u"BSTR", u"The system identifier of an external entity."},
+    {0x12f, kGet, u"notationName", u"", u"BSTR", u"The notation of an unparsed entity."},
+};
+
+constexpr PVTlMember kDOMNotationMembers[] = {
+    {0x12d, kGet, u"publicId", u"", u"BSTR", u"The notation's public identifier."},
+    {0x12e, kGet, u"systemId", u"", u"BSTR", u"The notation's system identifier."},
+};
+
+constexpr PVTlMember kDocumentHostMembers[] = {
+    {0x1, kMethod, u"Run", u"BSTR MacroName", u"void", u"Runs a macro."},
+    {0x2, kMethod, u"RunKeyedMacro", u"BSTR KeyString", u"VARIANT_BOOL", u"Runs the macro bound to a key."},
+    {0x3, kMethod, u"DisableMacro", u"BSTR MacroName", u"void", u"Shows a macro's buttons disabled."},
+    {0x4, kMethod, u"PushInMacro", u"BSTR MacroName", u"void", u"Shows a macro's buttons pressed."},
+    {0x5, kMethod, u"Beep", u"", u"void", u"Sounds the beep."},
+    {0x6, kMethod, u"PathToURL", u"BSTR Path, [optional] VARIANT Base", u"BSTR", u"The URL of a path."},
+    {0x7, kMethod, u"URLToPath", u"BSTR URL, [optional] VARIANT Base", u"BSTR", u"The local path of a URL."},
+    {0x8, kMethod, u"Alert", u"BSTR Msg, [optional] VARIANT Title", u"void", u"Shows a message."},
+    {0x9, kMethod, u"Confirm", u"BSTR Msg, [optional] VARIANT Title", u"VARIANT_BOOL", u"Asks OK or Cancel."},
+    {0xa, kMethod, u"Prompt",
+     u"BSTR Msg, [optional] VARIANT Text, [optional] VARIANT length, [optional] VARIANT MaxLength, "
+     u"[optional] VARIANT Title",
+     u"BSTR", u"Asks for a text."},
+    {0xb, kMethod, u"MessageBox", u"BSTR Msg, long Btns, [optional] VARIANT Title", u"long",
+     u"Shows a message box; the button pressed."},
+    {0xc, kMethod, u"NoticeBox",
+     u"BSTR Msg, BSTR Btn1, [optional] VARIANT Btn2, [optional] VARIANT Btn3, [optional] VARIANT Title", u"long",
+     u"Shows a message with up to three buttons; the button pressed."},
+    {0xd, kGet, u"DisplayAlerts", u"", u"PVAlertLevel", u"Whether alerts are shown."},
+    {0xd, kPut, u"DisplayAlerts", u"PVAlertLevel DisplayAlerts", u"void", u"Turns alerts on or off."},
+    {0xe, kMethod, u"SetCursor", u"PVCursorType cursorType", u"void", u"Sets the mouse cursor."},
+    {0xf, kMethod, u"SetStatusText", u"BSTR statusText", u"void", u"Shows a text in the status bar."},
+};
+
+constexpr PVTlMember kStyleSheetListMembers[] = {
+    {0x1, kGet, u"length", u"", u"long", u"The number of style sheets."},
+    {0x2, kMethod, u"item", u"long index", u"DOMCSSStyleSheet*", u"A style sheet by number from 0."},
+};
+
+constexpr PVTlMember kStyleSheetMembers[] = {
+    {0x1, kGet, u"type", u"", u"BSTR", u"The style sheet language."},
+    {0x2, kGet, u"disabled", u"", u"VARIANT_BOOL", u"Whether the style sheet is marked disabled."},
+    {0x2, kPut, u"disabled", u"VARIANT_BOOL disabled", u"void", u"Marks the style sheet disabled or not."},
+    {0x3, kGet, u"ownerNode", u"", u"DOMNode*", u"The node that links the style sheet."},
+    {0x4, kGet, u"parentStyleSheet", u"", u"StyleSheet*", u"The style sheet that includes this one."},
+    {0x5, kGet, u"href", u"", u"BSTR", u"The style sheet's file."},
+    {0x6, kGet, u"Title", u"", u"BSTR", u"The style sheet's title."},
+    {0x7, kGet, u"media", u"", u"IDispatch*", u"The media the style sheet is for."},
+};
+
+constexpr PVTlMember kDOMCSSStyleSheetMembers[] = {
+    {0x101, kGet, u"ownerRule", u"", u"DOMCSSRule*", u"The rule that imports the style sheet."},
+    {0x102, kGet, u"cssRules", u"", u"DOMCSSRuleList*", u"The style sheet's rules."},
+    {0x103, kMethod, u"insertRule", u"BSTR rule, long index", u"long", u"Not offered: inserts a rule."},
+    {0x104, kMethod, u"deleteRule", u"long index", u"void", u"Not offered: deletes a rule."},
+};
+
+constexpr PVTlMember kDOMCSSRuleMembers[] = {
+    {0x1, kGet, u"type", u"", u"long", u"The kind of rule: 1 for a style rule."},
+    {0x2, kGet, u"cssText", u"", u"BSTR", u"The rule's text."},
+    {0x2, kPut, u"cssText", u"BSTR cssText", u"void", u"Not offered."},
+    {0x3, kGet, u"parentStyleSheet", u"", u"DOMCSSStyleSheet*", u"The style sheet of the rule."},
+    {0x4, kGet, u"parentRule", u"", u"DOMCSSRule*", u"The rule that holds this one."},
+};
+
+constexpr PVTlMember kDOMCSSRuleListMembers[] = {
+    {0x1, kGet, u"length", u"", u"long", u"The number of rules."},
+    {0x2, kMethod, u"item", u"long index", u"DOMCSSRule*", u"A rule by number from 0."},
+};
+
+constexpr PVTlMember kDOMCSSStyleRuleMembers[] = {
+    {0x101, kGet, u"selectorText", u"", u"BSTR", u"The rule's selector."},
+    {0x102, kGet, u"Style", u"", u"DOMCSSStyleDeclaration*", u"The rule's declarations."},
+};
+
+constexpr PVTlMember kDOMCSSStyleDeclarationMembers[] = {
+    {0x1, kGet, u"cssText", u"", u"BSTR", u"The declarations' text."},
+    {0x1, kPut, u"cssText", u"BSTR cssText", u"void", u"Not offered."},
+    {0x2, kMethod, u"getPropertyValue", u"BSTR name", u"BSTR", u"The value of a property."},
+    {0x3, kMethod, u"getPropertyCSSValue", u"BSTR name", u"IDispatch*", u"Not offered."},
+    {0x4, kMethod, u"removeProperty", u"BSTR name", u"BSTR", u"Not offered."},
+    {0x5, kMethod, u"getPropertyPriority", u"BSTR name", u"BSTR", u"The priority of a property."},
+    {0x6, kMethod, u"setProperty", u"BSTR name, BSTR value, BSTR priority", u"void", u"Not offered."},
+    {0x7, kGet, u"length", u"", u"long", u"The number of properties."},
+    {0x8, kMethod, u"item", u"long index", u"BSTR", u"The name of a property by number from 0."},
+    {0x9, kGet, u"parentRule", u"", u"DOMCSSRule*", u"The rule of the declarations."},
+};
+
+constexpr PVTlMember kCustomizationsMembers[] = {
+    {0x1, kGet, u"Paragraphs", u"", u"TreatAsParagraphs*", u"The elements treated as paragraphs."},
+    {0x2, kGet, u"Lists", u"", u"TreatAsLists*", u"The elements treated as lists."},
+    {0x3, kGet, u"Images", u"", u"TreatAsImages*", u"The elements treated as images."},
+    {0x4, kGet, u"TogglingElements", u"", u"TogglingElements*", u"The toggling inline elements."},
+};
+
+constexpr PVTlMember kTreatAsParagraphsMembers[] = {
+    {0x0, kGet, u"item", u"long index", u"TreatAsParagraph*", u"An entry by number from 0."},
+    {0x1, kGet, u"count", u"", u"long", u"The number of entries."},
+};
+
+constexpr PVTlMember kTreatAsParagraphMembers[] = {
+    {0x0, kGet, u"name", u"", u"BSTR", u"The element's name."},
+    {0x1, kGet, u"Parent", u"", u"BSTR", u"The element it is a paragraph in."},
+};
+
+constexpr PVTlMember kTreatAsListsMembers[] = {
+    {0x0, kGet, u"item", u"long index", u"TreatAsList*", u"An entry by number from 0."},
+    {0x1, kGet, u"count", u"", u"long", u"The number of entries."},
+};
+
+constexpr PVTlMember kTreatAsListMembers[] = {
+    {0x0, kGet, u"name", u"", u"BSTR", u"The list element's name."},
+    {0x1, kGet, u"type", u"", u"PVListType", u"The kind of list."},
+    {0x2, kGet, u"ListHeader", u"", u"BSTR", u"The list's header element."},
+    {0x3, kGet, u"ListItem", u"", u"BSTR", u"The list's item element."},
+    {0x4, kGet, u"Term", u"", u"BSTR", u"The definition list's term element."},
+    {0x5, kGet, u"Definition", u"", u"BSTR", u"The definition list's definition element."},
+};
+
+constexpr PVTlMember kTreatAsImagesMembers[] = {
+    {0x0, kGet, u"item", u"long index", u"TreatAsImage*", u"An entry by number from 0."},
+    {0x1, kGet, u"count", u"", u"long", u"The number of entries."},
+};
+
+constexpr PVTlMember kTreatAsImageMembers[] = {
+    {0x0, kGet, u"name", u"", u"BSTR", u"The image element's name."},
+    {0x1, kGet, u"Source", u"", u"BSTR", u"The attribute holding the image's source."},
+    {0x2, kGet, u"Height", u"", u"BSTR", u"The attribute holding the image's height."},
+    {0x3, kGet, u"Width", u"", u"BSTR", u"The attribute holding the image's width."},
+    {0x4, kGet, u"AltText", u"", u"BSTR", u"The attribute holding the image's alternative text."},
+};
+
+constexpr PVTlMember kTogglingElementsMembers[] = {
+    {0x0, kGet, u"item", u"long index", u"TogglingElement*", u"An entry by number from 0."},
+    {0x1, kGet, u"count", u"", u"long", u"The number of entries."},
+    {0x2, kGet, u"Bold", u"", u"BSTR", u"The element set as bold."},
+    {0x3, kGet, u"Italic", u"", u"BSTR", u"The element set as italic."},
+    {0x4, kGet, u"Underline", u"", u"BSTR", u"The element set as underline."},
+};
+
+constexpr PVTlMember kTogglingElementMembers[] = {
+    {0x0, kGet, u"name", u"", u"BSTR", u"The element's name."},
+    {0x1, kGet, u"MacroName", u"", u"BSTR", u"The macro that toggles it."},
+};
+
+constexpr PVTlMember kFontMembers[] = {
+    {0x1, kGet, u"name", u"", u"BSTR", u"The font face."},
+    {0x1, kPut, u"name", u"BSTR name", u"void", u"Sets the font face."},
+    {0x2, kGet, u"Bold", u"", u"long", u"Whether the selection is bold."},
+    {0x2, kPut, u"Bold", u"long Bold", u"void", u"Makes the selection bold or not."},
+    {0x3, kGet, u"Italic", u"", u"long", u"Whether the selection is italic."},
+    {0x3, kPut, u"Italic", u"long Italic", u"void", u"Makes the selection italic or not."},
+    {0x4, kGet, u"Underline", u"", u"long", u"Whether the selection is underlined."},
+    {0x4, kPut, u"Underline", u"long Underline", u"void", u"Underlines the selection or not."},
+    {0x5, kGet, u"Strong", u"", u"long", u"Whether the selection is strong."},
+    {0x5, kPut, u"Strong", u"long Strong", u"void", u"Makes the selection strong or not."},
+    {0x6, kGet, u"Emphasis", u"", u"long", u"Whether the selection is emphasized."},
+    {0x6, kPut, u"Emphasis", u"long Emphasis", u"void", u"Emphasizes the selection or not."},
+    {0x7, kGet, u"Teletype", u"", u"long", u"Whether the selection is teletype."},
+    {0x7, kPut, u"Teletype", u"long Teletype", u"void", u"Makes the selection teletype or not."},
+    {0x8, kGet, u"Citation", u"", u"long", u"Whether the selection is a citation."},
+    {0x8, kPut, u"Citation", u"long Citation", u"void", u"Makes the selection a citation or not."},
+    {0x9, kGet, u"Size", u"", u"BSTR", u"The font size."},
+    {0x9, kPut, u"Size", u"BSTR Size", u"void", u"Sets the font size."},
+    {0xa, kGet, u"Color", u"", u"BSTR", u"The font colour."},
+    {0xa, kPut, u"Color", u"BSTR Color", u"void", u"Sets the font colour."},
+    {0xb, kMethod, u"Grow", u"", u"void", u"Makes the font larger."},
+    {0xc, kMethod, u"Shrink", u"", u"void", u"Makes the font smaller."},
+};
+
+constexpr PVTlMember kFindMembers[] = {
+    {0x0, kMethod, u"Execute",
+     u"[optional, defaultvalue(\"\")] BSTR FindString, [optional, defaultvalue(\"\")] BSTR ReplaceString, "
+     u"[optional, defaultvalue(\"\")] BSTR ConstraintString, [optional, defaultvalue(0)] VARIANT_BOOL MatchCase, "
+     u"[optional, defaultvalue(0)] VARIANT_BOOL MatchWholeWords, [optional, defaultvalue(0)] VARIANT_BOOL "
+     u"MatchPatterns, "
+     u"[optional, defaultvalue(-1)] VARIANT_BOOL Forward, [optional, defaultvalue(-1)] VARIANT_BOOL Wrap, "
+     u"[optional, defaultvalue(0)] PVFindReplaceAction action, "
+     u"[optional, defaultvalue(0)] VARIANT_BOOL SetFindDialogOptions",
+     u"VARIANT_BOOL", u"Finds, replaces, or replaces every match."},
+};
+
+constexpr PVTlMember kValidationErrorListMembers[] = {
+    {0x1, kGet, u"count", u"", u"long", u"The number of errors."},
+    {0x2, kGet, u"item", u"long index", u"ValidationError*", u"An error by number from 1."},
+    {0x3, kMethod, u"GoToError", u"long index", u"void", u"Moves the selection to an error."},
+};
+
+constexpr PVTlMember kValidationErrorMembers[] = {
+    {0x1, kGet, u"ErrorType", u"", u"ValidationErrorType", u"What the error is."},
+    {0x2, kGet, u"ErrorLevel", u"", u"ValidationErrorLevel", u"How grave the error is."},
+    {0x3, kGet, u"ErrorMessage", u"", u"BSTR", u"The error's message."},
+    {0x4, kGet, u"Range", u"", u"Range*", u"Where the error is."},
+};
+
+constexpr PVTlMember kCheckDataMembers[] = {
+    {0x1, kGet, u"Element", u"", u"DOMElement*", u"The element whose attribute value is checked."},
+    {0x2, kGet, u"AttributeName", u"", u"BSTR", u"The attribute whose value is checked."},
+    {0x3, kGet, u"value", u"", u"BSTR", u"The value checked."},
+    {0x4, kGet, u"ValidationMsg", u"", u"BSTR", u"The message telling why the value is refused."},
+    {0x4, kPut, u"ValidationMsg", u"BSTR ValidationMsg", u"void", u"Refuses the value with a message."},
+};
+
+constexpr PVTlMember kCanElementListMembers[] = {
+    {0x0, kGet, u"item", u"VARIANT index", u"CanElement*", u"An element by number from 0."},
+    {0x1, kGet, u"count", u"", u"long", u"The number of elements."},
+};
+
+constexpr PVTlMember kCanElementMembers[] = {
+    {0x0, kGet, u"name", u"", u"BSTR", u"The element's qualified name."},
+    {0x1, kGet, u"description", u"", u"BSTR", u"The element's label."},
+    {0x2, kGet, u"Required", u"", u"VARIANT_BOOL", u"Whether the element is required there."},
+    {0x3, kGet, u"UsageCount", u"", u"long", u"How often the element was used."},
+};
+
+constexpr PVTlMember kFXMembers[] = {
+    {0x1, kMethod, u"CopyFile", u"BSTR SrcFile, BSTR DstFile, [optional] VARIANT ForceUpdate", u"void",
+     u"Copies an asset file where the document needs it."},
+    {0x2, kMethod, u"ShowDialog", u"BSTR dialogName", u"void", u"Opens an insertion dialog."},
+    {0x3, kMethod, u"setAttribute", u"BSTR ElementName, BSTR AttributeName, BSTR AttributeValue, BSTR Relative",
+     u"void", u"Sets an attribute of the dropped or an enclosing element."},
+    {0x4, kMethod, u"RemoveAll", u"BSTR ElementName", u"void", u"Removes the elements of a name."},
+    {0x5, kMethod, u"DTC", u"BSTR Guid", u"void", u"Inserts a design-time control."},
+    {0x6, kMethod, u"HTML",
+     u"[optional] VARIANT HTMLSrc, [optional] VARIANT SrcFile, [optional] VARIANT ElementName, "
+     u"[optional] VARIANT ElementID, [optional] VARIANT location, [optional] VARIANT LeaveSelected",
+     u"void", u"Inserts markup or a file's markup."},
+    {0x7, kMethod, u"Surround", u"BSTR Before, BSTR After, [optional] VARIANT LeaveSelected", u"void",
+     u"Surrounds the selection with markup."},
+    {0x8, kGet, u"Path", u"", u"BSTR", u"The asset root folder."},
+    {0x9, kMethod, u"SelectDropPoint", u"", u"void", u"Selects where dropped content goes."},
+};
+
+constexpr PVTlMember kInPlaceControlMembers[] = {
+    {0x1, kGet, u"Document", u"", u"_Document*", u"The document of the control."},
+    {0x2, kGet, u"node", u"", u"DOMNode*", u"The node the control shows."},
+    {0x3, kGet, u"userData", u"", u"BSTR", u"The text given with the control's override."},
+    {0x4, kGet, u"Control", u"", u"VARIANT", u"The control."},
+    {0x5, kGet, u"UserMovedIntoControl", u"", u"VARIANT_BOOL", u"Whether the user moved into the control."},
+    {0x6, kGet, u"UpdateFromDocument", u"", u"VARIANT_BOOL", u"Whether the control is to follow the document."},
+    {0x7, kGet, u"NextEventParam", u"", u"VARIANT", u"The next argument of the control's event."},
+    {0x8, kPut, u"ShouldCreate", u"VARIANT_BOOL ShouldCreate", u"void", u"Whether the control is to be made."},
+    {0x9, kGet, u"Width", u"", u"long", u"The control's width in pixels."},
+    {0x9, kPut, u"Width", u"long Width", u"void", u"Sets the control's width in pixels."},
+    {0xa, kGet, u"Height", u"", u"long", u"The control's height in pixels."},
+    {0xa, kPut, u"Height", u"long Height", u"void", u"Sets the control's height in pixels."},
+};
+
+constexpr PVTlMember kAssetsMembers[] = {
+    {0x1, kGet, u"WebBrowser", u"", u"IDispatch*", u"The web browser of the asset view."},
+    {0x2, kMethod, u"SelectFolder", u"BSTR Path", u"void", u"Selects a folder of the asset tree."},
+    {0x3, kMethod, u"Refresh", u"", u"void", u"Reads the asset folders again."},
+};
+
+constexpr PVTlMember kStyleElementsMembers[] = {
+    {0x1, kGet, u"count", u"", u"long", u"The number of style elements offered."},
+    {0x2, kMethod, u"item", u"long index", u"BSTR", u"A style element by number from 0."},
+    {0x3, kMethod, u"Insert", u"long index, BSTR name", u"long", u"Offers a style element; its place."},
+};
+
+constexpr PVTlMember kCommandBarsMembers[] = {
+    {0, kGet, u"item", u"VARIANT index", u"CommandBar*", u"A bar by name or by number from 1."},
+    {1, kMethod, u"Add", u"BSTR name, [optional] VARIANT positon", u"CommandBar*", u"Adds a toolbar."},
+    {2, kMethod, u"FindControl", u"long type, long cmdId, [optional] VARIANT Visible, [optional] VARIANT recursive",
+     u"CommandBarControl*", u"The first control of a kind and command."},
+    {3, kGet, u"count", u"", u"long", u"The number of bars."},
+};
+
+constexpr PVTlMember kCommandBarMembers[] = {
+    {1, kMethod, u"Delete", u"", u"void", u"Deletes a user bar."},
+    {2, kMethod, u"Reset", u"", u"void", u"Rebuilds a built-in bar."},
+    {3, kMethod, u"FindControl", u"long type, long cmdId, [optional] VARIANT Visible, [optional] VARIANT recursive",
+     u"CommandBarControl*", u"The first control of a kind and command in the bar."},
+    {4, kGet, u"BuiltIn", u"", u"VARIANT_BOOL", u"Whether the bar is built in."},
+    {5, kGet, u"Controls", u"", u"CommandBarControls*", u"The bar's controls."},
+    {6, kGet, u"Enabled", u"", u"VARIANT_BOOL", u"Whether the bar is enabled."},
+    {6, kPut, u"Enabled", u"VARIANT_BOOL Enabled", u"void", u"Enables or disables the bar."},
+    {7, kGet, u"name", u"", u"BSTR", u"The bar's name."},
+    {7, kPut, u"name", u"BSTR name", u"void", u"Renames the bar."},
+    {8, kGet, u"Position", u"", u"PVCBPosition", u"Where the bar is docked."},
+    {8, kPut, u"Position", u"PVCBPosition Position", u"void", u"Not offered."},
+    {9, kGet, u"Visible", u"", u"VARIANT_BOOL", u"Whether the bar shows."},
+    {9, kPut, u"Visible", u"VARIANT_BOOL Visible", u"void", u"Shows or hides the bar."},
+    {10, kGet, u"ReadOnly", u"", u"VARIANT_BOOL", u"Whether the bar refuses customization."},
+    {10, kPut, u"ReadOnly", u"VARIANT_BOOL ReadOnly", u"void", u"Locks the bar against customization or not."},
+};
+
+constexpr PVTlMember kCommandBarControlsMembers[] = {
+    {1, kMethod, u"Add",
+     u"long controlType, [optional] VARIANT commandId, [optional] VARIANT Before, [optional] VARIANT param",
+     u"CommandBarControl*", u"Adds a control."},
+    {2, kGet, u"count", u"", u"long", u"The number of controls."},
+    {3, kGet, u"item", u"VARIANT index", u"CommandBarControl*", u"A control by name or by number from 1."},
+};
+
+constexpr PVTlMember kCommandBarControlMembers[] = {
+    {1, kMethod, u"Copy", u"[optional] VARIANT toBar, [optional] VARIANT Before", u"void",
+     u"Copies the control, into its own or another bar."},
+    {2, kMethod, u"Delete", u"", u"void", u"Deletes the control."},
+    {3, kMethod, u"Execute", u"", u"void", u"Runs the control's command."},
+    {4, kMethod, u"Move", u"[optional] VARIANT toBar, [optional] VARIANT Before", u"void",
+     u"Moves the control, within its own or into another bar."},
+    {5, kMethod, u"Reset", u"", u"void", u"Gives the control back its built-in settings."},
+    {6, kGet, u"BuiltIn", u"", u"VARIANT_BOOL", u"Whether the control is built in."},
+    {7, kGet, u"Id", u"", u"long", u"The control's id."},
+    {8, kGet, u"type", u"", u"PVCBControlType", u"The kind of control."},
+    {9, kGet, u"BeginGroup", u"", u"VARIANT_BOOL", u"Whether a group starts at the control."},
+    {9, kPut, u"BeginGroup", u"VARIANT_BOOL BeginGroup", u"void", u"Starts a group at the control or not."},
+    {10, kGet, u"DescriptionText", u"", u"VARIANT", u"The control's description."},
+    {10, kPut, u"DescriptionText", u"VARIANT DescriptionText", u"void", u"Replaces the control's description."},
+    {11, kGet, u"Enabled", u"", u"VARIANT_BOOL", u"Whether the control is enabled."},
+    {11, kPut, u"Enabled", u"VARIANT_BOOL Enabled", u"void", u"Enables or disables the control."},
+    {12, kGet, u"Height", u"", u"long", u"The control's height."},
+    {12, kPut, u"Height", u"long Height", u"void", u"Not offered."},
+    {13, kGet, u"Left", u"", u"long", u"The control's left edge."},
+    {13, kPut, u"Left", u"long Left", u"void", u"Not offered."},
+    {14, kGet, u"OnAction", u"", u"VARIANT", u"The macro the control runs."},
+    {14, kPut, u"OnAction", u"VARIANT OnAction", u"void", u"Binds a macro to the control."},
+    {15, kGet, u"State", u"", u"PVCBControlState", u"Whether the control shows pressed."},
+    {15, kPut, u"State", u"PVCBControlState State", u"void", u"Shows the control pressed or not."},
+    {16, kGet, u"TooltipText", u"", u"VARIANT", u"The control's tooltip."},
+    {16, kPut, u"TooltipText", u"VARIANT TooltipText", u"void", u"Replaces the control's tooltip."},
+    {17, kGet, u"Top", u"", u"long", u"The control's top edge."},
+    {17, kPut, u"Top", u"long Top", u"void", u"Not offered."},
+    {18, kGet, u"Visible", u"", u"VARIANT_BOOL", u"Whether the control shows."},
+    {18, kPut, u"Visible", u"VARIANT_BOOL Visible", u"void", u"Not offered."},
+    {19, kGet, u"Width", u"", u"long", u"The control's width."},
+    {19, kPut, u"Width", u"long Width", u"void", u"Not offered."},
+};
+
+constexpr PVTlMember kCommandBarButtonMembers[] = {
+    {0x10001, kMethod, u"CopyFace", u"", u"void", u"Copies the button's picture."},
+    {0x10002, kMethod, u"PasteFace", u"", u"void", u"Gives the button the copied picture."},
+    {0x10003, kGet, u"BuiltInFace", u"", u"VARIANT_BOOL", u"Whether the button shows its command's own picture."},
+    {0x10003, kPut, u"BuiltInFace", u"VARIANT_BOOL BuiltInFace", u"void",
+     u"Gives the button back its command's own picture."},
+    {0x10004, kGet, u"faceId", u"", u"long", u"The button's picture."},
+    {0x10004, kPut, u"faceId", u"long faceId", u"void", u"Gives the button another picture."},
+};
+
+constexpr PVTlMember kCommandBarPopupMembers[] = {
+    {0x20001, kMethod, u"CopyFace", u"", u"void", u"Copies the menu's picture."},
+    {0x20002, kMethod, u"PasteFace", u"", u"void", u"Gives the menu the copied picture."},
+    {0x20003, kGet, u"BuiltInFace", u"", u"VARIANT_BOOL", u"Whether the menu shows its command's own picture."},
+    {0x20003, kPut, u"BuiltInFace", u"VARIANT_BOOL BuiltInFace", u"void",
+     u"Gives the menu back its command's own picture."},
+    {0x20004, kGet, u"Caption", u"", u"BSTR", u"The menu's caption."},
+    {0x20004, kPut, u"Caption", u"BSTR Caption", u"void", u"Replaces the menu's caption."},
+    {0x20005, kGet, u"Controls", u"", u"CommandBarControls*", u"The menu's controls."},
+    {0x20006, kGet, u"faceId", u"", u"long", u"The menu's picture."},
+    {0x20006, kPut, u"faceId", u"long faceId", u"void", u"Gives the menu another picture."},
+};
+
 // In the library's order.
 constexpr PVTlInterface kInterfaces[] = {
     {u"DOMNode", pvGuid("F0C72558-6D13-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Node of a document tree (DOM Level 1/2 style).", kDOMNodeMembers},
-    {u"DOMNodeList", pvGuid("F0C72562-6D13-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Ordered list of nodes.", {}},
-    {u"DOMNamedNodeMap", pvGuid("61A08376-8328-11D2-BD19-00A024C36143"), u"IDispatch", kDual, u"Nodes by name (attributes, entities, notations).", {}},
-    {u"DOMAttr", pvGuid("61A08373-8328-11D2-BD19-00A024C36143"), u"DOMNode", kDual, u"Attribute node.", {}},
-    {u"DOMElement", pvGuid("F0C72559-6D13-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Element node.", {}},
+    {u"DOMNodeList", pvGuid("F0C72562-6D13-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Ordered list of nodes.", kDOMNodeListMembers},
+    {u"DOMNamedNodeMap", pvGuid("61A08376-8328-11D2-BD19-00A024C36143"), u"IDispatch", kDual, u"Nodes by name (attributes, entities, notations).", kDOMNamedNodeMapMembers},
+    {u"DOMAttr", pvGuid("61A08373-8328-11D2-BD19-00A024C36143"), u"DOMNode", kDual, u"Attribute node.", kDOMAttrMembers},
+    {u"DOMElement", pvGuid("F0C72559-6D13-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Element node.", kDOMElementMembers},
     {u"DOMEntityReference", pvGuid("61A08375-8328-11D2-BD19-00A024C36143"), u"DOMNode", kDual, u"Entity reference node.", {}},
     {u"DOMImplementation", pvGuid("61A08378-8328-11D2-BD19-00A024C36143"), u"IDispatch", kDual, u"Feature test.", kDOMImplementationMembers},
-    {u"DOMDocumentType", pvGuid("61A08377-8328-11D2-BD19-00A024C36143"), u"DOMNode", kDual, u"Document type with its element types, entities and notations.", {}},
-    {u"DOMProcessingInstruction", pvGuid("F0C7255C-6D13-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Processing instruction node.", {}},
-    {u"DOMCharacterData", pvGuid("DB655FE3-6DFB-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Common base of text-holding nodes.", {}},
-    {u"DOMText", pvGuid("DB655FE6-6DFB-11D2-BD0A-00A024C36143"), u"DOMCharacterData", kDual, u"Text node.", {}},
+    {u"DOMDocumentType", pvGuid("61A08377-8328-11D2-BD19-00A024C36143"), u"DOMNode", kDual, u"Document type with its element types, entities and notations.", kDOMDocumentTypeMembers},
+    {u"DOMProcessingInstruction", pvGuid("F0C7255C-6D13-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Processing instruction node.", kDOMProcessingInstructionMembers},
+    {u"DOMCharacterData", pvGuid("DB655FE3-6DFB-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Common base of text-holding nodes.", kDOMCharacterDataMembers},
+    {u"DOMText", pvGuid("DB655FE6-6DFB-11D2-BD0A-00A024C36143"), u"DOMCharacterData", kDual, u"Text node.", kDOMTextMembers},
     {u"DOMComment", pvGuid("DB655FEB-6DFB-11D2-BD0A-00A024C36143"), u"DOMCharacterData", kDual, u"Comment node.", {}},
     {u"DOMDocumentFragment", pvGuid("DB655FF0-6DFB-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Document fragment.", {}},
     {u"DOMCDATASection", pvGuid("61A08379-8328-11D2-BD19-00A024C36143"), u"DOMText", kDual, u"CDATA section node.", {}},
     {u"DOMCharacterReference", pvGuid("61A08385-8328-11D2-BD19-00A024C36143"), u"DOMNode", kDual, u"Character reference node.", {}},
-    {u"DocumentHost", pvGuid("0A068494-1408-43B0-91F0-8C29F2F85582"), u"IDispatch", kDual, u"Services of the host window of a document.", {}},
+    {u"DocumentHost", pvGuid("0A068494-1408-43B0-91F0-8C29F2F85582"), u"IDispatch", kDual, u"Services of the host window of a document.", kDocumentHostMembers},
     {u"DocumentProperties", pvGuid("3BBEE995-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Document property collection.", kDocumentPropertiesMembers},
     {u"DocumentProperty", pvGuid("3BBEE996-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"One document property.", kDocumentPropertyMembers},
     {u"NameVariantProperties", pvGuid("3BBEE997-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Collection of named values (custom properties).", kNameVariantPropertiesMembers},
     {u"NameVariantProperty", pvGuid("3BBEE998-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"One named value.", kNameVariantPropertyMembers},
-    {u"StyleSheetList", pvGuid("BB7C3402-1F57-4511-904B-CAB8180C3AF3"), u"IDispatch", kDual, u"Style sheets of a document.", {}},
-    {u"DOMCSSStyleSheet", pvGuid("25225595-2DF6-4447-8F20-0154BBD32687"), u"StyleSheet", kDual, u"CSS style sheet.", {}},
-    {u"StyleSheet", pvGuid("8ADCEF93-2C1C-4DE6-BCF7-DB6536A74A24"), u"IDispatch", kDual, u"Style sheet (base).", {}},
-    {u"DOMCSSRule", pvGuid("2C01DB30-A999-4636-9322-6846ED8B71F5"), u"IDispatch", kDual, u"CSS rule.", {}},
-    {u"DOMCSSRuleList", pvGuid("8E6A937B-AC7A-4513-B012-ADB212F0D587"), u"IDispatch", kDual, u"List of CSS rules.", {}},
-    {u"Customizations", pvGuid("1FB06162-E450-4D0A-AC01-5FF506439BE7"), u"IDispatch", kDual, u"Customization data of the document type.", {}},
-    {u"TreatAsParagraphs", pvGuid("E1F6D040-BE9D-49B8-93AF-A16737AC9751"), u"IDispatch", kDual, u"Element roles: paragraphs (collection).", {}},
-    {u"TreatAsParagraph", pvGuid("6C9D5A79-AE17-451D-9C50-886736C1C0FD"), u"IDispatch", kDual, u"Element role: paragraph.", {}},
-    {u"TreatAsLists", pvGuid("CB80E899-5AC0-47B8-B14B-80F0DDB36A3D"), u"IDispatch", kDual, u"Element roles: lists (collection).", {}},
-    {u"TreatAsList", pvGuid("6EE9C8B2-C158-442E-A124-8BE403D497FE"), u"IDispatch", kDual, u"Element role: list.", {}},
-    {u"TreatAsImages", pvGuid("E34F9A0D-F20B-41E6-97BB-143B9B8FE7B0"), u"IDispatch", kDual, u"Element roles: images (collection).", {}},
-    {u"TreatAsImage", pvGuid("CB9D0D92-52F9-4E4A-872D-BB6FF0C75725"), u"IDispatch", kDual, u"Element role: image.", {}},
-    {u"TogglingElements", pvGuid("13EF041E-8EE7-4F56-A4CE-1A570AAA4E10"), u"IDispatch", kDual, u"Toggling inline elements (collection).", {}},
-    {u"TogglingElement", pvGuid("1C284635-7147-4327-9695-F71FF60AE7F3"), u"IDispatch", kDual, u"One toggling inline element.", {}},
+    {u"StyleSheetList", pvGuid("BB7C3402-1F57-4511-904B-CAB8180C3AF3"), u"IDispatch", kDual, u"Style sheets of a document.", kStyleSheetListMembers},
+    {u"DOMCSSStyleSheet", pvGuid("25225595-2DF6-4447-8F20-0154BBD32687"), u"StyleSheet", kDual, u"CSS style sheet.", kDOMCSSStyleSheetMembers},
+    {u"StyleSheet", pvGuid("8ADCEF93-2C1C-4DE6-BCF7-DB6536A74A24"), u"IDispatch", kDual, u"Style sheet (base).", kStyleSheetMembers},
+    {u"DOMCSSRule", pvGuid("2C01DB30-A999-4636-9322-6846ED8B71F5"), u"IDispatch", kDual, u"CSS rule.", kDOMCSSRuleMembers},
+    {u"DOMCSSRuleList", pvGuid("8E6A937B-AC7A-4513-B012-ADB212F0D587"), u"IDispatch", kDual, u"List of CSS rules.", kDOMCSSRuleListMembers},
+    {u"Customizations", pvGuid("1FB06162-E450-4D0A-AC01-5FF506439BE7"), u"IDispatch", kDual, u"Customization data of the document type.", kCustomizationsMembers},
+    {u"TreatAsParagraphs", pvGuid("E1F6D040-BE9D-49B8-93AF-A16737AC9751"), u"IDispatch", kDual, u"Element roles: paragraphs (collection).", kTreatAsParagraphsMembers},
+    {u"TreatAsParagraph", pvGuid("6C9D5A79-AE17-451D-9C50-886736C1C0FD"), u"IDispatch", kDual, u"Element role: paragraph.", kTreatAsParagraphMembers},
+    {u"TreatAsLists", pvGuid("CB80E899-5AC0-47B8-B14B-80F0DDB36A3D"), u"IDispatch", kDual, u"Element roles: lists (collection).", kTreatAsListsMembers},
+    {u"TreatAsList", pvGuid("6EE9C8B2-C158-442E-A124-8BE403D497FE"), u"IDispatch", kDual, u"Element role: list.", kTreatAsListMembers},
+    {u"TreatAsImages", pvGuid("E34F9A0D-F20B-41E6-97BB-143B9B8FE7B0"), u"IDispatch", kDual, u"Element roles: images (collection).", kTreatAsImagesMembers},
+    {u"TreatAsImage", pvGuid("CB9D0D92-52F9-4E4A-872D-BB6FF0C75725"), u"IDispatch", kDual, u"Element role: image.", kTreatAsImageMembers},
+    {u"TogglingElements", pvGuid("13EF041E-8EE7-4F56-A4CE-1A570AAA4E10"), u"IDispatch", kDual, u"Toggling inline elements (collection).", kTogglingElementsMembers},
+    {u"TogglingElement", pvGuid("1C284635-7147-4327-9695-F71FF60AE7F3"), u"IDispatch", kDual, u"One toggling inline element.", kTogglingElementMembers},
     {u"Selection", pvGuid("3BBEE98B-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"The user's selection in the active document.", kSelectionMembers},
-    {u"_Font", pvGuid("3BBEE98A-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Font formatting of a selection.", {}},
-    {u"Find", pvGuid("3BBEE98F-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Find and replace.", {}},
+    {u"_Font", pvGuid("3BBEE98A-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Font formatting of a selection.", kFontMembers},
+    {u"Find", pvGuid("3BBEE98F-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Find and replace.", kFindMembers},
     {u"Range", pvGuid("3BBEE990-742B-11D2-BD0A-00A024C36143"), u"Selection", kDual, u"A stored range; same members as Selection.", {}},
     {u"_Document", pvGuid("3BBEE983-742B-11D2-BD0A-00A024C36143"), u"_DOMDocument", kHiddenDual, u"A document.", kDocumentMembers},
     {u"_DOMDocument", pvGuid("F0C7255D-6D13-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Document node.", kDOMDocumentMembers},
@@ -824,40 +1325,40 @@ constexpr PVTlInterface kInterfaces[] = {
     {u"ResourcePropertyCollection", pvGuid("77281FD6-01E1-41BE-8CA7-AB591AA36CF8"), u"ResourcePropertyList", kDual, u"Resource properties (collection).", kResourcePropertyCollectionMembers},
     {u"ResourcePropertyList", pvGuid("6CDE935A-BD24-44BC-B5FD-2AE328B4B02E"), u"IDispatch", kDual, u"Resource properties (list).", kResourcePropertyListMembers},
     {u"ResourceProperty", pvGuid("B06BD5A4-B3B6-4C84-8A7D-B352031F82A8"), u"IDispatch", kDual, u"One resource property.", kResourcePropertyMembers},
-    {u"ValidationErrorList", pvGuid("AF2D4648-2049-4FE9-9227-C841D10742F4"), u"IDispatch", kDual, u"Validation errors.", {}},
-    {u"ValidationError", pvGuid("38F802A9-B4D3-4D1B-BEA3-70B457CBD0C7"), u"IDispatch", kDual, u"One validation error.", {}},
-    {u"CheckData", pvGuid("2BF1F012-9A07-4663-AECA-07A0767DE3A9"), u"IDispatch", kDual, u"Data of the attribute-value check events.", {}},
-    {u"CanElementList", pvGuid("B228B759-A06A-4D8B-A93B-6FFF87F17BB7"), u"IDispatch", kDual, u"Elements that may be inserted or changed to.", {}},
-    {u"CanElement", pvGuid("389278CB-D50C-4086-A20E-7EB8BF0E3E34"), u"IDispatch", kDual, u"One such element.", {}},
-    {u"DOMCSSStyleRule", pvGuid("CA2F84EB-BD7D-4EB7-9177-ECE8B1AFF79F"), u"DOMCSSRule", kDual, u"CSS style rule.", {}},
-    {u"DOMCSSStyleDeclaration", pvGuid("7690940F-4FA0-4EC7-A3E3-D793B891E832"), u"IDispatch", kDual, u"CSS declarations.", {}},
-    {u"DOMEntity", pvGuid("DB655FE4-6DFB-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Entity declaration.", {}},
-    {u"DOMNotation", pvGuid("DB655FE5-6DFB-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Notation declaration.", {}},
+    {u"ValidationErrorList", pvGuid("AF2D4648-2049-4FE9-9227-C841D10742F4"), u"IDispatch", kDual, u"Validation errors.", kValidationErrorListMembers},
+    {u"ValidationError", pvGuid("38F802A9-B4D3-4D1B-BEA3-70B457CBD0C7"), u"IDispatch", kDual, u"One validation error.", kValidationErrorMembers},
+    {u"CheckData", pvGuid("2BF1F012-9A07-4663-AECA-07A0767DE3A9"), u"IDispatch", kDual, u"Data of the attribute-value check events.", kCheckDataMembers},
+    {u"CanElementList", pvGuid("B228B759-A06A-4D8B-A93B-6FFF87F17BB7"), u"IDispatch", kDual, u"Elements that may be inserted or changed to.", kCanElementListMembers},
+    {u"CanElement", pvGuid("389278CB-D50C-4086-A20E-7EB8BF0E3E34"), u"IDispatch", kDual, u"One such element.", kCanElementMembers},
+    {u"DOMCSSStyleRule", pvGuid("CA2F84EB-BD7D-4EB7-9177-ECE8B1AFF79F"), u"DOMCSSRule", kDual, u"CSS style rule.", kDOMCSSStyleRuleMembers},
+    {u"DOMCSSStyleDeclaration", pvGuid("7690940F-4FA0-4EC7-A3E3-D793B891E832"), u"IDispatch", kDual, u"CSS declarations.", kDOMCSSStyleDeclarationMembers},
+    {u"DOMEntity", pvGuid("DB655FE4-6DFB-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Entity declaration.", kDOMEntityMembers},
+    {u"DOMNotation", pvGuid("DB655FE5-6DFB-11D2-BD0A-00A024C36143"), u"DOMNode", kDual, u"Notation declaration.", kDOMNotationMembers},
     {u"DOMCSSUnknownRule", pvGuid("261BEE50-7AA8-4672-91D6-A92BFB39AD1D"), u"DOMCSSRule", kDual, u"Unknown CSS rule.", {}},
     {u"_Rule", pvGuid("7AA8A8E4-0396-43E2-AEE9-22BDA27C334D"), u"IDispatch", kDual, u"Document matching rule.", kRuleMembers},
     {u"_RuleSet", pvGuid("EDD1DDEF-EF59-4783-92B7-0DDF49546004"), u"IDispatch", kDual, u"Set of document matching rules.", kRuleSetMembers},
     {u"ResolveEntityInfo", pvGuid("0DA29A75-BC57-45BF-8DB5-2715661953F3"), u"IDispatch", kDual, u"Data of the entity-resolution event.", kResolveEntityInfoMembers},
-    {u"FX", pvGuid("3BBEE984-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Asset drop commands.", {}},
+    {u"FX", pvGuid("3BBEE984-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Asset drop commands.", kFXMembers},
     {u"_Global", pvGuid("3BBEE985-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kHiddenDual, u"Global names of scripts.", kGlobalMembers},
     {u"_Application", pvGuid("3BBEE986-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kHiddenDual, u"The application.", kApplicationMembers},
     {u"Documents", pvGuid("3BBEE989-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kDual, u"Open documents (collection).", kDocumentsMembers},
-    {u"CommandBars", pvGuid("E1E37B2D-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"Command bars (collection).", {}},
-    {u"CommandBar", pvGuid("E1E37B36-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"Toolbar or menu bar.", {}},
-    {u"CommandBarControl", pvGuid("E1E37B3C-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"Control of a command bar.", {}},
-    {u"CommandBarControls", pvGuid("E1E37B39-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"Controls (collection).", {}},
-    {u"InPlaceControl", pvGuid("E1E37B45-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"In-place control (ActiveX element view).", {}},
+    {u"CommandBars", pvGuid("E1E37B2D-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"Command bars (collection).", kCommandBarsMembers},
+    {u"CommandBar", pvGuid("E1E37B36-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"Toolbar or menu bar.", kCommandBarMembers},
+    {u"CommandBarControl", pvGuid("E1E37B3C-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"Control of a command bar.", kCommandBarControlMembers},
+    {u"CommandBarControls", pvGuid("E1E37B39-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"Controls (collection).", kCommandBarControlsMembers},
+    {u"InPlaceControl", pvGuid("E1E37B45-737A-11D2-8402-0060971BB8EB"), u"IDispatch", kDual, u"In-place control (ActiveX element view).", kInPlaceControlMembers},
     {u"_ResourceManager", pvGuid("83E07412-F06F-11D3-8580-006008A5B98E"), u"IDispatch", kDual, u"Resource manager (asset panes).", kResourceManagerMembers},
-    {u"Assets", pvGuid("0AEF78D9-F087-11D3-8582-006008A5B98E"), u"IDispatch", kDual, u"Asset list.", {}},
-    {u"StyleElements", pvGuid("F9888DE9-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"Style elements offered in the style list.", {}},
+    {u"Assets", pvGuid("0AEF78D9-F087-11D3-8582-006008A5B98E"), u"IDispatch", kDual, u"Asset list.", kAssetsMembers},
+    {u"StyleElements", pvGuid("F9888DE9-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"Style elements offered in the style list.", kStyleElementsMembers},
     {u"Clipboard", pvGuid("3BBEE986-742B-11D2-BDDD-00A024C36143"), u"IDispatch", kDual, u"The system clipboard.", kClipboardMembers},
     {u"AttributeInspector", pvGuid("F9888DEA-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"The attribute inspector pane.", kAttributeInspectorMembers},
     {u"ElementList", pvGuid("F9888DEB-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"The element list pane.", kElementListMembers},
     {u"ElementListItem", pvGuid("F9888DEC-31F5-4BA4-9073-8DF415A39FED"), u"IDispatch", kDual, u"One entry of the element list.", kElementListItemMembers},
-    {u"CommandBarPopup", pvGuid("E1E37B42-737A-11D2-8402-0060971BB8EB"), u"CommandBarControl", kDual, u"Pop-up menu control.", {}},
+    {u"CommandBarPopup", pvGuid("E1E37B42-737A-11D2-8402-0060971BB8EB"), u"CommandBarControl", kDual, u"Pop-up menu control.", kCommandBarPopupMembers},
     {u"ApplicationResources", pvGuid("197B0EE9-CBA2-4066-A3BC-D02D976FE9E1"), u"IDispatch", kDual, u"Application resources.", kApplicationResourcesMembers},
     {u"ApplicationEvents", pvGuid("3BBEE987-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kEvents, u"Events of the application (source interface).", kApplicationEventsMembers},
     {u"DocumentEvents", pvGuid("3BBEE988-742B-11D2-BD0A-00A024C36143"), u"IDispatch", kEvents, u"Events of a document (source interface).", kDocumentEventsMembers},
-    {u"CommandBarButton", pvGuid("E1E37B3F-737A-11D2-8402-0060971BB8EB"), u"CommandBarControl", kDual, u"Button control.", {}},
+    {u"CommandBarButton", pvGuid("E1E37B3F-737A-11D2-8402-0060971BB8EB"), u"CommandBarControl", kDual, u"Button control.", kCommandBarButtonMembers},
 };
 
 constexpr PVTlImplType kApplicationTypes[] = {{u"_Application", IMPLTYPEFLAG_FDEFAULT},

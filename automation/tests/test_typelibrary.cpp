@@ -6,6 +6,7 @@
 #include "platform/com/pvtypelib.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -267,6 +268,37 @@ TEST_F(TypeLibrary, MembersOfEveryInterfaceAnswerByNameIdAndParameters) {
       {u"ElementList", u"item", 2, kGet, 1, 0, u"ElementList"},
       {u"ElementList", u"RemoveTab", 0xe, kMethod, 1, 0, u"ElementList"},
       {u"ElementListItem", u"UsageCount", 3, kGet, 0, 0, u"ElementListItem"},
+      {u"DOMElement", u"setAttributeNS", 0x194, kMethod, 3, 0, u"DOMElement"},
+      {u"DOMElement", u"childNodes", 216, kGet, 0, 0, u"DOMNode"},
+      {u"DOMAttr", u"prefix", 0x191, kPut, 1, 0, u"DOMAttr"},
+      {u"DOMCDATASection", u"splitText", 0x191, kMethod, 1, 0, u"DOMText"},
+      {u"DOMComment", u"replaceData", 0x133, kMethod, 3, 0, u"DOMCharacterData"},
+      {u"DOMProcessingInstruction", u"data", 0x12e, kPut, 1, 0, u"DOMProcessingInstruction"},
+      {u"DOMNamedNodeMap", u"removeNamedItemNS", 7, kMethod, 2, 0, u"DOMNamedNodeMap"},
+      {u"DOMNodeList", u"length", 1, kGet, 0, 0, u"DOMNodeList"},
+      {u"DOMEntity", u"notationName", 0x12f, kGet, 0, 0, u"DOMEntity"},
+      {u"DOMDocumentType", u"addAttribute", 0x13f, kMethod, 6, 4, u"DOMDocumentType"},
+      {u"DOMDocumentType", u"hasChildElementType", 0x147, kGet, 2, 0, u"DOMDocumentType"},
+      {u"DocumentHost", u"NoticeBox", 0xc, kMethod, 5, 0, u"DocumentHost"},
+      {u"DOMCSSStyleSheet", u"href", 5, kGet, 0, 0, u"StyleSheet"},
+      {u"DOMCSSStyleSheet", u"deleteRule", 0x104, kMethod, 1, 0, u"DOMCSSStyleSheet"},
+      {u"DOMCSSUnknownRule", u"cssText", 2, kPut, 1, 0, u"DOMCSSRule"},
+      {u"DOMCSSStyleRule", u"Style", 0x102, kGet, 0, 0, u"DOMCSSStyleRule"},
+      {u"DOMCSSStyleDeclaration", u"setProperty", 6, kMethod, 3, 0, u"DOMCSSStyleDeclaration"},
+      {u"TreatAsList", u"type", 1, kGet, 0, 0, u"TreatAsList"},
+      {u"TogglingElements", u"Underline", 4, kGet, 0, 0, u"TogglingElements"},
+      {u"_Font", u"Citation", 8, kPut, 1, 0, u"_Font"},
+      {u"Find", u"Execute", 0, kMethod, 10, 10, u"Find"},
+      {u"ValidationError", u"ErrorLevel", 2, kGet, 0, 0, u"ValidationError"},
+      {u"CanElement", u"Required", 2, kGet, 0, 0, u"CanElement"},
+      {u"FX", u"HTML", 6, kMethod, 6, 0, u"FX"},
+      {u"InPlaceControl", u"ShouldCreate", 8, kPut, 1, 0, u"InPlaceControl"},
+      {u"StyleElements", u"Insert", 3, kMethod, 2, 0, u"StyleElements"},
+      {u"Assets", u"SelectFolder", 2, kMethod, 1, 0, u"Assets"},
+      {u"CommandBars", u"Add", 1, kMethod, 2, 0, u"CommandBars"},
+      {u"CommandBarControls", u"item", 3, kGet, 1, 0, u"CommandBarControls"},
+      {u"CommandBarButton", u"Execute", 3, kMethod, 0, 0, u"CommandBarControl"},
+      {u"CommandBarPopup", u"faceId", 0x20006, kPut, 1, 0, u"CommandBarPopup"},
   };
   auto types = typesByName(*pvQuentaTypeLib());
   for (const Case& c : cases) {
@@ -291,6 +323,21 @@ TEST_F(TypeLibrary, MembersOfEveryInterfaceAnswerByNameIdAndParameters) {
   }
 }
 
+TEST_F(TypeLibrary, OnlyTheInterfacesThatAddNothingToTheirBaseHaveNoMembers) {
+  const std::set<std::u16string> memberless = {u"DOMEntityReference", u"DOMComment",    u"DOMDocumentFragment",
+                                               u"DOMCDATASection",    u"DOMCharacterReference", u"Range",
+                                               u"DOMCSSUnknownRule"};
+  for (auto& [name, info] : typesByName(*pvQuentaTypeLib())) {
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
+    const bool isInterface = attr->typekind == TKIND_DISPATCH;
+    const bool hasMembers = attr->cFuncs > 0;
+    info->ReleaseTypeAttr(attr);
+    if (!isInterface) continue;
+    EXPECT_NE(hasMembers, memberless.count(name) == 1) << std::string(name.begin(), name.end());
+  }
+}
+
 TEST_F(TypeLibrary, ParametersAreFoundByNameAndTheirIdsAreTheirPlaces) {
   auto types = typesByName(*pvQuentaTypeLib());
   struct Case {
@@ -303,6 +350,8 @@ TEST_F(TypeLibrary, ParametersAreFoundByNameAndTheirIdsAreTheirPlaces) {
       {u"Selection", {u"Contains", u"IncludeSelOnEdge", u"Selection"}, {0x57, 1, 0}},
       {u"_Document", {u"ClearNodeChangedStatesbyKey", u"deep", u"inNode", u"key"}, {62, 2, 1, 0}},
       {u"DOMNode", {u"replaceChild", u"oldChild"}, {211, 1}},
+      {u"CommandBars", {u"Add", u"positon"}, {1, 1}},
+      {u"Find", {u"Execute", u"SetFindDialogOptions", u"findstring"}, {0, 9, 0}},
   };
   for (const Case& c : cases) {
     std::vector<LPOLESTR> names;

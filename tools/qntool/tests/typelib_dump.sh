@@ -51,6 +51,9 @@ expect '  [0x6] method OpenTemplate([optional, defaultvalue("")] BSTR FileName) 
 expect '  [0x5] method SaveAs([optional] VARIANT FileName, [optional] VARIANT AddToRecentFiles) : void'
 expect '  [0x0] get item(long index) : ResourceAsset*'
 expect '  [0x2] method Add(BSTR name, VARIANT value) : void'
+expect '  [0x191] method splitText(long offset) : DOMText*'
+expect '  [0x1] method Add(BSTR name, [optional] VARIANT positon) : CommandBar*'
+expect '  [0x20006] put faceId(long faceId) : void'
 
 # The interfaces come in the library's order: the first, and the last.
 first=$(grep -m1 '^interface \|^dispinterface ' "$work/out" | cut -d' ' -f2)
