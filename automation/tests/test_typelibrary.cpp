@@ -4,6 +4,7 @@
 #include "automation/tests/pvautomationtestregistry.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvtypelib.h"
+#include "platform/com/pvtypemembers.h"
 
 #include <map>
 #include <set>
@@ -187,29 +188,17 @@ TEST_F(TypeLibrary, MemberIdsOfTheBuiltInterfaces) {
 
 namespace {
 
-// The description of a member of an interface or of one of its bases.
-const FUNCDESC* describe(ITypeInfo& info, MEMBERID id, INVOKEKIND kind, PVComPtr<ITypeInfo>& owner) {
-  owner = PVComPtr<ITypeInfo>::Share(&info);
-  while (owner) {
-    TYPEATTR* attr = nullptr;
-    owner->GetTypeAttr(&attr);
-    const WORD funcs = attr->cFuncs;
-    const WORD bases = attr->cImplTypes;
-    owner->ReleaseTypeAttr(attr);
-    for (UINT i = 0; i < funcs; ++i) {
-      FUNCDESC* func = nullptr;
-      owner->GetFuncDesc(i, &func);
-      if (func->memid == id && func->invkind == kind) return func;
-      owner->ReleaseFuncDesc(func);
-    }
-    HREFTYPE ref = 0;
-    PVComPtr<ITypeInfo> base;
-    if (bases == 0 || FAILED(owner->GetRefTypeOfImplType(0, &ref)) || FAILED(owner->GetRefTypeInfo(ref, base.Put())))
-      break;
-    owner = base;
-  }
-  owner.Reset();
-  return nullptr;
+// A member of an interface or of one of its bases, with the interface that
+// declares it.
+const FUNCDESC* describe(ITypeInfo& info, MEMBERID id, INVOKEKIND kind, std::u16string& owner) {
+  const FUNCDESC* found = nullptr;
+  pvVisitMembers(info, [&](ITypeInfo& declaring, const FUNCDESC& func) {
+    if (func.memid != id || func.invkind != kind) return false;
+    found = &func;
+    owner = nameOf(declaring);
+    return true;
+  });
+  return found;
 }
 
 }  // namespace
@@ -310,16 +299,15 @@ TEST_F(TypeLibrary, MembersOfEveryInterfaceAnswerByNameIdAndParameters) {
     MEMBERID id = MEMBERID_NIL;
     EXPECT_EQ(info.GetIDsOfNames(names, 1, &id), S_OK);
     EXPECT_EQ(id, c.id);
-    PVComPtr<ITypeInfo> owner;
+    std::u16string owner;
     const FUNCDESC* func = describe(info, c.id, c.kind, owner);
     ASSERT_NE(func, nullptr);
-    EXPECT_EQ(nameOf(*owner.Get()), c.owner);
+    EXPECT_EQ(owner, c.owner);
     EXPECT_EQ(func->cParams, c.params);
     SHORT withDefaults = 0;
     for (SHORT p = 0; p < func->cParams; ++p)
       if (func->lprgelemdescParam[p].paramdesc.wParamFlags & PARAMFLAG_FHASDEFAULT) ++withDefaults;
     EXPECT_EQ(withDefaults, c.withDefaults);
-    owner->ReleaseFuncDesc(const_cast<FUNCDESC*>(func));
   }
 }
 

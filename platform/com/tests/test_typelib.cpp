@@ -1,6 +1,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvtypelib.h"
+#include "platform/com/pvtypemembers.h"
 #include "platform/registry/pvregistry.h"
 
 #include <gtest/gtest.h>
@@ -290,4 +291,24 @@ TEST(TypeLib, DefaultValuesTakeTheirParametersTypes) {
   EXPECT_EQ(problems[0], u"BadDefaults.Bad: malformed default many");
   EXPECT_EQ(problems[1], u"BadDefaults.Bad: default \"a\" does not fit its parameter");
   EXPECT_EQ(problems[2], u"BadDefaults.Bad: unknown attribute sideways");
+}
+
+TEST(TypeLib, MembersAreVisitedNearestFirstThroughTheBases) {
+  PVComPtr<ITypeInfo> box = infoOf(u"Box");
+  std::vector<std::pair<std::u16string, MEMBERID>> seen;
+  pvVisitMembers(*box.Get(), [&](ITypeInfo& owner, const FUNCDESC& func) {
+    BSTR name = nullptr;
+    owner.GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+    seen.emplace_back(take(name), func.memid);
+    return false;
+  });
+  using Seen = std::vector<std::pair<std::u16string, MEMBERID>>;
+  EXPECT_EQ(seen, (Seen{{u"Box", 300}, {u"Box", 300}, {u"Box", 301}, {u"Box", 302}, {u"Shape", 0}, {u"Shape", 1}}));
+  int visits = 0;
+  pvVisitMembers(*box.Get(), [&](ITypeInfo&, const FUNCDESC&) { return ++visits == 2; });
+  EXPECT_EQ(visits, 2) << "the walk stops when asked";
+  const FUNCDESC* move = pvFindMember(*box.Get(), 1, INVOKE_FUNC);
+  ASSERT_NE(move, nullptr) << "found in the base";
+  EXPECT_EQ(move->cParams, 2);
+  EXPECT_EQ(pvFindMember(*box.Get(), 300, INVOKE_FUNC), nullptr) << "a property is no method";
 }
