@@ -320,6 +320,17 @@ std::vector<std::u16string_view> splitList(std::u16string_view text) {
   return pieces;
 }
 
+// Where the attribute list that opens a parameter ends: its first "]"
+// outside quotes.
+std::size_t closingBracket(std::u16string_view piece) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    if (piece[i] == u'"') quoted = !quoted;
+    if (piece[i] == u']' && !quoted) return i;
+  }
+  return std::u16string_view::npos;
+}
+
 // The flags of "in", "out", "retval", "optional" and "defaultvalue(...)",
 // whose literal goes to defaultValue.
 USHORT TypeInfo::ParseAttributes(std::u16string_view attributes, Func& func, std::u16string& defaultValue) {
@@ -386,7 +397,7 @@ void TypeInfo::ParseParams(std::u16string_view text, Func& func) {
     USHORT flags = PARAMFLAG_FIN;
     std::u16string defaultValue;
     if (!piece.empty() && piece.front() == u'[') {
-      const std::size_t close = piece.find(u']');
+      const std::size_t close = closingBracket(piece);
       if (close == std::u16string_view::npos) {
         library_.problems.push_back(name_ + u": malformed parameter " + std::u16string(piece));
         continue;

@@ -231,7 +231,8 @@ constexpr PVTlMember kStretchMembers[] = {
     {1, INVOKE_FUNC, u"Stretch",
      u"[optional, defaultvalue(2)] long times, [optional, defaultvalue(\"x, y\")] BSTR axes, "
      u"[optional, defaultvalue(-1)] VARIANT_BOOL keep, [optional, defaultvalue(5)] Kind kind, "
-     u"[optional, defaultvalue(0x10)] VARIANT any, [optional] VARIANT plain",
+     u"[optional, defaultvalue(0x10)] VARIANT any, [optional] VARIANT plain, "
+     u"[optional, defaultvalue(\"[a], (b)\")] BSTR marks",
      u"void", u""},
 };
 constexpr PVTlMember kBadDefaultMembers[] = {
@@ -260,7 +261,7 @@ TEST(TypeLib, DefaultValuesTakeTheirParametersTypes) {
   ASSERT_EQ(library->GetTypeInfo(0, info.Put()), S_OK);
   FUNCDESC* func = nullptr;
   ASSERT_EQ(info->GetFuncDesc(0, &func), S_OK);
-  ASSERT_EQ(func->cParams, 6);
+  ASSERT_EQ(func->cParams, 7);
   struct Case {
     VARTYPE vt;
     LONG number;  // for the numeric ones
@@ -269,6 +270,9 @@ TEST(TypeLib, DefaultValuesTakeTheirParametersTypes) {
   const Case cases[] = {
       {VT_I4, 2, nullptr}, {VT_BSTR, 0, u"x, y"}, {VT_BOOL, -1, nullptr}, {VT_I4, 5, nullptr}, {VT_I4, 16, nullptr},
   };
+  const PARAMDESC& marks = func->lprgelemdescParam[6].paramdesc;
+  ASSERT_NE(marks.pparamdescex, nullptr);
+  EXPECT_EQ(pvBstrView(marks.pparamdescex->varDefaultValue.bstrVal), u"[a], (b)") << "brackets inside quotes";
   for (std::size_t p = 0; p < std::size(cases); ++p) {
     SCOPED_TRACE(p);
     const PARAMDESC& param = func->lprgelemdescParam[p].paramdesc;
