@@ -14,6 +14,16 @@ constexpr std::size_t kMaxRegisteredName = 256;
 
 }  // namespace
 
+std::vector<UINT> pvKnownClipboardFormats() {
+  const UINT registered = static_cast<UINT>(pvWindowMessageRegistry().Count());
+  std::vector<UINT> formats;
+  formats.reserve(std::size(kStandardNames) + registered);
+  for (UINT id = 1; id <= std::size(kStandardNames); ++id) formats.push_back(id);
+  for (UINT id = kFirstRegisteredClipboardFormat; id < kFirstRegisteredClipboardFormat + registered; ++id)
+    formats.push_back(id);
+  return formats;
+}
+
 std::u16string pvClipboardFormatName(UINT format) {
   if (format == 0) return {};
   if (format <= std::size(kStandardNames)) return std::u16string(kStandardNames[format - 1]);

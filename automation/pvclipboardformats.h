@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Clipboard formats by number, as scripts name them: the standard formats
 // 1 to 16 ("Text" ... "Locale"), and formats registered by name, numbered
@@ -14,6 +15,10 @@ inline constexpr UINT kClipboardDibBitmap = 8;
 inline constexpr UINT kClipboardUnicodeText = 13;
 inline constexpr UINT kClipboardFileList = 15;  // "Drag-Drop Data"
 inline constexpr UINT kFirstRegisteredClipboardFormat = 0xC000;
+
+// Every format that can be on the clipboard, in order of their numbers: the
+// standard ones and the names registered so far.
+std::vector<UINT> pvKnownClipboardFormats();
 
 // The standard name, the registered name (at most 256 characters), or
 // "Unknown Format"; empty for 0.

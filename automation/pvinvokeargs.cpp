@@ -2,36 +2,12 @@
 
 #include "platform/com/pvbstr.h"
 #include "platform/com/pverrorinfo.h"
-#include "platform/com/pvtypeinfo.h"
+#include "platform/com/pvtypemembers.h"
 
 #include <map>
 #include <tuple>
 
 namespace {
-
-// The description of a member here or in a base; null when there is none.
-const FUNCDESC* findFunc(ITypeInfo& type, DISPID id, INVOKEKIND kind) {
-  PVComPtr<ITypeInfo> info = PVComPtr<ITypeInfo>::Share(&type);
-  while (info) {
-    TYPEATTR* attr = nullptr;
-    if (FAILED(info->GetTypeAttr(&attr))) return nullptr;
-    const WORD count = attr->cFuncs;
-    const WORD bases = attr->cImplTypes;
-    info->ReleaseTypeAttr(attr);
-    for (UINT i = 0; i < count; ++i) {
-      FUNCDESC* func = nullptr;
-      if (FAILED(info->GetFuncDesc(i, &func))) continue;
-      if (func->memid == id && func->invkind == kind) return func;  // kept by the library
-      info->ReleaseFuncDesc(func);
-    }
-    HREFTYPE base = 0;
-    PVComPtr<ITypeInfo> next;
-    if (bases == 0 || FAILED(info->GetRefTypeOfImplType(0, &base)) || FAILED(info->GetRefTypeInfo(base, next.Put())))
-      break;
-    info = next;
-  }
-  return nullptr;
-}
 
 // Member descriptions by type, id and kind, found once.
 const FUNCDESC* describe(ITypeInfo& type, DISPID id, INVOKEKIND kind) {
@@ -39,7 +15,7 @@ const FUNCDESC* describe(ITypeInfo& type, DISPID id, INVOKEKIND kind) {
   const auto key = std::make_tuple(&type, id, kind);
   const auto found = known.find(key);
   if (found != known.end()) return found->second;
-  return known[key] = findFunc(type, id, kind);
+  return known[key] = pvFindMember(type, id, kind);
 }
 
 // The type an argument is converted to; VT_EMPTY for none (taken as it is).
@@ -103,8 +79,15 @@ HRESULT PVInvokeArgs::Prepare(ITypeInfo& type, DISPID id, INVOKEKIND kind, const
     const ELEMDESC& param = func->lprgelemdescParam[p];
     args_[p] = &converted_[p];
     if (places[p] < 0) {
-      if (!(param.paramdesc.wParamFlags & PARAMFLAG_FOPT)) return DISP_E_BADPARAMCOUNT;
-      converted_[p] = pvVariantMissing();
+      const USHORT flags = param.paramdesc.wParamFlags;
+      if (!(flags & (PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT))) return DISP_E_BADPARAMCOUNT;
+      if (!(flags & PARAMFLAG_FHASDEFAULT)) {
+        converted_[p] = pvVariantMissing();
+        continue;
+      }
+      // A left-out argument with a default takes it, as if it had been given.
+      const HRESULT hr = VariantCopy(&converted_[p], &param.paramdesc.pparamdescex->varDefaultValue);
+      if (FAILED(hr)) return hr;
       continue;
     }
     VARIANT& given = params.rgvarg[places[p]];

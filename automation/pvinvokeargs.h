@@ -9,7 +9,8 @@
 // The arguments of one dispatch call, read against the member's description
 // in the type information: in declaration order, each converted to its
 // declared type (an enumeration to long, an interface to IDispatch*), a
-// missing optional one as the DISP_E_PARAMNOTFOUND error, an out-parameter
+// missing one as its default value when it has one, else (optional) as the
+// DISP_E_PARAMNOTFOUND error, an out-parameter
 // as the caller's own variant. Results given here go to the caller's result
 // variant (or are freed when the caller wants none).
 class PVInvokeArgs {

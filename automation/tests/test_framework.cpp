@@ -2,6 +2,8 @@
 #include "automation/pvautomationobject.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvglobalobj.h"
+#include "automation/pvinvokeargs.h"
+#include "automation/pvtypelibrary.h"
 #include "automation/tests/pvautomationtestregistry.h"
 #include "platform/com/pvbstr.h"
 
@@ -167,6 +169,47 @@ TEST_F(Framework, NullAndAMissingArgumentCountAsAbsentEmptyAsGiven) {
   word.bstrVal = pvAllocBstr(u"many");
   EXPECT_EQ(pvVariantToLong(word, value), E_INVALIDARG);
   VariantClear(&word);
+}
+
+TEST_F(Framework, LeftOutArgumentsTakeTheirDefaults) {
+  ITypeInfo* selection = pvQuentaTypeInfo(IID_Selection);
+  ASSERT_NE(selection, nullptr);
+  struct Case {
+    const char* what;
+    DISPID id;
+    std::vector<VARIANT> given;  // in declaration order
+    std::vector<LONG> expected;  // the arguments as the member reads them
+  };
+  const Case cases[] = {
+      {"MoveRight", 7, {}, {0}},
+      {"MoveRight 1", 7, {pvVariantLong(1)}, {1}},
+      {"InsertRowsBelow", 0x15, {}, {1}},
+      {"InsertRowsBelow 3", 0x15, {pvVariantLong(3)}, {3}},
+      {"HomeKey 1", 0x18, {pvVariantLong(1)}, {1, 0}},
+      {"EndKey 0, 1", 0x19, {pvVariantLong(0), pvVariantLong(1)}, {0, 1}},
+      {"TypeTab", 0x84, {}, {VARIANT_FALSE}},
+  };
+  for (const Case& c : cases) {
+    std::vector<VARIANT> reversed(c.given.rbegin(), c.given.rend());
+    DISPPARAMS params{reversed.data(), nullptr, static_cast<UINT>(reversed.size()), 0};
+    PVInvokeArgs args;
+    ASSERT_EQ(args.Prepare(*selection, c.id, INVOKE_FUNC, params, nullptr, nullptr), S_OK) << c.what;
+    ASSERT_EQ(args.Count(), c.expected.size()) << c.what;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+      const VARIANT& arg = args[i];
+      EXPECT_EQ(arg.vt == VT_BOOL ? arg.boolVal : arg.lVal, c.expected[i]) << c.what << " argument " << i;
+    }
+  }
+  // A string default, and a required argument still required.
+  ITypeInfo* documents = pvQuentaTypeInfo(pvGuid("3BBEE989-742B-11D2-BD0A-00A024C36143"));
+  ASSERT_NE(documents, nullptr);
+  PVInvokeArgs open;
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  ASSERT_EQ(open.Prepare(*documents, 6, INVOKE_FUNC, none, nullptr, nullptr), S_OK);
+  ASSERT_EQ(open[0].vt, VT_BSTR);
+  EXPECT_EQ(pvBstrView(open.String(0)), u"");
+  PVInvokeArgs string;
+  EXPECT_EQ(string.Prepare(*documents, 7, INVOKE_FUNC, none, nullptr, nullptr), DISP_E_BADPARAMCOUNT);
 }
 
 TEST_F(Framework, UndeclaredAndUnofferedMembers) {

@@ -2,6 +2,7 @@
 #include "automation/pvclipboardobj.h"
 #include "automation/pvglobalobj.h"
 #include "automation/tests/pvautomationtestregistry.h"
+#include "platform/com/pvtypemembers.h"
 
 #include <set>
 #include <string>
@@ -14,24 +15,12 @@ using MemberCoverage = PVAutomationTestRegistry;
 // Every member the interface declares (with its bases up to IDispatch).
 std::set<std::pair<DISPID, INVOKEKIND>> declared(REFIID iid) {
   std::set<std::pair<DISPID, INVOKEKIND>> members;
-  PVComPtr<ITypeInfo> info = PVComPtr<ITypeInfo>::Share(pvQuentaTypeInfo(iid));
-  while (info) {
-    TYPEATTR* attr = nullptr;
-    info->GetTypeAttr(&attr);
-    for (UINT i = 0; i < attr->cFuncs; ++i) {
-      FUNCDESC* func = nullptr;
-      info->GetFuncDesc(i, &func);
-      members.emplace(func->memid, func->invkind);
-      info->ReleaseFuncDesc(func);
-    }
-    const WORD bases = attr->cImplTypes;
-    info->ReleaseTypeAttr(attr);
-    HREFTYPE ref = 0;
-    PVComPtr<ITypeInfo> base;
-    if (bases == 0 || FAILED(info->GetRefTypeOfImplType(0, &ref)) || FAILED(info->GetRefTypeInfo(ref, base.Put())))
-      break;
-    info = base;
-  }
+  ITypeInfo* info = pvQuentaTypeInfo(iid);
+  if (!info) return members;
+  pvVisitMembers(*info, [&](ITypeInfo&, const FUNCDESC& func) {
+    members.emplace(func.memid, func.invkind);
+    return false;
+  });
   return members;
 }
 

@@ -1,10 +1,13 @@
 #include "automation/pvautomationids.h"
+#include "automation/pvmemberkinds.h"
 #include "automation/pvtypelibrary.h"
 #include "automation/tests/pvautomationtestregistry.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvtypelib.h"
+#include "platform/com/pvtypemembers.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -181,6 +184,170 @@ TEST_F(TypeLibrary, MemberIdsOfTheBuiltInterfaces) {
   LPOLESTR unknown[] = {const_cast<LPOLESTR>(u"NoSuchMember")};
   MEMBERID id = 0;
   EXPECT_EQ(types[u"Clipboard"]->GetIDsOfNames(unknown, 1, &id), DISP_E_UNKNOWNNAME);
+}
+
+namespace {
+
+// A member of an interface or of one of its bases, with the interface that
+// declares it.
+const FUNCDESC* describe(ITypeInfo& info, MEMBERID id, INVOKEKIND kind, std::u16string& owner) {
+  const FUNCDESC* found = nullptr;
+  pvVisitMembers(info, [&](ITypeInfo& declaring, const FUNCDESC& func) {
+    if (func.memid != id || func.invkind != kind) return false;
+    found = &func;
+    owner = nameOf(declaring);
+    return true;
+  });
+  return found;
+}
+
+}  // namespace
+
+TEST_F(TypeLibrary, MembersOfEveryInterfaceAnswerByNameIdAndParameters) {
+  struct Case {
+    const char16_t* interface;
+    const char16_t* member;  // in any letter case
+    DISPID id;
+    INVOKEKIND kind;
+    SHORT params;
+    SHORT withDefaults;
+    const char16_t* owner;  // the interface that declares it
+  };
+  const Case cases[] = {
+      {u"Selection", u"moveright", 7, kMethod, 1, 1, u"Selection"},
+      {u"Selection", u"HomeKey", 0x18, kMethod, 2, 2, u"Selection"},
+      {u"Selection", u"ElementAttribute", 0x3d, kGet, 3, 0, u"Selection"},
+      {u"Selection", u"elementAttribute", 0x3d, kPut, 4, 0, u"Selection"},
+      {u"Selection", u"ElementAttributeNS", 0xa3, kPut, 6, 0, u"Selection"},
+      {u"Selection", u"Duplicate", 0x101, kGet, 0, 0, u"Selection"},
+      {u"Selection", u"InsertTable", 0x33, kMethod, 8, 0, u"Selection"},
+      {u"Selection", u"ValidationErrorList", 0x104, kGet, 0, 0, u"Selection"},
+      {u"Range", u"MoveDown", 9, kMethod, 1, 1, u"Selection"},
+      {u"Range", u"ContainerNameNS", 0x96, kPut, 1, 0, u"Selection"},
+      {u"DOMNode", u"parentNode", 201, kGet, 0, 0, u"DOMNode"},
+      {u"DOMNode", u"NODEVALUE", 205, kPut, 1, 0, u"DOMNode"},
+      {u"DOMNode", u"insertBefore", 212, kMethod, 2, 0, u"DOMNode"},
+      {u"DOMNode", u"cloneNode", 218, kMethod, 1, 0, u"DOMNode"},
+      {u"DOMCDATASection", u"nextSibling", 208, kGet, 0, 0, u"DOMNode"},
+      {u"_DOMDocument", u"createProcessingInstruction", 102, kMethod, 2, 0, u"_DOMDocument"},
+      {u"_Document", u"implementation", 112, kGet, 0, 0, u"_DOMDocument"},
+      {u"_Document", u"ownerDocument", 215, kGet, 0, 0, u"DOMNode"},
+      {u"_Document", u"name", 0, kGet, 0, 0, u"_Document"},
+      {u"_Document", u"InCurrentProject", 12, kGet, 0, 0, u"_Document"},
+      {u"_Document", u"Undo", 7, kMethod, 1, 1, u"_Document"},
+      {u"_Document", u"DeclareGraphicEntity", 35, kMethod, 5, 1, u"_Document"},
+      {u"_Document", u"getElementsByTagNameNS", 92, kMethod, 2, 0, u"_Document"},
+      {u"Documents", u"OpenString", 7, kMethod, 6, 5, u"Documents"},
+      {u"Documents", u"Item", 0, kGet, 1, 0, u"Documents"},
+      {u"DocumentProperty", u"value", 1, kPut, 1, 0, u"DocumentProperty"},
+      {u"NameVariantProperties", u"Add", 2, kMethod, 2, 0, u"NameVariantProperties"},
+      {u"_RuleSet", u"count", 2, kGet, 0, 0, u"_RuleSet"},
+      {u"_Rule", u"name", 0, kPut, 1, 0, u"_Rule"},
+      {u"ApplicationResources", u"item", 0, kGet, 1, 0, u"ApplicationResources"},
+      {u"ResourceSet", u"Root", 3, kGet, 0, 0, u"ResourceSet"},
+      {u"ResourceAssetCollection", u"item", 0, kGet, 1, 0, u"ResourceAssetList"},
+      {u"ResourceAssetCollection", u"ItemByUseAs", 4, kMethod, 1, 0, u"ResourceAssetCollection"},
+      {u"ResourceAsset", u"UseAs", 0, kGet, 0, 0, u"ResourceAsset"},
+      {u"ResourcePropertyCollection", u"count", 1, kGet, 0, 0, u"ResourcePropertyList"},
+      {u"ResourceProperty", u"description", 2, kPut, 1, 0, u"ResourceProperty"},
+      {u"ResolveEntityInfo", u"IsDocType", 6, kMethod, 0, 0, u"ResolveEntityInfo"},
+      {u"DOMImplementation", u"hasFeature", 0, kMethod, 2, 0, u"DOMImplementation"},
+      {u"_ResourceManager", u"ControlInTab", 9, kGet, 1, 0, u"_ResourceManager"},
+      {u"AttributeInspector", u"CancelChange", 5, kMethod, 0, 0, u"AttributeInspector"},
+      {u"ElementList", u"item", 2, kGet, 1, 0, u"ElementList"},
+      {u"ElementList", u"RemoveTab", 0xe, kMethod, 1, 0, u"ElementList"},
+      {u"ElementListItem", u"UsageCount", 3, kGet, 0, 0, u"ElementListItem"},
+      {u"DOMElement", u"setAttributeNS", 0x194, kMethod, 3, 0, u"DOMElement"},
+      {u"DOMElement", u"childNodes", 216, kGet, 0, 0, u"DOMNode"},
+      {u"DOMAttr", u"prefix", 0x191, kPut, 1, 0, u"DOMAttr"},
+      {u"DOMCDATASection", u"splitText", 0x191, kMethod, 1, 0, u"DOMText"},
+      {u"DOMComment", u"replaceData", 0x133, kMethod, 3, 0, u"DOMCharacterData"},
+      {u"DOMProcessingInstruction", u"data", 0x12e, kPut, 1, 0, u"DOMProcessingInstruction"},
+      {u"DOMNamedNodeMap", u"removeNamedItemNS", 7, kMethod, 2, 0, u"DOMNamedNodeMap"},
+      {u"DOMNodeList", u"length", 1, kGet, 0, 0, u"DOMNodeList"},
+      {u"DOMEntity", u"notationName", 0x12f, kGet, 0, 0, u"DOMEntity"},
+      {u"DOMDocumentType", u"addAttribute", 0x13f, kMethod, 6, 4, u"DOMDocumentType"},
+      {u"DOMDocumentType", u"hasChildElementType", 0x147, kGet, 2, 0, u"DOMDocumentType"},
+      {u"DocumentHost", u"NoticeBox", 0xc, kMethod, 5, 0, u"DocumentHost"},
+      {u"DOMCSSStyleSheet", u"href", 5, kGet, 0, 0, u"StyleSheet"},
+      {u"DOMCSSStyleSheet", u"deleteRule", 0x104, kMethod, 1, 0, u"DOMCSSStyleSheet"},
+      {u"DOMCSSUnknownRule", u"cssText", 2, kPut, 1, 0, u"DOMCSSRule"},
+      {u"DOMCSSStyleRule", u"Style", 0x102, kGet, 0, 0, u"DOMCSSStyleRule"},
+      {u"DOMCSSStyleDeclaration", u"setProperty", 6, kMethod, 3, 0, u"DOMCSSStyleDeclaration"},
+      {u"TreatAsList", u"type", 1, kGet, 0, 0, u"TreatAsList"},
+      {u"TogglingElements", u"Underline", 4, kGet, 0, 0, u"TogglingElements"},
+      {u"_Font", u"Citation", 8, kPut, 1, 0, u"_Font"},
+      {u"Find", u"Execute", 0, kMethod, 10, 10, u"Find"},
+      {u"ValidationError", u"ErrorLevel", 2, kGet, 0, 0, u"ValidationError"},
+      {u"CanElement", u"Required", 2, kGet, 0, 0, u"CanElement"},
+      {u"FX", u"HTML", 6, kMethod, 6, 0, u"FX"},
+      {u"InPlaceControl", u"ShouldCreate", 8, kPut, 1, 0, u"InPlaceControl"},
+      {u"StyleElements", u"Insert", 3, kMethod, 2, 0, u"StyleElements"},
+      {u"Assets", u"SelectFolder", 2, kMethod, 1, 0, u"Assets"},
+      {u"CommandBars", u"Add", 1, kMethod, 2, 0, u"CommandBars"},
+      {u"CommandBarControls", u"item", 3, kGet, 1, 0, u"CommandBarControls"},
+      {u"CommandBarButton", u"Execute", 3, kMethod, 0, 0, u"CommandBarControl"},
+      {u"CommandBarPopup", u"faceId", 0x20006, kPut, 1, 0, u"CommandBarPopup"},
+  };
+  auto types = typesByName(*pvQuentaTypeLib());
+  for (const Case& c : cases) {
+    const std::u16string label = std::u16string(c.interface) + u"." + c.member;
+    SCOPED_TRACE(std::string(label.begin(), label.end()));
+    ASSERT_TRUE(types.count(c.interface));
+    ITypeInfo& info = *types[c.interface].Get();
+    LPOLESTR names[] = {const_cast<LPOLESTR>(c.member)};
+    MEMBERID id = MEMBERID_NIL;
+    EXPECT_EQ(info.GetIDsOfNames(names, 1, &id), S_OK);
+    EXPECT_EQ(id, c.id);
+    std::u16string owner;
+    const FUNCDESC* func = describe(info, c.id, c.kind, owner);
+    ASSERT_NE(func, nullptr);
+    EXPECT_EQ(owner, c.owner);
+    EXPECT_EQ(func->cParams, c.params);
+    SHORT withDefaults = 0;
+    for (SHORT p = 0; p < func->cParams; ++p)
+      if (func->lprgelemdescParam[p].paramdesc.wParamFlags & PARAMFLAG_FHASDEFAULT) ++withDefaults;
+    EXPECT_EQ(withDefaults, c.withDefaults);
+  }
+}
+
+TEST_F(TypeLibrary, OnlyTheInterfacesThatAddNothingToTheirBaseHaveNoMembers) {
+  const std::set<std::u16string> memberless = {u"DOMEntityReference", u"DOMComment",    u"DOMDocumentFragment",
+                                               u"DOMCDATASection",    u"DOMCharacterReference", u"Range",
+                                               u"DOMCSSUnknownRule"};
+  for (auto& [name, info] : typesByName(*pvQuentaTypeLib())) {
+    TYPEATTR* attr = nullptr;
+    ASSERT_EQ(info->GetTypeAttr(&attr), S_OK);
+    const bool isInterface = attr->typekind == TKIND_DISPATCH;
+    const bool hasMembers = attr->cFuncs > 0;
+    info->ReleaseTypeAttr(attr);
+    if (!isInterface) continue;
+    EXPECT_NE(hasMembers, memberless.count(name) == 1) << std::string(name.begin(), name.end());
+  }
+}
+
+TEST_F(TypeLibrary, ParametersAreFoundByNameAndTheirIdsAreTheirPlaces) {
+  auto types = typesByName(*pvQuentaTypeLib());
+  struct Case {
+    const char16_t* interface;
+    std::vector<const char16_t*> names;
+    std::vector<MEMBERID> ids;
+  };
+  const Case cases[] = {
+      {u"Documents", {u"OpenString", u"editaswellformed", u"FileName"}, {7, 5, 2}},
+      {u"Selection", {u"Contains", u"IncludeSelOnEdge", u"Selection"}, {0x57, 1, 0}},
+      {u"_Document", {u"ClearNodeChangedStatesbyKey", u"deep", u"inNode", u"key"}, {62, 2, 1, 0}},
+      {u"DOMNode", {u"replaceChild", u"oldChild"}, {211, 1}},
+      {u"CommandBars", {u"Add", u"positon"}, {1, 1}},
+      {u"Find", {u"Execute", u"SetFindDialogOptions", u"findstring"}, {0, 9, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<LPOLESTR> names;
+    for (const char16_t* name : c.names) names.push_back(const_cast<LPOLESTR>(name));
+    std::vector<MEMBERID> ids(names.size(), 0);
+    EXPECT_EQ(types[c.interface]->GetIDsOfNames(names.data(), static_cast<UINT>(names.size()), ids.data()), S_OK);
+    EXPECT_EQ(ids, c.ids);
+  }
 }
 
 TEST_F(TypeLibrary, EnumerationsHaveTheirConstants) {

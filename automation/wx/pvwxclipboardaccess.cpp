@@ -3,7 +3,6 @@
 #include "automation/pvclipboardformats.h"
 #include "automation/wx/pvwxclipboarddataobject.h"
 #include "engine/host/pvenginebase.h"
-#include "platform/win/pvwindowmessages.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/clipbrd.h>
@@ -26,10 +25,7 @@ void PVWxClipboardAccess::Close() {
 std::vector<UINT> PVWxClipboardAccess::Formats() {
   std::vector<UINT> offered;
   if (!opened_) return offered;
-  const UINT registered = static_cast<UINT>(pvWindowMessageRegistry().Count());
-  for (UINT id = 1; id <= kClipboardFileList; ++id)
-    if (Offers(id)) offered.push_back(id);
-  for (UINT id = kFirstRegisteredClipboardFormat; id < kFirstRegisteredClipboardFormat + registered; ++id)
+  for (UINT id : pvKnownClipboardFormats())
     if (Offers(id)) offered.push_back(id);
   return offered;
 }

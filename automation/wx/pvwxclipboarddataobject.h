@@ -12,6 +12,8 @@ std::optional<wxDataFormat> pvWxClipboardFormat(UINT format);
 
 // Our IDataObject over the desktop's clipboard, read when asked: a format's
 // contents come as a memory block ("Unicode Text" as UTF-16 with its
-// terminating zero, "Text" and registered formats as their bytes, text
-// ending in a zero).
+// terminating zero, "Text" as UTF-8 ending in a zero, registered formats as
+// their bytes). SetData takes a block in the same forms and puts it beside
+// the clipboard's other formats; EnumFormatEtc lists the formats GetData
+// gives.
 HRESULT pvCreateWxClipboardDataObject(IDataObject** data);

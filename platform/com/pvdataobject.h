@@ -40,12 +40,31 @@ struct STGMEDIUM {
 // Frees the medium's memory, or releases the object that holds it.
 void ReleaseStgMedium(STGMEDIUM* medium);
 
-class IEnumFORMATETC;
+// Walks the formats of a data object: Next hands out up to count formats
+// (S_FALSE when fewer were left), Skip passes over them, Reset starts again,
+// Clone gives a second walk from the same place.
+class IEnumFORMATETC : public IUnknown {
+public:
+  virtual HRESULT Next(ULONG count, FORMATETC* formats, ULONG* fetched) = 0;
+  virtual HRESULT Skip(ULONG count) = 0;
+  virtual HRESULT Reset() = 0;
+  virtual HRESULT Clone(IEnumFORMATETC** copy) = 0;
+
+protected:
+  ~IEnumFORMATETC() = default;
+};
+
+inline constexpr IID IID_IEnumFORMATETC = pvGuid("00000103-0000-0000-C000-000000000046");
+
+// The directions of EnumFormatEtc: the formats offered, the formats taken.
+inline constexpr DWORD DATADIR_GET = 1;
+inline constexpr DWORD DATADIR_SET = 2;
+
 class IAdviseSink;
 class IEnumSTATDATA;
 
-// Data offered in several formats (the clipboard's, a drop's). Only reading
-// is offered here: the writing, advise and enumeration slots answer E_NOTIMPL.
+// Data offered in several formats (the clipboard's, a drop's). The advise
+// slots answer OLE_E_ADVISENOTSUPPORTED.
 class IDataObject : public IUnknown {
 public:
   virtual HRESULT GetData(FORMATETC* format, STGMEDIUM* medium) = 0;

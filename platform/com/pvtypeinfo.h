@@ -35,6 +35,7 @@ inline constexpr USHORT PARAMFLAG_FIN = 0x1;
 inline constexpr USHORT PARAMFLAG_FOUT = 0x2;
 inline constexpr USHORT PARAMFLAG_FRETVAL = 0x8;
 inline constexpr USHORT PARAMFLAG_FOPT = 0x10;
+inline constexpr USHORT PARAMFLAG_FHASDEFAULT = 0x20;
 
 struct TYPEDESC {
   union {
@@ -45,8 +46,14 @@ struct TYPEDESC {
   VARTYPE vt;
 };
 
+// The value a parameter takes when its argument is left out.
+struct PARAMDESCEX {
+  ULONG cBytes;
+  VARIANT varDefaultValue;
+};
+
 struct PARAMDESC {
-  void* pparamdescex;
+  PARAMDESCEX* pparamdescex;  // with PARAMFLAG_FHASDEFAULT
   USHORT wParamFlags;
 };
 

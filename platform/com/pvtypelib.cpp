@@ -4,6 +4,7 @@
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
@@ -120,9 +121,16 @@ public:
   TypeInfo* Base() const;
 
   struct Func {
+    Func() = default;
+    Func(const Func&) = delete;
+    Func& operator=(const Func&) = delete;
+    ~Func() {
+      for (PARAMDESCEX& d : defaults) VariantClear(&d.varDefaultValue);
+    }
     FUNCDESC desc{};
     std::vector<ELEMDESC> params;
     std::deque<TYPEDESC> pointees;  // what the VT_PTR types point to
+    std::deque<PARAMDESCEX> defaults;  // the parameters' default values
     std::vector<std::u16string> names;  // the member's, then its parameters'
     std::u16string help;
   };
@@ -136,6 +144,8 @@ private:
 
   bool ParseType(std::u16string_view text, TYPEDESC& type, Func& func);
   void ParseParams(std::u16string_view text, Func& func);
+  USHORT ParseAttributes(std::u16string_view attributes, Func& func, std::u16string& defaultValue);
+  void SetDefault(std::u16string_view literal, ELEMDESC& param, Func& func);
 
   TypeLib& library_;
   UINT index_;
@@ -288,36 +298,111 @@ bool TypeInfo::ParseType(std::u16string_view text, TYPEDESC& type, Func& func) {
   return true;
 }
 
-void TypeInfo::ParseParams(std::u16string_view text, Func& func) {
-  // Commas inside the attribute brackets do not end a parameter.
+// The pieces of a list, split at the commas that stand outside brackets,
+// parentheses and quotes.
+std::vector<std::u16string_view> splitList(std::u16string_view text) {
   std::vector<std::u16string_view> pieces;
   int depth = 0;
+  bool quoted = false;
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || (text[i] == u',' && depth == 0)) {
-      if (!trim(text.substr(start, i - start)).empty()) pieces.push_back(text.substr(start, i - start));
+    if (i == text.size() || (text[i] == u',' && depth == 0 && !quoted)) {
+      if (!trim(text.substr(start, i - start)).empty()) pieces.push_back(trim(text.substr(start, i - start)));
       start = i + 1;
-    } else if (text[i] == u'[') {
+    } else if (text[i] == u'"') {
+      quoted = !quoted;
+    } else if (!quoted && (text[i] == u'[' || text[i] == u'(')) {
       ++depth;
-    } else if (text[i] == u']') {
+    } else if (!quoted && (text[i] == u']' || text[i] == u')')) {
       --depth;
     }
   }
+  return pieces;
+}
+
+// Where the attribute list that opens a parameter ends: its first "]"
+// outside quotes.
+std::size_t closingBracket(std::u16string_view piece) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    if (piece[i] == u'"') quoted = !quoted;
+    if (piece[i] == u']' && !quoted) return i;
+  }
+  return std::u16string_view::npos;
+}
+
+// The flags of "in", "out", "retval", "optional" and "defaultvalue(...)",
+// whose literal goes to defaultValue.
+USHORT TypeInfo::ParseAttributes(std::u16string_view attributes, Func& func, std::u16string& defaultValue) {
+  constexpr std::u16string_view kDefault = u"defaultvalue(";
+  USHORT flags = 0;
+  for (std::u16string_view attribute : splitList(attributes)) {
+    if (attribute == u"in")
+      flags |= PARAMFLAG_FIN;
+    else if (attribute == u"out")
+      flags |= PARAMFLAG_FOUT;
+    else if (attribute == u"retval")
+      flags |= PARAMFLAG_FRETVAL;
+    else if (attribute == u"optional")
+      flags |= PARAMFLAG_FOPT;
+    else if (attribute.starts_with(kDefault) && attribute.ends_with(u")")) {
+      flags |= PARAMFLAG_FHASDEFAULT;
+      defaultValue = trim(attribute.substr(kDefault.size(), attribute.size() - kDefault.size() - 1));
+    } else {
+      library_.problems.push_back(name_ + u"." + func.names.front() + u": unknown attribute " +
+                                  std::u16string(attribute));
+    }
+  }
+  if (!(flags & PARAMFLAG_FOUT)) flags |= PARAMFLAG_FIN;
+  return flags;
+}
+
+// A default is a quoted string or a number, held as the parameter's type
+// holds it (the library's enumerations as long).
+void TypeInfo::SetDefault(std::u16string_view literal, ELEMDESC& param, Func& func) {
+  VARIANT parsed;
+  VariantInit(&parsed);
+  if (literal.size() >= 2 && literal.front() == u'"' && literal.back() == u'"') {
+    parsed.vt = VT_BSTR;
+    parsed.bstrVal = pvAllocBstr(literal.substr(1, literal.size() - 2));
+  } else {
+    const std::string digits = pvToUtf8(literal);
+    char* end = nullptr;
+    const long value = std::strtol(digits.c_str(), &end, 0);
+    if (digits.empty() || *end != '\0') {
+      library_.problems.push_back(name_ + u"." + func.names.front() + u": malformed default " +
+                                  std::u16string(literal));
+      return;
+    }
+    parsed = pvVariantLong(static_cast<LONG>(value));
+  }
+  PARAMDESCEX& holder = func.defaults.emplace_back();
+  holder.cBytes = sizeof(PARAMDESCEX);
+  VariantInit(&holder.varDefaultValue);
+  const VARTYPE vt = param.tdesc.vt == VT_USERDEFINED ? static_cast<VARTYPE>(VT_I4) : param.tdesc.vt;
+  if (vt == VT_VARIANT || FAILED(VariantChangeType(&holder.varDefaultValue, &parsed, 0, vt))) {
+    if (vt != VT_VARIANT)
+      library_.problems.push_back(name_ + u"." + func.names.front() + u": default " + std::u16string(literal) +
+                                  u" does not fit its parameter");
+    VariantCopy(&holder.varDefaultValue, &parsed);
+  }
+  VariantClear(&parsed);
+  param.paramdesc.pparamdescex = &holder;
+}
+
+void TypeInfo::ParseParams(std::u16string_view text, Func& func) {
+  const std::vector<std::u16string_view> pieces = splitList(text);
   func.params.reserve(pieces.size());
   for (std::u16string_view piece : pieces) {
-    piece = trim(piece);
     USHORT flags = PARAMFLAG_FIN;
+    std::u16string defaultValue;
     if (!piece.empty() && piece.front() == u'[') {
-      const std::size_t close = piece.find(u']');
+      const std::size_t close = closingBracket(piece);
       if (close == std::u16string_view::npos) {
         library_.problems.push_back(name_ + u": malformed parameter " + std::u16string(piece));
         continue;
       }
-      const std::u16string_view attributes = piece.substr(1, close - 1);
-      const bool out = attributes.find(u"out") != std::u16string_view::npos;
-      const bool in = attributes.find(u"in") != std::u16string_view::npos;
-      flags = static_cast<USHORT>((out ? PARAMFLAG_FOUT : 0) | (in || !out ? PARAMFLAG_FIN : 0));
-      if (attributes.find(u"optional") != std::u16string_view::npos) flags |= PARAMFLAG_FOPT;
+      flags = ParseAttributes(piece.substr(1, close - 1), func, defaultValue);
       piece = trim(piece.substr(close + 1));
     }
     const std::size_t space = piece.find_last_of(u" *");
@@ -332,6 +417,7 @@ void TypeInfo::ParseParams(std::u16string_view text, Func& func) {
       library_.problems.push_back(name_ + u"." + func.names.front() + u": unknown type " +
                                   std::u16string(trim(piece.substr(0, space + 1))));
     func.names.emplace_back(trim(piece.substr(space + 1)));
+    if (flags & PARAMFLAG_FHASDEFAULT) SetDefault(defaultValue, param, func);
   }
 }
 

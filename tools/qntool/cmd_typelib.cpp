@@ -65,6 +65,31 @@ std::string hex(long value) {
   return text;
 }
 
+// A default value as the library's text writes it.
+std::string literalOf(const VARIANT& value) {
+  switch (value.vt) {
+    case VT_BSTR: return "\"" + pvToUtf8(pvBstrView(value.bstrVal)) + "\"";
+    case VT_BOOL: return std::to_string(value.boolVal);
+    case VT_I2: return std::to_string(value.iVal);
+    case VT_I4: return std::to_string(value.lVal);
+    default: return "?";
+  }
+}
+
+// "in, out", "optional", "defaultvalue(...)" as the flags say; empty for a
+// plain in-parameter.
+std::string attributesOf(const PARAMDESC& param) {
+  const USHORT flags = param.wParamFlags;
+  std::string attributes;
+  auto add = [&](const std::string& attribute) { attributes += (attributes.empty() ? "" : ", ") + attribute; };
+  if (flags & PARAMFLAG_FOUT) add((flags & PARAMFLAG_FIN) ? "in, out" : "out");
+  if (flags & PARAMFLAG_FRETVAL) add("retval");
+  if (flags & PARAMFLAG_FOPT) add("optional");
+  if ((flags & PARAMFLAG_FHASDEFAULT) && param.pparamdescex)
+    add("defaultvalue(" + literalOf(param.pparamdescex->varDefaultValue) + ")");
+  return attributes;
+}
+
 void printFunction(ITypeInfo& info, const FUNCDESC& func) {
   BSTR names[64] = {};
   UINT count = 0;
@@ -73,14 +98,8 @@ void printFunction(ITypeInfo& info, const FUNCDESC& func) {
   for (SHORT p = 0; p < func.cParams; ++p) {
     const ELEMDESC& param = func.lprgelemdescParam[p];
     if (p > 0) line += ", ";
-    const USHORT flags = param.paramdesc.wParamFlags;
-    if (flags & (PARAMFLAG_FOPT | PARAMFLAG_FOUT)) {
-      line += "[";
-      if (flags & PARAMFLAG_FOUT) line += (flags & PARAMFLAG_FIN) ? "in, out" : "out";
-      if ((flags & PARAMFLAG_FOUT) && (flags & PARAMFLAG_FOPT)) line += ", ";
-      if (flags & PARAMFLAG_FOPT) line += "optional";
-      line += "] ";
-    }
+    const std::string attributes = attributesOf(param.paramdesc);
+    if (!attributes.empty()) line += "[" + attributes + "] ";
     line += typeName(info, param.tdesc);
     if (static_cast<UINT>(p + 1) < count) line += " " + take(names[p + 1]);
   }

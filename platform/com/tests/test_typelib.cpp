@@ -1,6 +1,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvtypelib.h"
+#include "platform/com/pvtypemembers.h"
 #include "platform/registry/pvregistry.h"
 
 #include <gtest/gtest.h>
@@ -222,4 +223,96 @@ TEST(TypeLib, LoadRegTypeLibFindsACompiledLibraryOnlyOnceRegistered) {
   EXPECT_EQ(LoadRegTypeLib(kLibrary.libid, 1, 0, 0, library.Put()), TYPE_E_LIBNOTREGISTERED);
   pvSetClassRegistry(nullptr);
   std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+constexpr PVTlMember kStretchMembers[] = {
+    {1, INVOKE_FUNC, u"Stretch",
+     u"[optional, defaultvalue(2)] long times, [optional, defaultvalue(\"x, y\")] BSTR axes, "
+     u"[optional, defaultvalue(-1)] VARIANT_BOOL keep, [optional, defaultvalue(5)] Kind kind, "
+     u"[optional, defaultvalue(0x10)] VARIANT any, [optional] VARIANT plain, "
+     u"[optional, defaultvalue(\"[a], (b)\")] BSTR marks",
+     u"void", u""},
+};
+constexpr PVTlMember kBadDefaultMembers[] = {
+    {1, INVOKE_FUNC, u"Bad", u"[optional, defaultvalue(many)] long count, [defaultvalue(\"a\")] long number, "
+                             u"[sideways] long turned",
+     u"void", u""},
+};
+constexpr PVTlConstant kKindConstants[] = {{u"kFive", 5}};
+constexpr PVTlEnum kKindEnums[] = {{u"Kind", u"", kKindConstants}};
+constexpr PVTlInterface kStretchInterfaces[] = {
+    {u"Stretcher", pvGuid("7E570000-0000-4000-8000-000000000020"), u"IDispatch", TYPEFLAG_FDUAL, u"", kStretchMembers},
+    {u"BadDefaults", pvGuid("7E570000-0000-4000-8000-000000000021"), u"IDispatch", TYPEFLAG_FDUAL, u"",
+     kBadDefaultMembers}};
+constexpr PVTlLibrary kStretchLibrary = {u"Stretch", pvGuid("7E570000-0000-4000-8000-0000000000FD"), 1, 0, 0x409,
+                                         u"", {kStretchInterfaces, 1}, {}, kKindEnums};
+constexpr PVTlLibrary kBadDefaultLibrary = {u"BadDefaults", pvGuid("7E570000-0000-4000-8000-0000000000FC"), 1, 0,
+                                            0x409, u"", {kStretchInterfaces + 1, 1}, {}, {}};
+
+}  // namespace
+
+TEST(TypeLib, DefaultValuesTakeTheirParametersTypes) {
+  EXPECT_TRUE(pvTypeLibDataProblems(kStretchLibrary).empty());
+  PVComPtr<ITypeLib> library;
+  ASSERT_EQ(pvLoadTypeLibData(kStretchLibrary, library.Put()), S_OK);
+  PVComPtr<ITypeInfo> info;
+  ASSERT_EQ(library->GetTypeInfo(0, info.Put()), S_OK);
+  FUNCDESC* func = nullptr;
+  ASSERT_EQ(info->GetFuncDesc(0, &func), S_OK);
+  ASSERT_EQ(func->cParams, 7);
+  struct Case {
+    VARTYPE vt;
+    LONG number;  // for the numeric ones
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {VT_I4, 2, nullptr}, {VT_BSTR, 0, u"x, y"}, {VT_BOOL, -1, nullptr}, {VT_I4, 5, nullptr}, {VT_I4, 16, nullptr},
+  };
+  const PARAMDESC& marks = func->lprgelemdescParam[6].paramdesc;
+  ASSERT_NE(marks.pparamdescex, nullptr);
+  EXPECT_EQ(pvBstrView(marks.pparamdescex->varDefaultValue.bstrVal), u"[a], (b)") << "brackets inside quotes";
+  for (std::size_t p = 0; p < std::size(cases); ++p) {
+    SCOPED_TRACE(p);
+    const PARAMDESC& param = func->lprgelemdescParam[p].paramdesc;
+    EXPECT_EQ(param.wParamFlags, PARAMFLAG_FIN | PARAMFLAG_FOPT | PARAMFLAG_FHASDEFAULT);
+    ASSERT_NE(param.pparamdescex, nullptr);
+    const VARIANT& value = param.pparamdescex->varDefaultValue;
+    ASSERT_EQ(value.vt, cases[p].vt);
+    if (value.vt == VT_BSTR)
+      EXPECT_EQ(pvBstrView(value.bstrVal), cases[p].text);
+    else
+      EXPECT_EQ(value.vt == VT_BOOL ? value.boolVal : value.lVal, cases[p].number);
+  }
+  const PARAMDESC& plain = func->lprgelemdescParam[5].paramdesc;
+  EXPECT_EQ(plain.wParamFlags, PARAMFLAG_FIN | PARAMFLAG_FOPT);
+  EXPECT_EQ(plain.pparamdescex, nullptr);
+  info->ReleaseFuncDesc(func);
+
+  const std::vector<std::u16string> problems = pvTypeLibDataProblems(kBadDefaultLibrary);
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0], u"BadDefaults.Bad: malformed default many");
+  EXPECT_EQ(problems[1], u"BadDefaults.Bad: default \"a\" does not fit its parameter");
+  EXPECT_EQ(problems[2], u"BadDefaults.Bad: unknown attribute sideways");
+}
+
+TEST(TypeLib, MembersAreVisitedNearestFirstThroughTheBases) {
+  PVComPtr<ITypeInfo> box = infoOf(u"Box");
+  std::vector<std::pair<std::u16string, MEMBERID>> seen;
+  pvVisitMembers(*box.Get(), [&](ITypeInfo& owner, const FUNCDESC& func) {
+    BSTR name = nullptr;
+    owner.GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr);
+    seen.emplace_back(take(name), func.memid);
+    return false;
+  });
+  using Seen = std::vector<std::pair<std::u16string, MEMBERID>>;
+  EXPECT_EQ(seen, (Seen{{u"Box", 300}, {u"Box", 300}, {u"Box", 301}, {u"Box", 302}, {u"Shape", 0}, {u"Shape", 1}}));
+  int visits = 0;
+  pvVisitMembers(*box.Get(), [&](ITypeInfo&, const FUNCDESC&) { return ++visits == 2; });
+  EXPECT_EQ(visits, 2) << "the walk stops when asked";
+  const FUNCDESC* move = pvFindMember(*box.Get(), 1, INVOKE_FUNC);
+  ASSERT_NE(move, nullptr) << "found in the base";
+  EXPECT_EQ(move->cParams, 2);
+  EXPECT_EQ(pvFindMember(*box.Get(), 300, INVOKE_FUNC), nullptr) << "a property is no method";
 }

@@ -40,6 +40,21 @@ expect '  pvExtend = 1'
 expect '  pvViewUnspecified = -1'
 expect '  vetGeneralError = 202'
 
+# Members with their parameters, defaults and results.
+expect '  [0x6] method MoveLeft([optional, defaultvalue(0)] PVMovementType MovementType) : void'
+expect '  [0x3d] put elementAttribute(BSTR attrName, BSTR ElementName, long SkipNum, BSTR elementAttribute) : void'
+expect '  [0x101] get Duplicate() : Range*'
+expect '  [0xca] get nodeType() : long'
+expect '  [0xd4] method insertBefore(DOMNode* newNode, VARIANT refNode) : DOMNode*'
+expect '  [0x65] method createElement(BSTR name) : DOMElement*'
+expect '  [0x6] method OpenTemplate([optional, defaultvalue("")] BSTR FileName) : _Document*'
+expect '  [0x5] method SaveAs([optional] VARIANT FileName, [optional] VARIANT AddToRecentFiles) : void'
+expect '  [0x0] get item(long index) : ResourceAsset*'
+expect '  [0x2] method Add(BSTR name, VARIANT value) : void'
+expect '  [0x191] method splitText(long offset) : DOMText*'
+expect '  [0x1] method Add(BSTR name, [optional] VARIANT positon) : CommandBar*'
+expect '  [0x20006] put faceId(long faceId) : void'
+
 # The interfaces come in the library's order: the first, and the last.
 first=$(grep -m1 '^interface \|^dispinterface ' "$work/out" | cut -d' ' -f2)
 last=$(grep '^interface \|^dispinterface ' "$work/out" | tail -n1 | cut -d' ' -f2)

@@ -12,6 +12,8 @@
 #include <wx/dataobj.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,47 @@ protected:
     v.vt = VT_BSTR;
     v.bstrVal = SysAllocString(text);
     return v;
+  }
+
+  PVComPtr<IDataObject> dataObject() {
+    IUnknown* unknown = nullptr;
+    EXPECT_EQ(clipboard_.get_DataObject(&unknown), S_OK);
+    PVComPtr<IDataObject> data;
+    if (!unknown) return data;
+    EXPECT_EQ(unknown->QueryInterface(IID_IDataObject, data.PutVoid()), S_OK);
+    unknown->Release();
+    return data;
+  }
+  static FORMATETC formatOf(UINT id, DWORD tymed = TYMED_HGLOBAL) {
+    return {static_cast<CLIPFORMAT>(id), nullptr, DVASPECT_CONTENT, -1, tymed};
+  }
+  static STGMEDIUM blockOf(const void* bytes, std::size_t size) {
+    STGMEDIUM medium{};
+    medium.tymed = TYMED_HGLOBAL;
+    medium.hGlobal = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(medium.hGlobal), bytes, size);
+    GlobalUnlock(medium.hGlobal);
+    return medium;
+  }
+  static std::string bytesOf(IDataObject& data, UINT id) {
+    FORMATETC format = formatOf(id);
+    STGMEDIUM medium{};
+    if (data.GetData(&format, &medium) != S_OK) return "<none>";
+    std::string bytes(static_cast<const char*>(GlobalLock(medium.hGlobal)), GlobalSize(medium.hGlobal));
+    GlobalUnlock(medium.hGlobal);
+    ReleaseStgMedium(&medium);
+    return bytes;
+  }
+  static std::vector<UINT> formatsOf(IDataObject& data) {
+    PVComPtr<IEnumFORMATETC> walk;
+    EXPECT_EQ(data.EnumFormatEtc(DATADIR_GET, walk.Put()), S_OK);
+    std::vector<UINT> ids;
+    FORMATETC format{};
+    while (walk && walk->Next(1, &format, nullptr) == S_OK) {
+      EXPECT_EQ(format.tymed, TYMED_HGLOBAL);
+      ids.push_back(format.cfFormat);
+    }
+    return ids;
   }
 
   bool ownerView_ = true;
@@ -123,6 +166,69 @@ TEST_F(ClipboardObjectX, AnUnknownNameIsRegisteredOnceAndTestedByItsNumber) {
   ReleaseStgMedium(&medium);
   format.cfFormat = kClipboardUnicodeText;
   EXPECT_EQ(data->QueryGetData(&format), DV_E_FORMATETC);
+}
+
+TEST_F(ClipboardObjectX, TheDataObjectTakesFormatsBesideTheOthersAndListsThem) {
+  PVComPtr<IDataObject> data = dataObject();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(formatsOf(*data.Get()), std::vector<UINT>{}) << "an empty clipboard";
+
+  const char16_t greek[] = u"\u03b1\u03b2\u03b3 \U0001F600";
+  STGMEDIUM unicode = blockOf(greek, sizeof greek);
+  FORMATETC unicodeFormat = formatOf(kClipboardUnicodeText);
+  ASSERT_EQ(data->SetData(&unicodeFormat, &unicode, TRUE), S_OK) << "the block is freed here (LSan)";
+  EXPECT_EQ(text(), greek);
+
+  const UINT custom = pvClipboardFormatId(u"application/x-quenta-set-data-test");
+  STGMEDIUM bytes = blockOf("a\0b", 3);
+  FORMATETC customFormat = formatOf(custom);
+  ASSERT_EQ(data->SetData(&customFormat, &bytes, FALSE), S_OK);
+  ReleaseStgMedium(&bytes);
+  EXPECT_EQ(bytesOf(*data.Get(), custom), std::string("a\0b", 3));
+  EXPECT_EQ(text(), greek) << "the text stays beside the new format";
+  EXPECT_EQ(formatsOf(*data.Get()), (std::vector<UINT>{kClipboardText, kClipboardUnicodeText, custom}));
+
+  // Text as UTF-8 replaces the text and keeps the registered format.
+  STGMEDIUM utf8 = blockOf("\xc3\xa9t\xc3\xa9\0", 6);
+  FORMATETC textFormat = formatOf(kClipboardText);
+  ASSERT_EQ(data->SetData(&textFormat, &utf8, TRUE), S_OK);
+  EXPECT_EQ(text(), u"\u00e9t\u00e9");
+  EXPECT_EQ(bytesOf(*data.Get(), kClipboardText), std::string("\xc3\xa9t\xc3\xa9\0", 6));
+  EXPECT_EQ(bytesOf(*data.Get(), custom), std::string("a\0b", 3));
+  EXPECT_FALSE(wxTheClipboard->IsOpened());
+}
+
+TEST_F(ClipboardObjectX, TheDataObjectRefusesWhatItCannotTake) {
+  PVComPtr<IDataObject> data = dataObject();
+  ASSERT_TRUE(data);
+  struct Case {
+    UINT format;
+    DWORD askedTymed;
+    DWORD givenTymed;
+    HRESULT expected;
+  };
+  const Case cases[] = {
+      {kClipboardBitmap, TYMED_HGLOBAL, TYMED_HGLOBAL, DV_E_FORMATETC},
+      {kClipboardFileList, TYMED_HGLOBAL, TYMED_HGLOBAL, DV_E_FORMATETC},
+      {0xBFFF, TYMED_HGLOBAL, TYMED_HGLOBAL, DV_E_FORMATETC},
+      {kClipboardUnicodeText, TYMED_NULL, TYMED_HGLOBAL, DV_E_TYMED},
+      {kClipboardUnicodeText, TYMED_HGLOBAL, TYMED_NULL, DV_E_TYMED},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    STGMEDIUM medium = blockOf(u"x", sizeof u"x");
+    medium.tymed = c.givenTymed;
+    FORMATETC format = formatOf(c.format, c.askedTymed);
+    EXPECT_EQ(data->SetData(&format, &medium, TRUE), c.expected);
+    EXPECT_NE(medium.hGlobal, nullptr) << "a refused medium stays the caller's";
+    medium.tymed = TYMED_HGLOBAL;
+    ReleaseStgMedium(&medium);
+  }
+  EXPECT_EQ(data->SetData(nullptr, nullptr, FALSE), E_INVALIDARG);
+  PVComPtr<IEnumFORMATETC> walk;
+  EXPECT_EQ(data->EnumFormatEtc(DATADIR_SET, walk.Put()), E_NOTIMPL);
+  EXPECT_FALSE(walk);
+  EXPECT_EQ(text(), u"<null>") << "nothing reached the clipboard";
 }
 
 }  // namespace
