@@ -24,7 +24,7 @@ public:
   // FindGrammar, or a new grammar of that URI at the end; the XML namespace's
   // grammar becomes the XML-namespace grammar.
   PVUInt16 GetOrAddGrammar(std::u16string_view uri);
-  // Makes the grammar of the XML Schema namespace, once.
+  // Makes the grammar of the XML Schema namespace with the built-in types, once.
   void AddSchemaNamespace(std::u16string_view uri);
   // Makes the grammar of the XML namespace with the global attributes space,
   // lang and base, once; nothing when that grammar exists already.
