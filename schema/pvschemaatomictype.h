@@ -16,6 +16,8 @@ public:
       : PVSchemaSimpleType(typeName), builtInIndex(builtIn) {}
   ~PVSchemaAtomicType() override;
 
+  void Write(PVStream& stream) const override;
+  void Read(PVStream& stream) override;
   PVInt32 GetVariety() const override { return kAtomic; }
   PVUInt8 GetAttributeTypeCode(const PVSchemaDeclTable* table) const override;
   // Its own enumeration; without one, the nearest base type's (when a table is given).

@@ -21,6 +21,8 @@ public:
   ~PVSchemaComplexType() override;
 
   PVInt32 GetKind() const override { return kComplex; }
+  void Write(PVStream& stream) const override;
+  void Read(PVStream& stream) override;
 
   // Inherits attribute uses and content from a complex base type, once, and
   // builds the content automaton. Bases are derived first; a base whose

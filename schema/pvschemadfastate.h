@@ -6,6 +6,7 @@
 #include <vector>
 
 class PVSchemaDeclTable;
+class PVStream;
 
 // A state of a content-model automaton: whether the content may end here,
 // the one element that must come next (none when several may), and the
@@ -30,6 +31,9 @@ public:
   // grammar, or a substitution-group head the element can stand for. -1
   // when none matches.
   PVInt32 NextState(PVSchemaRef element, const PVSchemaDeclTable* table) const;
+
+  void Write(PVStream& stream) const;
+  void Read(PVStream& stream);
 
   bool accepting = false;
   PVSchemaRef requiredNext;

@@ -9,6 +9,8 @@ public:
   PVSchemaListType(std::u16string_view typeName, PVInt32 builtIn) : PVSchemaSimpleType(typeName), builtInIndex(builtIn) {}
   ~PVSchemaListType() override;
 
+  void Write(PVStream& stream) const override;
+  void Read(PVStream& stream) override;
   PVInt32 GetVariety() const override { return kList; }
   PVUInt8 GetAttributeTypeCode(const PVSchemaDeclTable* table) const override;
   bool IsBuiltIn() const override { return builtInIndex != kDefinedBySchema; }

@@ -9,6 +9,8 @@ public:
   using PVSchemaSimpleType::PVSchemaSimpleType;
   ~PVSchemaUnionType() override;
 
+  void Write(PVStream& stream) const override;
+  void Read(PVStream& stream) override;
   PVInt32 GetVariety() const override { return kUnion; }
   bool IsBuiltIn() const override { return false; }
   std::vector<PVSchemaRef> GetDependencies() const override {
