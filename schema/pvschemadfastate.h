@@ -8,6 +8,12 @@
 class PVSchemaDeclTable;
 class PVStream;
 
+// Whether a transition or particle labelled with the declaration takes an
+// element other than the label itself: a wildcard allowing the namespace of
+// the element's grammar, or a substitution-group head the element can stand
+// for (records above version 2 only).
+bool pvSchemaLabelTakes(const PVSchemaDeclTable& table, PVSchemaRef label, PVSchemaRef element);
+
 // A state of a content-model automaton: whether the content may end here,
 // the one element that must come next (none when several may), and the
 // transitions on element declarations in the order added.
