@@ -1,0 +1,138 @@
+// A compiled rules file of a schema read by the rules registry into a schema
+// document type that answers like the table it was written from; damaged
+// files and newer records are refused with a message.
+
+#include "base/pvfailure.h"
+#include "base/pvfilestream.h"
+#include "base/pvmessages.h"
+#include "base/tests/temp_folder.h"
+#include "model/pvdocroot.h"
+#include "model/pvelement.h"
+#include "model/pvrules.h"
+#include "model/pvrulesheader.h"
+#include "model/pvrulesid.h"
+#include "model/pvrulesregistry.h"
+#include "model/pvvalidator.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include "schema_content_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The file a schema's compile path writes: signature, header, identity,
+// the table's record, the source list.
+void WriteCompiledSchema(const std::u16string& path, const PVSchemaDeclTable& table, const std::u16string& source) {
+  PVFileStream out(path.c_str(), PVStream::kCreateUpdateBinary);
+  out.SetVersion(4);
+  out.WriteSignature(PVSchemaDeclTable::GetFormatTag(), "3.1", 4, "80386");
+  const PVInt64 headerAt = out.Tell();
+  PVRulesHeader header{};
+  out.WriteArray(header.data(), header.size());
+  header[kPVRulesIdSlot] = PVUInt32(out.Tell());
+  PVRulesId id;
+  id.SetRulesFileName(u"content.rld");
+  id.SetSystemId(u"content.xsd");
+  id.SetDocTypeName(table.GetDefaultRootName().c_str());
+  id.WriteTo(out);
+  header[kPVElementsSlot] = PVUInt32(out.Tell());
+  table.Write(out);
+  header[kPVSourceListSlot] = pvWriteSourceList(source.c_str(), out);
+  out.SeekTo(headerAt);
+  out.WriteArray(header.data(), header.size());
+}
+
+class SchemaRulesFile : public ::testing::Test {
+protected:
+  void SetUp() override {
+    pvSetUserInterface(&ui);
+    BuildContentSchema(reference.Table());
+    reference.Renumber();
+    folder.Write("content.xsd", "<schema/>");
+    WriteCompiledSchema(folder.Wide("content.rld"), reference.GetTable(), folder.Wide("content.xsd"));
+  }
+  void TearDown() override { pvSetUserInterface(nullptr); }
+
+  // The rules read from the file, or null with the failure's text.
+  std::unique_ptr<PVRules> Read(const std::string& name, std::u16string& refusal) {
+    try {
+      std::unique_ptr<PVFileStream> stream(registry.OpenCompiled(folder.Wide(name).c_str(), true, true));
+      if (!stream) return nullptr;
+      return std::unique_ptr<PVRules>(registry.ReadRules(*stream, 1, true, nullptr, nullptr, false));
+    } catch (Failure* failure) {
+      refusal = failure->GetDescription();
+      pvDiscardFailure(failure);
+      return nullptr;
+    }
+  }
+
+  // The error the validator reports for a tree of the document type.
+  std::u16string ValidationMessage(PVDocType& doctype, const std::vector<const char16_t*>& names) {
+    PVValidator validator(&doctype);
+    PVDocRoot root;
+    auto* top = new PVElement(doctype.ElementIdByName(names[0]));
+    for (std::size_t k = 1; k < names.size(); ++k)
+      top->InsertChild(new PVElement(doctype.ElementIdByName(names[k])), PVUInt32(k - 1));
+    root.InsertChild(top, 0);
+    ui.clear();
+    return validator.ValidateDocument(&root, 1) && !ui.shown().empty() ? ui.shown().back().text : u"";
+  }
+
+  PVHeadlessUserInterface ui{false};
+  TempFolder folder;
+  PVRulesRegistry registry;
+  PVSchemaDocType reference;
+};
+
+TEST_F(SchemaRulesFile, ReadRulesGivesADocTypeThatAnswersLikeItsTable) {
+  std::u16string refusal;
+  const std::unique_ptr<PVRules> rules = Read("content.rld", refusal);
+  ASSERT_NE(rules, nullptr) << std::string(refusal.begin(), refusal.end());
+  ASSERT_EQ(rules->GetDocType()->GetKind(), PVDocType::kSchema);
+  PVDocType& read = *rules->GetDocType();
+  EXPECT_EQ(std::u16string(rules->GetId().GetDocTypeName()), u"doc");
+  ASSERT_EQ(read.GetElementCount(), reference.GetElementCount());
+  for (PVInt16 id = 0; id < read.GetElementCount(); ++id) {
+    EXPECT_EQ(std::u16string(read.ElementName(id)), reference.ElementName(id));
+    EXPECT_EQ(read.GetContentKind(id), reference.GetContentKind(id));
+    EXPECT_EQ(read.GetAttributeCount(id), reference.GetAttributeCount(id));
+    EXPECT_EQ(std::u16string(read.GetElementNamespace(id) ? read.GetElementNamespace(id) : u""),
+              reference.GetElementNamespace(id) ? reference.GetElementNamespace(id) : u"");
+  }
+  const std::vector<std::vector<const char16_t*>> documents = {
+      {u"doc", u"title", u"para", u"end"}, {u"doc", u"end", u"title"}, {u"doc", u"title"},
+      {u"box", u"a", u"a"},                {u"doc", u"title", u"x", u"end"},
+  };
+  for (const auto& document : documents) {
+    SCOPED_TRACE(document.size());
+    EXPECT_EQ(ValidationMessage(read, document), ValidationMessage(reference, document));
+  }
+  EXPECT_NE(ValidationMessage(read, documents[1]), u"");
+}
+
+TEST_F(SchemaRulesFile, DamagedOrNewerRecordsAreRefusedWithAMessage) {
+  const std::string whole = folder.Read("content.rld");
+  PVUInt32 elementsAt = 0;
+  const std::size_t headerAt = whole.find('\0') + 1;
+  for (int b = 0; b < 4; ++b) elementsAt |= PVUInt32(PVUInt8(whole[headerAt + 8 + std::size_t(b)])) << (8 * b);
+  folder.Write("cut.rld", whole.substr(0, elementsAt + 100));
+  std::u16string refusal;
+  EXPECT_EQ(Read("cut.rld", refusal), nullptr);
+  EXPECT_FALSE(refusal.empty());
+
+  // The table's version field raised to 3.
+  std::string newer = whole;
+  newer[elementsAt] = 3;
+  folder.Write("newer.rld", newer);
+  refusal.clear();
+  EXPECT_EQ(Read("newer.rld", refusal), nullptr);
+  EXPECT_EQ(refusal, pvLoadMessage(8604));
+}
+
+}  // namespace
