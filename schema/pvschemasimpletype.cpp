@@ -8,9 +8,9 @@
 #include "base/pvmessages.h"
 #include "schema/pvschemadecltable.h"
 #include "schema/pvschemaenumeration.h"
+#include "schema/pvschemaerror.h"
 #include "schema/pvschemamessages.h"
 
-#include <algorithm>
 #include <new>
 #include <span>
 #include <string>
@@ -21,16 +21,6 @@ namespace {
 constexpr PVUInt16 kValueNotAllowed = 4978;
 
 long gLiveSimpleTypes = 0;
-
-// Copies the text into the buffer, cut to its length and terminated.
-void CopyMessage(std::u16string_view text, PVWChar* buffer, std::size_t length) {
-  if (!buffer || length == 0) return;
-  const std::size_t count = std::min(text.size(), length - 1);
-  std::copy_n(text.begin(), count, buffer);
-  buffer[count] = 0;
-}
-
-std::u16string_view ViewOf(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
 }  // namespace
 
@@ -69,7 +59,7 @@ PVInt32 PVSchemaSimpleType::Validate(const PVSchemaDeclTable* table, std::u16str
     return 0;
   } catch (InvalidDatatypeValueException* invalid) {
     const std::unique_ptr<InvalidDatatypeValueException> owner(invalid);
-    CopyMessage(invalid->GetMessage().View(), buffer, length);
+    pvSchemaCopyMessage(invalid->GetMessage().View(), buffer, length);
     return -1;
   } catch (xercesc::XMLException* other) {
     delete other;
@@ -80,7 +70,7 @@ PVInt32 PVSchemaSimpleType::Validate(const PVSchemaDeclTable* table, std::u16str
     throw;
   } catch (...) {
   }
-  CopyMessage(ViewOf(pvLoadMessage(kPVSchemaValueNotChecked)), buffer, length);
+  pvSchemaCopyMessage(pvLoadMessage(kPVSchemaValueNotChecked), buffer, length);
   return -1;
 }
 

@@ -2,13 +2,22 @@
 
 #include "base/pvmessages.h"
 #include "base/pvstream.h"
+#include "schema/pvschemaerror.h"
 #include "schema/pvschemamessages.h"
 #include "schema/pvschemarefarray.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
+
+// Claims up to this size are read as they come: a read past the end raises
+// the stream's failure anyway, and asking a file for the bytes left costs a
+// refill of its buffer.
+constexpr PVInt64 kUncheckedBytes = 65536;
+
+void CheckRoomFor(PVStream& stream, PVInt64 bytes) {
+  if (bytes < 0 || bytes > kUncheckedBytes) stream.CheckStoredLength(bytes);
+}
 
 bool TagIs(PVStream& stream, const char* tag) {
   const char* own = stream.GetSignatureType();
@@ -22,11 +31,7 @@ const PVWChar* PVXSchemaBinaryRule::UnexpectedVersionException::GetDescription()
 }
 
 bool PVXSchemaBinaryRule::UnexpectedVersionException::GetErrorMessage(PVWChar* buffer, std::size_t size) const {
-  if (!buffer || size == 0) return true;
-  const std::u16string_view text = pvLoadMessage(kPVSchemaUnexpectedVersion);
-  const std::size_t count = std::min(text.size(), size - 1);
-  std::copy_n(text.begin(), count, buffer);
-  buffer[count] = 0;
+  pvSchemaCopyMessage(pvLoadMessage(kPVSchemaUnexpectedVersion), buffer, size);
   return true;
 }
 
@@ -37,7 +42,7 @@ void PVXSchemaBinaryRule::WriteString(PVStream& stream, std::u16string_view text
 
 void PVXSchemaBinaryRule::ReadString(PVStream& stream, std::u16string& target) {
   const PVInt32 count = stream.ReadInt32();
-  stream.CheckStoredLength(PVInt64(count) * 2);
+  CheckRoomFor(stream, PVInt64(count) * 2);
   target.assign(std::size_t(count), u'\0');
   stream.ReadArray(target.data(), target.size());
 }
@@ -110,6 +115,6 @@ PVInt32 PVXSchemaBinaryRule::ReadInt32In(PVStream& stream, PVInt32 lowest, PVInt
 std::size_t PVXSchemaBinaryRule::ReadCount(PVStream& stream, std::size_t minBytes, std::size_t highest) {
   const PVInt32 count = stream.ReadInt32();
   if (count < 0 || std::size_t(count) > highest) stream.ThrowDamaged();
-  stream.CheckStoredLength(PVInt64(count) * PVInt64(minBytes));
+  CheckRoomFor(stream, PVInt64(count) * PVInt64(minBytes));
   return std::size_t(count);
 }

@@ -133,6 +133,25 @@ TEST_F(SchemaRulesFile, DamagedOrNewerRecordsAreRefusedWithAMessage) {
   refusal.clear();
   EXPECT_EQ(Read("newer.rld", refusal), nullptr);
   EXPECT_EQ(refusal, pvLoadMessage(8604));
+
+  // The partly read table goes; the document type keeps what it had.
+  PVFileStream stream(folder.Wide("newer.rld").c_str(), PVStream::kReadBinary);
+  stream.SetVersion(4);
+  const char* const tags[] = {"ZZXMLSchemaZ"};
+  std::string format, machine;
+  PVUInt16 version = 0;
+  const char* found = nullptr;
+  ASSERT_TRUE(stream.ReadSignature(tags, 1, &format, &version, &machine, &found));
+  stream.SeekTo(elementsAt);
+  const PVInt32 before = reference.GetElementCount();
+  try {
+    reference.Read(stream);
+    ADD_FAILURE() << "a newer record reads";
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+  }
+  EXPECT_EQ(reference.GetElementCount(), before);
+  EXPECT_EQ(std::u16string(reference.ElementName(0)), u"doc");
 }
 
 }  // namespace

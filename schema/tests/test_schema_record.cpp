@@ -283,33 +283,33 @@ void AskEverything(const PVSchemaDeclTable& table) {
 TEST_F(SchemaRecord, CutRecordsAreRefused) {
   PVSchemaDeclTable table;
   BuildRichTable(table);
-  const std::string whole = WriteRecord(folder, "whole.rld", table);
+  const std::string whole = WriteRecordBytes(table);
+  EXPECT_EQ(whole, WriteRecord(folder, "whole.rld", table));  // the buffer holds what a file holds
   const std::size_t signature = whole.find('\0') + 1;
   for (std::size_t length = signature; length < whole.size(); ++length) {
-    folder.Write("cut.rld", whole.substr(0, length));
     PVSchemaDeclTable read;
-    const std::u16string refused = ReadRecord(folder, "cut.rld", read);
-    ASSERT_FALSE(refused.empty()) << "cut at " << length << " of " << whole.size();
+    ASSERT_FALSE(ReadRecordBytes(whole.substr(0, length), read).empty()) << "cut at " << length;
   }
+  PVSchemaDeclTable read;
+  EXPECT_EQ(ReadRecordBytes(whole, read), u"");
 }
 
 TEST_F(SchemaRecord, AlteredRecordsFailWithAMessageOrHoldTogether) {
   PVSchemaDeclTable table;
   BuildRichTable(table);
-  const std::string whole = WriteRecord(folder, "whole.rld", table);
+  const std::string whole = WriteRecordBytes(table);
   const std::size_t signature = whole.find('\0') + 1;
   std::mt19937 random(86);
   const PVUInt32 interesting[] = {0, 1, 2, 3, 0xFFFF, 0x7FFF, 0x8000, 0xFFFFFFFF, 0x7FFFFFFF, 0x10000};
   std::size_t refused = 0;
-  constexpr int kRounds = 1500;
+  constexpr int kRounds = 4000;
   for (int round = 0; round < kRounds; ++round) {
     std::string altered = whole;
     const std::size_t at = signature + random() % (whole.size() - signature - 3);
     const PVUInt32 word = random() % 2 ? interesting[random() % std::size(interesting)] : PVUInt32(random());
     for (int b = 0; b < 4; ++b) altered[at + std::size_t(b)] = char(word >> (8 * b));
-    folder.Write("altered.rld", altered);
     PVSchemaDeclTable read;
-    const std::u16string message = ReadRecord(folder, "altered.rld", read);
+    const std::u16string message = ReadRecordBytes(altered, read);
     if (!message.empty()) {
       ++refused;
       continue;
