@@ -65,12 +65,8 @@ void PVSchemaAtomicType::SetFacetFixed(PVInt32 facet, bool fixed) {
 
 // Only this type's own enumeration goes into the facets: the base validator
 // carries the base's. White space is the base's business.
-PVDatatypeValidator* PVSchemaAtomicType::CreateValidator(const PVSchemaDeclTable* table) const {
-  if (IsBuiltIn() || !table || baseType.IsNone()) return nullptr;
-  const PVSchemaTypeDef* base = table->GetTypeDef(baseType);
-  const PVSchemaSimpleType* simple = base ? base->AsSimpleType() : nullptr;
-  PVDatatypeValidator* baseValidator = simple ? simple->GetValidator(table) : nullptr;
-  PVDatatypeRegistry* registry = baseValidator ? PVDatatypeRegistry::Get() : nullptr;
+PVDatatypeValidator* PVSchemaAtomicType::CreateValidator(PVDatatypeValidator* baseValidator) const {
+  PVDatatypeRegistry* registry = baseValidator && !IsBuiltIn() ? PVDatatypeRegistry::Get() : nullptr;
   if (!registry) return nullptr;
   PVDvFacetTable facets;
   if (enumeration_ && enumeration_->GetCount() > 0) {

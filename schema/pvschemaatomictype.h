@@ -39,7 +39,8 @@ public:
   PVSchemaRef baseType;  // none for built-in types
 
 protected:
-  PVDatatypeValidator* CreateValidator(const PVSchemaDeclTable* table) const override;
+  PVSchemaRef GetValidatorSource() const override { return baseType; }
+  PVDatatypeValidator* CreateValidator(PVDatatypeValidator* base) const override;
 
 private:
   static bool IsFacetNumber(PVInt32 facet) { return facet >= 0 && facet < kPVSchemaFacetCount; }

@@ -2,7 +2,6 @@
 
 #include "DatatypeValidatorLib/pvdatatyperegistry.h"
 #include "DatatypeValidatorLib/util/pvdvfacettable.h"
-#include "schema/pvschemadecltable.h"
 
 PVSchemaListType::~PVSchemaListType() = default;
 
@@ -15,12 +14,8 @@ PVUInt8 PVSchemaListType::GetAttributeTypeCode(const PVSchemaDeclTable*) const {
   }
 }
 
-PVDatatypeValidator* PVSchemaListType::CreateValidator(const PVSchemaDeclTable* table) const {
-  if (IsBuiltIn() || !table || itemType.IsNone()) return nullptr;
-  const PVSchemaTypeDef* item = table->GetTypeDef(itemType);
-  const PVSchemaSimpleType* simple = item ? item->AsSimpleType() : nullptr;
-  PVDatatypeValidator* itemValidator = simple ? simple->GetValidator(table) : nullptr;
-  PVDatatypeRegistry* registry = itemValidator ? PVDatatypeRegistry::Get() : nullptr;
+PVDatatypeValidator* PVSchemaListType::CreateValidator(PVDatatypeValidator* itemValidator) const {
+  PVDatatypeRegistry* registry = itemValidator && !IsBuiltIn() ? PVDatatypeRegistry::Get() : nullptr;
   if (!registry) return nullptr;
   PVDvFacetTable noFacets;
   return registry->DeriveValidator(name.c_str(), itemValidator, &noFacets, true);

@@ -20,5 +20,6 @@ public:
   PVSchemaRef itemType;
 
 protected:
-  PVDatatypeValidator* CreateValidator(const PVSchemaDeclTable* table) const override;
+  PVSchemaRef GetValidatorSource() const override { return itemType; }
+  PVDatatypeValidator* CreateValidator(PVDatatypeValidator* itemValidator) const override;
 };

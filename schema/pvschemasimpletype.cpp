@@ -42,8 +42,28 @@ PVDatatypeValidator* PVSchemaSimpleType::GetValidator(const PVSchemaDeclTable* t
     if (PVDatatypeRegistry* registry = PVDatatypeRegistry::Get()) validator_ = registry->GetValidator(name.c_str());
     return validator_;
   }
-  ownValidator_.reset(CreateValidator(table));
-  validator_ = ownValidator_.get();
+  // The types still without a validator, down to one that has it or is built in.
+  std::vector<const PVSchemaSimpleType*> chain{this};
+  std::unordered_set<const PVSchemaSimpleType*> seen{this};
+  PVDatatypeValidator* source = nullptr;
+  for (const PVSchemaSimpleType* type = this; table;) {
+    const PVSchemaRef sourceRef = type->GetValidatorSource();
+    const PVSchemaTypeDef* next = sourceRef.IsNone() ? nullptr : table->GetTypeDef(sourceRef);
+    const PVSchemaSimpleType* simple = next ? next->AsSimpleType() : nullptr;
+    if (!simple) break;
+    if (simple->validator_ || simple->IsBuiltIn()) {
+      source = simple->GetValidator(table);
+      break;
+    }
+    if (!seen.insert(simple).second) return nullptr;
+    chain.push_back(simple);
+    type = simple;
+  }
+  for (auto type = chain.rbegin(); type != chain.rend(); ++type) {
+    (*type)->ownValidator_.reset((*type)->CreateValidator(source));
+    (*type)->validator_ = (*type)->ownValidator_.get();
+    source = (*type)->validator_;
+  }
   return validator_;
 }
 

@@ -51,7 +51,9 @@ public:
   PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
                    std::size_t length) const;
   // The validator, made on first use; null when none can be made (a later
-  // call tries again).
+  // call tries again). A type the schema defines derives its validator from
+  // the one of its base (or item) type, which is made first: the chain is
+  // walked with its own stack, and a cycle of bases gets no validator.
   PVDatatypeValidator* GetValidator(const PVSchemaDeclTable* table) const;
   virtual bool IsBuiltIn() const = 0;
   // Whether the type's derivation reaches the target through base, item or
@@ -65,8 +67,13 @@ public:
   static long GetLiveCount();
 
 protected:
-  // A new validator for a type the schema defines, owned by the caller; null when none can be made.
-  virtual PVDatatypeValidator* CreateValidator(const PVSchemaDeclTable*) const { return nullptr; }
+  // The type whose validator this one's derives from: an atomic type's base,
+  // a list's item type; none for a union.
+  virtual PVSchemaRef GetValidatorSource() const { return PVSchemaRef::None(); }
+  // A new validator for a type the schema defines, derived from the source
+  // type's validator (null when it has none); owned by the caller, null when
+  // none can be made.
+  virtual PVDatatypeValidator* CreateValidator(PVDatatypeValidator*) const { return nullptr; }
 
 private:
   PVInt32 ValidateByEnumeration(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,

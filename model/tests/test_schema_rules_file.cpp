@@ -16,11 +16,15 @@
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include "model/pvmodelmatcher.h"
+#include "schema/tests/schema_record_util.h"
+
 #include "schema_content_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -152,6 +156,66 @@ TEST_F(SchemaRulesFile, DamagedOrNewerRecordsAreRefusedWithAMessage) {
   }
   EXPECT_EQ(reference.GetElementCount(), before);
   EXPECT_EQ(std::u16string(reference.ElementName(0)), u"doc");
+}
+
+// Every question a document type of a damaged record may be asked.
+void AskEverything(PVSchemaDocType& dt) {
+  PVValidator validator(&dt);
+  const PVInt16 count = PVInt16(dt.GetElementCount());
+  std::vector<PVInt16> all;
+  for (PVInt16 id = 0; id < count; ++id) all.push_back(id);
+  for (PVInt16 id = 0; id < count; ++id) {
+    (void)dt.ElementName(id);
+    (void)dt.GetContentKind(id);
+    (void)dt.GetElementNamespace(id);
+    for (const PVInt16* child = dt.GetChildren(id); child && *child != -1; ++child) (void)dt.ElementName(*child);
+    (void)dt.GetParents(id);
+    for (PVInt32 n = 0; n < dt.GetLocalElementCount(id); ++n) (void)dt.GetLocalElementId(id, n);
+    const PVInt16 first = dt.FirstAttributeId(id);
+    for (PVInt16 attr = first; attr >= 0 && attr < first + dt.GetAttributeCount(id); ++attr) {
+      (void)dt.AttributeName(attr);
+      (void)dt.GetAttributeType(attr);
+      for (PVInt32 v = 0; v < dt.GetValueCount(attr); ++v) (void)dt.GetValue(attr, v);
+      PVWChar message[32];
+      dt.ValidateAttributeValue(attr, u"x", message, 32);
+    }
+    PVWChar message[32];
+    dt.ValidateElementText(id, u"x", message, 32);
+    const std::unique_ptr<PVModelMatcher> matcher(dt.CreateContentMatcher(id, &validator));
+    if (!matcher) continue;
+    matcher->Enumerate([](PVInt16, bool, bool) { return true; }, nullptr, true);
+    matcher->TestList(all);
+    for (const PVInt16 child : all) matcher->TryAdvance(child);
+  }
+}
+
+TEST(SchemaRulesFuzz, DocTypesOfAlteredRecordsRefuseOrAnswer) {
+  PVSchemaDeclTable table;
+  BuildContentSchema(table);
+  const std::string whole = WriteRecordBytes(table);
+  const std::size_t signature = whole.find('\0') + 1;
+  std::mt19937 random(186);
+  const PVUInt32 interesting[] = {0, 1, 2, 3, 9, 0xFFFF, 0x7FFF, 0x8000, 0xFFFFFFFF, 0x10000};
+  for (int round = 0; round < 2000; ++round) {
+    std::string altered = whole;
+    const std::size_t at = signature + random() % (whole.size() - signature - 3);
+    const PVUInt32 word = random() % 2 ? interesting[random() % std::size(interesting)] : PVUInt32(random());
+    for (int b = 0; b < 4; ++b) altered[at + std::size_t(b)] = char(word >> (8 * b));
+    RecordBuffer buffer(altered);
+    std::string format, machine;
+    PVUInt16 version = 0;
+    const char* found = nullptr;
+    ASSERT_TRUE(buffer.ReadSignature(kSchemaRecordTags, 3, &format, &version, &machine, &found));
+    PVSchemaDocType dt;
+    try {
+      dt.Read(buffer);
+    } catch (Failure* failure) {
+      EXPECT_NE(std::u16string(failure->GetDescription()), u"");
+      pvDiscardFailure(failure);
+      continue;
+    }
+    AskEverything(dt);
+  }
 }
 
 }  // namespace

@@ -211,7 +211,7 @@ public:
   explicit TypeWithValidator(RaisingValidator::Raise raise) : PVSchemaAtomicType(u"t", kDefinedBySchema), raise_(raise) {}
 
 protected:
-  PVDatatypeValidator* CreateValidator(const PVSchemaDeclTable*) const override {
+  PVDatatypeValidator* CreateValidator(PVDatatypeValidator*) const override {
     return new RaisingValidator(raise_);
   }
 
@@ -245,6 +245,25 @@ TEST(SchemaSimpleTypes, AFailedCheckIsNeverAValidValue) {
   } catch (Failure* failure) {
     EXPECT_EQ(failure->GetKind(), Failure::kOutOfMemory);
     pvDiscardFailure(failure);
+  }
+}
+
+TEST_F(SchemaBuiltIns, LongChainsAndCyclesOfBasesEndWithoutAValidator) {
+  PVSchemaRef base = Builtin(u"string");
+  for (int n = 0; n < 60000; ++n) base = AddUserAtomic(u"", base);
+  PVSchemaRef list;
+  {
+    auto type = std::make_unique<PVSchemaListType>(u"l", PVSchemaSimpleType::kDefinedBySchema);
+    type->itemType = base;
+    list = table.AddTypeDef(std::move(type), 0);
+  }
+  const PVSchemaRef self = AddUserAtomic(u"self", PVSchemaRef::None());
+  Atomic(self).baseType = self;
+  for (const PVSchemaRef type : {base, list, self}) {
+    SCOPED_TRACE(type.Item());
+    EXPECT_EQ(SimpleAt(table, type).GetValidator(&table), nullptr);
+    PVWChar message[32];
+    EXPECT_EQ(SimpleAt(table, type).Validate(&table, u"v", message, 32), 0);
   }
 }
 
