@@ -8,9 +8,9 @@ class PVDvFacetTable;
 // The registry of the built-in validators, shared by every schema simple
 // type: made on first demand and deleted when the last simple type goes.
 //
-// Stand-in: no validator is registered yet, so the registry cannot be made
-// and Get answers null, which is how the schema types behave when the
-// registry cannot be made (they then check enumerations only).
+// No built-in validator is registered here yet, so the registry cannot be
+// made and Get answers null: the schema types then behave as they do
+// whenever the registry cannot be made, and check enumerations only.
 class PVDatatypeRegistry {
 public:
   // The shared registry; null when it cannot be made (a later call tries again).
