@@ -1,6 +1,6 @@
 #include "model/pvschemaallgroupmatcher.h"
 
-#include "model/pvschemadoctype.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "schema/pvschemadfastate.h"
 #include "schema/pvschemaelementparticle.h"
 #include "schema/pvschemagroupparticle.h"

@@ -1,6 +1,6 @@
 #include "model/pvschemacontentmatcher.h"
 
-#include "model/pvschemadoctype.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "schema/pvschemacontentmodel.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pvmodelmatcher.h"
+#include "model/doctype/pvmodelmatcher.h"
 
 class PVSchemaContentModel;
 class PVSchemaDocType;

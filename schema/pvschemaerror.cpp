@@ -1,6 +1,6 @@
 #include "schema/pvschemaerror.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 
 #include <algorithm>
 

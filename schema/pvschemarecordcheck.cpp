@@ -3,7 +3,7 @@
 // state of its model. A record that was cut or altered is refused here
 // rather than crashing the document type that would answer from it.
 
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemacomplextype.h"
 #include "schema/pvschemadecltable.h"

@@ -3,7 +3,7 @@
 // gives. Versioned records carry a version field under the current format
 // tag only.
 
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemabuiltintypes.h"
 #include "schema/pvschemacomplextype.h"

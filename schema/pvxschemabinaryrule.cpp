@@ -1,7 +1,7 @@
 #include "schema/pvxschemabinaryrule.h"
 
-#include "base/pvmessages.h"
-#include "base/pvstream.h"
+#include "base/core/pvmessages.h"
+#include "base/streams/pvstream.h"
 #include "schema/pvschemaerror.h"
 #include "schema/pvschemamessages.h"
 #include "schema/pvschemarefarray.h"

@@ -6,7 +6,7 @@
 //   box   all(a, b?)
 //   urn:other: x (string), matched by the wildcard
 
-#include "model/pvschemadoctype.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "schema/pvschemacomplextype.h"
 
 #include <memory>

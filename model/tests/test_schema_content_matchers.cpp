@@ -1,11 +1,11 @@
 // Content models of an XML Schema document type: its matchers directly and
 // through the validator's questions and whole-document check.
 
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
-#include "model/pvmodelmatcher.h"
-#include "model/pvspan.h"
-#include "model/pvvalidator.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
+#include "model/doctype/pvmodelmatcher.h"
+#include "model/document/pvspan.h"
+#include "model/doctype/pvvalidator.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"

@@ -2,21 +2,21 @@
 // document type that answers like the table it was written from; damaged
 // files and newer records are refused with a message.
 
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "base/pvmessages.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
+#include "base/core/pvmessages.h"
 #include "base/tests/temp_folder.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
-#include "model/pvrules.h"
-#include "model/pvrulesheader.h"
-#include "model/pvrulesid.h"
-#include "model/pvrulesregistry.h"
-#include "model/pvvalidator.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
+#include "model/rules/pvrules.h"
+#include "model/rules/pvrulesheader.h"
+#include "model/rules/pvrulesid.h"
+#include "model/rules/pvrulesregistry.h"
+#include "model/doctype/pvvalidator.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
-#include "model/pvmodelmatcher.h"
+#include "model/doctype/pvmodelmatcher.h"
 #include "schema/tests/schema_record_util.h"
 
 #include "schema_content_fixture.h"

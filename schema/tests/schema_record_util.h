@@ -3,9 +3,9 @@
 // Compiled schema records in files of a test folder: a signature line of the
 // format tag, then the record.
 
-#include "base/pvfailure.h"
-#include "base/pviofailure.h"
-#include "base/pvfilestream.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pviofailure.h"
+#include "base/streams/pvfilestream.h"
 #include "base/tests/temp_folder.h"
 #include "schema/pvschemadecltable.h"
 #include "schema/pvxschemabinaryrule.h"

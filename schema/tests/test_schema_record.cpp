@@ -2,7 +2,7 @@
 // bytes; older formats read; newer versions and damaged records are refused
 // with a message.
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemacomplextype.h"
 #include "schema/pvschemaelementparticle.h"

@@ -4,7 +4,7 @@
 
 #include "DatatypeValidatorLib/pvdatatypevalidator.h"
 #include "DatatypeValidatorLib/util/pvdvexceptions.h"
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemabuiltintypes.h"
 #include "schema/pvschemadecltable.h"
