@@ -1,5 +1,9 @@
 #include "schema/pvschemaatomictype.h"
 
+#include "DatatypeValidatorLib/pvdatatyperegistry.h"
+#include "DatatypeValidatorLib/pvdatatypevalidator.h"
+#include "DatatypeValidatorLib/util/pvdvfacettable.h"
+#include "DatatypeValidatorLib/util/pvdvstringlist.h"
 #include "schema/pvschemadecltable.h"
 
 #include <unordered_set>
@@ -7,11 +11,11 @@
 namespace {
 
 // Built-in indexes whose attribute type code is fixed.
-struct BuiltInCode {
+struct AtomicBuiltInCode {
   PVInt32 builtInIndex;
   PVUInt8 code;
 };
-constexpr BuiltInCode kBuiltInCodes[] = {
+constexpr AtomicBuiltInCode kAtomicBuiltInCodes[] = {
     {19, PVSchemaSimpleType::kCodeNotation}, {23, PVSchemaSimpleType::kCodeNmToken},
     {27, PVSchemaSimpleType::kCodeId},       {28, PVSchemaSimpleType::kCodeIdRef},
     {30, PVSchemaSimpleType::kCodeEntity},
@@ -22,7 +26,7 @@ constexpr BuiltInCode kBuiltInCodes[] = {
 PVSchemaAtomicType::~PVSchemaAtomicType() = default;
 
 PVUInt8 PVSchemaAtomicType::GetAttributeTypeCode(const PVSchemaDeclTable* table) const {
-  for (const BuiltInCode& entry : kBuiltInCodes) {
+  for (const AtomicBuiltInCode& entry : kAtomicBuiltInCodes) {
     if (entry.builtInIndex == builtInIndex) return entry.code;
   }
   return GetEnumeration(table) ? kCodeEnumeration : kCodeText;
@@ -47,4 +51,34 @@ const PVSchemaEnumeration* PVSchemaAtomicType::GetEnumeration(const PVSchemaDecl
 void PVSchemaAtomicType::AddEnumeration(std::u16string_view value) {
   if (!enumeration_) enumeration_ = std::make_unique<PVSchemaEnumeration>();
   enumeration_->AddValue(value);
+}
+
+void PVSchemaAtomicType::SetFacet(PVInt32 facet, std::u16string_view value) {
+  if (!IsFacetNumber(facet) || !AcceptsFacet(facet)) return;
+  if (facet == kPVSchemaFacetEnumeration) AddEnumeration(value);
+  else facets_[std::size_t(facet)] = value;
+}
+
+void PVSchemaAtomicType::SetFacetFixed(PVInt32 facet, bool fixed) {
+  if (IsFacetNumber(facet) && AcceptsFacet(facet)) fixedFacets_[std::size_t(facet)] = fixed;
+}
+
+// Only this type's own enumeration goes into the facets: the base validator
+// carries the base's. White space is the base's business.
+PVDatatypeValidator* PVSchemaAtomicType::CreateValidator(PVDatatypeValidator* baseValidator) const {
+  PVDatatypeRegistry* registry = baseValidator && !IsBuiltIn() ? PVDatatypeRegistry::Get() : nullptr;
+  if (!registry) return nullptr;
+  PVDvFacetTable facets;
+  if (enumeration_ && enumeration_->GetCount() > 0) {
+    auto values = std::make_unique<PVDvStringList>();
+    for (std::size_t n = 0; n < enumeration_->GetCount(); ++n)
+      values->AddUnique(PVDvString(std::u16string_view(enumeration_->GetAt(n))));
+    facets.SetFacetList(u"enumeration", values.release());
+  }
+  for (PVInt32 facet = 0; facet < kPVSchemaFacetCount; ++facet) {
+    if (facet == kPVSchemaFacetWhiteSpace || facets_[std::size_t(facet)].empty()) continue;
+    const std::u16string facetName(pvSchemaFacetName(facet));
+    facets.SetFacet(facetName.c_str(), facets_[std::size_t(facet)].c_str());
+  }
+  return registry->DeriveValidator(name.c_str(), baseValidator, &facets, baseValidator->IsDerivedByList());
 }

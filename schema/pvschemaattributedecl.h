@@ -21,6 +21,9 @@ public:
   // own scope, ref, use, default, fixed value and wildcard.
   void CopyFrom(const PVSchemaAttributeDecl& other);
 
+  void Write(PVStream& stream) const override;
+  void Read(PVStream& stream) override;
+
   PVSchemaRef ref;  // the global declaration a ref use points at; none otherwise
   PVInt32 use = kOptional;
   PVInt16 attributeId = 0;  // given by the document type; -1 for a prohibited use

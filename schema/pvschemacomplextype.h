@@ -5,6 +5,9 @@
 #include "schema/pvschemarefarray.h"
 #include "schema/pvschematypedef.h"
 
+class PVSchemaAttributeDecl;
+class PVSchemaDeclTable;
+
 // The type of elements with attributes or element content. Its content kind:
 // a simple content type means text only; else mixed; else the content
 // model's empty flag means empty content, and element content otherwise.
@@ -18,6 +21,17 @@ public:
   ~PVSchemaComplexType() override;
 
   PVInt32 GetKind() const override { return kComplex; }
+  void Write(PVStream& stream) const override;
+  void Read(PVStream& stream) override;
+
+  // Inherits attribute uses and content from a complex base type, once, and
+  // builds the content automaton. Bases are derived first; a base whose
+  // derivation is under way (a cycle of base types) counts as derived.
+  // Simple content over a base without it raises message 8605.
+  void Derive(const PVSchemaDeclTable& table);
+  // Whether a use of the same name and namespace is here already: the first
+  // use of that name decides.
+  bool HasAttributeUse(const PVSchemaDeclTable& table, const PVSchemaAttributeDecl& decl) const;
 
   PVInt32 derivation = kRestriction;
   PVSchemaRef baseType;           // none without a base
@@ -27,4 +41,9 @@ public:
   PVSchemaRefArray localElements;  // the element declarations scoped to this type
   PVSchemaRefArray attributeUses;  // the attribute declarations that apply to its elements
   PVSchemaContentModel contentModel;
+
+private:
+  PVSchemaComplexType* ComplexBase(const PVSchemaDeclTable& table) const;
+  // Steps after the base is derived; the base may be null.
+  void DeriveFrom(const PVSchemaDeclTable& table, const PVSchemaComplexType* base);
 };

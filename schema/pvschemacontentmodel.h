@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class PVStream;
+
 // The content of a complex type: the particle tree the reader builds, and
 // the automaton compiled from it. All groups get no automaton; the document
 // type answers them from the tree.
@@ -24,6 +26,11 @@ public:
   void ExtendFrom(const PVSchemaContentModel& base);
   // Compiles the automaton when the content is neither empty nor an all group.
   void Build();
+
+  // The model's record: states, empty flag and particle tree (read and
+  // written with their own stacks; the tree read has no parents).
+  void Write(PVStream& stream) const;
+  void Read(PVStream& stream);
 
   bool IsEmpty() const { return empty_; }
   const PVSchemaGroupParticle* GetRoot() const { return root_.get(); }

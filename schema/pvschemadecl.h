@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class PVStream;
+
 // What element and attribute declarations share.
 class PVSchemaDecl {
 public:
@@ -22,6 +24,10 @@ public:
   virtual ~PVSchemaDecl();
 
   bool IsGlobal() const { return scope.IsNone(); }
+
+  // The declaration base record.
+  virtual void Write(PVStream& stream) const;
+  virtual void Read(PVStream& stream);
 
   // Non-null for a declaration that stands for a wildcard.
   const PVSchemaWildcard* GetWildcard() const { return wildcard_.get(); }

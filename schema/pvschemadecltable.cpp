@@ -1,6 +1,7 @@
 #include "schema/pvschemadecltable.h"
 
 #include "schema/pvschemaatomictype.h"
+#include "schema/pvschemabuiltintypes.h"
 #include "schema/pvschemaerror.h"
 #include "schema/pvschemamessages.h"
 
@@ -35,6 +36,7 @@ PVUInt16 PVSchemaDeclTable::GetOrAddGrammar(std::u16string_view uri) {
 void PVSchemaDeclTable::AddSchemaNamespace(std::u16string_view uri) {
   if (schemaNamespaceIndex_ != kPVSchemaNoGrammar) return;
   schemaNamespaceIndex_ = GetOrAddGrammar(uri);
+  pvSchemaAddBuiltInTypes(*GetGrammar(schemaNamespaceIndex_));
 }
 
 void PVSchemaDeclTable::AddXmlNamespace(std::u16string_view uri) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class PVStream;
+
 // The compiled form of one XML Schema: its components grouped by target
 // namespace into grammars. Components name each other by PVSchemaRef, so
 // that the table holds no pointers between them. Look-ups of an index or a
@@ -24,7 +26,7 @@ public:
   // FindGrammar, or a new grammar of that URI at the end; the XML namespace's
   // grammar becomes the XML-namespace grammar.
   PVUInt16 GetOrAddGrammar(std::u16string_view uri);
-  // Makes the grammar of the XML Schema namespace, once.
+  // Makes the grammar of the XML Schema namespace with the built-in types, once.
   void AddSchemaNamespace(std::u16string_view uri);
   // Makes the grammar of the XML namespace with the global attributes space,
   // lang and base, once; nothing when that grammar exists already.
@@ -43,6 +45,13 @@ public:
   // The first global element declaration from the main grammar on; empty
   // when there is none.
   std::u16string GetDefaultRootName() const;
+
+  // The compiled record (a stream whose format tag says the record's form).
+  // Read expects a table fresh from the constructor and refuses, as damaged
+  // data, a record whose references do not all resolve in it.
+  static const char* GetFormatTag();
+  void Write(PVStream& stream) const;
+  void Read(PVStream& stream);
   // The namespace of a declaration; null when it is local and unqualified or
   // its grammar has no namespace.
   const PVWChar* GetNamespaceURI(const PVSchemaDecl& decl) const;
@@ -73,6 +82,11 @@ public:
   PVInt32 FindNotation(std::u16string_view name, PVUInt16 grammar) const;
 
 private:
+  // The main grammar of a record too old to store it.
+  PVUInt16 InferMainGrammarIndex() const;
+  // Damaged data unless every stored reference, state target and index resolves.
+  void CheckReferences(PVStream& stream) const;
+
   std::vector<std::unique_ptr<PVSchemaGrammar>> grammars_;
   PVUInt16 schemaNamespaceIndex_ = kPVSchemaNoGrammar;
   PVUInt16 xmlNamespaceIndex_ = kPVSchemaNoGrammar;

@@ -11,18 +11,20 @@ PVInt32 PVSchemaDfaState::FindTransition(PVSchemaRef element) const {
   return -1;
 }
 
+bool pvSchemaLabelTakes(const PVSchemaDeclTable& table, PVSchemaRef label, PVSchemaRef element) {
+  const PVSchemaElementDecl* decl = table.GetElementDecl(label);
+  if (!decl) return false;
+  if (const PVSchemaWildcard* wildcard = decl->GetWildcard()) {
+    const PVSchemaGrammar* grammar = table.GetGrammar(element.Grammar());
+    return wildcard->Allows(grammar ? std::u16string_view(grammar->namespaceUri) : std::u16string_view());
+  }
+  return decl->recordVersion > 2 && decl->CanBeSubstitutedBy(element, table);
+}
+
 PVInt32 PVSchemaDfaState::NextState(PVSchemaRef element, const PVSchemaDeclTable* table) const {
   if (const PVInt32 exact = FindTransition(element); exact >= 0 || !table) return exact;
-  const PVSchemaGrammar* grammar = table->GetGrammar(element.Grammar());
-  const std::u16string_view uri = grammar ? std::u16string_view(grammar->namespaceUri) : std::u16string_view();
   for (const Transition& transition : transitions_) {
-    const PVSchemaElementDecl* decl = table->GetElementDecl(transition.label);
-    if (!decl) continue;
-    if (const PVSchemaWildcard* wildcard = decl->GetWildcard()) {
-      if (wildcard->Allows(uri)) return transition.target;
-    } else if (decl->recordVersion > 2 && decl->CanBeSubstitutedBy(element, *table)) {
-      return transition.target;
-    }
+    if (pvSchemaLabelTakes(*table, transition.label, element)) return transition.target;
   }
   return -1;
 }

@@ -6,6 +6,13 @@
 #include <vector>
 
 class PVSchemaDeclTable;
+class PVStream;
+
+// Whether a transition or particle labelled with the declaration takes an
+// element other than the label itself: a wildcard allowing the namespace of
+// the element's grammar, or a substitution-group head the element can stand
+// for (records above version 2 only).
+bool pvSchemaLabelTakes(const PVSchemaDeclTable& table, PVSchemaRef label, PVSchemaRef element);
 
 // A state of a content-model automaton: whether the content may end here,
 // the one element that must come next (none when several may), and the
@@ -30,6 +37,9 @@ public:
   // grammar, or a substitution-group head the element can stand for. -1
   // when none matches.
   PVInt32 NextState(PVSchemaRef element, const PVSchemaDeclTable* table) const;
+
+  void Write(PVStream& stream) const;
+  void Read(PVStream& stream);
 
   bool accepting = false;
   PVSchemaRef requiredNext;

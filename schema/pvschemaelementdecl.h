@@ -27,6 +27,10 @@ public:
   const PVSchemaRefArray& GetSubstitutionClosure(const PVSchemaDeclTable& table) const;
   bool CanBeSubstitutedBy(PVSchemaRef element, const PVSchemaDeclTable& table) const;
 
+  // The record version read becomes the record version.
+  void Write(PVStream& stream) const override;
+  void Read(PVStream& stream) override;
+
   PVInt32 recordVersion = kRecordVersion;
   bool nillable = false;
   bool abstract = false;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+class PVStream;
+
 // The enumeration values of an atomic simple type, in the order added.
 class PVSchemaEnumeration {
 public:
@@ -14,6 +16,10 @@ public:
   std::size_t GetCount() const { return values_.size(); }
   const std::u16string& GetAt(std::size_t n) const { return values_[n]; }
   bool Contains(std::u16string_view value) const;
+
+  void Write(PVStream& stream) const;
+  // Appends the values read.
+  void Read(PVStream& stream);
 
 private:
   std::vector<std::u16string> values_;

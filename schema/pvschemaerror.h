@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,7 @@ private:
 
 // Raises a schema error with the text of the message number.
 [[noreturn]] void pvThrowSchemaError(PVUInt16 message);
+
+// Copies a message into a caller's buffer of length characters, cut to fit
+// and always terminated; nothing without a buffer.
+void pvSchemaCopyMessage(std::u16string_view text, PVWChar* buffer, std::size_t length);

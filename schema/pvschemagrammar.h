@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+class PVStream;
+
 // The components of one target namespace: element, attribute and type lists
 // and notations, each in insertion order. Indexes never change once given;
 // 0xFFFF is no index, so a list holds at most 65,535 components.
@@ -44,6 +46,10 @@ public:
   PVSchemaAttributeDecl* FindAttributeDecl(std::u16string_view name, PVSchemaRef scope) const;
   // Anonymous types match only the empty name.
   PVUInt16 IndexOfTypeDef(std::u16string_view name) const;
+
+  // The grammar's record; Read fills a grammar made for reading.
+  void Write(PVStream& stream) const;
+  void Read(PVStream& stream);
 
   std::u16string namespaceUri;   // empty for no namespace
   std::u16string defaultPrefix;  // the first non-empty prefix bound to the namespace

@@ -2,11 +2,14 @@
 
 #include "base/core/pvtypes.h"
 
-// Numbers of the messages that schema errors carry.
+// Numbers of the messages that schema errors and compiled-record failures carry.
 inline constexpr PVUInt16 kPVSchemaAllGroupNested = 8600;
 inline constexpr PVUInt16 kPVSchemaAllGroupReferenceOccurs = 8601;
 inline constexpr PVUInt16 kPVSchemaAllGroupElementOccurs = 8602;
 inline constexpr PVUInt16 kPVSchemaAllGroupExtension = 8603;
+inline constexpr PVUInt16 kPVSchemaUnexpectedVersion = 8604;
+inline constexpr PVUInt16 kPVSchemaSimpleContentOverElements = 8605;
+inline constexpr PVUInt16 kPVSchemaValueNotChecked = 8606;
 inline constexpr PVUInt16 kPVSchemaTooManyNodes = 63600;
 inline constexpr PVUInt16 kPVSchemaTooManyStates = 63601;
 inline constexpr PVUInt16 kPVSchemaTooManyComponents = 63602;

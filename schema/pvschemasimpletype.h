@@ -1,13 +1,20 @@
 #pragma once
 
+#include "schema/pvschemaref.h"
 #include "schema/pvschematypedef.h"
 
 #include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
 
+class PVDatatypeValidator;
 class PVSchemaDeclTable;
 class PVSchemaEnumeration;
 
-// A simple type: atomic, list or union.
+// A simple type: atomic, list or union. Its datatype validator is made on
+// first use: a built-in type's comes from the shared registry, a type the
+// schema defines derives its own from its base's.
 class PVSchemaSimpleType : public PVSchemaTypeDef {
 public:
   // Varieties.
@@ -27,14 +34,51 @@ public:
   static constexpr PVUInt8 kCodeNotation = 10;
   static constexpr PVUInt8 kCodeEnumeration = 15;
 
-  using PVSchemaTypeDef::PVSchemaTypeDef;
+  // The built-in index of a type that a schema defines.
+  static constexpr PVInt32 kDefinedBySchema = 45;
+
+  PVSchemaSimpleType();
+  explicit PVSchemaSimpleType(std::u16string_view typeName);
+  ~PVSchemaSimpleType() override;
 
   PVInt32 GetKind() const override { return kSimple; }
   virtual PVUInt8 GetAttributeTypeCode(const PVSchemaDeclTable*) const { return kCodeText; }
   virtual const PVSchemaEnumeration* GetEnumeration(const PVSchemaDeclTable*) const { return nullptr; }
   virtual PVInt32 GetVariety() const = 0;
+  virtual bool AcceptsFacet(PVInt32) const { return true; }
   // 0 when the value is valid, else -1 with the reason in the buffer (cut to
-  // its length, always terminated). Only enumerations are checked.
-  virtual PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
-                           std::size_t length) const;
+  // its length, always terminated).
+  PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
+                   std::size_t length) const;
+  // The validator, made on first use; null when none can be made (a later
+  // call tries again). A type the schema defines derives its validator from
+  // the one of its base (or item) type, which is made first: the chain is
+  // walked with its own stack, and a cycle of bases gets no validator.
+  PVDatatypeValidator* GetValidator(const PVSchemaDeclTable* table) const;
+  virtual bool IsBuiltIn() const = 0;
+  // Whether the type's derivation reaches the target through base, item or
+  // member types. A walk that comes back to a type it passed ends there.
+  bool DependsOn(const PVSchemaDeclTable& table, PVSchemaRef target) const;
+  // The types this one is made from: the base of an atomic type, the item
+  // type of a list, the members of a union.
+  virtual std::vector<PVSchemaRef> GetDependencies() const = 0;
+
+  // Simple types alive; the shared registry goes with the last of them.
+  static long GetLiveCount();
+
+protected:
+  // The type whose validator this one's derives from: an atomic type's base,
+  // a list's item type; none for a union.
+  virtual PVSchemaRef GetValidatorSource() const { return PVSchemaRef::None(); }
+  // A new validator for a type the schema defines, derived from the source
+  // type's validator (null when it has none); owned by the caller, null when
+  // none can be made.
+  virtual PVDatatypeValidator* CreateValidator(PVDatatypeValidator*) const { return nullptr; }
+
+private:
+  PVInt32 ValidateByEnumeration(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
+                                std::size_t length) const;
+
+  mutable PVDatatypeValidator* validator_ = nullptr;
+  mutable std::unique_ptr<PVDatatypeValidator> ownValidator_;
 };

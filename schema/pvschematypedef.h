@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+class PVStream;
 class PVSchemaSimpleType;
 class PVSchemaComplexType;
 
@@ -24,6 +25,9 @@ public:
   virtual ~PVSchemaTypeDef();
 
   virtual PVInt32 GetKind() const { return kAnyType; }
+  // The type's record, after the kind (and variety) of its entry.
+  virtual void Write(PVStream& stream) const;
+  virtual void Read(PVStream& stream);
   const PVSchemaSimpleType* AsSimpleType() const;
   PVSchemaSimpleType* AsSimpleType();
   const PVSchemaComplexType* AsComplexType() const;

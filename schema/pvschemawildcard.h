@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+class PVStream;
+
 // The namespace constraint of an any or anyAttribute wildcard. The empty
 // string in the list stands for no namespace.
 class PVSchemaWildcard {
@@ -23,6 +25,9 @@ public:
   // list never allows the empty namespace: "##other" excludes elements in no
   // namespace, as XML Schema has it.
   bool Allows(std::u16string_view uri) const;
+
+  void Write(PVStream& stream) const;
+  void Read(PVStream& stream);
 
 private:
   bool any_ = true;

@@ -2,6 +2,8 @@
 
 #include "base/core/pvformat.h"
 #include "base/encoding/pvqname.h"
+#include "model/doctype/pvschemaallgroupmatcher.h"
+#include "model/doctype/pvschemacontentmatcher.h"
 #include "schema/pvschemacomplextype.h"
 #include "schema/pvschemaelementparticle.h"
 #include "schema/pvschemaenumeration.h"
@@ -17,6 +19,7 @@ namespace {
 constexpr PVUInt16 kFixedValueDiffers = 8199;
 constexpr std::u16string_view kXsdNamespace = u"http://www.w3.org/2001/XMLSchema";
 constexpr PVInt16 kNoIds[] = {-1};
+constexpr std::size_t kMaxIds = 0x7FFF;
 
 std::u16string_view View(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
@@ -37,6 +40,13 @@ bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
 PVSchemaDocType::PVSchemaDocType() : table_(std::make_unique<PVSchemaDeclTable>()) {}
 PVSchemaDocType::~PVSchemaDocType() = default;
 
+void PVSchemaDocType::Read(PVStream& stream) {
+  auto read = std::make_unique<PVSchemaDeclTable>();
+  read->Read(stream);
+  table_ = std::move(read);
+  Renumber();
+}
+
 void PVSchemaDocType::Renumber() {
   entries_.clear();
   attributes_.clear();
@@ -47,7 +57,8 @@ void PVSchemaDocType::Renumber() {
     const PVSchemaGrammar& grammar = *table_->GetGrammar(PVUInt16(k));
     for (std::size_t l = 0; l < grammar.GetElementCount(); ++l) {
       PVSchemaElementDecl& decl = *grammar.GetElementDecl(PVUInt16(l));
-      if (decl.abstract || decl.GetWildcard()) {
+      // Ids are 16-bit: declarations past the last one get none.
+      if (decl.abstract || decl.GetWildcard() || entries_.size() >= kMaxIds) {
         decl.elementTypeId = kPVNoElement;
         continue;
       }
@@ -61,6 +72,7 @@ void PVSchemaDocType::Renumber() {
             attr->attributeId = kPVNoAttribute;
             continue;
           }
+          if (attributes_.size() >= kMaxIds) break;
           if (numbered.insert(attr).second) attr->attributeId = PVInt16(attributes_.size());
           attributes_.push_back(use);
           ++entry.attrCount;
@@ -107,6 +119,32 @@ const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOf(const PVSchemaAttributeD
 bool PVSchemaDocType::NamespaceMatches(const PVSchemaElementDecl& decl, const PVWChar* uri) const {
   const std::u16string_view wanted = View(uri);
   return wanted == u"*" || wanted == View(table_->GetNamespaceURI(decl));
+}
+
+PVSchemaRef PVSchemaDocType::ElementDeclRef(PVInt16 id) const {
+  return IsValid(id) ? entries_[std::size_t(id)].decl : PVSchemaRef::None();
+}
+
+PVInt16 PVSchemaDocType::ElementIdOfDecl(PVSchemaRef decl) const {
+  const PVSchemaElementDecl* found = table_->GetElementDecl(decl);
+  return found ? found->elementTypeId : kPVNoElement;
+}
+
+// --- Content matchers ---------------------------------------------------------------
+
+PVModelMatcher* PVSchemaDocType::CreateContentMatcher(PVInt16 id, PVValidator*) {
+  using Text = PVSchemaContentMatcher::Text;
+  if (!IsValid(id)) return nullptr;
+  const PVSchemaTypeDef* type = TypeOf(id);
+  if (!type || type->GetKind() == PVSchemaTypeDef::kAnyType) return PVSchemaContentMatcher::ForAnything(*this);
+  const PVSchemaComplexType* complex = type->AsComplexType();
+  if (!complex || !complex->simpleContentType.IsNone()) return new PVSchemaContentMatcher(*this, nullptr, Text::kTaken);
+  const Text text = complex->mixed ? Text::kTaken : Text::kRefused;
+  const PVSchemaContentModel& model = complex->contentModel;
+  const PVSchemaGroupParticle* root = model.GetRoot();
+  if (!model.IsEmpty() && root && root->compositor == PVSchemaGroupParticle::kAll)
+    return new PVSchemaAllGroupMatcher(*this, *root, complex->mixed);
+  return new PVSchemaContentMatcher(*this, model.IsEmpty() ? nullptr : &model, text);
 }
 
 // --- Elements -----------------------------------------------------------------------

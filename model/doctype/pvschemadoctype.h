@@ -7,6 +7,7 @@
 #include <vector>
 
 class PVSchemaGroupParticle;
+class PVStream;
 
 // The document type of kind 1: answers from an XML Schema declaration
 // table. Every element declaration that is neither abstract nor a wildcard
@@ -19,10 +20,23 @@ public:
   ~PVSchemaDocType() override;
 
   PVSchemaDeclTable& Table() { return *table_; }
+  const PVSchemaDeclTable& GetTable() const { return *table_; }
+  // Reads the compiled record into a fresh table and numbers it; a record
+  // refused (damaged, or of a newer version: message 8604) leaves the table
+  // as it was and the failure goes on.
+  void Read(PVStream& stream);
   // Numbers the table's declarations again, writing the ids into them; run
   // after the table is filled.
   void Renumber();
 
+  // The element declaration of an element-type id, none for other ids; and back.
+  PVSchemaRef ElementDeclRef(PVInt16 id) const;
+  PVInt16 ElementIdOfDecl(PVSchemaRef decl) const;
+
+  // By the element's type: anything for the any type and elements without
+  // one, text only for simple types and simple content, the all-group or
+  // automaton matcher for complex types.
+  PVModelMatcher* CreateContentMatcher(PVInt16 id, PVValidator* validator) override;
   PVInt32 GetKind() const override { return kSchema; }
   bool IsCaseSensitive() const override { return true; }
   bool IsGlobalElement(PVInt16 id) const override;

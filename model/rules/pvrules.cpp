@@ -9,6 +9,7 @@
 #include "model/customization/pvcustomizationfolders.h"
 #include "model/rules/pvrulesfileio.h"
 #include "model/rules/pvrulesheader.h"
+#include "model/doctype/pvschemadoctype.h"
 
 #include <cstdio>
 
@@ -87,7 +88,14 @@ void PVRules::ReadCompiled(PVStream& stream, const PVWChar* ctmPath, const PVWCh
     ReadSgmlDeclText(stream);
   }
   const std::u16string fileName = stream.GetName();
-  if (const auto read = pvRulesFileIO().readTables) read(fileName.c_str(), *this);
+  if (docType_->GetKind() == PVDocType::kSchema) {
+    // A schema's table is the record of the elements slot.
+    if (!h[kPVElementsSlot]) stream.ThrowDamaged();
+    stream.SeekTo(h[kPVElementsSlot]);
+    static_cast<PVSchemaDocType&>(*docType_).Read(stream);
+  } else if (const auto read = pvRulesFileIO().readTables) {
+    read(fileName.c_str(), *this);
+  }
   docType_->SetTablesFlag(false);
   docType_->ResetPreserveSpaceElements();
 

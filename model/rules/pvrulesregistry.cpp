@@ -11,6 +11,7 @@
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesfileio.h"
 #include "model/rules/pvrulesheader.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "platform/text/pvcase.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -200,9 +201,7 @@ PVFileStream* PVRulesRegistry::OpenRulesFile(const PVWChar* name, bool, bool sch
 
 PVRules* PVRulesRegistry::ReadRules(PVStream& stream, PVUInt8 kind, bool schema, const PVWChar* ctmPath,
                                     const PVWChar* rulesPath, bool keepCtm) {
-  // Schema rules need the XML Schema reader; this build reads DTD rules only.
-  if (schema) return nullptr;
-  auto rules = std::make_unique<PVRules>();
+  auto rules = std::make_unique<PVRules>(schema ? static_cast<PVDocType*>(new PVSchemaDocType) : nullptr);
   rules->SetKind(kind);
   rules->ReadCompiled(stream, ctmPath, rulesPath, keepCtm);
   return rules.release();

@@ -198,4 +198,26 @@ TEST_F(SchemaDocType, ContentKindsFollowTheTypes) {
   }
 }
 
+// Ids are 16-bit: a table with more declarations or attribute uses than
+// that numbers what fits and answers for the rest without ids.
+TEST(SchemaDocTypeIds, NumberingStopsAtTheLastId) {
+  PVSchemaDocType dt;
+  PVSchemaDeclTable& table = dt.Table();
+  const PVUInt16 g = table.GetOrAddGrammar(u"urn:many");
+  const PVSchemaRef type = table.AddTypeDef(std::make_unique<PVSchemaComplexType>(u"t"), g);
+  const PVSchemaRef attribute = table.AddAttributeDecl(std::make_unique<PVSchemaAttributeDecl>(u"a", type, g), g);
+  for (int n = 0; n < 40000; ++n) table.GetTypeDef(type)->AsComplexType()->attributeUses.Add(attribute);
+  for (int n = 0; n < 40000; ++n) {
+    auto decl = std::make_unique<PVSchemaElementDecl>(u"e", PVSchemaRef::None(), g);
+    decl->type = n == 0 ? type : PVSchemaRef::None();
+    table.AddElementDecl(std::move(decl), g);
+  }
+  dt.Renumber();
+  EXPECT_EQ(dt.GetElementCount(), 0x7FFF);
+  EXPECT_EQ(dt.GetAttributeCount(0), 0x7FFF);
+  EXPECT_EQ(dt.AttributeIdByName(u"b", 0, true), kPVNoAttribute);
+  EXPECT_EQ(dt.AttributeIdByName(u"a", 0, true), 0);
+  EXPECT_EQ(table.GetElementDecl(PVSchemaRef(g, 39999))->elementTypeId, kPVNoElement);
+}
+
 }  // namespace

@@ -67,8 +67,9 @@ TEST(SchemaDeclTable, GrammarsAreFoundAndAddedOncePerNamespace) {
 TEST(SchemaDeclTable, XmlNamespaceDeclaresSpaceLangAndBaseOnce) {
   PVSchemaDeclTable table;
   table.AddSchemaNamespace(kXsd);
-  const PVSchemaRef string = table.AddTypeDef(std::make_unique<PVSchemaAtomicType>(u"string", 1), 0);
-  const PVSchemaRef language = table.AddTypeDef(std::make_unique<PVSchemaAtomicType>(u"language", 22), 0);
+  const PVSchemaRef string = table.FindTypeRef(u"string", 0);
+  const PVSchemaRef language = table.FindTypeRef(u"language", 0);
+  const PVSchemaRef anyUri = table.FindTypeRef(u"anyURI", 0);
   table.AddXmlNamespace(PVSchemaDeclTable::kXmlNamespace);
   table.AddXmlNamespace(PVSchemaDeclTable::kXmlNamespace);
   const PVUInt16 xml = table.GetXmlNamespaceIndex();
@@ -90,8 +91,7 @@ TEST(SchemaDeclTable, XmlNamespaceDeclaresSpaceLangAndBaseOnce) {
   ASSERT_NE(spaceAttribute, nullptr);
   EXPECT_EQ(spaceAttribute->type, PVSchemaRef(xml, 0));
   EXPECT_EQ(table.FindAttributeDecl(u"lang", xml, PVSchemaRef::None())->type, language);
-  // No anyURI in this schema grammar: the type stays none.
-  EXPECT_TRUE(table.FindAttributeDecl(u"base", xml, PVSchemaRef::None())->type.IsNone());
+  EXPECT_EQ(table.FindAttributeDecl(u"base", xml, PVSchemaRef::None())->type, anyUri);
   EXPECT_EQ(Text(table.GetNamespaceURI(*spaceAttribute)), PVSchemaDeclTable::kXmlNamespace);
 }
 

@@ -1,0 +1,3 @@
+#include "schema/pvschemauniontype.h"
+
+PVSchemaUnionType::~PVSchemaUnionType() = default;
