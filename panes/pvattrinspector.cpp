@@ -1,4 +1,4 @@
-#include "shell/pvattrinspector.h"
+#include "panes/pvattrinspector.h"
 
 #include "engine/pvdoceditor.h"
 #include "engine/pvenginebase.h"

@@ -2,7 +2,7 @@
 
 #include "base/pvtypes.h"
 #include "engine/pvenginelisteners.h"
-#include "shell/pvpane.h"
+#include "panes/pvpane.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/pventitydeclop.h"
+#include "panes/pventitydeclop.h"
 
 #include "engine/pvdoceditor.h"
 #include "engine/pvophistory.h"

@@ -36,7 +36,7 @@
 #include "shell/pveventargs.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvpanefactory.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
 #include "shell/pvsplash.h"

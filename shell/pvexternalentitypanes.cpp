@@ -15,8 +15,8 @@
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/pvimagefiledialog.h"
-#include "shell/pvpanefactory.h"
-#include "shell/pvpanetable.h"
+#include "panes/dialogkit/pvdynfilechooser.h"
+#include "panes/pvpanetable.h"
 
 #include <algorithm>
 #include <memory>
@@ -89,10 +89,10 @@ bool PVExtTextEntityPane::AddRow(std::vector<PVEntityRow>& rows, const PVEntityT
 bool PVExtTextEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMsgEmptyTextSystemId); }
 
 void PVExtTextEntityPane::Browse() {
-  auto* chooser = dynamic_cast<PVFileChooserPane*>(gPaneTable.GetPane(kEntityFileChooser));
+  auto* chooser = dynamic_cast<PVDynFileChooser*>(gPaneTable.GetPane(kEntityFileChooser));
   if (!chooser) return;
   const std::u16string reference =
-      referenceForChoice(pvUserInterface().ChooseFile(chooser->GetTitle(), chooser->GetFilter()));
+      referenceForChoice(pvUserInterface().ChooseFile(chooser->GetText(), chooser->GetFilter()));
   if (reference.empty()) return;
   fields_.systemId = reference;
   Redraw();

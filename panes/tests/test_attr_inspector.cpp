@@ -3,7 +3,7 @@
 #include "engine/pvsourcemodefactory.h"
 #include "model/pvcommentnode.h"
 #include "model/pvpinode.h"
-#include "shell/pvattrinspector.h"
+#include "panes/pvattrinspector.h"
 
 #include <gtest/gtest.h>
 

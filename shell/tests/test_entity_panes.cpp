@@ -1,4 +1,4 @@
-#include "panes_fixture.h"
+#include "panes/tests/panes_fixture.h"
 #include "base/pvmessages.h"
 #include "engine/pvenginebase.h"
 #include "base/pvoperation.h"
@@ -13,7 +13,7 @@
 #include "shell/pvshelldialogs.h"
 #include "shell/tests/rc_fixture.h"
 #include "shell/pvpanefactory.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 
 #include <gtest/gtest.h>
 

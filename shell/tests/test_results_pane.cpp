@@ -1,4 +1,4 @@
-#include "panes_fixture.h"
+#include "panes/tests/panes_fixture.h"
 #include "base/pvmessages.h"
 #include "engine/pvenginebase.h"
 #include "engine/pvsourcemodefactory.h"

@@ -5,7 +5,7 @@
 #include "shell/pvapp.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvexternalentitypanes.h"
-#include "shell/wx/pvwxentityface.h"
+#include "panes/wx/pvwxentityface.h"
 #include "shell/wx/pvwxresultsface.h"
 
 #include <wx/aui/framemanager.h>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "panes/pvpanefaces.h"
+
+class PVEntityDeclPane;
+class PVResultsPane;
+
+// Where the windowed layer gives new panes their faces; the pane factory
+// asks it after making a pane.
+class PVPaneFaceMaker {
+public:
+  virtual ~PVPaneFaceMaker() = default;
+  virtual void MakeResultsFace(PVResultsPane& pane) = 0;
+  virtual void MakeEntityFace(PVEntityDeclPane& pane, int paneType) = 0;
+};
+
+// The maker in force (not owned); null while there is none, and then panes
+// stay without faces.
+void pvSetPaneFaceMaker(PVPaneFaceMaker* maker);
+PVPaneFaceMaker* pvPaneFaceMaker();
