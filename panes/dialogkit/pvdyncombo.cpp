@@ -152,6 +152,13 @@ PVDynControlRecord PVDynCombo::ToolControlRecord() const {
   return record;
 }
 
+void PVDynCombo::CreateControl(void* parent) {
+  PVDynWindowSystem* system = pvDynWindowSystem();
+  if (!system) return;
+  ownControl_ = system->CreateToolControl(parent, *dialog_, ToolControlRecord());
+  if (ownControl_) Attach();
+}
+
 PVDynCombo* AddDynCombo(PVDynDialog* dialog, PVUInt16 id, const PVWChar* label, PVInt16 widthChars,
                         PVDynWindow* vRef, PVDynWindow* hRef) {
   const PVDynSize size{widthChars, 0};

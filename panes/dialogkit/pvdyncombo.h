@@ -43,6 +43,8 @@ public:
   int Notify(int flag, PVInt32 value) override;
   // The record of the combo a tool panel makes directly, outside a kit template.
   PVDynControlRecord ToolControlRecord() const;
+  // Makes the combo in the tool panel's window, with its entries.
+  void CreateControl(void* parent) override;
 
 private:
   std::vector<Entry> entries_;

@@ -60,7 +60,8 @@ PVDynDialog::PVDynDialog(const PVWChar* text, void* owner, const PVDynPoint* pos
       addStatusLine_(addStatusLine) {}
 
 PVDynDialog::~PVDynDialog() {
-  if (modelessWindow_) {
+  // Without the pane's window handle the window is gone already (the pane table's contract).
+  if (modelessWindow_ && window) {
     if (gEngine) gEngine->RemoveModelessWindow(modelessWindow_);
     if (gSystem) gSystem->DestroyModeless(*this, modelessWindow_);
   }
@@ -190,7 +191,7 @@ void PVDynDialog::ShowModeless() {
   if (modelessWindow_) {
     if (gEngine) gEngine->AddModelessWindow(modelessWindow_);
     Refresh(true);
-    modelessWindow_->Show(true);
+    modelessWindow_->ShowWindow(true);
     SetFocusItem(kNoId);
     return;
   }
@@ -208,20 +209,22 @@ void PVDynDialog::ShowModeless() {
   modelessWindow_ = gSystem->CreateModeless(*this);
   gDynDialogInCreation = nullptr;
   if (!modelessWindow_) return;
+  window = modelessWindow_;
   if (gEngine) gEngine->AddModelessWindow(modelessWindow_);
-  modelessWindow_->Show(true);
+  modelessWindow_->ShowWindow(true);
 }
 
 void PVDynDialog::HideModeless() {
   if (!modelessWindow_) return;
   // The dialog reopens where it was left.
-  const PVDynRect placed = modelessWindow_->GetRect();
+  const PVDynRect placed = modelessWindow_->GetWindowRect();
   SetRect(placed.left, placed.top, PVDynWindow::GetWidth(), PVDynWindow::GetHeight());
   if (gSystem) gSystem->FocusOwner(owner_);
   if (gEngine) gEngine->RemoveModelessWindow(modelessWindow_);
-  PVDynDialogWindow* window = modelessWindow_;
+  PVDynDialogWindow* shown = modelessWindow_;
   modelessWindow_ = nullptr;
-  if (gSystem) gSystem->DestroyModeless(*this, window);
+  window = nullptr;
+  if (gSystem) gSystem->DestroyModeless(*this, shown);
   live_ = nullptr;
 }
 
@@ -250,11 +253,18 @@ void PVDynDialog::OnWindowCreated(PVDynDialogWindow* window) {
   AttachAll();
   Refresh(true);
   if (modal_ && gSystem) gSystem->CenterOver(*window, owner_);
-  window->Show(true);
+  window->ShowWindow(true);
   SetFocusItem(focusId_);
 }
 
-void PVDynDialog::OnWindowDestroyed() { live_ = nullptr; }
+void PVDynDialog::OnWindowDestroyed() {
+  live_ = nullptr;
+  if (!modelessWindow_) return;
+  // The window went with its owner.
+  if (gEngine) gEngine->RemoveModelessWindow(modelessWindow_);
+  modelessWindow_ = nullptr;
+  window = nullptr;
+}
 
 int PVDynDialog::OnControlCommand(PVUInt16 id, int notifyCode) {
   if (gDynCommandsSuspended) return 1;

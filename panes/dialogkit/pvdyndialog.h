@@ -80,7 +80,8 @@ public:
   void ArrangeFields(PVDynItem* const* items, int count, PVDynWindow* vRef, PVDynWindow* hRef);
   void ArrangeFieldsOfRecord(PVDynItem* const* items, int count, PVDynWindow* vRef, PVDynWindow* hRef);
 
-  // Window events, from the window system.
+  // Window events, from the window system: the window was made, or it is
+  // gone (also when it went with its owner).
   void OnWindowCreated(PVDynDialogWindow* window);
   void OnWindowDestroyed();
   // A control's command with its notification code; the result of the handler.

@@ -8,7 +8,6 @@
 // header: column widths in pixels, tab stops in the list's units (a base
 // unit X of 6 pixels is 4 of them).
 inline constexpr int kDynMinColumnWidth = 40;
-inline constexpr int kDynNewColumnWidth = 75;
 
 // The room for text in a header column: its width - 10, + 5 for column 0; never below 0.
 int GetHeaderColumnWidth(const std::vector<int>& widths, int column);

@@ -52,7 +52,7 @@ PVDynItem::~PVDynItem() {
   }
 }
 
-PVDynControl* PVDynItem::GetControl() const { return dialog_->ControlOf(id_); }
+PVDynControl* PVDynItem::GetControl() const { return ownControl_ ? ownControl_.get() : dialog_->ControlOf(id_); }
 PVDynControl* PVDynItem::GetLabelControl() const { return dialog_->ControlOf(DynLabelId(id_)); }
 
 void PVDynItem::MoveTo(PVDynPoint point) {

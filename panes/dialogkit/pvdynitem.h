@@ -1,12 +1,13 @@
 #pragma once
 
+#include "panes/dialogkit/pvdynsystem.h"
 #include "panes/dialogkit/pvdynwindow.h"
 
+#include <memory>
 #include <string>
 
 class PVCmdTarget;
 class PVCommand;
-class PVDynControl;
 class PVDynDialog;
 
 // A picture of an item: a handle of the window layer and its size.
@@ -74,8 +75,10 @@ public:
   void SetHorizontalRefId(PVUInt16 id, bool align);
 
   PVDynDialog* GetDialog() const { return dialog_; }
-  // The control once the dialog window exists, else null.
+  // The control once the dialog window exists (or the item made its own), else null.
   PVDynControl* GetControl() const;
+  // Makes the item's control in a window that no kit template built (a tool panel).
+  virtual void CreateControl(void*) {}
   PVDynControl* GetLabelControl() const;
   PVDynItem* GetChildren() const { return children_; }
   bool IsOwnerDrawn() const { return ownerDrawn_; }
@@ -112,6 +115,7 @@ protected:
   bool vAlign_ = false, hAlign_ = false;
   bool placed_ = false, placing_ = false;
   std::u16string extraText_;
+  std::unique_ptr<PVDynControl> ownControl_;  // made by CreateControl
 
   friend class PVDynDialog;
 };

@@ -4,11 +4,13 @@
 #include "engine/pvmodelesswindows.h"
 #include "panes/dialogkit/pvdyngeometry.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class PVDynDialog;
+struct PVDynControlRecord;
 
 // A control of a live kit dialog, as the items see it. The operations that
 // a kind of control lacks do nothing.
@@ -53,12 +55,12 @@ public:
   virtual PVDynControl* Control(PVUInt16 id) = 0;
   virtual void SetCaption(const std::u16string& caption) = 0;
   virtual void SetDefaultButton(PVUInt16 id) = 0;
-  virtual void Show(bool show) = 0;
-  virtual bool IsVisible() const = 0;
+  virtual void ShowWindow(bool show) = 0;
+  virtual bool IsWindowVisible() const = 0;
   // The window's rectangle on the screen.
-  virtual PVDynRect GetRect() const = 0;
-  virtual void Move(PVInt16 x, PVInt16 y) = 0;
-  virtual void Resize(PVInt16 cx, PVInt16 cy) = 0;
+  virtual PVDynRect GetWindowRect() const = 0;
+  virtual void MoveWindow(PVInt16 x, PVInt16 y) = 0;
+  virtual void ResizeWindow(PVInt16 cx, PVInt16 cy) = 0;
   // Moves the focus to the control after the one with the id, in tab order.
   virtual void FocusNextAfter(PVUInt16) {}
 };
@@ -78,6 +80,10 @@ public:
   virtual void DestroyModeless(PVDynDialog& dialog, PVDynDialogWindow* window) = 0;
   // The screen rectangle of an owner window; none when it cannot be read.
   virtual std::optional<PVDynRect> GetOwnerRect(void* owner) = 0;
+  // A control made directly in a window that no kit template built (a
+  // tool panel), in the kit font; its commands reach the dialog's items.
+  virtual std::unique_ptr<PVDynControl> CreateToolControl(void* parent, PVDynDialog& dialog,
+                                                          const PVDynControlRecord& record) = 0;
   virtual void CenterOver(PVDynDialogWindow& window, void* owner) = 0;
   virtual void FocusOwner(void* owner) = 0;
 };

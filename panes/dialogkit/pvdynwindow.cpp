@@ -119,19 +119,19 @@ void PVDynWindow::WriteTemplateItem(PVDynTemplate& dialogTemplate) {
 
 // ---- PVDynTopWindow ----
 
-PVInt16 PVDynTopWindow::GetTop() const { return live_ ? live_->GetRect().top : PVDynWindow::GetTop(); }
-PVInt16 PVDynTopWindow::GetLeft() const { return live_ ? live_->GetRect().left : PVDynWindow::GetLeft(); }
-PVInt16 PVDynTopWindow::GetWidth() const { return live_ ? live_->GetRect().Width() : PVDynWindow::GetWidth(); }
-PVInt16 PVDynTopWindow::GetHeight() const { return live_ ? live_->GetRect().Height() : PVDynWindow::GetHeight(); }
+PVInt16 PVDynTopWindow::GetTop() const { return live_ ? live_->GetWindowRect().top : PVDynWindow::GetTop(); }
+PVInt16 PVDynTopWindow::GetLeft() const { return live_ ? live_->GetWindowRect().left : PVDynWindow::GetLeft(); }
+PVInt16 PVDynTopWindow::GetWidth() const { return live_ ? live_->GetWindowRect().Width() : PVDynWindow::GetWidth(); }
+PVInt16 PVDynTopWindow::GetHeight() const { return live_ ? live_->GetWindowRect().Height() : PVDynWindow::GetHeight(); }
 
 void PVDynTopWindow::MoveTo(PVDynPoint point) {
   PVDynWindow::MoveTo(point);
-  if (live_) live_->Move(point.x, point.y);
+  if (live_) live_->MoveWindow(point.x, point.y);
 }
 
 void PVDynTopWindow::SetSize(const PVDynSize* size) {
   PVDynWindow::SetSize(size);
-  if (live_) live_->Resize(PVDynWindow::GetWidth(), PVDynWindow::GetHeight());
+  if (live_) live_->ResizeWindow(PVDynWindow::GetWidth(), PVDynWindow::GetHeight());
 }
 
 void PVDynTopWindow::Close() {
@@ -139,8 +139,8 @@ void PVDynTopWindow::Close() {
 }
 
 PVPane* PVDynTopWindow::Show(bool show) {
-  if (live_ && kind_ != kDynUnshownTop) live_->Show(show);
+  if (live_ && kind_ != kDynUnshownTop) live_->ShowWindow(show);
   return this;
 }
 
-bool PVDynTopWindow::IsVisible() const { return live_ && live_->IsVisible(); }
+bool PVDynTopWindow::IsVisible() const { return live_ && live_->IsWindowVisible(); }

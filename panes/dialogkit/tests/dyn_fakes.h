@@ -79,13 +79,13 @@ public:
   FakeControl& control(PVUInt16 id) { return *controls.at(id); }
   void SetCaption(const std::u16string& c) override { caption = c; }
   void SetDefaultButton(PVUInt16 id) override { defaultId = id; }
-  void Show(bool s) override { visible = s; }
-  bool IsVisible() const override { return visible; }
-  PVDynRect GetRect() const override { return rect; }
-  void Move(PVInt16 x, PVInt16 y) override {
+  void ShowWindow(bool s) override { visible = s; }
+  bool IsWindowVisible() const override { return visible; }
+  PVDynRect GetWindowRect() const override { return rect; }
+  void MoveWindow(PVInt16 x, PVInt16 y) override {
     rect = {x, y, static_cast<PVInt16>(x + rect.Width()), static_cast<PVInt16>(y + rect.Height())};
   }
-  void Resize(PVInt16 cx, PVInt16 cy) override {
+  void ResizeWindow(PVInt16 cx, PVInt16 cy) override {
     rect.right = static_cast<PVInt16>(rect.left + cx);
     rect.bottom = static_cast<PVInt16>(rect.top + cy);
   }
@@ -131,12 +131,18 @@ public:
     if (current == window) current = nullptr;
   }
   std::optional<PVDynRect> GetOwnerRect(void*) override { return ownerRect; }
+  std::unique_ptr<PVDynControl> CreateToolControl(void*, PVDynDialog&, const PVDynControlRecord& record) override {
+    auto control = std::make_unique<FakeControl>(record);
+    toolControls.push_back(control.get());
+    return control;
+  }
   void CenterOver(PVDynDialogWindow&, void*) override { ++centred; }
   void FocusOwner(void*) override { ++ownerFocused; }
 
   std::function<void(PVDynDialog&, FakeWindow&)> whileModal;
   FakeWindow* current = nullptr;
   std::vector<std::unique_ptr<FakeWindow>> modeless;
+  std::vector<FakeControl*> toolControls;
   PVDynRect ownerRect{100, 200, 700, 600};
   bool ended = false;
   int centred = 0;

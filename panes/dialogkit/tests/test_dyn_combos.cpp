@@ -71,6 +71,25 @@ TEST(DynCombo, EntriesAndTheSelectionSurviveAWindowShownAgain) {
   EXPECT_EQ(combo->GetEntries()[0].data1, 7);
 }
 
+TEST(DynCombo, AComboOfAToolPanelIsMadeDirectlyWithItsEntries) {
+  FakeSystem system;
+  HookDialog panel(false);
+  PVDynCombo* combo = AddDynCombo(&panel, 14, u"", 12, nullptr, nullptr);
+  combo->MoveTo({10, 6});
+  combo->AddEntry(u"Normal", 0);
+  combo->AddEntry(u"Heading", 1);
+  combo->CreateControl(nullptr);
+  ASSERT_EQ(system.toolControls.size(), 1u);
+  const dyntest::FakeControl& control = *system.toolControls[0];
+  EXPECT_EQ(control.record.extendedStyle, PVDynTemplate::kClientEdge);
+  EXPECT_EQ(control.record.pixels.left, 12);
+  EXPECT_EQ(control.record.pixels.top, 3);
+  EXPECT_EQ(control.record.pixels.Height(), 220);
+  EXPECT_EQ(control.entries, (std::vector<std::u16string>{u"Normal", u"Heading"}));
+  combo->SetString(u"Heading");
+  EXPECT_EQ(combo->GetInt(), 1);
+}
+
 TEST(DynCheckGroup, TheValueIsAMaskAndAClickReportsItsBox) {
   FakeSystem system;
   HookDialog dialog;

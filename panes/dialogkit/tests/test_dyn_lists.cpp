@@ -59,10 +59,11 @@ TEST_F(DynList, CellsOutsideTheRowsOrColumnsAreNull) {
   } cases[] = {{0, 0, u"A"}, {0, 1, u"1"}, {2, -1, u"b\t3"}, {3, 0, nullptr}, {-1, 0, nullptr}, {0, 2, nullptr}};
   for (const Case& c : cases) {
     const PVWChar* cell = list->GetCell(c.row, c.column);
-    if (!c.cell)
+    if (!c.cell) {
       EXPECT_EQ(cell, nullptr) << c.row << "," << c.column;
-    else
+    } else {
       EXPECT_EQ(std::u16string(cell), c.cell) << c.row << "," << c.column;
+    }
   }
 }
 

@@ -29,7 +29,7 @@ TEST(DynModeless, AtTheOriginItOpensCentredBelowTheOwnersTopAndReopensWhereMoved
   EXPECT_EQ(dialog.refreshes, std::vector<bool>{true});
   EXPECT_EQ(system.current->caption, pvMakeWindowTitle(u"Test"));
 
-  system.current->Move(40, 50);
+  system.current->MoveWindow(40, 50);
   dialog.Show(false);
   EXPECT_FALSE(dialog.IsVisible());
   EXPECT_EQ(system.ownerFocused, 1);
