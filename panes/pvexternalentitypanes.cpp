@@ -1,4 +1,4 @@
-#include "shell/pvexternalentitypanes.h"
+#include "panes/pvexternalentitypanes.h"
 
 #include "base/pvformat.h"
 #include "base/pvheap.h"
@@ -14,8 +14,8 @@
 #include "model/pventitytable.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
-#include "shell/pvimagefiledialog.h"
 #include "panes/dialogkit/pvdynfilechooser.h"
+#include "panes/pvimagebrowser.h"
 #include "panes/pvpanetable.h"
 
 #include <algorithm>
@@ -150,7 +150,7 @@ bool PVExtDataEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMs
 
 void PVExtDataEntityPane::Browse() {
   // The image chooser filters by image_exts and starts in image_path.
-  const std::u16string reference = referenceForChoice(pvBrowseImageFile(u"", iniValue(u"image_path")));
+  const std::u16string reference = referenceForChoice(pvBrowseForImage(u"", iniValue(u"image_path")));
   if (reference.empty()) return;
   fields_.systemId = reference;
   Redraw();

@@ -5,7 +5,7 @@
 #include "base/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "shell/pvapp.h"
-#include "shell/pvexternalentitypanes.h"
+#include "panes/pvexternalentitypanes.h"
 #include "shell/pvpanefacemaker.h"
 #include "shell/pvpreferencespane.h"
 #include "shell/pvresultspane.h"

@@ -4,7 +4,7 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvapp.h"
 #include "shell/pvappdocuments.h"
-#include "shell/pvexternalentitypanes.h"
+#include "panes/pvexternalentitypanes.h"
 #include "panes/wx/pvwxentityface.h"
 #include "shell/wx/pvwxresultsface.h"
 

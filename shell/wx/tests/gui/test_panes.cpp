@@ -15,7 +15,7 @@
 #include "shell/pvappengine.h"
 #include "shell/pvdocument.h"
 #include "shell/pvdocumenteditor.h"
-#include "shell/pvexternalentitypanes.h"
+#include "panes/pvexternalentitypanes.h"
 #include "shell/pviconsets.h"
 #include "panes/pvpanetable.h"
 #include "shell/pvresultspane.h"
