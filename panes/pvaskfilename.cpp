@@ -1,8 +1,8 @@
 #include "panes/pvaskfilename.h"
 
-#include "base/pvfailure.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvenginehost.h"
+#include "base/core/pvfailure.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "panes/dialogkit/pvdynfilechooser.h"
 #include "panes/pvpanetable.h"
 

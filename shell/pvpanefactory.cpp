@@ -1,8 +1,8 @@
 #include "shell/pvpanefactory.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "panes/dialogkit/pvdynfilechooser.h"
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "shell/pvapp.h"
 #include "panes/pvexternalentitypanes.h"

@@ -1,7 +1,7 @@
 #include "panes/dialogkit/pvdynbutton.h"
 
-#include "base/pvfailure.h"
-#include "base/pvmessages.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/dialogkit/pvdynstdbuttons.h"
 #include "panes/dialogkit/pvdynsystem.h"

@@ -1,6 +1,6 @@
 #include "panes/dialogkit/pvdyncheck.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "panes/dialogkit/pvdynsystem.h"
 #include "panes/dialogkit/pvdyntemplate.h"
 #include "panes/dialogkit/pvdynunits.h"

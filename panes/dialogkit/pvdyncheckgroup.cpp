@@ -1,6 +1,6 @@
 #include "panes/dialogkit/pvdyncheckgroup.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "panes/dialogkit/pvdyncheck.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/dialogkit/pvdynsystem.h"

@@ -1,8 +1,8 @@
 #include "panes/dialogkit/pvdyndialog.h"
 
-#include "base/pvfailure.h"
-#include "engine/pvenginealerts.h"
-#include "engine/pvenginebase.h"
+#include "base/core/pvfailure.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginebase.h"
 #include "panes/dialogkit/pvdynedit.h"
 #include "panes/dialogkit/pvdynitem.h"
 #include "panes/dialogkit/pvdynlist.h"

@@ -1,9 +1,9 @@
 #include "panes/dialogkit/pvdynfilechooser.h"
 
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvnoticedialogs.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvnoticedialogs.h"
 #include "panes/dialogkit/pvdynbutton.h"
 
 #include <algorithm>

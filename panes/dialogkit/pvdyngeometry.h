@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // Points, sizes and rectangles of the dialog kit, in pixels unless a name
 // says dialog units. The kit keeps them as signed 16-bit values.

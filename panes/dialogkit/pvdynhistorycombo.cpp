@@ -1,6 +1,6 @@
 #include "panes/dialogkit/pvdynhistorycombo.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "panes/dialogkit/pvdyncombo.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/dialogkit/pvdynsystem.h"

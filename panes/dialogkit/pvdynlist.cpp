@@ -1,6 +1,6 @@
 #include "panes/dialogkit/pvdynlist.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "panes/dialogkit/pvdynbutton.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/dialogkit/pvdynheader.h"

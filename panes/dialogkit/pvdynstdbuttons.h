@@ -2,7 +2,7 @@
 
 #include "panes/dialogkit/pvdyngeometry.h"
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 class PVDynButton;
 class PVDynDialog;

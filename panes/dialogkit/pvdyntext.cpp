@@ -1,6 +1,6 @@
 #include "panes/dialogkit/pvdyntext.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/dialogkit/pvdynsystem.h"
 #include "panes/dialogkit/pvdyntemplate.h"

@@ -1,6 +1,6 @@
 #include "shell/wx/pvmainframe.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "panes/wx/pvwxdynsystem.h"
 #include "resources/pvmenuresource.h"
 #include "shell/pvapp.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "model/pvcmdtarget.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "model/document/pvcmdtarget.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/dialogkit/pvdynsystem.h"
 #include "panes/dialogkit/pvdynunits.h"

@@ -1,5 +1,5 @@
 #include "dyn_fakes.h"
-#include "engine/pvnoticedialogs.h"
+#include "engine/host/pvnoticedialogs.h"
 #include "panes/dialogkit/pvdynfilechooser.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "dyn_fakes.h"
-#include "engine/pvenginealerts.h"
+#include "engine/host/pvenginealerts.h"
 #include "engine/pvmodelesswindows.h"
 #include "panes/dialogkit/pvdynstdbuttons.h"
 #include "panes/dialogkit/pvdyntext.h"

@@ -1,4 +1,4 @@
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "panes/dialogkit/pvdynbutton.h"
 #include "panes/dialogkit/pvdyncombo.h"
 #include "panes/dialogkit/pvdyndialog.h"
