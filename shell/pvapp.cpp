@@ -24,6 +24,7 @@
 #include "style/pvrevisionstyles.h"
 #include "shell/pvappdoccommands.h"
 #include "shell/pvappengine.h"
+#include "shell/pvimagefiledialog.h"
 #include "shell/pvappfrontend.h"
 #include "shell/pvappoptionreactions.h"
 #include "shell/pvcmdbarmgr.h"
@@ -36,7 +37,8 @@
 #include "shell/pveventargs.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvpanefactory.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvimagebrowser.h"
+#include "panes/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
 #include "shell/pvsplash.h"
@@ -89,6 +91,7 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
     if (dockingModule_) dockingModule_->ShowElementList(mode);
   });
   gPaneTable.SetFactory(paneFactory_.get());
+  pvSetImageBrowser(&pvBrowseImageFile);
   // Documents are checked by the validating parser, which lists the
   // messages with their places for the results pane.
   pvInstallValidationRun();

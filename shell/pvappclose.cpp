@@ -11,7 +11,7 @@
 #include "shell/pvappfrontend.h"
 #include "shell/pvcmdbarmgr.h"
 #include "shell/pvmodule.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvscripthost.h"
 #include "shell/pvuserfolder.h"

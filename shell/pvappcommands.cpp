@@ -17,7 +17,7 @@
 #include "shell/pvfiledialogs.h"
 #include "shell/pvshortcutfiles.h"
 #include "shell/pvmodulerequests.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvrecentlabels.h"
 #include "shell/pvshelldialogs.h"

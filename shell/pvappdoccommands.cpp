@@ -9,7 +9,7 @@
 #include "shell/pvappdocuments.h"
 #include "shell/pvnewfromrulesop.h"
 #include "shell/pvopenquestions.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 #include "shell/pvrulesfiledlg.h"
 
 #include <functional>

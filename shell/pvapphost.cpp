@@ -14,8 +14,8 @@
 #include "shell/pvappfrontend.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pveventargs.h"
-#include "shell/pvpane.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpane.h"
+#include "panes/pvpanetable.h"
 #include "shell/pvresultspane.h"
 #include "shell/pvscripthost.h"
 

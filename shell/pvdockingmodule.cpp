@@ -1,8 +1,8 @@
 #include "shell/pvdockingmodule.h"
 
 #include "shell/pvdockingview.h"
-#include "shell/pvpane.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpane.h"
+#include "panes/pvpanetable.h"
 
 #include <algorithm>
 #include <array>

@@ -8,7 +8,7 @@
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvappengine.h"
 #include "shell/pvpanecommands.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 #include "shell/pvscripthost.h"
 
 #include <new>

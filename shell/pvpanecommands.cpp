@@ -1,6 +1,6 @@
 #include "shell/pvpanecommands.h"
 
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 
 void PVPaneCommands::ShowPane(int pane, bool show) {
   if (show || panes_.HasPane(pane)) panes_.ShowPane(pane, show);

@@ -1,11 +1,12 @@
 #include "shell/pvpanefactory.h"
 
 #include "base/memory/pvheap.h"
+#include "panes/dialogkit/pvdynfilechooser.h"
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "shell/pvapp.h"
-#include "shell/pvexternalentitypanes.h"
-#include "shell/pvpanefaces.h"
+#include "panes/pvexternalentitypanes.h"
+#include "shell/pvpanefacemaker.h"
 #include "shell/pvpreferencespane.h"
 #include "shell/pvresultspane.h"
 
@@ -107,8 +108,10 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
         return nullptr;
       case K::kFileChooser: {
         const std::u16string folder = variableValue(row.folderVariable);
-        return new PVFileChooserPane(row.command, type, pvLoadMessage(static_cast<PVUInt16>(row.titleMessage)),
-                                     u"*" + variableValue(row.extVariable), folder.empty() ? u"." : folder);
+        const std::u16string extension = variableValue(row.extVariable);
+        // The chooser kind is the pane type.
+        return NewDynFileChooser(row.command, type, static_cast<PVUInt16>(row.titleMessage), nullptr,
+                                 extension.c_str(), folder.empty() ? nullptr : folder.c_str());
       }
       case K::kPreferences:
         return new PVPreferencesPane([] { return gApp ? gApp->GetPreferenceList() : nullptr; });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/pvpane.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpane.h"
+#include "panes/pvpanetable.h"
 
 #include <functional>
 #include <string>
@@ -40,27 +40,6 @@ struct PVPaneRow {
 
 // The row of a type (kind none for a type without a pane).
 PVPaneRow pvPaneRow(int type);
-
-// A file chooser pane: what it was made with. The chooser dialog itself is the
-// windowed layer's.
-class PVFileChooserPane : public PVPane {
-public:
-  PVFileChooserPane(int command, int paneType, std::u16string title, std::u16string filter, std::u16string folder)
-      : command_(command), paneType_(paneType), title_(std::move(title)), filter_(std::move(filter)),
-        folder_(std::move(folder)) {}
-  int GetCommand() const { return command_; }
-  int GetPaneType() const { return paneType_; }
-  const std::u16string& GetTitle() const { return title_; }
-  const std::u16string& GetFilter() const { return filter_; }
-  const std::u16string& GetFolder() const { return folder_; }
-
-private:
-  int command_;
-  int paneType_;
-  std::u16string title_;
-  std::u16string filter_;
-  std::u16string folder_;
-};
 
 // The pane of a subsystem not built yet: it knows its kind and its modes.
 class PVStandInPane : public PVPane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pvpane.h"
+#include "panes/pvpane.h"
 
 #include <functional>
 

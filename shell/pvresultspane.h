@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
-#include "shell/pvpane.h"
-#include "shell/pvpanefaces.h"
+#include "panes/pvpane.h"
+#include "panes/pvpanefaces.h"
 
 #include <functional>
 #include <string>

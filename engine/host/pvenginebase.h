@@ -2,6 +2,7 @@
 
 #include "base/encoding/pvcharclasses.h"
 #include "engine/macros/pvmacrorecording.h"
+#include "engine/host/pvmodelesswindows.h"
 #include "model/document/pvcmdtarget.h"
 
 #include <memory>
@@ -39,11 +40,12 @@ public:
 
   // Boxes shown from inside a box keep the modeless windows disabled until
   // the outermost one closes.
-  virtual void DisableModelessWindows() { ++modelessDisabled_; }
-  virtual void EnableModelessWindows() {
-    if (modelessDisabled_ > 0) --modelessDisabled_;
-  }
-  int GetModelessDisableDepth() const { return modelessDisabled_; }
+  virtual void DisableModelessWindows() { modelessWindows_.Disable(); }
+  virtual void EnableModelessWindows() { modelessWindows_.Enable(); }
+  int GetModelessDisableDepth() const { return modelessWindows_.GetDepth(); }
+  // The windows that a modal state disables (not owned).
+  void AddModelessWindow(PVModelessWindow* window) { modelessWindows_.Add(window); }
+  void RemoveModelessWindow(PVModelessWindow* window) { modelessWindows_.Remove(window); }
 
   PVEngineHost* GetHost() const { return host_; }
   const std::u16string& GetProductName() const { return productName_; }
@@ -90,7 +92,7 @@ private:
   PVCharClasses charClasses_;
   std::unique_ptr<PVCustomization> customization_;     // null until start-up
   PVMacroRecording macroRecording_;                    // off; installed as the recorder
-  int modelessDisabled_ = 0;
+  PVModelessWindows modelessWindows_;
 };
 
 // The engine, from its construction to its destruction; null otherwise.

@@ -506,7 +506,7 @@ PVWChar* askForFile(PVEntityDef* entity) {
   if (entity->kind == kEntityDoctype || entity->kind == kEntitySchema)
     return pvAskDocumentTypeFile(entity->publicId, entity->systemId, gParseDocPath);
   std::u16string question = sgmlFormatAux(121, entity->systemId, u"", entity->name);
-  if (pvConfirmRefused(question.c_str(), pvLoadMessage(8019), pvLoadMessage(3700))) return nullptr;
+  if (pvConfirmRefused(question.c_str(), pvLoadMessage(8019), pvLoadMessage(63700))) return nullptr;
   return pvBrowseForFile(entity->systemId);
 }
 

@@ -2,7 +2,7 @@
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesregistry.h"
 #include "shell/pveventargs.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 #include "shell/tests/app_fakes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "shell/pvdockingmodule.h"
 #include "shell/pvmodulerequests.h"
 #include "shell/pvpanecommands.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 #include "shell/pvpreferencespane.h"
 #include "shell/pvshelldialogs.h"
 #include "platform/ui/pvmessageboxes.h"

@@ -1,7 +1,7 @@
 // Icon sets carried by a document type: read from the icon file beside its
 // rules, activated with its documents and parked when another type's
 // document (or none) is active.
-#include "panes_fixture.h"
+#include "panes/tests/panes_fixture.h"
 #include "model/document/pvdocument.h"
 #include "model/rules/pvrules.h"
 #include "platform/text/pvutf.h"

@@ -1,4 +1,4 @@
-#include "panes_fixture.h"
+#include "panes/tests/panes_fixture.h"
 #include "base/core/pvmessages.h"
 #include "engine/host/pvenginebase.h"
 #include "base/commands/pvoperation.h"
@@ -8,12 +8,13 @@
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
-#include "shell/pvexternalentitypanes.h"
+#include "panes/pvexternalentitypanes.h"
+#include "panes/pvimagebrowser.h"
 #include "shell/pvimagefiledialog.h"
 #include "shell/pvshelldialogs.h"
 #include "shell/tests/rc_fixture.h"
 #include "shell/pvpanefactory.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 
 #include <gtest/gtest.h>
 
@@ -283,11 +284,13 @@ protected:
     RcTest::SetUp();
     pvResetImageFileMemory();
     pvSetShellDialogs(&faces);
+    pvSetImageBrowser(&pvBrowseImageFile);
     panestest::open(editor, "notes.xml");
     gActiveEditor = &editor;
   }
   void TearDown() override {
     gActiveEditor = nullptr;
+    pvSetImageBrowser(nullptr);
     pvSetShellDialogs(nullptr);
     pvResetImageFileMemory();
     RcTest::TearDown();

@@ -1,6 +1,6 @@
 #include "shell/pvrecentfilelist.h"
 #include "shell/pvdockingmodule.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 #include "shell/tests/app_fakes.h"
 
 namespace {

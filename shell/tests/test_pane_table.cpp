@@ -1,6 +1,7 @@
-#include "shell/pvpane.h"
+#include "panes/dialogkit/pvdynfilechooser.h"
+#include "panes/pvpane.h"
 #include "shell/pvpanefactory.h"
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 
 #include <gtest/gtest.h>
 
@@ -112,12 +113,13 @@ TEST(PaneFactory, BuildsFileChoosersFromTheirVariablesAndKnowsItsTypes) {
   std::vector<int> elementListModes;
   PVAppPaneFactory factory(table, [&](int mode) { elementListModes.push_back(mode); });
   table.SetFactory(&factory);
-  auto* chooser = dynamic_cast<PVFileChooserPane*>(table.GetPane(42));
+  auto* chooser = dynamic_cast<PVDynFileChooser*>(table.GetPane(42));
   ASSERT_NE(chooser, nullptr);
-  EXPECT_EQ(chooser->GetCommand(), 419);
+  EXPECT_EQ(chooser->GetCommandId(), 419);
+  EXPECT_EQ(chooser->GetKind(), 42);
   EXPECT_EQ(chooser->GetFilter(), u"*");
-  EXPECT_EQ(chooser->GetFolder(), u".");
-  EXPECT_EQ(chooser->GetTitle(), u"Choose a File");
+  EXPECT_EQ(chooser->GetInitialDir(), u".");
+  EXPECT_EQ(chooser->GetText(), u"Choose a File");
   for (int type : {3, 4, 8, 10, 16, 17, 23, 26, 30, 31, 34, 41, 43, 45, 54, 64, 67}) {
     EXPECT_EQ(table.GetPane(type), nullptr) << type;
     EXPECT_FALSE(table.HasPane(type)) << type;

@@ -1,4 +1,4 @@
-#include "panes_fixture.h"
+#include "panes/tests/panes_fixture.h"
 #include "base/core/pvmessages.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/editor/pvsourcemodefactory.h"

@@ -1,6 +1,7 @@
 #include "shell/wx/pvmainframe.h"
 
 #include "base/core/pvmessages.h"
+#include "panes/wx/pvwxdynsystem.h"
 #include "resources/pvmenuresource.h"
 #include "shell/pvapp.h"
 #include "shell/pvcommandids.h"
@@ -80,6 +81,7 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
   Bind(wxEVT_AUI_PANE_ACTIVATED, &PVMainFrame::OnPaneActivated, this);
   Bind(wxEVT_IDLE, &PVMainFrame::OnIdle, this);
   pvInstallWxWindowHooks();
+  pvInstallWxDialogKit();
 }
 
 PVMainFrame::~PVMainFrame() {

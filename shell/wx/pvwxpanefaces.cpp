@@ -4,8 +4,8 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvapp.h"
 #include "shell/pvappdocuments.h"
-#include "shell/pvexternalentitypanes.h"
-#include "shell/wx/pvwxentityface.h"
+#include "panes/pvexternalentitypanes.h"
+#include "panes/wx/pvwxentityface.h"
 #include "shell/wx/pvwxresultsface.h"
 
 #include <wx/aui/framemanager.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pvpanefaces.h"
+#include "shell/pvpanefacemaker.h"
 
 #include <wx/string.h>
 

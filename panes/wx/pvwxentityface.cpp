@@ -1,4 +1,4 @@
-#include "shell/wx/pvwxentityface.h"
+#include "panes/wx/pvwxentityface.h"
 
 #include "platform/wx/pvwxtext.h"
 

@@ -1,4 +1,4 @@
-#include "shell/pventitydeclpane.h"
+#include "panes/pventitydeclpane.h"
 
 #include "base/core/pvmessages.h"
 #include "base/xml/pvxmlnamechars.h"
@@ -11,7 +11,7 @@
 #include "model/nodes/pvxmlnames.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
-#include "shell/pventitydeclop.h"
+#include "panes/pventitydeclop.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/pventitydeclop.h"
+#include "panes/pventitydeclop.h"
 
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvophistory.h"

@@ -1,4 +1,4 @@
-#include "shell/pvexternalentitypanes.h"
+#include "panes/pvexternalentitypanes.h"
 
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
@@ -14,9 +14,9 @@
 #include "model/document/pventitytable.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
-#include "shell/pvimagefiledialog.h"
-#include "shell/pvpanefactory.h"
-#include "shell/pvpanetable.h"
+#include "panes/dialogkit/pvdynfilechooser.h"
+#include "panes/pvimagebrowser.h"
+#include "panes/pvpanetable.h"
 
 #include <algorithm>
 #include <memory>
@@ -89,10 +89,10 @@ bool PVExtTextEntityPane::AddRow(std::vector<PVEntityRow>& rows, const PVEntityT
 bool PVExtTextEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMsgEmptyTextSystemId); }
 
 void PVExtTextEntityPane::Browse() {
-  auto* chooser = dynamic_cast<PVFileChooserPane*>(gPaneTable.GetPane(kEntityFileChooser));
+  auto* chooser = dynamic_cast<PVDynFileChooser*>(gPaneTable.GetPane(kEntityFileChooser));
   if (!chooser) return;
   const std::u16string reference =
-      referenceForChoice(pvUserInterface().ChooseFile(chooser->GetTitle(), chooser->GetFilter()));
+      referenceForChoice(pvUserInterface().ChooseFile(chooser->GetText(), chooser->GetFilter()));
   if (reference.empty()) return;
   fields_.systemId = reference;
   Redraw();
@@ -150,7 +150,7 @@ bool PVExtDataEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMs
 
 void PVExtDataEntityPane::Browse() {
   // The image chooser filters by image_exts and starts in image_path.
-  const std::u16string reference = referenceForChoice(pvBrowseImageFile(u"", iniValue(u"image_path")));
+  const std::u16string reference = referenceForChoice(pvBrowseForImage(u"", iniValue(u"image_path")));
   if (reference.empty()) return;
   fields_.systemId = reference;
   Redraw();

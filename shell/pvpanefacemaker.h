@@ -1,16 +1,9 @@
 #pragma once
 
+#include "panes/pvpanefaces.h"
+
 class PVEntityDeclPane;
 class PVResultsPane;
-
-// The windowed face of a pane: shown and hidden with it, and told when the
-// pane is deleted (destroying its window unless the pane table keeps it).
-class PVPaneFace {
-public:
-  virtual ~PVPaneFace() = default;
-  virtual void ShowFace(bool show) = 0;
-  virtual void OnPaneDeleted(bool destroyWindow) = 0;
-};
 
 // Where the windowed layer gives new panes their faces; the pane factory
 // asks it after making a pane.

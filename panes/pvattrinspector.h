@@ -2,7 +2,7 @@
 
 #include "base/core/pvtypes.h"
 #include "engine/host/pvenginelisteners.h"
-#include "shell/pvpane.h"
+#include "panes/pvpane.h"
 
 #include <string>
 #include <vector>

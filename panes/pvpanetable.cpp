@@ -1,6 +1,6 @@
-#include "shell/pvpanetable.h"
+#include "panes/pvpanetable.h"
 
-#include "shell/pvpane.h"
+#include "panes/pvpane.h"
 
 PVPaneTable gPaneTable;
 

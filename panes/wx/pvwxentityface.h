@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pventitydeclpane.h"
+#include "panes/pventitydeclpane.h"
 
 #include <wx/panel.h>
 

@@ -1,4 +1,4 @@
-#include "shell/pvattrinspector.h"
+#include "panes/pvattrinspector.h"
 
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
