@@ -1,4 +1,4 @@
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 
 #include "base/pvfilesys.h"
 #include "base/pvformat.h"
@@ -7,7 +7,7 @@
 #include "base/pvrc/pvinigetters.h"
 #include "engine/pvcustomizationfiles.h"
 #include "platform/ui/pvmessageboxes.h"
-#include "shell/pvtbrfile.h"
+#include "cmdbars/pvtbrfile.h"
 
 #include <filesystem>
 

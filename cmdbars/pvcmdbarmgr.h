@@ -1,7 +1,8 @@
 #pragma once
 
-#include "shell/pvcmdbarmodel.h"
-#include "shell/pvcommandstate.h"
+#include "cmdbars/pvcmdbarmodel.h"
+
+class PVCmdBarCommandUI;
 
 #include <string>
 
@@ -21,8 +22,9 @@ public:
   virtual bool CreateAndShowBars() { return true; }
   virtual void TakeFrameMenu() { menuTaken = true; }
   virtual void DeleteQueuedObjects() {}
-  virtual bool RouteCommand(int) { return false; }
-  virtual bool RouteUpdate(int, PVCommandState&) { return false; }
+  // Runs the command (no `update`) or updates its control; false when the
+  // command is not the bars'.
+  virtual bool OnCmdMsg(int /*id*/, PVCmdBarCommandUI* /*update*/) { return false; }
   // The status prompt of a command; false when the bars have none.
   virtual bool GetPrompt(int, std::u16string&) { return false; }
 

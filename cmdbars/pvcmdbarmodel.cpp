@@ -1,4 +1,4 @@
-#include "shell/pvcmdbarmodel.h"
+#include "cmdbars/pvcmdbarmodel.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "shell/pviconsets.h"
+#include "cmdbars/pviconsets.h"
 
 #include "base/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvpath.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
-#include "shell/pviconindex.h"
+#include "cmdbars/pviconindex.h"
 
 #include <algorithm>
 #include <cstdio>

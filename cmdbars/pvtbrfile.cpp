@@ -1,4 +1,4 @@
-#include "shell/pvtbrfile.h"
+#include "cmdbars/pvtbrfile.h"
 
 #include "base/pvformat.h"
 #include "base/pvtextfile.h"
@@ -6,8 +6,8 @@
 #include "base/pvxmlmarkup.h"
 #include "engine/pvenginehost.h"
 #include "platform/ui/pvmessageboxes.h"
-#include "shell/pvcmdbarmodel.h"
-#include "shell/pviconsets.h"
+#include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pviconsets.h"
 
 #include <algorithm>
 

@@ -26,7 +26,7 @@
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
 #include "shell/pvappoptionreactions.h"
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 #include "shell/pvcorvaneclient.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pvdocpaths.h"

@@ -9,7 +9,7 @@
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 #include "shell/pvmodule.h"
 #include "shell/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"

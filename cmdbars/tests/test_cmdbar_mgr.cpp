@@ -1,10 +1,10 @@
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 
 #include "base/tests/temp_folder.h"
 #include "engine/pvcustomizationfiles.h"
 #include "engine/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvtbrfile.h"
+#include "cmdbars/pvtbrfile.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 #include "shell/pvdocument.h"
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvexternalentitypanes.h"
-#include "shell/pviconsets.h"
+#include "cmdbars/pviconsets.h"
 #include "shell/pvpanetable.h"
 #include "shell/pvresultspane.h"
 #include "shell/pvscripthost.h"
