@@ -5,10 +5,8 @@ namespace {
 constexpr PVCmdId kShift = 16;
 constexpr PVCmdId kLastUniquenessStep = 65534;
 
-bool inRange(PVCmdId id, PVCmdId first, PVCmdId last) { return id >= first && id <= last; }
-
 bool inPopupRanges(PVCmdId id) {
-  return inRange(id, 0x88000001, 0x88000080) || inRange(id, 0x48000001, 0x48000080);
+  return pvInCmdIdRange(id, 0x88000001, 0x88000080) || pvInCmdIdRange(id, 0x48000001, 0x48000080);
 }
 
 bool inModuleBlock(int id, const std::vector<PVCommandBlock>& blocks, bool first) {
@@ -32,9 +30,9 @@ std::optional<PVCmdId> PVCmdIdRange::Allocate(const std::function<bool(PVCmdId)>
   return std::nullopt;
 }
 
-bool pvIsDynamicCommandId(PVCmdId id) { return inRange(id, 3000, 4999) || inPopupRanges(id); }
+bool pvIsDynamicCommandId(PVCmdId id) { return pvInCmdIdRange(id, 3000, 4999) || inPopupRanges(id); }
 
-bool pvIsUserCommandId(PVCmdId id) { return pvIsDynamicCommandId(id) || inRange(id, 0x80000001, 0x80000080); }
+bool pvIsUserCommandId(PVCmdId id) { return pvIsDynamicCommandId(id) || pvInCmdIdRange(id, 0x80000001, 0x80000080); }
 
 PVUid pvAllocateUid(PVCmdId id, bool builtIn, std::uint32_t nowSeconds, const std::function<bool(PVUid)>& isTaken) {
   if (id == 0) return 0;

@@ -60,6 +60,8 @@ struct PVCmdIdRanges {
   }
 };
 
+inline bool pvInCmdIdRange(PVCmdId id, PVCmdId first, PVCmdId last) { return id >= first && id <= last; }
+
 // The commands of the bars' user buttons, routed to their macros.
 inline constexpr PVCmdId kFirstAppButtonId = 3000;
 inline constexpr PVCmdId kLastAppButtonId = 3699;

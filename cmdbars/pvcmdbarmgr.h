@@ -1,35 +1,109 @@
 #pragma once
 
+#include "cmdbars/pvcmdbarids.h"
 #include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvcommandrecords.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 class PVCmdBarCommandUI;
-
-#include <string>
+class PVEngineHost;
 
 // The command-bar manager: it keeps the application's set of bars (the
-// frame's own bars joined with those of the application's command-bar file)
-// and the macro chosen in the toolbars, and writes the set back to the
-// user's copy of the file at close when it changed. Document-type sets,
-// user commands and routing come with the rest of the command bars: until
-// then preparation, load and show succeed and it routes nothing.
+// frame's own bars joined with those of the application's command-bar file),
+// one set per document type, the macro chosen in the toolbars, the command
+// records of the bars' commands, and the ids of the controls the author
+// makes; it runs the macros of user buttons, and writes the application set
+// back to the user's copy of the file at close when it changed. Document
+// types' sets are not yet shown in the bar windows.
 class PVCmdBarMgr {
 public:
-  virtual ~PVCmdBarMgr() = default;
+  PVCmdBarMgr() = default;
+  PVCmdBarMgr(const PVCmdBarMgr&) = delete;
+  PVCmdBarMgr& operator=(const PVCmdBarMgr&) = delete;
 
-  virtual void Initialise(void* /*mainFrame*/) {}
-  virtual void Prepare(int code) { lastPrepareCode = code; }
-  virtual bool LoadCommandBars() { return true; }
-  virtual bool CreateAndShowBars() { return true; }
-  virtual void TakeFrameMenu() { menuTaken = true; }
-  virtual void DeleteQueuedObjects() {}
-  // Runs the command (no `update`) or updates its control; false when the
-  // command is not the bars'.
-  virtual bool OnCmdMsg(int /*id*/, PVCmdBarCommandUI* /*update*/) { return false; }
+  void Initialize(void* /*mainFrame*/) {}
+  void Prepare(int code) { lastPrepareCode = code; }
+  bool LoadApplicationBars() { return true; }
+  // The application set becomes the active one; from now on document types
+  // switch sets.
+  bool FinishStartup();
+  void TakeFrameMenu() { menuTaken = true; }
+  void DeleteRemovedControls() {}
   // The status prompt of a command; false when the bars have none.
-  virtual bool GetPrompt(int, std::u16string&) { return false; }
+  bool GetPrompt(int, std::u16string&) { return false; }
+
+  // Where macros of user buttons run and say whether they are enabled and
+  // checked; the runner dispatches command 341 (the engine's by default).
+  void SetEngineHost(PVEngineHost* host) { host_ = host; }
+  void SetMacroRunner(std::function<bool(std::u16string_view)> run) { runMacro_ = std::move(run); }
+
+  // Runs the command (no `update`) or updates its control: user buttons of
+  // the application (3000 to 3699) and of document types (4000 to 4699).
+  // False when the command is not the bars'.
+  bool OnCmdMsg(int id, PVCmdBarCommandUI* update);
+  void OnAppCommand(int id);
+  void OnDocTypeCommand(int id);
+  void OnUpdateAppCommand(int id, PVCmdBarCommandUI& update);
+  void OnUpdateDocTypeCommand(int id, PVCmdBarCommandUI& update);
 
   // The bars the frame shows.
   PVCmdBars& GetApplicationSet() { return applicationSet_; }
+  // The set shown; null until start-up finishes and while sets switch.
+  PVCmdBars* GetActiveSet() const { return active_; }
+  // Makes the set the active one; the previous active set.
+  PVCmdBars* ActivateSet(PVCmdBars* set);
+  bool IsReady() const { return ready_; }
+
+  // Reads a document type's set by its key; false when it cannot be read.
+  using SetReader = std::function<bool(std::u16string_view key, PVCmdBars& set)>;
+  void SetDocTypeSetReader(SetReader read) { readDocTypeSet_ = std::move(read); }
+  // The active document's type changed (its set key; none without a
+  // document): its set becomes active, read or made new the first time.
+  // Ignored until start-up finishes and inside workspace loading or closing.
+  void SwitchToDocType(std::optional<std::u16string_view> key);
+  // The set of the key; null when none was opened.
+  PVCmdBars* FindDocTypeSet(std::u16string_view key) const;
+  void SetWorkspaceLoading(bool on) { workspaceLoading_ = on; }
+  void SetWorkspaceClosing(bool on) { workspaceClosing_ = on; }
+
+  // Ids for the controls the author makes, from the application's ranges or
+  // the document types'; -1 when the range is used up or the set missing.
+  // A button's id gets a command record from the template.
+  int AllocateButtonId(bool application);
+  int AllocateComboBoxId(bool application);
+  int AllocateEditId(bool application);
+  int AllocatePopupId(bool application);
+  void ResetIdRanges(bool application);
+  // The PVUID of a control of the command id, unique in the active set's chain.
+  PVUid AllocateUid(PVCmdId id, bool builtIn) const;
+  PVUid AllocateUidFromCaption(std::u16string_view caption, bool builtIn) const;
+
+  // The macro table and the control index of the active set.
+  void RegisterMacro(PVCmdId id, std::u16string_view name);
+  PVCBControl* RegisterControl(PVUid uid, PVCBControl* control);
+
+  PVCommandRecord* FindCommandRecord(int id) { return records_.Find(id); }
+  bool CreateCommandRecord(const PVCommandRecord* source, int id, bool hasImage) {
+    return records_.Create(source, id, hasImage);
+  }
+  bool SetCommandText(int id, int which, std::optional<std::u16string_view> text) {
+    return records_.SetText(id, which, text);
+  }
+  // The command's own prompt and tip: the parts of its message text.
+  static std::optional<std::u16string> DefaultPromptText(int id);
+  static std::optional<std::u16string> DefaultToolTipText(int id);
+
+  // Gives the user controls of the bars' controls ids of the active set's
+  // ranges and enters their commands' records and macros.
+  void BuildBarMenus(PVCBControls& controls);
+  void RegisterCommandRecord(const PVCBControl& control);
+
   // The application's command-bar file to read: the user's copy when there
   // is one, else the program's; empty when neither exists.
   std::u16string ApplicationReadPath() const;
@@ -37,15 +111,19 @@ public:
   // empty without that folder.
   std::u16string ApplicationUserPath() const;
   // Reads the application's file into `set`, the program's own when the
-  // user's copy cannot be read; false when neither can (the set then holds
-  // what was read).
+  // user's copy cannot be read, which is then set aside; false when neither
+  // can (the set then holds what was read).
   bool ReadApplicationFile(PVCmdBars& set, int productCode) const;
-  // The application set as read: nothing to write yet.
-  void FinishLoading() { applicationSet_.ClearModified(); }
-  // Writes the application set to the user's copy, whole or not at all,
-  // when it changed; a failed write says so (message 7078) unless
+  // The application set as read: its user controls take ids and their
+  // macros are bound; nothing to write yet.
+  void FinishLoading();
+  // Writes the application set to the user's copy, whole or not at all; a
+  // failed write says so (message 7078) unless
   // `do_not_warn_user_if_tbr_is_readonly` is on. False when it failed.
-  bool SaveCommandBars(int productCode);
+  bool SaveApplicationBars(int productCode);
+  // At close: saves the application set when it is new or changed, drops
+  // the document types' sets and stops switching. False when the save failed.
+  bool Shutdown(int productCode);
 
   // The macro last chosen in the toolbars' macro combo; empty when none.
   const std::u16string& GetChosenMacro() const { return chosenMacro_; }
@@ -56,6 +134,24 @@ public:
   int lastPrepareCode = 0;
 
 private:
+  PVCmdIdRanges& RangesOf(bool application) { return application ? appIds_ : docTypeIds_; }
+  PVCmdBars* SetOfRanges(bool application) { return application ? &applicationSet_ : active_; }
+  int Allocate(PVCmdIdRange PVCmdIdRanges::*kind, bool application);
+  void UpdateUserCommand(int id, const PVCmdBars* enableSet, PVCmdBarCommandUI& update);
+  void RunMacro(const std::u16string* macro);
+  static const std::u16string* MacroOf(const PVCmdBars* set, int id);
+
   PVCmdBars applicationSet_;
+  std::map<std::u16string, std::unique_ptr<PVCmdBars>, std::less<>> docTypeSets_;
+  PVCmdBars* active_ = nullptr;  // not owned
+  bool ready_ = false;
+  bool workspaceLoading_ = false;
+  bool workspaceClosing_ = false;
+  PVCmdIdRanges appIds_ = PVCmdIdRanges::Application();
+  PVCmdIdRanges docTypeIds_ = PVCmdIdRanges::DocType();
+  PVCommandRecords records_;
+  SetReader readDocTypeSet_;
+  PVEngineHost* host_ = nullptr;  // not owned
+  std::function<bool(std::u16string_view)> runMacro_;
   std::u16string chosenMacro_;
 };

@@ -111,3 +111,9 @@ PVCBControl* PVCmdBars::FindControl(int id) const {
     if (PVCBControl* control = bar->Controls().FindById(id)) return control;
   return nullptr;
 }
+
+PVCBControl* pvLookupControlByUid(const PVCmdBars* set, PVUid uid) {
+  for (; set; set = set->GetParent())
+    if (PVCBControl* control = set->GetIndex().FindControl(uid)) return control;
+  return nullptr;
+}

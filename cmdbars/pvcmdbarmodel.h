@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmdbars/pvcmdbarsindex.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -48,6 +50,11 @@ public:
 
   Type GetType() const { return type_; }
   int GetId() const { return id_; }
+  // A new command id; a built-in face follows it.
+  void SetId(int id) {
+    id_ = id;
+    if (builtInFace_) faceId_ = id;
+  }
   PVCBControls* GetParent() const { return parent_; }
 
   // The image: the command's own while the face is built in.
@@ -216,9 +223,21 @@ private:
   PVCBControls controls_{this};
 };
 
-// A set of bars, kept by name; positions are 1-based in name order.
+// A set of bars, kept by name; positions are 1-based in name order. Sets
+// form a chain: a document type's set inherits from the application's.
 class PVCmdBars {
 public:
+  explicit PVCmdBars(PVCmdBars* parent = nullptr) : parent_(parent) {}
+  PVCmdBars(const PVCmdBars&) = delete;
+  PVCmdBars& operator=(const PVCmdBars&) = delete;
+
+  PVCmdBars* GetParent() const { return parent_; }
+  PVCmdBarsIndex& GetIndex() { return index_; }
+  const PVCmdBarsIndex& GetIndex() const { return index_; }
+  // Made without a file: it is written when the sets are next saved.
+  bool IsNew() const { return isNew_; }
+  void SetNew(bool on) { isNew_ = on; }
+
   // The bar entered under the name, made when there is none.
   PVCmdBar& AddBar(std::u16string_view name, bool builtIn);
   PVCmdBar* FindBar(std::u16string_view name) const;
@@ -235,10 +254,18 @@ public:
   // Every bar goes; the set is as new.
   void Clear() {
     bars_.clear();
+    index_ = PVCmdBarsIndex();
     modified_ = false;
   }
 
 private:
+  PVCmdBars* parent_;  // not owned
+  bool isNew_ = false;
   bool modified_ = false;
+  PVCmdBarsIndex index_;
   std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>> bars_;
 };
+
+// The control entered under the PVUID in the set's index, else in its
+// parent's and so on; null at the end of the chain.
+PVCBControl* pvLookupControlByUid(const PVCmdBars* set, PVUid uid);

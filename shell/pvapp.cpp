@@ -73,6 +73,7 @@ PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Optio
     : front_(frontEnd), engine_(std::move(engine)), options_(std::move(options)),
       cmdBars_(std::make_unique<PVCmdBarMgr>()) {
   gApp = this;
+  cmdBars_->SetEngineHost(this);
 }
 
 PVApp::~PVApp() {
@@ -203,10 +204,10 @@ bool PVApp::InitInstance() {
   for (const std::unique_ptr<PVModule>& module : modules_) module->OnMenusRebuilt();
   front_.RemoveMenuCommands({pvcmd::kCompanionCheck, pvcmd::kCompanionReport});
 
-  cmdBars_->Initialise(front_.GetMainWindow());
+  cmdBars_->Initialize(front_.GetMainWindow());
   cmdBars_->Prepare(224);
   cmdBars_->Prepare(220);
-  if (!cmdBars_->LoadCommandBars()) return false;
+  if (!cmdBars_->LoadApplicationBars()) return false;
 
   FireEventMacro(u"On_Macro_File_Load", true);
   FireEventMacro(u"On_Application_Open", true);
@@ -249,7 +250,7 @@ bool PVApp::ShowMainWindowAtStart() {
   // Without a saved workspace a later start shows the window as the first one does.
   const bool restored = !firstRun && workspace_ && workspace_->RestoreAtStartup();
   if (!restored) front_.ShowMainWindow(firstRun);
-  if (!cmdBars_->CreateAndShowBars()) return false;
+  if (!cmdBars_->FinishStartup()) return false;
   if (documents_->GetCount() > 0) documents_->Activate(0);
   return true;
 }

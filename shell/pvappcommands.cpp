@@ -258,7 +258,7 @@ bool PVApp::OnIdle(long count) {
     PVSplashNotify(kSplashNotWanted);
     ShowTips(true);
   }
-  cmdBars_->DeleteQueuedObjects();
+  cmdBars_->DeleteRemovedControls();
   bool more = false;
   for (const std::unique_ptr<PVModule>& module : modules_) more = module->OnIdle(count) || more;
   return more;

@@ -204,12 +204,12 @@ void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName) {
 void PVWxToolbars::CreateFileBars() {
   PVCmdBarMgr& manager = app_.GetCommandBars();
   PVCmdBars fileSet;
-  if (manager.ReadApplicationFile(fileSet, app_.GetProductCode())) {
-    int number = 0;
-    for (const std::u16string& name : pvtoolbars::MergeFileBars(bars_, fileSet))
-      DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
-  }
+  std::vector<std::u16string> added;
+  if (manager.ReadApplicationFile(fileSet, app_.GetProductCode())) added = pvtoolbars::MergeFileBars(bars_, fileSet);
+  // The user's controls take their ids before their buttons are made.
   manager.FinishLoading();
+  int number = 0;
+  for (const std::u16string& name : added) DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
 }
 
 wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
