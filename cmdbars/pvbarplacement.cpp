@@ -1,8 +1,8 @@
 #include "cmdbars/pvbarplacement.h"
 
-#include "cmdbars/pvcmdbarmodel.h"
-
 #include <numeric>
+
+#include "cmdbars/pvcmdbarmodel.h"
 
 namespace {
 

@@ -46,12 +46,8 @@ struct PVCmdIdRanges {
   PVCmdIdRange edit;
   PVCmdIdRange popup;  // pop-up menus on a bar
 
-  static PVCmdIdRanges Application() {
-    return {{3000, 3699}, {3700, 3799}, {3800, 3899}, {0x88000001, 0x88000080}};
-  }
-  static PVCmdIdRanges DocType() {
-    return {{4000, 4699}, {4700, 4799}, {4800, 4899}, {0x48000001, 0x48000080}};
-  }
+  static PVCmdIdRanges Application() { return {{3000, 3699}, {3700, 3799}, {3800, 3899}, {0x88000001, 0x88000080}}; }
+  static PVCmdIdRanges DocType() { return {{4000, 4699}, {4700, 4799}, {4800, 4899}, {0x48000001, 0x48000080}}; }
   void Reset() {
     button.Reset();
     comboBox.Reset();

@@ -1,30 +1,28 @@
 #include "cmdbars/pvcmdbarmgr.h"
 
-#include "cmdbars/pvcmdbarcommandui.h"
-#include "cmdbars/pvtbrfile.h"
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
 #include "base/pvfilesys.h"
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
 #include "base/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
+#include "cmdbars/pvcmdbarcommandui.h"
+#include "cmdbars/pvtbrfile.h"
 #include "engine/pvcustomizationfiles.h"
 #include "engine/pvenginehost.h"
 #include "engine/pvenginemacros.h"
 #include "platform/os/pvsetaside.h"
 #include "platform/ui/pvmessageboxes.h"
 
-#include <algorithm>
-#include <ctime>
-#include <filesystem>
-
 std::u16string PVCmdBarMgr::ApplicationReadPath() const {
   std::u16string path = pvChooseToolbarFile(std::nullopt, false, nullptr);
   return pvIsRegularFile(path.c_str()) ? path : std::u16string();
 }
 
-std::u16string PVCmdBarMgr::ApplicationUserPath() const {
-  return pvPerUserCopy(pvToolbarFile(std::nullopt, false));
-}
+std::u16string PVCmdBarMgr::ApplicationUserPath() const { return pvPerUserCopy(pvToolbarFile(std::nullopt, false)); }
 
 bool PVCmdBarMgr::ReadApplicationFile(PVCmdBars& set, int productCode) const {
   const std::u16string path = ApplicationReadPath();

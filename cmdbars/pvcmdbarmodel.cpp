@@ -9,6 +9,49 @@ PVCBControls& PVCBControl::GetChildren() {
   return *children_;
 }
 
+void PVCBControl::ApplyDefaults(const PVCBControl& source) {
+  if (source.GetBeginGroup()) SetBeginGroup(true);
+  if (!source.GetBuiltInFace()) SetFaceId(source.GetFaceId());
+  if (!source.GetDescriptionText().IsUnset()) SetDescriptionText(source.GetDescriptionText());
+  if (!source.GetOnAction().IsUnset() && !source.GetOnAction().IsNull()) SetOnAction(source.GetOnAction());
+  if (!source.GetToolTipText().IsUnset()) SetToolTipText(source.GetToolTipText());
+  changed_ = Changed();
+}
+
+void PVCBControl::AssignFrom(const PVCBControl& source) {
+  SetId(source.GetId());
+  if (uid_ == 0) {
+    builtIn_ = true;
+    uid_ = source.GetUid();
+    indirect_ = source.GetIndirect();
+  }
+  if (!changed_.beginGroup) beginGroup_ = source.GetBeginGroup();
+  if (!changed_.face) {
+    if (source.GetBuiltInFace())
+      SetBuiltInFace();
+    else
+      SetFaceId(source.GetFaceId());
+  }
+  if (!changed_.visible) visible_ = source.IsVisible();
+  if (!changed_.description && !source.GetDescriptionText().IsUnset()) description_ = source.GetDescriptionText();
+  if (!changed_.onAction && !source.GetOnAction().IsUnset()) onAction_ = source.GetOnAction();
+  if (!changed_.toolTip && !source.GetToolTipText().IsUnset()) toolTip_ = source.GetToolTipText();
+  if (!changed_.caption && !source.GetCaption().IsUnset()) caption_ = source.GetCaption();
+}
+
+bool PVCBControl::Delete() {
+  PVCmdBar* bar = parent_ ? parent_->GetOwner() : nullptr;
+  if (!bar) return false;
+  if (builtIn_) {
+    visible_ = false;
+    changed_.visible = true;
+  } else {
+    parent_->Delete(this);  // destroys this control
+  }
+  bar->OnControlChanged();
+  return true;
+}
+
 PVCBControl* PVCBControls::Item(int position) const {
   if (position < 1 || position > Count()) return nullptr;
   return controls_[static_cast<std::size_t>(position - 1)].get();
@@ -48,6 +91,66 @@ PVCBControl* PVCBControls::FindById(int id) const {
   return nullptr;
 }
 
+PVCBControl* PVCBControls::FindByName(std::u16string_view name) const {
+  const bool plain = name.find(u'&') == std::u16string_view::npos;
+  for (const auto& control : controls_) {
+    if (control->GetType() != PVCBControl::kPopup || control->GetPopupKind() != PVCBControl::kPopupMenu) continue;
+    std::u16string caption = control->GetCaption().Text();
+    if (plain)
+      if (const std::size_t amp = caption.find(u'&'); amp != std::u16string::npos) caption.erase(amp, 1);
+    if (caption == name) return control.get();
+  }
+  return nullptr;
+}
+
+namespace {
+
+// A control that a merge drops: built-in, or a copy of a control that no
+// longer exists.
+bool droppedInMerge(const PVCBControl& own, const std::function<bool(std::uint32_t)>& isKnown) {
+  return own.IsBuiltIn() || (own.GetIndirect() != 0 && !isKnown(own.GetIndirect()));
+}
+
+}  // namespace
+
+void PVCBControls::Merge(const PVCBControls& parent, const std::function<bool(std::uint32_t)>& isKnown) {
+  const auto copyBefore = [this](const PVCBControl& from, int before) {
+    PVCBControl& copy = *AddControl(from.GetType(), from.GetId(), before);
+    copy.SetPopupKind(from.GetPopupKind());
+    copy.SetVisible(true);
+    copy.AssignFrom(from);
+  };
+  int i = 1;  // parent's position
+  int j = 1;  // own position
+  while (i <= parent.Count() && j <= Count()) {
+    const PVCBControl& theirs = *parent.Item(i);
+    PVCBControl& own = *Item(j);
+    if (own.GetUid() == theirs.GetUid()) {
+      own.AssignFrom(theirs);
+      ++i;
+      ++j;
+    } else if (theirs.IsBuiltIn()) {
+      if (droppedInMerge(own, isKnown))
+        Delete(&own);
+      else
+        ++j;
+    } else {
+      copyBefore(theirs, j);
+      ++i;
+      ++j;
+    }
+  }
+  if (i <= parent.Count()) {
+    for (; i <= parent.Count(); ++i) copyBefore(*parent.Item(i), 0);
+    return;
+  }
+  while (j <= Count())
+    if (droppedInMerge(*Item(j), isKnown))
+      Delete(Item(j));
+    else
+      ++j;
+}
+
 bool PVCBControls::Delete(const PVCBControl* control) {
   const auto found =
       std::find_if(controls_.begin(), controls_.end(), [control](const auto& own) { return own.get() == control; });
@@ -73,16 +176,19 @@ void PVCmdBar::MarkModified() {
 
 PVCBControl* PVCmdBar::AddControl(PVCBControl::Type type, int id, int before) {
   PVCBControl* control = controls_.AddControl(type, id, before);
-  MarkModified();
-  if (window_) window_->OnControlsChanged();
+  OnControlChanged();
   return control;
 }
 
 bool PVCmdBar::DeleteControl(const PVCBControl* control) {
   if (!controls_.Delete(control)) return false;
+  OnControlChanged();
+  return true;
+}
+
+void PVCmdBar::OnControlChanged() {
   MarkModified();
   if (window_) window_->OnControlsChanged();
-  return true;
 }
 
 PVCmdBar& PVCmdBars::AddBar(std::u16string_view name, bool builtIn) {

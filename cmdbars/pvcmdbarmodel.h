@@ -3,6 +3,7 @@
 #include "cmdbars/pvcmdbarsindex.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -64,6 +65,10 @@ public:
     builtInFace_ = false;
     faceId_ = face;
   }
+  void SetBuiltInFace() {
+    builtInFace_ = true;
+    faceId_ = id_;
+  }
 
   bool GetBeginGroup() const { return beginGroup_; }
   void SetBeginGroup(bool on) { beginGroup_ = on; }
@@ -106,6 +111,18 @@ public:
   };
   Changed& GetChanged() { return changed_; }
   const Changed& GetChanged() const { return changed_; }
+
+  // Takes what the source sets (a group separator, its own face, texts and
+  // macro) and leaves the rest; then nothing counts as changed.
+  void ApplyDefaults(const PVCBControl& source);
+  // Joins the control with its counterpart of the parent set: the command
+  // id, and every attribute not given here; a control without PVUID becomes
+  // the parent's built-in control.
+  void AssignFrom(const PVCBControl& source);
+  // Takes the control off its bar: a built-in one stays hidden, so that the
+  // file records its absence; another one is destroyed. False when it is on
+  // no bar.
+  bool Delete();
 
   // The window's place on its bar (edit fields and combo boxes).
   struct Rect {
@@ -153,6 +170,13 @@ public:
   PVCBControl* AddCopy(const PVCBControl& control);
   // The first control with the command id; null when none.
   PVCBControl* FindById(int id) const;
+  // The pop-up menu whose caption is the name, compared exactly; a name
+  // without "&" is compared with each caption's first "&" taken out.
+  PVCBControl* FindByName(std::u16string_view name) const;
+  // Joins these controls, read from a file, with the same bar's controls of
+  // the parent set. `isKnown` tells whether a PVUID that a copied control
+  // refers to still exists.
+  void Merge(const PVCBControls& parent, const std::function<bool(std::uint32_t)>& isKnown);
   // Removes and destroys the control; false when it is not one of these.
   bool Delete(const PVCBControl* control);
   PVCmdBar* GetOwner() const { return owner_; }
@@ -207,6 +231,8 @@ public:
   // Adds a control and tells the window.
   PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
   bool DeleteControl(const PVCBControl* control);
+  // A control changed: the set is modified and the window shows it anew.
+  void OnControlChanged();
 
   void AttachWindow(PVCmdBarWindow* window) { window_ = window; }
   PVCmdBarWindow* GetWindow() const { return window_; }

@@ -1,8 +1,8 @@
-#include "cmdbars/pvcmdbarids.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "cmdbars/pvcmdbarids.h"
 
 namespace {
 
@@ -61,9 +61,9 @@ TEST(CmdIds, UserAndDynamicIds) {
     bool user, dynamic;
   };
   const Case cases[] = {
-      {2999, false, false},      {3000, true, true},        {4999, true, true},       {5000, false, false},
-      {0x48000000, false, false}, {0x48000001, true, true}, {0x48000080, true, true}, {0x48000081, false, false},
-      {0x88000001, true, true},  {0x80000001, true, false}, {0x80000080, true, false}, {0x80000081, false, false},
+      {2999, false, false},       {3000, true, true},        {4999, true, true},        {5000, false, false},
+      {0x48000000, false, false}, {0x48000001, true, true},  {0x48000080, true, true},  {0x48000081, false, false},
+      {0x88000001, true, true},   {0x80000001, true, false}, {0x80000080, true, false}, {0x80000081, false, false},
       {57600, false, false},
   };
   for (const Case& c : cases) {
@@ -109,11 +109,10 @@ TEST(CmdIds, FixedAndHiddenCommands) {
     bool fixed, hidden;
   };
   const Case cases[] = {
-      {30000, false, false}, {30001, true, false}, {30016, true, false},  {30017, false, false},
-      {43031, true, false},  {43032, false, true}, {43038, false, true},  {43039, false, false},
-      {57616, true, false},  {57617, false, true}, {57631, false, true},  {57632, false, false},
-      {65279, false, false}, {65280, false, true}, {65535, false, true},  {21000, true, false},
-      {21001, false, true},  {21050, false, true}, {21051, false, false}, {20999, false, false},
+      {30000, false, false}, {30001, true, false},  {30016, true, false},  {30017, false, false}, {43031, true, false},
+      {43032, false, true},  {43038, false, true},  {43039, false, false}, {57616, true, false},  {57617, false, true},
+      {57631, false, true},  {57632, false, false}, {65279, false, false}, {65280, false, true},  {65535, false, true},
+      {21000, true, false},  {21001, false, true},  {21050, false, true},  {21051, false, false}, {20999, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pvIsFixedCommand(c.id, modules), c.fixed) << c.id;
