@@ -1,8 +1,8 @@
 #include "cmdbars/pvbarplacement.h"
 
-#include <numeric>
-
 #include "cmdbars/pvcmdbarmodel.h"
+
+#include <numeric>
 
 namespace {
 

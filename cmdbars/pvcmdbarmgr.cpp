@@ -1,9 +1,5 @@
 #include "cmdbars/pvcmdbarmgr.h"
 
-#include <algorithm>
-#include <ctime>
-#include <filesystem>
-
 #include "base/pvfilesys.h"
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
@@ -16,6 +12,10 @@
 #include "engine/pvenginemacros.h"
 #include "platform/os/pvsetaside.h"
 #include "platform/ui/pvmessageboxes.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
 
 std::u16string PVCmdBarMgr::ApplicationReadPath() const {
   std::u16string path = pvChooseToolbarFile(std::nullopt, false, nullptr);

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "cmdbars/pvcmdbarids.h"
+#include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvcommandrecords.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "cmdbars/pvcmdbarids.h"
-#include "cmdbars/pvcmdbarmodel.h"
-#include "cmdbars/pvcommandrecords.h"
 
 class PVCmdBarCommandUI;
 class PVEngineHost;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cmdbars/pvcmdbarids.h"
+
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "cmdbars/pvcmdbarids.h"
 
 class PVCBControl;
 

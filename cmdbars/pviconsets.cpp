@@ -1,11 +1,11 @@
 #include "cmdbars/pviconsets.h"
 
 #include "base/pvheap.h"
-#include "base/pvrc/pvinigetters.h"
 #include "base/pvpath.h"
+#include "base/pvrc/pvinigetters.h"
+#include "cmdbars/pviconindex.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
-#include "cmdbars/pviconindex.h"
 
 #include <algorithm>
 #include <cstdio>

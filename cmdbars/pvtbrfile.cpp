@@ -4,10 +4,10 @@
 #include "base/pvtextfile.h"
 #include "base/pvxmldocument.h"
 #include "base/pvxmlmarkup.h"
-#include "engine/pvenginehost.h"
-#include "platform/ui/pvmessageboxes.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pviconsets.h"
+#include "engine/pvenginehost.h"
+#include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "cmdbars/pvbarplacement.h"
 #include "cmdbars/pvbarsetnames.h"
 #include "cmdbars/pvcmdbarmodel.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

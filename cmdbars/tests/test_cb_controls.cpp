@@ -1,9 +1,9 @@
+#include "cmdbars/pvcmdbarmodel.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
-
-#include "cmdbars/pvcmdbarmodel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "cmdbars/pvcmdbarids.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "cmdbars/pvcmdbarids.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "cmdbars/pvcmdbarmgr.h"
 
 #include "base/tests/temp_folder.h"
+#include "cmdbars/pvtbrfile.h"
 #include "engine/pvcustomizationfiles.h"
 #include "engine/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
-#include "cmdbars/pvtbrfile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
+#include "cmdbars/pvcmdbarcommandui.h"
+#include "cmdbars/pvcmdbarmgr.h"
+
+#include "engine/pvenginehost.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
-
-#include "cmdbars/pvcmdbarcommandui.h"
-#include "cmdbars/pvcmdbarmgr.h"
-#include "engine/pvenginehost.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "base/pvmessages.h"
-#include "resources/pvmenuresource.h"
-#include "resources/pvtoolbarbitmaps.h"
 #include "cmdbars/pvbarfaces.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pvtoolbars.h"
+#include "resources/pvmenuresource.h"
+#include "resources/pvtoolbarbitmaps.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "base/pvformat.h"
 #include "base/pvmessages.h"
-#include "platform/wx/pvwxtext.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pvtoolbars.h"
+#include "platform/wx/pvwxtext.h"
 
 #include <wx/checklst.h>
 #include <wx/listbox.h>
