@@ -110,6 +110,7 @@ void PVCmdBarMgr::SwitchToDocType(std::optional<std::u16string_view> key) {
     set->SetNew(true);
     ActivateSet(set.get());
   }
+  set->MergeFromParent();
   for (const auto& [name, bar] : set->Bars()) BuildBarMenus(bar->Controls());
   docTypeSets_.emplace(std::u16string(*key), std::move(set));
 }

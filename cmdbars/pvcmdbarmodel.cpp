@@ -1,5 +1,8 @@
 #include "cmdbars/pvcmdbarmodel.h"
 
+#include "base/pvformat.h"
+#include "platform/ui/pvmessageboxes.h"
+
 #include <algorithm>
 
 PVCBControl::~PVCBControl() = default;
@@ -222,4 +225,105 @@ PVCBControl* pvLookupControlByUid(const PVCmdBars* set, PVUid uid) {
   for (; set; set = set->GetParent())
     if (PVCBControl* control = set->GetIndex().FindControl(uid)) return control;
   return nullptr;
+}
+
+void PVCmdBar::MergeFrom(const PVCmdBar& parent) {
+  merged_ = true;
+  builtIn_ = true;
+  if (!visibilityGiven_) shown_ = parent.IsVisible();
+  window_ = parent.GetWindow();
+  const PVCmdBars* set = owner_;
+  controls_.Merge(parent.Controls(), [set](std::uint32_t uid) {
+    for (const PVCmdBars* chain = set; chain; chain = chain->GetParent())
+      if (chain->GetIndex().FindControl(uid) || chain->FindControlByUid(uid)) return true;
+    return false;
+  });
+}
+
+bool PVCmdBar::SetName(std::u16string_view name) {
+  if (builtIn_ || !window_ || !owner_ || !owner_->RenameBar(*this, name)) return false;
+  name_ = std::u16string(name);
+  MarkModified();
+  window_->OnTitleChanged(name_);
+  return true;
+}
+
+bool PVCmdBar::Delete() {
+  if (builtIn_ || !window_ || !owner_) return false;
+  PVCmdBars& set = *owner_;
+  set.MarkModified();
+  window_->OnBarDeleted();
+  set.RemoveBar(*this);  // destroys this bar
+  return true;
+}
+
+namespace {
+
+PVCBControl* findByUid(const PVCBControls& controls, std::uint32_t uid) {
+  for (int i = 1; i <= controls.Count(); ++i) {
+    PVCBControl* control = controls.Item(i);
+    if (control->GetUid() == uid) return control;
+    if (const PVCBControls* children = control->FindChildren())
+      if (PVCBControl* found = findByUid(*children, uid)) return found;
+  }
+  return nullptr;
+}
+
+constexpr PVUInt16 kUserBarNamedLikeBuiltIn = 7077;
+
+}  // namespace
+
+PVCBControl* PVCmdBars::FindControlByUid(std::uint32_t uid) const {
+  for (const auto& [name, bar] : bars_)
+    if (PVCBControl* control = findByUid(bar->Controls(), uid)) return control;
+  return nullptr;
+}
+
+bool PVCmdBars::RenameBar(PVCmdBar& bar, std::u16string_view name) {
+  if (bars_.count(name) != 0) return false;
+  const auto own = bars_.find(bar.GetName());
+  if (own == bars_.end() || own->second.get() != &bar) return false;
+  auto node = bars_.extract(own);
+  node.key() = std::u16string(name);
+  bars_.insert(std::move(node));
+  return true;
+}
+
+void PVCmdBars::RemoveBar(PVCmdBar& bar) {
+  const auto own = bars_.find(bar.GetName());
+  if (own != bars_.end() && own->second.get() == &bar) bars_.erase(own);
+}
+
+void PVCmdBars::MergeFromParent() {
+  if (!parent_) return;
+  for (const auto& [name, theirs] : parent_->Bars()) {
+    PVCmdBar* own = FindBar(name);
+    if (!own) {
+      own = &AddBar(name, true);
+      own->SetShown(true);
+    } else if (!own->IsBuiltIn()) {
+      std::u16string text;
+      pvFormatMessageString(text, kUserBarNamedLikeBuiltIn, name.c_str());
+      pvInfoBox(text.c_str());
+    }
+    own->MergeFrom(*theirs);
+  }
+  for (auto it = bars_.begin(); it != bars_.end();) {
+    PVCmdBar& bar = *it->second;
+    if (bar.IsMerged()) {
+      ++it;
+    } else if (bar.IsBuiltIn()) {
+      it = bars_.erase(it);
+    } else {
+      bar.SetMerged();
+      ++it;
+    }
+  }
+}
+
+PVBarFloatCursor::Point PVBarFloatCursor::Next() {
+  const Point point{30, y_};
+  y_ += 30;
+  if (y_ >= 400) y_ = 100;
+  return point;
 }

@@ -194,6 +194,10 @@ public:
   virtual bool IsBarShown() const = 0;
   // The bar's controls changed: the window shows them anew.
   virtual void OnControlsChanged() {}
+  // The bar took a new name, which the window shows as its title.
+  virtual void OnTitleChanged(const std::u16string& /*title*/) {}
+  // The bar is deleted: the window goes with it.
+  virtual void OnBarDeleted() {}
   // The place on the bar of the window of a control (an edit field or combo
   // box) with the command id; false when it has none.
   virtual bool GetControlRect(int /*id*/, PVCBControl::Rect& /*rect*/) const { return false; }
@@ -228,6 +232,19 @@ public:
 
   PVCBControls& Controls() { return controls_; }
   const PVCBControls& Controls() const { return controls_; }
+
+  // Joins the bar, read from a file, with the parent set's bar of its name:
+  // it becomes built in, takes the parent's window and, unless given, its
+  // visibility, and its controls are merged with the parent's.
+  void MergeFrom(const PVCmdBar& parent);
+  bool IsMerged() const { return merged_; }
+  void SetMerged() { merged_ = true; }
+  // Renames the bar in its set and its window; the program's own bars and
+  // bars without window keep their names. False when nothing changed.
+  bool SetName(std::u16string_view name);
+  // Takes the bar out of its set and destroys it; the program's own bars
+  // and bars without window stay. False when the bar stayed.
+  bool Delete();
   // Adds a control and tells the window.
   PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
   bool DeleteControl(const PVCBControl* control);
@@ -243,6 +260,7 @@ private:
   PVCmdBars* owner_;  // not owned; null for a bar of no set
   std::u16string name_;
   bool builtIn_;
+  bool merged_ = false;
   bool visibilityGiven_ = false;
   bool shown_ = false;
   PVCmdBarWindow* window_ = nullptr;  // not owned
@@ -271,6 +289,18 @@ public:
   int Count() const { return static_cast<int>(bars_.size()); }
   // The first control with the command id on any bar, in name order.
   PVCBControl* FindControl(int id) const;
+  // The control with the PVUID on any bar or in any pop-up; null when none.
+  PVCBControl* FindControlByUid(std::uint32_t uid) const;
+  // The bar under a new name; false when the name is taken or the bar is not
+  // one of these.
+  bool RenameBar(PVCmdBar& bar, std::u16string_view name);
+  // Takes the bar out and destroys it.
+  void RemoveBar(PVCmdBar& bar);
+  // Joins the set, read from its file, with its parent set bar by bar: a
+  // bar the parent has is joined with it (a user bar that carries the name
+  // of one of the parent's says so with message 7077 and becomes built in);
+  // a built-in bar the parent no longer has goes; user bars stay.
+  void MergeFromParent();
   const std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>>& Bars() const { return bars_; }
 
   // Whether a bar or control changed since the set was read or written.
@@ -290,6 +320,20 @@ private:
   bool modified_ = false;
   PVCmdBarsIndex index_;
   std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>> bars_;
+};
+
+// Where the toolbars the author adds float first: at x 30, y from 100 on by
+// 30 a bar, back to 100 when y reaches 400.
+class PVBarFloatCursor {
+public:
+  struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+  };
+  Point Next();
+
+private:
+  int y_ = 100;
 };
 
 // The control entered under the PVUID in the set's index, else in its

@@ -36,8 +36,9 @@ protected:
   }
 
   // A user button with a macro on a bar of the set, as a file gives it.
-  static PVCBControl& AddUserButton(PVCmdBars& set, int id, std::u16string_view macro) {
-    PVCmdBar& bar = set.AddBar(u"Mine", false);
+  static PVCBControl& AddUserButton(PVCmdBars& set, int id, std::u16string_view macro,
+                                    std::u16string_view barName = u"Mine") {
+    PVCmdBar& bar = set.AddBar(barName, false);
     PVCBControl& button = *bar.Controls().AddControl(PVCBControl::kButton, id);
     button.SetBuiltIn(false);
     button.SetOnAction(PVCBText::Of(macro));
@@ -117,13 +118,13 @@ TEST_F(CmdBarSetsTest, UserButtonsRunTheMacrosOfTheirSetsAndFollowTheirStates) {
   AddUserButton(manager.GetApplicationSet(), 3000, u"AppMacro");
   manager.FinishLoading();
   manager.SetDocTypeSetReader([](std::u16string_view, PVCmdBars& set) {
-    // The document type binds the application's id to a macro of its own.
-    set.GetIndex().RegisterMacro(3000, u"TypeMacro");
-    AddUserButton(set, 4000, u"TypeButton");
+    AddUserButton(set, 4000, u"TypeButton", u"Type bar");
     return true;
   });
   manager.FinishStartup();
   manager.SwitchToDocType(u"t.dtd");
+  // The document type binds the application's id to a macro of its own.
+  manager.RegisterMacro(3000, u"TypeMacro");
 
   EXPECT_TRUE(manager.OnCmdMsg(3000, nullptr));
   EXPECT_TRUE(manager.OnCmdMsg(4000, nullptr));
