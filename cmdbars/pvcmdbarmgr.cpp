@@ -104,9 +104,11 @@ void PVCmdBarMgr::SwitchToDocType(std::optional<std::u16string_view> key) {
     return;
   }
   auto set = std::make_unique<PVCmdBars>(&applicationSet_);
+  set->SetIdSource(this);
   ActivateSet(set.get());
   if (!readDocTypeSet_ || !readDocTypeSet_(*key, *set)) {
     set = std::make_unique<PVCmdBars>(&applicationSet_);
+    set->SetIdSource(this);
     set->SetNew(true);
     ActivateSet(set.get());
   }
@@ -203,6 +205,13 @@ int PVCmdBarMgr::AllocateComboBoxId(bool application) { return Allocate(&PVCmdId
 int PVCmdBarMgr::AllocateEditId(bool application) { return Allocate(&PVCmdIdRanges::edit, application); }
 
 int PVCmdBarMgr::AllocatePopupId(bool application) { return Allocate(&PVCmdIdRanges::popup, application); }
+
+int PVCmdBarMgr::AllocateControlId(int type) {
+  const bool application = active_ == &applicationSet_;
+  if (type == PVCBControl::kButton) return AllocateButtonId(application);
+  if (type == PVCBControl::kPopup) return AllocatePopupId(application);
+  return -1;
+}
 
 void PVCmdBarMgr::ResetIdRanges(bool application) { RangesOf(application).Reset(); }
 

@@ -21,9 +21,9 @@ class PVEngineHost;
 // makes; it runs the macros of user buttons, and writes the application set
 // back to the user's copy of the file at close when it changed. Document
 // types' sets are not yet shown in the bar windows.
-class PVCmdBarMgr {
+class PVCmdBarMgr : public PVCmdBarIdSource {
 public:
-  PVCmdBarMgr() = default;
+  PVCmdBarMgr() { applicationSet_.SetIdSource(this); }
   PVCmdBarMgr(const PVCmdBarMgr&) = delete;
   PVCmdBarMgr& operator=(const PVCmdBarMgr&) = delete;
 
@@ -83,6 +83,9 @@ public:
   // The PVUID of a control of the command id, unique in the active set's chain.
   PVUid AllocateUid(PVCmdId id, bool builtIn) const;
   PVUid AllocateUidFromCaption(std::u16string_view caption, bool builtIn) const;
+  // The ids of a control that the author copies onto a bar of the active set.
+  int AllocateControlId(int type) override;
+  std::uint32_t AllocateUserUid(int id) override { return AllocateUid(static_cast<PVCmdId>(id), false); }
 
   // The macro table and the control index of the active set.
   void RegisterMacro(PVCmdId id, std::u16string_view name);

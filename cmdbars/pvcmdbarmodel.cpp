@@ -1,6 +1,7 @@
 #include "cmdbars/pvcmdbarmodel.h"
 
 #include "base/pvformat.h"
+#include "cmdbars/pvcmdbarids.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
@@ -40,6 +41,45 @@ void PVCBControl::AssignFrom(const PVCBControl& source) {
   if (!changed_.onAction && !source.GetOnAction().IsUnset()) onAction_ = source.GetOnAction();
   if (!changed_.toolTip && !source.GetToolTipText().IsUnset()) toolTip_ = source.GetToolTipText();
   if (!changed_.caption && !source.GetCaption().IsUnset()) caption_ = source.GetCaption();
+}
+
+namespace {
+
+PVCmdBarIdSource* idSourceOf(const PVCBControls& controls) {
+  const PVCmdBar* bar = controls.GetOwner();
+  return bar && bar->GetOwner() ? bar->GetOwner()->GetIdSource() : nullptr;
+}
+
+}  // namespace
+
+PVCBControl* PVCBControl::Copy(PVCBControls* target, int before) {
+  PVCBControls& into = target ? *target : *parent_;
+  const bool replaced = id_ == 0 || pvIsDynamicCommandId(static_cast<PVCmdId>(id_));
+  PVCBControl* copy = CopyInto(into, before, replaced);
+  if (copy) copy->indirect_ = builtIn_ ? uid_ : indirect_;
+  return copy;
+}
+
+bool PVCBControl::Move(PVCBControls* target, int before) {
+  PVCBControls& into = target ? *target : *parent_;
+  const bool replaced = id_ != 0 && pvIsDynamicCommandId(static_cast<PVCmdId>(id_));
+  PVCBControl* copy = CopyInto(into, before, replaced);
+  if (!copy) return false;
+  if (!replaced) copy->indirect_ = builtIn_ ? uid_ : indirect_;
+  return Delete();
+}
+
+PVCBControl* PVCBControl::CopyInto(PVCBControls& into, int before, bool freshId) {
+  PVCmdBarIdSource* ids = idSourceOf(into);
+  int id = id_;
+  if (freshId && (!ids || (id = ids->AllocateControlId(type_)) == -1)) return nullptr;
+  PVCBControl& copy = *into.AddControl(type_, id, before);
+  copy.builtIn_ = false;
+  copy.popupKind_ = popupKind_;
+  if (ids) copy.uid_ = ids->AllocateUserUid(id);
+  copy.ApplyDefaults(*this);
+  if (PVCmdBar* bar = into.GetOwner()) bar->OnControlChanged();
+  return &copy;
 }
 
 bool PVCBControl::Delete() {

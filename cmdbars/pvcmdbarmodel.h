@@ -15,6 +15,16 @@ class PVCBControls;
 class PVCmdBar;
 class PVCmdBars;
 
+// Where a set's new user controls get their command ids and PVUIDs: the
+// command-bar manager, from the ranges of the active set.
+class PVCmdBarIdSource {
+public:
+  virtual ~PVCmdBarIdSource() = default;
+  // A fresh command id for a control of the type; -1 when there is none.
+  virtual int AllocateControlId(int type) = 0;
+  virtual std::uint32_t AllocateUserUid(int id) = 0;
+};
+
 // A text of a control that may be left to the command's default: unset
 // (the default applies), null (none at all) or a text of its own.
 class PVCBText {
@@ -119,6 +129,15 @@ public:
   // id, and every attribute not given here; a control without PVUID becomes
   // the parent's built-in control.
   void AssignFrom(const PVCBControl& source);
+  // A copy of the control inserted into `target` (its own collection when
+  // null) before a position (appended when 0): an id of 0 or of the user
+  // ranges gives way to a fresh one; the copy takes the control's
+  // attributes and remembers the built-in control it comes from. Null when
+  // no id could be had.
+  PVCBControl* Copy(PVCBControls* target, int before);
+  // As Copy, keeping an id of 0, then Delete; Delete's result, false when
+  // no copy could be made.
+  bool Move(PVCBControls* target, int before);
   // Takes the control off its bar: a built-in one stays hidden, so that the
   // file records its absence; another one is destroyed. False when it is on
   // no bar.
@@ -133,6 +152,9 @@ public:
   void SetRect(const Rect& rect) { rect_ = rect; }
 
 private:
+  // The copy of Copy and Move, with a fresh id when asked.
+  PVCBControl* CopyInto(PVCBControls& into, int before, bool freshId);
+
   PVCBControls* parent_;
   Type type_;
   int id_;
@@ -232,6 +254,7 @@ public:
 
   PVCBControls& Controls() { return controls_; }
   const PVCBControls& Controls() const { return controls_; }
+  PVCmdBars* GetOwner() const { return owner_; }
 
   // Joins the bar, read from a file, with the parent set's bar of its name:
   // it becomes built in, takes the parent's window and, unless given, its
@@ -278,6 +301,8 @@ public:
   PVCmdBars* GetParent() const { return parent_; }
   PVCmdBarsIndex& GetIndex() { return index_; }
   const PVCmdBarsIndex& GetIndex() const { return index_; }
+  PVCmdBarIdSource* GetIdSource() const { return ids_; }
+  void SetIdSource(PVCmdBarIdSource* ids) { ids_ = ids; }
   // Made without a file: it is written when the sets are next saved.
   bool IsNew() const { return isNew_; }
   void SetNew(bool on) { isNew_ = on; }
@@ -315,7 +340,8 @@ public:
   }
 
 private:
-  PVCmdBars* parent_;  // not owned
+  PVCmdBars* parent_;              // not owned
+  PVCmdBarIdSource* ids_ = nullptr;  // not owned
   bool isNew_ = false;
   bool modified_ = false;
   PVCmdBarsIndex index_;

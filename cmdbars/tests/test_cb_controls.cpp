@@ -1,3 +1,4 @@
+#include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcmdbarmodel.h"
 
 #include <gtest/gtest.h>
@@ -186,4 +187,57 @@ TEST(CBControls, AssignFromKeepsTheAttributesTheFileGave) {
   EXPECT_TRUE(own.GetBeginGroup());
   EXPECT_EQ(own.GetFaceId(), 1100);
   EXPECT_FALSE(own.IsVisible());
+}
+
+TEST(CBControls, CopyAndMoveTakeFreshIdsForUserIdsAndRememberTheBuiltInControl) {
+  PVCmdBarMgr manager;
+  manager.FinishStartup();
+  PVCmdBars& set = manager.GetApplicationSet();
+  PVCBControls& from = set.AddBar(u"Standard", true).Controls();
+  PVCBControls& to = set.AddBar(u"Mine", false).Controls();
+  PVCBControl& save = addButton(from, 57603, 57603);
+  save.SetToolTipText(PVCBText::Of(u"Save it"));
+  PVCBControl& blank = addButton(from, 0, 0);
+  set.ClearModified();
+
+  struct Case {
+    const char* what;
+    PVCBControl* copy;
+    int id;
+    std::uint32_t indirect;
+  };
+  PVCBControl* copy = save.Copy(&to, 0);
+  PVCBControl* copyOfCopy = copy->Copy(&to, 0);
+  PVCBControl* copyOfBlank = blank.Copy(&to, 1);
+  const Case cases[] = {
+      {"a built-in command keeps its id", copy, 57603, 57603},
+      {"a copy of a copy remembers the first built-in control", copyOfCopy, 57603, 57603},
+      {"id 0 gets a user id", copyOfBlank, 3000, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.copy, nullptr) << c.what;
+    EXPECT_EQ(c.copy->GetId(), c.id) << c.what;
+    EXPECT_EQ(c.copy->GetIndirect(), c.indirect) << c.what;
+    EXPECT_FALSE(c.copy->IsBuiltIn()) << c.what;
+    EXPECT_NE(c.copy->GetUid(), 0u) << c.what;
+  }
+  EXPECT_EQ(to.Item(1), copyOfBlank);
+  EXPECT_EQ(copy->GetToolTipText(), PVCBText::Of(u"Save it"));
+  EXPECT_TRUE(set.IsModified());
+
+  // Moving keeps id 0 and leaves the built-in control hidden where it was.
+  ASSERT_TRUE(blank.Move(&to, 0));
+  EXPECT_EQ(to.Item(to.Count())->GetId(), 0);
+  EXPECT_EQ(from.Count(), 2);
+  EXPECT_FALSE(blank.IsVisible());
+  // A user control moves with a fresh id and goes from where it was.
+  const int before = to.Count();
+  ASSERT_TRUE(copyOfBlank->Move(nullptr, 0));
+  EXPECT_EQ(to.Count(), before);
+  EXPECT_EQ(to.Item(to.Count())->GetId(), 3001);
+
+  // Without a manager no user id can be had.
+  PVCmdBars loose;
+  PVCBControl& orphan = addButton(loose.AddBar(u"Bar", true).Controls(), 0, 0);
+  EXPECT_EQ(orphan.Copy(nullptr, 0), nullptr);
 }
