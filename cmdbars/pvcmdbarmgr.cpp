@@ -206,6 +206,17 @@ int PVCmdBarMgr::AllocateEditId(bool application) { return Allocate(&PVCmdIdRang
 
 int PVCmdBarMgr::AllocatePopupId(bool application) { return Allocate(&PVCmdIdRanges::popup, application); }
 
+void PVCmdBarMgr::KeepRemovedControl(std::unique_ptr<PVCBControl> control) {
+  if (!control) return;
+  const PVUid uid = control->GetUid();
+  removedControls_.try_emplace(uid, std::move(control));
+}
+
+PVCBControl* PVCmdBarMgr::FindRemovedControl(PVUid uid) const {
+  const auto found = removedControls_.find(uid);
+  return found == removedControls_.end() ? nullptr : found->second.get();
+}
+
 int PVCmdBarMgr::AllocateControlId(int type) {
   const bool application = active_ == &applicationSet_;
   if (type == PVCBControl::kButton) return AllocateButtonId(application);

@@ -34,7 +34,12 @@ public:
   // switch sets.
   bool FinishStartup();
   void TakeFrameMenu() { menuTaken = true; }
-  void DeleteRemovedControls() {}
+  // Controls taken off a bar while the author customizes, kept by PVUID
+  // until the next idle so that a drag onto another bar finds them; a
+  // control whose PVUID is kept already goes at once.
+  void KeepRemovedControl(std::unique_ptr<PVCBControl> control);
+  PVCBControl* FindRemovedControl(PVUid uid) const;
+  void DeleteRemovedControls() { removedControls_.clear(); }
   // The status prompt of a command; false when the bars have none.
   bool GetPrompt(int, std::u16string&) { return false; }
 
@@ -153,6 +158,7 @@ private:
   PVCmdIdRanges appIds_ = PVCmdIdRanges::Application();
   PVCmdIdRanges docTypeIds_ = PVCmdIdRanges::DocType();
   PVCommandRecords records_;
+  std::map<PVUid, std::unique_ptr<PVCBControl>> removedControls_;
   SetReader readDocTypeSet_;
   PVEngineHost* host_ = nullptr;  // not owned
   std::function<bool(std::u16string_view)> runMacro_;

@@ -194,13 +194,16 @@ void PVCBControls::Merge(const PVCBControls& parent, const std::function<bool(st
       ++j;
 }
 
-bool PVCBControls::Delete(const PVCBControl* control) {
+std::unique_ptr<PVCBControl> PVCBControls::Remove(const PVCBControl* control) {
   const auto found =
       std::find_if(controls_.begin(), controls_.end(), [control](const auto& own) { return own.get() == control; });
-  if (found == controls_.end()) return false;
+  if (found == controls_.end()) return nullptr;
+  std::unique_ptr<PVCBControl> removed = std::move(*found);
   controls_.erase(found);
-  return true;
+  return removed;
 }
+
+bool PVCBControls::Delete(const PVCBControl* control) { return Remove(control) != nullptr; }
 
 void PVCmdBar::SetVisible(bool visible) {
   visibilityGiven_ = true;

@@ -201,6 +201,9 @@ public:
   void Merge(const PVCBControls& parent, const std::function<bool(std::uint32_t)>& isKnown);
   // Removes and destroys the control; false when it is not one of these.
   bool Delete(const PVCBControl* control);
+  // Takes the control out and gives it to the caller; null when it is not
+  // one of these.
+  std::unique_ptr<PVCBControl> Remove(const PVCBControl* control);
   PVCmdBar* GetOwner() const { return owner_; }
 
 private:

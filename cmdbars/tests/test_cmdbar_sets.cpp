@@ -202,3 +202,18 @@ TEST_F(CmdBarSetsTest, ButtonIdsComeFromTheActiveSetsRangeAndGetRecords) {
   EXPECT_EQ(manager.RegisterControl(3000, nullptr), &control);
   EXPECT_EQ(manager.AllocateUid(3000, true), 3000u);
 }
+
+TEST_F(CmdBarSetsTest, RemovedControlsAreKeptByUidUntilTheNextIdle) {
+  PVCBControls& controls = manager.GetApplicationSet().AddBar(u"Mine", false).Controls();
+  PVCBControl* first = controls.AddControl(PVCBControl::kButton, 3000);
+  first->SetUid(0x10000BB8);
+  PVCBControl* twin = controls.AddControl(PVCBControl::kButton, 3000);
+  twin->SetUid(0x10000BB8);
+  manager.KeepRemovedControl(controls.Remove(first));
+  manager.KeepRemovedControl(controls.Remove(twin));  // the kept one stays
+  EXPECT_EQ(controls.Count(), 0);
+  EXPECT_EQ(manager.FindRemovedControl(0x10000BB8), first);
+  EXPECT_EQ(controls.Remove(first), nullptr);
+  manager.DeleteRemovedControls();
+  EXPECT_EQ(manager.FindRemovedControl(0x10000BB8), nullptr);
+}
