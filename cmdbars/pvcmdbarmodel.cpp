@@ -1,6 +1,6 @@
 #include "cmdbars/pvcmdbarmodel.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 #include "cmdbars/pvcmdbarids.h"
 #include "platform/ui/pvmessageboxes.h"
 

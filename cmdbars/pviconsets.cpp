@@ -1,7 +1,7 @@
 #include "cmdbars/pviconsets.h"
 
-#include "base/pvheap.h"
-#include "base/pvpath.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "cmdbars/pviconindex.h"
 #include "platform/text/pvcase.h"

@@ -1,12 +1,12 @@
 #include "cmdbars/pvtbrfile.h"
 
-#include "base/pvformat.h"
-#include "base/pvtextfile.h"
-#include "base/pvxmldocument.h"
-#include "base/pvxmlmarkup.h"
+#include "base/core/pvformat.h"
+#include "base/streams/pvtextfile.h"
+#include "base/xml/pvxmldocument.h"
+#include "base/xml/pvxmlmarkup.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pviconsets.h"
-#include "engine/pvenginehost.h"
+#include "engine/host/pvenginehost.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "cmdbars/pvtoolbars.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "resources/pvmenuresource.h"
 

@@ -1,6 +1,6 @@
 #include "shell/pvbarmenus.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "shell/pvcommandstate.h"
 #include "shell/pvmodule.h"

@@ -2,8 +2,8 @@
 
 #include "base/tests/temp_folder.h"
 #include "cmdbars/pvtbrfile.h"
-#include "engine/pvcustomizationfiles.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvcustomizationfiles.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "cmdbars/pvcmdbarcommandui.h"
 #include "cmdbars/pvcmdbarmgr.h"
 
-#include "engine/pvenginehost.h"
+#include "engine/host/pvenginehost.h"
 
 #include <gtest/gtest.h>
 

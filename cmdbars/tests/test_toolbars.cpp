@@ -1,4 +1,4 @@
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "cmdbars/pvbarfaces.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pvtoolbars.h"

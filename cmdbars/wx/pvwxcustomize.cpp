@@ -1,7 +1,7 @@
 #include "cmdbars/wx/pvwxcustomize.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pvtoolbars.h"
 #include "platform/wx/pvwxtext.h"
