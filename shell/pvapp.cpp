@@ -27,7 +27,7 @@
 #include "shell/pvimagefiledialog.h"
 #include "shell/pvappfrontend.h"
 #include "shell/pvappoptionreactions.h"
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 #include "shell/pvcorvaneclient.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pvdocpaths.h"
@@ -75,6 +75,7 @@ PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Optio
     : front_(frontEnd), engine_(std::move(engine)), options_(std::move(options)),
       cmdBars_(std::make_unique<PVCmdBarMgr>()) {
   gApp = this;
+  cmdBars_->SetEngineHost(this);
 }
 
 PVApp::~PVApp() {
@@ -206,10 +207,10 @@ bool PVApp::InitInstance() {
   for (const std::unique_ptr<PVModule>& module : modules_) module->OnMenusRebuilt();
   front_.RemoveMenuCommands({pvcmd::kCompanionCheck, pvcmd::kCompanionReport});
 
-  cmdBars_->Initialise(front_.GetMainWindow());
+  cmdBars_->Initialize(front_.GetMainWindow());
   cmdBars_->Prepare(224);
   cmdBars_->Prepare(220);
-  if (!cmdBars_->LoadCommandBars()) return false;
+  if (!cmdBars_->LoadApplicationBars()) return false;
 
   FireEventMacro(u"On_Macro_File_Load", true);
   FireEventMacro(u"On_Application_Open", true);
@@ -252,7 +253,7 @@ bool PVApp::ShowMainWindowAtStart() {
   // Without a saved workspace a later start shows the window as the first one does.
   const bool restored = !firstRun && workspace_ && workspace_->RestoreAtStartup();
   if (!restored) front_.ShowMainWindow(firstRun);
-  if (!cmdBars_->CreateAndShowBars()) return false;
+  if (!cmdBars_->FinishStartup()) return false;
   if (documents_->GetCount() > 0) documents_->Activate(0);
   return true;
 }

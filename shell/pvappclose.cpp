@@ -9,7 +9,7 @@
 #include "shell/pvapp.h"
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 #include "shell/pvmodule.h"
 #include "panes/pvpanetable.h"
 #include "shell/pvrecentfilelist.h"
@@ -57,7 +57,7 @@ bool PVApp::CloseMainFrame() {
   if (!pvGetIniBool(u"restore_last_open_docs", true))
     for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
   if (workspace_) workspace_->SaveAtExit();
-  cmdBars_->SaveCommandBars(GetProductCode());
+  cmdBars_->Shutdown(GetProductCode());
   StopContentServer();
   for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
   ApplicationClose();

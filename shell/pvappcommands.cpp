@@ -1,4 +1,6 @@
 // The application's commands, their routing, key translation and idle work.
+#include "cmdbars/pvcmdbarcommandui.h"
+#include "cmdbars/pvcmdbarmgr.h"
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
@@ -11,7 +13,6 @@
 #include "shell/pvappengine.h"
 #include "shell/pvappfrontend.h"
 #include "shell/pvappmessagebox.h"
-#include "shell/pvcmdbarmgr.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pvfiledialogs.h"
@@ -62,10 +63,21 @@ std::u16string iniString(const char16_t* name) {
   return value ? std::u16string(value.get()) : std::u16string();
 }
 
+// The command bars' view of a command's update.
+class CommandStateUI : public PVCmdBarCommandUI {
+public:
+  explicit CommandStateUI(PVCommandState& state) : state_(state) {}
+  void Enable(bool on) override { state_.enabled = on; }
+  void SetCheck(bool on) override { state_.checked = on; }
+
+private:
+  PVCommandState& state_;
+};
+
 }  // namespace
 
 bool PVApp::RouteCommand(int id) {
-  if (cmdBars_->RouteCommand(id)) return true;
+  if (cmdBars_->OnCmdMsg(id, nullptr)) return true;
   if (isRecorderCommand(id)) return DispatchEngineCommand(id);
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnCommand(id)) return true;
@@ -76,7 +88,8 @@ bool PVApp::RouteCommand(int id) {
 }
 
 bool PVApp::RouteUpdate(int id, PVCommandState& state) {
-  if (cmdBars_->RouteUpdate(id, state)) return true;
+  CommandStateUI update(state);
+  if (cmdBars_->OnCmdMsg(id, &update)) return true;
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnUpdateCommand(id, state)) return true;
   if (workspace_ && workspace_->UpdateCommandState(id, front_.IsFullScreen(), state)) return true;
@@ -245,7 +258,7 @@ bool PVApp::OnIdle(long count) {
     PVSplashNotify(kSplashNotWanted);
     ShowTips(true);
   }
-  cmdBars_->DeleteQueuedObjects();
+  cmdBars_->DeleteRemovedControls();
   bool more = false;
   for (const std::unique_ptr<PVModule>& module : modules_) more = module->OnIdle(count) || more;
   return more;

@@ -1,10 +1,10 @@
 #include "shell/pvbarmenus.h"
 
 #include "base/core/pvmessages.h"
-#include "shell/pvcmdbarmodel.h"
+#include "cmdbars/pvcmdbarmodel.h"
 #include "shell/pvcommandstate.h"
 #include "shell/pvmodule.h"
-#include "shell/pvtoolbars.h"
+#include "cmdbars/pvtoolbars.h"
 
 namespace pvbarmenus {
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/pvdocpaths.h"
 #include "shell/pvdocservices.h"
 #include "shell/pvdoctypeicons.h"
-#include "shell/pviconswitcher.h"
+#include "cmdbars/pviconswitcher.h"
 #include "shell/pvdocument.h"
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvdocwindow.h"

@@ -6,8 +6,8 @@
 #include "model/rules/pvrules.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvappdocuments.h"
-#include "shell/pviconindex.h"
-#include "shell/pviconswitcher.h"
+#include "cmdbars/pviconindex.h"
+#include "cmdbars/pviconswitcher.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pviconsets.h"
+#include "cmdbars/pviconsets.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "shell/pvfullscreen.h"
 
-#include "shell/pvcmdbarmodel.h"
-#include "shell/pvtoolbars.h"
+#include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvtoolbars.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 // written \\, \t, \n and \r. A file without its END line is damaged.
 #include "platform/registry/pvregistry.h"
 
+#include "platform/os/pvsetaside.h"
 #include "platform/text/pvmsgformat.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -241,14 +242,7 @@ PVRegistry::LoadResult PVRegistry::Read() {
 }
 
 void PVRegistry::SetAside() {
-  char stamp[32];
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  std::string aside = path_ + ".damaged-" + stamp;
-  for (int n = 2; ::access(aside.c_str(), F_OK) == 0; ++n) aside = path_ + ".damaged-" + stamp + "-" + std::to_string(n);
-  if (std::rename(path_.c_str(), aside.c_str()) != 0) aside.clear();
+  const std::string aside = pvSetFileAside(path_);
   setAsidePath_ = aside;
   std::u16string notice;
   const std::u16string_view format = pvResourceString(kMsgSetAside).value_or(u"%1: %2");

@@ -3,7 +3,7 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvrunningobjects.h"
 #include "platform/registry/pvregistry.h"
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvdockingmodule.h"
 #include "shell/pvrecentfilelist.h"

@@ -7,7 +7,7 @@
 #include "platform/text/pvutf.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvdoctypeicons.h"
-#include "shell/pviconswitcher.h"
+#include "cmdbars/pviconswitcher.h"
 
 #include <gtest/gtest.h>
 

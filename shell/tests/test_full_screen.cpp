@@ -1,6 +1,6 @@
 #include "base/core/pvmessages.h"
 #include "shell/pvbarmenus.h"
-#include "shell/pvcmdbarmodel.h"
+#include "cmdbars/pvcmdbarmodel.h"
 #include "shell/pvcommandstate.h"
 #include "shell/pvfullscreen.h"
 #include "platform/text/pvutf.h"

@@ -2,7 +2,7 @@
 
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvapp.h"
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 #include "shell/pvmacrocombo.h"
 #include "shell/wx/pvwxstylecombo.h"
 

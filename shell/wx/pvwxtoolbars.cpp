@@ -5,16 +5,16 @@
 #include "resources/pvmenuresource.h"
 #include "shell/pvapp.h"
 #include "shell/pvappprofile.h"
-#include "shell/pvbarfaces.h"
+#include "cmdbars/pvbarfaces.h"
 #include "shell/pvbarmenus.h"
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvdockingmodule.h"
-#include "shell/pviconswitcher.h"
+#include "cmdbars/pviconswitcher.h"
 #include "shell/pvmodule.h"
-#include "shell/pvtoolbars.h"
+#include "cmdbars/pvtoolbars.h"
 #include "shell/wx/pvmainframe.h"
-#include "shell/wx/pvwxcustomize.h"
+#include "cmdbars/wx/pvwxcustomize.h"
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxeditboxbutton.h"
 #include "shell/wx/pvwxfacecombo.h"
@@ -204,12 +204,12 @@ void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName) {
 void PVWxToolbars::CreateFileBars() {
   PVCmdBarMgr& manager = app_.GetCommandBars();
   PVCmdBars fileSet;
-  if (manager.ReadApplicationFile(fileSet, app_.GetProductCode())) {
-    int number = 0;
-    for (const std::u16string& name : pvtoolbars::MergeFileBars(bars_, fileSet))
-      DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
-  }
+  std::vector<std::u16string> added;
+  if (manager.ReadApplicationFile(fileSet, app_.GetProductCode())) added = pvtoolbars::MergeFileBars(bars_, fileSet);
+  // The user's controls take their ids before their buttons are made.
   manager.FinishLoading();
+  int number = 0;
+  for (const std::u16string& name : added) DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
 }
 
 wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shell/pvcmdbarmodel.h"
+#include "cmdbars/pvcmdbarmodel.h"
 #include "shell/pvcommandstate.h"
 #include "shell/pvfullscreen.h"
-#include "shell/wx/pvwximagestore.h"
+#include "cmdbars/wx/pvwximagestore.h"
 
 #include <memory>
 #include <string>

@@ -17,7 +17,7 @@
 #include "shell/pvdocument.h"
 #include "shell/pvdocumenteditor.h"
 #include "panes/pvexternalentitypanes.h"
-#include "shell/pviconsets.h"
+#include "cmdbars/pviconsets.h"
 #include "panes/pvpanetable.h"
 #include "shell/pvresultspane.h"
 #include "shell/pvscripthost.h"

@@ -1,5 +1,5 @@
-#include "shell/pviconsets.h"
-#include "shell/pviconswitcher.h"
+#include "cmdbars/pviconsets.h"
+#include "cmdbars/pviconswitcher.h"
 
 #include <gtest/gtest.h>
 

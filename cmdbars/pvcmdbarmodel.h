@@ -1,6 +1,9 @@
 #pragma once
 
+#include "cmdbars/pvcmdbarsindex.h"
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +14,16 @@
 class PVCBControls;
 class PVCmdBar;
 class PVCmdBars;
+
+// Where a set's new user controls get their command ids and PVUIDs: the
+// command-bar manager, from the ranges of the active set.
+class PVCmdBarIdSource {
+public:
+  virtual ~PVCmdBarIdSource() = default;
+  // A fresh command id for a control of the type; -1 when there is none.
+  virtual int AllocateControlId(int type) = 0;
+  virtual std::uint32_t AllocateUserUid(int id) = 0;
+};
 
 // A text of a control that may be left to the command's default: unset
 // (the default applies), null (none at all) or a text of its own.
@@ -48,6 +61,11 @@ public:
 
   Type GetType() const { return type_; }
   int GetId() const { return id_; }
+  // A new command id; a built-in face follows it.
+  void SetId(int id) {
+    id_ = id;
+    if (builtInFace_) faceId_ = id;
+  }
   PVCBControls* GetParent() const { return parent_; }
 
   // The image: the command's own while the face is built in.
@@ -56,6 +74,10 @@ public:
   void SetFaceId(int face) {
     builtInFace_ = false;
     faceId_ = face;
+  }
+  void SetBuiltInFace() {
+    builtInFace_ = true;
+    faceId_ = id_;
   }
 
   bool GetBeginGroup() const { return beginGroup_; }
@@ -100,6 +122,27 @@ public:
   Changed& GetChanged() { return changed_; }
   const Changed& GetChanged() const { return changed_; }
 
+  // Takes what the source sets (a group separator, its own face, texts and
+  // macro) and leaves the rest; then nothing counts as changed.
+  void ApplyDefaults(const PVCBControl& source);
+  // Joins the control with its counterpart of the parent set: the command
+  // id, and every attribute not given here; a control without PVUID becomes
+  // the parent's built-in control.
+  void AssignFrom(const PVCBControl& source);
+  // A copy of the control inserted into `target` (its own collection when
+  // null) before a position (appended when 0): an id of 0 or of the user
+  // ranges gives way to a fresh one; the copy takes the control's
+  // attributes and remembers the built-in control it comes from. Null when
+  // no id could be had.
+  PVCBControl* Copy(PVCBControls* target, int before);
+  // As Copy, keeping an id of 0, then Delete; Delete's result, false when
+  // no copy could be made.
+  bool Move(PVCBControls* target, int before);
+  // Takes the control off its bar: a built-in one stays hidden, so that the
+  // file records its absence; another one is destroyed. False when it is on
+  // no bar.
+  bool Delete();
+
   // The window's place on its bar (edit fields and combo boxes).
   struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -109,6 +152,9 @@ public:
   void SetRect(const Rect& rect) { rect_ = rect; }
 
 private:
+  // The copy of Copy and Move, with a fresh id when asked.
+  PVCBControl* CopyInto(PVCBControls& into, int before, bool freshId);
+
   PVCBControls* parent_;
   Type type_;
   int id_;
@@ -146,8 +192,18 @@ public:
   PVCBControl* AddCopy(const PVCBControl& control);
   // The first control with the command id; null when none.
   PVCBControl* FindById(int id) const;
+  // The pop-up menu whose caption is the name, compared exactly; a name
+  // without "&" is compared with each caption's first "&" taken out.
+  PVCBControl* FindByName(std::u16string_view name) const;
+  // Joins these controls, read from a file, with the same bar's controls of
+  // the parent set. `isKnown` tells whether a PVUID that a copied control
+  // refers to still exists.
+  void Merge(const PVCBControls& parent, const std::function<bool(std::uint32_t)>& isKnown);
   // Removes and destroys the control; false when it is not one of these.
   bool Delete(const PVCBControl* control);
+  // Takes the control out and gives it to the caller; null when it is not
+  // one of these.
+  std::unique_ptr<PVCBControl> Remove(const PVCBControl* control);
   PVCmdBar* GetOwner() const { return owner_; }
 
 private:
@@ -163,6 +219,10 @@ public:
   virtual bool IsBarShown() const = 0;
   // The bar's controls changed: the window shows them anew.
   virtual void OnControlsChanged() {}
+  // The bar took a new name, which the window shows as its title.
+  virtual void OnTitleChanged(const std::u16string& /*title*/) {}
+  // The bar is deleted: the window goes with it.
+  virtual void OnBarDeleted() {}
   // The place on the bar of the window of a control (an edit field or combo
   // box) with the command id; false when it has none.
   virtual bool GetControlRect(int /*id*/, PVCBControl::Rect& /*rect*/) const { return false; }
@@ -197,9 +257,25 @@ public:
 
   PVCBControls& Controls() { return controls_; }
   const PVCBControls& Controls() const { return controls_; }
+  PVCmdBars* GetOwner() const { return owner_; }
+
+  // Joins the bar, read from a file, with the parent set's bar of its name:
+  // it becomes built in, takes the parent's window and, unless given, its
+  // visibility, and its controls are merged with the parent's.
+  void MergeFrom(const PVCmdBar& parent);
+  bool IsMerged() const { return merged_; }
+  void SetMerged() { merged_ = true; }
+  // Renames the bar in its set and its window; the program's own bars and
+  // bars without window keep their names. False when nothing changed.
+  bool SetName(std::u16string_view name);
+  // Takes the bar out of its set and destroys it; the program's own bars
+  // and bars without window stay. False when the bar stayed.
+  bool Delete();
   // Adds a control and tells the window.
   PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
   bool DeleteControl(const PVCBControl* control);
+  // A control changed: the set is modified and the window shows it anew.
+  void OnControlChanged();
 
   void AttachWindow(PVCmdBarWindow* window) { window_ = window; }
   PVCmdBarWindow* GetWindow() const { return window_; }
@@ -210,15 +286,30 @@ private:
   PVCmdBars* owner_;  // not owned; null for a bar of no set
   std::u16string name_;
   bool builtIn_;
+  bool merged_ = false;
   bool visibilityGiven_ = false;
   bool shown_ = false;
   PVCmdBarWindow* window_ = nullptr;  // not owned
   PVCBControls controls_{this};
 };
 
-// A set of bars, kept by name; positions are 1-based in name order.
+// A set of bars, kept by name; positions are 1-based in name order. Sets
+// form a chain: a document type's set inherits from the application's.
 class PVCmdBars {
 public:
+  explicit PVCmdBars(PVCmdBars* parent = nullptr) : parent_(parent) {}
+  PVCmdBars(const PVCmdBars&) = delete;
+  PVCmdBars& operator=(const PVCmdBars&) = delete;
+
+  PVCmdBars* GetParent() const { return parent_; }
+  PVCmdBarsIndex& GetIndex() { return index_; }
+  const PVCmdBarsIndex& GetIndex() const { return index_; }
+  PVCmdBarIdSource* GetIdSource() const { return ids_; }
+  void SetIdSource(PVCmdBarIdSource* ids) { ids_ = ids; }
+  // Made without a file: it is written when the sets are next saved.
+  bool IsNew() const { return isNew_; }
+  void SetNew(bool on) { isNew_ = on; }
+
   // The bar entered under the name, made when there is none.
   PVCmdBar& AddBar(std::u16string_view name, bool builtIn);
   PVCmdBar* FindBar(std::u16string_view name) const;
@@ -226,6 +317,18 @@ public:
   int Count() const { return static_cast<int>(bars_.size()); }
   // The first control with the command id on any bar, in name order.
   PVCBControl* FindControl(int id) const;
+  // The control with the PVUID on any bar or in any pop-up; null when none.
+  PVCBControl* FindControlByUid(std::uint32_t uid) const;
+  // The bar under a new name; false when the name is taken or the bar is not
+  // one of these.
+  bool RenameBar(PVCmdBar& bar, std::u16string_view name);
+  // Takes the bar out and destroys it.
+  void RemoveBar(PVCmdBar& bar);
+  // Joins the set, read from its file, with its parent set bar by bar: a
+  // bar the parent has is joined with it (a user bar that carries the name
+  // of one of the parent's says so with message 7077 and becomes built in);
+  // a built-in bar the parent no longer has goes; user bars stay.
+  void MergeFromParent();
   const std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>>& Bars() const { return bars_; }
 
   // Whether a bar or control changed since the set was read or written.
@@ -235,10 +338,33 @@ public:
   // Every bar goes; the set is as new.
   void Clear() {
     bars_.clear();
+    index_ = PVCmdBarsIndex();
     modified_ = false;
   }
 
 private:
+  PVCmdBars* parent_;              // not owned
+  PVCmdBarIdSource* ids_ = nullptr;  // not owned
+  bool isNew_ = false;
   bool modified_ = false;
+  PVCmdBarsIndex index_;
   std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>> bars_;
 };
+
+// Where the toolbars the author adds float first: at x 30, y from 100 on by
+// 30 a bar, back to 100 when y reaches 400.
+class PVBarFloatCursor {
+public:
+  struct Point {
+    int x = 0, y = 0;
+    bool operator==(const Point&) const = default;
+  };
+  Point Next();
+
+private:
+  int y_ = 100;
+};
+
+// The control entered under the PVUID in the set's index, else in its
+// parent's and so on; null at the end of the chain.
+PVCBControl* pvLookupControlByUid(const PVCmdBars* set, PVUid uid);

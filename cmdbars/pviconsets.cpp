@@ -1,11 +1,11 @@
-#include "shell/pviconsets.h"
+#include "cmdbars/pviconsets.h"
 
 #include "base/memory/pvheap.h"
-#include "base/pvrc/pvinigetters.h"
 #include "base/urls/pvpath.h"
+#include "base/pvrc/pvinigetters.h"
+#include "cmdbars/pviconindex.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
-#include "shell/pviconindex.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "base/core/pvmessages.h"
+#include "cmdbars/pvbarfaces.h"
+#include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvtoolbars.h"
 #include "resources/pvmenuresource.h"
 #include "resources/pvtoolbarbitmaps.h"
-#include "shell/pvbarfaces.h"
-#include "shell/pvcmdbarmodel.h"
-#include "shell/pvtoolbars.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/pviconswitcher.h"
+#include "cmdbars/pviconswitcher.h"
 
-#include "shell/pviconsets.h"
+#include "cmdbars/pviconsets.h"
 
 void PVIconSetSwitcher::SwitchTo(std::u16string_view customization, std::u16string_view docTypeName) {
   if (customization == current_) return;

@@ -1,14 +1,15 @@
-#include "shell/pvcmdbarmgr.h"
+#include "cmdbars/pvcmdbarmgr.h"
 
 #include "base/tests/temp_folder.h"
+#include "cmdbars/pvtbrfile.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvtbrfile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -67,11 +68,11 @@ TEST_F(CmdBarMgrTest, AChangedSetIsWrittenToTheUsersCopyWhichIsReadNextTime) {
   manager.FinishLoading();
 
   // Nothing changed: nothing is written.
-  EXPECT_TRUE(manager.SaveCommandBars(kQuenta));
+  EXPECT_TRUE(manager.Shutdown(kQuenta));
   EXPECT_FALSE(std::filesystem::exists(folder.Native("user/default.tbr")));
 
   manager.GetApplicationSet().FindBar(u"Formatting")->SetVisible(false);
-  EXPECT_TRUE(manager.SaveCommandBars(kQuenta));
+  EXPECT_TRUE(manager.Shutdown(kQuenta));
   EXPECT_FALSE(manager.GetApplicationSet().IsModified());
   EXPECT_EQ(manager.ApplicationReadPath(), folder.Wide("user/default.tbr"));
   // The program's own file is left as it was.
@@ -90,14 +91,14 @@ TEST_F(CmdBarMgrTest, AFailedWriteSaysSoAndKeepsTheSetToBeWrittenAgain) {
   // A folder stands in the copy's place: it cannot be replaced.
   std::filesystem::create_directories(folder.Native("user/default.tbr/inside"));
   FrameBar(u"Standard").SetVisible(false);
-  EXPECT_FALSE(manager.SaveCommandBars(kQuenta));
+  EXPECT_FALSE(manager.Shutdown(kQuenta));
   ASSERT_EQ(ui.shown().size(), 1u);
   EXPECT_NE(ui.shown().front().text.find(folder.Wide("user/default.tbr")), std::u16string::npos);
   EXPECT_TRUE(manager.GetApplicationSet().IsModified());
   EXPECT_TRUE(std::filesystem::is_directory(folder.Native("user/default.tbr/inside")));
 
   std::filesystem::remove_all(folder.Native("user/default.tbr"));
-  EXPECT_TRUE(manager.SaveCommandBars(kQuenta));
+  EXPECT_TRUE(manager.Shutdown(kQuenta));
   EXPECT_NE(folder.Read("user/default.tbr").find("Standard"), std::string::npos);
 }
 
@@ -112,6 +113,26 @@ TEST_F(CmdBarMgrTest, ADamagedUserCopyGivesWayToTheProgramsFile) {
   ASSERT_TRUE(manager.ReadApplicationFile(set, kQuenta));
   EXPECT_EQ(set.Count(), 1);
   EXPECT_NE(set.FindBar(u"Assets"), nullptr);
+}
+
+TEST_F(CmdBarMgrTest, AnUnreadableUserCopyIsSetAsideBeforeAFreshSetTakesItsPlace) {
+  const std::string damaged = "<Version>none</Version><CommandBars><CommandBar>";
+  std::filesystem::create_directory(folder.Native("user"));
+  folder.Write("user/default.tbr", damaged);
+  PVCmdBars set;
+  EXPECT_FALSE(manager.ReadApplicationFile(set, kQuenta));
+  EXPECT_FALSE(std::filesystem::exists(folder.Native("user/default.tbr")));
+  std::vector<std::filesystem::path> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Native("user"))) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(aside[0].filename().string().rfind("default.tbr.damaged-", 0), 0u);
+  EXPECT_EQ(folder.Read("user/" + aside[0].filename().string()), damaged);
+  EXPECT_TRUE(ui.shown().empty());
+
+  // The fresh set is written where the copy was.
+  FrameBar(u"Standard").SetVisible(false);
+  EXPECT_TRUE(manager.Shutdown(kQuenta));
+  EXPECT_TRUE(std::filesystem::exists(folder.Native("user/default.tbr")));
 }
 
 TEST_F(CmdBarMgrTest, WithoutAFileThereIsNothingToReadAndTheChosenMacroIsKept) {

@@ -1,10 +1,10 @@
-#include "shell/wx/pvwxcustomize.h"
+#include "cmdbars/wx/pvwxcustomize.h"
 
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvtoolbars.h"
 #include "platform/wx/pvwxtext.h"
-#include "shell/pvcmdbarmodel.h"
-#include "shell/pvtoolbars.h"
 
 #include <wx/checklst.h>
 #include <wx/listbox.h>

@@ -1,6 +1,6 @@
-#include "shell/pvbarfaces.h"
+#include "cmdbars/pvbarfaces.h"
 
-#include "shell/pvcmdbarmodel.h"
+#include "cmdbars/pvcmdbarmodel.h"
 
 int pvMenuEntryImageId(int commandId, const PVCBControl* control) {
   return control && control->GetFaceId() >= 0 ? control->GetFaceId() : commandId;

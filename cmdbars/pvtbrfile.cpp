@@ -1,13 +1,13 @@
-#include "shell/pvtbrfile.h"
+#include "cmdbars/pvtbrfile.h"
 
 #include "base/core/pvformat.h"
 #include "base/streams/pvtextfile.h"
 #include "base/xml/pvxmldocument.h"
 #include "base/xml/pvxmlmarkup.h"
+#include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pviconsets.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/ui/pvmessageboxes.h"
-#include "shell/pvcmdbarmodel.h"
-#include "shell/pviconsets.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "shell/pvtoolbars.h"
+#include "cmdbars/pvtoolbars.h"
 
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"

@@ -1,4 +1,4 @@
-#include "shell/wx/pvwximagestore.h"
+#include "cmdbars/wx/pvwximagestore.h"
 
 #include "resources/pvtoolbarbitmaps.h"
 

@@ -1,4 +1,4 @@
-#include "shell/pviconindex.h"
+#include "cmdbars/pviconindex.h"
 
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"

@@ -1,9 +1,9 @@
-#include "shell/pvtbrfile.h"
+#include "cmdbars/pvtbrfile.h"
 
 #include "base/tests/temp_folder.h"
+#include "cmdbars/pvcmdbarmodel.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvcmdbarmodel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/pvcmdbarmodel.h"
+#include "cmdbars/pvcmdbarmodel.h"
 
 #include <cstdint>
 #include <optional>

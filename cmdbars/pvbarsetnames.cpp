@@ -1,0 +1,31 @@
+#include "cmdbars/pvbarsetnames.h"
+
+namespace {
+
+constexpr std::u16string_view kQualifier = u"##";
+
+}  // namespace
+
+std::u16string pvDocTypeSetKey(std::u16string_view dtdLocation) {
+  const std::size_t separator = dtdLocation.find_last_of(u"/\\");
+  const std::size_t segmentStart = separator == std::u16string_view::npos ? 0 : separator + 1;
+  const std::size_t dot = dtdLocation.rfind(u'.');
+  const bool hasExtension = dot != std::u16string_view::npos && dot > segmentStart;
+  std::u16string key(hasExtension ? dtdLocation.substr(0, dot) : dtdLocation);
+  key += u".dtd";
+  return key;
+}
+
+std::u16string pvQualifiedBarTitle(std::u16string_view setKey, std::u16string_view barName) {
+  std::u16string title(setKey);
+  title += kQualifier;
+  title += barName;
+  return title;
+}
+
+std::u16string_view pvPlainBarTitle(std::u16string_view title) {
+  const std::size_t qualifier = title.find(kQualifier);
+  return qualifier == std::u16string_view::npos ? title : title.substr(qualifier + kQualifier.size());
+}
+
+bool pvIsQualifiedBarTitle(std::u16string_view title) { return title.find(kQualifier) != std::u16string_view::npos; }

@@ -1,0 +1,166 @@
+#pragma once
+
+#include "cmdbars/pvcmdbarids.h"
+#include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvcommandrecords.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class PVCmdBarCommandUI;
+class PVEngineHost;
+
+// The command-bar manager: it keeps the application's set of bars (the
+// frame's own bars joined with those of the application's command-bar file),
+// one set per document type, the macro chosen in the toolbars, the command
+// records of the bars' commands, and the ids of the controls the author
+// makes; it runs the macros of user buttons, and writes the application set
+// back to the user's copy of the file at close when it changed. Document
+// types' sets are not yet shown in the bar windows.
+class PVCmdBarMgr : public PVCmdBarIdSource {
+public:
+  PVCmdBarMgr() { applicationSet_.SetIdSource(this); }
+  PVCmdBarMgr(const PVCmdBarMgr&) = delete;
+  PVCmdBarMgr& operator=(const PVCmdBarMgr&) = delete;
+
+  void Initialize(void* /*mainFrame*/) {}
+  void Prepare(int code) { lastPrepareCode = code; }
+  bool LoadApplicationBars() { return true; }
+  // The application set becomes the active one; from now on document types
+  // switch sets.
+  bool FinishStartup();
+  void TakeFrameMenu() { menuTaken = true; }
+  // Controls taken off a bar while the author customizes, kept by PVUID
+  // until the next idle so that a drag onto another bar finds them; a
+  // control whose PVUID is kept already goes at once.
+  void KeepRemovedControl(std::unique_ptr<PVCBControl> control);
+  PVCBControl* FindRemovedControl(PVUid uid) const;
+  void DeleteRemovedControls() { removedControls_.clear(); }
+  // The status prompt of a command; false when the bars have none.
+  bool GetPrompt(int, std::u16string&) { return false; }
+
+  // Where macros of user buttons run and say whether they are enabled and
+  // checked; the runner dispatches command 341 (the engine's by default).
+  void SetEngineHost(PVEngineHost* host) { host_ = host; }
+  void SetMacroRunner(std::function<bool(std::u16string_view)> run) { runMacro_ = std::move(run); }
+
+  // Runs the command (no `update`) or updates its control: user buttons of
+  // the application (3000 to 3699) and of document types (4000 to 4699).
+  // False when the command is not the bars'.
+  bool OnCmdMsg(int id, PVCmdBarCommandUI* update);
+  void OnAppCommand(int id);
+  void OnDocTypeCommand(int id);
+  void OnUpdateAppCommand(int id, PVCmdBarCommandUI& update);
+  void OnUpdateDocTypeCommand(int id, PVCmdBarCommandUI& update);
+
+  // The bars the frame shows.
+  PVCmdBars& GetApplicationSet() { return applicationSet_; }
+  // The set shown; null until start-up finishes and while sets switch.
+  PVCmdBars* GetActiveSet() const { return active_; }
+  // Makes the set the active one; the previous active set.
+  PVCmdBars* ActivateSet(PVCmdBars* set);
+  bool IsReady() const { return ready_; }
+
+  // Reads a document type's set by its key; false when it cannot be read.
+  using SetReader = std::function<bool(std::u16string_view key, PVCmdBars& set)>;
+  void SetDocTypeSetReader(SetReader read) { readDocTypeSet_ = std::move(read); }
+  // The active document's type changed (its set key; none without a
+  // document): its set becomes active, read or made new the first time.
+  // Ignored until start-up finishes and inside workspace loading or closing.
+  void SwitchToDocType(std::optional<std::u16string_view> key);
+  // The set of the key; null when none was opened.
+  PVCmdBars* FindDocTypeSet(std::u16string_view key) const;
+  void SetWorkspaceLoading(bool on) { workspaceLoading_ = on; }
+  void SetWorkspaceClosing(bool on) { workspaceClosing_ = on; }
+
+  // Ids for the controls the author makes, from the application's ranges or
+  // the document types'; -1 when the range is used up or the set missing.
+  // A button's id gets a command record from the template.
+  int AllocateButtonId(bool application);
+  int AllocateComboBoxId(bool application);
+  int AllocateEditId(bool application);
+  int AllocatePopupId(bool application);
+  void ResetIdRanges(bool application);
+  // The PVUID of a control of the command id, unique in the active set's chain.
+  PVUid AllocateUid(PVCmdId id, bool builtIn) const;
+  PVUid AllocateUidFromCaption(std::u16string_view caption, bool builtIn) const;
+  // The ids of a control that the author copies onto a bar of the active set.
+  int AllocateControlId(int type) override;
+  std::uint32_t AllocateUserUid(int id) override { return AllocateUid(static_cast<PVCmdId>(id), false); }
+
+  // The macro table and the control index of the active set.
+  void RegisterMacro(PVCmdId id, std::u16string_view name);
+  PVCBControl* RegisterControl(PVUid uid, PVCBControl* control);
+
+  PVCommandRecord* FindCommandRecord(int id) { return records_.Find(id); }
+  bool CreateCommandRecord(const PVCommandRecord* source, int id, bool hasImage) {
+    return records_.Create(source, id, hasImage);
+  }
+  bool SetCommandText(int id, int which, std::optional<std::u16string_view> text) {
+    return records_.SetText(id, which, text);
+  }
+  // The command's own prompt and tip: the parts of its message text.
+  static std::optional<std::u16string> DefaultPromptText(int id);
+  static std::optional<std::u16string> DefaultToolTipText(int id);
+
+  // Gives the user controls of the bars' controls ids of the active set's
+  // ranges and enters their commands' records and macros.
+  void BuildBarMenus(PVCBControls& controls);
+  void RegisterCommandRecord(const PVCBControl& control);
+
+  // The application's command-bar file to read: the user's copy when there
+  // is one, else the program's; empty when neither exists.
+  std::u16string ApplicationReadPath() const;
+  // The user's copy of the application's file, in the per-user folder;
+  // empty without that folder.
+  std::u16string ApplicationUserPath() const;
+  // Reads the application's file into `set`, the program's own when the
+  // user's copy cannot be read, which is then set aside; false when neither
+  // can (the set then holds what was read).
+  bool ReadApplicationFile(PVCmdBars& set, int productCode) const;
+  // The application set as read: its user controls take ids and their
+  // macros are bound; nothing to write yet.
+  void FinishLoading();
+  // Writes the application set to the user's copy, whole or not at all; a
+  // failed write says so (message 7078) unless
+  // `do_not_warn_user_if_tbr_is_readonly` is on. False when it failed.
+  bool SaveApplicationBars(int productCode);
+  // At close: saves the application set when it is new or changed, drops
+  // the document types' sets and stops switching. False when the save failed.
+  bool Shutdown(int productCode);
+
+  // The macro last chosen in the toolbars' macro combo; empty when none.
+  const std::u16string& GetChosenMacro() const { return chosenMacro_; }
+  void SetChosenMacro(std::u16string name) { chosenMacro_ = std::move(name); }
+
+  bool firstRun = false;
+  bool menuTaken = false;
+  int lastPrepareCode = 0;
+
+private:
+  PVCmdIdRanges& RangesOf(bool application) { return application ? appIds_ : docTypeIds_; }
+  PVCmdBars* SetOfRanges(bool application) { return application ? &applicationSet_ : active_; }
+  int Allocate(PVCmdIdRange PVCmdIdRanges::*kind, bool application);
+  void UpdateUserCommand(int id, const PVCmdBars* enableSet, PVCmdBarCommandUI& update);
+  void RunMacro(const std::u16string* macro);
+  static const std::u16string* MacroOf(const PVCmdBars* set, int id);
+
+  PVCmdBars applicationSet_;
+  std::map<std::u16string, std::unique_ptr<PVCmdBars>, std::less<>> docTypeSets_;
+  PVCmdBars* active_ = nullptr;  // not owned
+  bool ready_ = false;
+  bool workspaceLoading_ = false;
+  bool workspaceClosing_ = false;
+  PVCmdIdRanges appIds_ = PVCmdIdRanges::Application();
+  PVCmdIdRanges docTypeIds_ = PVCmdIdRanges::DocType();
+  PVCommandRecords records_;
+  std::map<PVUid, std::unique_ptr<PVCBControl>> removedControls_;
+  SetReader readDocTypeSet_;
+  PVEngineHost* host_ = nullptr;  // not owned
+  std::function<bool(std::u16string_view)> runMacro_;
+  std::u16string chosenMacro_;
+};
