@@ -27,7 +27,7 @@ SrcEditBuffer::SrcEditBuffer(void* owner, const SrcEditSettings& settings, const
     : owner_(owner), settings_(settings), profile_(profile ? profile : &defaultProfile()) {
   first_ = NewLine(64);
   ResetAnchor();
-  SetLineEndType(profile_->GetInt(u"", kSrcEditLineEndKey, kLineEndCrLfType));
+  SetLineEndType(profile_->GetInt(u"", kSrcEditLineEndKey, kLineEndCrLf));
   colourProfile_.sectionName.clear();
   SrcEditBuffer::LoadColourProfile();
   profileOption_ = profile_->GetInt(u"", kSrcEditOptionKey, 1);

@@ -4,6 +4,7 @@
 #include "base/pvtypes.h"
 #include "sourceview/buffer/srceditcolourprofile.h"
 #include "sourceview/buffer/srceditline.h"
+#include "sourceview/buffer/srceditlineends.h"
 #include "sourceview/buffer/srceditresults.h"
 #include "sourceview/buffer/srceditsettings.h"
 
@@ -71,7 +72,7 @@ public:
 
   // Text out. GetText gives the characters between two positions with CR LF
   // breaks (or those of another kind); GetWholeText every line as held.
-  PVWChar* GetText(SrcEditPos from, SrcEditPos to, PVInt32 lineEndType = kLineEndCrLfType) const;
+  PVWChar* GetText(SrcEditPos from, SrcEditPos to, PVInt32 lineEndType = kLineEndCrLf) const;
   PVWChar* GetWholeText(std::size_t* length = nullptr) const;
   std::u16string WholeText() const;
 
@@ -122,8 +123,6 @@ public:
   void TakeSnapshotAndClear(SrcEditSnapshot& snapshot);
   void RestoreSnapshot(const SrcEditSnapshot& snapshot);
 
-  static constexpr PVInt32 kLineEndCrLfType = 0;
-
 protected:
   // A new line with room for n characters.
   virtual SrcEditLine* NewLine(PVInt32 n);
@@ -149,7 +148,7 @@ private:
   const SrcEditProfileReader* profile_;
   SrcEditColourProfile colourProfile_;
   SrcEditLine* first_ = nullptr;
-  PVInt32 lineEndType_ = kLineEndCrLfType;
+  PVInt32 lineEndType_ = kLineEndCrLf;
   std::u16string lineEnd_;
   bool modified_ = false;
   PVInt32 lineCount_ = 1;

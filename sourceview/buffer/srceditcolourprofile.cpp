@@ -36,7 +36,7 @@ std::u16string resolveKeywordsFile(std::u16string_view setting) {
   const std::filesystem::path path(pvNativePath(name));
   if (std::filesystem::is_regular_file(path, error)) {
     const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return pvNormalizeSeparators(std::u16string(reinterpret_cast<const char16_t*>(full.u16string().c_str())));
+    return pvNormalizeSeparators(full.u16string());
   }
   std::unique_ptr<PVWChar, PVFreeDeleter> inData(pvPrependPvdir(pvGetFileNamePart(name.c_str())));
   return inData ? std::u16string(inData.get()) : name;

@@ -1,6 +1,7 @@
 #include "sourceview/buffer/srceditbuffer.h"
 
 #include "base/pvfailure.h"
+#include "base/pvencodingsniffer.h"
 #include "base/pvheap.h"
 #include "base/pvpath.h"
 #include "base/pvremoteeditmgr.h"
@@ -11,6 +12,8 @@
 
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -46,6 +49,19 @@ PVInt32 lineEndOfUnbrokenFile(PVInt32 exportEol) {
   }
 }
 
+// The whole file decoded and its length (a NUL character of the file is
+// one of the text); null when it cannot be read.
+HeapText readWholeText(const PVWChar* path, std::size_t& length, PVFileEncoding& encoding, bool& hasBOM) {
+  std::vector<PVUInt8> bytes;
+  if (!pvReadFileBytes(path, bytes)) return nullptr;
+  PVEncodingSniffer sniffer(bytes.data(), bytes.size());
+  HeapText text(sniffer.Decode());
+  length = sniffer.GetDecodedLength();
+  encoding = sniffer.GetEncoding();
+  hasBOM = sniffer.HasBOM();
+  return text;
+}
+
 }  // namespace
 
 int SrcEditBuffer::LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {
@@ -54,10 +70,11 @@ int SrcEditBuffer::LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool*
   if (encoding) *encoding = found;
   if (hasBOM) *hasBOM = false;
   HeapText text;
+  std::size_t length = 0;
   try {
     const HeapText local = path ? localPathOf(path, false) : nullptr;
     if (!local) return kSrcEditReadFailed;
-    text.reset(pvReadTextFileEx(local.get(), &found, &mark));
+    text = readWholeText(local.get(), length, found, mark);
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
   } catch (const std::bad_alloc&) {
@@ -65,7 +82,6 @@ int SrcEditBuffer::LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool*
   if (!text) return kSrcEditReadFailed;
   if (encoding) *encoding = found;
   if (hasBOM) *hasBOM = mark;
-  const std::size_t length = pvWcsLen(text.get());
   const PVInt32 type = pvDetectLineEndType(std::u16string_view(text.get(), length));
   SetLineEndType(type >= 0 ? type : lineEndOfUnbrokenFile(settings_.exportEol));
   return SetText(text.get(), length);

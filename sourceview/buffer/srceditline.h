@@ -45,7 +45,6 @@ struct SrcEditLine {
   PVInt32 markupState = 1;
   PVInt32 scriptState = 1;
   PVInt32 scriptStart = -1;
-  PVInt32 scriptStart2 = -1;
 
   // The display rows of the line; a row count of 0 counts as one row.
   SrcEditRowTable rowLengths, rowWidths, rowStates;

@@ -27,16 +27,23 @@ std::size_t SrcEditMarkupScanner::RunTo(std::u16string_view text, std::size_t st
   return after;
 }
 
-std::size_t SrcEditMarkupScanner::ScanTag(std::u16string_view text, std::size_t i) {
+// Tags and declarations alike: quoted values are runs of their own, and ">"
+// outside them ends the construct (the index after it is returned). In a tag
+// entity references inside quoted values are runs too; in a declaration "["
+// starts a run up to the next "]".
+std::size_t SrcEditMarkupScanner::ScanConstruct(std::u16string_view text, std::size_t i, bool tag) {
   char16_t quote = 0;
   std::size_t quoteStart = 0;
+  const auto quoteRun = [&](std::size_t end) {
+    sink_.MarkupRun(PVInt32(quoteStart), PVInt32(end), quote == u'"' ? kRunDoubleQuoted : kRunSingleQuoted);
+  };
   for (; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (quote) {
       if (c == quote) {
-        sink_.MarkupRun(PVInt32(quoteStart), PVInt32(i + 1), quote == u'"' ? kRunDoubleQuoted : kRunSingleQuoted);
+        quoteRun(i + 1);
         quote = 0;
-      } else if (c == u'&') {
+      } else if (tag && c == u'&') {
         if (const std::size_t length = pvEntityRefLengthAt(text, i)) {
           sink_.MarkupRun(PVInt32(i), PVInt32(i + length), kRunEntityRef);
           i += length - 1;
@@ -45,28 +52,7 @@ std::size_t SrcEditMarkupScanner::ScanTag(std::u16string_view text, std::size_t 
     } else if (c == u'"' || c == u'\'') {
       quote = c;
       quoteStart = i;
-    } else if (c == u'>') {
-      return i + 1;
-    }
-  }
-  if (quote) sink_.MarkupRun(PVInt32(quoteStart), PVInt32(text.size()), quote == u'"' ? kRunDoubleQuoted : kRunSingleQuoted);
-  return text.size();
-}
-
-std::size_t SrcEditMarkupScanner::ScanDeclaration(std::u16string_view text, std::size_t i) {
-  char16_t quote = 0;
-  std::size_t quoteStart = 0;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (quote) {
-      if (c == quote) {
-        sink_.MarkupRun(PVInt32(quoteStart), PVInt32(i + 1), quote == u'"' ? kRunDoubleQuoted : kRunSingleQuoted);
-        quote = 0;
-      }
-    } else if (c == u'"' || c == u'\'') {
-      quote = c;
-      quoteStart = i;
-    } else if (c == u'[') {
+    } else if (!tag && c == u'[') {
       const std::size_t close = text.find(u']', i + 1);
       const std::size_t end = close == std::u16string_view::npos ? text.size() : close;
       sink_.MarkupRun(PVInt32(i), PVInt32(end), kStateSubset);
@@ -75,6 +61,7 @@ std::size_t SrcEditMarkupScanner::ScanDeclaration(std::u16string_view text, std:
       return i + 1;
     }
   }
+  if (quote && tag) quoteRun(text.size());
   return text.size();
 }
 
@@ -98,23 +85,23 @@ SrcEditMarkupScanner::LastTag SrcEditMarkupScanner::ScanLine(std::u16string_view
       const std::size_t close = text.find(u']');
       const std::size_t end = close == std::u16string_view::npos ? text.size() : close;
       sink_.MarkupRun(0, PVInt32(end), kStateSubset);
-      i = ScanDeclaration(text, end);
+      i = ScanConstruct(text, end, false);
       sink_.MarkupRun(PVInt32(end), PVInt32(i), kStateDeclaration);
       break;
     }
     case kStateDeclaration:
-      i = ScanDeclaration(text, 0);
+      i = ScanConstruct(text, 0, false);
       sink_.MarkupRun(0, PVInt32(i), kStateDeclaration);
       break;
     case kStateScriptBody: i = ScanScriptBody(text, 0, k); break;
     case kStateScriptTag:
-      i = ScanTag(text, 0);
+      i = ScanConstruct(text, 0, true);
       TagRun(0, i, kStateScriptTag, kFlavourStartTag);
       i = ScanScriptBody(text, i, k);
       break;
     case kStateTag:
     case kStateOtherMarkup:
-      i = ScanTag(text, 0);
+      i = ScanConstruct(text, 0, true);
       TagRun(0, i, s, kFlavourStartTag);
       break;
     default: break;
@@ -136,10 +123,10 @@ SrcEditMarkupScanner::LastTag SrcEditMarkupScanner::ScanLine(std::u16string_view
     } else if (pvStartsWithNoCase(text, at, u"<![")) {
       i = RunTo(text, at, at + 3, u"]]>", kStateMarkedSection);
     } else if (rest.starts_with(u"<!")) {
-      i = ScanDeclaration(text, at + 2);
+      i = ScanConstruct(text, at + 2, false);
       sink_.MarkupRun(PVInt32(at), PVInt32(i), kStateDeclaration);
     } else if (pvStartsWithNoCase(text, at, u"<SCRIPT")) {
-      i = ScanTag(text, at + 7);
+      i = ScanConstruct(text, at + 7, true);
       TagRun(at, i, kStateScriptTag, kFlavourStartTag);
       i = ScanScriptBody(text, i, kScriptPlain);
     } else {
@@ -151,7 +138,7 @@ SrcEditMarkupScanner::LastTag SrcEditMarkupScanner::ScanLine(std::u16string_view
       const PVInt32 flavour = next == u'/' ? kFlavourEndTag
                               : std::iswalpha(static_cast<wint_t>(next)) ? kFlavourStartTag
                                                                           : kFlavourOther;
-      i = ScanTag(text, at + 1);
+      i = ScanConstruct(text, at + 1, true);
       TagRun(at, i, flavour == kFlavourOther ? kStateOtherMarkup : kStateTag, flavour);
     }
   }

@@ -23,8 +23,7 @@ public:
   LastTag ScanLine(std::u16string_view text, PVInt32 markupState, PVInt32 scriptState);
 
 private:
-  std::size_t ScanTag(std::u16string_view text, std::size_t i);
-  std::size_t ScanDeclaration(std::u16string_view text, std::size_t i);
+  std::size_t ScanConstruct(std::u16string_view text, std::size_t i, bool tag);
   std::size_t ScanScriptBody(std::u16string_view text, std::size_t i, PVInt32 scriptState);
   std::size_t RunTo(std::u16string_view text, std::size_t start, std::size_t from, std::u16string_view end,
                     PVInt32 kind);

@@ -55,6 +55,7 @@ TEST(SrcEditFiles, FixturesComeBackByteForByte) {
       {"single-byte text", "<p>caf\xE9</p>\n"},
       {"tabs and trailing blanks", "\t<a>  \n\t\t</a>\t\n"},
       {"a 2 MB line", "<p>" + oneLongLine + "</p>\n"},
+      {"NUL characters", std::string("<a>\0b\n\0</a>", 11)},
   };
   for (const Case& c : cases) {
     TempFolder folder;
