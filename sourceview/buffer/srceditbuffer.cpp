@@ -58,6 +58,7 @@ void SrcEditBuffer::FreeAll() {
   }
   first_ = nullptr;
   lineCount_ = 0;
+  loadedTexts_.clear();
   ResetAnchor();
 }
 
@@ -82,10 +83,10 @@ PVInt32 SrcEditBuffer::VisibleEnd(const SrcEditLine& line) const {
 }
 
 void SrcEditBuffer::EnsureSequence(SrcEditLine& line) {
-  if (!EndsWithSequence(line)) line.text += lineEnd_;
+  if (!EndsWithSequence(line)) line.text.Append(lineEnd_);
 }
 
-SrcEditBuffer::Chain SrcEditBuffer::SplitIntoLines(std::u16string_view text) {
+SrcEditBuffer::Chain SrcEditBuffer::SplitIntoLines(std::u16string_view text, bool borrow) {
   Chain chain;
   std::size_t i = 0;
   do {
@@ -93,9 +94,13 @@ SrcEditBuffer::Chain SrcEditBuffer::SplitIntoLines(std::u16string_view text) {
     while (j < text.size() && text[j] != u'\r' && text[j] != u'\n') ++j;
     const std::size_t breakLength = j < text.size() ? pvBreakLengthAt(text, j) : 0;
     SrcEditLine* line = NewLine(0);
-    line->text.reserve(j - i + (breakLength ? lineEnd_.size() : 0));
-    line->text.assign(text.data() + i, j - i);
-    if (breakLength) line->text += lineEnd_;
+    if (borrow && (breakLength == 0 || text.substr(j, breakLength) == lineEnd_)) {
+      line->text.Borrow(text.data() + i, j - i + breakLength);
+    } else {
+      line->text.Reserve(j - i + (breakLength ? lineEnd_.size() : 0));
+      line->text.Append(text.substr(i, j - i));
+      if (breakLength) line->text.Append(lineEnd_);
+    }
     line->previous = chain.last;
     (chain.last ? chain.last->next : chain.first) = line;
     chain.last = line;
@@ -129,7 +134,17 @@ void SrcEditBuffer::Unlink(SrcEditLine* line) {
 int SrcEditBuffer::SetText(const PVWChar* text, std::size_t length) {
   FreeAll();
   if (!text) return kSrcEditOk;
-  const Chain chain = SplitIntoLines(std::u16string_view(text, length));
+  const Chain chain = SplitIntoLines(std::u16string_view(text, length), false);
+  first_ = chain.first;
+  lineCount_ = chain.count;
+  ResetAnchor();
+  return kSrcEditOk;
+}
+
+int SrcEditBuffer::AdoptText(std::unique_ptr<PVWChar, PVFreeDeleter> text, std::size_t length) {
+  FreeAll();
+  const Chain chain = SplitIntoLines(std::u16string_view(text.get(), length), true);
+  loadedTexts_.push_back(std::move(text));
   first_ = chain.first;
   lineCount_ = chain.count;
   ResetAnchor();
@@ -143,12 +158,12 @@ int SrcEditBuffer::AppendText(const PVWChar* text, std::size_t length) {
     if (const PVInt32 type = pvDetectLineEndType(view); type >= 0) SetLineEndType(type);
   }
   if (!first_) return SetText(text, length);
-  Chain chain = SplitIntoLines(view);
+  Chain chain = SplitIntoLines(view, false);
   SrcEditLine* last = LastLineOf(first_);
   if (!EndsWithSequence(*last)) {
     SrcEditLine* head = chain.first;
     last->Grow(last->Length() + head->Length());
-    last->text += head->text;
+    last->text.Append(head->text);
     chain.first = head->next;
     --chain.count;
     delete head;
@@ -184,7 +199,7 @@ PVWChar* SrcEditBuffer::GetWholeText(std::size_t* length) const {
 PVWChar* SrcEditBuffer::GetText(SrcEditPos from, SrcEditPos to, PVInt32 lineEndType) const {
   if (!from.line || !to.line) return nullptr;
   const auto tail = [](const SrcEditLine* line, PVInt32 offset) {
-    return std::u16string_view(line->text).substr(std::min<std::size_t>(offset, line->text.size()));
+    return line->text.View().substr(std::min<std::size_t>(offset, line->text.size()));
   };
   std::u16string text;
   if (from.line == to.line) {
@@ -193,7 +208,7 @@ PVWChar* SrcEditBuffer::GetText(SrcEditPos from, SrcEditPos to, PVInt32 lineEndT
     text = tail(from.line, from.offset);
     const SrcEditLine* line = from.line->next;
     for (; line && line != to.line; line = line->next) text += line->text;
-    if (line) text += std::u16string_view(line->text).substr(0, std::max(0, to.offset));
+    if (line) text += line->text.View().substr(0, std::size_t(std::max(0, to.offset)));
   }
   const PVInt32 kind = pvDetectLineEndType(text);
   if (kind >= 0 && kind != lineEndType) text = pvConvertLineEnds(text, lineEndType);
@@ -215,7 +230,7 @@ void SrcEditBuffer::PadToPosition(SrcEditPos& pos) {
     fill.assign(std::size_t(gap), u' ');
   }
   line.Grow(line.Length() + PVInt32(fill.size()) + 1);
-  line.text.insert(std::size_t(visible), fill);
+  line.text.Insert(std::size_t(visible), fill);
   pos.offset = visible + PVInt32(fill.size());
   modified_ = true;
 }
@@ -227,9 +242,9 @@ int SrcEditBuffer::InsertChar(SrcEditPos pos, PVWChar c, bool insertMode) {
   const PVInt32 visible = VisibleEnd(line);
   line.Grow(line.Length() + PVInt32(lineEnd_.size()) + 1);
   if (insertMode || pos.offset >= visible)
-    line.text.insert(std::size_t(pos.offset), 1, c);
+    line.text.Insert(std::size_t(pos.offset), 1, c);
   else
-    line.text[std::size_t(pos.offset)] = c;
+    line.text.Set(std::size_t(pos.offset), c);
   modified_ = true;
   return kSrcEditOk;
 }
@@ -248,7 +263,7 @@ int SrcEditBuffer::DeleteChar(SrcEditPos pos) {
   SrcEditLine& line = *pos.line;
   if (pos.offset >= VisibleEnd(line)) return kSrcEditPastLineEnd;
   modified_ = true;
-  line.text.erase(std::size_t(pos.offset), 1);
+  line.text.Erase(std::size_t(pos.offset), 1);
   return kSrcEditOk;
 }
 
@@ -265,11 +280,11 @@ int SrcEditBuffer::SplitLine(SrcEditPos pos) {
   SrcEditLine& line = *pos.line;
   const std::size_t cut = std::size_t(std::min(pos.offset, VisibleEnd(line)));
   SrcEditLine* rest = NewLine(PVInt32(line.text.size() - cut));
-  rest->text.assign(line.text, cut);
+  rest->text.Assign(line.text.View().substr(cut));
   rest->markupState = line.markupState;
   rest->scriptState = line.scriptState;
-  line.text.resize(cut);
-  line.text += lineEnd_;
+  line.text.Resize(cut);
+  line.text.Append(lineEnd_);
   LinkAfter(&line, {rest, rest, 1});
   modified_ = true;
   return kSrcEditOk;
@@ -280,9 +295,9 @@ int SrcEditBuffer::JoinLines(SrcEditPos pos) {
   if (!next) return kSrcEditNoNextLine;
   PadToPosition(pos);
   SrcEditLine& line = *pos.line;
-  if (EndsWithSequence(line)) line.text.resize(line.text.size() - lineEnd_.size());
+  if (EndsWithSequence(line)) line.text.Resize(line.text.size() - lineEnd_.size());
   line.Grow(line.Length() + next->Length());
-  line.text += next->text;
+  line.text.Append(next->text);
   Unlink(next);
   modified_ = true;
   return kSrcEditOk;
@@ -291,7 +306,7 @@ int SrcEditBuffer::JoinLines(SrcEditPos pos) {
 int SrcEditBuffer::DeleteRange(SrcEditPos from, SrcEditPos to) {
   if (from == to || !from.line || !to.line) return kSrcEditEmptyRange;
   if (from.line == to.line) return DeleteChars(from, to.offset - from.offset);
-  if (from.offset < VisibleEnd(*from.line)) from.line->text.resize(std::size_t(from.offset));
+  if (from.offset < VisibleEnd(*from.line)) from.line->text.Resize(std::size_t(from.offset));
   if (to.line->Length() < to.offset) {
     to = {to.line->next, 0};
   } else if (to.offset > 0) {
@@ -305,7 +320,7 @@ int SrcEditBuffer::DeleteRange(SrcEditPos from, SrcEditPos to) {
 
 int SrcEditBuffer::InsertText(SrcEditPos pos, const PVWChar* text, std::size_t length) {
   if (!text || !pos.line) return kSrcEditOk;
-  const Chain chain = SplitIntoLines(std::u16string_view(text, length));
+  const Chain chain = SplitIntoLines(std::u16string_view(text, length), false);
   SplitLine(pos);
   SrcEditLine* tailLine = pos.line->next;
   LinkAfter(pos.line, chain);
@@ -318,7 +333,7 @@ int SrcEditBuffer::InsertText(SrcEditPos pos, const PVWChar* text, std::size_t l
 
 bool SrcEditBuffer::FindFirst(std::u16string_view text, SrcEditPos& start, SrcEditPos& end) const {
   for (SrcEditLine* line = first_; line; line = line->next) {
-    const std::size_t at = line->text.find(text);
+    const std::size_t at = line->text.View().find(text);
     if (at == std::u16string::npos) continue;
     start = {line, PVInt32(at)};
     end = {line, PVInt32(at + text.size())};
@@ -412,10 +427,10 @@ PVInt32 SrcEditBuffer::ExpandTabs(PVInt32 tabSize) {
   const PVInt32 size = std::max(1, tabSize);
   PVInt32 replaced = 0;
   for (SrcEditLine* line = first_; line; line = line->next) {
-    if (line->text.find(u'\t') == std::u16string::npos) continue;
+    if (line->text.View().find(u'\t') == std::u16string_view::npos) continue;
     std::u16string expanded;
     expanded.reserve(line->text.size() + std::size_t(size) * 8 + 8);
-    for (const char16_t c : line->text) {
+    for (const char16_t c : line->text.View()) {
       if (c != u'\t') {
         expanded += c;
         continue;
@@ -424,7 +439,7 @@ PVInt32 SrcEditBuffer::ExpandTabs(PVInt32 tabSize) {
       const std::size_t column = expanded.size();
       expanded.append(std::size_t(size) - column % std::size_t(size), u' ');
     }
-    line->text = std::move(expanded);
+    line->text.Assign(expanded);
     modified_ = true;
   }
   return replaced;

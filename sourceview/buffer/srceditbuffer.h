@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/pvfileencoding.h"
+#include "base/pvheap.h"
 #include "base/pvtypes.h"
 #include "sourceview/buffer/srceditcolourprofile.h"
 #include "sourceview/buffer/srceditline.h"
@@ -10,8 +11,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SrcEditSnapshot;
 
@@ -133,7 +136,11 @@ private:
     SrcEditLine* last = nullptr;
     PVInt32 count = 0;
   };
-  Chain SplitIntoLines(std::u16string_view text);
+  // With borrow the lines keep the text's characters where its breaks are
+  // the buffer's sequence; the text must then outlive them.
+  Chain SplitIntoLines(std::u16string_view text, bool borrow);
+  // SetText of a loaded text that the buffer keeps while lines borrow it.
+  int AdoptText(std::unique_ptr<PVWChar, PVFreeDeleter> text, std::size_t length);
   // The length without the line-end sequence when the line ends with it.
   PVInt32 VisibleEnd(const SrcEditLine& line) const;
   bool EndsWithSequence(const SrcEditLine& line) const;
@@ -148,6 +155,8 @@ private:
   const SrcEditProfileReader* profile_;
   SrcEditColourProfile colourProfile_;
   SrcEditLine* first_ = nullptr;
+  // The loaded texts whose characters unchanged lines still show.
+  std::vector<std::unique_ptr<PVWChar, PVFreeDeleter>> loadedTexts_;
   PVInt32 lineEndType_ = kLineEndCrLf;
   std::u16string lineEnd_;
   bool modified_ = false;

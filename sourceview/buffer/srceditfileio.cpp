@@ -84,7 +84,7 @@ int SrcEditBuffer::LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool*
   if (hasBOM) *hasBOM = mark;
   const PVInt32 type = pvDetectLineEndType(std::u16string_view(text.get(), length));
   SetLineEndType(type >= 0 ? type : lineEndOfUnbrokenFile(settings_.exportEol));
-  return SetText(text.get(), length);
+  return AdoptText(std::move(text), length);
 }
 
 int SrcEditBuffer::SaveFile(const PVWChar* path, PVFileEncoding encoding, bool withBOM) const {

@@ -140,7 +140,7 @@ void SrcEditMarkupBuffer::StartWalk(bool wholeText) {
 const PVWChar* SrcEditMarkupBuffer::NextPiece(std::size_t& length) {
   length = 0;
   if (!walkLine_) return nullptr;
-  const std::u16string& text = walkLine_->text;
+  const std::u16string_view text = walkLine_->text;
   const bool doctype = !walkWhole_ && doctypeStart_.line;
   std::size_t from = std::min(walkOffset_, text.size());
   std::size_t to = text.size();
@@ -149,13 +149,13 @@ const PVWChar* SrcEditMarkupBuffer::NextPiece(std::size_t& length) {
     walkPhase_ = kInDoctype;
     walkOffset_ = to;
     length = to - from;
-    return text.c_str() + from;
+    return text.data() + from;
   }
   if (doctype && walkPhase_ == kInDoctype) {
     if (walkLine_ != doctypeEnd_.line) {
       walkLine_ = walkLine_->next;
       walkOffset_ = 0;
-      return text.c_str() + text.size();
+      return text.data() + text.size();
     }
     from = std::min(std::size_t(doctypeEnd_.offset), text.size());
     walkPhase_ = kAfterDoctype;
@@ -163,5 +163,5 @@ const PVWChar* SrcEditMarkupBuffer::NextPiece(std::size_t& length) {
   walkLine_ = walkLine_->next;
   walkOffset_ = 0;
   length = to - from;
-  return text.c_str() + from;
+  return text.data() + from;
 }

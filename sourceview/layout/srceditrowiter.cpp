@@ -43,28 +43,28 @@ PVInt32 SrcEditRowIter::RowNumber() const {
 
 PVInt32 SrcEditRowIter::RowStart() const {
   PVInt32 start = 0;
-  for (PVInt32 i = 0; line_ && i < row_ && i < line_->rowLengths.Size(); ++i) start += line_->rowLengths[i];
+  for (PVInt32 i = 0; line_ && i < row_ && i < line_->rows.Size(); ++i) start += line_->rows.Length(i);
   return start;
 }
 
-const PVWChar* SrcEditRowIter::RowText() const { return line_ ? line_->text.c_str() + RowStart() : nullptr; }
+const PVWChar* SrcEditRowIter::RowText() const { return line_ ? line_->text.data() + RowStart() : nullptr; }
 
 PVInt32 SrcEditRowIter::RowLength() const {
   if (!line_) return 0;
-  if (row_ < line_->rowLengths.Size()) return line_->rowLengths[row_];
+  if (row_ < line_->rows.Size()) return line_->rows.Length(row_);
   return row_ == 0 ? line_->GetTextLength() : 0;
 }
 
 PVInt32 SrcEditRowIter::RowWidth() const {
-  return line_ && row_ < line_->rowWidths.Size() ? line_->rowWidths[row_] : 0;
+  return line_ && row_ < line_->rows.Size() ? line_->rows.Width(row_) : 0;
 }
 
 PVInt32 SrcEditRowIter::RowOffsetX() const {
   PVInt32 x = 0;
-  for (PVInt32 i = 0; line_ && i < row_ && i < line_->rowWidths.Size(); ++i) x += line_->rowWidths[i];
+  for (PVInt32 i = 0; line_ && i < row_ && i < line_->rows.Size(); ++i) x += line_->rows.Width(i);
   return x;
 }
 
 PVInt32 SrcEditRowIter::RowState() const {
-  return line_ && row_ < line_->rowStates.Size() ? line_->rowStates[row_] : 0;
+  return line_ && row_ < line_->rows.Size() ? line_->rows.State(row_) : 0;
 }

@@ -149,9 +149,7 @@ PVInt32 SrcEditWrapper::FillRows(SrcEditLine& line, const SrcEditTextMeasurer& m
   for (PVInt32 start = 0;;) {
     const SrcEditRow row = strategy_->NextRow(text, widths, start, state);
     if (row.length == 0) break;
-    line.rowLengths.Append(row.length);
-    line.rowWidths.Append(row.width);
-    line.rowStates.Append(state);
+    line.rows.Append(row.length, row.width, state);
     state = row.endState;
     start += row.length;
     ++rows;

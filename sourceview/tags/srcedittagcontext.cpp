@@ -92,7 +92,7 @@ SrcEditTagContext::TagText SrcEditTagContext::TextOf(const TagSpan& tag) {
     const std::size_t from = line == tag.start.line ? std::size_t(tag.start.offset) : 0;
     const std::size_t to = line == tag.end.line ? std::size_t(tag.end.offset) + 1 : line->text.size();
     out.lines.emplace_back(line, out.text.size() - (line == tag.start.line ? from : 0));
-    out.text.append(line->text, from, to - from);
+    out.text.append(line->text.View().substr(from, to - from));
     if (line == tag.end.line) break;
   }
   return out;

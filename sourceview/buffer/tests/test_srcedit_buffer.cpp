@@ -15,7 +15,7 @@ using HeapText = std::unique_ptr<PVWChar, PVFreeDeleter>;
 
 std::vector<std::u16string> linesOf(const SrcEditBuffer& buffer) {
   std::vector<std::u16string> lines;
-  for (const SrcEditLine* line = buffer.GetFirstLine(); line; line = line->next) lines.push_back(line->text);
+  for (const SrcEditLine* line = buffer.GetFirstLine(); line; line = line->next) lines.emplace_back(line->text.View());
   return lines;
 }
 
@@ -302,16 +302,20 @@ TEST(SrcEditBuffer, KeepsLineNumbersRightThroughEdits) {
   }
 }
 
-TEST(SrcEditRowTable, MovesToTheHeapAtTheThirdValueAndBack) {
+TEST(SrcEditRowTable, MovesToTheHeapAtTheThirdRowAndBack) {
   SrcEditRowTable table;
-  table.Append(70000);
-  table.Append(2);
+  table.Append(70000, 420000, 1);
+  table.Append(2, 12, 0);
   EXPECT_TRUE(table.IsInline());
-  for (PVInt32 v = 3; v <= 9; ++v) table.Append(v);
+  for (PVInt32 v = 3; v <= 9; ++v) table.Append(v, 6 * v, v % 5);
   EXPECT_FALSE(table.IsInline());
   ASSERT_EQ(table.Size(), 9);
-  EXPECT_EQ(table[0], 70000);
-  EXPECT_EQ(table[8], 9);
+  EXPECT_EQ(table.Length(0), 70000);
+  EXPECT_EQ(table.Width(0), 420000);
+  EXPECT_EQ(table.State(0), 1);
+  EXPECT_EQ(table.Length(8), 9);
+  EXPECT_EQ(table.Width(8), 54);
+  EXPECT_EQ(table.State(8), 4);
   table.Clear();
   EXPECT_TRUE(table.IsInline());
   EXPECT_EQ(table.Size(), 0);

@@ -163,3 +163,24 @@ TEST(SrcEditFiles, SnapshotsRestoreTheWholeText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Loaded lines show the file's own characters until they change.
+TEST(SrcEditFiles, EditsOfALoadedTextChangeOnlyTheirLines) {
+  TempFolder folder;
+  folder.Write("in", "one\ntwo\r\nthree\nfour");
+  SrcEditBuffer buffer;
+  ASSERT_EQ(load(buffer, folder.Wide("in")).result, 0);
+  EXPECT_TRUE(buffer.LineAt(1)->text.IsBorrowed());
+  EXPECT_FALSE(buffer.LineAt(2)->text.IsBorrowed());  // its break is not the buffer's
+  EXPECT_EQ(buffer.InsertChar({buffer.LineAt(3), 5}, u'!'), 0);
+  EXPECT_EQ(buffer.SplitLine({buffer.LineAt(1), 1}), 0);
+  EXPECT_EQ(buffer.DeleteChar({buffer.LineAt(5), 0}), 0);
+  EXPECT_FALSE(buffer.LineAt(4)->text.IsBorrowed());
+  EXPECT_EQ(buffer.SaveFile(folder.Wide("out").c_str(), PVFileEncoding::Utf8, false), 0);
+  EXPECT_EQ(folder.Read("out"), "o\nne\ntwo\nthree!\nour");
+  EXPECT_EQ(folder.Read("in"), "one\ntwo\r\nthree\nfour");
+}
+
+}  // namespace

@@ -22,7 +22,7 @@ protected:
   std::vector<std::u16string> RowsOf(const std::u16string& text, PVInt32 kind, PVInt32 width, bool dontWrapInTags,
                                      PVInt32 markupState = 1) {
     SrcEditLine line;
-    line.text = text;
+    line.text.Assign(text);
     line.markupState = markupState;
     SrcEditWrapper wrapper;
     wrapper.SetWrapKind(kind);
@@ -31,9 +31,9 @@ protected:
     const PVInt32 count = wrapper.FillRows(line, measurer_);
     std::vector<std::u16string> rows;
     PVInt32 start = 0;
-    for (PVInt32 i = 0; i < line.rowLengths.Size(); ++i) {
-      rows.push_back(text.substr(std::size_t(start), std::size_t(line.rowLengths[i])));
-      start += line.rowLengths[i];
+    for (PVInt32 i = 0; i < line.rows.Size(); ++i) {
+      rows.push_back(text.substr(std::size_t(start), std::size_t(line.rows.Length(i))));
+      start += line.rows.Length(i);
     }
     EXPECT_EQ(count, std::max<PVInt32>(1, PVInt32(rows.size())));
     return rows;
@@ -124,11 +124,11 @@ TEST_F(Rows, CutLinesByTheWrapKind) {
 
 TEST_F(Rows, KeepWidthsOfVeryLongLines) {
   SrcEditLine line;
-  line.text = std::u16string(20000, u'x');
+  line.text.Assign(std::u16string(20000, u'x'));
   SrcEditWrapper wrapper;
   EXPECT_EQ(wrapper.FillRows(line, measurer_), 1);
-  EXPECT_EQ(line.rowWidths[0], 120000);
-  EXPECT_EQ(line.rowLengths[0], 20000);
+  EXPECT_EQ(line.rows.Width(0), 120000);
+  EXPECT_EQ(line.rows.Length(0), 20000);
 }
 
 TEST_F(Rows, TheIteratorMovesOverRowsOfLines) {
@@ -140,7 +140,7 @@ TEST_F(Rows, TheIteratorMovesOverRowsOfLines) {
   wrapper.SetParameters(30);
   for (SrcEditLine* line = buffer.GetFirstLine(); line; line = line->next) wrapper.FillRows(*line, measurer_);
   EXPECT_EQ(buffer.LineAt(1)->rowCount, 3);
-  EXPECT_FALSE(buffer.LineAt(1)->rowLengths.IsInline());  // the third row moved the table to the heap
+  EXPECT_FALSE(buffer.LineAt(1)->rows.IsInline());  // the third row moved the table to the heap
   EXPECT_EQ(buffer.LineAt(2)->rowCount, 1);
 
   SrcEditRowIter row(buffer.GetFirstLine(), 0);
