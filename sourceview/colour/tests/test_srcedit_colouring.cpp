@@ -174,6 +174,17 @@ TEST_F(ScriptColouring, CarriesScriptStatesOverLines) {
   EXPECT_EQ(runsOf(buffer, 3), third);
 }
 
+TEST_F(ScriptColouring, TheSecondCommentRunsToTheLineEnd) {
+  SrcEditMarkupBuffer buffer(nullptr, settings_);
+  setText(buffer, u"<script>x // if\r\nif</script>");
+  buffer.Recolour();
+  EXPECT_EQ(buffer.LineAt(2)->scriptState, kScriptPlain);
+  const std::vector<ColourRun> first = {{'m', 0, 8, 9, 2}, {'m', 8, 15, 8, 0}, {'s', 10, 15, 5, 0}};
+  EXPECT_EQ(runsOf(buffer, 1), first);
+  const std::vector<ColourRun> second = {{'m', 0, 11, 8, 0}, {'s', 0, 2, 2, 0}};
+  EXPECT_EQ(runsOf(buffer, 2), second);
+}
+
 // The DocBook text the random edits work on.
 std::u16string docbookText() {
   std::ifstream in("/usr/share/doc/docbook-xml/examples/test-4.5.xml", std::ios::binary);
