@@ -40,8 +40,7 @@ bool SrcEditTagContext::Before(const SrcEditBuffer& buffer, SrcEditPos a, SrcEdi
   return buffer.LineNumberOf(a.line) < buffer.LineNumberOf(b.line);
 }
 
-SrcEditPos SrcEditTagContext::TagText::PosAt(std::size_t index, const SrcEditBuffer& buffer) const {
-  (void)buffer;
+SrcEditPos SrcEditTagContext::TagText::PosAt(std::size_t index) const {
   std::size_t i = 0;
   while (i + 1 < lines.size() && lines[i + 1].second <= index) ++i;
   SrcEditLine* line = lines[i].first;
@@ -224,14 +223,13 @@ bool SrcEditTagContext::LocateAttributeEdit(const SrcEditRequestedAttr& requeste
                                             SrcEditPos& start, SrcEditPos& end) {
   Element element;
   if (!FindEnclosingElement(&element)) return false;
-  SrcEditMarkupBuffer& buffer = *window_.GetSourceBuffer();
   SrcEditAttr present;
   comparison = CompareAttribute(requested, &present);
   const TagText tag = TextOf({element.start, element.end, kStateTag});
   const std::u16string_view text(tag.text);
   if (comparison == kAbsent) {
     const std::size_t close = text.size() - (text.ends_with(u"/>") ? 2 : 1);
-    start = end = tag.PosAt(close, buffer);
+    start = end = tag.PosAt(close);
     return true;
   }
   PVDocType* type = DocType();
@@ -246,8 +244,8 @@ bool SrcEditTagContext::LocateAttributeEdit(const SrcEditRequestedAttr& requeste
     std::size_t from = tokens[t].start;
     if (comparison == kPresent || comparison == kOtherValue)
       while (from > 0 && isBlank(text[from - 1])) --from;
-    start = tag.PosAt(from, buffer);
-    end = tag.PosAt(tokens[t + 2].end, buffer);
+    start = tag.PosAt(from);
+    end = tag.PosAt(tokens[t + 2].end);
     return true;
   }
   return false;

@@ -76,7 +76,8 @@ private:
   struct TagText {
     std::u16string text;
     std::vector<std::pair<SrcEditLine*, std::size_t>> lines;
-    SrcEditPos PosAt(std::size_t index, const SrcEditBuffer& buffer) const;
+    // The place of a character of the text; one in a line end is the line's end.
+    SrcEditPos PosAt(std::size_t index) const;
   };
   struct Token {
     enum Kind { kWord, kQuoted, kEquals } kind;
