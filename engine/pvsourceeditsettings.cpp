@@ -1,8 +1,8 @@
 #include "engine/pvsourceeditsettings.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 
 #include <memory>
 

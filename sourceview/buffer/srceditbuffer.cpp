@@ -1,6 +1,6 @@
 #include "sourceview/buffer/srceditbuffer.h"
 
-#include "base/pvwcs.h"
+#include "base/memory/pvwcs.h"
 #include "sourceview/buffer/srceditlineends.h"
 
 #include <algorithm>

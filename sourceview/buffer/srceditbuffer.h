@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/pvfileencoding.h"
-#include "base/pvheap.h"
-#include "base/pvtypes.h"
+#include "base/encoding/pvfileencoding.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvtypes.h"
 #include "sourceview/buffer/srceditcolourprofile.h"
 #include "sourceview/buffer/srceditline.h"
 #include "sourceview/buffer/srceditlineends.h"

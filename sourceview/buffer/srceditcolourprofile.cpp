@@ -1,10 +1,10 @@
 #include "sourceview/buffer/srceditcolourprofile.h"
 
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvpath.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvrc.h"
-#include "base/pvtextfile.h"
+#include "base/streams/pvtextfile.h"
 #include "platform/text/pvcase.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "sourceview/buffer/srceditlineends.h"
 
-#include "base/pvfailure.h"
-#include "base/pvwcs.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvwcs.h"
 
 std::u16string_view pvLineEndSequence(PVInt32 type) {
   switch (type) {

@@ -1,6 +1,6 @@
 #include "sourceview/colour/srceditmarkupbuffer.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "sourceview/colour/srceditmarkupscanner.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "sourceview/layout/srceditmeasure.h"
 
-#include "layout/pvfontcache.h"
+#include "layout/fonts/pvfontcache.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "sourceview/tags/srcedittagcontext.h"
 
-#include "model/pvdoctype.h"
-#include "model/pvrules.h"
-#include "model/pvrulesregistry.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/rules/pvrules.h"
+#include "model/rules/pvrulesregistry.h"
 #include "platform/text/pvcase.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/colour/srceditmarkupsyntax.h"

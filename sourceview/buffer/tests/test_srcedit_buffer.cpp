@@ -1,4 +1,4 @@
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "sourceview/buffer/srceditbuffer.h"
 #include "sourceview/buffer/srceditlineends.h"
 

@@ -1,4 +1,5 @@
 #include "base/tests/temp_folder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "sourceview/buffer/srceditbuffer.h"
 #include "sourceview/buffer/srceditsnapshot.h"
 

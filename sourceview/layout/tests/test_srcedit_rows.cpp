@@ -1,4 +1,4 @@
-#include "layout/pvfixedfontcache.h"
+#include "layout/fonts/pvfixedfontcache.h"
 #include "sourceview/buffer/srceditbuffer.h"
 #include "sourceview/layout/srceditmeasure.h"
 #include "sourceview/layout/srceditrowiter.h"
