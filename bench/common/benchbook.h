@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ double benchSecondsSince(BenchClock::time_point start);
 // The processor time this thread has used: on a loaded machine the wall
 // clock counts the time other processes held the processors too.
 double benchCpuSeconds();
+// A size of this process from /proc/self/status ("VmRSS", "VmHWM"), in bytes.
+std::size_t benchStatusBytes(const char* field);
 
 struct BenchArguments {
   double megabytes = 10;

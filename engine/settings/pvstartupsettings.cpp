@@ -4,6 +4,7 @@
 #include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/host/pvshellfolders.h"
+#include "engine/settings/pvsourceeditsettings.h"
 #include "engine/settings/pvstartupsettingtables.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
@@ -140,6 +141,7 @@ void pvReadServicesSettings(PVStartupSettings& settings, const PVSettingsContext
   readTable(pvServicesSettingTable(), settings, context);
   pvReadUserIdentity(settings, context.loginName);
   readTable(pvServicesLaterSettingTable(), settings, context);
+  pvBuildSourceColourTableFrom(settings);
   settings.wysiwyg_nodes_to_hide = readArray(u"wysiwyg_nodes_to_hide");
   readTagLists(settings, true);
   readTable(pvHelpSettingTable(), settings, context);

@@ -1,5 +1,6 @@
 #include "base/pvrc/pvinigetters.h"
 #include "engine/host/pvengine.h"
+#include "engine/settings/pvsourceeditsettings.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "platform/text/pvutf.h"
 
@@ -170,6 +171,24 @@ TEST_F(StartupSettingsTest, AHiddenNodeNameIsStoredBack) {
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(pvU16View(stored[2]), u"style");
   pvFreeIniArray(stored);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupSettingsTest, TheSourceViewsColoursAndSettingsComeFromTheConfiguration) {
+  WriteConfig("source_color_comment = 80\nsource_view_tab_size = 5\nsource_view_use_tabs = NO\n"
+              "source_view_keywords_path = /somewhere/Words.ini\n");
+  std::unique_ptr<PVEngine> engine;
+  ASSERT_EQ(Start(engine), std::nullopt);
+  EXPECT_EQ(pvSourceColourTable()[3], 0x80u);
+  EXPECT_EQ(pvSourceColourTable()[1], 0xFFFFFFu);
+  const SrcEditSettings settings = pvSourceEditSettings(pvSettings());
+  EXPECT_EQ(settings.tabSize, 5);
+  EXPECT_FALSE(settings.useTabs);
+  EXPECT_EQ(settings.keywordsPath, u"/somewhere/Words.ini");
+  pvBuildSourceColourTable({});
 }
 
 }  // namespace
