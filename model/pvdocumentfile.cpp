@@ -1,8 +1,7 @@
 #include "model/pvdocumentfile.h"
 
-#include "base/pvbytestream.h"
+#include "base/pvencodedfilestream.h"
 #include "base/pvmemstream.h"
-#include "base/pvreplacingfile.h"
 #include "base/pvtextencoder.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
@@ -43,25 +42,27 @@ namespace {
 bool writeFile(PVDocument& document, const std::string& nativePath, int* error, bool entity,
                const PVMarkupFormatter& formatter) {
   pvSettleOutputEncoding(document);
-  PVMemStream text;
-  PVDocWriter writer(document);
-  if (entity) writer.SetOptions(PVMarkupOutput::kNoProlog);
-  writer.WriteDocument(text, false, false);
   const PVInt32 code = document.GetOutputEncoding();
-  PVByteStream bytes;
-  PVTextEncoder encoder(code, bytes);
+  PVEncodedFileStream file(nativePath, code);
+  if (!file.IsOpen()) {
+    if (error) *error = file.Error();
+    return false;
+  }
   if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
       (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
-    encoder.WriteBOM();
+    file.WriteBOM();
+  PVDocWriter writer(document);
+  if (entity) writer.SetOptions(PVMarkupOutput::kNoProlog);
   if (formatter) {
+    // The formatter reads the whole markup.
+    PVMemStream text;
+    writer.WriteDocument(text, false, false);
     const std::u16string formatted = formatter(std::u16string_view(text.GetText(), text.GetLength()));
-    encoder.WriteChars(formatted.data(), formatted.size());
+    file.WriteArray(formatted.data(), formatted.size());
   } else {
-    encoder.WriteChars(text.GetText(), text.GetLength());
+    writer.WriteDocument(file, false, false);
   }
-
-  PVReplacingFile file(nativePath);
-  const bool done = file.IsOpen() && file.Write(bytes.GetData(), bytes.GetLength()) && file.Commit();
+  const bool done = file.Commit();
   if (!done && error) *error = file.Error();
   return done;
 }
