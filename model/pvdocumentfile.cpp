@@ -57,8 +57,8 @@ bool writeFile(PVDocument& document, const std::string& nativePath, int* error, 
     // The formatter reads the whole markup.
     PVMemStream text;
     writer.WriteDocument(text, false, false);
-    const std::u16string formatted = formatter(std::u16string_view(text.GetText(), text.GetLength()));
-    file.WriteArray(formatted.data(), formatted.size());
+    formatter(std::u16string_view(text.GetText(), text.GetLength()),
+              [&file](std::u16string_view piece) { file.WriteArray(piece.data(), piece.size()); });
   } else {
     writer.WriteDocument(file, false, false);
   }
