@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/pvbytestream.h"
-#include "base/pvreplacingfile.h"
-#include "base/pvstream.h"
-#include "base/pvtextencoder.h"
+#include "base/streams/pvbytestream.h"
+#include "base/streams/pvreplacingfile.h"
+#include "base/streams/pvstream.h"
+#include "base/encoding/pvtextencoder.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "base/pvbytestream.h"
+#include "base/streams/pvbytestream.h"
 #include "base/pvencodedfilestream.h"
-#include "base/pvtextencoder.h"
+#include "base/encoding/pvtextencoder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // the options, implied HTML end tags, preserved regions, line-length
 // breaking, the line break of the input and the caller's marks.
 
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "sourceview/pvprettyprinter.h"
 
 #include "platform/text/pvutf.h"
