@@ -1,20 +1,40 @@
 #include "sourceview/pvprettypasses.h"
 #include "sourceview/pvprettytext.h"
 
-PVPrettyLineBreaker::PVPrettyLineBreaker(const PVPrettyIntermediate& in, const PVPrettyElementRules& rules,
-                                         std::u16string_view piClose)
-    : in_(in),
-      rules_(rules),
-      reader_(in.text, rules, piClose),
+PVPrettyLineBreaker::PVPrettyLineBreaker(const PVPrettyElementRules& rules, std::u16string_view piClose)
+    : rules_(rules),
+      piClose_(piClose),
       indentAmount_(rules.Options().indentAmount),
-      maxLineLength_(rules.Options().maxLineLength) {
-  out_.text.reserve(in.text.size() + in.text.size() / 8);
-  levels_.reserve(out_.text.capacity());
-  places_.reserve(out_.text.capacity());
-}
+      maxLineLength_(rules.Options().maxLineLength) {}
 
 int PVPrettyLineBreaker::Width(char16_t c) const {
   return c == kPrettyIndent ? indentAmount_ : c == kPrettyMarker ? 0 : 1;
+}
+
+std::size_t PVPrettyLineBreaker::SettledLength() const {
+  // The break that ends the last complete line, and the breaks right before
+  // it, wait for what follows them: the last pass reads a break with the
+  // indentation after it.
+  std::size_t end = lineStart_;
+  while (end > 0 && pvPrettyIsBreak(out_.text[end - 1])) --end;
+  return end;
+}
+
+void PVPrettyLineBreaker::ForgetOutput(std::size_t count) {
+  out_.text.erase(0, count);
+  levels_.erase(levels_.begin(), levels_.begin() + std::ptrdiff_t(count));
+  places_.erase(places_.begin(), places_.begin() + std::ptrdiff_t(count));
+  lineStart_ -= count;
+  auto& ranges = out_.verbatim;
+  std::size_t gone = 0;
+  while (gone < ranges.size() && ranges[gone].second <= count) ++gone;
+  ranges.erase(ranges.begin(), ranges.begin() + std::ptrdiff_t(gone));
+  // A range may start before the cut (it still covers what follows): kept
+  // as the same numbers less the cut, as the last pass compares them.
+  for (auto& range : ranges) {
+    range.first = range.first >= count ? range.first - count : 0;
+    range.second -= count;
+  }
 }
 
 void PVPrettyLineBreaker::PutRaw(char16_t c, std::uint16_t level) {
@@ -84,16 +104,20 @@ void PVPrettyLineBreaker::Put(char16_t c, std::uint16_t level, Place place) {
 
 void PVPrettyLineBreaker::CopyVerbatim(std::size_t from, std::size_t to) {
   const std::size_t start = out_.text.size();
-  for (std::size_t i = from; i < to; ++i) PutRaw(in_.text[i], in_.levels[i]);
+  for (std::size_t i = from; i < to; ++i) PutRaw(in_->text[i], in_->levels[i]);
   if (to > from) out_.verbatim.emplace_back(start, out_.text.size());
 }
 
-std::size_t PVPrettyLineBreaker::CopyDoctype(std::size_t at) {
-  const std::u16string& in = in_.text;
+std::size_t PVPrettyLineBreaker::CopyDoctype(std::size_t at, bool copy) {
+  const std::u16string& in = in_->text;
   int depth = 0;
   char16_t quote = 0;
-  const std::uint16_t level = in_.levels[at];
+  const std::uint16_t level = in_->levels[at];
+  const auto put = [&](char16_t c) {
+    if (copy) PutRaw(c, level);
+  };
   const auto lineStartBeforeTag = [&] {
+    if (!copy) return;
     while (!out_.text.empty() && (out_.text.back() == u' ' || out_.text.back() == u'\t')) {
       out_.text.pop_back();
       levels_.pop_back();
@@ -103,7 +127,7 @@ std::size_t PVPrettyLineBreaker::CopyDoctype(std::size_t at) {
     PutRaw(kPrettyIndent, level);
   };
   const auto lineEndAfterTag = [&](std::size_t& i) {
-    PutRaw(u'\n', level);
+    put(u'\n');
     while (i < in.size() && pvPrettyIsBlank(in[i])) ++i;
   };
   std::size_t i = at;
@@ -111,7 +135,7 @@ std::size_t PVPrettyLineBreaker::CopyDoctype(std::size_t at) {
     const char16_t c = in[i];
     if (quote) {
       if (c == quote) quote = 0;
-      PutRaw(c, level);
+      put(c);
       ++i;
       continue;
     }
@@ -120,12 +144,12 @@ std::size_t PVPrettyLineBreaker::CopyDoctype(std::size_t at) {
       if (pvPrettyStartsWith(in, i, u"<!--")) {
         const std::size_t close = in.find(u"-->", i + 4);
         const std::size_t end = close == std::u16string::npos ? in.size() : close + 3;
-        while (i < end) PutRaw(in[i++], level);
+        while (i < end) put(in[i++]);
         lineEndAfterTag(i);
         continue;
       }
     } else if (depth > 0 && c == u'>') {
-      PutRaw(c, level);
+      put(c);
       ++i;
       lineEndAfterTag(i);
       continue;
@@ -136,66 +160,93 @@ std::size_t PVPrettyLineBreaker::CopyDoctype(std::size_t at) {
     } else if (c == u']' && depth > 0) {
       --depth;
     } else if (c == u'>') {
-      PutRaw(c, level);
+      put(c);
       ++i;
       break;
     }
-    PutRaw(c, level);
+    put(c);
     ++i;
   }
   while (i < in.size() && pvPrettyIsBlank(in[i])) ++i;
-  if (i < in.size()) PutRaw(u'\n', level);
+  if (i < in.size()) put(u'\n');
   return i;
 }
 
-PVPrettyBrokenText PVPrettyLineBreaker::Run() {
-  const std::u16string& in = in_.text;
-  char16_t quote = 0;
-  char16_t lastInTag = 0;  // the last character of the tag so far that is not white space
-  for (std::size_t i = 0; i < in.size();) {
-    const char16_t c = in[i];
-    if (!inTag_ && c == u'<' && pvPrettyIsMarkupStart(in, i)) {
-      const PVPrettyToken token = reader_.ReadAt(i, false);
-      const std::u16string_view name = token.ElementName();
-      if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement &&
-          (rules_.IsPreserved(name) || token.PreservesSpace())) {
-        const std::size_t end = reader_.FindElementEnd(token.markupEnd, name);
-        CopyVerbatim(i, end);
-        i = end;
-        continue;
-      }
-      if (token.kind == PVPrettyToken::kDeclaration && pvPrettySameNameNoCase(token.name, u"!DOCTYPE")) {
-        i = CopyDoctype(i);
-        continue;
-      }
-      if (token.kind == PVPrettyToken::kOtherMarkup) {
-        CopyVerbatim(i, token.markupEnd);
-        i = token.markupEnd;
-        continue;
-      }
-      inTag_ = true;
-      quote = 0;
-      lastInTag = c;
-      const bool blockTag = token.kind == PVPrettyToken::kStartTag && !rules_.IsInline(name);
-      Put(c, in_.levels[i], blockTag ? kBeforeTag : kNoPlace);
-      ++i;
+bool PVPrettyLineBreaker::Waits(const PVPrettyTokenReader& reader, const PVPrettyToken& token,
+                                std::size_t limit) {
+  if (token.markupEnd > limit) return true;
+  const std::u16string_view name = token.ElementName();
+  if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement &&
+      (rules_.IsPreserved(name) || token.PreservesSpace())) {
+    // Its end tag's name, and what follows the name, are final.
+    const std::size_t end = reader.FindElementEnd(token.markupEnd, name);
+    return end >= in_->text.size() || end + 2 + name.size() > limit;
+  }
+  if (token.kind == PVPrettyToken::kDeclaration && pvPrettySameNameNoCase(token.name, u"!DOCTYPE")) {
+    // Copied up to what follows it, which must be final too.
+    return CopyDoctype(token.begin, false) > limit;
+  }
+  return false;
+}
+
+void PVPrettyLineBreaker::TakeMarkup(const PVPrettyTokenReader& reader, const PVPrettyToken& token) {
+  const std::u16string_view name = token.ElementName();
+  if (token.kind == PVPrettyToken::kStartTag && !token.emptyElement &&
+      (rules_.IsPreserved(name) || token.PreservesSpace())) {
+    const std::size_t end = reader.FindElementEnd(token.markupEnd, name);
+    CopyVerbatim(at_, end);
+    at_ = end;
+    return;
+  }
+  if (token.kind == PVPrettyToken::kDeclaration && pvPrettySameNameNoCase(token.name, u"!DOCTYPE")) {
+    at_ = CopyDoctype(at_, true);
+    return;
+  }
+  if (token.kind == PVPrettyToken::kOtherMarkup) {
+    CopyVerbatim(at_, token.markupEnd);
+    at_ = token.markupEnd;
+    return;
+  }
+  inTag_ = true;
+  quote_ = 0;
+  lastInTag_ = u'<';
+  const bool blockTag = token.kind == PVPrettyToken::kStartTag && !rules_.IsInline(name);
+  Put(u'<', in_->levels[at_], blockTag ? kBeforeTag : kNoPlace);
+  ++at_;
+}
+
+void PVPrettyLineBreaker::TakeCharacter() {
+  const std::u16string& in = in_->text;
+  const char16_t c = in[at_];
+  if (inTag_) {
+    if (quote_) {
+      if (c == quote_) quote_ = 0;
+    } else if (pvPrettyIsQuote(c) && lastInTag_ == u'=') {
+      quote_ = c;
+    } else if (c == u'>') {
+      inTag_ = false;
+    }
+    if (!pvPrettyIsSpace(c)) lastInTag_ = c;
+  }
+  const bool blank = (c == u' ' || c == u'\t') && !quote_;
+  const bool besideIndent =
+      (at_ > 0 && in[at_ - 1] == kPrettyIndent) || (at_ + 1 < in.size() && in[at_ + 1] == kPrettyIndent);
+  Put(c, in_->levels[at_], blank && !besideIndent ? kAtBlank : kNoPlace);
+  ++at_;
+}
+
+std::size_t PVPrettyLineBreaker::Run(const PVPrettyIntermediate& in, std::size_t limit, bool final) {
+  in_ = &in;
+  if (final) limit = in.text.size();
+  const PVPrettyTokenReader reader(in.text, rules_, piClose_);
+  while (at_ < limit) {
+    if (!inTag_ && in.text[at_] == u'<' && pvPrettyIsMarkupStart(in.text, at_)) {
+      const PVPrettyToken token = reader.ReadAt(at_, false);
+      if (!final && Waits(reader, token, limit)) break;
+      TakeMarkup(reader, token);
       continue;
     }
-    if (inTag_) {
-      if (quote) {
-        if (c == quote) quote = 0;
-      } else if (pvPrettyIsQuote(c) && lastInTag == u'=') {
-        quote = c;
-      } else if (c == u'>') {
-        inTag_ = false;
-      }
-      if (!pvPrettyIsSpace(c)) lastInTag = c;
-    }
-    const bool blank = (c == u' ' || c == u'\t') && !quote;
-    const bool besideIndent =
-        (i > 0 && in[i - 1] == kPrettyIndent) || (i + 1 < in.size() && in[i + 1] == kPrettyIndent);
-    Put(c, in_.levels[i], blank && !besideIndent ? kAtBlank : kNoPlace);
-    ++i;
+    TakeCharacter();
   }
-  return std::move(out_);
+  return at_;
 }

@@ -2,7 +2,10 @@
 
 // The three passes of the pretty printer, each over the output of the one
 // before: tokens emitted with line breaks and indentation units, lines broken
-// at the maximum length, and line breaks and indentation written out.
+// at the maximum length, and line breaks and indentation written out. The
+// passes run one after another over blocks of the text: each hands the next
+// what no later input can change, and forgets what the next has taken, so
+// that only the last pass's output grows with the text.
 
 #include "sourceview/pvprettyelementrules.h"
 #include "sourceview/pvprettytoken.h"
@@ -39,7 +42,15 @@ public:
   // After the last token: a text that ended with a line break ends with one
   // (not with the space its white space collapsed to).
   void Finish(bool endsWithLineBreak);
-  PVPrettyIntermediate Take() { return std::move(out_); }
+
+  // The text emitted and not yet forgotten.
+  const PVPrettyIntermediate& Pending() const { return out_; }
+  // How many characters of the pending text are final, and the one after
+  // them too when there is one: later tokens change only the white space at
+  // its end.
+  std::size_t SettledLength() const;
+  // Forgets the first count characters of the pending text.
+  void Forget(std::size_t count);
 
 private:
   static PVPrettyToken OpenElementOf(const PVPrettyToken& start);
@@ -77,14 +88,35 @@ private:
 // regions, other markup and the document type declaration as they are.
 class PVPrettyLineBreaker {
 public:
-  PVPrettyLineBreaker(const PVPrettyIntermediate& in, const PVPrettyElementRules& rules, std::u16string_view piClose);
-  PVPrettyBrokenText Run();
+  PVPrettyLineBreaker(const PVPrettyElementRules& rules, std::u16string_view piClose);
+
+  // Takes the input's characters from where it stopped up to the limit (the
+  // input's first `limit` characters are final, and the one at the limit);
+  // stops before markup that may reach past the limit. With `final` the input
+  // is whole and is taken to its end. The position reached.
+  std::size_t Run(const PVPrettyIntermediate& in, std::size_t limit, bool final);
+  // The input's first count characters are gone.
+  void ForgetInput(std::size_t count) { at_ -= count; }
+
+  const PVPrettyBrokenText& Output() const { return out_; }
+  // How many characters of the output no later input changes: those before
+  // the line breaks that end the last complete line.
+  std::size_t SettledLength() const;
+  // Forgets the first count characters of the output.
+  void ForgetOutput(std::size_t count);
 
 private:
   enum Place : std::uint8_t { kNoPlace = 0, kAtBlank = 1, kBeforeTag = 2 };
 
-  std::size_t CopyDoctype(std::size_t at);
+  // Whether the markup at the position can be taken now, or must wait for
+  // more of the input.
+  bool Waits(const PVPrettyTokenReader& reader, const PVPrettyToken& token, std::size_t limit);
+  // Copies the declaration at the position, one declaration of its internal
+  // subset a line; without `copy` only finds where it ends. The position after it.
+  std::size_t CopyDoctype(std::size_t at, bool copy);
   void CopyVerbatim(std::size_t from, std::size_t to);
+  void TakeMarkup(const PVPrettyTokenReader& reader, const PVPrettyToken& token);
+  void TakeCharacter();
   void Put(char16_t c, std::uint16_t level, Place place);
   void PutRaw(char16_t c, std::uint16_t level);
   void BreakAt(std::size_t at);
@@ -92,11 +124,12 @@ private:
   int Width(char16_t c) const;
   void RecountColumn();
 
-  const PVPrettyIntermediate& in_;
+  const PVPrettyIntermediate* in_ = nullptr;
   const PVPrettyElementRules& rules_;
-  PVPrettyTokenReader reader_;
+  std::u16string_view piClose_;
   int indentAmount_;
   int maxLineLength_;
+  std::size_t at_ = 0;  // the next input character
   PVPrettyBrokenText out_;
   std::vector<std::uint16_t> levels_;
   std::vector<Place> places_;
@@ -104,6 +137,8 @@ private:
   int column_ = 0;
   bool seeking_ = false;  // no place to break was found behind: break at the next one
   bool inTag_ = false;
+  char16_t quote_ = 0;
+  char16_t lastInTag_ = 0;  // the last character of the tag so far that is not white space
 };
 
 // Last pass: writes every line break as the document's and the indentation
@@ -115,4 +150,35 @@ struct PVPrettyLineLayout {
   bool useTabs = false;
   int tabSize = 3;
 };
-std::u16string pvPrettyExpand(const PVPrettyBrokenText& in, const PVPrettyLineLayout& layout);
+
+class PVPrettyExpander {
+public:
+  // Appends to out.
+  PVPrettyExpander(const PVPrettyLineLayout& layout, std::u16string& out) : layout_(layout), out_(out) {}
+
+  // Writes the input's characters from where it stopped up to end: a line
+  // break with the markers and indentation after it is taken whole, so end
+  // is a line break, the input's end, or a place no break comes before.
+  void Run(const PVPrettyBrokenText& in, std::size_t end);
+  // The input's first count characters are gone (the verbatim ranges moved with them).
+  void ForgetInput(std::size_t count);
+
+private:
+  bool InVerbatim(const PVPrettyBrokenText& in, std::size_t at);
+  // Whether the scan is inside a tag, and in a quoted value or brackets there.
+  void Track(std::u16string_view text, std::size_t at);
+  std::size_t NewLine(std::u16string_view text, std::size_t at, bool verbatim);
+  void WriteIndent(int columns);
+
+  const PVPrettyLineLayout& layout_;
+  std::u16string& out_;
+  std::size_t at_ = 0;
+  std::size_t range_ = 0;
+  bool inTag_ = false;
+  bool declaration_ = false;
+  bool tagBeganLine_ = false;
+  bool lineHasContent_ = false;
+  char16_t quote_ = 0;
+  char16_t last_ = 0;
+  int brackets_ = 0;
+};

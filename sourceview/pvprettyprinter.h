@@ -2,6 +2,7 @@
 
 #include "sourceview/pvprettyprintoptions.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ public:
   // (implied end tags of HTML); baseIndent columns go before every line
   // after the first.
   std::optional<std::u16string> Format(std::u16string_view text, int mode = 1, int baseIndent = 0);
+  // The same text handed to the sink a block at a time, as it is made; false,
+  // and nothing handed, where Format gives none.
+  using Sink = std::function<void(std::u16string_view)>;
+  bool FormatInto(std::u16string_view text, const Sink& sink, int mode = 1, int baseIndent = 0);
 
 private:
   const PVPrettyPrintOptions* options_;

@@ -2,6 +2,7 @@
 
 #include "model/writer/pvprettyprintsettings.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,4 +30,7 @@ struct PVPrettyPrintEnvironment {
   std::u16string lineBreak = u"\n";
   // What closes a processing instruction in the document's syntax.
   std::u16string piClose = u"?>";
+  // About how many characters the printer's passes hand on to one another
+  // at a time: what each holds stays near this, whatever the text's size.
+  std::size_t blockChars = 64 * 1024;
 };

@@ -44,6 +44,18 @@ void PVPrettyTokenEmitter::Put(char16_t c, std::size_t count) {
 
 void PVPrettyTokenEmitter::AppendUnchanged(std::u16string_view text) { Put(text); }
 
+std::size_t PVPrettyTokenEmitter::SettledLength() const {
+  const std::u16string& text = out_.text;
+  std::size_t spaceStart = text.size();
+  while (spaceStart > 0 && pvPrettyIsSpace(text[spaceStart - 1])) --spaceStart;
+  return spaceStart > 0 ? spaceStart - 1 : 0;
+}
+
+void PVPrettyTokenEmitter::Forget(std::size_t count) {
+  out_.text.erase(0, count);
+  out_.levels.erase(out_.levels.begin(), out_.levels.begin() + std::ptrdiff_t(count));
+}
+
 bool PVPrettyTokenEmitter::EndsWithLineFeed() const {
   const std::u16string& text = out_.text;
   std::size_t at = text.size();

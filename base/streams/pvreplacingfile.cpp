@@ -39,6 +39,11 @@ mode_t newFileMode() {
 
 }  // namespace
 
+bool PVReplacingFile::WritesDirectly(const std::string& targetPath) {
+  struct stat st;
+  return stat(resolveLink(targetPath).c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 PVReplacingFile::PVReplacingFile(std::string targetPath) : target_(resolveLink(targetPath)) {
   struct stat st;
   const bool exists = stat(target_.c_str(), &st) == 0;

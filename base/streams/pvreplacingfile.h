@@ -17,6 +17,10 @@ public:
   PVReplacingFile(const PVReplacingFile&) = delete;
   PVReplacingFile& operator=(const PVReplacingFile&) = delete;
 
+  // Whether a replacing file for the path writes the target itself (it
+  // exists and is no regular file); the target is not touched.
+  static bool WritesDirectly(const std::string& targetPath);
+
   bool IsOpen() const { return fd_ >= 0; }
   // The file the bytes go to before Commit: the temporary file, or the target
   // when it is written directly.

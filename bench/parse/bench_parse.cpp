@@ -5,9 +5,11 @@
 //   bench_parse --file F [--runs R]
 //
 // For each size: MB/s of the well-formed parse into the tree (the best of R
-// runs, with the slowest beside it) and of parsing and writing back, the
+// runs, with the slowest beside it) and of parsing and saving it (written
+// back to a file beside it as saving writes, through a temporary file), the
 // peak memory of the open tree (the peak resident size less the size after
-// parsing a document of one element, in a process of its own), and
+// parsing a document of one element, in a process of its own) and what the
+// save adds to it, and
 // `xmllint --noout` on the same file with its throughput ratio and its peak
 // memory (less its peak on a one-element document). With several sizes it
 // prints how far the throughputs spread, which says whether the parse grows
@@ -16,10 +18,8 @@
 #include "base/streams/pvbytestream.h"
 #include "base/core/pvfailure.h"
 #include "base/streams/pvfilestream.h"
-#include "base/streams/pvmemstream.h"
-#include "base/encoding/pvtextencoder.h"
 #include "model/document/pvdocument.h"
-#include "model/writer/pvdocwriter.h"
+#include "model/document/pvdocumentfile.h"
 #include "parser/builders/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
@@ -101,8 +101,9 @@ void resetPeak() {
 struct ParseRun {
   double parseSeconds = -1;
   double writeSeconds = -1;
-  std::size_t peakBytes = 0;  // peak resident size less the size after a one-element parse
-  std::size_t written = 0;    // bytes written back
+  std::size_t peakBytes = 0;      // peak resident size less the size after a one-element parse
+  std::size_t savePeakBytes = 0;  // what the save's peak adds to the open document
+  std::size_t written = 0;        // bytes written back
   bool ok = false;
 };
 
@@ -134,13 +135,18 @@ ParseRun parseAndWrite(const std::string& file, bool writeBack = true) {
   const std::size_t peak = statusBytes("VmHWM");
   run.peakBytes = peak > start ? peak - start : 0;
   if (!writeBack) return run;
+  resetPeak();
+  const std::size_t open = statusBytes("VmRSS");
+  const std::string saved = file + ".saved";
   const Clock::time_point writeBegin = Clock::now();
-  PVMemStream text;
-  PVDocWriter(*doc).WriteDocument(text, false, false);
-  PVByteStream bytes;
-  PVTextEncoder(PVTextEncoder::kUtf8, bytes).WriteChars(text.GetText(), text.GetLength());
-  run.written = bytes.GetLength();
+  int error = 0;
+  run.ok = pvWriteDocumentFile(*doc, saved, &error) && run.ok;
   run.writeSeconds = secondsSince(writeBegin);
+  const std::size_t savePeak = statusBytes("VmHWM");
+  run.savePeakBytes = savePeak > open ? savePeak - open : 0;
+  struct stat written;
+  run.written = stat(saved.c_str(), &written) == 0 ? std::size_t(written.st_size) : 0;
+  std::remove(saved.c_str());
   return run;
 }
 
@@ -289,8 +295,11 @@ void printSize(const SizeResult& r) {
   std::printf("document: %.1f MB%s\n", mb, r.ok ? "" : "  (a parse FAILED)");
   std::printf("  parse only:      %7.3f s  %7.1f MB/s  (slowest run %.3f s)\n", b.parseSeconds, mb / b.parseSeconds,
               r.slowestParse);
-  std::printf("  parse and write: %7.3f s  %7.1f MB/s  (%.1f MB written)\n", b.parseSeconds + b.writeSeconds,
+  std::printf("  parse and save:  %7.3f s  %7.1f MB/s  (%.1f MB written)\n", b.parseSeconds + b.writeSeconds,
               mb / (b.parseSeconds + b.writeSeconds), double(b.written) / kMiB);
+  std::printf("  save:            %7.3f s  %.2f times the parse (target at most 1), %.1f MB above the open "
+              "document (target a few)\n",
+              b.writeSeconds, b.writeSeconds / b.parseSeconds, double(b.savePeakBytes) / kMiB);
   std::printf("  peak memory:     %7.1f MB  (%.2f times the file; target at most 3)\n",
               double(b.peakBytes) / kMiB, double(b.peakBytes) / (mb * kMiB));
   if (r.peer.seconds < 0) {

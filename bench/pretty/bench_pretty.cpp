@@ -88,14 +88,19 @@ FormatRun formatInChild(const std::string& file) {
 }
 
 // One run of `xmllint --format`: seconds, negative when it cannot be run.
+// It reads the book's DTD (through the system catalog), which declares the
+// entities the book refers to: without it every reference is an error
+// message, whose printing would be timed too.
 double runXmllint(const std::string& file) {
   char tool[] = "xmllint";
   char format[] = "--format";
+  char loadDtd[] = "--loaddtd";
+  char noNet[] = "--nonet";
   char huge[] = "--huge";
   char output[] = "--output";
   char null[] = "/dev/null";
   std::string path = file;
-  char* argv[] = {tool, format, huge, output, null, path.data(), nullptr};
+  char* argv[] = {tool, format, loadDtd, noNet, huge, output, null, path.data(), nullptr};
   const BenchClock::time_point start = BenchClock::now();
   pid_t pid;
   if (posix_spawnp(&pid, tool, nullptr, nullptr, argv, environ) != 0) return -1;

@@ -84,12 +84,20 @@ PVPrettyPrintSettings* PVDocEditor::GetPrettyPrintOptions() {
   return prettyPrintOptions_.get();
 }
 
-std::function<std::u16string(std::u16string_view)> pvMarkupFormatter(PVDocEditor& editor) {
+PVMarkupFormatter pvMarkupFormatter(PVDocEditor& editor) {
   if (!pvSettings().pretty_printing_enabled) return {};
   const PVPrettyPrintOptions* options = editor.GetPrettyPrintOptions();
   if (!options || options->noPrettyPrinting) return {};
-  return [&editor](std::u16string_view markup) {
-    std::optional<std::u16string> formatted = pvPrettyPrintEditorMarkup(editor, markup);
-    return formatted ? std::move(*formatted) : std::u16string(markup);
-  };
+  return [&editor](std::u16string_view markup, const PVMarkupSink& sink) { pvFormatEditorMarkup(editor, markup, sink); };
+}
+
+void pvFormatEditorMarkup(PVDocEditor& editor, std::u16string_view markup, const PVMarkupSink& sink) {
+  const PVPrettyPrintOptions* options = editor.GetPrettyPrintOptions();
+  if (!options || options->noPrettyPrinting) {
+    sink(markup);
+    return;
+  }
+  const PVEditorElementInfo elements(editor);
+  PVPrettyPrinter printer(options, EnvironmentOf(editor, &elements));
+  printer.FormatInto(markup, sink);
 }

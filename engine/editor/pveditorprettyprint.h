@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "model/document/pvdocumentfile.h"
 #include "sourceview/pvprettyprintoptions.h"
 
 #include <functional>
@@ -39,4 +40,7 @@ std::optional<std::u16string> pvPrettyPrintEditorMarkup(PVDocEditor& editor, std
 // What saving and the plain-text view do to the writer's markup: re-format
 // it when pretty_printing_enabled is set and the document type asks for it;
 // empty when the markup stays as it is.
-std::function<std::u16string(std::u16string_view)> pvMarkupFormatter(PVDocEditor& editor);
+PVMarkupFormatter pvMarkupFormatter(PVDocEditor& editor);
+// The editor's formatting of the markup, handed to the sink as it is made;
+// the markup itself when the options say to leave it as it is.
+void pvFormatEditorMarkup(PVDocEditor& editor, std::u16string_view markup, const PVMarkupSink& sink);

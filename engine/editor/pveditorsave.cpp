@@ -147,7 +147,10 @@ std::u16string pvSourceTextWithMarkers(PVDocEditor& editor) {
   writer.WriteDocument(text, false, false);
   const std::u16string_view markup(text.GetText(), text.GetLength());
   const PVMarkupFormatter formatter = pvMarkupFormatter(editor);
-  return formatter ? formatter(markup) : std::u16string(markup);
+  if (!formatter) return std::u16string(markup);
+  std::u16string formatted;
+  formatter(markup, [&formatted](std::u16string_view piece) { formatted += piece; });
+  return formatted;
 }
 
 // ---- Saving ----

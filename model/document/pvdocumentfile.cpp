@@ -1,8 +1,7 @@
 #include "model/document/pvdocumentfile.h"
 
-#include "base/streams/pvbytestream.h"
+#include "base/streams/pvencodedfilestream.h"
 #include "base/streams/pvmemstream.h"
-#include "base/streams/pvreplacingfile.h"
 #include "base/encoding/pvtextencoder.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
@@ -43,25 +42,27 @@ namespace {
 bool writeFile(PVDocument& document, const std::string& nativePath, int* error, bool entity,
                const PVMarkupFormatter& formatter) {
   pvSettleOutputEncoding(document);
-  PVMemStream text;
-  PVDocWriter writer(document);
-  if (entity) writer.SetOptions(PVMarkupOutput::kNoProlog);
-  writer.WriteDocument(text, false, false);
   const PVInt32 code = document.GetOutputEncoding();
-  PVByteStream bytes;
-  PVTextEncoder encoder(code, bytes);
+  PVEncodedFileStream file(nativePath, code);
+  if (!file.IsOpen()) {
+    if (error) *error = file.Error();
+    return false;
+  }
   if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
       (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
-    encoder.WriteBOM();
+    file.WriteBOM();
+  PVDocWriter writer(document);
+  if (entity) writer.SetOptions(PVMarkupOutput::kNoProlog);
   if (formatter) {
-    const std::u16string formatted = formatter(std::u16string_view(text.GetText(), text.GetLength()));
-    encoder.WriteChars(formatted.data(), formatted.size());
+    // The formatter reads the whole markup.
+    PVMemStream text;
+    writer.WriteDocument(text, false, false);
+    formatter(std::u16string_view(text.GetText(), text.GetLength()),
+              [&file](std::u16string_view piece) { file.WriteArray(piece.data(), piece.size()); });
   } else {
-    encoder.WriteChars(text.GetText(), text.GetLength());
+    writer.WriteDocument(file, false, false);
   }
-
-  PVReplacingFile file(nativePath);
-  const bool done = file.IsOpen() && file.Write(bytes.GetData(), bytes.GetLength()) && file.Commit();
+  const bool done = file.Commit();
   if (!done && error) *error = file.Error();
   return done;
 }

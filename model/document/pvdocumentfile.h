@@ -27,10 +27,12 @@ void pvSettleOutputEncoding(PVDocument& document);
 // is written as UTF-8. The file is replaced whole or not at all: the
 // bytes go to a temporary file in the same folder that is renamed over it.
 // False with the errno in *error when the file cannot be written; failures of
-// the writer propagate, and leave the file as it was too. A formatter, when
-// given, turns the writer's markup into the text written (saving re-formats
-// it so).
-using PVMarkupFormatter = std::function<std::u16string(std::u16string_view)>;
+// the writer propagate, and leave the file as it was too. The text goes to
+// the file a block at a time as it is encoded. A formatter, when given,
+// turns the writer's markup into the text written, handing it on in pieces
+// (saving re-formats it so).
+using PVMarkupSink = std::function<void(std::u16string_view)>;
+using PVMarkupFormatter = std::function<void(std::u16string_view markup, const PVMarkupSink& sink)>;
 bool pvWriteDocumentFile(PVDocument& document, const std::string& nativePath, int* error,
                          const PVMarkupFormatter& formatter = {});
 // The same for content that is no document of its own (text, or more than

@@ -8,6 +8,7 @@
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
 #include "model/writer/pvdocwriter.h"
 #include "model/nodes/pventityrefnode.h"
 #include "model/writer/pvescapechar.h"
@@ -21,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -218,6 +222,33 @@ TEST_F(WriterTest, IllFormedNodesAreRefusedUnlessShownAsTheyStand) {
   EXPECT_EQ(Written(), "<a><? free text?></a>");
   Text(Add(a, new PVPINode), u"a > b");
   EXPECT_EQ(Refusal(), kMsgInstructionClosedEarly);
+}
+
+// Saving opens its temporary file before the writer runs: a refusal half-way
+// leaves the file as it was and no temporary file beside it.
+TEST_F(WriterTest, ARefusedSaveLeavesTheFileAsItWas) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "qn-writer-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  const fs::path target = folder / "doc.xml";
+  std::ofstream(target, std::ios::binary) << "old";
+  PVAttrElement* a = Element(Root(), a_);
+  Text(a, std::u16string(100'000, u'x').c_str());
+  Text(Add(a, new PVCommentNode), u" a -- b ");
+  int error = 0;
+  bool refused = false;
+  try {
+    pvWriteDocumentFile(*doc_, target.string(), &error);
+  } catch (Failure* failure) {
+    refused = dynamic_cast<PVWriteFailure*>(failure) != nullptr;
+    pvDiscardFailure(failure);
+  }
+  EXPECT_TRUE(refused);
+  std::ifstream in(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  fs::remove_all(folder);
 }
 
 TEST_F(WriterTest, LineEndsAndFilter) {

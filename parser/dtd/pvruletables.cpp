@@ -51,6 +51,14 @@ std::u16string_view nameOf(const CListRecord& record) {
   return gRuleTables.elementNames.ViewAt(record.nameOffset);
 }
 
+// Whether a stored name is the wanted one, read no further than the first
+// difference: the names searched one by one are not measured first.
+bool storedNameIs(const PVWChar* stored, std::u16string_view wanted) {
+  for (const char16_t c : wanted)
+    if (*stored++ != c) return false;
+  return *stored == 0;
+}
+
 // The values of an attribute's group, one after another in the value space.
 template <class Visitor>
 bool anyGroupValue(const ADListRecord& record, Visitor visit) {
@@ -113,7 +121,7 @@ PVInt16 ruleFindElement(const PVWChar*, const PVWChar* name, PVInt16, bool creat
       if (nameOf(*it) == wanted) return static_cast<PVInt16>(it - list.begin());
   }
   for (std::size_t i = searched; i < list.size(); ++i)
-    if (nameOf(list[i]) == wanted) return static_cast<PVInt16>(i);
+    if (storedNameIs(gRuleTables.elementNames.At(list[i].nameOffset), wanted)) return static_cast<PVInt16>(i);
   return create ? kRefusedElement : kNoElement;
 }
 

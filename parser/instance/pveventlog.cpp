@@ -140,6 +140,7 @@ void onStartElement(ElementId element, AttrSpecList* list, bool implied) {
   completeAttrSpecList(list);
   ++gDepth;
   if (auto declarations = namespaceDeclarations(list)) gScopes.push_back({gDepth, std::move(declarations)});
+  if (gLog->GetStyle() == PVEventLog::kMessagesOnly) return;
   std::u16string name = gParserCallbacks.element.elementName(element);
   ElementManagerFunctions& em = gParserCallbacks.element;
   if (gLog->GetStyle() == PVEventLog::kEsis) {
@@ -185,6 +186,7 @@ void onEndElement(ElementId element, bool omitted) {
   gLog->FlushData();
   if (!gScopes.empty() && gScopes.back().depth == gDepth) gScopes.pop_back();
   if (gDepth > 0) --gDepth;
+  if (gLog->GetStyle() == PVEventLog::kMessagesOnly) return;
   const std::u16string name = gParserCallbacks.element.elementName(element);
   if (gLog->GetStyle() == PVEventLog::kEsis) {
     gLog->Add(")" + esisGeneralName(name));
@@ -335,7 +337,7 @@ void installEventLog(PVEventLog* log) {
   gParserCallbacks.element.findUndeclaredAttribute = declareUndeclaredAttribute;
 }
 
-bool PVEventLog::Parse(const std::string& bytes, const PVWChar* documentPath, bool validating, bool fragment) {
+bool PVEventLog::Parse(std::string_view bytes, const PVWChar* documentPath, bool validating, bool fragment) {
   lines_.clear();
   messages_.clear();
   dataRuns_.clear();
@@ -356,15 +358,18 @@ bool PVEventLog::Parse(const std::string& bytes, const PVWChar* documentPath, bo
   return ok;
 }
 
-void PVEventLog::Add(std::string line) { lines_.push_back(std::move(line)); }
+void PVEventLog::Add(std::string line) {
+  if (style_ != kMessagesOnly) lines_.push_back(std::move(line));
+}
 
 void PVEventLog::AddData(const PVWChar* text, PVInt32 count) {
-  if (!text || count <= 0) return;
+  if (!text || count <= 0 || style_ == kMessagesOnly) return;
   dataRuns_.push_back(count);
   pendingData_.append(text, static_cast<std::size_t>(count));
 }
 
 void PVEventLog::AddSdata(const PVWChar* text, PVInt32 count) {
+  if (style_ == kMessagesOnly) return;
   pendingEsis_ += esisEscaped(pendingData_) + "\\|" + esisEscaped(std::u16string_view(text, std::size_t(count))) + "\\|";
   pendingData_.clear();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "parser/input/pvparsertypes.h"
@@ -14,13 +15,15 @@
 // document builder), so documents without a DTD parse.
 class PVEventLog {
 public:
-  enum Style { kEventLines, kEsis };
+  // kMessagesOnly keeps the messages and no event lines: the parse then
+  // costs what the parser does, whatever the document's size.
+  enum Style { kEventLines, kEsis, kMessagesOnly };
 
   explicit PVEventLog(Style style = kEventLines) : style_(style) {}
 
   // Parses the bytes of a document with these callbacks in force. False when
   // the parse ended with a fatal error.
-  bool Parse(const std::string& bytes, const PVWChar* documentPath = nullptr, bool validating = true,
+  bool Parse(std::string_view bytes, const PVWChar* documentPath = nullptr, bool validating = true,
              bool fragment = false);
 
   // Runs after the callbacks are installed, before the document is read

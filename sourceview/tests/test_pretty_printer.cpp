@@ -2,10 +2,16 @@
 // the options, implied HTML end tags, preserved regions, line-length
 // breaking, the line break of the input and the caller's marks.
 
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "sourceview/pvprettyprinter.h"
+
+#include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -187,6 +193,121 @@ TEST(PrettyPrinter, AFormattedTextFormatsToItself) {
   PVPrettyPrinter printer(&options, Editor());
   const std::u16string once = *printer.Format(text);
   EXPECT_EQ(Shown(*printer.Format(once)), Shown(once));
+}
+
+
+// The passes hand their text on block by block: whatever the block, a
+// document formats to what the passes give it whole (the outputs kept in
+// testdata/prettyprint/*.formatted), and the sink takes it in pieces.
+const Names kBlocks = {u"book",  u"chapter", u"section",  u"sect1",    u"sect2",   u"para", u"title", u"itemizedlist",
+                       u"listitem", u"table", u"tgroup", u"tbody", u"row",   u"entry",  u"note",   u"html",
+                       u"body",  u"head",    u"div",      u"p",        u"ul",      u"li",   u"pre",   u"h1",
+                       u"h2",    u"table",   u"tr",       u"td",       u"article", u"refentry", u"refsect1"};
+
+const BlockElements kBlockElements(std::set<std::u16string>(kBlocks.begin(), kBlocks.end()));
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(QN_TESTDATA) + "/prettyprint/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+PVPrettyPrintOptions CommonOptions() {
+  PVPrettyPrintOptions options;
+  options.newLineBeforeStartTag = kBlocks;
+  options.indentContent = kBlocks;
+  options.preserveSpace = {u"programlisting", u"screen", u"literallayout", u"pre", u"PRE"};
+  return options;
+}
+
+struct Setting {
+  const char* what;
+  const char* input;
+  const char* formatted;
+  PVPrettyPrintOptions options;
+  PVPrettyPrintEnvironment environment;
+  int baseIndent = 0;
+};
+
+std::vector<Setting> Settings() {
+  std::vector<Setting> settings;
+  {
+    Setting s{"DocBook, the style's blocks", "streaming-docbook.xml", "streaming-docbook.formatted", CommonOptions(), {}};
+    s.environment.elements = &kBlockElements;
+    settings.push_back(std::move(s));
+  }
+  {
+    Setting s{"DocBook at 40 columns, tabs, a base indent", "streaming-docbook.xml",
+              "streaming-docbook-narrow.formatted", CommonOptions(), {}, 3};
+    s.environment.elements = &kBlockElements;
+    s.environment.useTabs = true;
+    s.environment.tabSize = 4;
+    s.environment.lineBreak = u"\r\n";
+    s.options.maxLineLength = 40;
+    s.options.indentAmount = 3;
+    s.options.newLineAfterStartTag = {u"para", u"p", u"listitem"};
+    s.options.blankLineAfterEndTag = {u"sect1", u"div"};
+    s.options.newLineBeforeEndTag = {u"itemizedlist", u"ul"};
+    settings.push_back(std::move(s));
+  }
+  {
+    Setting s{"HTML, implied end tags, no style", "streaming-html.html", "streaming-html.formatted", CommonOptions(),
+              {}};
+    s.options.newLineAfterEndTag = kBlocks;
+    s.options.blankLineBeforeStartTag = {u"chapter", u"sect1", u"h1"};
+    settings.push_back(std::move(s));
+  }
+  return settings;
+}
+
+constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
+std::u16string Formatted(const Setting& setting, const std::u16string& input, std::size_t block) {
+  PVPrettyPrintEnvironment environment = setting.environment;
+  environment.blockChars = block;
+  PVPrettyPrinter printer(&setting.options, environment);
+  return printer.Format(input, 1, setting.baseIndent).value_or(u"<none>");
+}
+
+TEST(PrettyPrinterBlocks, EveryBlockSizeGivesTheWholeTextsOutput) {
+  for (const Setting& setting : Settings()) {
+    SCOPED_TRACE(setting.what);
+    const std::u16string input = pvFromUtf8(Fixture(setting.input));
+    const std::u16string expected = pvFromUtf8(Fixture(setting.formatted));
+    ASSERT_FALSE(input.empty());
+    ASSERT_FALSE(expected.empty());
+    for (const std::size_t block : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(5), std::size_t(16),
+                                    std::size_t(64), std::size_t(64 * 1024), kWhole}) {
+      SCOPED_TRACE("block " + std::to_string(block));
+      EXPECT_EQ(pvToUtf8(Formatted(setting, input, block)), pvToUtf8(expected));
+    }
+  }
+}
+
+// The caller's two marks, wherever they fall, come out where the whole
+// text's formatting puts them; and the sink takes the text in pieces.
+TEST(PrettyPrinterBlocks, MarksAndPiecesOfTheOutput) {
+  const Setting setting = Settings().front();
+  const std::u16string input = pvFromUtf8(Fixture(setting.input));
+  for (const std::size_t first : {std::size_t(0), std::size_t(300), std::size_t(900), input.size() / 2}) {
+    std::u16string marked = input;
+    marked.insert(first + 40, 1, u'\x01');
+    marked.insert(first, 1, u'\x01');
+    SCOPED_TRACE("marks from " + std::to_string(first));
+    EXPECT_EQ(pvToUtf8(Formatted(setting, marked, 1)), pvToUtf8(Formatted(setting, marked, kWhole)));
+  }
+
+  const Setting html = Settings().back();
+  PVPrettyPrintEnvironment environment = html.environment;
+  environment.blockChars = 16;
+  PVPrettyPrinter printer(&html.options, environment);
+  std::u16string joined;
+  int pieces = 0;
+  ASSERT_TRUE(printer.FormatInto(pvFromUtf8(Fixture(html.input)), [&](std::u16string_view piece) {
+    joined += piece;
+    ++pieces;
+  }));
+  EXPECT_GT(pieces, 5);
+  EXPECT_EQ(pvToUtf8(joined), Fixture(html.formatted));
 }
 
 }  // namespace

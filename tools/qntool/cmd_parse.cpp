@@ -97,9 +97,9 @@ int qnParseCommand(int argc, char** argv) {
     qnPrintMessage(kParseUnreadable, file);
     return kExitFatal;
   }
-  const std::string bytes(raw.begin(), raw.end());
-  PVEventLog log;
-  bool parsed = log.Parse(bytes, path.c_str(), validating, fragment);
+  PVEventLog log(PVEventLog::kMessagesOnly);
+  const std::string_view bytes(reinterpret_cast<const char*>(raw.data()), raw.size());
+  const bool parsed = log.Parse(bytes, path.c_str(), validating, fragment);
   for (const std::string& line : log.Messages()) std::printf("%s\n", line.c_str());
   if (!parsed && log.FatalCode() != kProblemsReported) return kExitFatal;
   return log.ErrorsSeen() ? kExitInputErrors : kExitClean;

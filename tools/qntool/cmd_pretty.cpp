@@ -73,14 +73,17 @@ void applyLayout(PVDocType& docType, const PrettyRequest& request) {
 
 bool writeOut(PVDocEditor& editor, const char* out) {
   PVDocument& document = *editor.GetDocument();
-  const PVMarkupFormatter formatter = [&editor](std::u16string_view markup) {
-    std::optional<std::u16string> formatted = pvPrettyPrintEditorMarkup(editor, markup);
-    return formatted ? std::move(*formatted) : std::u16string(markup);
+  const PVMarkupFormatter formatter = [&editor](std::u16string_view markup, const PVMarkupSink& sink) {
+    pvFormatEditorMarkup(editor, markup, sink);
   };
   if (!out) {
     PVMemStream text;
     PVDocWriter(document).WriteDocument(text, false, false);
-    std::fputs(pvToUtf8(formatter(std::u16string_view(text.GetText(), text.GetLength()))).c_str(), stdout);
+    // Whole, so that no character is cut between two pieces.
+    std::u16string formatted;
+    formatter(std::u16string_view(text.GetText(), text.GetLength()),
+              [&formatted](std::u16string_view piece) { formatted += piece; });
+    std::fputs(pvToUtf8(formatted).c_str(), stdout);
     return true;
   }
   int error = 0;
