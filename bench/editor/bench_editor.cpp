@@ -5,7 +5,7 @@
 // their targets and beside `xmllint --valid --noout` on the same file. It
 // needs a display: run it under scripts/with-xvfb.sh.
 //
-//   bench_editor [--sizes 1,5,10,20] [--keys N] [--file F]
+//   bench_editor [--sizes 1,5,10,20] [--keys N] [--file F] [--program P]
 #include "bench/common/benchbook.h"
 #include "bench/editor/editorprocess.h"
 #include "bench/editor/fakeinput.h"
@@ -40,6 +40,7 @@ struct Options {
   std::vector<double> sizes{1, 5, 10, 20};
   int keys = 200;
   std::string file;
+  std::string program = QN_EDITOR_PROGRAM;
 };
 
 bool readOptions(int argc, char** argv, Options* options) {
@@ -52,8 +53,10 @@ bool readOptions(int argc, char** argv, Options* options) {
       options->keys = std::max(1, std::atoi(argv[++i]));
     } else if (!std::strcmp(argv[i], "--file") && i + 1 < argc) {
       options->file = argv[++i];
+    } else if (!std::strcmp(argv[i], "--program") && i + 1 < argc) {
+      options->program = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: bench_editor [--sizes 1,5,10,20] [--keys N] [--file F]\n");
+      std::fprintf(stderr, "usage: bench_editor [--sizes 1,5,10,20] [--keys N] [--file F] [--program P]\n");
       return false;
     }
   }
@@ -142,7 +145,7 @@ public:
     const PeerRun peer = runXmllint(file_);
     std::printf("%.1f MB book: xmllint --valid --noout %.3f s, peak %.1f times the file\n", figures->megabytes,
                 peer.seconds, peer.peakBytes / fileBytes_);
-    EditorProcess editor(QN_EDITOR_PROGRAM, file_, folder_);
+    EditorProcess editor(options_.program, file_, folder_);
     if (!MeasureOpen(editor, peer, figures)) return false;
     if (!FindMainView(editor)) return false;
     MeasureTyping(editor, "start", {"Home"}, figures);
