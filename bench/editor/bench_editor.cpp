@@ -93,9 +93,9 @@ double timeEvent(EditorProcess& editor, const std::function<void()>& send) {
   const std::int64_t sent = monotonicNs();
   send();
   TraceLine input, paint;
-  if (!editor.WaitFor([&](const TraceLine& line) { return line.what == "input" && line.ns >= sent; }, 3, &input))
+  if (!editor.WaitFor([&](const TraceLine& line) { return line.what == "input" && line.ns >= sent; }, 10, &input))
     return -1;
-  if (!editor.WaitFor([&](const TraceLine& line) { return line.what == "paint" && line.ns >= input.ns; }, 3, &paint))
+  if (!editor.WaitFor([&](const TraceLine& line) { return line.what == "paint" && line.ns >= input.ns; }, 10, &paint))
     return -1;
   // What follows the paint (the other view, the bars) settles before the next event.
   TraceLine later;
