@@ -118,6 +118,7 @@ void PVDocEditor::SetSelection(const PVCaretPos& position) {
 // While an edit holds the displays they learn of the selection when the
 // edit's notices reach them.
 void PVDocEditor::NotifyDisplaysOfSelection() {
+  commandStatesStale_ = true;
   if (IsDisplayHeld()) return;
   ForEachDisplay([](PVEditorDisplay& display) { display.OnSelectionChanged(); });
 }
@@ -213,6 +214,9 @@ void PVDocEditor::BeginUpdate() {
 }
 
 void PVDocEditor::OnUpdateDone() {
+  // Even a command that changed neither the document nor the selection (a
+  // copy, a view option) may change what other commands can do.
+  commandStatesStale_ = true;
   if (!pvNeedsFullUpdate(updateStart_, snapshotOf(*this), false)) {
     lastUpdatePath_ = UpdatePath::kCheap;
     return;

@@ -517,6 +517,11 @@ public:
   // ---- Command states (pvdoceditorstates.cpp) ----
   virtual void UpdateCommandStates();
   const PVCommandStates& GetCommandStates() const;
+  // The command states as the document, the selection and the view stand
+  // now: computed again only after a command or a selection change, at the
+  // first question that follows it, so that asking for them at every idle
+  // time costs a look-up.
+  const PVCommandStates& GetCurrentCommandStates();
   // The menu text of a toggle command; empty for other ids.
   virtual std::u16string GetCommandLabel(PVInt32 id) const;
   // Whether a command may work on the selection's range (refused where a
@@ -771,6 +776,7 @@ private:
   PVViewOptions viewOptions_;
   PVInt32 watchWord_ = 1;
   std::unique_ptr<PVCommandStates> commandStates_;
+  bool commandStatesStale_ = true;  // a command or a selection change came after the last computation
   bool rulesCheckingOff_ = false;  // switched off by the user or a macro
   PVEditorObservers observers_;
   std::forward_list<PVHiddenAttribute> hiddenAttributes_;  // newest first

@@ -81,6 +81,7 @@ bool declaresSettableAttribute(const PVDocType* doctype, const PVNode* node) {
 
 void PVDocEditor::UpdateCommandStates() {
   if (!commandStates_) commandStates_ = std::make_unique<PVCommandStates>();
+  commandStatesStale_ = false;
   PVCommandFacts f;
   PVDocument* document = GetDocument();
   PVDocType* doctype = GetDocType();
@@ -158,6 +159,11 @@ PVInt32 PVDocEditor::CanRemoveTags(const PVSpan& selection) {
   const PVNode* container = selection.GetContainer();
   if (pvIsTableLayoutNode(*this, container) || container->HasFlags(kNodeRefusesRangeCommands)) return kRefused;
   return MayUnwrap(selection, false);
+}
+
+const PVCommandStates& PVDocEditor::GetCurrentCommandStates() {
+  if (commandStatesStale_) UpdateCommandStates();
+  return *commandStates_;
 }
 
 const PVCommandStates& PVDocEditor::GetCommandStates() const {

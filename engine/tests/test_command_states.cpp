@@ -13,6 +13,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -118,6 +119,41 @@ TEST_F(CommandStatesTest, ComputingTwiceGivesTheSameStatesAndNoMessage) {
   for (PVInt32 id : ids) EXPECT_EQ(*editor.GetCommandStates().IsEnabled(id), first[id]) << id;
   EXPECT_EQ(editor.GetCommandStates().Size(), size);
   EXPECT_TRUE(ui.shown().empty());
+}
+
+// The states the window asks for follow each edit, undo, redo and move of
+// the caret with no refresh in between.
+TEST_F(CommandStatesTest, CurrentStatesFollowEditsUndoRedoAndTheCaret) {
+  Prepare(kCases[0]);
+  PVNode* title = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
+  PVNode* para = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(1);
+  auto enabled = [&](PVInt32 id) { return editor.GetCurrentCommandStates().IsEnabled(id); };
+  auto run = [&](PVInt32 id, const char16_t* text = nullptr) {
+    PVCommand command(id, nullptr);
+    if (text) command.SetString(text);
+    ASSERT_TRUE(pvDispatchCommand(editor, command)) << id;
+  };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool undo, redo, copy;
+  } steps[] = {
+      {"opened", [] {}, false, false, false},
+      {"a character typed", [&] { run(pvcmd::kTypeText, u"x"); }, true, false, false},
+      {"undone", [&] { run(57643); }, false, true, false},
+      {"redone", [&] { run(57644); }, true, false, false},
+      {"a range selected", [&] { editor.SetSelection(PVCaretPos(PVSpan(para, 0, 3), &editor, false)); }, true, false,
+       true},
+      {"the caret put in the title", [&] { editor.SetSelection(PVCaretPos(PVSpan(title, 1, 1), &editor, false)); },
+       true, false, false},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.act();
+    EXPECT_EQ(enabled(57643), std::optional<bool>(s.undo));
+    EXPECT_EQ(enabled(57644), std::optional<bool>(s.redo));
+    EXPECT_EQ(enabled(57634), std::optional<bool>(s.copy));
+  }
 }
 
 // Every command the state table names gets a state, in every view, so

@@ -76,18 +76,39 @@ PVLayoutBox* restartRecordOf(const PVLayoutBlock& block) {
   return nullptr;
 }
 
+// Whether a block is the document's first, with at most the top spacer
+// above it.
+bool isDocumentTop(const PVLayoutBlock& block) {
+  const PVLayoutBlock* first = block.prev && block.prev->IsSpacer() ? block.prev : &block;
+  return !first->prev && dynamic_cast<const PVRootBlock*>(first->parent);
+}
+
+// The document's first block, when its run began at the start of a block
+// record: nothing comes before it, so it begins clean whatever margins the
+// records around it opened inside its run (they all land in the spacer at
+// the top, whose margins the container drops, and which the re-flow makes
+// again).
+PVLayoutBox* documentStartRecordOf(const PVLayoutBlock& block) {
+  if (block.IsDetached() || !block.IsLines() || !isDocumentTop(block)) return nullptr;
+  const auto& lines = static_cast<const PVLinesBlock&>(block);
+  return lines.runStart.offset == 0 && opensBlock(lines.runStart.box) ? lines.runStart.box : nullptr;
+}
+
 // A block a re-flow can start from: it began clean at the start of a block
 // record whose enclosing records up to the root are plain blocks, and
 // follows a spacer of margins below a kept block (or at the top of a
-// bordered box).
+// bordered box or of the document).
 PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root) {
-  PVLayoutBox* record = restartRecordOf(block);
+  const bool documentTop = isDocumentTop(block);
+  PVLayoutBox* record = documentTop ? documentStartRecordOf(block) : restartRecordOf(block);
   if (!record) return nullptr;
   const PVLayoutBlock* spacer = block.prev;
-  if (!spacer || !spacer->IsSpacer() || spacer->HasFloatSets() ||
-      static_cast<const PVSpacerBlock*>(spacer)->fixedHeight >= 0)
+  if (documentTop) {
+    if (spacer && spacer->HasFloatSets()) return nullptr;
+  } else if (!spacer || !spacer->IsSpacer() || spacer->HasFloatSets() ||
+             static_cast<const PVSpacerBlock*>(spacer)->fixedHeight >= 0) {
     return nullptr;
-  if (!spacer->prev) {
+  } else if (!spacer->prev) {
     // The first block of its container: only inside a border do the
     // margins above it stay in the container.
     const auto* box = dynamic_cast<const PVBoxBlock*>(spacer->parent);
@@ -1001,10 +1022,10 @@ int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* r
   }
   for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) ResumeInside(*it);
   // The margins met above the paragraph stay with the new spacer.
-  const auto* spacer = static_cast<const PVSpacerBlock*>(start->prev);
-  keptBefore_ = spacer->prev;
+  const auto* spacer = start->prev && start->prev->IsSpacer() ? static_cast<const PVSpacerBlock*>(start->prev) : nullptr;
+  keptBefore_ = spacer ? spacer->prev : nullptr;
   pendingSpacer_ = new PVSpacerBlock(containerWidth_);
-  pendingSpacer_->TakeMargins(*spacer);
+  if (spacer) pendingSpacer_->TakeMargins(*spacer);
   PVLayoutCursor from;
   from.Set(paragraph, 0);
   VisitFrom(from);

@@ -583,6 +583,26 @@ TEST(DisplayLayout, EditsKeepTheBlocksOfLaterParagraphs) {
   EXPECT_EQ(blockOf(s.root, last), keptLast);
 }
 
+// The first block of the document restarts the re-flow too: typing into a
+// heading at the very top, inside the element that holds the rest of the
+// document, keeps the blocks below it instead of laying that element out again.
+TEST(DisplayLayout, TypingIntoTheDocumentsFirstBlockKeepsTheBlocksBelow) {
+  Sample s(kNestedDoc, kNestedSheet);
+  PVNode* title = s.sample.Element(u"title", 0);
+  PVNode* later = s.sample.Element(u"p", 9);  // "after inner", in the same section
+  const PVLayoutBlock* kept = blockOf(s.root, later);
+  ASSERT_NE(kept, nullptr);
+  const std::u16string word = u" more words for the heading, enough of them to wrap onto a second line";
+  PVUInt32 at = 0;
+  for (PVWChar ch : word) {
+    static_cast<PVContentNode*>(title)->InsertText(at, &ch, 1);
+    s.root.PatchInsertedChar(title, at++, ch);
+  }
+  EXPECT_EQ(blockOf(s.root, later), kept);
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
+  EXPECT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
+}
+
 // An element inserted inside a box keeps the blocks after it in the same
 // box and beyond, and the boxes around it stay the same objects. Where no
 // paragraph before the edit began clean inside the box (at its top, or

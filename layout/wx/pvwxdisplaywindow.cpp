@@ -12,6 +12,7 @@
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvelement.h"
 #include "platform/ime/pvimecomposition.h"
+#include "platform/os/pvbenchtrace.h"
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int kCaretTimer = kCaretTimerId;
+// No paint but the caret's is this narrow.
+constexpr int kCaretPaintWidth = 8;
 
 // The scroll-bar events as the display's scroll codes, in one table: the
 // window's own bars send the first kind, scroll-bar controls the second.
@@ -204,7 +207,10 @@ void PVWxDisplayWindow::OnPaint(wxPaintEvent&) {
     dc.Clear();
     return;
   }
-  PaintTo(dc, GetUpdateRegion().GetBox());
+  const wxRect box = GetUpdateRegion().GetBox();
+  PaintTo(dc, box);
+  // A blink of the caret alone is told apart from a paint that shows a change.
+  pvBenchTrace(box.width <= kCaretPaintWidth ? "caret" : "paint", GetId());
 }
 
 void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {
@@ -350,6 +356,7 @@ void PVWxDisplayWindow::OnBarScroll(wxScrollEvent& event) {
 
 void PVWxDisplayWindow::RunScroll(wxEventType type, int position, bool vertical) {
   if (!display_) return;
+  pvBenchTrace("input", GetId());
   FlushComposition();
   for (const ScrollCode& code : kScrollCodes) {
     if (code.windowType != type && code.controlType != type) continue;
@@ -425,6 +432,7 @@ void PVWxDisplayWindow::OnMouse(wxMouseEvent& event) {
 
 void PVWxDisplayWindow::OnWheel(wxMouseEvent& event) {
   if (!display_) return;
+  pvBenchTrace("input", GetId());
   FlushComposition();
   display_->OnMouseWheel(event.GetWheelRotation());
 }

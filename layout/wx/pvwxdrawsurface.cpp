@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcps.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 
 #include <vector>
 
@@ -89,6 +90,15 @@ void PVWxDrawSurface::DrawTextWithAscent(const wxString& text, PVInt32 x, PVInt3
     wxCoord descent = 0;
     dc_->GetTextExtent(text, nullptr, nullptr, &descent);
     top += ascent - (dc_->GetFont().GetPointSize() - descent);
+  }
+  // A device context over a graphics context measures every text it draws
+  // again, for a bounding box nothing here asks for: transparent text goes
+  // to the graphics context itself, which draws it the same way.
+  wxGraphicsContext* graphics = dc_->GetGraphicsContext();
+  if (graphics && dc_->GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && dc_->GetLogicalFunction() == wxCOPY &&
+      text.find('\n') == wxString::npos) {
+    graphics->DrawText(text, x, top);
+    return;
   }
   dc_->DrawText(text, x, top);
 }

@@ -12,6 +12,7 @@
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxpanefaces.h"
 #include "shell/wx/pvwxtoolbars.h"
+#include "platform/os/pvbenchtrace.h"
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/wx/pvwxwindowhook.h"
@@ -255,6 +256,7 @@ void PVMainFrame::OnMenuHighlight(wxMenuEvent& event) {
 }
 
 void PVMainFrame::OnCharHook(wxKeyEvent& event) {
+  pvBenchTrace("input", GetId());
   const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
   // The editing view comes with the document windows; until then the focus
   // counts as being in it.

@@ -2,6 +2,8 @@
 
 #include "base/core/pvfailure.h"
 #include "base/pvrc/pvinigetters.h"
+#include "engine/editor/pvcommandstates.h"
+#include "engine/editor/pvdoceditor.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -252,13 +254,18 @@ bool PVWxDocWindow::OnCommand(int id) {
 
 bool PVWxDocWindow::OnUpdateCommand(int id, PVCommandState& state) {
   if (!frame_) return false;
+  PVWxViewHost* views = frame_->GetViewHost();
+  PVDocEditor* editor = views && views->IsShown() ? views->GetHost().GetDocEditor() : nullptr;
   if (id == kCmdValidityPane) {
-    PVWxViewHost* views = frame_->GetViewHost();
-    const PVDocEditor* editor = views && views->IsShown() ? views->GetHost().GetDocEditor() : nullptr;
     state.text = pvValidityPaneText(editor, GetViewType());
     return true;
   }
-  return frame_->UpdatePrintCommand(id, state);
+  if (frame_->UpdatePrintCommand(id, state)) return true;
+  // The editor's own commands, as its last command and the caret left them.
+  const std::optional<bool> enabled = editor ? editor->GetCurrentCommandStates().IsEnabled(id) : std::nullopt;
+  if (!enabled) return false;
+  state.enabled = *enabled;
+  return true;
 }
 
 int PVWxDocWindow::GetViewType() const {

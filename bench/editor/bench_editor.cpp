@@ -1,0 +1,323 @@
+// The editor as the author meets it: quenta4 started on generated DocBook
+// books, driven through its window with real input events, timed from each
+// event to the end of the paint that shows it (the program writes the
+// timestamps only when QN_BENCH_TRACE asks). Each book's figures stand beside
+// their targets and beside `xmllint --valid --noout` on the same file. It
+// needs a display: run it under scripts/with-xvfb.sh.
+//
+//   bench_editor [--sizes 1,5,10,20] [--keys N] [--file F] [--program P]
+#include "bench/common/benchbook.h"
+#include "bench/editor/editorprocess.h"
+#include "bench/editor/fakeinput.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Targets, in seconds and milliseconds.
+constexpr double kFirstPaintSeconds = 1.0;  // and at most twice xmllint
+constexpr double kKeyMedianMs = 16, kKeyP99Ms = 50;
+constexpr double kEditMs = 50;               // Enter, Backspace join, undo, redo
+constexpr double kPageMs = 16, kJumpMs = 100;
+constexpr double kMemoryTimesFile = 10;
+constexpr double kTimeout = 120;
+
+struct Options {
+  std::vector<double> sizes{1, 5, 10, 20};
+  int keys = 200;
+  std::string file;
+  std::string program = QN_EDITOR_PROGRAM;
+};
+
+bool readOptions(int argc, char** argv, Options* options) {
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) {
+      options->sizes.clear();
+      std::istringstream list(argv[++i]);
+      for (std::string size; std::getline(list, size, ',');) options->sizes.push_back(std::atof(size.c_str()));
+    } else if (!std::strcmp(argv[i], "--keys") && i + 1 < argc) {
+      options->keys = std::max(1, std::atoi(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--file") && i + 1 < argc) {
+      options->file = argv[++i];
+    } else if (!std::strcmp(argv[i], "--program") && i + 1 < argc) {
+      options->program = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: bench_editor [--sizes 1,5,10,20] [--keys N] [--file F] [--program P]\n");
+      return false;
+    }
+  }
+  return true;
+}
+
+void pause(double seconds) { usleep(useconds_t(seconds * 1e6)); }
+
+struct PeerRun {
+  double seconds = -1;
+  double peakBytes = 0;
+};
+
+PeerRun runXmllint(const std::string& file) {
+  PeerRun run;
+  const std::int64_t start = monotonicNs();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execlp("xmllint", "xmllint", "--valid", "--noout", "--nonet", "--huge", file.c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
+  run.seconds = double(monotonicNs() - start) / 1e9;
+  run.peakBytes = double(usage.ru_maxrss) * 1024;
+  return run;
+}
+
+// From sending an event to the end of the first paint after the program took it, in milliseconds; negative
+// when no paint came.
+double timeEvent(EditorProcess& editor, const std::function<void()>& send) {
+  editor.SkipPending();
+  const std::int64_t sent = monotonicNs();
+  send();
+  TraceLine input, paint;
+  if (!editor.WaitFor([&](const TraceLine& line) { return line.what == "input" && line.ns >= sent; }, 10, &input))
+    return -1;
+  if (!editor.WaitFor([&](const TraceLine& line) { return line.what == "paint" && line.ns >= input.ns; }, 10, &paint))
+    return -1;
+  // What follows the paint (the other view, the bars) settles before the next event.
+  TraceLine later;
+  while (editor.WaitFor([](const TraceLine&) { return true; }, 0.03, &later)) {}
+  return double(paint.ns - sent) / 1e6;
+}
+
+struct Spread {
+  double median = -1, p99 = -1;
+  int missing = 0;
+};
+
+Spread spreadOf(std::vector<double> times) {
+  Spread spread;
+  const auto missing = std::remove_if(times.begin(), times.end(), [](double t) { return t < 0; });
+  spread.missing = int(times.end() - missing);
+  times.erase(missing, times.end());
+  if (times.empty()) return spread;
+  std::sort(times.begin(), times.end());
+  spread.median = times[times.size() / 2];
+  spread.p99 = times[std::min(times.size() - 1, std::size_t(double(times.size()) * 0.99))];
+  return spread;
+}
+
+std::string milliseconds(double ms) {
+  if (ms < 0) return "no paint";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f ms", ms);
+  return text;
+}
+
+const char* verdict(bool met) { return met ? "met" : "NOT met"; }
+
+struct BookFigures {
+  double megabytes = 0;
+  double firstPaint = -1, toQuiet = -1, cpuToQuiet = -1, peakTimesFile = 0, idleCpu = -1;
+  double keyMedian = -1;
+};
+
+class BookRun {
+public:
+  BookRun(const std::string& file, double fileBytes, const std::string& folder, const Options& options)
+      : file_(file), fileBytes_(fileBytes), folder_(folder), options_(options) {}
+
+  bool Run(BookFigures* figures) {
+    figures->megabytes = fileBytes_ / 1048576.0;
+    const PeerRun peer = runXmllint(file_);
+    std::printf("%.1f MB book: xmllint --valid --noout %.3f s, peak %.1f times the file\n", figures->megabytes,
+                peer.seconds, peer.peakBytes / fileBytes_);
+    EditorProcess editor(options_.program, file_, folder_);
+    if (!MeasureOpen(editor, peer, figures)) return false;
+    if (!FindMainView(editor)) return false;
+    MeasureTyping(editor, "start", {"Home"}, figures);
+    MeasureScrolling(editor);
+    // The edits where the typing at the middle left the caret, in a paragraph.
+    MeasureTyping(editor, "middle", {}, nullptr);
+    MeasureEdits(editor);
+    MeasureTyping(editor, "end", {"End"}, nullptr);
+    return true;
+  }
+
+private:
+  bool MeasureOpen(EditorProcess& editor, const PeerRun& peer, BookFigures* figures) {
+    // The first screen is up when both the structure view and the main view have painted.
+    std::set<long> painted;
+    TraceLine paint;
+    while (painted.size() < 2) {
+      if (!editor.WaitFor([](const TraceLine& line) { return line.what == "paint"; }, kTimeout, &paint)) break;
+      painted.insert(paint.source);
+    }
+    if (painted.empty()) {
+      std::fprintf(stderr, "bench_editor: quenta4 never painted the document\n");
+      return false;
+    }
+    figures->firstPaint = double(paint.ns - editor.GetStartNs()) / 1e9;
+    // The first screen does not wait for the rest of the book: one limit for every size.
+    const bool met = figures->firstPaint <= kFirstPaintSeconds && figures->firstPaint <= 2 * peer.seconds;
+    std::printf("  open to the first paint (%s): %.3f s, %.2f times xmllint   target at most %.0f s and twice "
+                "xmllint: %s\n",
+                painted.size() >= 2 ? "structure view shown" : "main view only", figures->firstPaint,
+                figures->firstPaint / peer.seconds, kFirstPaintSeconds, verdict(met));
+    figures->toQuiet = editor.WaitUntilQuiet(1.0, kTimeout);
+    figures->cpuToQuiet = editor.CpuSeconds();
+    figures->peakTimesFile = double(editor.PeakResidentBytes()) / fileBytes_;
+    std::printf("  open to idle: %.2f s, processor %.2f s; peak memory %.1f times the file   target at most %.0f: "
+                "%s\n",
+                figures->toQuiet, figures->cpuToQuiet, figures->peakTimesFile, kMemoryTimesFile,
+                verdict(figures->peakTimesFile <= kMemoryTimesFile));
+    const double before = editor.CpuSeconds();
+    pause(3);
+    figures->idleCpu = editor.CpuSeconds() - before;
+    std::printf("  idle for 3 s without input: %.2f s of processor   target none: %s\n", figures->idleCpu,
+                verdict(figures->idleCpu < 0.005));
+    return true;
+  }
+
+  // Clicks into the middle of the main view, which gets the focus and the caret.
+  bool FindMainView(EditorProcess& editor) {
+    if (!input_.FindWindow(editor.GetPid(), &window_)) {
+      std::fprintf(stderr, "bench_editor: the main window of quenta4 was not found\n");
+      return false;
+    }
+    ClickMainView();
+    return true;
+  }
+
+  int MainViewX() const { return window_.x + window_.width * 2 / 3; }
+  int MainViewY() const { return window_.y + window_.height / 2; }
+  void ClickMainView() {
+    input_.Click(MainViewX(), MainViewY());
+    pause(0.5);
+  }
+
+  double Key(EditorProcess& editor, const std::string& keysym, bool control = false) {
+    return timeEvent(editor, [&] { input_.Key(keysym, control); });
+  }
+
+  void MeasureTyping(EditorProcess& editor, const char* where, std::vector<std::string> controlKeys,
+                     BookFigures* figures) {
+    for (const std::string& key : controlKeys) Key(editor, key, true);
+    if (controlKeys.empty()) ClickMainView();
+    std::vector<double> times;
+    for (int i = 0; i < options_.keys; ++i) times.push_back(Key(editor, std::string(1, char('a' + i % 26))));
+    const Spread spread = spreadOf(times);
+    if (figures) figures->keyMedian = spread.median;
+    std::printf("  %d characters typed at the %s: median %.1f ms, 99th percentile %.1f ms%s   target %.0f / %.0f ms: "
+                "%s\n",
+                options_.keys, where, spread.median, spread.p99,
+                spread.missing ? (" (" + std::to_string(spread.missing) + " never painted)").c_str() : "",
+                kKeyMedianMs, kKeyP99Ms, verdict(spread.median <= kKeyMedianMs && spread.p99 <= kKeyP99Ms &&
+                                                 !spread.missing));
+  }
+
+  void MeasureEdits(EditorProcess& editor) {
+    const struct {
+      const char* name;
+      const char* key;
+      bool control;
+    } edits[] = {{"Enter (split)", "Return", false}, {"undo of the split", "z", true},
+                 {"redo of the split", "y", true},   {"Backspace (join)", "BackSpace", false},
+                 {"undo of the join", "z", true},     {"redo of the join", "y", true}};
+    for (const auto& edit : edits) {
+      const double ms = Key(editor, edit.key, edit.control);
+      std::printf("  %s: %s   target %.0f ms: %s\n", edit.name, milliseconds(ms).c_str(), kEditMs,
+                  verdict(ms >= 0 && ms <= kEditMs));
+    }
+  }
+
+  void MeasureScrolling(EditorProcess& editor) {
+    std::vector<double> pages;
+    // A notch of the wheel scrolls the main view a page.
+    for (int i = 0; i < 20; ++i)
+      pages.push_back(timeEvent(editor, [&] { input_.Wheel(MainViewX(), MainViewY(), true); }));
+    const Spread spread = spreadOf(pages);
+    std::printf("  a page down (the wheel): median %.1f ms, slowest of 20 %.1f ms   target %.0f ms: %s\n", spread.median,
+                *std::max_element(pages.begin(), pages.end()), kPageMs,
+                verdict(spread.median >= 0 && spread.median <= kPageMs && !spread.missing));
+    // The main view's vertical bar runs down the window's right edge: a click
+    // in the middle of its trough moves the thumb there.
+    const double jump = timeEvent(editor, [&] {
+      input_.Click(window_.x + window_.width - 12, window_.y + window_.height / 2 + 40);
+    });
+    std::printf("  the scroll bar to the middle: %s   target %.0f ms: %s\n", milliseconds(jump).c_str(), kJumpMs,
+                verdict(jump >= 0 && jump <= kJumpMs));
+  }
+
+  std::string file_;
+  double fileBytes_;
+  std::string folder_;
+  const Options& options_;
+  FakeInput input_;
+  FakeInput::Box window_;
+};
+
+double fileSize(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? double(info.st_size) : 0;
+}
+
+// How far the per-megabyte figures of the sizes spread: the largest over the smallest, less one.
+void printGrowth(const std::vector<BookFigures>& books) {
+  if (books.size() < 2) return;
+  std::vector<double> perMb;
+  for (const BookFigures& book : books)
+    if (book.cpuToQuiet > 0) perMb.push_back(book.cpuToQuiet / book.megabytes);
+  if (perMb.size() < 2) return;
+  const auto [low, high] = std::minmax_element(perMb.begin(), perMb.end());
+  std::printf("processor time to idle a MB spreads by %.0f %% across the sizes   target 20 %%: %s\n",
+              (*high / *low - 1) * 100, verdict(*high / *low - 1 <= 0.2));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  Options options;
+  if (!readOptions(argc, argv, &options)) return 64;
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display || !FakeInput().IsOpen()) {
+    std::fprintf(stderr, "bench_editor: no display: run it under scripts/with-xvfb.sh\n");
+    return 2;
+  }
+  std::string folder = std::filesystem::temp_directory_path().string() + "/qn-bench-editor-XXXXXX";
+  if (!mkdtemp(folder.data())) return 2;
+  std::vector<BookFigures> books;
+  bool ran = true;
+  auto runOn = [&](const std::string& file, const std::string& runFolder) {
+    std::filesystem::create_directories(runFolder);
+    BookFigures figures;
+    ran = BookRun(file, fileSize(file), runFolder, options).Run(&figures) && ran;
+    books.push_back(figures);
+  };
+  if (!options.file.empty()) {
+    runOn(options.file, folder + "/file");
+  } else {
+    for (double megabytes : options.sizes) {
+      const BenchBook book("bench_editor", megabytes);
+      if (!book.IsWritten()) return 2;
+      runOn(book.GetPath(), folder + "/" + std::to_string(int(megabytes * 10)));
+    }
+  }
+  printGrowth(books);
+  std::filesystem::remove_all(folder);
+  return ran ? 0 : 2;
+}
