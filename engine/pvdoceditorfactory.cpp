@@ -11,6 +11,7 @@
 #include "engine/pveditcommands.h"
 #include "engine/pvblankcontent.h"
 #include "engine/pvcopyoperation.h"
+#include "engine/pvdeleteatcaretoperation.h"
 #include "engine/pveditorclipboard.h"
 #include "engine/pvdoccommandprovider.h"
 #include "engine/pvdocoperations.h"
@@ -139,6 +140,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));
   // Clear at a revision mark only steps over the mark.
   if (id == kCmdClear && StepOverChangeMark(true)) return pvHandledOperation();
+  if (id == kCmdClear) return pvCheckAlloc(new (std::nothrow) PVDeleteAtCaretOperation(this));
   PVOperation* result = nullptr;
   switch (pvCommandFamily(id)) {
     case PVCommandFamily::kSelection: result = CreateSelectionOperation(command, failed); break;

@@ -15,6 +15,7 @@ inline constexpr PVInt32 kInsertElementOld = 207;
 inline constexpr PVInt32 kInsertFromList = 208;
 inline constexpr PVInt32 kInsertWithRequired = 209;
 inline constexpr PVInt32 kPasteString = 306;
+inline constexpr PVInt32 kPasteStringAsText = 312;
 inline constexpr PVInt32 kReplaceWithEntity = 326;
 inline constexpr PVInt32 kSurround = 417;
 inline constexpr PVInt32 kJoinOld = 428;

@@ -23,6 +23,13 @@ namespace {
 
 constexpr PVWChar kBackspace = 8;
 
+// The commands a recorded typing run replays through: a backspace character
+// is no XML character, so each leading one erases a character before the
+// caret instead of going into the document.
+bool takesBackspaces(PVInt32 commandId) {
+  return commandId == pvcmd::kTypeText || commandId == pvcmd::kPasteString || commandId == pvcmd::kPasteStringAsText;
+}
+
 }  // namespace
 
 PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor)
@@ -44,7 +51,7 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   }
   if (text_.empty()) pvThrowFailure(&gDefaultFailure);
   GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
-  if (GetCommandId() == pvcmd::kTypeText) TakeBackspaces();
+  if (takesBackspaces(GetCommandId())) TakeBackspaces();
   RequireWellFormedText();
 }
 
@@ -198,7 +205,7 @@ void PVInsertTextOperation::Release() {
 }
 
 PVWChar* PVInsertTextOperation::GetScriptText() {
-  if (GetCommandId() == pvcmd::kTypeText) return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
-  if (GetCommandId() == pvcmd::kPasteString) return pvQuotedStatement(GetCommandId(), text_.c_str());
+  if (takesBackspaces(GetCommandId()))
+    return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
   return PVInsertOperation::GetScriptText();
 }

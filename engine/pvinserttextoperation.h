@@ -10,6 +10,7 @@ class PVDocEditor;
 class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text;
+// 312, a string pasted as text;
 // 306, a string pasted as markup) or the clipboard's text (57637, paste). A script in pasted text is never
 // run, whatever marker it carries. The program's own format is markup and
 // goes in as the elements it holds; other pasted text is a table when it is
