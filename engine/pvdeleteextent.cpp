@@ -1,17 +1,10 @@
 #include "engine/pvdeleteextent.h"
 
 #include "engine/pvdoceditor.h"
+#include "engine/pvnewnodes.h"
 #include "model/pvcontentnode.h"
 #include "model/pvnode.h"
 #include "model/pvspan.h"
-
-namespace {
-
-const PVWChar* textOf(const PVNode* container) {
-  return container && container->HasText() ? static_cast<const PVContentNode*>(container)->GetText() : nullptr;
-}
-
-}  // namespace
 
 bool pvIsDeleteSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
@@ -22,13 +15,13 @@ PVNode* pvChildAnchoredAt(const PVNode* container, PVUInt32 offset) {
 }
 
 PVWChar pvTextCharAt(const PVNode* container, PVUInt32 offset) {
-  const PVWChar* text = textOf(container);
+  const PVWChar* text = pvNodeText(container);
   if (!text || offset >= container->GetLength()) return 0;
   return text[offset];
 }
 
 PVUInt32 pvWhiteSpaceExtentEnd(const PVNode* container, PVUInt32 offset) {
-  const PVWChar* text = textOf(container);
+  const PVWChar* text = pvNodeText(container);
   const PVUInt32 length = container ? container->GetLength() : 0;
   if (!text || offset >= length) return offset;
   const bool afterSpace = offset > 0 && pvIsDeleteSpace(text[offset - 1]);
@@ -40,7 +33,7 @@ PVUInt32 pvWhiteSpaceExtentEnd(const PVNode* container, PVUInt32 offset) {
 
 bool pvIsWhiteSpaceAtBoundary(const PVSpan& span) {
   const PVNode* container = span.GetContainer();
-  const PVWChar* text = textOf(container);
+  const PVWChar* text = pvNodeText(container);
   const PVUInt32 start = span.GetStart();
   const PVUInt32 end = span.GetEnd();
   if (!text || start >= end) return false;

@@ -110,6 +110,12 @@ PVNode* PVDocEditor::FindAncestorOfType(PVInt16 id) const {
 PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   // In source mode only the source view's operations run; other commands go on up the chain.
   if (IsSourceMode()) return pvCreateSourceModeOperation(*this, command);
+  // The open typing run takes the characters that follow; any other command ends it first.
+  if (typing_) {
+    if (command.GetCommandId() == PVCommand::kTypedCharacter && TypeChar(command.GetChar(), command.IsCtrlDown()))
+      return pvHandledOperation();
+    EndTypingRun();
+  }
   if (PVOperation* whole = pvCreateDocumentOperation(*this, command)) return whole;
   if (command.GetCommandId() == pvcmd::kPaste) preparePaste(command);
   bool failed = false;

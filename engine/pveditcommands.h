@@ -21,6 +21,7 @@ inline constexpr PVInt32 kSurround = 417;
 inline constexpr PVInt32 kJoinOld = 428;
 inline constexpr PVInt32 kToggleInline = 439;
 inline constexpr PVInt32 kTypeText = 421;
+inline constexpr PVInt32 kTypingSplit = 430;
 inline constexpr PVInt32 kGoToNamed = 161;
 inline constexpr PVInt32 kRemoveNamed = 323;
 inline constexpr PVInt32 kStoreNamed = 366;

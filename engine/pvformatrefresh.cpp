@@ -5,7 +5,6 @@
 #include "base/pvmessages.h"
 #include "engine/pveditordisplay.h"
 #include "engine/pvenginealerts.h"
-#include "engine/pvtypingoperation.h"
 #include "model/pvdochistory.h"
 #include "model/pvdocroot.h"
 #include "model/pvdocument.h"
@@ -76,14 +75,9 @@ void PVDocEditor::RefreshFormatInfo() {
   EndViewUpdate(true);
 }
 
-void PVDocEditor::EndTyping() {
-  if (PVTypingOperation* run = OpenTypingRun()) run->EndRun();
-  if (PVDocument* document = GetDocument()) document->EndTyping();
-}
-
 void PVDocEditor::Reformat() {
   pvShowStatusText(pvLoadMessage(kMsgFormatting));
-  EndTyping();
+  EndTypingRun();
   BeginViewUpdate();
   // Every display takes the style sheets and the records as they are now.
   RelayoutDisplays();
