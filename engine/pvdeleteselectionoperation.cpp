@@ -5,6 +5,7 @@
 #include "engine/pvdeleteextent.h"
 #include "engine/pvdoceditor.h"
 #include "engine/pvenginealerts.h"
+#include "engine/pvformatrecords.h"
 #include "model/pvnode.h"
 #include "model/pvspan.h"
 
@@ -22,8 +23,11 @@ void PVDeleteSelectionOperation::TakeArguments(PVCommand&) {
     TakeWord(GetCommandId() == kDeleteWordForward);
     return;
   }
-  // An object shown as a unit (an image, a replaced element) goes whole.
-  if (PVNode* object = editor_->OutermostFormattedAncestor(selection->GetContainer())) {
+  // An object shown as a unit (an image, a replaced element) goes whole;
+  // in a control the text is the control's own.
+  PVNode* object = editor_->OutermostFormattedAncestor(selection->GetContainer());
+  if (object && editor_->GetFormatRecordKind(object) == PVFormatRecord::kControl) object = nullptr;
+  if (object) {
     PVSpan whole(object, 0, 0);
     whole.SelectNode();
     GetPlace().Set(whole.GetStart(), whole.GetEnd(), whole.GetContainer());

@@ -382,6 +382,8 @@ public:
   void ApplyKeptLabels(const std::vector<PVNode*>& list, bool keep);
   // The node's "FormatInfo" record replaces its content in the layout.
   bool HasActiveFormatInfo(const PVNode* node) const;
+  // The kind of the node's "FormatInfo" record; 0 without one.
+  PVInt32 GetFormatRecordKind(const PVNode* node) const;
 
   // ---- Format records of nodes (pvformatrebuild.cpp) ----
   // How a node's records are rebuilt: normally, anew, or keeping no image

@@ -1,13 +1,15 @@
 // Typing speed: 1,000 characters typed one by one, as keys, into a
 // paragraph in the middle of a generated DocBook book of about 10 MB, with
 // the editor's typing run. The run must cost less than one `xmllint
-// --noout` of the same file in the same run (the ratio is printed), so that
-// no keystroke walks the whole document. Exits 1 when the mark is missed.
+// --noout` of the same file (its DTD loaded for the entities) in the same
+// run, the ratio printed, so that no keystroke walks the whole document.
+// Exits 1 when the mark is missed.
 //
 //   bench_typing [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
 #include "base/pvcommand.h"
+#include "base/pvheap.h"
 #include "engine/pvcaretpos.h"
 #include "engine/pvcmddispatch.h"
 #include "engine/pvdoceditor.h"
@@ -18,6 +20,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     if (best < 0 || typed < best) best = typed;
-    const double peer = benchRunProgram({"xmllint", "--noout", "--huge", book.GetPath()});
+    const double peer = benchRunProgram({"xmllint", "--noout", "--loaddtd", "--huge", book.GetPath()});
     if (peer > 0 && (bestPeer < 0 || peer < bestPeer)) bestPeer = peer;
   }
   std::printf("typing %d keys: %.4f s (%.1f us a key)\n", kKeys, best, best * 1e6 / kKeys);
