@@ -35,9 +35,6 @@ bool takesBackspaces(PVInt32 commandId) {
 PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor)
     : PVInsertOperation(commandId, editor), editor_(editor) {}
 
-PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor, std::u16string text)
-    : PVInsertOperation(commandId, editor), editor_(editor), text_(std::move(text)) {}
-
 void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection) pvThrowFailure(&gDefaultFailure);
@@ -46,7 +43,7 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
     TakeClipboardText(clipboard);
     pvPasteState().pastedText = text_;
     if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
-  } else if (const PVWChar* text = text_.empty() ? command.GetString() : nullptr) {
+  } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
   }
   if (text_.empty()) pvThrowFailure(&gDefaultFailure);

@@ -20,8 +20,6 @@ class PVEditorClipboard;
 class PVInsertTextOperation : public PVInsertOperation {
 public:
   PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor);
-  // A text of its own, taken in place of the command's string.
-  PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor, std::u16string text);
   void TakeArguments(PVCommand& command) override;
   void BuildFragment() override;
   PVInt32 Perform() override;

@@ -15,13 +15,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -89,19 +86,7 @@ FormatRun formatInChild(const std::string& file) {
 
 // One run of `xmllint --format`: seconds, negative when it cannot be run.
 double runXmllint(const std::string& file) {
-  char tool[] = "xmllint";
-  char format[] = "--format";
-  char huge[] = "--huge";
-  char output[] = "--output";
-  char null[] = "/dev/null";
-  std::string path = file;
-  char* argv[] = {tool, format, huge, output, null, path.data(), nullptr};
-  const BenchClock::time_point start = BenchClock::now();
-  pid_t pid;
-  if (posix_spawnp(&pid, tool, nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return benchSecondsSince(start);
+  return benchRunProgram({"xmllint", "--format", "--huge", "--output", "/dev/null", file});
 }
 
 }  // namespace
