@@ -1,6 +1,6 @@
 #include "DatatypeValidatorLib/pvdatatypeerrors.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 
 #include <iterator>
 

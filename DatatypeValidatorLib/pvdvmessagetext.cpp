@@ -1,6 +1,6 @@
 #include "DatatypeValidatorLib/pvdvmessagetext.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 
 #include <string>
 

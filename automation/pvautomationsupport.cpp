@@ -1,7 +1,7 @@
 #include "automation/pvautomationsupport.h"
 
-#include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "platform/com/pverrorinfo.h"
 
 HRESULT pvReportAutomationError(const char16_t* text) {

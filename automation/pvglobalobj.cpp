@@ -2,7 +2,7 @@
 
 #include "automation/pvmemberkinds.h"
 #include "automation/pvstartupobjects.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 // taken out and put back, and the row check for entry tables.
 #include "commands/pvtablegrid.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "commands/pvtablerowfailure.h"
 #include "commands/pvtablescratch.h"
-#include "model/pvattrelement.h"
-#include "model/pvdocroot.h"
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
-#include "model/pvnodekinds.h"
-#include "model/pvtableelement.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvtableelement.h"
 #include "platform/text/pvcase.h"
 
 #include <algorithm>

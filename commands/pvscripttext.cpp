@@ -1,10 +1,10 @@
 #include "commands/pvscripttext.h"
 
-#include "base/pvcommandargs.h"
-#include "base/pvheap.h"
-#include "base/pvqname.h"
-#include "base/pvscriptcall.h"
-#include "base/pvscriptquote.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/memory/pvheap.h"
+#include "base/encoding/pvqname.h"
+#include "base/commands/pvscriptcall.h"
+#include "base/commands/pvscriptquote.h"
 #include "platform/text/pvprintf.h"
 
 #include <memory>

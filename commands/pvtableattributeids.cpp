@@ -1,7 +1,7 @@
 #include "commands/pvtableattributeids.h"
 
-#include "base/pvwcs.h"
-#include "model/pvdoctype.h"
+#include "base/memory/pvwcs.h"
+#include "model/doctype/pvdoctype.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvtypes.h"
-#include "model/pvkeptattributeid.h"
+#include "base/core/pvtypes.h"
+#include "model/doctype/pvkeptattributeid.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvtypes.h"
-#include "model/pvtableroles.h"
+#include "base/core/pvtypes.h"
+#include "model/nodes/pvtableroles.h"
 
 #include <memory>
 #include <string>

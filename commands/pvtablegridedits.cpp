@@ -1,14 +1,14 @@
 #include "commands/pvtablegridedits.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablescratch.h"
-#include "model/pvattrelement.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvnodekinds.h"
-#include "model/pvtableelement.h"
-#include "model/pvtableroles.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvtableelement.h"
+#include "model/nodes/pvtableroles.h"
 
 #include <algorithm>
 #include <new>

@@ -1,9 +1,9 @@
 #include "commands/pvtableresize.h"
 
 #include "commands/pvtablegrid.h"
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
 #include "platform/text/pvcase.h"
 #include "style/pvunits.h"
 

@@ -1,6 +1,6 @@
 #include "commands/pvtablerowfailure.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 
 const PVWChar* PVEntryTblRowFailure::GetDescription() {
   pvFormatMessageString(description_, 4262);

@@ -1,7 +1,7 @@
 #include "commands/pvtablescratch.h"
 
-#include "model/pvdocroot.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvnode.h"
 
 void PVTableScratch::Take(PVNode* part, Origin origin) {
   origin.anchor = part->GetAnchor();

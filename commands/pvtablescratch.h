@@ -1,10 +1,10 @@
 #pragma once
 
-#include "base/pvtypes.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvelement.h"
-#include "model/pvnode.h"
+#include "base/core/pvtypes.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pvnode.h"
 
 #include <memory>
 #include <utility>

@@ -1,17 +1,17 @@
 #include "engine/pvdeleteatcaretoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvcmddispatch.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/pvdeleteextent.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pveditcommands.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditcommands.h"
 #include "engine/pveditrefusal.h"
-#include "engine/pvgroupscope.h"
-#include "engine/pvophistory.h"
-#include "model/pvdoctype.h"
-#include "model/pvnode.h"
+#include "engine/operations/pvgroupscope.h"
+#include "engine/operations/pvophistory.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
 
 namespace {
 

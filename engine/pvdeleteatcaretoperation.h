@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/pvgroupoperation.h"
-#include "model/pvspan.h"
+#include "engine/operations/pvgroupoperation.h"
+#include "model/document/pvspan.h"
 
 class PVDocEditor;
 class PVNode;

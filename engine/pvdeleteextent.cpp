@@ -1,10 +1,10 @@
 #include "engine/pvdeleteextent.h"
 
-#include "engine/pvdoceditor.h"
-#include "engine/pvnewnodes.h"
-#include "model/pvcontentnode.h"
-#include "model/pvnode.h"
-#include "model/pvspan.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/operations/pvnewnodes.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnode.h"
+#include "model/document/pvspan.h"
 
 bool pvIsDeleteSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 

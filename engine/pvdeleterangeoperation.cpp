@@ -1,11 +1,11 @@
 #include "engine/pvdeleterangeoperation.h"
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pvenginealerts.h"
-#include "model/pvspan.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginealerts.h"
+#include "model/document/pvspan.h"
 
 namespace {
 constexpr PVInt32 kDeleteCommand = 40;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pvinsertoperation.h"
+#include "model/editing/pvinsertoperation.h"
 
 class PVDocEditor;
 

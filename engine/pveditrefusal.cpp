@@ -1,10 +1,10 @@
 #include "engine/pveditrefusal.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
-#include "engine/pvdoceditor.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
+#include "engine/editor/pvdoceditor.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
 #include "platform/ui/pvmessageboxes.h"
 
 namespace {

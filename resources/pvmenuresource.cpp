@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "resources/pvmenuresource.h"
 
 #include "platform/os/pvprocess.h"
@@ -111,7 +112,7 @@ void loadDefault() {
   if (gLoaded) return;
   const std::string exeDir = pvExecutableDir();
   if (!exeDir.empty() && pvLoadMenuResources(exeDir + "/../share/quenta/menus.txt")) return;
-  pvLoadMenuResources(QN_SOURCE_RESOURCES_DIR "/menus.txt");
+  pvLoadMenuResources(std::string(QN_SOURCE_RESOURCES_DIR) + "/menus.txt");
 }
 
 }  // namespace

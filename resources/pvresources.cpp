@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "resources/pvresources.h"
 
 #include "platform/os/pvprocess.h"
@@ -70,7 +71,7 @@ bool pvLoadResourceCatalog(const std::string& path, std::string* error) {
 bool pvLoadDefaultResourceCatalog() {
   const std::string exeDir = pvExecutableDir();
   if (!exeDir.empty() && pvLoadResourceCatalog(exeDir + "/../share/quenta/messages.txt")) return true;
-  return pvLoadResourceCatalog(QN_SOURCE_RESOURCES_DIR "/messages.txt");
+  return pvLoadResourceCatalog(std::string(QN_SOURCE_RESOURCES_DIR) + "/messages.txt");
 }
 
 std::optional<std::u16string_view> pvResourceString(std::uint16_t number) {

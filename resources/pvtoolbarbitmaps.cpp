@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "resources/pvtoolbarbitmaps.h"
 
 #include "platform/os/pvprocess.h"
@@ -41,7 +42,7 @@ const std::vector<PVToolbarBitmap>& defaultBitmaps() {
     std::vector<PVToolbarBitmap> found;
     const std::string exeDir = pvExecutableDir();
     if (!exeDir.empty() && pvReadToolbarBitmaps(exeDir + "/../share/quenta/toolbars.txt", found)) return found;
-    pvReadToolbarBitmaps(QN_BUILT_RESOURCES_DIR "/toolbars.txt", found);
+    pvReadToolbarBitmaps(std::string(QN_BUILT_RESOURCES_DIR) + "/toolbars.txt", found);
     return found;
   }();
   return bitmaps;

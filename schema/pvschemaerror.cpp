@@ -1,5 +1,5 @@
 #include "schema/pvschemaerror.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 
 void pvThrowSchemaError(PVUInt16 message) { throw new PVSchemaError(pvLoadMessage(message)); }

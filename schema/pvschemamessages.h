@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // Numbers of the messages that schema errors carry.
 inline constexpr PVUInt16 kPVSchemaAllGroupNested = 8600;

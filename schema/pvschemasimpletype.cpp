@@ -1,6 +1,6 @@
 #include "schema/pvschemasimpletype.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 #include "schema/pvschemaenumeration.h"
 
 #include <span>

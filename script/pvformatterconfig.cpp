@@ -1,6 +1,6 @@
 #include "script/pvformatterconfig.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
 #include "platform/msxml/pvxmldom.h"
 #include "platform/text/pvcase.h"

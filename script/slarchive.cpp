@@ -1,6 +1,6 @@
 #include "script/slarchive.h"
 
-#include "base/pviofailure.h"
+#include "base/core/pviofailure.h"
 
 #include <cerrno>
 

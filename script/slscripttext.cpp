@@ -1,7 +1,7 @@
 #include "script/slscripttext.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "script/slarchive.h"
 #include "script/slcharclass.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/pvenginehost.h"
-#include "engine/pvenginelisteners.h"
-#include "engine/pvhostrequests.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/host/pvenginelisteners.h"
+#include "engine/host/pvhostrequests.h"
 #include "shell/pvaccelerators.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvappprofile.h"

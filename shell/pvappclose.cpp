@@ -1,6 +1,6 @@
 // The close of the main frame and the exit of the application, in their order.
-#include "base/pvheap.h"
-#include "base/pvmessages.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvuserdirs.h"

@@ -1,8 +1,8 @@
 // The application's commands, their routing, key translation and idle work.
-#include "base/pvformat.h"
-#include "base/pvheap.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvdoccommandprovider.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
 #include "shell/pvappdocservices.h"
 #include "shell/pvpanecommands.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pvcmdtarget.h"
+#include "model/document/pvcmdtarget.h"
 #include "shell/pvdocservices.h"
 
 class PVApp;

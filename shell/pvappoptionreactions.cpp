@@ -1,7 +1,7 @@
 #include "shell/pvappoptionreactions.h"
 
-#include "engine/pvdoceditor.h"
-#include "engine/pvenginebase.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvrecentfilelist.h"
 

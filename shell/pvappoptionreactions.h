@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvoptionregistry.h"
+#include "engine/settings/pvoptionregistry.h"
 
 class PVAppProfile;
 

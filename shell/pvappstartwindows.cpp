@@ -2,9 +2,9 @@
 // the connection to a companion server.
 #include <unistd.h>
 
-#include "engine/pvcustomizationfiles.h"
-#include "engine/pvenginealerts.h"
-#include "engine/pvenginebase.h"
+#include "engine/settings/pvcustomizationfiles.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvapp.h"
 #include "shell/pvappfrontend.h"

@@ -1,10 +1,10 @@
 #include "shell/pvattrinspector.h"
 
-#include "engine/pvdoceditor.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvengineservices.h"
-#include "engine/pvsourcemodefactory.h"
-#include "model/pvnode.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvengineservices.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "model/nodes/pvnode.h"
 
 #include <algorithm>
 

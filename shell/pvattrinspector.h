@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvtypes.h"
-#include "engine/pvenginelisteners.h"
+#include "base/core/pvtypes.h"
+#include "engine/host/pvenginelisteners.h"
 #include "shell/pvpane.h"
 
 #include <string>

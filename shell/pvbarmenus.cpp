@@ -1,6 +1,6 @@
 #include "shell/pvbarmenus.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "shell/pvcmdbarmodel.h"
 #include "shell/pvcommandstate.h"
 #include "shell/pvmodule.h"

@@ -1,9 +1,9 @@
 #include "shell/pvbrowsepreview.h"
 
-#include "base/pvnameresolve.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pveditorsave.h"
-#include "model/pvdocument.h"
+#include "base/urls/pvnameresolve.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditorsave.h"
+#include "model/document/pvdocument.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvdocmarkup.h"
 

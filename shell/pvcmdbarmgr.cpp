@@ -1,11 +1,11 @@
 #include "shell/pvcmdbarmgr.h"
 
-#include "base/pvfilesys.h"
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
-#include "base/pvpath.h"
+#include "base/streams/pvfilesys.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvcustomizationfiles.h"
+#include "engine/settings/pvcustomizationfiles.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvtbrfile.h"
 

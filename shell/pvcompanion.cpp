@@ -1,11 +1,11 @@
 #include "shell/pvcompanion.h"
 
-#include "engine/pvcaretpos.h"
-#include "engine/pvdoceditor.h"
-#include "base/pvheap.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
-#include "model/pvrules.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
+#include "base/memory/pvheap.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
+#include "model/rules/pvrules.h"
 #include "style/pvdoctypesheet.h"
 
 void PVCompanionClient::Connect(PVCompanionFinder& finder, long processId) {

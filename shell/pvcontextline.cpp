@@ -1,7 +1,7 @@
 #include "shell/pvcontextline.h"
 
-#include "model/pvdoctype.h"
-#include "model/pvnode.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "shell/pvdocfailure.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 
 const PVWChar* PVDocFailure::GetDescription() {
   pvFormatMessageString(description_, message_, first_.c_str(), second_.c_str());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 
 #include <string>
 

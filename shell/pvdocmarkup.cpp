@@ -1,8 +1,8 @@
 #include "shell/pvdocmarkup.h"
 
-#include "base/pvmemstream.h"
-#include "model/pvdocumentfile.h"
-#include "model/pvdocwriter.h"
+#include "base/streams/pvmemstream.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/writer/pvdocwriter.h"
 
 std::u16string pvDocumentMarkup(PVDocument& document) {
   pvSettleOutputEncoding(document);

@@ -1,6 +1,6 @@
 #include "shell/pvdocpaths.h"
 
-#include "base/pvurlkinds.h"
+#include "base/urls/pvurlkinds.h"
 #include "platform/text/pvutf.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "shell/pvdoctypeicons.h"
 
-#include "engine/pvcustomizationfiles.h"
-#include "engine/pvdoceditor.h"
-#include "model/pvdocument.h"
-#include "model/pvrules.h"
+#include "engine/settings/pvcustomizationfiles.h"
+#include "engine/editor/pvdoceditor.h"
+#include "model/document/pvdocument.h"
+#include "model/rules/pvrules.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pviconindex.h"

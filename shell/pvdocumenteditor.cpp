@@ -1,6 +1,6 @@
 #include "shell/pvdocumenteditor.h"
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "shell/pvsavefileop.h"
 
 PVOperation* PVShellDocEditor::CreateOperation(PVCommand& command) {

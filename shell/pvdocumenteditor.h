@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvdoceditor.h"
+#include "engine/editor/pvdoceditor.h"
 #include "shell/pvcustomproperties.h"
 #include "shell/pvplaintextsource.h"
 

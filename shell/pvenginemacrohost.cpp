@@ -1,8 +1,8 @@
 #include "shell/pvenginemacrohost.h"
 
-#include "engine/pvenginemacros.h"
-#include "engine/pvmacroset.h"
-#include "layout/pvkeytable.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/macros/pvmacroset.h"
+#include "layout/input/pvkeytable.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>

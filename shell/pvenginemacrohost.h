@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvscriptrequest.h"
+#include "engine/macros/pvscriptrequest.h"
 #include "shell/pvscripthost.h"
 
 #include <set>

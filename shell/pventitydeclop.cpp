@@ -1,9 +1,9 @@
 #include "shell/pventitydeclop.h"
 
-#include "engine/pvdoceditor.h"
-#include "engine/pvophistory.h"
-#include "model/pvdocument.h"
-#include "model/pventitytable.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/operations/pvophistory.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pventitytable.h"
 
 #include <memory>
 

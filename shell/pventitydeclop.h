@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvoperation.h"
-#include "base/pvtypes.h"
+#include "base/commands/pvoperation.h"
+#include "base/core/pvtypes.h"
 
 #include <string>
 

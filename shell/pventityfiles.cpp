@@ -1,8 +1,8 @@
 #include "shell/pventityfiles.h"
 
-#include "base/pvheap.h"
-#include "engine/pventitydocument.h"
-#include "parser/pventityresolver.h"
+#include "base/memory/pvheap.h"
+#include "engine/host/pventitydocument.h"
+#include "parser/catalogs/pventityresolver.h"
 
 #include <memory>
 

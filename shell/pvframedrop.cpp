@@ -1,8 +1,8 @@
 #include "shell/pvframedrop.h"
 
-#include "base/pvheap.h"
-#include "base/pvurlkinds.h"
-#include "base/pvurlpaths.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvurlkinds.h"
+#include "base/urls/pvurlpaths.h"
 #include "shell/pvapp.h"
 #include "shell/pvrecentlabels.h"
 #include "shell/pvscripthost.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvdroppedfiles.h"
+#include "engine/clipboard/pvdroppedfiles.h"
 
 #include <string>
 #include <string_view>

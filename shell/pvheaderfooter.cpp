@@ -1,7 +1,7 @@
 #include "shell/pvheaderfooter.h"
 
 #include "base/pvrc/pvrc.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/text/pvutf.h"
 
 #include <algorithm>

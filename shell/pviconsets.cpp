@@ -1,8 +1,8 @@
 #include "shell/pviconsets.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
-#include "base/pvpath.h"
+#include "base/urls/pvpath.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "shell/pviconindex.h"

@@ -1,9 +1,9 @@
 #include "shell/pvimagefiledialog.h"
 
-#include "base/pvformat.h"
-#include "base/pvheap.h"
-#include "base/pvmessages.h"
-#include "base/pvpath.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvshelldialogs.h"

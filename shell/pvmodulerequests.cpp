@@ -1,6 +1,6 @@
 #include "shell/pvmodulerequests.h"
 
-#include "base/pvformat.h"
+#include "base/core/pvformat.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvappdocuments.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvwellformedbuilder.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvwellformedbuilder.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "shell/pvopenquestions.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/pvruleschoice.h"
 #include "shell/pvrulesfiledlg.h"

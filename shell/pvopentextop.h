@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvoperation.h"
+#include "base/commands/pvoperation.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "shell/pvpanefactory.h"
 
-#include "base/pvheap.h"
-#include "base/pvmessages.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "shell/pvapp.h"
 #include "shell/pvexternalentitypanes.h"

@@ -1,6 +1,6 @@
 #include "shell/pvpreferencespane.h"
 
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "shell/pvapp.h"
 #include "shell/pvshelldialogs.h"
 #include "shell/pvviewmodes.h"

@@ -1,9 +1,9 @@
 #include "shell/pvpreferencessheet.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvoptionregistry.h"
+#include "engine/settings/pvoptionregistry.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvheaderfooter.h"
 

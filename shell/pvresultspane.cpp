@@ -1,10 +1,10 @@
 #include "shell/pvresultspane.h"
 
-#include "base/pvmessages.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pvenginebase.h"
-#include "model/pvdocument.h"
-#include "model/pvvalidationerrors.h"
+#include "base/core/pvmessages.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "shell/pvruleschoice.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvhelprequests.h"
+#include "engine/host/pvhelprequests.h"
 #include "shell/pvshelldialogs.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvsaveoperation.h"
+#include "engine/operations/pvsaveoperation.h"
 
 #include <string>
 

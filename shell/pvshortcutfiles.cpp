@@ -1,9 +1,9 @@
 #include "shell/pvshortcutfiles.h"
 
-#include "base/pvformat.h"
-#include "base/pvpath.h"
-#include "base/pvurl.h"
-#include "base/pvurlkinds.h"
+#include "base/core/pvformat.h"
+#include "base/urls/pvpath.h"
+#include "base/urls/pvurl.h"
+#include "base/urls/pvurlkinds.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "shell/pvdocpaths.h"

@@ -1,7 +1,7 @@
 #include "shell/pvstylecombo.h"
 
-#include "engine/pvdoceditor.h"
-#include "engine/pvenginebase.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
 #include "shell/pvappdocuments.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "shell/pvtemplatechooser.h"
 
-#include "base/pvpath.h"
+#include "base/urls/pvpath.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvshelldialogs.h"

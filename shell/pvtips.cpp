@@ -5,7 +5,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvappprofile.h"
 

@@ -1,6 +1,6 @@
 #include "shell/pvtoolbars.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "resources/pvmenuresource.h"
 

@@ -1,7 +1,7 @@
 #include "shell/pvuserfolder.h"
 
-#include "base/pvheap.h"
-#include "engine/pvenginehost.h"
+#include "base/memory/pvheap.h"
+#include "engine/host/pvenginehost.h"
 #include "platform/text/pvutf.h"
 
 std::array<std::u16string, 3> PVUserFolderMaker::GetAppDataNames() const {

@@ -1,8 +1,8 @@
 #include "shell/pvvaliditypane.h"
 
-#include "base/pvmessages.h"
-#include "engine/pvdoceditor.h"
-#include "model/pvdocument.h"
+#include "base/core/pvmessages.h"
+#include "engine/editor/pvdoceditor.h"
+#include "model/document/pvdocument.h"
 #include "shell/pvviewmodes.h"
 
 namespace {

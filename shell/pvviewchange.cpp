@@ -1,6 +1,6 @@
 #include "shell/pvviewchange.h"
 
-#include "engine/pvdoceditor.h"
+#include "engine/editor/pvdoceditor.h"
 #include "shell/pvcustomproperties.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "shell/pvviewcommands.h"
 
-#include "base/pvoperation.h"
+#include "base/commands/pvoperation.h"
 #include "shell/pvviewhost.h"
 #include "shell/pvstylesheetcommands.h"
 #include "shell/pvviewmodes.h"

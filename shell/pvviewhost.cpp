@@ -1,6 +1,6 @@
 #include "shell/pvviewhost.h"
 
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "shell/pvsubview.h"
 #include "shell/pvviewmodes.h"
 

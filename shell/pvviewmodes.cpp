@@ -1,7 +1,7 @@
 #include "shell/pvviewmodes.h"
 
 #include "base/pvrc/pvrc.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 
 PVViewFlags gViewFlags;
 

@@ -2,7 +2,7 @@
 
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "shell/pvsubview.h"
 #include "shell/pvviewhost.h"
 #include "shell/pvviewmodes.h"

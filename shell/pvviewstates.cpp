@@ -1,9 +1,9 @@
 #include "shell/pvviewstates.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvviewmodes.h"
 

@@ -1,6 +1,6 @@
 #include "shell/pvworkspacemgr.h"
 
-#include "engine/pvenginehost.h"
+#include "engine/host/pvenginehost.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvviewstates.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pvprettyprintsettings.h"
+#include "model/writer/pvprettyprintsettings.h"
 
 #include <string>
 #include <string_view>

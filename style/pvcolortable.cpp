@@ -1,7 +1,7 @@
 #include "style/pvcolortable.h"
 
-#include "base/pvheap.h"
-#include "base/pvmessages.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvnametable.h"
+#include "base/memory/pvnametable.h"
 #include "style/pvcolor.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // Character classes of style-sheet text. Both layers of the style-sheet
 // reader use the same fixed sets, whatever the process locale says.

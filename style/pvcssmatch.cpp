@@ -1,10 +1,10 @@
 // Deciding whether selectors apply to document nodes.
 #include "style/pvcssselector.h"
 
-#include "model/pvattrelement.h"
-#include "model/pvdoctype.h"
-#include "model/pvnode.h"
-#include "model/pvpinode.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvpinode.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 

@@ -1,6 +1,6 @@
 #include "style/pvcssscan.h"
 
-#include "base/pvcharrefs.h"
+#include "base/encoding/pvcharrefs.h"
 #include "platform/text/pvcase.h"
 #include "style/pvcolortable.h"
 #include "style/pvcsschars.h"

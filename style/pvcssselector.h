@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/pvqname.h"
-#include "base/pvtypes.h"
-#include "model/pvkeptattributeid.h"
+#include "base/encoding/pvqname.h"
+#include "base/core/pvtypes.h"
+#include "model/doctype/pvkeptattributeid.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 // Reading selector text into selector objects.
 #include "style/pvcssselector.h"
 
-#include "model/pvdoctype.h"
+#include "model/doctype/pvdoctype.h"
 #include "platform/text/pvcase.h"
 #include "style/pvcssscan.h"
 

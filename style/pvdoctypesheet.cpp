@@ -1,12 +1,12 @@
 #include "style/pvdoctypesheet.h"
 
-#include "base/pvfilesys.h"
-#include "base/pvheap.h"
-#include "base/pvpath.h"
+#include "base/streams/pvfilesys.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvinigetters.h"
-#include "model/pvcustomizationfolders.h"
-#include "model/pvdocument.h"
-#include "model/pvrules.h"
+#include "model/customization/pvcustomizationfolders.h"
+#include "model/document/pvdocument.h"
+#include "model/rules/pvrules.h"
 #include "platform/text/pvutf.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "style/pvpseudostyle.h"
 
-#include "model/pvnode.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvcssruleset.h"
 #include "style/pvstyleengine.h"
 

@@ -1,6 +1,6 @@
 #include "style/pvrevisionstyles.h"
 
-#include "model/pvrevisionmark.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "platform/text/pvutf.h"
 #include "style/pvstylevaluereader.h"
 

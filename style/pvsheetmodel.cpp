@@ -1,8 +1,8 @@
 #include "style/pvsheetmodel.h"
 
-#include "base/pvheap.h"
-#include "base/pvtextfile.h"
-#include "base/pvmessages.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvtextfile.h"
+#include "base/core/pvmessages.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvuserinterface.h"

@@ -1,8 +1,8 @@
 #include "style/pvsheetnodes.h"
 
-#include "base/pvcharcodec.h"
-#include "base/pvtextfile.h"
-#include "base/pvheap.h"
+#include "base/encoding/pvcharcodec.h"
+#include "base/streams/pvtextfile.h"
+#include "base/memory/pvheap.h"
 #include "platform/text/pvcase.h"
 #include "style/pvcsschars.h"
 #include "style/pvcssparser.h"

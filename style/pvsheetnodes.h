@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvfileencoding.h"
+#include "base/encoding/pvfileencoding.h"
 #include "style/pvcsshandler.h"
 #include "style/pvcssselector.h"
 

@@ -1,6 +1,6 @@
 #include "style/pvsheetruleoperations.h"
 
-#include "base/pvfilesys.h"
+#include "base/streams/pvfilesys.h"
 #include "style/pvsheetnodes.h"
 
 PVRemoveCssRuleOperation::PVRemoveCssRuleOperation(PVInt32 commandId, PVCmdTarget* target, std::u16string sheetPath,

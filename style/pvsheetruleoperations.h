@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvfileencoding.h"
-#include "base/pvoperation.h"
+#include "base/encoding/pvfileencoding.h"
+#include "base/commands/pvoperation.h"
 
 #include <functional>
 #include <memory>

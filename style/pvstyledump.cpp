@@ -1,9 +1,9 @@
 #include "style/pvstyledump.h"
 
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvdoctype.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
 #include "platform/text/pvutf.h"
 #include "style/pvstyle.h"
 #include "style/pvstyleengine.h"

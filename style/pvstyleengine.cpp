@@ -1,7 +1,7 @@
 #include "style/pvstyleengine.h"
 
-#include "model/pvnode.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodeproperty.h"
 #include "platform/text/pvutf.h"
 #include "style/pvstylepool.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 #include <span>
 #include <string_view>

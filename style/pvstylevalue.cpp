@@ -1,6 +1,6 @@
 #include "style/pvstylevalue.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "style/pvunits.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvobject.h"
-#include "base/pvtypes.h"
+#include "base/core/pvobject.h"
+#include "base/core/pvtypes.h"
 
 #include <string>
 #include <string_view>

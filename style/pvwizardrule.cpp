@@ -1,10 +1,10 @@
 #include "style/pvwizardrule.h"
 
-#include "base/pvcharcodec.h"
-#include "base/pvfilesys.h"
-#include "base/pvformat.h"
-#include "base/pvheap.h"
-#include "base/pvtextfile.h"
+#include "base/encoding/pvcharcodec.h"
+#include "base/streams/pvfilesys.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvtextfile.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "style/pvdoctypesheet.h"
 

@@ -1,7 +1,7 @@
 #include "DatatypeValidatorLib/regex/pvdvcharclasses.h"
 
 #include "DatatypeValidatorLib/regex/pvdvunicodeblocks.h"
-#include "base/pvxmlnamechars.h"
+#include "base/xml/pvxmlnamechars.h"
 
 #include <unicode/uchar.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DatatypeValidatorLib/util/pvdvstring.h"
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 
 #include <xercesc/util/XMLException.hpp>
 

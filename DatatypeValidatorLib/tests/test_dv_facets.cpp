@@ -3,7 +3,7 @@
 #include "DatatypeValidatorLib/util/pvdvexceptions.h"
 #include "DatatypeValidatorLib/util/pvdvfacettable.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "dv_test_support.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "DatatypeValidatorLib/pvdvmessagetext.h"
 #include "DatatypeValidatorLib/util/pvdvexceptions.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "dv_test_support.h"
 
 #include <gtest/gtest.h>

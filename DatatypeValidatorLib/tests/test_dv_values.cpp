@@ -2,7 +2,7 @@
 #include "DatatypeValidatorLib/pvdvvalue.h"
 #include "DatatypeValidatorLib/util/pvdvexceptions.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "dv_test_support.h"
 
 #include <gtest/gtest.h>

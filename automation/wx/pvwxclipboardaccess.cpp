@@ -2,7 +2,7 @@
 
 #include "automation/pvclipboardformats.h"
 #include "automation/wx/pvwxclipboarddataobject.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/win/pvwindowmessages.h"
 #include "platform/wx/pvwxtext.h"
 

@@ -1,6 +1,6 @@
 #include "base/pvrc/pvconfiglogs.h"
 
-#include "base/pvfilesys.h"
+#include "base/streams/pvfilesys.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "platform/text/pvutf.h"
 

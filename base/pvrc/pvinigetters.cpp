@@ -1,9 +1,9 @@
 #include "base/pvrc/pvinigetters.h"
 
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvpath.h"
-#include "base/pvwcs.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
+#include "base/memory/pvwcs.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcstate.h"
 #include "platform/text/pvcase.h"

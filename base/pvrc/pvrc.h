@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 // The configuration-variable library: named text variables read from the
 // files of the PVCONFIG list, the environment and the command line, with

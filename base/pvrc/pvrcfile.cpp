@@ -1,11 +1,11 @@
-#include "base/pvencodingsniffer.h"
-#include "base/pvheap.h"
-#include "base/pvpath.h"
+#include "base/encoding/pvencodingsniffer.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcreport.h"
 #include "base/pvrc/pvrcstate.h"
 #include "base/pvrc/pvrcsyntax.h"
-#include "base/pvtextfile.h"
+#include "base/streams/pvtextfile.h"
 #include "platform/text/pvutf.h"
 
 #include <cerrno>

@@ -1,8 +1,9 @@
-#include "base/pvfilesys.h"
+#include "base/streams/pvfilesys.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcpath.h"
 #include "base/pvrc/pvrcreport.h"
 #include "base/pvrc/pvrcstate.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/os/pvprocess.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
@@ -13,8 +14,8 @@
 #include <strings.h>
 #include <sys/stat.h>
 
-#ifndef QN_SOURCE_DATA_DIR
-#define QN_SOURCE_DATA_DIR ""
+#ifndef QN_DATA_DIR
+#define std::string(QN_DATA_DIR) + ""
 #endif
 
 namespace {
@@ -94,7 +95,7 @@ PVDirChoice defaultPvdir() {
     const std::u16string installed = pvFromUtf8(exeDir.substr(0, slash) + "/share/quenta");
     if (pvIsDirectory(installed.c_str())) return {installed, u"application directory"};
   }
-  return {pvFromUtf8(QN_SOURCE_DATA_DIR), u"source tree's data folder"};
+  return {pvFromUtf8(QN_DATA_DIR), u"source tree's data folder"};
 }
 
 PVDirChoice choosePvdir(int& argc, char** argv) {

@@ -1,7 +1,7 @@
 #include "base/pvrc/pvrcpath.h"
 
-#include "base/pvfilesys.h"
-#include "base/pvpath.h"
+#include "base/streams/pvfilesys.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcreport.h"
 #include "base/pvrc/pvrcstate.h"

@@ -1,10 +1,10 @@
-#include "base/pvfilesys.h"
-#include "base/pvpath.h"
+#include "base/streams/pvfilesys.h"
+#include "base/urls/pvpath.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcreport.h"
 #include "base/pvrc/pvrcstate.h"
 #include "base/pvrc/pvrcsyntax.h"
-#include "base/pvtextfile.h"
+#include "base/streams/pvtextfile.h"
 
 #include <cerrno>
 #include <climits>

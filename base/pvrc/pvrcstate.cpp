@@ -2,7 +2,7 @@
 
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvrcreport.h"
-#include "base/pvwcs.h"
+#include "base/memory/pvwcs.h"
 #include "platform/text/pvutf.h"
 
 #include <string>

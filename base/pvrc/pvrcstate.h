@@ -2,7 +2,7 @@
 
 // The configuration library's process-wide state, shared by its files.
 
-#include "base/pvtypes.h"
+#include "base/core/pvtypes.h"
 
 #include <list>
 #include <optional>

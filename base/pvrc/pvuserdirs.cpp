@@ -1,8 +1,8 @@
 #include "base/pvrc/pvuserdirs.h"
 
-#include "base/pvfilesys.h"
-#include "base/pvpath.h"
-#include "base/pvwcs.h"
+#include "base/streams/pvfilesys.h"
+#include "base/urls/pvpath.h"
+#include "base/memory/pvwcs.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdlib>

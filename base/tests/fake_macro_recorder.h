@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/pvheap.h"
-#include "base/pvmacrorecorder.h"
-#include "base/pvoperation.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvmacrorecorder.h"
+#include "base/commands/pvoperation.h"
 
 #include <map>
 #include <string>

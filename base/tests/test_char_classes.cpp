@@ -1,4 +1,4 @@
-#include "base/pvcharclasses.h"
+#include "base/encoding/pvcharclasses.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "base/pvcharentmap.h"
-#include "base/pvcharrefs.h"
+#include "base/encoding/pvcharentmap.h"
+#include "base/encoding/pvcharrefs.h"
 #include "base/tests/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "base/pvcharrefs.h"
+#include "base/encoding/pvcharrefs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "base/pvcommand.h"
-#include "base/pvcommandargs.h"
-#include "base/pvfailure.h"
-#include "base/pvinputevent.h"
-#include "base/pvqname.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvinputevent.h"
+#include "base/encoding/pvqname.h"
 
 #include <gtest/gtest.h>
 

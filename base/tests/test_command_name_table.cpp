@@ -1,7 +1,7 @@
 // The built-in script names of commands.
 #include <gtest/gtest.h>
 
-#include "base/pvcommandnametable.h"
+#include "base/commands/pvcommandnametable.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#include "base/pvfailure.h"
-#include "base/pviofailure.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pviofailure.h"
 
 #include <gtest/gtest.h>
 

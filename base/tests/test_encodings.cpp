@@ -1,10 +1,10 @@
-#include "base/pvbytestream.h"
-#include "base/pvcharcodec.h"
-#include "base/pvencodingsniffer.h"
-#include "base/pvheap.h"
-#include "base/pvmemstream.h"
-#include "base/pvtextencoder.h"
-#include "base/pvwidebuffer.h"
+#include "base/streams/pvbytestream.h"
+#include "base/encoding/pvcharcodec.h"
+#include "base/encoding/pvencodingsniffer.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvmemstream.h"
+#include "base/encoding/pvtextencoder.h"
+#include "base/memory/pvwidebuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "base/pvextidentry.h"
+#include "base/urls/pvextidentry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "base/pvfailure.h"
-#include "base/pvmessages.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 

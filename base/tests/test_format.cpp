@@ -1,5 +1,5 @@
-#include "base/pvformat.h"
-#include "base/pvheap.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
 
 #include "platform/text/pvutf.h"
 

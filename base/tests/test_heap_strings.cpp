@@ -1,5 +1,5 @@
-#include "base/pvheap.h"
-#include "base/pvwcs.h"
+#include "base/memory/pvheap.h"
+#include "base/memory/pvwcs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The picture-file readers: the GIF transparency reader and the header
 // reader that refuses oversized pictures before anything is decoded.
-#include "base/pvgiftransparency.h"
-#include "base/pvimageerror.h"
-#include "base/pvimageheader.h"
+#include "base/images/pvgiftransparency.h"
+#include "base/images/pvimageerror.h"
+#include "base/images/pvimageheader.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

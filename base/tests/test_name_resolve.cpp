@@ -1,4 +1,4 @@
-#include "base/pvnameresolve.h"
+#include "base/urls/pvnameresolve.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "base/pvfilestream.h"
-#include "base/pviofailure.h"
-#include "base/pvnametable.h"
+#include "base/streams/pvfilestream.h"
+#include "base/core/pviofailure.h"
+#include "base/memory/pvnametable.h"
 #include "base/tests/scratch_file_test.h"
 #include "platform/text/pvutf.h"
 

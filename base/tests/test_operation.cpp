@@ -1,6 +1,6 @@
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pvoperation.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvoperation.h"
 #include "base/tests/fake_macro_recorder.h"
 #include "platform/text/pvutf.h"
 

@@ -1,6 +1,6 @@
-#include "base/pvfilesys.h"
-#include "base/pvheap.h"
-#include "base/pvpath.h"
+#include "base/streams/pvfilesys.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvpath.h"
 #include "base/tests/temp_folder.h"
 #include "platform/text/pvutf.h"
 

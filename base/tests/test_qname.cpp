@@ -1,4 +1,4 @@
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "base/pvcharclasses.h"
-#include "base/pvheap.h"
-#include "base/pvmessages.h"
-#include "base/pvregexp.h"
+#include "base/encoding/pvcharclasses.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
+#include "base/regexp/pvregexp.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

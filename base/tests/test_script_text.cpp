@@ -1,6 +1,6 @@
-#include "base/pvheap.h"
-#include "base/pvscriptcall.h"
-#include "base/pvscriptquote.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvscriptcall.h"
+#include "base/commands/pvscriptquote.h"
 #include "base/tests/fake_macro_recorder.h"
 #include "platform/text/pvutf.h"
 

@@ -1,9 +1,9 @@
-#include "base/pvbytestream.h"
-#include "base/pvfilestream.h"
-#include "base/pviofailure.h"
-#include "base/pvmemstream.h"
-#include "base/pvmessages.h"
-#include "base/pvheap.h"
+#include "base/streams/pvbytestream.h"
+#include "base/streams/pvfilestream.h"
+#include "base/core/pviofailure.h"
+#include "base/streams/pvmemstream.h"
+#include "base/core/pvmessages.h"
+#include "base/memory/pvheap.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

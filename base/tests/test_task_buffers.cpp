@@ -1,7 +1,7 @@
-#include "base/pvheap.h"
-#include "base/pvtaskalloc.h"
-#include "base/pvtaskbuffer.h"
-#include "base/pvvaluerecords.h"
+#include "base/memory/pvheap.h"
+#include "base/memory/pvtaskalloc.h"
+#include "base/memory/pvtaskbuffer.h"
+#include "base/memory/pvvaluerecords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "base/pvfailure.h"
-#include "base/pvheap.h"
-#include "base/pviofailure.h"
-#include "base/pvtextfile.h"
+#include "base/core/pvfailure.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pviofailure.h"
+#include "base/streams/pvtextfile.h"
 #include "base/tests/temp_folder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "base/pvheap.h"
-#include "base/pvurl.h"
-#include "base/pvurlescape.h"
-#include "base/pvurlkinds.h"
-#include "base/pvurlpaths.h"
+#include "base/memory/pvheap.h"
+#include "base/urls/pvurl.h"
+#include "base/urls/pvurlescape.h"
+#include "base/urls/pvurlkinds.h"
+#include "base/urls/pvurlpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

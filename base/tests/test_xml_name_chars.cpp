@@ -1,4 +1,4 @@
-#include "base/pvxmlnamechars.h"
+#include "base/xml/pvxmlnamechars.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,13 @@
 
 #include "bench/validate/benchdocuments.h"
 
-#include "base/pvfilestream.h"
-#include "model/pvdocument.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvprocessstart.h"
-#include "parser/pvresolversettings.h"
+#include "base/streams/pvfilestream.h"
+#include "model/document/pvdocument.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/input/pvprocessstart.h"
+#include "parser/catalogs/pvresolversettings.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
 

@@ -10,11 +10,11 @@
 //   bench_display_scroll [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
-#include "engine/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvlayoutroot.h"
+#include "engine/editor/pvdoceditor.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplaywindow.h"
-#include "model/pvdocument.h"
+#include "model/document/pvdocument.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>

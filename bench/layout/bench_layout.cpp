@@ -10,13 +10,13 @@
 //   bench_layout [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvlayoutroot.h"
-#include "layout/pvsheetdisplay.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvelement.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/root/pvlayoutroot.h"
+#include "layout/display/pvsheetdisplay.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
 #include "style/pvstyleengine.h"
 
 #include <algorithm>

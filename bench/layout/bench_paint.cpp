@@ -19,15 +19,15 @@
 //   bench_paint [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
-#include "layout/pvdisplaylayout.h"
-#include "layout/pvlayoutroot.h"
+#include "layout/root/pvdisplaylayout.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
 #include "layout/wx/pvwxscreenwidths.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvelement.h"
-#include "model/pvspan.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
+#include "model/document/pvspan.h"
 #include "style/pvstyleengine.h"
 
 #include <algorithm>

@@ -13,14 +13,14 @@
 // prints how far the throughputs spread, which says whether the parse grows
 // linearly, and how far xmllint's spread in the same run, which says how
 // much of that the machine's changes of speed make.
-#include "base/pvbytestream.h"
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "base/pvmemstream.h"
-#include "base/pvtextencoder.h"
-#include "model/pvdocument.h"
-#include "model/pvdocwriter.h"
-#include "parser/pvwellformedbuilder.h"
+#include "base/streams/pvbytestream.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
+#include "base/streams/pvmemstream.h"
+#include "base/encoding/pvtextencoder.h"
+#include "model/document/pvdocument.h"
+#include "model/writer/pvdocwriter.h"
+#include "parser/builders/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
 

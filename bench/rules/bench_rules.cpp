@@ -5,10 +5,10 @@
 //   bench_rules [--dtd FILE] [--loads N]
 //
 // The DTD defaults to DocBook 4.5 XML as Debian installs it.
-#include "base/pvfailure.h"
-#include "parser/pvparserstate.h"
-#include "parser/pvrulesfile.h"
-#include "parser/pvruletables.h"
+#include "base/core/pvfailure.h"
+#include "parser/input/pvparserstate.h"
+#include "parser/rulesfile/pvrulesfile.h"
+#include "parser/dtd/pvruletables.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
 

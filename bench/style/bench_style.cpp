@@ -7,9 +7,9 @@
 //   bench_style [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvstyleengine.h"
 
 #include <algorithm>

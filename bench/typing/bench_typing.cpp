@@ -8,14 +8,14 @@
 //   bench_typing [--mb N] [--runs N]
 #include "bench/common/benchbook.h"
 
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoceditor.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
 
 #include <algorithm>
 #include <cstdio>

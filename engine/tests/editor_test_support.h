@@ -5,21 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "base/pvheap.h"
-#include "base/pvmemstream.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pveditordisplay.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvdoctargetowner.h"
-#include "model/pvdocwriter.h"
-#include "model/pvmarkupoutput.h"
-#include "model/pvspan.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvresolversettings.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvmemstream.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditordisplay.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdoctargetowner.h"
+#include "model/writer/pvdocwriter.h"
+#include "model/writer/pvmarkupoutput.h"
+#include "model/document/pvspan.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/catalogs/pvresolversettings.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <functional>
@@ -149,8 +150,8 @@ inline PVNode* find(PVDocument& document, const char16_t* name, int skip = 0) {
 
 }  // namespace edtest
 
-#include "base/pvbytestream.h"
-#include "parser/pvdocbuilder.h"
+#include "base/streams/pvbytestream.h"
+#include "parser/builders/pvdocbuilder.h"
 
 namespace edtest {
 

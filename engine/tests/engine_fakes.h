@@ -5,10 +5,10 @@
 // that they can be read after an operation is released; AddressSanitizer
 // catches any use of an operation after its release.
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvoperation.h"
-#include "model/pvdoccmdtarget.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
+#include "model/document/pvdoccmdtarget.h"
 
 #include <functional>
 #include <vector>

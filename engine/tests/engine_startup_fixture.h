@@ -5,10 +5,10 @@
 // exception, and the boxes are recorded without a window.
 
 #include "base/pvrc/pvrc.h"
-#include "engine/pvenginealerts.h"
-#include "engine/pvenginehost.h"
-#include "engine/pvprocessexit.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/host/pvprocessexit.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

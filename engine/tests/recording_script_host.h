@@ -3,7 +3,7 @@
 // A script host that runs nothing: it logs every request as
 // "scope:file-stem:macro" and answers as told per macro name (true unless
 // told otherwise).
-#include "engine/pvscriptrequest.h"
+#include "engine/macros/pvscriptrequest.h"
 #include "platform/text/pvutf.h"
 
 #include <filesystem>

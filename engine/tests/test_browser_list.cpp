@@ -3,9 +3,9 @@
 // selection, and the commands its buttons send.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvbrowserlist.h"
+#include "engine/host/pvbrowserlist.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

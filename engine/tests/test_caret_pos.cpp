@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
-#include "engine/pvcaretpos.h"
-#include "model/pvcontentnode.h"
-#include "model/pvmarkadjuster.h"
-#include "model/pvrevisionmark.h"
-#include "model/pvrevisionmarks.h"
+#include "engine/caret/pvcaretpos.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/revisions/pvmarkadjuster.h"
+#include "model/revisions/pvrevisionmark.h"
+#include "model/revisions/pvrevisionmarks.h"
 
 #include <memory>
 

@@ -3,15 +3,15 @@
 // word, Home and End commands that use them.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
 #include "editor_test_support.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pveditorclipboard.h"
-#include "model/pvmarkadjuster.h"
-#include "model/pvrevisionmark.h"
-#include "model/pvrevisionmarks.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "model/revisions/pvmarkadjuster.h"
+#include "model/revisions/pvrevisionmark.h"
+#include "model/revisions/pvrevisionmarks.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -3,11 +3,11 @@
 // text is parsed as markup of the target's type or taken as plain text.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "editor_test_support.h"
-#include "engine/pvclipboarddocument.h"
-#include "engine/pveditorclipboard.h"
-#include "engine/pvdroptracking.h"
+#include "engine/clipboard/pvclipboarddocument.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "engine/clipboard/pvdroptracking.h"
 
 #include <memory>
 #include <string>

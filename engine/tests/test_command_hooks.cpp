@@ -2,14 +2,14 @@
 // document's validity after commands (never after typing), the automation
 // switch turns checking on only for a valid document, view-mode observers
 // hear of changes, and new documents get names that never repeat.
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
 #include "editor_test_support.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "engine/tests/engine_fakes.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvdoccmdtarget.h"
-#include "model/pvvalidator.h"
+#include "model/document/pvdoccmdtarget.h"
+#include "model/doctype/pvvalidator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // enabled state of the commands and the toggle labels, one case a row.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvcommandstates.h"
-#include "engine/pveditcommands.h"
-#include "engine/pveditorclipboard.h"
-#include "model/pvdocroot.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvcommandstates.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "model/nodes/pvdocroot.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

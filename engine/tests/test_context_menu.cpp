@@ -3,12 +3,12 @@
 // of each view, and choices dispatched to the target.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcontextmenu.h"
-#include "model/pvcmdtarget.h"
+#include "engine/editor/pvcontextmenu.h"
+#include "model/document/pvcmdtarget.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 // Finding a document type's customization files, and the single-resource kinds.
 #include <gtest/gtest.h>
 
-#include "base/pvremoteeditmgr.h"
-#include "engine/pvcustomization.h"
-#include "engine/pvcustomizationfiles.h"
-#include "engine/pvstartupsettings.h"
+#include "base/urls/pvremoteeditmgr.h"
+#include "engine/settings/pvcustomization.h"
+#include "engine/settings/pvcustomizationfiles.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

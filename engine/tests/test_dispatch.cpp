@@ -2,8 +2,8 @@
 // hooks, the history and the failures on the way.
 #include <gtest/gtest.h>
 
-#include "engine/pvcmddispatch.h"
-#include "engine/pvophistory.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvophistory.h"
 #include "engine_fakes.h"
 
 #include <memory>

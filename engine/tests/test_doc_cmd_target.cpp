@@ -3,14 +3,14 @@
 // the document's title.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "base/pvmacrorecorder.h"
-#include "base/pvmessages.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvophistory.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvmacrorecorder.h"
+#include "base/core/pvmessages.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvophistory.h"
 #include "engine_fakes.h"
-#include "model/pvdoccmdtarget.h"
+#include "model/document/pvdoccmdtarget.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

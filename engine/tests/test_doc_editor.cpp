@@ -2,11 +2,11 @@
 // on a real document, carrying the history commands, and torn down in order.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvophistory.h"
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/operations/pvophistory.h"
 #include "engine_fakes.h"
 #include "editor_test_support.h"
 #include "platform/ui/pvheadlessui.h"

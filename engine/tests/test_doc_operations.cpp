@@ -2,16 +2,16 @@
 // report after the plain-text view, and the factory in source mode.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvmessages.h"
-#include "base/pvqname.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
+#include "base/encoding/pvqname.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvbrowserlist.h"
-#include "engine/pveditcommands.h"
-#include "engine/pvdocoperations.h"
-#include "engine/pvsourcemodefactory.h"
-#include "parser/pvvalidationrun.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/host/pvbrowserlist.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/operations/pvdocoperations.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

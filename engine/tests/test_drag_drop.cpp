@@ -1,7 +1,7 @@
 // Drag effects, auto-scrolling near the edges and the drop macros' formats.
 #include <gtest/gtest.h>
 
-#include "engine/pvdragdrop.h"
+#include "engine/clipboard/pvdragdrop.h"
 
 namespace {
 

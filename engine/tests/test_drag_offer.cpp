@@ -2,7 +2,7 @@
 // they walk its formats with.
 #include <gtest/gtest.h>
 
-#include "engine/pvdragoffer.h"
+#include "engine/clipboard/pvdragoffer.h"
 
 #include <string>
 #include <vector>

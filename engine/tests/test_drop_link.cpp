@@ -3,16 +3,16 @@
 // skipped; nothing to insert refuses the command and changes nothing.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdroppedfiles.h"
-#include "engine/pveditorclipboard.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvenginehost.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/clipboard/pvdroppedfiles.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

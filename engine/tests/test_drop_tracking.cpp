@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pvdragoffer.h"
-#include "engine/pvdroptracking.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/clipboard/pvdragoffer.h"
+#include "engine/clipboard/pvdroptracking.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/pvrc/pvrc.h"
-#include "engine/pvdroppedfiles.h"
+#include "engine/clipboard/pvdroppedfiles.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // changes; the mementos take their steps in order.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "editor_test_support.h"
-#include "engine/pvoperationmemento.h"
-#include "model/pvattrelement.h"
-#include "model/pvcontentnode.h"
-#include "model/pvnodekinds.h"
-#include "model/pvelement.h"
-#include "model/pvrevisionmark.h"
+#include "engine/operations/pvoperationmemento.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvelement.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -11,14 +11,14 @@
 // one is replayed with both set.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pveditcommands.h"
-#include "engine/pvophistory.h"
-#include "model/pvcontentnode.h"
-#include "parser/pvfragmentreader.h"
-#include "parser/pvvalidationrun.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/operations/pvophistory.h"
+#include "model/nodes/pvcontentnode.h"
+#include "parser/builders/pvfragmentreader.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

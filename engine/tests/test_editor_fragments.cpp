@@ -3,15 +3,15 @@
 // the element questions of the content model, on DocBook and XHTML
 // documents opened through the system catalogs.
 #include "editor_test_support.h"
-#include "base/pvnametable.h"
-#include "base/pvtextencoder.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvnewnodes.h"
+#include "base/memory/pvnametable.h"
+#include "base/encoding/pvtextencoder.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/operations/pvnewnodes.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvdoctype.h"
-#include "model/pvelement.h"
-#include "model/pvselector.h"
-#include "parser/pvfragmentreader.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvelement.h"
+#include "model/customization/pvselector.h"
+#include "parser/builders/pvfragmentreader.h"
 
 #include <gtest/gtest.h>
 

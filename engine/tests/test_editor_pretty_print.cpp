@@ -3,15 +3,15 @@
 // it is otherwise; the document's block elements break before their tags.
 #include <gtest/gtest.h>
 
-#include "base/pvxmldocument.h"
+#include "base/xml/pvxmldocument.h"
 #include "editor_test_support.h"
-#include "engine/pveditorprettyprint.h"
-#include "engine/pveditorsave.h"
-#include "engine/pvstartupsettings.h"
-#include "model/pvctmreader.h"
-#include "model/pvdocumentfile.h"
-#include "model/pvdoctype.h"
-#include "model/pvrules.h"
+#include "engine/editor/pveditorprettyprint.h"
+#include "engine/editor/pveditorsave.h"
+#include "engine/settings/pvstartupsettings.h"
+#include "model/customization/pvctmreader.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/rules/pvrules.h"
 
 #include <filesystem>
 #include <fstream>

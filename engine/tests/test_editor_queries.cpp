@@ -2,9 +2,9 @@
 // its text end it, encodings travel with the document, attribute values and
 // elements by ID come back as the caller's own.
 #include "editor_test_support.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvrules.h"
+#include "model/rules/pvrules.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

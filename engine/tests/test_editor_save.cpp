@@ -4,17 +4,17 @@
 // question before a changed document goes.
 #include <gtest/gtest.h>
 
-#include "base/pvtextencoder.h"
+#include "base/encoding/pvtextencoder.h"
 #include "editor_test_support.h"
-#include "engine/pveditorsave.h"
-#include "model/pvattrelement.h"
-#include "model/pvcharrefnode.h"
-#include "model/pvcommentnode.h"
-#include "model/pventityrefnode.h"
-#include "model/pvmarkedsection.h"
-#include "model/pvpinode.h"
-#include "model/pvwellformedcheck.h"
-#include "model/pvwritefailure.h"
+#include "engine/editor/pveditorsave.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvcharrefnode.h"
+#include "model/nodes/pvcommentnode.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/nodes/pvmarkedsection.h"
+#include "model/nodes/pvpinode.h"
+#include "model/writer/pvwellformedcheck.h"
+#include "model/writer/pvwritefailure.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

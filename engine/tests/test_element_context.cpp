@@ -1,13 +1,13 @@
 // Where the selection stands: context names, list questions and the list
 // toggle, on DocBook and XHTML documents whose types name their lists.
-#include "base/pvcommand.h"
-#include "base/pvqname.h"
-#include "engine/pvcmddispatch.h"
+#include "base/commands/pvcommand.h"
+#include "base/encoding/pvqname.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "editor_test_support.h"
-#include "engine/pvenginebase.h"
+#include "engine/host/pvenginebase.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvdoctype.h"
-#include "model/pvselector.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/customization/pvselector.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvenginehost.h"
-#include "model/pvcommentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdoctype.h"
-#include "model/pvmarkedsection.h"
-#include "model/pvnodekinds.h"
-#include "model/pvpinode.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "model/nodes/pvcommentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvmarkedsection.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvpinode.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -1,4 +1,4 @@
-#include "engine/pvembeddeditems.h"
+#include "engine/editor/pvembeddeditems.h"
 
 #include <gtest/gtest.h>
 

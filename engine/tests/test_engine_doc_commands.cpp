@@ -1,13 +1,13 @@
 // The engine's own document commands, its active document target, closing
 // every document and the help requests.
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoccommandprovider.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pvengine.h"
-#include "engine/pveditordisplay.h"
-#include "engine/pvhelprequests.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvengine.h"
+#include "engine/editor/pveditordisplay.h"
+#include "engine/host/pvhelprequests.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "platform/text/pvutf.h"
 

@@ -1,5 +1,5 @@
-#include "engine/pvengineutils.h"
-#include "engine/pvwindowplacement.h"
+#include "engine/host/pvengineutils.h"
+#include "engine/host/pvwindowplacement.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // referring document's type, and the explanation when one cannot be.
 #include <gtest/gtest.h>
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "editor_test_support.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvenginehost.h"
-#include "engine/pventitydocument.h"
-#include "engine/pvhostrequests.h"
-#include "model/pventityrefnode.h"
-#include "model/pventitytable.h"
-#include "model/pvrulesregistry.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/host/pventitydocument.h"
+#include "engine/host/pvhostrequests.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/document/pventitytable.h"
+#include "model/rules/pvrulesregistry.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

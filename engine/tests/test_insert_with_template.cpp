@@ -2,19 +2,19 @@
 // takes the insertion over, a mini-template is pasted as it stands, else the
 // element goes in with the content its model requires and a replaceable-text
 // placeholder where text is to be typed. Each is one undo step.
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvengine.h"
-#include "engine/pvenginemacros.h"
-#include "engine/pvophistory.h"
-#include "engine/pvscriptrequest.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/host/pvengine.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/macros/pvscriptrequest.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvdoctype.h"
-#include "model/pvselector.h"
-#include "parser/pvfragmentreader.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/customization/pvselector.h"
+#include "parser/builders/pvfragmentreader.h"
 
 #include <gtest/gtest.h>
 

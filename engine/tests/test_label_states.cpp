@@ -3,17 +3,17 @@
 // step and put back, and the commands that change them with undo.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvcommandstates.h"
-#include "engine/pvformatrecords.h"
-#include "engine/pvstartupsettings.h"
-#include "model/pvdocroot.h"
-#include "model/pvnode.h"
-#include "model/pvnodekinds.h"
-#include "model/pvnodeproperty.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvcommandstates.h"
+#include "engine/formats/pvformatrecords.h"
+#include "engine/settings/pvstartupsettings.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvnodeproperty.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

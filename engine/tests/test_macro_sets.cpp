@@ -2,13 +2,13 @@
 // again for every document of the type, keyed macros, reloading and the
 // question about changed macro files.
 #include "editor_test_support.h"
-#include "engine/pvcustomizationfiles.h"
-#include "engine/pvengine.h"
-#include "engine/pvenginemacros.h"
-#include "engine/pvmacroset.h"
+#include "engine/settings/pvcustomizationfiles.h"
+#include "engine/host/pvengine.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/macros/pvmacroset.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "engine/tests/recording_script_host.h"
-#include "model/pvrules.h"
+#include "model/rules/pvrules.h"
 
 #include <gtest/gtest.h>
 

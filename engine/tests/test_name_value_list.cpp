@@ -2,7 +2,7 @@
 // texts read as empty.
 #include <gtest/gtest.h>
 
-#include "engine/pvnamevaluelist.h"
+#include "engine/settings/pvnamevaluelist.h"
 
 #include <string>
 

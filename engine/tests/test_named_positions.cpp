@@ -3,13 +3,13 @@
 // leaves the document loses its name and gets it back when the text returns.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvnamedposition.h"
-#include "engine/pvophistory.h"
-#include "model/pvdocroot.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/caret/pvnamedposition.h"
+#include "engine/operations/pvophistory.h"
+#include "model/nodes/pvdocroot.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
-#include "model/pvrevisionmark.h"
+#include "model/revisions/pvrevisionmark.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

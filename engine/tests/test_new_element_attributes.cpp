@@ -1,16 +1,16 @@
 // New elements and their attributes: the editor's attribute presets go onto
 // every element the insert commands make, and with prompt_for_attrs on a
 // surround opens the attribute inspector for an element with attributes.
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "base/pvrc/pvinigetters.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoccommandprovider.h"
-#include "engine/pvengine.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/host/pvengine.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvdoctype.h"
-#include "parser/pvvalidationrun.h"
+#include "model/doctype/pvdoctype.h"
+#include "parser/builders/pvvalidationrun.h"
 
 #include <gtest/gtest.h>
 

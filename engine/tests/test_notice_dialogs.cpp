@@ -1,7 +1,7 @@
 // The notice with custom buttons and the file dialogs' requests.
 #include <gtest/gtest.h>
 
-#include "engine/pvnoticedialogs.h"
+#include "engine/host/pvnoticedialogs.h"
 #include "platform/ui/pvuserinterface.h"
 
 namespace {
@@ -83,8 +83,8 @@ TEST(FileDialogsTest, TheChosenPathComesBackUnchanged) {
 
 }  // namespace
 
-#include "engine/pvacctools.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/host/pvacctools.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/pvodma.h"
+#include "engine/host/pvodma.h"
 
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -1,8 +1,8 @@
 // The operation history: undo, redo, limits, drops and nested groups.
 #include <gtest/gtest.h>
 
-#include "engine/pvgroupoperation.h"
-#include "engine/pvophistory.h"
+#include "engine/operations/pvgroupoperation.h"
+#include "engine/operations/pvophistory.h"
 #include "engine_fakes.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 // The option registry: setting, applying, reactions and writing back.
 #include <gtest/gtest.h>
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvengine.h"
-#include "engine/pvoptionregistry.h"
+#include "engine/host/pvengine.h"
+#include "engine/settings/pvoptionregistry.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "platform/text/pvutf.h"
 

@@ -1,7 +1,7 @@
 // Running out of memory inside a group leaves the history as it was.
 #include <gtest/gtest.h>
 
-#include "engine/pvophistory.h"
+#include "engine/operations/pvophistory.h"
 #include "engine_fakes.h"
 
 #include <new>

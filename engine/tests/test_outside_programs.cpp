@@ -1,8 +1,8 @@
 // Handing files to outside programs: argument vectors, never a shell.
 #include <gtest/gtest.h>
 
-#include "engine/pvoutsideprograms.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/host/pvoutsideprograms.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/os/pvspawn.h"
 
 #include <filesystem>

@@ -3,13 +3,13 @@
 // when it carries the script-language marker.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pveditorclipboard.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvenginehost.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

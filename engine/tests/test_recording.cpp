@@ -1,13 +1,13 @@
 // Command names and the statements that recording writes for them.
 #include <gtest/gtest.h>
 
-#include "base/pvcommandnametable.h"
-#include "base/pvheap.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvgroupoperation.h"
-#include "engine/pvmacrorecording.h"
-#include "engine/pvophistory.h"
-#include "engine/pvrecordedstatement.h"
+#include "base/commands/pvcommandnametable.h"
+#include "base/memory/pvheap.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvgroupoperation.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/macros/pvrecordedstatement.h"
 #include "engine_fakes.h"
 
 #include <string>

@@ -3,15 +3,15 @@
 // selection marker in the file or left in the tree, whichever way the save ends.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "base/pvrc/pvinigetters.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pveditorsave.h"
-#include "engine/pvsaveoperation.h"
-#include "base/pvmessages.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocument.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pveditorsave.h"
+#include "engine/operations/pvsaveoperation.h"
+#include "base/core/pvmessages.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/document/pvdocument.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvuserinterface.h"

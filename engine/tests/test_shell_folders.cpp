@@ -1,7 +1,7 @@
 // The user's folders from the XDG user directories.
 #include <gtest/gtest.h>
 
-#include "engine/pvshellfolders.h"
+#include "engine/host/pvshellfolders.h"
 
 #include <cstdlib>
 #include <filesystem>

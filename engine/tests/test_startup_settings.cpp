@@ -1,5 +1,5 @@
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvengine.h"
+#include "engine/host/pvengine.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "platform/text/pvutf.h"
 

@@ -1,14 +1,14 @@
 // The style elements of the selection: what the walk offers, in which order,
 // and where its clients send a chosen style, on DocBook and XHTML documents
 // whose types carry change lists.
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "editor_test_support.h"
-#include "engine/pvengine.h"
-#include "engine/pvenginemacros.h"
-#include "engine/pvstyleoffers.h"
+#include "engine/host/pvengine.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/operations/pvstyleoffers.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvcustomizationentries.h"
-#include "model/pvdoctype.h"
+#include "model/customization/pvcustomizationentries.h"
+#include "model/doctype/pvdoctype.h"
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,18 @@
 // renames the nearest element that may take it, the style element goes
 // through the style walk or to the customization's macro, and undo gives
 // the document back byte for byte.
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvengine.h"
-#include "engine/pvmacrorecording.h"
-#include "engine/pvrecordedstatement.h"
-#include "engine/pvenginemacros.h"
-#include "engine/pvophistory.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/host/pvengine.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/macros/pvrecordedstatement.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/operations/pvophistory.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "model/pvcustomizationentries.h"
-#include "model/pvdoctype.h"
+#include "model/customization/pvcustomizationentries.h"
+#include "model/doctype/pvdoctype.h"
 
 #include <gtest/gtest.h>
 

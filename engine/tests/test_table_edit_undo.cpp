@@ -4,13 +4,13 @@
 // first time.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablegridedits.h"
 #include "commands/pvtablerowfailure.h"
 #include "editor_test_support.h"
-#include "engine/pvtablecursor.h"
-#include "model/pvcontentnode.h"
+#include "engine/tables/pvtablecursor.h"
+#include "model/nodes/pvcontentnode.h"
 #include "platform/text/pvutf.h"
 #include "commands/tests/gridlayouttext.h"
 

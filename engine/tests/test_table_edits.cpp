@@ -3,13 +3,13 @@
 // off a spanning cell, and the checks before cells are merged.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
-#include "base/pvmessages.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablegridedits.h"
 #include "editor_test_support.h"
-#include "engine/pvtablecursor.h"
-#include "engine/pvtablefailure.h"
+#include "engine/tables/pvtablecursor.h"
+#include "engine/tables/pvtablefailure.h"
 #include "commands/tests/gridlayouttext.h"
 
 #include <memory>

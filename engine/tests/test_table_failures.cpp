@@ -1,6 +1,6 @@
 // The descriptions of the table-structure failures: each subtype's message
 // with the stored numbers (each given number plus one) in its order.
-#include "engine/pvtablefailure.h"
+#include "engine/tables/pvtablefailure.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // shaped as a grid becomes a table of the document type's own model.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pveditcommands.h"
-#include "engine/pveditorclipboard.h"
-#include "engine/pvtablepaste.h"
-#include "parser/pvfragmentreader.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "engine/tables/pvtablepaste.h"
+#include "parser/builders/pvfragmentreader.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

@@ -5,8 +5,8 @@
 
 #include "commands/pvtablegrid.h"
 #include "editor_test_support.h"
-#include "engine/pveditortablequeries.h"
-#include "engine/pvtablecursor.h"
+#include "engine/tables/pveditortablequeries.h"
+#include "engine/tables/pvtablecursor.h"
 
 #include <memory>
 #include <string>

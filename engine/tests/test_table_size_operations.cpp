@@ -3,12 +3,12 @@
 // height (371); undo restores the markup byte for byte, redo applies again.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvcommandargs.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/commands/pvoperation.h"
 #include "commands/pvtableresize.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "style/pvunits.h"
 
 #include <cstdio>

@@ -4,17 +4,17 @@
 // forth byte for byte.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
-#include "base/pvinputevent.h"
-#include "base/pvoperation.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvinputevent.h"
+#include "base/commands/pvoperation.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvmacrorecording.h"
-#include "engine/pvnewnodes.h"
-#include "engine/pvophistory.h"
-#include "engine/pvrecordedstatement.h"
-#include "parser/pvfragmentreader.h"
-#include "parser/pvvalidationrun.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/operations/pvnewnodes.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/macros/pvrecordedstatement.h"
+#include "parser/builders/pvfragmentreader.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

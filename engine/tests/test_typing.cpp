@@ -4,15 +4,15 @@
 // takes no text first gets an element that does.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pveditcommands.h"
-#include "engine/pvmacrorecording.h"
-#include "engine/pvrecordedstatement.h"
-#include "engine/pvophistory.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/macros/pvrecordedstatement.h"
+#include "engine/operations/pvophistory.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvuserinterface.h"

@@ -2,15 +2,15 @@
 // records, where backspace stops, and how it prepares its place.
 #include <gtest/gtest.h>
 
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "editor_test_support.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvmacrorecording.h"
-#include "engine/pvophistory.h"
-#include "engine/pvrecordedstatement.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdoctype.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/macros/pvrecordedstatement.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvdoctype.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"

@@ -3,12 +3,12 @@
 // is hidden and shown once, also when an edit fails.
 #include <gtest/gtest.h>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "editor_test_support.h"
-#include "model/pvelement.h"
-#include "model/pventityrefnode.h"
-#include "model/pvnodeproperty.h"
-#include "engine/pvupdatepath.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "engine/editor/pvupdatepath.h"
 
 #include <memory>
 

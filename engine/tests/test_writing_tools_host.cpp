@@ -1,4 +1,4 @@
-#include "engine/pvwritingtoolshost.h"
+#include "engine/host/pvwritingtoolshost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/pvwritingtoolssource.h"
+#include "engine/host/pvwritingtoolssource.h"
 
-#include "base/pvbytestream.h"
-#include "base/pvcharclasses.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "parser/pvdocbuilder.h"
+#include "base/streams/pvbytestream.h"
+#include "base/encoding/pvcharclasses.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "parser/builders/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

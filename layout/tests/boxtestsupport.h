@@ -1,13 +1,13 @@
 #pragma once
 
-#include "layout/pvboxdump.h"
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvlayoutroot.h"
-#include "layout/pvlayoutobject.h"
-#include "layout/pvlinetable.h"
-#include "layout/pvsheetdisplay.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
+#include "layout/boxes/pvboxdump.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/root/pvlayoutroot.h"
+#include "layout/boxes/pvlayoutobject.h"
+#include "layout/root/pvlinetable.h"
+#include "layout/display/pvsheetdisplay.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
 #include "style/pvstyleengine.h"
 #include "style/tests/styletestsupport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "layout/pvdisplaywindow.h"
-#include "layout/pvinputevent.h"
-#include "layout/pvwindowhost.h"
+#include "layout/display/pvdisplaywindow.h"
+#include "layout/input/pvinputevent.h"
+#include "layout/display/pvwindowhost.h"
 
 #include <memory>
 #include <vector>

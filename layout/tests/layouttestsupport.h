@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout/pvdisplay.h"
-#include "layout/pvfixedfontcache.h"
+#include "layout/display/pvdisplay.h"
+#include "layout/fonts/pvfixedfontcache.h"
 #include "platform/text/pvutf.h"
 #include "style/pvtextdecoration.h"
 

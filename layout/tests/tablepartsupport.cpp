@@ -1,10 +1,10 @@
 #include "layout/tests/tablepartsupport.h"
 
 #include "commands/pvtablegrid.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvnodekinds.h"
-#include "model/pvtableelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvtableelement.h"
 
 #include <vector>
 

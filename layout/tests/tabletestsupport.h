@@ -1,10 +1,10 @@
 #pragma once
 
-#include "layout/pvflowformatter.h"
-#include "layout/pvlayoutblock.h"
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvtableblock.h"
-#include "layout/pvtablecell.h"
+#include "layout/flow/pvflowformatter.h"
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/tables/pvtableblock.h"
+#include "layout/tables/pvtablecell.h"
 #include "layout/tests/layouttestsupport.h"
 #include "style/pvstyle.h"
 

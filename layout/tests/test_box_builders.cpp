@@ -1,10 +1,10 @@
 // What the builders make of displays, objects, references, tables and the
 // structure view's collapse level.
-#include "base/pvfailure.h"
-#include "layout/pvboxbuilder.h"
+#include "base/core/pvfailure.h"
+#include "layout/flow/pvboxbuilder.h"
 #include "layout/tests/boxtestsupport.h"
-#include "model/pvnodekinds.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvnodeproperty.h"
 
 namespace {
 

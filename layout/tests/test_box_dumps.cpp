@@ -1,6 +1,7 @@
 // Box trees of a DocBook and an XHTML sample, in the normal and the tags-on
 // view, against dumps checked in beside the samples.
 #include "layout/tests/boxtestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <cstdlib>
 #include <fstream>

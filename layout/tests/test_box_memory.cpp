@@ -1,4 +1,4 @@
-#include "layout/pvboxmemory.h"
+#include "layout/boxes/pvboxmemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The display's own dirty region and clip stack.
-#include "layout/pvclipstack.h"
-#include "layout/pvdirtyregion.h"
+#include "layout/display/pvclipstack.h"
+#include "layout/display/pvdirtyregion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The display layout under the layout root: full layout, positions and
 // hits on real lines, painting inside a clip, pagination, and re-flow
 // after random edits that paints the same as a full layout.
-#include "layout/pvdisplaylayout.h"
-#include "layout/pvboxdump.h"
-#include "layout/pvfloatedcontent.h"
-#include "layout/pvlayoutblock.h"
-#include "layout/pvpagelist.h"
-#include "layout/pvpositions.h"
+#include "layout/root/pvdisplaylayout.h"
+#include "layout/boxes/pvboxdump.h"
+#include "layout/flow/pvfloatedcontent.h"
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/display/pvpagelist.h"
+#include "layout/flow/pvpositions.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
-#include "model/pvcontentnode.h"
-#include "model/pvspan.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/document/pvspan.h"
 #include "style/pvcssscan.h"
 
 #include <gtest/gtest.h>

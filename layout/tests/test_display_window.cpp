@@ -1,9 +1,9 @@
 // The display window's scroll model, caret state and hide levels, input
 // dispatch and drags, without a window system.
 #include "displaytestsupport.h"
-#include "layout/pvrect16.h"
+#include "layout/display/pvrect16.h"
 #include "layout/tests/layouttestsupport.h"
-#include "layout/pvscrollmath.h"
+#include "layout/display/pvscrollmath.h"
 
 #include <gtest/gtest.h>
 
@@ -292,7 +292,7 @@ TEST(Rect16, ClampsNormalisesIntersectsAndHitsEdges) {
 
 }  // namespace
 
-#include "layout/pvdrawhelpers.h"
+#include "layout/display/pvdrawhelpers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The flow formatter over record trees made by hand: margins, empty
 // blocks, leading blanks and re-flow after an edit.
-#include "layout/pvflowformatter.h"
-#include "layout/pvlayoutblock.h"
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvpositions.h"
+#include "layout/flow/pvflowformatter.h"
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvpositions.h"
 #include "layout/tests/layouttestsupport.h"
 #include "style/pvstyle.h"
 

@@ -1,11 +1,11 @@
 // Generated content, counters and list numbers: the texts of list numbers,
 // the counter store's scopes, and the ::before and ::after boxes the
 // builder makes from a small sheet.
-#include "layout/pvcharreflabel.h"
-#include "layout/pvcounterstore.h"
-#include "layout/pvlistnumber.h"
+#include "layout/boxes/pvcharreflabel.h"
+#include "layout/boxes/pvcounterstore.h"
+#include "layout/boxes/pvlistnumber.h"
 #include "layout/tests/boxtestsupport.h"
-#include "model/pvcharrefnode.h"
+#include "model/nodes/pvcharrefnode.h"
 
 namespace {
 

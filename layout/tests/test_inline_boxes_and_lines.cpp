@@ -1,8 +1,8 @@
 // Inline boxes measure, hit-test and paint on the fixed-width font cache
 // (6 units a character at 12 points); lines align, measure and map offsets.
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvstylestate.h"
-#include "layout/pvlinearray.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvstylestate.h"
+#include "layout/lines/pvlinearray.h"
 #include "style/pvstyle.h"
 #include "layout/tests/layouttestsupport.h"
 

@@ -1,7 +1,7 @@
 // Key combinations as text, the key tables and events from window messages.
-#include "layout/pvinputevent.h"
-#include "layout/pvkeycombo.h"
-#include "layout/pvkeytable.h"
+#include "layout/input/pvinputevent.h"
+#include "layout/input/pvkeycombo.h"
+#include "layout/input/pvkeytable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A label's text keeps every unit, empty texts hold nothing, and a text past
 // 65,535 units keeps its whole length.
-#include "layout/pvlabeltext.h"
+#include "layout/boxes/pvlabeltext.h"
 
 #include <gtest/gtest.h>
 

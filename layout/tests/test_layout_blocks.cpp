@@ -1,6 +1,6 @@
 // Layout blocks: children bookkeeping, spacers, painting and page breaking.
-#include "layout/pvlayoutblock.h"
-#include "layout/pvpagelist.h"
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/display/pvpagelist.h"
 #include "layout/tests/layouttestsupport.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"

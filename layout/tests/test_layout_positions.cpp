@@ -1,12 +1,12 @@
 // Layout records: document positions both ways, stepping, walks in document
 // order, generated texts, list numbers and table queries.
-#include "layout/pvformatvisitor.h"
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvlayoutqueries.h"
-#include "layout/pvlistnumber.h"
-#include "layout/pvtablequeries.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
+#include "layout/flow/pvformatvisitor.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvlayoutqueries.h"
+#include "layout/boxes/pvlistnumber.h"
+#include "layout/tables/pvtablequeries.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
 #include "platform/text/pvutf.h"
 #include "style/pvstyle.h"
 

@@ -2,7 +2,7 @@
 // typing fast path, edits built into the tree, hit tests and selection
 // rectangles, and a patched layout that stays equal to a full one.
 #include "layout/tests/boxtestsupport.h"
-#include "model/pvspan.h"
+#include "model/document/pvspan.h"
 
 #include <random>
 

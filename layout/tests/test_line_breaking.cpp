@@ -1,6 +1,6 @@
 // Break opportunities of the line breaker: the class table generated from
 // the Unicode data, the pair table, and the cases of the Unicode test file.
-#include "layout/pvlinebreak.h"
+#include "layout/lines/pvlinebreak.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The line builder on the fixed-width font cache: 6 units a character at
 // 12 points, lines 14 units high.
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvline.h"
-#include "layout/pvlinebuilder.h"
-#include "layout/pvstylestate.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/lines/pvline.h"
+#include "layout/lines/pvlinebuilder.h"
+#include "layout/flow/pvstylestate.h"
 #include "layout/tests/layouttestsupport.h"
 #include "style/pvstyle.h"
 

@@ -1,9 +1,9 @@
 // Resize drags on synthetic points, cell blocks and the choice of a
 // press's tracker.
-#include "layout/pvcellblock.h"
-#include "layout/pvinputevent.h"
-#include "layout/pvresizetrackers.h"
-#include "layout/pvtrackerchoice.h"
+#include "layout/tables/pvcellblock.h"
+#include "layout/input/pvinputevent.h"
+#include "layout/input/pvresizetrackers.h"
+#include "layout/input/pvtrackerchoice.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,19 @@
 // place of a control this program cannot run, entity references shown by
 // name; laid out on lines, painted, hit and counted as one position each.
 // Also the items of the structure view's icon boxes and small-caps runs.
-#include "engine/pvformatrecords.h"
-#include "engine/pvimageloader.h"
-#include "layout/pvdisplaylayout.h"
-#include "layout/pviconitems.h"
-#include "layout/pvinlinebox.h"
-#include "layout/pvlayoutblock.h"
-#include "layout/pvline.h"
-#include "layout/pvlinebuilder.h"
-#include "layout/pvobjectboxes.h"
-#include "layout/pvstylestate.h"
+#include "engine/formats/pvformatrecords.h"
+#include "engine/formats/pvimageloader.h"
+#include "layout/root/pvdisplaylayout.h"
+#include "layout/flow/pviconitems.h"
+#include "layout/boxes/pvinlinebox.h"
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/lines/pvline.h"
+#include "layout/lines/pvlinebuilder.h"
+#include "layout/boxes/pvobjectboxes.h"
+#include "layout/flow/pvstylestate.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvnodeproperty.h"
 
 #include <gtest/gtest.h>
 

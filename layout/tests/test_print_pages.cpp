@@ -1,7 +1,7 @@
 // Page geometry and header texts of a printed display.
 #include <gtest/gtest.h>
 
-#include "layout/pvprintpages.h"
+#include "layout/display/pvprintpages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Pixel rounding must give what std::lround gives, halves away from zero
 // included, on the floats next to each half.
-#include "layout/pvrounding.h"
+#include "layout/display/pvrounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The outline framed around a selection made of several rectangles: one
 // frame around their union, with no edge where two rectangles meet.
-#include "layout/pvlinetable.h"
-#include "layout/pvselectionoutline.h"
+#include "layout/root/pvlinetable.h"
+#include "layout/display/pvselectionoutline.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The font slots, family table and width cache, over a window system that
 // only counts what it is asked to do.
-#include "layout/pvinstalledfamilies.h"
-#include "layout/pvslotfontcache.h"
+#include "layout/fonts/pvinstalledfamilies.h"
+#include "layout/fonts/pvslotfontcache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The rules of a child state: weights, locks, indents, cells and shifts.
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvstylestate.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvstylestate.h"
 #include "layout/tests/layouttestsupport.h"
 #include "style/pvstyle.h"
 

@@ -1,10 +1,11 @@
 // The inherited state of every element of a DocBook and an XHTML sample,
 // computed on the state stack from the document type's sheet, compared with
 // the tables checked in beside the samples.
-#include "layout/pvlayoutboxes.h"
-#include "layout/pvstylestate.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/flow/pvstylestate.h"
 #include "layout/tests/layouttestsupport.h"
-#include "model/pvdocroot.h"
+#include "model/nodes/pvdocroot.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvcolortable.h"
 #include "style/pvfontfamilies.h"
 #include "style/pvstyledump.h"

@@ -1,12 +1,13 @@
 // The table formatter over tables made by hand: column widths against the
 // automatic table layout, placement of spanning cells, row heights,
 // vertical placement, alignment and the re-layout of one edited cell.
-#include "layout/pvtableblock.h"
-#include "layout/pvtablecell.h"
-#include "layout/pvtableformatter.h"
-#include "layout/pvtablesnapshot.h"
+#include "layout/tables/pvtableblock.h"
+#include "layout/tables/pvtablecell.h"
+#include "layout/tables/pvtableformatter.h"
+#include "layout/tables/pvtablesnapshot.h"
 #include "layout/tests/browserwidthcases.h"
 #include "layout/tests/tabletestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -4,18 +4,19 @@
 // ROWSPAN, namest/nameend and morerows, and a CALS table's rows stand in
 // section order. The documents are laid out through the display layout
 // with a fixed font (6 units a character).
-#include "layout/pvboxdump.h"
-#include "layout/pvcounterstore.h"
-#include "layout/pvdisplaylayout.h"
-#include "layout/pvinlinebox.h"
-#include "layout/pvline.h"
-#include "layout/pvlinearray.h"
-#include "layout/pvtableblock.h"
-#include "layout/pvtablecell.h"
-#include "layout/pvtablequeries.h"
+#include "layout/boxes/pvboxdump.h"
+#include "layout/boxes/pvcounterstore.h"
+#include "layout/root/pvdisplaylayout.h"
+#include "layout/boxes/pvinlinebox.h"
+#include "layout/lines/pvline.h"
+#include "layout/lines/pvlinearray.h"
+#include "layout/tables/pvtableblock.h"
+#include "layout/tables/pvtablecell.h"
+#include "layout/tables/pvtablequeries.h"
 #include "layout/tests/boxtestsupport.h"
 #include "layout/tests/layouttestsupport.h"
 #include "layout/tests/tablepartsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
 

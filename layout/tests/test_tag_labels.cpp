@@ -1,10 +1,10 @@
 // Label texts, shapes and widths of the tags-on view, icon hits and label
 // formats.
-#include "layout/pvlabelcolours.h"
-#include "layout/pvlabelformat.h"
+#include "layout/boxes/pvlabelcolours.h"
+#include "layout/boxes/pvlabelformat.h"
 #include "platform/text/pvutf.h"
 #include "style/pvcolortable.h"
-#include "layout/pvtaglabelshape.h"
+#include "layout/boxes/pvtaglabelshape.h"
 
 #include <gtest/gtest.h>
 

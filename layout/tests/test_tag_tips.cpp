@@ -1,8 +1,8 @@
 // Tag tips on a fake clock: delays, cool-down, dismissal, wrapping, placing.
 #include <gtest/gtest.h>
 
-#include "layout/pvtagtips.h"
-#include "layout/pvtagtiptext.h"
+#include "layout/display/pvtagtips.h"
+#include "layout/display/pvtagtiptext.h"
 
 #include <map>
 

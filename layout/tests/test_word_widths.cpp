@@ -1,6 +1,6 @@
 // The width table of one font: texts that share prefixes or differ only in
 // length stay apart, through the table's growth and after it is cleared.
-#include "layout/pvwordwidths.h"
+#include "layout/lines/pvwordwidths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "layout/wx/pvwxdisplayprintout.h"
 
-#include "layout/pvdisplaylayout.h"
-#include "layout/pvlinetable.h"
+#include "layout/root/pvdisplaylayout.h"
+#include "layout/root/pvlinetable.h"
 #include "layout/wx/pvwxprintsource.h"
 #include "platform/wx/pvwxtext.h"
 

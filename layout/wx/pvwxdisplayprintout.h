@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout/pvpagelist.h"
-#include "layout/pvprintpages.h"
+#include "layout/display/pvpagelist.h"
+#include "layout/display/pvprintpages.h"
 
 #include <array>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "layout/wx/pvwxdisplayprintsource.h"
 
-#include "layout/pvdisplaylayout.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvlayoutroot.h"
+#include "layout/root/pvdisplaylayout.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/root/pvlayoutroot.h"
 
 PVDisplayLayout* PVWxDisplayPrintSource::LayOutForPrinting(PVInt32 width) {
   PVDocDisplay* display = Display();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/pvwindowhost.h"
+#include "layout/display/pvwindowhost.h"
 #include "layout/wx/pvwxdrawsurface.h"
 #include "platform/ime/pvimecontext.h"
 

@@ -1,6 +1,6 @@
 #include "layout/wx/pvwxdrawsurface.h"
 
-#include "layout/pvtaglabelshape.h"
+#include "layout/boxes/pvtaglabelshape.h"
 #include "layout/wx/pvwxedgelines.h"
 #include "layout/wx/pvwximageloader.h"
 #include "platform/wx/pvwxtext.h"

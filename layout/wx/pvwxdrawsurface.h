@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/pvtextmap.h"
-#include "layout/pvdisplay.h"
+#include "base/memory/pvtextmap.h"
+#include "layout/display/pvdisplay.h"
 #include "layout/wx/pvwxfontcache.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "layout/wx/pvwxfontcache.h"
 
-#include "layout/pvinstalledfamilies.h"
-#include "layout/pvwordwidths.h"
+#include "layout/fonts/pvinstalledfamilies.h"
+#include "layout/lines/pvwordwidths.h"
 #include "layout/wx/pvwxscreenwidths.h"
 #include "platform/text/pvutf.h"
 

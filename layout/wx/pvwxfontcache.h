@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/pvslotfontcache.h"
+#include "layout/fonts/pvslotfontcache.h"
 
 #include <array>
 #include <memory>

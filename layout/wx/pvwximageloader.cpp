@@ -1,8 +1,8 @@
 #include "layout/wx/pvwximageloader.h"
 
-#include "base/pvgiftransparency.h"
-#include "base/pvimageerror.h"
-#include "base/pvimageheader.h"
+#include "base/images/pvgiftransparency.h"
+#include "base/images/pvimageerror.h"
+#include "base/images/pvimageheader.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/log.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvimageloader.h"
+#include "engine/formats/pvimageloader.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>

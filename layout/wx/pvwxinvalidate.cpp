@@ -1,6 +1,6 @@
 #include "layout/wx/pvwxinvalidate.h"
 
-#include "layout/pvdirtyregion.h"
+#include "layout/display/pvdirtyregion.h"
 
 #include <wx/window.h>
 

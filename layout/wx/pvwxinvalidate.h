@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/pvlinetable.h"
+#include "layout/root/pvlinetable.h"
 
 class PVDirtyRegion;
 class wxWindow;

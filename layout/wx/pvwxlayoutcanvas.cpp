@@ -1,6 +1,6 @@
 #include "layout/wx/pvwxlayoutcanvas.h"
 
-#include "layout/pvdisplaylayout.h"
+#include "layout/root/pvdisplaylayout.h"
 #include "layout/wx/pvwxinvalidate.h"
 
 #include <wx/dcbuffer.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "layout/pvdirtyregion.h"
-#include "layout/pvlayoutroot.h"
-#include "layout/pvsheetdisplay.h"
+#include "layout/display/pvdirtyregion.h"
+#include "layout/root/pvlayoutroot.h"
+#include "layout/display/pvsheetdisplay.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "layout/wx/pvwxpaintdisplay.h"
 #include "layout/wx/pvwxprintsource.h"

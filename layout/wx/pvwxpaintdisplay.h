@@ -1,7 +1,7 @@
 #pragma once
 
-#include "layout/pvclipstack.h"
-#include "layout/pvdisplay.h"
+#include "layout/display/pvclipstack.h"
+#include "layout/display/pvdisplay.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "layout/wx/pvwxscreenwidths.h"
 
-#include "layout/pvwordwidths.h"
+#include "layout/lines/pvwordwidths.h"
 
 #include <memory>
 #include <utility>

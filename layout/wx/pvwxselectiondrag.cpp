@@ -1,7 +1,7 @@
 #include "layout/wx/pvwxselectiondrag.h"
 
-#include "engine/pvdroptracking.h"
-#include "layout/pvdocdisplay.h"
+#include "engine/clipboard/pvdroptracking.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "style/pvstyle.h"
 

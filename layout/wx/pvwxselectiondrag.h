@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvdragoffer.h"
+#include "engine/clipboard/pvdragoffer.h"
 
 #include <wx/dataobj.h>
 

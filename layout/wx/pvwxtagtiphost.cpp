@@ -1,7 +1,7 @@
 #include "layout/wx/pvwxtagtiphost.h"
 
-#include "engine/pvstartupsettings.h"
-#include "layout/pvdocdisplay.h"
+#include "engine/settings/pvstartupsettings.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "layout/wx/pvwxtagtipwindow.h"
 #include "style/pvstyle.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/pvtagtips.h"
+#include "layout/display/pvtagtips.h"
 
 #include <array>
 #include <functional>

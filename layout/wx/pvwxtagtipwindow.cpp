@@ -1,6 +1,6 @@
 #include "layout/wx/pvwxtagtipwindow.h"
 
-#include "layout/pvtagtips.h"
+#include "layout/display/pvtagtips.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <type_traits>  // wx/weakref.h uses it without including it

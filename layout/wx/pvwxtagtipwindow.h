@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/pvtagtiptext.h"
+#include "layout/display/pvtagtiptext.h"
 
 #include <string>
 #include <vector>

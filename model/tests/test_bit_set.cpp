@@ -1,4 +1,4 @@
-#include "model/pvbitset.h"
+#include "model/storage/pvbitset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/pvcompileddoctype.h"
-#include "model/pvrulestables.h"
+#include "model/doctype/pvcompileddoctype.h"
+#include "model/rules/pvrulestables.h"
 
 #include <gtest/gtest.h>
 

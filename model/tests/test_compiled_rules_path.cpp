@@ -7,10 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/tests/temp_folder.h"
-#include "model/pvcompiledrulespath.h"
-#include "model/pvrulesregistry.h"
+#include "model/rules/pvcompiledrulespath.h"
+#include "model/rules/pvrulesregistry.h"
 #include "platform/text/pvutf.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "model/pvdocroot.h"
-#include "model/pveditfailure.h"
-#include "model/pvelement.h"
-#include "model/pventityrefnode.h"
-#include "model/pvtextbuffer.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/editing/pveditfailure.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/storage/pvtextbuffer.h"
 #include "tree_check.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The customization file and the extension file: reading into the document
 // type, writing back with unknown content kept and texts escaped.
 
-#include "base/pvxmldocument.h"
+#include "base/xml/pvxmldocument.h"
 #include "base/tests/temp_folder.h"
-#include "model/pvcompileddoctype.h"
-#include "model/pvctmreader.h"
-#include "model/pvctmwriter.h"
-#include "model/pvcustomizationstores.h"
-#include "model/pvelementproperties.h"
-#include "model/pvreplacement.h"
-#include "model/pvrules.h"
+#include "model/doctype/pvcompileddoctype.h"
+#include "model/customization/pvctmreader.h"
+#include "model/customization/pvctmwriter.h"
+#include "model/customization/pvcustomizationstores.h"
+#include "model/customization/pvelementproperties.h"
+#include "model/nodes/pvreplacement.h"
+#include "model/rules/pvrules.h"
 
 #include <gtest/gtest.h>
 

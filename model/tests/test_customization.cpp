@@ -1,14 +1,14 @@
 // Customization data of a document type: selectors and the lookups over the
 // stores the customization file fills.
 
-#include "base/pvqname.h"
-#include "model/pvcompileddoctype.h"
-#include "model/pvcustomizationentries.h"
-#include "model/pvcustomizationstores.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
-#include "model/pvreplacement.h"
-#include "model/pvselector.h"
+#include "base/encoding/pvqname.h"
+#include "model/doctype/pvcompileddoctype.h"
+#include "model/customization/pvcustomizationentries.h"
+#include "model/customization/pvcustomizationstores.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pvreplacement.h"
+#include "model/customization/pvselector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "model/pvdoctype.h"
+#include "model/doctype/pvdoctype.h"
 
-#include "base/pvqname.h"
-#include "model/pvelementproperties.h"
-#include "model/pvprettyprintsettings.h"
+#include "base/encoding/pvqname.h"
+#include "model/customization/pvelementproperties.h"
+#include "model/writer/pvprettyprintsettings.h"
 #include "testdoctype.h"
 
 #include <gtest/gtest.h>

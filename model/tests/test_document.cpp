@@ -1,13 +1,13 @@
-#include "base/pvheap.h"
-#include "model/pvcompileddoctype.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvelement.h"
-#include "model/pventityrefnode.h"
-#include "model/pvrules.h"
-#include "model/pvrulesregistry.h"
-#include "model/pvspan.h"
-#include "model/pvvalidationerrors.h"
+#include "base/memory/pvheap.h"
+#include "model/doctype/pvcompileddoctype.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/rules/pvrules.h"
+#include "model/rules/pvrulesregistry.h"
+#include "model/document/pvspan.h"
+#include "model/doctype/pvvalidationerrors.h"
 
 #include <gtest/gtest.h>
 

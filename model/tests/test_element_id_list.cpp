@@ -1,11 +1,11 @@
-#include "model/pvcharrefnode.h"
-#include "model/pvcommentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvelementidlist.h"
-#include "model/pventityrefnode.h"
-#include "model/pvmarkedsection.h"
-#include "model/pvpinode.h"
-#include "model/pvtableelement.h"
+#include "model/nodes/pvcharrefnode.h"
+#include "model/nodes/pvcommentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvelementidlist.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/nodes/pvmarkedsection.h"
+#include "model/nodes/pvpinode.h"
+#include "model/nodes/pvtableelement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "base/pvfailure.h"
-#include "base/pvqname.h"
-#include "model/pvattrelement.h"
-#include "model/pvdoctype.h"
-#include "model/pveditfailure.h"
-#include "model/pvextraattrs.h"
+#include "base/core/pvfailure.h"
+#include "base/encoding/pvqname.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/editing/pveditfailure.h"
+#include "model/nodes/pvextraattrs.h"
 #include "tree_check.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "base/pvfilestream.h"
+#include "base/streams/pvfilestream.h"
 #include "platform/text/pvutf.h"
-#include "model/pventitytable.h"
-#include "model/pvmarkedsectionstatus.h"
-#include "model/pvparamentitytable.h"
+#include "model/document/pventitytable.h"
+#include "model/nodes/pvmarkedsectionstatus.h"
+#include "model/document/pvparamentitytable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/pvnode.h"
-#include "model/pvnodelink.h"
-#include "model/pvnodepool.h"
+#include "model/nodes/pvnode.h"
+#include "model/storage/pvnodelink.h"
+#include "model/storage/pvnodepool.h"
 
 #include <gtest/gtest.h>
 

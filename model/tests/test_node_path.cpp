@@ -1,8 +1,8 @@
-#include "model/pvnodepath.h"
-#include "model/pvpathspan.h"
+#include "model/nodes/pvnodepath.h"
+#include "model/document/pvpathspan.h"
 
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/pvnodepool.h"
+#include "model/storage/pvnodepool.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/pvnode.h"
-#include "model/pvnodepool.h"
-#include "model/pvnodesidetable.h"
+#include "model/nodes/pvnode.h"
+#include "model/storage/pvnodepool.h"
+#include "model/storage/pvnodesidetable.h"
 
 #include <gtest/gtest.h>
 

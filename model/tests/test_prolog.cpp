@@ -1,6 +1,6 @@
-#include "model/pvprologitems.h"
+#include "model/document/pvprologitems.h"
 
-#include "base/pvwidebuffer.h"
+#include "base/memory/pvwidebuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "base/pvcommand.h"
-#include "base/pvfailure.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
-#include "model/pvnodekinds.h"
-#include "model/pvreadonlyoperation.h"
-#include "model/pvspan.h"
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/editing/pvreadonlyoperation.h"
+#include "model/document/pvspan.h"
 #include "tree_check.h"
 
 #include <gtest/gtest.h>

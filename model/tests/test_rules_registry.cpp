@@ -1,10 +1,10 @@
-#include "base/pvfilestream.h"
-#include "base/pvheap.h"
+#include "base/streams/pvfilestream.h"
+#include "base/memory/pvheap.h"
 #include "base/tests/temp_folder.h"
-#include "model/pvcompileddoctype.h"
-#include "model/pvrules.h"
-#include "model/pvrulesheader.h"
-#include "model/pvrulesregistry.h"
+#include "model/doctype/pvcompileddoctype.h"
+#include "model/rules/pvrules.h"
+#include "model/rules/pvrulesheader.h"
+#include "model/rules/pvrulesregistry.h"
 
 #include <gtest/gtest.h>
 

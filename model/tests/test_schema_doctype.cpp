@@ -1,7 +1,7 @@
 // The XML Schema document type over a small grammar built here.
 
-#include "base/pvqname.h"
-#include "model/pvschemadoctype.h"
+#include "base/encoding/pvqname.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemacomplextype.h"
 

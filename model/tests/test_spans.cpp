@@ -1,10 +1,10 @@
-#include "base/pvfailure.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
-#include "model/pvspan.h"
-#include "model/pvtableelement.h"
-#include "model/pvtextsharing.h"
-#include "model/pvtextmarker.h"
+#include "base/core/pvfailure.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
+#include "model/document/pvspan.h"
+#include "model/nodes/pvtableelement.h"
+#include "model/storage/pvtextsharing.h"
+#include "model/nodes/pvtextmarker.h"
 #include "tree_check.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "model/pvtableroles.h"
+#include "model/nodes/pvtableroles.h"
 
 #include "testdoctype.h"
 

@@ -1,7 +1,7 @@
 // Equal short texts share one read-only block, and the first change of a
 // holder gives it a block of its own again.
-#include "model/pvtextbuffer.h"
-#include "model/pvtextsharing.h"
+#include "model/storage/pvtextbuffer.h"
+#include "model/storage/pvtextsharing.h"
 
 #include <gtest/gtest.h>
 

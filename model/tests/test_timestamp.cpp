@@ -1,4 +1,4 @@
-#include "model/pvtimestamp.h"
+#include "model/revisions/pvtimestamp.h"
 
 #include <gtest/gtest.h>
 

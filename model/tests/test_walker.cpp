@@ -1,7 +1,7 @@
-#include "model/pvdocwalker.h"
+#include "model/document/pvdocwalker.h"
 
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
 
 #include <gtest/gtest.h>
 

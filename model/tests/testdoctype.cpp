@@ -1,6 +1,6 @@
 #include "testdoctype.h"
 
-#include "base/pvqname.h"
+#include "base/encoding/pvqname.h"
 #include "platform/text/pvcase.h"
 
 PVInt16 PVTestDocType::Declare(const PVWChar* name, PVUInt8 contentKind,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/pvdoctype.h"
+#include "model/doctype/pvdoctype.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/pvcontentnode.h"
-#include "model/pvnode.h"
-#include "model/pvtextmarker.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvtextmarker.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ inline void AppendText(PVNode* node, const std::u16string& text) {
   static_cast<PVContentNode*>(node)->AppendText(text.data(), PVUInt32(text.size()));
 }
 
-#include "base/pvstream.h"
+#include "base/streams/pvstream.h"
 
 #include <cstring>
 #include <vector>

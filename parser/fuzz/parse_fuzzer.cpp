@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "parser/pveventlog.h"
+#include "parser/instance/pveventlog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 1 << 16) return 0;

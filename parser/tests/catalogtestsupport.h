@@ -1,7 +1,8 @@
 #pragma once
 
-#include "base/pvheap.h"
-#include "base/pvtextfile.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvtextfile.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdlib>

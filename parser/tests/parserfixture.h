@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "parser/pvinput.h"
-#include "parser/pvparsercallbacks.h"
-#include "parser/pvparserstate.h"
+#include "parser/input/pvinput.h"
+#include "parser/instance/pvparsercallbacks.h"
+#include "parser/input/pvparserstate.h"
 
 // A parser set up with no document: tests push their own input and call the
 // readers directly. Messages are recorded instead of shown.

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "base/pvbytestream.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdoctarget.h"
-#include "model/pvdocument.h"
-#include "model/pvrevisionmark.h"
-#include "parser/pvdocbuilder.h"
+#include "base/streams/pvbytestream.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/document/pvdoctarget.h"
+#include "model/document/pvdocument.h"
+#include "model/revisions/pvrevisionmark.h"
+#include "parser/builders/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
 
 namespace revtest {

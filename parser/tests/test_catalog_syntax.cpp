@@ -1,5 +1,5 @@
-#include "parser/pvcatalogfile.h"
-#include "parser/pvcatalogsink.h"
+#include "parser/catalogs/pvcatalogfile.h"
+#include "parser/catalogs/pvcatalogsink.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "parser/pvautomaton.h"
-#include "parser/pvcontentmodel.h"
-#include "parser/pvruletables.h"
-#include "parser/pvsgmldecl.h"
+#include "parser/dtd/pvautomaton.h"
+#include "parser/dtd/pvcontentmodel.h"
+#include "parser/dtd/pvruletables.h"
+#include "parser/dtd/pvsgmldecl.h"
 #include "parser/tests/parserfixture.h"
 #include "platform/text/pvutf.h"
 

@@ -1,14 +1,15 @@
 // Which SGML declaration a document without one of its own is read under:
 // the catalogs' DTDDECL (else SGMLDECL), then a declaration file beside the
 // DTD, else the defaults; unusable declarations are reported and passed over.
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
-#include "model/pvvalidationerrors.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pveventlog.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/instance/pveventlog.h"
 #include "parser/tests/catalogtestsupport.h"
-#include "base/pvfilestream.h"
+#include "base/streams/pvfilestream.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "base/pvbytestream.h"
-#include "base/pvfailure.h"
-#include "model/pvdocoperation.h"
-#include "model/pvdocroot.h"
-#include "model/pvdoctarget.h"
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
-#include "parser/pvdocbuilder.h"
+#include "base/streams/pvbytestream.h"
+#include "base/core/pvfailure.h"
+#include "model/editing/pvdocoperation.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdoctarget.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
+#include "parser/builders/pvdocbuilder.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

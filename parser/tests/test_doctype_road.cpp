@@ -1,18 +1,19 @@
-#include "base/pvfilestream.h"
-#include "base/pvmemstream.h"
+#include "base/streams/pvfilestream.h"
+#include "base/streams/pvmemstream.h"
 #include "parser/tests/catalogtestsupport.h"
-#include "model/pvcompiledrulespath.h"
-#include "model/pvdoctype.h"
-#include "base/pvtextencoder.h"
-#include "model/pvdocument.h"
-#include "model/pvdocumentfile.h"
-#include "model/pvdocwriter.h"
-#include "model/pvrules.h"
-#include "model/pvrulesregistry.h"
-#include "model/pvvalidationerrors.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvxmlcatalogs.h"
+#include "model/rules/pvcompiledrulespath.h"
+#include "model/doctype/pvdoctype.h"
+#include "base/encoding/pvtextencoder.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/writer/pvdocwriter.h"
+#include "model/rules/pvrules.h"
+#include "model/rules/pvrulesregistry.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/catalogs/pvxmlcatalogs.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -531,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
 namespace {
 
 std::string ReadFixture(const std::string& name) {
-  std::ifstream in(QN_PARSER_TESTS_DIR "/../../testdata/sgml-real/" + name, std::ios::binary);
+  std::ifstream in(std::string(QN_PARSER_TESTS_DIR) + "/../../testdata/sgml-real/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

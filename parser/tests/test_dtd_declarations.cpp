@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "parser/pvdtddecls.h"
-#include "parser/pvdtdfile.h"
-#include "parser/pventities.h"
-#include "parser/pvruletables.h"
-#include "parser/pvsgmldecl.h"
+#include "parser/dtd/pvdtddecls.h"
+#include "parser/dtd/pvdtdfile.h"
+#include "parser/dtd/pventities.h"
+#include "parser/dtd/pvruletables.h"
+#include "parser/dtd/pvsgmldecl.h"
 #include "parserfixture.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 

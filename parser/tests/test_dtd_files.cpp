@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "parser/pvcatalog.h"
-#include "parser/pvdtdfile.h"
-#include "parser/pvruletables.h"
-#include "parser/pvsgmldecl.h"
-#include "parser/pvxmlcatalogs.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/dtd/pvdtdfile.h"
+#include "parser/dtd/pvruletables.h"
+#include "parser/dtd/pvsgmldecl.h"
+#include "parser/catalogs/pvxmlcatalogs.h"
 #include "parserfixture.h"
 #include "platform/text/pvutf.h"
 

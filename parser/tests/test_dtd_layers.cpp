@@ -1,4 +1,4 @@
-#include "parser/pvdtdlayers.h"
+#include "parser/dtd/pvdtdlayers.h"
 
 #include "platform/text/pvutf.h"
 

@@ -1,10 +1,10 @@
 // The parser's external entities resolved through the one resolver: the
 // default catalog, extid.map, the system identifier against the referring
 // document, and nothing fetched from the network.
-#include "parser/pvcatalog.h"
-#include "parser/pventityresolver.h"
-#include "parser/pveventlog.h"
-#include "parser/pvresolversettings.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/catalogs/pventityresolver.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/catalogs/pvresolversettings.h"
 #include "parser/tests/catalogtestsupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "parser/pveventlog.h"
+#include "parser/instance/pveventlog.h"
 
 // ESIS writes internal CDATA entities as data, internal SDATA entities as
 // \|text\| inside the data, and only external data entities as "&name".

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "parser/pveventlog.h"
+#include "parser/instance/pveventlog.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "parser/pvextidmap.h"
+#include "parser/catalogs/pvextidmap.h"
 
-#include "parser/pventityresolver.h"
-#include "parser/pvresolversettings.h"
+#include "parser/catalogs/pventityresolver.h"
+#include "parser/catalogs/pvresolversettings.h"
 #include "parser/tests/catalogtestsupport.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/text/pvutf.h"

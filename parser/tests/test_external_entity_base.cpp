@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "parser/pveventlog.h"
+#include "parser/instance/pveventlog.h"
 #include "platform/text/pvutf.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "parser/pvelementscopestack.h"
-#include "model/pvextraattrs.h"
-#include "parser/pvxmlattrs.h"
+#include "parser/builders/pvelementscopestack.h"
+#include "model/nodes/pvextraattrs.h"
+#include "parser/instance/pvxmlattrs.h"
 
 namespace {
 

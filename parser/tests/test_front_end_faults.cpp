@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "parser/pveventlog.h"
+#include "parser/instance/pveventlog.h"
 
 namespace {
 

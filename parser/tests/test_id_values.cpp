@@ -1,4 +1,4 @@
-#include "parser/pvidvalues.h"
+#include "parser/instance/pvidvalues.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "base/pvheap.h"
-#include "parser/pvinput.h"
-#include "parser/pvxmldecl.h"
+#include "base/memory/pvheap.h"
+#include "parser/input/pvinput.h"
+#include "parser/input/pvxmldecl.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "parser/pveventlog.h"
+#include "parser/instance/pveventlog.h"
 #include "parser/tests/catalogtestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Names, literals, references and the entity manager.
 #include "parser/tests/parserfixture.h"
 
-#include "base/pvheap.h"
-#include "parser/pveventlog.h"
-#include "parser/pventities.h"
-#include "parser/pvnames.h"
-#include "parser/pvxmlsyntax.h"
-#include "parser/pvsgmldecl.h"
+#include "base/memory/pvheap.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/dtd/pventities.h"
+#include "parser/input/pvnames.h"
+#include "parser/instance/pvxmlsyntax.h"
+#include "parser/dtd/pvsgmldecl.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,10 +1,10 @@
 // Set-up, options, the message reporter and the SGML declaration.
 #include "parser/tests/parserfixture.h"
 
-#include "base/pvheap.h"
-#include "parser/pveventlog.h"
-#include "parser/pvreport.h"
-#include "parser/pvsgmldecl.h"
+#include "base/memory/pvheap.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/input/pvreport.h"
+#include "parser/dtd/pvsgmldecl.h"
 
 namespace {
 

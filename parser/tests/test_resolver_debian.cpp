@@ -1,8 +1,8 @@
 // The public identifiers of Debian's DocBook, XHTML and HTML packages resolve
 // through /etc/sgml/catalog to the files that xmlcatalog finds.
-#include "parser/pvcatalog.h"
-#include "parser/pventityresolver.h"
-#include "parser/pvresolversettings.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/catalogs/pventityresolver.h"
+#include "parser/catalogs/pvresolversettings.h"
 #include "parser/tests/catalogtestsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "parser/pvcatalog.h"
-#include "parser/pventityresolver.h"
-#include "parser/pvlookuplog.h"
-#include "parser/pvresolversettings.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/catalogs/pventityresolver.h"
+#include "parser/input/pvlookuplog.h"
+#include "parser/catalogs/pvresolversettings.h"
 #include "parser/tests/catalogtestsupport.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,12 @@
 // written file equals that of the input (xmllint --c14n), the line ends are
 // kept, writing the written file again gives the same bytes, and every output
 // code gives its byte-order mark and a file that reads back the same.
-#include "base/pvfilestream.h"
-#include "base/pvtextencoder.h"
-#include "model/pvdocument.h"
-#include "model/pvdocumentfile.h"
-#include "parser/pvwellformedbuilder.h"
+#include "base/streams/pvfilestream.h"
+#include "base/encoding/pvtextencoder.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
+#include "parser/builders/pvwellformedbuilder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>

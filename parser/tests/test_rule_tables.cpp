@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "parser/pvautomaton.h"
-#include "parser/pveventlog.h"
-#include "parser/pvparserstate.h"
-#include "parser/pvparsercallbacks.h"
-#include "parser/pvruletables.h"
-#include "parser/pvsgmldecl.h"
-#include "parser/pvstatemachine.h"
+#include "parser/dtd/pvautomaton.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/input/pvparserstate.h"
+#include "parser/instance/pvparsercallbacks.h"
+#include "parser/dtd/pvruletables.h"
+#include "parser/dtd/pvsgmldecl.h"
+#include "parser/dtd/pvstatemachine.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "parser/pvnames.h"
-#include "parser/pvsgmldecl.h"
-#include "parser/pvstringspace.h"
+#include "parser/input/pvnames.h"
+#include "parser/dtd/pvsgmldecl.h"
+#include "parser/dtd/pvstringspace.h"
 #include "parserfixture.h"
 #include "platform/text/pvutf.h"
 

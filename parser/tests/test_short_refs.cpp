@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "parser/pveventlog.h"
+#include "parser/instance/pveventlog.h"
 #include "parser/tests/catalogtestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "parser/pveventlog.h"
-#include "parser/pvparsercallbacks.h"
-#include "parser/pvparserstate.h"
-#include "parser/pvsgmldecl.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/instance/pvparsercallbacks.h"
+#include "parser/input/pvparserstate.h"
+#include "parser/dtd/pvsgmldecl.h"
 #include "platform/ui/pvheadlessui.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "base/pvbytestream.h"
-#include "model/pvdocroot.h"
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
-#include "model/pventityrefnode.h"
-#include "model/pventitytable.h"
-#include "parser/pvdocbuilder.h"
+#include "base/streams/pvbytestream.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/document/pventitytable.h"
+#include "parser/builders/pvdocbuilder.h"
 #include "platform/text/pvutf.h"
 
 namespace {

@@ -18,16 +18,17 @@
 
 #include <unistd.h>
 
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "base/pvheap.h"
-#include "model/pvdocument.h"
-#include "model/pvvalidationerrors.h"
-#include "parser/pvdoctypebuilder.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
+#include "base/memory/pvheap.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
-#include "parser/pventities.h"
-#include "parser/pveventlog.h"
-#include "parser/pvparsercallbacks.h"
+#include "parser/dtd/pventities.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/instance/pvparsercallbacks.h"
 
 namespace fs = std::filesystem;
 

@@ -2,17 +2,17 @@
 // element stays in the tree with its attributes and content, is reported,
 // and is written back; the shared document type takes the name in as
 // undeclared, so that the next document of the type is not affected.
-#include "base/pvfilestream.h"
-#include "base/pvtextencoder.h"
-#include "model/pvctmwriter.h"
-#include "model/pvdoctype.h"
-#include "model/pvdocument.h"
-#include "model/pvdocumentfile.h"
-#include "model/pvrules.h"
-#include "model/pvrulesregistry.h"
-#include "model/pvvalidationerrors.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvvalidationrun.h"
+#include "base/streams/pvfilestream.h"
+#include "base/encoding/pvtextencoder.h"
+#include "model/customization/pvctmwriter.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/rules/pvrules.h"
+#include "model/rules/pvrulesregistry.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "parser/tests/catalogtestsupport.h"
 #include "platform/text/pvutf.h"
 

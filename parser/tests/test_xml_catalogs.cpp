@@ -1,8 +1,8 @@
 // XML catalogs (OASIS XML Catalogs, read through libxml2) answer after the
 // SGML catalogs; a catalog file is told apart by its content.
-#include "parser/pvcatalog.h"
-#include "parser/pventityresolver.h"
-#include "parser/pvxmlcatalogs.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/catalogs/pventityresolver.h"
+#include "parser/catalogs/pvxmlcatalogs.h"
 #include "parser/tests/catalogtestsupport.h"
 
 #include <gtest/gtest.h>

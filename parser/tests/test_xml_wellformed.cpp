@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "model/pvdocument.h"
-#include "model/pvdocroot.h"
-#include "model/pvelement.h"
-#include "model/pvvalidationerrors.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pveventlog.h"
-#include "parser/pvwellformedbuilder.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/builders/pvwellformedbuilder.h"
 #include "parser/tests/catalogtestsupport.h"
 #include "platform/text/pvutf.h"
 

@@ -1,9 +1,9 @@
 // Encoding detection, the XML attribute list, namespaces and CDATA content.
 #include "parser/tests/parserfixture.h"
 
-#include "parser/pveventlog.h"
-#include "parser/pvxmlattrs.h"
-#include "parser/pvxmldecl.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/instance/pvxmlattrs.h"
+#include "parser/input/pvxmldecl.h"
 
 #include <algorithm>
 

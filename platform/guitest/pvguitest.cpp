@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 
 #include <cstdlib>

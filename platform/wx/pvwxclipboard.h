@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pveditorclipboard.h"
+#include "engine/clipboard/pveditorclipboard.h"
 
 #include <string>
 #include <vector>

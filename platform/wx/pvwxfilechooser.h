@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvnoticedialogs.h"
+#include "engine/host/pvnoticedialogs.h"
 
 class wxWindow;
 

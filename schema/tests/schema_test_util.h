@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "schema/pvschemaerror.h"
 #include "schema/pvschemaparticle.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "script/slarchive.h"
 #include "script/slscripttext.h"
 

@@ -2,7 +2,7 @@
 #include "script/slscripttext.h"
 #include "script/sltextparser.h"
 
-#include "base/pviofailure.h"
+#include "base/core/pviofailure.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 

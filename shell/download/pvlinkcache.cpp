@@ -1,6 +1,6 @@
 #include "shell/download/pvlinkcache.h"
 
-#include "base/pvremoteeditmgr.h"
+#include "base/urls/pvremoteeditmgr.h"
 #include "base/pvrc/pvuserdirs.h"
 #include "platform/text/pvutf.h"
 

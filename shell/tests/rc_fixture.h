@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvrc.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 
 #include "base/tests/temp_folder.h"
 

@@ -1,8 +1,8 @@
 #include "panes_fixture.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvsourcemodefactory.h"
-#include "model/pvcommentnode.h"
-#include "model/pvpinode.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "model/nodes/pvcommentnode.h"
+#include "model/nodes/pvpinode.h"
 #include "shell/pvattrinspector.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "shell/pvcmdbarmgr.h"
 
 #include "base/tests/temp_folder.h"
-#include "engine/pvcustomizationfiles.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvcustomizationfiles.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/pvtbrfile.h"
 

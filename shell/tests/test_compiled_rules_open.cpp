@@ -1,11 +1,11 @@
 // With the process's objects started as the program starts them, a DTD is
 // compiled once: a later open of a document of that type reads the compiled
 // rules, which for a DTD under /usr lie in the per-user cache.
-#include "model/pvcompiledrulespath.h"
-#include "model/pvrules.h"
-#include "model/pvrulesfileio.h"
-#include "model/pvrulesregistry.h"
-#include "parser/pvprocessstart.h"
+#include "model/rules/pvcompiledrulespath.h"
+#include "model/rules/pvrules.h"
+#include "model/rules/pvrulesfileio.h"
+#include "model/rules/pvrulesregistry.h"
+#include "parser/input/pvprocessstart.h"
 #include "shell/tests/doc_road_fakes.h"
 
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
 // A document read and shown starts clean; the document whose window becomes
 // active shows its validity, in the status text and in the validity pane.
-#include "base/pvmessages.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
-#include "model/pvnodekinds.h"
+#include "base/core/pvmessages.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
 #include "shell/pvdocumenteditor.h"
 #include "shell/pvvaliditypane.h"
 #include "shell/pvviewmodes.h"

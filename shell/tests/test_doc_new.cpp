@@ -1,5 +1,6 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/pvdoceventsink.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "shell/pvviewmodes.h"
 #include "shell/tests/doc_road_fakes.h"
 

@@ -1,5 +1,6 @@
-#include "model/pvprologitems.h"
-#include "parser/pvcatalog.h"
+#include "model/document/pvprologitems.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/pvopendocbuilder.h"
 #include "shell/tests/doc_road_fakes.h"
 
@@ -22,7 +23,7 @@ const char* wellFormedPath(const PVDocument& document) {
 
 TEST_F(OpenTest, DocBookOpensThroughItsCatalogWithTheOpenEventsInOrder) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", Path("book.xml"));
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", Path("book.xml"));
   PVDoc* doc = Open("book.xml");
   ASSERT_NE(doc, nullptr);
   ASSERT_NE(doc->GetEditor(), nullptr);

@@ -1,6 +1,7 @@
 #include "base/pvrc/pvinigetters.h"
-#include "model/pvprologitems.h"
-#include "base/pvtextencoder.h"
+#include "model/document/pvprologitems.h"
+#include "base/encoding/pvtextencoder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvdocmarkup.h"
 #include "shell/pvdocpaths.h"
@@ -34,7 +35,7 @@ std::vector<std::string> filesIn(const std::string& folder) {
 
 TEST_F(SaveTest, SaveWritesTheTypedDocumentWithTheEventsInOrderAndAnUnchangedOneIsLeftAlone) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", Path("book.xml"));
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", Path("book.xml"));
   PVDoc* doc = Open("book.xml");
   ASSERT_NE(doc, nullptr);
   const std::string original = readFile(Path("book.xml"));
@@ -53,7 +54,7 @@ TEST_F(SaveTest, SaveWritesTheTypedDocumentWithTheEventsInOrderAndAnUnchangedOne
                                        "run On_After_Document_Validate", "fire On_Application_Before_Document_Save",
                                        "run On_Before_Document_Save", "fire On_Application_Document_Save",
                                        "run On_Document_Save"}));
-  EXPECT_EQ(readFile(Path("book.xml")), readFile(QN_TESTDATA "/docroad/book-typed.xml"));
+  EXPECT_EQ(readFile(Path("book.xml")), readFile(std::string(QN_TESTDATA) + "/docroad/book-typed.xml"));
   EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"book.xml"}));
 }
 

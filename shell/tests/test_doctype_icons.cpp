@@ -2,8 +2,8 @@
 // rules, activated with its documents and parked when another type's
 // document (or none) is active.
 #include "panes_fixture.h"
-#include "model/pvdocument.h"
-#include "model/pvrules.h"
+#include "model/document/pvdocument.h"
+#include "model/rules/pvrules.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvdoctypeicons.h"

@@ -1,10 +1,10 @@
 // The program's script host over the engine's macro sets: macros are found
 // in the sets, run through the engine's run host (none here: found and
 // skipped), and their keys reach the keyed-macro table.
-#include "engine/pvengine.h"
-#include "engine/pvenginehost.h"
-#include "engine/pvenginemacros.h"
-#include "layout/pvkeytable.h"
+#include "engine/host/pvengine.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/macros/pvenginemacros.h"
+#include "layout/input/pvkeytable.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvenginemacrohost.h"
 

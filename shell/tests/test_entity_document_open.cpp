@@ -1,14 +1,15 @@
 // An external text entity opened as a document of its own: parsed with the
 // referring document's rules, saved back into its own file, and seen by the
 // referring document when that is read again.
-#include "base/pvfilestream.h"
-#include "engine/pvengine.h"
-#include "engine/pvenginehost.h"
-#include "engine/pventitydocument.h"
-#include "model/pventityrefnode.h"
-#include "model/pventitytable.h"
-#include "model/pvrulesregistry.h"
-#include "parser/pvdocbuilder.h"
+#include "base/streams/pvfilestream.h"
+#include "engine/host/pvengine.h"
+#include "engine/host/pvenginehost.h"
+#include "engine/host/pventitydocument.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/document/pventitytable.h"
+#include "model/rules/pvrulesregistry.h"
+#include "parser/builders/pvdocbuilder.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/pventityfiles.h"
 #include "shell/tests/doc_road_fakes.h"
 

@@ -2,16 +2,16 @@
 // reach every document of that type: the first, compiled from the DTD; one
 // opened beside it, which shares its rules; and one opened later, which
 // reads the compiled rules from the user cache.
-#include "base/pvcommand.h"
-#include "base/pvmemstream.h"
-#include "base/pvoperation.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvcaretpos.h"
-#include "model/pvdocwriter.h"
-#include "model/pventitytable.h"
-#include "model/pvmarkupoutput.h"
-#include "model/pvrulesfileio.h"
-#include "parser/pvprocessstart.h"
+#include "base/commands/pvcommand.h"
+#include "base/streams/pvmemstream.h"
+#include "base/commands/pvoperation.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/caret/pvcaretpos.h"
+#include "model/writer/pvdocwriter.h"
+#include "model/document/pventitytable.h"
+#include "model/writer/pvmarkupoutput.h"
+#include "model/rules/pvrulesfileio.h"
+#include "parser/input/pvprocessstart.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

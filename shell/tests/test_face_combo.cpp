@@ -1,8 +1,8 @@
 #include "shell/pvfacecombo.h"
 
-#include "base/pvnametable.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvdoceditor.h"
+#include "base/memory/pvnametable.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/pvviewmodes.h"
 #include "../../engine/tests/editor_test_support.h"

@@ -1,4 +1,4 @@
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"

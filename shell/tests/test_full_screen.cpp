@@ -1,4 +1,4 @@
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "shell/pvbarmenus.h"
 #include "shell/pvcmdbarmodel.h"
 #include "shell/pvcommandstate.h"

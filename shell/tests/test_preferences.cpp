@@ -1,7 +1,7 @@
 // The preferences sheet's logic over the option records, with a page of
 // controls kept in memory.
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvoptionregistry.h"
+#include "engine/settings/pvoptionregistry.h"
 #include "platform/ui/pvheadlessui.h"
 #include "resources/pvresources.h"
 #include "shell/pvpreferencelayouts.h"

@@ -1,5 +1,5 @@
-#include "base/pvheap.h"
-#include "base/pvmessages.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvfilterlist.h"

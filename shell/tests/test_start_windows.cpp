@@ -8,8 +8,9 @@
 
 #include "../../engine/tests/editor_test_support.h"
 #include "app_fakes.h"
-#include "base/pvmessages.h"
-#include "engine/pvenginebase.h"
+#include "base/core/pvmessages.h"
+#include "engine/host/pvenginebase.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/registry/pvregistry.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvcommandids.h"

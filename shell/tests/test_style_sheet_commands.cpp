@@ -1,7 +1,7 @@
 // The style-sheet commands of a document window over an XHTML document.
-#include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoceditor.h"
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvstylesheetcommands.h"
 #include "styleeditor/pvstyleeditorhost.h"

@@ -1,4 +1,4 @@
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "resources/pvmenuresource.h"
 #include "resources/pvtoolbarbitmaps.h"
 #include "shell/pvbarfaces.h"

@@ -1,5 +1,5 @@
 // The macros' say before a view changes and before a preview opens.
-#include "engine/pvdoceditor.h"
+#include "engine/editor/pvdoceditor.h"
 #include "shell/pvcustomproperties.h"
 #include "shell/pvviewchange.h"
 

@@ -1,4 +1,4 @@
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "shell/pvsubview.h"
 #include "shell/pvviewcommands.h"
 #include "shell/pvviewfocus.h"

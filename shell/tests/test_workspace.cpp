@@ -1,6 +1,6 @@
-#include "engine/pvenginehost.h"
+#include "engine/host/pvenginehost.h"
 #include "platform/registry/pvregistry.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "shell/pvappdocuments.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvworkspacelist.h"

@@ -1,5 +1,5 @@
 // quenta4: the editor's program.
-#include "parser/pvprocessstart.h"
+#include "parser/input/pvprocessstart.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"

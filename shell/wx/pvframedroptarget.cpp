@@ -1,6 +1,6 @@
 #include "shell/wx/pvframedroptarget.h"
 
-#include "engine/pvdroptracking.h"
+#include "engine/clipboard/pvdroptracking.h"
 #include "platform/text/pvutf.h"
 #include "shell/pvapp.h"
 #include "shell/pvframedrop.h"

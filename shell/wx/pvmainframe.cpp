@@ -1,6 +1,6 @@
 #include "shell/wx/pvmainframe.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "resources/pvmenuresource.h"
 #include "shell/pvapp.h"
 #include "shell/pvcommandids.h"

@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxbrowserlistdialog.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/wx/pvwxui.h"
 

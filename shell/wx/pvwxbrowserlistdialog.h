@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvbrowserlist.h"
+#include "engine/host/pvbrowserlist.h"
 
 #include <wx/dialog.h>
 

@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxcontextmenu.h"
 
-#include "engine/pvdoceditor.h"
+#include "engine/editor/pvdoceditor.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <wx/menu.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvcontextmenu.h"
+#include "engine/editor/pvcontextmenu.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "shell/wx/pvwxcustomize.h"
 
-#include "base/pvformat.h"
-#include "base/pvmessages.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvcmdbarmodel.h"
 #include "shell/pvtoolbars.h"

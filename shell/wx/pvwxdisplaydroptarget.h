@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/pvdragdrop.h"
+#include "engine/clipboard/pvdragdrop.h"
 
 #include <wx/dataobj.h>
 #include <wx/dnd.h>

@@ -1,9 +1,9 @@
 #include "shell/wx/pvwxdocframe.h"
 
-#include "base/pvfailure.h"
+#include "base/core/pvfailure.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvstartupsettings.h"
-#include "layout/pvdocdisplay.h"
+#include "engine/settings/pvstartupsettings.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "shell/pvcommandstate.h"
 #include "shell/pvdocmanager.h"

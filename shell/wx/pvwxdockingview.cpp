@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxdockingview.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "shell/wx/pvfloatingframe.h"
 #include "platform/wx/pvwxtext.h"
 

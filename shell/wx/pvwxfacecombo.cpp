@@ -1,8 +1,8 @@
 #include "shell/wx/pvwxfacecombo.h"
 
-#include "base/pvnametable.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pvenginebase.h"
+#include "base/memory/pvnametable.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvviewmodes.h"
 #include "shell/wx/pvwxstylecombo.h"

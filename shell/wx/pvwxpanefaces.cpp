@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxpanefaces.h"
 
-#include "engine/pvenginehost.h"
+#include "engine/host/pvenginehost.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvapp.h"
 #include "shell/pvappdocuments.h"

@@ -1,7 +1,7 @@
 // The windowed preferences sheet.
 #include "shell/wx/pvwxpreferences.h"
 
-#include "engine/pvhelprequests.h"
+#include "engine/host/pvhelprequests.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvpreferencelayouts.h"
 #include "shell/wx/pvwxshelldialogs.h"

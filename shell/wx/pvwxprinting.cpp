@@ -3,7 +3,7 @@
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxdisplayprintsource.h"
 #include "layout/wx/pvwxdisplaywindow.h"
-#include "engine/pvstartupsettings.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvheaderfooter.h"

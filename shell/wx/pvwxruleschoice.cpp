@@ -1,5 +1,5 @@
 // The windowed rules prompts and the rules-file dialog.
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvfilterlist.h"
 #include "shell/pvruleschoice.h"

@@ -1,7 +1,7 @@
 #include "shell/wx/pvwxstylecombo.h"
 
-#include "engine/pvdoceditor.h"
-#include "engine/pvenginebase.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvappdocuments.h"
 

@@ -1,8 +1,8 @@
 #include "shell/wx/pvwxstylesheetsite.h"
 
-#include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoceditor.h"
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "platform/wx/pvwxtext.h"

@@ -1,5 +1,5 @@
 // The windowed new-document template chooser.
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvtemplatechooser.h"
 #include "shell/wx/pvwxshelldialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/pvprintpages.h"
+#include "layout/display/pvprintpages.h"
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "shell/pvtextpages.h"
 

@@ -1,6 +1,6 @@
 #include "shell/wx/pvwxtoolbars.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
 #include "shell/pvapp.h"

@@ -1,7 +1,7 @@
 #include "shell/wx/pvwxtrackchangesdialog.h"
 
-#include "base/pvmessages.h"
-#include "engine/pvhelprequests.h"
+#include "base/core/pvmessages.h"
+#include "engine/host/pvhelprequests.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvappprofile.h"
 #include "shell/pvtrackoptions.h"

@@ -1,9 +1,9 @@
 #include "shell/wx/pvwxviewhost.h"
 
-#include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "layout/display/pvdocdisplay.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyle.h"
 #include "layout/wx/pvwxdisplaywindow.h"

@@ -1,7 +1,7 @@
 #include "shell/wx/pvwxworkspacelist.h"
 
-#include "base/pvmessages.h"
-#include "engine/pvhelprequests.h"
+#include "base/core/pvmessages.h"
+#include "engine/host/pvhelprequests.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/pvworkspacelist.h"

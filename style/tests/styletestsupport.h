@@ -1,10 +1,11 @@
 #pragma once
 
-#include "base/pvfilestream.h"
-#include "model/pvdocument.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvdoctypebuilder.h"
-#include "parser/pvresolversettings.h"
+#include "base/streams/pvfilestream.h"
+#include "model/document/pvdocument.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/catalogs/pvresolversettings.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "style/pvcssruleset.h"

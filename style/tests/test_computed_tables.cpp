@@ -1,5 +1,6 @@
 // Every element of a DocBook and an XHTML document gets its computed style
 // from the document type's sheet; the tables are checked in beside them.
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/tests/styletestsupport.h"
 
 #include "style/pvstyledump.h"

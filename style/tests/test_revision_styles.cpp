@@ -1,7 +1,7 @@
 #include "style/pvrevisionstyles.h"
 
-#include "model/pvrevisionmark.h"
-#include "model/pvspan.h"
+#include "model/revisions/pvrevisionmark.h"
+#include "model/document/pvspan.h"
 
 #include <gtest/gtest.h>
 

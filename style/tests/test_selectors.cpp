@@ -1,8 +1,8 @@
 #include "style/tests/styletestsupport.h"
 
-#include "model/pvdocroot.h"
-#include "model/pvdoctype.h"
-#include "model/pvnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
 #include "style/pvcssselector.h"
 
 namespace {

@@ -1,7 +1,8 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvsheetmodel.h"
 
-#include "base/pvheap.h"
-#include "base/pvtextfile.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvtextfile.h"
 #include "platform/ui/pvheadlessui.h"
 #include "style/tests/styletestsupport.h"
 

@@ -1,12 +1,13 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/pvsheetnodes.h"
 #include "style/pvsheetruleoperations.h"
 
-#include "base/pvheap.h"
-#include "base/pvtextfile.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvtextfile.h"
 #include "style/tests/styletestsupport.h"
-#include "model/pvdoctype.h"
-#include "model/pvdocroot.h"
-#include "model/pvnode.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvnode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,13 @@
 // opens through the type's own DTD, finds its sheets and customization file
 // under the type's name, and its sheets give every element the DTD declares
 // a display while the sheet parser drops nothing of them.
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "style/tests/styletestsupport.h"
 
 #include "base/pvrc/pvinigetters.h"
-#include "model/pvdoctype.h"
-#include "model/pvelement.h"
-#include "model/pvrules.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvelement.h"
+#include "model/rules/pvrules.h"
 #include "style/pvcssselector.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyleengine.h"

@@ -1,9 +1,9 @@
 #include "style/tests/styletestsupport.h"
 
-#include "model/pvdocroot.h"
-#include "model/pvdoctype.h"
-#include "model/pvelement.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pvnodeproperty.h"
 #include "style/pvpseudostyle.h"
 #include "style/pvstyleengine.h"
 #include "style/pvstylepool.h"

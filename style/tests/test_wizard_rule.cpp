@@ -1,7 +1,7 @@
 #include "style/pvwizardrule.h"
 
-#include "base/pvheap.h"
-#include "base/pvtextfile.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvtextfile.h"
 #include "style/tests/styletestsupport.h"
 
 #include <gtest/gtest.h>

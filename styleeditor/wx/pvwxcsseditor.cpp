@@ -1,7 +1,7 @@
 #include "styleeditor/wx/pvwxcsseditor.h"
 
-#include "base/pvpath.h"
-#include "base/pvreplacingfile.h"
+#include "base/urls/pvpath.h"
+#include "base/streams/pvreplacingfile.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
 

@@ -1,10 +1,10 @@
 #include "tools/qntool/catalogoption.h"
 
-#include "base/pvfilesys.h"
-#include "base/pvmessages.h"
-#include "parser/pvcatalog.h"
-#include "parser/pvresolversettings.h"
-#include "parser/pvxmlcatalogs.h"
+#include "base/streams/pvfilesys.h"
+#include "base/core/pvmessages.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/catalogs/pvresolversettings.h"
+#include "parser/catalogs/pvxmlcatalogs.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>

@@ -2,7 +2,7 @@
 // the editor would see them.
 #include "tools/qntool/qntool.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvconfiglogs.h"
 #include "base/pvrc/pvrc.h"
 #include "base/pvrc/pvsecret.h"

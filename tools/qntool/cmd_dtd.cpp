@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "parser/pvdtdfile.h"
-#include "parser/pvparsercallbacks.h"
-#include "parser/pvparserstate.h"
+#include "parser/dtd/pvdtdfile.h"
+#include "parser/instance/pvparsercallbacks.h"
+#include "parser/input/pvparserstate.h"
 #include "platform/text/pvutf.h"
 #include "tools/qntool/catalogoption.h"
 

@@ -6,15 +6,15 @@
 // all when the input has errors.
 #include "tools/qntool/qntool.h"
 
-#include "base/pvcharcodec.h"
-#include "base/pvencodingsniffer.h"
-#include "base/pvfailure.h"
-#include "base/pvfilestream.h"
-#include "base/pvformat.h"
-#include "base/pvheap.h"
-#include "base/pvreplacingfile.h"
-#include "base/pvtextencoder.h"
-#include "base/pvtextfile.h"
+#include "base/encoding/pvcharcodec.h"
+#include "base/encoding/pvencodingsniffer.h"
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilestream.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
+#include "base/streams/pvreplacingfile.h"
+#include "base/encoding/pvtextencoder.h"
+#include "base/streams/pvtextfile.h"
 #include "platform/text/pvutf.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "base/pvtextfile.h"
-#include "parser/pveventlog.h"
+#include "base/streams/pvtextfile.h"
+#include "parser/instance/pveventlog.h"
 #include "platform/text/pvutf.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
-#include "base/pvtextfile.h"
-#include "model/pvdocument.h"
-#include "model/pvvalidationerrors.h"
-#include "parser/pveventlog.h"
-#include "parser/pvparserstate.h"
+#include "base/streams/pvtextfile.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "parser/instance/pveventlog.h"
+#include "parser/input/pvparserstate.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>

@@ -5,9 +5,9 @@
 
 #include "tools/qntool/catalogoption.h"
 
-#include "base/pvformat.h"
-#include "base/pvheap.h"
-#include "parser/pventityresolver.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
+#include "parser/catalogs/pventityresolver.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>

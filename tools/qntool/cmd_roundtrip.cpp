@@ -11,15 +11,15 @@
 #include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
-#include "base/pvfailure.h"
-#include "base/pvpath.h"
-#include "base/pvtextencoder.h"
+#include "base/core/pvfailure.h"
+#include "base/urls/pvpath.h"
+#include "base/encoding/pvtextencoder.h"
 #include "base/pvrc/pvinigetters.h"
-#include "model/pvdocument.h"
-#include "model/pvdocumentfile.h"
-#include "model/pvdocwriter.h"
-#include "model/pvvalidationerrors.h"
-#include "parser/pvwellformedbuilder.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/writer/pvdocwriter.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "parser/builders/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>

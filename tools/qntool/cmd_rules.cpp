@@ -4,15 +4,15 @@
 
 #include "tools/qntool/catalogoption.h"
 
-#include "base/pvfailure.h"
-#include "base/pvformat.h"
-#include "base/pvheap.h"
-#include "model/pvcompiledrulespath.h"
-#include "model/pvrulesheader.h"
-#include "parser/pvparsercallbacks.h"
-#include "parser/pvparserstate.h"
-#include "parser/pvrulesdump.h"
-#include "parser/pvrulesfile.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
+#include "model/rules/pvcompiledrulespath.h"
+#include "model/rules/pvrulesheader.h"
+#include "parser/instance/pvparsercallbacks.h"
+#include "parser/input/pvparserstate.h"
+#include "parser/rulesfile/pvrulesdump.h"
+#include "parser/rulesfile/pvrulesfile.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>

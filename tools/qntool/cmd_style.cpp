@@ -9,9 +9,9 @@
 #include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
-#include "base/pvfilesys.h"
+#include "base/streams/pvfilesys.h"
 #include "base/pvrc/pvinigetters.h"
-#include "model/pvdocument.h"
+#include "model/document/pvdocument.h"
 #include "platform/text/pvutf.h"
 #include "style/pvdoctypesheet.h"
 #include "style/pvstyledump.h"

@@ -2,7 +2,7 @@
 // benchmarks and batch checks.
 #include "tools/qntool/qntool.h"
 
-#include "parser/pvprocessstart.h"
+#include "parser/input/pvprocessstart.h"
 #include "resources/pvresources.h"
 
 #include <cstdio>

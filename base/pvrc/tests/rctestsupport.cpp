@@ -1,6 +1,6 @@
 #include "base/pvrc/tests/rctestsupport.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdlib>

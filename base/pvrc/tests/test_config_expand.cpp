@@ -1,5 +1,6 @@
 #include "base/pvrc/pvconfiglogs.h"
 #include "base/pvrc/tests/rctestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <fstream>
@@ -39,7 +40,7 @@ TEST_F(ExpandTest, ValueForms) {
     const std::optional<std::u16string> value = Get(u"v", u"dflt");
     const std::string errors = GetCapturedStderr();
     if (c.expected) EXPECT_EQ(value, c.expected);
-    else EXPECT_EQ(value, pvFromUtf8(QN_SOURCE_DATA_DIR_FOR_TESTS) + u"\\Rules");
+    else EXPECT_EQ(value, pvFromUtf8(QN_DATA_DIR) + u"\\Rules");
     if (c.message) EXPECT_THAT(errors, HasSubstr(c.message));
     else EXPECT_EQ(errors, "");
     EXPECT_EQ(Get(u"v", nullptr, kRcRaw), pvFromUtf8(c.value));

@@ -1,6 +1,7 @@
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "base/pvrc/tests/rctestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdlib>
@@ -105,7 +106,7 @@ TEST_F(LookupTest, EnvironmentAndDefaults) {
   unsetenv("QN_TEST_FROM_ENV");
   EXPECT_EQ(Get(u"QN_TEST_FROM_ENV"), u"1");  // installed by the first lookup
   EXPECT_EQ(Get(u"unset_name"), std::nullopt);
-  EXPECT_EQ(Get(u"unset_name", u"${PVDIR}\\Rules"), pvFromUtf8(QN_SOURCE_DATA_DIR_FOR_TESTS) + u"\\Rules");
+  EXPECT_EQ(Get(u"unset_name", u"${PVDIR}\\Rules"), pvFromUtf8(QN_DATA_DIR) + u"\\Rules");
 }
 
 TEST_F(LookupTest, TrailingDotAndEmptyNames) {
@@ -124,7 +125,7 @@ TEST_F(LookupTest, TrailingDotAndEmptyNames) {
 
 TEST_F(LookupTest, PvdirAndPvconfigCannotBeRedefined) {
   InitWith("PVDIR = /elsewhere\nPVCONFIG = /other.ini\n", {"-pvtrace", "1"});
-  EXPECT_EQ(Get(u"PVDIR"), pvFromUtf8(QN_SOURCE_DATA_DIR_FOR_TESTS));
+  EXPECT_EQ(Get(u"PVDIR"), pvFromUtf8(QN_DATA_DIR));
   EXPECT_EQ(Get(u"PVCONFIG"), pvFromUtf8(Path("test.ini")));
   EXPECT_EQ(install(nullptr, u"PVDIR", u"/x", kRcOrdinary, u"test", kRcOriginFile, false), 0);
   EXPECT_THAT(TraceSinceStart(), HasSubstr("Warning: ignoring attempt to redefine PVDIR"));
@@ -231,7 +232,7 @@ TEST_F(LookupTest, FindFileAlongAPath) {
   EXPECT_EQ(pvU16View(rcfindfile(absolute.c_str(), u"")), absolute);
 
   const std::unique_ptr<PVWChar, PVFreeDeleter> relative(pvPrependPvdir(u"Rules\\x.rls"));
-  EXPECT_EQ(pvU16View(relative.get()), pvFromUtf8(QN_SOURCE_DATA_DIR_FOR_TESTS) + u"/Rules\\x.rls");
+  EXPECT_EQ(pvU16View(relative.get()), pvFromUtf8(QN_DATA_DIR) + u"/Rules\\x.rls");
   const std::unique_ptr<PVWChar, PVFreeDeleter> kept(pvPrependPvdir(u"/abs/x"));
   EXPECT_EQ(pvU16View(kept.get()), u"/abs/x");
   EXPECT_EQ(pvPrependPvdir(nullptr), nullptr);

@@ -1,7 +1,7 @@
 // Numbered lists and ";"-separated arrays of configuration variables.
 #include "base/pvrc/tests/rctestsupport.h"
 
-#include "base/pvheap.h"
+#include "base/memory/pvheap.h"
 #include "base/pvrc/pvinigetters.h"
 #include "platform/text/pvutf.h"
 

@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvclassfactory.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvrunningobjects.h"

@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/modules/pvcallbacksupport.h"
 #include "platform/modules/pvcomponentmodule.h"
 

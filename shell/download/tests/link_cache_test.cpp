@@ -1,7 +1,7 @@
 // Local copies of dropped links: fetched over http into the per-user cache
 // under the link's own name, within the size and time limits; other schemes
 // and failed, oversized or stalled transfers give no copy and leave no file.
-#include "base/pvremoteeditmgr.h"
+#include "base/urls/pvremoteeditmgr.h"
 #include "platform/text/pvutf.h"
 #include "pvtestserver.h"
 #include "shell/download/pvlinkcache.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/buildpaths/pvbuildpaths.h"
 
 // The download tests' servers (scripts beside this header), run as child
 // processes on 127.0.0.1.

@@ -1,11 +1,12 @@
 // A document display window printed: laid out again at the page's width,
 // cut into pages, and given back its window's layout afterwards.
-#include "engine/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvlayoutroot.h"
+#include "engine/editor/pvdoceditor.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxdisplayprintsource.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"

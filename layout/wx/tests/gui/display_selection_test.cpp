@@ -1,14 +1,15 @@
 // Clicks that select in a display window, painted as a person sees them: a
 // picture selected as a framed box, a title's line from the selection
 // margin.
-#include "engine/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvinlinebox.h"
-#include "layout/pvlayoutroot.h"
+#include "engine/editor/pvdoceditor.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/boxes/pvinlinebox.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplaywindow.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"
 

@@ -1,17 +1,18 @@
 // A DocBook article in a display window: painting of the normal and the
 // tags-on view (screenshots written for a person to look at), the scroll
 // model, key commands, drags, the caret blink and the first-draw macro.
-#include "engine/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvinputevent.h"
-#include "layout/pvtagtiptext.h"
+#include "engine/editor/pvdoceditor.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/input/pvinputevent.h"
+#include "layout/display/pvtagtiptext.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "layout/wx/pvwxtagtiphost.h"
 #include "layout/wx/pvwxtagtipwindow.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
-#include "model/pvnodekinds.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"
 

@@ -1,5 +1,5 @@
 // The font cache measures with the machine's real fonts.
-#include "layout/pvwordwidths.h"
+#include "layout/lines/pvwordwidths.h"
 #include "layout/wx/pvwxdrawsurface.h"
 #include "layout/wx/pvwxfontcache.h"
 #include "layout/wx/pvwxscreenwidths.h"

@@ -1,7 +1,7 @@
 // The toolkit's picture loader: real pictures load with their size, and
 // missing, foreign, truncated, corrupt and oversized files give their load
 // error codes without a picture and without decoding the declared size.
-#include "base/pvimageerror.h"
+#include "base/images/pvimageerror.h"
 #include "layout/wx/pvwximageloader.h"
 #include "platform/text/pvutf.h"
 

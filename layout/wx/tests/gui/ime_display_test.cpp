@@ -3,14 +3,15 @@
 // input method's hexadecimal entry, which needs no input-method server)
 // shows at the caret, and what the input method commits is typed into the
 // document as one typing run; a scroll hands a pending composition over first.
-#include "engine/pvcaretpos.h"
-#include "engine/pvdoceditor.h"
-#include "engine/pvophistory.h"
-#include "layout/pvdocdisplay.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/operations/pvophistory.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ime/gtk/pvgtkimecontext.h"
 #include "platform/ime/pvimecomposition.h"

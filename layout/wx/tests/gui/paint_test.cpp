@@ -1,9 +1,10 @@
 // A DocBook article styled by its sheet, laid out and painted into a window
 // in the normal and the tags-on view; the screenshots are written beside
 // the other test screenshots.
-#include "layout/pvdisplaylayout.h"
-#include "layout/pvlayoutblock.h"
+#include "layout/root/pvdisplaylayout.h"
+#include "layout/flow/pvlayoutblock.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/pvstyleengine.h"
 #include "style/tests/styletestsupport.h"

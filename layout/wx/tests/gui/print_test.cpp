@@ -1,6 +1,7 @@
 // A laid-out article printed page by page with its headers and footers.
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxlayoutcanvas.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/pvstyleengine.h"

@@ -1,9 +1,10 @@
 // A CALS table in the tags-on view of a display window: the table's start
 // and end tags on lines of their own above and below the grid, the cells'
 // tags inside the cells (a screenshot is written for a person to look at).
-#include "engine/pvdoceditor.h"
-#include "layout/pvdocdisplay.h"
+#include "engine/editor/pvdoceditor.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "style/tests/styletestsupport.h"
 

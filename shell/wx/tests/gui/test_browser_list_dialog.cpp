@@ -1,4 +1,4 @@
-#include "base/pvcommand.h"
+#include "base/commands/pvcommand.h"
 #include "base/pvrc/pvrc.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/pvwxbrowserlistdialog.h"

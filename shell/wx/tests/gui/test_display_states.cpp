@@ -1,19 +1,20 @@
 // What a document shows of its state in the program: comments folded by
 // the view mode, a chapter collapsed to its tag label and opened again,
 // and the document's validity in the status bar.
-#include "base/pvcommand.h"
-#include "base/pvoperation.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvformatrecords.h"
-#include "layout/pvdocdisplay.h"
-#include "layout/pvinlinebox.h"
-#include "layout/pvlayoutroot.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/formats/pvformatrecords.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/boxes/pvinlinebox.h"
+#include "layout/root/pvlayoutroot.h"
 #include "layout/wx/pvwxdisplaywindow.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
-#include "model/pvnode.h"
-#include "model/pvnodekinds.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/pvapp.h"
@@ -43,7 +44,7 @@ namespace {
 
 // The sample book with a reviewer's comment in its first chapter.
 std::string notedBook() {
-  std::ifstream in(QN_TESTDATA "/sample/book.xml", std::ios::binary);
+  std::ifstream in(std::string(QN_TESTDATA) + "/sample/book.xml", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   const std::string chapter = "<chapter id=\"start\">";
   text.insert(text.find(chapter) + chapter.size(), "\n    <!-- check the wording -->");
@@ -70,7 +71,7 @@ protected:
     const std::string book = dir_ + "/book.xml";
     std::ofstream(book, std::ios::binary) << notedBook();
     std::filesystem::create_directory(dir_ + "/Display");
-    std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+    std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
     ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
     ASSERT_TRUE(app_->InitInstance());
     frame_ = front_.GetFrame();

@@ -1,14 +1,15 @@
-#include "base/pvcommand.h"
-#include "base/pvheap.h"
-#include "base/pvoperation.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvformatrecords.h"
-#include "engine/pvimageloader.h"
-#include "layout/pvdocdisplay.h"
-#include "model/pvattrelement.h"
-#include "model/pvdocroot.h"
-#include "model/pvdocument.h"
+#include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
+#include "base/commands/pvoperation.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/formats/pvformatrecords.h"
+#include "engine/formats/pvimageloader.h"
+#include "layout/display/pvdocdisplay.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
@@ -24,7 +25,7 @@
 #include "shell/wx/pvwxshelldialogs.h"
 #include "shell/pvcommandids.h"
 #include "shell/pvshelldialogs.h"
-#include "model/pvnodeproperty.h"
+#include "model/nodes/pvnodeproperty.h"
 #include "style/pvstyle.h"
 
 #include "shell/tests/doc_road_fakes.h"
@@ -85,10 +86,10 @@ protected:
 TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";
-  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
   // The book's type finds its style sheet among the program's display styles.
   std::filesystem::create_directory(dir_ + "/Display");
-  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
   ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
   ASSERT_TRUE(app_->InitInstance());
   PVMainFrame* frame = front_.GetFrame();
@@ -128,7 +129,7 @@ TEST_F(DocWindowTest, ABookOpensInATabAndTypingThenSaveWritesTheExpectedBytes) {
   frame->ProcessWindowEvent(save);
   pvguitest::PumpEvents();
   EXPECT_FALSE(doc->IsModified());
-  EXPECT_EQ(readFile(book), readFile(QN_TESTDATA "/docroad/book-typed.xml"));
+  EXPECT_EQ(readFile(book), readFile(std::string(QN_TESTDATA) + "/docroad/book-typed.xml"));
   window->Refresh(false);
   window->Update();
   pvguitest::PumpEvents();
@@ -146,10 +147,10 @@ class TableWindowTest : public DocWindowTest {
 protected:
   void ShowsLaidOut(const std::string& name, const std::string& screenshot) {
     std::filesystem::create_directory(dir_ + "/Display");
-    for (const auto& sheet : std::filesystem::directory_iterator(QN_DATA_DIR "/Display"))
+    for (const auto& sheet : std::filesystem::directory_iterator(std::string(QN_DATA_DIR) + "/Display"))
       std::filesystem::copy_file(sheet.path(), dir_ + "/Display/" + sheet.path().filename().string());
     const std::string path = dir_ + "/" + name;
-    std::filesystem::copy_file(QN_TESTDATA "/tables/" + name, path);
+    std::filesystem::copy_file(std::string(QN_TESTDATA) + "/tables/" + name, path);
     ASSERT_TRUE(app_->InitApplication({"quenta4", path}));
     ASSERT_TRUE(app_->InitInstance());
     PVMainFrame* frame = front_.GetFrame();
@@ -188,12 +189,12 @@ protected:
   // Opens a file of testdata/objects and shows it; the editor of the document.
   PVShellDocEditor* ShowObjects(const std::string& name, const std::string& screenshot) {
     std::filesystem::create_directory(dir_ + "/Display");
-    for (const auto& sheet : std::filesystem::directory_iterator(QN_DATA_DIR "/Display"))
+    for (const auto& sheet : std::filesystem::directory_iterator(std::string(QN_DATA_DIR) + "/Display"))
       std::filesystem::copy_file(sheet.path(), dir_ + "/Display/" + sheet.path().filename().string());
     // The structure view's icons come from the program's data folder.
     std::filesystem::create_directories(dir_ + "/Icons");
-    std::filesystem::copy(QN_DATA_DIR "/Icons/Structure", dir_ + "/Icons/Structure");
-    for (const auto& file : std::filesystem::directory_iterator(QN_TESTDATA "/objects"))
+    std::filesystem::copy(std::string(QN_DATA_DIR) + "/Icons/Structure", dir_ + "/Icons/Structure");
+    for (const auto& file : std::filesystem::directory_iterator(std::string(QN_TESTDATA) + "/objects"))
       std::filesystem::copy_file(file.path(), dir_ + "/" + file.path().filename().string());
     if (!app_->InitApplication({"quenta4", dir_ + "/" + name}) || !app_->InitInstance()) return nullptr;
     PVMainFrame* frame = front_.GetFrame();
@@ -367,9 +368,9 @@ void pressKey(wxWindow& window, int code, bool ctrl = false, bool shift = false)
 TEST_F(DocWindowTest, ArrowWordHomeAndEndKeysMoveTheCaretInTheWindow) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";
-  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
   std::filesystem::create_directory(dir_ + "/Display");
-  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
   ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
   ASSERT_TRUE(app_->InitInstance());
   PVMainFrame* frame = front_.GetFrame();
@@ -426,9 +427,9 @@ TEST_F(DocWindowTest, ArrowWordHomeAndEndKeysMoveTheCaretInTheWindow) {
 TEST_F(DocWindowTest, ShiftArrowsTakeABlockContainerWholeInTheWindow) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";
-  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
   std::filesystem::create_directory(dir_ + "/Display");
-  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
   ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
   ASSERT_TRUE(app_->InitInstance());
   PVMainFrame* frame = front_.GetFrame();
@@ -480,7 +481,7 @@ TEST_F(DocWindowTest, ShiftArrowsTakeABlockContainerWholeInTheWindow) {
 TEST_F(DocWindowTest, ABookWithoutAStyleSheetIsShownAsMarkup) {
   if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
   const std::string book = dir_ + "/book.xml";
-  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
   // A program folder without display styles.
   std::filesystem::create_directory(dir_ + "/bare");
   setenv("PVDIR", (dir_ + "/bare").c_str(), 1);
@@ -501,10 +502,10 @@ TEST_F(DocWindowTest, FileNewShowsTheChooserAndTheChosenTemplateOpensAsAnUntitle
   if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no system catalog";
   std::filesystem::create_directories(dir_ + "/Template/general");
   std::filesystem::create_directories(dir_ + "/Template/DocBook");
-  std::filesystem::copy_file(QN_DATA_DIR "/Template/general/Article.xml", dir_ + "/Template/general/Article.xml");
-  std::filesystem::copy_file(QN_DATA_DIR "/Template/DocBook/Book.xml", dir_ + "/Template/DocBook/Book.xml");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Template/general/Article.xml", dir_ + "/Template/general/Article.xml");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Template/DocBook/Book.xml", dir_ + "/Template/DocBook/Book.xml");
   std::filesystem::create_directory(dir_ + "/Display");
-  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
   ASSERT_TRUE(app_->InitApplication({"quenta4"}));
   ASSERT_TRUE(app_->InitInstance());
   PVMainFrame* frame = front_.GetFrame();
@@ -555,7 +556,7 @@ TEST_F(DocWindowTest, FileNewShowsTheChooserAndTheChosenTemplateOpensAsAnUntitle
   pvguitest::PumpEvents();
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "file_new_document").empty());
   // The template is not the document's file.
-  EXPECT_EQ(readFile(dir_ + "/Template/general/Article.xml"), readFile(QN_DATA_DIR "/Template/general/Article.xml"));
+  EXPECT_EQ(readFile(dir_ + "/Template/general/Article.xml"), readFile(std::string(QN_DATA_DIR) + "/Template/general/Article.xml"));
 }
 
 // An empty template names no document type: File New asks for the rules

@@ -1,13 +1,14 @@
-#include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
-#include "engine/pvenginebase.h"
-#include "engine/pvcaretpos.h"
-#include "model/pvdocroot.h"
-#include "model/pvdoccmdtarget.h"
-#include "model/pvdocument.h"
-#include "model/pvspan.h"
-#include "model/pventitytable.h"
-#include "model/pvvalidationerrors.h"
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/caret/pvcaretpos.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdoccmdtarget.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvspan.h"
+#include "model/document/pventitytable.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
@@ -51,7 +52,7 @@ protected:
     ASSERT_NE(mkdtemp(templ.data()), nullptr);
     dir_ = templ;
     for (const char* name : {"notes.dtd", "notes.xml", "invalid.xml", "chapter.xml"})
-      std::filesystem::copy_file(std::string(QN_TESTDATA "/panes/") + name, dir_ + "/" + name);
+      std::filesystem::copy_file(std::string(std::string(QN_TESTDATA) + "/panes/") + name, dir_ + "/" + name);
     setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
     setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
     setenv("PVDIR", dir_.c_str(), 1);
@@ -226,7 +227,7 @@ TEST_F(PanesTest, TheDocumentTypesIconSetsComeWithItsDocument) {
   // The notes type carries one set; its strip is a built-in strip's copy.
   std::ofstream(dir_ + "/notes.icons") << "[icon sets]\n1=Note Pens\n";
   std::filesystem::create_directories(dir_ + "/notes");
-  std::filesystem::copy_file(QN_DATA_DIR "/Icons/set1row1.bmp", dir_ + "/notes/pens-row1.bmp");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Icons/set1row1.bmp", dir_ + "/notes/pens-row1.bmp");
   PVShellDocEditor* editor = Start("notes.xml");
   ASSERT_NE(editor, nullptr);
   const PVIconSetManager::Set* pens = pvIconSets().FindSetByName(u"Note Pens");

@@ -1,7 +1,7 @@
 // The preferences sheet, the track-changes options, the HTML problem dialog
 // and the image file dialog, each opened, driven and closed.
 #include "base/pvrc/pvinigetters.h"
-#include "engine/pvoptionregistry.h"
+#include "engine/settings/pvoptionregistry.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"

@@ -1,3 +1,4 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/pvsingleinstance.h"
 #include "shell/wx/pvwxapp.h"
 #include "shell/wx/tests/gui/mainframefixture.h"

@@ -1,12 +1,13 @@
 // Dragging selected text with the mouse from one document's display to
 // another's: the text moves (the X server's own pointer events through
 // xdotool, so the toolkit's drag and drop runs as for a user).
-#include "engine/pvdoceditor.h"
-#include "engine/pvdroptracking.h"
-#include "layout/pvdocdisplay.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/clipboard/pvdroptracking.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
-#include "model/pvcontentnode.h"
-#include "model/pvdocroot.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/pvwxdisplaydroptarget.h"
 #include "style/tests/styletestsupport.h"

@@ -1,4 +1,5 @@
 // The splash and the tips dialog on screen.
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/registry/pvregistry.h"
 #include "shell/pvappprofile.h"

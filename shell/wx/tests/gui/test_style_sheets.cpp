@@ -1,7 +1,8 @@
 // Linking a new style sheet to an XHTML page through the Tools menu.
-#include "base/pvcommand.h"
-#include "engine/pvcmddispatch.h"
-#include "model/pvdoccmdtarget.h"
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "model/document/pvdoccmdtarget.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
@@ -71,7 +72,7 @@ protected:
     setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
     setenv("PVDIR", dir_.c_str(), 1);
     std::filesystem::create_directory(dir_ + "/Display");
-    std::filesystem::copy_file(QN_DATA_DIR "/Display/xhtml1-strict.css", dir_ + "/Display/xhtml1-strict.css");
+    std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/xhtml1-strict.css", dir_ + "/Display/xhtml1-strict.css");
     WriteDocument();
     PVApp::Options options;
     options.registryPath = dir_ + "/registry.dat";

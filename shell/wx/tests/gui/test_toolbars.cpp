@@ -1,6 +1,7 @@
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "shell/wx/tests/gui/mainframefixture.h"
 
-#include "base/pvmessages.h"
+#include "base/core/pvmessages.h"
 #include "resources/pvmenuresource.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
@@ -8,7 +9,7 @@
 #include "shell/pviconsets.h"
 #include "shell/pvtbrfile.h"
 #include "shell/pvtoolbars.h"
-#include "engine/pvcustomizationfiles.h"
+#include "engine/settings/pvcustomizationfiles.h"
 #include "shell/wx/pvwxdockingview.h"
 #include "shell/wx/pvwxfullscreen.h"
 #include "shell/wx/pvwxcustomize.h"
@@ -36,7 +37,7 @@ std::u16string nameOf(int message) { return pvLoadMessage(static_cast<PVUInt16>(
 class ToolbarsTest : public MainFrameTest {
 protected:
   PVMainFrame& Start() {
-    std::filesystem::copy(QN_DATA_DIR "/Icons", dir_ + "/Icons",
+    std::filesystem::copy(std::string(QN_DATA_DIR) + "/Icons", dir_ + "/Icons",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
     EXPECT_TRUE(app_->InitApplication({"quenta4"}));
     EXPECT_TRUE(app_->InitInstance());
@@ -130,7 +131,7 @@ TEST_F(ToolbarsTest, FirstStartShowsTheStandardAndFormattingBarsWithTheirImages)
 // each in its row, hidden at a first start; shown, every row has its
 // buttons and combo boxes.
 TEST_F(ToolbarsTest, TheCommandBarFileBringsTheFurtherBarsDockedInTheirRows) {
-  std::filesystem::copy(QN_DATA_DIR "/Rules", dir_ + "/Rules", std::filesystem::copy_options::recursive);
+  std::filesystem::copy(std::string(QN_DATA_DIR) + "/Rules", dir_ + "/Rules", std::filesystem::copy_options::recursive);
   PVMainFrame& frame = Start();
   PVWxToolbars& toolbars = *frame.GetToolbars();
   ASSERT_EQ(toolbars.FrameOrder().size(), 16u);
@@ -376,9 +377,9 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
   EXPECT_EQ(script_->runs.back().name, u"Tidy");
 
   const std::string book = dir_ + "/book.xml";
-  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
   std::filesystem::create_directory(dir_ + "/Display");
-  std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+  std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
   ASSERT_GE(app_->GetDocuments().Open(pvFromUtf8(book)), 0);
   for (int i = 0; i < 5; ++i) {
     frame.UpdateWindowUI(wxUPDATE_UI_RECURSE);

@@ -1,8 +1,9 @@
 #include "base/pvrc/pvrc.h"
-#include "engine/pvcaretpos.h"
-#include "engine/pvstartupsettings.h"
-#include "layout/pvdocdisplay.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/settings/pvstartupsettings.h"
+#include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/text/pvutf.h"
@@ -78,9 +79,9 @@ protected:
     app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
     documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
     const std::string book = dir_ + "/book.xml";
-    std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", book);
+    std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
     std::filesystem::create_directory(dir_ + "/Display");
-    std::filesystem::copy_file(QN_DATA_DIR "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
+    std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/docbookx.css", dir_ + "/Display/docbookx.css");
     ASSERT_TRUE(app_->InitApplication({"quenta4", book}));
     ASSERT_TRUE(app_->InitInstance());
     frame_ = front_.GetFrame();
@@ -500,7 +501,7 @@ namespace {
 // The open dialog's "Open in" choice sets view_for_open while its files open.
 TEST_F(ViewModesTest, ADocumentOpensInTheViewThatViewForOpenNamesNow) {
   const std::string second = dir_ + "/second.xml";
-  std::filesystem::copy_file(QN_TESTDATA "/sample/book.xml", second);
+  std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", second);
   setrc(u"view_for_open", u"1");
   ASSERT_TRUE(app_->OpenRequestedFile(pvFromUtf8(second)));
   setrc(u"view_for_open", u"2");
@@ -695,7 +696,7 @@ TEST_F(ViewModesTest, PrintingTheNormalViewGivesPagesWithTheHeaderAndFooterSetti
   const int pages = pvguitest::PrintToPostScript(*printout, ps, wxPAPER_A6);
   ASSERT_GE(pages, 1);
   std::filesystem::create_directories(QN_PRINT_OUT_DIR);
-  const std::vector<std::string> texts = pvguitest::PdfPageTexts(ps, QN_PRINT_OUT_DIR "/view-print");
+  const std::vector<std::string> texts = pvguitest::PdfPageTexts(ps, std::string(QN_PRINT_OUT_DIR) + "/view-print");
   ASSERT_EQ(int(texts.size()), pages);
   for (int page = 1; page <= pages; ++page) {
     EXPECT_NE(texts[page - 1].find("book.xml"), std::string::npos) << page;

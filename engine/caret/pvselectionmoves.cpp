@@ -1,0 +1,459 @@
+#include "engine/caret/pvselectionmoves.h"
+
+#include "base/commands/pvcommandnametable.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvscriptcall.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditordisplay.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnode.h"
+
+#include <iterator>
+
+namespace {
+
+// The arguments and comment of the statement a movement records while a
+// macro is recorded; its name is the command's script name.
+struct MoveStatement {
+  PVInt32 id;
+  const PVWChar* arguments;  // null: none
+  const PVWChar* comment;
+};
+
+constexpr MoveStatement kStatements[] = {
+    {38, u"1", u"pvCollapseStart"},
+    {39, u"0", u"pvCollapseEnd"},
+    {117, u"1", u"pvExtend"},
+    {118, u"1", u"pvExtend"},
+    {119, u"1", u"pvExtend"},
+    {120, u"1", u"pvExtend"},
+    {130, u"1, 1", u"pvDocument, pvExtend"},
+    {131, u"0, 1", u"pvLine, pvExtend"},
+    {132, u"0, 1", u"pvLine, pvExtend"},
+    {135, u"1, 1", u"pvDocument, pvExtend"},
+    {154, u"1", u"pvDocument"},
+    {159, nullptr, nullptr},
+    {160, nullptr, nullptr},
+    {165, u"2", u"pvWordStart"},
+    {169, u"2", u"pvWordStart"},
+    {170, u"1", u"pvDocument"},
+    {278, nullptr, nullptr},
+    {279, nullptr, nullptr},
+    {283, nullptr, nullptr},
+    {284, nullptr, nullptr},
+};
+
+PVWChar* statementOf(PVInt32 id) {
+  for (const MoveStatement& s : kStatements)
+    if (s.id == id) return pvScriptCallStatement(PVCommandNameTable::GetName(id), s.arguments, false, s.comment);
+  return nullptr;  // 127 and 134 record nothing
+}
+
+void refuse() { pvThrowFailure(&gDefaultFailure); }
+
+PVCaretPos& selectionOf(PVDocEditor& editor) {
+  PVCaretPos* selection = editor.GetSelection();
+  if (!selection || !selection->GetContainer()) refuse();
+  return *selection;
+}
+
+// The position shown, inside a view update so that the displays redraw the caret.
+void show(PVDocEditor& editor, const PVCaretPos& position) {
+  editor.BeginViewUpdate();
+  editor.SetSelection(position);
+  editor.EndViewUpdate(false);
+  if (PVEditorDisplay* display = editor.GetMainDisplay()) display->ScrollCaretIntoView();
+}
+
+// The point lifted to the anchor's level: while the anchor node lies above
+// the point's container, just before or after that container.
+void liftToAnchor(PVNode*& node, PVUInt32& offset, const PVNode* anchor, bool after) {
+  while (node && anchor && node != anchor && node->HasAncestor(anchor)) {
+    offset = node->GetAnchor() + (after ? 1 : 0);
+    node = node->GetParent();
+  }
+}
+
+// The selection from the anchor to the point.
+PVCaretPos extendedTo(PVDocEditor& editor, PVNode* node, PVUInt32 offset, PVNode* anchorNode,
+                      PVUInt32 anchorOffset) {
+  if (!anchorNode || !node) refuse();
+  const bool after = pvComparePoints(node, offset, anchorNode, anchorOffset) > 0;
+  liftToAnchor(node, offset, anchorNode, after);
+  PVCaretPos copy(selectionOf(editor));
+  copy.Set(anchorOffset, anchorOffset, anchorNode);
+  copy.ExtendTo(node, offset, after);
+  return copy;
+}
+
+// The position shown with the anchor kept for the next extension.
+void showExtension(PVDocEditor& editor, const PVCaretPos& position, PVNode* anchorNode, PVUInt32 anchorOffset) {
+  show(editor, position);
+  editor.SetExtensionAnchor(anchorNode, anchorOffset);
+}
+
+// The selection from the stored anchor to the point.
+void extendTo(PVDocEditor& editor, PVNode* node, PVUInt32 offset) {
+  PVNode* anchorNode = nullptr;
+  PVUInt32 anchorOffset = 0;
+  editor.GetExtensionAnchor(&anchorNode, &anchorOffset);
+  showExtension(editor, extendedTo(editor, node, offset, anchorNode, anchorOffset), anchorNode, anchorOffset);
+}
+
+// Element content whose text from the offset to its end is only white
+// space: a place the caret has nothing to select in.
+bool blankToEnd(const PVDocEditor& editor, const PVNode* node, PVUInt32 offset) {
+  return editor.HasElementContent(node) && node->HasText() && pvIsBlankText(node, offset, node->GetLength());
+}
+
+// Where the text after the last child before the offset begins.
+PVUInt32 textStartBefore(const PVNode* node, PVUInt32 offset) {
+  const PVNode* child = offset > 0 ? node->LastChildBefore(offset) : nullptr;
+  return child ? child->GetAnchor() + 1 : 0;
+}
+
+bool liesIn(const PVNode* node, const PVNode* ancestor) { return node == ancestor || node->HasAncestor(ancestor); }
+
+PVWChar charBefore(const PVNode* node, PVUInt32 offset) {
+  if (!node->HasText() || offset == 0) return 0;
+  return static_cast<const PVContentNode*>(node)->GetText()[offset - 1];
+}
+
+}  // namespace
+
+bool pvStepCaret(PVDocEditor& editor, PVCaretPos& position, bool forward) {
+  PVCaretPos moved(position);
+  if (forward)
+    moved.MoveForward(true, true);
+  else
+    moved.MoveBackward(true, true);
+  if (!editor.HasActiveFormatInfo(moved.GetContainer()) && !editor.IsCaretPlaceable(moved)) {
+    editor.NormalizeCaret(moved, !forward);
+    if (!editor.IsCaretPlaceable(moved)) return false;
+  }
+  position.CopyFrom(moved);
+  position.SetActiveEnd(forward ? 1 : 0);
+  return true;
+}
+
+// ---- Line, document, word and collapse movements ----
+
+PVSelectionMoveOperation::PVSelectionMoveOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVOperation(commandId, editor), editor_(editor) {}
+
+bool PVSelectionMoveOperation::Handles(PVInt32 id) {
+  switch (id) {
+    case 38: case 39: case 127: case 130: case 131: case 132: case 134: case 135:
+    case 154: case 159: case 160: case 165: case 169: case 170:
+      return true;
+    default:
+      return false;
+  }
+}
+
+PVWChar* PVSelectionMoveOperation::GetScriptText() { return statementOf(GetCommandId()); }
+
+void PVSelectionMoveOperation::Do() {
+  switch (GetCommandId()) {
+    case 38: Collapse(false); break;
+    case 39: Collapse(true); break;
+    case 160: MoveToLineBoundary(false, false); break;
+    case 132: MoveToLineBoundary(false, true); break;
+    case 159: MoveToLineBoundary(true, false); break;
+    case 131: MoveToLineBoundary(true, true); break;
+    case 170: MoveToDocumentEdge(false, false); break;
+    case 135: MoveToDocumentEdge(false, true); break;
+    case 154: MoveToDocumentEdge(true, false); break;
+    case 130: MoveToDocumentEdge(true, true); break;
+    case 165: MoveByWord(true, false); break;
+    case 127: MoveByWord(true, true); break;
+    case 169: MoveByWord(false, false); break;
+    case 134: MoveByWord(false, true); break;
+    default: refuse();
+  }
+  PVOperation::Do();
+}
+
+void PVSelectionMoveOperation::Collapse(bool toEnd) {
+  PVCaretPos copy(selectionOf(*editor_));
+  if (copy.IsCollapsed()) refuse();
+  copy.SetLineStartAffinity(!toEnd);
+  copy.Collapse(toEnd);
+  show(*editor_, copy);
+}
+
+void PVSelectionMoveOperation::MoveToLineBoundary(bool end, bool extend) {
+  PVCaretPos& selection = selectionOf(*editor_);
+  PVEditorDisplay* display = editor_->GetMainDisplay();
+  if (!display) return;
+  PVNode* node = selection.GetContainer();
+  PVUInt32 offset = 0;
+  bool lineStart = false;
+  if (extend) {
+    offset = selection.ActiveOffset();
+    lineStart = selection.ActiveEndIsAtLineStart();
+  } else {
+    offset = end ? selection.GetEnd() : selection.GetStart();
+    lineStart = end ? selection.EndIsAtLineStart() : selection.StartIsAtLineStart();
+  }
+  PVNode* found = nullptr;
+  PVUInt32 at = 0;
+  if (!display->GetLineBoundary(node, offset, lineStart, end, &found, &at) || !found) return;
+  if (extend) {
+    extendTo(*editor_, found, at);
+    return;
+  }
+  const PVWChar before = charBefore(found, at);
+  if (end && (before == 10 || before == 13) && editor_->IsPreformattedText(found)) --at;
+  PVCaretPos fresh(PVSpan(found, at, at), editor_, !end);
+  editor_->NormalizeCaret(fresh, end);
+  const PVInt64 order = pvComparePoints(fresh.GetContainer(), fresh.GetStart(), selection.GetContainer(),
+                                        end ? selection.GetEnd() : selection.GetStart());
+  const bool take = !selection.IsCollapsed() || order == 0 || (end ? order > 0 : order < 0);
+  if (take) show(*editor_, fresh);
+  else if (display) display->ScrollCaretIntoView();
+}
+
+void PVSelectionMoveOperation::MoveToDocumentEdge(bool end, bool extend) {
+  PVCaretPos& selection = selectionOf(*editor_);
+  PVNode* root = selection.GetContainer()->GetRoot();
+  const PVUInt32 target = end ? root->GetLength() : 0;
+  if (extend) {
+    extendTo(*editor_, root, target);
+    return;
+  }
+  PVCaretPos fresh(PVSpan(root, target, target), editor_, true);
+  editor_->NormalizeCaret(fresh, !end);
+  const PVInt64 order =
+      pvComparePoints(fresh.GetContainer(), fresh.GetStart(), selection.GetContainer(), selection.GetStart());
+  if (end ? order > 0 : order < 0) show(*editor_, fresh);
+  else if (PVEditorDisplay* display = editor_->GetMainDisplay()) display->ScrollCaretIntoView();
+}
+
+void PVSelectionMoveOperation::MoveByWord(bool forward, bool extend) {
+  PVCaretPos copy(selectionOf(*editor_));
+  if (extend) {
+    PVNode* anchorNode = nullptr;
+    PVUInt32 anchorOffset = 0;
+    editor_->GetExtensionAnchor(&anchorNode, &anchorOffset);
+    const bool moved = forward ? copy.ExtendToNextWord(anchorNode, anchorOffset)
+                               : copy.ExtendToPrevWord(anchorNode, anchorOffset);
+    if (!moved) refuse();
+    show(*editor_, copy);
+    editor_->SetExtensionAnchor(anchorNode, anchorOffset);
+    return;
+  }
+  copy.Collapse(forward);
+  const bool moved = forward ? copy.ToNextWordStart() : copy.ToPrevWordStart();
+  if (!moved) refuse();
+  show(*editor_, copy);
+}
+
+// ---- Arrow keys ----
+
+PVArrowMoveOperation::PVArrowMoveOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVOperation(commandId, editor), editor_(editor) {}
+
+bool PVArrowMoveOperation::Handles(PVInt32 id) { return (id >= 117 && id <= 120) || id == 278 || id == 279 || id == 283 || id == 284; }
+
+PVWChar* PVArrowMoveOperation::GetScriptText() { return statementOf(GetCommandId()); }
+
+void PVArrowMoveOperation::Do() {
+  PVCaretPos copy(selectionOf(*editor_));
+  switch (GetCommandId()) {
+    case 278: MoveHorizontally(copy, false); break;
+    case 279: MoveHorizontally(copy, true); break;
+    case 283:
+    case 284: {
+      const bool down = GetCommandId() == 283;
+      const std::optional<PVInt32> goal = GoalX(copy, down);
+      if (goal && StepVertically(copy, down, *goal)) show(*editor_, copy);
+      editor_->SetVerticalGoal(goal);
+      break;
+    }
+    case 117: Extend(false, false); break;
+    case 118: Extend(true, false); break;
+    case 119: Extend(true, true); break;
+    case 120: Extend(false, true); break;
+    default: refuse();
+  }
+  PVOperation::Do();
+}
+
+void PVArrowMoveOperation::MoveHorizontally(PVCaretPos& copy, bool forward) {
+  if (copy.IsCollapsed()) {
+    pvStepCaret(*editor_, copy, forward);
+  } else {
+    // The caret goes to the edge it moves toward, corrected into the
+    // former selection when a place there lies deeper.
+    PVNode* edgeContainer = copy.GetContainer();
+    const PVUInt32 edge = forward ? copy.GetEnd() : copy.GetStart();
+    copy.Collapse(forward);
+    PVCaretPos corrected(copy);
+    editor_->NormalizeCaret(corrected, forward);
+    if (corrected.GetContainer() != edgeContainer && corrected.GetContainer()->HasAncestor(edgeContainer))
+      copy.CopyFrom(corrected);
+    else
+      copy.Set(edge, edge, edgeContainer);
+    copy.SetActiveEnd(forward ? 1 : 0);
+  }
+  show(*editor_, copy);
+}
+
+// The x a vertical move keeps: the last vertical move's, else the caret's.
+std::optional<PVInt32> PVArrowMoveOperation::GoalX(PVCaretPos& position, bool down) {
+  if (std::optional<PVInt32> goal = editor_->GetVerticalGoal()) return goal;
+  PVEditorDisplay* display = editor_->GetMainDisplay();
+  const PVUInt32 offset = down ? position.GetEnd() : position.GetStart();
+  const bool lineStart = down ? position.EndIsAtLineStart() : position.StartIsAtLineStart();
+  PVCaretPoint point;
+  if (!display || !display->GetCaretPoint(position.GetContainer(), offset, lineStart, position.GetGoal(), &point))
+    return std::nullopt;
+  return point.x;
+}
+
+// The caret on the next line down (or up) at x; false when there is no
+// such line or no place where the caret may stand.
+bool PVArrowMoveOperation::StepVertically(PVCaretPos& position, bool down, PVInt32 x) {
+  PVEditorDisplay* display = editor_->GetMainDisplay();
+  if (!display) return false;
+  PVNode* node = position.GetContainer();
+  const PVUInt32 offset = down ? position.GetEnd() : position.GetStart();
+  PVNode* found = nullptr;
+  PVUInt32 at = 0;
+  if (!display->GetNeighbourLinePosition(x, node, offset, !down, &found, &at) || !found) return false;
+  const PVInt64 order = pvComparePoints(found, at, node, offset);
+  PVCaretPos fresh(PVSpan(found, at, at), editor_, true);
+  if (down ? order > 0 : order < 0) {
+    if (!editor_->IsCaretPlaceable(fresh)) {
+      PVCaretPos corrected(fresh);
+      editor_->NormalizeCaret(corrected, !down);
+      if (!editor_->IsCaretPlaceable(corrected)) return false;
+      const PVInt64 back = pvComparePoints(corrected.GetContainer(), corrected.GetStart(), node, offset);
+      if (down ? back <= 0 : back >= 0) return false;
+      fresh.CopyFrom(corrected);
+    }
+    position.CopyFrom(fresh);
+    return true;
+  }
+  // The neighbour line gave no place beyond the caret: one step instead.
+  position.Collapse(down);
+  return pvStepCaret(*editor_, position, down);
+}
+
+// The simple extension: the active end moves one step, the anchor stays.
+PVCaretPos PVArrowMoveOperation::SimpleExtension(const PVCaretPos& from, bool forward, PVNode* anchorNode,
+                                                 PVUInt32 anchorOffset) {
+  PVCaretPos moved(from);
+  const PVUInt32 active = moved.ActiveOffset();
+  moved.Set(active, active, moved.GetContainer());
+  if (forward)
+    moved.MoveForward(true, true);
+  else
+    moved.MoveBackward(true, true);
+  return extendedTo(*editor_, moved.GetContainer(), moved.GetStart(), anchorNode, anchorOffset);
+}
+
+void PVArrowMoveOperation::Extend(bool forward, bool vertical) {
+  if (!vertical) {
+    if (forward)
+      ExtendRight();
+    else
+      ExtendLeft();
+    return;
+  }
+  PVCaretPos moved(selectionOf(*editor_));
+  const PVUInt32 active = moved.ActiveOffset();
+  moved.Set(active, active, moved.GetContainer());
+  const std::optional<PVInt32> goal = GoalX(moved, forward);
+  if (!goal || !StepVertically(moved, forward, *goal)) return;
+  editor_->SetVerticalGoal(std::nullopt);
+  extendTo(*editor_, moved.GetContainer(), moved.GetStart());
+  editor_->SetVerticalGoal(goal);
+}
+
+// Shift+Right: trailing white space of element content is passed at once, a
+// block container whose end is reached is selected as a whole, and a
+// selection that shrinks out of a block container leaves it at its start.
+void PVArrowMoveOperation::ExtendRight() {
+  PVCaretPos copy(selectionOf(*editor_));
+  PVNode* anchorNode = nullptr;
+  PVUInt32 anchorOffset = 0;
+  editor_->GetExtensionAnchor(&anchorNode, &anchorOffset);
+  if (copy.IsCollapsed()) copy.SetActiveEnd(1);
+  PVNode* container = copy.GetContainer();
+  const bool endActive = copy.GetActiveEnd() == 1;
+  if (endActive && blankToEnd(*editor_, container, copy.GetEnd())) copy.Set(copy.GetStart(), container->GetLength());
+  PVNode* first = copy.FirstChildInRange();
+  if (endActive && editor_->IsBlockContainer(container) && copy.GetEnd() == container->GetLength()) {
+    copy.SelectNode();
+    copy.SetActiveEnd(1);
+  } else if (!endActive && first && editor_->IsBlockContainer(first) && copy.GetStart() == first->GetAnchor() &&
+             anchorNode && liesIn(anchorNode, first)) {
+    copy.Set(anchorOffset, anchorOffset, anchorNode);
+    copy.ExtendTo(first, 0, false);
+    copy.SetActiveEnd(0);
+  } else {
+    copy.CopyFrom(SimpleExtension(copy, true, anchorNode, anchorOffset));
+  }
+  PVNode* now = copy.GetContainer();
+  if (copy.GetActiveEnd() == 0 && blankToEnd(*editor_, now, copy.GetStart()))
+    copy.Set(copy.GetEnd(), copy.GetEnd());
+  if (copy.IsCollapsed()) {
+    editor_->NormalizeCaret(copy, false);
+    anchorNode = copy.GetContainer();
+    anchorOffset = copy.GetStart();
+  }
+  showExtension(*editor_, copy, anchorNode, anchorOffset);
+}
+
+// Shift+Left: a caret at the start of its container leaves it first; white
+// space after the last child of element content is passed at once; a block
+// container whose start is reached is selected as a whole, and a selection
+// that shrinks out of a block container leaves it at its end.
+void PVArrowMoveOperation::ExtendLeft() {
+  PVCaretPos copy(selectionOf(*editor_));
+  PVNode* anchorNode = nullptr;
+  PVUInt32 anchorOffset = 0;
+  editor_->GetExtensionAnchor(&anchorNode, &anchorOffset);
+  if (copy.IsCollapsed()) {
+    copy.SetActiveEnd(0);
+    while (copy.GetStart() == 0) {
+      PVNode* container = copy.GetContainer();
+      if (!container->GetParent()) return;  // the very start of the document
+      const PVUInt32 before = container->GetAnchor();
+      copy.Set(before, before, container->GetParent());
+    }
+    PVNode* container = copy.GetContainer();
+    const PVUInt32 b = textStartBefore(container, copy.GetStart());
+    if (blankToEnd(*editor_, container, b)) copy.Set(b, b);
+    anchorNode = container;
+    anchorOffset = copy.GetStart();
+  }
+  PVNode* container = copy.GetContainer();
+  if (editor_->HasElementContent(container) && container->HasText()) {
+    if (copy.GetActiveEnd() == 0) {
+      const PVUInt32 b = textStartBefore(container, copy.GetStart());
+      if (b < copy.GetStart() && blankToEnd(*editor_, container, b)) copy.Set(b, copy.GetEnd());
+    } else {
+      const PVUInt32 b = textStartBefore(container, copy.GetEnd());
+      if (b > copy.GetStart() && b < copy.GetEnd() && blankToEnd(*editor_, container, b)) copy.Set(copy.GetStart(), b);
+    }
+  }
+  PVNode* last = copy.LastChildInRange();
+  if (copy.GetActiveEnd() == 0 && copy.GetStart() == 0 && editor_->IsBlockContainer(container)) {
+    copy.SelectNode();
+    copy.SetActiveEnd(0);
+  } else if (copy.GetActiveEnd() == 1 && last && editor_->IsBlockContainer(last) &&
+             copy.GetEnd() == last->GetAnchor() + 1 && anchorNode && liesIn(anchorNode, last)) {
+    copy.Set(anchorOffset, anchorOffset, anchorNode);
+    copy.ExtendTo(last, last->GetLength(), true);
+    copy.SetActiveEnd(1);
+  } else {
+    copy.CopyFrom(SimpleExtension(copy, false, anchorNode, anchorOffset));
+  }
+  showExtension(*editor_, copy, anchorNode, anchorOffset);
+}

@@ -1,0 +1,179 @@
+#include "engine/clipboard/pvdroptracking.h"
+
+#include "base/commands/pvcommand.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvdeleteselectionoperation.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "engine/clipboard/pvdragoffer.h"
+#include "engine/clipboard/pvdroppedfiles.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/document/pvspan.h"
+
+namespace {
+
+// Clears the current data object however the macro ends.
+class CurrentData {
+public:
+  explicit CurrentData(const void* data) { pvDragState().currentData = data; }
+  ~CurrentData() { pvDragState().currentData = nullptr; }
+};
+
+// The path of a link without its query and fragment.
+std::u16string_view linkPath(std::u16string_view url) {
+  return url.substr(0, url.find_first_of(u"?#"));
+}
+
+// The characters of [from, to) of a node's text; a child's position (the
+// placeholder 0) gives the child's whole text.
+void appendText(const PVNode& node, PVUInt32 from, PVUInt32 to, std::u16string& out) {
+  if (!node.HasText()) return;
+  const PVWChar* text = static_cast<const PVContentNode&>(node).GetText();
+  for (PVUInt32 i = from; i < to && i < node.GetLength(); ++i) {
+    if (text[i] != 0) {
+      out.push_back(text[i]);
+      continue;
+    }
+    const PVNode* child = node.FirstChildAtOrAfter(i);
+    if (child && child->GetAnchor() == i) appendText(*child, 0, child->GetLength(), out);
+  }
+}
+
+}  // namespace
+
+PVDragState& pvDragState() {
+  static PVDragState state;
+  return state;
+}
+
+std::optional<PVDropFormat> pvOfferedDropFormat(const PVDropContext& context) {
+  return pvFindDropFormat(context.EditorFormats(), context.DefaultFormats(),
+                          [&](std::u16string_view format) { return context.Offers(format); });
+}
+
+bool pvIsAcceptableDrag(const PVDropContext& context) {
+  if (context.Offers(kUnicodeTextFormat) || context.Offers(kTextFormat)) return true;
+  const std::optional<PVDropFormat> format = pvOfferedDropFormat(context);
+  return format && context.HasMacro(pvDropMacroName(format->name));
+}
+
+bool pvIsImageUrl(std::u16string_view url) {
+  const std::u16string_view path = linkPath(url);
+  const std::size_t slash = path.find_last_of(u'/');
+  const std::u16string_view name = slash == std::u16string_view::npos ? path : path.substr(slash + 1);
+  return !name.empty() && pvIsImageFile(name);
+}
+
+bool pvRunFormatDropMacro(PVDropContext& context) {
+  const std::optional<PVDropFormat> format = pvOfferedDropFormat(context);
+  if (!format) return false;
+  const std::u16string macro = pvDropMacroName(format->name);
+  if (!context.HasMacro(macro)) return false;
+  CurrentData current(&context);
+  context.RunMacro(macro);
+  return true;
+}
+
+unsigned pvDragOverMacroEffect(PVDropContext& context, unsigned effect) {
+  const std::optional<PVDropFormat> format = pvOfferedDropFormat(context);
+  if (!format) return effect;
+  const std::u16string macro = pvDragOverMacroName(format->name);
+  if (!context.HasMacro(macro)) return effect;
+  PVDragState& state = pvDragState();
+  state.dragOverAccepted = true;
+  {
+    CurrentData current(&context);
+    context.RunMacro(macro);
+  }
+  const bool accepted = state.dragOverAccepted;
+  state.dragOverAccepted = true;
+  return accepted ? effect : unsigned(kDropNone);
+}
+
+bool pvOfferToDragObservers(PVDocEditor& editor, PVDragRecord& record) {
+  record.taken = false;
+  editor.GetObservers().drag.ForEach([&](PVDragObserver& observer) {
+    if (!record.taken) observer.OnDragOver(record);
+  });
+  return record.taken;
+}
+
+std::u16string pvSpanText(const PVSpan& span) {
+  std::u16string text;
+  if (const PVNode* container = span.GetContainer()) appendText(*container, span.GetStart(), span.GetEnd(), text);
+  return text;
+}
+
+std::u16string pvBeginSelectionDrag(PVDocEditor& editor) {
+  PVDragState& state = pvDragState();
+  const PVCaretPos* selection = editor.GetSelection();
+  state = PVDragState{};
+  if (!selection || selection->IsCollapsed()) return {};
+  std::u16string text = pvSpanText(*selection);
+  if (text.empty()) return {};
+  state.dragSource = &editor;
+  state.sourceContainer = selection->GetContainer();
+  state.sourceStart = selection->GetStart();
+  state.sourceEnd = selection->GetEnd();
+  state.dragText = text;
+  return text;
+}
+
+namespace {
+
+bool dispatchOn(PVDocEditor& editor, PVNode* container, PVUInt32 start, PVUInt32 end, PVCommand& command) {
+  editor.SetSelection(PVCaretPos(PVSpan(container, start, end), &editor, false));
+  return pvDispatchCommand(editor, command);
+}
+
+bool deleteSource(const PVDragState& state) {
+  PVCommand remove(PVDeleteSelectionOperation::kCommandId, nullptr);
+  return dispatchOn(*state.dragSource, state.sourceContainer, state.sourceStart, state.sourceEnd, remove);
+}
+
+// Whether the position lies in the dragged range (its ends included).
+bool insideSource(const PVDragState& state, const PVNode* node, PVUInt32 offset) {
+  if (node == state.sourceContainer) return offset >= state.sourceStart && offset <= state.sourceEnd;
+  for (const PVNode* n = node; n; n = n->GetParent()) {
+    if (n->GetParent() != state.sourceContainer) continue;
+    return n->GetAnchor() >= state.sourceStart && n->GetAnchor() < state.sourceEnd;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool pvDropDraggedSelection(PVDocEditor& target, PVNode* node, PVUInt32 offset, bool move) {
+  PVDragState& state = pvDragState();
+  state.droppedInside = true;
+  if (!state.dragSource || !node || state.dragText.empty()) return false;
+  if (state.dragSource == &target && insideSource(state, node, offset)) return false;
+  // The text goes in first, so that the drop position stays valid; a range
+  // after it in the same text moves along.
+  PVCommand type(pvcmd::kTypeText, nullptr);
+  type.SetString(state.dragText.c_str());
+  if (!dispatchOn(target, node, offset, offset, type)) return false;
+  if (!move) return true;
+  if (node == state.sourceContainer && offset <= state.sourceStart) {
+    const PVUInt32 length = PVUInt32(state.dragText.size());
+    state.sourceStart += length;
+    state.sourceEnd += length;
+  }
+  deleteSource(state);
+  return true;
+}
+
+bool pvDropMarkup(PVDocEditor& editor, const std::u16string& markup) {
+  if (markup.empty()) return false;
+  PVDroppedData dropped(markup, true);
+  PVCommand paste(pvcmd::kPaste, &dropped, nullptr);
+  return pvDispatchCommand(editor, paste);
+}
+
+void pvEndSelectionDrag(bool moved) {
+  PVDragState& state = pvDragState();
+  if (moved && !state.droppedInside && state.dragSource) deleteSource(state);
+  state = PVDragState{};
+}

@@ -1,0 +1,149 @@
+// The document editor's sub-factories: selection and named positions,
+// find and text, tables, the short list of further commands and the
+// writing tools. Rows whose operation classes come with other parts of the
+// program answer the unknown-command failure.
+#include "engine/editor/pvdoceditor.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
+#include "engine/pvdeleterangeoperation.h"
+#include "engine/operations/pvdeleteselectionoperation.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/editor/pveditorcommandtables.h"
+#include "engine/host/pvengineservices.h"
+#include "engine/tables/pvgotocelloperation.h"
+#include "engine/operations/pvinsertnodeoperation.h"
+#include "engine/operations/pvinserttextoperation.h"
+#include "engine/operations/pvnamedpositionoperation.h"
+#include "engine/operations/pvsavecommands.h"
+#include "engine/caret/pvselectionmoves.h"
+#include "engine/tables/pvtablesizeoperation.h"
+#include "engine/dispatch/pvunknowncommandfailure.h"
+#include "engine/host/pvwritingtoolshost.h"
+
+namespace {
+
+constexpr PVInt32 kNamedPositionsList = 96;
+constexpr PVInt32 kHandledSelection = 429;
+constexpr PVInt32 kFindOff = 361;
+constexpr PVInt32 kTabForward = 88;
+constexpr PVInt32 kTabBackward = 89;
+constexpr PVInt32 kTabEitherWay = 243;
+// The external entity commands and their panes: text entities (14) and
+// data entities (11).
+constexpr PVInt32 kExternalEntities = 20601;
+constexpr PVInt32 kGraphicEntities = 20602;
+constexpr int kExternalTextEntityPane = 14;
+constexpr int kExternalDataEntityPane = 11;
+
+
+bool isNamedPositionCommand(PVInt32 id) {
+  return id == pvcmd::kGoToNamed || id == pvcmd::kRemoveNamed || id == pvcmd::kStoreNamed;
+}
+
+}  // namespace
+
+PVOperation* PVDocEditor::ShowEntityPane(PVCommand& command, bool& failed) {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  if (!IsStructureEditable() || command.HasValue() || !services) {
+    failed = true;
+    return pvHandledOperation();
+  }
+  return services->ShowPaneHandled(command.GetCommandId() == kExternalEntities ? kExternalTextEntityPane
+                                                                                : kExternalDataEntityPane);
+}
+
+PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& failed) {
+  const PVInt32 id = command.GetCommandId();
+  if (id >= PVNamedPositionOperation::kFirstByNumber && id <= PVNamedPositionOperation::kLastByNumber) {
+    command.SetCommandId(pvcmd::kGoToNamed);
+    return pvCheckAlloc(new (std::nothrow) PVNamedPositionOperation(id, this));
+  }
+  if (isNamedPositionCommand(id) && command.HasValue())
+    return pvCheckAlloc(new (std::nothrow) PVNamedPositionOperation(id, this));
+  // Without a name the named-positions pane would be shown.
+  if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
+  if (id == kExternalEntities || id == kGraphicEntities) return ShowEntityPane(command, failed);
+  if (PVOperation* save = pvCreateSaveCommandOperation(*this, command, failed)) return save;
+  if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
+  if (PVSelectionMoveOperation::Handles(id))
+    return pvCheckAlloc(new (std::nothrow) PVSelectionMoveOperation(id, this));
+  if (PVGoToCellOperation::Handles(id)) {
+    if (IsStructureEditable()) return pvCheckAlloc(new (std::nothrow) PVGoToCellOperation(id, this));
+    failed = true;
+    return pvHandledOperation();
+  }
+  if (id == kTabForward || id == kTabBackward || id == kTabEitherWay) {
+    // The tab commands are Tab typed: 88 forwards, 89 backwards, 243 the
+    // way its own flag says.
+    const bool backwards = id == kTabBackward || (id == kTabEitherWay && command.GetFlag() != 0);
+    command.SetCommandId(PVCommand::kTypedCharacter);
+    command.SetChar(u'\t');
+    command.SetFlag(backwards ? 1 : 0);
+    return CreateTypingOperation(command);
+  }
+  if (id == PVDeleteRangeOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVDeleteRangeOperation(this));
+  if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
+  return pvHandledOperation();
+}
+
+PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly,
+                                              bool& failed) {
+  const PVInt32 id = command.GetCommandId();
+  if (id == kFindOff || readOnly || !structureEditable) {
+    failed = true;
+    return pvHandledOperation();
+  }
+  // A replacement that is one entity reference: the selected range gives way
+  // to the reference.
+  if (id == pvcmd::kReplaceWithEntity && command.GetString()) {
+    if (MayReplaceWithText(*selection_, true) == kRefused) {
+      failed = true;
+      return pvHandledOperation();
+    }
+    return pvCheckAlloc(new (std::nothrow) PVInsertNodeOperation(pvcmd::kReplaceWithEntity, this));
+  }
+  if ((id == pvcmd::kTypeText || id == pvcmd::kPasteStringAsText) && command.GetString())
+    return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(id, this));
+  if (id == PVDeleteSelectionOperation::kCommandId || id == PVDeleteSelectionOperation::kDeleteWordForward ||
+      id == PVDeleteSelectionOperation::kDeleteWordBackward)
+    return pvCheckAlloc(new (std::nothrow) PVDeleteSelectionOperation(this, id));
+  pvThrowUnknownCommand(command.GetCommandId());
+}
+
+PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed) {
+  if (selection_ && !selection_->IsEditable() && command.GetCommandId() != 46) {
+    failed = true;
+    return pvHandledOperation();
+  }
+  switch (command.GetCommandId()) {
+    case 20708: case 20716: case 20723:  // their panes
+    case 20720: case 20721: case 20724:
+      return pvHandledOperation();
+    case PVTableSizeOperation::kColumnWidth:
+    case PVTableSizeOperation::kRowHeight:
+      return pvCheckAlloc(new (std::nothrow) PVTableSizeOperation(command.GetCommandId(), this));
+    default:
+      pvThrowUnknownCommand(command.GetCommandId());
+  }
+}
+
+PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
+  switch (command.GetCommandId()) {
+    case 301: case 303: case 467: case 20107: case 20112: case 20823: case 20829: case 20842:
+    case 20838: case 20839: case 20840: case 20841:
+      pvThrowUnknownCommand(command.GetCommandId());
+    default:
+      return nullptr;
+  }
+}
+
+// The command's tool runs in the writing-tools host (which has no tools in
+// this build); the command counts as handled and records nothing.
+PVOperation* PVDocEditor::RunWritingToolCommand(PVCommand& command) {
+  const int tool = pvProofingToolOfCommand(command.GetCommandId());
+  if (!tool) return nullptr;
+  pvRunProofingTool(tool, this);
+  return pvHandledOperation();
+}

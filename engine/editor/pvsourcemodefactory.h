@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+
+#include <optional>
+#include <string>
+
+class PVCommand;
+class PVDocEditor;
+class PVOperation;
+class PVSpan;
+
+// What a command asks of the plain-text source view while the document is
+// shown there: markup text where the normal view would insert nodes.
+struct PVSourceRequest {
+  enum Kind : PVInt32 {
+    kReplace,        // the selection becomes the text (none: the view's own)
+    kInsert,         // the text goes in at the caret
+    kWrap,           // the selection goes between prefix and suffix
+    kDelete,
+    kCaretMove,
+    kCopyCut,
+    kAttribute,
+    kList,
+    kImage,
+    kLink,           // text and suffix: the link target and the link text
+    kTable,          // the table factory of the normal view
+    kValidate,
+    kToTree,         // back to the structured view (20206 or 20207)
+    kReload,
+    kSourceCommand,  // 440 to 444: the view's own commands (flag as given)
+    kCarried,        // the operation the command carries as its value
+    kSelectAll,
+    kToggleDisplay,
+    kHandled,        // nothing to do and nothing to record
+  };
+  Kind kind = kHandled;
+  PVInt32 command = 0;
+  std::u16string text;
+  bool hasText = false;
+  std::u16string prefix;
+  std::u16string suffix;
+  bool flag = false;
+};
+
+// The request of a command in source mode; none for a command the source
+// view does not take, which the next target in the chain is then asked.
+std::optional<PVSourceRequest> pvSourceRequestFor(PVDocEditor& editor, PVCommand& command);
+
+// Whether the element type of the name is declared EMPTY in the editor's
+// document type (the active editor's when none is given).
+bool pvIsEmptyElementName(const PVDocEditor* editor, const PVWChar* name);
+
+// The plain-text source view as the factory sees it. Without a source view
+// the null controller is in force: it takes no document, so source mode is
+// refused with message 3589 and no operation is built.
+class PVSourceController {
+public:
+  virtual ~PVSourceController() = default;
+  // Shows the document's markup; false refuses source mode.
+  virtual bool TakeDocument(PVDocEditor& editor) = 0;
+  virtual PVOperation* CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) = 0;
+  // Shows the markup of the place in the source view; false when it cannot.
+  virtual bool ShowPlace(PVDocEditor&, const PVSpan&) { return false; }
+  // The name of the element the source view's caret stands in; null when none.
+  virtual const PVWChar* GetCurrentElementName() const { return nullptr; }
+};
+PVSourceController& pvSourceController();
+// Installs a controller (null: the null controller again).
+void pvSetSourceController(PVSourceController* controller);
+// Whether a source view is installed (the null controller is not one).
+bool pvHasSourceController();
+
+// Switches the editor to source mode; false (and the message shown) when
+// the source view refuses.
+bool pvEnterSourceMode(PVDocEditor& editor);
+// The first step of the editor's factory: null outside source mode.
+PVOperation* pvCreateSourceModeOperation(PVDocEditor& editor, PVCommand& command);

@@ -1,0 +1,20 @@
+#include "engine/editor/pvdoceditor.h"
+
+#include "engine/editor/pvsourcemodefactory.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvspan.h"
+#include "model/doctype/pvvalidationerrors.h"
+
+bool PVDocEditor::CanGoToMessage(const PVValidationError& message) const {
+  if (IsSourceMode()) return pvHasSourceController();
+  const PVSpan* place = message.place;
+  return place && place->GetContainer() && InOwnDocument(*place);
+}
+
+bool PVDocEditor::GoToMessage(const PVValidationError& message) {
+  if (!CanGoToMessage(message)) return false;
+  if (IsSourceMode()) return message.place && pvSourceController().ShowPlace(*this, *message.place);
+  SelectSpan(*message.place);
+  return true;
+}

@@ -1,0 +1,208 @@
+#include "engine/operations/pvinserttextoperation.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/clipboard/pvclipboarddocument.h"
+#include "engine/clipboard/pveditorclipboard.h"
+#include "engine/operations/pvnewnodes.h"
+#include "engine/tables/pvtablepaste.h"
+#include "model/editing/pvconstructtext.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvspan.h"
+#include "platform/ui/pvmessageboxes.h"
+
+#include <optional>
+
+namespace {
+
+constexpr PVWChar kBackspace = 8;
+
+// The commands a recorded typing run replays through: a backspace character
+// is no XML character, so each leading one erases a character before the
+// caret instead of going into the document.
+bool takesBackspaces(PVInt32 commandId) {
+  return commandId == pvcmd::kTypeText || commandId == pvcmd::kPasteString || commandId == pvcmd::kPasteStringAsText;
+}
+
+}  // namespace
+
+PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVInsertOperation(commandId, editor), editor_(editor) {}
+
+void PVInsertTextOperation::TakeArguments(PVCommand& command) {
+  const PVCaretPos* selection = editor_->GetSelection();
+  if (!selection) pvThrowFailure(&gDefaultFailure);
+  if (GetCommandId() == pvcmd::kPaste) {
+    const PVEditorClipboard* clipboard = pvPasteClipboard(command);
+    TakeClipboardText(clipboard);
+    pvPasteState().pastedText = text_;
+    if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
+  } else if (const PVWChar* text = command.GetString()) {
+    text_ = text;
+  }
+  if (text_.empty()) pvThrowFailure(&gDefaultFailure);
+  GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+  if (takesBackspaces(GetCommandId())) TakeBackspaces();
+  RequireWellFormedText();
+}
+
+// Typed text recorded after backspaces begins with one backspace character
+// for each character that was taken back before the caret.
+void PVInsertTextOperation::TakeBackspaces() {
+  std::size_t count = 0;
+  while (count < text_.size() && text_[count] == kBackspace) ++count;
+  if (count == 0) return;
+  PVSpan& place = GetPlace();
+  const PVNode* container = place.GetContainer();
+  if (!place.IsCollapsed() || !container->HasText() || count > place.GetStart()) pvThrowFailure(&gDefaultFailure);
+  const PVWChar* text = static_cast<const PVContentNode*>(container)->GetText();
+  // A child's place is no character to take back.
+  for (PVUInt32 k = place.GetStart() - PVUInt32(count); k < place.GetStart(); ++k)
+    if (text[k] == 0) pvThrowFailure(&gDefaultFailure);
+  place.Set(place.GetStart() - PVUInt32(count), place.GetStart());
+  recorded_ = text_;
+  text_.erase(0, count);
+}
+
+// Text that would leave the markup ill-formed is refused with a message: a
+// character an XML document cannot hold, or a closing delimiter in the text
+// of a comment, instruction or CDATA section.
+void PVInsertTextOperation::RequireWellFormedText() {
+  const PVSpan& place = GetPlace();
+  if (const PVInt32 bad = GetDocument()->IsXml() ? pvFirstNonXmlChar(text_) : -1; bad >= 0) {
+    std::u16string message;
+    pvErrorBox(pvFormatMessageString(message, kMsgNoXmlChar, bad).c_str());
+    pvThrowFailure(&gDefaultFailure);
+  }
+  if (!pvMayReplaceConstructText(place.GetContainer(), place.GetStart(), place.GetEnd(), text_)) {
+    pvErrorBox(pvLoadMessage(kMsgIllFormedConstructText));
+    pvThrowFailure(&gDefaultFailure);
+  }
+}
+
+void PVInsertTextOperation::TakeClipboardText(const PVEditorClipboard* clipboard) {
+  if (!clipboard || !clipboard->HasText()) pvThrowFailure(&gDefaultFailure);
+  // Clipboards of every platform: CR LF, CR or LF, each one line break.
+  text_ = pvNormalizeLineEnds(clipboard->GetUnicodeText());
+}
+
+// The program's own format holds markup: the clipboard's content for the
+// target's document type (converted when it is another's), or for dropped
+// data its markup read as the target's.
+void PVInsertTextOperation::TakeMarkup(const PVEditorClipboard& clipboard, bool dropped) {
+  if (dropped) {
+    std::unique_ptr<PVDocument> parsed = pvFragmentFromText(*editor_, text_);
+    if (parsed) markup_ = pvFragmentForTarget(*parsed, *GetDocument(), &addedEntities_);
+    return;
+  }
+  PVDocument* content = pvClipboardDocument().ForTarget(*editor_, clipboard);
+  if (!content) pvThrowFailure(&gDefaultFailure);
+  markup_ = pvFragmentForTarget(*content, *GetDocument(), &addedEntities_);
+}
+
+void PVInsertTextOperation::BuildFragment() {
+  if (markup_) {
+    SetFragment(std::move(markup_));
+    return;
+  }
+  if (GetCommandId() == pvcmd::kPaste && (BuildTableFragment() || BuildMarkupFragment())) return;
+  if (GetCommandId() == pvcmd::kPasteString && BuildStringFragment()) return;
+  PVInsertOperation::BuildFragment();
+  PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
+}
+
+bool PVInsertTextOperation::BuildTableFragment() {
+  if (!PVDocEditor::GetFragmentParser()) return false;
+  const std::optional<std::u16string> markup = editor_->PreparePasteText(text_);
+  if (!markup) return false;
+  std::unique_ptr<PVDocument> table = editor_->ParseFragment(*markup, false, &GetPlace());
+  if (!table) return false;
+  SetFragment(pvFragmentForTarget(*table, *GetDocument(), &addedEntities_));
+  return true;
+}
+
+// Text on the clipboard is read as markup of the document's type: what it
+// holds of elements, comments, instructions and references goes in as such.
+// Text that holds none, or markup that may not stand at the place, goes in
+// exactly as it stands.
+bool PVInsertTextOperation::BuildMarkupFragment() {
+  if (!PVDocEditor::GetFragmentParser() || !editor_->GetEditableRules()) return false;
+  std::unique_ptr<PVDocument> parsed = pvFragmentFromText(*editor_, text_);
+  if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
+  // Markup that may not stand here is pasted as the text it was.
+  if (editor_->MayPasteNode(GetPlace(), parsed->GetRoot(), false) == PVDocTarget::kRefused) return false;
+  SetFragment(pvFragmentForTarget(*parsed, *GetDocument(), &addedEntities_));
+  return true;
+}
+
+// A string pasted by a command is markup of the document's type; what it
+// holds goes in as it is, so that markup that may not stand at the place is
+// refused by the check rather than turned into text.
+bool PVInsertTextOperation::BuildStringFragment() {
+  if (!PVDocEditor::GetFragmentParser() || !editor_->GetEditableRules()) return false;
+  std::unique_ptr<PVDocument> parsed = editor_->ParseFragment(text_, false, &GetPlace());
+  if (!parsed || !parsed->GetRoot()->GetFirstChild()) return false;
+  SetFragment(pvFragmentForTarget(*parsed, *GetDocument(), &addedEntities_));
+  return true;
+}
+
+PVInt32 PVInsertTextOperation::Perform() { return Check(true); }
+
+// The fragment as it will be pasted (text, or the table made of it) must
+// fit the place's content model: text that is not white space never goes
+// into element content.
+PVInt32 PVInsertTextOperation::Check(bool messages) {
+  const PVSpan& place = GetPlace();
+  if (!place.IsCollapsed() && editor_->MayDeleteSelection(place, GetCommandId(), messages) == kFailed)
+    return kFailed;
+  if (!GetFragment()) BuildFragment();
+  return editor_->MayPasteNode(place, GetFragment()->GetRoot(), messages);
+}
+
+void PVInsertTextOperation::CaretAfter() {
+  const PVSpan& place = GetPlace();
+  editor_->SetSelection(PVCaretPos(PVSpan(place.GetContainer(), place.GetEnd(), place.GetEnd()), editor_, false));
+}
+
+void PVInsertTextOperation::Do() {
+  PVInsertOperation::Do();
+  CaretAfter();
+}
+
+void PVInsertTextOperation::Undo() {
+  PVInsertOperation::Undo();
+  addedEntities_.Hide(*GetDocument());
+}
+
+void PVInsertTextOperation::Redo() {
+  addedEntities_.Show(*GetDocument());
+  PVInsertOperation::Redo();
+  CaretAfter();
+}
+
+void PVInsertTextOperation::ExecuteCommand(PVCommand& command) {
+  try {
+    PVInsertOperation::ExecuteCommand(command);
+  } catch (...) {
+    if (PVDocument* document = GetDocument()) addedEntities_.Remove(*document);
+    throw;
+  }
+}
+
+void PVInsertTextOperation::Release() {
+  PVDocument* document = GetDocument();
+  if (GetState() == kUndone && document) addedEntities_.Remove(*document);
+  PVInsertOperation::Release();
+}
+
+PVWChar* PVInsertTextOperation::GetScriptText() {
+  if (takesBackspaces(GetCommandId()))
+    return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
+  return PVInsertOperation::GetScriptText();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/operations/pvaddedentities.h"
+#include "model/editing/pvinsertoperation.h"
+
+#include <memory>
+#include <string>
+
+class PVDocEditor;
+class PVEditorClipboard;
+
+// Text that replaces the selection: the command's string (421, typed text;
+// 312, a string pasted as text;
+// 306, a string pasted as markup) or the clipboard's text (57637, paste). A script in pasted text is never
+// run, whatever marker it carries. The program's own format is markup and
+// goes in as the elements it holds; other pasted text is a table when it is
+// a tab-separated grid, else markup of the document's type when it holds
+// any, else text as it stands. A pasted string's markup goes in as markup or
+// not at all.
+class PVInsertTextOperation : public PVInsertOperation {
+public:
+  PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor);
+  void TakeArguments(PVCommand& command) override;
+  void BuildFragment() override;
+  PVInt32 Perform() override;
+  // The clipboard's text as the text to paste; the silent failure when it holds none.
+  void TakeClipboardText(const PVEditorClipboard* clipboard);
+  // Whether the text may replace the place: 2 allowed, 0 refused.
+  PVInt32 Check(bool messages);
+  void ExecuteCommand(PVCommand& command) override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+  void Release() override;
+  PVWChar* GetScriptText() override;
+
+private:
+  void CaretAfter();
+  // Tab-separated text pasted as a table of the document type's model.
+  bool BuildTableFragment();
+  bool BuildMarkupFragment();
+  bool BuildStringFragment();
+  void TakeMarkup(const PVEditorClipboard& clipboard, bool dropped);
+  void TakeBackspaces();
+  void RequireWellFormedText();
+
+  PVDocEditor* editor_;  // not owned
+  std::u16string text_;
+  std::u16string recorded_;  // the typed text with its leading backspaces, when it had any
+  std::unique_ptr<PVDocument> markup_;  // the own format's fragment until it is built
+  PVAddedEntities addedEntities_;       // declared for the pasted references
+};

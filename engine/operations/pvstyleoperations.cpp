@@ -1,0 +1,253 @@
+#include "engine/operations/pvstyleoperations.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvmacrorecorder.h"
+#include "commands/pvscripttext.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvblankcontent.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/operations/pvgroupscope.h"
+#include "engine/operations/pvinsertwithtemplateoperation.h"
+#include "engine/operations/pvnewnodes.h"
+#include "engine/operations/pvophistory.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvelement.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
+
+namespace {
+
+// The keyboard's container rename: always the markup change, never the
+// paragraph style, so the style command's own rename cannot come back to it.
+constexpr PVInt32 kCmdRenameContainer = 23;
+constexpr PVInt32 kCmdDelete = 40;
+
+}  // namespace
+
+// ---- Change of the container element ----
+
+PVInsertMarkupOperation::PVInsertMarkupOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVInsertOperation(commandId, editor), editor_(editor) {
+  changesDocument = true;
+}
+
+PVInsertMarkupOperation::~PVInsertMarkupOperation() = default;
+
+void PVInsertMarkupOperation::TakeArguments(PVCommand& command) {
+  const PVQName* name = command.GetQName();
+  if (!name) pvThrowFailure(&gDefaultFailure);
+  name_ = *name;
+  const PVCaretPos& selection = pvRequireSelection(editor_);
+  PVNode* container = selection.GetContainer();
+  // Table parts keep their table role: they are not renamed here.
+  if (!container->IsElement() || !container->GetParent() || container->GetKind() == kKindTableElement)
+    pvThrowFailure(&gDefaultFailure);
+  inTree_ = container;
+  start_ = selection.GetStart();
+  end_ = selection.GetEnd();
+  GetPlace().Set(start_, end_, container);
+  PVDocument& document = *GetDocument();
+  elementId_ = pvElementTypeAt(document, container->GetParent(), name_);
+  prepared_.reset(pvNewElementOfType(document.GetDocType(), elementId_));
+  // The values the new type declares too go with the content.
+  if (container->IsAttrElement() && prepared_->IsAttrElement())
+    prepared_->CopyAttrsFrom(static_cast<PVElement*>(container), document.GetDocType(), document.GetDocType());
+}
+
+void PVInsertMarkupOperation::BuildFragment() {
+  PVInsertOperation::BuildFragment();
+  held_ = prepared_.release();
+  PVSpan(GetFragment()->GetRoot(), 0, 0).InsertNode(held_);
+}
+
+PVInt32 PVInsertMarkupOperation::Perform() {
+  if (GetCommandId() == 24 && inTree_->GetElementId() == elementId_) return kUnchanged;
+  return editor_->MayChangeContainerTo(GetPlace(), elementId_, true);
+}
+
+// The content goes over to the waiting element, then the two elements
+// trade places; run again, the same two steps take it all back.
+PVInt32 PVInsertMarkupOperation::InsertFragment() {
+  PVDocument& scratch = *GetFragment();
+  PVSpan inTree(inTree_, 0, 0);
+  PVSpan held(held_, 0, 0);
+  // Refused before the content moves: a refusal between the steps would
+  // leave the content in the scratch document.
+  editor_->RequireExchangeFits(inTree, held);
+  PVSpan content(inTree_, 0, inTree_->GetLength());
+  PVSpan empty(held_, 0, held_->GetLength());
+  editor_->CopySpanTo(content, empty, scratch);
+  editor_->ExchangeContainers(inTree, held, scratch);
+  std::swap(inTree_, held_);
+  return kChanged;
+}
+
+void PVInsertMarkupOperation::ShowResult() {
+  const PVUInt32 length = inTree_->GetLength();
+  editor_->SelectSpan(PVSpan(inTree_, std::min(start_, length), std::min(end_, length)));
+  editor_->ResyncSelection();
+}
+
+void PVInsertMarkupOperation::Do() {
+  PVInsertOperation::Do();
+  ShowResult();
+}
+
+void PVInsertMarkupOperation::Undo() {
+  PVInsertOperation::Undo();
+  ShowResult();
+}
+
+void PVInsertMarkupOperation::Redo() {
+  PVInsertOperation::Redo();
+  ShowResult();
+}
+
+PVWChar* PVInsertMarkupOperation::GetScriptText() {
+  if (GetCommandId() == 24) return nullptr;
+  const PVWChar* script = pvCommandScriptName(GetCommandId());
+  return *script ? pvScriptAssignNS(script, name_) : nullptr;
+}
+
+// ---- Paragraph style ----
+
+PVApplyElementOperation::PVApplyElementOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVGroupOperation(commandId, editor, nullptr), editor_(editor) {
+  changesDocument = true;
+  SetState(kNew);
+}
+
+PVApplyElementOperation::~PVApplyElementOperation() = default;
+
+void PVApplyElementOperation::ExecuteCommand(PVCommand& command) {
+  const PVQName* name = command.GetQName();
+  if (!name || !editor_->GetDocument()) pvThrowFailure(&gDefaultFailure);
+  name_ = *name;
+  const PVCaretPos& selection = pvRequireSelection(editor_);
+  caret_.Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
+  const PVNode* container = selection.GetContainer();
+  elementId_ = pvElementTypeAt(*editor_->GetDocument(), container->GetParent() ? container->GetParent() : container,
+                               name_);
+}
+
+// An element holding nothing but white space and instructions gives way to
+// a new element of the type, with its required content, where the type may
+// stand in its place.
+bool PVApplyElementOperation::ReplaceBlank(PVNode* node) {
+  PVNode* parent = node->GetParent();
+  if (!parent || node->GetKind() == kKindTableElement || !pvHoldsOnlySpaceAndPIs(node)) return false;
+  const PVUInt32 at = node->GetAnchor();
+  const PVSpan whole(parent, at, at + 1);
+  if (editor_->MayInsertElement(whole, elementId_, false) == PVDocTarget::kRefused) return false;
+  editor_->SelectSpan(whole);
+  PVCommand remove(kCmdDelete, nullptr);
+  if (!pvDispatchCommand(*editor_, remove)) {
+    editor_->SelectSpan(caret_);
+    return false;
+  }
+  editor_->SelectSpan(PVSpan(parent, at, at));
+  PVCommand insert(PVInsertWithTemplateOperation::kCommandId, nullptr);
+  insert.SetQName(name_);
+  pvDispatchCommand(*editor_, insert);
+  return true;
+}
+
+// From the caret's container upwards, the first element that may take the
+// type is renamed (or, holding nothing, replaced); reaching a node that is
+// no element changes nothing.
+void PVApplyElementOperation::Body() {
+  for (PVNode* node = caret_.GetContainer(); node && node->IsElement(); node = node->GetParent()) {
+    if (ReplaceBlank(node)) return;
+    if (editor_->MayChangeElementTo(node, elementId_, false) == PVDocTarget::kRefused) continue;
+    const bool caretsOwn = node == caret_.GetContainer();
+    editor_->SelectSpan(PVSpan(node, 0, 0));
+    PVCommand rename(kCmdRenameContainer, nullptr);
+    rename.SetQName(name_);
+    if (pvDispatchCommand(*editor_, rename)) {
+      // The caret inside the renamed element's content is where it was.
+      if (!caretsOwn) editor_->SelectSpan(caret_);
+      return;
+    }
+    editor_->SelectSpan(caret_);
+  }
+}
+
+void PVApplyElementOperation::Do() {
+  bool failed = false;
+  {
+    PVGroupScope group(*editor_, *this);
+    editor_->BeginViewUpdate();
+    try {
+      Body();
+    } catch (Failure* failure) {
+      if (failure) failure->Report();
+      pvDiscardFailure(failure);
+      failed = true;
+    }
+    editor_->ResyncSelection();
+    editor_->EndViewUpdate(true);
+  }
+  if (failed) {
+    pvTakeBackGroupSteps(*this);
+    editor_->SelectSpan(caret_);
+    pvThrowFailure(&gDefaultFailure);
+  }
+  PVOperation::Do();
+}
+
+void PVApplyElementOperation::Undo() {
+  editor_->LockDisplay();
+  PVGroupOperation::Undo();
+  editor_->SelectSpan(caret_);
+  editor_->UnlockDisplay();
+}
+
+void PVApplyElementOperation::Redo() {
+  editor_->LockDisplay();
+  PVGroupOperation::Redo();
+  editor_->UnlockDisplay();
+}
+
+PVWChar* PVApplyElementOperation::GetScriptText() {
+  const PVWChar* script = pvCommandScriptName(GetCommandId());
+  return *script ? pvScriptAssignNS(script, name_) : nullptr;
+}
+
+// ---- Style element ----
+
+PVStyleElementOperation::PVStyleElementOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVGroupOperation(commandId, editor, nullptr), editor_(editor) {
+  changesDocument = true;
+  SetState(kNew);
+}
+
+void PVStyleElementOperation::ExecuteCommand(PVCommand& command) {
+  const PVWChar* name = command.GetString();
+  if (!name) pvThrowFailure(&gDefaultFailure);
+  styleName_ = name;
+}
+
+void PVStyleElementOperation::Do() {
+  bool applied = false;
+  {
+    PVGroupScope group(*editor_, *this);
+    // The customization's macro takes styling over; without one the
+    // style element of that name is applied here (never by sending this
+    // command again).
+    applied = editor_->HasStyleElementMacro() ? editor_->FireStyleElementEvent(styleName_.c_str())
+                                              : editor_->ApplyStyleElementByWalk(styleName_.c_str());
+  }
+  if (!applied) {
+    PVGroupOperation::Undo();
+    pvThrowFailure(&gDefaultFailure);
+  }
+  PVOperation::Do();
+}
+
+PVWChar* PVStyleElementOperation::GetScriptText() {
+  const PVWChar* script = pvCommandScriptName(GetCommandId());
+  return *script ? pvScriptAssignStatement(script, styleName_.c_str(), true, nullptr) : nullptr;
+}

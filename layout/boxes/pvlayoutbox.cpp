@@ -1,0 +1,93 @@
+#include "layout/boxes/pvlayoutbox.h"
+
+#include "layout/flow/pvlayoutblock.h"
+#include "model/nodes/pvnode.h"
+#include "style/pvstyle.h"
+
+PVLayoutBox::PVLayoutBox(std::shared_ptr<const PVStyle> style) : style_(std::move(style)) {}
+
+PVLayoutBox::~PVLayoutBox() {
+  // Lines blocks still made for the record let go of it.
+  while (linesBlocks) linesBlocks->ForgetRecord();
+}
+
+const PVStyle& PVLayoutBox::EmptyStyle() {
+  static const PVStyle empty;
+  return empty;
+}
+
+void PVLayoutBox::SetStyle(std::shared_ptr<const PVStyle> style) { style_ = std::move(style); }
+
+PVLayoutBox* PVLayoutBox::GetParent() const { return ownerList_ ? ownerList_->GetOwner() : nullptr; }
+
+bool PVLayoutBox::GetPosition(PVUInt32, PVNode**, PVUInt32*) const { return false; }
+
+bool PVLayoutBox::Locate(const PVNode*, PVUInt32, PVLayoutCursor*) { return false; }
+
+void PVLayoutBox::InsertBefore(PVLayoutBox* before) {
+  Unlink();
+  PVBoxListHead* list = before->GetKind() == kBoxListHead ? static_cast<PVBoxListHead*>(before) : before->ownerList_;
+  ownerList_ = list;
+  prev_ = before->prev_;
+  next_ = before;
+  prev_->next_ = this;
+  before->prev_ = this;
+}
+
+void PVLayoutBox::Unlink() {
+  if (GetKind() == kBoxListHead || !next_) return;
+  prev_->next_ = next_;
+  next_->prev_ = prev_;
+  next_ = prev_ = nullptr;
+  ownerList_ = nullptr;
+}
+
+PVBoxListHead::PVBoxListHead(PVLayoutBox* owner) : owner_(owner) {
+  next_ = this;
+  prev_ = this;
+}
+
+PVBoxListHead::~PVBoxListHead() { Clear(); }
+
+PVLayoutBox* PVBoxListHead::Append(std::unique_ptr<PVLayoutBox> box) {
+  PVLayoutBox* raw = box.release();
+  raw->InsertBefore(this);
+  return raw;
+}
+
+void PVBoxListHead::Clear() {
+  while (!IsEmpty()) {
+    PVLayoutBox* first = First();
+    first->Unlink();
+    delete first;
+  }
+}
+
+bool PVBoxListHead::LocateInChildren(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) {
+  for (PVLayoutBox* child = First(); child != this; child = child->GetNext())
+    if (child->Locate(node, offset, out)) return true;
+  return false;
+}
+
+bool PVBoxListHead::GetPosition(PVUInt32, PVNode** node, PVUInt32* offset) const {
+  if (owner_->GetKind() == kBoxTable && listNode) {
+    PVNode* parent = nullptr;
+    PVUInt32 at = 0;
+    if (!pvNodeStartOf(listNode, &parent, &at)) return false;
+    *node = parent;
+    *offset = at + 1;
+    return true;
+  }
+  PVNode* ownerNode = owner_->GetNode();
+  if (!ownerNode) return false;
+  *node = ownerNode;
+  *offset = ownerNode->GetLength();
+  return true;
+}
+
+bool pvNodeStartOf(const PVNode* node, PVNode** parent, PVUInt32* offset) {
+  if (!node || !node->GetParent()) return false;
+  *parent = node->GetParent();
+  *offset = node->GetAnchor();
+  return true;
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "layout/boxes/pvboxmemory.h"
+
+#include <memory>
+
+class PVNode;
+class PVRevisionMark;
+class PVStyle;
+class PVLayoutBox;
+class PVBoxListHead;
+class PVLinesBlock;
+
+// Record kinds of the layout tree.
+enum PVLayoutBoxKind : PVInt32 {
+  kBoxRoot = 0,
+  kBoxText = 1,
+  kBoxCharGlyph = 2,
+  kBoxObjectItem = 3,
+  kBoxObjectElement = 4,
+  kBoxCharRefLabel = 5,
+  kBoxObject = 6,
+  kBoxInline = 7,
+  kBoxInsertedSpan = 8,
+  kBoxDeletedSpan = 9,
+  kBoxBlock = 10,
+  kBoxListItem = 11,
+  kBoxFloat = 12,
+  kBoxGenerated = 13,
+  kBoxListHead = 14,
+  kBoxTable = 15,
+  kBoxTableRow = 16,
+  kBoxTableCell = 17,
+};
+
+// A place in the layout tree: a record and, for text records only, a
+// character offset into its text.
+struct PVLayoutCursor {
+  PVLayoutBox* box = nullptr;
+  PVInt32 offset = 0;
+
+  // Keeps a positive offset only for text records.
+  void Set(PVLayoutBox* record, PVInt32 at);
+  // One unit back; false when the walk may not go further back.
+  bool StepBack();
+  // Up to n units forward; the number of units moved.
+  PVInt32 StepForward(PVInt32 n);
+  bool operator==(const PVLayoutCursor&) const = default;
+};
+
+// A record of the layout tree: one for each thing the layout shows. Records
+// sit in circular, doubly linked child lists through an embedded list head
+// (kind 14) whose owner is the parent. A record holds its computed style
+// by shared ownership (records of equal styles share one, which is never
+// changed); a record without one answers a shared empty style.
+class PVLayoutBox : public PVBoxMemory {
+public:
+  explicit PVLayoutBox(std::shared_ptr<const PVStyle> style = nullptr);
+  PVLayoutBox(const PVLayoutBox&) = delete;
+  PVLayoutBox& operator=(const PVLayoutBox&) = delete;
+  virtual ~PVLayoutBox();
+
+  virtual PVInt32 GetKind() const = 0;
+  // Block, list-item and table-cell records (kind 13 by its display).
+  virtual bool IsBlock() const { return false; }
+  // The node the record stands for; null for generated records.
+  virtual PVNode* GetNode() const { return nullptr; }
+  // The head of a container's child list; null for leaves.
+  virtual PVBoxListHead* GetChildList() { return nullptr; }
+  // The text of a text record (kind 1) and its length.
+  virtual const PVWChar* GetText() const { return nullptr; }
+  virtual PVUInt32 GetLength() const { return 0; }
+  // The presentational role of the record's element (1 italic, 2 bold, 25
+  // decorated, as the document type gives them); 0 for none.
+  virtual PVInt32 GetPresentationalRole() const { return 0; }
+  // The record shows a revision mark.
+  virtual bool ShowsRevisionMark() const { return false; }
+  // Kinds 8 and 9.
+  bool IsRevisionSpan() const { return GetKind() == kBoxInsertedSpan || GetKind() == kBoxDeletedSpan; }
+  // The revision mark of a span record (kinds 8 and 9).
+  virtual PVRevisionMark* GetRevisionMark() const { return nullptr; }
+  // An element record with its node at hand: kinds 4, 7, 10, 11 and 12.
+  virtual bool IsElementBox() const { return false; }
+  // Keeps the record's offsets in step with count characters inserted at,
+  // or removed from, an offset of a node.
+  virtual void ShiftForward(const PVNode* /*node*/, PVUInt32 /*at*/, PVUInt32 /*count*/) {}
+  virtual void ShiftBack(const PVNode* /*node*/, PVUInt32 /*at*/, PVUInt32 /*count*/) {}
+
+  // The document position where the record starts; false when it has none.
+  virtual bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const;
+  // True when the record holds the document position (the cursor is then
+  // set); false when the position lies after it.
+  virtual bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
+
+  // Asked for every record a pass visits: inline, with the empty style
+  // of a record without one kept apart.
+  const PVStyle& GetStyle() const { return style_ ? *style_ : EmptyStyle(); }
+  void SetStyle(std::shared_ptr<const PVStyle> style);
+  PVLayoutBox* GetNext() const { return next_; }
+  PVLayoutBox* GetPrev() const { return prev_; }
+  PVBoxListHead* GetOwnerList() const { return ownerList_; }
+  // The owner of the list the record is in; null for the root.
+  PVLayoutBox* GetParent() const;
+
+  // Links the record before another of a list (before the head appends).
+  void InsertBefore(PVLayoutBox* before);
+  // Unlinks the record (the head itself never).
+  void Unlink();
+
+  // The lines blocks whose runs start in this record, newest first.
+  PVLinesBlock* linesBlocks = nullptr;
+
+private:
+  friend class PVBoxListHead;
+  static const PVStyle& EmptyStyle();
+  std::shared_ptr<const PVStyle> style_;
+  PVLayoutBox* next_ = nullptr;
+  PVLayoutBox* prev_ = nullptr;
+  PVBoxListHead* ownerList_ = nullptr;
+};
+
+// The head of a child list: points to itself while the list is empty. For
+// the extra lists of a table it also names the node the list stands for.
+class PVBoxListHead : public PVLayoutBox {
+public:
+  explicit PVBoxListHead(PVLayoutBox* owner);
+  ~PVBoxListHead() override;
+  PVInt32 GetKind() const override { return kBoxListHead; }
+  // The end of the owner's children: the owner node's end.
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+
+  PVLayoutBox* GetOwner() const { return owner_; }
+  PVLayoutBox* First() const { return GetNext(); }
+  PVLayoutBox* Last() const { return GetPrev(); }
+  bool IsEmpty() const { return GetNext() == this; }
+  // Takes a record at the end of the list.
+  PVLayoutBox* Append(std::unique_ptr<PVLayoutBox> box);
+  // Asks the children in order; the first that holds the position wins.
+  bool LocateInChildren(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out);
+  // Deletes every child.
+  void Clear();
+
+  PVNode* listNode = nullptr;
+
+private:
+  PVLayoutBox* owner_;
+};
+
+// The position of a node in its parent: (parent, anchor); false for a node
+// without a parent.
+bool pvNodeStartOf(const PVNode* node, PVNode** parent, PVUInt32* offset);

@@ -1,0 +1,235 @@
+#pragma once
+
+#include "layout/boxes/pvlayoutbox.h"
+
+#include <string>
+#include <vector>
+
+class PVFormatInfo;
+class PVTableCursor;
+
+// The element records of kinds 0, 4, 7, 10, 11, 12, 16 and 17: a node and a
+// child list.
+class PVElementBox : public PVLayoutBox {
+public:
+  PVElementBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node);
+  PVInt32 GetKind() const override { return kind_; }
+  bool IsBlock() const override;
+  PVNode* GetNode() const override { return node_; }
+  PVBoxListHead* GetChildList() override { return &children_; }
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+  bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+  PVInt32 GetPresentationalRole() const override { return role; }
+  bool ShowsRevisionMark() const override { return revisionMarked; }
+  bool IsElementBox() const override;
+
+  PVInt32 role = 0;
+  bool revisionMarked = false;
+  // The element whose tags are drawn around the record (tags-on view).
+  PVNode* tagsOwner = nullptr;
+  // The marker field of a list item.
+  PVInt32 listMarker = 8;
+
+private:
+  PVInt32 kind_;
+  PVNode* node_;
+  PVBoxListHead children_;
+};
+
+// A table cell: caches its rows and columns (-1 until computed).
+class PVCellBox : public PVElementBox {
+public:
+  PVCellBox(std::shared_ptr<const PVStyle> style, PVNode* node) : PVElementBox(kBoxTableCell, std::move(style), node) {}
+  PVInt32 firstRow = -1, lastRow = -1, firstColumn = -1, lastColumn = -1;
+  PVInt32 rowSpan = 1, columnSpan = 1;
+  // The measured extents the table layout keeps across layouts; -1 unknown.
+  PVInt32 minimumWidth = -1, maximumWidth = -1;
+};
+
+// A run of a node's text (kind 1).
+class PVTextRunBox : public PVLayoutBox {
+public:
+  PVTextRunBox(PVNode* node, PVUInt32 start, PVUInt32 length);
+  PVInt32 GetKind() const override { return kBoxText; }
+  PVNode* GetNode() const override { return node_; }
+  const PVWChar* GetText() const override;
+  PVUInt32 GetLength() const override { return length_; }
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+  bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+  PVUInt32 GetStart() const { return start_; }
+  void SetRange(PVUInt32 start, PVUInt32 length) {
+    start_ = start;
+    length_ = length;
+  }
+  // The run moves with an insertion (o..e) or a removal (o..e) in its node.
+  void NoteInsertion(PVUInt32 o, PVUInt32 e);
+  void NoteRemoval(PVUInt32 o, PVUInt32 e);
+  void ShiftForward(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
+  void ShiftBack(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
+
+private:
+  PVNode* node_;
+  PVUInt32 start_;
+  PVUInt32 length_;
+};
+
+// Generated texts (fixed strings, counter and counters texts) start where
+// their parent starts.
+class PVGeneratedTextBox : public PVLayoutBox {
+public:
+  using PVLayoutBox::PVLayoutBox;
+  PVInt32 GetKind() const override { return kBoxText; }
+  const PVWChar* GetText() const override { return text_.c_str(); }
+  PVUInt32 GetLength() const override { return PVUInt32(text_.size()); }
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+
+protected:
+  std::u16string text_;
+};
+
+class PVFixedTextBox : public PVGeneratedTextBox {
+public:
+  explicit PVFixedTextBox(std::u16string text) { text_ = std::move(text); }
+};
+
+// The value of one counter, formatted by its list-style-type.
+class PVCounterBox : public PVGeneratedTextBox {
+public:
+  PVCounterBox(const std::u16string* name, PVInt32 listStyle) : name_(name), listStyle_(listStyle) {}
+  void SetValue(PVInt32 value);
+  PVInt32 GetValue() const { return value_; }
+  bool HasValue() const { return hasValue_; }
+  const std::u16string& GetName() const { return *name_; }
+  PVInt32 GetListStyle() const { return listStyle_; }
+
+private:
+  const std::u16string* name_;  // not owned
+  PVInt32 listStyle_;
+  PVInt32 value_ = -1;
+  bool hasValue_ = false;
+};
+
+// The values of a counter and its ancestors, joined by a separator.
+class PVCountersBox : public PVGeneratedTextBox {
+public:
+  PVCountersBox(const std::u16string* name, const std::u16string* separator, PVInt32 listStyle)
+      : name_(name), separator_(separator), listStyle_(listStyle) {}
+  void SetValues(std::vector<PVInt32> numbers);
+  const std::vector<PVInt32>& GetValues() const { return numbers_; }
+  const std::u16string& GetName() const { return *name_; }
+
+private:
+  const std::u16string* name_;       // not owned
+  const std::u16string* separator_;  // not owned
+  PVInt32 listStyle_;
+  std::vector<PVInt32> numbers_;
+};
+
+// Kind 2 (a character drawn as its glyph: a point before its node) and kind
+// 5 (a reference label: a point after its node's start).
+class PVReferenceBox : public PVLayoutBox {
+public:
+  PVReferenceBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* node)
+      : PVLayoutBox(std::move(style)), kind_(kind), node_(node) {}
+  PVInt32 GetKind() const override { return kind_; }
+  PVNode* GetNode() const override { return node_; }
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+  bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+
+private:
+  PVInt32 kind_;
+  PVNode* node_;
+};
+
+// Kind 3 (an object replacing an element's content) and kind 6 (an object
+// record); both stand where their parent starts.
+class PVObjectRecordBox : public PVLayoutBox {
+public:
+  PVObjectRecordBox(PVInt32 kind, PVFormatInfo* object, bool borrowed);
+  ~PVObjectRecordBox() override;
+  PVInt32 GetKind() const override { return kind_; }
+  PVFormatInfo* GetObject() const { return object_; }
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+  bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+
+private:
+  PVInt32 kind_;
+  PVFormatInfo* object_;
+  bool owned_;
+};
+
+// Kinds 8 and 9: a span inside an element, from an offset of it.
+class PVSpanBox : public PVLayoutBox {
+public:
+  PVSpanBox(PVInt32 kind, std::shared_ptr<const PVStyle> style, PVNode* element, PVUInt32 offset,
+            PVRevisionMark* mark = nullptr)
+      : PVLayoutBox(std::move(style)), kind_(kind), element_(element), offset_(offset), mark_(mark), children_(this) {}
+  PVInt32 GetKind() const override { return kind_; }
+  PVNode* GetNode() const override { return element_; }
+  PVBoxListHead* GetChildList() override { return &children_; }
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+  bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+  bool ShowsRevisionMark() const override { return true; }
+  PVRevisionMark* GetRevisionMark() const override { return mark_; }
+  PVUInt32 GetOffset() const { return offset_; }
+  void ShiftForward(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
+  void ShiftBack(const PVNode* node, PVUInt32 at, PVUInt32 count) override;
+
+private:
+  PVInt32 kind_;
+  PVNode* element_;
+  PVUInt32 offset_;
+  PVRevisionMark* mark_;  // not owned
+  PVBoxListHead children_;
+};
+
+// Kind 13: content whose display decides block or inline; with the start
+// flag it stands at its node's start and holds no position.
+class PVGeneratedBox : public PVLayoutBox {
+public:
+  PVGeneratedBox(std::shared_ptr<const PVStyle> style, PVNode* node, bool atStart);
+  PVInt32 GetKind() const override { return kBoxGenerated; }
+  bool IsBlock() const override { return isBlock_; }
+  bool IsBefore() const { return atStart_; }
+  PVNode* GetNode() const override { return node_; }
+  PVBoxListHead* GetChildList() override { return &children_; }
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+  bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+
+private:
+  PVNode* node_;
+  bool atStart_;
+  bool isBlock_;
+  PVBoxListHead children_;
+};
+
+// Kind 15: rows in the main list; caption, header and footer lists beside it.
+class PVTableBox : public PVLayoutBox {
+public:
+  PVTableBox(std::shared_ptr<const PVStyle> style, PVNode* node);
+  ~PVTableBox() override;
+  PVInt32 GetKind() const override { return kBoxTable; }
+  PVNode* GetNode() const override { return node_; }
+  PVBoxListHead* GetChildList() override { return &rows_; }
+  PVBoxListHead& CaptionList() { return caption_; }
+  PVBoxListHead& HeaderList() { return header_; }
+  PVBoxListHead& FooterList() { return footer_; }
+  bool GetPosition(PVUInt32 a, PVNode** node, PVUInt32* offset) const override;
+  bool Locate(const PVNode* node, PVUInt32 offset, PVLayoutCursor* out) override;
+
+  // The table information of the markup: a cursor on the table's grid, or
+  // null when the element plays no table role in its document type.
+  PVTableCursor* GetTableCursor() const { return cursor_.get(); }
+  void SetTableCursor(std::unique_ptr<PVTableCursor> cursor);
+
+  void* laidOutBlock = nullptr;  // cleared when that block detaches
+  PVNode* tagsOwner = nullptr;   // the element whose tags are drawn around it
+  // The grid's row index of each row record (in the order the rows were
+  // collected) when the cells were placed from the markup; else empty.
+  std::vector<PVInt32> markupRowIndexes;
+
+private:
+  PVNode* node_;
+  PVBoxListHead rows_, caption_, header_, footer_;
+  std::unique_ptr<PVTableCursor> cursor_;
+};

@@ -1,0 +1,249 @@
+#include "layout/flow/pvboxbuilder.h"
+
+#include "engine/formats/pvformatrecords.h"
+#include "layout/boxes/pvfloatbox.h"
+#include "layout/boxes/pvgeneratedcontent.h"
+#include "layout/display/pvlayoutdisplay.h"
+#include "layout/boxes/pvlayoutobject.h"
+#include "layout/root/pvlayoutroot.h"
+#include "layout/tables/pvtablequeries.h"
+#include "model/nodes/pvcharrefnode.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "model/revisions/pvrevisionmark.h"
+#include "model/nodes/pvtableroles.h"
+#include "style/pvstyle.h"
+
+namespace {
+
+constexpr PVInt32 kDisplayBlock = 0;
+constexpr PVInt32 kDisplayListItem = 2;
+constexpr PVInt32 kDisplayTable = 3;
+constexpr PVInt32 kDisplayNone = 7;
+constexpr PVInt32 kFloatNone = 0;
+constexpr PVInt32 kFloatLeft = 1;
+constexpr PVInt32 kFloatRight = 2;
+
+PVInt32 keywordOf(const PVStylePropValue* value, PVInt32 absent) {
+  const auto* keyword = pvStyleValueAs<PVStyleKeywordValue>(value);
+  return keyword ? keyword->GetKeyword() : absent;
+}
+
+bool isFolded(const PVNode* node) { return !node->IsShown(); }
+
+bool isMarkupTable(const PVNode* node) {
+  const PVInt32 role = pvTablePartRole(node);
+  return role == kPVRoleTable || role == kPVRoleNestedTable;
+}
+
+}  // namespace
+
+PVInt32 pvDisplayOf(const PVStyle& style) { return keywordOf(style.GetDisplay(), 1); }
+
+PVInt32 pvDisplayOf(const std::shared_ptr<const PVStyle>& style) { return style ? pvDisplayOf(*style) : 1; }
+
+PVBoxBuilder::PVBoxBuilder(PVLayoutRoot& root, PVBoxListHead& list, PVLayoutBox* before, PVCounterStore* store)
+    : PVNodeVisitor(root.GetDocument(), root.GetDisplay().GetLineEndMode() == 1 ? kTrimEdgeLineFeeds : 0),
+      root_(root),
+      list_(list),
+      before_(before),
+      store_(store) {}
+
+void PVBoxBuilder::Build(PVNode* node, PVUInt32 start, PVUInt32 end) {
+  WalkRange(node, start, end, root_.GetDisplay().HighlightsRevisionMarks());
+}
+
+void PVBoxBuilder::BuildAll(PVNode* node) { Build(node, 0, node->GetLength()); }
+
+PVLayoutBox* PVBoxBuilder::Append(std::unique_ptr<PVLayoutBox> box) {
+  PVLayoutBox* raw = box.release();
+  raw->InsertBefore(before_ ? before_ : &list_);
+  return raw;
+}
+
+std::unique_ptr<PVBoxBuilder> PVBoxBuilder::MakeChildBuilder(PVBoxListHead& list) const {
+  return std::make_unique<PVBoxBuilder>(root_, list, nullptr, store_);
+}
+
+void PVBoxBuilder::EnterCounters(const PVLayoutBox& box) {
+  if (store_) store_->EnterBox(box);
+}
+
+void PVBoxBuilder::CloseCounters(const PVLayoutBox& box) {
+  if (store_) store_->CloseBox(box);
+}
+
+void PVBoxBuilder::RecordTagsOwner(PVLayoutBox& box, PVNode* element) const {
+  if (!root_.GetDisplay().ShowsTags() || element->HasFormatInfo()) return;
+  if (auto* elementBox = dynamic_cast<PVElementBox*>(&box)) elementBox->tagsOwner = element;
+  if (auto* table = dynamic_cast<PVTableBox*>(&box)) table->tagsOwner = element;
+}
+
+void PVBoxBuilder::VisitElement(PVNode* element) {
+  std::shared_ptr<const PVStyle> style = root_.ComputeStyle(element, 0);
+  // An element the sheet does not display makes no box, nor does its content.
+  if (pvDisplayOf(style) == kDisplayNone) return;
+  if (BuildFloat(element, style)) return;
+  if (BuildMarkupTable(element, style)) return;
+  if (BuildCssTable(element, style)) return;
+  std::unique_ptr<PVElementBox> made = MakeElementBox(element, std::move(style));
+  if (!made) return;
+  BuildCountedContent(*Append(std::move(made)), element);
+}
+
+void PVBoxBuilder::BuildCountedContent(PVLayoutBox& box, PVNode* element) {
+  EnterCounters(box);
+  BuildDecoratedContent(box, element, box.GetStyle());
+  CloseCounters(box);
+}
+
+bool PVBoxBuilder::BuildFloat(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
+  PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
+  if (!object) return BuildFloatedElement(element, style);
+  if (!object->ReplacesContent() || !object->Floats() || !style || !style->GetFloat()) return false;
+  const bool left = keywordOf(style->GetFloat(), 0) == kFloatLeft;
+  auto box = std::make_unique<PVFloatBox>(style, element, object, left);
+  if (root_.GetDisplay().ShowsFloatPlaceMarkers()) {
+    PVFloatPlaceMarker& marker = left ? PVFloatPlaceMarker::Left() : PVFloatPlaceMarker::Right();
+    box->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObjectItem, &marker, true));
+  }
+  Append(std::move(box));
+  return true;
+}
+
+// An element without an object of its own that the sheet floats left or
+// right: its content is walked into a float box, laid out beside the flow.
+bool PVBoxBuilder::BuildFloatedElement(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
+  const PVInt32 side = style ? keywordOf(style->GetFloat(), kFloatNone) : kFloatNone;
+  if ((side != kFloatLeft && side != kFloatRight) || element->GetElementId() < 0 || isFolded(element)) return false;
+  auto made = std::make_unique<PVFloatBox>(style, element, nullptr, side == kFloatLeft);
+  RecordTagsOwner(*made, element);
+  BuildCountedContent(*Append(std::move(made)), element);
+  return true;
+}
+
+bool PVBoxBuilder::BuildMarkupTable(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
+  if (!isMarkupTable(element) || element->HasFlags(kNodeCollapsedTags) ||
+      !root_.GetDisplay().AcceptsTable(element))
+    return false;
+  auto box = std::make_unique<PVTableBox>(style, element);
+  RecordTagsOwner(*box, element);
+  PVLayoutBox& placed = *Append(std::move(box));
+  pvBuildMarkupTable(*this, root_, placed, element);
+  PVTableQueries::AttachMarkup(static_cast<PVTableBox&>(placed), root_);
+  return true;
+}
+
+bool PVBoxBuilder::BuildCssTable(PVNode* element, const std::shared_ptr<const PVStyle>& style) {
+  PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
+  if ((object && object->ReplacesContent()) || element->GetElementId() < 0 || pvDisplayOf(style) != kDisplayTable)
+    return false;
+  // The table is built apart and placed only when complete: a display
+  // that cannot stand inside it ends the build with nothing half made.
+  auto box = std::make_unique<PVTableBox>(style, element);
+  RecordTagsOwner(*box, element);
+  pvBuildCssTable(*this, root_, *box, element);
+  PVTableQueries::AttachMarkup(*box, root_);
+  Append(std::move(box));
+  return true;
+}
+
+std::unique_ptr<PVElementBox> PVBoxBuilder::MakeElementBox(PVNode* element,
+                                                          std::shared_ptr<const PVStyle> style) const {
+  if (isFolded(element)) return nullptr;
+  const PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName);
+  PVInt32 kind = kBoxInline;
+  if (object && object->GetRecordKind() == 4)
+    kind = kBoxObjectElement;
+  else if (pvDisplayOf(style) == kDisplayBlock)
+    kind = kBoxBlock;
+  else if (pvDisplayOf(style) == kDisplayListItem)
+    kind = kBoxListItem;
+  auto box = std::make_unique<PVElementBox>(kind, std::move(style), element);
+  RecordTagsOwner(*box, element);
+  return box;
+}
+
+void PVBoxBuilder::BuildDecoratedContent(PVLayoutBox& box, PVNode* element, const PVStyle& style) {
+  // An element collapsed to its tag labels shows the labels alone.
+  if (element->HasFlags(kNodeCollapsedTags) && root_.GetDisplay().ShowsTags()) return;
+  BuildBefore(box, element, style);
+  BuildElementContent(box, element);
+  BuildAfter(box, element);
+}
+
+void PVBoxBuilder::BuildBefore(PVLayoutBox& box, PVNode* element, const PVStyle& style) {
+  std::unique_ptr<PVGeneratedBox> before =
+      pvMakeGeneratedContent(root_.ComputeStyle(element, 1), element, true, store_, true);
+  if (!before) {
+    std::u16string prefix = root_.GetDisplay().GetPrefixText(element, style);
+    if (!prefix.empty()) before = pvMakeTextContent(element, std::move(prefix), true);
+  }
+  if (before) box.GetChildList()->Append(std::move(before));
+}
+
+void PVBoxBuilder::BuildAfter(PVLayoutBox& box, PVNode* element) {
+  if (auto after = pvMakeGeneratedContent(root_.ComputeStyle(element, 2), element, false, store_, true))
+    box.GetChildList()->Append(std::move(after));
+}
+
+void PVBoxBuilder::BuildElementContent(PVLayoutBox& box, PVNode* element) {
+  PVBoxListHead& children = *box.GetChildList();
+  if (PVLayoutObject* object = pvLayoutObjectOf(element, kFormatInfoName)) {
+    if (object->GetRecordKind() == PVFormatRecord::kRenderedContent) {
+      children.Append(pvMakeTextContent(element, object->GetText(), false));
+      return;
+    }
+    if (object->ReplacesContent()) {
+      // A control keeps a place of fixed extent; anything else is an object on the line.
+      const PVInt32 kind = object->GetRecordKind() == PVFormatRecord::kControl ? kBoxObject : kBoxObjectItem;
+      children.Append(std::make_unique<PVObjectRecordBox>(kind, object, true));
+      return;
+    }
+  }
+  MakeChildBuilder(children)->BuildAll(element);
+}
+
+void PVBoxBuilder::VisitEntityRef(PVNode* reference) {
+  if (BuildEntityLabel(reference)) return;
+  const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
+  if (object && object->ReplacesContent())
+    VisitElement(reference);
+  else
+    WalkRange(reference, 0, reference->GetLength(), root_.GetDisplay().HighlightsRevisionMarks());
+}
+
+bool PVBoxBuilder::BuildEntityLabel(PVNode* reference) {
+  const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
+  if (!object || object->GetRecordKind() != PVFormatRecord::kEntityLabel) return false;
+  Append(std::make_unique<PVReferenceBox>(kBoxCharRefLabel, root_.ComputeStyle(reference, 0), reference));
+  return true;
+}
+
+void PVBoxBuilder::VisitCharRef(PVNode* reference) {
+  const auto* character = static_cast<const PVCharRefNode*>(reference);
+  if (root_.GetDisplay().ShowsCharRefsAsChars() && character->GetCodePoint() > 32)
+    Append(std::make_unique<PVReferenceBox>(kBoxCharGlyph, nullptr, reference));
+  else
+    Append(std::make_unique<PVReferenceBox>(kBoxCharRefLabel, root_.ComputeStyle(reference, 0), reference));
+}
+
+void PVBoxBuilder::VisitText(PVNode* node, PVUInt32 start, PVUInt32 count) {
+  // Text between the prolog, the root element and the epilog is not content.
+  if (node->GetKind() == kKindDocRoot) return;
+  Append(std::make_unique<PVTextRunBox>(node, start, count));
+}
+
+void PVBoxBuilder::VisitInsertion(PVRevisionMark* mark, PVUInt32) {
+  auto span = std::make_unique<PVSpanBox>(kBoxInsertedSpan, root_.GetDisplay().InsertedTextStyle(),
+                                          mark->GetContainer(), mark->GetStart(), mark);
+  PVLayoutBox& placed = *Append(std::move(span));
+  MakeChildBuilder(*placed.GetChildList())->Build(mark->GetContainer(), mark->GetStart(), mark->GetEnd());
+}
+
+void PVBoxBuilder::VisitDeletion(PVRevisionMark* mark) {
+  // A deletion's place is collapsed (its content is held in a document of
+  // its own), so the span marks where the text was and holds no boxes.
+  auto span = std::make_unique<PVSpanBox>(kBoxDeletedSpan, root_.GetDisplay().DeletedTextStyle(),
+                                          mark->GetContainer(), mark->GetStart(), mark);
+  Append(std::move(span));
+}

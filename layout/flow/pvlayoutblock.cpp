@@ -1,0 +1,459 @@
+#include "layout/flow/pvlayoutblock.h"
+
+#include "layout/display/pvdisplay.h"
+#include "layout/display/pvpagelist.h"
+#include "base/core/pvmessages.h"
+#include "platform/ui/pvmessageboxes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr PVUInt16 kNoColor = 0xFFFF;
+constexpr PVUInt32 kPageHeightRefused = 9860;
+
+}  // namespace
+
+bool PVClipRect::Intersect(PVInt32 left, PVInt32 top, PVInt32 w, PVInt32 h, PVClipRect* out) const {
+  const PVInt32 l = std::max(x, left), t = std::max(y, top);
+  const PVInt32 r = std::min(Right(), left + w), b = std::min(Bottom(), top + h);
+  if (r <= l || b <= t) return false;
+  *out = PVClipRect{l, t, r - l, b - t};
+  return true;
+}
+
+void pvFillClipped(PVDisplay& display, const PVClipRect& clip, PVInt32 x, PVInt32 y, PVInt32 w, PVInt32 h) {
+  PVClipRect common;
+  if (clip.Intersect(x, y, w, h, &common)) display.FillBackground(common.x, common.y, common.width, common.height);
+}
+
+// ---- PVLayoutBlock
+
+bool PVLayoutBlock::HitTest(PVInt32, PVInt32, PVBlockHit*, PVDisplay&) { return false; }
+
+void PVLayoutBlock::Paginate(PVPageWalk& walk) { walk.PlaceUnsplittable(GetHeight()); }
+
+void PVLayoutBlock::Detach() {
+  if (detached_) return;
+  detached_ = true;
+  DetachBody();
+}
+
+void PVLayoutBlock::PaintIfReady(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) {
+  if (detached_ || layoutInProgress) return;
+  Paint(x, y, clip, clip, display);
+}
+
+void PVLayoutBlock::OffsetInRoot(PVInt32* x, PVInt32* y) const {
+  for (const PVLayoutBlock* b = this; b->parent; b = b->parent) b->parent->GetChildOffset(b, x, y);
+}
+
+PVInt32 PVLayoutBlock::ViewWidth() const {
+  const PVLayoutBlock* top = this;
+  while (top->parent) top = top->parent;
+  if (const auto* root = dynamic_cast<const PVRootBlock*>(top)) return root->ViewWidthOfRoot();
+  return top->availableWidth;
+}
+
+void PVLayoutBlock::PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const {
+  // Every block beside a float shares it: it is drawn once, by the block
+  // its top lies in, or by the first block painted when it began above.
+  const PVInt32 blockTop = display.yOrigin + y;
+  ForEachFloat([&](const PVFloatList::Entry& e, PVInt32 fx, PVInt32 fy) {
+    const bool startsHere = fy >= 0 && fy < GetHeight();
+    const bool startsAbove = fy < 0 && blockTop <= clip.y;
+    PVClipRect common;
+    const PVInt32 left = display.xOrigin + x + fx, top = blockTop + fy;
+    if ((startsHere || startsAbove) && clip.Intersect(left, top, e.Width(), e.Height(), &common))
+      e.object->Draw(left, top, e.Width(), e.Height(), display);
+    return false;
+  });
+}
+
+bool PVLayoutBlock::HitFloats(PVInt32 x, PVInt32 y, PVHitInfo* hit) const {
+  bool found = false;
+  ForEachFloat([&](const PVFloatList::Entry& e, PVInt32 fx, PVInt32 fy) {
+    const PVFloatObject& o = *e.object;
+    if (x < fx + o.Margin(0) || x >= fx + e.Width() - o.Margin(2) || y < fy + o.Margin(1) ||
+        y >= fy + e.Height() - o.Margin(3))
+      return false;
+    *hit = PVHitInfo{};
+    hit->kind = kHitFloat;
+    hit->x = fx;
+    hit->y = fy;
+    hit->width = e.Width();
+    hit->height = e.Height();
+    hit->node = o.Node();
+    hit->flag = o.Flag();
+    found = true;
+    return true;
+  });
+  return found;
+}
+
+void PVLayoutBlock::FillSides(PVInt32 left, PVInt32 right, PVInt32 y, PVInt32 height, const PVClipRect& clip,
+                              PVDisplay& display) const {
+  pvFillClipped(display, clip, 0, y, left, height);
+  pvFillClipped(display, clip, right, y, ViewWidth() - right, height);
+}
+
+// ---- PVContainerBlock
+
+PVLayoutBlock* PVContainerBlock::RemoveChildren(PVLayoutBlock* after, PVLayoutBlock* before) {
+  ForgetTopHint();
+  PVLayoutBlock* from = after ? after->next : first_;
+  if (!from || from == before) return nullptr;
+  PVLayoutBlock* to = before ? before->prev : last_;
+  for (PVLayoutBlock* b = from;; b = b->next) {
+    totalHeight_ -= b->GetHeight();
+    b->parent = nullptr;
+    if (b == to) break;
+  }
+  (after ? after->next : first_) = before;
+  (before ? before->prev : last_) = after;
+  from->prev = nullptr;
+  to->next = nullptr;
+  return from;
+}
+
+void PVContainerBlock::InsertChildren(PVLayoutBlock* chain, PVLayoutBlock* after) {
+  if (!chain) return;
+  ForgetTopHint();
+  PVLayoutBlock* end = chain;
+  for (PVLayoutBlock* b = chain; b; b = b->next) {
+    b->parent = this;
+    totalHeight_ += b->GetHeight();
+    end = b;
+  }
+  PVLayoutBlock* before = after ? after->next : first_;
+  chain->prev = after;
+  end->next = before;
+  (after ? after->next : first_) = chain;
+  (before ? before->prev : last_) = end;
+}
+
+PVLayoutBlock* PVContainerBlock::ReplaceChildren(PVLayoutBlock* after, PVLayoutBlock* before, PVLayoutBlock* chain) {
+  PVLayoutBlock* removed = RemoveChildren(after, before);
+  InsertChildren(chain, after);
+  return removed;
+}
+
+void PVContainerBlock::DeleteChildren() {
+  for (PVLayoutBlock* b = first_; b;) {
+    PVLayoutBlock* following = b->next;
+    delete b;
+    b = following;
+  }
+  first_ = last_ = nullptr;
+  totalHeight_ = 0;
+  ForgetTopHint();
+}
+
+void PVContainerBlock::PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) {
+  PVInt32 top = y;
+  const PVLayoutBlock* from = first_;
+  // Every child above the remembered one ends above the clip too.
+  if (hintChild_ && y + hintTop_ <= clip.y) {
+    from = hintChild_;
+    top = y + hintTop_;
+  }
+  PVLayoutBlock* b = const_cast<PVLayoutBlock*>(from);
+  for (; b && !(top + b->GetHeight() > clip.y && top + b->GetHeight() > 0); b = b->next) top += b->GetHeight();
+  for (; b && top < clip.Bottom(); b = b->next) {
+    b->PaintIfReady(x, top, clip, display);
+    top += b->GetHeight();
+  }
+}
+
+void PVContainerBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect&, PVDisplay& display) {
+  PaintChildren(x, y, clip, display);
+}
+
+bool PVContainerBlock::HitChildren(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) {
+  if (!first_) return false;
+  PVInt32 top = 0;
+  PVLayoutBlock* b = first_;
+  for (; b->next && top + b->GetHeight() <= y; b = b->next) top += b->GetHeight();
+  if (!b->IsSpacer()) return b->HitTest(x, y - top, out, display);
+  // A run of spacers hands the hit to the block above or below it.
+  PVInt32 runTop = top;
+  PVLayoutBlock* start = b;
+  for (; start->prev && start->prev->IsSpacer(); start = start->prev) runTop -= start->prev->GetHeight();
+  PVInt32 runBottom = top;
+  PVLayoutBlock* end = b;
+  for (; end && end->IsSpacer(); end = end->next) runBottom += end->GetHeight();
+  PVLayoutBlock* above = start->prev;
+  PVLayoutBlock* below = end;
+  if (above && (2 * (y - runTop) < runBottom - runTop || !below))
+    return above->HitTest(x, above->GetHeight() - 1, out, display);
+  if (below) return below->HitTest(x, 0, out, display);
+  return false;
+}
+
+bool PVContainerBlock::HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) {
+  return HitChildren(x, y, out, display);
+}
+
+void PVContainerBlock::Paginate(PVPageWalk& walk) {
+  if (GetHeight() < walk.room) {
+    walk.Advance(GetHeight());
+    return;
+  }
+  for (PVLayoutBlock* b = first_; b; b = b->next) {
+    const PVInt32 h = b->GetHeight();
+    if (h < walk.room || h == walk.room)
+      walk.Advance(h);
+    else
+      b->Paginate(walk);
+  }
+}
+
+namespace {
+constexpr int kTopHintReach = 512;
+}  // namespace
+
+bool PVContainerBlock::NearChildTop(const PVLayoutBlock* child, PVInt32* top) const {
+  if (!hintChild_) return false;
+  PVInt32 at = hintTop_;
+  int steps = 0;
+  for (const PVLayoutBlock* b = hintChild_; b && steps < kTopHintReach; b = b->next, ++steps) {
+    if (b == child) {
+      *top = at;
+      return true;
+    }
+    at += b->GetHeight();
+  }
+  at = hintTop_;
+  steps = 0;
+  for (const PVLayoutBlock* b = hintChild_->prev; b && steps < kTopHintReach; b = b->prev, ++steps) {
+    at -= b->GetHeight();
+    if (b == child) {
+      *top = at;
+      return true;
+    }
+  }
+  return false;
+}
+
+PVInt32 PVContainerBlock::ChildTop(const PVLayoutBlock* child) const {
+  PVInt32 top = 0;
+  if (!NearChildTop(child, &top)) {
+    top = 0;
+    const PVLayoutBlock* b = first_;
+    for (; b && b != child; b = b->next) top += b->GetHeight();
+    if (!b) return top;  // not a child: the height of all of them
+  }
+  RememberChildTop(child, top);
+  return top;
+}
+
+void PVContainerBlock::GetChildOffset(const PVLayoutBlock* child, PVInt32*, PVInt32* y) const {
+  *y += ChildTop(child);
+}
+
+void PVContainerBlock::GetChildExtent(const PVLayoutBlock* child, PVInt32* x, PVInt32* top, PVInt32* bottom) const {
+  if (*top == 0 && child->prev && child->prev->IsSpacer()) *top -= child->prev->GetHeight();
+  if (*bottom == child->GetHeight() && child->next && child->next->IsSpacer()) *bottom += child->next->GetHeight();
+  PVInt32 offset = 0;
+  GetChildOffset(child, x, &offset);
+  *top += offset;
+  *bottom += offset;
+}
+
+// ---- PVRootBlock
+
+void PVRootBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect&, PVDisplay& display) {
+  if (background != kNoColor) display.SetBackgroundColor(background);
+  pvFillClipped(display, clip, 0, y, ViewWidthOfRoot(), inset);
+  PaintChildren(x + inset, y + inset, clip, display);
+}
+
+bool PVRootBlock::HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) {
+  return HitChildren(x - inset, y - inset, out, display);
+}
+
+void PVRootBlock::GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const {
+  PVContainerBlock::GetChildOffset(child, x, y);
+  *x += inset;
+  *y += inset;
+}
+
+void PVRootBlock::GetChildExtent(const PVLayoutBlock* child, PVInt32* x, PVInt32* top, PVInt32* bottom) const {
+  PVContainerBlock::GetChildExtent(child, x, top, bottom);
+  *x += inset;
+  *top += inset;
+  *bottom += inset;
+}
+
+bool PVRootBlock::PaginateDocument(PVPageList& pages) {
+  if (pages.PageHeight() <= 0) {
+    pvErrorBox(pvLoadMessage(kPageHeightRefused));
+    return false;
+  }
+  PVPageWalk walk{pages, 0, 0, pages.PageHeight()};
+  walk.Advance(inset);
+  for (PVLayoutBlock* b = FirstChild(); b; b = b->next) {
+    const PVInt32 h = b->GetHeight();
+    if (h <= walk.room)
+      walk.Advance(h);
+    else
+      b->Paginate(walk);
+  }
+  if (walk.cur > walk.top) pages.AddRange(walk.top, walk.cur);
+  return true;
+}
+
+// ---- PVLinesBlock
+
+PVLinesBlock::PVLinesBlock(PVLayoutBox* record, PVInt32 offset, PVInt32 width, PVInt32 leftMargin,
+                           PVInt32 rightMargin)
+    : leftMargin(leftMargin), rightMargin(rightMargin) {
+  runStart.box = record;
+  runStart.offset = offset;
+  availableWidth = width;
+}
+
+PVLinesBlock::~PVLinesBlock() { Unregister(); }
+
+void PVLinesBlock::Register() {
+  if (registered_ || !runStart.box) return;
+  nextInRecord = runStart.box->linesBlocks;
+  runStart.box->linesBlocks = this;
+  registered_ = true;
+}
+
+void PVLinesBlock::ForgetRecord() {
+  Detach();
+  Unregister();
+  runStart.box = nullptr;
+}
+
+void PVLinesBlock::Unregister() {
+  if (!registered_) return;
+  for (PVLinesBlock** link = &runStart.box->linesBlocks; *link; link = &(*link)->nextInRecord)
+    if (*link == this) {
+      *link = nextInRecord;
+      break;
+    }
+  nextInRecord = nullptr;
+  registered_ = false;
+}
+
+void PVLinesBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect&, PVDisplay& display) {
+  const PVInt32 height = GetHeight();
+  FillSides(x + leftMargin, x + availableWidth - rightMargin, y, height, clip, display);
+  PaintFloats(x, y, clip, display);
+  lines.Paint(x + leftMargin, y, clip, display);
+}
+
+bool PVLinesBlock::HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) {
+  out->runStart = runStart;
+  if (HitFloats(x, y, &out->hit)) return true;
+  out->offset = lines.PointToOffset(x - leftMargin, y, &out->atEnd, &out->hit, display);
+  return true;
+}
+
+void PVLinesBlock::Paginate(PVPageWalk& walk) { lines.Paginate(walk); }
+
+// ---- PVBoxBlock
+
+PVBoxBlock::PVBoxBlock(PVLayoutBox* record, PVInt32 width, PVInt32 leftIndent, PVInt32 rightIndent,
+                       PVUInt16 background, PVInt32 borderWidth, PVInt32 padding, PVUInt16 borderColor)
+    : record(record), leftIndent(leftIndent), rightIndent(rightIndent), background(background),
+      borderWidth(borderWidth), padding(padding), borderColor(borderColor) {
+  availableWidth = width;
+}
+
+void PVBoxBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect&, PVDisplay& display) {
+  const PVInt32 left = x + leftIndent - padding - borderWidth;
+  const PVInt32 right = x + availableWidth - rightIndent + padding + borderWidth;
+  const PVInt32 height = GetHeight();
+  FillSides(left, right, y, height, clip, display);
+  if (borderWidth != 0 && borderColor != kNoColor) {
+    const PVUInt16 previous = display.SetBackgroundColor(borderColor);
+    pvFillClipped(display, clip, left, y, right - left, borderWidth);
+    pvFillClipped(display, clip, left, y + height - borderWidth, right - left, borderWidth);
+    pvFillClipped(display, clip, left, y, borderWidth, height);
+    pvFillClipped(display, clip, right - borderWidth, y, borderWidth, height);
+    display.SetBackgroundColor(previous);
+  }
+  PVClipRect inner;
+  if (!clip.Intersect(left + borderWidth, y + borderWidth, right - left - 2 * borderWidth, height - 2 * borderWidth,
+                      &inner))
+    return;
+  const PVUInt16 previous = display.SetBackgroundColor(background);
+  PaintChildren(x, y + borderWidth, inner, display);
+  display.SetBackgroundColor(previous);
+}
+
+bool PVBoxBlock::HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) {
+  return HitChildren(x, y - borderWidth, out, display);
+}
+
+void PVBoxBlock::Paginate(PVPageWalk& walk) {
+  walk.Advance(borderWidth);
+  for (PVLayoutBlock* b = FirstChild(); b; b = b->next) {
+    const PVInt32 h = b->GetHeight();
+    if (h <= walk.room)
+      walk.Advance(h);
+    else
+      b->Paginate(walk);
+  }
+  walk.Advance(borderWidth);
+}
+
+void PVBoxBlock::GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const {
+  PVContainerBlock::GetChildOffset(child, x, y);
+  *y += borderWidth;
+}
+
+void PVBoxBlock::GetChildExtent(const PVLayoutBlock* child, PVInt32* x, PVInt32* top, PVInt32* bottom) const {
+  PVContainerBlock::GetChildExtent(child, x, top, bottom);
+  *top += borderWidth;
+  *bottom += borderWidth;
+}
+
+// ---- PVSpacerBlock
+
+PVInt32 PVSpacerBlock::GetHeight() const {
+  if (fixedHeight >= 0) return fixedHeight;
+  const float sum = std::max(positiveAbove, positiveBelow) + std::min(negativeAbove, negativeBelow);
+  return sum > 0 ? PVInt32(sum + 0.5f) : 0;
+}
+
+void PVSpacerBlock::AddMargin(float value, bool below) {
+  float& positive = below ? positiveBelow : positiveAbove;
+  float& negative = below ? negativeBelow : negativeAbove;
+  if (value > 0)
+    positive = std::max(positive, value);
+  else
+    negative = std::min(negative, value);
+}
+
+void PVSpacerBlock::TakeMargins(const PVSpacerBlock& other) {
+  positiveAbove = other.positiveAbove;
+  negativeAbove = other.negativeAbove;
+  positiveBelow = other.positiveBelow;
+  negativeBelow = other.negativeBelow;
+  fixedHeight = other.fixedHeight;
+}
+
+void PVSpacerBlock::Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect&, PVDisplay& display) {
+  pvFillClipped(display, clip, 0, y, ViewWidth(), GetHeight());
+  PaintFloats(x, y, clip, display);
+}
+
+void PVSpacerBlock::Paginate(PVPageWalk& walk) {
+  if (HasFloatSets()) {
+    walk.Advance(GetHeight());
+    return;
+  }
+  // The rest of the space is dropped at the page's bottom: the next page
+  // starts where the content below the space starts.
+  const PVInt32 onThisPage = std::min(walk.room, GetHeight());
+  walk.cur += onThisPage;
+  walk.EndPage();
+  walk.cur += GetHeight() - onThisPage;
+  walk.top = walk.cur;
+}

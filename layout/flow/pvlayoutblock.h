@@ -1,0 +1,256 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "layout/flow/pvfloatlist.h"
+#include "layout/boxes/pvinlinebox.h"
+#include "layout/boxes/pvlayoutbox.h"
+#include "layout/lines/pvlinearray.h"
+
+class PVDisplay;
+class PVPageList;
+struct PVPageWalk;
+
+// A rectangle of painting: (x, y, width, height).
+struct PVClipRect {
+  PVInt32 x = 0, y = 0, width = 0, height = 0;
+  PVInt32 Bottom() const { return y + height; }
+  PVInt32 Right() const { return x + width; }
+  // The common part with another rectangle; false when there is none.
+  bool Intersect(PVInt32 left, PVInt32 top, PVInt32 w, PVInt32 h, PVClipRect* out) const;
+};
+
+// Fills the common part of a rectangle and the clip with the current background.
+void pvFillClipped(PVDisplay& display, const PVClipRect& clip, PVInt32 x, PVInt32 y, PVInt32 w, PVInt32 h);
+
+// What a hit test of the blocks found: the run start of the lines block
+// hit (or the table record), the offset in that run, whether the point lay
+// beyond the content, and the hit record.
+struct PVBlockHit {
+  PVLayoutCursor runStart;
+  PVInt32 offset = 0;
+  bool atEnd = false;
+  PVHitInfo hit;
+};
+
+// A block of the laid-out document. Blocks are owned by their parent block
+// (the root by the display's layout) and chain through their sibling links.
+class PVLayoutBlock : public PVBoxMemory {
+public:
+  PVLayoutBlock() = default;
+  PVLayoutBlock(const PVLayoutBlock&) = delete;
+  PVLayoutBlock& operator=(const PVLayoutBlock&) = delete;
+  virtual ~PVLayoutBlock() = default;
+
+  virtual bool IsSpacer() const { return false; }
+  virtual bool IsLines() const { return false; }
+  virtual bool IsTable() const { return false; }
+  virtual bool IsBox() const { return false; }
+  virtual void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) = 0;
+  // x and y relative to the block; false when nothing answers there.
+  virtual bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display);
+  virtual PVInt32 GetHeight() const = 0;
+  virtual PVInt32 GetWidth() const { return availableWidth; }
+  // Splits the block over pages; the base keeps the block on one page
+  // when it can.
+  virtual void Paginate(PVPageWalk& walk);
+  // Adds a child's offset inside the block.
+  virtual void GetChildOffset(const PVLayoutBlock* /*child*/, PVInt32* /*x*/, PVInt32* /*y*/) const {}
+  // Adds a child's top and bottom inside the block.
+  virtual void GetChildExtent(const PVLayoutBlock* /*child*/, PVInt32* /*x*/, PVInt32* /*top*/,
+                              PVInt32* /*bottom*/) const {}
+
+  // Lets go of the format records, once.
+  void Detach();
+  bool IsDetached() const { return detached_; }
+  // Paints unless detached or being laid out.
+  void PaintIfReady(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display);
+  // The block's top-left corner in the coordinates of its root block.
+  void OffsetInRoot(PVInt32* x, PVInt32* y) const;
+  // The width of the view the root block fills.
+  PVInt32 ViewWidth() const;
+  bool HasFloatSets() const { return leftFloats.InUse() || rightFloats.InUse(); }
+  // Paints the floats of both sets with the block's top-left corner at (x, y).
+  void PaintFloats(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const;
+  // Hit kind 18 inside a float less its margins; left floats first.
+  bool HitFloats(PVInt32 x, PVInt32 y, PVHitInfo* hit) const;
+  // Calls visit(entry, x, y) with each float of both sets and its place
+  // inside the block, left floats first, until visit answers true; true then.
+  template <class Visit>
+  bool ForEachFloat(Visit visit) const;
+  // Fills the strips beside a span (left to right) of the block.
+  void FillSides(PVInt32 left, PVInt32 right, PVInt32 y, PVInt32 height, const PVClipRect& clip,
+                 PVDisplay& display) const;
+
+  PVFloatSet leftFloats, rightFloats;
+  PVLayoutBlock* prev = nullptr;
+  PVLayoutBlock* next = nullptr;
+  PVLayoutBlock* parent = nullptr;
+  PVInt32 availableWidth = 0;
+  bool layoutInProgress = false;
+  // The block began at a block record's start with nothing carried into it
+  // (no open run, waiting boxes, marker or floats): a re-flow may start
+  // here, or keep a lines block when it arrives here in the same state.
+  bool cleanStart = false;
+
+protected:
+  virtual void DetachBody() {}
+
+private:
+  bool detached_ = false;
+};
+
+template <class Visit>
+bool PVLayoutBlock::ForEachFloat(Visit visit) const {
+  for (const PVFloatSet* set : {&leftFloats, &rightFloats}) {
+    if (!set->InUse()) continue;
+    for (const PVFloatList::Entry& e : set->list->Entries()) {
+      const PVInt32 x = set->x + (set->list->IsLeft() ? e.x : -e.x - e.Width());
+      if (visit(e, x, set->y + e.y)) return true;
+    }
+  }
+  return false;
+}
+
+// A block-level element with block children.
+class PVContainerBlock : public PVLayoutBlock {
+public:
+  ~PVContainerBlock() override { DeleteChildren(); }
+  void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
+  bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) override;
+  PVInt32 GetHeight() const override { return totalHeight_; }
+  void Paginate(PVPageWalk& walk) override;
+  void GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const override;
+  void GetChildExtent(const PVLayoutBlock* child, PVInt32* x, PVInt32* top, PVInt32* bottom) const override;
+
+  // Unlinks the children strictly between two (null: from the first, to
+  // the last) and returns them as a chain.
+  PVLayoutBlock* RemoveChildren(PVLayoutBlock* after, PVLayoutBlock* before);
+  // Links a chain after a child (null: at the front).
+  void InsertChildren(PVLayoutBlock* chain, PVLayoutBlock* after);
+  PVLayoutBlock* ReplaceChildren(PVLayoutBlock* after, PVLayoutBlock* before, PVLayoutBlock* chain);
+  void DeleteChildren();
+  // A child's height changed by a difference.
+  void AdjustHeight(PVInt32 difference) {
+    totalHeight_ += difference;
+    ForgetTopHint();
+  }
+  PVLayoutBlock* FirstChild() const { return first_; }
+  PVLayoutBlock* LastChild() const { return last_; }
+  PVInt32 ChildrenHeight() const { return totalHeight_; }
+  // The top of a child inside the container, from the remembered child
+  // when it lies near it, else counted from the first child. The answer
+  // is remembered for the next question.
+  PVInt32 ChildTop(const PVLayoutBlock* child) const;
+  // The top of a child when the remembered child lies near it; false
+  // otherwise (nothing is counted then).
+  bool NearChildTop(const PVLayoutBlock* child, PVInt32* top) const;
+  // A child whose top is known: a change below it leaves that top as it
+  // is, so the caller says so once the change is made.
+  void RememberChildTop(const PVLayoutBlock* child, PVInt32 top) const {
+    hintChild_ = child;
+    hintTop_ = top;
+  }
+
+protected:
+  void PaintChildren(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display);
+  bool HitChildren(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display);
+
+private:
+  void ForgetTopHint() const { hintChild_ = nullptr; }
+
+  PVLayoutBlock* first_ = nullptr;
+  PVLayoutBlock* last_ = nullptr;
+  PVInt32 totalHeight_ = 0;
+  // The last child whose top was asked for: typing asks about one place
+  // again and again, and long documents have many children.
+  mutable const PVLayoutBlock* hintChild_ = nullptr;
+  mutable PVInt32 hintTop_ = 0;
+};
+
+// The whole document in a view: an inset on the top and left, a background.
+class PVRootBlock : public PVContainerBlock {
+public:
+  PVRootBlock(PVInt32 inset, PVInt32 width, PVUInt16 background)
+      : inset(inset), background(background) {
+    availableWidth = width;
+  }
+  void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
+  bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) override;
+  PVInt32 GetHeight() const override { return ChildrenHeight() + inset; }
+  void GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const override;
+  void GetChildExtent(const PVLayoutBlock* child, PVInt32* x, PVInt32* top, PVInt32* bottom) const override;
+  // Splits the document into pages; a page height of 0 or less is refused
+  // with a message (such pages could never end) and false.
+  bool PaginateDocument(PVPageList& pages);
+  // The view is the width plus an inset on both sides.
+  PVInt32 ViewWidthOfRoot() const { return availableWidth + 2 * inset; }
+
+  PVInt32 inset;
+  PVUInt16 background;
+};
+
+// A run of lines of one paragraph.
+class PVLinesBlock : public PVLayoutBlock {
+public:
+  PVLinesBlock(PVLayoutBox* record, PVInt32 offset, PVInt32 width, PVInt32 leftMargin, PVInt32 rightMargin);
+  ~PVLinesBlock() override;
+  bool IsLines() const override { return true; }
+  void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
+  bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) override;
+  PVInt32 GetHeight() const override { return lines.TotalHeight(); }
+  void Paginate(PVPageWalk& walk) override;
+  // Puts the block first in its run-start record's chain of lines blocks.
+  void Register();
+  // The run-start record goes away: the block leaves its chain and is
+  // detached, so it is neither painted nor kept by a re-flow.
+  void ForgetRecord();
+
+  PVLayoutCursor runStart;
+  PVLineArray lines;
+  PVInt32 leftMargin, rightMargin;
+  PVLinesBlock* nextInRecord = nullptr;
+
+protected:
+  void DetachBody() override { Unregister(); }
+
+private:
+  void Unregister();
+  bool registered_ = false;
+};
+
+// An element with a background colour or a border around its children.
+class PVBoxBlock : public PVContainerBlock {
+public:
+  PVBoxBlock(PVLayoutBox* record, PVInt32 width, PVInt32 leftIndent, PVInt32 rightIndent, PVUInt16 background,
+             PVInt32 borderWidth, PVInt32 padding, PVUInt16 borderColor);
+  bool IsBox() const override { return true; }
+  void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
+  bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) override;
+  PVInt32 GetHeight() const override { return ChildrenHeight() + 2 * borderWidth; }
+  void Paginate(PVPageWalk& walk) override;
+  void GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const override;
+  void GetChildExtent(const PVLayoutBlock* child, PVInt32* x, PVInt32* top, PVInt32* bottom) const override;
+
+  PVLayoutBox* record;
+  PVInt32 leftIndent, rightIndent;
+  PVUInt16 background;
+  PVInt32 borderWidth, padding;
+  PVUInt16 borderColor;
+};
+
+// Vertical space between blocks: collapsed margins or a fixed height.
+class PVSpacerBlock : public PVLayoutBlock {
+public:
+  explicit PVSpacerBlock(PVInt32 width) { availableWidth = width; }
+  bool IsSpacer() const override { return true; }
+  void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
+  PVInt32 GetHeight() const override;
+  void Paginate(PVPageWalk& walk) override;
+  // A margin of the block above (bottom) or below (top).
+  void AddMargin(float value, bool below);
+  void ResetMargins() { positiveAbove = negativeAbove = positiveBelow = negativeBelow = 0; }
+  void TakeMargins(const PVSpacerBlock& other);
+
+  PVInt32 fixedHeight = -1;  // -1: computed from the margins
+  float positiveAbove = 0, negativeAbove = 0, positiveBelow = 0, negativeBelow = 0;
+};

@@ -1,0 +1,249 @@
+#include "layout/flow/pvpositions.h"
+
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/tables/pvtableblock.h"
+#include "style/pvstyle.h"
+
+#include <algorithm>
+
+namespace {
+
+PVLayoutCursor cursorAt(PVLayoutBox* record, PVInt32 offset) {
+  PVLayoutCursor c;
+  c.box = record;
+  c.offset = offset;
+  return c;
+}
+
+PVLayoutBox* tableAbove(PVLayoutBox* record) {
+  PVLayoutBox* table = nullptr;
+  for (PVLayoutBox* up = record; up; up = up->GetParent())
+    if (up->GetKind() == kBoxTable) table = up;
+  return table;
+}
+
+// The outermost float around a record: the lines inside a float are laid
+// out apart from the flow around it.
+const PVLayoutBox* floatAbove(const PVLayoutBox* record) {
+  const PVLayoutBox* floating = nullptr;
+  for (const PVLayoutBox* up = record ? record->GetParent() : nullptr; up; up = up->GetParent())
+    if (up->GetKind() == kBoxFloat) floating = up;
+  return floating;
+}
+
+// The float whose own lines a lines block starting at a record belongs
+// to: in the tags-on view a float's first lines start at the float itself.
+const PVLayoutBox* floatOfRunStart(const PVLayoutBox* record) {
+  return record->GetKind() == kBoxFloat ? record : floatAbove(record);
+}
+
+// The nearest cell around a record, inside the nearest table; null when the
+// nearest table part above is not a cell (a row, the table itself).
+PVLayoutBox* cellAbove(PVLayoutBox* record) {
+  for (PVLayoutBox* up = record ? record->GetParent() : nullptr; up; up = up->GetParent()) {
+    if (up->GetKind() == kBoxTableCell) return up;
+    if (up->GetKind() == kBoxTable || up->GetKind() == kBoxTableRow) return nullptr;
+  }
+  return nullptr;
+}
+
+// Inside a cell the lines are the cell's own: stepping back stops at the
+// start of the cell's content, where the cell's first lines begin.
+PVLayoutCursor locateInCell(PVLayoutBox* record, PVInt32 offset, bool exactAllowed) {
+  // The cell itself: its content's start (stepping back from it would
+  // enter the cell before).
+  if (record->GetKind() == kBoxTableCell) {
+    PVBoxListHead* children = record->GetChildList();
+    return children->First() != children ? cursorAt(children->First(), 0) : cursorAt(record, offset);
+  }
+  PVLayoutCursor c = cursorAt(record, offset);
+  if (exactAllowed && pvBoxAt(record, offset)) return c;
+  while (c.StepBack()) {
+    if (c.box->GetKind() == kBoxTable) return cursorAt(c.box, 0);
+    if (pvFindLineBox(c.box, c.offset)) return c;
+  }
+  return pvBoxAt(c.box, c.offset) ? c : cursorAt(record, offset);
+}
+
+// A block's ancestor that is a child of the root.
+// The child of a container on the way up from a block inside it.
+PVLayoutBlock* childIn(const PVLayoutBlock* container, PVLayoutBlock* block) {
+  while (block && block->parent != container) block = block->parent;
+  return block;
+}
+
+// The block after one: its next sibling, else the next one of the first
+// container above that has one; null at the document's end.
+PVLayoutBlock* followingBlock(PVLayoutBlock* block) {
+  while (block && !block->next) block = block->parent;
+  return block ? block->next : nullptr;
+}
+
+// The innermost container that holds two blocks; the root when either is
+// null. Blocks before a range never lie inside a table, so neither does
+// the container.
+PVLayoutBlock* commonContainer(PVLayoutBlock* a, PVLayoutBlock* b, PVRootBlock& root) {
+  if (!a || !b) return &root;
+  for (PVLayoutBlock* up = a->parent; up; up = up->parent)
+    if (childIn(up, b)) return up;
+  return &root;
+}
+
+}  // namespace
+
+bool pvIsInsideCell(PVLayoutBox* record) { return record && (record->GetKind() == kBoxTableCell || cellAbove(record)); }
+
+PVLayoutBox* pvCellOf(const PVLayoutCursor& at) {
+  if (!at.box) return nullptr;
+  PVLayoutBox* up =
+      at.box->GetKind() == kBoxListHead ? static_cast<PVBoxListHead*>(at.box)->GetOwner() : at.box->GetParent();
+  for (; up; up = up->GetParent()) {
+    if (up->GetKind() == kBoxTableCell) return up;
+    if (up->GetKind() == kBoxTable || up->GetKind() == kBoxTableRow) return nullptr;
+  }
+  return nullptr;
+}
+
+PVLinesBlock* pvFindLineBox(PVLayoutBox* record, PVInt32 offset) {
+  while (record) {
+    for (PVLinesBlock* b = record->linesBlocks; b; b = b->nextInRecord)
+      if (b->runStart.offset == offset) return b;
+    if (offset != 0) return nullptr;
+    PVLayoutBox* previous = record->GetPrev();
+    if (!previous || previous->GetKind() != kBoxText || previous->GetLength() != 0) return nullptr;
+    record = previous;
+  }
+  return nullptr;
+}
+
+PVLayoutBlock* pvBoxAt(PVLayoutBox* record, PVInt32 offset) {
+  if (record->GetKind() == kBoxTable)
+    if (auto* table = static_cast<PVTableBox*>(record); table->laidOutBlock)
+      return static_cast<PVLayoutBlock*>(table->laidOutBlock);
+  return pvFindLineBox(record, offset);
+}
+
+PVLayoutCursor pvLocateBoxStart(PVLayoutBox* record, PVInt32 offset, bool exactAllowed) {
+  if (pvIsInsideCell(record)) return locateInCell(record, offset, exactAllowed);
+  if (PVLayoutBox* table = tableAbove(record); table && table != record) return cursorAt(table, 0);
+  if (exactAllowed && pvBoxAt(record, offset)) return cursorAt(record, offset);
+  PVLayoutCursor c = cursorAt(record, offset);
+  const PVLayoutBox* inFloat = floatAbove(record);
+  while (c.StepBack()) {
+    if (c.box->GetKind() == kBoxTable) return cursorAt(c.box, 0);
+    if (pvFindLineBox(c.box, c.offset) && floatOfRunStart(c.box) == inFloat) return c;
+  }
+  return cursorAt(record, offset);
+}
+
+PVInt32 pvCountSteps(const PVLayoutCursor& from, const PVLayoutCursor& to) {
+  PVLayoutCursor c = from;
+  PVInt32 steps = 0;
+  while (!(c == to)) {
+    if (c.box->GetKind() == kBoxTable && !(c == from)) break;
+    const PVLayoutCursor before = c;
+    // Within a text record the whole distance to the target is one move.
+    PVInt32 want = 1;
+    if (c.box == to.box && to.offset > c.offset)
+      want = to.offset - c.offset;
+    else if (c.box->GetKind() == kBoxText)
+      want = std::max<PVInt32>(1, PVInt32(c.box->GetLength()) - c.offset);
+    const PVInt32 moved = c.StepForward(want);
+    if (moved == 0 && c == before) break;
+    steps += moved;
+  }
+  return steps;
+}
+
+PVLayoutCursor pvAdvance(PVLayoutCursor position, PVInt32 n) {
+  while (n > 0) {
+    if (position.box->GetKind() == kBoxTable) break;
+    const PVLayoutCursor before = position;
+    const PVInt32 moved = position.StepForward(n);
+    if (moved == 0 && position == before) break;
+    n -= moved;
+  }
+  return position;
+}
+
+PVPositionPoint pvPositionToPoint(PVLayoutBox* record, PVInt32 offset, int side, PVDisplay& display) {
+  PVPositionPoint point;
+  if (const PVTableBlock* table = pvTableOfRowPosition(cursorAt(record, offset))) {
+    PVTablePoint at;
+    if (!table->RowPositionPoint(cursorAt(record, offset), side == 1, &at)) return point;
+    PVInt32 bx = 0, by = 0;
+    table->OffsetInRoot(&bx, &by);
+    point.x = bx + at.x;
+    point.y = point.lineTop = by + at.y;
+    point.height = point.lineHeight = at.height;
+    point.lineLeft = bx + table->TableLeft();
+    point.lineRight = point.lineLeft + table->tableWidth;
+    return point;
+  }
+  const PVLayoutCursor start = pvLocateBoxStart(record, offset, side == 0);
+  auto* lines = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!lines) return point;
+  const PVInt32 steps = pvCountSteps(start, cursorAt(record, offset));
+  const PVLineArray::Found found = lines->lines.FindLine(steps, side == 1, display);
+  PVInt32 bx = 0, by = 0;
+  lines->OffsetInRoot(&bx, &by);
+  point.x = bx + lines->leftMargin + found.x;
+  point.y = by + found.y;
+  point.height = found.caretHeight;
+  point.lineTop = by + found.lineTop;
+  point.lineHeight = found.lineHeight;
+  point.lineLeft = bx + lines->leftMargin;
+  point.lineRight = bx + lines->availableWidth - lines->rightMargin;
+  return point;
+}
+
+PVLayoutCursor pvLineStartOrEnd(PVLayoutBox* record, PVInt32 offset, bool atEnd, PVDisplay& display) {
+  const PVLayoutCursor start = pvLocateBoxStart(record, offset, true);
+  auto* lines = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!lines) return atEnd && start.box->GetNext() ? cursorAt(start.box->GetNext(), 0) : cursorAt(start.box, 0);
+  const PVInt32 steps = pvCountSteps(start, cursorAt(record, offset));
+  return pvAdvance(start, lines->lines.LineStartOrEnd(!atEnd, steps, false, display));
+}
+
+bool pvPointToPosition(PVRootBlock& root, PVInt32 x, PVInt32 y, PVLayoutCursor* position, bool* atEnd,
+                       PVHitInfo* hit, PVDisplay& display) {
+  PVBlockHit found;
+  if (!root.HitTest(x, y, &found, display) || !found.runStart.box) return false;
+  *position = pvAdvance(found.runStart, found.offset);
+  *atEnd = found.atEnd;
+  *hit = found.hit;
+  return true;
+}
+
+bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox* lastRecord, PVInt32 lastOffset,
+                     PVRootBlock& root) {
+  if (PVLayoutBox* table = tableAbove(firstRecord)) {
+    PVLayoutBlock* block = pvBoxAt(table, 0);
+    if (!block) return false;
+    block->Detach();
+    return true;
+  }
+  const PVLayoutCursor from = pvLocateBoxStart(firstRecord, firstOffset, false);
+  PVLayoutBlock* starting = pvBoxAt(from.box, from.offset);
+  if (starting && from.box == firstRecord && from.offset == firstOffset) starting = starting->prev;
+  const PVLayoutCursor to = pvLocateBoxStart(lastRecord, lastOffset, true);
+  PVLayoutBlock* ending = pvBoxAt(to.box, to.offset);
+  if (ending) {
+    ending = followingBlock(ending);
+    if (ending && ending->IsLines()) ending = followingBlock(ending);
+  }
+  // The blocks between are detached in the innermost container holding
+  // both ends; a block there that holds the end is detached whole.
+  auto* container = static_cast<PVContainerBlock*>(commonContainer(starting, ending, root));
+  starting = childIn(container, starting);
+  if (ending && ending->parent != container) {
+    ending = childIn(container, ending);
+    if (ending) ending = ending->next;
+  }
+  // A plain spacer holds no records: one kept above a kept block takes the
+  // new margins.
+  for (PVLayoutBlock* b = starting ? starting->next : container->FirstChild(); b && b != ending; b = b->next)
+    if (!b->IsSpacer() || b->HasFloatSets()) b->Detach();
+  return true;
+}

@@ -1,0 +1,168 @@
+#include "model/nodes/pvnode.h"
+#include "style/pvstyle.h"
+#include "layout/flow/pvboxbuilder.h"
+
+#include "layout/boxes/pvgeneratedcontent.h"
+#include "layout/flow/pviconitems.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/display/pvlayoutdisplay.h"
+#include "layout/boxes/pvlayoutobject.h"
+#include "layout/root/pvlayoutroot.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "style/pvstyle.h"
+
+#include <vector>
+
+namespace {
+
+constexpr PVInt32 kDisplayInline = 1;
+constexpr PVInt32 kDisplayNone = 7;
+// The structure view's expanded flag of a node.
+constexpr PVUInt32 kExpandedFlag = 0x200;
+
+enum Shape { kContainer = 0, kLeafBlock = 1, kInline = 2, kHidden = 3 };
+
+PVInt32 collapseLevel = 0;
+
+PVInt32 displayOf(PVLayoutRoot& root, const PVNode* node, bool* styled) {
+  const std::shared_ptr<const PVStyle> style = root.ComputeStyle(node, 0);
+  *styled = style != nullptr;
+  return style ? pvDisplayOf(*style) : kDisplayNone;
+}
+
+bool isBlockLike(PVInt32 display) { return display != kDisplayInline && display != kDisplayNone; }
+
+bool hasBlockLikeDescendant(PVLayoutRoot& root, const PVNode* node) {
+  for (const PVNode* child = node->GetFirstChild(); child; child = child->GetNext()) {
+    if (!child->IsElement()) continue;
+    bool styled = false;
+    if (isBlockLike(displayOf(root, child, &styled)) || hasBlockLikeDescendant(root, child)) return true;
+  }
+  return false;
+}
+
+Shape shapeOf(PVLayoutRoot& root, const PVNode* element) {
+  bool styled = false;
+  const PVInt32 display = displayOf(root, element, &styled);
+  if (!styled || display == kDisplayNone) return kHidden;
+  if (display == kDisplayInline) return kInline;
+  return hasBlockLikeDescendant(root, element) ? kContainer : kLeafBlock;
+}
+
+// The child and all its descendants are inline or hidden.
+bool isInlineOnly(PVLayoutRoot& root, const PVNode* node) {
+  if (!node->IsElement()) return true;
+  bool styled = false;
+  return !isBlockLike(displayOf(root, node, &styled)) && !hasBlockLikeDescendant(root, node);
+}
+
+PVInt32 containerAncestors(PVLayoutRoot& root, const PVNode* element) {
+  PVInt32 count = 0;
+  for (const PVNode* up = element->GetParent(); up && up->IsElement(); up = up->GetParent())
+    if (shapeOf(root, up) == kContainer) ++count;
+  return count;
+}
+
+void setExpanded(PVNode* element, bool expanded) {
+  if (expanded == element->HasFlags(kExpandedFlag)) return;
+  if (expanded) {
+    element->SetFlags(kExpandedFlag);
+    PVStructureBoxBuilder::NewlyExpanded().push_back(element);
+  } else {
+    element->ClearFlags(kExpandedFlag);
+    PVStructureBoxBuilder::NewlyCollapsed().push_back(element);
+  }
+}
+
+void applyCollapseLevel(PVLayoutRoot& root, PVNode* element, Shape shape) {
+  if (collapseLevel <= 0) return;
+  if (shape != kContainer) return setExpanded(element, true);
+  const PVInt32 depth = containerAncestors(root, element);
+  if (depth == collapseLevel - 1)
+    setExpanded(element, false);
+  else if (depth < collapseLevel - 1)
+    setExpanded(element, true);
+}
+
+}  // namespace
+
+void PVStructureBoxBuilder::SetCollapseLevel(PVInt32 level) {
+  collapseLevel = level;
+  NewlyExpanded().clear();
+  NewlyCollapsed().clear();
+}
+
+PVInt32 PVStructureBoxBuilder::GetCollapseLevel() { return collapseLevel; }
+
+std::vector<PVNode*>& PVStructureBoxBuilder::NewlyExpanded() {
+  static std::vector<PVNode*> nodes;
+  return nodes;
+}
+
+std::vector<PVNode*>& PVStructureBoxBuilder::NewlyCollapsed() {
+  static std::vector<PVNode*> nodes;
+  return nodes;
+}
+
+std::unique_ptr<PVBoxBuilder> PVStructureBoxBuilder::MakeChildBuilder(PVBoxListHead& list) const {
+  return std::make_unique<PVStructureBoxBuilder>(root_, list, nullptr, store_);
+}
+
+void PVStructureBoxBuilder::VisitEntityRef(PVNode* reference) {
+  if (BuildEntityLabel(reference)) return;
+  const PVLayoutObject* object = pvLayoutObjectOf(reference, kFormatInfoName);
+  if (object && object->ReplacesContent())
+    PVBoxBuilder::VisitElement(reference);
+  else
+    WalkRange(reference, 0, reference->GetLength(), root_.GetDisplay().HighlightsRevisionMarks());
+}
+
+void PVStructureBoxBuilder::VisitElement(PVNode* element) {
+  const Shape shape = shapeOf(root_, element);
+  applyCollapseLevel(root_, element, shape);
+  PVLayoutDisplay& display = root_.GetDisplay();
+  if (shape != kContainer) element->SetFlags(kExpandedFlag);
+  const bool expanded = element->HasFlags(kExpandedFlag);
+  if (shape == kHidden) return;
+
+  std::shared_ptr<const PVStyle> style = root_.ComputeStyle(element, 0);
+  const PVInt32 kind = shape == kInline && expanded ? kBoxInline : kBoxBlock;
+  PVLayoutBox& box = *Append(std::make_unique<PVElementBox>(kind, std::move(style), element));
+  EnterCounters(box);
+
+  if (kind == kBoxBlock || !expanded) {
+    auto icons = std::make_unique<PVGeneratedBox>(nullptr, element, true);
+    auto addIcon = [&](PVStructureIcon icon) {
+      icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(kBoxObject, display.GetStructureIcon(icon), true));
+    };
+    const bool container = shape == kContainer;
+    if (display.HasPlusMinus() || (!expanded && !display.HasStructureViewIcons()))
+      addIcon(!expanded ? kIconPlus : container ? kIconMinus : kIconLeaf);
+    if (display.HasStructureViewIcons()) {
+      if (!container)
+        addIcon(expanded ? kIconExpandedLeaf : kIconCollapsedLeaf);
+      else
+        addIcon(expanded ? kIconExpandedContainer : kIconCollapsed);
+    }
+    if (display.HasStartOnlyTags())
+      icons->GetChildList()->Append(std::make_unique<PVObjectRecordBox>(
+          kBoxObject, new PVTextLabelItem(display.GetNodeLabel(element)), false));
+    if (!icons->GetChildList()->IsEmpty()) box.GetChildList()->Append(std::move(icons));
+  }
+
+  BuildBefore(box, element, box.GetStyle());
+  if (expanded) {
+    MakeChildBuilder(*box.GetChildList())->BuildAll(element);
+  } else {
+    // A collapsed element still shows its leading inline content.
+    PVUInt32 end = element->GetLength();
+    for (PVNode* child = element->GetFirstChild(); child; child = child->GetNext())
+      if (!isInlineOnly(root_, child)) {
+        end = child->GetAnchor();
+        break;
+      }
+    MakeChildBuilder(*box.GetChildList())->Build(element, 0, end);
+  }
+  BuildAfter(box, element);
+  CloseCounters(box);
+}

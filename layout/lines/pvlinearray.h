@@ -1,0 +1,61 @@
+#pragma once
+
+#include "layout/boxes/pvboxmemory.h"
+#include "layout/lines/pvline.h"
+
+#include <memory>
+
+struct PVClipRect;
+struct PVPageWalk;
+#include <vector>
+
+// The lines of a lines block, one under the other from the array's top.
+class PVLineArray {
+public:
+  using Lines = std::vector<PVLine, PVBoxAllocator<PVLine>>;
+
+  struct Found {
+    const PVLine* line = nullptr;
+    PVInt32 index = -1;
+    PVInt32 x = 0, y = 0, caretHeight = 0;  // y from the array's top
+    PVInt32 lineTop = 0, lineHeight = 0;
+  };
+
+  // Takes the lines over; their heights make the total.
+  void Assign(Lines lines);
+  std::size_t Count() const { return lines_.size(); }
+  PVInt32 TotalHeight() const { return totalHeight_; }
+  const PVLine& At(std::size_t i) const { return lines_[i]; }
+
+  // The line that holds a text offset and the point of the offset in it;
+  // with preferPrevious an offset at a line's start stays on the line before.
+  Found FindLine(PVInt32 offset, bool preferPrevious, PVDisplay& display) const;
+  // The line at a y; the last line takes every y below it.
+  Found FindLineAt(PVInt32 y) const;
+  PVInt32 PointToOffset(PVInt32 x, PVInt32 y, bool* atEnd, PVHitInfo* hit, PVDisplay& display) const;
+  PVInt32 LineStartOrEnd(bool start, PVInt32 offset, bool preferPrevious, PVDisplay& display) const;
+  // Paints the lines that meet the clip, the first at (x, y); the y below
+  // the last line looked at.
+  PVInt32 Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, PVDisplay& display) const;
+  // Splits the lines over pages.
+  void Paginate(PVPageWalk& walk) const;
+
+private:
+  Lines lines_;
+  PVInt32 totalHeight_ = 0;
+};
+
+// The finished lines the flow formatter collects before it makes a block.
+class PVPendingLines {
+public:
+  void Append(std::unique_ptr<PVLine> line);
+  std::size_t Count() const { return lines_.size(); }
+  PVInt32 TotalHeight() const { return totalHeight_; }
+  // Moves every line into the array and empties the list.
+  void MoveTo(PVLineArray& array);
+
+private:
+  // In the box memory: the flow formatter of every table cell collects lines.
+  std::vector<std::unique_ptr<PVLine>, PVBoxAllocator<std::unique_ptr<PVLine>>> lines_;
+  PVInt32 totalHeight_ = 0;
+};

@@ -1,0 +1,466 @@
+#include "layout/root/pvdisplaylayout.h"
+
+#include "layout/display/pvdisplay.h"
+#include "layout/flow/pvfloatedcontent.h"
+#include "layout/flow/pvflowformatter.h"
+#include "layout/flow/pvlayoutblock.h"
+#include "layout/display/pvlayoutdisplay.h"
+#include "layout/display/pvpagelist.h"
+#include "layout/flow/pvpositions.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/tables/pvtableblock.h"
+#include "layout/tables/pvtablecell.h"
+#include "style/pvstyle.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr PVInt32 kRootInset = 8;
+constexpr PVUInt16 kNoColor = 0xFFFF;
+
+PVUInt16 backgroundOf(const PVLayoutBox& record) {
+  const auto* color = pvStyleValueAs<PVStyleColorValue>(record.GetStyle().FindProperty(kPropBackgroundColor));
+  return color ? color->GetColorIndex() : kNoColor;
+}
+
+bool holds(const PVLayoutBox* outer, const PVLayoutBox* inner) {
+  for (; inner; inner = inner->GetParent())
+    if (inner == outer) return true;
+  return false;
+}
+
+// The record a block was made for: a lines block's run start, a box block's element.
+const PVLayoutBox* recordOf(const PVLayoutBlock* block) {
+  if (block->IsDetached()) return nullptr;  // its record may be gone
+  if (const auto* lines = dynamic_cast<const PVLinesBlock*>(block)) return lines->runStart.box;
+  if (const auto* box = dynamic_cast<const PVBoxBlock*>(block)) return box->record;
+  return nullptr;
+}
+
+// The nearest block before or after that is not a spacer.
+const PVLayoutBlock* neighbour(const PVLayoutBlock* block, bool after) {
+  for (const PVLayoutBlock* b = after ? block->next : block->prev; b; b = after ? b->next : b->prev)
+    if (!b->IsSpacer()) return b;
+  return nullptr;
+}
+
+// A block detached for an edit left in the container or a box inside it.
+bool hasDetachedChild(const PVContainerBlock& container) {
+  for (const PVLayoutBlock* b = container.FirstChild(); b; b = b->next) {
+    if (b->IsDetached()) return true;
+    if (b->IsBox() && hasDetachedChild(static_cast<const PVContainerBlock&>(*b))) return true;
+  }
+  return false;
+}
+
+bool sameLineStarts(const PVLineArray& a, const PVLineArray& b) {
+  if (a.Count() != b.Count()) return false;
+  for (std::size_t i = 0; i < a.Count(); ++i)
+    if (a.At(i).StartPosition() != b.At(i).StartPosition() || a.At(i).height != b.At(i).height) return false;
+  return true;
+}
+
+}  // namespace
+
+PVDisplayLayout::PVDisplayLayout(PVLayoutBox& rootRecord, PVDisplay& display, PVLayoutDisplay& view,
+                                 PVDocument* document)
+    : rootRecord_(rootRecord), display_(display), view_(view), document_(document), states_(display) {}
+
+PVDisplayLayout::~PVDisplayLayout() = default;
+
+PVInt32 PVDisplayLayout::RootWidth() const { return std::max<PVInt32>(view_.GetLayoutWidth() - 2 * kRootInset, 1); }
+
+void PVDisplayLayout::PushRootStyle() {
+  states_.Reset();
+  states_.Push(rootRecord_, RootWidth(), display_);
+}
+
+void PVDisplayLayout::LayoutAll() {
+  awaitingReflow_ = false;
+  root_ = std::make_unique<PVRootBlock>(kRootInset, RootWidth(), backgroundOf(rootRecord_));
+  root_->layoutInProgress = true;
+  PushRootStyle();
+  PVFlowFormatter formatter(display_);
+  formatter.entityName = entityName_;
+  formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
+  formatter.FormatChildren(&rootRecord_, root_.get(), states_);
+  root_->layoutInProgress = false;
+}
+
+void PVDisplayLayout::Discard() {
+  root_.reset();
+  awaitingReflow_ = false;
+}
+
+void PVDisplayLayout::EnsureLaidOut() {
+  // Blocks detached for an edit whose re-flow never came are laid out anew.
+  if (!root_ || awaitingReflow_) LayoutAll();
+}
+
+PVRootBlock& PVDisplayLayout::GetRootBlock() {
+  EnsureLaidOut();
+  return *root_;
+}
+
+bool PVDisplayLayout::Relayout(PVLayoutBox* record, PVInt32 offset, bool) {
+  if (!root_) {
+    LayoutAll();
+    return true;
+  }
+  root_->layoutInProgress = true;
+  PushRootStyle();
+  PVFlowFormatter formatter(display_);
+  formatter.entityName = entityName_;
+  formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
+  const int result = record ? formatter.RelayoutAt(&rootRecord_, record, offset, *root_, states_) : 0;
+  root_->layoutInProgress = false;
+  // A re-flow that could not find its blocks never leaves a half layout.
+  if (result == 0) LayoutAll();
+  return result != 2;
+}
+
+bool PVDisplayLayout::RelayoutAtPosition(PVLayoutBox* record, PVInt32 offset) {
+  return Relayout(record, offset, false);
+}
+
+bool PVDisplayLayout::RelayoutAtPositionJoined(PVLayoutBox* record, PVInt32 offset) {
+  return Relayout(record, offset, true);
+}
+
+void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutCursor& end,
+                                    const std::vector<PVLayoutBox*>& dirtyRecords) {
+  if (!root_) {
+    LayoutAll();
+    return;
+  }
+  // A range inside one cell lays out that cell again.
+  if (RelayoutCellRange(start, end)) {
+    awaitingReflow_ = false;
+    for (PVLayoutBox* record : dirtyRecords)
+      if (root_) Relayout(record, 0, false);
+    return;
+  }
+  // The blocks of the range are laid out again, never kept: their records
+  // or styles changed.
+  if (!start.box || !end.box || !pvDetachBetween(start.box, start.offset, end.box, end.offset, *root_)) {
+    LayoutAll();
+    return;
+  }
+  awaitingReflow_ = false;
+  Relayout(start.box, start.offset, false);
+  const PVLayoutBox* previous = nullptr;
+  for (PVLayoutBox* record : dirtyRecords) {
+    if (!root_) break;
+    if (record == previous) {
+      // No progress: only a full layout is sure to be right.
+      LayoutAll();
+      return;
+    }
+    previous = record;
+    Relayout(record, 0, false);
+  }
+  // A block the re-flows did not reach would stay detached, unpainted.
+  if (root_ && hasDetachedChild(*root_)) LayoutAll();
+}
+
+bool PVDisplayLayout::Paginate(PVPageList& pages) { return GetRootBlock().PaginateDocument(pages); }
+
+// ---- the line table
+
+void PVDisplayLayout::LayOut() { LayoutAll(); }
+
+PVInt32 PVDisplayLayout::GetTotalHeight() const {
+  // The object is never made const: asking for the height lays out first.
+  const_cast<PVDisplayLayout*>(this)->EnsureLaidOut();
+  return root_->GetHeight();
+}
+
+void PVDisplayLayout::ForgetLines(const PVLayoutCursor& from, const PVLayoutCursor& to) {
+  // The records of the range change or go next: the blocks that hold them
+  // let go of them and wait for the re-flow of the replaced range.
+  if (!root_) return;
+  const bool inOneCell = pvCellOf(from) && pvCellOf(from) == pvCellOf(to);
+  if (!inOneCell && (!from.box || !to.box || !pvDetachBetween(from.box, from.offset, to.box, to.offset, *root_))) {
+    Discard();
+    return;
+  }
+  // The block whose lines run into a range shows records that go with it:
+  // it is not painted or kept either.
+  if (from == to) {
+    awaitingReflow_ = true;
+    return;
+  }
+  const PVLayoutCursor start = pvLocateBoxStart(from.box, from.offset, true);
+  if (PVLayoutBlock* holding = pvBoxAt(start.box, start.offset)) holding->Detach();
+  awaitingReflow_ = true;
+}
+
+void PVDisplayLayout::ReplaceLines(const PVLayoutCursor& from, const PVLayoutCursor& to,
+                                   const std::vector<PVLayoutBox*>& changedCounters) {
+  RelayoutRange(from, to, changedCounters);
+}
+
+bool PVDisplayLayout::ReflowParagraph(const PVLayoutCursor& at) {
+  // A cell's lines are laid out again by the table formatter.
+  if (!root_ || !at.box || pvIsInsideCell(at.box)) return false;
+  const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, true);
+  auto* old = dynamic_cast<PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!old || old->IsDetached() || old->HasFloatSets() || old->runStart.offset != 0) return false;
+  PVLayoutBox* record = old->runStart.box;
+  if (!record || !record->IsBlock() || !holds(record, at.box)) return false;
+  for (const bool after : {false, true})
+    if (const PVLayoutBlock* other = neighbour(old, after); other && holds(record, recordOf(other))) return false;
+  std::vector<PVLayoutBox*> enclosing;
+  PVLayoutBox* up = record->GetParent();
+  for (; up && up != &rootRecord_; up = up->GetParent()) {
+    if (!up->IsBlock()) return false;
+    enclosing.push_back(up);
+  }
+  if (up != &rootRecord_) return false;
+
+  PushRootStyle();
+  for (auto it = enclosing.rbegin(); it != enclosing.rend(); ++it) states_.Push(**it, old->availableWidth, display_);
+  PVContainerBlock scratch;
+  scratch.availableWidth = old->availableWidth;
+  PVFlowFormatter formatter(display_);
+  formatter.entityName = entityName_;
+  formatter.tagsMakeLinesNonEmpty = tagsMakeLinesNonEmpty_;
+  formatter.FormatRecord(record, &scratch, states_);
+  PVLinesBlock* made = nullptr;
+  for (PVLayoutBlock* b = scratch.FirstChild(); b; b = b->next) {
+    if (b->IsSpacer() && b->GetHeight() == 0) continue;
+    if (!b->IsLines() || made) return false;
+    made = static_cast<PVLinesBlock*>(b);
+  }
+  if (!made || made->HasFloatSets() || made->leftMargin != old->leftMargin || made->rightMargin != old->rightMargin)
+    return false;
+
+  const PVInt32 difference = made->GetHeight() - old->GetHeight();
+  const bool sameStarts = sameLineStarts(old->lines, made->lines);
+  old->lines = std::move(made->lines);
+  // Each container grows by the difference; the tops of the blocks on the
+  // way up stay where they were.
+  for (PVLayoutBlock* child = old; child->parent; child = child->parent) {
+    auto* container = static_cast<PVContainerBlock*>(child->parent);
+    PVInt32 top = 0;
+    const bool known = container->NearChildTop(child, &top);
+    container->AdjustHeight(difference);
+    if (known) container->RememberChildTop(child, top);
+  }
+  // The typed line is repainted by the caller; the paragraph's other lines
+  // are invalidated here when they broke anew.
+  if (!sameStarts) {
+    PVInt32 x = 0, y = 0;
+    pvOffsetInView(*old, *root_, &x, &y);
+    view_.InvalidateDocRect(PVDocRect{0, y, root_->ViewWidthOfRoot(), old->GetHeight()});
+  }
+  return true;
+}
+
+bool PVDisplayLayout::Remeasure(const PVLayoutCursor& at) {
+  LineAt line;
+  const PVInt32 top = FindLine(at, false, &line) ? line.lineTop : 0;
+  const PVInt32 before = root_->GetHeight();
+  if (!ReflowParagraph(at) && !RelayoutEditedCell(at)) RelayoutAtPosition(at.box, at.offset);
+  // Everything below a line whose paragraph changed its height moved.
+  const PVInt32 after = root_->GetHeight();
+  if (after != before) view_.InvalidateDocRect(PVDocRect{0, top, root_->ViewWidthOfRoot(), std::max(before, after) - top});
+  return true;
+}
+
+bool PVDisplayLayout::CharInserted(const PVLayoutCursor& at) { return Remeasure(at); }
+
+bool PVDisplayLayout::CharDeleted(const PVLayoutCursor& at) { return Remeasure(at); }
+
+bool PVDisplayLayout::FindLine(const PVLayoutCursor& at, bool preferPrevious, LineAt* out) {
+  EnsureLaidOut();
+  if (!at.box) return false;
+  if (const PVTableBlock* table = pvTableOfRowPosition(at)) return FindRowPosition(*table, at, preferPrevious, out);
+  const PVLayoutCursor start = pvLocateBoxStart(at.box, at.offset, !preferPrevious);
+  const auto* lines = dynamic_cast<const PVLinesBlock*>(pvBoxAt(start.box, start.offset));
+  if (!lines || lines->IsDetached()) return false;
+  const PVInt32 steps = pvCountSteps(start, at);
+  const PVLineArray::Found found = lines->lines.FindLine(steps, preferPrevious, display_);
+  if (!found.line) return false;
+  PVInt32 bx = 0, by = 0;
+  pvOffsetInView(*lines, *root_, &bx, &by);
+  out->block = lines;
+  out->lineLeft = bx + lines->leftMargin;
+  out->x = out->lineLeft + found.x;
+  out->y = by + found.y;
+  out->caretHeight = found.caretHeight;
+  out->lineTop = by + found.lineTop;
+  out->lineHeight = found.lineHeight;
+  PVInt32 right = out->lineLeft + found.line->contentOffset;
+  for (const PVInlineBox* box = found.line->firstBox.get(); box; box = box->next.get()) right += box->width;
+  out->contentRight = right;
+  return true;
+}
+
+bool PVDisplayLayout::FindRowPosition(const PVTableBlock& table, const PVLayoutCursor& at, bool after,
+                                      LineAt* out) {
+  PVTablePoint point;
+  if (!table.RowPositionPoint(at, after, &point)) return false;
+  PVInt32 bx = 0, by = 0;
+  table.OffsetInRoot(&bx, &by);
+  out->block = nullptr;
+  out->x = bx + point.x;
+  out->y = by + point.y;
+  out->caretHeight = point.height;
+  out->lineTop = out->y;
+  out->lineHeight = point.height;
+  out->lineLeft = bx + table.TableLeft();
+  out->contentRight = out->lineLeft + table.tableWidth;
+  return true;
+}
+
+bool PVDisplayLayout::GetLineExtent(const PVLayoutCursor& at, PVLineExtent* extent) {
+  LineAt line;
+  if (!FindLine(at, false, &line)) return false;
+  *extent = PVLineExtent{line.lineLeft, std::max(line.contentRight, line.lineLeft), line.lineTop, line.lineHeight};
+  return true;
+}
+
+bool PVDisplayLayout::PositionToPoint(const PVLayoutCursor& at, bool after, const PVHitInfo*, PVInt32* x, PVInt32* y,
+                                      PVInt32* height) {
+  LineAt line;
+  if (!FindLine(at, after, &line)) return false;
+  *x = line.x;
+  *y = line.y;
+  *height = line.caretHeight;
+  return true;
+}
+
+bool PVDisplayLayout::GetLineBoundary(const PVLayoutCursor& at, bool start, bool after, PVInt32* x,
+                                      PVLayoutCursor* out, bool* atEnd) {
+  EnsureLaidOut();
+  if (!at.box) return false;
+  const PVLayoutCursor found = pvLineStartOrEnd(at.box, at.offset, !start, display_);
+  LineAt line;
+  if (!FindLine(found, !start || after, &line)) return false;
+  *out = found;
+  *x = line.x;
+  *atEnd = found.box == rootRecord_.GetChildList();
+  return true;
+}
+
+bool PVDisplayLayout::GetNeighbourLine(PVInt32 x, const PVLayoutCursor& at, bool up, PVLayoutCursor* out) {
+  LineAt line;
+  if (!FindLine(at, false, &line)) return false;
+  const PVInt32 y = up ? line.lineTop - 1 : line.lineTop + line.lineHeight;
+  if (y < 0 || y >= root_->GetHeight()) return false;
+  PVHitInfo hit;
+  bool atEnd = false;
+  return pvPointToPosition(*root_, x, y, out, &atEnd, &hit, display_);
+}
+
+bool PVDisplayLayout::GetNodeStartPoint(const PVNode* node, PVInt32* x, PVInt32* y) {
+  PVNode* parent = nullptr;
+  PVUInt32 offset = 0;
+  PVLayoutCursor at;
+  if (!pvNodeStartOf(node, &parent, &offset) || !rootRecord_.Locate(parent, offset, &at)) return false;
+  LineAt line;
+  if (!FindLine(at, false, &line)) return false;
+  *x = line.x;
+  *y = line.y;
+  return true;
+}
+
+void PVDisplayLayout::HitTest(PVInt32 x, PVInt32 y, PVHitInfo* hit, PVLayoutCursor* at, bool* belowLast) {
+  EnsureLaidOut();
+  *belowLast = y >= root_->GetHeight();
+  bool atEnd = false;
+  if (pvPointToPosition(*root_, x, y, at, &atEnd, hit, display_)) return;
+  at->Set(rootRecord_.GetChildList(), 0);
+  *hit = PVHitInfo{};
+  hit->kind = kHitBeyondLine;
+}
+
+bool PVDisplayLayout::GetCellRect(const PVLayoutBox& cell, PVDocRect* rect) {
+  EnsureLaidOut();
+  PVLayoutBox* up = cell.GetParent();
+  while (up && up->GetKind() != kBoxTable) up = up->GetParent();
+  auto* record = static_cast<PVTableBox*>(up);
+  auto* table = record ? static_cast<PVTableBlock*>(record->laidOutBlock) : nullptr;
+  if (!table || table->IsDetached()) return false;
+  for (PVInt32 r = 0; r < table->RowCount(); ++r) {
+    for (PVInt32 c = 0; c < table->ColumnCount(); ++c) {
+      const PVTableCellBlock* block = table->CellAt(r, c);
+      if (!block || block->record != &cell) continue;
+      PVInt32 x = 0, y = 0;
+      block->OffsetInRoot(&x, &y);
+      *rect = PVDocRect{x + block->spacing.left, y + block->spacing.top,
+                        block->SpanWidth() - block->spacing.left - block->spacing.right,
+                        block->SpanHeight() - block->spacing.top - block->spacing.bottom};
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// The table block laid out for a table node, searched through the blocks
+// under a block: containers' children, tables' captions and cells.
+PVTableBlock* findTable(PVLayoutBlock* block, const PVNode* node) {
+  if (!block) return nullptr;
+  if (auto* table = dynamic_cast<PVTableBlock*>(block)) {
+    if (table->record && table->record->GetNode() == node) return table;
+    if (PVTableBlock* found = findTable(table->Caption(), node)) return found;
+    for (PVInt32 r = 0; r < table->RowCount(); ++r)
+      for (PVInt32 c = 0; c < table->ColumnCount(); ++c)
+        if (PVTableBlock* found = findTable(table->CellAt(r, c), node)) return found;
+    return nullptr;
+  }
+  if (auto* container = dynamic_cast<PVContainerBlock*>(block))
+    for (PVLayoutBlock* child = container->FirstChild(); child; child = child->next)
+      if (PVTableBlock* found = findTable(child, node)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+PVTableBlock* PVDisplayLayout::FindTableBlock(const PVNode* table, PVInt32* x, PVInt32* y) {
+  EnsureLaidOut();
+  PVTableBlock* found = table ? findTable(root_.get(), table) : nullptr;
+  if (found) found->OffsetInRoot(x, y);
+  return found;
+}
+
+bool PVDisplayLayout::GetCaretTop(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) {
+  LineAt line;
+  if (!FindLine(at, false, &line)) return false;
+  *x = line.x;
+  *y = line.y;
+  return true;
+}
+
+bool PVDisplayLayout::GetCaretBottom(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) {
+  LineAt line;
+  if (!FindLine(at, false, &line)) return false;
+  *x = line.x;
+  *y = line.y + line.caretHeight;
+  return true;
+}
+
+void PVDisplayLayout::Paint(const PVDocRect& rect) {
+  EnsureLaidOut();
+  const PVClipRect clip{rect.left, rect.top, rect.width, rect.height};
+  root_->Paint(0, 0, clip, clip, display_);
+}
+
+void PVDisplayLayout::ForwardNode(PVNode* node) {
+  // The node's lines are painted again with the next paint.
+  PVNode* parent = nullptr;
+  PVUInt32 offset = 0;
+  PVLayoutCursor start, end;
+  if (!node || !pvNodeStartOf(node, &parent, &offset) || !rootRecord_.Locate(parent, offset, &start) ||
+      !rootRecord_.Locate(parent, offset + 1, &end))
+    return;
+  LineAt first, last;
+  if (!FindLine(start, false, &first)) return;
+  if (!FindLine(end, true, &last)) last = first;
+  const PVInt32 bottom = std::max(first.lineTop + first.lineHeight, last.lineTop + last.lineHeight);
+  view_.InvalidateDocRect(PVDocRect{0, first.lineTop, root_->ViewWidthOfRoot(), bottom - first.lineTop});
+}

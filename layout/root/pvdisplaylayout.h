@@ -1,0 +1,116 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "layout/root/pvlinetable.h"
+#include "layout/flow/pvstylestate.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class PVDisplay;
+class PVDocument;
+class PVLayoutDisplay;
+class PVLinesBlock;
+class PVPageList;
+class PVRootBlock;
+class PVTableBlock;
+
+// The laid-out blocks of one display: owns the root block and the stack of
+// inherited style states, lays the records below the root record out with
+// the flow formatter, re-flows what an edit changed (laying out in full
+// whenever a re-flow cannot find its blocks), paints, paginates and answers
+// the geometric questions of the layout root. Coordinates are document
+// coordinates in device units.
+class PVDisplayLayout : public PVLineTable {
+public:
+  // The root record, the display that measures and paints, and the view
+  // that gives the layout width and takes invalidated rectangles.
+  PVDisplayLayout(PVLayoutBox& rootRecord, PVDisplay& display, PVLayoutDisplay& view, PVDocument* document);
+  ~PVDisplayLayout() override;
+
+  // The entry points of the layout itself.
+  void PushRootStyle();
+  // Lays the whole document out.
+  void LayoutAll();
+  // Re-flows the blocks around one position after an edit; true when the
+  // caller still has to invalidate the change.
+  bool RelayoutAtPosition(PVLayoutBox* record, PVInt32 offset);
+  bool RelayoutAtPositionJoined(PVLayoutBox* record, PVInt32 offset);
+  // Re-flows a changed range and then the records of generated text whose
+  // values changed; lays out in full when a re-flow fails.
+  void RelayoutRange(const PVLayoutCursor& start, const PVLayoutCursor& end,
+                     const std::vector<PVLayoutBox*>& dirtyRecords);
+  // Drops the layout: the next request lays the document out in full.
+  void Discard();
+  // Splits the laid-out document into pages; false (with a message) for a
+  // page height of 0 or less.
+  bool Paginate(PVPageList& pages);
+  // The root block, laid out first when there is none.
+  PVRootBlock& GetRootBlock();
+  bool HasLayout() const { return root_ != nullptr; }
+  // The entity name shown in an entity reference's label.
+  void SetEntityNames(std::function<std::u16string(const PVNode&)> names) { entityName_ = std::move(names); }
+  void SetTagsMakeLinesNonEmpty(bool on) { tagsMakeLinesNonEmpty_ = on; }
+
+  // The line table.
+  void LayOut() override;
+  PVInt32 GetTotalHeight() const override;
+  void ForgetLines(const PVLayoutCursor& from, const PVLayoutCursor& to) override;
+  void ReplaceLines(const PVLayoutCursor& from, const PVLayoutCursor& to,
+                    const std::vector<PVLayoutBox*>& changedCounters) override;
+  bool CharInserted(const PVLayoutCursor& at) override;
+  bool CharDeleted(const PVLayoutCursor& at) override;
+  bool GetLineExtent(const PVLayoutCursor& at, PVLineExtent* extent) override;
+  bool PositionToPoint(const PVLayoutCursor& at, bool after, const PVHitInfo* hint, PVInt32* x, PVInt32* y,
+                       PVInt32* height) override;
+  bool GetLineBoundary(const PVLayoutCursor& at, bool start, bool after, PVInt32* x, PVLayoutCursor* out,
+                       bool* atEnd) override;
+  bool GetNeighbourLine(PVInt32 x, const PVLayoutCursor& at, bool up, PVLayoutCursor* out) override;
+  bool GetNodeStartPoint(const PVNode* node, PVInt32* x, PVInt32* y) override;
+  void HitTest(PVInt32 x, PVInt32 y, PVHitInfo* hit, PVLayoutCursor* at, bool* belowLast) override;
+  bool GetCellRect(const PVLayoutBox& cell, PVDocRect* rect) override;
+  PVTableBlock* FindTableBlock(const PVNode* table, PVInt32* x, PVInt32* y) override;
+  bool GetCaretTop(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) override;
+  bool GetCaretBottom(const PVLayoutCursor& at, PVInt32* x, PVInt32* y) override;
+  void Paint(const PVDocRect& rect) override;
+  void ForwardNode(PVNode* node) override;
+
+private:
+  // The line that holds a position, in document coordinates.
+  struct LineAt {
+    const PVLinesBlock* block = nullptr;
+    PVInt32 x = 0, y = 0, caretHeight = 0;
+    PVInt32 lineLeft = 0, lineTop = 0, lineHeight = 0, contentRight = 0;
+  };
+  bool FindLine(const PVLayoutCursor& at, bool preferPrevious, LineAt* out);
+  // A position between the rows of a laid-out table.
+  bool FindRowPosition(const PVTableBlock& table, const PVLayoutCursor& at, bool after, LineAt* out);
+  // Breaks the lines of the one paragraph that holds a position again, in
+  // place; false when the paragraph shares its blocks or its lines with
+  // others (a re-flow has to find out what changed then).
+  bool ReflowParagraph(const PVLayoutCursor& at);
+  // The lines around a position after a character changed there.
+  bool Remeasure(const PVLayoutCursor& at);
+  // An edit inside a table cell lays out that cell alone and invalidates
+  // what of its table changed (pvdisplaylayouttables.cpp); false when the
+  // position is in no laid-out cell.
+  bool RelayoutEditedCell(const PVLayoutCursor& at);
+  // A range inside the content of one laid-out cell: that cell alone is
+  // laid out again; false when the range is not inside one such cell.
+  bool RelayoutCellRange(const PVLayoutCursor& start, const PVLayoutCursor& end);
+  bool Relayout(PVLayoutBox* record, PVInt32 offset, bool joined);
+  void EnsureLaidOut();
+  PVInt32 RootWidth() const;
+
+  PVLayoutBox& rootRecord_;
+  PVDisplay& display_;
+  PVLayoutDisplay& view_;
+  PVDocument* document_;
+  std::unique_ptr<PVRootBlock> root_;
+  PVStyleStateStack states_;
+  std::function<std::u16string(const PVNode&)> entityName_;
+  bool tagsMakeLinesNonEmpty_ = false;
+  // Lines were forgotten and the re-flow of their range has not come yet.
+  bool awaitingReflow_ = false;
+};

@@ -1,0 +1,233 @@
+#include "layout/root/pvlayoutroot.h"
+
+#include "base/core/pvfailure.h"
+#include "commands/pvtableattributeids.h"
+
+#include "layout/flow/pvboxbuilder.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/display/pvlayoutdisplay.h"
+#include "layout/boxes/pvlayoutobject.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvnodeproperty.h"
+#include "model/nodes/pvtableroles.h"
+#include "style/pvstyle.h"
+
+bool PVLayoutDisplay::IsRootElement(const PVNode* node) const {
+  return node && node->IsElement() && node->GetParent() && node->GetParent()->GetKind() == kKindDocRoot;
+}
+
+bool pvShowsContentNormally(const PVNode* node) {
+  if (!node->IsShown() || node->GetPropertyData(kRenderedContentName)) return false;
+  const PVLayoutObject* object = pvLayoutObjectOf(node, kFormatInfoName);
+  return !(object && object->ReplacesContent());
+}
+
+PVLayoutRoot::PVLayoutRoot(PVDocument* document, PVLayoutDisplay& display)
+    : display_(display), document_(document), rootStyle_(std::make_unique<PVStyle>()) {}
+
+PVLayoutRoot::~PVLayoutRoot() { Discard(); }
+
+PVTableRoleMap& PVLayoutRoot::GetTableRoles() {
+  if (!tableRoles_) tableRoles_ = std::make_unique<PVTableRoleMap>(document_ ? document_->GetDocType() : nullptr);
+  return *tableRoles_;
+}
+
+const std::shared_ptr<PVTableAttributeIds>& PVLayoutRoot::GetTableAttributeIds() {
+  if (!tableAttributeIds_) tableAttributeIds_ = std::make_shared<PVTableAttributeIds>();
+  return tableAttributeIds_;
+}
+
+std::shared_ptr<const PVStyle> PVLayoutDisplay::ComputeSharedStyle(const PVNode* node, int pseudo,
+                                                                   PVStylePool& pool) {
+  return pool.Share(ComputeStyle(node, pseudo));
+}
+
+std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, int pseudo) {
+  if (pseudo != 0 || !root_ || !display_.IsRootElement(node)) return display_.ComputeSharedStyle(node, pseudo, styles_);
+  // The root element's background and border belong to the root box.
+  std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, pseudo);
+  if (style) {
+    style->MoveBoxProperties(*rootStyle_);
+    root_->SetStyle(std::make_shared<const PVStyle>(*rootStyle_));
+    lines_.reset();
+  }
+  return styles_.Share(std::move(style));
+}
+
+void PVLayoutRoot::Discard() {
+  lines_.reset();
+  root_.reset();
+}
+
+void PVLayoutRoot::BuildBoxTree() {
+  if (display_.GetLayoutWidth() < 1 || !document_) return;
+  PVNode* rootNode = document_->GetRoot();
+  std::unique_ptr<PVStyle> style = display_.ComputeStyle(rootNode, 0);
+  rootStyle_ = style ? std::move(style) : std::make_unique<PVStyle>();
+  root_ = std::make_unique<PVElementBox>(kBoxRoot, std::make_shared<const PVStyle>(*rootStyle_), rootNode);
+  counters_.Clear();
+  countersStale_ = false;
+  // Styles pooled for an earlier tree may hold values of sheets since
+  // reloaded, and the kept attribute ids a document type since replaced.
+  styles_.Clear();
+  tableAttributeIds_.reset();
+  try {
+    CreateBoxBuilder(*root_->GetChildList(), nullptr, &counters_)->BuildAll(rootNode);
+  } catch (Failure*) {
+    // A display that cannot stand where it is ends the build: no half tree.
+    root_.reset();
+    throw;
+  }
+}
+
+void PVLayoutRoot::BreakLines() {
+  if (!root_ || display_.GetLayoutWidth() <= 0) return;
+  lastWidth_ = display_.GetLayoutWidth();
+  lines_.reset();
+  lines_ = display_.CreateLineTable(*root_, document_);
+  if (lines_) lines_->LayOut();
+}
+
+void PVLayoutRoot::RebuildAndBreak() {
+  Discard();
+  BuildBoxTree();
+  BreakLines();
+}
+
+void PVLayoutRoot::Rebuild() {
+  Discard();
+  BuildBoxTree();
+}
+
+PVInt32 PVLayoutRoot::GetTotalHeight() const { return lines_ ? lines_->GetTotalHeight() : 0; }
+
+bool PVLayoutRoot::CheckWidth() {
+  if (display_.GetLayoutWidth() == lastWidth_ && lines_) return false;
+  if (!root_) BuildBoxTree();
+  BreakLines();
+  return true;
+}
+
+PVInt32 PVLayoutRoot::EnsureLaidOut() {
+  if (!root_) BuildBoxTree();
+  if (!lines_) BreakLines();
+  return 0;
+}
+
+void PVLayoutRoot::SetLinesEnabled(bool on) {
+  if (!on) {
+    lines_.reset();
+    return;
+  }
+  if (!root_) BuildBoxTree();
+  if (!lines_) BreakLines();
+}
+
+void PVLayoutRoot::ForwardPaintRequest(const PVDocRect& rect) {
+  if (lines_) lines_->Paint(rect);
+}
+
+void PVLayoutRoot::ForwardNodeToPainter(PVNode* node) {
+  if (lines_) lines_->ForwardNode(node);
+}
+
+bool PVLayoutRoot::IsDisplayNone(const PVNode* node) const {
+  if (!node || !node->IsElement()) return false;
+  const std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, 0);
+  return style && pvDisplayOf(*style) == 7;
+}
+
+PVLayoutCursor PVLayoutRoot::Locate(const PVNode* node, PVUInt32 offset, const PVRevisionHint* hint) {
+  PVLayoutCursor at;
+  if (!root_) return at;
+  if (!root_->Locate(node, offset, &at)) at.Set(root_->GetChildList(), 0);
+  if (!hint || !hint->mark) return at;
+  for (PVLayoutBox* up = at.box; up; up = up->GetParent()) {
+    if (up->GetKind() != kBoxDeletedSpan) continue;
+    if (up->GetRevisionMark() != hint->mark) continue;
+    at.Set(hint->state == 3 ? up->GetNext() : up, 0);
+    break;
+  }
+  return at;
+}
+
+bool PVLayoutRoot::GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
+                                            PVUInt32* outOffset) {
+  if (!HasBoxTree()) return false;
+  PVLayoutCursor found;
+  if (!lines_->GetNeighbourLine(x, Locate(node, offset), up, &found) || !found.box) return false;
+  for (PVLayoutBox* span = found.box->GetParent(); span; span = span->GetParent())
+    if (span->GetKind() == kBoxDeletedSpan) found.Set(span, 0);
+  return found.box->GetPosition(PVUInt32(found.offset), outNode, outOffset);
+}
+
+PVLayoutPoint PVLayoutRoot::PositionToPoint(PVNode* node, PVUInt32 offset, bool after, const PVRevisionHint* hint) {
+  PVLayoutPoint point{10, 0, 20, display_.GetPageWidth() - 10};
+  if (!HasBoxTree()) return point;
+  PVInt32 x = 0, y = 0, height = 0;
+  if (lines_->PositionToPoint(Locate(node, offset, hint), after, nullptr, &x, &y, &height))
+    point = {x, y, height, 0};
+  return point;
+}
+
+bool PVLayoutRoot::FindPositionPoint(PVNode* node, PVUInt32 offset, bool after, PVLayoutPoint* point) {
+  if (!HasBoxTree()) return false;
+  PVInt32 x = 0, y = 0, height = 0;
+  if (!lines_->PositionToPoint(Locate(node, offset), after, nullptr, &x, &y, &height)) return false;
+  *point = {x, y, height, 0};
+  return true;
+}
+
+PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineStart(PVNode* node, PVUInt32 offset, bool after) {
+  LineBoundary result;
+  if (!HasBoxTree()) return result;
+  PVLayoutCursor found;
+  if (lines_->GetLineBoundary(Locate(node, offset), true, after, &result.x, &found, &result.atEnd) && found.box)
+    found.box->GetPosition(PVUInt32(found.offset), &result.node, &result.offset);
+  return result;
+}
+
+PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineEnd(PVNode* node, PVUInt32 offset, bool after) {
+  LineBoundary result;
+  result.x = 20;
+  if (!HasBoxTree()) return result;
+  PVLayoutCursor found;
+  if (lines_->GetLineBoundary(Locate(node, offset), false, after, &result.x, &found, &result.atEnd) && found.box)
+    found.box->GetPosition(PVUInt32(found.offset), &result.node, &result.offset);
+  return result;
+}
+
+bool PVLayoutRoot::GetNodeStartPoint(const PVNode* node, PVInt32* x, PVInt32* y) {
+  return HasBoxTree() && lines_->GetNodeStartPoint(node, x, y);
+}
+
+bool PVLayoutRoot::GetCaretTop(PVNode* node, PVUInt32 offset, PVInt32* x, PVInt32* y) {
+  return HasBoxTree() && lines_->GetCaretTop(Locate(node, offset), x, y);
+}
+
+bool PVLayoutRoot::GetCaretBottom(PVNode* node, PVUInt32 offset, PVInt32* x, PVInt32* y) {
+  return HasBoxTree() && lines_->GetCaretBottom(Locate(node, offset), x, y);
+}
+
+std::unique_ptr<PVBoxBuilder> PVDocumentLayoutRoot::CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
+                                                                     PVCounterStore* store) {
+  return std::make_unique<PVBoxBuilder>(*this, list, before, store);
+}
+
+bool PVDocumentLayoutRoot::CanPatchInsertion(const PVNode* node) {
+  for (const PVNode* up = node; up; up = up->GetParent())
+    if (!pvShowsContentNormally(up) || IsDisplayNone(up)) return false;
+  return true;
+}
+
+std::unique_ptr<PVBoxBuilder> PVStructureLayoutRoot::CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
+                                                                      PVCounterStore* store) {
+  return std::make_unique<PVStructureBoxBuilder>(*this, list, before, store);
+}
+
+bool PVStructureLayoutRoot::CanPatchInsertion(const PVNode* node) {
+  for (const PVNode* sibling = node; sibling; sibling = sibling->GetNext())
+    if (!pvShowsContentNormally(sibling) || !sibling->HasFlags(0x200) || IsDisplayNone(sibling)) return false;
+  return true;
+}

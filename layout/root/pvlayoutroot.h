@@ -1,0 +1,195 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "layout/boxes/pvcounterstore.h"
+#include "layout/boxes/pvinlinebox.h"
+#include "layout/boxes/pvlayoutbox.h"
+#include "layout/root/pvlinetable.h"
+#include "style/pvstyle.h"
+#include "style/pvstylepool.h"
+
+#include <memory>
+#include <vector>
+
+class PVBoxBuilder;
+class PVDocument;
+class PVElementBox;
+class PVIconItem;
+class PVLayoutDisplay;
+class PVRevisionMark;
+class PVSpan;
+class PVTableAttributeIds;
+class PVTableRoleMap;
+
+// The revision binding of a caret or selection end: a deleted-revision
+// span and where the position lies against it (1 at its start, 2 inside,
+// 3 right after it).
+struct PVRevisionHint {
+  PVRevisionMark* mark = nullptr;
+  PVInt32 state = 0;
+};
+
+// What a hit test of the layout root found.
+struct PVLayoutHit {
+  PVHitInfo info;
+  // An icon of the structure view's icon boxes under the point, and the
+  // element whose icons they are.
+  const PVIconItem* iconItem = nullptr;
+  PVNode* iconOwner = nullptr;
+  PVRevisionMark* revisionMark = nullptr;
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  bool belowLastLine = false;
+  PVRevisionHint hint;
+};
+
+// A selection as the layout root sees it: two ends, and for a multi-cell
+// selection the ranges of the selected cells.
+struct PVLayoutSelection {
+  struct End {
+    PVNode* node = nullptr;
+    PVUInt32 offset = 0;
+    PVRevisionHint hint;
+  };
+  End start, end;
+  std::vector<std::pair<End, End>> cells;
+};
+
+// A point with the height of its line.
+struct PVLayoutPoint {
+  PVInt32 x = 0, y = 0, height = 0, width = 0;
+};
+
+// One display's layout of a document: owns the box tree and its line table,
+// builds them, keeps them in step with edits (patching in place where it
+// can, rebuilding otherwise) and answers the display's geometric questions.
+// The document layout and the structure layout differ in their builder,
+// in what insertions they patch and in their selection geometry.
+class PVLayoutRoot {
+public:
+  PVLayoutRoot(PVDocument* document, PVLayoutDisplay& display);
+  PVLayoutRoot(const PVLayoutRoot&) = delete;
+  PVLayoutRoot& operator=(const PVLayoutRoot&) = delete;
+  virtual ~PVLayoutRoot();
+
+  // Discards everything and builds the box tree again.
+  virtual void Rebuild();
+  virtual PVInt32 GetTotalHeight() const;
+  PVInt32 GetContentHeight() const { return GetTotalHeight(); }
+  virtual void OnTextChanged(const PVSpan& range, const PVSpan& inserted);
+  virtual void OnContentInserted(const PVSpan& inserted, const PVSpan& insertion);
+  virtual void OnNodeChanged(const PVSpan& node);
+  // Rebuilds what is missing and breaks the lines again when the display's
+  // layout width changed; true when it did.
+  virtual bool CheckWidth();
+  virtual PVInt32 EnsureLaidOut();
+  virtual void SetLinesEnabled(bool on);
+  virtual void ForwardPaintRequest(const PVDocRect& rect);
+  virtual void GetSelectionRects(const PVLayoutSelection& selection);
+  virtual bool GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
+                                        PVUInt32* outOffset);
+  virtual PVLayoutPoint PositionToPoint(PVNode* node, PVUInt32 offset, bool after, const PVRevisionHint* hint);
+  // The same point; false when no line shows the position.
+  bool FindPositionPoint(PVNode* node, PVUInt32 offset, bool after, PVLayoutPoint* point);
+  struct LineBoundary {
+    PVInt32 x = 10;
+    PVNode* node = nullptr;
+    PVUInt32 offset = 0;
+    bool atEnd = true;
+  };
+  virtual LineBoundary GetLineStart(PVNode* node, PVUInt32 offset, bool after);
+  virtual LineBoundary GetLineEnd(PVNode* node, PVUInt32 offset, bool after);
+  virtual const PVLayoutHit& HitTest(PVInt32 x, PVInt32 y, bool wantHint);
+  virtual bool GetNodeStartPoint(const PVNode* node, PVInt32* x, PVInt32* y);
+  // The typing fast path: true when more than the repainted line changed.
+  virtual bool PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c);
+  virtual bool PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count);
+  virtual bool GetCaretTop(PVNode* node, PVUInt32 offset, PVInt32* x, PVInt32* y);
+  virtual bool GetCaretBottom(PVNode* node, PVUInt32 offset, PVInt32* x, PVInt32* y);
+  virtual void ForwardNodeToPainter(PVNode* node);
+  virtual std::unique_ptr<PVBoxBuilder> CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
+                                                         PVCounterStore* store) = 0;
+  // Whether content inserted under a node can be built into the tree.
+  virtual bool CanPatchInsertion(const PVNode* node) = 0;
+  // An element whose computed display is none: it and its content make no
+  // boxes.
+  bool IsDisplayNone(const PVNode* node) const;
+
+  // The style of a node for layout, shared with the boxes of equal style;
+  // null when the node has none. The root element's background and border
+  // move to the root style: they paint the whole canvas.
+  std::shared_ptr<const PVStyle> ComputeStyle(const PVNode* node, int pseudo);
+  PVLayoutDisplay& GetDisplay() const { return display_; }
+  PVDocument* GetDocument() const { return document_; }
+  PVElementBox* GetRootBox() const { return root_.get(); }
+  PVLineTable* GetLineTable() const { return lines_.get(); }
+  const PVStyle& GetRootStyle() const { return *rootStyle_; }
+  PVCounterStore& GetCounterStore() { return counters_; }
+  PVTableRoleMap& GetTableRoles();
+  // The attribute ids the table grids of this layout keep, shared among them.
+  const std::shared_ptr<PVTableAttributeIds>& GetTableAttributeIds();
+  bool HasBoxTree() const { return root_ && lines_; }
+  // The cursor of a document position, moved onto the deleted-revision span
+  // that a hint names.
+  PVLayoutCursor Locate(const PVNode* node, PVUInt32 offset, const PVRevisionHint* hint = nullptr);
+
+protected:
+  void BuildBoxTree();
+  void BreakLines();
+  void Discard();
+  void RebuildAndBreak();
+  // Follows a hit found by the line table to the document position.
+  void ResolveHit(const PVLayoutCursor& at, PVLayoutHit& hit);
+  // The ordinary selection geometry from two points.
+  void AddRangeRects(const PVLayoutSelection::End& start, const PVLayoutSelection::End& end);
+  void RedoLines(const PVSpan& node);
+  // Counts the counters again when an edit touched them; the counter boxes
+  // whose text changed.
+  std::vector<PVLayoutBox*> RecountIfTouched(const PVLayoutCursor& start, const PVLayoutCursor& end);
+
+private:
+  bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
+  bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
+  bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
+  // Steps 1 to 5 of a text change; false when only a rebuild will do.
+  bool ReplaceRangeBoxes(const PVSpan& range, const PVSpan& inserted);
+  bool InsertContent(const PVSpan& inserted, const PVSpan& insertion);
+
+  PVLayoutDisplay& display_;
+  PVDocument* document_;
+  std::unique_ptr<PVLineTable> lines_;
+  std::unique_ptr<PVElementBox> root_;
+  std::unique_ptr<PVStyle> rootStyle_;
+  PVStylePool styles_;
+  std::unique_ptr<PVTableRoleMap> tableRoles_;
+  std::shared_ptr<PVTableAttributeIds> tableAttributeIds_;
+  PVInt16 lastWidth_ = 0;
+  PVCounterStore counters_;
+  // Boxes that reset, incremented or showed counters came or went since the
+  // last recount: the counters shown are counted again at the next re-layout.
+  bool countersStale_ = false;
+  PVLayoutHit hit_;
+};
+
+// The layout of the document view.
+class PVDocumentLayoutRoot : public PVLayoutRoot {
+public:
+  using PVLayoutRoot::PVLayoutRoot;
+  std::unique_ptr<PVBoxBuilder> CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
+                                                 PVCounterStore* store) override;
+  bool CanPatchInsertion(const PVNode* node) override;
+};
+
+// The layout of the structure view.
+class PVStructureLayoutRoot : public PVLayoutRoot {
+public:
+  using PVLayoutRoot::PVLayoutRoot;
+  std::unique_ptr<PVBoxBuilder> CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
+                                                 PVCounterStore* store) override;
+  bool CanPatchInsertion(const PVNode* node) override;
+  void GetSelectionRects(const PVLayoutSelection& selection) override;
+};
+
+// The node shows its content normally: not folded, no "FormatInfo" object
+// that replaces it and no rendered content.
+bool pvShowsContentNormally(const PVNode* node);

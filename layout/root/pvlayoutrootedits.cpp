@@ -1,0 +1,355 @@
+// Keeping the box tree in step with edits: ranges whose text changed,
+// inserted content, changed nodes, and the typing fast path.
+#include "layout/flow/pvboxbuilder.h"
+#include "layout/boxes/pvlayoutboxes.h"
+#include "layout/display/pvlayoutdisplay.h"
+#include "layout/root/pvlayoutroot.h"
+#include "layout/flow/pvpositions.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvnode.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvspan.h"
+
+#include <algorithm>
+
+namespace {
+
+PVLayoutBox* parentOf(const PVLayoutCursor& at) {
+  if (at.box->GetKind() == kBoxListHead) return static_cast<PVBoxListHead*>(at.box)->GetOwner();
+  return at.box->GetParent();
+}
+
+PVBoxListHead* listOf(const PVLayoutCursor& at) {
+  if (at.box->GetKind() == kBoxListHead) return static_cast<PVBoxListHead*>(at.box);
+  return at.box->GetOwnerList();
+}
+
+bool isTableLevel(const PVLayoutBox* box) {
+  return box && (box->GetKind() == kBoxTable || box->GetKind() == kBoxTableRow);
+}
+
+PVTextRunBox* asTextRun(PVLayoutBox* box) { return dynamic_cast<PVTextRunBox*>(box); }
+
+// Moves a cursor inside a table to the whole table: from the table box to
+// the box after it. False when no table box is found.
+bool widenToTable(PVLayoutCursor& start, PVLayoutCursor& end) {
+  PVLayoutBox* table = parentOf(start);
+  while (table && table->GetKind() != kBoxTable) table = table->GetParent();
+  if (!table) return false;
+  start.Set(table, 0);
+  end.Set(table->GetNext(), 0);
+  return true;
+}
+
+// Shifts the offsets of the boxes from a box to the end of its list, and on
+// through the lists of the revision spans that enclose it.
+template <class Shift>
+void shiftFollowing(PVLayoutBox* from, Shift shift) {
+  PVBoxListHead* list = from->GetKind() == kBoxListHead ? static_cast<PVBoxListHead*>(from) : from->GetOwnerList();
+  for (PVLayoutBox* box = from; list;) {
+    for (; box != list; box = box->GetNext()) shift(*box);
+    PVLayoutBox* owner = list->GetOwner();
+    if (!owner || !owner->IsRevisionSpan()) return;
+    box = owner->GetNext();
+    list = owner->GetOwnerList();
+  }
+}
+
+// Joins neighbouring runs of one node whose texts meet, as a full build
+// makes them: edits of a range leave a run cut where the range began.
+void joinRuns(PVBoxListHead& list) {
+  for (PVLayoutBox* box = list.First(); box != &list && box->GetNext() != &list;) {
+    auto* run = dynamic_cast<PVTextRunBox*>(box);
+    auto* next = dynamic_cast<PVTextRunBox*>(box->GetNext());
+    if (run && next && run->GetNode() == next->GetNode() && run->GetStart() + run->GetLength() == next->GetStart()) {
+      run->SetRange(run->GetStart(), run->GetLength() + next->GetLength());
+      next->Unlink();
+      delete next;
+      continue;
+    }
+    box = box->GetNext();
+  }
+}
+
+bool isElementContent(PVDocument* document, const PVNode* node) {
+  if (!document || !node->IsElement()) return false;
+  const PVDocType* doctype = document->GetDocType();
+  return doctype && doctype->GetContentKind(node->GetElementId()) == kPVContentElement;
+}
+
+// The parent of a patched place stands for the node typed into.
+bool standsFor(const PVLayoutBox* parent, const PVNode* node) {
+  if (!parent) return false;
+  switch (parent->GetKind()) {
+    case kBoxRoot:
+    case kBoxTableCell:
+    case kBoxInsertedSpan: return parent->GetNode() == node;
+    case kBoxTableRow: return false;
+    default: return parent->IsElementBox() && parent->GetNode() == node;
+  }
+}
+
+// The box of a child node that begins at a position of its container.
+bool isChildBoxAt(const PVLayoutBox* box, const PVNode* container, PVUInt32 offset) {
+  if (!box->IsElementBox() && box->GetKind() != kBoxTable) return false;
+  const PVNode* node = box->GetNode();
+  return node && node->GetParent() == container && node->GetAnchor() == offset;
+}
+
+// The cursor of a range's edge. A position right before a child element
+// locates after the element's box (the box answers only for positions
+// inside it); as an edge it lies before that box, so the element's box
+// belongs to a range that starts there and stays out of one that ends there.
+PVLayoutCursor rangeEdge(PVLayoutRoot& root, PVNode* container, PVUInt32 offset) {
+  PVLayoutCursor at = root.Locate(container, offset);
+  if (!at.box || at.offset != 0) return at;
+  PVBoxListHead* list = listOf(at);
+  PVLayoutBox* previous = at.box == list ? list->Last() : at.box->GetPrev();
+  if (previous != list && isChildBoxAt(previous, container, offset)) at.Set(previous, 0);
+  return at;
+}
+
+// Whether the boxes a build put into a list after `last` (the list's head
+// when they came first) and before `end` touch counters.
+bool builtBoxesTouchCounters(PVBoxListHead& list, PVLayoutBox* last, const PVLayoutBox* end) {
+  return pvTouchesCounters(last == &list ? list.First() : last->GetNext(), end);
+}
+
+}  // namespace
+
+void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
+  if (!root_) return;
+  if (!ReplaceRangeBoxes(range, inserted)) RebuildAndBreak();
+}
+
+bool PVLayoutRoot::ReplaceRangeBoxes(const PVSpan& range, const PVSpan&) {
+  PVNode* container = range.GetContainerNode();
+  PVLayoutCursor start = rangeEdge(*this, container, range.GetStart());
+  PVLayoutCursor end = rangeEdge(*this, container, range.GetEnd());
+  if (!start.box || !end.box) return false;
+  if (parentOf(start) != parentOf(end)) {
+    if (parentOf(start)->GetKind() == kBoxInsertedSpan) start.Set(parentOf(start), 0);
+    if (parentOf(end)->GetKind() == kBoxInsertedSpan) end.Set(parentOf(end), 0);
+  }
+  if (listOf(start) != listOf(end)) return false;
+  if (isTableLevel(parentOf(start)) && !widenToTable(start, end)) return false;
+  if (lines_) lines_->ForgetLines(start, end);
+  if (start == end) return true;
+
+  PVLayoutBox* first = start.box;
+  if (start.offset > 0) {
+    PVTextRunBox* text = asTextRun(start.box);
+    if (!text) return false;
+    if (end.box == start.box) {
+      // The range lies inside one run: the run keeps its head and a new run
+      // takes its tail.
+      const PVUInt32 tail = text->GetStart() + PVUInt32(end.offset);
+      auto rest = std::make_unique<PVTextRunBox>(text->GetNode(), tail, text->GetLength() - PVUInt32(end.offset));
+      PVLayoutBox* placed = rest.release();
+      placed->InsertBefore(text->GetNext());
+      end.Set(placed, 0);
+    }
+    text->SetRange(text->GetStart(), PVUInt32(start.offset));
+    first = text->GetNext();
+  }
+  if (end.offset > 0) {
+    PVTextRunBox* text = asTextRun(end.box);
+    if (!text) return false;
+    text->SetRange(text->GetStart() + PVUInt32(end.offset), text->GetLength() - PVUInt32(end.offset));
+    end.Set(text, 0);
+  }
+  while (first != end.box) {
+    PVLayoutBox* next = first->GetNext();
+    if (!countersStale_) countersStale_ = pvTouchesCounters(*first);
+    first->Unlink();
+    delete first;
+    first = next;
+  }
+  // The boxes after the range follow the removed text back.
+  const PVUInt32 removed = range.GetEnd() - range.GetStart();
+  if (removed > 0)
+    shiftFollowing(end.box, [&](PVLayoutBox& box) { box.ShiftBack(container, range.GetStart(), removed); });
+  joinRuns(*listOf(end));
+  return true;
+}
+
+void PVLayoutRoot::OnContentInserted(const PVSpan& inserted, const PVSpan& insertion) {
+  if (!root_ || !CanPatchInsertion(inserted.GetContainerNode())) return;
+  if (!InsertContent(inserted, insertion)) RebuildAndBreak();
+}
+
+bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
+  PVNode* container = inserted.GetContainerNode();
+  PVUInt32 from = inserted.GetStart();
+  PVUInt32 to = inserted.GetEnd();
+  PVLayoutCursor at = Locate(container, from);
+  if (!at.box) return false;
+  if (parentOf(at)->GetKind() == kBoxInsertedSpan) at.Set(parentOf(at), 0);
+  if (isTableLevel(parentOf(at))) {
+    // Inside a table only the whole table can be built again.
+    PVLayoutCursor end = at;
+    if (!widenToTable(at, end)) return false;
+    if (lines_) lines_->ForgetLines(at, end);
+    PVLayoutBox* table = at.box;
+    PVNode* element = table->GetNode();
+    PVNode* parent = element ? element->GetParent() : nullptr;
+    if (!parent) return false;
+    const PVUInt32 anchor = element->GetAnchor();
+    PVLayoutBox* after = table->GetNext();
+    if (!countersStale_) countersStale_ = pvTouchesCounters(*table);
+    table->Unlink();
+    delete table;
+    PVBoxListHead& list = *after->GetOwnerList();
+    PVLayoutBox* last = after->GetPrev();
+    CreateBoxBuilder(list, after, &counters_)->Build(parent, anchor, anchor + 1);
+    if (!countersStale_) countersStale_ = builtBoxesTouchCounters(list, last, after);
+    (void)to;
+    return true;
+  }
+  if (inserted.IsCollapsed() && !display_.HighlightsRevisionMarks()) return true;
+  if (at.offset > 0) {
+    PVTextRunBox* text = asTextRun(at.box);
+    if (!text || text->GetStart() >= from || PVUInt32(at.offset) >= text->GetLength()) return false;
+    if (lines_) lines_->ForgetLines(at, PVLayoutCursor{text->GetNext(), 0});
+    auto rest = std::make_unique<PVTextRunBox>(container, from, text->GetLength() - PVUInt32(at.offset));
+    text->SetRange(text->GetStart(), PVUInt32(at.offset));
+    PVLayoutBox* placed = rest.release();
+    placed->InsertBefore(text->GetNext());
+    at.Set(placed, 0);
+  }
+  if (to > from) shiftFollowing(at.box, [&](PVLayoutBox& box) { box.ShiftForward(container, from, to - from); });
+  PVBoxListHead* list = listOf(at);
+  PVLayoutBox* before = at.box == list ? nullptr : at.box;
+  PVLayoutBox* last = before ? before->GetPrev() : list->Last();
+  CreateBoxBuilder(*list, before, &counters_)->Build(container, from, to);
+  // The new boxes took their counter values from the store as the build
+  // left it, not as it stands at their place.
+  if (!countersStale_) countersStale_ = builtBoxesTouchCounters(*list, last, before ? before : list);
+  joinRuns(*list);
+  return true;
+}
+
+void PVLayoutRoot::OnNodeChanged(const PVSpan& node) {
+  if (!root_) {
+    BuildBoxTree();
+    BreakLines();
+    return;
+  }
+  RedoLines(node);
+}
+
+void PVLayoutRoot::RedoLines(const PVSpan& node) {
+  if (!lines_) {
+    pvRecountCounters(*root_);
+    countersStale_ = false;
+    BreakLines();
+    return;
+  }
+  PVNode* container = node.GetContainerNode();
+  // The node's own box begins the range (a position right before an
+  // element locates after its box).
+  PVLayoutCursor start = rangeEdge(*this, container, node.GetStart());
+  PVLayoutCursor end = Locate(container, node.GetEnd());
+  if (!start.box || !end.box) return;
+  PVLayoutBox* up = parentOf(start);
+  while (up && up->GetKind() != kBoxTable && up->GetKind() != kBoxRoot) up = up->GetParent();
+  // A change inside one cell's content leaves the table's rows and cells
+  // as they are: the cell alone is laid out again.
+  const bool inOneCell = pvCellOf(start) && pvCellOf(start) == pvCellOf(end);
+  if (up && up->GetKind() == kBoxTable && !inOneCell) {
+    start.Set(up, 0);
+    end.Set(up->GetNext(), 0);
+  }
+  lines_->ReplaceLines(start, end, RecountIfTouched(start, end));
+}
+
+std::vector<PVLayoutBox*> PVLayoutRoot::RecountIfTouched(const PVLayoutCursor& start, const PVLayoutCursor& end) {
+  // Boxes of the changed node in one list are looked at; a range over
+  // several lists is counted again whole.
+  const bool oneList = start.box && end.box && listOf(start) == listOf(end);
+  PVLayoutBox* stop = end.offset > 0 ? end.box->GetNext() : end.box;
+  if (!countersStale_ && oneList && !pvTouchesCounters(start.box, stop)) return {};
+  countersStale_ = false;
+  return pvRecountCounters(*root_);
+}
+
+bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
+  if (!HasBoxTree()) return false;
+  if (isElementContent(document_, node)) return true;
+  const PVLayoutCursor at = Locate(node, offset);
+  if (!at.box || !standsFor(parentOf(at), node)) return false;
+  PVLineExtent before;
+  lines_->GetLineExtent(at, &before);
+
+  PVTextRunBox* text = asTextRun(at.box);
+  if (text && text->GetNode() == node && text->GetStart() > offset) text = nullptr;
+  if (!text || text->GetNode() != node) {
+    PVTextRunBox* previous = at.box->GetKind() == kBoxListHead ? asTextRun(listOf(at)->Last()) : asTextRun(at.box->GetPrev());
+    if (at.box->GetKind() != kBoxListHead && at.box->GetPrev() == listOf(at)) previous = nullptr;
+    text = previous && previous->GetNode() == node && previous->GetStart() + previous->GetLength() == offset ? previous
+                                                                                                             : nullptr;
+  }
+  if (text) {
+    text->SetRange(text->GetStart(), text->GetLength() + 1);
+  } else {
+    auto made = std::make_unique<PVTextRunBox>(node, offset, 1);
+    text = made.get();
+    made.release()->InsertBefore(at.box);
+  }
+  if (text->GetNext()) shiftFollowing(text->GetNext(), [&](PVLayoutBox& box) { box.ShiftForward(node, offset, 1); });
+  PVLayoutCursor changed;
+  changed.Set(text, PVInt32(offset - text->GetStart()));
+  if (!lines_->CharInserted(changed)) {
+    BreakLines();
+    return true;
+  }
+  return FinishPatch(changed, before, true, c == u'\r' || c == u'\n');
+}
+
+bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count) {
+  if (!HasBoxTree()) return false;
+  PVLayoutCursor at = Locate(node, offset);
+  if (!at.box || !standsFor(parentOf(at), node)) return false;
+  if (at.box->GetKind() == kBoxInsertedSpan) at.Set(at.box->GetChildList()->First(), 0);
+  PVTextRunBox* text = asTextRun(at.box);
+  if (!text || text->GetNode() != node || offset < text->GetStart() ||
+      offset + count > text->GetStart() + text->GetLength()) {
+    // Not inside one run of this node: only a rebuild keeps the layout right.
+    RebuildAndBreak();
+    return true;
+  }
+  PVLineExtent before;
+  lines_->GetLineExtent(at, &before);
+  text->SetRange(text->GetStart(), text->GetLength() - count);
+  if (text->GetNext())
+    shiftFollowing(text->GetNext(), [&](PVLayoutBox& box) { box.ShiftBack(node, offset, count); });
+  if (text->GetLength() == 0) {
+    text->Unlink();
+    delete text;
+    BreakLines();
+    return true;
+  }
+  if (!lines_->CharDeleted(at)) {
+    BreakLines();
+    return true;
+  }
+  return FinishPatch(at, before, false, false);
+}
+
+bool PVLayoutRoot::FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool, bool lineBreak) {
+  PVLineExtent after;
+  lines_->GetLineExtent(at, &after);
+  const PVInt32 top = std::min(before.top, after.top);
+  const PVInt32 bottom = std::max(before.top + before.height, after.top + after.height);
+  const PVDocRect line{before.xStart, top, std::max(before.xEnd, after.xEnd) - before.xStart,
+                       std::max(before.height, after.height)};
+  display_.InvalidateDocRect(line);
+  lines_->Paint(line);
+  if (!lineBreak && after.top == before.top && after.xEnd == before.xEnd && after.height == before.height)
+    return false;
+  display_.MoveAreaBelow(line);
+  const PVInt32 rectBottom = std::max(line.Bottom(), bottom);
+  if (top >= rectBottom) return false;
+  display_.InvalidateDocRect(PVDocRect{0, top, display_.GetPageWidth(), rectBottom - top});
+  return true;
+}

@@ -1,0 +1,261 @@
+#include "layout/tables/pvtableblock.h"
+
+#include "layout/boxes/pvlayoutboxes.h"
+#include "style/pvstyle.h"
+#include "layout/lines/pvline.h"
+#include "layout/display/pvpagelist.h"
+#include "layout/tables/pvtablecell.h"
+
+#include <algorithm>
+
+PVTableBlock::PVTableBlock(PVInt32 width, PVInt32 leftOffset, PVInt32 rightOffset, PVLayoutBox* record,
+                           PVDisplay& display)
+    : display(display), record(record), leftOffset(leftOffset), rightOffset(rightOffset) {
+  availableWidth = width;
+}
+
+PVTableBlock::~PVTableBlock() {
+  if (auto* table = dynamic_cast<PVTableBox*>(record); table && table->laidOutBlock == this)
+    table->laidOutBlock = nullptr;
+  for (PVTableSlot& slot : grid_) delete slot.cell;
+  delete caption_;
+}
+
+void PVTableBlock::DetachBody() {
+  if (auto* table = dynamic_cast<PVTableBox*>(record); table && table->laidOutBlock == this)
+    table->laidOutBlock = nullptr;
+  // The record may be deleted before the block: the block forgets it now.
+  record = nullptr;
+  if (caption_) caption_->Detach();
+  for (PVTableSlot& slot : grid_)
+    if (slot.cell) slot.cell->Detach();
+}
+
+// ---- grid
+
+void PVTableBlock::AllocateGrid(PVInt32 columns, PVInt32 rows) {
+  for (PVTableSlot& slot : grid_) delete slot.cell;
+  columns = std::max(columns, 0);
+  rows = std::max(rows, 0);
+  columns_.assign(std::size_t(columns), PVTableColumn{});
+  rows_.assign(std::size_t(rows), PVTableRow{});
+  rowTops_.clear();
+  grid_.assign(std::size_t(columns) * std::size_t(rows), PVTableSlot{});
+}
+
+const PVTableColumn* PVTableBlock::Column(PVInt32 c) const {
+  return c >= 0 && c < ColumnCount() ? &columns_[std::size_t(c)] : nullptr;
+}
+
+void PVTableBlock::SetRowHeight(PVInt32 r, PVInt32 height) {
+  if (r < 0 || r >= RowCount() || rows_[std::size_t(r)].height == height) return;
+  rows_[std::size_t(r)].height = height;
+  rowTops_.clear();
+}
+
+void PVTableBlock::SetRowRecord(PVInt32 r, PVLayoutBox* row) {
+  if (r >= 0 && r < RowCount()) rows_[std::size_t(r)].record = row;
+}
+
+PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) {
+  if (r < 0 || r >= RowCount() || c < 0 || c >= ColumnCount()) return nullptr;
+  return &grid_[std::size_t(r) * columns_.size() + std::size_t(c)];
+}
+
+const PVTableSlot* PVTableBlock::Slot(PVInt32 r, PVInt32 c) const {
+  return const_cast<PVTableBlock*>(this)->Slot(r, c);
+}
+
+PVTableCellBlock* PVTableBlock::CellAt(PVInt32 r, PVInt32 c) const {
+  const PVTableSlot* slot = Slot(r, c);
+  return slot ? slot->cell : nullptr;
+}
+
+void PVTableBlock::SetCellRange(PVInt32 r, PVInt32 firstColumn, PVInt32 lastColumn) {
+  PVTableSlot* slot = Slot(r, firstColumn);
+  if (!slot) return;
+  slot->firstColumn = firstColumn;
+  slot->lastColumn = std::clamp(lastColumn, firstColumn, ColumnCount() - 1);
+}
+
+void PVTableBlock::SetCellExtents(PVInt32 r, PVInt32 c, PVInt32 minimum, PVInt32 maximum) {
+  if (PVTableSlot* slot = Slot(r, c)) {
+    slot->minimum = minimum;
+    slot->maximum = maximum;
+  }
+}
+
+void PVTableBlock::SetCellSpec(PVInt32 r, PVInt32 c, PVInt32 value, PVInt32 type) {
+  if (PVTableSlot* slot = Slot(r, c)) {
+    slot->specValue = value;
+    slot->specType = type;
+  }
+}
+
+void PVTableBlock::SetCellBlock(PVInt32 r, PVInt32 c, PVTableCellBlock* cell) {
+  PVTableSlot* slot = Slot(r, c);
+  if (!slot) {
+    delete cell;
+    return;
+  }
+  if (slot->cell != cell) delete slot->cell;
+  slot->cell = cell;
+  if (cell) cell->parent = this;
+}
+
+// ---- frame, caption and tag lines
+
+void PVTableBlock::SetFrame(PVInt32 w, PVInt32 frame) {
+  // Which sides (left, top, right, bottom) of frames 1 to 9 get the width.
+  static constexpr bool kSides[9][4] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 1, 0, 1}, {1, 0, 1, 0},
+                                        {1, 0, 0, 0}, {0, 0, 1, 0}, {1, 1, 1, 0}, {1, 0, 1, 1}};
+  static constexpr bool kAll[4] = {1, 1, 1, 1};
+  const bool* sides = frame >= 1 && frame <= 9 ? kSides[frame - 1] : kAll;
+  borderLeft = sides[0] ? w : 0;
+  borderTop = sides[1] ? w : 0;
+  borderRight = sides[2] ? w : 0;
+  borderBottom = sides[3] ? w : 0;
+}
+
+void PVTableBlock::SetSpacing(PVInt32 spacing, PVInt32 extra) {
+  spacingLeft = spacingTop = spacing - spacing / 2;
+  spacingRight = spacingBottom = spacing / 2;
+  cellSpacing = spacing;
+  cellExtra = extra;
+}
+
+void PVTableBlock::SetCaption(PVLayoutBlock* caption, PVInt32 side) {
+  if (caption_ != caption) delete caption_;
+  caption_ = caption;
+  captionSide_ = side;
+  if (caption_) caption_->parent = this;
+}
+
+void PVTableBlock::SetTagLines(std::unique_ptr<PVLine> start, std::unique_ptr<PVLine> end) {
+  startLine_ = std::move(start);
+  endLine_ = std::move(end);
+}
+
+PVInt32 PVTableBlock::StartLineHeight() const { return startLine_ ? startLine_->height : 0; }
+PVInt32 PVTableBlock::EndLineHeight() const { return endLine_ ? endLine_->height : 0; }
+
+// ---- geometry
+
+PVInt32 PVTableBlock::SumColumnWidths(PVInt32 n) const {
+  PVInt32 sum = 0;
+  for (PVInt32 c = 0; c < std::min(n, ColumnCount()); ++c) sum += columns_[std::size_t(c)].width;
+  return sum;
+}
+
+PVInt32 PVTableBlock::SumRowHeights(PVInt32 n) const {
+  // Running sums, made again after a row height changed: cells ask for
+  // their rows' extent all the time.
+  if (rowTops_.size() != rows_.size() + 1) {
+    rowTops_.assign(rows_.size() + 1, 0);
+    for (std::size_t r = 0; r < rows_.size(); ++r) rowTops_[r + 1] = rowTops_[r] + rows_[r].height;
+  }
+  return rowTops_[std::size_t(std::clamp(n, 0, RowCount()))];
+}
+
+PVInt32 PVTableBlock::ColumnAt(PVInt32 x, bool* beyond) const {
+  if (beyond) *beyond = false;
+  PVInt32 sum = 0;
+  for (PVInt32 c = 0; c < ColumnCount(); ++c) {
+    sum += columns_[std::size_t(c)].width;
+    if (sum >= x) return c;
+  }
+  if (beyond) *beyond = true;
+  return std::max(ColumnCount() - 1, 0);
+}
+
+PVInt32 PVTableBlock::RowAt(PVInt32 y) const {
+  PVInt32 sum = 0;
+  for (PVInt32 r = 0; r < RowCount(); ++r) {
+    sum += rows_[std::size_t(r)].height;
+    if (sum >= y) return r;
+  }
+  return std::max(RowCount() - 1, 0);
+}
+
+PVInt32 PVTableBlock::ColumnX(PVInt32 n) const {
+  return SumColumnWidths(n) + spacingLeft + borderLeft + tableX + leftOffset;
+}
+
+PVInt32 PVTableBlock::GridTop() const {
+  return StartLineHeight() + (caption_ && captionSide_ == 0 ? caption_->GetHeight() : 0);
+}
+
+PVInt32 PVTableBlock::RowY(PVInt32 n) const { return SumRowHeights(n) + spacingTop + borderTop + GridTop(); }
+
+PVInt32 PVTableBlock::GridHeight() const {
+  return SumRowHeights(RowCount()) + spacingTop + spacingBottom + borderTop + borderBottom;
+}
+
+PVInt32 PVTableBlock::GetHeight() const {
+  return StartLineHeight() + EndLineHeight() + (caption_ ? caption_->GetHeight() : 0) + GridHeight();
+}
+
+void PVTableBlock::GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const {
+  if (child == caption_) {
+    *x += TableLeft();
+    *y += StartLineHeight() + (captionSide_ == 0 ? 0 : GridHeight());
+    return;
+  }
+  if (const auto* cell = dynamic_cast<const PVTableCellBlock*>(child); cell && &cell->table == this) {
+    *x += ColumnX(cell->firstColumn);
+    *y += RowY(cell->row);
+  }
+}
+
+bool PVTableBlock::GetTableGeometry(PVInt32 column, PVTableGeometry* out) const {
+  if (column < 0 || column >= ColumnCount()) return false;
+  out->tableWidth = tableWidth;
+  out->betweenOffsets = BetweenOffsets();
+  out->cellSpacing = cellSpacing;
+  out->cellExtra = cellExtra;
+  out->columnWidths.clear();
+  for (const PVTableColumn& c : columns_) out->columnWidths.push_back(c.width - cellSpacing);
+  out->gridTop = GridTop();
+  out->gridHeight = GridHeight();
+  out->columnRight = ColumnX(column) + spacingRight;
+  return true;
+}
+
+bool PVTableBlock::GetRowGeometry(PVInt32 row, PVRowGeometry* out) const {
+  if (row < 0 || row >= RowCount()) return false;
+  out->left = TableLeft();
+  out->right = out->left + tableWidth;
+  out->gridTop = GridTop();
+  out->rowTop = out->gridTop + SumRowHeights(row);
+  out->followingTop = row == RowCount() - 1 ? -1 : row + 2 < RowCount() ? RowY(row + 2) : out->gridTop + GridHeight();
+  return true;
+}
+
+// ---- pagination
+
+void PVTableBlock::Paginate(PVPageWalk& walk) {
+  const PVInt32 height = GetHeight();
+  // The whole table as one unit when it fits (a page it fills exactly ends).
+  if (height <= walk.room) {
+    walk.Advance(height);
+    return;
+  }
+  const auto part = [&](PVInt32 h) {
+    if (h > 0) walk.PlaceUnsplittable(h);
+  };
+  part(StartLineHeight());
+  const auto captionPart = [&] {
+    if (!caption_) return;
+    if (caption_->GetHeight() <= walk.room)
+      part(caption_->GetHeight());
+    else
+      caption_->Paginate(walk);
+  };
+  if (captionSide_ == 0) captionPart();
+  part(borderTop + spacingTop);
+  for (PVInt32 r = 0; r < RowCount(); ++r)
+    part(RowHeight(r) + (r == RowCount() - 1 ? spacingBottom + borderBottom : 0));
+  if (RowCount() == 0) part(spacingBottom + borderBottom);
+  if (captionSide_ != 0) captionPart();
+  part(EndLineHeight());
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "layout/flow/pvlayoutblock.h"
+
+#include <memory>
+#include <vector>
+
+class PVDisplay;
+class PVLayoutBox;
+class PVTableCellBlock;
+struct PVLayoutCursor;
+struct PVLine;
+
+// Specification types of columns and cells.
+constexpr PVInt32 kWidthAutomatic = 0;
+constexpr PVInt32 kWidthFixed = 1;
+constexpr PVInt32 kWidthPercent = 2;
+
+// A column's ranges; widths exclude the cell extra and the spacing, the
+// final width includes both (the distance to the next column's start).
+struct PVTableColumn {
+  PVInt32 minimum = 0, maximum = 0, singleMinimum = 0, specValue = 0, specType = kWidthAutomatic, width = 0;
+};
+
+struct PVTableRow {
+  PVInt32 height = 0;
+  PVLayoutBox* record = nullptr;
+};
+
+// A grid place: the cell that starts there (its block may be null while it
+// is measured) or, with first column -1, a place a spanning cell covers.
+struct PVTableSlot {
+  PVTableCellBlock* cell = nullptr;
+  PVInt32 minimum = 0, maximum = 0, specValue = 0, firstColumn = -1, lastColumn = -1, specType = kWidthAutomatic;
+  bool IsCell() const { return firstColumn >= 0; }
+  bool Spans() const { return lastColumn > firstColumn; }
+};
+
+// What the table-editing commands read of a table's columns.
+struct PVTableGeometry {
+  PVInt32 tableWidth = 0, betweenOffsets = 0, cellSpacing = 0, cellExtra = 0;
+  std::vector<PVInt32> columnWidths;  // each less the cell spacing
+  PVInt32 gridTop = 0, gridHeight = 0;
+  PVInt32 columnRight = 0;  // the asked column's x plus the right outer spacing
+};
+
+// What they read of a row: the table's edges, the grid's top, the row's top
+// and the top of the row after the next one (-1 for the last row).
+struct PVRowGeometry {
+  PVInt32 left = 0, right = 0, gridTop = 0, rowTop = 0, followingTop = -1;
+  PVInt32 handleWidth = 4;
+};
+
+// The attributes a table block takes from its table record.
+struct PVTableRecordModel {
+  bool isTableElement = false;  // the record's node is a table element
+  bool isCals = false;          // of the CALS model
+  bool hasRowHeightAttribute = false, hasColumnWidthAttribute = false, hasTableWidthAttribute = false;
+};
+
+// A point in a table block's own coordinates with the caret height there.
+struct PVTablePoint {
+  PVInt32 x = 0, y = 0, height = 0;
+};
+
+// One table of the layout: columns, rows and a grid of cell blocks, an
+// optional caption and, in the tags-on view, the lines of the table's start
+// and end tags. It computes its column widths from the cells' ranges.
+class PVTableBlock : public PVLayoutBlock {
+public:
+  PVTableBlock(PVInt32 availableWidth, PVInt32 leftOffset, PVInt32 rightOffset, PVLayoutBox* record,
+               PVDisplay& display);
+  ~PVTableBlock() override;
+
+  bool IsTable() const override { return true; }
+  void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
+  bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) override;
+  PVInt32 GetHeight() const override;
+  PVInt32 GetWidth() const override { return tableWidth; }
+  void Paginate(PVPageWalk& walk) override;
+  void GetChildOffset(const PVLayoutBlock* child, PVInt32* x, PVInt32* y) const override;
+
+  // Sizes the grid; every place empty, every range 0.
+  void AllocateGrid(PVInt32 columns, PVInt32 rows);
+  // The outer border sides of a frame value with a (scaled) border width.
+  void SetFrame(PVInt32 borderWidth, PVInt32 frame = 10);
+  // The halves of a cell spacing around the grid and the cell extras.
+  void SetSpacing(PVInt32 spacing, PVInt32 cellExtra);
+  // Automatic layout, or the proportional widths of a CALS table unless
+  // the display lets CALS tables take the automatic layout.
+  void ComputeWidths();
+  void ComputeColumnWidths();
+  // False when the table is not a CALS table element.
+  bool ComputeCalsColumnWidths();
+  // True when the columns depend on the content of the cells.
+  bool ColumnsDependOnContent() const;
+
+  void SetCaption(PVLayoutBlock* caption, PVInt32 side);
+  PVLayoutBlock* Caption() const { return caption_; }
+  PVInt32 CaptionSide() const { return captionSide_; }
+  void SetTagLines(std::unique_ptr<PVLine> start, std::unique_ptr<PVLine> end);
+  PVInt32 StartLineHeight() const;
+  PVInt32 EndLineHeight() const;
+
+  PVInt32 ColumnCount() const { return PVInt32(columns_.size()); }
+  PVInt32 RowCount() const { return PVInt32(rows_.size()); }
+  PVTableColumn* Column(PVInt32 c) { return c >= 0 && c < ColumnCount() ? &columns_[std::size_t(c)] : nullptr; }
+  const PVTableColumn* Column(PVInt32 c) const;
+  PVInt32 ColumnWidth(PVInt32 c) const { return Column(c) ? Column(c)->width : 0; }
+  PVInt32 RowHeight(PVInt32 r) const { return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].height : 0; }
+  void SetRowHeight(PVInt32 r, PVInt32 height);
+  void SetRowRecord(PVInt32 r, PVLayoutBox* record);
+  PVLayoutBox* RowRecord(PVInt32 r) const { return r >= 0 && r < RowCount() ? rows_[std::size_t(r)].record : nullptr; }
+  PVTableSlot* Slot(PVInt32 r, PVInt32 c);
+  const PVTableSlot* Slot(PVInt32 r, PVInt32 c) const;
+  PVTableCellBlock* CellAt(PVInt32 r, PVInt32 c) const;
+  // Makes a place a cell's start with its column range (and marks the
+  // places its span covers); the old block there is deleted when replaced.
+  void SetCellRange(PVInt32 r, PVInt32 firstColumn, PVInt32 lastColumn);
+  void SetCellExtents(PVInt32 r, PVInt32 c, PVInt32 minimum, PVInt32 maximum);
+  void SetCellSpec(PVInt32 r, PVInt32 c, PVInt32 value, PVInt32 type);
+  // Takes a cell block for a place, deleting the one it had.
+  void SetCellBlock(PVInt32 r, PVInt32 c, PVTableCellBlock* cell);
+  void DeleteCellBlock(PVInt32 r, PVInt32 c) { SetCellBlock(r, c, nullptr); }
+
+  // Sums of the first n columns' final widths and rows' heights.
+  PVInt32 SumColumnWidths(PVInt32 n) const;
+  PVInt32 SumRowHeights(PVInt32 n) const;
+  // The column whose running width sum reaches x (the last when none, then
+  // beyond set); the row likewise.
+  PVInt32 ColumnAt(PVInt32 x, bool* beyond = nullptr) const;
+  PVInt32 RowAt(PVInt32 y) const;
+  PVInt32 ColumnX(PVInt32 n) const;
+  PVInt32 RowY(PVInt32 n) const;
+  PVInt32 GridHeight() const;
+  // The y where the grid starts: the start-tag line and a caption above.
+  PVInt32 GridTop() const;
+  // False for a column or row outside the grid.
+  bool GetTableGeometry(PVInt32 column, PVTableGeometry* out) const;
+  bool GetRowGeometry(PVInt32 row, PVRowGeometry* out) const;
+  // A position between rows (at a row record, or at the end of a list of
+  // rows) as a point: before the row at the table's left edge, with `after`
+  // at the right edge of the row before; the tag lines answer before the
+  // first row and after the last. False for a table without rows.
+  bool RowPositionPoint(const PVLayoutCursor& at, bool after, PVTablePoint* out) const;
+  // The grid row a position between rows stands before (the row count
+  // after the last).
+  PVInt32 RowIndexOfPosition(const PVLayoutCursor& at) const;
+  PVInt32 BetweenOffsets() const { return availableWidth - leftOffset - rightOffset; }
+  PVInt32 TableLeft() const { return leftOffset + tableX; }
+  PVInt32 FrameExtent() const { return spacingLeft + spacingRight + borderLeft + borderRight; }
+
+  PVDisplay& display;
+  PVLayoutBox* record;
+  PVTableRecordModel model;
+  PVInt32 leftOffset, rightOffset;
+  PVInt32 tableX = 0, tableWidth = 0;
+  PVInt32 borderLeft = 1, borderTop = 1, borderRight = 1, borderBottom = 1;
+  PVInt32 spacingLeft = 1, spacingTop = 1, spacingRight = 1, spacingBottom = 1;
+  PVInt32 minimumWidth = 0, maximumWidth = 0;
+  PVInt32 specifiedWidth = 0;
+  PVUInt16 background = 0xFFFF;
+  PVInt32 minimumCellWidth = 4;
+  PVInt32 cellSpacing = 0, cellExtra = 0;
+  PVInt32 percentSum = 0;
+  // Passes of the last width distribution (bounded: see the .cpp).
+  PVInt32 distributionPasses = 0;
+
+protected:
+  void DetachBody() override;
+
+private:
+  // The automatic layout's steps.
+  void ResetRanges();
+  void ApplyCellSpecs();
+  void SpreadSpanningPercentages();
+  void CapPercentages();
+  void ComputeTableWidth();
+  void WidenForSpanningCells();
+  void ComputeTableExtents();
+  PVInt32 Distribute();
+  bool UndoSpanContributions();
+  void DistributeBetweenRanges(PVInt32 room, PVInt32 minSum, PVInt32 maxSum);
+  void DistributeExtraRoom(PVInt32 room, PVInt32 maxSum);
+  bool GrowForSpanningCells();
+  PVInt32 ColumnRoom() const;
+  void FoldBack(PVTableColumn& column) const;
+
+  void PaintGrid(PVInt32 x, PVInt32 y, const PVClipRect& clip);
+  void PaintOuterBorders(PVInt32 x0, PVInt32 y0, const PVClipRect& clip, int pass);
+  bool HitGrid(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display);
+  PVTableCellBlock* CellCovering(PVInt32 row, PVInt32 column) const;
+
+  std::vector<PVTableColumn> columns_;
+  std::vector<PVTableRow> rows_;
+  mutable std::vector<PVInt32> rowTops_;  // running sums of the row heights; empty when stale
+  std::vector<PVTableSlot> grid_;
+  PVLayoutBlock* caption_ = nullptr;
+  PVInt32 captionSide_ = 0;
+  std::unique_ptr<PVLine> startLine_, endLine_;
+};
+
+// The laid-out table block of a position between its rows, or null.
+PVTableBlock* pvTableOfRowPosition(const PVLayoutCursor& at);

@@ -1,0 +1,382 @@
+#include "model/doctype/pvschemadoctype.h"
+
+#include "base/core/pvformat.h"
+#include "base/encoding/pvqname.h"
+#include "schema/pvschemacomplextype.h"
+#include "schema/pvschemaelementparticle.h"
+#include "schema/pvschemaenumeration.h"
+#include "schema/pvschemasimpletype.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+constexpr PVUInt16 kFixedValueDiffers = 8199;
+constexpr std::u16string_view kXsdNamespace = u"http://www.w3.org/2001/XMLSchema";
+constexpr PVInt16 kNoIds[] = {-1};
+
+std::u16string_view View(const PVWChar* text) { return text ? std::u16string_view(text) : std::u16string_view(); }
+
+std::u16string_view LocalPart(std::u16string_view name) {
+  const std::size_t colon = name.find(u':');
+  return colon == std::u16string_view::npos ? name : name.substr(colon + 1);
+}
+
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+  auto fold = [](PVWChar c) { return c >= u'A' && c <= u'Z' ? PVWChar(c + 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](PVWChar x, PVWChar y) {
+           return fold(x) == fold(y);
+         });
+}
+
+}  // namespace
+
+PVSchemaDocType::PVSchemaDocType() : table_(std::make_unique<PVSchemaDeclTable>()) {}
+PVSchemaDocType::~PVSchemaDocType() = default;
+
+void PVSchemaDocType::Renumber() {
+  entries_.clear();
+  attributes_.clear();
+  // Elements of one type share its attribute declarations; a declaration
+  // keeps the id of its first use.
+  std::unordered_set<const PVSchemaAttributeDecl*> numbered;
+  for (std::size_t k = 0; k < table_->GetGrammarCount(); ++k) {
+    const PVSchemaGrammar& grammar = *table_->GetGrammar(PVUInt16(k));
+    for (std::size_t l = 0; l < grammar.GetElementCount(); ++l) {
+      PVSchemaElementDecl& decl = *grammar.GetElementDecl(PVUInt16(l));
+      if (decl.abstract || decl.GetWildcard()) {
+        decl.elementTypeId = kPVNoElement;
+        continue;
+      }
+      Entry entry{PVSchemaRef(PVUInt16(k), PVUInt16(l)), PVInt16(attributes_.size()), 0, {}, {}};
+      const PVSchemaTypeDef* type = table_->GetTypeDef(decl.type);
+      if (const PVSchemaComplexType* complex = type ? type->AsComplexType() : nullptr) {
+        for (const PVSchemaRef use : complex->attributeUses) {
+          PVSchemaAttributeDecl* attr = table_->GetAttributeDecl(use);
+          if (!attr) continue;
+          if (attr->use == PVSchemaAttributeDecl::kProhibited) {
+            attr->attributeId = kPVNoAttribute;
+            continue;
+          }
+          if (numbered.insert(attr).second) attr->attributeId = PVInt16(attributes_.size());
+          attributes_.push_back(use);
+          ++entry.attrCount;
+        }
+      }
+      decl.elementTypeId = PVInt16(entries_.size());
+      entries_.push_back(std::move(entry));
+    }
+  }
+  onlyOwnNamespace_ = true;
+  for (std::size_t i = 0; i < table_->GetGrammarCount(); ++i) {
+    if (i == table_->GetMainGrammarIndex()) continue;
+    const std::u16string& uri = table_->GetGrammar(PVUInt16(i))->namespaceUri;
+    if (uri.empty() || (uri != kXsdNamespace && uri != PVSchemaDeclTable::kXmlNamespace)) onlyOwnNamespace_ = false;
+  }
+}
+
+// --- Declarations -------------------------------------------------------------------
+
+const PVSchemaElementDecl* PVSchemaDocType::Decl(PVInt16 id) const {
+  return IsValid(id) ? table_->GetElementDecl(entries_[std::size_t(id)].decl) : nullptr;
+}
+
+const PVSchemaTypeDef* PVSchemaDocType::TypeOf(PVInt16 id) const {
+  const PVSchemaElementDecl* decl = Decl(id);
+  return decl ? table_->GetTypeDef(decl->type) : nullptr;
+}
+
+const PVSchemaComplexType* PVSchemaDocType::ComplexTypeOf(PVInt16 id) const {
+  const PVSchemaTypeDef* type = TypeOf(id);
+  return type ? type->AsComplexType() : nullptr;
+}
+
+const PVSchemaAttributeDecl* PVSchemaDocType::Attr(PVInt16 attr) const {
+  if (attr < 0 || std::size_t(attr) >= attributes_.size()) return nullptr;
+  return table_->GetAttributeDecl(attributes_[std::size_t(attr)]);
+}
+
+const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOf(const PVSchemaAttributeDecl* decl) const {
+  const PVSchemaTypeDef* type = decl ? table_->GetTypeDef(decl->type) : nullptr;
+  return type ? type->AsSimpleType() : nullptr;
+}
+
+bool PVSchemaDocType::NamespaceMatches(const PVSchemaElementDecl& decl, const PVWChar* uri) const {
+  const std::u16string_view wanted = View(uri);
+  return wanted == u"*" || wanted == View(table_->GetNamespaceURI(decl));
+}
+
+// --- Elements -----------------------------------------------------------------------
+
+bool PVSchemaDocType::IsGlobalElement(PVInt16 id) const {
+  const PVSchemaElementDecl* decl = Decl(id);
+  return !decl || decl->IsGlobal();
+}
+
+PVInt32 PVSchemaDocType::GetLocalElementCount(PVInt16 id) const {
+  const PVSchemaComplexType* type = ComplexTypeOf(id);
+  return type ? PVInt32(type->localElements.GetSize()) : 0;
+}
+
+PVInt16 PVSchemaDocType::GetLocalElementId(PVInt16 id, PVInt32 n) const {
+  const PVSchemaComplexType* type = ComplexTypeOf(id);
+  if (!type || n < 0 || std::size_t(n) >= type->localElements.GetSize()) return kPVNoElement;
+  const PVSchemaElementDecl* decl = table_->GetElementDecl(type->localElements[std::size_t(n)]);
+  return decl ? decl->elementTypeId : kPVNoElement;
+}
+
+PVInt16 PVSchemaDocType::ElementIdByName(const PVWChar* name) const {
+  if (!name) return kPVNoElement;
+  if (const PVInt16 pseudo = PseudoElementId(name)) return pseudo;
+  const std::u16string_view local = LocalPart(name);
+  for (std::size_t id = 0; id < entries_.size(); ++id) {
+    if (Decl(PVInt16(id))->name == local) return PVInt16(id);
+  }
+  return kPVNoElement;
+}
+
+PVInt16 PVSchemaDocType::ElementIdByQName(const PVQName& qname) const {
+  if (qname.GetLocalName().empty()) return kPVNoElement;
+  for (std::size_t id = 0; id < entries_.size(); ++id) {
+    const PVSchemaElementDecl& decl = *Decl(PVInt16(id));
+    if (decl.name == qname.GetLocalName() && NamespaceMatches(decl, qname.GetNamespace().c_str())) return PVInt16(id);
+  }
+  return kPVNoElement;
+}
+
+PVInt16 PVSchemaDocType::ElementIdByQNameUnder(PVInt16 parentId, const PVQName& qname) const {
+  return ElementIdByNamespaceAndName(qname.GetNamespace().c_str(), qname.GetLocalName().c_str(), parentId);
+}
+
+PVInt16 PVSchemaDocType::ElementIdByNamespaceAndName(const PVWChar* uri, const PVWChar* localName,
+                                                     PVInt16 parentId) const {
+  if (!localName) return kPVNoElement;
+  auto matches = [&](const PVSchemaElementDecl* decl) {
+    return decl && decl->name == View(localName) && NamespaceMatches(*decl, uri);
+  };
+  const PVSchemaComplexType* type = ComplexTypeOf(parentId);
+  // The local declarations of the parent's type, then of its complex bases.
+  for (int guard = 0; type && guard < 64; ++guard) {
+    for (const PVSchemaRef local : type->localElements) {
+      const PVSchemaElementDecl* decl = table_->GetElementDecl(local);
+      if (matches(decl) && decl->elementTypeId >= 0) return decl->elementTypeId;
+    }
+    const PVSchemaTypeDef* base = table_->GetTypeDef(type->baseType);
+    type = base ? base->AsComplexType() : nullptr;
+  }
+  for (std::size_t id = 0; id < entries_.size(); ++id) {
+    const PVSchemaElementDecl* decl = Decl(PVInt16(id));
+    if (decl->IsGlobal() && matches(decl)) return PVInt16(id);
+  }
+  return kPVNoElement;
+}
+
+const PVWChar* PVSchemaDocType::ElementName(PVInt16 id) const {
+  if (const PVWChar* pseudo = PseudoElementName(id)) return pseudo;
+  const PVSchemaElementDecl* decl = Decl(id);
+  return decl ? decl->name.c_str() : nullptr;
+}
+
+void PVSchemaDocType::ElementQName(PVQName& out, PVInt16 id) const {
+  const PVWChar* name = ElementName(id);
+  out = PVQName::FromParts(View(GetElementNamespace(id)), View(name));
+}
+
+PVUInt8 PVSchemaDocType::GetContentKind(PVInt16 id) const {
+  const PVSchemaTypeDef* type = TypeOf(id);
+  if (!type || type->GetKind() == PVSchemaTypeDef::kAnyType) return kPVContentAny;
+  const PVSchemaComplexType* complex = type->AsComplexType();
+  if (!complex) return kPVContentMixed;  // text only
+  if (!complex->simpleContentType.IsNone() || complex->mixed) return kPVContentMixed;
+  return complex->contentModel.IsEmpty() ? kPVContentEmpty : kPVContentElement;
+}
+
+bool PVSchemaDocType::IsTextOnly(PVInt16 id) const { return SimpleTypeOfText(id) != nullptr; }
+
+// The simple type that governs the element's text: its own, or the simple
+// content type of its complex type.
+const PVSchemaSimpleType* PVSchemaDocType::SimpleTypeOfText(PVInt16 id) const {
+  const PVSchemaTypeDef* type = TypeOf(id);
+  if (!type) return nullptr;
+  if (const PVSchemaComplexType* complex = type->AsComplexType()) type = table_->GetTypeDef(complex->simpleContentType);
+  return type ? type->AsSimpleType() : nullptr;
+}
+
+// The element types of the content in document order, each once.
+void PVSchemaDocType::CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const {
+  std::vector<const PVSchemaParticle*> pending{&root};
+  while (!pending.empty()) {
+    const PVSchemaParticle* particle = pending.back();
+    pending.pop_back();
+    if (particle->IsGroup()) {
+      const auto& children = static_cast<const PVSchemaGroupParticle*>(particle)->GetChildren();
+      for (auto child = children.rbegin(); child != children.rend(); ++child) pending.push_back(child->get());
+      continue;
+    }
+    const PVSchemaElementDecl* decl =
+        table_->GetElementDecl(static_cast<const PVSchemaElementParticle*>(particle)->element);
+    if (decl && decl->elementTypeId >= 0 && std::find(out.begin(), out.end(), decl->elementTypeId) == out.end())
+      out.push_back(decl->elementTypeId);
+  }
+}
+
+const PVInt16* PVSchemaDocType::GetChildren(PVInt16 id) const {
+  if (!IsValid(id)) return nullptr;
+  const Entry& entry = entries_[std::size_t(id)];
+  if (!entry.childrenBuilt) {
+    entry.childrenBuilt = true;
+    const PVSchemaTypeDef* type = TypeOf(id);
+    if (type && type->AsSimpleType()) {
+      entry.children = {kPVCommentElement};
+    } else if (const PVSchemaComplexType* complex = type ? type->AsComplexType() : nullptr) {
+      if (complex->mixed) entry.children.push_back(kPVCommentElement);
+      if (const PVSchemaGroupParticle* root = complex->contentModel.GetRoot()) CollectChildren(*root, entry.children);
+    }
+    if (!entry.children.empty()) entry.children.push_back(-1);
+  }
+  return entry.children.empty() ? nullptr : entry.children.data();
+}
+
+const PVInt16* PVSchemaDocType::GetParents(PVInt16 id) const {
+  if (!IsValid(id)) return kNoIds;
+  const Entry& entry = entries_[std::size_t(id)];
+  if (!entry.parentsBuilt) {
+    entry.parentsBuilt = true;
+    // A mixed parent's list starts with the #PCDATA symbol (-2): only the
+    // terminator ends the search, so that mixed parents are found too.
+    for (std::size_t parent = 0; parent < entries_.size(); ++parent) {
+      for (const PVInt16* child = GetChildren(PVInt16(parent)); child && *child != -1; ++child) {
+        if (*child != id) continue;
+        entry.parents.push_back(PVInt16(parent));
+        break;
+      }
+    }
+    entry.parents.push_back(-1);
+  }
+  return entry.parents.data();
+}
+
+// --- Attributes ---------------------------------------------------------------------
+
+const PVWChar* PVSchemaDocType::AttributeName(PVInt16 attr) const {
+  const PVSchemaAttributeDecl* decl = Attr(attr);
+  return decl ? decl->name.c_str() : nullptr;
+}
+
+void PVSchemaDocType::AttributeQName(PVQName& out, PVInt16 attr) const {
+  out = PVQName::FromParts(View(GetAttributeNamespace(attr)), View(AttributeName(attr)));
+}
+
+PVInt16 PVSchemaDocType::FirstAttributeId(PVInt16 id) const {
+  return IsValid(id) ? entries_[std::size_t(id)].firstAttr : kPVNoAttribute;
+}
+
+PVInt32 PVSchemaDocType::GetAttributeCount(PVInt16 id) const {
+  return IsValid(id) ? entries_[std::size_t(id)].attrCount : 0;
+}
+
+PVInt16 PVSchemaDocType::AttributeIdByName(const PVWChar* name, PVInt16 id, bool matchCase) const {
+  if (!name || !IsValid(id)) return kPVNoAttribute;
+  const Entry& entry = entries_[std::size_t(id)];
+  for (PVInt16 attr = entry.firstAttr; attr < entry.firstAttr + entry.attrCount; ++attr) {
+    const std::u16string& own = Attr(attr)->name;
+    if (matchCase ? own == name : SameIgnoringCase(own, name)) return attr;
+  }
+  return kPVNoAttribute;
+}
+
+PVInt16 PVSchemaDocType::AttributeIdByNamespaceAndName(const PVWChar* uri, const PVWChar* name, PVInt16 id,
+                                                       bool) const {
+  if (!name || !IsValid(id)) return kPVNoAttribute;
+  const Entry& entry = entries_[std::size_t(id)];
+  for (PVInt16 attr = entry.firstAttr; attr < entry.firstAttr + entry.attrCount; ++attr) {
+    if (Attr(attr)->name == name && View(GetAttributeNamespace(attr)) == View(uri)) return attr;
+  }
+  return kPVNoAttribute;
+}
+
+PVUInt8 PVSchemaDocType::GetAttributeType(PVInt16 attr) const {
+  const PVSchemaSimpleType* type = SimpleTypeOf(Attr(attr));
+  return type ? type->GetAttributeTypeCode(table_.get()) : PVSchemaSimpleType::kCodeText;
+}
+
+PVUInt8 PVSchemaDocType::GetDefaultKind(PVInt16 attr) const {
+  const PVSchemaAttributeDecl* decl = Attr(attr);
+  if (!decl) return kPVDefaultImplied;
+  if (decl->fixed) return kPVDefaultFixed;
+  if (decl->hasDefault) return kPVDefaultValue;
+  return decl->use == PVSchemaAttributeDecl::kRequired ? kPVDefaultRequired : kPVDefaultImplied;
+}
+
+const PVWChar* PVSchemaDocType::GetDefaultValue(PVInt16 attr) const {
+  const PVSchemaAttributeDecl* decl = Attr(attr);
+  return decl && (decl->fixed || decl->hasDefault) ? decl->value.c_str() : nullptr;
+}
+
+PVInt32 PVSchemaDocType::ValidateAttributeValue(PVInt16 attr, const PVWChar* value, PVWChar* messageBuffer,
+                                                std::size_t size) const {
+  const PVSchemaSimpleType* type = SimpleTypeOf(Attr(attr));
+  return type ? type->Validate(table_.get(), View(value), messageBuffer, size) : 0;
+}
+
+PVInt32 PVSchemaDocType::ValidateElementText(PVInt16 id, const PVWChar* text, PVWChar* messageBuffer,
+                                             std::size_t size) const {
+  const PVSchemaElementDecl* decl = Decl(id);
+  if (!decl) return 0;
+  if (decl->fixed && decl->value != View(text)) {
+    if (messageBuffer && size > 0) {
+      const std::u16string given(View(text));
+      pvFormatMessageText(std::span<PVWChar>(messageBuffer, size), size, kFixedValueDiffers, given.c_str(),
+                          decl->value.c_str());
+    }
+    return -1;
+  }
+  const PVSchemaSimpleType* simple = SimpleTypeOfText(id);
+  return simple ? simple->Validate(table_.get(), View(text), messageBuffer, size) : 0;
+}
+
+PVInt32 PVSchemaDocType::GetValueCount(PVInt16 attr) const {
+  if (GetAttributeType(attr) == PVSchemaSimpleType::kCodeNotation)
+    return PVInt32(table_->GetNotationCount(kPVSchemaNoGrammar));
+  const PVSchemaSimpleType* type = SimpleTypeOf(Attr(attr));
+  const PVSchemaEnumeration* values = type ? type->GetEnumeration(table_.get()) : nullptr;
+  return values ? PVInt32(values->GetCount()) : 0;
+}
+
+const PVWChar* PVSchemaDocType::GetValue(PVInt16 attr, PVInt32 n) const {
+  if (GetAttributeType(attr) == PVSchemaSimpleType::kCodeNotation) {
+    const PVSchemaNotationDecl* notation = table_->GetNotation(n, kPVSchemaNoGrammar);
+    return notation ? notation->name.c_str() : nullptr;
+  }
+  const PVSchemaSimpleType* type = SimpleTypeOf(Attr(attr));
+  const PVSchemaEnumeration* values = type ? type->GetEnumeration(table_.get()) : nullptr;
+  if (!values || n < 0 || std::size_t(n) >= values->GetCount()) return nullptr;
+  return values->GetAt(std::size_t(n)).c_str();
+}
+
+// --- Namespaces ---------------------------------------------------------------------
+
+const PVWChar* PVSchemaDocType::GetElementNamespace(PVInt16 id) const {
+  const PVSchemaElementDecl* decl = Decl(id);
+  return decl ? table_->GetNamespaceURI(*decl) : nullptr;
+}
+
+const PVWChar* PVSchemaDocType::GetAttributeNamespace(PVInt16 attr) const {
+  const PVSchemaAttributeDecl* decl = Attr(attr);
+  return decl ? table_->GetNamespaceURI(*decl) : nullptr;
+}
+
+const PVWChar* PVSchemaDocType::GetTargetNamespace() const { return GetNamespaceUri(table_->GetMainGrammarIndex()); }
+
+const PVWChar* PVSchemaDocType::GetNamespaceUri(PVInt32 i) const {
+  const PVSchemaGrammar* grammar = i >= 0 ? table_->GetGrammar(PVUInt16(i)) : nullptr;
+  return grammar && !grammar->namespaceUri.empty() ? grammar->namespaceUri.c_str() : nullptr;
+}
+
+const PVWChar* PVSchemaDocType::GetNamespacePrefix(PVInt32 i) const {
+  const PVSchemaGrammar* grammar = i >= 0 ? table_->GetGrammar(PVUInt16(i)) : nullptr;
+  return grammar ? grammar->defaultPrefix.c_str() : nullptr;
+}

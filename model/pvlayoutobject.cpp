@@ -1,6 +1,0 @@
-#include "model/pvlayoutobject.h"
-
-const std::u16string& PVLayoutObject::GetText() const {
-  static const std::u16string none;
-  return none;
-}

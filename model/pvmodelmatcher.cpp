@@ -1,8 +1,0 @@
-#include "model/pvmodelmatcher.h"
-
-bool PVModelMatcher::InFilter(const PVInt16* filter, PVInt16 id) {
-  if (!filter) return false;
-  for (; *filter != -1; ++filter)
-    if (*filter == id) return true;
-  return false;
-}

@@ -1,8 +1,0 @@
-#include "model/pvrulesfileio.h"
-
-namespace {
-PVRulesFileIO gRulesFileIO;
-}
-
-void pvSetRulesFileIO(const PVRulesFileIO& io) { gRulesFileIO = io; }
-const PVRulesFileIO& pvRulesFileIO() { return gRulesFileIO; }

@@ -1,0 +1,100 @@
+// The writer's side of revision marks: insertions are bracketed by change-mark
+// instructions, deletions become one instruction holding the deleted markup.
+#include "model/writer/pvdocwriter.h"
+
+#include "base/streams/pvmemstream.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/document/pvdocument.h"
+#include "model/writer/pvmarkupoutput.h"
+#include "model/nodes/pvnode.h"
+#include "model/revisions/pvrevisionmark.h"
+
+#include <algorithm>
+
+namespace {
+
+// Marks inside CDATA sections cannot be written where they are: an
+// instruction there would become part of the section's text.
+bool insideCData(const PVRevisionMark* mark) {
+  const PVNode* container = mark->GetContainer();
+  return container && container->IsCDataSection();
+}
+
+// The characters of the section written before the offset: children's
+// placeholders (0) and characters of code 1 are not written as text.
+PVInt32 cdataPosition(const PVRevisionMark* mark) {
+  const auto* section = static_cast<const PVContentNode*>(mark->GetContainer());
+  const PVWChar* text = section->GetText();
+  const PVUInt32 end = std::min(mark->GetStart(), section->GetLength());
+  PVInt32 count = 0;
+  for (PVUInt32 i = 0; text && i < end; ++i)
+    if (text[i] != 0 && text[i] != 1) ++count;
+  return count;
+}
+
+class DeferredMarkWriter : public PVRevisionMarkVisitor {
+public:
+  DeferredMarkWriter(PVDocWriter& writer, PVMarkupOutput& output, PVInt32 position)
+      : writer_(writer), output_(output), position_(position) {}
+  void VisitInsertion(PVInsertionMark& mark) override { output_.WriteInsertionInCData(&mark, position_); }
+  void VisitDeletion(PVDeletionMark& mark) override { writer_.WriteDeletionMark(&mark, position_); }
+
+private:
+  PVDocWriter& writer_;
+  PVMarkupOutput& output_;
+  PVInt32 position_;
+};
+
+}  // namespace
+
+void PVDocWriter::VisitMarkedSection(PVNode* node) {
+  if (AtCheckedDocumentLevel(node->GetParent())) documentLevel_.Other();
+  if (!withMarks_ || !node->IsCDataSection()) {
+    WriteNode(node);
+    return;
+  }
+  deferred_.clear();
+  WriteNode(node);
+  FlushDeferredMarks();
+}
+
+void PVDocWriter::FlushDeferredMarks() {
+  std::vector<std::pair<PVRevisionMark*, PVInt32>> marks;
+  marks.swap(deferred_);
+  for (const auto& [mark, position] : marks) {
+    DeferredMarkWriter visitor(*this, *output_, position);
+    mark->Accept(visitor);
+  }
+}
+
+void PVDocWriter::VisitInsertion(PVRevisionMark* mark, PVUInt32 runEnd) {
+  if (insideCData(mark)) {
+    deferred_.emplace_back(mark, cdataPosition(mark));
+    PVNodeVisitor::VisitInsertion(mark, runEnd);
+    return;
+  }
+  output_->WriteInsertionStart(mark);
+  WalkRange(mark->GetContainer(), mark->GetStart(), mark->GetEnd(), false);
+  output_->WriteInsertionEnd(mark);
+}
+
+void PVDocWriter::VisitDeletion(PVRevisionMark* mark) {
+  if (insideCData(mark)) deferred_.emplace_back(mark, cdataPosition(mark));
+  else WriteDeletionMark(mark, -1);
+}
+
+void PVDocWriter::WriteDeletionMark(PVRevisionMark* mark, PVInt32 position) {
+  PVDocument* held = static_cast<PVDeletionMark*>(mark)->GetHeld();
+  if (!held) return;
+  held->SetOutputEncoding(doc_.GetOutputEncoding());
+  // A writer of its own: this writer's output stays untouched whatever
+  // happens in the nested write.
+  PVMemStream text;
+  PVDocWriter nested(*held);
+  nested.SetOptions(PVMarkupOutput::kNoProlog);
+  nested.WriteDocument(text, raw_, false);
+  const std::u16string extra = u"data=\"" + pvEscapeXmlText(text.GetText()) + u"\"";
+  if (position >= 0) output_->WriteDeletionInCData(mark, position, extra.c_str());
+  else output_->WriteDeletion(mark, extra.c_str());
+}

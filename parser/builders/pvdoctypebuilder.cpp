@@ -1,0 +1,203 @@
+#include "parser/builders/pvdoctypebuilder.h"
+
+#include "base/core/pvfailure.h"
+#include "base/streams/pvfilesys.h"
+#include "base/memory/pvheap.h"
+#include "model/doctype/pvcompileddoctype.h"
+#include "model/customization/pvctmreader.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/rules/pvrules.h"
+#include "model/rules/pvrulesfileio.h"
+#include "model/rules/pvrulesheader.h"
+#include "model/rules/pvrulesregistry.h"
+#include "parser/builders/pvdoctypefromparser.h"
+#include "parser/dtd/pvdtdlayers.h"
+#include "parser/dtd/pventities.h"
+#include "parser/catalogs/pventityresolver.h"
+#include "parser/instance/pvparsercallbacks.h"
+#include "parser/input/pvparserstate.h"
+#include "parser/input/pvreport.h"
+#include "parser/rulesfile/pvrulesfile.h"
+#include "parser/rulesfile/pvrulesfileio.h"
+#include "parser/dtd/pvsgmldecl.h"
+#include "parser/dtd/pvtablesinstep.h"
+
+#include <memory>
+
+namespace {
+
+constexpr PVInt32 kNoDocumentType = 0;
+
+// XML unless the concrete syntax in force omits tags or the document
+// carries an SGML declaration (DocBook SGML's says OMITTAG NO and is SGML).
+bool IsXml() { return !sgmlDocument(); }
+
+// The declaration file the DTD is read under, which names its rules too;
+// null under the defaults or a declaration of the document's own.
+const PVWChar* DeclarationFile() {
+  const std::u16string& path = sgmlDeclarationFilePath();
+  return path.empty() ? nullptr : path.c_str();
+}
+
+// The parser's schema loader while a document opens on this road.
+bool LoadSchemaEntry(PVEntityDef* record) {
+  auto* builder = dynamic_cast<PVDocTypeBuilder*>(gCurrentBuilder);
+  return builder && builder->LoadSchema(record);
+}
+
+struct HeapText {
+  PVWChar* text;
+  ~HeapText() { pvFree(text); }
+};
+
+}  // namespace
+
+void PVDocTypeBuilder::InitParser() {
+  pvInstallRulesFileIO();
+  sgmlSetParseOptions(validating_, false, true, false, false);
+  if (!sgmlInitParser(1)) pvThrowFailure(pvGetFailure());
+  gParseOptions.validating = validating_;
+  gParseOptions.fragment = false;
+  gParseOptions.undeclaredElementsTaken = true;
+  gParserCallbacks.import.loadSchema = LoadSchemaEntry;
+}
+
+bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
+  SetInProlog(false);
+  if (!record) return false;
+  if (!record->fileName || !pvIsRegularFile(record->fileName))
+    sgmlFatalError(202, record->systemId ? record->systemId : u"");
+  // Schema rules are compiled by the schema reader; while none can be
+  // compiled the parser ends with its fatal "cannot be loaded".
+  if (!pvRulesRegistry().CompileSchema(record->fileName)) return false;
+  ReadCompiledRules(record);
+  return true;
+}
+
+bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
+  if (!record || GetDocument()->GetInternalSubset()) return PVDocBuilder::IsCompiledRules(record);
+  if (GetDocument()->GetRules()) return PVDocBuilder::IsCompiledRules(record);
+  // The parser asks again once it has located the DTD's file.
+  if (record->kind != kEntityDoctype || !record->fileName) return false;
+  try {
+    PVRulesRegistry& registry = pvRulesRegistry();
+    rulesXml_ = IsXml();
+    if (registry.CheckRulesFile(record->fileName, rulesXml_, false, DeclarationFile())) return true;
+    if (!rulesXml_ || gXmlDeclared) return false;
+    rulesXml_ = false;
+    return registry.CheckRulesFile(record->fileName, false, false, DeclarationFile());
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    sgmlFatalError(204, nullptr);
+  }
+  return false;
+}
+
+bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* record) {
+  PVRules* rules = nullptr;
+  bool readNow = false;
+  try {
+    rules = pvRulesRegistry().Load(dtdPath, nullptr, rulesXml_ && IsXml(), false, false, nullptr, &readNow, false,
+                                   DeclarationFile());
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    rules = nullptr;
+  }
+  if (!rules) return false;
+  if (record) TakeDocTypeDecl(*record);
+  // The document may share rules that another document loaded: the parser
+  // takes their tables from the compiled file, with what the document type
+  // has gained since. Rules read just now were read into the parser's own
+  // tables (the parse is active), which hold the file already.
+  if (!readNow || !pvRulesFileIO().readTables) readRulesFile(rules->GetRulesPath());
+  rules->GetDocType()->ActivateForParser();
+  AttachRules(rules);
+  NameCustomization(dtdPath);
+  return true;
+}
+
+void PVDocTypeBuilder::NameCustomization(const PVWChar* dtdPath) {
+  PVRules* rules = GetDocument()->GetRules();
+  if (!rules || !dtdPath || !*dtdPath) return;
+  try {
+    rules->AdoptCustomization(pvCustomizationNameOfDtd(dtdPath, IsXml()));
+  } catch (Failure* failure) {
+    // A customization file that cannot be read leaves the type uncustomized.
+    pvDiscardFailure(failure);
+  }
+}
+
+void PVDocTypeBuilder::ReadCompiledRules(PVEntityDef* record) {
+  SetInProlog(false);
+  if (!record) return;
+  if (GetDocument()->GetRules()) {
+    PVDocBuilder::ReadCompiledRules(record);
+    return;
+  }
+  if (!record->fileName || !AttachRegistered(record->fileName, record)) sgmlFatalError(kNoDocumentType, nullptr);
+}
+
+void PVDocTypeBuilder::DtdComplete(PVEntityDef* record) {
+  if (GetDocument()->GetRules()) return;
+  // A document with a DTD of its own (an internal subset) keeps its rules in memory.
+  if (!record || !record->fileName || GetDocument()->GetInternalSubset()) {
+    PVDocBuilder::DtdComplete(record);
+    if (record) NameCustomization(record->fileName);
+    return;
+  }
+  HeapText rulesPath{pvCompiledRulesName(record->fileName, IsXml(), DeclarationFile())};
+  bool written = false;
+  try {
+    // The DTD is the source whose time decides when the rules are stale.
+    ruleFileListClear();
+    ruleFileListAdd(pvFileStamp(record->fileName), record->fileName);
+    writeRulesFile(rulesPath.text, nullptr);
+    written = true;
+  } catch (Failure* failure) {
+    // A rules file that cannot be written costs only the sharing.
+    pvDiscardFailure(failure);
+  }
+  // The rules come from the file just written, and the parser goes on with
+  // its tables: the file numbers elements in its own order, which every
+  // later document of this type shares.
+  if (written && AttachRegistered(record->fileName, record)) return;
+  if (!written || !RegisterParsedDtd(rulesPath.text, record)) PVDocBuilder::DtdComplete(record);
+}
+
+// The parser holds the DTD just read: the rules are made from its tables and
+// registered under the file just written, as reading that file would.
+bool PVDocTypeBuilder::RegisterParsedDtd(const PVWChar* rulesPath, PVEntityDef* record) {
+  auto rules = std::make_unique<PVRules>(pvCompiledDocTypeFromParserTables());
+  if (!pvRulesRegistry().ReadIdentityOf(rulesPath, rules->GetId())) return false;
+  rules->SetKind(IsXml() ? 1 : 0);
+  rules->SetPaths(rulesPath, nullptr);
+  PVDocType* docType = rules->GetDocType();
+  docType->ResetPreserveSpaceElements();
+  PVCtmReader(*rules).ReadFile(rules->GetUxPath(), rules->GetCtmPath());
+  const PVWChar* ctm = rules->GetCtmPath();
+  if (!ctm || !pvIsRegularFile(ctm)) docType->ApplyDefaultPrettyPrint(true);
+  TakeDocTypeDecl(*record);
+  AttachRules(pvRulesRegistry().Register(rules.release(), rulesPath, IsXml() ? 1 : 0, false));
+  NameCustomization(record->fileName);
+  return true;
+}
+
+ElementId PVDocTypeBuilder::UnknownElement(const PVWChar* name) {
+  PVDocType* docType = DocType();
+  if (!docType || docType->GetKind() != PVDocType::kCompiled) return -1;
+  return pvAddElementInStep(*docType, name, true);
+}
+
+AttrIndex PVDocTypeBuilder::FindUndeclaredAttribute(const PVWChar* name, ElementId element) {
+  // Only an undeclared element takes in attributes: the DTD's own elements
+  // keep the attributes it declares.
+  PVDocType* docType = DocType();
+  if (!docType || !docType->IsAddedElement(element) || !docType->IsUndeclaredElement(element)) return -1;
+  return pvAddAttributeInStep(*docType, element, name);
+}
+
+bool PVDocTypeBuilder::ReportMessage(PVInt32 code, PVInt32 severity, PVInt32, PVInt32, const PVWChar* message,
+                                     const PVWChar* extra, const PVWChar* detail) {
+  return GetDocument()->ReportMessage(0, severity, code, message, nullptr, message, extra, detail);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "parser/input/pvparsertypes.h"
+
+#include <string>
+
+// The parser's one reporter: a message has a code, a severity (pvparsertypes.h),
+// a location and a text; it goes to the reportMessage callback, and a fatal
+// one ends the parse with SGMLParserError.
+
+// True to go on. Never returns for severity 3.
+bool sgmlReport(PVInt32 code, const PVWChar* text, PVInt32 severity);
+inline bool sgmlMessage(PVInt32 code, const PVWChar* text, PVInt32 severity) {
+  return sgmlReport(code, text, severity);
+}
+// Severity 2 for a problem the parser has stepped around: the parse goes on
+// even inside a general entity (where other errors end it).
+bool sgmlReportRecovered(PVInt32 code, const PVWChar* text);
+[[noreturn]] void sgmlFatalError(PVInt32 code, const PVWChar* text);
+
+// While a declaration from outside the document is tried, a fatal error
+// throws this (reporting nothing) instead of ending the parse, so that the
+// caller can restore the parser and try the next declaration.
+struct SgmlTrialRejected {
+  PVInt32 code;
+};
+class SgmlTrialScope {
+public:
+  SgmlTrialScope();
+  ~SgmlTrialScope();
+  SgmlTrialScope(const SgmlTrialScope&) = delete;
+  SgmlTrialScope& operator=(const SgmlTrialScope&) = delete;
+};
+// Severity 2; the text, a new line, and auxiliary text 153 naming the name.
+bool sgmlReportWithName(PVInt32 code, const PVWChar* text, const PVWChar* name);
+
+void sgmlNoteImpliedStart(ElementId element);
+void sgmlNoteImpliedEnd(ElementId element);
+void sgmlNoteRefusedEnd(const PVWChar* name);
+void sgmlNoteRefusedStart(const PVWChar* text);
+void sgmlNoteChangedStartTag(ElementId element, AttrSpecList* attributes);
+
+// True to go on; a refusal ends the parse silently (code 204).
+bool sgmlConfirm(PVInt32 textId, const PVWChar* text);
+PVInt32 sgmlGetMessagePosition();
+
+// Where the next message is located when it differs from the current position
+// (attribute value start for 51/123, xmlns attribute for 118/119, element text for 124).
+void sgmlSetAttributeValuePosition(PVInt32 position);
+void sgmlSetXmlnsPosition(PVInt32 position);
+void sgmlSetElementTextPosition(PVInt32 position);
+
+// Resource text 8100 + n.
+const PVWChar* sgmlAuxText(PVInt32 n);
+// An auxiliary text with its inserts (%1, %2, %3) filled.
+std::u16string sgmlFormatAux(PVInt32 n, const PVWChar* a = nullptr, const PVWChar* b = nullptr,
+                             const PVWChar* c = nullptr);
+// Resets the message state (error-seen flag, last fatal code, positions).
+void sgmlResetMessages();
