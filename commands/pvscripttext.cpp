@@ -36,13 +36,16 @@ PVWChar* finish(std::u16string statement, const PVWChar* comment) {
   return pvScriptHeapText(statement);
 }
 
+// The inside of a literal of the text: names and URIs taken from a document
+// must stay data when the statement is replayed.
+std::u16string inside(std::u16string_view text) {
+  const std::u16string copy(text);
+  const HeapText escaped(pvScriptStringLiteral(copy.c_str(), false));
+  return escaped.get();
+}
+
 std::u16string quotedPair(std::u16string_view first, std::u16string_view second) {
-  std::u16string pair = u"\"";
-  pair += first;
-  pair += u"\", \"";
-  pair += second;
-  pair += u'"';
-  return pair;
+  return u"\"" + inside(first) + u"\", \"" + inside(second) + u"\"";
 }
 
 // One argument as the recorded call writes it; false for a kind that ends the list.
@@ -96,7 +99,7 @@ PVWChar* pvScriptAssignNS(const PVWChar* name, const PVQName& qualifiedName) {
   if (!qualifiedName.IsNamespaceAware())
     return pvScriptAssignStatement(name, qualifiedName.GetQualifiedName().c_str(), true, nullptr);
   std::u16string statement(name);
-  statement += u"NS = \"{" + qualifiedName.GetNamespace() + u"}" + qualifiedName.GetLocalName() + u"\"";
+  statement += u"NS = \"" + inside(u"{" + qualifiedName.GetNamespace() + u"}" + qualifiedName.GetLocalName()) + u"\"";
   return finish(std::move(statement), nullptr);
 }
 

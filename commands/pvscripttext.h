@@ -14,13 +14,14 @@ class PVQName;
 // name = value, then the assignment end and an optional trailing comment.
 PVWChar* pvScriptAssignStatement(const PVWChar* name, const PVWChar* value, bool quoteValue,
                                  const PVWChar* comment);
-// name("first", "second", number) = value: the two texts are inserted as they stand.
+// name("first", "second", number) = value: the two texts are escaped as the
+// insides of their literals, as every text a statement carries.
 PVWChar* pvScriptIndexedAssignStatement(const PVWChar* name, const PVWChar* first, const PVWChar* second,
                                         PVInt32 number, const PVWChar* value, bool quoteValue,
                                         const PVWChar* comment);
 // A call that takes an element or attribute name: the plain method with the
 // quoted qualified name, or for a namespace-aware name nameNS with the URI and
-// the local name.
+// the local name, each escaped as a literal's inside.
 PVWChar* pvScriptCallNS(const PVWChar* name, const PVQName& qualifiedName);
 // name = "qualified name", or nameNS = "{URI}local name" for a namespace-aware name.
 PVWChar* pvScriptAssignNS(const PVWChar* name, const PVQName& qualifiedName);

@@ -16,10 +16,6 @@ void pvRecordOperation(PVOperation& operation) {
   if (gRecorder) gRecorder->RecordOperation(operation);
 }
 
-void pvRecordOperationAgain(PVOperation& operation) {
-  if (gRecorder) gRecorder->RecordOperationAgain(operation);
-}
-
 void pvRecordUndoRedo(PVInt32 commandId) {
   if (gRecorder) gRecorder->RecordUndoRedo(commandId);
 }

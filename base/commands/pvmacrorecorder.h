@@ -15,10 +15,6 @@ public:
   // While a macro is being recorded, appends the operation's statement
   // (PVOperation::GetScriptText) under its command id; a null statement records nothing.
   virtual void RecordOperation(PVOperation& operation) = 0;
-  // While recording, writes the statement of the operation recorded last
-  // anew, for an operation that goes on taking steps (a typing run); nothing
-  // when another statement came after it.
-  virtual void RecordOperationAgain(PVOperation&) {}
   // While recording, appends the statement of undo (57643) or redo (57644).
   virtual void RecordUndoRedo(PVInt32 commandId) = 0;
   // The script name of a command id from the command-name table; the empty text for none.
@@ -37,7 +33,6 @@ PVMacroRecorder* pvSetMacroRecorder(PVMacroRecorder* recorder);
 
 // The recorder's answers, or the defaults while none is installed.
 void pvRecordOperation(PVOperation& operation);
-void pvRecordOperationAgain(PVOperation& operation);
 void pvRecordUndoRedo(PVInt32 commandId);
 const PVWChar* pvCommandScriptName(PVInt32 commandId);  // never null
 const PVWChar* pvMacroLanguageName();                   // never null

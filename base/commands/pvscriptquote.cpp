@@ -5,6 +5,7 @@
 #include "base/commands/pvmacrorecorder.h"
 #include "base/memory/pvwcs.h"
 #include "platform/text/pvcase.h"
+#include "platform/text/pvprintf.h"
 
 #include <limits>
 #include <string>
@@ -15,16 +16,19 @@ namespace {
 // the two quotes and the terminator, plus this much per special character.
 constexpr std::size_t kFixedRoom = 3;
 constexpr std::size_t kVBRoomPerSpecial = 16;
-constexpr std::size_t kJSRoomPerSpecial = 2;
+constexpr std::size_t kJSRoomPerSpecial = 5;  // \uXXXX for one character
 
-std::u16string_view vbReplacement(PVWChar c) {
+// Control characters other than tab, which both languages take in a
+// literal as it stands; line feed and carriage return have their own forms.
+bool isControl(PVWChar c) { return (c < 0x20 && c != u'\t') || c == 0x7F; }
+// JScript ends a line at these too, which would break the literal.
+bool isJSLineSeparator(PVWChar c) { return c == 0x2028 || c == 0x2029; }
+
+std::u16string vbReplacement(PVWChar c) {
   switch (c) {
-    case u'\n': return u"chr(10)";
-    case u'\r': return u"chr(13)";
-    case u'"': return u"chr(34)";
-    case u'&': return u"chr(38)";
     case u'<': return u"\"<\"";
-    default: return u"\">\"";
+    case u'>': return u"\">\"";
+    default: return u"chr(" + pvSprintf(u"%d", int(c)) + u")";
   }
 }
 
@@ -60,7 +64,11 @@ std::u16string quoteJS(std::u16string_view text, bool quoted) {
       case u'\r': out += u"\\r"; break;
       case u'"': out += u"\\\""; break;
       case u'\\': out += u"\\\\"; break;
-      default: out += c;
+      default:
+        if (isControl(c) || isJSLineSeparator(c))
+          out += pvSprintf(u"\\u%04X", unsigned(c));
+        else
+          out += c;
     }
   }
   if (quoted) out += u'"';
@@ -85,10 +93,10 @@ std::u16string_view view(const PVWChar* text) { return text ? std::u16string_vie
 bool pvMacroLangIsVBScript() { return pvEqualNoCase(pvMacroLanguageName(), u"vbscript"); }
 
 bool pvIsVBSpecial(PVWChar c) {
-  return c == u'\n' || c == u'\r' || c == u'"' || c == u'&' || c == u'<' || c == u'>';
+  return c == u'"' || c == u'&' || c == u'<' || c == u'>' || isControl(c);
 }
 
-bool pvIsJSSpecial(PVWChar c) { return c == u'\n' || c == u'\r' || c == u'"' || c == u'\\'; }
+bool pvIsJSSpecial(PVWChar c) { return c == u'"' || c == u'\\' || isControl(c) || isJSLineSeparator(c); }
 
 std::size_t pvCountChars(const PVWChar* text, bool (*test)(PVWChar)) {
   std::size_t count = 0;

@@ -11,9 +11,11 @@
 // language gets the JScript forms.
 bool pvMacroLangIsVBScript();
 
-// Line feed, carriage return, double quote, ampersand, "<" and ">".
+// Double quote, ampersand, "<", ">" and the control characters but tab
+// (line feed and carriage return among them).
 bool pvIsVBSpecial(PVWChar c);
-// Line feed, carriage return, double quote and backslash.
+// Double quote, backslash, the control characters but tab, and the line and
+// paragraph separators U+2028 and U+2029, which end a JScript line.
 bool pvIsJSSpecial(PVWChar c);
 // The number of characters for which the test holds; 0 for a null text.
 std::size_t pvCountChars(const PVWChar* text, bool (*test)(PVWChar));
@@ -24,10 +26,12 @@ std::size_t pvCountChars(const PVWChar* text, bool (*test)(PVWChar));
 // Unquoted, the result is the inside of a literal, for the caller to put
 // between double quotes.
 //
-// JScript: \n, \r, \" and \\ escapes. VBScript: each special character closes
-// the literal and joins its replacement with "+" (chr(10), chr(13), chr(34),
-// chr(38), "<" and ">" as one-character literals); quoted, a text that begins
-// or ends with one has no empty literal at that end.
+// JScript: \n, \r, \" and \\ escapes, \uXXXX for the other special
+// characters. VBScript: each special character closes the literal and joins
+// its replacement with "+" (chr(n) with its code, "<" and ">" as
+// one-character literals); quoted, a text that begins or ends with one has no
+// empty literal at that end. A replayed statement so never holds a character
+// that would end its literal or line.
 PVWChar* pvScriptQuoteJS(PVWChar* output, std::size_t capacity, const PVWChar* text, bool quoted);
 PVWChar* pvScriptQuoteVB(PVWChar* output, std::size_t capacity, const PVWChar* text, bool quoted);
 

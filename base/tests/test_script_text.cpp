@@ -52,6 +52,10 @@ TEST(ScriptLiteral, VBScript) {
       {u"&x", true, "chr(38)+\"x\""},
       {u"a\\b", true, "\"a\\b\""},  // a backslash is plain text in VBScript
       {u"", true, "\"\""},
+      // Other controls than line ends would break the replayed literal.
+      {u"\b\bab", true, "chr(8)+\"\"+chr(8)+\"ab\""},
+      {u"a\x01\x7F", true, "\"a\"+chr(1)+\"\"+chr(127)"},
+      {u"a\tb\u2028", true, "\"a\tb\u2028\""},  // tab and the line separator are text here
       {u"A&B", false, "A\"+chr(38)+\"B"},
       {u"&x", false, "\"+chr(38)+\"x"},
       {u"", false, ""},
@@ -67,6 +71,9 @@ TEST(ScriptLiteral, JScript) {
       {u"say \"hi\"", true, "\"say \\\"hi\\\"\""},
       {u"a<b&c", true, "\"a<b&c\""},
       {u"c:\\x\r\n", true, "\"c:\\\\x\\r\\n\""},
+      // A raw line separator or control character is a syntax error in the replayed script.
+      {u"a\u2028b\u2029", true, "\"a\\u2028b\\u2029\""},
+      {u"\b\x1F\x7F\tx", true, "\"\\u0008\\u001F\\u007F\tx\""},
       {u"", true, "\"\""},
       {u"a\"", false, "a\\\""},
       {u"", false, ""},
@@ -91,6 +98,9 @@ TEST(ScriptLiteral, QuotingIntoABufferNeverWritesPastIt) {
   // The recorder's sizes hold for texts made only of special characters.
   FakeMacroRecorder recorder(u"VBScript");
   EXPECT_EQ(take(pvScriptStringLiteral(u"<>", true)), "\"<\"+\"\"+\">\"");
+  EXPECT_EQ(take(pvScriptStringLiteral(u"\x7F\x7F\x7F", true)), "chr(127)+\"\"+chr(127)+\"\"+chr(127)");
+  FakeMacroRecorder js(u"JScript");
+  EXPECT_EQ(take(pvScriptStringLiteral(u"\u2028\u2028", true)), "\"\\u2028\\u2028\"");
 }
 
 TEST(ScriptLiteral, CountsSpecialCharacters) {

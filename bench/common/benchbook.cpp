@@ -12,6 +12,8 @@
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -20,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+
+extern char** environ;
 
 double benchSecondsSince(BenchClock::time_point start) {
   return std::chrono::duration<double>(BenchClock::now() - start).count();
@@ -31,6 +35,20 @@ std::size_t benchStatusBytes(const char* field) {
   for (std::string line; std::getline(status, line);)
     if (line.rfind(prefix, 0) == 0) return std::size_t(std::stoull(line.substr(prefix.size()))) * 1024;
   return 0;
+}
+
+double benchRunProgram(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return -1;
+  std::vector<std::string> copies = arguments;
+  std::vector<char*> argv;
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const BenchClock::time_point start = BenchClock::now();
+  pid_t pid;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return benchSecondsSince(start);
 }
 
 double benchCpuSeconds() {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 class PVDocument;
 
@@ -23,6 +24,10 @@ struct BenchArguments {
   double megabytes = 10;
   int runs = 3;
 };
+
+// Runs a program found on the path with its arguments and waits for it: the
+// wall seconds it took, negative when it cannot be run or does not exit 0.
+double benchRunProgram(const std::vector<std::string>& arguments);
 
 // Reads --mb N and --runs N; false (after the usage line) on anything else.
 bool benchReadArguments(int argc, char** argv, const char* program, BenchArguments* arguments);

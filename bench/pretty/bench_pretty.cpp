@@ -15,13 +15,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -92,21 +89,7 @@ FormatRun formatInChild(const std::string& file) {
 // entities the book refers to: without it every reference is an error
 // message, whose printing would be timed too.
 double runXmllint(const std::string& file) {
-  char tool[] = "xmllint";
-  char format[] = "--format";
-  char loadDtd[] = "--loaddtd";
-  char noNet[] = "--nonet";
-  char huge[] = "--huge";
-  char output[] = "--output";
-  char null[] = "/dev/null";
-  std::string path = file;
-  char* argv[] = {tool, format, loadDtd, noNet, huge, output, null, path.data(), nullptr};
-  const BenchClock::time_point start = BenchClock::now();
-  pid_t pid;
-  if (posix_spawnp(&pid, tool, nullptr, nullptr, argv, environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return benchSecondsSince(start);
+  return benchRunProgram({"xmllint", "--format", "--loaddtd", "--nonet", "--huge", "--output", "/dev/null", file});
 }
 
 }  // namespace

@@ -87,6 +87,26 @@ TEST(ScriptStatements, IndexedNamespaceAssignment) {
   EXPECT_EQ(pvScriptIndexedAssignNS(u"N", id, section, 0, nullptr), nullptr);
 }
 
+// Names and URIs come from documents: a double quote or a line end in one
+// stays inside its literal, so a replayed macro runs no code it carried.
+TEST(ScriptStatements, NamesFromTheDocumentStayData) {
+  const PVQName hostile(u"urn:\"+Evil()+\"", u"x:p");
+  expectForms({"Selection.InsertElementNS \"urn:\"+chr(34)+\"+Evil()+\"+chr(34)+\"\", \"p\"",
+               "Selection.InsertElementNS(\"urn:\\\"+Evil()+\\\"\", \"p\");"},
+              [&] { return pvScriptCallNS(u"Selection.InsertElement", hostile); });
+  expectForms({"Selection.ContainerNameNS = \"{urn:\"+chr(34)+\"+Evil()+\"+chr(34)+\"}p\"",
+               "Selection.ContainerNameNS = \"{urn:\\\"+Evil()+\\\"}p\";"},
+              [&] { return pvScriptAssignNS(u"Selection.ContainerName", hostile); });
+  expectForms({"Selection.ElementAttributeNS(\"\", \"id\", \"urn:\"+chr(34)+\"+Evil()+\"+chr(34)+\"\", \"p\", 0) = \"v\"",
+               "Selection.ElementAttributeNS(\"\", \"id\", \"urn:\\\"+Evil()+\\\"\", \"p\", 0) = \"v\";"},
+              [&] {
+                return pvScriptIndexedAssignNS(u"Selection.ElementAttribute", PVQName::FromQualified(u"id"),
+                                               hostile, 0, u"v");
+              });
+  expectForms({"N(\"a\"+chr(10)+\"\", \"b\"+chr(34)+\"\", 1) = \"v\"", "N(\"a\\n\", \"b\\\"\", 1) = \"v\";"},
+              [] { return pvScriptIndexedAssignStatement(u"N", u"a\n", u"b\"", 1, u"v", true, nullptr); });
+}
+
 TEST(ScriptStatements, ArgumentLists) {
   PVCommandArgs args;
   args.Append(PVCommandArg::MakeString(u"para"));

@@ -54,6 +54,7 @@ void PVDocEditor::SetDocument(PVDocument* document) {
   // document goes, and lay the new one out once it is in place (or at the
   // reset after the load, when that waits).
   const bool displayed = mainDisplay_ || secondDisplay_;
+  EndTypingRun();
   if (GetDocument()) DropLayout();
   extensionAnchor_.reset();
   verticalGoal_.reset();

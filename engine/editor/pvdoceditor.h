@@ -314,12 +314,31 @@ public:
   void NotifyClosing(PVCmdTarget* listener) override;
 
   // ---- Typing at the caret (pvtyping.cpp) ----
-  // A typed character (command -2): it joins the open typing run, or makes
-  // a new one; where the container takes no text, an element that does is
-  // inserted first. Backspace removes a run of white space at once unless
-  // the text keeps its white space.
+  // A typed character (command -2) that the open run declined: a split key
+  // outside preformatted text becomes command 430, Tab in a table or at a
+  // list's tab spot moves or indents, anything else makes a typing operation.
   PVOperation* CreateTypingOperation(PVCommand& command);
-  bool CanBackspace() const;
+  // The operation's run begins at the selection.
+  void BeginTypingRun(PVTypingOperation* operation);
+  // Types one character into the open run: false when the run declines it,
+  // so that a new typing operation prepares its place. Backspace erases the
+  // character before the caret (a whole run of white space where the text
+  // does not keep it); an erased character from before the run goes to the
+  // operation. A character the place refuses sounds the beep.
+  bool TypeChar(PVWChar c, bool ctrl);
+  // Ends the open run: the operation takes its extent and records its
+  // statement; the next typed character starts a new operation.
+  void EndTypingRun();
+  bool HasTypingRun() const { return typing_ != nullptr; }
+  // The operation goes: its run ends without it.
+  void ForgetTypingOperation(const PVTypingOperation* operation);
+  // Makes the selection a place where the character may be typed, inserting
+  // an element that takes text where needed; false when there is none.
+  bool PrepareTyping(PVWChar c);
+  // Carriage return or line feed outside preformatted text.
+  bool IsSplitKey(PVWChar c) const;
+  // The character before the caret is text the run may erase.
+  bool CanEraseInRun() const;
   bool CanTypeAt(const PVSpan& position, PVWChar c);
 
   // ---- Element names and node labels (pvelementnames.cpp) ----
@@ -363,6 +382,8 @@ public:
   void ApplyKeptLabels(const std::vector<PVNode*>& list, bool keep);
   // The node's "FormatInfo" record replaces its content in the layout.
   bool HasActiveFormatInfo(const PVNode* node) const;
+  // The kind of the node's "FormatInfo" record; 0 without one.
+  PVInt32 GetFormatRecordKind(const PVNode* node) const;
 
   // ---- Format records of nodes (pvformatrebuild.cpp) ----
   // How a node's records are rebuilt: normally, anew, or keeping no image
@@ -415,8 +436,6 @@ public:
   // The whole document laid out and drawn again, the style sheets read anew
   // (status message 3502 meanwhile); the typing run ends.
   void Reformat();
-  // Ends the open typing run: the next typed character starts a new one.
-  void EndTyping();
   // Records replaced while a display may still show them (owned until no
   // display's layout can point at them).
   std::size_t RetiredRecordCount() const { return retiredRecords_.Count(); }
@@ -698,9 +717,8 @@ public:
   std::unique_ptr<PVDocument> CopyDocumentByMarkup(PVDocument& document, const PVSpan* position = nullptr);
 
 private:
-  PVTypingOperation* OpenTypingRun() const;
-  PVOperation* Backspace();
   bool InsertElementForText(PVWChar c);
+  void EraseInRun();
   bool RunActivationMacro(std::u16string_view name);
   // A selection inside a folded node goes just before (or after) the
   // outermost folded node around it.
@@ -784,6 +802,7 @@ private:
   bool remote_ = false;  // opened from an FTP or HTTP location
   PVRetiredRecords retiredRecords_;
   std::unique_ptr<PVPrettyPrintSettings> prettyPrintOptions_;
+  PVTypingOperation* typing_ = nullptr;  // the open run's operation, owned by the history
 };
 
 // The picture of the file (null: the unavailable picture); a file that

@@ -11,6 +11,7 @@
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pvblankcontent.h"
 #include "engine/operations/pvcopyoperation.h"
+#include "engine/operations/pvdeleteatcaretoperation.h"
 #include "engine/clipboard/pveditorclipboard.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/operations/pvdocoperations.h"
@@ -109,6 +110,12 @@ PVNode* PVDocEditor::FindAncestorOfType(PVInt16 id) const {
 PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   // In source mode only the source view's operations run; other commands go on up the chain.
   if (IsSourceMode()) return pvCreateSourceModeOperation(*this, command);
+  // The open typing run takes the characters that follow; any other command ends it first.
+  if (typing_) {
+    if (command.GetCommandId() == PVCommand::kTypedCharacter && TypeChar(command.GetChar(), command.IsCtrlDown()))
+      return pvHandledOperation();
+    EndTypingRun();
+  }
   if (PVOperation* whole = pvCreateDocumentOperation(*this, command)) return whole;
   if (command.GetCommandId() == pvcmd::kPaste) preparePaste(command);
   bool failed = false;
@@ -139,6 +146,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));
   // Clear at a revision mark only steps over the mark.
   if (id == kCmdClear && StepOverChangeMark(true)) return pvHandledOperation();
+  if (id == kCmdClear) return pvCheckAlloc(new (std::nothrow) PVDeleteAtCaretOperation(this));
   PVOperation* result = nullptr;
   switch (pvCommandFamily(id)) {
     case PVCommandFamily::kSelection: result = CreateSelectionOperation(command, failed); break;

@@ -7,6 +7,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
 #include "base/commands/pvoperation.h"
+#include "engine/operations/pvdeleterangeoperation.h"
 #include "engine/operations/pvdeleteselectionoperation.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
@@ -82,6 +83,7 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
     command.SetFlag(backwards ? 1 : 0);
     return CreateTypingOperation(command);
   }
+  if (id == PVDeleteRangeOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVDeleteRangeOperation(this));
   if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
   return pvHandledOperation();
 }
@@ -102,10 +104,11 @@ PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structure
     }
     return pvCheckAlloc(new (std::nothrow) PVInsertNodeOperation(pvcmd::kReplaceWithEntity, this));
   }
-  if (id == pvcmd::kTypeText && command.GetString())
+  if ((id == pvcmd::kTypeText || id == pvcmd::kPasteStringAsText) && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(id, this));
-  if (id == PVDeleteSelectionOperation::kCommandId)
-    return pvCheckAlloc(new (std::nothrow) PVDeleteSelectionOperation(this));
+  if (id == PVDeleteSelectionOperation::kCommandId || id == PVDeleteSelectionOperation::kDeleteWordForward ||
+      id == PVDeleteSelectionOperation::kDeleteWordBackward)
+    return pvCheckAlloc(new (std::nothrow) PVDeleteSelectionOperation(this, id));
   pvThrowUnknownCommand(command.GetCommandId());
 }
 

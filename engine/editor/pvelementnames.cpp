@@ -37,6 +37,11 @@ bool PVDocEditor::HasActiveFormatInfo(const PVNode* node) const {
   return info && info->IsDisplayedAsUnit();
 }
 
+PVInt32 PVDocEditor::GetFormatRecordKind(const PVNode* node) const {
+  const PVFormatInfo* info = node ? formatInfoOf(node) : nullptr;
+  return info ? info->GetRecordKind() : 0;
+}
+
 const PVWChar* PVDocEditor::GetElementTypeName(const PVNode* node) const {
   PVDocType* doctype = GetDocType();
   return doctype && node ? doctype->ElementName(node->GetElementId()) : nullptr;

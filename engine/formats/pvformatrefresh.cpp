@@ -5,7 +5,6 @@
 #include "base/core/pvmessages.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/host/pvenginealerts.h"
-#include "engine/operations/pvtypingoperation.h"
 #include "model/document/pvdochistory.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
@@ -76,14 +75,9 @@ void PVDocEditor::RefreshFormatInfo() {
   EndViewUpdate(true);
 }
 
-void PVDocEditor::EndTyping() {
-  if (PVTypingOperation* run = OpenTypingRun()) run->EndRun();
-  if (PVDocument* document = GetDocument()) document->EndTyping();
-}
-
 void PVDocEditor::Reformat() {
   pvShowStatusText(pvLoadMessage(kMsgFormatting));
-  EndTyping();
+  EndTypingRun();
   BeginViewUpdate();
   // Every display takes the style sheets and the records as they are now.
   RelayoutDisplays();

@@ -34,18 +34,6 @@ void PVMacroRecording::RecordOperation(PVOperation& operation) {
     return;
   }
   Append(operation.GetCommandId(), text);
-  lastOperation_ = &operation;
-}
-
-void PVMacroRecording::RecordOperationAgain(PVOperation& operation) {
-  if (!IsRecordingMacro()) return;
-  if (lastOperation_ != &operation || !last_) return;
-  PVWChar* text = operation.GetScriptText();
-  if (!text || !*text) {
-    pvFree(text);
-    return;
-  }
-  last_->SetText(text);
 }
 
 void PVMacroRecording::RecordUndoRedo(PVInt32 commandId) {
@@ -59,7 +47,6 @@ const PVWChar* PVMacroRecording::GetCommandName(PVInt32 commandId) const {
 }
 
 void PVMacroRecording::Append(PVInt32 commandId, PVWChar* text) {
-  lastOperation_ = nullptr;
   std::unique_ptr<PVWChar, PVFreeDeleter> owned(text);
   auto* statement = pvCheckAlloc(new (std::nothrow) PVRecordedStatement(commandId, owned.get()));
   (void)owned.release();
@@ -77,5 +64,4 @@ void PVMacroRecording::ClearStatements() {
     first_ = next;
   }
   last_ = nullptr;
-  lastOperation_ = nullptr;
 }

@@ -30,7 +30,6 @@ public:
 
   // Appends the operation's statement; a null or empty statement records nothing.
   void RecordOperation(PVOperation& operation) override;
-  void RecordOperationAgain(PVOperation& operation) override;
   // Appends "ActiveDocument.Undo" (57643) or "ActiveDocument.Redo" (57644).
   void RecordUndoRedo(PVInt32 commandId) override;
   const PVWChar* GetCommandName(PVInt32 commandId) const override;
@@ -51,5 +50,4 @@ private:
   std::u16string language_ = u"VBScript";
   PVRecordedStatement* first_ = nullptr;  // owned, with the rest of the list
   PVRecordedStatement* last_ = nullptr;
-  const PVOperation* lastOperation_ = nullptr;  // whose statement last_ is; compared, never used
 };

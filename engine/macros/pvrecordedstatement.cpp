@@ -4,7 +4,3 @@
 
 PVRecordedStatement::~PVRecordedStatement() { pvFree(text_); }
 
-void PVRecordedStatement::SetText(PVWChar* text) {
-  pvFree(text_);
-  text_ = text;
-}

@@ -16,8 +16,6 @@ public:
   void SetNext(PVRecordedStatement* next) { next_ = next; }
   PVInt32 GetCommandId() const { return commandId_; }
   const PVWChar* GetText() const { return text_; }
-  // Takes the new text over and frees the old.
-  void SetText(PVWChar* text);
 
 private:
   PVRecordedStatement* next_ = nullptr;  // not owned: the list's holder deletes it

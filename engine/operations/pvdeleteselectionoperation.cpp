@@ -2,32 +2,115 @@
 
 #include "base/core/pvfailure.h"
 #include "engine/caret/pvcaretpos.h"
+#include "engine/operations/pvdeleteextent.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/formats/pvformatrecords.h"
+#include "model/nodes/pvnode.h"
+#include "model/document/pvspan.h"
 
 PVDeleteSelectionOperation::PVDeleteSelectionOperation(PVDocEditor* editor, PVInt32 commandId)
     : PVInsertOperation(commandId, editor), editor_(editor) {}
 
 void PVDeleteSelectionOperation::TakeArguments(PVCommand&) {
   const PVCaretPos* selection = editor_->GetSelection();
-  if (!selection || selection->IsCollapsed()) pvThrowFailure(&gDefaultFailure);
+  if (!selection) pvThrowFailure(&gDefaultFailure);
   GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+  savedContainer_ = selection->GetContainer();
+  savedStart_ = selection->GetStart();
+  savedEnd_ = selection->GetEnd();
+  if (GetCommandId() == kDeleteWordForward || GetCommandId() == kDeleteWordBackward) {
+    TakeWord(GetCommandId() == kDeleteWordForward);
+    return;
+  }
+  // An object shown as a unit (an image, a replaced element) goes whole;
+  // in a control the text is the control's own.
+  PVNode* object = editor_->OutermostFormattedAncestor(selection->GetContainer());
+  if (object && editor_->GetFormatRecordKind(object) == PVFormatRecord::kControl) object = nullptr;
+  if (object) {
+    PVSpan whole(object, 0, 0);
+    whole.SelectNode();
+    GetPlace().Set(whole.GetStart(), whole.GetEnd(), whole.GetContainer());
+    return;
+  }
+  if (!AdjustForDelete()) pvThrowFailure(&gDefaultFailure);
+}
+
+void PVDeleteSelectionOperation::TakeWord(bool forward) {
+  PVCaretPos word(*editor_->GetSelection());
+  word.Collapse(false);
+  const bool found = forward ? word.ExtendWordForward() : word.ExtendWordBackward();
+  if (!found || word.IsCollapsed()) pvThrowFailure(&gDefaultFailure);
+  GetPlace().Set(word.GetStart(), word.GetEnd(), word.GetContainer());
+}
+
+bool PVDeleteSelectionOperation::AdjustForDelete() {
+  PVSpan& place = GetPlace();
+  if (!place.IsCollapsed()) return true;
+  PVNode* container = place.GetContainer();
+  const PVUInt32 at = place.GetStart();
+  if (!container || at >= container->GetLength()) return false;
+  if (PVNode* child = pvChildAnchoredAt(container, at)) {
+    if (!child->IsReference() && !editor_->HasActiveFormatInfo(child)) return false;
+    place.Set(at, at + 1);
+    return true;
+  }
+  singleChar_ = true;
+  PVUInt32 end = at + 1;
+  if (!editor_->IsPreformattedText(container)) end = pvWhiteSpaceExtentEnd(container, at);
+  if (end != at + 1) singleChar_ = false;
+  place.Set(at, end);
+  return true;
 }
 
 PVInt32 PVDeleteSelectionOperation::Perform() {
-  return editor_->MayDeleteSelection(GetPlace(), kCommandId, true) == PVDocTarget::kRefused ? kFailed : kChanged;
+  if (editor_->MayDeleteSelection(GetPlace(), GetCommandId(), true) != PVDocTarget::kRefused) return kChanged;
+  pvBeep();
+  pvThrowFailure(&gDefaultFailure);
+  return kFailed;
 }
 
-void PVDeleteSelectionOperation::CaretAfter() {
-  const PVSpan& place = GetPlace();
-  editor_->SetSelection(PVCaretPos(PVSpan(place.GetContainer(), place.GetStart(), place.GetStart()), editor_, false));
+void PVDeleteSelectionOperation::CaretAt(PVNode* container, PVUInt32 offset) {
+  editor_->SetSelection(PVCaretPos(PVSpan(container, offset, offset), editor_, false));
+}
+
+void PVDeleteSelectionOperation::DeleteCharAtPlace() {
+  editor_->BeginViewUpdate();
+  deletedChar_ = editor_->DeleteCharAt(charContainer_, charOffset_);
+  editor_->EndViewUpdate(true);
+  CaretAt(charContainer_, charOffset_);
 }
 
 void PVDeleteSelectionOperation::Do() {
-  PVInsertOperation::Do();
-  CaretAfter();
+  if (!singleChar_) {
+    PVInsertOperation::Do();
+    CaretAt(GetPlace().GetContainer(), GetPlace().GetStart());
+    return;
+  }
+  charContainer_ = GetPlace().GetContainer();
+  charOffset_ = GetPlace().GetStart();
+  DeleteCharAtPlace();
+  PVOperation::Do();
+}
+
+void PVDeleteSelectionOperation::Undo() {
+  if (!singleChar_) {
+    PVInsertOperation::Undo();
+  } else {
+    editor_->BeginViewUpdate();
+    editor_->InsertChar(deletedChar_, charContainer_, charOffset_);
+    editor_->EndViewUpdate(true);
+    PVOperation::Undo();
+  }
+  editor_->SelectSpan(PVSpan(savedContainer_, savedStart_, savedEnd_));
 }
 
 void PVDeleteSelectionOperation::Redo() {
-  PVInsertOperation::Redo();
-  CaretAfter();
+  if (!singleChar_) {
+    PVInsertOperation::Redo();
+    CaretAt(GetPlace().GetContainer(), GetPlace().GetStart());
+    return;
+  }
+  DeleteCharAtPlace();
+  PVOperation::Redo();
 }

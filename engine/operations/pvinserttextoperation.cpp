@@ -23,13 +23,17 @@ namespace {
 
 constexpr PVWChar kBackspace = 8;
 
+// The commands a recorded typing run replays through: a backspace character
+// is no XML character, so each leading one erases a character before the
+// caret instead of going into the document.
+bool takesBackspaces(PVInt32 commandId) {
+  return commandId == pvcmd::kTypeText || commandId == pvcmd::kPasteString || commandId == pvcmd::kPasteStringAsText;
+}
+
 }  // namespace
 
 PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor)
     : PVInsertOperation(commandId, editor), editor_(editor) {}
-
-PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor, std::u16string text)
-    : PVInsertOperation(commandId, editor), editor_(editor), text_(std::move(text)) {}
 
 void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
@@ -39,12 +43,12 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
     TakeClipboardText(clipboard);
     pvPasteState().pastedText = text_;
     if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
-  } else if (const PVWChar* text = text_.empty() ? command.GetString() : nullptr) {
+  } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
   }
   if (text_.empty()) pvThrowFailure(&gDefaultFailure);
   GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
-  if (GetCommandId() == pvcmd::kTypeText) TakeBackspaces();
+  if (takesBackspaces(GetCommandId())) TakeBackspaces();
   RequireWellFormedText();
 }
 
@@ -198,7 +202,7 @@ void PVInsertTextOperation::Release() {
 }
 
 PVWChar* PVInsertTextOperation::GetScriptText() {
-  if (GetCommandId() == pvcmd::kTypeText) return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
-  if (GetCommandId() == pvcmd::kPasteString) return pvQuotedStatement(GetCommandId(), text_.c_str());
+  if (takesBackspaces(GetCommandId()))
+    return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
   return PVInsertOperation::GetScriptText();
 }

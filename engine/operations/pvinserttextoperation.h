@@ -10,6 +10,7 @@ class PVDocEditor;
 class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text;
+// 312, a string pasted as text;
 // 306, a string pasted as markup) or the clipboard's text (57637, paste). A script in pasted text is never
 // run, whatever marker it carries. The program's own format is markup and
 // goes in as the elements it holds; other pasted text is a table when it is
@@ -19,8 +20,6 @@ class PVEditorClipboard;
 class PVInsertTextOperation : public PVInsertOperation {
 public:
   PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor);
-  // A text of its own, taken in place of the command's string.
-  PVInsertTextOperation(PVInt32 commandId, PVDocEditor* editor, std::u16string text);
   void TakeArguments(PVCommand& command) override;
   void BuildFragment() override;
   PVInt32 Perform() override;

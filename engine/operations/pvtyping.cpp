@@ -1,6 +1,7 @@
-// Typed characters at the caret: one typing run per stretch of typing,
-// backspace over a run of white space, and a required element inserted
-// first where the caret's container takes no text.
+// Typed characters at the caret: the editor's typing run, which takes the
+// characters after the first of a run without new operations, backspace
+// over a run of white space, and a required element inserted first where
+// the caret's container takes no text.
 #include "engine/editor/pvdoceditor.h"
 
 #include "base/commands/pvcommand.h"
@@ -12,14 +13,17 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/tables/pveditortablequeries.h"
-#include "engine/operations/pvinserttextoperation.h"
+#include "base/core/pvmessages.h"
+#include "engine/editor/pveditordisplay.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/operations/pvtypingoperation.h"
 #include "model/editing/pvconstructtext.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
+#include "model/nodes/pvnodekinds.h"
 #include "model/doctype/pvvalidator.h"
+#include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,6 +33,7 @@ namespace {
 
 constexpr PVWChar kBackspace = 8;
 constexpr PVWChar kTab = 9;
+constexpr PVUInt16 kMsgNoLineBreakHere = 3513;
 
 bool isSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 bool isHighSurrogate(PVWChar c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -81,19 +86,16 @@ bool handledTab(PVDocEditor& editor, bool backwards) {
 
 }  // namespace
 
-PVTypingOperation* PVDocEditor::OpenTypingRun() const {
-  auto* run = dynamic_cast<PVTypingOperation*>(pvHistoryOf(const_cast<PVDocEditor&>(*this)).GetCurrent());
-  if (!run || !selection_ || !selection_->IsCollapsed()) return nullptr;
-  return run->Continues(selection_->GetContainer(), selection_->GetStart()) ? run : nullptr;
-}
-
-bool PVDocEditor::CanBackspace() const {
+bool PVDocEditor::CanEraseInRun() const {
   if (!selection_ || !selection_->IsCollapsed()) return false;
-  const PVWChar before = charBefore(selection_->GetContainer(), selection_->GetStart());
+  PVNode* container = selection_->GetContainer();
+  // Text beside the document element is no content of the document, nor
+  // white space between elements.
+  if (!container || container->GetKind() == kKindDocRoot || HasElementContent(container)) return false;
+  const PVUInt32 at = selection_->GetStart();
   // Taking a character out of a comment, instruction or CDATA section must
   // not join its neighbours into the closing delimiter.
-  const PVUInt32 at = selection_->GetStart();
-  return before != 0 && pvMayReplaceConstructText(selection_->GetContainer(), at - 1, at, u"");
+  return charBefore(container, at) != 0 && pvMayReplaceConstructText(container, at - 1, at, u"");
 }
 
 bool PVDocEditor::CanTypeAt(const PVSpan& position, PVWChar c) {
@@ -104,50 +106,112 @@ bool PVDocEditor::CanTypeAt(const PVSpan& position, PVWChar c) {
   return MayInsertChar(position, false, c) != kRefused;
 }
 
+bool PVDocEditor::IsSplitKey(PVWChar c) const {
+  return (c == u'\r' || c == u'\n') && selection_ && !IsPreformattedText(selection_->GetContainer());
+}
+
+bool PVDocEditor::PrepareTyping(PVWChar c) {
+  return selection_ && (CanTypeAt(*selection_, c) || InsertElementForText(c));
+}
+
 PVOperation* PVDocEditor::CreateTypingOperation(PVCommand& command) {
   const PVWChar c = command.GetChar();
   if (!selection_ || c == 0) return pvHandledOperation();
   if (c == kTab && handledTab(*this, tabsBackwards(command))) return pvHandledOperation();
-  if (!selection_->IsCollapsed() && c != kBackspace) {
-    // A character over a range replaces it. The operation keeps the text:
-    // the command only points at a text that must outlive it.
-    return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(pvcmd::kTypeText, this, std::u16string(1, c)));
-  }
-  if (c == kBackspace) return Backspace();
-  const bool preformatted = IsPreformattedText(selection_->GetContainer());
-  if ((c == u'\r' || c == u'\n') && !preformatted) return pvHandledOperation();
-  if (!CanTypeAt(*selection_, c) && !InsertElementForText(c)) {
-    pvBeep();
+  if (IsSplitKey(c)) {
+    // Enter splits the container; the split is an operation of its own.
+    dispatchPlain(*this, pvcmd::kTypingSplit);
     return pvHandledOperation();
   }
-  const PVWChar typed = c == u'\r' ? u'\n' : c;
-  if (PVTypingOperation* run = OpenTypingRun()) {
-    run->Type(typed);
-    return pvHandledOperation();
-  }
-  auto* run = pvCheckAlloc(new (std::nothrow)
-                               PVTypingOperation(this, selection_->GetContainer(), selection_->GetStart()));
-  run->Type(typed);
-  return run;
+  return pvCheckAlloc(new (std::nothrow) PVTypingOperation(this, command.GetCommandId()));
 }
 
-PVOperation* PVDocEditor::Backspace() {
-  if (!CanBackspace()) return pvHandledOperation();
-  PVTypingOperation* open = OpenTypingRun();
-  PVTypingOperation* run = open;
-  if (!run)
-    run = pvCheckAlloc(new (std::nothrow) PVTypingOperation(this, selection_->GetContainer(), selection_->GetStart()));
-  PVNode* node = run->GetNode();
+void PVDocEditor::BeginTypingRun(PVTypingOperation* operation) {
+  EndTypingRun();
+  typing_ = operation;
+  GetDocument()->BeginTyping(selection_->GetContainer(), selection_->GetStart());
+}
+
+void PVDocEditor::EndTypingRun() {
+  PVTypingOperation* operation = std::exchange(typing_, nullptr);
+  PVDocument* document = GetDocument();
+  if (!operation || !document) return;
+  PVNode* node = document->GetTypingNode();
+  const PVUInt32 count = document->GetTypedCount();
+  const PVUInt32 typedStart = document->GetTypingPosition() - count;
+  document->EndTyping();
+  operation->FinishRun(node, typedStart, count);
+  if (selection_) SetExtensionAnchor(selection_->GetContainer(), selection_->GetStart());
+}
+
+void PVDocEditor::ForgetTypingOperation(const PVTypingOperation* operation) {
+  if (typing_ != operation) return;
+  typing_ = nullptr;
+  if (PVDocument* document = GetDocument()) document->EndTyping();
+}
+
+bool PVDocEditor::TypeChar(PVWChar c, bool ctrl) {
+  if (!typing_ || !selection_) return false;
+  PVDocument* document = GetDocument();
+  // The caret left the run's end: the character starts a run of its own.
+  if (!selection_->IsCollapsed() || selection_->GetContainer() != document->GetTypingNode() ||
+      selection_->GetStart() != document->GetTypingPosition())
+    return false;
+  if (c == kBackspace) {
+    if (!CanEraseInRun()) return false;
+    EraseInRun();
+    return true;
+  }
+  if (IsSplitKey(c)) return false;
+  if (c == kTab && !ctrl && pvEnclosingTable(*this, selection_->GetContainer())) return false;
+  if (typing_->IgnoresAllButSpace() && !isSpace(c)) return false;
+  const bool allowed = CanTypeAt(*selection_, c);
+  if (typing_->RefusesNewline()) {
+    if (allowed) return false;
+    pvErrorBox(pvLoadMessage(kMsgNoLineBreakHere));
+    return true;
+  }
+  if (!allowed) {
+    pvBeep();
+    return true;
+  }
+  PVNode* node = document->GetTypingNode();
+  const PVUInt32 at = document->GetTypingPosition();
+  const PVWChar typed = c == u'\r' ? u'\n' : c;
+  BeginViewUpdate();
+  if (document->TypeChar(typed)) {
+    MarkNotValidated();
+    if (mainDisplay_ && changeNesting_ == 0)
+      ForEachDisplay([&](PVEditorDisplay& display) { display.CharInserted(node, at, typed); });
+  }
+  SetSelection(PVCaretPos(PVSpan(node, at + 1, at + 1), this, false));
+  EndViewUpdate(true);
+  return true;
+}
+
+// Erases before the caret: a whole run of white space where the text does
+// not keep it, and a character beyond the Basic Multilingual Plane as one.
+void PVDocEditor::EraseInRun() {
+  PVDocument* document = GetDocument();
+  PVNode* node = document->GetTypingNode();
   const bool keepsSpace = IsPreformattedText(node);
+  BeginViewUpdate();
   for (;;) {
-    const PVWChar removed = run->Backspace();
-    const PVWChar before = charBefore(node, selection_->GetStart());
-    // A character outside the Basic Multilingual Plane goes as one.
+    PVInt32 inRun = 0;
+    const PVUInt32 at = document->GetTypingPosition();
+    const PVWChar removed = document->UntypeChar(&inRun);
+    if (removed == 0) break;
+    MarkNotValidated();
+    if (mainDisplay_ && changeNesting_ == 0)
+      ForEachDisplay([&](PVEditorDisplay& display) { display.CharDeleted(node, at - 1, removed); });
+    if (!inRun) typing_->PushErased(removed);
+    const PVWChar before = charBefore(node, document->GetTypingPosition());
     if (isLowSurrogate(removed) && isHighSurrogate(before)) continue;
     if (keepsSpace || !isSpace(removed) || !isSpace(before)) break;
   }
-  if (open) return pvHandledOperation();
-  return run;
+  const PVUInt32 at = document->GetTypingPosition();
+  SetSelection(PVCaretPos(PVSpan(node, at, at), this, false));
+  EndViewUpdate(true);
 }
 
 bool PVDocEditor::InsertElementForText(PVWChar c) {

@@ -1,52 +1,81 @@
 #pragma once
 
-#include "base/commands/pvoperation.h"
+#include "engine/operations/pvgroupoperation.h"
 
 #include <string>
 
 class PVDocEditor;
 class PVNode;
 
-// One typing run: the characters typed at one place, and the characters
-// that backspace removed before it, in one undoable step. While the run is
-// the newest operation of the history and the caret stands at its end,
-// further typed characters and backspaces join it.
+// One run of typing: the first typed character (command -2) makes the
+// operation; the editor types the characters that follow into the same run
+// without new operations, and the whole run is one undo step. What the
+// operation dispatches while it prepares the place (deleting the selection,
+// inserting a required element, joining at a backspace) lands in its nested
+// history and is undone and redone with it. Characters that backspace erased
+// from before the run are kept, so that undo puts them back.
 //
-// At the run's place (node, start) the document held `removed` before the
-// run; it holds `typed` now.
-class PVTypingOperation : public PVOperation {
+// The run records one statement when it ends (Selection.PasteStringAsText):
+// a backspace character for each character erased from before the run (and
+// one for a join backwards), then the text typed.
+class PVTypingOperation : public PVGroupOperation {
 public:
-  PVTypingOperation(PVDocEditor* editor, PVNode* node, PVUInt32 start);
+  PVTypingOperation(PVDocEditor* editor, PVInt32 commandId);
+  // The editor forgets the run when the history lets the operation go.
+  ~PVTypingOperation() override;
 
-  // The caret's offset after the run.
-  PVUInt32 End() const { return start_ + PVUInt32(typed_.size()); }
-  PVNode* GetNode() const { return node_; }
-  bool Continues(const PVNode* node, PVUInt32 offset) const;
-  // The run takes no more characters.
-  void EndRun() { ended_ = true; }
-  // Types the character at the run's end.
-  void Type(PVWChar c);
-  // Takes back the character before the run's end (a typed one first, else
-  // one of the text before the run); the character, 0 when none can go.
-  PVWChar Backspace();
-  const std::u16string& GetTypedText() const { return typed_; }
-
+  void ExecuteCommand(PVCommand& command) override;
+  PVWChar* GetScriptText() override;
   void Do() override;
   void Undo() override;
   void Redo() override;
-  // Selection.TypeText with one backspace character for each character
-  // taken back before the run, then the typed text: replayed, it gives the
-  // run's result.
-  PVWChar* GetScriptText() override;
+  bool WantsWaitCursor() override { return false; }
+
+  // The editor ends the run: the typed text starting at `typedStart` in the
+  // run's node is the run's extent from now on.
+  void FinishRun(PVNode* node, PVUInt32 typedStart, PVUInt32 typedCount);
+  // A character erased by backspace from before the run; 0 is ignored.
+  void PushErased(PVWChar c);
+
+  // The validator's answers for the run's place: only white space is taken
+  // where the content model ignores it; a backspace run stands where not
+  // even a line break may go.
+  bool IgnoresAllButSpace() const { return spaceIgnored_; }
+  bool RefusesNewline() const { return noNewlineHere_; }
 
 private:
-  void Replace(const std::u16string& present, const std::u16string& wanted);
-  void CaretAt(PVUInt32 offset);
+  void Prepare();
+  void MoveBackOverLeadingSpace();
+  // The backspace at a boundary of the text; true when it consumed the key.
+  bool BoundaryBackspace();
+  bool BackspaceAtContainerStart(PVNode* container);
+  bool BackspaceIntoNode(PVNode* node);
+  void DeleteNodeBackwards(PVNode* node);
+  void DeleteSelectionFirst();
+  void AskValidator();
+  void Refuse(bool withMessage);
+  bool Dispatch(PVInt32 commandId, void* pointer = nullptr);
+  void TakePositionFromSelection();
+  void SelectPosition();
+  void ReplaceRunText(const std::u16string& present, const std::u16string& wanted);
+  bool IsBackspace() const { return charCode_ == 8; }
 
   PVDocEditor* editor_;  // not owned
-  PVNode* node_;         // not owned; the text holder of the run
-  PVUInt32 start_;
-  std::u16string removed_;
+  PVWChar charCode_ = 0;
+  bool ctrlDown_ = false;
+  std::u16string erased_;  // in the order of erasure, then in document order once the run ends
+  // The selection when the command came, selected again on failure and undo.
+  PVNode* savedContainer_ = nullptr;
+  PVUInt32 savedStart_ = 0;
+  PVUInt32 savedEnd_ = 0;
+  // The working position; once the run ends, where its typed text stands.
+  PVNode* node_ = nullptr;
+  PVUInt32 start_ = 0;
+  PVUInt32 end_ = 0;
   std::u16string typed_;
-  bool ended_ = false;
+  bool spaceIgnored_ = false;
+  bool noNewlineHere_ = false;
+  bool typeCharacter_ = true;
+  bool joinedBackwards_ = false;
+  bool handled_ = false;  // a boundary backspace consumed the key
 };

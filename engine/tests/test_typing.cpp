@@ -26,12 +26,15 @@ protected:
   void SetUp() override { pvSetUserInterface(&ui); }
   void TearDown() override { pvSetUserInterface(nullptr); }
 
-  void Type(const std::u16string& text) {
+  // Each character as its own key; true when every key was taken.
+  bool Type(const std::u16string& text) {
+    bool all = true;
     for (char16_t c : text) {
       PVCommand command(PVCommand::kTypedCharacter, nullptr);
       command.SetChar(c);
-      ASSERT_TRUE(pvDispatchCommand(editor, command));
+      all = pvDispatchCommand(editor, command) && all;
     }
+    return all;
   }
   void CaretAt(PVNode* node, PVUInt32 offset) {
     editor.SetSelection(PVCaretPos(PVSpan(node, offset, offset), &editor, false));
@@ -51,7 +54,7 @@ TEST_F(TypingTest, OneRunIsOneUndoStep) {
   PVNode* p = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
   const std::string before = Now();
   CaretAt(p, 1);
-  Type(u"abc");
+  EXPECT_TRUE(Type(u"abc"));
   EXPECT_EQ(TextOf(p), u"xabcy");
   EXPECT_EQ(History().DoneCount(), 1);
   EXPECT_EQ(editor.GetSelection()->GetStart(), 4u);
@@ -70,14 +73,15 @@ TEST_F(TypingTest, BackspaceTakesAWhiteSpaceRunAtOnce) {
   edtest::load(editor, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>a   </p></d>");
   PVNode* d = editor.GetDocument()->GetRoot()->ChildAt(0);
   CaretAt(d->ChildAt(0), 4);
-  Type(u"\b");
+  EXPECT_TRUE(Type(u"\b"));
   EXPECT_EQ(TextOf(d->ChildAt(0)), u"a");
   EXPECT_EQ(History().DoneCount(), 1);
-  // Backspace at a child's place or at offset 0 does nothing.
+  // Backspace at the start of the document is refused and changes nothing.
   CaretAt(d->ChildAt(0), 0);
   const std::string before = Now();
-  Type(u"\b");
+  EXPECT_FALSE(Type(u"\b"));
   EXPECT_EQ(Now(), before);
+  EXPECT_EQ(History().DoneCount(), 1);
 }
 
 TEST_F(TypingTest, BackspaceJoinsTheRunAndTakesAPairAsOneCharacter) {
@@ -155,25 +159,23 @@ TEST_F(TypingTest, ARecordedRunReplaysToTheSameText) {
   recording.StartRecording();
   PVNode* p = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
   CaretAt(p, 2);
-  Type(u"ab\b\b\bcd");
+  EXPECT_TRUE(Type(u"ab\b\b\bcd"));
   EXPECT_EQ(TextOf(p), u"xcdz");
-  CaretAt(p, 0);  // ends the run
+  editor.EndTypingRun();  // the statement is written when the run ends
   const PVRecordedStatement* statement = recording.GetStatements();
   ASSERT_NE(statement, nullptr);
   EXPECT_EQ(statement->GetNext(), nullptr);
-  const std::string text = pvToUtf8(statement->GetText());
-  ASSERT_EQ(text.rfind("Selection.TypeText \"", 0), 0u) << text;
-  const std::string argument = text.substr(text.find('"') + 1, text.rfind('"') - text.find('"') - 1);
-  EXPECT_EQ(argument, "\bcd");
+  // The backspace goes into the statement as chr(8): a raw one is no
+  // character of a script's literal.
+  EXPECT_EQ(pvToUtf8(statement->GetText()), "Selection.PasteStringAsText \"\"+chr(8)+\"cd\"");
   recording.StopRecording();
 
   PVDocEditor replay;
   edtest::load(replay, markup);
   PVNode* q = replay.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
   replay.SetSelection(PVCaretPos(PVSpan(q, 2, 2), &replay, false));
-  PVCommand command(pvcmd::kTypeText, nullptr);
-  const std::u16string value = pvFromUtf8(argument);
-  command.SetString(value.c_str());
+  PVCommand command(pvcmd::kPasteStringAsText, nullptr);
+  command.SetString(u"\bcd");
   ASSERT_TRUE(pvDispatchCommand(replay, command));
   EXPECT_EQ(TextOf(q), u"xcdz");
 }

@@ -6,6 +6,7 @@
 #include "model/nodes/pvcontentnode.h"
 #include "model/editing/pvdocumentlevel.h"
 #include "model/nodes/pvnodekinds.h"
+#include "model/document/pvspan.h"
 #include "platform/ui/pvuserinterface.h"
 
 namespace {
@@ -34,7 +35,9 @@ bool PVDocument::TypeChar(PVWChar c) {
     pvUserInterface().Beep();
     return false;
   }
-  holder->InsertText(typing_.position, &c, 1);
+  // Through a span: the live spans (the selection among them) follow.
+  PVSpan at(holder, typing_.position, typing_.position);
+  at.InsertUnits(&c, 1);
   ++typing_.position;
   ++typing_.count;
   return true;
@@ -48,7 +51,8 @@ PVWChar PVDocument::UntypeChar(PVInt32* inRun) {
   // A child's placeholder is not a typed character: removing it alone would
   // leave the child without its place.
   if (c == 0) return 0;
-  holder->ReplaceText(typing_.position - 1, typing_.position, nullptr, 0);
+  PVSpan at(holder, typing_.position - 1, typing_.position);
+  at.DeleteContents();
   --typing_.position;
   if (typing_.position < typing_.runStart) {
     --typing_.runStart;

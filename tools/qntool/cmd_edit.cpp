@@ -10,6 +10,8 @@
 //   select PATH OFFSET [PATH OFFSET]   PATH names a node by child indexes
 //                            from the document root ("/" the root, "/0/2")
 //   type TEXT                the text replaces the selection
+//   key TEXT                 each character typed as a key (command -2),
+//                            "\b" a backspace and "\r" Enter
 // After the last step the document goes to OUT (replaced whole) or standard
 // output; the done, redo and change counts and the recorded statements go to
 // standard error.
@@ -143,6 +145,7 @@ public:
       const std::size_t text = line.find("type") + 5;
       return Run(pvcmd::kTypeText, "s:" + (line.size() > text ? line.substr(text) : std::string()));
     }
+    if (word == "key") return Keys(line.size() > line.find("key") + 4 ? line.substr(line.find("key") + 4) : "");
     const std::optional<long> id = number(word);
     if (!id) return kExitUsage;
     std::string rest;
@@ -156,6 +159,22 @@ private:
     std::u16string keep;
     if (!setValue(command, value, keep)) return kExitUsage;
     return pvDispatchCommand(editor_, command) ? kExitClean : kExitInputErrors;
+  }
+
+  // Every key is typed; the step is refused when any key was.
+  int Keys(const std::string& keys) {
+    int result = kExitClean;
+    const std::u16string text = pvFromUtf8(keys);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      PVWChar c = text[i];
+      if (c == u'\\' && i + 1 < text.size() && (text[i + 1] == u'b' || text[i + 1] == u'r')) {
+        c = text[++i] == u'b' ? u'\b' : u'\r';
+      }
+      PVCommand command(PVCommand::kTypedCharacter, nullptr);
+      command.SetChar(c);
+      if (!pvDispatchCommand(editor_, command)) result = kExitInputErrors;
+    }
+    return result;
   }
 
   int Select(std::istringstream& words) {
@@ -248,6 +267,8 @@ int edit(const char* file, const char* script, const char* out) {
       result = kExitInputErrors;
     }
   }
+  // A run still open records its statement now.
+  editor.EndTypingRun();
   recording.StopRecording();
   printSummary(editor, recording);
   PVDocEditor::SetFragmentParser(nullptr);

@@ -1,0 +1,72 @@
+#!/bin/sh
+# qntool edit cases of the Delete key (57632), delete (40) and typing runs on
+# DocBook documents read through the system catalog: each case's output
+# holds its edit, and undo gives the document back byte for byte.
+# Usage: delete_and_typing_cases.sh QNTOOL TESTDATA_DIR
+set -u
+qntool=$1
+data=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CACHE_HOME="$work/cache"
+ops="$data/editing/ops.xml"
+example=/usr/share/doc/docbook-xml/examples/test-4.5.xml
+
+fail() {
+  echo "$1" >>"$work/failures"
+}
+
+# name | document | steps (";" between them) | exit | text the output holds | statement
+cases() {
+  cat <<'TABLE'
+a white-space run at once|OPS|select /0/2 6;57632|0|<para>Secondpara</para>|
+a reference whole|OPS|select /0/3 3;57632|0|<para>By , a -- b.</para>|
+into an inline element|OPS|select /0/1 6;57632|0|<emphasis>tress</emphasis>|
+the end of a paragraph joins the next|OPS|select /0/2 11;57632|0|<para>Second para By &product;, a -- b.</para>|
+the end of the last block changes nothing|OPS|select /0/5/1 18;57632|1||
+40 at the caret|OPS|select /0/2 0;40|0|<para>econd para</para>|Selection.Delete
+typing with backspaces|OPS|select /0/2 6;key abc\b\b|0|<para>Seconda para</para>|Selection.PasteStringAsText "a"
+backspaces before the run|OPS|select /0/2 6;key \b\bxy|0|<para>Secoxy para</para>|Selection.PasteStringAsText ""+chr(8)+""+chr(8)+"xy"
+typing over a selection|OPS|select /0/2 0 /0/2 6;key First|0|<para>First para</para>|Selection.PasteStringAsText "First"
+a leading line end goes as a run|EXAMPLE|select /0/1/1 0;57632|0|<para>foo|
+a join the rules refuse changes nothing|EXAMPLE|select /0/1/1 5;57632|1||
+the end of a table cell changes nothing|EXAMPLE|select /0/1/2/0/0/0/0 3;57632|1||
+TABLE
+}
+
+"$qntool" edit "$ops" /dev/null -o "$work/ops.xml" 2>/dev/null
+"$qntool" edit "$example" /dev/null -o "$work/example.xml" 2>/dev/null
+
+n=0
+cases | while IFS='|' read -r name document steps code holds statement; do
+  n=$((n + 1))
+  case $document in
+    OPS) doc=$ops read=$work/ops.xml ;;
+    *) doc=$example read=$work/example.xml ;;
+  esac
+  printf '%s\n' "$steps" | tr ';' '\n' >"$work/steps$n"
+  "$qntool" edit "$doc" "$work/steps$n" -o "$work/after$n.xml" 2>"$work/err$n"
+  got=$?
+  [ "$got" -eq "$code" ] || fail "$name: exit $got, expected $code"
+  if [ -n "$holds" ]; then
+    grep -qF "$holds" "$work/after$n.xml" || fail "$name: the output does not hold $holds"
+  else
+    cmp -s "$work/after$n.xml" "$read" || fail "$name: the document changed"
+  fi
+  if [ -n "$statement" ]; then
+    # A VBScript call without arguments ends in its separator blank.
+    sed 's/ *$//' "$work/err$n" | grep -qxF "$statement" || fail "$name: no statement $statement"
+  fi
+  # One undo gives the document back byte for byte; redo takes the edit again.
+  if [ "$code" -eq 0 ]; then
+    { cat "$work/steps$n"; echo undo; } >"$work/undo$n"
+    "$qntool" edit "$doc" "$work/undo$n" -o "$work/undone$n.xml" 2>/dev/null
+    cmp -s "$work/undone$n.xml" "$read" || fail "$name: undo does not give the document back"
+    { cat "$work/undo$n"; echo redo; } >"$work/redo$n"
+    "$qntool" edit "$doc" "$work/redo$n" -o "$work/redone$n.xml" 2>/dev/null
+    cmp -s "$work/redone$n.xml" "$work/after$n.xml" || fail "$name: redo differs from the edit"
+  fi
+done
+
+[ -s "$work/failures" ] && { cat "$work/failures"; exit 1; }
+exit 0
