@@ -107,11 +107,12 @@ void PVRangeFacetValidator::InitFacets(PVDatatypeValidator* base, const PVDvFace
   PVDvStringList enumerationTexts;
   if (facets) TakeFacets(*facets, enumerationTexts);
   if (facetsDefined_ != 0) CheckOwnBounds();
-  const auto* rangeBase = dynamic_cast<const PVRangeFacetValidator*>(base);
-  if (!rangeBase) return;
-  if (facetsDefined_ != 0) CheckAgainstBase(*rangeBase);
-  // Whatever the step leaves out, the base's limits hold, and its patterns too.
-  InheritFrom(*rangeBase);
+  if (const auto* rangeBase = dynamic_cast<const PVRangeFacetValidator*>(base)) {
+    if (facetsDefined_ != 0) CheckAgainstBase(*rangeBase);
+    // Whatever the step leaves out, the base's limits hold, and its patterns too.
+    InheritFrom(*rangeBase);
+  }
+  // Taken with a base or without, so that an enumeration never stands empty.
   if ((facetsDefined_ & kDvEnumeration) && enumerationTexts.Count() > 0) TakeEnumeration(enumerationTexts);
 }
 
