@@ -31,9 +31,9 @@ std::strong_ordering PVDvFraction::operator<=>(const PVDvFraction& other) const 
   return sign < 0 ? 0 <=> magnitude : magnitude;
 }
 
-bool pvDvIsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool pvDvIsLeapYear(long long year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
-int pvDvMaxDayInMonthFor(int year, int month) {
+int pvDvMaxDayInMonthFor(long long year, int month) {
   switch (month) {
     case 4: case 6: case 9: case 11: return 30;
     case 2: return pvDvIsLeapYear(year) ? 29 : 28;
@@ -41,33 +41,50 @@ int pvDvMaxDayInMonthFor(int year, int month) {
   }
 }
 
-void pvDvCarryDays(PVDateTimeValue& value) {
+namespace {
+
+// Days in 400 Gregorian years: the calendar repeats after them.
+constexpr long long kDaysIn400Years = 146097;
+
+}  // namespace
+
+void pvDvCarryDays(PVDateTimeValue& value, long long day) {
+  // Whole cycles first, so that a duration of many days needs few steps.
+  long long year = value.year;
+  if (day > kDaysIn400Years || day < -kDaysIn400Years) {
+    const long long cycles = day / kDaysIn400Years;
+    day -= cycles * kDaysIn400Years;
+    year += 400 * cycles;
+  }
+  int month = value.month;
   for (;;) {
     int step;
-    if (value.day <= 0) {
-      value.day += pvDvMaxDayInMonthFor(value.year, value.month - 1);
+    if (day <= 0) {
+      day += pvDvMaxDayInMonthFor(year, month - 1);
       step = -1;
-    } else if (value.day > pvDvMaxDayInMonthFor(value.year, value.month)) {
-      value.day -= pvDvMaxDayInMonthFor(value.year, value.month);
+    } else if (day > pvDvMaxDayInMonthFor(year, month)) {
+      day -= pvDvMaxDayInMonthFor(year, month);
       step = 1;
     } else {
-      return;
+      break;
     }
-    const int month = value.month + step;
-    value.month = 1 + pvDvFloorMod(month - 1, 12);
-    value.year += pvDvFloorDiv(month - 1, 12);
+    month += step;
+    year += pvDvFloorDiv(month - 1, 12);
+    month = 1 + pvDvFloorMod(month - 1, 12);
   }
+  value.year = year;
+  value.month = month;
+  value.day = int(day);
 }
 
 void pvDvNormalize(PVDateTimeValue& value, int offsetHours, int offsetMinutes) {
   const int negate = value.marker == '+' ? -1 : 1;
-  int t = value.minute + negate * offsetMinutes;
-  int carry = pvDvFloorDiv(t, 60);
-  value.minute = t - 60 * carry;
+  long long t = value.minute + negate * offsetMinutes;
+  long long carry = pvDvFloorDiv(t, 60);
+  value.minute = pvDvFloorMod(t, 60);
   t = value.hour + negate * offsetHours + carry;
   carry = pvDvFloorDiv(t, 24);
-  value.hour = t - 24 * carry;
-  value.day += carry;
-  pvDvCarryDays(value);
+  value.hour = pvDvFloorMod(t, 24);
+  pvDvCarryDays(value, (long long)value.day + carry);
   value.marker = 'Z';
 }

@@ -31,7 +31,9 @@ private:
 // A date, time or duration: the fields in order of significance, then the
 // time-zone marker (0 none, 'Z', '+' or '-'; '-' marks a negative duration).
 struct PVDateTimeValue {
-  int year = 0;
+  // Wider than the text's range: moving a value to UTC or adding a duration
+  // may pass it.
+  long long year = 0;
   int month = 0;
   int day = 0;
   int hour = 0;
@@ -43,15 +45,15 @@ struct PVDateTimeValue {
   bool operator==(const PVDateTimeValue& other) const = default;
 };
 
-bool pvDvIsLeapYear(int year);
+bool pvDvIsLeapYear(long long year);
 // 28 to 31; 31 for every month number outside 1-12 but the short ones.
-int pvDvMaxDayInMonthFor(int year, int month);
+int pvDvMaxDayInMonthFor(long long year, int month);
 // Moves a value with the offset (hours, minutes) of its '+' or '-' marker to
 // UTC and marks it 'Z'.
 void pvDvNormalize(PVDateTimeValue& value, int offsetHours, int offsetMinutes);
-// Moves the day into its month, carrying into month and year.
-void pvDvCarryDays(PVDateTimeValue& value);
+// Sets the day, moved into its month by carrying into month and year.
+void pvDvCarryDays(PVDateTimeValue& value, long long day);
 
 // Division and remainder rounding towards minus infinity.
-constexpr int pvDvFloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-constexpr int pvDvFloorMod(int a, int b) { return a - b * pvDvFloorDiv(a, b); }
+constexpr long long pvDvFloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr int pvDvFloorMod(long long a, int b) { return int(a - b * pvDvFloorDiv(a, b)); }

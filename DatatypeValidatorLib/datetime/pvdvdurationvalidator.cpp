@@ -16,9 +16,6 @@ PVDateTimeValue ReferenceAt(int year, int month) {
   return value;
 }
 
-// fQuotient and modulo of the Recommendation's addition of durations.
-int Quotient(int a, int low, int high) { return pvDvFloorDiv(a - low, high - low); }
-int Modulo(int a, int low, int high) { return low + pvDvFloorMod(a - low, high - low); }
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void PVDurationValidator::ReadValue(PVDateTimeValue& value) {
   if (At(start++) != u'P') Refuse(value, 31028);
   const int dateEnd = IndexOf(start, end, u'T') == -1 ? end : IndexOf(start, end, u'T');
   bool designated = false;
-  const auto field = [&](PVWChar designator, int fieldEnd, int& target) {
+  const auto field = [&](PVWChar designator, int fieldEnd, auto& target) {
     const int at = IndexOf(start, fieldEnd, designator);
     if (at == -1) return;
     target = sign * ReadField(start, at, value);
@@ -90,27 +87,26 @@ PVDvStringRef PVDurationValidator::ValueToText(const PVDateTimeValue& v) const {
 PVDateTimeValue PVDurationValidator::AddDuration(int k, const PVDateTimeValue& d) const {
   const PVDateTimeValue& ref = references_[std::size_t(k)];
   PVDateTimeValue target;
-  int temp = ref.month + d.month;
-  target.month = Modulo(temp, 1, 13);
-  target.year = ref.year + d.year + Quotient(temp, 1, 13);
-  // A negative fraction borrows a second, so that the fraction kept is positive.
-  temp = ref.second + d.second;
+  // Sums of fields in 64 bits: a duration's fields may reach the ends of int.
+  const long long months = (long long)ref.month + d.month;
+  target.month = 1 + pvDvFloorMod(months - 1, 12);
+  target.year = ref.year + d.year + pvDvFloorDiv(months - 1, 12);
+  long long temp = (long long)ref.second + d.second;
   if (d.fraction.IsNegative()) {
     --temp;
     target.fraction = d.fraction.Complement();
   } else {
     target.fraction = d.fraction;
   }
-  int carry = pvDvFloorDiv(temp, 60);
-  target.second = temp - 60 * carry;
+  long long carry = pvDvFloorDiv(temp, 60);
+  target.second = pvDvFloorMod(temp, 60);
   temp = ref.minute + d.minute + carry;
   carry = pvDvFloorDiv(temp, 60);
-  target.minute = temp - 60 * carry;
+  target.minute = pvDvFloorMod(temp, 60);
   temp = ref.hour + d.hour + carry;
   carry = pvDvFloorDiv(temp, 24);
-  target.hour = temp - 24 * carry;
-  target.day = ref.day + d.day + carry;
-  pvDvCarryDays(target);
+  target.hour = pvDvFloorMod(temp, 24);
+  pvDvCarryDays(target, (long long)ref.day + d.day + carry);
   target.marker = 'Z';
   return target;
 }

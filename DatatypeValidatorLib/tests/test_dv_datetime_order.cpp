@@ -46,6 +46,14 @@ const OrderCase kOrders[] = {
     {DvKind::Duration, u"-PT1.5S", u"-PT1S", true, -1},
     {DvKind::Duration, u"-PT0.5S", u"PT0S", true, -1},
     {DvKind::Duration, u"-PT1.25S", u"-PT1.5S", true, 1},
+    // Fields at the ends of their range neither overflow nor take long.
+    {DvKind::Duration, u"P2147483647D", u"P1D", true, 1},
+    {DvKind::Duration, u"-P2147483647D", u"P1D", true, -1},
+    {DvKind::Duration, u"P2147483647Y", u"P2147483646Y", false, 1},
+    {DvKind::Duration, u"PT2147483647H2147483647M2147483647S", u"P1D", true, 1},
+    {DvKind::Duration, u"-PT2147483647S", u"PT0S", true, -1},
+    {DvKind::DateTime, u"2147483647-12-31T23:00:00Z", u"2147483647-12-31T23:00:00", true, 2},
+    {DvKind::DateTime, u"-2147483648-01-01T01:00:00Z", u"-2147483648-01-01T01:00:00", true, 2},
 };
 
 TEST(DvDateTimeOrder, Table) {
