@@ -4,7 +4,6 @@
 #include "DatatypeValidatorLib/util/pvdvexceptions.h"
 
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -115,7 +114,7 @@ PVGYearMonthValidator::PVGYearMonthValidator(PVDatatypeValidator* base, const PV
 void PVGYearMonthValidator::ReadValue(PVDateTimeValue& value) {
   value.day = kFixedDay;
   GetYearMonth(0, TextEnd(), value);
-  ParseTimeZone(TextEnd(), value);
+  ParseTimeZone(value);
   Finish(value);
 }
 
@@ -125,7 +124,7 @@ PVDateValidator::PVDateValidator(PVDatatypeValidator* base, const PVDvFacetTable
 
 void PVDateValidator::ReadValue(PVDateTimeValue& value) {
   GetDate(0, TextEnd(), value);
-  ParseTimeZone(TextEnd(), value);
+  ParseTimeZone(value);
   Finish(value);
 }
 
@@ -142,10 +141,7 @@ void PVTimeValidator::ReadValue(PVDateTimeValue& value) {
 }
 
 PVDvStringRef PVTimeValidator::ValueToText(const PVDateTimeValue& value) const {
-    const PVDvString text = PVDvString::FromInt(value.hour).Append(u':').Concat(PVDvString::FromInt(value.minute)).Append(u':')
-                              .Concat(PVDvString::FromInt(value.second)).Append(u'.')
-                              .Concat(PVDvString(value.fraction.Text()));
-  return WithMarker(text, value.marker).Append(u' ');
+  return WithMarker(ClockText(value), value.marker).Append(u' ');
 }
 
 PVDateTimeTypeValidator::PVDateTimeTypeValidator(PVDatatypeValidator* base, const PVDvFacetTable* facets,

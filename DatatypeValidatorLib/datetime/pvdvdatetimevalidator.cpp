@@ -93,10 +93,14 @@ int PVDateTimeValidator::CompareDates(const PVDateTimeValue& a, const PVDateTime
   return c1 == 2 ? c2 : 0;
 }
 
+PVDvString PVDateTimeValidator::ClockText(const PVDateTimeValue& v) {
+  const PVDvString text = PVDvString::FromInt(v.hour).Append(u':').Concat(PVDvString::FromInt(v.minute)).Append(u':');
+  return text.Concat(PVDvString::FromInt(v.second)).Append(u'.').Concat(PVDvString(v.fraction.Text()));
+}
+
 PVDvStringRef PVDateTimeValidator::ValueToText(const PVDateTimeValue& v) const {
-    PVDvString text = PVDvString::FromInt(v.year).Append(u'-').Concat(PVDvString::FromInt(v.month)).Append(u'-').Concat(PVDvString::FromInt(v.day));
-  text = text.Append(u'T').Concat(PVDvString::FromInt(v.hour)).Append(u':').Concat(PVDvString::FromInt(v.minute)).Append(u':');
-  text = text.Concat(PVDvString::FromInt(v.second)).Append(u'.').Concat(PVDvString(v.fraction.Text()));
+  PVDvString text = PVDvString::FromInt(v.year).Append(u'-').Concat(PVDvString::FromInt(v.month)).Append(u'-');
+  text = text.Concat(PVDvString::FromInt(v.day)).Append(u'T').Concat(ClockText(v));
   if (v.marker) text = text.Append(PVWChar(v.marker));
   return text.Append(u' ');
 }
@@ -196,7 +200,7 @@ void PVDateTimeValidator::GetTime(int start, int end, PVDateTimeValue& value) {
   }
 }
 
-void PVDateTimeValidator::ParseTimeZone(int, PVDateTimeValue& value) {
+void PVDateTimeValidator::ParseTimeZone(PVDateTimeValue& value) {
   if (start_ >= end_) return;
   // The zone must follow the last field at once.
   if (FindUTCSign(start_, end_) != start_) Refuse(value, 31008);

@@ -44,7 +44,7 @@ protected:
   void GetYearMonth(int start, int end, PVDateTimeValue& value);
   void GetDate(int start, int end, PVDateTimeValue& value);
   void GetTime(int start, int end, PVDateTimeValue& value);
-  void ParseTimeZone(int end, PVDateTimeValue& value);
+  void ParseTimeZone(PVDateTimeValue& value);
   void GetTimeZone(PVDateTimeValue& value, int sign);
   void ValidateDateTime(const PVDateTimeValue& value) const;
   void Normalize(PVDateTimeValue& value) const { pvDvNormalize(value, zoneHours_, zoneMinutes_); }
@@ -56,9 +56,12 @@ protected:
   // Throws "'", the whole text and the message.
   [[noreturn]] void RefuseText(PVUInt16 message) const;
   const PVDvStringRef& Text() const { return text_; }
+  // The digits in [start, end) as the fraction of a second.
+  PVDvFraction ReadFraction(int start, int end) const;
+  // hour:minute:second.fraction
+  static PVDvString ClockText(const PVDateTimeValue& value);
 
 private:
-  PVDvFraction ReadFraction(int start, int end) const;
 
   PVDvStringRef text_;
   int start_ = 0;

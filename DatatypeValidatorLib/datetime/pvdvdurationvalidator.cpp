@@ -1,9 +1,6 @@
 #include "DatatypeValidatorLib/datetime/pvdvdurationvalidator.h"
 
-#include "DatatypeValidatorLib/pvdvmessagetext.h"
-#include "DatatypeValidatorLib/util/pvdvexceptions.h"
 
-#include <string>
 
 namespace {
 
@@ -60,13 +57,8 @@ void PVDurationValidator::ReadValue(PVDateTimeValue& value) {
       const int point = IndexOf(start, s, u'.');
       value.second = sign * ReadField(start, point == -1 ? s : point, value);
       if (point != -1) {
-        std::string digits;
-        for (int i = point + 1; i < s; ++i) {
-          if (!PVDvIsDigit(At(i))) RefuseText(32009);
-          digits += char(At(i));
-        }
-        if (digits.empty()) Refuse(value, 31028);
-        value.fraction = PVDvFraction(std::move(digits), sign < 0);
+        if (point + 1 == s) Refuse(value, 31028);
+        value.fraction = PVDvFraction(ReadFraction(point + 1, s).Digits(), sign < 0);
       }
       start = s + 1;
       designated = true;
@@ -77,11 +69,9 @@ void PVDurationValidator::ReadValue(PVDateTimeValue& value) {
 }
 
 PVDvStringRef PVDurationValidator::ValueToText(const PVDateTimeValue& v) const {
-    PVDvString text = PVDvString(v.year < 0 ? u"-P" : u"P").Concat(PVDvString::FromInt(v.year)).Append(u'-');
+  PVDvString text = PVDvString(v.year < 0 ? u"-P" : u"P").Concat(PVDvString::FromInt(v.year)).Append(u'-');
   text = text.Concat(PVDvString::FromInt(v.month)).Append(u'-').Concat(PVDvString::FromInt(v.day)).Append(u'T');
-  text = text.Concat(PVDvString::FromInt(v.hour)).Append(u':').Concat(PVDvString::FromInt(v.minute)).Append(u':');
-  text = text.Concat(PVDvString::FromInt(v.second)).Append(u'.');
-  return text.Concat(PVDvString(v.fraction.Text())).Append(u'S');
+  return text.Concat(ClockText(v)).Append(u'S');
 }
 
 PVDateTimeValue PVDurationValidator::AddDuration(int k, const PVDateTimeValue& d) const {
