@@ -125,3 +125,43 @@ TEST_F(AttrOpTest, StatementsCarryTheOrdinalOfTheElementAndNameEachChangeAndUndo
 }
 
 }  // namespace
+
+namespace {
+
+// The elements of a table take values and give them back like others; the
+// table's own attributes (its columns among them) come back byte for byte.
+TEST(AttrOpTables, TheElementsOfATableTakeAndGiveBackValues) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  PVDocEditor editor;
+  edtest::open(editor, edtest::testData("editing/table.xml"));
+  PVDocument& d = *editor.GetDocument();
+  const std::string original = edtest::written(d);
+  struct TableCase {
+    const char16_t* element;
+    const char16_t* attribute;
+    const char* expected;
+  };
+  const TableCase cases[] = {
+      {u"informaltable", u"frame", "<informaltable frame=\"all\">"},
+      {u"tgroup", u"cols", "<tgroup cols=\"3\">"},
+      {u"row", u"valign", "<row valign=\"all\">"},
+      {u"entry", u"align", "<entry align=\"all\">"},
+  };
+  for (const TableCase& c : cases) {
+    SCOPED_TRACE(pvToUtf8(c.element));
+    auto* element = static_cast<PVElement*>(edtest::find(d, c.element));
+    editor.SetSelection(PVCaretPos(PVSpan(element, 0, 0), &editor, false));
+    PVAttrSetArgs args{element, {c.attribute}, {std::u16string(c.attribute) == u"cols" ? u"3" : u"all"}};
+    PVCommand command(PVAttrOp::kCommandId, nullptr);
+    command.SetPointer(&args);
+    ASSERT_TRUE(pvDispatchCommand(editor, command));
+    EXPECT_NE(edtest::written(d).find(c.expected), std::string::npos) << edtest::written(d);
+    PVCommand undo(PVOperation::kUndoCommand, nullptr);
+    ASSERT_TRUE(pvDispatchCommand(editor, undo));
+    EXPECT_EQ(edtest::written(d), original);
+  }
+  pvSetUserInterface(nullptr);
+}
+
+}  // namespace
