@@ -26,6 +26,7 @@
 #include "engine/operations/pvinsertimageoperation.h"
 #include "engine/operations/pvinsertnodeoperation.h"
 #include "engine/operations/pvinsertwithtemplateoperation.h"
+#include "engine/operations/pvattrop.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvmultirangeoperation.h"
@@ -142,6 +143,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVMultiRangeToggleOperation>(id, this);
   }
   if (id == PVCommand::kTypedCharacter) return CreateTypingOperation(command);
+  if (id == PVAttrOp::kCommandId && command.GetPointer()) return make<PVAttrOp>(id, this);
   if (id == PVLinkStyleSheetOperation::kCommandId && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));
   // Clear at a revision mark only steps over the mark.

@@ -865,26 +865,39 @@ const TokenCheckResult* checkAttributeTokens(const PVWChar* value, PVInt32 token
   return value ? checkToken(value, tokenClass, fold, report, attributeName) : nullptr;
 }
 
-const TokenCheckResult* checkTokenList(const PVWChar* value, PVInt32 declaredValue,
-                                       PVInt32 positionBase, const PVWChar* attributeName) {
+const TokenCheckResult* findBadToken(const PVWChar* value, PVInt32 declaredValue, PVInt32 positionBase,
+                                     const PVWChar* attributeName, bool singleTokenTypesWhole) {
   PVInt32 tokenClass = tokenClassOf(declaredValue);
   if (tokenClass == 0 || !value) return nullptr;
   const bool fold = (declaredValue == kValueEntity || declaredValue == kValueEntities) ? foldEntity() : foldGeneral();
   std::u16string_view text = value;
+  const bool whole = singleTokenTypesWhole && !isListType(declaredValue);
   std::size_t i = 0;
   while (i <= text.size()) {
     std::size_t end = i;
+    if (whole) {
+      // Separators only around the token, as the parser drops them.
+      while (i < text.size() && isTokenSeparator(text[i])) ++i;
+      end = text.size();
+      while (end > i && isTokenSeparator(text[end - 1])) --end;
+    }
     while (end < text.size() && !isTokenSeparator(text[end])) ++end;
     if (end > i) {
       if (const TokenCheckResult* result = checkToken(text.substr(i, end - i), tokenClass, fold, false, attributeName)) {
         gTokenResult.position += positionBase + static_cast<PVInt32>(i);
-        if (gParseOptions.validating) sgmlReportWithName(61, gTokenResult.message.c_str(), attributeName);
         return result;
       }
     }
     i = end + 1;
   }
   return nullptr;
+}
+
+const TokenCheckResult* checkTokenList(const PVWChar* value, PVInt32 declaredValue,
+                                       PVInt32 positionBase, const PVWChar* attributeName) {
+  const TokenCheckResult* result = findBadToken(value, declaredValue, positionBase, attributeName, false);
+  if (result && gParseOptions.validating) sgmlReportWithName(61, result->message.c_str(), attributeName);
+  return result;
 }
 
 const PVWChar* currentAttributeValue(ElementId element, AttrIndex attribute) {

@@ -86,6 +86,12 @@ void readAttributeValue(std::u16string& value, const PVWChar* attributeName, PVI
 PVInt32 tokenClassOf(PVInt32 declaredValue);
 const TokenCheckResult* checkAttributeTokens(const PVWChar* value, PVInt32 tokenClass, bool fold,
                                              bool report, const PVWChar* attributeName);
+// The first token of the value that breaks its type's class, nothing
+// reported. The value is split at separators; with `singleTokenTypesWhole`
+// only a list type's is, and another type's value must be one token.
+const TokenCheckResult* findBadToken(const PVWChar* value, PVInt32 declaredValue, PVInt32 positionBase,
+                                     const PVWChar* attributeName, bool singleTokenTypesWhole);
+// findBadToken, the failure reported (message 61) in validating mode.
 const TokenCheckResult* checkTokenList(const PVWChar* value, PVInt32 declaredValue,
                                        PVInt32 positionBase, const PVWChar* attributeName);
 
