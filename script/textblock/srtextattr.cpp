@@ -60,11 +60,12 @@ private:
 CSRTextAttr::CSRTextAttr() : m_cf(SRMakeCharFormat()) {}
 
 void CSRTextAttr::CopyFrom(const CSRTextAttr& other) {
+  m_nRefs = 0;
+  if (&other == this) return;
   std::memcpy(&m_cf, &other.m_cf, sizeof m_cf);
   m_nHeight = other.m_nHeight;
   m_nAscent = other.m_nAscent;
   m_widths = other.m_widths;
-  m_nRefs = 0;
 }
 
 void CSRTextAttr::ApplyCharFormat(const CHARFORMATW& cf) {
