@@ -68,7 +68,10 @@ CSRTextBlockCtrlBase::~CSRTextBlockCtrlBase() {
   if (wxWindow::HasCapture()) wxWindow::ReleaseMouse();
 }
 
-SRPoint CSRTextBlockCtrlBase::ClientSize() const { return ToPoint(wxPoint(GetClientSize().x, GetClientSize().y)); }
+SRPoint CSRTextBlockCtrlBase::ClientSize() const {
+  const wxSize size = GetClientSize();
+  return {size.x, size.y};
+}
 
 bool CSRTextBlockCtrlBase::HasFocus() const { return FindFocus() == this; }
 
@@ -178,10 +181,9 @@ void CSRTextBlockCtrlBase::OnKeyDown(wxKeyEvent& event) {
 }
 
 void CSRTextBlockCtrlBase::OnChar(wxKeyEvent& event) {
+  // Backspace and other control characters were keys; the logic ignores them.
   const wxChar ch = event.GetUnicodeKey();
-  if (ch == WXK_NONE) return;
-  if (ch == 8) return;  // Backspace was handled as a key
-  if (ch > 0xFFFF) return;
+  if (ch == WXK_NONE || ch > 0xFFFF) return;
   m_logic->OnChar(static_cast<char16_t>(ch));
 }
 
