@@ -5,12 +5,13 @@
 
 namespace {
 
-SrcEditRect clipped(SrcEditRect rect, const SrcEditTextArea& area) {
-  rect.left = std::max(rect.left, 0);
-  rect.top = std::max(rect.top, 0);
-  rect.right = std::min(rect.right, area.clientWidth);
-  rect.bottom = std::min(rect.bottom, area.clientHeight);
-  return rect;
+bool contains(const SrcEditRect& rect, PVInt32 x, PVInt32 y) {
+  return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
+SrcEditRect clipped(const SrcEditRect& rect, const SrcEditTextArea& area) {
+  const SrcEditRect client{0, 0, area.clientWidth, area.clientHeight};
+  return pvRectIntersection(&rect, &client);
 }
 
 // The unclipped rectangles, first row first.
@@ -38,5 +39,5 @@ bool srcEditPointInSelection(SrcEditClientPoint a, SrcEditClientPoint b, const S
                              PVInt32 y) {
   if (x < area.textOrigin) return false;
   const std::vector<SrcEditRect> rects = spans(a, b, area);
-  return std::any_of(rects.begin(), rects.end(), [&](const SrcEditRect& rect) { return rect.Contains(x, y); });
+  return std::any_of(rects.begin(), rects.end(), [&](const SrcEditRect& rect) { return contains(rect, x, y); });
 }

@@ -1,16 +1,9 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "sourceview/layout/srceditmeasure.h"
 
 #include <vector>
-
-// A rectangle of the editor's client area, right and bottom excluded.
-struct SrcEditRect {
-  PVInt32 left = 0, top = 0, right = 0, bottom = 0;
-  bool IsEmpty() const { return left >= right || top >= bottom; }
-  bool Contains(PVInt32 x, PVInt32 y) const { return x >= left && x < right && y >= top && y < bottom; }
-  bool operator==(const SrcEditRect&) const = default;
-};
 
 // Where a selection end stands on the client area: x of its character
 // boundary and y of its row's top.
