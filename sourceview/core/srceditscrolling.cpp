@@ -44,6 +44,12 @@ PVInt32 srcEditWheelRows(PVInt32 delta, PVInt32 linesPerNotch, PVInt32 pageRows)
   return PVInt32(product < 0 ? -rounded : rounded);
 }
 
+PVInt32 srcEditRowsDownToPoint(PVInt32 y, PVInt32 lineHeight, PVInt32 clientHeight) {
+  if (lineHeight <= 0 || y < 0) return 0;
+  const PVInt32 rows = y / lineHeight;
+  return rows > 0 && (rows + 1) * lineHeight > clientHeight ? rows - 1 : rows;
+}
+
 PVInt32 srcEditClampScrollX(PVInt32 x, PVInt32 extent) { return std::clamp(x, 0, std::max(0, extent)); }
 
 bool srcEditResizeNeedsLayout(PVInt32 oldWidth, PVInt32 newWidth, PVInt32 characterWidth) {

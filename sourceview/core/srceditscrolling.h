@@ -28,6 +28,10 @@ PVInt32 srcEditTopShowingLastRow(const SrcEditRowView& view);
 // asks for page scrolling (-1 lines per notch).
 PVInt32 srcEditWheelRows(PVInt32 delta, PVInt32 linesPerNotch, PVInt32 pageRows);
 
+// The rows below the top that a click at y lands in: a row cut by the
+// client's bottom edge counts only when it is the one row the click meets.
+PVInt32 srcEditRowsDownToPoint(PVInt32 y, PVInt32 lineHeight, PVInt32 clientHeight);
+
 // The horizontal scroll, clamped to 0..extent.
 PVInt32 srcEditClampScrollX(PVInt32 x, PVInt32 extent);
 // A width change lays the rows out again only when it is at least one

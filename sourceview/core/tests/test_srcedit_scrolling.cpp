@@ -59,6 +59,15 @@ TEST(SrcEditScrolling, WheelTurnsInRows) {
   for (const Case& c : cases) EXPECT_EQ(srcEditWheelRows(c.delta, c.lines, 9), c.rows) << c.delta << ' ' << c.lines;
 }
 
+TEST(SrcEditScrolling, ClicksLandInWholeRows) {
+  struct Case {
+    PVInt32 y, rows;
+  } cases[] = {{0, 0}, {15, 0}, {16, 1}, {63, 3}, {64, 3}, {70, 3}, {-4, 0}};
+  // Rows 16 high in a client 70 high: the fifth row (64 to 80) is cut off.
+  for (const Case& c : cases) EXPECT_EQ(srcEditRowsDownToPoint(c.y, 16, 70), c.rows) << c.y;
+  EXPECT_EQ(srcEditRowsDownToPoint(5, 16, 10), 0);  // a client lower than one row still has its row
+}
+
 TEST(SrcEditScrolling, HorizontalClampAndResize) {
   EXPECT_EQ(srcEditClampScrollX(-5, 300), 0);
   EXPECT_EQ(srcEditClampScrollX(500, 300), 300);
