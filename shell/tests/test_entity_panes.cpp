@@ -10,10 +10,10 @@
 #include "platform/ui/pvuserinterface.h"
 #include "panes/pvexternalentitypanes.h"
 #include "panes/pvimagebrowser.h"
-#include "shell/pvimagefiledialog.h"
-#include "shell/pvshelldialogs.h"
+#include "shell/docroad/pvimagefiledialog.h"
+#include "shell/app/pvshelldialogs.h"
 #include "shell/tests/rc_fixture.h"
-#include "shell/pvpanefactory.h"
+#include "shell/panes/pvpanefactory.h"
 #include "panes/pvpanetable.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "panes/dialogkit/pvdynfilechooser.h"
 #include "panes/pvpane.h"
-#include "shell/pvpanefactory.h"
+#include "shell/panes/pvpanefactory.h"
 #include "panes/pvpanetable.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,0 @@
-#include "shell/pvpanecommands.h"
-
-#include "panes/pvpanetable.h"
-
-void PVPaneCommands::ShowPane(int pane, bool show) {
-  if (show || panes_.HasPane(pane)) panes_.ShowPane(pane, show);
-}

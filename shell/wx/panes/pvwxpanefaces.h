@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/panes/pvpanefacemaker.h"
+
+#include <wx/string.h>
+
+class PVApp;
+class wxAuiManager;
+class wxWindow;
+
+// The faces of the validation results pane and of the entity panes: panels
+// in panes of the main frame's dock manager, hidden until their pane shows.
+class PVWxPaneFaces : public PVPaneFaceMaker {
+public:
+  PVWxPaneFaces(wxWindow& frame, wxAuiManager& dock, PVApp& app) : frame_(frame), dock_(dock), app_(app) {}
+
+  void MakeResultsFace(PVResultsPane& pane) override;
+  void MakeEntityFace(PVEntityDeclPane& pane, int paneType) override;
+
+private:
+  void Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom);
+
+  wxWindow& frame_;
+  wxAuiManager& dock_;
+  PVApp& app_;
+};
