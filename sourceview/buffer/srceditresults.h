@@ -6,6 +6,7 @@ enum SrcEditResult : int {
   kSrcEditOk = 0,
   kSrcEditReadOnlyTarget = 25000,
   kSrcEditReadFailed = 25002,
+  kSrcEditLineTooLong = 25003,
   kSrcEditNoMemory = 25004,
   kSrcEditNoNextLine = 25005,
   kSrcEditEmptyRange = 25006,

@@ -1,0 +1,52 @@
+#include "sourceview/core/srceditrowpainter.h"
+
+#include "sourceview/core/srceditmargin.h"
+#include "sourceview/layout/srceditmeasure.h"
+
+#include <string>
+#include <vector>
+
+void SrcEditRowPainter::PaintMargin(PVInt32 y, PVInt32 lineNumber) {
+  const SrcEditRect strip{0, y, setup_.textOrigin, y + setup_.lineHeight};
+  if (strip.IsEmpty()) return;
+  surface_.MarginPattern(strip, setup_.marginColour);
+  if (!setup_.lineNumbers || lineNumber <= 0) return;
+  const std::u16string number = srcEditLineNumberText(lineNumber, setup_.lineCount) + u": ";
+  surface_.TextRun(0, y, number, setup_.marginText, strip);
+}
+
+void SrcEditRowPainter::PaintEmptyRow(PVInt32 y) {
+  PaintMargin(y, 0);
+  surface_.Fill({setup_.textOrigin, y, setup_.clientWidth, y + setup_.lineHeight}, setup_.background);
+}
+
+SrcEditColour SrcEditRowPainter::ColourOf(PVUInt8 attribute) const {
+  if (!setup_.colours) return setup_.marginText;
+  return (*setup_.colours)[std::size_t(pvColourIndexOfAttribute(attribute))];
+}
+
+void SrcEditRowPainter::PaintRow(PVInt32 y, std::u16string_view text, const PVUInt8* attributes, PVInt32 lineNumber,
+                                 PVInt32 rowOffsetX) {
+  PaintMargin(y, lineNumber);
+  const SrcEditRect area{setup_.textOrigin, y, setup_.clientWidth, y + setup_.lineHeight};
+  if (area.IsEmpty()) return;
+  surface_.Fill(area, setup_.background);
+  if (text.empty()) return;
+
+  std::vector<PVInt32> widths;
+  measurer_.Extents(text, widths);
+  const PVInt32 x0 = setup_.textOrigin - setup_.scrollX + rowOffsetX;
+  const auto attributeAt = [&](std::size_t i) { return attributes ? attributes[i] : PVUInt8(0); };
+  for (std::size_t start = 0; start < text.size();) {
+    const bool tabs = text[start] == u'\t';
+    const PVUInt8 attribute = attributeAt(start);
+    std::size_t end = start + 1;
+    while (end < text.size() && (text[end] == u'\t') == tabs &&
+           (tabs || ColourOf(attributeAt(end)) == ColourOf(attribute)))
+      ++end;
+    const PVInt32 left = x0 + widths[start], right = x0 + widths[end];
+    if (!tabs && right > area.left && left < area.right)
+      surface_.TextRun(left, y, text.substr(start, end - start), ColourOf(attribute), area);
+    start = end;
+  }
+}
