@@ -13,5 +13,5 @@ inline constexpr std::size_t kPVSchemaMaxSetMembers = 20000000;
 
 // Bounds of reading one schema with its includes and imports.
 inline constexpr std::size_t kPVSchemaMaxDocumentDepth = 64;        // documents open inside each other
-inline constexpr std::size_t kPVSchemaMaxExpansions = 2000000;      // particles and attributes read
+inline constexpr std::size_t kPVSchemaMaxExpansions = 1000000;      // particles and attributes read
 inline constexpr std::size_t kPVSchemaMaxErrorLength = 511;         // characters of an error text

@@ -95,9 +95,28 @@ std::vector<PVXmlDomAttribute> PVXmlDomNode::attributes() const {
   return found;
 }
 
+// Compared in UTF-8 without building the attribute list: readers ask for
+// attributes far more often than they list them.
 std::optional<std::u16string> PVXmlDomNode::getAttribute(std::u16string_view name) const {
-  for (PVXmlDomAttribute& attribute : attributes())
-    if (attribute.name == name) return std::move(attribute.value);
+  if (!node_ || node_->type != XML_ELEMENT_NODE) return std::nullopt;
+  const std::string wanted = pvToUtf8(name);
+  const auto matches = [&wanted](const xmlNs* ns, const xmlChar* local) {
+    const std::string_view text = reinterpret_cast<const char*>(local);
+    if (!ns || !ns->prefix) return text == wanted;
+    const std::string_view prefix = reinterpret_cast<const char*>(ns->prefix);
+    return wanted.size() == prefix.size() + 1 + text.size() && wanted.starts_with(prefix) &&
+           wanted[prefix.size()] == ':' && wanted.ends_with(text);
+  };
+  for (xmlAttr* attribute = node_->properties; attribute; attribute = attribute->next) {
+    if (!matches(attribute->ns, attribute->name)) continue;
+    xmlChar* value = xmlNodeListGetString(node_->doc, attribute->children, 1);
+    std::u16string text = fromXml(value);
+    xmlFree(value);
+    return text;
+  }
+  if (wanted == "xmlns" || wanted.starts_with("xmlns:"))
+    for (PVXmlDomAttribute& attribute : attributes())
+      if (attribute.name == name) return std::move(attribute.value);
   return std::nullopt;
 }
 
