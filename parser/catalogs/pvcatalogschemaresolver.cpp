@@ -3,13 +3,12 @@
 #include "base/memory/pvheap.h"
 #include "base/streams/pvfilesys.h"
 #include "parser/catalogs/pventityresolver.h"
-#include "parser/input/pvparsertypes.h"
 
 std::u16string PVCatalogSchemaResolver::Resolve(std::u16string_view base, std::u16string_view,
                                                 std::u16string_view location) {
   const std::u16string systemId(location);
   const std::u16string baseText(base);
-  PVWChar* file = pvResolveExternalEntityFile(kEntitySchema, nullptr, nullptr, systemId.c_str(),
+  PVWChar* file = pvResolveExternalEntityFile(kResolveEntity, nullptr, nullptr, systemId.c_str(),
                                               baseText.empty() ? nullptr : baseText.c_str(), nullptr, true);
   std::u16string found = file ? std::u16string(file) : std::u16string();
   pvFree(file);
