@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/pvcmdbarmodel.h"
-#include "shell/pvcommandstate.h"
+#include "shell/bars/pvcommandstate.h"
 
 #include <string>
 

@@ -14,8 +14,8 @@
 #include "model/document/pventitytable.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvuserinterface.h"
-#include "shell/pvimagefiledialog.h"
-#include "shell/pvpanefactory.h"
+#include "shell/docroad/pvimagefiledialog.h"
+#include "shell/panes/pvpanefactory.h"
 #include "shell/pvpanetable.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 //   bench_startup [--runs N]
 #include "bench/common/benchbook.h"
 
-#include "shell/pvapp.h"
-#include "shell/wx/pvwxapp.h"
+#include "shell/app/pvapp.h"
+#include "shell/wx/frame/pvwxapp.h"
 
 #include <algorithm>
 #include <cinttypes>

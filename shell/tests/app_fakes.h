@@ -4,12 +4,12 @@
 // journal, for the tests of start-up, routing, closing and exit.
 
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvapp.h"
-#include "shell/pvappengine.h"
-#include "shell/pvappfrontend.h"
-#include "shell/pvdockingview.h"
-#include "shell/pvscripthost.h"
-#include "shell/pvtips.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappengine.h"
+#include "shell/app/pvappfrontend.h"
+#include "shell/workspace/pvdockingview.h"
+#include "shell/scripting/pvscripthost.h"
+#include "shell/startup/pvtips.h"
 
 #include <gtest/gtest.h>
 

@@ -17,13 +17,13 @@
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "resources/pvresources.h"
-#include "shell/pvappdocservices.h"
-#include "shell/pvdocmanager.h"
-#include "shell/pvdocservices.h"
-#include "shell/pvdocument.h"
-#include "shell/pvdocumenteditor.h"
-#include "shell/pvdocwindow.h"
-#include "shell/pvopenquestions.h"
+#include "shell/app/pvappdocservices.h"
+#include "shell/docroad/pvdocmanager.h"
+#include "shell/docroad/pvdocservices.h"
+#include "shell/docroad/pvdocument.h"
+#include "shell/docroad/pvdocumenteditor.h"
+#include "shell/docroad/pvdocwindow.h"
+#include "shell/docroad/pvopenquestions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
 #include "resources/pvresources.h"
-#include "shell/pvshelldialogs.h"
+#include "shell/app/pvshelldialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "base/pvrc/pvrc.h"
-#include "shell/pvmodule.h"
+#include "shell/app/pvmodule.h"
 #include "shell/tests/app_fakes.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/host/pvhostrequests.h"
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesregistry.h"
-#include "shell/pveventargs.h"
+#include "shell/scripting/pveventargs.h"
 #include "shell/pvpanetable.h"
 #include "shell/tests/app_fakes.h"
 

@@ -4,9 +4,9 @@
 #include "platform/com/pvrunningobjects.h"
 #include "platform/registry/pvregistry.h"
 #include "shell/pvcmdbarmgr.h"
-#include "shell/pvcommandids.h"
-#include "shell/pvdockingmodule.h"
-#include "shell/pvrecentfilelist.h"
+#include "shell/bars/pvcommandids.h"
+#include "shell/workspace/pvdockingmodule.h"
+#include "shell/docroad/pvrecentfilelist.h"
 #include "shell/tests/app_fakes.h"
 
 #include <algorithm>

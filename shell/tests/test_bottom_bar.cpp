@@ -1,6 +1,6 @@
-#include "shell/pvbottombar.h"
-#include "shell/pvcontextline.h"
-#include "shell/pvstylesheetname.h"
+#include "shell/views/pvbottombar.h"
+#include "shell/views/pvcontextline.h"
+#include "shell/views/pvstylesheetname.h"
 
 #include "base/tests/temp_folder.h"
 

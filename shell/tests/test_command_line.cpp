@@ -1,4 +1,4 @@
-#include "shell/pvcommandlineinfo.h"
+#include "shell/startup/pvcommandlineinfo.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
-#include "shell/pvcorvaneclient.h"
+#include "shell/servers/pvcorvaneclient.h"
 #include "shell/tests/app_fakes.h"
 
 #include <gtest/gtest.h>

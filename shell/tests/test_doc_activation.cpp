@@ -4,9 +4,9 @@
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
 #include "model/nodes/pvnodekinds.h"
-#include "shell/pvdocumenteditor.h"
-#include "shell/pvvaliditypane.h"
-#include "shell/pvviewmodes.h"
+#include "shell/docroad/pvdocumenteditor.h"
+#include "shell/panes/pvvaliditypane.h"
+#include "shell/views/pvviewmodes.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

@@ -1,7 +1,7 @@
-#include "shell/pvappprofile.h"
-#include "shell/pvdocevents.h"
-#include "shell/pvviewmodes.h"
-#include "shell/pvviewstates.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/docroad/pvdocevents.h"
+#include "shell/views/pvviewmodes.h"
+#include "shell/views/pvviewstates.h"
 #include "shell/tests/app_fakes.h"
 #include "shell/tests/doc_road_fakes.h"
 

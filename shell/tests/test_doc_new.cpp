@@ -1,7 +1,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
-#include "shell/pvdoceventsink.h"
+#include "shell/docroad/pvdoceventsink.h"
 #include "engine/settings/pvstartupsettings.h"
-#include "shell/pvviewmodes.h"
+#include "shell/views/pvviewmodes.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

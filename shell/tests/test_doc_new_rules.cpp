@@ -7,8 +7,8 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/rules/pvrules.h"
 #include "parser/builders/pvvalidationrun.h"
-#include "shell/pvnewfromrulesop.h"
-#include "shell/pvruleschoice.h"
+#include "shell/docroad/pvnewfromrulesop.h"
+#include "shell/docroad/pvruleschoice.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

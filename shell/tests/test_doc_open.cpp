@@ -1,7 +1,7 @@
 #include "model/document/pvprologitems.h"
 #include "parser/catalogs/pvcatalog.h"
 #include "platform/buildpaths/pvbuildpaths.h"
-#include "shell/pvopendocbuilder.h"
+#include "shell/docroad/pvopendocbuilder.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

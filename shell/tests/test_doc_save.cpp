@@ -3,9 +3,9 @@
 #include "base/encoding/pvtextencoder.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvdocmarkup.h"
-#include "shell/pvdocpaths.h"
-#include "shell/pvsavefileop.h"
+#include "shell/docroad/pvdocmarkup.h"
+#include "shell/docroad/pvdocpaths.h"
+#include "shell/docroad/pvsavefileop.h"
 #include "shell/tests/doc_road_fakes.h"
 
 #include <csignal>

@@ -1,5 +1,5 @@
-#include "shell/pvdockingviewbase.h"
-#include "shell/pvmodule.h"
+#include "shell/workspace/pvdockingviewbase.h"
+#include "shell/app/pvmodule.h"
 
 #include <gtest/gtest.h>
 

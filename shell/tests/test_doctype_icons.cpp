@@ -5,8 +5,8 @@
 #include "model/document/pvdocument.h"
 #include "model/rules/pvrules.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvappdocuments.h"
-#include "shell/pvdoctypeicons.h"
+#include "shell/app/pvappdocuments.h"
+#include "shell/docroad/pvdoctypeicons.h"
 #include "shell/pviconswitcher.h"
 
 #include <gtest/gtest.h>

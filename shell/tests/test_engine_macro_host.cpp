@@ -6,7 +6,7 @@
 #include "engine/macros/pvenginemacros.h"
 #include "layout/input/pvkeytable.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvenginemacrohost.h"
+#include "shell/scripting/pvenginemacrohost.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "model/rules/pvrulesregistry.h"
 #include "parser/builders/pvdocbuilder.h"
 #include "platform/buildpaths/pvbuildpaths.h"
-#include "shell/pventityfiles.h"
+#include "shell/docroad/pventityfiles.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

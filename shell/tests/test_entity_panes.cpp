@@ -9,10 +9,10 @@
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 #include "shell/pvexternalentitypanes.h"
-#include "shell/pvimagefiledialog.h"
-#include "shell/pvshelldialogs.h"
+#include "shell/docroad/pvimagefiledialog.h"
+#include "shell/app/pvshelldialogs.h"
 #include "shell/tests/rc_fixture.h"
-#include "shell/pvpanefactory.h"
+#include "shell/panes/pvpanefactory.h"
 #include "shell/pvpanetable.h"
 
 #include <gtest/gtest.h>

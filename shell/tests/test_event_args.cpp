@@ -1,5 +1,5 @@
-#include "shell/pveventargs.h"
-#include "shell/pvnamelist.h"
+#include "shell/scripting/pveventargs.h"
+#include "shell/scripting/pvnamelist.h"
 
 #include <gtest/gtest.h>
 

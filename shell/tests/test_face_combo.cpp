@@ -1,10 +1,10 @@
-#include "shell/pvfacecombo.h"
+#include "shell/bars/pvfacecombo.h"
 
 #include "base/memory/pvnametable.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvviewmodes.h"
+#include "shell/views/pvviewmodes.h"
 #include "../../engine/tests/editor_test_support.h"
 
 #include <gtest/gtest.h>

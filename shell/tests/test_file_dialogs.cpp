@@ -2,9 +2,9 @@
 #include "base/pvrc/pvinigetters.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvappprofile.h"
-#include "shell/pvfiledialogs.h"
-#include "shell/pvshortcutfiles.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/docroad/pvfiledialogs.h"
+#include "shell/startup/pvshortcutfiles.h"
 #include "shell/tests/shell_dialog_fakes.h"
 
 #include <fstream>

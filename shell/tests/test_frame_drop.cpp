@@ -1,4 +1,4 @@
-#include "shell/pvframedrop.h"
+#include "shell/app/pvframedrop.h"
 #include "shell/tests/app_fakes.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "base/core/pvmessages.h"
-#include "shell/pvbarmenus.h"
+#include "shell/bars/pvbarmenus.h"
 #include "shell/pvcmdbarmodel.h"
-#include "shell/pvcommandstate.h"
-#include "shell/pvfullscreen.h"
+#include "shell/bars/pvcommandstate.h"
+#include "shell/app/pvfullscreen.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvmodule.h"
+#include "shell/app/pvmodule.h"
 
 #include <gtest/gtest.h>
 

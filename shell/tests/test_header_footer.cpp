@@ -1,4 +1,4 @@
-#include "shell/pvheaderfooter.h"
+#include "shell/views/pvheaderfooter.h"
 
 #include "shell/tests/rc_fixture.h"
 

@@ -1,9 +1,9 @@
 // The image file dialog's filter and memory, and the HTML problem colouring.
 #include "base/pvrc/pvrc.h"
 #include "resources/pvresources.h"
-#include "shell/pvhtmlproblem.h"
-#include "shell/pvimagefiledialog.h"
-#include "shell/pvshelldialogs.h"
+#include "shell/views/pvhtmlproblem.h"
+#include "shell/docroad/pvimagefiledialog.h"
+#include "shell/app/pvshelldialogs.h"
 #include "shell/tests/rc_fixture.h"
 
 #include <gtest/gtest.h>

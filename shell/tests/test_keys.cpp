@@ -1,6 +1,6 @@
-#include "shell/pvaccelerators.h"
-#include "shell/pvkeys.h"
-#include "shell/pvshortcutcheck.h"
+#include "shell/bars/pvaccelerators.h"
+#include "shell/app/pvkeys.h"
+#include "shell/bars/pvshortcutcheck.h"
 
 #include <gtest/gtest.h>
 

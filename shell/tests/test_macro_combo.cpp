@@ -1,6 +1,6 @@
-#include "shell/pvmacrocombo.h"
+#include "shell/bars/pvmacrocombo.h"
 
-#include "shell/pvscripthost.h"
+#include "shell/scripting/pvscripthost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "platform/ui/pvmsgbox.h"
-#include "shell/pvappmessagebox.h"
+#include "shell/app/pvappmessagebox.h"
 
 #include <gtest/gtest.h>
 

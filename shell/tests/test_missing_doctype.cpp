@@ -1,8 +1,8 @@
 #include "base/streams/pvfilestream.h"
 #include "model/document/pvprologitems.h"
 #include "parser/input/pvparserstate.h"
-#include "shell/pvopendocbuilder.h"
-#include "shell/pvruleschoice.h"
+#include "shell/docroad/pvopendocbuilder.h"
+#include "shell/docroad/pvruleschoice.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

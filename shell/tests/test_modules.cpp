@@ -1,5 +1,5 @@
-#include "shell/pvrecentfilelist.h"
-#include "shell/pvdockingmodule.h"
+#include "shell/docroad/pvrecentfilelist.h"
+#include "shell/workspace/pvdockingmodule.h"
 #include "shell/pvpanetable.h"
 #include "shell/tests/app_fakes.h"
 

@@ -1,4 +1,4 @@
-#include "shell/pvmsghook.h"
+#include "shell/app/pvmsghook.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/pvopenfileop.h"
+#include "shell/docroad/pvopenfileop.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

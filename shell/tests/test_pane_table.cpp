@@ -1,5 +1,5 @@
 #include "shell/pvpane.h"
-#include "shell/pvpanefactory.h"
+#include "shell/panes/pvpanefactory.h"
 #include "shell/pvpanetable.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "base/core/pvmessages.h"
 #include "model/doctype/pvvalidationerrors.h"
 #include "model/rules/pvrules.h"
-#include "shell/pvopenruleschoice.h"
-#include "shell/pvopentextop.h"
-#include "shell/pvplaintextsource.h"
-#include "shell/pvruleschoice.h"
-#include "shell/pvviewmodes.h"
+#include "shell/docroad/pvopenruleschoice.h"
+#include "shell/docroad/pvopentextop.h"
+#include "shell/docroad/pvplaintextsource.h"
+#include "shell/docroad/pvruleschoice.h"
+#include "shell/views/pvviewmodes.h"
 #include "shell/tests/doc_road_fakes.h"
 
 namespace docroad {

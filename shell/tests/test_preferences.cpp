@@ -4,8 +4,8 @@
 #include "engine/settings/pvoptionregistry.h"
 #include "platform/ui/pvheadlessui.h"
 #include "resources/pvresources.h"
-#include "shell/pvpreferencelayouts.h"
-#include "shell/pvpreferencessheet.h"
+#include "shell/preferences/pvpreferencelayouts.h"
+#include "shell/preferences/pvpreferencessheet.h"
 #include "shell/tests/rc_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/registry/pvregistry.h"
-#include "shell/pvappprofile.h"
-#include "shell/pvrecentfilelist.h"
-#include "shell/pvrecentlabels.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/docroad/pvrecentfilelist.h"
+#include "shell/docroad/pvrecentlabels.h"
 
 #include <gtest/gtest.h>
 

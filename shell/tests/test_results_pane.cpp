@@ -6,8 +6,8 @@
 #include "parser/builders/pvvalidationrun.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
-#include "shell/pvresultspane.h"
-#include "shell/pvtextpages.h"
+#include "shell/panes/pvresultspane.h"
+#include "shell/views/pvtextpages.h"
 
 #include <gtest/gtest.h>
 

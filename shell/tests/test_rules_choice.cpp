@@ -2,9 +2,9 @@
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvfilterlist.h"
-#include "shell/pvruleschoice.h"
-#include "shell/pvrulesfiledlg.h"
+#include "shell/docroad/pvfilterlist.h"
+#include "shell/docroad/pvruleschoice.h"
+#include "shell/docroad/pvrulesfiledlg.h"
 #include "shell/tests/shell_dialog_fakes.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "platform/registry/pvregistry.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
-#include "shell/pvsettingsexport.h"
+#include "shell/startup/pvsettingsexport.h"
 
 #include <gtest/gtest.h>
 

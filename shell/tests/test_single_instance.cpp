@@ -1,4 +1,4 @@
-#include "shell/pvsingleinstance.h"
+#include "shell/startup/pvsingleinstance.h"
 #include "shell/tests/app_fakes.h"
 
 #include <algorithm>

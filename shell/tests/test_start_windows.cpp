@@ -12,11 +12,11 @@
 #include "engine/host/pvenginebase.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/registry/pvregistry.h"
-#include "shell/pvappprofile.h"
-#include "shell/pvcommandids.h"
-#include "shell/pvcompanion.h"
-#include "shell/pvsplash.h"
-#include "shell/pvtips.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/bars/pvcommandids.h"
+#include "shell/servers/pvcompanion.h"
+#include "shell/startup/pvsplash.h"
+#include "shell/startup/pvtips.h"
 
 namespace {
 

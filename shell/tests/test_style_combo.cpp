@@ -1,6 +1,6 @@
-#include "shell/pvstylecombo.h"
+#include "shell/bars/pvstylecombo.h"
 
-#include "shell/pvappdocuments.h"
+#include "shell/app/pvappdocuments.h"
 
 #include <gtest/gtest.h>
 

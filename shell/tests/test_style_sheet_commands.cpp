@@ -3,7 +3,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvstylesheetcommands.h"
+#include "shell/views/pvstylesheetcommands.h"
 #include "styleeditor/pvstyleeditorhost.h"
 
 #include "../../engine/tests/editor_test_support.h"

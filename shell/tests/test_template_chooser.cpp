@@ -1,7 +1,7 @@
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
-#include "shell/pvappprofile.h"
-#include "shell/pvtemplatechooser.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/docroad/pvtemplatechooser.h"
 #include "shell/tests/shell_dialog_fakes.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // The macros' say before a view changes and before a preview opens.
 #include "engine/editor/pvdoceditor.h"
-#include "shell/pvcustomproperties.h"
-#include "shell/pvviewchange.h"
+#include "shell/docroad/pvcustomproperties.h"
+#include "shell/views/pvviewchange.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "engine/settings/pvstartupsettings.h"
-#include "shell/pvsubview.h"
-#include "shell/pvviewcommands.h"
-#include "shell/pvviewfocus.h"
-#include "shell/pvviewhost.h"
-#include "shell/pvviewmodes.h"
+#include "shell/views/pvsubview.h"
+#include "shell/views/pvviewcommands.h"
+#include "shell/views/pvviewfocus.h"
+#include "shell/views/pvviewhost.h"
+#include "shell/views/pvviewmodes.h"
 
 #include "shell/tests/rc_fixture.h"
 

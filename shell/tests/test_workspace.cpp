@@ -1,12 +1,12 @@
 #include "engine/host/pvenginehost.h"
 #include "platform/registry/pvregistry.h"
 #include "engine/settings/pvstartupsettings.h"
-#include "shell/pvappdocuments.h"
-#include "shell/pvappprofile.h"
-#include "shell/pvworkspacelist.h"
-#include "shell/pvviewmodes.h"
-#include "shell/pvviewstates.h"
-#include "shell/pvworkspacemgr.h"
+#include "shell/app/pvappdocuments.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/workspace/pvworkspacelist.h"
+#include "shell/views/pvviewmodes.h"
+#include "shell/views/pvviewstates.h"
+#include "shell/workspace/pvworkspacemgr.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvapp.h"
-#include "shell/pvappengine.h"
-#include "shell/wx/pvwxapp.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappengine.h"
+#include "shell/wx/frame/pvwxapp.h"
 
 #include <cstdio>
 #include <cstdlib>

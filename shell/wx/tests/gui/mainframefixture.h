@@ -2,11 +2,11 @@
 
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvapp.h"
-#include "shell/pvappengine.h"
-#include "shell/pvscripthost.h"
-#include "shell/wx/pvmainframe.h"
-#include "shell/wx/pvwxfrontend.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappengine.h"
+#include "shell/scripting/pvscripthost.h"
+#include "shell/wx/frame/pvmainframe.h"
+#include "shell/wx/frame/pvwxfrontend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/pvrc/pvrc.h"
 #include "platform/guitest/pvguitest.h"
-#include "shell/wx/pvwxbrowserlistdialog.h"
+#include "shell/wx/dialogs/pvwxbrowserlistdialog.h"
 
 #include <gtest/gtest.h>
 

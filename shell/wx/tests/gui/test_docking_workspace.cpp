@@ -1,14 +1,14 @@
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvapp.h"
-#include "shell/pvappengine.h"
-#include "shell/pvdockingmodule.h"
-#include "shell/pvmodule.h"
-#include "shell/pvworkspacemgr.h"
-#include "shell/wx/pvfloatingframe.h"
-#include "shell/wx/pvmainframe.h"
-#include "shell/wx/pvwxdockingview.h"
-#include "shell/wx/pvwxfrontend.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappengine.h"
+#include "shell/workspace/pvdockingmodule.h"
+#include "shell/app/pvmodule.h"
+#include "shell/workspace/pvworkspacemgr.h"
+#include "shell/wx/frame/pvfloatingframe.h"
+#include "shell/wx/frame/pvmainframe.h"
+#include "shell/wx/frame/pvwxdockingview.h"
+#include "shell/wx/frame/pvwxfrontend.h"
 
 #include <gtest/gtest.h>
 

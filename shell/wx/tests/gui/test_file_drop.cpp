@@ -12,8 +12,8 @@
 #include "model/document/pvdocument.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
-#include "shell/pvframedrop.h"
-#include "shell/wx/pvwxdisplaydroptarget.h"
+#include "shell/app/pvframedrop.h"
+#include "shell/wx/docwindow/pvwxdisplaydroptarget.h"
 #include "style/tests/styletestsupport.h"
 
 #include <gtest/gtest.h>

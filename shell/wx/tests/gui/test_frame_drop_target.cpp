@@ -1,4 +1,4 @@
-#include "shell/wx/pvframedroptarget.h"
+#include "shell/wx/frame/pvframedroptarget.h"
 #include "shell/wx/tests/gui/mainframefixture.h"
 
 #include <cstring>

@@ -1,5 +1,5 @@
 #include "platform/guitest/pvguitest.h"
-#include "shell/wx/pvwxheaderfooterdialog.h"
+#include "shell/wx/dialogs/pvwxheaderfooterdialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "shell/wx/tests/gui/mainframefixture.h"
-#include "shell/wx/pvwxdockingview.h"
+#include "shell/wx/frame/pvwxdockingview.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>

@@ -1,6 +1,6 @@
 #include "platform/buildpaths/pvbuildpaths.h"
-#include "shell/pvsingleinstance.h"
-#include "shell/wx/pvwxapp.h"
+#include "shell/startup/pvsingleinstance.h"
+#include "shell/wx/frame/pvwxapp.h"
 #include "shell/wx/tests/gui/mainframefixture.h"
 
 #include <algorithm>

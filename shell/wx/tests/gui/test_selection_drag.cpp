@@ -9,7 +9,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
-#include "shell/wx/pvwxdisplaydroptarget.h"
+#include "shell/wx/docwindow/pvwxdisplaydroptarget.h"
 #include "style/tests/styletestsupport.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 #include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 #include "resources/pvresources.h"
-#include "shell/pvappprofile.h"
-#include "shell/pvfiledialogs.h"
-#include "shell/pvruleschoice.h"
-#include "shell/pvtemplatechooser.h"
-#include "shell/wx/pvwxmodaldialogs.h"
-#include "shell/wx/pvwxshelldialogs.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/docroad/pvfiledialogs.h"
+#include "shell/docroad/pvruleschoice.h"
+#include "shell/docroad/pvtemplatechooser.h"
+#include "shell/wx/frame/pvwxmodaldialogs.h"
+#include "shell/wx/dialogs/pvwxshelldialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
 #include "platform/registry/pvregistry.h"
-#include "shell/pvappprofile.h"
-#include "shell/pvsplash.h"
-#include "shell/pvtips.h"
-#include "shell/wx/pvwxsplash.h"
-#include "shell/wx/pvwxtipsdialog.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/startup/pvsplash.h"
+#include "shell/startup/pvtips.h"
+#include "shell/wx/dialogs/pvwxsplash.h"
+#include "shell/wx/dialogs/pvwxtipsdialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

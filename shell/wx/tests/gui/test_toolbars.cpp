@@ -10,13 +10,13 @@
 #include "shell/pvtbrfile.h"
 #include "shell/pvtoolbars.h"
 #include "engine/settings/pvcustomizationfiles.h"
-#include "shell/wx/pvwxdockingview.h"
-#include "shell/wx/pvwxfullscreen.h"
+#include "shell/wx/frame/pvwxdockingview.h"
+#include "shell/wx/frame/pvwxfullscreen.h"
 #include "shell/wx/pvwxcustomize.h"
-#include "shell/wx/pvwxdocuments.h"
-#include "shell/wx/pvwxfacecombo.h"
-#include "shell/wx/pvwxmacrocombo.h"
-#include "shell/wx/pvwxtoolbars.h"
+#include "shell/wx/frame/pvwxdocuments.h"
+#include "shell/wx/bars/pvwxfacecombo.h"
+#include "shell/wx/bars/pvwxmacrocombo.h"
+#include "shell/wx/bars/pvwxtoolbars.h"
 
 #include <fstream>
 #include <iterator>

@@ -2,13 +2,13 @@
 // dialog over the program's workspace manager.
 #include "platform/guitest/pvguitest.h"
 #include "platform/ui/pvheadlessui.h"
-#include "shell/pvapp.h"
-#include "shell/pvappengine.h"
-#include "shell/pvworkspacemgr.h"
-#include "shell/wx/pvmainframe.h"
-#include "shell/wx/pvwxfrontend.h"
-#include "shell/wx/pvwxworkspace.h"
-#include "shell/wx/pvwxworkspacelist.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappengine.h"
+#include "shell/workspace/pvworkspacemgr.h"
+#include "shell/wx/frame/pvmainframe.h"
+#include "shell/wx/frame/pvwxfrontend.h"
+#include "shell/wx/frame/pvwxworkspace.h"
+#include "shell/wx/frame/pvwxworkspacelist.h"
 
 #include <gtest/gtest.h>
 

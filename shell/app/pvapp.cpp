@@ -1,0 +1,327 @@
+#include "shell/app/pvapp.h"
+
+
+#include "automation/pvapplicationobj.h"
+#include "automation/pvautomationclassobjects.h"
+#include "automation/pvautomationregistration.h"
+#include "automation/pvstartupobjects.h"
+#include "base/memory/pvheap.h"
+#include "base/pvrc/pvinigetters.h"
+#include "engine/clipboard/pvclipboarddocument.h"
+#include "model/document/pvdocument.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvloginname.h"
+#include "parser/builders/pvfragmentreader.h"
+#include "parser/builders/pvvalidationrun.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/os/pvprocess.h"
+#include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvmsgbox.h"
+#include "platform/ui/pvuserinterface.h"
+#include "resources/pvmenuresource.h"
+#include "resources/pvresources.h"
+#include "style/pvrevisionstyles.h"
+#include "shell/app/pvappdoccommands.h"
+#include "shell/app/pvappengine.h"
+#include "shell/app/pvappfrontend.h"
+#include "shell/app/pvappoptionreactions.h"
+#include "shell/pvcmdbarmgr.h"
+#include "shell/servers/pvcorvaneclient.h"
+#include "shell/workspace/pvdockingmodule.h"
+#include "shell/docroad/pvdocpaths.h"
+#include "shell/scripting/pvenginemacrohost.h"
+#include "shell/app/pvframedrop.h"
+#include "shell/docroad/pventityfiles.h"
+#include "shell/scripting/pveventargs.h"
+#include "shell/bars/pvcommandids.h"
+#include "shell/panes/pvpanefactory.h"
+#include "shell/pvpanetable.h"
+#include "shell/docroad/pvrecentfilelist.h"
+#include "shell/scripting/pvscripthost.h"
+#include "shell/startup/pvsplash.h"
+#include "shell/startup/pvsingleinstance.h"
+#include "shell/views/pvtrackoptions.h"
+#include "shell/workspace/pvworkspacemgr.h"
+
+#include <cstdio>
+
+PVApp* gApp = nullptr;
+
+namespace {
+
+constexpr char16_t kResourceMissing[] = u"Resource.dll not found!";
+constexpr std::int64_t kFirstRunMissing = 0x10000000;
+
+bool loadResourceLibrary(const PVApp::Options& options) {
+  const bool messages = options.catalogPath.empty() ? pvLoadDefaultResourceCatalog()
+                                                    : pvLoadResourceCatalog(options.catalogPath);
+  if (!messages) return false;
+  if (options.menuPath.empty()) return pvLoadMenuResource(pvcmd::kMainMenu).has_value();
+  return pvLoadMenuResources(options.menuPath) && pvLoadMenuResource(pvcmd::kMainMenu).has_value();
+}
+
+PVAccelTable loadAccelerators(int number) {
+  std::vector<PVAccelEntry> entries;
+  for (const PVResourceAccel& a : pvLoadAcceleratorResource(number)) entries.push_back({a.flags, a.key, a.command});
+  return PVAccelTable(std::move(entries));
+}
+
+}  // namespace
+
+PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Options options)
+    : front_(frontEnd), engine_(std::move(engine)), options_(std::move(options)),
+      cmdBars_(std::make_unique<PVCmdBarMgr>()) {
+  gApp = this;
+}
+
+PVApp::~PVApp() {
+  if (!exited_) ExitInstance();
+  if (pvClassRegistry() == registry_.get()) pvSetClassRegistry(nullptr);
+  if (dropMacros_) pvSetDropMacroRunner(nullptr);
+  modules_.clear();
+  if (gApp == this) gApp = nullptr;
+}
+
+bool PVApp::InitApplication(std::vector<std::string> words) {
+  // The pane factory serves the program's table from here on.
+  paneFactory_ = std::make_unique<PVAppPaneFactory>(gPaneTable, [this](int mode) {
+    if (dockingModule_) dockingModule_->ShowElementList(mode);
+  });
+  gPaneTable.SetFactory(paneFactory_.get());
+  // Documents are checked by the validating parser, which lists the
+  // messages with their places for the results pane.
+  pvInstallValidationRun();
+  // An external text entity the author opens is found as the parser finds it.
+  pvInstallEntityFileResolver();
+  // Pasted markup, tables made from pasted text, uncommented markup and the
+  // text of entity references are read by the parser.
+  PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+  PVDocEditor::SetEntityTextParser(pvReadEntityText);
+  // Content pasted or dropped into a document of another type is read
+  // again as that type's markup.
+  static PVMarkupFragmentConverter converter;
+  pvSetFragmentConverter(&converter);
+  // A file list pasted into a document goes to "On_Drop_Files" when defined.
+  dropMacros_ = std::make_unique<PVAppDropMacroRunner>(*this);
+  pvSetDropMacroRunner(dropMacros_.get());
+
+  if (!loadResourceLibrary(options_)) {
+    front_.GetUserInterface().ShowMessageBox(kResourceMissing, u"", pvmb::kOk);
+    return false;
+  }
+  loginName_ = pvLoginName();
+  words_ = std::move(words);
+  if (words_.empty()) words_.emplace_back("quenta4");
+  pvParseCommandLine(words_, commandLine_);
+  const std::string exeDir = pvExecutableDir();
+  auxLibraryPath_ = !commandLine_.auxDllPath.empty() ? commandLine_.auxDllPath : pvFromUtf8(exeDir + "/qnaux.so");
+
+  appName_ = GetProductText(kProductTitle);
+  titlePrefix_ = GetProductText(kProductName);
+  registry_ = std::make_unique<PVRegistry>(options_.registryPath.empty() ? pvDefaultRegistryPath()
+                                                                        : options_.registryPath);
+  registry_->Load();
+  // The class registry of the automation servers is a part of the user's registry.
+  pvSetClassRegistry(registry_.get());
+  profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
+  // The views draw tracked changes as the author last chose.
+  PVRevisionStyles::Instance().SetOptions(pvtrackoptions::ReadOptions(*profile_));
+  if (!BecomeFirstInstance() || !StartContentServer() || !CreateModules()) return false;
+  ConnectCompanionServer();
+  return true;
+}
+
+bool PVApp::BecomeFirstInstance() {
+  if (!options_.singleInstance) return true;
+  const PVSingleInstance::Outcome outcome = options_.singleInstance->BeginStartup(commandLine_);
+  handedOver_ = outcome == PVSingleInstance::Outcome::kHandedOver;
+  if (outcome == PVSingleInstance::Outcome::kStopped)
+    std::fprintf(stderr, "quenta4: start-up stopped: %s\n", options_.singleInstance->GetError().c_str());
+  return outcome == PVSingleInstance::Outcome::kFirstInstance;
+}
+
+bool PVApp::CreateModules() {
+  auto docking = std::make_unique<RAVERavUduzad>(gPaneTable);
+  dockingModule_ = docking.get();
+  // The active document's editing view decides the states it answers.
+  docking->editingViewUpdate = [this](int id, PVCommandState& state) { return documents_->RouteUpdate(id, state); };
+  modules_.push_back(std::move(docking));
+  modules_.push_back(std::make_unique<PVInfoManagerModule>());
+  for (const std::unique_ptr<PVModule>& module : modules_) {
+    module->onBecameCurrent = [this](PVModule* current) {
+      previousModule_ = currentModule_;
+      currentModule_ = current;
+    };
+    module->runAccelerator = [this](int command) { RouteCommand(command); };
+  }
+  return true;
+}
+
+bool PVApp::InitInstance() {
+  pvAddUIListener(&front_.GetUserInterface());
+  ReadRecentFileList();
+  CreateDocTemplates();
+
+  const PVShellSwitches switches = pvTakeShellSwitches(words_);
+  if (switches.removed > 0) PVSplashNotify(kSplashNotWanted);
+  if (switches.automation) {
+    userControl_ = false;
+    startedByAutomation_ = true;
+  }
+  engine_->Create(*this, pvEngineWords(words_));
+  engine_->AddObservers(this, this);
+  if (switches.registration || switches.unregistration) {
+    // The run ends without a window.
+    registrationRun_ = true;
+    return RegisterServer(switches.registration);
+  }
+  // Every ordinary start registers again, so that the entries name the
+  // program that ran last.
+  if (!switches.automation) RegisterServer(true);
+  for (const std::unique_ptr<PVModule>& module : modules_)
+    if (!module->Init(profile_.get())) return false;
+
+  mainAccelerators_ = loadAccelerators(pvcmd::kMainMenu);
+  secondAccelerators_ = loadAccelerators(pvcmd::kSecondAccelerators);
+  const std::u16string titles = GetProductText(pvcmd::kMainMenu).substr(0, 512);
+  mainTitle_ = titles.substr(0, titles.find(u'\n'));
+
+  if (!front_.CreateMainFrame(*this, mainTitle_)) return false;
+  ShowSplashUnlessQuiet();
+  oleBusyTimeout_ = pvGetIniInt(u"ole_server_busy_timeout", 8000, 1, 0xFFFFFF);
+  CreateAutomationObjects();
+  CreateScriptHost();
+  if (options_.singleInstance && !options_.singleInstance->FinishStartup())
+    std::fprintf(stderr, "quenta4: later starts cannot reach this one: %s\n",
+                 options_.singleInstance->GetError().c_str());
+
+  shortcutCommandTable_ = PVAccelTable();
+  shortcutSecondTable_ = secondAccelerators_;
+  engine_->CreateInPlaceFrame(front_.GetMainWindow());
+  front_.RebuildViewMenu();
+  for (const std::unique_ptr<PVModule>& module : modules_) module->OnMenusRebuilt();
+  front_.RemoveMenuCommands({pvcmd::kCompanionCheck, pvcmd::kCompanionReport});
+
+  cmdBars_->Initialise(front_.GetMainWindow());
+  cmdBars_->Prepare(224);
+  cmdBars_->Prepare(220);
+  if (!cmdBars_->LoadCommandBars()) return false;
+
+  FireEventMacro(u"On_Macro_File_Load", true);
+  FireEventMacro(u"On_Application_Open", true);
+  if (!ShowMainWindowAtStart()) return false;
+  cmdBars_->TakeFrameMenu();
+  ProcessShellCommand();
+  if (documents_->GetCount() == 0) IdleUpdate();
+
+  startupComplete_ = true;
+  FireEventMacro(u"On_Application_Open_Complete", true);
+  engine_->AddHelpHandler(this);
+  return true;
+}
+
+void PVApp::ReadRecentFileList() {
+  const int length = pvClampRecentLength(profile_->GetInt(u"MRU Menu Length", u"pvapp", 4));
+  if (length == 0) return;
+  recentFiles_ = std::make_unique<PVRecentFileList>(u"Recent File List", u"File%d", static_cast<std::size_t>(length));
+  recentFiles_->ReadList(*profile_);
+}
+
+void PVApp::CreateDocTemplates() {
+  docTemplates_.clear();
+  const int code = GetProductCode();
+  if (code != kQuentaProduct && code != kHtmlEditorProduct) return;
+  const std::u16string key =
+      profile_->SectionKey(code == kQuentaProduct ? u"XML Document Templates" : u"HTML Document Templates");
+  for (const std::u16string& name : registry_->ValueNames(key)) {
+    std::u16string fields = registry_->GetString(key, name).value_or(u"");
+    for (char16_t& c : fields)
+      if (c == u'|') c = u'\n';
+    docTemplates_.push_back(std::move(fields));
+  }
+  if (docTemplates_.empty()) docTemplates_.push_back(GetProductText(pvcmd::kMainMenu));
+}
+
+bool PVApp::ShowMainWindowAtStart() {
+  const bool firstRun = cmdBars_->firstRun || profile_->GetInt(u"application", u"FirstRun", kFirstRunMissing) ==
+                                                  kFirstRunMissing;
+  // Without a saved workspace a later start shows the window as the first one does.
+  const bool restored = !firstRun && workspace_ && workspace_->RestoreAtStartup();
+  if (!restored) front_.ShowMainWindow(firstRun);
+  if (!cmdBars_->CreateAndShowBars()) return false;
+  if (documents_->GetCount() > 0) documents_->Activate(0);
+  return true;
+}
+
+void PVApp::ProcessShellCommand() {
+  PVCommandLineInfo again;
+  pvParseCommandLine(words_, again);
+  if (again.shellCommand == PVCommandLineInfo::kFileNew) again.shellCommand = PVCommandLineInfo::kFileNothing;
+  RunShellCommand(again);
+}
+
+bool PVApp::RunShellCommand(const PVCommandLineInfo& commandLine) {
+  return commandLine.shellCommand == PVCommandLineInfo::kFileOpen && OpenRequestedFile(commandLine.fileName);
+}
+
+bool PVApp::OpenRequestedFile(std::u16string_view path) {
+  const std::u16string full = pvNormalDocumentPath(path);
+  requestedFiles_.push_back(full);
+  return documents_->Open(full) >= 0;
+}
+
+bool PVApp::TakeHandedOverCommandLine(const PVCommandLineInfo& commandLine) {
+  front_.RaiseMainWindow();
+  return RunShellCommand(commandLine);
+}
+
+bool PVApp::RegisterServer(bool registering) {
+  const std::u16string product = GetProductText(kProductName);
+  const HRESULT hr = registering ? pvRegisterAutomationServer(pvFromUtf8(pvExecutablePath()), product)
+                                 : pvUnregisterAutomationServer(product);
+  if (FAILED(hr))
+    std::fprintf(stderr, "quenta4: the automation server could not be %s (0x%08X)\n",
+                 registering ? "registered" : "unregistered", static_cast<unsigned>(hr));
+  return SUCCEEDED(hr);
+}
+
+void PVApp::CreateAutomationObjects() {
+  // The class objects also serve the program's own request for its
+  // Application object.
+  HRESULT hr = pvRegisterAutomationClassObjects();
+  if (SUCCEEDED(hr)) hr = pvCreateAutomationObjects();
+  if (FAILED(hr))
+    std::fprintf(stderr, "quenta4: the automation objects could not be made (0x%08X)\n", static_cast<unsigned>(hr));
+}
+
+void PVApp::ReleaseAutomationObjects() {
+  if (PVApplicationObj* application = pvApplicationObject()) application->FireQuit();
+  pvReleaseAutomationObjects();
+  // Revoking the class object of Application destroys the one Application object.
+  pvRevokeAutomationClassObjects();
+}
+
+void PVApp::CreateScriptHost() {
+  if (scriptHost_) return;
+  scriptHost_ = options_.makeScriptHost ? options_.makeScriptHost() : std::make_unique<PVEngineMacroHost>();
+  for (const char16_t* item : {u"Documents", u"ActiveDocument", u"Application", u"Selection", u"ResourceManager"})
+    scriptHost_->AddNamedItem(item);
+  scriptHost_->AddScriptEngine(u"vbscript");
+  scriptHost_->AddScriptEngine(u"jscript");
+  engine_->SetScriptHost(scriptHost_.get());
+  if (!scriptRunHost_) scriptRunHost_ = std::make_unique<PVNoScriptEngine>();
+  if (!macroKeys_) macroKeys_ = std::make_unique<PVMacroKeyTableSink>();
+  if (!docCommands_) docCommands_ = std::make_unique<PVAppDocCommands>(*this);
+  engine_->SetEngineServices(scriptRunHost_.get(), macroKeys_.get(), docCommands_.get());
+}
+
+void PVApp::DeleteScriptHost() {
+  engine_->SetEngineServices(nullptr, nullptr, nullptr);
+  engine_->SetScriptHost(nullptr);
+  scriptHost_.reset();
+}
+
+bool IsQuentaProduct() { return gApp && gApp->GetProductCode() == PVEngineHost::kQuentaProduct; }
+bool IsWendamarProduct() { return gApp && gApp->GetProductCode() == PVEngineHost::kHtmlEditorProduct; }
+bool AppRunNamedMacro(std::u16string_view name) { return gApp && gApp->RunNamedMacro(name); }

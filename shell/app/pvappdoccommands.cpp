@@ -1,0 +1,105 @@
+#include "shell/app/pvappdoccommands.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/commands/pvoperation.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappdocuments.h"
+#include "shell/docroad/pvnewfromrulesop.h"
+#include "shell/docroad/pvopenquestions.h"
+#include "shell/pvpanetable.h"
+#include "shell/docroad/pvrulesfiledlg.h"
+
+#include <functional>
+
+namespace {
+
+// A DTD or a schema: the "either" texts and filters of the rules-file dialog.
+constexpr int kEitherKind = 24;
+
+// An operation that runs one step of the application; the step raises a
+// failure when it could not be carried out.
+class PVAppStepOperation : public PVOperation {
+public:
+  PVAppStepOperation(PVInt32 commandId, std::function<void()> step)
+      : PVOperation(commandId, nullptr), step_(std::move(step)) {}
+  void Do() override {
+    step_();
+    PVOperation::Do();
+  }
+  PVWChar* GetScriptText() override { return nullptr; }
+
+private:
+  std::function<void()> step_;
+};
+
+PVOperation* makeStep(const PVCommand& command, std::function<void()> step) {
+  return new PVAppStepOperation(command.GetCommandId(), std::move(step));
+}
+
+std::u16string pathOf(const PVCommand& command) { return command.GetString() ? command.GetString() : u""; }
+
+int indexOfEditor(const PVAppDocuments& documents, const PVDocEditor* editor) {
+  for (int i = 0; editor && i < documents.GetCount(); ++i)
+    if (documents.GetEditor(i) == editor) return i;
+  return -1;
+}
+
+}  // namespace
+
+int PVAppDocCommands::DocumentOf(const PVCommand& command) const {
+  const PVAppDocuments& documents = app_.GetDocuments();
+  const std::u16string path = pathOf(command);
+  return path.empty() ? indexOfEditor(documents, gActiveEditor) : documents.FindByPath(path);
+}
+
+PVOperation* PVAppDocCommands::MakeOpenOperation(PVCommand& command, bool) {
+  const std::u16string path = pathOf(command);
+  if (path.empty()) return nullptr;
+  return makeStep(command, [this, path] {
+    if (!app_.OpenRequestedFile(path)) pvThrowFailure(&gDefaultFailure);
+  });
+}
+
+PVOperation* PVAppDocCommands::MakeCloseOperation(PVCommand& command) {
+  const int index = DocumentOf(command);
+  if (index < 0) return nullptr;
+  return makeStep(command, [this, index] {
+    PVAppDocuments& documents = app_.GetDocuments();
+    if (documents.SaveIfModified(index)) documents.Close(index);
+  });
+}
+
+PVOperation* PVAppDocCommands::MakeActivateOperation(PVCommand& command) {
+  const int index = DocumentOf(command);
+  if (index < 0) return nullptr;
+  return makeStep(command, [this, index] { app_.GetDocuments().Activate(index); });
+}
+
+PVOperation* PVAppDocCommands::MakeRefreshOperation(PVCommand& command) {
+  return makeStep(command, [] {
+    if (gActiveEditor) gActiveEditor->UpdateCommandStates();
+  });
+}
+
+PVOperation* PVAppDocCommands::MakeNewDocumentOperation(PVCommand& command, int) {
+  if (!command.GetString() && !command.HasArgs()) return nullptr;
+  return new PVNewFromRulesOp(command.GetCommandId(), nullptr, services_, pvDefaultOpenQuestions());
+}
+
+PVAppDocCommands::PVAppDocCommands(PVApp& app) : app_(app), services_(app), panes_(gPaneTable) {}
+
+void PVAppDocCommands::ShowPane(int pane, bool show) { panes_.ShowPane(pane, show); }
+
+std::optional<std::u16string> PVAppDocCommands::ChooseRulesFile() { return pvBrowseDocTypeFile(kEitherKind); }
+
+bool PVAppDocCommands::RequestClose(PVDocEditor& editor, bool force) {
+  PVAppDocuments& documents = app_.GetDocuments();
+  const int index = indexOfEditor(documents, &editor);
+  if (index < 0) return true;
+  if (!documents.SaveIfModified(index) && !force) return false;
+  documents.Close(index);
+  return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/editor/pvdoceditor.h"
+#include "shell/docroad/pvcustomproperties.h"
+#include "shell/docroad/pvplaintextsource.h"
+
+#include <optional>
+
+class PVDocEvents;
+class PVDocServices;
+
+// The editor of a document the shell opened: the document editor, whose
+// factory also makes the save operations, and which carries the event
+// callbacks its document registered.
+class PVShellDocEditor : public PVDocEditor {
+public:
+  static constexpr PVInt32 kCmdSaveAs = 57604;
+
+  explicit PVShellDocEditor(PVDocServices& services) : services_(services) {}
+
+  PVOperation* CreateOperation(PVCommand& command) override;
+
+  // The document's event callbacks; null until it registers them.
+  void SetListeners(PVDocEvents* events) { events_ = events; }
+  PVDocEvents* GetListeners() const { return events_; }
+  PVDocServices& GetServices() const { return services_; }
+  // The file of a document shown only as plain text; none for a parsed one.
+  void SetPlainTextSource(PVPlainTextSource source) { plainText_ = std::move(source); }
+  const std::optional<PVPlainTextSource>& GetPlainTextSource() const { return plainText_; }
+  // The properties macros attach to the document while it is open.
+  PVCustomProperties& GetCustomProperties() { return customProperties_; }
+
+private:
+  PVDocServices& services_;
+  PVDocEvents* events_ = nullptr;  // not owned
+  std::optional<PVPlainTextSource> plainText_;
+  PVCustomProperties customProperties_;
+};

@@ -1,0 +1,267 @@
+#include "shell/docroad/pvopenfileop.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/streams/pvfilestream.h"
+#include "base/streams/pvmemstream.h"
+#include "base/streams/pvfilesys.h"
+#include "base/core/pvmessages.h"
+#include "base/urls/pvpath.h"
+#include "base/pvrc/pvinigetters.h"
+#include "base/commands/pvscriptcall.h"
+#include "base/urls/pvurlkinds.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvhostrequests.h"
+#include "model/document/pvdocument.h"
+#include "model/rules/pvrulesregistry.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "parser/catalogs/pvcatalog.h"
+#include "parser/input/pvparserstate.h"
+#include "parser/catalogs/pvresolversettings.h"
+#include "parser/builders/pvwellformedbuilder.h"
+#include "parser/input/pvxmldecl.h"
+#include "parser/catalogs/pvxmlcatalogs.h"
+#include "platform/ui/pvuserinterface.h"
+#include "shell/docroad/pvdocfailure.h"
+#include "shell/docroad/pvdocpaths.h"
+#include "shell/docroad/pvdocservices.h"
+#include "shell/docroad/pvdocsite.h"
+#include "shell/docroad/pvdocumenteditor.h"
+#include "shell/docroad/pvopendocbuilder.h"
+#include "shell/docroad/pvopenquestions.h"
+#include "shell/docroad/pvopentextop.h"
+#include "shell/docroad/pvruleschoice.h"
+#include "shell/docroad/pvrulesfiledlg.h"
+#include "shell/views/pvviewmodes.h"
+
+#include <utility>
+
+namespace {
+
+constexpr PVUInt16 kMsgOpening = 3003;
+constexpr PVUInt16 kMsgFormatting = 3007;
+constexpr PVUInt16 kMsgNoRules = 3001;
+constexpr PVUInt16 kMsgUnparsed = 3004;
+constexpr PVUInt16 kMsgRemote = 3005;
+constexpr PVInt32 kInternalLimit = 198;
+constexpr int kAskNoDtd = 24;
+constexpr PVInt32 kUtf8 = 4;
+
+void showStatus(PVUInt16 message) { pvUserInterface().ShowStatusText(pvLoadMessage(message)); }
+
+// The first error the parse left in the document's messages.
+std::u16string firstError(const PVDocument& document) {
+  const PVValidationErrors* messages = document.GetValidationErrors();
+  if (!messages) return {};
+  for (PVInt32 i = 0; i < messages->Count(); ++i) {
+    const PVValidationError* m = messages->Item(i);
+    if (m->IsError()) return m->message.empty() ? m->text : m->message;
+  }
+  return {};
+}
+
+// The reference an open request holds on its rules, taken from the request
+// and released when the open ends, whatever its outcome.
+class RequestRules {
+public:
+  explicit RequestRules(PVOpenRequest* request) : rules_(request ? std::exchange(request->rules, nullptr) : nullptr) {}
+  RequestRules(const RequestRules&) = delete;
+  RequestRules& operator=(const RequestRules&) = delete;
+  ~RequestRules() {
+    if (rules_) pvRulesRegistry().Release(rules_);
+  }
+  PVRules* get() const { return rules_; }
+
+private:
+  PVRules* rules_;
+};
+
+}  // namespace
+
+void pvEnsureSystemCatalogs() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  constexpr const char16_t* kSgmlCatalog = u"/etc/sgml/catalog";
+  if (pvIsRegularFile(kSgmlCatalog)) pvDefaultCatalog().LoadFiles({kSgmlCatalog}, pvResolverSettings().oasisOverride);
+  pvXmlCatalogs().Load({kPVSystemXmlCatalog});
+}
+
+PVOpenFileOp::PVOpenFileOp(PVInt32 commandId, PVCmdTarget* target, PVDocServices& services,
+                           PVOpenQuestions& questions)
+    : PVOperation(commandId, target), services_(services), questions_(questions) {}
+
+PVOpenFileOp::~PVOpenFileOp() = default;
+
+void PVOpenFileOp::ExecuteCommand(PVCommand& command) {
+  if (GetCommandId() == kCmdOpenString) {
+    // The markup, the edit-as-well-formed flag and the name the document gets.
+    PVCommandArgs* args = command.GetArgs();
+    if (!args) pvThrowFailure(pvGetFailure());
+    args->Rewind();
+    if (const PVWChar* text = args->NextString()) input_ = text;
+    if (!args->AtEnd() && args->NextBool() && pvGetIniBool(u"enable_edit_as_wellformed", true)) wellFormed_ = true;
+    if (!args->AtEnd())
+      if (const PVWChar* name = args->NextString()) path_ = name;
+  } else if (const PVWChar* text = command.GetString()) {
+    path_ = text;
+  } else if (PVCommandArgs* args = command.GetArgs()) {
+    args->Rewind();
+    if (const PVWChar* text = args->NextString()) path_ = text;
+    request_ = static_cast<PVOpenRequest*>(args->NextObject());
+    if (!args->AtEnd() && args->NextBool() && pvGetIniBool(u"enable_edit_as_wellformed", true)) wellFormed_ = true;
+  }
+  if (path_.empty()) pvThrowFailure(pvGetFailure());
+  if (!request_) request_ = services_.GetOpenRequest();
+}
+
+PVWChar* PVOpenFileOp::GetScriptText() { return pvScriptCallWithString(GetCommandName(), path_.c_str(), true); }
+
+void PVOpenFileOp::Do() {
+  showStatus(kMsgOpening);
+  const bool fromString = GetCommandId() == kCmdOpenString;
+  // A string's name is only a name: it is neither read nor fetched.
+  if (!fromString && pvIsRemoteUrl(path_.c_str())) pvThrowDocFailure(kMsgRemote, path_);
+  pvEnsureSystemCatalogs();
+  const RequestRules given(request_);
+  OpenParsed(given.get());
+}
+
+void PVOpenFileOp::OpenParsed(PVRules* givenRules) {
+  const bool fromString = GetCommandId() == kCmdOpenString;
+  std::unique_ptr<PVDocument> document;
+  for (;;) {
+    bool complete = false;
+    // A retry on the well-formed road finds its own rules.
+    document = LoadDocument(wellFormed_ ? nullptr : givenRules, complete);
+    if (complete) break;
+    const PVInt32 fatal = gLastFatalCode;
+    // A string is parsed once, as its caller asked.
+    if (fromString) FailUnparsed(*document, fatal);
+    if (!wellFormed_ && fatal == PVOpenDocBuilder::kRetryWellFormed) {
+      wellFormed_ = true;
+      continue;
+    }
+    if (!wellFormed_ && !document->IsDoctypePresent() && !document->GetSchemaPath() && AskForDocumentType()) {
+      wellFormed_ = true;
+      generateDtd_ = true;
+      continue;
+    }
+    FailUnparsed(*document, stoppedAtQuestion_ ? PVOpenDocBuilder::kStopped : fatal);
+    pvUserInterface().ShowStatusText(u"");
+    PVOperation::Do();
+    return;
+  }
+  if (fromString) {
+    PVInt32 code = 0;
+    pvSniffXmlEncoding(input_, code);
+    document->SetOutputEncoding(code != 0 ? code : kUtf8);
+  }
+  if (generateDtd_) pvSetUpWellFormedDtd(*document, path_, chosenDtd_);
+  if (!document->GetRules()) pvThrowDocFailure(kMsgNoRules, path_);
+  showStatus(kMsgFormatting);
+  HandToEditor(std::move(document));
+  pvUserInterface().ShowStatusText(u"");
+  PVOperation::Do();
+}
+
+std::unique_ptr<PVDocument> PVOpenFileOp::LoadDocument(PVRules* rules, bool& complete) {
+  auto document = std::make_unique<PVDocument>();
+  if (rules) document->SetRules(rules);
+  document->SetWellFormedMode(wellFormed_);
+  const auto parse = [this, &document](PVDocBuilder& builder) {
+    if (GetCommandId() == kCmdOpenString) {
+      PVMemStream stream(input_.c_str(), input_.size());
+      return builder.ParseStream(document.get(), stream, path_.c_str());
+    }
+    PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
+    return builder.ParseStream(document.get(), stream, path_.c_str());
+  };
+  if (wellFormed_) {
+    PVWellFormedOpenBuilder builder(path_, chosenDtd_);
+    complete = parse(builder);
+  } else {
+    PVOpenDocBuilder builder(questions_, pvGetFileNamePart(path_.c_str()));
+    parse(builder);
+    complete = builder.TreeComplete();
+    requestFlag_ = builder.GetRequestFlag();
+    if (builder.ChoseWellFormed()) {
+      generateDtd_ = true;
+      chosenDtd_ = builder.GetChosenDtd();
+    }
+  }
+  return document;
+}
+
+bool PVOpenFileOp::AskForDocumentType() {
+  const std::u16string name = pvGetFileNamePart(path_.c_str());
+  const int answer = questions_.AskRules(kAskNoDtd, name);
+  switch (answer) {
+    case pvrules::kWellFormed:
+      return true;
+    case pvrules::kBrowse:
+    case pvrules::kWellFormedChecked:
+      // The file browsed for is the DTD of the well-formed document.
+      if (const std::optional<std::u16string> file = questions_.BrowseForAnswer(name, {}, answer, kAskNoDtd)) {
+        chosenDtd_ = *file;
+        return true;
+      }
+      break;
+    case pvrules::kStop:
+    case pvrules::kStopChecked:
+      // Stopped: the file is shown as plain text.
+      requestFlag_ = answer == pvrules::kStopChecked;
+      stoppedAtQuestion_ = true;
+      return false;
+    default:
+      break;
+  }
+  // Cancelled, or nothing browsed: the document is not opened.
+  pvThrowFailure(&gDefaultFailure);
+  return false;
+}
+
+void PVOpenFileOp::FailUnparsed(PVDocument& document, PVInt32 fatalCode) {
+  // The author cancelled, or the parser met its internal limit: no fallback is offered.
+  if (fatalCode == 0 || fatalCode == kInternalLimit) pvThrowFailure(&gDefaultFailure);
+  if (GetCommandId() != kCmdOpenString && IsPlainTextViewAllowed()) {
+    OpenAsText(document);
+    return;
+  }
+  if (fatalCode == PVOpenDocBuilder::kStopped) pvThrowFailure(&gDefaultFailure);
+  pvThrowDocFailure(kMsgUnparsed, path_, firstError(document));
+}
+
+void PVOpenFileOp::OpenAsText(PVDocument& failed) {
+  PVCommand command(PVOpenTextOp::kCmdOpenText, nullptr);
+  command.AddStringArg(path_.c_str());
+  command.AddObjectArg(request_);
+  command.AddObjectArg(nullptr);  // no file dialog: the path is the path
+  command.AddBoolArg(requestFlag_);
+  command.AddObjectArg(&failed);
+  if (!services_.DispatchDocumentCommand(command)) pvThrowFailure(&gDefaultFailure);
+}
+
+void PVOpenFileOp::HandToEditor(std::unique_ptr<PVDocument> document) {
+  // Without a document site there is nothing to hold the editor.
+  PVDocSite* site = request_ ? request_->result : nullptr;
+  if (!site) pvThrowFailure(&gDefaultFailure);
+  auto* editor = new PVShellDocEditor(services_);
+  site->SetDocTarget(editor);
+  editor->SetFileName(path_.c_str());
+  editor->SetHasFile(true);
+  // A string counts as its named file unless its caller takes it for a template.
+  if (GetCommandId() == kCmdOpenString && request_ && request_->treatAsTemplate) editor->SetHasFile(false);
+  if (GetCommandId() == kCmdOpenTemplate) {
+    // The document is not the template: it is a new one that Save names.
+    if (const std::optional<std::u16string> name = editor->NewDocumentName()) editor->SetFileName(name->c_str());
+    editor->SetHasFile(false);
+  }
+  editor->SetDocument(document.release());
+}
+
+bool pvSniffXmlEncoding(std::u16string_view text, PVInt32& code) {
+  const std::size_t end = text.find(u'>');
+  code = text.starts_with(u"<?xml") && end != std::u16string_view::npos ? declaredEncodingCode(text.substr(0, end)) : 0;
+  return code != 0;
+}

@@ -1,0 +1,228 @@
+#include "shell/docroad/pvsavefileop.h"
+
+#include "base/streams/pvbytestream.h"
+#include "base/commands/pvcommand.h"
+#include "base/streams/pvfilesys.h"
+#include "base/core/pvformat.h"
+#include "base/memory/pvheap.h"
+#include "base/core/pviofailure.h"
+#include "base/streams/pvmemstream.h"
+#include "base/core/pvmessages.h"
+#include "base/urls/pvpath.h"
+#include "base/pvrc/pvinigetters.h"
+#include "base/streams/pvreplacingfile.h"
+#include "base/commands/pvscriptcall.h"
+#include "base/encoding/pvtextencoder.h"
+#include "base/urls/pvurlkinds.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/writer/pvdocwriter.h"
+#include "model/writer/pvmarkupoutput.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "shell/docroad/pvdocevents.h"
+#include "shell/docroad/pvdocfailure.h"
+#include "base/urls/pvnameresolve.h"
+#include "shell/docroad/pvdocpaths.h"
+#include "shell/docroad/pvdocservices.h"
+#include "shell/docroad/pvdocumenteditor.h"
+#include "engine/editor/pveditorsave.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr PVUInt16 kMsgDocumentWord = 3399;
+constexpr PVUInt16 kMsgStopCaption = 3712;
+constexpr PVUInt16 kMsgInvalid = 6340;
+constexpr PVUInt16 kMsgSaveAnyway = 6342;
+constexpr PVUInt16 kMsgRemote = 3005;
+
+// A reference without a scheme and without a leading separator.
+bool isRelativeReference(const std::u16string& text) {
+  if (text.empty() || pvIsLocalPath(text.c_str())) return false;
+  const std::size_t colon = text.find(u':');
+  const std::size_t slash = text.find_first_of(u"/?#");
+  return colon == std::u16string::npos || (slash != std::u16string::npos && slash < colon);
+}
+
+// The relative form of a relative reference written for a document that
+// moves from oldPath to newPath: the same file named from the new folder.
+// None when the reference names no existing regular file (it then stays).
+std::optional<std::u16string> relativeForNewPlace(std::u16string_view reference, std::u16string_view oldPath,
+                                                  std::u16string_view newPath) {
+  const std::u16string text(reference);
+  if (!isRelativeReference(text)) return std::nullopt;
+  namespace fs = std::filesystem;
+  const std::u16string oldFolder = pvFolderOf(pvNormalDocumentPath(oldPath));
+  const fs::path target = fs::path(pvToUtf8(oldFolder)) / pvToUtf8(pvNormalizeSeparators(text));
+  if (!pvIsRegularFile(pvFromUtf8(target.string()).c_str())) return std::nullopt;
+  const fs::path newFolder = pvToUtf8(pvFolderOf(pvNormalDocumentPath(newPath)));
+  const fs::path relative = target.lexically_normal().lexically_relative(newFolder);
+  if (relative.empty()) return std::nullopt;
+  return pvFromUtf8(relative.generic_string());
+}
+
+// Rewrites the system identifier and the style-sheet references of the
+// prolog for the new place while the markup is written, and puts the old
+// values back afterwards: the tree keeps its references as they were.
+class PVRelativeReferences {
+public:
+  PVRelativeReferences(PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath)
+      : document_(document) {
+    if (oldPath.empty() || pvSameDocumentPath(pvFolderOf(pvNormalDocumentPath(oldPath)),
+                                              pvFolderOf(pvNormalDocumentPath(newPath))))
+      return;
+    if (pvGetIniBool(u"fix_sysid_url_on_export", true)) {
+      const PVWChar* sysid = document.GetSystemId();
+      if (sysid && *sysid)
+        if (auto relative = relativeForNewPlace(sysid, oldPath, newPath)) {
+          oldSystemId_ = sysid;
+          document.SetSystemId(relative->c_str());
+        }
+    }
+    PVPrologItems& prolog = document.GetPrologItems();
+    for (PVInt32 pi = prolog.FindNextPI(u"xml-stylesheet", -1); pi >= 0;
+         pi = prolog.FindNextPI(u"xml-stylesheet", pi)) {
+      const PVWChar* href = prolog.GetPseudoAttributeValue(pi, u"href");
+      if (!href) continue;
+      const std::u16string old = href;
+      if (auto relative = relativeForNewPlace(old, oldPath, newPath)) {
+        hrefs_.push_back({pi, old});
+        prolog.SetPseudoAttribute(pi, u"href", relative->c_str());
+      }
+    }
+  }
+  PVRelativeReferences(const PVRelativeReferences&) = delete;
+  PVRelativeReferences& operator=(const PVRelativeReferences&) = delete;
+  ~PVRelativeReferences() {
+    if (oldSystemId_) document_.SetSystemId(oldSystemId_->c_str());
+    for (const auto& [pi, href] : hrefs_) document_.GetPrologItems().SetPseudoAttribute(pi, u"href", href.c_str());
+  }
+
+private:
+  PVDocument& document_;
+  std::optional<std::u16string> oldSystemId_;
+  std::vector<std::pair<PVInt32, std::u16string>> hrefs_;
+};
+
+const char16_t* lineEndOf(PVInt32 mode) {
+  switch (mode) {
+    case PVDocument::kLineEndCR: return u"\r";
+    case PVDocument::kLineEndCRLF: return u"\r\n";
+    default: return u"\n";
+  }
+}
+
+// An external entity opened as a document of its own (it came with its
+// referring document's rules and has no document type declaration) is
+// written back as it was read: without the XML declaration a document would
+// get, which is no well-formed text declaration (it lacks the encoding).
+bool isBareEntity(const PVDocument& document) {
+  return document.GetRules() && !document.IsDoctypePresent() && !document.IsWellFormedMode() &&
+         document.GetPrologItems().GetCount() == 0;
+}
+
+}  // namespace
+
+std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath) {
+  pvSettleOutputEncoding(document);
+  PVMemStream text(1024);
+  {
+    const PVRelativeReferences references(document, oldPath, newPath);
+    PVDocWriter writer(document);
+    if (isBareEntity(document)) writer.SetOptions(PVMarkupOutput::kNoProlog);
+    writer.WriteDocument(text, false, false);
+  }
+  const PVInt32 code = document.GetOutputEncoding();
+  PVByteStream bytes;
+  PVTextEncoder encoder(code, bytes);
+  if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
+      (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
+    encoder.WriteBOM();
+  encoder.WriteChars(text.GetText(), text.GetLength());
+  const std::u16string_view written(text.GetText(), text.GetLength());
+  if (written.empty() || (written.back() != u'\n' && written.back() != u'\r')) {
+    const std::u16string_view end = lineEndOf(document.GetPrologMode());
+    encoder.WriteChars(end.data(), end.size());
+  }
+  return std::string(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength());
+}
+
+PVSaveFileOp::PVSaveFileOp(PVInt32 commandId, PVShellDocEditor* editor)
+    : PVSaveOperation(commandId, *editor), editor_(editor) {}
+
+void PVSaveFileOp::ExecuteCommand(PVCommand& command) {
+  if (const PVWChar* text = command.GetString()) SetTargetPath(text);
+  else if (GetCommandId() == kCmdSave) SetTargetPath(editor_->GetDocumentPath());
+  Check();
+}
+
+void PVSaveFileOp::Check() {
+  PVSaveOperation::Check();
+  ValidateBeforeSave();
+}
+
+PVWChar* PVSaveFileOp::GetScriptText() {
+  if (GetCommandId() == kCmdSave) return pvScriptCallWithString(GetCommandName(), nullptr, false);
+  return pvScriptCallWithString(GetCommandName(), GetTargetPath().c_str(), true);
+}
+
+void PVSaveFileOp::ValidateBeforeSave() {
+  // A document shown only as plain text has no markup to check.
+  if (editor_->GetPlainTextSource()) return;
+  if (!pvGetIniBool(u"validate_before_export", true) || !pvMessageBoxMode().interfaceOn) return;
+  PVValidationFlags& flags = pvValidationFlags();
+  flags = PVValidationFlags{};
+  PVDocEvents* events = editor_->GetListeners();
+  if (events) events->BeforeDocumentValidate();
+  if (flags.goOn) {
+    PVDocument& document = *editor_->GetDocument();
+    flags.valid = document.Validate(GetTargetPath().c_str(), false, nullptr, nullptr, true);
+    if (events) events->AfterDocumentValidate();
+  }
+  if (flags.valid) return;
+  std::u16string text;
+  pvFormatMessageString(text, kMsgInvalid, pvLoadMessage(kMsgDocumentWord));
+  if (pvConfirmRefused(text.c_str(), pvLoadMessage(kMsgStopCaption), pvLoadMessage(kMsgSaveAnyway)))
+    pvThrowFailure(&gDefaultFailure);
+}
+
+void PVSaveFileOp::RunBeforeSaveMacros() {
+  PVDocServices& services = editor_->GetServices();
+  const bool save = GetCommandId() == kCmdSave;
+  services.FireEventMacro(save ? u"On_Application_Before_Document_Save" : u"On_Application_Before_Document_SaveAs");
+  services.RunNamedMacro(save ? u"On_Before_Document_Save" : u"On_Before_Document_SaveAs");
+}
+
+void PVSaveFileOp::WriteFile() {
+  // A document shown only as plain text is written as it was read: its
+  // tree holds none of it.
+  const std::u16string& path = GetTargetPath();
+  const std::optional<PVPlainTextSource>& plainText = editor_->GetPlainTextSource();
+  const std::string bytes = plainText ? plainText->bytes
+                                      : pvSavedDocumentBytes(*editor_->GetDocument(), editor_->GetDocumentPath(), path);
+  PVReplacingFile file(pvNativePath(path));
+  if (file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit()) return;
+  errno = file.Error();
+  gIOFailure.Set(PVIOFailure::kWrite, path.c_str(), PVIOFailure::kNoDetail);
+  pvThrowFailure(&gIOFailure);
+}
+
+void PVSaveFileOp::Save() {
+  const std::u16string& path = GetTargetPath();
+  if (pvIsRemoteUrl(path.c_str()) || pvIsRemoteUrl(editor_->GetDocumentPath().c_str()))
+    pvThrowDocFailure(kMsgRemote, path);
+  BackUp();
+  RunBeforeSaveMacros();
+  // A before-save macro may have marked the selection: no marker is written.
+  PVSelectionMarkers::RemoveAll(*editor_->GetDocument());
+  WriteFile();
+  // Saved: only now the document takes its new name and counts as unchanged.
+  editor_->SetChangeCount(0);
+  editor_->SetFileName(path.c_str());
+  editor_->SetHasFile(true);
+  editor_->ResetAutoSaveCounters();
+}

@@ -1,0 +1,126 @@
+#include "shell/panes/pvpanefactory.h"
+
+#include "base/memory/pvheap.h"
+#include "base/core/pvmessages.h"
+#include "base/pvrc/pvinigetters.h"
+#include "shell/app/pvapp.h"
+#include "shell/pvexternalentitypanes.h"
+#include "shell/pvpanefaces.h"
+#include "shell/preferences/pvpreferencespane.h"
+#include "shell/panes/pvresultspane.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+
+using K = PVPaneKind;
+
+PVPaneRow chooser(int command, int title, const char16_t* ext, const char16_t* folder) {
+  PVPaneRow row{K::kFileChooser};
+  row.command = command;
+  row.titleMessage = title;
+  row.extVariable = ext;
+  row.folderVariable = folder;
+  return row;
+}
+
+PVPaneRow finder(bool first, bool second) {
+  PVPaneRow row{K::kFindReplace};
+  row.firstMode = first;
+  row.secondMode = second;
+  return row;
+}
+
+PVPaneRow of(PVPaneKind kind, int title = 0) {
+  PVPaneRow row{kind};
+  row.titleMessage = title;
+  return row;
+}
+
+PVPaneFaceMaker* gFaceMaker = nullptr;
+
+PVPane* withResultsFace(PVResultsPane* pane) {
+  if (gFaceMaker) gFaceMaker->MakeResultsFace(*pane);
+  return pane;
+}
+
+PVPane* withEntityFace(PVEntityDeclPane* pane, int type) {
+  if (gFaceMaker) gFaceMaker->MakeEntityFace(*pane, type);
+  return pane;
+}
+
+std::u16string variableValue(const char16_t* name) {
+  if (!name) return {};
+  const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetIniString(name, u""));
+  return value ? std::u16string(value.get()) : std::u16string();
+}
+
+}  // namespace
+
+void pvSetPaneFaceMaker(PVPaneFaceMaker* maker) { gFaceMaker = maker; }
+PVPaneFaceMaker* pvPaneFaceMaker() { return gFaceMaker; }
+
+PVPaneRow pvPaneRow(int type) {
+  switch (type) {
+    case 0: case 49: return chooser(30, 5060, u"document_ext", u"document_path");
+    case 1: return chooser(57600, 5066, u"rules_ext", u"rules_path");
+    case 2: case 53: return chooser(57604, 5061, u"document_ext", u"save_path");
+    case 5: return chooser(57601, 5062, u"import_ext", u"import_path");
+    case 6: return finder(true, true);
+    case 7: return of(K::kInspectorModel);
+    case 9: return of(K::kEntityInsert);
+    case 11: return of(K::kExternalEntity);
+    case 12: return of(K::kInspectorHosted);
+    case 13: return of(K::kInspectorDialog);
+    case 14: return of(K::kTextEntity);
+    case 15: return of(K::kInspectorFamily, 3592);
+    case 18: case 20: case 21: case 22: return of(K::kTableDialog);
+    case 19: case 28: return of(K::kDisplayProperties);
+    case 27: return of(K::kInsertTable);
+    case 29: return finder(false, true);
+    case 32: return chooser(20824, 5068, u"styles_ext", u"styles_path");
+    case 33: return chooser(20822, 5069, u"styles_ext", u"styles_path");
+    case 42: return chooser(419, 5076, nullptr, nullptr);
+    case 46: return finder(true, false);
+    case 47: return chooser(0, 5084, u"rules_ext", u"rules_path");
+    case 48: return chooser(0, 5083, nullptr, nullptr);
+    case 50: return chooser(0, 5081, nullptr, nullptr);
+    case 51: return chooser(0, 5082, nullptr, nullptr);
+    case 52: return chooser(0, 5085, u"entity_ext", u"entity_path");
+    case 65: return of(K::kElementListFirst);
+    case 66: return of(K::kElementListSecond);
+    case 68: return of(K::kPreferences);
+    case 69: return of(K::kValidationResults);
+    default: return {};
+  }
+}
+
+PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
+  const PVPaneRow row = pvPaneRow(type);
+  try {
+    switch (row.kind) {
+      case K::kNone: return nullptr;
+      case K::kElementListFirst:
+      case K::kElementListSecond:
+        if (showElementList_) showElementList_(row.kind == K::kElementListFirst ? 1 : 2);
+        return nullptr;
+      case K::kFileChooser: {
+        const std::u16string folder = variableValue(row.folderVariable);
+        return new PVFileChooserPane(row.command, type, pvLoadMessage(static_cast<PVUInt16>(row.titleMessage)),
+                                     u"*" + variableValue(row.extVariable), folder.empty() ? u"." : folder);
+      }
+      case K::kPreferences:
+        return new PVPreferencesPane([] { return gApp ? gApp->GetPreferenceList() : nullptr; });
+      case K::kValidationResults: return withResultsFace(new PVResultsPane);
+      case K::kTextEntity: return withEntityFace(new PVExtTextEntityPane, type);
+      case K::kExternalEntity: return withEntityFace(new PVExtDataEntityPane, type);
+      default:
+        // The find sheet and the find and replace sheet are one window.
+        if (type == 29) table_.RemovePane(6);
+        return new PVStandInPane(row);
+    }
+  } catch (const std::bad_alloc&) {
+    return nullptr;  // the slot stays empty
+  }
+}

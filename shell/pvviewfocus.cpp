@@ -1,5 +1,0 @@
-#include "shell/pvviewfocus.h"
-
-bool pvStopsCaretOnFocusLoss(const PVFocusLoss& loss) {
-  return loss.belowViewChildren || loss.toOtherSubView || loss.selectionCollapsed;
-}

@@ -1,0 +1,195 @@
+#include "shell/workspace/pvworkspacemgr.h"
+
+#include "engine/host/pvenginehost.h"
+#include "shell/app/pvappdocuments.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/views/pvviewstates.h"
+#include "shell/workspace/pvworkspacelist.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t kSection[] = u"WorkspaceEx Manager";
+
+bool isWorkspaceCommand(int id) {
+  return id == 43007 || id == 43008 || id == 43009 || id == 43012 || (id >= 43031 && id <= 43039);
+}
+
+}  // namespace
+
+PVWorkSpaceMgr::PVWorkSpaceMgr(PVAppProfile& profile, int productCode, PVWorkspaceWindows& windows,
+                               std::function<PVAppDocuments&()> documents, std::function<void(int)> runCommand)
+    : profile_(profile), store_(profile.GetRegistry(), profile.SectionKey(kSection)),
+      version_(FormatVersion(productCode)), windows_(windows), documents_(std::move(documents)),
+      runCommand_(std::move(runCommand)) {}
+
+std::int64_t PVWorkSpaceMgr::FormatVersion(int productCode) {
+  switch (productCode) {
+    case PVEngineHost::kQuentaProduct: return 0x20003;
+    case PVEngineHost::kHtmlEditorProduct: return 0x10020001;
+    default: return 0;
+  }
+}
+
+bool PVWorkSpaceMgr::IsVersionCurrent() const { return store_.GetVersion() == version_; }
+
+// The workspaces live under the product's own key: that key is the one
+// cleared, never another product's or release's.
+bool PVWorkSpaceMgr::DiscardStaleWorkspace() { return store_.DiscardIfStale(version_); }
+
+void PVWorkSpaceMgr::SaveModifiedDocuments() {
+  PVAppDocuments& documents = documents_();
+  for (int i = 0; i < documents.GetCount(); ++i) {
+    if (documents.GetChangeCount(i) == 0 && documents.HasPath(i)) continue;
+    documents.Activate(i);
+    if (runCommand_) runCommand_(kFileSaveCommand);
+  }
+}
+
+bool PVWorkSpaceMgr::SaveWorkspace(std::u16string_view name) {
+  if (!PVWorkspaceStore::IsValidName(name)) return false;
+  if (saveDocuments_) SaveModifiedDocuments();
+  PVWorkspaceRecord record = windows_.CaptureLayout();
+  PVAppDocuments& documents = documents_();
+  record.documents.clear();
+  for (int i = 0; i < documents.GetCount(); ++i) {
+    const std::u16string path = documents.GetPath(i);
+    if (!path.empty()) record.documents.push_back(path);  // an untitled document cannot be opened again
+  }
+  if (!store_.Write(name, record)) return false;
+  store_.SetVersion(version_);
+  store_.SetLast(name);
+  current_ = std::u16string(name);
+  return true;
+}
+
+void PVWorkSpaceMgr::ReopenDocuments(const PVWorkspaceRecord& record) {
+  PVAppDocuments& documents = documents_();
+  // Each document opens in the view it was shown in at the last close.
+  const std::u16string states = profile_.GetString(kViewStatesSection, kViewStatesEntry, u"");
+  int active = -1;
+  for (std::size_t i = 0; i < record.documents.size(); ++i) {
+    const std::u16string& path = record.documents[i];
+    int index = documents.FindByPath(path);
+    if (index < 0) {
+      const PVScopedViewForOpen view(pvViewForOpenOfState(states, i));
+      index = documents.Open(path);
+    }
+    if (static_cast<int>(i) == record.activeDocument) active = index;
+  }
+  if (active >= 0) documents.Activate(active);
+}
+
+bool PVWorkSpaceMgr::OpenWorkspace(std::u16string_view name) {
+  const std::optional<PVWorkspaceRecord> record = store_.Read(name);
+  if (!record) return false;
+  if (!documents_().SaveAllModified()) return false;  // the user cancelled: the layout stays
+  windows_.ApplyLayout(*record, false);
+  ReopenDocuments(*record);
+  current_ = std::u16string(name);
+  return true;
+}
+
+bool PVWorkSpaceMgr::RestoreAtStartup() {
+  if (!IsVersionCurrent()) {
+    DiscardStaleWorkspace();
+    return false;
+  }
+  std::u16string name = store_.GetLast();
+  if (name.empty()) name = kDefaultName;
+  const std::optional<PVWorkspaceRecord> record = store_.Read(name);
+  if (!record) return false;
+  windows_.ApplyLayout(*record, true);
+  ReopenDocuments(*record);
+  PVWindowPlacement shown = record->mainPlacement.value_or(PVWindowPlacement{});
+  if (shown.show == PVWindowPlacement::kHidden) shown.show = PVWindowPlacement::kNormal;
+  windows_.ShowPlaced(shown);
+  current_ = name;
+  return true;
+}
+
+bool PVWorkSpaceMgr::AddWorkspace(std::u16string_view name) {
+  const std::u16string current = current_;
+  const std::u16string last = store_.GetLast();
+  const bool saved = SaveWorkspace(name);
+  current_ = current;
+  store_.SetLast(last);
+  return saved;
+}
+
+void PVWorkSpaceMgr::SaveAtExit() {
+  const bool saveDocuments = saveDocuments_;
+  saveDocuments_ = false;
+  SaveWorkspace(current_.empty() ? std::u16string(kDefaultName) : current_);
+  saveDocuments_ = saveDocuments;
+  CloseWorkspace();
+}
+
+int PVWorkSpaceMgr::CheckName(std::u16string_view name) {
+  return PVWorkspaceStore::IsValidName(name) ? 0 : kNameRefused;
+}
+
+bool PVWorkSpaceMgr::RenameWorkspace(std::u16string_view from, std::u16string_view to) {
+  if (!store_.Rename(from, to)) return false;
+  if (current_ == from) current_ = std::u16string(to);
+  return true;
+}
+
+bool PVWorkSpaceMgr::DeleteWorkspace(std::u16string_view name) {
+  if (!store_.Remove(name)) return false;
+  if (current_ == name) CloseWorkspace();
+  return true;
+}
+
+bool PVWorkSpaceMgr::UpdateCommand(int id, bool fullScreen, PVCommandState& state) {
+  if (!fullScreen || !isWorkspaceCommand(id)) return false;
+  state.enabled = false;
+  return true;
+}
+
+bool PVWorkSpaceMgr::RunCommand(int id) {
+  switch (id) {
+    case kSaveCommand:
+      SaveWorkspace(current_.empty() ? std::u16string(kDefaultName) : current_);
+      return true;
+    case kListCommand: {
+      PVWorkspaceList list(GetWorkspaceNames(), current_);
+      if (windows_.ShowWorkspaceList(list)) list.Apply(*this);
+      return true;
+    }
+    case kCloseCommand:
+      runCommand_(kCloseAllCommand);
+      CloseWorkspace();
+      return true;
+    case kReopenCommand: {
+      const std::u16string name = current_.empty() ? store_.GetLast() : current_;
+      if (!name.empty()) OpenWorkspace(name);
+      return true;
+    }
+    default: break;
+  }
+  if (id < kFirstRecentCommand || id > kLastRecentCommand) return false;
+  const std::vector<std::u16string> recent = RecentWorkspaces();
+  const std::size_t index = std::size_t(id - kFirstRecentCommand);
+  if (index < recent.size()) OpenWorkspace(recent[index]);
+  return true;
+}
+
+bool PVWorkSpaceMgr::UpdateCommandState(int id, bool fullScreen, PVCommandState& state) const {
+  if (!isWorkspaceCommand(id)) return false;
+  if (UpdateCommand(id, fullScreen, state)) return true;
+  state.enabled = true;
+  if (id == kReopenCommand) state.enabled = !current_.empty() || !store_.GetLast().empty();
+  if (id >= kFirstRecentCommand) state.enabled = std::size_t(id - kFirstRecentCommand) < RecentWorkspaces().size();
+  return true;
+}
+
+std::vector<std::u16string> PVWorkSpaceMgr::RecentWorkspaces() const {
+  std::vector<std::u16string> names = store_.Names();
+  const auto last = std::find(names.begin(), names.end(), store_.GetLast());
+  if (last != names.end()) std::rotate(names.begin(), last, last + 1);
+  if (names.size() > std::size_t(kLastRecentCommand - kFirstRecentCommand + 1))
+    names.resize(std::size_t(kLastRecentCommand - kFirstRecentCommand + 1));
+  return names;
+}

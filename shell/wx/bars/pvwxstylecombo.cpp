@@ -1,0 +1,39 @@
+#include "shell/wx/bars/pvwxstylecombo.h"
+
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "platform/wx/pvwxtext.h"
+#include "shell/app/pvappdocuments.h"
+
+#include <wx/settings.h>
+
+PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVAppDocuments& documents)
+    : wxComboBox(toolbar, windowId, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0, nullptr, wxCB_READONLY),
+      documents_(documents) {
+  SetFont(pvToolbarComboFont());
+  Disable();
+  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { ShowState(pvActiveStyleComboState(documents_)); });
+  Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { choice_.OnDropDown(pvFromWx(GetValue())); });
+  Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnChosen(); });
+}
+
+void PVWxStyleCombo::ShowState(const PVStyleComboState& state) {
+  if (state == state_) return;
+  if (state.names != state_.names) {
+    Clear();
+    for (const std::u16string& name : state.names) Append(pvToWx(name));
+  }
+  state_ = state;
+  Enable(state.enabled);
+  const int index = state.current.empty() ? wxNOT_FOUND : FindString(pvToWx(state.current), true);
+  SetSelection(index);
+  choice_.OnDropDown(state.current);
+}
+
+void PVWxStyleCombo::OnChosen() {
+  const std::u16string chosen = pvFromWx(GetStringSelection());
+  if (!gActiveEditor || !choice_.Accept(chosen)) return;
+  gActiveEditor->ApplyStyleElement(chosen.c_str());
+}
+
+wxFont pvToolbarComboFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }

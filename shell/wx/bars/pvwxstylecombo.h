@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/bars/pvstylecombo.h"
+
+#include <wx/combobox.h>
+
+class PVAppDocuments;
+
+// The toolbar's paragraph style combo: at every interface update it shows
+// the style names of the active editor's selection with the element at the
+// caret selected; choosing another name applies that style.
+class PVWxStyleCombo : public wxComboBox {
+public:
+  PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVAppDocuments& documents);
+
+  const PVStyleComboState& GetState() const { return state_; }
+  // Shows the state when it differs from the one shown.
+  void ShowState(const PVStyleComboState& state);
+
+private:
+  void OnChosen();
+
+  PVAppDocuments& documents_;
+  PVStyleComboState state_;
+  PVStyleComboChoice choice_;
+};
+
+// The font every toolbar combo box shows its entries in.
+wxFont pvToolbarComboFont();

@@ -1,0 +1,470 @@
+#include "shell/wx/bars/pvwxtoolbars.h"
+
+#include "base/core/pvmessages.h"
+#include "platform/wx/pvwxtext.h"
+#include "resources/pvmenuresource.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappprofile.h"
+#include "shell/pvbarfaces.h"
+#include "shell/bars/pvbarmenus.h"
+#include "shell/pvcmdbarmgr.h"
+#include "shell/bars/pvcommandids.h"
+#include "shell/workspace/pvdockingmodule.h"
+#include "shell/pviconswitcher.h"
+#include "shell/app/pvmodule.h"
+#include "shell/pvtoolbars.h"
+#include "shell/wx/frame/pvmainframe.h"
+#include "shell/wx/pvwxcustomize.h"
+#include "shell/wx/frame/pvwxdockingview.h"
+#include "shell/wx/bars/pvwxeditboxbutton.h"
+#include "shell/wx/bars/pvwxfacecombo.h"
+#include "shell/wx/frame/pvwxfullscreen.h"
+#include "shell/wx/bars/pvwxmacrocombo.h"
+#include "shell/wx/bars/pvwxstylecombo.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/menu.h>
+
+namespace {
+
+// The toolbar bitmap resources, registered in this order.
+const std::vector<int> kBitmapResources = {144, 188, 236, 157, 150, 160, 152, 192, 27000,
+                                           155, 159, 148, 224, 220, 226, 232, 234, 4001};
+constexpr int kFirstNameOfChars = 7113;
+constexpr int kSecondNameOfChars = 7114;
+constexpr int kViewMenuTitle = 303;
+constexpr int kViewMenuFirstCommand = 20204;
+constexpr int kOwnModeViewName = 8841;
+constexpr int kStyleCombo = 20417;
+constexpr int kFaceCombo = 20419;
+
+std::u16string message(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
+
+// The face of a button whose command has no image: an empty frame.
+wxBitmap blankImage() {
+  wxBitmap bitmap(PVWxImageStore::kImageSize, PVWxImageStore::kImageSize);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SetPen(*wxLIGHT_GREY_PEN);
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  dc.DrawRoundedRectangle(1, 1, PVWxImageStore::kImageSize - 2, PVWxImageStore::kImageSize - 2, 3);
+  return bitmap;
+}
+
+}  // namespace
+
+// A toolbar pane of the dock manager as the window of its bar.
+class PVWxBarWindow : public PVCmdBarWindow {
+public:
+  PVWxBarWindow(PVMainFrame& frame, wxAuiToolBar& toolbar, PVCmdBar& bar)
+      : frame_(frame), dock_(frame.GetDockManager()), toolbar_(toolbar), bar_(bar) {}
+  void ShowBar(bool show) override {
+    wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
+    if (!pane.IsOk() || pane.IsShown() == show) return;
+    pane.Show(show);
+    dock_.Update();
+  }
+  bool IsBarShown() const override {
+    const wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
+    return pane.IsOk() && pane.IsShown();
+  }
+  bool GetControlRect(int id, PVCBControl::Rect& rect) const override {
+    wxAuiToolBarItem* item = toolbar_.FindTool(frame_.ToWindowId(id));
+    const wxWindow* window = item ? item->GetWindow() : nullptr;
+    if (!window) return false;
+    const wxRect placed = window->GetRect();
+    rect = {placed.GetLeft(), placed.GetTop(), placed.GetRight() + 1, placed.GetBottom() + 1};
+    return true;
+  }
+  wxAuiToolBar& GetToolbar() const { return toolbar_; }
+  PVCmdBar& GetBar() const { return bar_; }
+
+private:
+  PVMainFrame& frame_;
+  wxAuiManager& dock_;
+  wxAuiToolBar& toolbar_;
+  PVCmdBar& bar_;
+};
+
+// The native menu bar as the window of the "Menu bar" bar: always shown.
+// Buttons added to the bar beyond its pop-ups become menus of their own,
+// each holding its one command.
+class PVWxMenuBarWindow : public PVCmdBarWindow {
+public:
+  PVWxMenuBarWindow(PVMainFrame& frame, PVCmdBar& bar, std::function<std::u16string(int)> textOf)
+      : frame_(frame), bar_(bar), textOf_(std::move(textOf)) {}
+  void ShowBar(bool) override {}
+  bool IsBarShown() const override { return true; }
+  void OnControlsChanged() override {
+    wxMenuBar* menuBar = frame_.GetMenuBar();
+    if (!menuBar) return;
+    for (; added_ > 0; --added_) delete menuBar->Remove(menuBar->GetMenuCount() - 1);
+    for (int i = 1; i <= bar_.Controls().Count(); ++i) {
+      const PVCBControl* control = bar_.Controls().Item(i);
+      if (control->GetType() == PVCBControl::kPopup) continue;
+      const wxString text = pvToWx(textOf_(control->GetId()));
+      auto* menu = new wxMenu;
+      menu->AppendCheckItem(frame_.ToWindowId(control->GetId()), text);
+      menuBar->Append(menu, text);
+      ++added_;
+    }
+  }
+
+private:
+  PVMainFrame& frame_;
+  PVCmdBar& bar_;
+  std::function<std::u16string(int)> textOf_;
+  std::size_t added_ = 0;  // the button menus at the end of the menu bar
+};
+
+PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app)
+    : frame_(frame), app_(app), bars_(app.GetCommandBars().GetApplicationSet()) {
+  fullScreenFrame_ = std::make_unique<PVWxFullScreenFrame>(frame_, *this);
+  fullScreen_ = std::make_unique<PVFullScreenMode>(*fullScreenFrame_);
+}
+
+// The bars' windows and the icon sets' images go with this frame: a later
+// frame builds and loads them anew.
+PVWxToolbars::~PVWxToolbars() {
+  bars_.Clear();
+  pvIconSets().Clear();
+  pvIconSetSwitcher().Forget();
+  pvIconSets().SetImageSink(nullptr);
+}
+
+void PVWxToolbars::LoadImages() {
+  images_.AddBitmapResources(kBitmapResources);
+  PVIconSetManager& sets = pvIconSets();
+  sets.SetImageSink(&images_);
+  sets.SetIconFolder(pvToolbarIconFolder());
+  sets.LoadBuiltInSets();
+  sets.LoadIndexedSets();
+}
+
+wxBitmap PVWxToolbars::MenuImage(int command) const {
+  return images_.Find(pvMenuEntryImageId(command, bars_.FindControl(command)));
+}
+
+std::u16string PVWxToolbars::ToolTipOf(int command) const {
+  std::u16string prompt;
+  if (!app_.GetMessageString(command, prompt)) {
+    const auto menu = pvLoadMenuResource(pvcmd::kMainMenu);
+    return menu ? pvtoolbars::MenuCommandLabel(*menu, command) : std::u16string();
+  }
+  const auto newline = prompt.find(u'\n');
+  return newline == std::u16string::npos ? prompt : prompt.substr(newline + 1);
+}
+
+bool PVWxToolbars::CreateBars() {
+  const auto menu = pvLoadMenuResource(pvcmd::kMainMenu);
+  if (!menu) return false;
+  PVCmdBar& menuBar = bars_.AddBar(PVCmdBar::kMenuBarName, true);
+  const bool ownProduct = app_.GetProductCode() == PVEngineHost::kQuentaProduct;
+  for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(*menu, pvcmd::kMainMenu, ownProduct, message(304)))
+    menuBar.AddControl(PVCBControl::kPopup, static_cast<int>(button.id));
+  menuBarWindow_ =
+      std::make_unique<PVWxMenuBarWindow>(frame_, menuBar, [this](int command) { return LabelOf(command); });
+  menuBar.AttachWindow(menuBarWindow_.get());
+
+  for (const pvtoolbars::Definition& definition : pvtoolbars::DefaultToolbars()) {
+    PVCmdBar& bar = bars_.AddBar(message(definition.nameMessage), true);
+    pvtoolbars::FillBar(bar, definition.buttons);
+    DockBar(bar, wxString::Format("toolbar%d", definition.toolbarId));
+  }
+  CreateFileBars();
+  // In the predecessor product's mode the resource views start shown.
+  if (!ownProduct)
+    for (const auto& view : frame_.GetDockingViews())
+      if (view->GetName().rfind(u"Resource", 0) == 0) view->ShowView(true);
+  const bool normalWorkbook = app_.GetProfile()->GetString(u"NormalScreen", u"WasWorkbookMode", u"TRUE") == u"TRUE";
+  const bool fullWorkbook = app_.GetProfile()->GetString(u"FullScreen", u"WasWorkbookMode", u"FALSE") == u"TRUE";
+  fullScreen_->SetWorkbookFlags(normalWorkbook, fullWorkbook);
+  fullScreenFrame_->SetWorkbookMode(normalWorkbook);
+  return true;
+}
+
+void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName) {
+  const bool given = bar.IsVisibilityGiven() && bar.IsVisible();
+  wxAuiToolBar* toolbar = MakeToolbar(bar);
+  const pvtoolbars::DockPlace place = pvtoolbars::DefaultDockPlace(bar.GetName());
+  wxAuiPaneInfo info;
+  info.Name(paneName).Caption(pvToWx(bar.GetName())).ToolbarPane();
+  info.Row(place.row).Show(place.visible || given);
+  if (!place.docked) info.Float();  // only hidden
+  else if (place.bottom) info.Bottom();
+  else info.Top();
+  frame_.GetDockManager().AddPane(toolbar, info);
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *toolbar, bar));
+  bar.AttachWindow(barWindows_.back().get());
+}
+
+void PVWxToolbars::CreateFileBars() {
+  PVCmdBarMgr& manager = app_.GetCommandBars();
+  PVCmdBars fileSet;
+  if (manager.ReadApplicationFile(fileSet, app_.GetProductCode())) {
+    int number = 0;
+    for (const std::u16string& name : pvtoolbars::MergeFileBars(bars_, fileSet))
+      DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
+  }
+  manager.FinishLoading();
+}
+
+wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
+  auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
+  toolbar->SetName(pvToWx(bar.GetName()));
+  for (int i = 1; i <= bar.Controls().Count(); ++i) {
+    const PVCBControl& control = *bar.Controls().Item(i);
+    if (!control.IsVisible()) continue;
+    if (control.GetBeginGroup() && toolbar->GetToolCount() > 0) toolbar->AddSeparator();
+    const int button = control.GetId();
+    if (control.GetType() == PVCBControl::kPopup) {
+      AddMenuButton(*toolbar, control);
+      continue;
+    }
+    if (pvtoolbars::ControlType(button) != PVCBControl::kButton) {
+      AddCustomControl(*toolbar, button);
+      continue;
+    }
+    wxBitmap face = images_.Find(pvButtonImageId(button, &control));
+    if (!face.IsOk()) face = blankImage();
+    const std::optional<std::u16string> tip = pvButtonToolTip(&control, ToolTipOf(button));
+    toolbar->AddTool(frame_.ToWindowId(button), wxEmptyString, face, tip ? pvToWx(*tip) : wxString());
+  }
+  toolbar->Realize();
+  toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
+    ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
+  });
+  return toolbar;
+}
+
+std::u16string PVWxToolbars::LabelOf(int command) const {
+  const std::u16string tip = ToolTipOf(command);
+  return tip.empty() ? std::u16string(u"?") : tip;
+}
+
+std::u16string PVWxToolbars::CaptionOf(const PVCBControl& control) const {
+  if (!control.GetCaption().IsUnset() && !control.GetCaption().IsNull()) return control.GetCaption().Text();
+  return LabelOf(control.GetId());
+}
+
+void PVWxToolbars::AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control) {
+  const int windowId = frame_.ToWindowId(control.GetId());
+  toolbar.AddTool(windowId, wxEmptyString, blankImage(), pvToWx(pvtoolbars::PlainMenuText(CaptionOf(control))));
+  toolbar.SetToolDropDown(windowId, true);
+  // The button and its arrow both open the menu of its items below it.
+  auto open = [this, &toolbar, &control, windowId] {
+    wxMenu menu;
+    AppendMenuItems(menu, control.FindChildren());
+    const wxRect rect = toolbar.GetToolRect(windowId);
+    toolbar.PopupMenu(&menu, rect.GetBottomLeft());
+  };
+  toolbar.Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [open](wxAuiToolBarEvent&) { open(); }, windowId);
+  toolbar.Bind(wxEVT_TOOL, [open](wxCommandEvent&) { open(); }, windowId);
+}
+
+void PVWxToolbars::AppendMenuItems(wxMenu& menu, const PVCBControls* items) {
+  for (int i = 1; items && i <= items->Count(); ++i) {
+    const PVCBControl& item = *items->Item(i);
+    if (!item.IsVisible() || item.GetType() != PVCBControl::kPopup) continue;
+    if (item.GetBeginGroup() && menu.GetMenuItemCount() > 0) menu.AppendSeparator();
+    if (item.GetPopupKind() != PVCBControl::kMenuItem) {
+      auto* sub = new wxMenu;
+      AppendMenuItems(*sub, item.FindChildren());
+      menu.AppendSubMenu(sub, pvToWx(CaptionOf(item)));
+      continue;
+    }
+    auto* entry = new wxMenuItem(&menu, frame_.ToWindowId(item.GetId()), pvToWx(CaptionOf(item)));
+    const wxBitmap image = images_.Find(pvMenuEntryImageId(item.GetId(), &item));
+    if (image.IsOk()) entry->SetBitmap(image);
+    menu.Append(entry);
+  }
+}
+
+void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
+  const int windowId = frame_.ToWindowId(id);
+  const int width = pvtoolbars::RowWidth({id});
+  if (id == pvtoolbars::kSizeBox) {
+    auto* box = new PVWxEditBoxButton(&toolbar, windowId);
+    toolbar.AddControl(box);
+    return;
+  }
+  wxComboBox* combo = nullptr;
+  if (id == kStyleCombo) combo = new PVWxStyleCombo(&toolbar, windowId, width, app_.GetDocuments());
+  else if (id == kFaceCombo) combo = new PVWxFaceCombo(&toolbar, windowId, width, app_.GetDocuments());
+  else combo = new PVWxMacroCombo(&toolbar, windowId, width, app_);
+  const std::u16string tip = ToolTipOf(id);
+  if (!tip.empty()) combo->SetToolTip(pvToWx(tip));
+  toolbar.AddControl(combo);
+}
+
+std::vector<PVCmdBar*> PVWxToolbars::FrameOrder() const {
+  std::vector<PVCmdBar*> order;
+  for (const auto& window : barWindows_) order.push_back(&window->GetBar());
+  return order;
+}
+
+wxAuiToolBar* PVWxToolbars::FindToolbar(std::u16string_view name) const {
+  for (const auto& window : barWindows_)
+    if (window->GetBar().GetName() == name) return &window->GetToolbar();
+  return nullptr;
+}
+
+namespace {
+
+// Every module's docking views by title; the docking module's left out when asked.
+std::vector<pvbarmenus::ModuleViews> moduleViews(const PVApp& app, bool withDockingModule) {
+  std::vector<pvbarmenus::ModuleViews> all;
+  for (const std::unique_ptr<PVModule>& module : app.GetModules()) {
+    if (!withDockingModule && module.get() == app.GetDockingModule()) continue;
+    pvbarmenus::ModuleViews views;
+    for (PVDockingView* view : module->GetViews()) {
+      const auto* windowed = dynamic_cast<const PVWxDockingView*>(view);
+      views.push_back({module.get(), view, windowed ? pvFromWx(windowed->GetTitle()) : std::u16string()});
+    }
+    all.push_back(std::move(views));
+  }
+  return all;
+}
+
+wxMenu* findViewMenu(wxMenuBar& menuBar, int firstCommandWindowId) {
+  const wxString title = pvToWx(pvLoadMessage(kViewMenuTitle));
+  for (std::size_t i = 0; i < menuBar.GetMenuCount(); ++i) {
+    wxMenu* menu = menuBar.GetMenu(i);
+    if (menuBar.GetMenuLabel(i) == title) return menu;
+    const wxMenuItemList& items = menu->GetMenuItems();
+    if (!items.empty() && items.front()->GetId() == firstCommandWindowId) return menu;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PVWxToolbars::RebuildViewMenu() {
+  wxMenuBar* menuBar = frame_.GetMenuBar();
+  wxMenu* menu = menuBar ? findViewMenu(*menuBar, frame_.ToWindowId(kViewMenuFirstCommand)) : nullptr;
+  if (!menu) return;
+  for (int command = pvbarmenus::kFirstViewCommand; command <= pvbarmenus::kLastViewCommand; ++command)
+    if (menu->FindItem(frame_.ToWindowId(command))) menu->Destroy(frame_.ToWindowId(command));
+  if (menu->GetMenuItemCount() > 0 && menu->FindItemByPosition(menu->GetMenuItemCount() - 1)->IsSeparator())
+    menu->Destroy(menu->FindItemByPosition(menu->GetMenuItemCount() - 1));
+  const bool ownProduct = app_.GetProductCode() == PVEngineHost::kQuentaProduct;
+  const auto items = pvbarmenus::ViewMenuItems(moduleViews(app_, false), ownProduct, message(kOwnModeViewName));
+  viewItems_.clear();
+  if (!items.empty() && menu->GetMenuItemCount() > 0) menu->AppendSeparator();
+  for (const PVViewMenuItem& item : items) {
+    wxMenuItem* entry = new wxMenuItem(menu, frame_.ToWindowId(item.command), pvToWx(item.text), wxEmptyString,
+                                       wxITEM_CHECK);
+    menu->Append(entry);
+    viewItems_.push_back(item.text);
+  }
+}
+
+void PVWxToolbars::ToggleView(int command) {
+  const std::size_t index = static_cast<std::size_t>(command - pvbarmenus::kFirstViewCommand);
+  const std::u16string name = index < viewItems_.size() ? viewItems_[index]
+                                                        : pvbarmenus::ToolbarViewName(command, message(kOwnModeViewName));
+  const auto all = moduleViews(app_, true);
+  const pvbarmenus::ViewEntry* entry = name.empty() ? nullptr : pvbarmenus::FindView(all, name);
+  if (entry && entry->view) entry->view->ShowView(!entry->view->IsVisible());
+}
+
+bool PVWxToolbars::UpdateView(int command, PVCommandState& state) {
+  const std::size_t index = static_cast<std::size_t>(command - pvbarmenus::kFirstViewCommand);
+  const std::u16string name = index < viewItems_.size() ? viewItems_[index]
+                                                        : pvbarmenus::ToolbarViewName(command, message(kOwnModeViewName));
+  return pvbarmenus::UpdateViewCommand(moduleViews(app_, true), name, state);
+}
+
+void PVWxToolbars::ShowNamedBar(int nameMessage) {
+  PVCmdBar* bar = bars_.FindBar(message(nameMessage));
+  wxAuiToolBar* toolbar = FindToolbar(message(nameMessage));
+  if (!bar || !toolbar) return;
+  if (!bar->IsVisible()) {
+    bar->SetVisible(true);
+    return;
+  }
+  wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(toolbar);
+  if (!pane.IsFloating()) return;
+  pane.FloatingPosition(50, 50);
+  frame_.GetDockManager().Update();
+}
+
+bool PVWxToolbars::HandleCommand(int command) {
+  if (command == pvtoolbars::kFullScreenCommand) {
+    fullScreen_->Toggle();
+    return true;
+  }
+  if (command >= pvbarmenus::kFirstViewCommand && command <= pvbarmenus::kLastViewCommand) {
+    ToggleView(command);
+    return true;
+  }
+  if (PVCmdBar* bar = pvbarmenus::BarOfCommand(FrameOrder(), command)) {
+    bar->SetVisible(!bar->IsVisible());
+    return true;
+  }
+  if (command == pvbarmenus::kShowFirstCharBar || command == pvbarmenus::kShowSecondCharBar) {
+    ShowNamedBar(command == pvbarmenus::kShowFirstCharBar ? kFirstNameOfChars : kSecondNameOfChars);
+    return true;
+  }
+  if (command == pvtoolbars::kCustomizeCommand) {
+    OpenCustomizeSheet();
+    return true;
+  }
+  return false;
+}
+
+bool PVWxToolbars::UpdateCommand(int command, PVCommandState& state) {
+  if (command == pvtoolbars::kFullScreenCommand) {
+    // While full screen is on it can always be left, document window or not.
+    const bool childVisible = frame_.GetClientWindow() && frame_.GetClientWindow()->GetPageCount() > 0;
+    state.enabled = childVisible || fullScreen_->IsFullScreen();
+    state.checked = fullScreen_->IsFullScreen();
+    return true;
+  }
+  if (command >= pvbarmenus::kFirstViewCommand && command <= pvbarmenus::kLastViewCommand) {
+    if (!UpdateView(command, state)) state.enabled = false;
+    return true;
+  }
+  if (const PVCmdBar* bar = pvbarmenus::BarOfCommand(FrameOrder(), command)) {
+    state.enabled = true;
+    state.checked = bar->IsVisible();
+    return true;
+  }
+  if (command == pvbarmenus::kMoreBarsCommand) {
+    state.enabled = false;
+    return true;
+  }
+  if (command == pvtoolbars::kCustomizeCommand) {
+    state.enabled = pvtoolbars::CustomizationEnabled();
+    return true;
+  }
+  return false;
+}
+
+void PVWxToolbars::ShowContextMenu(const wxPoint& at) {
+  if (customizing_) return;
+  wxMenu menu;
+  for (const PVViewMenuItem& item : pvbarmenus::ToolbarContextMenu(FrameOrder())) {
+    if (item.command == 0) {
+      menu.AppendSeparator();
+      continue;
+    }
+    wxMenuItem* entry = item.checkable ? menu.AppendCheckItem(frame_.ToWindowId(item.command), pvToWx(item.text))
+                                       : menu.Append(frame_.ToWindowId(item.command), pvToWx(item.text));
+    entry->Enable(item.enabled);
+    if (item.checkable) entry->Check(item.checked);
+  }
+  frame_.PopupMenu(&menu, frame_.ScreenToClient(at));
+}
+
+void PVWxToolbars::OpenCustomizeSheet() {
+  if (!pvtoolbars::CustomizationEnabled()) return;
+  customizing_ = true;
+  PVWxCustomizeSheet sheet(&frame_, FrameOrder());
+  sheet.ShowModal();
+  customizing_ = false;
+}

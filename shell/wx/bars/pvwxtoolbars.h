@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shell/pvcmdbarmodel.h"
+#include "shell/bars/pvcommandstate.h"
+#include "shell/app/pvfullscreen.h"
+#include "shell/wx/pvwximagestore.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class PVApp;
+class PVMainFrame;
+class PVWxBarWindow;
+class PVWxFullScreenFrame;
+class PVWxMenuBarWindow;
+class wxAuiToolBar;
+class wxBitmap;
+class wxMenu;
+class wxPoint;
+class wxString;
+
+// The main frame's bars: the images of the toolbar bitmaps and icon sets,
+// the default toolbars as toolbar panes of the dock manager with the
+// command-bar model behind them, the View menu's docking views, the bar
+// menus and full-screen and workbook modes.
+class PVWxToolbars {
+public:
+  PVWxToolbars(PVMainFrame& frame, PVApp& app);
+  ~PVWxToolbars();
+  PVWxToolbars(const PVWxToolbars&) = delete;
+  PVWxToolbars& operator=(const PVWxToolbars&) = delete;
+
+  // The toolbar bitmaps, the built-in icon rows and the icon sets.
+  void LoadImages();
+  // The image of a menu entry's command; invalid when it has none.
+  wxBitmap MenuImage(int command) const;
+  // The model of the menu bar and the default toolbars, docked in their rows.
+  bool CreateBars();
+  // The View menu's list of docking views, made anew.
+  void RebuildViewMenu();
+
+  // The commands of the bars and modes; false for others.
+  bool HandleCommand(int command);
+  bool UpdateCommand(int command, PVCommandState& state);
+  void ShowContextMenu(const wxPoint& at);
+
+  PVCmdBars& GetCommandBars() { return bars_; }
+  // The toolbars in the frame's order (the menu bar is not among them).
+  std::vector<PVCmdBar*> FrameOrder() const;
+  wxAuiToolBar* FindToolbar(std::u16string_view name) const;
+  PVFullScreenMode& GetFullScreen() { return *fullScreen_; }
+  PVWxFullScreenFrame& GetFullScreenFrame() { return *fullScreenFrame_; }
+  const PVWxImageStore& GetImages() const { return images_; }
+  bool IsCustomizing() const { return customizing_; }
+
+private:
+  // Makes the bar's toolbar and docks it where a first start puts it.
+  void DockBar(PVCmdBar& bar, const wxString& paneName);
+  // The bars of the application's command-bar file the frame does not define.
+  void CreateFileBars();
+  wxAuiToolBar* MakeToolbar(PVCmdBar& bar);
+  void AddCustomControl(wxAuiToolBar& toolbar, int id);
+  // A pop-up menu of a bar: a button whose menu lists its submenus and items.
+  void AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control);
+  void AppendMenuItems(wxMenu& menu, const PVCBControls* items);
+  // A command's tip as a label; "?" when it has none.
+  std::u16string LabelOf(int command) const;
+  // A pop-up's caption, else its command's label.
+  std::u16string CaptionOf(const PVCBControl& control) const;
+  std::u16string ToolTipOf(int command) const;
+  void ToggleView(int command);
+  bool UpdateView(int command, PVCommandState& state);
+  void ShowNamedBar(int nameMessage);
+  void OpenCustomizeSheet();
+
+  PVMainFrame& frame_;
+  PVApp& app_;
+  PVWxImageStore images_;
+  PVCmdBars& bars_;  // the command-bar manager's application set
+  std::unique_ptr<PVWxMenuBarWindow> menuBarWindow_;
+  std::vector<std::unique_ptr<PVWxBarWindow>> barWindows_;  // in the frame's order
+  std::unique_ptr<PVWxFullScreenFrame> fullScreenFrame_;
+  std::unique_ptr<PVFullScreenMode> fullScreen_;
+  std::vector<std::u16string> viewItems_;  // the View menu's view names from 30001
+  bool customizing_ = false;
+};

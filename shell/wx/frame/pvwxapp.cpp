@@ -1,0 +1,109 @@
+#include "shell/wx/frame/pvwxapp.h"
+
+#include "automation/wx/pvwxclipboardaccess.h"
+#include "layout/wx/pvwxfontcache.h"
+#include "platform/ime/pvimecomposition.h"
+#include "platform/wx/pvwxclipboard.h"
+#include "shell/app/pvapp.h"
+#include "shell/app/pvappengine.h"
+#include "shell/download/wx/pvwxdownloaddialog.h"
+#include "shell/startup/pvsingleinstance.h"
+#include "shell/wx/frame/pvmainframe.h"
+#include "shell/wx/dialogs/pvwxbrowserlistdialog.h"
+#include "shell/wx/frame/pvwxdocuments.h"
+#include "shell/wx/frame/pvwxmodaldialogs.h"
+#include "shell/wx/dialogs/pvwxshelldialogs.h"
+
+#include <csignal>
+
+#include <wx/image.h>
+
+wxIMPLEMENT_APP_NO_MAIN(PVWxApp);
+
+namespace {
+
+volatile std::sig_atomic_t gTerminateRequested = 0;
+
+extern "C" void requestTermination(int) { gTerminateRequested = 1; }
+
+constexpr int kTerminateCheckMs = 200;
+
+}  // namespace
+
+PVWxApp::PVWxApp() = default;
+PVWxApp::~PVWxApp() = default;
+
+bool PVWxApp::OnInit() {
+  wxInitAllImageHandlers();
+  pvUseInstalledFontFamilies();
+  pvInstallWxDownloadDialog();
+  pvInstallWxShellDialogs();
+  pvInstallWxBrowserList();
+  // Paste reads the desktop's clipboard.
+  static PVWxClipboard clipboard;
+  pvSetEditorClipboard(&clipboard);
+  // So do the scripts' Clipboard objects.
+  static PVWxClipboardAccess clipboardAccess;
+  pvSetClipboardAccess(&clipboardAccess);
+  std::vector<std::string> words;
+  for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
+  singleInstance_ = std::make_unique<PVSingleInstance>(pvDeliverOnUiThread([this] { return app_.get(); }));
+  PVApp::Options options;
+  options.singleInstance = singleInstance_.get();
+  app_ = std::make_unique<PVApp>(frontEnd_, pvMakeEngineAdapter(), options);
+  documents_ = std::make_unique<PVWxDocuments>(*app_, frontEnd_);
+  if (!app_->InitApplication(std::move(words))) {
+    if (app_->IsHandedOver()) startupExitCode_ = 0;
+    return false;
+  }
+  if (!app_->InitInstance()) return false;
+  if (app_->IsRegistrationRun()) {
+    startupExitCode_ = 0;
+    return false;
+  }
+  Bind(wxEVT_IDLE, &PVWxApp::OnIdle, this);
+  struct sigaction action {};
+  action.sa_handler = requestTermination;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  terminateCheck_.Bind(wxEVT_TIMER, &PVWxApp::OnTerminateCheck, this);
+  terminateCheck_.Start(kTerminateCheckMs);
+  return true;
+}
+
+int PVWxApp::OnExit() {
+  terminateCheck_.Stop();
+  if (singleInstance_) singleInstance_->Stop();
+  if (app_) app_->ExitInstance();
+  documents_.reset();
+  app_.reset();
+  pvImeRemoveContext();
+  pvSetEditorClipboard(nullptr);
+  pvSetClipboardAccess(nullptr);
+  return wxApp::OnExit();
+}
+
+PVSingleInstance::Deliver pvDeliverOnUiThread(std::function<PVApp*()> receiver) {
+  return [receiver = std::move(receiver)](const PVCommandLineInfo& commandLine) {
+    wxTheApp->CallAfter([receiver, commandLine] {
+      if (PVApp* app = receiver()) app->TakeHandedOverCommandLine(commandLine);
+    });
+  };
+}
+
+void PVWxApp::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (app_ && app_->OnIdle(idleCount_++)) event.RequestMore();
+}
+
+void PVWxApp::OnTerminateCheck(wxTimerEvent&) {
+  if (!gTerminateRequested || !app_) return;
+  // A dialog that runs (the start-up tips, a message) ends first: closing the
+  // frame under it would destroy it on the stack of the code that shows it.
+  // The frame closes at a later check, once that code has gone on.
+  if (pvEndModalDialogs()) return;
+  gTerminateRequested = 0;
+  // The session ends: nothing is asked, everything closes in order.
+  app_->SetPrompting(false);
+  if (PVMainFrame* frame = frontEnd_.GetFrame()) frame->Close(true);
+}

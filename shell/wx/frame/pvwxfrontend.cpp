@@ -1,0 +1,126 @@
+#include "styleeditor/wx/pvwxcsseditor.h"
+#include "shell/wx/frame/pvwxfrontend.h"
+
+#include "shell/app/pvapp.h"
+#include "shell/wx/frame/pvmainframe.h"
+#include "shell/wx/dialogs/pvwxsplash.h"
+#include "shell/wx/dialogs/pvwxtipsdialog.h"
+#include "shell/wx/frame/pvwxfullscreen.h"
+#include "shell/wx/bars/pvwxtoolbars.h"
+#include "base/pvrc/pvinigetters.h"
+#include "platform/ime/gtk/pvgtkimecontext.h"
+#include "platform/ime/pvimecomposition.h"
+#include "platform/wx/pvwxtext.h"
+
+#include <wx/app.h>
+#include <wx/thread.h>
+#include <wx/utils.h>
+
+PVWxFrontEnd::PVWxFrontEnd(PVUserInterface* interface) : interface_(interface ? interface : &windowed_) {
+  windowed_.showStatus = [](std::u16string_view text) {
+    if (gApp) gApp->SetStatusText(text);
+  };
+}
+
+bool PVWxFrontEnd::CreateMainFrame(PVApp& app, std::u16string_view title) {
+  // The one input context of inline composition, before any window takes text.
+  if (pvGetIniBool(u"use_inline_IME", false) && !pvImeGetContext())
+    pvImeInstallContext(std::make_unique<PVGtkImeContext>());
+  auto* frame = new PVMainFrame(app, pvToWx(title));
+  if (!frame->Create()) {
+    frame->Destroy();
+    return false;
+  }
+  frame_ = frame;
+  wxTheApp->SetTopWindow(frame);
+  pvInstallWxCssEditor(frame);
+  return true;
+}
+
+void* PVWxFrontEnd::GetMainWindow() const { return frame_; }
+
+void PVWxFrontEnd::ShowSplash(const std::string& bitmapPath) { PVWxSplash::Create(frame_, bitmapPath); }
+
+void PVWxFrontEnd::RunTipsDialog(PVTipsFile& tips) {
+  PVWxTipsDialog dialog(frame_, tips);
+  dialog.ShowModal();
+}
+
+void PVWxFrontEnd::ShowMainWindow(bool maximized) {
+  if (!frame_) return;
+  if (maximized) frame_->Maximize(true);
+  frame_->Show(true);
+  frame_->Update();
+}
+
+void PVWxFrontEnd::RaiseMainWindow() {
+  if (!frame_) return;
+  if (frame_->IsIconized()) frame_->Iconize(false);
+  frame_->Raise();
+}
+
+void PVWxFrontEnd::HideMainWindow() {
+  if (frame_) frame_->Show(false);
+}
+
+bool PVWxFrontEnd::IsMainWindowVisible() const { return frame_ && frame_->IsShown(); }
+
+void PVWxFrontEnd::RemoveMenuCommands(const std::vector<int>& commands) {
+  if (frame_) frame_->RemoveMenuCommands(commands);
+}
+
+void PVWxFrontEnd::SetStatusText(std::u16string_view text) {
+  if (!frame_) return;
+  const wxString shown = pvToWx(text);
+  if (wxThread::IsMain()) {
+    frame_->ShowStatusText(shown);
+    return;
+  }
+  // Other threads never wait for the interface thread.
+  PVMainFrame* frame = frame_;
+  frame->CallAfter([frame, shown] { frame->ShowStatusText(shown); });
+}
+
+void PVWxFrontEnd::SetWaitCursor(bool on) {
+  if (on) wxBeginBusyCursor();
+  else if (wxIsBusy()) wxEndBusyCursor();
+}
+
+void PVWxFrontEnd::RecalcLayout() {
+  if (frame_) frame_->GetDockManager().Update();
+}
+
+void PVWxFrontEnd::RequestClose() {
+  if (frame_) frame_->Close(false);
+}
+
+void PVWxFrontEnd::DestroyMainFrame() {
+  if (!frame_) return;
+  PVMainFrame* frame = frame_;
+  frame_ = nullptr;
+  pvSetCssEditorWindowFactory(nullptr);
+  frame->Destroy();
+}
+
+void PVWxFrontEnd::RebuildViewMenu() {
+  if (frame_ && frame_->GetToolbars()) frame_->GetToolbars()->RebuildViewMenu();
+}
+
+bool PVWxFrontEnd::IsFullScreen() const {
+  return frame_ && frame_->GetToolbars() && frame_->GetToolbars()->GetFullScreen().IsFullScreen();
+}
+
+void PVWxFrontEnd::LeaveFullScreen() {
+  if (frame_ && frame_->GetToolbars()) frame_->GetToolbars()->GetFullScreen().Leave();
+}
+
+bool PVWxFrontEnd::IsWorkbookMode() const {
+  if (!frame_ || !frame_->GetToolbars()) return true;
+  PVWxToolbars& toolbars = *frame_->GetToolbars();
+  const bool now = toolbars.GetFullScreenFrame().IsWorkbookMode();
+  return now || (toolbars.GetFullScreen().IsFullScreen() && toolbars.GetFullScreen().GetNormalWorkbook());
+}
+
+bool PVWxFrontEnd::IsFullScreenWorkbookMode() const {
+  return frame_ && frame_->GetToolbars() && frame_->GetToolbars()->GetFullScreen().GetFullScreenWorkbook();
+}
