@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class PVSchemaResolver;
 class PVStream;
 
 // The compiled form of one XML Schema: its components grouped by target
@@ -17,6 +18,13 @@ class PVStream;
 class PVSchemaDeclTable {
 public:
   static constexpr std::u16string_view kXmlNamespace = u"http://www.w3.org/XML/1998/namespace";
+
+  // Reads the schema document at the path with everything it includes and
+  // imports, then finishes the table. False after a failure, which the user
+  // was told of; the table is then to be discarded.
+  bool Load(std::u16string_view path, std::u16string_view name, PVSchemaResolver* resolver);
+  // Derives the complex types and refuses circular simple types, grammar by grammar.
+  void Finish();
 
   // Grammars and namespaces.
   std::size_t GetGrammarCount() const { return grammars_.size(); }

@@ -1,5 +1,7 @@
 #include "schema/pvschemagrammar.h"
 
+#include "schema/pvschemacomplextype.h"
+#include "schema/pvschemasimpletype.h"
 #include "schema/pvschemaerror.h"
 #include "schema/pvschemamessages.h"
 
@@ -61,4 +63,16 @@ PVUInt16 PVSchemaGrammar::IndexOfTypeDef(std::u16string_view name) const {
     if (types_[k]->name == name) return PVUInt16(k);
   }
   return kNoIndex;
+}
+
+void PVSchemaGrammar::FinishTypes(const PVSchemaDeclTable& table) {
+  for (std::size_t n = 0; n < types_.size(); ++n) {
+    PVSchemaTypeDef& type = *types_[n];
+    if (PVSchemaComplexType* complex = type.AsComplexType()) {
+      complex->Derive(table);
+    } else if (const PVSchemaSimpleType* simple = type.AsSimpleType(); simple && !type.name.empty()) {
+      if (simple->DependsOn(table, PVSchemaRef(PVUInt16(index), PVUInt16(n))))
+        pvThrowSchemaError(kPVSchemaCircularSimpleType);
+    }
+  }
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+class PVSchemaDeclTable;
 class PVStream;
 
 // The components of one target namespace: element, attribute and type lists
@@ -46,6 +47,10 @@ public:
   PVSchemaAttributeDecl* FindAttributeDecl(std::u16string_view name, PVSchemaRef scope) const;
   // Anonymous types match only the empty name.
   PVUInt16 IndexOfTypeDef(std::u16string_view name) const;
+
+  // Derives every complex type; a named simple type that depends on itself
+  // raises a schema error.
+  void FinishTypes(const PVSchemaDeclTable& table);
 
   // The grammar's record; Read fills a grammar made for reading.
   void Write(PVStream& stream) const;

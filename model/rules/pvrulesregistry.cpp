@@ -12,6 +12,8 @@
 #include "model/rules/pvrulesfileio.h"
 #include "model/rules/pvrulesheader.h"
 #include "model/doctype/pvschemadoctype.h"
+#include "model/rules/pvrulesid.h"
+#include "schema/pvschemadecltable.h"
 #include "platform/text/pvcase.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -334,7 +336,50 @@ PVRules* PVRulesRegistry::GetWellFormedCopy(PVRules* rules, const PVWChar* docum
   return copy;
 }
 
-bool PVRulesRegistry::CompileSchema(const PVWChar*) { return false; }
+namespace {
+
+// The compiled record of a loaded schema: signature, header, identity, the
+// table's record and the source list; the header is written again at the end
+// with the offsets now known.
+void WriteCompiledSchema(PVFileStream& out, const PVSchemaDeclTable& table, const std::u16string& compiledName,
+                         const PVWChar* schemaPath) {
+  out.SetVersion(4);
+  out.WriteSignature(PVSchemaDeclTable::GetFormatTag(), "3.1", 4, "80386");
+  const PVInt64 headerAt = out.Tell();
+  PVRulesHeader header{};
+  out.WriteArray(header.data(), header.size());
+  header[kPVRulesIdSlot] = PVUInt32(out.Tell());
+  const std::size_t slash = compiledName.find_last_of(u'/');
+  const std::u16string fileName = slash == std::u16string::npos ? compiledName : compiledName.substr(slash + 1);
+  PVRulesId id;
+  id.SetRulesFileName(fileName.c_str());
+  id.SetSystemId(fileName.c_str());
+  id.SetDocTypeName(table.GetDefaultRootName().c_str());
+  id.WriteTo(out);
+  header[kPVElementsSlot] = PVUInt32(out.Tell());
+  table.Write(out);
+  header[kPVSourceListSlot] = pvWriteSourceList(schemaPath, out);
+  out.SeekTo(headerAt);
+  out.WriteArray(header.data(), header.size());
+}
+
+}  // namespace
+
+bool PVRulesRegistry::CompileSchema(const PVWChar* schemaPath, PVSchemaResolver* resolver) {
+  if (!schemaPath) return false;
+  PVSchemaDeclTable table;
+  if (!table.Load(schemaPath, schemaPath, resolver)) return false;
+  const std::u16string compiledName = CompiledName(schemaPath, u"rld");
+  try {
+    PVFileStream out(compiledName.c_str(), PVStream::kCreateUpdateBinary);
+    WriteCompiledSchema(out, table, compiledName, schemaPath);
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    pvDeleteFile(compiledName.c_str());
+    return false;
+  }
+  return true;
+}
 
 PVRulesRegistry& pvRulesRegistry() {
   static PVRulesRegistry registry;

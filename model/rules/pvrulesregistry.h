@@ -9,6 +9,7 @@ class PVFileStream;
 class PVStream;
 class PVRules;
 class PVRulesId;
+class PVSchemaResolver;
 
 // "rls" (SGML), "rlx" (XML DTD) or "rld" (XML Schema).
 const PVWChar* pvRulesSuffix(bool xml, bool schema);
@@ -65,9 +66,11 @@ public:
   bool CheckRulesFile(const PVWChar* source, bool xml, bool schema, const PVWChar* declaration = nullptr);
   // A relaxed copy of real rules for a document edited as well-formed only.
   PVRules* GetWellFormedCopy(PVRules* rules, const PVWChar* documentPath, PVUInt8 kind);
-  // Schemas are compiled by the XML Schema reader, which this build does not
-  // have: the answer is false and no file is written.
-  bool CompileSchema(const PVWChar* schemaPath);
+  // Reads the schema (with what it includes and imports, their locations
+  // through the resolver when one is given) and writes its compiled file,
+  // the "rld" that CompiledName names. False when the schema cannot be read
+  // (the user was told why) or the file cannot be written (nothing is left).
+  bool CompileSchema(const PVWChar* schemaPath, PVSchemaResolver* resolver = nullptr);
   // The identity recorded in a compiled file; false when it cannot be read.
   bool ReadIdentityOf(const PVWChar* compiledPath, PVRulesId& out);
   PVInt32 FindLoadedFile(const PVWChar* compiledName, bool xml, bool schema);

@@ -14,6 +14,7 @@
 #include "parser/builders/pvdoctypefromparser.h"
 #include "parser/dtd/pvdtdlayers.h"
 #include "parser/dtd/pventities.h"
+#include "parser/catalogs/pvcatalogschemaresolver.h"
 #include "parser/catalogs/pventityresolver.h"
 #include "parser/instance/pvparsercallbacks.h"
 #include "parser/input/pvparserstate.h"
@@ -68,9 +69,14 @@ bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
   if (!record) return false;
   if (!record->fileName || !pvIsRegularFile(record->fileName))
     sgmlFatalError(202, record->systemId ? record->systemId : u"");
-  // Schema rules are compiled by the schema reader; while none can be
-  // compiled the parser ends with its fatal "cannot be loaded".
-  if (!pvRulesRegistry().CompileSchema(record->fileName)) return false;
+  // The compiled file is read as long as it is current; a schema that cannot
+  // be compiled (the user was told why) ends the parse with its fatal
+  // "cannot be loaded".
+  PVRulesRegistry& registry = pvRulesRegistry();
+  if (!registry.CheckRulesFile(record->fileName, true, true)) {
+    PVCatalogSchemaResolver resolver;
+    if (!registry.CompileSchema(record->fileName, &resolver)) return false;
+  }
   ReadCompiledRules(record);
   return true;
 }
@@ -98,8 +104,9 @@ bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* rec
   PVRules* rules = nullptr;
   bool readNow = false;
   try {
-    rules = pvRulesRegistry().Load(dtdPath, nullptr, rulesXml_ && IsXml(), false, false, nullptr, &readNow, false,
-                                   DeclarationFile());
+    const bool schema = record && record->kind == kEntitySchema;
+    rules = pvRulesRegistry().Load(dtdPath, nullptr, schema || (rulesXml_ && IsXml()), schema, false, nullptr,
+                                   &readNow, false, DeclarationFile());
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     rules = nullptr;

@@ -296,14 +296,16 @@ TEST(DocTypeRoad, CustomizationFileIsReadWithTheRules) {
   }
 }
 
-TEST(DocTypeRoad, SchemaDocumentEndsWithTheSchemaFatal) {
+TEST(DocTypeRoad, SchemaDocumentsLoadTheirSchemaOrEndWithItsFatal) {
   TempFolder folder;
-  Write(folder, "s.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'/>");
+  Write(folder, "s.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='urn:x'>"
+                         "<xs:element name='doc'/></xs:schema>");
+  Write(folder, "bad.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:redefine/></xs:schema>");
   const std::string root = "<doc xmlns='urn:x' xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
                            "xsi:schemaLocation='urn:x ";
-  Write(folder, "here.xml", "<?xml version='1.0'?>\n" + root + "s.xsd'/>\n");
+  Write(folder, "bad.xml", "<?xml version='1.0'?>\n" + root + "bad.xsd'/>\n");
   Write(folder, "gone.xml", "<?xml version='1.0'?>\n" + root + "nosuch.xsd'/>\n");
-  for (const auto& [name, code] : {std::pair{"here.xml", 125}, std::pair{"gone.xml", 202}}) {
+  for (const auto& [name, code] : {std::pair{"bad.xml", 125}, std::pair{"gone.xml", 202}}) {
     auto document = std::make_unique<PVDocument>();
     PVDocTypeBuilder builder(true);
     const std::u16string path = folder.u16(name);
@@ -314,6 +316,17 @@ TEST(DocTypeRoad, SchemaDocumentEndsWithTheSchemaFatal) {
     bool found = false;
     for (PVInt32 i = 0; i < messages->Count(); ++i) found = found || messages->Item(i)->code == code;
     EXPECT_TRUE(found) << name;
+  }
+
+  Write(folder, "here.xml", "<?xml version='1.0'?>\n" + root + "s.xsd'/>\n");
+  for (int pass = 0; pass < 2; ++pass) {  // compiled now, then read from the compiled file
+    auto document = std::make_unique<PVDocument>();
+    PVDocTypeBuilder builder(true);
+    const std::u16string path = folder.u16("here.xml");
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    EXPECT_TRUE(builder.ParseStream(document.get(), stream, path.c_str())) << pass;
+    ASSERT_NE(document->GetDocType(), nullptr) << pass;
+    EXPECT_EQ(document->GetDocType()->GetKind(), PVDocType::kSchema) << pass;
   }
 }
 

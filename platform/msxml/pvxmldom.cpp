@@ -6,6 +6,8 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -15,6 +17,38 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 
 std::u16string fromXml(const xmlChar* text) {
   return text ? pvFromUtf8(reinterpret_cast<const char*>(text)) : std::u16string();
+}
+
+// While a document is read, every load the parser asks for besides the text
+// itself (external DTD subsets, external entities) is refused.
+xmlParserInputPtr refuseExternalLoad(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+class ExternalLoadRefusal {
+public:
+  ExternalLoadRefusal() : previous_(xmlGetExternalEntityLoader()) { xmlSetExternalEntityLoader(refuseExternalLoad); }
+  ~ExternalLoadRefusal() { xmlSetExternalEntityLoader(previous_); }
+  ExternalLoadRefusal(const ExternalLoadRefusal&) = delete;
+  ExternalLoadRefusal& operator=(const ExternalLoadRefusal&) = delete;
+
+private:
+  xmlExternalEntityLoader previous_;
+};
+
+struct FreeContext {
+  void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
+};
+using ContextHolder = std::unique_ptr<xmlParserCtxt, FreeContext>;
+
+std::u16string trimmedReason(const char* message) {
+  std::string text = message ? message : "";
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return pvFromUtf8(text);
+}
+
+std::u16string writtenName(const xmlNs* ns, const xmlChar* name) {
+  std::u16string local = fromXml(name);
+  if (!ns || !ns->prefix) return local;
+  return fromXml(ns->prefix) + u":" + local;
 }
 
 void collectElements(xmlNode* node, const std::string& name, std::vector<PVXmlDomNode>& found) {
@@ -30,12 +64,60 @@ void collectElements(xmlNode* node, const std::string& name, std::vector<PVXmlDo
 std::u16string PVXmlDomNode::nodeName() const {
   if (!node_) return {};
   switch (node_->type) {
-    case XML_ELEMENT_NODE: return fromXml(node_->name);
+    case XML_ELEMENT_NODE: return writtenName(node_->ns, node_->name);
     case XML_TEXT_NODE: return u"#text";
     case XML_CDATA_SECTION_NODE: return u"#cdata-section";
     case XML_COMMENT_NODE: return u"#comment";
     default: return fromXml(node_->name);
   }
+}
+
+std::u16string PVXmlDomNode::baseName() const {
+  return node_ && node_->type == XML_ELEMENT_NODE ? fromXml(node_->name) : std::u16string();
+}
+
+std::u16string PVXmlDomNode::prefix() const {
+  return node_ && node_->type == XML_ELEMENT_NODE && node_->ns ? fromXml(node_->ns->prefix) : std::u16string();
+}
+
+int PVXmlDomNode::nodeType() const { return node_ ? int(node_->type) : 0; }
+
+std::vector<PVXmlDomAttribute> PVXmlDomNode::attributes() const {
+  std::vector<PVXmlDomAttribute> found;
+  if (!node_ || node_->type != XML_ELEMENT_NODE) return found;
+  for (const xmlNs* ns = node_->nsDef; ns; ns = ns->next)
+    found.push_back({ns->prefix ? u"xmlns:" + fromXml(ns->prefix) : std::u16string(u"xmlns"), fromXml(ns->href)});
+  for (xmlAttr* attribute = node_->properties; attribute; attribute = attribute->next) {
+    xmlChar* value = xmlNodeListGetString(node_->doc, attribute->children, 1);
+    found.push_back({writtenName(attribute->ns, attribute->name), fromXml(value)});
+    xmlFree(value);
+  }
+  return found;
+}
+
+// Compared in UTF-8 without building the attribute list: readers ask for
+// attributes far more often than they list them.
+std::optional<std::u16string> PVXmlDomNode::getAttribute(std::u16string_view name) const {
+  if (!node_ || node_->type != XML_ELEMENT_NODE) return std::nullopt;
+  const std::string wanted = pvToUtf8(name);
+  const auto matches = [&wanted](const xmlNs* ns, const xmlChar* local) {
+    const std::string_view text = reinterpret_cast<const char*>(local);
+    if (!ns || !ns->prefix) return text == wanted;
+    const std::string_view prefix = reinterpret_cast<const char*>(ns->prefix);
+    return wanted.size() == prefix.size() + 1 + text.size() && wanted.starts_with(prefix) &&
+           wanted[prefix.size()] == ':' && wanted.ends_with(text);
+  };
+  for (xmlAttr* attribute = node_->properties; attribute; attribute = attribute->next) {
+    if (!matches(attribute->ns, attribute->name)) continue;
+    xmlChar* value = xmlNodeListGetString(node_->doc, attribute->children, 1);
+    std::u16string text = fromXml(value);
+    xmlFree(value);
+    return text;
+  }
+  if (wanted == "xmlns" || wanted.starts_with("xmlns:"))
+    for (PVXmlDomAttribute& attribute : attributes())
+      if (attribute.name == name) return std::move(attribute.value);
+  return std::nullopt;
 }
 
 std::u16string PVXmlDomNode::text() const {
@@ -58,15 +140,48 @@ void PVXmlDomDocument::FreeDoc::operator()(_xmlDoc* doc) const { xmlFreeDoc(doc)
 PVXmlDomDocument::PVXmlDomDocument() = default;
 PVXmlDomDocument::~PVXmlDomDocument() = default;
 
+// The file is read here, so that the parser's own loader is never asked for
+// anything and can refuse all.
 bool PVXmlDomDocument::load(std::u16string_view path) {
-  doc_.reset(xmlReadFile(pvToUtf8(path).c_str(), nullptr, kParseOptions));
-  return doc_ != nullptr;
+  doc_.reset();
+  parseError_ = {};
+  const std::string file = pvToUtf8(path);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    parseError_.reason = u"The system cannot open the file " + std::u16string(path) + u".";
+    return false;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const ExternalLoadRefusal refusal;
+  ContextHolder context(xmlNewParserCtxt());
+  if (!context) return false;
+  return keep(xmlCtxtReadMemory(context.get(), bytes.data(), int(bytes.size()), file.c_str(), nullptr, kParseOptions),
+              context.get());
 }
 
 bool PVXmlDomDocument::loadXML(std::u16string_view text) {
+  doc_.reset();
+  parseError_ = {};
   const std::string bytes = pvToUtf8(text);
-  doc_.reset(xmlReadMemory(bytes.data(), int(bytes.size()), nullptr, "UTF-8", kParseOptions));
-  return doc_ != nullptr;
+  const ExternalLoadRefusal refusal;
+  ContextHolder context(xmlNewParserCtxt());
+  if (!context) return false;
+  return keep(xmlCtxtReadMemory(context.get(), bytes.data(), int(bytes.size()), nullptr, "UTF-8", kParseOptions),
+              context.get());
+}
+
+bool PVXmlDomDocument::keep(_xmlDoc* doc, const void* context) {
+  doc_.reset(doc);
+  if (doc_ && xmlDocGetRootElement(doc_.get())) return true;
+  doc_.reset();
+  const xmlError* error = xmlCtxtGetLastError(const_cast<void*>(context));
+  if (error) parseError_ = {trimmedReason(error->message), long(error->line), long(error->int2)};
+  if (parseError_.reason.empty()) parseError_.reason = u"The document has no element.";
+  return false;
+}
+
+PVXmlDomNode PVXmlDomDocument::documentElement() const {
+  return PVXmlDomNode(doc_ ? xmlDocGetRootElement(doc_.get()) : nullptr);
 }
 
 PVXmlDomNodeList PVXmlDomDocument::getElementsByTagName(std::u16string_view name) const {
@@ -74,6 +189,8 @@ PVXmlDomNodeList PVXmlDomDocument::getElementsByTagName(std::u16string_view name
   if (doc_) collectElements(xmlDocGetRootElement(doc_.get()), pvToUtf8(name), found);
   return PVXmlDomNodeList(std::move(found));
 }
+
+std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomDocument() { return std::make_unique<PVXmlDomDocument>(); }
 
 std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomByProgId(std::u16string_view progId) {
   if (std::find(kPVXmlDomProgIds.begin(), kPVXmlDomProgIds.end(), progId) == kPVXmlDomProgIds.end()) return nullptr;

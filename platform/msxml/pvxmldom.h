@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,17 @@ struct _xmlNode;
 struct _xmlDoc;
 class PVXmlDomNodeList;
 
+// Node types as the DOM numbers them.
+inline constexpr int kPVXmlDomElement = 1;
+inline constexpr int kPVXmlDomText = 3;
+
+// An attribute as the element's start tag wrote it; namespace declarations
+// ("xmlns", "xmlns:p") come first.
+struct PVXmlDomAttribute {
+  std::u16string name;
+  std::u16string value;
+};
+
 // A node of a loaded document, held by value; valid while its document lives
 // and is not reloaded. A null node (past the end of a list) has no name, text
 // or children.
@@ -24,8 +36,19 @@ public:
   explicit PVXmlDomNode(_xmlNode* node = nullptr) : node_(node) {}
   explicit operator bool() const { return node_ != nullptr; }
 
-  // The element's name, or "#text", "#cdata-section", "#comment" and the like.
+  // The element's name as written ("p:local"), or "#text", "#cdata-section",
+  // "#comment" and the like.
   std::u16string nodeName() const;
+  // The name without its prefix.
+  std::u16string baseName() const;
+  // The prefix as written; empty without one.
+  std::u16string prefix() const;
+  // 0 for a null node.
+  int nodeType() const;
+  // An element's attributes.
+  std::vector<PVXmlDomAttribute> attributes() const;
+  // The value of the attribute of that name as written, or null.
+  std::optional<std::u16string> getAttribute(std::u16string_view name) const;
   // The text of the node and everything below it, text and CDATA joined.
   std::u16string text() const;
   PVXmlDomNodeList childNodes() const;
@@ -47,6 +70,13 @@ private:
   std::vector<PVXmlDomNode> nodes_;
 };
 
+// Why the last load failed; line 0 when the failure has no position.
+struct PVXmlDomParseError {
+  std::u16string reason;
+  long line = 0;
+  long column = 0;
+};
+
 class PVXmlDomDocument {
 public:
   PVXmlDomDocument();
@@ -54,19 +84,29 @@ public:
   PVXmlDomDocument(const PVXmlDomDocument&) = delete;
   PVXmlDomDocument& operator=(const PVXmlDomDocument&) = delete;
 
-  // Loads a local file, replacing the document; false when it cannot be read or parsed.
+  // Loads a local file, replacing the document; false when it cannot be read
+  // or parsed. No external entity or DTD is loaded while it runs.
   bool load(std::u16string_view path);
   // Parses a text, replacing the document; an encoding its declaration names is ignored.
   bool loadXML(std::u16string_view text);
   // Every element of the name ("*" any) in document order.
   PVXmlDomNodeList getElementsByTagName(std::u16string_view name) const;
+  // Null before a successful load.
+  PVXmlDomNode documentElement() const;
+  const PVXmlDomParseError& parseError() const { return parseError_; }
 
 private:
   struct FreeDoc {
     void operator()(_xmlDoc* doc) const;
   };
+  bool keep(_xmlDoc* doc, const void* context);
+
   std::unique_ptr<_xmlDoc, FreeDoc> doc_;
+  PVXmlDomParseError parseError_;
 };
+
+// A new document; the function code written for the platform's DOM calls.
+std::unique_ptr<PVXmlDomDocument> pvCreateXmlDomDocument();
 
 // The program identifiers this layer answers to, in the order callers try them.
 inline constexpr std::array<std::u16string_view, 3> kPVXmlDomProgIds = {

@@ -1,5 +1,5 @@
-// qntool rules: compile a DTD into its compiled rules file, and dump the
-// tables of a compiled rules file as sorted text.
+// qntool rules: compile a DTD or an XML Schema into its compiled rules file,
+// and dump the tables of a compiled rules file as sorted text.
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/catalogoption.h"
@@ -9,10 +9,13 @@
 #include "base/memory/pvheap.h"
 #include "model/rules/pvcompiledrulespath.h"
 #include "model/rules/pvrulesheader.h"
+#include "model/rules/pvrulesregistry.h"
+#include "parser/catalogs/pvcatalogschemaresolver.h"
 #include "parser/instance/pvparsercallbacks.h"
 #include "parser/input/pvparserstate.h"
 #include "parser/rulesfile/pvrulesdump.h"
 #include "parser/rulesfile/pvrulesfile.h"
+#include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>
@@ -50,6 +53,23 @@ bool runStep(Step step) {
   return true;
 }
 
+bool isSchemaSource(const std::u16string& path) {
+  return path.size() > 4 && pvEqualNoCase(std::u16string_view(path).substr(path.size() - 4), u".xsd");
+}
+
+// A schema's compiled rules always go where document opening looks for
+// them; what made the load fail was shown as it happened.
+int compileSchema(const std::u16string& schema) {
+  PVRulesRegistry& registry = pvRulesRegistry();
+  PVCatalogSchemaResolver resolver;
+  if (!registry.CompileSchema(schema.c_str(), &resolver)) {
+    printMessage(stderr, kMsgNotCompiled, schema);
+    return kExitFatal;
+  }
+  printMessage(stdout, kMsgCompiledTo, registry.CompiledName(schema.c_str(), u"rld"));
+  return kExitClean;
+}
+
 int compileCommand(int argc, char** argv) {
   QnCatalogOptions catalogs;
   std::optional<std::u16string> dtd, out, declaration;
@@ -70,6 +90,7 @@ int compileCommand(int argc, char** argv) {
   }
   if (!dtd) return usage();
   if (!catalogs.Apply()) return kExitFatal;
+  if (isSchemaSource(*dtd)) return out || declaration ? usage() : compileSchema(*dtd);
   // Without -o the rules go where document opening looks for them; a DTD with
   // an SGML declaration is SGML.
   const std::u16string rules = out ? *out : pvCompiledRulesPath(*dtd, !declaration);

@@ -61,6 +61,53 @@ TEST(XmlDom, ReadsNoExternalEntities) {
   std::remove(secret.c_str());
 }
 
+TEST(XmlDom, ElementsAnswerWrittenNamesPrefixesAndAttributes) {
+  PVXmlDomDocument document;
+  ASSERT_TRUE(document.loadXML(u"<xs:r xmlns:xs='urn:x' xmlns='urn:d' a='1' xs:b='&amp;2'><xs:c/>t</xs:r>"));
+  const PVXmlDomNode root = document.documentElement();
+  EXPECT_EQ(root.nodeName(), u"xs:r");
+  EXPECT_EQ(root.baseName(), u"r");
+  EXPECT_EQ(root.prefix(), u"xs");
+  EXPECT_EQ(root.nodeType(), kPVXmlDomElement);
+  std::vector<std::u16string> written;
+  for (const PVXmlDomAttribute& attribute : root.attributes()) written.push_back(attribute.name + u"=" + attribute.value);
+  EXPECT_EQ(written, (std::vector<std::u16string>{u"xmlns:xs=urn:x", u"xmlns=urn:d", u"a=1", u"xs:b=&2"}));
+  EXPECT_EQ(root.getAttribute(u"xs:b"), std::optional<std::u16string>(u"&2"));
+  EXPECT_EQ(root.getAttribute(u"b"), std::nullopt) << "attributes are found by the name as written";
+  EXPECT_EQ(root.childNodes().item(1).nodeType(), kPVXmlDomText);
+  const PVXmlDomNode none;
+  EXPECT_EQ(none.nodeType(), 0);
+  EXPECT_TRUE(none.attributes().empty());
+  EXPECT_EQ(none.getAttribute(u"a"), std::nullopt);
+  EXPECT_EQ(none.baseName(), u"");
+}
+
+TEST(XmlDom, FailedLoadsTellReasonLineAndColumn) {
+  PVXmlDomDocument document;
+  EXPECT_FALSE(document.loadXML(u"<r>\n  <s></r>"));
+  EXPECT_EQ(document.parseError().line, 2);
+  EXPECT_GT(document.parseError().column, 0);
+  EXPECT_FALSE(document.parseError().reason.empty());
+  EXPECT_FALSE(document.documentElement());
+
+  EXPECT_FALSE(document.load(u"/no/such/%1file.xml"));
+  EXPECT_EQ(document.parseError().line, 0) << "an unreadable file has no position";
+  EXPECT_NE(document.parseError().reason.find(u"/no/such/%1file.xml"), std::u16string::npos);
+}
+
+TEST(XmlDom, FilesLoadNoExternalSubsetOrEntity) {
+  const std::string folder = testing::TempDir();
+  std::ofstream(folder + "xmldom-subset.dtd") << "<!ENTITY d 'from the subset'>";
+  std::ofstream(folder + "xmldom-entity.txt") << "outside";
+  const std::string path = folder + "xmldom-outside.xml";
+  std::ofstream(path) << "<!DOCTYPE r SYSTEM 'xmldom-subset.dtd' [<!ENTITY e SYSTEM 'xmldom-entity.txt'>]><r>a&e;b</r>";
+  PVXmlDomDocument document;
+  ASSERT_TRUE(document.load(std::u16string(path.begin(), path.end())));
+  EXPECT_EQ(document.documentElement().text(), u"ab");
+  for (const char* name : {"xmldom-subset.dtd", "xmldom-entity.txt", "xmldom-outside.xml"})
+    std::remove((folder + name).c_str());
+}
+
 TEST(XmlDom, AnswersToItsProgramIdentifiers) {
   for (std::u16string_view progId : kPVXmlDomProgIds) EXPECT_NE(pvCreateXmlDomByProgId(progId), nullptr);
   EXPECT_EQ(kPVXmlDomProgIds[0], u"MSXML2.DOMDocument.4.0");
