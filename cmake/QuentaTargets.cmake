@@ -129,14 +129,19 @@ else()
 endif()
 set(QN_UNITY_BATCH_SIZE 8 CACHE STRING "Sources compiled together in one batch")
 
-# The compiler cache can only reuse what was compiled with precompiled
-# headers if it takes the precompiled copy for the headers' text and may
-# trust a copy made moments before.
-if(QN_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_LAUNCHER)
+# The compiler cache leaves the option that maps __FILE__ to the checkout's
+# root out of the hash: it names this checkout, and what it changes shows in
+# the preprocessed text the cache hashes anyway. It can only reuse what was
+# compiled with precompiled headers if it takes the precompiled copy for the
+# headers' text and may trust a copy made moments before.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(QN_ENV env REQUIRED)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${QN_ENV}
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      ${CMAKE_CXX_COMPILER_LAUNCHER})
+  set(qn_ccache_settings "CCACHE_IGNOREOPTIONS=-fmacro-prefix-map=*")
+  if(QN_PRECOMPILED_HEADERS)
+    list(APPEND qn_ccache_settings
+         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  endif()
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${QN_ENV} ${qn_ccache_settings} ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
 # Test programs carry the sanitizers and the toolkit: a linker that works on
