@@ -67,12 +67,12 @@ std::vector<int> insertPlaces(std::size_t length) {
 }
 
 // Keeps a place off the middle of a CR LF, as a caret would be.
-int caretPlace(std::u16string_view text, int pos) {
-  return pos > 0 && pos < static_cast<int>(text.size()) && text[pos] == u'\n' ? pos + 1 : pos;
+int caretPlace(const CSRTextBlock& block, int pos) {
+  return pos > 0 && pos < block.Length() && block.CharAt(pos) == u'\n' ? pos + 1 : pos;
 }
 
 std::size_t blockBytes(const CSRTextBlock& block) {
-  return block.Text().size() * sizeof(char16_t) + block.Chars().capacity() * sizeof(SRCHARINFO) +
+  return static_cast<std::size_t>(block.Length()) * sizeof(char16_t) + block.Chars().capacity() * sizeof(SRCHARINFO) +
          block.Lines().capacity() * sizeof(SRLINEINFO) + block.Paras().capacity() * sizeof(SRPARAINFO);
 }
 
@@ -83,7 +83,7 @@ Times runBlock(const std::u16string& text, const std::vector<int>& places, std::
   block.Insert(0, text);
   times.load = secondsSince(start);
   start = Clock::now();
-  for (const int place : places) block.Insert(caretPlace(block.Text(), place), u"x");
+  for (const int place : places) block.Insert(caretPlace(block, place), u"x");
   times.inserts = secondsSince(start);
   bytes = blockBytes(block);
   return times;

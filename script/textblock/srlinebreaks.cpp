@@ -14,10 +14,3 @@ std::u16string SRNormaliseBreaks(std::u16string_view text) {
   }
   return out;
 }
-
-int SRBreakBoundary(std::u16string_view text, int pos, SRBreakSide side) {
-  const auto at = static_cast<std::size_t>(pos);
-  const bool splitsBreak = pos > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
-  if (!splitsBreak) return pos;
-  return side == SRBreakSide::Before ? pos - 1 : pos + 1;
-}

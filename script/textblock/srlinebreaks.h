@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,4 +11,11 @@ enum class SRBreakSide { Before, After };
 
 // pos, or, when it falls between the CR and LF of a break, the break's start
 // (Before) or its end (After).
-int SRBreakBoundary(std::u16string_view text, int pos, SRBreakSide side);
+// Text is any sequence of char16_t with size() and operator[].
+template <class Text>
+int SRBreakBoundary(const Text& text, int pos, SRBreakSide side) {
+  const auto at = static_cast<std::size_t>(pos);
+  const bool splitsBreak = pos > 0 && at < text.size() && text[at - 1] == u'\r' && text[at] == u'\n';
+  if (!splitsBreak) return pos;
+  return side == SRBreakSide::Before ? pos - 1 : pos + 1;
+}

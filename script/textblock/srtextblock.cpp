@@ -86,7 +86,7 @@ bool CSRTextBlock::CopyText(char16_t* buf, int size, int start, int n) const {
     if (size > 0) buf[0] = u'\0';
     return false;
   }
-  std::copy_n(m_text.begin() + start, n, buf);
+  for (int i = 0; i < n; ++i) buf[i] = CharAt(start + i);
   buf[n] = u'\0';
   return true;
 }
@@ -101,20 +101,28 @@ int CSRTextBlock::InsertNormalised(int pos, std::u16string_view text) {
   const int n = static_cast<int>(text.size());
   if (n == 0) return 0;
 
-  CSRTextAttr* attr = SharedTypingAttr();
-  attr->AddRef(n);
-  m_chars.insert(m_chars.begin() + pos, n, SRCHARINFO{0, 0, attr});
-  m_text.insert(static_cast<std::size_t>(pos), text);
-
   const int line = FindLine(pos);
   const int para = m_lines[line].para;
+  const bool oneLine = ExtentCurrent() && text.find(u'\r') == std::u16string_view::npos;
+  const int oldRight = oneLine ? LineRight(line) : 0;
+
+  CSRTextAttr* attr = SharedTypingAttr();
+  attr->AddRef(n);
+  m_chars.insert(static_cast<std::size_t>(pos), static_cast<std::size_t>(n), SRCHARINFO{0, 0, attr});
+  m_text.insert(static_cast<std::size_t>(pos), std::span<const char16_t>(text.data(), text.size()));
+
   for (auto it = m_lines.begin() + line + 1; it != m_lines.end(); ++it) it->start += n;
   for (auto it = m_paras.begin() + para + 1; it != m_paras.end(); ++it) it->start += n;
+  m_bChanged = true;
+  if (oneLine) {
+    const int oldHeight = m_lines[line].height;
+    LayoutParagraph(para);
+    UpdateExtentAfter(line, oldRight, oldHeight);
+    return n;
+  }
   m_dirty.push_back(para);
   InsertBreaks(pos, text, line, para);
-
   LayoutDirty();
-  m_bChanged = true;
   return n;
 }
 
@@ -152,11 +160,13 @@ int CSRTextBlock::Delete(int pos, int n) {
   const int para = m_lines[first].para;
   const int last = FindLine(pos + n);
   const int merged = m_lines[last].para - para;
+  const bool oneLine = merged == 0 && ExtentCurrent();
+  const int oldRight = oneLine ? LineRight(first) : 0;
   m_dirty.push_back(para);
 
   m_text.erase(static_cast<std::size_t>(pos), static_cast<std::size_t>(n));
   for (int i = pos + n - 1; i >= pos; --i) m_chars[i].attr->Release();
-  m_chars.erase(m_chars.begin() + pos, m_chars.begin() + pos + n);
+  m_chars.erase(static_cast<std::size_t>(pos), static_cast<std::size_t>(n));
 
   m_lines.erase(m_lines.begin() + first + 1, m_lines.begin() + last + 1);
   for (auto it = m_lines.begin() + first + 1; it != m_lines.end(); ++it) {
@@ -167,9 +177,15 @@ int CSRTextBlock::Delete(int pos, int n) {
   m_paras.erase(m_paras.begin() + para + 1, m_paras.begin() + para + merged + 1);
   for (auto it = m_paras.begin() + para + 1; it != m_paras.end(); ++it) it->start -= n;
 
-  LayoutParagraph(para);
-  UpdateExtent();
   m_bChanged = true;
+  const int oldHeight = m_lines[first].height;
+  LayoutParagraph(para);
+  if (!oneLine) {
+    UpdateExtent();
+    return n;
+  }
+  m_dirty.pop_back();
+  UpdateExtentAfter(first, oldRight, oldHeight);
   return n;
 }
 
@@ -256,6 +272,11 @@ int CSRTextBlock::FindLine(int pos) const {
 
 CSRTextAttr* CSRTextBlock::AttributeAt(int pos) {
   if (m_text.empty() || pos >= Length()) return &m_typing;
-  if (pos <= 0 || m_text[pos - 1] == u'\n') return m_chars[std::max(pos, 0)].attr;
+  if (pos <= 0 || CharAt(pos - 1) == u'\n') return m_chars[std::max(pos, 0)].attr;
   return m_chars[pos - 1].attr;
+}
+
+std::u16string_view CSRTextBlock::Text() const {
+  const std::span<const char16_t> text = m_text.contiguous();
+  return {text.data(), text.size()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "script/textblock/srchunkedarray.h"
 #include "script/textblock/srrichformats.h"
 #include "script/textblock/srtextattr.h"
 
@@ -92,9 +93,12 @@ public:
   int CharAtX(int x, int line);
   int HitTest(int x, int y);
 
-  std::u16string_view Text() const { return m_text; }
+  // The whole text in one piece: the first call after an edit copies the
+  // text, so per-character readers use CharAt.
+  std::u16string_view Text() const;
+  char16_t CharAt(int pos) const { return m_text[static_cast<std::size_t>(pos)]; }
   int Length() const { return static_cast<int>(m_text.size()); }
-  const std::vector<SRCHARINFO>& Chars() const { return m_chars; }
+  const SRChunkedArray<SRCHARINFO>& Chars() const { return m_chars; }
   const std::vector<SRLINEINFO>& Lines() const { return m_lines; }
   const std::vector<SRPARAINFO>& Paras() const { return m_paras; }
   const CSRTextAttr& Typing() const { return m_typing; }
@@ -115,13 +119,16 @@ private:
   int TextEnd(int nextStart) const;
   int InsertNormalised(int pos, std::u16string_view text);
   void InsertBreaks(int pos, std::u16string_view text, int line, int para);
+  // Whether m_cx and m_cy are current, so that one line's change can adjust them.
+  bool ExtentCurrent() const { return m_nBatch == 0 && m_dirty.empty(); }
+  void UpdateExtentAfter(int line, int oldRight, int oldHeight);
   CSRTextAttr* SharedTypingAttr();
   void ReplaceParaFormat(CSRParaFormat* format);
 
   int m_nTabSize = 4;
   int m_nCharWidth = 0;
-  std::u16string m_text;
-  std::vector<SRCHARINFO> m_chars;
+  SRChunkedArray<char16_t> m_text;
+  SRChunkedArray<SRCHARINFO> m_chars;
   std::vector<SRLINEINFO> m_lines;
   std::vector<SRPARAINFO> m_paras;
   std::vector<int> m_dirty;  // paragraphs waiting for layout; repeats allowed

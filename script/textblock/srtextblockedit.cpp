@@ -60,18 +60,18 @@ int CSRTextBlockEdit::LineStart(int line) const {
 }
 
 bool CSRTextBlockEdit::IsWordChar(int pos) const {
-  const char16_t ch = Text()[pos];
+  const char16_t ch = CharAt(pos);
   return ch == u'_' || std::iswalnum(static_cast<std::wint_t>(ch));
 }
 
 int CSRTextBlockEdit::CharLeft(int pos) const {
   if (pos <= 0) return 0;
-  return Text()[pos - 1] == u'\n' ? std::max(pos - 2, 0) : pos - 1;
+  return CharAt(pos - 1) == u'\n' ? std::max(pos - 2, 0) : pos - 1;
 }
 
 int CSRTextBlockEdit::CharRight(int pos) const {
   if (pos >= Length()) return Length();
-  return std::min(Text()[pos] == u'\r' ? pos + 2 : pos + 1, Length());
+  return std::min(CharAt(pos) == u'\r' ? pos + 2 : pos + 1, Length());
 }
 
 int CSRTextBlockEdit::WordLeft(int pos) const {

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 int CSRTextBlock::TextEnd(int nextStart) const {
-  if (nextStart > 0 && m_text[nextStart - 1] == u'\n') return nextStart - 2;
+  if (nextStart > 0 && CharAt(nextStart - 1) == u'\n') return nextStart - 2;
   return nextStart;
 }
 
@@ -23,7 +23,7 @@ void CSRTextBlock::LayoutParagraph(int p) {
   const int cell = std::max(m_nCharWidth, 1);
   int x = LineLeft(p);
   for (int i = start; i < end; ++i) {
-    const int width = m_text[i] == u'\t' ? cell * (m_nTabSize - (x / cell) % m_nTabSize) : cell;
+    const int width = CharAt(i) == u'\t' ? cell * (m_nTabSize - (x / cell) % m_nTabSize) : cell;
     m_chars[i] = {x, width, m_chars[i].attr};
     x += width;
   }
@@ -39,6 +39,16 @@ void CSRTextBlock::UpdateExtent() {
   }
 }
 
+void CSRTextBlock::UpdateExtentAfter(int line, int oldRight, int oldHeight) {
+  m_cy += m_lines[line].height - oldHeight;
+  const int right = LineRight(line);
+  if (right >= m_cx) {
+    m_cx = right;
+  } else if (oldRight == m_cx) {
+    UpdateExtent();  // the widest line may have narrowed
+  }
+}
+
 int CSRTextBlock::LineLeft(int line) const {
   const SRLINEINFO& info = m_lines[line];
   const CSRParaFormat& format = *m_paras[info.para].format;
@@ -50,8 +60,8 @@ int CSRTextBlock::LineRight(int line) const {
   // An empty last line ends where it starts, not at the break before it.
   if (i < m_lines[line].start) return i < 0 ? 0 : LineLeft(line);
   const SRCHARINFO& slot = m_chars[i];
-  if (m_text[i] == u'\n') return m_chars[i - 1].x;
-  if (m_text[i] == u' ' && i != Length() - 1) return slot.x;
+  if (CharAt(i) == u'\n') return m_chars[i - 1].x;
+  if (CharAt(i) == u' ' && i != Length() - 1) return slot.x;
   return slot.x + slot.width;
 }
 

@@ -112,7 +112,6 @@ SRPoint CSRTextBlockCtrlBase::DoubleClickSize() const {
 
 void CSRTextBlockCtrlBase::DrawText(wxDC& dc, const SRRect& clip, const wxColour* only) {
   CSRTextBlockEdit& block = m_logic->TextBlock();
-  const std::u16string_view text = block.Text();
   const auto& chars = block.Chars();
   const auto& lines = block.Lines();
   const wxColour windowText = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
@@ -123,8 +122,8 @@ void CSRTextBlockCtrlBase::DrawText(wxDC& dc, const SRRect& clip, const wxColour
     y += lines[line].height;
     if (y <= clip.top) continue;
     int end = lines[line + 1].start;
-    if (end - 2 >= lines[line].start && text[end - 1] == u'\n') end -= 2;
-    if (end > lines[line].start && text[end - 1] == u' ') --end;
+    if (end - 2 >= lines[line].start && block.CharAt(end - 1) == u'\n') end -= 2;
+    if (end > lines[line].start && block.CharAt(end - 1) == u' ') --end;
     for (int i = lines[line].start; i < end; ++i) {
       if (chars[i].x >= clip.right) break;
       if (chars[i].x + chars[i].width < clip.left) continue;
@@ -136,7 +135,7 @@ void CSRTextBlockCtrlBase::DrawText(wxDC& dc, const SRRect& clip, const wxColour
                                   : (attr->m_cf.dwEffects & CFE_AUTOCOLOR) ? windowText
                                                                            : FromColorRef(attr->m_cf.crTextColor));
       }
-      const char16_t ch = text[i] == u'\t' ? u' ' : text[i];
+      const char16_t ch = block.CharAt(i) == u'\t' ? u' ' : block.CharAt(i);
       // Each character at its own cell: the toolkit has no advance array.
       const int baseline = top + lines[line].ascent - clip.top;
       dc.DrawText(pvToWx(std::u16string_view(&ch, 1)), chars[i].x - clip.left,

@@ -37,6 +37,12 @@ void ExpectConsistent(CSRTextBlock& block, bool checkEveryPosition) {
   for (const SRCHARINFO& slot : block.Chars()) ++slots[slot.attr];
   for (const auto& [attr, n] : slots) ASSERT_EQ(attr->m_nRefs, n);
   ASSERT_EQ(paras[0].format->m_nRefs, static_cast<int>(paras.size()));
+  // Edits keep the extent up to date without going over every line.
+  const int cx = block.m_cx;
+  const int cy = block.m_cy;
+  block.UpdateExtent();
+  ASSERT_EQ(block.m_cx, cx);
+  ASSERT_EQ(block.m_cy, cy);
   if (!checkEveryPosition) return;
   for (int pos = 0; pos <= length; ++pos) {
     int linear = 0;
@@ -70,6 +76,32 @@ TEST(TextBlockInvariants, HoldAfterRandomEdits) {
       block.SetCharFormat(pos, pick(length - pos), cf);
     }
     ASSERT_NO_FATAL_FAILURE(ExpectConsistent(block, step % 50 == 0)) << "step " << step;
+  }
+}
+
+// A text longer than the tables' chunks, edited with typing, long deletes
+// and pastes of many lines.
+TEST(TextBlockInvariants, HoldInLongText) {
+  std::mt19937 random(122);
+  const auto pick = [&](int upTo) { return std::uniform_int_distribution<int>(0, upTo)(random); };
+  std::u16string lines;
+  for (int i = 0; i < 3000; ++i) lines += i % 7 == 0 ? u"\tIf a Then b\r\n" : u"x = x + 1 ' line\r\n";
+  CSRTextBlockEdit block;
+  UseEightUnitCells(block);
+  block.Insert(0, lines);
+  ASSERT_NO_FATAL_FAILURE(ExpectConsistent(block, false));
+  for (int step = 0; step < 300; ++step) {
+    const int length = block.Length();
+    const int op = pick(9);
+    if (op < 6) {
+      block.Insert(pick(length), op == 0 ? u"z\r\n" : u"z");
+    } else if (op < 8) {
+      const int pos = pick(length);
+      block.Delete(pos, pick(std::min(op == 6 ? 20000 : 5, length - pos)));
+    } else {
+      block.Insert(pick(length), std::u16string_view(lines).substr(0, static_cast<std::size_t>(pick(12000))));
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectConsistent(block, step % 100 == 0)) << "step " << step;
   }
 }
 
