@@ -387,14 +387,16 @@ void PVWxDisplayWindow::OnKeyDown(wxKeyEvent& event) {
 
 void PVWxDisplayWindow::OnChar(wxKeyEvent& event) {
   const wxChar c = event.GetUnicodeKey();
-  if (c == WXK_NONE || event.RawControlDown()) {
+  // Ctrl and Alt with a key are commands and menu mnemonics, not text (AltGr
+  // is a modifier of its own and still types).
+  if (c == WXK_NONE || event.RawControlDown() || event.AltDown()) {
     event.Skip();
     return;
   }
   PVWindowMessage message;
   message.kind = PVWindowMessage::kChar;
   message.key = PVUInt32(c);
-  message.shift = event.ShiftDown(), message.alt = event.AltDown();
+  message.shift = event.ShiftDown();
   Dispatch(message);
 }
 

@@ -29,7 +29,8 @@
 
 namespace {
 
-// A display that writes down the commands its keys run.
+// A display that writes down the commands its keys run and how many
+// characters reach it.
 class RecordingDocDisplay : public PVDocDisplay {
 public:
   using PVDocDisplay::PVDocDisplay;
@@ -37,7 +38,9 @@ public:
     commands.push_back(event.command);
     return true;
   }
+  void OnCharacter(const PVInputEvent&) override { ++characters; }
   std::vector<PVInt32> commands;
+  int characters = 0;
 };
 
 class DisplayWindowTest : public ::testing::Test {
@@ -198,6 +201,19 @@ TEST_F(DisplayWindowTest, KeysRunTheirBoundCommands) {
   home.m_keyCode = WXK_HOME;
   Send(home);
   EXPECT_EQ(display_->commands, (std::vector<PVInt32>{136, 160}));
+}
+
+// Alt with a letter opens a menu by its mnemonic: it types nothing.
+TEST_F(DisplayWindowTest, AltWithALetterTypesNothing) {
+  wxKeyEvent alt(wxEVT_CHAR);
+  alt.m_uniChar = 'e';
+  alt.m_altDown = true;
+  Send(alt);
+  EXPECT_EQ(display_->characters, 0);
+  wxKeyEvent plain(wxEVT_CHAR);
+  plain.m_uniChar = 'e';
+  Send(plain);
+  EXPECT_EQ(display_->characters, 1);
 }
 
 TEST_F(DisplayWindowTest, DragsSelectAndTheCaretBlinks) {
