@@ -1,0 +1,260 @@
+#include "sourceview/core/srceditcore.h"
+
+#include "sourceview/core/srceditcoreresults.h"
+#include "sourceview/core/srceditpositions.h"
+#include "sourceview/core/srceditscrolling.h"
+#include "sourceview/layout/srceditmeasure.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+constexpr int kSrcEditNothingSelected = 25009;
+constexpr int kSrcEditAtRowEnd = 25085;
+constexpr int kSrcEditAtRowStart = 25086;
+}  // namespace
+
+SrcEditCore::SrcEditCore(SrcEditBuffer& buffer, const SrcEditTextMeasurer& measurer, SrcEditNotifications* host)
+    : buffer_(buffer), measurer_(measurer), selection_(host) {
+  Initialise();
+}
+
+void SrcEditCore::Initialise() {
+  wrapper_.SetWrapKind(buffer_.GetWrapMode());
+  wrapper_.SetDontWrapInTags(buffer_.GetDontWrapInTags());
+  wrapper_.SetParameters(std::max(0, clientWidth_ - textOrigin_));
+  for (SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next) LayoutLine(*line);
+  RecountRows();
+  top_ = caret_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
+  topRow_ = caretRow_ = 1;
+  caretX_ = scrollX_ = 0;
+  ForgetStickyX();
+  selection_.Clear(CaretPos());
+}
+
+void SrcEditCore::SetClientSize(PVInt32 width, PVInt32 height) {
+  const SrcEditPos caret = CaretPos();
+  const bool relayout = srcEditResizeNeedsLayout(clientWidth_, width, measurer_.TextWidth(u" ", 1));
+  clientWidth_ = width;
+  clientHeight_ = height;
+  if (!relayout) return;
+  wrapper_.SetParameters(std::max(0, clientWidth_ - textOrigin_));
+  for (SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next) LayoutLine(*line);
+  RecountRows();
+  PlaceCaret(caret);
+  SetTopRow(std::min(topRow_, rowCount_));
+}
+
+PVInt32 SrcEditCore::PageRows() const { return srcEditPageRows(clientHeight_, lineHeight_); }
+
+void SrcEditCore::LayoutLine(SrcEditLine& line) { wrapper_.FillRows(line, measurer_); }
+
+void SrcEditCore::RecountRows() {
+  rowCount_ = 0;
+  for (const SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next)
+    rowCount_ += SrcEditRowIter::RowsOf(*line);
+  rowCount_ = std::max(1, rowCount_);
+}
+
+PVInt32 SrcEditCore::RowVisibleLength(const SrcEditRowIter& row) const {
+  const PVInt32 start = row.RowStart();
+  return std::clamp(row.Line()->GetTextLength() - start, 0, row.RowLength());
+}
+
+PVInt32 SrcEditCore::RowEndX(const SrcEditRowIter& row) const {
+  return measurer_.TextWidth({row.RowText(), std::size_t(RowVisibleLength(row))}, RowVisibleLength(row));
+}
+
+PVInt32 SrcEditCore::NearestX(const SrcEditRowIter& row, PVInt32 x) const {
+  PVInt32 nearest = 0;
+  const PVInt32 length = RowVisibleLength(row);
+  measurer_.CharIndexFromX({row.RowText(), std::size_t(length)}, length, x, 0, &nearest);
+  return nearest;
+}
+
+SrcEditPos SrcEditCore::CaretPos() const {
+  const PVInt32 length = RowVisibleLength(caret_);
+  const PVInt32 index = measurer_.CharIndexFromX({caret_.RowText(), std::size_t(length)}, length, caretX_, 0, nullptr);
+  return {caret_.Line(), caret_.RowStart() + index};
+}
+
+void SrcEditCore::PlaceCaret(SrcEditPos pos) {
+  SrcEditRowIter row(pos.line, 0);
+  const PVInt32 rows = SrcEditRowIter::RowsOf(*pos.line);
+  while (row.Row() + 1 < rows && pos.offset >= row.RowStart() + row.RowLength()) row = {pos.line, row.Row() + 1};
+  caret_ = row;
+  const PVInt32 count = std::min(pos.offset, pos.line->GetTextLength()) - row.RowStart();
+  caretX_ = measurer_.TextWidth({row.RowText(), std::size_t(std::max(0, count))}, std::max(0, count));
+  caretRow_ = caret_.RowNumber();
+}
+
+void SrcEditCore::SetTopRow(PVInt32 row) {
+  top_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
+  topRow_ = 1 + top_.Advance(row - 1);
+}
+
+PVInt32 SrcEditCore::MoveRows(PVInt32 n) {
+  if (!hasStickyX_) stickyX_ = caretX_, hasStickyX_ = true;
+  const PVInt32 moved = caret_.Advance(n);
+  caretRow_ += moved;
+  caretX_ = NearestX(caret_, stickyX_);
+  return moved;
+}
+
+int SrcEditCore::Finish(int result) {
+  if (result == kSrcEditOk) {
+    selection_.Replace(SrcEditSelection::CollapsedAt(CaretPos()));
+    EnsureCaretVisible();
+  }
+  return result;
+}
+
+void SrcEditCore::EnsureCaretVisible() {
+  const PVInt32 page = PageRows();
+  if (caretRow_ < topRow_ || caretRow_ >= topRow_ + page)
+    SetTopRow(srcEditScrolledTop({caretRow_, caretRow_, rowCount_, page}, -(page / 2), true));
+}
+
+int SrcEditCore::MoveLeft() {
+  ForgetStickyX();
+  const SrcEditPos pos = CaretPos();
+  if (pos.offset > 0) {
+    PlaceCaret({pos.line, std::min(pos.offset, pos.line->GetTextLength()) - 1});
+  } else if (pos.line->previous) {
+    PlaceCaret({pos.line->previous, pos.line->previous->GetTextLength()});
+  } else {
+    return kSrcEditAtFirstRow;
+  }
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MoveRight() {
+  ForgetStickyX();
+  const SrcEditPos pos = CaretPos();
+  if (pos.offset < pos.line->GetTextLength()) {
+    PlaceCaret({pos.line, pos.offset + 1});
+  } else if (pos.line->next) {
+    PlaceCaret({pos.line->next, 0});
+  }
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MoveUp() {
+  if (caret_.IsFirst()) return kSrcEditAtFirstRow;
+  MoveRows(-1);
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MoveDown() {
+  if (caret_.IsLast()) return kSrcEditAtLastRow;
+  MoveRows(1);
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MoveHome() {
+  ForgetStickyX();
+  if (caretX_ == 0) return kSrcEditAtRowStart;
+  caretX_ = 0;
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MoveEnd() {
+  ForgetStickyX();
+  const PVInt32 end = RowEndX(caret_);
+  if (caretX_ == end) return kSrcEditAtRowEnd;
+  caretX_ = end;
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MovePageUp() {
+  SrcEditRowView view{topRow_, caretRow_, rowCount_, PageRows()};
+  if (const int result = srcEditPageUp(view)) return result;
+  MoveRows(view.caretRow - caretRow_);
+  SetTopRow(view.topRow);
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MovePageDown() {
+  SrcEditRowView view{topRow_, caretRow_, rowCount_, PageRows()};
+  if (const int result = srcEditPageDown(view)) return result;
+  MoveRows(view.caretRow - caretRow_);
+  SetTopRow(view.topRow);
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MoveTextStart() {
+  ForgetStickyX();
+  if (caret_.IsFirst() && caretX_ == 0) return kSrcEditAtFirstRow;
+  caret_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
+  caretRow_ = 1;
+  caretX_ = scrollX_ = 0;
+  SetTopRow(1);
+  return Finish(kSrcEditOk);
+}
+
+int SrcEditCore::MoveTextEnd() {
+  ForgetStickyX();
+  if (caret_.IsLast() && caretX_ == RowEndX(caret_)) return kSrcEditAtLastRow;
+  caretRow_ += caret_.Advance(rowCount_);
+  caretX_ = RowEndX(caret_);
+  SetTopRow(srcEditTopShowingLastRow({topRow_, caretRow_, rowCount_, PageRows()}));
+  return Finish(kSrcEditOk);
+}
+
+void SrcEditCore::MoveToPoint(PVInt32 x, PVInt32 y) {
+  ForgetStickyX();
+  caret_ = top_;
+  caretRow_ = topRow_;
+  if (x < textOrigin_) {
+    if (scrollX_ > 0) --scrollX_;
+    x = textOrigin_;
+  }
+  caretRow_ += caret_.Advance(srcEditRowsDownToPoint(y, lineHeight_, clientHeight_));
+  caretX_ = NearestX(caret_, scrollX_ + x - textOrigin_);
+  Finish(kSrcEditOk);
+}
+
+int SrcEditCore::ExtendSelection(Primitive primitive) {
+  const bool wasActive = selection_.IsActive();
+  const SrcEditSelection before = wasActive ? selection_.Current() : SrcEditSelection::CollapsedAt(CaretPos());
+  if (const int result = (this->*primitive)()) {
+    if (!wasActive) selection_.Clear(CaretPos());
+    return result;
+  }
+  SrcEditSelection extended = before;
+  extended.end = CaretPos();
+  selection_.Select(extended);
+  return kSrcEditOk;
+}
+
+void SrcEditCore::SetSelection(const SrcEditRange& range) {
+  SrcEditPos caret;
+  selection_.SetSelection(buffer_, range, caret);
+  ForgetStickyX();
+  PlaceCaret(caret);
+  if (!selection_.IsActive()) EnsureCaretVisible();
+}
+
+SrcEditRange SrcEditCore::GetSelection() const { return selection_.GetSelection(buffer_, CaretPos()); }
+
+void SrcEditCore::SelectAll() {
+  const SrcEditPos first = buffer_.FirstPos();
+  const SrcEditPos last = buffer_.LastPos();
+  selection_.Select({SrcEditSelection::kStream, first, last});
+  ForgetStickyX();
+  PlaceCaret(last);
+}
+
+int SrcEditCore::DeleteSelection() {
+  const SrcEditSelection ordered = selection_.Current().Ordered();
+  if (!selection_.IsActive() || !ordered.anchor.line || !ordered.end.line || ordered.IsEmpty())
+    return kSrcEditNothingSelected;
+  if (const int result = buffer_.DeleteRange(ordered.anchor, ordered.end)) return result;
+  LayoutLine(*ordered.anchor.line);
+  RecountRows();
+  selection_.Clear(ordered.anchor);
+  ForgetStickyX();
+  PlaceCaret(ordered.anchor);
+  EnsureCaretVisible();
+  return kSrcEditOk;
+}

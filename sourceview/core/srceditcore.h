@@ -1,0 +1,101 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/core/srceditselection.h"
+#include "sourceview/layout/srceditrowiter.h"
+#include "sourceview/layout/srceditwrap.h"
+
+class SrcEditTextMeasurer;
+
+// The editor's caret, selection and view over a buffer, without a window:
+// the caret is a display row with an x in pixels from the row's start, the
+// top of the view a display row; rows are counted from 1.
+class SrcEditCore {
+public:
+  SrcEditCore(SrcEditBuffer& buffer, const SrcEditTextMeasurer& measurer, SrcEditNotifications* host = nullptr);
+
+  // Lays every line out again and puts caret and top at the text's start.
+  void Initialise();
+  void SetClientSize(PVInt32 width, PVInt32 height);
+  void SetLineHeight(PVInt32 height) { lineHeight_ = height; }
+  PVInt32 PageRows() const;
+  PVInt32 RowCount() const { return rowCount_; }
+
+  SrcEditPos CaretPos() const;
+  PVInt32 CaretX() const { return caretX_; }
+  PVInt32 CaretRowNumber() const { return caretRow_; }
+  PVInt32 TopRowNumber() const { return topRow_; }
+  const SrcEditSelectionState& Selection() const { return selection_; }
+
+  // The movement primitives: 0, or the refusal's message number. Each
+  // leaves an empty selection at the new caret.
+  int MoveLeft();
+  int MoveRight();
+  int MoveUp();
+  int MoveDown();
+  int MoveHome();
+  int MoveEnd();
+  int MovePageUp();
+  int MovePageDown();
+  int MoveTextStart();
+  int MoveTextEnd();
+  void MoveToPoint(PVInt32 x, PVInt32 y);
+
+  // A primitive that moves the selection's end while its anchor stays.
+  using Primitive = int (SrcEditCore::*)();
+  int ExtendSelection(Primitive primitive);
+  int ExtendLeft() { return ExtendSelection(&SrcEditCore::MoveLeft); }
+  int ExtendRight() { return ExtendSelection(&SrcEditCore::MoveRight); }
+  int ExtendUp() { return ExtendSelection(&SrcEditCore::MoveUp); }
+  int ExtendDown() { return ExtendSelection(&SrcEditCore::MoveDown); }
+  int ExtendHome() { return ExtendSelection(&SrcEditCore::MoveHome); }
+  int ExtendEnd() { return ExtendSelection(&SrcEditCore::MoveEnd); }
+  int ExtendPageUp() { return ExtendSelection(&SrcEditCore::MovePageUp); }
+  int ExtendPageDown() { return ExtendSelection(&SrcEditCore::MovePageDown); }
+  int ExtendTextStart() { return ExtendSelection(&SrcEditCore::MoveTextStart); }
+  int ExtendTextEnd() { return ExtendSelection(&SrcEditCore::MoveTextEnd); }
+
+  // Line numbers from 1; numbers beyond the text mean its last line.
+  void SetSelection(const SrcEditRange& range);
+  SrcEditRange GetSelection() const;
+  void SelectAll();
+  // 25009 without a selection; the caret goes to the range's start.
+  int DeleteSelection();
+
+private:
+  void LayoutLine(SrcEditLine& line);
+  void RecountRows();
+  // Caret placement: the row holding a text position, and back.
+  void PlaceCaret(SrcEditPos pos);
+  PVInt32 RowEndX(const SrcEditRowIter& row) const;
+  PVInt32 RowVisibleLength(const SrcEditRowIter& row) const;
+  PVInt32 NearestX(const SrcEditRowIter& row, PVInt32 x) const;
+  // A vertical move by n rows keeping the sticky x; the rows moved.
+  PVInt32 MoveRows(PVInt32 n);
+  void SetTopRow(PVInt32 row);
+  void ForgetStickyX() { hasStickyX_ = false; }
+  // After a primitive: the empty selection at the caret, the caret in view.
+  int Finish(int result);
+  void EnsureCaretVisible();
+
+  SrcEditBuffer& buffer_;
+  const SrcEditTextMeasurer& measurer_;
+  SrcEditWrapper wrapper_;
+  SrcEditSelectionState selection_;
+
+  SrcEditRowIter top_;
+  SrcEditRowIter caret_;
+  PVInt32 topRow_ = 1;
+  PVInt32 caretRow_ = 1;
+  PVInt32 caretX_ = 0;
+  PVInt32 stickyX_ = 0;
+  bool hasStickyX_ = false;
+  PVInt32 scrollX_ = 0;
+  PVInt32 rowCount_ = 1;
+
+  PVInt32 clientWidth_ = 0;
+  PVInt32 clientHeight_ = 0;
+  PVInt32 lineHeight_ = 15;
+  PVInt32 textOrigin_ = 20;
+};

@@ -1,0 +1,236 @@
+#include "layout/fonts/pvfixedfontcache.h"
+#include "sourceview/core/srceditcore.h"
+#include "sourceview/layout/srceditmeasure.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr PVInt32 kCharWidth = 6;
+constexpr PVInt32 kLineHeight = 14;
+
+// An editor over a text, without wrapping, 300 pixels wide and `pageRows`
+// rows high; characters are 6 pixels wide.
+class EditorCore : public ::testing::Test {
+protected:
+  void Open(std::u16string_view text, PVInt32 pageRows = 20) {
+    buffer_ = std::make_unique<SrcEditBuffer>();
+    buffer_->SetWrapMode(0);
+    buffer_->SetText(text.data(), text.size());
+    core_ = std::make_unique<SrcEditCore>(*buffer_, measurer_);
+    core_->SetLineHeight(kLineHeight);
+    core_->SetClientSize(300, pageRows * kLineHeight);
+  }
+  // The caret as (line number, offset).
+  std::pair<PVInt32, PVInt32> Caret() const {
+    const SrcEditPos pos = core_->CaretPos();
+    return {buffer_->LineNumberOf(pos.line), pos.offset};
+  }
+  void PutCaret(PVInt32 line, PVInt32 offset) { core_->SetSelection({line, offset, line, offset}); }
+
+  PVFixedFontCache font_{12};
+  SrcEditColumnTable columns_;
+  SrcEditTextMeasurer measurer_{font_, columns_};
+  std::unique_ptr<SrcEditBuffer> buffer_;
+  std::unique_ptr<SrcEditCore> core_;
+};
+
+const std::u16string kThreeLines = u"abc\r\nde\r\nfghij";
+
+TEST_F(EditorCore, PrimitivesMoveOrRefuse) {
+  using Move = int (SrcEditCore::*)();
+  struct Case {
+    const char* name;
+    PVInt32 line, offset;
+    Move move;
+    int result;
+    PVInt32 toLine, toOffset;
+  };
+  const Case cases[] = {
+      {"left within a line", 1, 2, &SrcEditCore::MoveLeft, 0, 1, 1},
+      {"left to the previous line's end", 2, 0, &SrcEditCore::MoveLeft, 0, 1, 3},
+      {"left at the text start", 1, 0, &SrcEditCore::MoveLeft, 25008, 1, 0},
+      {"right within a line", 1, 1, &SrcEditCore::MoveRight, 0, 1, 2},
+      {"right to the next line", 1, 3, &SrcEditCore::MoveRight, 0, 2, 0},
+      {"right at the text end stays", 3, 5, &SrcEditCore::MoveRight, 0, 3, 5},
+      {"up into a shorter row", 3, 4, &SrcEditCore::MoveUp, 0, 2, 2},
+      {"up on the first row", 1, 2, &SrcEditCore::MoveUp, 25008, 1, 2},
+      {"down", 1, 1, &SrcEditCore::MoveDown, 0, 2, 1},
+      {"down on the last row", 3, 1, &SrcEditCore::MoveDown, 25005, 3, 1},
+      {"home", 3, 4, &SrcEditCore::MoveHome, 0, 3, 0},
+      {"home at x 0", 3, 0, &SrcEditCore::MoveHome, 25086, 3, 0},
+      {"end", 1, 1, &SrcEditCore::MoveEnd, 0, 1, 3},
+      {"end at the row end", 1, 3, &SrcEditCore::MoveEnd, 25085, 1, 3},
+      {"text start", 3, 2, &SrcEditCore::MoveTextStart, 0, 1, 0},
+      {"text start when there", 1, 0, &SrcEditCore::MoveTextStart, 25008, 1, 0},
+      {"text end", 1, 1, &SrcEditCore::MoveTextEnd, 0, 3, 5},
+      {"text end when there", 3, 5, &SrcEditCore::MoveTextEnd, 25005, 3, 5},
+      {"page up on the first row", 1, 1, &SrcEditCore::MovePageUp, 25008, 1, 1},
+      {"page down on the last row", 3, 1, &SrcEditCore::MovePageDown, 25005, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kThreeLines);
+    PutCaret(c.line, c.offset);
+    EXPECT_EQ((core_.get()->*c.move)(), c.result);
+    EXPECT_EQ(Caret(), std::make_pair(c.toLine, c.toOffset));
+    EXPECT_FALSE(core_->Selection().IsActive());
+  }
+}
+
+TEST_F(EditorCore, StickyXSurvivesAShorterRowAndOtherMovesForgetIt) {
+  Open(u"abcdefghijklmnopqrst\r\nab\r\nabcdefghijklmnopqrst\r\nabcdefghijklmnopqrst");
+  PutCaret(4, 17);
+  ASSERT_EQ(core_->CaretX(), 17 * kCharWidth);
+  ASSERT_EQ(core_->MoveUp(), 0);
+  ASSERT_EQ(core_->MoveUp(), 0);
+  EXPECT_EQ(Caret(), std::make_pair(2, 2));
+  ASSERT_EQ(core_->MoveUp(), 0);
+  EXPECT_EQ(Caret(), std::make_pair(1, 17));
+
+  PutCaret(3, 17);
+  ASSERT_EQ(core_->MoveUp(), 0);
+  ASSERT_EQ(core_->MoveLeft(), 0);
+  ASSERT_EQ(core_->MoveUp(), 0);
+  EXPECT_EQ(Caret(), std::make_pair(1, 1));
+}
+
+std::u16string NumberedLines(int count) {
+  std::u16string text;
+  for (int i = 1; i <= count; ++i) text += (i > 1 ? u"\r\n" : u"") + std::u16string(u"line ") + char16_t(u'A' + i);
+  return text;
+}
+
+TEST_F(EditorCore, PagesAndTextEndKeepTheViewOnTheText) {
+  Open(NumberedLines(10), 4);
+  EXPECT_EQ(core_->MoveTextEnd(), 0);
+  EXPECT_EQ(core_->CaretRowNumber(), 10);
+  EXPECT_EQ(core_->TopRowNumber(), 7);
+
+  ASSERT_EQ(core_->MovePageUp(), 0);
+  EXPECT_EQ(core_->TopRowNumber(), 4);
+  EXPECT_EQ(core_->CaretRowNumber(), 7);
+
+  Open(NumberedLines(10), 6);
+  PutCaret(5, 0);
+  ASSERT_EQ(core_->TopRowNumber(), 1);
+  EXPECT_EQ(core_->MovePageUp(), 0);
+  EXPECT_EQ(core_->TopRowNumber(), 1);
+  EXPECT_EQ(core_->CaretRowNumber(), 5);
+
+  EXPECT_EQ(core_->MovePageDown(), 0);
+  EXPECT_EQ(core_->CaretRowNumber(), 10);
+  EXPECT_EQ(core_->TopRowNumber(), 6);
+}
+
+TEST_F(EditorCore, MovingDownPastThePageScrollsTheView) {
+  Open(NumberedLines(10), 4);
+  for (int i = 0; i < 4; ++i) ASSERT_EQ(core_->MoveDown(), 0);
+  EXPECT_EQ(core_->CaretRowNumber(), 5);
+  EXPECT_GT(core_->TopRowNumber(), 1);
+  EXPECT_LE(core_->TopRowNumber(), 5);
+  EXPECT_GT(core_->TopRowNumber() + 4, 5);
+}
+
+TEST_F(EditorCore, ExtendingMovesTheEndAndKeepsTheAnchor) {
+  Open(kThreeLines);
+  PutCaret(2, 1);
+  ASSERT_EQ(core_->ExtendRight(), 0);
+  ASSERT_EQ(core_->ExtendDown(), 0);
+  EXPECT_TRUE(core_->Selection().IsActive());
+  EXPECT_EQ(core_->GetSelection(), (SrcEditRange{2, 1, 3, 2}));
+
+  ASSERT_EQ(core_->ExtendTextStart(), 0);
+  EXPECT_EQ(core_->GetSelection(), (SrcEditRange{1, 0, 2, 1}));
+  EXPECT_EQ(core_->Selection().Current().anchor.offset, 1);
+
+  // Back to the anchor: no selection is left.
+  ASSERT_EQ(core_->ExtendDown(), 0);
+  ASSERT_EQ(core_->ExtendRight(), 0);
+  EXPECT_FALSE(core_->Selection().IsActive());
+}
+
+TEST_F(EditorCore, ARefusedExtensionLeavesNoSelection) {
+  using Extend = int (SrcEditCore::*)();
+  struct Case {
+    const char* name;
+    PVInt32 line, offset;
+    Extend extend;
+    int result;
+  };
+  const Case cases[] = {
+      {"left", 1, 0, &SrcEditCore::ExtendLeft, 25008},       {"up", 1, 2, &SrcEditCore::ExtendUp, 25008},
+      {"down", 3, 2, &SrcEditCore::ExtendDown, 25005},       {"home", 2, 0, &SrcEditCore::ExtendHome, 25086},
+      {"end", 2, 2, &SrcEditCore::ExtendEnd, 25085},         {"page up", 1, 1, &SrcEditCore::ExtendPageUp, 25008},
+      {"page down", 3, 1, &SrcEditCore::ExtendPageDown, 25005}, {"start", 1, 0, &SrcEditCore::ExtendTextStart, 25008},
+      {"end of text", 3, 5, &SrcEditCore::ExtendTextEnd, 25005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kThreeLines);
+    PutCaret(c.line, c.offset);
+    EXPECT_EQ((core_.get()->*c.extend)(), c.result);
+    EXPECT_FALSE(core_->Selection().IsActive());
+    EXPECT_EQ(Caret(), std::make_pair(c.line, c.offset));
+  }
+}
+
+TEST_F(EditorCore, MoveToPointFindsTheNearestBoundaryBelowTheTop) {
+  Open(kThreeLines);
+  struct Case {
+    PVInt32 x, y, line, offset;
+  };
+  const Case cases[] = {
+      {20 + 2 * kCharWidth + 2, 1, 1, 2},  // nearer the left edge
+      {20 + 2 * kCharWidth + 4, 1, 1, 3},  // nearer the right edge
+      {5, kLineHeight + 3, 2, 0},          // in the margin
+      {290, 2 * kLineHeight, 3, 5},        // beyond the row's end
+      {40, 19 * kLineHeight, 3, 3},        // below the text
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    core_->MoveToPoint(c.x, c.y);
+    EXPECT_EQ(Caret(), std::make_pair(c.line, c.offset));
+  }
+}
+
+TEST_F(EditorCore, SetSelectionAndGetSelection) {
+  Open(kThreeLines);
+  core_->SetSelection({3, 2, 1, 1});
+  EXPECT_TRUE(core_->Selection().IsActive());
+  EXPECT_EQ(core_->GetSelection(), (SrcEditRange{1, 1, 3, 2}));
+  EXPECT_EQ(Caret(), std::make_pair(1, 1));
+
+  core_->SetSelection({9, 1, 9, 1});
+  EXPECT_FALSE(core_->Selection().IsActive());
+  EXPECT_EQ(core_->GetSelection(), (SrcEditRange{3, 1, 3, 1}));
+}
+
+TEST_F(EditorCore, SelectAllThenDeleteLeavesOneEmptyLine) {
+  Open(kThreeLines);
+  EXPECT_EQ(core_->DeleteSelection(), 25009);
+  EXPECT_EQ(buffer_->WholeText(), kThreeLines);
+
+  core_->SelectAll();
+  EXPECT_EQ(core_->GetSelection(), (SrcEditRange{1, 0, 3, 5}));
+  EXPECT_EQ(core_->DeleteSelection(), 0);
+  EXPECT_EQ(buffer_->WholeText(), u"");
+  EXPECT_EQ(core_->RowCount(), 1);
+  EXPECT_FALSE(core_->Selection().IsActive());
+  EXPECT_EQ(Caret(), std::make_pair(1, 0));
+}
+
+TEST_F(EditorCore, DeletingASelectionAcrossLines) {
+  Open(kThreeLines);
+  core_->SetSelection({3, 2, 1, 1});
+  EXPECT_EQ(core_->DeleteSelection(), 0);
+  EXPECT_EQ(buffer_->WholeText(), u"ahij");
+  EXPECT_EQ(core_->RowCount(), 1);
+  EXPECT_EQ(Caret(), std::make_pair(1, 1));
+  EXPECT_EQ(core_->DeleteSelection(), 25009);
+}
+
+}  // namespace
