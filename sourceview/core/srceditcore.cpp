@@ -1,5 +1,6 @@
 #include "sourceview/core/srceditcore.h"
 
+#include "layout/display/pvwindowhost.h"
 #include "sourceview/core/srceditcoreresults.h"
 #include "sourceview/core/srceditpositions.h"
 #include "sourceview/core/srceditscrolling.h"
@@ -10,8 +11,6 @@
 
 namespace {
 constexpr int kSrcEditNothingSelected = 25009;
-constexpr int kSrcEditAtRowEnd = 25085;
-constexpr int kSrcEditAtRowStart = 25086;
 }  // namespace
 
 SrcEditCore::SrcEditCore(SrcEditBuffer& buffer, const SrcEditTextMeasurer& measurer, SrcEditNotifications* host)
@@ -103,8 +102,11 @@ PVInt32 SrcEditCore::MoveRows(PVInt32 n) {
 
 int SrcEditCore::Finish(int result) {
   if (result == kSrcEditOk) {
-    selection_.Replace(SrcEditSelection::CollapsedAt(CaretPos()));
-    EnsureCaretVisible();
+    if (extending_)
+      selection_.Replace(SrcEditSelection::CollapsedAt(CaretPos()));
+    else
+      selection_.Clear(CaretPos());
+    if (redraw_) EnsureCaretVisible();
   }
   return result;
 }
@@ -115,124 +117,12 @@ void SrcEditCore::EnsureCaretVisible() {
     SetTopRow(srcEditScrolledTop({caretRow_, caretRow_, rowCount_, page}, -(page / 2), true));
 }
 
-int SrcEditCore::MoveLeft() {
-  ForgetStickyX();
-  const SrcEditPos pos = CaretPos();
-  if (pos.offset > 0) {
-    PlaceCaret({pos.line, std::min(pos.offset, pos.line->GetTextLength()) - 1});
-  } else if (pos.line->previous) {
-    PlaceCaret({pos.line->previous, pos.line->previous->GetTextLength()});
-  } else {
-    return kSrcEditAtFirstRow;
-  }
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MoveRight() {
-  ForgetStickyX();
-  const SrcEditPos pos = CaretPos();
-  if (pos.offset < pos.line->GetTextLength()) {
-    PlaceCaret({pos.line, pos.offset + 1});
-  } else if (pos.line->next) {
-    PlaceCaret({pos.line->next, 0});
-  }
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MoveUp() {
-  if (caret_.IsFirst()) return kSrcEditAtFirstRow;
-  MoveRows(-1);
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MoveDown() {
-  if (caret_.IsLast()) return kSrcEditAtLastRow;
-  MoveRows(1);
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MoveHome() {
-  ForgetStickyX();
-  if (caretX_ == 0) return kSrcEditAtRowStart;
-  caretX_ = 0;
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MoveEnd() {
-  ForgetStickyX();
-  const PVInt32 end = RowEndX(caret_);
-  if (caretX_ == end) return kSrcEditAtRowEnd;
-  caretX_ = end;
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MovePageUp() {
-  SrcEditRowView view{topRow_, caretRow_, rowCount_, PageRows()};
-  if (const int result = srcEditPageUp(view)) return result;
-  MoveRows(view.caretRow - caretRow_);
-  SetTopRow(view.topRow);
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MovePageDown() {
-  SrcEditRowView view{topRow_, caretRow_, rowCount_, PageRows()};
-  if (const int result = srcEditPageDown(view)) return result;
-  MoveRows(view.caretRow - caretRow_);
-  SetTopRow(view.topRow);
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MoveTextStart() {
-  ForgetStickyX();
-  if (caret_.IsFirst() && caretX_ == 0) return kSrcEditAtFirstRow;
-  caret_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
-  caretRow_ = 1;
-  caretX_ = scrollX_ = 0;
-  SetTopRow(1);
-  return Finish(kSrcEditOk);
-}
-
-int SrcEditCore::MoveTextEnd() {
-  ForgetStickyX();
-  if (caret_.IsLast() && caretX_ == RowEndX(caret_)) return kSrcEditAtLastRow;
-  caretRow_ += caret_.Advance(rowCount_);
-  caretX_ = RowEndX(caret_);
-  SetTopRow(srcEditTopShowingLastRow({topRow_, caretRow_, rowCount_, PageRows()}));
-  return Finish(kSrcEditOk);
-}
-
-void SrcEditCore::MoveToPoint(PVInt32 x, PVInt32 y) {
-  ForgetStickyX();
-  caret_ = top_;
-  caretRow_ = topRow_;
-  if (x < textOrigin_) {
-    if (scrollX_ > 0) --scrollX_;
-    x = textOrigin_;
-  }
-  caretRow_ += caret_.Advance(srcEditRowsDownToPoint(y, lineHeight_, clientHeight_));
-  caretX_ = NearestX(caret_, scrollX_ + x - textOrigin_);
-  Finish(kSrcEditOk);
-}
-
-int SrcEditCore::ExtendSelection(Primitive primitive) {
-  const bool wasActive = selection_.IsActive();
-  const SrcEditSelection before = wasActive ? selection_.Current() : SrcEditSelection::CollapsedAt(CaretPos());
-  if (const int result = (this->*primitive)()) {
-    if (!wasActive) selection_.Clear(CaretPos());
-    return result;
-  }
-  SrcEditSelection extended = before;
-  extended.end = CaretPos();
-  selection_.Select(extended);
-  return kSrcEditOk;
-}
-
 void SrcEditCore::SetSelection(const SrcEditRange& range) {
   SrcEditPos caret;
   selection_.SetSelection(buffer_, range, caret);
   ForgetStickyX();
   PlaceCaret(caret);
-  if (!selection_.IsActive()) EnsureCaretVisible();
+  if (!selection_.IsActive() && redraw_) EnsureCaretVisible();
 }
 
 SrcEditRange SrcEditCore::GetSelection() const { return selection_.GetSelection(buffer_, CaretPos()); }
@@ -257,4 +147,31 @@ int SrcEditCore::DeleteSelection() {
   PlaceCaret(ordered.anchor);
   EnsureCaretVisible();
   return kSrcEditOk;
+}
+
+void SrcEditCore::RefreshView(bool reveal, bool force) {
+  if (!force && !redraw_) return;
+  if (reveal) EnsureCaretVisible();
+  if (window_) {
+    window_->SetScrollBar(true, rowCount_ - 1, PageRows(), topRow_ - 1);
+    window_->InvalidateAll();
+    window_->UpdateNow();
+  }
+  OnUpdate(0, nullptr);
+}
+
+void SrcEditCore::OnUpdate(PVInt32 hint, const SrcEditHint* object) {
+  if (hint == kSrcEditHintReanchor && object) {
+    if (object->line && srcEditIsLineInBuffer(buffer_, caret_.Line())) {
+      if (!srcEditIsNotAfter({top_.Line(), 0}, {caret_.Line(), 0})) top_ = caret_, topRow_ = caretRow_;
+    } else {
+      RecountRows();
+      caret_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
+      caretRow_ = 1 + caret_.Advance(caretRow_ - 1);
+      caretX_ = std::min(caretX_, RowEndX(caret_));
+      top_ = caret_, topRow_ = caretRow_;
+    }
+    selection_.Clear(CaretPos());
+  }
+  if (redraw_ && window_) window_->InvalidateAll();
 }

@@ -6,7 +6,15 @@
 #include "sourceview/layout/srceditrowiter.h"
 #include "sourceview/layout/srceditwrap.h"
 
+class PVWindowHost;
 class SrcEditTextMeasurer;
+
+// The update hint that re-anchors the view after deletions and edits over
+// several lines; it carries the caret line, or none when that line went.
+inline constexpr PVInt32 kSrcEditHintReanchor = 25015;
+struct SrcEditHint {
+  const SrcEditLine* line = nullptr;
+};
 
 // The editor's caret, selection and view over a buffer, without a window:
 // the caret is a display row with an x in pixels from the row's start, the
@@ -28,6 +36,21 @@ public:
   PVInt32 TopRowNumber() const { return topRow_; }
   const SrcEditSelectionState& Selection() const { return selection_; }
 
+  // The window the view paints in; none keeps the core headless.
+  void SetWindowHost(PVWindowHost* host) { window_ = host; }
+  // Whether operations repaint and scroll at once; switching it repaints
+  // nothing.
+  void SetRedraw(bool on) { redraw_ = on; }
+  bool GetRedraw() const { return redraw_; }
+  void SetNotify(bool on) { selection_.SetNotify(on); }
+  // Scroll bars and screen brought up to date: nothing with redraw off
+  // unless forced; with reveal the caret is scrolled into view first.
+  void RefreshView(bool reveal, bool force);
+  // With the re-anchoring hint the top follows the caret when the caret
+  // line came before it, or caret and top go to the caret's old row when
+  // the caret line is gone; the selection collapses to the caret.
+  void OnUpdate(PVInt32 hint, const SrcEditHint* object);
+
   // The movement primitives: 0, or the refusal's message number. Each
   // leaves an empty selection at the new caret.
   int MoveLeft();
@@ -40,6 +63,8 @@ public:
   int MovePageDown();
   int MoveTextStart();
   int MoveTextEnd();
+  int MoveWordLeft();
+  int MoveWordRight();
   void MoveToPoint(PVInt32 x, PVInt32 y);
 
   // A primitive that moves the selection's end while its anchor stays.
@@ -55,6 +80,8 @@ public:
   int ExtendPageDown() { return ExtendSelection(&SrcEditCore::MovePageDown); }
   int ExtendTextStart() { return ExtendSelection(&SrcEditCore::MoveTextStart); }
   int ExtendTextEnd() { return ExtendSelection(&SrcEditCore::MoveTextEnd); }
+  int ExtendWordLeft() { return ExtendSelection(&SrcEditCore::MoveWordLeft); }
+  int ExtendWordRight() { return ExtendSelection(&SrcEditCore::MoveWordRight); }
 
   // Line numbers from 1; numbers beyond the text mean its last line.
   void SetSelection(const SrcEditRange& range);
@@ -80,6 +107,8 @@ private:
   void EnsureCaretVisible();
 
   SrcEditBuffer& buffer_;
+  PVWindowHost* window_ = nullptr;
+  bool redraw_ = true;
   const SrcEditTextMeasurer& measurer_;
   SrcEditWrapper wrapper_;
   SrcEditSelectionState selection_;
@@ -91,6 +120,7 @@ private:
   PVInt32 caretX_ = 0;
   PVInt32 stickyX_ = 0;
   bool hasStickyX_ = false;
+  bool extending_ = false;  // a primitive runs for ExtendSelection
   PVInt32 scrollX_ = 0;
   PVInt32 rowCount_ = 1;
 

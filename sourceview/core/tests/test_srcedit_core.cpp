@@ -1,3 +1,4 @@
+#include "layout/display/pvwindowhost.h"
 #include "layout/fonts/pvfixedfontcache.h"
 #include "sourceview/core/srceditcore.h"
 #include "sourceview/layout/srceditmeasure.h"
@@ -6,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -231,6 +234,141 @@ TEST_F(EditorCore, DeletingASelectionAcrossLines) {
   EXPECT_EQ(core_->RowCount(), 1);
   EXPECT_EQ(Caret(), std::make_pair(1, 1));
   EXPECT_EQ(core_->DeleteSelection(), 25009);
+}
+
+TEST_F(EditorCore, WordMovesCrossLines) {
+  using Move = int (SrcEditCore::*)();
+  struct Case {
+    const char* name;
+    PVInt32 line, offset;
+    Move move;
+    int result;
+    PVInt32 toLine, toOffset;
+  };
+  const Case cases[] = {
+      {"right to the next word", 1, 0, &SrcEditCore::MoveWordRight, 0, 1, 4},
+      {"right onto a tag", 1, 4, &SrcEditCore::MoveWordRight, 0, 1, 8},
+      {"right past the last word to a blank line", 1, 9, &SrcEditCore::MoveWordRight, 0, 2, 0},
+      {"right to the next line's first word", 2, 1, &SrcEditCore::MoveWordRight, 0, 3, 2},
+      {"right within the last line", 3, 6, &SrcEditCore::MoveWordRight, 0, 3, 8},
+      {"right past the last word of the text", 3, 9, &SrcEditCore::MoveWordRight, 0, 3, 12},
+      {"right at the text end", 3, 12, &SrcEditCore::MoveWordRight, 25005, 3, 12},
+      {"left to the word start", 1, 6, &SrcEditCore::MoveWordLeft, 0, 1, 4},
+      {"left over empty lines", 3, 2, &SrcEditCore::MoveWordLeft, 0, 1, 8},
+      {"left at the first word", 1, 2, &SrcEditCore::MoveWordLeft, 0, 1, 0},
+      {"left at the text start", 1, 0, &SrcEditCore::MoveWordLeft, 25008, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(u"one two <b>\r\n   \r\n  three four");
+    PutCaret(c.line, c.offset);
+    EXPECT_EQ((core_.get()->*c.move)(), c.result);
+    EXPECT_EQ(Caret(), std::make_pair(c.toLine, c.toOffset));
+  }
+  Open(u"one two");
+  ASSERT_EQ(core_->ExtendWordRight(), 0);
+  EXPECT_EQ(core_->GetSelection(), (SrcEditRange{1, 0, 1, 4}));
+  ASSERT_EQ(core_->ExtendWordLeft(), 0);
+  EXPECT_FALSE(core_->Selection().IsActive());
+}
+
+struct CountingNotifications : SrcEditNotifications {
+  void CaretChanged() override { ++carets; }
+  void SelectionChanged() override { ++selections; }
+  int carets = 0, selections = 0;
+};
+
+// Counts what the view asks of its window.
+struct RecordingWindow : PVWindowHost {
+  PVInt32 GetClientWidth() const override { return 300; }
+  PVInt32 GetClientHeight() const override { return 4 * kLineHeight; }
+  void InvalidateAll() override { ++invalidations; }
+  void InvalidateRect(const PVRect16&) override { ++invalidations; }
+  void ScrollPixels(PVInt32, PVInt32) override {}
+  void UpdateNow() override { ++paints; }
+  void SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) override {
+    if (vertical) verticalBar = {maximum, page, position};
+  }
+  void StartTimer(PVInt32, PVInt32) override {}
+  void StopTimer(PVInt32) override {}
+  void Post(std::shared_ptr<PVPostedCommand>) override {}
+  void ShowCursor(PVInt32) override {}
+  void OverlayChanged(const std::vector<PVRect16>&) override {}
+  void CaptureMouse() override {}
+  void ReleaseMouse() override {}
+  int invalidations = 0, paints = 0;
+  std::tuple<PVInt32, PVInt32, PVInt32> verticalBar{};
+};
+
+TEST_F(EditorCore, RefreshViewHonoursRedrawUnlessForced) {
+  Open(NumberedLines(10), 4);
+  RecordingWindow window;
+  core_->SetWindowHost(&window);
+  core_->SetRedraw(false);
+  EXPECT_EQ(window.invalidations, 0);
+  core_->RefreshView(true, false);
+  EXPECT_EQ(window.paints, 0);
+  EXPECT_EQ(window.invalidations, 0);
+
+  PutCaret(9, 0);
+  EXPECT_EQ(core_->TopRowNumber(), 1);  // redraw off: nothing scrolls yet
+  core_->RefreshView(true, true);
+  EXPECT_EQ(window.paints, 1);
+  EXPECT_EQ(core_->TopRowNumber(), 7);
+  EXPECT_EQ(window.verticalBar, std::make_tuple(9, 4, 6));
+}
+
+TEST_F(EditorCore, NotificationHoldsCountDownToTheCaretNotification) {
+  CountingNotifications host;
+  Open(kThreeLines);
+  core_ = std::make_unique<SrcEditCore>(*buffer_, measurer_, &host);
+  core_->SetNotify(true);
+  EXPECT_EQ(host.carets, 1);
+  EXPECT_EQ(core_->Selection().HoldCount(), 0);
+
+  core_->SetNotify(false);
+  core_->SetNotify(false);
+  core_->SelectAll();
+  EXPECT_EQ(host.selections, 0);
+  core_->SetNotify(true);
+  EXPECT_EQ(host.carets, 1);
+  core_->SetNotify(true);
+  EXPECT_EQ(host.carets, 2);
+
+  core_->ExtendLeft();
+  EXPECT_EQ(host.selections, 0);  // the selection stays active
+  core_->MoveLeft();
+  EXPECT_EQ(host.selections, 1);  // ended
+  core_->ExtendRight();
+  EXPECT_EQ(host.selections, 2);  // began
+}
+
+TEST_F(EditorCore, ReanchoringAfterAnEdit) {
+  Open(NumberedLines(10), 4);
+  core_->MoveTextEnd();
+  ASSERT_EQ(core_->TopRowNumber(), 7);
+  core_->SetSelection({2, 0, 2, 3});
+  ASSERT_TRUE(core_->Selection().IsActive());
+
+  // The caret line still there, above the top: the top follows it.
+  const SrcEditHint hint{buffer_->LineAt(2)};
+  core_->OnUpdate(kSrcEditHintReanchor, &hint);
+  EXPECT_EQ(core_->TopRowNumber(), 2);
+  EXPECT_FALSE(core_->Selection().IsActive());
+  EXPECT_EQ(core_->Selection().Previous().end.offset, 3);
+
+  // Another hint number leaves the view alone.
+  core_->MoveTextEnd();
+  core_->OnUpdate(0, &hint);
+  EXPECT_EQ(core_->TopRowNumber(), 7);
+
+  // Without a line the caret goes to its old row number.
+  const SrcEditHint noLine{};
+  PutCaret(5, 0);
+  core_->OnUpdate(kSrcEditHintReanchor, &noLine);
+  EXPECT_EQ(core_->CaretRowNumber(), 5);
+  EXPECT_EQ(core_->TopRowNumber(), 5);
+  EXPECT_EQ(Caret(), std::make_pair(5, 0));
 }
 
 }  // namespace
