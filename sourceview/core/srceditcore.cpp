@@ -9,10 +9,6 @@
 #include <algorithm>
 #include <string_view>
 
-namespace {
-constexpr int kSrcEditNothingSelected = 25009;
-}  // namespace
-
 SrcEditCore::SrcEditCore(SrcEditBuffer& buffer, const SrcEditTextMeasurer& measurer, SrcEditNotifications* host)
     : buffer_(buffer), measurer_(measurer), selection_(host) {
   Initialise();
@@ -126,28 +122,6 @@ void SrcEditCore::SetSelection(const SrcEditRange& range) {
 }
 
 SrcEditRange SrcEditCore::GetSelection() const { return selection_.GetSelection(buffer_, CaretPos()); }
-
-void SrcEditCore::SelectAll() {
-  const SrcEditPos first = buffer_.FirstPos();
-  const SrcEditPos last = buffer_.LastPos();
-  selection_.Select({SrcEditSelection::kStream, first, last});
-  ForgetStickyX();
-  PlaceCaret(last);
-}
-
-int SrcEditCore::DeleteSelection() {
-  const SrcEditSelection ordered = selection_.Current().Ordered();
-  if (!selection_.IsActive() || !ordered.anchor.line || !ordered.end.line || ordered.IsEmpty())
-    return kSrcEditNothingSelected;
-  if (const int result = buffer_.DeleteRange(ordered.anchor, ordered.end)) return result;
-  LayoutLine(*ordered.anchor.line);
-  RecountRows();
-  selection_.Clear(ordered.anchor);
-  ForgetStickyX();
-  PlaceCaret(ordered.anchor);
-  EnsureCaretVisible();
-  return kSrcEditOk;
-}
 
 void SrcEditCore::RefreshView(bool reveal, bool force) {
   if (!force && !redraw_) return;

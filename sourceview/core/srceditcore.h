@@ -6,6 +6,8 @@
 #include "sourceview/layout/srceditrowiter.h"
 #include "sourceview/layout/srceditwrap.h"
 
+#include <string_view>
+
 class PVWindowHost;
 class SrcEditTextMeasurer;
 
@@ -89,9 +91,22 @@ public:
   void SelectAll();
   // 25009 without a selection; the caret goes to the range's start.
   int DeleteSelection();
+  // At the caret, in place of a selection. Breaks of every kind split
+  // lines; a text without breaks that would bring the line to the line
+  // limit is refused with 25003. The caret ends after the text.
+  int InsertText(std::u16string_view text);
+  // A typed character; a line break goes in as InsertLineBreak without
+  // indentation.
+  int InsertChar(PVWChar c);
+  // Splits the line at the caret; with auto-indent (asked for and on in
+  // the buffer) the new line starts with the indentation of the one above.
+  int InsertLineBreak(bool autoIndent);
 
 private:
   void LayoutLine(SrcEditLine& line);
+  // After an edit: the lines from first to last laid out again, the rows
+  // recounted and the caret put at its new text position.
+  void Relayout(SrcEditLine* first, const SrcEditLine* last, SrcEditPos caret);
   void RecountRows();
   // Caret placement: the row holding a text position, and back.
   void PlaceCaret(SrcEditPos pos);

@@ -272,6 +272,81 @@ TEST_F(EditorCore, WordMovesCrossLines) {
   EXPECT_FALSE(core_->Selection().IsActive());
 }
 
+TEST_F(EditorCore, InsertedTextLeavesTheCaretAfterIt) {
+  struct Case {
+    const char* name;
+    std::u16string text;
+    std::u16string result;
+    PVInt32 line, offset;
+  };
+  const Case cases[] = {
+      {"one run", u"xyz", u"abcxyz\r\nde\r\nfghij", 1, 6},
+      {"CR LF", u"x\r\nyz", u"abcx\r\nyz\r\nde\r\nfghij", 2, 2},
+      {"LF alone", u"x\nyz", u"abcx\r\nyz\r\nde\r\nfghij", 2, 2},
+      {"CR alone, text ending in a break", u"x\r", u"abcx\r\n\r\nde\r\nfghij", 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kThreeLines);
+    PutCaret(1, 3);
+    EXPECT_EQ(core_->InsertText(c.text), 0);
+    EXPECT_EQ(buffer_->WholeText(), c.result);
+    EXPECT_EQ(Caret(), std::make_pair(c.line, c.offset));
+    EXPECT_EQ(core_->RowCount(), buffer_->GetLineCount());
+  }
+}
+
+TEST_F(EditorCore, InsertionReplacesTheSelectionAndKeepsTheLineLimit) {
+  Open(kThreeLines);
+  core_->SetSelection({1, 1, 3, 2});
+  EXPECT_EQ(core_->InsertChar(u'Q'), 0);
+  EXPECT_EQ(buffer_->WholeText(), u"aQhij");
+  EXPECT_EQ(Caret(), std::make_pair(1, 2));
+
+  const std::u16string full(10240, u'x');
+  Open(full);
+  PutCaret(1, 5);
+  EXPECT_EQ(core_->InsertChar(u'y'), 25003);
+  EXPECT_EQ(core_->InsertText(u"y"), 25003);
+  EXPECT_EQ(buffer_->WholeText(), full);
+
+  Open(std::u16string(10236, u'x'));
+  PutCaret(1, 0);
+  EXPECT_EQ(core_->InsertText(u"abc"), 0);
+  EXPECT_EQ(Caret(), std::make_pair(1, 3));
+}
+
+TEST_F(EditorCore, LineBreaksCopyTheIndentationAbove) {
+  struct Case {
+    const char* name;
+    bool useTabs, ask;
+    std::u16string result;
+    PVInt32 offset;
+  };
+  // The line above: a tab and two spaces, 6 columns at tab size 4.
+  const Case cases[] = {
+      {"with tabs", true, true, u"\t  ab\r\n\t  c", 3},
+      {"with spaces", false, true, u"\t  ab\r\n      c", 6},
+      {"not asked for", true, false, u"\t  ab\r\nc", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(u"\t  abc");
+    buffer_->SetTabSize(4);
+    buffer_->SetUseTabs(c.useTabs);
+    core_->Initialise();
+    PutCaret(1, 5);
+    EXPECT_EQ(core_->InsertLineBreak(c.ask), 0);
+    EXPECT_EQ(buffer_->WholeText(), c.result);
+    EXPECT_EQ(Caret(), std::make_pair(2, c.offset));
+  }
+  Open(u"ab");
+  PutCaret(1, 1);
+  EXPECT_EQ(core_->InsertChar(u'\n'), 0);
+  EXPECT_EQ(buffer_->WholeText(), u"a\r\nb");
+  EXPECT_EQ(Caret(), std::make_pair(2, 0));
+}
+
 struct CountingNotifications : SrcEditNotifications {
   void CaretChanged() override { ++carets; }
   void SelectionChanged() override { ++selections; }
