@@ -10,6 +10,8 @@
 
 class PVWindowHost;
 class SrcEditTextMeasurer;
+struct SrcEditFindSettings;
+struct SrcEditFound;
 
 // The update hint that re-anchors the view after deletions and edits over
 // several lines; it carries the caret line, or none when that line went.
@@ -101,6 +103,11 @@ public:
   // Splits the line at the caret; with auto-indent (asked for and on in
   // the buffer) the new line starts with the indentation of the one above.
   int InsertLineBreak(bool autoIndent);
+
+  // Searches from the selection's end (forward) or start (backward), the
+  // caret without a selection, wrapping round when both the caller and the
+  // settings allow it, and selects the match.
+  bool FindText(const SrcEditFindSettings& settings, bool wrapAllowed, SrcEditFound& found);
 
 private:
   void LayoutLine(SrcEditLine& line);

@@ -1,6 +1,8 @@
 #include "layout/display/pvwindowhost.h"
 #include "layout/fonts/pvfixedfontcache.h"
 #include "sourceview/core/srceditcore.h"
+#include "sourceview/core/srceditfindsettings.h"
+#include "sourceview/core/srceditsearch.h"
 #include "sourceview/layout/srceditmeasure.h"
 
 #include <gtest/gtest.h>
@@ -345,6 +347,41 @@ TEST_F(EditorCore, LineBreaksCopyTheIndentationAbove) {
   EXPECT_EQ(core_->InsertChar(u'\n'), 0);
   EXPECT_EQ(buffer_->WholeText(), u"a\r\nb");
   EXPECT_EQ(Caret(), std::make_pair(2, 0));
+}
+
+TEST_F(EditorCore, FindTextSearchesFromTheSelectionAndSelectsTheMatch) {
+  struct Case {
+    const char* name;
+    bool forward, matchCase, wholeWord, patterns, wrapAllowed;
+    std::u16string text;
+    bool found;
+    SrcEditRange selection;
+  };
+  // The search starts from a selection of "Key" on line 2.
+  const Case cases[] = {
+      {"forward from the selection's end", true, false, false, false, true, u"key", true, {3, 4, 3, 7}},
+      {"backward from its start", false, false, false, false, true, u"key", true, {1, 9, 1, 12}},
+      {"match case", true, true, false, false, true, u"Key", true, {2, 0, 2, 3}},
+      {"match case without wrap", true, true, false, false, false, u"Key", false, {2, 0, 2, 3}},
+      {"whole words", true, false, true, false, true, u"key", true, {3, 4, 3, 7}},
+      {"whole words skip a part", true, false, true, false, true, u"keys", false, {2, 0, 2, 3}},
+      {"a pattern", true, false, false, true, true, u"k.y ", true, {3, 4, 3, 8}},
+      {"a pattern read as text", true, false, false, false, true, u"k.y", false, {2, 0, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(u"a monkey key\r\nKey\r\nthe key to\r\nmonkeys");
+    core_->SetSelection({2, 0, 2, 3});
+    SrcEditFindSettings settings;
+    settings.forward = c.forward;
+    settings.matchCase = c.matchCase;
+    settings.wholeWord = c.wholeWord;
+    settings.patterns = c.patterns;
+    settings.findText = c.text;
+    SrcEditFound found;
+    EXPECT_EQ(core_->FindText(settings, c.wrapAllowed, found), c.found);
+    EXPECT_EQ(core_->GetSelection(), c.selection);
+  }
 }
 
 struct CountingNotifications : SrcEditNotifications {
