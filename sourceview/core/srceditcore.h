@@ -103,6 +103,15 @@ public:
   // Splits the line at the caret; with auto-indent (asked for and on in
   // the buffer) the new line starts with the indentation of the one above.
   int InsertLineBreak(bool autoIndent);
+  // The Delete key: the selection, else the character at the caret (its
+  // copy in `deleted` when asked; a line break as LF), or at a line's end
+  // the break, nothing at the text's end.
+  int DeleteForward(PVWChar* deleted = nullptr);
+  // Backspace: the selection, else the character before the caret, or at
+  // a line's start the break before it, nothing at the text's start.
+  int DeleteBackward();
+  // Removes the break at the end of the caret line; 25005 on the last line.
+  int JoinNextLine();
 
   // Searches from the selection's end (forward) or start (backward), the
   // caret without a selection, wrapping round when both the caller and the

@@ -91,3 +91,41 @@ int SrcEditCore::InsertLineBreak(bool autoIndent) {
   Relayout(caret.line, next.line, next);
   return 0;
 }
+
+int SrcEditCore::JoinNextLine() {
+  const SrcEditPos caret = CaretPos();
+  if (const int result = buffer_.JoinLines({caret.line, caret.line->GetTextLength()})) return result;
+  Relayout(caret.line, caret.line, caret);
+  return 0;
+}
+
+int SrcEditCore::DeleteForward(PVWChar* deleted) {
+  if (selection_.IsActive()) return DeleteSelection();
+  const SrcEditPos caret = CaretPos();
+  if (caret.offset >= caret.line->GetTextLength()) {
+    if (deleted) *deleted = u'\n';
+    const int result = JoinNextLine();
+    return result == kSrcEditNoNextLine ? 0 : result;
+  }
+  if (deleted) *deleted = caret.line->text[std::size_t(caret.offset)];
+  if (const int result = buffer_.DeleteChar(caret)) return result;
+  Relayout(caret.line, caret.line, caret);
+  return 0;
+}
+
+int SrcEditCore::DeleteBackward() {
+  if (selection_.IsActive()) return DeleteSelection();
+  const SrcEditPos caret = CaretPos();
+  const PVInt32 offset = std::min(caret.offset, caret.line->GetTextLength());
+  if (offset > 0) {
+    if (const int result = buffer_.DeleteChar({caret.line, offset - 1})) return result;
+    Relayout(caret.line, caret.line, {caret.line, offset - 1});
+    return 0;
+  }
+  SrcEditLine* previous = caret.line->previous;
+  if (!previous) return 0;
+  const SrcEditPos joint{previous, previous->GetTextLength()};
+  if (const int result = buffer_.JoinLines(joint)) return result;
+  Relayout(previous, previous, joint);
+  return 0;
+}

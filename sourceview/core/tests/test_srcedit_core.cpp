@@ -384,6 +384,67 @@ TEST_F(EditorCore, FindTextSearchesFromTheSelectionAndSelectsTheMatch) {
   }
 }
 
+TEST_F(EditorCore, DeleteAndBackspace) {
+  using Edit = int (*)(SrcEditCore&);
+  const Edit deleteForward = [](SrcEditCore& core) { return core.DeleteForward(); };
+  const Edit backspace = [](SrcEditCore& core) { return core.DeleteBackward(); };
+  const Edit join = [](SrcEditCore& core) { return core.JoinNextLine(); };
+  struct Case {
+    const char* name;
+    PVInt32 line, offset;
+    Edit edit;
+    int result;
+    std::u16string text;
+    PVInt32 toLine, toOffset;
+  };
+  const Case cases[] = {
+      {"delete a character", 1, 1, deleteForward, 0, u"ac\r\nde\r\nfghij", 1, 1},
+      {"delete at a line's end joins", 1, 3, deleteForward, 0, u"abcde\r\nfghij", 1, 3},
+      {"delete at the text end", 3, 5, deleteForward, 0, kThreeLines, 3, 5},
+      {"backspace a character", 2, 2, backspace, 0, u"abc\r\nd\r\nfghij", 2, 1},
+      {"backspace at a line's start joins", 3, 0, backspace, 0, u"abc\r\ndefghij", 2, 2},
+      {"backspace at the text start", 1, 0, backspace, 0, kThreeLines, 1, 0},
+      {"join", 2, 1, join, 0, u"abc\r\ndefghij", 2, 1},
+      {"join on the last line", 3, 1, join, 25005, kThreeLines, 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kThreeLines);
+    PutCaret(c.line, c.offset);
+    EXPECT_EQ(c.edit(*core_), c.result);
+    EXPECT_EQ(buffer_->WholeText(), c.text);
+    EXPECT_EQ(Caret(), std::make_pair(c.toLine, c.toOffset));
+    EXPECT_EQ(core_->RowCount(), buffer_->GetLineCount());
+  }
+  Open(kThreeLines);
+  PutCaret(1, 3);
+  PVWChar deleted = 0;
+  core_->DeleteForward(&deleted);
+  EXPECT_EQ(deleted, u'\n');
+  core_->SetSelection({1, 1, 1, 4});
+  EXPECT_EQ(core_->DeleteBackward(), 0);
+  EXPECT_EQ(buffer_->WholeText(), u"ae\r\nfghij");
+}
+
+TEST_F(EditorCore, AResizeBelowOneCharacterWidthLaysNothingOutAgain) {
+  buffer_ = std::make_unique<SrcEditBuffer>();
+  buffer_->SetWrapMode(1);
+  const std::u16string line(50, u'x');
+  buffer_->SetText(line.data(), line.size());
+  core_ = std::make_unique<SrcEditCore>(*buffer_, measurer_);
+  core_->SetLineHeight(kLineHeight);
+  core_->SetClientSize(300, 10 * kLineHeight);  // 280 pixels of text: 46 characters a row
+  PutCaret(1, 46);
+  ASSERT_EQ(core_->RowCount(), 2);
+  ASSERT_EQ(core_->CaretRowNumber(), 2);
+
+  core_->SetClientSize(305, 10 * kLineHeight);  // room for 47, but less than a character wider
+  EXPECT_EQ(core_->CaretRowNumber(), 2);
+  core_->SetClientSize(312, 10 * kLineHeight);  // 48 characters a row
+  EXPECT_EQ(core_->CaretRowNumber(), 1);
+  EXPECT_EQ(Caret(), std::make_pair(1, 46));
+}
+
 struct CountingNotifications : SrcEditNotifications {
   void CaretChanged() override { ++carets; }
   void SelectionChanged() override { ++selections; }
