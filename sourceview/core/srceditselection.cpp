@@ -27,8 +27,7 @@ SrcEditPos positionAt(const SrcEditBuffer& buffer, PVInt32 lineNumber, PVInt32 o
 void SrcEditSelectionState::SetSelection(const SrcEditBuffer& buffer, const SrcEditRange& range, SrcEditPos& caret) {
   const SrcEditPos start = positionAt(buffer, range.startLine, range.startOffset);
   const SrcEditPos end = positionAt(buffer, range.endLine, range.endOffset);
-  SetActive(start != end);
-  Replace({SrcEditSelection::kStream, start, end});
+  Select({SrcEditSelection::kStream, start, end});
   caret = end;
 }
 
@@ -45,6 +44,11 @@ SrcEditRange SrcEditSelectionState::GetSelection(const SrcEditBuffer& buffer, co
 void SrcEditSelectionState::Replace(const SrcEditSelection& selection) {
   previous_ = current_;
   current_ = selection;
+}
+
+void SrcEditSelectionState::Select(const SrcEditSelection& selection) {
+  SetActive(!selection.IsEmpty());
+  Replace(selection);
 }
 
 void SrcEditSelectionState::Clear(SrcEditPos caret) {

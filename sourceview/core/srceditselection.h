@@ -59,6 +59,8 @@ public:
   SrcEditRange GetSelection(const SrcEditBuffer& buffer, const SrcEditPos& caret) const;
   // A new record, the old one kept as the previous one.
   void Replace(const SrcEditSelection& selection);
+  // The record shown: active unless it is empty.
+  void Select(const SrcEditSelection& selection);
   // Collapses to the caret and shows no selection.
   void Clear(SrcEditPos caret);
   // Off opens a hold, on closes one; with no hold left the host hears that

@@ -1,0 +1,151 @@
+#include "sourceview/core/srceditcore.h"
+
+#include "layout/display/pvwindowhost.h"
+#include "sourceview/core/srceditcoreresults.h"
+#include "sourceview/core/srceditpositions.h"
+#include "sourceview/core/srceditscrolling.h"
+#include "sourceview/layout/srceditmeasure.h"
+
+#include <algorithm>
+#include <string_view>
+
+SrcEditCore::SrcEditCore(SrcEditBuffer& buffer, const SrcEditTextMeasurer& measurer, SrcEditNotifications* host)
+    : buffer_(buffer), measurer_(measurer), selection_(host) {
+  Initialise();
+}
+
+void SrcEditCore::Initialise() {
+  wrapper_.SetWrapKind(buffer_.GetWrapMode());
+  wrapper_.SetDontWrapInTags(buffer_.GetDontWrapInTags());
+  wrapper_.SetParameters(std::max(0, clientWidth_ - textOrigin_));
+  for (SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next) LayoutLine(*line);
+  RecountRows();
+  top_ = caret_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
+  topRow_ = caretRow_ = 1;
+  caretX_ = scrollX_ = 0;
+  ForgetStickyX();
+  selection_.Clear(CaretPos());
+}
+
+void SrcEditCore::SetClientSize(PVInt32 width, PVInt32 height) {
+  const SrcEditPos caret = CaretPos();
+  const bool relayout = srcEditResizeNeedsLayout(clientWidth_, width, measurer_.TextWidth(u" ", 1));
+  clientWidth_ = width;
+  clientHeight_ = height;
+  if (!relayout) return;
+  wrapper_.SetParameters(std::max(0, clientWidth_ - textOrigin_));
+  for (SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next) LayoutLine(*line);
+  RecountRows();
+  PlaceCaret(caret);
+  SetTopRow(std::min(topRow_, rowCount_));
+}
+
+PVInt32 SrcEditCore::PageRows() const { return srcEditPageRows(clientHeight_, lineHeight_); }
+
+void SrcEditCore::LayoutLine(SrcEditLine& line) { wrapper_.FillRows(line, measurer_); }
+
+void SrcEditCore::RecountRows() {
+  rowCount_ = 0;
+  for (const SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next)
+    rowCount_ += SrcEditRowIter::RowsOf(*line);
+  rowCount_ = std::max(1, rowCount_);
+}
+
+PVInt32 SrcEditCore::RowVisibleLength(const SrcEditRowIter& row) const {
+  const PVInt32 start = row.RowStart();
+  return std::clamp(row.Line()->GetTextLength() - start, 0, row.RowLength());
+}
+
+PVInt32 SrcEditCore::RowEndX(const SrcEditRowIter& row) const {
+  return measurer_.TextWidth({row.RowText(), std::size_t(RowVisibleLength(row))}, RowVisibleLength(row));
+}
+
+PVInt32 SrcEditCore::NearestX(const SrcEditRowIter& row, PVInt32 x) const {
+  PVInt32 nearest = 0;
+  const PVInt32 length = RowVisibleLength(row);
+  measurer_.CharIndexFromX({row.RowText(), std::size_t(length)}, length, x, 0, &nearest);
+  return nearest;
+}
+
+SrcEditPos SrcEditCore::CaretPos() const {
+  const PVInt32 length = RowVisibleLength(caret_);
+  const PVInt32 index = measurer_.CharIndexFromX({caret_.RowText(), std::size_t(length)}, length, caretX_, 0, nullptr);
+  return {caret_.Line(), caret_.RowStart() + index};
+}
+
+void SrcEditCore::PlaceCaret(SrcEditPos pos) {
+  SrcEditRowIter row(pos.line, 0);
+  const PVInt32 rows = SrcEditRowIter::RowsOf(*pos.line);
+  while (row.Row() + 1 < rows && pos.offset >= row.RowStart() + row.RowLength()) row = {pos.line, row.Row() + 1};
+  caret_ = row;
+  const PVInt32 count = std::min(pos.offset, pos.line->GetTextLength()) - row.RowStart();
+  caretX_ = measurer_.TextWidth({row.RowText(), std::size_t(std::max(0, count))}, std::max(0, count));
+  caretRow_ = caret_.RowNumber();
+}
+
+void SrcEditCore::SetTopRow(PVInt32 row) {
+  top_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
+  topRow_ = 1 + top_.Advance(row - 1);
+}
+
+PVInt32 SrcEditCore::MoveRows(PVInt32 n) {
+  if (!hasStickyX_) stickyX_ = caretX_, hasStickyX_ = true;
+  const PVInt32 moved = caret_.Advance(n);
+  caretRow_ += moved;
+  caretX_ = NearestX(caret_, stickyX_);
+  return moved;
+}
+
+int SrcEditCore::Finish(int result) {
+  if (result == kSrcEditOk) {
+    if (extending_)
+      selection_.Replace(SrcEditSelection::CollapsedAt(CaretPos()));
+    else
+      selection_.Clear(CaretPos());
+    if (redraw_) EnsureCaretVisible();
+  }
+  return result;
+}
+
+void SrcEditCore::EnsureCaretVisible() {
+  const PVInt32 page = PageRows();
+  if (caretRow_ < topRow_ || caretRow_ >= topRow_ + page)
+    SetTopRow(srcEditScrolledTop({caretRow_, caretRow_, rowCount_, page}, -(page / 2), true));
+}
+
+void SrcEditCore::SetSelection(const SrcEditRange& range) {
+  SrcEditPos caret;
+  selection_.SetSelection(buffer_, range, caret);
+  ForgetStickyX();
+  PlaceCaret(caret);
+  if (!selection_.IsActive() && redraw_) EnsureCaretVisible();
+}
+
+SrcEditRange SrcEditCore::GetSelection() const { return selection_.GetSelection(buffer_, CaretPos()); }
+
+void SrcEditCore::RefreshView(bool reveal, bool force) {
+  if (!force && !redraw_) return;
+  if (reveal) EnsureCaretVisible();
+  if (window_) {
+    window_->SetScrollBar(true, rowCount_ - 1, PageRows(), topRow_ - 1);
+    window_->InvalidateAll();
+    window_->UpdateNow();
+  }
+  OnUpdate(0, nullptr);
+}
+
+void SrcEditCore::OnUpdate(PVInt32 hint, const SrcEditHint* object) {
+  if (hint == kSrcEditHintReanchor && object) {
+    if (object->line && srcEditIsLineInBuffer(buffer_, caret_.Line())) {
+      if (!srcEditIsNotAfter({top_.Line(), 0}, {caret_.Line(), 0})) top_ = caret_, topRow_ = caretRow_;
+    } else {
+      RecountRows();
+      caret_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
+      caretRow_ = 1 + caret_.Advance(caretRow_ - 1);
+      caretX_ = std::min(caretX_, RowEndX(caret_));
+      top_ = caret_, topRow_ = caretRow_;
+    }
+    selection_.Clear(CaretPos());
+  }
+  if (redraw_ && window_) window_->InvalidateAll();
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/core/srceditselection.h"
+#include "sourceview/layout/srceditrowiter.h"
+#include "sourceview/layout/srceditwrap.h"
+
+#include <string_view>
+
+class PVWindowHost;
+class SrcEditTextMeasurer;
+struct SrcEditFindSettings;
+struct SrcEditFound;
+
+// The update hint that re-anchors the view after deletions and edits over
+// several lines; it carries the caret line, or none when that line went.
+inline constexpr PVInt32 kSrcEditHintReanchor = 25015;
+struct SrcEditHint {
+  const SrcEditLine* line = nullptr;
+};
+
+// The editor's caret, selection and view over a buffer, without a window:
+// the caret is a display row with an x in pixels from the row's start, the
+// top of the view a display row; rows are counted from 1.
+class SrcEditCore {
+public:
+  SrcEditCore(SrcEditBuffer& buffer, const SrcEditTextMeasurer& measurer, SrcEditNotifications* host = nullptr);
+
+  // Lays every line out again and puts caret and top at the text's start.
+  void Initialise();
+  void SetClientSize(PVInt32 width, PVInt32 height);
+  void SetLineHeight(PVInt32 height) { lineHeight_ = height; }
+  PVInt32 PageRows() const;
+  PVInt32 RowCount() const { return rowCount_; }
+
+  SrcEditPos CaretPos() const;
+  PVInt32 CaretX() const { return caretX_; }
+  PVInt32 CaretRowNumber() const { return caretRow_; }
+  PVInt32 TopRowNumber() const { return topRow_; }
+  const SrcEditSelectionState& Selection() const { return selection_; }
+
+  // The window the view paints in; none keeps the core headless.
+  void SetWindowHost(PVWindowHost* host) { window_ = host; }
+  // Whether operations repaint and scroll at once; switching it repaints
+  // nothing.
+  void SetRedraw(bool on) { redraw_ = on; }
+  bool GetRedraw() const { return redraw_; }
+  void SetNotify(bool on) { selection_.SetNotify(on); }
+  // Scroll bars and screen brought up to date: nothing with redraw off
+  // unless forced; with reveal the caret is scrolled into view first.
+  void RefreshView(bool reveal, bool force);
+  // With the re-anchoring hint the top follows the caret when the caret
+  // line came before it, or caret and top go to the caret's old row when
+  // the caret line is gone; the selection collapses to the caret.
+  void OnUpdate(PVInt32 hint, const SrcEditHint* object);
+
+  // The movement primitives: 0, or the refusal's message number. Each
+  // leaves an empty selection at the new caret.
+  int MoveLeft();
+  int MoveRight();
+  int MoveUp();
+  int MoveDown();
+  int MoveHome();
+  int MoveEnd();
+  int MovePageUp();
+  int MovePageDown();
+  int MoveTextStart();
+  int MoveTextEnd();
+  int MoveWordLeft();
+  int MoveWordRight();
+  void MoveToPoint(PVInt32 x, PVInt32 y);
+
+  // A primitive that moves the selection's end while its anchor stays.
+  using Primitive = int (SrcEditCore::*)();
+  int ExtendSelection(Primitive primitive);
+  int ExtendLeft() { return ExtendSelection(&SrcEditCore::MoveLeft); }
+  int ExtendRight() { return ExtendSelection(&SrcEditCore::MoveRight); }
+  int ExtendUp() { return ExtendSelection(&SrcEditCore::MoveUp); }
+  int ExtendDown() { return ExtendSelection(&SrcEditCore::MoveDown); }
+  int ExtendHome() { return ExtendSelection(&SrcEditCore::MoveHome); }
+  int ExtendEnd() { return ExtendSelection(&SrcEditCore::MoveEnd); }
+  int ExtendPageUp() { return ExtendSelection(&SrcEditCore::MovePageUp); }
+  int ExtendPageDown() { return ExtendSelection(&SrcEditCore::MovePageDown); }
+  int ExtendTextStart() { return ExtendSelection(&SrcEditCore::MoveTextStart); }
+  int ExtendTextEnd() { return ExtendSelection(&SrcEditCore::MoveTextEnd); }
+  int ExtendWordLeft() { return ExtendSelection(&SrcEditCore::MoveWordLeft); }
+  int ExtendWordRight() { return ExtendSelection(&SrcEditCore::MoveWordRight); }
+
+  // Line numbers from 1; numbers beyond the text mean its last line.
+  void SetSelection(const SrcEditRange& range);
+  SrcEditRange GetSelection() const;
+  void SelectAll();
+  // 25009 without a selection; the caret goes to the range's start.
+  int DeleteSelection();
+  // At the caret, in place of a selection. Breaks of every kind split
+  // lines; a text without breaks that would bring the line to the line
+  // limit is refused with 25003. The caret ends after the text.
+  int InsertText(std::u16string_view text);
+  // A typed character; a line break goes in as InsertLineBreak without
+  // indentation.
+  int InsertChar(PVWChar c);
+  // Splits the line at the caret; with auto-indent (asked for and on in
+  // the buffer) the new line starts with the indentation of the one above.
+  int InsertLineBreak(bool autoIndent);
+  // The Delete key: the selection, else the character at the caret (its
+  // copy in `deleted` when asked; a line break as LF), or at a line's end
+  // the break, nothing at the text's end.
+  int DeleteForward(PVWChar* deleted = nullptr);
+  // Backspace: the selection, else the character before the caret, or at
+  // a line's start the break before it, nothing at the text's start.
+  int DeleteBackward();
+  // Removes the break at the end of the caret line; 25005 on the last line.
+  int JoinNextLine();
+
+  // Searches from the selection's end (forward) or start (backward), the
+  // caret without a selection, wrapping round when both the caller and the
+  // settings allow it, and selects the match.
+  bool FindText(const SrcEditFindSettings& settings, bool wrapAllowed, SrcEditFound& found);
+
+private:
+  void LayoutLine(SrcEditLine& line);
+  // After an edit: the lines from first to last laid out again, the rows
+  // recounted and the caret put at its new text position.
+  void Relayout(SrcEditLine* first, const SrcEditLine* last, SrcEditPos caret);
+  void RecountRows();
+  // Caret placement: the row holding a text position, and back.
+  void PlaceCaret(SrcEditPos pos);
+  PVInt32 RowEndX(const SrcEditRowIter& row) const;
+  PVInt32 RowVisibleLength(const SrcEditRowIter& row) const;
+  PVInt32 NearestX(const SrcEditRowIter& row, PVInt32 x) const;
+  // A vertical move by n rows keeping the sticky x; the rows moved.
+  PVInt32 MoveRows(PVInt32 n);
+  void SetTopRow(PVInt32 row);
+  void ForgetStickyX() { hasStickyX_ = false; }
+  // After a primitive: the empty selection at the caret, the caret in view.
+  int Finish(int result);
+  void EnsureCaretVisible();
+
+  SrcEditBuffer& buffer_;
+  PVWindowHost* window_ = nullptr;
+  bool redraw_ = true;
+  const SrcEditTextMeasurer& measurer_;
+  SrcEditWrapper wrapper_;
+  SrcEditSelectionState selection_;
+
+  SrcEditRowIter top_;
+  SrcEditRowIter caret_;
+  PVInt32 topRow_ = 1;
+  PVInt32 caretRow_ = 1;
+  PVInt32 caretX_ = 0;
+  PVInt32 stickyX_ = 0;
+  bool hasStickyX_ = false;
+  bool extending_ = false;  // a primitive runs for ExtendSelection
+  PVInt32 scrollX_ = 0;
+  PVInt32 rowCount_ = 1;
+
+  PVInt32 clientWidth_ = 0;
+  PVInt32 clientHeight_ = 0;
+  PVInt32 lineHeight_ = 15;
+  PVInt32 textOrigin_ = 20;
+};
