@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schema/pvschemaref.h"
+#include "schema/pvschemawhitespace.h"
 #include "schema/pvschematypedef.h"
 
 #include <cstddef>
@@ -56,6 +57,8 @@ public:
   // walked with its own stack, and a cycle of bases gets no validator.
   PVDatatypeValidator* GetValidator(const PVSchemaDeclTable* table) const;
   virtual bool IsBuiltIn() const = 0;
+  // What the type does with a value's white space before checking it.
+  virtual PVSchemaWhiteSpace GetWhiteSpace(const PVSchemaDeclTable*) const { return PVSchemaWhiteSpace::kCollapse; }
   // Whether the type's derivation reaches the target through base, item or
   // member types. A walk that comes back to a type it passed ends there.
   bool DependsOn(const PVSchemaDeclTable& table, PVSchemaRef target) const;
