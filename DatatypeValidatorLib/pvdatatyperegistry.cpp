@@ -17,6 +17,7 @@ constexpr const PVWChar* kLanguagePattern = u"[a-zA-Z]{1,8}(-[a-zA-Z0-9]{1,8})*"
 constexpr const PVWChar* kNmtokenPattern = u"\\c+";
 constexpr const PVWChar* kNamePattern = u"\\i\\c*";
 constexpr const PVWChar* kNcNamePattern = u"[\\i-[:]][\\c-[:]]*";
+constexpr const PVWChar* kQNamePattern = u"([\\i-[:]][\\c-[:]]*:)?[\\i-[:]][\\c-[:]]*";
 
 std::unique_ptr<PVDvFacetTable> PatternTable(const PVWChar* pattern) {
   auto table = std::make_unique<PVDvFacetTable>();
@@ -63,7 +64,8 @@ PVDatatypeRegistry::PVDatatypeRegistry()
       language_(PatternTable(kLanguagePattern)),
       nmtoken_(PatternTable(kNmtokenPattern)),
       name_(PatternTable(kNamePattern)),
-      ncName_(PatternTable(kNcNamePattern)) {}
+      ncName_(PatternTable(kNcNamePattern)),
+      qName_(PatternTable(kQNamePattern)) {}
 
 PVDatatypeRegistry::~PVDatatypeRegistry() = default;
 
@@ -123,6 +125,12 @@ PVDatatypeValidator* PVDatatypeRegistry::DeriveBounded(std::u16string_view name,
   return DeriveFromBuiltIn(name, baseName, bounds);
 }
 
+PVDatatypeValidator* PVDatatypeRegistry::WithPattern(PVDatatypeValidator* made, const PVDvFacetTable& pattern) {
+  std::unique_ptr<PVDatatypeValidator> validator(made);
+  validator->SetFacets(pattern);
+  return validator.release();
+}
+
 PVDatatypeValidator* PVDatatypeRegistry::MakeBuiltIn(std::u16string_view name) {
   if (name == u"decimal") return new PVDvDecimalValidator();
   if (name == u"integer") {
@@ -165,10 +173,11 @@ PVDatatypeValidator* PVDatatypeRegistry::MakeBuiltIn(std::u16string_view name) {
   if (name == u"normalizedString") return DeriveFromBuiltIn(name, u"string", *plain_);
   // token's own check is its type code: a name pattern would refuse its blanks.
   if (name == u"token") return DeriveFromBuiltIn(name, u"string", *plain_);
-  if (name == u"ID") return new PVDvIdValidator();
-  if (name == u"IDREF") return new PVDvIdrefValidator();
-  if (name == u"ENTITY") return new PVDvEntityValidator();
-  if (name == u"NOTATION") return new PVDvNotationValidator();
+  // The name types take their name check as a pattern of their own.
+  if (name == u"ID") return WithPattern(new PVDvIdValidator(), *ncName_);
+  if (name == u"IDREF") return WithPattern(new PVDvIdrefValidator(), *ncName_);
+  if (name == u"ENTITY") return WithPattern(new PVDvEntityValidator(), *ncName_);
+  if (name == u"NOTATION") return WithPattern(new PVDvNotationValidator(), *qName_);
   if (name == u"IDREFS") return DeriveFromBuiltIn(name, u"IDREF", *plain_, true);
   if (name == u"ENTITIES") return DeriveFromBuiltIn(name, u"ENTITY", *plain_, true);
   if (name == u"NMTOKEN") return DeriveFromBuiltIn(name, u"string", *nmtoken_);

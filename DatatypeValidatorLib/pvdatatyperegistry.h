@@ -44,6 +44,8 @@ private:
   PVDatatypeValidator* MakeBuiltIn(std::u16string_view name);
   PVDatatypeValidator* DeriveFromBuiltIn(std::u16string_view name, const PVWChar* baseName,
                                          PVDvFacetTable& facets, bool byList = false);
+  // Takes the new validator and gives it the table's pattern.
+  static PVDatatypeValidator* WithPattern(PVDatatypeValidator* made, const PVDvFacetTable& pattern);
   PVDatatypeValidator* DeriveBounded(std::u16string_view name, const PVWChar* baseName,
                                      const PVWChar* maxInclusive, const PVWChar* minInclusive = nullptr);
 
@@ -52,5 +54,6 @@ private:
   std::unique_ptr<PVDvFacetTable> nmtoken_;
   std::unique_ptr<PVDvFacetTable> name_;
   std::unique_ptr<PVDvFacetTable> ncName_;
+  std::unique_ptr<PVDvFacetTable> qName_;
   std::unordered_map<std::u16string, std::unique_ptr<PVDatatypeValidator>> validators_;
 };

@@ -49,8 +49,8 @@ public:
   virtual bool AcceptsFacet(PVInt32) const { return true; }
   // 0 when the value is valid, else -1 with the reason in the buffer (cut to
   // its length, always terminated).
-  PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
-                   std::size_t length) const;
+  virtual PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
+                           std::size_t length) const;
   // The validator, made on first use; null when none can be made (a later
   // call tries again). A type the schema defines derives its validator from
   // the one of its base (or item) type, which is made first: the chain is

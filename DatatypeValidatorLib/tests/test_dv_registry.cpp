@@ -146,6 +146,10 @@ TEST_F(DvRegistry, NameLikeTypesCheckTheirNames) {
       {u"Name", u"1a", false},          {u"Name", u"a b", false},          {u"NCName", u"ab", true},
       {u"NCName", u"a:b", false},       {u"NMTOKEN", u"1a:b", true},       {u"NMTOKEN", u"a b", false},
       {u"NMTOKEN", u"", false},         {u"token", u"a b", true},          {u"string", u" any text ", true},
+      {u"ID", u"x1", true},             {u"ID", u"1x", false},             {u"ID", u"a b", false},
+      {u"IDREF", u"a:b", false},        {u"ENTITY", u"pic", true},         {u"ENTITY", u"", false},
+      {u"NOTATION", u"n:gif", true},    {u"NOTATION", u"n:", false},       {u"NOTATION", u"a:b:c", false},
+      {u"IDREFS", u"a b", true},        {u"IDREFS", u"a 1b", false},       {u"NMTOKENS", u"1 2", true},
   };
   for (const Case& c : cases) EXPECT_EQ(Valid(Type(c.type), c.value), c.valid) << Narrow(c.type) << " " << Narrow(c.value);
 }

@@ -161,7 +161,7 @@ TEST_F(SchemaBuiltIns, ValuesAreCheckedByTheirValidatorsAfterWhiteSpace) {
     PVInt32 result;
   } cases[] = {
       {Builtin(u"boolean"), u"true", 0}, {Builtin(u"boolean"), u"yes", -1}, {color, u"red", 0},
-      {color, u"blue", -1},              {dark, u"blue", -1},               {u, u"blue", 0},
+      {color, u"blue", -1},              {dark, u"blue", -1},               {u, u"blue", -1}, {u, u"red", 0},
       {Builtin(u"int"), u"twelve", -1}, {Builtin(u"int"), u" 12\n", 0}, {Builtin(u"int"), u"1 2", -1},
       {color, u" red ", 0},              {Builtin(u"string"), u" a\tb ", 0},
       {Builtin(u"boolean"), u"\ttrue ", 0},
@@ -200,6 +200,42 @@ TEST_F(SchemaBuiltIns, AUserTypeFollowsItsOwnWhiteSpaceFacetElseItsBases) {
     PVWChar message[128];
     EXPECT_EQ(SimpleAt(table, c.type).Validate(&table, c.value, message, 128), c.result);
   }
+}
+
+TEST_F(SchemaBuiltIns, AUnionValueIsValidWhenOneMemberAcceptsIt) {
+  auto numberOrFlag = std::make_unique<PVSchemaUnionType>(u"numberOrFlag");
+  numberOrFlag->memberTypes.Add(Builtin(u"int"));
+  numberOrFlag->memberTypes.Add(Builtin(u"boolean"));
+  const PVSchemaRef both = table.AddTypeDef(std::move(numberOrFlag), 0);
+  auto nested = std::make_unique<PVSchemaUnionType>(u"nested");
+  nested->memberTypes.Add(both);
+  nested->memberTypes.Add(Builtin(u"date"));
+  const PVSchemaRef outer = table.AddTypeDef(std::move(nested), 0);
+  auto loop = std::make_unique<PVSchemaUnionType>(u"loop");
+  PVSchemaUnionType& loopType = *loop;
+  const PVSchemaRef self = table.AddTypeDef(std::move(loop), 0);
+  loopType.memberTypes.Add(self);
+  const struct {
+    PVSchemaRef type;
+    std::u16string_view value;
+    PVInt32 result;
+  } cases[] = {
+      {both, u"12", 0},  {both, u" true ", 0}, {both, u"x", -1},          {both, u"2147483648", -1},
+      {outer, u"0", 0},  {outer, u"2001-01-01", 0}, {outer, u"x", -1}, {self, u"x", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value.begin(), c.value.end()));
+    PVWChar message[128] = u"unchanged";
+    EXPECT_EQ(SimpleAt(table, c.type).Validate(&table, c.value, message, 128), c.result);
+    if (c.result != 0) EXPECT_NE(std::u16string(message), u"unchanged");
+  }
+  PVWChar message[128];
+  ASSERT_EQ(SimpleAt(table, both).Validate(&table, u"x", message, 128), -1);
+  PVWChar flagMessage[128];
+  ASSERT_EQ(SimpleAt(table, Builtin(u"boolean")).Validate(&table, u"x", flagMessage, 128), -1);
+  EXPECT_EQ(std::u16string(message), std::u16string(flagMessage));
+  ASSERT_EQ(SimpleAt(table, self).Validate(&table, u"x", message, 128), -1);
+  EXPECT_EQ(std::u16string(message), MessageText(8606));
 }
 
 TEST_F(SchemaBuiltIns, AFacetTheBaseRefusesLeavesValuesNotChecked) {
