@@ -17,6 +17,7 @@ constexpr const PVWChar* kLanguagePattern = u"[a-zA-Z]{1,8}(-[a-zA-Z0-9]{1,8})*"
 constexpr const PVWChar* kNmtokenPattern = u"\\c+";
 constexpr const PVWChar* kNamePattern = u"\\i\\c*";
 constexpr const PVWChar* kNcNamePattern = u"[\\i-[:]][\\c-[:]]*";
+constexpr const PVWChar* kHexBinaryPattern = u"([0-9a-fA-F]{2})*";
 constexpr const PVWChar* kQNamePattern = u"([\\i-[:]][\\c-[:]]*:)?[\\i-[:]][\\c-[:]]*";
 
 std::unique_ptr<PVDvFacetTable> PatternTable(const PVWChar* pattern) {
@@ -142,7 +143,8 @@ PVDatatypeValidator* PVDatatypeRegistry::MakeBuiltIn(std::u16string_view name) {
   if (name == u"boolean") return new PVDvBooleanValidator();
   if (name == u"float") return new PVDvFloatValidator();
   if (name == u"double") return new PVDvDoubleValidator();
-  if (name == u"hexBinary") return new PVDvHexBinaryValidator();
+  // Two hex digits for every octet.
+  if (name == u"hexBinary") return WithPattern(new PVDvHexBinaryValidator(), *PatternTable(kHexBinaryPattern));
   if (name == u"anyURI") return new PVDvAnyUriValidator();
   if (name == u"QName") return new PVDvQNameValidator();
   if (name == u"duration") return new PVDurationValidator();

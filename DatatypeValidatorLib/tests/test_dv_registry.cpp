@@ -132,7 +132,7 @@ TEST_F(DvRegistry, BooleanTakesExactlyItsFourLexicalValues) {
   for (const char16_t* value : {u"TRUE", u"yes", u"2", u"", u"truefalse"}) EXPECT_FALSE(Valid(boolean, value));
 }
 
-TEST_F(DvRegistry, NameLikeTypesCheckTheirNames) {
+TEST_F(DvRegistry, NameTypesAndHexBinaryCheckTheirLexicalForm) {
   struct Case {
     const char16_t* type;
     const char16_t* value;
@@ -149,7 +149,8 @@ TEST_F(DvRegistry, NameLikeTypesCheckTheirNames) {
       {u"ID", u"x1", true},             {u"ID", u"1x", false},             {u"ID", u"a b", false},
       {u"IDREF", u"a:b", false},        {u"ENTITY", u"pic", true},         {u"ENTITY", u"", false},
       {u"NOTATION", u"n:gif", true},    {u"NOTATION", u"n:", false},       {u"NOTATION", u"a:b:c", false},
-      {u"IDREFS", u"a b", true},        {u"IDREFS", u"a 1b", false},       {u"NMTOKENS", u"1 2", true},
+      {u"hexBinary", u"", true},        {u"hexBinary", u"0aFf", true},     {u"hexBinary", u"abc", false},
+      {u"hexBinary", u"0g", false},     {u"IDREFS", u"a b", true},        {u"IDREFS", u"a 1b", false},       {u"NMTOKENS", u"1 2", true},
   };
   for (const Case& c : cases) EXPECT_EQ(Valid(Type(c.type), c.value), c.valid) << Narrow(c.type) << " " << Narrow(c.value);
 }
