@@ -1,9 +1,10 @@
-// The twelve atomic validators, compiled once here.
+// The atomic validators, compiled once here.
 #include "DatatypeValidatorLib/pvdvatomicfacetsimpl.h"
 #include "DatatypeValidatorLib/pvdvatomicvalidatorimpl.h"
 
 template class PVDvAtomicValidator<PVDvStringType>;
 template class PVDvAtomicValidator<PVDvHexBinaryType>;
+template class PVDvAtomicValidator<PVDvBooleanType>;
 template class PVDvAtomicValidator<PVDvDecimalType>;
 template class PVDvAtomicValidator<PVDvIntegerType>;
 template class PVDvAtomicValidator<PVDvIdType>;

@@ -4,7 +4,7 @@
 #include "DatatypeValidatorLib/pvdvlexicalpatterns.h"
 #include "DatatypeValidatorLib/pvdvvalue.h"
 
-// What tells the twelve atomic types apart: their value kind with its
+// What tells the atomic types apart: their value kind with its
 // pattern and label, their name, the facets they take, and whether the
 // digit facets count digits (for the text kinds nothing ever fits them).
 struct PVDvTextTypeBase {
@@ -29,6 +29,13 @@ struct PVDvStringType : PVDvTextTypeBase {
 struct PVDvHexBinaryType : PVDvStringType {
   static constexpr const PVWChar* kName = u"hexBinary";
   static constexpr int kAllowedFacets = kDvLength | kDvMinLength | kDvMaxLength | kDvPattern | kDvEnumeration;
+};
+
+// boolean: a string kind whose only own facet is a pattern; its four
+// lexical values are a fixed enumeration set when it is made.
+struct PVDvBooleanType : PVDvStringType {
+  static constexpr const PVWChar* kName = u"boolean";
+  static constexpr int kAllowedFacets = kDvPattern;
 };
 
 struct PVDvDecimalType : PVDvNumberTypeBase {

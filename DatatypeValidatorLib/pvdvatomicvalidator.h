@@ -102,6 +102,7 @@ private:
 };
 
 using PVDvStringValidator = PVDvAtomicValidator<PVDvStringType>;
+using PVDvBooleanAtomicValidator = PVDvAtomicValidator<PVDvBooleanType>;
 using PVDvHexBinaryValidator = PVDvAtomicValidator<PVDvHexBinaryType>;
 using PVDvDecimalValidator = PVDvAtomicValidator<PVDvDecimalType>;
 using PVDvIntegerValidator = PVDvAtomicValidator<PVDvIntegerType>;
@@ -116,6 +117,7 @@ using PVDvDoubleValidator = PVDvAtomicValidator<PVDvDoubleType>;
 
 extern template class PVDvAtomicValidator<PVDvStringType>;
 extern template class PVDvAtomicValidator<PVDvHexBinaryType>;
+extern template class PVDvAtomicValidator<PVDvBooleanType>;
 extern template class PVDvAtomicValidator<PVDvDecimalType>;
 extern template class PVDvAtomicValidator<PVDvIntegerType>;
 extern template class PVDvAtomicValidator<PVDvIdType>;

@@ -48,6 +48,26 @@ const PVSchemaEnumeration* PVSchemaAtomicType::GetEnumeration(const PVSchemaDecl
   return nullptr;
 }
 
+PVSchemaWhiteSpace PVSchemaAtomicType::GetWhiteSpace(const PVSchemaDeclTable* table) const {
+  std::unordered_set<const PVSchemaAtomicType*> seen;
+  for (const PVSchemaAtomicType* type = this; type && seen.insert(type).second;) {
+    const std::u16string& own = type->facets_[std::size_t(kPVSchemaFacetWhiteSpace)];
+    if (!own.empty()) return pvSchemaWhiteSpaceOf(own);
+    if (type->IsBuiltIn()) {
+      if (type->name == u"string" || type->name == u"anySimpleType") return PVSchemaWhiteSpace::kPreserve;
+      if (type->name == u"normalizedString") return PVSchemaWhiteSpace::kReplace;
+      return PVSchemaWhiteSpace::kCollapse;
+    }
+    if (!table || type->baseType.IsNone()) break;
+    const PVSchemaTypeDef* base = table->GetTypeDef(type->baseType);
+    const PVSchemaSimpleType* simple = base ? base->AsSimpleType() : nullptr;
+    if (!simple) break;
+    if (simple->GetVariety() != kAtomic) return simple->GetWhiteSpace(table);
+    type = static_cast<const PVSchemaAtomicType*>(simple);
+  }
+  return PVSchemaWhiteSpace::kCollapse;
+}
+
 void PVSchemaAtomicType::AddEnumeration(std::u16string_view value) {
   if (!enumeration_) enumeration_ = std::make_unique<PVSchemaEnumeration>();
   enumeration_->AddValue(value);

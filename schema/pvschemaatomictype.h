@@ -26,6 +26,8 @@ public:
   void AddEnumeration(std::u16string_view value);
   void RemoveEnumeration() { enumeration_.reset(); }
   bool IsBuiltIn() const override { return builtInIndex != kDefinedBySchema; }
+  // Its own whiteSpace facet; without one, the nearest base type's.
+  PVSchemaWhiteSpace GetWhiteSpace(const PVSchemaDeclTable* table) const override;
   std::vector<PVSchemaRef> GetDependencies() const override { return {baseType}; }
 
   // The enumeration facet adds a value; any other replaces the facet's value.

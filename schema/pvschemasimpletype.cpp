@@ -67,14 +67,16 @@ PVDatatypeValidator* PVSchemaSimpleType::GetValidator(const PVSchemaDeclTable* t
   return validator_;
 }
 
-// A failure of the check itself is never taken for a valid value: it is
-// reported with message 8606. Running out of memory goes on as everywhere.
+// The value is checked as the type's white space rule leaves it. A failure
+// of the check itself, or of making the validator (a facet the
+// base refuses), is never taken for a valid value: it is reported with
+// message 8606. Running out of memory goes on as everywhere.
 PVInt32 PVSchemaSimpleType::Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
                                      std::size_t length) const {
-  PVDatatypeValidator* validator = GetValidator(table);
-  if (!validator) return ValidateByEnumeration(table, value, buffer, length);
-  const std::u16string text(value);
+  const std::u16string text = pvSchemaNormalizeWhiteSpace(value, GetWhiteSpace(table));
   try {
+    PVDatatypeValidator* validator = GetValidator(table);
+    if (!validator) return ValidateByEnumeration(table, text, buffer, length);
     validator->Validate(text.c_str());
     return 0;
   } catch (InvalidDatatypeValueException* invalid) {
@@ -94,8 +96,8 @@ PVInt32 PVSchemaSimpleType::Validate(const PVSchemaDeclTable* table, std::u16str
   return -1;
 }
 
-// Until the registry gives validators, a value is checked against the
-// enumeration of its type alone.
+// Without a validator (no registry, or a union), a value is checked against
+// the enumeration of its type alone.
 PVInt32 PVSchemaSimpleType::ValidateByEnumeration(const PVSchemaDeclTable* table, std::u16string_view value,
                                                   PVWChar* buffer, std::size_t length) const {
   const PVSchemaEnumeration* values = GetEnumeration(table);

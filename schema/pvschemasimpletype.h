@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schema/pvschemaref.h"
+#include "schema/pvschemawhitespace.h"
 #include "schema/pvschematypedef.h"
 
 #include <cstddef>
@@ -48,14 +49,16 @@ public:
   virtual bool AcceptsFacet(PVInt32) const { return true; }
   // 0 when the value is valid, else -1 with the reason in the buffer (cut to
   // its length, always terminated).
-  PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
-                   std::size_t length) const;
+  virtual PVInt32 Validate(const PVSchemaDeclTable* table, std::u16string_view value, PVWChar* buffer,
+                           std::size_t length) const;
   // The validator, made on first use; null when none can be made (a later
   // call tries again). A type the schema defines derives its validator from
   // the one of its base (or item) type, which is made first: the chain is
   // walked with its own stack, and a cycle of bases gets no validator.
   PVDatatypeValidator* GetValidator(const PVSchemaDeclTable* table) const;
   virtual bool IsBuiltIn() const = 0;
+  // What the type does with a value's white space before checking it.
+  virtual PVSchemaWhiteSpace GetWhiteSpace(const PVSchemaDeclTable*) const { return PVSchemaWhiteSpace::kCollapse; }
   // Whether the type's derivation reaches the target through base, item or
   // member types. A walk that comes back to a type it passed ends there.
   bool DependsOn(const PVSchemaDeclTable& table, PVSchemaRef target) const;

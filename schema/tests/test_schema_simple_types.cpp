@@ -148,7 +148,7 @@ TEST_F(SchemaBuiltIns, DependsOnThroughAtomicListAndUnionChains) {
   }
 }
 
-TEST_F(SchemaBuiltIns, ValuesAreCheckedAgainstEnumerationsOnly) {
+TEST_F(SchemaBuiltIns, ValuesAreCheckedByTheirValidatorsAfterWhiteSpace) {
   const PVSchemaRef color = AddUserAtomic(u"color", Builtin(u"token"));
   Atomic(color).SetFacet(kPVSchemaFacetEnumeration, u"red");
   const PVSchemaRef dark = AddUserAtomic(u"dark", color);  // inherits the enumeration
@@ -161,8 +161,10 @@ TEST_F(SchemaBuiltIns, ValuesAreCheckedAgainstEnumerationsOnly) {
     PVInt32 result;
   } cases[] = {
       {Builtin(u"boolean"), u"true", 0}, {Builtin(u"boolean"), u"yes", -1}, {color, u"red", 0},
-      {color, u"blue", -1},              {dark, u"blue", -1},               {u, u"blue", 0},
-      {Builtin(u"int"), u"twelve", 0},  // no validators yet: only enumerations are checked
+      {color, u"blue", -1},              {dark, u"blue", -1},               {u, u"blue", -1}, {u, u"red", 0},
+      {Builtin(u"int"), u"twelve", -1}, {Builtin(u"int"), u" 12\n", 0}, {Builtin(u"int"), u"1 2", -1},
+      {color, u" red ", 0},              {Builtin(u"string"), u" a\tb ", 0},
+      {Builtin(u"boolean"), u"\ttrue ", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.value.begin(), c.value.end()));
@@ -176,6 +178,72 @@ TEST_F(SchemaBuiltIns, ValuesAreCheckedAgainstEnumerationsOnly) {
   PVWChar small[6];
   EXPECT_EQ(SimpleAt(table, color).Validate(&table, u"blue", small, 6), -1);
   EXPECT_EQ(std::u16string_view(small).size(), 5u);
+}
+
+TEST_F(SchemaBuiltIns, AUserTypeFollowsItsOwnWhiteSpaceFacetElseItsBases) {
+  const PVSchemaRef spaced = AddUserAtomic(u"spaced", Builtin(u"string"));
+  Atomic(spaced).SetFacet(kPVSchemaFacetEnumeration, u"a b");
+  Atomic(spaced).SetFacet(kPVSchemaFacetWhiteSpace, u"collapse");
+  const PVSchemaRef kept = AddUserAtomic(u"kept", Builtin(u"string"));
+  Atomic(kept).SetFacet(kPVSchemaFacetEnumeration, u"a b");
+  const PVSchemaRef line = AddUserAtomic(u"line", Builtin(u"normalizedString"));
+  Atomic(line).SetFacet(kPVSchemaFacetEnumeration, u" a b");
+  const struct {
+    PVSchemaRef type;
+    std::u16string_view value;
+    PVInt32 result;
+  } cases[] = {
+      {spaced, u"  a \n b ", 0}, {kept, u" a b", -1}, {kept, u"a b", 0}, {line, u"\ta\nb", 0}, {line, u"a b", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value.begin(), c.value.end()));
+    PVWChar message[128];
+    EXPECT_EQ(SimpleAt(table, c.type).Validate(&table, c.value, message, 128), c.result);
+  }
+}
+
+TEST_F(SchemaBuiltIns, AUnionValueIsValidWhenOneMemberAcceptsIt) {
+  auto numberOrFlag = std::make_unique<PVSchemaUnionType>(u"numberOrFlag");
+  numberOrFlag->memberTypes.Add(Builtin(u"int"));
+  numberOrFlag->memberTypes.Add(Builtin(u"boolean"));
+  const PVSchemaRef both = table.AddTypeDef(std::move(numberOrFlag), 0);
+  auto nested = std::make_unique<PVSchemaUnionType>(u"nested");
+  nested->memberTypes.Add(both);
+  nested->memberTypes.Add(Builtin(u"date"));
+  const PVSchemaRef outer = table.AddTypeDef(std::move(nested), 0);
+  auto loop = std::make_unique<PVSchemaUnionType>(u"loop");
+  PVSchemaUnionType& loopType = *loop;
+  const PVSchemaRef self = table.AddTypeDef(std::move(loop), 0);
+  loopType.memberTypes.Add(self);
+  const struct {
+    PVSchemaRef type;
+    std::u16string_view value;
+    PVInt32 result;
+  } cases[] = {
+      {both, u"12", 0},  {both, u" true ", 0}, {both, u"x", -1},          {both, u"2147483648", -1},
+      {outer, u"0", 0},  {outer, u"2001-01-01", 0}, {outer, u"x", -1}, {self, u"x", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.value.begin(), c.value.end()));
+    PVWChar message[128] = u"unchanged";
+    EXPECT_EQ(SimpleAt(table, c.type).Validate(&table, c.value, message, 128), c.result);
+    if (c.result != 0) EXPECT_NE(std::u16string(message), u"unchanged");
+  }
+  PVWChar message[128];
+  ASSERT_EQ(SimpleAt(table, both).Validate(&table, u"x", message, 128), -1);
+  PVWChar flagMessage[128];
+  ASSERT_EQ(SimpleAt(table, Builtin(u"boolean")).Validate(&table, u"x", flagMessage, 128), -1);
+  EXPECT_EQ(std::u16string(message), std::u16string(flagMessage));
+  ASSERT_EQ(SimpleAt(table, self).Validate(&table, u"x", message, 128), -1);
+  EXPECT_EQ(std::u16string(message), MessageText(8606));
+}
+
+TEST_F(SchemaBuiltIns, AFacetTheBaseRefusesLeavesValuesNotChecked) {
+  const PVSchemaRef odd = AddUserAtomic(u"odd", Builtin(u"boolean"));
+  Atomic(odd).SetFacet(kPVSchemaFacetEnumeration, u"true");
+  PVWChar message[128];
+  EXPECT_EQ(SimpleAt(table, odd).Validate(&table, u"true", message, 128), -1);
+  EXPECT_EQ(std::u16string(message), MessageText(8606));
 }
 
 // A validator whose check raises what it is told to.
@@ -248,7 +316,7 @@ TEST(SchemaSimpleTypes, AFailedCheckIsNeverAValidValue) {
   }
 }
 
-TEST_F(SchemaBuiltIns, LongChainsAndCyclesOfBasesEndWithoutAValidator) {
+TEST_F(SchemaBuiltIns, LongChainsGetAValidatorAndCyclesOfBasesNone) {
   PVSchemaRef base = Builtin(u"string");
   for (int n = 0; n < 60000; ++n) base = AddUserAtomic(u"", base);
   PVSchemaRef list;
@@ -261,7 +329,7 @@ TEST_F(SchemaBuiltIns, LongChainsAndCyclesOfBasesEndWithoutAValidator) {
   Atomic(self).baseType = self;
   for (const PVSchemaRef type : {base, list, self}) {
     SCOPED_TRACE(type.Item());
-    EXPECT_EQ(SimpleAt(table, type).GetValidator(&table), nullptr);
+    EXPECT_EQ(SimpleAt(table, type).GetValidator(&table) == nullptr, type == self);
     PVWChar message[32];
     EXPECT_EQ(SimpleAt(table, type).Validate(&table, u"v", message, 32), 0);
   }
