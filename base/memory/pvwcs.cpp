@@ -25,6 +25,14 @@ PVWChar* pvWcsDup(const PVWChar* text) {
   return static_cast<PVWChar*>(pvMemDup(text, (pvWcsLen(text) + 1) * sizeof(PVWChar)));
 }
 
+PVWChar* pvWcsDupN(const PVWChar* text, std::size_t n) {
+  PVWChar* copy = pvWcsAlloc(n);
+  if (!copy) return nullptr;
+  pvWcsCopyN(copy, text, n);
+  copy[n] = 0;
+  return copy;
+}
+
 PVWChar* pvWcsConcat(const PVWChar* a, const PVWChar* b) {
   const std::size_t na = pvWcsLen(a);
   const std::size_t nb = pvWcsLen(b);

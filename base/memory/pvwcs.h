@@ -11,6 +11,7 @@
 // characters takes 2n+2 bytes. Allocating routines give null on exhaustion.
 
 PVWChar* pvWcsDup(const PVWChar* text);           // null for null
+PVWChar* pvWcsDupN(const PVWChar* text, std::size_t n);  // the n characters, terminated
 PVWChar* pvWcsAlloc(std::size_t n);               // room for n characters and the terminator
 PVWChar* pvWcsRealloc(PVWChar* block, std::size_t n);  // n characters, the terminator counted in n
 PVWChar* pvWcsCopyN(PVWChar* destination, const PVWChar* source, std::size_t n);

@@ -22,13 +22,7 @@ std::u16string dirPart(std::u16string_view path, bool keepSeparator) {
   return pvNormalizeSeparators(path.substr(0, keepSeparator ? cut + 1 : cut));
 }
 
-PVWChar* heapCopy(std::u16string_view text) {
-  PVWChar* copy = pvWcsAlloc(text.size());
-  if (!copy) return nullptr;
-  pvWcsCopyN(copy, text.data(), text.size());
-  copy[text.size()] = 0;
-  return copy;
-}
+PVWChar* heapCopy(std::u16string_view text) { return pvWcsDupN(text.data(), text.size()); }
 
 }  // namespace
 

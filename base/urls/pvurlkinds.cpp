@@ -10,12 +10,7 @@
 
 namespace pvurl {
 
-PVWChar* heapCopy(View text) {
-  PVWChar* copy = pvCheckAlloc(pvWcsAlloc(text.size()));
-  std::copy(text.begin(), text.end(), copy);
-  copy[text.size()] = u'\0';
-  return copy;
-}
+PVWChar* heapCopy(View text) { return pvCheckAlloc(pvWcsDupN(text.data(), text.size())); }
 
 PVWChar* heapCopy(const MaybeText& text) { return text ? heapCopy(View(*text)) : nullptr; }
 

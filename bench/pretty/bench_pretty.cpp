@@ -33,15 +33,6 @@ PVPrettyPrintOptions DocBookOptions() {
   return options;
 }
 
-// A size from /proc/self/status ("VmRSS", "VmHWM") in bytes.
-std::size_t statusBytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field + ":", 0) == 0) return std::size_t(std::stoull(line.substr(field.size() + 1))) * 1024;
-  return 0;
-}
-
 struct FormatRun {
   double seconds = -1;
   std::size_t inputBytes = 0;
@@ -64,13 +55,13 @@ FormatRun formatInChild(const std::string& file) {
       run.inputBytes = bytes.size();
       text = pvFromUtf8(bytes);
     }
-    const std::size_t loaded = statusBytes("VmRSS");
+    const std::size_t loaded = benchStatusBytes("VmRSS");
     const PVPrettyPrintOptions options = DocBookOptions();
     const BenchClock::time_point start = BenchClock::now();
     const std::optional<std::u16string> out = PVPrettyPrinter(&options).Format(text);
     run.seconds = benchSecondsSince(start);
     run.outputChars = out ? out->size() : 0;
-    const std::size_t peak = statusBytes("VmHWM");
+    const std::size_t peak = benchStatusBytes("VmHWM");
     run.peakAboveInput = peak > loaded ? peak - loaded : 0;
     const bool sent = write(channel[1], &run, sizeof run) == ssize_t(sizeof run);
     _exit(sent ? 0 : 1);

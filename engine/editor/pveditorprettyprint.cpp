@@ -68,15 +68,6 @@ const PVNode* PVEditorElementInfo::FirstElement(PVInt16 id) const {
   return found == firstElements_.end() ? nullptr : found->second;
 }
 
-std::optional<std::u16string> pvPrettyPrintEditorMarkup(PVDocEditor& editor, std::u16string_view markup,
-                                                        int baseIndent) {
-  const PVPrettyPrintOptions* options = editor.GetPrettyPrintOptions();
-  if (!options || options->noPrettyPrinting) return std::nullopt;
-  const PVEditorElementInfo elements(editor);
-  PVPrettyPrinter printer(options, EnvironmentOf(editor, &elements));
-  return printer.Format(markup, 1, baseIndent);
-}
-
 PVPrettyPrintSettings* PVDocEditor::GetPrettyPrintOptions() {
   if (!prettyPrintOptions_) prettyPrintOptions_ = std::make_unique<PVPrettyPrintSettings>();
   PVDocument* document = GetDocument();

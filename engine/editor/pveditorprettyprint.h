@@ -5,7 +5,6 @@
 #include "sourceview/pvprettyprintoptions.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,11 +30,6 @@ private:
   mutable std::unordered_map<PVInt16, const PVNode*> firstElements_;
   mutable bool walked_ = false;
 };
-
-// The markup re-formatted by the editor's options (the plain-text view's
-// rule); none when the options say to leave it as it is.
-std::optional<std::u16string> pvPrettyPrintEditorMarkup(PVDocEditor& editor, std::u16string_view markup,
-                                                        int baseIndent = 0);
 
 // What saving and the plain-text view do to the writer's markup: re-format
 // it when pretty_printing_enabled is set and the document type asks for it;

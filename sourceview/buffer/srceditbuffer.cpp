@@ -13,13 +13,6 @@ const SrcEditProfileReader& defaultProfile() {
   return profile;
 }
 
-PVWChar* heapCopy(std::u16string_view text) {
-  PVWChar* copy = pvWcsAlloc(text.size());
-  if (!copy) return nullptr;
-  pvWcsCopyN(copy, text.data(), text.size());
-  copy[text.size()] = 0;
-  return copy;
-}
 
 }  // namespace
 
@@ -193,7 +186,7 @@ std::u16string SrcEditBuffer::WholeText() const {
 PVWChar* SrcEditBuffer::GetWholeText(std::size_t* length) const {
   const std::u16string text = WholeText();
   if (length) *length = text.size();
-  return heapCopy(text);
+  return pvWcsDupN(text.data(), text.size());
 }
 
 PVWChar* SrcEditBuffer::GetText(SrcEditPos from, SrcEditPos to, PVInt32 lineEndType) const {
@@ -212,7 +205,7 @@ PVWChar* SrcEditBuffer::GetText(SrcEditPos from, SrcEditPos to, PVInt32 lineEndT
   }
   const PVInt32 kind = pvDetectLineEndType(text);
   if (kind >= 0 && kind != lineEndType) text = pvConvertLineEnds(text, lineEndType);
-  return heapCopy(text);
+  return pvWcsDupN(text.data(), text.size());
 }
 
 void SrcEditBuffer::PadToPosition(SrcEditPos& pos) {
