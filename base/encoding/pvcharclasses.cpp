@@ -123,3 +123,8 @@ bool PVCharClasses::FindWordBounds(std::u16string_view text, std::size_t offset,
   end = to;
   return true;
 }
+
+const PVCharClasses& pvProgramWordClasses() {
+  static const PVCharClasses classes;
+  return classes;
+}

@@ -56,3 +56,6 @@ private:
   PVCharSet whiteSpace_;
   PVCharSet breaks_;
 };
+
+// The program's word classes: one set of rules for every word test.
+const PVCharClasses& pvProgramWordClasses();

@@ -23,6 +23,8 @@ bool hasRepetitionCharacter(std::u16string_view pattern) {
   return false;
 }
 
+std::size_t textLength(const PVWChar* text) { return text ? pvWcsLen(text) : 0; }
+
 PVWChar* heapCopy(const std::u16string& text) {
   PVWChar* copy = pvCheckAlloc(pvWcsAlloc(text.size()));
   pvMemCopy(copy, text.data(), text.size() * sizeof(PVWChar));
@@ -118,11 +120,11 @@ bool PVRegExp::CanSearch(const PVWChar* text) {
   return true;
 }
 
-bool PVRegExp::SearchRange(const PVWChar* text, PVInt32 from, PVInt32& start, PVInt32& end,
-                           bool textStartIsLineStart, bool textEndIsLineEnd) {
+bool PVRegExp::SearchRange(const PVWChar* text, std::size_t length, PVInt32 from,
+                           PVInt32& start, PVInt32& end, bool textStartIsLineStart,
+                           bool textEndIsLineEnd) {
   start = end = 0;
   if (!CanSearch(text)) return false;
-  const std::size_t length = pvWcsLen(text);
   // Offsets are 32-bit.
   if (length > kMaxTextLength || from < 0 || static_cast<std::size_t>(from) > length) return false;
   PVRegExpMatchOptions options;
@@ -150,7 +152,8 @@ bool PVRegExp::Search(const PVWChar* text, PVInt32* start, PVInt32* end,
                       bool textStartIsLineStart, bool textEndIsLineEnd) {
   PVInt32 s = 0;
   PVInt32 e = 0;
-  const bool found = SearchRange(text, 0, s, e, textStartIsLineStart, textEndIsLineEnd);
+  const bool found =
+      SearchRange(text, textLength(text), 0, s, e, textStartIsLineStart, textEndIsLineEnd);
   if (start) *start = s;
   if (end) *end = e;
   return found;
@@ -160,9 +163,21 @@ bool PVRegExp::SearchFrom(const PVWChar* text, PVInt32 from, PVInt32* start, PVI
                           bool textStartIsLineStart, bool textEndIsLineEnd) {
   PVInt32 s = 0;
   PVInt32 e = 0;
-  const bool found = SearchRange(text, from, s, e, textStartIsLineStart, textEndIsLineEnd);
+  const bool found =
+      SearchRange(text, textLength(text), from, s, e, textStartIsLineStart, textEndIsLineEnd);
   if (start) *start = s;
   if (length) *length = e - s;
+  return found;
+}
+
+bool PVRegExp::SearchBounded(const PVWChar* text, PVInt32 length, PVInt32 from, PVInt32* start,
+                             PVInt32* end, bool textStartIsLineStart, bool textEndIsLineEnd) {
+  PVInt32 s = 0;
+  PVInt32 e = 0;
+  const bool found = length >= 0 && SearchRange(text, static_cast<std::size_t>(length), from, s,
+                                                e, textStartIsLineStart, textEndIsLineEnd);
+  if (start) *start = s;
+  if (end) *end = e;
   return found;
 }
 

@@ -45,6 +45,12 @@ public:
   // start and the length of the match.
   bool SearchFrom(const PVWChar* text, PVInt32 from, PVInt32* start, PVInt32* length,
                   bool textStartIsLineStart = true, bool textEndIsLineEnd = true);
+  // As SearchFrom over the first `length` characters of a text that need not
+  // end there (a slice of a document's text, searched where it lies). The
+  // character at `length` is never read; the slice's end counts as a line
+  // end when textEndIsLineEnd. Gives the start and end of the match.
+  bool SearchBounded(const PVWChar* text, PVInt32 length, PVInt32 from, PVInt32* start,
+                     PVInt32* end, bool textStartIsLineStart, bool textEndIsLineEnd);
 
   // The template expanded with the captures of the last search, as a new
   // pvMalloc string; then the captures are forgotten. Without a program or
@@ -90,8 +96,8 @@ private:
   void ClearError() { SetError(0, -1); }
   // Validates the search arguments and the program; false with the error set.
   bool CanSearch(const PVWChar* text);
-  bool SearchRange(const PVWChar* text, PVInt32 from, PVInt32& start, PVInt32& end,
-                   bool textStartIsLineStart, bool textEndIsLineEnd);
+  bool SearchRange(const PVWChar* text, std::size_t length, PVInt32 from, PVInt32& start,
+                   PVInt32& end, bool textStartIsLineStart, bool textEndIsLineEnd);
 
   PVWChar* replaceResult_ = nullptr;  // owned; last ReplaceAll answer
   const PVWChar* errorText_ = nullptr;

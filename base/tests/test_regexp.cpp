@@ -294,6 +294,46 @@ TEST(RegExp, SearchFromGivesStartAndLength) {
   EXPECT_EQ(start, 2);
 }
 
+// A slice of a longer text is searched where it lies: nothing at or past its
+// end is read or matched, and its end may count as a line end.
+TEST(RegExp, SearchBoundedStopsAtTheSliceEnd) {
+  const std::u16string text = u"one two|three";  // the slice is "one two"
+  const PVInt32 slice = 7;
+  const struct {
+    const char16_t* pattern;
+    bool endIsLineEnd;
+    bool found;
+    PVInt32 start, end;
+  } cases[] = {
+      {u"two", true, true, 4, 7},
+      {u"two$", true, true, 4, 7},
+      {u"two$", false, false, 0, 0},
+      {u"two.", true, false, 0, 0},   // the '|' beyond the slice is not read
+      {u"three", true, false, 0, 0},
+      {u"o*$", true, true, 6, 7},
+      {u"$", true, true, 7, 7},       // an empty match at the slice end
+  };
+  for (const auto& c : cases) {
+    PVRegExp rx(c.pattern);
+    PVInt32 start = -1;
+    PVInt32 end = -1;
+    EXPECT_EQ(rx.SearchBounded(text.data(), slice, 0, &start, &end, true, c.endIsLineEnd),
+              c.found)
+        << std::string(c.pattern, c.pattern + std::char_traits<char16_t>::length(c.pattern));
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(end, c.end);
+  }
+  PVRegExp rx(u"o");
+  PVInt32 start = 0;
+  PVInt32 end = 0;
+  ASSERT_TRUE(rx.SearchBounded(text.data(), slice, 1, &start, &end, true, true));
+  EXPECT_EQ(start, 6);
+  EXPECT_FALSE(rx.SearchBounded(text.data(), slice, 8, &start, &end, true, true));
+  EXPECT_FALSE(rx.SearchBounded(text.data(), -1, 0, &start, &end, true, true));
+  EXPECT_FALSE(rx.SearchBounded(nullptr, 0, 0, &start, &end, true, true));
+  EXPECT_NE(rx.GetErrorText(), nullptr);
+}
+
 TEST(RegExp, WholeWords) {
   const auto classes = std::make_unique<PVCharClasses>();
   const struct {

@@ -3,7 +3,6 @@
 // presentation values and rule flags of each model.
 #include <gtest/gtest.h>
 
-#include "base/streams/pvfilestream.h"
 #include "base/memory/pvheap.h"
 #include "base/core/pvfailure.h"
 #include "base/core/pvmessages.h"
@@ -15,12 +14,9 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvtableinfo.h"
-#include "parser/catalogs/pvcatalog.h"
-#include "parser/builders/pvdoctypebuilder.h"
-#include "parser/catalogs/pvresolversettings.h"
-#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "commands/tests/gridlayouttext.h"
+#include "commands/tests/test_documents.h"
 
 #include <memory>
 #include <new>
@@ -29,22 +25,7 @@
 
 namespace {
 
-std::string TestData(const std::string& name) { return std::string(QN_TESTDATA) + "/" + name; }
-
-std::unique_ptr<PVDocument> Open(const std::string& name) {
-  static const bool loaded = [] {
-    pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog", pvFromUtf8(TestData("valid/catalog"))},
-                                 pvResolverSettings().oasisOverride);
-    return true;
-  }();
-  (void)loaded;
-  auto document = std::make_unique<PVDocument>();
-  const std::u16string path = pvFromUtf8(TestData(name));
-  PVFileStream stream(path.c_str(), PVStream::kReadBinary);
-  PVDocTypeBuilder builder(false);
-  EXPECT_TRUE(builder.ParseStream(document.get(), stream, path.c_str())) << name;
-  return document;
-}
+using cmdtest::Open;
 
 std::string NameOf(PVDocument& document, const PVNode* node) {
   PVWChar* name = document.GetElementName(node);

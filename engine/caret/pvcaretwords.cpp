@@ -4,7 +4,6 @@
 #include "engine/caret/pvcaretpos.h"
 
 #include "base/encoding/pvcharclasses.h"
-#include "engine/host/pvenginebase.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
 
@@ -20,10 +19,7 @@ struct TextRun {
   PVUInt32 end = 0;
 };
 
-const PVCharClasses& charClasses() {
-  static const PVCharClasses fallback;
-  return gEngine ? gEngine->GetCharClasses() : fallback;
-}
+const PVCharClasses& charClasses() { return pvProgramWordClasses(); }
 
 std::u16string runText(const TextRun& run) {
   const PVWChar* text = static_cast<const PVContentNode*>(run.node)->GetText();

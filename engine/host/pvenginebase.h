@@ -54,7 +54,7 @@ public:
   const std::u16string& GetConfigProgramName() const { return configProgramName_; }
   const char* GetOptionString() const { return optionString_; }
   const char* GetUsageText() const { return usageText_; }
-  const PVCharClasses& GetCharClasses() const { return charClasses_; }
+  const PVCharClasses& GetCharClasses() const { return pvProgramWordClasses(); }
   PVCustomization* GetCustomization() const { return customization_.get(); }
   PVMacroRecording& GetMacroRecording() { return macroRecording_; }
 
@@ -89,7 +89,6 @@ private:
   const char* usageText_ = nullptr;
   const char* optionString_ = nullptr;
   std::u16string iniFileName_;                         // replaced by -r
-  PVCharClasses charClasses_;
   std::unique_ptr<PVCustomization> customization_;     // null until start-up
   PVMacroRecording macroRecording_;                    // off; installed as the recorder
   PVModelessWindows modelessWindows_;
