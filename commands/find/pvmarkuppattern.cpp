@@ -6,7 +6,6 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
-#include "platform/text/pvcase.h"
 
 namespace {
 
@@ -71,16 +70,19 @@ PVInt32 PVMarkupPattern::ParseEntitySnippet(const PVWChar* text, PVInt32& nextGr
   return PVInt32(snippet.size());
 }
 
+// By the name the views show (the element's description when it has one),
+// exactly; then the names of comments, instructions and the other pseudo
+// elements.
 PVInt16 PVMarkupPattern::LookUpElement(const std::u16string& name) const {
   PVDocType* doctype = document_.GetDocType();
-  const PVInt16 id = doctype->ElementIdByName(name.c_str());
-  if (id != kPVNoElement || caseSensitive_) return id;
+  if (name.empty()) return kPVNoElement;
   for (PVInt16 e = doctype->FirstElementId(); doctype->IsValidElementId(e);
        e = doctype->NextElementId(e)) {
-    const PVWChar* candidate = doctype->ElementName(e);
-    if (candidate && pvEqualNoCase(name, candidate)) return e;
+    const PVWChar* shown = pvShownElementName(*doctype, e);
+    if (shown && name == shown) return e;
   }
-  return kPVNoElement;
+  const PVInt16 pseudo = PVDocType::PseudoElementId(name.c_str());
+  return pseudo ? pseudo : kPVNoElement;
 }
 
 PVInt32 PVMarkupPattern::ParseElementSnippet(const PVWChar* text, bool allowTrailing,

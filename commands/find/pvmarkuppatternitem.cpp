@@ -16,6 +16,14 @@ bool takesEntityNames(PVUInt8 kind) { return kind == 1 || kind == 2; }
 
 }  // namespace
 
+const PVWChar* pvShownElementName(PVDocType& doctype, PVInt16 elementId) {
+  if (elementId >= 0) {
+    const PVWChar* description = doctype.GetElementDescription(elementId);
+    if (description && *description) return description;
+  }
+  return doctype.ElementName(elementId);
+}
+
 PVMarkupPatternItem::PVMarkupPatternItem(PVDocument& document, PVInt16 elementId,
                                          std::u16string name, bool caseSensitive)
     : document_(document), elementId_(elementId), name_(std::move(name)),
@@ -37,7 +45,7 @@ PVInt32 PVMarkupPatternItem::GetEntityId() const {
 bool PVMarkupPatternItem::NameMatches(const PVNode& node) const {
   PVDocType* doctype = document_.GetDocType();
   if (!doctype) return false;
-  const PVWChar* name = doctype->ElementName(node.GetElementId());
+  const PVWChar* name = pvShownElementName(*doctype, node.GetElementId());
   if (!name) return false;
   return caseSensitive_ ? name_ == name : pvEqualNoCase(name_, name);
 }

@@ -80,3 +80,7 @@ private:
   std::vector<std::unique_ptr<PVAttrConstraint>> constraints_;
   std::unique_ptr<PVAttrConstraint> lastFailed_;
 };
+
+// The name an element type is shown by: its description when it has one,
+// else its name (pseudo ids give their fixed names).
+const PVWChar* pvShownElementName(PVDocType& doctype, PVInt16 elementId);
