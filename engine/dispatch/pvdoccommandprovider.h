@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class PVCommand;
 class PVDocEditor;
@@ -26,6 +27,11 @@ public:
   // On execution the active document updates its command states.
   virtual PVOperation* MakeRefreshOperation(PVCommand& command) = 0;
   virtual void ShowPane(int pane, bool show) = 0;
+  // Shows the find and replace pane with the selection's text to find.
+  virtual void ShowFindPane(std::u16string_view selectionText) {
+    (void)selectionText;
+    ShowPane(6, true);
+  }
   virtual std::optional<std::u16string> ChooseRulesFile() = 0;
   // The document's close question (a modified one asks to save; forced, it
   // cannot be refused); false when the user kept the document open.

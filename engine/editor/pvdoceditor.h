@@ -260,6 +260,7 @@ public:
   PVOperation* CreateSelectionOperation(PVCommand& command, bool& failed);
   // 20601 and 20602 without a value: the external text or data entity pane.
   PVOperation* ShowEntityPane(PVCommand& command, bool& failed);
+  PVOperation* ShowFindPane();
   PVOperation* CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly, bool& failed);
   PVOperation* CreateTableOperation(PVCommand& command, bool& failed);
   PVOperation* CreateMiscOperation(PVCommand& command, bool& failed);

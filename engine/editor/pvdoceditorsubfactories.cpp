@@ -19,14 +19,23 @@
 #include "engine/operations/pvsavecommands.h"
 #include "engine/caret/pvselectionmoves.h"
 #include "engine/tables/pvtablesizeoperation.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/host/pvwritingtoolshost.h"
+#include "model/nodes/pvcontentnode.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
 constexpr PVInt32 kNamedPositionsList = 96;
 constexpr PVInt32 kHandledSelection = 429;
 constexpr PVInt32 kFindOff = 361;
+constexpr PVUInt32 kFindPaneSelectionLimit = 256;
+
+// The find commands that open the pane when they come without a value.
+bool isPaneFindCommand(PVInt32 id) { return id == 20103 || (id >= 475 && id <= 477); }
 constexpr PVInt32 kTabForward = 88;
 constexpr PVInt32 kTabBackward = 89;
 constexpr PVInt32 kTabEitherWay = 243;
@@ -88,9 +97,27 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   return pvHandledOperation();
 }
 
+// A find command without a value opens the find and replace pane with the
+// selection's text and makes no operation.
+PVOperation* PVDocEditor::ShowFindPane() {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
+  if (!provider) return pvHandledOperation();
+  std::u16string_view text;
+  if (const PVNode* container = selection_ ? selection_->GetContainer() : nullptr; container && container->HasText()) {
+    const PVWChar* all = static_cast<const PVContentNode*>(container)->GetText();
+    const PVUInt32 start = std::min(selection_->GetStart(), selection_->GetEnd());
+    const PVUInt32 end = std::max(selection_->GetStart(), selection_->GetEnd());
+    text = std::u16string_view(all + start, std::min<PVUInt32>(end - start, kFindPaneSelectionLimit));
+  }
+  provider->ShowFindPane(text);
+  return pvHandledOperation();
+}
+
 PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly,
                                               bool& failed) {
   const PVInt32 id = command.GetCommandId();
+  if (isPaneFindCommand(id) && !command.HasValue()) return ShowFindPane();
   if (id == kFindOff || readOnly || !structureEditable) {
     failed = true;
     return pvHandledOperation();

@@ -93,6 +93,8 @@ PVAppDocCommands::PVAppDocCommands(PVApp& app) : app_(app), services_(app), pane
 
 void PVAppDocCommands::ShowPane(int pane, bool show) { panes_.ShowPane(pane, show); }
 
+void PVAppDocCommands::ShowFindPane(std::u16string_view selectionText) { panes_.ShowFindPane(selectionText); }
+
 std::optional<std::u16string> PVAppDocCommands::ChooseRulesFile() { return pvBrowseDocTypeFile(kEitherKind); }
 
 bool PVAppDocCommands::RequestClose(PVDocEditor& editor, bool force) {

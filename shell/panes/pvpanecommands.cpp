@@ -1,7 +1,16 @@
 #include "shell/panes/pvpanecommands.h"
 
+#include "panes/find/pvfindreplacepane.h"
 #include "panes/pvpanetable.h"
 
 void PVPaneCommands::ShowPane(int pane, bool show) {
   if (show || panes_.HasPane(pane)) panes_.ShowPane(pane, show);
+}
+
+void PVPaneCommands::ShowFindPane(std::u16string_view selectionText) {
+  constexpr int kFindReplacePane = 6;
+  if (auto* pane = dynamic_cast<PVFindReplacePane*>(panes_.GetPane(kFindReplacePane))) {
+    pane->FillFromSelection(selectionText);
+  }
+  panes_.ShowPane(kFindReplacePane, true);
 }

@@ -19,6 +19,7 @@ public:
   PVOperation* MakeRefreshOperation(PVCommand&) override { return nullptr; }
   // Shows the pane, building it on demand; hiding builds none.
   void ShowPane(int pane, bool show) override;
+  void ShowFindPane(std::u16string_view selectionText) override;
   std::optional<std::u16string> ChooseRulesFile() override { return std::nullopt; }
   bool RequestClose(PVDocEditor&, bool) override { return false; }
 

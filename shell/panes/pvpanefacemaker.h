@@ -3,6 +3,7 @@
 #include "panes/pvpanefaces.h"
 
 class PVEntityDeclPane;
+class PVFindReplacePane;
 class PVResultsPane;
 
 // Where the windowed layer gives new panes their faces; the pane factory
@@ -12,6 +13,7 @@ public:
   virtual ~PVPaneFaceMaker() = default;
   virtual void MakeResultsFace(PVResultsPane& pane) = 0;
   virtual void MakeEntityFace(PVEntityDeclPane& pane, int paneType) = 0;
+  virtual void MakeFindFace(PVFindReplacePane& pane) = 0;
 };
 
 // The maker in force (not owned); null while there is none, and then panes

@@ -5,6 +5,7 @@
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
 #include "shell/app/pvapp.h"
+#include "panes/find/pvfindactiveeditor.h"
 #include "panes/pvexternalentitypanes.h"
 #include "shell/panes/pvpanefacemaker.h"
 #include "shell/preferences/pvpreferencespane.h"
@@ -43,6 +44,11 @@ PVPaneFaceMaker* gFaceMaker = nullptr;
 
 PVPane* withResultsFace(PVResultsPane* pane) {
   if (gFaceMaker) gFaceMaker->MakeResultsFace(*pane);
+  return pane;
+}
+
+PVPane* withFindFace(PVFindReplacePane* pane) {
+  if (gFaceMaker) gFaceMaker->MakeFindFace(*pane);
   return pane;
 }
 
@@ -118,10 +124,11 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
       case K::kValidationResults: return withResultsFace(new PVResultsPane);
       case K::kTextEntity: return withEntityFace(new PVExtTextEntityPane, type);
       case K::kExternalEntity: return withEntityFace(new PVExtDataEntityPane, type);
-      default:
+      case K::kFindReplace:
         // The find sheet and the find and replace sheet are one window.
         if (type == 29) table_.RemovePane(6);
-        return new PVStandInPane(row);
+        return withFindFace(new PVFindReplacePane(type, pvActiveEditorFindState));
+      default: return new PVStandInPane(row);
     }
   } catch (const std::bad_alloc&) {
     return nullptr;  // the slot stays empty

@@ -1,5 +1,6 @@
 #include "panes/dialogkit/pvdynfilechooser.h"
 #include "panes/pvpane.h"
+#include "panes/find/pvfindreplacepane.h"
 #include "shell/panes/pvpanefactory.h"
 #include "panes/pvpanetable.h"
 
@@ -141,10 +142,10 @@ TEST(PaneFactory, TheFindSheetReplacesTheFindAndReplaceSheet) {
   ASSERT_NE(find, nullptr);
   EXPECT_FALSE(table.HasPane(6));
   EXPECT_EQ(table.GetPane(29), find);
-  auto* stand = dynamic_cast<PVStandInPane*>(find);
-  ASSERT_NE(stand, nullptr);
-  EXPECT_FALSE(stand->GetRow().firstMode);
-  EXPECT_TRUE(stand->GetRow().secondMode);
+  auto* sheet = dynamic_cast<PVFindReplacePane*>(find);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_FALSE(sheet->ShowsReplacement());
+  EXPECT_TRUE(sheet->ShowsConstraint());
 }
 
 }  // namespace

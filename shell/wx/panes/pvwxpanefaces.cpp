@@ -5,7 +5,9 @@
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
 #include "panes/pvexternalentitypanes.h"
+#include "panes/find/pvfindactiveeditor.h"
 #include "panes/wx/pvwxentityface.h"
+#include "panes/wx/pvwxfindsheet.h"
 #include "shell/wx/panes/pvwxresultsface.h"
 
 #include <wx/aui/framemanager.h>
@@ -35,4 +37,9 @@ void PVWxPaneFaces::MakeEntityFace(PVEntityDeclPane& pane, int paneType) {
   auto* face = new PVWxEntityFace(&frame_, dock_, pane, data);
   Dock(face, data ? "DataEntities" : "TextEntities", data ? "External Data Entities" : "External Text Entities",
        false);
+}
+
+void PVWxPaneFaces::MakeFindFace(PVFindReplacePane& pane) {
+  pane.SetFace(std::make_unique<PVWxFindFace>(
+      &frame_, pane, [&pane](const PVFindReplacePane::Command& command) { pvDispatchFindCommand(pane, command); }));
 }

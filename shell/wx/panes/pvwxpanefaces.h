@@ -16,6 +16,7 @@ public:
 
   void MakeResultsFace(PVResultsPane& pane) override;
   void MakeEntityFace(PVEntityDeclPane& pane, int paneType) override;
+  void MakeFindFace(PVFindReplacePane& pane) override;
 
 private:
   void Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom);
