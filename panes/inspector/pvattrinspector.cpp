@@ -1,0 +1,324 @@
+#include "panes/inspector/pvattrinspector.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvengineservices.h"
+#include "engine/operations/pvattrop.h"
+#include "base/encoding/pvqname.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvnode.h"
+#include "panes/inspector/pvattrchange.h"
+#include "panes/inspector/pvattrpanelface.h"
+#include "parser/instance/pvattrvaluecheck.h"
+#include "platform/ui/pvmsgbox.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include <algorithm>
+#include <optional>
+
+PVAttrInspector* PVAttrInspector::current_ = nullptr;
+
+namespace {
+
+constexpr PVUInt16 kCaptionMessage = 3403;
+constexpr PVUInt16 kInspectorId = 7;
+constexpr PVUInt16 kRequiredEmptyMessage = 4876;
+constexpr PVUInt16 kContinueMessage = 3711;
+constexpr unsigned kSecondButtonDefault = 0x100;
+constexpr PVUInt8 kRequired = 0;
+constexpr PVUInt8 kFixed = 5;
+constexpr PVUInt8 kCdata = 0;
+constexpr PVUInt8 kNotation = 10;
+constexpr PVUInt8 kNameTokenGroup = 15;
+constexpr char16_t kBeforeEvent[] = u"On_Before_Set_Attribute_From_AI";
+constexpr char16_t kAfterEvent[] = u"On_After_Set_Attribute_From_AI";
+
+PVEngineServices* engineServices() { return dynamic_cast<PVEngineServices*>(gEngine); }
+
+void runEvent(const char16_t* name) {
+  if (PVEngineServices* engine = engineServices()) engine->RunMacro(name, 0);
+}
+
+// In source mode the source view names the element at its caret.
+const PVWChar* inspectedElementName(const PVDocEditor& editor) {
+  if (editor.IsSourceMode())
+    return pvHasSourceController() ? pvSourceController().GetCurrentElementName() : nullptr;
+  return editor.GetElementTypeName(PVAttrInspector::GetCurrentNode());
+}
+
+PVNode* selectionNode(const PVDocEditor& editor) {
+  const PVCaretPos* selection = editor.GetSelection();
+  return selection ? selection->GetContainer() : nullptr;
+}
+
+PVNode* firstShown(PVNode* node) {
+  while (node && !PVAttrInspector::IsShownElement(node)) node = node->GetParent();
+  return node;
+}
+
+}  // namespace
+
+PVAttrInspector::PVAttrInspector(void* owner)
+    : PVDynDialog(pvLoadMessage(kCaptionMessage), owner, nullptr, nullptr, kDynDialog, kInspectorId, 0, false, false,
+                  nullptr, kNoId) {
+  current_ = this;
+  if (PVEngineServices* engine = engineServices()) engine->AddUpdateListener(this);
+}
+
+PVAttrInspector::~PVAttrInspector() {
+  if (PVEngineServices* engine = engineServices()) engine->RemoveUpdateListener(this);
+  if (current_ == this) current_ = nullptr;
+}
+
+void PVAttrInspector::SetFace(PVAttrPanelFace* face) { face_ = face; }
+
+void PVAttrInspector::SetSettingFlag() {
+  if (current_) current_->setting_ = true;
+}
+
+void PVAttrInspector::ClearSettingFlag() {
+  if (current_) current_->setting_ = false;
+}
+
+PVNode* PVAttrInspector::GetCurrentNode() { return current_ ? current_->node_ : nullptr; }
+
+int PVAttrInspector::ElementNameCallback(ElementNameFunction function, void* userData, long value) {
+  if (!gActiveEditor || !function) return 0;
+  return function(userData, value, inspectedElementName(*gActiveEditor));
+}
+
+bool PVAttrInspector::IsShownElement(const PVNode* node) { return node && node->IsElement(); }
+
+int PVAttrInspector::ComparePairs(const PVAttrPair& first, const PVAttrPair& second) {
+  return first.text.compare(second.text);
+}
+
+void PVAttrInspector::SortPairs() {
+  std::sort(pairs_.begin(), pairs_.end(),
+            [](const PVAttrPair& a, const PVAttrPair& b) { return ComparePairs(a, b) < 0; });
+}
+
+// ---- The pane ----
+
+PVPane* PVAttrInspector::Show(bool show) {
+  if (face_) face_->ShowView(show);
+  if (show) {
+    shown_ = {};
+    Refresh(true);
+  }
+  return this;
+}
+
+bool PVAttrInspector::IsVisible() const { return face_ && face_->IsViewVisible(); }
+
+void PVAttrInspector::CommitEdit() {
+  if (face_) face_->CommitActive();
+}
+
+void PVAttrInspector::Refresh(bool) {
+  PVDocEditor* editor = gActiveEditor;
+  if (!editor || editor->IsSourceMode()) {
+    if (shown_.editor || shown_.container) Clear();
+    shown_ = {};
+    return;
+  }
+  if (editor->GetMultiCellRanges().size() > 1) {
+    Clear();
+    shown_ = {};
+    return;
+  }
+  if (busy_ || holdCount_ > 0 || !IsVisible()) return;
+  PVNode* node = selectionNode(*editor);
+  const Shown now{editor, node, editor->GetChangeCount()};
+  if (now == shown_) return;
+  shown_ = now;
+  // The selection still in the innermost element: the chosen ancestor stays.
+  if (node && firstShown(node) == innermost_ && node_)
+    ShowElement(node_, false);
+  else
+    ShowElement(node, true);
+}
+
+void PVAttrInspector::Clear() {
+  if (face_) {
+    face_->SetHelp(u"");
+    face_->SetAncestors({}, -1);
+  }
+  ancestors_.clear();
+  grid_.HideRowsFrom(0);
+  node_ = innermost_ = nullptr;
+  if (face_) face_->RowsChanged();
+}
+
+void PVAttrInspector::ShowElement(PVNode* node, bool rebuild) {
+  PVDocEditor* editor = gActiveEditor;
+  if (face_) face_->SetHelp(u"");
+  node_ = firstShown(node);
+  if (!editor || holdCount_ > 0) return Clear();
+  if (rebuild) {
+    innermost_ = firstShown(selectionNode(*editor));
+    ancestors_.clear();
+    ancestorIndex_ = 0;
+    int index = 0;
+    for (PVNode* up = innermost_; up && index < kMaxAncestors; up = firstShown(up->GetParent()), ++index) {
+      if (up == node_) ancestorIndex_ = index;
+      ancestors_.push_back(editor->GetNodeLabel(up));
+    }
+    if (node_ && std::find(ancestors_.begin(), ancestors_.end(), editor->GetNodeLabel(node_)) == ancestors_.end())
+      innermost_ = node_;
+    if (face_) face_->SetAncestors(ancestors_, ancestorIndex_);
+  }
+  ListAttributes(*editor);
+  if (face_) face_->RowsChanged();
+}
+
+void PVAttrInspector::ListAttributes(PVDocEditor& editor) {
+  int filled = 0;
+  PVDocType* doctype = editor.GetDocType();
+  if (node_ && node_->IsAttrElement() && doctype) {
+    auto* element = static_cast<PVAttrElement*>(node_);
+    const PVInt16 type = node_->GetElementId();
+    const PVInt32 count = doctype->GetAttributeCount(type);
+    const PVInt16 first = doctype->FirstAttributeId(type);
+    const bool readOnlyRegion = node_->IsInReadOnlyRegion();
+    for (PVInt32 i = 0; i < count; ++i) {
+      const auto attr = static_cast<PVInt16>(first + i);
+      if (editor.IsHiddenInAttributeInspector(type, attr)) continue;
+      PVAttrRow row;
+      PVQName qname;
+      doctype->AttributeQNameAt(qname, node_, attr);
+      row.name = doctype->QNameText(qname);
+      if (row.name.empty() && doctype->AttributeName(attr)) row.name = doctype->AttributeName(attr);
+      if (const PVWChar* help = doctype->GetAttributeHelp(attr)) row.help = help;
+      const PVWChar* value = nullptr;
+      if (element->GetValueOrDefault(attr, doctype, &value) && value) row.value = value;
+      const PVUInt8 kind = doctype->GetDefaultKind(attr);
+      row.required = kind == kRequired;
+      row.readOnly = kind == kFixed || readOnlyRegion;
+      const PVUInt8 declared = doctype->GetAttributeType(attr);
+      if (declared == kNotation || declared == kNameTokenGroup)
+        for (PVInt32 n = 0; n < doctype->GetValueCount(attr); ++n)
+          if (const PVWChar* choice = doctype->GetValue(attr, n)) row.choices.emplace_back(choice);
+      grid_.SetRow(filled++, std::move(row));
+    }
+  }
+  grid_.HideRowsFrom(filled);
+}
+
+void PVAttrInspector::SelectAncestor(int n) {
+  if (!gActiveEditor) return;
+  PVNode* node = innermost_;
+  for (int passed = 0; node && passed < n; ++passed) node = firstShown(node->GetParent());
+  ancestorIndex_ = node ? n : ancestorIndex_;
+  ShowElement(node, false);
+}
+
+// ---- Holding ----
+
+void PVAttrInspector::Hold(bool hold) {
+  holdCount_ = hold ? holdCount_ + 1 : std::max(0, holdCount_ - 1);
+}
+
+void PVAttrInspector::ResetHold(bool refresh) {
+  holdCount_ = 0;
+  if (!refresh) return;
+  shown_ = {};
+  Refresh(false);
+}
+
+void PVAttrInspector::BeginUpdate() {
+  Clear();
+  Hold(true);
+}
+
+void PVAttrInspector::EndUpdate() {
+  Hold(false);
+  shown_ = {};
+  Refresh(false);
+}
+
+void PVAttrInspector::ResetUpdate() { ResetHold(true); }
+
+// ---- Committing values ----
+
+int PVAttrInspector::CommitRow(int index, const std::u16string& editorText) {
+  if (index < 0 || index >= grid_.GetRowCount()) return PVAttrGrid::kUnchanged;
+  std::optional<PVAttrChangeScope> change;
+  PVAttrGrid::Hooks hooks;
+  hooks.confirm = [this](const PVAttrRow& row, const std::u16string& value) { return ConfirmValue(row, value); };
+  hooks.beforeEvent = [&](bool& cancelled, std::u16string& value) {
+    change.emplace(PVAttrChange{gActiveEditor, node_, grid_.Row(index).name, grid_.GetValueBeforeEditing(), value});
+    PVAttrChange& open = change->Get();
+    open.insideBeforeEvent = true;
+    runEvent(kBeforeEvent);
+    open.insideBeforeEvent = false;
+    cancelled = open.cancelled;
+    if (open.changedByMacro) value = open.valueAfter;
+  };
+  hooks.afterEvent = [] { runEvent(kAfterEvent); };
+  hooks.apply = [this](const std::u16string& name, const std::u16string& value) { SetAttribute(name, value); };
+  hooks.beep = [] { pvBeep(); };
+  hooks.finished = [&] {
+    change.reset();
+    busy_ = false;
+    ResetHold(true);
+  };
+  busy_ = true;
+  const int result = grid_.OnAttrChanged(index, editorText, hooks);
+  busy_ = false;
+  return result;
+}
+
+bool PVAttrInspector::ConfirmValue(const PVAttrRow& row, const std::u16string& value) {
+  PVDocEditor* editor = gActiveEditor;
+  PVDocType* doctype = editor ? editor->GetDocType() : nullptr;
+  std::u16string problem;
+  if (doctype && node_) {
+    const PVInt16 attr = doctype->AttributeIdByNameAt(row.name.c_str(), node_, true);
+    const PVUInt8 declared = attr >= 0 ? doctype->GetAttributeType(attr) : kCdata;
+    if (attr >= 0 && declared != kCdata && !value.empty()) {
+      const PVAttrValueCheckScope parserReady;
+      if (const TokenCheckResult* failed = sgmlCheckAttrValue(value.c_str(), declared, 0, row.name.c_str()))
+        problem = failed->message;
+    }
+  }
+  if (row.required && value.empty()) problem = pvLoadMessage(kRequiredEmptyMessage);
+  if (problem.empty()) return true;
+  const std::u16string question = problem + u"\n\n" + pvLoadMessage(kContinueMessage) + u"?";
+  const int answer = pvUserInterface().ShowMessageBox(
+      question, pvLoadMessage(kCaptionMessage), pvmb::kYesNo | pvmb::kIconQuestion | kSecondButtonDefault);
+  return answer == pvid::kYes;
+}
+
+void PVAttrInspector::SetAttribute(const std::u16string& name, const std::u16string& value) {
+  PVDocEditor* editor = gActiveEditor;
+  if (!editor || !node_ || !node_->IsAttrElement()) return;
+  const PVWChar* current = nullptr;
+  static_cast<PVAttrElement*>(node_)->GetAttrValueByString(name.c_str(), editor->GetDocType(), &current);
+  if ((!current && value.empty()) || (current && value == current)) return;
+
+  PVAttrSetArgs args;
+  args.element = static_cast<PVElement*>(node_);
+  args.names.push_back(name);
+  args.values.push_back(value);
+  PVCommand command(kSetAttributeCommand, &args, nullptr);
+  Hold(true);
+  SetSettingFlag();
+  try {
+    if (!pvDispatchCommand(*editor, command)) pvSetFailure(nullptr);
+  } catch (Failure* failure) {
+    failure->Report();
+    pvSetFailure(nullptr);
+  }
+  ClearSettingFlag();
+  ResetHold(false);
+}
