@@ -2,6 +2,7 @@
 
 #include "panes/pvpanefaces.h"
 
+class PVAttrInspector;
 class PVEntityDeclPane;
 class PVResultsPane;
 
@@ -12,6 +13,8 @@ public:
   virtual ~PVPaneFaceMaker() = default;
   virtual void MakeResultsFace(PVResultsPane& pane) = 0;
   virtual void MakeEntityFace(PVEntityDeclPane& pane, int paneType) = 0;
+  // The inspector's panel, in the inspector's docking view.
+  virtual void MakeInspectorFace(PVAttrInspector&) {}
 };
 
 // The maker in force (not owned); null while there is none, and then panes

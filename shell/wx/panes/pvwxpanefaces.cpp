@@ -5,10 +5,15 @@
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
 #include "panes/pvexternalentitypanes.h"
+#include "panes/wx/pvwxattrpanel.h"
 #include "panes/wx/pvwxentityface.h"
+#include "shell/workspace/pvdockingmodule.h"
+#include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/panes/pvwxresultsface.h"
 
 #include <wx/aui/framemanager.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/sizer.h>
 
 void PVWxPaneFaces::Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom) {
   wxAuiPaneInfo info;
@@ -35,4 +40,29 @@ void PVWxPaneFaces::MakeEntityFace(PVEntityDeclPane& pane, int paneType) {
   auto* face = new PVWxEntityFace(&frame_, dock_, pane, data);
   Dock(face, data ? "DataEntities" : "TextEntities", data ? "External Data Entities" : "External Text Entities",
        false);
+}
+
+void PVWxPaneFaces::MakeInspectorFace(PVAttrInspector& inspector) {
+  RAVERavUduzad* docking = app_.GetDockingModule();
+  auto* view = dynamic_cast<PVWxDockingView*>(docking ? docking->GetInspectorView() : nullptr);
+  if (!view || !view->GetInnerWindow()) return;
+  wxWindow* inner = view->GetInnerWindow();
+  wxWindow& frame = frame_;
+  PVWxAttrPanel::View hooks;
+  hooks.show = [view](bool show) {
+    if (show && view->IsVisible())
+      view->Focus();
+    else
+      view->ShowView(show);
+  };
+  hooks.isVisible = [view] { return view->IsVisible(); };
+  hooks.focusDocument = [&frame] {
+    if (auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(&frame))
+      if (wxWindow* child = parent->GetActiveChild()) child->SetFocus();
+  };
+  // The panel takes the place of the view's placeholder contents.
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Clear(true);
+  auto* panel = new PVWxAttrPanel(inner, inspector, std::move(hooks));
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
+  inner->Layout();
 }

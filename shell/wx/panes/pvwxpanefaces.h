@@ -16,6 +16,7 @@ public:
 
   void MakeResultsFace(PVResultsPane& pane) override;
   void MakeEntityFace(PVEntityDeclPane& pane, int paneType) override;
+  void MakeInspectorFace(PVAttrInspector& inspector) override;
 
 private:
   void Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom);
