@@ -14,6 +14,7 @@
 #include "base/encoding/pvqname.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pventitytable.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvnode.h"
 #include "panes/inspector/pvattrchange.h"
@@ -31,12 +32,16 @@ namespace {
 
 constexpr PVUInt16 kCaptionMessage = 3403;
 constexpr PVUInt16 kInspectorId = 7;
+constexpr PVUInt16 kProductTextMessage = 57344;
 constexpr PVUInt16 kRequiredEmptyMessage = 4876;
 constexpr PVUInt16 kContinueMessage = 3711;
 constexpr unsigned kSecondButtonDefault = 0x100;
 constexpr PVUInt8 kRequired = 0;
 constexpr PVUInt8 kFixed = 5;
 constexpr PVUInt8 kCdata = 0;
+constexpr PVUInt8 kEntity = 1;
+constexpr PVUInt8 kEntities = 2;
+constexpr PVUInt16 kExternalDataEntity = 4;
 constexpr PVUInt8 kNotation = 10;
 constexpr PVUInt8 kNameTokenGroup = 15;
 constexpr char16_t kBeforeEvent[] = u"On_Before_Set_Attribute_From_AI";
@@ -60,6 +65,17 @@ PVNode* selectionNode(const PVDocEditor& editor) {
   return selection ? selection->GetContainer() : nullptr;
 }
 
+// The choices of ENTITY and ENTITIES attributes: the document's external
+// data entities, in name order.
+std::vector<std::u16string> dataEntityNames(const PVDocument& document) {
+  std::vector<std::u16string> names;
+  const PVEntityTable& table = document.GetEntityTable();
+  for (PVUInt16 id = table.FirstId(); id != PVEntityTable::kNoId; id = table.NextId(id))
+    if (table.GetKind(id) == kExternalDataEntity && table.NameOf(id)) names.emplace_back(table.NameOf(id));
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 PVNode* firstShown(PVNode* node) {
   while (node && !PVAttrInspector::IsShownElement(node)) node = node->GetParent();
   return node;
@@ -71,7 +87,19 @@ PVAttrInspector::PVAttrInspector(void* owner)
     : PVDynDialog(pvLoadMessage(kCaptionMessage), owner, nullptr, nullptr, kDynDialog, kInspectorId, 0, false, false,
                   nullptr, kNoId) {
   current_ = this;
+  ReadTabs(pvLoadMessage(kProductTextMessage), nullptr);
   if (PVEngineServices* engine = engineServices()) engine->AddUpdateListener(this);
+}
+
+void PVAttrInspector::ReadTabs(const std::u16string& productText, const PVRegistry* machine) {
+  wendamar_ = pvIsWendamarProduct(productText);
+  pvReadAttrTabs(tabs_, productText, machine);
+  selectedTab_ = 0;
+}
+
+void PVAttrInspector::SelectTab(int stripIndex, int ancestor) {
+  selectedTab_ = tabs_.TabOfStripIndex(stripIndex, false);
+  SelectAncestor(ancestor);
 }
 
 PVAttrInspector::~PVAttrInspector() {
@@ -190,6 +218,8 @@ void PVAttrInspector::ListAttributes(PVDocEditor& editor) {
     const PVInt32 count = doctype->GetAttributeCount(type);
     const PVInt16 first = doctype->FirstAttributeId(type);
     const bool readOnlyRegion = node_->IsInReadOnlyRegion();
+    const std::vector<std::u16string> entities =
+        editor.GetDocument() ? dataEntityNames(*editor.GetDocument()) : std::vector<std::u16string>{};
     for (PVInt32 i = 0; i < count; ++i) {
       const auto attr = static_cast<PVInt16>(first + i);
       if (editor.IsHiddenInAttributeInspector(type, attr)) continue;
@@ -204,7 +234,9 @@ void PVAttrInspector::ListAttributes(PVDocEditor& editor) {
       const PVUInt8 kind = doctype->GetDefaultKind(attr);
       row.required = kind == kRequired;
       row.readOnly = kind == kFixed || readOnlyRegion;
+      if ((row.readOnly && wendamar_) || !tabs_.Lists(selectedTab_, row.name, row.required)) continue;
       const PVUInt8 declared = doctype->GetAttributeType(attr);
+      if (declared == kEntity || declared == kEntities) row.choices = entities;
       if (declared == kNotation || declared == kNameTokenGroup)
         for (PVInt32 n = 0; n < doctype->GetValueCount(attr); ++n)
           if (const PVWChar* choice = doctype->GetValue(attr, n)) row.choices.emplace_back(choice);

@@ -4,6 +4,7 @@
 #include "engine/host/pvenginelisteners.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/inspector/pvattrgrid.h"
+#include "panes/inspector/pvattrtabs.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 class PVAttrPanelFace;
 class PVDocEditor;
 class PVNode;
+class PVRegistry;
 
 // One entry of the inspector's pair table: a text and its value.
 struct PVAttrPair {
@@ -84,6 +86,16 @@ public:
   const std::vector<std::u16string>& GetAncestorLabels() const { return ancestors_; }
   int GetAncestorIndex() const { return ancestorIndex_; }
 
+  // The tabs of the product (text 57344) from the machine registry (none
+  // here); Wendamar mode also leaves read-only attributes out.
+  void ReadTabs(const std::u16string& productText, const PVRegistry* machine);
+  const PVAttrTabs& GetTabs() const { return tabs_; }
+  bool IsWendamarMode() const { return wendamar_; }
+  // A tab chosen on the strip, which leaves "events" out, and the ancestor
+  // to show with it.
+  void SelectTab(int stripIndex, int ancestor);
+  int GetSelectedTab() const { return selectedTab_; }
+
   // While held, the inspector shows nothing; holds nest.
   void Hold(bool hold);
   void ResetHold(bool refresh);
@@ -115,6 +127,9 @@ private:
   std::vector<std::u16string> ancestors_;
   int ancestorIndex_ = 0;
   int holdCount_ = 0;
+  PVAttrTabs tabs_;
+  int selectedTab_ = 0;
+  bool wendamar_ = false;
   bool busy_ = false;
   // What the rows were made from, so that an idle visit with nothing new
   // leaves the rows (and the author's editor) alone.

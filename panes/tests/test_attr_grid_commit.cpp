@@ -10,6 +10,7 @@
 #include "panes/inspector/pvattrchange.h"
 #include "panes/inspector/pvattrinspector.h"
 #include "panes/inspector/pvattrpanelface.h"
+#include "platform/registry/pvregistry.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
@@ -227,6 +228,23 @@ TEST_F(InspectorTest, ShowingListsTheAttributesOfTheElementAtTheCaretAndItsAnces
   EXPECT_TRUE(Names().empty());
 }
 
+TEST_F(InspectorTest, WendamarModeLeavesReadOnlyAttributesOutAndTabsFilterTheRest) {
+  PVRegistry machine("/nonexistent/registry.dat");
+  const std::u16string key = u"Software\\Parvello\\Wendamar\\Attribute Inspector Tabs";
+  machine.SetString(key, u"Main", u"role");
+  inspector.ReadTabs(u"Wendamar", &machine);
+  CaretIn(u"para");
+  inspector.Show(true);
+  // The first tab: its own names and the required ones; #FIXED never.
+  EXPECT_EQ(Names(), (std::vector<std::u16string>{u"role", u"title"}));
+  inspector.SelectTab(1, 0);
+  EXPECT_EQ(inspector.GetSelectedTab(), 1);
+  EXPECT_EQ(Names(), (std::vector<std::u16string>{u"role", u"title"}));
+  inspector.ReadTabs(u"Wendamar", nullptr);
+  inspector.SelectAncestor(0);
+  EXPECT_EQ(Names(), (std::vector<std::u16string>{u"role", u"title"}));
+}
+
 TEST_F(InspectorTest, HoldsNestNeverGoBelowZeroAndEmptyTheInspector) {
   CaretIn(u"para");
   inspector.Show(true);
@@ -287,6 +305,22 @@ TEST_F(InspectorTest, ValuesTheDeclarationRefusesAskTheAuthorFirst) {
       EXPECT_NE(ui.asked.back().find(u"\n\nContinue?"), std::u16string::npos);
     }
   }
+}
+
+TEST(InspectorEntities, EntityAttributesChooseAmongTheExternalDataEntities) {
+  PVDocEditor editor;
+  panestest::open(editor, "notes.xml");
+  gActiveEditor = &editor;
+  FakeFace face;
+  face.visible = true;
+  PVAttrInspector inspector;
+  inspector.SetFace(&face);
+  editor.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor.GetDocument(), u"note"), 0, 0), &editor, false));
+  inspector.Show(true);
+  ASSERT_EQ(inspector.GetGrid().VisibleCount(), 1);
+  EXPECT_EQ(inspector.GetGrid().Row(0).name, u"pic");
+  EXPECT_EQ(inspector.GetGrid().Row(0).choices, std::vector<std::u16string>{u"logo"});
+  gActiveEditor = nullptr;
 }
 
 }  // namespace
