@@ -1,5 +1,6 @@
 #include "panes/wx/pvwxattrgrid.h"
 
+#include "panes/inspector/pvattrdrop.h"
 #include "panes/inspector/pvattrinspector.h"
 #include "panes/wx/pvwxdynsystem.h"
 #include "platform/wx/pvwxtext.h"
@@ -7,6 +8,8 @@
 #include <algorithm>
 
 #include <wx/combobox.h>
+#include <wx/dataobj.h>
+#include <wx/dnd.h>
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
@@ -45,6 +48,51 @@ void paintLabel(wxDC& dc, const wxRect& rect, const wxString& text, bool active,
   dc.DestroyClippingRegion();
 }
 
+// Files, texts and the asset manager's drag messages dropped onto rows.
+// A drag message counts only in the private format, with this process's
+// token; as plain text it is a value like any other.
+class RowDropTarget : public wxDropTarget {
+public:
+  static constexpr char kOwnFormat[] = "application/x-quenta-attribute-drag";
+
+  explicit RowDropTarget(PVWxAttrGrid& grid) : grid_(grid) {
+    auto* data = new wxDataObjectComposite;
+    data->Add(files_ = new wxFileDataObject, true);
+    data->Add(own_ = new wxCustomDataObject(wxDataFormat(kOwnFormat)));
+    data->Add(text_ = new wxTextDataObject);
+    SetDataObject(data);
+  }
+
+  wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult) override {
+    return grid_.AcceptsDrop(grid_.RowAt(wxPoint(x, y))) ? wxDragMove : wxDragNone;
+  }
+
+  wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult result) override {
+    const int row = grid_.RowAt(wxPoint(x, y));
+    if (!grid_.AcceptsDrop(row) || !GetData()) return wxDragNone;
+    std::optional<std::u16string> value;
+    const wxDataFormat format = static_cast<wxDataObjectComposite*>(GetDataObject())->GetReceivedFormat();
+    if (format == wxDataFormat(wxDF_FILENAME)) {
+      if (!files_->GetFilenames().empty())
+        value = pvAttrDroppedFile(pvFromWx(files_->GetFilenames()[0]), nullptr);
+    } else if (format == wxDataFormat(kOwnFormat)) {
+      const wxString data = wxString::FromUTF8(static_cast<const char*>(own_->GetData()), own_->GetSize());
+      if (const auto message = pvOwnAttrDragText(pvFromWx(data)))
+        if (const auto parsed = pvParseAttrDragMessage(*message)) value = parsed->value;
+    } else {
+      value = pvAttrDroppedText(pvFromWx(text_->GetText()));
+    }
+    if (!value || !grid_.DropValue(row, *value)) return wxDragNone;
+    return result == wxDragMove ? wxDragCopy : result;
+  }
+
+private:
+  PVWxAttrGrid& grid_;
+  wxFileDataObject* files_;
+  wxCustomDataObject* own_;
+  wxTextDataObject* text_;
+};
+
 }  // namespace
 
 PVWxAttrGrid::PVWxAttrGrid(wxWindow* parent, PVAttrInspector& inspector)
@@ -53,6 +101,7 @@ PVWxAttrGrid::PVWxAttrGrid(wxWindow* parent, PVAttrInspector& inspector)
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(0, kRowHeight);
   SetFont(pvDynWxFont());
+  SetDropTarget(new RowDropTarget(*this));
   edit_ = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
   combo_ = new wxComboBox(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_DROPDOWN);
   for (wxWindow* editor : {static_cast<wxWindow*>(edit_), static_cast<wxWindow*>(combo_)}) {
@@ -279,4 +328,31 @@ void PVWxAttrGrid::OnRelease(wxMouseEvent&) {
   if (!draggingDivider_) return;
   draggingDivider_ = false;
   if (HasCapture()) ReleaseMouse();
+}
+
+int PVWxAttrGrid::RowAt(const wxPoint& point) const {
+  const int index = CalcUnscrolledPosition(point).y / kRowHeight;
+  return index >= 0 && index < Rows().VisibleCount() ? index : -1;
+}
+
+bool PVWxAttrGrid::AcceptsDrop(int index) const {
+  return index >= 0 && index < Rows().VisibleCount() && !Rows().Row(index).readOnly && !Rows().Row(index).custom;
+}
+
+bool PVWxAttrGrid::DropValue(int index, const std::u16string& value) {
+  if (!AcceptsDrop(index)) return false;
+  if (HasActiveEditor()) CommitActive();
+  if (!Rows().Activate(index)) return false;
+  PlaceEditor();
+  placing_ = true;
+  if (Editor() == combo_)
+    combo_->ChangeValue(pvToWx(value));
+  else
+    edit_->ChangeValue(pvToWx(value));
+  placing_ = false;
+  CommitActive();
+  Rows().Deactivate();
+  HideEditor();
+  Refresh();
+  return true;
 }

@@ -29,6 +29,12 @@ public:
   // Commits the active row's editor; the grid's commit result.
   int CommitActive();
   bool HasActiveEditor() const;
+  // The row under a point of the window; -1 when none.
+  int RowAt(const wxPoint& point) const;
+  // A value dropped onto a row: it goes into the row's editor and is
+  // committed at once. Read-only rows and the new-attribute row take none.
+  bool AcceptsDrop(int index) const;
+  bool DropValue(int index, const std::u16string& value);
   void SetRatio(double ratio);
   double GetRatio() const { return ratio_; }
   int NameColumnWidth() const;

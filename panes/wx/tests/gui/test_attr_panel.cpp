@@ -103,4 +103,14 @@ TEST_F(AttrPanelTest, TypedValuesAreCommittedWithTabAndUndoTakesThemBack) {
   EXPECT_EQ(Rows().Row(Rows().FindVisibleRow(u"role")).value, u"");
 }
 
+TEST_F(AttrPanelTest, DroppedValuesAreCommittedAtOnceExceptOnReadOnlyRows) {
+  PVWxAttrGrid& grid = *panel->GetGrid();
+  EXPECT_TRUE(grid.DropValue(Rows().FindVisibleRow(u"role"), u"dropped"));
+  EXPECT_NE(Written().find("role=\"dropped\""), std::string::npos) << Written();
+  EXPECT_FALSE(grid.DropValue(Rows().FindVisibleRow(u"version"), u"2"));
+  EXPECT_EQ(Written().find("version="), std::string::npos);
+  EXPECT_EQ(grid.RowAt(wxPoint(5, PVWxAttrGrid::kRowHeight + 3)), 1);
+  EXPECT_EQ(grid.RowAt(wxPoint(5, 10 * PVWxAttrGrid::kRowHeight)), -1);
+}
+
 }  // namespace
