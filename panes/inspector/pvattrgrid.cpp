@@ -71,10 +71,13 @@ int PVAttrGrid::OnAttrChanged(int index, const std::u16string& editorText, const
       before_ = value;
     }
     row.value = value;
+    // Applying may fill the rows anew: nothing of the row is used after it.
     if (row.custom) {
-      if (row.onCommit) row.onCommit(value);
+      const auto commit = row.onCommit;
+      if (commit) commit(value);
     } else if (hooks.apply) {
-      hooks.apply(row.name, value);
+      const std::u16string name = row.name;
+      hooks.apply(name, value);
     }
     if (hooks.afterEvent) hooks.afterEvent();
     result = kApplied;

@@ -2,6 +2,7 @@
 
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -17,7 +18,10 @@
 #include "model/document/pventitytable.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvnode.h"
+#include "model/doctype/pvvalidator.h"
+#include "panes/inspector/pvaddattrdialog.h"
 #include "panes/inspector/pvattrchange.h"
+#include "panes/inspector/pvattrname.h"
 #include "panes/inspector/pvattrpanelface.h"
 #include "parser/instance/pvattrvaluecheck.h"
 #include "platform/ui/pvmsgbox.h"
@@ -33,6 +37,11 @@ namespace {
 constexpr PVUInt16 kCaptionMessage = 3403;
 constexpr PVUInt16 kInspectorId = 7;
 constexpr PVUInt16 kProductTextMessage = 57344;
+constexpr PVUInt16 kNewAttributeName = 30200;
+constexpr PVUInt16 kNewAttributeHelp = 30201;
+constexpr PVUInt16 kAlreadyExistsMessage = 63714;
+constexpr PVUInt16 kRowAlreadyExistsMessage = 8833;
+constexpr PVUInt8 kImplied = 3;
 constexpr PVUInt16 kRequiredEmptyMessage = 4876;
 constexpr PVUInt16 kContinueMessage = 3711;
 constexpr unsigned kSecondButtonDefault = 0x100;
@@ -212,6 +221,16 @@ void PVAttrInspector::ShowElement(PVNode* node, bool rebuild) {
 void PVAttrInspector::ListAttributes(PVDocEditor& editor) {
   int filled = 0;
   PVDocType* doctype = editor.GetDocType();
+  // A well-formed document declares its attributes as it goes: the first row
+  // names a new one.
+  if (node_ && node_->IsAttrElement() && doctype && editor.GetDocument() && editor.GetDocument()->IsWellFormedMode()) {
+    PVAttrRow row;
+    row.name = pvLoadMessage(kNewAttributeName);
+    row.help = pvLoadMessage(kNewAttributeHelp);
+    row.custom = true;
+    row.onCommit = [this](const std::u16string& name) { AddAttributeByName(name); };
+    grid_.SetRow(filled++, std::move(row));
+  }
   if (node_ && node_->IsAttrElement() && doctype) {
     auto* element = static_cast<PVAttrElement*>(node_);
     const PVInt16 type = node_->GetElementId();
@@ -353,4 +372,45 @@ void PVAttrInspector::SetAttribute(const std::u16string& name, const std::u16str
   }
   ClearSettingFlag();
   ResetHold(false);
+}
+
+// ---- Declaring attributes ----
+
+void PVAttrInspector::AddAttribute() {
+  if (!gActiveEditor || !node_) return;
+  PVAddAttrDialog dialog(GetOwner());
+  if (!dialog.Ask()) return;
+  const std::u16string description = dialog.GetDescription().empty() ? u" " : dialog.GetDescription();
+  DeclareAttribute(dialog.GetName(), description, kAlreadyExistsMessage);
+}
+
+void PVAttrInspector::AddAttributeByName(const std::u16string& name) {
+  if (name.empty()) return;
+  PVDocType* doctype = gActiveEditor ? gActiveEditor->GetDocType() : nullptr;
+  const bool declared = doctype && node_ && doctype->AttributeIdByName(name.c_str(), node_->GetElementId(), true) >= 0;
+  if (!declared && !pvCheckAttrName(name)) return;
+  DeclareAttribute(name, u" ", kRowAlreadyExistsMessage);
+}
+
+bool PVAttrInspector::DeclareAttribute(const std::u16string& name, const std::u16string& description,
+                                       PVUInt16 existsMessage) {
+  PVDocEditor* editor = gActiveEditor;
+  PVDocType* doctype = editor ? editor->GetDocType() : nullptr;
+  if (!doctype || !node_ || !node_->IsElement()) return false;
+  const PVInt16 type = node_->GetElementId();
+  if (!doctype->IsValidElementId(type)) return false;
+  if (doctype->AttributeIdByName(name.c_str(), type, true) >= 0) {
+    std::u16string text;
+    pvUserInterface().ShowMessageBox(pvFormatMessageString(text, existsMessage, name.c_str()),
+                                     pvLoadMessage(kCaptionMessage), pvmb::kOk | pvmb::kIconWarning);
+    return false;
+  }
+  if (doctype->AddAttribute(type, name.c_str(), kCdata, nullptr, 0, kImplied, nullptr, false, description.c_str()) < 0)
+    return false;
+  if (PVDocument* document = editor->GetDocument()) document->GetValidator().SetDocType(doctype);
+  shown_ = {};
+  Refresh(false);
+  ShowElement(node_, false);
+  if (face_) face_->FocusRowNamed(name);
+  return true;
 }

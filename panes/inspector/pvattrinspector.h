@@ -106,6 +106,14 @@ public:
   // Whether to go on with a value that its declaration does not accept
   // (the author is asked).
   bool ConfirmValue(const PVAttrRow& row, const std::u16string& value);
+  // Command 40001 of the inspector's menu: asks for a name and a
+  // description and declares the attribute on the inspected element's type.
+  void AddAttribute();
+  // The new-attribute row's commit: declares the name with a blank help text.
+  void AddAttributeByName(const std::u16string& name);
+  // Declares a CDATA #IMPLIED attribute on the inspected element's type and
+  // focuses its row; false (with the message) when the type already has it.
+  bool DeclareAttribute(const std::u16string& name, const std::u16string& description, PVUInt16 existsMessage);
   // Dispatches command 20201 for the inspected element.
   void SetAttribute(const std::u16string& name, const std::u16string& value);
 

@@ -18,4 +18,6 @@ public:
   // Shows or hides the docking view; showing a shown view focuses it.
   virtual void ShowView(bool show) = 0;
   virtual bool IsViewVisible() const = 0;
+  // Moves the focus to the row of the attribute.
+  virtual void FocusRowNamed(const std::u16string&) {}
 };

@@ -5,9 +5,18 @@
 #include "panes/wx/pvwxdynsystem.h"
 #include "platform/wx/pvwxtext.h"
 
+#include "base/core/pvmessages.h"
+
 #include <wx/choice.h>
+#include <wx/menu.h>
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
+
+namespace {
+
+constexpr PVUInt16 kAddAttributeText = 63715;
+
+}  // namespace
 
 PVWxAttrPanel::PVWxAttrPanel(wxWindow* parent, PVAttrInspector& inspector, View view)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "Attribute Inspector Wnd"),
@@ -23,6 +32,13 @@ PVWxAttrPanel::PVWxAttrPanel(wxWindow* parent, PVAttrInspector& inspector, View 
   // Past the first or the last row the ancestors list takes the focus.
   grid_->onStepOut = [this](bool) { ancestors_->SetFocus(); };
   Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayOut(); });
+  // The inspector's menu, while an element is inspected.
+  grid_->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
+    if (!PVAttrInspector::GetCurrentElement()) return;
+    wxMenu menu;
+    menu.Append(kAddAttributeCommand, pvToWx(pvLoadMessage(kAddAttributeText)));
+    if (GetPopupMenuSelectionFromUser(menu) == kAddAttributeCommand) inspector_.AddAttribute();
+  });
   // The inspector follows the selection and the document.
   Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
     event.Skip();
@@ -50,6 +66,11 @@ void PVWxAttrPanel::SetHelp(const std::u16string& text) {
 }
 
 void PVWxAttrPanel::CommitActive() { grid_->CommitActive(); }
+
+void PVWxAttrPanel::FocusRowNamed(const std::u16string& name) {
+  const int index = inspector_.GetGrid().FindVisibleRow(name);
+  if (index >= 0) grid_->FocusRow(PVAttrGrid::kFirstRowCommand + index);
+}
 
 void PVWxAttrPanel::ShowView(bool show) {
   if (view_.show) view_.show(show);

@@ -35,6 +35,9 @@ public:
   void CommitActive() override;
   void ShowView(bool show) override;
   bool IsViewVisible() const override;
+  void FocusRowNamed(const std::u16string& name) override;
+  // Command 40001 of the panel's menu: declare an attribute.
+  static constexpr int kAddAttributeCommand = 40001;
 
   PVWxAttrGrid* GetGrid() const { return grid_; }
   wxChoice* GetAncestors() const { return ancestors_; }
