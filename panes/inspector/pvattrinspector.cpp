@@ -14,6 +14,7 @@
 #include "engine/operations/pvattrop.h"
 #include "base/encoding/pvqname.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/document/pvdochistory.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pventitytable.h"
 #include "model/nodes/pvattrelement.h"
@@ -175,7 +176,9 @@ void PVAttrInspector::Refresh(bool) {
   }
   if (busy_ || holdCount_ > 0 || !IsVisible()) return;
   PVNode* node = selectionNode(*editor);
-  const Shown now{editor, node, editor->GetChangeCount()};
+  const PVDocHistory* history = editor->GetHistory();
+  const Shown now{editor, node, editor->GetChangeCount(), history ? history->GetCurrent() : nullptr,
+                  history ? history->RedoCount() : 0};
   if (now == shown_) return;
   shown_ = now;
   // The selection still in the innermost element: the chosen ancestor stays.

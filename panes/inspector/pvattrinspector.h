@@ -145,6 +145,9 @@ private:
     const PVDocEditor* editor = nullptr;
     const PVNode* container = nullptr;
     PVInt32 changeCount = -1;
+    // Undo and redo leave the change count alone once it is back at 0.
+    const void* currentOperation = nullptr;
+    PVInt32 redoCount = -1;
     bool operator==(const Shown&) const = default;
   } shown_;
 };

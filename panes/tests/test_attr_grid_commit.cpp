@@ -273,6 +273,9 @@ TEST_F(InspectorTest, ACommittedValueReachesTheDocumentAndUndoTakesItBack) {
   EXPECT_NE(changed.find("<para title=\"First\" role=\"intro\">"), std::string::npos) << changed;
   EXPECT_EQ(inspector.GetGrid().Row(Row(u"role")).value, u"intro");
 
+  // Saved, then undone: the inspector follows the undo all the same.
+  editor.SetChangeCount(0);
+  inspector.Refresh(false);
   ASSERT_TRUE(Send(PVOperation::kUndoCommand));
   EXPECT_EQ(edtest::written(*editor.GetDocument()), original);
   inspector.Refresh(false);
