@@ -15,6 +15,7 @@
 namespace {
 
 constexpr PVUInt16 kAddAttributeText = 63715;
+constexpr int kMenuItemId = 1;
 
 }  // namespace
 
@@ -35,9 +36,10 @@ PVWxAttrPanel::PVWxAttrPanel(wxWindow* parent, PVAttrInspector& inspector, View 
   // The inspector's menu, while an element is inspected.
   grid_->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
     if (!PVAttrInspector::GetCurrentElement()) return;
+    // The toolkit takes menu ids below 32768: the item stands for command 40001.
     wxMenu menu;
-    menu.Append(kAddAttributeCommand, pvToWx(pvLoadMessage(kAddAttributeText)));
-    if (GetPopupMenuSelectionFromUser(menu) == kAddAttributeCommand) inspector_.AddAttribute();
+    menu.Append(kMenuItemId, pvToWx(pvLoadMessage(kAddAttributeText)));
+    if (GetPopupMenuSelectionFromUser(menu) == kMenuItemId) RunCommand(kAddAttributeCommand);
   });
   // The inspector follows the selection and the document.
   Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
@@ -66,6 +68,12 @@ void PVWxAttrPanel::SetHelp(const std::u16string& text) {
 }
 
 void PVWxAttrPanel::CommitActive() { grid_->CommitActive(); }
+
+bool PVWxAttrPanel::RunCommand(int command) {
+  if (command != kAddAttributeCommand) return false;
+  inspector_.AddAttribute();
+  return true;
+}
 
 void PVWxAttrPanel::FocusRowNamed(const std::u16string& name) {
   const int index = inspector_.GetGrid().FindVisibleRow(name);

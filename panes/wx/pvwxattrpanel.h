@@ -38,6 +38,7 @@ public:
   void FocusRowNamed(const std::u16string& name) override;
   // Command 40001 of the panel's menu: declare an attribute.
   static constexpr int kAddAttributeCommand = 40001;
+  bool RunCommand(int command);
 
   PVWxAttrGrid* GetGrid() const { return grid_; }
   wxChoice* GetAncestors() const { return ancestors_; }
