@@ -3,6 +3,7 @@
 #include "base/core/pvfailure.h"
 #include "base/core/pvmessages.h"
 #include "panes/dialogkit/pvdyndialog.h"
+#include "panes/dialogkit/pvdyndrawing.h"
 #include "panes/dialogkit/pvdynstdbuttons.h"
 #include "panes/dialogkit/pvdynsystem.h"
 #include "panes/dialogkit/pvdyntemplate.h"
@@ -86,6 +87,34 @@ int PVDynButton::Notify(int, PVInt32) {
     return 0;
   }
   return Activate(1, -1);
+}
+
+void PVDynButton::DrawItem(PVDynPainter& painter, const PVDynDrawRecord& record) {
+  using R = PVDynDrawRecord;
+  const int unframed = framed_ ? 0 : 3;
+  if (record.Has(R::kSelected)) {
+    DrawFace(painter, record, pressedPicture_ ? pressedPicture_ : picture_, 2);
+  } else if (record.Has(R::kFocus)) {
+    DrawFace(painter, record, focusPicture_ ? focusPicture_ : picture_, 1);
+  } else if (record.Has(R::kDisabled)) {
+    DrawFace(painter, record, disabledPicture_, unframed);
+    return;
+  } else {
+    DrawFace(painter, record, picture_, (latched_ ? 1 : 0) + unframed);
+    return;
+  }
+  const PVDynRect& r = record.rect;
+  painter.DrawFocusRect({static_cast<PVInt16>(r.left + 4), static_cast<PVInt16>(r.top + 4),
+                         static_cast<PVInt16>(r.right - 4), static_cast<PVInt16>(r.bottom - 4)});
+}
+
+void PVDynButton::DrawFace(PVDynPainter& painter, const PVDynDrawRecord& record, const PVDynPicture& face,
+                           int state) const {
+  const PVInt32 look = dialog_->GetKind();
+  const bool flat = look == kFlatPanelKind || look == kFlatPanelKind + 1;
+  painter.DrawFramedPicture(record.rect, face, static_cast<PVInt16>(GetWidth() - 5),
+                            static_cast<PVInt16>(GetHeight() - 6), static_cast<PVInt16>(imageIndex_ * 20),
+                            pvDynFrameArgs(flat, state));
 }
 
 PVDynButton* NewDynButton(PVDynDialog* dialog, PVUInt16 id, const PVWChar* caption, PVInt32 commandId) {

@@ -7,6 +7,8 @@
 class PVDynButton : public PVDynItem {
 public:
   static constexpr PVUInt16 kCancelId = 2;
+  // The dialog kinds of tool panels, whose picture buttons are flat.
+  static constexpr PVInt32 kFlatPanelKind = 200;
 
   PVDynButton(const PVWChar* caption, const PVDynPoint* position, const PVDynSize* size, PVUInt16 id,
               PVDynDialog* dialog, bool closesDialog, PVInt32 commandId, PVCmdTarget* commandTarget = nullptr);
@@ -20,6 +22,8 @@ public:
   void SetDisabledPicture(const PVDynPicture& picture);
   void WriteTemplateItem(PVDynTemplate& dialogTemplate) override;
   int Notify(int flag, PVInt32 value) override;
+  // The face for the state: pressed, focused, disabled or normal.
+  void DrawItem(PVDynPainter& painter, const PVDynDrawRecord& record) override;
   void SetLatched(bool latched) { latched_ = latched; }
   bool IsLatched() const { return latched_; }
   void SetFramed(bool framed) { framed_ = framed; }
@@ -30,6 +34,7 @@ public:
   static std::u16string WithMnemonic(const std::u16string& caption);
 
 private:
+  void DrawFace(PVDynPainter& painter, const PVDynDrawRecord& record, const PVDynPicture& face, int state) const;
   void SizeFromPicture(const PVDynPicture& picture);
 
   PVDynPicture pressedPicture_, focusPicture_, disabledPicture_;

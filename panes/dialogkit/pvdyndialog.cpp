@@ -7,6 +7,7 @@
 #include "panes/dialogkit/pvdynitem.h"
 #include "panes/dialogkit/pvdynlist.h"
 #include "panes/dialogkit/pvdynsystem.h"
+#include "panes/dialogkit/pvdyntemplatelibrary.h"
 #include "panes/dialogkit/pvdyntext.h"
 #include "panes/dialogkit/pvdynunits.h"
 
@@ -100,6 +101,11 @@ std::u16string PVDynDialog::Title(const std::u16string& text) const {
 
 void PVDynDialog::BuildTemplate() {
   templateBuilt_ = true;
+  if (HasTemplateName()) {
+    const PVDynTemplate* named = pvFindDynTemplate(templateName_);
+    template_ = named ? std::make_unique<PVDynTemplate>(*named) : nullptr;
+    return;
+  }
   try {
     if (autoLayout_) AutoLayout();
     if (addStatusLine_ && !statusLine_) AddStatusLine();
@@ -352,6 +358,16 @@ PVDynEdit* PVDynDialog::GetEditItem(PVUInt16 id) {
 
 void PVDynDialog::SelectListString(const PVWChar* text, bool select, PVUInt16 id) {
   if (PVDynList* list = GetListItem(id)) list->SelectString(text, select);
+}
+
+void PVDynDialog::OnDrawItem(PVUInt16 id, PVDynPainter& painter, const PVDynDrawRecord& record) {
+  FailureAside aside;
+  if (auto* item = dynamic_cast<PVDynItem*>(FindById(id))) return item->DrawItem(painter, record);
+  for (PVDynItem* item = FirstItem(); item; item = dynamic_cast<PVDynItem*>(item->next_))
+    for (PVDynWindow* child = item->GetChildren(); child; child = child->next_)
+      if (child->GetId() == id || child->GetId() + 1 == id) return static_cast<PVDynItem*>(child)->DrawItem(painter, record);
+  for (PVDynItem* item = FirstItem(); item; item = dynamic_cast<PVDynItem*>(item->next_))
+    if (DynLabelId(item->GetId()) == id) return item->DrawLabel(painter, record);
 }
 
 int PVDynDialog::OnHeaderNotify(PVUInt16 headerId, int code, int column, int width) {

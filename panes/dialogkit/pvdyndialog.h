@@ -12,6 +12,8 @@ class PVDynList;
 class PVDynEdit;
 class PVDynText;
 class PVDynControl;
+class PVDynPainter;
+struct PVDynDrawRecord;
 
 // A dialog built at run time from item objects (PVDynItem): the kit lays
 // the items out, writes the template and has the window system make the
@@ -38,7 +40,12 @@ public:
   PVPane* Show(bool show) override;
   void Close() override;
   void CloseForItem(PVDynWindow* item) override;
+  // Builds the template from the items, or with a template name takes the
+  // named layout (no template when there is none of that name).
   void BuildTemplate() override;
+  // A dialog takes no input events of its own.
+  void OnInputEvent(const PVInputEvent&) override {}
+  bool HasTemplateName() const { return templateName_ && *templateName_; }
 
   // Hooks for subclasses.
   virtual bool BeforeItemAction(PVUInt16 /*id*/, int /*flag*/, PVInt32 /*value*/) { return true; }
@@ -86,6 +93,9 @@ public:
   void OnWindowDestroyed();
   // A control's command with its notification code; the result of the handler.
   int OnControlCommand(PVUInt16 id, int notifyCode);
+  // An owner-drawn control asks to be drawn: the item with the id, else a
+  // group child whose id (or id + 1) it is, else the item whose label it is.
+  void OnDrawItem(PVUInt16 id, PVDynPainter& painter, const PVDynDrawRecord& record);
   // A header control's notification: its code, the column and, when it was dragged, the new width.
   int OnHeaderNotify(PVUInt16 headerId, int code, int column, int width);
 
@@ -133,7 +143,7 @@ private:
   PVUInt16 defaultId_ = 0;
   PVDynDialogWindow* modelessWindow_ = nullptr;
   std::unique_ptr<PVDynTemplate> template_;
-  const PVWChar* templateName_;  // not owned; the kit builds every template here
+  const PVWChar* templateName_;  // not owned; null or empty: the items' own template
   PVInt16 hMargin_, vMargin_, vGap_, hGap_;
   bool addStatusLine_;
   bool templateBuilt_ = false;

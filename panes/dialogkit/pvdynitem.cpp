@@ -6,6 +6,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "panes/dialogkit/pvdyndialog.h"
+#include "panes/dialogkit/pvdyndrawing.h"
 #include "panes/dialogkit/pvdynsystem.h"
 #include "panes/dialogkit/pvdyntemplate.h"
 #include "panes/dialogkit/pvdynunits.h"
@@ -180,6 +181,15 @@ int PVDynItem::Activate(int flag, PVInt32 value) {
   }
   CloseIfFlagged(acted);
   return dialog_->AfterItemAction(id_, flag, value);
+}
+
+int PVDynItem::HitTest(PVDynPoint point) const {
+  const bool inside = point.x >= left_ && point.x < right_ && point.y >= top_ && point.y < bottom_;
+  return inside ? 1 : -1;
+}
+
+void PVDynItem::DrawLabel(PVDynPainter& painter, const PVDynDrawRecord& record) {
+  DrawBitmapCentred(painter, record, labelPicture_);
 }
 
 void PVDynItem::WriteLabel(PVDynTemplate& dialogTemplate) const {

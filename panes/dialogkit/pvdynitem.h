@@ -9,6 +9,8 @@
 class PVCmdTarget;
 class PVCommand;
 class PVDynDialog;
+class PVDynPainter;
+struct PVDynDrawRecord;
 
 // A picture of an item: a handle of the window layer and its size.
 struct PVDynPicture {
@@ -48,6 +50,12 @@ public:
   const std::u16string& GetExtraText() const { return extraText_; }
   void SetExtraText(const PVWChar* text) { extraText_ = text ? text : u""; }
   virtual PVInt16 MeasureItem(int) { return 30; }
+  // 1 when the point lies in the item's rectangle, else -1.
+  virtual int HitTest(PVDynPoint point) const;
+  // An owner-drawn control, and the picture label of the item.
+  virtual void DrawItem(PVDynPainter&, const PVDynDrawRecord&) {}
+  virtual void DrawLabel(PVDynPainter& painter, const PVDynDrawRecord& record);
+  const PVDynPicture& GetLabelPicture() const { return labelPicture_; }
   virtual void SetHidden(bool hide, PVUInt16 id = kNoId);
   bool IsHidden() const { return hidden_; }
   // A command of the item's control; the notification code is in gDynNotifyCode.
@@ -88,6 +96,8 @@ public:
   void SetCommandText(const PVWChar* text) { commandText_ = text; }
   bool ClosesDialog() const { return closesDialog_; }
   const PVDynPicture& GetPicture() const { return picture_; }
+  // The face's index in a picture of faces 20 pixels apart.
+  void SetImageIndex(PVUInt16 index) { imageIndex_ = index; }
   PVInt16 GetVGap() const { return vGap_; }
   PVInt16 GetHGap() const { return hGap_; }
   void SetVGap(PVInt16 gap) { vGap_ = gap; }
@@ -115,6 +125,7 @@ protected:
   bool vAlign_ = false, hAlign_ = false;
   bool placed_ = false, placing_ = false;
   std::u16string extraText_;
+  PVUInt16 imageIndex_ = 0;
   std::unique_ptr<PVDynControl> ownControl_;  // made by CreateControl
 
   friend class PVDynDialog;

@@ -2,6 +2,7 @@
 
 #include "base/core/pvfailure.h"
 #include "panes/dialogkit/pvdyndialog.h"
+#include "panes/dialogkit/pvdyndrawing.h"
 #include "panes/dialogkit/pvdynsystem.h"
 #include "panes/dialogkit/pvdyntemplate.h"
 #include "panes/dialogkit/pvdynunits.h"
@@ -62,10 +63,18 @@ void PVDynText::WriteTemplateItem(PVDynTemplate& dialogTemplate) {
                                  GetHeight(), id_);
 }
 
+void PVDynText::DrawItem(PVDynPainter& painter, const PVDynDrawRecord& record) {
+  if (picture_)
+    DrawBitmapCentred(painter, record, picture_);
+  else
+    painter.DrawStyledText(record.rect, pvParseDynTextStyle(text_));
+}
+
 void PVDynText::Attach() {
   if (!ownerDrawn_)
     if (PVDynControl* control = GetControl()) {
-      control->SetRect({left_, top_, right_, bottom_});
+      // A named template gives the control its own size.
+      if (!dialog_->HasTemplateName()) control->SetRect({left_, top_, right_, bottom_});
       control->SetText(text_);
     }
   PVDynItem::Attach();

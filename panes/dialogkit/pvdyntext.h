@@ -15,6 +15,8 @@ public:
   void SetPicture(const PVDynPicture& picture) override;
   void WriteTemplateItem(PVDynTemplate& dialogTemplate) override;
   void Attach() override;
+  // The picture centred, or the styled text ("text;colour weight alignment size face").
+  void DrawItem(PVDynPainter& painter, const PVDynDrawRecord& record) override;
 };
 
 PVDynText* NewDynText(PVDynDialog* dialog, PVUInt16 id, const PVWChar* text);

@@ -1,5 +1,11 @@
 #include "panes/dialogkit/pvdynwindow.h"
 
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvinputevent.h"
+#include "base/core/pvfailure.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "panes/dialogkit/pvdynitem.h"
+
 #include "panes/dialogkit/pvdynsystem.h"
 #include "panes/dialogkit/pvdyntemplate.h"
 #include "panes/dialogkit/pvdynunits.h"
@@ -144,3 +150,16 @@ PVPane* PVDynTopWindow::Show(bool show) {
 }
 
 bool PVDynTopWindow::IsVisible() const { return live_ && live_->IsWindowVisible(); }
+
+void PVDynTopWindow::OnInputEvent(const PVInputEvent& event) {
+  if (event.kind != PVInputEvent::kTypedCharacter || event.command <= 0) return;
+  PVCmdTarget* target = pvDynDefaultTarget();
+  if (!target) return;
+  PVCommand command(event.command, &event);
+  try {
+    if (!pvDispatchCommand(*target, command)) pvSetFailure(nullptr);
+  } catch (Failure* failure) {
+    failure->Report();
+    pvSetFailure(nullptr);
+  }
+}

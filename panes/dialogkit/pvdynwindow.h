@@ -8,6 +8,7 @@
 #include <string>
 
 struct PVDynTemplate;
+struct PVInputEvent;
 class PVDynDialogWindow;
 
 // Kind codes of kit windows.
@@ -108,6 +109,9 @@ public:
   bool IsShown() const override { return IsVisible(); }
   virtual void BuildTemplate() {}
   virtual int HitTest(PVDynPoint) { return -1; }
+  // A typed-character event bound to a command: the command is dispatched
+  // with the event, to the active document's editor or else the engine.
+  virtual void OnInputEvent(const PVInputEvent& event);
 
   PVDynDialogWindow* GetLiveWindow() const { return live_; }
 

@@ -3,7 +3,7 @@
 #include "engine/editor/pvsourcemodefactory.h"
 #include "model/nodes/pvcommentnode.h"
 #include "model/nodes/pvpinode.h"
-#include "panes/pvattrinspector.h"
+#include "panes/inspector/pvattrinspector.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "panes/dialogkit/pvdynheader.h"
 #include "panes/dialogkit/pvdynlist.h"
 #include "panes/dialogkit/pvdynunits.h"
+#include "panes/wx/pvwxdynpainter.h"
 #include "panes/wx/pvwxdynsystem.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -55,6 +56,7 @@ PVWxDynControl::Kind PVWxDynControl::KindOf(const PVDynControlRecord& record) {
       case pvdyn::kAutoCheckBox: return Kind::kCheck;
       case pvdyn::kRadioButton: return Kind::kRadio;
       case pvdyn::kGroupBox: return Kind::kGroup;
+      case pvdyn::kOwnerDrawButton: return Kind::kOwnerDrawn;
       default: return Kind::kButton;
     }
   }
@@ -83,6 +85,7 @@ void PVWxDynControl::Create(wxWindow* parent, const PVDynControlRecord& record) 
   const wxString text = pvToWx(record.text);
   switch (kind_) {
     case Kind::kButton: window_ = new wxButton(parent, wxID_ANY, text, at, size); break;
+    case Kind::kOwnerDrawn: window_ = pvNewWxDynOwnerDrawn(parent, dialog_, id_, record.pixels); break;
     case Kind::kCheck: window_ = new wxCheckBox(parent, wxID_ANY, text, at, size); break;
     case Kind::kRadio: window_ = new wxRadioButton(parent, wxID_ANY, text, at, size); break;
     case Kind::kGroup: window_ = new wxStaticBox(parent, wxID_ANY, text, at, size); break;

@@ -13,7 +13,7 @@ class wxWindow;
 // dialog under the kit's own id and notification codes.
 class PVWxDynControl : public PVDynControl {
 public:
-  enum class Kind { kButton, kCheck, kRadio, kGroup, kText, kEdit, kList, kChoice, kCombo, kScrollBar };
+  enum class Kind { kButton, kOwnerDrawn, kCheck, kRadio, kGroup, kText, kEdit, kList, kChoice, kCombo, kScrollBar };
 
   PVWxDynControl(wxWindow* parent, PVDynDialog& dialog, const PVDynControlRecord& record);
   // A control of a tool panel goes with its item; a dialog's goes with the dialog.

@@ -2,6 +2,7 @@
 
 #include "panes/pvpanefaces.h"
 
+class PVAttrInspector;
 class PVEntityDeclPane;
 class PVFindReplacePane;
 class PVResultsPane;
@@ -14,6 +15,8 @@ public:
   virtual void MakeResultsFace(PVResultsPane& pane) = 0;
   virtual void MakeEntityFace(PVEntityDeclPane& pane, int paneType) = 0;
   virtual void MakeFindFace(PVFindReplacePane& pane) = 0;
+  // The inspector's panel, in the inspector's docking view.
+  virtual void MakeInspectorFace(PVAttrInspector&) {}
 };
 
 // The maker in force (not owned); null while there is none, and then panes

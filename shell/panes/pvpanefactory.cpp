@@ -6,6 +6,7 @@
 #include "base/pvrc/pvinigetters.h"
 #include "shell/app/pvapp.h"
 #include "panes/find/pvfindactiveeditor.h"
+#include "panes/inspector/pvattrinspector.h"
 #include "panes/pvexternalentitypanes.h"
 #include "shell/panes/pvpanefacemaker.h"
 #include "shell/preferences/pvpreferencespane.h"
@@ -122,6 +123,11 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
       case K::kPreferences:
         return new PVPreferencesPane([] { return gApp ? gApp->GetPreferenceList() : nullptr; });
       case K::kValidationResults: return withResultsFace(new PVResultsPane);
+      case K::kInspectorModel: {
+        auto* inspector = new PVAttrInspector;
+        if (gFaceMaker) gFaceMaker->MakeInspectorFace(*inspector);
+        return inspector;
+      }
       case K::kTextEntity: return withEntityFace(new PVExtTextEntityPane, type);
       case K::kExternalEntity: return withEntityFace(new PVExtDataEntityPane, type);
       case K::kFindReplace:

@@ -8,9 +8,15 @@
 #include "panes/find/pvfindactiveeditor.h"
 #include "panes/wx/pvwxentityface.h"
 #include "panes/wx/pvwxfindsheet.h"
+#include "panes/wx/pvwxattrpanel.h"
+#include "panes/wx/pvwxentityface.h"
+#include "shell/workspace/pvdockingmodule.h"
+#include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/panes/pvwxresultsface.h"
 
 #include <wx/aui/framemanager.h>
+#include <wx/aui/tabmdi.h>
+#include <wx/sizer.h>
 
 void PVWxPaneFaces::Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom) {
   wxAuiPaneInfo info;
@@ -42,4 +48,27 @@ void PVWxPaneFaces::MakeEntityFace(PVEntityDeclPane& pane, int paneType) {
 void PVWxPaneFaces::MakeFindFace(PVFindReplacePane& pane) {
   pane.SetFace(std::make_unique<PVWxFindFace>(
       &frame_, pane, [&pane](const PVFindReplacePane::Command& command) { pvDispatchFindCommand(pane, command); }));
+void PVWxPaneFaces::MakeInspectorFace(PVAttrInspector& inspector) {
+  RAVERavUduzad* docking = app_.GetDockingModule();
+  auto* view = dynamic_cast<PVWxDockingView*>(docking ? docking->GetInspectorView() : nullptr);
+  if (!view || !view->GetInnerWindow()) return;
+  wxWindow* inner = view->GetInnerWindow();
+  wxWindow& frame = frame_;
+  PVWxAttrPanel::View hooks;
+  hooks.show = [view](bool show) {
+    if (show && view->IsVisible())
+      view->Focus();
+    else
+      view->ShowView(show);
+  };
+  hooks.isVisible = [view] { return view->IsVisible(); };
+  hooks.focusDocument = [&frame] {
+    if (auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(&frame))
+      if (wxWindow* child = parent->GetActiveChild()) child->SetFocus();
+  };
+  // The panel takes the place of the view's placeholder contents.
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Clear(true);
+  auto* panel = new PVWxAttrPanel(inner, inspector, std::move(hooks));
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
+  inner->Layout();
 }

@@ -17,6 +17,7 @@ public:
   void MakeResultsFace(PVResultsPane& pane) override;
   void MakeEntityFace(PVEntityDeclPane& pane, int paneType) override;
   void MakeFindFace(PVFindReplacePane& pane) override;
+  void MakeInspectorFace(PVAttrInspector& inspector) override;
 
 private:
   void Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom);

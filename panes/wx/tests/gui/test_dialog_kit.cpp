@@ -22,6 +22,7 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/image.h>
 #include <wx/panel.h>
 
 namespace {
@@ -234,6 +235,49 @@ TEST_F(DialogKitTest, AComboMadeForAToolPanelTakesTheKitFont) {
   EXPECT_EQ(made->GetCount(), 2u);
   EXPECT_EQ(made->GetSelection(), 0);
   EXPECT_EQ(made->GetPosition(), wxPoint(6, 5));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogKitTest, PictureButtonsAndStyledTextsArePaintedByTheirItemsAndClickable) {
+  wxImage image(60, 24);
+  image.SetRGB(wxRect(0, 0, 20, 24), 200, 40, 40);
+  image.SetRGB(wxRect(20, 0, 20, 24), 40, 160, 40);
+  image.SetRGB(wxRect(40, 0, 20, 24), 40, 40, 200);
+  const wxBitmap faces(image);
+  AnswerDialog dialog(false, owner);
+  NewDynText(&dialog, 10, u"Kit picture buttons:");
+  auto* title = NewDynText(&dialog, 11, u"Styled heading;255 700 0 11 Sans");
+  title->SetOwnerDrawn(true);
+  title->SetSize(nullptr);
+  title->SetVerticalRefId(10, false);
+  PVDynButton* previous = nullptr;
+  for (PVUInt16 index = 0; index < 3; ++index) {
+    auto* button = new PVDynButton(u"", nullptr, nullptr, static_cast<PVUInt16>(20 + index), &dialog, false, 0);
+    button->SetPicture({const_cast<wxBitmap*>(&faces), 20, 24});
+    button->SetImageIndex(index);
+    button->SetVerticalRefId(11, false);
+    if (previous) button->SetHorizontalRef(previous, false);
+    previous = button;
+  }
+  dialog.Show(true);
+  auto* window = dynamic_cast<PVWxDynDialog*>(dialog.GetLiveWindow());
+  ASSERT_NE(window, nullptr);
+  pvguitest::PumpEvents();
+  wxWindow* second = window->ControlWindow(21);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(dynamic_cast<wxButton*>(second), nullptr);  // painted by the kit
+  pvguitest::SaveScreenshot(*window, "dialog_kit_pictures");
+
+  wxMouseEvent down(wxEVT_LEFT_DOWN), up(wxEVT_LEFT_UP);
+  down.SetPosition(wxPoint(5, 5));
+  up.SetPosition(wxPoint(5, 5));
+  second->ProcessWindowEvent(down);
+  second->ProcessWindowEvent(up);
+  EXPECT_EQ(dialog.answers, std::vector<PVUInt16>{21});
+  dialog.Show(false);
 }
 
 }  // namespace
