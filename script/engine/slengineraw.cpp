@@ -68,8 +68,8 @@ HRESULT CSLEngineRaw::CreateEngine(REFCLSID clsid, CSLDebugApplication* debugApp
 }
 
 void CSLEngineRaw::CloseEngine() {
-  scriptState_ = SCRIPTSTATE_UNINITIALIZED;
   if (script_) script_->Close();
+  scriptState_ = SCRIPTSTATE_UNINITIALIZED;
   if (parse_) parse_->Release();
   if (script_) script_->Release();
   script_ = nullptr;

@@ -296,9 +296,10 @@ HRESULT PVJScriptEngine::SetScriptState(SCRIPTSTATE state) {
         return S_OK;
       }
       if (state_ != SCRIPTSTATE_INITIALIZED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
+      // The text runs in the new state: an error it reports finds the engine connected.
+      ChangeState(state);
       const HRESULT hr = RunPending();
       if (state == SCRIPTSTATE_CONNECTED) ConnectEvents();
-      ChangeState(state);
       return hr == SCRIPT_E_REPORTED ? S_OK : hr;
     }
     case SCRIPTSTATE_DISCONNECTED:

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <unistd.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -120,9 +122,11 @@ protected:
   void TearDown() override {
     pvRevokeScriptEngines();
     pvSetClassRegistry(nullptr);
+    std::remove(registry_.GetPath().c_str());
   }
 
-  PVRegistry registry_{""};
+  // Registrations are saved: the file is the test's own.
+  PVRegistry registry_{::testing::TempDir() + "qn-script-registry-" + std::to_string(::getpid()) + ".dat"};
 };
 
 inline VARIANT pvTestString(std::u16string_view text) {
