@@ -5,6 +5,7 @@
 #include "tools/qntool/qntool.h"
 
 #include "base/core/pvformat.h"
+#include "base/pvrc/pvrc.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvcomobject.h"
@@ -115,6 +116,11 @@ int qnScriptCommand(int argc, char** argv) {
   std::string source = expression ? expression : "";
   if (file && !readFile(file, source)) return printMessage(kUnreadable, file), kExitFatal;
 
+  // The configuration (script_time_limit) as the editor reads it.
+  char program[] = "qntool";
+  char* words[] = {program, nullptr};
+  int wordCount = 1;
+  initrc(wordCount, words, nullptr);
   // A class registry of this run only, never written.
   PVRegistry registry("");
   pvSetClassRegistry(&registry);

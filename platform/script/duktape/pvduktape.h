@@ -18,6 +18,13 @@ typedef struct PVDuktapeHeapHooks {
    of its current token in the source text; -1 outside compilation. */
 long pvDuktapeCompileOffset(duk_context *ctx);
 
+/* An object's own data property, past any Proxy handler (which the Proxy
+   itself holds when it is the global object: declarations are made on it).
+   Get pushes the value and answers 1; put replaces an existing value and
+   answers 1; both answer 0 when the object has no such own data property. */
+int pvDuktapeGetOwnRaw(duk_context *ctx, duk_idx_t obj, duk_idx_t key);
+int pvDuktapePutOwnRaw(duk_context *ctx, duk_idx_t obj, duk_idx_t key, duk_idx_t value);
+
 #if defined(__cplusplus)
 }
 #endif

@@ -256,7 +256,7 @@ void pushMethod(duk_context* ctx, IDispatch* object, DISPID id) {
 }
 
 void pushHandler(duk_context* ctx) {
-  duk_push_global_stash(ctx);
+  duk_push_heap_stash(ctx);
   if (!duk_get_prop_string(ctx, -1, kHandlerKey)) {
     duk_pop(ctx);
     duk_push_object(ctx);

@@ -49,8 +49,30 @@ duk_ret_t itemGetter(duk_context* ctx) {
   return 1;
 }
 
-// The global object's handler while an item lends its members to the globals.
+// The global object's handler while an item lends its members to the
+// globals. The global object is then a Proxy over the real one; the
+// declarations of scripts are made on the Proxy itself (kGlobalProxyKey
+// finds it), everything else on the real global object.
+constexpr const char* kGlobalProxyKey = DUK_HIDDEN_SYMBOL("globalProxy");
+constexpr const char* kGlobalTargetKey = DUK_HIDDEN_SYMBOL("globalTarget");
+
+void pushGlobalProxy(duk_context* ctx) {
+  duk_push_heap_stash(ctx);
+  duk_get_prop_string(ctx, -1, kGlobalProxyKey);
+  duk_remove(ctx, -2);
+}
+
+// Pushes the value the Proxy itself holds under the key at index 1: true, or nothing: false.
+bool pushDeclared(duk_context* ctx) {
+  pushGlobalProxy(ctx);
+  const bool found = pvDuktapeGetOwnRaw(ctx, -1, 1) != 0;
+  duk_remove(ctx, found ? -2 : -1);
+  return found;
+}
+
 duk_ret_t globalHas(duk_context* ctx) {
+  if (pushDeclared(ctx)) return duk_push_true(ctx), 1;
+  duk_dup(ctx, 1);
   if (duk_has_prop(ctx, 0)) return duk_push_true(ctx), 1;
   const bool member = duk_is_string(ctx, 1) && PVJScriptEngine::Of(ctx).FindGlobalMember(pvjs::FromUtf8(ctx, 1));
   duk_push_boolean(ctx, member);
@@ -68,18 +90,23 @@ bool pushLender(duk_context* ctx) {
 }
 
 duk_ret_t globalGet(duk_context* ctx) {
+  if (pushDeclared(ctx)) return 1;
   duk_dup(ctx, 1);
   if (duk_has_prop(ctx, 0) || !pushLender(ctx)) {
+    duk_dup(ctx, 1);
     duk_get_prop(ctx, 0);
     return 1;
   }
-  duk_pop(ctx);  // the key
   duk_dup(ctx, 1);
   duk_get_prop(ctx, -2);
   return 1;
 }
 
 duk_ret_t globalSet(duk_context* ctx) {
+  pushGlobalProxy(ctx);
+  const bool declared = pvDuktapePutOwnRaw(ctx, -1, 1, 2) != 0;
+  duk_pop(ctx);
+  if (declared) return duk_push_true(ctx), 1;
   duk_dup(ctx, 1);
   const bool own = duk_has_prop(ctx, 0);
   if (!own && pushLender(ctx)) {
@@ -109,7 +136,7 @@ PVJScriptEngine::~PVJScriptEngine() {
 }
 
 PVJScriptEngine& PVJScriptEngine::Of(duk_context* ctx) {
-  duk_push_global_stash(ctx);
+  duk_push_heap_stash(ctx);
   duk_get_prop_string(ctx, -1, kEngineKey);
   auto* engine = static_cast<PVJScriptEngine*>(duk_get_pointer(ctx, -1));
   duk_pop_2(ctx);
@@ -139,7 +166,7 @@ void PVJScriptEngine::CreateHeap() {
   if (ctx_) return;
   ctx_ = duk_create_heap(nullptr, nullptr, nullptr, &hooks_, fatal);
   if (!ctx_) return;
-  duk_push_global_stash(ctx_);
+  duk_push_heap_stash(ctx_);
   duk_push_pointer(ctx_, this);
   duk_put_prop_string(ctx_, -2, kEngineKey);
   duk_pop(ctx_);
@@ -172,7 +199,13 @@ void PVJScriptEngine::DefineItem(const NamedItem& item) {
   if (item.flags & SCRIPTITEM_GLOBALMEMBERS) InstallGlobalMembers();
   if (!(item.flags & SCRIPTITEM_ISVISIBLE)) return;
   const std::string name = pvjs::ToUtf8(item.name);
-  duk_push_global_object(ctx_);
+  // On the real global object, behind the Proxy when there is one.
+  duk_push_heap_stash(ctx_);
+  if (!duk_get_prop_string(ctx_, -1, kGlobalTargetKey)) {
+    duk_pop(ctx_);
+    duk_push_global_object(ctx_);
+  }
+  duk_remove(ctx_, -2);
   duk_push_lstring(ctx_, name.data(), name.size());
   duk_push_c_function(ctx_, itemGetter, 0);
   duk_push_lstring(ctx_, name.data(), name.size());
@@ -185,17 +218,25 @@ void PVJScriptEngine::InstallGlobalMembers() {
   if (globalMembersInstalled_) return;
   globalMembersInstalled_ = true;
   duk_push_global_object(ctx_);
+  duk_push_heap_stash(ctx_);
+  duk_dup(ctx_, -2);
+  duk_put_prop_string(ctx_, -2, kGlobalTargetKey);
+  duk_pop(ctx_);
   duk_push_object(ctx_);
   const duk_function_list_entry traps[] = {
       {"has", globalHas, 2}, {"get", globalGet, 3}, {"set", globalSet, 4}, {nullptr, nullptr, 0}};
   duk_put_function_list(ctx_, -1, traps);
   duk_push_proxy(ctx_, 0);
+  duk_push_heap_stash(ctx_);
+  duk_dup(ctx_, -2);
+  duk_put_prop_string(ctx_, -2, kGlobalProxyKey);
+  duk_pop(ctx_);
   duk_set_global_object(ctx_);
 }
 
 void PVJScriptEngine::PushItem(duk_context* ctx, const std::u16string& name) {
   const std::string key = std::string(DUK_HIDDEN_SYMBOL("item:")) + pvjs::ToUtf8(name);
-  duk_push_global_stash(ctx);
+  duk_push_heap_stash(ctx);
   if (duk_get_prop_string(ctx, -1, key.c_str())) {
     duk_remove(ctx, -2);
     return;
@@ -365,7 +406,7 @@ HRESULT PVJScriptEngine::AddNamedItem(LPCOLESTR name, DWORD flags) {
   std::erase_if(items_, [&](const NamedItem& item) { return item.name == itemName; });
   items_.push_back({itemName, flags});
   if (ctx_) {
-    duk_push_global_stash(ctx_);
+    duk_push_heap_stash(ctx_);
     duk_del_prop_string(ctx_, -1, (std::string(DUK_HIDDEN_SYMBOL("item:")) + pvjs::ToUtf8(itemName)).c_str());
     duk_pop(ctx_);
   }
@@ -470,7 +511,9 @@ HRESULT PVJScriptEngine::ParseScriptText(LPCOLESTR code, LPCOLESTR, IUnknown*, L
 
 HRESULT PVJScriptEngine::RunPending() {
   HRESULT outcome = S_OK;
-  while (!pending_.empty() && ctx_) {
+  // An error's report may stop or close the engine: the rest then waits for the next start.
+  while (!pending_.empty() && ctx_ &&
+         (state_ == SCRIPTSTATE_STARTED || state_ == SCRIPTSTATE_CONNECTED || state_ == SCRIPTSTATE_DISCONNECTED)) {
     const Block block = pending_.front();
     pending_.erase(pending_.begin());
     const HRESULT hr = Run(block, false, nullptr);
@@ -552,8 +595,10 @@ bool PVJScriptEngine::ShouldStop() {
     std::u16string question;
     pvFormatMessageString(question, kMsgTimeLimitQuestion, timeLimitSeconds_);
     // The first button stops: so does the headless interface, which answers it.
+    asking_ = true;
     stop = pvShowNotice(pvLoadMessage(kMsgScriptCaption), question.c_str(), pvLoadMessage(kMsgStopButton),
                         pvLoadMessage(kMsgContinueButton)) == 0;
+    asking_ = false;
   }
   if (!stop) {
     entryStart_ = std::chrono::steady_clock::now();
@@ -672,7 +717,8 @@ HRESULT PVJScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* p
 }
 
 HRESULT PVJScriptEngine::CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result) {
-  if (!ctx_) return E_UNEXPECTED;
+  // While the time-budget question is open the heap stands inside its interrupt: no script runs.
+  if (!ctx_ || asking_) return E_UNEXPECTED;
   const std::string key = pvjs::ToUtf8(name);
   duk_push_global_object(ctx_);
   duk_get_prop_lstring(ctx_, -1, key.data(), key.size());

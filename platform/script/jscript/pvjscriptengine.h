@@ -152,6 +152,7 @@ private:
   std::atomic<bool> stopRequested_{false};
   bool stoppedByTimeLimit_ = false;
   bool resetPending_ = false;
+  bool asking_ = false;  // the time-budget question is open
   int timeLimitSeconds_ = 0;
   std::chrono::steady_clock::time_point entryStart_;
 };

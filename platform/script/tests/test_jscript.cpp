@@ -1,3 +1,4 @@
+#include "platform/com/pvenumvariant.h"
 #include "platform/com/pvsafearray.h"
 #include "platform/com/pvtypelib.h"
 #include "platform/script/tests/pvscripttestobjects.h"
@@ -279,6 +280,136 @@ TEST_F(JScriptTest, ConditionalCompilationCommentsAreComments) {
   EXPECT_EQ(log_, std::vector<std::u16string>{u"shown"});
   EXPECT_NE(Parse(u"@if (true) Host.Log(1); @end"), S_OK);
   EXPECT_EQ(site_.errors.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(JScriptTest, MembersOfAGlobalMembersItemResolveAsGlobals) {
+  PVFakeDispatch application;
+  LONG count = 3;
+  application.Add(u"Count", [&](WORD flags, DISPPARAMS& params, VARIANT* result) {
+    if (flags & DISPATCH_PROPERTYPUT) return count = params.rgvarg[0].lVal, S_OK;
+    return *result = pvVariantLong(count), S_OK;
+  });
+  site_.items[u"Application"] = &application;
+  ASSERT_EQ(engine_->AddNamedItem(u"Application", SCRIPTITEM_ISVISIBLE | SCRIPTITEM_GLOBALMEMBERS), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"var own = 2; function twice(x) { return 2 * x; }\n"
+                  u"Count = twice(Count) + own; undeclared = 1;\n"
+                  u"Host.Log(Count + ' ' + Application.Count + ' ' + own + ' ' + undeclared + ' ' + typeof Nothing);"),
+            S_OK);
+  EXPECT_TRUE(site_.errors.empty()) << (site_.errors.empty() ? "" : pvToUtf8(site_.errors[0].description));
+  EXPECT_EQ(count, 8);
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"8 8 2 1 undefined"});
+  engine_->Close();
+  EXPECT_EQ(application.count, 0u);
+}
+
+// A collection of three numbers, walked by its DISPID_NEWENUM member.
+class NumberEnum final : public IEnumVARIANT {
+public:
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IEnumVARIANT) return E_NOINTERFACE;
+    *object = static_cast<IEnumVARIANT*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count; }
+  ULONG Release() override { return --count; }
+  HRESULT Next(ULONG n, VARIANT* items, ULONG* fetched) override {
+    ULONG got = 0;
+    for (; got < n && next_ < 3; ++got) items[got] = pvVariantLong(++next_ * 10);
+    if (fetched) *fetched = got;
+    return got == n ? S_OK : S_FALSE;
+  }
+  HRESULT Skip(ULONG n) override { return next_ += static_cast<int>(n), S_OK; }
+  HRESULT Reset() override { return next_ = 0, S_OK; }
+  HRESULT Clone(IEnumVARIANT**) override { return E_NOTIMPL; }
+
+  ULONG count = 0;
+
+private:
+  int next_ = 0;
+};
+
+TEST_F(JScriptTest, EnumeratorWalksACollection) {
+  NumberEnum items;
+  // The collection hands out its enumerator for DISPID_NEWENUM.
+  class Collection final : public PVFakeDispatch {
+  public:
+    explicit Collection(NumberEnum& e) : e_(e) {}
+    HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* x,
+                   UINT* a) override {
+      if (id != DISPID_NEWENUM) return PVFakeDispatch::Invoke(id, riid, lcid, flags, params, result, x, a);
+      result->vt = VT_UNKNOWN;
+      result->punkVal = &e_;
+      e_.AddRef();
+      return S_OK;
+    }
+
+  private:
+    NumberEnum& e_;
+  } numbers(items);
+  site_.items[u"Numbers"] = &numbers;
+  ASSERT_EQ(engine_->AddNamedItem(u"Numbers", SCRIPTITEM_ISVISIBLE), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"var sum = 0; for (var e = new Enumerator(Numbers); !e.atEnd(); e.moveNext()) sum += e.item();\n"
+                  u"Host.Log(sum);"),
+            S_OK);
+  EXPECT_EQ(log_, std::vector<std::u16string>{u"60"});
+  engine_->Close();
+  EXPECT_EQ(items.count, 0u);
+  EXPECT_EQ(numbers.count, 0u);
+}
+
+TEST_F(JScriptTest, ValuesCrossBothWays) {
+  PVFakeDispatch object;
+  VARIANT kept;
+  VariantInit(&kept);
+  object.Add(u"Echo", [&](WORD flags, DISPPARAMS& params, VARIANT* result) {
+    if (!(flags & DISPATCH_METHOD) || params.cArgs != 1) return DISP_E_MEMBERNOTFOUND;
+    VariantClear(&kept);
+    VariantCopy(&kept, &params.rgvarg[0]);
+    return VariantCopy(result, &params.rgvarg[0]);
+  });
+  object.Add(u"Money", [](WORD, DISPPARAMS&, VARIANT* result) {
+    result->vt = VT_CY;
+    result->cyVal.int64 = 123456;  // 12.3456
+    return S_OK;
+  });
+  site_.items[u"Obj"] = &object;
+  ASSERT_EQ(engine_->AddNamedItem(u"Obj", SCRIPTITEM_ISVISIBLE), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"var d = Obj.Echo(new Date(2021, 5, 30, 13, 45, 10));\n"
+                  u"Host.Log([d.getFullYear(), d.getMonth(), d.getDate(), d.getHours(), d.getMinutes(), d.getSeconds()].join());\n"
+                  u"Host.Log([Obj.Echo(null), Obj.Echo(undefined), Obj.Echo(2.5), Obj.Echo(-7), Obj.Echo(true), Obj.Money].join('|'));\n"
+                  u"Host.Log(Obj.Echo(Obj) === null);"),
+            S_OK);
+  EXPECT_TRUE(site_.errors.empty()) << (site_.errors.empty() ? "" : pvToUtf8(site_.errors[0].description));
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"2021,5,30,13,45,10", u"||2.5|-7|true|12.3456", u"False"}));
+  EXPECT_EQ(kept.vt, VT_DISPATCH);
+  VariantClear(&kept);
+  VARIANT value;
+  EXPECT_EQ(parse_->ParseScriptText(u"6 * 7", nullptr, nullptr, nullptr, 0, 0, SCRIPTTEXT_ISEXPRESSION, &value, nullptr),
+            S_OK);
+  EXPECT_EQ(value.vt, VT_I4);
+  EXPECT_EQ(value.lVal, 42);
+  engine_->Close();
+  EXPECT_EQ(object.count, 0u);
+}
+
+TEST_F(JScriptTest, BackToInitializedKeepsOnlyPersistentText) {
+  ASSERT_EQ(parse_->ParseScriptText(u"Host.Log('persistent');", nullptr, nullptr, nullptr, 0, 0,
+                                    SCRIPTTEXT_ISPERSISTENT, nullptr, nullptr),
+            S_OK);
+  ASSERT_EQ(Parse(u"Host.Log('once');"), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_INITIALIZED), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(log_, (std::vector<std::u16string>{u"persistent", u"once", u"persistent"}));
 }
 
 }  // namespace
