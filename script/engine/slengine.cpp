@@ -257,8 +257,8 @@ int CSLEngine::AskAboutError(IActiveScriptError* error, SLSCRIPTERROR& record, b
   int answer = Notify(kSLNotifyScriptError, &record);
   if (answer == 0) {
     const BOOL noDebugger = !(debugApplication_ && debugApplication_->IsAvailable());
-    const SLSiteApplication* application = slSiteApplication();
-    answer = ShowErrorDialog(record, noDebugger, application ? const_cast<SLSiteApplication*>(application)->GetMainWindow() : nullptr);
+    SLSiteApplication* application = slSiteApplication();
+    answer = ShowErrorDialog(record, noDebugger, application ? application->GetMainWindow() : nullptr);
   }
   if (answer == CSLEngineErrorDlg::kCannotShow) {
     // Not shown (no window system, quiet mode, or the dialog failed): the

@@ -8,12 +8,13 @@
 #include "platform/script/jscript/pvjsbridge.h"
 #include "platform/script/jscript/pvjsglobaldispatch.h"
 #include "platform/script/jscript/pvjstext.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <cstdio>
 
 namespace {
 
@@ -120,8 +121,6 @@ duk_ret_t globalSet(duk_context* ctx) {
   duk_put_prop(ctx, 0);
   return duk_push_true(ctx), 1;
 }
-
-std::u16string messageText(PVUInt16 number) { return pvLoadMessage(number); }
 
 }  // namespace
 
@@ -648,7 +647,7 @@ void PVJScriptEngine::ReportError(const Block* block, bool compiling) {
   }
   if (compiling) description = pvJsWithoutLineNote(description);
   EXCEPINFO exception{};
-  exception.bstrSource = pvAllocBstr(messageText(kMsgScriptCaption));
+  exception.bstrSource = pvAllocBstr(pvU16View(pvLoadMessage(kMsgScriptCaption)));
   exception.bstrDescription = pvAllocBstr(description);
   exception.scode = compiling ? SCRIPT_E_REPORTED : DISP_E_EXCEPTION;
   PVComPtr<IActiveScriptError> error;
