@@ -278,3 +278,46 @@ TEST(ScriptErrorText, PartsAreLeftOutWhenEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// An error as an engine with debugging support hands it over.
+class FakeDebugError final : public IActiveScriptErrorDebug {
+public:
+  HRESULT QueryInterface(REFIID, void** object) override { return *object = nullptr, E_NOINTERFACE; }
+  ULONG AddRef() override { return 2; }
+  ULONG Release() override { return 1; }
+  HRESULT GetExceptionInfo(EXCEPINFO* exception) override {
+    *exception = EXCEPINFO{};
+    exception->bstrDescription = pvAllocBstr(u"Expected ';'");
+    return S_OK;
+  }
+  HRESULT GetSourcePosition(DWORD*, ULONG*, LONG*) override { return E_FAIL; }
+  HRESULT GetSourceLineText(BSTR* line) override { return *line = nullptr, E_FAIL; }
+  HRESULT GetDocumentContext(IDebugDocumentContext** context) override { return *context = nullptr, E_NOTIMPL; }
+  HRESULT GetStackFrame(IDebugStackFrame** frame) override { return *frame = nullptr, E_NOTIMPL; }
+};
+
+TEST_F(ScriptErrorTest, TwoErrorsOfOneParseAreReportedOnce) {
+  int shown = 0;
+  std::u16string message;
+  CSLEngineErrorDlg::SetRunner([&](CSLEngineErrorDlg& dialog) {
+    message = dialog.GetMessage();
+    return ++shown, CSLEngineErrorDlg::kContinue;
+  });
+  FakeDebugError error;
+  BOOL enterDebugger = 1, callOnScriptError = 1;
+  EXPECT_EQ(engine_.OnScriptErrorDebug(&error, &enterDebugger, &callOnScriptError), S_OK);
+  EXPECT_FALSE(enterDebugger);
+  EXPECT_FALSE(callOnScriptError);
+  EXPECT_EQ(engine_.OnScriptErrorDebug(&error, &enterDebugger, &callOnScriptError), E_FAIL);
+  EXPECT_EQ(engine_.OnScriptError(&error), S_OK);
+  EXPECT_EQ(shown, 1);
+  // A failing position reads as line 0, character 0; no source line, so no part for it.
+  EXPECT_EQ(message, u"Line 0, character 0.\nExpected ';'");
+  // A new parse reports again.
+  EXPECT_NE(engine_.ParseText(u"var = ;", nullptr, nullptr, 0, 0), S_OK);
+  EXPECT_EQ(shown, 2);
+}
+
+}  // namespace
