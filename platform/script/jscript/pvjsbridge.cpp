@@ -32,6 +32,7 @@ constexpr PVUInt16 kMsgArgumentCount = 63943;
 constexpr PVUInt16 kMsgCannotPass = 63944;
 constexpr PVUInt16 kMsgCannotCreate = 63945;
 constexpr PVUInt16 kMsgNoMonikers = 63946;
+constexpr PVUInt16 kMsgNoSuchMember = 63957;
 
 // Days from 30 December 1899 (the automation date's origin) to 1 January 1970.
 constexpr double kDateEpochDays = 25569.0;
@@ -601,7 +602,7 @@ std::u16string DescribeFailure(HRESULT hr, const EXCEPINFO& exception) {
     return std::u16string(pvBstrView(exception.bstrDescription));
   switch (hr) {
     case DISP_E_MEMBERNOTFOUND:
-    case DISP_E_UNKNOWNNAME: return formatted(kMsgNoMember, u"");
+    case DISP_E_UNKNOWNNAME: return pvLoadMessage(kMsgNoSuchMember);
     case DISP_E_TYPEMISMATCH: return pvLoadMessage(kMsgTypeMismatch);
     case DISP_E_BADPARAMCOUNT:
     case DISP_E_PARAMNOTOPTIONAL: return pvLoadMessage(kMsgArgumentCount);
