@@ -3,14 +3,36 @@
 #include "platform/script/pvactivescript.h"
 
 // The debugging half of Active Scripting. There is no script debugger on
-// this platform: the debugger's own interfaces are only named, and engines
-// answer the calls that would need one with E_NOTIMPL.
+// this platform: most of the debugger's own interfaces are only named, and
+// engines answer the calls that would need one with E_NOTIMPL.
 
 class IDebugApplication;
 class IDebugApplicationNode;
 class IDebugDocumentContext;
 class IDebugStackFrame;
-class IEnumDebugCodeContexts;
+
+enum BREAKPOINT_STATE { BREAKPOINT_DELETED = 0, BREAKPOINT_DISABLED = 1, BREAKPOINT_ENABLED = 2 };
+
+// A place in compiled code where a breakpoint can stand.
+class IDebugCodeContext : public IUnknown {
+public:
+  virtual HRESULT GetDocumentContext(IDebugDocumentContext** context) = 0;
+  virtual HRESULT SetBreakPoint(BREAKPOINT_STATE state) = 0;
+
+protected:
+  ~IDebugCodeContext() = default;
+};
+
+class IEnumDebugCodeContexts : public IUnknown {
+public:
+  virtual HRESULT Next(ULONG count, IDebugCodeContext** contexts, ULONG* fetched) = 0;
+  virtual HRESULT Skip(ULONG count) = 0;
+  virtual HRESULT Reset() = 0;
+  virtual HRESULT Clone(IEnumDebugCodeContexts** copy) = 0;
+
+protected:
+  ~IEnumDebugCodeContexts() = default;
+};
 
 // What a character of script text is, for colouring.
 using SOURCE_TEXT_ATTR = WORD;

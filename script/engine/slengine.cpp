@@ -189,6 +189,32 @@ BOOL CSLEngine::GetScriptTextAttributes(const char16_t* text, ULONG count, SOURC
   return SUCCEEDED(debug->GetScriptTextAttributes(text, count, nullptr, 0, attributes));
 }
 
+HRESULT CSLEngine::SetBreakpoint(ULONG characterOffset, BOOL set, DWORD sourceContext) {
+  return SetBreakpoints(&characterOffset, 1, set, sourceContext);
+}
+
+HRESULT CSLEngine::SetBreakpoints(const ULONG* characterOffsets, ULONG count, BOOL set, DWORD sourceContext) {
+  if (!script_) return E_UNEXPECTED;
+  PVComPtr<IActiveScriptDebug> debug;
+  const HRESULT hr = script_->QueryInterface(IID_IActiveScriptDebug, debug.PutVoid());
+  if (hr == E_NOINTERFACE) return S_OK;
+  if (FAILED(hr)) return hr;
+  for (ULONG i = 0; i < count; ++i) {
+    PVComPtr<IEnumDebugCodeContexts> contexts;
+    // An offset without code, or an engine without a debugger, enumerates nothing.
+    if (FAILED(debug->EnumCodeContextsOfPosition(sourceContext, characterOffsets[i], 1, contexts.Put())) || !contexts)
+      continue;
+    IDebugCodeContext* context = nullptr;
+    ULONG fetched = 0;
+    while (contexts->Next(1, &context, &fetched) == S_OK && fetched == 1 && context) {
+      context->SetBreakPoint(set ? BREAKPOINT_ENABLED : BREAKPOINT_DELETED);
+      context->Release();
+      context = nullptr;
+    }
+  }
+  return S_OK;
+}
+
 BOOL CSLEngine::LookupTypeLibOfClass(const char16_t* progIdOrClsid, GUID& library, WORD& major, WORD& minor) {
   major = 0;
   minor = 0;

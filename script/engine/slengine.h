@@ -68,6 +68,10 @@ public:
   HRESULT ParseText(std::u16string_view text, const char16_t* itemName, DWORD* sourceContext, BOOL addNamedItems,
                     DWORD flags);
   BOOL GetScriptTextAttributes(const char16_t* text, ULONG count, SOURCE_TEXT_ATTR* attributes);
+  // Sets (or deletes) a breakpoint at every code context of the character
+  // offsets of a parsed block; an engine without debugging ignores them.
+  HRESULT SetBreakpoint(ULONG characterOffset, BOOL set, DWORD sourceContext);
+  HRESULT SetBreakpoints(const ULONG* characterOffsets, ULONG count, BOOL set, DWORD sourceContext);
 
   // The type library of a class (by ProgID or braced CLSID) from the class registry.
   static BOOL LookupTypeLibOfClass(const char16_t* progIdOrClsid, GUID& library, WORD& major, WORD& minor);

@@ -92,8 +92,13 @@ TEST_F(EngineSiteTest, WithoutADebuggerNoDocumentAndNoDebugButton) {
   DWORD context = 99;
   EXPECT_EQ(engine_.ParseText(u"var x = 1;", nullptr, &context, 0, 0), S_OK);
   EXPECT_EQ(context, 0u);
+  const ULONG offsets[] = {0, 4, 400};
+  EXPECT_EQ(engine_.SetBreakpoints(offsets, 3, 1, context), S_OK) << "ignored without a debugger";
+  SOURCE_TEXT_ATTR attributes[3] = {};
+  EXPECT_FALSE(engine_.GetScriptTextAttributes(u"var", 3, attributes));
   CSLVBScriptEngine vbscript;
   EXPECT_TRUE(FAILED(vbscript.CreateLanguageEngine(nullptr, nullptr, nullptr, 0))) << "no VBScript engine yet";
+  EXPECT_EQ(vbscript.SetBreakpoint(0, 1, 0), E_UNEXPECTED);
 }
 
 TEST_F(EngineSiteTest, NamedItemsFollowTheLanguagesCase) {
