@@ -152,3 +152,5 @@ HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid) {
   *clsid = *guid;
   return S_OK;
 }
+
+HRESULT OleRun(IUnknown* object) { return object ? S_OK : E_INVALIDARG; }

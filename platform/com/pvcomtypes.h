@@ -28,6 +28,14 @@ using OLECHAR = char16_t;
 using LPOLESTR = OLECHAR*;
 using LPCOLESTR = const OLECHAR*;
 using BSTR = OLECHAR*;
+using LONGLONG = std::int64_t;
+using ULONGLONG = std::uint64_t;
+// Days since 30 December 1899, the fraction the time of day.
+using DATE = double;
+// Currency: a fixed-point number with four decimals, as its value times 10000.
+struct CY {
+  LONGLONG int64;
+};
 
 inline constexpr VARIANT_BOOL VARIANT_TRUE = -1;
 inline constexpr VARIANT_BOOL VARIANT_FALSE = 0;

@@ -5,6 +5,7 @@
 #include "platform/com/pvsafearray.h"
 
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -369,4 +370,10 @@ VARIANT pvVariantMissing() {
   v.vt = VT_ERROR;
   v.scode = DISP_E_PARAMNOTFOUND;
   return v;
+}
+
+DECIMAL pvVariantDecimal(const VARIANT& v) {
+  DECIMAL value;
+  std::memcpy(&value, &v, sizeof value);
+  return value;
 }

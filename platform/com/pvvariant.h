@@ -19,6 +19,10 @@ struct VARIANT {
     SHORT iVal;
     float fltVal;
     double dblVal;
+    LONGLONG llVal;
+    ULONGLONG ullVal;
+    DATE date;
+    CY cyVal;
     VARIANT_BOOL boolVal;
     SCODE scode;
     BSTR bstrVal;
@@ -41,6 +45,20 @@ struct VARIANT {
   };
 };
 using VARIANTARG = VARIANT;
+
+// A VT_DECIMAL value fills the whole variant, its first word being the
+// variant's type: value = (Hi32 * 2^64 + Lo64) / 10^scale, negative when sign
+// is 0x80. pvVariantDecimal reads it out of a variant.
+struct DECIMAL {
+  WORD wReserved;
+  BYTE scale;
+  BYTE sign;
+  ULONG Hi32;
+  ULONGLONG Lo64;
+};
+static_assert(sizeof(DECIMAL) == 16 && sizeof(VARIANT) >= sizeof(DECIMAL));
+inline constexpr BYTE DECIMAL_NEG = 0x80;
+DECIMAL pvVariantDecimal(const VARIANT& v);
 
 // The flags of VariantChangeType.
 inline constexpr USHORT VARIANT_NOVALUEPROP = 0x01;  // an object's default value is not asked for

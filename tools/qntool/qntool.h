@@ -16,6 +16,7 @@ int qnLayoutCommand(int argc, char** argv);
 int qnEditCommand(int argc, char** argv);
 int qnPrettyCommand(int argc, char** argv);
 int qnTypelibCommand(int argc, char** argv);
+int qnScriptCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;

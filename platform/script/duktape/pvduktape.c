@@ -1,0 +1,41 @@
+/* Duktape's own single-file source, built with our configuration header
+   (see CMakeLists.txt), and the two functions our configuration names. */
+#include "duktape.c"
+#include "platform/script/duktape/pvduktape.h"
+
+int pvDuktapeExecTimeoutCheck(void *udata) {
+  PVDuktapeHeapHooks *hooks = (PVDuktapeHeapHooks *) udata;
+  return hooks && hooks->interrupted ? hooks->interrupted(hooks) : 0;
+}
+
+long pvDuktapeCompileOffset(duk_context *ctx) {
+  duk_hthread *thr = (duk_hthread *) ctx;
+  if (thr == NULL || thr->compile_ctx == NULL) return -1;
+  return (long) thr->compile_ctx->curr_token.start_offset;
+}
+
+/* The global object of a heap may be a Proxy (see pvduktape.h): declarations
+   land on the Proxy's own properties, which its handler reads through these. */
+static duk_tval *pvDuktapeOwnSlot(duk_hthread *thr, duk_idx_t obj, duk_idx_t key) {
+  duk_hobject *h = duk_get_hobject(thr, obj);
+  duk_hstring *k = duk_get_hstring(thr, key);
+  if (h == NULL || k == NULL) return NULL;
+  return duk_hobject_find_entry_tval_ptr(thr->heap, h, k);
+}
+
+int pvDuktapeGetOwnRaw(duk_context *ctx, duk_idx_t obj, duk_idx_t key) {
+  duk_hthread *thr = (duk_hthread *) ctx;
+  duk_tval *slot = pvDuktapeOwnSlot(thr, obj, key);
+  if (slot == NULL) return 0;
+  duk_push_tval(thr, slot);
+  return 1;
+}
+
+int pvDuktapePutOwnRaw(duk_context *ctx, duk_idx_t obj, duk_idx_t key, duk_idx_t value) {
+  duk_hthread *thr = (duk_hthread *) ctx;
+  duk_tval *slot = pvDuktapeOwnSlot(thr, obj, key);
+  duk_tval *tv_value = duk_get_tval(thr, value);
+  if (slot == NULL || tv_value == NULL) return 0;
+  DUK_TVAL_SET_TVAL_UPDREF(thr, slot, tv_value);
+  return 1;
+}

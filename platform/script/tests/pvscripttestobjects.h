@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/com/pvconnectionpoint.h"
+#include "platform/registry/pvregistry.h"
+#include "platform/script/pvactivescript.h"
+#include "platform/script/pvscriptengines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+#include <map>
+#include <string>
+#include <vector>
+
+// A dispatch object whose members the test writes as functions: a name's
+// id is its place in the table plus one; DISPID 0 is the default member.
+class PVFakeDispatch : public IDispatch {
+public:
+  using Member = std::function<HRESULT(WORD flags, DISPPARAMS& params, VARIANT* result)>;
+
+  void Add(std::u16string name, Member member) { members_.push_back({std::move(name), std::move(member)}); }
+  void SetDefault(Member member) { default_ = std::move(member); }
+
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IDispatch) return E_NOINTERFACE;
+    *object = static_cast<IDispatch*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count; }
+  ULONG Release() override { return --count; }
+  HRESULT GetTypeInfoCount(UINT* n) override { return *n = 0, S_OK; }
+  HRESULT GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT, LCID, DISPID* ids) override {
+    for (std::size_t i = 0; i < members_.size(); ++i)
+      if (members_[i].first == names[0]) return ids[0] = static_cast<DISPID>(i + 1), S_OK;
+    return ids[0] = DISPID_UNKNOWN, DISP_E_UNKNOWNNAME;
+  }
+  HRESULT Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO*, UINT*) override {
+    if (result) VariantInit(result);
+    if (id == DISPID_VALUE) return default_ ? default_(flags, *params, result) : DISP_E_MEMBERNOTFOUND;
+    if (id < 1 || static_cast<std::size_t>(id) > members_.size()) return DISP_E_MEMBERNOTFOUND;
+    return members_[static_cast<std::size_t>(id - 1)].second(flags, *params, result);
+  }
+
+  ULONG count = 0;  // the object lives on its test's stack: references are only counted
+
+private:
+  std::vector<std::pair<std::u16string, Member>> members_;
+  Member default_;
+};
+
+// A site with named objects that records what the engine tells it.
+class PVRecordingSite : public IActiveScriptSite {
+public:
+  struct Error {
+    ULONG line;
+    LONG column;
+    std::u16string description;
+    std::u16string sourceLine;
+  };
+
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IActiveScriptSite) return E_NOINTERFACE;
+    *object = static_cast<IActiveScriptSite*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count; }
+  ULONG Release() override { return --count; }
+  HRESULT GetLCID(LCID* locale) override { return *locale = 0, S_OK; }
+  HRESULT GetItemInfo(LPCOLESTR name, DWORD, IUnknown** item, ITypeInfo** typeInfo) override {
+    if (typeInfo) *typeInfo = nullptr;
+    const auto found = items.find(name);
+    if (found == items.end()) return *item = nullptr, E_UNEXPECTED;
+    found->second->AddRef();
+    *item = found->second;
+    return S_OK;
+  }
+  HRESULT GetDocVersionString(BSTR*) override { return E_NOTIMPL; }
+  HRESULT OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
+  HRESULT OnStateChange(SCRIPTSTATE state) override { return states.push_back(state), S_OK; }
+  HRESULT OnScriptError(IActiveScriptError* error) override {
+    Error e{};
+    DWORD context = 0;
+    error->GetSourcePosition(&context, &e.line, &e.column);
+    EXCEPINFO info{};
+    error->GetExceptionInfo(&info);
+    e.description = pvBstrView(info.bstrDescription);
+    SysFreeString(info.bstrDescription);
+    SysFreeString(info.bstrSource);
+    BSTR line = nullptr;
+    error->GetSourceLineText(&line);
+    e.sourceLine = pvBstrView(line);
+    SysFreeString(line);
+    errors.push_back(e);
+    return S_OK;
+  }
+  HRESULT OnEnterScript() override { return ++entered, S_OK; }
+  HRESULT OnLeaveScript() override { return S_OK; }
+
+  std::map<std::u16string, IUnknown*> items;
+  std::vector<SCRIPTSTATE> states;
+  std::vector<Error> errors;
+  int entered = 0;
+  ULONG count = 0;
+};
+
+// The script engines registered in a class registry of the test's own.
+class PVScriptEngineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    pvSetClassRegistry(&registry_);
+    ASSERT_EQ(pvRegisterScriptEngines(), S_OK);
+  }
+  void TearDown() override {
+    pvRevokeScriptEngines();
+    pvSetClassRegistry(nullptr);
+    std::remove(registry_.GetPath().c_str());
+  }
+
+  // Registrations are saved: the file is the test's own.
+  PVRegistry registry_{::testing::TempDir() + "qn-script-registry-" + std::to_string(::getpid()) + ".dat"};
+};
+
+inline VARIANT pvTestString(std::u16string_view text) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_BSTR;
+  v.bstrVal = pvAllocBstr(text);
+  return v;
+}

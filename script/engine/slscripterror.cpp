@@ -1,0 +1,22 @@
+#include "script/engine/slscripterror.h"
+
+#include "base/core/pvformat.h"
+
+namespace {
+constexpr PVUInt16 kMsgLocation = 28327;
+constexpr PVUInt16 kMsgModuleLocation = 28328;
+constexpr PVUInt16 kMsgSourceLine = 28329;
+constexpr PVUInt16 kMsgDescription = 28330;
+}  // namespace
+
+std::u16string slFormatScriptError(const SLSCRIPTERROR& record, std::u16string_view moduleName) {
+  std::u16string text;
+  if (!moduleName.empty())
+    pvFormatMessageString(text, kMsgModuleLocation, std::u16string(moduleName), record.line, record.characterPosition);
+  else
+    pvFormatMessageString(text, kMsgLocation, record.line, record.characterPosition);
+  std::u16string part;
+  if (!record.sourceLineText.empty()) text += pvFormatMessageString(part, kMsgSourceLine, record.sourceLineText);
+  if (!record.description.empty()) text += pvFormatMessageString(part, kMsgDescription, record.description);
+  return text;
+}
