@@ -106,7 +106,7 @@ void PVDvAtomicValidator<Type>::CheckItem(const PVWChar* text) {
       throw new InvalidDatatypeValueException(pvDvMessage(kNotOfTheLexicalForm, {item.CStr()}));
     }
   }();
-  const PVUInt32 length = PVUInt32(item.Length());
+  const PVUInt32 length = Type::LengthOf(item.View());
   if (IsFacetActive(kDvLength) && length != item_.length) ThrowValueError(LengthNotEqual, text);
   if (IsFacetActive(kDvMinLength) && length < item_.minLength) ThrowValueError(MinLengthExceeded, text);
   if (IsFacetActive(kDvMaxLength) && length > item_.maxLength) ThrowValueError(MaxLengthExceeded, text);
@@ -134,15 +134,24 @@ void PVDvAtomicValidator<Type>::CheckItem(const PVWChar* text) {
 }
 
 template <class Type>
+void PVDvAtomicValidator<Type>::CheckLexicalRules(const PVWChar* text) const {
+  CheckTypeCode(text);
+  if constexpr (Type::kOwnRule != kDvNoTypeCode) CheckLexicalRule(Type::kOwnRule, text);
+}
+
+template <class Type>
 void PVDvAtomicValidator<Type>::Validate(const PVWChar* text) {
   if (!byList_) {
     CheckItem(text);
+    CheckLexicalRules(text);
     return;
   }
   PVDvStringTokenizer tokens{PVDvString(text)};
   PVUInt32 count = 0;
   while (tokens.Position() >= 0) {
-    CheckItem(tokens.NextToken().CStr());
+    const PVDvStringRef token = tokens.NextToken();
+    CheckItem(token.CStr());
+    CheckLexicalRules(token.CStr());
     ++count;
   }
   if ((listFacets_ & kDvLength) && count != list_.length) ThrowValueError(ListLengthNotEqual, nullptr);
