@@ -4,6 +4,7 @@
 #include "DatatypeValidatorLib/datetime/pvdvdurationvalidator.h"
 #include "DatatypeValidatorLib/pvdvatomicvalidator.h"
 #include "DatatypeValidatorLib/pvdvbooleanvalidator.h"
+#include "DatatypeValidatorLib/pvdvlistvalidator.h"
 #include "DatatypeValidatorLib/util/pvdvfacettable.h"
 
 #include <xercesc/util/XMLException.hpp>
@@ -91,12 +92,13 @@ PVDatatypeValidator* PVDatatypeRegistry::DeriveValidator(const PVWChar* typeName
                                                          PVDvFacetTable* facets, bool byList) {
   if (!base) return nullptr;
   if (base->IsListValidator()) {
-    // Lists of list-like validators are not made yet; a restriction makes a
-    // new validator of the base's own kind, where the kind allows it.
-    if (byList) return nullptr;
-    PVDatatypeValidator* derived = base->NewInstance(base, facets, false);
+    // A list of a date or time type, or a restriction of such a list, is a
+    // list validator; any other restriction makes a new validator of the
+    // base's own kind, where the kind allows it.
+    std::unique_ptr<PVDatatypeValidator> derived(byList ? new PVDvListValidator(base, facets, true)
+                                                        : base->NewInstance(base, facets, false));
     if (derived) derived->SetName(typeName);
-    return derived;
+    return derived.release();
   }
   std::unique_ptr<PVDatatypeValidator> derived(base->Clone());
   if (!derived) return nullptr;

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string Narrow(std::u16string_view text) { return std::string(text.begin(), text.end()); }
+std::string LexicalText(std::u16string_view text) { return std::string(text.begin(), text.end()); }
 
 // The message a value gets from a validator; empty when it is valid.
 std::u16string Refusal(PVDatatypeValidator& validator, const char16_t* value) {
@@ -73,14 +73,14 @@ TEST_F(DvLexical, TypeCodeRulesRefuseWithTheirMessages) {
   for (const Case& c : cases) {
     const std::u16string refusal = Refusal(Type(c.type), c.value);
     const std::u16string expected = c.message ? Message(PVUInt16(c.message)) : u"";
-    EXPECT_EQ(refusal, expected) << Narrow(c.type) << " '" << Narrow(c.value) << "'";
+    EXPECT_EQ(refusal, expected) << LexicalText(c.type) << " '" << LexicalText(c.value) << "'";
   }
 }
 
 TEST_F(DvLexical, AnAbsentTextBreaksEveryRule) {
   for (const char16_t* type : {u"normalizedString", u"token", u"Name", u"QName", u"hexBinary"}) {
     const auto failure = Thrown<InvalidDatatypeValueException>([&] { Type(type).CheckTypeCode(nullptr); });
-    EXPECT_NE(failure, nullptr) << Narrow(type);
+    EXPECT_NE(failure, nullptr) << LexicalText(type);
   }
   EXPECT_NO_THROW(Type(u"string").CheckTypeCode(nullptr));
 }
@@ -104,7 +104,7 @@ TEST_F(DvLexical, BinaryLengthsCountOctets) {
     PVDvFacetTable facets;
     facets.SetFacet(c.facet, c.limit);
     std::unique_ptr<PVDatatypeValidator> derived(registry->DeriveValidator(u"t", &Type(c.type), &facets, false));
-    EXPECT_EQ(Refusal(*derived, c.value).empty(), c.valid) << Narrow(c.type) << " " << Narrow(c.value);
+    EXPECT_EQ(Refusal(*derived, c.value).empty(), c.valid) << LexicalText(c.type) << " " << LexicalText(c.value);
   }
 }
 
@@ -169,7 +169,7 @@ TEST(DvUri, RefusesMalformedReferencesWithTheRuleBroken) {
       {u"http://[::1]:8080/", 0},
       {u"http://[::g]/", 31064},
   };
-  for (const auto& c : cases) EXPECT_EQ(UriRefusal(c.text), c.message) << Narrow(c.text);
+  for (const auto& c : cases) EXPECT_EQ(UriRefusal(c.text), c.message) << LexicalText(c.text);
 }
 
 TEST(DvUri, SplitsAnAbsoluteReferenceIntoItsParts) {
