@@ -1,6 +1,7 @@
 #include "DatatypeValidatorLib/pvdvvalue.h"
 
 #include "DatatypeValidatorLib/pvdvdecimaldigits.h"
+#include "DatatypeValidatorLib/pvdvlexicalpatterns.h"
 #include "DatatypeValidatorLib/pvdvmessagetext.h"
 #include "DatatypeValidatorLib/regex/pvdvregex.h"
 #include "DatatypeValidatorLib/util/pvdvexceptions.h"
@@ -56,7 +57,7 @@ PVDvValue::~PVDvValue() = default;
 
 void PVDvValue::CheckPattern() const {
   if (text_.IsEmpty() || pattern_.IsEmpty()) return;
-  if (!PVDvRegex::Lexical(pattern_).Matches(text_.View())) throw new FormatException(text_, label_);
+  if (!pvDvMatchesLexicalPattern(pattern_, text_.View())) throw new FormatException(text_, label_);
 }
 
 void PVDvValue::Assign(const PVDvValue& other) {
