@@ -75,7 +75,8 @@ PVDvAtomicValidator<Type>::~PVDvAtomicValidator() = default;
 
 template <class Type>
 typename PVDvAtomicValidator<Type>::Value PVDvAtomicValidator<Type>::MakeValue(const PVDvString& text) {
-  return Value(text.CStr(), Type::Pattern(), PVDvString(Type::kLabel));
+  static const PVDvStringRef label(Type::kLabel);
+  return Value(text, Type::Pattern(), label);
 }
 
 template <class Type>

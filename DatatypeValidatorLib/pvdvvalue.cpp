@@ -48,8 +48,8 @@ double OutOfRange(std::string_view text) {
 
 }  // namespace
 
-PVDvValue::PVDvValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label)
-    : pattern_(pattern), label_(label), text_(PVDvString(text)) {
+PVDvValue::PVDvValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label)
+    : pattern_(pattern), label_(label), text_(text) {
   CheckPattern();
 }
 
@@ -113,7 +113,7 @@ std::partial_ordering PVDvStringValue::Compare(const PVDvValue& other) const {
   return Text().View().compare(other.Text().View()) <=> 0;
 }
 
-PVDvDoubleValue::PVDvDoubleValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label)
+PVDvDoubleValue::PVDvDoubleValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label)
     : PVDvValue(text, pattern, label) {
   ParseNumber();
 }
@@ -126,7 +126,7 @@ int PVDvDoubleValue::FractionDigits() const {
 
 std::partial_ordering PVDvDoubleValue::Compare(const PVDvValue& other) const { return Number() <=> other.Number(); }
 
-PVDvDecimalValue::PVDvDecimalValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label)
+PVDvDecimalValue::PVDvDecimalValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label)
     : PVDvValue(text, pattern, label) {
   ParseNumber();
 }
@@ -138,7 +138,7 @@ std::partial_ordering PVDvDecimalValue::Compare(const PVDvValue& other) const {
   return PVDvDecimalDigits::Of(Text().View()) <=> PVDvDecimalDigits::Of(other.Text().View());
 }
 
-PVDvIntegerValue::PVDvIntegerValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label)
+PVDvIntegerValue::PVDvIntegerValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label)
     : PVDvDecimalValue(text, pattern, label) {
   if (Text().IsEmpty()) return;
   const std::optional<std::string> ascii = Ascii(Text().View());

@@ -66,7 +66,11 @@ const PVDvRegex& PVDvRegex::Lexical(const PVDvString& text) {
 
 bool PVDvRegex::Matches(std::u16string_view text) const {
   try {
-    return boost::u32regex_match(text.data(), text.data() + text.size(), compiled_->regex);
+    // The match results are kept from one value to the next, which spares
+    // the engine an allocation per value.
+    thread_local boost::match_results<const char16_t*> results;
+    return boost::u32regex_match(text.data(), text.data() + text.size(), results, compiled_->regex,
+                                 boost::match_default);
   } catch (const std::runtime_error&) {
     // The engine gave up (too much backtracking, or too deep a recursion):
     // the value is neither valid nor invalid.
