@@ -16,6 +16,10 @@ struct PVDvTextTypeBase {
   static constexpr int kAllowedFacets = kDvLength | kDvMinLength | kDvMaxLength | kDvPattern | kDvEnumeration |
                                         kDvMaxInclusive | kDvMaxExclusive | kDvMinInclusive | kDvMinExclusive;
   static constexpr bool kCountsDigits = false;
+  // The empty text is a value of the text kinds, never a number.
+  static constexpr bool kTakesEmptyText = true;
+  // Whether the length facets constrain values (not for QName and NOTATION).
+  static constexpr bool kLengthFacetsApply = true;
   // The rule of the value kind itself, by the type code that selects it.
   static constexpr int kOwnRule = kDvNoTypeCode;
   // What the length facets measure: characters (UTF-16 code units).
@@ -26,6 +30,8 @@ struct PVDvNumberTypeBase {
   static constexpr int kAllowedFacets = kDvPattern | kDvEnumeration | kDvMaxInclusive | kDvMaxExclusive |
                                         kDvMinInclusive | kDvMinExclusive | kDvTotalDigits | kDvFractionDigits;
   static constexpr bool kCountsDigits = true;
+  static constexpr bool kTakesEmptyText = false;
+  static constexpr bool kLengthFacetsApply = true;
   static constexpr int kOwnRule = kDvNoTypeCode;
   static PVUInt32 LengthOf(std::u16string_view text) { return PVUInt32(text.size()); }
 };
@@ -88,6 +94,7 @@ struct PVDvIdrefType : PVDvIdType {
 struct PVDvNotationType : PVDvIdType {
   static constexpr const PVWChar* kName = u"NOTATION";
   static constexpr const PVWChar* kLabel = u"NOTATION";
+  static constexpr bool kLengthFacetsApply = false;
   static constexpr int kOwnRule = kDvQNameCode;
 };
 
@@ -99,6 +106,9 @@ struct PVDvEntityType : PVDvIdType {
 struct PVDvQNameType : PVDvTextTypeBase {
   static constexpr const PVWChar* kName = u"QName";
   static constexpr const PVWChar* kLabel = u"QName";
+  // A qualified name's length depends on its prefix, so length facets
+  // say nothing about it.
+  static constexpr bool kLengthFacetsApply = false;
   static const PVDvStringRef& Pattern() { return gDvPatternQName; }
 };
 

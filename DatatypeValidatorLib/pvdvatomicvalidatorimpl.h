@@ -101,16 +101,19 @@ void PVDvAtomicValidator<Type>::CheckItem(const PVWChar* text) {
   const PVDvStringRef item(text);
   const Value value = [&] {
     try {
+      if (!Type::kTakesEmptyText && item.IsEmpty()) throw new FormatException(item, PVDvString(Type::kLabel));
       return MakeValue(item);
     } catch (FormatException* failure) {
       delete failure;
       throw new InvalidDatatypeValueException(pvDvMessage(kNotOfTheLexicalForm, {item.CStr()}));
     }
   }();
-  const PVUInt32 length = Type::LengthOf(item.View());
-  if (IsFacetActive(kDvLength) && length != item_.length) ThrowValueError(LengthNotEqual, text);
-  if (IsFacetActive(kDvMinLength) && length < item_.minLength) ThrowValueError(MinLengthExceeded, text);
-  if (IsFacetActive(kDvMaxLength) && length > item_.maxLength) ThrowValueError(MaxLengthExceeded, text);
+  if constexpr (Type::kLengthFacetsApply) {
+    const PVUInt32 length = Type::LengthOf(item.View());
+    if (IsFacetActive(kDvLength) && length != item_.length) ThrowValueError(LengthNotEqual, text);
+    if (IsFacetActive(kDvMinLength) && length < item_.minLength) ThrowValueError(MinLengthExceeded, text);
+    if (IsFacetActive(kDvMaxLength) && length > item_.maxLength) ThrowValueError(MaxLengthExceeded, text);
+  }
   if (IsFacetActive(kDvEnumeration)) {
     bool found = false;
     for (int i = 0; i < enumerationCount_ && !found; ++i) found = EnumerationValue(i).Equal(value);

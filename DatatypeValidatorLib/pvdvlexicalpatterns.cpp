@@ -13,7 +13,7 @@ const PVDvStringRef gDvPatternInteger(u"^([+\\-])?[0-9]+$");
 const PVDvStringRef gDvPatternUnsigned(u"^(\\+)?[0-9]+$");
 const PVDvStringRef gDvPatternDecimal(u"^([+\\-])?(([0-9]+\\.[0-9]+)|([0-9]+\\.?)|(\\.?[0-9]+))$");
 const PVDvStringRef gDvPatternReal(
-    u"^(([+\\-])?(([0-9]+\\.[0-9]+)|([0-9]+\\.?)|(\\.?[0-9]+))([Ee]([+\\-])?[0-9]+)?|(INF)|(-INF)|(NaN))$");
+    u"^(([+\\-])?(([0-9]+\\.[0-9]+)|([0-9]+\\.?)|(\\.?[0-9]+))([Ee]([+\\-])?[0-9]+)?|(\\+?INF)|(-INF)|(NaN))$");
 const PVDvStringRef gDvPatternUri(u"^(([^:/?#]+):)?(//([^/?#]*))?([^?#]*)(\\?([^#]*))?(#(.*))?$");
 const PVDvStringRef gDvPatternNCName(kAny);
 const PVDvStringRef gDvPatternQName(kAny);

@@ -87,7 +87,7 @@ int PVDvValue::TotalDigits() const {
 void PVDvValue::ParseNumber() {
   if (text_.IsEmpty()) return;
   const std::u16string_view text = text_.View();
-  if (text == u"INF") {
+  if (text == u"INF" || text == u"+INF") {
     number_ = std::numeric_limits<double>::infinity();
     return;
   }

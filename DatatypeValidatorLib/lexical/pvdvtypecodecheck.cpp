@@ -47,6 +47,8 @@ bool FollowsRule(int typeCode, std::u16string_view text) {
 void PVDatatypeValidator::CheckLexicalRule(int code, const PVWChar* text) {
   if (code <= kDvNoTypeCode || code > kDvBase64BinaryCode) return;
   if (code == kDvAnyUriCode) {
+    // The empty reference is a reference to the document itself.
+    if (text && !*text) return;
     const PVDvUri checked(text ? std::u16string_view(text) : std::u16string_view());
     return;
   }

@@ -64,6 +64,10 @@ TEST_F(DvItemChecks, TheFirstFailingCheckInOrderReports) {
   EXPECT_EQ(Refusal(text, u"abcd"), Coded(MaxLengthExceeded, u"abcd"));
   EXPECT_EQ(Refusal(text, u"bcd"), Message(31087).replace(Message(31087).find(u"%s"), 2, u"bcd") + u"abc,abcd,ab).");
   EXPECT_EQ(Refusal(text, u"ab"), Coded(DoesNotMatchPattern, u"ab", u"a.c"));
+  // An empty pattern matches the empty text alone.
+  PVDatatypeValidator& empty = Derive(u"string", {{u"pattern", {u""}}});
+  EXPECT_EQ(Refusal(empty, u""), u"");
+  EXPECT_EQ(Refusal(empty, u"a"), Coded(DoesNotMatchPattern, u"a", u""));
   PVDatatypeValidator& early = Derive(u"string", {{u"maxInclusive", {u"m"}}, {u"pattern", {u"[a-z]"}}});
   EXPECT_EQ(Refusal(early, u"mm"), Coded(OutOfBounds, u"mm"));
   EXPECT_EQ(Refusal(early, u"A"), Coded(DoesNotMatchPattern, u"A", u"[a-z]"));
@@ -84,6 +88,27 @@ TEST_F(DvItemChecks, TheFirstFailingCheckInOrderReports) {
   PVDatatypeValidator& names = Derive(u"NCName", {{u"maxLength", {u"2"}}});
   EXPECT_EQ(Refusal(names, u"a:bc"), Coded(MaxLengthExceeded, u"a:bc"));
   EXPECT_EQ(Refusal(names, u"a:"), Message(31022));
+}
+
+TEST_F(DvItemChecks, EmptyTextsQualifiedNamesAndSignedInfinity) {
+  // The empty text is no number, but is a string and a reference to the document itself.
+  for (const char16_t* number : {u"integer", u"decimal", u"float", u"double", u"long", u"unsignedByte"})
+    EXPECT_EQ(Refusal(*registry->GetValidator(number), u""), Message(31086).replace(Message(31086).find(u"%s"), 2, u""))
+        << std::string(number, number + std::char_traits<char16_t>::length(number));
+  EXPECT_EQ(Refusal(*registry->GetValidator(u"string"), u""), u"");
+  EXPECT_EQ(Refusal(*registry->GetValidator(u"anyURI"), u""), u"");
+  // The length facets say nothing about qualified names and notations.
+  PVDatatypeValidator& qname = Derive(u"QName", {{u"length", {u"1"}}});
+  EXPECT_EQ(Refusal(qname, u"foofo"), u"");
+  EXPECT_EQ(Refusal(qname, u"a:"), Message(31023));
+  PVDatatypeValidator& notation = Derive(u"NOTATION", {{u"maxLength", {u"2"}}});
+  EXPECT_EQ(Refusal(notation, u"mpeg"), u"");
+  // "+INF" is positive infinity.
+  PVDatatypeValidator& huge = Derive(u"float", {{u"minInclusive", {u"1e38"}}});
+  EXPECT_EQ(Refusal(huge, u"+INF"), u"");
+  EXPECT_EQ(Refusal(huge, u"INF"), u"");
+  EXPECT_NE(Refusal(huge, u"-INF"), u"");
+  EXPECT_NE(Refusal(huge, u"++INF"), u"");
 }
 
 TEST_F(DvItemChecks, AnAtomicListChecksEveryItemThenCountsThem) {

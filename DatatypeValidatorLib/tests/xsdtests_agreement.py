@@ -6,7 +6,8 @@ Takes every instance test of msMeta/DataTypes_w3c.xml and msMeta/Regex_w3c.xml
 whose schema test expects "valid" and names one schema document, validates the
 instance (its schema found through xsi:noNamespaceSchemaLocation), and prints
 how many verdicts agree with the expected ones, beside xmllint's on the same
-selection. Fails on a crash or on a case that takes over 10 seconds; the
+selection. The sets are validated in a temporary copy, since validating a
+document compiles its schema beside it. Fails on a crash or on a case that takes over 10 seconds; the
 disagreements are listed in the file given as the third argument.
 
 Usage: xsdtests_agreement.py QNTOOL SUITE_FOLDER DISAGREEMENTS_FILE
@@ -14,8 +15,10 @@ Exits 77 (skipped) when the suite is not there.
 """
 import concurrent.futures
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import xml.etree.ElementTree as ET
 
@@ -79,6 +82,19 @@ def main():
     if not all(os.path.isfile(os.path.join(meta, f)) for f in SETS):
         print("The W3C XML Schema test sets are not in %s: skipped" % suite)
         return 77
+    copy = tempfile.mkdtemp(prefix="qn-xsdtests-")
+    try:
+        shutil.copytree(os.path.join(suite, "msData"), os.path.join(copy, "msData"), copy_function=shutil.copyfile)
+        shutil.copytree(meta, os.path.join(copy, "msMeta"), copy_function=shutil.copyfile)
+        # The suite may lie without write bits; its copy gets them.
+        for folder, _, _ in os.walk(copy):
+            os.chmod(folder, 0o755)
+        return compare(qntool, os.path.join(copy, "msMeta"), report)
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+def compare(qntool, meta, report):
     failures = []
     lines = []
     jobs = int(os.environ.get("QN_TEST_JOBS", "4"))
