@@ -4,6 +4,7 @@
 #include "DatatypeValidatorLib/datetime/pvdvdurationvalidator.h"
 #include "DatatypeValidatorLib/pvdvatomicvalidator.h"
 #include "DatatypeValidatorLib/pvdvbooleanvalidator.h"
+#include "DatatypeValidatorLib/pvdvlistvalidator.h"
 #include "DatatypeValidatorLib/util/pvdvfacettable.h"
 
 #include <xercesc/util/XMLException.hpp>
@@ -15,10 +16,6 @@ PVDatatypeRegistry* gRegistry = nullptr;
 // Patterns in XML Schema's own syntax, matched against the whole value.
 constexpr const PVWChar* kLanguagePattern = u"[a-zA-Z]{1,8}(-[a-zA-Z0-9]{1,8})*";
 constexpr const PVWChar* kNmtokenPattern = u"\\c+";
-constexpr const PVWChar* kNamePattern = u"\\i\\c*";
-constexpr const PVWChar* kNcNamePattern = u"[\\i-[:]][\\c-[:]]*";
-constexpr const PVWChar* kHexBinaryPattern = u"([0-9a-fA-F]{2})*";
-constexpr const PVWChar* kQNamePattern = u"([\\i-[:]][\\c-[:]]*:)?[\\i-[:]][\\c-[:]]*";
 
 std::unique_ptr<PVDvFacetTable> PatternTable(const PVWChar* pattern) {
   auto table = std::make_unique<PVDvFacetTable>();
@@ -30,16 +27,17 @@ bool IsStringKindName(std::u16string_view name) {
   return name == u"string" || name == u"normalizedString" || name == u"token";
 }
 
-// The extra lexical check of the string-derived types.
-int TypeCodeOf(std::u16string_view name) {
-  if (name == u"normalizedString") return 1;
-  if (name == u"anyURI") return 2;
-  if (name == u"Name") return 3;
-  if (name == u"NCName") return 4;
-  if (name == u"QName") return 5;
-  if (name == u"hexBinary") return 6;
-  if (name == u"token") return 7;
-  return 0;
+// The extra lexical check of the string-derived and binary types.
+PVDvTypeCode TypeCodeOf(std::u16string_view name) {
+  if (name == u"normalizedString") return kDvNormalizedStringCode;
+  if (name == u"anyURI") return kDvAnyUriCode;
+  if (name == u"Name") return kDvNameCode;
+  if (name == u"NCName") return kDvNCNameCode;
+  if (name == u"QName") return kDvQNameCode;
+  if (name == u"hexBinary") return kDvHexBinaryCode;
+  if (name == u"token") return kDvTokenCode;
+  if (name == u"base64Binary") return kDvBase64BinaryCode;
+  return kDvNoTypeCode;
 }
 
 }  // namespace
@@ -63,10 +61,7 @@ void PVDatatypeRegistry::Delete() {
 PVDatatypeRegistry::PVDatatypeRegistry()
     : plain_(PatternTable(nullptr)),
       language_(PatternTable(kLanguagePattern)),
-      nmtoken_(PatternTable(kNmtokenPattern)),
-      name_(PatternTable(kNamePattern)),
-      ncName_(PatternTable(kNcNamePattern)),
-      qName_(PatternTable(kQNamePattern)) {}
+      nmtoken_(PatternTable(kNmtokenPattern)) {}
 
 PVDatatypeRegistry::~PVDatatypeRegistry() = default;
 
@@ -97,12 +92,13 @@ PVDatatypeValidator* PVDatatypeRegistry::DeriveValidator(const PVWChar* typeName
                                                          PVDvFacetTable* facets, bool byList) {
   if (!base) return nullptr;
   if (base->IsListValidator()) {
-    // Lists of list-like validators are not made yet; a restriction makes a
-    // new validator of the base's own kind, where the kind allows it.
-    if (byList) return nullptr;
-    PVDatatypeValidator* derived = base->NewInstance(base, facets, false);
+    // A list of a date or time type, or a restriction of such a list, is a
+    // list validator; any other restriction makes a new validator of the
+    // base's own kind, where the kind allows it.
+    std::unique_ptr<PVDatatypeValidator> derived(byList ? new PVDvListValidator(base, facets, true)
+                                                        : base->NewInstance(base, facets, false));
     if (derived) derived->SetName(typeName);
-    return derived;
+    return derived.release();
   }
   std::unique_ptr<PVDatatypeValidator> derived(base->Clone());
   if (!derived) return nullptr;
@@ -126,12 +122,6 @@ PVDatatypeValidator* PVDatatypeRegistry::DeriveBounded(std::u16string_view name,
   return DeriveFromBuiltIn(name, baseName, bounds);
 }
 
-PVDatatypeValidator* PVDatatypeRegistry::WithPattern(PVDatatypeValidator* made, const PVDvFacetTable& pattern) {
-  std::unique_ptr<PVDatatypeValidator> validator(made);
-  validator->SetFacets(pattern);
-  return validator.release();
-}
-
 PVDatatypeValidator* PVDatatypeRegistry::MakeBuiltIn(std::u16string_view name) {
   if (name == u"decimal") return new PVDvDecimalValidator();
   if (name == u"integer") {
@@ -143,8 +133,7 @@ PVDatatypeValidator* PVDatatypeRegistry::MakeBuiltIn(std::u16string_view name) {
   if (name == u"boolean") return new PVDvBooleanValidator();
   if (name == u"float") return new PVDvFloatValidator();
   if (name == u"double") return new PVDvDoubleValidator();
-  // Two hex digits for every octet.
-  if (name == u"hexBinary") return WithPattern(new PVDvHexBinaryValidator(), *PatternTable(kHexBinaryPattern));
+  if (name == u"hexBinary") return new PVDvHexBinaryValidator();
   if (name == u"anyURI") return new PVDvAnyUriValidator();
   if (name == u"QName") return new PVDvQNameValidator();
   if (name == u"duration") return new PVDurationValidator();
@@ -157,8 +146,9 @@ PVDatatypeValidator* PVDatatypeRegistry::MakeBuiltIn(std::u16string_view name) {
   if (name == u"gDay") return new PVGDayValidator();
   if (name == u"gMonth") return new PVGMonthValidator();
   if (name == u"language") return DeriveFromBuiltIn(name, u"string", *language_);
-  if (name == u"Name") return DeriveFromBuiltIn(name, u"string", *name_);
-  if (name == u"NCName") return DeriveFromBuiltIn(name, u"string", *ncName_);
+  // The name types' checks are their type codes' rules.
+  if (name == u"Name") return DeriveFromBuiltIn(name, u"string", *plain_);
+  if (name == u"NCName") return DeriveFromBuiltIn(name, u"string", *plain_);
   if (name == u"nonPositiveInteger") return DeriveBounded(name, u"integer", u"0");
   if (name == u"negativeInteger") return DeriveBounded(name, u"nonPositiveInteger", u"-1");
   if (name == u"long") return DeriveBounded(name, u"integer", u"9223372036854775807", u"-9223372036854775808");
@@ -175,14 +165,14 @@ PVDatatypeValidator* PVDatatypeRegistry::MakeBuiltIn(std::u16string_view name) {
   if (name == u"normalizedString") return DeriveFromBuiltIn(name, u"string", *plain_);
   // token's own check is its type code: a name pattern would refuse its blanks.
   if (name == u"token") return DeriveFromBuiltIn(name, u"string", *plain_);
-  // The name types take their name check as a pattern of their own.
-  if (name == u"ID") return WithPattern(new PVDvIdValidator(), *ncName_);
-  if (name == u"IDREF") return WithPattern(new PVDvIdrefValidator(), *ncName_);
-  if (name == u"ENTITY") return WithPattern(new PVDvEntityValidator(), *ncName_);
-  if (name == u"NOTATION") return WithPattern(new PVDvNotationValidator(), *qName_);
+  if (name == u"ID") return new PVDvIdValidator();
+  if (name == u"IDREF") return new PVDvIdrefValidator();
+  if (name == u"ENTITY") return new PVDvEntityValidator();
+  if (name == u"NOTATION") return new PVDvNotationValidator();
   if (name == u"IDREFS") return DeriveFromBuiltIn(name, u"IDREF", *plain_, true);
   if (name == u"ENTITIES") return DeriveFromBuiltIn(name, u"ENTITY", *plain_, true);
   if (name == u"NMTOKEN") return DeriveFromBuiltIn(name, u"string", *nmtoken_);
   if (name == u"NMTOKENS") return DeriveFromBuiltIn(name, u"NMTOKEN", *plain_, true);
+  if (name == u"base64Binary") return new PVDvBase64BinaryValidator();
   return nullptr;
 }

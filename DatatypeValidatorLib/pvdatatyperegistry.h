@@ -44,16 +44,11 @@ private:
   PVDatatypeValidator* MakeBuiltIn(std::u16string_view name);
   PVDatatypeValidator* DeriveFromBuiltIn(std::u16string_view name, const PVWChar* baseName,
                                          PVDvFacetTable& facets, bool byList = false);
-  // Takes the new validator and gives it the table's pattern.
-  static PVDatatypeValidator* WithPattern(PVDatatypeValidator* made, const PVDvFacetTable& pattern);
   PVDatatypeValidator* DeriveBounded(std::u16string_view name, const PVWChar* baseName,
                                      const PVWChar* maxInclusive, const PVWChar* minInclusive = nullptr);
 
   std::unique_ptr<PVDvFacetTable> plain_;
   std::unique_ptr<PVDvFacetTable> language_;
   std::unique_ptr<PVDvFacetTable> nmtoken_;
-  std::unique_ptr<PVDvFacetTable> name_;
-  std::unique_ptr<PVDvFacetTable> ncName_;
-  std::unique_ptr<PVDvFacetTable> qName_;
   std::unordered_map<std::u16string, std::unique_ptr<PVDatatypeValidator>> validators_;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "DatatypeValidatorLib/lexical/pvdvtypecode.h"
 #include "DatatypeValidatorLib/util/pvdvstring.h"
 
 class PVDatatypeMessages;
 class PVDvFacetTable;
 class PVDvStringList;
+
 
 // The abstract validator of a datatype: checks lexical values and takes the
 // facets of a derivation step. Every validator alive is counted; the shared
@@ -32,6 +34,11 @@ public:
   virtual void SetName(const PVWChar* name) = 0;
   virtual PVDatatypeValidator* Clone() const { return nullptr; }
   [[noreturn]] void ThrowInvalidValue(const PVWChar* text) const;
+  // Applies the rule of the type code to a value (none: the rule fails);
+  // throws InvalidDatatypeValueException when the value breaks it.
+  void CheckTypeCode(const PVWChar* text) const { CheckLexicalRule(GetTypeCode(), text); }
+  // The same for the rule of any type code.
+  static void CheckLexicalRule(int typeCode, const PVWChar* text);
 
   // The catalogue's text of a code, or null when the catalogue refuses it.
   static const PVWChar* GetErrorMessage(int code, const PVWChar* subst1 = nullptr,

@@ -4,6 +4,7 @@
 
 template class PVDvAtomicValidator<PVDvStringType>;
 template class PVDvAtomicValidator<PVDvHexBinaryType>;
+template class PVDvAtomicValidator<PVDvBase64BinaryType>;
 template class PVDvAtomicValidator<PVDvBooleanType>;
 template class PVDvAtomicValidator<PVDvDecimalType>;
 template class PVDvAtomicValidator<PVDvIntegerType>;

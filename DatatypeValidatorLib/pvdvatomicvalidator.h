@@ -50,6 +50,8 @@ public:
   void CheckBounds(const Value& value) const;
   // Checks one item against the item facets.
   void CheckItem(const PVWChar* text);
+  // The type code's rule, then the value kind's own.
+  void CheckLexicalRules(const PVWChar* text) const;
 
   // Off, every facet name is taken (for a type's own fixed facets).
   void SetFacetChecking(bool on) { facetChecking_ = on; }
@@ -104,6 +106,7 @@ private:
 using PVDvStringValidator = PVDvAtomicValidator<PVDvStringType>;
 using PVDvBooleanAtomicValidator = PVDvAtomicValidator<PVDvBooleanType>;
 using PVDvHexBinaryValidator = PVDvAtomicValidator<PVDvHexBinaryType>;
+using PVDvBase64BinaryValidator = PVDvAtomicValidator<PVDvBase64BinaryType>;
 using PVDvDecimalValidator = PVDvAtomicValidator<PVDvDecimalType>;
 using PVDvIntegerValidator = PVDvAtomicValidator<PVDvIntegerType>;
 using PVDvIdValidator = PVDvAtomicValidator<PVDvIdType>;
@@ -117,6 +120,7 @@ using PVDvDoubleValidator = PVDvAtomicValidator<PVDvDoubleType>;
 
 extern template class PVDvAtomicValidator<PVDvStringType>;
 extern template class PVDvAtomicValidator<PVDvHexBinaryType>;
+extern template class PVDvAtomicValidator<PVDvBase64BinaryType>;
 extern template class PVDvAtomicValidator<PVDvBooleanType>;
 extern template class PVDvAtomicValidator<PVDvDecimalType>;
 extern template class PVDvAtomicValidator<PVDvIntegerType>;

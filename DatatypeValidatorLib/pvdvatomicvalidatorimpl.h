@@ -75,7 +75,8 @@ PVDvAtomicValidator<Type>::~PVDvAtomicValidator() = default;
 
 template <class Type>
 typename PVDvAtomicValidator<Type>::Value PVDvAtomicValidator<Type>::MakeValue(const PVDvString& text) {
-  return Value(text.CStr(), Type::Pattern(), PVDvString(Type::kLabel));
+  static const PVDvStringRef label(Type::kLabel);
+  return Value(text, Type::Pattern(), label);
 }
 
 template <class Type>
@@ -100,16 +101,19 @@ void PVDvAtomicValidator<Type>::CheckItem(const PVWChar* text) {
   const PVDvStringRef item(text);
   const Value value = [&] {
     try {
+      if (!Type::kTakesEmptyText && item.IsEmpty()) throw new FormatException(item, PVDvString(Type::kLabel));
       return MakeValue(item);
     } catch (FormatException* failure) {
       delete failure;
       throw new InvalidDatatypeValueException(pvDvMessage(kNotOfTheLexicalForm, {item.CStr()}));
     }
   }();
-  const PVUInt32 length = PVUInt32(item.Length());
-  if (IsFacetActive(kDvLength) && length != item_.length) ThrowValueError(LengthNotEqual, text);
-  if (IsFacetActive(kDvMinLength) && length < item_.minLength) ThrowValueError(MinLengthExceeded, text);
-  if (IsFacetActive(kDvMaxLength) && length > item_.maxLength) ThrowValueError(MaxLengthExceeded, text);
+  if constexpr (Type::kLengthFacetsApply) {
+    const PVUInt32 length = Type::LengthOf(item.View());
+    if (IsFacetActive(kDvLength) && length != item_.length) ThrowValueError(LengthNotEqual, text);
+    if (IsFacetActive(kDvMinLength) && length < item_.minLength) ThrowValueError(MinLengthExceeded, text);
+    if (IsFacetActive(kDvMaxLength) && length > item_.maxLength) ThrowValueError(MaxLengthExceeded, text);
+  }
   if (IsFacetActive(kDvEnumeration)) {
     bool found = false;
     for (int i = 0; i < enumerationCount_ && !found; ++i) found = EnumerationValue(i).Equal(value);
@@ -134,15 +138,24 @@ void PVDvAtomicValidator<Type>::CheckItem(const PVWChar* text) {
 }
 
 template <class Type>
+void PVDvAtomicValidator<Type>::CheckLexicalRules(const PVWChar* text) const {
+  CheckTypeCode(text);
+  if constexpr (Type::kOwnRule != kDvNoTypeCode) CheckLexicalRule(Type::kOwnRule, text);
+}
+
+template <class Type>
 void PVDvAtomicValidator<Type>::Validate(const PVWChar* text) {
   if (!byList_) {
     CheckItem(text);
+    CheckLexicalRules(text);
     return;
   }
   PVDvStringTokenizer tokens{PVDvString(text)};
   PVUInt32 count = 0;
   while (tokens.Position() >= 0) {
-    CheckItem(tokens.NextToken().CStr());
+    const PVDvStringRef token = tokens.NextToken();
+    CheckItem(token.CStr());
+    CheckLexicalRules(token.CStr());
     ++count;
   }
   if ((listFacets_ & kDvLength) && count != list_.length) ThrowValueError(ListLengthNotEqual, nullptr);

@@ -1,6 +1,7 @@
 #include "DatatypeValidatorLib/pvdvvalue.h"
 
 #include "DatatypeValidatorLib/pvdvdecimaldigits.h"
+#include "DatatypeValidatorLib/pvdvlexicalpatterns.h"
 #include "DatatypeValidatorLib/pvdvmessagetext.h"
 #include "DatatypeValidatorLib/regex/pvdvregex.h"
 #include "DatatypeValidatorLib/util/pvdvexceptions.h"
@@ -47,8 +48,8 @@ double OutOfRange(std::string_view text) {
 
 }  // namespace
 
-PVDvValue::PVDvValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label)
-    : pattern_(pattern), label_(label), text_(PVDvString(text)) {
+PVDvValue::PVDvValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label)
+    : pattern_(pattern), label_(label), text_(text) {
   CheckPattern();
 }
 
@@ -56,7 +57,7 @@ PVDvValue::~PVDvValue() = default;
 
 void PVDvValue::CheckPattern() const {
   if (text_.IsEmpty() || pattern_.IsEmpty()) return;
-  if (!PVDvRegex::Lexical(pattern_).Matches(text_.View())) throw new FormatException(text_, label_);
+  if (!pvDvMatchesLexicalPattern(pattern_, text_.View())) throw new FormatException(text_, label_);
 }
 
 void PVDvValue::Assign(const PVDvValue& other) {
@@ -86,7 +87,7 @@ int PVDvValue::TotalDigits() const {
 void PVDvValue::ParseNumber() {
   if (text_.IsEmpty()) return;
   const std::u16string_view text = text_.View();
-  if (text == u"INF") {
+  if (text == u"INF" || text == u"+INF") {
     number_ = std::numeric_limits<double>::infinity();
     return;
   }
@@ -112,7 +113,7 @@ std::partial_ordering PVDvStringValue::Compare(const PVDvValue& other) const {
   return Text().View().compare(other.Text().View()) <=> 0;
 }
 
-PVDvDoubleValue::PVDvDoubleValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label)
+PVDvDoubleValue::PVDvDoubleValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label)
     : PVDvValue(text, pattern, label) {
   ParseNumber();
 }
@@ -125,7 +126,7 @@ int PVDvDoubleValue::FractionDigits() const {
 
 std::partial_ordering PVDvDoubleValue::Compare(const PVDvValue& other) const { return Number() <=> other.Number(); }
 
-PVDvDecimalValue::PVDvDecimalValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label)
+PVDvDecimalValue::PVDvDecimalValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label)
     : PVDvValue(text, pattern, label) {
   ParseNumber();
 }
@@ -137,7 +138,7 @@ std::partial_ordering PVDvDecimalValue::Compare(const PVDvValue& other) const {
   return PVDvDecimalDigits::Of(Text().View()) <=> PVDvDecimalDigits::Of(other.Text().View());
 }
 
-PVDvIntegerValue::PVDvIntegerValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label)
+PVDvIntegerValue::PVDvIntegerValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label)
     : PVDvDecimalValue(text, pattern, label) {
   if (Text().IsEmpty()) return;
   const std::optional<std::string> ascii = Ascii(Text().View());

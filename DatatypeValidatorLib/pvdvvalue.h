@@ -15,7 +15,7 @@ public:
   PVDvValue() = default;
   // Throws FormatException (by pointer) when a non-empty text does not have
   // the kind's lexical form.
-  PVDvValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label);
+  PVDvValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label);
   PVDvValue(const PVDvValue& other) = default;
   PVDvValue& operator=(const PVDvValue&) = delete;
   virtual ~PVDvValue();
@@ -77,7 +77,7 @@ protected:
 class PVDvDoubleValue : public PVDvValue {
 public:
   PVDvDoubleValue() = default;
-  PVDvDoubleValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label);
+  PVDvDoubleValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label);
   PVDvDoubleValue(const PVDvDoubleValue& other) = default;
   int FractionDigits() const override;
 
@@ -91,7 +91,7 @@ protected:
 class PVDvDecimalValue : public PVDvValue {
 public:
   PVDvDecimalValue() = default;
-  PVDvDecimalValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label);
+  PVDvDecimalValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label);
   PVDvDecimalValue(const PVDvDecimalValue& other) = default;
   int FractionDigits() const override;
   int TotalDigits() const override;
@@ -106,6 +106,6 @@ protected:
 class PVDvIntegerValue : public PVDvDecimalValue {
 public:
   PVDvIntegerValue() = default;
-  PVDvIntegerValue(const PVWChar* text, const PVDvString& pattern, const PVDvString& label);
+  PVDvIntegerValue(const PVDvString& text, const PVDvString& pattern, const PVDvString& label);
   PVDvIntegerValue(const PVDvIntegerValue& other) = default;
 };

@@ -4,6 +4,10 @@
 #include "DatatypeValidatorLib/regex/pvdvschemaregex.h"
 #include "DatatypeValidatorLib/util/pvdvexceptions.h"
 
+// Values and patterns come from documents and schemas: a match gives up
+// after this many backtracking states (a tenth of the engine's default),
+// within a fraction of a second, rather than run for an unbounded time.
+#define BOOST_REGEX_MAX_STATE_COUNT 10000000
 #include <boost/regex/icu.hpp>
 
 #include <vector>
@@ -13,6 +17,7 @@ namespace {
 
 // "The pattern %s is not a regular expression of XML Schema."
 constexpr PVUInt16 kNotASchemaRegex = 63410;
+constexpr PVUInt16 kMatchAbandoned = 31090;
 
 [[noreturn]] void RefusePattern(const PVDvStringRef& text) {
   throw new InvalidDatatypeFacetException(pvDvMessage(kNotASchemaRegex, {text.CStr()}));
@@ -61,9 +66,14 @@ const PVDvRegex& PVDvRegex::Lexical(const PVDvString& text) {
 
 bool PVDvRegex::Matches(std::u16string_view text) const {
   try {
-    return boost::u32regex_match(text.data(), text.data() + text.size(), compiled_->regex);
+    // The match results are kept from one value to the next, which spares
+    // the engine an allocation per value.
+    thread_local boost::match_results<const char16_t*> results;
+    return boost::u32regex_match(text.data(), text.data() + text.size(), results, compiled_->regex,
+                                 boost::match_default);
   } catch (const std::runtime_error&) {
-    // The engine gave up on a text that needs too much backtracking.
-    return false;
+    // The engine gave up (too much backtracking, or too deep a recursion):
+    // the value is neither valid nor invalid.
+    throw new ValueNotCheckedException(pvDvMessage(kMatchAbandoned));
   }
 }

@@ -23,6 +23,7 @@ public:
   PVDvRegex(const PVDvRegex&) = delete;
   PVDvRegex& operator=(const PVDvRegex&) = delete;
 
+  // Throws ValueNotCheckedException (by pointer) when the engine gives up.
   bool Matches(std::u16string_view text) const;
 
 private:

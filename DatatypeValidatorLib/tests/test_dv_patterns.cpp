@@ -132,3 +132,19 @@ TEST(DvCodePointSet, Arithmetic) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pattern that backtracks without end on a long value: the engine gives up
+// within its bound and the value is reported as not checked, neither valid
+// nor invalid.
+TEST(DvPatternComplexity, AnAbandonedMatchLeavesTheValueNotChecked) {
+  const auto pattern = Compile({u"(a*)*b"});
+  const std::u16string value(40, u'a');
+  const auto failure = Thrown<ValueNotCheckedException>([&] { pattern->Matches(value); });
+  ASSERT_NE(failure, nullptr);
+  EXPECT_EQ(Text(failure->GetMessage()), Message(31090));
+  EXPECT_TRUE(pattern->Matches(u"aaab"));
+}
+
+}  // namespace

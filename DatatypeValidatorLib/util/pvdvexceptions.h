@@ -37,6 +37,13 @@ public:
   using DatatypeException::DatatypeException;
 };
 
+// A value that could not be checked (a pattern match the engine gave up on):
+// neither valid nor invalid.
+class ValueNotCheckedException : public DatatypeException {
+public:
+  using DatatypeException::DatatypeException;
+};
+
 class InvalidDatatypeFacetException : public DatatypeException {
 public:
   using DatatypeException::DatatypeException;

@@ -16,6 +16,7 @@ extern const char DOWNLOAD_TEST_SERVERS[];
 extern const char SCREENSHOT_DIR[];
 extern const char PRINT_OUT_DIR[];
 extern const char QUENTA4[];
+extern const char QNTOOL[];              // tools/qntool's program
 extern const char COM_TEST_SERVER[];
 extern const char TEST_MODULE_GOOD[];
 extern const char TEST_MODULE_REFUSING[];
