@@ -1,5 +1,7 @@
 #include "sourceview/core/srceditcore.h"
 
+#include "sourceview/colour/srceditmarkupbuffer.h"
+
 #include "sourceview/core/srceditediting.h"
 #include "sourceview/core/srceditpositions.h"
 #include "sourceview/layout/srceditmeasure.h"
@@ -36,11 +38,16 @@ int SrcEditCore::DeleteSelection() {
 }
 
 void SrcEditCore::Relayout(SrcEditLine* first, const SrcEditLine* last, SrcEditPos caret) {
+  SrcEditLine* after = nullptr;
   for (SrcEditLine* line = first; line; line = line->next) {
     LayoutLine(*line);
+    after = line->next;
     if (line == last) break;
   }
+  if (markup_) markup_->LineStates().PropagateStates(first, after);
+  extent_.Widen(first, after);
   RecountRows();
+  UpdateTextOrigin();
   ForgetStickyX();
   PlaceCaret(caret);
   if (!srcEditIsLineInBuffer(buffer_, top_.Line())) top_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
