@@ -68,6 +68,8 @@ PVInt32 SrcEditCore::PageRows() const { return srcEditPageRows(clientHeight_, li
 void SrcEditCore::LayoutLine(SrcEditLine& line) { wrapper_.FillRows(line, measurer_); }
 
 void SrcEditCore::RecountRows() {
+  layoutLineCount_ = buffer_.GetLineCount();
+  ++layoutGeneration_;
   rowCount_ = 0;
   for (const SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next)
     rowCount_ += SrcEditRowIter::RowsOf(*line);

@@ -8,10 +8,13 @@
 #include "sourceview/layout/srceditrowiter.h"
 #include "sourceview/layout/srceditwrap.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class PVWindowHost;
+class SrcEditClipboard;
 class SrcEditMarkupBuffer;
 class SrcEditSurface;
 class SrcEditTextMeasurer;
@@ -63,6 +66,11 @@ public:
 
   // The window the view paints in; none keeps the core headless.
   void SetWindowHost(PVWindowHost* host) { window_ = host; }
+  void SetClipboard(SrcEditClipboard* clipboard) { clipboard_ = clipboard; }
+  // The clipboard's Unicode text; none without one.
+  std::optional<std::u16string> GetClipboardText() const;
+  // 1 when the clipboard cannot be opened, else 0.
+  int SetClipboardText(std::u16string_view text) const;
   // Whether operations repaint and scroll at once; switching it repaints
   // nothing.
   void SetRedraw(bool on) { redraw_ = on; }
@@ -189,6 +197,8 @@ private:
   void LayoutAll();
   // Both scroll bars from the view's state.
   void UpdateScrollBars();
+  // The top row's line number, walked for only when the lines changed.
+  PVInt32 TopLineNumber() const;
   // Where a text position stands on the client area.
   SrcEditClientPoint ClientPointOf(SrcEditPos pos) const;
   void ForgetStickyX() { hasStickyX_ = false; }
@@ -198,6 +208,7 @@ private:
 
   SrcEditBuffer& buffer_;
   PVWindowHost* window_ = nullptr;
+  SrcEditClipboard* clipboard_ = nullptr;
   bool redraw_ = true;
   const SrcEditTextMeasurer& measurer_;
   SrcEditMarkupBuffer* markup_;  // the buffer when it colours markup
@@ -215,6 +226,17 @@ private:
   bool extending_ = false;  // a primitive runs for ExtendSelection
   PVInt32 scrollX_ = 0;
   PVInt32 rowCount_ = 1;
+  // The line count the rows were counted for, and a number that changes
+  // with every count: what the edits within a line and the top's line
+  // number rely on.
+  PVInt32 layoutLineCount_ = 0;
+  PVInt32 layoutGeneration_ = 0;
+  struct LineNumberCache {
+    const SrcEditLine* line = nullptr;
+    PVInt32 number = 0;
+    PVInt32 generation = -1;
+  };
+  mutable LineNumberCache topLineNumber_;
 
   PVInt32 clientWidth_ = 0;
   PVInt32 clientHeight_ = 0;

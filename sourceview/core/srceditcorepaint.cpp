@@ -7,6 +7,12 @@
 #include <string_view>
 #include <vector>
 
+PVInt32 SrcEditCore::TopLineNumber() const {
+  if (topLineNumber_.line != top_.Line() || topLineNumber_.generation != layoutGeneration_)
+    topLineNumber_ = {top_.Line(), buffer_.LineNumberOf(top_.Line()), layoutGeneration_};
+  return topLineNumber_.number;
+}
+
 SrcEditClientPoint SrcEditCore::ClientPointOf(SrcEditPos pos) const {
   PVInt32 x = 0;
   const SrcEditRowIter row = RowOf(pos, x);
@@ -37,7 +43,7 @@ void SrcEditCore::Paint(SrcEditSurface& surface, const SrcEditRect& clip, const 
   const std::vector<SrcEditRect> highlight = colours.showSelection ? SelectionRects() : std::vector<SrcEditRect>{};
 
   SrcEditRowIter row = top_;
-  PVInt32 lineNumber = buffer_.LineNumberOf(row.Line());
+  PVInt32 lineNumber = TopLineNumber();
   const SrcEditLine* attributedLine = nullptr;
   std::vector<PVUInt8> attributes;
   bool more = row.Line() != nullptr;
