@@ -2,11 +2,14 @@
 
 #include "layout/display/pvrect16.h"
 #include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/core/srceditview.h"
 #include "sourceview/core/srceditrowpainter.h"
 #include "sourceview/wx/srceditwxsurface.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <utility>
 
 #include <wx/caret.h>
 #include <wx/dcbuffer.h>
@@ -36,20 +39,26 @@ SrcEditScrollCode scrollCodeOf(wxEventType type) {
 }  // namespace
 
 SrcEditWnd::SrcEditWnd(wxWindow* parent, SrcEditBuffer& buffer, wxScrollBar* horizontal, wxScrollBar* vertical)
+    : SrcEditWnd(parent, std::make_unique<SrcEditView>(buffer), nullptr, horizontal, vertical) {}
+
+SrcEditWnd::SrcEditWnd(wxWindow* parent, SrcEditView& view, wxScrollBar* horizontal, wxScrollBar* vertical)
+    : SrcEditWnd(parent, nullptr, &view, horizontal, vertical) {}
+
+SrcEditWnd::SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, SrcEditView* view,
+                       wxScrollBar* horizontal, wxScrollBar* vertical)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | (horizontal ? 0 : wxHSCROLL) |
                    (vertical ? 0 : wxVSCROLL) | wxALWAYS_SHOW_SB),
-      buffer_(buffer),
+      ownedView_(std::move(owned)),
+      view_(view ? view : ownedView_.get()),
       hBar_(horizontal),
       vBar_(vertical) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_IBEAM));
   font_ = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+  SetCaret(new wxCaret(this, 2, view_->LineHeight()));
   MeasureFont();
-  core_ = std::make_unique<SrcEditCore>(buffer_, measurer_);
-  core_->SetLineHeight(metrics_.LineHeight(0, 0, 0));
-  core_->SetWindowHost(this);
-  SetCaret(new wxCaret(this, 2, metrics_.LineHeight(0, 0, 0)));
+  Core().SetWindowHost(this);
 
   Bind(wxEVT_PAINT, &SrcEditWnd::OnPaint, this);
   Bind(wxEVT_SIZE, &SrcEditWnd::OnSize, this);
@@ -66,6 +75,7 @@ SrcEditWnd::SrcEditWnd(wxWindow* parent, SrcEditBuffer& buffer, wxScrollBar* hor
 }
 
 SrcEditWnd::~SrcEditWnd() {
+  Core().SetWindowHost(nullptr);
   for (wxScrollBar* bar : {hBar_.get(), vBar_.get()})
     if (bar)
       for (const auto& type : barEvents()) bar->Unbind(type, &SrcEditWnd::OnBarScroll, this);
@@ -76,8 +86,8 @@ void SrcEditWnd::MeasureFont() {
   dc.SetFont(font_);
   wxCoord width = 0, height = 0, descent = 0, leading = 0;
   dc.GetTextExtent("M", &width, &height, &descent, &leading);
-  metrics_.SetMetrics(std::max(1, int(width)), std::max(1, int(height - descent)), int(descent + leading));
-  columns_.Build(std::max(1, int(width)));
+  view_->SetFontMetrics(int(width), int(height - descent), int(descent + leading));
+  if (wxCaret* caret = GetCaret()) caret->SetSize(2, view_->LineHeight());
 }
 
 void SrcEditWnd::SetEditorFont(const wxString& face, int pointSize) {
@@ -86,25 +96,20 @@ void SrcEditWnd::SetEditorFont(const wxString& face, int pointSize) {
   font_ = wxFont(info);
   if (!font_.IsOk()) font_ = wxFont(wxFontInfo(std::max(1, pointSize)).Family(wxFONTFAMILY_TELETYPE));
   MeasureFont();
-  const SrcEditRange selection = core_->GetSelection();
-  core_->SetLineHeight(metrics_.LineHeight(0, 0, 0));
-  core_->Initialise();
-  core_->SetSelection(selection);
-  if (wxCaret* caret = GetCaret()) caret->SetSize(2, metrics_.LineHeight(0, 0, 0));
   SyncView();
 }
 
 void SrcEditWnd::SyncView() {
-  core_->RefreshView(false, true);
+  Core().RefreshView(false, true);
   PlaceCaret();
 }
 
 void SrcEditWnd::PlaceCaret() {
   wxCaret* caret = GetCaret();
   if (!caret) return;
-  const bool shown = !core_->Selection().IsActive() && core_->CaretX() >= core_->ScrollX() &&
-                     core_->CaretClientY() >= 0 && core_->CaretClientY() < core_->ClientHeight();
-  caret->Move(core_->CaretClientX(), core_->CaretClientY());
+  const bool shown = !Core().Selection().IsActive() && Core().CaretX() >= Core().ScrollX() &&
+                     Core().CaretClientY() >= 0 && Core().CaretClientY() < Core().ClientHeight();
+  caret->Move(Core().CaretClientX(), Core().CaretClientY());
   if (shown != caret->IsVisible()) caret->Show(shown);
 }
 
@@ -118,7 +123,7 @@ void SrcEditWnd::InvalidateRect(const PVRect16& rect) {
 void SrcEditWnd::ScrollPixels(PVInt32 dx, PVInt32 dy) {
   // The margin stays: only the text area moves sideways.
   if (dx != 0) {
-    const int origin = core_->TextOrigin();
+    const int origin = Core().TextOrigin();
     const wxSize size = GetClientSize();
     ScrollWindow(dx, 0, new wxRect(origin, 0, size.GetWidth() - origin, size.GetHeight()));
   }
@@ -148,7 +153,7 @@ void SrcEditWnd::PaintTo(wxDC& dc, const wxRect& box) {
   colours.highlight = SrcEditWxSurface::FromWx(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
   colours.highlightText = SrcEditWxSurface::FromWx(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
   colours.showSelection = hasFocus_;
-  core_->Paint(surface, {box.GetLeft(), box.GetTop(), box.GetRight() + 1, box.GetBottom() + 1}, colours);
+  Core().Paint(surface, {box.GetLeft(), box.GetTop(), box.GetRight() + 1, box.GetBottom() + 1}, colours);
 }
 
 void SrcEditWnd::OnPaint(wxPaintEvent&) {
@@ -158,7 +163,7 @@ void SrcEditWnd::OnPaint(wxPaintEvent&) {
 
 void SrcEditWnd::OnSize(wxSizeEvent& event) {
   const wxSize size = GetClientSize();
-  core_->SetClientSize(size.GetWidth(), size.GetHeight());
+  Core().SetClientSize(size.GetWidth(), size.GetHeight());
   PlaceCaret();
   Refresh(false);
   event.Skip();
@@ -168,9 +173,9 @@ void SrcEditWnd::OnScroll(wxScrollWinEvent& event) {
   const bool vertical = event.GetOrientation() == wxVERTICAL;
   const SrcEditScrollCode code = scrollCodeOf(event.GetEventType());
   if (vertical)
-    core_->OnVScroll(code, event.GetPosition());
+    Core().OnVScroll(code, event.GetPosition());
   else
-    core_->OnHScroll(code, event.GetPosition());
+    Core().OnHScroll(code, event.GetPosition());
   PlaceCaret();
 }
 
@@ -179,17 +184,17 @@ void SrcEditWnd::OnBarScroll(wxScrollEvent& event) {
   const SrcEditScrollCode code = event.GetEventType() == wxEVT_SCROLL_CHANGED ? SrcEditScrollCode::kThumbPosition
                                                                              : scrollCodeOf(event.GetEventType());
   if (vertical)
-    core_->OnVScroll(code, event.GetPosition());
+    Core().OnVScroll(code, event.GetPosition());
   else
-    core_->OnHScroll(code, event.GetPosition());
+    Core().OnHScroll(code, event.GetPosition());
   PlaceCaret();
 }
 
 void SrcEditWnd::OnWheel(wxMouseEvent& event) {
   if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
-    core_->ScrollPixels(-event.GetWheelRotation() * std::max(1, event.GetLinesPerAction()) / 10);
+    Core().ScrollPixels(-event.GetWheelRotation() * std::max(1, event.GetLinesPerAction()) / 10);
   } else {
-    core_->OnWheel(event.GetWheelRotation() * 120 / std::max(1, event.GetWheelDelta()),
+    Core().OnWheel(event.GetWheelRotation() * 120 / std::max(1, event.GetWheelDelta()),
                    event.IsPageScroll() ? -1 : event.GetLinesPerAction());
   }
   PlaceCaret();
@@ -199,6 +204,6 @@ void SrcEditWnd::OnFocus(wxFocusEvent& event) {
   hasFocus_ = event.GetEventType() == wxEVT_SET_FOCUS;
   PlaceCaret();
   // The selection is highlighted only while the window has the focus.
-  if (core_->Selection().IsActive()) Refresh(false);
+  if (Core().Selection().IsActive()) Refresh(false);
   event.Skip();
 }

@@ -2,8 +2,7 @@
 
 #include "layout/display/pvwindowhost.h"
 #include "sourceview/core/srceditcore.h"
-#include "sourceview/layout/srceditmeasure.h"
-#include "sourceview/wx/srceditpitchfont.h"
+#include "sourceview/core/srceditview.h"
 
 #include <memory>
 
@@ -20,12 +19,15 @@ class SrcEditBuffer;
 // bars: its own, or the bars of the view around it.
 class SrcEditWnd : public wxWindow, public PVWindowHost {
 public:
+  // Over an editor of its own for the buffer.
   SrcEditWnd(wxWindow* parent, SrcEditBuffer& buffer, wxScrollBar* horizontal = nullptr,
              wxScrollBar* vertical = nullptr);
+  // Over an editor that outlives the window (the source controller's).
+  SrcEditWnd(wxWindow* parent, SrcEditView& view, wxScrollBar* horizontal = nullptr, wxScrollBar* vertical = nullptr);
   ~SrcEditWnd() override;
 
-  SrcEditCore& Core() { return *core_; }
-  SrcEditBuffer& Buffer() { return buffer_; }
+  SrcEditCore& Core() { return view_->Core(); }
+  SrcEditBuffer& Buffer() { return view_->Buffer(); }
   // The face and size of the editor font (default_font_name,
   // default_font_size); the rows are laid out again.
   void SetEditorFont(const wxString& face, int pointSize);
@@ -56,6 +58,8 @@ public:
   }
 
 private:
+  SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, SrcEditView* view, wxScrollBar* horizontal,
+             wxScrollBar* vertical);
   void MeasureFont();
   void PlaceCaret();
   void OnPaint(wxPaintEvent& event);
@@ -66,12 +70,9 @@ private:
   void OnFocus(wxFocusEvent& event);
   wxScrollBar* BarCtrl(bool vertical) const { return vertical ? vBar_.get() : hBar_.get(); }
 
-  SrcEditBuffer& buffer_;
+  std::unique_ptr<SrcEditView> ownedView_;
+  SrcEditView* view_;
   wxFont font_;
-  SrcEditPitchFont metrics_;
-  SrcEditColumnTable columns_;
-  SrcEditTextMeasurer measurer_{metrics_, columns_};
-  std::unique_ptr<SrcEditCore> core_;
   bool hasFocus_ = false;
   wxWeakRef<wxScrollBar> hBar_;
   wxWeakRef<wxScrollBar> vBar_;
