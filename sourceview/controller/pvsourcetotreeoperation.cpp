@@ -1,6 +1,5 @@
 #include "sourceview/controller/pvsourcetotreeoperation.h"
 
-#include "base/streams/pvmemstream.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
@@ -14,6 +13,7 @@
 #include "parser/input/pvlasterrorline.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +75,17 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
   std::u16string text = controller_.Buffer().WholeText();
   PVInt32 start = 0, end = 0;
   controller_.GetSelectionOffsets(start, end);
+  // The parser reads the text as characters: an XML declaration's encoding
+  // would contradict it, so it goes, and the offsets move with the text.
+  if (text.starts_with(u"<?xml")) {
+    const std::size_t close = text.find(u"?>");
+    const std::size_t cut = close == npos ? 0 : text.find_first_not_of(u" \t\r\n", close + 2);
+    if (cut != npos && cut > 0) {
+      text.erase(0, cut);
+      start = std::max<PVInt32>(0, start - PVInt32(cut));
+      end = std::max<PVInt32>(0, end - PVInt32(cut));
+    }
+  }
   const PVSourceSelectionMarks marks;
   const bool marked = text.find(marks.start) == npos && text.find(marks.end) == npos &&
                       inContent(text, std::size_t(start)) && inContent(text, std::size_t(end));
@@ -87,11 +98,10 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
       source.insert(std::size_t(start), 1, marks.start);
     }
     auto document = std::make_unique<PVDocument>();
-    PVMemStream stream(source.data(), source.size());
     PVDocTypeBuilder builder(true);
     bool parsed = false;
     try {
-      parsed = builder.ParseStream(document.get(), stream, path.c_str());
+      parsed = builder.ParseText(document.get(), source.c_str(), PVInt32(source.size()), path.c_str());
     } catch (Failure* failure) {
       pvDiscardFailure(failure);
     }
