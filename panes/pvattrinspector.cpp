@@ -17,7 +17,7 @@ PVEngineServices* engineServices() { return dynamic_cast<PVEngineServices*>(gEng
 // In source mode the source view names the element at its caret.
 const PVWChar* inspectedElementName(const PVDocEditor& editor) {
   if (editor.IsSourceMode())
-    return pvHasSourceController() ? pvSourceController().GetCurrentElementName() : nullptr;
+    return pvHasSourceViewService() ? pvSourceViewService().GetCurrentElementName() : nullptr;
   return editor.GetElementTypeName(PVAttrInspector::GetCurrentNode());
 }
 

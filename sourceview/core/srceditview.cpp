@@ -8,6 +8,10 @@ SrcEditView::SrcEditView(SrcEditBuffer& buffer, SrcEditNotifications* host) : bu
   core_->SetLineHeight(lineHeight_);
 }
 
+SrcEditView::~SrcEditView() {
+  if (released_) released_();
+}
+
 void SrcEditView::SetFontMetrics(PVInt32 charWidth, PVInt32 ascent, PVInt32 descent) {
   charWidth = std::max(1, charWidth);
   font_.SetMetrics(charWidth, ascent, descent);

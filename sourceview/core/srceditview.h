@@ -5,7 +5,9 @@
 #include "sourceview/layout/srceditmeasure.h"
 #include "sourceview/layout/srceditpitchfont.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class SrcEditBuffer;
 class SrcEditNotifications;
@@ -17,6 +19,11 @@ public:
   explicit SrcEditView(SrcEditBuffer& buffer, SrcEditNotifications* host = nullptr);
   SrcEditView(const SrcEditView&) = delete;
   SrcEditView& operator=(const SrcEditView&) = delete;
+  // Tells the window showing it that the editor goes.
+  ~SrcEditView();
+
+  // What the window showing the editor runs when the editor goes first.
+  void SetReleaseHandler(std::function<void()> handler) { released_ = std::move(handler); }
 
   SrcEditCore& Core() { return *core_; }
   const SrcEditCore& Core() const { return *core_; }
@@ -33,4 +40,5 @@ private:
   SrcEditTextMeasurer measurer_{font_, columns_};
   PVInt32 lineHeight_ = 15;
   std::unique_ptr<SrcEditCore> core_;
+  std::function<void()> released_;
 };

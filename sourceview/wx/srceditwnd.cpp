@@ -59,6 +59,8 @@ SrcEditWnd::SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, Src
   SetCaret(new wxCaret(this, 2, view_->LineHeight()));
   MeasureFont();
   Core().SetWindowHost(this);
+  // An editor that goes before the window leaves it blank.
+  if (!ownedView_) view_->SetReleaseHandler([this] { view_ = nullptr; });
 
   Bind(wxEVT_PAINT, &SrcEditWnd::OnPaint, this);
   Bind(wxEVT_SIZE, &SrcEditWnd::OnSize, this);
@@ -75,13 +77,17 @@ SrcEditWnd::SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, Src
 }
 
 SrcEditWnd::~SrcEditWnd() {
-  Core().SetWindowHost(nullptr);
+  if (view_) {
+    view_->SetReleaseHandler(nullptr);
+    Core().SetWindowHost(nullptr);
+  }
   for (wxScrollBar* bar : {hBar_.get(), vBar_.get()})
     if (bar)
       for (const auto& type : barEvents()) bar->Unbind(type, &SrcEditWnd::OnBarScroll, this);
 }
 
 void SrcEditWnd::MeasureFont() {
+  if (!view_) return;
   wxClientDC dc(this);
   dc.SetFont(font_);
   wxCoord width = 0, height = 0, descent = 0, leading = 0;
@@ -100,13 +106,14 @@ void SrcEditWnd::SetEditorFont(const wxString& face, int pointSize) {
 }
 
 void SrcEditWnd::SyncView() {
+  if (!view_) return;
   Core().RefreshView(false, true);
   PlaceCaret();
 }
 
 void SrcEditWnd::PlaceCaret() {
   wxCaret* caret = GetCaret();
-  if (!caret) return;
+  if (!caret || !view_) return;
   const bool shown = !Core().Selection().IsActive() && Core().CaretX() >= Core().ScrollX() &&
                      Core().CaretClientY() >= 0 && Core().CaretClientY() < Core().ClientHeight();
   caret->Move(Core().CaretClientX(), Core().CaretClientY());
@@ -122,7 +129,7 @@ void SrcEditWnd::InvalidateRect(const PVRect16& rect) {
 
 void SrcEditWnd::ScrollPixels(PVInt32 dx, PVInt32 dy) {
   // The margin stays: only the text area moves sideways.
-  if (dx != 0) {
+  if (dx != 0 && view_) {
     const int origin = Core().TextOrigin();
     const wxSize size = GetClientSize();
     ScrollWindow(dx, 0, new wxRect(origin, 0, size.GetWidth() - origin, size.GetHeight()));
@@ -144,6 +151,11 @@ void SrcEditWnd::OverlayChanged(const std::vector<PVRect16>& areas) {
 }
 
 void SrcEditWnd::PaintTo(wxDC& dc, const wxRect& box) {
+  if (!view_) {
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    return;
+  }
   dc.SetFont(font_);
   dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   SrcEditWxSurface surface(dc);
@@ -162,14 +174,16 @@ void SrcEditWnd::OnPaint(wxPaintEvent&) {
 }
 
 void SrcEditWnd::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (!view_) return;
   const wxSize size = GetClientSize();
   Core().SetClientSize(size.GetWidth(), size.GetHeight());
   PlaceCaret();
   Refresh(false);
-  event.Skip();
 }
 
 void SrcEditWnd::OnScroll(wxScrollWinEvent& event) {
+  if (!view_) return;
   const bool vertical = event.GetOrientation() == wxVERTICAL;
   const SrcEditScrollCode code = scrollCodeOf(event.GetEventType());
   if (vertical)
@@ -180,6 +194,7 @@ void SrcEditWnd::OnScroll(wxScrollWinEvent& event) {
 }
 
 void SrcEditWnd::OnBarScroll(wxScrollEvent& event) {
+  if (!view_) return;
   const bool vertical = event.GetEventObject() == vBar_.get();
   const SrcEditScrollCode code = event.GetEventType() == wxEVT_SCROLL_CHANGED ? SrcEditScrollCode::kThumbPosition
                                                                              : scrollCodeOf(event.GetEventType());
@@ -191,6 +206,7 @@ void SrcEditWnd::OnBarScroll(wxScrollEvent& event) {
 }
 
 void SrcEditWnd::OnWheel(wxMouseEvent& event) {
+  if (!view_) return;
   if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
     Core().ScrollPixels(-event.GetWheelRotation() * std::max(1, event.GetLinesPerAction()) / 10);
   } else {
@@ -202,8 +218,9 @@ void SrcEditWnd::OnWheel(wxMouseEvent& event) {
 
 void SrcEditWnd::OnFocus(wxFocusEvent& event) {
   hasFocus_ = event.GetEventType() == wxEVT_SET_FOCUS;
+  event.Skip();
+  if (!view_) return;
   PlaceCaret();
   // The selection is highlighted only while the window has the focus.
   if (Core().Selection().IsActive()) Refresh(false);
-  event.Skip();
 }
