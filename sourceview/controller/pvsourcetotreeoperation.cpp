@@ -121,6 +121,12 @@ std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
 }
 
 void PVSourceToTreeOperation::Refuse() {
+  ShowFailure();
+  pvThrowFailure(&gDefaultFailure);
+  throw gCurrentFailure;  // not reached: pvThrowFailure raises a non-null failure
+}
+
+void PVSourceToTreeOperation::ShowFailure() {
   const PVInt32 line = gLastErrorLine > 0 ? gLastErrorLine : 1;
   controller_.Core().SetSelection({line, 0, line, 0});
   controller_.Core().RefreshView(true, false);
@@ -128,8 +134,6 @@ void PVSourceToTreeOperation::Refuse() {
     PVDocument& kept = controller_.KeepFailedParse(std::move(failed_));
     if (gEngine && gEngine->GetHost()) gEngine->GetHost()->ReportToResultsPane(kept.GetValidationErrors());
   }
-  pvThrowFailure(&gDefaultFailure);
-  throw gCurrentFailure;  // not reached: pvThrowFailure raises a non-null failure
 }
 
 void PVSourceToTreeOperation::SelectMarked() {
@@ -158,4 +162,21 @@ void PVSourceToTreeOperation::Redo() {
   editor_.SetSourceMode(false);
   selection_.reset();
   PVOperation::Redo();
+}
+
+PVSourceValidateOperation::PVSourceValidateOperation(PVInt32 commandId, PVDocEditor& editor,
+                                                     PVSourceController& controller)
+    : PVOperation(commandId, &editor), editor_(editor), controller_(controller) {}
+
+void PVSourceValidateOperation::Do() {
+  PVSourceToTreeOperation parse(GetCommandId(), editor_, controller_);
+  const bool valid = parse.ParseOnly();
+  if (gEngine && gEngine->GetHost()) gEngine->GetHost()->ShowCheckResult(valid);
+  PVOperation::Do();
+}
+
+bool PVSourceToTreeOperation::ParseOnly() {
+  if (Parse()) return true;
+  ShowFailure();
+  return false;
 }

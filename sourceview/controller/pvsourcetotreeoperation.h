@@ -23,6 +23,9 @@ public:
   void Do() override;
   void Undo() override;
   void Redo() override;
+  // Parses the text and keeps nothing; on failure as Do fails, without
+  // raising. Whether it parsed.
+  bool ParseOnly();
 
 private:
   // Where the selection's marks were found in the parsed tree.
@@ -34,6 +37,7 @@ private:
   std::unique_ptr<PVDocument> Parse();
   // The parse failed: the caret on the failing line, the messages shown.
   [[noreturn]] void Refuse();
+  void ShowFailure();
   void SelectMarked();
 
   PVDocEditor& editor_;
@@ -41,6 +45,19 @@ private:
   std::unique_ptr<PVDocument> other_;  // the document not shown
   std::optional<MarkSpan> selection_;
   std::unique_ptr<PVDocument> failed_;  // until the controller keeps it
+};
+
+// Validating the plain-text view's text (20801 in the view): the text is
+// parsed as leaving the view parses it and the tree is left as it is; the
+// result is shown, with the messages in the results when it does not parse.
+class PVSourceValidateOperation : public PVOperation {
+public:
+  PVSourceValidateOperation(PVInt32 commandId, PVDocEditor& editor, PVSourceController& controller);
+  void Do() override;
+
+private:
+  PVDocEditor& editor_;
+  PVSourceController& controller_;
 };
 
 // The selection of the text, as two characters put into the text where it

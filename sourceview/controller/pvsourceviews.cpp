@@ -89,6 +89,8 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       return pvHandledOperation();
     case Kind::kToTree:
       return new PVSourceToTreeOperation(id, editor, controller);
+    case Kind::kValidate:
+      return new PVSourceValidateOperation(id, editor, controller);
     default:
       return nullptr;
   }

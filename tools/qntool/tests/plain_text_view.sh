@@ -48,4 +48,10 @@ grep -q 'view normal' "$work/broken.err" || fail "broken: the refused step is no
 grep -q 'srcselect 1 0' "$work/broken.err" && fail "broken: the view was left"
 cmp -s "$work/broken.xml" "$work/read.xml" || fail "broken: the tree changed"
 
+# Validating in the view checks the text and leaves the tree and the view.
+printf 'view plain\n20801\nsrcselect 1 0\n' >"$work/validate"
+"$qntool" edit "$doc" "$work/validate" -o "$work/validated.xml" 2>"$work/validate.err"
+[ $? -eq 0 ] || fail "validate: exit $?: $(cat "$work/validate.err")"
+cmp -s "$work/validated.xml" "$work/read.xml" || fail "validate: the tree changed"
+
 exit $failed
