@@ -178,6 +178,8 @@ TEST_F(DocOperations, InSourceModeCommandsBecomeMarkupText) {
   // A structure command is no source-view command: the chain goes on.
   PVCommand join(pvcmd::kJoinToPreceding, nullptr);
   EXPECT_EQ(nullptr, editor->CreateOperation(join));
+  // The editor, which tells the service when it goes, outlives this service.
+  pvSetSourceViewService(nullptr);
 }
 
 }  // namespace
