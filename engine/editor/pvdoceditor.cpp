@@ -8,6 +8,7 @@
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/editor/pveditordisplay.h"
 #include "engine/editor/pveditorsave.h"
+#include "engine/editor/pvsourcemodefactory.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/caret/pvnamedposition.h"
@@ -40,6 +41,7 @@ PVDocEditor::PVDocEditor(PVDocTargetOwner* owner) : PVDocTarget(gEngine, owner) 
 PVDocEditor::~PVDocEditor() {
   if (GetChangeCount() > 0 && GetOwner()) GetOwner()->OnUnsavedDocumentClosed(GetDocumentPath().c_str());
   ForgetHistory();
+  pvSourceViewService().ForgetEditor(*this);
   ForEachDisplay([](PVEditorDisplay& display) { display.SetEditor(nullptr); });
   extensionAnchor_.reset();
   selection_.reset();
@@ -65,6 +67,16 @@ void PVDocEditor::SetDocument(PVDocument* document) {
   if (displayed && document && !layoutDeferred_) RebuildAllAndRefresh();
   if (PVEngineHost* host = gEngine ? gEngine->GetHost() : nullptr) host->OnEditorDocumentChanged(this);
 }
+
+std::unique_ptr<PVDocument> PVDocEditor::ExchangeDocument(std::unique_ptr<PVDocument> document) {
+  EndTypingRun();
+  if (GetDocument()) DropLayout();
+  std::unique_ptr<PVDocument> old = ReleaseDocument();
+  SetDocument(document.release());
+  return old;
+}
+
+PVSourceController* PVDocEditor::GetSourceController() { return pvSourceViewService().ControllerOf(*this); }
 
 std::u16string PVDocEditor::GetDocumentPath() const {
   const PVWChar* name = GetFileName();

@@ -31,6 +31,7 @@ class PVNamedPositionTable;
 class PVOperationMemento;
 class PVRevisionMark;
 class PVRules;
+class PVSourceController;
 class PVStyleOfferSink;
 class PVTypingOperation;
 struct PVValidationError;
@@ -71,6 +72,11 @@ public:
   PVInt32 GetEditorKind() const { return kEditorKind; }
   // Takes the document over; the selection starts at the document's start.
   void SetDocument(PVDocument* document) override;
+  // Puts the document in place of the shown one, which the caller gets back
+  // (leaving the plain-text view keeps the tree before it for Undo).
+  std::unique_ptr<PVDocument> ExchangeDocument(std::unique_ptr<PVDocument> document);
+  // The plain-text view's controller of this editor; null without a view.
+  PVSourceController* GetSourceController();
   // The document's path, or the empty string.
   std::u16string GetDocumentPath() const;
 

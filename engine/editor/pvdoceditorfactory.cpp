@@ -109,8 +109,12 @@ PVNode* PVDocEditor::FindAncestorOfType(PVInt16 id) const {
 }
 
 PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
-  // In source mode only the source view's operations run; other commands go on up the chain.
-  if (IsSourceMode()) return pvCreateSourceModeOperation(*this, command);
+  // In source mode only the source view's operations and the history's
+  // commands run; other commands go on up the chain.
+  if (IsSourceMode()) {
+    if (PVOperation* operation = pvCreateSourceModeOperation(*this, command)) return operation;
+    return PVDocTarget::CreateOperation(command);
+  }
   // The open typing run takes the characters that follow; any other command ends it first.
   if (typing_) {
     if (command.GetCommandId() == PVCommand::kTypedCharacter && TypeChar(command.GetChar(), command.IsCtrlDown()))

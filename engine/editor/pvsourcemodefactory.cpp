@@ -25,14 +25,14 @@ bool OneOf(PVInt32 id, std::initializer_list<PVInt32> ids) { return std::find(id
 
 // The source view that is not there: it refuses the document and builds
 // nothing.
-class NullSourceController : public PVSourceController {
+class NullSourceViewService : public PVSourceViewService {
 public:
   bool TakeDocument(PVDocEditor&) override { return false; }
   PVOperation* CreateOperation(PVDocEditor&, const PVSourceRequest&, PVCommand&) override { return nullptr; }
 };
 
-NullSourceController gNullController;
-PVSourceController* gController = &gNullController;
+NullSourceViewService gNullService;
+PVSourceViewService* gService = &gNullService;
 
 PVSourceRequest Request(Kind kind, PVInt32 command) {
   PVSourceRequest request;
@@ -71,11 +71,11 @@ PVSourceRequest Wrap(PVInt32 command, std::u16string prefix, std::u16string suff
 
 }  // namespace
 
-PVSourceController& pvSourceController() { return *gController; }
+PVSourceViewService& pvSourceViewService() { return *gService; }
 
-void pvSetSourceController(PVSourceController* controller) { gController = controller ? controller : &gNullController; }
+void pvSetSourceViewService(PVSourceViewService* service) { gService = service ? service : &gNullService; }
 
-bool pvHasSourceController() { return gController != &gNullController; }
+bool pvHasSourceViewService() { return gService != &gNullService; }
 
 bool pvIsEmptyElementName(const PVDocEditor* editor, const PVWChar* name) {
   if (!editor) editor = gActiveEditor;
@@ -144,7 +144,7 @@ std::optional<PVSourceRequest> pvSourceRequestFor(PVDocEditor& editor, PVCommand
 
 bool pvEnterSourceMode(PVDocEditor& editor) {
   if (editor.IsSourceMode()) return true;
-  if (!pvSourceController().TakeDocument(editor)) {
+  if (!pvSourceViewService().TakeDocument(editor)) {
     pvInfoBox(pvLoadMessage(kMsgNoSourceView));
     return false;
   }
@@ -162,7 +162,7 @@ PVOperation* pvCreateSourceModeOperation(PVDocEditor& editor, PVCommand& command
     return editor.CreateTableOperation(command, failed);
   }
   if (request->kind == Kind::kCarried) return static_cast<PVOperation*>(command.GetPointer());
-  PVOperation* operation = pvSourceController().CreateOperation(editor, *request, command);
+  PVOperation* operation = pvSourceViewService().CreateOperation(editor, *request, command);
   const bool viewOnly = request->kind == Kind::kSelectAll || request->kind == Kind::kToggleDisplay;
   if (!operation && viewOnly) return request->kind == Kind::kSelectAll ? pvHandledOperation() : nullptr;
   if (!operation && request->kind == Kind::kImage) return pvHandledOperation();

@@ -9,6 +9,7 @@ class PVCommand;
 class PVDocEditor;
 class PVOperation;
 class PVSpan;
+class PVSourceController;
 
 // What a command asks of the plain-text source view while the document is
 // shown there: markup text where the normal view would insert nodes.
@@ -51,12 +52,13 @@ std::optional<PVSourceRequest> pvSourceRequestFor(PVDocEditor& editor, PVCommand
 // document type (the active editor's when none is given).
 bool pvIsEmptyElementName(const PVDocEditor* editor, const PVWChar* name);
 
-// The plain-text source view as the factory sees it. Without a source view
-// the null controller is in force: it takes no document, so source mode is
-// refused with message 3589 and no operation is built.
-class PVSourceController {
+// The plain-text source view as the factory sees it: installed once by the
+// program, it keeps each editor's source controller. Without one the null
+// service is in force: it takes no document, so source mode is refused with
+// message 3589 and no operation is built.
+class PVSourceViewService {
 public:
-  virtual ~PVSourceController() = default;
+  virtual ~PVSourceViewService() = default;
   // Shows the document's markup; false refuses source mode.
   virtual bool TakeDocument(PVDocEditor& editor) = 0;
   virtual PVOperation* CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) = 0;
@@ -64,12 +66,16 @@ public:
   virtual bool ShowPlace(PVDocEditor&, const PVSpan&) { return false; }
   // The name of the element the source view's caret stands in; null when none.
   virtual const PVWChar* GetCurrentElementName() const { return nullptr; }
+  // The editor's source controller, made on first use; null without a view.
+  virtual PVSourceController* ControllerOf(PVDocEditor&) { return nullptr; }
+  // The editor goes: its controller goes with it.
+  virtual void ForgetEditor(PVDocEditor&) {}
 };
-PVSourceController& pvSourceController();
-// Installs a controller (null: the null controller again).
-void pvSetSourceController(PVSourceController* controller);
-// Whether a source view is installed (the null controller is not one).
-bool pvHasSourceController();
+PVSourceViewService& pvSourceViewService();
+// Installs the service (null: the null service again).
+void pvSetSourceViewService(PVSourceViewService* service);
+// Whether a source view is installed (the null service is not one).
+bool pvHasSourceViewService();
 
 // Switches the editor to source mode; false (and the message shown) when
 // the source view refuses.

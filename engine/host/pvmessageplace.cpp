@@ -7,14 +7,14 @@
 #include "model/doctype/pvvalidationerrors.h"
 
 bool PVDocEditor::CanGoToMessage(const PVValidationError& message) const {
-  if (IsSourceMode()) return pvHasSourceController();
+  if (IsSourceMode()) return pvHasSourceViewService();
   const PVSpan* place = message.place;
   return place && place->GetContainer() && InOwnDocument(*place);
 }
 
 bool PVDocEditor::GoToMessage(const PVValidationError& message) {
   if (!CanGoToMessage(message)) return false;
-  if (IsSourceMode()) return message.place && pvSourceController().ShowPlace(*this, *message.place);
+  if (IsSourceMode()) return message.place && pvSourceViewService().ShowPlace(*this, *message.place);
   SelectSpan(*message.place);
   return true;
 }

@@ -46,7 +46,7 @@ protected:
     pvSetUserInterface(nullptr);
     pvSetDocumentReader(nullptr);
     pvSetBrowserLauncher(nullptr);
-    pvSetSourceController(nullptr);
+    pvSetSourceViewService(nullptr);
   }
   bool Send(PVInt32 id, const PVWChar* text = nullptr) {
     PVCommand command(id, nullptr);
@@ -130,7 +130,7 @@ TEST_F(DocOperations, PreviewOpensTheCopyInTheNamedBrowser) {
 }
 
 // A source view that records what it was asked for.
-class RecordingSource : public PVSourceController {
+class RecordingSource : public PVSourceViewService {
 public:
   bool TakeDocument(PVDocEditor&) override { return true; }
   PVOperation* CreateOperation(PVDocEditor&, const PVSourceRequest& request, PVCommand&) override {
@@ -151,7 +151,7 @@ TEST_F(DocOperations, WithoutASourceViewSourceModeIsRefused) {
 TEST_F(DocOperations, InSourceModeCommandsBecomeMarkupText) {
   edtest::open(*editor, edtest::testData("valid/xhtml.xml"));
   RecordingSource source;
-  pvSetSourceController(&source);
+  pvSetSourceViewService(&source);
   ASSERT_TRUE(pvEnterSourceMode(*editor));
   auto element = [&](const PVWChar* name) {
     PVCommand command(20304, nullptr);
@@ -178,6 +178,8 @@ TEST_F(DocOperations, InSourceModeCommandsBecomeMarkupText) {
   // A structure command is no source-view command: the chain goes on.
   PVCommand join(pvcmd::kJoinToPreceding, nullptr);
   EXPECT_EQ(nullptr, editor->CreateOperation(join));
+  // The editor, which tells the service when it goes, outlives this service.
+  pvSetSourceViewService(nullptr);
 }
 
 }  // namespace

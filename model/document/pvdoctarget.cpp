@@ -41,6 +41,8 @@ PVDocTarget::~PVDocTarget() { DropHistory(); }
 
 void PVDocTarget::SetDocument(PVDocument* document) { document_.reset(document); }
 
+std::unique_ptr<PVDocument> PVDocTarget::ReleaseDocument() { return std::move(document_); }
+
 PVRules* PVDocTarget::GetRules() const { return GetDocument() ? GetDocument()->GetRules() : nullptr; }
 
 PVValidator& PVDocTarget::GetValidator() {

@@ -38,6 +38,8 @@ public:
   // Takes the document over (deleting any earlier one).
   virtual void SetDocument(PVDocument* document);
   PVDocument* GetDocument() const { return document_.get(); }
+  // Gives the document up without deleting it; the target then has none.
+  std::unique_ptr<PVDocument> ReleaseDocument();
   PVRules* GetRules() const;
   PVValidator& GetValidator();
 

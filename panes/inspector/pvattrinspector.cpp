@@ -66,7 +66,7 @@ void runEvent(const char16_t* name) {
 // In source mode the source view names the element at its caret.
 const PVWChar* inspectedElementName(const PVDocEditor& editor) {
   if (editor.IsSourceMode())
-    return pvHasSourceController() ? pvSourceController().GetCurrentElementName() : nullptr;
+    return pvHasSourceViewService() ? pvSourceViewService().GetCurrentElementName() : nullptr;
   return editor.GetElementTypeName(PVAttrInspector::GetCurrentNode());
 }
 

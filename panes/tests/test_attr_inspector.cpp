@@ -30,7 +30,7 @@ protected:
   void SetUp() override { panestest::open(editor, "notes.xml"); }
   void TearDown() override {
     gActiveEditor = nullptr;
-    pvSetSourceController(nullptr);
+    pvSetSourceViewService(nullptr);
   }
   PVDocEditor editor;
 };
@@ -77,13 +77,13 @@ TEST_F(AttrInspectorTest, TheElementNameCallbackNamesTheShownElement) {
   EXPECT_EQ(call.name, u"note");
 
   // Source mode without a current element in the source view: a null name.
-  struct SourceView : PVSourceController {
+  struct SourceView : PVSourceViewService {
     bool TakeDocument(PVDocEditor&) override { return true; }
     PVOperation* CreateOperation(PVDocEditor&, const PVSourceRequest&, PVCommand&) override { return nullptr; }
     const PVWChar* GetCurrentElementName() const override { return current; }
     const PVWChar* current = nullptr;
   } view;
-  pvSetSourceController(&view);
+  pvSetSourceViewService(&view);
   editor.SetSourceMode(true);
   PVAttrInspector::ElementNameCallback(recordName, &call, 1);
   EXPECT_TRUE(call.nullName);

@@ -1,5 +1,8 @@
 #include "shell/app/pvapp.h"
 
+#include "engine/editor/pvsourcemodefactory.h"
+#include "sourceview/controller/pvsourceviews.h"
+
 
 #include "automation/pvapplicationobj.h"
 #include "automation/pvautomationclassobjects.h"
@@ -82,6 +85,7 @@ PVApp::~PVApp() {
   if (!exited_) ExitInstance();
   if (pvClassRegistry() == registry_.get()) pvSetClassRegistry(nullptr);
   if (dropMacros_) pvSetDropMacroRunner(nullptr);
+  if (sourceViews_) pvSetSourceViewService(nullptr);
   modules_.clear();
   if (gApp == this) gApp = nullptr;
 }
@@ -102,6 +106,9 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   // text of entity references are read by the parser.
   PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
   PVDocEditor::SetEntityTextParser(pvReadEntityText);
+  // Documents switch into the plain-text view and back.
+  sourceViews_ = std::make_unique<PVSourceViews>();
+  pvSetSourceViewService(sourceViews_.get());
   // Content pasted or dropped into a document of another type is read
   // again as that type's markup.
   static PVMarkupFragmentConverter converter;

@@ -47,6 +47,8 @@ struct PVModuleRequest;
 // closing and exit. It knows nothing of the window system: the front end
 // (the wx layer, or a fake in tests) makes the windows, and the engine is
 // reached through PVAppEngine.
+class PVSourceViews;
+
 class PVApp : public PVEngineHost, public DocMgmtObserver, public PVImageUrlResolver, public PVHelpHandler {
 public:
   struct Options {
@@ -277,6 +279,8 @@ private:
   PVWorkSpaceMgr* workspace_ = nullptr;
   std::unique_ptr<PVRecentFileList> recentFiles_;
   std::unique_ptr<PVEventArgs> eventArgs_;
+  // The plain-text view, installed while the program runs.
+  std::unique_ptr<PVSourceViews> sourceViews_;
   std::map<std::u16string, bool> enabledMacros_;
   std::map<std::u16string, bool> pushedInMacros_;
   PVOpenRequest defaultRequest_;

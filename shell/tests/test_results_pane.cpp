@@ -50,7 +50,7 @@ protected:
     gActiveEditor = nullptr;
     pane.SetFace(nullptr);
     pvSetUserInterface(nullptr);
-    pvSetSourceController(nullptr);
+    pvSetSourceViewService(nullptr);
   }
   // The invalid notes, opened without a check and then validated.
   void OpenInvalid(PVDocEditor& editor) {
@@ -141,7 +141,7 @@ TEST_F(ResultsPaneTest, AClearedListIsNeverReachedThroughItsRows) {
 }
 
 TEST_F(ResultsPaneTest, InSourceModeGoToNeedsTheSourceView) {
-  struct SourceView : PVSourceController {
+  struct SourceView : PVSourceViewService {
     bool TakeDocument(PVDocEditor&) override { return true; }
     PVOperation* CreateOperation(PVDocEditor&, const PVSourceRequest&, PVCommand&) override { return nullptr; }
     bool ShowPlace(PVDocEditor&, const PVSpan&) override { return ++shown > 0; }
@@ -155,7 +155,7 @@ TEST_F(ResultsPaneTest, InSourceModeGoToNeedsTheSourceView) {
   face.selected = 0;
   pane.OnRowStateChanged();
   EXPECT_FALSE(face.goTo);
-  pvSetSourceController(&view);
+  pvSetSourceViewService(&view);
   pane.OnRowStateChanged();
   EXPECT_TRUE(face.goTo);
   pane.GoTo();

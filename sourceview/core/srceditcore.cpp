@@ -1,7 +1,9 @@
 #include "sourceview/core/srceditcore.h"
 
 #include "layout/display/pvwindowhost.h"
+#include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/core/srceditcoreresults.h"
+#include "sourceview/core/srceditmargin.h"
 #include "sourceview/core/srceditpositions.h"
 #include "sourceview/core/srceditscrolling.h"
 #include "sourceview/layout/srceditmeasure.h"
@@ -10,34 +12,55 @@
 #include <string_view>
 
 SrcEditCore::SrcEditCore(SrcEditBuffer& buffer, const SrcEditTextMeasurer& measurer, SrcEditNotifications* host)
-    : buffer_(buffer), measurer_(measurer), selection_(host) {
+    : buffer_(buffer), measurer_(measurer), markup_(dynamic_cast<SrcEditMarkupBuffer*>(&buffer)), selection_(host) {
   Initialise();
 }
 
 void SrcEditCore::Initialise() {
   wrapper_.SetWrapKind(buffer_.GetWrapMode());
   wrapper_.SetDontWrapInTags(buffer_.GetDontWrapInTags());
-  wrapper_.SetParameters(std::max(0, clientWidth_ - textOrigin_));
-  for (SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next) LayoutLine(*line);
-  RecountRows();
+  UpdateTextOrigin();
+  LayoutAll();
   top_ = caret_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
   topRow_ = caretRow_ = 1;
   caretX_ = scrollX_ = 0;
   ForgetStickyX();
   selection_.Clear(CaretPos());
+  UpdateScrollBars();
 }
 
-void SrcEditCore::SetClientSize(PVInt32 width, PVInt32 height) {
-  const SrcEditPos caret = CaretPos();
-  const bool relayout = srcEditResizeNeedsLayout(clientWidth_, width, measurer_.TextWidth(u" ", 1));
-  clientWidth_ = width;
-  clientHeight_ = height;
-  if (!relayout) return;
+void SrcEditCore::LayoutAll() {
   wrapper_.SetParameters(std::max(0, clientWidth_ - textOrigin_));
   for (SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next) LayoutLine(*line);
   RecountRows();
-  PlaceCaret(caret);
-  SetTopRow(std::min(topRow_, rowCount_));
+  extent_.Recompute(buffer_.GetFirstLine());
+}
+
+void SrcEditCore::UpdateTextOrigin() {
+  const PVInt32 origin = buffer_.GetLineNumbering()
+                             ? srcEditLineNumberMarginWidth(buffer_.GetLineCount(), measurer_.TextWidth(u" ", 1))
+                             : 20;
+  if (origin == textOrigin_) return;
+  textOrigin_ = origin;
+  LayoutAll();
+}
+
+void SrcEditCore::SetClientSize(PVInt32 width, PVInt32 height) {
+  const bool relayout = srcEditResizeNeedsLayout(clientWidth_, width, measurer_.TextWidth(u" ", 1));
+  clientWidth_ = width;
+  clientHeight_ = height;
+  if (relayout) {
+    // The top keeps its first character and the caret its text position.
+    const SrcEditPos caret = CaretPos();
+    const SrcEditPos topStart{top_.Line(), top_.RowStart()};
+    LayoutAll();
+    PlaceCaret(caret);
+    PVInt32 x = 0;
+    top_ = RowOf(topStart, x);
+    topRow_ = top_.RowNumber();
+  }
+  scrollX_ = srcEditClampScrollX(scrollX_, extent_.Extent());
+  UpdateScrollBars();
 }
 
 PVInt32 SrcEditCore::PageRows() const { return srcEditPageRows(clientHeight_, lineHeight_); }
@@ -45,6 +68,8 @@ PVInt32 SrcEditCore::PageRows() const { return srcEditPageRows(clientHeight_, li
 void SrcEditCore::LayoutLine(SrcEditLine& line) { wrapper_.FillRows(line, measurer_); }
 
 void SrcEditCore::RecountRows() {
+  layoutLineCount_ = buffer_.GetLineCount();
+  ++layoutGeneration_;
   rowCount_ = 0;
   for (const SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next)
     rowCount_ += SrcEditRowIter::RowsOf(*line);
@@ -73,13 +98,17 @@ SrcEditPos SrcEditCore::CaretPos() const {
   return {caret_.Line(), caret_.RowStart() + index};
 }
 
-void SrcEditCore::PlaceCaret(SrcEditPos pos) {
+SrcEditRowIter SrcEditCore::RowOf(SrcEditPos pos, PVInt32& x) const {
   SrcEditRowIter row(pos.line, 0);
   const PVInt32 rows = SrcEditRowIter::RowsOf(*pos.line);
   while (row.Row() + 1 < rows && pos.offset >= row.RowStart() + row.RowLength()) row = {pos.line, row.Row() + 1};
-  caret_ = row;
-  const PVInt32 count = std::min(pos.offset, pos.line->GetTextLength()) - row.RowStart();
-  caretX_ = measurer_.TextWidth({row.RowText(), std::size_t(std::max(0, count))}, std::max(0, count));
+  const PVInt32 count = std::max(0, std::min(pos.offset, pos.line->GetTextLength()) - row.RowStart());
+  x = measurer_.TextWidth({row.RowText(), std::size_t(count)}, count);
+  return row;
+}
+
+void SrcEditCore::PlaceCaret(SrcEditPos pos) {
+  caret_ = RowOf(pos, caretX_);
   caretRow_ = caret_.RowNumber();
 }
 
@@ -108,9 +137,24 @@ int SrcEditCore::Finish(int result) {
 }
 
 void SrcEditCore::EnsureCaretVisible() {
+  const PVInt32 textWidth = clientWidth_ - textOrigin_;
+  if (clientHeight_ < lineHeight_ || textWidth <= 0) return;
+  const PVInt32 oldTop = topRow_, oldScroll = scrollX_;
+  const PVInt32 step = std::max(1, measurer_.TabWidth());
+  while (caretX_ < scrollX_ && scrollX_ > 0) scrollX_ = std::max(0, scrollX_ - step);
+  while (caretX_ > scrollX_ + textWidth) scrollX_ += step;
   const PVInt32 page = PageRows();
   if (caretRow_ < topRow_ || caretRow_ >= topRow_ + page)
     SetTopRow(srcEditScrolledTop({caretRow_, caretRow_, rowCount_, page}, -(page / 2), true));
+  if (!redraw_ || !window_) return;
+  if (topRow_ != oldTop || scrollX_ != oldScroll) window_->InvalidateAll();
+  UpdateScrollBars();
+}
+
+void SrcEditCore::UpdateScrollBars() {
+  if (!window_) return;
+  window_->SetScrollBar(true, rowCount_ - 1, PageRows(), topRow_ - 1);
+  window_->SetScrollBar(false, extent_.Extent(), std::max(1, clientWidth_ - textOrigin_), scrollX_);
 }
 
 void SrcEditCore::SetSelection(const SrcEditRange& range) {
@@ -127,7 +171,7 @@ void SrcEditCore::RefreshView(bool reveal, bool force) {
   if (!force && !redraw_) return;
   if (reveal) EnsureCaretVisible();
   if (window_) {
-    window_->SetScrollBar(true, rowCount_ - 1, PageRows(), topRow_ - 1);
+    UpdateScrollBars();
     window_->InvalidateAll();
     window_->UpdateNow();
   }

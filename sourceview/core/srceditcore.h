@@ -2,14 +2,23 @@
 
 #include "base/core/pvtypes.h"
 #include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/core/srcedithextent.h"
 #include "sourceview/core/srceditselection.h"
+#include "sourceview/core/srceditselectionrects.h"
 #include "sourceview/layout/srceditrowiter.h"
 #include "sourceview/layout/srceditwrap.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class PVWindowHost;
+class SrcEditClipboard;
+class SrcEditMarkupBuffer;
+class SrcEditSurface;
 class SrcEditTextMeasurer;
+struct SrcEditPaintColours;
 struct SrcEditFindSettings;
 struct SrcEditFound;
 
@@ -19,6 +28,9 @@ inline constexpr PVInt32 kSrcEditHintReanchor = 25015;
 struct SrcEditHint {
   const SrcEditLine* line = nullptr;
 };
+
+// What a scroll bar asks for, as its messages say it.
+enum class SrcEditScrollCode { kLineUp, kLineDown, kPageUp, kPageDown, kThumbPosition, kThumbTrack, kEndScroll };
 
 // The editor's caret, selection and view over a buffer, without a window:
 // the caret is a display row with an x in pixels from the row's start, the
@@ -33,6 +45,18 @@ public:
   void SetLineHeight(PVInt32 height) { lineHeight_ = height; }
   PVInt32 PageRows() const;
   PVInt32 RowCount() const { return rowCount_; }
+  PVInt32 LineHeight() const { return lineHeight_; }
+  PVInt32 ClientWidth() const { return clientWidth_; }
+  PVInt32 ClientHeight() const { return clientHeight_; }
+  // x of the first text column: the line-number margin, or 20 without
+  // line numbers.
+  PVInt32 TextOrigin() const { return textOrigin_; }
+  PVInt32 ScrollX() const { return scrollX_; }
+  // The widest display row: how far the text scrolls horizontally.
+  PVInt32 HorizontalExtent() const { return extent_.Extent(); }
+  // The caret's top left in client pixels.
+  PVInt32 CaretClientX() const { return textOrigin_ + caretX_ - scrollX_; }
+  PVInt32 CaretClientY() const { return lineHeight_ * (caretRow_ - topRow_); }
 
   SrcEditPos CaretPos() const;
   PVInt32 CaretX() const { return caretX_; }
@@ -42,6 +66,11 @@ public:
 
   // The window the view paints in; none keeps the core headless.
   void SetWindowHost(PVWindowHost* host) { window_ = host; }
+  void SetClipboard(SrcEditClipboard* clipboard) { clipboard_ = clipboard; }
+  // The clipboard's Unicode text; none without one.
+  std::optional<std::u16string> GetClipboardText() const;
+  // 1 when the clipboard cannot be opened, else 0.
+  int SetClipboardText(std::u16string_view text) const;
   // Whether operations repaint and scroll at once; switching it repaints
   // nothing.
   void SetRedraw(bool on) { redraw_ = on; }
@@ -115,8 +144,36 @@ public:
 
   // Searches from the selection's end (forward) or start (backward), the
   // caret without a selection, wrapping round when both the caller and the
-  // settings allow it, and selects the match.
-  bool FindText(const SrcEditFindSettings& settings, bool wrapAllowed, SrcEditFound& found);
+  // settings allow it, and selects the match. With bounds only a match that
+  // lies wholly inside them counts.
+  bool FindText(const SrcEditFindSettings& settings, bool wrapAllowed, SrcEditFound& found,
+                const SrcEditRange* bounds = nullptr);
+
+  // Vertical scrolling by display rows; the caret keeps its text position.
+  // 25008 at the first row, 25005 at the last.
+  int ScrollLineUp();
+  int ScrollLineDown();
+  int ScrollPageUp();
+  int ScrollPageDown();
+  // The top becomes that 1-based row, as far as the text allows.
+  void ScrollToRow(PVInt32 row);
+  // Top row + n, not below 1; with clamp not beyond the last full page.
+  // The rows moved.
+  PVInt32 ScrollRows(PVInt32 n, bool clamp);
+  // Horizontal scrolling by pixels within 0..extent; the change.
+  PVInt32 ScrollPixels(PVInt32 delta);
+
+  // The window's scroll bars and wheel.
+  void OnVScroll(SrcEditScrollCode code, PVInt32 position);
+  void OnHScroll(SrcEditScrollCode code, PVInt32 position);
+  // A wheel turn of delta (120 a notch, positive away from the user).
+  void OnWheel(PVInt32 delta, PVInt32 linesPerNotch);
+
+  // Paints the rows that meet the clip: margin, coloured text and the
+  // selection's highlight; rows below the text show margin and background.
+  void Paint(SrcEditSurface& surface, const SrcEditRect& clip, const SrcEditPaintColours& colours);
+  // The selection's highlight rectangles on the client area.
+  std::vector<SrcEditRect> SelectionRects() const;
 
 private:
   void LayoutLine(SrcEditLine& line);
@@ -126,12 +183,24 @@ private:
   void RecountRows();
   // Caret placement: the row holding a text position, and back.
   void PlaceCaret(SrcEditPos pos);
+  // The row that holds a text position, with the position's x in it.
+  SrcEditRowIter RowOf(SrcEditPos pos, PVInt32& x) const;
   PVInt32 RowEndX(const SrcEditRowIter& row) const;
   PVInt32 RowVisibleLength(const SrcEditRowIter& row) const;
   PVInt32 NearestX(const SrcEditRowIter& row, PVInt32 x) const;
   // A vertical move by n rows keeping the sticky x; the rows moved.
   PVInt32 MoveRows(PVInt32 n);
   void SetTopRow(PVInt32 row);
+  // The margin follows the line count's digits; a change lays every line
+  // out again.
+  void UpdateTextOrigin();
+  void LayoutAll();
+  // Both scroll bars from the view's state.
+  void UpdateScrollBars();
+  // The top row's line number, walked for only when the lines changed.
+  PVInt32 TopLineNumber() const;
+  // Where a text position stands on the client area.
+  SrcEditClientPoint ClientPointOf(SrcEditPos pos) const;
   void ForgetStickyX() { hasStickyX_ = false; }
   // After a primitive: the empty selection at the caret, the caret in view.
   int Finish(int result);
@@ -139,8 +208,11 @@ private:
 
   SrcEditBuffer& buffer_;
   PVWindowHost* window_ = nullptr;
+  SrcEditClipboard* clipboard_ = nullptr;
   bool redraw_ = true;
   const SrcEditTextMeasurer& measurer_;
+  SrcEditMarkupBuffer* markup_;  // the buffer when it colours markup
+  SrcEditHorizontalExtent extent_;
   SrcEditWrapper wrapper_;
   SrcEditSelectionState selection_;
 
@@ -154,6 +226,17 @@ private:
   bool extending_ = false;  // a primitive runs for ExtendSelection
   PVInt32 scrollX_ = 0;
   PVInt32 rowCount_ = 1;
+  // The line count the rows were counted for, and a number that changes
+  // with every count: what the edits within a line and the top's line
+  // number rely on.
+  PVInt32 layoutLineCount_ = 0;
+  PVInt32 layoutGeneration_ = 0;
+  struct LineNumberCache {
+    const SrcEditLine* line = nullptr;
+    PVInt32 number = 0;
+    PVInt32 generation = -1;
+  };
+  mutable LineNumberCache topLineNumber_;
 
   PVInt32 clientWidth_ = 0;
   PVInt32 clientHeight_ = 0;

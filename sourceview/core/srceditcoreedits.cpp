@@ -1,5 +1,8 @@
 #include "sourceview/core/srceditcore.h"
 
+#include "sourceview/colour/srceditmarkupbuffer.h"
+
+#include "sourceview/core/srceditclipboard.h"
 #include "sourceview/core/srceditediting.h"
 #include "sourceview/core/srceditpositions.h"
 #include "sourceview/layout/srceditmeasure.h"
@@ -36,15 +39,42 @@ int SrcEditCore::DeleteSelection() {
 }
 
 void SrcEditCore::Relayout(SrcEditLine* first, const SrcEditLine* last, SrcEditPos caret) {
+  // An edit within one line (typing, deleting a character) keeps the other
+  // lines and their rows: the counts move by that line's change, and no
+  // walk over the whole text is needed.
+  const bool withinLine = first == last && buffer_.GetLineCount() == layoutLineCount_ &&
+                          (caret_.Line() == first || top_.Line() == first);
+  const PVInt32 oldRows = SrcEditRowIter::RowsOf(*first);
+  const PVInt32 firstRow = !withinLine ? 0 : caret_.Line() == first ? caretRow_ - caret_.Row() : topRow_ - top_.Row();
+  SrcEditLine* after = nullptr;
   for (SrcEditLine* line = first; line; line = line->next) {
     LayoutLine(*line);
+    after = line->next;
     if (line == last) break;
   }
-  RecountRows();
+  if (markup_) markup_->LineStates().PropagateStates(first, after);
+  extent_.Widen(first, after);
   ForgetStickyX();
-  PlaceCaret(caret);
-  if (!srcEditIsLineInBuffer(buffer_, top_.Line())) top_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
-  topRow_ = std::min(top_.RowNumber(), rowCount_);
+  if (!withinLine) {
+    RecountRows();
+    UpdateTextOrigin();
+    PlaceCaret(caret);
+    if (!srcEditIsLineInBuffer(buffer_, top_.Line())) top_ = SrcEditRowIter(buffer_.GetFirstLine(), 0);
+    topRow_ = std::min(top_.RowNumber(), rowCount_);
+  } else {
+    const PVInt32 newRows = SrcEditRowIter::RowsOf(*first);
+    rowCount_ += newRows - oldRows;
+    PVInt32 x = 0;
+    caret_ = RowOf(caret, x);
+    caretX_ = x;
+    caretRow_ = caret.line == first ? firstRow + caret_.Row() : caret_.RowNumber();
+    if (top_.Line() == first) {
+      top_ = SrcEditRowIter(first, std::min(top_.Row(), newRows - 1));
+      topRow_ = firstRow + top_.Row();
+    } else if (topRow_ > firstRow) {
+      topRow_ += newRows - oldRows;
+    }
+  }
   if (redraw_) EnsureCaretVisible();
 }
 
@@ -129,3 +159,9 @@ int SrcEditCore::DeleteBackward() {
   Relayout(previous, previous, joint);
   return 0;
 }
+
+std::optional<std::u16string> SrcEditCore::GetClipboardText() const {
+  return clipboard_ ? clipboard_->GetText() : std::nullopt;
+}
+
+int SrcEditCore::SetClipboardText(std::u16string_view text) const { return clipboard_ && clipboard_->SetText(text) ? 0 : 1; }

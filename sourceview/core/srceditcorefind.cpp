@@ -6,6 +6,7 @@
 #include "sourceview/core/srceditsearch.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -26,9 +27,16 @@ private:
   std::u16string line_;
 };
 
+bool isWithin(const SrcEditFound& match, const SrcEditRange& bounds) {
+  using Place = std::pair<PVInt32, PVInt32>;
+  return Place{match.lineNumber, match.start} >= Place{bounds.startLine, bounds.startOffset} &&
+         Place{match.lineNumber, match.end} <= Place{bounds.endLine, bounds.endOffset};
+}
+
 }  // namespace
 
-bool SrcEditCore::FindText(const SrcEditFindSettings& settings, bool wrapAllowed, SrcEditFound& found) {
+bool SrcEditCore::FindText(const SrcEditFindSettings& settings, bool wrapAllowed, SrcEditFound& found,
+                           const SrcEditRange* bounds) {
   if (settings.findText.empty()) return false;
   static const PVCharClasses wordClasses;
   PVRegExp regexp;
@@ -44,8 +52,12 @@ bool SrcEditCore::FindText(const SrcEditFindSettings& settings, bool wrapAllowed
   const SrcEditPos from = settings.forward ? ordered.end : ordered.anchor;
   RegExpLineMatcher matcher(regexp);
   const bool wrap = wrapAllowed && settings.wrap;
-  const bool hit = settings.forward ? srcEditFindForward(buffer_, from.line, from.offset, matcher, wrap, found)
-                                    : srcEditFindBackward(buffer_, from.line, from.offset, matcher, wrap, found);
+  SrcEditFound match;
+  const bool hit = (settings.forward ? srcEditFindForward(buffer_, from.line, from.offset, matcher, wrap, match)
+                                     : srcEditFindBackward(buffer_, from.line, from.offset, matcher, wrap, match)) &&
+                   (!bounds || isWithin(match, *bounds));
+  if (!hit) return false;
+  found = match;
   if (hit) SetSelection({found.lineNumber, found.start, found.lineNumber, found.end});
   return hit;
 }

@@ -25,28 +25,43 @@ SrcEditColour SrcEditRowPainter::ColourOf(PVUInt8 attribute) const {
   return (*setup_.colours)[std::size_t(pvColourIndexOfAttribute(attribute))];
 }
 
-void SrcEditRowPainter::PaintRow(PVInt32 y, std::u16string_view text, const PVUInt8* attributes, PVInt32 lineNumber,
-                                 PVInt32 rowOffsetX) {
-  PaintMargin(y, lineNumber);
-  const SrcEditRect area{setup_.textOrigin, y, setup_.clientWidth, y + setup_.lineHeight};
-  if (area.IsEmpty()) return;
-  surface_.Fill(area, setup_.background);
-  if (text.empty()) return;
-
+template <typename Draw>
+void SrcEditRowPainter::ForEachRun(std::u16string_view text, const PVUInt8* attributes, PVInt32 x0, Draw draw) const {
   std::vector<PVInt32> widths;
   measurer_.Extents(text, widths);
-  const PVInt32 x0 = setup_.textOrigin - setup_.scrollX + rowOffsetX;
   const auto attributeAt = [&](std::size_t i) { return attributes ? attributes[i] : PVUInt8(0); };
   for (std::size_t start = 0; start < text.size();) {
     const bool tabs = text[start] == u'\t';
     const PVUInt8 attribute = attributeAt(start);
     std::size_t end = start + 1;
     while (end < text.size() && (text[end] == u'\t') == tabs &&
-           (tabs || ColourOf(attributeAt(end)) == ColourOf(attribute)))
+           (tabs || !attributes || ColourOf(attributeAt(end)) == ColourOf(attribute)))
       ++end;
-    const PVInt32 left = x0 + widths[start], right = x0 + widths[end];
-    if (!tabs && right > area.left && left < area.right)
-      surface_.TextRun(left, y, text.substr(start, end - start), ColourOf(attribute), area);
+    if (!tabs) draw(start, end, x0 + widths[start], x0 + widths[end], attribute);
     start = end;
   }
+}
+
+void SrcEditRowPainter::PaintRow(PVInt32 y, std::u16string_view text, const PVUInt8* attributes, PVInt32 lineNumber,
+                                 PVInt32 rowOffsetX) {
+  PaintMargin(y, lineNumber);
+  const SrcEditRect area{setup_.textOrigin, y, setup_.clientWidth, y + setup_.lineHeight};
+  if (area.IsEmpty()) return;
+  surface_.Fill(area, setup_.background);
+  ForEachRun(text, attributes, setup_.textOrigin - setup_.scrollX + rowOffsetX,
+             [&](std::size_t start, std::size_t end, PVInt32 left, PVInt32 right, PVUInt8 attribute) {
+               if (right > area.left && left < area.right)
+                 surface_.TextRun(left, y, text.substr(start, end - start), ColourOf(attribute), area);
+             });
+}
+
+void SrcEditRowPainter::PaintHighlight(PVInt32 y, std::u16string_view text, PVInt32 rowOffsetX,
+                                       const SrcEditRect& area, SrcEditColour fill, SrcEditColour textColour) {
+  if (area.IsEmpty()) return;
+  surface_.Fill(area, fill);
+  ForEachRun(text, nullptr, setup_.textOrigin - setup_.scrollX + rowOffsetX,
+             [&](std::size_t start, std::size_t end, PVInt32 left, PVInt32 right, PVUInt8) {
+               if (right > area.left && left < area.right)
+                 surface_.TextRun(left, y, text.substr(start, end - start), textColour, area);
+             });
 }

@@ -22,6 +22,16 @@ struct SrcEditPaintSetup {
   const SrcEditColourTable* colours = nullptr;
 };
 
+// The colours of the view around the text's own.
+struct SrcEditPaintColours {
+  SrcEditColour margin = 0xC0C0C0;
+  SrcEditColour marginText = 0x000000;
+  SrcEditColour highlight = 0x3399FF;
+  SrcEditColour highlightText = 0xFFFFFF;
+  // The selection is highlighted only while the window has the focus.
+  bool showSelection = true;
+};
+
 // Paints display rows: the margin (its pattern, and the line number on a
 // line's first row), the text area's background and the row's text in the
 // colours of its characters' attributes; tabs show background only.
@@ -36,10 +46,18 @@ public:
                 PVInt32 rowOffsetX = 0);
   // A row below the text: margin and background.
   void PaintEmptyRow(PVInt32 y);
+  // The selected part of a painted row: the area filled in the highlight
+  // colour and the row's text drawn over it in the highlight text colour.
+  void PaintHighlight(PVInt32 y, std::u16string_view text, PVInt32 rowOffsetX, const SrcEditRect& area,
+                      SrcEditColour fill, SrcEditColour textColour);
 
 private:
   void PaintMargin(PVInt32 y, PVInt32 lineNumber);
   SrcEditColour ColourOf(PVUInt8 attribute) const;
+  // Calls draw(start, end, left, right) for each run of characters that
+  // are not tabs and share a colour, x from the row's left.
+  template <typename Draw>
+  void ForEachRun(std::u16string_view text, const PVUInt8* attributes, PVInt32 x0, Draw draw) const;
 
   SrcEditSurface& surface_;
   const SrcEditTextMeasurer& measurer_;

@@ -12,6 +12,11 @@
 //   type TEXT                the text replaces the selection
 //   key TEXT                 each character typed as a key (command -2),
 //                            "\b" a backspace and "\r" Enter
+//   view plain | view normal the plain-text view entered, or left (20206)
+// In the plain-text view:
+//   type TEXT                typed into the view's text as one typing run
+//   srcselect L C [L C]      the view's selection by line (from 1) and column
+//   srckey ID                a movement command (Left 278, Right 279, ...)
 // After the last step the document goes to OUT (replaced whole) or standard
 // output; the done, redo and change counts and the recorded statements go to
 // standard error.
@@ -27,6 +32,7 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
+#include "engine/editor/pvsourcemodefactory.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/macros/pvrecordedstatement.h"
@@ -37,6 +43,9 @@
 #include "model/writer/pvdocwriter.h"
 #include "parser/builders/pvfragmentreader.h"
 #include "platform/text/pvutf.h"
+#include "sourceview/controller/pvsourcecontroller.h"
+#include "sourceview/controller/pvsourceviews.h"
+#include "sourceview/operations/pvsourcetypingoperation.h"
 
 #include <charconv>
 #include <cstdio>
@@ -57,6 +66,7 @@ constexpr PVUInt16 kBadStep = 8992;
 constexpr PVUInt16 kRefused = 8993;
 constexpr PVUInt16 kUnwritable = 8994;
 constexpr PVUInt16 kNoScript = 8995;
+constexpr PVInt32 kLeavePlainText = 20206;
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -140,10 +150,21 @@ public:
     words >> word;
     if (word == "undo" || word == "redo") return Run(word == "undo" ? PVOperation::kUndoCommand : PVOperation::kRedoCommand, {});
     if (word == "select") return Select(words);
+    if (word == "view") return View(words);
+    if (word == "srcselect") return SourceSelect(words);
+    if (word == "srckey") {
+      std::string id;
+      words >> id;
+      const std::optional<long> command = number(id);
+      if (!command || !editor_.IsSourceMode()) return kExitUsage;
+      return Run(static_cast<PVInt32>(*command), {});
+    }
     if (word == "type") {
       // The text is the rest of the line after "type " (blanks before the word skipped).
       const std::size_t text = line.find("type") + 5;
-      return Run(pvcmd::kTypeText, "s:" + (line.size() > text ? line.substr(text) : std::string()));
+      const std::string typed = line.size() > text ? line.substr(text) : std::string();
+      if (editor_.IsSourceMode()) return TypeInSource(pvFromUtf8(typed));
+      return Run(pvcmd::kTypeText, "s:" + typed);
     }
     if (word == "key") return Keys(line.size() > line.find("key") + 4 ? line.substr(line.find("key") + 4) : "");
     const std::optional<long> id = number(word);
@@ -174,6 +195,48 @@ private:
       command.SetChar(c);
       if (!pvDispatchCommand(editor_, command)) result = kExitInputErrors;
     }
+    return result;
+  }
+
+  int View(std::istringstream& words) {
+    std::string which;
+    words >> which;
+    if (which == "plain") return pvEnterSourceMode(editor_) ? kExitClean : kExitInputErrors;
+    if (which == "normal") return editor_.IsSourceMode() ? Run(kLeavePlainText, {}) : kExitClean;
+    return kExitUsage;
+  }
+
+  PVSourceController* Source() { return editor_.IsSourceMode() ? editor_.GetSourceController() : nullptr; }
+
+  int SourceSelect(std::istringstream& words) {
+    PVSourceController* source = Source();
+    long values[4] = {0, 0, 0, 0};
+    int count = 0;
+    for (std::string word; count < 4 && words >> word; ++count) {
+      const std::optional<long> n = number(word);
+      if (!n) return kExitUsage;
+      values[count] = *n;
+    }
+    if (!source || (count != 2 && count != 4)) return kExitUsage;
+    if (count == 2) values[2] = values[0], values[3] = values[1];
+    source->Core().SetSelection({PVInt32(values[0]), PVInt32(values[1]), PVInt32(values[2]), PVInt32(values[3])});
+    return kExitClean;
+  }
+
+  // One typing run: every character into the view's editor, the run in the history.
+  int TypeInSource(const std::u16string& text) {
+    PVSourceController* source = Source();
+    PVSourceTypingOperation* run = source ? source->OpenTypingRun() : nullptr;
+    if (!run) return kExitInputErrors;
+    int result = kExitClean;
+    for (const PVWChar c : text) {
+      if (source->Core().InsertChar(c) != 0) {
+        result = kExitInputErrors;
+        break;
+      }
+      run->AddTyped(c);
+    }
+    source->CloseTypingRun();
     return result;
   }
 
@@ -237,6 +300,12 @@ int edit(const char* file, const char* script, const char* out) {
     qnPrintMessage(kNoScript, script);
     return kExitFatal;
   }
+  // The plain-text view, installed for the run and outliving the editor.
+  PVSourceViews sourceViews;
+  struct Installed {
+    explicit Installed(PVSourceViewService& service) { pvSetSourceViewService(&service); }
+    ~Installed() { pvSetSourceViewService(nullptr); }
+  } installed(sourceViews);
   PVMacroRecording recording;
   PVDocEditor editor(nullptr);
   const int opened = qnOpenDocument(file, [&editor]() -> PVDocument& {
@@ -272,7 +341,8 @@ int edit(const char* file, const char* script, const char* out) {
   recording.StopRecording();
   printSummary(editor, recording);
   PVDocEditor::SetFragmentParser(nullptr);
-  return writeOut(*document, out) ? result : kExitFatal;
+  // Leaving the plain-text view puts a new document in the old one's place.
+  return writeOut(*editor.GetDocument(), out) ? result : kExitFatal;
 }
 
 }  // namespace

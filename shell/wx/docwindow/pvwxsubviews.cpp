@@ -20,6 +20,9 @@
 #include "shell/wx/docwindow/pvwxbottombar.h"
 #include "shell/wx/docwindow/pvwxcontextmenu.h"
 #include "shell/wx/docwindow/pvwxdisplaydroptarget.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "sourceview/controller/pvsourcecontroller.h"
+#include "sourceview/wx/srceditwnd.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/scrolbar.h>
@@ -315,45 +318,40 @@ std::u16string PVWxMainView::GetContextText() const {
 
 PVWxSourceView::PVWxSourceView(wxWindow* parent) : PVWxSwitchableView(parent) {
   text_ = new wxStyledTextCtrl(this, wxID_ANY);
-  text_->StyleSetFont(wxSTC_STYLE_DEFAULT, wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
-  text_->StyleClearAll();
-  text_->SetMarginWidth(1, 0);
-  text_->SetWrapMode(wxSTC_WRAP_NONE);
-  // The control's own bars give way to the view's: it keeps them in step,
-  // and their moves come back to it.
-  text_->SetVScrollBar(GetScrollBarCtrl(true));
-  text_->SetHScrollBar(GetScrollBarCtrl(false));
-  text_->SetScrollWidthTracking(true);
-  text_->SetScrollWidth(1);
-  for (wxScrollBar* bar : {GetScrollBarCtrl(true), GetScrollBarCtrl(false)})
-    for (const auto& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
-                             wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
-                             wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
-      bar->Bind(type, &PVWxSourceView::OnBarScroll, this);
   text_->SetReadOnly(true);
+  text_->Hide();
 }
 
 int PVWxSourceView::GetViewType() const { return kViewPlainText; }
 
+void PVWxSourceView::ShowController(PVSourceController& controller) {
+  if (controller_ != &controller) {
+    if (editor_) editor_->Destroy();
+    editor_ = new SrcEditWnd(this, controller.View(), GetScrollBarCtrl(false), GetScrollBarCtrl(true));
+    editor_->SetEditorFont("Courier New", 10);
+    controller_ = &controller;
+    LayoutControls();
+  }
+  editor_->SyncView();
+}
+
 void PVWxSourceView::OnActivate() {
-  // The markup as the document now stands.
+  // The markup as the document now stands, in the editor's plain-text view.
   if (PVDocEditor* editor = GetDocEditor(); editor && editor->GetDocument()) {
     text_->SetReadOnly(false);
     text_->SetText(pvToWx(pvDocumentMarkup(*editor->GetDocument())));
     text_->SetReadOnly(true);
-    text_->EmptyUndoBuffer();
+    if (pvHasSourceViewService() && pvEnterSourceMode(*editor))
+      if (PVSourceController* controller = editor->GetSourceController()) ShowController(*controller);
   }
   PVWxSwitchableView::OnActivate();
 }
 
-void PVWxSourceView::OnBarScroll(wxScrollEvent& event) {
-  // Handled by the control alone: passed up, it would come back here.
-  text_->ProcessWindowEventLocally(event);
+void PVWxSourceView::FocusContent() {
+  if (editor_) editor_->SetFocus();
 }
 
-void PVWxSourceView::FocusContent() { text_->SetFocus(); }
-
-wxWindow* PVWxSourceView::GetContent() const { return text_; }
+wxWindow* PVWxSourceView::GetContent() const { return editor_; }
 
 // ---- PVWxBrowseView ----
 

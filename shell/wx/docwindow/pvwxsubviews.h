@@ -19,6 +19,8 @@ class PVWxSplitBox;
 class PVWxWebBrowser;
 class wxScrollBar;
 class wxStyledTextCtrl;
+class PVSourceController;
+class SrcEditWnd;
 
 // A sub-view window of a document window, with the scroll bars and the
 // corner filler that a display in it scrolls with.
@@ -140,8 +142,9 @@ private:
   int type_ = 0;
 };
 
-// The plain-text view: the document's markup as it would be saved, in a
-// text control that scrolls with the view's own bars.
+// The plain-text view: the document's markup in the source editor over
+// the editor's source controller, scrolling with the view's own bars. The
+// markup as it would be saved stays in a text control for printing.
 class PVWxSourceView : public PVWxSwitchableView {
 public:
   explicit PVWxSourceView(wxWindow* parent);
@@ -149,16 +152,20 @@ public:
   void OnActivate() override;
   void FocusContent() override;
   wxStyledTextCtrl* GetText() const { return text_; }
+  // The source editor, once the view has shown a document.
+  SrcEditWnd* GetEditorWindow() const { return editor_; }
 
 protected:
   wxWindow* GetContent() const override;
   bool UsesScrollBars() const override { return true; }
 
 private:
-  // A move of one of the view's bars, handed to the text control.
-  void OnBarScroll(wxScrollEvent& event);
+  // The editor window over the controller's editor (made again for another).
+  void ShowController(PVSourceController& controller);
 
   wxStyledTextCtrl* text_;
+  SrcEditWnd* editor_ = nullptr;
+  PVSourceController* controller_ = nullptr;
 };
 
 // The browse view: a web browser over the document's preview.

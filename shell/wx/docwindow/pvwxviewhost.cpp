@@ -122,7 +122,23 @@ void PVWxViewHost::FocusHost() {
   if (auto* view = dynamic_cast<PVWxSubView*>(host_.GetCurrentView())) view->FocusContent();
 }
 
-void PVWxViewHost::SetViewMode(int type) { host_.SetViewType(type); }
+namespace {
+constexpr PVInt32 kCmdTextToTree = 20206;
+constexpr PVInt32 kCmdTextToTagsOn = 20207;
+}  // namespace
+
+void PVWxViewHost::SetViewMode(int type) {
+  if (!LeavePlainText(type)) return;
+  host_.SetViewType(type);
+}
+
+bool PVWxViewHost::LeavePlainText(int type) {
+  PVDocEditor* editor = host_.GetDocEditor();
+  if (type == kViewPlainText || !editor || !editor->IsSourceMode()) return true;
+  // The text goes back into the tree; text that does not parse keeps the view.
+  PVCommand command(type == kViewTagsOn ? kCmdTextToTagsOn : kCmdTextToTree, nullptr);
+  return pvDispatchCommand(*editor, command) && !editor->IsSourceMode();
+}
 
 void PVWxViewHost::OnFrameActivate(bool active) {
   auto* view = dynamic_cast<PVWxSubView*>(host_.GetCurrentView());

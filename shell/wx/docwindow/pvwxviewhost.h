@@ -77,6 +77,10 @@ private:
   void OnSize(wxSizeEvent& event);
   void OnSashChanged(wxSplitterEvent& event);
   void ChangeViewMode(int type);
+  // Leaving the plain-text view for another: its text parsed into the
+  // tree (20206 for the normal view, 20207 for tags on); false when it
+  // does not parse and the view stays.
+  bool LeavePlainText(int type);
   bool RunStyleSheetCommand(int id);
   // The style-sheet menu that carries the command, filled with the
   // document's linked sheets.

@@ -28,6 +28,7 @@
 #include "shell/wx/docwindow/pvwxprinting.h"
 #include "shell/wx/docwindow/pvwxprintstatus.h"
 #include "shell/wx/docwindow/pvwxtextprintout.h"
+#include "sourceview/wx/srceditwnd.h"
 #include "shell/wx/bars/pvwxstylecombo.h"
 #include "shell/wx/docwindow/pvwxsubviews.h"
 #include "shell/wx/docwindow/pvwxviewhost.h"
@@ -163,9 +164,16 @@ TEST_F(ViewModesTest, TheModeButtonsSwitchBetweenTheFourModes) {
   EXPECT_TRUE(source->IsShownOnScreen());
   EXPECT_NE(source->GetText()->GetValue().Find("<book id=\"guide\""), wxNOT_FOUND);
   EXPECT_TRUE(source->GetModeButton(kViewPlainText)->IsSelected());
+  // The markup shows in the source editor, the document in source mode.
+  ASSERT_NE(source->GetEditorWindow(), nullptr);
+  EXPECT_TRUE(source->GetEditorWindow()->IsShownOnScreen());
+  EXPECT_TRUE(views_->GetHost().GetDocEditor()->IsSourceMode());
+  EXPECT_NE(source->GetEditorWindow()->Buffer().WholeText().find(u"<book id=\"guide\""), std::u16string::npos);
   Shoot("view_plain_text");
 
+  // Back: the text parsed into the tree again.
   Click(source->GetModeButton(kViewNormal));
+  EXPECT_FALSE(views_->GetHost().GetDocEditor()->IsSourceMode());
   EXPECT_EQ(host.GetViewType(), kViewNormal);
   EXPECT_FALSE(main->GetDisplay()->IsTagsOn());
   EXPECT_TRUE(main->IsShownOnScreen());
@@ -424,7 +432,8 @@ TEST_F(ViewModesTest, ThePlainTextScrollsWithTheSubViewsOwnBars) {
   views_->SetViewMode(kViewPlainText);
   pvguitest::PumpEvents();
   PVWxSourceView* source = views_->GetSourceView();
-  wxStyledTextCtrl* text = source->GetText();
+  SrcEditWnd* text = source->GetEditorWindow();
+  ASSERT_NE(text, nullptr);
   wxScrollBar* vBar = source->GetScrollBarCtrl(true);
   wxScrollBar* hBar = source->GetScrollBarCtrl(false);
   ASSERT_TRUE(vBar->IsShown() && hBar->IsShown() && source->GetCornerFiller()->IsShown());
@@ -433,22 +442,23 @@ TEST_F(ViewModesTest, ThePlainTextScrollsWithTheSubViewsOwnBars) {
   EXPECT_EQ(vBar->GetPosition().x, text->GetRect().GetRight() + 1);
   EXPECT_EQ(hBar->GetPosition().y, text->GetRect().GetBottom() + 1);
   EXPECT_EQ(hBar->GetPosition().x, source->GetTracker()->GetRect().GetRight() + 1);
-  ASSERT_GT(text->GetLineCount(), text->LinesOnScreen()) << "the markup is longer than the window";
+  SrcEditCore& core = text->Core();
+  ASSERT_GT(core.RowCount(), core.PageRows()) << "the markup is longer than the window";
   EXPECT_GT(vBar->GetRange(), vBar->GetThumbSize());
-  EXPECT_EQ(text->GetFirstVisibleLine(), 0);
+  EXPECT_EQ(core.TopRowNumber(), 1);
 
   wxScrollEvent down(wxEVT_SCROLL_PAGEDOWN, PVWxSubView::kVScrollId, 0, wxVERTICAL);
   down.SetEventObject(vBar);
   vBar->ProcessWindowEvent(down);
   pvguitest::PumpEvents();
-  EXPECT_GT(text->GetFirstVisibleLine(), 0);
-  EXPECT_EQ(vBar->GetThumbPosition(), text->GetFirstVisibleLine());
+  EXPECT_GT(core.TopRowNumber(), 1);
+  EXPECT_EQ(vBar->GetThumbPosition(), core.TopRowNumber() - 1);
   Shoot("view_plain_text_own_bars");
-  // The text's own scrolling (the wheel, a jump to a line) moves the bar.
-  text->ScrollToLine(0);
+  // The editor's own scrolling (the wheel, a jump to a line) moves the bar.
+  core.ScrollToRow(1);
   pvguitest::PumpEvents();
   EXPECT_EQ(vBar->GetThumbPosition(), 0);
-  text->LineScroll(0, 3);
+  core.ScrollRows(3, true);
   pvguitest::PumpEvents();
   EXPECT_EQ(vBar->GetThumbPosition(), 3);
 }

@@ -1,0 +1,208 @@
+#include "sourceview/controller/pvsourcecontroller.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/core/pvmessages.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "model/document/pvdocument.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "platform/ui/pvmsgbox.h"
+#include "sourceview/buffer/srceditline.h"
+#include "sourceview/core/srceditreport.h"
+#include "sourceview/operations/pvsourcetypingoperation.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLongLinesBroken = 25083;
+constexpr int kLongLinesBrokenToo = 25084;
+
+std::u16string joinLines(std::initializer_list<std::u16string_view> lines) {
+  std::u16string text;
+  bool first = true;
+  for (const std::u16string_view line : lines) {
+    if (!first) text += u'\n';
+    text += line;
+    first = false;
+  }
+  return text;
+}
+
+const PVWChar kBrokenLine1[] = u"There are one or more lines in this document that are too long";
+const PVWChar kBrokenLine2[] = u"to be displayed. They have been broken into smaller lines.";
+
+}  // namespace
+
+PVSourceController::PVSourceController(PVCmdTarget* target)
+    : target_(target), buffer_(this), view_(buffer_, this) {}
+
+PVSourceController::~PVSourceController() = default;
+
+PVDocument& PVSourceController::KeepFailedParse(std::unique_ptr<PVDocument> document) {
+  failedParse_ = std::move(document);
+  return *failedParse_;
+}
+
+PVInt32& PVSourceController::PendingGoToOffset() {
+  static PVInt32 offset = -1;
+  return offset;
+}
+
+void PVSourceController::Attach() {
+  PVInt32& pending = PendingGoToOffset();
+  if (pending == -1) return;
+  GoToOffset(pending);
+  pending = -1;
+}
+
+bool PVSourceController::SetSourceText(std::u16string_view text) {
+  typing_ = nullptr;
+  buffer_.SetText(text.data(), text.size());
+  buffer_.Recolour();
+  Core().Initialise();
+  return TakeSelectionMarkers();
+}
+
+bool PVSourceController::TakeSelectionMarkers() {
+  const std::u16string marker(1, kMarker);
+  SrcEditPos first, firstEnd, second, secondEnd;
+  const bool hasFirst = buffer_.FindFirst(marker, first, firstEnd);
+  if (hasFirst) buffer_.DeleteRange(first, firstEnd);
+  const bool hasSecond = hasFirst && buffer_.FindFirst(marker, second, secondEnd);
+  if (hasSecond) buffer_.DeleteRange(second, secondEnd);
+  Core().Initialise();
+  if (hasSecond)
+    Core().SetSelection({buffer_.LineNumberOf(first.line), first.offset, buffer_.LineNumberOf(second.line),
+                         second.offset});
+  else
+    Core().SetSelection({1, 0, 1, 0});
+  Core().RefreshView(true, false);
+  return hasSecond;
+}
+
+int PVSourceController::GoToOffset(PVInt32 offset) {
+  PVInt32 number = 1;
+  const SrcEditLine* line = buffer_.GetFirstLine();
+  if (!line) return 0;
+  // A line end counts at its length, as OffsetOf counts it.
+  while (line->next && line->GetTextLength() < offset) {
+    offset -= line->Length();
+    line = line->next;
+    ++number;
+  }
+  Core().SetSelection({number, std::max(0, offset), number, std::max(0, offset)});
+  return 0;
+}
+
+PVInt32 PVSourceController::OffsetOf(PVInt32 line, PVInt32 column) const {
+  PVInt32 offset = 0, number = 1;
+  for (const SrcEditLine* l = buffer_.GetFirstLine(); l; l = l->next, ++number) {
+    if (number == line) return offset + std::min(std::max(0, column), l->Length());
+    offset += l->Length();
+  }
+  return offset;
+}
+
+void PVSourceController::GetSelectionOffsets(PVInt32& start, PVInt32& end) const {
+  const SrcEditRange selection = view_.Core().GetSelection();
+  start = OffsetOf(selection.startLine, selection.startOffset);
+  end = OffsetOf(selection.endLine, selection.endOffset);
+}
+
+void PVSourceController::BeginTextWalk(bool wholeText) {
+  walk_ = {};
+  GetSelectionOffsets(walk_.start, walk_.end);
+  buffer_.StartWalk(wholeText);
+}
+
+const PVWChar* PVSourceController::NextTextPiece(std::size_t& length) {
+  static const PVWChar kMarkerPiece[] = {kMarker, 0};
+  for (;;) {
+    if (walk_.markerDue) {
+      walk_.markerDue = false;
+      length = 1;
+      return kMarkerPiece;
+    }
+    const PVWChar* piece = walk_.rest;
+    std::size_t pieceLength = walk_.restLength;
+    walk_.rest = nullptr;
+    if (!piece) piece = buffer_.NextPiece(pieceLength);
+    if (!piece) {
+      bool& given = !walk_.startGiven ? walk_.startGiven : walk_.endGiven;
+      if (given) return nullptr;
+      given = true;
+      length = 1;
+      return kMarkerPiece;
+    }
+    const PVInt32 from = walk_.delivered, to = walk_.delivered + PVInt32(pieceLength);
+    PVInt32 split = -1;
+    if (!walk_.startGiven && walk_.start >= from && walk_.start < to) {
+      walk_.startGiven = true;
+      split = walk_.start - from;
+    } else if (!walk_.endGiven && walk_.end >= from && walk_.end < to) {
+      walk_.endGiven = true;
+      split = walk_.end - from;
+    }
+    if (split < 0) {
+      walk_.delivered = to;
+      length = pieceLength;
+      return piece;
+    }
+    walk_.markerDue = true;
+    walk_.rest = piece + split;
+    walk_.restLength = pieceLength - std::size_t(split);
+    if (split > 0) {
+      walk_.delivered += split;
+      length = std::size_t(split);
+      return piece;
+    }
+  }
+}
+
+int PVSourceController::SwapSnapshot(SrcEditSnapshot* restore, SrcEditSnapshot* save) {
+  if (!restore || !save) return -1;
+  const SrcEditSnapshot wanted = *restore;
+  const SrcEditRange selection = Core().GetSelection();
+  buffer_.SaveSnapshot(*save);
+  save->startLine = selection.startLine, save->startOffset = selection.startOffset;
+  save->endLine = selection.endLine, save->endOffset = selection.endOffset;
+  buffer_.RestoreSnapshot(wanted);
+  buffer_.Recolour();
+  Core().Initialise();
+  Core().SetSelection({wanted.startLine, wanted.startOffset, wanted.endLine, wanted.endOffset});
+  return 0;
+}
+
+std::u16string PVSourceController::LoadProblemText(int status, const PVWChar* documentName) {
+  if (status == kLongLinesBroken || status == kLongLinesBrokenToo) {
+    if (documentName) {
+      const std::u16string named = std::u16string(documentName) + u":";
+      return joinLines({named, u" ", kBrokenLine1, kBrokenLine2});
+    }
+    return joinLines({kBrokenLine1, kBrokenLine2, u" ", u"You can restore the document to its original condition",
+                      u"by choosing 'Undo' from the Edit menu.", u" ",
+                      u"To avoid this problem in the future, you can enable text layout",
+                      u"in the Customizations settings under the Tools menu."});
+  }
+  return srcEditResultText(status);
+}
+
+void PVSourceController::ReportLoadProblem(int status, const PVWChar* documentName) {
+  const std::u16string text = LoadProblemText(status, documentName);
+  pvMessageBox(text.c_str(), pvmb::kOk | pvmb::kIconWarning, nullptr);
+}
+
+PVSourceTypingOperation* PVSourceController::OpenTypingRun() {
+  if (typing_) return typing_;
+  auto* run = new PVSourceTypingOperation(target_, &Core(), &buffer_);
+  PVCommand command(PVSourceTypingOperation::kCommand, run, nullptr);
+  if (!target_ || !pvDispatchCommand(*target_, command)) return nullptr;
+  typing_ = run;
+  return typing_;
+}
+
+void PVSourceController::CloseTypingRun() {
+  if (!typing_) return;
+  typing_->Finish();
+  typing_ = nullptr;
+}

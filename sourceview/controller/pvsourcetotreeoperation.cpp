@@ -1,0 +1,182 @@
+#include "sourceview/controller/pvsourcetotreeoperation.h"
+
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvnode.h"
+#include "model/document/pvspan.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/input/pvlasterrorline.h"
+#include "sourceview/controller/pvsourcecontroller.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::u16string_view::size_type npos = std::u16string_view::npos;
+
+// Whether an offset lies in character content of the root element, beside
+// text that is not blank: there a mark does not change what the markup
+// means, and the tree keeps it in a text node.
+bool inContent(std::u16string_view text, std::size_t offset) {
+  const std::size_t open = text.rfind(u'<', offset == 0 ? 0 : offset - 1);
+  const std::size_t close = text.rfind(u'>', offset == 0 ? 0 : offset - 1);
+  if (open == npos || close == npos || close < open) return false;
+  const std::size_t comment = text.rfind(u"<!--", offset);
+  if (comment != npos && text.find(u"-->", comment) + 3 > offset) return false;
+  const std::size_t cdata = text.rfind(u"<![CDATA[", offset);
+  if (cdata != npos && text.find(u"]]>", cdata) + 3 > offset) return false;
+  const std::size_t doctype = text.find(u"<!DOCTYPE");
+  const std::size_t root = text.find_first_not_of(u" \t\r\n", doctype == npos ? 0 : text.find(u'>', doctype) + 1);
+  if (root == npos || offset <= root) return false;
+  const std::size_t next = text.find(u'<', offset);
+  const std::u16string_view around = text.substr(close + 1, (next == npos ? text.size() : next) - close - 1);
+  return around.find_first_not_of(u" \t\r\n") != npos;
+}
+
+struct MarkPlace {
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+};
+
+// Finds the mark in the tree's text and takes it out.
+MarkPlace takeMark(PVDocument& document, PVWChar mark) {
+  PVNode* root = document.GetRoot();
+  for (PVNode* n = root; n; n = n->NextInSubtree(root)) {
+    if (!n->HasText()) continue;
+    const auto* holder = static_cast<const PVContentNode*>(n);
+    for (PVUInt32 k = 0; k < n->GetLength(); ++k) {
+      if (holder->GetText()[k] != mark) continue;
+      PVSpan(n, k, k + 1).DeleteContents();
+      return {n, k};
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+PVSourceToTreeOperation::PVSourceToTreeOperation(PVInt32 commandId, PVDocEditor& editor,
+                                                 PVSourceController& controller)
+    : PVOperation(commandId, &editor), editor_(editor), controller_(controller) {
+  keptInHistory = true;
+}
+
+PVSourceToTreeOperation::~PVSourceToTreeOperation() = default;
+
+std::unique_ptr<PVDocument> PVSourceToTreeOperation::Parse() {
+  std::u16string text = controller_.Buffer().WholeText();
+  PVInt32 start = 0, end = 0;
+  controller_.GetSelectionOffsets(start, end);
+  // The parser reads the text as characters: an XML declaration's encoding
+  // would contradict it, so it goes, and the offsets move with the text.
+  if (text.starts_with(u"<?xml")) {
+    const std::size_t close = text.find(u"?>");
+    const std::size_t cut = close == npos ? 0 : text.find_first_not_of(u" \t\r\n", close + 2);
+    if (cut != npos && cut > 0) {
+      text.erase(0, cut);
+      start = std::max<PVInt32>(0, start - PVInt32(cut));
+      end = std::max<PVInt32>(0, end - PVInt32(cut));
+    }
+  }
+  const PVSourceSelectionMarks marks;
+  const bool marked = text.find(marks.start) == npos && text.find(marks.end) == npos &&
+                      inContent(text, std::size_t(start)) && inContent(text, std::size_t(end));
+  const std::u16string path = editor_.GetDocumentPath();
+  for (int attempt = marked ? 0 : 1; attempt < 2; ++attempt) {
+    selection_.reset();
+    std::u16string source = text;
+    if (attempt == 0) {
+      source.insert(std::size_t(end), 1, marks.end);
+      source.insert(std::size_t(start), 1, marks.start);
+    }
+    auto document = std::make_unique<PVDocument>();
+    PVDocTypeBuilder builder(true);
+    bool parsed = false;
+    try {
+      parsed = builder.ParseText(document.get(), source.c_str(), PVInt32(source.size()), path.c_str());
+    } catch (Failure* failure) {
+      pvDiscardFailure(failure);
+    }
+    if (!parsed) {
+      if (attempt == 0) continue;  // the marks may have been what failed
+      failed_ = std::move(document);
+      return nullptr;
+    }
+    if (attempt == 0) {
+      const MarkPlace from = takeMark(*document, marks.start);
+      const MarkPlace to = takeMark(*document, marks.end);
+      if (from.node && from.node == to.node) selection_ = MarkSpan{from.node, from.offset, to.offset};
+    }
+    return document;
+  }
+  return nullptr;
+}
+
+void PVSourceToTreeOperation::Refuse() {
+  ShowFailure();
+  pvThrowFailure(&gDefaultFailure);
+  throw gCurrentFailure;  // not reached: pvThrowFailure raises a non-null failure
+}
+
+void PVSourceToTreeOperation::ShowFailure() {
+  const PVInt32 line = gLastErrorLine > 0 ? gLastErrorLine : 1;
+  controller_.Core().SetSelection({line, 0, line, 0});
+  controller_.Core().RefreshView(true, false);
+  if (failed_) {
+    PVDocument& kept = controller_.KeepFailedParse(std::move(failed_));
+    if (gEngine && gEngine->GetHost()) gEngine->GetHost()->ReportToResultsPane(kept.GetValidationErrors());
+  }
+}
+
+void PVSourceToTreeOperation::SelectMarked() {
+  if (!selection_) return;
+  editor_.SetSelection(PVCaretPos(PVSpan(selection_->node, selection_->start, selection_->end), &editor_, false));
+}
+
+void PVSourceToTreeOperation::Do() {
+  std::unique_ptr<PVDocument> document = Parse();
+  if (!document) Refuse();
+  controller_.CloseTypingRun();
+  other_ = editor_.ExchangeDocument(std::move(document));
+  editor_.SetSourceMode(false);
+  SelectMarked();
+  PVOperation::Do();
+}
+
+void PVSourceToTreeOperation::Undo() {
+  other_ = editor_.ExchangeDocument(std::move(other_));
+  editor_.SetSourceMode(true);
+  PVOperation::Undo();
+}
+
+void PVSourceToTreeOperation::Redo() {
+  other_ = editor_.ExchangeDocument(std::move(other_));
+  editor_.SetSourceMode(false);
+  selection_.reset();
+  PVOperation::Redo();
+}
+
+PVSourceValidateOperation::PVSourceValidateOperation(PVInt32 commandId, PVDocEditor& editor,
+                                                     PVSourceController& controller)
+    : PVOperation(commandId, &editor), editor_(editor), controller_(controller) {}
+
+void PVSourceValidateOperation::Do() {
+  PVSourceToTreeOperation parse(GetCommandId(), editor_, controller_);
+  const bool valid = parse.ParseOnly();
+  if (gEngine && gEngine->GetHost()) gEngine->GetHost()->ShowCheckResult(valid);
+  PVOperation::Do();
+}
+
+bool PVSourceToTreeOperation::ParseOnly() {
+  if (Parse()) return true;
+  ShowFailure();
+  return false;
+}

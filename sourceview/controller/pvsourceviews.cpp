@@ -1,0 +1,97 @@
+#include "sourceview/controller/pvsourceviews.h"
+
+#include "base/commands/pvcommand.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditorsave.h"
+#include "engine/operations/pvophistory.h"
+#include "model/document/pvcmdtarget.h"
+#include "sourceview/controller/pvsourcecontroller.h"
+#include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "sourceview/operations/pvsourcemoves.h"
+#include "sourceview/operations/pvsourcereplaceoperation.h"
+
+#include <optional>
+
+namespace {
+
+using Kind = PVSourceRequest::Kind;
+
+// Whether an operation acts on the plain-text view's text.
+bool actsOnText(PVOperation* operation) {
+  return dynamic_cast<PVSourceOperation*>(operation) || dynamic_cast<PVSourceToTreeOperation*>(operation);
+}
+
+// The history's operations of the text the buffer held before: they point
+// into text that is gone. Those newer than the current one go, and the
+// done ones up to the newest that acts on the text.
+void forgetTextOperations(PVDocEditor& editor) {
+  auto* history = dynamic_cast<PVOpHistory*>(editor.GetHistory());
+  if (!history) return;
+  history->DropNewest(-1);
+  PVInt32 done = 0, upTo = 0;
+  for (PVOperation* op = history->GetOldest(); op; op = op->GetNewer()) {
+    ++done;
+    if (actsOnText(op)) upTo = done;
+    if (op == history->GetCurrent()) break;
+  }
+  if (upTo > 0) history->DropOldest(upTo);
+}
+
+}  // namespace
+
+PVSourceViews::PVSourceViews() = default;
+PVSourceViews::~PVSourceViews() = default;
+
+PVSourceController* PVSourceViews::ControllerOf(PVDocEditor& editor) {
+  std::unique_ptr<PVSourceController>& controller = controllers_[&editor];
+  if (!controller) controller = std::make_unique<PVSourceController>(&editor);
+  return controller.get();
+}
+
+void PVSourceViews::ForgetEditor(PVDocEditor& editor) { controllers_.erase(&editor); }
+
+bool PVSourceViews::TakeDocument(PVDocEditor& editor) {
+  if (!editor.GetDocument()) return false;
+  PVSourceController& controller = *ControllerOf(editor);
+  forgetTextOperations(editor);
+  controller.SetSourceText(pvSourceTextWithMarkers(editor));
+  controller.Attach();
+  return true;
+}
+
+PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
+  PVSourceController& controller = *ControllerOf(editor);
+  SrcEditCore& core = controller.Core();
+  SrcEditBuffer& buffer = controller.Buffer();
+  const PVInt32 id = command.GetCommandId();
+  switch (request.kind) {
+    case Kind::kReplace: {
+      auto operation = std::make_unique<PVSourceReplaceOperation>(id, &editor, &core, &buffer);
+      operation->ReplaceText(request.hasText ? std::optional<std::u16string>(request.text) : std::nullopt,
+                             PVSourceReplaceOperation::kFromEnd, 0);
+      return operation.release();
+    }
+    case Kind::kInsert:
+      return new PVSourceInsertOperation(id, &editor, &core, &buffer, request.text);
+    case Kind::kDelete: {
+      // Without a selection the character after the caret goes.
+      if (!core.Selection().IsActive() && core.ExtendRight() != 0) return pvHandledOperation();
+      auto operation = std::make_unique<PVSourceReplaceOperation>(id, &editor, &core, &buffer);
+      operation->ReplaceText(std::u16string(), PVSourceReplaceOperation::kFromEnd, 0);
+      return operation.release();
+    }
+    case Kind::kCaretMove:
+      controller.CloseTypingRun();
+      pvRunSourceMove(core, id);
+      return pvHandledOperation();
+    case Kind::kSelectAll:
+      core.SelectAll();
+      return pvHandledOperation();
+    case Kind::kToTree:
+      return new PVSourceToTreeOperation(id, editor, controller);
+    case Kind::kValidate:
+      return new PVSourceValidateOperation(id, editor, controller);
+    default:
+      return nullptr;
+  }
+}

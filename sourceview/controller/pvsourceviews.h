@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/editor/pvsourcemodefactory.h"
+
+#include <map>
+#include <memory>
+
+// The program's plain-text view: each document editor's source controller,
+// made when the editor first enters the view, and the operations of the
+// commands that run there.
+class PVSourceViews : public PVSourceViewService {
+public:
+  PVSourceViews();
+  ~PVSourceViews() override;
+
+  // The document's markup (re-formatted when pretty printing is on) goes
+  // into the editor's buffer with the selection in place; the history's
+  // operations of an earlier text go.
+  bool TakeDocument(PVDocEditor& editor) override;
+  PVOperation* CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) override;
+  PVSourceController* ControllerOf(PVDocEditor& editor) override;
+  void ForgetEditor(PVDocEditor& editor) override;
+
+private:
+  std::map<const PVDocEditor*, std::unique_ptr<PVSourceController>> controllers_;
+};

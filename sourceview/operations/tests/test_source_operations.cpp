@@ -1,0 +1,237 @@
+#include "layout/fonts/pvfixedfontcache.h"
+#include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/core/srceditclipboard.h"
+#include "sourceview/core/srceditcore.h"
+#include "sourceview/layout/srceditmeasure.h"
+#include "sourceview/operations/pvsourceeditfailure.h"
+#include "sourceview/operations/pvsourcereplaceoperation.h"
+#include "sourceview/operations/pvsourcetypingoperation.h"
+
+#include "base/commands/pvmacrorecorder.h"
+#include "base/memory/pvheap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+class NoClipboard : public SrcEditClipboard {
+public:
+  std::optional<std::u16string> GetText() override { return std::nullopt; }
+  bool SetText(std::u16string_view) override { return false; }
+};
+
+// Source operations over a buffer and an editor core, without a window.
+class SourceOperations : public ::testing::Test {
+protected:
+  void Open(std::u16string_view text) {
+    buffer_.SetWrapMode(0);
+    buffer_.SetLineNumbering(false);
+    buffer_.SetText(text.data(), text.size());
+    core_ = std::make_unique<SrcEditCore>(buffer_, measurer_);
+    core_->SetClientSize(600, 300);
+    core_->SetClipboard(&clipboard_);
+  }
+  std::u16string Text() const { return buffer_.WholeText(); }
+  SrcEditRange Selection() const { return core_->GetSelection(); }
+  std::unique_ptr<PVSourceReplaceOperation> Replace(SrcEditRange selection, const std::optional<std::u16string>& text,
+                                                    PVInt32 mode = 2, PVInt32 count = 0, PVInt32 command = 8) {
+    core_->SetSelection(selection);
+    auto operation = std::make_unique<PVSourceReplaceOperation>(command, nullptr, core_.get(), &buffer_);
+    operation->ReplaceText(text, mode, count);
+    return operation;
+  }
+  // Do, Undo and Redo with the text and selection after each.
+  void RoundTrip(PVSourceChangeOperation& operation, const std::u16string& before, SrcEditRange selectionBefore,
+                 const std::u16string& after, SrcEditRange selectionAfter) {
+    operation.Do();
+    EXPECT_EQ(Text(), after);
+    EXPECT_EQ(Selection(), selectionAfter);
+    operation.Undo();
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(Selection(), selectionBefore);
+    operation.Redo();
+    EXPECT_EQ(Text(), after);
+    EXPECT_EQ(Selection(), selectionAfter);
+  }
+
+  PVFixedFontCache font_{12};
+  SrcEditColumnTable columns_;
+  SrcEditTextMeasurer measurer_{font_, columns_};
+  NoClipboard clipboard_;
+  SrcEditBuffer buffer_;
+  std::unique_ptr<SrcEditCore> core_;
+};
+
+const std::u16string kLines = u"first\r\nsecond\r\nthird line\r\nlast";
+
+TEST_F(SourceOperations, ReplacingLeavesTheCaretAfterTheTextAndUndoGivesBothBack) {
+  struct Case {
+    const char* name;
+    SrcEditRange selection;
+    std::u16string text;
+    PVInt32 mode, count;
+    std::u16string after;
+    SrcEditRange selectionAfter;
+  };
+  const Case cases[] = {
+      {"two letters at (3, 5)", {3, 5, 3, 5}, u"XY", 2, 0, u"first\r\nsecond\r\nthirdXY line\r\nlast", {3, 7, 3, 7}},
+      {"a selection replaced", {2, 0, 2, 6}, u"2nd", 2, 0, u"first\r\n2nd\r\nthird line\r\nlast", {2, 3, 2, 3}},
+      {"mode 0 selects the new text", {1, 0, 1, 5}, u"one", 0, 0, u"one\r\nsecond\r\nthird line\r\nlast",
+       {1, 0, 1, 3}},
+      {"mode 1, counts 1: the caret after the first character", {4, 4, 4, 4}, u"<a></a>", 1, 1,
+       u"first\r\nsecond\r\nthird line\r\nlast<a></a>", {4, 5, 4, 5}},
+      {"mode 2, count 4: the caret before the end tag", {4, 0, 4, 0}, u"<b></b>", 2, 4,
+       u"first\r\nsecond\r\nthird line\r\n<b></b>last", {4, 3, 4, 3}},
+      {"over lines", {1, 2, 3, 5}, u"-", 2, 0, u"fi- line\r\nlast", {1, 3, 1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kLines);
+    auto operation = Replace(c.selection, c.text, c.mode, c.count);
+    RoundTrip(*operation, kLines, c.selection, c.after, c.selectionAfter);
+  }
+}
+
+TEST_F(SourceOperations, LineBreaksInTheNewTextGiveItsRange) {
+  Open(kLines);
+  auto operation = Replace({3, 5, 3, 5}, u"a\r\nbc");
+  EXPECT_EQ(operation->NewRange(), (SrcEditRange{3, 5, 4, 2}));
+  RoundTrip(*operation, kLines, {3, 5, 3, 5}, u"first\r\nsecond\r\nthirda\r\nbc line\r\nlast", {4, 2, 4, 2});
+  Open(kLines);
+  auto lineFeeds = Replace({1, 0, 1, 0}, u"x\ny\n");
+  EXPECT_EQ(lineFeeds->NewRange(), (SrcEditRange{1, 0, 3, 0}));
+}
+
+TEST_F(SourceOperations, LeadingBackspacesReachBackBeforeTheCaret) {
+  Open(kLines);
+  auto joined = Replace({2, 1, 2, 1}, u"\b\bZ");
+  EXPECT_EQ(joined->OldRange(), (SrcEditRange{1, 5, 2, 1}));
+  RoundTrip(*joined, kLines, {2, 1, 2, 1}, u"firstZecond\r\nthird line\r\nlast", {1, 6, 1, 6});
+
+  Open(kLines);
+  auto atStart = Replace({1, 0, 1, 0}, u"\bQ");
+  EXPECT_EQ(atStart->OldRange(), (SrcEditRange{1, 0, 1, 0}));
+  RoundTrip(*atStart, kLines, {1, 0, 1, 0}, u"Qfirst\r\nsecond\r\nthird line\r\nlast", {1, 1, 1, 1});
+}
+
+TEST_F(SourceOperations, WithoutTextOrClipboardDoChangesNothing) {
+  Open(kLines);
+  auto operation = Replace({1, 0, 1, 0}, std::nullopt);
+  EXPECT_FALSE(operation->NewText());
+  EXPECT_THROW(operation->Do(), Failure*);
+  EXPECT_EQ(Text(), kLines);
+  EXPECT_EQ(operation->GetState(), PVOperation::kNew);
+}
+
+TEST_F(SourceOperations, ARefusedInsertionPutsTheOldTextBackAndRecordsNothing) {
+  const std::u16string longLine(10235, u'x');
+  const std::u16string text = longLine + u"\r\nkeep me";
+  Open(text);
+  auto operation = Replace({1, 0, 1, 1}, u"0123456789");  // the line would reach the limit
+  try {
+    operation->Do();
+    FAIL() << "the insertion was not refused";
+  } catch (Failure* failure) {
+    auto* refusal = dynamic_cast<PVSourceEditFailure*>(failure);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->GetCode(), 25003);
+    pvDiscardFailure(failure);
+  }
+  EXPECT_EQ(Text(), text);
+  EXPECT_EQ(operation->GetState(), PVOperation::kNew);
+}
+
+// Names command 306 and records nothing.
+class NamingRecorder : public PVMacroRecorder {
+public:
+  void RecordOperation(PVOperation&) override {}
+  void RecordUndoRedo(PVInt32) override {}
+  const PVWChar* GetCommandName(PVInt32 id) const override { return id == 306 ? u"Selection.PasteString" : u""; }
+  const PVWChar* GetMacroLanguage() const override { return u"VBScript"; }
+};
+
+TEST_F(SourceOperations, PasteStringRecordsItsQuotedText) {
+  NamingRecorder recorder;
+  PVMacroRecorder* before = pvSetMacroRecorder(&recorder);
+  Open(kLines);
+  auto operation = Replace({1, 0, 1, 0}, u"say \"hi\"", 2, 0, 306);
+  operation->Do();
+  PVWChar* statement = operation->GetScriptText();
+  ASSERT_NE(statement, nullptr);
+  const std::u16string text(statement);
+  pvFree(statement);
+  pvSetMacroRecorder(before);
+  EXPECT_NE(text.find(u"Selection.PasteString"), std::u16string::npos);
+  EXPECT_NE(text.find(u"\"say \"+chr(34)+\"hi\"+chr(34)"), std::u16string::npos) << "the quotes go in as chr(34)";
+}
+
+TEST_F(SourceOperations, InsertOperationPutsItsTextAtTheCaret) {
+  Open(kLines);
+  core_->SetSelection({2, 3, 2, 3});
+  PVSourceInsertOperation operation(20305, nullptr, core_.get(), &buffer_, u"<HR>");
+  RoundTrip(operation, kLines, {2, 3, 2, 3}, u"first\r\nsec<HR>ond\r\nthird line\r\nlast", {2, 7, 2, 7});
+}
+
+TEST_F(SourceOperations, ATypingRunUndoesAndRedoesAsOne) {
+  Open(kLines);
+  core_->SetSelection({2, 6, 2, 6});
+  PVSourceTypingOperation run(nullptr, core_.get(), &buffer_);
+  run.Do();
+  // Backspace twice over "nd", then type "cond!" and take the "!" back.
+  for (int i = 0; i < 2; ++i) {
+    const SrcEditPos caret = core_->CaretPos();
+    const PVWChar taken = caret.line->text[std::size_t(caret.offset - 1)];
+    core_->DeleteBackward();
+    run.AddDeleted(taken);
+  }
+  for (const char16_t c : std::u16string(u"cond!")) {
+    core_->InsertChar(c);
+    run.AddTyped(c);
+  }
+  core_->DeleteBackward();
+  run.AddDeleted(u'!');
+  run.Finish();
+  const std::u16string typed = u"first\r\nsecocond\r\nthird line\r\nlast";
+  EXPECT_EQ(Text(), typed);
+  EXPECT_EQ(run.Deleted(), u"nd");
+  EXPECT_EQ(run.Typed(), u"cond");
+
+  run.Undo();
+  EXPECT_EQ(Text(), kLines);
+  EXPECT_EQ(Selection(), (SrcEditRange{2, 6, 2, 6}));
+  run.Redo();
+  EXPECT_EQ(Text(), typed);
+  EXPECT_EQ(Selection(), (SrcEditRange{2, 8, 2, 8}));
+}
+
+TEST_F(SourceOperations, ATypingRunOverASelectionGivesTheSelectionBack) {
+  Open(kLines);
+  core_->SetSelection({1, 1, 2, 2});
+  PVSourceTypingOperation run(nullptr, core_.get(), &buffer_);
+  run.Do();
+  core_->InsertChar(u'Z');
+  run.AddTyped(u'Z');
+  core_->InsertChar(u'\n');
+  run.AddTyped(u'\n');
+  run.Finish();
+  const std::u16string typed = u"fZ\r\ncond\r\nthird line\r\nlast";
+  EXPECT_EQ(Text(), typed);
+  run.Undo();
+  EXPECT_EQ(Text(), kLines);
+  EXPECT_EQ(Selection(), (SrcEditRange{1, 1, 2, 2}));
+  run.Redo();
+  EXPECT_EQ(Text(), typed);
+  EXPECT_EQ(Selection(), (SrcEditRange{2, 0, 2, 0}));
+}
+
+TEST_F(SourceOperations, NoEditorNoOperation) {
+  Open(kLines);
+  EXPECT_THROW(PVSourceReplaceOperation(8, nullptr, nullptr, &buffer_), Failure*);
+  EXPECT_THROW(PVSourceReplaceOperation(8, nullptr, core_.get(), nullptr), Failure*);
+}
+
+}  // namespace

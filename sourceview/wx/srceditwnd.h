@@ -1,0 +1,79 @@
+#pragma once
+
+#include "layout/display/pvwindowhost.h"
+#include "sourceview/core/srceditcore.h"
+#include "sourceview/core/srceditview.h"
+
+#include <memory>
+
+#include <wx/font.h>
+#include <wx/scrolbar.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+class SrcEditBuffer;
+
+// The source editor's window: the editor core over a buffer, painted on a
+// buffered device in a fixed-pitch font, with the toolkit's caret (two
+// pixels wide, one line high, hidden while a selection shows) and scroll
+// bars: its own, or the bars of the view around it.
+class SrcEditWnd : public wxWindow, public PVWindowHost {
+public:
+  // Over an editor of its own for the buffer.
+  SrcEditWnd(wxWindow* parent, SrcEditBuffer& buffer, wxScrollBar* horizontal = nullptr,
+             wxScrollBar* vertical = nullptr);
+  // Over an editor that outlives the window (the source controller's).
+  SrcEditWnd(wxWindow* parent, SrcEditView& view, wxScrollBar* horizontal = nullptr, wxScrollBar* vertical = nullptr);
+  ~SrcEditWnd() override;
+
+  SrcEditCore& Core() { return view_->Core(); }
+  SrcEditBuffer& Buffer() { return view_->Buffer(); }
+  // The face and size of the editor font (default_font_name,
+  // default_font_size); the rows are laid out again.
+  void SetEditorFont(const wxString& face, int pointSize);
+  const wxFont& GetEditorFont() const { return font_; }
+  // The core's state on screen: caret, bars and a repaint, after a change
+  // made from outside the window's own events.
+  void SyncView();
+  // Paints a client rectangle: the window's paint, and a picture for
+  // whoever asks.
+  void PaintTo(wxDC& dc, const wxRect& box);
+
+  // What the core asks of its window.
+  PVInt32 GetClientWidth() const override;
+  PVInt32 GetClientHeight() const override;
+  void InvalidateAll() override { Refresh(false); }
+  void InvalidateRect(const PVRect16& rect) override;
+  void ScrollPixels(PVInt32 dx, PVInt32 dy) override;
+  void UpdateNow() override { Update(); }
+  void SetScrollBar(bool vertical, PVInt32 maximum, PVInt32 page, PVInt32 position) override;
+  void StartTimer(PVInt32, PVInt32) override {}
+  void StopTimer(PVInt32) override {}
+  void Post(std::shared_ptr<PVPostedCommand>) override {}
+  void ShowCursor(PVInt32) override {}
+  void OverlayChanged(const std::vector<PVRect16>& areas) override;
+  void CaptureMouse() override { wxWindow::CaptureMouse(); }
+  void ReleaseMouse() override {
+    if (HasCapture()) wxWindow::ReleaseMouse();
+  }
+
+private:
+  SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, SrcEditView* view, wxScrollBar* horizontal,
+             wxScrollBar* vertical);
+  void MeasureFont();
+  void PlaceCaret();
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnScroll(wxScrollWinEvent& event);
+  void OnBarScroll(wxScrollEvent& event);
+  void OnWheel(wxMouseEvent& event);
+  void OnFocus(wxFocusEvent& event);
+  wxScrollBar* BarCtrl(bool vertical) const { return vertical ? vBar_.get() : hBar_.get(); }
+
+  std::unique_ptr<SrcEditView> ownedView_;
+  SrcEditView* view_;
+  wxFont font_;
+  bool hasFocus_ = false;
+  wxWeakRef<wxScrollBar> hBar_;
+  wxWeakRef<wxScrollBar> vBar_;
+};
