@@ -48,6 +48,8 @@ void PVWxPaneFaces::MakeEntityFace(PVEntityDeclPane& pane, int paneType) {
 void PVWxPaneFaces::MakeFindFace(PVFindReplacePane& pane) {
   pane.SetFace(std::make_unique<PVWxFindFace>(
       &frame_, pane, [&pane](const PVFindReplacePane::Command& command) { pvDispatchFindCommand(pane, command); }));
+}
+
 void PVWxPaneFaces::MakeInspectorFace(PVAttrInspector& inspector) {
   RAVERavUduzad* docking = app_.GetDockingModule();
   auto* view = dynamic_cast<PVWxDockingView*>(docking ? docking->GetInspectorView() : nullptr);
