@@ -25,6 +25,7 @@ public:
 
   // ---- Options ----
   void SetWholeWords(bool on);
+  bool IsWholeWords() const { return wordClasses_ != nullptr; }
   // With patterns off a find text is a literal.
   virtual void SetPatterns(bool on) = 0;
   // Copies the options into the text pattern.

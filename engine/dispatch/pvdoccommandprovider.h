@@ -5,6 +5,7 @@
 #include <string_view>
 
 class PVCommand;
+class PVFindPaneAccess;
 class PVDocEditor;
 class PVOperation;
 
@@ -27,6 +28,8 @@ public:
   // On execution the active document updates its command states.
   virtual PVOperation* MakeRefreshOperation(PVCommand& command) = 0;
   virtual void ShowPane(int pane, bool show) = 0;
+  // The find and replace pane (made on demand); null where there is none.
+  virtual PVFindPaneAccess* GetFindPane() { return nullptr; }
   // Shows the find and replace pane with the selection's text to find.
   virtual void ShowFindPane(std::u16string_view selectionText) {
     (void)selectionText;

@@ -1,6 +1,7 @@
 #include "engine/editor/pvdoceditor.h"
 
 #include "base/commands/pvcommand.h"
+#include "commands/find/pvfindspec.h"
 #include "base/core/pvfailure.h"
 #include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -44,12 +45,15 @@ PVDocEditor::~PVDocEditor() {
   pvSourceViewService().ForgetEditor(*this);
   ForEachDisplay([](PVEditorDisplay& display) { display.SetEditor(nullptr); });
   extensionAnchor_.reset();
+  lastFind_.reset();
   selection_.reset();
   ReleaseDisplays();
   statusText_.clear();
   pvDeletePreviewFile(previewPath_);
   if (gActiveEditor == this) gActiveEditor = nullptr;
 }
+
+void PVDocEditor::SetLastFindSpec(std::unique_ptr<PVFindSpec> spec) { lastFind_ = std::move(spec); }
 
 void PVDocEditor::SetDocument(PVDocument* document) {
   // The displays let go of the old document's layout and records before the
@@ -59,6 +63,7 @@ void PVDocEditor::SetDocument(PVDocument* document) {
   EndTypingRun();
   if (GetDocument()) DropLayout();
   extensionAnchor_.reset();
+  lastFind_.reset();
   verticalGoal_.reset();
   selection_.reset();
   PVDocTarget::SetDocument(document);

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+class PVDocCommandProvider;
+class PVFindSpec;
 class PVCommandStates;
 class PVDocType;
 class PVEditorDisplay;
@@ -158,6 +160,10 @@ public:
   // false when it cannot be shown.
   bool GoToMessage(const PVValidationError& message);
 
+  // ---- The last find: its specification serves replacements and the next find ----
+  void SetLastFindSpec(std::unique_ptr<PVFindSpec> spec);
+  PVFindSpec* GetLastFindSpec() const { return lastFind_.get(); }
+
   // ---- Multi-cell selection: one range per selected cell ----
   std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() { return multiCellRanges_; }
   const std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() const { return multiCellRanges_; }
@@ -266,7 +272,8 @@ public:
   PVOperation* CreateSelectionOperation(PVCommand& command, bool& failed);
   // 20601 and 20602 without a value: the external text or data entity pane.
   PVOperation* ShowEntityPane(PVCommand& command, bool& failed);
-  PVOperation* ShowFindPane();
+  PVOperation* ShowFindPane(PVDocCommandProvider& provider);
+  PVOperation* CreateFindCommandOperation(PVCommand& command);
   PVOperation* CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly, bool& failed);
   PVOperation* CreateTableOperation(PVCommand& command, bool& failed);
   PVOperation* CreateMiscOperation(PVCommand& command, bool& failed);
@@ -768,6 +775,7 @@ private:
   std::u16string previewAddress_;
   std::u16string previewSecondValue_;
   std::unique_ptr<PVCaretPos> selection_;
+  std::unique_ptr<PVFindSpec> lastFind_;
   // A live span leaves its root's list before it goes.
   struct LiveSpanRelease {
     void operator()(PVSpan* span) const;

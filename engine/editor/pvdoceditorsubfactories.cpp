@@ -9,6 +9,8 @@
 #include "base/commands/pvoperation.h"
 #include "engine/operations/pvdeleterangeoperation.h"
 #include "engine/operations/pvdeleteselectionoperation.h"
+#include "engine/operations/pvfindoperation.h"
+#include "commands/find/pvfindpaneaccess.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
 #include "engine/host/pvengineservices.h"
@@ -34,8 +36,6 @@ constexpr PVInt32 kHandledSelection = 429;
 constexpr PVInt32 kFindOff = 361;
 constexpr PVUInt32 kFindPaneSelectionLimit = 256;
 
-// The find commands that open the pane when they come without a value.
-bool isPaneFindCommand(PVInt32 id) { return id == 20103 || (id >= 475 && id <= 477); }
 constexpr PVInt32 kTabForward = 88;
 constexpr PVInt32 kTabBackward = 89;
 constexpr PVInt32 kTabEitherWay = 243;
@@ -99,10 +99,7 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
 
 // A find command without a value opens the find and replace pane with the
 // selection's text and makes no operation.
-PVOperation* PVDocEditor::ShowFindPane() {
-  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
-  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
-  if (!provider) return pvHandledOperation();
+PVOperation* PVDocEditor::ShowFindPane(PVDocCommandProvider& provider) {
   std::u16string_view text;
   if (const PVNode* container = selection_ ? selection_->GetContainer() : nullptr; container && container->HasText()) {
     const PVWChar* all = static_cast<const PVContentNode*>(container)->GetText();
@@ -110,14 +107,28 @@ PVOperation* PVDocEditor::ShowFindPane() {
     const PVUInt32 end = std::max(selection_->GetStart(), selection_->GetEnd());
     text = std::u16string_view(all + start, std::min<PVUInt32>(end - start, kFindPaneSelectionLimit));
   }
-  provider->ShowFindPane(text);
+  provider.ShowFindPane(text);
   return pvHandledOperation();
+}
+
+PVOperation* PVDocEditor::CreateFindCommandOperation(PVCommand& command) {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
+  PVFindPaneAccess* pane = provider ? provider->GetFindPane() : nullptr;
+  const PVInt32 id = command.GetCommandId();
+  if (provider && !command.HasValue()) {
+    // Find next and previous open the pane only while there is nothing to find.
+    const bool opens = (id != 20102 && id != 20114) ||
+                       (pane && !pane->IsShown() && pane->GetFindText().empty() && pane->GetConstraintText().empty());
+    if (opens) return ShowFindPane(*provider);
+  }
+  return pvCheckAlloc(new (std::nothrow) PVFindOperation(id, this, pane));
 }
 
 PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly,
                                               bool& failed) {
   const PVInt32 id = command.GetCommandId();
-  if (isPaneFindCommand(id) && !command.HasValue()) return ShowFindPane();
+  if (PVFindOperation::Handles(id)) return CreateFindCommandOperation(command);
   if (id == kFindOff || readOnly || !structureEditable) {
     failed = true;
     return pvHandledOperation();

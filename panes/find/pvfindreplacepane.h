@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
-#include "commands/find/pvfindfeedback.h"
+#include "commands/find/pvfindpaneaccess.h"
 #include "panes/find/pvfindtabs.h"
 #include "panes/pvpane.h"
 
@@ -43,7 +43,7 @@ public:
 // element, entity) each with a find and a replacement box and the buttons
 // Find, Replace and Replace All, a constraint box and the find options. Its
 // logic lives here; the face only shows it and passes the user's input on.
-class PVFindReplacePane : public PVPane, public PVFindFeedback {
+class PVFindReplacePane : public PVPane, public PVFindPaneAccess {
 public:
   enum Page { kTextPage, kElementPage, kEntityPage };
   enum Option {
@@ -75,30 +75,36 @@ public:
   void ErrorBox(const std::u16string& text);
   void InfoBox(const std::u16string& text);
 
-  std::u16string GetFindText();
-  std::u16string GetReplaceText();
-  std::u16string GetConstraintText() const;
+  std::u16string GetFindText() override;
+  std::u16string GetReplaceText() override;
+  std::u16string GetConstraintText() const override;
   void SetFindText(std::u16string_view text);
   void SetReplaceText(std::u16string_view text);
   void SetConstraintText(std::u16string_view text) { constraintText_ = text; }
-  int GetFindCommand() const;
+  int GetFindCommand() const override;
   bool IsChecked(Option option) const;
   // Sets the box only.
   void SetCheck(Option option, bool on);
   // The user's click: the four stored options are written too.
   void ClickOption(Option option, bool on);
   void SetReportNotFound(bool report) { reportNotFound_ = report; }
-  bool GetReportNotFound() const { return reportNotFound_; }
+  bool GetReportNotFound() const override { return reportNotFound_; }
+  bool IsCaseSensitiveChecked() const override { return IsChecked(kCaseSensitive); }
+  bool IsWholeWordsChecked() const override { return IsChecked(kWholeWords); }
+  bool IsPatternsChecked() const override { return IsChecked(kPatterns); }
+  bool IsWrapChecked() const override { return IsChecked(kWrap); }
+  bool IsBackwardChecked() const override { return IsChecked(kBackward); }
+  bool IsSkipReadOnlyChecked() const override { return IsChecked(kSkipReadOnly); }
 
   // The interactive find's questions and reports.
   void SetReportFailure(bool report) override { reportNotFound_ = report; }
   bool AskContinue(PVUInt16 message) override;
-  void ShowFindError(const PVWChar* text, PVInt32 position);
+  void ShowFindError(const PVWChar* text, PVInt32 position) override;
   void ShowReplaceError(const PVWChar* text, PVInt32 position);
-  void ShowConstraintError(const PVWChar* text, PVInt32 position);
-  void ShowNotFound();
+  void ShowConstraintError(const PVWChar* text, PVInt32 position) override;
+  void ShowNotFound() override;
   void ShowCannotReplace();
-  void ShowCount(PVInt32 found, PVInt32 replaced);
+  void ShowCount(PVInt32 found, PVInt32 replaced) override;
   // The selection's text (at most 256 characters) becomes the find text;
   // an empty one keeps it. The constraint is cleared.
   void FillFromSelection(std::u16string_view selectionText);

@@ -95,6 +95,8 @@ void PVAppDocCommands::ShowPane(int pane, bool show) { panes_.ShowPane(pane, sho
 
 void PVAppDocCommands::ShowFindPane(std::u16string_view selectionText) { panes_.ShowFindPane(selectionText); }
 
+PVFindPaneAccess* PVAppDocCommands::GetFindPane() { return panes_.GetFindPane(); }
+
 std::optional<std::u16string> PVAppDocCommands::ChooseRulesFile() { return pvBrowseDocTypeFile(kEitherKind); }
 
 bool PVAppDocCommands::RequestClose(PVDocEditor& editor, bool force) {

@@ -23,6 +23,7 @@ public:
   PVOperation* MakeRefreshOperation(PVCommand& command) override;
   void ShowPane(int pane, bool show) override;
   void ShowFindPane(std::u16string_view selectionText) override;
+  PVFindPaneAccess* GetFindPane() override;
   // The engine's own request for a rules file: a DTD, schema or compiled
   // rules file, without a declaration to show.
   std::optional<std::u16string> ChooseRulesFile() override;

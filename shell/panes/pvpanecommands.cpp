@@ -7,8 +7,15 @@ void PVPaneCommands::ShowPane(int pane, bool show) {
   if (show || panes_.HasPane(pane)) panes_.ShowPane(pane, show);
 }
 
+namespace {
+constexpr int kFindReplacePane = 6;
+}  // namespace
+
+PVFindPaneAccess* PVPaneCommands::GetFindPane() {
+  return dynamic_cast<PVFindReplacePane*>(panes_.GetPane(kFindReplacePane));
+}
+
 void PVPaneCommands::ShowFindPane(std::u16string_view selectionText) {
-  constexpr int kFindReplacePane = 6;
   if (auto* pane = dynamic_cast<PVFindReplacePane*>(panes_.GetPane(kFindReplacePane))) {
     pane->FillFromSelection(selectionText);
   }

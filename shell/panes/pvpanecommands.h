@@ -20,6 +20,7 @@ public:
   // Shows the pane, building it on demand; hiding builds none.
   void ShowPane(int pane, bool show) override;
   void ShowFindPane(std::u16string_view selectionText) override;
+  PVFindPaneAccess* GetFindPane() override;
   std::optional<std::u16string> ChooseRulesFile() override { return std::nullopt; }
   bool RequestClose(PVDocEditor&, bool) override { return false; }
 
