@@ -173,7 +173,7 @@ void PVDocDisplay::Relayout(bool fill) {
   else layoutRoot_ = std::make_unique<PVDocumentLayoutRoot>(editor_->GetDocument(), *this);
   ++layoutsMade_;
   if (!fill) return;
-  layoutRoot_->EnsureLaidOut();
+  EnsureLaidOut();
   scrollY_ = 0;
   ClampScrollY(0);
   ClampScrollX(scrollX_);
@@ -242,8 +242,22 @@ std::u16string PVDocDisplay::BuildTipText(const PVHoverRecord& hover) {
 
 // ---- The editor's display ----
 
+void PVDocDisplay::EnsureLaidOut() {
+  if (!layoutRoot_) return;
+  if (firstScreenFirst_) layoutRoot_->EnsureFirstScreen(scrollY_ + GetClientHeight());
+  else layoutRoot_->EnsureLaidOut();
+}
+
+bool PVDocDisplay::IsFirstScreenOnly() const { return layoutRoot_ && layoutRoot_->IsFirstScreenOnly(); }
+
+void PVDocDisplay::CompleteLayout() {
+  if (!IsFirstScreenOnly()) return;
+  layoutRoot_->EnsureLaidOut();
+  Refresh();
+}
+
 void PVDocDisplay::Refresh() {
-  if (layoutRoot_) layoutRoot_->EnsureLaidOut();
+  EnsureLaidOut();
   Rescroll();
   RecomputeSelectionRects();
   PVDisplayWindow::InvalidateDocRect(nullptr);
@@ -341,7 +355,7 @@ void PVDocDisplay::PaintContent(const PVRect16& rect) {
 bool PVDocDisplay::GetCaretPoint(PVNode* node, PVUInt32 offset, bool lineStart, const PVCaretGoal* /*goal*/,
                                  PVCaretPoint* point) {
   if (!layoutRoot_ || !node) return false;
-  layoutRoot_->EnsureLaidOut();
+  EnsureLaidOut();
   PVLayoutPoint at;
   if (!layoutRoot_->FindPositionPoint(node, offset, lineStart, &at)) return false;
   *point = {at.x, at.y, at.height};
@@ -360,7 +374,7 @@ bool PVDocDisplay::HitPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* of
 bool PVDocDisplay::GetLineBoundary(PVNode* node, PVUInt32 offset, bool lineStart, bool end, PVNode** outNode,
                                    PVUInt32* outOffset) {
   if (!layoutRoot_ || !node) return false;
-  layoutRoot_->EnsureLaidOut();
+  EnsureLaidOut();
   const PVLayoutRoot::LineBoundary boundary =
       end ? layoutRoot_->GetLineEnd(node, offset, lineStart) : layoutRoot_->GetLineStart(node, offset, lineStart);
   if (!boundary.node) return false;
@@ -372,7 +386,7 @@ bool PVDocDisplay::GetLineBoundary(PVNode* node, PVUInt32 offset, bool lineStart
 bool PVDocDisplay::GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
                                             PVUInt32* outOffset) {
   if (!layoutRoot_ || !node) return false;
-  layoutRoot_->EnsureLaidOut();
+  EnsureLaidOut();
   return layoutRoot_->GetNeighbourLinePosition(x, node, offset, up, outNode, outOffset);
 }
 

@@ -60,6 +60,13 @@ public:
   // Lays the document out at a printed page's width (screen pixels); 0
   // gives it back the window's width.
   void SetPrintWidth(PVInt32 width);
+  // A display that lays out its first screen first shows a large document
+  // at once: it lays out what reaches below its window and leaves the rest
+  // to CompleteLayout, which its window calls once the first screen is
+  // painted (or to the first question about a place further down).
+  void SetFirstScreenFirst(bool on) { firstScreenFirst_ = on; }
+  bool IsFirstScreenOnly() const;
+  void CompleteLayout();
   // The document position under a client point; false without a layout.
   bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
   // What a tag tip would show for a client point: the element of a tag
@@ -160,6 +167,9 @@ private:
   // node has no such style to compute.
   PVStyleEngine* StyleEngineFor(const PVNode* node, int pseudo);
   bool LaysOutNow() const;
+  // Lays out what the display needs: the whole document, or while one is
+  // shown the first screen.
+  void EnsureLaidOut();
   bool Dispatch(PVInt32 command, const PVInputEvent* event);
   // Whether a document point lies on the drawn selection.
   bool IsInSelection(PVInt32 x, PVInt32 y);
@@ -196,6 +206,7 @@ private:
   std::optional<PVDocRect> focusRect_;
   bool framed_ = false;  // the selection rectangles are drawn as frames
   bool tagsOn_ = false;
+  bool firstScreenFirst_ = false;
   PVInt32 layoutsMade_ = 0;
   PVInt32 printWidth_ = 0;  // 0: the window's width
   PVInt32 kind_;

@@ -79,6 +79,7 @@ void PVBoxBuilder::RecordTagsOwner(PVLayoutBox& box, PVNode* element) const {
 }
 
 void PVBoxBuilder::VisitElement(PVNode* element) {
+  if (!root_.TakeBuildWork(pvElementBuildWork(), element, 0)) return;
   std::shared_ptr<const PVStyle> style = root_.ComputeStyle(element, 0);
   // An element the sheet does not display makes no box, nor does its content.
   if (pvDisplayOf(style) == kDisplayNone) return;
@@ -229,7 +230,7 @@ void PVBoxBuilder::VisitCharRef(PVNode* reference) {
 
 void PVBoxBuilder::VisitText(PVNode* node, PVUInt32 start, PVUInt32 count) {
   // Text between the prolog, the root element and the epilog is not content.
-  if (node->GetKind() == kKindDocRoot) return;
+  if (node->GetKind() == kKindDocRoot || !root_.TakeBuildWork(pvTextBuildWork(count), node, start)) return;
   Append(std::make_unique<PVTextRunBox>(node, start, count));
 }
 

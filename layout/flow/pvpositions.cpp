@@ -217,7 +217,8 @@ bool pvPointToPosition(PVRootBlock& root, PVInt32 x, PVInt32 y, PVLayoutCursor* 
 }
 
 bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox* lastRecord, PVInt32 lastOffset,
-                     PVRootBlock& root) {
+                     PVRootBlock& root, PVLayoutBlock** keptBefore) {
+  if (keptBefore) *keptBefore = nullptr;
   if (PVLayoutBox* table = tableAbove(firstRecord)) {
     PVLayoutBlock* block = pvBoxAt(table, 0);
     if (!block) return false;
@@ -237,6 +238,7 @@ bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox*
   // both ends; a block there that holds the end is detached whole.
   auto* container = static_cast<PVContainerBlock*>(commonContainer(starting, ending, root));
   starting = childIn(container, starting);
+  if (keptBefore) *keptBefore = starting;
   if (ending && ending->parent != container) {
     ending = childIn(container, ending);
     if (ending) ending = ending->next;

@@ -46,6 +46,8 @@ PVLayoutCursor pvLineStartOrEnd(PVLayoutBox* record, PVInt32 offset, bool atEnd,
 // when nothing answers there.
 bool pvPointToPosition(PVRootBlock& root, PVInt32 x, PVInt32 y, PVLayoutCursor* position, bool* atEnd,
                        PVHitInfo* hit, PVDisplay& display);
-// Detaches the root's children that cover the range between two positions.
+// Detaches the root's children that cover the range between two positions;
+// the block kept before them, which may hold the range's start, when asked
+// for (null when there is none).
 bool pvDetachBetween(PVLayoutBox* firstRecord, PVInt32 firstOffset, PVLayoutBox* lastRecord, PVInt32 lastOffset,
-                     PVRootBlock& root);
+                     PVRootBlock& root, PVLayoutBlock** keptBefore = nullptr);

@@ -118,6 +118,7 @@ void PVStructureBoxBuilder::VisitEntityRef(PVNode* reference) {
 }
 
 void PVStructureBoxBuilder::VisitElement(PVNode* element) {
+  if (!root_.TakeBuildWork(pvElementBuildWork(), element, 0)) return;
   const Shape shape = shapeOf(root_, element);
   applyCollapseLevel(root_, element, shape);
   PVLayoutDisplay& display = root_.GetDisplay();

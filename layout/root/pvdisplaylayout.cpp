@@ -143,12 +143,25 @@ void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutC
   }
   // The blocks of the range are laid out again, never kept: their records
   // or styles changed.
-  if (!start.box || !end.box || !pvDetachBetween(start.box, start.offset, end.box, end.offset, *root_)) {
+  PVLayoutBlock* keptBefore = nullptr;
+  if (!start.box || !end.box || !pvDetachBetween(start.box, start.offset, end.box, end.offset, *root_, &keptBefore)) {
     LayoutAll();
     return;
   }
   awaitingReflow_ = false;
-  Relayout(start.box, start.offset, false);
+  // Where the range's own records have no blocks (they were built anew) or
+  // detached ones, the re-flow starts from the nearest block kept before
+  // them, which finds the paragraph to restart at near the edit.
+  PVLayoutCursor from = start;
+  const PVLayoutCursor startBlock = pvLocateBoxStart(start.box, start.offset, true);
+  const PVLayoutBlock* edited = startBlock.box ? pvBoxAt(startBlock.box, startBlock.offset) : nullptr;
+  for (const PVLayoutBlock* b = edited && !edited->IsDetached() ? nullptr : keptBefore; b; b = b->prev) {
+    const auto* lines = dynamic_cast<const PVLinesBlock*>(b);
+    if (b->IsDetached() || !lines || !lines->runStart.box) continue;
+    from = lines->runStart;
+    break;
+  }
+  Relayout(from.box, from.offset, false);
   const PVLayoutBox* previous = nullptr;
   for (PVLayoutBox* record : dirtyRecords) {
     if (!root_) break;

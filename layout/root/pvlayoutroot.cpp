@@ -13,6 +13,8 @@
 #include "model/nodes/pvtableroles.h"
 #include "style/pvstyle.h"
 
+#include <algorithm>
+
 bool PVLayoutDisplay::IsRootElement(const PVNode* node) const {
   return node && node->IsElement() && node->GetParent() && node->GetParent()->GetKind() == kKindDocRoot;
 }
@@ -56,6 +58,7 @@ std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, in
 }
 
 void PVLayoutRoot::Discard() {
+  firstScreenOnly_ = false;
   lines_.reset();
   root_.reset();
 }
@@ -100,16 +103,27 @@ void PVLayoutRoot::Rebuild() {
   BuildBoxTree();
 }
 
-PVInt32 PVLayoutRoot::GetTotalHeight() const { return lines_ ? lines_->GetTotalHeight() : 0; }
+PVInt32 PVLayoutRoot::GetTotalHeight() const {
+  if (!lines_) return 0;
+  const PVInt32 height = lines_->GetTotalHeight();
+  if (!firstScreenOnly_ || buildSpent_ == 0) return height;
+  // What the part laid out took a unit of work, the whole document takes.
+  return PVInt32(std::clamp(double(height) * documentWork_ / buildSpent_, double(height), 1e9));
+}
 
 bool PVLayoutRoot::CheckWidth() {
   if (display_.GetLayoutWidth() == lastWidth_ && lines_) return false;
+  if (firstScreenOnly_) {
+    LayOutFirstScreen(lines_->GetTotalHeight() - firstScreenCovered_);
+    return true;
+  }
   if (!root_) BuildBoxTree();
   BreakLines();
   return true;
 }
 
 PVInt32 PVLayoutRoot::EnsureLaidOut() {
+  if (firstScreenOnly_) Discard();
   if (!root_) BuildBoxTree();
   if (!lines_) BreakLines();
   return 0;
@@ -125,6 +139,7 @@ void PVLayoutRoot::SetLinesEnabled(bool on) {
 }
 
 void PVLayoutRoot::ForwardPaintRequest(const PVDocRect& rect) {
+  CompleteUnlessShown(rect.Bottom());
   if (lines_) lines_->Paint(rect);
 }
 
@@ -154,6 +169,7 @@ PVLayoutCursor PVLayoutRoot::Locate(const PVNode* node, PVUInt32 offset, const P
 
 bool PVLayoutRoot::GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
                                             PVUInt32* outOffset) {
+  CompleteUnlessShown(node, offset);
   if (!HasBoxTree()) return false;
   PVLayoutCursor found;
   if (!lines_->GetNeighbourLine(x, Locate(node, offset), up, &found) || !found.box) return false;
@@ -163,6 +179,7 @@ bool PVLayoutRoot::GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 of
 }
 
 PVLayoutPoint PVLayoutRoot::PositionToPoint(PVNode* node, PVUInt32 offset, bool after, const PVRevisionHint* hint) {
+  CompleteUnlessShown(node, offset);
   PVLayoutPoint point{10, 0, 20, display_.GetPageWidth() - 10};
   if (!HasBoxTree()) return point;
   PVInt32 x = 0, y = 0, height = 0;
@@ -172,6 +189,7 @@ PVLayoutPoint PVLayoutRoot::PositionToPoint(PVNode* node, PVUInt32 offset, bool 
 }
 
 bool PVLayoutRoot::FindPositionPoint(PVNode* node, PVUInt32 offset, bool after, PVLayoutPoint* point) {
+  CompleteUnlessShown(node, offset);
   if (!HasBoxTree()) return false;
   PVInt32 x = 0, y = 0, height = 0;
   if (!lines_->PositionToPoint(Locate(node, offset), after, nullptr, &x, &y, &height)) return false;
@@ -180,6 +198,7 @@ bool PVLayoutRoot::FindPositionPoint(PVNode* node, PVUInt32 offset, bool after, 
 }
 
 PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineStart(PVNode* node, PVUInt32 offset, bool after) {
+  CompleteUnlessShown(node, offset);
   LineBoundary result;
   if (!HasBoxTree()) return result;
   PVLayoutCursor found;
@@ -189,6 +208,7 @@ PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineStart(PVNode* node, PVUInt32 off
 }
 
 PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineEnd(PVNode* node, PVUInt32 offset, bool after) {
+  CompleteUnlessShown(node, offset);
   LineBoundary result;
   result.x = 20;
   if (!HasBoxTree()) return result;
@@ -199,14 +219,17 @@ PVLayoutRoot::LineBoundary PVLayoutRoot::GetLineEnd(PVNode* node, PVUInt32 offse
 }
 
 bool PVLayoutRoot::GetNodeStartPoint(const PVNode* node, PVInt32* x, PVInt32* y) {
+  CompleteUnlessShown(node, 0);
   return HasBoxTree() && lines_->GetNodeStartPoint(node, x, y);
 }
 
 bool PVLayoutRoot::GetCaretTop(PVNode* node, PVUInt32 offset, PVInt32* x, PVInt32* y) {
+  CompleteUnlessShown(node, offset);
   return HasBoxTree() && lines_->GetCaretTop(Locate(node, offset), x, y);
 }
 
 bool PVLayoutRoot::GetCaretBottom(PVNode* node, PVUInt32 offset, PVInt32* x, PVInt32* y) {
+  CompleteUnlessShown(node, offset);
   return HasBoxTree() && lines_->GetCaretBottom(Locate(node, offset), x, y);
 }
 

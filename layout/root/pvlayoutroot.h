@@ -82,7 +82,27 @@ public:
   // Rebuilds what is missing and breaks the lines again when the display's
   // layout width changed; true when it did.
   virtual bool CheckWidth();
+  // Lays out the whole document (in place of a first screen).
   virtual PVInt32 EnsureLaidOut();
+  // Lays out at least down to a height: when nothing is laid out yet, only
+  // the first part of the document that reaches well below it, so that a
+  // large document's first screen shows before the rest is built. The rest
+  // follows at EnsureLaidOut, or at once where a question asks about a
+  // place below that part, a paint reaches below it or an edit comes.
+  void EnsureFirstScreen(PVInt32 bottom);
+  bool IsFirstScreenOnly() const { return firstScreenOnly_; }
+  // While a first screen is built: takes the work of the content at a
+  // position from its budget; false once the budget is spent, and the
+  // builders make no more boxes from there on.
+  bool TakeBuildWork(PVUInt32 work, const PVNode* node, PVUInt32 offset) {
+    if (buildBudget_ == 0) return true;
+    if (buildSpent_ < buildBudget_) {
+      buildSpent_ += work;
+      return true;
+    }
+    if (!firstScreenEnd_) firstScreenEnd_ = node, firstScreenEndOffset_ = offset;
+    return false;
+  }
   virtual void SetLinesEnabled(bool on);
   virtual void ForwardPaintRequest(const PVDocRect& rect);
   virtual void GetSelectionRects(const PVLayoutSelection& selection);
@@ -148,6 +168,13 @@ protected:
   std::vector<PVLayoutBox*> RecountIfTouched(const PVLayoutCursor& start, const PVLayoutCursor& end);
 
 private:
+  void LayOutFirstScreen(PVInt32 bottom);
+  // A first screen makes way for the whole layout unless it shows a
+  // position (well above where its boxes end).
+  void CompleteUnlessShown(const PVNode* node, PVUInt32 offset);
+  void CompleteUnlessShown(PVInt32 y);
+  // An edit drops a first screen: the next layout starts again from the top.
+  bool DropFirstScreen();
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
@@ -169,7 +196,21 @@ private:
   // last recount: the counters shown are counted again at the next re-layout.
   bool countersStale_ = false;
   PVLayoutHit hit_;
+  // Only the first part of the document is laid out; its lines are right
+  // down to firstScreenCovered_. The work the build of that part spent
+  // against the whole document's estimates the whole height.
+  bool firstScreenOnly_ = false;
+  PVInt32 firstScreenCovered_ = 0;
+  PVUInt32 buildBudget_ = 0, buildSpent_ = 0;
+  // Where the first screen's boxes end: the first content left out.
+  const PVNode* firstScreenEnd_ = nullptr;
+  PVUInt32 firstScreenEndOffset_ = 0;
+  double documentWork_ = 0;
 };
+
+// The builders' measure of work: an element, or a text run by its length.
+constexpr PVUInt32 pvElementBuildWork() { return 1; }
+constexpr PVUInt32 pvTextBuildWork(PVUInt32 length) { return 1 + length / 32; }
 
 // The layout of the document view.
 class PVDocumentLayoutRoot : public PVLayoutRoot {

@@ -118,6 +118,7 @@ bool builtBoxesTouchCounters(PVBoxListHead& list, PVLayoutBox* last, const PVLay
 }  // namespace
 
 void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
+  if (DropFirstScreen()) return;
   if (!root_) return;
   if (!ReplaceRangeBoxes(range, inserted)) RebuildAndBreak();
 }
@@ -174,6 +175,7 @@ bool PVLayoutRoot::ReplaceRangeBoxes(const PVSpan& range, const PVSpan&) {
 }
 
 void PVLayoutRoot::OnContentInserted(const PVSpan& inserted, const PVSpan& insertion) {
+  if (DropFirstScreen()) return;
   if (!root_ || !CanPatchInsertion(inserted.GetContainerNode())) return;
   if (!InsertContent(inserted, insertion)) RebuildAndBreak();
 }
@@ -230,6 +232,7 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
 }
 
 void PVLayoutRoot::OnNodeChanged(const PVSpan& node) {
+  if (DropFirstScreen()) return;
   if (!root_) {
     BuildBoxTree();
     BreakLines();
@@ -274,6 +277,7 @@ std::vector<PVLayoutBox*> PVLayoutRoot::RecountIfTouched(const PVLayoutCursor& s
 }
 
 bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
+  if (DropFirstScreen()) return true;
   if (!HasBoxTree()) return false;
   if (isElementContent(document_, node)) return true;
   const PVLayoutCursor at = Locate(node, offset);
@@ -307,6 +311,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
 }
 
 bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count) {
+  if (DropFirstScreen()) return true;
   if (!HasBoxTree()) return false;
   PVLayoutCursor at = Locate(node, offset);
   if (!at.box || !standsFor(parentOf(at), node)) return false;

@@ -40,6 +40,7 @@ void positionInParent(const PVNode* node, PVLayoutHit& hit, PVUInt32 extra) {
 }  // namespace
 
 const PVLayoutHit& PVLayoutRoot::HitTest(PVInt32 x, PVInt32 y, bool wantHint) {
+  CompleteUnlessShown(y);
   hit_ = PVLayoutHit{};
   PVNode* rootNode = document_ ? document_->GetRoot() : nullptr;
   auto nothing = [&]() -> const PVLayoutHit& {
@@ -135,6 +136,9 @@ void PVLayoutRoot::AddRangeRects(const PVLayoutSelection::End& start, const PVLa
 }
 
 void PVLayoutRoot::GetSelectionRects(const PVLayoutSelection& selection) {
+  if (!selection.cells.empty() && IsFirstScreenOnly()) EnsureLaidOut();
+  CompleteUnlessShown(selection.start.node, selection.start.offset);
+  CompleteUnlessShown(selection.end.node, selection.end.offset);
   if (!selection.cells.empty() && HasBoxTree()) {
     std::vector<PVDocRect> cells;
     bool usable = true;

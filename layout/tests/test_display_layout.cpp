@@ -583,6 +583,30 @@ TEST(DisplayLayout, EditsKeepTheBlocksOfLaterParagraphs) {
   EXPECT_EQ(blockOf(s.root, last), keptLast);
 }
 
+// An element inserted or deleted inside the record that holds the whole
+// document (as undoing typing, pasting and joining replace a range) re-flows
+// from a paragraph just before it: the blocks above that stay, and so do
+// those below.
+TEST(DisplayLayout, RangeEditsKeepTheBlocksAboveThem) {
+  Sample s(kNestedDoc, kNestedSheet);
+  PVNode* section = s.sample.Element(u"sect");
+  PVNode* above = s.sample.Element(u"title", 0);
+  PVNode* below = s.sample.Element(u"p", 9);  // "after inner"
+  const PVLayoutBlock* keptAbove = blockOf(s.root, above);
+  const PVLayoutBlock* keptBelow = blockOf(s.root, below);
+  ASSERT_NE(keptAbove, nullptr);
+  PVNode* list = s.sample.Element(u"list");
+  insertCopy(s.root, section, list->GetAnchor(), *s.sample.Element(u"p", 1));
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
+  EXPECT_EQ(blockOf(s.root, above), keptAbove);
+  EXPECT_EQ(blockOf(s.root, below), keptBelow);
+  deleteChild(s.root, section, s.sample.Element(u"p", 2)->GetAnchor());
+  EXPECT_EQ(s.PaintAll(), s.FreshPaint());
+  EXPECT_EQ(s.root.GetTotalHeight(), s.FreshHeight());
+  EXPECT_EQ(blockOf(s.root, above), keptAbove);
+  EXPECT_EQ(blockOf(s.root, below), keptBelow);
+}
+
 // The first block of the document restarts the re-flow too: typing into a
 // heading at the very top, inside the element that holds the rest of the
 // document, keeps the blocks below it instead of laying that element out again.

@@ -118,6 +118,7 @@ void PVWxDisplayWindow::SetDisplay(PVDocDisplay* display) {
   display_ = display;
   if (!display_) return;
   display_->Attach(this);
+  display_->SetFirstScreenFirst(true);
   surface_.SetNodeNamer([display](const PVNode* node, bool start) -> std::u16string {
     const PVDocEditor* editor = display->GetEditor();
     if (!editor || !node) return {};
@@ -211,6 +212,18 @@ void PVWxDisplayWindow::OnPaint(wxPaintEvent&) {
   PaintTo(dc, box);
   // A blink of the caret alone is told apart from a paint that shows a change.
   pvBenchTrace(box.width <= kCaretPaintWidth ? "caret" : "paint", GetId());
+  CompleteLayoutAfterPaint();
+}
+
+void PVWxDisplayWindow::CompleteLayoutAfterPaint() {
+  if (completionPending_ || !display_ || !display_->IsFirstScreenOnly()) return;
+  // After the paints already asked for (the other views' first screens
+  // among them), at the next idle time.
+  completionPending_ = true;
+  CallAfter([this] {
+    completionPending_ = false;
+    if (display_) display_->CompleteLayout();
+  });
 }
 
 void PVWxDisplayWindow::PaintTo(wxDC& dc, const wxRect& box) {

@@ -101,6 +101,9 @@ private:
   void OnFocus(wxFocusEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnTimer(wxTimerEvent& event);
+  // A display that shows its first screen only lays out the rest once that
+  // screen is painted.
+  void CompleteLayoutAfterPaint();
 
   PVDocDisplay* display_ = nullptr;  // not owned
   PVWxDrawSurface surface_;
@@ -109,6 +112,7 @@ private:
   const PVDocEditor* imeEditor_ = nullptr;  // set while the window takes part in composition
   int imeViewType_ = 0;
   bool imeAssociated_ = false;
+  bool completionPending_ = false;
   std::unique_ptr<PVWxTagTipHost> tagTips_;
   // The view's bars, which may go before this window.
   wxWeakRef<wxScrollBar> hBar_;
