@@ -8,11 +8,11 @@
 #include "commands/find/pvfindspec.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
-#include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/host/pvengine.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/macros/pvrecordedstatement.h"
 #include "engine/tests/engine_startup_fixture.h"
+#include "engine/tests/idle_doc_commands.h"
 #include "model/nodes/pvcontentnode.h"
 #include "parser/builders/pvvalidationrun.h"
 #include "platform/text/pvutf.h"
@@ -54,16 +54,8 @@ public:
   std::vector<std::string> log;
 };
 
-class PaneProvider : public PVDocCommandProvider {
+class PaneProvider : public IdleDocCommands {
 public:
-  PVOperation* MakeOpenOperation(PVCommand&, bool) override { return nullptr; }
-  PVOperation* MakeNewDocumentOperation(PVCommand&, int) override { return nullptr; }
-  PVOperation* MakeCloseOperation(PVCommand&) override { return nullptr; }
-  PVOperation* MakeActivateOperation(PVCommand&) override { return nullptr; }
-  PVOperation* MakeRefreshOperation(PVCommand&) override { return nullptr; }
-  void ShowPane(int, bool) override {}
-  std::optional<std::u16string> ChooseRulesFile() override { return std::nullopt; }
-  bool RequestClose(PVDocEditor&, bool) override { return true; }
   PVFindPaneAccess* GetFindPane() override { return &pane; }
   void ShowFindPane(std::u16string_view text) override { opened.emplace_back(text); }
   FakeFindPane pane;

@@ -6,9 +6,9 @@
 #include "base/pvrc/pvinigetters.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
-#include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/host/pvengine.h"
 #include "engine/tests/engine_startup_fixture.h"
+#include "engine/tests/idle_doc_commands.h"
 #include "model/doctype/pvdoctype.h"
 #include "parser/builders/pvvalidationrun.h"
 
@@ -16,16 +16,9 @@
 
 namespace {
 
-class PaneRecorder : public PVDocCommandProvider {
+class PaneRecorder : public IdleDocCommands {
 public:
-  PVOperation* MakeOpenOperation(PVCommand&, bool) override { return nullptr; }
-  PVOperation* MakeNewDocumentOperation(PVCommand&, int) override { return nullptr; }
-  PVOperation* MakeCloseOperation(PVCommand&) override { return nullptr; }
-  PVOperation* MakeActivateOperation(PVCommand&) override { return nullptr; }
-  PVOperation* MakeRefreshOperation(PVCommand&) override { return nullptr; }
   void ShowPane(int pane, bool) override { panes.push_back(pane); }
-  std::optional<std::u16string> ChooseRulesFile() override { return std::nullopt; }
-  bool RequestClose(PVDocEditor&, bool) override { return true; }
   std::vector<int> panes;
 };
 
