@@ -4,6 +4,7 @@
 #include "base/core/pvfailure.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/dispatch/pvrulescheckingpause.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/clipboard/pvdroppedfiles.h"
 #include "engine/operations/pvgroupscope.h"
@@ -13,18 +14,6 @@
 #include "model/nodes/pvnode.h"
 
 namespace {
-
-// The after-command rules check waits until the whole drop is in.
-class RulesCheckingPause {
-public:
-  RulesCheckingPause() : was_(pvIsRulesCheckingSuspended()) { pvSetRulesCheckingSuspended(true); }
-  ~RulesCheckingPause() { pvSetRulesCheckingSuspended(was_); }
-  RulesCheckingPause(const RulesCheckingPause&) = delete;
-  RulesCheckingPause& operator=(const RulesCheckingPause&) = delete;
-
-private:
-  bool was_;
-};
 
 bool isRoot(const PVNode* node) { return !node->GetParent(); }
 
@@ -100,7 +89,7 @@ void PVDropLinkOperation::Do() {
   int inserted = 0;
   bool failed = false;
   {
-    const RulesCheckingPause pause;
+    const PVRulesCheckingPause pause;
     PVGroupScope group(*editor_, *this);
     editor_->BeginViewUpdate();
     try {
