@@ -29,12 +29,14 @@
 #include "engine/operations/pvattrop.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
+#include "engine/operations/pvnodepropertyoperations.h"
 #include "engine/operations/pvmultirangeoperation.h"
 #include "engine/operations/pvnamedpositionoperation.h"
 #include "engine/tables/pveditortablequeries.h"
 #include "engine/operations/pvinserttextoperation.h"
 #include "engine/editor/pvsourcemodefactory.h"
 #include "engine/operations/pvsplitjoinoperations.h"
+#include "engine/operations/pvsplitoperations.h"
 #include "engine/operations/pvstyleoperations.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/operations/pvwrapoperations.h"
@@ -200,6 +202,19 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVRemoveTagsOperation>(id, this);
     case pvcmd::kSplitContainer:
       return make<PVSplitContainerOperation>(id, this);
+    case PVRenderedContentOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVRenderedContentOperation(this));
+    case PVStyleStringOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVStyleStringOperation(this));
+    case pvcmd::kSplitThroughBlock:
+    case pvcmd::kSplitUpToBlock:
+      return make<PVSplitToBlockOperation>(id, this);
+    case pvcmd::kTypingSplit:
+      return make<PVTypingSplitOperation>(id, this);
+    case pvcmd::kPreformattedSplit:
+      // Outside preformatted text the key has no operation of its own.
+      if (!IsPreformattedText(selection_->GetContainer())) pvThrowUnknownCommand(id);
+      return make<PVTypingSplitOperation>(id, this);
     case pvcmd::kInsertComment:
     case pvcmd::kInsertPI:
       return make<PVInsertNodeOperation>(id, this);
@@ -245,11 +260,13 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case pvcmd::kContainerName:
       return CreateContainerNameOperation(command);
     case PVCopyOperation::kCommandId:
-    case PVCutOperation::kCommandId:
+    case PVCutOperation::kCommandId: {
       // Nothing is selected to copy.
-      if (emptyCaret) pvThrowFailure(&gDefaultFailure);
+      PVSpan range;
+      if (!pvClipboardRange(*this, range)) pvThrowFailure(&gDefaultFailure);
       if (id == PVCopyOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVCopyOperation(this));
       return pvCheckAlloc(new (std::nothrow) PVCutOperation(this));
+    }
     case pvcmd::kPasteString:
       if (!command.GetString()) pvThrowFailure(&gDefaultFailure);
       return make<PVInsertTextOperation>(id, this);

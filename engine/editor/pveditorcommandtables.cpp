@@ -45,14 +45,14 @@ constexpr FamilyRange kFamilies[] = {
     {20820, 20820, F::kWritingTool},
     // The main table's classes of the edit commands, documents and views
     // that come with their own subsystems.
-    {8, 8, F::kLater}, {13, 16, F::kLater}, {21, 21, F::kLater}, {31, 31, F::kLater},
+    {8, 8, F::kLater}, {13, 14, F::kLater}, {21, 21, F::kLater}, {31, 31, F::kLater},
     {48, 48, F::kLater}, {57, 58, F::kLater}, {72, 72, F::kLater},
     {81, 81, F::kLater}, {280, 282, F::kLater}, {297, 297, F::kLater},
     {307, 307, F::kLater}, {320, 320, F::kLater}, {351, 351, F::kLater},
-    {430, 430, F::kLater}, {462, 466, F::kLater}, {468, 469, F::kLater}, {473, 473, F::kLater},
+    {462, 466, F::kLater}, {473, 473, F::kLater},
     {20000, 20000, F::kLater}, {20122, 20123, F::kLater}, {20201, 20204, F::kLater},
     {20206, 20207, F::kLater}, {20210, 20210, F::kLater}, {20212, 20212, F::kLater},
-    {20221, 20224, F::kLater}, {20361, 20361, F::kLater},
+    {20221, 20224, F::kLater},
     {20849, 20856, F::kLater}, {20901, 20919, F::kLater},
     {57603, 57604, F::kLater},
 };
@@ -72,7 +72,7 @@ constexpr IdRange kMoves[] = {{117, 120}, {278, 279}, {283, 284}, {372, 372}};
 constexpr IdRange kLaterSelection[] = {
     {18, 19}, {26, 26}, {28, 28}, {38, 39}, {64, 65}, {67, 67}, {69, 69},
     {114, 114}, {117, 120}, {127, 135}, {147, 147}, {152, 154}, {159, 160}, {162, 162}, {164, 166}, {168, 170}, {177, 177},
-    {252, 252}, {278, 279}, {283, 284}, {289, 290}, {293, 294}, {372, 372}, {388, 388}, {392, 392},
+    {252, 252}, {278, 279}, {283, 284}, {289, 290}, {293, 294}, {388, 388}, {392, 392},
     {396, 396}, {20113, 20113}, {20205, 20205}, {20729, 20732}, {20801, 20801}, {20832, 20832}, {-2, -2},
 };
 

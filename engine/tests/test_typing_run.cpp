@@ -138,9 +138,12 @@ TEST_F(TypingRunTest, BackspaceAtAParagraphStartJoinsTheOneBefore) {
 TEST_F(TypingRunTest, EnterSplitsOutsidePreformattedTextAndTypesALineFeedInside) {
   const std::string before = Now();
   Select(Block(0), 1, 1);
-  Type(u"\r");
-  EXPECT_EQ(Now(), before);  // the split is command 430's
-  EXPECT_EQ(History().GetCount(), 0);
+  EXPECT_TRUE(Type(u"\r"));
+  // The split is command 430's, an entry of its own.
+  EXPECT_EQ(Now(), "<d><p>x</p><p>yz</p><p>cd</p><pre>ab</pre></d>");
+  EXPECT_EQ(History().GetCount(), 1);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
   Select(Block(2), 1, 1);
   EXPECT_TRUE(Type(u"\r"));
   const PVNode* pre = Block(2);
