@@ -44,6 +44,9 @@ void PVDropLinkOperation::ExecuteCommand(PVCommand& command) {
   PVNode* container = record->position->GetContainer();
   if (!liesIn(container, *document)) pvThrowFailure(&gDefaultFailure);
   position_.Set(record->position->GetStart(), record->position->GetEnd(), container);
+  // Dropped on an object shown as a unit: the files go in before it.
+  if (PVNode* object = editor_->OutermostFormattedAncestor(container); object && object->GetParent())
+    position_.Set(object->GetAnchor(), object->GetAnchor(), object->GetParent());
   for (const PVDroppedFile& file : record->files) files_.push_back(file.path);
 }
 

@@ -7,7 +7,10 @@
 #include "base/commands/pvscriptcall.h"
 #include "base/commands/pvscriptquote.h"
 #include "engine/caret/pvcaretpos.h"
+#include "base/pvrc/pvinigetters.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvengineservices.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/doctype/pvdoctype.h"
@@ -101,4 +104,12 @@ void pvAddRequiredChildren(PVValidator& validator, const PVDocType* doctype, PVN
     PVSpan(level, 0, 0).InsertNode(child);
     level = child;
   }
+}
+
+void pvPromptForAttributes(bool engineWasBusy) {
+  constexpr int kAttributeInspectorPane = 7;
+  if (engineWasBusy || !pvGetIniBool(u"prompt_for_attrs", false)) return;
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  if (PVDocCommandProvider* shell = services ? services->GetDocCommandProvider() : nullptr)
+    shell->ShowPane(kAttributeInspectorPane, true);
 }

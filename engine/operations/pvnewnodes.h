@@ -42,3 +42,8 @@ const PVCaretPos& pvRequireSelection(const PVDocEditor* editor);
 // level requires at offset 0; stops at a type met already: the element's
 // own, one of the chain's, or one of the elements from `outside` up.
 void pvAddRequiredChildren(PVValidator& validator, const PVDocType* doctype, PVNode* element, const PVNode* outside);
+
+// The attribute inspector comes up for a new element that holds attributes
+// when the author asks for it (prompt_for_attrs), unless the engine was busy
+// running something when the command came.
+void pvPromptForAttributes(bool engineWasBusy);
