@@ -17,6 +17,7 @@
 #include "engine/operations/pvdocoperations.h"
 #include "engine/clipboard/pvdroplinkoperation.h"
 #include "engine/clipboard/pvdroppedfiles.h"
+#include "engine/clipboard/pvfragmentoperations.h"
 #include "engine/editor/pveditorcommandtables.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"
@@ -202,6 +203,14 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVRemoveTagsOperation>(id, this);
     case pvcmd::kSplitContainer:
       return make<PVSplitContainerOperation>(id, this);
+    case PVInsertFragmentOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVInsertFragmentOperation(this));
+    case PVReplaceSpanOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVReplaceSpanOperation(this));
+    case PVMoveSpanOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVMoveSpanOperation(this));
+    case PVMarkedSectionCopyOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVMarkedSectionCopyOperation(this));
     case PVRenderedContentOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVRenderedContentOperation(this));
     case PVStyleStringOperation::kCommandId:
