@@ -37,6 +37,7 @@
 #include "engine/operations/pvinserttextoperation.h"
 #include "engine/editor/pvsourcemodefactory.h"
 #include "engine/operations/pvsplitjoinoperations.h"
+#include "engine/operations/pvsplitinsertoperations.h"
 #include "engine/operations/pvsplitoperations.h"
 #include "engine/operations/pvstyleoperations.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
@@ -203,6 +204,10 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVRemoveTagsOperation>(id, this);
     case pvcmd::kSplitContainer:
       return make<PVSplitContainerOperation>(id, this);
+    case PVSplitInsertOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVSplitInsertOperation(this));
+    case PVMoveByFragmentOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVMoveByFragmentOperation(this));
     case PVInsertFragmentOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVInsertFragmentOperation(this));
     case PVReplaceSpanOperation::kCommandId:

@@ -45,9 +45,9 @@ constexpr FamilyRange kFamilies[] = {
     {20820, 20820, F::kWritingTool},
     // The main table's classes of the edit commands, documents and views
     // that come with their own subsystems.
-    {8, 8, F::kLater}, {13, 14, F::kLater}, {21, 21, F::kLater}, {31, 31, F::kLater},
+    {8, 8, F::kLater}, {13, 14, F::kLater}, {31, 31, F::kLater},
     {48, 48, F::kLater}, {57, 58, F::kLater}, {72, 72, F::kLater},
-    {81, 81, F::kLater}, {280, 282, F::kLater}, {297, 297, F::kLater},
+    {81, 81, F::kLater}, {281, 282, F::kLater}, {297, 297, F::kLater},
     {307, 307, F::kLater}, {320, 320, F::kLater}, {351, 351, F::kLater},
     {463, 463, F::kLater}, {473, 473, F::kLater},
     {20000, 20000, F::kLater}, {20122, 20123, F::kLater}, {20201, 20204, F::kLater},

@@ -1,10 +1,15 @@
 #include "engine/operations/pvinserttextoperation.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/operations/pvdeleteextent.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/clipboard/pvclipboarddocument.h"
 #include "engine/clipboard/pveditorclipboard.h"
@@ -22,6 +27,7 @@
 namespace {
 
 constexpr PVWChar kBackspace = 8;
+constexpr PVInt32 kSplitInsertCommand = 21;
 
 // The commands a recorded typing run replays through: a backspace character
 // is no XML character, so each leading one erases a character before the
@@ -87,7 +93,10 @@ void PVInsertTextOperation::RequireWellFormedText() {
 }
 
 void PVInsertTextOperation::TakeClipboardText(const PVEditorClipboard* clipboard) {
-  if (!clipboard || !clipboard->HasText()) pvThrowFailure(&gDefaultFailure);
+  if (!clipboard || !clipboard->HasText()) {
+    pvBeep();
+    pvThrowFailure(&gDefaultFailure);
+  }
   // Clipboards of every platform: CR LF, CR or LF, each one line break.
   text_ = pvNormalizeLineEnds(clipboard->GetUnicodeText());
 }
@@ -165,9 +174,41 @@ PVInt32 PVInsertTextOperation::Check(bool messages) {
   return editor_->MayPasteNode(place, GetFragment()->GetRoot(), messages);
 }
 
+// After a paste whose content ended with a block, the caret stands at the
+// end of that block's content.
 void PVInsertTextOperation::CaretAfter() {
   const PVSpan& place = GetPlace();
-  editor_->SetSelection(PVCaretPos(PVSpan(place.GetContainer(), place.GetEnd(), place.GetEnd()), editor_, false));
+  PVCaretPos caret(PVSpan(place.GetContainer(), place.GetEnd(), place.GetEnd()), editor_, false);
+  if (GetCommandId() != pvcmd::kPaste) {
+    editor_->SetSelection(caret);
+    return;
+  }
+  PVNode* last = endsWithNode_ ? caret.ChildBeforeStart() : nullptr;
+  if (last && pvIsEditingBlock(*editor_, last) && last->HasText())
+    caret.Set(last->GetLength(), last->GetLength(), last);
+  editor_->NormalizeCaret(caret, false);
+  editor_->SetSelection(caret);
+  editor_->ResyncSelection();
+}
+
+void PVInsertTextOperation::FindPastePlace() {
+  PVDocument& fragment = *GetFragment();
+  PVNode* root = fragment.GetRoot();
+  const PVNode* last = root->LastChild();
+  endsWithNode_ = last && last->GetAnchor() + 1 == root->GetLength();
+  if (editor_->FindInsertionPointForNode(GetPlace(), root)) return;
+  if (root->GetLength() == 0) {
+    pvBeep();
+    pvThrowFailure(&gDefaultFailure);
+  }
+  PVSpan at(GetPlace().GetContainer(), GetPlace().GetStart(), GetPlace().GetEnd());
+  PVCommand split(kSplitInsertCommand, nullptr);
+  auto args = std::make_unique<PVCommandArgs>();
+  args->Append(PVCommandArg::MakeObject(&fragment));
+  args->Append(PVCommandArg::MakeObject(&at));
+  split.SetArgs(std::move(args));
+  pvDispatchCommand(*editor_, split);
+  pvThrowFailure(&gDefaultFailure);
 }
 
 void PVInsertTextOperation::Do() {
@@ -188,7 +229,10 @@ void PVInsertTextOperation::Redo() {
 
 void PVInsertTextOperation::ExecuteCommand(PVCommand& command) {
   try {
-    PVInsertOperation::ExecuteCommand(command);
+    TakeArguments(command);
+    BuildFragment();
+    if (GetCommandId() == pvcmd::kPaste) FindPastePlace();
+    Execute();
   } catch (...) {
     if (PVDocument* document = GetDocument()) addedEntities_.Remove(*document);
     throw;

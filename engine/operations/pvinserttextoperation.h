@@ -36,6 +36,10 @@ public:
 
 private:
   void CaretAfter();
+  // A paste goes where its content may stand, at the selection or out
+  // before or after the containers the caret stands at an edge of; content
+  // that may stand nowhere there goes in by splitting the block (21).
+  void FindPastePlace();
   // Tab-separated text pasted as a table of the document type's model.
   bool BuildTableFragment();
   bool BuildMarkupFragment();
@@ -49,4 +53,5 @@ private:
   std::u16string recorded_;  // the typed text with its leading backspaces, when it had any
   std::unique_ptr<PVDocument> markup_;  // the own format's fragment until it is built
   PVAddedEntities addedEntities_;       // declared for the pasted references
+  bool endsWithNode_ = false;           // the pasted content's last node ends it
 };

@@ -122,4 +122,28 @@ TEST_F(FragmentOperationTest, NoMarkedSectionGoesIntoACDataSection) {
   EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
 }
 
+// A paragraph fragment where no paragraph may stand goes in before the
+// paragraph holding the caret, which gives its part before the caret to it.
+TEST_F(FragmentOperationTest, ABlockThatMayNotStandAtTheCaretSplitsTheBlockAroundIt) {
+  editor.SetSelection(PVCaretPos(PVSpan(Block(0), 1, 1), &editor, false));
+  std::unique_ptr<PVDocument> fragment = Fragment(u"<p>X</p>");
+  PVSpan target(Block(0), 1, 1);
+  ASSERT_TRUE(Send(21, {fragment.get(), &target}));
+  ExpectOneStep("<d><p>aX</p><p>b</p><p>cd<![CDATA[x]]></p></d>");
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), Block(0));
+}
+
+TEST_F(FragmentOperationTest, AMoveByTheWayOfTheSplitTakesContentWithNodes) {
+  edtest::load(editor,
+               "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA|e)*><!ELEMENT e (#PCDATA)>]>"
+               "<d><p>ab</p><p><e>q</e></p></d>");
+  before = Now();
+  editor.SetSelection(PVCaretPos(PVSpan(Block(0), 0, 0), &editor, false));
+  PVNode* d = Block(0)->GetParent();
+  PVSpan source(d, 1, 2);
+  PVSpan target(Block(0), 1, 1);
+  ASSERT_TRUE(Send(280, {&source, &target}));
+  ExpectOneStep("<d><p>a<e>q</e></p><p>b</p></d>");
+}
+
 }  // namespace
