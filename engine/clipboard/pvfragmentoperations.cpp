@@ -4,6 +4,7 @@
 #include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
 #include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvnewnodes.h"
 #include "model/document/pvdocument.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr PVInt32 kDeleteCommand = 40;
+constexpr PVInt32 kMoveByFragment = 280;
 
 void refuse() { pvThrowFailure(&gDefaultFailure); }
 
@@ -48,6 +50,27 @@ void copyMarks(PVNode* given, PVNode* copy) {
     copied->SetContainerOfActive(c);
     delete c->AddProperty(copied);
   }
+}
+
+// The target, or the places just before or after each container at whose
+// start or end a collapsed target stands, outwards, that take the move.
+bool findMovePosition(PVDocEditor& editor, const PVSpan& source, PVSpan& target) {
+  PVNode* container = target.GetContainer();
+  PVUInt32 start = target.GetStart();
+  const auto takes = [&](PVNode* node, PVUInt32 a, PVUInt32 b) {
+    if (editor.MayMove(source, PVSpan(node, a, b), false) == PVDocTarget::kRefused) return false;
+    target.Set(a, b, node);
+    return true;
+  };
+  if (takes(container, start, target.GetEnd())) return true;
+  if (!target.IsCollapsed()) return false;
+  while (container->GetParent() && container->GetParent()->GetKind() != kKindDocRoot) {
+    if (start != 0 && start != container->GetLength()) return false;
+    start = container->GetAnchor() + (start == 0 ? 0 : 1);
+    container = container->GetParent();
+    if (takes(container, start, start)) return true;
+  }
+  return false;
 }
 
 // Inside the edit bracket: the views wait and the update bracket is open.
@@ -181,6 +204,33 @@ void PVMoveSpanOperation::ExecuteCommand(PVCommand& command) {
   if (!editor.IsStructureEditable() || target->IsInside(*source, true)) refuse();
   if (editor.MayMove(*source, *target, true) == PVDocTarget::kRefused) refuse();
   SetSpans(*source, *target);
+}
+
+// ---- PVMoveSelectionOperation ----
+
+PVMoveSelectionOperation::PVMoveSelectionOperation(PVDocEditor* editor) : PVMoveOperation(kCommandId, *editor) {}
+
+void PVMoveSelectionOperation::ExecuteCommand(PVCommand& command) {
+  PVDocEditor& editor = GetEditor();
+  const auto* given = static_cast<const PVSpan*>(command.GetPointer());
+  if (!liesInDocument(given, editor.GetDocument())) refuse();
+  editor.CheckNotInEntity(given->GetContainer());
+  if (given->GetContainer()->IsInReadOnlyRegion()) refuse();
+  const PVCaretPos& selection = pvRequireSelection(&editor);
+  PVSpan source(selection.GetContainer(), selection.GetStart(), selection.GetEnd());
+  if (source.IsCollapsed()) refuse();
+  PVSpan target(given->GetContainer(), given->GetStart(), given->GetEnd());
+  if (findMovePosition(editor, source, target)) {
+    SetSpans(source, target);
+    return;
+  }
+  PVCommand byFragment(kMoveByFragment, nullptr);
+  auto args = std::make_unique<PVCommandArgs>();
+  args->Append(PVCommandArg::MakeObject(&source));
+  args->Append(PVCommandArg::MakeObject(&target));
+  byFragment.SetArgs(std::move(args));
+  pvDispatchCommand(editor, byFragment);
+  refuse();
 }
 
 // ---- PVMarkedSectionCopyOperation ----

@@ -72,6 +72,18 @@ public:
   PVWChar* GetScriptText() override { return nullptr; }
 };
 
+// Command 281: the selection moves to the span the command points to, or
+// out before or after the containers at whose edge that span stands; where
+// none takes it, by the way of the split (280). Records nothing.
+class PVMoveSelectionOperation : public PVMoveOperation {
+public:
+  static constexpr PVInt32 kCommandId = 281;
+
+  explicit PVMoveSelectionOperation(PVDocEditor* editor);
+  void ExecuteCommand(PVCommand& command) override;
+  PVWChar* GetScriptText() override { return nullptr; }
+};
+
 // Command 466: an empty copy of the marked section that holds the span (the
 // same status and parameter entities) goes in at the span. Only a section
 // whose content is markup may hold another: never in XML, never in CDATA,

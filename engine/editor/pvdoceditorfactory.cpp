@@ -214,6 +214,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvCheckAlloc(new (std::nothrow) PVReplaceSpanOperation(this));
     case PVMoveSpanOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVMoveSpanOperation(this));
+    case PVMoveSelectionOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVMoveSelectionOperation(this));
     case PVMarkedSectionCopyOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVMarkedSectionCopyOperation(this));
     case PVRenderedContentOperation::kCommandId:
@@ -283,6 +285,10 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     }
     case pvcmd::kPasteString:
       if (!command.GetString()) pvThrowFailure(&gDefaultFailure);
+      return make<PVInsertTextOperation>(id, this);
+    case pvcmd::kPasteInterpreted:
+    case pvcmd::kPasteFragment:
+      if (!command.GetArgs()) pvThrowFailure(&gDefaultFailure);
       return make<PVInsertTextOperation>(id, this);
     case pvcmd::kPaste:
       // A file list goes in as files dropped at the selection.

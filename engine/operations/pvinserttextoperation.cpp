@@ -44,18 +44,46 @@ PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* edi
 void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection) pvThrowFailure(&gDefaultFailure);
+  GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
   if (GetCommandId() == pvcmd::kPaste) {
     const PVEditorClipboard* clipboard = pvPasteClipboard(command);
     TakeClipboardText(clipboard);
     pvPasteState().pastedText = text_;
     if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
+  } else if (GetCommandId() == pvcmd::kPasteInterpreted || GetCommandId() == pvcmd::kPasteFragment) {
+    TakeListArguments(command);
   } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
   }
-  if (text_.empty()) pvThrowFailure(&gDefaultFailure);
-  GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+  if (text_.empty() && !markup_) pvThrowFailure(&gDefaultFailure);
   if (takesBackspaces(GetCommandId())) TakeBackspaces();
   RequireWellFormedText();
+}
+
+void PVInsertTextOperation::TakeListArguments(PVCommand& command) {
+  PVCommandArgs* args = command.GetArgs();
+  if (!args) pvThrowFailure(&gDefaultFailure);
+  args->Rewind();
+  if (GetCommandId() == pvcmd::kPasteFragment) {
+    const auto* fragment = static_cast<const PVDocument*>(args->NextObject());
+    if (!fragment) pvThrowFailure(&gDefaultFailure);
+    markup_ = pvFragmentForTarget(*fragment, *GetDocument(), &addedEntities_);
+  } else {
+    const PVWChar* text = args->NextString();
+    if (!text) pvThrowFailure(&gDefaultFailure);
+    text_ = text;
+  }
+  if (const auto* span = static_cast<const PVSpan*>(args->NextObject())) {
+    if (!span->GetContainer() || span->GetContainer()->GetDocRoot() != GetDocument()->GetRoot())
+      pvThrowFailure(&gDefaultFailure);
+    GetPlace().Set(span->GetStart(), span->GetEnd(), span->GetContainer());
+  }
+  if (!args->AtEnd()) interpret_ = args->NextBool();
+}
+
+bool PVInsertTextOperation::IsPaste() const {
+  const PVInt32 id = GetCommandId();
+  return id == pvcmd::kPaste || id == pvcmd::kPasteInterpreted || id == pvcmd::kPasteFragment;
 }
 
 // Typed text recorded after backspaces begins with one backspace character
@@ -121,7 +149,9 @@ void PVInsertTextOperation::BuildFragment() {
     return;
   }
   if (GetCommandId() == pvcmd::kPaste && (BuildTableFragment() || BuildMarkupFragment())) return;
-  if (GetCommandId() == pvcmd::kPasteString && BuildStringFragment()) return;
+  const bool readsMarkup =
+      GetCommandId() == pvcmd::kPasteString || (GetCommandId() == pvcmd::kPasteInterpreted && interpret_);
+  if (readsMarkup && BuildStringFragment()) return;
   PVInsertOperation::BuildFragment();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
 }
@@ -179,7 +209,7 @@ PVInt32 PVInsertTextOperation::Check(bool messages) {
 void PVInsertTextOperation::CaretAfter() {
   const PVSpan& place = GetPlace();
   PVCaretPos caret(PVSpan(place.GetContainer(), place.GetEnd(), place.GetEnd()), editor_, false);
-  if (GetCommandId() != pvcmd::kPaste) {
+  if (!IsPaste()) {
     editor_->SetSelection(caret);
     return;
   }
@@ -231,7 +261,7 @@ void PVInsertTextOperation::ExecuteCommand(PVCommand& command) {
   try {
     TakeArguments(command);
     BuildFragment();
-    if (GetCommandId() == pvcmd::kPaste) FindPastePlace();
+    if (IsPaste()) FindPastePlace();
     Execute();
   } catch (...) {
     if (PVDocument* document = GetDocument()) addedEntities_.Remove(*document);
@@ -246,6 +276,8 @@ void PVInsertTextOperation::Release() {
 }
 
 PVWChar* PVInsertTextOperation::GetScriptText() {
+  if (GetCommandId() == pvcmd::kPasteFragment) return nullptr;
+  if (GetCommandId() == pvcmd::kPasteInterpreted) return pvQuotedStatement(GetCommandId(), text_.c_str());
   if (takesBackspaces(GetCommandId()))
     return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
   return PVInsertOperation::GetScriptText();

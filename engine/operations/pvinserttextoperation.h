@@ -10,8 +10,10 @@ class PVDocEditor;
 class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text;
-// 312, a string pasted as text;
-// 306, a string pasted as markup) or the clipboard's text (57637, paste). A script in pasted text is never
+// 312, a string pasted as text; 306, a string pasted as markup; 297, a
+// string with an optional span and a switch for reading its markup), the
+// clipboard's text (57637, paste) or a given fragment (81, with an optional
+// span). A script in pasted text is never
 // run, whatever marker it carries. The program's own format is markup and
 // goes in as the elements it holds; other pasted text is a table when it is
 // a tab-separated grid, else markup of the document's type when it holds
@@ -46,6 +48,9 @@ private:
   bool BuildStringFragment();
   void TakeMarkup(const PVEditorClipboard& clipboard, bool dropped);
   void TakeBackspaces();
+  // 297 and 81: the argument list, its span (the selection without one).
+  void TakeListArguments(PVCommand& command);
+  bool IsPaste() const;
   void RequireWellFormedText();
 
   PVDocEditor* editor_;  // not owned
@@ -54,4 +59,5 @@ private:
   std::unique_ptr<PVDocument> markup_;  // the own format's fragment until it is built
   PVAddedEntities addedEntities_;       // declared for the pasted references
   bool endsWithNode_ = false;           // the pasted content's last node ends it
+  bool interpret_ = true;               // 297: the string's markup is read
 };

@@ -7,9 +7,12 @@
 #include "base/commands/pvcommandargs.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/macros/pvrecordedstatement.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvdocroot.h"
 #include "parser/builders/pvfragmentreader.h"
+#include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -144,6 +147,65 @@ TEST_F(FragmentOperationTest, AMoveByTheWayOfTheSplitTakesContentWithNodes) {
   PVSpan target(Block(0), 1, 1);
   ASSERT_TRUE(Send(280, {&source, &target}));
   ExpectOneStep("<d><p>a<e>q</e></p><p>b</p></d>");
+}
+
+// 297 pastes a string at a span, reading its markup unless told not to,
+// and records itself; 81 pastes a given fragment and records nothing.
+TEST_F(FragmentOperationTest, AStringAndAFragmentArePastedAtTheirSpans) {
+  PVMacroRecording recording;
+  recording.StartRecording();
+  editor.SetSelection(PVCaretPos(PVSpan(Block(1), 0, 0), &editor, false));
+  {
+    PVCommand paste(297, nullptr);
+    auto args = std::make_unique<PVCommandArgs>();
+    args->Append(PVCommandArg::MakeString(u"<e>m</e>"));
+    PVSpan at(Block(0), 1, 1);
+    args->Append(PVCommandArg::MakeObject(&at));
+    paste.SetArgs(std::move(args));
+    ASSERT_TRUE(pvDispatchCommand(editor, paste));
+  }
+  ExpectOneStep("<d><p>a<e>m</e>b</p><p>cd<![CDATA[x]]></p></d>");
+  ASSERT_NE(recording.GetStatements(), nullptr);
+  EXPECT_EQ(pvToUtf8(recording.GetStatements()->GetText()).rfind("Selection.PasteStringWithInterpret \"", 0), 0u);
+  {
+    PVCommand paste(297, nullptr);
+    auto args = std::make_unique<PVCommandArgs>();
+    args->Append(PVCommandArg::MakeString(u"<e>m</e>"));
+    PVSpan at(Block(0), 1, 1);
+    args->Append(PVCommandArg::MakeObject(&at));
+    args->Append(PVCommandArg::MakeBool(false));
+    paste.SetArgs(std::move(args));
+    ASSERT_TRUE(pvDispatchCommand(editor, paste));
+  }
+  ExpectOneStep("<d><p>a&lt;e&gt;m&lt;/e&gt;b</p><p>cd<![CDATA[x]]></p></d>");
+  const auto statementCount = [&recording] {
+    int n = 0;
+    for (const PVRecordedStatement* st = recording.GetStatements(); st; st = st->GetNext()) ++n;
+    return n;
+  };
+  const int recorded = statementCount();
+  std::unique_ptr<PVDocument> fragment = Fragment(u"<e>f</e>");
+  PVSpan end(Block(0), 2, 2);
+  ASSERT_TRUE(Send(81, {fragment.get(), &end}));
+  EXPECT_EQ(statementCount(), recorded);
+  ExpectOneStep("<d><p>ab<e>f</e></p><p>cd<![CDATA[x]]></p></d>");
+}
+
+TEST_F(FragmentOperationTest, TheSelectionMovesDirectlyOrByTheWayOfTheSplit) {
+  editor.SetSelection(PVCaretPos(PVSpan(Block(1), 0, 2), &editor, false));
+  PVSpan target(Block(0), 1, 1);
+  PVCommand move(281, nullptr);
+  move.SetPointer(&target);
+  ASSERT_TRUE(pvDispatchCommand(editor, move));
+  ExpectOneStep("<d><p>acdb</p><p><![CDATA[x]]></p></d>");
+
+  PVNode* d = Block(0)->GetParent();
+  editor.SetSelection(PVCaretPos(PVSpan(d, 1, 2), &editor, false));
+  PVSpan inside(Block(0), 1, 1);
+  PVCommand split(281, nullptr);
+  split.SetPointer(&inside);
+  EXPECT_FALSE(pvDispatchCommand(editor, split));  // handed to 280
+  ExpectOneStep("<d><p>acd<![CDATA[x]]></p><p>b</p></d>");
 }
 
 }  // namespace
