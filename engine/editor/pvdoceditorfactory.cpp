@@ -284,7 +284,12 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvCheckAlloc(new (std::nothrow) PVCutOperation(this));
     }
     case pvcmd::kPasteString:
+    case pvcmd::kPasteStringInPlace:
+    case pvcmd::kPasteStringQuietly:
       if (!command.GetString()) pvThrowFailure(&gDefaultFailure);
+      return make<PVInsertTextOperation>(id, this);
+    case pvcmd::kPasteSpanCopy:
+      if (!command.GetPointer()) pvThrowFailure(&gDefaultFailure);
       return make<PVInsertTextOperation>(id, this);
     case pvcmd::kPasteInterpreted:
     case pvcmd::kPasteFragment:

@@ -52,6 +52,12 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
     if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
   } else if (GetCommandId() == pvcmd::kPasteInterpreted || GetCommandId() == pvcmd::kPasteFragment) {
     TakeListArguments(command);
+  } else if (GetCommandId() == pvcmd::kPasteSpanCopy) {
+    const auto* span = static_cast<const PVSpan*>(command.GetPointer());
+    if (!span || span->IsCollapsed() || !span->GetContainer() ||
+        span->GetContainer()->GetDocRoot() != GetDocument()->GetRoot())
+      pvThrowFailure(&gDefaultFailure);
+    markup_ = editor_->CopySpanToNewDocument(*span);
   } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
   }
@@ -81,9 +87,16 @@ void PVInsertTextOperation::TakeListArguments(PVCommand& command) {
   if (!args->AtEnd()) interpret_ = args->NextBool();
 }
 
+bool PVInsertTextOperation::ReadsStringMarkup() const {
+  const PVInt32 id = GetCommandId();
+  return id == pvcmd::kPasteString || id == pvcmd::kPasteStringInPlace || id == pvcmd::kPasteStringQuietly ||
+         (id == pvcmd::kPasteInterpreted && interpret_);
+}
+
 bool PVInsertTextOperation::IsPaste() const {
   const PVInt32 id = GetCommandId();
-  return id == pvcmd::kPaste || id == pvcmd::kPasteInterpreted || id == pvcmd::kPasteFragment;
+  return id == pvcmd::kPaste || id == pvcmd::kPasteInterpreted || id == pvcmd::kPasteFragment ||
+         id == pvcmd::kPasteSpanCopy;
 }
 
 // Typed text recorded after backspaces begins with one backspace character
@@ -149,9 +162,7 @@ void PVInsertTextOperation::BuildFragment() {
     return;
   }
   if (GetCommandId() == pvcmd::kPaste && (BuildTableFragment() || BuildMarkupFragment())) return;
-  const bool readsMarkup =
-      GetCommandId() == pvcmd::kPasteString || (GetCommandId() == pvcmd::kPasteInterpreted && interpret_);
-  if (readsMarkup && BuildStringFragment()) return;
+  if (ReadsStringMarkup() && BuildStringFragment()) return;
   PVInsertOperation::BuildFragment();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
 }
@@ -241,7 +252,22 @@ void PVInsertTextOperation::FindPastePlace() {
   pvThrowFailure(&gDefaultFailure);
 }
 
+template <class Step>
+void PVInsertTextOperation::KeepingSelection(Step step) {
+  const PVCaretPos& selection = pvRequireSelection(editor_);
+  PVSpan follow(selection.GetContainer(), selection.GetStart(), selection.GetEnd());
+  PVDocRoot* root = GetDocument()->GetRoot();
+  root->AddSpan(&follow);
+  step();
+  if (root->HasSpan(&follow)) root->RemoveSpan(&follow);
+  editor_->SetSelection(PVCaretPos(follow, editor_, false));
+}
+
 void PVInsertTextOperation::Do() {
+  if (GetCommandId() == pvcmd::kPasteStringInPlace) {
+    KeepingSelection([this] { PVInsertOperation::Do(); });
+    return;
+  }
   PVInsertOperation::Do();
   CaretAfter();
 }
@@ -253,6 +279,10 @@ void PVInsertTextOperation::Undo() {
 
 void PVInsertTextOperation::Redo() {
   addedEntities_.Show(*GetDocument());
+  if (GetCommandId() == pvcmd::kPasteStringInPlace) {
+    KeepingSelection([this] { PVInsertOperation::Redo(); });
+    return;
+  }
   PVInsertOperation::Redo();
   CaretAfter();
 }

@@ -208,4 +208,21 @@ TEST_F(FragmentOperationTest, TheSelectionMovesDirectlyOrByTheWayOfTheSplit) {
   ExpectOneStep("<d><p>acd<![CDATA[x]]></p><p>b</p></d>");
 }
 
+TEST_F(FragmentOperationTest, ACopyOfASpanAndStringsArePastedAtTheSelection) {
+  editor.SetSelection(PVCaretPos(PVSpan(Block(0), 1, 1), &editor, false));
+  PVSpan source(Block(1), 0, 2);
+  PVCommand copy(48, nullptr);
+  copy.SetPointer(&source);
+  ASSERT_TRUE(pvDispatchCommand(editor, copy));
+  ExpectOneStep("<d><p>acdb</p><p>cd<![CDATA[x]]></p></d>");
+  for (PVInt32 id : {307, 351}) {
+    SCOPED_TRACE(id);
+    editor.SetSelection(PVCaretPos(PVSpan(Block(0), 1, 1), &editor, false));
+    PVCommand paste(id, nullptr);
+    paste.SetString(u"<e>z</e>");
+    ASSERT_TRUE(pvDispatchCommand(editor, paste));
+    ExpectOneStep("<d><p>a<e>z</e>b</p><p>cd<![CDATA[x]]></p></d>");
+  }
+}
+
 }  // namespace
