@@ -7,6 +7,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/operations/pvdeleteextent.h"
+#include "engine/operations/pvnewnodes.h"
 #include "engine/tables/pveditortablequeries.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
@@ -22,11 +23,6 @@ void selectInViewUpdate(PVDocEditor& editor, const PVSpan& span) {
   editor.BeginViewUpdate();
   editor.SetSelection(PVCaretPos(span, &editor, false));
   editor.EndViewUpdate(true);
-}
-
-bool belongsTo(const PVNode* node, const PVDocument* document) {
-  while (node && node->GetParent()) node = node->GetParent();
-  return node && document && node == document->GetRoot();
 }
 
 // The cell's content without a line break standing first or last.
@@ -81,7 +77,7 @@ void PVSetSelectionOp::ExecuteCommand(PVCommand& command) {
     args->Rewind();
     span_ = static_cast<const PVSpan*>(args->NextObject());
   }
-  if (!span_ || !belongsTo(span_->GetContainer(), editor_->GetDocument())) {
+  if (!span_ || !pvSpanLiesIn(span_, editor_->GetDocument())) {
     editor_->ResyncSelection();
     pvThrowFailure(&gDefaultFailure);
   }

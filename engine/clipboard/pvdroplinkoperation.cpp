@@ -9,6 +9,7 @@
 #include "engine/clipboard/pvdroppedfiles.h"
 #include "engine/operations/pvgroupscope.h"
 #include "engine/operations/pvinsertimageoperation.h"
+#include "engine/operations/pvnewnodes.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
@@ -16,11 +17,6 @@
 namespace {
 
 bool isRoot(const PVNode* node) { return !node->GetParent(); }
-
-bool liesIn(const PVNode* node, const PVDocument& document) {
-  while (node && node->GetParent()) node = node->GetParent();
-  return node && node == document.GetRoot();
-}
 
 // Just before (or after) the position's container, in its parent.
 PVSpan besideContainer(const PVSpan& position, bool after) {
@@ -42,7 +38,7 @@ void PVDropLinkOperation::ExecuteCommand(PVCommand& command) {
   PVDocument* document = editor_->GetDocument();
   if (!record || !record->position || !document || !document->GetDocType()) pvThrowFailure(&gDefaultFailure);
   PVNode* container = record->position->GetContainer();
-  if (!liesIn(container, *document)) pvThrowFailure(&gDefaultFailure);
+  if (!pvSpanLiesIn(record->position, document)) pvThrowFailure(&gDefaultFailure);
   position_.Set(record->position->GetStart(), record->position->GetEnd(), container);
   // Dropped on an object shown as a unit: the files go in before it.
   if (PVNode* object = editor_->OutermostFormattedAncestor(container); object && object->GetParent())

@@ -22,19 +22,6 @@ constexpr PVInt32 kMoveByFragment = 280;
 
 void refuse() { pvThrowFailure(&gDefaultFailure); }
 
-PVCommandArgs& requireArgs(PVCommand& command) {
-  PVCommandArgs* args = command.GetArgs();
-  if (!args) refuse();
-  args->Rewind();
-  return *args;
-}
-
-bool liesInDocument(const PVSpan* span, const PVDocument* document) {
-  const PVNode* node = span ? span->GetContainer() : nullptr;
-  while (node && node->GetParent()) node = node->GetParent();
-  return node && document && node == document->GetRoot();
-}
-
 PVSpan wholeRoot(const PVDocument& document) {
   PVDocRoot* root = document.GetRoot();
   return PVSpan(root, 0, root->GetLength());
@@ -94,13 +81,13 @@ PVInsertFragmentOperation::PVInsertFragmentOperation(PVDocEditor* editor)
 }
 
 void PVInsertFragmentOperation::TakeArguments(PVCommand& command) {
-  PVCommandArgs& args = requireArgs(command);
+  PVCommandArgs& args = pvRequireArgs(command);
   given_ = static_cast<PVDocument*>(args.NextObject());
   const auto* span = static_cast<const PVSpan*>(args.NextObject());
   tracking_ = static_cast<PVSpan*>(args.NextObject());
   if (!given_) refuse();
   if (!span) span = &pvRequireSelection(editor_);
-  if (!liesInDocument(span, editor_->GetDocument())) refuse();
+  if (!pvSpanLiesIn(span, editor_->GetDocument())) refuse();
   GetPlace().Set(span->GetStart(), span->GetEnd(), span->GetContainer());
 }
 
@@ -138,10 +125,10 @@ PVReplaceSpanOperation::PVReplaceSpanOperation(PVDocEditor* editor)
 }
 
 void PVReplaceSpanOperation::TakeArguments(PVCommand& command) {
-  PVCommandArgs& args = requireArgs(command);
+  PVCommandArgs& args = pvRequireArgs(command);
   const auto* target = static_cast<const PVSpan*>(args.NextObject());
   given_ = static_cast<PVDocument*>(args.NextObject());
-  if (!target || !given_ || !liesInDocument(target, editor_->GetDocument())) refuse();
+  if (!target || !given_ || !pvSpanLiesIn(target, editor_->GetDocument())) refuse();
   if (target->GetContainer()->IsInReadOnlyRegion() || !editor_->IsStructureEditable()) refuse();
   GetPlace().Set(target->GetStart(), target->GetEnd(), target->GetContainer());
   const PVCaretPos& selection = pvRequireSelection(editor_);
@@ -195,11 +182,11 @@ PVMoveSpanOperation::PVMoveSpanOperation(PVDocEditor* editor) : PVMoveOperation(
 
 void PVMoveSpanOperation::ExecuteCommand(PVCommand& command) {
   PVDocEditor& editor = GetEditor();
-  PVCommandArgs& args = requireArgs(command);
+  PVCommandArgs& args = pvRequireArgs(command);
   const auto* source = static_cast<const PVSpan*>(args.NextObject());
   const auto* target = static_cast<const PVSpan*>(args.NextObject());
   PVDocument* document = editor.GetDocument();
-  if (!liesInDocument(source, document) || !liesInDocument(target, document) || source->IsCollapsed()) refuse();
+  if (!pvSpanLiesIn(source, document) || !pvSpanLiesIn(target, document) || source->IsCollapsed()) refuse();
   if (source->GetContainer()->IsInReadOnlyRegion() || target->GetContainer()->IsInReadOnlyRegion()) refuse();
   if (!editor.IsStructureEditable() || target->IsInside(*source, true)) refuse();
   if (editor.MayMove(*source, *target, true) == PVDocTarget::kRefused) refuse();
@@ -213,7 +200,7 @@ PVMoveSelectionOperation::PVMoveSelectionOperation(PVDocEditor* editor) : PVMove
 void PVMoveSelectionOperation::ExecuteCommand(PVCommand& command) {
   PVDocEditor& editor = GetEditor();
   const auto* given = static_cast<const PVSpan*>(command.GetPointer());
-  if (!liesInDocument(given, editor.GetDocument())) refuse();
+  if (!pvSpanLiesIn(given, editor.GetDocument())) refuse();
   editor.CheckNotInEntity(given->GetContainer());
   if (given->GetContainer()->IsInReadOnlyRegion()) refuse();
   const PVCaretPos& selection = pvRequireSelection(&editor);
@@ -241,9 +228,9 @@ PVMarkedSectionCopyOperation::PVMarkedSectionCopyOperation(PVDocEditor* editor)
 }
 
 void PVMarkedSectionCopyOperation::TakeArguments(PVCommand& command) {
-  PVCommandArgs& args = requireArgs(command);
+  PVCommandArgs& args = pvRequireArgs(command);
   const auto* span = static_cast<const PVSpan*>(args.NextObject());
-  if (!liesInDocument(span, editor_->GetDocument())) refuse();
+  if (!pvSpanLiesIn(span, editor_->GetDocument())) refuse();
   const PVNode* container = span->GetContainer();
   if (container->GetKind() != kKindMarkedSection || container->IsInReadOnlyRegion()) refuse();
   section_ = static_cast<const PVMarkedSectionNode*>(container);

@@ -54,9 +54,7 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
     TakeListArguments(command);
   } else if (GetCommandId() == pvcmd::kPasteSpanCopy) {
     const auto* span = static_cast<const PVSpan*>(command.GetPointer());
-    if (!span || span->IsCollapsed() || !span->GetContainer() ||
-        span->GetContainer()->GetDocRoot() != GetDocument()->GetRoot())
-      pvThrowFailure(&gDefaultFailure);
+    if (!pvSpanLiesIn(span, GetDocument()) || span->IsCollapsed()) pvThrowFailure(&gDefaultFailure);
     markup_ = editor_->CopySpanToNewDocument(*span);
   } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
@@ -67,9 +65,7 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
 }
 
 void PVInsertTextOperation::TakeListArguments(PVCommand& command) {
-  PVCommandArgs* args = command.GetArgs();
-  if (!args) pvThrowFailure(&gDefaultFailure);
-  args->Rewind();
+  PVCommandArgs* args = &pvRequireArgs(command);
   if (GetCommandId() == pvcmd::kPasteFragment) {
     const auto* fragment = static_cast<const PVDocument*>(args->NextObject());
     if (!fragment) pvThrowFailure(&gDefaultFailure);
@@ -80,8 +76,7 @@ void PVInsertTextOperation::TakeListArguments(PVCommand& command) {
     text_ = text;
   }
   if (const auto* span = static_cast<const PVSpan*>(args->NextObject())) {
-    if (!span->GetContainer() || span->GetContainer()->GetDocRoot() != GetDocument()->GetRoot())
-      pvThrowFailure(&gDefaultFailure);
+    if (!pvSpanLiesIn(span, GetDocument())) pvThrowFailure(&gDefaultFailure);
     GetPlace().Set(span->GetStart(), span->GetEnd(), span->GetContainer());
   }
   if (!args->AtEnd()) interpret_ = args->NextBool();

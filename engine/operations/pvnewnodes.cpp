@@ -1,5 +1,7 @@
 #include "engine/operations/pvnewnodes.h"
 
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
 #include "base/memory/pvheap.h"
 #include "base/commands/pvmacrorecorder.h"
@@ -112,4 +114,17 @@ void pvPromptForAttributes(bool engineWasBusy) {
   auto* services = dynamic_cast<PVEngineServices*>(gEngine);
   if (PVDocCommandProvider* shell = services ? services->GetDocCommandProvider() : nullptr)
     shell->ShowPane(kAttributeInspectorPane, true);
+}
+
+bool pvSpanLiesIn(const PVSpan* span, const PVDocument* document) {
+  const PVNode* node = span ? span->GetContainer() : nullptr;
+  while (node && node->GetParent()) node = node->GetParent();
+  return node && document && node == document->GetRoot();
+}
+
+PVCommandArgs& pvRequireArgs(PVCommand& command) {
+  PVCommandArgs* args = command.GetArgs();
+  if (!args) pvThrowFailure(&gDefaultFailure);
+  args->Rewind();
+  return *args;
 }

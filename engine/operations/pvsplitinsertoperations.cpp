@@ -31,13 +31,6 @@ bool dispatchWith(PVDocEditor& editor, PVInt32 id, void* pointer = nullptr) {
   return pvDispatchCommand(editor, command);
 }
 
-PVCommandArgs& requireArgs(PVCommand& command) {
-  PVCommandArgs* args = command.GetArgs();
-  if (!args) refuse();
-  args->Rewind();
-  return *args;
-}
-
 PVSpan currentSelection(const PVDocEditor& editor) {
   const PVCaretPos& selection = pvRequireSelection(&editor);
   return PVSpan(selection.GetContainer(), selection.GetStart(), selection.GetEnd());
@@ -132,7 +125,7 @@ void PVSplitInsertBase::Body() {
 PVSplitInsertOperation::PVSplitInsertOperation(PVDocEditor* editor) : PVSplitInsertBase(kCommandId, editor) {}
 
 void PVSplitInsertOperation::ExecuteCommand(PVCommand& command) {
-  PVCommandArgs& args = requireArgs(command);
+  PVCommandArgs& args = pvRequireArgs(command);
   auto* fragment = static_cast<PVDocument*>(args.NextObject());
   auto* target = static_cast<PVSpan*>(args.NextObject());
   if (!fragment || !target || !target->GetContainer()) refuse();
@@ -170,7 +163,7 @@ PVMoveByFragmentOperation::PVMoveByFragmentOperation(PVDocEditor* editor) : PVSp
 
 void PVMoveByFragmentOperation::ExecuteCommand(PVCommand& command) {
   PVDocEditor& editor = *GetEditor();
-  PVCommandArgs& args = requireArgs(command);
+  PVCommandArgs& args = pvRequireArgs(command);
   const auto* source = static_cast<const PVSpan*>(args.NextObject());
   auto* target = static_cast<PVSpan*>(args.NextObject());
   if (!source || !target || !source->GetContainer() || !target->GetContainer()) refuse();
