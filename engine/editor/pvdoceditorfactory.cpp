@@ -148,6 +148,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   }
   if (id == PVCommand::kTypedCharacter) return CreateTypingOperation(command);
   if (id == PVAttrOp::kCommandId && command.GetPointer()) return make<PVAttrOp>(id, this);
+  if (id == PVAttrOp::kAttributeCommandId) return make<PVAttrOp>(id, this);
   if (id == PVLinkStyleSheetOperation::kCommandId && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));
   // Clear at a revision mark only steps over the mark.
