@@ -134,4 +134,14 @@ TEST_F(CompoundEditTest, ASplitWithNothingToSplitChangesNothing) {
   EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
 }
 
+// A new document in the editor takes the place of the old one's history:
+// the old operations never reach into the document that went.
+TEST_F(CompoundEditTest, ANewDocumentDropsTheOperationsOnTheOldOne) {
+  Select(Block(0), 2, 2);
+  ASSERT_TRUE(Send(430));
+  ASSERT_EQ(pvHistoryOf(editor).GetCount(), 1);
+  edtest::load(editor, kCompoundMarkup);
+  EXPECT_EQ(pvHistoryOf(editor).GetCount(), 0);
+}
+
 }  // namespace
