@@ -4,34 +4,19 @@
 #include "base/core/pvfailure.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/dispatch/pvrulescheckingpause.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/clipboard/pvdroppedfiles.h"
 #include "engine/operations/pvgroupscope.h"
 #include "engine/operations/pvinsertimageoperation.h"
+#include "engine/operations/pvnewnodes.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
 
 namespace {
 
-// The after-command rules check waits until the whole drop is in.
-class RulesCheckingPause {
-public:
-  RulesCheckingPause() : was_(pvIsRulesCheckingSuspended()) { pvSetRulesCheckingSuspended(true); }
-  ~RulesCheckingPause() { pvSetRulesCheckingSuspended(was_); }
-  RulesCheckingPause(const RulesCheckingPause&) = delete;
-  RulesCheckingPause& operator=(const RulesCheckingPause&) = delete;
-
-private:
-  bool was_;
-};
-
 bool isRoot(const PVNode* node) { return !node->GetParent(); }
-
-bool liesIn(const PVNode* node, const PVDocument& document) {
-  while (node && node->GetParent()) node = node->GetParent();
-  return node && node == document.GetRoot();
-}
 
 // Just before (or after) the position's container, in its parent.
 PVSpan besideContainer(const PVSpan& position, bool after) {
@@ -53,8 +38,11 @@ void PVDropLinkOperation::ExecuteCommand(PVCommand& command) {
   PVDocument* document = editor_->GetDocument();
   if (!record || !record->position || !document || !document->GetDocType()) pvThrowFailure(&gDefaultFailure);
   PVNode* container = record->position->GetContainer();
-  if (!liesIn(container, *document)) pvThrowFailure(&gDefaultFailure);
+  if (!pvSpanLiesIn(record->position, document)) pvThrowFailure(&gDefaultFailure);
   position_.Set(record->position->GetStart(), record->position->GetEnd(), container);
+  // Dropped on an object shown as a unit: the files go in before it.
+  if (PVNode* object = editor_->OutermostFormattedAncestor(container); object && object->GetParent())
+    position_.Set(object->GetAnchor(), object->GetAnchor(), object->GetParent());
   for (const PVDroppedFile& file : record->files) files_.push_back(file.path);
 }
 
@@ -100,7 +88,7 @@ void PVDropLinkOperation::Do() {
   int inserted = 0;
   bool failed = false;
   {
-    const RulesCheckingPause pause;
+    const PVRulesCheckingPause pause;
     PVGroupScope group(*editor_, *this);
     editor_->BeginViewUpdate();
     try {

@@ -17,6 +17,7 @@
 #include "engine/operations/pvdocoperations.h"
 #include "engine/clipboard/pvdroplinkoperation.h"
 #include "engine/clipboard/pvdroppedfiles.h"
+#include "engine/clipboard/pvfragmentoperations.h"
 #include "engine/editor/pveditorcommandtables.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"
@@ -29,12 +30,15 @@
 #include "engine/operations/pvattrop.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
+#include "engine/operations/pvnodepropertyoperations.h"
 #include "engine/operations/pvmultirangeoperation.h"
 #include "engine/operations/pvnamedpositionoperation.h"
 #include "engine/tables/pveditortablequeries.h"
 #include "engine/operations/pvinserttextoperation.h"
 #include "engine/editor/pvsourcemodefactory.h"
 #include "engine/operations/pvsplitjoinoperations.h"
+#include "engine/operations/pvsplitinsertoperations.h"
+#include "engine/operations/pvsplitoperations.h"
 #include "engine/operations/pvstyleoperations.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/operations/pvwrapoperations.h"
@@ -148,6 +152,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   }
   if (id == PVCommand::kTypedCharacter) return CreateTypingOperation(command);
   if (id == PVAttrOp::kCommandId && command.GetPointer()) return make<PVAttrOp>(id, this);
+  if (id == PVAttrOp::kAttributeCommandId) return make<PVAttrOp>(id, this);
   if (id == PVLinkStyleSheetOperation::kCommandId && command.GetString())
     return pvCheckAlloc(new (std::nothrow) PVLinkStyleSheetOperation(this));
   // Clear at a revision mark only steps over the mark.
@@ -204,6 +209,33 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return make<PVRemoveTagsOperation>(id, this);
     case pvcmd::kSplitContainer:
       return make<PVSplitContainerOperation>(id, this);
+    case PVSplitInsertOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVSplitInsertOperation(this));
+    case PVMoveByFragmentOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVMoveByFragmentOperation(this));
+    case PVInsertFragmentOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVInsertFragmentOperation(this));
+    case PVReplaceSpanOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVReplaceSpanOperation(this));
+    case PVMoveSpanOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVMoveSpanOperation(this));
+    case PVMoveSelectionOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVMoveSelectionOperation(this));
+    case PVMarkedSectionCopyOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVMarkedSectionCopyOperation(this));
+    case PVRenderedContentOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVRenderedContentOperation(this));
+    case PVStyleStringOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVStyleStringOperation(this));
+    case pvcmd::kSplitThroughBlock:
+    case pvcmd::kSplitUpToBlock:
+      return make<PVSplitToBlockOperation>(id, this);
+    case pvcmd::kTypingSplit:
+      return make<PVTypingSplitOperation>(id, this);
+    case pvcmd::kPreformattedSplit:
+      // Outside preformatted text the key has no operation of its own.
+      if (!IsPreformattedText(selection_->GetContainer())) pvThrowUnknownCommand(id);
+      return make<PVTypingSplitOperation>(id, this);
     case pvcmd::kInsertComment:
     case pvcmd::kInsertPI:
       return make<PVInsertNodeOperation>(id, this);
@@ -249,13 +281,24 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case pvcmd::kContainerName:
       return CreateContainerNameOperation(command);
     case PVCopyOperation::kCommandId:
-    case PVCutOperation::kCommandId:
+    case PVCutOperation::kCommandId: {
       // Nothing is selected to copy.
-      if (emptyCaret) pvThrowFailure(&gDefaultFailure);
+      PVSpan range;
+      if (!pvClipboardRange(*this, range)) pvThrowFailure(&gDefaultFailure);
       if (id == PVCopyOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVCopyOperation(this));
       return pvCheckAlloc(new (std::nothrow) PVCutOperation(this));
+    }
     case pvcmd::kPasteString:
+    case pvcmd::kPasteStringInPlace:
+    case pvcmd::kPasteStringQuietly:
       if (!command.GetString()) pvThrowFailure(&gDefaultFailure);
+      return make<PVInsertTextOperation>(id, this);
+    case pvcmd::kPasteSpanCopy:
+      if (!command.GetPointer()) pvThrowFailure(&gDefaultFailure);
+      return make<PVInsertTextOperation>(id, this);
+    case pvcmd::kPasteInterpreted:
+    case pvcmd::kPasteFragment:
+      if (!command.GetArgs()) pvThrowFailure(&gDefaultFailure);
       return make<PVInsertTextOperation>(id, this);
     case pvcmd::kPaste:
       // A file list goes in as files dropped at the selection.

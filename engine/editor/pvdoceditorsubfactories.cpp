@@ -7,6 +7,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
 #include "base/commands/pvoperation.h"
+#include "engine/caret/pvselectoperations.h"
 #include "engine/operations/pvdeleterangeoperation.h"
 #include "engine/operations/pvdeleteselectionoperation.h"
 #include "engine/operations/pvfindoperation.h"
@@ -93,6 +94,7 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
     return CreateTypingOperation(command);
   }
   if (id == PVDeleteRangeOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVDeleteRangeOperation(this));
+  if (id == PVSetSelectionOp::kCommandId) return pvCheckAlloc(new (std::nothrow) PVSetSelectionOp(this));
   if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
   return pvHandledOperation();
 }
@@ -169,7 +171,11 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
 
 PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
   switch (command.GetCommandId()) {
-    case 301: case 303: case 467: case 20107: case 20112: case 20823: case 20829: case 20842:
+    case PVSelectElementOp::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVSelectElementOp(this));
+    case pvcmd::kSelectAll:
+      return pvCheckAlloc(new (std::nothrow) PVSelectAllOperation(this));
+    case 301: case 303: case 467: case 20823: case 20829: case 20842:
     case 20838: case 20839: case 20840: case 20841:
       pvThrowUnknownCommand(command.GetCommandId());
     default:

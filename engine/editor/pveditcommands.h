@@ -6,6 +6,8 @@
 namespace pvcmd {
 
 inline constexpr PVInt32 kApplyStyle = 12;
+inline constexpr PVInt32 kSplitThroughBlock = 15;
+inline constexpr PVInt32 kSplitUpToBlock = 16;
 inline constexpr PVInt32 kRenameContainer = 23;
 inline constexpr PVInt32 kElementName = 24;
 inline constexpr PVInt32 kDelete = 40;
@@ -14,7 +16,12 @@ inline constexpr PVInt32 kContainerName = 20100;
 inline constexpr PVInt32 kInsertElementOld = 207;
 inline constexpr PVInt32 kInsertFromList = 208;
 inline constexpr PVInt32 kInsertWithRequired = 209;
+inline constexpr PVInt32 kPasteSpanCopy = 48;
+inline constexpr PVInt32 kPasteFragment = 81;
+inline constexpr PVInt32 kPasteInterpreted = 297;
 inline constexpr PVInt32 kPasteString = 306;
+inline constexpr PVInt32 kPasteStringInPlace = 307;
+inline constexpr PVInt32 kPasteStringQuietly = 351;
 inline constexpr PVInt32 kPasteStringAsText = 312;
 inline constexpr PVInt32 kReplaceWithEntity = 326;
 inline constexpr PVInt32 kSurround = 417;
@@ -22,6 +29,9 @@ inline constexpr PVInt32 kJoinOld = 428;
 inline constexpr PVInt32 kToggleInline = 439;
 inline constexpr PVInt32 kTypeText = 421;
 inline constexpr PVInt32 kTypingSplit = 430;
+inline constexpr PVInt32 kPreformattedSplit = 20361;
+inline constexpr PVInt32 kSelectAll = 20112;
+inline constexpr PVInt32 kUndo = 57643;
 inline constexpr PVInt32 kGoToNamed = 161;
 inline constexpr PVInt32 kRemoveNamed = 323;
 inline constexpr PVInt32 kStoreNamed = 366;

@@ -1,6 +1,7 @@
 #include "engine/operations/pvattrop.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "base/commands/pvmacrorecorder.h"
 #include "base/core/pvfailure.h"
 #include "base/encoding/pvqname.h"
@@ -8,6 +9,7 @@
 #include "base/memory/pvwcs.h"
 #include "commands/pvscripttext.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/operations/pvnewnodes.h"
 #include "engine/caret/pvcaretpos.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvattrelement.h"
@@ -36,8 +38,26 @@ PVAttrOp::PVAttrOp(PVInt32 commandId, PVDocEditor* editor) : PVOperation(command
 
 PVAttrOp::~PVAttrOp() = default;
 
+namespace {
+
+// Command 463 names one attribute of an element (an argument list of the
+// element, the attribute's qualified name and, to set it, the value).
+PVAttrSetArgs attrArgsOfList(PVCommand& command) {
+  PVCommandArgs& list = pvRequireArgs(command);
+  auto* node = static_cast<PVNode*>(list.NextObject());
+  const PVQName* name = list.NextQName();
+  const PVWChar* value = list.AtEnd() ? nullptr : list.NextString();
+  if (!node || !node->IsElement() || !name) pvThrowFailure(&gDefaultFailure);
+  return PVAttrSetArgs{static_cast<PVElement*>(node), {name->GetQualifiedName()}, {value ? value : u""}};
+}
+
+}  // namespace
+
 void PVAttrOp::ExecuteCommand(PVCommand& command) {
-  const auto* args = static_cast<const PVAttrSetArgs*>(command.GetPointer());
+  PVAttrSetArgs fromList;
+  if (GetCommandId() == kAttributeCommandId) fromList = attrArgsOfList(command);
+  const auto* args =
+      GetCommandId() == kAttributeCommandId ? &fromList : static_cast<const PVAttrSetArgs*>(command.GetPointer());
   if (!args || !args->element || args->names.size() != args->values.size()) pvThrowFailure(&gDefaultFailure);
   if (!args->element->IsAttrElement() || args->element->IsInReadOnlyRegion()) pvThrowFailure(&gDefaultFailure);
   MakeCopy(*args->element);

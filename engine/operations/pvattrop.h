@@ -10,7 +10,8 @@ class PVDocEditor;
 class PVElement;
 
 // Attribute values to set on one element, carried by command 20201: an
-// empty value removes the attribute.
+// empty value removes the attribute. Command 463 carries an argument list
+// of one (element, name, value) instead.
 struct PVAttrSetArgs {
   PVElement* element = nullptr;  // not owned
   std::vector<std::u16string> names;
@@ -23,6 +24,8 @@ struct PVAttrSetArgs {
 class PVAttrOp : public PVOperation {
 public:
   static constexpr PVInt32 kCommandId = 20201;
+  // One attribute of an element set or removed, as the DOM layer edits it.
+  static constexpr PVInt32 kAttributeCommandId = 463;
 
   PVAttrOp(PVInt32 commandId, PVDocEditor* editor);
   ~PVAttrOp() override;

@@ -11,6 +11,8 @@
 #include "model/writer/pvdocwriter.h"
 #include "model/writer/pvmarkupoutput.h"
 #include "model/document/pvspan.h"
+#include "model/nodes/pvnode.h"
+#include "model/nodes/pvnodekinds.h"
 
 std::u16string pvClipboardMarkupOf(PVDocument& document) {
   PVNode* root = document.GetRoot();
@@ -29,27 +31,37 @@ bool pvCopySpanToClipboard(PVDocEditor& editor, const PVSpan& span) {
   return clipboard && clipboard->Announce(markup);
 }
 
-namespace {
-
-// The range a copy or cut takes: the selection, which may not be collapsed.
-const PVCaretPos& selectedRange(PVDocEditor& editor) {
+bool pvClipboardRange(const PVDocEditor& editor, PVSpan& range) {
   const PVCaretPos* selection = editor.GetSelection();
-  if (!selection || selection->IsCollapsed() || !editor.GetDocument()) pvThrowFailure(&gDefaultFailure);
-  return *selection;
+  if (!selection || !editor.GetDocument()) return false;
+  PVNode* container = selection->GetContainer();
+  range.Set(selection->GetStart(), selection->GetEnd(), container);
+  if (!selection->IsCollapsed()) return true;
+  if (!container || !container->GetParent()) return false;
+  if (!container->HasFlags(kNodeCollapsedTags) && !editor.HasActiveFormatInfo(container)) return false;
+  range.SelectNode();
+  return true;
 }
-
-}  // namespace
 
 PVCopyOperation::PVCopyOperation(PVDocEditor* editor) : PVOperation(kCommandId, editor), editor_(editor) {}
 
 void PVCopyOperation::Do() {
-  const PVCaretPos& selection = selectedRange(*editor_);
-  pvCopySpanToClipboard(*editor_, PVSpan(selection.GetContainer(), selection.GetStart(), selection.GetEnd()));
+  PVSpan range;
+  if (!pvClipboardRange(*editor_, range)) pvThrowFailure(&gDefaultFailure);
+  pvCopySpanToClipboard(*editor_, range);
   PVOperation::Do();
 }
 
 PVCutOperation::PVCutOperation(PVDocEditor* editor)
     : PVDeleteSelectionOperation(editor, kCommandId), editor_(editor) {}
+
+// What the clipboard takes goes, never a unit after a caret.
+void PVCutOperation::TakeArguments(PVCommand&) {
+  PVSpan range;
+  if (!pvClipboardRange(*editor_, range)) pvThrowFailure(&gDefaultFailure);
+  TakeSelection();
+  GetPlace().Set(range.GetStart(), range.GetEnd(), range.GetContainer());
+}
 
 void PVCutOperation::Do() {
   pvCopySpanToClipboard(*editor_, GetPlace());

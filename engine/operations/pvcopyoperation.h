@@ -18,6 +18,11 @@ std::u16string pvClipboardMarkupOf(PVDocument& document);
 // the clipboard could not take it (the copy is kept all the same).
 bool pvCopySpanToClipboard(PVDocEditor& editor, const PVSpan& span);
 
+// What a copy or cut takes: the selection, or, at a caret inside a folded
+// node or an object the display shows as a unit, that node whole. False
+// when a plain caret leaves nothing to take.
+bool pvClipboardRange(const PVDocEditor& editor, PVSpan& range);
+
 // Copy (57634): the selection goes to the clipboard; the document does not
 // change, so the operation is not kept in the history.
 class PVCopyOperation : public PVOperation {
@@ -39,6 +44,7 @@ public:
   static constexpr PVInt32 kCommandId = 57635;
 
   explicit PVCutOperation(PVDocEditor* editor);
+  void TakeArguments(PVCommand& command) override;
   void Do() override;
 
 private:

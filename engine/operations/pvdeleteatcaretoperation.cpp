@@ -12,6 +12,7 @@
 #include "engine/operations/pvophistory.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/nodes/pvnode.h"
+#include "model/revisions/pvrevisionmarks.h"
 
 namespace {
 
@@ -162,8 +163,11 @@ PVDeleteAtCaretOperation::Unit PVDeleteAtCaretOperation::StepForward() {
 
 void PVDeleteAtCaretOperation::DeleteOnce(bool& deleted, bool& stop) {
   const bool boundarySpace = pvIsWhiteSpaceAtBoundary(position_);
+  const bool markAtEnd = PVRevisionMarks(position_.GetContainer()).FindCovering(position_.GetEnd()) != nullptr;
+  const bool hadGoal = PVCaretPos(*editor_->GetSelection()).GetGoal() != nullptr;
   SelectPosition();
   const bool ok = Dispatch(pvcmd::kDelete);
+  if (ok) ShowCaretBesideMark(markAtEnd, hadGoal);
   PositionFromSelection();
   if (TagsShown()) {
     deleted = ok;
@@ -175,6 +179,22 @@ void PVDeleteAtCaretOperation::DeleteOnce(bool& deleted, bool& stop) {
   const bool removed = RemoveEmptyInlines(false);
   deleted = ok || removed;
   stop = (ok && !boundarySpace) || removed;
+}
+
+// A deletion that leaves the caret at a deletion mark shows it on the side
+// it had: before the mark when a mark held the deleted extent's end and
+// nothing else decided the side, else after the last mark there.
+void PVDeleteAtCaretOperation::ShowCaretBesideMark(bool markAtEnd, bool hadGoal) {
+  const PVCaretPos* now = editor_->GetSelection();
+  const PVRevisionMarks marks(now->GetContainer());
+  PVRevisionMark* first = marks.FirstDeletionAt(now->GetStart());
+  if (!first) return;
+  PVCaretPos caret(*now);
+  if (markAtEnd && !hadGoal && !editor_->TracksEdits())
+    caret.BindMark(first, PVCaretGoal::kBefore);
+  else
+    caret.BindMark(marks.LastDeletionAt(now->GetStart()), PVCaretGoal::kAfter);
+  editor_->SetSelection(caret);
 }
 
 bool PVDeleteAtCaretOperation::CoversAllOfElementContent() const {

@@ -35,6 +35,7 @@ private:
   Unit ExtendToNextUnit();
   Unit StepForward();
   void DeleteOnce(bool& deleted, bool& stop);
+  void ShowCaretBesideMark(bool markAtEnd, bool hadGoal);
   bool RemoveEmptyInlines(bool once);
   bool IsRemovableEmpty(const PVNode* node);
   bool IsDeclaredEmpty(const PVNode* node) const;

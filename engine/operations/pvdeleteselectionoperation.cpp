@@ -12,13 +12,18 @@
 PVDeleteSelectionOperation::PVDeleteSelectionOperation(PVDocEditor* editor, PVInt32 commandId)
     : PVInsertOperation(commandId, editor), editor_(editor) {}
 
-void PVDeleteSelectionOperation::TakeArguments(PVCommand&) {
+const PVCaretPos& PVDeleteSelectionOperation::TakeSelection() {
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection) pvThrowFailure(&gDefaultFailure);
   GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
   savedContainer_ = selection->GetContainer();
   savedStart_ = selection->GetStart();
   savedEnd_ = selection->GetEnd();
+  return *selection;
+}
+
+void PVDeleteSelectionOperation::TakeArguments(PVCommand&) {
+  const PVCaretPos* selection = &TakeSelection();
   if (GetCommandId() == kDeleteWordForward || GetCommandId() == kDeleteWordBackward) {
     TakeWord(GetCommandId() == kDeleteWordForward);
     return;

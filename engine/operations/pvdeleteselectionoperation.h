@@ -2,6 +2,7 @@
 
 #include "model/editing/pvinsertoperation.h"
 
+class PVCaretPos;
 class PVDocEditor;
 class PVNode;
 
@@ -27,6 +28,10 @@ public:
   void Redo() override;
 
   bool DeletesSingleChar() const { return singleChar_; }
+
+protected:
+  // The place becomes the selection, which undo selects again.
+  const PVCaretPos& TakeSelection();
 
 private:
   // Widens a collapsed place to the unit after it; false when there is none.

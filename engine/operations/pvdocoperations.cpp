@@ -52,7 +52,7 @@ void ShowStatus(PVUInt16 message) { pvShowStatusText(pvLoadMessage(message)); }
 
 PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command) {
   const PVInt32 id = command.GetCommandId();
-  if (id == kCmdMoveSpan) return pvCheckAlloc(new (std::nothrow) PVMoveSpanOperation(id, editor));
+  if (id == kCmdMoveSpan) return pvCheckAlloc(new (std::nothrow) PVMoveOperation(id, editor));
   if (id == kCmdValidateDocument || id == kCmdValidateSelection)
     return pvCheckAlloc(new (std::nothrow) PVValidateOperation(id, editor));
   if (id == kCmdRevert) return pvCheckAlloc(new (std::nothrow) PVRevertOperation(id, editor));
@@ -119,38 +119,42 @@ void PVToggleInlineImagesOperation::Redo() {
 
 // ---- Moving ----
 
-PVMoveSpanOperation::PVMoveSpanOperation(PVInt32 commandId, PVDocEditor& editor)
+PVMoveOperation::PVMoveOperation(PVInt32 commandId, PVDocEditor& editor)
     : PVOperation(commandId, &editor), editor_(editor) {
   keptInHistory = true;
   changesDocument = true;
 }
 
-void PVMoveSpanOperation::ExecuteCommand(PVCommand& command) {
+void PVMoveOperation::ExecuteCommand(PVCommand& command) {
   try {
     const auto* target = static_cast<const PVSpan*>(command.GetPointer());
     const PVCaretPos* selection = editor_.GetSelection();
     if (!target || !target->GetContainer() || !selection) pvThrowFailure(pvGetFailure());
     editor_.CheckNotInEntity(target->GetContainer());
     if (target->GetContainer()->IsInReadOnlyRegion()) pvThrowFailure(&gDefaultFailure);
-    source_ = std::make_unique<PVSpan>(*selection);
-    target_ = std::make_unique<PVSpan>(*target);
+    SetSpans(*selection, *target);
   } catch (Failure*) {
     if (!command.GetFlag()) pvBeep();
     throw;
   }
 }
 
-void PVMoveSpanOperation::Do() {
+void PVMoveOperation::SetSpans(const PVSpan& source, const PVSpan& target) {
+  source_ = std::make_unique<PVSpan>(source);
+  target_ = std::make_unique<PVSpan>(target);
+}
+
+void PVMoveOperation::Do() {
   editor_.MoveSpanTo(*source_, *target_, &memento_);
   PVOperation::Do();
 }
 
-void PVMoveSpanOperation::Undo() {
+void PVMoveOperation::Undo() {
   editor_.MoveSpanTo(*target_, *source_, &memento_);
   PVOperation::Undo();
 }
 
-void PVMoveSpanOperation::Redo() {
+void PVMoveOperation::Redo() {
   editor_.MoveSpanTo(*source_, *target_, &memento_);
   PVOperation::Redo();
 }

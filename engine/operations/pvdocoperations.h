@@ -21,15 +21,24 @@ class PVSpan;
 // The factory's answer for those commands, null for any other.
 PVOperation* pvCreateDocumentOperation(PVDocEditor& editor, PVCommand& command);
 
-// The selection's content moves to the span the command points to; undone by
-// moving it back. Refused inside entity references and read-only regions.
-class PVMoveSpanOperation : public PVOperation {
+// The selection's content moves to the span the command points to (282, a
+// drop); undone by moving it back. Refused inside entity references and
+// read-only regions.
+class PVMoveOperation : public PVOperation {
 public:
-  PVMoveSpanOperation(PVInt32 commandId, PVDocEditor& editor);
+  PVMoveOperation(PVInt32 commandId, PVDocEditor& editor);
   void ExecuteCommand(PVCommand& command) override;
   void Do() override;
   void Undo() override;
   void Redo() override;
+
+protected:
+  PVDocEditor& GetEditor() const { return editor_; }
+  // The content of the source goes to the target.
+  void SetSpans(const PVSpan& source, const PVSpan& target);
+  // Where the content stands before the next run, and where it goes.
+  PVSpan& Source() { return *source_; }
+  PVSpan& Target() { return *target_; }
 
 private:
   PVDocEditor& editor_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class PVDocEditor;
 class PVDocHistory;
 class PVGroupOperation;
@@ -22,3 +24,10 @@ private:
 // Takes back the steps of a group whose command failed before it was done:
 // the document is as it was before the command, and nothing is recorded.
 void pvTakeBackGroupSteps(PVGroupOperation& operation);
+
+// The frame of a compound command: the body runs inside a history group
+// with the views held and the update bracket open, and the run counts as
+// one change. A failure inside the body is reported (a silent one shows
+// nothing) and the group's steps are taken back; the answer is whether the
+// body went through.
+bool pvRunCompound(PVDocEditor& editor, PVGroupOperation& operation, const std::function<void()>& body);

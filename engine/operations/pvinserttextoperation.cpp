@@ -1,10 +1,15 @@
 #include "engine/operations/pvinserttextoperation.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginealerts.h"
+#include "engine/operations/pvdeleteextent.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/clipboard/pvclipboarddocument.h"
 #include "engine/clipboard/pveditorclipboard.h"
@@ -22,6 +27,7 @@
 namespace {
 
 constexpr PVWChar kBackspace = 8;
+constexpr PVInt32 kSplitInsertCommand = 21;
 
 // The commands a recorded typing run replays through: a backspace character
 // is no XML character, so each leading one erases a character before the
@@ -38,18 +44,54 @@ PVInsertTextOperation::PVInsertTextOperation(PVInt32 commandId, PVDocEditor* edi
 void PVInsertTextOperation::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection) pvThrowFailure(&gDefaultFailure);
+  GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
   if (GetCommandId() == pvcmd::kPaste) {
     const PVEditorClipboard* clipboard = pvPasteClipboard(command);
     TakeClipboardText(clipboard);
     pvPasteState().pastedText = text_;
     if (clipboard->HasOwnFormat()) TakeMarkup(*clipboard, clipboard != pvEditorClipboard());
+  } else if (GetCommandId() == pvcmd::kPasteInterpreted || GetCommandId() == pvcmd::kPasteFragment) {
+    TakeListArguments(command);
+  } else if (GetCommandId() == pvcmd::kPasteSpanCopy) {
+    const auto* span = static_cast<const PVSpan*>(command.GetPointer());
+    if (!pvSpanLiesIn(span, GetDocument()) || span->IsCollapsed()) pvThrowFailure(&gDefaultFailure);
+    markup_ = editor_->CopySpanToNewDocument(*span);
   } else if (const PVWChar* text = command.GetString()) {
     text_ = text;
   }
-  if (text_.empty()) pvThrowFailure(&gDefaultFailure);
-  GetPlace().Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+  if (text_.empty() && !markup_) pvThrowFailure(&gDefaultFailure);
   if (takesBackspaces(GetCommandId())) TakeBackspaces();
   RequireWellFormedText();
+}
+
+void PVInsertTextOperation::TakeListArguments(PVCommand& command) {
+  PVCommandArgs* args = &pvRequireArgs(command);
+  if (GetCommandId() == pvcmd::kPasteFragment) {
+    const auto* fragment = static_cast<const PVDocument*>(args->NextObject());
+    if (!fragment) pvThrowFailure(&gDefaultFailure);
+    markup_ = pvFragmentForTarget(*fragment, *GetDocument(), &addedEntities_);
+  } else {
+    const PVWChar* text = args->NextString();
+    if (!text) pvThrowFailure(&gDefaultFailure);
+    text_ = text;
+  }
+  if (const auto* span = static_cast<const PVSpan*>(args->NextObject())) {
+    if (!pvSpanLiesIn(span, GetDocument())) pvThrowFailure(&gDefaultFailure);
+    GetPlace().Set(span->GetStart(), span->GetEnd(), span->GetContainer());
+  }
+  if (!args->AtEnd()) interpret_ = args->NextBool();
+}
+
+bool PVInsertTextOperation::ReadsStringMarkup() const {
+  const PVInt32 id = GetCommandId();
+  return id == pvcmd::kPasteString || id == pvcmd::kPasteStringInPlace || id == pvcmd::kPasteStringQuietly ||
+         (id == pvcmd::kPasteInterpreted && interpret_);
+}
+
+bool PVInsertTextOperation::IsPaste() const {
+  const PVInt32 id = GetCommandId();
+  return id == pvcmd::kPaste || id == pvcmd::kPasteInterpreted || id == pvcmd::kPasteFragment ||
+         id == pvcmd::kPasteSpanCopy;
 }
 
 // Typed text recorded after backspaces begins with one backspace character
@@ -87,7 +129,10 @@ void PVInsertTextOperation::RequireWellFormedText() {
 }
 
 void PVInsertTextOperation::TakeClipboardText(const PVEditorClipboard* clipboard) {
-  if (!clipboard || !clipboard->HasText()) pvThrowFailure(&gDefaultFailure);
+  if (!clipboard || !clipboard->HasText()) {
+    pvBeep();
+    pvThrowFailure(&gDefaultFailure);
+  }
   // Clipboards of every platform: CR LF, CR or LF, each one line break.
   text_ = pvNormalizeLineEnds(clipboard->GetUnicodeText());
 }
@@ -112,7 +157,7 @@ void PVInsertTextOperation::BuildFragment() {
     return;
   }
   if (GetCommandId() == pvcmd::kPaste && (BuildTableFragment() || BuildMarkupFragment())) return;
-  if (GetCommandId() == pvcmd::kPasteString && BuildStringFragment()) return;
+  if (ReadsStringMarkup() && BuildStringFragment()) return;
   PVInsertOperation::BuildFragment();
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertText(text_.c_str());
 }
@@ -165,12 +210,59 @@ PVInt32 PVInsertTextOperation::Check(bool messages) {
   return editor_->MayPasteNode(place, GetFragment()->GetRoot(), messages);
 }
 
+// After a paste whose content ended with a block, the caret stands at the
+// end of that block's content.
 void PVInsertTextOperation::CaretAfter() {
   const PVSpan& place = GetPlace();
-  editor_->SetSelection(PVCaretPos(PVSpan(place.GetContainer(), place.GetEnd(), place.GetEnd()), editor_, false));
+  PVCaretPos caret(PVSpan(place.GetContainer(), place.GetEnd(), place.GetEnd()), editor_, false);
+  if (!IsPaste()) {
+    editor_->SetSelection(caret);
+    return;
+  }
+  PVNode* last = endsWithNode_ ? caret.ChildBeforeStart() : nullptr;
+  if (last && pvIsEditingBlock(*editor_, last) && last->HasText())
+    caret.Set(last->GetLength(), last->GetLength(), last);
+  editor_->NormalizeCaret(caret, false);
+  editor_->SetSelection(caret);
+  editor_->ResyncSelection();
+}
+
+void PVInsertTextOperation::FindPastePlace() {
+  PVDocument& fragment = *GetFragment();
+  PVNode* root = fragment.GetRoot();
+  const PVNode* last = root->LastChild();
+  endsWithNode_ = last && last->GetAnchor() + 1 == root->GetLength();
+  if (editor_->FindInsertionPointForNode(GetPlace(), root)) return;
+  if (root->GetLength() == 0) {
+    pvBeep();
+    pvThrowFailure(&gDefaultFailure);
+  }
+  PVSpan at(GetPlace().GetContainer(), GetPlace().GetStart(), GetPlace().GetEnd());
+  PVCommand split(kSplitInsertCommand, nullptr);
+  auto args = std::make_unique<PVCommandArgs>();
+  args->Append(PVCommandArg::MakeObject(&fragment));
+  args->Append(PVCommandArg::MakeObject(&at));
+  split.SetArgs(std::move(args));
+  pvDispatchCommand(*editor_, split);
+  pvThrowFailure(&gDefaultFailure);
+}
+
+template <class Step>
+void PVInsertTextOperation::KeepingSelection(Step step) {
+  const PVCaretPos& selection = pvRequireSelection(editor_);
+  PVSpan follow(selection.GetContainer(), selection.GetStart(), selection.GetEnd());
+  PVDocRoot* root = GetDocument()->GetRoot();
+  root->AddSpan(&follow);
+  step();
+  if (root->HasSpan(&follow)) root->RemoveSpan(&follow);
+  editor_->SetSelection(PVCaretPos(follow, editor_, false));
 }
 
 void PVInsertTextOperation::Do() {
+  if (GetCommandId() == pvcmd::kPasteStringInPlace) {
+    KeepingSelection([this] { PVInsertOperation::Do(); });
+    return;
+  }
   PVInsertOperation::Do();
   CaretAfter();
 }
@@ -182,13 +274,20 @@ void PVInsertTextOperation::Undo() {
 
 void PVInsertTextOperation::Redo() {
   addedEntities_.Show(*GetDocument());
+  if (GetCommandId() == pvcmd::kPasteStringInPlace) {
+    KeepingSelection([this] { PVInsertOperation::Redo(); });
+    return;
+  }
   PVInsertOperation::Redo();
   CaretAfter();
 }
 
 void PVInsertTextOperation::ExecuteCommand(PVCommand& command) {
   try {
-    PVInsertOperation::ExecuteCommand(command);
+    TakeArguments(command);
+    BuildFragment();
+    if (IsPaste()) FindPastePlace();
+    Execute();
   } catch (...) {
     if (PVDocument* document = GetDocument()) addedEntities_.Remove(*document);
     throw;
@@ -202,6 +301,8 @@ void PVInsertTextOperation::Release() {
 }
 
 PVWChar* PVInsertTextOperation::GetScriptText() {
+  if (GetCommandId() == pvcmd::kPasteFragment) return nullptr;
+  if (GetCommandId() == pvcmd::kPasteInterpreted) return pvQuotedStatement(GetCommandId(), text_.c_str());
   if (takesBackspaces(GetCommandId()))
     return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
   return PVInsertOperation::GetScriptText();

@@ -10,8 +10,11 @@ class PVDocEditor;
 class PVEditorClipboard;
 
 // Text that replaces the selection: the command's string (421, typed text;
-// 312, a string pasted as text;
-// 306, a string pasted as markup) or the clipboard's text (57637, paste). A script in pasted text is never
+// 312, a string pasted as text; 306, a string pasted as markup, and so 307,
+// which leaves the selection where it was, and 351; 297, a string with an
+// optional span and a switch for reading its markup), the clipboard's text
+// (57637, paste), a given fragment (81, with an optional span) or a copy of
+// a span of the document (48). A script in pasted text is never
 // run, whatever marker it carries. The program's own format is markup and
 // goes in as the elements it holds; other pasted text is a table when it is
 // a tab-separated grid, else markup of the document's type when it holds
@@ -36,12 +39,24 @@ public:
 
 private:
   void CaretAfter();
+  // A paste goes where its content may stand, at the selection or out
+  // before or after the containers the caret stands at an edge of; content
+  // that may stand nowhere there goes in by splitting the block (21).
+  void FindPastePlace();
   // Tab-separated text pasted as a table of the document type's model.
   bool BuildTableFragment();
   bool BuildMarkupFragment();
   bool BuildStringFragment();
   void TakeMarkup(const PVEditorClipboard& clipboard, bool dropped);
   void TakeBackspaces();
+  // 297 and 81: the argument list, its span (the selection without one).
+  void TakeListArguments(PVCommand& command);
+  bool IsPaste() const;
+  bool ReadsStringMarkup() const;
+  // The exchange with the selection followed as a live span and selected
+  // again after it (307).
+  template <class Step>
+  void KeepingSelection(Step step);
   void RequireWellFormedText();
 
   PVDocEditor* editor_;  // not owned
@@ -49,4 +64,6 @@ private:
   std::u16string recorded_;  // the typed text with its leading backspaces, when it had any
   std::unique_ptr<PVDocument> markup_;  // the own format's fragment until it is built
   PVAddedEntities addedEntities_;       // declared for the pasted references
+  bool endsWithNode_ = false;           // the pasted content's last node ends it
+  bool interpret_ = true;               // 297: the string's markup is read
 };

@@ -1,5 +1,7 @@
 #include "engine/operations/pvnewnodes.h"
 
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
 #include "base/memory/pvheap.h"
 #include "base/commands/pvmacrorecorder.h"
@@ -7,7 +9,10 @@
 #include "base/commands/pvscriptcall.h"
 #include "base/commands/pvscriptquote.h"
 #include "engine/caret/pvcaretpos.h"
+#include "base/pvrc/pvinigetters.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvengineservices.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/doctype/pvdoctype.h"
@@ -101,4 +106,25 @@ void pvAddRequiredChildren(PVValidator& validator, const PVDocType* doctype, PVN
     PVSpan(level, 0, 0).InsertNode(child);
     level = child;
   }
+}
+
+void pvPromptForAttributes(bool engineWasBusy) {
+  constexpr int kAttributeInspectorPane = 7;
+  if (engineWasBusy || !pvGetIniBool(u"prompt_for_attrs", false)) return;
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  if (PVDocCommandProvider* shell = services ? services->GetDocCommandProvider() : nullptr)
+    shell->ShowPane(kAttributeInspectorPane, true);
+}
+
+bool pvSpanLiesIn(const PVSpan* span, const PVDocument* document) {
+  const PVNode* node = span ? span->GetContainer() : nullptr;
+  while (node && node->GetParent()) node = node->GetParent();
+  return node && document && node == document->GetRoot();
+}
+
+PVCommandArgs& pvRequireArgs(PVCommand& command) {
+  PVCommandArgs* args = command.GetArgs();
+  if (!args) pvThrowFailure(&gDefaultFailure);
+  args->Rewind();
+  return *args;
 }

@@ -4,6 +4,8 @@
 #include "model/document/pvspan.h"
 
 class PVCaretPos;
+class PVCommand;
+class PVCommandArgs;
 class PVDocEditor;
 class PVDocType;
 class PVDocument;
@@ -36,9 +38,18 @@ PVWChar* pvAssignmentStatement(PVInt32 commandId, const PVWChar* value, const PV
 const PVWChar* pvNodeText(const PVNode* node);
 // The whole content of the document's root.
 PVSpan pvWholeRoot(PVDocument& document);
+// Whether the span lies in the document (a span elsewhere, or none, not).
+bool pvSpanLiesIn(const PVSpan* span, const PVDocument* document);
+// The command's argument list, rewound; a command without one is refused quietly.
+PVCommandArgs& pvRequireArgs(PVCommand& command);
 // The editor's selection; a command without one is refused quietly.
 const PVCaretPos& pvRequireSelection(const PVDocEditor* editor);
 // Gives the element, level by level, the first element its new innermost
 // level requires at offset 0; stops at a type met already: the element's
 // own, one of the chain's, or one of the elements from `outside` up.
 void pvAddRequiredChildren(PVValidator& validator, const PVDocType* doctype, PVNode* element, const PVNode* outside);
+
+// The attribute inspector comes up for a new element that holds attributes
+// when the author asks for it (prompt_for_attrs), unless the engine was busy
+// running something when the command came.
+void pvPromptForAttributes(bool engineWasBusy);

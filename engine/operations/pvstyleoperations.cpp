@@ -8,6 +8,8 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvblankcontent.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/host/pvengineservices.h"
 #include "engine/operations/pvgroupscope.h"
 #include "engine/operations/pvinsertwithtemplateoperation.h"
 #include "engine/operations/pvnewnodes.h"
@@ -23,6 +25,8 @@ namespace {
 // The keyboard's container rename: always the markup change, never the
 // paragraph style, so the style command's own rename cannot come back to it.
 constexpr PVInt32 kCmdRenameContainer = 23;
+constexpr PVInt32 kCmdReplaceElement = 107;
+constexpr PVInt32 kCmdReplaceAllElements = 108;
 constexpr PVInt32 kCmdDelete = 40;
 
 }  // namespace
@@ -46,6 +50,7 @@ void PVInsertMarkupOperation::TakeArguments(PVCommand& command) {
   if (!container->IsElement() || !container->GetParent() || container->GetKind() == kKindTableElement)
     pvThrowFailure(&gDefaultFailure);
   inTree_ = container;
+  engineBusy_ = PVEngineServices::IsBusy();
   start_ = selection.GetStart();
   end_ = selection.GetEnd();
   GetPlace().Set(start_, end_, container);
@@ -63,8 +68,16 @@ void PVInsertMarkupOperation::BuildFragment() {
   PVSpan(GetFragment()->GetRoot(), 0, 0).InsertNode(held_);
 }
 
+// The element name command and the element replacements leave an element
+// of the type alone; the container name asks the validator all the same.
+bool PVInsertMarkupOperation::SameTypeChangesNothing() const {
+  const PVInt32 id = GetCommandId();
+  return (id == pvcmd::kElementName || id == kCmdReplaceElement || id == kCmdReplaceAllElements) &&
+         inTree_->GetElementId() == elementId_;
+}
+
 PVInt32 PVInsertMarkupOperation::Perform() {
-  if (GetCommandId() == 24 && inTree_->GetElementId() == elementId_) return kUnchanged;
+  if (SameTypeChangesNothing()) return kUnchanged;
   return editor_->MayChangeContainerTo(GetPlace(), elementId_, true);
 }
 
@@ -94,6 +107,7 @@ void PVInsertMarkupOperation::ShowResult() {
 void PVInsertMarkupOperation::Do() {
   PVInsertOperation::Do();
   ShowResult();
+  if (GetCommandId() == pvcmd::kContainerName && !quiet_ && inTree_->IsAttrElement()) pvPromptForAttributes(engineBusy_);
 }
 
 void PVInsertMarkupOperation::Undo() {
@@ -107,7 +121,7 @@ void PVInsertMarkupOperation::Redo() {
 }
 
 PVWChar* PVInsertMarkupOperation::GetScriptText() {
-  if (GetCommandId() == 24) return nullptr;
+  if (GetCommandId() == pvcmd::kElementName) return nullptr;
   const PVWChar* script = pvCommandScriptName(GetCommandId());
   return *script ? pvScriptAssignNS(script, name_) : nullptr;
 }

@@ -31,10 +31,18 @@ public:
   void Undo() override;
   void Redo() override;
 
+protected:
+  // The element replacements of find and replace change elements quietly:
+  // no attribute inspector comes up after them.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+
 private:
   void ShowResult();
+  bool SameTypeChangesNothing() const;
 
   PVDocEditor* editor_;  // not owned
+  bool quiet_ = false;
+  bool engineBusy_ = false;  // when the command came
   PVQName name_;
   PVInt16 elementId_ = -1;
   PVNode* inTree_ = nullptr;             // the element now in the document

@@ -4,6 +4,7 @@
 #include "base/core/pvfailure.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/dispatch/pvrulescheckingpause.h"
 #include "engine/operations/pvdeleteextent.h"
 #include "engine/operations/pvdeleterangeoperation.h"
 #include "engine/editor/pvdoceditor.h"
@@ -13,6 +14,7 @@
 #include "engine/operations/pveditrefusal.h"
 #include "engine/operations/pvgroupscope.h"
 #include "engine/operations/pvnewnodes.h"
+#include "engine/operations/pvoperationmemento.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/document/pvdocument.h"
@@ -20,6 +22,9 @@
 #include "model/nodes/pvnodekinds.h"
 #include "model/document/pvspan.h"
 #include "model/doctype/pvvalidator.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/revisions/pvrevisionmark.h"
+#include "model/revisions/pvrevisionmarks.h"
 
 #include <algorithm>
 #include <exception>
@@ -35,7 +40,9 @@ constexpr int kMaxBackspaceSteps = 64;
 }  // namespace
 
 PVTypingOperation::PVTypingOperation(PVDocEditor* editor, PVInt32 commandId)
-    : PVGroupOperation(commandId, editor, nullptr), editor_(editor) {
+    : PVGroupOperation(commandId, editor, nullptr),
+      editor_(editor),
+      memento_(std::make_unique<PVOperationMemento>()) {
   changesDocument = true;
   SetState(kNew);
 }
@@ -217,6 +224,8 @@ bool PVTypingOperation::BackspaceAtContainerStart(PVNode* container) {
     DeleteNodeBackwards(container);
     return true;
   }
+  // The join is one step of the key: the document is checked when the key is done.
+  const PVRulesCheckingPause pause;
   PVNode* previous = container->GetPrev();
   if (previous && previous->HasText() && pvIsEditingBlock(*editor_, previous) &&
       editor_->MayJoinWithPrevious(PVSpan(container, 0, 0), false) == PVDocTarget::kAllowed) {
@@ -265,13 +274,33 @@ bool PVTypingOperation::BackspaceIntoNode(PVNode* node) {
 }
 
 void PVTypingOperation::DeleteNodeBackwards(PVNode* node) {
+  if (node->GetParent() && !PVSpan(node->GetParent(), 0, 0).IsEditable()) {
+    pvBeep();
+    Refuse(false);
+  }
   PVSpan whole(node, 0, 0);
   whole.SelectNode();
   if (!whole.IsEditable()) Refuse(true);
+  if (!editor_->GetViewOptions().tagsShown) WidenOverEmptiedBlocks(whole);
   if (!Dispatch(PVDeleteRangeOperation::kCommandId, &whole)) pvThrowFailure(&gDefaultFailure);
   TakePositionFromSelection();
   end_ = start_;
   typeCharacter_ = false;
+}
+
+// A block that the deletion would leave with nothing in it goes with the
+// node, and so outward, as long as the block does not stand inside text
+// that goes on after it.
+void PVTypingOperation::WidenOverEmptiedBlocks(PVSpan& whole) const {
+  for (;;) {
+    PVNode* block = whole.GetContainer();
+    PVNode* parent = block ? block->GetParent() : nullptr;
+    if (!parent || parent->GetKind() == kKindDocRoot || block->GetKind() < 2) return;
+    if (!pvIsEditingBlock(*editor_, block)) return;
+    if (whole.GetStart() != 0 || whole.GetEnd() != block->GetLength()) return;
+    if (parent->HasText() && block->GetNext()) return;
+    whole.SelectNode();
+  }
 }
 
 void PVTypingOperation::PushErased(PVWChar c) {
@@ -283,6 +312,7 @@ void PVTypingOperation::FinishRun(PVNode* node, PVUInt32 typedStart, PVUInt32 ty
   node_ = node;
   start_ = typedStart;
   end_ = typedStart + typedCount;
+  MoveMarksAfterRun(PVUInt32(erased_.size()), typedCount);
   const PVWChar* text = pvNodeText(node);
   typed_.assign(text ? text + start_ : u"", text ? typedCount : 0);
   PVGroupOperation::Do();
@@ -295,19 +325,44 @@ PVWChar* PVTypingOperation::GetScriptText() {
   return pvQuotedStatement(pvcmd::kPasteStringAsText, text.c_str());
 }
 
-// The run's text exchanges places with what it replaced, character by
-// character through the editor, so that the views follow.
-void PVTypingOperation::ReplaceRunText(const std::u16string& present, const std::u16string& wanted) {
-  if (!node_ || (present.empty() && wanted.empty())) return;
-  for (std::size_t i = present.size(); i > 0; --i) editor_->DeleteCharAt(node_, start_ + PVUInt32(i - 1));
-  for (std::size_t i = 0; i < wanted.size(); ++i) editor_->InsertChar(wanted[i], node_, start_ + PVUInt32(i));
+void PVTypingOperation::MoveMarksAfterRun(PVUInt32 erasedCount, PVUInt32 typedCount) const {
+  if (!node_ || erasedCount == typedCount) return;
+  PVMarkList* list = PVRevisionMarks(node_).GetList();
+  const PVUInt32 runStart = start_;
+  const PVUInt32 oldEnd = start_ + erasedCount;
+  const PVInt64 change = PVInt64(typedCount) - PVInt64(erasedCount);
+  // Offsets in the erased text end up at the run's start; later ones move by the change.
+  auto moved = [&](PVUInt32 offset, bool isEnd) {
+    if (offset < runStart || (isEnd && offset == runStart)) return offset;
+    if (offset > oldEnd || (!isEnd && offset == oldEnd)) return PVUInt32(PVInt64(offset) + change);
+    return runStart;
+  };
+  for (PVRevisionMark* m = list ? list->FirstActive() : nullptr; m; m = PVMarkList::NextActive(m))
+    m->SetRange(moved(m->GetStart(), false), moved(m->GetEnd(), true));
+}
+
+void PVTypingOperation::ExchangeRunText(const std::u16string& incoming) {
+  if (!node_ || (start_ == end_ && incoming.empty())) return;
+  std::unique_ptr<PVDocument> scratch = PVDocument::PVDocumentCopy(*editor_->GetDocument());
+  PVDocRoot* root = scratch->GetRoot();
+  if (!incoming.empty()) PVSpan(root, 0, 0).InsertUnits(incoming.data(), PVUInt32(incoming.size()));
+  root->PushProperty(memento_.release());
+  struct TakeBack {
+    PVDocument& scratch;
+    std::unique_ptr<PVOperationMemento>& memento;
+    ~TakeBack() { memento = PVOperationMemento::Take(scratch); }
+  } takeBack{*scratch, memento_};
+  PVSpan place(node_, start_, end_);
+  PVSpan content(root, 0, root->GetLength());
+  editor_->CopySpanTo(place, content, *scratch);
+  end_ = start_ + PVUInt32(incoming.size());
 }
 
 void PVTypingOperation::Undo() {
   // Undoing an open run ends it first.
   if (GetState() == kNew) editor_->EndTypingRun();
   editor_->BeginViewUpdate();
-  ReplaceRunText(typed_, erased_);
+  ExchangeRunText(erased_);
   PVGroupOperation::Undo();
   editor_->SelectSpan(PVSpan(savedContainer_, savedStart_, savedEnd_));
   editor_->EndViewUpdate(true);
@@ -316,8 +371,7 @@ void PVTypingOperation::Undo() {
 void PVTypingOperation::Redo() {
   editor_->BeginViewUpdate();
   PVGroupOperation::Redo();
-  ReplaceRunText(erased_, typed_);
-  const PVUInt32 end = start_ + PVUInt32(typed_.size());
-  editor_->SelectSpan(PVSpan(node_, end, end));
+  ExchangeRunText(typed_);
+  editor_->SelectSpan(PVSpan(node_, end_, end_));
   editor_->EndViewUpdate(true);
 }

@@ -2,10 +2,13 @@
 
 #include "engine/operations/pvgroupoperation.h"
 
+#include <memory>
 #include <string>
 
 class PVDocEditor;
 class PVNode;
+class PVOperationMemento;
+class PVSpan;
 
 // One run of typing: the first typed character (command -2) makes the
 // operation; the editor types the characters that follow into the same run
@@ -23,6 +26,8 @@ public:
   PVTypingOperation(PVDocEditor* editor, PVInt32 commandId);
   // The editor forgets the run when the history lets the operation go.
   ~PVTypingOperation() override;
+  PVTypingOperation(const PVTypingOperation&) = delete;
+  PVTypingOperation& operator=(const PVTypingOperation&) = delete;
 
   void ExecuteCommand(PVCommand& command) override;
   PVWChar* GetScriptText() override;
@@ -57,7 +62,13 @@ private:
   bool Dispatch(PVInt32 commandId, void* pointer = nullptr);
   void TakePositionFromSelection();
   void SelectPosition();
-  void ReplaceRunText(const std::u16string& present, const std::u16string& wanted);
+  void WidenOverEmptiedBlocks(PVSpan& whole) const;
+  // The revision marks of the run's node after the run: the erased text
+  // went and the typed text came in its place.
+  void MoveMarksAfterRun(PVUInt32 erasedCount, PVUInt32 typedCount) const;
+  // The run's extent trades places with a scratch document holding the
+  // text, the memento keeping the revision marks right on the way.
+  void ExchangeRunText(const std::u16string& incoming);
   bool IsBackspace() const { return charCode_ == 8; }
 
   PVDocEditor* editor_;  // not owned
@@ -78,4 +89,5 @@ private:
   bool typeCharacter_ = true;
   bool joinedBackwards_ = false;
   bool handled_ = false;  // a boundary backspace consumed the key
+  std::unique_ptr<PVOperationMemento> memento_;  // travels on the scratch root while an exchange runs
 };

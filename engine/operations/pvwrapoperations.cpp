@@ -20,7 +20,6 @@
 namespace {
 
 constexpr PVUInt16 kCDataStatus = 4;
-constexpr int kAttributeInspectorPane = 7;
 
 }  // namespace
 
@@ -71,14 +70,9 @@ void PVSurroundElementOperation::TakeArguments(PVCommand& command) {
   SetWrapper(std::move(wrapper));
 }
 
-bool PVSurroundElementOperation::PromptsForAttributes() const { return pvGetIniBool(u"prompt_for_attrs", false); }
-
 void PVSurroundElementOperation::Do() {
   PVSurroundOperation::Do();
-  if (engineBusy_ || !holdsAttributes_ || !PromptsForAttributes()) return;
-  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
-  if (PVDocCommandProvider* shell = services ? services->GetDocCommandProvider() : nullptr)
-    shell->ShowPane(kAttributeInspectorPane, true);
+  if (holdsAttributes_) pvPromptForAttributes(engineBusy_);
 }
 
 PVInt32 PVSurroundElementOperation::Perform() { return Editor()->MayInsertAround(GetPlace(), elementId_, true); }

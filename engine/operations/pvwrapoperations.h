@@ -41,7 +41,6 @@ public:
   // After the wrap, a new element with attributes opens the attribute
   // inspector when prompt_for_attrs asks for it (not while the engine is busy).
   void Do() override;
-  bool PromptsForAttributes() const;
 
 private:
   PVQName name_;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "base/commands/pvoperation.h"
+#include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -162,6 +164,33 @@ TEST(AttrOpTables, TheElementsOfATableTakeAndGiveBackValues) {
     EXPECT_EQ(edtest::written(d), original);
   }
   pvSetUserInterface(nullptr);
+}
+
+// Command 463: one attribute of an element by its qualified name, set with
+// a value and removed without one; nothing is recorded.
+TEST_F(AttrOpTest, OneAttributeIsSetOrRemovedByItsName) {
+  PVMacroRecording recording;
+  recording.StartRecording();
+  PVElement* bold = Element(u"emphasis", 1);
+  PutCaretIn(bold);
+  const auto send = [&](const PVWChar* value) {
+    PVCommand command(PVAttrOp::kAttributeCommandId, nullptr);
+    auto args = std::make_unique<PVCommandArgs>();
+    args->Append(PVCommandArg::MakeObject(bold));
+    args->Append(PVCommandArg::MakeQName(PVQName(u"", u"role")));
+    if (value) args->Append(PVCommandArg::MakeString(value));
+    command.SetArgs(std::move(args));
+    return pvDispatchCommand(editor, command);
+  };
+  ASSERT_TRUE(send(u"strong"));
+  EXPECT_NE(Written().find("<emphasis role=\"strong\">"), std::string::npos);
+  EXPECT_EQ(recording.GetStatements(), nullptr);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Written(), original);
+  ASSERT_TRUE(send(nullptr));
+  EXPECT_NE(Written().find("<emphasis>"), std::string::npos);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Written(), original);
 }
 
 }  // namespace

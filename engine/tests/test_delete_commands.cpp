@@ -180,4 +180,21 @@ TEST_F(DeleteTest, AReadOnlyDocumentSaysSoWithItsTitle) {
   EXPECT_EQ(History().GetCount(), 0);
 }
 
+// A deletion that ends at a deletion mark leaves the caret showing before
+// the mark, where the deleted text stood.
+TEST_F(DeleteTest, TheCaretStaysBeforeADeletionMarkItDeletedUpTo) {
+  edtest::load(editor,
+               "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>ab"
+               "<?qn-deletion_mark author=\"D\" time=\"20010203T040506Z\" data=\"x\"?>cd</p></d>");
+  const std::string before = Now();
+  Select(Block(0), 1, 1);
+  EXPECT_TRUE(Send(kClear));
+  PVCaretPos caret(*editor.GetSelection());
+  EXPECT_EQ(caret.GetStart(), 1u);
+  ASSERT_NE(caret.GetGoal(), nullptr);
+  EXPECT_EQ(caret.GetGoal()->side, PVCaretGoal::kBefore);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+}
+
 }  // namespace

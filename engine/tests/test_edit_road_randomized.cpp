@@ -65,6 +65,10 @@ const Step kSteps[] = {
     {pvcmd::kInsertCData, Value::kNone},   {pvcmd::kInsertCharRef, Value::kCode},
     {pvcmd::kInsertNbsp, Value::kNone},    {pvcmd::kTypeText, Value::kText},
     {pvcmd::kPasteString, Value::kText},   {pvcmd::kContainerName, Value::kName},
+    {pvcmd::kTypingSplit, Value::kNone},   {pvcmd::kSplitThroughBlock, Value::kNone},
+    {pvcmd::kSplitUpToBlock, Value::kNone}, {pvcmd::kPreformattedSplit, Value::kNone},
+    {57632, Value::kNone},                 {136, Value::kNone},
+    {137, Value::kNone},
 };
 const PVInt32 kCodes[] = {0, 9, 65, 0xD800, 0xFFFE, 0x2028, 0x1F600, 0x110000};
 

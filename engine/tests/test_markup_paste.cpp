@@ -344,4 +344,29 @@ TEST_F(MarkupPaste, TheDocumentsOwnEntitiesStillExpandInPastedText) {
   }
 }
 
+// A copied paragraph pasted at the end of a paragraph goes in after it, the
+// caret at the end of the pasted one; in the middle it splits the paragraph
+// around it (21): one undo step each.
+TEST_F(MarkupPaste, APastedBlockGoesOutOfTheParagraphOrSplitsIt) {
+  PVNode* article = para->GetParent();
+  Select(article, para->GetAnchor(), para->GetAnchor() + 1);
+  ASSERT_TRUE(Send(57634));
+  PVNode* first = edtest::find(*docbook->GetDocument(), u"para");
+  Select(first, first->GetLength(), first->GetLength());
+  ASSERT_TRUE(Paste());
+  EXPECT_NE(Now().find("and more.</para><para>Second para</para>"), std::string::npos) << Now();
+  const PVCaretPos* caret = docbook->GetSelection();
+  EXPECT_EQ(caret->GetContainer(), first->GetNext());
+  EXPECT_EQ(caret->GetStart(), first->GetNext()->GetLength());
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Now(), before);
+
+  Select(first, 2, 2);
+  EXPECT_FALSE(Paste());  // handed over to the split (21), which is the step in the history
+  EXPECT_NE(Now().find("<para>FiSecond para</para><para>rst <emphasis>"), std::string::npos) << Now();
+  EXPECT_EQ(pvHistoryOf(*docbook).DoneCount(), 1);
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Now(), before);
+}
+
 }  // namespace

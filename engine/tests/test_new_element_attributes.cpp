@@ -1,6 +1,7 @@
 // New elements and their attributes: the editor's attribute presets go onto
 // every element the insert commands make, and with prompt_for_attrs on a
-// surround opens the attribute inspector for an element with attributes.
+// surround or a change of the container element opens the attribute
+// inspector for an element with attributes.
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
 #include "base/pvrc/pvinigetters.h"
@@ -91,6 +92,30 @@ TEST_F(NewElementAttributesTest, ASurroundOpensTheInspectorOnlyWhenAsked) {
     ASSERT_TRUE(pvDispatchCommand(editor_, *std::make_unique<PVCommand>(PVOperation::kUndoCommand, nullptr)));
     EXPECT_EQ(Now(), before_);
   }
+}
+
+TEST_F(NewElementAttributesTest, AContainerChangeOpensTheInspectorOnlyWhenAskedAndOnlyAsTheContainerName) {
+  struct Case {
+    const char16_t* setting;
+    PVInt32 command;
+    std::vector<int> panes;
+  };
+  const Case cases[] = {{u"0", 20100, {}}, {u"1", 20100, {7}}, {u"1", 24, {}}};
+  for (const Case& c : cases) {
+    setting_.value = c.setting;
+    shell_.panes.clear();
+    SelectInSecondPara(1, 1);
+    ASSERT_TRUE(Send(c.command, u"simpara"));
+    EXPECT_EQ(shell_.panes, c.panes);
+    ASSERT_TRUE(pvDispatchCommand(editor_, *std::make_unique<PVCommand>(PVOperation::kUndoCommand, nullptr)));
+    EXPECT_EQ(Now(), before_);
+  }
+}
+
+TEST_F(NewElementAttributesTest, TheElementNameCommandLeavesAnElementOfTheTypeAlone) {
+  SelectInSecondPara(1, 1);
+  ASSERT_TRUE(Send(24, u"para"));
+  EXPECT_EQ(Now(), before_);
 }
 
 }  // namespace

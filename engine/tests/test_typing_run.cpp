@@ -138,9 +138,12 @@ TEST_F(TypingRunTest, BackspaceAtAParagraphStartJoinsTheOneBefore) {
 TEST_F(TypingRunTest, EnterSplitsOutsidePreformattedTextAndTypesALineFeedInside) {
   const std::string before = Now();
   Select(Block(0), 1, 1);
-  Type(u"\r");
-  EXPECT_EQ(Now(), before);  // the split is command 430's
-  EXPECT_EQ(History().GetCount(), 0);
+  EXPECT_TRUE(Type(u"\r"));
+  // The split is command 430's, an entry of its own.
+  EXPECT_EQ(Now(), "<d><p>x</p><p>yz</p><p>cd</p><pre>ab</pre></d>");
+  EXPECT_EQ(History().GetCount(), 1);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
   Select(Block(2), 1, 1);
   EXPECT_TRUE(Type(u"\r"));
   const PVNode* pre = Block(2);
@@ -173,6 +176,57 @@ TEST_F(TypingRunTest, BackspaceStopsSilentlyInATableCellAndBeepsAtTheDocumentSta
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_EQ(Now(), before);
   EXPECT_EQ(History().GetCount(), 0);
+}
+
+// The marks after the run move with the text that the run typed and erased;
+// undo and redo give the bytes back.
+TEST_F(TypingRunTest, RevisionMarksAfterTheRunFollowItsText) {
+  struct Case {
+    PVUInt32 caret;
+    std::u16string keys;
+    const char* after;
+  };
+  const Case cases[] = {
+      {2, u"XYZ", "<p>abXYZ<?qn-insertion_mark_start author=\"A\" time=\"T\"?>cd<?qn-insertion_mark_end?>e</p>"},
+      {1, u"\bQ", "<p>Qb<?qn-insertion_mark_start author=\"A\" time=\"T\"?>cd<?qn-insertion_mark_end?>e</p>"},
+      {2, u"\b\b", "<p><?qn-insertion_mark_start author=\"A\" time=\"T\"?>cd<?qn-insertion_mark_end?>e</p>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(pvToUtf8(c.keys));
+    edtest::load(editor,
+                 "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>ab"
+                 "<?qn-insertion_mark_start author=\"A\" time=\"20010203T040506Z\"?>cd<?qn-insertion_mark_end?>e</p></d>");
+    const std::string before = Now();
+    const std::size_t time = before.find("time=\"") + 6;
+    const std::string stamp = before.substr(time, before.find('"', time) - time);
+    std::string expected = std::string("<d>") + c.after + "</d>";
+    expected.replace(expected.find("time=\"T\"") + 6, 1, stamp);
+    Select(Block(0), c.caret, c.caret);
+    EXPECT_TRUE(Type(c.keys));
+    editor.EndTypingRun();
+    EXPECT_EQ(Now(), expected);
+    History().Undo(1);
+    EXPECT_EQ(Now(), before);
+    History().Redo(1);
+    EXPECT_EQ(Now(), expected);
+    History().Undo(1);
+    EXPECT_EQ(Now(), before);
+  }
+}
+
+// Backspace after an empty inline element that is all its paragraph holds
+// takes the paragraph with it.
+TEST_F(TypingRunTest, BackspaceTakesTheBlockThatItWouldLeaveEmpty) {
+  edtest::load(editor,
+               "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA|e)*><!ELEMENT e (#PCDATA)>]>"
+               "<d><p>x</p><p><e></e></p></d>");
+  const std::string before = Now();
+  Select(Block(1), 1, 1);
+  EXPECT_TRUE(Type(u"\b"));
+  EXPECT_EQ(Now(), "<d><p>x</p></d>");
+  editor.EndTypingRun();
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
 }
 
 }  // namespace

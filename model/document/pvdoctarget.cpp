@@ -39,7 +39,11 @@ bool pvHasLockedNode(const PVSpan& span) {
 // The operations hold spans in the document's tree: they go first.
 PVDocTarget::~PVDocTarget() { DropHistory(); }
 
-void PVDocTarget::SetDocument(PVDocument* document) { document_.reset(document); }
+// The old document's operations go before it does.
+void PVDocTarget::SetDocument(PVDocument* document) {
+  if (document_ && document != document_.get()) ForgetHistory();
+  document_.reset(document);
+}
 
 std::unique_ptr<PVDocument> PVDocTarget::ReleaseDocument() { return std::move(document_); }
 

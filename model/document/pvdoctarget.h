@@ -35,7 +35,8 @@ public:
   // Drops the history (its operations hold spans in the tree), then deletes the document.
   ~PVDocTarget() override;
 
-  // Takes the document over (deleting any earlier one).
+  // Takes the document over (deleting any earlier one, and first the
+  // history of operations on it).
   virtual void SetDocument(PVDocument* document);
   PVDocument* GetDocument() const { return document_.get(); }
   // Gives the document up without deleting it; the target then has none.

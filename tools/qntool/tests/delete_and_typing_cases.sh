@@ -1,5 +1,5 @@
 #!/bin/sh
-# qntool edit cases of the Delete key (57632), delete (40) and typing runs on
+# qntool edit cases of the Delete key (57632), delete (40), typing runs, Enter (430) and the splits (15, 16) on
 # DocBook documents read through the system catalog: each case's output
 # holds its edit, and undo gives the document back byte for byte.
 # Usage: delete_and_typing_cases.sh QNTOOL TESTDATA_DIR
@@ -31,6 +31,11 @@ typing over a selection|OPS|select /0/2 0 /0/2 6;key First|0|<para>First para</p
 a leading line end goes as a run|EXAMPLE|select /0/1/1 0;57632|0|<para>foo|
 a join the rules refuse changes nothing|EXAMPLE|select /0/1/1 5;57632|1||
 the end of a table cell changes nothing|EXAMPLE|select /0/1/2/0/0/0/0 3;57632|1||
+Enter in the middle of a paragraph splits it|OPS|select /0/2 3;430|0|<para>Sec</para><para>ond para</para>|Selection.TypingSplit
+Enter at the end of a paragraph starts another|OPS|select /0/2 11;430|0|<para>Second para</para><para><?qn-replace_text {para}?></para>|Selection.TypingSplit
+Enter inside an inline element splits up through its block|OPS|select /0/1/0 3;430|0|</emphasis></para><para><emphasis>|
+15 splits up through the block|OPS|select /0/1/0 3;15|0|<emphasis>str</emphasis></para><para><emphasis>ess</emphasis>|
+16 in the block itself has nothing to split|OPS|select /0/2 3;16|1||
 TABLE
 }
 
@@ -50,6 +55,10 @@ cases | while IFS='|' read -r name document steps code holds statement; do
   [ "$got" -eq "$code" ] || fail "$name: exit $got, expected $code"
   if [ -n "$holds" ]; then
     grep -qF "$holds" "$work/after$n.xml" || fail "$name: the output does not hold $holds"
+    # The edits of the fixture keep it valid against its DTD.
+    if [ "$document" = OPS ]; then
+      xmllint --noout --valid --nonet "$work/after$n.xml" 2>/dev/null || fail "$name: the output is not valid"
+    fi
   else
     cmp -s "$work/after$n.xml" "$read" || fail "$name: the document changed"
   fi
