@@ -69,6 +69,7 @@ bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
   if (!record) return false;
   if (!record->fileName || !pvIsRegularFile(record->fileName))
     sgmlFatalError(202, record->systemId ? record->systemId : u"");
+  if (!GetDocument()->GetSchemaPath()) GetDocument()->SetSchemaPath(record->fileName);
   // The compiled file is read as long as it is current; a schema that cannot
   // be compiled (the user was told why) ends the parse with its fatal
   // "cannot be loaded".
@@ -117,7 +118,10 @@ bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* rec
   // takes their tables from the compiled file, with what the document type
   // has gained since. Rules read just now were read into the parser's own
   // tables (the parse is active), which hold the file already.
-  if (!readNow || !pvRulesFileIO().readTables) readRulesFile(rules->GetRulesPath());
+  // A schema's record holds no parser tables: they are filled from its
+  // document type as the rules are attached.
+  const bool schema = rules->GetDocType()->GetKind() == PVDocType::kSchema;
+  if (!schema && (!readNow || !pvRulesFileIO().readTables)) readRulesFile(rules->GetRulesPath());
   rules->GetDocType()->ActivateForParser();
   AttachRules(rules);
   NameCustomization(dtdPath);
