@@ -146,12 +146,12 @@ bool wantsElementText(ElementId element) {
 
 PVInt32 validateAttributeValue(const PVWChar*, AttrIndex attribute, const PVWChar* name, const PVWChar* value,
                                PVWChar* message, PVInt32 size) {
-  return pvSchemaCheckAttributeValue(*instance().docType, attribute, name, value, message, size);
+  return pvCheckAttributeValueOfType(*instance().docType, attribute, name, value, message, size);
 }
 
 PVInt32 validateElementText(ElementId element, const PVWChar* name, const PVWChar* text, PVWChar* message,
                             PVInt32 size) {
-  return pvSchemaCheckElementText(*instance().docType, element, name, text, message, size);
+  return pvCheckElementTextOfType(*instance().docType, element, name, text, message, size);
 }
 
 // ---- Content ----
@@ -210,7 +210,7 @@ PVInt32 prefixed(const PVWChar* format, const PVWChar* name, PVWChar* message, P
 
 }  // namespace
 
-PVInt32 pvSchemaCheckAttributeValue(const PVDocType& docType, AttrIndex attribute, const PVWChar* name,
+PVInt32 pvCheckAttributeValueOfType(const PVDocType& docType, AttrIndex attribute, const PVWChar* name,
                                     const PVWChar* value, PVWChar* message, PVInt32 size) {
   return prefixed(u"Attribute '%1$s': ", attribute != -1 ? name : nullptr, message, size,
                   [&](PVWChar* rest, std::size_t restSize) {
@@ -218,7 +218,7 @@ PVInt32 pvSchemaCheckAttributeValue(const PVDocType& docType, AttrIndex attribut
                   });
 }
 
-PVInt32 pvSchemaCheckElementText(const PVDocType& docType, ElementId element, const PVWChar* name,
+PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, const PVWChar* name,
                                  const PVWChar* text, PVWChar* message, PVInt32 size) {
   return prefixed(u"Element '%1$s': ", name, message, size, [&](PVWChar* rest, std::size_t restSize) {
     return docType.ValidateElementText(element, text, rest, restSize);

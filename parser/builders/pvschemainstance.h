@@ -20,10 +20,11 @@ class PVDocType;
 // until the parser is set up again.
 void pvInstallSchemaInstance(PVDocType& docType);
 
-// The checks of an attribute value and of an element's text against their
-// simple types: 0 when valid, else the message, with "Attribute 'name': " or
-// "Element 'name': " in front, in the buffer of size characters.
-PVInt32 pvSchemaCheckAttributeValue(const PVDocType& docType, AttrIndex attribute, const PVWChar* name,
+// The checks of an attribute value and of an element's text against the
+// document type's value rules (a schema's simple types): 0 when valid, else
+// the message, with "Attribute 'name': " or "Element 'name': " in front, in
+// the buffer of size characters.
+PVInt32 pvCheckAttributeValueOfType(const PVDocType& docType, AttrIndex attribute, const PVWChar* name,
                                     const PVWChar* value, PVWChar* message, PVInt32 size);
-PVInt32 pvSchemaCheckElementText(const PVDocType& docType, ElementId element, const PVWChar* name,
+PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, const PVWChar* name,
                                  const PVWChar* text, PVWChar* message, PVInt32 size);

@@ -10,6 +10,7 @@
 #include "model/nodes/pvnode.h"
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesheader.h"
+#include "parser/builders/pvschemainstance.h"
 #include "parser/input/pvinput.h"
 #include "parser/instance/pvparsercallbacks.h"
 #include "parser/input/pvparserstate.h"
@@ -144,32 +145,9 @@ void onStartElement(ElementId element, AttrSpecList* attributes, bool emptyTag, 
 
 bool onWantsElementText(ElementId element) { return docType() && docType()->IsTextOnly(element); }
 
-// Puts "Attribute 'name': " or "Element 'name': " in front of the document
-// type's own text.
-PVInt32 prefixed(const PVWChar* format, const PVWChar* name, PVWChar* message, PVInt32 size,
-                 PVInt32 (*check)(PVWChar* rest, std::size_t restSize)) {
-  if (!message || size <= 0) return check(nullptr, 0);
-  message[0] = 0;
-  std::u16string prefix;
-  if (name) pvFormatPositionalV(prefix, format, name);
-  const std::size_t n = std::min<std::size_t>(prefix.size(), std::size_t(size - 1));
-  std::memcpy(message, prefix.data(), n * 2);
-  message[n] = 0;
-  return check(message + n, std::size_t(size) - n);
-}
-
-PVInt16 gCheckId = -1;
-const PVWChar* gCheckText = nullptr;
-
 PVInt32 onValidateAttributeValue(const PVWChar*, AttrIndex attribute, const PVWChar* name, const PVWChar* value,
                                  PVWChar* message, PVInt32 size) {
-  if (!docType()) return 0;
-  gCheckId = attribute;
-  gCheckText = value;
-  return prefixed(u"Attribute '%1$s': ", attribute != -1 ? name : nullptr, message, size,
-                  [](PVWChar* rest, std::size_t restSize) {
-                    return docType()->ValidateAttributeValue(gCheckId, gCheckText, rest, restSize);
-                  });
+  return docType() ? pvCheckAttributeValueOfType(*docType(), attribute, name, value, message, size) : 0;
 }
 
 PVInt32 onValidateElementText(ElementId element, const PVWChar* name, const PVWChar* text, PVWChar* message,
@@ -177,11 +155,7 @@ PVInt32 onValidateElementText(ElementId element, const PVWChar* name, const PVWC
   if (!docType()) return 0;
   if (gRun->names)
     if (const PVWChar* display = gRun->names->GetElementDisplayName(element)) name = display;
-  gCheckId = element;
-  gCheckText = text;
-  return prefixed(u"Element '%1$s': ", name, message, size, [](PVWChar* rest, std::size_t restSize) {
-    return docType()->ValidateElementText(gCheckId, gCheckText, rest, restSize);
-  });
+  return pvCheckElementTextOfType(*docType(), element, name, text, message, size);
 }
 
 // ---- Messages ----
