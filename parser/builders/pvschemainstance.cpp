@@ -4,7 +4,6 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvmodelmatcher.h"
 #include "parser/dtd/pvruletables.h"
-#include "parser/dtd/pvstatemachine.h"
 #include "parser/input/pvparserstate.h"
 #include "parser/input/pvreport.h"
 #include "parser/instance/pvparsercallbacks.h"
@@ -23,9 +22,9 @@ constexpr PVInt32 kNotAllowedHere = 3;
 constexpr PVInt32 kEndedTooEarly = 12;
 constexpr PVInt32 kTextNotAllowed = 67;
 
-// The parse's schema state: the document type and, for every open element,
-// the matcher of its content (null where nothing is checked: the pseudo
-// root, or an element whose content already failed and was reported).
+// An open element: the matcher of its content (null where nothing is
+// checked: the pseudo root, or content that already failed and was
+// reported) and the namespaces its start tag binds.
 struct OpenElement {
   std::unique_ptr<PVModelMatcher> matcher;
   // The namespace declarations of its start tag: (prefix, namespace name;
@@ -33,8 +32,10 @@ struct OpenElement {
   std::vector<std::pair<std::u16string, std::u16string>> bindings;
 };
 
+// The parse's schema state, and the parser's entries it wraps.
 struct SchemaInstance {
   PVDocType* docType = nullptr;
+  bool typePrefixes = false;
   std::vector<OpenElement> open;
   void (*startElement)(ElementId, AttrSpecList*, bool, bool) = nullptr;
   void (*endElement)(ElementId, bool) = nullptr;
@@ -80,6 +81,12 @@ const PVWChar* lookupNamespace(const PVWChar* qualifiedName) {
   for (auto element = open.rbegin(); element != open.rend(); ++element)
     for (const auto& [bound, uri] : element->bindings)
       if (bound == prefix) return uri.c_str();
+  const SchemaInstance& s = instance();
+  if (!s.typePrefixes || prefix.empty()) return nullptr;
+  for (PVInt32 i = 0; i < s.docType->GetNamespaceCount(); ++i) {
+    const PVWChar* own = s.docType->GetNamespacePrefix(i);
+    if (own && prefix == own) return s.docType->GetNamespaceUri(i);
+  }
   return nullptr;
 }
 
@@ -167,7 +174,9 @@ void startElement(ElementId element, AttrSpecList* attributes, bool emptyTag, bo
   }
   s.startElement(element, attributes, emptyTag, implied);
   PVModelMatcher* own = element >= 0 ? s.docType->CreateContentMatcher(element, nullptr) : nullptr;
-  s.open.push_back({std::unique_ptr<PVModelMatcher>(own), implied ? decltype(OpenElement::bindings){} : startTagBindings()});
+  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}};
+  if (!implied) opened.bindings = startTagBindings();
+  s.open.push_back(std::move(opened));
 }
 
 void endElement(ElementId element, bool implied) {
@@ -225,13 +234,14 @@ PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, co
   });
 }
 
-void pvInstallSchemaInstance(PVDocType& docType) {
+void pvInstallSchemaInstance(PVDocType& docType, bool typePrefixes) {
   SchemaInstance& s = instance();
   // Attached once more in the same parse: the tables already agree.
   const bool inPlace = s.docType == &docType && ruleElementCount() == docType.GetElementCount() &&
                        gParserCallbacks.element.findElement == findElement;
   if (inPlace) return;
   s.docType = &docType;
+  s.typePrefixes = typePrefixes;
   s.open.clear();
   fillParserTables(docType);
   ImportFunctions& im = gParserCallbacks.import;

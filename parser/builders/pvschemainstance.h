@@ -17,8 +17,10 @@ class PVDocType;
 // elements may stand). Attribute values and element text are checked against
 // their simple types (123, 124). A name that no declaration in scope knows
 // cannot stand in the tree: the parser's fatal "unknown element". In force
-// until the parser is set up again.
-void pvInstallSchemaInstance(PVDocType& docType);
+// until the parser is set up again. With typePrefixes, a prefix that no open
+// element binds is the document type's own (the markup a tree gives the
+// validation run names elements with them).
+void pvInstallSchemaInstance(PVDocType& docType, bool typePrefixes = false);
 
 // The checks of an attribute value and of an element's text against the
 // document type's value rules (a schema's simple types): 0 when valid, else

@@ -107,10 +107,18 @@ void openSpanAncestors() {
   gParseOptions.validating = validating;
 }
 
-bool onIsCompiledRules(PVEntityDef* record) { return record && !gRun->rulesFile.empty(); }
+bool schemaDocument() { return docType() && docType()->GetKind() == PVDocType::kSchema; }
+
+// A schema's document type is the document's own: its record holds no
+// tables for the parser, which takes them from the document type.
+bool onIsCompiledRules(PVEntityDef* record) { return record && (!gRun->rulesFile.empty() || schemaDocument()); }
 
 void onReadCompiledRules(PVEntityDef* record) {
   if (!record) return;
+  if (schemaDocument()) {
+    pvInstallSchemaInstance(*docType(), true);
+    return;
+  }
   if (gRun->rulesFile.empty()) sgmlFatalError(kNoDocumentType, nullptr);
   readRulesFile(gRun->rulesFile.c_str());
   if (PVDocType* doctype = docType()) doctype->ActivateForParser();
@@ -179,6 +187,9 @@ void installValidationCallbacks() {
   im.needMoreInput = nextPiece;
   im.getDefaultDocumentType = onGetDefaultDocumentType;
   im.reportMessage = onReportMessage;
+  // The document element's schema location leads to the document's own
+  // schema (isCompiledRules answers it), which is never loaded again.
+  if (schemaDocument()) im.loadSchema = [](PVEntityDef*) { return false; };
   gParserCallbacks.keepsMessage = onKeepsMessage;
   gRun->defaultStartElement = im.startElement;
   im.startElement = onStartElement;
@@ -186,6 +197,9 @@ void installValidationCallbacks() {
   el.wantsElementText = onWantsElementText;
   el.validateAttributeValue = onValidateAttributeValue;
   el.validateElementText = onValidateElementText;
+  // The tree's markup names elements with the schema's prefixes from the
+  // first tag on.
+  if (schemaDocument()) pvInstallSchemaInstance(*docType(), true);
 }
 
 bool parseMarkup(const PVWChar* path, bool keepMessages) {

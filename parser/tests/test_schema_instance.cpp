@@ -8,6 +8,7 @@
 #include "model/doctype/pvvalidationerrors.h"
 #include "model/nodes/pvnode.h"
 #include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvvalidationrun.h"
 #include "parser/catalogs/pvxmlcatalogs.h"
 #include "parser/tests/catalogtestsupport.h"
 #include "platform/buildpaths/pvbuildpaths.h"
@@ -146,6 +147,29 @@ TEST(SchemaInstance, AValidDocumentOpensWithItsSchemaElementTypes) {
   EXPECT_EQ(root->GetElementId(), type->ElementIdByNamespaceAndName(u"urn:example:orders", u"orders", -1));
 }
 
+// The editor's validation reads the tree's markup through the parser with
+// the document's own schema document type, which it neither loads again
+// nor compiles.
+TEST(SchemaInstance, AnOpenedDocumentValidatesAgainstItsSchemaAgain) {
+  SchemaRoad road;
+  road.CopyFixtures(kOrderSchemas);
+  road.UseCatalog("catalog.xml");
+  road.Write("orders.xml", Fixture("orders.xml"));
+  road.Write("invalid.xml", Replaced(Fixture("orders.xml"), "status=\"shipped\"", "status=\"lost\""));
+  pvInstallValidationRun();
+  const std::unique_ptr<PVDocument> valid = road.Open("orders.xml");
+  EXPECT_TRUE(valid->Validate(road.Path("orders.xml").u16string().c_str(), false, nullptr, nullptr, true));
+  if (const PVValidationErrors* kept = valid->GetValidationErrors())
+    for (PVInt32 i = 0; i < kept->Count(); ++i)
+      ADD_FAILURE() << kept->Item(i)->code << " " << pvToUtf8(kept->Item(i)->message);
+  const std::unique_ptr<PVDocument> invalid = road.Open("invalid.xml");
+  EXPECT_FALSE(invalid->Validate(road.Path("invalid.xml").u16string().c_str(), false, nullptr, nullptr, true));
+  const PVValidationErrors* messages = invalid->GetValidationErrors();
+  ASSERT_NE(messages, nullptr);
+  ASSERT_GT(messages->Count(), 0);
+  EXPECT_EQ(messages->Item(0)->code, 123);
+}
+
 // Every kind of check, each where xmllint --schema reports it (content that
 // ends too early is told at the end tag, text at its end).
 TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
@@ -161,7 +185,8 @@ TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
                     {"imported xml:lang", "xml:lang=\"en\"", "xml:lang=\"not a language\"", 123, 3},
                     {"required attribute", " number=\"AB-0002\"", "", 44, 10},
                     {"undeclared attribute", "price=\"9.50\">", "price=\"9.50\" colour=\"red\">", 100, 6},
-                    {"element out of order", "<customer><name>Charles Babbage</name></customer>\n    <item quantity=\"10\">Gear</item>",
+                    {"element out of order",
+                     "<customer><name>Charles Babbage</name></customer>\n    <item quantity=\"10\">Gear</item>",
                      "<item quantity=\"10\">Gear</item>\n    <customer><name>Charles Babbage</name></customer>", 3, 11},
                     {"content ended early (xmllint: line 10)", "    <item quantity=\"10\">Gear</item>\n", "", 12, 12},
                     {"text in element content (xmllint: line 10)", "<order number=\"AB-0002\">",
