@@ -76,7 +76,6 @@ bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
   if (!local || !pvIsRegularFile(local->c_str())) sgmlFatalError(202, record->systemId ? record->systemId : u"");
   sgmlFreeAndClear(record->fileName);
   record->fileName = sgmlStrDup(local->c_str(), "schema file name");
-  if (!GetDocument()->GetSchemaPath()) GetDocument()->SetSchemaPath(record->fileName);
   // The compiled file is read as long as it is current; a schema that cannot
   // be compiled (the user was told why) ends the parse with its fatal
   // "cannot be loaded".
