@@ -17,8 +17,8 @@ public:
   explicit PVSchemaAttributeDecl(PVSchemaRef referenced) : ref(referenced) { grammarIndex = referenced.Grammar(); }
   ~PVSchemaAttributeDecl() override;
 
-  // Takes name, grammar index, type and form from the declaration; keeps its
-  // own scope, ref, use, default, fixed value and wildcard.
+  // Takes name, grammar index, type and form from the declaration (qualified
+  // for a global one); keeps its own scope, ref, use, default, fixed value and wildcard.
   void CopyFrom(const PVSchemaAttributeDecl& other);
 
   void Write(PVStream& stream) const override;

@@ -89,6 +89,8 @@ private:
   PVSchemaRef ResolveTypeRef(const PVSchemaQName& name);
   const PVXmlDomNode* ResolveDefinitionRef(const PVSchemaQName& name, int kind, PVSchemaReader** owner);
   PVSchemaComplexType& ComplexTypeOf(PVSchemaRef ref) const;
+  // Whether the scope's type declares a local attribute of the name already.
+  bool HasLocalAttribute(PVSchemaRef scope, std::u16string_view name) const;
 
   // Element and attribute declarations (pvschemareaderdecls.cpp).
   PVSchemaRef ReadElementDecl(const PVXmlDomNode& node, PVSchemaRef scope);

@@ -148,7 +148,7 @@ PVSchemaRef PVSchemaReader::ReadAttributeDecl(const PVXmlDomNode& node, PVSchema
     if (scope.IsNone()) {
       ref = table_.FindAttributeRef(name, grammar_, scope);
     } else {
-      if (table_.FindAttributeDecl(name, grammar_, scope)) pvThrowSchemaError(kLocalAttributeTwice);
+      if (HasLocalAttribute(scope, name)) pvThrowSchemaError(kLocalAttributeTwice);
       ref = table_.AddAttributeDecl(std::make_unique<PVSchemaAttributeDecl>(name, scope, grammar_), grammar_);
     }
     PVSchemaAttributeDecl* decl = table_.GetAttributeDecl(ref);
@@ -170,6 +170,17 @@ PVSchemaRef PVSchemaReader::ReadAttributeDecl(const PVXmlDomNode& node, PVSchema
   else if (use == u"required") decl->use = PVSchemaAttributeDecl::kRequired;
   if (!scope.IsNone()) ComplexTypeOf(scope).attributeUses.Add(ref);
   return ref;
+}
+
+// Every local declaration of a scope is one of its type's attribute uses:
+// they are searched rather than all of the grammar's declarations, which
+// schemas of many types and attribute groups hold by the thousand.
+bool PVSchemaReader::HasLocalAttribute(PVSchemaRef scope, std::u16string_view name) const {
+  for (const PVSchemaRef use : ComplexTypeOf(scope).attributeUses) {
+    const PVSchemaAttributeDecl* decl = table_.GetAttributeDecl(use);
+    if (use.Grammar() == grammar_ && decl && decl->scope == scope && decl->name == name) return true;
+  }
+  return false;
 }
 
 void PVSchemaReader::ReadAttributeType(PVSchemaAttributeDecl& decl, const PVXmlDomNode& node) {

@@ -1,6 +1,8 @@
 #include "schema/pvschemaset.h"
 
 #include "base/core/pvformat.h"
+#include "base/streams/pvfilesys.h"
+#include "base/urls/pvnameresolve.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "schema/pvschemaattributedecl.h"
 #include "schema/pvschemadecltable.h"
@@ -52,9 +54,14 @@ std::u16string PVSchemaSet::LoadQuietly(std::u16string_view path, std::u16string
 
 // Every document's first pass runs (inside the main one's) before any
 // second pass, so that references reach components of every document.
+// A relative main document is the current folder's: its includes and
+// imports resolve against its full name.
 void PVSchemaSet::ReadAll(std::u16string_view path, std::u16string_view name) {
   table_.AddSchemaNamespace(kPVXmlSchemaNamespace);
-  AddReader(std::make_unique<PVSchemaReader>(*this)).ReadDocument(path, name.empty() ? path : name);
+  const std::u16string folder = pvGetCurrentDir();
+  const std::u16string fullPath = pvResolveAgainstFolder(folder, path);
+  const std::u16string location = name.empty() ? fullPath : pvResolveAgainstFolder(folder, name);
+  AddReader(std::make_unique<PVSchemaReader>(*this)).ReadDocument(location, fullPath);
   for (std::size_t n = 0; n < readers_.size(); ++n) readers_[n]->ReadGlobalDeclarations();
   ResolveAttributeRefs();
   table_.Finish();

@@ -370,6 +370,9 @@ bool PVRulesRegistry::CompileSchema(const PVWChar* schemaPath, PVSchemaResolver*
   PVSchemaDeclTable table;
   if (!table.Load(schemaPath, schemaPath, resolver)) return false;
   const std::u16string compiledName = CompiledName(schemaPath, u"rld");
+  // The per-user cache may not exist yet.
+  if (const std::size_t slash = compiledName.find_last_of(u'/'); slash != std::u16string::npos && slash > 0)
+    pvMakeDirectoryTree(compiledName.substr(0, slash).c_str());
   try {
     PVFileStream out(compiledName.c_str(), PVStream::kCreateUpdateBinary);
     WriteCompiledSchema(out, table, compiledName, schemaPath);

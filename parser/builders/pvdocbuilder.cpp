@@ -23,6 +23,7 @@
 #include "model/document/pvspan.h"
 #include "parser/builders/pvdoctypefromparser.h"
 #include "parser/builders/pventitysetsfromparser.h"
+#include "parser/builders/pvschemainstance.h"
 #include "parser/dtd/pventities.h"
 #include "parser/input/pvinput.h"
 #include "parser/input/pvparserstate.h"
@@ -505,6 +506,7 @@ void PVDocBuilder::AttachRules(PVRules* rules) {
   inProlog_ = false;
   pvInstallBuilderDeclarations();
   if (DocType() && DocType()->GetKind() == PVDocType::kCompiled) pvInstallCompiledElementManager();
+  if (DocType() && DocType()->GetKind() == PVDocType::kSchema) pvInstallSchemaInstance(*DocType());
 }
 
 void PVDocBuilder::ReadCompiledRules(PVEntityDef* record) {

@@ -3,6 +3,7 @@
 #include "base/core/pvfailure.h"
 #include "base/streams/pvfilesys.h"
 #include "base/memory/pvheap.h"
+#include "base/urls/pvnameresolve.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/customization/pvctmreader.h"
 #include "model/doctype/pvdoctype.h"
@@ -24,7 +25,10 @@
 #include "parser/dtd/pvsgmldecl.h"
 #include "parser/dtd/pvtablesinstep.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -67,8 +71,11 @@ void PVDocTypeBuilder::InitParser() {
 bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
   SetInProlog(false);
   if (!record) return false;
-  if (!record->fileName || !pvIsRegularFile(record->fileName))
-    sgmlFatalError(202, record->systemId ? record->systemId : u"");
+  // The schema is read as a local file, whether found as a path or a file URL.
+  const std::optional<std::u16string> local = record->fileName ? pvLocalFileOf(record->fileName) : std::nullopt;
+  if (!local || !pvIsRegularFile(local->c_str())) sgmlFatalError(202, record->systemId ? record->systemId : u"");
+  sgmlFreeAndClear(record->fileName);
+  record->fileName = sgmlStrDup(local->c_str(), "schema file name");
   // The compiled file is read as long as it is current; a schema that cannot
   // be compiled (the user was told why) ends the parse with its fatal
   // "cannot be loaded".
@@ -79,6 +86,17 @@ bool PVDocTypeBuilder::LoadSchema(PVEntityDef* record) {
   }
   ReadCompiledRules(record);
   return true;
+}
+
+void PVDocTypeBuilder::GetDefaultDocumentType(PVWChar* buffer, PVInt32 size) {
+  const PVWChar* schema = GetDocument()->GetSchemaPath();
+  if (!schema || !buffer || size <= 0) {
+    PVDocBuilder::GetDefaultDocumentType(buffer, size);
+    return;
+  }
+  const std::u16string_view path = std::u16string_view(schema).substr(0, std::size_t(size - 1));
+  std::copy(path.begin(), path.end(), buffer);
+  buffer[path.size()] = 0;
 }
 
 bool PVDocTypeBuilder::IsCompiledRules(PVEntityDef* record) {
@@ -117,7 +135,10 @@ bool PVDocTypeBuilder::AttachRegistered(const PVWChar* dtdPath, PVEntityDef* rec
   // takes their tables from the compiled file, with what the document type
   // has gained since. Rules read just now were read into the parser's own
   // tables (the parse is active), which hold the file already.
-  if (!readNow || !pvRulesFileIO().readTables) readRulesFile(rules->GetRulesPath());
+  // A schema's record holds no parser tables: they are filled from its
+  // document type as the rules are attached.
+  const bool schema = rules->GetDocType()->GetKind() == PVDocType::kSchema;
+  if (!schema && (!readNow || !pvRulesFileIO().readTables)) readRulesFile(rules->GetRulesPath());
   rules->GetDocType()->ActivateForParser();
   AttachRules(rules);
   NameCustomization(dtdPath);

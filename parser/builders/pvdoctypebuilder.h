@@ -19,6 +19,9 @@ public:
   // the registry. False when the schema cannot be loaded; a schema file that
   // cannot be found is the parser's fatal error 202.
   bool LoadSchema(PVEntityDef* record);
+  // A document given its schema beforehand (a new document from a schema)
+  // names it when the parser asks for a document type.
+  void GetDefaultDocumentType(PVWChar* buffer, PVInt32 size) override;
   // Every message is kept by the document (up to its limit); the parse goes on.
   bool ReportMessage(PVInt32 code, PVInt32 severity, PVInt32 position, PVInt32 reserved,
                      const PVWChar* message, const PVWChar* extra, const PVWChar* detail) override;

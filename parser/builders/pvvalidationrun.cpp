@@ -10,6 +10,7 @@
 #include "model/nodes/pvnode.h"
 #include "model/rules/pvrules.h"
 #include "model/rules/pvrulesheader.h"
+#include "parser/builders/pvschemainstance.h"
 #include "parser/input/pvinput.h"
 #include "parser/instance/pvparsercallbacks.h"
 #include "parser/input/pvparserstate.h"
@@ -106,10 +107,18 @@ void openSpanAncestors() {
   gParseOptions.validating = validating;
 }
 
-bool onIsCompiledRules(PVEntityDef* record) { return record && !gRun->rulesFile.empty(); }
+bool schemaDocument() { return docType() && docType()->GetKind() == PVDocType::kSchema; }
+
+// A schema's document type is the document's own: its record holds no
+// tables for the parser, which takes them from the document type.
+bool onIsCompiledRules(PVEntityDef* record) { return record && (!gRun->rulesFile.empty() || schemaDocument()); }
 
 void onReadCompiledRules(PVEntityDef* record) {
   if (!record) return;
+  if (schemaDocument()) {
+    pvInstallSchemaInstance(*docType(), true);
+    return;
+  }
   if (gRun->rulesFile.empty()) sgmlFatalError(kNoDocumentType, nullptr);
   readRulesFile(gRun->rulesFile.c_str());
   if (PVDocType* doctype = docType()) doctype->ActivateForParser();
@@ -144,32 +153,9 @@ void onStartElement(ElementId element, AttrSpecList* attributes, bool emptyTag, 
 
 bool onWantsElementText(ElementId element) { return docType() && docType()->IsTextOnly(element); }
 
-// Puts "Attribute 'name': " or "Element 'name': " in front of the document
-// type's own text.
-PVInt32 prefixed(const PVWChar* format, const PVWChar* name, PVWChar* message, PVInt32 size,
-                 PVInt32 (*check)(PVWChar* rest, std::size_t restSize)) {
-  if (!message || size <= 0) return check(nullptr, 0);
-  message[0] = 0;
-  std::u16string prefix;
-  if (name) pvFormatPositionalV(prefix, format, name);
-  const std::size_t n = std::min<std::size_t>(prefix.size(), std::size_t(size - 1));
-  std::memcpy(message, prefix.data(), n * 2);
-  message[n] = 0;
-  return check(message + n, std::size_t(size) - n);
-}
-
-PVInt16 gCheckId = -1;
-const PVWChar* gCheckText = nullptr;
-
 PVInt32 onValidateAttributeValue(const PVWChar*, AttrIndex attribute, const PVWChar* name, const PVWChar* value,
                                  PVWChar* message, PVInt32 size) {
-  if (!docType()) return 0;
-  gCheckId = attribute;
-  gCheckText = value;
-  return prefixed(u"Attribute '%1$s': ", attribute != -1 ? name : nullptr, message, size,
-                  [](PVWChar* rest, std::size_t restSize) {
-                    return docType()->ValidateAttributeValue(gCheckId, gCheckText, rest, restSize);
-                  });
+  return docType() ? pvCheckAttributeValueOfType(*docType(), attribute, name, value, message, size) : 0;
 }
 
 PVInt32 onValidateElementText(ElementId element, const PVWChar* name, const PVWChar* text, PVWChar* message,
@@ -177,11 +163,7 @@ PVInt32 onValidateElementText(ElementId element, const PVWChar* name, const PVWC
   if (!docType()) return 0;
   if (gRun->names)
     if (const PVWChar* display = gRun->names->GetElementDisplayName(element)) name = display;
-  gCheckId = element;
-  gCheckText = text;
-  return prefixed(u"Element '%1$s': ", name, message, size, [](PVWChar* rest, std::size_t restSize) {
-    return docType()->ValidateElementText(gCheckId, gCheckText, rest, restSize);
-  });
+  return pvCheckElementTextOfType(*docType(), element, name, text, message, size);
 }
 
 // ---- Messages ----
@@ -205,6 +187,9 @@ void installValidationCallbacks() {
   im.needMoreInput = nextPiece;
   im.getDefaultDocumentType = onGetDefaultDocumentType;
   im.reportMessage = onReportMessage;
+  // The document element's schema location leads to the document's own
+  // schema (isCompiledRules answers it), which is never loaded again.
+  if (schemaDocument()) im.loadSchema = [](PVEntityDef*) { return false; };
   gParserCallbacks.keepsMessage = onKeepsMessage;
   gRun->defaultStartElement = im.startElement;
   im.startElement = onStartElement;
@@ -212,6 +197,9 @@ void installValidationCallbacks() {
   el.wantsElementText = onWantsElementText;
   el.validateAttributeValue = onValidateAttributeValue;
   el.validateElementText = onValidateElementText;
+  // The tree's markup names elements with the schema's prefixes from the
+  // first tag on.
+  if (schemaDocument()) pvInstallSchemaInstance(*docType(), true);
 }
 
 bool parseMarkup(const PVWChar* path, bool keepMessages) {

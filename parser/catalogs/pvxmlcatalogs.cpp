@@ -1,6 +1,7 @@
 #include "parser/catalogs/pvxmlcatalogs.h"
 
 #include "base/streams/pvfilesys.h"
+#include "base/urls/pvnameresolve.h"
 #include "parser/input/pvlookuplog.h"
 #include "platform/text/pvutf.h"
 
@@ -60,7 +61,10 @@ PVXmlCatalogs::~PVXmlCatalogs() = default;
 
 std::size_t PVXmlCatalogs::Load(const std::vector<std::u16string>& files) {
   Clear();
-  for (const std::u16string& file : files) {
+  for (const std::u16string& given : files) {
+    // libxml2 gives a relative entry's URI against the catalog's name: a
+    // full name makes every answer a full one.
+    const std::u16string file = pvResolveAgainstFolder(pvGetCurrentDir(), given);
     if (!pvIsRegularFile(file.c_str())) continue;
     if (xmlCatalogPtr catalog = loadedCatalog(file))
       catalogs_.push_back(std::make_unique<Catalog>(Catalog{file, catalog}));

@@ -675,6 +675,8 @@ void parseElement(ElementId element, bool explicitStart) {
 void endCurrentElement(bool implied) {
   if (!gElementEntityDepths.empty()) gElementEntityDepths.pop_back();
   if (gShortRefMapsDeclared) shortRefElementEnded();
+  // The text is the ending element's, checked once it has ended.
+  const ElementId ending = gCapturingText && imp().topElement ? imp().topElement() : kNoElement;
   if (implied || gImpliedEndRequest) {
     gImpliedEndRequest = false;
     imp().endElement(kNoElement, true);
@@ -688,8 +690,7 @@ void endCurrentElement(bool implied) {
   gCapturingText = false;
   if (!em().validateElementText) return;
   PVWChar message[256] = {0};
-  ElementId element = imp().topElement ? imp().topElement() : kNoElement;
-  if (em().validateElementText(element, nameOf(element), gElementText.c_str(), message, 256)) {
+  if (em().validateElementText(ending, nameOf(ending), gElementText.c_str(), message, 256)) {
     sgmlSetElementTextPosition(gElementTextPosition);
     sgmlReport(124, message, kError);
   }
@@ -708,11 +709,22 @@ namespace {
 // The element an end tag names (`name` is followed by a terminating 0).
 // Most end tags name the open element: its name is compared before the
 // names are looked up.
+// The element whose content holds the open element (none at the top).
+ElementId openElementParent() {
+  for (std::size_t n = theStateStack.size(); n-- > 1;)
+    if (theStateStack[n].elementId >= 0) return theStateStack[n - 1].elementId;
+  return kNoElement;
+}
+
 ElementId endTagElement(std::u16string_view name) {
   if (!gNamespaceAware && !imp().elementStackEmpty()) {
     const ElementId open = imp().topElement();
     if (open >= 0 && name == nameOf(open)) return open;
   }
+  // Under a schema a name means the declaration in scope where the start
+  // tag stood: in the content of the open element's parent.
+  // The prefixes are the open elements' (the list holds the last start tag's).
+  if (gNamespaceAware) return findElementQualified(name.data(), openElementParent(), true, nullptr);
   return findElementQualified(name.data(), kNoElement, true, gXmlAttrList);
 }
 

@@ -181,5 +181,26 @@ TEST_F(NewFromRulesTest, TheCompiledNameOfADebianDtdOpensThroughTheDtd) {
   EXPECT_FALSE(document.IsWellFormedMode());
 }
 
+// A schema has no DOCTYPE to name it: the new document's schema path does,
+// by itself or through its compiled name.
+TEST_F(NewFromRulesTest, ASchemaOrItsCompiledNameMakesADocumentOfTheSchema) {
+  writeFile(Path("note.xsd"),
+            "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema' targetNamespace='urn:note' "
+            "xmlns='urn:note' elementFormDefault='qualified'>"
+            "<xs:element name='note'><xs:complexType><xs:sequence><xs:element name='to' type='xs:string'/>"
+            "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+  for (const char* chosen : {"note.xsd", "note.RLD"}) {
+    SCOPED_TRACE(chosen);
+    commands.chosenRules = Path16(chosen);
+    PVDoc* doc = NewPage();
+    ASSERT_NE(doc, nullptr);
+    PVDocument& document = *doc->GetEditor()->GetDocument();
+    ASSERT_NE(document.GetRules(), nullptr);
+    EXPECT_EQ(document.GetRules()->GetDocType()->GetKind(), PVDocType::kSchema);
+    EXPECT_FALSE(doc->GetEditor()->HasFile());
+    EXPECT_NE(document.GetRules()->GetDocType()->ElementIdByNamespaceAndName(u"urn:note", u"note", -1), -1);
+  }
+}
+
 }  // namespace
 }  // namespace docroad

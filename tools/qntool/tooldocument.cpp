@@ -73,7 +73,9 @@ QnFreshDocument qnFreshInto(std::unique_ptr<PVDocument>& holder) {
 QnReadResult qnReadByPath(const std::u16string& path, const QnFreshDocument& fresh) {
   PVDocTypeBuilder byType(true);
   QnReadResult result = qnReadWith(byType, fresh(), path);
-  if (result.parsed || result.document->IsDoctypePresent()) return result;
+  // A document that names its DTD, or a schema that could be loaded, is read
+  // against it, errors and all.
+  if (result.parsed || result.document->IsDoctypePresent() || result.document->GetRules()) return result;
   PVWellFormedDocBuilder wellFormed;
   return qnReadWith(wellFormed, fresh(), path);
 }

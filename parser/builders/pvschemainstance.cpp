@@ -1,0 +1,261 @@
+#include "parser/builders/pvschemainstance.h"
+
+#include "base/core/pvformat.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvmodelmatcher.h"
+#include "parser/dtd/pvruletables.h"
+#include "parser/input/pvparserstate.h"
+#include "parser/input/pvreport.h"
+#include "parser/instance/pvparsercallbacks.h"
+#include "parser/instance/pvxmlattrs.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr PVInt32 kTablesDisagree = 198;
+constexpr PVInt32 kNotAllowedHere = 3;
+constexpr PVInt32 kEndedTooEarly = 12;
+constexpr PVInt32 kTextNotAllowed = 67;
+
+// An open element: the matcher of its content (null where nothing is
+// checked: the pseudo root, or content that already failed and was
+// reported) and the namespaces its start tag binds.
+struct OpenElement {
+  std::unique_ptr<PVModelMatcher> matcher;
+  // The namespace declarations of its start tag: (prefix, namespace name;
+  // empty where the declaration takes a binding away).
+  std::vector<std::pair<std::u16string, std::u16string>> bindings;
+};
+
+// The parse's schema state, and the parser's entries it wraps.
+struct SchemaInstance {
+  PVDocType* docType = nullptr;
+  bool typePrefixes = false;
+  std::vector<OpenElement> open;
+  void (*startElement)(ElementId, AttrSpecList*, bool, bool) = nullptr;
+  void (*endElement)(ElementId, bool) = nullptr;
+  void (*characters)(const PVWChar*, PVInt32) = nullptr;
+};
+
+SchemaInstance& instance() {
+  static SchemaInstance state;
+  return state;
+}
+
+[[noreturn]] void disagree() { sgmlFatalError(kTablesDisagree, nullptr); }
+
+bool reportContent(PVInt32 code, ElementId element) {
+  if (!gParseOptions.validating) return false;
+  auto report = gParserCallbacks.import.reportContentError;
+  return report && report(code, element);
+}
+
+PVModelMatcher* openMatcher() {
+  SchemaInstance& s = instance();
+  return s.open.empty() ? nullptr : s.open.back().matcher.get();
+}
+
+std::vector<std::pair<std::u16string, std::u16string>> startTagBindings() {
+  std::vector<std::pair<std::u16string, std::u16string>> bindings;
+  if (!gXmlAttrList) return bindings;
+  for (const XmlAttrEntry& e : gXmlAttrList->entries) {
+    if (e.kind != kXmlAttrXmlns && e.kind != kXmlAttrXmlnsPrefix) continue;
+    const std::u16string_view name = xmlAttrName(gXmlAttrList, &e);
+    bindings.emplace_back(e.kind == kXmlAttrXmlns ? u"" : name.substr(6), xmlAttrValue(gXmlAttrList, &e));
+  }
+  return bindings;
+}
+
+// The namespace of a qualified name's prefix as the open elements bind it,
+// the innermost first.
+const PVWChar* lookupNamespace(const PVWChar* qualifiedName) {
+  const std::u16string_view name = qualifiedName ? qualifiedName : u"";
+  const std::size_t colon = name.find(u':');
+  const std::u16string_view prefix = colon == std::u16string_view::npos ? u"" : name.substr(0, colon);
+  const std::vector<OpenElement>& open = instance().open;
+  for (auto element = open.rbegin(); element != open.rend(); ++element)
+    for (const auto& [bound, uri] : element->bindings)
+      if (bound == prefix) return uri.c_str();
+  const SchemaInstance& s = instance();
+  if (!s.typePrefixes || prefix.empty()) return nullptr;
+  for (PVInt32 i = 0; i < s.docType->GetNamespaceCount(); ++i) {
+    const PVWChar* own = s.docType->GetNamespacePrefix(i);
+    if (own && prefix == own) return s.docType->GetNamespaceUri(i);
+  }
+  return nullptr;
+}
+
+// ---- The parser's tables ----
+
+void copyAttribute(const PVDocType& docType, PVInt16 attribute) {
+  ADListRecord record;
+  const PVWChar* name = docType.AttributeName(attribute);
+  record.nameOffset = gRuleTables.attributeNames.Add(name ? name : u"");
+  record.declaredValue = docType.GetAttributeType(attribute);
+  gRuleTables.adList.push_back(record);
+  gRuleTables.attributeHelpIds.push_back(0);
+  const PVInt16 added = static_cast<PVInt16>(gRuleTables.adList.size() - 1);
+  std::vector<std::u16string> values;
+  for (PVInt32 n = 0; n < docType.GetValueCount(attribute); ++n) values.emplace_back(docType.GetValue(attribute, n));
+  if (!values.empty()) setValueGroup(values, added);
+  const PVWChar* text = docType.GetDefaultValue(attribute);
+  setAttributeDefault(text ? text : u"", docType.GetDefaultKind(attribute), added, kNoElement);
+}
+
+// Element types and attribute uses in the document type's order, so that
+// both number them alike. Attribute uses of one local name in two
+// namespaces are both kept: the document type tells them apart.
+void fillParserTables(const PVDocType& docType) {
+  if (ruleElementCount() != 0) disagree();
+  const PVInt32 count = docType.GetElementCount();
+  for (PVInt16 id = 0; id < count; ++id) {
+    const PVWChar* name = docType.ElementName(id);
+    if (addElement(name ? name : u"") != id) disagree();
+    CListRecord& record = gRuleTables.cList[std::size_t(id)];
+    record.contentKind = kContentAny;
+    record.startState = kStateAny;
+    const PVInt16 first = docType.FirstAttributeId(id);
+    const PVInt32 attributes = docType.GetAttributeCount(id);
+    if (first < 0 || attributes <= 0) continue;
+    if (std::size_t(first) != gRuleTables.adList.size()) disagree();
+    record.firstAttribute = first;
+    record.attributeCount = static_cast<PVInt16>(attributes);
+    bool required = false;
+    for (PVInt16 a = first; a < first + attributes; ++a) {
+      copyAttribute(docType, a);
+      required = required || docType.GetDefaultKind(a) == kDefaultRequired;
+    }
+    if (required) gRuleTables.adList[std::size_t(first)].flags |= 1;
+  }
+}
+
+// ---- Element manager ----
+
+ElementId findElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool) {
+  const PVInt16 id = instance().docType->ElementIdByNamespaceAndName(namespaceName ? namespaceName : u"", name, scope);
+  return id >= 0 ? id : kNoElement;
+}
+
+AttrIndex findAttribute(const PVWChar* namespaceName, const PVWChar* name, ElementId element, AttrSpecList*) {
+  const PVInt16 attribute =
+      instance().docType->AttributeIdByNamespaceAndName(namespaceName ? namespaceName : u"", name, element, true);
+  return attribute >= 0 ? attribute : -1;
+}
+
+bool wantsElementText(ElementId element) {
+  return gParseOptions.validating && instance().docType->IsTextOnly(element);
+}
+
+PVInt32 validateAttributeValue(const PVWChar*, AttrIndex attribute, const PVWChar* name, const PVWChar* value,
+                               PVWChar* message, PVInt32 size) {
+  return pvCheckAttributeValueOfType(*instance().docType, attribute, name, value, message, size);
+}
+
+PVInt32 validateElementText(ElementId element, const PVWChar* name, const PVWChar* text, PVWChar* message,
+                            PVInt32 size) {
+  return pvCheckElementTextOfType(*instance().docType, element, name, text, message, size);
+}
+
+// ---- Content ----
+
+// The parent's model takes the element before the parser opens it: a
+// refusal names both, as under a DTD, and the parent's content is not
+// checked further (one report an element, where it first went wrong).
+void startElement(ElementId element, AttrSpecList* attributes, bool emptyTag, bool implied) {
+  SchemaInstance& s = instance();
+  if (PVModelMatcher* parent = openMatcher(); parent && element >= 0 && parent->Advance(element) < 0) {
+    reportContent(kNotAllowedHere, element);
+    s.open.back().matcher.reset();
+  }
+  s.startElement(element, attributes, emptyTag, implied);
+  PVModelMatcher* own = element >= 0 ? s.docType->CreateContentMatcher(element, nullptr) : nullptr;
+  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}};
+  if (!implied) opened.bindings = startTagBindings();
+  s.open.push_back(std::move(opened));
+}
+
+void endElement(ElementId element, bool implied) {
+  SchemaInstance& s = instance();
+  if (PVModelMatcher* own = openMatcher(); own && !own->IsFailed() && !own->IsAccepting()) {
+    const ElementId open = gParserCallbacks.import.topElement ? gParserCallbacks.import.topElement() : element;
+    reportContent(kEndedTooEarly, open);
+  }
+  if (!s.open.empty()) s.open.pop_back();
+  s.endElement(element, implied);
+}
+
+bool isXmlSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// White space stands anywhere; other text only where the model takes it.
+void characters(const PVWChar* text, PVInt32 count) {
+  SchemaInstance& s = instance();
+  PVModelMatcher* own = openMatcher();
+  if (own && !own->IsFailed() && text && count > 0 && !std::all_of(text, text + count, isXmlSpace) &&
+      own->TryAdvance(kPVMatchCharData) < 0) {
+    reportContent(kTextNotAllowed, kPcdataSymbol);
+    s.open.back().matcher.reset();
+  }
+  if (s.characters) s.characters(text, count);
+}
+
+// Puts "Attribute 'name': " or "Element 'name': " in front of the document
+// type's own text.
+template <class Check>
+PVInt32 prefixed(const PVWChar* format, const PVWChar* name, PVWChar* message, PVInt32 size, Check check) {
+  if (!message || size <= 0) return check(nullptr, 0);
+  message[0] = 0;
+  std::u16string prefix;
+  if (name) pvFormatPositionalV(prefix, format, name);
+  const std::size_t n = std::min<std::size_t>(prefix.size(), std::size_t(size - 1));
+  std::memcpy(message, prefix.data(), n * 2);
+  message[n] = 0;
+  return check(message + n, std::size_t(size) - n);
+}
+
+}  // namespace
+
+PVInt32 pvCheckAttributeValueOfType(const PVDocType& docType, AttrIndex attribute, const PVWChar* name,
+                                    const PVWChar* value, PVWChar* message, PVInt32 size) {
+  return prefixed(u"Attribute '%1$s': ", attribute != -1 ? name : nullptr, message, size,
+                  [&](PVWChar* rest, std::size_t restSize) {
+                    return docType.ValidateAttributeValue(attribute, value, rest, restSize);
+                  });
+}
+
+PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, const PVWChar* name,
+                                 const PVWChar* text, PVWChar* message, PVInt32 size) {
+  return prefixed(u"Element '%1$s': ", name, message, size, [&](PVWChar* rest, std::size_t restSize) {
+    return docType.ValidateElementText(element, text, rest, restSize);
+  });
+}
+
+void pvInstallSchemaInstance(PVDocType& docType, bool typePrefixes) {
+  SchemaInstance& s = instance();
+  // Attached once more in the same parse: the tables already agree.
+  const bool inPlace = s.docType == &docType && ruleElementCount() == docType.GetElementCount() &&
+                       gParserCallbacks.element.findElement == findElement;
+  if (inPlace) return;
+  s.docType = &docType;
+  s.typePrefixes = typePrefixes;
+  s.open.clear();
+  fillParserTables(docType);
+  ImportFunctions& im = gParserCallbacks.import;
+  if (im.startElement != startElement) s.startElement = im.startElement;
+  if (im.endElement != endElement) s.endElement = im.endElement;
+  if (gParserCallbacks.app.appCharacters != characters) s.characters = gParserCallbacks.app.appCharacters;
+  im.startElement = startElement;
+  im.endElement = endElement;
+  im.lookupNamespace = lookupNamespace;
+  gParserCallbacks.app.appCharacters = characters;
+  ElementManagerFunctions& el = gParserCallbacks.element;
+  el.findElement = findElement;
+  el.findAttribute = findAttribute;
+  el.wantsElementText = wantsElementText;
+  el.validateAttributeValue = validateAttributeValue;
+  el.validateElementText = validateElementText;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "parser/input/pvparsertypes.h"
+
+#include <cstddef>
+
+class PVDocType;
+
+// A document read against an XML Schema's document type. The parser's
+// tables take the document type's element types and attribute uses under
+// the same numbers (every element with any content in the parser's own
+// terms, so that its state machine takes whatever comes); names are found
+// through the declarations in scope of the open element; and the content of
+// every element is followed by the document type's matchers, whose refusals
+// are reported as the parser reports content errors under a DTD (3 an
+// element not allowed, 12 content ended too early, 67 text where only
+// elements may stand). Attribute values and element text are checked against
+// their simple types (123, 124). A name that no declaration in scope knows
+// cannot stand in the tree: the parser's fatal "unknown element". In force
+// until the parser is set up again. With typePrefixes, a prefix that no open
+// element binds is the document type's own (the markup a tree gives the
+// validation run names elements with them).
+void pvInstallSchemaInstance(PVDocType& docType, bool typePrefixes = false);
+
+// The checks of an attribute value and of an element's text against the
+// document type's value rules (a schema's simple types): 0 when valid, else
+// the message, with "Attribute 'name': " or "Element 'name': " in front, in
+// the buffer of size characters.
+PVInt32 pvCheckAttributeValueOfType(const PVDocType& docType, AttrIndex attribute, const PVWChar* name,
+                                    const PVWChar* value, PVWChar* message, PVInt32 size);
+PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, const PVWChar* name,
+                                 const PVWChar* text, PVWChar* message, PVInt32 size);

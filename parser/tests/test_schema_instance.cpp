@@ -1,0 +1,263 @@
+// Documents that name an XML Schema, read against it: the purchase-order
+// schemas of testdata/schema (an include, and the XML namespace's schema
+// found through an XML catalog) and DocBook 5's own schema.
+#include "base/streams/pvfilestream.h"
+#include "base/streams/pvfilesys.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "model/nodes/pvnode.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/builders/pvvalidationrun.h"
+#include "parser/catalogs/pvxmlcatalogs.h"
+#include "parser/tests/catalogtestsupport.h"
+#include "platform/buildpaths/pvbuildpaths.h"
+#include "platform/text/pvutf.h"
+#include "platform/ui/pvheadlessui.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kDocBookSchema = "/usr/share/xml/docbook/schema/xsd/5.0/docbook.xsd";
+
+// The first message of a parse: its number and the line it names.
+struct FirstMessage {
+  PVInt32 code = 0;
+  int line = 0;
+};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The line a parser message names ("..., line N, character ...").
+int LineOf(const std::u16string& message) {
+  const std::string text = pvToUtf8(message);
+  const std::size_t at = text.find("line ");
+  return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 5);
+}
+
+// A folder holding copies of the schemas, the per-user cache and the
+// messages shown while documents are read in it.
+class SchemaRoad {
+public:
+  SchemaRoad() {
+    if (const char* old = std::getenv("XDG_CACHE_HOME")) savedCache_ = old;
+    ::setenv("XDG_CACHE_HOME", (folder_.path() / "cache").c_str(), 1);
+    pvSetUserInterface(&ui_);
+  }
+  ~SchemaRoad() {
+    pvSetUserInterface(nullptr);
+    pvXmlCatalogs().Clear();
+    if (savedCache_)
+      ::setenv("XDG_CACHE_HOME", savedCache_->c_str(), 1);
+    else
+      ::unsetenv("XDG_CACHE_HOME");
+  }
+  void CopyFixtures(const std::vector<std::string>& names) const {
+    for (const std::string& name : names)
+      fs::copy_file(fs::path(QN_TESTDATA) / "schema" / name, folder_.path() / name);
+  }
+  void UseCatalog(const std::string& name) const { pvXmlCatalogs().Load({folder_.u16(name)}); }
+  void Write(const std::string& name, const std::string& text) const {
+    writeWholeFile(folder_.path() / name, text);
+  }
+  fs::path Path(const std::string& name) const { return folder_.path() / name; }
+
+  // Opens the document by path as the editor does.
+  std::unique_ptr<PVDocument> Open(const std::string& name, bool* parsed = nullptr) const {
+    auto document = std::make_unique<PVDocument>();
+    PVDocTypeBuilder builder(true);
+    const std::u16string path = folder_.u16(name);
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    const bool ok = builder.ParseStream(document.get(), stream, path.c_str());
+    if (parsed) *parsed = ok;
+    return document;
+  }
+  std::optional<FirstMessage> FirstMessageOf(const std::string& name) const {
+    const std::unique_ptr<PVDocument> document = Open(name);
+    const PVValidationErrors* messages = document->GetValidationErrors();
+    if (!messages || messages->Count() == 0) return std::nullopt;
+    const PVValidationError* first = messages->Item(0);
+    return FirstMessage{first->code, LineOf(first->message)};
+  }
+  const PVHeadlessUserInterface& Ui() const { return ui_; }
+
+private:
+  TempFolder folder_;
+  PVHeadlessUserInterface ui_{false};
+  std::optional<std::string> savedCache_;
+};
+
+struct MutantCase {
+  const char* what;
+  const char* from;
+  const char* to;
+  PVInt32 code;  // the first message
+  int line;      // where xmllint --schema reports it too, unless noted
+};
+
+void ExpectMutants(const SchemaRoad& road, const std::string& valid, const std::vector<MutantCase>& cases) {
+  for (const MutantCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    road.Write("mutant.xml", Replaced(valid, c.from, c.to));
+    const std::optional<FirstMessage> first = road.FirstMessageOf("mutant.xml");
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->code, c.code);
+    EXPECT_EQ(first->line, c.line);
+  }
+}
+
+std::string Fixture(const std::string& name) {
+  return readWholeFile((fs::path(QN_TESTDATA) / "schema" / name).string());
+}
+
+const std::vector<std::string> kOrderSchemas = {"orders.xsd", "order-types.xsd", "xml.xsd", "catalog.xml"};
+
+TEST(SchemaInstance, AValidDocumentOpensWithItsSchemaElementTypes) {
+  SchemaRoad road;
+  road.CopyFixtures(kOrderSchemas);
+  road.UseCatalog("catalog.xml");
+  road.Write("orders.xml", Fixture("orders.xml"));
+  bool parsed = false;
+  const std::unique_ptr<PVDocument> document = road.Open("orders.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  const PVDocType* type = document->GetDocType();
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->GetKind(), PVDocType::kSchema);
+  EXPECT_TRUE(pvIsRegularFile(pvFromUtf8(road.Path("orders.rld").string()).c_str()));
+  // The tree's element types are the schema's: the root is the global
+  // "orders" of its target namespace.
+  PVNode* root = document->GetRoot()->GetFirstChild();
+  while (root && !root->IsElement()) root = root->GetNext();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetElementId(), type->ElementIdByNamespaceAndName(u"urn:example:orders", u"orders", -1));
+}
+
+// The editor's validation reads the tree's markup through the parser with
+// the document's own schema document type, which it neither loads again
+// nor compiles.
+TEST(SchemaInstance, AnOpenedDocumentValidatesAgainstItsSchemaAgain) {
+  SchemaRoad road;
+  road.CopyFixtures(kOrderSchemas);
+  road.UseCatalog("catalog.xml");
+  road.Write("orders.xml", Fixture("orders.xml"));
+  road.Write("invalid.xml", Replaced(Fixture("orders.xml"), "status=\"shipped\"", "status=\"lost\""));
+  pvInstallValidationRun();
+  const std::unique_ptr<PVDocument> valid = road.Open("orders.xml");
+  EXPECT_TRUE(valid->Validate(road.Path("orders.xml").u16string().c_str(), false, nullptr, nullptr, true));
+  if (const PVValidationErrors* kept = valid->GetValidationErrors())
+    for (PVInt32 i = 0; i < kept->Count(); ++i)
+      ADD_FAILURE() << kept->Item(i)->code << " " << pvToUtf8(kept->Item(i)->message);
+  const std::unique_ptr<PVDocument> invalid = road.Open("invalid.xml");
+  EXPECT_FALSE(invalid->Validate(road.Path("invalid.xml").u16string().c_str(), false, nullptr, nullptr, true));
+  const PVValidationErrors* messages = invalid->GetValidationErrors();
+  ASSERT_NE(messages, nullptr);
+  ASSERT_GT(messages->Count(), 0);
+  EXPECT_EQ(messages->Item(0)->code, 123);
+}
+
+// Every kind of check, each where xmllint --schema reports it (content that
+// ends too early is told at the end tag, text at its end).
+TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
+  SchemaRoad road;
+  road.CopyFixtures(kOrderSchemas);
+  road.UseCatalog("catalog.xml");
+  ExpectMutants(road, Fixture("orders.xml"),
+                {
+                    {"pattern facet", "number=\"AB-0002\"", "number=\"AB-2\"", 123, 10},
+                    {"enumeration", "status=\"shipped\"", "status=\"lost\"", 123, 4},
+                    {"date", "2026-12-01", "2026-13-01", 123, 4},
+                    {"bounds of positiveInteger", "quantity=\"1\"", "quantity=\"0\"", 123, 7},
+                    {"imported xml:lang", "xml:lang=\"en\"", "xml:lang=\"not a language\"", 123, 3},
+                    {"required attribute", " number=\"AB-0002\"", "", 44, 10},
+                    {"undeclared attribute", "price=\"9.50\">", "price=\"9.50\" colour=\"red\">", 100, 6},
+                    {"element out of order",
+                     "<customer><name>Charles Babbage</name></customer>\n    <item quantity=\"10\">Gear</item>",
+                     "<item quantity=\"10\">Gear</item>\n    <customer><name>Charles Babbage</name></customer>", 3, 11},
+                    {"content ended early (xmllint: line 10)", "    <item quantity=\"10\">Gear</item>\n", "", 12, 12},
+                    {"text in element content (xmllint: line 10)", "<order number=\"AB-0002\">",
+                     "<order number=\"AB-0002\">loose text", 67, 11},
+                    {"element in simple content", ">Pen</item>", "><em>Pen</em></item>", 4, 7},
+                });
+}
+
+// A simple type of a local element checks the element's own text.
+TEST(SchemaInstance, ElementTextIsCheckedAgainstItsOwnType) {
+  SchemaRoad road;
+  road.Write("t.xsd",
+             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='doc'><xs:complexType>"
+             "<xs:sequence><xs:element name='n' type='xs:int' maxOccurs='unbounded'/></xs:sequence>"
+             "</xs:complexType></xs:element></xs:schema>");
+  const std::string head =
+      "<?xml version='1.0'?>\n<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+      "xsi:noNamespaceSchemaLocation='t.xsd'>\n";
+  road.Write("good.xml", head + "<n>1</n>\n<n>-2</n>\n</doc>\n");
+  road.Write("bad.xml", head + "<n>1</n>\n<n>x2</n>\n</doc>\n");
+  EXPECT_FALSE(road.FirstMessageOf("good.xml").has_value());
+  const std::optional<FirstMessage> bad = road.FirstMessageOf("bad.xml");
+  ASSERT_TRUE(bad.has_value());
+  EXPECT_EQ(bad->code, 124);
+  EXPECT_EQ(bad->line, 4);
+}
+
+// Without a catalog entry the W3C location is not fetched: the load fails
+// once, with the location named, and the parse with "cannot be loaded".
+TEST(SchemaInstance, AnUnmappedRemoteLocationFailsTheLoadNamingIt) {
+  SchemaRoad road;
+  road.CopyFixtures({"orders.xsd", "order-types.xsd"});
+  road.Write("orders.xml", Fixture("orders.xml"));
+  bool parsed = true;
+  road.Open("orders.xml", &parsed);
+  EXPECT_FALSE(parsed);
+  ASSERT_EQ(road.Ui().shown().size(), 1u);
+  const std::string shown = pvToUtf8(road.Ui().shown()[0].text);
+  EXPECT_NE(shown.find("orders.xsd cannot be used"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("http://www.w3.org/2001/xml.xsd"), std::string::npos) << shown;
+}
+
+// DocBook 5's schema (with xlink.xsd and xml.xsd beside it) compiles on the
+// first open into the per-user cache and is read from there on the second.
+TEST(SchemaInstance, DocBookArticlesAreCheckedAgainstDocBooksSchema) {
+  SchemaRoad road;
+  const std::string article = Replaced(Fixture("docbook-article.xml"), "docbook.xsd", kDocBookSchema);
+  road.Write("article.xml", article);
+  bool parsed = false;
+  road.Open("article.xml", &parsed);
+  ASSERT_TRUE(parsed);
+  std::vector<fs::path> compiled;
+  for (const auto& entry : fs::recursive_directory_iterator(road.Path("cache")))
+    if (entry.path().extension() == ".rld") compiled.push_back(entry.path());
+  ASSERT_EQ(compiled.size(), 1u);
+  const auto written = fs::last_write_time(compiled[0]);
+  const std::unique_ptr<PVDocument> again = road.Open("article.xml", &parsed);
+  EXPECT_TRUE(parsed);
+  EXPECT_EQ(fs::last_write_time(compiled[0]), written);
+  EXPECT_EQ(again->GetDocType()->GetKind(), PVDocType::kSchema);
+  ExpectMutants(road, article,
+                {
+                    {"para before title", "<title>First section</title>\n    <para>Text of the section.</para>",
+                     "<para>Text of the section.</para>\n    <title>First section</title>", 3, 14},
+                    {"unknown element", "<para>One</para>", "<para>One</para><bogus/>", 4, 16},
+                    {"misplaced section", "<listitem><para>Two</para></listitem>",
+                     "<listitem><para>Two</para></listitem>\n      <section><title>S</title></section>", 3, 18},
+                    {"attribute of a wrong name", "<section xml:id=\"s1\">", "<section xml:ident=\"s1\">", 100, 12},
+                    {"text where only elements stand (xmllint: line 15)", "<itemizedlist>\n",
+                     "<itemizedlist>\n      stray words\n", 67, 17},
+                });
+}
+
+}  // namespace
