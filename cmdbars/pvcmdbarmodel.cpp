@@ -213,11 +213,25 @@ void PVCmdBar::SetVisible(bool visible) {
 
 void PVCmdBar::SetShown(bool visible) {
   shown_ = visible;
-  if (window_) window_->ShowBar(visible);
+  if (window_ && !parked_) window_->ShowBar(visible);
 }
 
 void PVCmdBar::MarkModified() {
   if (owner_) owner_->MarkModified();
+}
+
+void PVCmdBar::Park() {
+  if (parked_) return;
+  shown_ = IsVisible();
+  parked_ = true;
+  if (!builtIn_ && window_ && shown_) window_->ShowBar(false);
+}
+
+void PVCmdBar::Restore() {
+  parked_ = false;
+  if (!window_) return;
+  window_->BindBar(*this);
+  window_->ShowBar(shown_);
 }
 
 PVCBControl* PVCmdBar::AddControl(PVCBControl::Type type, int id, int before) {
@@ -362,6 +376,20 @@ void PVCmdBars::MergeFromParent() {
       ++it;
     }
   }
+}
+
+bool PVCmdBars::HasWindows() const {
+  return std::all_of(bars_.begin(), bars_.end(), [](const auto& entry) { return entry.second->GetWindow() != nullptr; });
+}
+
+void PVCmdBars::Deactivate() {
+  if (!HasWindows()) return;
+  for (const auto& [name, bar] : bars_) bar->Park();
+}
+
+void PVCmdBars::Activate() {
+  if (!HasWindows()) return;
+  for (const auto& [name, bar] : bars_) bar->Restore();
 }
 
 PVBarFloatCursor::Point PVBarFloatCursor::Next() {

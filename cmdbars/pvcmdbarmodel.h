@@ -223,6 +223,9 @@ public:
   virtual void OnTitleChanged(const std::u16string& /*title*/) {}
   // The bar is deleted: the window goes with it.
   virtual void OnBarDeleted() {}
+  // The window shows this bar's controls from now on: a set that shares
+  // the window became the shown one.
+  virtual void BindBar(PVCmdBar& /*bar*/) {}
   // The place on the bar of the window of a control (an edit field or combo
   // box) with the command id; false when it has none.
   virtual bool GetControlRect(int /*id*/, PVCBControl::Rect& /*rect*/) const { return false; }
@@ -248,8 +251,9 @@ public:
   // which the file then records for a built-in bar too.
   bool IsVisibilityGiven() const { return visibilityGiven_; }
 
-  // The window's visibility when it has one, else the last shown state.
-  bool IsVisible() const { return window_ ? window_->IsBarShown() : shown_; }
+  // The window's visibility while the bar is shown in it, else the last
+  // shown state.
+  bool IsVisible() const { return window_ && !parked_ ? window_->IsBarShown() : shown_; }
   // Shows or hides the bar as given (see IsVisibilityGiven); the set is modified.
   void SetVisible(bool visible);
   // Shows or hides the bar without giving its visibility.
@@ -280,6 +284,14 @@ public:
   void AttachWindow(PVCmdBarWindow* window) { window_ = window; }
   PVCmdBarWindow* GetWindow() const { return window_; }
 
+  // The bar's set stops being shown: the bar keeps its shown state, and the
+  // window of a user bar, which other sets do not share, is hidden.
+  void Park();
+  // The bar's set is shown: the window takes the bar's controls and its
+  // shown state.
+  void Restore();
+  bool IsParked() const { return parked_; }
+
 private:
   void MarkModified();
 
@@ -289,6 +301,7 @@ private:
   bool merged_ = false;
   bool visibilityGiven_ = false;
   bool shown_ = false;
+  bool parked_ = true;  // until its set is first shown
   PVCmdBarWindow* window_ = nullptr;  // not owned
   PVCBControls controls_{this};
 };
@@ -329,6 +342,12 @@ public:
   // of one of the parent's says so with message 7077 and becomes built in);
   // a built-in bar the parent no longer has goes; user bars stay.
   void MergeFromParent();
+  // Every bar parks, or every bar is restored; nothing while a bar has no
+  // window.
+  void Deactivate();
+  void Activate();
+  // Whether every bar has its window.
+  bool HasWindows() const;
   const std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>>& Bars() const { return bars_; }
 
   // Whether a bar or control changed since the set was read or written.
