@@ -300,6 +300,16 @@ int PVCmdBarMgr::AllocateControlId(int type) {
 
 void PVCmdBarMgr::ResetIdRanges(bool application) { RangesOf(application).Reset(); }
 
+void PVCmdBarMgr::SaveIdCounters() {
+  savedAppButtonId_ = appIds_.button.GetCursor();
+  savedDocTypeButtonId_ = docTypeIds_.button.GetCursor();
+}
+
+void PVCmdBarMgr::RestoreIdCounters() {
+  appIds_.button.SetCursor(savedAppButtonId_);
+  docTypeIds_.button.SetCursor(savedDocTypeButtonId_);
+}
+
 PVUid PVCmdBarMgr::AllocateUid(PVCmdId id, bool builtIn) const {
   return pvAllocateUid(id, builtIn, static_cast<std::uint32_t>(std::time(nullptr)),
                        [this](PVUid uid) { return pvLookupControlByUid(active_, uid) != nullptr; });

@@ -121,6 +121,12 @@ public:
   // The ids of a control that the author copies onto a bar of the active set.
   int AllocateControlId(int type) override;
   std::uint32_t AllocateUserUid(int id) override { return AllocateUid(static_cast<PVCmdId>(id), false); }
+  std::uint32_t AllocateUserUidFromCaption(std::u16string_view caption) override {
+    return AllocateUidFromCaption(caption, false);
+  }
+  // The next button ids of both ranges, kept while a context menu shows.
+  void SaveIdCounters() override;
+  void RestoreIdCounters() override;
 
   // The macro table and the control index of the active set.
   void RegisterMacro(PVCmdId id, std::u16string_view name);
@@ -195,6 +201,8 @@ private:
   std::vector<PVCmdBarSetListener*> listeners_;  // not owned
   PVCmdIdRanges appIds_ = PVCmdIdRanges::Application();
   PVCmdIdRanges docTypeIds_ = PVCmdIdRanges::DocType();
+  PVCmdId savedAppButtonId_ = 0;
+  PVCmdId savedDocTypeButtonId_ = 0;
   PVCommandRecords records_;
   std::map<PVUid, std::unique_ptr<PVCBControl>> removedControls_;
   SetReader readDocTypeSet_;

@@ -289,10 +289,9 @@ void readControl(PVXmlElement& element, PVCBControl::Type type, PVCBControls& co
   }
   PVCBControl::Rect rect;
   if ((type == PVCBControl::kEdit || type == PVCBControl::kComboBox) && !readRect(at, rect)) return;
-  PVCBControl* control = controls.AddControl(type, id);
-  control->SetPopupKind(kind);
+  PVCBControl* control = controls.AddControl(type, id, 0, kind);
   control->SetBuiltIn(false);
-  control->SetRect(rect);
+  if (type == PVCBControl::kEdit || type == PVCBControl::kComboBox) control->SetRect(rect);
   readControlAttributes(id == 0 ? first : nextElement(*at), *control);
 }
 

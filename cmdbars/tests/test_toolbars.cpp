@@ -117,10 +117,9 @@ TEST(Toolbars, TheProgramsOwnFileBarsJoinTheBuiltInSetAllBuiltIn) {
   html.Controls().AddControl(PVCBControl::kButton, 20342)->SetBeginGroup(true);
   PVCBControl* menu = html.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
   menu->SetCaption(PVCBText::Of(u"&Insert"));
-  PVCBControl* sub = menu->GetChildren().AddControl(PVCBControl::kPopup, 0);
-  sub->SetPopupKind(PVCBControl::kSubMenu);
+  PVCBControl* sub = menu->GetChildren().AddPopup(PVCBControl::kSubMenu, 0);
   sub->SetCaption(PVCBText::Of(u"abc"));
-  sub->GetChildren().AddControl(PVCBControl::kPopup, 20341)->SetPopupKind(PVCBControl::kMenuItem);
+  sub->GetChildren().AddPopup(PVCBControl::kMenuItem, 20341);
   file.AddBar(u"Forms", false);
 
   EXPECT_EQ(AddShippedBars(frame, file), std::vector<std::u16string>{u"HTML"});

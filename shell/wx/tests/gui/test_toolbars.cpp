@@ -340,8 +340,7 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
   PVCBControl* menu = fonts.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
   menu->SetBuiltIn(false);
   menu->SetCaption(PVCBText::Of(u"&Macros"));
-  PVCBControl* run = menu->GetChildren().AddControl(PVCBControl::kPopup, 20833);
-  run->SetPopupKind(PVCBControl::kMenuItem);
+  PVCBControl* run = menu->GetChildren().AddPopup(PVCBControl::kMenuItem, 20833);
   run->SetBuiltIn(false);
   ASSERT_TRUE(pvtbr::WriteFile(file, u"", 20, pvFromUtf8(dir_ + "/Rules/default.tbr")));
   appMacros_ = {u"Tidy", u"Publish"};
