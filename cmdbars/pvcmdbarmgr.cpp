@@ -36,7 +36,7 @@ std::u16string PVCmdBarMgr::TbrUserPath(std::optional<std::u16string_view> key) 
 
 bool PVCmdBarMgr::ReadSetFile(std::optional<std::u16string_view> key, PVCmdBars& set, int productCode) const {
   const std::u16string path = TbrReadPath(key);
-  if (!path.empty() && pvtbr::ReadFile(path, set, productCode).ok) {
+  if (!path.empty() && pvtbr::ReadFile(path, set, productCode, &menuRules_).ok) {
     set.ClearModified();
     return true;
   }
@@ -49,7 +49,7 @@ bool PVCmdBarMgr::ReadSetFile(std::optional<std::u16string_view> key, PVCmdBars&
   const std::u16string shared = pvSharedToolbarFile(std::nullopt);
   if (shared == path || !pvIsRegularFile(shared.c_str())) return false;
   set.Clear();
-  if (!pvtbr::ReadFile(shared, set, productCode).ok) return false;
+  if (!pvtbr::ReadFile(shared, set, productCode, &menuRules_).ok) return false;
   // Read from the program's file in place of the user's: written at close.
   set.MarkModified();
   return true;
@@ -115,7 +115,7 @@ bool PVCmdBarMgr::SaveSet(PVCmdBars& set, std::optional<std::u16string_view> key
   std::filesystem::create_directories(std::filesystem::path(pvNativePath(path)).parent_path(), ignored);
   PVCmdBars* previous = active_;
   active_ = &set;
-  const bool written = pvtbr::WriteFile(set, key.value_or(u""), productCode, path);
+  const bool written = pvtbr::WriteFile(set, key.value_or(u""), productCode, path, &menuRules_);
   active_ = previous;
   if (written) {
     set.ClearModified();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmdbars/pvcbpopup.h"
 #include "cmdbars/pvcmdbarids.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pvcommandrecords.h"
@@ -98,6 +99,9 @@ public:
   using SetReader = std::function<bool(std::u16string_view key, PVCmdBars& set)>;
   void SetDocTypeSetReader(SetReader read) { readDocTypeSet_ = std::move(read); }
   void SetProductCode(int code) { productCode_ = code; }
+  // What the sets' menus leave out, when read and when written.
+  void SetMenuRules(PVMenuBuildRules rules) { menuRules_ = std::move(rules); }
+  const PVMenuBuildRules& GetMenuRules() const { return menuRules_; }
   // The active document's type changed (its set key; none without a
   // document): its set becomes active, read or made new the first time.
   // Ignored until start-up finishes and inside workspace loading or closing.
@@ -197,6 +201,7 @@ private:
   bool workspaceClosing_ = false;
   bool skipWorkspace_ = false;
   int productCode_ = 0;
+  PVMenuBuildRules menuRules_;
   std::function<bool()> controlKeyDown_;
   std::vector<PVCmdBarSetListener*> listeners_;  // not owned
   PVCmdIdRanges appIds_ = PVCmdIdRanges::Application();

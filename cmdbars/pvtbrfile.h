@@ -6,6 +6,7 @@
 #include <string_view>
 
 class PVCmdBars;
+struct PVMenuBuildRules;
 
 // The command-bar file (".tbr"): one set of bars as XML the program writes
 // itself. For built-in bars and controls it records only what differs from
@@ -30,11 +31,14 @@ std::u16string FormatNumber(std::uint32_t value);
 std::optional<std::uint32_t> ParseNumber(std::u16string_view text);
 
 // The file's text for the set; the key names the document type ("default"
-// when empty). None for an unknown product.
-std::optional<std::u16string> Write(const PVCmdBars& set, std::u16string_view key, int productCode);
+// when empty). Menu items of the commands the rules hide are left out.
+// None for an unknown product.
+std::optional<std::u16string> Write(const PVCmdBars& set, std::u16string_view key, int productCode,
+                                    const PVMenuBuildRules* rules = nullptr);
 // Writes the file whole or not at all: single bytes when every character
 // fits, else UTF-16 little endian with its mark. False when it failed.
-bool WriteFile(const PVCmdBars& set, std::u16string_view key, int productCode, const std::u16string& path);
+bool WriteFile(const PVCmdBars& set, std::u16string_view key, int productCode, const std::u16string& path,
+               const PVMenuBuildRules* rules = nullptr);
 
 // What reading found besides the bars.
 struct ReadResult {
@@ -45,9 +49,14 @@ struct ReadResult {
 };
 // Reads the bars of the text into the set. A file of another product
 // family is refused with message 7080, a newer one read as far as its
-// elements are known after message 7081; both name the path.
-ReadResult ReadText(std::u16string_view text, PVCmdBars& set, int productCode, std::u16string_view path);
+// elements are known after message 7081; both name the path. The first
+// recent-file item 57616 is left out when the rules say there is no
+// recent-file list. A control without a PVUID gets one from its id (a
+// submenu from its caption), a user control from the set's id source.
+ReadResult ReadText(std::u16string_view text, PVCmdBars& set, int productCode, std::u16string_view path,
+                    const PVMenuBuildRules* rules = nullptr);
 // As ReadText over the file; not ok when it cannot be read.
-ReadResult ReadFile(const std::u16string& path, PVCmdBars& set, int productCode);
+ReadResult ReadFile(const std::u16string& path, PVCmdBars& set, int productCode,
+                    const PVMenuBuildRules* rules = nullptr);
 
 }  // namespace pvtbr

@@ -10,6 +10,7 @@
 #include "shell/app/pvappprofile.h"
 #include "cmdbars/pvbarfaces.h"
 #include "cmdbars/pvbarplacement.h"
+#include "cmdbars/pvcmdbarids.h"
 #include "shell/bars/pvbarmenus.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "shell/bars/pvcommandids.h"
@@ -128,6 +129,7 @@ public:
   void OnControlsChanged() override {
     wxMenuBar* menuBar = frame_.GetMenuBar();
     if (!menuBar) return;
+    SyncCaptions(*menuBar);
     for (; added_ > 0; --added_) delete menuBar->Remove(menuBar->GetMenuCount() - 1);
     for (int i = 1; i <= bar_->Controls().Count(); ++i) {
       const PVCBControl* control = bar_->Controls().Item(i);
@@ -141,6 +143,28 @@ public:
   }
 
 private:
+  // The captions the model changed show in the native menus.
+  void SyncCaptions(wxMenuBar& menuBar) {
+    std::size_t index = 0;
+    for (int i = 1; i <= bar_->Controls().Count(); ++i) {
+      const PVCBControl& popup = *bar_->Controls().Item(i);
+      if (popup.GetType() != PVCBControl::kPopup) continue;
+      if (index < menuBar.GetMenuCount() && popup.GetChanged().caption)
+        menuBar.SetMenuLabel(index, pvToWx(popup.GetCaption().Text()));
+      if (popup.FindChildren()) SyncItemCaptions(menuBar, *popup.FindChildren());
+      ++index;
+    }
+  }
+  void SyncItemCaptions(wxMenuBar& menuBar, const PVCBControls& entries) {
+    for (int i = 1; i <= entries.Count(); ++i) {
+      const PVCBControl& entry = *entries.Item(i);
+      if (entry.FindChildren()) SyncItemCaptions(menuBar, *entry.FindChildren());
+      if (entry.GetPopupKind() != PVCBControl::kMenuItem || !entry.GetChanged().caption) continue;
+      if (wxMenuItem* native = menuBar.FindItem(frame_.ToWindowId(entry.GetId())))
+        native->SetItemLabel(pvToWx(entry.GetCaption().Text()));
+    }
+  }
+
   PVMainFrame& frame_;
   PVCmdBar* bar_;
   std::function<std::u16string(int)> textOf_;
@@ -197,10 +221,17 @@ std::u16string PVWxToolbars::ToolTipOf(int command) const {
 bool PVWxToolbars::CreateBars() {
   const auto menu = pvLoadMenuResource(pvcmd::kMainMenu);
   if (!menu) return false;
+  PVMenuBuildRules rules;
+  rules.isHidden = [](int id) { return pvIsHiddenCommand(id, {}); };
+  rules.hasRecentFileList = app_.GetRecentFileList() != nullptr;
+  manager_.SetMenuRules(rules);
   PVCmdBar& menuBar = builtIn_.AddBar(PVCmdBar::kMenuBarName, true);
   const bool ownProduct = app_.GetProductCode() == PVEngineHost::kQuentaProduct;
-  for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(*menu, pvcmd::kMainMenu, ownProduct, message(304)))
-    menuBar.AddControl(PVCBControl::kPopup, static_cast<int>(button.id));
+  for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(*menu, pvcmd::kMainMenu, ownProduct, message(304))) {
+    PVCBControl& popup = *menuBar.Controls().AddPopup(PVCBControl::kPopupMenu, static_cast<int>(button.id));
+    popup.PVCBControl::SetCaption(PVCBText::Of(button.text));
+    pvBuildControlsFromMenu(popup, (*menu)[static_cast<std::size_t>(button.position)].children, rules);
+  }
   menuBarWindow_ =
       std::make_unique<PVWxMenuBarWindow>(frame_, menuBar, [this](int command) { return LabelOf(command); });
   menuBar.AttachWindow(menuBarWindow_.get());
