@@ -1,4 +1,5 @@
 #include "cmdbars/pvcbpopup.h"
+#include "cmdbars/pvcontextmenumodel.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -184,4 +185,26 @@ TEST_F(CBPopupsTest, TheContextMenuDropsOnlyTheDocumentTypesItems) {
   std::vector<int> left;
   for (int i = 1; i <= entries.Count(); ++i) left.push_back(entries.Item(i)->GetId());
   EXPECT_EQ(left, (std::vector<int>{3000, 3999, 57600}));
+}
+
+TEST(ContextMenuModel, TheViewsMenuRoundTripsWithWhatTheMacroAdds) {
+  PVContextMenu menu;
+  menu.items = {{u"Cu&t", 57635, false, u"", {}},
+                {u"Run", 4100, true, u"Tidy", {}},
+                {u"Insert", 0, false, u"", {{u"Para", 20341, false, u"", {}}}}};
+  PVCBPopupContextMenu controls(nullptr, nullptr);
+  pvContextMenuToControls(menu, controls, {});
+  ASSERT_EQ(controls.GetChildren().Count(), 3);
+  EXPECT_TRUE(controls.GetChildren().Item(2)->GetBeginGroup());
+  PVCBControl* added = controls.GetChildren().AddPopup(PVCBControl::kMenuItem, 3001);
+  added->PVCBControl::SetCaption(PVCBText::Of(u"Mine"));
+  added->SetOnAction(PVCBText::Of(u"MyMacro"));
+  const PVContextMenu shown = pvContextMenuFromControls(controls, menu);
+  ASSERT_EQ(shown.items.size(), 4u);
+  EXPECT_EQ(shown.items[0].caption, u"Cu&t");
+  EXPECT_EQ(shown.items[1].macro, u"Tidy");
+  EXPECT_TRUE(shown.items[1].startsGroup);
+  ASSERT_EQ(shown.items[2].submenu.size(), 1u);
+  EXPECT_EQ(shown.items[2].submenu[0].command, 20341);
+  EXPECT_EQ(shown.items[3].macro, u"MyMacro");
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -219,3 +220,59 @@ TEST_F(CmdBarMgrTest, WithoutAFileThereIsNothingToReadAndTheChosenMacroIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// The frame's bars: a menu bar with a File menu and a toolbar.
+void fillBuiltInSet(PVCmdBars& builtIn) {
+  PVCBControl& file = *builtIn.AddBar(PVCmdBar::kMenuBarName, true).Controls().AddPopup(PVCBControl::kPopupMenu,
+                                                                                          0x80000001);
+  file.SetCaption(PVCBText::Of(u"&File"));
+  for (int id : {57600, 57601}) file.GetChildren().AddPopup(PVCBControl::kMenuItem, id)->SetUid(id);
+  builtIn.AddBar(u"Standard", true).Controls().AddControl(PVCBControl::kButton, 57600)->SetUid(57600);
+  for (const auto& [name, bar] : builtIn.Bars())
+    for (int i = 1; i <= bar->Controls().Count(); ++i) bar->Controls().Item(i)->SetUid(bar->Controls().Item(i)->GetId());
+}
+
+}  // namespace
+
+TEST_F(CmdBarMgrTest, SetsWrittenReadAndWrittenAgainGiveTheSameWellFormedBytes) {
+  fillBuiltInSet(manager.GetBuiltInSet());
+  manager.LoadApplicationBars(kQuenta);
+  manager.FinishStartup();
+  PVCmdBars& application = manager.GetApplicationSet();
+  PVCmdBar& mine = application.AddBar(u"Mine", false);
+  mine.SetVisible(true);
+  PVCBControl& button = *mine.Controls().AddControl(PVCBControl::kButton, manager.AllocateButtonId(true));
+  button.SetBuiltIn(false);
+  button.SetOnAction(PVCBText::Of(u"Tidy ]]> up"));
+  button.SetUid(manager.AllocateUid(static_cast<PVCmdId>(button.GetId()), false));
+  application.FindBar(PVCmdBar::kMenuBarName)->Controls().Item(1)->GetChildren().Item(2)->SetCaption(
+      PVCBText::Of(u"&\u00D6ffnen"));
+  const std::u16string key = folder.Wide("book.dtd");
+  manager.SwitchToDocType(key);
+  manager.FindDocTypeSet(key)->FindBar(u"Standard")->SetVisible(false);
+  ASSERT_TRUE(manager.Shutdown(kQuenta));
+
+  for (const std::string name : {"user/default.tbr", "user/book.tbr"}) {
+    const std::string first = folder.Read(name);
+    // Again: the sets read from these files write the same bytes.
+    PVCmdBarMgr again;
+    fillBuiltInSet(again.GetBuiltInSet());
+    again.LoadApplicationBars(kQuenta);
+    again.FinishStartup();
+    if (name == "user/book.tbr") {
+      again.SwitchToDocType(key);
+      again.FindDocTypeSet(key)->MarkModified();
+    } else {
+      again.GetApplicationSet().MarkModified();
+    }
+    ASSERT_TRUE(again.Shutdown(kQuenta));
+    EXPECT_EQ(folder.Read(name), first) << name;
+    // The file's two top-level elements, wrapped in one root, are well-formed.
+    std::string body = first.substr(first.find("<Version>"));
+    folder.Write("wrapped.xml", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><root>" + body + "</root>");
+    EXPECT_EQ(std::system(("xmllint --noout " + folder.Native("wrapped.xml")).c_str()), 0) << name;
+  }
+  EXPECT_NE(folder.Read("user/default.tbr").find("Tidy ]]]]><![CDATA[> up"), std::string::npos);
+}
