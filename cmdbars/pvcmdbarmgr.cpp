@@ -36,9 +36,14 @@ std::u16string PVCmdBarMgr::TbrUserPath(std::optional<std::u16string_view> key) 
 
 bool PVCmdBarMgr::ReadSetFile(std::optional<std::u16string_view> key, PVCmdBars& set, int productCode) const {
   const std::u16string path = TbrReadPath(key);
-  if (!path.empty() && pvtbr::ReadFile(path, set, productCode, &menuRules_).ok) {
-    set.ClearModified();
-    return true;
+  if (!path.empty()) {
+    const pvtbr::ReadResult read = pvtbr::ReadFile(path, set, productCode, &menuRules_);
+    if (read.ok) {
+      // An upgraded set is written in this version at the next save.
+      if (read.olderVersion) set.MarkModified();
+      else set.ClearModified();
+      return true;
+    }
   }
   // The user's own copy that cannot be read is kept aside, so that the set
   // written in its place does not lose the toolbars it held.

@@ -415,6 +415,37 @@ void PVCmdBars::MergeFromParent() {
   }
 }
 
+namespace {
+
+const PVCBControl* findInChain(const PVCmdBars* set, std::uint32_t uid) {
+  for (; set; set = set->GetParent())
+    if (const PVCBControl* found = set->FindControlByUid(uid)) return found;
+  return nullptr;
+}
+
+void clearUnchangedFlags(PVCBControls& controls, const PVCmdBars* parent) {
+  for (int i = 1; i <= controls.Count(); ++i) {
+    PVCBControl& own = *controls.Item(i);
+    if (own.FindChildren()) clearUnchangedFlags(own.GetChildren(), parent);
+    const PVCBControl* theirs = own.IsBuiltIn() ? findInChain(parent, own.GetUid()) : nullptr;
+    if (!theirs) continue;
+    PVCBControl::Changed& changed = own.GetChanged();
+    if (own.GetBeginGroup() == theirs->GetBeginGroup()) changed.beginGroup = false;
+    if (own.GetBuiltInFace() == theirs->GetBuiltInFace() && own.GetFaceId() == theirs->GetFaceId()) changed.face = false;
+    if (own.IsVisible() == theirs->IsVisible()) changed.visible = false;
+    if (own.PVCBControl::GetDescriptionText() == theirs->PVCBControl::GetDescriptionText()) changed.description = false;
+    if (own.GetOnAction() == theirs->GetOnAction()) changed.onAction = false;
+    if (own.PVCBControl::GetToolTipText() == theirs->PVCBControl::GetToolTipText()) changed.toolTip = false;
+    if (own.GetCaption() == theirs->GetCaption()) changed.caption = false;
+  }
+}
+
+}  // namespace
+
+void PVCmdBars::ClearUnchangedFlags() {
+  for (const auto& [name, bar] : bars_) clearUnchangedFlags(bar->Controls(), parent_);
+}
+
 bool PVCmdBars::HasWindows() const {
   return std::all_of(bars_.begin(), bars_.end(), [](const auto& entry) { return entry.second->GetWindow() != nullptr; });
 }

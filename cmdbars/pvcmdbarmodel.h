@@ -374,6 +374,10 @@ public:
   void Activate();
   // Whether every bar has its window.
   bool HasWindows() const;
+  // After an upgrade: each changed flag of a built-in control whose value
+  // equals that of the control of its PVUID in the parent sets is cleared,
+  // so that the file records only real differences.
+  void ClearUnchangedFlags();
   const std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>>& Bars() const { return bars_; }
 
   // Whether a bar or control changed since the set was read or written.

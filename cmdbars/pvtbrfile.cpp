@@ -1,6 +1,7 @@
 #include "cmdbars/pvtbrfile.h"
 
 #include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "base/streams/pvtextfile.h"
 #include "base/xml/pvxmldocument.h"
 #include "base/xml/pvxmlmarkup.h"
@@ -8,6 +9,7 @@
 #include "cmdbars/pvcmdbarids.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pviconsets.h"
+#include "cmdbars/pvtbrupgrade.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -437,9 +439,23 @@ ReadResult readDocument(PVXmlDocument& document, PVCmdBars& set, int productCode
   PVXmlElement* bars = pvXmlFindElement(document.FirstChild(), u"CommandBars");
   PVXmlElement* child = bars ? firstElement(bars->FirstChild()) : nullptr;
   if (!child) return result;
-  if (child->GetName() == u"Dtd_Id") child = nextElement(*child);  // the key comes from the caller
+  std::u16string key;
+  if (child->GetName() == u"Dtd_Id") {
+    key = cdata(*child).value_or(std::u16string());
+    child = nextElement(*child);
+  }
   for (; child; child = nextElement(*child))
     if (child->GetName() == u"CommandBar") readBar(*child, set, rules);
+  if (result.olderVersion && !pvUpgradeCommandBars(set, *version, productCode)) {
+    if (key.empty() || key == u"default") {
+      std::u16string text = pvLoadMessage(static_cast<PVUInt16>(kDefaultUpgradeFailedMessage));
+      pvErrorBox(text.c_str());
+      result.shownMessage = kDefaultUpgradeFailedMessage;
+    } else {
+      showWithPath(result.shownMessage = kUpgradeFailedMessage, key);
+    }
+    return result;
+  }
   result.ok = true;
   return result;
 }

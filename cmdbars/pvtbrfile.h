@@ -21,6 +21,8 @@ inline constexpr std::uint32_t kFamilyMask = 0xF0000000;
 inline constexpr int kOtherFamilyMessage = 7080;
 inline constexpr int kNewerFileMessage = 7081;
 inline constexpr int kFileErrorMessage = 7078;
+inline constexpr int kUpgradeFailedMessage = 7082;
+inline constexpr int kDefaultUpgradeFailedMessage = 7083;
 
 // The version files of the product carry; none for an unknown product.
 std::optional<std::uint32_t> CurrentVersion(int productCode);
@@ -44,12 +46,15 @@ bool WriteFile(const PVCmdBars& set, std::u16string_view key, int productCode, c
 struct ReadResult {
   bool ok = false;
   std::uint32_t version = 0;
-  bool olderVersion = false;  // the set would need an upgrade
+  bool olderVersion = false;  // the set was upgraded
+
   int shownMessage = 0;       // 7080 or 7081 when one was shown, else 0
 };
 // Reads the bars of the text into the set. A file of another product
 // family is refused with message 7080, a newer one read as far as its
-// elements are known after message 7081; both name the path. The first
+// elements are known after message 7081; both name the path. An older
+// one is upgraded; a failed upgrade says so (7082 with the file's key,
+// 7083 for the application's) and the read fails. The first
 // recent-file item 57616 is left out when the rules say there is no
 // recent-file list. A control without a PVUID gets one from its id (a
 // submenu from its caption), a user control from the set's id source.

@@ -276,3 +276,23 @@ TEST_F(CmdBarMgrTest, SetsWrittenReadAndWrittenAgainGiveTheSameWellFormedBytes) 
   }
   EXPECT_NE(folder.Read("user/default.tbr").find("Tidy ]]]]><![CDATA[> up"), std::string::npos);
 }
+
+TEST_F(CmdBarMgrTest, AUserCopyWhoseUpgradeFailsIsSetAsideBeforeAFreshSetIsWritten) {
+  const std::string old =
+      "<Version>0X00000003</Version><CommandBars><Dtd_Id><![CDATA[default]]></Dtd_Id>"
+      "<CommandBar><Name><![CDATA[Mine]]></Name><Controls/></CommandBar></CommandBars>";
+  std::filesystem::create_directory(folder.Native("user"));
+  folder.Write("user/default.tbr", old);
+  FrameBar(u"Standard");
+  ASSERT_TRUE(manager.LoadApplicationBars(kQuenta));
+  ASSERT_EQ(ui.shown().size(), 1u);  // the upgrade needs the macro bar
+  EXPECT_TRUE(manager.IsSkippingWorkspace());
+  EXPECT_EQ(manager.GetApplicationSet().FindBar(u"Mine"), nullptr);
+  EXPECT_TRUE(manager.Shutdown(kQuenta));
+  int aside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Native("user")))
+    if (entry.path().filename().string().rfind("default.tbr.damaged-", 0) == 0)
+      aside += folder.Read("user/" + entry.path().filename().string()) == old;
+  EXPECT_EQ(aside, 1);
+  EXPECT_NE(folder.Read("user/default.tbr").find("Standard"), std::string::npos);
+}
