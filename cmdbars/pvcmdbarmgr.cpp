@@ -12,56 +12,119 @@
 #include "engine/macros/pvenginemacros.h"
 #include "platform/os/pvsetaside.h"
 #include "platform/ui/pvmessageboxes.h"
+#include "platform/ui/pvmsgbox.h"
 
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
 
-std::u16string PVCmdBarMgr::ApplicationReadPath() const {
-  std::u16string path = pvChooseToolbarFile(std::nullopt, false, nullptr);
+namespace {
+
+constexpr std::u16string_view kSkipWorkspaceText = u"Do you want to skip opening the last session's workspace?";
+
+}  // namespace
+
+std::u16string PVCmdBarMgr::TbrReadPath(std::optional<std::u16string_view> key) const {
+  std::u16string path = pvChooseToolbarFile(key, false, nullptr);
   return pvIsRegularFile(path.c_str()) ? path : std::u16string();
 }
 
-std::u16string PVCmdBarMgr::ApplicationUserPath() const { return pvPerUserCopy(pvToolbarFile(std::nullopt, false)); }
+std::u16string PVCmdBarMgr::TbrUserPath(std::optional<std::u16string_view> key) const {
+  if (!key) return pvPerUserCopy(pvToolbarFile(std::nullopt, false));
+  return pvPerUserCopy(pvReplaceExtension(*key, u".tbr"));
+}
 
-bool PVCmdBarMgr::ReadApplicationFile(PVCmdBars& set, int productCode) const {
-  const std::u16string path = ApplicationReadPath();
-  if (!path.empty() && pvtbr::ReadFile(path, set, productCode).ok) return true;
+bool PVCmdBarMgr::ReadSetFile(std::optional<std::u16string_view> key, PVCmdBars& set, int productCode) const {
+  const std::u16string path = TbrReadPath(key);
+  if (!path.empty()) {
+    const pvtbr::ReadResult read = pvtbr::ReadFile(path, set, productCode, &menuRules_);
+    if (read.ok) {
+      // An upgraded set is written in this version at the next save.
+      if (read.olderVersion) set.MarkModified();
+      else set.ClearModified();
+      return true;
+    }
+  }
   // The user's own copy that cannot be read is kept aside, so that the set
-  // written in its place at close does not lose the toolbars it held.
-  if (!path.empty() && path == ApplicationUserPath()) pvSetFileAside(pvNativePath(path));
+  // written in its place does not lose the toolbars it held.
+  if (!path.empty() && path == TbrUserPath(key)) pvSetFileAside(pvNativePath(path));
+  if (key) return false;
   // A damaged copy of the user's gives way to the program's own file, so
   // that the next write does not lose the bars only that file brings.
   const std::u16string shared = pvSharedToolbarFile(std::nullopt);
   if (shared == path || !pvIsRegularFile(shared.c_str())) return false;
   set.Clear();
-  return pvtbr::ReadFile(shared, set, productCode).ok;
+  if (!pvtbr::ReadFile(shared, set, productCode, &menuRules_).ok) return false;
+  // Read from the program's file in place of the user's: written at close.
+  set.MarkModified();
+  return true;
 }
 
-void PVCmdBarMgr::FinishLoading() {
-  PVCmdBars* previous = ActivateSet(&applicationSet_);
-  for (const auto& [name, bar] : applicationSet_.Bars()) BuildBarMenus(bar->Controls());
-  ActivateSet(previous);
-  applicationSet_.ClearModified();
+bool PVCmdBarMgr::AskToSkipWorkspace() const {
+  if (skipWorkspace_) return true;
+  if (!controlKeyDown_ || !controlKeyDown_()) return false;
+  const std::u16string text(kSkipWorkspaceText);
+  return pvMessageBox(text.c_str(), pvmb::kYesNo | pvmb::kIconQuestion, nullptr) == pvid::kYes;
+}
+
+bool PVCmdBarMgr::LoadApplicationBars(int productCode) {
+  productCode_ = productCode;
+  skipWorkspace_ = AskToSkipWorkspace();
+  applicationSet_.Clear();
+  const bool hasFile = !TbrReadPath(std::nullopt).empty();
+  if (skipWorkspace_ || !ReadSetFile(std::nullopt, applicationSet_, productCode)) {
+    // A file that cannot be read takes the workspace that relied on it
+    // along; without any file there is only nothing to read yet.
+    if (hasFile) skipWorkspace_ = true;
+    applicationSet_.Clear();
+    applicationSet_.SetNew(true);
+  }
+  PrepareSet(applicationSet_);
+  for (PVCmdBarSetListener* listener : listeners_) listener->CreateBarWindows(applicationSet_);
+  if (applicationSet_.IsNew()) applicationSet_.MarkModified();
+  PVCmdBars* previous = active_;
+  active_ = &applicationSet_;
+  if (host_) host_->FireEventMacro(u"On_Default_CommandBars_Complete", true);
+  active_ = previous;
+  return true;
+}
+
+void PVCmdBarMgr::PrepareSet(PVCmdBars& set) {
+  PVCmdBars* previous = active_;
+  active_ = &set;
+  const bool wasModified = set.IsModified();
+  set.MergeFromParent();
+  for (const auto& [name, bar] : set.Bars()) BuildBarMenus(bar->Controls());
+  if (!wasModified) set.ClearModified();
+  active_ = previous;
 }
 
 bool PVCmdBarMgr::Shutdown(int productCode) {
+  if (ready_ && active_ != &applicationSet_) ActivateSet(&applicationSet_);
   ready_ = false;
-  active_ = nullptr;
+  bool saved = true;
+  for (auto& [key, set] : docTypeSets_)
+    if (set->IsNew() || set->IsModified()) saved = SaveSet(*set, key, productCode) && saved;
   docTypeSets_.clear();
-  if (!applicationSet_.IsNew() && !applicationSet_.IsModified()) return true;
-  return SaveApplicationBars(productCode);
+  active_ = nullptr;
+  if (applicationSet_.IsNew() || applicationSet_.IsModified()) saved = SaveApplicationBars(productCode) && saved;
+  return saved;
 }
 
-bool PVCmdBarMgr::SaveApplicationBars(int productCode) {
-  if (applicationSet_.Count() == 0) return true;
-  const std::u16string path = ApplicationUserPath();
+bool PVCmdBarMgr::SaveApplicationBars(int productCode) { return SaveSet(applicationSet_, std::nullopt, productCode); }
+
+bool PVCmdBarMgr::SaveSet(PVCmdBars& set, std::optional<std::u16string_view> key, int productCode) {
+  const std::u16string path = TbrUserPath(key);
   if (path.empty()) return false;
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(pvNativePath(path)).parent_path(), ignored);
-  if (pvtbr::WriteFile(applicationSet_, u"", productCode, path)) {
-    applicationSet_.ClearModified();
-    applicationSet_.SetNew(false);
+  PVCmdBars* previous = active_;
+  active_ = &set;
+  const bool written = pvtbr::WriteFile(set, key.value_or(u""), productCode, path, &menuRules_);
+  active_ = previous;
+  if (written) {
+    set.ClearModified();
+    set.SetNew(false);
     return true;
   }
   if (!pvGetIniBool(u"do_not_warn_user_if_tbr_is_readonly", false)) {
@@ -70,6 +133,14 @@ bool PVCmdBarMgr::SaveApplicationBars(int productCode) {
     pvErrorBox(text.c_str());
   }
   return false;
+}
+
+void PVCmdBarMgr::AddListener(PVCmdBarSetListener* listener) {
+  if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
+}
+
+void PVCmdBarMgr::RemoveListener(PVCmdBarSetListener* listener) {
+  listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), listener), listeners_.end());
 }
 
 namespace {
@@ -89,7 +160,12 @@ bool PVCmdBarMgr::FinishStartup() {
 
 PVCmdBars* PVCmdBarMgr::ActivateSet(PVCmdBars* set) {
   PVCmdBars* previous = active_;
+  if (set == previous) return previous;
+  if (previous) previous->Deactivate();
   active_ = set;
+  if (!set) return previous;
+  set->Activate();
+  for (PVCmdBarSetListener* listener : listeners_) listener->OnBarSetShown(*set);
   return previous;
 }
 
@@ -105,16 +181,19 @@ void PVCmdBarMgr::SwitchToDocType(std::optional<std::u16string_view> key) {
   }
   auto set = std::make_unique<PVCmdBars>(&applicationSet_);
   set->SetIdSource(this);
-  ActivateSet(set.get());
-  if (!readDocTypeSet_ || !readDocTypeSet_(*key, *set)) {
+  ActivateSet(nullptr);
+  active_ = set.get();
+  const bool read = readDocTypeSet_ ? readDocTypeSet_(*key, *set) : ReadSetFile(*key, *set, productCode_);
+  if (!read) {
     set = std::make_unique<PVCmdBars>(&applicationSet_);
     set->SetIdSource(this);
     set->SetNew(true);
-    ActivateSet(set.get());
   }
-  set->MergeFromParent();
-  for (const auto& [name, bar] : set->Bars()) BuildBarMenus(bar->Controls());
-  docTypeSets_.emplace(std::u16string(*key), std::move(set));
+  active_ = nullptr;
+  PVCmdBars& opened = *docTypeSets_.emplace(std::u16string(*key), std::move(set)).first->second;
+  PrepareSet(opened);
+  for (PVCmdBarSetListener* listener : listeners_) listener->CreateBarWindows(opened);
+  ActivateSet(&opened);
 }
 
 PVCmdBars* PVCmdBarMgr::FindDocTypeSet(std::u16string_view key) const {
@@ -225,6 +304,16 @@ int PVCmdBarMgr::AllocateControlId(int type) {
 }
 
 void PVCmdBarMgr::ResetIdRanges(bool application) { RangesOf(application).Reset(); }
+
+void PVCmdBarMgr::SaveIdCounters() {
+  savedAppButtonId_ = appIds_.button.GetCursor();
+  savedDocTypeButtonId_ = docTypeIds_.button.GetCursor();
+}
+
+void PVCmdBarMgr::RestoreIdCounters() {
+  appIds_.button.SetCursor(savedAppButtonId_);
+  docTypeIds_.button.SetCursor(savedDocTypeButtonId_);
+}
 
 PVUid PVCmdBarMgr::AllocateUid(PVCmdId id, bool builtIn) const {
   return pvAllocateUid(id, builtIn, static_cast<std::uint32_t>(std::time(nullptr)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmdbars/pvcbpopup.h"
 #include "cmdbars/pvcmdbarids.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pvcommandrecords.h"
@@ -10,30 +11,54 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PVCmdBarCommandUI;
 class PVEngineHost;
 
-// The command-bar manager: it keeps the application's set of bars (the
-// frame's own bars joined with those of the application's command-bar file),
-// one set per document type, the macro chosen in the toolbars, the command
-// records of the bars' commands, and the ids of the controls the author
-// makes; it runs the macros of user buttons, and writes the application set
-// back to the user's copy of the file at close when it changed. Document
-// types' sets are not yet shown in the bar windows.
+// The frame's side of the sets: it makes the windows of bars that have
+// none, and lays its bars out anew whenever a set is shown.
+class PVCmdBarSetListener {
+public:
+  virtual ~PVCmdBarSetListener() = default;
+  virtual void CreateBarWindows(PVCmdBars& set) = 0;
+  virtual void OnBarSetShown(PVCmdBars& set) = 0;
+};
+
+// The command-bar manager: it keeps the built-in set (the frame's own bars),
+// the application set over it (joined with the application's command-bar
+// file), one set per document type over that, the macro chosen in the
+// toolbars, the command records of the bars' commands, and the ids of the
+// controls the author makes; it shows the active document's set, runs the
+// macros of user buttons, and writes new or changed sets back to the user's
+// copies of their files at close.
 class PVCmdBarMgr : public PVCmdBarIdSource {
 public:
-  PVCmdBarMgr() { applicationSet_.SetIdSource(this); }
+  PVCmdBarMgr() {
+    builtInSet_.SetIdSource(this);
+    applicationSet_.SetIdSource(this);
+  }
   PVCmdBarMgr(const PVCmdBarMgr&) = delete;
   PVCmdBarMgr& operator=(const PVCmdBarMgr&) = delete;
 
   void Initialize(void* /*mainFrame*/) {}
   void Prepare(int code) { lastPrepareCode = code; }
-  bool LoadApplicationBars() { return true; }
+  // Whether the author holds Ctrl at start-up, which offers to skip the
+  // last session's workspace.
+  void SetControlKeyTest(std::function<bool()> isDown) { controlKeyDown_ = std::move(isDown); }
+  // The application set: read from its file and joined with the built-in
+  // set, or made fresh from it (new and modified, so that start-up writes
+  // it) when the workspace is skipped or the file cannot be read; then
+  // On_Default_CommandBars_Complete runs. Always true.
+  bool LoadApplicationBars(int productCode);
+  // Whether the last session's workspace is not to be opened.
+  bool IsSkippingWorkspace() const { return skipWorkspace_; }
   // The application set becomes the active one; from now on document types
   // switch sets.
   bool FinishStartup();
   void TakeFrameMenu() { menuTaken = true; }
+  void AddListener(PVCmdBarSetListener* listener);
+  void RemoveListener(PVCmdBarSetListener* listener);
   // Controls taken off a bar while the author customizes, kept by PVUID
   // until the next idle so that a drag onto another bar finds them; a
   // control whose PVUID is kept already goes at once.
@@ -57,17 +82,26 @@ public:
   void OnUpdateAppCommand(int id, PVCmdBarCommandUI& update);
   void OnUpdateDocTypeCommand(int id, PVCmdBarCommandUI& update);
 
-  // The bars the frame shows.
+  // The frame's own bars, which every other set joins.
+  PVCmdBars& GetBuiltInSet() { return builtInSet_; }
   PVCmdBars& GetApplicationSet() { return applicationSet_; }
   // The set shown; null until start-up finishes and while sets switch.
   PVCmdBars* GetActiveSet() const { return active_; }
-  // Makes the set the active one; the previous active set.
+  // Makes the set the active one: the old one is parked, the new one shown
+  // and the listeners told. The previous active set.
   PVCmdBars* ActivateSet(PVCmdBars* set);
+  // Joins the set with its parent and gives its user controls their ids.
+  void PrepareSet(PVCmdBars& set);
   bool IsReady() const { return ready_; }
 
   // Reads a document type's set by its key; false when it cannot be read.
+  // By default from the file TbrReadPath names.
   using SetReader = std::function<bool(std::u16string_view key, PVCmdBars& set)>;
   void SetDocTypeSetReader(SetReader read) { readDocTypeSet_ = std::move(read); }
+  void SetProductCode(int code) { productCode_ = code; }
+  // What the sets' menus leave out, when read and when written.
+  void SetMenuRules(PVMenuBuildRules rules) { menuRules_ = std::move(rules); }
+  const PVMenuBuildRules& GetMenuRules() const { return menuRules_; }
   // The active document's type changed (its set key; none without a
   // document): its set becomes active, read or made new the first time.
   // Ignored until start-up finishes and inside workspace loading or closing.
@@ -91,6 +125,12 @@ public:
   // The ids of a control that the author copies onto a bar of the active set.
   int AllocateControlId(int type) override;
   std::uint32_t AllocateUserUid(int id) override { return AllocateUid(static_cast<PVCmdId>(id), false); }
+  std::uint32_t AllocateUserUidFromCaption(std::u16string_view caption) override {
+    return AllocateUidFromCaption(caption, false);
+  }
+  // The next button ids of both ranges, kept while a context menu shows.
+  void SaveIdCounters() override;
+  void RestoreIdCounters() override;
 
   // The macro table and the control index of the active set.
   void RegisterMacro(PVCmdId id, std::u16string_view name);
@@ -112,25 +152,26 @@ public:
   void BuildBarMenus(PVCBControls& controls);
   void RegisterCommandRecord(const PVCBControl& control);
 
-  // The application's command-bar file to read: the user's copy when there
-  // is one, else the program's; empty when neither exists.
-  std::u16string ApplicationReadPath() const;
-  // The user's copy of the application's file, in the per-user folder;
-  // empty without that folder.
-  std::u16string ApplicationUserPath() const;
-  // Reads the application's file into `set`, the program's own when the
-  // user's copy cannot be read, which is then set aside; false when neither
-  // can (the set then holds what was read).
-  bool ReadApplicationFile(PVCmdBars& set, int productCode) const;
-  // The application set as read: its user controls take ids and their
-  // macros are bound; nothing to write yet.
-  void FinishLoading();
+  // The command-bar file of a set to read (none: the application set's):
+  // the user's copy when there is one, else the program's or the one
+  // beside the DTD; empty when none exists.
+  std::u16string TbrReadPath(std::optional<std::u16string_view> key) const;
+  // The user's copy of a set's file, in the per-user folder, where the set
+  // is written; empty without that folder.
+  std::u16string TbrUserPath(std::optional<std::u16string_view> key) const;
+  // Reads a set's file into `set`; the user's own copy that cannot be read
+  // is set aside beside itself, so that the set written in its place does
+  // not lose the bars it held. For the application set the program's own
+  // file is tried next. False when nothing could be read (the set then
+  // holds what was read).
+  bool ReadSetFile(std::optional<std::u16string_view> key, PVCmdBars& set, int productCode) const;
   // Writes the application set to the user's copy, whole or not at all; a
   // failed write says so (message 7078) unless
   // `do_not_warn_user_if_tbr_is_readonly` is on. False when it failed.
   bool SaveApplicationBars(int productCode);
-  // At close: saves the application set when it is new or changed, drops
-  // the document types' sets and stops switching. False when the save failed.
+  // At close: saves every document type's set and the application set
+  // that is new or changed, drops the document types' sets and stops
+  // switching. False when a save failed.
   bool Shutdown(int productCode);
 
   // The macro last chosen in the toolbars' macro combo; empty when none.
@@ -148,15 +189,25 @@ private:
   void UpdateUserCommand(int id, const PVCmdBars* enableSet, PVCmdBarCommandUI& update);
   void RunMacro(const std::u16string* macro);
   static const std::u16string* MacroOf(const PVCmdBars* set, int id);
+  bool SaveSet(PVCmdBars& set, std::optional<std::u16string_view> key, int productCode);
+  bool AskToSkipWorkspace() const;
 
-  PVCmdBars applicationSet_;
+  PVCmdBars builtInSet_;
+  PVCmdBars applicationSet_{&builtInSet_};
   std::map<std::u16string, std::unique_ptr<PVCmdBars>, std::less<>> docTypeSets_;
   PVCmdBars* active_ = nullptr;  // not owned
   bool ready_ = false;
   bool workspaceLoading_ = false;
   bool workspaceClosing_ = false;
+  bool skipWorkspace_ = false;
+  int productCode_ = 0;
+  PVMenuBuildRules menuRules_;
+  std::function<bool()> controlKeyDown_;
+  std::vector<PVCmdBarSetListener*> listeners_;  // not owned
   PVCmdIdRanges appIds_ = PVCmdIdRanges::Application();
   PVCmdIdRanges docTypeIds_ = PVCmdIdRanges::DocType();
+  PVCmdId savedAppButtonId_ = 0;
+  PVCmdId savedDocTypeButtonId_ = 0;
   PVCommandRecords records_;
   std::map<PVUid, std::unique_ptr<PVCBControl>> removedControls_;
   SetReader readDocTypeSet_;

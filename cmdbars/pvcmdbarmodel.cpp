@@ -1,6 +1,10 @@
 #include "cmdbars/pvcmdbarmodel.h"
 
 #include "base/core/pvformat.h"
+#include "cmdbars/pvcbbutton.h"
+#include "cmdbars/pvcbcombobox.h"
+#include "cmdbars/pvcbedit.h"
+#include "cmdbars/pvcbpopup.h"
 #include "cmdbars/pvcmdbarids.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -13,17 +17,22 @@ PVCBControls& PVCBControl::GetChildren() {
   return *children_;
 }
 
+PVCmdBar* PVCBControl::OwnerBar() const { return parent_ ? parent_->GetOwner() : nullptr; }
+
 void PVCBControl::ApplyDefaults(const PVCBControl& source) {
-  if (source.GetBeginGroup()) SetBeginGroup(true);
-  if (!source.GetBuiltInFace()) SetFaceId(source.GetFaceId());
-  if (!source.GetDescriptionText().IsUnset()) SetDescriptionText(source.GetDescriptionText());
-  if (!source.GetOnAction().IsUnset() && !source.GetOnAction().IsNull()) SetOnAction(source.GetOnAction());
-  if (!source.GetToolTipText().IsUnset()) SetToolTipText(source.GetToolTipText());
+  if (source.beginGroup_) beginGroup_ = true;
+  if (!source.builtInFace_) {
+    builtInFace_ = false;
+    faceId_ = source.faceId_;
+  }
+  if (!source.description_.IsUnset()) description_ = source.description_;
+  if (!source.onAction_.IsUnset() && !source.onAction_.IsNull()) onAction_ = source.onAction_;
+  if (!source.toolTip_.IsUnset()) toolTip_ = source.toolTip_;
   changed_ = Changed();
 }
 
 void PVCBControl::AssignFrom(const PVCBControl& source) {
-  SetId(source.GetId());
+  PVCBControl::SetId(source.GetId());
   if (uid_ == 0) {
     builtIn_ = true;
     uid_ = source.GetUid();
@@ -31,26 +40,42 @@ void PVCBControl::AssignFrom(const PVCBControl& source) {
   }
   if (!changed_.beginGroup) beginGroup_ = source.GetBeginGroup();
   if (!changed_.face) {
-    if (source.GetBuiltInFace())
-      SetBuiltInFace();
-    else
-      SetFaceId(source.GetFaceId());
+    builtInFace_ = source.builtInFace_;
+    faceId_ = builtInFace_ ? id_ : source.faceId_;
   }
   if (!changed_.visible) visible_ = source.IsVisible();
-  if (!changed_.description && !source.GetDescriptionText().IsUnset()) description_ = source.GetDescriptionText();
-  if (!changed_.onAction && !source.GetOnAction().IsUnset()) onAction_ = source.GetOnAction();
-  if (!changed_.toolTip && !source.GetToolTipText().IsUnset()) toolTip_ = source.GetToolTipText();
-  if (!changed_.caption && !source.GetCaption().IsUnset()) caption_ = source.GetCaption();
+  if (!changed_.description && !source.description_.IsUnset()) description_ = source.description_;
+  if (!changed_.onAction && !source.onAction_.IsUnset()) onAction_ = source.onAction_;
+  if (!changed_.toolTip && !source.toolTip_.IsUnset()) toolTip_ = source.toolTip_;
+  if (!changed_.caption && !source.caption_.IsUnset()) caption_ = source.caption_;
 }
 
-namespace {
+void PVCBControl::CopyAttributesFrom(const PVCBControl& source) {
+  faceId_ = source.faceId_;
+  builtInFace_ = source.builtInFace_;
+  beginGroup_ = source.beginGroup_;
+  builtIn_ = source.builtIn_;
+  visible_ = source.visible_;
+  toolTip_ = source.toolTip_;
+  description_ = source.description_;
+  onAction_ = source.onAction_;
+  caption_ = source.caption_;
+  uid_ = source.uid_;
+  indirect_ = source.indirect_;
+  changed_ = source.changed_;
+  rect_ = source.rect_;
+}
 
-PVCmdBarIdSource* idSourceOf(const PVCBControls& controls) {
-  const PVCmdBar* bar = controls.GetOwner();
+PVCmdBarIdSource* pvIdSourceOf(const PVCBControls* controls) {
+  const PVCmdBar* bar = controls ? controls->GetOwner() : nullptr;
   return bar && bar->GetOwner() ? bar->GetOwner()->GetIdSource() : nullptr;
 }
 
-}  // namespace
+bool pvIsKnownUid(const PVCmdBars* set, std::uint32_t uid) {
+  for (const PVCmdBars* chain = set; chain; chain = chain->GetParent())
+    if (chain->GetIndex().FindControl(uid) || chain->FindControlByUid(uid)) return true;
+  return false;
+}
 
 PVCBControl* PVCBControl::Copy(PVCBControls* target, int before) {
   PVCBControls& into = target ? *target : *parent_;
@@ -70,12 +95,11 @@ bool PVCBControl::Move(PVCBControls* target, int before) {
 }
 
 PVCBControl* PVCBControl::CopyInto(PVCBControls& into, int before, bool freshId) {
-  PVCmdBarIdSource* ids = idSourceOf(into);
+  PVCmdBarIdSource* ids = pvIdSourceOf(&into);
   int id = id_;
   if (freshId && (!ids || (id = ids->AllocateControlId(type_)) == -1)) return nullptr;
-  PVCBControl& copy = *into.AddControl(type_, id, before);
+  PVCBControl& copy = *into.AddControl(type_, id, before, GetPopupKind());
   copy.builtIn_ = false;
-  copy.popupKind_ = popupKind_;
   if (ids) copy.uid_ = ids->AllocateUserUid(id);
   copy.ApplyDefaults(*this);
   if (PVCmdBar* bar = into.GetOwner()) bar->OnControlChanged();
@@ -100,29 +124,47 @@ PVCBControl* PVCBControls::Item(int position) const {
   return controls_[static_cast<std::size_t>(position - 1)].get();
 }
 
-PVCBControl* PVCBControls::AddControl(PVCBControl::Type type, int id, int before) {
-  auto control = std::make_unique<PVCBControl>(this, type, id);
+namespace {
+
+std::unique_ptr<PVCBControl> makeControl(PVCBControls* parent, PVCBControl::Type type, int id,
+                                         PVCBControl::PopupKind kind) {
+  switch (type) {
+    case PVCBControl::kButton: return std::make_unique<PVCBButton>(parent, id);
+    case PVCBControl::kEdit: return std::make_unique<PVCBEdit>(parent, id);
+    case PVCBControl::kComboBox: return std::make_unique<PVCBComboBox>(parent, id);
+    case PVCBControl::kPopup: break;
+  }
+  switch (kind) {
+    case PVCBControl::kSubMenu: return std::make_unique<PVCBPopupSubMenu>(parent, id);
+    case PVCBControl::kMenuItem: return std::make_unique<PVCBPopupMenuItem>(parent, id);
+    case PVCBControl::kContextMenu: return std::make_unique<PVCBPopupContextMenu>(parent, nullptr);
+    case PVCBControl::kPopupMenu: break;
+  }
+  return std::make_unique<PVCBPopupMenu>(parent, id);
+}
+
+}  // namespace
+
+PVCBControl* PVCBControls::AddControl(PVCBControl::Type type, int id, int before, PVCBControl::PopupKind kind) {
+  return Insert(makeControl(this, type, id, kind), before);
+}
+
+PVCBControl* PVCBControls::Insert(std::unique_ptr<PVCBControl> control, int before) {
   PVCBControl* added = control.get();
   const bool append = before <= 0 || before > Count();
   controls_.insert(append ? controls_.end() : controls_.begin() + (before - 1), std::move(control));
   return added;
 }
 
+int PVCBControls::IndexOf(const PVCBControl* control) const {
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i].get() == control) return static_cast<int>(i + 1);
+  return 0;
+}
+
 PVCBControl* PVCBControls::AddCopy(const PVCBControl& from) {
-  PVCBControl& copy = *AddControl(from.GetType(), from.GetId());
-  if (!from.GetBuiltInFace()) copy.SetFaceId(from.GetFaceId());
-  copy.SetBeginGroup(from.GetBeginGroup());
-  copy.SetToolTipText(from.GetToolTipText());
-  copy.SetDescriptionText(from.GetDescriptionText());
-  copy.SetOnAction(from.GetOnAction());
-  copy.SetUid(from.GetUid());
-  copy.SetIndirect(from.GetIndirect());
-  copy.SetPopupKind(from.GetPopupKind());
-  copy.SetCaption(from.GetCaption());
-  copy.SetBuiltIn(from.IsBuiltIn());
-  copy.SetVisible(from.IsVisible());
-  copy.SetRect(from.GetRect());
-  copy.GetChanged() = from.GetChanged();
+  PVCBControl& copy = *AddControl(from.GetType(), from.GetId(), 0, from.GetPopupKind());
+  copy.CopyAttributesFrom(from);
   if (const PVCBControls* children = from.FindChildren())
     for (int i = 1; i <= children->Count(); ++i) copy.GetChildren().AddCopy(*children->Item(i));
   return &copy;
@@ -158,8 +200,7 @@ bool droppedInMerge(const PVCBControl& own, const std::function<bool(std::uint32
 
 void PVCBControls::Merge(const PVCBControls& parent, const std::function<bool(std::uint32_t)>& isKnown) {
   const auto copyBefore = [this](const PVCBControl& from, int before) {
-    PVCBControl& copy = *AddControl(from.GetType(), from.GetId(), before);
-    copy.SetPopupKind(from.GetPopupKind());
+    PVCBControl& copy = *AddControl(from.GetType(), from.GetId(), before, from.GetPopupKind());
     copy.SetVisible(true);
     copy.AssignFrom(from);
   };
@@ -213,11 +254,25 @@ void PVCmdBar::SetVisible(bool visible) {
 
 void PVCmdBar::SetShown(bool visible) {
   shown_ = visible;
-  if (window_) window_->ShowBar(visible);
+  if (window_ && !parked_) window_->ShowBar(visible);
 }
 
 void PVCmdBar::MarkModified() {
   if (owner_) owner_->MarkModified();
+}
+
+void PVCmdBar::Park() {
+  if (parked_) return;
+  shown_ = IsVisible();
+  parked_ = true;
+  if (!builtIn_ && window_ && shown_) window_->ShowBar(false);
+}
+
+void PVCmdBar::Restore() {
+  parked_ = false;
+  if (!window_) return;
+  window_->BindBar(*this);
+  window_->ShowBar(shown_);
 }
 
 PVCBControl* PVCmdBar::AddControl(PVCBControl::Type type, int id, int before) {
@@ -276,11 +331,7 @@ void PVCmdBar::MergeFrom(const PVCmdBar& parent) {
   if (!visibilityGiven_) shown_ = parent.IsVisible();
   window_ = parent.GetWindow();
   const PVCmdBars* set = owner_;
-  controls_.Merge(parent.Controls(), [set](std::uint32_t uid) {
-    for (const PVCmdBars* chain = set; chain; chain = chain->GetParent())
-      if (chain->GetIndex().FindControl(uid) || chain->FindControlByUid(uid)) return true;
-    return false;
-  });
+  controls_.Merge(parent.Controls(), [set](std::uint32_t uid) { return pvIsKnownUid(set, uid); });
 }
 
 bool PVCmdBar::SetName(std::u16string_view name) {
@@ -362,6 +413,51 @@ void PVCmdBars::MergeFromParent() {
       ++it;
     }
   }
+}
+
+namespace {
+
+const PVCBControl* findInChain(const PVCmdBars* set, std::uint32_t uid) {
+  for (; set; set = set->GetParent())
+    if (const PVCBControl* found = set->FindControlByUid(uid)) return found;
+  return nullptr;
+}
+
+void clearUnchangedFlags(PVCBControls& controls, const PVCmdBars* parent) {
+  for (int i = 1; i <= controls.Count(); ++i) {
+    PVCBControl& own = *controls.Item(i);
+    if (own.FindChildren()) clearUnchangedFlags(own.GetChildren(), parent);
+    const PVCBControl* theirs = own.IsBuiltIn() ? findInChain(parent, own.GetUid()) : nullptr;
+    if (!theirs) continue;
+    PVCBControl::Changed& changed = own.GetChanged();
+    if (own.GetBeginGroup() == theirs->GetBeginGroup()) changed.beginGroup = false;
+    if (own.GetBuiltInFace() == theirs->GetBuiltInFace() && own.GetFaceId() == theirs->GetFaceId()) changed.face = false;
+    if (own.IsVisible() == theirs->IsVisible()) changed.visible = false;
+    if (own.PVCBControl::GetDescriptionText() == theirs->PVCBControl::GetDescriptionText()) changed.description = false;
+    if (own.GetOnAction() == theirs->GetOnAction()) changed.onAction = false;
+    if (own.PVCBControl::GetToolTipText() == theirs->PVCBControl::GetToolTipText()) changed.toolTip = false;
+    if (own.GetCaption() == theirs->GetCaption()) changed.caption = false;
+  }
+}
+
+}  // namespace
+
+void PVCmdBars::ClearUnchangedFlags() {
+  for (const auto& [name, bar] : bars_) clearUnchangedFlags(bar->Controls(), parent_);
+}
+
+bool PVCmdBars::HasWindows() const {
+  return std::all_of(bars_.begin(), bars_.end(), [](const auto& entry) { return entry.second->GetWindow() != nullptr; });
+}
+
+void PVCmdBars::Deactivate() {
+  if (!HasWindows()) return;
+  for (const auto& [name, bar] : bars_) bar->Park();
+}
+
+void PVCmdBars::Activate() {
+  if (!HasWindows()) return;
+  for (const auto& [name, bar] : bars_) bar->Restore();
 }
 
 PVBarFloatCursor::Point PVBarFloatCursor::Next() {

@@ -23,6 +23,12 @@ public:
   // A fresh command id for a control of the type; -1 when there is none.
   virtual int AllocateControlId(int type) = 0;
   virtual std::uint32_t AllocateUserUid(int id) = 0;
+  // The PVUID of a user submenu, from its caption.
+  virtual std::uint32_t AllocateUserUidFromCaption(std::u16string_view /*caption*/) { return 0; }
+  // Around a context menu's showing: the ids its items take are free again
+  // once it is gone.
+  virtual void SaveIdCounters() {}
+  virtual void RestoreIdCounters() {}
 };
 
 // A text of a control that may be left to the command's default: unset
@@ -47,15 +53,17 @@ private:
 };
 
 // A control of a command bar: a button, edit field, combo box or pop-up that
-// sends its command id, with the image and tool tip its button shows.
+// sends its command id, with the image and tool tip its button shows. The
+// kinds are the classes PVCBButton, PVCBEdit, PVCBComboBox and the pop-ups
+// of pvcbpopup.h; a collection makes them by type and pop-up kind.
 class PVCBControl {
 public:
   enum Type { kButton = 1, kEdit = 2, kComboBox = 4, kPopup = 5 };
-  // What a pop-up is: a menu on a bar, a submenu or a menu item.
-  enum PopupKind { kPopupMenu = 10, kSubMenu = 20, kMenuItem = 30 };
+  // What a pop-up is: a menu on a bar, a submenu, a menu item or a context menu.
+  enum PopupKind { kPopupMenu = 10, kSubMenu = 20, kMenuItem = 30, kContextMenu = 40 };
 
   PVCBControl(PVCBControls* parent, Type type, int id) : parent_(parent), type_(type), id_(id), faceId_(id) {}
-  ~PVCBControl();
+  virtual ~PVCBControl();
   PVCBControl(const PVCBControl&) = delete;
   PVCBControl& operator=(const PVCBControl&) = delete;
 
@@ -71,25 +79,25 @@ public:
   // The image: the command's own while the face is built in.
   int GetFaceId() const { return faceId_; }
   bool GetBuiltInFace() const { return builtInFace_; }
-  void SetFaceId(int face) {
+  virtual void SetFaceId(int face) {
     builtInFace_ = false;
     faceId_ = face;
   }
-  void SetBuiltInFace() {
+  virtual void SetBuiltInFace() {
     builtInFace_ = true;
     faceId_ = id_;
   }
 
   bool GetBeginGroup() const { return beginGroup_; }
-  void SetBeginGroup(bool on) { beginGroup_ = on; }
+  virtual void SetBeginGroup(bool on) { beginGroup_ = on; }
 
-  const PVCBText& GetToolTipText() const { return toolTip_; }
-  void SetToolTipText(PVCBText text) { toolTip_ = std::move(text); }
-  const PVCBText& GetDescriptionText() const { return description_; }
-  void SetDescriptionText(PVCBText text) { description_ = std::move(text); }
+  virtual const PVCBText& GetToolTipText() const { return toolTip_; }
+  virtual void SetToolTipText(PVCBText text) { toolTip_ = std::move(text); }
+  virtual const PVCBText& GetDescriptionText() const { return description_; }
+  virtual void SetDescriptionText(PVCBText text) { description_ = std::move(text); }
   // The macro the control runs.
   const PVCBText& GetOnAction() const { return onAction_; }
-  void SetOnAction(PVCBText macro) { onAction_ = std::move(macro); }
+  virtual void SetOnAction(PVCBText macro) { onAction_ = std::move(macro); }
 
   // The control's unique id and its indirect value, kept as a file gave them.
   std::uint32_t GetUid() const { return uid_; }
@@ -97,11 +105,10 @@ public:
   std::uint32_t GetIndirect() const { return indirect_; }
   void SetIndirect(std::uint32_t value) { indirect_ = value; }
 
-  // A pop-up's kind (a menu on a bar unless set), caption and children.
-  PopupKind GetPopupKind() const { return popupKind_; }
-  void SetPopupKind(PopupKind kind) { popupKind_ = kind; }
+  // A pop-up's kind (other controls answer kPopupMenu), caption and children.
+  virtual PopupKind GetPopupKind() const { return kPopupMenu; }
   const PVCBText& GetCaption() const { return caption_; }
-  void SetCaption(PVCBText caption) { caption_ = std::move(caption); }
+  virtual void SetCaption(PVCBText caption) { caption_ = std::move(caption); }
   // The children of a pop-up menu or submenu, made when first asked for.
   PVCBControls& GetChildren();
   // The children when there are any made; null otherwise.
@@ -124,11 +131,13 @@ public:
 
   // Takes what the source sets (a group separator, its own face, texts and
   // macro) and leaves the rest; then nothing counts as changed.
-  void ApplyDefaults(const PVCBControl& source);
+  virtual void ApplyDefaults(const PVCBControl& source);
   // Joins the control with its counterpart of the parent set: the command
   // id, and every attribute not given here; a control without PVUID becomes
   // the parent's built-in control.
-  void AssignFrom(const PVCBControl& source);
+  virtual void AssignFrom(const PVCBControl& source);
+  // Every attribute of the control as it stands, changed flags included.
+  void CopyAttributesFrom(const PVCBControl& source);
   // A copy of the control inserted into `target` (its own collection when
   // null) before a position (appended when 0): an id of 0 or of the user
   // ranges gives way to a fresh one; the copy takes the control's
@@ -151,6 +160,15 @@ public:
   const Rect& GetRect() const { return rect_; }
   void SetRect(const Rect& rect) { rect_ = rect; }
 
+  // The control's automation object: none until scripts ask for one.
+  void* GetAutomationObject() const { return automation_; }
+  void SetAutomationObject(void* object) { automation_ = object; }
+
+protected:
+  // The bar the control is on, through its parents; null on none.
+  PVCmdBar* OwnerBar() const;
+  void SetParent(PVCBControls* parent) { parent_ = parent; }
+
 private:
   // The copy of Copy and Move, with a fresh id when asked.
   PVCBControl* CopyInto(PVCBControls& into, int before, bool freshId);
@@ -169,10 +187,10 @@ private:
   PVCBText caption_ = PVCBText::Unset();
   std::uint32_t uid_ = 0;
   std::uint32_t indirect_ = 0;
-  PopupKind popupKind_ = kPopupMenu;
   std::unique_ptr<PVCBControls> children_;
   Changed changed_;
   Rect rect_;
+  void* automation_ = nullptr;  // not owned
 };
 
 // The controls of one bar in display order; positions are 1-based.
@@ -186,8 +204,16 @@ public:
   // Null for 0 or a position above the count.
   PVCBControl* Item(int position) const;
   // A new control inserted before `before`; appended when `before` is 0 or
-  // less or above the count.
-  PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
+  // less or above the count. A pop-up is of the kind given.
+  PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0,
+                          PVCBControl::PopupKind kind = PVCBControl::kPopupMenu);
+  PVCBControl* AddPopup(PVCBControl::PopupKind kind, int id, int before = 0) {
+    return AddControl(PVCBControl::kPopup, id, before, kind);
+  }
+  // The position of the control; 0 when it is not one of these.
+  int IndexOf(const PVCBControl* control) const;
+  // Puts the control in at the position (appended past the end).
+  PVCBControl* Insert(std::unique_ptr<PVCBControl> control, int before);
   // A copy of the control with all its attributes and children, appended.
   PVCBControl* AddCopy(const PVCBControl& control);
   // The first control with the command id; null when none.
@@ -223,6 +249,9 @@ public:
   virtual void OnTitleChanged(const std::u16string& /*title*/) {}
   // The bar is deleted: the window goes with it.
   virtual void OnBarDeleted() {}
+  // The window shows this bar's controls from now on: a set that shares
+  // the window became the shown one.
+  virtual void BindBar(PVCmdBar& /*bar*/) {}
   // The place on the bar of the window of a control (an edit field or combo
   // box) with the command id; false when it has none.
   virtual bool GetControlRect(int /*id*/, PVCBControl::Rect& /*rect*/) const { return false; }
@@ -248,8 +277,9 @@ public:
   // which the file then records for a built-in bar too.
   bool IsVisibilityGiven() const { return visibilityGiven_; }
 
-  // The window's visibility when it has one, else the last shown state.
-  bool IsVisible() const { return window_ ? window_->IsBarShown() : shown_; }
+  // The window's visibility while the bar is shown in it, else the last
+  // shown state.
+  bool IsVisible() const { return window_ && !parked_ ? window_->IsBarShown() : shown_; }
   // Shows or hides the bar as given (see IsVisibilityGiven); the set is modified.
   void SetVisible(bool visible);
   // Shows or hides the bar without giving its visibility.
@@ -280,6 +310,14 @@ public:
   void AttachWindow(PVCmdBarWindow* window) { window_ = window; }
   PVCmdBarWindow* GetWindow() const { return window_; }
 
+  // The bar's set stops being shown: the bar keeps its shown state, and the
+  // window of a user bar, which other sets do not share, is hidden.
+  void Park();
+  // The bar's set is shown: the window takes the bar's controls and its
+  // shown state.
+  void Restore();
+  bool IsParked() const { return parked_; }
+
 private:
   void MarkModified();
 
@@ -289,6 +327,7 @@ private:
   bool merged_ = false;
   bool visibilityGiven_ = false;
   bool shown_ = false;
+  bool parked_ = true;  // until its set is first shown
   PVCmdBarWindow* window_ = nullptr;  // not owned
   PVCBControls controls_{this};
 };
@@ -329,6 +368,16 @@ public:
   // of one of the parent's says so with message 7077 and becomes built in);
   // a built-in bar the parent no longer has goes; user bars stay.
   void MergeFromParent();
+  // Every bar parks, or every bar is restored; nothing while a bar has no
+  // window.
+  void Deactivate();
+  void Activate();
+  // Whether every bar has its window.
+  bool HasWindows() const;
+  // After an upgrade: each changed flag of a built-in control whose value
+  // equals that of the control of its PVUID in the parent sets is cleared,
+  // so that the file records only real differences.
+  void ClearUnchangedFlags();
   const std::map<std::u16string, std::unique_ptr<PVCmdBar>, std::less<>>& Bars() const { return bars_; }
 
   // Whether a bar or control changed since the set was read or written.
@@ -368,3 +417,9 @@ private:
 // The control entered under the PVUID in the set's index, else in its
 // parent's and so on; null at the end of the chain.
 PVCBControl* pvLookupControlByUid(const PVCmdBars* set, PVUid uid);
+
+// Whether the PVUID names a control of the set or of its parents.
+bool pvIsKnownUid(const PVCmdBars* set, std::uint32_t uid);
+// Where the collection's new controls get their ids: its bar's set's
+// source; null without one.
+PVCmdBarIdSource* pvIdSourceOf(const PVCBControls* controls);

@@ -1,11 +1,15 @@
 #include "cmdbars/pvtbrfile.h"
 
 #include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
 #include "base/streams/pvtextfile.h"
 #include "base/xml/pvxmldocument.h"
 #include "base/xml/pvxmlmarkup.h"
+#include "cmdbars/pvcbpopup.h"
+#include "cmdbars/pvcmdbarids.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "cmdbars/pviconsets.h"
+#include "cmdbars/pvtbrupgrade.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -107,11 +111,12 @@ PVCBControl::Rect windowRect(const PVCBControl& control) {
 
 bool isSet(const PVCBText& text) { return !text.IsUnset() && !text.IsNull(); }
 
-void writeControls(Writer& writer, std::u16string_view name, const PVCBControls* controls);
+void writeControls(Writer& writer, std::u16string_view name, const PVCBControls* controls,
+                   const PVMenuBuildRules* rules);
 
 // One control element; each attribute as the element's kind carries it, in
 // the file's order.
-void writeControl(Writer& writer, const PVCBControl& control) {
+void writeControl(Writer& writer, const PVCBControl& control, const PVMenuBuildRules* rules) {
   const std::u16string_view name = elementName(control);
   const bool own = !control.IsBuiltIn();
   const PVCBControl::Changed& changed = control.GetChanged();
@@ -121,6 +126,8 @@ void writeControl(Writer& writer, const PVCBControl& control) {
   const bool popup = type == PVCBControl::kPopup;
   const bool item = popup && control.GetPopupKind() == PVCBControl::kMenuItem;
   const bool subMenu = popup && control.GetPopupKind() == PVCBControl::kSubMenu;
+  if (popup && control.GetPopupKind() == PVCBControl::kContextMenu) return;
+  if (item && rules && rules->isHidden && rules->isHidden(control.GetId())) return;
   writer.Open(name);
   if (!subMenu) writer.Number(u"Id", asNumber(control.GetId()));
   if (window) {
@@ -145,22 +152,23 @@ void writeControl(Writer& writer, const PVCBControl& control) {
   if (own || changed.visible) writer.Flag(u"Visible", control.IsVisible());
   if (control.GetUid() != 0) writer.Number(u"PVUID", control.GetUid());
   if (control.GetIndirect() != 0) writer.Number(u"INDIRECT", control.GetIndirect());
-  if (popup && !item) writeControls(writer, u"MenuControls", control.FindChildren());
+  if (popup && !item) writeControls(writer, u"MenuControls", control.FindChildren(), rules);
   writer.Close(name);
 }
 
-void writeControls(Writer& writer, std::u16string_view name, const PVCBControls* controls) {
+void writeControls(Writer& writer, std::u16string_view name, const PVCBControls* controls,
+                   const PVMenuBuildRules* rules) {
   writer.Open(name);
-  for (int i = 1; controls && i <= controls->Count(); ++i) writeControl(writer, *controls->Item(i));
+  for (int i = 1; controls && i <= controls->Count(); ++i) writeControl(writer, *controls->Item(i), rules);
   writer.Close(name);
 }
 
-void writeBar(Writer& writer, const PVCmdBar& bar) {
+void writeBar(Writer& writer, const PVCmdBar& bar, const PVMenuBuildRules* rules) {
   writer.Open(u"CommandBar");
   writer.CData(u"Name", bar.GetName());
   if (bar.IsBuiltIn()) writer.Empty(u"BuiltIn");
   if (!bar.IsBuiltIn() || bar.IsVisibilityGiven()) writer.Flag(u"Visible", bar.IsVisible());
-  writeControls(writer, u"Controls", &bar.Controls());
+  writeControls(writer, u"Controls", &bar.Controls(), rules);
   writer.Close(u"CommandBar");
 }
 
@@ -224,11 +232,11 @@ PVCBText textOf(const PVXmlElement& element) {
   return text ? PVCBText::Of(*text) : PVCBText::Null();
 }
 
-void readMenuControls(PVXmlElement& element, PVCBControls& controls);
+void readMenuControls(PVXmlElement& element, PVCBControls& controls, const PVMenuBuildRules* rules);
 
 // The child elements after the id and rectangle, in any order; a later one
 // overrides an earlier one; each is taken only by the kinds that carry it.
-void readControlAttributes(PVXmlElement* from, PVCBControl& control) {
+void readControlAttributes(PVXmlElement* from, PVCBControl& control, const PVMenuBuildRules* rules) {
   const PVCBControl::Type type = control.GetType();
   const bool button = type == PVCBControl::kButton;
   const bool window = type == PVCBControl::kEdit || type == PVCBControl::kComboBox;
@@ -270,15 +278,28 @@ void readControlAttributes(PVXmlElement* from, PVCBControl& control) {
     } else if (name == u"INDIRECT") {
       control.SetIndirect(number(*child).value_or(0));
     } else if (name == u"MenuControls" && popup && !item) {
-      readMenuControls(*child, control.GetChildren());
+      readMenuControls(*child, control.GetChildren(), rules);
     }
   }
 }
 
 // A control element: the id first (a submenu has none), the rectangle of an
 // edit field or combo box next; a control lacking either is passed over.
+// A control read without a PVUID gets one; the visibility the file gives
+// stays, so that a hidden control of an older file stays hidden.
+void giveUid(PVCBControl& control, const PVCBControls& controls) {
+  if (control.GetUid() != 0) return;
+  const bool subMenu = control.GetPopupKind() == PVCBControl::kSubMenu && control.GetType() == PVCBControl::kPopup;
+  const std::u16string caption = control.GetCaption().Text();
+  PVCmdBarIdSource* ids = pvIdSourceOf(&controls);
+  if (control.IsBuiltIn())
+    control.SetUid(subMenu ? pvCaptionUidBase(caption) : static_cast<PVUid>(control.GetId()));
+  else if (ids)
+    control.SetUid(subMenu ? ids->AllocateUserUidFromCaption(caption) : ids->AllocateUserUid(control.GetId()));
+}
+
 void readControl(PVXmlElement& element, PVCBControl::Type type, PVCBControls& controls,
-                 PVCBControl::PopupKind kind = PVCBControl::kPopupMenu) {
+                 const PVMenuBuildRules* rules, PVCBControl::PopupKind kind = PVCBControl::kPopupMenu) {
   PVXmlElement* first = firstElement(element.FirstChild());
   PVXmlElement* at = first;
   int id = 0;
@@ -287,34 +308,37 @@ void readControl(PVXmlElement& element, PVCBControl::Type type, PVCBControls& co
     if (!given || *given == 0) return;
     id = static_cast<int>(*given);
   }
+  // The first recent file has no entry without a recent-file list.
+  if (kind == PVCBControl::kMenuItem && id == 57616 && rules && !rules->hasRecentFileList) return;
   PVCBControl::Rect rect;
   if ((type == PVCBControl::kEdit || type == PVCBControl::kComboBox) && !readRect(at, rect)) return;
-  PVCBControl* control = controls.AddControl(type, id);
-  control->SetPopupKind(kind);
+  PVCBControl* control = controls.AddControl(type, id, 0, kind);
   control->SetBuiltIn(false);
-  control->SetRect(rect);
-  readControlAttributes(id == 0 ? first : nextElement(*at), *control);
+  if (type == PVCBControl::kEdit || type == PVCBControl::kComboBox) control->SetRect(rect);
+  readControlAttributes(id == 0 ? first : nextElement(*at), *control, rules);
+  giveUid(*control, controls);
 }
 
-void readControls(PVXmlElement& element, PVCBControls& controls) {
+void readControls(PVXmlElement& element, PVCBControls& controls, const PVMenuBuildRules* rules) {
   for (PVXmlElement* child = firstElement(element.FirstChild()); child; child = nextElement(*child)) {
     const std::u16string& name = child->GetName();
-    if (name == u"Button") readControl(*child, PVCBControl::kButton, controls);
-    else if (name == u"ComboBox") readControl(*child, PVCBControl::kComboBox, controls);
-    else if (name == u"Edit") readControl(*child, PVCBControl::kEdit, controls);
-    else if (name == u"PopupMenu") readControl(*child, PVCBControl::kPopup, controls);
+    if (name == u"Button") readControl(*child, PVCBControl::kButton, controls, rules);
+    else if (name == u"ComboBox") readControl(*child, PVCBControl::kComboBox, controls, rules);
+    else if (name == u"Edit") readControl(*child, PVCBControl::kEdit, controls, rules);
+    else if (name == u"PopupMenu") readControl(*child, PVCBControl::kPopup, controls, rules);
   }
 }
 
-void readMenuControls(PVXmlElement& element, PVCBControls& controls) {
+void readMenuControls(PVXmlElement& element, PVCBControls& controls, const PVMenuBuildRules* rules) {
   for (PVXmlElement* child = firstElement(element.FirstChild()); child; child = nextElement(*child)) {
     const std::u16string& name = child->GetName();
-    if (name == u"PopupSubMenu") readControl(*child, PVCBControl::kPopup, controls, PVCBControl::kSubMenu);
-    else if (name == u"PopupMenuItem") readControl(*child, PVCBControl::kPopup, controls, PVCBControl::kMenuItem);
+    if (name == u"PopupSubMenu") readControl(*child, PVCBControl::kPopup, controls, rules, PVCBControl::kSubMenu);
+    else if (name == u"PopupMenuItem")
+      readControl(*child, PVCBControl::kPopup, controls, rules, PVCBControl::kMenuItem);
   }
 }
 
-void readBar(PVXmlElement& element, PVCmdBars& set) {
+void readBar(PVXmlElement& element, PVCmdBars& set, const PVMenuBuildRules* rules) {
   PVXmlElement* nameElement = pvXmlFindElement(element.FirstChild(), u"Name");
   const std::optional<std::u16string> name = nameElement ? cdata(*nameElement) : std::nullopt;
   if (!name) return;
@@ -328,7 +352,7 @@ void readBar(PVXmlElement& element, PVCmdBars& set) {
       if (value) bar.SetVisible(*value);
       else if (!bar.IsBuiltIn()) bar.SetShown(true);
     } else if (tag == u"Controls") {
-      readControls(*child, bar.Controls());
+      readControls(*child, bar.Controls(), rules);
     }
   }
 }
@@ -373,7 +397,8 @@ std::optional<std::uint32_t> ParseNumber(std::u16string_view text) {
   return value;
 }
 
-std::optional<std::u16string> Write(const PVCmdBars& set, std::u16string_view key, int productCode) {
+std::optional<std::u16string> Write(const PVCmdBars& set, std::u16string_view key, int productCode,
+                                    const PVMenuBuildRules* rules) {
   const std::optional<std::uint32_t> version = CurrentVersion(productCode);
   if (!version) return std::nullopt;
   std::u16string out(kHeader);
@@ -381,13 +406,14 @@ std::optional<std::u16string> Write(const PVCmdBars& set, std::u16string_view ke
   writer.Number(u"Version", *version);
   writer.Open(u"CommandBars");
   writer.CData(u"Dtd_Id", key.empty() ? u"default" : key);
-  for (const auto& [name, bar] : set.Bars()) writeBar(writer, *bar);
+  for (const auto& [name, bar] : set.Bars()) writeBar(writer, *bar, rules);
   out += u"</CommandBars>\n\r";
   return out;
 }
 
-bool WriteFile(const PVCmdBars& set, std::u16string_view key, int productCode, const std::u16string& path) {
-  const std::optional<std::u16string> text = Write(set, key, productCode);
+bool WriteFile(const PVCmdBars& set, std::u16string_view key, int productCode, const std::u16string& path,
+               const PVMenuBuildRules* rules) {
+  const std::optional<std::u16string> text = Write(set, key, productCode, rules);
   if (!text) return false;
   const bool wide = std::any_of(text->begin(), text->end(), [](char16_t c) { return c > 0xFF; });
   return pvTryWriteTextFile(path.c_str(), wide ? PVFileEncoding::Utf16LE : PVFileEncoding::SingleByte, wide,
@@ -396,7 +422,8 @@ bool WriteFile(const PVCmdBars& set, std::u16string_view key, int productCode, c
 
 namespace {
 
-ReadResult readDocument(PVXmlDocument& document, PVCmdBars& set, int productCode, std::u16string_view path) {
+ReadResult readDocument(PVXmlDocument& document, PVCmdBars& set, int productCode, std::u16string_view path,
+                        const PVMenuBuildRules* rules) {
   ReadResult result;
   const std::optional<std::uint32_t> current = CurrentVersion(productCode);
   PVXmlElement* versionElement = pvXmlFindElement(document.FirstChild(), u"Version");
@@ -412,26 +439,41 @@ ReadResult readDocument(PVXmlDocument& document, PVCmdBars& set, int productCode
   PVXmlElement* bars = pvXmlFindElement(document.FirstChild(), u"CommandBars");
   PVXmlElement* child = bars ? firstElement(bars->FirstChild()) : nullptr;
   if (!child) return result;
-  if (child->GetName() == u"Dtd_Id") child = nextElement(*child);  // the key comes from the caller
+  std::u16string key;
+  if (child->GetName() == u"Dtd_Id") {
+    key = cdata(*child).value_or(std::u16string());
+    child = nextElement(*child);
+  }
   for (; child; child = nextElement(*child))
-    if (child->GetName() == u"CommandBar") readBar(*child, set);
+    if (child->GetName() == u"CommandBar") readBar(*child, set, rules);
+  if (result.olderVersion && !pvUpgradeCommandBars(set, *version, productCode)) {
+    if (key.empty() || key == u"default") {
+      std::u16string text = pvLoadMessage(static_cast<PVUInt16>(kDefaultUpgradeFailedMessage));
+      pvErrorBox(text.c_str());
+      result.shownMessage = kDefaultUpgradeFailedMessage;
+    } else {
+      showWithPath(result.shownMessage = kUpgradeFailedMessage, key);
+    }
+    return result;
+  }
   result.ok = true;
   return result;
 }
 
 }  // namespace
 
-ReadResult ReadText(std::u16string_view text, PVCmdBars& set, int productCode, std::u16string_view path) {
+ReadResult ReadText(std::u16string_view text, PVCmdBars& set, int productCode, std::u16string_view path,
+                    const PVMenuBuildRules* rules) {
   PVXmlDocument document;
   const std::u16string own(text);
   if (!document.ParseText(own.c_str())) return {};
-  return readDocument(document, set, productCode, path);
+  return readDocument(document, set, productCode, path, rules);
 }
 
-ReadResult ReadFile(const std::u16string& path, PVCmdBars& set, int productCode) {
+ReadResult ReadFile(const std::u16string& path, PVCmdBars& set, int productCode, const PVMenuBuildRules* rules) {
   PVXmlDocument document;
   if (!document.ParseFile(path.c_str())) return {};
-  return readDocument(document, set, productCode, path);
+  return readDocument(document, set, productCode, path, rules);
 }
 
 }  // namespace pvtbr

@@ -2,6 +2,7 @@
 
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvinigetters.h"
+#include "cmdbars/pvcmdbarids.h"
 #include "resources/pvmenuresource.h"
 
 #include <map>
@@ -180,20 +181,35 @@ void FillBar(PVCmdBar& bar, const std::vector<int>& buttons) {
   }
 }
 
-std::vector<std::u16string> MergeFileBars(PVCmdBars& frameSet, const PVCmdBars& fileSet) {
+std::vector<std::u16string> AddShippedBars(PVCmdBars& builtInSet, const PVCmdBars& shippedSet) {
   std::vector<std::u16string> added;
-  for (const auto& [name, bar] : fileSet.Bars()) {
-    if (bar->IsMenuBar()) continue;  // the menu bar comes from the menu resource
-    if (PVCmdBar* own = frameSet.FindBar(name)) {
-      if (bar->IsVisibilityGiven()) own->SetVisible(bar->IsVisible());
-      continue;
-    }
-    PVCmdBar& copy = frameSet.AddBar(name, bar->IsBuiltIn());
-    if (bar->IsVisibilityGiven()) copy.SetVisible(bar->IsVisible());
+  for (const auto& [name, bar] : shippedSet.Bars()) {
+    if (bar->IsMenuBar() || !bar->IsBuiltIn() || builtInSet.FindBar(name)) continue;
+    PVCmdBar& copy = builtInSet.AddBar(name, true);
     for (int i = 1; i <= bar->Controls().Count(); ++i) copy.Controls().AddCopy(*bar->Controls().Item(i));
     added.push_back(name);
   }
   return added;
+}
+
+namespace {
+
+void giveBuiltInUids(PVCBControls& controls) {
+  for (int i = 1; i <= controls.Count(); ++i) {
+    PVCBControl& control = *controls.Item(i);
+    control.SetBuiltIn(true);
+    if (control.GetUid() == 0) {
+      const bool subMenu = control.GetType() == PVCBControl::kPopup && control.GetPopupKind() == PVCBControl::kSubMenu;
+      control.SetUid(subMenu ? pvCaptionUidBase(control.GetCaption().Text()) : static_cast<PVUid>(control.GetId()));
+    }
+    if (control.FindChildren()) giveBuiltInUids(control.GetChildren());
+  }
+}
+
+}  // namespace
+
+void GiveBuiltInUids(PVCmdBars& set) {
+  for (const auto& [name, bar] : set.Bars()) giveBuiltInUids(bar->Controls());
 }
 
 const std::vector<int>& CustomizeResetOrder() {

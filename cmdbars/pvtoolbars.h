@@ -102,11 +102,14 @@ PVCBControl::Type ControlType(int id);
 // Appends a control per button of the list; a separator begins a group.
 void FillBar(PVCmdBar& bar, const std::vector<int>& buttons);
 
-// Takes the bars of the application's command-bar file into the frame's
-// set: a bar the frame defines takes the visibility the file gives it; any
-// other bar is added with the file's controls. The names of the added bars,
-// in name order.
-std::vector<std::u16string> MergeFileBars(PVCmdBars& frameSet, const PVCmdBars& fileSet);
+// The program's own bars that its command-bar file brings beside those the
+// frame defines join the built-in set with the file's controls, all built
+// in; the menu bar comes from the menu resource. The names of the added
+// bars, in name order.
+std::vector<std::u16string> AddShippedBars(PVCmdBars& builtInSet, const PVCmdBars& shippedSet);
+// Every control of the set without a PVUID gets the built-in one of its
+// command id (a submenu: of its caption).
+void GiveBuiltInUids(PVCmdBars& set);
 
 // The bars whose reset contents the Customize sheet's commands page takes, in order.
 const std::vector<int>& CustomizeResetOrder();

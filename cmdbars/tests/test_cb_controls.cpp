@@ -84,8 +84,7 @@ TEST(CBControls, FindByNameComparesCaptionsWithTheirFirstAmpersandOutUnlessTheNa
   PVCBControl& file = addPopupMenu(controls, u"&File");
   PVCBControl& tools = addPopupMenu(controls, u"T&ools");
   addPopupMenu(controls, u"Plain");
-  PVCBControl& item = *controls.AddControl(PVCBControl::kPopup, 0);
-  item.SetPopupKind(PVCBControl::kMenuItem);
+  PVCBControl& item = *controls.AddPopup(PVCBControl::kMenuItem, 0);
   item.SetCaption(PVCBText::Of(u"Item"));
   struct Case {
     std::u16string_view name;

@@ -108,7 +108,8 @@ TEST_F(CmdBarSetsTest, DocumentTypesSwitchSetsOnceStartUpHasFinished) {
   EXPECT_EQ(manager.GetActiveSet(), a);
 
   // At close the document types' sets go and nothing switches any more.
-  EXPECT_TRUE(manager.Shutdown(20));  // the application set is empty: nothing to write
+  // The new sets have nowhere to go without a per-user folder.
+  EXPECT_FALSE(manager.Shutdown(20));
   EXPECT_EQ(manager.FindDocTypeSet(u"a.dtd"), nullptr);
   manager.SwitchToDocType(u"a.dtd");
   EXPECT_EQ(manager.GetActiveSet(), nullptr);
@@ -116,7 +117,7 @@ TEST_F(CmdBarSetsTest, DocumentTypesSwitchSetsOnceStartUpHasFinished) {
 
 TEST_F(CmdBarSetsTest, UserButtonsRunTheMacrosOfTheirSetsAndFollowTheirStates) {
   AddUserButton(manager.GetApplicationSet(), 3000, u"AppMacro");
-  manager.FinishLoading();
+  manager.PrepareSet(manager.GetApplicationSet());
   manager.SetDocTypeSetReader([](std::u16string_view, PVCmdBars& set) {
     AddUserButton(set, 4000, u"TypeButton", u"Type bar");
     return true;
@@ -163,10 +164,11 @@ TEST_F(CmdBarSetsTest, LoadingRenumbersUserControlsAndBindsTheirMacros) {
   PVCmdBars& application = manager.GetApplicationSet();
   PVCBControl& first = AddUserButton(application, 3417, u"First");
   PVCBControl& second = AddUserButton(application, 4100, u"Second");
-  PVCBControl& builtIn = *application.AddBar(u"Standard", true).Controls().AddControl(PVCBControl::kButton, 3200);
+  manager.GetBuiltInSet().AddBar(u"Standard", true).Controls().AddControl(PVCBControl::kButton, 3200)->SetUid(3200);
   PVCBControl& edit = *application.FindBar(u"Mine")->Controls().AddControl(PVCBControl::kEdit, 3850);
   edit.SetBuiltIn(false);
-  manager.FinishLoading();
+  manager.PrepareSet(application);
+  const PVCBControl& builtIn = *application.FindBar(u"Standard")->Controls().Item(1);
 
   EXPECT_EQ(first.GetId(), 3000);
   EXPECT_EQ(second.GetId(), 4000);  // its old id lay in the document types' range

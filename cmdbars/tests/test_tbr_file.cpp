@@ -1,6 +1,7 @@
 #include "cmdbars/pvtbrfile.h"
 
 #include "base/tests/temp_folder.h"
+#include "cmdbars/pvcbpopup.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
@@ -173,21 +174,19 @@ TEST_F(TbrFileTest, PopupMenusAndMacroBindingsReadBackWhole) {
   PVCBControl* menu = bar.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
   menu->SetBuiltIn(false);
   menu->SetCaption(PVCBText::Of(u"&Tools"));
-  PVCBControl* sub = menu->GetChildren().AddControl(PVCBControl::kPopup, 0);
-  sub->SetPopupKind(PVCBControl::kSubMenu);
+  PVCBControl* sub = menu->GetChildren().AddPopup(PVCBControl::kSubMenu, 0);
   sub->SetBuiltIn(false);
   sub->SetCaption(PVCBText::Of(u"Clean up"));
-  PVCBControl* tidy = sub->GetChildren().AddControl(PVCBControl::kPopup, 3001);
-  tidy->SetPopupKind(PVCBControl::kMenuItem);
+  PVCBControl* tidy = sub->GetChildren().AddPopup(PVCBControl::kMenuItem, 3001);
   tidy->SetBuiltIn(false);
   tidy->SetCaption(PVCBText::Of(u"Tidy\tCtrl+T"));
   tidy->SetOnAction(PVCBText::Of(u"Tidy"));
   tidy->SetFaceId(0x2A);
   tidy->SetBeginGroup(true);
-  PVCBControl* builtIn = menu->GetChildren().AddControl(PVCBControl::kPopup, 57600);
-  builtIn->SetPopupKind(PVCBControl::kMenuItem);
+  PVCBControl* builtIn = menu->GetChildren().AddPopup(PVCBControl::kMenuItem, 57600);
   builtIn->SetVisible(false);
   builtIn->GetChanged().visible = true;
+  builtIn->SetUid(57600);
   PVCBControl* button = bar.Controls().AddControl(PVCBControl::kButton, 3002);
   button->SetBuiltIn(false);
   button->SetOnAction(PVCBText::Of(u"Publish"));
@@ -198,7 +197,8 @@ TEST_F(TbrFileTest, PopupMenusAndMacroBindingsReadBackWhole) {
   ASSERT_TRUE(text);
   // A built-in item records only its change.
   EXPECT_NE(text->find(u"<PopupMenuItem>\r\n\t\t\t\t\t\t<Id>0X0000E100</Id>\r\n\t\t\t\t\t\t<BuiltIn/>\r\n"
-                       u"\t\t\t\t\t\t<Visible>false</Visible>\r\n\t\t\t\t\t</PopupMenuItem>"),
+                       u"\t\t\t\t\t\t<Visible>false</Visible>\r\n\t\t\t\t\t\t<PVUID>0X0000E100</PVUID>\r\n"
+                       u"\t\t\t\t\t</PopupMenuItem>"),
             std::u16string::npos)
       << pvToUtf8(*text);
 
@@ -289,3 +289,65 @@ TEST_F(TbrFileTest, FilesAreSingleBytesUnlessACharacterNeedsMore) {
 }
 
 }  // namespace
+
+namespace {
+
+// Gives the author's controls their PVUIDs as the manager does.
+class FixedIds : public PVCmdBarIdSource {
+public:
+  int AllocateControlId(int) override { return -1; }
+  std::uint32_t AllocateUserUid(int id) override { return static_cast<std::uint32_t>(id) | 0x12340000u; }
+  std::uint32_t AllocateUserUidFromCaption(std::u16string_view) override { return 0xABCD0000u; }
+};
+
+}  // namespace
+
+TEST_F(TbrFileTest, ControlsWithoutPvuidGetOneAndTheRulesLeaveEntriesOut) {
+  FixedIds ids;
+  set.SetIdSource(&ids);
+  PVMenuBuildRules rules;
+  rules.hasRecentFileList = false;
+  rules.isHidden = [](int id) { return id == 20999; };
+  const std::u16string bars =
+      u"<CommandBar><Name><![CDATA[Menu bar]]></Name><BuiltIn/><Controls>"
+      u"<PopupMenu><Id>0X80000001</Id><BuiltIn/><MenuControls>"
+      u"<PopupMenuItem><Id>0X0000E110</Id><BuiltIn/></PopupMenuItem>"
+      u"<PopupMenuItem><Id>0X0000E100</Id><BuiltIn/><Visible>false</Visible></PopupMenuItem>"
+      u"<PopupMenuItem><Id>0X00000BB8</Id><Visible>true</Visible></PopupMenuItem>"
+      u"<PopupSubMenu><Caption><![CDATA[More]]></Caption><Visible>true</Visible></PopupSubMenu>"
+      u"<PopupMenuItem><Id>0X00005207</Id><BuiltIn/></PopupMenuItem>"
+      u"</MenuControls></PopupMenu></Controls></CommandBar>";
+  ASSERT_TRUE(pvtbr::ReadText(fileOf(u"0X00020003", bars), set, kQuenta, u"/x.tbr", &rules).ok);
+  const PVCBControl& menu = *set.FindBar(PVCmdBar::kMenuBarName)->Controls().Item(1);
+  EXPECT_EQ(menu.GetUid(), 0x80000001u);
+  const PVCBControls& entries = *menu.FindChildren();
+  ASSERT_EQ(entries.Count(), 4);  // 57616 has no entry without a recent-file list
+  EXPECT_EQ(entries.Item(1)->GetUid(), 57600u);
+  EXPECT_FALSE(entries.Item(1)->IsVisible());  // a hidden entry stays hidden
+  EXPECT_EQ(entries.Item(2)->GetUid(), 0x12340BB8u);
+  EXPECT_EQ(entries.Item(3)->GetUid(), 0xABCD0000u);
+  EXPECT_EQ(entries.Item(4)->GetId(), 20999);
+
+  // Entries of hidden commands are never written.
+  const std::u16string text = *pvtbr::Write(set, u"", kQuenta, &rules);
+  EXPECT_EQ(text.find(u"0X00005207"), std::u16string::npos);
+  EXPECT_NE(text.find(u"0X0000E100"), std::u16string::npos);
+  set.SetIdSource(nullptr);
+}
+
+TEST_F(TbrFileTest, AFreshEditWritesAnUnknownPlaceAndTextsHoldingTheSectionEnd) {
+  PVCmdBar& bar = set.AddBar(u"Mine", false);
+  PVCBControl& edit = *bar.Controls().AddControl(PVCBControl::kEdit, 3800);
+  edit.SetBuiltIn(false);
+  edit.SetToolTipText(PVCBText::Of(u"a]]>b"));
+  const std::u16string text = *pvtbr::Write(set, u"", kQuenta);
+  for (const char16_t* side : {u"Top", u"Left", u"Bottom", u"Right"})
+    EXPECT_NE(text.find(u"<" + std::u16string(side) + u">0XFFFFFFFF<"), std::u16string::npos) << pvToUtf8(side);
+  EXPECT_NE(text.find(u"<![CDATA[a]]]]><![CDATA[>b]]>"), std::u16string::npos);
+  PVCmdBars read;
+  ASSERT_TRUE(pvtbr::ReadText(text, read, kQuenta, u"/x.tbr").ok);
+  const PVCBControl& back = *read.FindBar(u"Mine")->Controls().Item(1);
+  EXPECT_EQ(back.GetToolTipText(), PVCBText::Of(u"a]]>b"));
+  EXPECT_EQ(back.GetRect(), (PVCBControl::Rect{-1, -1, -1, -1}));
+  EXPECT_EQ(*pvtbr::Write(read, u"", kQuenta), text);
+}

@@ -104,11 +104,11 @@ TEST(Toolbars, BarsAreFilledWithControlsOfTheirKindAndGroups) {
   }
 }
 
-TEST(Toolbars, FileBarsJoinTheFrameSetAndGiveVisibilityToItsOwn) {
+TEST(Toolbars, TheProgramsOwnFileBarsJoinTheBuiltInSetAllBuiltIn) {
   PVCmdBars frame, file;
   PVCmdBar& standard = frame.AddBar(u"Standard", true);
   FillBar(standard, {57600, 57601});
-  file.AddBar(u"Standard", true).SetVisible(true);
+  file.AddBar(u"Standard", true).Controls().AddControl(PVCBControl::kButton, 57603);
   file.AddBar(PVCmdBar::kMenuBarName, true);
   PVCmdBar& html = file.AddBar(u"HTML", true);
   PVCBControl* para = html.Controls().AddControl(PVCBControl::kButton, 20341);
@@ -117,29 +117,33 @@ TEST(Toolbars, FileBarsJoinTheFrameSetAndGiveVisibilityToItsOwn) {
   html.Controls().AddControl(PVCBControl::kButton, 20342)->SetBeginGroup(true);
   PVCBControl* menu = html.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
   menu->SetCaption(PVCBText::Of(u"&Insert"));
-  menu->GetChildren().AddControl(PVCBControl::kPopup, 20341)->SetPopupKind(PVCBControl::kMenuItem);
+  PVCBControl* sub = menu->GetChildren().AddPopup(PVCBControl::kSubMenu, 0);
+  sub->SetCaption(PVCBText::Of(u"abc"));
+  sub->GetChildren().AddPopup(PVCBControl::kMenuItem, 20341);
   file.AddBar(u"Forms", false);
 
-  EXPECT_EQ(MergeFileBars(frame, file), (std::vector<std::u16string>{u"Forms", u"HTML"}));
-  EXPECT_TRUE(standard.IsVisibilityGiven());
-  EXPECT_TRUE(standard.IsVisible());
+  EXPECT_EQ(AddShippedBars(frame, file), std::vector<std::u16string>{u"HTML"});
+  GiveBuiltInUids(frame);
   EXPECT_EQ(standard.Controls().Count(), 2);  // the frame's own controls stay
+  EXPECT_EQ(standard.Controls().Item(2)->GetUid(), 57601u);
   EXPECT_EQ(frame.FindBar(PVCmdBar::kMenuBarName), nullptr);
+  EXPECT_EQ(frame.FindBar(u"Forms"), nullptr);  // the author's bars are not the program's
   const PVCmdBar* joined = frame.FindBar(u"HTML");
   ASSERT_NE(joined, nullptr);
   EXPECT_TRUE(joined->IsBuiltIn());
-  EXPECT_FALSE(joined->IsVisibilityGiven());
   ASSERT_EQ(joined->Controls().Count(), 3);
-  // A pop-up comes with its caption and items.
+  EXPECT_TRUE(joined->Controls().Item(1)->IsBuiltIn());
+  EXPECT_EQ(joined->Controls().Item(1)->GetUid(), 20341u);
+  EXPECT_EQ(joined->Controls().Item(1)->GetFaceId(), 0x2A);
+  EXPECT_TRUE(joined->Controls().Item(2)->GetBeginGroup());
+  // A pop-up comes with its caption and items; a submenu's PVUID comes from its caption.
   const PVCBControl& menuCopy = *joined->Controls().Item(3);
   EXPECT_EQ(menuCopy.GetCaption(), PVCBText::Of(u"&Insert"));
+  EXPECT_EQ(menuCopy.GetUid(), 0x88000001u);
   ASSERT_NE(menuCopy.FindChildren(), nullptr);
-  EXPECT_EQ(menuCopy.FindChildren()->Item(1)->GetPopupKind(), PVCBControl::kMenuItem);
-  EXPECT_EQ(joined->Controls().Item(1)->GetFaceId(), 0x2A);
-  EXPECT_FALSE(joined->Controls().Item(1)->IsBuiltIn());
-  EXPECT_TRUE(joined->Controls().Item(2)->GetBuiltInFace());
-  EXPECT_TRUE(joined->Controls().Item(2)->GetBeginGroup());
-  EXPECT_FALSE(frame.FindBar(u"Forms")->IsBuiltIn());
+  const PVCBControl& subCopy = *menuCopy.FindChildren()->Item(1);
+  EXPECT_EQ(subCopy.GetUid(), 0xFFFF005Fu);
+  EXPECT_EQ(subCopy.FindChildren()->Item(1)->GetPopupKind(), PVCBControl::kMenuItem);
 }
 
 TEST(ToolbarBitmaps, ResourcesNameAStripForEveryCommandOfTheVisibleBars) {

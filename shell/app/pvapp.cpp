@@ -12,6 +12,7 @@
 #include "base/pvrc/pvinigetters.h"
 #include "engine/clipboard/pvclipboarddocument.h"
 #include "model/document/pvdocument.h"
+#include "model/rules/pvrules.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvloginname.h"
 #include "parser/builders/pvfragmentreader.h"
@@ -30,6 +31,7 @@
 #include "shell/docroad/pvimagefiledialog.h"
 #include "shell/app/pvappfrontend.h"
 #include "shell/app/pvappoptionreactions.h"
+#include "cmdbars/pvbarsetnames.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "shell/servers/pvcorvaneclient.h"
 #include "shell/workspace/pvdockingmodule.h"
@@ -217,7 +219,7 @@ bool PVApp::InitInstance() {
   cmdBars_->Initialize(front_.GetMainWindow());
   cmdBars_->Prepare(224);
   cmdBars_->Prepare(220);
-  if (!cmdBars_->LoadApplicationBars()) return false;
+  if (!cmdBars_->LoadApplicationBars(GetProductCode())) return false;
 
   FireEventMacro(u"On_Macro_File_Load", true);
   FireEventMacro(u"On_Application_Open", true);
@@ -230,6 +232,17 @@ bool PVApp::InitInstance() {
   FireEventMacro(u"On_Application_Open_Complete", true);
   engine_->AddHelpHandler(this);
   return true;
+}
+
+bool PVApp::OnDocTypeChanged(PVDocument* document) {
+  const PVRules* rules = document ? document->GetRules() : nullptr;
+  const PVWChar* dtd = rules ? rules->GetRulesPath() : nullptr;
+  if (!dtd) {
+    cmdBars_->SwitchToDocType(std::nullopt);
+    return false;
+  }
+  cmdBars_->SwitchToDocType(pvDocTypeSetKey(dtd));
+  return false;
 }
 
 void PVApp::ReadRecentFileList() {
@@ -257,10 +270,13 @@ void PVApp::CreateDocTemplates() {
 bool PVApp::ShowMainWindowAtStart() {
   const bool firstRun = cmdBars_->firstRun || profile_->GetInt(u"application", u"FirstRun", kFirstRunMissing) ==
                                                   kFirstRunMissing;
+  const bool fresh = firstRun || cmdBars_->IsSkippingWorkspace();
   // Without a saved workspace a later start shows the window as the first one does.
-  const bool restored = !firstRun && workspace_ && workspace_->RestoreAtStartup();
-  if (!restored) front_.ShowMainWindow(firstRun);
+  const bool restored = !fresh && workspace_ && workspace_->RestoreAtStartup();
+  if (!restored) front_.ShowMainWindow(fresh);
   if (!cmdBars_->FinishStartup()) return false;
+  // A fresh application set is written at once, so that the next start finds it.
+  if (fresh) cmdBars_->SaveApplicationBars(GetProductCode());
   if (documents_->GetCount() > 0) documents_->Activate(0);
   return true;
 }

@@ -170,7 +170,8 @@ public:
   void* GetMainWindow() override;
 
   // ---- DocMgmtObserver, the image-URL resolver, the help handler ----
-  bool OnDocTypeChanged(PVDocument*) override { return false; }
+  // The bars follow the active document's type.
+  bool OnDocTypeChanged(PVDocument* document) override;
   bool OnDtdOpenComplete(PVDocument*) override;
   std::u16string ResolveImageUrl(std::u16string_view url) override;
   // Help opens in the desktop's viewer.

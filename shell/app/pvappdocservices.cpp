@@ -108,6 +108,8 @@ std::optional<std::u16string> PVAppDocServices::ChooseNewDocTemplate() {
   return pvChooseNewDocTemplate(folder ? pvNormalizeSeparators(folder.get()) : std::u16string(), {}, app_.GetProfile());
 }
 
+void PVAppDocServices::OnActiveDocumentChanged(PVDocument* document) { app_.OnDocTypeChanged(document); }
+
 bool PVAppDocServices::DispatchDocumentCommand(PVCommand& command) {
   return pvDispatchCommand(openTarget_, command);
 }

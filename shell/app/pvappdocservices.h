@@ -38,6 +38,8 @@ public:
   std::optional<std::u16string> PromptFileName(int titleMessage, std::u16string_view proposed) override;
   std::optional<std::u16string> ChooseNewDocTemplate() override;
   bool DispatchDocumentCommand(PVCommand& command) override;
+  // The bars follow the active document's type.
+  void OnActiveDocumentChanged(PVDocument* document) override;
 
 private:
   PVApp& app_;

@@ -164,6 +164,7 @@ void PVDocManager::SetActive(PVDoc* document) {
     // The toolbars show the icon sets of the active document's type.
     pvIconSetsFollow(gActiveEditor->GetDocument());
     if (changed && gActiveEditor->GetDocument()) gActiveEditor->OnDocumentActivate();
+    if (changed) services_.OnActiveDocumentChanged(gActiveEditor->GetDocument());
   }
 }
 
@@ -228,8 +229,12 @@ void PVDocManager::Remove(PVDoc& document) {
   entries_.erase(entries_.begin() + index);
   if (active_ == &document) {
     active_ = nullptr;
-    if (!entries_.empty()) SetActive(entries_.back().document.get());
-    else pvIconSetsFollow(nullptr);
+    if (!entries_.empty()) {
+      SetActive(entries_.back().document.get());
+    } else {
+      pvIconSetsFollow(nullptr);
+      services_.OnActiveDocumentChanged(nullptr);
+    }
   }
   entry.window.reset();
   entry.document.reset();

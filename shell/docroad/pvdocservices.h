@@ -5,6 +5,7 @@
 #include <string_view>
 
 class PVCommand;
+class PVDocument;
 struct PVOpenRequest;
 
 // What a document and its open and save operations ask of the application:
@@ -33,4 +34,6 @@ public:
   // Dispatches an open or new command through the head of the command chain;
   // true when it was carried out.
   virtual bool DispatchDocumentCommand(PVCommand& command) = 0;
+  // Another document became the active one (null: none is left).
+  virtual void OnActiveDocumentChanged(PVDocument* /*document*/) {}
 };

@@ -17,7 +17,7 @@ using StartupTest = AppTest;
 
 TEST_F(StartupTest, TheEventMacrosRunInOrderAndNoDocumentIsOpened) {
   ASSERT_TRUE(Start());
-  EXPECT_EQ(MacroRuns(), (std::vector<std::u16string>{u"On_Macro_File_Load", u"On_Application_Open",
+  EXPECT_EQ(MacroRuns(), (std::vector<std::u16string>{u"On_Default_CommandBars_Complete", u"On_Macro_File_Load", u"On_Application_Open",
                                                       u"On_Update_UI", u"On_Update_UI",
                                                       u"On_Application_Open_Complete"}));
   // Application macros, every file that has them; recording suspended around each.

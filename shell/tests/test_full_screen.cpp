@@ -27,7 +27,8 @@ public:
       bar.AttachWindow(&windows[name]);
       order.push_back(name);
     }
-    windows[u"Menu bar"].shown = windows[u"Standard"].shown = windows[u"Formatting"].shown = true;
+    for (const char16_t* name : {u"Menu bar", u"Standard", u"Formatting"}) bars.FindBar(name)->SetShown(true);
+    bars.Activate();  // the shown set
     panes = {{u"Assets", true}, {u"Inspector", false}, {u"Status Bar", true}};
   }
   PVCmdBars* GetCommandBars() override { return withBars ? &bars : nullptr; }
@@ -134,10 +135,13 @@ TEST(BarMenus, ContextMenuListsTwentyBarsThenTheMoreItem) {
   PVCmdBars bars;
   std::vector<PVCmdBar*> order;
   FakeWindow window;
-  window.shown = true;
   for (int i = 0; i < 23; ++i) {
     PVCmdBar& bar = bars.AddBar(u"Bar" + std::u16string(1, static_cast<char16_t>(u'A' + i)), i < 2);
-    if (i == 1) bar.AttachWindow(&window);
+    if (i == 1) {
+      bar.AttachWindow(&window);
+      bar.SetShown(true);
+      bar.Restore();  // shown in its window
+    }
     order.push_back(&bar);
   }
   const std::vector<PVViewMenuItem> items = pvbarmenus::ToolbarContextMenu(order);

@@ -1,11 +1,16 @@
 #include "shell/wx/bars/pvwxtoolbars.h"
 
 #include "base/core/pvmessages.h"
+#include "base/streams/pvfilesys.h"
+#include "cmdbars/pvtbrfile.h"
+#include "engine/settings/pvcustomizationfiles.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappprofile.h"
 #include "cmdbars/pvbarfaces.h"
+#include "cmdbars/pvbarplacement.h"
+#include "cmdbars/pvcmdbarids.h"
 #include "shell/bars/pvbarmenus.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "shell/bars/pvcommandids.h"
@@ -26,6 +31,10 @@
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -56,20 +65,34 @@ wxBitmap blankImage() {
 
 }  // namespace
 
-// A toolbar pane of the dock manager as the window of its bar.
+// A toolbar pane of the dock manager as the window of the bar it is bound
+// to: the bars of every set that share it take turns.
 class PVWxBarWindow : public PVCmdBarWindow {
 public:
-  PVWxBarWindow(PVMainFrame& frame, wxAuiToolBar& toolbar, PVCmdBar& bar)
-      : frame_(frame), dock_(frame.GetDockManager()), toolbar_(toolbar), bar_(bar) {}
+  PVWxBarWindow(PVMainFrame& frame, PVWxToolbars& toolbars, wxAuiToolBar& toolbar, PVCmdBar& bar)
+      : frame_(frame), toolbars_(toolbars), dock_(frame.GetDockManager()), toolbar_(toolbar), bar_(&bar) {}
   void ShowBar(bool show) override {
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     if (!pane.IsOk() || pane.IsShown() == show) return;
     pane.Show(show);
-    dock_.Update();
+    toolbars_.ScheduleLayout();
   }
   bool IsBarShown() const override {
     const wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     return pane.IsOk() && pane.IsShown();
+  }
+  void BindBar(PVCmdBar& bar) override {
+    bar_ = &bar;
+    OnControlsChanged();
+  }
+  void OnControlsChanged() override {
+    toolbars_.FillToolbar(toolbar_, *bar_);
+    toolbars_.ScheduleLayout();
+  }
+  void OnTitleChanged(const std::u16string& title) override {
+    toolbar_.SetName(pvToWx(title));
+    dock_.GetPane(&toolbar_).Caption(pvToWx(title));
+    toolbars_.ScheduleLayout();
   }
   bool GetControlRect(int id, PVCBControl::Rect& rect) const override {
     wxAuiToolBarItem* item = toolbar_.FindTool(frame_.ToWindowId(id));
@@ -80,13 +103,14 @@ public:
     return true;
   }
   wxAuiToolBar& GetToolbar() const { return toolbar_; }
-  PVCmdBar& GetBar() const { return bar_; }
+  PVCmdBar& GetBar() const { return *bar_; }
 
 private:
   PVMainFrame& frame_;
+  PVWxToolbars& toolbars_;
   wxAuiManager& dock_;
   wxAuiToolBar& toolbar_;
-  PVCmdBar& bar_;
+  PVCmdBar* bar_;  // the bound bar, of the shown set once one is shown
 };
 
 // The native menu bar as the window of the "Menu bar" bar: always shown.
@@ -95,16 +119,21 @@ private:
 class PVWxMenuBarWindow : public PVCmdBarWindow {
 public:
   PVWxMenuBarWindow(PVMainFrame& frame, PVCmdBar& bar, std::function<std::u16string(int)> textOf)
-      : frame_(frame), bar_(bar), textOf_(std::move(textOf)) {}
+      : frame_(frame), bar_(&bar), textOf_(std::move(textOf)) {}
   void ShowBar(bool) override {}
   bool IsBarShown() const override { return true; }
+  void BindBar(PVCmdBar& bar) override {
+    bar_ = &bar;
+    OnControlsChanged();
+  }
   void OnControlsChanged() override {
     wxMenuBar* menuBar = frame_.GetMenuBar();
     if (!menuBar) return;
+    SyncCaptions(*menuBar);
     for (; added_ > 0; --added_) delete menuBar->Remove(menuBar->GetMenuCount() - 1);
-    for (int i = 1; i <= bar_.Controls().Count(); ++i) {
-      const PVCBControl* control = bar_.Controls().Item(i);
-      if (control->GetType() == PVCBControl::kPopup) continue;
+    for (int i = 1; i <= bar_->Controls().Count(); ++i) {
+      const PVCBControl* control = bar_->Controls().Item(i);
+      if (control->GetType() == PVCBControl::kPopup || !control->IsVisible()) continue;
       const wxString text = pvToWx(textOf_(control->GetId()));
       auto* menu = new wxMenu;
       menu->AppendCheckItem(frame_.ToWindowId(control->GetId()), text);
@@ -114,22 +143,53 @@ public:
   }
 
 private:
+  // The captions the model changed show in the native menus.
+  void SyncCaptions(wxMenuBar& menuBar) {
+    std::size_t index = 0;
+    for (int i = 1; i <= bar_->Controls().Count(); ++i) {
+      const PVCBControl& popup = *bar_->Controls().Item(i);
+      if (popup.GetType() != PVCBControl::kPopup) continue;
+      if (index < menuBar.GetMenuCount() && popup.GetChanged().caption)
+        menuBar.SetMenuLabel(index, pvToWx(popup.GetCaption().Text()));
+      if (popup.FindChildren()) SyncItemCaptions(menuBar, *popup.FindChildren());
+      ++index;
+    }
+  }
+  void SyncItemCaptions(wxMenuBar& menuBar, const PVCBControls& entries) {
+    for (int i = 1; i <= entries.Count(); ++i) {
+      const PVCBControl& entry = *entries.Item(i);
+      if (entry.FindChildren()) SyncItemCaptions(menuBar, *entry.FindChildren());
+      if (entry.GetPopupKind() != PVCBControl::kMenuItem || !entry.GetChanged().caption) continue;
+      if (wxMenuItem* native = menuBar.FindItem(frame_.ToWindowId(entry.GetId())))
+        native->SetItemLabel(pvToWx(entry.GetCaption().Text()));
+    }
+  }
+
   PVMainFrame& frame_;
-  PVCmdBar& bar_;
+  PVCmdBar* bar_;
   std::function<std::u16string(int)> textOf_;
   std::size_t added_ = 0;  // the button menus at the end of the menu bar
 };
 
 PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app)
-    : frame_(frame), app_(app), bars_(app.GetCommandBars().GetApplicationSet()) {
+    : frame_(frame),
+      app_(app),
+      manager_(app.GetCommandBars()),
+      builtIn_(manager_.GetBuiltInSet()) {
   fullScreenFrame_ = std::make_unique<PVWxFullScreenFrame>(frame_, *this);
   fullScreen_ = std::make_unique<PVFullScreenMode>(*fullScreenFrame_);
+  manager_.AddListener(this);
+  manager_.SetControlKeyTest([] { return wxGetKeyState(WXK_CONTROL); });
 }
 
 // The bars' windows and the icon sets' images go with this frame: a later
 // frame builds and loads them anew.
 PVWxToolbars::~PVWxToolbars() {
-  bars_.Clear();
+  manager_.RemoveListener(this);
+  manager_.SetControlKeyTest(nullptr);
+  manager_.ActivateSet(nullptr);
+  manager_.GetApplicationSet().Clear();
+  builtIn_.Clear();
   pvIconSets().Clear();
   pvIconSetSwitcher().Forget();
   pvIconSets().SetImageSink(nullptr);
@@ -145,7 +205,7 @@ void PVWxToolbars::LoadImages() {
 }
 
 wxBitmap PVWxToolbars::MenuImage(int command) const {
-  return images_.Find(pvMenuEntryImageId(command, bars_.FindControl(command)));
+  return images_.Find(pvMenuEntryImageId(command, GetCommandBars().FindControl(command)));
 }
 
 std::u16string PVWxToolbars::ToolTipOf(int command) const {
@@ -161,20 +221,28 @@ std::u16string PVWxToolbars::ToolTipOf(int command) const {
 bool PVWxToolbars::CreateBars() {
   const auto menu = pvLoadMenuResource(pvcmd::kMainMenu);
   if (!menu) return false;
-  PVCmdBar& menuBar = bars_.AddBar(PVCmdBar::kMenuBarName, true);
+  PVMenuBuildRules rules;
+  rules.isHidden = [](int id) { return pvIsHiddenCommand(id, {}); };
+  rules.hasRecentFileList = app_.GetRecentFileList() != nullptr;
+  manager_.SetMenuRules(rules);
+  PVCmdBar& menuBar = builtIn_.AddBar(PVCmdBar::kMenuBarName, true);
   const bool ownProduct = app_.GetProductCode() == PVEngineHost::kQuentaProduct;
-  for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(*menu, pvcmd::kMainMenu, ownProduct, message(304)))
-    menuBar.AddControl(PVCBControl::kPopup, static_cast<int>(button.id));
+  for (const pvtoolbars::MenuButton& button : pvtoolbars::TopLevelButtons(*menu, pvcmd::kMainMenu, ownProduct, message(304))) {
+    PVCBControl& popup = *menuBar.Controls().AddPopup(PVCBControl::kPopupMenu, static_cast<int>(button.id));
+    popup.PVCBControl::SetCaption(PVCBText::Of(button.text));
+    pvBuildControlsFromMenu(popup, (*menu)[static_cast<std::size_t>(button.position)].children, rules);
+  }
   menuBarWindow_ =
       std::make_unique<PVWxMenuBarWindow>(frame_, menuBar, [this](int command) { return LabelOf(command); });
   menuBar.AttachWindow(menuBarWindow_.get());
 
   for (const pvtoolbars::Definition& definition : pvtoolbars::DefaultToolbars()) {
-    PVCmdBar& bar = bars_.AddBar(message(definition.nameMessage), true);
+    PVCmdBar& bar = builtIn_.AddBar(message(definition.nameMessage), true);
     pvtoolbars::FillBar(bar, definition.buttons);
     DockBar(bar, wxString::Format("toolbar%d", definition.toolbarId));
   }
-  CreateFileBars();
+  CreateShippedBars();
+  pvtoolbars::GiveBuiltInUids(builtIn_);
   // In the predecessor product's mode the resource views start shown.
   if (!ownProduct)
     for (const auto& view : frame_.GetDockingViews())
@@ -187,58 +255,129 @@ bool PVWxToolbars::CreateBars() {
 }
 
 void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName) {
-  const bool given = bar.IsVisibilityGiven() && bar.IsVisible();
   wxAuiToolBar* toolbar = MakeToolbar(bar);
   const pvtoolbars::DockPlace place = pvtoolbars::DefaultDockPlace(bar.GetName());
   wxAuiPaneInfo info;
   info.Name(paneName).Caption(pvToWx(bar.GetName())).ToolbarPane();
-  info.Row(place.row).Show(place.visible || given);
+  info.Row(place.row).Show(place.visible);
   if (!place.docked) info.Float();  // only hidden
   else if (place.bottom) info.Bottom();
   else info.Top();
   frame_.GetDockManager().AddPane(toolbar, info);
-  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *toolbar, bar));
+  bar.SetShown(place.visible);
+  BindWindow(bar, *toolbar);
+}
+
+void PVWxToolbars::CreateShippedBars() {
+  PVCmdBars shipped;
+  const std::u16string path = pvSharedToolbarFile(std::nullopt);
+  if (!pvIsRegularFile(path.c_str()) || !pvtbr::ReadFile(path, shipped, app_.GetProductCode()).ok) return;
+  int number = 0;
+  for (const std::u16string& name : pvtoolbars::AddShippedBars(builtIn_, shipped))
+    DockBar(*builtIn_.FindBar(name), wxString::Format("filebar%d", ++number));
+}
+
+void PVWxToolbars::BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar) {
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, toolbar, bar));
   bar.AttachWindow(barWindows_.back().get());
 }
 
-void PVWxToolbars::CreateFileBars() {
-  PVCmdBarMgr& manager = app_.GetCommandBars();
-  PVCmdBars fileSet;
-  std::vector<std::u16string> added;
-  if (manager.ReadApplicationFile(fileSet, app_.GetProductCode())) added = pvtoolbars::MergeFileBars(bars_, fileSet);
-  // The user's controls take their ids before their buttons are made.
-  manager.FinishLoading();
-  int number = 0;
-  for (const std::u16string& name : added) DockBar(*bars_.FindBar(name), wxString::Format("filebar%d", ++number));
+std::vector<std::vector<int>> PVWxToolbars::TopRowWidths() const {
+  std::vector<std::vector<int>> rows;
+  for (const auto& window : barWindows_) {
+    const wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&window->GetToolbar());
+    if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() || pane.dock_direction != wxAUI_DOCK_TOP) continue;
+    const std::size_t row = static_cast<std::size_t>(std::max(0, pane.dock_row));
+    if (rows.size() <= row) rows.resize(row + 1);
+    rows[row].push_back(window->GetToolbar().GetBestSize().GetWidth());
+  }
+  return rows;
+}
+
+void PVWxToolbars::CreateBarWindows(PVCmdBars& set) {
+  for (const auto& [name, bar] : set.Bars()) {
+    if (bar->GetWindow()) continue;
+    wxAuiToolBar* toolbar = MakeToolbar(*bar);
+    const PVBarFloatCursor::Point at = floatCursor_.Next();
+    wxAuiPaneInfo info;
+    info.Name(wxString::Format("userbar%d", ++userBars_)).Caption(pvToWx(name)).ToolbarPane();
+    info.FloatingPosition(at.x, at.y);
+    const bool shown = bar->IsVisible();
+    if (shown) {
+      const int width = pvEstimateBarWidth(*bar, PVButtonImageSize(), frame_.GetClientSize().GetWidth());
+      const PVTopRowPlace place = pvPlaceBarInTopRow(TopRowWidths(), width, frame_.GetClientSize().GetWidth());
+      info.Top().Row(place.row);
+    } else {
+      info.Top().Hide();
+    }
+    frame_.GetDockManager().AddPane(toolbar, info);
+    BindWindow(*bar, *toolbar);
+  }
+}
+
+void PVWxToolbars::OnBarSetShown(PVCmdBars&) { ScheduleLayout(); }
+
+void PVWxToolbars::ScheduleLayout() {
+  if (layoutScheduled_) return;
+  layoutScheduled_ = true;
+  frame_.CallAfter([this] {
+    layoutScheduled_ = false;
+    ++layouts_;
+    frame_.GetDockManager().Update();
+  });
+}
+
+PVCmdBars& PVWxToolbars::GetCommandBars() const {
+  PVCmdBars* shown = manager_.GetActiveSet();
+  return shown ? *shown : manager_.GetApplicationSet();
 }
 
 wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
   auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                    wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
   toolbar->SetName(pvToWx(bar.GetName()));
+  FillToolbar(*toolbar, bar);
+  toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
+    ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
+  });
+  return toolbar;
+}
+
+void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar) {
+  // The combo boxes and edit fields stay for the tools of their ids; the
+  // others go with their tools.
+  std::map<int, wxControl*> controls;
+  for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
+    wxAuiToolBarItem* item = toolbar.FindToolByIndex(static_cast<int>(i));
+    if (auto* control = dynamic_cast<wxControl*>(item->GetWindow())) controls[item->GetId()] = control;
+  }
+  toolbar.ClearTools();
   for (int i = 1; i <= bar.Controls().Count(); ++i) {
     const PVCBControl& control = *bar.Controls().Item(i);
     if (!control.IsVisible()) continue;
-    if (control.GetBeginGroup() && toolbar->GetToolCount() > 0) toolbar->AddSeparator();
+    if (control.GetBeginGroup() && toolbar.GetToolCount() > 0) toolbar.AddSeparator();
     const int button = control.GetId();
     if (control.GetType() == PVCBControl::kPopup) {
-      AddMenuButton(*toolbar, control);
+      AddMenuButton(toolbar, control);
       continue;
     }
     if (pvtoolbars::ControlType(button) != PVCBControl::kButton) {
-      AddCustomControl(*toolbar, button);
+      const auto kept = controls.find(frame_.ToWindowId(button));
+      if (kept == controls.end()) {
+        AddCustomControl(toolbar, button);
+        continue;
+      }
+      toolbar.AddControl(kept->second);
+      controls.erase(kept);
       continue;
     }
     wxBitmap face = images_.Find(pvButtonImageId(button, &control));
     if (!face.IsOk()) face = blankImage();
     const std::optional<std::u16string> tip = pvButtonToolTip(&control, ToolTipOf(button));
-    toolbar->AddTool(frame_.ToWindowId(button), wxEmptyString, face, tip ? pvToWx(*tip) : wxString());
+    toolbar.AddTool(frame_.ToWindowId(button), wxEmptyString, face, tip ? pvToWx(*tip) : wxString());
   }
-  toolbar->Realize();
-  toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
-    ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
-  });
-  return toolbar;
+  for (const auto& [id, control] : controls) control->Destroy();
+  toolbar.Realize();
 }
 
 std::u16string PVWxToolbars::LabelOf(int command) const {
@@ -302,8 +441,11 @@ void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
 }
 
 std::vector<PVCmdBar*> PVWxToolbars::FrameOrder() const {
+  const PVCmdBars* shown = manager_.GetActiveSet();
+  const PVCmdBars& set = shown ? *shown : builtIn_;
   std::vector<PVCmdBar*> order;
-  for (const auto& window : barWindows_) order.push_back(&window->GetBar());
+  for (const auto& window : barWindows_)
+    if (set.FindBar(window->GetBar().GetName()) == &window->GetBar()) order.push_back(&window->GetBar());
   return order;
 }
 
@@ -380,7 +522,7 @@ bool PVWxToolbars::UpdateView(int command, PVCommandState& state) {
 }
 
 void PVWxToolbars::ShowNamedBar(int nameMessage) {
-  PVCmdBar* bar = bars_.FindBar(message(nameMessage));
+  PVCmdBar* bar = GetCommandBars().FindBar(message(nameMessage));
   wxAuiToolBar* toolbar = FindToolbar(message(nameMessage));
   if (!bar || !toolbar) return;
   if (!bar->IsVisible()) {
@@ -390,7 +532,7 @@ void PVWxToolbars::ShowNamedBar(int nameMessage) {
   wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(toolbar);
   if (!pane.IsFloating()) return;
   pane.FloatingPosition(50, 50);
-  frame_.GetDockManager().Update();
+  ScheduleLayout();
 }
 
 bool PVWxToolbars::HandleCommand(int command) {

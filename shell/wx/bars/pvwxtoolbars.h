@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcmdbarmodel.h"
 #include "shell/bars/pvcommandstate.h"
 #include "shell/app/pvfullscreen.h"
@@ -22,9 +23,10 @@ class wxString;
 
 // The main frame's bars: the images of the toolbar bitmaps and icon sets,
 // the default toolbars as toolbar panes of the dock manager with the
-// command-bar model behind them, the View menu's docking views, the bar
-// menus and full-screen and workbook modes.
-class PVWxToolbars {
+// command-bar model behind them (each window shows the bar of the shown set
+// that it is bound to), the View menu's docking views, the bar menus and
+// full-screen and workbook modes.
+class PVWxToolbars : public PVCmdBarSetListener {
 public:
   PVWxToolbars(PVMainFrame& frame, PVApp& app);
   ~PVWxToolbars();
@@ -35,8 +37,20 @@ public:
   void LoadImages();
   // The image of a menu entry's command; invalid when it has none.
   wxBitmap MenuImage(int command) const;
-  // The model of the menu bar and the default toolbars, docked in their rows.
+  // The built-in set: the menu bar and the default toolbars, docked in
+  // their rows.
   bool CreateBars();
+  // Windows for the set's bars that have none: floated down the screen,
+  // then docked in the top rows when shown, else hidden at the top.
+  void CreateBarWindows(PVCmdBars& set) override;
+  // A set is shown: the frame lays its bars out once.
+  void OnBarSetShown(PVCmdBars& set) override;
+  // The toolbar's tools made anew from the bar's visible controls.
+  void FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar);
+  // One layout of the dock manager at the next idle, however many bars
+  // changed before it.
+  void ScheduleLayout();
+  int GetLayoutCount() const { return layouts_; }
   // The View menu's list of docking views, made anew.
   void RebuildViewMenu();
 
@@ -45,8 +59,10 @@ public:
   bool UpdateCommand(int command, PVCommandState& state);
   void ShowContextMenu(const wxPoint& at);
 
-  PVCmdBars& GetCommandBars() { return bars_; }
-  // The toolbars in the frame's order (the menu bar is not among them).
+  // The set shown, else the application set.
+  PVCmdBars& GetCommandBars() const;
+  // The shown set's toolbars in the frame's order (the menu bar is not
+  // among them).
   std::vector<PVCmdBar*> FrameOrder() const;
   wxAuiToolBar* FindToolbar(std::u16string_view name) const;
   PVFullScreenMode& GetFullScreen() { return *fullScreen_; }
@@ -57,9 +73,13 @@ public:
 private:
   // Makes the bar's toolbar and docks it where a first start puts it.
   void DockBar(PVCmdBar& bar, const wxString& paneName);
-  // The bars of the application's command-bar file the frame does not define.
-  void CreateFileBars();
+  // The program's own bars its command-bar file brings, docked hidden in
+  // their rows.
+  void CreateShippedBars();
   wxAuiToolBar* MakeToolbar(PVCmdBar& bar);
+  void BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar);
+  // The widths of the shown bars in each row of the top dock.
+  std::vector<std::vector<int>> TopRowWidths() const;
   void AddCustomControl(wxAuiToolBar& toolbar, int id);
   // A pop-up menu of a bar: a button whose menu lists its submenus and items.
   void AddMenuButton(wxAuiToolBar& toolbar, const PVCBControl& control);
@@ -77,11 +97,16 @@ private:
   PVMainFrame& frame_;
   PVApp& app_;
   PVWxImageStore images_;
-  PVCmdBars& bars_;  // the command-bar manager's application set
+  PVCmdBarMgr& manager_;
+  PVCmdBars& builtIn_;  // the command-bar manager's built-in set
   std::unique_ptr<PVWxMenuBarWindow> menuBarWindow_;
   std::vector<std::unique_ptr<PVWxBarWindow>> barWindows_;  // in the frame's order
   std::unique_ptr<PVWxFullScreenFrame> fullScreenFrame_;
   std::unique_ptr<PVFullScreenMode> fullScreen_;
   std::vector<std::u16string> viewItems_;  // the View menu's view names from 30001
   bool customizing_ = false;
+  bool layoutScheduled_ = false;
+  int layouts_ = 0;  // the dock manager's layouts so far
+  int userBars_ = 0;  // windows made for the author's bars
+  PVBarFloatCursor floatCursor_;
 };

@@ -1,7 +1,11 @@
 #include "shell/wx/docwindow/pvwxcontextmenu.h"
 
+#include "cmdbars/pvcbpopup.h"
+#include "cmdbars/pvcmdbarmgr.h"
+#include "cmdbars/pvcontextmenumodel.h"
 #include "engine/editor/pvdoceditor.h"
 #include "platform/wx/pvwxtext.h"
+#include "shell/app/pvapp.h"
 
 #include <wx/menu.h>
 #include <wx/window.h>
@@ -39,8 +43,21 @@ PVContextPopup pvMakeContextPopup(const PVContextMenu& menu) {
 void pvShowContextMenu(wxWindow& window, PVDocEditor& editor, PVInt32 viewType, const wxPoint& at) {
   const std::unique_ptr<PVContextMenu> menu = pvBuildContextMenu(editor, viewType);
   if (!menu || menu->items.empty()) return;
-  const PVContextPopup popup = pvMakeContextPopup(*menu);
-  const int chosen = window.GetPopupMenuSelectionFromUser(*popup.menu, at);
+  // The event macro On_Context_Menu sees the menu as controls and may change
+  // it before it shows.
+  PVCmdBarMgr* bars = gApp ? &gApp->GetCommandBars() : nullptr;
+  PVCBPopupContextMenu controls(nullptr, bars);
+  pvContextMenuToControls(*menu, controls, bars ? bars->GetMenuRules() : PVMenuBuildRules());
+  PVContextMenu shown;
+  int chosen = 0;
+  PVContextPopup popup;
+  controls.Show(
+      true, [] { AppRunNamedMacro(u"On_Context_Menu"); },
+      [&] {
+        shown = pvContextMenuFromControls(controls, *menu);
+        popup = pvMakeContextPopup(shown);
+        chosen = window.GetPopupMenuSelectionFromUser(*popup.menu, at);
+      });
   if (chosen < 1 || std::size_t(chosen) > popup.commands.size()) return;
-  pvOnContextMenuCommand(editor, *menu, popup.commands[std::size_t(chosen - 1)]);
+  pvOnContextMenuCommand(editor, shown, popup.commands[std::size_t(chosen - 1)]);
 }

@@ -24,7 +24,7 @@ TEST_F(MainFrameTest, StartsWithMenu128TheStatusBarAndHiddenPanes) {
   ASSERT_NE(script_, nullptr);
   std::vector<std::u16string> names;
   for (const auto& run : script_->runs) names.push_back(run.name);
-  EXPECT_EQ(names, (std::vector<std::u16string>{u"On_Macro_File_Load", u"On_Application_Open", u"On_Update_UI",
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"On_Default_CommandBars_Complete", u"On_Macro_File_Load", u"On_Application_Open", u"On_Update_UI",
                                                 u"On_Update_UI", u"On_Application_Open_Complete"}));
   EXPECT_TRUE(app_->GetRequestedFiles().empty());  // no empty document either
   app_->OnIdle(0);

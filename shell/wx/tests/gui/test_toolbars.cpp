@@ -84,6 +84,27 @@ protected:
   }
 };
 
+TEST_F(ToolbarsTest, TheMenusComeFromTheModelAndShowItsCaptionsAtOnce) {
+  PVMainFrame& frame = Start();
+  PVCmdBar* menuBar = frame.GetToolbars()->GetCommandBars().FindBar(PVCmdBar::kMenuBarName);
+  ASSERT_NE(menuBar, nullptr);
+  PVCBControl& file = *menuBar->Controls().Item(1);
+  ASSERT_NE(file.FindChildren(), nullptr);
+  PVCBControl* open = file.GetChildren().FindById(57601);
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->GetPopupKind(), PVCBControl::kMenuItem);
+  file.SetCaption(PVCBText::Of(u"&Fichier"));
+  open->SetCaption(PVCBText::Of(u"&Ouvrir..."));
+  EXPECT_EQ(frame.GetMenuBar()->GetMenuLabel(0), "&Fichier");
+  wxMenuItem* native = frame.GetMenuBar()->FindItem(frame.ToWindowId(57601));
+  ASSERT_NE(native, nullptr);
+  EXPECT_EQ(native->GetItemLabel(), "&Ouvrir...");
+  // Tools comes from the model as well.
+  const PVCBControl* tools = menuBar->Controls().FindByName(u"Tools");
+  ASSERT_NE(tools, nullptr);
+  EXPECT_GT(tools->FindChildren()->Count(), 0);
+}
+
 TEST_F(ToolbarsTest, FirstStartShowsTheStandardAndFormattingBarsWithTheirImages) {
   PVMainFrame& frame = Start();
   PVWxToolbars& toolbars = *frame.GetToolbars();
@@ -340,8 +361,7 @@ TEST_F(ToolbarsTest, TheFaceAndMacroCombosListFacesAndMacros) {
   PVCBControl* menu = fonts.Controls().AddControl(PVCBControl::kPopup, 0x88000001);
   menu->SetBuiltIn(false);
   menu->SetCaption(PVCBText::Of(u"&Macros"));
-  PVCBControl* run = menu->GetChildren().AddControl(PVCBControl::kPopup, 20833);
-  run->SetPopupKind(PVCBControl::kMenuItem);
+  PVCBControl* run = menu->GetChildren().AddPopup(PVCBControl::kMenuItem, 20833);
   run->SetBuiltIn(false);
   ASSERT_TRUE(pvtbr::WriteFile(file, u"", 20, pvFromUtf8(dir_ + "/Rules/default.tbr")));
   appMacros_ = {u"Tidy", u"Publish"};
