@@ -64,7 +64,10 @@ PVElementList::PVElementList(PVElementListHost& host)
   NewElementItemText();
 }
 
-PVElementList::~PVElementList() { Clear(); }
+PVElementList::~PVElementList() {
+  if (face_) face_->OnListGone();
+  Clear();
+}
 
 void PVElementList::SetFace(PVElementListFace* face) {
   face_ = face;
@@ -289,9 +292,9 @@ void PVElementList::FillItems(bool plainText) {
   }
 }
 
-const PVElementListEntry* PVElementList::GetSelectedEntry() const {
-  if (selectedItem_ < 0 || selectedItem_ >= static_cast<int>(itemEntries_.size())) return nullptr;
-  const int entry = itemEntries_[selectedItem_];
+const PVElementListEntry* PVElementList::EntryOfItem(int item) const {
+  if (item < 0 || item >= static_cast<int>(itemEntries_.size())) return nullptr;
+  const int entry = itemEntries_[item];
   if (entry < 0 || entry >= static_cast<int>(gElementListItems.size())) return nullptr;
   return gElementListItems[entry].get();
 }

@@ -52,6 +52,8 @@ public:
   virtual void EnableApply(bool enable) = 0;
   virtual void ShowTabs(const std::vector<std::u16string>& tabs, int selected) = 0;
   virtual bool IsShown() const = 0;
+  // The list is deleted before its window.
+  virtual void OnListGone() {}
 };
 
 // The element list: the element types the author may insert at the caret,
@@ -107,7 +109,8 @@ public:
   // The selected item (-1 none) and the entry behind it (null for none and
   // for the well-formed item).
   int GetSelectedItem() const { return selectedItem_; }
-  const PVElementListEntry* GetSelectedEntry() const;
+  const PVElementListEntry* GetSelectedEntry() const { return EntryOfItem(selectedItem_); }
+  const PVElementListEntry* EntryOfItem(int item) const;
   void SelectItem(int index);  // the author moved the focus
   bool IsApplyEnabled() const { return !labels_.empty(); }
 

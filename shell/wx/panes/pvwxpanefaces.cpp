@@ -9,6 +9,9 @@
 #include "panes/wx/pvwxentityface.h"
 #include "panes/wx/pvwxfindsheet.h"
 #include "panes/wx/pvwxattrpanel.h"
+#include "panes/wx/pvwxelementlist.h"
+#include "panes/wx/pvwxnewelementdlg.h"
+#include "panes/pvpanetable.h"
 #include "panes/wx/pvwxentityface.h"
 #include "shell/workspace/pvdockingmodule.h"
 #include "shell/wx/frame/pvwxdockingview.h"
@@ -48,6 +51,8 @@ void PVWxPaneFaces::MakeEntityFace(PVEntityDeclPane& pane, int paneType) {
 void PVWxPaneFaces::MakeFindFace(PVFindReplacePane& pane) {
   pane.SetFace(std::make_unique<PVWxFindFace>(
       &frame_, pane, [&pane](const PVFindReplacePane::Command& command) { pvDispatchFindCommand(pane, command); }));
+}
+
 void PVWxPaneFaces::MakeInspectorFace(PVAttrInspector& inspector) {
   RAVERavUduzad* docking = app_.GetDockingModule();
   auto* view = dynamic_cast<PVWxDockingView*>(docking ? docking->GetInspectorView() : nullptr);
@@ -71,4 +76,43 @@ void PVWxPaneFaces::MakeInspectorFace(PVAttrInspector& inspector) {
   auto* panel = new PVWxAttrPanel(inner, inspector, std::move(hooks));
   if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
   inner->Layout();
+}
+
+namespace {
+
+void focusActiveDocument(wxWindow& frame) {
+  if (auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(&frame))
+    if (wxWindow* child = parent->GetActiveChild()) child->SetFocus();
+}
+
+}  // namespace
+
+void PVWxPaneFaces::MakeElementListFace() {
+  RAVERavUduzad* docking = app_.GetDockingModule();
+  auto* view = dynamic_cast<PVWxDockingView*>(docking ? docking->GetElementListView() : nullptr);
+  if (!view || !view->GetInnerWindow()) return;
+  wxWindow* inner = view->GetInnerWindow();
+  wxWindow& frame = frame_;
+  elementListHost_.focusDocument = [&frame] { focusActiveDocument(frame); };
+  elementListHost_.askNewElement = [&frame](PVElementListHost::NewElement& element,
+                                            bool (*accept)(const PVElementListHost::NewElement&)) {
+    return pvRunNewElementDialog(&frame, element, accept);
+  };
+  auto* list = new PVElementList(elementListHost_);
+  const int slot = gPaneTable.AppendPane(list);
+  PVWxElementList::View hooks;
+  hooks.isVisible = [view] { return view->IsVisible(); };
+  hooks.isFloating = [view] { return view->GetContainer() == PVDockingViewBase::Container::kFloating; };
+  hooks.hide = [view] { view->ShowView(false); };
+  hooks.focusDocument = elementListHost_.focusDocument;
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Clear(true);
+  auto* panel = new PVWxElementList(inner, *list, std::move(hooks), slot);
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
+  inner->Layout();
+  inner->Bind(wxEVT_SET_FOCUS, [panel](wxFocusEvent&) { panel->GetListWindow()->SetFocus(); });
+  view->selectMode = [list](int mode) {
+    if (mode == 1) list->SelectInsertMode();
+    else list->SelectChangeMode();
+  };
+  view->refreshList = [list] { list->RefreshForView(nullptr); };
 }
