@@ -1,12 +1,11 @@
 #include "panes/elementlist/pvelementlistenginehost.h"
 
-#include "base/core/pvfailure.h"
 #include "base/pvrc/pvinigetters.h"
-#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvengineservices.h"
+#include "panes/pvpanedispatch.h"
 
 PVDocEditor* PVElementListEngineHost::ActiveEditor() { return gActiveEditor; }
 
@@ -25,12 +24,7 @@ bool PVElementListEngineHost::RunNamedMacro(std::u16string_view name) {
 }
 
 void PVElementListEngineHost::Dispatch(PVDocEditor& editor, PVCommand& command) {
-  try {
-    if (!pvDispatchCommand(editor, command)) pvSetFailure(nullptr);
-  } catch (Failure* failure) {
-    failure->Report();
-    pvSetFailure(nullptr);
-  }
+  pvDispatchPaneCommand(editor, command);
 }
 
 void PVElementListEngineHost::FocusDocument() {

@@ -46,9 +46,11 @@ PVEntityPane::PVEntityPane(Host host)
     : PVDynDialog(u"Insert Entity", nullptr, nullptr, nullptr, kDynDialog, kPaneId, 0, false, false, nullptr, kNoId),
       host_(host) {}
 
-PVEntityPane::~PVEntityPane() = default;
+PVEntityPane::~PVEntityPane() {
+  if (face_) face_->OnPaneGone();
+}
 
-void PVEntityPane::SetFace(PVEntityPaneFace* face) { face_ = face; }
+void PVEntityPane::SetFace(PVEntityListFace* face) { face_ = face; }
 
 PVPane* PVEntityPane::Show(bool show) {
   inUse_ = show;

@@ -17,16 +17,19 @@ struct PVEntityPaneRow {
   std::u16string value;
 };
 
-// The insert entity pane's window.
-class PVEntityPaneFace {
+// The insert entity pane's window: the filter (control 100), the list (600)
+// and Insert (103).
+class PVEntityListFace {
 public:
-  virtual ~PVEntityPaneFace() = default;
+  virtual ~PVEntityListFace() = default;
   virtual void ShowFilter(const std::vector<std::u16string>& items, int selected) = 0;
   // Column widths in pixels: name, type, value.
   virtual void ShowRows(const std::vector<PVEntityPaneRow>& rows, int selected, const int (&widths)[3]) = 0;
   virtual void EnableInsert(bool enable) = 0;
   virtual void ShowPane(bool show) = 0;
   virtual bool IsPaneShown() const = 0;
+  // The pane is deleted before its window.
+  virtual void OnPaneGone() {}
 };
 
 // The insert entity pane (pane type 9): the general entities declared for
@@ -46,7 +49,7 @@ public:
   explicit PVEntityPane(Host host);
   ~PVEntityPane() override;
 
-  void SetFace(PVEntityPaneFace* face);
+  void SetFace(PVEntityListFace* face);
 
   PVPane* Show(bool show) override;
   bool IsVisible() const override;
@@ -80,7 +83,7 @@ private:
   void ShowRows();
 
   Host host_;
-  PVEntityPaneFace* face_ = nullptr;
+  PVEntityListFace* face_ = nullptr;
   const PVEntityTable* table_ = nullptr;  // the table shown, not owned
   PVEntityRefEntry listed_;               // the source listed
   std::vector<std::u16string> filter_;

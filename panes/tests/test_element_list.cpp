@@ -300,8 +300,16 @@ TEST_F(ElementListTest, NoDocumentOrTheBrowseViewEmptiesTheList) {
 TEST_F(ElementListTest, TheUsageTabWithNothingUsedIsEmptyAndApplyDisabled) {
   CaretIn(Find(u"chapter"));
   list.ChooseTab(PVElementList::kUsageTab);
-  for (const auto& e : gElementListItems) EXPECT_GT(e->usageCount, 0);
-  if (face.labels.empty()) EXPECT_FALSE(face.applyEnabled);
+  PVDocType* doctype = editor.GetDocType();
+  for (PVInt16 id = doctype->FirstElementId(); doctype->IsValidElementId(id); id = doctype->NextElementId(id))
+    doctype->SetElementCounter(id, 0);
+  list.ChooseTab(PVElementList::kUsageTab);
+  EXPECT_TRUE(face.labels.empty());
+  EXPECT_FALSE(face.applyEnabled);
+  doctype->SetElementCounter(doctype->ElementIdByName(u"para"), 3);
+  list.RefreshList(nullptr);
+  EXPECT_EQ(face.labels, std::vector<std::u16string>{u"para"});
+  EXPECT_TRUE(face.applyEnabled);
 }
 
 TEST_F(ElementListTest, AddedTabsGoBeforeTheFullTabAndBuiltInTabsStay) {

@@ -16,7 +16,7 @@ struct Dispatched {
 Dispatched gDispatched;
 PVDocEditor* gEditor = nullptr;
 
-class PaneFace : public PVEntityPaneFace {
+class PaneFace : public PVEntityListFace {
 public:
   void ShowFilter(const std::vector<std::u16string>& items, int sel) override {
     filter = items;

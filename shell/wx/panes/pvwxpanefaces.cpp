@@ -1,5 +1,6 @@
 #include "shell/wx/panes/pvwxpanefaces.h"
 
+#include "base/core/pvmessages.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/app/pvapp.h"
@@ -10,6 +11,7 @@
 #include "panes/wx/pvwxfindsheet.h"
 #include "panes/wx/pvwxattrpanel.h"
 #include "panes/wx/pvwxelementlist.h"
+#include "panes/wx/pvwxentitylist.h"
 #include "panes/wx/pvwxnewelementdlg.h"
 #include "panes/pvpanetable.h"
 #include "panes/wx/pvwxentityface.h"
@@ -20,6 +22,12 @@
 #include <wx/aui/framemanager.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/sizer.h>
+
+namespace {
+
+constexpr PVUInt16 kInsertEntityTitle = 63722;
+
+}  // namespace
 
 void PVWxPaneFaces::Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom) {
   wxAuiPaneInfo info;
@@ -76,6 +84,11 @@ void PVWxPaneFaces::MakeInspectorFace(PVAttrInspector& inspector) {
   auto* panel = new PVWxAttrPanel(inner, inspector, std::move(hooks));
   if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
   inner->Layout();
+}
+
+void PVWxPaneFaces::MakeEntityListFace(PVEntityPane& pane) {
+  auto* face = new PVWxEntityList(&frame_, dock_, pane);
+  Dock(face, "InsertEntity", pvToWx(pvLoadMessage(kInsertEntityTitle)), false);
 }
 
 namespace {

@@ -20,6 +20,7 @@ public:
   void MakeEntityFace(PVEntityDeclPane& pane, int paneType) override;
   void MakeFindFace(PVFindReplacePane& pane) override;
   void MakeInspectorFace(PVAttrInspector& inspector) override;
+  void MakeEntityListFace(PVEntityPane& pane) override;
   // The element list in the docking module's "elements" view, made once
   // the modules made their views.
   void MakeElementListFace();
