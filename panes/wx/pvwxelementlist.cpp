@@ -70,28 +70,32 @@ PVWxElementList::PVWxElementList(wxWindow* parent, PVElementList& list, View vie
 
   Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutChildren(); });
   Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { listCtrl_->SetFocus(); });
-  listCtrl_->Bind(wxEVT_LIST_ITEM_FOCUSED, [this](wxListEvent& event) {
+  const auto selectItem = [this](wxListEvent& event) {
+    if (!list_) return;
     list_->SelectItem(static_cast<int>(event.GetIndex()));
     LayoutChildren();
-  });
-  listCtrl_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
-    list_->SelectItem(static_cast<int>(event.GetIndex()));
-    LayoutChildren();
-  });
+  };
+  listCtrl_->Bind(wxEVT_LIST_ITEM_FOCUSED, selectItem);
+  listCtrl_->Bind(wxEVT_LIST_ITEM_SELECTED, selectItem);
   listCtrl_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) {
+    if (!list_) return;
     list_->SelectItem(static_cast<int>(event.GetIndex()));
     list_->Apply();
   });
   listCtrl_->Bind(wxEVT_KEY_DOWN, &PVWxElementList::OnKey, this);
   tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-    if (!showingTabs_ && event.GetSelection() >= 0) list_->ChooseTab(event.GetSelection());
+    if (list_ && !showingTabs_ && event.GetSelection() >= 0) list_->ChooseTab(event.GetSelection());
   });
-  apply_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { list_->Apply(); });
+  apply_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    if (list_) list_->Apply();
+  });
   insert_->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) {
+    if (!list_) return;
     list_->ClickInsert();
     ShowModes(list_->IsInsertMode(), list_->IsChangeEnabled());
   });
   change_->Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent&) {
+    if (!list_) return;
     list_->ClickChange();
     ShowModes(list_->IsInsertMode(), list_->IsChangeEnabled());
   });
@@ -99,9 +103,14 @@ PVWxElementList::PVWxElementList(wxWindow* parent, PVElementList& list, View vie
 }
 
 PVWxElementList::~PVWxElementList() {
-  if (!list_) return;
-  list_->SetFace(nullptr);
-  gPaneTable.DestroyPane(paneSlot_, 0, false);
+  if (list_) {
+    list_->SetFace(nullptr);
+    list_ = nullptr;
+    if (paneSlot_ >= 0) gPaneTable.DestroyPane(paneSlot_, 0, false);
+  }
+  // The children go while this is still a list window: their last events
+  // find no list.
+  DestroyChildren();
 }
 
 wxWindow* PVWxElementList::GetListWindow() const { return listCtrl_; }
@@ -158,6 +167,7 @@ void PVWxElementList::ShowTabs(const std::vector<std::u16string>& tabs, int sele
 bool PVWxElementList::IsShown() const { return view_.isVisible ? view_.isVisible() : IsShownOnScreen(); }
 
 void PVWxElementList::OnKey(wxKeyEvent& event) {
+  if (!list_) return event.Skip();
   const bool floating = view_.isFloating && view_.isFloating();
   switch (event.GetKeyCode()) {
     case WXK_ESCAPE:
@@ -180,6 +190,7 @@ void PVWxElementList::OnKey(wxKeyEvent& event) {
 void PVWxElementList::LayoutChildren() {
   const wxSize size = GetClientSize();
   const int width = size.GetWidth(), height = size.GetHeight();
+  if (width <= 0 || height <= 0) return;
   wxClientDC dc(description_);
   dc.SetFont(description_->GetFont());
   const wxSize text = dc.GetTextExtent(description_->GetLabel().IsEmpty() ? wxString("X") : description_->GetLabel());
