@@ -81,6 +81,8 @@ bool PVApp::RouteCommand(int id) {
   if (isRecorderCommand(id)) return DispatchEngineCommand(id);
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnCommand(id)) return true;
+  // The track-changes dialogs are the application's, not a document command.
+  if ((id == kTrackChangesReview || id == kTrackChangesOptions) && HandleAppCommand(id)) return true;
   if (documents_->RouteCommand(id)) return true;
   if (workspace_ && workspace_->RunCommand(id)) return true;
   if (HandleAppCommand(id)) return true;
@@ -163,6 +165,9 @@ bool PVApp::HandleAppCommand(int id) {
     case kTrackChangesOptions:
       pvShellDialogs().RunTrackChangesOptions(profile_.get());
       return true;
+    case kTrackChangesReview:
+      if (gActiveEditor) pvShellDialogs().RunTrackReview(*gActiveEditor);
+      return true;
     case kSiteManager: case kHelp: case 20834: case 20837:
       return true;  // the site manager and help come later
     default: return false;
@@ -232,6 +237,9 @@ bool PVApp::UpdateAppCommand(int id, PVCommandState& state) {
     }
     case kHelpContents: case kTips: case kAppAbout: case kTrackChangesOptions:
       state.enabled = true;
+      return true;
+    case kTrackChangesReview:
+      state.enabled = gActiveEditor != nullptr;
       return true;
     default: return false;
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 class PVAppProfile;
+class PVDocEditor;
 class PVFileDialog;
 struct PVImageFileRequest;
 class PVOptionRegistry;
@@ -31,6 +32,8 @@ public:
   virtual bool RunPreferences(PVOptionRegistry&, bool /*quentaMode*/, bool /*plainTextAllowed*/) { return false; }
   // The track-changes display options, kept in the profile (none: not kept).
   virtual bool RunTrackChangesOptions(PVAppProfile* /*profile*/) { return false; }
+  // The review of the editor's tracked changes.
+  virtual bool RunTrackReview(PVDocEditor&) { return false; }
   // After OK the request holds the chosen path; the filter index is the
   // one the author left the dialog with, also after Cancel.
   virtual bool RunImageFileDialog(PVImageFileRequest&) { return false; }

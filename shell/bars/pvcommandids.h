@@ -28,6 +28,7 @@ inline constexpr int kHelpContents = 30038;
 inline constexpr int kTips = 30045;
 inline constexpr int kPreferences = 32849;
 inline constexpr int kTrackChangesOptions = 20856;
+inline constexpr int kTrackChangesReview = 20855;
 inline constexpr int kRunChosenMacro = 20833;
 inline constexpr int kSiteManager = 20836;
 inline constexpr int kCompanionCheck = 20924;

@@ -4,6 +4,7 @@
 
 class PVAttrInspector;
 class PVEntityDeclPane;
+class PVEntityPane;
 class PVFindReplacePane;
 class PVResultsPane;
 
@@ -17,6 +18,8 @@ public:
   virtual void MakeFindFace(PVFindReplacePane& pane) = 0;
   // The inspector's panel, in the inspector's docking view.
   virtual void MakeInspectorFace(PVAttrInspector&) {}
+  // The insert entity pane's window.
+  virtual void MakeEntityListFace(PVEntityPane&) {}
 };
 
 // The maker in force (not owned); null while there is none, and then panes

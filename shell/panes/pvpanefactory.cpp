@@ -7,7 +7,10 @@
 #include "shell/app/pvapp.h"
 #include "panes/find/pvfindactiveeditor.h"
 #include "panes/inspector/pvattrinspector.h"
+#include "engine/host/pvenginebase.h"
+#include "panes/entitypane/pventitypane.h"
 #include "panes/pvexternalentitypanes.h"
+#include "panes/pvpanedispatch.h"
 #include "shell/panes/pvpanefacemaker.h"
 #include "shell/preferences/pvpreferencespane.h"
 #include "shell/panes/pvresultspane.h"
@@ -127,6 +130,11 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
         auto* inspector = new PVAttrInspector;
         if (gFaceMaker) gFaceMaker->MakeInspectorFace(*inspector);
         return inspector;
+      }
+      case K::kEntityInsert: {
+        auto* pane = new PVEntityPane({[] { return gActiveEditor; }, &pvDispatchPaneCommand});
+        if (gFaceMaker) gFaceMaker->MakeEntityListFace(*pane);
+        return pane;
       }
       case K::kTextEntity: return withEntityFace(new PVExtTextEntityPane, type);
       case K::kExternalEntity: return withEntityFace(new PVExtDataEntityPane, type);

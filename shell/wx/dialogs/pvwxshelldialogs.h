@@ -24,6 +24,7 @@ public:
   bool RunTemplateChooser(PVNewDocChooserDlg& chooser) override;
   bool RunPreferences(PVOptionRegistry& options, bool quentaMode, bool plainTextAllowed) override;
   bool RunTrackChangesOptions(PVAppProfile* profile) override;
+  bool RunTrackReview(PVDocEditor& editor) override;
   bool RunImageFileDialog(PVImageFileRequest& request) override;
   int AskHtmlProblem(std::u16string_view faulty, std::u16string_view corrected) override;
 

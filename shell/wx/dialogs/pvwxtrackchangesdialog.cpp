@@ -1,6 +1,8 @@
 #include "shell/wx/dialogs/pvwxtrackchangesdialog.h"
 
 #include "base/core/pvmessages.h"
+#include "panes/pvpanedispatch.h"
+#include "panes/wx/pvwxtrackreviewdlg.h"
 #include "engine/host/pvhelprequests.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/app/pvappprofile.h"
@@ -174,4 +176,11 @@ bool PVWxShellDialogs::RunTrackChangesOptions(PVAppProfile* profile) {
   PVWxTrackChangesDialog dialog(pvDialogOwner(), profile);
   if (onShown) dialog.CallAfter([this, &dialog] { onShown(dialog); });
   return dialog.ShowModal() == wxID_OK;
+}
+
+bool PVWxShellDialogs::RunTrackReview(PVDocEditor& editor) {
+  PVTrackReview review(editor, &pvDispatchPaneCommand);
+  PVWxTrackReviewDlg dialog(pvDialogOwner(), review);
+  if (onShown) dialog.CallAfter([this, &dialog] { onShown(dialog); });
+  return dialog.ShowModal() == wxID_CLOSE;
 }

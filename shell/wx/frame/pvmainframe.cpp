@@ -106,6 +106,7 @@ bool PVMainFrame::Create() {
   paneFaces_ = std::make_unique<PVWxPaneFaces>(*this, dock_, app_);
   pvSetPaneFaceMaker(paneFaces_.get());
   if (!app_.CreateModulePanes(*this)) return false;
+  paneFaces_->MakeElementListFace();
   if (!toolbars_->CreateBars()) return false;
   dock_.Update();
   SetDropTarget(new PVFrameDropTarget(app_, *this));

@@ -6,6 +6,8 @@
 #include <wx/aui/framemanager.h>
 #include <wx/string.h>
 
+#include <functional>
+
 class PVControlBarWorksheet;
 class wxAuiMDIParentFrame;
 class wxPanel;
@@ -23,6 +25,15 @@ public:
   void ShowView(bool show) override;
   bool IsVisible() const override;
   void Focus() override;
+  // The element list's mode and refresh go to the contents that hold it.
+  void SelectMode(int mode) override {
+    if (selectMode) selectMode(mode);
+  }
+  void RefreshList() override {
+    if (refreshList) refreshList();
+  }
+  std::function<void(int)> selectMode;
+  std::function<void()> refreshList;
   // The text of the view and of the frame around it.
   void SetTitle(const wxString& title);
   const wxString& GetTitle() const { return title_; }

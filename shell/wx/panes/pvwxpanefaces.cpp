@@ -1,5 +1,6 @@
 #include "shell/wx/panes/pvwxpanefaces.h"
 
+#include "base/core/pvmessages.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/wx/pvwxtext.h"
 #include "shell/app/pvapp.h"
@@ -9,6 +10,10 @@
 #include "panes/wx/pvwxentityface.h"
 #include "panes/wx/pvwxfindsheet.h"
 #include "panes/wx/pvwxattrpanel.h"
+#include "panes/wx/pvwxelementlist.h"
+#include "panes/wx/pvwxentitylist.h"
+#include "panes/wx/pvwxnewelementdlg.h"
+#include "panes/pvpanetable.h"
 #include "panes/wx/pvwxentityface.h"
 #include "shell/workspace/pvdockingmodule.h"
 #include "shell/wx/frame/pvwxdockingview.h"
@@ -17,6 +22,12 @@
 #include <wx/aui/framemanager.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/sizer.h>
+
+namespace {
+
+constexpr PVUInt16 kInsertEntityTitle = 63722;
+
+}  // namespace
 
 void PVWxPaneFaces::Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom) {
   wxAuiPaneInfo info;
@@ -73,4 +84,48 @@ void PVWxPaneFaces::MakeInspectorFace(PVAttrInspector& inspector) {
   auto* panel = new PVWxAttrPanel(inner, inspector, std::move(hooks));
   if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
   inner->Layout();
+}
+
+void PVWxPaneFaces::MakeEntityListFace(PVEntityPane& pane) {
+  auto* face = new PVWxEntityList(&frame_, dock_, pane);
+  Dock(face, "InsertEntity", pvToWx(pvLoadMessage(kInsertEntityTitle)), false);
+}
+
+namespace {
+
+void focusActiveDocument(wxWindow& frame) {
+  if (auto* parent = dynamic_cast<wxAuiMDIParentFrame*>(&frame))
+    if (wxWindow* child = parent->GetActiveChild()) child->SetFocus();
+}
+
+}  // namespace
+
+void PVWxPaneFaces::MakeElementListFace() {
+  RAVERavUduzad* docking = app_.GetDockingModule();
+  auto* view = dynamic_cast<PVWxDockingView*>(docking ? docking->GetElementListView() : nullptr);
+  if (!view || !view->GetInnerWindow()) return;
+  wxWindow* inner = view->GetInnerWindow();
+  wxWindow& frame = frame_;
+  elementListHost_.focusDocument = [&frame] { focusActiveDocument(frame); };
+  elementListHost_.askNewElement = [&frame](PVElementListHost::NewElement& element,
+                                            bool (*accept)(const PVElementListHost::NewElement&)) {
+    return pvRunNewElementDialog(&frame, element, accept);
+  };
+  auto* list = new PVElementList(elementListHost_);
+  const int slot = gPaneTable.AppendPane(list);
+  PVWxElementList::View hooks;
+  hooks.isVisible = [view] { return view->IsVisible(); };
+  hooks.isFloating = [view] { return view->GetContainer() == PVDockingViewBase::Container::kFloating; };
+  hooks.hide = [view] { view->ShowView(false); };
+  hooks.focusDocument = elementListHost_.focusDocument;
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Clear(true);
+  auto* panel = new PVWxElementList(inner, *list, std::move(hooks), slot);
+  if (wxSizer* sizer = inner->GetSizer()) sizer->Add(panel, 1, wxEXPAND);
+  inner->Layout();
+  inner->Bind(wxEVT_SET_FOCUS, [panel](wxFocusEvent&) { panel->GetListWindow()->SetFocus(); });
+  view->selectMode = [list](int mode) {
+    if (mode == 1) list->SelectInsertMode();
+    else list->SelectChangeMode();
+  };
+  view->refreshList = [list] { list->RefreshForView(nullptr); };
 }

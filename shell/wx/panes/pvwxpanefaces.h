@@ -2,6 +2,8 @@
 
 #include "shell/panes/pvpanefacemaker.h"
 
+#include "panes/elementlist/pvelementlistenginehost.h"
+
 #include <wx/string.h>
 
 class PVApp;
@@ -18,6 +20,10 @@ public:
   void MakeEntityFace(PVEntityDeclPane& pane, int paneType) override;
   void MakeFindFace(PVFindReplacePane& pane) override;
   void MakeInspectorFace(PVAttrInspector& inspector) override;
+  void MakeEntityListFace(PVEntityPane& pane) override;
+  // The element list in the docking module's "elements" view, made once
+  // the modules made their views.
+  void MakeElementListFace();
 
 private:
   void Dock(wxWindow* panel, const char* name, const wxString& caption, bool bottom);
@@ -25,4 +31,5 @@ private:
   wxWindow& frame_;
   wxAuiManager& dock_;
   PVApp& app_;
+  PVElementListEngineHost elementListHost_;
 };
