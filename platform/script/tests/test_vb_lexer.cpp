@@ -45,7 +45,7 @@ struct LexCase {
   const char* tokens;  // the dump, or the error as "E<number>@<line>:<column>"
 };
 
-constexpr LexCase kCases[] = {
+constexpr LexCase kLexCases[] = {
     {"x = 1", "x = 1i $"},
     {"DIM a: dim B", "!DIM a ; !dim B $"},
     {"If x Then y Else z End If", "!If x !Then y !Else z !End !If $"},
@@ -97,7 +97,7 @@ constexpr LexCase kCases[] = {
 };
 
 TEST(VbLexer, TokensOfTheTable) {
-  for (const LexCase& c : kCases) {
+  for (const LexCase& c : kLexCases) {
     PVVbLexer lexer(pvFromUtf8(c.text));
     const std::vector<PVVbToken> tokens = lexer.Tokens();
     std::string got;
