@@ -7,8 +7,10 @@ struct SAFEARRAYBOUND {
   LONG lLbound;
 };
 
-// Arrays of automation values. Only one dimension is made here; the layout
-// is the documented one so that a caller may walk pvData itself.
+// Arrays of automation values, of one to 60 dimensions; the layout is the
+// documented one so that a caller may walk pvData itself: rgsabound holds
+// the last dimension first, and the first dimension varies fastest in memory.
+// Dimensions are counted from 1 and indexes given left to right.
 struct SAFEARRAY {
   USHORT cDims;
   USHORT fFeatures;
@@ -24,13 +26,16 @@ inline constexpr USHORT FADF_UNKNOWN = 0x0200;
 inline constexpr USHORT FADF_DISPATCH = 0x0400;
 inline constexpr USHORT FADF_VARIANT = 0x0800;
 
-// Element types: I2, I4, R4, R8, BOOL, ERROR, BSTR, UNKNOWN, DISPATCH and
-// VARIANT. Null for another type, for more than one dimension, or when memory
-// runs out. Elements start zeroed (empty variants, null strings).
+// Element types: UI1, I2, I4, R4, R8, CY, DATE, BOOL, ERROR, BSTR, UNKNOWN,
+// DISPATCH and VARIANT. Null for another type, for no or too many dimensions,
+// or when memory runs out. Elements start zeroed (empty variants, null strings).
 SAFEARRAY* SafeArrayCreate(VARTYPE type, UINT dimensions, const SAFEARRAYBOUND* bounds);
 SAFEARRAY* SafeArrayCreateVector(VARTYPE type, LONG lowerBound, ULONG count);
 // Fails with DISP_E_ARRAYISLOCKED while the data is accessed.
 HRESULT SafeArrayDestroy(SAFEARRAY* array);
+// Gives the last dimension new bounds, keeping the elements that stay inside
+// them; the new ones start zeroed.
+HRESULT SafeArrayRedim(SAFEARRAY* array, const SAFEARRAYBOUND* last);
 HRESULT SafeArrayCopy(const SAFEARRAY* array, SAFEARRAY** copy);
 UINT SafeArrayGetDim(const SAFEARRAY* array);
 HRESULT SafeArrayGetVartype(const SAFEARRAY* array, VARTYPE* type);

@@ -1,6 +1,7 @@
 #include "platform/com/pvvariant.h"
 
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvdate.h"
 #include "platform/com/pvdispatch.h"
 #include "platform/com/pvsafearray.h"
 
@@ -34,8 +35,8 @@ void release(VARIANT& v) {
 
 bool isSupportedBase(VARTYPE type) {
   switch (type) {
-    case VT_EMPTY: case VT_NULL: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_BOOL:
-    case VT_BSTR: case VT_DISPATCH: case VT_UNKNOWN: case VT_ERROR: case VT_VARIANT:
+    case VT_EMPTY: case VT_NULL: case VT_UI1: case VT_I2: case VT_I4: case VT_R4: case VT_R8: case VT_CY:
+    case VT_DATE: case VT_BOOL: case VT_BSTR: case VT_DISPATCH: case VT_UNKNOWN: case VT_ERROR: case VT_VARIANT:
       return true;
     default:
       return false;
@@ -86,6 +87,18 @@ std::u16string formatNumber(double value, int precision) {
   return text;
 }
 
+// Exactly its four decimals, trailing zeros dropped.
+std::u16string formatCurrency(CY value) {
+  const bool negative = value.int64 < 0;
+  const ULONGLONG magnitude = negative ? 0 - static_cast<ULONGLONG>(value.int64) : static_cast<ULONGLONG>(value.int64);
+  std::string text = std::to_string(magnitude / 10000);
+  std::string fraction = std::to_string(10000 + magnitude % 10000).substr(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (!fraction.empty()) text += "." + fraction;
+  if (negative) text.insert(0, "-");
+  return std::u16string(text.begin(), text.end());
+}
+
 HRESULT defaultValue(IDispatch* object, VARIANT& out) {
   if (!object) return DISP_E_TYPEMISMATCH;
   DISPPARAMS none{nullptr, nullptr, 0, 0};
@@ -104,10 +117,18 @@ HRESULT numericValue(const VARIANT& from, double& value) {
     case VT_R4: value = from.fltVal; return S_OK;
     case VT_R8: value = from.dblVal; return S_OK;
     case VT_BOOL: value = from.boolVal ? -1 : 0; return S_OK;
+    case VT_UI1: value = from.bVal; return S_OK;
+    case VT_CY: value = static_cast<double>(from.cyVal.int64) / 10000.0; return S_OK;
+    case VT_DATE: value = from.date; return S_OK;
+    case VT_DECIMAL: value = pvDecimalToDouble(pvVariantDecimal(from)); return S_OK;
     case VT_BSTR: {
       const std::u16string text = trimmed(pvBstrView(from.bstrVal));
       if (const std::optional<double> number = parseNumber(text)) {
         value = *number;
+        return S_OK;
+      }
+      if (const std::optional<DATE> date = pvParseDate(text)) {
+        value = *date;
         return S_OK;
       }
       return DISP_E_TYPEMISMATCH;
@@ -154,6 +175,10 @@ HRESULT toString(const VARIANT& from, USHORT flags, BSTR& out) {
     case VT_I4: text = formatNumber(from.lVal, 15); break;
     case VT_R4: text = formatNumber(from.fltVal, 7); break;
     case VT_R8: text = formatNumber(from.dblVal, 15); break;
+    case VT_UI1: text = formatNumber(from.bVal, 15); break;
+    case VT_CY: text = formatCurrency(from.cyVal); break;
+    case VT_DATE: text = pvFormatDate(from.date); break;
+    case VT_DECIMAL: text = formatNumber(pvDecimalToDouble(pvVariantDecimal(from)), 15); break;
     case VT_BOOL:
       if (flags & VARIANT_ALPHABOOL)
         text = from.boolVal ? u"True" : u"False";
@@ -224,6 +249,29 @@ HRESULT convert(const VARIANT& from, USHORT flags, VARTYPE type, VARIANT& out) {
     case VT_R8:
       if (FAILED(hr = numericValue(from, number))) return hr;
       out.dblVal = number;
+      break;
+    case VT_UI1:
+      if (FAILED(hr = numericValue(from, number))) return hr;
+      if (FAILED(hr = toInteger(number, 0.0, 255.0, whole))) return hr;
+      out.bVal = static_cast<BYTE>(whole);
+      break;
+    case VT_CY: {
+      if (FAILED(hr = numericValue(from, number))) return hr;
+      const double scaled = std::nearbyint(number * 10000.0);
+      if (!(std::fabs(scaled) < 9.2233720368547758e18)) return DISP_E_OVERFLOW;
+      out.cyVal.int64 = static_cast<LONGLONG>(scaled);
+      break;
+    }
+    case VT_DATE:
+      if (from.vt == VT_BSTR) {
+        const std::optional<DATE> date = pvParseDate(trimmed(pvBstrView(from.bstrVal)));
+        if (!date) return DISP_E_TYPEMISMATCH;
+        out.date = *date;
+        break;
+      }
+      if (FAILED(hr = numericValue(from, number))) return hr;
+      if (!(number >= kFirstDate && number < kLastDate + 1)) return DISP_E_OVERFLOW;
+      out.date = number;
       break;
     case VT_BOOL:
       if (FAILED(hr = toBool(from, out.boolVal))) return hr;
@@ -301,6 +349,9 @@ HRESULT VariantCopyInd(VARIANT* destination, const VARIANT* source) {
     switch (base) {
       case VT_I2: value.iVal = *source->piVal; break;
       case VT_I4: value.lVal = *source->plVal; break;
+      case VT_UI1: value.bVal = *source->pbVal; break;
+      case VT_CY: value.cyVal = *source->pcyVal; break;
+      case VT_DATE: value.date = *source->pdate; break;
       case VT_R4: value.fltVal = *source->pfltVal; break;
       case VT_R8: value.dblVal = *source->pdblVal; break;
       case VT_BOOL: value.boolVal = *source->pboolVal; break;
@@ -318,6 +369,15 @@ HRESULT VariantCopyInd(VARIANT* destination, const VARIANT* source) {
 HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, USHORT flags, VARTYPE type) {
   if (!destination || !source) return E_INVALIDARG;
   if (!isSupported(type) || (type & VT_BYREF)) return DISP_E_BADVARTYPE;
+  if (source->vt == VT_DECIMAL) {
+    if (type == VT_DECIMAL) return DISP_E_BADVARTYPE;
+    VARIANT out;
+    const HRESULT hr = convert(*source, flags, type, out);
+    if (FAILED(hr)) return hr;
+    VariantClear(destination);
+    *destination = out;
+    return S_OK;
+  }
   VARIANT from;
   VariantInit(&from);
   HRESULT hr = VariantCopyInd(&from, source);
@@ -370,6 +430,12 @@ VARIANT pvVariantMissing() {
   v.vt = VT_ERROR;
   v.scode = DISP_E_PARAMNOTFOUND;
   return v;
+}
+
+double pvDecimalToDouble(const DECIMAL& value) {
+  const double magnitude = (static_cast<double>(value.Hi32) * 18446744073709551616.0 + static_cast<double>(value.Lo64)) /
+                           std::pow(10.0, value.scale);
+  return value.sign & DECIMAL_NEG ? -magnitude : magnitude;
 }
 
 DECIMAL pvVariantDecimal(const VARIANT& v) {

@@ -17,6 +17,7 @@ struct VARIANT {
   union {
     LONG lVal;
     SHORT iVal;
+    BYTE bVal;
     float fltVal;
     double dblVal;
     LONGLONG llVal;
@@ -31,6 +32,9 @@ struct VARIANT {
     SAFEARRAY* parray;
     LONG* plVal;
     SHORT* piVal;
+    BYTE* pbVal;
+    CY* pcyVal;
+    DATE* pdate;
     float* pfltVal;
     double* pdblVal;
     VARIANT_BOOL* pboolVal;
@@ -59,6 +63,7 @@ struct DECIMAL {
 static_assert(sizeof(DECIMAL) == 16 && sizeof(VARIANT) >= sizeof(DECIMAL));
 inline constexpr BYTE DECIMAL_NEG = 0x80;
 DECIMAL pvVariantDecimal(const VARIANT& v);
+double pvDecimalToDouble(const DECIMAL& value);
 
 // The flags of VariantChangeType.
 inline constexpr USHORT VARIANT_NOVALUEPROP = 0x01;  // an object's default value is not asked for
@@ -72,8 +77,11 @@ HRESULT VariantCopy(VARIANT* destination, const VARIANT* source);
 // As VariantCopy, but a value by reference is copied as the value it points to.
 HRESULT VariantCopyInd(VARIANT* destination, const VARIANT* source);
 // Converts source into destination (they may be the same variant) for the
-// types EMPTY, NULL, I2, I4, R4, R8, BOOL, BSTR, DISPATCH, UNKNOWN, ERROR,
-// values by reference and arrays of variants. Numbers round half to even;
+// types EMPTY, NULL, UI1, I2, I4, R4, R8, CY, DATE, BOOL, BSTR, DISPATCH,
+// UNKNOWN, ERROR, values by reference and arrays of variants; a DECIMAL
+// converts from as a number. Numbers round half to even (Currency to four
+// decimals); a date is written and read as "M/D/YYYY h:mm:ss AM" (either
+// part alone when the other is zero), and read as "YYYY-MM-DD" too;
 // values out of range give DISP_E_OVERFLOW, impossible conversions
 // DISP_E_TYPEMISMATCH, and destination is left as it was on failure.
 HRESULT VariantChangeType(VARIANT* destination, const VARIANT* source, USHORT flags, VARTYPE type);

@@ -20,6 +20,7 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/os/pvprocess.h"
 #include "platform/registry/pvregistry.h"
+#include "platform/script/pvscriptengines.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
@@ -85,7 +86,10 @@ PVApp::PVApp(PVAppFrontEnd& frontEnd, std::unique_ptr<PVAppEngine> engine, Optio
 
 PVApp::~PVApp() {
   if (!exited_) ExitInstance();
-  if (pvClassRegistry() == registry_.get()) pvSetClassRegistry(nullptr);
+  if (pvClassRegistry() == registry_.get()) {
+    pvRevokeScriptEngines();
+    pvSetClassRegistry(nullptr);
+  }
   if (dropMacros_) pvSetDropMacroRunner(nullptr);
   if (sourceViews_) pvSetSourceViewService(nullptr);
   modules_.clear();
@@ -137,6 +141,8 @@ bool PVApp::InitApplication(std::vector<std::string> words) {
   registry_->Load();
   // The class registry of the automation servers is a part of the user's registry.
   pvSetClassRegistry(registry_.get());
+  // The macros' languages are classes of that registry.
+  pvRegisterScriptEngines();
   profile_ = std::make_unique<PVAppProfile>(*registry_, appName_);
   // The views draw tracked changes as the author last chose.
   PVRevisionStyles::Instance().SetOptions(pvtrackoptions::ReadOptions(*profile_));

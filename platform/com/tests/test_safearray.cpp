@@ -68,8 +68,67 @@ TEST(SafeArray, ALockedArrayIsNotDestroyed) {
   EXPECT_EQ(SafeArrayDestroy(a), S_OK);
 }
 
-TEST(SafeArray, OnlyOneDimensionAndKnownTypesAreMade) {
+TEST(SafeArray, OnlyKnownTypesAndDimensionsAreMade) {
   const SAFEARRAYBOUND bounds[2] = {{2, 0}, {2, 0}};
-  EXPECT_EQ(SafeArrayCreate(VT_I4, 2, bounds), nullptr);
+  EXPECT_EQ(SafeArrayCreate(VT_I4, 0, bounds), nullptr);
   EXPECT_EQ(SafeArrayCreateVector(VT_DECIMAL, 0, 2), nullptr);
+  const SAFEARRAYBOUND huge[2] = {{0x10000, 0}, {0x10000, 0}};
+  EXPECT_EQ(SafeArrayCreate(VT_VARIANT, 2, huge), nullptr) << "more elements than memory can address";
+}
+
+// Dim a(2, 3): three rows of four; the first index varies fastest in memory.
+TEST(SafeArray, SeveralDimensionsKeepTheirBoundsAndElements) {
+  const SAFEARRAYBOUND bounds[2] = {{3, 0}, {4, 0}};
+  SAFEARRAY* a = SafeArrayCreate(VT_I4, 2, bounds);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(SafeArrayGetDim(a), 2u);
+  LONG high = 0;
+  EXPECT_EQ(SafeArrayGetUBound(a, 1, &high), S_OK);
+  EXPECT_EQ(high, 2);
+  EXPECT_EQ(SafeArrayGetUBound(a, 2, &high), S_OK);
+  EXPECT_EQ(high, 3);
+  EXPECT_EQ(SafeArrayGetUBound(a, 3, &high), DISP_E_BADINDEX);
+  for (LONG i = 0; i < 3; ++i) {
+    for (LONG j = 0; j < 4; ++j) {
+      const LONG at[2] = {i, j};
+      const LONG value = i * 10 + j;
+      ASSERT_EQ(SafeArrayPutElement(a, at, &value), S_OK);
+    }
+  }
+  EXPECT_EQ(static_cast<LONG*>(a->pvData)[1], 10) << "(1, 0) follows (0, 0)";
+  const LONG outside[2] = {0, 4};
+  LONG value = 0;
+  EXPECT_EQ(SafeArrayGetElement(a, outside, &value), DISP_E_BADINDEX);
+
+  SAFEARRAY* copy = nullptr;
+  ASSERT_EQ(SafeArrayCopy(a, &copy), S_OK);
+  const LONG last[2] = {2, 3};
+  EXPECT_EQ(SafeArrayGetElement(copy, last, &value), S_OK);
+  EXPECT_EQ(value, 23);
+
+  // ReDim Preserve a(2, 5): the last dimension grows, the elements stay.
+  const SAFEARRAYBOUND wider{6, 0};
+  ASSERT_EQ(SafeArrayRedim(a, &wider), S_OK);
+  EXPECT_EQ(SafeArrayGetUBound(a, 2, &high), S_OK);
+  EXPECT_EQ(high, 5);
+  EXPECT_EQ(SafeArrayGetElement(a, last, &value), S_OK);
+  EXPECT_EQ(value, 23);
+  const LONG added[2] = {2, 5};
+  EXPECT_EQ(SafeArrayGetElement(a, added, &value), S_OK);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(SafeArrayDestroy(copy), S_OK);
+  EXPECT_EQ(SafeArrayDestroy(a), S_OK);
+}
+
+TEST(SafeArray, ARedimToFewerElementsFreesTheRest) {
+  SAFEARRAY* a = SafeArrayCreateVector(VT_BSTR, 0, 3);
+  BSTR text = SysAllocString(u"x");
+  for (LONG i = 0; i < 3; ++i) ASSERT_EQ(SafeArrayPutElement(a, &i, text), S_OK);
+  SysFreeString(text);
+  const SAFEARRAYBOUND one{1, 0};
+  ASSERT_EQ(SafeArrayRedim(a, &one), S_OK);
+  LONG high = -1;
+  EXPECT_EQ(SafeArrayGetUBound(a, 1, &high), S_OK);
+  EXPECT_EQ(high, 0);
+  EXPECT_EQ(SafeArrayDestroy(a), S_OK);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -48,6 +49,9 @@ std::string describe(const VARIANT& v) {
     case VT_R8: return "R8 " + std::to_string(v.dblVal);
     case VT_BOOL: return "BOOL " + std::to_string(v.boolVal);
     case VT_ERROR: return "ERROR " + std::to_string(v.scode);
+    case VT_UI1: return "UI1 " + std::to_string(v.bVal);
+    case VT_CY: return "CY " + std::to_string(v.cyVal.int64);
+    case VT_DATE: return "DATE " + std::to_string(v.date);
     case VT_BSTR: {
       std::string s = "BSTR ";
       for (char16_t c : pvBstrView(v.bstrVal)) s += static_cast<char>(c);
@@ -98,6 +102,36 @@ const ChangeCase kChanges[] = {
     {"ERROR to I4", [] { return pvVariantMissing(); }, VT_I4, DISP_E_TYPEMISMATCH, ""},
     {"I2 to R8", [] { return shortValue(-3); }, VT_R8, S_OK, "R8 -3.000000"},
     {"I4 to an unknown type", [] { return pvVariantLong(1); }, VT_DECIMAL, DISP_E_BADVARTYPE, ""},
+    {"I4 to UI1", [] { return pvVariantLong(255); }, VT_UI1, S_OK, "UI1 255"},
+    {"I4 beyond UI1", [] { return pvVariantLong(256); }, VT_UI1, DISP_E_OVERFLOW, ""},
+    {"negative to UI1", [] { return pvVariantLong(-1); }, VT_UI1, DISP_E_OVERFLOW, ""},
+    {"R8 to UI1 rounds to even", [] { return pvVariantDouble(4.5); }, VT_UI1, S_OK, "UI1 4"},
+    {"R8 to CY keeps four decimals", [] { return pvVariantDouble(1.23456); }, VT_CY, S_OK, "CY 12346"},
+    {"R8 to CY rounds to even", [] { return pvVariantDouble(0.00005); }, VT_CY, S_OK, "CY 0"},
+    {"R8 beyond CY", [] { return pvVariantDouble(1e15); }, VT_CY, DISP_E_OVERFLOW, ""},
+    {"CY to R8", [] { VARIANT v = ofType(VT_CY); v.cyVal.int64 = -25000; return v; }, VT_R8, S_OK, "R8 -2.500000"},
+    {"CY to BSTR", [] { VARIANT v = ofType(VT_CY); v.cyVal.int64 = 12345; return v; }, VT_BSTR, S_OK, "BSTR 1.2345"},
+    {"UI1 to BSTR", [] { VARIANT v = ofType(VT_UI1); v.bVal = 200; return v; }, VT_BSTR, S_OK, "BSTR 200"},
+    {"R8 to DATE", [] { return pvVariantDouble(37623.5); }, VT_DATE, S_OK, "DATE 37623.500000"},
+    {"R8 beyond DATE", [] { return pvVariantDouble(3e6); }, VT_DATE, DISP_E_OVERFLOW, ""},
+    {"DATE to BSTR", [] { VARIANT v = ofType(VT_DATE); v.date = 37623; return v; }, VT_BSTR, S_OK, "BSTR 1/2/2003"},
+    {"DATE and time to BSTR", [] { VARIANT v = ofType(VT_DATE); v.date = 37623.75; return v; }, VT_BSTR, S_OK,
+     "BSTR 1/2/2003 6:00:00 PM"},
+    {"time to BSTR", [] { VARIANT v = ofType(VT_DATE); v.date = 0.5; return v; }, VT_BSTR, S_OK, "BSTR 12:00:00 PM"},
+    {"DATE before 1899 to BSTR", [] { VARIANT v = ofType(VT_DATE); v.date = -1.25; return v; }, VT_BSTR, S_OK,
+     "BSTR 12/29/1899 6:00:00 AM"},
+    {"day 0 to BSTR", [] { VARIANT v = ofType(VT_DATE); v.date = 0; return v; }, VT_BSTR, S_OK, "BSTR 12/30/1899"},
+    {"BSTR to DATE", [] { return text(u"1/2/2003 6:00 PM"); }, VT_DATE, S_OK, "DATE 37623.750000"},
+    {"BSTR ISO to DATE", [] { return text(u"2003-01-02"); }, VT_DATE, S_OK, "DATE 37623.000000"},
+    {"BSTR time to DATE", [] { return text(u"12:00:00 AM"); }, VT_DATE, S_OK, "DATE 0.000000"},
+    {"BSTR no day to DATE", [] { return text(u"2/30/2003"); }, VT_DATE, DISP_E_TYPEMISMATCH, ""},
+    {"BSTR date to R8", [] { return text(u"1/2/2003"); }, VT_R8, S_OK, "R8 37623.000000"},
+    {"DECIMAL to R8", [] {
+       VARIANT v{};
+       DECIMAL d{VT_DECIMAL, 2, DECIMAL_NEG, 0, 12345};
+       std::memcpy(&v, &d, sizeof d);
+       return v;
+     }, VT_R8, S_OK, "R8 -123.450000"},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "layout/wx/pvwxfontcache.h"
 #include "platform/ime/pvimecomposition.h"
 #include "platform/wx/pvwxclipboard.h"
+#include "script/wx/slwxengineerrordlg.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
 #include "shell/download/wx/pvwxdownloaddialog.h"
@@ -12,6 +13,7 @@
 #include "shell/wx/dialogs/pvwxbrowserlistdialog.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxmodaldialogs.h"
+#include "shell/wx/frame/pvwxsiteapplication.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
 
 #include <csignal>
@@ -45,6 +47,10 @@ bool PVWxApp::OnInit() {
   // So do the scripts' Clipboard objects.
   static PVWxClipboardAccess clipboardAccess;
   pvSetClipboardAccess(&clipboardAccess);
+  // A script's error asks the author in a dialog over the main window.
+  slInstallWxEngineErrorDialog();
+  static PVWxSiteApplication siteApplication(frontEnd_);
+  slSetSiteApplication(&siteApplication);
   std::vector<std::string> words;
   for (int i = 0; i < argc; ++i) words.push_back(argv[i].ToStdString(wxConvUTF8));
   singleInstance_ = std::make_unique<PVSingleInstance>(pvDeliverOnUiThread([this] { return app_.get(); }));
@@ -80,6 +86,7 @@ int PVWxApp::OnExit() {
   pvImeRemoveContext();
   pvSetEditorClipboard(nullptr);
   pvSetClipboardAccess(nullptr);
+  slSetSiteApplication(nullptr);
   return wxApp::OnExit();
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/script/vbscript/pvvbtree.h"
+
+#include <optional>
+#include <string_view>
+
+struct PVVbCompileError {
+  long number = 0;  // a compile error number (1002 Syntax error, ...)
+  PVVbPosition at;
+};
+
+struct PVVbParseResult {
+  PVVbProgram program;
+  std::optional<PVVbCompileError> error;  // the first error; the program is then incomplete
+};
+
+// Parses one block of script text. Procedures and classes go into their
+// lists wherever they stand; the rest is the global code in order.
+PVVbParseResult pvVbParse(std::u16string_view text);
