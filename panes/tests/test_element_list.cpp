@@ -141,7 +141,7 @@ protected:
   }
   void TearDown() override {
     gActiveEditor = nullptr;
-    pvSetSourceController(nullptr);
+    pvSetSourceViewService(nullptr);
     gElementListItems.clear();
   }
   void CaretIn(PVNode* node, PVUInt32 start = 0, PVUInt32 end = 0) {

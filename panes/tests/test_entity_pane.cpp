@@ -48,7 +48,7 @@ protected:
   void TearDown() override {
     gEditor = nullptr;
     gActiveEditor = nullptr;
-    pvSetSourceController(nullptr);
+    pvSetSourceViewService(nullptr);
   }
   PVEntityTable& Table() { return editor.GetDocument()->GetEntityTable(); }
   std::vector<std::u16string> Names() const {
