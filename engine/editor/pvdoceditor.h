@@ -665,6 +665,8 @@ public:
   // "<?qn-replace_text text?>"; none for a text holding "?>", which would
   // end the instruction and be read as markup.
   static std::optional<std::u16string> MakeReplaceTextPI(const PVWChar* text = nullptr);
+  // Whether the node is such an instruction: a placeholder for text.
+  static bool IsReplaceTextPI(const PVNode& node);
   std::optional<std::u16string> GetAttributeValue(const PVNode* node, const PVWChar* name) const;
   // The first element in document order whose ID attribute has the value.
   PVNode* GetElementById(const PVWChar* id) const;

@@ -5,6 +5,7 @@
 #include "engine/editor/pvdoceditor.h"
 
 #include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvpinode.h"
 #include "model/customization/pvcustomizationentries.h"
 #include "model/customization/pvcustomizationstores.h"
 #include "model/doctype/pvdoctype.h"
@@ -41,6 +42,14 @@ std::optional<std::u16string> PVDocEditor::MakeReplaceTextPI(const PVWChar* text
   std::u16string pi = u"<?";
   pi.append(kReplaceTextTarget).append(u" ").append(content).append(u"?>");
   return pi;
+}
+
+bool PVDocEditor::IsReplaceTextPI(const PVNode& node) {
+  if (node.GetKind() != kKindPI) return false;
+  const PVWChar* target = nullptr;
+  PVUInt32 length = 0;
+  static_cast<const PVPINode&>(node).GetTarget(&target, &length);
+  return target && std::u16string_view(target, length) == kReplaceTextTarget;
 }
 
 std::optional<PVDocEditor::ObjectNames> PVDocEditor::GetSelectionObjectNames() const {

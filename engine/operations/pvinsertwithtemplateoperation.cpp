@@ -268,9 +268,13 @@ bool PVInsertWithTemplateOperation::InsertListedChild(PVNode* element) {
 
 // The caret goes to the first placeholder's element, else into the new
 // element's first child, level by level.
+// A placeholder is selected, so that what the author types or pastes
+// replaces it.
 void PVInsertWithTemplateOperation::PlaceCaret(PVNode* element) {
   PVNode* target = insertPosition_;
   if (!target)
     for (target = element; PVNode* first = target->FirstElementChild();) target = first;
-  editor_->SetSelection(PVCaretPos(PVSpan(target, 0, 0), editor_, false));
+  const PVNode* first = target->GetFirstChild();
+  const bool placeholder = first && first->GetAnchor() == 0 && PVDocEditor::IsReplaceTextPI(*first);
+  editor_->SetSelection(PVCaretPos(PVSpan(target, 0, placeholder ? 1 : 0), editor_, false));
 }

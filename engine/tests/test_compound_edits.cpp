@@ -126,6 +126,18 @@ TEST_F(CompoundEditTest, EnterRecordsTypingSplitAndItsPreformattedFormNothing) {
   EXPECT_EQ(Statements(), std::vector<std::string>{"Selection.TypingSplit "});
 }
 
+// The new element's placeholder is selected: typed characters take its place.
+TEST_F(CompoundEditTest, TypingAfterEnterReplacesThePlaceholder) {
+  Select(Block(0), 4, 4);
+  ASSERT_TRUE(Send(430));
+  for (const PVWChar c : std::u16string(u"xy")) {
+    PVCommand typed(PVCommand::kTypedCharacter, nullptr);
+    typed.SetChar(c);
+    ASSERT_TRUE(pvDispatchCommand(editor, typed));
+  }
+  EXPECT_EQ(Now(), "<d><p>abcd</p><p>xy</p><list><item>x</item><item></item></list><p>u<e>vw</e></p><pre>ab</pre></d>");
+}
+
 TEST_F(CompoundEditTest, ASplitWithNothingToSplitChangesNothing) {
   const std::string before = Now();
   Select(Block(0), 2, 2);
