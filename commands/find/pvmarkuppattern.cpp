@@ -4,6 +4,7 @@
 #include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvvalidator.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
 
@@ -21,10 +22,8 @@ enum : PVUInt16 {
   kMsgQuoteExpected = 4879,
 };
 
-bool isBlank(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
 std::size_t skipBlanks(std::u16string_view text, std::size_t at) {
-  while (at < text.size() && isBlank(text[at])) ++at;
+  while (at < text.size() && pvIsXmlSpace(text[at])) ++at;
   return at;
 }
 
@@ -94,7 +93,7 @@ PVInt32 PVMarkupPattern::ParseElementSnippet(const PVWChar* text, bool allowTrai
   if (snippet.empty() || snippet[0] != u'<') return Fail(kMsgStartTagExpected, 0);
   const std::size_t nameStart = skipBlanks(snippet, 1);
   std::size_t at = nameStart;
-  while (at < snippet.size() && !isBlank(snippet[at]) && snippet[at] != u'>') ++at;
+  while (at < snippet.size() && !pvIsXmlSpace(snippet[at]) && snippet[at] != u'>') ++at;
   std::u16string name(snippet.substr(nameStart, at - nameStart));
   const PVInt16 id = LookUpElement(name);
   if (id == kPVNoElement) return Fail(kMsgUnknownElement, nameStart);
@@ -159,7 +158,7 @@ PVInt32 PVMarkupPattern::ParseAttributes(std::u16string_view text, std::size_t a
     at = skipBlanks(text, at);
     if (at >= text.size() || text[at] == u'>') return PVInt32(at);
     const std::size_t nameStart = at;
-    while (at < text.size() && text[at] != u'=' && text[at] != u'>' && !isBlank(text[at])) ++at;
+    while (at < text.size() && text[at] != u'=' && text[at] != u'>' && !pvIsXmlSpace(text[at])) ++at;
     const std::u16string name(text.substr(nameStart, at - nameStart));
     const PVInt16 attr = LookUpAttribute(item, name);
     if (attr < 0) return Fail(kMsgUnknownAttribute, nameStart);

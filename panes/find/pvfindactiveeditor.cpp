@@ -7,7 +7,7 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 
-PVFindEditorState pvActiveEditorFindState() {
+PVFindEditorState pvActiveEditorFindState(bool withElements) {
   PVFindEditorState state;
   PVDocEditor* editor = gActiveEditor;
   if (!editor) return state;
@@ -18,6 +18,7 @@ PVFindEditorState pvActiveEditorFindState() {
   if (const PVWChar* name = editor->GetDocument() ? editor->GetDocument()->GetDocTypeName() : nullptr) {
     state.docTypeName = name;
   }
+  if (!withElements) return state;
   for (PVInt16 id = doctype->FirstElementId(); doctype->IsValidElementId(id); id = doctype->NextElementId(id)) {
     state.elements.push_back({editor->GetElementLabel(id, nullptr), editor->GetPrefixedElementName(id, nullptr)});
   }

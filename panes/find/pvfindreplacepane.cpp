@@ -6,6 +6,7 @@
 #include "base/pvrc/pvrc.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/settings/pvstartupsettings.h"
+#include "model/doctype/pvvalidator.h"
 #include "platform/text/pvcase.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
@@ -31,13 +32,11 @@ constexpr std::size_t kSelectionLimit = 256;
 constexpr int kFindNextCommand = 20102;
 constexpr int kFirstFindCommand = 475;  // 475 text, 476 element, 477 entity
 
-bool isBlank(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
 std::u16string trimmed(std::u16string_view text) {
   std::size_t first = 0;
   std::size_t last = text.size();
-  while (first < last && isBlank(text[first])) ++first;
-  while (last > first && isBlank(text[last - 1])) --last;
+  while (first < last && pvIsXmlSpace(text[first])) ++first;
+  while (last > first && pvIsXmlSpace(text[last - 1])) --last;
   return std::u16string(text.substr(first, last - first));
 }
 
@@ -116,16 +115,15 @@ void PVFindReplacePane::InitializeSheet() {
   SetCheck(kBackward, settings.find_backward);
   SetCheck(kSkipReadOnly, true);
   if (editorSource_) {
-    const PVFindEditorState state = editorSource_();
-    RefillElementLists(state);
+    RefillElementLists(editorSource_(true));
     constraintEntries_.push_back(u"      ");
   }
 }
 
 void PVFindReplacePane::Refresh(bool force) {
-  const PVFindEditorState state = editorSource_ ? editorSource_() : PVFindEditorState();
+  const PVFindEditorState state = editorSource_ ? editorSource_(false) : PVFindEditorState();
   if (state.editor && (force || state.editor != listsEditor_ || state.docTypeName != listsDocType_)) {
-    RefillElementLists(state);
+    RefillElementLists(editorSource_(true));
   }
   ApplyEnabling(state);
   UpdateFace();

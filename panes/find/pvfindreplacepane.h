@@ -22,9 +22,10 @@ struct PVFindEditorState {
   Mode mode = Mode::kNone;
   const void* editor = nullptr;  // identity of the active editor
   std::u16string docTypeName;
-  std::vector<Element> elements;  // in id order
+  std::vector<Element> elements;  // in id order, when asked for
 };
-using PVFindEditorSource = std::function<PVFindEditorState()>;
+// The active editor's state; the element names only when withElements is set.
+using PVFindEditorSource = std::function<PVFindEditorState(bool withElements)>;
 
 class PVFindReplacePane;
 
@@ -156,7 +157,6 @@ private:
   bool reportNotFound_ = true;
   bool hasPages_ = false;
   bool expanded_;
-  bool listsFilled_ = false;
   const void* listsEditor_ = nullptr;
   std::u16string listsDocType_;
   PVFindTabs tabs_{3};

@@ -21,7 +21,7 @@ struct FakeEditor {
   std::vector<PVFindEditorState::Element> elements = {
       {u"para", u"db:para"}, {u"Para", u"db:Para"}, {u"note", u"db:note"}, {u"", u"db:hidden"}};
   PVFindEditorSource Source() {
-    return [this] {
+    return [this](bool) {
       PVFindEditorState state;
       state.mode = mode;
       state.editor = mode == Mode::kNone ? nullptr : this;

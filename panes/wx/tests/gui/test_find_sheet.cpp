@@ -17,7 +17,7 @@ namespace {
 
 using Pane = PVFindReplacePane;
 
-PVFindEditorState structureEditor() {
+PVFindEditorState structureEditor(bool) {
   static int editor;
   PVFindEditorState state;
   state.mode = PVFindEditorState::Mode::kStructure;
