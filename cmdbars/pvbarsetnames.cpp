@@ -1,5 +1,8 @@
 #include "cmdbars/pvbarsetnames.h"
 
+#include "model/document/pvdocument.h"
+#include "model/rules/pvrules.h"
+
 namespace {
 
 constexpr std::u16string_view kQualifier = u"##";
@@ -14,6 +17,13 @@ std::u16string pvDocTypeSetKey(std::u16string_view dtdLocation) {
   std::u16string key(hasExtension ? dtdLocation.substr(0, dot) : dtdLocation);
   key += u".dtd";
   return key;
+}
+
+std::optional<std::u16string> pvDocTypeSetKeyOf(const PVDocument* document) {
+  const PVRules* rules = document ? document->GetRules() : nullptr;
+  const PVWChar* dtd = rules ? rules->GetRulesPath() : nullptr;
+  if (!dtd) return std::nullopt;
+  return pvDocTypeSetKey(dtd);
 }
 
 std::u16string pvQualifiedBarTitle(std::u16string_view setKey, std::u16string_view barName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ inline constexpr std::u16string_view kApplicationSetKey = u"default";
 // when that segment has none; so DTDs that differ only in a dotted folder
 // name keep sets of their own.
 std::u16string pvDocTypeSetKey(std::u16string_view dtdLocation);
+class PVDocument;
+// The key of the document's type; none without a document or rules.
+std::optional<std::u16string> pvDocTypeSetKeyOf(const PVDocument* document);
 
 // The title a user bar's window carries while the workspace is written:
 // the set's key, "##" and the bar's name.

@@ -80,7 +80,7 @@ bool PVCmdBarMgr::LoadApplicationBars(int productCode) {
     applicationSet_.SetNew(true);
   }
   PrepareSet(applicationSet_);
-  for (PVCmdBarSetListener* listener : listeners_) listener->CreateBarWindows(applicationSet_);
+  CreateSetWindows(applicationSet_);
   if (applicationSet_.IsNew()) applicationSet_.MarkModified();
   PVCmdBars* previous = active_;
   active_ = &applicationSet_;
@@ -102,10 +102,9 @@ void PVCmdBarMgr::PrepareSet(PVCmdBars& set) {
 bool PVCmdBarMgr::Shutdown(int productCode) {
   if (ready_ && active_ != &applicationSet_) ActivateSet(&applicationSet_);
   ready_ = false;
-  bool saved = true;
-  for (auto& [key, set] : docTypeSets_)
-    if (set->IsNew() || set->IsModified()) saved = SaveSet(*set, key, productCode) && saved;
-  docTypeSets_.clear();
+  productCode_ = productCode;
+  bool saved = SaveDocTypeSets(false);
+  DropDocTypeSets();
   active_ = nullptr;
   if (applicationSet_.IsNew() || applicationSet_.IsModified()) saved = SaveApplicationBars(productCode) && saved;
   return saved;
@@ -153,7 +152,10 @@ std::optional<std::u16string> commandTextPart(int id, std::optional<std::u16stri
 }  // namespace
 
 bool PVCmdBarMgr::FinishStartup() {
-  ActivateSet(&applicationSet_);
+  // A workspace load ends with its active document's set shown.
+  ActivateSet(pendingApply_ && pending_ ? pending_ : &applicationSet_);
+  pendingApply_ = false;
+  pending_ = nullptr;
   ready_ = true;
   return true;
 }
@@ -179,21 +181,40 @@ void PVCmdBarMgr::SwitchToDocType(std::optional<std::u16string_view> key) {
     ActivateSet(found);
     return;
   }
-  auto set = std::make_unique<PVCmdBars>(&applicationSet_);
-  set->SetIdSource(this);
   ActivateSet(nullptr);
-  active_ = set.get();
-  const bool read = readDocTypeSet_ ? readDocTypeSet_(*key, *set) : ReadSetFile(*key, *set, productCode_);
-  if (!read) {
+  std::unique_ptr<PVCmdBars> set = ReadDocTypeSet(*key);
+  if (!set) {
     set = std::make_unique<PVCmdBars>(&applicationSet_);
     set->SetIdSource(this);
     set->SetNew(true);
   }
-  active_ = nullptr;
-  PVCmdBars& opened = *docTypeSets_.emplace(std::u16string(*key), std::move(set)).first->second;
-  PrepareSet(opened);
-  for (PVCmdBarSetListener* listener : listeners_) listener->CreateBarWindows(opened);
+  PVCmdBars& opened = EnterDocTypeSet(*key, std::move(set));
+  CreateSetWindows(opened);
   ActivateSet(&opened);
+}
+
+std::unique_ptr<PVCmdBars> PVCmdBarMgr::ReadDocTypeSet(std::u16string_view key) {
+  auto set = std::make_unique<PVCmdBars>(&applicationSet_);
+  set->SetIdSource(this);
+  PVCmdBars* previous = active_;
+  active_ = set.get();
+  const bool read = readDocTypeSet_ ? readDocTypeSet_(key, *set) : ReadSetFile(key, *set, productCode_);
+  active_ = previous;
+  return read ? std::move(set) : nullptr;
+}
+
+PVCmdBars& PVCmdBarMgr::EnterDocTypeSet(std::u16string_view key, std::unique_ptr<PVCmdBars> set) {
+  PVCmdBars& entered = *docTypeSets_.emplace(std::u16string(key), std::move(set)).first->second;
+  PrepareSet(entered);
+  return entered;
+}
+
+void PVCmdBarMgr::CreateSetWindows(PVCmdBars& set) {
+  PVCmdBars* previous = active_;
+  active_ = nullptr;
+  for (PVCmdBarSetListener* listener : listeners_) listener->CreateBarWindows(set);
+  active_ = previous;
+  windowsCreated_.insert(&set);
 }
 
 PVCmdBars* PVCmdBarMgr::FindDocTypeSet(std::u16string_view key) const {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,14 @@ public:
   virtual ~PVCmdBarSetListener() = default;
   virtual void CreateBarWindows(PVCmdBars& set) = 0;
   virtual void OnBarSetShown(PVCmdBars& set) = 0;
+  // The set is about to go: the windows of its user bars go with it.
+  virtual void DropBarWindows(PVCmdBars& /*set*/) {}
+};
+
+// A workspace that cannot be opened because a document type's command-bar
+// file cannot be read; the workspace manager ends the load.
+struct PVWorkspaceBarsFailure {
+  std::u16string path;
 };
 
 // The command-bar manager: it keeps the built-in set (the frame's own bars),
@@ -108,8 +117,36 @@ public:
   void SwitchToDocType(std::optional<std::u16string_view> key);
   // The set of the key; null when none was opened.
   PVCmdBars* FindDocTypeSet(std::u16string_view key) const;
-  void SetWorkspaceLoading(bool on) { workspaceLoading_ = on; }
-  void SetWorkspaceClosing(bool on) { workspaceClosing_ = on; }
+  // The key of a set in titles and file names: "default" for the
+  // application set; empty for a set the manager does not keep.
+  std::u16string SetKeyOf(const PVCmdBars& set) const;
+
+  // The workspace brackets. While a workspace loads no set is shown and
+  // document-type changes are ignored: each restored document opens its
+  // set, the active document's is chosen, and the end of the load shows it.
+  void SetWorkspaceLoading(bool on);
+  bool IsWorkspaceLoading() const { return workspaceLoading_; }
+  // The set of a restored document's type (key), read or made new the
+  // first time; null outside a load or without a key. Throws
+  // PVWorkspaceBarsFailure, after saying so, when its file cannot be read.
+  PVCmdBars* OpenSetForDocument(std::optional<std::u16string_view> key);
+  // The set shown when the load ends: the key's when it is open, the
+  // application set's without a key; the last call decides.
+  void ChoosePendingSet(std::optional<std::u16string_view> key);
+  void PrepareDocTypeSets();
+  // Windows for every set opened by the load.
+  void CreateWorkspaceBars();
+  // While the workspace is written no set is shown; at the end the
+  // document types' new or changed sets are saved (a failure says so) and
+  // the set shown before comes back. False when a save failed.
+  bool SetWorkspaceSaving(bool on);
+  // Before the workspace closes every document type's set is saved and
+  // dropped and the application set shown.
+  void SetWorkspaceClosing(bool on);
+  // Saves and drops every document type's set with its user bars' windows;
+  // the application set is shown when `activateApplicationSet` is set or
+  // when the shown set was one of those dropped.
+  void CloseDocTypeSets(bool activateApplicationSet);
 
   // Ids for the controls the author makes, from the application's ranges or
   // the document types'; -1 when the range is used up or the set missing.
@@ -190,6 +227,15 @@ private:
   void RunMacro(const std::u16string* macro);
   static const std::u16string* MacroOf(const PVCmdBars* set, int id);
   bool SaveSet(PVCmdBars& set, std::optional<std::u16string_view> key, int productCode);
+  // The set of the key read from its file or, without one, made new;
+  // null when a file exists but cannot be read.
+  std::unique_ptr<PVCmdBars> ReadDocTypeSet(std::u16string_view key);
+  PVCmdBars& EnterDocTypeSet(std::u16string_view key, std::unique_ptr<PVCmdBars> set);
+  void CreateSetWindows(PVCmdBars& set);
+  // Saves every document type's set that is new or changed; false when a
+  // save failed.
+  bool SaveDocTypeSets(bool stopAtFailure);
+  void DropDocTypeSets();
   bool AskToSkipWorkspace() const;
 
   PVCmdBars builtInSet_;
@@ -199,6 +245,11 @@ private:
   bool ready_ = false;
   bool workspaceLoading_ = false;
   bool workspaceClosing_ = false;
+  bool workspaceSaving_ = false;
+  bool pendingApply_ = false;
+  PVCmdBars* pending_ = nullptr;         // not owned
+  PVCmdBars* shownBeforeSave_ = nullptr;  // not owned
+  std::set<const PVCmdBars*> windowsCreated_;
   bool skipWorkspace_ = false;
   int productCode_ = 0;
   PVMenuBuildRules menuRules_;

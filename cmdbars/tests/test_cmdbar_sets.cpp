@@ -92,7 +92,8 @@ TEST_F(CmdBarSetsTest, DocumentTypesSwitchSetsOnceStartUpHasFinished) {
   manager.SwitchToDocType(std::nullopt);
   EXPECT_EQ(manager.GetActiveSet(), &application);
 
-  // Inside workspace loading and closing the sets stay as they are.
+  // Inside workspace loading and closing nothing switches: a load shows no
+  // set until it ends, a close the application set.
   for (const bool loading : {true, false}) {
     if (loading)
       manager.SetWorkspaceLoading(true);
@@ -100,15 +101,18 @@ TEST_F(CmdBarSetsTest, DocumentTypesSwitchSetsOnceStartUpHasFinished) {
       manager.SetWorkspaceClosing(true);
     manager.SwitchToDocType(u"b.dtd");
     EXPECT_EQ(manager.FindDocTypeSet(u"b.dtd"), nullptr);
-    EXPECT_EQ(manager.GetActiveSet(), &application);
+    EXPECT_EQ(manager.GetActiveSet(), loading ? nullptr : &application);
     manager.SetWorkspaceLoading(false);
     manager.SetWorkspaceClosing(false);
+    EXPECT_EQ(manager.GetActiveSet(), &application);
   }
   manager.SwitchToDocType(u"a.dtd");
+  a = manager.FindDocTypeSet(u"a.dtd");  // read again after the close dropped it
   EXPECT_EQ(manager.GetActiveSet(), a);
 
   // At close the document types' sets go and nothing switches any more.
-  // The new sets have nowhere to go without a per-user folder.
+  // A changed set has nowhere to go without a per-user folder.
+  a->MarkModified();
   EXPECT_FALSE(manager.Shutdown(20));
   EXPECT_EQ(manager.FindDocTypeSet(u"a.dtd"), nullptr);
   manager.SwitchToDocType(u"a.dtd");

@@ -241,13 +241,7 @@ bool PVApp::InitInstance() {
 }
 
 bool PVApp::OnDocTypeChanged(PVDocument* document) {
-  const PVRules* rules = document ? document->GetRules() : nullptr;
-  const PVWChar* dtd = rules ? rules->GetRulesPath() : nullptr;
-  if (!dtd) {
-    cmdBars_->SwitchToDocType(std::nullopt);
-    return false;
-  }
-  cmdBars_->SwitchToDocType(pvDocTypeSetKey(dtd));
+  cmdBars_->SwitchToDocType(pvDocTypeSetKeyOf(document));
   return false;
 }
 
@@ -280,7 +274,8 @@ bool PVApp::ShowMainWindowAtStart() {
   // Without a saved workspace a later start shows the window as the first one does.
   const bool restored = !fresh && workspace_ && workspace_->RestoreAtStartup();
   if (!restored) front_.ShowMainWindow(fresh);
-  if (!cmdBars_->FinishStartup()) return false;
+  // A restored workspace shows its active document's bars already.
+  if (!cmdBars_->IsReady() && !cmdBars_->FinishStartup()) return false;
   // A fresh application set is written at once, so that the next start finds it.
   if (fresh) cmdBars_->SaveApplicationBars(GetProductCode());
   if (documents_->GetCount() > 0) documents_->Activate(0);

@@ -1,3 +1,4 @@
+#include "cmdbars/pvcmdbarmgr.h"
 #include "engine/host/pvenginehost.h"
 #include "platform/registry/pvregistry.h"
 #include "engine/settings/pvstartupsettings.h"
@@ -14,15 +15,21 @@ namespace {
 
 class FakeWindows : public PVWorkspaceWindows {
 public:
-  PVWorkspaceRecord CaptureLayout() override { return layout; }
+  PVWorkspaceRecord CaptureLayout() override {
+    if (onCapture) onCapture();
+    return layout;
+  }
   void ApplyLayout(const PVWorkspaceRecord& record, bool startup) override {
     applied.push_back(record);
     appliedAtStartup = startup;
   }
   void ShowPlaced(const PVWindowPlacement& placement) override { shown.push_back(placement); }
+  void ApplyBarLayout(const PVWorkspaceRecord&) override { ++barLayouts; }
   bool ShowWorkspaceList(PVWorkspaceList& list) override { return onList && onList(list); }
 
   std::function<bool(PVWorkspaceList&)> onList;  // plays the user; true for OK
+  std::function<void()> onCapture;
+  int barLayouts = 0;
   PVWorkspaceRecord layout;
   std::vector<PVWorkspaceRecord> applied;
   std::vector<PVWindowPlacement> shown;
@@ -130,6 +137,32 @@ TEST_F(WorkspaceTest, ASavedWorkspaceComesBackWithItsPanesDocumentsAndPlacement)
   ASSERT_EQ(windows.shown.size(), 1u);
   EXPECT_EQ(windows.shown[0], *windows.layout.mainPlacement);
   EXPECT_EQ(later.GetCurrentName(), u"Writing");
+}
+
+TEST_F(WorkspaceTest, TheCommandBarsHideWhileTheLayoutIsTakenAndShowOnceTheLoadEnds) {
+  PVCmdBarMgr bars;
+  bars.FinishStartup();
+  documents.docs = {{u"/d/a.xml"}};
+  const PVCmdBars* shownAtCapture = &bars.GetBuiltInSet();
+  windows.onCapture = [&] { shownAtCapture = bars.GetActiveSet(); };
+  {
+    PVWorkSpaceMgr manager = Manager();
+    manager.SetCommandBars(&bars);
+    ASSERT_TRUE(manager.SaveWorkspace(u"Writing"));
+  }
+  EXPECT_EQ(shownAtCapture, nullptr);
+  EXPECT_EQ(bars.GetActiveSet(), &bars.GetApplicationSet());
+
+  // At the next start the bars are ready once the workspace is restored.
+  PVCmdBarMgr next;
+  documents = FakeDocuments();
+  PVWorkSpaceMgr later = Manager();
+  later.SetCommandBars(&next);
+  ASSERT_TRUE(later.RestoreAtStartup());
+  EXPECT_EQ(windows.barLayouts, 1);
+  EXPECT_TRUE(next.IsReady());
+  EXPECT_FALSE(next.IsWorkspaceLoading());
+  EXPECT_EQ(next.GetActiveSet(), &next.GetApplicationSet());
 }
 
 TEST_F(WorkspaceTest, TheExitSaveUsesTheCurrentOrDefaultNameWithoutSavingDocuments) {

@@ -1,5 +1,8 @@
 #include "shell/workspace/pvworkspacemgr.h"
 
+#include "cmdbars/pvbarsetnames.h"
+#include "cmdbars/pvcmdbarmgr.h"
+#include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginehost.h"
 #include "shell/app/pvappdocuments.h"
 #include "shell/app/pvappprofile.h"
@@ -50,7 +53,11 @@ void PVWorkSpaceMgr::SaveModifiedDocuments() {
 bool PVWorkSpaceMgr::SaveWorkspace(std::u16string_view name) {
   if (!PVWorkspaceStore::IsValidName(name)) return false;
   if (saveDocuments_) SaveModifiedDocuments();
+  // No set is shown while the layout is taken, and the document types'
+  // sets are written with it.
+  if (bars_) bars_->SetWorkspaceSaving(true);
   PVWorkspaceRecord record = windows_.CaptureLayout();
+  if (bars_) bars_->SetWorkspaceSaving(false);
   PVAppDocuments& documents = documents_();
   record.documents.clear();
   for (int i = 0; i < documents.GetCount(); ++i) {
@@ -64,7 +71,7 @@ bool PVWorkSpaceMgr::SaveWorkspace(std::u16string_view name) {
   return true;
 }
 
-void PVWorkSpaceMgr::ReopenDocuments(const PVWorkspaceRecord& record) {
+std::optional<int> PVWorkSpaceMgr::ReopenDocuments(const PVWorkspaceRecord& record) {
   PVAppDocuments& documents = documents_();
   // Each document opens in the view it was shown in at the last close.
   const std::u16string states = profile_.GetString(kViewStatesSection, kViewStatesEntry, u"");
@@ -76,17 +83,54 @@ void PVWorkSpaceMgr::ReopenDocuments(const PVWorkspaceRecord& record) {
       const PVScopedViewForOpen view(pvViewForOpenOfState(states, i));
       index = documents.Open(path);
     }
+    if (!OpenBarSet(index)) return index;
     if (static_cast<int>(i) == record.activeDocument) active = index;
   }
   if (active >= 0) documents.Activate(active);
+  if (bars_) bars_->ChoosePendingSet(active >= 0 ? BarSetKeyOf(active) : std::nullopt);
+  return std::nullopt;
+}
+
+bool PVWorkSpaceMgr::OpenBarSet(int document) {
+  if (!bars_) return true;
+  try {
+    bars_->OpenSetForDocument(BarSetKeyOf(document));
+    return true;
+  } catch (const PVWorkspaceBarsFailure&) {
+    return false;
+  }
+}
+
+std::optional<std::u16string> PVWorkSpaceMgr::BarSetKeyOf(int document) {
+  const PVDocEditor* editor = document >= 0 ? documents_().GetEditor(document) : nullptr;
+  return pvDocTypeSetKeyOf(editor ? editor->GetDocument() : nullptr);
+}
+
+bool PVWorkSpaceMgr::LoadRecord(const PVWorkspaceRecord& record, bool startup) {
+  windows_.ApplyLayout(record, startup);
+  if (bars_) bars_->SetWorkspaceLoading(true);
+  const std::optional<int> refused = ReopenDocuments(record);
+  if (!bars_) return true;
+  if (refused) {
+    // The load ends there; the document it stopped at is shown with the
+    // bars of its type.
+    bars_->SetWorkspaceLoading(false);
+    bars_->CloseDocTypeSets(false);
+    bars_->SwitchToDocType(BarSetKeyOf(*refused));
+    return false;
+  }
+  bars_->PrepareDocTypeSets();
+  bars_->CreateWorkspaceBars();
+  windows_.ApplyBarLayout(record);
+  bars_->SetWorkspaceLoading(false);
+  return true;
 }
 
 bool PVWorkSpaceMgr::OpenWorkspace(std::u16string_view name) {
   const std::optional<PVWorkspaceRecord> record = store_.Read(name);
   if (!record) return false;
   if (!documents_().SaveAllModified()) return false;  // the user cancelled: the layout stays
-  windows_.ApplyLayout(*record, false);
-  ReopenDocuments(*record);
+  if (!LoadRecord(*record, false)) return false;
   current_ = std::u16string(name);
   return true;
 }
@@ -100,8 +144,7 @@ bool PVWorkSpaceMgr::RestoreAtStartup() {
   if (name.empty()) name = kDefaultName;
   const std::optional<PVWorkspaceRecord> record = store_.Read(name);
   if (!record) return false;
-  windows_.ApplyLayout(*record, true);
-  ReopenDocuments(*record);
+  if (!LoadRecord(*record, true)) return false;
   PVWindowPlacement shown = record->mainPlacement.value_or(PVWindowPlacement{});
   if (shown.show == PVWindowPlacement::kHidden) shown.show = PVWindowPlacement::kNormal;
   windows_.ShowPlaced(shown);
@@ -159,8 +202,10 @@ bool PVWorkSpaceMgr::RunCommand(int id) {
       return true;
     }
     case kCloseCommand:
+      if (bars_) bars_->SetWorkspaceClosing(true);
       runCommand_(kCloseAllCommand);
       CloseWorkspace();
+      if (bars_) bars_->SetWorkspaceClosing(false);
       return true;
     case kReopenCommand: {
       const std::u16string name = current_.empty() ? store_.GetLast() : current_;

@@ -4,11 +4,13 @@
 #include "shell/workspace/pvworkspace.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class PVAppDocuments;
 class PVAppProfile;
+class PVCmdBarMgr;
 class PVWorkspaceList;
 
 // What the workspace manager asks of the main frame: the layout to save and
@@ -22,6 +24,9 @@ public:
   // for ShowPlaced, so that it shows once, in its saved state.
   virtual void ApplyLayout(const PVWorkspaceRecord& record, bool startup) = 0;
   virtual void ShowPlaced(const PVWindowPlacement& placement) = 0;
+  // Places the windows of the author's bars, which the sets of the restored
+  // documents' types made after the layout was applied.
+  virtual void ApplyBarLayout(const PVWorkspaceRecord& /*record*/) {}
   // The workspace list dialog, modal over the main window; true for OK.
   virtual bool ShowWorkspaceList(PVWorkspaceList& /*list*/) { return false; }
 };
@@ -98,11 +103,21 @@ public:
 
   const std::u16string& GetCurrentName() const { return current_; }
   void SetSaveDocuments(bool on) { saveDocuments_ = on; }
+  // The command bars that follow the workspace: each restored document's
+  // type opens its set, a save writes the sets and a close drops them.
+  void SetCommandBars(PVCmdBarMgr* bars) { bars_ = bars; }
   PVWorkspaceStore& GetStore() { return store_; }
 
 private:
   void SaveModifiedDocuments();
-  void ReopenDocuments(const PVWorkspaceRecord& record);
+  // Applies the layout and opens the documents with their bar sets; false
+  // when a set's file cannot be read, which ends the load.
+  bool LoadRecord(const PVWorkspaceRecord& record, bool startup);
+  // Opens the documents not open yet, each with the bar set of its type;
+  // the document whose set could not be read, which ends the opening.
+  std::optional<int> ReopenDocuments(const PVWorkspaceRecord& record);
+  bool OpenBarSet(int document);
+  std::optional<std::u16string> BarSetKeyOf(int document);
 
   PVAppProfile& profile_;
   PVWorkspaceStore store_;
@@ -112,4 +127,5 @@ private:
   std::function<void(int)> runCommand_;
   std::u16string current_;
   bool saveDocuments_ = true;
+  PVCmdBarMgr* bars_ = nullptr;  // not owned
 };

@@ -2,6 +2,7 @@
 
 #include "base/core/pvmessages.h"
 #include "base/streams/pvfilesys.h"
+#include "cmdbars/pvbarsetnames.h"
 #include "cmdbars/pvtbrfile.h"
 #include "engine/settings/pvcustomizationfiles.h"
 #include "platform/wx/pvwxtext.h"
@@ -295,12 +296,17 @@ std::vector<std::vector<int>> PVWxToolbars::TopRowWidths() const {
 }
 
 void PVWxToolbars::CreateBarWindows(PVCmdBars& set) {
+  // The set's key in the pane's name keeps the saved layout of an author's
+  // bar apart from the bars of the same name in other sets.
+  const std::u16string key = manager_.SetKeyOf(set);
   for (const auto& [name, bar] : set.Bars()) {
     if (bar->GetWindow()) continue;
     wxAuiToolBar* toolbar = MakeToolbar(*bar);
     const PVBarFloatCursor::Point at = floatCursor_.Next();
     wxAuiPaneInfo info;
-    info.Name(wxString::Format("userbar%d", ++userBars_)).Caption(pvToWx(name)).ToolbarPane();
+    const wxString paneName =
+        key.empty() ? wxString::Format("userbar%d", ++userBars_) : pvToWx(pvQualifiedBarTitle(key, name));
+    info.Name(paneName).Caption(pvToWx(name)).ToolbarPane();
     info.FloatingPosition(at.x, at.y);
     const bool shown = bar->IsVisible();
     if (shown) {
@@ -316,6 +322,30 @@ void PVWxToolbars::CreateBarWindows(PVCmdBars& set) {
 }
 
 void PVWxToolbars::OnBarSetShown(PVCmdBars&) { ScheduleLayout(); }
+
+void PVWxToolbars::DropBarWindows(PVCmdBars& set) {
+  PVCmdBars& application = manager_.GetApplicationSet();
+  for (auto window = barWindows_.begin(); window != barWindows_.end();) {
+    PVCmdBar& bar = (*window)->GetBar();
+    if (set.FindBar(bar.GetName()) != &bar) {
+      ++window;
+      continue;
+    }
+    // A window the set shares with the application set goes back to its bar.
+    PVCmdBar* shared = application.FindBar(bar.GetName());
+    if (shared && shared->GetWindow() == window->get()) {
+      (*window)->BindBar(*shared);
+      ++window;
+      continue;
+    }
+    wxAuiToolBar& toolbar = (*window)->GetToolbar();
+    frame_.GetDockManager().DetachPane(&toolbar);
+    toolbar.Destroy();
+    bar.AttachWindow(nullptr);
+    window = barWindows_.erase(window);
+  }
+  ScheduleLayout();
+}
 
 void PVWxToolbars::ScheduleLayout() {
   if (layoutScheduled_) return;

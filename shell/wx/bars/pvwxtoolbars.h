@@ -45,6 +45,9 @@ public:
   void CreateBarWindows(PVCmdBars& set) override;
   // A set is shown: the frame lays its bars out once.
   void OnBarSetShown(PVCmdBars& set) override;
+  // The windows of the set's own bars go; shared ones return to the
+  // application set's bars.
+  void DropBarWindows(PVCmdBars& set) override;
   // The toolbar's tools made anew from the bar's visible controls.
   void FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar);
   // One layout of the dock manager at the next idle, however many bars

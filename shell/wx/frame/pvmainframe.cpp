@@ -114,6 +114,7 @@ bool PVMainFrame::Create() {
   workspace_ = std::make_unique<PVWorkSpaceMgr>(
       *app_.GetProfile(), app_.GetProductCode(), *workspaceWindows_,
       [this]() -> PVAppDocuments& { return app_.GetDocuments(); }, [this](int command) { app_.RouteCommand(command); });
+  workspace_->SetCommandBars(&app_.GetCommandBars());
   app_.SetWorkspaceManager(workspace_.get());
   return true;
 }

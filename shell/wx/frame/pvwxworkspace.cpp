@@ -4,6 +4,7 @@
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/frame/pvwxplacement.h"
 #include "shell/wx/frame/pvwxworkspacelist.h"
+#include "cmdbars/pvbarsetnames.h"
 #include "platform/wx/pvwxtext.h"
 
 #include <algorithm>
@@ -43,6 +44,46 @@ void PVWxWorkspaceWindows::ApplyLayout(const PVWorkspaceRecord& record, bool sta
   } else {
     Place(*record.mainPlacement);
   }
+}
+
+namespace {
+
+// The panes of a saved docking layout, each "name=...;..." text; a
+// backslash keeps the next character within its pane.
+std::vector<wxString> perspectivePanes(const wxString& perspective) {
+  std::vector<wxString> panes;
+  wxString pane;
+  for (auto c = perspective.begin(); c != perspective.end(); ++c) {
+    if (*c == '\\' && c + 1 != perspective.end()) {
+      pane += *c;
+      pane += *++c;
+    } else if (*c == '|') {
+      panes.push_back(pane);
+      pane.clear();
+    } else {
+      pane += *c;
+    }
+  }
+  if (!pane.empty()) panes.push_back(pane);
+  return panes;
+}
+
+}  // namespace
+
+void PVWxWorkspaceWindows::ApplyBarLayout(const PVWorkspaceRecord& record) {
+  wxAuiManager& dock = frame_.GetDockManager();
+  bool placed = false;
+  for (const wxString& saved : perspectivePanes(pvToWx(record.dockState))) {
+    if (!saved.StartsWith("name=")) continue;
+    wxAuiPaneInfo read;
+    dock.LoadPaneInfo(saved, read);
+    if (!pvIsQualifiedBarTitle(pvFromWx(read.name))) continue;
+    wxAuiPaneInfo& pane = dock.GetPane(read.name);
+    if (!pane.IsOk()) continue;
+    pane.SafeSet(read);
+    placed = true;
+  }
+  if (placed) dock.Update();
 }
 
 void PVWxWorkspaceWindows::ShowPlaced(const PVWindowPlacement& placement) {

@@ -16,6 +16,7 @@ public:
   PVWorkspaceRecord CaptureLayout() override;
   void ApplyLayout(const PVWorkspaceRecord& record, bool startup) override;
   void ShowPlaced(const PVWindowPlacement& placement) override;
+  void ApplyBarLayout(const PVWorkspaceRecord& record) override;
   bool ShowWorkspaceList(PVWorkspaceList& list) override;
 
 private:
