@@ -3,6 +3,8 @@
 #include "model/document/pvdocument.h"
 #include "model/rules/pvrules.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::u16string_view kQualifier = u"##";
@@ -36,6 +38,10 @@ std::u16string pvQualifiedBarTitle(std::u16string_view setKey, std::u16string_vi
 std::u16string_view pvPlainBarTitle(std::u16string_view title) {
   const std::size_t qualifier = title.find(kQualifier);
   return qualifier == std::u16string_view::npos ? title : title.substr(qualifier + kQualifier.size());
+}
+
+std::u16string_view pvBarTitleKey(std::u16string_view title) {
+  return title.substr(0, std::min(title.find(kQualifier), title.size()));
 }
 
 bool pvIsQualifiedBarTitle(std::u16string_view title) { return title.find(kQualifier) != std::u16string_view::npos; }

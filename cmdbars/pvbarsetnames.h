@@ -23,5 +23,7 @@ std::optional<std::u16string> pvDocTypeSetKeyOf(const PVDocument* document);
 std::u16string pvQualifiedBarTitle(std::u16string_view setKey, std::u16string_view barName);
 // The bar's name in a title: the part after the first "##", else the whole title.
 std::u16string_view pvPlainBarTitle(std::u16string_view title);
+// The set's key in a qualified title: the part before the first "##".
+std::u16string_view pvBarTitleKey(std::u16string_view title);
 // Whether a window title is a qualified one.
 bool pvIsQualifiedBarTitle(std::u16string_view title);

@@ -51,6 +51,11 @@ public:
   PVCmdBarMgr& operator=(const PVCmdBarMgr&) = delete;
 
   void Initialize(void* /*mainFrame*/) {}
+  // The content-server agent of version 1.0 (its version text "%d.%d")
+  // has its About item, command 30049, at the end of the built-in menu
+  // bar's Help menu, a group of its own. False when the built-in set has
+  // no menu bar with controls; true otherwise, also for another version.
+  bool AddAgentItem(std::u16string_view agentVersion);
   void Prepare(int code) { lastPrepareCode = code; }
   // Whether the author holds Ctrl at start-up, which offers to skip the
   // last session's workspace.

@@ -36,6 +36,8 @@ TEST(BarSetNames, QualifiedTitlesOfUserBars) {
   EXPECT_EQ(pvPlainBarTitle(u"default##Mine"), u"Mine");
   EXPECT_EQ(pvPlainBarTitle(u"file:///a.dtd##My ##bar"), u"My ##bar");
   EXPECT_EQ(pvPlainBarTitle(u"Standard"), u"Standard");
+  EXPECT_EQ(pvBarTitleKey(u"file:///a.dtd##My ##bar"), u"file:///a.dtd");
+  EXPECT_EQ(pvBarTitleKey(u"Standard"), u"Standard");
   EXPECT_TRUE(pvIsQualifiedBarTitle(u"k##n"));
   EXPECT_FALSE(pvIsQualifiedBarTitle(u"Standard"));
 }

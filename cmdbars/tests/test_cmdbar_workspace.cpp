@@ -180,3 +180,30 @@ TEST_F(CmdBarWorkspaceTest, ClosingTheWorkspaceSavesAndDropsTheDocumentTypesSets
   manager.CloseDocTypeSets(false);
   EXPECT_EQ(manager.GetActiveSet(), &manager.GetApplicationSet());
 }
+
+TEST(CmdBarAgentItem, TheAgentOfVersionOneZeroHasItsAboutItemAtTheEndOfHelp) {
+  PVCmdBarMgr manager;
+  EXPECT_FALSE(manager.AddAgentItem(u"1.0"));  // no menu bar yet
+  PVCBControls& menus = manager.GetBuiltInSet().AddBar(PVCmdBar::kMenuBarName, true).Controls();
+  EXPECT_FALSE(manager.AddAgentItem(u"1.0"));  // nor menus
+  for (const char16_t* caption : {u"&File", u"&Help"}) {
+    PVCBControl& menu = *menus.AddPopup(PVCBControl::kPopupMenu, 0);
+    menu.SetCaption(PVCBText::Of(caption));
+    menu.GetChildren().AddPopup(PVCBControl::kMenuItem, 57664);
+  }
+  PVCBControls& help = menus.Item(2)->GetChildren();
+  for (const char16_t* other : {u"2.0", u"1.1", u"one"}) {
+    EXPECT_TRUE(manager.AddAgentItem(other));
+    EXPECT_EQ(help.Count(), 1);
+  }
+  ASSERT_TRUE(manager.AddAgentItem(u"1.0 (build 7)"));
+  ASSERT_EQ(help.Count(), 2);
+  const PVCBControl& item = *help.Item(2);
+  EXPECT_EQ(item.GetId(), 30049);
+  EXPECT_EQ(item.GetCaption().Text(), u"About QNCorvane A&gent...");
+  EXPECT_TRUE(item.GetBeginGroup());
+  EXPECT_TRUE(item.IsBuiltIn());
+  EXPECT_NE(item.GetUid(), 0u);
+  EXPECT_EQ(menus.Item(1)->GetChildren().Count(), 1);
+  EXPECT_EQ(manager.GetActiveSet(), nullptr);
+}

@@ -223,6 +223,7 @@ bool PVApp::InitInstance() {
   front_.RemoveMenuCommands({pvcmd::kCompanionCheck, pvcmd::kCompanionReport});
 
   cmdBars_->Initialize(front_.GetMainWindow());
+  if (contentServer_ && contentServer_->Connect()) cmdBars_->AddAgentItem(contentServer_->GetAgentText());
   cmdBars_->Prepare(224);
   cmdBars_->Prepare(220);
   if (!cmdBars_->LoadApplicationBars(GetProductCode())) return false;

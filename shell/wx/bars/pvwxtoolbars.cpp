@@ -92,7 +92,11 @@ public:
   }
   void OnTitleChanged(const std::u16string& title) override {
     toolbar_.SetName(pvToWx(title));
-    dock_.GetPane(&toolbar_).Caption(pvToWx(title));
+    wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
+    pane.Caption(pvToWx(title));
+    // An author's bar keeps its set's key in the name its place is saved under.
+    const std::u16string saved = pvFromWx(pane.name);
+    if (pvIsQualifiedBarTitle(saved)) pane.Name(pvToWx(pvQualifiedBarTitle(pvBarTitleKey(saved), title)));
     toolbars_.ScheduleLayout();
   }
   bool GetControlRect(int id, PVCBControl::Rect& rect) const override {
