@@ -95,6 +95,7 @@ PVDocument::PVDocument(const PVDocument& source, CopyTag)
       externalIdGiven_(source.externalIdGiven_),
       prologMode_(source.prologMode_),
       schemaPath_(source.schemaPath_),
+      externalIdSeparator_(source.externalIdSeparator_),
       outputEncoding_(source.outputEncoding_),
       byteOrderMark_(source.byteOrderMark_),
       xml_(source.xml_) {

@@ -85,6 +85,10 @@ public:
   // stand alone (the catalogs find the file), and it is written back so.
   void SetExternalIdGiven(bool flag) { externalIdGiven_ = flag; }
   bool IsExternalIdGiven() const { return externalIdGiven_; }
+  // The white space between the public and system identifiers as the
+  // declaration was written; empty for one space.
+  void SetExternalIdSeparator(std::u16string separator) { externalIdSeparator_ = std::move(separator); }
+  const std::u16string& GetExternalIdSeparator() const { return externalIdSeparator_; }
   // Copies the own identifiers into the well-formed copies (each when set).
   void KeepDocTypeDecl();
   // Takes over a heap string from pvMalloc (freeing the previous one).
@@ -223,6 +227,7 @@ private:
   PVInt32 prologMode_ = 0;
   std::unique_ptr<PVElement> namespaceHolder_;
   std::u16string schemaPath_;
+  std::u16string externalIdSeparator_;
   std::unique_ptr<PVValidationErrors> messages_;
   PVInt32 outputEncoding_ = 0;
   bool byteOrderMark_ = false;

@@ -378,7 +378,7 @@ void PVMarkupOutput::WritePrologItems() {
 }
 
 bool PVMarkupOutput::WriteExternalIdText(const PVWChar* publicId, const PVWChar* systemId,
-                                         bool systemOptional) {
+                                         bool systemOptional, const PVWChar* separator) {
   const bool withSystem = !systemOptional || (systemId && *systemId);
   const PVWChar* system = systemId ? systemId : u"";
   bool written = false;
@@ -392,7 +392,11 @@ bool PVMarkupOutput::WriteExternalIdText(const PVWChar* publicId, const PVWChar*
   }
   if (withSystem) {
     const PVWChar q = pvQuoteFor(system);
-    WriteString(pvSprintf(u" %c%s%c", q, system, q));
+    if (publicId && *publicId)
+      Write(separator);
+    else
+      WriteString(u" ");
+    WriteString(pvSprintf(u"%c%s%c", q, system, q));
   }
   return written;
 }
@@ -415,7 +419,8 @@ void PVMarkupOutput::WriteDocTypeSgml(bool omitComments) {
     WriteString(u"SYSTEM");
     withId = true;
   } else {
-    withId = WriteExternalIdText(publicId, systemId, true);
+    const std::u16string& separator = document_->GetExternalIdSeparator();
+    withId = WriteExternalIdText(publicId, systemId, true, separator.empty() ? u" " : separator.c_str());
   }
   if (const PVWChar* subset = document_->GetInternalSubset()) {
     // The subset is kept as read between its brackets.

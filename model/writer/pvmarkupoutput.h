@@ -99,7 +99,9 @@ private:
   void WriteCDataText(const PVWChar* text, std::size_t count);
   void WriteParamEntityDecls();
   // WriteExternalId; true when a keyword was written.
-  bool WriteExternalIdText(const PVWChar* publicId, const PVWChar* systemId, bool systemOptional);
+  // `separator` parts a public identifier from the system identifier.
+  bool WriteExternalIdText(const PVWChar* publicId, const PVWChar* systemId, bool systemOptional,
+                           const PVWChar* separator = u" ");
   // The declarations of the entities the document declares itself; the
   // subset opens with `opening` unless it is open. True when it is open.
   bool WriteLocalEntityDecls(bool subsetOpen, const PVWChar* opening, bool omitComments);

@@ -520,6 +520,7 @@ void PVDocBuilder::TakeDocTypeDecl(const PVEntityDef& record) {
   if (!record.name || document_->GetDocTypeName()) return;
   document_->SetDocTypeDecl(record.name, record.publicId, record.systemId);
   document_->SetExternalIdGiven(record.external != 0);
+  document_->SetExternalIdSeparator(gDoctypeIdSeparator);
 }
 
 void PVDocBuilder::DtdComplete(PVEntityDef* record) {

@@ -154,7 +154,26 @@ std::vector<std::u16string> readNameOrGroup(bool fold) {
 struct ExternalId {
   bool present = false;
   std::u16string publicId, systemId;
+  // The white space between the two literals; empty when there is none or
+  // anything else (a comment) stood there too.
+  std::u16string separator;
 };
+
+// The separators between two parts, with the white space that led them
+// when nothing but spaces, tabs and line ends parted them.
+bool separatorsKeepingWhiteSpace(std::u16string& whiteSpace) {
+  whiteSpace.clear();
+  bool plain = true;
+  while (isSeparatorChar(peekChar())) {
+    const PVInt32 c = getChar();
+    plain = plain && (c == u' ' || c == u'\t' || c == u'\n');
+    whiteSpace.push_back(static_cast<PVWChar>(c));
+  }
+  const bool separated = !whiteSpace.empty();
+  const bool more = separators();
+  if (more || !plain) whiteSpace.clear();
+  return separated || more;
+}
 
 // Under FORMAL YES a public identifier must be a formal one of the class
 // the declaration expects (null: any class).
@@ -166,7 +185,7 @@ ExternalId readExternalId(const PVWChar* expectedClass) {
     if (!readPlainLiteral(id.publicId)) expected(u"\"");
     if (gFormal) parseFormalPublicId(id.publicId, expectedClass);
     if (xml()) checkPublicIdChars(id.publicId);
-    bool separated = separators();
+    bool separated = separatorsKeepingWhiteSpace(id.separator);
     PVInt32 c = peekChar();
     bool quoted = c == u'"' || c == u'\'';
     if (xml() && quoted && !separated) sgmlFormSeen(std::u16string(1, static_cast<PVWChar>(c)));
@@ -718,6 +737,7 @@ bool parseDoctype() {
   gDoctypeName[name.size()] = 0;
   separators();
   ExternalId id = readExternalId(u"DTD");
+  gDoctypeIdSeparator = id.systemId.empty() ? std::u16string() : id.separator;
   separators();
   if (imp().doctypeDeclaration)
     imp().doctypeDeclaration(name.c_str(), id.present ? id.publicId.c_str() : nullptr,

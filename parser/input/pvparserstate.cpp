@@ -46,6 +46,7 @@ PVInt32 gLastFatalCode = 0;
 bool gSortedElementNames = false;
 bool gNamespaceAware = false;
 bool gDoctypeSeen = false;
+std::u16string gDoctypeIdSeparator;
 bool gXmlDeclared = false;
 bool gRulesLoaded = false;
 PVWChar* gParseDocPath = nullptr;
@@ -99,6 +100,7 @@ void resetPerParseState() {
   gCreatedElement = kNoElement;
   gOpenMarkedSections = 0;
   gSortedElementNames = gNamespaceAware = gDoctypeSeen = gRulesLoaded = gXmlDeclared = false;
+  gDoctypeIdSeparator.clear();
   resetContexts();
   sgmlResetMessages();
   resetXmlDeclaration();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/core/pvfailure.h"
 #include "parser/input/pvparsertypes.h"
 
@@ -59,6 +61,10 @@ extern bool gNamespaceAware;           // the document type is an XML Schema (ki
 extern bool gDoctypeSeen;              // the document has a DOCTYPE declaration
 extern bool gXmlDeclared;              // the document entity starts with an XML declaration
 extern bool gRulesLoaded;              // the document type came from compiled rules
+// The white space between the DOCTYPE's public and system identifiers as
+// written, kept so that saving writes the declaration as it was; empty when
+// something else parted them.
+extern std::u16string gDoctypeIdSeparator;
 extern PVWChar* gParseDocPath;         // the document's path, base of relative identifiers
 
 // ---- Buffers sized by the SGML declaration -----------------------------------

@@ -214,6 +214,14 @@ TEST_F(RoundTrip, DoctypeIdentifiersSurviveWithOrWithoutTheirDtd) {
       {"sgml-public-found.sgm", sgmlDtd, "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\" \"r.dtd\">\n<r>x</r>\n"},
       {"sgml-system-missing.sgm", nullptr, "<!DOCTYPE r SYSTEM \"missing.dtd\"" + sgmlSubset},
       {"sgml-public-missing.sgm", nullptr, "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\"" + sgmlSubset},
+      // The line break and indentation between the two identifiers stay.
+      {"xml-public-two-lines.xml", xmlDtd,
+       xmlDecl + "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\"\n               \"r.dtd\">\n<r>x</r>\n"},
+      {"xml-public-two-lines-missing.xml", nullptr,
+       xmlDecl + "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\"\n\t\"missing.dtd\">\n<r>x</r>\n"},
+      {"xml-public-two-lines-crlf.xml", xmlDtd,
+       "<?xml version=\"1.0\"?>\r\n<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\"\r\n  \"r.dtd\">\r\n<r>x</r>\r\n"},
+      {"sgml-public-two-lines.sgm", sgmlDtd, "<!DOCTYPE r PUBLIC \"-//Q//DTD R//EN\"\n  \"r.dtd\">\n<r>x</r>\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
