@@ -20,14 +20,14 @@ fail() {
 
 "$qntool" edit "$doc" /dev/null -o "$work/read.xml" 2>/dev/null
 
-# Line 14 is "    <para>Text with <emphasis ...": column 14 lies after "Text".
-printf 'view plain\nsrcselect 14 14\ntype  typed\nundo\nredo\nview normal\n' >"$work/typed"
+# Line 15 is "    <para>Text with <emphasis ...": column 14 lies after "Text".
+printf 'view plain\nsrcselect 15 14\ntype  typed\nundo\nredo\nview normal\n' >"$work/typed"
 "$qntool" edit "$doc" "$work/typed" -o "$work/typed.xml" 2>"$work/typed.err"
 [ $? -eq 0 ] || fail "typed: exit $?: $(cat "$work/typed.err")"
 grep -q '<para>Text typed with <emphasis role="strong">stress</emphasis>.</para>' "$work/typed.xml" ||
   fail "typed: the typing is not in the tree"
 
-printf 'view plain\nsrcselect 14 14\ntype  typed\nundo\nredo\nview normal\nundo\n' >"$work/back"
+printf 'view plain\nsrcselect 15 14\ntype  typed\nundo\nredo\nview normal\nundo\n' >"$work/back"
 "$qntool" edit "$doc" "$work/back" -o "$work/back.xml" 2>"$work/back.err"
 [ $? -eq 0 ] || fail "back: exit $?"
 cmp -s "$work/back.xml" "$work/read.xml" || fail "back: one more undo does not give the tree as it was read"
