@@ -40,7 +40,7 @@ PVDocEditor::PVDocEditor(PVDocTargetOwner* owner) : PVDocTarget(gEngine, owner) 
 // history goes; the displays are detached before they are released; the
 // preview file leaves the disk; the document goes last, with the target bases.
 PVDocEditor::~PVDocEditor() {
-  if (GetChangeCount() > 0 && GetOwner()) GetOwner()->OnUnsavedDocumentClosed(GetDocumentPath().c_str());
+  if (IsModified() && GetOwner()) GetOwner()->OnUnsavedDocumentClosed(GetDocumentPath().c_str());
   ForgetHistory();
   pvSourceViewService().ForgetEditor(*this);
   ForEachDisplay([](PVEditorDisplay& display) { display.SetEditor(nullptr); });

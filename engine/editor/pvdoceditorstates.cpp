@@ -87,7 +87,7 @@ void PVDocEditor::UpdateCommandStates() {
   PVDocType* doctype = GetDocType();
   f.src = viewOptions_.sourceMode;
   f.se = !f.src && doctype != nullptr;
-  f.changed = GetChangeCount() > 0;
+  f.changed = IsModified();
   f.dms = pvOdmaCommandEnabled(51);
   if (const PVDocHistory* history = GetHistory()) {
     f.canUndo = history->GetCurrent() != nullptr;

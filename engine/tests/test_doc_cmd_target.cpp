@@ -3,6 +3,8 @@
 // the document's title.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
 #include "base/commands/pvmacrorecorder.h"
@@ -250,13 +252,29 @@ TEST(DocCmdTargetTitle, TitleFileNameAndDefaultName) {
   EXPECT_EQ(std::u16string(target.GetFileName()), std::u16string(pvLoadMessage(3760)));
 }
 
-TEST(DocCmdTargetTitle, ChangeCountNeverGoesBelowZero) {
+// Undo back past the saved state leaves the document as different from
+// its file as new changes do: it asks to be saved again until redo returns.
+TEST_F(DocCmdTargetTest, UndoingPastTheSavedStateModifiesTheDocument) {
+  Edit();
+  Edit();
+  target.SetChangeCount(0);  // saved
+  EXPECT_FALSE(target.IsModified());
+  ASSERT_EQ(History().Undo(1), 1);
+  EXPECT_EQ(target.GetChangeCount(), -1);
+  EXPECT_TRUE(target.IsModified());
+  ASSERT_EQ(History().Redo(1), 1);
+  EXPECT_FALSE(target.IsModified());
+}
+
+TEST(DocCmdTargetTitle, ChangeCountStopsAtTheEndsOfItsRange) {
   PVDocCmdTarget target;
-  EXPECT_EQ(target.SetChangeCount(-4), 0);
-  target.AddChanges(2);
+  target.SetChangeCount(std::numeric_limits<PVInt32>::max());
+  target.AddChanges(5);
+  EXPECT_EQ(target.GetChangeCount(), std::numeric_limits<PVInt32>::max());
+  target.SetChangeCount(std::numeric_limits<PVInt32>::min());
   target.AddChanges(-5);
-  EXPECT_EQ(target.GetChangeCount(), 0);
-  EXPECT_EQ(target.GetChangesSinceAutoSave(), -3);
+  EXPECT_EQ(target.GetChangeCount(), std::numeric_limits<PVInt32>::min());
+  EXPECT_EQ(target.GetChangesSinceAutoSave(), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/document/pvdoctargetowner.h"
 #include "platform/ui/pvmessageboxes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -70,14 +71,14 @@ bool PVDocCmdTarget::EndGroup(PVGroupOperation* operation) {
 }
 
 PVInt32 PVDocCmdTarget::SetChangeCount(PVInt32 n) {
-  changeCount_ = n < 0 ? 0 : n;
+  changeCount_ = n;
   return changeCount_;
 }
 
 bool PVDocCmdTarget::AddChanges(PVInt32 delta) {
   const PVInt64 sum = static_cast<PVInt64>(changeCount_) + delta;
-  changeCount_ = sum < 0 ? 0 : sum > std::numeric_limits<PVInt32>::max() ? std::numeric_limits<PVInt32>::max()
-                                                                        : static_cast<PVInt32>(sum);
+  changeCount_ = static_cast<PVInt32>(std::clamp<PVInt64>(sum, std::numeric_limits<PVInt32>::min(),
+                                                          std::numeric_limits<PVInt32>::max()));
   const bool grouping = IsGrouping();
   if (!grouping) changesSinceAutoSave_ += delta;
   return grouping;

@@ -60,11 +60,14 @@ public:
   bool EndGroup(PVGroupOperation* operation = nullptr);
 
   // ---- Change count: changes since the document was last saved ----
+  // Negative once undo has gone back past the saved state, which the
+  // document then differs from as much as after new changes.
   PVInt32 GetChangeCount() const { return changeCount_; }
-  // Stores n, 0 when negative; gives the count stored.
+  bool IsModified() const { return changeCount_ != 0; }
+  // Stores n; gives the count stored.
   PVInt32 SetChangeCount(PVInt32 n);
-  // Adds delta (the count never goes below 0) and, outside groups, to the
-  // changes since the last automatic-save check; gives whether a group is open.
+  // Adds delta and, outside groups, to the changes since the last
+  // automatic-save check; gives whether a group is open.
   bool AddChanges(PVInt32 delta);
   PVInt32 GetChangesSinceAutoSave() const { return changesSinceAutoSave_; }
   std::time_t GetLastAutoSaveTime() const { return lastAutoSaveTime_; }

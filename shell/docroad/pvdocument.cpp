@@ -181,7 +181,7 @@ bool PVDoc::DoSave(std::optional<std::u16string> path, bool replace, bool addToR
   if (nameChanged) {
     services_.FireEventMacro(u"On_Application_Document_SaveAs");
     services_.RunNamedMacro(u"On_Document_SaveAs");
-  } else if (changes > 0) {
+  } else if (changes != 0) {
     services_.FireEventMacro(u"On_Application_Document_Save");
     services_.RunNamedMacro(u"On_Document_Save");
   }
@@ -282,7 +282,7 @@ void PVDoc::UpdateTitle() {
 }
 
 bool PVDoc::IsModified() {
-  if (editor_) modified_ = editor_->GetChangeCount() > 0;
+  if (editor_) modified_ = editor_->IsModified();
   return modified_;
 }
 
