@@ -1,7 +1,5 @@
 #include "platform/script/jscript/pvjscriptengine.h"
 
-#include "base/core/pvformat.h"
-#include "base/pvrc/pvinigetters.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvconnectionpoint.h"
 #include "platform/com/pvtypelib.h"
@@ -9,7 +7,6 @@
 #include "platform/script/jscript/pvjsglobaldispatch.h"
 #include "platform/script/jscript/pvjstext.h"
 #include "platform/text/pvutf.h"
-#include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,15 +16,8 @@
 namespace {
 
 constexpr HRESULT SCRIPT_E_REPORTED = pvHResult(0x80020101);
-constexpr PVUInt16 kMsgTimeLimitQuestion = 63947;
-constexpr PVUInt16 kMsgStopButton = 63948;
-constexpr PVUInt16 kMsgContinueButton = 63949;
-constexpr PVUInt16 kMsgStoppedByTimeLimit = 63950;
-constexpr PVUInt16 kMsgScriptCaption = 63951;
 constexpr const char* kEngineKey = DUK_HIDDEN_SYMBOL("engine");
 constexpr const char* kItemNameKey = DUK_HIDDEN_SYMBOL("itemName");
-constexpr char16_t kTimeLimitVariable[] = u"script_time_limit";
-constexpr int kDefaultTimeLimitSeconds = 10;
 
 void fatal(void*, const char* message) {
   std::fprintf(stderr, "JScript engine: fatal error: %s\n", message ? message : "");
@@ -564,8 +554,7 @@ void PVJScriptEngine::Enter() {
   if (entered_++ > 0) return;
   stopRequested_ = false;
   stoppedByTimeLimit_ = false;
-  timeLimitSeconds_ = pvGetIniInt(kTimeLimitVariable, kDefaultTimeLimitSeconds, 0, 24 * 60 * 60);
-  entryStart_ = std::chrono::steady_clock::now();
+  timeBudget_.Start();
   if (site_) site_->OnEnterScript();
 }
 
@@ -585,24 +574,7 @@ int PVJScriptEngine::Interrupted(PVDuktapeHeapHooks* hooks) {
 
 bool PVJScriptEngine::ShouldStop() {
   if (stopRequested_) return true;
-  if (timeLimitSeconds_ <= 0) return false;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - entryStart_ < std::chrono::seconds(timeLimitSeconds_)) return false;
-  const PVMessageBoxMode& mode = pvMessageBoxMode();
-  bool stop = true;
-  if (mode.interfaceOn && !mode.quiet) {
-    std::u16string question;
-    pvFormatMessageString(question, kMsgTimeLimitQuestion, timeLimitSeconds_);
-    // The first button stops: so does the headless interface, which answers it.
-    asking_ = true;
-    stop = pvShowNotice(pvLoadMessage(kMsgScriptCaption), question.c_str(), pvLoadMessage(kMsgStopButton),
-                        pvLoadMessage(kMsgContinueButton)) == 0;
-    asking_ = false;
-  }
-  if (!stop) {
-    entryStart_ = std::chrono::steady_clock::now();
-    return false;
-  }
+  if (!timeBudget_.SpentAndStop()) return false;
   stopRequested_ = true;
   stoppedByTimeLimit_ = true;
   return true;
@@ -616,7 +588,7 @@ void PVJScriptEngine::ReportError(const Block* block, bool compiling) {
   LONG column = 0;
   std::u16string description;
   if (stoppedByTimeLimit_ && !compiling) {
-    pvFormatMessageString(description, kMsgStoppedByTimeLimit, timeLimitSeconds_);
+    description = timeBudget_.StoppedDescription();
   } else {
     duk_dup_top(ctx_);
     duk_safe_to_string(ctx_, -1);
@@ -647,7 +619,7 @@ void PVJScriptEngine::ReportError(const Block* block, bool compiling) {
   }
   if (compiling) description = pvJsWithoutLineNote(description);
   EXCEPINFO exception{};
-  exception.bstrSource = pvAllocBstr(pvU16View(pvLoadMessage(kMsgScriptCaption)));
+  exception.bstrSource = pvAllocBstr(PVScriptTimeBudget::ScriptCaption());
   exception.bstrDescription = pvAllocBstr(description);
   exception.scode = compiling ? SCRIPT_E_REPORTED : DISP_E_EXCEPTION;
   PVComPtr<IActiveScriptError> error;
@@ -717,7 +689,7 @@ HRESULT PVJScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* p
 
 HRESULT PVJScriptEngine::CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result) {
   // While the time-budget question is open the heap stands inside its interrupt: no script runs.
-  if (!ctx_ || asking_) return E_UNEXPECTED;
+  if (!ctx_ || timeBudget_.Asking()) return E_UNEXPECTED;
   const std::string key = pvjs::ToUtf8(name);
   duk_push_global_object(ctx_);
   duk_get_prop_lstring(ctx_, -1, key.data(), key.size());

@@ -5,9 +5,9 @@
 #include "platform/script/duktape/pvduktape.h"
 #include "platform/script/jscript/pvjsevents.h"
 #include "platform/script/pvactivescriptdebug.h"
+#include "platform/script/pvscripttimebudget.h"
 
 #include <atomic>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -152,9 +152,7 @@ private:
   std::atomic<bool> stopRequested_{false};
   bool stoppedByTimeLimit_ = false;
   bool resetPending_ = false;
-  bool asking_ = false;  // the time-budget question is open
-  int timeLimitSeconds_ = 0;
-  std::chrono::steady_clock::time_point entryStart_;
+  PVScriptTimeBudget timeBudget_;
 };
 
 // The script error of a JScript engine.

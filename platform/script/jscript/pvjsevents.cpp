@@ -51,8 +51,12 @@ std::vector<PVJsHandler> pvRewriteEventHandlers(std::u16string& text) {
 }
 
 PVJsEventSink::PVJsEventSink(PVJsEventTarget& target, const IID& events, std::u16string object,
-                             std::map<DISPID, std::u16string> eventNames)
-    : target_(&target), events_(events), object_(std::move(object)), eventNames_(std::move(eventNames)) {}
+                             std::map<DISPID, std::u16string> eventNames, std::u16string_view separator)
+    : target_(&target),
+      events_(events),
+      object_(std::move(object)),
+      separator_(separator),
+      eventNames_(std::move(eventNames)) {}
 
 HRESULT PVJsEventSink::QueryInterface(REFIID riid, void** object) {
   if (!object) return E_POINTER;
@@ -98,7 +102,7 @@ HRESULT PVJsEventSink::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* par
   // Events without a handler, and events after the engine went, are ignored.
   if (!target_ || event == eventNames_.end()) return S_OK;
   const PVComPtr<IDispatch> keepAlive = PVComPtr<IDispatch>::Share(this);
-  return target_->FireEvent(object_ + u"__" + event->second, params, result);
+  return target_->FireEvent(object_ + separator_ + event->second, params, result);
 }
 
 bool pvFindDefaultEvents(IUnknown& object, ITypeInfo* classInfo, IID& events,

@@ -29,11 +29,12 @@ public:
 
 // The sink that an engine advises on the default source interface of a
 // named item: it answers that interface (and IDispatch) and turns each call
-// into the handler named after the object and the event.
+// into the handler named after the object and the event, joined by the
+// language's separator ("__" for JScript's rewritten handlers, "_" for VBScript).
 class PVJsEventSink final : public IDispatch {
 public:
   PVJsEventSink(PVJsEventTarget& target, const IID& events, std::u16string object,
-                std::map<DISPID, std::u16string> eventNames);
+                std::map<DISPID, std::u16string> eventNames, std::u16string_view separator = u"__");
 
   HRESULT QueryInterface(REFIID riid, void** object) override;
   ULONG AddRef() override { return ++count_; }
@@ -44,6 +45,7 @@ public:
   HRESULT Invoke(DISPID member, REFIID riid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
                  EXCEPINFO* exception, UINT* argumentError) override;
 
+  const std::u16string& Object() const { return object_; }
   // The engine goes: later calls do nothing.
   void Detach() { target_ = nullptr; }
 
@@ -54,6 +56,7 @@ private:
   PVJsEventTarget* target_;
   IID events_;
   std::u16string object_;
+  std::u16string separator_;
   std::map<DISPID, std::u16string> eventNames_;
 };
 

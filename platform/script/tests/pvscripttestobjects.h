@@ -59,6 +59,7 @@ private:
 class PVRecordingSite : public IActiveScriptSite {
 public:
   struct Error {
+    SCODE scode;
     ULONG line;
     LONG column;
     std::u16string description;
@@ -92,6 +93,7 @@ public:
     error->GetSourcePosition(&context, &e.line, &e.column);
     EXCEPINFO info{};
     error->GetExceptionInfo(&info);
+    e.scode = info.scode;
     e.description = pvBstrView(info.bstrDescription);
     SysFreeString(info.bstrDescription);
     SysFreeString(info.bstrSource);

@@ -1,0 +1,437 @@
+#include "platform/script/vbscript/pvvbscriptengine.h"
+
+#include "platform/com/pvbstr.h"
+#include "platform/script/jscript/pvjscriptengine.h"
+#include "platform/script/jscript/pvjstext.h"
+#include "platform/script/vbscript/pvvbexcepinfo.h"
+#include "platform/script/vbscript/pvvbnames.h"
+#include "platform/script/vbscript/pvvbparser.h"
+#include "platform/script/vbscript/pvvbtextattributes.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr HRESULT SCRIPT_E_REPORTED = pvHResult(0x80020101);
+
+}  // namespace
+
+PVVbScriptEngine::PVVbScriptEngine() = default;
+
+PVVbScriptEngine::~PVVbScriptEngine() {
+  DisconnectEvents();
+  interpreter_.reset();
+}
+
+HRESULT PVVbScriptEngine::QueryInterface(REFIID riid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  if (riid == IID_IUnknown || riid == IID_IActiveScript) *object = static_cast<IActiveScript*>(this);
+  else if (riid == IID_IActiveScriptParse) *object = static_cast<IActiveScriptParse*>(this);
+  else if (riid == IID_IActiveScriptDebug) *object = static_cast<IActiveScriptDebug*>(this);
+  else return E_NOINTERFACE;
+  AddRef();
+  return S_OK;
+}
+
+ULONG PVVbScriptEngine::Release() {
+  const ULONG left = --count_;
+  if (left == 0) delete this;
+  return left;
+}
+
+// --- the host side of the interpreter ---------------------------------------
+
+PVComPtr<IDispatch> PVVbScriptEngine::ItemDispatch(const NamedItem& item) {
+  const std::u16string key = pvVbKey(item.name);
+  if (const auto found = itemObjects_.find(key); found != itemObjects_.end()) return found->second;
+  PVComPtr<IUnknown> object;
+  PVComPtr<IDispatch> dispatch;
+  if (site_ && SUCCEEDED(site_->GetItemInfo(item.name.c_str(), SCRIPTINFO_IUNKNOWN, object.Put(), nullptr)) && object)
+    object->QueryInterface(IID_IDispatch, dispatch.PutVoid());
+  if (dispatch) itemObjects_[key] = dispatch;
+  return dispatch;
+}
+
+PVComPtr<IDispatch> PVVbScriptEngine::FindItem(const std::u16string& name) {
+  const std::u16string key = pvVbKey(name);
+  for (const NamedItem& item : items_)
+    if ((item.flags & SCRIPTITEM_ISVISIBLE) && pvVbKey(item.name) == key) return ItemDispatch(item);
+  return {};
+}
+
+PVComPtr<IDispatch> PVVbScriptEngine::FindGlobalMember(const std::u16string& name, DISPID& id) {
+  for (const NamedItem& item : items_) {
+    if (!(item.flags & SCRIPTITEM_GLOBALMEMBERS)) continue;
+    PVComPtr<IDispatch> dispatch = ItemDispatch(item);
+    if (!dispatch) continue;
+    std::u16string buffer = name;
+    LPOLESTR names[] = {buffer.data()};
+    if (SUCCEEDED(dispatch->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id))) return dispatch;
+  }
+  return {};
+}
+
+bool PVVbScriptEngine::ShouldStop() {
+  if (stopRequested_) return true;
+  if (!timeBudget_.SpentAndStop()) return false;
+  stopRequested_ = true;
+  stoppedByTimeLimit_ = true;
+  return true;
+}
+
+// --- states ---------------------------------------------------------------
+
+void PVVbScriptEngine::ChangeState(SCRIPTSTATE state) {
+  if (state_ == state) return;
+  state_ = state;
+  if (site_) {
+    const PVComPtr<IActiveScriptSite> site = site_;
+    site->OnStateChange(state);
+  }
+}
+
+bool PVVbScriptEngine::Running() const {
+  return state_ == SCRIPTSTATE_STARTED || state_ == SCRIPTSTATE_CONNECTED || state_ == SCRIPTSTATE_DISCONNECTED;
+}
+
+HRESULT PVVbScriptEngine::SetScriptSite(IActiveScriptSite* site) {
+  if (!site) return E_POINTER;
+  if (site_) return E_UNEXPECTED;
+  site_ = PVComPtr<IActiveScriptSite>::Share(site);
+  interpreter_ = std::make_unique<PVVbInterpreter>(static_cast<PVVbHost&>(*this));
+  ChangeState(SCRIPTSTATE_INITIALIZED);
+  return S_OK;
+}
+
+HRESULT PVVbScriptEngine::GetScriptSite(REFIID riid, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  return site_ ? site_->QueryInterface(riid, object) : S_FALSE;
+}
+
+HRESULT PVVbScriptEngine::SetScriptState(SCRIPTSTATE state) {
+  if (!site_ || state_ == SCRIPTSTATE_CLOSED) return E_UNEXPECTED;
+  if (state == state_) return S_FALSE;
+  switch (state) {
+    case SCRIPTSTATE_STARTED:
+    case SCRIPTSTATE_CONNECTED: {
+      if (state_ == SCRIPTSTATE_DISCONNECTED && state == SCRIPTSTATE_CONNECTED) {
+        ChangeState(state);
+        return S_OK;
+      }
+      if (state_ != SCRIPTSTATE_INITIALIZED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
+      ChangeState(state);
+      const HRESULT hr = RunPending();
+      if (state == SCRIPTSTATE_CONNECTED) ConnectEvents();
+      return hr == SCRIPT_E_REPORTED ? S_OK : hr;
+    }
+    case SCRIPTSTATE_DISCONNECTED:
+      if (state_ != SCRIPTSTATE_CONNECTED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
+      ChangeState(state);
+      return S_OK;
+    case SCRIPTSTATE_INITIALIZED:
+      if (entered_ > 0) return E_UNEXPECTED;
+      Reinitialize();
+      ChangeState(state);
+      return S_OK;
+    case SCRIPTSTATE_CLOSED: return Close();
+    default: return E_NOTIMPL;
+  }
+}
+
+HRESULT PVVbScriptEngine::GetScriptState(SCRIPTSTATE* state) {
+  if (!state) return E_POINTER;
+  *state = state_;
+  return S_OK;
+}
+
+void PVVbScriptEngine::Reinitialize() {
+  DisconnectEvents();
+  pending_.clear();
+  blocks_.clear();
+  itemObjects_.clear();
+  interpreter_ = std::make_unique<PVVbInterpreter>(static_cast<PVVbHost&>(*this));
+  for (const Block& block : persistent_) {
+    std::size_t unit = 0;
+    if (Compile(block, unit)) pending_.push_back(unit);
+  }
+}
+
+HRESULT PVVbScriptEngine::Close() {
+  if (state_ == SCRIPTSTATE_CLOSED) return S_OK;
+  if (entered_ > 0) {
+    // A script still runs below this call: it stops first.
+    stopRequested_ = true;
+    return E_UNEXPECTED;
+  }
+  DisconnectEvents();
+  pending_.clear();
+  persistent_.clear();
+  blocks_.clear();
+  interpreter_.reset();
+  ChangeState(SCRIPTSTATE_CLOSED);
+  items_.clear();
+  itemObjects_.clear();
+  site_.Reset();
+  return S_OK;
+}
+
+HRESULT PVVbScriptEngine::AddNamedItem(LPCOLESTR name, DWORD flags) {
+  if (!name || !*name) return E_INVALIDARG;
+  if (!site_ || state_ == SCRIPTSTATE_CLOSED) return E_UNEXPECTED;
+  const std::u16string itemName(name);
+  std::erase_if(items_, [&](const NamedItem& item) { return pvVbKey(item.name) == pvVbKey(itemName); });
+  items_.push_back({itemName, flags});
+  itemObjects_.erase(pvVbKey(itemName));
+  return S_OK;
+}
+
+HRESULT PVVbScriptEngine::AddTypeLib(REFGUID, DWORD, DWORD, DWORD) {
+  // The constants of type libraries come with the run-time library.
+  return site_ && state_ != SCRIPTSTATE_CLOSED ? E_NOTIMPL : E_UNEXPECTED;
+}
+
+HRESULT PVVbScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {
+  if (dispatch) *dispatch = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT PVVbScriptEngine::GetCurrentScriptThreadID(SCRIPTTHREADID* thread) {
+  if (!thread) return E_POINTER;
+  *thread = SCRIPTTHREADID_BASE;
+  return S_OK;
+}
+
+HRESULT PVVbScriptEngine::GetScriptThreadID(DWORD, SCRIPTTHREADID* thread) { return GetCurrentScriptThreadID(thread); }
+
+HRESULT PVVbScriptEngine::GetScriptThreadState(SCRIPTTHREADID, SCRIPTTHREADSTATE* state) {
+  if (!state) return E_POINTER;
+  *state = entered_ > 0 ? SCRIPTTHREADSTATE_RUNNING : SCRIPTTHREADSTATE_NOTINSCRIPT;
+  return S_OK;
+}
+
+HRESULT PVVbScriptEngine::InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO*, DWORD flags) {
+  if (thread != SCRIPTTHREADID_BASE && thread != SCRIPTTHREADID_CURRENT && thread != SCRIPTTHREADID_ALL)
+    return E_INVALIDARG;
+  if (flags & SCRIPTINTERRUPT_DEBUG) return E_NOTIMPL;
+  if (entered_ > 0) stopRequested_ = true;
+  return S_OK;
+}
+
+HRESULT PVVbScriptEngine::Clone(IActiveScript** copy) {
+  if (copy) *copy = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT PVVbScriptEngine::InitNew() { return state_ == SCRIPTSTATE_CLOSED ? E_UNEXPECTED : S_OK; }
+
+HRESULT PVVbScriptEngine::AddScriptlet(LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, DWORD, ULONG,
+                                       DWORD, BSTR* name, EXCEPINFO*) {
+  if (name) *name = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT PVVbScriptEngine::GetScriptTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR, DWORD,
+                                                  SOURCE_TEXT_ATTR* attributes) {
+  if (!code || !attributes) return E_POINTER;
+  const std::vector<SOURCE_TEXT_ATTR> found = pvVbTextAttributes(std::u16string_view(code, length));
+  std::copy_n(found.begin(), std::min<std::size_t>(found.size(), length), attributes);
+  return S_OK;
+}
+
+HRESULT PVVbScriptEngine::GetScriptletTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR delimiter, DWORD flags,
+                                                     SOURCE_TEXT_ATTR* attributes) {
+  return GetScriptTextAttributes(code, length, delimiter, flags, attributes);
+}
+
+HRESULT PVVbScriptEngine::EnumCodeContextsOfPosition(DWORD, ULONG, ULONG, IEnumDebugCodeContexts** contexts) {
+  if (contexts) *contexts = nullptr;
+  return E_NOTIMPL;
+}
+
+// --- parsing and running --------------------------------------------------
+
+bool PVVbScriptEngine::Compile(const Block& block, std::size_t& unit) {
+  PVVbParseResult parsed = pvVbParse(block.text);
+  auto made = std::make_unique<PVVbUnit>();
+  made->text = block.text;
+  made->itemName = block.itemName;
+  if (parsed.error) {
+    PVVbFailure failure{parsed.error->number, {}, {}, {}, true, parsed.error->at, 0};
+    ReportError(failure, true, &block);
+    return false;
+  }
+  made->program = std::move(parsed.program);
+  if (std::optional<PVVbFailure> failure = interpreter_->AddUnit(std::move(made), unit)) {
+    ReportError(*failure, true, &block);
+    return false;
+  }
+  blocks_[unit] = block;
+  return true;
+}
+
+HRESULT PVVbScriptEngine::ParseScriptText(LPCOLESTR code, LPCOLESTR itemName, IUnknown*, LPCOLESTR,
+                                          DWORD sourceContext, ULONG startingLine, DWORD flags, VARIANT* result,
+                                          EXCEPINFO* exception) {
+  if (result) VariantInit(result);
+  if (exception) *exception = EXCEPINFO{};
+  if (!site_ || !interpreter_ || state_ == SCRIPTSTATE_CLOSED) return E_UNEXPECTED;
+  const Block block{code ? std::u16string(code) : std::u16string(), itemName ? std::u16string(itemName) : u"",
+                    sourceContext, startingLine, flags};
+  if (flags & SCRIPTTEXT_ISEXPRESSION) {
+    PVVbExpressionResult parsed = pvVbParseExpression(block.text);
+    if (parsed.error) {
+      ReportError(PVVbFailure{parsed.error->number, {}, {}, {}, true, parsed.error->at, 0}, true, &block);
+      return SCRIPT_E_REPORTED;
+    }
+    return Protected([&] {
+      PVVbVariant value = interpreter_->Evaluate(block.text);
+      if (result) *result = value.Release();
+    });
+  }
+  std::size_t unit = 0;
+  if (!Compile(block, unit)) return SCRIPT_E_REPORTED;
+  if (flags & SCRIPTTEXT_ISPERSISTENT) persistent_.push_back(block);
+  if (!Running()) {
+    pending_.push_back(unit);
+    return S_OK;
+  }
+  const HRESULT hr = Protected([&] { interpreter_->Run(unit); });
+  if (state_ == SCRIPTSTATE_CONNECTED) ConnectEvents();
+  return hr;
+}
+
+HRESULT PVVbScriptEngine::RunPending() {
+  HRESULT outcome = S_OK;
+  // An error's report may stop or close the engine: the rest then waits for the next start.
+  while (!pending_.empty() && interpreter_ && Running()) {
+    const std::size_t unit = pending_.front();
+    pending_.erase(pending_.begin());
+    const HRESULT hr = Protected([&] { interpreter_->Run(unit); });
+    if (FAILED(hr) && SUCCEEDED(outcome)) outcome = hr;
+  }
+  return outcome;
+}
+
+template <typename Code>
+HRESULT PVVbScriptEngine::Protected(Code code) {
+  const PVComPtr<IActiveScript> keepAlive = PVComPtr<IActiveScript>::Share(this);
+  Enter();
+  HRESULT hr = S_OK;
+  try {
+    code();
+  } catch (const PVVbFailure& failure) {
+    ReportError(failure, false, nullptr);
+    hr = SCRIPT_E_REPORTED;
+  } catch (const PVVbStop&) {
+    if (stoppedByTimeLimit_) {
+      PVVbFailure failure;
+      failure.description = timeBudget_.StoppedDescription();
+      ReportError(failure, false, nullptr);
+    }
+    hr = stoppedByTimeLimit_ ? SCRIPT_E_REPORTED : E_ABORT;
+  }
+  Leave();
+  return hr;
+}
+
+void PVVbScriptEngine::Enter() {
+  if (entered_++ > 0) return;
+  stopRequested_ = false;
+  stoppedByTimeLimit_ = false;
+  timeBudget_.Start();
+  if (site_) site_->OnEnterScript();
+}
+
+void PVVbScriptEngine::Leave() {
+  if (--entered_ > 0) return;
+  if (site_) site_->OnLeaveScript();
+}
+
+void PVVbScriptEngine::ReportError(const PVVbFailure& failure, bool compiling, const Block* block) {
+  if (!site_) return;
+  std::u16string text;
+  if (block) {
+    text = block->text;
+  } else if (interpreter_ && failure.positioned) {
+    text = interpreter_->Unit(failure.unit).text;
+    if (const auto found = blocks_.find(failure.unit); found != blocks_.end()) block = &found->second;
+  }
+  const PVVbPosition at = failure.positioned ? failure.at : PVVbPosition{};
+  EXCEPINFO exception{};
+  exception.bstrSource = pvAllocBstr(failure.source.empty()
+                                         ? std::u16string(compiling ? kPVVbCompileErrorSource : kPVVbRuntimeErrorSource)
+                                         : failure.source);
+  exception.bstrDescription = pvAllocBstr(pvVbFailureText(failure));
+  exception.scode = pvVbErrorCode(failure.number);
+  PVComPtr<IActiveScriptError> error;
+  const DWORD context = block ? block->sourceContext : 0;
+  const ULONG startingLine = block ? block->startingLine : 0;
+  if (SUCCEEDED(pvCreateJScriptError(exception, context, at.line + startingLine, at.column,
+                                     pvJsLineText(text, at.line), error.Put()))) {
+    const PVComPtr<IActiveScriptSite> site = site_;
+    site->OnScriptError(error.Get());
+  }
+  SysFreeString(exception.bstrSource);
+  SysFreeString(exception.bstrDescription);
+}
+
+// --- events ---------------------------------------------------------------
+
+void PVVbScriptEngine::ConnectEvents() {
+  if (!site_) return;
+  for (const NamedItem& item : items_) {
+    if (!(item.flags & SCRIPTITEM_ISSOURCE)) continue;
+    if (std::any_of(connections_.begin(), connections_.end(),
+                    [&](const Connection& c) { return pvVbKey(c.sink->Object()) == pvVbKey(item.name); }))
+      continue;
+    PVComPtr<IUnknown> object;
+    PVComPtr<ITypeInfo> classInfo;
+    if (FAILED(site_->GetItemInfo(item.name.c_str(), SCRIPTINFO_IUNKNOWN | SCRIPTINFO_ITYPEINFO, object.Put(),
+                                  classInfo.Put())) &&
+        FAILED(site_->GetItemInfo(item.name.c_str(), SCRIPTINFO_IUNKNOWN, object.Put(), nullptr)))
+      continue;
+    if (!object) continue;
+    IID events{};
+    std::map<DISPID, std::u16string> eventNames;
+    PVComPtr<IConnectionPointContainer> container;
+    PVComPtr<IConnectionPoint> point;
+    if (!pvFindDefaultEvents(*object.Get(), classInfo.Get(), events, eventNames) ||
+        FAILED(object->QueryInterface(IID_IConnectionPointContainer, container.PutVoid())) ||
+        FAILED(container->FindConnectionPoint(events, point.Put())))
+      continue;
+    auto* sink = new PVJsEventSink(*this, events, item.name, std::move(eventNames), u"_");
+    DWORD cookie = 0;
+    if (SUCCEEDED(point->Advise(sink, &cookie))) {
+      connections_.push_back({point, cookie, sink});
+    } else {
+      sink->Release();
+    }
+  }
+}
+
+void PVVbScriptEngine::DisconnectEvents() {
+  std::vector<Connection> connections;
+  connections.swap(connections_);
+  for (Connection& c : connections) {
+    c.sink->Detach();
+    c.point->Unadvise(c.cookie);
+    c.sink->Release();
+  }
+}
+
+HRESULT PVVbScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* params, VARIANT* result) {
+  // A disconnected engine runs no handlers (an error report is open, or the host paused it).
+  if (state_ != SCRIPTSTATE_CONNECTED || !interpreter_ || timeBudget_.Asking()) return S_OK;
+  if (!interpreter_->HasProcedure(function)) return S_OK;
+  std::vector<PVVbVariant> arguments;
+  const UINT count = params ? params->cArgs : 0;
+  for (UINT i = count; i-- > 0;) arguments.emplace_back(params->rgvarg[i]);
+  const HRESULT hr = Protected([&] {
+    PVVbVariant value = interpreter_->CallProcedure(function, std::move(arguments));
+    if (result) *result = value.Release();
+  });
+  return hr == SCRIPT_E_REPORTED ? DISP_E_EXCEPTION : hr;
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/com/pvconnectionpoint.h"
+#include "platform/script/jscript/pvjsevents.h"
+#include "platform/script/pvactivescriptdebug.h"
+#include "platform/script/pvscripttimebudget.h"
+#include "platform/script/vbscript/pvvbhost.h"
+#include "platform/script/vbscript/pvvbinterpreter.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class IConnectionPoint;
+
+// The VBScript engine: Active Scripting over the tree-walking interpreter.
+//
+// Every parsed block goes into one interpreter (its Subs, Functions and
+// Classes replace those of the same names). Text parsed before the engine
+// starts runs when it is started or connected; once running, a block's
+// global code runs as it is parsed. `Sub Obj_Event(...)` handles the event
+// Event of the named item Obj added with SCRIPTITEM_ISSOURCE, once the
+// engine is connected. The time budget (script_time_limit) and
+// InterruptScriptThread stop a script at its loops and calls.
+class PVVbScriptEngine final : public IActiveScript,
+                               public IActiveScriptParse,
+                               public IActiveScriptDebug,
+                               private PVVbHost,
+                               private PVJsEventTarget {
+public:
+  PVVbScriptEngine();
+
+  HRESULT QueryInterface(REFIID riid, void** object) override;
+  ULONG AddRef() override { return ++count_; }
+  ULONG Release() override;
+
+  // IActiveScript
+  HRESULT SetScriptSite(IActiveScriptSite* site) override;
+  HRESULT GetScriptSite(REFIID riid, void** object) override;
+  HRESULT SetScriptState(SCRIPTSTATE state) override;
+  HRESULT GetScriptState(SCRIPTSTATE* state) override;
+  HRESULT Close() override;
+  HRESULT AddNamedItem(LPCOLESTR name, DWORD flags) override;
+  HRESULT AddTypeLib(REFGUID library, DWORD major, DWORD minor, DWORD flags) override;
+  HRESULT GetScriptDispatch(LPCOLESTR itemName, IDispatch** dispatch) override;
+  HRESULT GetCurrentScriptThreadID(SCRIPTTHREADID* thread) override;
+  HRESULT GetScriptThreadID(DWORD systemThread, SCRIPTTHREADID* thread) override;
+  HRESULT GetScriptThreadState(SCRIPTTHREADID thread, SCRIPTTHREADSTATE* state) override;
+  HRESULT InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO* exception, DWORD flags) override;
+  HRESULT Clone(IActiveScript** copy) override;
+
+  // IActiveScriptParse
+  HRESULT InitNew() override;
+  HRESULT AddScriptlet(LPCOLESTR defaultName, LPCOLESTR code, LPCOLESTR itemName, LPCOLESTR subItemName,
+                       LPCOLESTR eventName, LPCOLESTR delimiter, DWORD sourceContext, ULONG startingLine,
+                       DWORD flags, BSTR* name, EXCEPINFO* exception) override;
+  HRESULT ParseScriptText(LPCOLESTR code, LPCOLESTR itemName, IUnknown* context, LPCOLESTR delimiter,
+                          DWORD sourceContext, ULONG startingLine, DWORD flags, VARIANT* result,
+                          EXCEPINFO* exception) override;
+
+  // IActiveScriptDebug: the colouring of the lexer; no debugger here.
+  HRESULT GetScriptTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR delimiter, DWORD flags,
+                                  SOURCE_TEXT_ATTR* attributes) override;
+  HRESULT GetScriptletTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR delimiter, DWORD flags,
+                                     SOURCE_TEXT_ATTR* attributes) override;
+  HRESULT EnumCodeContextsOfPosition(DWORD sourceContext, ULONG characterOffset, ULONG characterCount,
+                                     IEnumDebugCodeContexts** contexts) override;
+
+private:
+  struct NamedItem {
+    std::u16string name;
+    DWORD flags;
+  };
+  struct Block {
+    std::u16string text;
+    std::u16string itemName;
+    DWORD sourceContext;
+    ULONG startingLine;
+    DWORD flags;
+  };
+  struct Connection {
+    PVComPtr<IConnectionPoint> point;
+    DWORD cookie;
+    PVJsEventSink* sink;
+  };
+
+  ~PVVbScriptEngine();
+
+  // PVVbHost
+  PVComPtr<IDispatch> FindItem(const std::u16string& name) override;
+  PVComPtr<IDispatch> FindGlobalMember(const std::u16string& name, DISPID& id) override;
+  bool ShouldStop() override;
+  // PVJsEventTarget
+  HRESULT FireEvent(const std::u16string& function, DISPPARAMS* params, VARIANT* result) override;
+
+  PVComPtr<IDispatch> ItemDispatch(const NamedItem& item);
+  void ChangeState(SCRIPTSTATE state);
+  bool Running() const;
+  // Parses the block into the interpreter: its unit, or the error reported and false.
+  bool Compile(const Block& block, std::size_t& unit);
+  HRESULT RunPending();
+  // Runs code inside the script entry bracket; failures are reported to the site.
+  template <typename Code>
+  HRESULT Protected(Code code);
+  void ReportError(const PVVbFailure& failure, bool compiling, const Block* block);
+  void Reinitialize();
+  void ConnectEvents();
+  void DisconnectEvents();
+  void Enter();
+  void Leave();
+
+  std::atomic<ULONG> count_{1};
+  PVComPtr<IActiveScriptSite> site_;
+  SCRIPTSTATE state_ = SCRIPTSTATE_UNINITIALIZED;
+  std::unique_ptr<PVVbInterpreter> interpreter_;
+  std::vector<NamedItem> items_;
+  std::unordered_map<std::u16string, PVComPtr<IDispatch>> itemObjects_;  // by name key
+  std::unordered_map<std::size_t, Block> blocks_;  // the parsed blocks by their units (Execute's have none)
+  std::vector<std::size_t> pending_;  // units parsed, to run when started
+  std::vector<Block> persistent_;     // parsed again after every reinitialisation
+  std::vector<Connection> connections_;
+
+  // The script entry bracket: depth, time budget and stop request.
+  std::atomic<int> entered_{0};
+  std::atomic<bool> stopRequested_{false};
+  bool stoppedByTimeLimit_ = false;
+  PVScriptTimeBudget timeBudget_;
+};
