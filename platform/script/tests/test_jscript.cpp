@@ -125,45 +125,8 @@ TEST_F(JScriptTest, VBArrayOpensASafeArray) {
   engine_->Close();
 }
 
-// A button whose class names its default source interface, with the event Click.
-constexpr IID kButtonEvents = pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E01");
-constexpr PVTlMember kButtonEventMembers[] = {{7, INVOKE_FUNC, u"Click", u"", u"void", u""}};
-constexpr PVTlInterface kButtonInterfaces[] = {
-    {u"IButton", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E02"), u"IDispatch", 0, u"", {}},
-    {u"ButtonEvents", kButtonEvents, u"IDispatch", 0, u"", kButtonEventMembers}};
-constexpr PVTlImplType kButtonImplements[] = {{u"IButton", IMPLTYPEFLAG_FDEFAULT},
-                                              {u"ButtonEvents", IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}};
-constexpr PVTlCoclass kButtonClasses[] = {
-    {u"Button", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E03"), 0, u"", kButtonImplements}};
-constexpr PVTlLibrary kButtonLibrary = {u"ButtonLib", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E04"), 1, 0, 0, u"",
-                                        kButtonInterfaces, kButtonClasses, {}};
-
-class FakeButton final : public PVFakeDispatch, public IProvideClassInfo, public IConnectionPointContainer {
-public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (riid == IID_IProvideClassInfo) return *object = static_cast<IProvideClassInfo*>(this), AddRef(), S_OK;
-    if (riid == IID_IConnectionPointContainer)
-      return *object = static_cast<IConnectionPointContainer*>(this), AddRef(), S_OK;
-    return PVFakeDispatch::QueryInterface(riid, object);
-  }
-  ULONG AddRef() override { return PVFakeDispatch::AddRef(); }
-  ULONG Release() override { return PVFakeDispatch::Release(); }
-  HRESULT GetClassInfo(ITypeInfo** info) override {
-    PVComPtr<ITypeLib> library;
-    if (FAILED(pvLoadTypeLibData(kButtonLibrary, library.Put()))) return E_FAIL;
-    return library->GetTypeInfoOfGuid(kButtonClasses[0].clsid, info);
-  }
-  HRESULT EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
-  HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override {
-    if (riid != kButtonEvents) return *point = nullptr, CONNECT_E_NOCONNECTION;
-    return events.QueryInterface(IID_IConnectionPoint, reinterpret_cast<void**>(point));
-  }
-
-  PVConnectionPoint events{*this, kButtonEvents};
-};
-
 TEST_F(JScriptTest, HandlersRunWhenTheirItemFiresTheEventWhileConnected) {
-  FakeButton button;
+  PVFakeButton button;
   site_.items[u"Button1"] = static_cast<PVFakeDispatch*>(&button);
   ASSERT_EQ(engine_->AddNamedItem(u"Button1", SCRIPTITEM_ISVISIBLE | SCRIPTITEM_ISSOURCE), S_OK);
   ASSERT_EQ(Parse(u"var clicks = 0;\nfunction Button1::Click() {\n  Host.Log('click ' + ++clicks);\n}\n"), S_OK);

@@ -103,12 +103,23 @@ PVVbVariant makeArray(Args& a) {
   return PVVbVariant::Adopt(v);
 }
 
+// Chr and ChrW: the character of a code (recorded macros write their
+// special characters so); 5 outside the 16-bit range.
+PVVbVariant character(Args& a) {
+  const LONG code = pvVbToLong(a[0].Get());
+  if (code < -32768 || code > 65535) pvVbFail(pvvberr::kInvalidProcedureCall);
+  const char16_t c = static_cast<char16_t>(code & 0xFFFF);
+  return PVVbVariant::String(std::u16string_view(&c, 1));
+}
+
 constexpr PVVbBuiltin kBuiltins[] = {
     {u"Array", 0, 255, true, makeArray},
     {u"CBool", 1, 1, false, convert<VT_BOOL>},
     {u"CByte", 1, 1, false, convert<VT_UI1>},
     {u"CCur", 1, 1, false, convert<VT_CY>},
     {u"CDate", 1, 1, false, convert<VT_DATE>},
+    {u"Chr", 1, 1, false, character},
+    {u"ChrW", 1, 1, false, character},
     {u"CDbl", 1, 1, false, convert<VT_R8>},
     {u"CInt", 1, 1, false, convert<VT_I2>},
     {u"CLng", 1, 1, false, convert<VT_I4>},

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The functions of the language that need no interpreter: the type tests,
-// the conversions and the array functions. (Err, Eval, Execute and
+// the conversions, Chr and the array functions. (Err, Eval, Execute and
 // ExecuteGlobal are the interpreter's own.)
 struct PVVbBuiltin {
   const char16_t* name;
