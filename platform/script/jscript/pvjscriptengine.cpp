@@ -6,6 +6,7 @@
 #include "platform/script/jscript/pvjsbridge.h"
 #include "platform/script/jscript/pvjsglobaldispatch.h"
 #include "platform/script/jscript/pvjstext.h"
+#include "platform/script/pvtypelibconstants.h"
 #include "platform/text/pvutf.h"
 
 #include <algorithm>
@@ -265,28 +266,10 @@ const std::u16string* PVJScriptEngine::FindGlobalMember(const std::u16string& me
 
 void PVJScriptEngine::DefineTypeLibConstants(ITypeLib& library) {
   if (!ctx_) return;
-  for (UINT t = 0; t < library.GetTypeInfoCount(); ++t) {
-    TYPEKIND kind = TKIND_MAX;
-    PVComPtr<ITypeInfo> type;
-    if (FAILED(library.GetTypeInfoType(t, &kind)) || kind != TKIND_ENUM || FAILED(library.GetTypeInfo(t, type.Put())))
-      continue;
-    TYPEATTR* attr = nullptr;
-    if (FAILED(type->GetTypeAttr(&attr))) continue;
-    const WORD count = attr->cVars;
-    type->ReleaseTypeAttr(attr);
-    for (UINT v = 0; v < count; ++v) {
-      VARDESC* var = nullptr;
-      if (FAILED(type->GetVarDesc(v, &var))) continue;
-      BSTR name = nullptr;
-      if (var->varkind == VAR_CONST && var->lpvarValue &&
-          SUCCEEDED(type->GetDocumentation(var->memid, &name, nullptr, nullptr, nullptr))) {
-        pvjs::PushVariant(ctx_, *var->lpvarValue);
-        duk_put_global_string(ctx_, pvjs::ToUtf8(pvBstrView(name)).c_str());
-      }
-      SysFreeString(name);
-      type->ReleaseVarDesc(var);
-    }
-  }
+  pvForEachTypeLibConstant(library, [this](std::u16string_view name, const VARIANT& value) {
+    pvjs::PushVariant(ctx_, value);
+    duk_put_global_string(ctx_, pvjs::ToUtf8(name).c_str());
+  });
 }
 
 // --- states ---------------------------------------------------------------

@@ -143,6 +143,28 @@ TEST_F(VbEngineTest, ARunawayRecursionOfCallsEndsWhenItsTimeBudgetIsSpent) {
   pvSetUserInterface(nullptr);
 }
 
+constexpr PVTlConstant kMovements[] = {{u"pvMove", 0}, {u"pvExtend", 1}};
+constexpr PVTlEnum kEnums[] = {{u"PVMovementType", u"", kMovements}};
+constexpr PVTlLibrary kConstantsLibrary = {u"MovesLib", pvGuid("6D3A1F10-2222-4C2A-9E55-0A1B2C3D4E04"), 1, 0, 0, u"",
+                                           {}, {}, kEnums};
+
+TEST_F(VbEngineTest, TheConstantsOfAnAddedTypeLibraryAreGlobalsNoScriptChanges) {
+  pvAddTypeLibResource(kConstantsLibrary);
+  PVComPtr<ITypeLib> library;
+  ASSERT_EQ(pvLoadTypeLibData(kConstantsLibrary, library.Put()), S_OK);
+  ASSERT_EQ(RegisterTypeLib(library.Get(), u"/opt/moves/program", u"/opt/moves"), S_OK);
+  ASSERT_EQ(engine_->AddTypeLib(kConstantsLibrary.libid, 1, 0, 0), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"Print pvMove & PVEXTEND"), S_OK);
+  EXPECT_NE(Parse(u"pvExtend = 2"), S_OK);
+  ASSERT_EQ(site_.errors.size(), 1u);
+  EXPECT_EQ(ErrorNumber(site_.errors[0]), 501);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_INITIALIZED), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"Print pvExtend"), S_OK) << "the libraries stay with the engine";
+  EXPECT_EQ(out_.output, u"01|1");
+}
+
 TEST_F(VbEngineTest, ClassInstancesHeldOutsideOutliveTheEngine) {
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   ASSERT_EQ(Parse(u"Class Box\nPublic Value\nEnd Class\nDim b\nSet b = New Box\nb.Value = 5"), S_OK);

@@ -210,6 +210,10 @@ void PVVbInterpreter::SetGlobal(const std::u16string& name, PVVbVariant value) {
   pvVbStore(globals_[pvVbKey(name)].value.Get(), std::move(value));
 }
 
+void PVVbInterpreter::DefineConstant(std::u16string_view name, PVVbVariant value) {
+  globals_[pvVbKey(name)] = Global{std::move(value), true};
+}
+
 std::vector<std::u16string> PVVbInterpreter::GlobalNames() const {
   std::vector<std::u16string> names;
   for (const auto& [key, global] : globals_) names.push_back(key);

@@ -52,6 +52,8 @@ public:
   // The global variable's value (Empty when there is none).
   PVVbVariant GlobalValue(const std::u16string& name) const;
   void SetGlobal(const std::u16string& name, PVVbVariant value);
+  // A global constant (of a type library): scripts cannot assign it.
+  void DefineConstant(std::u16string_view name, PVVbVariant value);
   std::vector<std::u16string> GlobalNames() const;
 
   // The Err object's state.

@@ -3,6 +3,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/script/jscript/pvjscriptengine.h"
 #include "platform/script/jscript/pvjstext.h"
+#include "platform/script/pvtypelibconstants.h"
 #include "platform/script/vbscript/pvvbexcepinfo.h"
 #include "platform/script/vbscript/pvvbnames.h"
 #include "platform/script/vbscript/pvvbparser.h"
@@ -100,7 +101,7 @@ HRESULT PVVbScriptEngine::SetScriptSite(IActiveScriptSite* site) {
   if (!site) return E_POINTER;
   if (site_) return E_UNEXPECTED;
   site_ = PVComPtr<IActiveScriptSite>::Share(site);
-  interpreter_ = std::make_unique<PVVbInterpreter>(static_cast<PVVbHost&>(*this));
+  CreateInterpreter();
   ChangeState(SCRIPTSTATE_INITIALIZED);
   return S_OK;
 }
@@ -152,7 +153,7 @@ void PVVbScriptEngine::Reinitialize() {
   pending_.clear();
   blocks_.clear();
   itemObjects_.clear();
-  interpreter_ = std::make_unique<PVVbInterpreter>(static_cast<PVVbHost&>(*this));
+  CreateInterpreter();
   for (const Block& block : persistent_) {
     std::size_t unit = 0;
     if (Compile(block, unit)) pending_.push_back(unit);
@@ -174,6 +175,7 @@ HRESULT PVVbScriptEngine::Close() {
   ChangeState(SCRIPTSTATE_CLOSED);
   items_.clear();
   itemObjects_.clear();
+  libraries_.clear();
   site_.Reset();
   return S_OK;
 }
@@ -188,9 +190,30 @@ HRESULT PVVbScriptEngine::AddNamedItem(LPCOLESTR name, DWORD flags) {
   return S_OK;
 }
 
-HRESULT PVVbScriptEngine::AddTypeLib(REFGUID, DWORD, DWORD, DWORD) {
-  // The constants of type libraries come with the run-time library.
-  return site_ && state_ != SCRIPTSTATE_CLOSED ? E_NOTIMPL : E_UNEXPECTED;
+void PVVbScriptEngine::CreateInterpreter() {
+  interpreter_ = std::make_unique<PVVbInterpreter>(static_cast<PVVbHost&>(*this));
+  for (const Library& library : libraries_) {
+    PVComPtr<ITypeLib> loaded;
+    if (SUCCEEDED(LoadRegTypeLib(library.id, static_cast<WORD>(library.major), static_cast<WORD>(library.minor), 0,
+                                 loaded.Put())))
+      DefineConstants(*loaded.Get());
+  }
+}
+
+void PVVbScriptEngine::DefineConstants(ITypeLib& library) {
+  pvForEachTypeLibConstant(library, [this](std::u16string_view name, const VARIANT& value) {
+    interpreter_->DefineConstant(name, PVVbVariant(value));
+  });
+}
+
+HRESULT PVVbScriptEngine::AddTypeLib(REFGUID library, DWORD major, DWORD minor, DWORD) {
+  if (!site_ || !interpreter_ || state_ == SCRIPTSTATE_CLOSED) return E_UNEXPECTED;
+  PVComPtr<ITypeLib> loaded;
+  const HRESULT hr = LoadRegTypeLib(library, static_cast<WORD>(major), static_cast<WORD>(minor), 0, loaded.Put());
+  if (FAILED(hr)) return hr;
+  libraries_.push_back({library, major, minor});
+  DefineConstants(*loaded.Get());
+  return S_OK;
 }
 
 HRESULT PVVbScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class IConnectionPoint;
+class ITypeLib;
 
 // The VBScript engine: Active Scripting over the tree-walking interpreter.
 //
@@ -80,6 +81,11 @@ private:
     ULONG startingLine;
     DWORD flags;
   };
+  struct Library {
+    GUID id;
+    DWORD major;
+    DWORD minor;
+  };
   struct Connection {
     PVComPtr<IConnectionPoint> point;
     DWORD cookie;
@@ -106,6 +112,9 @@ private:
   HRESULT Protected(Code code);
   void ReportError(const PVVbFailure& failure, bool compiling, const Block* block);
   void Reinitialize();
+  // A new interpreter with the constants of the added type libraries.
+  void CreateInterpreter();
+  void DefineConstants(ITypeLib& library);
   void ConnectEvents();
   void DisconnectEvents();
   void Enter();
@@ -121,6 +130,7 @@ private:
   std::vector<std::size_t> pending_;  // units parsed, to run when started
   std::vector<Block> persistent_;     // parsed again after every reinitialisation
   std::vector<Connection> connections_;
+  std::vector<Library> libraries_;
 
   // The script entry bracket: depth, time budget and stop request.
   std::atomic<int> entered_{0};
