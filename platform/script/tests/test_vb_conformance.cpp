@@ -101,6 +101,9 @@ const Case kCases[] = {
     {u"Print 1 + \"a\"", u"", 13, 0},
     {u"Print \"a\" & Null", u"a"},
     {u"Print IsNull(Null & Null)", u"True"},
+    {u"t = \"ab\"\nt = t & t\nt = t & Null\nt = t & 1.5\nPrint t", u"abab1.5"},
+    {u"Function G\nt = \"changed\"\nG = \"g\"\nEnd Function\nt = \"a\"\nt = t & G\nPrint t", u"ag"},
+    {u"Const K = \"a\"\nK = K & \"b\"", u"", 501, 1},
     // Logic is bitwise, Boolean on Booleans, three-valued with Null.
     {u"Print True + 1", u"0"},
     {u"Print Not True", u"False"},

@@ -19,7 +19,7 @@ SAFEARRAY* pvVbCreateArray(const std::vector<LONG>& upperBounds, bool fixed) {
   }
   SAFEARRAY* array = bounds.empty() ? SafeArrayCreateVector(VT_VARIANT, 0, 0)
                                     : SafeArrayCreate(VT_VARIANT, static_cast<UINT>(bounds.size()), bounds.data());
-  if (!array) pvVbFail(7);
+  if (!array) pvVbFail(pvvberr::kOutOfMemory);
   if (fixed) array->fFeatures |= kPVVbFixedArray;
   return array;
 }
@@ -49,7 +49,7 @@ void pvVbRedimPreserve(SAFEARRAY& array, const std::vector<LONG>& upperBounds) {
   const LONG last = upperBounds.back();
   if (last < -1) pvVbFail(pvvberr::kSubscriptOutOfRange);
   const SAFEARRAYBOUND bound{static_cast<ULONG>(last + 1), 0};
-  if (FAILED(SafeArrayRedim(&array, &bound))) pvVbFail(7);
+  if (FAILED(SafeArrayRedim(&array, &bound))) pvVbFail(pvvberr::kOutOfMemory);
 }
 
 SAFEARRAY* pvVbArrayOf(const VARIANT& value) {

@@ -506,7 +506,57 @@ PVVbInterpreter::Flow PVVbInterpreter::RunWith(PVVbFrame& frame, const PVVbStmt&
   return RunBlock(frame, stmt.body);
 }
 
+bool PVVbInterpreter::IsConstant(PVVbFrame& frame, const std::u16string& key) const {
+  if (frame.references.count(key)) return false;
+  if (frame.locals.count(key)) return frame.constants.count(key) != 0;
+  if (frame.me && frame.me->Definition().fields.count(key)) return false;
+  const auto global = globals_.find(key);
+  return global != globals_.end() && global->second.constant;
+}
+
+bool PVVbInterpreter::ReadsOnlyVariables(PVVbFrame& frame, const PVVbExpr& expr) {
+  switch (expr.kind) {
+    case PVVbExprKind::kName: {
+      const VARIANT* variable = FindVariable(frame, expr.key);
+      return variable && variable->vt != VT_DISPATCH && variable->vt != VT_UNKNOWN;
+    }
+    case PVVbExprKind::kUnary:
+    case PVVbExprKind::kBinary:
+    case PVVbExprKind::kParens:
+      return std::all_of(expr.children.begin(), expr.children.end(),
+                         [&](const PVVbExprPtr& child) { return ReadsOnlyVariables(frame, *child); });
+    default:
+      return isLiteral(expr);
+  }
+}
+
+bool PVVbInterpreter::AppendInPlace(PVVbFrame& frame, const PVVbExpr& target, const PVVbExpr& value) {
+  if (target.kind != PVVbExprKind::kName || value.kind != PVVbExprKind::kBinary || value.op != PVVbOp::kConcat ||
+      value.children[0]->kind != PVVbExprKind::kName || value.children[0]->key != target.key)
+    return false;
+  VARIANT* slot = FindVariable(frame, target.key);
+  // The right side may call nothing that could change the variable meanwhile.
+  if (!slot || slot->vt != VT_BSTR || IsConstant(frame, target.key) || !ReadsOnlyVariables(frame, *value.children[1]))
+    return false;
+  const PVVbVariant tail = EvalScalar(frame, *value.children[1]);
+  if (tail.Type() == VT_NULL) return true;
+  const PVVbVariant text = tail.Type() == VT_BSTR ? tail : pvVbToText(tail.Get());
+  const std::u16string_view head = pvBstrView(slot->bstrVal);
+  const std::u16string_view added = pvBstrView(text.Get().bstrVal);
+  VARIANT joined;
+  VariantInit(&joined);
+  joined.vt = VT_BSTR;
+  joined.bstrVal = SysAllocStringLen(nullptr, static_cast<UINT>(head.size() + added.size()));
+  if (!joined.bstrVal) pvVbFail(pvvberr::kOutOfMemory);
+  std::copy(head.begin(), head.end(), joined.bstrVal);
+  std::copy(added.begin(), added.end(), joined.bstrVal + head.size());
+  pvVbStore(*slot, PVVbVariant::Adopt(joined));
+  return true;
+}
+
 void PVVbInterpreter::Assign(PVVbFrame& frame, const PVVbExpr& target, const PVVbExpr& valueExpr, bool set) {
+  // x = x & y, the way macros build texts: one copy of the text, not four.
+  if (!set && AppendInPlace(frame, target, valueExpr)) return;
   PVVbVariant value = Eval(frame, valueExpr);
   if (set) {
     if (value.Type() != VT_DISPATCH && value.Type() != VT_UNKNOWN) pvVbFail(pvvberr::kObjectRequired);
@@ -517,10 +567,7 @@ void PVVbInterpreter::Assign(PVVbFrame& frame, const PVVbExpr& target, const PVV
   switch (target.kind) {
     case PVVbExprKind::kName: {
       if (VARIANT* slot = FindVariable(frame, target.key)) {
-        const bool constant = frame.procedure && frame.locals.count(target.key) ? frame.constants.count(target.key) != 0
-                              : !frame.references.count(target.key) && globals_.count(target.key) &&
-                                    globals_[target.key].constant && !frame.locals.count(target.key);
-        if (constant) pvVbFail(pvvberr::kIllegalAssignment);
+        if (IsConstant(frame, target.key)) pvVbFail(pvvberr::kIllegalAssignment);
         pvVbStore(*slot, std::move(value));
         return;
       }

@@ -98,6 +98,9 @@ private:
   void RunConst(PVVbFrame& frame, const PVVbStmt& stmt);
   void RunErase(PVVbFrame& frame, const PVVbStmt& stmt);
   void Assign(PVVbFrame& frame, const PVVbExpr& target, const PVVbExpr& value, bool set);
+  bool AppendInPlace(PVVbFrame& frame, const PVVbExpr& target, const PVVbExpr& value);
+  bool IsConstant(PVVbFrame& frame, const std::u16string& key) const;
+  bool ReadsOnlyVariables(PVVbFrame& frame, const PVVbExpr& expr);
   void CheckStop();
   void NoteError(const PVVbFailure& failure);
 
