@@ -342,9 +342,9 @@ void PVJScriptEngine::Reinitialize() {
     std::u16string text = block.text;
     for (PVJsHandler& handler : pvRewriteEventHandlers(text)) handlers_.push_back(std::move(handler));
   }
-  if (entered_ > 0) {
+  if (entry_.Inside()) {
     // A script still runs below this call: it stops, and the heap goes when it returns.
-    stopRequested_ = true;
+    entry_.RequestStop();
     resetPending_ = true;
     return;
   }
@@ -358,8 +358,8 @@ HRESULT PVJScriptEngine::Close() {
   pending_.clear();
   persistent_.clear();
   handlers_.clear();
-  if (entered_ > 0) {
-    stopRequested_ = true;
+  if (entry_.Inside()) {
+    entry_.RequestStop();
     resetPending_ = true;
   } else {
     DestroyHeap();
@@ -404,27 +404,16 @@ HRESULT PVJScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {
   return *dispatch ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT PVJScriptEngine::GetCurrentScriptThreadID(SCRIPTTHREADID* thread) {
-  if (!thread) return E_POINTER;
-  *thread = SCRIPTTHREADID_BASE;
-  return S_OK;
-}
+HRESULT PVJScriptEngine::GetCurrentScriptThreadID(SCRIPTTHREADID* thread) { return PVScriptEntry::CurrentThread(thread); }
 
 HRESULT PVJScriptEngine::GetScriptThreadID(DWORD, SCRIPTTHREADID* thread) { return GetCurrentScriptThreadID(thread); }
 
 HRESULT PVJScriptEngine::GetScriptThreadState(SCRIPTTHREADID, SCRIPTTHREADSTATE* state) {
-  if (!state) return E_POINTER;
-  *state = entered_ > 0 ? SCRIPTTHREADSTATE_RUNNING : SCRIPTTHREADSTATE_NOTINSCRIPT;
-  return S_OK;
+  return entry_.ThreadState(state);
 }
 
 HRESULT PVJScriptEngine::InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO*, DWORD flags) {
-  if (thread != SCRIPTTHREADID_BASE && thread != SCRIPTTHREADID_CURRENT && thread != SCRIPTTHREADID_ALL)
-    return E_INVALIDARG;
-  // Breaking into a debugger needs one.
-  if (flags & SCRIPTINTERRUPT_DEBUG) return E_NOTIMPL;
-  if (entered_ > 0) stopRequested_ = true;
-  return S_OK;
+  return entry_.Interrupt(thread, flags);
 }
 
 HRESULT PVJScriptEngine::Clone(IActiveScript** copy) {
@@ -519,8 +508,8 @@ HRESULT PVJScriptEngine::CallProtected(duk_idx_t arguments, const Block* block, 
   const PVComPtr<IActiveScript> keepAlive = PVComPtr<IActiveScript>::Share(this);
   Enter();
   const duk_int_t rc = duk_pcall(ctx_, arguments);
-  const bool stopped = stopRequested_;
-  const bool byTimeLimit = stoppedByTimeLimit_;
+  const bool stopped = entry_.StopRequested();
+  const bool byTimeLimit = entry_.StoppedByTimeLimit();
   HRESULT hr = S_OK;
   if (rc != DUK_EXEC_SUCCESS) {
     if (!stopped || byTimeLimit) ReportError(block, false);
@@ -533,17 +522,10 @@ HRESULT PVJScriptEngine::CallProtected(duk_idx_t arguments, const Block* block, 
   return hr;
 }
 
-void PVJScriptEngine::Enter() {
-  if (entered_++ > 0) return;
-  stopRequested_ = false;
-  stoppedByTimeLimit_ = false;
-  timeBudget_.Start();
-  if (site_) site_->OnEnterScript();
-}
+void PVJScriptEngine::Enter() { entry_.Enter(site_.Get()); }
 
 void PVJScriptEngine::Leave() {
-  if (--entered_ > 0) return;
-  if (site_) site_->OnLeaveScript();
+  if (!entry_.Leave(site_.Get())) return;
   if (resetPending_) {
     resetPending_ = false;
     DestroyHeap();
@@ -552,15 +534,7 @@ void PVJScriptEngine::Leave() {
 }
 
 int PVJScriptEngine::Interrupted(PVDuktapeHeapHooks* hooks) {
-  return static_cast<Hooks*>(hooks)->engine->ShouldStop() ? 1 : 0;
-}
-
-bool PVJScriptEngine::ShouldStop() {
-  if (stopRequested_) return true;
-  if (!timeBudget_.SpentAndStop()) return false;
-  stopRequested_ = true;
-  stoppedByTimeLimit_ = true;
-  return true;
+  return static_cast<Hooks*>(hooks)->engine->entry_.ShouldStop() ? 1 : 0;
 }
 
 // --- errors ---------------------------------------------------------------
@@ -570,8 +544,8 @@ void PVJScriptEngine::ReportError(const Block* block, bool compiling) {
   ULONG line = 0;
   LONG column = 0;
   std::u16string description;
-  if (stoppedByTimeLimit_ && !compiling) {
-    description = timeBudget_.StoppedDescription();
+  if (entry_.StoppedByTimeLimit() && !compiling) {
+    description = entry_.Budget().StoppedDescription();
   } else {
     duk_dup_top(ctx_);
     duk_safe_to_string(ctx_, -1);
@@ -622,47 +596,11 @@ void PVJScriptEngine::ReportError(const Block* block, bool compiling) {
 void PVJScriptEngine::ConnectEvents() {
   if (!site_) return;
   // One sink per item that has handlers.
-  std::vector<std::u16string> objects;
   for (const PVJsHandler& handler : handlers_)
-    if (std::find(objects.begin(), objects.end(), handler.object) == objects.end()) objects.push_back(handler.object);
-  for (const std::u16string& name : objects) {
-    if (std::find(connectedItems_.begin(), connectedItems_.end(), name) != connectedItems_.end()) continue;
-    PVComPtr<IUnknown> object;
-    PVComPtr<ITypeInfo> classInfo;
-    if (FAILED(site_->GetItemInfo(name.c_str(), SCRIPTINFO_IUNKNOWN | SCRIPTINFO_ITYPEINFO, object.Put(),
-                                  classInfo.Put())) &&
-        FAILED(site_->GetItemInfo(name.c_str(), SCRIPTINFO_IUNKNOWN, object.Put(), nullptr)))
-      continue;
-    if (!object) continue;
-    IID events{};
-    std::map<DISPID, std::u16string> eventNames;
-    PVComPtr<IConnectionPointContainer> container;
-    PVComPtr<IConnectionPoint> point;
-    if (!pvFindDefaultEvents(*object.Get(), classInfo.Get(), events, eventNames) ||
-        FAILED(object->QueryInterface(IID_IConnectionPointContainer, container.PutVoid())) ||
-        FAILED(container->FindConnectionPoint(events, point.Put())))
-      continue;
-    auto* sink = new PVJsEventSink(*this, events, name, std::move(eventNames));
-    DWORD cookie = 0;
-    if (SUCCEEDED(point->Advise(sink, &cookie))) {
-      connections_.push_back({point, cookie, sink});
-      connectedItems_.push_back(name);
-    } else {
-      sink->Release();
-    }
-  }
+    if (!events_.IsConnected(handler.object)) events_.Connect(*site_.Get(), handler.object, *this, u"__");
 }
 
-void PVJScriptEngine::DisconnectEvents() {
-  std::vector<Connection> connections;
-  connections.swap(connections_);
-  connectedItems_.clear();
-  for (Connection& c : connections) {
-    c.sink->Detach();
-    c.point->Unadvise(c.cookie);
-    c.sink->Release();
-  }
-}
+void PVJScriptEngine::DisconnectEvents() { events_.DisconnectAll(); }
 
 HRESULT PVJScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* params, VARIANT* result) {
   // A disconnected engine runs no handlers (an error report is open, or the host paused it).
@@ -672,7 +610,7 @@ HRESULT PVJScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* p
 
 HRESULT PVJScriptEngine::CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result) {
   // While the time-budget question is open the heap stands inside its interrupt: no script runs.
-  if (!ctx_ || timeBudget_.Asking()) return E_UNEXPECTED;
+  if (!ctx_ || entry_.Budget().Asking()) return E_UNEXPECTED;
   const std::string key = pvjs::ToUtf8(name);
   duk_push_global_object(ctx_);
   duk_get_prop_lstring(ctx_, -1, key.data(), key.size());

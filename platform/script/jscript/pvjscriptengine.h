@@ -5,7 +5,7 @@
 #include "platform/script/duktape/pvduktape.h"
 #include "platform/script/jscript/pvjsevents.h"
 #include "platform/script/pvactivescriptdebug.h"
-#include "platform/script/pvscripttimebudget.h"
+#include "platform/script/pvscriptentry.h"
 
 #include <atomic>
 #include <string>
@@ -88,11 +88,6 @@ private:
     ULONG startingLine;
     DWORD flags;
   };
-  struct Connection {
-    PVComPtr<IConnectionPoint> point;
-    DWORD cookie;
-    PVJsEventSink* sink;
-  };
   struct Library {
     GUID id;
     DWORD major;
@@ -128,7 +123,6 @@ private:
   void Enter();
   void Leave();
   static int Interrupted(PVDuktapeHeapHooks* hooks);
-  bool ShouldStop();
 
   std::atomic<ULONG> count_{1};
   PVComPtr<IActiveScriptSite> site_;
@@ -140,19 +134,14 @@ private:
   std::vector<Block> persistent_;  // run again after every reinitialisation
   std::vector<PVJsHandler> handlers_;
   std::vector<Block> compiled_;    // the blocks on the heap, named by their place
-  std::vector<Connection> connections_;
-  std::vector<std::u16string> connectedItems_;
+  PVJsEventConnections events_;
   std::vector<Library> libraries_;
   std::vector<std::u16string> dispatchNames_;  // the script dispatch's member ids, from 1
   long compileOffset_ = -1;
   bool globalMembersInstalled_ = false;
 
-  // The script entry bracket: depth, time budget and stop request.
-  std::atomic<int> entered_{0};
-  std::atomic<bool> stopRequested_{false};
-  bool stoppedByTimeLimit_ = false;
-  bool resetPending_ = false;
-  PVScriptTimeBudget timeBudget_;
+  PVScriptEntry entry_;
+  bool resetPending_ = false;  // the heap goes when the running script returns
 };
 
 // The script error of a JScript engine.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/pvdispatch.h"
+#include "platform/com/pvunknown.h"
 
 #include <map>
 #include <string>
@@ -19,6 +20,9 @@ struct PVJsHandler {
 
 // Rewrites the handlers' declarations in place and lists them.
 std::vector<PVJsHandler> pvRewriteEventHandlers(std::u16string& text);
+
+class IActiveScriptSite;
+class IConnectionPoint;
 
 class PVJsEventTarget {
 public:
@@ -64,3 +68,28 @@ private:
 // false when the object names none.
 bool pvFindDefaultEvents(IUnknown& object, ITypeInfo* classInfo, IID& events,
                          std::map<DISPID, std::u16string>& eventNames);
+
+// The sinks an engine advised on its named items' default source
+// interfaces, one per item.
+class PVJsEventConnections {
+public:
+  PVJsEventConnections() = default;
+  PVJsEventConnections(const PVJsEventConnections&) = delete;
+  PVJsEventConnections& operator=(const PVJsEventConnections&) = delete;
+  ~PVJsEventConnections() { DisconnectAll(); }
+
+  bool IsConnected(std::u16string_view item) const;
+  // Advises a sink of the target on the item's default source interface;
+  // false when the site has no such item or the item names no events.
+  bool Connect(IActiveScriptSite& site, const std::u16string& item, PVJsEventTarget& target,
+               std::u16string_view separator);
+  void DisconnectAll();
+
+private:
+  struct Connection {
+    PVComPtr<IConnectionPoint> point;
+    DWORD cookie;
+    PVJsEventSink* sink;
+  };
+  std::vector<Connection> connections_;
+};

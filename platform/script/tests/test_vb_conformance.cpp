@@ -189,6 +189,7 @@ const Case kCases[] = {
     {u"Sub Inc(ByRef x)\nx = x + 1\nEnd Sub\nn = 1\nInc (n)\nPrint n", u"1"},
     {u"Sub Inc(x)\nx = x + 1\nEnd Sub\nn = 1\nCall Inc(n)\nPrint n", u"2"},
     {u"Sub Inc(x)\nx = x + 1\nEnd Sub\nDim a(1)\na(0) = 1\nInc a(0)\nPrint a(0)", u"2"},
+    {u"Const K = 1\nSub Inc(x)\nx = x + 1\nEnd Sub\nInc K\nPrint K", u"1"},
     {u"Sub Grow(x)\nReDim a(5)\nEnd Sub\nReDim a(1)\nGrow a(0)", u"", 10, 1},
     {u"Function Fact(n)\nIf n <= 1 Then\nFact = 1\nElse\nFact = n * Fact(n - 1)\nEnd If\nEnd Function\nPrint Fact(10)",
      u"3628800"},

@@ -34,6 +34,23 @@ TEST_F(VbEngineTest, TheSameMacroParsedTwiceRunsAgainAndLaterDeclarationsReplace
   EXPECT_TRUE(site_.errors.empty());
 }
 
+TEST_F(VbEngineTest, CodeParsedWithAnItemNameFindsTheItemsMembers) {
+  PVFakeDispatch document;
+  document.Add(u"Title", [](WORD, DISPPARAMS&, VARIANT* result) {
+    *result = pvTestString(u"the title");
+    return S_OK;
+  });
+  site_.items[u"Doc"] = &document;
+  ASSERT_EQ(engine_->AddNamedItem(u"Doc", SCRIPTITEM_ISVISIBLE), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(parse_->ParseScriptText(u"Print Title", u"Doc", nullptr, nullptr, 0, 0, 0, nullptr, nullptr), S_OK);
+  EXPECT_EQ(Parse(u"Print IsEmpty(Title)"), S_OK) << "elsewhere the name is no member";
+  EXPECT_EQ(out_.output, u"the title|True");
+  StopEngine();
+  EXPECT_EQ(document.count, 0u);
+  StartEngine();
+}
+
 TEST_F(VbEngineTest, ExpressionsGiveTheirValue) {
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   ASSERT_EQ(Parse(u"Dim x\nx = 20"), S_OK);
@@ -163,6 +180,31 @@ TEST_F(VbEngineTest, TheConstantsOfAnAddedTypeLibraryAreGlobalsNoScriptChanges) 
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   EXPECT_EQ(Parse(u"Print pvExtend"), S_OK) << "the libraries stay with the engine";
   EXPECT_EQ(out_.output, u"01|1");
+}
+
+TEST_F(VbEngineTest, AResetOrCloseFromInsideARunningScriptStopsItSafely) {
+  PVFakeDispatch host;
+  SCRIPTSTATE target = SCRIPTSTATE_INITIALIZED;
+  host.Add(u"Leave", [&](WORD, DISPPARAMS&, VARIANT*) {
+    EXPECT_EQ(engine_->SetScriptState(target), S_OK);
+    return S_OK;
+  });
+  site_.items[u"Host"] = &host;
+  ASSERT_EQ(engine_->AddNamedItem(u"Host", SCRIPTITEM_ISVISIBLE), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  const char16_t* script = u"Sub S\nHost.Leave\nFor i = 1 To 1000\nNext\nPrint \"after\"\nEnd Sub\nS\nPrint \"end\"";
+  EXPECT_EQ(Parse(script), E_ABORT);
+  EXPECT_EQ(out_.output, u"");
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"Print IsEmpty(i)"), S_OK) << "the reset engine has a new global scope";
+  EXPECT_EQ(out_.output, u"True");
+  target = SCRIPTSTATE_CLOSED;
+  EXPECT_EQ(Parse(script), E_ABORT);
+  EXPECT_TRUE(site_.errors.empty());
+  SCRIPTSTATE state = SCRIPTSTATE_UNINITIALIZED;
+  engine_->GetScriptState(&state);
+  EXPECT_EQ(state, SCRIPTSTATE_CLOSED);
+  EXPECT_EQ(host.count, 0u);
 }
 
 TEST_F(VbEngineTest, ClassInstancesHeldOutsideOutliveTheEngine) {

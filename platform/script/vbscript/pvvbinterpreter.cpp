@@ -575,13 +575,8 @@ void PVVbInterpreter::Assign(PVVbFrame& frame, const PVVbExpr& target, const PVV
         PutClassMember(*frame.me, target.key, none, value.Get(), set, true);
         return;
       }
-      DISPID id = DISPID_UNKNOWN;
-      if (PVComPtr<IDispatch> lender = host_.FindGlobalMember(target.name, id)) {
-        VARIANT object;
-        VariantInit(&object);
-        object.vt = VT_DISPATCH;
-        object.pdispVal = lender.Get();
-        PutMember(object, target.name, none, value.Get(), set, false);
+      if (const PVVbVariant lender = Lender(frame, target.name); lender.Type() == VT_DISPATCH) {
+        PutMember(lender.Get(), target.name, none, value.Get(), set, false);
         return;
       }
       if (FindProcedure(target.key)) pvVbFail(pvvberr::kIllegalAssignment);
@@ -611,13 +606,8 @@ void PVVbInterpreter::Assign(PVVbFrame& frame, const PVVbExpr& target, const PVV
           PutClassMember(*frame.me, callee.key, arguments, value.Get(), set, true);
           return;
         }
-        DISPID id = DISPID_UNKNOWN;
-        if (PVComPtr<IDispatch> lender = host_.FindGlobalMember(callee.name, id)) {
-          VARIANT object;
-          VariantInit(&object);
-          object.vt = VT_DISPATCH;
-          object.pdispVal = lender.Get();
-          PutMember(object, callee.name, arguments, value.Get(), set, false);
+        if (const PVVbVariant lender = Lender(frame, callee.name); lender.Type() == VT_DISPATCH) {
+          PutMember(lender.Get(), callee.name, arguments, value.Get(), set, false);
           return;
         }
         pvVbFailNamed(frame.explicitNames ? pvvberr::kVariableUndefined : pvvberr::kTypeMismatch, callee.name);
@@ -661,7 +651,8 @@ VARIANT& PVVbInterpreter::CreateVariable(PVVbFrame& frame, const std::u16string&
 
 VARIANT* PVVbInterpreter::Reference(PVVbFrame& frame, const PVVbExpr& expr) {
   if (expr.kind == PVVbExprKind::kName) {
-    if (frame.procedure && expr.key == frame.resultKey) return nullptr;
+    // A constant goes by value: the procedure cannot change it.
+    if ((frame.procedure && expr.key == frame.resultKey) || IsConstant(frame, expr.key)) return nullptr;
     return FindVariable(frame, expr.key);
   }
   if (expr.kind == PVVbExprKind::kCall && expr.children[0]->kind == PVVbExprKind::kName) {
@@ -704,26 +695,33 @@ PVVbVariant PVVbInterpreter::CallByName(PVVbFrame& frame, const std::u16string& 
   bool found = false;
   PVVbVariant result = Builtin(frame, key, arguments, found);
   if (found) return result;
+  if (const PVVbVariant lender = Lender(frame, name); lender.Type() == VT_DISPATCH)
+    return CallMember(lender.Get(), name, arguments, false);
   if (PVComPtr<IDispatch> item = host_.FindItem(name)) {
-    VARIANT object;
-    VariantInit(&object);
-    object.vt = VT_DISPATCH;
-    object.pdispVal = item.Get();
-    if (arguments.Size() == 0 && !statement) return PVVbVariant(object);
-    return CallMember(object, u"", arguments, false);
-  }
-  DISPID id = DISPID_UNKNOWN;
-  if (PVComPtr<IDispatch> lender = host_.FindGlobalMember(name, id)) {
-    VARIANT object;
-    VariantInit(&object);
-    object.vt = VT_DISPATCH;
-    object.pdispVal = lender.Get();
-    return CallMember(object, name, arguments, false);
+    PVVbVariant object = pvVbObjectValue(item.Get());
+    if (arguments.Size() == 0 && !statement) return object;
+    return CallMember(object.Get(), u"", arguments, false);
   }
   if (arguments.Size() == 0 && frame.explicitNames) pvVbFailNamed(pvvberr::kVariableUndefined, name);
   // A name never assigned reads as Empty; called, it is no procedure.
   if (arguments.Size() == 0 && !statement) return PVVbVariant();
   pvVbFailNamed(pvvberr::kTypeMismatch, name);
+}
+
+PVVbVariant PVVbInterpreter::Lender(PVVbFrame& frame, const std::u16string& name) {
+  DISPID id = DISPID_UNKNOWN;
+  // Code parsed with an item name finds that item's members first.
+  const std::u16string& scope = units_[frame.unit]->itemName;
+  if (!scope.empty()) {
+    if (PVComPtr<IDispatch> item = host_.FindItem(scope)) {
+      std::u16string buffer = name;
+      LPOLESTR names[] = {buffer.data()};
+      if (SUCCEEDED(item->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id)))
+        return pvVbObjectValue(item.Get());
+    }
+  }
+  if (PVComPtr<IDispatch> lender = host_.FindGlobalMember(name, id)) return pvVbObjectValue(lender.Get());
+  return PVVbVariant();
 }
 
 PVVbVariant PVVbInterpreter::Invoke(const PVVbProcedureDef& procedure, PVVbArguments& arguments, PVVbClassObject* me,
@@ -826,14 +824,9 @@ PVVbVariant PVVbInterpreter::Eval(PVVbFrame& frame, const PVVbExpr& expr) {
     case PVVbExprKind::kWithObject:
       if (frame.withObjects.empty()) pvVbFail(pvvberr::kObjectRequired);
       return frame.withObjects.back();
-    case PVVbExprKind::kMe: {
+    case PVVbExprKind::kMe:
       if (!frame.me) pvVbFail(pvvberr::kObjectRequired);
-      VARIANT me;
-      VariantInit(&me);
-      me.vt = VT_DISPATCH;
-      me.pdispVal = frame.me;
-      return PVVbVariant(me);
-    }
+      return pvVbObjectValue(frame.me);
     case PVVbExprKind::kNothing: {
       VARIANT nothing;
       VariantInit(&nothing);
@@ -1045,11 +1038,7 @@ PVVbVariant PVVbInterpreter::Builtin(PVVbFrame& frame, const std::u16string& key
                                      bool& found) {
   found = true;
   if (key == u"err") {
-    VARIANT err;
-    VariantInit(&err);
-    err.vt = VT_DISPATCH;
-    err.pdispVal = errObject_.Get();
-    PVVbVariant value(err);
+    PVVbVariant value = pvVbObjectValue(errObject_.Get());
     if (arguments.Size() == 0) return value;
     return Index(std::move(value), arguments);
   }

@@ -121,6 +121,8 @@ private:
   VARIANT* Reference(PVVbFrame& frame, const PVVbExpr& expr);
   VARIANT& CreateVariable(PVVbFrame& frame, const std::u16string& key, const PVVbExpr& at);
   const PVVbProcedureDef* FindProcedure(const std::u16string& key) const;
+  // The object that lends the name (the code's own item, then a GLOBALMEMBERS item); Empty: none.
+  PVVbVariant Lender(PVVbFrame& frame, const std::u16string& name);
   PVVbVariant CallByName(PVVbFrame& frame, const std::u16string& name, PVVbArguments& arguments, bool statement);
   PVVbVariant Invoke(const PVVbProcedureDef& procedure, PVVbArguments& arguments, PVVbClassObject* me,
                      const VARIANT* propertyValue = nullptr);

@@ -10,7 +10,6 @@
 #include "platform/script/vbscript/pvvbtextattributes.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -74,13 +73,7 @@ PVComPtr<IDispatch> PVVbScriptEngine::FindGlobalMember(const std::u16string& nam
   return {};
 }
 
-bool PVVbScriptEngine::ShouldStop() {
-  if (stopRequested_) return true;
-  if (!timeBudget_.SpentAndStop()) return false;
-  stopRequested_ = true;
-  stoppedByTimeLimit_ = true;
-  return true;
-}
+bool PVVbScriptEngine::ShouldStop() { return entry_.ShouldStop(); }
 
 // --- states ---------------------------------------------------------------
 
@@ -133,7 +126,6 @@ HRESULT PVVbScriptEngine::SetScriptState(SCRIPTSTATE state) {
       ChangeState(state);
       return S_OK;
     case SCRIPTSTATE_INITIALIZED:
-      if (entered_ > 0) return E_UNEXPECTED;
       Reinitialize();
       ChangeState(state);
       return S_OK;
@@ -162,16 +154,11 @@ void PVVbScriptEngine::Reinitialize() {
 
 HRESULT PVVbScriptEngine::Close() {
   if (state_ == SCRIPTSTATE_CLOSED) return S_OK;
-  if (entered_ > 0) {
-    // A script still runs below this call: it stops first.
-    stopRequested_ = true;
-    return E_UNEXPECTED;
-  }
   DisconnectEvents();
   pending_.clear();
   persistent_.clear();
   blocks_.clear();
-  interpreter_.reset();
+  RetireInterpreter();
   ChangeState(SCRIPTSTATE_CLOSED);
   items_.clear();
   itemObjects_.clear();
@@ -190,7 +177,18 @@ HRESULT PVVbScriptEngine::AddNamedItem(LPCOLESTR name, DWORD flags) {
   return S_OK;
 }
 
+void PVVbScriptEngine::RetireInterpreter() {
+  if (!entry_.Inside()) {
+    interpreter_.reset();
+    return;
+  }
+  // A script still runs below this call: it stops, and its interpreter goes when it returns.
+  entry_.RequestStop();
+  retired_.push_back(std::move(interpreter_));
+}
+
 void PVVbScriptEngine::CreateInterpreter() {
+  RetireInterpreter();
   interpreter_ = std::make_unique<PVVbInterpreter>(static_cast<PVVbHost&>(*this));
   for (const Library& library : libraries_) {
     PVComPtr<ITypeLib> loaded;
@@ -222,25 +220,17 @@ HRESULT PVVbScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {
 }
 
 HRESULT PVVbScriptEngine::GetCurrentScriptThreadID(SCRIPTTHREADID* thread) {
-  if (!thread) return E_POINTER;
-  *thread = SCRIPTTHREADID_BASE;
-  return S_OK;
+  return PVScriptEntry::CurrentThread(thread);
 }
 
 HRESULT PVVbScriptEngine::GetScriptThreadID(DWORD, SCRIPTTHREADID* thread) { return GetCurrentScriptThreadID(thread); }
 
 HRESULT PVVbScriptEngine::GetScriptThreadState(SCRIPTTHREADID, SCRIPTTHREADSTATE* state) {
-  if (!state) return E_POINTER;
-  *state = entered_ > 0 ? SCRIPTTHREADSTATE_RUNNING : SCRIPTTHREADSTATE_NOTINSCRIPT;
-  return S_OK;
+  return entry_.ThreadState(state);
 }
 
 HRESULT PVVbScriptEngine::InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO*, DWORD flags) {
-  if (thread != SCRIPTTHREADID_BASE && thread != SCRIPTTHREADID_CURRENT && thread != SCRIPTTHREADID_ALL)
-    return E_INVALIDARG;
-  if (flags & SCRIPTINTERRUPT_DEBUG) return E_NOTIMPL;
-  if (entered_ > 0) stopRequested_ = true;
-  return S_OK;
+  return entry_.Interrupt(thread, flags);
 }
 
 HRESULT PVVbScriptEngine::Clone(IActiveScript** copy) {
@@ -341,36 +331,25 @@ HRESULT PVVbScriptEngine::RunPending() {
 template <typename Code>
 HRESULT PVVbScriptEngine::Protected(Code code) {
   const PVComPtr<IActiveScript> keepAlive = PVComPtr<IActiveScript>::Share(this);
-  Enter();
+  entry_.Enter(site_.Get());
   HRESULT hr = S_OK;
   try {
     code();
   } catch (const PVVbFailure& failure) {
-    ReportError(failure, false, nullptr);
-    hr = SCRIPT_E_REPORTED;
+    // After a stop that was asked for (a close from inside), what failed is no error.
+    const bool asked = entry_.StopRequested() && !entry_.StoppedByTimeLimit();
+    if (!asked) ReportError(failure, false, nullptr);
+    hr = asked ? E_ABORT : SCRIPT_E_REPORTED;
   } catch (const PVVbStop&) {
-    if (stoppedByTimeLimit_) {
+    if (entry_.StoppedByTimeLimit()) {
       PVVbFailure failure;
-      failure.description = timeBudget_.StoppedDescription();
+      failure.description = entry_.Budget().StoppedDescription();
       ReportError(failure, false, nullptr);
     }
-    hr = stoppedByTimeLimit_ ? SCRIPT_E_REPORTED : E_ABORT;
+    hr = entry_.StoppedByTimeLimit() ? SCRIPT_E_REPORTED : E_ABORT;
   }
-  Leave();
+  if (entry_.Leave(site_.Get())) retired_.clear();
   return hr;
-}
-
-void PVVbScriptEngine::Enter() {
-  if (entered_++ > 0) return;
-  stopRequested_ = false;
-  stoppedByTimeLimit_ = false;
-  timeBudget_.Start();
-  if (site_) site_->OnEnterScript();
-}
-
-void PVVbScriptEngine::Leave() {
-  if (--entered_ > 0) return;
-  if (site_) site_->OnLeaveScript();
 }
 
 void PVVbScriptEngine::ReportError(const PVVbFailure& failure, bool compiling, const Block* block) {
@@ -405,49 +384,16 @@ void PVVbScriptEngine::ReportError(const PVVbFailure& failure, bool compiling, c
 
 void PVVbScriptEngine::ConnectEvents() {
   if (!site_) return;
-  for (const NamedItem& item : items_) {
-    if (!(item.flags & SCRIPTITEM_ISSOURCE)) continue;
-    if (std::any_of(connections_.begin(), connections_.end(),
-                    [&](const Connection& c) { return pvVbKey(c.sink->Object()) == pvVbKey(item.name); }))
-      continue;
-    PVComPtr<IUnknown> object;
-    PVComPtr<ITypeInfo> classInfo;
-    if (FAILED(site_->GetItemInfo(item.name.c_str(), SCRIPTINFO_IUNKNOWN | SCRIPTINFO_ITYPEINFO, object.Put(),
-                                  classInfo.Put())) &&
-        FAILED(site_->GetItemInfo(item.name.c_str(), SCRIPTINFO_IUNKNOWN, object.Put(), nullptr)))
-      continue;
-    if (!object) continue;
-    IID events{};
-    std::map<DISPID, std::u16string> eventNames;
-    PVComPtr<IConnectionPointContainer> container;
-    PVComPtr<IConnectionPoint> point;
-    if (!pvFindDefaultEvents(*object.Get(), classInfo.Get(), events, eventNames) ||
-        FAILED(object->QueryInterface(IID_IConnectionPointContainer, container.PutVoid())) ||
-        FAILED(container->FindConnectionPoint(events, point.Put())))
-      continue;
-    auto* sink = new PVJsEventSink(*this, events, item.name, std::move(eventNames), u"_");
-    DWORD cookie = 0;
-    if (SUCCEEDED(point->Advise(sink, &cookie))) {
-      connections_.push_back({point, cookie, sink});
-    } else {
-      sink->Release();
-    }
-  }
+  for (const NamedItem& item : items_)
+    if ((item.flags & SCRIPTITEM_ISSOURCE) && !events_.IsConnected(item.name))
+      events_.Connect(*site_.Get(), item.name, *this, u"_");
 }
 
-void PVVbScriptEngine::DisconnectEvents() {
-  std::vector<Connection> connections;
-  connections.swap(connections_);
-  for (Connection& c : connections) {
-    c.sink->Detach();
-    c.point->Unadvise(c.cookie);
-    c.sink->Release();
-  }
-}
+void PVVbScriptEngine::DisconnectEvents() { events_.DisconnectAll(); }
 
 HRESULT PVVbScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* params, VARIANT* result) {
   // A disconnected engine runs no handlers (an error report is open, or the host paused it).
-  if (state_ != SCRIPTSTATE_CONNECTED || !interpreter_ || timeBudget_.Asking()) return S_OK;
+  if (state_ != SCRIPTSTATE_CONNECTED || !interpreter_ || entry_.Budget().Asking()) return S_OK;
   if (!interpreter_->HasProcedure(function)) return S_OK;
   std::vector<PVVbVariant> arguments;
   const UINT count = params ? params->cArgs : 0;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/com/pvconnectionpoint.h"
 #include "platform/script/jscript/pvjsevents.h"
 #include "platform/script/pvactivescriptdebug.h"
-#include "platform/script/pvscripttimebudget.h"
+#include "platform/script/pvscriptentry.h"
 #include "platform/script/vbscript/pvvbhost.h"
 #include "platform/script/vbscript/pvvbinterpreter.h"
 
@@ -13,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-class IConnectionPoint;
 class ITypeLib;
 
 // The VBScript engine: Active Scripting over the tree-walking interpreter.
@@ -86,11 +84,6 @@ private:
     DWORD major;
     DWORD minor;
   };
-  struct Connection {
-    PVComPtr<IConnectionPoint> point;
-    DWORD cookie;
-    PVJsEventSink* sink;
-  };
 
   ~PVVbScriptEngine();
 
@@ -114,27 +107,24 @@ private:
   void Reinitialize();
   // A new interpreter with the constants of the added type libraries.
   void CreateInterpreter();
+  // Lets the interpreter go, once the script running in it has returned.
+  void RetireInterpreter();
   void DefineConstants(ITypeLib& library);
   void ConnectEvents();
   void DisconnectEvents();
-  void Enter();
-  void Leave();
 
   std::atomic<ULONG> count_{1};
   PVComPtr<IActiveScriptSite> site_;
   SCRIPTSTATE state_ = SCRIPTSTATE_UNINITIALIZED;
   std::unique_ptr<PVVbInterpreter> interpreter_;
+  std::vector<std::unique_ptr<PVVbInterpreter>> retired_;  // still running below a reset or close
   std::vector<NamedItem> items_;
   std::unordered_map<std::u16string, PVComPtr<IDispatch>> itemObjects_;  // by name key
   std::unordered_map<std::size_t, Block> blocks_;  // the parsed blocks by their units (Execute's have none)
   std::vector<std::size_t> pending_;  // units parsed, to run when started
   std::vector<Block> persistent_;     // parsed again after every reinitialisation
-  std::vector<Connection> connections_;
+  PVJsEventConnections events_;
   std::vector<Library> libraries_;
 
-  // The script entry bracket: depth, time budget and stop request.
-  std::atomic<int> entered_{0};
-  std::atomic<bool> stopRequested_{false};
-  bool stoppedByTimeLimit_ = false;
-  PVScriptTimeBudget timeBudget_;
+  PVScriptEntry entry_;
 };

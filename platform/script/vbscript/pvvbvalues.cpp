@@ -62,6 +62,14 @@ PVVbVariant pvVbConvert(const VARIANT& value, VARTYPE type) {
   return PVVbVariant::Adopt(converted);
 }
 
+PVVbVariant pvVbObjectValue(IDispatch* object) {
+  VARIANT value;
+  VariantInit(&value);
+  value.vt = VT_DISPATCH;
+  value.pdispVal = object;
+  return PVVbVariant(value);
+}
+
 IDispatch* pvVbDispatchOf(const VARIANT& value) {
   if (value.vt == VT_DISPATCH) return value.pdispVal;
   if (value.vt == (VT_BYREF | VT_DISPATCH) && value.ppdispVal) return *value.ppdispVal;

@@ -19,6 +19,9 @@ PVVbVariant pvVbToText(const VARIANT& value);  // a BSTR; 94 for Null
 // Converts to the type as the conversion functions do (CInt, CStr, ...).
 PVVbVariant pvVbConvert(const VARIANT& value, VARTYPE type);
 
+// A value of the object (one more reference to it).
+PVVbVariant pvVbObjectValue(IDispatch* object);
+
 // The object a value holds, or null; pvVbRequireObject fails with 424 for a
 // value that is no object and with 91 for Nothing.
 IDispatch* pvVbDispatchOf(const VARIANT& value);
