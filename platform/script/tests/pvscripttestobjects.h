@@ -3,6 +3,7 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvconnectionpoint.h"
+#include "platform/com/pvenumvariant.h"
 #include "platform/com/pvtypelib.h"
 #include "platform/com/pvtypelibdata.h"
 #include "platform/registry/pvregistry.h"
@@ -176,4 +177,49 @@ public:
   }
 
   PVConnectionPoint events{*this, kButtonEvents};
+};
+
+// Hands out 10, 20 and 30.
+class PVNumberEnum final : public IEnumVARIANT {
+public:
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IEnumVARIANT) return E_NOINTERFACE;
+    *object = static_cast<IEnumVARIANT*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count; }
+  ULONG Release() override { return --count; }
+  HRESULT Next(ULONG n, VARIANT* items, ULONG* fetched) override {
+    ULONG got = 0;
+    for (; got < n && next_ < 3; ++got) items[got] = pvVariantLong(++next_ * 10);
+    if (fetched) *fetched = got;
+    return got == n ? S_OK : S_FALSE;
+  }
+  HRESULT Skip(ULONG n) override { return next_ += static_cast<int>(n), S_OK; }
+  HRESULT Reset() override { return next_ = 0, S_OK; }
+  HRESULT Clone(IEnumVARIANT**) override { return E_NOTIMPL; }
+
+  ULONG count = 0;
+
+private:
+  int next_ = 0;
+};
+
+// A collection that hands out its enumerator for DISPID_NEWENUM.
+class PVFakeCollection final : public PVFakeDispatch {
+public:
+  explicit PVFakeCollection(PVNumberEnum& items) : items_(items) {}
+  HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* x,
+                 UINT* a) override {
+    if (id != DISPID_NEWENUM) return PVFakeDispatch::Invoke(id, riid, lcid, flags, params, result, x, a);
+    result->vt = VT_UNKNOWN;
+    result->punkVal = &items_;
+    items_.AddRef();
+    return S_OK;
+  }
+
+private:
+  PVNumberEnum& items_;
 };

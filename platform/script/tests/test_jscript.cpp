@@ -271,51 +271,9 @@ TEST_F(JScriptTest, MembersOfAGlobalMembersItemResolveAsGlobals) {
 }
 
 // A collection of three numbers, walked by its DISPID_NEWENUM member.
-class NumberEnum final : public IEnumVARIANT {
-public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IEnumVARIANT) return E_NOINTERFACE;
-    *object = static_cast<IEnumVARIANT*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++count; }
-  ULONG Release() override { return --count; }
-  HRESULT Next(ULONG n, VARIANT* items, ULONG* fetched) override {
-    ULONG got = 0;
-    for (; got < n && next_ < 3; ++got) items[got] = pvVariantLong(++next_ * 10);
-    if (fetched) *fetched = got;
-    return got == n ? S_OK : S_FALSE;
-  }
-  HRESULT Skip(ULONG n) override { return next_ += static_cast<int>(n), S_OK; }
-  HRESULT Reset() override { return next_ = 0, S_OK; }
-  HRESULT Clone(IEnumVARIANT**) override { return E_NOTIMPL; }
-
-  ULONG count = 0;
-
-private:
-  int next_ = 0;
-};
-
 TEST_F(JScriptTest, EnumeratorWalksACollection) {
-  NumberEnum items;
-  // The collection hands out its enumerator for DISPID_NEWENUM.
-  class Collection final : public PVFakeDispatch {
-  public:
-    explicit Collection(NumberEnum& e) : e_(e) {}
-    HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* x,
-                   UINT* a) override {
-      if (id != DISPID_NEWENUM) return PVFakeDispatch::Invoke(id, riid, lcid, flags, params, result, x, a);
-      result->vt = VT_UNKNOWN;
-      result->punkVal = &e_;
-      e_.AddRef();
-      return S_OK;
-    }
-
-  private:
-    NumberEnum& e_;
-  } numbers(items);
+  PVNumberEnum items;
+  PVFakeCollection numbers(items);
   site_.items[u"Numbers"] = &numbers;
   ASSERT_EQ(engine_->AddNamedItem(u"Numbers", SCRIPTITEM_ISVISIBLE), S_OK);
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);

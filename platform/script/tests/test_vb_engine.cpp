@@ -51,6 +51,20 @@ TEST_F(VbEngineTest, CodeParsedWithAnItemNameFindsTheItemsMembers) {
   StartEngine();
 }
 
+TEST_F(VbEngineTest, ForEachWalksACollectionsEnumerator) {
+  PVNumberEnum items;
+  PVFakeCollection numbers(items);
+  site_.items[u"Numbers"] = &numbers;
+  ASSERT_EQ(engine_->AddNamedItem(u"Numbers", SCRIPTITEM_ISVISIBLE), S_OK);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_EQ(Parse(u"For Each n In Numbers\nsum = sum + n\nIf n = 20 Then Print \"at 20\"\nNext\nPrint sum"), S_OK);
+  EXPECT_EQ(out_.output, u"at 20|60");
+  StopEngine();
+  EXPECT_EQ(items.count, 0u);
+  EXPECT_EQ(numbers.count, 0u);
+  StartEngine();
+}
+
 TEST_F(VbEngineTest, ExpressionsGiveTheirValue) {
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   ASSERT_EQ(Parse(u"Dim x\nx = 20"), S_OK);
