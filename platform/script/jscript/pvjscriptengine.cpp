@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr HRESULT SCRIPT_E_REPORTED = pvHResult(0x80020101);
 constexpr const char* kEngineKey = DUK_HIDDEN_SYMBOL("engine");
 constexpr const char* kItemNameKey = DUK_HIDDEN_SYMBOL("itemName");
 
@@ -131,23 +130,6 @@ PVJScriptEngine& PVJScriptEngine::Of(duk_context* ctx) {
   auto* engine = static_cast<PVJScriptEngine*>(duk_get_pointer(ctx, -1));
   duk_pop_2(ctx);
   return *engine;
-}
-
-HRESULT PVJScriptEngine::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (riid == IID_IUnknown || riid == IID_IActiveScript) *object = static_cast<IActiveScript*>(this);
-  else if (riid == IID_IActiveScriptParse) *object = static_cast<IActiveScriptParse*>(this);
-  else if (riid == IID_IActiveScriptDebug) *object = static_cast<IActiveScriptDebug*>(this);
-  else return E_NOINTERFACE;
-  AddRef();
-  return S_OK;
-}
-
-ULONG PVJScriptEngine::Release() {
-  const ULONG left = --count_;
-  if (left == 0) delete this;
-  return left;
 }
 
 // --- the heap -------------------------------------------------------------
@@ -274,66 +256,6 @@ void PVJScriptEngine::DefineTypeLibConstants(ITypeLib& library) {
 
 // --- states ---------------------------------------------------------------
 
-void PVJScriptEngine::ChangeState(SCRIPTSTATE state) {
-  if (state_ == state) return;
-  state_ = state;
-  if (site_) {
-    const PVComPtr<IActiveScriptSite> site = site_;
-    site->OnStateChange(state);
-  }
-}
-
-HRESULT PVJScriptEngine::SetScriptSite(IActiveScriptSite* site) {
-  if (!site) return E_POINTER;
-  if (site_) return E_UNEXPECTED;
-  site_ = PVComPtr<IActiveScriptSite>::Share(site);
-  CreateHeap();
-  ChangeState(SCRIPTSTATE_INITIALIZED);
-  return S_OK;
-}
-
-HRESULT PVJScriptEngine::GetScriptSite(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  return site_ ? site_->QueryInterface(riid, object) : S_FALSE;
-}
-
-HRESULT PVJScriptEngine::SetScriptState(SCRIPTSTATE state) {
-  if (!site_ || state_ == SCRIPTSTATE_CLOSED) return E_UNEXPECTED;
-  if (state == state_) return S_FALSE;
-  switch (state) {
-    case SCRIPTSTATE_STARTED:
-    case SCRIPTSTATE_CONNECTED: {
-      if (state_ == SCRIPTSTATE_DISCONNECTED && state == SCRIPTSTATE_CONNECTED) {
-        ChangeState(state);
-        return S_OK;
-      }
-      if (state_ != SCRIPTSTATE_INITIALIZED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
-      // The text runs in the new state: an error it reports finds the engine connected.
-      ChangeState(state);
-      const HRESULT hr = RunPending();
-      if (state == SCRIPTSTATE_CONNECTED) ConnectEvents();
-      return hr == SCRIPT_E_REPORTED ? S_OK : hr;
-    }
-    case SCRIPTSTATE_DISCONNECTED:
-      if (state_ != SCRIPTSTATE_CONNECTED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
-      ChangeState(state);
-      return S_OK;
-    case SCRIPTSTATE_INITIALIZED:
-      Reinitialize();
-      ChangeState(state);
-      return S_OK;
-    case SCRIPTSTATE_CLOSED: return Close();
-    default: return E_NOTIMPL;
-  }
-}
-
-HRESULT PVJScriptEngine::GetScriptState(SCRIPTSTATE* state) {
-  if (!state) return E_POINTER;
-  *state = state_;
-  return S_OK;
-}
-
 void PVJScriptEngine::Reinitialize() {
   DisconnectEvents();
   pending_ = persistent_;
@@ -404,41 +326,11 @@ HRESULT PVJScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {
   return *dispatch ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT PVJScriptEngine::GetCurrentScriptThreadID(SCRIPTTHREADID* thread) { return PVScriptEntry::CurrentThread(thread); }
-
-HRESULT PVJScriptEngine::GetScriptThreadID(DWORD, SCRIPTTHREADID* thread) { return GetCurrentScriptThreadID(thread); }
-
-HRESULT PVJScriptEngine::GetScriptThreadState(SCRIPTTHREADID, SCRIPTTHREADSTATE* state) {
-  return entry_.ThreadState(state);
-}
-
-HRESULT PVJScriptEngine::InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO*, DWORD flags) {
-  return entry_.Interrupt(thread, flags);
-}
-
-HRESULT PVJScriptEngine::Clone(IActiveScript** copy) {
-  if (copy) *copy = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT PVJScriptEngine::InitNew() { return state_ == SCRIPTSTATE_CLOSED ? E_UNEXPECTED : S_OK; }
-
-HRESULT PVJScriptEngine::AddScriptlet(LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, DWORD, ULONG,
-                                      DWORD, BSTR* name, EXCEPINFO*) {
-  if (name) *name = nullptr;
-  return E_NOTIMPL;
-}
-
 HRESULT PVJScriptEngine::GetScriptTextAttributes(LPCOLESTR, ULONG, LPCOLESTR, DWORD, SOURCE_TEXT_ATTR*) {
   return E_NOTIMPL;
 }
 
 HRESULT PVJScriptEngine::GetScriptletTextAttributes(LPCOLESTR, ULONG, LPCOLESTR, DWORD, SOURCE_TEXT_ATTR*) {
-  return E_NOTIMPL;
-}
-
-HRESULT PVJScriptEngine::EnumCodeContextsOfPosition(DWORD, ULONG, ULONG, IEnumDebugCodeContexts** contexts) {
-  if (contexts) *contexts = nullptr;
   return E_NOTIMPL;
 }
 

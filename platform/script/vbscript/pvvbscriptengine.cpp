@@ -11,34 +11,9 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr HRESULT SCRIPT_E_REPORTED = pvHResult(0x80020101);
-
-}  // namespace
-
-PVVbScriptEngine::PVVbScriptEngine() = default;
-
 PVVbScriptEngine::~PVVbScriptEngine() {
   DisconnectEvents();
   interpreter_.reset();
-}
-
-HRESULT PVVbScriptEngine::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (riid == IID_IUnknown || riid == IID_IActiveScript) *object = static_cast<IActiveScript*>(this);
-  else if (riid == IID_IActiveScriptParse) *object = static_cast<IActiveScriptParse*>(this);
-  else if (riid == IID_IActiveScriptDebug) *object = static_cast<IActiveScriptDebug*>(this);
-  else return E_NOINTERFACE;
-  AddRef();
-  return S_OK;
-}
-
-ULONG PVVbScriptEngine::Release() {
-  const ULONG left = --count_;
-  if (left == 0) delete this;
-  return left;
 }
 
 // --- the host side of the interpreter ---------------------------------------
@@ -76,69 +51,6 @@ PVComPtr<IDispatch> PVVbScriptEngine::FindGlobalMember(const std::u16string& nam
 bool PVVbScriptEngine::ShouldStop() { return entry_.ShouldStop(); }
 
 // --- states ---------------------------------------------------------------
-
-void PVVbScriptEngine::ChangeState(SCRIPTSTATE state) {
-  if (state_ == state) return;
-  state_ = state;
-  if (site_) {
-    const PVComPtr<IActiveScriptSite> site = site_;
-    site->OnStateChange(state);
-  }
-}
-
-bool PVVbScriptEngine::Running() const {
-  return state_ == SCRIPTSTATE_STARTED || state_ == SCRIPTSTATE_CONNECTED || state_ == SCRIPTSTATE_DISCONNECTED;
-}
-
-HRESULT PVVbScriptEngine::SetScriptSite(IActiveScriptSite* site) {
-  if (!site) return E_POINTER;
-  if (site_) return E_UNEXPECTED;
-  site_ = PVComPtr<IActiveScriptSite>::Share(site);
-  CreateInterpreter();
-  ChangeState(SCRIPTSTATE_INITIALIZED);
-  return S_OK;
-}
-
-HRESULT PVVbScriptEngine::GetScriptSite(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  return site_ ? site_->QueryInterface(riid, object) : S_FALSE;
-}
-
-HRESULT PVVbScriptEngine::SetScriptState(SCRIPTSTATE state) {
-  if (!site_ || state_ == SCRIPTSTATE_CLOSED) return E_UNEXPECTED;
-  if (state == state_) return S_FALSE;
-  switch (state) {
-    case SCRIPTSTATE_STARTED:
-    case SCRIPTSTATE_CONNECTED: {
-      if (state_ == SCRIPTSTATE_DISCONNECTED && state == SCRIPTSTATE_CONNECTED) {
-        ChangeState(state);
-        return S_OK;
-      }
-      if (state_ != SCRIPTSTATE_INITIALIZED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
-      ChangeState(state);
-      const HRESULT hr = RunPending();
-      if (state == SCRIPTSTATE_CONNECTED) ConnectEvents();
-      return hr == SCRIPT_E_REPORTED ? S_OK : hr;
-    }
-    case SCRIPTSTATE_DISCONNECTED:
-      if (state_ != SCRIPTSTATE_CONNECTED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
-      ChangeState(state);
-      return S_OK;
-    case SCRIPTSTATE_INITIALIZED:
-      Reinitialize();
-      ChangeState(state);
-      return S_OK;
-    case SCRIPTSTATE_CLOSED: return Close();
-    default: return E_NOTIMPL;
-  }
-}
-
-HRESULT PVVbScriptEngine::GetScriptState(SCRIPTSTATE* state) {
-  if (!state) return E_POINTER;
-  *state = state_;
-  return S_OK;
-}
 
 void PVVbScriptEngine::Reinitialize() {
   DisconnectEvents();
@@ -187,6 +99,8 @@ void PVVbScriptEngine::RetireInterpreter() {
   retired_.push_back(std::move(interpreter_));
 }
 
+void PVVbScriptEngine::Attach() { CreateInterpreter(); }
+
 void PVVbScriptEngine::CreateInterpreter() {
   RetireInterpreter();
   interpreter_ = std::make_unique<PVVbInterpreter>(static_cast<PVVbHost&>(*this));
@@ -219,33 +133,6 @@ HRESULT PVVbScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {
   return E_NOTIMPL;
 }
 
-HRESULT PVVbScriptEngine::GetCurrentScriptThreadID(SCRIPTTHREADID* thread) {
-  return PVScriptEntry::CurrentThread(thread);
-}
-
-HRESULT PVVbScriptEngine::GetScriptThreadID(DWORD, SCRIPTTHREADID* thread) { return GetCurrentScriptThreadID(thread); }
-
-HRESULT PVVbScriptEngine::GetScriptThreadState(SCRIPTTHREADID, SCRIPTTHREADSTATE* state) {
-  return entry_.ThreadState(state);
-}
-
-HRESULT PVVbScriptEngine::InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO*, DWORD flags) {
-  return entry_.Interrupt(thread, flags);
-}
-
-HRESULT PVVbScriptEngine::Clone(IActiveScript** copy) {
-  if (copy) *copy = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT PVVbScriptEngine::InitNew() { return state_ == SCRIPTSTATE_CLOSED ? E_UNEXPECTED : S_OK; }
-
-HRESULT PVVbScriptEngine::AddScriptlet(LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, DWORD, ULONG,
-                                       DWORD, BSTR* name, EXCEPINFO*) {
-  if (name) *name = nullptr;
-  return E_NOTIMPL;
-}
-
 HRESULT PVVbScriptEngine::GetScriptTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR, DWORD,
                                                   SOURCE_TEXT_ATTR* attributes) {
   if (!code || !attributes) return E_POINTER;
@@ -257,11 +144,6 @@ HRESULT PVVbScriptEngine::GetScriptTextAttributes(LPCOLESTR code, ULONG length, 
 HRESULT PVVbScriptEngine::GetScriptletTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR delimiter, DWORD flags,
                                                      SOURCE_TEXT_ATTR* attributes) {
   return GetScriptTextAttributes(code, length, delimiter, flags, attributes);
-}
-
-HRESULT PVVbScriptEngine::EnumCodeContextsOfPosition(DWORD, ULONG, ULONG, IEnumDebugCodeContexts** contexts) {
-  if (contexts) *contexts = nullptr;
-  return E_NOTIMPL;
 }
 
 // --- parsing and running --------------------------------------------------

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/script/jscript/pvjsevents.h"
-#include "platform/script/pvactivescriptdebug.h"
-#include "platform/script/pvscriptentry.h"
+#include "platform/script/pvscriptenginebase.h"
 #include "platform/script/vbscript/pvvbhost.h"
 #include "platform/script/vbscript/pvvbinterpreter.h"
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,49 +21,24 @@ class ITypeLib;
 // Event of the named item Obj added with SCRIPTITEM_ISSOURCE, once the
 // engine is connected. The time budget (script_time_limit) and
 // InterruptScriptThread stop a script at its loops and calls.
-class PVVbScriptEngine final : public IActiveScript,
-                               public IActiveScriptParse,
-                               public IActiveScriptDebug,
-                               private PVVbHost,
-                               private PVJsEventTarget {
+class PVVbScriptEngine final : public PVScriptEngineBase, private PVVbHost, private PVJsEventTarget {
 public:
-  PVVbScriptEngine();
-
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override { return ++count_; }
-  ULONG Release() override;
-
   // IActiveScript
-  HRESULT SetScriptSite(IActiveScriptSite* site) override;
-  HRESULT GetScriptSite(REFIID riid, void** object) override;
-  HRESULT SetScriptState(SCRIPTSTATE state) override;
-  HRESULT GetScriptState(SCRIPTSTATE* state) override;
   HRESULT Close() override;
   HRESULT AddNamedItem(LPCOLESTR name, DWORD flags) override;
   HRESULT AddTypeLib(REFGUID library, DWORD major, DWORD minor, DWORD flags) override;
   HRESULT GetScriptDispatch(LPCOLESTR itemName, IDispatch** dispatch) override;
-  HRESULT GetCurrentScriptThreadID(SCRIPTTHREADID* thread) override;
-  HRESULT GetScriptThreadID(DWORD systemThread, SCRIPTTHREADID* thread) override;
-  HRESULT GetScriptThreadState(SCRIPTTHREADID thread, SCRIPTTHREADSTATE* state) override;
-  HRESULT InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO* exception, DWORD flags) override;
-  HRESULT Clone(IActiveScript** copy) override;
 
   // IActiveScriptParse
-  HRESULT InitNew() override;
-  HRESULT AddScriptlet(LPCOLESTR defaultName, LPCOLESTR code, LPCOLESTR itemName, LPCOLESTR subItemName,
-                       LPCOLESTR eventName, LPCOLESTR delimiter, DWORD sourceContext, ULONG startingLine,
-                       DWORD flags, BSTR* name, EXCEPINFO* exception) override;
   HRESULT ParseScriptText(LPCOLESTR code, LPCOLESTR itemName, IUnknown* context, LPCOLESTR delimiter,
                           DWORD sourceContext, ULONG startingLine, DWORD flags, VARIANT* result,
                           EXCEPINFO* exception) override;
 
-  // IActiveScriptDebug: the colouring of the lexer; no debugger here.
+  // IActiveScriptDebug: the colouring of the lexer.
   HRESULT GetScriptTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR delimiter, DWORD flags,
                                   SOURCE_TEXT_ATTR* attributes) override;
   HRESULT GetScriptletTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR delimiter, DWORD flags,
                                      SOURCE_TEXT_ATTR* attributes) override;
-  HRESULT EnumCodeContextsOfPosition(DWORD sourceContext, ULONG characterOffset, ULONG characterCount,
-                                     IEnumDebugCodeContexts** contexts) override;
 
 private:
   struct NamedItem {
@@ -85,7 +58,13 @@ private:
     DWORD minor;
   };
 
-  ~PVVbScriptEngine();
+  ~PVVbScriptEngine() override;
+
+  // PVScriptEngineBase
+  void Attach() override;
+  HRESULT RunPending() override;
+  void ConnectEvents() override;
+  void Reinitialize() override;
 
   // PVVbHost
   PVComPtr<IDispatch> FindItem(const std::u16string& name) override;
@@ -95,27 +74,19 @@ private:
   HRESULT FireEvent(const std::u16string& function, DISPPARAMS* params, VARIANT* result) override;
 
   PVComPtr<IDispatch> ItemDispatch(const NamedItem& item);
-  void ChangeState(SCRIPTSTATE state);
-  bool Running() const;
   // Parses the block into the interpreter: its unit, or the error reported and false.
   bool Compile(const Block& block, std::size_t& unit);
-  HRESULT RunPending();
   // Runs code inside the script entry bracket; failures are reported to the site.
   template <typename Code>
   HRESULT Protected(Code code);
   void ReportError(const PVVbFailure& failure, bool compiling, const Block* block);
-  void Reinitialize();
   // A new interpreter with the constants of the added type libraries.
   void CreateInterpreter();
   // Lets the interpreter go, once the script running in it has returned.
   void RetireInterpreter();
   void DefineConstants(ITypeLib& library);
-  void ConnectEvents();
   void DisconnectEvents();
 
-  std::atomic<ULONG> count_{1};
-  PVComPtr<IActiveScriptSite> site_;
-  SCRIPTSTATE state_ = SCRIPTSTATE_UNINITIALIZED;
   std::unique_ptr<PVVbInterpreter> interpreter_;
   std::vector<std::unique_ptr<PVVbInterpreter>> retired_;  // still running below a reset or close
   std::vector<NamedItem> items_;
@@ -125,6 +96,4 @@ private:
   std::vector<Block> persistent_;     // parsed again after every reinitialisation
   PVJsEventConnections events_;
   std::vector<Library> libraries_;
-
-  PVScriptEntry entry_;
 };
