@@ -9,14 +9,19 @@
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvactivescript.h"
 #include "platform/script/pvscriptengines.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+#include "base/pvrc/pvrc.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A dispatch object whose members the test writes as functions: a name's
@@ -222,4 +227,36 @@ public:
 
 private:
   PVNumberEnum& items_;
+};
+
+// From another thread: waits until the engine runs a script, then a little
+// longer, and interrupts it.
+inline std::thread pvInterruptOnceRunning(IActiveScript& engine) {
+  return std::thread([&engine] {
+    SCRIPTTHREADSTATE state = SCRIPTTHREADSTATE_NOTINSCRIPT;
+    while (engine.GetScriptThreadState(SCRIPTTHREADID_BASE, &state) == S_OK && state != SCRIPTTHREADSTATE_RUNNING)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    engine.InterruptScriptThread(SCRIPTTHREADID_BASE, nullptr, 0);
+  });
+}
+
+// A time budget of one second, its question answered by the headless
+// interface, while the object lives.
+class PVOneSecondScriptBudget {
+public:
+  PVOneSecondScriptBudget() {
+    char program[] = "test";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    initrc(argc, argv, nullptr);
+    pvSetUserInterface(&headless);
+    setrc(u"script_time_limit", u"1");
+  }
+  ~PVOneSecondScriptBudget() {
+    setrc(u"script_time_limit", u"10");
+    pvSetUserInterface(nullptr);
+  }
+
+  PVHeadlessUserInterface headless{false};
 };

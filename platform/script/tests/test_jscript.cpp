@@ -3,9 +3,6 @@
 #include "platform/com/pvtypelib.h"
 #include "platform/script/tests/pvscripttestobjects.h"
 #include "platform/text/pvutf.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
-#include "base/pvrc/pvrc.h"
 
 #include <atomic>
 #include <chrono>
@@ -193,13 +190,7 @@ TEST_F(JScriptTest, AScriptThatThrowsFromInsideAComCallIntoTheSameHeap) {
 
 TEST_F(JScriptTest, ARunawayLoopEndsOnAnInterruptRequestFromAnotherThread) {
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
-  std::thread interrupter([this] {
-    SCRIPTTHREADSTATE state = SCRIPTTHREADSTATE_NOTINSCRIPT;
-    while (engine_->GetScriptThreadState(SCRIPTTHREADID_BASE, &state) == S_OK && state != SCRIPTTHREADSTATE_RUNNING)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    engine_->InterruptScriptThread(SCRIPTTHREADID_BASE, nullptr, 0);
-  });
+  std::thread interrupter = pvInterruptOnceRunning(*engine_.Get());
   EXPECT_EQ(Parse(u"while (true) {}"), E_ABORT);
   interrupter.join();
   EXPECT_TRUE(site_.errors.empty()) << "a stop that was asked for is no error";
@@ -208,23 +199,15 @@ TEST_F(JScriptTest, ARunawayLoopEndsOnAnInterruptRequestFromAnotherThread) {
 }
 
 TEST_F(JScriptTest, ARunawayLoopEndsWhenItsTimeBudgetIsSpent) {
-  char program[] = "test";
-  char* argv[] = {program, nullptr};
-  int argc = 1;
-  initrc(argc, argv, nullptr);
-  PVHeadlessUserInterface headless(false);
-  pvSetUserInterface(&headless);
-  setrc(u"script_time_limit", u"1");
+  PVOneSecondScriptBudget budget;
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_NE(Parse(u"while (true) {}"), S_OK);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   // Headless, the question is answered with Stop.
-  ASSERT_EQ(headless.shown().size(), 1u);
+  ASSERT_EQ(budget.headless.shown().size(), 1u);
   ASSERT_EQ(site_.errors.size(), 1u);
   EXPECT_NE(site_.errors[0].description.find(u"1 seconds"), std::u16string::npos);
-  setrc(u"script_time_limit", u"10");
-  pvSetUserInterface(nullptr);
 }
 
 TEST_F(JScriptTest, ObjectsComeOnlyFromTheClassRegistry) {

@@ -1,11 +1,8 @@
 #include "base/commands/pvscriptcall.h"
 #include "base/commands/pvscriptquote.h"
 #include "base/memory/pvheap.h"
-#include "base/pvrc/pvrc.h"
 #include "platform/script/tests/pvvbtestengine.h"
 #include "platform/text/pvutf.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
 
 #include <chrono>
 #include <thread>
@@ -141,13 +138,7 @@ TEST_F(VbEngineTest, HandlersRunWhenTheirItemFiresTheEventWhileConnected) {
 
 TEST_F(VbEngineTest, ARunawayLoopEndsOnAnInterruptRequestFromAnotherThread) {
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
-  std::thread interrupter([this] {
-    SCRIPTTHREADSTATE state = SCRIPTTHREADSTATE_NOTINSCRIPT;
-    while (engine_->GetScriptThreadState(SCRIPTTHREADID_BASE, &state) == S_OK && state != SCRIPTTHREADSTATE_RUNNING)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    engine_->InterruptScriptThread(SCRIPTTHREADID_BASE, nullptr, 0);
-  });
+  std::thread interrupter = pvInterruptOnceRunning(*engine_.Get());
   EXPECT_EQ(Parse(u"On Error Resume Next\nDo\nLoop"), E_ABORT) << "no On Error catches a stop";
   interrupter.join();
   EXPECT_TRUE(site_.errors.empty()) << "a stop that was asked for is no error";
@@ -156,22 +147,14 @@ TEST_F(VbEngineTest, ARunawayLoopEndsOnAnInterruptRequestFromAnotherThread) {
 }
 
 TEST_F(VbEngineTest, ARunawayRecursionOfCallsEndsWhenItsTimeBudgetIsSpent) {
-  char program[] = "test";
-  char* argv[] = {program, nullptr};
-  int argc = 1;
-  initrc(argc, argv, nullptr);
-  PVHeadlessUserInterface headless(false);
-  pvSetUserInterface(&headless);
-  setrc(u"script_time_limit", u"1");
+  PVOneSecondScriptBudget budget;
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_NE(Parse(u"Sub Spin\nEnd Sub\nWhile True\nSpin\nWend"), S_OK);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  ASSERT_EQ(headless.shown().size(), 1u) << "headless, the question is answered with Stop";
+  ASSERT_EQ(budget.headless.shown().size(), 1u) << "headless, the question is answered with Stop";
   ASSERT_EQ(site_.errors.size(), 1u);
   EXPECT_NE(site_.errors[0].description.find(u"1 seconds"), std::u16string::npos);
-  setrc(u"script_time_limit", u"10");
-  pvSetUserInterface(nullptr);
 }
 
 constexpr PVTlConstant kMovements[] = {{u"pvMove", 0}, {u"pvExtend", 1}};
