@@ -64,6 +64,9 @@ TEST_F(VbEngineTest, ForEachWalksACollectionsEnumerator) {
 
 TEST_F(VbEngineTest, ExpressionsGiveTheirValue) {
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_NE(Parse(u"1 / 0", SCRIPTTEXT_ISEXPRESSION), S_OK) << "the first text of the engine";
+  ASSERT_EQ(site_.errors.size(), 1u);
+  EXPECT_EQ(site_.errors[0].sourceLine, u"1 / 0");
   ASSERT_EQ(Parse(u"Dim x\nx = 20"), S_OK);
   VARIANT value;
   VariantInit(&value);

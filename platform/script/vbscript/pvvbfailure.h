@@ -17,6 +17,14 @@ struct PVVbFailure {
   bool positioned = false;
   PVVbPosition at;
   std::size_t unit = 0;  // the parsed block the position is in
+
+  // The innermost place the failure leaves holds.
+  void Place(const PVVbPosition& where, std::size_t inUnit) {
+    if (positioned) return;
+    positioned = true;
+    at = where;
+    unit = inUnit;
+  }
 };
 
 // The source of the language's own run-time and compile errors.

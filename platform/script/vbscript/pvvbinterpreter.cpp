@@ -187,8 +187,17 @@ void PVVbInterpreter::DeclareGlobals(const PVVbBlock& block, PVVbFrame&) {
 PVVbVariant PVVbInterpreter::Evaluate(std::u16string_view text) {
   PVVbExpressionResult parsed = pvVbParseExpression(text);
   if (parsed.error) pvVbFail(parsed.error->number);
+  // The text is a unit of its own, for the positions of its errors.
+  auto unit = std::make_unique<PVVbUnit>();
+  unit->text = text;
   PVVbFrame frame;
-  return Eval(frame, *parsed.expression);
+  AddUnit(std::move(unit), frame.unit);
+  try {
+    return Eval(frame, *parsed.expression);
+  } catch (PVVbFailure& failure) {
+    failure.Place(parsed.expression->at, frame.unit);
+    throw;
+  }
 }
 
 bool PVVbInterpreter::HasProcedure(const std::u16string& name) const { return FindProcedure(pvVbKey(name)) != nullptr; }
@@ -274,11 +283,7 @@ PVVbInterpreter::Flow PVVbInterpreter::RunStatement(PVVbFrame& frame, const PVVb
       case PVVbStmtKind::kOptionExplicit: break;
     }
   } catch (PVVbFailure& failure) {
-    if (!failure.positioned) {
-      failure.positioned = true;
-      failure.at = stmt.at;
-      failure.unit = frame.unit;
-    }
+    failure.Place(stmt.at, frame.unit);
     if (!frame.resumeNext) throw;
     NoteError(failure);
   }

@@ -58,7 +58,8 @@ void PVVbScriptEngine::Reinitialize() {
   blocks_.clear();
   itemObjects_.clear();
   CreateInterpreter();
-  for (const Block& block : persistent_) {
+  const std::vector<Block> persistent = persistent_;
+  for (const Block& block : persistent) {
     std::size_t unit = 0;
     if (Compile(block, unit)) pending_.push_back(unit);
   }
@@ -149,6 +150,8 @@ HRESULT PVVbScriptEngine::GetScriptletTextAttributes(LPCOLESTR code, ULONG lengt
 // --- parsing and running --------------------------------------------------
 
 bool PVVbScriptEngine::Compile(const Block& block, std::size_t& unit) {
+  // A report's answer may have closed the engine.
+  if (!interpreter_) return false;
   PVVbParseResult parsed = pvVbParse(block.text);
   auto made = std::make_unique<PVVbUnit>();
   made->text = block.text;
