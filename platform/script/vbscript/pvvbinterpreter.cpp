@@ -171,11 +171,11 @@ void PVVbInterpreter::Run(std::size_t unit) {
   PVVbFrame frame;
   frame.unit = unit;
   frame.explicitNames = units_[unit]->program.optionExplicit;
-  DeclareGlobals(units_[unit]->program.code, frame);
+  DeclareGlobals(units_[unit]->program.code);
   RunBlock(frame, units_[unit]->program.code);
 }
 
-void PVVbInterpreter::DeclareGlobals(const PVVbBlock& block, PVVbFrame&) {
+void PVVbInterpreter::DeclareGlobals(const PVVbBlock& block) {
   std::vector<const PVVbVariable*> dims;
   collectDims(block, dims);
   for (const PVVbVariable* variable : dims) {
@@ -210,24 +210,8 @@ PVVbVariant PVVbInterpreter::CallProcedure(const std::u16string& name, std::vect
   return Invoke(*procedure, args, nullptr);
 }
 
-PVVbVariant PVVbInterpreter::GlobalValue(const std::u16string& name) const {
-  const auto found = globals_.find(pvVbKey(name));
-  return found == globals_.end() ? PVVbVariant() : found->second.value;
-}
-
-void PVVbInterpreter::SetGlobal(const std::u16string& name, PVVbVariant value) {
-  pvVbStore(globals_[pvVbKey(name)].value.Get(), std::move(value));
-}
-
 void PVVbInterpreter::DefineConstant(std::u16string_view name, PVVbVariant value) {
   globals_[pvVbKey(name)] = Global{std::move(value), true};
-}
-
-std::vector<std::u16string> PVVbInterpreter::GlobalNames() const {
-  std::vector<std::u16string> names;
-  for (const auto& [key, global] : globals_) names.push_back(key);
-  for (const auto& [key, procedure] : procedures_) names.push_back(key);
-  return names;
 }
 
 const PVVbProcedureDef* PVVbInterpreter::FindProcedure(const std::u16string& key) const {

@@ -49,12 +49,8 @@ public:
   bool HasProcedure(const std::u16string& name) const;
   // Calls the global Sub or Function with the arguments by value.
   PVVbVariant CallProcedure(const std::u16string& name, std::vector<PVVbVariant> arguments);
-  // The global variable's value (Empty when there is none).
-  PVVbVariant GlobalValue(const std::u16string& name) const;
-  void SetGlobal(const std::u16string& name, PVVbVariant value);
   // A global constant (of a type library): scripts cannot assign it.
   void DefineConstant(std::u16string_view name, PVVbVariant value);
-  std::vector<std::u16string> GlobalNames() const;
 
   // The Err object's state.
   struct ErrState {
@@ -78,12 +74,10 @@ private:
     PVVbVariant value;
     bool constant = false;
   };
+  // How a statement ends: on to the next one, or out of a loop or the procedure.
   enum class Flow { kNext, kExitDo, kExitFor, kExitProcedure };
 
-  friend struct PVVbFrame;
-  friend class PVVbBuiltinCalls;
-
-  void DeclareGlobals(const PVVbBlock& block, PVVbFrame& frame);
+  void DeclareGlobals(const PVVbBlock& block);
   Flow RunBlock(PVVbFrame& frame, const PVVbBlock& block);
   Flow RunStatement(PVVbFrame& frame, const PVVbStmt& stmt);
   Flow RunIf(PVVbFrame& frame, const PVVbStmt& stmt);
