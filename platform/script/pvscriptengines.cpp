@@ -5,18 +5,21 @@
 #include "platform/com/pvcomobject.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/jscript/pvjscriptengine.h"
+#include "platform/script/vbscript/pvvbscriptengine.h"
 
 #include <new>
 
 namespace {
 
-class JScriptFactory final : public PVComObject<IClassFactory, IID_IClassFactory> {
+// The class object of an engine class.
+template <class Engine>
+class EngineFactory final : public PVComObject<IClassFactory, IID_IClassFactory> {
 public:
   HRESULT CreateInstance(IUnknown* outer, REFIID riid, void** object) override {
     if (!object) return E_POINTER;
     *object = nullptr;
     if (outer) return CLASS_E_NOAGGREGATION;
-    auto* engine = new (std::nothrow) PVJScriptEngine();
+    auto* engine = new (std::nothrow) Engine();
     if (!engine) return E_OUTOFMEMORY;
     const HRESULT hr = engine->QueryInterface(riid, object);
     engine->Release();
@@ -25,7 +28,22 @@ public:
   HRESULT LockServer(BOOL) override { return S_OK; }
 };
 
-DWORD gJScriptCookie = 0;
+struct EngineClass {
+  const char16_t* progId;
+  const CLSID& clsid;
+  IClassFactory* (*makeFactory)();
+  DWORD cookie;
+};
+
+template <class Engine>
+IClassFactory* makeFactory() {
+  return new (std::nothrow) EngineFactory<Engine>();
+}
+
+EngineClass gEngines[] = {
+    {u"JScript", CLSID_JScript, makeFactory<PVJScriptEngine>, 0},
+    {u"VBScript", CLSID_VBScript, makeFactory<PVVbScriptEngine>, 0},
+};
 
 void writeProgId(std::u16string_view progId, REFCLSID clsid) {
   PVRegistry* registry = pvClassRegistry();
@@ -37,20 +55,24 @@ void writeProgId(std::u16string_view progId, REFCLSID clsid) {
 }  // namespace
 
 HRESULT pvRegisterScriptEngines() {
-  if (gJScriptCookie != 0) return S_OK;
-  auto* factory = new (std::nothrow) JScriptFactory();
-  if (!factory) return E_OUTOFMEMORY;
-  factory->AddRef();
-  const HRESULT hr = CoRegisterClassObject(CLSID_JScript, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                           &gJScriptCookie);
-  factory->Release();
-  if (FAILED(hr)) return hr;
-  writeProgId(u"JScript", CLSID_JScript);
+  for (EngineClass& engine : gEngines) {
+    if (engine.cookie != 0) continue;
+    IClassFactory* factory = engine.makeFactory();
+    if (!factory) return E_OUTOFMEMORY;
+    factory->AddRef();
+    const HRESULT hr =
+        CoRegisterClassObject(engine.clsid, factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &engine.cookie);
+    factory->Release();
+    if (FAILED(hr)) return hr;
+    writeProgId(engine.progId, engine.clsid);
+  }
   return S_OK;
 }
 
 void pvRevokeScriptEngines() {
-  if (gJScriptCookie == 0) return;
-  CoRevokeClassObject(gJScriptCookie);
-  gJScriptCookie = 0;
+  for (EngineClass& engine : gEngines) {
+    if (engine.cookie == 0) continue;
+    CoRevokeClassObject(engine.cookie);
+    engine.cookie = 0;
+  }
 }

@@ -27,7 +27,7 @@ private:
   std::unique_ptr<CSLTextParser> parser_;
 };
 
-// VBScript: the ProgID "VBScript" (no engine is registered for it yet).
+// VBScript: the ProgID "VBScript" (platform/script's interpreter).
 class CSLVBScriptEngine : public CSLLanguageEngine {
 public:
   CSLVBScriptEngine();

@@ -97,8 +97,11 @@ TEST_F(EngineSiteTest, WithoutADebuggerNoDocumentAndNoDebugButton) {
   SOURCE_TEXT_ATTR attributes[3] = {};
   EXPECT_FALSE(engine_.GetScriptTextAttributes(u"var", 3, attributes));
   CSLVBScriptEngine vbscript;
-  EXPECT_TRUE(FAILED(vbscript.CreateLanguageEngine(nullptr, nullptr, nullptr, 0))) << "no VBScript engine yet";
-  EXPECT_EQ(vbscript.SetBreakpoint(0, 1, 0), E_UNEXPECTED);
+  EXPECT_EQ(vbscript.CreateLanguageEngine(nullptr, nullptr, nullptr, 0), S_OK);
+  EXPECT_EQ(vbscript.SetBreakpoint(0, 1, 0), S_OK) << "ignored without a debugger";
+  // The VBScript engine colours from its lexer.
+  EXPECT_TRUE(vbscript.GetScriptTextAttributes(u"Dim", 3, attributes));
+  EXPECT_EQ(attributes[0], SOURCETEXT_ATTR_KEYWORD);
 }
 
 TEST_F(EngineSiteTest, NamedItemsFollowTheLanguagesCase) {

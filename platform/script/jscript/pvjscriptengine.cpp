@@ -1,15 +1,13 @@
 #include "platform/script/jscript/pvjscriptengine.h"
 
-#include "base/core/pvformat.h"
-#include "base/pvrc/pvinigetters.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvconnectionpoint.h"
 #include "platform/com/pvtypelib.h"
 #include "platform/script/jscript/pvjsbridge.h"
 #include "platform/script/jscript/pvjsglobaldispatch.h"
 #include "platform/script/jscript/pvjstext.h"
+#include "platform/script/pvtypelibconstants.h"
 #include "platform/text/pvutf.h"
-#include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,16 +16,8 @@
 
 namespace {
 
-constexpr HRESULT SCRIPT_E_REPORTED = pvHResult(0x80020101);
-constexpr PVUInt16 kMsgTimeLimitQuestion = 63947;
-constexpr PVUInt16 kMsgStopButton = 63948;
-constexpr PVUInt16 kMsgContinueButton = 63949;
-constexpr PVUInt16 kMsgStoppedByTimeLimit = 63950;
-constexpr PVUInt16 kMsgScriptCaption = 63951;
 constexpr const char* kEngineKey = DUK_HIDDEN_SYMBOL("engine");
 constexpr const char* kItemNameKey = DUK_HIDDEN_SYMBOL("itemName");
-constexpr char16_t kTimeLimitVariable[] = u"script_time_limit";
-constexpr int kDefaultTimeLimitSeconds = 10;
 
 void fatal(void*, const char* message) {
   std::fprintf(stderr, "JScript engine: fatal error: %s\n", message ? message : "");
@@ -140,23 +130,6 @@ PVJScriptEngine& PVJScriptEngine::Of(duk_context* ctx) {
   auto* engine = static_cast<PVJScriptEngine*>(duk_get_pointer(ctx, -1));
   duk_pop_2(ctx);
   return *engine;
-}
-
-HRESULT PVJScriptEngine::QueryInterface(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  if (riid == IID_IUnknown || riid == IID_IActiveScript) *object = static_cast<IActiveScript*>(this);
-  else if (riid == IID_IActiveScriptParse) *object = static_cast<IActiveScriptParse*>(this);
-  else if (riid == IID_IActiveScriptDebug) *object = static_cast<IActiveScriptDebug*>(this);
-  else return E_NOINTERFACE;
-  AddRef();
-  return S_OK;
-}
-
-ULONG PVJScriptEngine::Release() {
-  const ULONG left = --count_;
-  if (left == 0) delete this;
-  return left;
 }
 
 // --- the heap -------------------------------------------------------------
@@ -275,91 +248,13 @@ const std::u16string* PVJScriptEngine::FindGlobalMember(const std::u16string& me
 
 void PVJScriptEngine::DefineTypeLibConstants(ITypeLib& library) {
   if (!ctx_) return;
-  for (UINT t = 0; t < library.GetTypeInfoCount(); ++t) {
-    TYPEKIND kind = TKIND_MAX;
-    PVComPtr<ITypeInfo> type;
-    if (FAILED(library.GetTypeInfoType(t, &kind)) || kind != TKIND_ENUM || FAILED(library.GetTypeInfo(t, type.Put())))
-      continue;
-    TYPEATTR* attr = nullptr;
-    if (FAILED(type->GetTypeAttr(&attr))) continue;
-    const WORD count = attr->cVars;
-    type->ReleaseTypeAttr(attr);
-    for (UINT v = 0; v < count; ++v) {
-      VARDESC* var = nullptr;
-      if (FAILED(type->GetVarDesc(v, &var))) continue;
-      BSTR name = nullptr;
-      if (var->varkind == VAR_CONST && var->lpvarValue &&
-          SUCCEEDED(type->GetDocumentation(var->memid, &name, nullptr, nullptr, nullptr))) {
-        pvjs::PushVariant(ctx_, *var->lpvarValue);
-        duk_put_global_string(ctx_, pvjs::ToUtf8(pvBstrView(name)).c_str());
-      }
-      SysFreeString(name);
-      type->ReleaseVarDesc(var);
-    }
-  }
+  pvForEachTypeLibConstant(library, [this](std::u16string_view name, const VARIANT& value) {
+    pvjs::PushVariant(ctx_, value);
+    duk_put_global_string(ctx_, pvjs::ToUtf8(name).c_str());
+  });
 }
 
 // --- states ---------------------------------------------------------------
-
-void PVJScriptEngine::ChangeState(SCRIPTSTATE state) {
-  if (state_ == state) return;
-  state_ = state;
-  if (site_) {
-    const PVComPtr<IActiveScriptSite> site = site_;
-    site->OnStateChange(state);
-  }
-}
-
-HRESULT PVJScriptEngine::SetScriptSite(IActiveScriptSite* site) {
-  if (!site) return E_POINTER;
-  if (site_) return E_UNEXPECTED;
-  site_ = PVComPtr<IActiveScriptSite>::Share(site);
-  CreateHeap();
-  ChangeState(SCRIPTSTATE_INITIALIZED);
-  return S_OK;
-}
-
-HRESULT PVJScriptEngine::GetScriptSite(REFIID riid, void** object) {
-  if (!object) return E_POINTER;
-  *object = nullptr;
-  return site_ ? site_->QueryInterface(riid, object) : S_FALSE;
-}
-
-HRESULT PVJScriptEngine::SetScriptState(SCRIPTSTATE state) {
-  if (!site_ || state_ == SCRIPTSTATE_CLOSED) return E_UNEXPECTED;
-  if (state == state_) return S_FALSE;
-  switch (state) {
-    case SCRIPTSTATE_STARTED:
-    case SCRIPTSTATE_CONNECTED: {
-      if (state_ == SCRIPTSTATE_DISCONNECTED && state == SCRIPTSTATE_CONNECTED) {
-        ChangeState(state);
-        return S_OK;
-      }
-      if (state_ != SCRIPTSTATE_INITIALIZED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
-      // The text runs in the new state: an error it reports finds the engine connected.
-      ChangeState(state);
-      const HRESULT hr = RunPending();
-      if (state == SCRIPTSTATE_CONNECTED) ConnectEvents();
-      return hr == SCRIPT_E_REPORTED ? S_OK : hr;
-    }
-    case SCRIPTSTATE_DISCONNECTED:
-      if (state_ != SCRIPTSTATE_CONNECTED && state_ != SCRIPTSTATE_STARTED) return E_UNEXPECTED;
-      ChangeState(state);
-      return S_OK;
-    case SCRIPTSTATE_INITIALIZED:
-      Reinitialize();
-      ChangeState(state);
-      return S_OK;
-    case SCRIPTSTATE_CLOSED: return Close();
-    default: return E_NOTIMPL;
-  }
-}
-
-HRESULT PVJScriptEngine::GetScriptState(SCRIPTSTATE* state) {
-  if (!state) return E_POINTER;
-  *state = state_;
-  return S_OK;
-}
 
 void PVJScriptEngine::Reinitialize() {
   DisconnectEvents();
@@ -369,9 +264,9 @@ void PVJScriptEngine::Reinitialize() {
     std::u16string text = block.text;
     for (PVJsHandler& handler : pvRewriteEventHandlers(text)) handlers_.push_back(std::move(handler));
   }
-  if (entered_ > 0) {
+  if (entry_.Inside()) {
     // A script still runs below this call: it stops, and the heap goes when it returns.
-    stopRequested_ = true;
+    entry_.RequestStop();
     resetPending_ = true;
     return;
   }
@@ -385,8 +280,8 @@ HRESULT PVJScriptEngine::Close() {
   pending_.clear();
   persistent_.clear();
   handlers_.clear();
-  if (entered_ > 0) {
-    stopRequested_ = true;
+  if (entry_.Inside()) {
+    entry_.RequestStop();
     resetPending_ = true;
   } else {
     DestroyHeap();
@@ -431,52 +326,11 @@ HRESULT PVJScriptEngine::GetScriptDispatch(LPCOLESTR, IDispatch** dispatch) {
   return *dispatch ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT PVJScriptEngine::GetCurrentScriptThreadID(SCRIPTTHREADID* thread) {
-  if (!thread) return E_POINTER;
-  *thread = SCRIPTTHREADID_BASE;
-  return S_OK;
-}
-
-HRESULT PVJScriptEngine::GetScriptThreadID(DWORD, SCRIPTTHREADID* thread) { return GetCurrentScriptThreadID(thread); }
-
-HRESULT PVJScriptEngine::GetScriptThreadState(SCRIPTTHREADID, SCRIPTTHREADSTATE* state) {
-  if (!state) return E_POINTER;
-  *state = entered_ > 0 ? SCRIPTTHREADSTATE_RUNNING : SCRIPTTHREADSTATE_NOTINSCRIPT;
-  return S_OK;
-}
-
-HRESULT PVJScriptEngine::InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO*, DWORD flags) {
-  if (thread != SCRIPTTHREADID_BASE && thread != SCRIPTTHREADID_CURRENT && thread != SCRIPTTHREADID_ALL)
-    return E_INVALIDARG;
-  // Breaking into a debugger needs one.
-  if (flags & SCRIPTINTERRUPT_DEBUG) return E_NOTIMPL;
-  if (entered_ > 0) stopRequested_ = true;
-  return S_OK;
-}
-
-HRESULT PVJScriptEngine::Clone(IActiveScript** copy) {
-  if (copy) *copy = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT PVJScriptEngine::InitNew() { return state_ == SCRIPTSTATE_CLOSED ? E_UNEXPECTED : S_OK; }
-
-HRESULT PVJScriptEngine::AddScriptlet(LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, LPCOLESTR, DWORD, ULONG,
-                                      DWORD, BSTR* name, EXCEPINFO*) {
-  if (name) *name = nullptr;
-  return E_NOTIMPL;
-}
-
 HRESULT PVJScriptEngine::GetScriptTextAttributes(LPCOLESTR, ULONG, LPCOLESTR, DWORD, SOURCE_TEXT_ATTR*) {
   return E_NOTIMPL;
 }
 
 HRESULT PVJScriptEngine::GetScriptletTextAttributes(LPCOLESTR, ULONG, LPCOLESTR, DWORD, SOURCE_TEXT_ATTR*) {
-  return E_NOTIMPL;
-}
-
-HRESULT PVJScriptEngine::EnumCodeContextsOfPosition(DWORD, ULONG, ULONG, IEnumDebugCodeContexts** contexts) {
-  if (contexts) *contexts = nullptr;
   return E_NOTIMPL;
 }
 
@@ -546,8 +400,8 @@ HRESULT PVJScriptEngine::CallProtected(duk_idx_t arguments, const Block* block, 
   const PVComPtr<IActiveScript> keepAlive = PVComPtr<IActiveScript>::Share(this);
   Enter();
   const duk_int_t rc = duk_pcall(ctx_, arguments);
-  const bool stopped = stopRequested_;
-  const bool byTimeLimit = stoppedByTimeLimit_;
+  const bool stopped = entry_.StopRequested();
+  const bool byTimeLimit = entry_.StoppedByTimeLimit();
   HRESULT hr = S_OK;
   if (rc != DUK_EXEC_SUCCESS) {
     if (!stopped || byTimeLimit) ReportError(block, false);
@@ -560,18 +414,10 @@ HRESULT PVJScriptEngine::CallProtected(duk_idx_t arguments, const Block* block, 
   return hr;
 }
 
-void PVJScriptEngine::Enter() {
-  if (entered_++ > 0) return;
-  stopRequested_ = false;
-  stoppedByTimeLimit_ = false;
-  timeLimitSeconds_ = pvGetIniInt(kTimeLimitVariable, kDefaultTimeLimitSeconds, 0, 24 * 60 * 60);
-  entryStart_ = std::chrono::steady_clock::now();
-  if (site_) site_->OnEnterScript();
-}
+void PVJScriptEngine::Enter() { entry_.Enter(site_.Get()); }
 
 void PVJScriptEngine::Leave() {
-  if (--entered_ > 0) return;
-  if (site_) site_->OnLeaveScript();
+  if (!entry_.Leave(site_.Get())) return;
   if (resetPending_) {
     resetPending_ = false;
     DestroyHeap();
@@ -580,32 +426,7 @@ void PVJScriptEngine::Leave() {
 }
 
 int PVJScriptEngine::Interrupted(PVDuktapeHeapHooks* hooks) {
-  return static_cast<Hooks*>(hooks)->engine->ShouldStop() ? 1 : 0;
-}
-
-bool PVJScriptEngine::ShouldStop() {
-  if (stopRequested_) return true;
-  if (timeLimitSeconds_ <= 0) return false;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - entryStart_ < std::chrono::seconds(timeLimitSeconds_)) return false;
-  const PVMessageBoxMode& mode = pvMessageBoxMode();
-  bool stop = true;
-  if (mode.interfaceOn && !mode.quiet) {
-    std::u16string question;
-    pvFormatMessageString(question, kMsgTimeLimitQuestion, timeLimitSeconds_);
-    // The first button stops: so does the headless interface, which answers it.
-    asking_ = true;
-    stop = pvShowNotice(pvLoadMessage(kMsgScriptCaption), question.c_str(), pvLoadMessage(kMsgStopButton),
-                        pvLoadMessage(kMsgContinueButton)) == 0;
-    asking_ = false;
-  }
-  if (!stop) {
-    entryStart_ = std::chrono::steady_clock::now();
-    return false;
-  }
-  stopRequested_ = true;
-  stoppedByTimeLimit_ = true;
-  return true;
+  return static_cast<Hooks*>(hooks)->engine->entry_.ShouldStop() ? 1 : 0;
 }
 
 // --- errors ---------------------------------------------------------------
@@ -615,8 +436,8 @@ void PVJScriptEngine::ReportError(const Block* block, bool compiling) {
   ULONG line = 0;
   LONG column = 0;
   std::u16string description;
-  if (stoppedByTimeLimit_ && !compiling) {
-    pvFormatMessageString(description, kMsgStoppedByTimeLimit, timeLimitSeconds_);
+  if (entry_.StoppedByTimeLimit() && !compiling) {
+    description = entry_.Budget().StoppedDescription();
   } else {
     duk_dup_top(ctx_);
     duk_safe_to_string(ctx_, -1);
@@ -647,7 +468,7 @@ void PVJScriptEngine::ReportError(const Block* block, bool compiling) {
   }
   if (compiling) description = pvJsWithoutLineNote(description);
   EXCEPINFO exception{};
-  exception.bstrSource = pvAllocBstr(pvU16View(pvLoadMessage(kMsgScriptCaption)));
+  exception.bstrSource = pvAllocBstr(PVScriptTimeBudget::ScriptCaption());
   exception.bstrDescription = pvAllocBstr(description);
   exception.scode = compiling ? SCRIPT_E_REPORTED : DISP_E_EXCEPTION;
   PVComPtr<IActiveScriptError> error;
@@ -667,47 +488,11 @@ void PVJScriptEngine::ReportError(const Block* block, bool compiling) {
 void PVJScriptEngine::ConnectEvents() {
   if (!site_) return;
   // One sink per item that has handlers.
-  std::vector<std::u16string> objects;
   for (const PVJsHandler& handler : handlers_)
-    if (std::find(objects.begin(), objects.end(), handler.object) == objects.end()) objects.push_back(handler.object);
-  for (const std::u16string& name : objects) {
-    if (std::find(connectedItems_.begin(), connectedItems_.end(), name) != connectedItems_.end()) continue;
-    PVComPtr<IUnknown> object;
-    PVComPtr<ITypeInfo> classInfo;
-    if (FAILED(site_->GetItemInfo(name.c_str(), SCRIPTINFO_IUNKNOWN | SCRIPTINFO_ITYPEINFO, object.Put(),
-                                  classInfo.Put())) &&
-        FAILED(site_->GetItemInfo(name.c_str(), SCRIPTINFO_IUNKNOWN, object.Put(), nullptr)))
-      continue;
-    if (!object) continue;
-    IID events{};
-    std::map<DISPID, std::u16string> eventNames;
-    PVComPtr<IConnectionPointContainer> container;
-    PVComPtr<IConnectionPoint> point;
-    if (!pvFindDefaultEvents(*object.Get(), classInfo.Get(), events, eventNames) ||
-        FAILED(object->QueryInterface(IID_IConnectionPointContainer, container.PutVoid())) ||
-        FAILED(container->FindConnectionPoint(events, point.Put())))
-      continue;
-    auto* sink = new PVJsEventSink(*this, events, name, std::move(eventNames));
-    DWORD cookie = 0;
-    if (SUCCEEDED(point->Advise(sink, &cookie))) {
-      connections_.push_back({point, cookie, sink});
-      connectedItems_.push_back(name);
-    } else {
-      sink->Release();
-    }
-  }
+    if (!events_.IsConnected(handler.object)) events_.Connect(*site_.Get(), handler.object, *this, u"__");
 }
 
-void PVJScriptEngine::DisconnectEvents() {
-  std::vector<Connection> connections;
-  connections.swap(connections_);
-  connectedItems_.clear();
-  for (Connection& c : connections) {
-    c.sink->Detach();
-    c.point->Unadvise(c.cookie);
-    c.sink->Release();
-  }
-}
+void PVJScriptEngine::DisconnectEvents() { events_.DisconnectAll(); }
 
 HRESULT PVJScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* params, VARIANT* result) {
   // A disconnected engine runs no handlers (an error report is open, or the host paused it).
@@ -717,7 +502,7 @@ HRESULT PVJScriptEngine::FireEvent(const std::u16string& function, DISPPARAMS* p
 
 HRESULT PVJScriptEngine::CallGlobal(const std::u16string& name, WORD flags, DISPPARAMS* params, VARIANT* result) {
   // While the time-budget question is open the heap stands inside its interrupt: no script runs.
-  if (!ctx_ || asking_) return E_UNEXPECTED;
+  if (!ctx_ || entry_.Budget().Asking()) return E_UNEXPECTED;
   const std::string key = pvjs::ToUtf8(name);
   duk_push_global_object(ctx_);
   duk_get_prop_lstring(ctx_, -1, key.data(), key.size());

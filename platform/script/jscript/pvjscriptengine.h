@@ -4,10 +4,8 @@
 #include "platform/com/pvtypeinfo.h"
 #include "platform/script/duktape/pvduktape.h"
 #include "platform/script/jscript/pvjsevents.h"
-#include "platform/script/pvactivescriptdebug.h"
+#include "platform/script/pvscriptenginebase.h"
 
-#include <atomic>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -23,48 +21,26 @@ class IConnectionPoint;
 // configuration variable script_time_limit, seconds, default 10, 0 for none):
 // when it is spent the user is asked whether to stop the script (headless it
 // stops), and InterruptScriptThread stops it from any thread.
-class PVJScriptEngine final : public IActiveScript,
-                              public IActiveScriptParse,
-                              public IActiveScriptDebug,
-                              private PVJsEventTarget {
+class PVJScriptEngine final : public PVScriptEngineBase, private PVJsEventTarget {
 public:
   PVJScriptEngine();
 
-  HRESULT QueryInterface(REFIID riid, void** object) override;
-  ULONG AddRef() override { return ++count_; }
-  ULONG Release() override;
-
   // IActiveScript
-  HRESULT SetScriptSite(IActiveScriptSite* site) override;
-  HRESULT GetScriptSite(REFIID riid, void** object) override;
-  HRESULT SetScriptState(SCRIPTSTATE state) override;
-  HRESULT GetScriptState(SCRIPTSTATE* state) override;
   HRESULT Close() override;
   HRESULT AddNamedItem(LPCOLESTR name, DWORD flags) override;
   HRESULT AddTypeLib(REFGUID library, DWORD major, DWORD minor, DWORD flags) override;
   HRESULT GetScriptDispatch(LPCOLESTR itemName, IDispatch** dispatch) override;
-  HRESULT GetCurrentScriptThreadID(SCRIPTTHREADID* thread) override;
-  HRESULT GetScriptThreadID(DWORD systemThread, SCRIPTTHREADID* thread) override;
-  HRESULT GetScriptThreadState(SCRIPTTHREADID thread, SCRIPTTHREADSTATE* state) override;
-  HRESULT InterruptScriptThread(SCRIPTTHREADID thread, const EXCEPINFO* exception, DWORD flags) override;
-  HRESULT Clone(IActiveScript** copy) override;
 
   // IActiveScriptParse
-  HRESULT InitNew() override;
-  HRESULT AddScriptlet(LPCOLESTR defaultName, LPCOLESTR code, LPCOLESTR itemName, LPCOLESTR subItemName,
-                       LPCOLESTR eventName, LPCOLESTR delimiter, DWORD sourceContext, ULONG startingLine,
-                       DWORD flags, BSTR* name, EXCEPINFO* exception) override;
   HRESULT ParseScriptText(LPCOLESTR code, LPCOLESTR itemName, IUnknown* context, LPCOLESTR delimiter,
                           DWORD sourceContext, ULONG startingLine, DWORD flags, VARIANT* result,
                           EXCEPINFO* exception) override;
 
-  // IActiveScriptDebug: no debugger here.
+  // IActiveScriptDebug: no colouring here.
   HRESULT GetScriptTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR delimiter, DWORD flags,
                                   SOURCE_TEXT_ATTR* attributes) override;
   HRESULT GetScriptletTextAttributes(LPCOLESTR code, ULONG length, LPCOLESTR delimiter, DWORD flags,
                                      SOURCE_TEXT_ATTR* attributes) override;
-  HRESULT EnumCodeContextsOfPosition(DWORD sourceContext, ULONG characterOffset, ULONG characterCount,
-                                     IEnumDebugCodeContexts** contexts) override;
 
   // For the engine's own functions on the heap.
   static PVJScriptEngine& Of(duk_context* ctx);
@@ -88,11 +64,6 @@ private:
     ULONG startingLine;
     DWORD flags;
   };
-  struct Connection {
-    PVComPtr<IConnectionPoint> point;
-    DWORD cookie;
-    PVJsEventSink* sink;
-  };
   struct Library {
     GUID id;
     DWORD major;
@@ -102,7 +73,14 @@ private:
     PVJScriptEngine* engine;
   };
 
-  ~PVJScriptEngine();
+  ~PVJScriptEngine() override;
+
+  // PVScriptEngineBase
+  void Attach() override { CreateHeap(); }
+  HRESULT RunPending() override;
+  void ConnectEvents() override;
+  // Back to INITIALIZED: a new heap with the persistent text only.
+  void Reinitialize() override;
 
   HRESULT FireEvent(const std::u16string& function, DISPPARAMS* params, VARIANT* result) override;
 
@@ -111,12 +89,7 @@ private:
   void DefineItem(const NamedItem& item);
   void InstallGlobalMembers();
   void DefineTypeLibConstants(ITypeLib& library);
-  void ChangeState(SCRIPTSTATE state);
-  HRESULT RunPending();
-  void ConnectEvents();
   void DisconnectEvents();
-  // Back to INITIALIZED: a new heap with the persistent text only.
-  void Reinitialize();
 
   // Compiles the block: the function on the stack, or the error reported and false.
   bool Compile(const Block& block, bool expression);
@@ -128,11 +101,7 @@ private:
   void Enter();
   void Leave();
   static int Interrupted(PVDuktapeHeapHooks* hooks);
-  bool ShouldStop();
 
-  std::atomic<ULONG> count_{1};
-  PVComPtr<IActiveScriptSite> site_;
-  SCRIPTSTATE state_ = SCRIPTSTATE_UNINITIALIZED;
   duk_context* ctx_ = nullptr;
   Hooks hooks_{};
   std::vector<NamedItem> items_;
@@ -140,21 +109,13 @@ private:
   std::vector<Block> persistent_;  // run again after every reinitialisation
   std::vector<PVJsHandler> handlers_;
   std::vector<Block> compiled_;    // the blocks on the heap, named by their place
-  std::vector<Connection> connections_;
-  std::vector<std::u16string> connectedItems_;
+  PVJsEventConnections events_;
   std::vector<Library> libraries_;
   std::vector<std::u16string> dispatchNames_;  // the script dispatch's member ids, from 1
   long compileOffset_ = -1;
   bool globalMembersInstalled_ = false;
 
-  // The script entry bracket: depth, time budget and stop request.
-  std::atomic<int> entered_{0};
-  std::atomic<bool> stopRequested_{false};
-  bool stoppedByTimeLimit_ = false;
-  bool resetPending_ = false;
-  bool asking_ = false;  // the time-budget question is open
-  int timeLimitSeconds_ = 0;
-  std::chrono::steady_clock::time_point entryStart_;
+  bool resetPending_ = false;  // the heap goes when the running script returns
 };
 
 // The script error of a JScript engine.

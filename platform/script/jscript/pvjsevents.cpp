@@ -1,8 +1,12 @@
 #include "platform/script/jscript/pvjsevents.h"
 
 #include "platform/com/pvbstr.h"
+#include "platform/com/pvconnectionpoint.h"
 #include "platform/com/pvtypeinfo.h"
 #include "platform/com/pvtypemembers.h"
+#include "platform/script/pvactivescript.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -51,8 +55,12 @@ std::vector<PVJsHandler> pvRewriteEventHandlers(std::u16string& text) {
 }
 
 PVJsEventSink::PVJsEventSink(PVJsEventTarget& target, const IID& events, std::u16string object,
-                             std::map<DISPID, std::u16string> eventNames)
-    : target_(&target), events_(events), object_(std::move(object)), eventNames_(std::move(eventNames)) {}
+                             std::map<DISPID, std::u16string> eventNames, std::u16string_view separator)
+    : target_(&target),
+      events_(events),
+      object_(std::move(object)),
+      separator_(separator),
+      eventNames_(std::move(eventNames)) {}
 
 HRESULT PVJsEventSink::QueryInterface(REFIID riid, void** object) {
   if (!object) return E_POINTER;
@@ -98,7 +106,7 @@ HRESULT PVJsEventSink::Invoke(DISPID member, REFIID, LCID, WORD, DISPPARAMS* par
   // Events without a handler, and events after the engine went, are ignored.
   if (!target_ || event == eventNames_.end()) return S_OK;
   const PVComPtr<IDispatch> keepAlive = PVComPtr<IDispatch>::Share(this);
-  return target_->FireEvent(object_ + u"__" + event->second, params, result);
+  return target_->FireEvent(object_ + separator_ + event->second, params, result);
 }
 
 bool pvFindDefaultEvents(IUnknown& object, ITypeInfo* classInfo, IID& events,
@@ -135,4 +143,46 @@ bool pvFindDefaultEvents(IUnknown& object, ITypeInfo* classInfo, IID& events,
     return true;
   }
   return false;
+}
+
+bool PVJsEventConnections::IsConnected(std::u16string_view item) const {
+  return std::any_of(connections_.begin(), connections_.end(),
+                     [&](const Connection& c) { return c.sink->Object() == item; });
+}
+
+bool PVJsEventConnections::Connect(IActiveScriptSite& site, const std::u16string& item, PVJsEventTarget& target,
+                                   std::u16string_view separator) {
+  PVComPtr<IUnknown> object;
+  PVComPtr<ITypeInfo> classInfo;
+  if (FAILED(site.GetItemInfo(item.c_str(), SCRIPTINFO_IUNKNOWN | SCRIPTINFO_ITYPEINFO, object.Put(),
+                              classInfo.Put())) &&
+      FAILED(site.GetItemInfo(item.c_str(), SCRIPTINFO_IUNKNOWN, object.Put(), nullptr)))
+    return false;
+  if (!object) return false;
+  IID events{};
+  std::map<DISPID, std::u16string> eventNames;
+  PVComPtr<IConnectionPointContainer> container;
+  PVComPtr<IConnectionPoint> point;
+  if (!pvFindDefaultEvents(*object.Get(), classInfo.Get(), events, eventNames) ||
+      FAILED(object->QueryInterface(IID_IConnectionPointContainer, container.PutVoid())) ||
+      FAILED(container->FindConnectionPoint(events, point.Put())))
+    return false;
+  auto* sink = new PVJsEventSink(target, events, item, std::move(eventNames), separator);
+  DWORD cookie = 0;
+  if (FAILED(point->Advise(sink, &cookie))) {
+    sink->Release();
+    return false;
+  }
+  connections_.push_back({point, cookie, sink});
+  return true;
+}
+
+void PVJsEventConnections::DisconnectAll() {
+  std::vector<Connection> connections;
+  connections.swap(connections_);
+  for (Connection& c : connections) {
+    c.sink->Detach();
+    c.point->Unadvise(c.cookie);
+    c.sink->Release();
+  }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/com/pvdispatch.h"
+#include "platform/com/pvunknown.h"
 
 #include <map>
 #include <string>
@@ -20,6 +21,9 @@ struct PVJsHandler {
 // Rewrites the handlers' declarations in place and lists them.
 std::vector<PVJsHandler> pvRewriteEventHandlers(std::u16string& text);
 
+class IActiveScriptSite;
+class IConnectionPoint;
+
 class PVJsEventTarget {
 public:
   virtual ~PVJsEventTarget() = default;
@@ -29,11 +33,12 @@ public:
 
 // The sink that an engine advises on the default source interface of a
 // named item: it answers that interface (and IDispatch) and turns each call
-// into the handler named after the object and the event.
+// into the handler named after the object and the event, joined by the
+// language's separator ("__" for JScript's rewritten handlers, "_" for VBScript).
 class PVJsEventSink final : public IDispatch {
 public:
   PVJsEventSink(PVJsEventTarget& target, const IID& events, std::u16string object,
-                std::map<DISPID, std::u16string> eventNames);
+                std::map<DISPID, std::u16string> eventNames, std::u16string_view separator = u"__");
 
   HRESULT QueryInterface(REFIID riid, void** object) override;
   ULONG AddRef() override { return ++count_; }
@@ -44,6 +49,7 @@ public:
   HRESULT Invoke(DISPID member, REFIID riid, LCID locale, WORD flags, DISPPARAMS* params, VARIANT* result,
                  EXCEPINFO* exception, UINT* argumentError) override;
 
+  const std::u16string& Object() const { return object_; }
   // The engine goes: later calls do nothing.
   void Detach() { target_ = nullptr; }
 
@@ -54,6 +60,7 @@ private:
   PVJsEventTarget* target_;
   IID events_;
   std::u16string object_;
+  std::u16string separator_;
   std::map<DISPID, std::u16string> eventNames_;
 };
 
@@ -61,3 +68,28 @@ private:
 // false when the object names none.
 bool pvFindDefaultEvents(IUnknown& object, ITypeInfo* classInfo, IID& events,
                          std::map<DISPID, std::u16string>& eventNames);
+
+// The sinks an engine advised on its named items' default source
+// interfaces, one per item.
+class PVJsEventConnections {
+public:
+  PVJsEventConnections() = default;
+  PVJsEventConnections(const PVJsEventConnections&) = delete;
+  PVJsEventConnections& operator=(const PVJsEventConnections&) = delete;
+  ~PVJsEventConnections() { DisconnectAll(); }
+
+  bool IsConnected(std::u16string_view item) const;
+  // Advises a sink of the target on the item's default source interface;
+  // false when the site has no such item or the item names no events.
+  bool Connect(IActiveScriptSite& site, const std::u16string& item, PVJsEventTarget& target,
+               std::u16string_view separator);
+  void DisconnectAll();
+
+private:
+  struct Connection {
+    PVComPtr<IConnectionPoint> point;
+    DWORD cookie;
+    PVJsEventSink* sink;
+  };
+  std::vector<Connection> connections_;
+};

@@ -3,17 +3,25 @@
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvconnectionpoint.h"
+#include "platform/com/pvenumvariant.h"
+#include "platform/com/pvtypelib.h"
+#include "platform/com/pvtypelibdata.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvactivescript.h"
 #include "platform/script/pvscriptengines.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+#include "base/pvrc/pvrc.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 // A dispatch object whose members the test writes as functions: a name's
@@ -59,6 +67,7 @@ private:
 class PVRecordingSite : public IActiveScriptSite {
 public:
   struct Error {
+    SCODE scode;
     ULONG line;
     LONG column;
     std::u16string description;
@@ -92,6 +101,7 @@ public:
     error->GetSourcePosition(&context, &e.line, &e.column);
     EXCEPINFO info{};
     error->GetExceptionInfo(&info);
+    e.scode = info.scode;
     e.description = pvBstrView(info.bstrDescription);
     SysFreeString(info.bstrDescription);
     SysFreeString(info.bstrSource);
@@ -136,3 +146,117 @@ inline VARIANT pvTestString(std::u16string_view text) {
   v.bstrVal = pvAllocBstr(text);
   return v;
 }
+
+// A button whose class names its default source interface, with the event Click.
+inline constexpr IID kButtonEvents = pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E01");
+inline constexpr PVTlMember kButtonEventMembers[] = {{7, INVOKE_FUNC, u"Click", u"", u"void", u""}};
+inline constexpr PVTlInterface kButtonInterfaces[] = {
+    {u"IButton", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E02"), u"IDispatch", 0, u"", {}},
+    {u"ButtonEvents", kButtonEvents, u"IDispatch", 0, u"", kButtonEventMembers}};
+inline constexpr PVTlImplType kButtonImplements[] = {{u"IButton", IMPLTYPEFLAG_FDEFAULT},
+                                              {u"ButtonEvents", IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}};
+inline constexpr PVTlCoclass kButtonClasses[] = {
+    {u"Button", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E03"), 0, u"", kButtonImplements}};
+inline constexpr PVTlLibrary kButtonLibrary = {u"ButtonLib", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E04"), 1, 0, 0, u"",
+                                        kButtonInterfaces, kButtonClasses, {}};
+
+class PVFakeButton final : public PVFakeDispatch, public IProvideClassInfo, public IConnectionPointContainer {
+public:
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    if (riid == IID_IProvideClassInfo) return *object = static_cast<IProvideClassInfo*>(this), AddRef(), S_OK;
+    if (riid == IID_IConnectionPointContainer)
+      return *object = static_cast<IConnectionPointContainer*>(this), AddRef(), S_OK;
+    return PVFakeDispatch::QueryInterface(riid, object);
+  }
+  ULONG AddRef() override { return PVFakeDispatch::AddRef(); }
+  ULONG Release() override { return PVFakeDispatch::Release(); }
+  HRESULT GetClassInfo(ITypeInfo** info) override {
+    PVComPtr<ITypeLib> library;
+    if (FAILED(pvLoadTypeLibData(kButtonLibrary, library.Put()))) return E_FAIL;
+    return library->GetTypeInfoOfGuid(kButtonClasses[0].clsid, info);
+  }
+  HRESULT EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
+  HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override {
+    if (riid != kButtonEvents) return *point = nullptr, CONNECT_E_NOCONNECTION;
+    return events.QueryInterface(IID_IConnectionPoint, reinterpret_cast<void**>(point));
+  }
+
+  PVConnectionPoint events{*this, kButtonEvents};
+};
+
+// Hands out 10, 20 and 30.
+class PVNumberEnum final : public IEnumVARIANT {
+public:
+  HRESULT QueryInterface(REFIID riid, void** object) override {
+    *object = nullptr;
+    if (riid != IID_IUnknown && riid != IID_IEnumVARIANT) return E_NOINTERFACE;
+    *object = static_cast<IEnumVARIANT*>(this);
+    AddRef();
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count; }
+  ULONG Release() override { return --count; }
+  HRESULT Next(ULONG n, VARIANT* items, ULONG* fetched) override {
+    ULONG got = 0;
+    for (; got < n && next_ < 3; ++got) items[got] = pvVariantLong(++next_ * 10);
+    if (fetched) *fetched = got;
+    return got == n ? S_OK : S_FALSE;
+  }
+  HRESULT Skip(ULONG n) override { return next_ += static_cast<int>(n), S_OK; }
+  HRESULT Reset() override { return next_ = 0, S_OK; }
+  HRESULT Clone(IEnumVARIANT**) override { return E_NOTIMPL; }
+
+  ULONG count = 0;
+
+private:
+  int next_ = 0;
+};
+
+// A collection that hands out its enumerator for DISPID_NEWENUM.
+class PVFakeCollection final : public PVFakeDispatch {
+public:
+  explicit PVFakeCollection(PVNumberEnum& items) : items_(items) {}
+  HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* x,
+                 UINT* a) override {
+    if (id != DISPID_NEWENUM) return PVFakeDispatch::Invoke(id, riid, lcid, flags, params, result, x, a);
+    result->vt = VT_UNKNOWN;
+    result->punkVal = &items_;
+    items_.AddRef();
+    return S_OK;
+  }
+
+private:
+  PVNumberEnum& items_;
+};
+
+// From another thread: waits until the engine runs a script, then a little
+// longer, and interrupts it.
+inline std::thread pvInterruptOnceRunning(IActiveScript& engine) {
+  return std::thread([&engine] {
+    SCRIPTTHREADSTATE state = SCRIPTTHREADSTATE_NOTINSCRIPT;
+    while (engine.GetScriptThreadState(SCRIPTTHREADID_BASE, &state) == S_OK && state != SCRIPTTHREADSTATE_RUNNING)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    engine.InterruptScriptThread(SCRIPTTHREADID_BASE, nullptr, 0);
+  });
+}
+
+// A time budget of one second, its question answered by the headless
+// interface, while the object lives.
+class PVOneSecondScriptBudget {
+public:
+  PVOneSecondScriptBudget() {
+    char program[] = "test";
+    char* argv[] = {program, nullptr};
+    int argc = 1;
+    initrc(argc, argv, nullptr);
+    pvSetUserInterface(&headless);
+    setrc(u"script_time_limit", u"1");
+  }
+  ~PVOneSecondScriptBudget() {
+    setrc(u"script_time_limit", u"10");
+    pvSetUserInterface(nullptr);
+  }
+
+  PVHeadlessUserInterface headless{false};
+};

@@ -3,9 +3,6 @@
 #include "platform/com/pvtypelib.h"
 #include "platform/script/tests/pvscripttestobjects.h"
 #include "platform/text/pvutf.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
-#include "base/pvrc/pvrc.h"
 
 #include <atomic>
 #include <chrono>
@@ -125,45 +122,8 @@ TEST_F(JScriptTest, VBArrayOpensASafeArray) {
   engine_->Close();
 }
 
-// A button whose class names its default source interface, with the event Click.
-constexpr IID kButtonEvents = pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E01");
-constexpr PVTlMember kButtonEventMembers[] = {{7, INVOKE_FUNC, u"Click", u"", u"void", u""}};
-constexpr PVTlInterface kButtonInterfaces[] = {
-    {u"IButton", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E02"), u"IDispatch", 0, u"", {}},
-    {u"ButtonEvents", kButtonEvents, u"IDispatch", 0, u"", kButtonEventMembers}};
-constexpr PVTlImplType kButtonImplements[] = {{u"IButton", IMPLTYPEFLAG_FDEFAULT},
-                                              {u"ButtonEvents", IMPLTYPEFLAG_FDEFAULT | IMPLTYPEFLAG_FSOURCE}};
-constexpr PVTlCoclass kButtonClasses[] = {
-    {u"Button", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E03"), 0, u"", kButtonImplements}};
-constexpr PVTlLibrary kButtonLibrary = {u"ButtonLib", pvGuid("6D3A1F10-1111-4C2A-9E55-0A1B2C3D4E04"), 1, 0, 0, u"",
-                                        kButtonInterfaces, kButtonClasses, {}};
-
-class FakeButton final : public PVFakeDispatch, public IProvideClassInfo, public IConnectionPointContainer {
-public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    if (riid == IID_IProvideClassInfo) return *object = static_cast<IProvideClassInfo*>(this), AddRef(), S_OK;
-    if (riid == IID_IConnectionPointContainer)
-      return *object = static_cast<IConnectionPointContainer*>(this), AddRef(), S_OK;
-    return PVFakeDispatch::QueryInterface(riid, object);
-  }
-  ULONG AddRef() override { return PVFakeDispatch::AddRef(); }
-  ULONG Release() override { return PVFakeDispatch::Release(); }
-  HRESULT GetClassInfo(ITypeInfo** info) override {
-    PVComPtr<ITypeLib> library;
-    if (FAILED(pvLoadTypeLibData(kButtonLibrary, library.Put()))) return E_FAIL;
-    return library->GetTypeInfoOfGuid(kButtonClasses[0].clsid, info);
-  }
-  HRESULT EnumConnectionPoints(IEnumConnectionPoints**) override { return E_NOTIMPL; }
-  HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override {
-    if (riid != kButtonEvents) return *point = nullptr, CONNECT_E_NOCONNECTION;
-    return events.QueryInterface(IID_IConnectionPoint, reinterpret_cast<void**>(point));
-  }
-
-  PVConnectionPoint events{*this, kButtonEvents};
-};
-
 TEST_F(JScriptTest, HandlersRunWhenTheirItemFiresTheEventWhileConnected) {
-  FakeButton button;
+  PVFakeButton button;
   site_.items[u"Button1"] = static_cast<PVFakeDispatch*>(&button);
   ASSERT_EQ(engine_->AddNamedItem(u"Button1", SCRIPTITEM_ISVISIBLE | SCRIPTITEM_ISSOURCE), S_OK);
   ASSERT_EQ(Parse(u"var clicks = 0;\nfunction Button1::Click() {\n  Host.Log('click ' + ++clicks);\n}\n"), S_OK);
@@ -230,13 +190,7 @@ TEST_F(JScriptTest, AScriptThatThrowsFromInsideAComCallIntoTheSameHeap) {
 
 TEST_F(JScriptTest, ARunawayLoopEndsOnAnInterruptRequestFromAnotherThread) {
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
-  std::thread interrupter([this] {
-    SCRIPTTHREADSTATE state = SCRIPTTHREADSTATE_NOTINSCRIPT;
-    while (engine_->GetScriptThreadState(SCRIPTTHREADID_BASE, &state) == S_OK && state != SCRIPTTHREADSTATE_RUNNING)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    engine_->InterruptScriptThread(SCRIPTTHREADID_BASE, nullptr, 0);
-  });
+  std::thread interrupter = pvInterruptOnceRunning(*engine_.Get());
   EXPECT_EQ(Parse(u"while (true) {}"), E_ABORT);
   interrupter.join();
   EXPECT_TRUE(site_.errors.empty()) << "a stop that was asked for is no error";
@@ -245,23 +199,15 @@ TEST_F(JScriptTest, ARunawayLoopEndsOnAnInterruptRequestFromAnotherThread) {
 }
 
 TEST_F(JScriptTest, ARunawayLoopEndsWhenItsTimeBudgetIsSpent) {
-  char program[] = "test";
-  char* argv[] = {program, nullptr};
-  int argc = 1;
-  initrc(argc, argv, nullptr);
-  PVHeadlessUserInterface headless(false);
-  pvSetUserInterface(&headless);
-  setrc(u"script_time_limit", u"1");
+  PVOneSecondScriptBudget budget;
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_NE(Parse(u"while (true) {}"), S_OK);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   // Headless, the question is answered with Stop.
-  ASSERT_EQ(headless.shown().size(), 1u);
+  ASSERT_EQ(budget.headless.shown().size(), 1u);
   ASSERT_EQ(site_.errors.size(), 1u);
   EXPECT_NE(site_.errors[0].description.find(u"1 seconds"), std::u16string::npos);
-  setrc(u"script_time_limit", u"10");
-  pvSetUserInterface(nullptr);
 }
 
 TEST_F(JScriptTest, ObjectsComeOnlyFromTheClassRegistry) {
@@ -308,51 +254,9 @@ TEST_F(JScriptTest, MembersOfAGlobalMembersItemResolveAsGlobals) {
 }
 
 // A collection of three numbers, walked by its DISPID_NEWENUM member.
-class NumberEnum final : public IEnumVARIANT {
-public:
-  HRESULT QueryInterface(REFIID riid, void** object) override {
-    *object = nullptr;
-    if (riid != IID_IUnknown && riid != IID_IEnumVARIANT) return E_NOINTERFACE;
-    *object = static_cast<IEnumVARIANT*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++count; }
-  ULONG Release() override { return --count; }
-  HRESULT Next(ULONG n, VARIANT* items, ULONG* fetched) override {
-    ULONG got = 0;
-    for (; got < n && next_ < 3; ++got) items[got] = pvVariantLong(++next_ * 10);
-    if (fetched) *fetched = got;
-    return got == n ? S_OK : S_FALSE;
-  }
-  HRESULT Skip(ULONG n) override { return next_ += static_cast<int>(n), S_OK; }
-  HRESULT Reset() override { return next_ = 0, S_OK; }
-  HRESULT Clone(IEnumVARIANT**) override { return E_NOTIMPL; }
-
-  ULONG count = 0;
-
-private:
-  int next_ = 0;
-};
-
 TEST_F(JScriptTest, EnumeratorWalksACollection) {
-  NumberEnum items;
-  // The collection hands out its enumerator for DISPID_NEWENUM.
-  class Collection final : public PVFakeDispatch {
-  public:
-    explicit Collection(NumberEnum& e) : e_(e) {}
-    HRESULT Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params, VARIANT* result, EXCEPINFO* x,
-                   UINT* a) override {
-      if (id != DISPID_NEWENUM) return PVFakeDispatch::Invoke(id, riid, lcid, flags, params, result, x, a);
-      result->vt = VT_UNKNOWN;
-      result->punkVal = &e_;
-      e_.AddRef();
-      return S_OK;
-    }
-
-  private:
-    NumberEnum& e_;
-  } numbers(items);
+  PVNumberEnum items;
+  PVFakeCollection numbers(items);
   site_.items[u"Numbers"] = &numbers;
   ASSERT_EQ(engine_->AddNamedItem(u"Numbers", SCRIPTITEM_ISVISIBLE), S_OK);
   ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);

@@ -7,6 +7,7 @@
 namespace pvvberr {
 inline constexpr long kInvalidProcedureCall = 5;
 inline constexpr long kOverflow = 6;
+inline constexpr long kOutOfMemory = 7;
 inline constexpr long kSubscriptOutOfRange = 9;
 inline constexpr long kArrayFixed = 10;
 inline constexpr long kDivisionByZero = 11;

@@ -2,6 +2,7 @@
 
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvblexer.h"
+#include "platform/script/vbscript/pvvbnames.h"
 
 #include <utility>
 
@@ -49,6 +50,15 @@ public:
       if (Peek().kind == PVVbTokenKind::kEnd) return;
       ParseStatement(program.code, /*global=*/true);
     }
+  }
+
+  // One expression and nothing after it (Eval's text).
+  PVVbExprPtr ParseWholeExpression() {
+    SkipSeparators();
+    PVVbExprPtr expr = ParseExpression();
+    SkipSeparators();
+    if (Peek().kind != PVVbTokenKind::kEnd) Fail(pvvberr::kExpectedEndOfStatement, Peek());
+    return expr;
   }
 
 private:
@@ -844,6 +854,7 @@ private:
         if (!token.reserved) {
           PVVbExprPtr expr = makeExpr(PVVbExprKind::kName, at);
           expr->name = Take().text;
+          expr->key = pvVbKey(expr->name);
           return expr;
         }
         return ParseWordLiteral(at);
@@ -895,6 +906,22 @@ PVVbParseResult pvVbParse(std::u16string_view text) {
   }
   try {
     Parser(std::move(tokens)).ParseProgram(result.program);
+  } catch (const ParseFailure& failure) {
+    result.error = failure.error;
+  }
+  return result;
+}
+
+PVVbExpressionResult pvVbParseExpression(std::u16string_view text) {
+  PVVbExpressionResult result;
+  PVVbLexer lexer(text);
+  std::vector<PVVbToken> tokens = lexer.Tokens();
+  if (const auto& error = lexer.GetError()) {
+    result.error = PVVbCompileError{error->number, {error->offset, error->line, error->column}};
+    return result;
+  }
+  try {
+    result.expression = Parser(std::move(tokens)).ParseWholeExpression();
   } catch (const ParseFailure& failure) {
     result.error = failure.error;
   }

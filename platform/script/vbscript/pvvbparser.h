@@ -18,3 +18,11 @@ struct PVVbParseResult {
 // Parses one block of script text. Procedures and classes go into their
 // lists wherever they stand; the rest is the global code in order.
 PVVbParseResult pvVbParse(std::u16string_view text);
+
+struct PVVbExpressionResult {
+  PVVbExprPtr expression;
+  std::optional<PVVbCompileError> error;
+};
+
+// Parses the text of one expression.
+PVVbExpressionResult pvVbParseExpression(std::u16string_view text);

@@ -39,6 +39,7 @@ struct PVVbExpr {
   PVVbOp op = PVVbOp::kNone;
   PVVbPosition at;
   std::u16string name;  // a name, a member, a string's or a date's text
+  std::u16string key;   // a name's look-up key (lower case)
   std::int32_t integer = 0;  // Boolean (-1, 0), Integer and Long
   double real = 0;
   std::vector<std::unique_ptr<PVVbExpr>> children;

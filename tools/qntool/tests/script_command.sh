@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # qntool script: what a script echoes, and the exit codes of a clean run, a
-# script error (its line and column on standard error), a missing engine
+# script error (its line and column on standard error) in either language
 # and wrong usage; a runaway script ends at its time budget.
 set -u
 qntool="$1"
@@ -24,7 +24,8 @@ printf 'var a = 1;\n\nHost.Echo(a);\n  missing(a);\nHost.Echo("not reached");\n'
 check runtime-error 1 "1" "line 4, column 3: ReferenceError" "$qntool" script "$work/error.js"
 check syntax-error 1 "" "line 1, column 9: SyntaxError" "$qntool" script -e 'var x = ;'
 check handler-syntax 1 "" "line 2, column 9" "$qntool" script -e $'function Button1::Click() {}\nvar y = ;'
-check no-engine 2 "" "no VBScript engine" "$qntool" script --lang VBScript -e 'x = 1'
+check vbscript 0 "hello 3 True" "" "$qntool" script --lang VBScript -e 'Host.Echo "hello", 1 + 2, True'
+check vbscript-error 1 "1" "line 3, column 3: Division by zero" "$qntool" script --lang VBScript -e $'Host.Echo 1\n\n  x = 1 / 0'
 check unreadable 2 "" "cannot be read" "$qntool" script "$work/missing.js"
 check usage 64 "" "usage: qntool script" "$qntool" script
 check usage-both 64 "" "usage: qntool script" "$qntool" script -e 1 "$work/error.js"

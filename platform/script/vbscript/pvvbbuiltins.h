@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/script/vbscript/pvvbvariant.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The functions of the language that need no interpreter: the type tests,
+// the conversions, Chr and the array functions. (Err, Eval, Execute and
+// ExecuteGlobal are the interpreter's own.)
+struct PVVbBuiltin {
+  const char16_t* name;
+  std::size_t minArguments;
+  std::size_t maxArguments;
+  bool takesObjects;  // objects are passed as themselves, not as their default values
+  PVVbVariant (*call)(std::vector<PVVbVariant>& arguments);
+};
+
+// The function of the name key (lower case), or null.
+const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key);
