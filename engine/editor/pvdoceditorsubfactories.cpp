@@ -77,8 +77,10 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   if (id == kExternalEntities || id == kGraphicEntities) return ShowEntityPane(command, failed);
   if (PVOperation* save = pvCreateSaveCommandOperation(*this, command, failed)) return save;
   if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
-  if (PVSelectionMoveOperation::Handles(id))
+  if (PVSelectionMoveOperation::Handles(id)) {
+    if (PVSelectionMoveOperation::NeedsStructure(id) && !IsStructureEditable()) return pvHandledOperation();
     return pvCheckAlloc(new (std::nothrow) PVSelectionMoveOperation(id, this));
+  }
   if (PVGoToCellOperation::Handles(id)) {
     if (IsStructureEditable()) return pvCheckAlloc(new (std::nothrow) PVGoToCellOperation(id, this));
     failed = true;
