@@ -20,6 +20,7 @@
 #include "engine/operations/pvfindoperation.h"
 #include "engine/operations/pvinsertnodeoperation.h"
 #include "engine/operations/pvinserttextoperation.h"
+#include "engine/operations/pvreplaceallbymarkupoperation.h"
 #include "engine/operations/pvreplacealloperation.h"
 #include "engine/operations/pvreplaceoperation.h"
 #include "model/nodes/pvcontentnode.h"
@@ -140,6 +141,8 @@ PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structure
       return pvCheckAlloc(new (std::nothrow) PVReplaceFindOperation(id, this, pane));
     case 327: case 481: case 487:
       return pvCheckAlloc(new (std::nothrow) PVReplaceAllOperation(id, this, pane));
+    case 105: case 110: case 485:
+      return pvCheckAlloc(new (std::nothrow) PVReplaceAllByMarkupOperation(id, this, pane));
     default:
       break;
   }

@@ -40,6 +40,8 @@ Kind patternKindOf(PVInt32 id) {
   return Kind::kFindText;
 }
 
+bool isMarkupReplacement(PVInt32 id) { return (id >= 105 && id <= 108) || id == 110 || id == 111; }
+
 bool forcesWrap(PVInt32 id) { return isOneOf(id, {105, 107, 110, 327, 481, 482, 483, 485, 487}); }
 
 void setFromArguments(PVFindSpec& spec, PVCommandArgs& arguments) {
@@ -74,8 +76,11 @@ void setFromPane(PVFindSpec& spec, PVCommand& command, PVFindPaneAccess& pane) {
     command.SetCommandId(id);
   }
   if (forcesWrap(id)) spec.wrap = true;
+  // A markup replacement finds what the pane's page looks for: the text
+  // page's matches may become elements as well as the element page's.
+  const Kind kind = isMarkupReplacement(id) ? patternKindOf(pane.GetFindCommand()) : patternKindOf(id);
   const std::u16string findText = pane.GetFindText();
-  if (!spec.SetPattern(findText.c_str(), patternKindOf(id))) {
+  if (!spec.SetPattern(findText.c_str(), kind)) {
     if (!findText.empty()) pane.ShowFindError(spec.GetErrorText(), spec.GetErrorPosition());
     refuse();
   }

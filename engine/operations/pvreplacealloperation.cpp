@@ -7,20 +7,14 @@
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditordisplay.h"
+#include "engine/operations/pvnewnodes.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
 
 namespace {
 
-[[noreturn]] void refuse() { pvThrowFailure(&gDefaultFailure); }
-
-PVSpan wholeContent(PVDocument& document) {
-  PVNode* root = document.GetRoot();
-  return PVSpan(root, 0, root->GetLength());
-}
-
-bool isBlank(const std::u16string& text) {
+bool isBlankReplacement(const std::u16string& text) {
   return text.find_first_not_of(u" \t\r\n") == std::u16string::npos;
 }
 
@@ -37,10 +31,10 @@ PVReplaceAllOperation::~PVReplaceAllOperation() = default;
 void PVReplaceAllOperation::ExecuteCommand(PVCommand& command) {
   spec_ = pvMakeFindSpec(command, *editor_, pane_);
   const PVCaretPos* selection = editor_->GetSelection();
-  if (!selection || !selection->GetContainer()) refuse();
+  if (!selection || !selection->GetContainer()) pvThrowFailure(&gDefaultFailure);
   if (const PVWChar* text = command.GetString()) replacement_ = text;
   else if (pane_) replacement_ = pane_->GetReplaceText();
-  blankReplacement_ = isBlank(replacement_);
+  blankReplacement_ = isBlankReplacement(replacement_);
   before_ = std::make_unique<PVCaretPos>(*selection);
   settings_ = pvFindSettingsOf(*spec_);
   settings_.replaceText = replacement_;
@@ -51,7 +45,7 @@ PVWChar* PVReplaceAllOperation::GetScriptText() {
 }
 
 void PVReplaceAllOperation::Do() {
-  if (!spec_) refuse();
+  if (!spec_) pvThrowFailure(&gDefaultFailure);
   PVFindBusyScope busy;
   editor_->BeginViewUpdate();
   editor_->LockDisplay();
@@ -69,7 +63,7 @@ void PVReplaceAllOperation::Do() {
     editor_->SetSelection(*before_);
     editor_->UnlockDisplay();
     editor_->EndViewUpdate(false);
-    refuse();
+    pvThrowFailure(&gDefaultFailure);
   }
   SelectAfterLast();
   editor_->UnlockDisplay();
@@ -87,6 +81,8 @@ PVInt32 PVReplaceAllOperation::ReplaceMatches(PVInt32& found) {
     spec.forward = true;
     spec.wrap = false;
     spec.Set(0, 0, editor_->GetDocument()->GetRoot());
+  } else if (StartsAfterSelection()) {
+    spec.Set(before_->GetStart(), before_->GetEnd(), before_->GetContainer());
   } else {
     const PVUInt32 at = spec.forward ? before_->GetStart() : before_->GetEnd();
     spec.Set(at, at, before_->GetContainer());
@@ -99,32 +95,36 @@ PVInt32 PVReplaceAllOperation::ReplaceMatches(PVInt32& found) {
       continue;
     }
     ++found;
-    if (!MayReplace(spec)) continue;
-    Replace(spec);
-    ++count;
+    if (MayReplace(spec) && Replace(spec)) ++count;
   }
   spec.wrap = wrap;
   return count;
 }
 
 // The rules are asked only where the structure is edited.
-bool PVReplaceAllOperation::MayReplace(const PVSpan& match) const {
+bool PVReplaceAllOperation::MayReplace(const PVSpan& match) {
   if (!editor_->IsStructureEditable()) return true;
   if (!match.IsEditable()) return false;
   if (editor_->MayDeleteSelection(match, 40, false) == PVDocTarget::kRefused) return false;
   return blankReplacement_ || editor_->MayReplaceWithText(match, false) != PVDocTarget::kRefused;
 }
 
-void PVReplaceAllOperation::Replace(const PVSpan& match) {
+bool PVReplaceAllOperation::FillReplacement(PVDocument& scratch) {
+  const std::u16string text = spec_->ExpandReplacement(replacement_);
+  PVSpan(scratch.GetRoot(), 0, 0).InsertText(text.c_str());
+  return true;
+}
+
+bool PVReplaceAllOperation::Replace(const PVSpan& match) {
   Replaced step{std::make_unique<PVSpan>(match.GetContainer(), match.GetStart(), match.GetEnd()),
                 PVDocument::PVDocumentCopy(*editor_->GetDocument())};
-  const std::u16string text = spec_->ExpandReplacement(replacement_);
-  PVSpan(step.content->GetRoot(), 0, 0).InsertText(text.c_str());
-  PVSpan incoming = wholeContent(*step.content);
+  if (!FillReplacement(*step.content)) return false;
+  PVSpan incoming = pvWholeRoot(*step.content);
   editor_->CopySpanTo(*step.range, incoming, *step.content);
-  // The search goes on from the new text.
+  // The search goes on from the new content.
   spec_->Set(step.range->GetStart(), step.range->GetEnd(), step.range->GetContainer());
   replaced_.push_back(std::move(step));
+  return true;
 }
 
 // One character on in the direction of the search; false at the document's edge.
@@ -152,7 +152,7 @@ void PVReplaceAllOperation::ExchangeAll(bool backward) {
   editor_->BeginViewUpdate();
   editor_->LockDisplay();
   auto exchange = [this](Replaced& step) {
-    PVSpan content = wholeContent(*step.content);
+    PVSpan content = pvWholeRoot(*step.content);
     editor_->CopySpanTo(*step.range, content, *step.content);
   };
   if (backward)

@@ -31,6 +31,17 @@ public:
   void Undo() override;
   void Redo() override;
 
+protected:
+  // Whether the rules let the match go for the replacement.
+  virtual bool MayReplace(const PVSpan& match);
+  // Puts the match's replacement into the scratch document; false skips the match.
+  virtual bool FillReplacement(PVDocument& scratch);
+  // Without wrap the run starts after a selection (markup), or at its start
+  // so that the selection is included (text).
+  virtual bool StartsAfterSelection() const { return false; }
+  PVFindSpec& Spec() const { return *spec_; }
+  const std::u16string& Replacement() const { return replacement_; }
+
 private:
   // A replaced range and the content it held (which goes back at undo).
   struct Replaced {
@@ -40,15 +51,17 @@ private:
 
   // The loop over the matches; the number replaced.
   PVInt32 ReplaceMatches(PVInt32& found);
-  bool MayReplace(const PVSpan& match) const;
-  void Replace(const PVSpan& match);
+  bool Replace(const PVSpan& match);
   bool StepPastEmptyMatch();
   // Exchanges each replaced range with the content kept for it.
   void ExchangeAll(bool backward);
   void SelectAfterLast();
 
+protected:
   PVDocEditor* editor_;     // not owned
   PVFindPaneAccess* pane_;  // not owned; null without a pane
+
+private:
   std::unique_ptr<PVFindSpec> spec_;  // until the editor takes it as its last find
   std::u16string replacement_;
   bool blankReplacement_ = false;

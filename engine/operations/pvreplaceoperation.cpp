@@ -10,7 +10,7 @@
 
 namespace {
 
-void scrollCaretIntoView(PVDocEditor& editor) {
+void scrollReplacedIntoView(PVDocEditor& editor) {
   if (PVEditorDisplay* display = editor.GetMainDisplay()) display->ScrollCaretIntoView();
 }
 
@@ -32,7 +32,7 @@ void PVReplaceOperation::CaretAfter() {
   const PVFindSpec* lastFind = editor_->GetLastFindSpec();
   const PVUInt32 at = lastFind && !lastFind->forward ? place.GetStart() : place.GetEnd();
   editor_->SetSelection(PVCaretPos(PVSpan(place.GetContainer(), at, at), editor_, false));
-  scrollCaretIntoView(*editor_);
+  scrollReplacedIntoView(*editor_);
 }
 
 PVFindSettings PVReplaceOperation::RecordedSettings() const {
@@ -85,7 +85,7 @@ void PVReplaceFindOperation::FindNext() {
   }
   editor_->SelectSpan(*spec);
   if (PVCaretPos* now = editor_->GetSelection()) now->SetActiveEnd(1);
-  scrollCaretIntoView(*editor_);
+  scrollReplacedIntoView(*editor_);
   if (spec_) {
     handedOver_ = spec_.get();
     editor_->SetLastFindSpec(std::move(spec_));

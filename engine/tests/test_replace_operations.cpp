@@ -190,4 +190,31 @@ TEST_F(ReplaceOperationsTest, SnippetsThatCannotReplaceAndEmptyTextsAreRefusedWi
   EXPECT_EQ(Now(), before_);
 }
 
+TEST_F(ReplaceOperationsTest, ReplaceAllByMarkupGivesEachNewElementTheTagsAttributes) {
+  shell_.pane.findText = u"more";
+  shell_.pane.replaceText = u"<emphasis role=\"strong\">";
+  Select(u"title", 0, 0, 0);
+  ASSERT_TRUE(Send(327));  // a start tag as the replacement: every match becomes the element
+  EXPECT_EQ(shell_.pane.log, (std::vector<std::string>{"count 1 1"}));
+  EXPECT_EQ(Changed(), (std::vector<std::string>{"<para>First <emphasis>stress</emphasis> and <emphasis role=\"strong\"></emphasis>.</para>"}));
+  ASSERT_TRUE(Step(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before_);
+}
+
+TEST_F(ReplaceOperationsTest, ReplaceAllByAnEntityInsertsReferencesToIt) {
+  shell_.pane.findText = u"a";
+  shell_.pane.replaceText = u"&product;";
+  Select(u"title", 0, 0, 0);
+  ASSERT_TRUE(Send(327));
+  EXPECT_EQ(Changed(), (std::vector<std::string>{
+                           "<title>Oper&product;tions</title>",
+                           "<para>First <emphasis>stress</emphasis> &product;nd more.</para>",
+                           "<para>Second p&product;r&product;</para>",
+                           "<para>By &product;, &product; -- b.</para>",
+                           "<title>P&product;rt</title>",
+                       }));
+  ASSERT_TRUE(Step(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before_);
+}
+
 }  // namespace
