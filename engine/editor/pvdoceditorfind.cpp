@@ -22,6 +22,7 @@
 #include "engine/operations/pvinserttextoperation.h"
 #include "engine/operations/pvreplaceallbymarkupoperation.h"
 #include "engine/operations/pvreplacealloperation.h"
+#include "engine/operations/pvreplacefindbymarkupoperation.h"
 #include "engine/operations/pvreplaceoperation.h"
 #include "model/nodes/pvcontentnode.h"
 #include "platform/ui/pvmessageboxes.h"
@@ -143,6 +144,8 @@ PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structure
       return pvCheckAlloc(new (std::nothrow) PVReplaceAllOperation(id, this, pane));
     case 105: case 110: case 485:
       return pvCheckAlloc(new (std::nothrow) PVReplaceAllByMarkupOperation(id, this, pane));
+    case 106: case 111: case 484:
+      return pvCheckAlloc(new (std::nothrow) PVReplaceFindByMarkupOperation(id, this, pane));
     default:
       break;
   }

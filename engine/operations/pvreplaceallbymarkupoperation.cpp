@@ -9,6 +9,7 @@
 #include "engine/operations/pvnewnodes.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pventitytable.h"
+#include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pventityrefnode.h"
 

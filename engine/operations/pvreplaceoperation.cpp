@@ -7,6 +7,8 @@
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditordisplay.h"
+#include "engine/operations/pvnewnodes.h"
+#include "model/document/pvdocument.h"
 
 namespace {
 
@@ -54,14 +56,11 @@ PVReplaceFindOperation::PVReplaceFindOperation(PVInt32 commandId, PVDocEditor* e
 PVReplaceFindOperation::~PVReplaceFindOperation() = default;
 
 void PVReplaceFindOperation::ExecuteCommand(PVCommand& command) {
-  spec_ = pvMakeFindSpec(command, *editor_, pane_);
-  const PVCaretPos& selection = [this]() -> const PVCaretPos& {
-    const PVCaretPos* s = editor_->GetSelection();
-    if (!s || !s->GetContainer()) pvThrowFailure(&gDefaultFailure);
-    return *s;
-  }();
-  spec_->Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
-  wasMatch_ = !selection.IsCollapsed() && spec_->IsCurrentMatch() && selection.IsEditable();
+  std::unique_ptr<PVFindSpec> spec = pvMakeFindSpec(command, *editor_, pane_);
+  const PVCaretPos& selection = pvRequireSelection(editor_);
+  spec->Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
+  wasMatch_ = !selection.IsCollapsed() && spec->IsCurrentMatch() && selection.IsEditable();
+  find_ = std::make_unique<PVFollowingFind>(std::move(spec));
   if (wasMatch_) {
     PVReplaceOperation::ExecuteCommand(command);
     return;
@@ -71,44 +70,22 @@ void PVReplaceFindOperation::ExecuteCommand(PVCommand& command) {
   keptInHistory = false;
 }
 
-void PVReplaceFindOperation::FindNext() {
-  PVFindSpec* spec = spec_ ? spec_.get() : handedOver_;
-  if (!spec || (!spec_ && editor_->GetLastFindSpec() != handedOver_)) return;
-  const PVCaretPos* selection = editor_->GetSelection();
-  if (!selection || !selection->GetContainer()) return;
-  spec->Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
-  PVFindBusyScope busy;
-  const bool found = pane_ ? spec->FindInteractive(*pane_) : spec->Find();
-  if (!found) {
-    if (pane_ && pane_->GetReportNotFound()) pane_->ShowNotFound();
-    return;
-  }
-  editor_->SelectSpan(*spec);
-  if (PVCaretPos* now = editor_->GetSelection()) now->SetActiveEnd(1);
-  scrollReplacedIntoView(*editor_);
-  if (spec_) {
-    handedOver_ = spec_.get();
-    editor_->SetLastFindSpec(std::move(spec_));
-  }
-}
-
 void PVReplaceFindOperation::Do() {
-  if (!spec_) pvThrowFailure(&gDefaultFailure);
+  if (!find_) pvThrowFailure(&gDefaultFailure);
   if (wasMatch_) {
     InsertFragment();
     CaretAfter();
   }
-  FindNext();
+  find_->FindNext(*editor_, pane_);
   PVOperation::Do();
 }
 
 void PVReplaceFindOperation::Redo() {
   PVReplaceOperation::Redo();
-  FindNext();
+  find_->FindNext(*editor_, pane_);
 }
 
 void PVReplaceFindOperation::Release() {
-  spec_.reset();
-  handedOver_ = nullptr;
+  find_.reset();
   PVReplaceOperation::Release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/operations/pvfindoperation.h"
+#include "engine/operations/pvfollowingfind.h"
 #include "engine/operations/pvinserttextoperation.h"
 
 #include <memory>
@@ -48,9 +49,6 @@ public:
   void Release() override;
 
 private:
-  void FindNext();
-
-  std::unique_ptr<PVFindSpec> spec_;  // until the editor takes it as its last find
-  PVFindSpec* handedOver_ = nullptr;  // the spec the editor holds, for redo
+  std::unique_ptr<PVFollowingFind> find_;
   bool wasMatch_ = false;
 };

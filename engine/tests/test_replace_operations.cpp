@@ -3,6 +3,7 @@
 // counts of replace all, undo and redo of every replaced range at once, and
 // the replacement snippets that turn a replacement into a markup command.
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "commands/find/pvfindspec.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -213,6 +214,21 @@ TEST_F(ReplaceOperationsTest, ReplaceAllByAnEntityInsertsReferencesToIt) {
                            "<para>By &product;, &product; -- b.</para>",
                            "<title>P&product;rt</title>",
                        }));
+  ASSERT_TRUE(Step(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before_);
+}
+
+TEST_F(ReplaceOperationsTest, ReplaceAndFindByMarkupReplacesTheMatchAndSelectsTheNext) {
+  shell_.pane.findText = u"one";
+  shell_.pane.replaceText = u"&product;";
+  shell_.pane.findCommand = 475;
+  Select(u"title", 0, 0, 0);
+  ASSERT_TRUE(Send(484));  // no match selected: it only moves
+  EXPECT_EQ(Selected(), "emphasis[0,3)one");
+  EXPECT_EQ(Now(), before_);
+  ASSERT_TRUE(Send(484));
+  EXPECT_EQ(Changed(), (std::vector<std::string>{
+                           "<para>Text with <emphasis>&product;</emphasis> <emphasis>two</emphasis> end.</para>"}));
   ASSERT_TRUE(Step(PVOperation::kUndoCommand));
   EXPECT_EQ(Now(), before_);
 }
