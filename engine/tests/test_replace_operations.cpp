@@ -13,16 +13,45 @@
 #include "engine/operations/pvophistory.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "engine/tests/fake_find_pane.h"
+#include "base/streams/pvmemstream.h"
 #include "model/nodes/pvcontentnode.h"
+#include "model/writer/pvdocwriter.h"
 #include "parser/builders/pvvalidationrun.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 
 #include <string>
 #include <vector>
 
 namespace {
+
+void keepFirstError(void* why, xmlErrorPtr error) {
+  auto& text = *static_cast<std::string*>(why);
+  if (error && error->level >= XML_ERR_ERROR && text.empty()) text = error->message ? error->message : "error";
+}
+
+// What `xmllint --noout --valid` says of the text: empty when it is valid
+// against its document type (through the system's XML catalog, no network).
+std::string validityError(const std::string& text) {
+  std::string why;
+  xmlSetStructuredErrorFunc(&why, keepFirstError);
+  xmlDocPtr parsed = xmlReadMemory(text.data(), int(text.size()), "replaced.xml", nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_DTDVALID | XML_PARSE_NOWARNING);
+  xmlFreeDoc(parsed);
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  return parsed ? why : "not read";
+}
+
+// The document as a file holds it, prolog and all.
+std::string writtenWhole(PVDocument& document) {
+  PVDocWriter writer(document);
+  PVMemStream out;
+  writer.WriteDocument(out, false, true);
+  return pvToUtf8(out.GetText());
+}
 
 class ReplaceOperationsTest : public EngineStartupTest {
 protected:
@@ -231,6 +260,24 @@ TEST_F(ReplaceOperationsTest, ReplaceAndFindByMarkupReplacesTheMatchAndSelectsTh
                            "<para>Text with <emphasis>&product;</emphasis> <emphasis>two</emphasis> end.</para>"}));
   ASSERT_TRUE(Step(PVOperation::kUndoCommand));
   EXPECT_EQ(Now(), before_);
+}
+
+TEST_F(ReplaceOperationsTest, TheDebianDocBookExampleStaysValidThroughReplacements) {
+  edtest::open(editor_, "/usr/share/doc/docbook-xml/examples/test-4.5.xml");
+  ASSERT_EQ(validityError(writtenWhole(*editor_.GetDocument())), "");
+  shell_.pane.findText = u"foo";
+  shell_.pane.replaceText = u"widget";
+  ASSERT_TRUE(Send(481));
+  EXPECT_EQ(shell_.pane.log.back(), "count 6 6");
+  EXPECT_EQ(validityError(writtenWhole(*editor_.GetDocument())), "");
+  // Elements only where the rules let them stand: one match is found but kept.
+  shell_.pane.findText = u"widget";
+  shell_.pane.replaceText = u"<emphasis role=\"strong\">";
+  ASSERT_TRUE(Send(327));
+  EXPECT_EQ(shell_.pane.log.back(), "count 6 5");
+  const std::string replaced = writtenWhole(*editor_.GetDocument());
+  EXPECT_EQ(validityError(replaced), "");
+  EXPECT_NE(replaced.find("<title><emphasis role=\"strong\"></emphasis></title>"), std::string::npos);
 }
 
 }  // namespace
