@@ -16,6 +16,7 @@
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/host/pvengineservices.h"
+#include "engine/operations/pvchangecontainerfindoperation.h"
 #include "engine/operations/pvdeleteselectionoperation.h"
 #include "engine/operations/pvfindoperation.h"
 #include "engine/operations/pvinsertnodeoperation.h"
@@ -25,6 +26,7 @@
 #include "engine/operations/pvreplacefindbymarkupoperation.h"
 #include "engine/operations/pvreplaceoperation.h"
 #include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnodekinds.h"
 #include "platform/ui/pvmessageboxes.h"
 
 #include <algorithm>
@@ -146,6 +148,9 @@ PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structure
       return pvCheckAlloc(new (std::nothrow) PVReplaceAllByMarkupOperation(id, this, pane));
     case 106: case 111: case 484:
       return pvCheckAlloc(new (std::nothrow) PVReplaceFindByMarkupOperation(id, this, pane));
+    case 108:
+      if (selection_->GetContainer()->GetKind() == kKindDocRoot) return refuse();
+      return pvCheckAlloc(new (std::nothrow) PVChangeContainerFindOperation(id, this, pane));
     default:
       break;
   }
@@ -201,8 +206,12 @@ bool PVDocEditor::RewriteForSnippet(PVFindPaneAccess& pane, PVCommand& command, 
     pane.ShowCannotReplace();
     return false;
   }
+  // The found element itself is what the replacement changes when the find
+  // led with a start tag, or when it found an element (its match is a caret
+  // at the element's start).
   const PVFindSpec* lastFind = GetLastFindSpec();
-  const bool changesContainer = lastFind ? lastFind->HasLeadingTag() : selection_ && selection_->IsCollapsed();
+  const bool changesContainer =
+      (lastFind && lastFind->HasLeadingTag()) || (selection_ && selection_->IsCollapsed());
   if (id == 327 || id == 482) command.SetCommandId(spec.HasLeadingTag() ? 107 : 105);
   else if (id == 326) command.SetCommandId(changesContainer ? kInsertElement : kReplaceWithElement);
   else command.SetCommandId(changesContainer ? 108 : 106);

@@ -262,6 +262,22 @@ TEST_F(ReplaceOperationsTest, ReplaceAndFindByMarkupReplacesTheMatchAndSelectsTh
   EXPECT_EQ(Now(), before_);
 }
 
+TEST_F(ReplaceOperationsTest, ChangeContainerAndFindChangesTheFoundElementAndGoesOn) {
+  shell_.pane.findText = u"<emphasis>";
+  shell_.pane.replaceText = u"<literal>";
+  shell_.pane.findCommand = 476;
+  Select(u"title", 0, 0, 0);
+  ASSERT_TRUE(Send(476));
+  PVCommand replace(479, nullptr);
+  replace.SetQNameFromText(u"literal");
+  ASSERT_TRUE(pvDispatchCommand(editor_, replace));
+  EXPECT_EQ(Changed(), (std::vector<std::string>{"<para>First <literal>stress</literal> and more.</para>"}));
+  // On to the next emphasis, the first one left.
+  EXPECT_EQ(editor_.GetSelection()->GetContainer(), edtest::find(*editor_.GetDocument(), u"emphasis"));
+  ASSERT_TRUE(Step(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before_);
+}
+
 TEST_F(ReplaceOperationsTest, TheDebianDocBookExampleStaysValidThroughReplacements) {
   edtest::open(editor_, "/usr/share/doc/docbook-xml/examples/test-4.5.xml");
   ASSERT_EQ(validityError(writtenWhole(*editor_.GetDocument())), "");
