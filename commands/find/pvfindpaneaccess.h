@@ -26,4 +26,11 @@ public:
   virtual void ShowCount(PVInt32 found, PVInt32 replaced) = 0;
   virtual void ShowFindError(const PVWChar* text, PVInt32 position) = 0;
   virtual void ShowConstraintError(const PVWChar* text, PVInt32 position) = 0;
+  // A replacement snippet that does not parse, at a position.
+  virtual void ShowReplaceError(const PVWChar* text, PVInt32 position) = 0;
+  // A comment, instruction or marked section given as the replacement.
+  virtual void ShowCannotReplace() = 0;
+  // Information by message number: a read-only selection (3549), a
+  // document whose structure cannot change (3550).
+  virtual void ShowMessage(PVUInt16 message) = 0;
 };

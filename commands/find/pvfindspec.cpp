@@ -125,8 +125,9 @@ bool PVFindSpec::IsInsideConstraint() const {
   return false;
 }
 
+// An element sought alone matches wherever the extent lies inside it.
 bool PVFindSpec::IsCurrentMatch() {
-  if (HasLeadingTag()) return IsInsideConstraint();
+  if (HasLeadingTag() || markupOnly_) return IsInsideConstraint();
   return MatchesSelection();
 }
 

@@ -34,6 +34,10 @@ PVUInt32 pvSegmentEnd(const PVNode& container, PVUInt32 offset) {
 
 PVMatchSpan::PVMatchSpan(PVDocument& document)
     : PVSpan(document.GetRoot(), 0, 0), document_(document), first_(document) {
+  // Content that an edit takes out leaves the span behind where it was: a
+  // tracking span would follow it into the edit's scratch document and go
+  // down with it, while its owner still holds it.
+  SetTrackFlag(false);
   if (PVDocRoot* root = GetRootNode()) root->AddSpan(this);
 }
 

@@ -3,6 +3,8 @@
 #include "base/commands/pvcommandnametable.h"
 #include "base/core/pvfailure.h"
 #include "base/commands/pvscriptcall.h"
+#include "base/encoding/pvcharclasses.h"
+#include "commands/find/pvmatchwalker.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditordisplay.h"
@@ -10,6 +12,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvnode.h"
+#include "engine/tables/pvgotocelloperation.h"
 
 #include <iterator>
 
@@ -37,7 +40,11 @@ constexpr MoveStatement kStatements[] = {
     {154, u"1", u"pvDocument"},
     {159, nullptr, nullptr},
     {160, nullptr, nullptr},
+    {162, u"0", u"pvElement"},
+    {164, u"3", u"pvWordEnd"},
     {165, u"2", u"pvWordStart"},
+    {166, u"0", u"pvElement"},
+    {168, u"3", u"pvWordEnd"},
     {169, u"2", u"pvWordStart"},
     {170, u"1", u"pvDocument"},
     {278, nullptr, nullptr},
@@ -49,7 +56,7 @@ constexpr MoveStatement kStatements[] = {
 PVWChar* statementOf(PVInt32 id) {
   for (const MoveStatement& s : kStatements)
     if (s.id == id) return pvScriptCallStatement(PVCommandNameTable::GetName(id), s.arguments, false, s.comment);
-  return nullptr;  // 127 and 134 record nothing
+  return nullptr;  // word starts and ends, container edges and table line ends by extension record nothing
 }
 
 void refuse() { pvThrowFailure(&gDefaultFailure); }
@@ -122,6 +129,42 @@ PVWChar charBefore(const PVNode* node, PVUInt32 offset) {
   return static_cast<const PVContentNode*>(node)->GetText()[offset - 1];
 }
 
+// A fresh caret at the point, corrected toward the way it moves; it becomes
+// the selection only when it lies beyond the selection's start that way.
+void place(PVDocEditor& editor, PVNode* node, PVUInt32 offset, bool backward, bool lineStart) {
+  const PVCaretPos& selection = selectionOf(editor);
+  PVCaretPos fresh(PVSpan(node, offset, offset), &editor, lineStart);
+  editor.NormalizeCaret(fresh, backward);
+  const PVInt64 order =
+      pvComparePoints(fresh.GetContainer(), fresh.GetStart(), selection.GetContainer(), selection.GetStart());
+  if (backward ? order < 0 : order > 0) show(editor, fresh);
+  else if (PVEditorDisplay* display = editor.GetMainDisplay()) display->ScrollCaretIntoView();
+}
+
+// Walks from the candidate in document order (backward: into the last
+// child, else to the node before) to the first node that takes text.
+PVNode* firstTextTaker(PVNode* candidate, bool forward) {
+  for (PVNode* n = candidate; n; n = forward ? n->NextInDocOrder() : (n->LastChild() ? n->LastChild() : n->PrevAfterSubtree()))
+    if (n->CanTakeText()) return n;
+  return nullptr;
+}
+
+constexpr PVMatchSpan::PatternKind kRegExp = PVMatchSpan::PatternKind::kRegExp;
+
+// ".+" with whole words finds a run from a word start to a word end, "."
+// with whole words off one character.
+void usePattern(PVMatchWalker& walker, const PVWChar* pattern, bool wholeWords, bool forward) {
+  walker.forward = forward;
+  walker.SetWholeWords(wholeWords);
+  walker.SetPatterns(true);
+  walker.SetPattern(pattern, kRegExp);
+}
+
+void collapseWalker(PVMatchWalker& walker, bool toEnd) {
+  const PVUInt32 at = toEnd ? walker.GetEnd() : walker.GetStart();
+  walker.Set(at, at, walker.GetContainer());
+}
+
 }  // namespace
 
 bool pvStepCaret(PVDocEditor& editor, PVCaretPos& position, bool forward) {
@@ -144,10 +187,22 @@ bool pvStepCaret(PVDocEditor& editor, PVCaretPos& position, bool forward) {
 PVSelectionMoveOperation::PVSelectionMoveOperation(PVInt32 commandId, PVDocEditor* editor)
     : PVOperation(commandId, editor), editor_(editor) {}
 
+PVSelectionMoveOperation::~PVSelectionMoveOperation() = default;
+
 bool PVSelectionMoveOperation::Handles(PVInt32 id) {
   switch (id) {
-    case 38: case 39: case 127: case 130: case 131: case 132: case 134: case 135:
-    case 154: case 159: case 160: case 165: case 169: case 170:
+    case 38: case 39: case 127: case 130: case 131: case 132: case 133: case 134: case 135:
+    case 154: case 159: case 160: case 164: case 165: case 168: case 169: case 170:
+      return true;
+    default:
+      return NeedsStructure(id);
+  }
+}
+
+bool PVSelectionMoveOperation::NeedsStructure(PVInt32 id) {
+  switch (id) {
+    case 128: case 129: case 152: case 153: case 162: case 166:
+    case 20729: case 20730: case 20731: case 20732:
       return true;
     default:
       return false;
@@ -172,6 +227,19 @@ void PVSelectionMoveOperation::Do() {
     case 127: MoveByWord(true, true); break;
     case 169: MoveByWord(false, false); break;
     case 134: MoveByWord(false, true); break;
+    case 164: MoveToNextWordEnd(false); break;
+    case 133: MoveToNextWordEnd(true); break;
+    case 168: MoveToPreviousWordEnd(); break;
+    case 162: MoveToElement(true); break;
+    case 166: MoveToElement(false); break;
+    case 153: MoveToContainerEdge(false, false); break;
+    case 129: MoveToContainerEdge(false, true); break;
+    case 152: MoveToContainerEdge(true, false); break;
+    case 128: MoveToContainerEdge(true, true); break;
+    case 20729: MoveToTableLineEnd(false, false); break;
+    case 20730: MoveToTableLineEnd(false, true); break;
+    case 20731: MoveToTableLineEnd(true, false); break;
+    case 20732: MoveToTableLineEnd(true, true); break;
     default: refuse();
   }
   PVOperation::Do();
@@ -225,12 +293,7 @@ void PVSelectionMoveOperation::MoveToDocumentEdge(bool end, bool extend) {
     extendTo(*editor_, root, target);
     return;
   }
-  PVCaretPos fresh(PVSpan(root, target, target), editor_, true);
-  editor_->NormalizeCaret(fresh, !end);
-  const PVInt64 order =
-      pvComparePoints(fresh.GetContainer(), fresh.GetStart(), selection.GetContainer(), selection.GetStart());
-  if (end ? order > 0 : order < 0) show(*editor_, fresh);
-  else if (PVEditorDisplay* display = editor_->GetMainDisplay()) display->ScrollCaretIntoView();
+  place(*editor_, root, target, !end, true);
 }
 
 void PVSelectionMoveOperation::MoveByWord(bool forward, bool extend) {
@@ -250,6 +313,134 @@ void PVSelectionMoveOperation::MoveByWord(bool forward, bool extend) {
   const bool moved = forward ? copy.ToNextWordStart() : copy.ToPrevWordStart();
   if (!moved) refuse();
   show(*editor_, copy);
+}
+
+// ---- Word ends ----
+
+void PVSelectionMoveOperation::MakeWalker() {
+  PVDocument* document = editor_->GetDocument();
+  if (!document) refuse();
+  walker_ = std::make_unique<PVMatchWalker>(*document);
+  walker_->wrap = false;
+}
+
+bool PVSelectionMoveOperation::FindOneCharacter(bool forward) {
+  usePattern(*walker_, u".", false, forward);
+  return walker_->Find();
+}
+
+// The next run from a word start to a word end after the span's active end;
+// a run that begins right there is passed over.
+bool PVSelectionMoveOperation::SearchWordForward(const PVSpan& from) {
+  if (!walker_) MakeWalker();
+  PVNode* container = from.GetContainer();
+  const PVUInt32 began = from.ActiveOffset();
+  usePattern(*walker_, u".+", true, true);
+  walker_->Set(began, began, container);
+  if (!walker_->Find()) return false;
+  if (walker_->GetContainer() != container || walker_->GetStart() != began) return true;
+  collapseWalker(*walker_, false);
+  if (!FindOneCharacter(true)) return false;
+  usePattern(*walker_, u".+", true, true);
+  return walker_->Find();
+}
+
+bool PVSelectionMoveOperation::SearchWordBackward(const PVSpan& from) {
+  if (!walker_) MakeWalker();
+  PVNode* container = from.GetContainer();
+  const PVUInt32 began = from.ActiveOffset();
+  usePattern(*walker_, u".+", true, false);
+  walker_->Set(began, began, container);
+  if (!walker_->Find()) return false;
+  if (walker_->GetContainer() != container || walker_->GetEnd() != began) return true;
+  collapseWalker(*walker_, true);
+  if (!FindOneCharacter(false)) return false;
+  usePattern(*walker_, u".+", true, false);
+  return walker_->Find();
+}
+
+void PVSelectionMoveOperation::MoveToNextWordEnd(bool extend) {
+  const PVCaretPos& selection = selectionOf(*editor_);
+  PVNode* container = selection.GetContainer();
+  const PVUInt32 active = selection.ActiveOffset();
+  const PVCharClasses& words = pvProgramWordClasses();
+  if (container->HasText() && active < container->GetLength()) {
+    const PVWChar* text = static_cast<const PVContentNode*>(container)->GetText();
+    if (words.IsWordChar(text, text + active)) {
+      // Inside or before a word: its end, without a search.
+      PVUInt32 end = active;
+      while (end < container->GetLength() && words.IsWordChar(text, text + end)) ++end;
+      if (extend) {
+        extendTo(*editor_, container, end);
+        return;
+      }
+      PVCaretPos fresh(PVSpan(container, end, end), editor_, true);
+      fresh.SetActiveEnd(selection.GetActiveEnd());
+      show(*editor_, fresh);
+      return;
+    }
+  }
+  if (!SearchWordForward(selection)) refuse();
+  PVSpan first(*walker_);
+  // From the run's first character the next run is sought, and from its
+  // start back: the word before it ends the first run's first word.
+  collapseWalker(*walker_, false);
+  FindOneCharacter(true);
+  PVSpan character(*walker_);
+  character.SetActiveEnd(selection.GetActiveEnd());
+  if (SearchWordForward(character)) {
+    collapseWalker(*walker_, false);
+    SearchWordBackward(*walker_);
+  } else {
+    walker_->Set(first.GetStart(), first.GetEnd(), first.GetContainer());
+  }
+  collapseWalker(*walker_, true);
+  if (extend) {
+    extendTo(*editor_, walker_->GetContainer(), walker_->GetEnd());
+    return;
+  }
+  editor_->SelectSpan(*walker_);
+  if (PVEditorDisplay* display = editor_->GetMainDisplay()) display->ScrollCaretIntoView();
+}
+
+void PVSelectionMoveOperation::MoveToPreviousWordEnd() {
+  if (!SearchWordBackward(selectionOf(*editor_))) refuse();
+  collapseWalker(*walker_, true);
+  editor_->SelectSpan(*walker_);
+  if (PVEditorDisplay* display = editor_->GetMainDisplay()) display->ScrollCaretIntoView();
+}
+
+// ---- Elements, container edges and table line ends ----
+
+void PVSelectionMoveOperation::MoveToElement(bool next) {
+  const PVCaretPos& selection = selectionOf(*editor_);
+  PVNode* container = selection.GetContainer();
+  PVNode* candidate = next ? container->FirstChildAtOrAfter(selection.GetEnd())
+                           : (selection.GetStart() > 0 ? container->LastChildBefore(selection.GetStart()) : nullptr);
+  if (!candidate) candidate = next ? container->NextAfterSubtree() : container->PrevAfterSubtree();
+  PVNode* target = firstTextTaker(candidate, next);
+  if (!target) refuse();
+  if (next)
+    place(*editor_, target, 0, false, true);
+  else
+    place(*editor_, target, target->GetLength(), true, true);
+}
+
+void PVSelectionMoveOperation::MoveToContainerEdge(bool after, bool extend) {
+  PVNode* container = selectionOf(*editor_).GetContainer();
+  PVNode* parent = container->GetParent();
+  if (!parent || !parent->CanTakeText()) refuse();
+  const PVUInt32 target = container->GetAnchor() + (after ? 1 : 0);
+  if (extend)
+    extendTo(*editor_, parent, target);
+  else
+    place(*editor_, parent, target, !after, !after);
+}
+
+void PVSelectionMoveOperation::MoveToTableLineEnd(bool column, bool last) {
+  PVNode* cell = PVGoToCellOperation::FindLineEndCell(*editor_, selectionOf(*editor_).GetContainer(), column, last);
+  if (!cell) refuse();
+  show(*editor_, PVCaretPos(PVSpan(cell, 0, cell->GetLength()), editor_, true));
 }
 
 // ---- Arrow keys ----

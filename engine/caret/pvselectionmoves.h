@@ -2,21 +2,32 @@
 
 #include "base/commands/pvoperation.h"
 
+#include <memory>
 #include <optional>
 
 class PVCaretPos;
 class PVDocEditor;
+class PVMatchWalker;
 class PVNode;
+class PVSpan;
 
-// Caret movements and extensions of the selection by line, document, word
-// and collapse: Home and End (160, 159; extending 132, 131), the document
-// start and end (170, 154; 135, 130), word starts (165, 169; 127, 134) and
-// collapse (38, 39). Never kept in the history; a movement that cannot be
-// made fails silently and leaves the selection.
+// Caret movements and extensions of the selection by line, document, word,
+// element, container and table line, and collapse: Home and End (160, 159;
+// extending 132, 131), the document start and end (170, 154; 135, 130),
+// word starts (165, 169; 127, 134), word ends (164, 168; extending 133),
+// the next and previous element (162, 166), just before or after the
+// container (153, 152; extending 129, 128), the first and last cell of the
+// row or column (20729 to 20732) and collapse (38, 39). Never kept in the
+// history; a movement that cannot be made fails silently and leaves the
+// selection.
 class PVSelectionMoveOperation : public PVOperation {
 public:
   PVSelectionMoveOperation(PVInt32 commandId, PVDocEditor* editor);
+  ~PVSelectionMoveOperation() override;
   static bool Handles(PVInt32 commandId);
+  // The movements that need an editable structure; without one the command
+  // is taken as handled and nothing happens.
+  static bool NeedsStructure(PVInt32 commandId);
 
   PVWChar* GetScriptText() override;
   void Do() override;
@@ -26,9 +37,21 @@ private:
   void MoveToLineBoundary(bool end, bool extend);
   void MoveToDocumentEdge(bool end, bool extend);
   void MoveByWord(bool forward, bool extend);
+  void MoveToNextWordEnd(bool extend);
+  void MoveToPreviousWordEnd();
+  void MoveToElement(bool next);
+  void MoveToContainerEdge(bool after, bool extend);
+  void MoveToTableLineEnd(bool column, bool last);
   void Collapse(bool toEnd);
+  // The word searches of the word-end movements: the walker ends on the
+  // match; false when there is none (a word search never wraps).
+  bool SearchWordForward(const PVSpan& from);
+  bool SearchWordBackward(const PVSpan& from);
+  bool FindOneCharacter(bool forward);
+  void MakeWalker();
 
   PVDocEditor* editor_;  // not owned
+  std::unique_ptr<PVMatchWalker> walker_;  // made on the first word-end search
 };
 
 // The arrow keys: 278 left, 279 right, 283 down, 284 up and their

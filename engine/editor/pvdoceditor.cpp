@@ -46,6 +46,7 @@ PVDocEditor::~PVDocEditor() {
   ForEachDisplay([](PVEditorDisplay& display) { display.SetEditor(nullptr); });
   extensionAnchor_.reset();
   lastFind_.reset();
+  snippetParser_.reset();
   selection_.reset();
   ReleaseDisplays();
   statusText_.clear();
@@ -64,6 +65,7 @@ void PVDocEditor::SetDocument(PVDocument* document) {
   if (GetDocument()) DropLayout();
   extensionAnchor_.reset();
   lastFind_.reset();
+  snippetParser_.reset();
   verticalGoal_.reset();
   selection_.reset();
   PVDocTarget::SetDocument(document);

@@ -17,6 +17,8 @@
 
 class PVDocCommandProvider;
 class PVFindSpec;
+class PVFindPaneAccess;
+class PVMarkupPattern;
 class PVCommandStates;
 class PVDocType;
 class PVEditorDisplay;
@@ -164,6 +166,17 @@ public:
   void SetLastFindSpec(std::unique_ptr<PVFindSpec> spec);
   PVFindSpec* GetLastFindSpec() const { return lastFind_.get(); }
 
+  // ---- Replacement snippets (pvdoceditorfind.cpp) ----
+  // A replacement read as markup (a start tag, an entity reference, a
+  // comment, instruction or marked section), as an element's start tag or
+  // as an entity reference: below 0 on a syntax error (the parser holds its
+  // text and position), 0 when the text is no snippet, above 0 when parsed.
+  PVInt32 ParseTextSnippet(const PVWChar* text);
+  PVInt32 ParseElementSnippet(const PVWChar* text);
+  PVInt32 ParseEntitySnippet(const PVWChar* text);
+  // The parser of the last snippet, with its item and error; null before any.
+  const PVMarkupPattern* GetSnippetParser() const { return snippetParser_.get(); }
+
   // ---- Multi-cell selection: one range per selected cell ----
   std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() { return multiCellRanges_; }
   const std::vector<std::unique_ptr<PVSpan>>& GetMultiCellRanges() const { return multiCellRanges_; }
@@ -273,8 +286,12 @@ public:
   // 20601 and 20602 without a value: the external text or data entity pane.
   PVOperation* ShowEntityPane(PVCommand& command, bool& failed);
   PVOperation* ShowFindPane(PVDocCommandProvider& provider);
-  PVOperation* CreateFindCommandOperation(PVCommand& command);
+  PVOperation* CreateFindCommandOperation(PVCommand& command, PVFindPaneAccess* pane);
   PVOperation* CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly, bool& failed);
+  // The check of a find or replace command from the pane: whether it may go
+  // on; a replacement snippet may change its id and value.
+  bool CreateFindOperation(PVFindPaneAccess& pane, PVCommand& command);
+  bool RewriteForSnippet(PVFindPaneAccess& pane, PVCommand& command, const PVFindSpec& spec);
   PVOperation* CreateTableOperation(PVCommand& command, bool& failed);
   PVOperation* CreateMiscOperation(PVCommand& command, bool& failed);
   PVOperation* RunWritingToolCommand(PVCommand& command);
@@ -778,6 +795,7 @@ private:
   std::u16string previewSecondValue_;
   std::unique_ptr<PVCaretPos> selection_;
   std::unique_ptr<PVFindSpec> lastFind_;
+  std::unique_ptr<PVMarkupPattern> snippetParser_;
   // A live span leaves its root's list before it goes.
   struct LiveSpanRelease {
     void operator()(PVSpan* span) const;

@@ -1,5 +1,5 @@
 // The document editor's sub-factories: selection and named positions,
-// find and text, tables, the short list of further commands and the
+// tables, the short list of further commands and the
 // writing tools. Rows whose operation classes come with other parts of the
 // program answer the unknown-command failure.
 #include "engine/editor/pvdoceditor.h"
@@ -9,15 +9,10 @@
 #include "base/commands/pvoperation.h"
 #include "engine/caret/pvselectoperations.h"
 #include "engine/operations/pvdeleterangeoperation.h"
-#include "engine/operations/pvdeleteselectionoperation.h"
-#include "engine/operations/pvfindoperation.h"
-#include "commands/find/pvfindpaneaccess.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
 #include "engine/host/pvengineservices.h"
 #include "engine/tables/pvgotocelloperation.h"
-#include "engine/operations/pvinsertnodeoperation.h"
-#include "engine/operations/pvinserttextoperation.h"
 #include "engine/operations/pvnamedpositionoperation.h"
 #include "engine/operations/pvsavecommands.h"
 #include "engine/caret/pvselectionmoves.h"
@@ -25,17 +20,12 @@
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/host/pvwritingtoolshost.h"
-#include "model/nodes/pvcontentnode.h"
 
-#include <algorithm>
-#include <string_view>
 
 namespace {
 
 constexpr PVInt32 kNamedPositionsList = 96;
 constexpr PVInt32 kHandledSelection = 429;
-constexpr PVInt32 kFindOff = 361;
-constexpr PVUInt32 kFindPaneSelectionLimit = 256;
 
 constexpr PVInt32 kTabForward = 88;
 constexpr PVInt32 kTabBackward = 89;
@@ -77,8 +67,10 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   if (id == kExternalEntities || id == kGraphicEntities) return ShowEntityPane(command, failed);
   if (PVOperation* save = pvCreateSaveCommandOperation(*this, command, failed)) return save;
   if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
-  if (PVSelectionMoveOperation::Handles(id))
+  if (PVSelectionMoveOperation::Handles(id)) {
+    if (PVSelectionMoveOperation::NeedsStructure(id) && !IsStructureEditable()) return pvHandledOperation();
     return pvCheckAlloc(new (std::nothrow) PVSelectionMoveOperation(id, this));
+  }
   if (PVGoToCellOperation::Handles(id)) {
     if (IsStructureEditable()) return pvCheckAlloc(new (std::nothrow) PVGoToCellOperation(id, this));
     failed = true;
@@ -97,59 +89,6 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   if (id == PVSetSelectionOp::kCommandId) return pvCheckAlloc(new (std::nothrow) PVSetSelectionOp(this));
   if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
   return pvHandledOperation();
-}
-
-// A find command without a value opens the find and replace pane with the
-// selection's text and makes no operation.
-PVOperation* PVDocEditor::ShowFindPane(PVDocCommandProvider& provider) {
-  std::u16string_view text;
-  if (const PVNode* container = selection_ ? selection_->GetContainer() : nullptr; container && container->HasText()) {
-    const PVWChar* all = static_cast<const PVContentNode*>(container)->GetText();
-    const PVUInt32 start = std::min(selection_->GetStart(), selection_->GetEnd());
-    const PVUInt32 end = std::max(selection_->GetStart(), selection_->GetEnd());
-    text = std::u16string_view(all + start, std::min<PVUInt32>(end - start, kFindPaneSelectionLimit));
-  }
-  provider.ShowFindPane(text);
-  return pvHandledOperation();
-}
-
-PVOperation* PVDocEditor::CreateFindCommandOperation(PVCommand& command) {
-  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
-  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
-  PVFindPaneAccess* pane = provider ? provider->GetFindPane() : nullptr;
-  const PVInt32 id = command.GetCommandId();
-  if (provider && !command.HasValue()) {
-    // Find next and previous open the pane only while there is nothing to find.
-    const bool opens = (id != 20102 && id != 20114) ||
-                       (pane && !pane->IsShown() && pane->GetFindText().empty() && pane->GetConstraintText().empty());
-    if (opens) return ShowFindPane(*provider);
-  }
-  return pvCheckAlloc(new (std::nothrow) PVFindOperation(id, this, pane));
-}
-
-PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly,
-                                              bool& failed) {
-  const PVInt32 id = command.GetCommandId();
-  if (PVFindOperation::Handles(id)) return CreateFindCommandOperation(command);
-  if (id == kFindOff || readOnly || !structureEditable) {
-    failed = true;
-    return pvHandledOperation();
-  }
-  // A replacement that is one entity reference: the selected range gives way
-  // to the reference.
-  if (id == pvcmd::kReplaceWithEntity && command.GetString()) {
-    if (MayReplaceWithText(*selection_, true) == kRefused) {
-      failed = true;
-      return pvHandledOperation();
-    }
-    return pvCheckAlloc(new (std::nothrow) PVInsertNodeOperation(pvcmd::kReplaceWithEntity, this));
-  }
-  if ((id == pvcmd::kTypeText || id == pvcmd::kPasteStringAsText) && command.GetString())
-    return pvCheckAlloc(new (std::nothrow) PVInsertTextOperation(id, this));
-  if (id == PVDeleteSelectionOperation::kCommandId || id == PVDeleteSelectionOperation::kDeleteWordForward ||
-      id == PVDeleteSelectionOperation::kDeleteWordBackward)
-    return pvCheckAlloc(new (std::nothrow) PVDeleteSelectionOperation(this, id));
-  pvThrowUnknownCommand(command.GetCommandId());
 }
 
 PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed) {

@@ -40,6 +40,8 @@ Kind patternKindOf(PVInt32 id) {
   return Kind::kFindText;
 }
 
+bool isMarkupReplacement(PVInt32 id) { return (id >= 105 && id <= 108) || id == 110 || id == 111; }
+
 bool forcesWrap(PVInt32 id) { return isOneOf(id, {105, 107, 110, 327, 481, 482, 483, 485, 487}); }
 
 void setFromArguments(PVFindSpec& spec, PVCommandArgs& arguments) {
@@ -74,8 +76,11 @@ void setFromPane(PVFindSpec& spec, PVCommand& command, PVFindPaneAccess& pane) {
     command.SetCommandId(id);
   }
   if (forcesWrap(id)) spec.wrap = true;
+  // A markup replacement finds what the pane's page looks for: the text
+  // page's matches may become elements as well as the element page's.
+  const Kind kind = isMarkupReplacement(id) ? patternKindOf(pane.GetFindCommand()) : patternKindOf(id);
   const std::u16string findText = pane.GetFindText();
-  if (!spec.SetPattern(findText.c_str(), patternKindOf(id))) {
+  if (!spec.SetPattern(findText.c_str(), kind)) {
     if (!findText.empty()) pane.ShowFindError(spec.GetErrorText(), spec.GetErrorPosition());
     refuse();
   }
@@ -100,6 +105,22 @@ std::unique_ptr<PVFindSpec> pvMakeFindSpec(PVCommand& command, PVDocEditor& edit
     setFromPane(*spec, command, *pane);
   }
   return spec;
+}
+
+bool pvIsSelectionAMatch(PVCommand& command, PVDocEditor& editor, PVFindPaneAccess* pane) {
+  const PVCaretPos* selection = editor.GetSelection();
+  if (!selection || !selection->GetContainer()) return false;
+  std::unique_ptr<PVFindSpec> spec = pvMakeFindSpec(command, editor, pane);
+  spec->Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
+  return spec->IsCurrentMatch();
+}
+
+PVFindBusyScope::PVFindBusyScope() {
+  if (auto* services = dynamic_cast<PVEngineServices*>(gEngine)) services->SetBusy(true);
+}
+
+PVFindBusyScope::~PVFindBusyScope() {
+  if (auto* services = dynamic_cast<PVEngineServices*>(gEngine)) services->SetBusy(false);
 }
 
 PVFindSettings pvFindSettingsOf(const PVFindSpec& spec) {
@@ -137,6 +158,17 @@ bool pvWriteFindArguments(PVInt32 commandId, const PVFindSettings& settings, PVC
   return true;
 }
 
+PVWChar* pvFindStatement(const PVWChar* name, PVInt32 commandId, const PVFindSettings& settings) {
+  if (!name || !*name) return nullptr;
+  PVCommandArgs arguments;
+  if (!pvWriteFindArguments(commandId, settings, arguments)) return nullptr;
+  const PVWChar* comment = commandId == 326   ? u"pvReplace"
+                           : commandId == 327 ? u"pvFindReplaceAll"
+                           : commandId == 329 ? u"pvReplaceFind"
+                                              : u"pvFind";
+  return pvScriptArgumentList(name, &arguments, comment);
+}
+
 // ---- The find ----
 
 PVFindOperation::PVFindOperation(PVInt32 commandId, PVDocEditor* editor, PVFindPaneAccess* pane)
@@ -159,12 +191,7 @@ void PVFindOperation::ExecuteCommand(PVCommand& command) {
 
 void PVFindOperation::Do() {
   if (!spec_) refuse();
-  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
-  struct Busy {
-    PVEngineServices* services;
-    explicit Busy(PVEngineServices* s) : services(s) { if (services) services->SetBusy(true); }
-    ~Busy() { if (services) services->SetBusy(false); }
-  } busy(services);
+  PVFindBusyScope busy;
   const bool found = pane_ ? spec_->FindInteractive(*pane_) : spec_->Find();
   if (!found) {
     spec_.reset();
@@ -181,9 +208,5 @@ void PVFindOperation::Do() {
 }
 
 PVWChar* PVFindOperation::GetScriptText() {
-  const PVWChar* name = GetCommandName(recordedId_);
-  if (!name || !*name) return nullptr;
-  PVCommandArgs arguments;
-  if (!pvWriteFindArguments(recordedId_, settings_, arguments)) return nullptr;
-  return pvScriptArgumentList(name, &arguments, u"pvFind");
+  return pvFindStatement(GetCommandName(recordedId_), recordedId_, settings_);
 }

@@ -28,9 +28,25 @@ struct PVFindSettings {
 // silent failure.
 std::unique_ptr<PVFindSpec> pvMakeFindSpec(PVCommand& command, PVDocEditor& editor, PVFindPaneAccess* pane);
 PVFindSettings pvFindSettingsOf(const PVFindSpec& spec);
+// Whether the selection of the command's document is itself a match of the
+// command's find specification.
+bool pvIsSelectionAMatch(PVCommand& command, PVDocEditor& editor, PVFindPaneAccess* pane);
+
+// The engine is busy while a find or replacement runs.
+class PVFindBusyScope {
+public:
+  PVFindBusyScope();
+  ~PVFindBusyScope();
+  PVFindBusyScope(const PVFindBusyScope&) = delete;
+  PVFindBusyScope& operator=(const PVFindBusyScope&) = delete;
+};
+
 // Appends the arguments of Selection.Find.Execute for a command; false (after
 // the five booleans) for a command with no statement.
 bool pvWriteFindArguments(PVInt32 commandId, const PVFindSettings& settings, PVCommandArgs& arguments);
+// The statement of a find or replace command under its script name, with
+// the comment naming its action; null for a command that records nothing.
+PVWChar* pvFindStatement(const PVWChar* name, PVInt32 commandId, const PVFindSettings& settings);
 
 // Find next, previous, from the pane's pages and with an argument list
 // (20102, 20114, 475-477, 20103): the match becomes the selection and the

@@ -56,13 +56,20 @@ void PVInsertTextOperation::TakeArguments(PVCommand& command) {
     const auto* span = static_cast<const PVSpan*>(command.GetPointer());
     if (!pvSpanLiesIn(span, GetDocument()) || span->IsCollapsed()) pvThrowFailure(&gDefaultFailure);
     markup_ = editor_->CopySpanToNewDocument(*span);
-  } else if (const PVWChar* text = command.GetString()) {
-    text_ = text;
+  } else {
+    text_ = TakeText(command);
   }
   if (text_.empty() && !markup_) pvThrowFailure(&gDefaultFailure);
-  if (takesBackspaces(GetCommandId())) TakeBackspaces();
+  if (TakesBackspaces()) TakeBackspaces();
   RequireWellFormedText();
 }
+
+std::u16string PVInsertTextOperation::TakeText(PVCommand& command) {
+  const PVWChar* text = command.GetString();
+  return text ? std::u16string(text) : std::u16string();
+}
+
+bool PVInsertTextOperation::TakesBackspaces() const { return takesBackspaces(GetCommandId()); }
 
 void PVInsertTextOperation::TakeListArguments(PVCommand& command) {
   PVCommandArgs* args = &pvRequireArgs(command);
@@ -303,7 +310,7 @@ void PVInsertTextOperation::Release() {
 PVWChar* PVInsertTextOperation::GetScriptText() {
   if (GetCommandId() == pvcmd::kPasteFragment) return nullptr;
   if (GetCommandId() == pvcmd::kPasteInterpreted) return pvQuotedStatement(GetCommandId(), text_.c_str());
-  if (takesBackspaces(GetCommandId()))
+  if (TakesBackspaces())
     return pvQuotedStatement(GetCommandId(), (recorded_.empty() ? text_ : recorded_).c_str());
   return PVInsertOperation::GetScriptText();
 }

@@ -37,8 +37,15 @@ public:
   void Release() override;
   PVWChar* GetScriptText() override;
 
+protected:
+  // The text of a command without a paste of its own: its string value.
+  virtual std::u16string TakeText(PVCommand& command);
+  // Whether leading backspace characters erase characters before the caret.
+  virtual bool TakesBackspaces() const;
+  // Where the caret goes once the text is in.
+  virtual void CaretAfter();
+
 private:
-  void CaretAfter();
   // A paste goes where its content may stand, at the selection or out
   // before or after the containers the caret stands at an edge of; content
   // that may stand nowhere there goes in by splitting the block (21).

@@ -10,6 +10,8 @@
 #include "engine/tables/pvtablecursor.h"
 #include "model/nodes/pvnode.h"
 
+#include <vector>
+
 namespace {
 
 PVNode* enclosingCell(PVDocument* document, PVNode* node, const PVNode* table) {
@@ -68,6 +70,31 @@ PVNode* PVGoToCellOperation::FindNeighbourCell(PVDocEditor& editor, PVNode* node
   }
   if (found && pvTableRoleOf(document, found) == kPVRoleNestedTable) found = firstCellInside(document, found);
   return found;
+}
+
+PVNode* PVGoToCellOperation::FindLineEndCell(PVDocEditor& editor, PVNode* node, bool column, bool last) {
+  PVDocument* document = editor.GetDocument();
+  PVNode* table = pvFindEnclosingTable(document, node);
+  PVNode* cell = table ? enclosingCell(document, node, table) : nullptr;
+  if (!cell) return nullptr;
+  PVTableCursor cursor(document, cell);
+  if (cursor.GetTableElement() != table || !placeOn(cursor, cell)) return nullptr;
+  if (!column) return last ? cursor.LastCellOfCurrentRow() : cursor.FirstCell(cursor.CurrentRow());
+  const PVInt32 wanted = cursor.CellColumn(cell);
+  PVNode* first = nullptr;
+  PVNode* found = nullptr;
+  std::vector<PVNode*> rows;
+  for (PVNode* row = cursor.FirstRow(); row; row = cursor.NextRow()) rows.push_back(row);
+  for (PVNode* row : rows) {
+    std::vector<PVNode*> cells;
+    for (PVNode* c = cursor.FirstCell(row); c; c = cursor.NextCell()) cells.push_back(c);
+    for (PVNode* c : cells) {
+      if (cursor.CellColumn(c) != wanted) continue;
+      if (!first) first = c;
+      found = c;
+    }
+  }
+  return last ? found : first;
 }
 
 PVWChar* PVGoToCellOperation::GetScriptText() {

@@ -25,6 +25,9 @@ public:
   // The cell after (or before) the one holding the node, in the same
   // table; null when there is none.
   static PVNode* FindNeighbourCell(PVDocEditor& editor, PVNode* node, bool forward);
+  // The first or last cell of the row (or column) of the cell holding the
+  // node; null outside a table.
+  static PVNode* FindLineEndCell(PVDocEditor& editor, PVNode* node, bool column, bool last);
 
 private:
   PVDocEditor* editor_;  // not owned

@@ -165,8 +165,6 @@ const OpCase kCases[] = {
      {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Surround \"emphasis\""},
     {"old element id over a selection surrounds", {{0, 2}, 0, 6}, 207, "q:emphasis",
      {{"<para>Second para", "<para><emphasis>Second</emphasis> para"}}, "Selection.Surround \"emphasis\""},
-    {"replace with an entity", {{0, 2}, 0, 6}, 326, "s:product", {{"<para>Second para", "<para>&product; para"}},
-     "Selection.InsertEntity \"product\""},
     {"remove tags", {{0, 1, 0}, 1, 1}, 20106, "", {{"<emphasis>stress</emphasis>", "stress"}},
      "Selection.RemoveContainerTags"},
     {"uncomment", {{0, 4, 0}, 0, 0}, 20106, "",

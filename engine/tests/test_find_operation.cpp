@@ -4,7 +4,6 @@
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
 #include "base/core/pvmessages.h"
-#include "commands/find/pvfindpaneaccess.h"
 #include "commands/find/pvfindspec.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -12,7 +11,7 @@
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/macros/pvrecordedstatement.h"
 #include "engine/tests/engine_startup_fixture.h"
-#include "engine/tests/idle_doc_commands.h"
+#include "engine/tests/fake_find_pane.h"
 #include "model/nodes/pvcontentnode.h"
 #include "parser/builders/pvvalidationrun.h"
 #include "platform/text/pvutf.h"
@@ -23,44 +22,6 @@
 #include <vector>
 
 namespace {
-
-class FakeFindPane : public PVFindPaneAccess {
-public:
-  bool IsShown() const override { return shown; }
-  std::u16string GetFindText() override { return findText; }
-  std::u16string GetReplaceText() override { return {}; }
-  std::u16string GetConstraintText() const override { return constraint; }
-  int GetFindCommand() const override { return findCommand; }
-  bool IsCaseSensitiveChecked() const override { return false; }
-  bool IsWholeWordsChecked() const override { return wholeWords; }
-  bool IsPatternsChecked() const override { return false; }
-  bool IsWrapChecked() const override { return wrap; }
-  bool IsBackwardChecked() const override { return backward; }
-  bool IsSkipReadOnlyChecked() const override { return true; }
-  bool GetReportNotFound() const override { return report; }
-  void ShowNotFound() override { log.push_back("not found"); }
-  void ShowCount(PVInt32, PVInt32) override {}
-  void ShowFindError(const PVWChar*, PVInt32) override { log.push_back("find error"); }
-  void ShowConstraintError(const PVWChar*, PVInt32) override { log.push_back("constraint error"); }
-  void SetReportFailure(bool on) override { report = on; }
-  bool AskContinue(PVUInt16 message) override {
-    log.push_back("ask " + std::to_string(message));
-    return false;
-  }
-
-  bool shown = true, wholeWords = false, wrap = false, backward = false, report = true;
-  std::u16string findText, constraint;
-  int findCommand = 475;
-  std::vector<std::string> log;
-};
-
-class PaneProvider : public IdleDocCommands {
-public:
-  PVFindPaneAccess* GetFindPane() override { return &pane; }
-  void ShowFindPane(std::u16string_view text) override { opened.emplace_back(text); }
-  FakeFindPane pane;
-  std::vector<std::u16string> opened;
-};
 
 class FindOperationTest : public EngineStartupTest {
 protected:

@@ -298,6 +298,7 @@ void PVFindReplacePane::ShowConstraintError(const PVWChar* text, PVInt32) {
 
 void PVFindReplacePane::ShowNotFound() { InfoBox(pvLoadMessage(kMsgNotFound)); }
 void PVFindReplacePane::ShowCannotReplace() { InfoBox(pvLoadMessage(kMsgCannotReplace)); }
+void PVFindReplacePane::ShowMessage(PVUInt16 message) { InfoBox(pvLoadMessage(message)); }
 
 void PVFindReplacePane::ShowCount(PVInt32 found, PVInt32 replaced) {
   std::u16string message;

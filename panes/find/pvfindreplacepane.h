@@ -101,10 +101,11 @@ public:
   void SetReportFailure(bool report) override { reportNotFound_ = report; }
   bool AskContinue(PVUInt16 message) override;
   void ShowFindError(const PVWChar* text, PVInt32 position) override;
-  void ShowReplaceError(const PVWChar* text, PVInt32 position);
+  void ShowReplaceError(const PVWChar* text, PVInt32 position) override;
   void ShowConstraintError(const PVWChar* text, PVInt32 position) override;
   void ShowNotFound() override;
-  void ShowCannotReplace();
+  void ShowCannotReplace() override;
+  void ShowMessage(PVUInt16 message) override;
   void ShowCount(PVInt32 found, PVInt32 replaced) override;
   // The selection's text (at most 256 characters) becomes the find text;
   // an empty one keeps it. The constraint is cleared.
