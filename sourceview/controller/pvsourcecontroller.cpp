@@ -3,6 +3,10 @@
 #include "base/commands/pvcommand.h"
 #include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/host/pvenginebase.h"
+#include "model/document/pvcmdtarget.h"
+#include "model/document/pvdoccmdtarget.h"
+#include "model/document/pvdochistory.h"
 #include "model/document/pvdocument.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
@@ -26,6 +30,11 @@ std::u16string joinLines(std::initializer_list<std::u16string_view> lines) {
     first = false;
   }
   return text;
+}
+
+const PVDocHistory* historyOf(const PVCmdTarget* target) {
+  const PVDocCmdTarget* holder = target ? target->GetHistoryHolder() : nullptr;
+  return holder ? holder->GetHistory() : nullptr;
 }
 
 const PVWChar kBrokenLine1[] = u"There are one or more lines in this document that are too long";
@@ -192,8 +201,16 @@ void PVSourceController::ReportLoadProblem(int status, const PVWChar* documentNa
   pvMessageBox(text.c_str(), pvmb::kOk | pvmb::kIconWarning, nullptr);
 }
 
-PVSourceTypingOperation* PVSourceController::OpenTypingRun() {
-  if (typing_) return typing_;
+PVSourceTypingOperation* PVSourceController::LiveTypingRun() const {
+  // A run that was undone, or that another step followed, is over: typing
+  // into it would change text its history no longer matches.
+  const PVDocHistory* history = historyOf(target_);
+  if (typing_ && (!history || history->GetCurrent() != typing_)) typing_ = nullptr;
+  return typing_;
+}
+
+PVSourceTypingOperation* PVSourceController::BeginTypingRun() {
+  if (LiveTypingRun()) return typing_;
   auto* run = new PVSourceTypingOperation(target_, &Core(), &buffer_);
   PVCommand command(PVSourceTypingOperation::kCommand, run, nullptr);
   if (!target_ || !pvDispatchCommand(*target_, command)) return nullptr;
@@ -202,7 +219,44 @@ PVSourceTypingOperation* PVSourceController::OpenTypingRun() {
 }
 
 void PVSourceController::CloseTypingRun() {
-  if (!typing_) return;
+  if (!LiveTypingRun()) return;
   typing_->Finish();
   typing_ = nullptr;
 }
+
+void PVSourceController::AddTyped(PVWChar c) {
+  if (LiveTypingRun()) typing_->AddTyped(c);
+}
+
+void PVSourceController::AddDeleted(PVWChar c) {
+  if (LiveTypingRun()) typing_->AddDeleted(c);
+}
+
+bool PVSourceController::IsTyping() const { return LiveTypingRun() != nullptr; }
+
+bool PVSourceController::DispatchCommand(PVInt32 commandId) {
+  if (!target_) return false;
+  PVCommand command(commandId, nullptr);
+  return pvDispatchCommand(*target_, command);
+}
+
+bool PVSourceController::DispatchOperation(PVInt32 commandId, void* operation) {
+  if (!target_) {
+    delete static_cast<PVOperation*>(operation);
+    return false;
+  }
+  PVCommand command(commandId, operation, nullptr);
+  return pvDispatchCommand(*target_, command);
+}
+
+bool PVSourceController::CanUndo() const {
+  const PVDocHistory* history = historyOf(target_);
+  return history && history->GetCurrent();
+}
+
+bool PVSourceController::CanRedo() const {
+  const PVDocHistory* history = historyOf(target_);
+  return history && history->RedoCount() > 0;
+}
+
+bool PVSourceController::IsRecordingMacro() const { return gEngine && gEngine->GetMacroRecording().IsRecordingMacro(); }

@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 #include "sourceview/buffer/srceditsnapshot.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
+#include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/core/srceditselection.h"
 #include "sourceview/core/srceditview.h"
 
@@ -20,7 +21,7 @@ class PVSourceTypingOperation;
 // the buffer, taking the selection from its two markers, hands the text out
 // again piece by piece with the markers put back at the selection, and
 // positions by character offset.
-class PVSourceController : public SrcEditNotifications {
+class PVSourceController : public SrcEditNotifications, public SrcEditCommandHost {
 public:
   // The selection marker of text exchanged with the document.
   static constexpr PVWChar kMarker = 0x0001;
@@ -62,11 +63,9 @@ public:
 
   // The typing run: opened through the command target (command 441) so
   // that it enters the history, closed with the selection after typing.
-  PVSourceTypingOperation* OpenTypingRun();
-  void CloseTypingRun();
+  PVSourceTypingOperation* BeginTypingRun();
+  void CloseTypingRun() override;
   PVSourceTypingOperation* TypingRun() const { return typing_; }
-  // An operation of the run leaves the history (undone, dropped).
-  void ForgetTypingRun() { typing_ = nullptr; }
 
   // The last text that did not parse: the results show its messages.
   PVDocument& KeepFailedParse(std::unique_ptr<PVDocument> document);
@@ -74,11 +73,25 @@ public:
   void CaretChanged() override {}
   void SelectionChanged() override {}
 
+  // The editor window's side.
+  bool DispatchCommand(PVInt32 commandId) override;
+  bool DispatchOperation(PVInt32 commandId, void* operation) override;
+  bool OpenTypingRun() override { return BeginTypingRun() != nullptr; }
+  void AddTyped(PVWChar c) override;
+  void AddDeleted(PVWChar c) override;
+  bool IsTyping() const override;
+  bool CanUndo() const override;
+  bool CanRedo() const override;
+  bool IsRecordingMacro() const override;
+
 private:
+  // The open run while it is still the history's newest step.
+  PVSourceTypingOperation* LiveTypingRun() const;
+
   PVCmdTarget* target_;
   SrcEditMarkupBuffer buffer_;
   SrcEditView view_;
-  PVSourceTypingOperation* typing_ = nullptr;  // owned by the history
+  mutable PVSourceTypingOperation* typing_ = nullptr;  // owned by the history
   std::unique_ptr<PVDocument> failedParse_;
 
   struct TextWalk {

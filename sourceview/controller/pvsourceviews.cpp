@@ -1,12 +1,14 @@
 #include "sourceview/controller/pvsourceviews.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorsave.h"
 #include "engine/operations/pvophistory.h"
 #include "model/document/pvcmdtarget.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemoves.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
 
@@ -15,6 +17,31 @@
 namespace {
 
 using Kind = PVSourceRequest::Kind;
+
+constexpr PVInt32 kCopy = 57634;
+constexpr PVInt32 kPaste = 57637;
+constexpr PVInt32 kIndentLines = 442;
+constexpr PVInt32 kOutdentLines = 443;
+
+// Copy puts the selected text on the clipboard with LF breaks; Cut then
+// deletes it as one step. Nothing without a selection, and no Cut while an
+// object is attached to the buffer.
+PVOperation* CopyOrCut(PVDocEditor& editor, PVSourceController& controller, PVInt32 id) {
+  controller.CloseTypingRun();
+  SrcEditCore& core = controller.Core();
+  SrcEditBuffer& buffer = controller.Buffer();
+  const SrcEditSelection ordered = core.Selection().Current().Ordered();
+  if (!core.Selection().IsActive() || ordered.IsEmpty()) return pvHandledOperation();
+  if (id != kCopy && buffer.GetAttachedObject() != 0) return pvHandledOperation();
+  PVWChar* text = buffer.GetText(ordered.anchor, ordered.end, kLineEndLf);
+  if (!text) pvThrowOutOfMemory();
+  const int copied = core.SetClipboardText(text);
+  pvFree(text);
+  if (copied != 0 || id == kCopy) return pvHandledOperation();
+  auto operation = std::make_unique<PVSourceReplaceOperation>(id, &editor, &core, &buffer);
+  operation->ReplaceText(std::u16string(), PVSourceReplaceOperation::kFromEnd, 0);
+  return operation.release();
+}
 
 // Whether an operation acts on the plain-text view's text.
 bool actsOnText(PVOperation* operation) {
@@ -66,6 +93,9 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
   const PVInt32 id = command.GetCommandId();
   switch (request.kind) {
     case Kind::kReplace: {
+      // Paste: nothing while an object is attached or without text to paste.
+      if (id == kPaste && !request.hasText && (buffer.GetAttachedObject() != 0 || !core.GetClipboardText()))
+        return pvHandledOperation();
       auto operation = std::make_unique<PVSourceReplaceOperation>(id, &editor, &core, &buffer);
       operation->ReplaceText(request.hasText ? std::optional<std::u16string>(request.text) : std::nullopt,
                              PVSourceReplaceOperation::kFromEnd, 0);
@@ -84,6 +114,12 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       controller.CloseTypingRun();
       pvRunSourceMove(core, id);
       return pvHandledOperation();
+    case Kind::kCopyCut:
+      return CopyOrCut(editor, controller, id);
+    case Kind::kSourceCommand:
+      if (id != kIndentLines && id != kOutdentLines) return nullptr;
+      controller.CloseTypingRun();
+      return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
     case Kind::kSelectAll:
       core.SelectAll();
       return pvHandledOperation();

@@ -329,6 +329,7 @@ void PVWxSourceView::ShowController(PVSourceController& controller) {
     if (editor_) editor_->Destroy();
     editor_ = new SrcEditWnd(this, controller.View(), GetScrollBarCtrl(false), GetScrollBarCtrl(true));
     editor_->SetEditorFont("Courier New", 10);
+    editor_->SetCommandHost(&controller);
     controller_ = &controller;
     LayoutControls();
   }
