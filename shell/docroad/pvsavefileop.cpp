@@ -153,14 +153,16 @@ PVInt32 sourceLineEndOf(PVInt32 mode) {
   }
 }
 
-// The output encoding an XML declaration's name stands for, ignoring case.
-std::optional<PVInt32> encodingCodeNamed(std::u16string_view name) {
+// The output encoding an XML declaration's name stands for, ignoring case:
+// the current one when the name is its own (UTF-16 names both byte orders).
+std::optional<PVInt32> encodingCodeNamed(std::u16string_view name, PVInt32 current) {
   const auto lower = [](std::u16string_view text) {
     std::u16string folded(text);
     for (char16_t& c : folded)
       if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
     return folded;
   };
+  if (const PVWChar* own = pvDeclaredEncodingName(current); own && lower(own) == lower(name)) return current;
   for (PVInt32 code = 1; code <= 6; ++code)
     if (const PVWChar* known = pvDeclaredEncodingName(code); known && lower(known) == lower(name)) return code;
   return std::nullopt;
@@ -191,7 +193,7 @@ std::string pvSavedSourceBytes(PVDocument& document, PVSourceController& source)
   // encoding the program writes.
   PVInt32 code = document.GetOutputEncoding();
   if (const std::optional<std::u16string> declared = buffer.GetDeclaredEncoding())
-    if (const std::optional<PVInt32> named = encodingCodeNamed(*declared)) code = *named;
+    if (const std::optional<PVInt32> named = encodingCodeNamed(*declared, code)) code = *named;
   return encodedText(document, code, markup);
 }
 
