@@ -36,6 +36,8 @@ public:
   // default_font_size); the rows are laid out again.
   void SetEditorFont(const wxString& face, int pointSize);
   const wxFont& GetEditorFont() const { return font_; }
+  // The width of one character of the editor font.
+  PVInt32 EditorCharWidth() const { return view_ ? view_->CharWidth() : 0; }
   // The core's state on screen: caret, bars and a repaint, after a change
   // made from outside the window's own events.
   void SyncView();
@@ -57,6 +59,8 @@ public:
   // The context menu's entries with their enabled states; at a client point,
   // or at the caret for (-1, -1).
   std::unique_ptr<wxMenu> MakeContextMenu() const;
+  // The command of a context-menu entry's id; 0 for another id.
+  static PVInt32 ContextMenuCommand(int menuId);
   wxPoint ContextMenuPoint() const;
 
   // What the core asks of its window.

@@ -12,12 +12,25 @@
 #include "sourceview/wx/srceditwnd.h"
 #include "sourceview/wx/srceditwxclipboard.h"
 
+#include <array>
+
 #include <wx/menu.h>
 
 namespace {
 
 constexpr int kDragTickMs = 100;
 constexpr PVUInt16 kNoMouseWhileRecording = 5100;
+
+// The context menu's entries; the toolkit's menus take ids below 0x7FFF
+// only, so the entries have ids of their own from this one.
+constexpr int kContextMenuFirstId = 0x7F00;
+struct ContextEntry {
+  PVInt32 command;
+  const char* text;
+};
+constexpr std::array<ContextEntry, 6> kContextEntries{{
+    {57643, "&Undo"}, {57644, "&Redo"}, {57635, "Cu&t"}, {57634, "&Copy"}, {57637, "&Paste"}, {57642, "&Select All"},
+}};
 
 }  // namespace
 
@@ -133,16 +146,18 @@ void SrcEditWnd::OnSetCursor(wxSetCursorEvent& event) {
 std::unique_ptr<wxMenu> SrcEditWnd::MakeContextMenu() const {
   auto menu = std::make_unique<wxMenu>();
   const bool selected = view_ && view_->Core().Selection().IsActive();
-  const auto add = [&](int id, const char* text, bool enabled) { menu->Append(id, text)->Enable(enabled); };
-  add(57643, "&Undo", host_ && host_->CanUndo());
-  add(57644, "&Redo", host_ && host_->CanRedo());
-  menu->AppendSeparator();
-  add(57635, "Cu&t", selected);
-  add(57634, "&Copy", selected);
-  add(57637, "&Paste", clipboard_ && clipboard_->HasText());
-  menu->AppendSeparator();
-  add(57642, "&Select All", true);
+  const bool enabled[] = {host_ && host_->CanUndo(), host_ && host_->CanRedo(), selected, selected,
+                          clipboard_ && clipboard_->HasText(), true};
+  for (std::size_t i = 0; i < kContextEntries.size(); ++i) {
+    if (i == 2 || i == 5) menu->AppendSeparator();
+    menu->Append(kContextMenuFirstId + int(i), kContextEntries[i].text)->Enable(enabled[i]);
+  }
   return menu;
+}
+
+PVInt32 SrcEditWnd::ContextMenuCommand(int menuId) {
+  const int index = menuId - kContextMenuFirstId;
+  return index >= 0 && index < int(kContextEntries.size()) ? kContextEntries[std::size_t(index)].command : 0;
 }
 
 wxPoint SrcEditWnd::ContextMenuPoint() const {
@@ -171,15 +186,8 @@ void SrcEditWnd::OnContextMenu(wxContextMenuEvent& event) {
 }
 
 void SrcEditWnd::OnMenu(wxCommandEvent& event) {
-  if (event.GetId() >= 25034 && event.GetId() <= 25068) {
-    RunCommand(event.GetId());
-    return;
-  }
-  switch (event.GetId()) {
-    case 57632: case 57634: case 57635: case 57636: case 57637: case 57642: case 57643: case 57644:
-      RunCommand(event.GetId());
-      return;
-    default:
-      event.Skip();
-  }
+  if (const PVInt32 command = ContextMenuCommand(event.GetId()))
+    RunCommand(command);
+  else
+    event.Skip();
 }
