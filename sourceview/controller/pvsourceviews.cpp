@@ -3,6 +3,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/memory/pvheap.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
 #include "engine/operations/pvophistory.h"
 #include "model/document/pvcmdtarget.h"
@@ -11,6 +12,7 @@
 #include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemoves.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
+#include "sourceview/operations/pvsourcewrapoperation.h"
 
 #include <optional>
 
@@ -22,6 +24,10 @@ constexpr PVInt32 kCopy = 57634;
 constexpr PVInt32 kPaste = 57637;
 constexpr PVInt32 kIndentLines = 442;
 constexpr PVInt32 kOutdentLines = 443;
+
+PVSourceFormatter FormatterOf(PVDocEditor& editor) {
+  return [&editor](std::u16string_view markup, PVInt32 indent) { return pvFormatInsertedMarkup(editor, markup, indent); };
+}
 
 // Copy puts the selected text on the clipboard with LF breaks; Cut then
 // deletes it as one step. Nothing without a selection, and no Cut while an
@@ -102,7 +108,29 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       return operation.release();
     }
     case Kind::kInsert:
-      return new PVSourceInsertOperation(id, &editor, &core, &buffer, request.text);
+      return new PVSourceInsertOperation(id, &editor, &core, &buffer, request.text, FormatterOf(editor));
+    case Kind::kWrap: {
+      controller.CloseTypingRun();
+      // Elements go in as tags the pretty printer lays out; comments and
+      // processing instructions as they are.
+      std::unique_ptr<PVSourceWrapOperation> operation;
+      if (request.prefix.starts_with(u"<!--") || request.prefix.starts_with(u"<?")) {
+        operation = std::make_unique<PVSourceWrapOperation>(id, &editor, &core, &buffer);
+      } else {
+        operation = std::make_unique<PVSourceTagWrapOperation>(id, &editor, &core, &buffer, FormatterOf(editor));
+        operation->SetElementName(request.prefix.substr(1, request.prefix.size() - 2));
+      }
+      operation->SetStartText(request.prefix);
+      operation->SetEndText(request.suffix);
+      return operation.release();
+    }
+    case Kind::kLink: {
+      controller.CloseTypingRun();
+      auto operation = std::make_unique<PVSourceLinkOperation>(id, &editor, &core, &buffer, FormatterOf(editor));
+      const PVWChar* target = command.GetString();
+      operation->SetLink(target ? std::optional<std::u16string>(target) : std::nullopt, std::nullopt);
+      return operation.release();
+    }
     case Kind::kDelete: {
       // Without a selection the character after the caret goes.
       if (!core.Selection().IsActive() && core.ExtendRight() != 0) return pvHandledOperation();

@@ -9,10 +9,12 @@
 
 namespace {
 
-bool startsLine(std::u16string_view text, std::size_t i) {
-  if (i == 0) return true;
-  const char16_t before = text[i - 1];
-  return before == u'\n' || (before == u'\r' && text[i] != u'\n');
+// Where the line starting at `from` ends, its break included.
+std::size_t lineEnd(std::u16string_view text, std::size_t from) {
+  std::size_t i = text.find_first_of(u"\r\n", from);
+  if (i == std::u16string_view::npos) return text.size();
+  if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+  return i + 1;
 }
 
 }  // namespace
@@ -21,22 +23,18 @@ std::u16string pvIndentedLines(std::u16string_view text, bool outdent, PVInt32 t
   if (text.empty()) return outdent ? std::u16string() : std::u16string(u"\t");
   std::u16string result;
   result.reserve(text.size() + 16);
-  for (std::size_t i = 0; i < text.size();) {
-    if (!startsLine(text, i)) {
-      result += text[i++];
-      continue;
-    }
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = lineEnd(text, start);
+    std::size_t from = start;
     if (!outdent) {
       result += u'\t';
-      result += text[i++];
-      continue;
-    }
-    if (text[i] == u'\t') {
-      ++i;
+    } else if (text[from] == u'\t') {
+      ++from;
     } else {
-      for (PVInt32 n = 0; n < tabColumns && i < text.size() && text[i] == u' '; ++n) ++i;
+      for (PVInt32 n = 0; n < tabColumns && from < end && text[from] == u' '; ++n) ++from;
     }
-    if (i < text.size() && !startsLine(text, i)) result += text[i++];
+    result.append(text.substr(from, end - from));
+    start = end;
   }
   return result;
 }

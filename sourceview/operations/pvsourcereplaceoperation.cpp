@@ -4,6 +4,7 @@
 #include "base/memory/pvheap.h"
 #include "sourceview/buffer/srceditbuffer.h"
 #include "sourceview/core/srceditcore.h"
+#include "sourceview/core/srceditindent.h"
 
 #include <utility>
 
@@ -110,7 +111,13 @@ PVWChar* PVSourceReplaceOperation::GetScriptText() {
 }
 
 PVSourceInsertOperation::PVSourceInsertOperation(PVInt32 commandId, PVCmdTarget* target, SrcEditCore* window,
-                                                 SrcEditBuffer* buffer, const std::u16string& text)
+                                                 SrcEditBuffer* buffer, const std::u16string& text,
+                                                 const PVSourceFormatter& formatter)
     : PVSourceReplaceOperation(commandId, target, window, buffer) {
-  ReplaceText(text, kFromEnd, 0);
+  if (!formatter) {
+    ReplaceText(text, kFromEnd, 0);
+    return;
+  }
+  const SrcEditRange& at = CapturedSelection();
+  ReplaceText(formatter(text, srcEditGetIndentWidth(buffer, at.startLine, at.startOffset)), kFromEnd, 0);
 }

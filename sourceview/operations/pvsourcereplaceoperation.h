@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sourceview/operations/pvsourceformatter.h"
 #include "sourceview/operations/pvsourceoperation.h"
 
 #include <optional>
@@ -46,11 +47,12 @@ private:
   PVInt32 secondCount_ = 0;
 };
 
-// Inserts a fixed text at the selection: an empty element, a rule.
+// Inserts a fixed text at the selection: an empty element, a rule; with a
+// formatter re-formatted at the indentation of the selection's line.
 class PVSourceInsertOperation : public PVSourceReplaceOperation {
 public:
   PVSourceInsertOperation(PVInt32 commandId, PVCmdTarget* target, SrcEditCore* window, SrcEditBuffer* buffer,
-                          const std::u16string& text);
+                          const std::u16string& text, const PVSourceFormatter& formatter = {});
 };
 
 // The number of backspace characters (U+0008) a text starts with.
