@@ -23,6 +23,8 @@
 #include "engine/editor/pvsourcemodefactory.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/wx/srceditwnd.h"
+#include "sourceview/buffer/srceditbuffer.h"
+#include "base/memory/pvheap.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/scrolbar.h>
@@ -353,6 +355,16 @@ void PVWxSourceView::FocusContent() {
 }
 
 wxWindow* PVWxSourceView::GetContent() const { return editor_; }
+
+std::u16string PVWxSourceView::GetShownText() const {
+  if (!editor_) return pvFromWx(text_->GetText());
+  SrcEditBuffer& buffer = editor_->Buffer();
+  PVWChar* text = buffer.GetText(buffer.FirstPos(), buffer.LastPos(), kLineEndLf);
+  if (!text) return {};
+  std::u16string shown(text);
+  pvFree(text);
+  return shown;
+}
 
 // ---- PVWxBrowseView ----
 
