@@ -12,6 +12,8 @@
 #include "platform/ui/pvmsgbox.h"
 #include "sourceview/buffer/srceditline.h"
 #include "sourceview/core/srceditreport.h"
+#include "sourceview/operations/pvsourcemovetext.h"
+#include "sourceview/operations/pvsourcereplaceoperation.h"
 #include "sourceview/operations/pvsourcetypingoperation.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int kLongLinesBroken = 25083;
+constexpr PVInt32 kDragMove = 450, kDragDelete = 451, kDropInsert = 452;
 constexpr int kLongLinesBrokenToo = 25084;
 
 std::u16string joinLines(std::initializer_list<std::u16string_view> lines) {
@@ -240,13 +243,30 @@ bool PVSourceController::DispatchCommand(PVInt32 commandId) {
   return pvDispatchCommand(*target_, command);
 }
 
-bool PVSourceController::DispatchOperation(PVInt32 commandId, void* operation) {
-  if (!target_) {
-    delete static_cast<PVOperation*>(operation);
-    return false;
-  }
-  PVCommand command(commandId, operation, nullptr);
+bool PVSourceController::DispatchOperation(PVInt32 commandId, PVOperation* operation) {
+  std::unique_ptr<PVOperation> owned(operation);
+  if (!target_) return false;
+  PVCommand command(commandId, owned.release(), nullptr);
   return pvDispatchCommand(*target_, command);
+}
+
+bool PVSourceController::MoveSelectionTo(PVInt32 line, PVInt32 offset) {
+  CloseTypingRun();
+  return DispatchOperation(kDragMove, pvNewSourceMoveOperation(kDragMove, target_, Core(), buffer_, line, offset));
+}
+
+bool PVSourceController::DeleteDraggedText() {
+  CloseTypingRun();
+  auto operation = std::make_unique<PVSourceReplaceOperation>(kDragDelete, target_, &Core(), &buffer_);
+  operation->ReplaceText(std::u16string(), PVSourceReplaceOperation::kFromEnd, 0);
+  return DispatchOperation(kDragDelete, operation.release());
+}
+
+bool PVSourceController::InsertDroppedText(const std::u16string& text) {
+  CloseTypingRun();
+  auto operation = std::make_unique<PVSourceReplaceOperation>(kDropInsert, target_, &Core(), &buffer_);
+  operation->ReplaceText(text, PVSourceReplaceOperation::kSelectNewText, 0);
+  return DispatchOperation(kDropInsert, operation.release());
 }
 
 bool PVSourceController::CanUndo() const {

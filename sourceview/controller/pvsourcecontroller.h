@@ -14,6 +14,7 @@
 
 class PVCmdTarget;
 class PVDocument;
+class PVOperation;
 class PVSourceTypingOperation;
 
 // The plain-text view of one document editor: the text buffer and its
@@ -75,7 +76,9 @@ public:
 
   // The editor window's side.
   bool DispatchCommand(PVInt32 commandId) override;
-  bool DispatchOperation(PVInt32 commandId, void* operation) override;
+  bool MoveSelectionTo(PVInt32 line, PVInt32 offset) override;
+  bool DeleteDraggedText() override;
+  bool InsertDroppedText(const std::u16string& text) override;
   bool OpenTypingRun() override { return BeginTypingRun() != nullptr; }
   void AddTyped(PVWChar c) override;
   void AddDeleted(PVWChar c) override;
@@ -85,6 +88,8 @@ public:
   bool IsRecordingMacro() const override;
 
 private:
+  // The operation through the command target, which takes it over.
+  bool DispatchOperation(PVInt32 commandId, PVOperation* operation);
   // The open run while it is still the history's newest step.
   PVSourceTypingOperation* LiveTypingRun() const;
 

@@ -2,6 +2,8 @@
 
 #include "base/core/pvtypes.h"
 
+#include <string>
+
 // What the editor window asks of the document it shows: its commands carried
 // out by the document's command target, the typing run that turns keystrokes
 // into one undoable step, and the facts its menus and clicks depend on.
@@ -12,9 +14,12 @@ public:
   // The command, without an operation, through the document's command
   // target; false when no target carried it out.
   virtual bool DispatchCommand(PVInt32 commandId) = 0;
-  // The command carrying an operation made by the window (drags, drops);
-  // the target takes the operation over either way.
-  virtual bool DispatchOperation(PVInt32 commandId, void* operation) = 0;
+  // Drag and drop, each one undoable step: the selection moved to a place
+  // in the same text (450); the dragged selection deleted when it went to
+  // another window (451); a dropped text inserted at the caret (452).
+  virtual bool MoveSelectionTo(PVInt32 line, PVInt32 offset) = 0;
+  virtual bool DeleteDraggedText() = 0;
+  virtual bool InsertDroppedText(const std::u16string& text) = 0;
 
   // The typing run: opened once through the command target, fed with every
   // character typed or taken by Backspace, closed by anything else.

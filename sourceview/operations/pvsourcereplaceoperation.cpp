@@ -31,6 +31,7 @@ PVSourceReplaceOperation::PVSourceReplaceOperation(PVInt32 commandId, PVCmdTarge
 
 void PVSourceReplaceOperation::SetSelectionMode(PVInt32 mode, PVInt32 firstCount, PVInt32 secondCount) {
   mode_ = mode, firstCount_ = firstCount, secondCount_ = secondCount;
+  if (NewText()) ComputeAfterSelection();
 }
 
 void PVSourceReplaceOperation::ReplaceText(const std::optional<std::u16string>& text, PVInt32 mode, PVInt32 count) {

@@ -26,6 +26,7 @@ public:
   // the text's start reach back over as many characters before an empty
   // selection.
   void ReplaceText(const std::optional<std::u16string>& text, PVInt32 mode, PVInt32 count);
+  // Once the text is set, the selection after Do and Redo follows at once.
   void SetSelectionMode(PVInt32 mode, PVInt32 firstCount, PVInt32 secondCount);
   // The selected text; none for an empty selection.
   std::optional<std::u16string> GetSelectedText() const;

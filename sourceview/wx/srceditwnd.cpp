@@ -5,6 +5,7 @@
 #include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/core/srceditview.h"
 #include "sourceview/core/srceditrowpainter.h"
+#include "sourceview/wx/srceditdroptarget.h"
 #include "sourceview/wx/srceditwxclipboard.h"
 #include "sourceview/wx/srceditwxsurface.h"
 
@@ -64,6 +65,7 @@ SrcEditWnd::SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, Src
   clipboard_ = std::make_unique<SrcEditWxClipboard>();
   Core().SetClipboard(clipboard_.get());
   dragTimer_.SetOwner(this);
+  SetDropTarget(new SrcEditDropTarget(*this));
   BindInput();
   // An editor that goes before the window leaves it blank.
   if (!ownedView_) view_->SetReleaseHandler([this] { view_ = nullptr; });

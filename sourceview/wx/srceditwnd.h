@@ -58,6 +58,14 @@ public:
   void EndTypingRun();
   // The context menu's entries with their enabled states; at a client point,
   // or at the caret for (-1, -1).
+  // Drag and drop: the caret follows the place a drag would drop at; a text
+  // dropped at a client point is moved (from this window or another editor
+  // window) or copied there as one undoable step; false when nothing went in.
+  void ShowDropPlace(PVInt32 x, PVInt32 y);
+  bool DropText(const std::u16string& text, PVInt32 x, PVInt32 y, bool copy);
+  // The selected text dragged out; whether it went anywhere.
+  bool StartDrag();
+
   std::unique_ptr<wxMenu> MakeContextMenu() const;
   // The command of a context-menu entry's id; 0 for another id.
   static PVInt32 ContextMenuCommand(int menuId);

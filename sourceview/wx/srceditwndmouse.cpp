@@ -55,6 +55,15 @@ void SrcEditWnd::OnLeftDown(wxMouseEvent& event) {
   }
   if (core.Selection().IsActive() && event.ShiftDown()) {
     core.ExtendToPoint(point.x, point.y, core.Selection().Current().mode);
+  } else if (core.Selection().IsActive() && core.IsPointInSelection(point.x, point.y)) {
+    // The selected text is dragged; a drag that went nowhere is a click.
+    if (StartDrag()) {
+      Changed();
+      return;
+    }
+    core.MoveToPoint(point.x, point.y);
+    Changed();
+    return;
   } else {
     selectionMode_ = event.AltDown() ? SrcEditSelection::kBlock : SrcEditSelection::kStream;
     if (event.ShiftDown())

@@ -5,6 +5,7 @@
 #include "sourceview/layout/srceditmeasure.h"
 #include "sourceview/operations/pvsourceeditfailure.h"
 #include "sourceview/operations/pvsourceindent.h"
+#include "sourceview/operations/pvsourcemovetext.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
 #include "sourceview/operations/pvsourcetypingoperation.h"
 #include "sourceview/operations/pvsourcewrapoperation.h"
@@ -361,4 +362,37 @@ TEST_F(SourceOperations, TagsAreFormattedAndLinksEscapeTheirTargets) {
     EXPECT_EQ(statement(font), f.expected);
   }
   pvSetMacroRecorder(before);
+}
+
+TEST_F(SourceOperations, ADraggedSelectionMovesAsOneStepAndStaysSelected) {
+  struct Case {
+    const char* name;
+    SrcEditRange selection;
+    PVInt32 line, offset;
+    std::u16string after;
+    SrcEditRange selectionAfter;
+  };
+  const Case cases[] = {
+      {"back to an earlier line", {3, 0, 3, 5}, 1, 0, u"thirdfirst\r\nsecond\r\n line\r\nlast", {1, 0, 1, 5}},
+      {"on to a later line", {1, 0, 1, 5}, 4, 4, u"\r\nsecond\r\nthird line\r\nlastfirst", {4, 4, 4, 9}},
+      {"over a line end", {1, 3, 2, 2}, 3, 0, u"fircond\r\nst\r\nsethird line\r\nlast", {2, 0, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kLines);
+    core_->SetSelection(c.selection);
+    std::unique_ptr<PVSourceReplaceOperation> move(
+        pvNewSourceMoveOperation(450, nullptr, *core_, buffer_, c.line, c.offset));
+    ASSERT_NE(move, nullptr);
+    move->Do();
+    EXPECT_EQ(Text(), c.after);
+    EXPECT_EQ(Selection(), c.selectionAfter);
+    move->Undo();
+    EXPECT_EQ(Text(), kLines);
+    move->Redo();
+    EXPECT_EQ(Text(), c.after);
+  }
+  Open(kLines);
+  core_->SetSelection({2, 1, 2, 4});
+  EXPECT_EQ(pvNewSourceMoveOperation(450, nullptr, *core_, buffer_, 2, 2), nullptr) << "inside itself";
 }

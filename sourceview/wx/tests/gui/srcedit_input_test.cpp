@@ -1,6 +1,9 @@
 // The source editor window's keyboard, mouse, commands and context menu over
 // a small markup text, with a document side that records what reaches it.
+#include "base/core/pvmessages.h"
 #include "platform/guitest/pvguitest.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
 #include "platform/wx/pvwxclipboard.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
 #include "sourceview/core/srceditcommandhost.h"
@@ -26,7 +29,15 @@ public:
     commands.push_back(id);
     return true;
   }
-  bool DispatchOperation(PVInt32 id, void*) override { return DispatchCommand(id); }
+  bool MoveSelectionTo(PVInt32 line, PVInt32 offset) override {
+    movedTo = {line, offset};
+    return DispatchCommand(450);
+  }
+  bool DeleteDraggedText() override { return DispatchCommand(451); }
+  bool InsertDroppedText(const std::u16string& text) override {
+    dropped = text;
+    return DispatchCommand(452);
+  }
   bool OpenTypingRun() override {
     if (!typing) ++runs, typed.clear(), deleted.clear();
     typing = true;
@@ -46,6 +57,8 @@ public:
   bool IsRecordingMacro() const override { return recording; }
 
   std::vector<PVInt32> commands;
+  std::pair<PVInt32, PVInt32> movedTo;
+  std::u16string dropped;
   std::u16string typed, deleted;
   int runs = 0;
   bool typing = false;
@@ -263,6 +276,7 @@ TEST_F(SrcEditInputTest, DraggingSelectsAltMakesABlockAndBelowTheWindowItGrowsWi
   EXPECT_EQ(Selection(), (SrcEditRange{2, 4, 3, 8}));
   EXPECT_EQ(Core().Selection().Current().mode, SrcEditSelection::kStream);
 
+  Caret(1, 0);
   Mouse(wxEVT_LEFT_DOWN, PointOf(2, 4), false, true);
   Mouse(wxEVT_MOTION, PointOf(3, 8));
   EXPECT_EQ(Core().Selection().Current().mode, SrcEditSelection::kBlock);
@@ -322,6 +336,35 @@ TEST_F(SrcEditInputTest, TheContextMenuHasItsSixEntriesAndOpensAtTheCaret) {
   const wxPoint point = window_->ContextMenuPoint();
   EXPECT_EQ(point.y, 4 * Core().LineHeight() + Core().LineHeight() / 2);
   EXPECT_EQ(point.x, Core().CaretClientX() + window_->EditorCharWidth() / 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SrcEditInputTest, DropsMoveWithinTheWindowCopyWithCtrlAndRefuseEmptyTextsAndAssetMessages) {
+  PVHeadlessUserInterface ui(false);
+  pvSetUserInterface(&ui);
+  // A text from elsewhere goes in at the drop place, also inside the
+  // selection, which it does not replace.
+  Core().SetSelection({3, 10, 3, 14});
+  EXPECT_TRUE(window_->DropText(u"inside", PointOf(3, 11).x, PointOf(3, 11).y, true));
+  EXPECT_EQ(host_.dropped, u"inside");
+  EXPECT_EQ(Selection(), (SrcEditRange{3, 11, 3, 11}));
+  host_.commands.clear();
+  EXPECT_TRUE(window_->DropText(u"dropped", PointOf(2, 4).x, PointOf(2, 4).y, true));
+  EXPECT_EQ(host_.commands, (std::vector<PVInt32>{452}));
+  EXPECT_EQ(host_.dropped, u"dropped");
+  EXPECT_EQ(Selection(), (SrcEditRange{2, 4, 2, 4})) << "the caret at the drop place";
+
+  host_.commands.clear();
+  EXPECT_FALSE(window_->DropText(u"", PointOf(2, 4).x, PointOf(2, 4).y, true));
+  EXPECT_FALSE(window_->DropText(u"JavaScript:PVDragMsg(1)", PointOf(2, 4).x, PointOf(2, 4).y, true));
+  EXPECT_TRUE(host_.commands.empty());
+  ASSERT_EQ(ui.shown().size(), 2u);
+  EXPECT_EQ(ui.shown()[0].text, pvLoadMessage(4911));
+  EXPECT_EQ(ui.shown()[1].text, pvLoadMessage(4912));
+  pvSetUserInterface(nullptr);
 }
 
 }  // namespace
