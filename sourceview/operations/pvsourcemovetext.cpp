@@ -45,5 +45,8 @@ PVSourceReplaceOperation* pvNewSourceMoveOperation(PVInt32 commandId, PVCmdTarge
     operation->SetSelectionMode(PVSourceReplaceOperation::kFromStart, 0, length);
   else
     operation->SetSelectionMode(PVSourceReplaceOperation::kFromEnd, length, 0);
+  // Undo selects the text where it was dragged from.
+  operation->SetUndoSelection({buffer.LineNumberOf(selected.anchor.line), selected.anchor.offset,
+                               buffer.LineNumberOf(selected.end.line), selected.end.offset});
   return operation.release();
 }

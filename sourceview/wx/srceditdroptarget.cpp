@@ -4,18 +4,24 @@
 #include "sourceview/wx/srceditwnd.h"
 
 #include <wx/dataobj.h>
+#include <wx/utils.h>
 
 SrcEditDropTarget::SrcEditDropTarget(SrcEditWnd& window) : window_(window), text_(new wxTextDataObject) {
   SetDataObject(text_);
 }
 
-wxDragResult SrcEditDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult suggested) {
+namespace {
+// Copy while Ctrl is held, else move, whatever the desktop suggests.
+wxDragResult dropEffect() { return wxGetKeyState(WXK_CONTROL) ? wxDragCopy : wxDragMove; }
+}  // namespace
+
+wxDragResult SrcEditDropTarget::OnDragOver(wxCoord x, wxCoord y, wxDragResult) {
   window_.ShowDropPlace(x, y);
-  return suggested == wxDragCopy ? wxDragCopy : wxDragMove;
+  return dropEffect();
 }
 
-wxDragResult SrcEditDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult suggested) {
+wxDragResult SrcEditDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult) {
   if (!GetData()) return wxDragNone;
-  const bool copy = suggested == wxDragCopy;
-  return window_.DropText(pvFromWx(text_->GetText()), x, y, copy) ? suggested : wxDragNone;
+  const wxDragResult effect = dropEffect();
+  return window_.DropText(pvFromWx(text_->GetText()), x, y, effect == wxDragCopy) ? effect : wxDragNone;
 }

@@ -389,6 +389,7 @@ TEST_F(SourceOperations, ADraggedSelectionMovesAsOneStepAndStaysSelected) {
     EXPECT_EQ(Selection(), c.selectionAfter);
     move->Undo();
     EXPECT_EQ(Text(), kLines);
+    EXPECT_EQ(Selection(), c.selection);
     move->Redo();
     EXPECT_EQ(Text(), c.after);
   }
