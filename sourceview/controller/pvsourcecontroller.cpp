@@ -3,6 +3,10 @@
 #include "base/commands/pvcommand.h"
 #include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/settings/pvsourceeditsettings.h"
+#include "engine/settings/pvstartupsettings.h"
+#include "sourceview/controller/pvsourcetotreeoperation.h"
 #include "engine/host/pvenginebase.h"
 #include "model/document/pvcmdtarget.h"
 #include "model/document/pvdoccmdtarget.h"
@@ -46,7 +50,107 @@ const PVWChar kBrokenLine2[] = u"to be displayed. They have been broken into sma
 }  // namespace
 
 PVSourceController::PVSourceController(PVCmdTarget* target)
-    : target_(target), buffer_(this), view_(buffer_, this) {}
+    : target_(target),
+      settings_(pvSourceEditSettings(pvSettings())),
+      buffer_(this, settings_),
+      view_(buffer_, this) {}
+
+void PVSourceController::ApplySettings(const SrcEditSettings& settings) {
+  const bool fontChanged = settings.fontName != settings_.fontName || settings.fontSize != settings_.fontSize;
+  const bool indentChanged = settings.autoIndent != settings_.autoIndent;
+  settings_ = settings;
+  buffer_.ApplySettings(settings);
+  if (indentChanged) buffer_.SetAutoIndent(settings.autoIndent);
+  if (fontChanged && fontChanged_) fontChanged_();
+  // The rows are laid out again in the new tab size, wrapping and margin.
+  const SrcEditRange selection = Core().GetSelection();
+  Core().Initialise();
+  Core().SetSelection(selection);
+  Core().RefreshView(true, false);
+}
+
+void PVSourceController::ReloadSettings() {
+  buffer_.RebuildColourTable();
+  buffer_.LoadColourProfile();
+  ApplySettings(pvSourceEditSettings(pvSettings()));
+}
+
+PVInt32 PVSourceController::HoldWindow(bool release) {
+  if (!release) {
+    if (holds_++ == 0) Core().SetRedraw(false);
+  } else if (holds_ > 0 && --holds_ == 0) {
+    Core().SetRedraw(true);
+    Core().RefreshView(false, true);
+  }
+  return holds_;
+}
+
+int PVSourceController::LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {
+  ForgetTextOperations();
+  typing_ = nullptr;
+  buffer_.Clear();
+  const int status = path ? buffer_.LoadFile(path, encoding, hasBOM) : 0;
+  buffer_.Recolour();
+  Core().Initialise();
+  return status;
+}
+
+int PVSourceController::ReloadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {
+  if (!path) return 0;
+  Core().SetRedraw(false);
+  const int status = LoadFile(path, encoding, hasBOM);
+  GoToLastLine();
+  Core().SetRedraw(true);
+  Core().RefreshView(true, false);
+  return status;
+}
+
+void PVSourceController::GoToLastLine() {
+  const PVInt32 last = buffer_.GetLineCount();
+  Core().SetSelection({last, 0, last, 0});
+}
+
+bool PVSourceController::SaveFile(const PVWChar* path, PVFileEncoding encoding, bool withBOM) {
+  if (settings_.expandTabsOnSave && buffer_.ExpandTabs(std::max(1, settings_.tabSize)) > 0) {
+    const SrcEditRange selection = Core().GetSelection();
+    Core().Initialise();
+    Core().SetSelection(selection);
+  }
+  return buffer_.SaveFile(path, encoding, withBOM) == 0;
+}
+
+void PVSourceController::AppendText(std::u16string_view text) {
+  buffer_.AppendText(text.data(), text.size());
+  buffer_.Recolour();
+  Core().Initialise();
+}
+
+bool PVSourceController::HasWideCharacters() const {
+  for (const SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next)
+    for (const char16_t c : line->text.View())
+      if (c > 255) return true;
+  return false;
+}
+
+void PVSourceController::ForgetTextOperations() {
+  typing_ = nullptr;
+  auto* holder = target_ ? target_->GetHistoryHolder() : nullptr;
+  auto* history = holder ? dynamic_cast<PVOpHistory*>(holder->GetHistory()) : nullptr;
+  if (!history) return;
+  // Operations of a text that is gone point into it: those newer than the
+  // current one go, and the done ones up to the newest that acts on the text.
+  const auto actsOnText = [](PVOperation* operation) {
+    return dynamic_cast<PVSourceOperation*>(operation) || dynamic_cast<PVSourceToTreeOperation*>(operation);
+  };
+  history->DropNewest(-1);
+  PVInt32 done = 0, upTo = 0;
+  for (PVOperation* op = history->GetOldest(); op; op = op->GetNewer()) {
+    ++done;
+    if (actsOnText(op)) upTo = done;
+    if (op == history->GetCurrent()) break;
+  }
+  if (upTo > 0) history->DropOldest(upTo);
+}
 
 PVSourceController::~PVSourceController() = default;
 

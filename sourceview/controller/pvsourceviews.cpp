@@ -5,7 +5,6 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
-#include "engine/operations/pvophistory.h"
 #include "model/document/pvcmdtarget.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
@@ -49,27 +48,6 @@ PVOperation* CopyOrCut(PVDocEditor& editor, PVSourceController& controller, PVIn
   return operation.release();
 }
 
-// Whether an operation acts on the plain-text view's text.
-bool actsOnText(PVOperation* operation) {
-  return dynamic_cast<PVSourceOperation*>(operation) || dynamic_cast<PVSourceToTreeOperation*>(operation);
-}
-
-// The history's operations of the text the buffer held before: they point
-// into text that is gone. Those newer than the current one go, and the
-// done ones up to the newest that acts on the text.
-void forgetTextOperations(PVDocEditor& editor) {
-  auto* history = dynamic_cast<PVOpHistory*>(editor.GetHistory());
-  if (!history) return;
-  history->DropNewest(-1);
-  PVInt32 done = 0, upTo = 0;
-  for (PVOperation* op = history->GetOldest(); op; op = op->GetNewer()) {
-    ++done;
-    if (actsOnText(op)) upTo = done;
-    if (op == history->GetCurrent()) break;
-  }
-  if (upTo > 0) history->DropOldest(upTo);
-}
-
 }  // namespace
 
 PVSourceViews::PVSourceViews() = default;
@@ -86,7 +64,7 @@ void PVSourceViews::ForgetEditor(PVDocEditor& editor) { controllers_.erase(&edit
 bool PVSourceViews::TakeDocument(PVDocEditor& editor) {
   if (!editor.GetDocument()) return false;
   PVSourceController& controller = *ControllerOf(editor);
-  forgetTextOperations(editor);
+  controller.ForgetTextOperations();
   controller.SetSourceText(pvSourceTextWithMarkers(editor));
   controller.Attach();
   return true;

@@ -330,8 +330,12 @@ void PVWxSourceView::ShowController(PVSourceController& controller) {
   if (controller_ != &controller) {
     if (editor_) editor_->Destroy();
     editor_ = new SrcEditWnd(this, controller.View(), GetScrollBarCtrl(false), GetScrollBarCtrl(true));
-    editor_->SetEditorFont("Courier New", 10);
     editor_->SetCommandHost(&controller);
+    const auto takeFont = [this, &controller] {
+      if (editor_) editor_->SetEditorFont(pvToWx(controller.Settings().fontName), controller.Settings().fontSize);
+    };
+    takeFont();
+    controller.SetFontHandler(takeFont);
     controller_ = &controller;
     LayoutControls();
   }
