@@ -93,6 +93,7 @@ std::unique_ptr<PVContextMenu> pvBuildEditContextMenu(const PVMenuEntry* first, 
 }
 
 void pvDisableDocumentContextMenus() { gMenusDisabled = true; }
+bool pvDocumentContextMenusDisabled() { return gMenusDisabled; }
 
 std::unique_ptr<PVContextMenu> pvBuildContextMenu(PVDocEditor& editor, PVInt32 viewType) {
   if (gMenusDisabled) return nullptr;

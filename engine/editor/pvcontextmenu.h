@@ -43,6 +43,7 @@ enum PVContextViewType : PVInt32 { kContextViewNormal = 0, kContextViewBrowse = 
 std::unique_ptr<PVContextMenu> pvBuildContextMenu(PVDocEditor& editor, PVInt32 viewType);
 // Disables document context menus for the rest of the process.
 void pvDisableDocumentContextMenus();
+bool pvDocumentContextMenusDisabled();
 
 // Runs the chosen item through the target (the program's global one).
 void pvOnContextMenuCommand(PVCmdTarget& target, const PVContextMenu& menu, PVInt32 command);

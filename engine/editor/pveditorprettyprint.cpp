@@ -92,3 +92,11 @@ void pvFormatEditorMarkup(PVDocEditor& editor, std::u16string_view markup, const
   PVPrettyPrinter printer(options, EnvironmentOf(editor, &elements));
   printer.FormatInto(markup, sink);
 }
+
+std::u16string pvFormatInsertedMarkup(PVDocEditor& editor, std::u16string_view markup, int indent) {
+  const PVPrettyPrintOptions* options = pvSettings().pretty_printing_enabled ? editor.GetPrettyPrintOptions() : nullptr;
+  if (!options || options->noPrettyPrinting) return std::u16string(markup);
+  const PVEditorElementInfo elements(editor);
+  PVPrettyPrinter printer(options, EnvironmentOf(editor, &elements));
+  return printer.Format(markup, 1, indent).value_or(std::u16string(markup));
+}

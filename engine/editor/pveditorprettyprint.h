@@ -38,3 +38,7 @@ PVMarkupFormatter pvMarkupFormatter(PVDocEditor& editor);
 // The editor's formatting of the markup, handed to the sink as it is made;
 // the markup itself when the options say to leave it as it is.
 void pvFormatEditorMarkup(PVDocEditor& editor, std::u16string_view markup, const PVMarkupSink& sink);
+// Markup inserted into the plain-text view, re-formatted as a fragment whose
+// lines after the first are indented by `indent` columns; the markup itself
+// when the options say to leave it as it is.
+std::u16string pvFormatInsertedMarkup(PVDocEditor& editor, std::u16string_view markup, int indent);

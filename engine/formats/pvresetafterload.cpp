@@ -3,6 +3,7 @@
 #include "engine/editor/pvdoceditor.h"
 
 #include "base/core/pvmessages.h"
+#include "engine/editor/pvsourcemodefactory.h"
 #include "engine/host/pvenginealerts.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
@@ -52,8 +53,11 @@ void PVDocEditor::ResetAfterLoad(bool keepHistory) {
     }
     ResyncSelection();
     RefreshFormatInfo();
+    // A document shown in the plain-text view stays there, with its new text.
+    const bool plainText = IsSourceMode();
     ApplyViewMode();
     if (!keepHistory) ForgetHistory();
+    if (plainText) pvEnterSourceMode(*this);
     document->GetRoot()->ClearSubtreeChangeFlags();
   } catch (...) {
     ReleaseChange(false);

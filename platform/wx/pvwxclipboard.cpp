@@ -71,3 +71,8 @@ bool PVWxClipboard::Announce(const std::u16string& markup) {
   both->Add(own);
   return wxTheClipboard->SetData(both);
 }
+
+bool PVWxClipboard::SetPlainText(const std::u16string& text) {
+  OpenClipboard clipboard;
+  return clipboard.IsOpen() && wxTheClipboard->SetData(new wxTextDataObject(pvToWx(text)));
+}

@@ -19,6 +19,10 @@ public:
   // The local files of a copied file list, as full paths.
   std::vector<std::u16string> GetFileList() const override;
 
+  // Plain text only, as a text editor copies; false when the clipboard
+  // could not be opened.
+  bool SetPlainText(const std::u16string& text);
+
   // After a copy: the markup offered both as text and in the program's own
   // format. False when the clipboard could not be opened.
   bool Announce(const std::u16string& markup) override;

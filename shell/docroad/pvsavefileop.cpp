@@ -27,6 +27,7 @@
 #include "shell/docroad/pvdocservices.h"
 #include "shell/docroad/pvdocumenteditor.h"
 #include "engine/editor/pveditorsave.h"
+#include "sourceview/controller/pvsourcecontroller.h"
 
 #include <filesystem>
 #include <memory>
@@ -125,6 +126,48 @@ bool isBareEntity(const PVDocument& document) {
          document.GetPrologItems().GetCount() == 0;
 }
 
+// The bytes of a document's markup in an output encoding, with a byte-order
+// mark for UTF-16 always and for UTF-8 when the document was read with one,
+// and the document's line end appended when the markup does not end with a
+// line break.
+std::string encodedText(const PVDocument& document, PVInt32 code, std::u16string_view markup) {
+  PVByteStream bytes;
+  PVTextEncoder encoder(code, bytes);
+  if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
+      (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
+    encoder.WriteBOM();
+  encoder.WriteChars(markup.data(), markup.size());
+  if (markup.empty() || (markup.back() != u'\n' && markup.back() != u'\r')) {
+    const std::u16string_view end = lineEndOf(document.GetPrologMode());
+    encoder.WriteChars(end.data(), end.size());
+  }
+  return std::string(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength());
+}
+
+// The source buffer's line-end kind for the document's.
+PVInt32 sourceLineEndOf(PVInt32 mode) {
+  switch (mode) {
+    case PVDocument::kLineEndCR: return kLineEndCr;
+    case PVDocument::kLineEndCRLF: return kLineEndCrLf;
+    default: return kLineEndLf;
+  }
+}
+
+// The output encoding an XML declaration's name stands for, ignoring case:
+// the current one when the name is its own (UTF-16 names both byte orders).
+std::optional<PVInt32> encodingCodeNamed(std::u16string_view name, PVInt32 current) {
+  const auto lower = [](std::u16string_view text) {
+    std::u16string folded(text);
+    for (char16_t& c : folded)
+      if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+    return folded;
+  };
+  if (const PVWChar* own = pvDeclaredEncodingName(current); own && lower(own) == lower(name)) return current;
+  for (PVInt32 code = 1; code <= 6; ++code)
+    if (const PVWChar* known = pvDeclaredEncodingName(code); known && lower(known) == lower(name)) return code;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPath, std::u16string_view newPath) {
@@ -136,19 +179,22 @@ std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPa
     if (isBareEntity(document)) writer.SetOptions(PVMarkupOutput::kNoProlog);
     writer.WriteDocument(text, false, false);
   }
-  const PVInt32 code = document.GetOutputEncoding();
-  PVByteStream bytes;
-  PVTextEncoder encoder(code, bytes);
-  if (code == PVTextEncoder::kUtf16LE || code == PVTextEncoder::kUtf16BE ||
-      (code == PVTextEncoder::kUtf8 && document.HasByteOrderMark()))
-    encoder.WriteBOM();
-  encoder.WriteChars(text.GetText(), text.GetLength());
-  const std::u16string_view written(text.GetText(), text.GetLength());
-  if (written.empty() || (written.back() != u'\n' && written.back() != u'\r')) {
-    const std::u16string_view end = lineEndOf(document.GetPrologMode());
-    encoder.WriteChars(end.data(), end.size());
-  }
-  return std::string(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetLength());
+  return encodedText(document, document.GetOutputEncoding(), std::u16string_view(text.GetText(), text.GetLength()));
+}
+
+std::string pvSavedSourceBytes(PVDocument& document, PVSourceController& source) {
+  pvSettleOutputEncoding(document);
+  SrcEditMarkupBuffer& buffer = source.Buffer();
+  PVWChar* text = buffer.GetText(buffer.FirstPos(), buffer.LastPos(), sourceLineEndOf(document.GetPrologMode()));
+  if (!text) pvThrowOutOfMemory();
+  const std::u16string markup(text);
+  pvFree(text);
+  // The text's own declaration says how it is written, when it names an
+  // encoding the program writes.
+  PVInt32 code = document.GetOutputEncoding();
+  if (const std::optional<std::u16string> declared = buffer.GetDeclaredEncoding())
+    if (const std::optional<PVInt32> named = encodingCodeNamed(*declared, code)) code = *named;
+  return encodedText(document, code, markup);
 }
 
 PVSaveFileOp::PVSaveFileOp(PVInt32 commandId, PVShellDocEditor* editor)
@@ -171,8 +217,9 @@ PVWChar* PVSaveFileOp::GetScriptText() {
 }
 
 void PVSaveFileOp::ValidateBeforeSave() {
-  // A document shown only as plain text has no markup to check.
-  if (editor_->GetPlainTextSource()) return;
+  // A document shown only as plain text has no markup to check, and the
+  // text of the plain-text view is checked when it goes back to the tree.
+  if (editor_->GetPlainTextSource() || editor_->IsSourceMode()) return;
   if (!pvGetIniBool(u"validate_before_export", true) || !pvMessageBoxMode().interfaceOn) return;
   PVValidationFlags& flags = pvValidationFlags();
   flags = PVValidationFlags{};
@@ -202,7 +249,10 @@ void PVSaveFileOp::WriteFile() {
   // tree holds none of it.
   const std::u16string& path = GetTargetPath();
   const std::optional<PVPlainTextSource>& plainText = editor_->GetPlainTextSource();
+  // In the plain-text view the text shown is the document.
+  PVSourceController* source = editor_->IsSourceMode() ? editor_->GetSourceController() : nullptr;
   const std::string bytes = plainText ? plainText->bytes
+                            : source  ? pvSavedSourceBytes(*editor_->GetDocument(), *source)
                                       : pvSavedDocumentBytes(*editor_->GetDocument(), editor_->GetDocumentPath(), path);
   PVReplacingFile file(pvNativePath(path));
   if (file.IsOpen() && file.Write(bytes.data(), bytes.size()) && file.Commit()) return;

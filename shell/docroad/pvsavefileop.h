@@ -45,3 +45,8 @@ private:
 // written relative to `newPath`.
 std::string pvSavedDocumentBytes(class PVDocument& document, std::u16string_view oldPath,
                                  std::u16string_view newPath);
+// The bytes of the plain-text view's text saved as the document: in the
+// encoding its XML declaration names (the document's output encoding when it
+// names none the program writes), with the document's byte-order mark and
+// line-end rules.
+std::string pvSavedSourceBytes(class PVDocument& document, class PVSourceController& source);

@@ -7,6 +7,9 @@
 #include "shell/docroad/pvdocpaths.h"
 #include "shell/docroad/pvsavefileop.h"
 #include "shell/tests/doc_road_fakes.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "sourceview/controller/pvsourcecontroller.h"
+#include "sourceview/controller/pvsourceviews.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -230,6 +233,61 @@ TEST_F(SaveTest, TheSavedBytesFollowTheEncodingsByteOrderMarkAndLineEndRules) {
     const std::string bytes = pvSavedDocumentBytes(document, Path16("a.xml"), Path16("a.xml"));
     EXPECT_TRUE(bytes.ends_with(end)) << mode << ": " << bytes;
   }
+}
+
+// Save in the plain-text view writes the view's text: in the encoding its
+// declaration names, with the byte-order mark the document was read with and
+// its line ends; the saved file reopens into the same text.
+TEST_F(SaveTest, SaveInThePlainTextViewWritesTheTextAndTheFileReopensIdentical) {
+  PVSourceViews views;
+  pvSetSourceViewService(&views);
+  const struct {
+    const char* name;
+    std::string file;
+    std::u16string typed;
+    std::string expected;
+  } cases[] = {
+      {"UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>text</a>\n",
+       u"\u00e9", "<a>\xC3\xA9text</a>\n"},
+      {"UTF-8 with a byte-order mark",
+       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>text</a>\n",
+       u"x", "\xEF\xBB\xBF<?xml"},
+      {"UTF-16 big-endian", std::string("\xFE\xFF\0<\0a\0>\0t\0<\0/\0a\0>\0\n", 20), u"x",
+       std::string("\xFE\xFF", 2)},
+      {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\n<a>text</a>\n",
+       u"\u00e9", "<a>\xE9text</a>\n"},
+      {"CR LF line ends", "<?xml version=\"1.0\"?>\r\n<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]>\r\n<a>text</a>\r\n", u"x",
+       "<a>xtext</a>\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(Path("a.xml"), c.file);
+    PVDoc* doc = Open("a.xml");
+    ASSERT_NE(doc, nullptr);
+    PVShellDocEditor& editor = *doc->GetEditor();
+    ASSERT_TRUE(pvEnterSourceMode(editor));
+    PVSourceController& source = *editor.GetSourceController();
+    SrcEditPos start, end;
+    ASSERT_TRUE(source.Buffer().FindFirst(u"<a>", start, end));
+    const PVInt32 line = source.Buffer().LineNumberOf(end.line);
+    source.Core().SetSelection({line, end.offset, line, end.offset});
+    ASSERT_EQ(source.Core().InsertText(c.typed), 0);
+    editor.AddChanges(1);
+    const std::u16string shown = source.Buffer().WholeText();
+    ASSERT_TRUE(doc->OnCommand(PVDoc::kCmdSave));
+    const std::string saved = readFile(Path("a.xml"));
+    EXPECT_NE(saved.find(c.expected), std::string::npos) << saved;
+    EXPECT_TRUE(c.file.starts_with("\xEF\xBB\xBF") == saved.starts_with("\xEF\xBB\xBF"));
+    EXPECT_FALSE(doc->IsModified());
+    Manager().Close(Manager().IndexOf(doc));
+
+    PVDoc* again = Open("a.xml");
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(pvEnterSourceMode(*again->GetEditor()));
+    EXPECT_EQ(again->GetEditor()->GetSourceController()->Buffer().WholeText(), shown);
+    Manager().Close(Manager().IndexOf(again));
+  }
+  pvSetSourceViewService(nullptr);
 }
 
 // SGML names no encoding: the markup the views show is the markup saved, in

@@ -3,11 +3,21 @@
 #include "base/commands/pvcommand.h"
 #include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/settings/pvsourceeditsettings.h"
+#include "engine/settings/pvstartupsettings.h"
+#include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "engine/host/pvenginebase.h"
+#include "model/document/pvcmdtarget.h"
+#include "model/document/pvdoccmdtarget.h"
+#include "model/document/pvdochistory.h"
 #include "model/document/pvdocument.h"
 #include "platform/ui/pvmessageboxes.h"
 #include "platform/ui/pvmsgbox.h"
 #include "sourceview/buffer/srceditline.h"
 #include "sourceview/core/srceditreport.h"
+#include "sourceview/operations/pvsourcemovetext.h"
+#include "sourceview/operations/pvsourcereplaceoperation.h"
 #include "sourceview/operations/pvsourcetypingoperation.h"
 
 #include <algorithm>
@@ -15,6 +25,7 @@
 namespace {
 
 constexpr int kLongLinesBroken = 25083;
+constexpr PVInt32 kDragMove = 450, kDragDelete = 451, kDropInsert = 452;
 constexpr int kLongLinesBrokenToo = 25084;
 
 std::u16string joinLines(std::initializer_list<std::u16string_view> lines) {
@@ -28,13 +39,118 @@ std::u16string joinLines(std::initializer_list<std::u16string_view> lines) {
   return text;
 }
 
+const PVDocHistory* historyOf(const PVCmdTarget* target) {
+  const PVDocCmdTarget* holder = target ? target->GetHistoryHolder() : nullptr;
+  return holder ? holder->GetHistory() : nullptr;
+}
+
 const PVWChar kBrokenLine1[] = u"There are one or more lines in this document that are too long";
 const PVWChar kBrokenLine2[] = u"to be displayed. They have been broken into smaller lines.";
 
 }  // namespace
 
 PVSourceController::PVSourceController(PVCmdTarget* target)
-    : target_(target), buffer_(this), view_(buffer_, this) {}
+    : target_(target),
+      settings_(pvSourceEditSettings(pvSettings())),
+      buffer_(this, settings_),
+      view_(buffer_, this) {}
+
+void PVSourceController::ApplySettings(const SrcEditSettings& settings) {
+  const bool fontChanged = settings.fontName != settings_.fontName || settings.fontSize != settings_.fontSize;
+  const bool indentChanged = settings.autoIndent != settings_.autoIndent;
+  settings_ = settings;
+  buffer_.ApplySettings(settings);
+  if (indentChanged) buffer_.SetAutoIndent(settings.autoIndent);
+  if (fontChanged && fontChanged_) fontChanged_();
+  // The rows are laid out again in the new tab size, wrapping and margin.
+  const SrcEditRange selection = Core().GetSelection();
+  Core().Initialise();
+  Core().SetSelection(selection);
+  Core().RefreshView(true, false);
+}
+
+void PVSourceController::ReloadSettings() {
+  buffer_.RebuildColourTable();
+  buffer_.LoadColourProfile();
+  ApplySettings(pvSourceEditSettings(pvSettings()));
+}
+
+PVInt32 PVSourceController::HoldWindow(bool release) {
+  if (!release) {
+    if (holds_++ == 0) Core().SetRedraw(false);
+  } else if (holds_ > 0 && --holds_ == 0) {
+    Core().SetRedraw(true);
+    Core().RefreshView(false, true);
+  }
+  return holds_;
+}
+
+int PVSourceController::LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {
+  ForgetTextOperations();
+  typing_ = nullptr;
+  buffer_.Clear();
+  const int status = path ? buffer_.LoadFile(path, encoding, hasBOM) : 0;
+  buffer_.Recolour();
+  Core().Initialise();
+  return status;
+}
+
+int PVSourceController::ReloadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM) {
+  if (!path) return 0;
+  Core().SetRedraw(false);
+  const int status = LoadFile(path, encoding, hasBOM);
+  GoToLastLine();
+  Core().SetRedraw(true);
+  Core().RefreshView(true, false);
+  return status;
+}
+
+void PVSourceController::GoToLastLine() {
+  const PVInt32 last = buffer_.GetLineCount();
+  Core().SetSelection({last, 0, last, 0});
+}
+
+bool PVSourceController::SaveFile(const PVWChar* path, PVFileEncoding encoding, bool withBOM) {
+  if (settings_.expandTabsOnSave && buffer_.ExpandTabs(std::max(1, settings_.tabSize)) > 0) {
+    const SrcEditRange selection = Core().GetSelection();
+    Core().Initialise();
+    Core().SetSelection(selection);
+  }
+  return buffer_.SaveFile(path, encoding, withBOM) == 0;
+}
+
+void PVSourceController::AppendText(std::u16string_view text) {
+  buffer_.AppendText(text.data(), text.size());
+  buffer_.Recolour();
+  Core().Initialise();
+}
+
+bool PVSourceController::HasWideCharacters() const {
+  for (const SrcEditLine* line = buffer_.GetFirstLine(); line; line = line->next)
+    for (const char16_t c : line->text.View())
+      if (c > 255) return true;
+  return false;
+}
+
+void PVSourceController::ForgetTextOperations() {
+  typing_ = nullptr;
+  auto* holder = target_ ? target_->GetHistoryHolder() : nullptr;
+  auto* history = holder ? dynamic_cast<PVOpHistory*>(holder->GetHistory()) : nullptr;
+  if (!history) return;
+  // Operations of a text that is gone point into it: those newer than the
+  // current one go, and the done ones up to the newest that acts on the text.
+  const auto actsOnText = [](PVOperation* operation) {
+    return dynamic_cast<PVSourceOperation*>(operation) || dynamic_cast<PVSourceToTreeOperation*>(operation);
+  };
+  history->DropNewest(-1);
+  PVInt32 done = 0, upTo = 0;
+  for (PVOperation* op = history->GetOldest(); op; op = op->GetNewer()) {
+    ++done;
+    if (actsOnText(op)) upTo = done;
+    if (op == history->GetCurrent()) break;
+  }
+  if (upTo > 0) history->DropOldest(upTo);
+}
 
 PVSourceController::~PVSourceController() = default;
 
@@ -192,8 +308,16 @@ void PVSourceController::ReportLoadProblem(int status, const PVWChar* documentNa
   pvMessageBox(text.c_str(), pvmb::kOk | pvmb::kIconWarning, nullptr);
 }
 
-PVSourceTypingOperation* PVSourceController::OpenTypingRun() {
-  if (typing_) return typing_;
+PVSourceTypingOperation* PVSourceController::LiveTypingRun() const {
+  // A run that was undone, or that another step followed, is over: typing
+  // into it would change text its history no longer matches.
+  const PVDocHistory* history = historyOf(target_);
+  if (typing_ && (!history || history->GetCurrent() != typing_)) typing_ = nullptr;
+  return typing_;
+}
+
+PVSourceTypingOperation* PVSourceController::BeginTypingRun() {
+  if (LiveTypingRun()) return typing_;
   auto* run = new PVSourceTypingOperation(target_, &Core(), &buffer_);
   PVCommand command(PVSourceTypingOperation::kCommand, run, nullptr);
   if (!target_ || !pvDispatchCommand(*target_, command)) return nullptr;
@@ -202,7 +326,61 @@ PVSourceTypingOperation* PVSourceController::OpenTypingRun() {
 }
 
 void PVSourceController::CloseTypingRun() {
-  if (!typing_) return;
+  if (!LiveTypingRun()) return;
   typing_->Finish();
   typing_ = nullptr;
 }
+
+void PVSourceController::AddTyped(PVWChar c) {
+  if (LiveTypingRun()) typing_->AddTyped(c);
+}
+
+void PVSourceController::AddDeleted(PVWChar c) {
+  if (LiveTypingRun()) typing_->AddDeleted(c);
+}
+
+bool PVSourceController::IsTyping() const { return LiveTypingRun() != nullptr; }
+
+bool PVSourceController::DispatchCommand(PVInt32 commandId) {
+  if (!target_) return false;
+  PVCommand command(commandId, nullptr);
+  return pvDispatchCommand(*target_, command);
+}
+
+bool PVSourceController::DispatchOperation(PVInt32 commandId, PVOperation* operation) {
+  std::unique_ptr<PVOperation> owned(operation);
+  if (!target_) return false;
+  PVCommand command(commandId, owned.release(), nullptr);
+  return pvDispatchCommand(*target_, command);
+}
+
+bool PVSourceController::MoveSelectionTo(PVInt32 line, PVInt32 offset) {
+  CloseTypingRun();
+  return DispatchOperation(kDragMove, pvNewSourceMoveOperation(kDragMove, target_, Core(), buffer_, line, offset));
+}
+
+bool PVSourceController::DeleteDraggedText() {
+  CloseTypingRun();
+  auto operation = std::make_unique<PVSourceReplaceOperation>(kDragDelete, target_, &Core(), &buffer_);
+  operation->ReplaceText(std::u16string(), PVSourceReplaceOperation::kFromEnd, 0);
+  return DispatchOperation(kDragDelete, operation.release());
+}
+
+bool PVSourceController::InsertDroppedText(const std::u16string& text) {
+  CloseTypingRun();
+  auto operation = std::make_unique<PVSourceReplaceOperation>(kDropInsert, target_, &Core(), &buffer_);
+  operation->ReplaceText(text, PVSourceReplaceOperation::kSelectNewText, 0);
+  return DispatchOperation(kDropInsert, operation.release());
+}
+
+bool PVSourceController::CanUndo() const {
+  const PVDocHistory* history = historyOf(target_);
+  return history && history->GetCurrent();
+}
+
+bool PVSourceController::CanRedo() const {
+  const PVDocHistory* history = historyOf(target_);
+  return history && history->RedoCount() > 0;
+}
+
+bool PVSourceController::IsRecordingMacro() const { return gEngine && gEngine->GetMacroRecording().IsRecordingMacro(); }

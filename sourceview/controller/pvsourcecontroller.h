@@ -1,18 +1,23 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "base/encoding/pvfileencoding.h"
+#include "sourceview/buffer/srceditsettings.h"
 #include "sourceview/buffer/srceditsnapshot.h"
 #include "sourceview/colour/srceditmarkupbuffer.h"
+#include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/core/srceditselection.h"
 #include "sourceview/core/srceditview.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 class PVCmdTarget;
 class PVDocument;
+class PVOperation;
 class PVSourceTypingOperation;
 
 // The plain-text view of one document editor: the text buffer and its
@@ -20,13 +25,40 @@ class PVSourceTypingOperation;
 // the buffer, taking the selection from its two markers, hands the text out
 // again piece by piece with the markers put back at the selection, and
 // positions by character offset.
-class PVSourceController : public SrcEditNotifications {
+class PVSourceController : public SrcEditNotifications, public SrcEditCommandHost {
 public:
   // The selection marker of text exchanged with the document.
   static constexpr PVWChar kMarker = 0x0001;
 
+  // The editor settings come from the start-up settings.
   explicit PVSourceController(PVCmdTarget* target);
   ~PVSourceController() override;
+
+  // The editor settings in force; applying a record pushes what changed into
+  // the buffer and lays the text out again, the selection kept.
+  const SrcEditSettings& Settings() const { return settings_; }
+  void ApplySettings(const SrcEditSettings& settings);
+  // Colours, colouring profile and settings read again from the start-up settings.
+  void ReloadSettings();
+  // What the window showing the editor does when the font setting changed.
+  void SetFontHandler(std::function<void()> handler) { fontChanged_ = std::move(handler); }
+  // Holds keep the editor from painting while text is swapped; the count.
+  PVInt32 HoldWindow(bool release);
+
+  // A file into the buffer (none: an empty text), the history's operations
+  // of the old text dropped; the load status (0, 25002, 25083, 25084).
+  // Reloading puts the caret at the last line's start.
+  int LoadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM);
+  int ReloadFile(const PVWChar* path, PVFileEncoding* encoding, bool* hasBOM);
+  // Tabs first turned into spaces when the settings ask; true when written.
+  bool SaveFile(const PVWChar* path, PVFileEncoding encoding, bool withBOM);
+  void AppendText(std::u16string_view text);
+  bool IsSelectionEmpty() const { return !view_.Core().Selection().IsActive(); }
+  // Whether any character lies above 255 (the text needs more than one byte a character).
+  bool HasWideCharacters() const;
+  // The history's operations that act on the buffer's text go: done ones
+  // up to the newest of them, and every undone one.
+  void ForgetTextOperations();
 
   PVCmdTarget* GetCommandTarget() const { return target_; }
   SrcEditMarkupBuffer& Buffer() { return buffer_; }
@@ -62,11 +94,9 @@ public:
 
   // The typing run: opened through the command target (command 441) so
   // that it enters the history, closed with the selection after typing.
-  PVSourceTypingOperation* OpenTypingRun();
-  void CloseTypingRun();
+  PVSourceTypingOperation* BeginTypingRun();
+  void CloseTypingRun() override;
   PVSourceTypingOperation* TypingRun() const { return typing_; }
-  // An operation of the run leaves the history (undone, dropped).
-  void ForgetTypingRun() { typing_ = nullptr; }
 
   // The last text that did not parse: the results show its messages.
   PVDocument& KeepFailedParse(std::unique_ptr<PVDocument> document);
@@ -74,11 +104,35 @@ public:
   void CaretChanged() override {}
   void SelectionChanged() override {}
 
+  // The editor window's side.
+  bool DispatchCommand(PVInt32 commandId) override;
+  bool MoveSelectionTo(PVInt32 line, PVInt32 offset) override;
+  bool DeleteDraggedText() override;
+  bool InsertDroppedText(const std::u16string& text) override;
+  bool OpenTypingRun() override { return BeginTypingRun() != nullptr; }
+  void AddTyped(PVWChar c) override;
+  void AddDeleted(PVWChar c) override;
+  bool IsTyping() const override;
+  bool CanUndo() const override;
+  bool CanRedo() const override;
+  bool IsRecordingMacro() const override;
+
 private:
+  // The operation through the command target, which takes it over.
+  bool DispatchOperation(PVInt32 commandId, PVOperation* operation);
+  // The open run while it is still the history's newest step.
+  PVSourceTypingOperation* LiveTypingRun() const;
+
+  // The caret at the start of the text's last line.
+  void GoToLastLine();
+
   PVCmdTarget* target_;
+  SrcEditSettings settings_;
   SrcEditMarkupBuffer buffer_;
+  std::function<void()> fontChanged_;
+  PVInt32 holds_ = 0;
   SrcEditView view_;
-  PVSourceTypingOperation* typing_ = nullptr;  // owned by the history
+  mutable PVSourceTypingOperation* typing_ = nullptr;  // owned by the history
   std::unique_ptr<PVDocument> failedParse_;
 
   struct TextWalk {

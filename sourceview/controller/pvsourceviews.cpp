@@ -1,14 +1,17 @@
 #include "sourceview/controller/pvsourceviews.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/memory/pvheap.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
-#include "engine/operations/pvophistory.h"
 #include "model/document/pvcmdtarget.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemoves.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
+#include "sourceview/operations/pvsourcewrapoperation.h"
 
 #include <optional>
 
@@ -16,25 +19,33 @@ namespace {
 
 using Kind = PVSourceRequest::Kind;
 
-// Whether an operation acts on the plain-text view's text.
-bool actsOnText(PVOperation* operation) {
-  return dynamic_cast<PVSourceOperation*>(operation) || dynamic_cast<PVSourceToTreeOperation*>(operation);
+constexpr PVInt32 kCopy = 57634;
+constexpr PVInt32 kPaste = 57637;
+constexpr PVInt32 kIndentLines = 442;
+constexpr PVInt32 kOutdentLines = 443;
+
+PVSourceFormatter FormatterOf(PVDocEditor& editor) {
+  return [&editor](std::u16string_view markup, PVInt32 indent) { return pvFormatInsertedMarkup(editor, markup, indent); };
 }
 
-// The history's operations of the text the buffer held before: they point
-// into text that is gone. Those newer than the current one go, and the
-// done ones up to the newest that acts on the text.
-void forgetTextOperations(PVDocEditor& editor) {
-  auto* history = dynamic_cast<PVOpHistory*>(editor.GetHistory());
-  if (!history) return;
-  history->DropNewest(-1);
-  PVInt32 done = 0, upTo = 0;
-  for (PVOperation* op = history->GetOldest(); op; op = op->GetNewer()) {
-    ++done;
-    if (actsOnText(op)) upTo = done;
-    if (op == history->GetCurrent()) break;
-  }
-  if (upTo > 0) history->DropOldest(upTo);
+// Copy puts the selected text on the clipboard with LF breaks; Cut then
+// deletes it as one step. Nothing without a selection, and no Cut while an
+// object is attached to the buffer.
+PVOperation* CopyOrCut(PVDocEditor& editor, PVSourceController& controller, PVInt32 id) {
+  controller.CloseTypingRun();
+  SrcEditCore& core = controller.Core();
+  SrcEditBuffer& buffer = controller.Buffer();
+  const SrcEditSelection ordered = core.Selection().Current().Ordered();
+  if (!core.Selection().IsActive() || ordered.IsEmpty()) return pvHandledOperation();
+  if (id != kCopy && buffer.GetAttachedObject() != 0) return pvHandledOperation();
+  PVWChar* text = buffer.GetText(ordered.anchor, ordered.end, kLineEndLf);
+  if (!text) pvThrowOutOfMemory();
+  const int copied = core.SetClipboardText(text);
+  pvFree(text);
+  if (copied != 0 || id == kCopy) return pvHandledOperation();
+  auto operation = std::make_unique<PVSourceReplaceOperation>(id, &editor, &core, &buffer);
+  operation->ReplaceText(std::u16string(), PVSourceReplaceOperation::kFromEnd, 0);
+  return operation.release();
 }
 
 }  // namespace
@@ -53,7 +64,7 @@ void PVSourceViews::ForgetEditor(PVDocEditor& editor) { controllers_.erase(&edit
 bool PVSourceViews::TakeDocument(PVDocEditor& editor) {
   if (!editor.GetDocument()) return false;
   PVSourceController& controller = *ControllerOf(editor);
-  forgetTextOperations(editor);
+  controller.ForgetTextOperations();
   controller.SetSourceText(pvSourceTextWithMarkers(editor));
   controller.Attach();
   return true;
@@ -66,13 +77,38 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
   const PVInt32 id = command.GetCommandId();
   switch (request.kind) {
     case Kind::kReplace: {
+      // Paste: nothing while an object is attached or without text to paste.
+      if (id == kPaste && !request.hasText && (buffer.GetAttachedObject() != 0 || !core.GetClipboardText()))
+        return pvHandledOperation();
       auto operation = std::make_unique<PVSourceReplaceOperation>(id, &editor, &core, &buffer);
       operation->ReplaceText(request.hasText ? std::optional<std::u16string>(request.text) : std::nullopt,
                              PVSourceReplaceOperation::kFromEnd, 0);
       return operation.release();
     }
     case Kind::kInsert:
-      return new PVSourceInsertOperation(id, &editor, &core, &buffer, request.text);
+      return new PVSourceInsertOperation(id, &editor, &core, &buffer, request.text, FormatterOf(editor));
+    case Kind::kWrap: {
+      controller.CloseTypingRun();
+      // Elements go in as tags the pretty printer lays out; comments and
+      // processing instructions as they are.
+      std::unique_ptr<PVSourceWrapOperation> operation;
+      if (request.prefix.starts_with(u"<!--") || request.prefix.starts_with(u"<?")) {
+        operation = std::make_unique<PVSourceWrapOperation>(id, &editor, &core, &buffer);
+      } else {
+        operation = std::make_unique<PVSourceTagWrapOperation>(id, &editor, &core, &buffer, FormatterOf(editor));
+        operation->SetElementName(request.prefix.substr(1, request.prefix.size() - 2));
+      }
+      operation->SetStartText(request.prefix);
+      operation->SetEndText(request.suffix);
+      return operation.release();
+    }
+    case Kind::kLink: {
+      controller.CloseTypingRun();
+      auto operation = std::make_unique<PVSourceLinkOperation>(id, &editor, &core, &buffer, FormatterOf(editor));
+      const PVWChar* target = command.GetString();
+      operation->SetLink(target ? std::optional<std::u16string>(target) : std::nullopt, std::nullopt);
+      return operation.release();
+    }
     case Kind::kDelete: {
       // Without a selection the character after the caret goes.
       if (!core.Selection().IsActive() && core.ExtendRight() != 0) return pvHandledOperation();
@@ -84,6 +120,12 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       controller.CloseTypingRun();
       pvRunSourceMove(core, id);
       return pvHandledOperation();
+    case Kind::kCopyCut:
+      return CopyOrCut(editor, controller, id);
+    case Kind::kSourceCommand:
+      if (id != kIndentLines && id != kOutdentLines) return nullptr;
+      controller.CloseTypingRun();
+      return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
     case Kind::kSelectAll:
       core.SelectAll();
       return pvHandledOperation();

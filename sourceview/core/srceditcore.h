@@ -116,6 +116,25 @@ public:
   int ExtendWordLeft() { return ExtendSelection(&SrcEditCore::MoveWordLeft); }
   int ExtendWordRight() { return ExtendSelection(&SrcEditCore::MoveWordRight); }
 
+  // The mouse: the selection's end goes to a client point while its anchor
+  // stays (the caret's place when nothing was selected); a block selection
+  // with that mode.
+  void ExtendToPoint(PVInt32 x, PVInt32 y, PVInt32 mode = SrcEditSelection::kStream);
+  // The display row at a client y selected whole (to the next row's start,
+  // the last row to its end); with extend the selection grows to cover it.
+  void SelectRowAt(PVInt32 y, bool extend);
+  // The word around the caret selected; 25087 when the caret is in none.
+  int SelectWordAtCaret();
+  // Whether a client point falls inside the selection's highlight.
+  bool IsPointInSelection(PVInt32 x, PVInt32 y) const;
+  // The caret to the next (or previous) marked line, round the text; false
+  // when no line is marked.
+  bool GoToMark(bool forward);
+  // Flips the caret line's mark; the number of marked lines after it.
+  PVInt32 ToggleMark();
+  void ClearMarks();
+  PVInt32 MarkedLineCount() const;
+
   // Line numbers from 1; numbers beyond the text mean its last line.
   void SetSelection(const SrcEditRange& range);
   SrcEditRange GetSelection() const;

@@ -26,6 +26,8 @@ public:
   SrcEditBuffer& Buffer() const { return *buffer_; }
   const SrcEditRange& CapturedSelection() const { return selection_; }
   const SrcEditRange& AfterSelection() const { return after_; }
+  // Where Undo puts the selection, once the after-selection is known.
+  void SetUndoSelection(const SrcEditRange& range) { selection_ = range; }
 
 protected:
   SrcEditRange selection_{1, 0, 1, 0};

@@ -4,6 +4,7 @@
 #include "base/memory/pvheap.h"
 #include "sourceview/buffer/srceditbuffer.h"
 #include "sourceview/core/srceditcore.h"
+#include "sourceview/core/srceditindent.h"
 
 #include <utility>
 
@@ -30,6 +31,7 @@ PVSourceReplaceOperation::PVSourceReplaceOperation(PVInt32 commandId, PVCmdTarge
 
 void PVSourceReplaceOperation::SetSelectionMode(PVInt32 mode, PVInt32 firstCount, PVInt32 secondCount) {
   mode_ = mode, firstCount_ = firstCount, secondCount_ = secondCount;
+  if (NewText()) ComputeAfterSelection();
 }
 
 void PVSourceReplaceOperation::ReplaceText(const std::optional<std::u16string>& text, PVInt32 mode, PVInt32 count) {
@@ -110,7 +112,13 @@ PVWChar* PVSourceReplaceOperation::GetScriptText() {
 }
 
 PVSourceInsertOperation::PVSourceInsertOperation(PVInt32 commandId, PVCmdTarget* target, SrcEditCore* window,
-                                                 SrcEditBuffer* buffer, const std::u16string& text)
+                                                 SrcEditBuffer* buffer, const std::u16string& text,
+                                                 const PVSourceFormatter& formatter)
     : PVSourceReplaceOperation(commandId, target, window, buffer) {
-  ReplaceText(text, kFromEnd, 0);
+  if (!formatter) {
+    ReplaceText(text, kFromEnd, 0);
+    return;
+  }
+  const SrcEditRange& at = CapturedSelection();
+  ReplaceText(formatter(text, srcEditGetIndentWidth(buffer, at.startLine, at.startOffset)), kFromEnd, 0);
 }

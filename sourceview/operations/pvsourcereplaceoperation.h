@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sourceview/operations/pvsourceformatter.h"
 #include "sourceview/operations/pvsourceoperation.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ public:
   // the text's start reach back over as many characters before an empty
   // selection.
   void ReplaceText(const std::optional<std::u16string>& text, PVInt32 mode, PVInt32 count);
+  // Once the text is set, the selection after Do and Redo follows at once.
   void SetSelectionMode(PVInt32 mode, PVInt32 firstCount, PVInt32 secondCount);
   // The selected text; none for an empty selection.
   std::optional<std::u16string> GetSelectedText() const;
@@ -46,11 +48,12 @@ private:
   PVInt32 secondCount_ = 0;
 };
 
-// Inserts a fixed text at the selection: an empty element, a rule.
+// Inserts a fixed text at the selection: an empty element, a rule; with a
+// formatter re-formatted at the indentation of the selection's line.
 class PVSourceInsertOperation : public PVSourceReplaceOperation {
 public:
   PVSourceInsertOperation(PVInt32 commandId, PVCmdTarget* target, SrcEditCore* window, SrcEditBuffer* buffer,
-                          const std::u16string& text);
+                          const std::u16string& text, const PVSourceFormatter& formatter = {});
 };
 
 // The number of backspace characters (U+0008) a text starts with.

@@ -2,8 +2,11 @@
 
 #include "layout/display/pvrect16.h"
 #include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/core/srceditcommandhost.h"
 #include "sourceview/core/srceditview.h"
 #include "sourceview/core/srceditrowpainter.h"
+#include "sourceview/wx/srceditdroptarget.h"
+#include "sourceview/wx/srceditwxclipboard.h"
 #include "sourceview/wx/srceditwxsurface.h"
 
 #include <algorithm>
@@ -59,6 +62,11 @@ SrcEditWnd::SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, Src
   SetCaret(new wxCaret(this, 2, view_->LineHeight()));
   MeasureFont();
   Core().SetWindowHost(this);
+  clipboard_ = std::make_unique<SrcEditWxClipboard>();
+  Core().SetClipboard(clipboard_.get());
+  dragTimer_.SetOwner(this);
+  SetDropTarget(new SrcEditDropTarget(*this));
+  BindInput();
   // An editor that goes before the window leaves it blank.
   if (!ownedView_) view_->SetReleaseHandler([this] { view_ = nullptr; });
 
@@ -77,9 +85,11 @@ SrcEditWnd::SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, Src
 }
 
 SrcEditWnd::~SrcEditWnd() {
+  dragTimer_.Stop();
   if (view_) {
     view_->SetReleaseHandler(nullptr);
     Core().SetWindowHost(nullptr);
+    Core().SetClipboard(nullptr);
   }
   for (wxScrollBar* bar : {hBar_.get(), vBar_.get()})
     if (bar)
@@ -220,6 +230,12 @@ void SrcEditWnd::OnFocus(wxFocusEvent& event) {
   hasFocus_ = event.GetEventType() == wxEVT_SET_FOCUS;
   event.Skip();
   if (!view_) return;
+  if (hasFocus_) {
+    if (host_) host_->ViewActivated();
+  } else {
+    EndTypingRun();
+    EndMouseSelection();
+  }
   PlaceCaret();
   // The selection is highlighted only while the window has the focus.
   if (Core().Selection().IsActive()) Refresh(false);

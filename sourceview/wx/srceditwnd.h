@@ -8,10 +8,14 @@
 
 #include <wx/font.h>
 #include <wx/scrolbar.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
 class SrcEditBuffer;
+class SrcEditCommandHost;
+class SrcEditWxClipboard;
+class wxMenu;
 
 // The source editor's window: the editor core over a buffer, painted on a
 // buffered device in a fixed-pitch font, with the toolkit's caret (two
@@ -32,12 +36,40 @@ public:
   // default_font_size); the rows are laid out again.
   void SetEditorFont(const wxString& face, int pointSize);
   const wxFont& GetEditorFont() const { return font_; }
+  // The width of one character of the editor font.
+  PVInt32 EditorCharWidth() const { return view_ ? view_->CharWidth() : 0; }
   // The core's state on screen: caret, bars and a repaint, after a change
   // made from outside the window's own events.
   void SyncView();
   // Paints a client rectangle: the window's paint, and a picture for
   // whoever asks.
   void PaintTo(wxDC& dc, const wxRect& box);
+
+  // The document side the window's commands and typing go to; without one
+  // the window dispatches nothing and types without a run.
+  void SetCommandHost(SrcEditCommandHost* host) { host_ = host; }
+  SrcEditCommandHost* GetCommandHost() const { return host_; }
+  // A window command: a key of the editor's table, a menu entry.
+  void RunCommand(PVInt32 id);
+  bool IsCommandEnabled(PVInt32 id) const;
+  // A typed character (Enter, Escape, and characters from space up); 0 or
+  // the refusal's result code.
+  int TypeChar(PVWChar c);
+  void EndTypingRun();
+  // The context menu's entries with their enabled states; at a client point,
+  // or at the caret for (-1, -1).
+  // Drag and drop: the caret follows the place a drag would drop at; a text
+  // dropped at a client point is moved (from this window or another editor
+  // window) or copied there as one undoable step; false when nothing went in.
+  void ShowDropPlace(PVInt32 x, PVInt32 y);
+  bool DropText(const std::u16string& text, PVInt32 x, PVInt32 y, bool copy);
+  // The selected text dragged out; whether it went anywhere.
+  bool StartDrag();
+
+  std::unique_ptr<wxMenu> MakeContextMenu() const;
+  // The command of a context-menu entry's id; 0 for another id.
+  static PVInt32 ContextMenuCommand(int menuId);
+  wxPoint ContextMenuPoint() const;
 
   // What the core asks of its window.
   PVInt32 GetClientWidth() const override;
@@ -68,12 +100,46 @@ private:
   void OnBarScroll(wxScrollEvent& event);
   void OnWheel(wxMouseEvent& event);
   void OnFocus(wxFocusEvent& event);
+  void BindInput();
+  void OnKeyDown(wxKeyEvent& event);
+  void OnChar(wxKeyEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnLeftUp(wxMouseEvent& event);
+  void OnMotion(wxMouseEvent& event);
+  void OnLeftDClick(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnTimer(wxTimerEvent& event);
+  void OnContextMenu(wxContextMenuEvent& event);
+  void OnMenu(wxCommandEvent& event);
+  void OnSetCursor(wxSetCursorEvent& event);
+  // The editing keys the window handles itself.
+  bool RunOwnCommand(PVInt32 id);
+  void Dispatch(PVInt32 id);
+  void Backspace();
+  void Tab();
+  void BackTab();
+  bool OpenTypingRun();
+  // A mouse selection ends: timer, capture, an empty selection dropped.
+  void EndMouseSelection();
+  void DragTo(const wxPoint& point);
+  bool IsLocked() const;
+  // The screen and the bars after the core changed.
+  void Changed();
   wxScrollBar* BarCtrl(bool vertical) const { return vertical ? vBar_.get() : hBar_.get(); }
 
   std::unique_ptr<SrcEditView> ownedView_;
   SrcEditView* view_;
   wxFont font_;
   bool hasFocus_ = false;
+  SrcEditCommandHost* host_ = nullptr;
+  std::unique_ptr<SrcEditWxClipboard> clipboard_;
+  wxTimer dragTimer_;
+  bool mouseCaptured_ = false;
+  bool skipTick_ = false;
+  bool inMove_ = false;
+  bool beepNext_ = true;
+  PVInt32 selectionMode_ = 1;
+  wxPoint mousePoint_;
   wxWeakRef<wxScrollBar> hBar_;
   wxWeakRef<wxScrollBar> vBar_;
 };

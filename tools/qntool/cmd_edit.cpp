@@ -226,7 +226,7 @@ private:
   // One typing run: every character into the view's editor, the run in the history.
   int TypeInSource(const std::u16string& text) {
     PVSourceController* source = Source();
-    PVSourceTypingOperation* run = source ? source->OpenTypingRun() : nullptr;
+    PVSourceTypingOperation* run = source ? source->BeginTypingRun() : nullptr;
     if (!run) return kExitInputErrors;
     int result = kExitClean;
     for (const PVWChar c : text) {

@@ -201,25 +201,26 @@ bool PVWxDocFrame::RunPrintCommand(int id) {
   if (!pvprint::IsPrintCommand(id)) return false;
   pvprint::PrintoutMaker make;
   if (PVWxDisplayWindow* window = GetPrintedWindow()) make = pvprint::DisplayPrintouts(*window, document_.GetPathName());
-  else if (const wxTextEntryBase* text = GetPrintedText())
-    make = pvprint::TextPrintouts(pvFromWx(text->GetValue()), document_.GetPathName());
+  else if (const std::optional<std::u16string> text = GetPrintedText())
+    make = pvprint::TextPrintouts(*text, document_.GetPathName());
   pvprint::Run(id, this, make, document_.GetTitle());
   return true;
 }
 
-const wxTextEntryBase* PVWxDocFrame::GetPrintedText() const {
-  if (viewHost_ && viewHost_->IsShown())
-    return viewHost_->GetHost().GetViewType() == kViewPlainText && viewHost_->GetSourceView()
-               ? viewHost_->GetSourceView()->GetText()
-               : nullptr;
-  return markup_ && markup_->IsShown() ? markup_ : nullptr;
+std::optional<std::u16string> PVWxDocFrame::GetPrintedText() const {
+  if (viewHost_ && viewHost_->IsShown()) {
+    if (viewHost_->GetHost().GetViewType() != kViewPlainText || !viewHost_->GetSourceView()) return std::nullopt;
+    return viewHost_->GetSourceView()->GetShownText();
+  }
+  if (markup_ && markup_->IsShown()) return pvFromWx(markup_->GetValue());
+  return std::nullopt;
 }
 
 bool PVWxDocFrame::UpdatePrintCommand(int id, PVCommandState& state) const {
   if (!pvprint::IsPrintCommand(id)) return false;
   // The set-up and the header and footer go with any document; printing
   // needs a display to print.
-  state.enabled = id == pvprint::kPageSetup || id == pvprint::kHeaderFooter || GetPrintedWindow() || GetPrintedText();
+  state.enabled = id == pvprint::kPageSetup || id == pvprint::kHeaderFooter || GetPrintedWindow() || GetPrintedText().has_value();
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "shell/docroad/pvdocwindow.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>  // wx/weakref.h uses it without including it
 
@@ -65,7 +66,7 @@ private:
   // The display window printing prints; null in plain text, browse or markup.
   PVWxDisplayWindow* GetPrintedWindow() const;
   // The text printing prints in plain text, or of a document shown as markup.
-  const wxTextEntryBase* GetPrintedText() const;
+  std::optional<std::u16string> GetPrintedText() const;
 
   PVDoc& document_;
   PVDocManager& manager_;

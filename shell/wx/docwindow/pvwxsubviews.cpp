@@ -23,6 +23,8 @@
 #include "engine/editor/pvsourcemodefactory.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/wx/srceditwnd.h"
+#include "sourceview/buffer/srceditbuffer.h"
+#include "base/memory/pvheap.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/scrolbar.h>
@@ -328,7 +330,12 @@ void PVWxSourceView::ShowController(PVSourceController& controller) {
   if (controller_ != &controller) {
     if (editor_) editor_->Destroy();
     editor_ = new SrcEditWnd(this, controller.View(), GetScrollBarCtrl(false), GetScrollBarCtrl(true));
-    editor_->SetEditorFont("Courier New", 10);
+    editor_->SetCommandHost(&controller);
+    const auto takeFont = [this, &controller] {
+      if (editor_) editor_->SetEditorFont(pvToWx(controller.Settings().fontName), controller.Settings().fontSize);
+    };
+    takeFont();
+    controller.SetFontHandler(takeFont);
     controller_ = &controller;
     LayoutControls();
   }
@@ -352,6 +359,16 @@ void PVWxSourceView::FocusContent() {
 }
 
 wxWindow* PVWxSourceView::GetContent() const { return editor_; }
+
+std::u16string PVWxSourceView::GetShownText() const {
+  if (!editor_) return pvFromWx(text_->GetText());
+  SrcEditBuffer& buffer = editor_->Buffer();
+  PVWChar* text = buffer.GetText(buffer.FirstPos(), buffer.LastPos(), kLineEndLf);
+  if (!text) return {};
+  std::u16string shown(text);
+  pvFree(text);
+  return shown;
+}
 
 // ---- PVWxBrowseView ----
 

@@ -144,7 +144,8 @@ private:
 
 // The plain-text view: the document's markup in the source editor over
 // the editor's source controller, scrolling with the view's own bars. The
-// markup as it would be saved stays in a text control for printing.
+// markup as the tree would save it stays in a text control, shown where
+// there is no source editor.
 class PVWxSourceView : public PVWxSwitchableView {
 public:
   explicit PVWxSourceView(wxWindow* parent);
@@ -152,6 +153,9 @@ public:
   void OnActivate() override;
   void FocusContent() override;
   wxStyledTextCtrl* GetText() const { return text_; }
+  // The text the view shows: the source editor's as it now stands, else
+  // the markup it was filled with.
+  std::u16string GetShownText() const;
   // The source editor, once the view has shown a document.
   SrcEditWnd* GetEditorWindow() const { return editor_; }
 

@@ -1,5 +1,7 @@
 #include "shell/wx/docwindow/pvwxviewhost.h"
 
+#include "base/commands/pvoperation.h"
+
 #include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
@@ -219,7 +221,22 @@ bool PVWxViewHost::DispatchEditorCommand(int id) {
   const char16_t* paragraphType = pvParagraphTypeElement(id);
   PVCommand command(paragraphType ? kCmdParagraphType : id, nullptr);
   if (paragraphType) command.SetQNameFromText(paragraphType);
-  return pvDispatchCommand(*editor, command);
+  const bool carried = pvDispatchCommand(*editor, command);
+  if (id == PVOperation::kUndoCommand || id == PVOperation::kRedoCommand) FollowSourceMode();
+  return carried;
+}
+
+void PVWxViewHost::FollowSourceMode() {
+  PVDocEditor* editor = host_.GetDocEditor();
+  if (!editor) return;
+  // Undoing the way back from the plain-text view shows the text again;
+  // redoing it shows the view the text went back to.
+  const bool shown = host_.GetViewType() == kViewPlainText;
+  if (editor->IsSourceMode() && !shown)
+    host_.SetViewType(kViewPlainText);
+  else if (!editor->IsSourceMode() && shown)
+    host_.SetViewType(host_.GetPreviousViewType() == kViewTagsOn ? kViewTagsOn : kViewNormal);
+  FocusHost();
 }
 
 bool PVWxViewHost::RunStyleSheetCommand(int id) {

@@ -135,3 +135,55 @@ TEST_F(SourceController, LoadProblemsAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SourceController, SettingsAppliedLayTheTextOutAgainAndKeepTheSelection) {
+  controller_.SetSourceText(u"\tab\ncd");
+  controller_.Core().SetSelection({1, 1, 2, 1});
+  int fontChanges = 0;
+  controller_.SetFontHandler([&] { ++fontChanges; });
+  SrcEditSettings settings = controller_.Settings();
+  settings.tabSize = 8;
+  settings.autoIndent = false;
+  controller_.ApplySettings(settings);
+  EXPECT_EQ(controller_.Buffer().GetTabSize(), 8);
+  EXPECT_FALSE(controller_.Buffer().GetAutoIndent());
+  EXPECT_EQ(fontChanges, 0);
+  EXPECT_EQ(controller_.Core().GetSelection(), (SrcEditRange{1, 1, 2, 1}));
+  settings.fontSize = 14;
+  controller_.ApplySettings(settings);
+  EXPECT_EQ(fontChanges, 1);
+
+  EXPECT_EQ(controller_.HoldWindow(false), 1);
+  EXPECT_FALSE(controller_.Core().GetRedraw());
+  EXPECT_EQ(controller_.HoldWindow(false), 2);
+  EXPECT_EQ(controller_.HoldWindow(true), 1);
+  EXPECT_EQ(controller_.HoldWindow(true), 0);
+  EXPECT_TRUE(controller_.Core().GetRedraw());
+  EXPECT_EQ(controller_.HoldWindow(true), 0) << "never below none";
+}
+
+TEST_F(SourceController, FilesLoadReloadAndSaveWithTabsExpandedWhenAsked) {
+  const std::string path = ::testing::TempDir() + "/qn_source_controller.txt";
+  const std::u16string path16(path.begin(), path.end());
+  controller_.SetSourceText(u"\tone\r\ntwo\u0101");
+  EXPECT_TRUE(controller_.HasWideCharacters());
+  SrcEditSettings settings = controller_.Settings();
+  settings.expandTabsOnSave = true;
+  settings.tabSize = 4;
+  controller_.ApplySettings(settings);
+  ASSERT_TRUE(controller_.SaveFile(path16.c_str(), PVFileEncoding::Utf8, false));
+
+  PVFileEncoding encoding = PVFileEncoding::SingleByte;
+  bool mark = true;
+  EXPECT_EQ(controller_.LoadFile(path16.c_str(), &encoding, &mark), 0);
+  EXPECT_EQ(controller_.Buffer().WholeText(), u"    one\r\ntwo\u0101");
+  EXPECT_FALSE(mark);
+  EXPECT_EQ(controller_.ReloadFile(path16.c_str(), &encoding, &mark), 0);
+  EXPECT_EQ(controller_.Core().GetSelection(), (SrcEditRange{2, 0, 2, 0})) << "the last line's start";
+  EXPECT_NE(controller_.LoadFile(u"/no/such/file", &encoding, &mark), 0);
+  std::remove(path.c_str());
+}
+
+}  // namespace

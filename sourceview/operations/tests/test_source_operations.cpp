@@ -4,8 +4,12 @@
 #include "sourceview/core/srceditcore.h"
 #include "sourceview/layout/srceditmeasure.h"
 #include "sourceview/operations/pvsourceeditfailure.h"
+#include "sourceview/operations/pvsourceindent.h"
+#include "sourceview/operations/pvsourcemovetext.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
 #include "sourceview/operations/pvsourcetypingoperation.h"
+#include "sourceview/operations/pvsourcewrapoperation.h"
+#include "base/commands/pvcommandnametable.h"
 
 #include "base/commands/pvmacrorecorder.h"
 #include "base/memory/pvheap.h"
@@ -235,3 +239,161 @@ TEST_F(SourceOperations, NoEditorNoOperation) {
 }
 
 }  // namespace
+
+TEST(SourceIndent, EachLineGainsATabOrLosesItsLeadingTabOrUpToATabOfSpaces) {
+  struct Case {
+    std::u16string text;
+    bool outdent;
+    std::u16string expected;
+  } cases[] = {
+      {u"a\r\nb", false, u"\ta\r\n\tb"},
+      {u"a\n\nb", false, u"\ta\n\t\n\tb"},
+      {u"", false, u"\t"},
+      {u"   a\r\n\tb\r\n      c", true, u"a\r\nb\r\n  c"},
+      {u"\t\ta", true, u"\ta"},
+      {u"x  y", true, u"x  y"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pvIndentedLines(c.text, c.outdent, 4), c.expected);
+}
+
+TEST_F(SourceOperations, IndentingSelectedLinesIsOneStepThatKeepsTheLinesSelected) {
+  Open(kLines);
+  // From inside the second line to the start of the fourth: lines 2 and 3.
+  core_->SetSelection({2, 3, 4, 0});
+  std::unique_ptr<PVSourceReplaceOperation> indent(
+      pvNewSourceIndentOperation(442, nullptr, *core_, buffer_, false));
+  RoundTrip(*indent, kLines, {2, 0, 3, 10}, u"first\r\n\tsecond\r\n\tthird line\r\nlast", {2, 0, 3, 11});
+  std::unique_ptr<PVSourceReplaceOperation> outdent(
+      pvNewSourceIndentOperation(443, nullptr, *core_, buffer_, true));
+  outdent->Do();
+  EXPECT_EQ(Text(), kLines);
+  EXPECT_EQ(Selection(), (SrcEditRange{2, 0, 3, 10}));
+}
+
+// Names every command by the program's table and records nothing.
+class TableRecorder : public NamingRecorder {
+public:
+  const PVWChar* GetCommandName(PVInt32 id) const override { return PVCommandNameTable::GetName(id); }
+};
+
+TEST_F(SourceOperations, WrappingPutsTextsAroundTheSelectionWhichStaysSelected) {
+  struct Case {
+    const char* name;
+    SrcEditRange selection;
+    std::u16string start, end;
+    std::u16string after;
+    SrcEditRange selectionAfter;
+  };
+  const Case cases[] = {
+      {"a comment around a word", {2, 0, 2, 6}, u"<!-- ", u" -->",
+       u"first\r\n<!-- second -->\r\nthird line\r\nlast", {2, 5, 2, 11}},
+      {"a comment over two lines", {2, 3, 3, 5}, u"<!-- ", u" -->",
+       u"first\r\nsec<!-- ond\r\nthird --> line\r\nlast", {2, 8, 3, 5}},
+      {"a start text with a line break", {1, 0, 1, 5}, u"<a>\r\n", u"</a>",
+       u"<a>\r\nfirst</a>\r\nsecond\r\nthird line\r\nlast", {2, 0, 2, 5}},
+      {"around an empty selection", {4, 2, 4, 2}, u"<?", u"?>", u"first\r\nsecond\r\nthird line\r\nla<??>st",
+       {4, 4, 4, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kLines);
+    core_->SetSelection(c.selection);
+    PVSourceWrapOperation operation(20310, nullptr, core_.get(), &buffer_);
+    operation.SetStartText(c.start);
+    operation.SetEndText(c.end);
+    operation.Do();
+    EXPECT_EQ(Text(), c.after);
+    EXPECT_EQ(Selection(), c.selectionAfter);
+    operation.Undo();
+    EXPECT_EQ(Text(), kLines);
+    EXPECT_EQ(Selection(), c.selection);
+    operation.Redo();
+    EXPECT_EQ(Text(), c.after);
+    EXPECT_EQ(Selection(), c.selectionAfter);
+  }
+}
+
+TEST_F(SourceOperations, TagsAreFormattedAndLinksEscapeTheirTargets) {
+  TableRecorder recorder;
+  PVMacroRecorder* before = pvSetMacroRecorder(&recorder);
+  const auto statement = [](PVOperation& operation) {
+    PVWChar* text = operation.GetScriptText();
+    std::u16string copy = text ? text : u"(none)";
+    pvFree(text);
+    return copy;
+  };
+  Open(kLines);
+  core_->SetSelection({2, 0, 2, 6});
+  PVSourceTagWrapOperation element(209, nullptr, core_.get(), &buffer_,
+                                   [](std::u16string_view tag, PVInt32) { return u"[" + std::u16string(tag) + u"]"; });
+  element.SetElementName(u"emphasis");
+  element.SetStartText(u"<emphasis>");
+  element.SetEndText(u"</emphasis>");
+  element.Do();
+  EXPECT_EQ(Text(), u"first\r\n[<emphasis>]second[</emphasis>]\r\nthird line\r\nlast");
+  EXPECT_EQ(statement(element), u"Selection.InsertElementWithRequired \"emphasis\"");
+
+  // A target holding a quote changes neither the markup nor the macro.
+  for (const auto& [frame, tag] : {std::pair<std::optional<std::u16string>, std::u16string>{
+                                       std::nullopt, u"<A HREF=\"a&quot;b&lt;&amp;\">"},
+                                   {u"main", u"<A HREF=\"a&quot;b&lt;&amp;\" TARGET=\"main\">"}}) {
+    Open(kLines);
+    core_->SetSelection({1, 0, 1, 5});
+    PVSourceLinkOperation link(20308, nullptr, core_.get(), &buffer_);
+    link.SetLink(u"a\"b<&", frame);
+    link.Do();
+    EXPECT_EQ(Text(), tag + u"first</A>\r\nsecond\r\nthird line\r\nlast");
+    const std::u16string recorded = statement(link);
+    EXPECT_TRUE(recorded.starts_with(u"Selection.InsertLink \"a\"+chr(34)+\"b\""))
+        << "the quote in the target goes in as chr(34)";
+  }
+
+  const struct {
+    PVInt32 id;
+    std::u16string expected;
+  } fonts[] = {
+      {363, u"Selection.Font.Name = \"Courier\""},
+      {20403, u"Selection.Font.Bold = 3 'pvToggle"},
+      {20506, u"Selection.InsertForm 0 'pvForm"},
+  };
+  for (const auto& f : fonts) {
+    PVSourceWrapOperation font(f.id, nullptr, core_.get(), &buffer_);
+    font.SetArguments(std::nullopt, u"Courier");
+    EXPECT_EQ(statement(font), f.expected);
+  }
+  pvSetMacroRecorder(before);
+}
+
+TEST_F(SourceOperations, ADraggedSelectionMovesAsOneStepAndStaysSelected) {
+  struct Case {
+    const char* name;
+    SrcEditRange selection;
+    PVInt32 line, offset;
+    std::u16string after;
+    SrcEditRange selectionAfter;
+  };
+  const Case cases[] = {
+      {"back to an earlier line", {3, 0, 3, 5}, 1, 0, u"thirdfirst\r\nsecond\r\n line\r\nlast", {1, 0, 1, 5}},
+      {"on to a later line", {1, 0, 1, 5}, 4, 4, u"\r\nsecond\r\nthird line\r\nlastfirst", {4, 4, 4, 9}},
+      {"over a line end", {1, 3, 2, 2}, 3, 0, u"fircond\r\nst\r\nsethird line\r\nlast", {2, 0, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(kLines);
+    core_->SetSelection(c.selection);
+    std::unique_ptr<PVSourceReplaceOperation> move(
+        pvNewSourceMoveOperation(450, nullptr, *core_, buffer_, c.line, c.offset));
+    ASSERT_NE(move, nullptr);
+    move->Do();
+    EXPECT_EQ(Text(), c.after);
+    EXPECT_EQ(Selection(), c.selectionAfter);
+    move->Undo();
+    EXPECT_EQ(Text(), kLines);
+    EXPECT_EQ(Selection(), c.selection);
+    move->Redo();
+    EXPECT_EQ(Text(), c.after);
+  }
+  Open(kLines);
+  core_->SetSelection({2, 1, 2, 4});
+  EXPECT_EQ(pvNewSourceMoveOperation(450, nullptr, *core_, buffer_, 2, 2), nullptr) << "inside itself";
+}

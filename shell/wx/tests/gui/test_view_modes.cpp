@@ -549,6 +549,12 @@ TEST_F(ViewModesTest, ThePlainTextViewPrintsItsMarkupAndItsPreviewShowsThePages)
   EXPECT_TRUE(printEnabled(*app_, pvprint::kPrintPreview));
   EXPECT_TRUE(printEnabled(*app_, pvprint::kPageSetup));
   EXPECT_TRUE(printEnabled(*app_, pvprint::kHeaderFooter));
+  // What prints is the text as edited in the view.
+  SrcEditWnd* text = views_->GetSourceView()->GetEditorWindow();
+  ASSERT_NE(text, nullptr);
+  text->Core().SetSelection({1, 0, 1, 0});
+  ASSERT_EQ(text->Core().InsertText(u"<!-- typed -->"), 0);
+  EXPECT_TRUE(views_->GetSourceView()->GetShownText().starts_with(u"<!-- typed -->"));
 
   // The plain-text pages carry the header and footer the settings give.
   PVStartupSettings& settings = pvSettings();

@@ -1,0 +1,110 @@
+// The source editor window as a drag source and a drop target: the
+// selection dragged out as text, and text dropped in. A drag within the
+// window moves the text (command 450) or copies it with Ctrl; a drag into
+// another editor window moves it there (451 here, 452 there).
+#include "base/core/pvmessages.h"
+#include "base/memory/pvheap.h"
+#include "platform/ui/pvmessageboxes.h"
+#include "platform/wx/pvwxtext.h"
+#include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/buffer/srceditlineends.h"
+#include "sourceview/core/srceditcommandhost.h"
+#include "sourceview/wx/srceditdroptarget.h"
+#include "sourceview/wx/srceditwnd.h"
+
+#include <wx/caret.h>
+#include <wx/dataobj.h>
+#include <wx/dnd.h>
+
+namespace {
+
+constexpr PVUInt16 kEmptyDrop = 4911;
+constexpr PVUInt16 kRefusedDrop = 4912;
+
+// The window a drag started in, while the drag runs.
+SrcEditWnd* gDragSource = nullptr;
+
+// Asset drags carry a script call as their text; it is never inserted.
+bool isAssetDragMessage(std::u16string_view text) {
+  for (const std::u16string_view prefix : {u"JavaScript:PVDragMsg(", u"javascript:PVDragMsg("})
+    if (text.starts_with(prefix)) return true;
+  return false;
+}
+
+}  // namespace
+
+void SrcEditWnd::ShowDropPlace(PVInt32 x, PVInt32 y) {
+  if (!view_) return;
+  SrcEditCore& core = Core();
+  // Near an edge the view scrolls towards it.
+  const wxSize size = GetClientSize();
+  if (y >= size.GetHeight() - core.LineHeight())
+    core.ScrollLineDown();
+  else if (y < core.LineHeight())
+    core.ScrollLineUp();
+  wxCaret* caret = GetCaret();
+  if (!caret) return;
+  const SrcEditRange kept = core.GetSelection();
+  const bool active = core.Selection().IsActive();
+  core.SetRedraw(false);
+  core.MoveToPoint(x, y);
+  caret->Move(core.CaretClientX(), core.CaretClientY());
+  caret->Show(true);
+  core.SetSelection(kept);
+  if (!active) core.SetSelection({kept.endLine, kept.endOffset, kept.endLine, kept.endOffset});
+  core.SetRedraw(true);
+}
+
+bool SrcEditWnd::StartDrag() {
+  if (!view_ || !Core().Selection().IsActive()) return false;
+  const SrcEditSelection ordered = Core().Selection().Current().Ordered();
+  PVWChar* text = Buffer().GetText(ordered.anchor, ordered.end, kLineEndLf);
+  if (!text) return false;
+  wxTextDataObject data(pvToWx(text));
+  pvFree(text);
+  wxDropSource source(data, this);
+  gDragSource = this;
+  const wxDragResult result = source.DoDragDrop(wxDrag_AllowMove);
+  gDragSource = nullptr;
+  return result == wxDragMove || result == wxDragCopy;
+}
+
+bool SrcEditWnd::DropText(const std::u16string& text, PVInt32 x, PVInt32 y, bool copy) {
+  if (!view_ || !host_) return false;
+  SrcEditCore& core = Core();
+  const bool fromHere = gDragSource == this;
+  const SrcEditRange selection = core.GetSelection();
+  core.SetRedraw(false);
+  core.MoveToPoint(x, y);
+  const SrcEditRange place = core.GetSelection();
+  core.SetSelection(selection);
+  core.SetRedraw(true);
+  // Onto itself nothing changes.
+  if (core.Selection().IsActive() && core.IsPointInSelection(x, y)) {
+    if (fromHere) {
+      Changed();
+      return false;
+    }
+  }
+  bool dropped = false;
+  if (fromHere && !copy) {
+    dropped = host_->MoveSelectionTo(place.endLine, place.endOffset);
+  } else {
+    if (text.empty()) {
+      pvInfoBox(pvLoadMessage(kEmptyDrop));
+    } else if (isAssetDragMessage(text)) {
+      pvInfoBox(pvLoadMessage(kRefusedDrop));
+    } else {
+      if (!fromHere && !copy && gDragSource && gDragSource->GetCommandHost()) {
+        gDragSource->GetCommandHost()->DeleteDraggedText();
+        gDragSource->Changed();
+      }
+      core.SetSelection({place.endLine, place.endOffset, place.endLine, place.endOffset});
+      dropped = host_->InsertDroppedText(text);
+    }
+  }
+  PlaceCaret();
+  if (dropped) core.RefreshView(true, false);
+  Changed();
+  return dropped;
+}
