@@ -21,6 +21,9 @@
 #include "engine/operations/pvnamedpositionoperation.h"
 #include "engine/operations/pvsavecommands.h"
 #include "engine/caret/pvselectionmoves.h"
+#include "engine/tables/pvtablecelloperations.h"
+#include "engine/tables/pvtablecolumnoperations.h"
+#include "engine/tables/pvtablerowoperations.h"
 #include "engine/tables/pvtablesizeoperation.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
@@ -161,6 +164,19 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case 20708: case 20716: case 20723:  // their panes
     case 20720: case 20721: case 20724:
       return pvHandledOperation();
+    case PVDeleteColumnOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVDeleteColumnOperation(command.GetCommandId(), this));
+    case PVDeleteRowOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVDeleteRowOperation(command.GetCommandId(), this));
+    case PVInsertColumnsOperation::kLeft: case PVInsertColumnsOperation::kRight:
+      return pvCheckAlloc(new (std::nothrow) PVInsertColumnsOperation(command.GetCommandId(), this));
+    case PVInsertRowsOperation::kAbove: case PVInsertRowsOperation::kBelow:
+      return pvCheckAlloc(new (std::nothrow) PVInsertRowsOperation(command.GetCommandId(), this));
+    case PVSplitCellOperation::kByColumn: case PVSplitCellOperation::kByRow:
+      return pvCheckAlloc(new (std::nothrow) PVSplitCellOperation(command.GetCommandId(), this));
+    case PVContractCellOperation::kFromBottom: case PVContractCellOperation::kFromLeft:
+    case PVContractCellOperation::kFromRight: case PVContractCellOperation::kFromTop:
+      return pvCheckAlloc(new (std::nothrow) PVContractCellOperation(command.GetCommandId(), this));
     case PVTableSizeOperation::kColumnWidth:
     case PVTableSizeOperation::kRowHeight:
       return pvCheckAlloc(new (std::nothrow) PVTableSizeOperation(command.GetCommandId(), this));

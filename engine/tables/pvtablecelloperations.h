@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/tables/pvtablestructureoperation.h"
+
+#include <memory>
+#include <vector>
+
+class PVDocument;
+struct PVInsertedColumn;
+struct PVMergedRegion;
+
+// 20725 to 20728: a cell spanning more than one row or column gives up its
+// last row (from bottom), first column (from left), last column (from
+// right) or first row (from top); the freed places get new empty cells.
+class PVContractCellOperation : public PVTableStructureOperation {
+public:
+  static constexpr PVInt32 kFromBottom = 20725;
+  static constexpr PVInt32 kFromLeft = 20726;
+  static constexpr PVInt32 kFromRight = 20727;
+  static constexpr PVInt32 kFromTop = 20728;
+  PVContractCellOperation(PVInt32 commandId, PVDocEditor* editor);
+  ~PVContractCellOperation() override;
+
+  void ExecuteCommand(PVCommand& command) override;
+  // The direction as its number and constant name.
+  PVWChar* GetScriptText() override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+
+private:
+  void Contract();
+
+  std::unique_ptr<PVMergedRegion> merged_;
+};
+
+// 20718 (by column) and 20719 (by row): a cell spanning more than one
+// column (row) gives up the last; another cell gets a new column (row)
+// after it, over which every other cell ending where it ends grows.
+class PVSplitCellOperation : public PVTableStructureOperation {
+public:
+  static constexpr PVInt32 kByColumn = 20718;
+  static constexpr PVInt32 kByRow = 20719;
+  PVSplitCellOperation(PVInt32 commandId, PVDocEditor* editor);
+  ~PVSplitCellOperation() override;
+
+  void ExecuteCommand(PVCommand& command) override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+
+private:
+  void Split();
+  void GrowNotedCells();
+
+  bool byColumn_;
+  bool spans_ = false;
+  PVInt32 index_ = 0;
+  std::vector<PVNode*> noted_;
+  std::vector<std::unique_ptr<PVMergedRegion>> merged_;
+  std::unique_ptr<PVMergedRegion> mergedBack_;
+  std::unique_ptr<PVInsertedColumn> column_;
+  std::unique_ptr<PVDocument> row_;
+};
