@@ -21,8 +21,10 @@
 #include "engine/operations/pvnamedpositionoperation.h"
 #include "engine/operations/pvsavecommands.h"
 #include "engine/caret/pvselectionmoves.h"
+#include "engine/tables/pvcellwidthoperation.h"
 #include "engine/tables/pvtablecelloperations.h"
 #include "engine/tables/pvtablecolumnoperations.h"
+#include "engine/tables/pvtablemarkoperation.h"
 #include "engine/tables/pvtablerowoperations.h"
 #include "engine/tables/pvtablesizeoperation.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
@@ -177,6 +179,10 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case PVContractCellOperation::kFromBottom: case PVContractCellOperation::kFromLeft:
     case PVContractCellOperation::kFromRight: case PVContractCellOperation::kFromTop:
       return pvCheckAlloc(new (std::nothrow) PVContractCellOperation(command.GetCommandId(), this));
+    case PVCellWidthOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVCellWidthOperation(command.GetCommandId(), this));
+    case PVTableMarkOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVTableMarkOperation(this));
     case PVTableSizeOperation::kColumnWidth:
     case PVTableSizeOperation::kRowHeight:
       return pvCheckAlloc(new (std::nothrow) PVTableSizeOperation(command.GetCommandId(), this));
