@@ -174,6 +174,8 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
       return pvCheckAlloc(new (std::nothrow) PVInsertColumnsOperation(command.GetCommandId(), this));
     case PVInsertRowsOperation::kAbove: case PVInsertRowsOperation::kBelow:
       return pvCheckAlloc(new (std::nothrow) PVInsertRowsOperation(command.GetCommandId(), this));
+    case PVMergeCellOperation::kLeft: case PVMergeCellOperation::kDown: case PVMergeCellOperation::kRight:
+      return pvCheckAlloc(new (std::nothrow) PVMergeCellOperation(command.GetCommandId(), this));
     case PVSplitCellOperation::kByColumn: case PVSplitCellOperation::kByRow:
       return pvCheckAlloc(new (std::nothrow) PVSplitCellOperation(command.GetCommandId(), this));
     case PVContractCellOperation::kFromBottom: case PVContractCellOperation::kFromLeft:

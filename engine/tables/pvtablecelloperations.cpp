@@ -5,7 +5,10 @@
 #include "commands/pvtablegridedits.h"
 #include "engine/tables/pvtablecursor.h"
 #include "model/document/pvdocument.h"
+#include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvnode.h"
+
+#include <new>
 
 using Failure_ = PVTableCommandFailure;
 
@@ -174,5 +177,111 @@ void PVSplitCellOperation::Redo() {
   } else {
     Split();
   }
+  PVOperation::Redo();
+}
+
+namespace {
+
+// The CheckMerge direction of each merge command (0 right, 1 left, 3 down).
+int mergeDirection(PVInt32 commandId) {
+  switch (commandId) {
+    case PVMergeCellOperation::kRight: return 0;
+    case PVMergeCellOperation::kLeft: return 1;
+    default: return 3;
+  }
+}
+
+bool isSpace(PVWChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+// Whether an element stands at the offset: text next to it never runs
+// together with the other cell's.
+bool childAt(const PVNode* node, PVUInt32 offset) {
+  for (const PVNode* child = node->GetFirstChild(); child; child = child->GetNext())
+    if (child->GetAnchor() == offset) return true;
+  return false;
+}
+
+// Whether a blank must go between content ending the root and content
+// starting the other root: both are text there, and neither is white space.
+bool needsBlank(const PVNode* root, const PVNode* other) {
+  const PVUInt32 end = root->GetLength();
+  if (end == 0 || other->GetLength() == 0 || childAt(root, end) || childAt(other, 0)) return false;
+  const PVWChar* text = static_cast<const PVContentNode*>(root)->GetText();
+  const PVWChar* next = static_cast<const PVContentNode*>(other)->GetText();
+  return text && next && !isSpace(text[end - 1]) && !isSpace(next[0]);
+}
+
+std::unique_ptr<PVDocument> newContentDocument(PVDocument& document) {
+  PVDocument* scratch = document.GetRules() ? new (std::nothrow) PVDocument(document.GetRules())
+                                            : new (std::nothrow) PVDocument();
+  return std::unique_ptr<PVDocument>(pvCheckAlloc(scratch));
+}
+
+}  // namespace
+
+PVMergeCellOperation::PVMergeCellOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVTableStructureOperation(commandId, editor) {}
+
+PVMergeCellOperation::~PVMergeCellOperation() = default;
+
+void PVMergeCellOperation::ExecuteCommand(PVCommand&) {
+  PVNode* cell = LocateCell();
+  if (!cell) pvThrowTableCommandFailure(Failure_::kMerge, Failure_::kNoCell);
+  const std::vector<PVNode*> absorbed = Cursor().CheckMerge(cell, mergeDirection(GetCommandId()), false, true);
+  if (absorbed.empty()) pvThrowFailure(&gDefaultFailure);
+  PVDocument& document = *Editor().GetDocument();
+  content_ = newContentDocument(document);
+  PVNode* root = content_->GetRoot();
+  if (cell->GetLength()) root->CopyRangeFrom(cell, 0, cell->GetLength());
+  for (PVNode* other : absorbed) {
+    if (!other->GetLength()) continue;
+    std::unique_ptr<PVDocument> piece = newContentDocument(document);
+    piece->GetRoot()->CopyRangeFrom(other, 0, other->GetLength());
+    if (needsBlank(root, piece->GetRoot())) static_cast<PVContentNode*>(root)->InsertText(root->GetLength(), u" ", 1);
+    root->AbsorbContent(piece->GetRoot(), root->GetLength());
+  }
+}
+
+void PVMergeCellOperation::SelectContent() { PlaceCaretAt(PVSpan(Cell(), 0, Cell()->GetLength())); }
+
+void PVMergeCellOperation::Merge() {
+  ChangeTable([this] {
+    Editor().ExchangeNodeContent(Cell(), *content_);
+    switch (GetCommandId()) {
+      case kRight: merged_ = Cursor().MergeWithColumnRight(Cell()); break;
+      case kLeft: merged_ = Cursor().MergeWithColumnLeft(Cell()); break;
+      default: merged_ = Cursor().MergeWithRowBelow(Cell()); break;
+    }
+    if (!merged_) pvThrowFailure(&gDefaultFailure);
+    Cursor().RecomputeLayout();
+    const PVInt32 row = GetCommandId() == kDown ? Cursor().CellLastRow(Cell()) : Cursor().CellRow(Cell());
+    if (!FirstCellOfRow(row)) {
+      emptyRowIndex_ = row;
+      emptyRowSection_ = SectionOfRow(row);
+      emptyRow_ = Cursor().RemoveRow(row);
+    }
+  });
+  SelectContent();
+}
+
+void PVMergeCellOperation::Do() {
+  Merge();
+  PVOperation::Do();
+}
+
+void PVMergeCellOperation::Undo() {
+  ChangeTable([this] {
+    Editor().ExchangeNodeContent(Cell(), *content_);
+    if (emptyRow_) Cursor().RestoreRow(std::move(emptyRow_), emptyRowIndex_, emptyRowSection_);
+    emptyRowIndex_ = -1;
+    if (merged_) Cursor().RestoreMerge(*merged_);
+    merged_.reset();
+  });
+  SelectContent();
+  PVOperation::Undo();
+}
+
+void PVMergeCellOperation::Redo() {
+  Merge();
   PVOperation::Redo();
 }

@@ -62,3 +62,31 @@ private:
   std::unique_ptr<PVInsertedColumn> column_;
   std::unique_ptr<PVDocument> row_;
 };
+
+// 20709 (left), 20710 (down), 20711 (right): the caret's cell
+// takes in the cells beside it in the direction; its content becomes its
+// own followed by theirs, a blank between two texts that would run
+// together. A row left without cells leaves the table.
+class PVMergeCellOperation : public PVTableStructureOperation {
+public:
+  static constexpr PVInt32 kLeft = 20709;
+  static constexpr PVInt32 kDown = 20710;
+  static constexpr PVInt32 kRight = 20711;
+  PVMergeCellOperation(PVInt32 commandId, PVDocEditor* editor);
+  ~PVMergeCellOperation() override;
+
+  void ExecuteCommand(PVCommand& command) override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+
+private:
+  void Merge();
+  void SelectContent();
+
+  std::unique_ptr<PVDocument> content_;  // the merged content, or the cell's own while merged
+  std::unique_ptr<PVMergedRegion> merged_;
+  std::unique_ptr<PVDocument> emptyRow_;  // a row the merge left without cells
+  PVInt32 emptyRowIndex_ = -1;
+  PVNode* emptyRowSection_ = nullptr;
+};

@@ -113,6 +113,12 @@ const Case kCases[] = {
      "h23"},
     {"contract the tall cell from the bottom", 20725, 0, "a1", "0,0 1,0+2x1 | 0,1 1,1 2,1 | 0,2 1,2+2x1 | 0,3 1,3 2,3",
      "a1"},
+    {"merge a cell with the one right of it", 20711, 0, "a2",
+     "0,0 1,0+2x1 | 0,1+1x2 1,1+2x1 | 1,2+2x1 | 0,3 1,3 2,3", "a2 a3"},
+    {"merge a cell with the one left of it", 20709, 0, "a3",
+     "0,0 1,0+2x1 | 0,1+1x2 1,1+2x1 | 1,2+2x1 | 0,3 1,3 2,3", "a3 a2"},
+    {"merge a wide cell with the two below it", 20710, 0, "b23",
+     "0,0 1,0+2x1 | 0,1+1x2 1,1 2,1 | 1,2+2x2 | 0,3", "b23 c2 c3"},
     {"split a wide cell by column contracts it", 20718, 0, "b23",
      "0,0 1,0+2x1 | 0,1+1x2 1,1 2,1 | 1,2 2,2 | 0,3 1,3 2,3", "b23"},
 };
