@@ -176,6 +176,10 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
       return pvCheckAlloc(new (std::nothrow) PVInsertRowsOperation(command.GetCommandId(), this));
     case PVMergeCellOperation::kLeft: case PVMergeCellOperation::kDown: case PVMergeCellOperation::kRight:
       return pvCheckAlloc(new (std::nothrow) PVMergeCellOperation(command.GetCommandId(), this));
+    case PVMoveColumnOperation::kLeft: case PVMoveColumnOperation::kRight:
+      return pvCheckAlloc(new (std::nothrow) PVMoveColumnOperation(command.GetCommandId(), this));
+    case PVMoveRowOperation::kUp: case PVMoveRowOperation::kDown:
+      return pvCheckAlloc(new (std::nothrow) PVMoveRowOperation(command.GetCommandId(), this));
     case PVSplitCellOperation::kByColumn: case PVSplitCellOperation::kByRow:
       return pvCheckAlloc(new (std::nothrow) PVSplitCellOperation(command.GetCommandId(), this));
     case PVContractCellOperation::kFromBottom: case PVContractCellOperation::kFromLeft:

@@ -112,3 +112,57 @@ void PVInsertColumnsOperation::Redo() {
   Insert();
   PVOperation::Redo();
 }
+
+PVMoveColumnOperation::PVMoveColumnOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVTableStructureOperation(commandId, editor) {}
+
+PVMoveColumnOperation::~PVMoveColumnOperation() = default;
+
+void PVMoveColumnOperation::ExecuteCommand(PVCommand&) {
+  const bool left = GetCommandId() == kLeft;
+  PVNode* cell = LocateCell();
+  if (!cell) pvThrowTableCommandFailure(Failure_::kColumn, left ? Failure_::kMoveLeftNoCell : Failure_::kMoveRightNoCell);
+  const PVInt32 columns = Cursor().GetColumnCount();
+  if (columns <= 1)
+    pvThrowTableCommandFailure(Failure_::kColumn, left ? Failure_::kMoveLeftOnlyOne : Failure_::kMoveRightOnlyOne);
+  source_ = Cursor().CellColumn(cell);
+  target_ = left ? source_ - 1 : source_ + 1;
+  if (target_ < 0 || target_ >= columns)
+    pvThrowTableCommandFailure(Failure_::kColumn, left ? Failure_::kMoveLeftAtEdge : Failure_::kMoveRightAtEdge);
+  const PVInt32 lastRow = Cursor().GetRowCount() - 1;
+  CheckRegion({source_, source_, 0, lastRow}, 4998);
+  CheckRegion({target_, target_, 0, lastRow}, 4999, target_ + 1);
+}
+
+// The column's parts go to the neighbour's place by the grid's rule; the
+// places they left are kept for undo.
+void PVMoveColumnOperation::Move() {
+  ChangeTable([this] {
+    std::unique_ptr<PVDocument> removed = Cursor().RemoveColumn(source_);
+    auto& scratch = dynamic_cast<PVTableScratch&>(*removed);
+    origins_ = scratch.Origins();
+    scratch.ForgetAnchors();
+    Cursor().RestoreColumn(std::move(removed), target_);
+  });
+  RestoreSelection();
+}
+
+void PVMoveColumnOperation::Do() {
+  Move();
+  PVOperation::Do();
+}
+
+void PVMoveColumnOperation::Undo() {
+  ChangeTable([this] {
+    std::unique_ptr<PVDocument> removed = Cursor().RemoveColumn(target_);
+    dynamic_cast<PVTableScratch&>(*removed).SetOrigins(origins_);
+    Cursor().RestoreColumn(std::move(removed), source_);
+  });
+  RestoreSelection();
+  PVOperation::Undo();
+}
+
+void PVMoveColumnOperation::Redo() {
+  Move();
+  PVOperation::Redo();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/pvtablescratch.h"
 #include "engine/tables/pvtablestructureoperation.h"
 
 #include <memory>
@@ -56,4 +57,26 @@ private:
   PVInt32 count_ = 1;
   bool before_ = false;
   std::vector<std::unique_ptr<PVInsertedColumn>> inserted_;
+};
+
+// 20713 (left) and 20714 (right): the column of the caret's cell changes
+// places with its neighbour. Undo puts every part back where it stood.
+class PVMoveColumnOperation : public PVTableStructureOperation {
+public:
+  static constexpr PVInt32 kLeft = 20713;
+  static constexpr PVInt32 kRight = 20714;
+  PVMoveColumnOperation(PVInt32 commandId, PVDocEditor* editor);
+  ~PVMoveColumnOperation() override;
+
+  void ExecuteCommand(PVCommand& command) override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+
+private:
+  void Move();
+
+  PVInt32 source_ = 0;
+  PVInt32 target_ = 0;
+  std::vector<PVTableScratch::Origin> origins_;  // of the moved parts, for undo
 };

@@ -116,3 +116,67 @@ void PVInsertRowsOperation::Redo() {
   PlaceCaret();
   PVOperation::Redo();
 }
+
+PVMoveRowOperation::PVMoveRowOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVTableStructureOperation(commandId, editor) {}
+
+PVMoveRowOperation::~PVMoveRowOperation() = default;
+
+void PVMoveRowOperation::ExecuteCommand(PVCommand&) {
+  const bool up = GetCommandId() == kUp;
+  PVNode* cell = LocateCell();
+  if (!cell) pvThrowTableCommandFailure(Failure_::kRow, up ? Failure_::kMoveUpNoCell : Failure_::kMoveDownNoCell);
+  const PVInt32 rows = Cursor().GetRowCount();
+  if (rows <= 1) pvThrowTableCommandFailure(Failure_::kRow, up ? Failure_::kMoveUpOnlyOne : Failure_::kMoveDownOnlyOne);
+  source_ = Cursor().CellRow(cell);
+  target_ = up ? source_ - 1 : source_ + 1;
+  if (target_ < 0 || target_ >= rows)
+    pvThrowTableCommandFailure(Failure_::kRow, up ? Failure_::kMoveUpAtEdge : Failure_::kMoveDownAtEdge);
+  const PVInt32 lastColumn = Cursor().GetColumnCount() - 1;
+  CheckRegion({0, lastColumn, source_, source_}, 5009);
+  CheckRegion({0, lastColumn, target_, target_}, 5010, target_ + 1);
+}
+
+PVMoveRowOperation::Step PVMoveRowOperation::MoveRow(PVInt32 from, PVInt32 to, PVNode* section) {
+  std::unique_ptr<PVDocument> removed = Cursor().RemoveRow(from);
+  auto& scratch = dynamic_cast<PVTableScratch&>(*removed);
+  Step step{from, to, scratch.Origins()};
+  scratch.ForgetAnchors();
+  Cursor().RestoreRow(std::move(removed), to, section);
+  return step;
+}
+
+void PVMoveRowOperation::Move() {
+  ChangeTable([this] {
+    PVNode* sourceSection = SectionOfRow(source_);
+    PVNode* targetSection = SectionOfRow(target_);
+    steps_.clear();
+    steps_.push_back(MoveRow(source_, target_, targetSection));
+    // The displaced row, now at the source index, takes the moved row's section.
+    if (sourceSection != targetSection) steps_.push_back(MoveRow(source_, source_, sourceSection));
+  });
+  RestoreSelection();
+}
+
+void PVMoveRowOperation::Do() {
+  Move();
+  PVOperation::Do();
+}
+
+void PVMoveRowOperation::Undo() {
+  ChangeTable([this] {
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
+      std::unique_ptr<PVDocument> removed = Cursor().RemoveRow(step->to);
+      dynamic_cast<PVTableScratch&>(*removed).SetOrigins(step->origins);
+      Cursor().RestoreRow(std::move(removed), step->from);
+    }
+    steps_.clear();
+  });
+  RestoreSelection();
+  PVOperation::Undo();
+}
+
+void PVMoveRowOperation::Redo() {
+  Move();
+  PVOperation::Redo();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/pvtablescratch.h"
 #include "engine/tables/pvtablestructureoperation.h"
 
 #include <memory>
@@ -55,4 +56,34 @@ private:
   PVInt32 count_ = 1;
   bool above_ = false;
   std::vector<std::unique_ptr<PVDocument>> removed_;
+};
+
+// 20717 (up) and 20715 (down): the row of the caret's cell changes places
+// with its neighbour. Across two sections the neighbour takes the moved
+// row's place in its section. Undo puts both back where they stood.
+class PVMoveRowOperation : public PVTableStructureOperation {
+public:
+  static constexpr PVInt32 kDown = 20715;
+  static constexpr PVInt32 kUp = 20717;
+  PVMoveRowOperation(PVInt32 commandId, PVDocEditor* editor);
+  ~PVMoveRowOperation() override;
+
+  void ExecuteCommand(PVCommand& command) override;
+  void Do() override;
+  void Undo() override;
+  void Redo() override;
+
+private:
+  // One row moved from an index to another (into the section), and the
+  // place it left.
+  struct Step {
+    PVInt32 from, to;
+    std::vector<PVTableScratch::Origin> origins;
+  };
+  void Move();
+  Step MoveRow(PVInt32 from, PVInt32 to, PVNode* section);
+
+  PVInt32 source_ = 0;
+  PVInt32 target_ = 0;
+  std::vector<Step> steps_;
 };

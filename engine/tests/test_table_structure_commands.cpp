@@ -66,6 +66,16 @@ protected:
     const PVWChar* text = node && node->HasText() ? static_cast<PVContentNode*>(node)->GetText() : nullptr;
     return text ? pvToUtf8(text) : "";
   }
+  std::string CellOrder() {
+    PVTableCursor cursor(*editor, edtest::find(Doc(), GetParam().cellType));
+    std::string order;
+    for (PVNode* row = cursor.FirstRow(); row; row = cursor.NextRow()) {
+      if (!order.empty()) order += " |";
+      for (PVNode* cell = cursor.FirstCell(row); cell; cell = cursor.NextCell())
+        order += " " + pvToUtf8(static_cast<PVContentNode*>(cell)->GetText());
+    }
+    return order.substr(1);
+  }
   bool Send(PVInt32 id, PVInt32 count = 0) {
     PVCommand command(id, nullptr);
     if (count) command.SetInt(count);
@@ -218,6 +228,57 @@ TEST_P(TableStructureCommands, InsertedRowsRecordTheirCountAndRedoBringsBackTheS
   PVTableCursor again(*editor, CellNamed("c3"));
   ASSERT_TRUE(again.GoToRow(4));
   EXPECT_EQ(again.CurrentRow(), firstNew);
+}
+
+// Rows and columns without spans change places with their neighbours; the
+// text of the first cell of each row after the move, row by row.
+TEST_P(TableStructureCommands, RowsAndColumnsMoveAndUndoPutsEveryPartBack) {
+  const std::string moves = GetParam().cellType == kHtml.cellType ? "tables/moves-html.xml" : "tables/moves-cals.xml";
+  const struct {
+    PVInt32 id;
+    const char* cell;
+    const char* order;  // each row's cells after the move
+  } cases[] = {
+      {20714, "a1", "h2 h1 h3 | a2 a1 a3 | b2 b1 b3"},
+      {20713, "b3", "h1 h3 h2 | a1 a3 a2 | b1 b3 b2"},
+      {20715, "a2", "h1 h2 h3 | b1 b2 b3 | a1 a2 a3"},
+      {20717, "a1", "a1 a2 a3 | h1 h2 h3 | b1 b2 b3"},  // into the head, the head row into the body
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    editor = std::make_unique<PVDocEditor>();
+    edtest::open(*editor, edtest::testData(moves));
+    const std::string before = Written();
+    CaretIn(c.cell);
+    ASSERT_TRUE(Send(c.id));
+    EXPECT_EQ(CellOrder(), c.order);
+    EXPECT_EQ(CaretCellText(), c.cell);
+    const std::string after = Written();
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Written(), before);
+    ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+    EXPECT_EQ(Written(), after);
+    ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Written(), before);
+  }
+  // At the edges the moves refuse with their codes.
+  using F = PVTableCommandFailure;
+  const struct {
+    PVInt32 id;
+    const char* cell;
+    F::Family family;
+    PVInt32 code;
+  } edges[] = {{20713, "a1", F::kColumn, 5}, {20714, "a3", F::kColumn, 8}, {20717, "h1", F::kRow, 5},
+               {20715, "b1", F::kRow, 8}};
+  for (const auto& c : edges) {
+    CaretIn(c.cell);
+    Failure* failure = Refusal(c.id);
+    auto* refusal = dynamic_cast<PVTableCommandFailure*>(failure);
+    ASSERT_NE(refusal, nullptr) << c.id;
+    EXPECT_EQ(refusal->GetFamily(), c.family);
+    EXPECT_EQ(refusal->GetCode(), c.code);
+    pvDiscardFailure(failure);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(HtmlAndCals, TableStructureCommands, testing::Values(kHtml, kCals),
