@@ -22,6 +22,7 @@
 #include "engine/operations/pvsavecommands.h"
 #include "engine/caret/pvselectionmoves.h"
 #include "engine/tables/pvcellwidthoperation.h"
+#include "engine/tables/pvinserttableoperation.h"
 #include "engine/tables/pvtablecelloperations.h"
 #include "engine/tables/pvtablecolumnoperations.h"
 #include "engine/tables/pvtablemarkoperation.h"
@@ -185,6 +186,10 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case PVContractCellOperation::kFromBottom: case PVContractCellOperation::kFromLeft:
     case PVContractCellOperation::kFromRight: case PVContractCellOperation::kFromTop:
       return pvCheckAlloc(new (std::nothrow) PVContractCellOperation(command.GetCommandId(), this));
+    case PVInsertTableOperation::kCommandId:
+      // Without parameters the Insert Table dialog would ask for them.
+      if (!command.HasValue()) return pvHandledOperation();
+      return pvCheckAlloc(new (std::nothrow) PVInsertTableOperation(this));
     case PVCellWidthOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVCellWidthOperation(command.GetCommandId(), this));
     case PVTableMarkOperation::kCommandId:
