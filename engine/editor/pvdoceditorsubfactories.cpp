@@ -22,6 +22,7 @@
 #include "engine/operations/pvsavecommands.h"
 #include "engine/caret/pvselectionmoves.h"
 #include "engine/tables/pvcellwidthoperation.h"
+#include "engine/tables/pvcalstableinsertion.h"
 #include "engine/tables/pvinserttableoperation.h"
 #include "engine/tables/pvtablecelloperations.h"
 #include "engine/tables/pvtablecolumnoperations.h"
@@ -190,6 +191,10 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
       // Without parameters the Insert Table dialog would ask for them.
       if (!command.HasValue()) return pvHandledOperation();
       return pvCheckAlloc(new (std::nothrow) PVInsertTableOperation(this));
+    case PVInsertCALSTableOperation::kCommandId:
+      // Without arguments the Insert CALS Table dialog would ask for them.
+      if (!command.HasArgs()) return pvHandledOperation();
+      return pvCheckAlloc(new (std::nothrow) PVInsertCALSTableOperation(this));
     case PVCellWidthOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVCellWidthOperation(command.GetCommandId(), this));
     case PVTableMarkOperation::kCommandId:
