@@ -177,6 +177,7 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case PVInsertRowsOperation::kAbove: case PVInsertRowsOperation::kBelow:
       return pvCheckAlloc(new (std::nothrow) PVInsertRowsOperation(command.GetCommandId(), this));
     case PVMergeCellOperation::kLeft: case PVMergeCellOperation::kDown: case PVMergeCellOperation::kRight:
+    case PVMergeCellOperation::kUp:
       return pvCheckAlloc(new (std::nothrow) PVMergeCellOperation(command.GetCommandId(), this));
     case PVMoveColumnOperation::kLeft: case PVMoveColumnOperation::kRight:
       return pvCheckAlloc(new (std::nothrow) PVMoveColumnOperation(command.GetCommandId(), this));

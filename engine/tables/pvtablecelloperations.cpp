@@ -182,11 +182,12 @@ void PVSplitCellOperation::Redo() {
 
 namespace {
 
-// The CheckMerge direction of each merge command (0 right, 1 left, 3 down).
+// The CheckMerge direction of each merge command (0 right, 1 left, 2 up, 3 down).
 int mergeDirection(PVInt32 commandId) {
   switch (commandId) {
     case PVMergeCellOperation::kRight: return 0;
     case PVMergeCellOperation::kLeft: return 1;
+    case PVMergeCellOperation::kUp: return 2;
     default: return 3;
   }
 }
@@ -250,11 +251,14 @@ void PVMergeCellOperation::Merge() {
     switch (GetCommandId()) {
       case kRight: merged_ = Cursor().MergeWithColumnRight(Cell()); break;
       case kLeft: merged_ = Cursor().MergeWithColumnLeft(Cell()); break;
-      default: merged_ = Cursor().MergeWithRowBelow(Cell()); break;
+      case kDown: merged_ = Cursor().MergeWithRowBelow(Cell()); break;
+      default: MergeUp(); break;
     }
-    if (!merged_) pvThrowFailure(&gDefaultFailure);
+    if (!merged_ && !mergedUp_) pvThrowFailure(&gDefaultFailure);
     Cursor().RecomputeLayout();
-    const PVInt32 row = GetCommandId() == kDown ? Cursor().CellLastRow(Cell()) : Cursor().CellRow(Cell());
+    // The row the merge took cells from may be left without any.
+    const bool vertical = GetCommandId() == kDown || GetCommandId() == kUp;
+    const PVInt32 row = vertical ? Cursor().CellLastRow(Cell()) : Cursor().CellRow(Cell());
     if (!FirstCellOfRow(row)) {
       emptyRowIndex_ = row;
       emptyRowSection_ = SectionOfRow(row);
@@ -276,6 +280,7 @@ void PVMergeCellOperation::Undo() {
     emptyRowIndex_ = -1;
     if (merged_) Cursor().RestoreMerge(*merged_);
     merged_.reset();
+    if (mergedUp_) TakeBackUpwardMerge();
   });
   SelectContent();
   PVOperation::Undo();
@@ -284,4 +289,35 @@ void PVMergeCellOperation::Undo() {
 void PVMergeCellOperation::Redo() {
   Merge();
   PVOperation::Redo();
+}
+
+void PVMergeCellOperation::MergeUp() {
+  PVNode* cell = Cell();
+  auto up = std::make_unique<UpwardMerge>();
+  up->row = cell->GetParent();
+  up->next = cell->GetNext();
+  up->anchor = cell->GetAnchor();
+  up->attributes.Keep(cell, pvNewCellLike(*Cursor().GetGrid(), cell, true));
+  const std::vector<PVNode*> covered = Cursor().MergeWithRowAbove(cell);
+  if (covered.empty() && cell->GetParent() == up->row) return;
+  up->above = cell->GetParent();
+  PVDocument* document = Editor().GetDocument();
+  up->covered.reset(pvCheckAlloc(document->GetRules() ? new (std::nothrow) PVTableScratch(document->GetRules())
+                                                      : new (std::nothrow) PVTableScratch()));
+  for (PVNode* other : covered) up->covered->Take(other, {});
+  mergedUp_ = std::move(up);
+}
+
+// The covered cells go back into the row above, the cell back before the
+// node that followed it, with its attributes as they were.
+void PVMergeCellOperation::TakeBackUpwardMerge() {
+  UpwardMerge& up = *mergedUp_;
+  for (std::size_t i = up.covered->Count(); i-- > 0;)
+    up.covered->PutBack(i, up.above, [&](PVNode* other) { up.above->InsertChild(other, up.above->GetLength()); });
+  PVNode* cell = Cell();
+  cell->Unlink();
+  if (up.next && up.next->GetParent() == up.row) up.next->InsertBefore(cell, up.next->GetAnchor() - up.anchor);
+  else up.row->InsertChild(cell, std::min(up.anchor, up.row->GetLength()));
+  up.attributes.Restore();
+  mergedUp_.reset();
 }

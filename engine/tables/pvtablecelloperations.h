@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/pvtablescratch.h"
 #include "engine/tables/pvtablestructureoperation.h"
 
 #include <memory>
@@ -63,7 +64,7 @@ private:
   std::unique_ptr<PVDocument> row_;
 };
 
-// 20709 (left), 20710 (down), 20711 (right): the caret's cell
+// 20709 (left), 20710 (down), 20711 (right), 20712 (up): the caret's cell
 // takes in the cells beside it in the direction; its content becomes its
 // own followed by theirs, a blank between two texts that would run
 // together. A row left without cells leaves the table.
@@ -72,6 +73,7 @@ public:
   static constexpr PVInt32 kLeft = 20709;
   static constexpr PVInt32 kDown = 20710;
   static constexpr PVInt32 kRight = 20711;
+  static constexpr PVInt32 kUp = 20712;
   PVMergeCellOperation(PVInt32 commandId, PVDocEditor* editor);
   ~PVMergeCellOperation() override;
 
@@ -81,11 +83,24 @@ public:
   void Redo() override;
 
 private:
+  // The upward merge moves the cell into the row above: where it stood,
+  // its attributes as they were, and the cells it covers there.
+  struct UpwardMerge {
+    PVNode* row = nullptr;
+    PVNode* next = nullptr;
+    PVUInt32 anchor = 0;
+    PVNode* above = nullptr;
+    PVKeptAttributes attributes;
+    std::unique_ptr<PVTableScratch> covered;
+  };
   void Merge();
+  void MergeUp();
+  void TakeBackUpwardMerge();
   void SelectContent();
 
   std::unique_ptr<PVDocument> content_;  // the merged content, or the cell's own while merged
   std::unique_ptr<PVMergedRegion> merged_;
+  std::unique_ptr<UpwardMerge> mergedUp_;
   std::unique_ptr<PVDocument> emptyRow_;  // a row the merge left without cells
   PVInt32 emptyRowIndex_ = -1;
   PVNode* emptyRowSection_ = nullptr;

@@ -127,6 +127,10 @@ const Case kCases[] = {
      "0,0 1,0+2x1 | 0,1+1x2 1,1+2x1 | 1,2+2x1 | 0,3 1,3 2,3", "a2 a3"},
     {"merge a cell with the one left of it", 20709, 0, "a3",
      "0,0 1,0+2x1 | 0,1+1x2 1,1+2x1 | 1,2+2x1 | 0,3 1,3 2,3", "a3 a2"},
+    // The row the wide cell leaves has no cell then: it goes, and the tall
+    // cell beside it is one row shorter.
+    {"merge a wide cell with the two above it", 20712, 0, "b23", "0,0 1,0+2x1 | 0,1 1,1+2x1 | 0,2 1,2 2,2",
+     "b23 a2 a3"},
     {"merge a wide cell with the two below it", 20710, 0, "b23",
      "0,0 1,0+2x1 | 0,1+1x2 1,1 2,1 | 1,2+2x2 | 0,3", "b23 c2 c3"},
     {"split a wide cell by column contracts it", 20718, 0, "b23",
