@@ -23,6 +23,7 @@
 #include "engine/caret/pvselectionmoves.h"
 #include "engine/tables/pvcellwidthoperation.h"
 #include "engine/tables/pvcalstableinsertion.h"
+#include "engine/tables/pvinsertcaptionoperation.h"
 #include "engine/tables/pvinserttableoperation.h"
 #include "engine/tables/pvtablecelloperations.h"
 #include "engine/tables/pvtablecolumnoperations.h"
@@ -188,6 +189,9 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case PVContractCellOperation::kFromBottom: case PVContractCellOperation::kFromLeft:
     case PVContractCellOperation::kFromRight: case PVContractCellOperation::kFromTop:
       return pvCheckAlloc(new (std::nothrow) PVContractCellOperation(command.GetCommandId(), this));
+    case PVInsertCaptionOperation::kCommandId:
+      if (PVInsertCaptionOperation::SelectExistingCaption(*this)) return pvHandledOperation();
+      return pvCheckAlloc(new (std::nothrow) PVInsertCaptionOperation(this));
     case PVInsertTableOperation::kCommandId:
       // Without parameters the Insert Table dialog would ask for them.
       if (!command.HasValue()) return pvHandledOperation();

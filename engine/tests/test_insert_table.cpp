@@ -101,4 +101,25 @@ TEST_F(InsertTable, TheStatementHasEightArgumentsAndQuotesEveryTextAsALiteral) {
   EXPECT_NE(text.find("\"200\", \"\", \"\", \"\", \"\""), std::string::npos) << text;
 }
 
+// 20702 gives the table around the caret an empty caption, first, with
+// the caret in it; a second time only takes the caret there.
+TEST_F(InsertTable, ACaptionGoesFirstIntoTheTableAndTheCaretIntoIt) {
+  const std::string before = Written();
+  editor->SetSelection(PVCaretPos(PVSpan(edtest::find(Doc(), u"td"), 0, 0), editor.get(), false));
+  ASSERT_TRUE(pvDispatchCommand(*editor, *std::make_unique<PVCommand>(20702, nullptr)));
+  EXPECT_NE(Written().find("<table width=\"80%\" border=\"1\" cellpadding=\"4\"><caption></caption>"),
+            std::string::npos)
+      << Written();
+  PVNode* caption = edtest::find(Doc(), u"caption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(editor->GetSelection()->GetContainerNode(), caption);
+  const std::string after = Written();
+  editor->SetSelection(PVCaretPos(PVSpan(edtest::find(Doc(), u"td"), 0, 0), editor.get(), false));
+  ASSERT_TRUE(pvDispatchCommand(*editor, *std::make_unique<PVCommand>(20702, nullptr)));
+  EXPECT_EQ(Written(), after);
+  EXPECT_EQ(editor->GetSelection()->GetContainerNode(), caption);
+  ASSERT_TRUE(pvDispatchCommand(*editor, *std::make_unique<PVCommand>(PVOperation::kUndoCommand, nullptr)));
+  EXPECT_EQ(Written(), before);
+}
+
 }  // namespace
