@@ -253,7 +253,7 @@ PVWChar* PVInsertCALSTableOperation::GetScriptText() {
 }
 
 // The caret goes to the start of the first entry of the new table.
-void PVInsertCALSTableOperation::PlaceCaret() {
+void PVInsertCALSTableOperation::AfterInsert() {
   PVSpan& place = GetPlace();
   PVNode* container = place.GetContainer();
   for (PVNode* top = container ? container->GetFirstChild() : nullptr; top; top = top->GetNext()) {
@@ -267,14 +267,4 @@ void PVInsertCALSTableOperation::PlaceCaret() {
       return;
     }
   }
-}
-
-void PVInsertCALSTableOperation::Do() {
-  PVInsertOperation::Do();
-  PlaceCaret();
-}
-
-void PVInsertCALSTableOperation::Redo() {
-  PVInsertOperation::Redo();
-  PlaceCaret();
 }

@@ -41,13 +41,11 @@ public:
   void BuildFragment() override;
   PVInt32 Perform() override;
   PVWChar* GetScriptText() override;
-  void Do() override;
-  void Redo() override;
 
   const PVCalsTableShape& GetShape() const { return shape_; }
 
 private:
-  void PlaceCaret();
+  void AfterInsert() override;
 
   PVDocEditor* editor_;  // not owned
   PVCalsTableShape shape_;

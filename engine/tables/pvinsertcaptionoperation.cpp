@@ -52,16 +52,6 @@ PVInt32 PVInsertCaptionOperation::Perform() {
   return editor_->MayPasteNode(GetPlace(), GetFragment()->GetRoot(), true);
 }
 
-void PVInsertCaptionOperation::SelectCaption() {
+void PVInsertCaptionOperation::AfterInsert() {
   if (PVNode* caption = editor_->GetTableCaption(table_)) selectInside(*editor_, caption);
-}
-
-void PVInsertCaptionOperation::Do() {
-  PVInsertOperation::Do();
-  SelectCaption();
-}
-
-void PVInsertCaptionOperation::Redo() {
-  PVInsertOperation::Redo();
-  SelectCaption();
 }

@@ -20,11 +20,9 @@ public:
   void TakeArguments(PVCommand& command) override;
   void BuildFragment() override;
   PVInt32 Perform() override;
-  void Do() override;
-  void Redo() override;
 
 private:
-  void SelectCaption();
+  void AfterInsert() override;
 
   PVDocEditor* editor_;  // not owned
   PVNode* table_ = nullptr;

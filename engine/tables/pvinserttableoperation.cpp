@@ -178,13 +178,3 @@ void PVInsertTableOperation::AfterInsert() {
   PVNode* cell = row ? cursor.FirstCell(row) : nullptr;
   if (cell) editor_->SelectSpan(PVSpan(cell, 0, cell->GetLength()));
 }
-
-void PVInsertTableOperation::Do() {
-  PVInsertOperation::Do();
-  AfterInsert();
-}
-
-void PVInsertTableOperation::Redo() {
-  PVInsertOperation::Redo();
-  AfterInsert();
-}

@@ -49,13 +49,11 @@ public:
   PVInt32 Perform() override;
   // Rows, columns and the six texts, each a string literal of the macro language.
   PVWChar* GetScriptText() override;
-  void Do() override;
-  void Redo() override;
 
   const PVInsertTableParams& GetParams() const { return params_; }
 
 private:
-  void AfterInsert();
+  void AfterInsert() override;
 
   PVDocEditor* editor_;  // not owned
   PVInsertTableParams params_;
