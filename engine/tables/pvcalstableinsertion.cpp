@@ -158,7 +158,15 @@ bool pvBuildCalsTable(const PVDocument& document, PVDocument& scratch, const PVC
   const PVInt32 rows = std::clamp<PVInt32>(shape.rows, 1, kMostRows);
 
   PVNode* tgroup = nullptr;
-  if (shape.tableElement >= 0) {
+  if (shape.entryTable) {
+    if (!builder.Has(TEI::kEntrytbl)) return false;
+    PVElement* entryTable = builder.MakePart(TEI::kEntrytbl);
+    for (const auto& [name, value] : {std::pair{u"colname", &shape.colname}, std::pair{u"spanname", &shape.spanname},
+                                      std::pair{u"namest", &shape.namest}, std::pair{u"nameend", &shape.nameend}})
+      if (!value->empty()) builder.Set(entryTable, name, *value);
+    Builder::Append(scratch.GetRoot(), entryTable);
+    tgroup = entryTable;
+  } else if (shape.tableElement >= 0) {
     PVElement* table = builder.Make(shape.tableElement);
     Builder::Append(scratch.GetRoot(), table);
     tgroup = builder.MakePart(TEI::kTgroup);
@@ -185,7 +193,7 @@ bool pvBuildCalsTable(const PVDocument& document, PVDocument& scratch, const PVC
     for (PVInt32 r = 0; r < count; ++r) builder.AddRow(part, columns);
   };
   if (shape.head) section(TEI::kThead, 1);
-  if (shape.foot) section(TEI::kTfoot, 1);
+  if (shape.foot && !shape.entryTable) section(TEI::kTfoot, 1);
   if (builder.Has(TEI::kTbody)) section(TEI::kTbody, rows);
   else for (PVInt32 r = 0; r < rows; ++r) builder.AddRow(tgroup, columns);
   return true;
@@ -228,9 +236,35 @@ void PVInsertCALSTableOperation::TakeArguments(PVCommand& command) {
       pvThrowFailure(&gDefaultFailure);
   } else if (!doctype->IsValidElementId(tgroup) ||
              editor_->MayInsertElement(place, tgroup, false) != PVDocTarget::kAllowed) {
-    pvThrowFailure(&gDefaultFailure);
+    PVNode* entry = EntryToReplace(place);
+    if (!entry) pvThrowFailure(&gDefaultFailure);
+    shape_.entryTable = true;
+    const auto name = [&](const PVWChar* attribute) -> std::u16string {
+      const PVInt16 id = doctype->AttributeIdByName(attribute, entry->GetElementId(), false);
+      if (id < 0) return {};
+      const PVWChar* value = static_cast<PVAttrElement*>(entry)->GetSpecifiedValue(id, doctype);
+      if (!value) value = doctype->GetDefaultValue(id);
+      return value ? value : u"";
+    };
+    shape_.colname = name(u"colname");
+    shape_.spanname = name(u"spanname");
+    shape_.namest = name(u"namest");
+    shape_.nameend = name(u"nameend");
+    // The insertion takes the entry's place.
+    GetPlace().Set(entry->GetAnchor(), entry->GetAnchor() + 1, entry->GetParent());
+    return;
   }
   GetPlace().Set(place.GetStart(), place.GetEnd(), place.GetContainer());
+}
+
+PVNode* PVInsertCALSTableOperation::EntryToReplace(const PVSpan& place) const {
+  PVDocType* doctype = editor_->GetDocType();
+  const PVTableElementIds& ids = doctype->GetTableElementIds();
+  PVNode* entry = place.GetContainer();
+  if (!doctype->IsValidElementId(ids[TEI::kEntrytbl]) || !entry || !entry->IsAttrElement() ||
+      entry->GetElementId() != ids[TEI::kCell] || !entry->GetParent())
+    return nullptr;
+  return editor_->MayChangeContainerTo(place, ids[TEI::kEntrytbl], false) == PVDocTarget::kAllowed ? entry : nullptr;
 }
 
 void PVInsertCALSTableOperation::BuildFragment() {

@@ -6,6 +6,8 @@
 
 class PVDocEditor;
 class PVDocument;
+class PVNode;
+class PVSpan;
 
 // The shape of a new CALS table: rows and columns are brought into 1..150
 // by the builder.
@@ -16,6 +18,10 @@ struct PVCalsTableShape {
   bool foot = false;
   // The table element around the tgroup; -1 builds the tgroup alone.
   PVInt16 tableElement = -1;
+  // An entry table in place of an entry, with the entry's column and span
+  // names (absent ones empty).
+  bool entryTable = false;
+  std::u16string colname, spanname, namest, nameend;
 };
 
 // The table built into the scratch document's root with the document
@@ -30,8 +36,9 @@ std::u16string pvBuildCalsTableText(const PVDocument& document, const PVCalsTabl
 
 // 206: a new CALS table at the nearest place around the selection where one
 // may stand. Its arguments: rows, columns, then optionally the table
-// element's name (empty: the tgroup alone, where one may stand), want-head
-// and want-foot. The caret goes to the first entry.
+// element's name (empty: the tgroup alone where one may stand, else an
+// entry table in place of the entry that holds the caret), want-head and
+// want-foot. The caret goes to the first entry.
 class PVInsertCALSTableOperation : public PVInsertOperation {
 public:
   static constexpr PVInt32 kCommandId = 206;
@@ -46,6 +53,8 @@ public:
 
 private:
   void AfterInsert() override;
+  // The entry that holds the place, when it may become an entry table.
+  PVNode* EntryToReplace(const PVSpan& place) const;
 
   PVDocEditor* editor_;  // not owned
   PVCalsTableShape shape_;

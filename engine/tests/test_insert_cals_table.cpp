@@ -131,4 +131,19 @@ TEST_F(InsertCalsTable, RequiredAttributesAndContentGetGeneratedValues) {
       << Written();
 }
 
+// In an empty entry, without a table element, the entry becomes an entry
+// table that keeps its column and span names; undo gives the entry back.
+TEST_F(InsertCalsTable, AnEntryBecomesAnEntryTableThatKeepsItsColumnNames) {
+  edtest::open(*editor, edtest::testData("tables/entrytbl-cals.xml"));
+  const std::string before = Written();
+  PVNode* entry = edtest::find(Doc(), u"entry", 1);
+  editor->SetSelection(PVCaretPos(PVSpan(entry, 0, 0), editor.get(), false));
+  ASSERT_TRUE(Insert(1, 2, u"", false, false));
+  EXPECT_NE(Written().find("<entry>a1</entry><entrytbl namest=\"c2\" nameend=\"c3\" cols=\"2\"><colspec colnum=\"1\""),
+            std::string::npos)
+      << Written();
+  ASSERT_TRUE(pvDispatchCommand(*editor, *std::make_unique<PVCommand>(PVOperation::kUndoCommand, nullptr)));
+  EXPECT_EQ(Written(), before);
+}
+
 }  // namespace
