@@ -2,6 +2,9 @@
 
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
+#include "base/core/pvfailure.h"
+
+#include <limits>
 
 void PVTableScratch::Take(PVNode* part, Origin origin) {
   origin.anchor = part->GetAnchor();
@@ -9,6 +12,21 @@ void PVTableScratch::Take(PVNode* part, Origin origin) {
   part->Unlink();
   PVNode* root = GetRoot();
   root->InsertChild(part, root->GetLength());
+}
+
+std::vector<PVTableScratch::Origin> PVTableScratch::Origins() const {
+  std::vector<Origin> origins;
+  for (const auto& part : parts_) origins.push_back(part.second);
+  return origins;
+}
+
+void PVTableScratch::ForgetAnchors() {
+  for (auto& part : parts_) part.second.anchor = std::numeric_limits<PVUInt32>::max();
+}
+
+void PVTableScratch::SetOrigins(const std::vector<Origin>& origins) {
+  if (origins.size() != parts_.size()) pvThrowFailure(&gDefaultFailure);
+  for (std::size_t i = 0; i < origins.size(); ++i) parts_[i].second = origins[i];
 }
 
 void PVTableScratch::KeepAttributes(PVInt32 row, PVInt32 column, PVElement* copy) {

@@ -58,6 +58,15 @@ public:
     else fallback(part);
   }
 
+  // Where each part came from, in the order they left.
+  std::vector<Origin> Origins() const;
+  // A move: every part goes back where `fallback` puts it, not to the
+  // offset it left.
+  void ForgetAnchors();
+  // Taking a move back: the parts (as many as the origins, in the same
+  // order) go back to the places of an earlier take.
+  void SetOrigins(const std::vector<Origin>& origins);
+
   // Cells that gave up a column of their span: (row, first column).
   std::vector<std::pair<PVInt32, PVInt32>> narrowed;
 

@@ -12,6 +12,6 @@ class PVCommand;
 // released. A failure raised by a factory, the arguments, the veto, Do or the
 // after hook is reported at that target and cleared; running out of memory
 // is reported as the out-of-memory failure. A command that no target
-// carries out is reported at `target` (message 4990).
+// carries out is reported at `target` (message 63060).
 // True when the command was carried out.
 bool pvDispatchCommand(PVCmdTarget& target, PVCommand& command);

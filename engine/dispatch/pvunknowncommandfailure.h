@@ -4,10 +4,10 @@
 
 #include <string>
 
-// No target of the chain carries the command out (message 4990).
+// No target of the chain carries the command out (message 63060).
 class PVUnknownCommandFailure : public Failure {
 public:
-  static constexpr PVUInt16 kMessage = 4990;
+  static constexpr PVUInt16 kMessage = 63060;
 
   explicit PVUnknownCommandFailure(PVInt32 commandId) : Failure(kSpecific), commandId_(commandId) {}
   Failure* Clone() const override { return new PVUnknownCommandFailure(*this); }

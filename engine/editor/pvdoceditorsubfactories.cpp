@@ -16,6 +16,14 @@
 #include "engine/operations/pvnamedpositionoperation.h"
 #include "engine/operations/pvsavecommands.h"
 #include "engine/caret/pvselectionmoves.h"
+#include "engine/tables/pvcellwidthoperation.h"
+#include "engine/tables/pvcalstableinsertion.h"
+#include "engine/tables/pvinsertcaptionoperation.h"
+#include "engine/tables/pvinserttableoperation.h"
+#include "engine/tables/pvtablecelloperations.h"
+#include "engine/tables/pvtablecolumnoperations.h"
+#include "engine/tables/pvtablemarkoperation.h"
+#include "engine/tables/pvtablerowoperations.h"
 #include "engine/tables/pvtablesizeoperation.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
@@ -100,6 +108,41 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
     case 20708: case 20716: case 20723:  // their panes
     case 20720: case 20721: case 20724:
       return pvHandledOperation();
+    case PVDeleteColumnOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVDeleteColumnOperation(command.GetCommandId(), this));
+    case PVDeleteRowOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVDeleteRowOperation(command.GetCommandId(), this));
+    case PVInsertColumnsOperation::kLeft: case PVInsertColumnsOperation::kRight:
+      return pvCheckAlloc(new (std::nothrow) PVInsertColumnsOperation(command.GetCommandId(), this));
+    case PVInsertRowsOperation::kAbove: case PVInsertRowsOperation::kBelow:
+      return pvCheckAlloc(new (std::nothrow) PVInsertRowsOperation(command.GetCommandId(), this));
+    case PVMergeCellOperation::kLeft: case PVMergeCellOperation::kDown: case PVMergeCellOperation::kRight:
+    case PVMergeCellOperation::kUp:
+      return pvCheckAlloc(new (std::nothrow) PVMergeCellOperation(command.GetCommandId(), this));
+    case PVMoveColumnOperation::kLeft: case PVMoveColumnOperation::kRight:
+      return pvCheckAlloc(new (std::nothrow) PVMoveColumnOperation(command.GetCommandId(), this));
+    case PVMoveRowOperation::kUp: case PVMoveRowOperation::kDown:
+      return pvCheckAlloc(new (std::nothrow) PVMoveRowOperation(command.GetCommandId(), this));
+    case PVSplitCellOperation::kByColumn: case PVSplitCellOperation::kByRow:
+      return pvCheckAlloc(new (std::nothrow) PVSplitCellOperation(command.GetCommandId(), this));
+    case PVContractCellOperation::kFromBottom: case PVContractCellOperation::kFromLeft:
+    case PVContractCellOperation::kFromRight: case PVContractCellOperation::kFromTop:
+      return pvCheckAlloc(new (std::nothrow) PVContractCellOperation(command.GetCommandId(), this));
+    case PVInsertCaptionOperation::kCommandId:
+      if (PVInsertCaptionOperation::SelectExistingCaption(*this)) return pvHandledOperation();
+      return pvCheckAlloc(new (std::nothrow) PVInsertCaptionOperation(this));
+    case PVInsertTableOperation::kCommandId:
+      // Without parameters the Insert Table dialog would ask for them.
+      if (!command.HasValue()) return pvHandledOperation();
+      return pvCheckAlloc(new (std::nothrow) PVInsertTableOperation(this));
+    case PVInsertCALSTableOperation::kCommandId:
+      // Without arguments the Insert CALS Table dialog would ask for them.
+      if (!command.HasArgs()) return pvHandledOperation();
+      return pvCheckAlloc(new (std::nothrow) PVInsertCALSTableOperation(this));
+    case PVCellWidthOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVCellWidthOperation(command.GetCommandId(), this));
+    case PVTableMarkOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVTableMarkOperation(this));
     case PVTableSizeOperation::kColumnWidth:
     case PVTableSizeOperation::kRowHeight:
       return pvCheckAlloc(new (std::nothrow) PVTableSizeOperation(command.GetCommandId(), this));

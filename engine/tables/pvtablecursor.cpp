@@ -354,6 +354,18 @@ void PVTableCursor::RestoreMerge(PVMergedRegion& merged) {
 
 bool PVTableCursor::CheckRowEditable(PVNode* cell, bool report) { return !grid_ || grid_->CheckRowEditable(cell, report); }
 
+namespace {
+
+[[noreturn]] void throwCheckFailure(const PVMergeCheck& check, const std::u16string& text) {
+  const PVTableRegion& r = check.region;
+  Failure* failure = pvCheckAlloc(new (std::nothrow) PVTableFailure(
+      check.code, text, {check.row, check.column, r.firstColumn, r.lastColumn, r.firstRow, r.lastRow}));
+  pvSetFailure(failure);
+  throw failure;
+}
+
+}  // namespace
+
 std::vector<PVNode*> PVTableCursor::CheckMerge(PVNode* cell, int direction, bool requireEmpty, bool report) {
   if (!grid_ || direction < 0 || direction > 3) {
     if (report) pvThrowFailure(&gDefaultFailure);
@@ -364,8 +376,11 @@ std::vector<PVNode*> PVTableCursor::CheckMerge(PVNode* cell, int direction, bool
   if (check) return std::move(check.cells);
   if (!report) return {};
   if (check.code < 0) pvThrowFailure(&gDefaultFailure);
-  const PVTableRegion& r = check.region;
-  pvThrowFailure(new PVTableEditFailure(check.code, pvLoadMessage(pvMergeMessage(way)),
-                                        {check.row, check.column, r.firstColumn, r.lastColumn, r.firstRow, r.lastRow}));
-  return {};
+  throwCheckFailure(check, pvLoadMessage(pvMergeMessage(way)));
+}
+
+void PVTableCursor::CheckRegion(const PVTableRegion& region, const std::u16string& text) {
+  if (!grid_) pvThrowFailure(&gDefaultFailure);
+  const PVMergeCheck check = pvCheckMergeRegion(*grid_, region, false);
+  if (!check) throwCheckFailure(check, text);
 }

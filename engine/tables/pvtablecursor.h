@@ -3,6 +3,7 @@
 #include "base/core/pvtypes.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class PVDocEditor;
@@ -14,6 +15,7 @@ class PVTableGrid;
 class PVTableGridInfo;
 struct PVInsertedColumn;
 struct PVMergedRegion;
+struct PVTableRegion;
 struct PVTableAttrIds;
 struct PVTableElementIds;
 
@@ -136,9 +138,13 @@ public:
   bool CheckRowEditable(PVNode* cell, bool report);
   // The cells that merging the cell in the direction (0 right, 1 left, 2 up,
   // 3 down) would take in. A region that cannot be merged answers empty, or
-  // with report set raises a PVTableEditFailure (a cell not in the table:
+  // with report set raises a PVTableFailure (a cell not in the table:
   // the default failure).
   std::vector<PVNode*> CheckMerge(PVNode* cell, int direction, bool requireEmpty, bool report);
+  // An edit over the region would cut a cell that reaches out of it: a
+  // PVTableFailure with the text as its description (without a grid: the
+  // default failure).
+  void CheckRegion(const PVTableRegion& region, const std::u16string& text);
 
 private:
   void CellRule(PVInt32* out, PVNode* cell, int side);

@@ -29,6 +29,7 @@ PVTableFailure::PVTableFailure(PVInt32 subtype, std::u16string text, const std::
 }
 
 const PVWChar* PVTableFailure::GetDescription() {
+  if (!text_.empty()) return text_.c_str();
   description_.clear();
   if (subtype_ < 1 || subtype_ > PVInt32(std::size(kDescriptions))) return description_.c_str();
   const Description& d = kDescriptions[std::size_t(subtype_ - 1)];
@@ -49,9 +50,4 @@ const PVWChar* PVTableLimitFailure::GetDescription() {
 const PVWChar* PVTableLimitFailure::GetRemedy() {
   pvFormatMessageString(remedy_, kLimitRemedy);
   return remedy_.c_str();
-}
-
-PVTableEditFailure::PVTableEditFailure(PVInt32 code, std::u16string text, const std::array<PVInt32, 6>& numbers)
-    : Failure(kSpecific), code_(code), text_(std::move(text)) {
-  for (std::size_t i = 0; i < numbers.size(); ++i) numbers_[i] = numbers[i] + 1;
 }

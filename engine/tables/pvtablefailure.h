@@ -5,14 +5,19 @@
 #include <array>
 #include <string>
 
-// A table whose structure an edit cannot take: a subtype (1-10) that picks
-// the description, a text, and six numbers (rows and columns counted from
-// 0 when given, kept counted from 1 for the user).
+// A table whose structure an edit cannot take: a code (1-10), a text, and
+// six numbers kept counted from 1 (rows and columns are given counted from
+// 0). A structure check (subtypes of the grid's faults) leaves the text
+// empty and is described by its subtype's message with its numbers; a
+// region check of an edit (the merge checks' codes, with the offending
+// cell's row and column and the region's first and last column and row) is
+// described by the text it carries.
 class PVTableFailure : public Failure {
 public:
   PVTableFailure(PVInt32 subtype, std::u16string text, const std::array<PVInt32, 6>& numbers);
   Failure* Clone() const override { return new PVTableFailure(*this); }
-  // The subtype's message with its numbers; empty for an unknown subtype.
+  // The text when there is one, else the subtype's message with its
+  // numbers; empty for an unknown subtype.
   const PVWChar* GetDescription() override;
 
   PVInt32 GetSubtype() const { return subtype_; }
@@ -38,22 +43,4 @@ public:
 private:
   PVInt32 limit_;
   std::u16string description_, remedy_;
-};
-
-// Cells that cannot be merged: the check's code (1-10), the text of the
-// merge's direction as the description, and six numbers kept counted from 1
-// (the offending cell's row and column, the region's first and last column,
-// its first and last row).
-class PVTableEditFailure : public Failure {
-public:
-  PVTableEditFailure(PVInt32 code, std::u16string text, const std::array<PVInt32, 6>& numbers);
-  Failure* Clone() const override { return new PVTableEditFailure(*this); }
-  const PVWChar* GetDescription() override { return text_.c_str(); }
-  PVInt32 GetCode() const { return code_; }
-  PVInt32 Number(int i) const { return numbers_[std::size_t(i)]; }
-
-private:
-  PVInt32 code_;
-  std::u16string text_;
-  std::array<PVInt32, 6> numbers_;
 };

@@ -5,6 +5,7 @@
 #include "base/core/pvfailure.h"
 #include "commands/pvtablegrid.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/tables/pvtablechangescope.h"
 #include "model/nodes/pvnode.h"
 
 PVTableSizeOperation::PVTableSizeOperation(PVInt32 commandId, PVDocEditor* editor)
@@ -40,15 +41,7 @@ void PVTableSizeOperation::ExecuteCommand(PVCommand& command) {
 void PVTableSizeOperation::Exchange() {
   const std::unique_ptr<PVTableGrid> grid = pvMakeTableGrid(editor_->GetDocument(), table_);
   if (!grid) pvThrowFailure(&gDefaultFailure);
-  PVNode* outer = table_;
-  while (outer->GetParent() && pvTableRoleOf(editor_->GetDocument(), outer->GetParent()) == 0)
-    outer = outer->GetParent();
-  editor_->BeginNodeChange(outer);
-  struct Close {
-    PVDocEditor* editor;
-    PVNode* node;
-    ~Close() { editor->EndNodeChange(node); }
-  } close{editor_, outer};
+  PVTableChangeScope scope(*editor_, table_);
   for (PVAttrChange& change : changes_) {
     const PVWChar* now = grid->GetSpecifiedAttr(change.element, change.name.c_str());
     std::optional<std::u16string> previous = now ? std::optional<std::u16string>(now) : std::nullopt;

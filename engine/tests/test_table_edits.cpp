@@ -159,9 +159,9 @@ TEST_F(TableEdits, AMergeIsCheckedAgainstTheCellsItWouldCut) {
     cursor.CheckMerge(b2, 2, false, true);
     ADD_FAILURE() << "no failure";
   } catch (Failure* failure) {
-    auto* edit = dynamic_cast<PVTableEditFailure*>(failure);
+    auto* edit = dynamic_cast<PVTableFailure*>(failure);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->GetCode(), 5);
+    EXPECT_EQ(edit->GetSubtype(), 5);
     EXPECT_EQ(edit->Number(1), 1);  // column 0, counted from 1
     EXPECT_EQ(std::u16string(edit->GetDescription()), pvLoadMessage(3622));
     pvDiscardFailure(failure);

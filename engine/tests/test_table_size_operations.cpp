@@ -1,13 +1,17 @@
 // Border drags of the views as undoable attribute changes: a column width
 // (356) over HTML cells and table widths and over CALS colspecs, a row
-// height (371); undo restores the markup byte for byte, redo applies again.
+// height (371), a cell width (382) and the table marker (46); undo
+// restores the markup byte for byte, redo applies again.
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
 #include "base/commands/pvoperation.h"
 #include "commands/pvtableresize.h"
+#include "base/core/pvmessages.h"
 #include "editor_test_support.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/tables/pvtablecommandfailure.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "style/pvunits.h"
 
@@ -126,6 +130,70 @@ TEST_F(TableSizeOperations, RowHeightGoesToTheRowsCellsAndUndoRemovesIt) {
   EXPECT_TRUE(Has("<td height=\"40\">x</td><td height=\"40\">y</td>")) << Written();
   EXPECT_TRUE(Send(PVOperation::kUndoCommand));
   EXPECT_TRUE(Has("<td>x</td><td>y</td>"));
+}
+
+TEST_F(TableSizeOperations, CellWidthBecomesAShareOfTheTableOrStaysInPixelsAndZeroRemovesIt) {
+  Open("tables/xhtml-widths.xml");
+  const std::string before = Written();
+  const auto setWidth = [&](const char16_t* type, int skip, PVInt32 width) {
+    PVCommand command(382, nullptr);
+    command.AddObjectArg(edtest::find(Doc(), type, skip));
+    command.AddIntArg(width);
+    command.AddIntArg(480);
+    return pvDispatchCommand(*editor, command);
+  };
+  const struct {
+    const char16_t* type;
+    int skip;
+    PVInt32 width;
+    const char* markup;
+  } cases[] = {
+      {u"th", 0, 120, "<th width=\"25%\">Quarter</th>"},  // a percentage stays one
+      {u"td", 0, 120, "<td width=\"25%\">a</td>"},        // no width: a share
+      {u"td", 3, 120, "<td width=\"120\">Fixed</td>"},    // pixels stay pixels
+      {u"th", 0, 0, "<th>Quarter</th>"},                    // 0 removes it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.markup);
+    const std::string was = Written();
+    ASSERT_TRUE(setWidth(c.type, c.skip, c.width));
+    EXPECT_TRUE(Has(c.markup)) << Written();
+    EXPECT_TRUE(Send(PVOperation::kUndoCommand));
+    EXPECT_EQ(Written(), was);
+    EXPECT_TRUE(Send(PVOperation::kRedoCommand));
+    EXPECT_TRUE(Has(c.markup));
+  }
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Written(), before);
+}
+
+TEST_F(TableSizeOperations, TheTableMarkerAddsOneUndoStepThatChangesNoNode) {
+  Open("tables/xhtml-widths.xml");
+  const std::string before = Written();
+  const PVInt32 changes = editor->GetChangeCount();
+  editor->SetSelection(PVCaretPos(PVSpan(edtest::find(Doc(), u"td"), 0, 0), editor.get(), false));
+  ASSERT_TRUE(Send(46));
+  EXPECT_EQ(Written(), before);
+  EXPECT_NE(editor->GetChangeCount(), changes);
+  EXPECT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(editor->GetChangeCount(), changes);
+  EXPECT_EQ(Written(), before);
+
+  // Outside a table it refuses with the table failure.
+  editor->SetSelection(PVCaretPos(PVSpan(edtest::find(Doc(), u"p"), 0, 0), editor.get(), false));
+  PVCommand command(46, nullptr);
+  std::unique_ptr<PVOperation> operation(editor->CreateOperation(command));
+  ASSERT_NE(operation, nullptr);
+  try {
+    operation->ExecuteCommand(command);
+    ADD_FAILURE() << "no failure";
+  } catch (Failure* failure) {
+    auto* refusal = dynamic_cast<PVTableCommandFailure*>(failure);
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(std::u16string(refusal->GetRemedy()), pvLoadMessage(4982));
+    EXPECT_EQ(std::u16string(refusal->GetDescription()), pvLoadMessage(4983));
+    pvDiscardFailure(failure);
+  }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ void PVInsertOperation::InsertAndRefresh() {
 
 void PVInsertOperation::Do() {
   InsertAndRefresh();
+  AfterInsert();
   PVDocOperation::Do();
 }
 
@@ -51,5 +52,6 @@ void PVInsertOperation::Undo() {
 
 void PVInsertOperation::Redo() {
   InsertAndRefresh();
+  AfterInsert();
   PVDocOperation::Redo();
 }

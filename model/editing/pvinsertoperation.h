@@ -27,6 +27,9 @@ public:
   virtual void TakeArguments(PVCommand& command) = 0;
   // The exchange at the place, through the editor's dispatch.
   virtual PVInt32 InsertFragment();
+  // After the fragment went in (Do and Redo): a command's own step, such as
+  // selecting in the inserted content. Nothing by default.
+  virtual void AfterInsert() {}
 
   PVSpan& GetPlace() { return *place_; }
   PVDocument* GetFragment() const { return fragment_.get(); }

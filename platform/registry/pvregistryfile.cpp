@@ -27,7 +27,7 @@ namespace {
 
 constexpr char kHeader[] = "QuentaRegistry 1";
 constexpr char kEnd[] = "END";
-constexpr std::uint16_t kMsgSetAside = 4991;
+constexpr std::uint16_t kMsgSetAside = 63061;
 
 std::string escape(std::u16string_view text) {
   std::string out;
