@@ -28,6 +28,7 @@ class PVFormatInfo;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
 class PVMarkMemento;
+class PVRejectMemento;
 class PVNamedPosition;
 class PVNamedPositionTable;
 class PVOperationMemento;
@@ -196,6 +197,18 @@ public:
   void ReplayMarkMementos(PVOperationMemento& memento);
   void SwapMarkContent(PVMarkMemento& saved);
   void ToggleMarkChange(PVMarkMemento& saved);
+  // Resolving a mark (pvresolvechanges.cpp). Each call is its own inverse
+  // through the memento the caller keeps: the first makes the memento and
+  // resolves the mark, the next takes that back, the next resolves again.
+  // The position, when given, is selected afterwards.
+  // Accepting: the mark goes and the content stays.
+  void AcceptChange(PVRevisionMark* mark, std::unique_ptr<PVMarkChangeSet>& memento, const PVCaretPos* select);
+  // Rejecting: an insertion's content goes, a deletion's content comes back,
+  // and the mark goes with the marks of its node inside its range. Without a
+  // position the selection is collapsed at the mark's place.
+  void RejectChange(PVRevisionMark* mark, std::unique_ptr<PVRejectMemento>& memento, const PVCaretPos* select);
+  // The mark is active and lies in this document.
+  bool HoldsMark(const PVRevisionMark* mark) const;
 
   // ---- View-update lock and node-change brackets ----
   void BeginViewUpdate();
@@ -740,6 +753,8 @@ private:
   // outermost folded node around it.
   void MoveSelectionOutOfFolded(bool after);
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
+  // The displays hear that the mark's range changed.
+  void AnnounceMarkChange(const PVRevisionMark* mark);
   template <class Fn>
   void ForEachDisplay(Fn fn) const {
     if (mainDisplay_) fn(*mainDisplay_);

@@ -2,6 +2,8 @@
 // command may run in the editor's state and which operation carries it out.
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvlinkstylesheetoperation.h"
+#include "engine/changes/pvresolveallchanges.h"
+#include "engine/changes/pvresolvechangeoperations.h"
 
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
@@ -259,6 +261,14 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case 20848:
       SetTrackChanges(!IsTrackingChanges());
       return pvHandledOperation();
+    case PVAcceptChangeOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVAcceptChangeOperation(this));
+    case PVRejectChangeOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVRejectChangeOperation(this));
+    case PVAcceptAllOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVAcceptAllOperation(this));
+    case PVRejectAllOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVRejectAllOperation(this));
     case PVCmd20214Operation::kToStructure:
     case PVCmd20214Operation::kFromStructure:
       return make<PVCmd20214Operation>(id, this);
