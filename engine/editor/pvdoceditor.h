@@ -272,6 +272,10 @@ public:
   // The place's content goes to the scratch document's root, then the
   // fragment document's content is inserted there; gives the entity ids it declared.
   std::vector<PVUInt16> ReplaceWithDocument(PVSpan& place, const PVDocument& fragment, PVDocument& scratch);
+  // The container change of an element: its content moves into the waiting
+  // element of the scratch document, then the two trade places. The same
+  // call with the two swapped takes it back.
+  void ExchangeContainer(PVNode* inTree, PVNode* waiting, PVDocument& scratch);
   // The node's content and the document root's content exchange places,
   // without lock or revision-mark record (edit commands of whole nodes).
   void ExchangeNodeContent(PVNode* node, PVDocument& document);

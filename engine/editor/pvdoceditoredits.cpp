@@ -148,6 +148,18 @@ void PVDocEditor::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& ot
   NoticeChangeEnd(place, &memento);
 }
 
+void PVDocEditor::ExchangeContainer(PVNode* inTree, PVNode* waiting, PVDocument& scratch) {
+  PVSpan inTreeSpan(inTree, 0, 0);
+  PVSpan waitingSpan(waiting, 0, 0);
+  // Refused before the content moves: a refusal between the steps would
+  // leave the content in the scratch document.
+  RequireExchangeFits(inTreeSpan, waitingSpan);
+  PVSpan content = wholeContent(inTree);
+  PVSpan empty = wholeContent(waiting);
+  CopySpanTo(content, empty, scratch);
+  ExchangeContainers(inTreeSpan, waitingSpan, scratch);
+}
+
 void PVDocEditor::ExchangeNodeContent(PVNode* node, PVDocument& document) {
   if (!node || !node->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
   PVSpan content = wholeContent(node);

@@ -30,6 +30,7 @@
 #include "engine/operations/pvinsertnodeoperation.h"
 #include "engine/operations/pvinsertwithtemplateoperation.h"
 #include "engine/operations/pvattrop.h"
+#include "engine/operations/pvchangeelementoperation.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvnodepropertyoperations.h"
@@ -285,6 +286,9 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvCheckAlloc(new (std::nothrow) PVInsertWithTemplateOperation(this));
     case pvcmd::kStyleElement:
       return make<PVStyleElementOperation>(id, this);
+    case PVChangeElementOperation::kCommandId:
+      if (!command.GetQName()) pvThrowFailure(&gDefaultFailure);
+      return pvCheckAlloc(new (std::nothrow) PVChangeElementOperation(this));
     case pvcmd::kRenameContainer:
       return make<PVInsertMarkupOperation>(pvcmd::kContainerName, this);
     case pvcmd::kElementName:
