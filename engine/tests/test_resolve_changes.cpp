@@ -204,3 +204,14 @@ TEST_F(ResolveChanges, AllWithoutMarksIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResolveChanges, ADeletionAtTheEndOfAParagraphComesBack) {
+  edtest::load(editor, PROLOG "<d><p>a" INS("b") "c" DEL("!!") "</p></d>");
+  ASSERT_EQ(editor.CollectMarks().size(), 2u);
+  ASSERT_TRUE(Send(20854));
+  EXPECT_EQ(Now(), "<d><p>ac!!</p></d>");
+}
+
+}  // namespace
