@@ -289,6 +289,8 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case PVChangeElementOperation::kCommandId:
       if (!command.GetQName()) pvThrowFailure(&gDefaultFailure);
       return pvCheckAlloc(new (std::nothrow) PVChangeElementOperation(this));
+    case PVChangeListTypeOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVChangeListTypeOperation(this));
     case pvcmd::kRenameContainer:
       return make<PVInsertMarkupOperation>(pvcmd::kContainerName, this);
     case pvcmd::kElementName:

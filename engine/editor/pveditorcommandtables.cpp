@@ -45,7 +45,7 @@ constexpr FamilyRange kFamilies[] = {
     {20820, 20820, F::kWritingTool},
     // The main table's classes of the edit commands, documents and views
     // that come with their own subsystems.
-    {8, 8, F::kLater}, {13, 13, F::kLater}, {31, 31, F::kLater},
+    {8, 8, F::kLater}, {31, 31, F::kLater},
     {57, 58, F::kLater}, {72, 72, F::kLater},
     {282, 282, F::kLater},
     {320, 320, F::kLater},
@@ -59,7 +59,7 @@ constexpr FamilyRange kFamilies[] = {
 
 // Refused on a read-only selection or where the structure may not change.
 constexpr IdRange kEditing[] = {
-    {8, 8}, {12, 12}, {14, 16}, {21, 21}, {24, 24}, {40, 40}, {48, 48}, {81, 81}, {136, 137}, {80, 80}, {207, 209}, {280, 282}, {297, 297}, {351, 351},
+    {8, 8}, {12, 16}, {21, 21}, {24, 24}, {40, 40}, {48, 48}, {81, 81}, {136, 137}, {80, 80}, {207, 209}, {280, 282}, {297, 297}, {351, 351},
     {306, 307}, {312, 312}, {410, 410}, {417, 417}, {428, 428}, {430, 430}, {439, 439}, {472, 472},
     {20100, 20100}, {20105, 20106}, {20108, 20108}, {20304, 20304}, {20306, 20306}, {20310, 20314},
     {20360, 20361}, {20403, 20403}, {20411, 20411}, {20416, 20416}, {57635, 57635}, {57637, 57637},

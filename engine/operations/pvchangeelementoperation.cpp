@@ -34,27 +34,36 @@ ListParts partsOf(const PVListElementEntry& list) {
 }  // namespace
 
 PVChangeElementOperation::PVChangeElementOperation(PVDocEditor* editor)
-    : PVDocOperation(kCommandId, editor), editor_(editor) {
+    : PVChangeElementOperation(kCommandId, editor) {}
+
+PVChangeElementOperation::PVChangeElementOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVDocOperation(commandId, editor), editor_(editor) {
   changesDocument = true;
   keptInHistory = true;
 }
 
 PVChangeElementOperation::~PVChangeElementOperation() = default;
 
+PVNode* PVChangeElementOperation::ElementToChange(const PVCaretPos& position) {
+  return editor_->GetStyleElement(&position);
+}
+
 void PVChangeElementOperation::ExecuteCommand(PVCommand& command) {
-  const PVQName* name = command.GetQName();
   PVDocument* document = GetDocument();
-  if (!name || !document || !document->GetDocType()) pvThrowFailure(&gDefaultFailure);
+  if (const PVQName* name = command.GetQName()) elementName_ = *name;
+  else if (const PVWChar* text = command.GetString()) elementName_ = PVQName::FromQualified(text);
+  else pvThrowFailure(&gDefaultFailure);
+  if (!document || !document->GetDocType()) pvThrowFailure(&gDefaultFailure);
   position_.emplace(pvRequireSelection(editor_));
-  PVNode* element = editor_->GetStyleElement(&*position_);
+  PVNode* element = ElementToChange(*position_);
   if (!element || !element->IsElement() || !element->GetParent()) pvThrowFailure(&gDefaultFailure);
   const PVInt16 oldType = element->GetElementId();
-  const PVInt16 newType = pvElementTypeAt(*document, element->GetParent(), *name);
+  const PVInt16 newType = pvElementTypeAt(*document, element->GetParent(), elementName_);
   if (newType == kPVNoElement || newType == oldType) pvThrowFailure(&gDefaultFailure);
   const bool betweenLists = editor_->IsList(oldType) && editor_->IsList(newType);
+  if (ListsOnly() && !betweenLists) pvThrowFailure(&gDefaultFailure);
   if (!betweenLists && editor_->MayChangeElementTo(element, newType, true) == PVDocTarget::kRefused)
     pvThrowFailure(&gDefaultFailure);
-  elementName_ = *name;
   AddExchange(element, newType);
   if (betweenLists) AddListItems(element, newType);
 }
@@ -125,4 +134,11 @@ void PVChangeElementOperation::Redo() {
 PVWChar* PVChangeElementOperation::GetScriptText() {
   const PVWChar* script = pvCommandScriptName(GetCommandId());
   return *script ? pvScriptAssignNS(script, elementName_) : nullptr;
+}
+
+PVChangeListTypeOperation::PVChangeListTypeOperation(PVDocEditor* editor)
+    : PVChangeElementOperation(kCommandId, editor) {}
+
+PVNode* PVChangeListTypeOperation::ElementToChange(const PVCaretPos& position) {
+  return editor_->FindEnclosingList(&position);
 }

@@ -35,6 +35,15 @@ public:
   void Undo() override;
   void Redo() override;
 
+protected:
+  PVChangeElementOperation(PVInt32 commandId, PVDocEditor* editor);
+  // The element the command changes at the position, or null to refuse.
+  virtual PVNode* ElementToChange(const PVCaretPos& position);
+  // Whether the command changes lists only.
+  virtual bool ListsOnly() const { return false; }
+
+  PVDocEditor* editor_;  // not owned
+
 private:
   struct Exchange {
     PVNode* inTree;   // the element the document holds
@@ -47,8 +56,20 @@ private:
   void AddListItems(PVNode* list, PVInt16 newList);
   void ExchangeAll();
 
-  PVDocEditor* editor_;  // not owned
   PVQName elementName_;
   std::vector<Exchange> exchanges_;  // the element first, then its items in document order
   std::optional<PVCaretPos> position_;
+};
+
+// Command 13: the list enclosing the selection becomes a list of the named
+// type (a qualified name, or its text), its items following; the new type
+// must be a list type. Nothing is recorded.
+class PVChangeListTypeOperation : public PVChangeElementOperation {
+public:
+  static constexpr PVInt32 kCommandId = 13;
+  explicit PVChangeListTypeOperation(PVDocEditor* editor);
+
+private:
+  PVNode* ElementToChange(const PVCaretPos& position) override;
+  bool ListsOnly() const override { return true; }
 };

@@ -90,6 +90,41 @@ TEST_P(ChangeCases, IsOneUndoStepThatGivesTheElementsAndTheCaretBack) {
 INSTANTIATE_TEST_SUITE_P(Changes, ChangeCases, testing::ValuesIn(kChanges),
                          [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
+// Command 13 changes the list around the caret, named by text or by name;
+// the numbered-list toggle inside a bulleted list sends it.
+TEST_F(ChangeElement, TheListTypeChangeTakesTheEnclosingList) {
+  const std::string before = Now();
+  const std::string numbered = "<d><p>para</p><ol><oi>one</oi><oi>two</oi></ol><dl><dt>term</dt><dd>def</dd></dl></d>";
+  PVNode* item = edtest::find(*editor.GetDocument(), u"li", 1);
+  editor.SetSelection(PVCaretPos(PVSpan(item, 1, 1), &editor, false));
+  PVCommand command(13, nullptr);
+  command.SetString(u"ol");
+  ASSERT_TRUE(pvDispatchCommand(editor, command));
+  EXPECT_EQ(Now(), numbered);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), item);
+  EXPECT_TRUE(editor.ToggleList(20412));
+  EXPECT_EQ(Now(), numbered);
+  EXPECT_EQ(History().DoneCount(), 1);
+}
+
+TEST_F(ChangeElement, TheListTypeChangeWantsAListOnBothSides) {
+  const std::string before = Now();
+  for (const char16_t* at : {u"li", u"p"}) {
+    PVNode* node = edtest::find(*editor.GetDocument(), at);
+    editor.SetSelection(PVCaretPos(PVSpan(node, 1, 1), &editor, false));
+    for (const char16_t* to : {u"p", u"ul", u"ol"}) {
+      if (std::u16string_view(at) == u"p" && std::u16string_view(to) == u"ol") continue;
+      PVCommand command(13, nullptr);
+      command.SetString(to);
+      EXPECT_EQ(pvDispatchCommand(editor, command), std::u16string_view(at) == u"li" && std::u16string_view(to) == u"ol");
+      if (History().DoneCount() > 0) History().Undo(1);
+    }
+  }
+  EXPECT_EQ(Now(), before);
+}
+
 TEST_F(ChangeElement, AParagraphToItsOwnTypeIsRefusedSilently) {
   const std::string before = Now();
   EXPECT_FALSE(Change(u"p", 1, u"p"));
