@@ -841,6 +841,19 @@ private:
   PVTypingOperation* typing_ = nullptr;  // the open run's operation, owned by the history
 };
 
+// A view-update lock for a scope: the displays are refreshed when the last
+// lock goes.
+class PVViewUpdateScope {
+public:
+  explicit PVViewUpdateScope(PVDocEditor& editor) : editor_(editor) { editor_.BeginViewUpdate(); }
+  ~PVViewUpdateScope() { editor_.EndViewUpdate(true); }
+  PVViewUpdateScope(const PVViewUpdateScope&) = delete;
+  PVViewUpdateScope& operator=(const PVViewUpdateScope&) = delete;
+
+private:
+  PVDocEditor& editor_;
+};
+
 // The picture of the file (null: the unavailable picture); a file that
 // gives none is replaced by the unavailable picture (load error 1) or the
 // unsupported one, the load error code kept. Null when nothing loaded.

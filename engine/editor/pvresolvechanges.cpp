@@ -14,17 +14,6 @@
 
 namespace {
 
-class ViewUpdate {
-public:
-  explicit ViewUpdate(PVDocEditor& editor) : editor_(editor) { editor_.BeginViewUpdate(); }
-  ~ViewUpdate() { editor_.EndViewUpdate(true); }
-  ViewUpdate(const ViewUpdate&) = delete;
-  ViewUpdate& operator=(const ViewUpdate&) = delete;
-
-private:
-  PVDocEditor& editor_;
-};
-
 // The caret lets go of a mark that is about to change state.
 void unbind(PVCaretPos* selection, const PVRevisionMark* mark) {
   if (!selection) return;
@@ -45,6 +34,17 @@ std::vector<PVRevisionMark*> marksInside(PVRevisionMark* mark) {
   return inside;
 }
 
+// The marks before a deletion in its node's list whose range holds its
+// place grow or shrink with the content that comes back or goes again.
+void resizeCovering(PVRevisionMark* deletion, PVInt32 change) {
+  if (!pvIsDeletionMark(deletion)) return;
+  const PVUInt32 at = deletion->GetStart();
+  const PVMarkList* list = PVMarkList::Of(deletion->GetContainer());
+  for (PVRevisionMark* m = list ? list->FirstActive() : nullptr; m && m != deletion; m = PVMarkList::NextActive(m)) {
+    if (m->GetStart() < at && m->GetEnd() > at) m->SetRange(m->GetStart(), PVUInt32(PVInt32(m->GetEnd()) + change));
+  }
+}
+
 }  // namespace
 
 bool PVDocEditor::HoldsMark(const PVRevisionMark* mark) const {
@@ -58,7 +58,7 @@ bool PVDocEditor::HoldsMark(const PVRevisionMark* mark) const {
 
 void PVDocEditor::AcceptChange(PVRevisionMark* mark, std::unique_ptr<PVMarkChangeSet>& memento,
                                const PVCaretPos* select) {
-  const ViewUpdate update(*this);
+  const PVViewUpdateScope update(*this);
   unbind(selection_.get(), mark);
   if (memento) memento->NextPhase();
   else memento = std::make_unique<PVMarkChangeSet>();
@@ -69,7 +69,7 @@ void PVDocEditor::AcceptChange(PVRevisionMark* mark, std::unique_ptr<PVMarkChang
 
 void PVDocEditor::RejectChange(PVRevisionMark* mark, std::unique_ptr<PVRejectMemento>& memento,
                                const PVCaretPos* select) {
-  const ViewUpdate update(*this);
+  const PVViewUpdateScope update(*this);
   unbind(selection_.get(), mark);
   if (!memento) memento = std::make_unique<PVRejectMemento>(PVMarkMemento::ForMark(mark, *GetDocument()), marksInside(mark));
   PVMarkMemento& change = memento->GetChange();
@@ -82,9 +82,11 @@ void PVDocEditor::RejectChange(PVRevisionMark* mark, std::unique_ptr<PVRejectMem
       PVMarkList::ToggleState(m);
     }
     SwapMarkContent(change);
+    resizeCovering(mark, PVInt32(change.GetPlace().GetEnd() - change.GetPlace().GetStart()));
     ToggleMarkChange(change);
   } else {
     ToggleMarkChange(change);
+    resizeCovering(mark, -PVInt32(change.GetPlace().GetEnd() - change.GetPlace().GetStart()));
     SwapMarkContent(change);
     for (auto it = inner.rbegin(); it != inner.rend(); ++it) PVMarkList::ToggleState(*it);
   }

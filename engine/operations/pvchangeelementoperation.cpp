@@ -94,11 +94,7 @@ void PVChangeElementOperation::AddListItems(PVNode* list, PVInt16 newList) {
 // own exchanges find them. Run again in the same order, the old list takes
 // the new items back, and each item exchange gives the old item back.
 void PVChangeElementOperation::ExchangeAll() {
-  editor_->BeginViewUpdate();
-  struct Unlock {
-    PVDocEditor& editor;
-    ~Unlock() { editor.EndViewUpdate(true); }
-  } unlock{*editor_};
+  const PVViewUpdateScope update(*editor_);
   PVNode* const selected = position_->GetContainer();
   PVNode* nowSelected = selected;
   {

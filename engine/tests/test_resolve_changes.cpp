@@ -207,6 +207,15 @@ TEST_F(ResolveChanges, AllWithoutMarksIsRefused) {
 
 namespace {
 
+TEST_F(ResolveChanges, ADeletionInsideAnInsertionComesBackInsideIt) {
+  edtest::load(editor, PROLOG "<d><p>a" INS("b" DEL("x") "c") "d</p></d>");
+  const std::string before = Now();
+  ASSERT_TRUE(Send(20852, MarkAt(1)));
+  EXPECT_EQ(Now(), std::string("<d><p>a" INS("bxc") "d</p></d>"));
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+}
+
 TEST_F(ResolveChanges, ADeletionAtTheEndOfAParagraphComesBack) {
   edtest::load(editor, PROLOG "<d><p>a" INS("b") "c" DEL("!!") "</p></d>");
   ASSERT_EQ(editor.CollectMarks().size(), 2u);
