@@ -159,10 +159,16 @@ struct AllCase {
 
 class ResolveAll : public ResolveChanges, public testing::WithParamInterface<AllCase> {};
 
-// The quotation stands for read-only entity content: its mark is skipped.
+// The third mark lies in the content of an entity reference, which is read
+// only: it is skipped.
+const char* const kWithEntity =
+    "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>"
+    "<!ENTITY ent 'x" INS("y") "z'>]><d><p>ab" INS("XY") "cd" DEL("gone") "ef&ent;</p></d>";
+
 TEST_P(ResolveAll, SkipsTheReadOnlyMarkTellsOnceAndUndoesAsOneStep) {
   const AllCase& c = GetParam();
-  Quote()->SetReadOnly();
+  edtest::load(editor, kWithEntity);
+  ASSERT_EQ(editor.CollectMarks().size(), 3u);
   const std::string before = Now();
   ASSERT_TRUE(Send(c.command));
   EXPECT_EQ(Now(), c.after);
@@ -178,10 +184,9 @@ TEST_P(ResolveAll, SkipsTheReadOnlyMarkTellsOnceAndUndoesAsOneStep) {
   EXPECT_EQ(editor.GetViewUpdateLock(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ResolveAll,
-    testing::Values(AllCase{20853, 3129, "<d><p>abXYcdef</p><p>kept<q>x" INS("<e>new</e>") "</q></p></d>"},
-                    AllCase{20854, 3131, "<d><p>abcdgoneef</p><p>kept<q>x" INS("<e>new</e>") "</q></p></d>"}));
+INSTANTIATE_TEST_SUITE_P(Changes, ResolveAll,
+                         testing::Values(AllCase{20853, 3129, "<d><p>abXYcdef&ent;</p></d>"},
+                                         AllCase{20854, 3131, "<d><p>abcdgoneef&ent;</p></d>"}));
 
 TEST_F(ResolveChanges, RejectAllTakesAnInsertionWithTheMarksInsideIt) {
   edtest::load(editor, PROLOG "<d><p>a" INS("b<e>c" INS("C") "</e>" DEL("x") "d") "f" DEL("y") "</p></d>");
@@ -224,3 +229,4 @@ TEST_F(ResolveChanges, ADeletionAtTheEndOfAParagraphComesBack) {
 }
 
 }  // namespace
+
