@@ -30,6 +30,7 @@ class PVFormatInfo;
 class PVMarkAdjuster;
 class PVMarkChangeSet;
 class PVMarkMemento;
+class PVRejectMemento;
 class PVNamedPosition;
 class PVNamedPositionTable;
 class PVOperationMemento;
@@ -209,6 +210,18 @@ public:
   void ReplayMarkMementos(PVOperationMemento& memento);
   void SwapMarkContent(PVMarkMemento& saved);
   void ToggleMarkChange(PVMarkMemento& saved);
+  // Resolving a mark (pvresolvechanges.cpp). Each call is its own inverse
+  // through the memento the caller keeps: the first makes the memento and
+  // resolves the mark, the next takes that back, the next resolves again.
+  // The position, when given, is selected afterwards.
+  // Accepting: the mark goes and the content stays.
+  void AcceptChange(PVRevisionMark* mark, std::unique_ptr<PVMarkChangeSet>& memento, const PVCaretPos* select);
+  // Rejecting: an insertion's content goes, a deletion's content comes back,
+  // and the mark goes with the marks of its node inside its range. Without a
+  // position the selection is collapsed at the mark's place.
+  void RejectChange(PVRevisionMark* mark, std::unique_ptr<PVRejectMemento>& memento, const PVCaretPos* select);
+  // The mark is active and lies in this document.
+  bool HoldsMark(const PVRevisionMark* mark) const;
 
   // ---- View-update lock and node-change brackets ----
   void BeginViewUpdate();
@@ -272,6 +285,10 @@ public:
   // The place's content goes to the scratch document's root, then the
   // fragment document's content is inserted there; gives the entity ids it declared.
   std::vector<PVUInt16> ReplaceWithDocument(PVSpan& place, const PVDocument& fragment, PVDocument& scratch);
+  // The container change of an element: its content moves into the waiting
+  // element of the scratch document, then the two trade places. The same
+  // call with the two swapped takes it back.
+  void ExchangeContainer(PVNode* inTree, PVNode* waiting, PVDocument& scratch);
   // The node's content and the document root's content exchange places,
   // without lock or revision-mark record (edit commands of whole nodes).
   void ExchangeNodeContent(PVNode* node, PVDocument& document);
@@ -757,6 +774,8 @@ private:
   // outermost folded node around it.
   void MoveSelectionOutOfFolded(bool after);
   bool SelectChange(PVCaretPos* pos, PVRevisionMark* target);
+  // The displays hear that the mark's range changed.
+  void AnnounceMarkChange(const PVRevisionMark* mark);
   template <class Fn>
   void ForEachDisplay(Fn fn) const {
     if (mainDisplay_) fn(*mainDisplay_);
@@ -838,6 +857,19 @@ private:
   PVRetiredRecords retiredRecords_;
   std::unique_ptr<PVPrettyPrintSettings> prettyPrintOptions_;
   PVTypingOperation* typing_ = nullptr;  // the open run's operation, owned by the history
+};
+
+// A view-update lock for a scope: the displays are refreshed when the last
+// lock goes.
+class PVViewUpdateScope {
+public:
+  explicit PVViewUpdateScope(PVDocEditor& editor) : editor_(editor) { editor_.BeginViewUpdate(); }
+  ~PVViewUpdateScope() { editor_.EndViewUpdate(true); }
+  PVViewUpdateScope(const PVViewUpdateScope&) = delete;
+  PVViewUpdateScope& operator=(const PVViewUpdateScope&) = delete;
+
+private:
+  PVDocEditor& editor_;
 };
 
 // The picture of the file (null: the unavailable picture); a file that

@@ -17,17 +17,6 @@
 
 namespace {
 
-class ViewUpdateScope {
-public:
-  explicit ViewUpdateScope(PVDocEditor& editor) : editor_(editor) { editor_.BeginViewUpdate(); }
-  ViewUpdateScope(const ViewUpdateScope&) = delete;
-  ViewUpdateScope& operator=(const ViewUpdateScope&) = delete;
-  ~ViewUpdateScope() { editor_.EndViewUpdate(true); }
-
-private:
-  PVDocEditor& editor_;
-};
-
 PVSpan spanOverNode(PVNode* node) {
   const PVUInt32 anchor = node->GetAnchor();
   return PVSpan(node->GetParent(), anchor, anchor + 1);
@@ -62,7 +51,7 @@ private:
 void PVDocEditor::InsertNodeAt(PVSpan& at, PVNode* node) {
   RequireInDocument(at);
   RequireNodeFits(at, node);
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   PVDocTarget::InsertNodeAt(at, node);
   NoticeContentChanged(PVSpan(node, 0, 0), nullptr, node);
   NoticeChangeEnd(PVSpan(node->GetParent(), 0, 0), nullptr);
@@ -87,7 +76,7 @@ void PVDocEditor::CopySpanTo(PVSpan& place, PVSpan& fragment, PVDocument& other)
   RequireInDocument(place);
   RequireIn(fragment, other);
   RequireContentFits(place, fragment);
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   const PVUInt32 length = fragment.GetEnd() - fragment.GetStart();
   const PVSpan incoming(place.GetContainer(), place.GetStart(), place.GetStart() + length);
   PVOperationMemento& memento = PVOperationMemento::Of(other);
@@ -110,7 +99,7 @@ std::vector<PVUInt16> PVDocEditor::ReplaceWithDocument(PVSpan& place, const PVDo
                                                        PVDocument& scratch) {
   RequireInDocument(place);
   pvRequireFitsDocumentLevel(*GetDocument(), place, fragment.GetRoot(), 0, fragment.GetRoot()->GetLength());
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   const PVUInt32 length = fragment.GetRoot()->GetLength();
   const PVSpan incoming(place.GetContainer(), place.GetStart(), place.GetStart() + length);
   PVOperationMemento& memento = PVOperationMemento::Of(scratch);
@@ -136,7 +125,7 @@ void PVDocEditor::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& ot
   PVNode* node = span.GetContainer();
   if (!node->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
   RequireExchangeFits(span, other);
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   const PVSpan place = spanOverNode(node);
   PVOperationMemento& memento = PVOperationMemento::Of(otherDocument);
   PVMarkAdjuster adjuster(node, &memento, TracksEdits());
@@ -146,6 +135,18 @@ void PVDocEditor::ExchangeContainers(PVSpan& span, PVSpan& other, PVDocument& ot
   PVDocTarget::ExchangeContainers(span, other, otherDocument);
   NoticeContentChanged(place, &memento, nullptr);
   NoticeChangeEnd(place, &memento);
+}
+
+void PVDocEditor::ExchangeContainer(PVNode* inTree, PVNode* waiting, PVDocument& scratch) {
+  PVSpan inTreeSpan(inTree, 0, 0);
+  PVSpan waitingSpan(waiting, 0, 0);
+  // Refused before the content moves: a refusal between the steps would
+  // leave the content in the scratch document.
+  RequireExchangeFits(inTreeSpan, waitingSpan);
+  PVSpan content = wholeContent(inTree);
+  PVSpan empty = wholeContent(waiting);
+  CopySpanTo(content, empty, scratch);
+  ExchangeContainers(inTreeSpan, waitingSpan, scratch);
 }
 
 void PVDocEditor::ExchangeNodeContent(PVNode* node, PVDocument& document) {
@@ -163,7 +164,7 @@ void PVDocEditor::ExchangeNodeContent(PVNode* node, PVDocument& document) {
 void PVDocEditor::ExchangeAttributes(PVElement* element, PVElement* other) {
   if (!element || !element->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
   RequireInDocument(PVSpan(element, 0, 0));
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   const PVSpan place = spanOverNode(element);
   NoticeChangeStart(place, nullptr);
   PVDocTarget::ExchangeAttributes(element, other);
@@ -229,7 +230,7 @@ void PVDocEditor::SplitWithNode(PVSpan& at, PVSpan& node, PVDocument& other) {
   PVNode* container = at.GetContainer();
   if (!container->GetParent()) pvRefuseEdit(PVEditFailure::kBadChild);
   RequireSplitFits(at);
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   PVOperationMemento& memento = PVOperationMemento::Of(other);
   PVMarkAdjuster adjuster(container, &memento, TracksEdits());
   const PVUInt32 splitAt = at.GetStart();
@@ -252,7 +253,7 @@ void PVDocEditor::MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& othe
   RequireIn(target, other);
   PVNode* joined = node.GetContainer();
   PVNode* previous = RequireJoinable(node);
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   PVOperationMemento& memento = PVOperationMemento::Of(other);
   PVMarkAdjuster adjuster(joined, &memento, TracksEdits());
   SaveCaretMark(adjuster);
@@ -272,7 +273,7 @@ void PVDocEditor::MoveNodeJoining(PVSpan& node, PVSpan& target, PVDocument& othe
 void PVDocEditor::RewrapNode(PVSpan& span, PVSpan& wrapper, PVDocument& other) {
   RequireInDocument(span);
   RequireWrapFits(span, RequireEmptyNodeIn(wrapper, other));
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   NoticeChangeStart(wholeContent(span.GetContainer()), nullptr);
   PVDocTarget::RewrapNode(span, wrapper, other);
   PVNode* node = span.GetContainer();
@@ -295,7 +296,7 @@ PVSpan PVDocEditor::UnwrapNodeTo(PVSpan& node, PVSpan& target, PVDocument& other
   PVNode* parent = unwrapped->GetParent();
   if (!parent) pvRefuseEdit(PVEditFailure::kBadChild);
   RequireUnwrapFits(node);
-  ViewUpdateScope lock(*this);
+  PVViewUpdateScope lock(*this);
   PVOperationMemento& memento = PVOperationMemento::Of(other);
   PVMarkAdjuster adjuster(unwrapped, &memento, TracksEdits());
   adjuster.BeforeUnwrap();

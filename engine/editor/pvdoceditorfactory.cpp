@@ -2,6 +2,9 @@
 // command may run in the editor's state and which operation carries it out.
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvlinkstylesheetoperation.h"
+#include "engine/lists/pvnestedlistoperations.h"
+#include "engine/changes/pvresolveallchanges.h"
+#include "engine/changes/pvresolvechangeoperations.h"
 
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
@@ -28,6 +31,7 @@
 #include "engine/operations/pvinsertnodeoperation.h"
 #include "engine/operations/pvinsertwithtemplateoperation.h"
 #include "engine/operations/pvattrop.h"
+#include "engine/operations/pvchangeelementoperation.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvnodepropertyoperations.h"
@@ -259,6 +263,14 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case 20848:
       SetTrackChanges(!IsTrackingChanges());
       return pvHandledOperation();
+    case PVAcceptChangeOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVAcceptChangeOperation(this));
+    case PVRejectChangeOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVRejectChangeOperation(this));
+    case PVAcceptAllOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVAcceptAllOperation(this));
+    case PVRejectAllOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVRejectAllOperation(this));
     case PVCmd20214Operation::kToStructure:
     case PVCmd20214Operation::kFromStructure:
       return make<PVCmd20214Operation>(id, this);
@@ -275,6 +287,20 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvCheckAlloc(new (std::nothrow) PVInsertWithTemplateOperation(this));
     case pvcmd::kStyleElement:
       return make<PVStyleElementOperation>(id, this);
+    case PVChangeElementOperation::kCommandId:
+      if (!command.GetQName()) pvThrowFailure(&gDefaultFailure);
+      return pvCheckAlloc(new (std::nothrow) PVChangeElementOperation(this));
+    case PVNestedOutdentOperation::kCommandId:
+      if (!FindEnclosingList(nullptr)) pvThrowFailure(&gDefaultFailure);
+      // Outdenting an outermost list into blocks comes with the block operations.
+      if (!pvIsNestedListOutdent(*this)) pvThrowUnknownCommand(id);
+      return pvCheckAlloc(new (std::nothrow) PVNestedOutdentOperation(this));
+    case PVNestedIndentOperation::kCommandId:
+      // Indenting blocks into a new list comes with the block operations.
+      if (!pvIsNestedListIndent(*this)) pvThrowUnknownCommand(id);
+      return pvCheckAlloc(new (std::nothrow) PVNestedIndentOperation(this));
+    case PVChangeListTypeOperation::kCommandId:
+      return pvCheckAlloc(new (std::nothrow) PVChangeListTypeOperation(this));
     case pvcmd::kRenameContainer:
       return make<PVInsertMarkupOperation>(pvcmd::kContainerName, this);
     case pvcmd::kElementName:

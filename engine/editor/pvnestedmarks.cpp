@@ -29,21 +29,13 @@ bool isIn(const PVNode* node, const PVDocument* document) {
   return document && node == document->GetRoot();
 }
 
-// What a deletion mark holds, copied; nothing for an insertion.
-std::unique_ptr<PVDocument> savedContentOf(PVRevisionMark* mark, const PVDocument& like) {
-  if (pvIsDeletionMark(mark)) {
-    if (const PVDocument* held = static_cast<PVDeletionMark*>(mark)->GetHeld()) return pvCopyHeldDocument(*held);
-  }
-  return PVDocument::PVDocumentCopy(like);
-}
-
 }  // namespace
 
 void PVDocEditor::SaveNestedMarks(const PVSpan& place, PVOperationMemento& memento) {
   if (memento.GetPhase() != PVMarkChangeSet::kDone || !TracksEdits() || place.IsCollapsed()) return;
   for (PVRevisionMark* mark : CollectMarks(place.GetContainer())) {
     if (!liesInside(mark, place)) continue;
-    auto saved = std::make_unique<PVMarkMemento>(mark, *mark->GetPlace(), savedContentOf(mark, *GetDocument()));
+    std::unique_ptr<PVMarkMemento> saved = PVMarkMemento::ForMark(mark, *GetDocument());
     SwapMarkContent(*saved);
     memento.NestedMarks().push_back(std::move(saved));
   }
@@ -106,6 +98,10 @@ void PVDocEditor::ToggleMarkChange(PVMarkMemento& saved) {
   PVRevisionMark* mark = saved.GetMark();
   if (selection_ && selection_->GetCurrentMark() == mark) selection_->Unbind();
   PVMarkList::ToggleState(mark);
+  AnnounceMarkChange(mark);
+}
+
+void PVDocEditor::AnnounceMarkChange(const PVRevisionMark* mark) {
   if (!isIn(mark->GetContainer(), GetDocument())) return;
   const PVSpan place(mark->GetContainer(), mark->GetStart(), mark->GetEnd());
   BeginViewUpdate();

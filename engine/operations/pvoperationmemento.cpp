@@ -15,6 +15,24 @@ PVMarkMemento::PVMarkMemento(PVRevisionMark* mark, const PVSpan& place, std::uni
 
 PVMarkMemento::~PVMarkMemento() { mark_->Release(); }
 
+std::unique_ptr<PVMarkMemento> PVMarkMemento::ForMark(PVRevisionMark* mark, const PVDocument& like) {
+  std::unique_ptr<PVDocument> content;
+  if (pvIsDeletionMark(mark)) {
+    if (const PVDocument* held = static_cast<PVDeletionMark*>(mark)->GetHeld()) content = pvCopyHeldDocument(*held);
+  }
+  if (!content) content = PVDocument::PVDocumentCopy(like);
+  return std::make_unique<PVMarkMemento>(mark, *mark->GetPlace(), std::move(content));
+}
+
+PVRejectMemento::PVRejectMemento(std::unique_ptr<PVMarkMemento> change, std::vector<PVRevisionMark*> inner)
+    : change_(std::move(change)), inner_(std::move(inner)) {
+  for (PVRevisionMark* mark : inner_) mark->AddRef();
+}
+
+PVRejectMemento::~PVRejectMemento() {
+  for (PVRevisionMark* mark : inner_) mark->Release();
+}
+
 void PVOperationMemento::Expect(PVMementoStep step) const {
   const Phase phase = GetPhase();
   const bool fits = step == PVMementoStep::kFirst  ? phase == kDone

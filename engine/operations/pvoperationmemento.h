@@ -20,6 +20,9 @@ inline constexpr const PVWChar* kOperationMementoName = u"operation-memento";
 class PVMarkMemento {
 public:
   PVMarkMemento(PVRevisionMark* mark, const PVSpan& place, std::unique_ptr<PVDocument> content);
+  // The mark at its own place: a deletion with a copy of what it holds, an
+  // insertion with an empty document of the rules of `like`.
+  static std::unique_ptr<PVMarkMemento> ForMark(PVRevisionMark* mark, const PVDocument& like);
   PVMarkMemento(const PVMarkMemento&) = delete;
   PVMarkMemento& operator=(const PVMarkMemento&) = delete;
   ~PVMarkMemento();
@@ -32,6 +35,29 @@ private:
   PVRevisionMark* mark_;
   std::unique_ptr<PVSpan> place_;
   std::unique_ptr<PVDocument> content_;
+};
+
+// What rejecting one mark takes away, enough to put it back: the mark with
+// the content that trades places with its range (a deletion's held content,
+// or nothing for an insertion), and the marks of the same node that lay
+// inside an insertion's range. Holds one reference to each inner mark.
+class PVRejectMemento {
+public:
+  PVRejectMemento(std::unique_ptr<PVMarkMemento> change, std::vector<PVRevisionMark*> inner);
+  PVRejectMemento(const PVRejectMemento&) = delete;
+  PVRejectMemento& operator=(const PVRejectMemento&) = delete;
+  ~PVRejectMemento();
+
+  PVMarkMemento& GetChange() { return *change_; }
+  const std::vector<PVRevisionMark*>& GetInner() const { return inner_; }
+  // Whether the rejection stands (the last call rejected).
+  bool IsApplied() const { return applied_; }
+  void Flip() { applied_ = !applied_; }
+
+private:
+  std::unique_ptr<PVMarkMemento> change_;
+  std::vector<PVRevisionMark*> inner_;
+  bool applied_ = false;
 };
 
 // The step of an operation that a memento is about to serve.

@@ -84,16 +84,7 @@ PVInt32 PVInsertMarkupOperation::Perform() {
 // The content goes over to the waiting element, then the two elements
 // trade places; run again, the same two steps take it all back.
 PVInt32 PVInsertMarkupOperation::InsertFragment() {
-  PVDocument& scratch = *GetFragment();
-  PVSpan inTree(inTree_, 0, 0);
-  PVSpan held(held_, 0, 0);
-  // Refused before the content moves: a refusal between the steps would
-  // leave the content in the scratch document.
-  editor_->RequireExchangeFits(inTree, held);
-  PVSpan content(inTree_, 0, inTree_->GetLength());
-  PVSpan empty(held_, 0, held_->GetLength());
-  editor_->CopySpanTo(content, empty, scratch);
-  editor_->ExchangeContainers(inTree, held, scratch);
+  editor_->ExchangeContainer(inTree_, held_, *GetFragment());
   std::swap(inTree_, held_);
   return kChanged;
 }

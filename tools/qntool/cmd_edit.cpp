@@ -13,6 +13,8 @@
 //   key TEXT                 each character typed as a key (command -2),
 //                            "\b" a backspace and "\r" Enter
 //   view plain | view normal the plain-text view entered, or left (20206)
+//   ctm FILE                 the customization file's options in place of
+//                            those the document type has (list roles, ...)
 // In the plain-text view:
 //   type TEXT                typed into the view's text as one typing run
 //   srcselect L C [L C]      the view's selection by line (from 1) and column
@@ -151,6 +153,12 @@ public:
     if (word == "undo" || word == "redo") return Run(word == "undo" ? PVOperation::kUndoCommand : PVOperation::kRedoCommand, {});
     if (word == "select") return Select(words);
     if (word == "view") return View(words);
+    if (word == "ctm") {
+      std::string file;
+      words >> file;
+      PVDocument* document = editor_.GetDocument();
+      return !file.empty() && document && qnApplyCustomization(*document, file.c_str()) ? kExitClean : kExitUsage;
+    }
     if (word == "srcselect") return SourceSelect(words);
     if (word == "srckey") {
       std::string id;

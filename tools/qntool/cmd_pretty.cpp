@@ -13,7 +13,6 @@
 #include "base/urls/pvpath.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
-#include "model/customization/pvctmreader.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
 #include "model/doctype/pvdoctype.h"
@@ -48,21 +47,6 @@ std::optional<int> number(std::string_view text, int low, int high) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
   return value;
-}
-
-// The customization file's options in place of those the document type has.
-bool applyCustomization(PVDocument& document, const char* ctm) {
-  PVRules* rules = document.GetRules();
-  PVDocType* docType = document.GetDocType();
-  if (!rules || !docType) return false;
-  docType->ResetCustomization();
-  try {
-    PVCtmReader(*rules).ReadFile(nullptr, pvFromUtf8(ctm).c_str());
-  } catch (Failure* failure) {
-    pvDiscardFailure(failure);
-    return false;
-  }
-  return true;
 }
 
 void applyLayout(PVDocType& docType, const PrettyRequest& request) {
@@ -107,7 +91,7 @@ int pretty(const PrettyRequest& request) {
     qnPrintMessage(kUnreadable, request.file);
     return kExitFatal;
   }
-  if (request.ctm && !applyCustomization(*document, request.ctm)) {
+  if (request.ctm && !qnApplyCustomization(*document, request.ctm)) {
     qnPrintMessage(kBadCustomization, request.ctm);
     return kExitFatal;
   }

@@ -8,7 +8,10 @@
 #include "base/pvrc/pvuserdirs.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
+#include "model/customization/pvctmreader.h"
+#include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvvalidationerrors.h"
+#include "model/rules/pvrules.h"
 #include "parser/builders/pvdoctypebuilder.h"
 #include "parser/builders/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
@@ -93,4 +96,18 @@ int qnOpenDocument(const char* file, const QnFreshDocument& fresh) {
   }
   if (!read.parsed && !document->GetRoot()->GetFirstChild()) return -1;
   return errors;
+}
+
+bool qnApplyCustomization(PVDocument& document, const char* ctm) {
+  PVRules* rules = document.GetRules();
+  PVDocType* docType = document.GetDocType();
+  if (!rules || !docType) return false;
+  docType->ResetCustomization();
+  try {
+    PVCtmReader(*rules).ReadFile(nullptr, pvFromUtf8(ctm).c_str());
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return false;
+  }
+  return true;
 }

@@ -39,5 +39,8 @@ QnReadResult qnReadWith(PVDocBuilder& builder, PVDocument& document, const std::
 QnReadResult qnReadByPath(const std::u16string& path, const QnFreshDocument& fresh);
 // The document's error count, its messages printed; -1 when it cannot be read.
 int qnOpenDocument(const char* file, const QnFreshDocument& fresh);
+// The customization file's options in place of those the document's type
+// has; false when the document has no type or the file cannot be read.
+bool qnApplyCustomization(PVDocument& document, const char* ctm);
 // A message of the catalog with %1 replaced by the insert.
 void qnPrintMessage(PVUInt16 number, const std::string& insert = {});

@@ -1,0 +1,106 @@
+// List indent and outdent inside lists (20123, 20122): one undo step each,
+// giving the tree and the selection back.
+#include <gtest/gtest.h>
+
+#include "base/commands/pvcommand.h"
+#include "editor_test_support.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/operations/pvophistory.h"
+#include "model/customization/pvselector.h"
+#include "model/doctype/pvdoctype.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+#include <string>
+
+namespace {
+
+const char* const kProlog =
+    "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (ul|dl)*><!ELEMENT ul (li)*>"
+    "<!ELEMENT li (#PCDATA|ul|dl)*><!ELEMENT dl (dt|dd)*><!ELEMENT dt (#PCDATA)><!ELEMENT dd (#PCDATA|ul)*>]>";
+
+PVQName anyName(const char16_t* name) { return PVQName(u"*", name); }
+
+struct ListCase {
+  const char* name;
+  PVInt32 command;
+  const char* before;    // the document element's content
+  const char16_t* item;  // the caret's container: the nth element of the name
+  int skip;
+  const char* after;  // empty: refused
+};
+
+const ListCase kCases[] = {
+    {"outdentOfTheOnlyNestedItemRemovesTheEmptyList", 20122, "<ul><li>a<ul><li>b</li></ul></li><li>z</li></ul>", u"li", 1,
+     "<ul><li>a</li><li>b</li><li>z</li></ul>"},
+    {"outdentFromTheMiddleCarriesTheFollowingItems", 20122, "<ul><li>a<ul><li>b</li><li>c</li><li>e</li></ul></li></ul>",
+     u"li", 2, "<ul><li>a<ul><li>b</li></ul></li><li>c<ul><li>e</li></ul></li></ul>"},
+    {"outdentIntoTheItemsOwnNestedList", 20122,
+     "<ul><li>a<ul><li>b</li><li>c<ul><li>x</li></ul></li><li>e</li></ul></li></ul>", u"li", 2,
+     "<ul><li>a<ul><li>b</li></ul></li><li>c<ul><li>x</li><li>e</li></ul></li></ul>"},
+    {"outdentOfTheFirstItemTakesItsListAlong", 20122, "<ul><li>a<ul><li>b</li><li>c</li></ul></li></ul>", u"li", 1,
+     "<ul><li>a</li><li>b<ul><li>c</li></ul></li></ul>"},
+    {"aTermOutdentedIntoAnItemisedListBecomesAnItem", 20122, "<ul><li>a<dl><dt>t</dt><dd>x</dd></dl></li></ul>", u"dt",
+     0, "<ul><li>a</li><li>t<dl><dd>x</dd></dl></li></ul>"},
+    {"anItemOutdentedIntoADefinitionListBecomesADefinition", 20122, "<dl><dd>x<ul><li>i</li></ul></dd></dl>", u"li", 0,
+     "<dl><dd>x</dd><dd>i</dd></dl>"},
+    {"outdentOfAnOutermostItemIsNoNestedOutdent", 20122, "<ul><li>a</li></ul>", u"li", 0, ""},
+    {"indentOfTheFirstItemIsRefused", 20123, "<ul><li>a</li><li>b</li></ul>", u"li", 0, ""},
+    {"indentMakesANewListInThePreviousItem", 20123, "<ul><li>a</li><li>b</li><li>c</li></ul>", u"li", 1,
+     "<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>"},
+    {"indentAppendsToThePreviousItemsList", 20123, "<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>", u"li", 2,
+     "<ul><li>a<ul><li>b</li><li>c</li></ul></li></ul>"},
+};
+
+class NestedLists : public testing::TestWithParam<ListCase> {
+protected:
+  void SetUp() override { pvSetUserInterface(&ui); }
+  void TearDown() override { pvSetUserInterface(nullptr); }
+
+  void Load(const char* content) {
+    edtest::load(editor, std::string(kProlog) + "<d>" + content + "</d>");
+    PVDocType& doctype = *editor.GetDocType();
+    doctype.AddListElement(0, PVSelector(anyName(u"ul")), PVQName(), anyName(u"li"));
+    doctype.AddListElement(2, PVSelector(anyName(u"dl")), anyName(u"dt"), anyName(u"dd"));
+  }
+  std::string Now() { return edtest::written(*editor.GetDocument()); }
+
+  PVHeadlessUserInterface ui{false};
+  PVDocEditor editor;
+};
+
+TEST_P(NestedLists, RunsAsOneUndoStep) {
+  const ListCase& c = GetParam();
+  Load(c.before);
+  PVNode* item = edtest::find(*editor.GetDocument(), c.item, c.skip);
+  ASSERT_NE(item, nullptr);
+  editor.SetSelection(PVCaretPos(PVSpan(item, 1, 1), &editor, false));
+  const std::string before = Now();
+  PVCommand command(c.command, nullptr);
+  const bool ran = pvDispatchCommand(editor, command);
+  PVOpHistory& history = pvHistoryOf(editor);
+  if (!*c.after) {
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(history.DoneCount(), 0);
+    return;
+  }
+  ASSERT_TRUE(ran);
+  const std::string after = std::string("<d>") + c.after + "</d>";
+  EXPECT_EQ(Now(), after);
+  EXPECT_EQ(history.DoneCount(), 1);
+  history.Undo(1);
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), item);
+  EXPECT_EQ(editor.GetSelection()->GetStart(), 1u);
+  history.Redo(1);
+  EXPECT_EQ(Now(), after);
+  history.Undo(1);
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(editor.GetViewUpdateLock(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, NestedLists, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
