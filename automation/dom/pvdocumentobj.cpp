@@ -21,14 +21,19 @@ PVDocumentObj::PVDocumentObj(PVDocLink* document) : link_(document), events_(*th
 }
 
 PVDocumentObj::~PVDocumentObj() {
+  Disconnect();
   pvDOMObserver().Remove(this);
   events_.UnadviseAll();
+}
+
+void PVDocumentObj::Disconnect() {
   const std::vector<PVAutomationBase*> objects(handedOut_.begin(), handedOut_.end());
   handedOut_.clear();
   objectOfNode_.clear();
   nodeOfInterface_.clear();
   for (PVAutomationBase* object : objects) object->Orphan();
   Orphan();
+  link_ = nullptr;
 }
 
 void* PVDocumentObj::QueryOtherInterface(REFIID riid) {

@@ -26,7 +26,11 @@ public:
   static std::span<const PVMember<PVDocumentObj>> Members();
 
   explicit PVDocumentObj(PVDocLink* document);
+  // Disconnects.
   ~PVDocumentObj() override;
+  // The document goes: the object and everything it handed out keep
+  // neither the document link nor their nodes; they answer their errors.
+  void Disconnect();
 
   HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
   ULONG AddRef() override { return PVAutomationObject::AddRef(); }

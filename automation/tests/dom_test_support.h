@@ -117,6 +117,7 @@ protected:
   void Close() {
     if (!link.object) return;
     link.object->SetDetached(true);
+    link.object->Disconnect();
     link.object->Release();
     link.object = nullptr;
   }
