@@ -3,6 +3,7 @@
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomnodeclasses.h"
+#include "automation/dom/pvtextchains.h"
 #include "automation/pvautomationsupport.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/document/pvdocument.h"
@@ -23,15 +24,6 @@ PVDOMTextNodeProperty* textPropertyOf(PVNode* node) {
     if (property) node->PushProperty(property);
   }
   return property;
-}
-
-PVTextMarker* lastOfChain(PVTextMarker* marker) {
-  while (PVTextMarker* next = marker->NextMarker()) marker = next;
-  return marker;
-}
-
-PVTextMarker* asMarker(PVNode* node) {
-  return node && node->IsTextMarker() ? static_cast<PVTextMarker*>(node) : nullptr;
 }
 
 }  // namespace
@@ -86,7 +78,7 @@ PVNode* PVAutomationBase::NodeOfInterface(PVDocLink* document, IDispatch* node, 
   PVAutomationBase* own = OwnObject(node);
   if (!own || own->GetDocument() != document) return nullptr;
   PVNode* found = nullptr;
-  if (own->GetNodeType() == 3 && asMarker(own->GetNode())) {
+  if (own->GetNodeType() == 3 && pvAsTextMarker(own->GetNode())) {
     found = own->GetNode();
   } else if (PVDocumentObj* owner = document->GetDocumentObject()) {
     IDispatch* dual = nullptr;
@@ -131,7 +123,7 @@ HRESULT PVAutomationBase::WrapLeadingText(PVNode* node, bool first, IDispatch** 
     chain->AttachChainAtStart(node);
     return WrapTextMarker(chain, out);
   }
-  return WrapTextMarker(first ? chain : lastOfChain(chain), out);
+  return WrapTextMarker(first ? chain : pvLastOfChain(chain), out);
 }
 
 HRESULT PVAutomationBase::WrapTrailingText(PVNode* node, bool first, IDispatch** out) {
@@ -145,7 +137,7 @@ HRESULT PVAutomationBase::WrapTrailingText(PVNode* node, bool first, IDispatch**
     chain->AttachChainAfter(node);
     return WrapTextMarker(chain, out);
   }
-  return WrapTextMarker(first ? chain : lastOfChain(chain), out);
+  return WrapTextMarker(first ? chain : pvLastOfChain(chain), out);
 }
 
 HRESULT PVAutomationBase::WrapNode(PVNode* node, IDispatch** out) {
@@ -153,7 +145,7 @@ HRESULT PVAutomationBase::WrapNode(PVNode* node, IDispatch** out) {
   if (!node) return S_OK;
   PVDocumentObj* owner = GetDocument() ? DocumentObject() : nullptr;
   if (!owner) return pvReportAutomationError(u"Error: Invalid document.");
-  if (PVTextMarker* marker = asMarker(node)) return WrapTextMarker(marker, out);
+  if (PVTextMarker* marker = pvAsTextMarker(node)) return WrapTextMarker(marker, out);
   if (node->GetKind() == kKindDocRoot) {
     PVDocument* model = ModelDocument();
     if (model && node == model->GetRoot())
@@ -203,13 +195,11 @@ HRESULT PVAutomationBase::GetLastChild(IDispatch** out) {
   if (!node) return pvNodeInvalid();
   PVNode* last = node->LastChild();
   if (!last) {
-    const PVDOMTextNodeProperty* property = node->FindDOMTextNodeProperty();
-    if (PVTextMarker* chain = property ? property->GetStartChain() : nullptr) return WrapNode(lastOfChain(chain), out);
+    if (PVTextMarker* chain = pvLeadingChainOf(node)) return WrapNode(pvLastOfChain(chain), out);
     if (node->GetLength() == 0) return S_OK;
     return WrapLeadingText(node, false, out);
   }
-  const PVDOMTextNodeProperty* property = last->FindDOMTextNodeProperty();
-  if (PVTextMarker* chain = property ? property->GetAfterChain() : nullptr) return WrapNode(lastOfChain(chain), out);
+  if (PVTextMarker* chain = pvTrailingChainOf(last)) return WrapNode(pvLastOfChain(chain), out);
   if (last->GetAnchor() + 1 == node->GetLength()) return WrapNode(last, out);
   return WrapTrailingText(last, false, out);
 }

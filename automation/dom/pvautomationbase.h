@@ -49,6 +49,15 @@ public:
   virtual HRESULT GetOwnerDocument(IDispatch** out);
   virtual HRESULT GetChildNodes(IDispatch** out);
   virtual HRESULT GetAttributes(IDispatch** out);
+  // The tree operations (pvdomtreeops.cpp): changes to the open document
+  // run as commands, one undoable step each; changes in free-standing trees
+  // are made directly.
+  virtual HRESULT InsertBeforeVariant(IDispatch* newChild, VARIANT refChild, IDispatch** out);
+  virtual HRESULT InsertBefore(IDispatch* newChild, IDispatch* refChild, IDispatch** out);
+  virtual HRESULT AppendChild(IDispatch* newChild, IDispatch** out);
+  virtual HRESULT RemoveChild(IDispatch* child, IDispatch** out);
+  virtual HRESULT ReplaceChild(IDispatch* newChild, IDispatch* oldChild, IDispatch** out);
+  virtual HRESULT CloneNode(bool deep, IDispatch** out);
   virtual LONG GetNodeType() const = 0;
 
   // Whether the object's kind of node may hold children (piece of the
@@ -73,6 +82,11 @@ public:
     node_ = nullptr;
   }
   bool IsDetached() const { return detached_; }
+
+  // The copy of removeChild and cloneNode, named by the operation: the
+  // node's subtree (or, shallow, the node alone) in a new free-standing
+  // tree; moving, this object and those below it go to the copies.
+  HRESULT CopyForRemoval(const char16_t* name, bool deep, bool moving, IDispatch** out);
 
 protected:
   void BindNode(PVNode* node);

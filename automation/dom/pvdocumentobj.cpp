@@ -89,6 +89,11 @@ HRESULT PVDocumentObj::GetParentNode(IDispatch** out) {
 }
 
 HRESULT PVDocumentObj::GetNextSibling(IDispatch** out) { return GetParentNode(out); }
+
+HRESULT PVDocumentObj::CloneNode(bool, IDispatch** out) {
+  if (out) *out = nullptr;
+  return pvReportAutomationError(u"Error: unable to clone a document node.");
+}
 HRESULT PVDocumentObj::GetPreviousSibling(IDispatch** out) { return GetParentNode(out); }
 
 namespace {
@@ -153,6 +158,16 @@ void PVDocumentObj::Forget(PVAutomationBase* object) {
   if (found == objectOfNode_.end() || static_cast<PVAutomationBase*>(found->second) != object) return;
   nodeOfInterface_.erase(static_cast<IDispatch*>(found->second));
   objectOfNode_.erase(found);
+}
+
+void PVDocumentObj::Rebind(PVNode* from, PVNode* to) {
+  const auto found = objectOfNode_.find(from);
+  if (found == objectOfNode_.end()) return;
+  PVDOMNodeObj* object = found->second;
+  objectOfNode_.erase(found);
+  object->Bind(to);
+  objectOfNode_[to] = object;
+  nodeOfInterface_[static_cast<IDispatch*>(object)] = to;
 }
 
 void PVDocumentObj::OnNodeDeleted(PVNode* node) {

@@ -52,6 +52,7 @@ public:
   HRESULT GetParentNode(IDispatch** out) override;
   HRESULT GetNextSibling(IDispatch** out) override;
   HRESULT GetPreviousSibling(IDispatch** out) override;
+  HRESULT CloneNode(bool deep, IDispatch** out) override;
 
   // The factory of node objects: the class by the node's kind (null for
   // kinds without one), bound to the node and entered into the maps.
@@ -67,6 +68,13 @@ public:
   // their node, the node its map entries.
   void OnNodeDeleted(PVNode* node);
   std::size_t ObjectCount() const { return handedOut_.size(); }
+  // The node object of one node stands for another from here on.
+  void Rebind(PVNode* from, PVNode* to);
+
+  // Whether the tree operations ask the document type before they change
+  // the document (the DOMEnforceValid setting).
+  bool GetEnforceValid() const { return enforceValid_; }
+  void SetEnforceValid(bool on) { enforceValid_ = on; }
 
   // Deletes the scratch document that holds the node when the node's tree
   // is a free-standing one that no automation object refers into any more.
@@ -82,4 +90,5 @@ private:
   std::unordered_map<IDispatch*, PVNode*> nodeOfInterface_;
   std::unordered_set<PVAutomationBase*> handedOut_;
   PVConnectionPoint events_;
+  bool enforceValid_ = false;
 };

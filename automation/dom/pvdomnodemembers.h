@@ -35,14 +35,39 @@ std::span<const PVMember<T>> pvDOMNodeMembers() {
          const HRESULT hr = self.HasChildNodes(&has);
          return args.GiveBool(hr, has);
        }},
-      {211, kMethod, nullptr},
-      {212, kMethod, nullptr},
-      {213, kMethod, nullptr},
-      {214, kMethod, nullptr},
+      {211, kMethod,
+       [](T& self, PVInvokeArgs& args) {
+         IDispatch* out = nullptr;
+         const HRESULT hr = self.ReplaceChild(args.Object(0), args.Object(1), &out);
+         return args.GiveDispatch(hr, out);
+       }},
+      {212, kMethod,
+       [](T& self, PVInvokeArgs& args) {
+         IDispatch* out = nullptr;
+         const HRESULT hr = self.InsertBeforeVariant(args.Object(0), args[1], &out);
+         return args.GiveDispatch(hr, out);
+       }},
+      {213, kMethod,
+       [](T& self, PVInvokeArgs& args) {
+         IDispatch* out = nullptr;
+         const HRESULT hr = self.RemoveChild(args.Object(0), &out);
+         return args.GiveDispatch(hr, out);
+       }},
+      {214, kMethod,
+       [](T& self, PVInvokeArgs& args) {
+         IDispatch* out = nullptr;
+         const HRESULT hr = self.AppendChild(args.Object(0), &out);
+         return args.GiveDispatch(hr, out);
+       }},
       {215, kGet, pvGiveNode<T, &PVAutomationBase::GetOwnerDocument>},
       {216, kGet, pvGiveNode<T, &PVAutomationBase::GetChildNodes>},
       {217, kGet, pvGiveNode<T, &PVAutomationBase::GetAttributes>},
-      {218, kMethod, nullptr},
+      {218, kMethod,
+       [](T& self, PVInvokeArgs& args) {
+         IDispatch* out = nullptr;
+         const HRESULT hr = self.CloneNode(args.Bool(0) == VARIANT_TRUE, &out);
+         return args.GiveDispatch(hr, out);
+       }},
   };
   return kMembers;
 }

@@ -7,6 +7,9 @@
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/tests/pvautomationtestregistry.h"
 #include "base/streams/pvbytestream.h"
+#include "base/streams/pvmemstream.h"
+#include "model/writer/pvdocwriter.h"
+#include "model/writer/pvmarkupoutput.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/document/pvdocument.h"
 #include "parser/builders/pvdocbuilder.h"
@@ -97,6 +100,7 @@ inline bool same(IUnknown* a, IUnknown* b) {
 class DomFixture : public PVAutomationTestRegistry {
 protected:
   void Load(const std::string& markup) {
+    Close();
     static int count = 0;
     const std::u16string path = u"dom-test" + pvFromUtf8(std::to_string(++count)) + u".xml";
     auto* document = new PVDocument;
@@ -126,6 +130,24 @@ protected:
   PVDocEditor editor;
   TestLink link;
 };
+
+// The document as markup without its prolog.
+inline std::string written(PVDocument& document) {
+  PVDocWriter writer(document);
+  writer.SetOptions(PVMarkupOutput::kNoProlog);
+  writer.SetRefusesIllFormed(false);
+  PVMemStream out;
+  writer.WriteDocument(out, false, true);
+  return pvToUtf8(out.GetText());
+}
+
+inline VARIANT arg(IDispatch* value) {
+  VARIANT v;
+  VariantInit(&v);
+  v.vt = VT_DISPATCH;
+  v.pdispVal = value;
+  return v;
+}
 
 inline std::u16string text(const Answer& answer) {
   return answer.value.vt == VT_BSTR ? std::u16string(pvBstrView(answer.value.bstrVal)) : u"";

@@ -1,0 +1,211 @@
+// The DOM tree operations: their checks with their texts, moves inside the
+// open document as one undoable command each, removed nodes that live on in
+// free-standing trees and can go back, clones that keep the division of
+// their text into text nodes, and the validity guard.
+#include "automation/dom/pvdomnodeclasses.h"
+#include "automation/tests/dom_test_support.h"
+#include "base/memory/pvheap.h"
+#include "engine/operations/pvophistory.h"
+#include "model/nodes/pvtextmarker.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+using domtest::Answer;
+using domtest::arg;
+using domtest::call;
+using domtest::same;
+
+namespace {
+
+const char* const kTreeMarkup =
+    "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (t?, (p|q)*)><!ELEMENT t (#PCDATA)>"
+    "<!ELEMENT p (#PCDATA|b)*><!ELEMENT b (#PCDATA)><!ELEMENT q EMPTY>]>"
+    "<d><p>abc<b>x</b>def</p><p>two</p><!--note--><q/></d>";
+
+class DomTreeTest : public domtest::DomFixture {
+protected:
+  void SetUp() override {
+    DomFixture::SetUp();
+    pvSetUserInterface(&ui);
+    Load(kTreeMarkup);
+    before = Now();
+  }
+  void TearDown() override {
+    DomFixture::TearDown();
+    pvSetUserInterface(nullptr);
+  }
+  std::string Now() { return domtest::written(*editor.GetDocument()); }
+  Answer Element() { return call(Document(), u"firstChild"); }
+  Answer Child(int index) {
+    Answer node = call(Element().get(), u"firstChild");
+    for (int i = 0; i < index; ++i) node = call(node.get(), u"nextSibling");
+    return node;
+  }
+  static Answer Call(IDispatch* object, const char16_t* name, std::initializer_list<IDispatch*> args) {
+    std::vector<VARIANT> given;
+    for (IDispatch* a : args) given.push_back(arg(a));
+    return call(object, name, given);
+  }
+  static std::u16string TextOf(IDispatch* node) {
+    PVAutomationBase* own = PVAutomationBase::OwnObject(node);
+    if (!own || !own->GetNode() || !own->GetNode()->IsTextMarker()) return u"?";
+    PVWChar* text = static_cast<PVTextMarker*>(own->GetNode())->GetText();
+    std::u16string copy = text ? text : u"";
+    pvFree(text);
+    return copy;
+  }
+  PVOpHistory& History() { return pvHistoryOf(editor); }
+
+  PVHeadlessUserInterface ui{false};
+  std::string before;
+};
+
+TEST_F(DomTreeTest, EveryCheckFailsWithItsOwnTextAndChangesNothing) {
+  Answer d = Element();
+  Answer p = Child(0);
+  Answer b = call(call(p.get(), u"firstChild").get(), u"nextSibling");
+  Answer comment = Child(2);
+  domtest::DomFixture* none = nullptr;
+  (void)none;
+  struct Case {
+    const char* what;
+    Answer answer;
+    const char16_t* text;
+  };
+  Case cases[] = {
+      {"append to a comment", Call(comment.get(), u"appendChild", {p.get()}),
+       u"Error: operation invalid, this node can't have children."},
+      {"grandchild as refChild", Call(d.get(), u"insertBefore", {comment.get(), b.get()}),
+       u"Error: refNode not a child of this node."},
+      {"a foreign refChild", Call(d.get(), u"insertBefore", {comment.get(), Document()}),
+       u"Error: refChild node is invalid or doesn't belong to this document."},
+      {"a foreign newChild", Call(d.get(), u"appendChild", {Document()}),
+       u"Error: newChild node is invalid or doesn't belong to this document."},
+      {"its own parent", Call(p.get(), u"appendChild", {d.get()}), u"Error: cannot insert an ancestor of this node."},
+      {"itself", Call(p.get(), u"appendChild", {p.get()}), u"Error: cannot insert an ancestor of this node."},
+      {"a grandchild removed", Call(d.get(), u"removeChild", {b.get()}), u"Unable to remove node, not a child."},
+      {"a foreign child removed", Call(d.get(), u"removeChild", {Document()}), u"Child node is invalid."},
+      {"remove from a leaf", Call(comment.get(), u"removeChild", {p.get()}),
+       u"Error: operation invalid, this node can't have children."},
+      {"the document cloned", call(Document(), u"cloneNode", {pvVariantBool(true)}),
+       u"Error: unable to clone a document node."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.answer.hr, DISP_E_EXCEPTION) << c.what;
+    EXPECT_EQ(c.answer.error, c.text) << c.what;
+  }
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(History().DoneCount(), 0);
+}
+
+TEST_F(DomTreeTest, InsertingANodeWhereItAlreadyStandsDoesNothing) {
+  Answer d = Element();
+  Answer q = Child(3);
+  Answer p = Child(0);
+  Answer second = Child(1);
+  for (Answer* done : {new Answer(Call(d.get(), u"appendChild", {q.get()})),
+                       new Answer(Call(d.get(), u"insertBefore", {p.get(), second.get()})),
+                       new Answer(Call(d.get(), u"insertBefore", {p.get(), p.get()}))}) {
+    EXPECT_EQ(done->hr, S_OK);
+    EXPECT_TRUE(done->get());
+    delete done;
+  }
+  EXPECT_EQ(Now(), before);
+  EXPECT_EQ(History().DoneCount(), 0);
+}
+
+TEST_F(DomTreeTest, AMoveInsideTheDocumentIsOneUndoableStepAndKeepsTheObject) {
+  Answer d = Element();
+  Answer p = Child(0);
+  Answer moved = Call(d.get(), u"appendChild", {p.get()});
+  ASSERT_EQ(moved.hr, S_OK) << pvToUtf8(moved.error);
+  EXPECT_TRUE(same(moved.get(), p.get()));
+  EXPECT_EQ(Now(), "<d><p>two</p><!--note--><q/><p>abc<b>x</b>def</p></d>");
+  EXPECT_TRUE(same(call(d.get(), u"lastChild").get(), p.get()));
+  ASSERT_EQ(History().DoneCount(), 1);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+}
+
+TEST_F(DomTreeTest, ARemovedNodeLivesOnOutsideTheDocumentAndCanGoBackElsewhere) {
+  Answer d = Element();
+  Answer p = Child(0);
+  Answer first = call(p.get(), u"firstChild");
+  Answer removed = Call(d.get(), u"removeChild", {p.get()});
+  ASSERT_EQ(removed.hr, S_OK) << pvToUtf8(removed.error);
+  EXPECT_TRUE(same(removed.get(), p.get()));
+  EXPECT_EQ(Now(), "<d><p>two</p><!--note--><q/></d>");
+  EXPECT_FALSE(call(p.get(), u"parentNode").get());
+  // the subtree's objects went with it
+  EXPECT_TRUE(same(call(p.get(), u"firstChild").get(), first.get()));
+  EXPECT_EQ(TextOf(first.get()), u"abc");
+
+  Answer back = Call(d.get(), u"appendChild", {p.get()});
+  ASSERT_EQ(back.hr, S_OK) << pvToUtf8(back.error);
+  EXPECT_EQ(Now(), "<d><p>two</p><!--note--><q/><p>abc<b>x</b>def</p></d>");
+  EXPECT_TRUE(same(call(p.get(), u"parentNode").get(), d.get()));
+  EXPECT_TRUE(same(call(p.get(), u"firstChild").get(), first.get()));
+  EXPECT_EQ(History().DoneCount(), 2);
+  History().Undo(2);
+  EXPECT_EQ(Now(), before);
+}
+
+TEST_F(DomTreeTest, ADeepCloneKeepsTheTextNodesAndAShallowOneHasNoChildren) {
+  Answer p = Child(0);
+  Answer first = call(p.get(), u"firstChild");
+  Answer last = call(p.get(), u"lastChild");
+  Answer deep = call(p.get(), u"cloneNode", {pvVariantBool(true)});
+  ASSERT_EQ(deep.hr, S_OK) << pvToUtf8(deep.error);
+  EXPECT_FALSE(same(deep.get(), p.get()));
+  EXPECT_FALSE(call(deep.get(), u"parentNode").get());
+  Answer copyFirst = call(deep.get(), u"firstChild");
+  EXPECT_EQ(TextOf(copyFirst.get()), u"abc");
+  EXPECT_FALSE(same(copyFirst.get(), first.get()));
+  EXPECT_EQ(TextOf(call(deep.get(), u"lastChild").get()), u"def");
+  Answer shallow = call(p.get(), u"cloneNode", {pvVariantBool(false)});
+  ASSERT_EQ(shallow.hr, S_OK) << pvToUtf8(shallow.error);
+  EXPECT_EQ(call(shallow.get(), u"hasChildNodes").value.boolVal, VARIANT_FALSE);
+  EXPECT_EQ(Now(), before);
+
+  // a clone goes into the document as a copy of its own
+  Answer added = Call(Element().get(), u"appendChild", {deep.get()});
+  ASSERT_EQ(added.hr, S_OK) << pvToUtf8(added.error);
+  EXPECT_EQ(Now(), "<d><p>abc<b>x</b>def</p><p>two</p><!--note--><q/><p>abc<b>x</b>def</p></d>");
+}
+
+TEST_F(DomTreeTest, ARemovalThatWouldMakeTheDocumentInvalidIsRefusedWhenValidityIsEnforced) {
+  Load("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (t, p*)><!ELEMENT t (#PCDATA)><!ELEMENT p (#PCDATA)>]>"
+       "<d><t>title</t><p>one</p></d>");
+  link.object->SetEnforceValid(true);
+  const std::string start = Now();
+  Answer d = Element();
+  Answer t = call(d.get(), u"firstChild");
+  Answer refused = Call(d.get(), u"removeChild", {t.get()});
+  EXPECT_EQ(refused.error, u"Error: removeChild not permitted.");
+  EXPECT_EQ(Now(), start);
+  Answer p = call(d.get(), u"lastChild");
+  EXPECT_EQ(Call(d.get(), u"removeChild", {p.get()}).hr, S_OK);
+}
+
+TEST_F(DomTreeTest, TreeOperationsInsideAFreeStandingTreeAreDirect) {
+  Answer d = Element();
+  Answer p = Child(0);
+  Answer second = Child(1);
+  ASSERT_EQ(Call(d.get(), u"removeChild", {p.get()}).hr, S_OK);
+  ASSERT_EQ(Call(d.get(), u"removeChild", {second.get()}).hr, S_OK);
+  EXPECT_EQ(History().DoneCount(), 2);
+  // b leaves p and goes into second, both outside the document: no command
+  Answer b = call(call(p.get(), u"firstChild").get(), u"nextSibling");
+  ASSERT_EQ(Call(p.get(), u"removeChild", {b.get()}).hr, S_OK);
+  EXPECT_FALSE(call(b.get(), u"parentNode").get());
+  Answer inside = Call(second.get(), u"appendChild", {b.get()});
+  ASSERT_EQ(inside.hr, S_OK) << pvToUtf8(inside.error);
+  EXPECT_TRUE(same(call(b.get(), u"parentNode").get(), second.get()));
+  EXPECT_EQ(History().DoneCount(), 2);
+  ASSERT_EQ(Call(d.get(), u"appendChild", {second.get()}).hr, S_OK);
+  EXPECT_EQ(Now(), "<d><!--note--><q/><p>two<b>x</b></p></d>");
+  EXPECT_TRUE(same(call(b.get(), u"parentNode").get(), second.get()));
+  EXPECT_TRUE(same(call(second.get(), u"parentNode").get(), d.get()));
+}
+
+}  // namespace
