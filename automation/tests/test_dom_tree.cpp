@@ -209,3 +209,55 @@ TEST_F(DomTreeTest, TreeOperationsInsideAFreeStandingTreeAreDirect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DomTreeTest, ReplaceChildGivesTheOldChildAndIsOneStep) {
+  Answer d = Element();
+  Answer p = Child(0);
+  Answer q = Child(3);
+  Answer old = Call(d.get(), u"replaceChild", {q.get(), p.get()});
+  ASSERT_EQ(old.hr, S_OK) << pvToUtf8(old.error);
+  EXPECT_TRUE(same(old.get(), p.get()));
+  EXPECT_EQ(Now(), "<d><q/><p>two</p><!--note--></d>");
+  EXPECT_FALSE(call(p.get(), u"parentNode").get());
+  ASSERT_EQ(History().DoneCount(), 1);
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+}
+
+TEST_F(DomTreeTest, AReplacementWhoseRemovalIsRefusedTakesItsInsertionBack) {
+  Load("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p*, t, p*)><!ELEMENT t (#PCDATA)><!ELEMENT p (#PCDATA)>]>"
+       "<d><t>title</t><p>one</p></d>");
+  link.object->SetEnforceValid(true);
+  const std::string start = Now();
+  Answer d = Element();
+  Answer t = call(d.get(), u"firstChild");
+  Answer p = call(d.get(), u"lastChild");
+  Answer copy = call(p.get(), u"cloneNode", {pvVariantBool(true)});
+  Answer refused = Call(d.get(), u"replaceChild", {copy.get(), t.get()});
+  EXPECT_EQ(refused.error, u"Error: removeChild not permitted.");
+  EXPECT_EQ(Now(), start);
+  EXPECT_EQ(History().DoneCount(), 0);
+  EXPECT_EQ(History().RedoCount(), 0);
+}
+
+TEST_F(DomTreeTest, AnUndoneInsertionTakesTheNodeOutOfReachUntilTheRedo) {
+  Answer d = Element();
+  Answer copy = call(Child(1).get(), u"cloneNode", {pvVariantBool(true)});
+  ASSERT_EQ(Call(d.get(), u"appendChild", {copy.get()}).hr, S_OK);
+  EXPECT_TRUE(same(call(copy.get(), u"parentNode").get(), d.get()));
+  // the undo keeps the node in its operation, outside every tree a script may change
+  History().Undo(1);
+  EXPECT_EQ(Now(), before);
+  EXPECT_FALSE(call(copy.get(), u"parentNode").get());
+  EXPECT_EQ(Call(d.get(), u"appendChild", {copy.get()}).error, u"Error: cannot insert this node.");
+  History().Redo(1);
+  EXPECT_TRUE(same(call(copy.get(), u"parentNode").get(), d.get()));
+  // once the history lets go of it, the node is gone and so is the object's
+  History().Undo(1);
+  History().DropNewest(-1);
+  EXPECT_EQ(call(copy.get(), u"firstChild").error, u"Error: node invalid.");
+}
+
+}  // namespace
