@@ -3,6 +3,9 @@
 #include "platform/com/pvdispatch.h"
 #include "platform/com/pvguid.h"
 
+#include <string>
+#include <string_view>
+
 class PVDocLink;
 class PVDocument;
 class PVDocumentObj;
@@ -83,6 +86,13 @@ public:
   }
   bool IsDetached() const { return detached_; }
 
+  // The character data of a text-holding node (text, comment, processing
+  // instruction, CDATA section): count characters at offset become the
+  // text (pvdomcharacterdata.cpp).
+  HRESULT ReplaceData(LONG offset, LONG count, std::u16string_view text);
+  // The node's own text: a text node's run, else its content.
+  std::u16string GetNodeText() const;
+
   // The copy of removeChild and cloneNode, named by the operation: the
   // node's subtree (or, shallow, the node alone) in a new free-standing
   // tree; moving, this object and those below it go to the copies.
@@ -103,5 +113,8 @@ private:
   PVNode* node_ = nullptr;
 };
 
-// "Error: node invalid." and friends, reported as the calling thread's error info.
+// "Error: node invalid." reported as the calling thread's error info.
 HRESULT pvNodeInvalid();
+
+// At most count characters of a text from offset, as a new string.
+HRESULT pvSubstringData(std::u16string_view text, LONG offset, LONG count, BSTR* out);

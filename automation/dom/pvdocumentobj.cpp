@@ -1,6 +1,7 @@
 #include "automation/dom/pvdocumentobj.h"
 
 #include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdomcommands.h"
 #include "automation/dom/pvdomnodeclasses.h"
 #include "automation/dom/pvdomnodemembers.h"
 #include "automation/dom/pvdomobserver.h"
@@ -197,8 +198,6 @@ bool referredInto(PVNode* root) {
 
 void PVDocumentObj::ReleaseScratchTreeOf(PVNode* node) {
   PVNode* top = node->GetRoot();
-  if (top->GetKind() != kKindDocRoot) return;
-  auto* root = static_cast<PVDocRoot*>(top);
-  if (!root->GetScratchFlag() || referredInto(root)) return;
-  delete root->GetDocument();
+  if (!pvIsScratchRoot(top) || referredInto(top)) return;
+  delete static_cast<PVDocRoot*>(top)->GetDocument();
 }

@@ -8,14 +8,12 @@
 #include "automation/dom/pvautomationbase.h"
 
 #include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdomcommands.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomnodeclasses.h"
 #include "automation/dom/pvtextchains.h"
 #include "automation/pvautomationsupport.h"
-#include "base/commands/pvcommand.h"
-#include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
-#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvophistory.h"
 #include "model/document/pvdocument.h"
@@ -28,15 +26,9 @@
 
 namespace {
 
-constexpr PVInt32 kMoveSpanCommand = 465;
-constexpr PVInt32 kReplaceSpanCommand = 464;
 constexpr PVInt32 kDeleteCommand = 40;
 
 HRESULT fail(const std::u16string& text) { return pvReportAutomationError(text.c_str()); }
-
-bool isScratchRoot(const PVNode* node) {
-  return node && node->GetKind() == kKindDocRoot && static_cast<const PVDocRoot*>(node)->GetScratchFlag();
-}
 
 PVUInt32 runEnd(const PVTextMarker& marker) { return marker.GetAnchor() + marker.GetTextLength(); }
 
@@ -54,16 +46,8 @@ struct Site {
   }
   bool Usable() const { return document && owner; }
   PVNode* Root() const { return document->GetRoot(); }
-  bool Modifiable(const PVNode* top) const { return top == Root() || isScratchRoot(top); }
+  bool Modifiable(const PVNode* top) const { return top == Root() || pvIsScratchRoot(top); }
 };
-
-bool sendCommand(PVDocEditor& editor, PVInt32 id, std::initializer_list<void*> objects) {
-  PVCommand command(id, nullptr);
-  auto args = std::make_unique<PVCommandArgs>();
-  for (void* object : objects) args->Append(PVCommandArg::MakeObject(object));
-  command.SetArgs(std::move(args));
-  return pvDispatchCommand(editor, command);
-}
 
 // An empty document of the open document's rules (or none).
 std::unique_ptr<PVDocument> newDocumentLike(const PVDocument& document) {
@@ -227,7 +211,7 @@ HRESULT PVAutomationBase::InsertBefore(IDispatch* newChild, IDispatch* refChild,
   if (sourceTop == site.Root() && targetTop == site.Root()) {
     PVSpan source(container, f, l);
     PVSpan target(node, e, e);
-    if (!sendCommand(*site.editor, kMoveSpanCommand, {&source, &target})) return fail(u"Error: insert failed.");
+    if (!pvSendDOMCommand(*site.editor, kDOMMoveSpanCommand, {&source, &target})) return fail(u"Error: insert failed.");
     *out = held.Detach();
     return S_OK;
   }
@@ -249,7 +233,7 @@ HRESULT PVAutomationBase::InsertBefore(IDispatch* newChild, IDispatch* refChild,
     PVSpan target(node, e, e);
     const bool allowed = !site.owner->GetEnforceValid() ||
                          site.editor->MayPasteNode(target, sourceRoot, false) == PVDocTarget::kAllowed;
-    if (!allowed || !sendCommand(*site.editor, kReplaceSpanCommand, {&target, sourceRoot->GetDocument()})) {
+    if (!allowed || !pvSendDOMCommand(*site.editor, kDOMReplaceSpanCommand, {&target, sourceRoot->GetDocument()})) {
       if (reused)
         scratchRoot->SetScratchFlag(true);
       else
@@ -317,7 +301,7 @@ HRESULT PVAutomationBase::RemoveChild(IDispatch* child, IDispatch** out) {
     if (const HRESULT hr = childObject->CopyForRemoval(u"remove child", true, true, copy.Put()); FAILED(hr)) return hr;
     const std::unique_ptr<PVDocument> empty = newDocumentLike(*site.document);
     PVSpan target(node, a, b);
-    if (!sendCommand(*site.editor, kReplaceSpanCommand, {&target, empty.get()})) {
+    if (!pvSendDOMCommand(*site.editor, kDOMReplaceSpanCommand, {&target, empty.get()})) {
       // The object goes back to the node that stayed.
       PVNode* copied = childObject->GetNode();
       if (marker)

@@ -9,6 +9,7 @@
 #include "model/nodes/pvtextmarker.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
+#include "platform/com/pverrorinfo.h"
 
 using domtest::Answer;
 using domtest::arg;
@@ -258,6 +259,72 @@ TEST_F(DomTreeTest, AnUndoneInsertionTakesTheNodeOutOfReachUntilTheRedo) {
   History().Undo(1);
   History().DropNewest(-1);
   EXPECT_EQ(call(copy.get(), u"firstChild").error, u"Error: node invalid.");
+}
+
+}  // namespace
+
+namespace {
+
+std::u16string substring(std::u16string_view text, LONG offset, LONG count, std::u16string* error = nullptr) {
+  BSTR out = nullptr;
+  const HRESULT hr = pvSubstringData(text, offset, count, &out);
+  std::u16string result = SUCCEEDED(hr) ? std::u16string(pvBstrView(out)) : u"<failed>";
+  SysFreeString(out);
+  if (error && FAILED(hr)) {
+    IErrorInfo* info = nullptr;
+    BSTR description = nullptr;
+    if (GetErrorInfo(0, &info) == S_OK) {
+      info->GetDescription(&description);
+      *error = pvBstrView(description);
+      SysFreeString(description);
+      info->Release();
+    }
+  }
+  return result;
+}
+
+TEST(DomSubstringData, CountsAreCutAtTheEndAndBadOffsetsNamed) {
+  std::u16string error;
+  EXPECT_EQ(substring(u"abcde", 2, 100), u"cde");
+  EXPECT_EQ(substring(u"abcde", 5, 1), u"");
+  EXPECT_EQ(substring(u"", 0, 3), u"");
+  const std::pair<std::pair<LONG, LONG>, const char16_t*> failures[] = {
+      {{-1, 1}, u"Error: offset is less than zero."},
+      {{0, -1}, u"Error: count is less than zero."},
+      {{6, 1}, u"Error: offset is out of range."},
+  };
+  for (const auto& [args, text] : failures) {
+    EXPECT_EQ(substring(u"abcde", args.first, args.second, &error), u"<failed>");
+    EXPECT_EQ(error, text);
+  }
+}
+
+TEST_F(DomTreeTest, CharacterDataChangesAreOneStepAndTheTextNodeKeepsItsRun) {
+  Answer p = Child(0);
+  Answer first = call(p.get(), u"firstChild");
+  PVAutomationBase* text = PVAutomationBase::OwnObject(first.get());
+  // appended at the end of the run
+  ASSERT_EQ(text->ReplaceData(3, 0, u"XY"), S_OK);
+  EXPECT_EQ(Now(), "<d><p>abcXY<b>x</b>def</p><p>two</p><!--note--><q/></d>");
+  EXPECT_EQ(text->GetNodeText(), u"abcXY");
+  // replaced from the start: the object stays on its run
+  ASSERT_EQ(text->ReplaceData(0, 2, u"Q"), S_OK);
+  EXPECT_EQ(Now(), "<d><p>QcXY<b>x</b>def</p><p>two</p><!--note--><q/></d>");
+  EXPECT_EQ(text->GetNodeText(), u"QcXY");
+  EXPECT_TRUE(same(call(p.get(), u"firstChild").get(), first.get()));
+  // removed from the start: the same
+  ASSERT_EQ(text->ReplaceData(0, 1, u""), S_OK);
+  EXPECT_EQ(text->GetNodeText(), u"cXY");
+  EXPECT_TRUE(same(call(p.get(), u"firstChild").get(), first.get()));
+  EXPECT_EQ(text->ReplaceData(4, 0, u"z"), E_FAIL);
+  EXPECT_EQ(History().DoneCount(), 3);
+  History().Undo(3);
+  EXPECT_EQ(Now(), before);
+
+  Answer held = Child(2);
+  PVAutomationBase* comment = PVAutomationBase::OwnObject(held.get());
+  ASSERT_EQ(comment->ReplaceData(4, 0, u"s"), S_OK);
+  EXPECT_EQ(comment->GetNodeText(), u"notes");
 }
 
 }  // namespace
