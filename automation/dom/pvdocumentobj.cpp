@@ -32,9 +32,18 @@ void PVDocumentObj::Disconnect() {
   handedOut_.clear();
   objectOfNode_.clear();
   nodeOfInterface_.clear();
-  for (PVAutomationBase* object : objects) object->Orphan();
+  // The free-standing trees go with the document: nothing can reach them
+  // once their objects are orphaned.
+  std::unordered_set<PVDocument*> scratch;
+  for (PVAutomationBase* object : objects) {
+    PVNode* node = object->GetNode();
+    PVNode* top = node ? node->GetRoot() : nullptr;
+    if (pvIsScratchRoot(top)) scratch.insert(static_cast<PVDocRoot*>(top)->GetDocument());
+    object->Orphan();
+  }
   Orphan();
   link_ = nullptr;
+  for (PVDocument* document : scratch) delete document;
 }
 
 void* PVDocumentObj::QueryOtherInterface(REFIID riid) {

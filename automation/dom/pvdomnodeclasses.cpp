@@ -1,5 +1,6 @@
 #include "automation/dom/pvdomnodeclasses.h"
 
+#include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomnodemembers.h"
 #include "model/nodes/pvtextmarker.h"
 
@@ -27,10 +28,13 @@ HRESULT PVDOMDocumentFragmentObj::GetNextSibling(IDispatch** out) { return noNod
 HRESULT PVDOMDocumentFragmentObj::GetPreviousSibling(IDispatch** out) { return noNode(out); }
 
 PVDOMTextObj::~PVDOMTextObj() {
-  if (PVTextMarker* marker = Marker()) {
-    ClearNode();
-    marker->ReleaseObject();
-  }
+  PVTextMarker* marker = Marker();
+  if (!marker) return;
+  ClearNode();
+  PVNode* parent = marker->GetParent();
+  marker->ReleaseObject();
+  // The last object of a free-standing tree may be a text node's.
+  if (parent) PVDocumentObj::ReleaseScratchTreeOf(parent);
 }
 
 PVTextMarker* PVDOMTextObj::Marker() const {
