@@ -35,6 +35,8 @@ inline constexpr IID IID_DOMComment = pvGuid("DB655FEB-6DFB-11D2-BD0A-00A024C361
 inline constexpr IID IID_DOMDocumentFragment = pvGuid("DB655FF0-6DFB-11D2-BD0A-00A024C36143");
 inline constexpr IID IID_DOMCDATASection = pvGuid("61A08379-8328-11D2-BD19-00A024C36143");
 inline constexpr IID IID_DOMCharacterReference = pvGuid("61A08385-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_DOMImplementation = pvGuid("61A08378-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_ResolveEntityInfo = pvGuid("0DA29A75-BC57-45BF-8DB5-2715661953F3");
 
 // The member ids of ApplicationEvents.
 inline constexpr DISPID DISPID_ApplicationEvents_SelectionChanged = 1;

@@ -68,7 +68,9 @@ inline Answer call(IDispatch* object, const char16_t* name, std::vector<VARIANT>
   answer.hr = object->GetIDsOfNames(IID_NULL, &names, 1, 0, &id);
   if (FAILED(answer.hr)) return answer;
   std::vector<VARIANT> reversed(args.rbegin(), args.rend());
-  DISPPARAMS params{reversed.data(), nullptr, UINT(reversed.size()), 0};
+  DISPID put = DISPID_PROPERTYPUT;
+  const bool puts = (flags & DISPATCH_PROPERTYPUT) != 0;
+  DISPPARAMS params{reversed.data(), puts ? &put : nullptr, UINT(reversed.size()), puts ? 1u : 0u};
   EXCEPINFO exception{};
   VARIANT result;
   VariantInit(&result);
