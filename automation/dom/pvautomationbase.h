@@ -3,6 +3,7 @@
 #include "platform/com/pvdispatch.h"
 #include "platform/com/pvguid.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@ class PVDocLink;
 class PVDocument;
 class PVDocumentObj;
 class PVNode;
+class PVQName;
 class PVTextMarker;
 
 // The private interface by which this program recognises its own document
@@ -92,6 +94,12 @@ public:
   HRESULT ReplaceData(LONG offset, LONG count, std::u16string_view text);
   // The node's own text: a text node's run, else its content.
   std::u16string GetNodeText() const;
+  // Sets (or, with no value, removes) one attribute of an element of this
+  // object's document (pvdomattributes.cpp).
+  HRESULT SetAttributeValue(PVNode* element, const PVQName& name, const char16_t* value);
+  // The element's value of the attribute; none without a document type,
+  // structure edits or for a node that is no element.
+  std::optional<std::u16string> GetAttributeValue(PVNode* element, const PVQName& name) const;
 
   // The copy of removeChild and cloneNode, named by the operation: the
   // node's subtree (or, shallow, the node alone) in a new free-standing

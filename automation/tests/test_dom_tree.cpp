@@ -4,6 +4,7 @@
 // their text into text nodes, and the validity guard.
 #include "automation/dom/pvdomnodeclasses.h"
 #include "automation/tests/dom_test_support.h"
+#include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "engine/operations/pvophistory.h"
 #include "model/nodes/pvtextmarker.h"
@@ -325,6 +326,63 @@ TEST_F(DomTreeTest, CharacterDataChangesAreOneStepAndTheTextNodeKeepsItsRun) {
   PVAutomationBase* comment = PVAutomationBase::OwnObject(held.get());
   ASSERT_EQ(comment->ReplaceData(4, 0, u"s"), S_OK);
   EXPECT_EQ(comment->GetNodeText(), u"notes");
+}
+
+}  // namespace
+
+namespace {
+
+class DomAttributeTest : public domtest::DomFixture {
+protected:
+  void SetUp() override {
+    DomFixture::SetUp();
+    pvSetUserInterface(&ui);
+    Load("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p*)><!ELEMENT p (#PCDATA)>"
+         "<!ATTLIST p role CDATA #IMPLIED>]><d><p>one</p><p role=\"x\">two</p></d>");
+  }
+  void TearDown() override {
+    DomFixture::TearDown();
+    pvSetUserInterface(nullptr);
+  }
+  std::string Now() { return domtest::written(*editor.GetDocument()); }
+  PVNode* Block(int i) { return editor.GetDocument()->GetRoot()->GetFirstChild()->ChildAt(PVUInt32(i)); }
+  static std::u16string Error() {
+    IErrorInfo* info = nullptr;
+    BSTR description = nullptr;
+    std::u16string text;
+    if (GetErrorInfo(0, &info) == S_OK) {
+      info->GetDescription(&description);
+      text = pvBstrView(description);
+      SysFreeString(description);
+      info->Release();
+    }
+    return text;
+  }
+
+  PVHeadlessUserInterface ui{false};
+};
+
+TEST_F(DomAttributeTest, AttributesAreSetAndRemovedAsOneStepEachAndUnknownOnesNamed) {
+  const std::string start = Now();
+  PVAutomationBase& document = *link.object;
+  const PVQName role = PVQName::FromQualified(u"role");
+  ASSERT_EQ(document.SetAttributeValue(Block(0), role, u"intro"), S_OK);
+  EXPECT_EQ(Now(), "<d><p role=\"intro\">one</p><p role=\"x\">two</p></d>");
+  EXPECT_EQ(document.GetAttributeValue(Block(0), role), std::optional<std::u16string>(u"intro"));
+  ASSERT_EQ(document.SetAttributeValue(Block(1), role, nullptr), S_OK);
+  EXPECT_EQ(Now(), "<d><p role=\"intro\">one</p><p>two</p></d>");
+  EXPECT_EQ(pvHistoryOf(editor).DoneCount(), 2);
+  pvHistoryOf(editor).Undo(2);
+  EXPECT_EQ(Now(), start);
+
+  EXPECT_EQ(document.SetAttributeValue(Block(0), PVQName::FromQualified(u"kind"), u"a"), E_FAIL);
+  EXPECT_EQ(Error(), u"Unable to modify unknown attribute \"kind\".");
+  EXPECT_EQ(document.SetAttributeValue(editor.GetDocument()->GetRoot(), role, u"a"), E_FAIL);
+  EXPECT_EQ(Error(), u"Error: element node is invalid.");
+  Block(0)->SetReadOnly();
+  EXPECT_EQ(document.SetAttributeValue(Block(0), role, u"a"), E_FAIL);
+  EXPECT_EQ(Error(), u"Error: element node is read-only.");
+  EXPECT_EQ(Now(), start);
 }
 
 }  // namespace
