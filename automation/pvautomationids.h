@@ -21,6 +21,22 @@ inline constexpr IID IID__ResourceManager = pvGuid("83E07412-F06F-11D3-8580-0060
 inline constexpr IID IID_Selection = pvGuid("3BBEE98B-742B-11D2-BD0A-00A024C36143");
 inline constexpr IID IID_ApplicationEvents = pvGuid("3BBEE987-742B-11D2-BD0A-00A024C36143");
 inline constexpr IID IID_DocumentEvents = pvGuid("3BBEE988-742B-11D2-BD0A-00A024C36143");
+inline constexpr IID IID__Document = pvGuid("3BBEE983-742B-11D2-BD0A-00A024C36143");
+inline constexpr IID IID__DOMDocument = pvGuid("F0C7255D-6D13-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMNode = pvGuid("F0C72558-6D13-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMNodeList = pvGuid("F0C72562-6D13-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMAttr = pvGuid("61A08373-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_DOMElement = pvGuid("F0C72559-6D13-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMEntityReference = pvGuid("61A08375-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_DOMProcessingInstruction = pvGuid("F0C7255C-6D13-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMCharacterData = pvGuid("DB655FE3-6DFB-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMText = pvGuid("DB655FE6-6DFB-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMComment = pvGuid("DB655FEB-6DFB-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMDocumentFragment = pvGuid("DB655FF0-6DFB-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMCDATASection = pvGuid("61A08379-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_DOMCharacterReference = pvGuid("61A08385-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_DOMImplementation = pvGuid("61A08378-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_ResolveEntityInfo = pvGuid("0DA29A75-BC57-45BF-8DB5-2715661953F3");
 
 // The member ids of ApplicationEvents.
 inline constexpr DISPID DISPID_ApplicationEvents_SelectionChanged = 1;

@@ -38,7 +38,7 @@ public:
   HRESULT QueryInterface(REFIID riid, void** object) override {
     if (!object) return E_POINTER;
     *object = nullptr;
-    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == T::kInterface)
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == DualInterface())
       *object = static_cast<IDispatch*>(this);
     else if (riid == IID_ISupportErrorInfo)
       *object = static_cast<ISupportErrorInfo*>(this);
@@ -64,7 +64,7 @@ public:
     if (!info) return E_POINTER;
     *info = nullptr;
     if (index != 0) return DISP_E_BADINDEX;
-    ITypeInfo* type = pvQuentaTypeInfo(T::kInterface);
+    ITypeInfo* type = pvQuentaTypeInfo(DualInterface());
     if (!type) return TYPE_E_LIBNOTREGISTERED;
     type->AddRef();
     *info = type;
@@ -72,7 +72,7 @@ public:
   }
   HRESULT GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
     if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    ITypeInfo* type = pvQuentaTypeInfo(T::kInterface);
+    ITypeInfo* type = pvQuentaTypeInfo(DualInterface());
     if (!type) return TYPE_E_LIBNOTREGISTERED;
     return type->GetIDsOfNames(names, count, ids);
   }
@@ -80,7 +80,7 @@ public:
                  EXCEPINFO* exception, UINT* argumentError) override {
     if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
     if (!params) return E_INVALIDARG;
-    ITypeInfo* type = pvQuentaTypeInfo(T::kInterface);
+    ITypeInfo* type = pvQuentaTypeInfo(DualInterface());
     if (!type) return TYPE_E_LIBNOTREGISTERED;
     for (INVOKEKIND kind : pvInvokeKindsOf(flags)) {
       const PVMember<T>* member = Find(id, kind);
@@ -95,12 +95,17 @@ public:
         return E_OUTOFMEMORY;
       }
     }
-    return DISP_E_MEMBERNOTFOUND;
+    return MissingMember(*type, id, flags);
   }
 
-  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override { return riid == T::kInterface ? S_OK : S_FALSE; }
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override { return riid == DualInterface() ? S_OK : S_FALSE; }
 
 protected:
+  // The dual interface of this object; classes whose objects differ in it
+  // (the node classes) answer their own.
+  virtual REFIID DualInterface() const { return T::kInterface; }
+  // The answer for an id the member table does not hold.
+  virtual HRESULT MissingMember(ITypeInfo&, DISPID, WORD) { return DISP_E_MEMBERNOTFOUND; }
   // The interfaces a class offers beyond the common ones; no new reference.
   virtual void* QueryOtherInterface(REFIID) { return nullptr; }
   std::mutex& CriticalSection() { return section_; }

@@ -41,6 +41,10 @@ public:
 
   bool GetTableTextFlag() const { return tableText_; }
   void SetTableTextFlag(bool flag) { tableText_ = flag; }
+  // Set while the root holds a free-standing tree that the automation layer
+  // owns; never on the root of an open document.
+  bool GetScratchFlag() const { return scratch_; }
+  void SetScratchFlag(bool flag) { scratch_ = flag; }
 
 protected:
   // Refinements of the node operations.
@@ -57,4 +61,5 @@ private:
   PVSpan* spans_ = nullptr;  // not owned while registered; deleted with the root
   PVDocument* document_;     // not owned; null for scratch roots
   bool tableText_ = false;   // whether table parts of roles 2-7 take text
+  bool scratch_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/docroad/pvdocautomation.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/docroad/pvdoceventsink.h"
 #include "shell/docroad/pvdocsite.h"
@@ -51,6 +52,8 @@ public:
   PVDocEvents& GetEvents() { return events_; }
   // The sinks that hear the document's New, Open and Close.
   PVDocEventSinks& GetEventSinks() { return sinks_; }
+  // The document's Document object (no new reference).
+  PVDocumentObj* GetDocumentObject() const { return automation_.GetDocumentObject(); }
 
   // ---- The document machinery's operations ----
   bool OnNewDocument();
@@ -97,6 +100,7 @@ private:
   PVDocTemplate template_;
   PVDocEvents events_;
   PVDocEventSinks sinks_;
+  PVDocAutomation automation_{*this};
   std::unique_ptr<PVShellDocEditor> editor_;
   PVOpenRequest* request_ = nullptr;  // borrowed while an open runs
   PVDocWindow* window_ = nullptr;     // not owned

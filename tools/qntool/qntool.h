@@ -17,6 +17,7 @@ int qnEditCommand(int argc, char** argv);
 int qnPrettyCommand(int argc, char** argv);
 int qnTypelibCommand(int argc, char** argv);
 int qnScriptCommand(int argc, char** argv);
+int qnDispatchCommand(int argc, char** argv);
 
 inline constexpr int kExitClean = 0;
 inline constexpr int kExitInputErrors = 1;

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "automation/dom/pvautomationbase.h"
+#include "automation/pvautomationids.h"
+#include "automation/pvautomationobject.h"
+#include "platform/com/pvconnectionpoint.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+class PVDOMNodeObj;
+
+// The Document object (coclass Document, interface _Document over
+// _DOMDocument over DOMNode) of one open document: the DOM node of its
+// root, the owner of its automation record and the container of the
+// DocumentEvents connection point. The record: the node objects by node and
+// the nodes by their DOMNode interface (plain pointers, no references),
+// and the list of every object it handed out, which it cuts off from the
+// document when the document closes (SetDetached) and orphans when it goes.
+// Its members beyond DOMNode are not built yet (E_NOTIMPL).
+class PVDocumentObj final : public PVAutomationObject<PVDocumentObj>,
+                            public PVAutomationBase,
+                            public IConnectionPointContainer {
+public:
+  static constexpr IID kInterface = IID__Document;
+  static std::span<const PVMember<PVDocumentObj>> Members();
+
+  explicit PVDocumentObj(PVDocLink* document);
+  // Disconnects.
+  ~PVDocumentObj() override;
+  // The document goes: the object and everything it handed out keep
+  // neither the document link nor their nodes; they answer their errors.
+  void Disconnect();
+
+  HRESULT QueryInterface(REFIID riid, void** object) override { return PVAutomationObject::QueryInterface(riid, object); }
+  ULONG AddRef() override { return PVAutomationObject::AddRef(); }
+  ULONG Release() override { return PVAutomationObject::Release(); }
+
+  HRESULT EnumConnectionPoints(IEnumConnectionPoints** points) override;
+  HRESULT FindConnectionPoint(REFIID riid, IConnectionPoint** point) override;
+  // Calls the DocumentEvents method of that id (New 1, Open 2, Close 3) on
+  // every advised sink.
+  void FireEvent(DISPID event);
+
+  // The root of the model document.
+  PVNode* GetNode() const override;
+  // The Document object is no member of its own list.
+  void SetDocument(PVDocLink* document) override;
+  // Cuts the object and everything it handed out off from the document.
+  void SetDetached(bool detached) override;
+  LONG GetNodeType() const override { return 9; }
+  HRESULT GetParentNode(IDispatch** out) override;
+  HRESULT GetNextSibling(IDispatch** out) override;
+  HRESULT GetPreviousSibling(IDispatch** out) override;
+  HRESULT CloneNode(bool deep, IDispatch** out) override;
+
+  // The factory of node objects: the class by the node's kind (null for
+  // kinds without one), bound to the node and entered into the maps.
+  HRESULT CreateNodeObject(PVNode* node, IDispatch** out);
+
+  // ---- The record ----
+  PVDOMNodeObj* ObjectOf(PVNode* node) const;
+  PVNode* NodeOf(IDispatch* node) const;
+  void Join(PVAutomationBase* object);
+  // The object's map entries and its place in the list go.
+  void Forget(PVAutomationBase* object);
+  // A model node of the document was deleted: the objects bound to it lose
+  // their node, the node its map entries.
+  void OnNodeDeleted(PVNode* node);
+  std::size_t ObjectCount() const { return handedOut_.size(); }
+  // The node object of one node stands for another from here on.
+  void Rebind(PVNode* from, PVNode* to);
+
+  // Whether the tree operations ask the document type before they change
+  // the document (the DOMEnforceValid setting).
+  bool GetEnforceValid() const { return enforceValid_; }
+  void SetEnforceValid(bool on) { enforceValid_ = on; }
+
+  // Deletes the scratch document that holds the node when the node's tree
+  // is a free-standing one that no automation object refers into any more.
+  static void ReleaseScratchTreeOf(PVNode* node);
+
+protected:
+  void* QueryOtherInterface(REFIID riid) override;
+  HRESULT MissingMember(ITypeInfo& type, DISPID id, WORD) override;
+
+private:
+  PVDocLink* link_;
+  std::unordered_map<PVNode*, PVDOMNodeObj*> objectOfNode_;
+  std::unordered_map<IDispatch*, PVNode*> nodeOfInterface_;
+  std::unordered_set<PVAutomationBase*> handedOut_;
+  PVConnectionPoint events_;
+  bool enforceValid_ = false;
+};

@@ -1,0 +1,76 @@
+// Attribute values as the DOM objects change them: command 463 on the open
+// document, the element's own operation in a free-standing tree.
+#include "automation/dom/pvautomationbase.h"
+
+#include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdomcommands.h"
+#include "automation/pvautomationsupport.h"
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/core/pvfailure.h"
+#include "base/encoding/pvqname.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvattrelement.h"
+
+#include <memory>
+
+namespace {
+
+constexpr PVInt32 kSetAttributeCommand = 463;
+
+std::u16string unknownAttributeText(const PVQName& name) {
+  const std::u16string shown = !name.GetQualifiedName().empty()
+                                   ? name.GetQualifiedName()
+                                   : u"{" + name.GetNamespace() + u"}" + name.GetLocalName();
+  return u"Unable to modify unknown attribute \"" + shown + u"\".";
+}
+
+}  // namespace
+
+HRESULT PVAutomationBase::SetAttributeValue(PVNode* element, const PVQName& name, const char16_t* value) {
+  PVDocLink* link = GetDocument();
+  PVDocEditor* editor = link ? link->GetDocEditor() : nullptr;
+  PVDocument* document = editor ? editor->GetDocument() : nullptr;
+  if (!document || !element || !element->IsElement()) return pvReportAutomationError(u"Error: element node is invalid.");
+  if (element->IsInReadOnlyRegion()) return pvReportAutomationError(u"Error: element node is read-only.");
+  PVNode* top = element->GetRoot();
+  const bool inDocument = top == document->GetRoot();
+  if (!inDocument && !pvIsScratchRoot(top))
+    return pvReportAutomationError(u"Error: cannot modify this element's attributes.");
+  if (!editor->IsStructureEditable()) return pvReportAutomationError(u"Error: document invalid.");
+  PVDocType* doctype = document->GetDocType();
+  if (!doctype) return S_OK;
+  if (element->GetElementId() < 0 || !element->AcceptsAttr(name, doctype))
+    return pvReportAutomationError(unknownAttributeText(name).c_str());
+  if (inDocument) {
+    PVCommand command(kSetAttributeCommand, nullptr);
+    auto args = std::make_unique<PVCommandArgs>();
+    args->Append(PVCommandArg::MakeObject(element));
+    args->Append(PVCommandArg::MakeQName(name));
+    if (value) args->Append(PVCommandArg::MakeString(value));
+    command.SetArgs(std::move(args));
+    pvDispatchCommand(*editor, command);
+    return S_OK;
+  }
+  if (auto* attributed = pvNodeCast<PVAttrElement>(element)) {
+    try {
+      attributed->SetAttrValueByName(name, doctype, value);
+    } catch (Failure* failure) {
+      pvDiscardFailure(failure);
+    }
+  }
+  return S_OK;
+}
+
+std::optional<std::u16string> PVAutomationBase::GetAttributeValue(PVNode* element, const PVQName& name) const {
+  PVDocLink* link = GetDocument();
+  PVDocEditor* editor = link ? link->GetDocEditor() : nullptr;
+  PVDocument* document = editor ? editor->GetDocument() : nullptr;
+  const auto* attributed = pvNodeCast<PVAttrElement>(element);
+  if (!document || !attributed || !editor->IsStructureEditable()) return std::nullopt;
+  const PVWChar* value = nullptr;
+  if (!attributed->GetAttrValue(name, document->GetDocType(), &value) || !value) return std::nullopt;
+  return std::u16string(value);
+}

@@ -1,0 +1,76 @@
+// A JScript macro walks and changes a document through its Document object,
+// as a macro of the editor does.
+#include "automation/tests/dom_test_support.h"
+#include "platform/script/pvactivescript.h"
+#include "platform/script/pvscriptengines.h"
+#include "platform/script/tests/pvscripttestobjects.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+
+namespace {
+
+class DomJScriptTest : public domtest::DomFixture {
+protected:
+  void SetUp() override {
+    DomFixture::SetUp();
+    pvSetUserInterface(&ui);
+    ASSERT_EQ(pvRegisterScriptEngines(), S_OK);
+    Load("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p|q)*><!ELEMENT p (#PCDATA|b)*>"
+         "<!ELEMENT b (#PCDATA)><!ELEMENT q EMPTY>]><d><p>abc<b>x</b>def</p><!--c--><q/></d>");
+    host.Add(u"Log", [this](WORD flags, DISPPARAMS& params, VARIANT*) {
+      if (!(flags & DISPATCH_METHOD) || params.cArgs != 1) return DISP_E_MEMBERNOTFOUND;
+      VARIANT text;
+      VariantInit(&text);
+      VariantChangeType(&text, &params.rgvarg[0], VARIANT_ALPHABOOL, VT_BSTR);
+      log.emplace_back(pvToUtf8(std::u16string(pvBstrView(text.bstrVal))));
+      VariantClear(&text);
+      return S_OK;
+    });
+    site.items[u"Host"] = &host;
+    site.items[u"ActiveDocument"] = Document();
+  }
+  void TearDown() override {
+    pvRevokeScriptEngines();
+    pvSetUserInterface(nullptr);
+    DomFixture::TearDown();
+  }
+  void Run(std::u16string_view text) {
+    PVComPtr<IActiveScript> engine;
+    ASSERT_EQ(CoCreateInstance(CLSID_JScript, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveScript, engine.PutVoid()), S_OK);
+    PVComPtr<IActiveScriptParse> parse;
+    ASSERT_EQ(engine->QueryInterface(IID_IActiveScriptParse, parse.PutVoid()), S_OK);
+    ASSERT_EQ(parse->InitNew(), S_OK);
+    ASSERT_EQ(engine->SetScriptSite(&site), S_OK);
+    ASSERT_EQ(engine->AddNamedItem(u"Host", SCRIPTITEM_ISVISIBLE), S_OK);
+    ASSERT_EQ(engine->AddNamedItem(u"ActiveDocument", SCRIPTITEM_ISVISIBLE), S_OK);
+    ASSERT_EQ(engine->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+    EXPECT_EQ(parse->ParseScriptText(std::u16string(text).c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr),
+              S_OK);
+    parse.Reset();
+    engine->Close();
+  }
+
+  PVHeadlessUserInterface ui{false};
+  PVRecordingSite site;
+  PVFakeDispatch host;
+  std::vector<std::string> log;
+};
+
+TEST_F(DomJScriptTest, AMacroWalksTheTreeAndMovesANode) {
+  Run(u"var d = ActiveDocument.firstChild;\n"
+      u"var p = d.firstChild;\n"
+      u"var t = p.firstChild;\n"
+      u"Host.Log(t.nodeType + ' ' + t.nextSibling.nodeType + ' ' + t.nextSibling.nextSibling.nodeType);\n"
+      u"Host.Log(p.lastChild.previousSibling.nodeType + ' ' + p.hasChildNodes());\n"
+      u"Host.Log(d.lastChild.nodeType + ' ' + d.lastChild.previousSibling.hasChildNodes());\n"
+      u"Host.Log(p.parentNode.parentNode.nodeType);\n"
+      u"d.appendChild(p);\n"
+      u"Host.Log(d.firstChild.nodeType + ' ' + d.lastChild.nodeType);\n"
+      u"try { d.removeChild(t); } catch (e) { Host.Log(e.description); }\n");
+  EXPECT_TRUE(site.errors.empty()) << (site.errors.empty() ? "" : pvToUtf8(site.errors[0].description));
+  EXPECT_EQ(log, (std::vector<std::string>{"3 1 3", "1 true", "1 false", "9", "8 1", "Unable to remove node, not a child."}));
+  EXPECT_EQ(domtest::written(*editor.GetDocument()), "<d><!--c--><q/><p>abc<b>x</b>def</p></d>");
+  EXPECT_EQ(host.count, 0u);
+}
+
+}  // namespace

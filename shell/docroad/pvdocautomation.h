@@ -1,0 +1,27 @@
+#pragma once
+
+#include "automation/dom/pvdoclink.h"
+#include "shell/docroad/pvdoceventsink.h"
+
+class PVDoc;
+
+// The automation side of one shell document: its Document object, made
+// with the document and holding one reference for the document's life,
+// and the forwarding of the document's New, Open and Close to the sinks
+// advised on that object. At the end the object is detached and released;
+// scripts that still hold it (or its nodes) get its errors from then on.
+class PVDocAutomation final : public PVDocLink, public PVDocEventSink {
+public:
+  explicit PVDocAutomation(PVDoc& document);
+  PVDocAutomation(const PVDocAutomation&) = delete;
+  PVDocAutomation& operator=(const PVDocAutomation&) = delete;
+  ~PVDocAutomation() override;
+
+  PVDocEditor* GetDocEditor() const override;
+  PVDocumentObj* GetDocumentObject() const override { return object_; }
+  void OnDocumentEvent(PVDocEventId id) override;
+
+private:
+  PVDoc& document_;
+  PVDocumentObj* object_ = nullptr;  // one reference
+};

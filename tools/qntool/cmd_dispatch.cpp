@@ -1,0 +1,323 @@
+// qntool dispatch: opens a document as the editor opens it and runs lines
+// of late-bound calls on its automation objects, as a script host would:
+//   OBJECT.Member [ARG]...
+// OBJECT is a named item (ActiveDocument: the document's Document object)
+// or $N, the object that line N answered. An ARG is a number, true or
+// false, a "string" in double quotes, $N, or nothing (an empty argument).
+// Each line prints its result, or its result code and error text. With -o
+// the document is written to OUT at the end.
+#include "tools/qntool/qntool.h"
+
+#include "tools/qntool/catalogoption.h"
+#include "tools/qntool/tooldocument.h"
+
+#include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdocumentobj.h"
+#include "automation/pvautomationregistration.h"
+#include "base/core/pvfailure.h"
+#include "base/urls/pvpath.h"
+#include "engine/editor/pvdoceditor.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
+#include "model/nodes/pvdocroot.h"
+#include "parser/builders/pvfragmentreader.h"
+#include "platform/com/pvbstr.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/registry/pvregistry.h"
+#include "platform/text/pvutf.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr PVUInt16 kUsage = 8996;
+constexpr PVUInt16 kUnreadable = 8997;
+constexpr PVUInt16 kNoScript = 8998;
+constexpr PVUInt16 kBadLine = 8999;
+
+class ToolLink final : public PVDocLink {
+public:
+  explicit ToolLink(PVDocEditor& editor) : editor_(editor) {}
+  PVDocEditor* GetDocEditor() const override { return &editor_; }
+  PVDocumentObj* GetDocumentObject() const override { return object; }
+  PVDocumentObj* object = nullptr;
+
+private:
+  PVDocEditor& editor_;
+};
+
+// One line taken apart: the object's name, the member's, the arguments.
+struct Call {
+  std::string object;
+  std::string member;
+  std::vector<std::string> args;
+};
+
+std::optional<Call> readLine(std::string_view line) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+    } else if (line[i] == '"') {
+      const std::size_t close = line.find('"', i + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      words.emplace_back(line.substr(i, close - i + 1));
+      i = close + 1;
+    } else {
+      std::size_t end = i;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+      words.emplace_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  if (words.empty()) return std::nullopt;
+  const std::size_t dot = words[0].find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == words[0].size()) return std::nullopt;
+  return Call{words[0].substr(0, dot), words[0].substr(dot + 1), {words.begin() + 1, words.end()}};
+}
+
+class Session {
+public:
+  explicit Session(IDispatch* document) { items_["ActiveDocument"] = document; }
+  ~Session() {
+    for (auto& [line, object] : results_)
+      if (object) object->Release();
+    for (IUnknown* object : held_) object->Release();
+  }
+
+  // Runs one call; false when the line cannot be read.
+  bool Run(int number, const Call& call) {
+    IDispatch* object = Lookup(call.object);
+    if (!object) return false;
+    std::vector<VARIANT> args;
+    for (auto it = call.args.rbegin(); it != call.args.rend(); ++it) {
+      std::optional<VARIANT> value = Argument(*it);
+      if (!value) {
+        for (VARIANT& v : args) VariantClear(&v);
+        return false;
+      }
+      args.push_back(*value);
+    }
+    const std::u16string name = pvFromUtf8(call.member);
+    auto* names = const_cast<LPOLESTR>(reinterpret_cast<const OLECHAR*>(name.c_str()));
+    DISPID id = 0;
+    HRESULT hr = object->GetIDsOfNames(IID_NULL, &names, 1, 0, &id);
+    VARIANT result;
+    VariantInit(&result);
+    EXCEPINFO exception{};
+    if (SUCCEEDED(hr)) {
+      DISPPARAMS params{args.data(), nullptr, UINT(args.size()), 0};
+      hr = object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, &result, &exception, nullptr);
+    }
+    for (VARIANT& v : args) VariantClear(&v);
+    std::printf("%d: ", number);
+    if (FAILED(hr)) {
+      std::printf("error 0x%08x%s%s\n", static_cast<unsigned>(hr), exception.bstrDescription ? ": " : "",
+                  exception.bstrDescription ? pvToUtf8(std::u16string(pvBstrView(exception.bstrDescription))).c_str() : "");
+    } else {
+      Print(result);
+    }
+    SysFreeString(exception.bstrDescription);
+    SysFreeString(exception.bstrSource);
+    SysFreeString(exception.bstrHelpFile);
+    if (result.vt == VT_DISPATCH && result.pdispVal) {
+      results_[number] = result.pdispVal;
+    } else {
+      VariantClear(&result);
+    }
+    return true;
+  }
+
+private:
+  IDispatch* Lookup(const std::string& name) const {
+    if (name.size() > 1 && name[0] == '$') {
+      const auto found = results_.find(std::atoi(name.c_str() + 1));
+      return found == results_.end() ? nullptr : found->second;
+    }
+    const auto found = items_.find(name);
+    return found == items_.end() ? nullptr : found->second;
+  }
+
+  std::optional<VARIANT> Argument(const std::string& word) const {
+    VARIANT v;
+    VariantInit(&v);
+    if (word.size() >= 2 && word.front() == '"') {
+      v.vt = VT_BSTR;
+      v.bstrVal = pvAllocBstr(pvFromUtf8(word.substr(1, word.size() - 2)));
+    } else if (word == "true" || word == "false") {
+      v = pvVariantBool(word == "true");
+    } else if (word == "nothing") {
+      v.vt = VT_DISPATCH;
+      v.pdispVal = nullptr;
+    } else if (word[0] == '$' || !std::isdigit(static_cast<unsigned char>(word.back()))) {
+      IDispatch* object = Lookup(word);
+      if (!object) return std::nullopt;
+      object->AddRef();
+      v.vt = VT_DISPATCH;
+      v.pdispVal = object;
+    } else {
+      char* end = nullptr;
+      const long number = std::strtol(word.c_str(), &end, 10);
+      if (*end) return std::nullopt;
+      v = pvVariantLong(number);
+    }
+    return v;
+  }
+
+  void Print(const VARIANT& value) {
+    switch (value.vt) {
+      case VT_EMPTY: std::printf("(nothing returned)\n"); return;
+      case VT_BOOL: std::printf("%s\n", value.boolVal ? "true" : "false"); return;
+      case VT_I4: std::printf("%ld\n", static_cast<long>(value.lVal)); return;
+      case VT_BSTR: std::printf("\"%s\"\n", pvToUtf8(std::u16string(pvBstrView(value.bstrVal))).c_str()); return;
+      case VT_DISPATCH: PrintObject(value.pdispVal); return;
+      default: std::printf("(a value of type %u)\n", static_cast<unsigned>(value.vt)); return;
+    }
+  }
+
+  // An object by its interface's name and its identity: #K, the same K for
+  // the same object while the run holds it.
+  void PrintObject(IDispatch* object) {
+    if (!object) {
+      std::printf("Nothing\n");
+      return;
+    }
+    std::string type = "object";
+    ITypeInfo* info = nullptr;
+    if (SUCCEEDED(object->GetTypeInfo(0, 0, &info)) && info) {
+      BSTR name = nullptr;
+      if (SUCCEEDED(info->GetDocumentation(-1, &name, nullptr, nullptr, nullptr)))
+        type = pvToUtf8(std::u16string(pvBstrView(name)));
+      SysFreeString(name);
+      info->Release();
+    }
+    IUnknown* identity = nullptr;
+    object->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&identity));
+    const auto [found, added] = identities_.emplace(identity, int(identities_.size()) + 1);
+    if (added) held_.push_back(identity);
+    else identity->Release();
+    std::printf("%s #%d\n", type.c_str(), found->second);
+  }
+
+  std::map<std::string, IDispatch*> items_;  // not owned
+  std::map<IUnknown*, int> identities_;
+  std::vector<IUnknown*> held_;              // one reference each, so that no identity is reused
+  std::map<int, IDispatch*> results_;        // one reference each
+};
+
+bool writeOut(PVDocument& document, const char* out) {
+  try {
+    int error = 0;
+    if (pvWriteDocumentFile(document, pvNativePath(pvFromUtf8(out)), &error)) return true;
+    std::fprintf(stderr, "qntool dispatch: %s: %s\n", out, std::strerror(error));
+  } catch (Failure* failure) {
+    const PVWChar* description = failure->GetDescription();
+    std::fprintf(stderr, "qntool dispatch: %s: %s\n", out, description ? pvToUtf8(description).c_str() : "");
+    pvDiscardFailure(failure);
+  }
+  return false;
+}
+
+int dispatch(const char* file, const char* script, const char* out) {
+  std::ifstream lines(script);
+  if (!lines) {
+    qnPrintMessage(kNoScript, script);
+    return kExitFatal;
+  }
+  // A class registry of this run only, in a file of its own that goes with
+  // the run, with the editor's type library registered as a start-up
+  // registers it.
+  const std::filesystem::path registryFile =
+      std::filesystem::temp_directory_path() / ("qntool-dispatch-" + std::to_string(::getpid()) + ".dat");
+  struct RunRegistry {
+    explicit RunRegistry(const std::filesystem::path& path) : registry(path.string()), file(path) {
+      pvSetClassRegistry(&registry);
+    }
+    ~RunRegistry() {
+      pvSetClassRegistry(nullptr);
+      std::error_code ignored;
+      std::filesystem::remove(file, ignored);
+    }
+    PVRegistry registry;
+    std::filesystem::path file;
+  } run(registryFile);
+  if (FAILED(pvRegisterAutomationServer(u"/usr/bin/qntool", u"Quenta"))) return kExitFatal;
+  PVDocEditor editor(nullptr);
+  const int opened = qnOpenDocument(file, [&editor]() -> PVDocument& {
+    editor.SetDocument(new PVDocument);
+    return *editor.GetDocument();
+  });
+  if (opened < 0) {
+    qnPrintMessage(kUnreadable, file);
+    return kExitFatal;
+  }
+  editor.SetSource(pvFromUtf8(file).c_str());
+  editor.SelectSpan(PVSpan(editor.GetDocument()->GetRoot(), 0, 0));
+  PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
+  ToolLink link(editor);
+  link.object = new PVDocumentObj(&link);
+  link.object->AddRef();
+  int result = kExitClean;
+  {
+    Session session(static_cast<IDispatch*>(link.object));
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+      if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
+      const std::optional<Call> call = readLine(line);
+      if (!call || !session.Run(number, *call)) {
+        qnPrintMessage(kBadLine, std::to_string(number) + ": " + line);
+        result = kExitUsage;
+        break;
+      }
+    }
+  }
+  link.object->SetDetached(true);
+  link.object->Disconnect();
+  link.object->Release();
+  link.object = nullptr;
+  PVDocEditor::SetFragmentParser(nullptr);
+  if (out && !writeOut(*editor.GetDocument(), out)) result = kExitFatal;
+  return result;
+}
+
+}  // namespace
+
+int qnDispatchCommand(int argc, char** argv) {
+  const char* files[2] = {nullptr, nullptr};
+  int fileCount = 0;
+  const char* out = nullptr;
+  QnCatalogOptions catalogs;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken > 0) continue;
+      qnPrintMessage(kUsage);
+      return kExitUsage;
+    }
+    if (arg == "-o" && i + 1 < argc) {
+      out = argv[++i];
+    } else if (arg.starts_with("-") || fileCount == 2) {
+      qnPrintMessage(kUsage);
+      return kExitUsage;
+    } else {
+      files[fileCount++] = argv[i];
+    }
+  }
+  if (fileCount != 2) {
+    qnPrintMessage(kUsage);
+    return kExitUsage;
+  }
+  if (!catalogs.Apply()) return kExitFatal;
+  return dispatch(files[0], files[1], out);
+}
