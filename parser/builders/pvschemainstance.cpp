@@ -3,6 +3,7 @@
 #include "base/core/pvformat.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvmodelmatcher.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "parser/dtd/pvruletables.h"
 #include "parser/input/pvparserstate.h"
 #include "parser/input/pvreport.h"
@@ -34,7 +35,7 @@ struct OpenElement {
 
 // The parse's schema state, and the parser's entries it wraps.
 struct SchemaInstance {
-  PVDocType* docType = nullptr;
+  PVSchemaDocType* docType = nullptr;
   bool typePrefixes = false;
   std::vector<OpenElement> open;
   void (*startElement)(ElementId, AttrSpecList*, bool, bool) = nullptr;
@@ -107,6 +108,14 @@ void copyAttribute(const PVDocType& docType, PVInt16 attribute) {
   setAttributeDefault(text ? text : u"", docType.GetDefaultKind(attribute), added, kNoElement);
 }
 
+// Every element keeps the attributes of its start tag, even one whose type
+// declares none: the namespace declarations and the schema locations stand
+// in the document's markup and are written back with it.
+void keepsAttributes(CListRecord& record) {
+  record.firstAttribute = static_cast<PVInt16>(gRuleTables.adList.size());
+  record.attributeCount = 0;
+}
+
 // Element types and attribute uses in the document type's order, so that
 // both number them alike. Attribute uses of one local name in two
 // namespaces are both kept: the document type tells them apart.
@@ -119,6 +128,7 @@ void fillParserTables(const PVDocType& docType) {
     CListRecord& record = gRuleTables.cList[std::size_t(id)];
     record.contentKind = kContentAny;
     record.startState = kStateAny;
+    keepsAttributes(record);
     const PVInt16 first = docType.FirstAttributeId(id);
     const PVInt32 attributes = docType.GetAttributeCount(id);
     if (first < 0 || attributes <= 0) continue;
@@ -136,9 +146,26 @@ void fillParserTables(const PVDocType& docType) {
 
 // ---- Element manager ----
 
-ElementId findElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool) {
-  const PVInt16 id = instance().docType->ElementIdByNamespaceAndName(namespaceName ? namespaceName : u"", name, scope);
-  return id >= 0 ? id : kNoElement;
+// A name no declaration in scope knows becomes an undeclared element type
+// of both tables, with any content: the parent's content reports it (unless
+// a wildcard of its namespace takes it) and the markup reads on.
+ElementId addUndeclaredElement(PVSchemaDocType& docType, const PVWChar* namespaceName, const PVWChar* name) {
+  if (!name || !*name || ruleElementCount() != docType.GetElementCount()) return kNoElement;
+  const PVInt16 id = docType.AddUndeclaredElement(namespaceName ? namespaceName : u"", name);
+  if (id < 0) return kNoElement;
+  if (addElement(name) != id) disagree();
+  CListRecord& record = gRuleTables.cList[std::size_t(id)];
+  record.contentKind = kContentAny;
+  record.startState = kStateAny;
+  keepsAttributes(record);
+  return id;
+}
+
+ElementId findElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool create) {
+  PVSchemaDocType& docType = *instance().docType;
+  const PVInt16 id = docType.ElementIdByNamespaceAndName(namespaceName ? namespaceName : u"", name, scope);
+  if (id >= 0) return id;
+  return create ? addUndeclaredElement(docType, namespaceName, name) : kNoElement;
 }
 
 AttrIndex findAttribute(const PVWChar* namespaceName, const PVWChar* name, ElementId element, AttrSpecList*) {
@@ -234,7 +261,7 @@ PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, co
   });
 }
 
-void pvInstallSchemaInstance(PVDocType& docType, bool typePrefixes) {
+void pvInstallSchemaInstance(PVSchemaDocType& docType, bool typePrefixes) {
   SchemaInstance& s = instance();
   // Attached once more in the same parse: the tables already agree.
   const bool inPlace = s.docType == &docType && ruleElementCount() == docType.GetElementCount() &&

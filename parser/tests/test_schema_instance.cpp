@@ -6,6 +6,7 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvvalidationerrors.h"
+#include "model/nodes/pvelement.h"
 #include "model/nodes/pvnode.h"
 #include "parser/builders/pvdoctypebuilder.h"
 #include "parser/builders/pvvalidationrun.h"
@@ -191,7 +192,7 @@ TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
                     {"content ended early (xmllint: line 10)", "    <item quantity=\"10\">Gear</item>\n", "", 12, 12},
                     {"text in element content (xmllint: line 10)", "<order number=\"AB-0002\">",
                      "<order number=\"AB-0002\">loose text", 67, 11},
-                    {"element in simple content", ">Pen</item>", "><em>Pen</em></item>", 4, 7},
+                    {"element in simple content", ">Pen</item>", "><em>Pen</em></item>", 3, 7},
                 });
 }
 
@@ -212,6 +213,53 @@ TEST(SchemaInstance, ElementTextIsCheckedAgainstItsOwnType) {
   ASSERT_TRUE(bad.has_value());
   EXPECT_EQ(bad->code, 124);
   EXPECT_EQ(bad->line, 4);
+}
+
+// An element no declaration in scope knows is told where it stands (as
+// xmllint tells it: not expected there) and the parse reads on: later errors
+// are found and the element stays in the tree with its content. A wildcard
+// of its namespace takes it.
+TEST(SchemaInstance, AnUndeclaredElementIsReportedAndTheParseReadsOn) {
+  SchemaRoad road;
+  road.Write("t.xsd",
+             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='doc'><xs:complexType>"
+             "<xs:sequence><xs:element name='n' type='xs:int' maxOccurs='unbounded'/>"
+             "<xs:element name='open' minOccurs='0'><xs:complexType><xs:sequence>"
+             "<xs:any processContents='lax' minOccurs='0' maxOccurs='unbounded'/>"
+             "</xs:sequence></xs:complexType></xs:element>"
+             "<xs:element name='other' minOccurs='0'><xs:complexType><xs:sequence>"
+             "<xs:any namespace='##other' processContents='skip' minOccurs='0'/>"
+             "</xs:sequence></xs:complexType></xs:element>"
+             "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+  const std::string head =
+      "<?xml version='1.0'?>\n<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+      "xsi:noNamespaceSchemaLocation='t.xsd'>\n";
+  road.Write("wild.xml", head +
+                             "<n>1</n>\n<open><free>any <deeper/> text</free><n>2</n></open>\n"
+                             "<other><x:free xmlns:x='urn:x'/></other>\n</doc>\n");
+  EXPECT_FALSE(road.FirstMessageOf("wild.xml").has_value());
+  road.Write("bad.xml", head + "<n>1</n>\n<zz>text<n>2</n></zz>\n<n>x</n>\n<other><zz/></other>\n</doc>\n");
+  const std::unique_ptr<PVDocument> document = road.Open("bad.xml");
+  const PVValidationErrors* messages = document->GetValidationErrors();
+  ASSERT_NE(messages, nullptr);
+  std::vector<std::pair<PVInt32, int>> found;
+  for (PVInt32 i = 0; i < messages->Count(); ++i)
+    if (messages->Item(i)->code != 105) found.emplace_back(messages->Item(i)->code, LineOf(messages->Item(i)->message));
+  // zz is not allowed in doc (its content is not checked); the value of
+  // the next n still is; "##other" does not take an element of no namespace.
+  const std::vector<std::pair<PVInt32, int>> expected = {{3, 4}, {124, 5}, {3, 6}};
+  EXPECT_EQ(found, expected);
+  const PVDocType* type = document->GetDocType();
+  const PVInt16 zz = type->ElementIdByNamespaceAndName(u"", u"zz", -1);
+  ASSERT_GE(zz, 0);
+  EXPECT_TRUE(type->IsUndeclaredElement(zz));
+  EXPECT_EQ(std::u16string(type->ElementName(zz)), u"zz");
+  // The root's type declares no attribute: its namespace declaration and
+  // schema location are kept all the same, to be written back.
+  PVNode* root = document->GetRoot()->GetFirstChild();
+  while (root && !root->IsElement()) root = root->GetNext();
+  ASSERT_NE(root, nullptr);
+  EXPECT_NE(static_cast<PVElement*>(root)->GetExtraAttrs(), nullptr);
 }
 
 // Without a catalog entry the W3C location is not fetched: the load fails
@@ -251,7 +299,7 @@ TEST(SchemaInstance, DocBookArticlesAreCheckedAgainstDocBooksSchema) {
                 {
                     {"para before title", "<title>First section</title>\n    <para>Text of the section.</para>",
                      "<para>Text of the section.</para>\n    <title>First section</title>", 3, 14},
-                    {"unknown element", "<para>One</para>", "<para>One</para><bogus/>", 4, 16},
+                    {"unknown element", "<para>One</para>", "<para>One</para><bogus/>", 3, 16},
                     {"misplaced section", "<listitem><para>Two</para></listitem>",
                      "<listitem><para>Two</para></listitem>\n      <section><title>S</title></section>", 3, 18},
                     {"attribute of a wrong name", "<section xml:id=\"s1\">", "<section xml:ident=\"s1\">", 100, 12},
