@@ -31,6 +31,9 @@ struct OpenElement {
   // The namespace declarations of its start tag: (prefix, namespace name;
   // empty where the declaration takes a binding away).
   std::vector<std::pair<std::u16string, std::u16string>> bindings;
+  // Where its start tag stands: its content's problems are told there, as
+  // where the element is not allowed.
+  SgmlPlace start;
 };
 
 // The parse's schema state, and the parser's entries it wraps.
@@ -54,6 +57,14 @@ bool reportContent(PVInt32 code, ElementId element) {
   if (!gParseOptions.validating) return false;
   auto report = gParserCallbacks.import.reportContentError;
   return report && report(code, element);
+}
+
+// A problem of the open element's content, told at its start tag.
+void reportOpenContent(PVInt32 code, ElementId element) {
+  const std::vector<OpenElement>& open = instance().open;
+  if (!open.empty()) sgmlSetNextMessagePlace(&open.back().start);
+  reportContent(code, element);
+  sgmlSetNextMessagePlace(nullptr);
 }
 
 PVModelMatcher* openMatcher() {
@@ -201,7 +212,7 @@ void startElement(ElementId element, AttrSpecList* attributes, bool emptyTag, bo
   }
   s.startElement(element, attributes, emptyTag, implied);
   PVModelMatcher* own = element >= 0 ? s.docType->CreateContentMatcher(element, nullptr) : nullptr;
-  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}};
+  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}, sgmlCurrentPlace()};
   if (!implied) opened.bindings = startTagBindings();
   s.open.push_back(std::move(opened));
 }
@@ -210,7 +221,7 @@ void endElement(ElementId element, bool implied) {
   SchemaInstance& s = instance();
   if (PVModelMatcher* own = openMatcher(); own && !own->IsFailed() && !own->IsAccepting()) {
     const ElementId open = gParserCallbacks.import.topElement ? gParserCallbacks.import.topElement() : element;
-    reportContent(kEndedTooEarly, open);
+    reportOpenContent(kEndedTooEarly, open);
   }
   if (!s.open.empty()) s.open.pop_back();
   s.endElement(element, implied);
@@ -224,7 +235,7 @@ void characters(const PVWChar* text, PVInt32 count) {
   PVModelMatcher* own = openMatcher();
   if (own && !own->IsFailed() && text && count > 0 && !std::all_of(text, text + count, isXmlSpace) &&
       own->TryAdvance(kPVMatchCharData) < 0) {
-    reportContent(kTextNotAllowed, kPcdataSymbol);
+    reportOpenContent(kTextNotAllowed, kPcdataSymbol);
     s.open.back().matcher.reset();
   }
   if (s.characters) s.characters(text, count);

@@ -171,8 +171,8 @@ TEST(SchemaInstance, AnOpenedDocumentValidatesAgainstItsSchemaAgain) {
   EXPECT_EQ(messages->Item(0)->code, 123);
 }
 
-// Every kind of check, each where xmllint --schema reports it (content that
-// ends too early is told at the end tag, text at its end).
+// Every kind of check, each where xmllint --schema reports it (problems of
+// an element's content found later, at its start tag).
 TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
   SchemaRoad road;
   road.CopyFixtures(kOrderSchemas);
@@ -189,9 +189,8 @@ TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
                     {"element out of order",
                      "<customer><name>Charles Babbage</name></customer>\n    <item quantity=\"10\">Gear</item>",
                      "<item quantity=\"10\">Gear</item>\n    <customer><name>Charles Babbage</name></customer>", 3, 11},
-                    {"content ended early (xmllint: line 10)", "    <item quantity=\"10\">Gear</item>\n", "", 12, 12},
-                    {"text in element content (xmllint: line 10)", "<order number=\"AB-0002\">",
-                     "<order number=\"AB-0002\">loose text", 67, 11},
+                    {"content ended early", "    <item quantity=\"10\">Gear</item>\n", "", 12, 10},
+                    {"text in element content", "<order number=\"AB-0002\">", "<order number=\"AB-0002\">loose text", 67, 10},
                     {"element in simple content", ">Pen</item>", "><em>Pen</em></item>", 3, 7},
                 });
 }
@@ -303,8 +302,7 @@ TEST(SchemaInstance, DocBookArticlesAreCheckedAgainstDocBooksSchema) {
                     {"misplaced section", "<listitem><para>Two</para></listitem>",
                      "<listitem><para>Two</para></listitem>\n      <section><title>S</title></section>", 3, 18},
                     {"attribute of a wrong name", "<section xml:id=\"s1\">", "<section xml:ident=\"s1\">", 100, 12},
-                    {"text where only elements stand (xmllint: line 15)", "<itemizedlist>\n",
-                     "<itemizedlist>\n      stray words\n", 67, 17},
+                    {"text where only elements stand", "<itemizedlist>\n", "<itemizedlist>\n      stray words\n", 67, 15},
                 });
 }
 
