@@ -138,8 +138,10 @@ PVInt16 PVSchemaDocType::ElementIdOfDecl(PVSchemaRef decl) const {
 
 PVInt16 PVSchemaDocType::AddUndeclaredElement(std::u16string_view uri, std::u16string_view localName) {
   if (localName.empty() || entries_.size() >= kMaxIds) return kPVNoElement;
+  // No content model names it: it has no children and is no one's child.
   Entry entry{PVSchemaRef::None(), std::u16string(uri), std::u16string(localName), PVInt16(attributes_.size()), 0,
-              {}, {}};
+              {}, {-1}};
+  entry.childrenBuilt = entry.parentsBuilt = true;
   entries_.push_back(std::move(entry));
   return PVInt16(entries_.size() - 1);
 }
@@ -324,23 +326,26 @@ const PVInt16* PVSchemaDocType::GetChildren(PVInt16 id) const {
   return entry.children.empty() ? nullptr : entry.children.data();
 }
 
+// Every element's parents in one pass over the children lists, the first
+// time any is asked for: asked element by element (as the pretty printing
+// defaults do for every element), each list alone would walk them all.
 const PVInt16* PVSchemaDocType::GetParents(PVInt16 id) const {
   if (!IsValid(id)) return kNoIds;
-  const Entry& entry = entries_[std::size_t(id)];
-  if (!entry.parentsBuilt) {
-    entry.parentsBuilt = true;
+  if (!entries_[std::size_t(id)].parentsBuilt) {
+    for (const Entry& entry : entries_) entry.parents.clear();
     // A mixed parent's list starts with the #PCDATA symbol (-2): only the
-    // terminator ends the search, so that mixed parents are found too.
+    // terminator ends the walk, so that mixed parents are found too. Each
+    // child stands once in a list.
     for (std::size_t parent = 0; parent < entries_.size(); ++parent) {
-      for (const PVInt16* child = GetChildren(PVInt16(parent)); child && *child != -1; ++child) {
-        if (*child != id) continue;
-        entry.parents.push_back(PVInt16(parent));
-        break;
-      }
+      for (const PVInt16* child = GetChildren(PVInt16(parent)); child && *child != -1; ++child)
+        if (IsValid(*child)) entries_[std::size_t(*child)].parents.push_back(PVInt16(parent));
     }
-    entry.parents.push_back(-1);
+    for (const Entry& entry : entries_) {
+      entry.parents.push_back(-1);
+      entry.parentsBuilt = true;
+    }
   }
-  return entry.parents.data();
+  return entries_[std::size_t(id)].parents.data();
 }
 
 // --- Attributes ---------------------------------------------------------------------
