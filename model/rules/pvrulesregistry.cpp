@@ -224,6 +224,20 @@ bool PVRulesRegistry::ReadIdentityOf(const PVWChar* compiledPath, PVRulesId& out
   return true;
 }
 
+std::u16string PVRulesRegistry::SourceOf(const PVWChar* compiledPath, bool schema) {
+  std::unique_ptr<PVFileStream> stream(OpenCompiled(compiledPath, schema, false));
+  if (!stream) return {};
+  const std::unique_ptr<PVRulesHeader> header = pvReadRulesHeader(*stream, false);
+  if (!header) return {};
+  try {
+    const std::vector<PVRulesSource> sources = pvReadSourceList(*stream, *header);
+    return sources.empty() ? std::u16string() : sources.front().path;
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return {};
+  }
+}
+
 PVInt32 PVRulesRegistry::FindLoadedFile(const PVWChar* compiledName, bool xml, bool schema) {
   std::unique_ptr<PVFileStream> stream(OpenRulesFile(compiledName, xml, schema, false));
   if (!stream) return -1;
