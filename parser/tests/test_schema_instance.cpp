@@ -195,6 +195,27 @@ TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
                 });
 }
 
+// The compiled record is built again when a document the schema includes
+// changes, not only the main one: the next open reads the changed type.
+TEST(SchemaInstance, AChangedIncludedSchemaRebuildsTheCompiledRecord) {
+  SchemaRoad road;
+  road.CopyFixtures(kOrderSchemas);
+  road.UseCatalog("catalog.xml");
+  road.Write("orders.xml", Fixture("orders.xml"));
+  EXPECT_FALSE(road.FirstMessageOf("orders.xml").has_value());
+  const fs::path record = road.Path("orders.rld");
+  ASSERT_TRUE(fs::exists(record));
+  const auto compiled = fs::last_write_time(record);
+  // "shipped" is no longer a status.
+  road.Write("order-types.xsd",
+             Replaced(Fixture("order-types.xsd"), "<xs:enumeration value=\"shipped\"/>", "<xs:enumeration value=\"sent\"/>"));
+  const std::optional<FirstMessage> first = road.FirstMessageOf("orders.xml");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->code, 123);
+  EXPECT_EQ(first->line, 4);
+  EXPECT_NE(fs::last_write_time(record), compiled);
+}
+
 // A simple type of a local element checks the element's own text.
 TEST(SchemaInstance, ElementTextIsCheckedAgainstItsOwnType) {
   SchemaRoad road;
