@@ -282,6 +282,28 @@ TEST(SchemaInstance, AnUndeclaredElementIsReportedAndTheParseReadsOn) {
   EXPECT_NE(static_cast<PVElement*>(root)->GetExtraAttrs(), nullptr);
 }
 
+// The namespace declarations and schema location before a start tag's
+// declared attributes leave those in the tree (DocBook 5's version and
+// xml:lang on the article were lost).
+TEST(SchemaInstance, DeclaredAttributesAfterNamespaceDeclarationsAreKept) {
+  SchemaRoad road;
+  road.Write("t.xsd",
+             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='doc'><xs:complexType>"
+             "<xs:attribute name='n' type='xs:int'/><xs:attribute name='m' type='xs:string'/>"
+             "</xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml",
+             "<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' m='two' "
+             "xsi:noNamespaceSchemaLocation='t.xsd' n='5'/>\n");
+  const std::unique_ptr<PVDocument> document = road.Open("doc.xml");
+  PVNode* root = document->GetRoot()->GetFirstChild();
+  while (root && !root->IsElement()) root = root->GetNext();
+  ASSERT_NE(root, nullptr);
+  const PVElement& element = *static_cast<PVElement*>(root);
+  ASSERT_EQ(element.GetAttrCount(), 2);
+  EXPECT_EQ(std::u16string(element.GetAttrValueAt(0)), u"two");
+  EXPECT_EQ(std::u16string(element.GetAttrValueAt(1)), u"5");
+}
+
 // Without a catalog entry the W3C location is not fetched: the load fails
 // once, with the location named, and the parse with "cannot be loaded".
 TEST(SchemaInstance, AnUnmappedRemoteLocationFailsTheLoadNamingIt) {
