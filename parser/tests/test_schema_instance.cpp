@@ -5,6 +5,7 @@
 #include "base/streams/pvfilesys.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
 #include "model/doctype/pvvalidationerrors.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvnode.h"
@@ -302,6 +303,24 @@ TEST(SchemaInstance, DeclaredAttributesAfterNamespaceDeclarationsAreKept) {
   ASSERT_EQ(element.GetAttrCount(), 2);
   EXPECT_EQ(std::u16string(element.GetAttrValueAt(0)), u"two");
   EXPECT_EQ(std::u16string(element.GetAttrValueAt(1)), u"5");
+}
+
+// A document read against its schema is written back with the prefixes it
+// binds (here the default namespace), not the schema's own, and with every
+// attribute: what it did not edit stays as it was.
+TEST(SchemaInstance, ADocumentIsWrittenBackWithItsOwnNamespaceBindings) {
+  SchemaRoad road;
+  const std::string article = Replaced(Fixture("docbook-article.xml"), "docbook.xsd", kDocBookSchema);
+  road.Write("article.xml", article);
+  const std::unique_ptr<PVDocument> document = road.Open("article.xml");
+  int error = 0;
+  ASSERT_TRUE(pvWriteDocumentFile(*document, road.Path("written.xml").string(), &error));
+  const std::string written = readWholeFile(road.Path("written.xml").string());
+  EXPECT_EQ(written.find("docbook:"), std::string::npos) << written;
+  for (const char* kept : {"<article xmlns=\"http://docbook.org/ns/docbook\"", "version=\"5.0\"", "xml:lang=\"en\"",
+                           "<section xml:id=\"s1\">", "<link xlink:href=\"http://example.org/\">link</link>"})
+    EXPECT_NE(written.find(kept), std::string::npos) << kept << "\n" << written;
+  EXPECT_FALSE(road.FirstMessageOf("written.xml").has_value());
 }
 
 // Without a catalog entry the W3C location is not fetched: the load fails
