@@ -21,8 +21,10 @@ public:
 
   // Reads the schema document at the path with everything it includes and
   // imports, then finishes the table. False after a failure, which the user
-  // was told of; the table is then to be discarded.
-  bool Load(std::u16string_view path, std::u16string_view name, PVSchemaResolver* resolver);
+  // was told of; the table is then to be discarded. The documents read (the
+  // main one first) go to documentsRead when asked for.
+  bool Load(std::u16string_view path, std::u16string_view name, PVSchemaResolver* resolver,
+            std::vector<std::u16string>* documentsRead = nullptr);
   // Derives the complex types and refuses circular simple types, grammar by grammar.
   void Finish();
 

@@ -20,9 +20,12 @@ constexpr unsigned kErrorIconStyle = 16;
 
 }  // namespace
 
-bool PVSchemaDeclTable::Load(std::u16string_view path, std::u16string_view name, PVSchemaResolver* resolver) {
+bool PVSchemaDeclTable::Load(std::u16string_view path, std::u16string_view name, PVSchemaResolver* resolver,
+                             std::vector<std::u16string>* documentsRead) {
   PVSchemaSet set(*this, resolver);
-  return set.Load(path, name);
+  const bool loaded = set.Load(path, name);
+  if (documentsRead) *documentsRead = set.GetDocumentsRead();
+  return loaded;
 }
 
 void PVSchemaDeclTable::Finish() {
@@ -77,6 +80,8 @@ void PVSchemaSet::EnterDocument(std::u16string_view path) {
     pvThrowSchemaErrorWith(kPVSchemaIncludeCycle, path);
   if (openDocuments_.size() >= kPVSchemaMaxDocumentDepth) pvThrowSchemaErrorWith(kPVSchemaDocumentsTooDeep, path);
   openDocuments_.emplace_back(path);
+  if (std::find(documentsRead_.begin(), documentsRead_.end(), path) == documentsRead_.end())
+    documentsRead_.emplace_back(path);
 }
 
 void PVSchemaSet::LeaveDocument() { openDocuments_.pop_back(); }

@@ -34,6 +34,9 @@ public:
   // include or import cycle, raised as an error.
   void EnterDocument(std::u16string_view path);
   void LeaveDocument();
+  // Every document read, each once, the main one first: a compiled schema
+  // is stale when any of them changes.
+  const std::vector<std::u16string>& GetDocumentsRead() const { return documentsRead_; }
   // Counts one particle or attribute read; past the bound the load fails, so
   // that groups referring to groups cannot multiply without end.
   void CountExpansion();
@@ -46,5 +49,6 @@ private:
   PVSchemaResolver* resolver_;
   std::vector<std::unique_ptr<PVSchemaReader>> readers_;
   std::vector<std::u16string> openDocuments_;
+  std::vector<std::u16string> documentsRead_;
   std::size_t expansions_ = 0;
 };

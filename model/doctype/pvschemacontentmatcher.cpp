@@ -36,12 +36,20 @@ PVInt32 PVSchemaContentMatcher::Advance(PVInt16 id) {
     state_ = kPVMatchFailed;
     return kPVMatchFailed;
   }
-  const PVSchemaRef decl = doctype_.ElementDeclRef(id);
-  const PVInt32 next = HasState(state_) && !decl.IsNone()
-                           ? model_->GetState(std::size_t(state_)).NextState(decl, &doctype_.GetTable())
-                           : kPVMatchFailed;
+  const PVInt32 next = HasState(state_) ? NextState(model_->GetState(std::size_t(state_)), id) : kPVMatchFailed;
   state_ = HasState(next) ? next : kPVMatchFailed;
   return state_ == kPVMatchFailed ? kPVMatchFailed : 0;
+}
+
+// An undeclared element only a wildcard of its namespace takes.
+PVInt32 PVSchemaContentMatcher::NextState(const PVSchemaDfaState& state, PVInt16 id) const {
+  if (!doctype_.IsUndeclaredElement(id)) {
+    const PVSchemaRef decl = doctype_.ElementDeclRef(id);
+    return decl.IsNone() ? kPVMatchFailed : state.NextState(decl, &doctype_.GetTable());
+  }
+  for (const PVSchemaDfaState::Transition& transition : state.GetTransitions())
+    if (doctype_.LabelTakes(transition.label, id)) return transition.target;
+  return kPVMatchFailed;
 }
 
 PVInt32 PVSchemaContentMatcher::TryAdvance(PVInt16 id) {
@@ -94,8 +102,7 @@ bool PVSchemaContentMatcher::Enumerate(const PVMatcherVisitor& visitor, const PV
   }
   for (const PVSchemaDfaState::Transition& transition : state.GetTransitions()) {
     for (PVInt16 id = 0; id < count; ++id) {
-      const PVSchemaRef decl = doctype_.ElementDeclRef(id);
-      if (pvSchemaLabelTakes(doctype_.GetTable(), transition.label, decl) && !offer(id, false)) return false;
+      if (doctype_.LabelTakes(transition.label, id) && !offer(id, false)) return false;
     }
   }
   return true;

@@ -3,6 +3,7 @@
 #include "model/doctype/pvmodelmatcher.h"
 
 class PVSchemaContentModel;
+class PVSchemaDfaState;
 class PVSchemaDocType;
 
 // The matcher of an XML Schema complex type: walks the automaton of its
@@ -35,6 +36,7 @@ public:
 
 private:
   bool HasState(PVInt32 state) const;
+  PVInt32 NextState(const PVSchemaDfaState& state, PVInt16 id) const;
 
   const PVSchemaDocType& doctype_;
   const PVSchemaContentModel* model_;  // null or without states: no element is taken

@@ -8,6 +8,7 @@
 #include "schema/pvschemaelementparticle.h"
 #include "schema/pvschemaenumeration.h"
 #include "schema/pvschemasimpletype.h"
+#include "schema/pvschemawildcard.h"
 
 #include <algorithm>
 #include <span>
@@ -62,7 +63,7 @@ void PVSchemaDocType::Renumber() {
         decl.elementTypeId = kPVNoElement;
         continue;
       }
-      Entry entry{PVSchemaRef(PVUInt16(k), PVUInt16(l)), PVInt16(attributes_.size()), 0, {}, {}};
+      Entry entry{PVSchemaRef(PVUInt16(k), PVUInt16(l)), {}, {}, PVInt16(attributes_.size()), 0, {}, {}};
       const PVSchemaTypeDef* type = table_->GetTypeDef(decl.type);
       if (const PVSchemaComplexType* complex = type ? type->AsComplexType() : nullptr) {
         for (const PVSchemaRef use : complex->attributeUses) {
@@ -121,6 +122,11 @@ bool PVSchemaDocType::NamespaceMatches(const PVSchemaElementDecl& decl, const PV
   return wanted == u"*" || wanted == View(table_->GetNamespaceURI(decl));
 }
 
+bool PVSchemaDocType::UndeclaredNamespaceMatches(PVInt16 id, const PVWChar* uri) const {
+  const std::u16string_view wanted = View(uri);
+  return wanted == u"*" || wanted == entries_[std::size_t(id)].undeclaredUri;
+}
+
 PVSchemaRef PVSchemaDocType::ElementDeclRef(PVInt16 id) const {
   return IsValid(id) ? entries_[std::size_t(id)].decl : PVSchemaRef::None();
 }
@@ -128,6 +134,38 @@ PVSchemaRef PVSchemaDocType::ElementDeclRef(PVInt16 id) const {
 PVInt16 PVSchemaDocType::ElementIdOfDecl(PVSchemaRef decl) const {
   const PVSchemaElementDecl* found = table_->GetElementDecl(decl);
   return found ? found->elementTypeId : kPVNoElement;
+}
+
+PVInt16 PVSchemaDocType::AddUndeclaredElement(std::u16string_view uri, std::u16string_view localName) {
+  if (localName.empty() || entries_.size() >= kMaxIds) return kPVNoElement;
+  // No content model names it: it has no children and is no one's child.
+  Entry entry{PVSchemaRef::None(), std::u16string(uri), std::u16string(localName), PVInt16(attributes_.size()), 0,
+              {}, {-1}};
+  entry.childrenBuilt = entry.parentsBuilt = true;
+  entries_.push_back(std::move(entry));
+  return PVInt16(entries_.size() - 1);
+}
+
+PVInt16 PVSchemaDocType::AddUndeclaredElement(const PVWChar* name) {
+  return AddUndeclaredElement(u"", LocalPart(View(name)));
+}
+
+bool PVSchemaDocType::IsUndeclaredElement(PVInt16 id) const {
+  return IsValid(id) && entries_[std::size_t(id)].decl.IsNone();
+}
+
+bool PVSchemaDocType::LabelTakes(PVSchemaRef label, PVInt16 id) const {
+  if (!IsUndeclaredElement(id)) return pvSchemaLabelTakes(*table_, label, ElementDeclRef(id));
+  const PVSchemaElementDecl* decl = table_->GetElementDecl(label);
+  const PVSchemaWildcard* wildcard = decl ? decl->GetWildcard() : nullptr;
+  return wildcard && wildcard->Allows(entries_[std::size_t(id)].undeclaredUri);
+}
+
+// An element type's local name and namespace as the markup names it.
+std::u16string_view PVSchemaDocType::LocalNameOf(PVInt16 id) const {
+  const PVSchemaElementDecl* decl = Decl(id);
+  if (decl) return decl->name;
+  return IsValid(id) ? std::u16string_view(entries_[std::size_t(id)].undeclaredName) : std::u16string_view();
 }
 
 // --- Content matchers ---------------------------------------------------------------
@@ -171,7 +209,7 @@ PVInt16 PVSchemaDocType::ElementIdByName(const PVWChar* name) const {
   if (const PVInt16 pseudo = PseudoElementId(name)) return pseudo;
   const std::u16string_view local = LocalPart(name);
   for (std::size_t id = 0; id < entries_.size(); ++id) {
-    if (Decl(PVInt16(id))->name == local) return PVInt16(id);
+    if (LocalNameOf(PVInt16(id)) == local) return PVInt16(id);
   }
   return kPVNoElement;
 }
@@ -179,8 +217,11 @@ PVInt16 PVSchemaDocType::ElementIdByName(const PVWChar* name) const {
 PVInt16 PVSchemaDocType::ElementIdByQName(const PVQName& qname) const {
   if (qname.GetLocalName().empty()) return kPVNoElement;
   for (std::size_t id = 0; id < entries_.size(); ++id) {
-    const PVSchemaElementDecl& decl = *Decl(PVInt16(id));
-    if (decl.name == qname.GetLocalName() && NamespaceMatches(decl, qname.GetNamespace().c_str())) return PVInt16(id);
+    if (LocalNameOf(PVInt16(id)) != qname.GetLocalName()) continue;
+    const PVSchemaElementDecl* decl = Decl(PVInt16(id));
+    if (decl ? NamespaceMatches(*decl, qname.GetNamespace().c_str())
+             : UndeclaredNamespaceMatches(PVInt16(id), qname.GetNamespace().c_str()))
+      return PVInt16(id);
   }
   return kPVNoElement;
 }
@@ -207,7 +248,13 @@ PVInt16 PVSchemaDocType::ElementIdByNamespaceAndName(const PVWChar* uri, const P
   }
   for (std::size_t id = 0; id < entries_.size(); ++id) {
     const PVSchemaElementDecl* decl = Decl(PVInt16(id));
-    if (decl->IsGlobal() && matches(decl)) return PVInt16(id);
+    if (decl && decl->IsGlobal() && matches(decl)) return PVInt16(id);
+  }
+  // Undeclared elements come last: a declaration in scope always wins.
+  for (std::size_t id = 0; id < entries_.size(); ++id) {
+    if (IsUndeclaredElement(PVInt16(id)) && LocalNameOf(PVInt16(id)) == View(localName) &&
+        UndeclaredNamespaceMatches(PVInt16(id), uri))
+      return PVInt16(id);
   }
   return kPVNoElement;
 }
@@ -215,7 +262,8 @@ PVInt16 PVSchemaDocType::ElementIdByNamespaceAndName(const PVWChar* uri, const P
 const PVWChar* PVSchemaDocType::ElementName(PVInt16 id) const {
   if (const PVWChar* pseudo = PseudoElementName(id)) return pseudo;
   const PVSchemaElementDecl* decl = Decl(id);
-  return decl ? decl->name.c_str() : nullptr;
+  if (decl) return decl->name.c_str();
+  return IsValid(id) ? entries_[std::size_t(id)].undeclaredName.c_str() : nullptr;
 }
 
 void PVSchemaDocType::ElementQName(PVQName& out, PVInt16 id) const {
@@ -278,23 +326,26 @@ const PVInt16* PVSchemaDocType::GetChildren(PVInt16 id) const {
   return entry.children.empty() ? nullptr : entry.children.data();
 }
 
+// Every element's parents in one pass over the children lists, the first
+// time any is asked for: asked element by element (as the pretty printing
+// defaults do for every element), each list alone would walk them all.
 const PVInt16* PVSchemaDocType::GetParents(PVInt16 id) const {
   if (!IsValid(id)) return kNoIds;
-  const Entry& entry = entries_[std::size_t(id)];
-  if (!entry.parentsBuilt) {
-    entry.parentsBuilt = true;
+  if (!entries_[std::size_t(id)].parentsBuilt) {
+    for (const Entry& entry : entries_) entry.parents.clear();
     // A mixed parent's list starts with the #PCDATA symbol (-2): only the
-    // terminator ends the search, so that mixed parents are found too.
+    // terminator ends the walk, so that mixed parents are found too. Each
+    // child stands once in a list.
     for (std::size_t parent = 0; parent < entries_.size(); ++parent) {
-      for (const PVInt16* child = GetChildren(PVInt16(parent)); child && *child != -1; ++child) {
-        if (*child != id) continue;
-        entry.parents.push_back(PVInt16(parent));
-        break;
-      }
+      for (const PVInt16* child = GetChildren(PVInt16(parent)); child && *child != -1; ++child)
+        if (IsValid(*child)) entries_[std::size_t(*child)].parents.push_back(PVInt16(parent));
     }
-    entry.parents.push_back(-1);
+    for (const Entry& entry : entries_) {
+      entry.parents.push_back(-1);
+      entry.parentsBuilt = true;
+    }
   }
-  return entry.parents.data();
+  return entries_[std::size_t(id)].parents.data();
 }
 
 // --- Attributes ---------------------------------------------------------------------
@@ -399,7 +450,9 @@ const PVWChar* PVSchemaDocType::GetValue(PVInt16 attr, PVInt32 n) const {
 
 const PVWChar* PVSchemaDocType::GetElementNamespace(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);
-  return decl ? table_->GetNamespaceURI(*decl) : nullptr;
+  if (decl) return table_->GetNamespaceURI(*decl);
+  const std::u16string* uri = IsValid(id) ? &entries_[std::size_t(id)].undeclaredUri : nullptr;
+  return uri && !uri->empty() ? uri->c_str() : nullptr;
 }
 
 const PVWChar* PVSchemaDocType::GetAttributeNamespace(PVInt16 attr) const {

@@ -4,6 +4,8 @@
 #include "schema/pvschemadecltable.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class PVSchemaGroupParticle;
@@ -13,7 +15,9 @@ class PVStream;
 // table. Every element declaration that is neither abstract nor a wildcard
 // becomes an element type, numbered in declaration order grammar by grammar;
 // each gets its own run of attribute ids from its complex type's attribute
-// uses. Adding elements, attributes or values at run time is not supported.
+// uses. Element types that the markup uses without a declaration in scope
+// follow the declared ones (AddUndeclaredElement); adding attributes or
+// values at run time is not supported.
 class PVSchemaDocType : public PVDocType {
 public:
   PVSchemaDocType();
@@ -32,6 +36,17 @@ public:
   // The element declaration of an element-type id, none for other ids; and back.
   PVSchemaRef ElementDeclRef(PVInt16 id) const;
   PVInt16 ElementIdOfDecl(PVSchemaRef decl) const;
+
+  // An element the markup uses but no declaration in scope knows: kept with
+  // any content, so that its markup survives and what a wildcard of its
+  // namespace allows stands. Its id follows every other one; -1 past the
+  // last 16-bit id. Renumbering forgets them.
+  PVInt16 AddUndeclaredElement(std::u16string_view uri, std::u16string_view localName);
+  PVInt16 AddUndeclaredElement(const PVWChar* name) override;
+  bool IsUndeclaredElement(PVInt16 id) const override;
+  // Whether an element type's content takes the element (a wildcard of the
+  // undeclared element's namespace does).
+  bool LabelTakes(PVSchemaRef label, PVInt16 id) const;
 
   // By the element's type: anything for the any type and elements without
   // one, text only for simple types and simple content, the all-group or
@@ -83,7 +98,8 @@ public:
 
 private:
   struct Entry {
-    PVSchemaRef decl;  // the element declaration
+    PVSchemaRef decl;  // the element declaration; none for an undeclared element
+    std::u16string undeclaredUri, undeclaredName;  // an undeclared element's names
     PVInt16 firstAttr;
     PVInt16 attrCount;
     mutable std::vector<PVInt16> children, parents;  // built on first request
@@ -98,6 +114,8 @@ private:
   const PVSchemaSimpleType* SimpleTypeOf(const PVSchemaAttributeDecl* decl) const;
   // An empty or null URI matches declarations without namespace; "*" every one.
   bool NamespaceMatches(const PVSchemaElementDecl& decl, const PVWChar* uri) const;
+  bool UndeclaredNamespaceMatches(PVInt16 id, const PVWChar* uri) const;
+  std::u16string_view LocalNameOf(PVInt16 id) const;
   const PVSchemaSimpleType* SimpleTypeOfText(PVInt16 id) const;
   void CollectChildren(const PVSchemaGroupParticle& root, std::vector<PVInt16>& out) const;
 

@@ -257,6 +257,12 @@ PVWChar* PVDocument::GetElementName(const PVNode* node) const {
   if (!docType || !node) return nullptr;
   PVQName name;
   docType->ElementQNameAt(name, node->GetElementId(), node);
+  // Under a schema the prefix is the one the document binds to the
+  // namespace where the element stands (declared there when none is), not
+  // the schema's own: a written name always resolves to its namespace.
+  if (docType->GetKind() == PVDocType::kSchema && node->IsElement() && !name.GetNamespace().empty())
+    return const_cast<PVNode*>(node)->QualifyName(name.GetNamespace().c_str(), name.GetLocalName().c_str(), false,
+                                                  docType);
   return pvCheckAlloc(pvWcsDup(docType->QNameText(name).c_str()));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/text/pvutf.h"
 #include "base/streams/pvfilesys.h"
 #include "base/streams/pvstream.h"
+#include "base/streams/pvrecordbuffer.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/customization/pvctmreader.h"
 #include "model/customization/pvctmwriter.h"
@@ -92,7 +93,9 @@ void PVRules::ReadCompiled(PVStream& stream, const PVWChar* ctmPath, const PVWCh
     // A schema's table is the record of the elements slot.
     if (!h[kPVElementsSlot]) stream.ThrowDamaged();
     stream.SeekTo(h[kPVElementsSlot]);
-    static_cast<PVSchemaDocType&>(*docType_).Read(stream);
+    // Read value by value: from a copy of its bytes, not a file call each.
+    PVRecordBuffer record = PVRecordBuffer::RestOf(stream);
+    static_cast<PVSchemaDocType&>(*docType_).Read(record);
   } else if (const auto read = pvRulesFileIO().readTables) {
     read(fileName.c_str(), *this);
   }

@@ -81,29 +81,39 @@ PVFileStamp pvFileStamp(const PVWChar* path) {
   return stamp;
 }
 
-bool pvRulesAreStale(PVStream& stream, const PVRulesHeader& header) {
+std::vector<PVRulesSource> pvReadSourceList(PVStream& stream, const PVRulesHeader& header) {
+  std::vector<PVRulesSource> sources;
   const PVUInt32 at = header[kPVSourceListSlot];
-  if (at == 0) return true;
+  if (at == 0) return sources;
+  stream.SeekTo(at);
+  const std::vector<PVWChar> pool = ReadPool(stream);
+  const PVInt32 stored = stream.ReadInt32();
+  const bool stamped = stored < 0;
+  const PVInt64 count = stamped ? -PVInt64(stored) : PVInt64(stored);
+  stream.CheckStoredLength(count * (stamped ? kPVStampedSourceEntryBytes : 8));
+  for (PVInt64 i = 0; i < count; ++i) {
+    PVRulesSource source;
+    source.stamped = stamped;
+    source.stamp.seconds = stream.ReadUInt32();
+    if (stamped) {
+      source.stamp.nanoseconds = stream.ReadUInt32();
+      source.stamp.size = stream.ReadUInt32();
+      source.stamp.size |= PVUInt64(stream.ReadUInt32()) << 32;
+    }
+    source.path = NameAt(stream, pool, stream.ReadUInt32());
+    sources.push_back(std::move(source));
+  }
+  return sources;
+}
+
+bool pvRulesAreStale(PVStream& stream, const PVRulesHeader& header) {
+  if (header[kPVSourceListSlot] == 0) return true;
   try {
-    stream.SeekTo(at);
-    const std::vector<PVWChar> pool = ReadPool(stream);
-    const PVInt32 stored = stream.ReadInt32();
-    const bool stamped = stored < 0;
-    const PVInt64 count = stamped ? -PVInt64(stored) : PVInt64(stored);
-    stream.CheckStoredLength(count * (stamped ? kPVStampedSourceEntryBytes : 8));
-    for (PVInt64 i = 0; i < count; ++i) {
-      PVFileStamp recorded;
-      recorded.seconds = stream.ReadUInt32();
-      if (stamped) {
-        recorded.nanoseconds = stream.ReadUInt32();
-        recorded.size = stream.ReadUInt32();
-        recorded.size |= PVUInt64(stream.ReadUInt32()) << 32;
-      }
-      const std::u16string name = NameAt(stream, pool, stream.ReadUInt32());
-      const PVFileStamp now = pvFileStamp(name.c_str());
+    for (const PVRulesSource& source : pvReadSourceList(stream, header)) {
+      const PVFileStamp now = pvFileStamp(source.path.c_str());
       // A source that has gone never makes stale rules current, nor current ones stale.
       if (now.seconds == 0) continue;
-      if (stamped ? !(now == recorded) : now.seconds > recorded.seconds) return true;
+      if (source.stamped ? !(now == source.stamp) : now.seconds > source.stamp.seconds) return true;
     }
     return false;
   } catch (Failure* failure) {
@@ -114,17 +124,29 @@ bool pvRulesAreStale(PVStream& stream, const PVRulesHeader& header) {
 }
 
 PVUInt32 pvWriteSourceList(const PVWChar* sourcePath, PVStream& stream) {
-  const PVUInt32 at = PVUInt32(stream.Tell());
   const std::u16string path = sourcePath ? sourcePath : u"";
-  stream.WriteValue(PVInt32(2 * path.size() + 2));
-  stream.WriteArray(path.c_str(), path.size() + 1);
-  const PVFileStamp stamp = pvFileStamp(sourcePath);
-  stream.WriteValue(PVInt32(-1));
-  stream.WriteValue(stamp.seconds);
-  stream.WriteValue(stamp.nanoseconds);
-  stream.WriteValue(PVUInt32(stamp.size));
-  stream.WriteValue(PVUInt32(stamp.size >> 32));
-  stream.WriteValue(PVUInt32(0));
+  return pvWriteSourceList(std::span<const std::u16string>(&path, 1), stream);
+}
+
+PVUInt32 pvWriteSourceList(std::span<const std::u16string> sourcePaths, PVStream& stream) {
+  const PVUInt32 at = PVUInt32(stream.Tell());
+  std::vector<PVUInt32> offsets;
+  PVUInt32 units = 0;
+  for (const std::u16string& path : sourcePaths) {
+    offsets.push_back(units);
+    units += PVUInt32(path.size() + 1);
+  }
+  stream.WriteValue(PVInt32(2 * units));
+  for (const std::u16string& path : sourcePaths) stream.WriteArray(path.c_str(), path.size() + 1);
+  stream.WriteValue(PVInt32(-PVInt32(sourcePaths.size())));
+  for (std::size_t i = 0; i < sourcePaths.size(); ++i) {
+    const PVFileStamp stamp = pvFileStamp(sourcePaths[i].c_str());
+    stream.WriteValue(stamp.seconds);
+    stream.WriteValue(stamp.nanoseconds);
+    stream.WriteValue(PVUInt32(stamp.size));
+    stream.WriteValue(PVUInt32(stamp.size >> 32));
+    stream.WriteValue(offsets[i]);
+  }
   return at;
 }
 

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 class PVRulesId;
 class PVStream;
@@ -35,8 +38,9 @@ std::unique_ptr<PVRulesHeader> pvReadRulesHeader(PVStream& stream, bool report);
 // source that has gone is passed over; it never makes stale rules current.
 bool pvRulesAreStale(PVStream& stream, const PVRulesHeader& header);
 
-// Writes a source list of one file (the path, its current time) at the
-// stream's position and returns that position.
+// Writes a source list of the files (each path with its current stamp; the
+// main source first) at the stream's position and returns that position.
+PVUInt32 pvWriteSourceList(std::span<const std::u16string> sourcePaths, PVStream& stream);
 PVUInt32 pvWriteSourceList(const PVWChar* sourcePath, PVStream& stream);
 
 // The identity recorded in an opened compiled file (the stream just after
@@ -57,6 +61,17 @@ struct PVFileStamp {
   bool operator==(const PVFileStamp&) const = default;
 };
 PVFileStamp pvFileStamp(const PVWChar* path);
+
+// A file a source list records, with its stamp when compiled (only the
+// seconds unless stamped).
+struct PVRulesSource {
+  std::u16string path;
+  PVFileStamp stamp;
+  bool stamped = false;
+};
+// The files of the compiled file's source list in their order (empty
+// without one); a damaged list throws.
+std::vector<PVRulesSource> pvReadSourceList(PVStream& stream, const PVRulesHeader& header);
 
 // Source lists: a string pool, then an int32 count and per file either
 // (seconds, name offset) or, when the count is negative, its negation of

@@ -224,6 +224,20 @@ bool PVRulesRegistry::ReadIdentityOf(const PVWChar* compiledPath, PVRulesId& out
   return true;
 }
 
+std::u16string PVRulesRegistry::SourceOf(const PVWChar* compiledPath, bool schema) {
+  std::unique_ptr<PVFileStream> stream(OpenCompiled(compiledPath, schema, false));
+  if (!stream) return {};
+  const std::unique_ptr<PVRulesHeader> header = pvReadRulesHeader(*stream, false);
+  if (!header) return {};
+  try {
+    const std::vector<PVRulesSource> sources = pvReadSourceList(*stream, *header);
+    return sources.empty() ? std::u16string() : sources.front().path;
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return {};
+  }
+}
+
 PVInt32 PVRulesRegistry::FindLoadedFile(const PVWChar* compiledName, bool xml, bool schema) {
   std::unique_ptr<PVFileStream> stream(OpenRulesFile(compiledName, xml, schema, false));
   if (!stream) return -1;
@@ -342,7 +356,7 @@ namespace {
 // table's record and the source list; the header is written again at the end
 // with the offsets now known.
 void WriteCompiledSchema(PVFileStream& out, const PVSchemaDeclTable& table, const std::u16string& compiledName,
-                         const PVWChar* schemaPath) {
+                         const std::vector<std::u16string>& documentsRead) {
   out.SetVersion(4);
   out.WriteSignature(PVSchemaDeclTable::GetFormatTag(), "3.1", 4, "80386");
   const PVInt64 headerAt = out.Tell();
@@ -358,7 +372,7 @@ void WriteCompiledSchema(PVFileStream& out, const PVSchemaDeclTable& table, cons
   id.WriteTo(out);
   header[kPVElementsSlot] = PVUInt32(out.Tell());
   table.Write(out);
-  header[kPVSourceListSlot] = pvWriteSourceList(schemaPath, out);
+  header[kPVSourceListSlot] = pvWriteSourceList(documentsRead, out);
   out.SeekTo(headerAt);
   out.WriteArray(header.data(), header.size());
 }
@@ -368,14 +382,16 @@ void WriteCompiledSchema(PVFileStream& out, const PVSchemaDeclTable& table, cons
 bool PVRulesRegistry::CompileSchema(const PVWChar* schemaPath, PVSchemaResolver* resolver) {
   if (!schemaPath) return false;
   PVSchemaDeclTable table;
-  if (!table.Load(schemaPath, schemaPath, resolver)) return false;
+  std::vector<std::u16string> documentsRead;
+  // The main document comes first, by its full path.
+  if (!table.Load(schemaPath, schemaPath, resolver, &documentsRead)) return false;
   const std::u16string compiledName = CompiledName(schemaPath, u"rld");
   // The per-user cache may not exist yet.
   if (const std::size_t slash = compiledName.find_last_of(u'/'); slash != std::u16string::npos && slash > 0)
     pvMakeDirectoryTree(compiledName.substr(0, slash).c_str());
   try {
     PVFileStream out(compiledName.c_str(), PVStream::kCreateUpdateBinary);
-    WriteCompiledSchema(out, table, compiledName, schemaPath);
+    WriteCompiledSchema(out, table, compiledName, documentsRead);
   } catch (Failure* failure) {
     pvDiscardFailure(failure);
     pvDeleteFile(compiledName.c_str());

@@ -73,6 +73,10 @@ public:
   bool CompileSchema(const PVWChar* schemaPath, PVSchemaResolver* resolver = nullptr);
   // The identity recorded in a compiled file; false when it cannot be read.
   bool ReadIdentityOf(const PVWChar* compiledPath, PVRulesId& out);
+  // The source a compiled file was made from (the first of its source
+  // list), for a compiled name that does not lie beside its source (the
+  // per-user cache's); empty when the file cannot be read or records none.
+  std::u16string SourceOf(const PVWChar* compiledPath, bool schema);
   PVInt32 FindLoadedFile(const PVWChar* compiledName, bool xml, bool schema);
 
   PVInt32 FindMatching(const PVRulesId& identity, PVUInt8 kind, PVInt32 start = 0) const;

@@ -201,7 +201,7 @@ TEST(SchemaRulesFuzz, DocTypesOfAlteredRecordsRefuseOrAnswer) {
     const std::size_t at = signature + random() % (whole.size() - signature - 3);
     const PVUInt32 word = random() % 2 ? interesting[random() % std::size(interesting)] : PVUInt32(random());
     for (int b = 0; b < 4; ++b) altered[at + std::size_t(b)] = char(word >> (8 * b));
-    RecordBuffer buffer(altered);
+    PVRecordBuffer buffer(altered);
     std::string format, machine;
     PVUInt16 version = 0;
     const char* found = nullptr;

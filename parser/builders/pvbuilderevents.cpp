@@ -401,7 +401,20 @@ const std::vector<PVParsedAttr>& PVDocBuilder::ParsedAttrs(const AttrSpecList& a
       value = markupValues_.emplace_back(pvAttrValueAsMarkup(text, attrSpecSdata(attributes, entry), xml)).c_str();
     parsedAttrs_.push_back({entry.attribute, entry.position, value});
   }
+  NumberInTagOrder(parsedAttrs_);
   return parsedAttrs_;
+}
+
+// The element takes its values by order numbers 1 .. n. The parser numbers
+// every place of the tag, and the places the namespace declarations and the
+// other special attributes hold (which a schema's document type does not
+// declare) would leave gaps: each value gets its rank in the tag instead.
+void PVDocBuilder::NumberInTagOrder(std::vector<PVParsedAttr>& items) {
+  positions_.clear();
+  for (const PVParsedAttr& item : items) positions_.push_back(item.order);
+  std::sort(positions_.begin(), positions_.end());
+  for (PVParsedAttr& item : items)
+    item.order = PVInt32(std::lower_bound(positions_.begin(), positions_.end(), item.order) - positions_.begin()) + 1;
 }
 
 // A new element into the tree; the first one's extra attributes (its

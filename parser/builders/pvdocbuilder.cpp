@@ -11,6 +11,7 @@
 #include "model/nodes/pvattrelement.h"
 #include "model/doctype/pvcompileddoctype.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pventityrefnode.h"
@@ -506,7 +507,7 @@ void PVDocBuilder::AttachRules(PVRules* rules) {
   inProlog_ = false;
   pvInstallBuilderDeclarations();
   if (DocType() && DocType()->GetKind() == PVDocType::kCompiled) pvInstallCompiledElementManager();
-  if (DocType() && DocType()->GetKind() == PVDocType::kSchema) pvInstallSchemaInstance(*DocType());
+  if (DocType() && DocType()->GetKind() == PVDocType::kSchema) pvInstallSchemaInstance(static_cast<PVSchemaDocType&>(*DocType()));
 }
 
 void PVDocBuilder::ReadCompiledRules(PVEntityDef* record) {

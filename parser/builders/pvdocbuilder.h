@@ -207,6 +207,7 @@ private:
   void BuildElement(PVTreeFeedReader& records);
   void BuildElement(ElementId element, AttrSpecList* attributes, bool implied, bool withAttributes, PVDocType* doctype);
   const std::vector<PVParsedAttr>& ParsedAttrs(const AttrSpecList& attributes);
+  void NumberInTagOrder(std::vector<PVParsedAttr>& items);
   void PlaceElement(PVElement* node, bool implied, const PVExtraAttrs* extras);
   void PlaceText(std::u16string_view text);
   void AddCharRef(PVUInt32 codePoint, bool named, const PVWChar* name);
@@ -288,6 +289,7 @@ private:
   // The values of the start tag being placed (its capacity kept), and those
   // of its values that a validating parse expanded, as a start tag writes them.
   std::vector<PVParsedAttr> parsedAttrs_;
+  std::vector<PVInt32> positions_;  // NumberInTagOrder's, kept for its room
   std::deque<std::u16string> markupValues_;
   // Short texts of the nodes closed so far, which equal texts share (one parse).
   std::unique_ptr<PVTextSharing> textSharing_;

@@ -3,6 +3,7 @@
 #include "base/core/pvformat.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvmodelmatcher.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "parser/dtd/pvruletables.h"
 #include "parser/input/pvparserstate.h"
 #include "parser/input/pvreport.h"
@@ -30,11 +31,14 @@ struct OpenElement {
   // The namespace declarations of its start tag: (prefix, namespace name;
   // empty where the declaration takes a binding away).
   std::vector<std::pair<std::u16string, std::u16string>> bindings;
+  // Where its start tag stands: its content's problems are told there, as
+  // where the element is not allowed.
+  SgmlPlace start;
 };
 
 // The parse's schema state, and the parser's entries it wraps.
 struct SchemaInstance {
-  PVDocType* docType = nullptr;
+  PVSchemaDocType* docType = nullptr;
   bool typePrefixes = false;
   std::vector<OpenElement> open;
   void (*startElement)(ElementId, AttrSpecList*, bool, bool) = nullptr;
@@ -53,6 +57,14 @@ bool reportContent(PVInt32 code, ElementId element) {
   if (!gParseOptions.validating) return false;
   auto report = gParserCallbacks.import.reportContentError;
   return report && report(code, element);
+}
+
+// A problem of the open element's content, told at its start tag.
+void reportOpenContent(PVInt32 code, ElementId element) {
+  const std::vector<OpenElement>& open = instance().open;
+  if (!open.empty()) sgmlSetNextMessagePlace(&open.back().start);
+  reportContent(code, element);
+  sgmlSetNextMessagePlace(nullptr);
 }
 
 PVModelMatcher* openMatcher() {
@@ -107,6 +119,14 @@ void copyAttribute(const PVDocType& docType, PVInt16 attribute) {
   setAttributeDefault(text ? text : u"", docType.GetDefaultKind(attribute), added, kNoElement);
 }
 
+// Every element keeps the attributes of its start tag, even one whose type
+// declares none: the namespace declarations and the schema locations stand
+// in the document's markup and are written back with it.
+void keepsAttributes(CListRecord& record) {
+  record.firstAttribute = static_cast<PVInt16>(gRuleTables.adList.size());
+  record.attributeCount = 0;
+}
+
 // Element types and attribute uses in the document type's order, so that
 // both number them alike. Attribute uses of one local name in two
 // namespaces are both kept: the document type tells them apart.
@@ -119,6 +139,7 @@ void fillParserTables(const PVDocType& docType) {
     CListRecord& record = gRuleTables.cList[std::size_t(id)];
     record.contentKind = kContentAny;
     record.startState = kStateAny;
+    keepsAttributes(record);
     const PVInt16 first = docType.FirstAttributeId(id);
     const PVInt32 attributes = docType.GetAttributeCount(id);
     if (first < 0 || attributes <= 0) continue;
@@ -136,9 +157,26 @@ void fillParserTables(const PVDocType& docType) {
 
 // ---- Element manager ----
 
-ElementId findElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool) {
-  const PVInt16 id = instance().docType->ElementIdByNamespaceAndName(namespaceName ? namespaceName : u"", name, scope);
-  return id >= 0 ? id : kNoElement;
+// A name no declaration in scope knows becomes an undeclared element type
+// of both tables, with any content: the parent's content reports it (unless
+// a wildcard of its namespace takes it) and the markup reads on.
+ElementId addUndeclaredElement(PVSchemaDocType& docType, const PVWChar* namespaceName, const PVWChar* name) {
+  if (!name || !*name || ruleElementCount() != docType.GetElementCount()) return kNoElement;
+  const PVInt16 id = docType.AddUndeclaredElement(namespaceName ? namespaceName : u"", name);
+  if (id < 0) return kNoElement;
+  if (addElement(name) != id) disagree();
+  CListRecord& record = gRuleTables.cList[std::size_t(id)];
+  record.contentKind = kContentAny;
+  record.startState = kStateAny;
+  keepsAttributes(record);
+  return id;
+}
+
+ElementId findElement(const PVWChar* namespaceName, const PVWChar* name, ElementId scope, bool create) {
+  PVSchemaDocType& docType = *instance().docType;
+  const PVInt16 id = docType.ElementIdByNamespaceAndName(namespaceName ? namespaceName : u"", name, scope);
+  if (id >= 0) return id;
+  return create ? addUndeclaredElement(docType, namespaceName, name) : kNoElement;
 }
 
 AttrIndex findAttribute(const PVWChar* namespaceName, const PVWChar* name, ElementId element, AttrSpecList*) {
@@ -174,7 +212,7 @@ void startElement(ElementId element, AttrSpecList* attributes, bool emptyTag, bo
   }
   s.startElement(element, attributes, emptyTag, implied);
   PVModelMatcher* own = element >= 0 ? s.docType->CreateContentMatcher(element, nullptr) : nullptr;
-  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}};
+  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}, sgmlCurrentPlace()};
   if (!implied) opened.bindings = startTagBindings();
   s.open.push_back(std::move(opened));
 }
@@ -183,7 +221,7 @@ void endElement(ElementId element, bool implied) {
   SchemaInstance& s = instance();
   if (PVModelMatcher* own = openMatcher(); own && !own->IsFailed() && !own->IsAccepting()) {
     const ElementId open = gParserCallbacks.import.topElement ? gParserCallbacks.import.topElement() : element;
-    reportContent(kEndedTooEarly, open);
+    reportOpenContent(kEndedTooEarly, open);
   }
   if (!s.open.empty()) s.open.pop_back();
   s.endElement(element, implied);
@@ -197,7 +235,7 @@ void characters(const PVWChar* text, PVInt32 count) {
   PVModelMatcher* own = openMatcher();
   if (own && !own->IsFailed() && text && count > 0 && !std::all_of(text, text + count, isXmlSpace) &&
       own->TryAdvance(kPVMatchCharData) < 0) {
-    reportContent(kTextNotAllowed, kPcdataSymbol);
+    reportOpenContent(kTextNotAllowed, kPcdataSymbol);
     s.open.back().matcher.reset();
   }
   if (s.characters) s.characters(text, count);
@@ -234,7 +272,7 @@ PVInt32 pvCheckElementTextOfType(const PVDocType& docType, ElementId element, co
   });
 }
 
-void pvInstallSchemaInstance(PVDocType& docType, bool typePrefixes) {
+void pvInstallSchemaInstance(PVSchemaDocType& docType, bool typePrefixes) {
   SchemaInstance& s = instance();
   // Attached once more in the same parse: the tables already agree.
   const bool inPlace = s.docType == &docType && ruleElementCount() == docType.GetElementCount() &&

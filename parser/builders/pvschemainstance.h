@@ -5,6 +5,7 @@
 #include <cstddef>
 
 class PVDocType;
+class PVSchemaDocType;
 
 // A document read against an XML Schema's document type. The parser's
 // tables take the document type's element types and attribute uses under
@@ -16,11 +17,12 @@ class PVDocType;
 // element not allowed, 12 content ended too early, 67 text where only
 // elements may stand). Attribute values and element text are checked against
 // their simple types (123, 124). A name that no declaration in scope knows
-// cannot stand in the tree: the parser's fatal "unknown element". In force
+// becomes an undeclared element type with any content: its parent reports
+// it as not allowed (3) unless a wildcard of its namespace takes it. In force
 // until the parser is set up again. With typePrefixes, a prefix that no open
 // element binds is the document type's own (the markup a tree gives the
 // validation run names elements with them).
-void pvInstallSchemaInstance(PVDocType& docType, bool typePrefixes = false);
+void pvInstallSchemaInstance(PVSchemaDocType& docType, bool typePrefixes = false);
 
 // The checks of an attribute value and of an element's text against the
 // document type's value rules (a schema's simple types): 0 when valid, else

@@ -4,6 +4,7 @@
 #include "base/core/pvformat.h"
 #include "base/streams/pvmemstream.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvschemadoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvelementnameprovider.h"
 #include "model/writer/pvmarkupsource.h"
@@ -116,7 +117,7 @@ bool onIsCompiledRules(PVEntityDef* record) { return record && (!gRun->rulesFile
 void onReadCompiledRules(PVEntityDef* record) {
   if (!record) return;
   if (schemaDocument()) {
-    pvInstallSchemaInstance(*docType(), true);
+    pvInstallSchemaInstance(static_cast<PVSchemaDocType&>(*docType()), true);
     return;
   }
   if (gRun->rulesFile.empty()) sgmlFatalError(kNoDocumentType, nullptr);
@@ -199,7 +200,7 @@ void installValidationCallbacks() {
   el.validateElementText = onValidateElementText;
   // The tree's markup names elements with the schema's prefixes from the
   // first tag on.
-  if (schemaDocument()) pvInstallSchemaInstance(*docType(), true);
+  if (schemaDocument()) pvInstallSchemaInstance(static_cast<PVSchemaDocType&>(*docType()), true);
 }
 
 bool parseMarkup(const PVWChar* path, bool keepMessages) {

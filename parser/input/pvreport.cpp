@@ -13,7 +13,9 @@
 #include "platform/text/pvprintf.h"
 #include "platform/ui/pvmessageboxes.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 PVInt32 gLastErrorLine = 0;
 
@@ -25,6 +27,7 @@ PVInt32 gMessagePosition = 0;
 PVInt32 gAttributeValuePosition = 0;
 PVInt32 gXmlnsPosition = 0;
 PVInt32 gElementTextPosition = 0;
+std::optional<SgmlPlace> gNextMessagePlace;
 
 int gTrialDepth = 0;
 
@@ -66,11 +69,11 @@ PVInt32 positionFor(PVInt32 code) {
   }
 }
 
-std::u16string locationText() {
+std::u16string locationText(const SgmlPlace& place) {
   PVInt32 phase = parsePhase();
   if (phase == kPhaseExternalDtd)
-    return formatResource(8000, sgmlCurrentLine(), innermostEntityName());
-  std::u16string where = formatResource(8002, sgmlCurrentLine(), sgmlCurrentColumn());
+    return formatResource(8000, place.line, innermostEntityName());
+  std::u16string where = formatResource(8002, place.line, place.column);
   PVInt32 wrapper = phase >= 0 && phase <= 6 ? 8003 + phase : 8010;
   return formatResource(wrapper, where);
 }
@@ -113,10 +116,12 @@ bool reportMessage(PVInt32 code, const PVWChar* text, PVInt32 severity, bool ins
   if (severity > kNotice) gErrorSeen = true;
   if (severity >= kFatal) gLastFatalCode = code;
   // Where the document's text went wrong; a DTD's lines are another file's.
-  if (severity >= kError && parsePhase() != kPhaseExternalDtd) gLastErrorLine = sgmlCurrentLine();
-  gMessagePosition = positionFor(code);
+  const std::optional<SgmlPlace> given = std::exchange(gNextMessagePlace, std::nullopt);
+  const SgmlPlace place = given ? *given : SgmlPlace{positionFor(code), sgmlCurrentLine(), sgmlCurrentColumn()};
+  if (severity >= kError && parsePhase() != kPhaseExternalDtd) gLastErrorLine = place.line;
+  gMessagePosition = place.position;
   if (!isSilentCode(code) && !gQuietMode && receiverKeeps(severity)) {
-    std::u16string message = locationText() + messageText(code);
+    std::u16string message = locationText(place) + messageText(code);
     cut(message, kMessageLimit);
     std::u16string entities;
     // A problem inside a general entity cannot be recovered from: the
@@ -222,6 +227,14 @@ void sgmlSetAttributeValuePosition(PVInt32 position) { gAttributeValuePosition =
 void sgmlSetXmlnsPosition(PVInt32 position) { gXmlnsPosition = position; }
 void sgmlSetElementTextPosition(PVInt32 position) { gElementTextPosition = position; }
 
+SgmlPlace sgmlCurrentPlace() { return {sgmlCurrentPosition(), sgmlCurrentLine(), sgmlCurrentColumn()}; }
+void sgmlSetNextMessagePlace(const SgmlPlace* place) {
+  if (place)
+    gNextMessagePlace = *place;
+  else
+    gNextMessagePlace.reset();
+}
+
 const PVWChar* sgmlAuxText(PVInt32 n) { return pvLoadMessage(static_cast<PVUInt16>(8100 + n)); }
 
 std::u16string sgmlFormatAux(PVInt32 n, const PVWChar* a, const PVWChar* b, const PVWChar* c) {
@@ -233,4 +246,5 @@ void sgmlResetMessages() {
   gLastFatalCode = 0;
   gLastErrorLine = 0;
   gMessagePosition = gAttributeValuePosition = gXmlnsPosition = gElementTextPosition = 0;
+  gNextMessagePlace.reset();
 }

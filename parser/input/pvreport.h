@@ -50,6 +50,18 @@ void sgmlSetAttributeValuePosition(PVInt32 position);
 void sgmlSetXmlnsPosition(PVInt32 position);
 void sgmlSetElementTextPosition(PVInt32 position);
 
+// A place in the input as messages name it.
+struct SgmlPlace {
+  PVInt32 position = 0;
+  PVInt32 line = 0;
+  PVInt32 column = 0;
+};
+SgmlPlace sgmlCurrentPlace();
+// The place the next message names instead of the current one (a problem
+// of an element's content found at its end is told at its start tag);
+// taken by that message. Null takes a place back that no message took.
+void sgmlSetNextMessagePlace(const SgmlPlace* place);
+
 // Resource text 8100 + n.
 const PVWChar* sgmlAuxText(PVInt32 n);
 // An auxiliary text with its inserts (%1, %2, %3) filled.

@@ -702,6 +702,13 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
     if (spec.outcome == SpecOutcome::kNoMore) break;
     if (spec.outcome == SpecOutcome::kSkip) {
       gStartTagChanged = true;
+      // The namespace declarations and schema attributes the tag holds are
+      // kept beside the list: a tag of them alone still needs one.
+      if (!filled && gNamespaceAware) {
+        filled = list = emptiedAttrSpecList(list, 1);
+        list->entries.clear();
+        list->pendingElement = element;
+      }
       continue;
     }
     // The list may only exist once an undeclared attribute was taken in.

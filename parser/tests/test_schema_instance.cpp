@@ -5,7 +5,9 @@
 #include "base/streams/pvfilesys.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
 #include "model/doctype/pvvalidationerrors.h"
+#include "model/nodes/pvelement.h"
 #include "model/nodes/pvnode.h"
 #include "parser/builders/pvdoctypebuilder.h"
 #include "parser/builders/pvvalidationrun.h"
@@ -170,8 +172,8 @@ TEST(SchemaInstance, AnOpenedDocumentValidatesAgainstItsSchemaAgain) {
   EXPECT_EQ(messages->Item(0)->code, 123);
 }
 
-// Every kind of check, each where xmllint --schema reports it (content that
-// ends too early is told at the end tag, text at its end).
+// Every kind of check, each where xmllint --schema reports it (problems of
+// an element's content found later, at its start tag).
 TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
   SchemaRoad road;
   road.CopyFixtures(kOrderSchemas);
@@ -188,11 +190,31 @@ TEST(SchemaInstance, ErrorsComeAsNumberedMessagesWhereTheyStand) {
                     {"element out of order",
                      "<customer><name>Charles Babbage</name></customer>\n    <item quantity=\"10\">Gear</item>",
                      "<item quantity=\"10\">Gear</item>\n    <customer><name>Charles Babbage</name></customer>", 3, 11},
-                    {"content ended early (xmllint: line 10)", "    <item quantity=\"10\">Gear</item>\n", "", 12, 12},
-                    {"text in element content (xmllint: line 10)", "<order number=\"AB-0002\">",
-                     "<order number=\"AB-0002\">loose text", 67, 11},
-                    {"element in simple content", ">Pen</item>", "><em>Pen</em></item>", 4, 7},
+                    {"content ended early", "    <item quantity=\"10\">Gear</item>\n", "", 12, 10},
+                    {"text in element content", "<order number=\"AB-0002\">", "<order number=\"AB-0002\">loose text", 67, 10},
+                    {"element in simple content", ">Pen</item>", "><em>Pen</em></item>", 3, 7},
                 });
+}
+
+// The compiled record is built again when a document the schema includes
+// changes, not only the main one: the next open reads the changed type.
+TEST(SchemaInstance, AChangedIncludedSchemaRebuildsTheCompiledRecord) {
+  SchemaRoad road;
+  road.CopyFixtures(kOrderSchemas);
+  road.UseCatalog("catalog.xml");
+  road.Write("orders.xml", Fixture("orders.xml"));
+  EXPECT_FALSE(road.FirstMessageOf("orders.xml").has_value());
+  const fs::path record = road.Path("orders.rld");
+  ASSERT_TRUE(fs::exists(record));
+  const auto compiled = fs::last_write_time(record);
+  // "shipped" is no longer a status.
+  road.Write("order-types.xsd",
+             Replaced(Fixture("order-types.xsd"), "<xs:enumeration value=\"shipped\"/>", "<xs:enumeration value=\"sent\"/>"));
+  const std::optional<FirstMessage> first = road.FirstMessageOf("orders.xml");
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->code, 123);
+  EXPECT_EQ(first->line, 4);
+  EXPECT_NE(fs::last_write_time(record), compiled);
 }
 
 // A simple type of a local element checks the element's own text.
@@ -212,6 +234,93 @@ TEST(SchemaInstance, ElementTextIsCheckedAgainstItsOwnType) {
   ASSERT_TRUE(bad.has_value());
   EXPECT_EQ(bad->code, 124);
   EXPECT_EQ(bad->line, 4);
+}
+
+// An element no declaration in scope knows is told where it stands (as
+// xmllint tells it: not expected there) and the parse reads on: later errors
+// are found and the element stays in the tree with its content. A wildcard
+// of its namespace takes it.
+TEST(SchemaInstance, AnUndeclaredElementIsReportedAndTheParseReadsOn) {
+  SchemaRoad road;
+  road.Write("t.xsd",
+             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='doc'><xs:complexType>"
+             "<xs:sequence><xs:element name='n' type='xs:int' maxOccurs='unbounded'/>"
+             "<xs:element name='open' minOccurs='0'><xs:complexType><xs:sequence>"
+             "<xs:any processContents='lax' minOccurs='0' maxOccurs='unbounded'/>"
+             "</xs:sequence></xs:complexType></xs:element>"
+             "<xs:element name='other' minOccurs='0'><xs:complexType><xs:sequence>"
+             "<xs:any namespace='##other' processContents='skip' minOccurs='0'/>"
+             "</xs:sequence></xs:complexType></xs:element>"
+             "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+  const std::string head =
+      "<?xml version='1.0'?>\n<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+      "xsi:noNamespaceSchemaLocation='t.xsd'>\n";
+  road.Write("wild.xml", head +
+                             "<n>1</n>\n<open><free>any <deeper/> text</free><n>2</n></open>\n"
+                             "<other><x:free xmlns:x='urn:x'/></other>\n</doc>\n");
+  EXPECT_FALSE(road.FirstMessageOf("wild.xml").has_value());
+  road.Write("bad.xml", head + "<n>1</n>\n<zz>text<n>2</n></zz>\n<n>x</n>\n<other><zz/></other>\n</doc>\n");
+  const std::unique_ptr<PVDocument> document = road.Open("bad.xml");
+  const PVValidationErrors* messages = document->GetValidationErrors();
+  ASSERT_NE(messages, nullptr);
+  std::vector<std::pair<PVInt32, int>> found;
+  for (PVInt32 i = 0; i < messages->Count(); ++i)
+    if (messages->Item(i)->code != 105) found.emplace_back(messages->Item(i)->code, LineOf(messages->Item(i)->message));
+  // zz is not allowed in doc (its content is not checked); the value of
+  // the next n still is; "##other" does not take an element of no namespace.
+  const std::vector<std::pair<PVInt32, int>> expected = {{3, 4}, {124, 5}, {3, 6}};
+  EXPECT_EQ(found, expected);
+  const PVDocType* type = document->GetDocType();
+  const PVInt16 zz = type->ElementIdByNamespaceAndName(u"", u"zz", -1);
+  ASSERT_GE(zz, 0);
+  EXPECT_TRUE(type->IsUndeclaredElement(zz));
+  EXPECT_EQ(std::u16string(type->ElementName(zz)), u"zz");
+  // The root's type declares no attribute: its namespace declaration and
+  // schema location are kept all the same, to be written back.
+  PVNode* root = document->GetRoot()->GetFirstChild();
+  while (root && !root->IsElement()) root = root->GetNext();
+  ASSERT_NE(root, nullptr);
+  EXPECT_NE(static_cast<PVElement*>(root)->GetExtraAttrs(), nullptr);
+}
+
+// The namespace declarations and schema location before a start tag's
+// declared attributes leave those in the tree (DocBook 5's version and
+// xml:lang on the article were lost).
+TEST(SchemaInstance, DeclaredAttributesAfterNamespaceDeclarationsAreKept) {
+  SchemaRoad road;
+  road.Write("t.xsd",
+             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='doc'><xs:complexType>"
+             "<xs:attribute name='n' type='xs:int'/><xs:attribute name='m' type='xs:string'/>"
+             "</xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml",
+             "<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' m='two' "
+             "xsi:noNamespaceSchemaLocation='t.xsd' n='5'/>\n");
+  const std::unique_ptr<PVDocument> document = road.Open("doc.xml");
+  PVNode* root = document->GetRoot()->GetFirstChild();
+  while (root && !root->IsElement()) root = root->GetNext();
+  ASSERT_NE(root, nullptr);
+  const PVElement& element = *static_cast<PVElement*>(root);
+  ASSERT_EQ(element.GetAttrCount(), 2);
+  EXPECT_EQ(std::u16string(element.GetAttrValueAt(0)), u"two");
+  EXPECT_EQ(std::u16string(element.GetAttrValueAt(1)), u"5");
+}
+
+// A document read against its schema is written back with the prefixes it
+// binds (here the default namespace), not the schema's own, and with every
+// attribute: what it did not edit stays as it was.
+TEST(SchemaInstance, ADocumentIsWrittenBackWithItsOwnNamespaceBindings) {
+  SchemaRoad road;
+  const std::string article = Replaced(Fixture("docbook-article.xml"), "docbook.xsd", kDocBookSchema);
+  road.Write("article.xml", article);
+  const std::unique_ptr<PVDocument> document = road.Open("article.xml");
+  int error = 0;
+  ASSERT_TRUE(pvWriteDocumentFile(*document, road.Path("written.xml").string(), &error));
+  const std::string written = readWholeFile(road.Path("written.xml").string());
+  EXPECT_EQ(written.find("docbook:"), std::string::npos) << written;
+  for (const char* kept : {"<article xmlns=\"http://docbook.org/ns/docbook\"", "version=\"5.0\"", "xml:lang=\"en\"",
+                           "<section xml:id=\"s1\">", "<link xlink:href=\"http://example.org/\">link</link>"})
+    EXPECT_NE(written.find(kept), std::string::npos) << kept << "\n" << written;
+  EXPECT_FALSE(road.FirstMessageOf("written.xml").has_value());
 }
 
 // Without a catalog entry the W3C location is not fetched: the load fails
@@ -251,12 +360,11 @@ TEST(SchemaInstance, DocBookArticlesAreCheckedAgainstDocBooksSchema) {
                 {
                     {"para before title", "<title>First section</title>\n    <para>Text of the section.</para>",
                      "<para>Text of the section.</para>\n    <title>First section</title>", 3, 14},
-                    {"unknown element", "<para>One</para>", "<para>One</para><bogus/>", 4, 16},
+                    {"unknown element", "<para>One</para>", "<para>One</para><bogus/>", 3, 16},
                     {"misplaced section", "<listitem><para>Two</para></listitem>",
                      "<listitem><para>Two</para></listitem>\n      <section><title>S</title></section>", 3, 18},
                     {"attribute of a wrong name", "<section xml:id=\"s1\">", "<section xml:ident=\"s1\">", 100, 12},
-                    {"text where only elements stand (xmllint: line 15)", "<itemizedlist>\n",
-                     "<itemizedlist>\n      stray words\n", 67, 17},
+                    {"text where only elements stand", "<itemizedlist>\n", "<itemizedlist>\n      stray words\n", 67, 15},
                 });
 }
 

@@ -3,6 +3,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
+#include "base/streams/pvfilesys.h"
 #include "base/streams/pvmemstream.h"
 #include "base/commands/pvscriptcall.h"
 #include "engine/host/pvhostrequests.h"
@@ -13,6 +14,7 @@
 #include "model/nodes/pvelement.h"
 #include "model/writer/pvmarkupoutput.h"
 #include "model/rules/pvrules.h"
+#include "model/rules/pvrulesregistry.h"
 #include "model/document/pvspan.h"
 #include "platform/text/pvcase.h"
 #include "shell/docroad/pvdocfailure.h"
@@ -25,6 +27,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -127,6 +130,12 @@ void PVNewFromRulesOp::ExecuteCommand(PVCommand& command) {
   }
   if (file.empty()) pvThrowFailure(&gDefaultFailure);
   path_ = pvDocTypeSourceOf(file, schema_);
+  // A schema's compiled file in the per-user cache lies apart from the
+  // schema (one under /usr): the file names it.
+  if (schema_ && path_ != file && !pvIsRegularFile(path_.c_str())) {
+    std::u16string recorded = pvRulesRegistry().SourceOf(file.c_str(), true);
+    if (!recorded.empty()) path_ = std::move(recorded);
+  }
   if (!request_) request_ = services_.GetOpenRequest();
 }
 

@@ -11,10 +11,14 @@
 #include "shell/docroad/pvruleschoice.h"
 #include "shell/tests/doc_road_fakes.h"
 
+#include <filesystem>
+#include <vector>
+
 namespace docroad {
 namespace {
 
 constexpr const char* kDocBookDtd = "/usr/share/xml/docbook/schema/dtd/4.5/docbookx.dtd";
+constexpr const char* kDocBook5Schema = "/usr/share/xml/docbook/schema/xsd/5.0/docbook.xsd";
 
 class QuietHost : public PVEngineHost {
 public:
@@ -200,6 +204,28 @@ TEST_F(NewFromRulesTest, ASchemaOrItsCompiledNameMakesADocumentOfTheSchema) {
     EXPECT_FALSE(doc->GetEditor()->HasFile());
     EXPECT_NE(document.GetRules()->GetDocType()->ElementIdByNamespaceAndName(u"urn:note", u"note", -1), -1);
   }
+}
+
+// DocBook 5's schema lies under /usr: its compiled file goes to the per-user
+// cache under a name of its own, which File New takes as well as the schema.
+TEST_F(NewFromRulesTest, TheCachedCompiledNameOfASchemaUnderUsrMakesADocumentOfIt) {
+  if (!std::filesystem::exists(kDocBook5Schema)) GTEST_SKIP() << "no DocBook 5 schema";
+  commands.chosenRules = pvFromUtf8(kDocBook5Schema);
+  ASSERT_NE(NewPage(), nullptr);
+  std::vector<std::filesystem::path> compiled;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Path("cache")))
+    if (entry.path().extension() == ".rld") compiled.push_back(entry.path());
+  ASSERT_EQ(compiled.size(), 1u);
+  commands.chosenRules = pvFromUtf8(compiled[0].string());
+  PVDoc* doc = NewPage();
+  ASSERT_NE(doc, nullptr);
+  PVDocument& document = *doc->GetEditor()->GetDocument();
+  ASSERT_NE(document.GetRules(), nullptr);
+  EXPECT_EQ(document.GetRules()->GetDocType()->GetKind(), PVDocType::kSchema);
+  EXPECT_NE(document.GetRules()->GetDocType()->ElementIdByNamespaceAndName(u"http://docbook.org/ns/docbook",
+                                                                             u"article", -1),
+            -1);
+  EXPECT_FALSE(doc->GetEditor()->HasFile());
 }
 
 }  // namespace
