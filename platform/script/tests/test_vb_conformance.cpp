@@ -172,6 +172,7 @@ const Case kCases[] = {
     {u"a = Array(1, 2)\nb = a\nb(0) = 9\nPrint a(0)", u"1"},
     {u"Print IsArray(Array(1)) & IsArray(1)", u"TrueFalse"},
     {u"x = 1\nPrint x(0)", u"", 13, 1},
+    {u"Function Grow\nReDim Preserve a(100)\nGrow = 50\nEnd Function\nReDim a(1)\na(Grow) = 7\nPrint a(Grow) & UBound(a)", u"7100"},
     // Declarations.
     {u"Const K = 5\nPrint K * 2", u"10"},
     {u"Const K = -5, L = \"s\"\nPrint K & L", u"-5s"},

@@ -583,8 +583,8 @@ void PVVbInterpreter::Assign(PVVbFrame& frame, const PVVbExpr& target, const PVV
       if (callee.kind == PVVbExprKind::kName) {
         if (VARIANT* slot = FindVariable(frame, callee.key)) {
           CollectArguments(frame, target, arguments);
-          if (SAFEARRAY* array = pvVbArrayOf(*slot)) {
-            pvVbStore(pvVbElement(*array, Indexes(arguments)), std::move(value));
+          if (pvVbArrayOf(*slot)) {
+            pvVbStore(ElementOf(*slot, arguments), std::move(value));
             return;
           }
           PutMember(*slot, u"", arguments, value.Get(), set, false);
@@ -646,11 +646,10 @@ VARIANT* PVVbInterpreter::Reference(PVVbFrame& frame, const PVVbExpr& expr) {
   }
   if (expr.kind == PVVbExprKind::kCall && expr.children[0]->kind == PVVbExprKind::kName) {
     VARIANT* slot = FindVariable(frame, expr.children[0]->key);
-    SAFEARRAY* array = slot ? pvVbArrayOf(*slot) : nullptr;
-    if (!array) return nullptr;
+    if (!slot || !pvVbArrayOf(*slot)) return nullptr;
     PVVbArguments arguments;
     CollectArguments(frame, expr, arguments);
-    return &pvVbElement(*array, Indexes(arguments));
+    return &ElementOf(*slot, arguments);
   }
   return nullptr;
 }
@@ -867,12 +866,8 @@ PVVbVariant PVVbInterpreter::EvalCall(PVVbFrame& frame, const PVVbExpr& call, bo
       const bool ownValue = frame.procedure && callee.key == frame.resultKey && call.children.size() > 1;
       if (VARIANT* slot = ownValue ? nullptr : FindVariable(frame, callee.key)) {
         if (call.children.size() == 1) return PVVbVariant(*slot);
-        if (SAFEARRAY* array = pvVbArrayOf(*slot)) {
-          CollectArguments(frame, call, arguments);
-          return PVVbVariant(pvVbElement(*array, Indexes(arguments)));
-        }
         CollectArguments(frame, call, arguments);
-        return Index(PVVbVariant(*slot), arguments);
+        return IndexVariable(*slot, arguments);
       }
       CollectArguments(frame, call, arguments);
       // The arrays whose elements are passed by reference may not change size meanwhile.
@@ -931,6 +926,19 @@ PVVbVariant PVVbInterpreter::DefaultValue(PVVbVariant value) {
   return result;
 }
 
+VARIANT& PVVbInterpreter::ElementOf(VARIANT& variable, PVVbArguments& arguments) {
+  const std::vector<LONG> indexes = Indexes(arguments);
+  // Converting the indexes may have run script that changed the variable.
+  SAFEARRAY* array = pvVbArrayOf(variable);
+  if (!array) pvVbFail(pvvberr::kTypeMismatch);
+  return pvVbElement(*array, indexes);
+}
+
+PVVbVariant PVVbInterpreter::IndexVariable(VARIANT& variable, PVVbArguments& arguments) {
+  if (pvVbArrayOf(variable)) return PVVbVariant(ElementOf(variable, arguments));
+  return Index(PVVbVariant(variable), arguments);
+}
+
 PVVbVariant PVVbInterpreter::Index(PVVbVariant value, PVVbArguments& arguments) {
   if (SAFEARRAY* array = pvVbArrayOf(value.Get())) return PVVbVariant(pvVbElement(*array, Indexes(arguments)));
   if (value.Type() == VT_DISPATCH || value.Type() == VT_UNKNOWN) return CallMember(value.Get(), u"", arguments, false);
@@ -977,9 +985,9 @@ PVVbVariant PVVbInterpreter::GetClassMember(PVVbClassObject& object, const std::
   if (key.empty()) pvVbFail(pvvberr::kMemberNotSupported);
   if (!HasClassMember(object, key, inside)) pvVbFailNamed(pvvberr::kMemberNotSupported, key);
   if (const auto found = def.fields.find(key); found != def.fields.end()) {
-    const PVVbVariant value = object.Field(found->second);
-    if (arguments.Size() == 0) return value;
-    return Index(value, arguments);
+    VARIANT& field = object.Field(found->second).Get();
+    if (arguments.Size() == 0) return PVVbVariant(field);
+    return IndexVariable(field, arguments);
   }
   if (const auto found = def.getters.find(key); found != def.getters.end())
     return Invoke(found->second, arguments, &object);
@@ -998,9 +1006,7 @@ void PVVbInterpreter::PutClassMember(PVVbClassObject& object, const std::u16stri
       pvVbStore(field, PVVbVariant(value));
       return;
     }
-    SAFEARRAY* array = pvVbArrayOf(field);
-    if (!array) pvVbFail(pvvberr::kTypeMismatch);
-    pvVbStore(pvVbElement(*array, Indexes(arguments)), PVVbVariant(value));
+    pvVbStore(ElementOf(field, arguments), PVVbVariant(value));
     return;
   }
   const auto& table = set ? def.setters : def.letters;

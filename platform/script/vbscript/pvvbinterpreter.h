@@ -128,7 +128,11 @@ private:
   void PutMember(const VARIANT& object, const std::u16string& name, PVVbArguments& arguments, const VARIANT& value,
                  bool set, bool inside);
   PVVbVariant DefaultValue(PVVbVariant value);
+  // A value's element (an array's) or default member with the arguments.
   PVVbVariant Index(PVVbVariant value, PVVbArguments& arguments);
+  // The same of a variable, whose array is not copied.
+  PVVbVariant IndexVariable(VARIANT& variable, PVVbArguments& arguments);
+  VARIANT& ElementOf(VARIANT& variable, PVVbArguments& arguments);
 
   PVVbHost& host_;
   std::vector<std::unique_ptr<PVVbUnit>> units_;
