@@ -9,6 +9,7 @@
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
 #include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
 #include "model/nodes/pvtableroles.h"
 
 namespace {
