@@ -36,20 +36,32 @@ SrcEditPrintout::SrcEditPrintout(std::vector<std::u16string> lines, PVPrintDecor
 }
 
 void SrcEditPrintout::Measure(wxDC& dc) {
-  int dpiX = 72, dpiY = 72;
-  GetPPIPrinter(&dpiX, &dpiY);
-  headerFont_ = wxFont(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName)));
-  // The point sizes stand for the printer's resolution: the context scales
-  // them, so the measures below are in its pixels.
   SrcEditPrintDevice device;
-  device.dpiX = dpiX, device.dpiY = dpiY;
-  const wxSize size = dc.GetSize();
-  device.page = {0, 0, size.GetWidth(), size.GetHeight()};
+  headerFont_ = wxFont(wxFontInfo(decorations_.fontSize).FaceName(pvToWx(decorations_.fontName)));
+  printFont_ = textFont_;
+  const wxRect paper = GetPaperRectPixels();
+  if (!paper.IsEmpty()) {
+    // Screen sizes at their size on paper, in a preview and on a printer
+    // alike: the fonts keep their point sizes.
+    MapScreenSizeToPaper();
+    const wxRect logical = GetLogicalPaperRect();
+    device.page = {logical.GetLeft(), logical.GetTop(), logical.GetRight() + 1, logical.GetBottom() + 1};
+    GetPPIScreen(&device.dpiX, &device.dpiY);
+  } else {
+    // A context without paper: its pixels are the printer's.
+    GetPPIPrinter(&device.dpiX, &device.dpiY);
+    if (device.dpiX <= 0 || device.dpiY <= 0) device.dpiX = device.dpiY = 72;
+    dc.SetUserScale(1.0, 1.0);
+    const wxSize size = dc.GetSize();
+    device.page = {0, 0, size.GetWidth(), size.GetHeight()};
+    headerFont_.SetPixelSize(wxSize(0, decorations_.fontSize * device.dpiY / 72));
+    printFont_.SetPixelSize(wxSize(0, std::max(1, textFont_.GetPointSize()) * device.dpiY / 72));
+  }
   wxCoord w = 0, h = 0, descent = 0, leading = 0;
   dc.SetFont(headerFont_);
   dc.GetTextExtent("Xg", &w, &h, &descent, &leading);
   device.headerLineHeight = h + leading;
-  dc.SetFont(textFont_);
+  dc.SetFont(printFont_);
   dc.GetTextExtent("M", &w, &h, &descent, &leading);
   device.textLineHeight = h + leading;
   device.charWidth = w;
@@ -89,7 +101,7 @@ bool SrcEditPrintout::OnPrintPage(int page) {
   dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   if (layout_.HasHeader()) DrawPageLine(*dc, layout_.Header(), layout_.HeaderRect(), page);
   if (layout_.HasFooter()) DrawPageLine(*dc, layout_.Footer(), layout_.FooterRect(), page);
-  dc->SetFont(textFont_);
+  dc->SetFont(printFont_);
   const SrcEditRect& text = layout_.TextRect();
   const std::size_t first = std::size_t(page - 1) * std::size_t(layout_.LinesPerPage());
   const std::size_t end = std::min(lines_.size(), first + std::size_t(layout_.LinesPerPage()));

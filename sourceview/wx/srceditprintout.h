@@ -33,6 +33,7 @@ private:
   PVPrintDecorations decorations_;
   wxFont textFont_;
   wxFont headerFont_;
+  wxFont printFont_;  // the text font at the context's scale
   bool lineNumbers_;
   PVInt32 tabSize_;
   SrcEditPrintLayout layout_;
