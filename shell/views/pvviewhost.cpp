@@ -1,5 +1,6 @@
 #include "shell/views/pvviewhost.h"
 
+#include "engine/editor/pvdoceditor.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "shell/views/pvsubview.h"
 #include "shell/views/pvviewmodes.h"
@@ -67,6 +68,14 @@ bool PVViewHost::HidePane(int type) {
 void PVViewHost::ToggleStructurePane() {
   if (IsStructurePaneShown()) HidePane(kViewStructure);
   else ShowPane(kViewStructure);
+}
+
+bool PVViewHost::FollowSourceMode() {
+  if (!editor_) return false;
+  const bool shown = GetViewType() == kViewPlainText;
+  if (editor_->IsSourceMode() == shown) return false;
+  SetViewType(editor_->IsSourceMode() ? kViewPlainText : GetPreviousViewType() == kViewTagsOn ? kViewTagsOn : kViewNormal);
+  return true;
 }
 
 void PVViewHost::SetViewType(int type) {

@@ -43,6 +43,10 @@ public:
   int GetViewType() const { return GetViewTypeOf(current_); }
   int GetViewTypeOf(const PVSubView* view) const;
   PVDocEditor* GetDocEditor() const { return editor_; }
+  // The view shown follows the editor into or out of the plain-text view
+  // (an undo or a redo moved it): the text view, or the view the text went
+  // back to. True when the view changed.
+  bool FollowSourceMode();
   PVSubView* GetViewByType(int type) const;
   PVSubView* GetCurrentView() const { return current_; }
   int GetPreviousViewType() const { return previousType_; }

@@ -1,6 +1,7 @@
 #include "sourceview/controller/pvsourcecontroller.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
 #include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/operations/pvophistory.h"
@@ -344,7 +345,10 @@ bool PVSourceController::IsTyping() const { return LiveTypingRun() != nullptr; }
 bool PVSourceController::DispatchCommand(PVInt32 commandId) {
   if (!target_) return false;
   PVCommand command(commandId, nullptr);
-  return pvDispatchCommand(*target_, command);
+  const bool carried = pvDispatchCommand(*target_, command);
+  if ((commandId == PVOperation::kUndoCommand || commandId == PVOperation::kRedoCommand) && historyStepped_)
+    historyStepped_();
+  return carried;
 }
 
 bool PVSourceController::DispatchOperation(PVInt32 commandId, PVOperation* operation) {

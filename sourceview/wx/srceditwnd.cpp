@@ -67,8 +67,9 @@ SrcEditWnd::SrcEditWnd(wxWindow* parent, std::unique_ptr<SrcEditView> owned, Src
   dragTimer_.SetOwner(this);
   SetDropTarget(new SrcEditDropTarget(*this));
   BindInput();
-  // An editor that goes before the window leaves it blank.
-  if (!ownedView_) view_->SetReleaseHandler([this] { view_ = nullptr; });
+  // An editor that goes before the window leaves it blank, its document
+  // side gone with it.
+  if (!ownedView_) view_->SetReleaseHandler([this] { view_ = nullptr, host_ = nullptr; });
 
   Bind(wxEVT_PAINT, &SrcEditWnd::OnPaint, this);
   Bind(wxEVT_SIZE, &SrcEditWnd::OnSize, this);

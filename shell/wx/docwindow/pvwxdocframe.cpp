@@ -1,5 +1,7 @@
 #include "shell/wx/docwindow/pvwxdocframe.h"
 
+#include "sourceview/wx/srceditwnd.h"
+
 #include "base/core/pvfailure.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/editor/pvcommandstates.h"
@@ -200,7 +202,12 @@ PVWxDisplayWindow* PVWxDocFrame::GetPrintedWindow() const {
 bool PVWxDocFrame::RunPrintCommand(int id) {
   if (!pvprint::IsPrintCommand(id)) return false;
   pvprint::PrintoutMaker make;
+  SrcEditWnd* source = viewHost_ && viewHost_->IsShown() && viewHost_->GetHost().GetViewType() == kViewPlainText &&
+                                     viewHost_->GetSourceView()
+                                 ? viewHost_->GetSourceView()->GetEditorWindow()
+                                 : nullptr;
   if (PVWxDisplayWindow* window = GetPrintedWindow()) make = pvprint::DisplayPrintouts(*window, document_.GetPathName());
+  else if (source) make = pvprint::SourcePrintouts(*source, document_.GetPathName());
   else if (const std::optional<std::u16string> text = GetPrintedText())
     make = pvprint::TextPrintouts(*text, document_.GetPathName());
   pvprint::Run(id, this, make, document_.GetTitle());

@@ -1,5 +1,9 @@
 #include "shell/wx/docwindow/pvwxprinting.h"
 
+#include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/wx/srceditprintout.h"
+#include "sourceview/wx/srceditwnd.h"
+
 #include "layout/wx/pvwxdisplayprintout.h"
 #include "layout/wx/pvwxdisplayprintsource.h"
 #include "layout/wx/pvwxdisplaywindow.h"
@@ -115,6 +119,18 @@ PrintoutMaker TextPrintouts(std::u16string text, const std::u16string& path) {
   return [text = std::move(text), decorations = currentDecorations(path)](const std::u16string& title) {
     return std::unique_ptr<wxPrintout>(
         std::make_unique<PVWxTextPrintout>(text, pvToWx(title), wxFONTFAMILY_TELETYPE, decorations));
+  };
+}
+
+PrintoutMaker SourcePrintouts(SrcEditWnd& editor, const std::u16string& path) {
+  SrcEditBuffer& buffer = editor.Buffer();
+  std::vector<std::u16string> lines;
+  for (const SrcEditLine* line = buffer.GetFirstLine(); line; line = line->next)
+    lines.emplace_back(line->text.View().substr(0, std::size_t(line->GetTextLength())));
+  return [lines = std::move(lines), decorations = currentDecorations(path), font = editor.GetEditorFont(),
+          numbers = buffer.GetLineNumbering(), tabs = buffer.GetTabSize()](const std::u16string& title) {
+    return std::unique_ptr<wxPrintout>(
+        std::make_unique<SrcEditPrintout>(lines, decorations, font, numbers, tabs, pvToWx(title)));
   };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+class SrcEditWnd;
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,5 +38,8 @@ void Run(int id, wxWindow* parent, const PrintoutMaker& make, const std::u16stri
 // the header and footer the settings give, for the document at the path.
 PrintoutMaker DisplayPrintouts(PVWxDisplayWindow& window, const std::u16string& path);
 PrintoutMaker TextPrintouts(std::u16string text, const std::u16string& path);
+// The plain-text view's text on the source editor's print layout: its font,
+// line numbers and tab size.
+PrintoutMaker SourcePrintouts(SrcEditWnd& editor, const std::u16string& path);
 
 }  // namespace pvprint

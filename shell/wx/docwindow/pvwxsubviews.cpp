@@ -23,6 +23,8 @@
 #include "engine/editor/pvsourcemodefactory.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/wx/srceditwnd.h"
+
+#include <wx/weakref.h>
 #include "sourceview/buffer/srceditbuffer.h"
 #include "base/memory/pvheap.h"
 
@@ -331,11 +333,21 @@ void PVWxSourceView::ShowController(PVSourceController& controller) {
     if (editor_) editor_->Destroy();
     editor_ = new SrcEditWnd(this, controller.View(), GetScrollBarCtrl(false), GetScrollBarCtrl(true));
     editor_->SetCommandHost(&controller);
-    const auto takeFont = [this, &controller] {
-      if (editor_) editor_->SetEditorFont(pvToWx(controller.Settings().fontName), controller.Settings().fontSize);
+    // The controller may outlive this view: its handlers hold it weakly.
+    const wxWeakRef<PVWxSourceView> self(this);
+    const auto takeFont = [self, &controller] {
+      if (self && self->editor_)
+        self->editor_->SetEditorFont(pvToWx(controller.Settings().fontName), controller.Settings().fontSize);
     };
     takeFont();
     controller.SetFontHandler(takeFont);
+    // A redo of the way back leaves the text: the view the text went to shows.
+    controller.SetHistoryStepHandler([self] {
+      if (self)
+        self->CallAfter([self] {
+          if (self && self->host_) self->host_->FollowSourceMode();
+        });
+    });
     controller_ = &controller;
     LayoutControls();
   }

@@ -222,21 +222,9 @@ bool PVWxViewHost::DispatchEditorCommand(int id) {
   PVCommand command(paragraphType ? kCmdParagraphType : id, nullptr);
   if (paragraphType) command.SetQNameFromText(paragraphType);
   const bool carried = pvDispatchCommand(*editor, command);
-  if (id == PVOperation::kUndoCommand || id == PVOperation::kRedoCommand) FollowSourceMode();
+  // Undoing the way back from the plain-text view shows the text again.
+  if ((id == PVOperation::kUndoCommand || id == PVOperation::kRedoCommand) && host_.FollowSourceMode()) FocusHost();
   return carried;
-}
-
-void PVWxViewHost::FollowSourceMode() {
-  PVDocEditor* editor = host_.GetDocEditor();
-  if (!editor) return;
-  // Undoing the way back from the plain-text view shows the text again;
-  // redoing it shows the view the text went back to.
-  const bool shown = host_.GetViewType() == kViewPlainText;
-  if (editor->IsSourceMode() && !shown)
-    host_.SetViewType(kViewPlainText);
-  else if (!editor->IsSourceMode() && shown)
-    host_.SetViewType(host_.GetPreviousViewType() == kViewTagsOn ? kViewTagsOn : kViewNormal);
-  FocusHost();
 }
 
 bool PVWxViewHost::RunStyleSheetCommand(int id) {

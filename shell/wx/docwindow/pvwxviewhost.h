@@ -62,9 +62,6 @@ public:
   // An editor command to the document's editor while the keyboard focus is
   // in this view (or nowhere); true when the editor handled it.
   bool DispatchEditorCommand(int id);
-  // The view shown follows the editor into or out of the plain-text view
-  // after an undo or a redo moved it.
-  void FollowSourceMode();
   // The state of a view command; false when the view does not answer it.
   bool UpdateViewCommand(wxUpdateUIEvent& event);
 

@@ -1,0 +1,70 @@
+// The plain text printed on a page-sized bitmap: line numbers, header and
+// footer with their fields, the text between them; a picture to look at.
+#include "platform/buildpaths/pvbuildpaths.h"
+#include "sourceview/wx/srceditprintout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+namespace {
+
+TEST(SrcEditPrintoutTest, PagesCarryNumbersHeaderAndFooterWithinTheMargins) {
+  std::vector<std::u16string> lines;
+  for (int i = 1; i <= 150; ++i) {
+    const std::string number = std::to_string(i);
+    lines.push_back(u"\t<para>line " + std::u16string(number.begin(), number.end()) + u"</para>");
+  }
+  PVPrintDecorations decorations;
+  decorations.headers = {u"&[File]", u"", u""};
+  decorations.footers = {u"", u"", u"Page &[Page]"};
+  decorations.path = u"/tmp/article.xml";
+  const wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+  SrcEditPrintout printout(lines, decorations, font, true, 4);
+
+  // A letter page at 100 dots per inch.
+  wxBitmap page(850, 1100, 24);
+  wxMemoryDC dc(page);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  printout.SetDC(&dc);
+  printout.SetPPIPrinter(100, 100);
+  printout.SetPPIScreen(100, 100);
+  printout.OnPreparePrinting();
+  int minPage = 0, maxPage = 0, from = 0, to = 0;
+  printout.GetPageInfo(&minPage, &maxPage, &from, &to);
+  const SrcEditPrintLayout& layout = printout.Layout();
+  EXPECT_EQ(layout.Body(), (SrcEditRect{50, 50, 800, 1050})) << "half an inch each side";
+  EXPECT_EQ(layout.TextRect().top, layout.HeaderRect().bottom + layout.TextLineHeight() * 3 / 2);
+  EXPECT_EQ(layout.TextRect().bottom, layout.FooterRect().top - layout.TextLineHeight() * 3 / 2);
+  EXPECT_GT(layout.NumberColumn().right, layout.NumberColumn().left);
+  EXPECT_EQ(maxPage, (150 + layout.LinesPerPage() - 1) / layout.LinesPerPage());
+  EXPECT_GT(maxPage, 1);
+
+  ASSERT_TRUE(printout.OnPrintPage(1));
+  dc.SelectObject(wxNullBitmap);
+  const std::filesystem::path folder = QN_PRINT_OUT_DIR;
+  std::filesystem::create_directories(folder);
+  page.SaveFile((folder / "srcedit-print-page1.png").string(), wxBITMAP_TYPE_PNG);
+  const wxImage image = page.ConvertToImage();
+  const auto inked = [&](const SrcEditRect& r) {
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (image.GetRed(x, y) < 128) return true;
+    return false;
+  };
+  EXPECT_TRUE(inked(layout.HeaderRect()));
+  EXPECT_TRUE(inked(layout.FooterRect()));
+  EXPECT_TRUE(inked(layout.NumberColumn()));
+  EXPECT_TRUE(inked(layout.TextRect()));
+  EXPECT_FALSE(inked({0, 0, 850, 50})) << "nothing in the top margin";
+  EXPECT_FALSE(inked({0, 0, 45, 1100})) << "nothing in the left margin";
+}
+
+}  // namespace
