@@ -7,9 +7,9 @@
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditcommands.h"
-#include "engine/editor/pveditordisplay.h"
 #include "engine/operations/pvfindoperation.h"
 #include "engine/operations/pvnewnodes.h"
+#include "engine/operations/pvreplacealloperation.h"
 #include "engine/operations/pvstyleoperations.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
@@ -49,44 +49,15 @@ void PVChangeAllContainersOperation::ExecuteCommand(PVCommand& command) {
 
 void PVChangeAllContainersOperation::Do() {
   if (!spec_) pvThrowFailure(&gDefaultFailure);
-  PVFindBusyScope busy;
-  editor_->BeginViewUpdate();
-  editor_->LockDisplay();
-  PVInt32 found = 0;
-  PVInt32 changed = 0;
-  try {
-    changed = ChangeContainers(found);
-  } catch (...) {
-    editor_->UnlockDisplay();
-    editor_->EndViewUpdate(true);
-    throw;
-  }
-  if (pane_) pane_->ShowCount(found, changed);
-  if (changed == 0) {
-    editor_->SetSelection(*before_);
-    editor_->UnlockDisplay();
-    editor_->EndViewUpdate(false);
-    pvThrowFailure(&gDefaultFailure);
-  }
-  editor_->UnlockDisplay();
-  editor_->EndViewUpdate(true);
-  if (PVEditorDisplay* display = editor_->GetMainDisplay()) display->ScrollCaretIntoView();
+  pvRunOverEveryMatch(
+      *editor_, pane_, *before_, [this](PVInt32& found) { return ChangeContainers(found); }, [] {});
   editor_->SetLastFindSpec(std::move(spec_));
   PVOperation::Do();
 }
 
-// With wrap the whole document forward from its start; without it from
-// after the selection.
 PVInt32 PVChangeAllContainersOperation::ChangeContainers(PVInt32& found) {
   PVFindSpec& spec = *spec_;
-  const bool wrap = spec.wrap;
-  if (wrap) {
-    spec.forward = true;
-    spec.wrap = false;
-    spec.Set(0, 0, editor_->GetDocument()->GetRoot());
-  } else {
-    spec.Set(before_->GetStart(), before_->GetEnd(), before_->GetContainer());
-  }
+  const bool wrap = pvStartRunOverEveryMatch(spec, *editor_->GetDocument(), *before_, true);
   PVInt32 changed = 0;
   while (spec.Find()) {
     ++found;
