@@ -29,7 +29,7 @@ struct PVFindSettings {
 // silent failure.
 std::unique_ptr<PVFindSpec> pvMakeFindSpec(PVCommand& command, PVDocEditor& editor, PVFindPaneAccess* pane);
 PVFindSettings pvFindSettingsOf(const PVFindSpec& spec);
-// Whether the selection is itself a match of the specification, which is
+// Whether the selection is itself a match of the find, which is
 // left over the selection.
 bool pvIsSelectionAMatch(PVFindSpec& spec, const PVCaretPos& selection);
 
