@@ -16,6 +16,7 @@
 #include "engine/dispatch/pvunknowncommandfailure.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/host/pvengineservices.h"
+#include "engine/operations/pvchangeallcontainersoperation.h"
 #include "engine/operations/pvchangecontainerfindoperation.h"
 #include "engine/operations/pvdeleteselectionoperation.h"
 #include "engine/operations/pvfindoperation.h"
@@ -61,10 +62,6 @@ bool isPaneChecked(PVInt32 id) {
 bool needsNoSnippet(PVInt32 id) {
   return isInRange(id, 475, 478) || isOneOf(id, {481, 486, 487, 20102, 20103, 20114});
 }
-
-// The markup replacements of the find and replace pane: the element and
-// entity forms of replace and find and of replace all.
-bool isMarkupReplacement(PVInt32 id) { return isInRange(id, 105, 108) || isOneOf(id, {110, 111, 484, 485}); }
 
 // A read-only selection refuses these always, and these unless the pane
 // skips read-only matches.
@@ -148,13 +145,14 @@ PVOperation* PVDocEditor::CreateTextOperation(PVCommand& command, bool structure
       return pvCheckAlloc(new (std::nothrow) PVReplaceAllByMarkupOperation(id, this, pane));
     case 106: case 111: case 484:
       return pvCheckAlloc(new (std::nothrow) PVReplaceFindByMarkupOperation(id, this, pane));
+    case 107:
+      return pvCheckAlloc(new (std::nothrow) PVChangeAllContainersOperation(id, this, pane));
     case 108:
       if (selection_->GetContainer()->GetKind() == kKindDocRoot) return refuse();
       return pvCheckAlloc(new (std::nothrow) PVChangeContainerFindOperation(id, this, pane));
     default:
       break;
   }
-  if (isMarkupReplacement(id)) pvThrowUnknownCommand(id);
   // Typing, pasting a string as text and deleting keep to editable structure.
   if (readOnly || !structureEditable) return refuse();
   if ((id == pvcmd::kTypeText || id == pvcmd::kPasteStringAsText) && command.GetString())

@@ -20,8 +20,7 @@ PVChangeContainerFindOperation::~PVChangeContainerFindOperation() = default;
 void PVChangeContainerFindOperation::ExecuteCommand(PVCommand& command) {
   std::unique_ptr<PVFindSpec> spec = pvMakeFindSpec(command, *editor_, pane_);
   const PVCaretPos& selection = pvRequireSelection(editor_);
-  spec->Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
-  wasMatch_ = spec->IsCurrentMatch() && selection.IsEditable();
+  wasMatch_ = pvIsSelectionAMatch(*spec, selection) && selection.IsEditable();
   find_ = std::make_unique<PVFollowingFind>(std::move(spec));
   if (!wasMatch_) {
     changesDocument = false;

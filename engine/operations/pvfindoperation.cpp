@@ -107,12 +107,9 @@ std::unique_ptr<PVFindSpec> pvMakeFindSpec(PVCommand& command, PVDocEditor& edit
   return spec;
 }
 
-bool pvIsSelectionAMatch(PVCommand& command, PVDocEditor& editor, PVFindPaneAccess* pane) {
-  const PVCaretPos* selection = editor.GetSelection();
-  if (!selection || !selection->GetContainer()) return false;
-  std::unique_ptr<PVFindSpec> spec = pvMakeFindSpec(command, editor, pane);
-  spec->Set(selection->GetStart(), selection->GetEnd(), selection->GetContainer());
-  return spec->IsCurrentMatch();
+bool pvIsSelectionAMatch(PVFindSpec& spec, const PVCaretPos& selection) {
+  spec.Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
+  return spec.IsCurrentMatch();
 }
 
 PVFindBusyScope::PVFindBusyScope() {

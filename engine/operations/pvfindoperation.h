@@ -5,6 +5,7 @@
 #include <memory>
 
 class PVCommand;
+class PVCaretPos;
 class PVCommandArgs;
 class PVDocEditor;
 class PVFindPaneAccess;
@@ -28,9 +29,9 @@ struct PVFindSettings {
 // silent failure.
 std::unique_ptr<PVFindSpec> pvMakeFindSpec(PVCommand& command, PVDocEditor& editor, PVFindPaneAccess* pane);
 PVFindSettings pvFindSettingsOf(const PVFindSpec& spec);
-// Whether the selection of the command's document is itself a match of the
-// command's find specification.
-bool pvIsSelectionAMatch(PVCommand& command, PVDocEditor& editor, PVFindPaneAccess* pane);
+// Whether the selection is itself a match of the find, which is
+// left over the selection.
+bool pvIsSelectionAMatch(PVFindSpec& spec, const PVCaretPos& selection);
 
 // The engine is busy while a find or replacement runs.
 class PVFindBusyScope {

@@ -8,7 +8,7 @@ class PVFindSpec;
 
 // The find that follows a replacement: from the selection to the next
 // match, which becomes the selection and the editor's last find. The editor
-// owns the specification once it found something; the find is made again at
+// owns the find once it found something; the find is made again at
 // redo while the editor still holds it. Nothing found is no failure: the
 // pane reports it while it wants failures reported.
 class PVFollowingFind {

@@ -44,49 +44,62 @@ PVWChar* PVReplaceAllOperation::GetScriptText() {
   return pvFindStatement(GetCommandName(), GetCommandId(), settings_);
 }
 
-void PVReplaceAllOperation::Do() {
-  if (!spec_) pvThrowFailure(&gDefaultFailure);
+void pvRunOverEveryMatch(PVDocEditor& editor, PVFindPaneAccess* pane, const PVCaretPos& before,
+                         const std::function<PVInt32(PVInt32& found)>& replaceMatches,
+                         const std::function<void()>& selectResult) {
   PVFindBusyScope busy;
-  editor_->BeginViewUpdate();
-  editor_->LockDisplay();
+  editor.BeginViewUpdate();
+  editor.LockDisplay();
   PVInt32 found = 0;
-  PVInt32 count = 0;
+  PVInt32 replaced = 0;
   try {
-    count = ReplaceMatches(found);
+    replaced = replaceMatches(found);
   } catch (...) {
-    editor_->UnlockDisplay();
-    editor_->EndViewUpdate(true);
+    editor.UnlockDisplay();
+    editor.EndViewUpdate(true);
     throw;
   }
-  if (pane_) pane_->ShowCount(found, count);
-  if (found == 0 || count == 0) {
-    editor_->SetSelection(*before_);
-    editor_->UnlockDisplay();
-    editor_->EndViewUpdate(false);
+  if (pane) pane->ShowCount(found, replaced);
+  if (found == 0 || replaced == 0) {
+    editor.SetSelection(before);
+    editor.UnlockDisplay();
+    editor.EndViewUpdate(false);
     pvThrowFailure(&gDefaultFailure);
   }
-  SelectAfterLast();
-  editor_->UnlockDisplay();
-  editor_->EndViewUpdate(true);
-  editor_->SetLastFindSpec(std::move(spec_));
-  PVOperation::Do();
+  selectResult();
+  editor.UnlockDisplay();
+  editor.EndViewUpdate(true);
+  if (PVEditorDisplay* display = editor.GetMainDisplay()) display->ScrollCaretIntoView();
 }
 
-// With wrap the whole document is covered, forward from its start; without
-// it the run starts at the selection, which it includes.
-PVInt32 PVReplaceAllOperation::ReplaceMatches(PVInt32& found) {
-  PVFindSpec& spec = *spec_;
+bool pvStartRunOverEveryMatch(PVFindSpec& spec, PVDocument& document, const PVCaretPos& selection,
+                              bool afterSelection) {
   const bool wrap = spec.wrap;
   if (wrap) {
     spec.forward = true;
     spec.wrap = false;
-    spec.Set(0, 0, editor_->GetDocument()->GetRoot());
-  } else if (StartsAfterSelection()) {
-    spec.Set(before_->GetStart(), before_->GetEnd(), before_->GetContainer());
+    spec.Set(0, 0, document.GetRoot());
+  } else if (afterSelection) {
+    spec.Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
   } else {
-    const PVUInt32 at = spec.forward ? before_->GetStart() : before_->GetEnd();
-    spec.Set(at, at, before_->GetContainer());
+    const PVUInt32 at = spec.forward ? selection.GetStart() : selection.GetEnd();
+    spec.Set(at, at, selection.GetContainer());
   }
+  return wrap;
+}
+
+void PVReplaceAllOperation::Do() {
+  if (!spec_) pvThrowFailure(&gDefaultFailure);
+  pvRunOverEveryMatch(
+      *editor_, pane_, *before_, [this](PVInt32& found) { return ReplaceMatches(found); },
+      [this] { SelectAfterLast(); });
+  editor_->SetLastFindSpec(std::move(spec_));
+  PVOperation::Do();
+}
+
+PVInt32 PVReplaceAllOperation::ReplaceMatches(PVInt32& found) {
+  PVFindSpec& spec = *spec_;
+  const bool wrap = pvStartRunOverEveryMatch(spec, *editor_->GetDocument(), *before_, StartsAfterSelection());
   forward_ = spec.forward;
   PVInt32 count = 0;
   while (spec.Find()) {
@@ -143,7 +156,6 @@ void PVReplaceAllOperation::SelectAfterLast() {
   const PVSpan& last = *replaced_.back().range;
   const PVUInt32 at = forward_ ? last.GetEnd() : last.GetStart();
   editor_->SetSelection(PVCaretPos(PVSpan(last.GetContainer(), at, at), editor_, false));
-  if (PVEditorDisplay* display = editor_->GetMainDisplay()) display->ScrollCaretIntoView();
 }
 
 // Each exchange is valid in the state the one before it left, so undo walks
@@ -173,5 +185,6 @@ void PVReplaceAllOperation::Undo() {
 void PVReplaceAllOperation::Redo() {
   ExchangeAll(false);
   SelectAfterLast();
+  if (PVEditorDisplay* display = editor_->GetMainDisplay()) display->ScrollCaretIntoView();
   PVOperation::Redo();
 }

@@ -3,6 +3,7 @@
 #include "base/commands/pvoperation.h"
 #include "engine/operations/pvfindoperation.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,20 @@ class PVDocument;
 class PVFindPaneAccess;
 class PVFindSpec;
 class PVSpan;
+
+// The frame of a run over every match: the engine busy, a view-update
+// bracket with the display held, the counts found and replaced shown. With
+// nothing replaced the selection from before comes back and the command
+// fails; otherwise the result is selected before the displays come back.
+void pvRunOverEveryMatch(PVDocEditor& editor, PVFindPaneAccess* pane, const PVCaretPos& before,
+                         const std::function<PVInt32(PVInt32& found)>& replaceMatches,
+                         const std::function<void()>& selectResult);
+// Where such a run begins: with wrap the whole document forward from its
+// start, wrap off for the run (the answer is the option to restore);
+// without it at the selection, collapsed to the side the search leaves
+// from so that the selection is included, unless the run starts after it.
+bool pvStartRunOverEveryMatch(PVFindSpec& spec, PVDocument& document, const PVCaretPos& selection,
+                              bool afterSelection);
 
 // Replace all (327, 481, 487): every match from the selection on (the whole
 // document with wrap) is replaced by the pane's replacement, expanded for

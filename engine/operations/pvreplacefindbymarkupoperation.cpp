@@ -19,8 +19,7 @@ PVReplaceFindByMarkupOperation::~PVReplaceFindByMarkupOperation() = default;
 void PVReplaceFindByMarkupOperation::ExecuteCommand(PVCommand& command) {
   std::unique_ptr<PVFindSpec> spec = pvMakeFindSpec(command, *editor_, pane_);
   const PVCaretPos& selection = pvRequireSelection(editor_);
-  spec->Set(selection.GetStart(), selection.GetEnd(), selection.GetContainer());
-  wasMatch_ = !selection.IsCollapsed() && spec->IsCurrentMatch() && selection.IsEditable();
+  wasMatch_ = !selection.IsCollapsed() && pvIsSelectionAMatch(*spec, selection) && selection.IsEditable();
   find_ = std::make_unique<PVFollowingFind>(std::move(spec));
   if (!wasMatch_) {
     changesDocument = false;

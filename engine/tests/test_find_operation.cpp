@@ -124,6 +124,24 @@ TEST_F(FindOperationTest, StatementsOfFinds) {
                 "Selection.Find.Execute \"Part\", \"\", \"\", false, false, false, true, false, 0, true 'pvFind"}));
 }
 
+TEST_F(FindOperationTest, AFindNextRecordsItsOptionsInEitherLanguage) {
+  shell_.pane.findText = u"para";
+  shell_.pane.wrap = true;
+  std::vector<std::string> statements;
+  for (const char16_t* language : {u"VBScript", u"JScript"}) {
+    PVMacroRecording recording;
+    recording.SetMacroLanguage(language);
+    recording.StartRecording();
+    ASSERT_TRUE(Send(20102, false));
+    statements.push_back(pvToUtf8(recording.GetStatements()->GetText()));
+    recording.StopRecording();
+  }
+  EXPECT_EQ(statements,
+            (std::vector<std::string>{
+                "Selection.Find.Execute \"para\", \"\", \"\", false, false, false, true, true, 0, false 'pvFind",
+                "Selection.Find.Execute(\"para\", \"\", \"\", false, false, false, true, true, 0, false); //pvFind"}));
+}
+
 TEST_F(FindOperationTest, FindPreviousGoesBackward) {
   PVNode* section = edtest::find(*editor_.GetDocument(), u"section");
   editor_.SetSelection(PVCaretPos(PVSpan(section, section->GetLength(), section->GetLength()), &editor_, false));

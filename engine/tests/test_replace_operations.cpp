@@ -278,6 +278,28 @@ TEST_F(ReplaceOperationsTest, ChangeContainerAndFindChangesTheFoundElementAndGoe
   EXPECT_EQ(Now(), before_);
 }
 
+TEST_F(ReplaceOperationsTest, ChangeEveryContainerCountsThoseOfTheTypeAsChanged) {
+  shell_.pane.findText = u"<emphasis>";
+  shell_.pane.replaceText = u"<literal>";
+  shell_.pane.findCommand = 476;
+  Select(u"title", 0, 0, 0);
+  PVCommand change(482, nullptr);
+  change.SetQNameFromText(u"emphasis");
+  ASSERT_TRUE(pvDispatchCommand(editor_, change));  // emphasis for emphasis: each counts
+  EXPECT_EQ(shell_.pane.log, (std::vector<std::string>{"count 3 3"}));
+  EXPECT_EQ(Now(), before_);
+  shell_.pane.replaceText = u"<literal>";
+  change.SetQNameFromText(u"literal");
+  ASSERT_TRUE(pvDispatchCommand(editor_, change));
+  EXPECT_EQ(Changed(), (std::vector<std::string>{
+                           "<para>First <literal>stress</literal> and more.</para>",
+                           "<para>Text with <literal>one</literal> <literal>two</literal> end.</para>"}));
+  ASSERT_TRUE(Step(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before_);
+  ASSERT_TRUE(Step(PVOperation::kRedoCommand));
+  EXPECT_EQ(Changed().size(), 2u);
+}
+
 TEST_F(ReplaceOperationsTest, TheDebianDocBookExampleStaysValidThroughReplacements) {
   edtest::open(editor_, "/usr/share/doc/docbook-xml/examples/test-4.5.xml");
   ASSERT_EQ(validityError(writtenWhole(*editor_.GetDocument())), "");
