@@ -257,23 +257,42 @@ void PVDocDisplay::CompleteLayout() {
 }
 
 void PVDocDisplay::Refresh() {
+  // Changes that ran while the displays were held told nothing of their end.
+  if (IsLayoutBusy()) {
+    SetLayoutBusy(false);
+    if (layoutRoot_) RebuildUnlessFollowed(layoutRoot_->FinishRangeChange());
+  }
   EnsureLaidOut();
   Rescroll();
   RecomputeSelectionRects();
   PVDisplayWindow::InvalidateDocRect(nullptr);
 }
 
-PVInt32 PVDocDisplay::InvalidateSpan(const PVSpan& /*widened*/, const PVSpan& /*span*/) {
+// The layout follows a change of a span in place: the boxes of the span go
+// before it and those of its new content come after it.
+PVInt32 PVDocDisplay::InvalidateSpan(const PVSpan& widened, const PVSpan& /*span*/) {
   SetLayoutBusy(true);
+  if (layoutRoot_) layoutRoot_->BeginRangeChange(widened);
   return 0;
 }
 
 void PVDocDisplay::RelayoutSpan(const PVSpan& /*widened*/, const PVSpan& /*span*/) {}
 
-void PVDocDisplay::ApplySpanUpdate(const PVSpan& /*widened*/) {
+void PVDocDisplay::ApplySpanUpdate(const PVSpan& widened) {
+  if (layoutRoot_) {
+    const bool followed = layoutRoot_->EndRangeChange(widened);
+    // The change this one was part of lays out when it ends.
+    if (layoutRoot_->IsInRangeChange()) return;
+    RebuildUnlessFollowed(followed);
+  }
   SetLayoutBusy(false);
-  if (layoutRoot_) layoutRoot_->Rebuild();
   Refresh();
+}
+
+// Records the editor replaced during the change may still be shown by boxes
+// outside the span: only a whole layout lets go of them all.
+void PVDocDisplay::RebuildUnlessFollowed(bool followed) {
+  if (!followed || (editor_ && editor_->RetiredRecordCount() > 0)) layoutRoot_->Rebuild();
 }
 
 void PVDocDisplay::CharInserted(PVNode* node, PVUInt32 offset, PVWChar c) {

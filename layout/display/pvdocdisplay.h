@@ -167,6 +167,9 @@ private:
   // node has no such style to compute.
   PVStyleEngine* StyleEngineFor(const PVNode* node, int pseudo);
   bool LaysOutNow() const;
+  // After a change: the whole layout built again unless it followed the
+  // change in place.
+  void RebuildUnlessFollowed(bool followed);
   // Lays out what the display needs: the whole document, or while one is
   // shown the first screen.
   void EnsureLaidOut();

@@ -96,8 +96,9 @@ PVLayoutBox* documentStartRecordOf(const PVLayoutBlock& block) {
 
 // A block a re-flow can start from: it began clean at the start of a block
 // record whose enclosing records up to the root are plain blocks, and
-// follows a spacer of margins below a kept block (or at the top of a
-// bordered box or of the document).
+// follows a spacer of margins below a kept block, or that kept block itself
+// where no margins lie between them (or it stands at the top of a bordered
+// box or of the document).
 PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root) {
   const bool documentTop = isDocumentTop(block);
   PVLayoutBox* record = documentTop ? documentStartRecordOf(block) : restartRecordOf(block);
@@ -105,8 +106,10 @@ PVLayoutBox* restartPointOf(const PVLayoutBlock& block, const PVLayoutBox* root)
   const PVLayoutBlock* spacer = block.prev;
   if (documentTop) {
     if (spacer && spacer->HasFloatSets()) return nullptr;
-  } else if (!spacer || !spacer->IsSpacer() || spacer->HasFloatSets() ||
-             static_cast<const PVSpacerBlock*>(spacer)->fixedHeight >= 0) {
+  } else if (spacer && !spacer->IsSpacer()) {
+    // Right below a kept block: no margins lie between the two.
+    if (spacer->IsDetached() || spacer->HasFloatSets()) return nullptr;
+  } else if (!spacer || spacer->HasFloatSets() || static_cast<const PVSpacerBlock*>(spacer)->fixedHeight >= 0) {
     return nullptr;
   } else if (!spacer->prev) {
     // The first block of its container: only inside a border do the
@@ -1023,7 +1026,7 @@ int PVFlowFormatter::ReflowFromParagraph(PVLayoutBox* rootRecord, PVLayoutBox* r
   for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) ResumeInside(*it);
   // The margins met above the paragraph stay with the new spacer.
   const auto* spacer = start->prev && start->prev->IsSpacer() ? static_cast<const PVSpacerBlock*>(start->prev) : nullptr;
-  keptBefore_ = spacer ? spacer->prev : nullptr;
+  keptBefore_ = spacer ? spacer->prev : start->prev;
   pendingSpacer_ = new PVSpacerBlock(containerWidth_);
   if (spacer) pendingSpacer_->TakeMargins(*spacer);
   PVLayoutCursor from;

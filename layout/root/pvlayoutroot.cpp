@@ -59,6 +59,9 @@ std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, in
 
 void PVLayoutRoot::Discard() {
   firstScreenOnly_ = false;
+  // A layout built again stands for the document as it is: a change begun
+  // before has nothing left to follow.
+  if (rangeChange_) rangeChange_->followed = false;
   lines_.reset();
   root_.reset();
 }
@@ -99,6 +102,7 @@ void PVLayoutRoot::RebuildAndBreak() {
 }
 
 void PVLayoutRoot::Rebuild() {
+  rangeChange_.reset();
   Discard();
   BuildBoxTree();
 }

@@ -9,6 +9,7 @@
 #include "style/pvstylepool.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PVBoxBuilder;
@@ -79,6 +80,20 @@ public:
   virtual void OnTextChanged(const PVSpan& range, const PVSpan& inserted);
   virtual void OnContentInserted(const PVSpan& inserted, const PVSpan& insertion);
   virtual void OnNodeChanged(const PVSpan& node);
+  // A change of a range of the document followed in place: before it, the
+  // edges of the range's boxes are found; after it, those boxes go, the
+  // boxes of what stands there then are built and its lines laid out again. Changes begun and ended inside it
+  // are part of it. Every span the changes name must lie in the range as it
+  // grew or shrank with its container, else (or when the boxes cannot be
+  // cut at the range) the outer EndRangeChange answers false and the layout
+  // must be built again whole (Rebuild, which also forgets the change).
+  void BeginRangeChange(const PVSpan& range);
+  bool EndRangeChange(const PVSpan& changed);
+  // Ends the change begun, with its inner ones, where no end was told (the
+  // displays were held while it ran).
+  bool FinishRangeChange();
+  // A change begun is not ended yet: the layout has a hole where it is.
+  bool IsInRangeChange() const { return rangeChange_.has_value(); }
   // Rebuilds what is missing and breaks the lines again when the display's
   // layout width changed; true when it did.
   virtual bool CheckWidth();
@@ -180,7 +195,12 @@ private:
   bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
   // Steps 1 to 5 of a text change; false when only a rebuild will do.
   bool ReplaceRangeBoxes(const PVSpan& range, const PVSpan& inserted);
+  // The cursors the boxes of a range are cut at; false where they cannot be.
+  bool FindRangeEdges(const PVSpan& range, PVLayoutCursor* start, PVLayoutCursor* end);
+  bool CutRangeBoxes(PVLayoutCursor start, PVLayoutCursor end, const PVSpan& range);
   bool InsertContent(const PVSpan& inserted, const PVSpan& insertion);
+  // The range a change began with as it stands after the change; false when
+  // the changed span lies outside it or its container left the document.
 
   PVLayoutDisplay& display_;
   PVDocument* document_;
@@ -196,6 +216,19 @@ private:
   // last recount: the counters shown are counted again at the next re-layout.
   bool countersStale_ = false;
   PVLayoutHit hit_;
+  // The range of the change begun, with its container's length before it.
+  struct RangeChange {
+    PVNode* container = nullptr;
+    PVUInt32 start = 0, end = 0, lengthBefore = 0;
+    PVLayoutCursor startEdge, endEdge;  // where its boxes are cut when it ends
+    bool followed = false;
+    PVInt32 depth = 0;  // changes begun inside it and not ended
+  };
+  std::optional<RangeChange> rangeChange_;
+  // The range a change began with as it stands now; false when the changed
+  // span (when given) lies outside it or its container left the document.
+  bool ChangedRange(const RangeChange& change, const PVSpan* changed, PVSpan* range) const;
+  bool CompleteRangeChange(const PVSpan* changed);
   // Only the first part of the document is laid out; its lines are right
   // down to firstScreenCovered_. The work the build of that part spent
   // against the whole document's estimates the whole height.

@@ -11,6 +11,7 @@
 #include "model/document/pvspan.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -124,6 +125,11 @@ void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
 }
 
 bool PVLayoutRoot::ReplaceRangeBoxes(const PVSpan& range, const PVSpan&) {
+  PVLayoutCursor start, end;
+  return FindRangeEdges(range, &start, &end) && CutRangeBoxes(start, end, range);
+}
+
+bool PVLayoutRoot::FindRangeEdges(const PVSpan& range, PVLayoutCursor* startEdge, PVLayoutCursor* endEdge) {
   PVNode* container = range.GetContainerNode();
   PVLayoutCursor start = rangeEdge(*this, container, range.GetStart());
   PVLayoutCursor end = rangeEdge(*this, container, range.GetEnd());
@@ -134,6 +140,15 @@ bool PVLayoutRoot::ReplaceRangeBoxes(const PVSpan& range, const PVSpan&) {
   }
   if (listOf(start) != listOf(end)) return false;
   if (isTableLevel(parentOf(start)) && !widenToTable(start, end)) return false;
+  // Only text runs are cut inside.
+  if ((start.offset > 0 && !asTextRun(start.box)) || (end.offset > 0 && !asTextRun(end.box))) return false;
+  *startEdge = start;
+  *endEdge = end;
+  return true;
+}
+
+bool PVLayoutRoot::CutRangeBoxes(PVLayoutCursor start, PVLayoutCursor end, const PVSpan& range) {
+  PVNode* container = range.GetContainerNode();
   if (lines_) lines_->ForgetLines(start, end);
   if (start == end) return true;
 
@@ -229,6 +244,62 @@ bool PVLayoutRoot::InsertContent(const PVSpan& inserted, const PVSpan&) {
   if (!countersStale_) countersStale_ = builtBoxesTouchCounters(*list, last, before ? before : list);
   joinRuns(*list);
   return true;
+}
+
+void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
+  if (rangeChange_) {
+    // A change inside a change: followed while it stays inside the range
+    // whose boxes went, and completed when the outer change ends.
+    ++rangeChange_->depth;
+    PVSpan current;
+    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &range, &current)) Discard();
+    return;
+  }
+  PVNode* container = range.GetContainerNode();
+  if (DropFirstScreen() || !HasBoxTree() || !container) return;
+  rangeChange_ = RangeChange{container, range.GetStart(), range.GetEnd(), container->GetLength()};
+  // The boxes stay (and are painted) until the change ends.
+  rangeChange_->followed =
+      CanPatchInsertion(container) && FindRangeEdges(range, &rangeChange_->startEdge, &rangeChange_->endEdge);
+}
+
+bool PVLayoutRoot::EndRangeChange(const PVSpan& changed) {
+  if (rangeChange_ && rangeChange_->depth > 0) {
+    --rangeChange_->depth;
+    PVSpan current;
+    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &changed, &current)) Discard();
+    return true;
+  }
+  return CompleteRangeChange(&changed);
+}
+
+bool PVLayoutRoot::FinishRangeChange() { return CompleteRangeChange(nullptr); }
+
+bool PVLayoutRoot::CompleteRangeChange(const PVSpan* changed) {
+  const std::optional<RangeChange> change = std::exchange(rangeChange_, std::nullopt);
+  PVSpan range;
+  if (!change || !change->followed || !root_ || !ChangedRange(*change, changed, &range)) return false;
+  // Boxes half cut stand for nothing: the caller builds the layout again.
+  if (!CutRangeBoxes(change->startEdge, change->endEdge, PVSpan(change->container, change->start, change->end)))
+    return false;
+  if (!CanPatchInsertion(range.GetContainerNode()) || !InsertContent(range, range)) return false;
+  RedoLines(range);
+  return true;
+}
+
+bool PVLayoutRoot::ChangedRange(const RangeChange& change, const PVSpan* changed, PVSpan* range) const {
+  PVNode* container = change.container;
+  const PVNode* top = container;
+  while (top->GetParent()) top = top->GetParent();
+  if (!document_ || top != document_->GetRoot()) return false;
+  const PVInt64 end = PVInt64(change.end) + PVInt64(container->GetLength()) - PVInt64(change.lengthBefore);
+  if (end < PVInt64(change.start) || end > PVInt64(container->GetLength())) return false;
+  range->Set(change.start, PVUInt32(end), container);
+  if (!changed) return true;
+  const PVNode* node = changed->GetContainerNode();
+  if (node == container) return changed->GetStart() >= change.start && changed->GetEnd() <= end;
+  while (node && node->GetParent() != container) node = node->GetParent();
+  return node && node->GetAnchor() >= change.start && node->GetAnchor() < end;
 }
 
 void PVLayoutRoot::OnNodeChanged(const PVSpan& node) {

@@ -1,0 +1,163 @@
+// Both displays of an editor follow its edits in place, building the boxes
+// of the changed range only: after every edit of a random run (typing,
+// Enter, Backspace, undo and redo, the split's undo holding the displays),
+// their box trees and paints equal those of displays laid out afresh.
+#include "displaytestsupport.h"
+#include "base/commands/pvcommand.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditcommands.h"
+#include "engine/operations/pvophistory.h"
+#include "layout/boxes/pvboxdump.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/root/pvlayoutroot.h"
+#include "layout/tests/layouttestsupport.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvspan.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnode.h"
+#include "style/tests/styletestsupport.h"
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string sheet(const char* name) { return pvFromUtf8(std::string(QN_DATA_DIR) + "/Display/" + name); }
+
+// One display of the document with its surface and window.
+struct View {
+  RecordingDisplay surface;
+  RecordingHost host;
+  PVDocDisplay* display = nullptr;
+
+  // The box tree and every drawing call of a paint of the whole content.
+  std::string Picture() {
+    PVLayoutRoot* root = display->GetLayoutRoot();
+    if (!root || !root->GetRootBox()) return "no layout";
+    host.height = std::min<PVInt32>(display->GetContentHeight() + 20, 30000);
+    surface.calls.clear();
+    display->PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+    std::string picture = pvDumpBoxTree(*root->GetRootBox());
+    for (const std::string& call : surface.calls) picture += call + "\n";
+    return picture;
+  }
+};
+
+struct FollowedEditsFixture : ::testing::Test {
+  RecordedUi ui;
+  PVDocEditor editor;
+  View main, structure;
+  // Displays of the same document that the editor does not tell of its
+  // edits: laid out afresh before each comparison.
+  View freshMain, freshStructure;
+  std::unique_ptr<PVDocDisplay> freshMainOwned, freshStructureOwned;
+
+  FollowedEditsFixture() {
+    editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+    auto mainOwned = std::make_unique<PVDocDisplay>(main.surface, sheet("docbookx.css"));
+    main.display = mainOwned.get();
+    main.display->Attach(&main.host);
+    editor.SetMainDisplay(std::move(mainOwned));
+    auto structureOwned =
+        std::make_unique<PVDocDisplay>(structure.surface, sheet("docbookx_structure.css"), kStructureDisplay);
+    structure.display = structureOwned.get();
+    structure.display->Attach(&structure.host);
+    editor.SetSecondDisplay(std::move(structureOwned));
+    freshMainOwned = std::make_unique<PVDocDisplay>(freshMain.surface, sheet("docbookx.css"));
+    freshStructureOwned =
+        std::make_unique<PVDocDisplay>(freshStructure.surface, sheet("docbookx_structure.css"), kStructureDisplay);
+    freshMain.display = freshMainOwned.get();
+    freshStructure.display = freshStructureOwned.get();
+    freshMain.display->Attach(&freshMain.host);
+    freshStructure.display->Attach(&freshStructure.host);
+  }
+  ~FollowedEditsFixture() override {
+    freshMain.display->Detach();
+    freshStructure.display->Detach();
+    main.display->Detach();
+    structure.display->Detach();
+    editor.ReleaseDisplays();
+  }
+
+  void ExpectLikeFreshLayouts(const std::string& step) {
+    for (auto [followed, fresh] : {std::pair{&main, &freshMain}, std::pair{&structure, &freshStructure}}) {
+      fresh->display->SetEditor(&editor);
+      ASSERT_EQ(followed->Picture(), fresh->Picture()) << "after " << step;
+    }
+  }
+
+  // Positions in text: the offsets of the nodes holding text.
+  std::vector<std::pair<PVNode*, PVUInt32>> TextPlaces() {
+    std::vector<std::pair<PVNode*, PVUInt32>> places;
+    PVNode* root = editor.GetDocument()->GetRoot();
+    for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
+      auto* content = pvNodeCast<PVContentNode>(node);
+      if (!content || !node->CanTakeText()) continue;
+      for (PVUInt32 at = 0; at < node->GetLength(); ++at)
+        if (content->GetText()[at] != 0) places.emplace_back(node, at);
+    }
+    return places;
+  }
+
+  bool Type(PVWChar c) {
+    PVCommand typed(PVCommand::kTypedCharacter, nullptr);
+    typed.SetChar(c);
+    return pvDispatchCommand(editor, typed);
+  }
+  bool Send(PVInt32 id) {
+    PVCommand command(id, nullptr);
+    return pvDispatchCommand(editor, command);
+  }
+};
+
+TEST_F(FollowedEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) {
+  std::mt19937 random(74);
+  ExpectLikeFreshLayouts("the first layout");
+  for (int step = 0; step < 60; ++step) {
+    const std::vector<std::pair<PVNode*, PVUInt32>> places = TextPlaces();
+    ASSERT_FALSE(places.empty());
+    const auto [node, at] = places[random() % places.size()];
+    std::string name;
+    switch (random() % 7) {
+      case 0:
+      case 1:
+        editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+        name = "typing";
+        Type(u'x');
+        Type(u' ');
+        break;
+      case 2:
+        editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+        name = "Enter";
+        Send(pvcmd::kTypingSplit);
+        break;
+      case 3:
+        // At a block's start Backspace joins it to the block before.
+        editor.SetSelection(PVCaretPos(PVSpan(node, 0, 0), &editor, false));
+        name = "Backspace";
+        Type(8);
+        break;
+      case 4:
+        editor.SetSelection(PVCaretPos(PVSpan(node, at, std::min(at + 3, node->GetLength())), &editor, false));
+        name = "typing over a selection";
+        Type(u'y');
+        break;
+      case 5:
+        name = "undo";
+        pvHistoryOf(editor).Undo(1);
+        break;
+      default:
+        name = "redo";
+        pvHistoryOf(editor).Redo(1);
+        break;
+    }
+    ExpectLikeFreshLayouts(name + " (step " + std::to_string(step) + ")");
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
