@@ -52,7 +52,7 @@ PVInt32 sumOf(const std::vector<PVInt32>& widths, PVInt32 first, PVInt32 last) {
   return sum;
 }
 
-bool resizeHtml(PVTableGrid& grid, const PVColumnResize& request, std::vector<PVAttrChange>* out) {
+bool resizeHtml(PVTableGrid& grid, const PVColumnResize& request, std::vector<PVTableAttrChange>* out) {
   const std::vector<PVInt32> widths = resizedWidths(request);
   const PVInt32 total = std::accumulate(widths.begin(), widths.end(), 0);
   if (total <= 0) return false;
@@ -99,7 +99,7 @@ UnitName unitOf(std::u16string_view colwidth) {
   return kUnitNames[0];
 }
 
-bool resizeCals(PVTableGrid& grid, const PVColumnResize& request, std::vector<PVAttrChange>* out) {
+bool resizeCals(PVTableGrid& grid, const PVColumnResize& request, std::vector<PVTableAttrChange>* out) {
   if (request.column >= PVInt32(request.widths.size()) - 1) return true;
   const std::vector<PVInt32> widths = resizedWidths(request);
   if (std::accumulate(widths.begin(), widths.end(), 0) <= 0) return false;
@@ -131,12 +131,12 @@ bool resizeCals(PVTableGrid& grid, const PVColumnResize& request, std::vector<PV
 
 }  // namespace
 
-bool pvResizeColumnChanges(PVTableGrid& grid, const PVColumnResize& request, std::vector<PVAttrChange>* out) {
+bool pvResizeColumnChanges(PVTableGrid& grid, const PVColumnResize& request, std::vector<PVTableAttrChange>* out) {
   if (!grid.IsValid() || request.column < 0 || request.column >= PVInt32(request.widths.size())) return false;
   return grid.GetModel() == kPVModelCals ? resizeCals(grid, request, out) : resizeHtml(grid, request, out);
 }
 
-bool pvRowHeightChanges(PVTableGrid& grid, PVInt32 row, PVInt32 pixels, std::vector<PVAttrChange>* out) {
+bool pvRowHeightChanges(PVTableGrid& grid, PVInt32 row, PVInt32 pixels, std::vector<PVTableAttrChange>* out) {
   if (!grid.IsValid() || grid.GetModel() == kPVModelCals) return false;
   grid.RecomputeLayout();
   if (!grid.GoToRow(row)) return false;

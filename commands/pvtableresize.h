@@ -11,7 +11,7 @@ class PVTableGrid;
 
 // One attribute value an edit gives a table element; no value removes the
 // attribute.
-struct PVAttrChange {
+struct PVTableAttrChange {
   PVNode* element = nullptr;
   std::u16string name;
   std::optional<std::u16string> value;
@@ -35,8 +35,8 @@ struct PVColumnResize {
 // the table width of an HTML table, the colspecs' widths of a CALS table
 // (whose last column is not resized). False when the widths would total 0
 // or less, or the column is not one of the table's.
-bool pvResizeColumnChanges(PVTableGrid& grid, const PVColumnResize& request, std::vector<PVAttrChange>* out);
+bool pvResizeColumnChanges(PVTableGrid& grid, const PVColumnResize& request, std::vector<PVTableAttrChange>* out);
 
 // The cell heights that give an HTML table's row a new height (below 1:
 // the heights are removed). False for a row the table lacks.
-bool pvRowHeightChanges(PVTableGrid& grid, PVInt32 row, PVInt32 pixels, std::vector<PVAttrChange>* out);
+bool pvRowHeightChanges(PVTableGrid& grid, PVInt32 row, PVInt32 pixels, std::vector<PVTableAttrChange>* out);

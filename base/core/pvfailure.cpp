@@ -112,6 +112,11 @@ void pvThrowFailure(Failure* failure) {
   if (failure) throw failure;
 }
 
+void pvThrowDefaultFailure() {
+  pvSetFailure(&gDefaultFailure);
+  throw &gDefaultFailure;
+}
+
 void pvRethrowFailure() {
   if (gCurrentFailure) throw gCurrentFailure;
 }

@@ -50,6 +50,8 @@ extern Failure gOutOfMemoryFailure; // kind 2
 
 // Sets the current failure and raises it; a null failure clears the current one and returns.
 void pvThrowFailure(Failure* failure);
+// Sets and raises the silent abort.
+[[noreturn]] void pvThrowDefaultFailure();
 // Raises the current failure again; returns when there is none.
 void pvRethrowFailure();
 Failure* pvSetFailure(Failure* failure);

@@ -25,7 +25,7 @@ constexpr PVInt32 kFindWithArguments = 20103;
 constexpr PVInt32 kFindPrevious = 20114;
 constexpr PVUInt16 kMsgEmptyMatchAtStart = 3640;
 
-[[noreturn]] void refuse() { pvThrowFailure(&gDefaultFailure); }
+[[noreturn]] void refuse() { pvThrowDefaultFailure(); }
 
 bool isOneOf(PVInt32 id, std::initializer_list<PVInt32> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();

@@ -42,7 +42,7 @@ void PVTableSizeOperation::Exchange() {
   const std::unique_ptr<PVTableGrid> grid = pvMakeTableGrid(editor_->GetDocument(), table_);
   if (!grid) pvThrowFailure(&gDefaultFailure);
   PVTableChangeScope scope(*editor_, table_);
-  for (PVAttrChange& change : changes_) {
+  for (PVTableAttrChange& change : changes_) {
     const PVWChar* now = grid->GetSpecifiedAttr(change.element, change.name.c_str());
     std::optional<std::u16string> previous = now ? std::optional<std::u16string>(now) : std::nullopt;
     grid->WriteAttr(change.element, change.name.c_str(), change.value ? change.value->c_str() : nullptr);

@@ -27,12 +27,12 @@ public:
   void Undo() override;
   void Redo() override;
 
-  const std::vector<PVAttrChange>& GetChanges() const { return changes_; }
+  const std::vector<PVTableAttrChange>& GetChanges() const { return changes_; }
 
 private:
   void Exchange();
 
   PVDocEditor* editor_;  // not owned
   PVNode* table_ = nullptr;
-  std::vector<PVAttrChange> changes_;
+  std::vector<PVTableAttrChange> changes_;
 };
