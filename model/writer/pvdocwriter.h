@@ -65,6 +65,7 @@ protected:
 
 private:
   void WriteNode(PVNode* node);
+  void WriteInsertedRange(PVRevisionMark* insertion);
   bool PassesFilter(const PVNode* node) const;
   // Whether the node stands at the document level that the whole write of an
   // XML document checks.

@@ -9,6 +9,7 @@
 #include "model/writer/pvmarkupoutput.h"
 #include "model/nodes/pvnode.h"
 #include "model/revisions/pvrevisionmark.h"
+#include "model/revisions/pvrevisionmarks.h"
 
 #include <algorithm>
 
@@ -75,8 +76,23 @@ void PVDocWriter::VisitInsertion(PVRevisionMark* mark, PVUInt32 runEnd) {
     return;
   }
   output_->WriteInsertionStart(mark);
-  WalkRange(mark->GetContainer(), mark->GetStart(), mark->GetEnd(), false);
+  WriteInsertedRange(mark);
   output_->WriteInsertionEnd(mark);
+}
+
+// The inserted content with the deletions made in it since, each where it
+// was made: the walk of the run the insertion stands in steps over them.
+void PVDocWriter::WriteInsertedRange(PVRevisionMark* insertion) {
+  PVNode* container = insertion->GetContainer();
+  PVUInt32 pos = insertion->GetStart();
+  for (PVRevisionMark* mark = PVRevisionMarks::Next(insertion); mark && mark->GetStart() < insertion->GetEnd();
+       mark = PVRevisionMarks::Next(mark)) {
+    if (!pvIsDeletionMark(mark)) continue;
+    WalkRange(container, pos, mark->GetStart(), false);
+    pos = mark->GetStart();
+    WriteDeletionMark(mark, -1);
+  }
+  WalkRange(container, pos, insertion->GetEnd(), false);
 }
 
 void PVDocWriter::VisitDeletion(PVRevisionMark* mark) {

@@ -106,12 +106,15 @@ PVInt32 sixteenBitForm(std::string_view bytes) {
 // fragment, without a DOCTYPE of its own) gets the tables of those rules
 // (their compiled file, where they have one, with what the document type
 // gained since), not those of the last DTD read; without them every
-// attribute of the text was refused as undeclared.
+// attribute of the text was refused as undeclared. Rules made from a
+// document's own parse are kept under the document's path, which names no
+// rules file: their tables are all in the document type.
 void loadParserTables(PVRules& rules) {
   PVDocType* doctype = rules.GetDocType();
   if (!doctype || doctype->GetKind() != PVDocType::kCompiled) return;
   const PVWChar* path = rules.GetRulesPath();
-  if (path && *path && pvIsRegularFile(path)) readRulesFile(path);
+  PVRulesFileInfo info;
+  if (path && *path && readRulesFileInfo(path, &info)) readRulesFile(path);
   pvBringParserTablesInStep(static_cast<PVCompiledDocType&>(*doctype));
 }
 
@@ -288,6 +291,13 @@ bool PVDocBuilder::Run(PVDocument* document, ReadFunction read, PVEntityTable* s
   }
 
   InitParser();
+  // Text read for an element of a document already built (pasted markup, the
+  // markup a deletion mark holds) is a fragment on every road, whatever the
+  // road's parser reads whole documents as.
+  if (contextElement_) {
+    gParseOptions.fragment = true;
+    gParseOptions.validating = false;
+  }
   savedEntityManager_ = gParserCallbacks.entity;
   InstallCallbacks(read);
   if (!DocType() || DocType()->GetKind() == PVDocType::kCompiled) pvInstallCompiledElementManager();

@@ -330,7 +330,15 @@ void PVDocBuilder::PrologInstruction(std::u16string_view whole) {
 
 void PVDocBuilder::ApplyRevisionDeletions() {
   // The collector is kept aside: the deleted content is parsed by this
-  // builder, whose runs make collectors of their own.
+  // builder (its names are taken as the document's road takes them), whose
+  // runs make collectors of their own. What the callers read of the
+  // document's parse stays that parse's, not the last held text's.
   std::unique_ptr<PVRevisionMarkCollector> collected = std::move(revisionMarks_);
-  if (collected && collected->PendingDeletions() && document_) collected->ApplyDeletions(*document_, *this);
+  if (!collected || !collected->PendingDeletions() || !document_) return;
+  PVDocument* const document = document_;
+  const std::u16string documentUrl = documentUrl_;
+  collected->ApplyDeletions(*document, *this);
+  document_ = document;
+  documentUrl_ = documentUrl;
+  treeComplete_ = true;
 }

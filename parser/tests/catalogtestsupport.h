@@ -2,6 +2,7 @@
 
 #include "base/memory/pvheap.h"
 #include "base/streams/pvtextfile.h"
+#include "parser/catalogs/pvcatalog.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 
@@ -57,3 +58,25 @@ private:
 };
 }  // namespace catalogtest
 using catalogtest::TempFolder;
+
+// Points the per-user cache at a test's folder and the default catalog at
+// the system's for the life of the object.
+class SgmlRoadSetting {
+public:
+  explicit SgmlRoadSetting(const TempFolder& folder) {
+    if (const char* old = std::getenv("XDG_CACHE_HOME")) saved_ = old, hadCache_ = true;
+    ::setenv("XDG_CACHE_HOME", (folder.path() / "cache").string().c_str(), 1);
+    pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, false);
+  }
+  ~SgmlRoadSetting() {
+    pvDefaultCatalog().Clear();
+    if (hadCache_)
+      ::setenv("XDG_CACHE_HOME", saved_.c_str(), 1);
+    else
+      ::unsetenv("XDG_CACHE_HOME");
+  }
+
+private:
+  std::string saved_;
+  bool hadCache_ = false;
+};

@@ -549,28 +549,6 @@ std::string ReadFixture(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Points the per-user cache and the default catalog at a test's folder for
-// the life of the object.
-class SgmlRoadSetting {
-public:
-  explicit SgmlRoadSetting(const TempFolder& folder) {
-    if (const char* old = std::getenv("XDG_CACHE_HOME")) saved_ = old, hadCache_ = true;
-    ::setenv("XDG_CACHE_HOME", Native(folder, "cache").c_str(), 1);
-    pvDefaultCatalog().LoadFiles({u"/etc/sgml/catalog"}, false);
-  }
-  ~SgmlRoadSetting() {
-    pvDefaultCatalog().Clear();
-    if (hadCache_)
-      ::setenv("XDG_CACHE_HOME", saved_.c_str(), 1);
-    else
-      ::unsetenv("XDG_CACHE_HOME");
-  }
-
-private:
-  std::string saved_;
-  bool hadCache_ = false;
-};
-
 struct SgmlRoadCase {
   const char* fixture;
   const char* dtd;
