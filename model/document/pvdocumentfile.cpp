@@ -56,11 +56,11 @@ bool writeFile(PVDocument& document, const std::string& nativePath, int* error, 
   if (formatter) {
     // The formatter reads the whole markup.
     PVMemStream text;
-    writer.WriteDocument(text, false, false);
+    writer.WriteDocument(text, false, true);
     formatter(std::u16string_view(text.GetText(), text.GetLength()),
               [&file](std::u16string_view piece) { file.WriteArray(piece.data(), piece.size()); });
   } else {
-    writer.WriteDocument(file, false, false);
+    writer.WriteDocument(file, false, true);
   }
   const bool done = file.Commit();
   if (!done && error) *error = file.Error();

@@ -11,6 +11,7 @@
 #include "base/streams/pvfilestream.h"
 #include "base/streams/pvmemstream.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pvdocumentfile.h"
 #include "model/doctype/pvvalidationerrors.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvnode.h"
@@ -107,11 +108,15 @@ TEST_P(RevisionMarksOpened, DeletionMarksAreReadBackAndWrittenAgain) {
   EXPECT_EQ(revtest::describe(cdata), "D@3:bob:'gone'");
 
   EXPECT_EQ(writtenWithMarks(document, false), body + "\n");
+  // Saving keeps the tracked changes in the file, which still validates
+  // against its DTD.
+  const std::filesystem::path saved = folder.path() / "saved.xml";
+  int error = 0;
+  ASSERT_TRUE(pvWriteDocumentFile(document, saved.string(), &error)) << error;
+  EXPECT_EQ(readWholeFile(saved), "<?xml version=\"1.0\"?>\n" + road.doctype + body + "\n");
   if (!road.docbook) return;
-  // The saved file still validates against its DTD.
-  writeWholeFile(folder.path() / "saved.xml", writtenWithMarks(document, true));
-  const std::string check = "xmllint --nonet --noout --valid '" + (folder.path() / "saved.xml").string() + "'";
-  EXPECT_EQ(std::system(check.c_str()), 0) << readWholeFile(folder.path() / "saved.xml");
+  const std::string check = "xmllint --nonet --noout --valid '" + saved.string() + "'";
+  EXPECT_EQ(std::system(check.c_str()), 0) << readWholeFile(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -177,7 +177,8 @@ std::string pvSavedDocumentBytes(PVDocument& document, std::u16string_view oldPa
     const PVRelativeReferences references(document, oldPath, newPath);
     PVDocWriter writer(document);
     if (isBareEntity(document)) writer.SetOptions(PVMarkupOutput::kNoProlog);
-    writer.WriteDocument(text, false, false);
+    // The tracked changes go with the file, to be reviewed when it is next opened.
+    writer.WriteDocument(text, false, true);
   }
   return encodedText(document, document.GetOutputEncoding(), std::u16string_view(text.GetText(), text.GetLength()));
 }
