@@ -141,7 +141,8 @@ constexpr PVVbBuiltin kBuiltins[] = {
 const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key) {
   static const std::unordered_map<std::u16string, const PVVbBuiltin*> byKey = [] {
     std::unordered_map<std::u16string, const PVVbBuiltin*> map;
-    for (const PVVbBuiltin& builtin : kBuiltins) map[pvVbKey(builtin.name)] = &builtin;
+    for (const auto family : {std::span<const PVVbBuiltin>(kBuiltins), pvVbObjectFunctions()})
+      for (const PVVbBuiltin& builtin : family) map[pvVbKey(builtin.name)] = &builtin;
     return map;
   }();
   const auto found = byKey.find(key);
