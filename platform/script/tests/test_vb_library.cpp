@@ -70,6 +70,30 @@ const PVVbScriptCase kLibraryCases[] = {
      u"FF FFFF 10000 FFFF0000 A 0"},
     {u"Print Oct(8) & \" \" & Oct(-1) & \" \" & IsNull(Hex(Null))", u"10 177777 True"},
     {u"Print Hex(\"x\")", u"", 13, 0},
+    // Maths.
+    {u"Print Round(2.5) & Round(3.5) & Round(-2.5) & \" \" & Round(1.2345, 2) & \" \" & Round(2.675, 2) & \" \" & Round(0.125, 2)",
+     u"24-2 1.23 2.68 0.12"},
+    {u"Print TypeName(Round(5)) & TypeName(Round(2.5)) & TypeName(Round(\"2.5\"))", u"IntegerDoubleDouble"},
+    {u"Print Round(1, -1)", u"", 5, 0},
+    {u"Print Fix(-2.5) & \" \" & Int(-2.5) & \" \" & Fix(2.7) & \" \" & Int(2.7) & \" \" & TypeName(Int(-2.5))", u"-2 -3 2 2 Double"},
+    {u"Print TypeName(Int(7)) & TypeName(Fix(CLng(7))) & TypeName(Int(CCur(2.5))) & IsNull(Int(Null))", u"IntegerLongCurrencyTrue"},
+    {u"Print Abs(-3) & Abs(2.5) & TypeName(Abs(-32768)) & Abs(Empty) & IsNull(Abs(Null))", u"32.5Long0True"},
+    {u"Print Abs(\"x\")", u"", 13, 0},
+    {u"Print Sgn(-0.5) & Sgn(0) & Sgn(7) & TypeName(Sgn(7))", u"-101Integer"},
+    {u"Print Sgn(Null)", u"", 94, 0},
+    {u"Print Sqr(16) & \" \" & Exp(0) & \" \" & Log(1) & \" \" & Sin(0) & Cos(0) & Tan(0) & \" \" & Round(Atn(1) * 4, 6)",
+     u"4 1 0 010 3.141593"},
+    {u"Print Sqr(-1)", u"", 5, 0},
+    {u"Print Log(0)", u"", 5, 0},
+    {u"Print Exp(1000)", u"", 6, 0},
+    {u"x = Rnd: Print TypeName(x) & (x >= 0 And x < 1) & (Rnd(0) = x)", u"SingleTrueTrue"},
+    {u"a = Rnd(-1): b = Rnd: c = Rnd(-1): d = Rnd: Print (a = c) & (b = d) & (a <> b)", u"TrueTrueTrue"},
+    {u"Randomize 7: a = Rnd: Randomize 7: Print (a = Rnd)", u"False"},
+    {u"Print RGB(255, 0, 0) & \" \" & RGB(0, 0, 255) & \" \" & RGB(300, 1, 0)", u"255 16711680 511"},
+    {u"Print RGB(-1, 0, 0)", u"", 5, 0},
+    {u"Print ScriptEngine & \" \" & ScriptEngineMajorVersion & \".\" & ScriptEngineMinorVersion & \" \" & "
+     u"TypeName(ScriptEngineBuildVersion)",
+     u"VBScript 5.8 Long"},
 };
 
 constexpr GUID kRunningClass = {0x5D6F0E1A, 0x3C2B, 0x4A9E, {0x9F, 0x10, 0x7B, 0x0C, 0x2D, 0x4E, 0x6A, 0x11}};

@@ -22,6 +22,7 @@ struct PVVbBuiltin {
 // The families of functions, each in a file of its own.
 std::span<const PVVbBuiltin> pvVbObjectFunctions();
 std::span<const PVVbBuiltin> pvVbStringFunctions();
+std::span<const PVVbBuiltin> pvVbMathFunctions();
 
 // The function of the name key (lower case), or null.
 const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key);

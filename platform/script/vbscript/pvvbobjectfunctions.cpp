@@ -40,7 +40,7 @@ PVVbVariant getObject(Args& a) {
 // LoadPicture: there are no picture objects.
 PVVbVariant loadPicture(Args&) { pvVbFail(pvvberr::kCannotCreateObject); }
 
-constexpr PVVbBuiltin kFunctions[] = {
+constexpr PVVbBuiltin kObjectFunctions[] = {
     {u"CreateObject", 1, 2, false, createObject},
     {u"GetObject", 0, 2, false, getObject},
     {u"LoadPicture", 0, 1, false, loadPicture},
@@ -48,4 +48,4 @@ constexpr PVVbBuiltin kFunctions[] = {
 
 }  // namespace
 
-std::span<const PVVbBuiltin> pvVbObjectFunctions() { return kFunctions; }
+std::span<const PVVbBuiltin> pvVbObjectFunctions() { return kObjectFunctions; }

@@ -14,7 +14,7 @@ namespace {
 
 using Args = PVVbFunctionArguments;
 
-bool isNull(const Args& a, std::size_t i) { return i < a.size() && a[i].Type() == VT_NULL; }
+bool isNullAt(const Args& a, std::size_t i) { return i < a.size() && a[i].Type() == VT_NULL; }
 
 // A count or position argument: 94 for Null, 5 below the least allowed.
 LONG countArgument(const Args& a, std::size_t i, LONG least) {
@@ -58,19 +58,19 @@ std::vector<std::u16string> textsOfArray(const Args& a, std::size_t i) {
 }
 
 PVVbVariant len(Args& a) {
-  if (isNull(a, 0)) return PVVbVariant::Null();
+  if (isNullAt(a, 0)) return PVVbVariant::Null();
   return PVVbVariant::Long(static_cast<LONG>(pvVbTextArgument(a, 0).size()));
 }
 
 PVVbVariant left(Args& a) {
   const LONG length = countArgument(a, 1, 0);
-  if (isNull(a, 0)) return PVVbVariant::Null();
+  if (isNullAt(a, 0)) return PVVbVariant::Null();
   return text(std::u16string_view(pvVbTextArgument(a, 0)).substr(0, static_cast<std::size_t>(length)));
 }
 
 PVVbVariant right(Args& a) {
   const auto length = static_cast<std::size_t>(countArgument(a, 1, 0));
-  if (isNull(a, 0)) return PVVbVariant::Null();
+  if (isNullAt(a, 0)) return PVVbVariant::Null();
   const std::u16string s = pvVbTextArgument(a, 0);
   return text(std::u16string_view(s).substr(s.size() - std::min(length, s.size())));
 }
@@ -79,7 +79,7 @@ PVVbVariant mid(Args& a) {
   const auto start = static_cast<std::size_t>(countArgument(a, 1, 1));
   const bool toEnd = pvVbIsMissing(a, 2);
   const auto length = toEnd ? std::u16string::npos : static_cast<std::size_t>(countArgument(a, 2, 0));
-  if (isNull(a, 0)) return PVVbVariant::Null();
+  if (isNullAt(a, 0)) return PVVbVariant::Null();
   const std::u16string s = pvVbTextArgument(a, 0);
   if (start > s.size()) return text(u"");
   return text(std::u16string_view(s).substr(start - 1, length));
@@ -92,7 +92,7 @@ PVVbVariant inStr(Args& a) {
   const std::size_t first = hasStart ? 1 : 0;
   const LONG start = hasStart ? countArgument(a, 0, 1) : 1;
   const bool fold = textCompareArgument(a, first + 2);
-  if (isNull(a, first) || isNull(a, first + 1)) return PVVbVariant::Null();
+  if (isNullAt(a, first) || isNullAt(a, first + 1)) return PVVbVariant::Null();
   const std::u16string haystack = folded(pvVbTextArgument(a, first), fold);
   const std::u16string needle = folded(pvVbTextArgument(a, first + 1), fold);
   if (static_cast<std::size_t>(start) > haystack.size()) return PVVbVariant::Long(0);
@@ -106,7 +106,7 @@ PVVbVariant inStrRev(Args& a) {
   LONG start = pvVbLongArgument(a, 2, -1);
   if (start == 0 || start < -1) pvVbFail(pvvberr::kInvalidProcedureCall);
   const bool fold = textCompareArgument(a, 3);
-  if (isNull(a, 0) || isNull(a, 1)) return PVVbVariant::Null();
+  if (isNullAt(a, 0) || isNullAt(a, 1)) return PVVbVariant::Null();
   const std::u16string haystack = folded(pvVbTextArgument(a, 0), fold);
   const std::u16string needle = folded(pvVbTextArgument(a, 1), fold);
   if (start == -1) start = static_cast<LONG>(haystack.size());
@@ -119,7 +119,7 @@ PVVbVariant inStrRev(Args& a) {
 
 template <bool kUpper>
 PVVbVariant changeCase(Args& a) {
-  if (isNull(a, 0)) return PVVbVariant::Null();
+  if (isNullAt(a, 0)) return PVVbVariant::Null();
   std::u16string s = pvVbTextArgument(a, 0);
   for (char16_t& c : s) c = kUpper ? pvToUpper(c) : pvToLower(c);
   return text(s);
@@ -127,7 +127,7 @@ PVVbVariant changeCase(Args& a) {
 
 template <bool kLeading, bool kTrailing>
 PVVbVariant trim(Args& a) {
-  if (isNull(a, 0)) return PVVbVariant::Null();
+  if (isNullAt(a, 0)) return PVVbVariant::Null();
   const std::u16string s = pvVbTextArgument(a, 0);
   std::size_t begin = 0;
   std::size_t end = s.size();
@@ -206,14 +206,14 @@ PVVbVariant filter(Args& a) {
 
 PVVbVariant strComp(Args& a) {
   const bool fold = textCompareArgument(a, 2);
-  if (isNull(a, 0) || isNull(a, 1)) return PVVbVariant::Null();
+  if (isNullAt(a, 0) || isNullAt(a, 1)) return PVVbVariant::Null();
   const int order = folded(pvVbTextArgument(a, 0), fold).compare(folded(pvVbTextArgument(a, 1), fold));
   return PVVbVariant::Integer(static_cast<SHORT>(order < 0 ? -1 : order > 0 ? 1 : 0));
 }
 
 // String(number, character): the character a text begins with or of a code.
 PVVbVariant repeated(Args& a) {
-  if (isNull(a, 0) || isNull(a, 1)) return PVVbVariant::Null();
+  if (isNullAt(a, 0) || isNullAt(a, 1)) return PVVbVariant::Null();
   const LONG count = countArgument(a, 0, 0);
   char16_t c;
   if (a[1].Type() == VT_BSTR) {
@@ -247,7 +247,7 @@ PVVbVariant asc(Args& a) {
 // Byte is written in 16 bits, any other in 32.
 template <unsigned kBase>
 PVVbVariant digits(Args& a) {
-  if (isNull(a, 0)) return PVVbVariant::Null();
+  if (isNullAt(a, 0)) return PVVbVariant::Null();
   const LONG number = pvVbToLong(a[0].Get());
   const VARTYPE type = a[0].Type();
   const bool narrow = type == VT_I2 || type == VT_UI1 || type == VT_BOOL || type == VT_EMPTY;
@@ -261,7 +261,7 @@ PVVbVariant digits(Args& a) {
   return text(out);
 }
 
-constexpr PVVbBuiltin kFunctions[] = {
+constexpr PVVbBuiltin kStringFunctions[] = {
     {u"Asc", 1, 1, false, asc},
     {u"Filter", 2, 4, false, filter},
     {u"Hex", 1, 1, false, digits<16>},
@@ -288,4 +288,4 @@ constexpr PVVbBuiltin kFunctions[] = {
 
 }  // namespace
 
-std::span<const PVVbBuiltin> pvVbStringFunctions() { return kFunctions; }
+std::span<const PVVbBuiltin> pvVbStringFunctions() { return kStringFunctions; }
