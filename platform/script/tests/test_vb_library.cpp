@@ -94,6 +94,53 @@ const PVVbScriptCase kLibraryCases[] = {
     {u"Print ScriptEngine & \" \" & ScriptEngineMajorVersion & \".\" & ScriptEngineMinorVersion & \" \" & "
      u"TypeName(ScriptEngineBuildVersion)",
      u"VBScript 5.8 Long"},
+    // Dates and times.
+    {u"Print DateAdd(\"m\", 1, #1/31/2024#) & \"|\" & DateAdd(\"yyyy\", 1, #2/29/2024#) & \"|\" & DateAdd(\"q\", -1, #5/31/2024#)",
+     u"2/29/2024|2/28/2025|2/29/2024"},
+    {u"Print DateAdd(\"d\", 1, #12/31/2024#) & \"|\" & DateAdd(\"ww\", 2, #1/1/2024#) & \"|\" & "
+     u"DateAdd(\"h\", 25, #1/1/2024#) & \"|\" & DateAdd(\"n\", -1, #1/1/2024#)",
+     u"1/1/2025|1/15/2024|1/2/2024 1:00:00 AM|12/31/2023 11:59:00 PM"},
+    {u"Print DateAdd(\"x\", 1, Now)", u"", 5, 0},
+    {u"Print DateAdd(\"yyyy\", 9000, #1/1/2024#)", u"", 5, 0},
+    {u"Print DateSerial(2024, 13, 1) & \"|\" & DateSerial(2024, 3, 0) & \"|\" & DateSerial(2024, 0, 1) & \"|\" & "
+     u"DateSerial(24, 1, 1) & \"|\" & DateSerial(99, 1, 1)",
+     u"1/1/2025|2/29/2024|12/1/2023|1/1/2024|1/1/1999"},
+    {u"Print TimeSerial(13, 30, 0) & \"|\" & TimeSerial(0, 90, 0) & \"|\" & TimeSerial(12, 0, -1)",
+     u"1:30:00 PM|1:30:00 AM|11:59:59 AM"},
+    {u"Print DateDiff(\"d\", #1/1/2024#, #3/1/2024#) & \" \" & DateDiff(\"m\", #1/31/2024#, #2/1/2024#) & \" \" & "
+     u"DateDiff(\"yyyy\", #12/31/2023#, #1/1/2024#) & \" \" & DateDiff(\"d\", #3/1/2024#, #1/1/2024#)",
+     u"60 1 1 -60"},
+    {u"Print DateDiff(\"ww\", #1/6/2024#, #1/7/2024#) & DateDiff(\"w\", #1/6/2024#, #1/7/2024#) & "
+     u"DateDiff(\"ww\", #1/1/2024#, #1/31/2024#) & DateDiff(\"ww\", #1/7/2024#, #1/8/2024#, 2)",
+     u"1041"},
+    {u"Print DateDiff(\"h\", #1/1/2024 11:59:00 PM#, #1/2/2024#) & \" \" & DateDiff(\"s\", #1/1/2024#, #1/1/2024 0:01:00#) & "
+     u"\" \" & DateDiff(\"q\", #3/31/2024#, #4/1/2024#)",
+     u"1 60 1"},
+    {u"Print Weekday(#1/7/2024#) & Weekday(#1/7/2024#, 2) & Weekday(#1/6/2024#) & Weekday(#1/8/2024#, 2) & Weekday(#1/7/2024#, 0)",
+     u"17711"},
+    {u"Print Weekday(#1/7/2024#, 8)", u"", 5, 0},
+    {u"Print DatePart(\"y\", #3/1/2024#) & \" \" & DatePart(\"q\", #8/1/2024#) & \" \" & DatePart(\"ww\", #1/7/2024#) & \" \" & "
+     u"DatePart(\"ww\", #12/31/2024#, 2, 2) & \" \" & DatePart(\"ww\", #1/1/2021#, 2, 2) & \" \" & DatePart(\"w\", #1/7/2024#, 2)",
+     u"61 3 2 1 53 7"},
+    {u"d = #2/3/2024 4:05:06 PM#: Print Year(d) & \" \" & Month(d) & \" \" & Day(d) & \" \" & Hour(d) & \" \" & Minute(d) & \" \" & "
+     u"Second(d) & \" \" & TypeName(Year(d))",
+     u"2024 2 3 16 5 6 Integer"},
+    {u"Print Year(\"2/3/2024\") & IsNull(Month(Null))", u"2024True"},
+    {u"Print Year(\"x\")", u"", 13, 0},
+    {u"Print MonthName(2) & MonthName(12, True) & WeekdayName(1) & WeekdayName(2, True) & WeekdayName(1, False, 2)",
+     u"FebruaryDecSundayMonMonday"},
+    {u"Print MonthName(13)", u"", 5, 0},
+    {u"d = #1/7/2024 9:05:03 PM#: Print FormatDateTime(d) & \"|\" & FormatDateTime(d, 1) & \"|\" & FormatDateTime(d, 2) & "
+     u"\"|\" & FormatDateTime(d, 3) & \"|\" & FormatDateTime(d, 4)",
+     u"1/7/2024 9:05:03 PM|Sunday, January 7, 2024|1/7/2024|9:05:03 PM|21:05"},
+    {u"Print FormatDateTime(Now, 5)", u"", 5, 0},
+    {u"Print IsDate(\"1/2/2024\") & IsDate(\"2024-01-02\") & IsDate(\"x\") & IsDate(#1/2/2024#) & IsDate(5) & IsDate(Null)",
+     u"TrueTrueFalseTrueFalseFalse"},
+    {u"Print DateValue(\"1/2/2024 3:00 PM\") & \"|\" & TimeValue(\"1/2/2024 3:00 PM\") & \"|\" & CDate(\"1/2/2024\")",
+     u"1/2/2024|3:00:00 PM|1/2/2024"},
+    {u"Print DateValue(\"x\")", u"", 13, 0},
+    {u"n = Now: Print TypeName(n) & TypeName(Date) & TypeName(Time) & (Date = Int(n) Or Date = Int(n) + 1) & (Time < 1)",
+     u"DateDateDateTrueTrue"},
 };
 
 constexpr GUID kRunningClass = {0x5D6F0E1A, 0x3C2B, 0x4A9E, {0x9F, 0x10, 0x7B, 0x0C, 0x2D, 0x4E, 0x6A, 0x11}};

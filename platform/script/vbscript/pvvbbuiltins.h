@@ -23,6 +23,7 @@ struct PVVbBuiltin {
 std::span<const PVVbBuiltin> pvVbObjectFunctions();
 std::span<const PVVbBuiltin> pvVbStringFunctions();
 std::span<const PVVbBuiltin> pvVbMathFunctions();
+std::span<const PVVbBuiltin> pvVbDateFunctions();
 
 // The function of the name key (lower case), or null.
 const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key);
