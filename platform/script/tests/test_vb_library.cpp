@@ -19,6 +19,14 @@ const PVVbScriptCase kLibraryCases[] = {
     {u"Set o = LoadPicture(\"x.bmp\")", u"", 429, 0},
     {u"On Error Resume Next\nSet o = CreateObject(\"WScript.Shell\")\nPrint Err.Number & \" \" & IsEmpty(o)",
      u"429 True"},
+    // The predeclared constants.
+    {u"Print Len(vbCrLf) & AscW(vbTab) & Len(vbNullChar) & (vbNewLine = Chr(13) & Chr(10)) & vbOKCancel & vbYesNo & vbNo & vbRed & "
+     u"vbBlue & TypeName(vbSunday) & vbTextCompare",
+     u"291True14725516711680Long1"},
+    {u"Print FormatDateTime(#1/7/2024#, vbLongDate) & Weekday(#1/7/2024#, vbMonday) & InStr(1, \"aB\", \"b\", vbTextCompare)",
+     u"Sunday, January 7, 202472"},
+    {u"vbRed = 5", u"", 501, 0},
+    {u"Option Explicit\nPrint vbYes\nPrint notDeclared", u"6", 500, 2},
     // Strings.
     {u"Print Len(\"abc\") & Len(\"\") & Len(123) & Len(Empty)", u"3030"},
     {u"Print IsNull(Len(Null))", u"True"},
@@ -111,12 +119,12 @@ const PVVbScriptCase kLibraryCases[] = {
      u"DateDiff(\"yyyy\", #12/31/2023#, #1/1/2024#) & \" \" & DateDiff(\"d\", #3/1/2024#, #1/1/2024#)",
      u"60 1 1 -60"},
     {u"Print DateDiff(\"ww\", #1/6/2024#, #1/7/2024#) & DateDiff(\"w\", #1/6/2024#, #1/7/2024#) & "
-     u"DateDiff(\"ww\", #1/1/2024#, #1/31/2024#) & DateDiff(\"ww\", #1/7/2024#, #1/8/2024#, 2)",
+     u"DateDiff(\"ww\", #1/1/2024#, #1/31/2024#) & DateDiff(\"ww\", #1/7/2024#, #1/8/2024#, vbMonday)",
      u"1041"},
     {u"Print DateDiff(\"h\", #1/1/2024 11:59:00 PM#, #1/2/2024#) & \" \" & DateDiff(\"s\", #1/1/2024#, #1/1/2024 0:01:00#) & "
      u"\" \" & DateDiff(\"q\", #3/31/2024#, #4/1/2024#)",
      u"1 60 1"},
-    {u"Print Weekday(#1/7/2024#) & Weekday(#1/7/2024#, 2) & Weekday(#1/6/2024#) & Weekday(#1/8/2024#, 2) & Weekday(#1/7/2024#, 0)",
+    {u"Print Weekday(#1/7/2024#) & Weekday(#1/7/2024#, 2) & Weekday(#1/6/2024#) & Weekday(#1/8/2024#, vbMonday) & Weekday(#1/7/2024#, 0)",
      u"17711"},
     {u"Print Weekday(#1/7/2024#, 8)", u"", 5, 0},
     {u"Print DatePart(\"y\", #3/1/2024#) & \" \" & DatePart(\"q\", #8/1/2024#) & \" \" & DatePart(\"ww\", #1/7/2024#) & \" \" & "
@@ -127,7 +135,7 @@ const PVVbScriptCase kLibraryCases[] = {
      u"2024 2 3 16 5 6 Integer"},
     {u"Print Year(\"2/3/2024\") & IsNull(Month(Null))", u"2024True"},
     {u"Print Year(\"x\")", u"", 13, 0},
-    {u"Print MonthName(2) & MonthName(12, True) & WeekdayName(1) & WeekdayName(2, True) & WeekdayName(1, False, 2)",
+    {u"Print MonthName(2) & MonthName(12, True) & WeekdayName(1) & WeekdayName(2, True) & WeekdayName(1, False, vbMonday)",
      u"FebruaryDecSundayMonMonday"},
     {u"Print MonthName(13)", u"", 5, 0},
     {u"d = #1/7/2024 9:05:03 PM#: Print FormatDateTime(d) & \"|\" & FormatDateTime(d, 1) & \"|\" & FormatDateTime(d, 2) & "

@@ -236,7 +236,8 @@ PVVbVariant strReverse(Args& a) {
   return text(s);
 }
 
-// Asc: the code of the first character (its UTF-16 unit); 5 for an empty text.
+// Asc and AscW (ChrW's counterpart): the code of the first character, its
+// UTF-16 unit; 5 for an empty text.
 PVVbVariant asc(Args& a) {
   const std::u16string s = pvVbTextArgument(a, 0);
   if (s.empty()) pvVbFail(pvvberr::kInvalidProcedureCall);
@@ -263,6 +264,7 @@ PVVbVariant digits(Args& a) {
 
 constexpr PVVbBuiltin kStringFunctions[] = {
     {u"Asc", 1, 1, false, asc},
+    {u"AscW", 1, 1, false, asc},
     {u"Filter", 2, 4, false, filter},
     {u"Hex", 1, 1, false, digits<16>},
     {u"InStr", 2, 4, false, inStr},
