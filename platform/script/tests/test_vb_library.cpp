@@ -149,6 +149,15 @@ const PVVbScriptCase kLibraryCases[] = {
     {u"Print DateValue(\"x\")", u"", 13, 0},
     {u"n = Now: Print TypeName(n) & TypeName(Date) & TypeName(Time) & (Date = Int(n) Or Date = Int(n) + 1) & (Time < 1)",
      u"DateDateDateTrueTrue"},
+    // Number formats.
+    {u"Print FormatNumber(1234567.891) & \"|\" & FormatNumber(-0.5, 0) & \"|\" & FormatNumber(0.125, 2) & \"|\" & "
+     u"FormatNumber(0.5, 1, vbFalse) & \"|\" & FormatNumber(-3, 1, , vbTrue) & \"|\" & FormatNumber(1234.5, 0, , , vbFalse)",
+     u"1,234,567.89|-1|0.13|.5|(3.0)|1235"},
+    {u"Print FormatCurrency(1234.5) & \"|\" & FormatCurrency(-2) & \"|\" & FormatCurrency(-2, 0, , vbFalse)",
+     u"$1,234.50|($2.00)|-$2"},
+    {u"Print FormatPercent(0.5) & \"|\" & FormatPercent(0.12345, 1) & \"|\" & FormatNumber(\"12\")", u"50.00%|12.3%|12.00"},
+    {u"Print FormatNumber(\"x\")", u"", 13, 0},
+    {u"Print FormatNumber(1, 2, 5)", u"", 5, 0},
 };
 
 constexpr GUID kRunningClass = {0x5D6F0E1A, 0x3C2B, 0x4A9E, {0x9F, 0x10, 0x7B, 0x0C, 0x2D, 0x4E, 0x6A, 0x11}};

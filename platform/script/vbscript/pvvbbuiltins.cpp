@@ -134,7 +134,8 @@ const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key) {
   static const std::unordered_map<std::u16string, const PVVbBuiltin*> byKey = [] {
     std::unordered_map<std::u16string, const PVVbBuiltin*> map;
     for (const auto family : {std::span<const PVVbBuiltin>(kBuiltins), pvVbObjectFunctions(), pvVbStringFunctions(),
-                              pvVbMathFunctions(), pvVbDateFunctions()})
+                              pvVbMathFunctions(), pvVbDateFunctions(),
+                              pvVbFormatFunctions()})
       for (const PVVbBuiltin& builtin : family) map[pvVbKey(builtin.name)] = &builtin;
     return map;
   }();

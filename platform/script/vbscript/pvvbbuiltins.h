@@ -24,6 +24,7 @@ std::span<const PVVbBuiltin> pvVbObjectFunctions();
 std::span<const PVVbBuiltin> pvVbStringFunctions();
 std::span<const PVVbBuiltin> pvVbMathFunctions();
 std::span<const PVVbBuiltin> pvVbDateFunctions();
+std::span<const PVVbBuiltin> pvVbFormatFunctions();
 
 // The function of the name key (lower case), or null.
 const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key);
