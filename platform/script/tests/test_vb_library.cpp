@@ -182,4 +182,25 @@ TEST_F(VbLibrary, GetObjectFindsTheRunningObjectOfAClass) {
   EXPECT_EQ(application.count, 0u);
 }
 
+TEST_F(VbLibrary, MsgBoxAndInputBoxAskThroughTheUserInterface) {
+  PVHeadlessUserInterface headless(false);
+  pvSetUserInterface(&headless);
+  ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+  EXPECT_NE(Parse(u"Print MsgBox(\"Go?\", vbYesNo + vbQuestion + vbDefaultButton2, \"Macro\")\n"
+                  u"Print MsgBox(\"Done\")\n"
+                  u"Print InputBox(\"Name:\", , \"Ann\")\n"
+                  u"MsgBox \"x\", 6"),
+            S_OK);
+  pvSetUserInterface(nullptr);
+  EXPECT_EQ(pvToUtf8(out_.output), "6|1|Ann");
+  ASSERT_EQ(headless.shown().size(), 3u);
+  EXPECT_EQ(pvToUtf8(headless.shown()[0].caption), "Macro");
+  EXPECT_EQ(pvToUtf8(headless.shown()[0].text), "Go?");
+  EXPECT_EQ(headless.shown()[0].style, 0x124u);
+  EXPECT_EQ(pvToUtf8(headless.shown()[1].caption), "VBScript");
+  EXPECT_EQ(pvToUtf8(headless.shown()[2].text), "Name:");
+  ASSERT_EQ(site_.errors.size(), 1u) << "six is no set of buttons";
+  EXPECT_EQ(ErrorNumber(site_.errors[0]), 5);
+}
+
 }  // namespace

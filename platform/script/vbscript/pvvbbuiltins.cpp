@@ -135,7 +135,7 @@ const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key) {
     std::unordered_map<std::u16string, const PVVbBuiltin*> map;
     for (const auto family : {std::span<const PVVbBuiltin>(kBuiltins), pvVbObjectFunctions(), pvVbStringFunctions(),
                               pvVbMathFunctions(), pvVbDateFunctions(),
-                              pvVbFormatFunctions()})
+                              pvVbFormatFunctions(), pvVbDialogFunctions()})
       for (const PVVbBuiltin& builtin : family) map[pvVbKey(builtin.name)] = &builtin;
     return map;
   }();
