@@ -19,6 +19,8 @@ const PVVbScriptCase kLibraryCases[] = {
     {u"Set o = LoadPicture(\"x.bmp\")", u"", 429, 0},
     {u"On Error Resume Next\nSet o = CreateObject(\"WScript.Shell\")\nPrint Err.Number & \" \" & IsEmpty(o)",
      u"429 True"},
+    // The type tests on the edges the documentation names.
+    {u"Print IsNumeric(\"1e3\") & IsNumeric(\"x\") & TypeName(Nothing) & VarType(Empty)", u"TrueFalseNothing0"},
     // The predeclared constants.
     {u"Print Len(vbCrLf) & AscW(vbTab) & Len(vbNullChar) & (vbNewLine = Chr(13) & Chr(10)) & vbOKCancel & vbYesNo & vbNo & vbRed & "
      u"vbBlue & TypeName(vbSunday) & vbTextCompare",
