@@ -34,6 +34,12 @@ int PVHeadlessUserInterface::ShowMessageBox(std::u16string_view text, std::u16st
   return goOnAnswer(style);
 }
 
+std::optional<std::u16string> PVHeadlessUserInterface::AskText(std::u16string_view prompt, std::u16string_view title,
+                                                              std::u16string_view initial) {
+  record(title, prompt, pvmb::kOkCancel);
+  return std::u16string(initial);
+}
+
 int PVHeadlessUserInterface::ShowNotice(std::u16string_view caption, std::u16string_view text,
                                         const std::vector<std::u16string>&) {
   record(caption, text, 0);

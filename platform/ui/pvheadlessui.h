@@ -7,7 +7,7 @@
 
 // The user interface without windows: every box and notice is recorded and,
 // when echo is on, written to standard error; confirmations answer "go on",
-// choosers answer none, the beep does nothing.
+// prompts their initial text, choosers answer none, the beep does nothing.
 class PVHeadlessUserInterface : public PVUserInterface {
 public:
   struct Shown {
@@ -26,6 +26,8 @@ public:
                std::u16string_view detail) override;
   std::optional<std::u16string> ChooseFile(std::u16string_view title,
                                            std::u16string_view filter) override;
+  std::optional<std::u16string> AskText(std::u16string_view prompt, std::u16string_view title,
+                                        std::u16string_view initial) override;
   void Beep() override {}
   void ShowStatusText(std::u16string_view text) override;
 

@@ -46,6 +46,12 @@ public:
   void Beep() override {
     for (PVUserInterface* ui : snapshot()) ui->Beep();
   }
+  std::optional<std::u16string> AskText(std::u16string_view prompt, std::u16string_view title,
+                                        std::u16string_view initial) override {
+    std::optional<std::u16string> answer;
+    for (PVUserInterface* ui : snapshot()) answer = ui->AskText(prompt, title, initial);
+    return answer;
+  }
   void ShowStatusText(std::u16string_view text) override {
     for (PVUserInterface* ui : snapshot()) ui->ShowStatusText(text);
   }

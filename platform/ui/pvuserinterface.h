@@ -25,6 +25,13 @@ public:
   // A file chosen by the user; none when cancelled.
   virtual std::optional<std::u16string> ChooseFile(std::u16string_view title,
                                                    std::u16string_view filter) = 0;
+  // The line of text the user types at the prompt, starting as the initial
+  // text; none when cancelled. An interface without a prompt answers none.
+  virtual std::optional<std::u16string> AskText(std::u16string_view prompt, std::u16string_view title,
+                                                std::u16string_view initial) {
+    (void)prompt, (void)title, (void)initial;
+    return std::nullopt;
+  }
   virtual void Beep() = 0;
   // Shows the text at once, running no event loop and looking at no
   // document: a parse shows its progress while the tree of the document it

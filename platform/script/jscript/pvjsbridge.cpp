@@ -2,12 +2,10 @@
 
 #include "base/core/pvformat.h"
 #include "platform/com/pvbstr.h"
-#include "platform/com/pvclassobjects.h"
 #include "platform/com/pvenumvariant.h"
-#include "platform/com/pvguid.h"
-#include "platform/com/pvrunningobjects.h"
 #include "platform/com/pvsafearray.h"
 #include "platform/com/pvtypemembers.h"
+#include "platform/script/pvscriptobjects.h"
 #include "platform/text/pvutf.h"
 
 #include <cmath>
@@ -527,23 +525,10 @@ duk_ret_t enumMoveFirst(duk_context* ctx) {
 // the running object table, nothing else.
 bool createObject(duk_context* ctx, bool active) {
   const std::u16string name = FromUtf8(ctx, active ? 1 : 0);
-  CLSID clsid = GUID_NULL;
-  HRESULT hr = CO_E_CLASSSTRING;
-  if (!name.empty() && name.front() == u'{') {
-    if (const std::optional<GUID> guid = pvParseGuid(name)) clsid = *guid, hr = S_OK;
-  } else if (!name.empty()) {
-    hr = CLSIDFromProgID(name.c_str(), &clsid);
-  }
   PVComPtr<IDispatch> object;
-  if (SUCCEEDED(hr) && active) {
-    PVComPtr<IUnknown> running;
-    hr = GetActiveObject(clsid, nullptr, running.Put());
-    if (SUCCEEDED(hr)) hr = running->QueryInterface(IID_IDispatch, object.PutVoid());
-  } else if (SUCCEEDED(hr)) {
-    hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch, object.PutVoid());
-  }
-  if (FAILED(hr) || !object) {
-    PushError(ctx, FAILED(hr) ? hr : E_NOINTERFACE, formatted(kMsgCannotCreate, name));
+  const HRESULT hr = active ? pvScriptGetActiveObject(name, object.Put()) : pvScriptCreateObject(name, object.Put());
+  if (FAILED(hr)) {
+    PushError(ctx, hr, formatted(kMsgCannotCreate, name));
     return false;
   }
   PushDispatch(ctx, object.Get());

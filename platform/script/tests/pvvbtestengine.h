@@ -2,6 +2,9 @@
 
 #include "platform/script/tests/pvscripttestobjects.h"
 
+#include "platform/text/pvutf.h"
+
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,16 @@ public:
   ULONG count = 0;
 };
 
+// One script of a table, run in a fresh engine: what it prints (joined by
+// "|"), or the error it ends with, its number and its 0-based line (-1: not
+// checked).
+struct PVVbScriptCase {
+  const char16_t* script;
+  const char16_t* output;
+  long error = 0;
+  long line = -1;
+};
+
 // A VBScript engine on a recording site, connected, with the Print object
 // as the item "Out" (visible, its members global).
 class PVVbEngineTest : public PVScriptEngineTest {
@@ -87,6 +100,28 @@ protected:
   static long ErrorNumber(const PVRecordingSite::Error& error) {
     const auto code = static_cast<unsigned long>(error.scode);
     return (code & 0xFFFF0000UL) == 0x800A0000UL ? static_cast<long>(code & 0xFFFF) : static_cast<long>(error.scode);
+  }
+
+  void ExpectEveryCase(std::span<const PVVbScriptCase> cases) {
+    for (const PVVbScriptCase& c : cases) {
+      SCOPED_TRACE(pvToUtf8(c.script));
+      StopEngine();
+      StartEngine();
+      ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
+      const HRESULT hr = Parse(c.script);
+      EXPECT_EQ(pvToUtf8(out_.output), pvToUtf8(c.output));
+      if (c.error == 0) {
+        EXPECT_EQ(hr, S_OK);
+        for (const auto& error : site_.errors) ADD_FAILURE() << pvToUtf8(error.description) << " at line " << error.line;
+        continue;
+      }
+      EXPECT_NE(hr, S_OK);
+      ASSERT_EQ(site_.errors.size(), 1u);
+      EXPECT_EQ(ErrorNumber(site_.errors[0]), c.error) << pvToUtf8(site_.errors[0].description);
+      if (c.line >= 0) {
+        EXPECT_EQ(site_.errors[0].line, static_cast<ULONG>(c.line));
+      }
+    }
   }
 
   PVComPtr<IActiveScript> engine_;

@@ -1,11 +1,8 @@
 #include "platform/script/tests/pvvbtestengine.h"
 
-#include "platform/text/pvutf.h"
-
 namespace {
 
-// One script, run in a fresh engine: what it prints (joined by "|"), or the
-// error it ends with, its number and its 0-based line (-1: not checked).
+// The language's conformance cases.
 //
 // Where the language's documentation is silent, the cases below fix the choice:
 // - a comparison of a string with a number compares numerically when one side
@@ -19,14 +16,7 @@ namespace {
 // - Class_Terminate runs when the last reference goes, before the next statement;
 // - an undefined procedure called is Type mismatch (13), an undefined variable
 //   under Option Explicit Variable is undefined (500).
-struct Case {
-  const char16_t* script;
-  const char16_t* output;
-  long error = 0;
-  long line = -1;
-};
-
-const Case kCases[] = {
+const PVVbScriptCase kCases[] = {
     // Empty, Null and the comparisons of mixed types.
     {u"Print Empty = 0", u"True"},
     {u"Print Empty = \"\"", u"True"},
@@ -272,26 +262,6 @@ const Case kCases[] = {
 
 class VbConformance : public PVVbEngineTest {};
 
-TEST_F(VbConformance, EveryCaseOfTheTable) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(pvToUtf8(c.script));
-    StopEngine();
-    StartEngine();
-    ASSERT_EQ(engine_->SetScriptState(SCRIPTSTATE_CONNECTED), S_OK);
-    const HRESULT hr = Parse(c.script);
-    EXPECT_EQ(pvToUtf8(out_.output), pvToUtf8(c.output));
-    if (c.error == 0) {
-      EXPECT_EQ(hr, S_OK);
-      for (const auto& error : site_.errors) ADD_FAILURE() << pvToUtf8(error.description) << " at line " << error.line;
-      continue;
-    }
-    EXPECT_NE(hr, S_OK);
-    ASSERT_EQ(site_.errors.size(), 1u);
-    EXPECT_EQ(ErrorNumber(site_.errors[0]), c.error) << pvToUtf8(site_.errors[0].description);
-    if (c.line >= 0) {
-      EXPECT_EQ(site_.errors[0].line, static_cast<ULONG>(c.line));
-    }
-  }
-}
+TEST_F(VbConformance, EveryCaseOfTheTable) { ExpectEveryCase(kCases); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/script/vbscript/pvvbclassobject.h"
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvbfailure.h"
+#include "platform/script/vbscript/pvvbfunctionarguments.h"
 #include "platform/script/vbscript/pvvbnames.h"
 #include "platform/script/vbscript/pvvbvalues.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Args = std::vector<PVVbVariant>;
+using Args = PVVbFunctionArguments;
 
 template <VARTYPE kType>
 PVVbVariant convert(Args& a) {
@@ -92,16 +93,7 @@ PVVbVariant lowerBound(Args& a) {
   return PVVbVariant::Long(0);
 }
 
-PVVbVariant makeArray(Args& a) {
-  SAFEARRAY* array = pvVbCreateArray({static_cast<LONG>(a.size()) - 1}, false);
-  for (std::size_t i = 0; i < a.size(); ++i)
-    static_cast<VARIANT*>(array->pvData)[i] = PVVbVariant(a[i]).Release();
-  VARIANT v;
-  VariantInit(&v);
-  v.vt = VT_ARRAY | VT_VARIANT;
-  v.parray = array;
-  return PVVbVariant::Adopt(v);
-}
+PVVbVariant makeArray(Args& a) { return pvVbArrayValue(std::move(a)); }
 
 // Chr and ChrW: the character of a code (recorded macros write their
 // special characters so); 5 outside the 16-bit range.
@@ -141,7 +133,10 @@ constexpr PVVbBuiltin kBuiltins[] = {
 const PVVbBuiltin* pvVbFindBuiltin(const std::u16string& key) {
   static const std::unordered_map<std::u16string, const PVVbBuiltin*> byKey = [] {
     std::unordered_map<std::u16string, const PVVbBuiltin*> map;
-    for (const PVVbBuiltin& builtin : kBuiltins) map[pvVbKey(builtin.name)] = &builtin;
+    for (const auto family : {std::span<const PVVbBuiltin>(kBuiltins), pvVbObjectFunctions(), pvVbStringFunctions(),
+                              pvVbMathFunctions(), pvVbDateFunctions(),
+                              pvVbFormatFunctions(), pvVbDialogFunctions()})
+      for (const PVVbBuiltin& builtin : family) map[pvVbKey(builtin.name)] = &builtin;
     return map;
   }();
   const auto found = byKey.find(key);

@@ -30,6 +30,7 @@ constexpr ErrorText kErrors[] = {
     {94, u"Invalid use of Null"},
     {424, u"Object required"},
     {429, u"ActiveX component can't create object"},
+    {432, u"File name or class name not found during Automation operation"},
     {438, u"Object doesn't support this property or method"},
     {450, u"Wrong number of arguments or invalid property assignment"},
     {451, u"Object not a collection"},

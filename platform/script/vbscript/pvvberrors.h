@@ -18,6 +18,7 @@ inline constexpr long kObjectVariableNotSet = 91;
 inline constexpr long kInvalidUseOfNull = 94;
 inline constexpr long kObjectRequired = 424;
 inline constexpr long kCannotCreateObject = 429;
+inline constexpr long kFileOrClassNotFound = 432;
 inline constexpr long kMemberNotSupported = 438;
 inline constexpr long kWrongArguments = 450;
 inline constexpr long kVariableUndefined = 500;

@@ -5,6 +5,7 @@
 #include "platform/script/vbscript/pvvbarguments.h"
 #include "platform/script/vbscript/pvvbarrays.h"
 #include "platform/script/vbscript/pvvbbuiltins.h"
+#include "platform/script/vbscript/pvvbconstants.h"
 #include "platform/script/vbscript/pvvberrobject.h"
 #include "platform/script/vbscript/pvvberrors.h"
 #include "platform/script/vbscript/pvvbnames.h"
@@ -132,7 +133,11 @@ Leaving(Undo) -> Leaving<Undo>;
 
 }  // namespace
 
-PVVbInterpreter::PVVbInterpreter(PVVbHost& host) : host_(host), errObject_(new PVVbErrObject(*this)) {}
+PVVbInterpreter::PVVbInterpreter(PVVbHost& host) : host_(host), errObject_(new PVVbErrObject(*this)) {
+  for (const PVVbConstant& constant : pvVbLanguageConstants())
+    DefineConstant(constant.name, constant.isText ? PVVbVariant::String(constant.text)
+                                                  : PVVbVariant::Long(static_cast<LONG>(constant.number)));
+}
 
 PVVbInterpreter::~PVVbInterpreter() {
   errObject_->Detach();
