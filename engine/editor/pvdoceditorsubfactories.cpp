@@ -14,6 +14,7 @@
 #include "commands/find/pvfindpaneaccess.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
+#include "engine/entities/pventitydeclop.h"
 #include "engine/host/pvengineservices.h"
 #include "engine/tables/pvgotocelloperation.h"
 #include "engine/operations/pvinsertnodeoperation.h"
@@ -64,6 +65,25 @@ PVOperation* PVDocEditor::ShowEntityPane(PVCommand& command, bool& failed) {
                                                                                 : kExternalDataEntityPane);
 }
 
+// Declarations change only where the structure may change; without values
+// the declaration pane of the kind is shown instead.
+PVOperation* PVDocEditor::CreateEntityDeclOperation(PVCommand& command, bool& failed) {
+  const PVInt32 id = command.GetCommandId();
+  if (!IsStructureEditable() || !GetDocument()) {
+    failed = true;
+    return pvHandledOperation();
+  }
+  if (!command.HasValue()) {
+    auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+    if (!services) {
+      failed = true;
+      return pvHandledOperation();
+    }
+    return services->ShowPaneHandled(PVEntityDeclOperation::PaneFor(id));
+  }
+  return pvCheckAlloc(new (std::nothrow) PVEntityDeclOperation(id, this));
+}
+
 PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& failed) {
   const PVInt32 id = command.GetCommandId();
   if (id >= PVNamedPositionOperation::kFirstByNumber && id <= PVNamedPositionOperation::kLastByNumber) {
@@ -75,6 +95,7 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   // Without a name the named-positions pane would be shown.
   if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
   if (id == kExternalEntities || id == kGraphicEntities) return ShowEntityPane(command, failed);
+  if (PVEntityDeclOperation::Handles(id)) return CreateEntityDeclOperation(command, failed);
   if (PVOperation* save = pvCreateSaveCommandOperation(*this, command, failed)) return save;
   if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
   if (PVSelectionMoveOperation::Handles(id))

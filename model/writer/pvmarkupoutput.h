@@ -6,6 +6,7 @@
 #include <string>
 
 class PVDocument;
+class PVEntityTable;
 class PVDocType;
 class PVElement;
 class PVNode;
@@ -119,3 +120,9 @@ std::u16string pvUnescapeXmlText(const PVWChar* text);
 std::size_t pvScanEntityRef(const PVWChar* text);
 // The quote for a literal: the apostrophe when it holds a double quote.
 PVWChar pvQuoteFor(const PVWChar* literal);
+// "PUBLIC" with the public identifier, or "SYSTEM", then the system
+// identifier; an optional empty system identifier is left out (nothing at
+// all without a public one).
+std::u16string pvExternalIdText(const PVWChar* publicId, const PVWChar* systemId, bool systemOptional);
+// The declaration of the table's entity as markup, without a line end.
+std::u16string pvEntityDeclText(const PVEntityTable& table, PVUInt16 id, bool omitComment);
