@@ -15,6 +15,7 @@
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
 #include "engine/entities/pventitydeclop.h"
+#include "engine/entities/pvparamentitydeclop.h"
 #include "engine/host/pvengineservices.h"
 #include "engine/tables/pvgotocelloperation.h"
 #include "engine/operations/pvinsertnodeoperation.h"
@@ -79,8 +80,12 @@ PVOperation* PVDocEditor::CreateEntityDeclOperation(PVCommand& command, bool& fa
       failed = true;
       return pvHandledOperation();
     }
-    return services->ShowPaneHandled(PVEntityDeclOperation::PaneFor(id));
+    constexpr int kParamEntityPane = 13;
+    return services->ShowPaneHandled(PVParamEntityDeclOperation::Handles(id) ? kParamEntityPane
+                                                                            : PVEntityDeclOperation::PaneFor(id));
   }
+  if (PVParamEntityDeclOperation::Handles(id))
+    return pvCheckAlloc(new (std::nothrow) PVParamEntityDeclOperation(id, this));
   return pvCheckAlloc(new (std::nothrow) PVEntityDeclOperation(id, this));
 }
 
@@ -95,7 +100,8 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   // Without a name the named-positions pane would be shown.
   if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
   if (id == kExternalEntities || id == kGraphicEntities) return ShowEntityPane(command, failed);
-  if (PVEntityDeclOperation::Handles(id)) return CreateEntityDeclOperation(command, failed);
+  if (PVEntityDeclOperation::Handles(id) || PVParamEntityDeclOperation::Handles(id))
+    return CreateEntityDeclOperation(command, failed);
   if (PVOperation* save = pvCreateSaveCommandOperation(*this, command, failed)) return save;
   if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
   if (PVSelectionMoveOperation::Handles(id))

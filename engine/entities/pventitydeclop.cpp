@@ -5,14 +5,14 @@
 #include "base/commands/pvscriptcall.h"
 #include "base/commands/pvscriptquote.h"
 #include "base/core/pvfailure.h"
-#include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
 #include "base/memory/pvheap.h"
 #include "base/memory/pvstringlist.h"
+#include "base/memory/pvwcs.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/entities/pvdeclrefusals.h"
 #include "engine/entities/pventitynamecheck.h"
 #include "engine/entities/pvsubsetdeclarations.h"
-#include "base/memory/pvwcs.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pventitytable.h"
@@ -36,25 +36,12 @@ constexpr PVUInt16 kMsgEmptyDataFile = 3455;
 constexpr PVUInt16 kMsgOverridesDocType = 3456;
 constexpr PVUInt16 kMsgFromDocTypeSet = 3459;
 
-constexpr std::size_t kReflowWidth = 60;
-constexpr std::size_t kHangingIndent = 4;
-constexpr std::size_t kMessageLimit = 255;
-
 constexpr PVUInt16 kCDataKindStep = 1;
 constexpr PVUInt16 kSDataKindStep = 2;
 
-[[noreturn]] void refuse() { pvThrowFailure(&gDefaultFailure); }
-
-template <class... A>
-[[noreturn]] void refuseWith(PVUInt16 message, const A&... inserts) {
-  std::u16string text;
-  pvErrorBox(pvFormatMessageString(text, message, inserts...).c_str());
-  refuse();
-}
-
 // Refuses when the author turns the question down.
 void confirmOrRefuse(PVUInt16 question, const PVWChar* title) {
-  if (pvConfirmRefused(pvLoadMessage(question), title, nullptr)) refuse();
+  if (pvConfirmRefused(pvLoadMessage(question), title, nullptr)) pvRefuseDeclaration();
 }
 
 bool fitsOneLiteral(const std::u16string& text) {
@@ -62,19 +49,6 @@ bool fitsOneLiteral(const std::u16string& text) {
 }
 
 std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
-
-// The message text broken to the dialog's width, each line after the first
-// indented by the hanging indent.
-std::u16string hangingReflow(std::u16string_view message) {
-  const std::u16string reflowed(pvReflowText(std::u16string(message.substr(0, kMessageLimit)).c_str(),
-                                             kReflowWidth - kHangingIndent, kMessageLimit));
-  std::u16string out;
-  for (PVWChar c : reflowed) {
-    out += c;
-    if (c == u'\n') out.append(kHangingIndent, u' ');
-  }
-  return out;
-}
 
 // The statement's argument list: each text in double quotes, the later ones
 // as literals of the macro language, separated by a comma and a blank.
@@ -153,7 +127,7 @@ void PVEntityDeclOperation::ExecuteCommand(PVCommand& command) {
   if (PVCommandArgs* args = command.GetArgs()) ReadArguments(*args);
   else {
     dialog_ = static_cast<PVEntityDeclDialog*>(command.GetPointer());
-    if (!dialog_) refuse();
+    if (!dialog_) pvRefuseDeclaration();
     ReadDialog();
   }
   entityId_ = table_->Lookup(name_.c_str());
@@ -165,14 +139,14 @@ void PVEntityDeclOperation::ReadArguments(PVCommandArgs& args) {
   name_ = textOf(args.NextString());
   if (IsDelete()) {
     args.ExpectEnd();
-    if (table_->Lookup(name_.c_str()) == PVEntityTable::kNoId) refuse();
+    if (table_->Lookup(name_.c_str()) == PVEntityTable::kNoId) pvRefuseDeclaration();
     return;
   }
   if (IsData() || IsExternal()) {
     if (IsData()) {
       PVStringList notations;
       if (const PVDocType* doctype = editor_->GetDocument()->GetDocType()) doctype->ExportNotations(notations);
-      if (notations.Count() == 0) refuse();
+      if (notations.Count() == 0) pvRefuseDeclaration();
     }
     publicId_ = textOf(args.NextString());
     systemId_ = textOf(args.NextString());
@@ -201,27 +175,29 @@ void PVEntityDeclOperation::ReadDialog() {
 }
 
 void PVEntityDeclOperation::Validate(bool fromDialog) {
-  if (name_.empty()) refuse();
+  if (name_.empty()) pvRefuseDeclaration();
   // An identifier is written as one literal, which cannot hold both quotes.
-  if (!fitsOneLiteral(publicId_) || !fitsOneLiteral(systemId_)) refuse();
+  if (!fitsOneLiteral(publicId_) || !fitsOneLiteral(systemId_)) pvRefuseDeclaration();
   const bool declared = entityId_ != PVEntityTable::kNoId && !table_->IsUndeclared(entityId_);
   if (IsNew()) return ValidateNew(fromDialog);
   if (IsChange()) {
-    if (!declared) refuseWith(kMsgNotDeclared, name_.c_str());
+    if (!declared) pvRefuseDeclarationWith(kMsgNotDeclared, name_.c_str());
     if (GetCommandId() == kChangeText) text_ = pvNormalizeEntityText(std::move(text_));
     return;
   }
-  if (!declared) refuseWith(kMsgNothingToDelete, name_.c_str());
-  if (table_->GetUseCount(entityId_) > 0) refuseWith(kMsgStillUsed, name_.c_str());
-  if (table_->IsFromLinkedSet(entityId_)) refuseWith(kMsgFromDocTypeSet, name_.c_str());
+  if (!declared) pvRefuseDeclarationWith(kMsgNothingToDelete, name_.c_str());
+  if (table_->GetUseCount(entityId_) > 0) pvRefuseDeclarationWith(kMsgStillUsed, name_.c_str());
+  if (table_->IsFromLinkedSet(entityId_)) pvRefuseDeclarationWith(kMsgFromDocTypeSet, name_.c_str());
 }
 
 void PVEntityDeclOperation::ValidateNew(bool fromDialog) {
   const PVInt32 limit = pvEntityNameRules().nameLength;
-  if (static_cast<PVInt32>(name_.size()) > limit) refuseWith(kMsgNameTooLong, limit);
-  CheckNameWithScanner(fromDialog);
+  if (static_cast<PVInt32>(name_.size()) > limit) pvRefuseDeclarationWith(kMsgNameTooLong, limit);
+  pvRefuseBadEntityName(name_, [this, fromDialog](PVUInt32 column) {
+    if (fromDialog && dialog_) dialog_->SelectNameFrom(column);
+  });
   const bool declared = entityId_ != PVEntityTable::kNoId && !table_->IsUndeclared(entityId_);
-  if (declared && table_->IsLocalEntity(entityId_)) refuseWith(kMsgAlreadyDeclared, name_.c_str());
+  if (declared && table_->IsLocalEntity(entityId_)) pvRefuseDeclarationWith(kMsgAlreadyDeclared, name_.c_str());
   switch (GetCommandId()) {
     case kDeclareData:
       if (systemId_.empty()) confirmOrRefuse(kMsgEmptyDataFile, pvLoadMessage(kMsgDeclareTitle));
@@ -234,14 +210,6 @@ void PVEntityDeclOperation::ValidateNew(bool fromDialog) {
       else text_ = pvNormalizeEntityText(std::move(text_));
   }
   if (declared) confirmOrRefuse(kMsgOverridesDocType, name_.c_str());
-}
-
-void PVEntityDeclOperation::CheckNameWithScanner(bool fromDialog) {
-  const std::optional<PVNameError> error = pvScanEntityName(name_);
-  if (!error) return;
-  pvErrorBox(hangingReflow(error->message).c_str());
-  if (fromDialog && dialog_) dialog_->SelectNameFrom(error->column);
-  refuse();
 }
 
 PVWChar* PVEntityDeclOperation::GetScriptText() {
@@ -270,7 +238,7 @@ void PVEntityDeclOperation::Declare() {
 
 void PVEntityDeclOperation::HideOrUnhide(bool hide) {
   const bool done = hide ? table_->HideEntity(entityId_) : table_->UnhideEntity(entityId_);
-  if (!done) refuse();
+  if (!done) pvRefuseDeclaration();
 }
 
 void PVEntityDeclOperation::RefreshPanes() {

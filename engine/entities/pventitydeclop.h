@@ -69,7 +69,6 @@ private:
   void ReadDialog();
   void Validate(bool fromDialog);
   void ValidateNew(bool fromDialog);
-  void CheckNameWithScanner(bool fromDialog);
   void Declare();
   void HideOrUnhide(bool hide);
   void RefreshPanes();

@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,3 +31,8 @@ void pvSetEntityNameRules(const PVEntityNameRules& rules);
 
 // The scanner's verdict on the name, scanned with the rules' limit.
 std::optional<PVNameError> pvScanEntityName(std::u16string_view name);
+
+// Refuses a new name the scanner rejects: its message, reflowed to 60
+// columns with a hanging indent of 4, is shown and the name field (when
+// given) selected from the error's column.
+void pvRefuseBadEntityName(std::u16string_view name, const std::function<void(PVUInt32 column)>& selectName);

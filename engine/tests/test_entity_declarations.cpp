@@ -9,11 +9,14 @@
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/entities/pventitydeclop.h"
 #include "engine/entities/pventitynamecheck.h"
+#include "engine/entities/pvparamentitydeclop.h"
 #include "engine/entities/pvsubsetdeclarations.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/macros/pvrecordedstatement.h"
 #include "engine/operations/pvophistory.h"
 #include "model/document/pventitytable.h"
+#include "model/document/pvparamentitytable.h"
+#include "model/nodes/pvmarkedsection.h"
 #include "model/writer/pvdocwriter.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
@@ -223,6 +226,112 @@ TEST(EntityDeclarationsWithoutNotations, AGraphicEntityIsRefusedSilently) {
   EXPECT_TRUE(ui.shown().empty());
   EXPECT_EQ(editor.GetDocument()->GetEntityTable().Lookup(u"pic"), PVEntityTable::kNoId);
   pvSetUserInterface(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class FakeParamDialog : public PVParamEntityDialog {
+public:
+  std::u16string GetName() const override { return name; }
+  PVUInt16 GetStatus() const override { return status; }
+  std::u16string GetComment() const override { return comment; }
+  void SelectNameFrom(PVUInt32 column) override { selectedFrom = column; }
+  void Refresh() override { ++refreshes; }
+
+  std::u16string name, comment;
+  PVUInt16 status = PVMarkedSectionNode::kInclude;
+  PVUInt32 selectedFrom = 0xFFFF;
+  int refreshes = 0;
+};
+
+class ParamEntityDeclarations : public testing::Test {
+protected:
+  void SetUp() override {
+    pvSetUserInterface(&ui);
+    edtest::load(editor, "<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (#PCDATA)>]><d/>");
+    // A keyword entity with a replacement text, as an SGML subset declares one.
+    const PVUInt16 draft = Table().AddEntity(u"draft");
+    Table().SetTextEntity(draft, nullptr, u"IGNORE", 0);
+  }
+  void TearDown() override { pvSetUserInterface(nullptr); }
+
+  bool Send(PVInt32 id) {
+    PVCommand command(id, static_cast<PVParamEntityDialog*>(&dialog), nullptr);
+    return pvDispatchCommand(editor, command);
+  }
+  PVParamEntityTable& Table() { return editor.GetDocument()->GetParamEntityTable(); }
+  PVUInt16 Id(const char16_t* name) { return Table().Lookup(name); }
+
+  PVHeadlessUserInterface ui{false};
+  PVDocEditor editor;
+  FakeParamDialog dialog;
+};
+
+TEST_F(ParamEntityDeclarations, DeclaringChangingAndDeletingAreUndoneAndRedone) {
+  dialog.name = u"final";
+  dialog.comment = u"the last round";
+  ASSERT_TRUE(Send(293));
+  ASSERT_NE(Id(u"final"), PVParamEntityTable::kNoId);
+  EXPECT_EQ(Table().GetStatusFlags(Id(u"final")), PVMarkedSectionNode::kInclude);
+  EXPECT_EQ(std::u16string(Table().GetComment(Id(u"final"))), u"the last round");
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Id(u"final"), PVParamEntityTable::kNoId);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_NE(Id(u"final"), PVParamEntityTable::kNoId);
+
+  dialog.name = u"draft";
+  dialog.comment.clear();
+  dialog.status = PVMarkedSectionNode::kInclude;
+  const std::u16string oldText = Table().GetText(Id(u"draft"));
+  ASSERT_TRUE(Send(26));
+  EXPECT_EQ(Table().GetStatusFlags(Id(u"draft")), PVMarkedSectionNode::kInclude);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  ASSERT_TRUE(Table().HasText(Id(u"draft")));
+  EXPECT_EQ(std::u16string(Table().GetText(Id(u"draft"))), oldText);
+
+  const PVUInt16 id = Id(u"draft");
+  ASSERT_TRUE(Send(67));
+  EXPECT_EQ(Id(u"draft"), PVParamEntityTable::kNoId);
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Id(u"draft"), id);
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  pvHistoryOf(editor).DropOldest(PVOpHistory::kAllSteps);
+  EXPECT_FALSE(Table().UnhideEntity(id));
+  EXPECT_GT(dialog.refreshes, 0);
+  EXPECT_TRUE(ui.shown().empty());
+}
+
+TEST_F(ParamEntityDeclarations, RefusalsShowTheirMessage) {
+  const std::u16string atLimit(PVEntityNameRules::kDefaultNameLength, u'p');
+  struct Case {
+    PVInt32 command;
+    std::u16string name;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {293, atLimit, "The name is too long: a parameter entity name may have at most 127 characters."},
+      {293, u"draft", "A parameter entity named \"draft\" is already declared."},
+      {26, u"nowhere", "No parameter entity named \"nowhere\" is declared."},
+      {67, u"nowhere", "No parameter entity named \"nowhere\" is declared."},
+      {293, u"", nullptr},
+  };
+  for (const Case& c : cases) {
+    ui.clear();
+    dialog.name = c.name;
+    EXPECT_FALSE(Send(c.command)) << c.command;
+    if (c.shown) {
+      ASSERT_EQ(ui.shown().size(), 1u) << c.shown;
+      EXPECT_EQ(pvToUtf8(ui.shown()[0].text.c_str()), c.shown);
+    } else {
+      EXPECT_TRUE(ui.shown().empty());
+    }
+  }
+  dialog.name = u"a b";
+  EXPECT_FALSE(Send(293));
+  EXPECT_EQ(dialog.selectedFrom, 1u);
+  EXPECT_EQ(pvHistoryOf(editor).GetCurrent(), nullptr);
 }
 
 }  // namespace
