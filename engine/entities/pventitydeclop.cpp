@@ -16,6 +16,10 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pventitytable.h"
+#include "model/document/pvspan.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pventityrefnode.h"
+#include "model/nodes/pvnodekinds.h"
 #include "model/writer/pvmarkupoutput.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -260,6 +264,7 @@ void PVEntityDeclOperation::Do() {
   }
   EditKeptSubset();
   RefreshPanes();
+  RefreshReferences();
   PVOperation::Do();
 }
 
@@ -276,11 +281,45 @@ void PVEntityDeclOperation::PutSubset(const std::optional<std::u16string>& subse
   if (subset) editor_->GetDocument()->SetInternalSubset(pvCheckAlloc(pvWcsDup(subset->c_str())));
 }
 
+// The references of a redeclared entity in use, shown expanded, give up
+// their content and take the new declaration's.
+void PVEntityDeclOperation::RefreshReferences() {
+  if (editor_->IsSourceMode() || !editor_->GetViewOptions().expandEntities || savedId_ == PVEntityTable::kNoId ||
+      table_->GetUseCount(entityId_) == 0)
+    return;
+  PVViewUpdateScope update(*editor_);
+  PVNode* root = editor_->GetDocument()->GetRoot();
+  for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
+    if (node->GetKind() != kKindEntityRef) continue;
+    auto* reference = static_cast<PVEntityRefNode*>(node);
+    if (reference->GetEntityId() != entityId_) continue;
+    auto content = std::make_unique<PVDocRoot>();
+    PVSpan(reference, 0, reference->GetLength()).MoveTo(content.get());
+    heldBack_.push_back({reference, std::move(content)});
+    editor_->ExpandEntityReference(reference);
+  }
+}
+
+void PVEntityDeclOperation::ExchangeHeld(std::deque<PVHeldContent>& from, std::deque<PVHeldContent>& to) {
+  while (!from.empty()) {
+    PVHeldContent held = std::move(from.back());
+    from.pop_back();
+    auto present = std::make_unique<PVDocRoot>();
+    PVSpan(held.reference, 0, held.reference->GetLength()).MoveTo(present.get());
+    PVSpan(held.reference, 0, 0).InsertRoot(held.content.get());
+    to.push_back({held.reference, std::move(present)});
+  }
+}
+
 void PVEntityDeclOperation::Undo() {
   if (savedId_ != PVEntityTable::kNoId) table_->SwapDeclarations(entityId_, savedId_);
   else HideOrUnhide(IsNew());
   PutSubset(subsetBefore_);
   RefreshPanes();
+  if (!heldBack_.empty()) {
+    PVViewUpdateScope update(*editor_);
+    ExchangeHeld(heldBack_, heldForward_);
+  }
   PVOperation::Undo();
 }
 
@@ -289,6 +328,10 @@ void PVEntityDeclOperation::Redo() {
   else HideOrUnhide(IsDelete());
   PutSubset(subsetAfter_);
   RefreshPanes();
+  if (!heldForward_.empty()) {
+    PVViewUpdateScope update(*editor_);
+    ExchangeHeld(heldForward_, heldBack_);
+  }
   PVOperation::Redo();
 }
 

@@ -3,10 +3,14 @@
 #include "base/commands/pvoperation.h"
 #include "base/core/pvtypes.h"
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
 class PVCommandArgs;
+class PVDocRoot;
+class PVEntityRefNode;
 class PVDocEditor;
 class PVEntityTable;
 
@@ -33,6 +37,12 @@ public:
 // change keeps the previous declaration in a hidden entry of the table, a
 // delete hides the entity, so that both can come back; the history's release
 // of the operation removes for good what can no longer come back.
+// The content an entity reference held before its entity was declared anew.
+struct PVHeldContent {
+  PVEntityRefNode* reference;
+  std::unique_ptr<PVDocRoot> content;
+};
+
 class PVEntityDeclOperation : public PVOperation {
 public:
   static constexpr PVInt32 kChangeData = 18;
@@ -73,6 +83,10 @@ private:
   void HideOrUnhide(bool hide);
   void RefreshPanes();
   void EditKeptSubset();
+  void RefreshReferences();
+  // Each held content goes back into its reference, whose present content
+  // is held on `to` in its place.
+  static void ExchangeHeld(std::deque<PVHeldContent>& from, std::deque<PVHeldContent>& to);
   void PutSubset(const std::optional<std::u16string>& subset);
 
   PVDocEditor* editor_;
@@ -86,6 +100,8 @@ private:
   // The document's internal subset as read, before and after the edit; none
   // when the document keeps no subset text.
   std::optional<std::u16string> subsetBefore_, subsetAfter_;
+  // The references' contents that Undo puts back, and those that Redo does.
+  std::deque<PVHeldContent> heldBack_, heldForward_;
 };
 
 // The text as a declaration can hold it between double quotes: with both

@@ -18,6 +18,9 @@
 #include "model/document/pvparamentitytable.h"
 #include "model/nodes/pvmarkedsection.h"
 #include "model/writer/pvdocwriter.h"
+#include "model/nodes/pvcontentnode.h"
+#include "model/nodes/pvnodekinds.h"
+#include "parser/builders/pvfragmentreader.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -99,6 +102,25 @@ TEST_F(EntityDeclarations, AChangedTextComesBackAtUndoAndTheUsesStayWithTheName)
   ASSERT_TRUE(Send(PVOperation::kRedoCommand));
   EXPECT_EQ(TextOf(u"used"), u"changed");
   EXPECT_EQ(Table().GetUseCount(Id(u"used")), uses);
+}
+
+TEST_F(EntityDeclarations, ARedeclaredEntityRefreshesItsReferencesAndUndoGivesTheOldContentBack) {
+  PVDocEditor::SetEntityTextParser(pvReadEntityText);
+  const std::string before = edtest::written(*editor.GetDocument());
+  ASSERT_TRUE(Send(28, {u"used", u"fresh words", 0}));
+  PVNode* reference = edtest::find(*editor.GetDocument(), u"p")->GetFirstChild();
+  while (reference && reference->GetKind() != kKindEntityRef) reference = reference->GetNext();
+  ASSERT_NE(reference, nullptr);
+  const auto shown = [reference] {
+    return std::u16string(static_cast<PVContentNode*>(reference)->GetText(), reference->GetLength());
+  };
+  EXPECT_EQ(shown(), u"fresh words");
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(edtest::written(*editor.GetDocument()), before);
+  EXPECT_EQ(shown(), u"U");
+  ASSERT_TRUE(Send(PVOperation::kRedoCommand));
+  EXPECT_EQ(shown(), u"fresh words");
+  PVDocEditor::SetEntityTextParser(nullptr);
 }
 
 TEST_F(EntityDeclarations, ADeletedEntityComesBackWithItsIdUntilTheHistoryLetsGo) {
