@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "engine/entities/pventitydeclop.h"
 #include "panes/pvpane.h"
 #include "panes/pvpanefaces.h"
 
@@ -11,7 +12,6 @@
 class PVDocEditor;
 class PVDocument;
 class PVEntityTable;
-struct PVEntityDeclState;
 
 // The values of the declaration pane's fields: name 301, system identifier
 // 303, public identifier 304, notation 701 with the items of its combo box.
@@ -39,11 +39,15 @@ public:
   virtual void Redraw() = 0;
   // The face's controls are copied into the pane's fields.
   virtual void StoreFields() {}
+  // The name field's selection runs from the column to its end.
+  virtual void SelectNameFrom(PVUInt32) {}
 };
 
 // The entity declaration pane: the declarations of one kind in the active
 // document's entity table, created (401), changed (402) and deleted (403)
-// there; the derived panes give the kind, the values and their checks.
+// there through the document editor's declaration commands, the pane being
+// the dialog they read their values from; the derived panes give the kind
+// and the values.
 // The command ids under which a pane's edits are kept in the document's
 // history, which names them by these ids (in its lists and in recorded
 // macros): declaring, changing and deleting a declaration.
@@ -51,7 +55,7 @@ struct PVEntityEditCommands {
   PVInt32 declare = 0, change = 0, remove = 0;
 };
 
-class PVEntityDeclPane : public PVPane {
+class PVEntityDeclPane : public PVPane, public PVEntityDeclDialog {
 public:
   static constexpr int kCmdDeclare = 401;
   static constexpr int kCmdChange = 402;
@@ -76,6 +80,12 @@ public:
   void SelectRow(int row);
   bool IsCommandEnabled(int command) const;
 
+  // The dialog the declaration commands read.
+  std::u16string GetName() const override { return fields_.name; }
+  PVUInt16 GetType() const override { return GetDeclarationType(); }
+  std::u16string GetText() const override { return {}; }
+  void SelectNameFrom(PVUInt32 column) override;
+
   // Each false when nothing was stored.
   bool Declare();
   bool Change();
@@ -88,12 +98,11 @@ protected:
   // The operations the derived pane supplies, in the order of its slots.
   virtual void ShowEntity(PVUInt16 id) = 0;  // kNoId: no entity
   virtual bool AddRow(std::vector<PVEntityRow>& rows, const PVEntityTable& table, PVUInt16 id) = 0;
-  virtual bool CheckBeforeStoring() = 0;
   // 1 an external text entity, 4 an external data entity.
   virtual PVUInt16 GetDeclarationType() const = 0;
-  virtual std::u16string GetPublicId() const { return fields_.publicId; }
-  virtual std::u16string GetSystemId() const { return fields_.systemId; }
-  virtual std::u16string GetNotation() const { return {}; }
+  std::u16string GetPublicId() const override { return fields_.publicId; }
+  std::u16string GetSystemId() const override { return fields_.systemId; }
+  std::u16string GetNotation() const override { return {}; }
   virtual unsigned long GetHelpTopic() const = 0;
   virtual void UpdateEnabling();
   virtual void Browse() {}
@@ -101,9 +110,6 @@ protected:
   // The active document editor and its document; null when none.
   static PVDocEditor* ActiveEditor();
   static PVDocument* ActiveDocument();
-  // Asks before storing a declaration without a system identifier; true
-  // when the author agrees or no interface is shown.
-  bool ConfirmEmptySystemId(PVUInt16 textMessage) const;
   void Redraw();
 
   PVEntityFields fields_;
@@ -113,12 +119,9 @@ private:
   // The rows of the active document's declarations of this pane's kind.
   std::vector<PVEntityRow> ListRows();
   void FillRows();
-  // The name is a name and no value needs both quote characters.
-  bool ValuesAreStorable() const;
-  void Store(PVEntityTable& table, PVUInt16 id) const;
-  // Records the edit of the named declaration (from `before` to what the
-  // table holds now) as an undoable step and lists the rows again.
-  void AfterEdit(PVInt32 command, const std::u16string& name, const PVEntityDeclState& before, PVUInt16 selectId);
+  // Sends the declaration command with the pane as its dialog; when it is
+  // done, lists the rows again with the named entity's selected.
+  bool SendEdit(PVInt32 command);
 
   PVEntityEditCommands commands_;
   PVEntityPaneFace* face_ = nullptr;

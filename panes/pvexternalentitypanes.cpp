@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr PVUInt16 kMsgEmptyTextSystemId = 3499;
-constexpr PVUInt16 kMsgEmptyDataSystemId = 3480;
 constexpr PVUInt16 kMsgUndeclaredNotation = 3482;
 constexpr int kEntityFileChooser = 52;
 
@@ -86,7 +84,6 @@ bool PVExtTextEntityPane::AddRow(std::vector<PVEntityRow>& rows, const PVEntityT
   return true;
 }
 
-bool PVExtTextEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMsgEmptyTextSystemId); }
 
 void PVExtTextEntityPane::Browse() {
   auto* chooser = dynamic_cast<PVDynFileChooser*>(gPaneTable.GetPane(kEntityFileChooser));
@@ -146,7 +143,6 @@ bool PVExtDataEntityPane::AddRow(std::vector<PVEntityRow>& rows, const PVEntityT
   return true;
 }
 
-bool PVExtDataEntityPane::CheckBeforeStoring() { return ConfirmEmptySystemId(kMsgEmptyDataSystemId); }
 
 void PVExtDataEntityPane::Browse() {
   // The image chooser filters by image_exts and starts in image_path.

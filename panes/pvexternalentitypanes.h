@@ -14,7 +14,6 @@ public:
 protected:
   void ShowEntity(PVUInt16 id) override;
   bool AddRow(std::vector<PVEntityRow>& rows, const PVEntityTable& table, PVUInt16 id) override;
-  bool CheckBeforeStoring() override;
   PVUInt16 GetDeclarationType() const override { return 1; }
   unsigned long GetHelpTopic() const override { return 128; }
   void Browse() override;
@@ -30,7 +29,6 @@ public:
 protected:
   void ShowEntity(PVUInt16 id) override;
   bool AddRow(std::vector<PVEntityRow>& rows, const PVEntityTable& table, PVUInt16 id) override;
-  bool CheckBeforeStoring() override;
   PVUInt16 GetDeclarationType() const override { return 4; }
   std::u16string GetNotation() const override { return fields_.notation; }
   unsigned long GetHelpTopic() const override { return 129; }

@@ -302,6 +302,7 @@ public:
   PVOperation* CreateSelectionOperation(PVCommand& command, bool& failed);
   // 20601 and 20602 without a value: the external text or data entity pane.
   PVOperation* ShowEntityPane(PVCommand& command, bool& failed);
+  PVOperation* CreateEntityDeclOperation(PVCommand& command, bool& failed);
   PVOperation* ShowFindPane(PVDocCommandProvider& provider);
   PVOperation* CreateFindCommandOperation(PVCommand& command, PVFindPaneAccess* pane);
   PVOperation* CreateTextOperation(PVCommand& command, bool structureEditable, bool readOnly, bool& failed);

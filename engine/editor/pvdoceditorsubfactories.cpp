@@ -11,6 +11,8 @@
 #include "engine/operations/pvdeleterangeoperation.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
+#include "engine/entities/pventitydeclop.h"
+#include "engine/entities/pvparamentitydeclop.h"
 #include "engine/host/pvengineservices.h"
 #include "engine/tables/pvgotocelloperation.h"
 #include "engine/operations/pvnamedpositionoperation.h"
@@ -62,6 +64,29 @@ PVOperation* PVDocEditor::ShowEntityPane(PVCommand& command, bool& failed) {
                                                                                 : kExternalDataEntityPane);
 }
 
+// Declarations change only where the structure may change; without values
+// the declaration pane of the kind is shown instead.
+PVOperation* PVDocEditor::CreateEntityDeclOperation(PVCommand& command, bool& failed) {
+  const PVInt32 id = command.GetCommandId();
+  if (!IsStructureEditable() || !GetDocument()) {
+    failed = true;
+    return pvHandledOperation();
+  }
+  if (!command.HasValue()) {
+    auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+    if (!services) {
+      failed = true;
+      return pvHandledOperation();
+    }
+    constexpr int kParamEntityPane = 13;
+    return services->ShowPaneHandled(PVParamEntityDeclOperation::Handles(id) ? kParamEntityPane
+                                                                            : PVEntityDeclOperation::PaneFor(id));
+  }
+  if (PVParamEntityDeclOperation::Handles(id))
+    return pvCheckAlloc(new (std::nothrow) PVParamEntityDeclOperation(id, this));
+  return pvCheckAlloc(new (std::nothrow) PVEntityDeclOperation(id, this));
+}
+
 PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& failed) {
   const PVInt32 id = command.GetCommandId();
   if (id >= PVNamedPositionOperation::kFirstByNumber && id <= PVNamedPositionOperation::kLastByNumber) {
@@ -73,6 +98,8 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   // Without a name the named-positions pane would be shown.
   if (isNamedPositionCommand(id) || id == kNamedPositionsList || id == kHandledSelection) return pvHandledOperation();
   if (id == kExternalEntities || id == kGraphicEntities) return ShowEntityPane(command, failed);
+  if (PVEntityDeclOperation::Handles(id) || PVParamEntityDeclOperation::Handles(id))
+    return CreateEntityDeclOperation(command, failed);
   if (PVOperation* save = pvCreateSaveCommandOperation(*this, command, failed)) return save;
   if (PVArrowMoveOperation::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVArrowMoveOperation(id, this));
   if (PVSelectionMoveOperation::Handles(id)) {

@@ -208,7 +208,8 @@ void PVEntityTable::DeclareExternalData(PVUInt16 id, PVUInt16 kind, const PVWCha
   SetSource(id, kSourceTable, 0xFFFF);
 }
 
-void PVEntityTable::SwapEntities(PVUInt16 a, PVUInt16 b) {
+void PVEntityTable::SwapDeclarations(PVUInt16 a, PVUInt16 b) {
+  const PVUInt32 usesA = Uses(a), usesB = Uses(b);
   PVUInt8 entry[kEntryBytes];
   PVUInt8 idData[kIdBytes];
   std::memcpy(entry, EntryData(a), kEntryBytes);
@@ -217,16 +218,19 @@ void PVEntityTable::SwapEntities(PVUInt16 a, PVUInt16 b) {
   std::memcpy(idData, IdData(a), kIdBytes);
   std::memcpy(IdData(a), IdData(b), kIdBytes);
   std::memcpy(IdData(b), idData, kIdBytes);
+  SetUses(a, usesA);
+  SetUses(b, usesB);
 }
 
-PVUInt16 PVEntityTable::DetachDeclaration(PVUInt16 id) {
-  const PVUInt16 detached = Add(u"");
-  if (detached == kNoId) return kNoId;
-  Hide(detached);
-  std::memcpy(EntryData(detached), EntryData(id), kEntryBytes);
-  std::memcpy(IdData(detached), IdData(id), kIdBytes);
+PVUInt16 PVEntityTable::SaveDeclaration(PVUInt16 id) {
+  const PVUInt16 saved = Add(u"");
+  if (saved == kNoId) return kNoId;
+  Hide(saved);
+  std::memcpy(EntryData(saved), EntryData(id), kEntryBytes);
+  std::memcpy(IdData(saved), IdData(id), kIdBytes);
+  SetUses(saved, 0);
   ResetDeclaration(id);
-  return detached;
+  return saved;
 }
 
 void PVEntityTable::SetDefaultEntity(const PVWChar* name, const PVWChar* defaultText) {

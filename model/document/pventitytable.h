@@ -106,10 +106,12 @@ public:
                            const PVWChar* systemId, const PVWChar* publicId,
                            const PVWChar* notation);
 
-  // Exchanges the entry data and the id data of two ids.
-  void SwapEntities(PVUInt16 a, PVUInt16 b);
-  // Moves the declaration of id to a new hidden name "" and resets id's.
-  PVUInt16 DetachDeclaration(PVUInt16 id);
+  // Exchanges the declarations (entry data but the use counts, and id data)
+  // of two ids: references count on the name, not on its declaration.
+  void SwapDeclarations(PVUInt16 a, PVUInt16 b);
+  // Moves the declaration of id to a new hidden name "" and resets id's; the
+  // hidden id, or 0xFFFF when none could be had.
+  PVUInt16 SaveDeclaration(PVUInt16 id);
 
   // Copies one entity of another table; `added` tells whether the name was
   // added here. Returns the id here, or 0xFFFF.

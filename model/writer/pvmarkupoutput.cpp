@@ -379,26 +379,10 @@ void PVMarkupOutput::WritePrologItems() {
 
 bool PVMarkupOutput::WriteExternalIdText(const PVWChar* publicId, const PVWChar* systemId,
                                          bool systemOptional, const PVWChar* separator) {
-  const bool withSystem = !systemOptional || (systemId && *systemId);
-  const PVWChar* system = systemId ? systemId : u"";
-  bool written = false;
-  if (publicId && *publicId) {
-    const PVWChar q = pvQuoteFor(publicId);
-    WriteString(pvSprintf(u"PUBLIC %c%s%c", q, publicId, q));
-    written = true;
-  } else if (withSystem) {
-    WriteString(u"SYSTEM");
-    written = true;
-  }
-  if (withSystem) {
-    const PVWChar q = pvQuoteFor(system);
-    if (publicId && *publicId)
-      Write(separator);
-    else
-      WriteString(u" ");
-    WriteString(pvSprintf(u"%c%s%c", q, system, q));
-  }
-  return written;
+  // Written by lines: the separator may hold the line ends the author wrote.
+  const std::u16string text = pvExternalIdText(publicId, systemId, systemOptional, separator);
+  Write(text.c_str());
+  return !text.empty();
 }
 
 void PVMarkupOutput::WriteExternalId(const PVWChar* publicId, const PVWChar* systemId,
@@ -527,38 +511,59 @@ void PVMarkupOutput::WriteDocTypeXml() {
 }
 
 void PVMarkupOutput::WriteEntityDecl(PVUInt16 id, bool omitComment) {
-  const PVEntityTable& table = document_->GetEntityTable();
-  WriteString(u"<!ENTITY ");
-  WriteString(table.NameOf(id));
+  Write(pvEntityDeclText(document_->GetEntityTable(), id, omitComment).c_str());
+  WriteNewline();
+}
+
+// ---- Markup held in strings ---------------------------------------------------------------
+
+std::u16string pvExternalIdText(const PVWChar* publicId, const PVWChar* systemId, bool systemOptional,
+                                const PVWChar* separator) {
+  const bool withSystem = !systemOptional || (systemId && *systemId);
+  std::u16string out;
+  if (publicId && *publicId) {
+    const PVWChar q = pvQuoteFor(publicId);
+    out = pvSprintf(u"PUBLIC %c%s%c", q, publicId, q);
+  } else if (withSystem) {
+    out = u"SYSTEM";
+  }
+  if (withSystem) {
+    const PVWChar* system = systemId ? systemId : u"";
+    const PVWChar q = pvQuoteFor(system);
+    out += publicId && *publicId ? separator : u" ";
+    out += pvSprintf(u"%c%s%c", q, system, q);
+  }
+  return out;
+}
+
+std::u16string pvEntityDeclText(const PVEntityTable& table, PVUInt16 id, bool omitComment) {
+  std::u16string out = u"<!ENTITY ";
+  out += table.NameOf(id);
   const PVUInt16 kind = table.GetKind(id);
   if (table.IsInternalEntity(id)) {
     static constexpr const PVWChar* kKeyword[] = {u"", u" CDATA", u" SDATA", u" PI"};
     const PVWChar* text = table.GetText(id);
     const PVWChar q = pvQuoteFor(text);
-    std::u16string literal(kKeyword[kind - PVEntityTable::kInternalText]);
-    literal.push_back(u' ');
-    literal.push_back(q);
-    literal.append(text ? text : u"").push_back(q);
-    Write(literal.c_str());
+    out += kKeyword[kind - PVEntityTable::kInternalText];
+    out.push_back(u' ');
+    out.push_back(q);
+    out.append(text ? text : u"").push_back(q);
   } else {
-    WriteString(u" ");
-    WriteExternalIdText(table.GetPublicId(id), table.GetSystemId(id), false);
+    out += u" " + pvExternalIdText(table.GetPublicId(id), table.GetSystemId(id), false);
     const PVWChar* notation = table.GetNotationName(id);
     switch (kind) {
-      case PVEntityTable::kNData: WriteString(pvSprintf(u" NDATA %s", notation)); break;
-      case PVEntityTable::kExternalCData: WriteString(pvSprintf(u" CDATA %s", notation)); break;
-      case PVEntityTable::kExternalSData: WriteString(pvSprintf(u" SDATA %s", notation)); break;
-      case PVEntityTable::kSubdoc: WriteString(u" SUBDOC"); break;
+      case PVEntityTable::kNData: out += pvSprintf(u" NDATA %s", notation); break;
+      case PVEntityTable::kExternalCData: out += pvSprintf(u" CDATA %s", notation); break;
+      case PVEntityTable::kExternalSData: out += pvSprintf(u" SDATA %s", notation); break;
+      case PVEntityTable::kSubdoc: out += u" SUBDOC"; break;
       default: break;
     }
   }
   const PVWChar* comment = table.GetComment(id);
-  if (!omitComment && comment && *comment) WriteString(pvSprintf(u" --%s--", comment));
-  WriteString(u">");
-  WriteNewline();
+  if (!omitComment && comment && *comment) out += pvSprintf(u" --%s--", comment);
+  return out + u">";
 }
 
-// ---- Markup held in strings ---------------------------------------------------------------
 
 PVWChar pvQuoteFor(const PVWChar* literal) {
   return literal && std::u16string_view(literal).find(u'"') != std::u16string_view::npos ? u'\''

@@ -6,6 +6,7 @@
 #include <string>
 
 class PVDocument;
+class PVEntityTable;
 class PVDocType;
 class PVElement;
 class PVNode;
@@ -121,3 +122,11 @@ std::u16string pvUnescapeXmlText(const PVWChar* text);
 std::size_t pvScanEntityRef(const PVWChar* text);
 // The quote for a literal: the apostrophe when it holds a double quote.
 PVWChar pvQuoteFor(const PVWChar* literal);
+// "PUBLIC" with the public identifier, or "SYSTEM", then the system
+// identifier; an optional empty system identifier is left out (nothing at
+// all without a public one).
+// `separator` parts a public identifier from the system identifier.
+std::u16string pvExternalIdText(const PVWChar* publicId, const PVWChar* systemId, bool systemOptional,
+                                const PVWChar* separator = u" ");
+// The declaration of the table's entity as markup, without a line end.
+std::u16string pvEntityDeclText(const PVEntityTable& table, PVUInt16 id, bool omitComment);

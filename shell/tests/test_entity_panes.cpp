@@ -30,6 +30,10 @@ public:
     PVHeadlessUserInterface::ShowMessageBox(text, caption, style);
     return (style & pvmb::kButtonMask) == pvmb::kYesNo ? answer : pvid::kOk;
   }
+  bool Confirm(std::u16string_view question, std::u16string_view caption, std::u16string_view detail) override {
+    PVHeadlessUserInterface::Confirm(question, caption, detail);
+    return answer == pvid::kYes;
+  }
   std::optional<std::u16string> ChooseFile(std::u16string_view, std::u16string_view) override { return chosen; }
   int answer = pvid::kYes;
   std::optional<std::u16string> chosen;
@@ -192,7 +196,7 @@ TEST_F(EntityPanesTest, AnEmptySystemIdentifierIsStoredOnlyWhenTheAuthorAgrees) 
   EXPECT_FALSE(pane.Declare());
   ASSERT_EQ(ui.shown().size(), 1u);
   EXPECT_EQ(ui.shown()[0].caption, pvLoadMessage(3454));
-  EXPECT_EQ(ui.shown()[0].text, pvLoadMessage(3480));
+  EXPECT_EQ(ui.shown()[0].text, pvLoadMessage(3455));
   EXPECT_EQ(Markup().find("banner"), std::string::npos);
   ui.answer = pvid::kYes;
   EXPECT_TRUE(pane.Declare());

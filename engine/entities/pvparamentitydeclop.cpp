@@ -1,0 +1,142 @@
+#include "engine/entities/pvparamentitydeclop.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/entities/pvdeclrefusals.h"
+#include "engine/entities/pventitynamecheck.h"
+#include "model/document/pvdocument.h"
+#include "model/document/pvparamentitytable.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvmarkedsection.h"
+#include "model/nodes/pvnodekinds.h"
+
+namespace {
+
+constexpr PVUInt16 kMsgNameTooLong = 3484;
+constexpr PVUInt16 kMsgAlreadyDeclared = 3485;
+constexpr PVUInt16 kMsgNotDeclared = 3488;
+constexpr PVUInt16 kMsgStillUsed = 3489;
+
+std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
+
+const PVWChar* orNull(const std::u16string& text) { return text.empty() ? nullptr : text.c_str(); }
+
+}  // namespace
+
+PVParamEntityDeclOperation::PVParamEntityDeclOperation(PVInt32 commandId, PVDocEditor* editor)
+    : PVOperation(commandId, editor), editor_(editor),
+      table_(&editor->GetDocument()->GetParamEntityTable()), entityId_(PVParamEntityTable::kNoId) {
+  changesDocument = true;
+  keptInHistory = true;
+}
+
+void PVParamEntityDeclOperation::ExecuteCommand(PVCommand& command) {
+  dialog_ = static_cast<PVParamEntityDialog*>(command.GetPointer());
+  if (!dialog_) pvRefuseDeclaration();
+  name_ = dialog_->GetName();
+  newStatus_ = dialog_->GetStatus();
+  newComment_ = dialog_->GetComment();
+  entityId_ = table_->Lookup(name_.c_str());
+  Validate();
+  if (GetCommandId() != kChange) return;
+  oldStatus_ = table_->GetStatusFlags(entityId_);
+  oldComment_ = textOf(table_->GetComment(entityId_));
+  hadText_ = table_->HasText(entityId_);
+  oldText_ = textOf(table_->GetText(entityId_));
+}
+
+void PVParamEntityDeclOperation::Validate() {
+  if (name_.empty()) pvRefuseDeclaration();
+  const bool declared = entityId_ != PVParamEntityTable::kNoId;
+  switch (GetCommandId()) {
+    case kChange:
+      if (!declared) pvRefuseDeclarationWith(kMsgNotDeclared, name_.c_str());
+      return;
+    case kDelete:
+      if (!declared) pvRefuseDeclarationWith(kMsgNotDeclared, name_.c_str());
+      if (table_->GetUseCount(entityId_) > 0) pvRefuseDeclarationWith(kMsgStillUsed, name_.c_str());
+      return;
+    default: {
+      const PVInt32 limit = pvEntityNameRules().nameLength;
+      if (static_cast<PVInt32>(name_.size()) >= limit) pvRefuseDeclarationWith(kMsgNameTooLong, limit - 1);
+      pvRefuseBadEntityName(name_, [this](PVUInt32 column) { dialog_->SelectNameFrom(column); });
+      if (table_->IsDeclared(name_.c_str())) pvRefuseDeclarationWith(kMsgAlreadyDeclared, name_.c_str());
+    }
+  }
+}
+
+void PVParamEntityDeclOperation::Add() {
+  entityId_ = table_->AddEntity(name_.c_str());
+  if (entityId_ == PVParamEntityTable::kNoId) pvThrowOutOfMemory();
+  table_->SetEntity(entityId_, orNull(newComment_), newStatus_);
+}
+
+void PVParamEntityDeclOperation::PutNew() {
+  table_->SetEntity(entityId_, orNull(newComment_), newStatus_);
+  RecomputeMarkedSections();
+  PVDocument* document = editor_->GetDocument();
+  wasValidated_ = document->IsValidated();
+  document->SetValidated(false);
+}
+
+void PVParamEntityDeclOperation::PutOld() {
+  if (hadText_) table_->SetTextEntity(entityId_, orNull(oldComment_), oldText_.c_str(), oldStatus_);
+  else table_->SetEntity(entityId_, orNull(oldComment_), oldStatus_);
+  RecomputeMarkedSections();
+  editor_->GetDocument()->SetValidated(wasValidated_);
+}
+
+// The marked sections whose status lists name parameter entities take the
+// status the table now gives them.
+void PVParamEntityDeclOperation::RecomputeMarkedSections() {
+  if (table_->GetUseCount(entityId_) == 0) return;
+  PVNode* root = editor_->GetDocument()->GetRoot();
+  for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
+    if (node->GetKind() != kKindMarkedSection) continue;
+    auto* section = static_cast<PVMarkedSectionNode*>(node);
+    if (section->GetEntityCount() > 0) section->GetEffectiveStatus(table_);
+  }
+}
+
+void PVParamEntityDeclOperation::RefreshDialog() {
+  if (dialog_) dialog_->Refresh();
+}
+
+void PVParamEntityDeclOperation::Do() {
+  switch (GetCommandId()) {
+    case kChange: PutNew(); break;
+    case kDelete:
+      if (!table_->HideEntity(entityId_)) pvRefuseDeclaration();
+      break;
+    default: Add();
+  }
+  RefreshDialog();
+  PVOperation::Do();
+}
+
+void PVParamEntityDeclOperation::Undo() {
+  switch (GetCommandId()) {
+    case kChange: PutOld(); break;
+    case kDelete: table_->UnhideEntity(entityId_); break;
+    default: table_->RemoveEntity(entityId_);
+  }
+  RefreshDialog();
+  PVOperation::Undo();
+}
+
+void PVParamEntityDeclOperation::Redo() {
+  switch (GetCommandId()) {
+    case kChange: PutNew(); break;
+    case kDelete: table_->HideEntity(entityId_); break;
+    default: Add();
+  }
+  RefreshDialog();
+  PVOperation::Redo();
+}
+
+void PVParamEntityDeclOperation::Release() {
+  const State state = GetState();
+  if (GetCommandId() == kDelete && (state == kDone || state == kRedone)) table_->RemoveEntity(entityId_);
+  PVOperation::Release();
+}
