@@ -2,7 +2,8 @@
 // read from the document and the one the sheet collected differ in a few
 // fields, the table parts change as the fields say, undo gives the document
 // back byte for byte, redo gives the markup of the first time; a row moves
-// between head, body and foot where the table allows it.
+// between head, body and foot where the table allows it; the results stay
+// valid against their document types.
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
@@ -13,6 +14,9 @@
 #include "engine/tables/pvtablepropsoperation.h"
 #include "model/nodes/pvcontentnode.h"
 #include "platform/text/pvutf.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 
 #include <initializer_list>
 #include <memory>
@@ -131,6 +135,27 @@ void expectLines(const std::string& written, const std::vector<std::string>& lin
   for (const std::string& line : lines) EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
 }
 
+void keepFirstError(void* why, xmlErrorPtr error) {
+  auto& text = *static_cast<std::string*>(why);
+  if (error && error->level >= XML_ERR_ERROR && text.empty()) text = error->message ? error->message : "error";
+}
+
+// The first error that libxml2's validation against the document type
+// finds in the document, prolog and all; empty for a valid document.
+std::string firstValidityError(PVDocument& document) {
+  PVDocWriter writer(document);
+  PVMemStream out;
+  writer.WriteDocument(out, false, true);
+  const std::string text = pvToUtf8(out.GetText());
+  std::string why;
+  xmlSetStructuredErrorFunc(&why, keepFirstError);
+  xmlDocPtr parsed = xmlReadMemory(text.data(), int(text.size()), "edited.xml", nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_DTDVALID | XML_PARSE_NOWARNING | XML_PARSE_NOERROR);
+  xmlFreeDoc(parsed);
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
+  return parsed ? why : "not parsed";
+}
+
 TEST_F(TableProperties, EachChangeOfTheRecordChangesThePartsAndUndoAndRedoAreByteExact) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -141,6 +166,7 @@ TEST_F(TableProperties, EachChangeOfTheRecordChangesThePartsAndUndoAndRedoAreByt
     ASSERT_TRUE(Send(PVTablePropsOperation::kCommandId, static_cast<PVTablePropsRecords*>(&pane)));
     const std::string after = Written();
     expectLines(after, c.expected);
+    EXPECT_EQ(firstValidityError(Doc()), "");
     ASSERT_TRUE(Send(PVOperation::kUndoCommand));
     EXPECT_EQ(Written(), before);
     ASSERT_TRUE(Send(PVOperation::kRedoCommand));
@@ -244,6 +270,27 @@ TEST_F(TableProperties, OverSeveralCellsEachCellChangesInOneStep) {
   Give({{Props::kCellBgColor, u"", u"silver"}});
   ASSERT_TRUE(Send(PVTablePropsOperation::kCommandId, static_cast<PVTablePropsRecords*>(&pane)));
   expectLines(Written(), {"<td bgcolor=\"silver\">a2</td>", "<td bgcolor=\"silver\">b2</td>", "<td>a1</td>"});
+  ASSERT_TRUE(Send(PVOperation::kUndoCommand));
+  EXPECT_EQ(Written(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample DocBook document: its first body row becomes a head row, its
+// column separators and frame change, and the result stays valid.
+TEST_F(TableProperties, TheSampleDocBookDocumentStaysValid) {
+  editor = std::make_unique<PVDocEditor>();
+  edtest::open(*editor, "/usr/share/doc/docbook-xml/examples/test-4.5.xml");
+  ASSERT_EQ(firstValidityError(Doc()), "");
+  const std::string before = Written();
+  CaretIn(u"entry", "foo");
+  Give({{Props::kRowSection, u"tbody", u"thead"}, {Props::kTableColSep, u"", u"0"}, {Props::kTableFrame, u"", u"none"}});
+  ASSERT_TRUE(Send(PVTablePropsOperation::kCommandId, static_cast<PVTablePropsRecords*>(&pane)));
+  expectLines(Written(), {"<informaltable frame=\"none\">", "<tgroup cols=\"1\" colsep=\"0\">",
+                          "<thead><row>\n<entry colsep=\"0\">foo</entry></row></thead>"});
+  EXPECT_EQ(firstValidityError(Doc()), "");
   ASSERT_TRUE(Send(PVOperation::kUndoCommand));
   EXPECT_EQ(Written(), before);
 }
