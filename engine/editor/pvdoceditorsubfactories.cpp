@@ -25,6 +25,9 @@
 #include "engine/tables/pvtablecelloperations.h"
 #include "engine/tables/pvtablecolumnoperations.h"
 #include "engine/tables/pvtablemarkoperation.h"
+#include "engine/tables/pvtablepropsoperation.h"
+#include "engine/tables/pveditortablequeries.h"
+#include "engine/operations/pvmultirangeoperation.h"
 #include "engine/tables/pvtablerowoperations.h"
 #include "engine/tables/pvtablesizeoperation.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
@@ -166,6 +169,12 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
       // Without arguments the Insert CALS Table dialog would ask for them.
       if (!command.HasArgs()) return pvHandledOperation();
       return pvCheckAlloc(new (std::nothrow) PVInsertCALSTableOperation(this));
+    case PVTablePropsOperation::kCommandId:
+      // Without its records the Edit Table pane would be shown.
+      if (!command.GetPointer()) return pvHandledOperation();
+      if (pvHasMultiCellSelection(*this))
+        return pvCheckAlloc(new (std::nothrow) PVMultiRangeOperation(command.GetCommandId(), this));
+      return pvCheckAlloc(new (std::nothrow) PVTablePropsOperation(this));
     case PVCellWidthOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVCellWidthOperation(command.GetCommandId(), this));
     case PVTableMarkOperation::kCommandId:

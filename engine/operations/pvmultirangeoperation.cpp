@@ -38,6 +38,7 @@ PVMultiRangeOperation::~PVMultiRangeOperation() = default;
 void PVMultiRangeOperation::ExecuteCommand(PVCommand& command) {
   if (ranges_.empty()) pvThrowFailure(&gDefaultFailure);
   if (const PVQName* name = command.GetQName()) name_ = *name;
+  pointer_ = command.GetPointer();
 }
 
 bool PVMultiRangeOperation::AppliesToRange(const PVSpan&) const { return true; }
@@ -59,6 +60,7 @@ bool PVMultiRangeOperation::RunOnRanges() {
     // Each range gets a fresh command: a factory may rewrite the id it is given.
     PVCommand command(GetCommandId(), nullptr);
     if (name_) command.SetQName(*name_);
+    if (pointer_) command.SetPointer(pointer_);
     if (pvDispatchCommand(*editor_, command)) any = true;
   }
   return any;

@@ -45,6 +45,7 @@ private:
 
   PVDocEditor* editor_;             // not owned
   std::optional<PVQName> name_;     // the command's element name, when it has one
+  void* pointer_ = nullptr;         // the command's pointer value, borrowed until Do ends
   std::vector<PVSpanPlace> ranges_;  // below the document root, so that undo finds them again
 };
 

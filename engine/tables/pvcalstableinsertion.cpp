@@ -16,6 +16,7 @@
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvvalidator.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pventityreflist.h"
 #include "model/document/pventitytable.h"
 #include "model/document/pvspan.h"
 #include "model/nodes/pvattrelement.h"
@@ -91,11 +92,11 @@ private:
     return false;
   }
 
-  // The first external data entity of the document by name, if any.
+  // The first external data entity by name that the document can refer
+  // to, its own or a linked set's.
   std::optional<std::u16string> FirstDataEntity() const {
-    const PVEntityTable& entities = document_.GetEntityTable();
-    for (PVUInt16 id = entities.FirstId(); id != PVNameTable::kNoId; id = entities.NextId(id))
-      if (entities.GetKind(id) == PVEntityTable::kNData) return std::u16string(entities.NameOf(id));
+    const PVEntityRefList entities(document_.GetEntityTable());
+    if (const PVEntityRefList::Slot* first = entities.FirstOfKind(PVEntityTable::kNData)) return first->name;
     return std::nullopt;
   }
 

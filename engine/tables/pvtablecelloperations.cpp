@@ -3,6 +3,7 @@
 #include "base/commands/pvcommandnametable.h"
 #include "base/commands/pvscriptcall.h"
 #include "commands/pvtablegridedits.h"
+#include "engine/editor/pvdoceditor.h"
 #include "engine/tables/pvtablecursor.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvcontentnode.h"
@@ -241,6 +242,9 @@ void PVMergeCellOperation::ExecuteCommand(PVCommand&) {
     if (needsBlank(root, piece->GetRoot())) static_cast<PVContentNode*>(root)->InsertText(root->GetLength(), u" ", 1);
     root->AbsorbContent(piece->GetRoot(), root->GetLength());
   }
+  // The joined content must be allowed in the cell as it stands.
+  if (Editor().MayPasteNode(PVSpan(cell, 0, cell->GetLength()), root, false) != PVDocTarget::kAllowed)
+    pvThrowFailure(&gDefaultFailure);
 }
 
 void PVMergeCellOperation::SelectContent() { PlaceCaretAt(PVSpan(Cell(), 0, Cell()->GetLength())); }

@@ -102,8 +102,9 @@ TEST_F(InsertCalsTable, TheShapeKeepsToItsLimits) {
   }
 }
 
-// A required attribute without a default gets "name-value", or the first
-// of its allowed values; the required content of the table is made too.
+// A required attribute without a default gets "name-value", the first of
+// its allowed values, or for an entity name the first data entity by name;
+// the required content of the table is made too.
 TEST_F(InsertCalsTable, RequiredAttributesAndContentGetGeneratedValues) {
   edtest::load(*editor, R"(<?xml version="1.0"?>
 <!DOCTYPE doc [
@@ -112,6 +113,11 @@ TEST_F(InsertCalsTable, RequiredAttributesAndContentGetGeneratedValues) {
 <!ELEMENT table (title, tgroup)>
 <!ATTLIST table frame CDATA #REQUIRED pgwide (yes | no) #REQUIRED orient CDATA #IMPLIED>
 <!ELEMENT title (#PCDATA)>
+<!ATTLIST title logo ENTITY #REQUIRED>
+<!NOTATION png SYSTEM "png">
+<!ENTITY zlogo SYSTEM "z.png" NDATA png>
+<!ENTITY alogo SYSTEM "a.png" NDATA png>
+<!ENTITY text "not data">
 <!ELEMENT tgroup (colspec*, thead?, tfoot?, tbody)>
 <!ATTLIST tgroup cols CDATA #REQUIRED>
 <!ELEMENT colspec EMPTY>
@@ -126,7 +132,8 @@ TEST_F(InsertCalsTable, RequiredAttributesAndContentGetGeneratedValues) {
 <doc><p>Text</p></doc>)");
   CaretInFirst(u"p");
   ASSERT_TRUE(Insert(1, 1, u"table", false, false));
-  EXPECT_NE(Written().find("<table frame=\"frame-value\" pgwide=\"yes\"><title></title><tgroup cols=\"1\">"),
+  EXPECT_NE(Written().find(
+                "<table frame=\"frame-value\" pgwide=\"yes\"><title logo=\"alogo\"></title><tgroup cols=\"1\">"),
             std::string::npos)
       << Written();
 }

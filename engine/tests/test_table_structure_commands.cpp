@@ -14,6 +14,7 @@
 #include "editor_test_support.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
+#include "engine/tables/pvtablecelloperations.h"
 #include "engine/tables/pvtablecommandfailure.h"
 #include "engine/tables/pvtablecursor.h"
 #include "engine/tables/pvtablefailure.h"
@@ -289,5 +290,26 @@ INSTANTIATE_TEST_SUITE_P(HtmlAndCals, TableStructureCommands, testing::Values(kH
                          [](const testing::TestParamInfo<Fixture>& info) {
                            return std::string(info.param.cellType == kHtml.cellType ? "Html" : "Cals");
                          });
+
+// The merged content must be allowed in the cell: two entries of one
+// paragraph each stay apart, an entry and an empty one merge.
+TEST(TableMergeValidity, AMergeWhoseContentTheCellCannotHoldFailsSilently) {
+  auto editor = std::make_unique<PVDocEditor>();
+  edtest::open(*editor, edtest::testData("tables/merge-validity.xml"));
+  PVDocument& document = *editor->GetDocument();
+  const std::string before = edtest::written(document);
+  auto mergeRightAt = [&](int para) {
+    editor->SetSelection(PVCaretPos(PVSpan(edtest::find(document, u"para", para), 0, 0), editor.get(), false));
+    PVCommand command(PVMergeCellOperation::kRight, nullptr);
+    return pvDispatchCommand(*editor, command);
+  };
+  EXPECT_FALSE(mergeRightAt(0));
+  pvSetFailure(nullptr);
+  EXPECT_EQ(edtest::written(document), before);
+  EXPECT_TRUE(mergeRightAt(1));
+  EXPECT_NE(edtest::written(document).find("<entry namest=\"c2\" nameend=\"c3\"><para>b</para></entry>"),
+            std::string::npos)
+      << edtest::written(document);
+}
 
 }  // namespace

@@ -32,12 +32,19 @@ void PVPreparedOperation::SwapRecordedNodes() {
     PVSpan copyAt(pair.copy, 0, 0);
     PVSpan nodeAt(pair.node, 0, 0);
     PVSpan& at = place_->GetContainer() == pair.node ? *place_ : nodeAt;
-    editor_->ExchangeContainers(at, copyAt, *scratch);
+    try {
+      editor_->ExchangeContainers(at, copyAt, *scratch);
+    } catch (...) {
+      // The copy stays the operation's: it must not go with the scratch.
+      pair.copy->Unlink();
+      throw;
+    }
     // The node now in the scratch root is kept; the scratch goes without it.
     PVNode* kept = pair.node;
     kept->Unlink();
     pair.node = pair.copy;
     pair.copy = kept;
+    AfterExchange(pair.node, pair.copy);
   }
   AfterSwap();
 }

@@ -33,6 +33,9 @@ public:
   virtual void SwapRecordedNodes();
   // Runs after the exchange.
   virtual void AfterSwap() = 0;
+  // Runs after a node and its copy traded places: the copy now in the
+  // tree, the node now kept.
+  virtual void AfterExchange(PVNode* /*inTree*/, PVNode* /*kept*/) {}
 
   // The pairs: the node now in the tree and the kept one.
   struct Pair {

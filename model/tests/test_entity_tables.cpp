@@ -1,5 +1,6 @@
 #include "base/streams/pvfilestream.h"
 #include "platform/text/pvutf.h"
+#include "model/document/pventityreflist.h"
 #include "model/document/pventitytable.h"
 #include "model/nodes/pvmarkedsectionstatus.h"
 #include "model/document/pvparamentitytable.h"
@@ -237,3 +238,33 @@ TEST(EntityTableSets, AnImportedSetEntityStaysTheSetsOnlyWhereTheTypeDeclaresIt)
 }
 
 }  // namespace
+
+// The entities a document can refer to: its own and the sets', by name,
+// each name once with the declaration that holds for it.
+TEST(EntityRefList, OwnAndLinkedEntitiesInNameOrderEachNameOnce) {
+  PVEntityTable t;
+  t.LinkDocTypeSets(twoSets());
+  const PVUInt16 zeta = t.AddEntity(u"zeta");
+  t.DeclareExternalData(zeta, PVEntityTable::kNData, nullptr, u"z.png", nullptr, u"png");
+  const PVUInt16 logo = t.AddEntity(u"logo");
+  t.DeclareInternal(logo, PVEntityTable::kInternalText, nullptr, u"text logo");
+  t.AddEntity(u"alpha");  // referenced, never declared
+
+  const PVEntityRefList list(t);
+  std::u16string names;
+  for (std::size_t i = 0; i < list.Count(); ++i) names += list.At(i).name + u" ";
+  EXPECT_EQ(names, u"eacute logo zeta ");
+  EXPECT_EQ(list.At(0).ref.kind, PVEntityTable::kSourceLinkedSet);
+  EXPECT_EQ(list.At(0).ref.set, 0);  // the first set's declaration holds
+  EXPECT_EQ(list.At(1).ref.kind, PVEntityTable::kSourceTable);  // the document's own hides the set's data entity
+  EXPECT_EQ(list.At(1).kind, PVEntityTable::kInternalText);
+  ASSERT_NE(list.FirstOfKind(PVEntityTable::kNData), nullptr);
+  EXPECT_EQ(list.FirstOfKind(PVEntityTable::kNData)->name, u"zeta");
+
+  // Without the document's own "logo" the set's data entity comes first by name.
+  PVEntityTable bare;
+  bare.LinkDocTypeSets(twoSets());
+  ASSERT_NE(PVEntityRefList(bare).FirstOfKind(PVEntityTable::kNData), nullptr);
+  EXPECT_EQ(PVEntityRefList(bare).FirstOfKind(PVEntityTable::kNData)->name, u"logo");
+  EXPECT_EQ(PVEntityRefList(PVEntityTable()).Count(), 0u);
+}
