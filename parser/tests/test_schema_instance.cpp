@@ -305,6 +305,46 @@ TEST(SchemaInstance, DeclaredAttributesAfterNamespaceDeclarationsAreKept) {
   EXPECT_EQ(std::u16string(element.GetAttrValueAt(1)), u"5");
 }
 
+// The codes and lines of a document's messages, the closing 105 left out.
+std::vector<std::pair<PVInt32, int>> MessagesOf(const PVDocument& document) {
+  std::vector<std::pair<PVInt32, int>> found;
+  if (const PVValidationErrors* messages = document.GetValidationErrors())
+    for (PVInt32 i = 0; i < messages->Count(); ++i)
+      if (messages->Item(i)->code != 105) found.emplace_back(messages->Item(i)->code, LineOf(messages->Item(i)->message));
+  return found;
+}
+
+// Attributes the document type does not declare are reported and stay in
+// the tree where the author wrote them, so that saving writes them back
+// unchanged; on a declared and on an undeclared element, prefixed or not.
+// xmllint --schema refuses the same attributes of declared elements and the
+// element zz (whose attributes it does not look at).
+TEST(SchemaInstance, UndeclaredAttributesAreReportedAndWrittenBack) {
+  SchemaRoad road;
+  road.Write("t.xsd",
+             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='doc'><xs:complexType>"
+             "<xs:sequence><xs:element name='n' type='xs:int' maxOccurs='unbounded'/></xs:sequence>"
+             "<xs:attribute name='a' type='xs:string'/></xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml",
+             "<?xml version='1.0'?>\n<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+             "xsi:noNamespaceSchemaLocation='t.xsd' a='1' extra='x &amp; y  z' xmlns:p='urn:p' p:q='2'>\n"
+             "<n odd='3'>1</n>\n<zz keep='4'/>\n</doc>\n");
+  const std::vector<std::pair<PVInt32, int>> expected = {{100, 2}, {100, 2}, {100, 3}, {100, 4}, {3, 4}};
+  const std::unique_ptr<PVDocument> document = road.Open("doc.xml");
+  EXPECT_EQ(MessagesOf(*document), expected);
+  int error = 0;
+  ASSERT_TRUE(pvWriteDocumentFile(*document, road.Path("written.xml").string(), &error));
+  const std::string written = readWholeFile(road.Path("written.xml").string());
+  for (const char* kept :
+       {"a=\"1\" extra=\"x &amp; y  z\" xmlns:p=\"urn:p\" p:q=\"2\">", "<n odd=\"3\">", "<zz keep=\"4\"/>"})
+    EXPECT_NE(written.find(kept), std::string::npos) << kept << "\n" << written;
+  EXPECT_EQ(MessagesOf(*road.Open("written.xml")), expected);
+  // The editor's validation reads the kept attributes from the tree.
+  pvInstallValidationRun();
+  EXPECT_FALSE(document->Validate(road.Path("doc.xml").u16string().c_str(), false, nullptr, nullptr, true));
+  EXPECT_EQ(MessagesOf(*document), expected);
+}
+
 // A document read against its schema is written back with the prefixes it
 // binds (here the default namespace), not the schema's own, and with every
 // attribute: what it did not edit stays as it was.
