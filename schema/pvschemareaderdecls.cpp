@@ -243,6 +243,10 @@ void PVSchemaReader::ReadAny(PVSchemaContentModel& model, PVSchemaRef scope, con
                              : token == u"##local"         ? std::u16string()
                                                            : token);
   }
+  const std::u16string processContents = GetNodeAttribute(node, u"processContents");
+  wildcard->SetProcessContents(processContents == u"lax"    ? PVSchemaWildcard::kLax
+                               : processContents == u"skip" ? PVSchemaWildcard::kSkip
+                                                            : PVSchemaWildcard::kStrict);
   table_.GetElementDecl(ref)->SetWildcard(std::move(wildcard));
   PVInt32 minOccurs = 1, maxOccurs = 1;
   ReadMinMaxOccurs(node, minOccurs, maxOccurs);

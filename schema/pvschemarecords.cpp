@@ -3,6 +3,7 @@
 // gives. Versioned records carry a version field under the current format
 // tag only.
 
+#include "base/core/pvfailure.h"
 #include "base/streams/pvstream.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemabuiltintypes.h"
@@ -47,7 +48,7 @@ void ReadList(PVStream& stream, std::size_t minBytes, Add add) {
 const char* PVSchemaDeclTable::GetFormatTag() { return PVXSchemaBinaryRule::kFormatTag; }
 
 void PVSchemaDeclTable::Write(PVStream& stream) const {
-  Rule::WriteVersion(stream, 2);
+  Rule::WriteVersion(stream, kRecordVersion);
   Rule::WriteInt16(stream, PVInt16(grammars_.size()));
   Rule::WriteInt16(stream, PVInt16(schemaNamespaceIndex_));
   Rule::WriteInt16(stream, PVInt16(xmlNamespaceIndex_));
@@ -56,8 +57,17 @@ void PVSchemaDeclTable::Write(PVStream& stream) const {
   for (const auto& grammar : grammars_) grammar->Write(stream);
 }
 
+bool PVSchemaDeclTable::IsCurrentRecord(PVStream& stream) {
+  try {
+    return Rule::ReadVersion(stream, kRecordVersion) == kRecordVersion;
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return false;
+  }
+}
+
 void PVSchemaDeclTable::Read(PVStream& stream) {
-  const PVInt32 version = Rule::ReadVersion(stream, 2);
+  const PVInt32 version = Rule::ReadVersion(stream, kRecordVersion);
   const auto count = PVUInt16(Rule::ReadInt16(stream));
   schemaNamespaceIndex_ = PVUInt16(Rule::ReadInt16(stream));
   xmlNamespaceIndex_ = PVUInt16(Rule::ReadInt16(stream));
@@ -171,20 +181,27 @@ void PVSchemaDecl::Read(PVStream& stream) {
 }
 
 void PVSchemaWildcard::Write(PVStream& stream) const {
-  Rule::WriteVersion(stream, 2);
+  const PVInt32 version = Rule::WriteVersion(stream, 3);
   Rule::WriteFlag(stream, any_);
   Rule::WriteFlag(stream, negated_);
   Rule::WriteInt32(stream, PVInt32(namespaces_.size()));
   for (const std::u16string& uri : namespaces_) Rule::WriteString(stream, uri);
+  if (version == 3) Rule::WriteInt32(stream, processContents_);
 }
 
 void PVSchemaWildcard::Read(PVStream& stream) {
-  Rule::ReadVersion(stream, 2);
+  const PVInt32 version = Rule::ReadVersion(stream, 3);
   any_ = Rule::ReadFlag(stream);
   negated_ = Rule::ReadFlag(stream);
   const std::size_t count = Rule::ReadCount(stream, kMinRecordBytes);
   namespaces_.assign(count, std::u16string());
   for (std::u16string& uri : namespaces_) Rule::ReadString(stream, uri);
+  // Older records took every undeclared element a wildcard's namespaces allow.
+  processContents_ = kLax;
+  if (version < 3) return;
+  const PVInt32 stored = Rule::ReadInt32(stream);
+  if (stored < kStrict || stored > kSkip) stream.ThrowDamaged();
+  processContents_ = ProcessContents(stored);
 }
 
 void PVSchemaElementDecl::Write(PVStream& stream) const {

@@ -12,19 +12,27 @@ class PVStream;
 // string in the list stands for no namespace.
 class PVSchemaWildcard {
 public:
+  // How the elements the wildcard takes are validated: strict asks for a
+  // declaration of each, lax and skip take one that has none.
+  enum ProcessContents : PVInt32 { kStrict = 0, kLax = 1, kSkip = 2 };
+
   bool IsAny() const { return any_; }
   bool IsNegated() const { return negated_; }
   const std::vector<std::u16string>& GetNamespaces() const { return namespaces_; }
+  ProcessContents GetProcessContents() const { return processContents_; }
 
   void SetAny(bool any) { any_ = any; }
   // A negated list names the namespaces that are not allowed ("##other").
   void SetNegated(bool negated) { negated_ = negated; }
   void AddNamespace(std::u16string_view uri) { namespaces_.emplace_back(uri); }
+  void SetProcessContents(ProcessContents processContents) { processContents_ = processContents; }
 
   // Whether an element of the namespace (empty for none) matches. A negated
   // list never allows the empty namespace: "##other" excludes elements in no
   // namespace, as XML Schema has it.
   bool Allows(std::u16string_view uri) const;
+  // Whether it takes an element of the namespace that no declaration knows.
+  bool TakesUndeclared(std::u16string_view uri) const { return processContents_ != kStrict && Allows(uri); }
 
   void Write(PVStream& stream) const;
   void Read(PVStream& stream);
@@ -32,5 +40,6 @@ public:
 private:
   bool any_ = true;
   bool negated_ = false;
+  ProcessContents processContents_ = kStrict;
   std::vector<std::u16string> namespaces_;
 };

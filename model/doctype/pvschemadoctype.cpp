@@ -158,7 +158,7 @@ bool PVSchemaDocType::LabelTakes(PVSchemaRef label, PVInt16 id) const {
   if (!IsUndeclaredElement(id)) return pvSchemaLabelTakes(*table_, label, ElementDeclRef(id));
   const PVSchemaElementDecl* decl = table_->GetElementDecl(label);
   const PVSchemaWildcard* wildcard = decl ? decl->GetWildcard() : nullptr;
-  return wildcard && wildcard->Allows(entries_[std::size_t(id)].undeclaredUri);
+  return wildcard && wildcard->TakesUndeclared(entries_[std::size_t(id)].undeclaredUri);
 }
 
 // An element type's local name and namespace as the markup names it.

@@ -44,8 +44,8 @@ public:
   PVInt16 AddUndeclaredElement(std::u16string_view uri, std::u16string_view localName);
   PVInt16 AddUndeclaredElement(const PVWChar* name) override;
   bool IsUndeclaredElement(PVInt16 id) const override;
-  // Whether an element type's content takes the element (a wildcard of the
-  // undeclared element's namespace does).
+  // Whether an element type's content takes the element (a lax or skip
+  // wildcard of the undeclared element's namespace does).
   bool LabelTakes(PVSchemaRef label, PVInt16 id) const;
 
   // By the element's type: anything for the any type and elements without

@@ -7,9 +7,10 @@
 
 struct XmlAttrList;  // the parser's attribute list of a start tag
 
-// The attributes of a start tag that no document type declares but that
-// namespace processing knows: namespace declarations, the XML Schema instance
-// attributes and the vendor attributes. Each entry keeps its class bit, its
+// The attributes of a start tag that no document type declares: those that
+// namespace processing knows (namespace declarations, the XML Schema instance
+// attributes and the vendor attributes) and those it reports as undeclared,
+// kept under the name as written so that saving writes them back. Each entry keeps its class bit, its
 // position among the start tag's attributes and the offsets of its name and
 // value in one text pool (both 0-terminated). Kept by element nodes and by
 // the parser's element scope stack.
@@ -23,8 +24,9 @@ public:
     kXsiSchemaLocation = 16,
     kXsiNoNamespaceSchemaLocation = 32,
     kVendor = 64,
+    kUndeclared = 128,
   };
-  static constexpr PVUInt32 kAllClasses = 127;
+  static constexpr PVUInt32 kAllClasses = 255;
 
   // Built by the parser (parser/pvextraattrs.cpp): null when no attribute of
   // the list has a class in the mask. Positions skip the classified

@@ -314,6 +314,22 @@ PVRules* PVRulesRegistry::GetById(const PVRulesId& identity, PVUInt8 kind, bool 
   return Register(rules, fileName.c_str(), kind, countUse);
 }
 
+namespace {
+
+// A compiled schema of another format than this program writes is stale
+// whatever its sources say (older records lack what later versions keep).
+bool IsCurrentSchemaRecord(PVStream& stream, const PVRulesHeader& header) {
+  try {
+    stream.SeekTo(header[kPVElementsSlot]);
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return false;
+  }
+  return PVSchemaDeclTable::IsCurrentRecord(stream);
+}
+
+}  // namespace
+
 bool PVRulesRegistry::CheckRulesFile(const PVWChar* source, bool xml, bool schema, const PVWChar* declaration) {
   if (!source) return false;
   const std::u16string name = CompiledName(source, pvRulesSuffix(xml, schema), declaration);
@@ -321,9 +337,10 @@ bool PVRulesRegistry::CheckRulesFile(const PVWChar* source, bool xml, bool schem
   if (!stream) return false;
   const std::unique_ptr<PVRulesHeader> header = pvReadRulesHeader(*stream, false);
   if (!header) return false;
-  if (name != View(source) && !FindAlongPath(View(source), searchPath_).empty())
-    return !pvRulesAreStale(*stream, *header);
-  return true;
+  // Without its source to build it from, a record of any format is read.
+  if (name == View(source) || FindAlongPath(View(source), searchPath_).empty()) return true;
+  if (schema && !IsCurrentSchemaRecord(*stream, *header)) return false;
+  return !pvRulesAreStale(*stream, *header);
 }
 
 PVRules* PVRulesRegistry::GetWellFormedCopy(PVRules* rules, const PVWChar* documentPath, PVUInt8 kind) {

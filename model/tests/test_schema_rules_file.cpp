@@ -15,6 +15,7 @@
 #include "model/doctype/pvvalidator.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
+#include "schema/pvschemadecltable.h"
 
 #include "model/doctype/pvmodelmatcher.h"
 #include "schema/tests/schema_record_util.h"
@@ -130,9 +131,9 @@ TEST_F(SchemaRulesFile, DamagedOrNewerRecordsAreRefusedWithAMessage) {
   EXPECT_EQ(Read("cut.rld", refusal), nullptr);
   EXPECT_FALSE(refusal.empty());
 
-  // The table's version field raised to 3.
+  // The table's version field raised past this program's.
   std::string newer = whole;
-  newer[elementsAt] = 3;
+  newer[elementsAt] = char(PVSchemaDeclTable::kRecordVersion + 1);
   folder.Write("newer.rld", newer);
   refusal.clear();
   EXPECT_EQ(Read("newer.rld", refusal), nullptr);

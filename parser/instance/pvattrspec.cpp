@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "parser/dtd/pventities.h"
+#include "parser/instance/pvattrvaluemarkup.h"
 #include "parser/instance/pvidvalues.h"
 #include "parser/input/pvinput.h"
 #include "parser/input/pvnames.h"
@@ -247,6 +248,25 @@ void readDroppedValue() {
   readAttributeValue(dropped, u"", kValueCdata, kDefaultImplied);
 }
 
+// The value of an attribute its element does not declare, read as a
+// declared one's would be and kept, as markup that reads as the same value,
+// in the start tag's XML attribute list (where namespace processing lists
+// every attribute), so that the tree holds it and saving writes it back.
+// Without namespace processing it is dropped.
+void keepUndeclaredValue(const std::u16string& name) {
+  std::u16string value;
+  std::vector<SdataSpan> sdata;
+  readAttributeValue(value, name.c_str(), kValueCdata, kDefaultImplied, &sdata);
+  if (!gNamespaceAware || !gXmlAttrList) return;
+  for (XmlAttrEntry& entry : gXmlAttrList->entries)
+    if (entry.kind == kXmlAttrOrdinary && name == xmlAttrName(gXmlAttrList, &entry)) {
+      entry.kind = kXmlAttrUndeclared;
+      entry.value = static_cast<PVUInt32>(gXmlAttrList->pool.size());
+      gXmlAttrList->pool.append(pvAttrValueAsMarkup(value, sdata, true)).push_back(u'\0');
+      return;
+    }
+}
+
 bool classifiedXmlAttribute(const std::u16string& name) {
   if (!gXmlAttrList) return false;
   for (const XmlAttrEntry& entry : gXmlAttrList->entries)
@@ -318,7 +338,7 @@ Specification readSpecifiedValue(ElementId element, const std::u16string& name) 
   AttrIndex attribute = em().findAttribute(ns, lookupName, element, globalAttrSpecList());
   if (attribute == -1) {
     sgmlReport(100, sgmlFormatAux(177, name.c_str()).c_str(), kError);
-    readDroppedValue();
+    keepUndeclaredValue(name);
     return spec;
   }
   if (attribute < 0) {

@@ -20,6 +20,9 @@ enum XmlAttrKind : PVInt32 {
   kXmlAttrXsiSchemaLocation = 16,
   kXmlAttrXsiNoNamespaceSchemaLocation = 32,
   kXmlAttrVendor = 64,  // the document-management vendor's "dctm:" attributes
+  // An attribute the document type does not declare for its element: set
+  // when its specification is read, so that the tree keeps it as written.
+  kXmlAttrUndeclared = 128,
 };
 
 struct XmlAttrEntry {

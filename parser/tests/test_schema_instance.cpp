@@ -9,6 +9,7 @@
 #include "model/doctype/pvvalidationerrors.h"
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvnode.h"
+#include "model/rules/pvrulesheader.h"
 #include "parser/builders/pvdoctypebuilder.h"
 #include "parser/builders/pvvalidationrun.h"
 #include "parser/catalogs/pvxmlcatalogs.h"
@@ -16,11 +17,13 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
+#include "schema/pvschemadecltable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -303,6 +306,110 @@ TEST(SchemaInstance, DeclaredAttributesAfterNamespaceDeclarationsAreKept) {
   ASSERT_EQ(element.GetAttrCount(), 2);
   EXPECT_EQ(std::u16string(element.GetAttrValueAt(0)), u"two");
   EXPECT_EQ(std::u16string(element.GetAttrValueAt(1)), u"5");
+}
+
+// The codes and lines of a document's messages, the closing 105 left out.
+std::vector<std::pair<PVInt32, int>> MessagesOf(const PVDocument& document) {
+  std::vector<std::pair<PVInt32, int>> found;
+  if (const PVValidationErrors* messages = document.GetValidationErrors())
+    for (PVInt32 i = 0; i < messages->Count(); ++i)
+      if (messages->Item(i)->code != 105) found.emplace_back(messages->Item(i)->code, LineOf(messages->Item(i)->message));
+  return found;
+}
+
+// Attributes the document type does not declare are reported and stay in
+// the tree where the author wrote them, so that saving writes them back
+// unchanged; on a declared and on an undeclared element, prefixed or not.
+// xmllint --schema refuses the same attributes of declared elements and the
+// element zz (whose attributes it does not look at).
+TEST(SchemaInstance, UndeclaredAttributesAreReportedAndWrittenBack) {
+  SchemaRoad road;
+  road.Write("t.xsd",
+             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='doc'><xs:complexType>"
+             "<xs:sequence><xs:element name='n' type='xs:int' maxOccurs='unbounded'/></xs:sequence>"
+             "<xs:attribute name='a' type='xs:string'/></xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml",
+             "<?xml version='1.0'?>\n<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' "
+             "xsi:noNamespaceSchemaLocation='t.xsd' a='1' extra='x &amp; y  z' xmlns:p='urn:p' p:q='2'>\n"
+             "<n odd='3'>1</n>\n<zz keep='4'/>\n</doc>\n");
+  const std::vector<std::pair<PVInt32, int>> expected = {{100, 2}, {100, 2}, {100, 3}, {100, 4}, {3, 4}};
+  const std::unique_ptr<PVDocument> document = road.Open("doc.xml");
+  EXPECT_EQ(MessagesOf(*document), expected);
+  int error = 0;
+  ASSERT_TRUE(pvWriteDocumentFile(*document, road.Path("written.xml").string(), &error));
+  const std::string written = readWholeFile(road.Path("written.xml").string());
+  for (const char* kept :
+       {"a=\"1\" extra=\"x &amp; y  z\" xmlns:p=\"urn:p\" p:q=\"2\">", "<n odd=\"3\">", "<zz keep=\"4\"/>"})
+    EXPECT_NE(written.find(kept), std::string::npos) << kept << "\n" << written;
+  EXPECT_EQ(MessagesOf(*road.Open("written.xml")), expected);
+  // The editor's validation reads the kept attributes from the tree.
+  pvInstallValidationRun();
+  EXPECT_FALSE(document->Validate(road.Path("doc.xml").u16string().c_str(), false, nullptr, nullptr, true));
+  EXPECT_EQ(MessagesOf(*document), expected);
+}
+
+// A strict wildcard (the default) asks for a declaration of the element it
+// takes; lax and skip take one that no declaration knows. The compiled
+// record keeps the difference: the second open reads it. xmllint --schema
+// refuses the same elements.
+TEST(SchemaInstance, WildcardsTakeUndeclaredElementsAsTheirProcessContentsSays) {
+  SchemaRoad road;
+  auto holder = [](const char* name, const char* processContents) {
+    return std::string("<xs:element name='") + name + "' minOccurs='0'><xs:complexType><xs:sequence><xs:any" +
+           processContents + " minOccurs='0' maxOccurs='unbounded'/></xs:sequence></xs:complexType></xs:element>";
+  };
+  road.Write("t.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='doc'>"
+                      "<xs:complexType><xs:sequence>" +
+                          holder("default", "") + holder("strict", " processContents='strict'") +
+                          holder("lax", " processContents='lax'") + holder("skip", " processContents='skip'") +
+                          "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml",
+             "<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation='t.xsd'>\n"
+             "<default><u/></default>\n<strict><u/></strict>\n<lax><u/></lax>\n<skip><u/></skip>\n</doc>\n");
+  const std::vector<std::pair<PVInt32, int>> expected = {{3, 2}, {3, 3}};
+  for (const char* open : {"compiled", "from the record"}) {
+    SCOPED_TRACE(open);
+    EXPECT_EQ(MessagesOf(*road.Open("doc.xml")), expected);
+  }
+}
+
+// A compiled record of an older format is built again, though its sources
+// have not changed: its wildcards do not say how they take elements.
+TEST(SchemaInstance, ARecordOfAnOlderFormatIsBuiltAgain) {
+  SchemaRoad road;
+  road.CopyFixtures(kOrderSchemas);
+  road.UseCatalog("catalog.xml");
+  road.Write("orders.xml", Fixture("orders.xml"));
+  (void)road.Open("orders.xml");
+  const std::string record = road.Path("orders.rld").string();
+  auto tableVersionAt = [&] {
+    const char* const types[] = {PVSchemaDeclTable::GetFormatTag()};
+    const std::unique_ptr<PVFileStream> in(
+        pvOpenSignedFile(pvFromUtf8(record).c_str(), types, 1, "3.1", 4, 4, "80386", false));
+    if (!in) return std::streamoff(-1);
+    const std::unique_ptr<PVRulesHeader> header = pvReadRulesHeader(*in, false);
+    return header ? std::streamoff((*header)[kPVElementsSlot]) : std::streamoff(-1);
+  };
+  const std::streamoff at = tableVersionAt();
+  ASSERT_GT(at, 0);
+  auto tableVersion = [&] {
+    std::ifstream in(record, std::ios::binary);
+    in.seekg(at);
+    PVInt32 version = 0;
+    in.read(reinterpret_cast<char*>(&version), sizeof version);
+    return version;
+  };
+  ASSERT_EQ(tableVersion(), PVSchemaDeclTable::kRecordVersion);
+  {
+    std::fstream patch(record, std::ios::binary | std::ios::in | std::ios::out);
+    patch.seekp(at);
+    const PVInt32 older = PVSchemaDeclTable::kRecordVersion - 1;
+    patch.write(reinterpret_cast<const char*>(&older), sizeof older);
+  }
+  bool parsed = false;
+  (void)road.Open("orders.xml", &parsed);
+  EXPECT_TRUE(parsed);
+  EXPECT_EQ(tableVersion(), PVSchemaDeclTable::kRecordVersion);
 }
 
 // A document read against its schema is written back with the prefixes it

@@ -239,7 +239,7 @@ TEST_F(SchemaRecord, OlderFormatsRead) {
 TEST_F(SchemaRecord, ANewerTableVersionIsRefused) {
   {
     const std::unique_ptr<PVFileStream> stream = NewRecordFile(folder, "new.rld", PVXSchemaBinaryRule::kFormatTag);
-    stream->WriteValue(PVInt32(3));
+    stream->WriteValue(PVInt32(PVSchemaDeclTable::kRecordVersion + 1));
     stream->WriteValue(PVInt16(0));
   }
   PVSchemaDeclTable table;
