@@ -248,23 +248,45 @@ void readDroppedValue() {
   readAttributeValue(dropped, u"", kValueCdata, kDefaultImplied);
 }
 
+// Without namespace processing the list holds nothing or the first tag's
+// scan: the attributes the document type declares (xmlns among them) are
+// values of the element, so only undeclared ones stay classified.
+void listOnlyUndeclared() {
+  for (XmlAttrEntry& entry : gXmlAttrList->entries)
+    if (entry.kind != kXmlAttrUndeclared) entry.kind = kXmlAttrOrdinary;
+}
+
 // The value of an attribute its element does not declare, read as a
 // declared one's would be and kept, as markup that reads as the same value,
-// in the start tag's XML attribute list (where namespace processing lists
-// every attribute), so that the tree holds it and saving writes it back.
-// Without namespace processing it is dropped.
+// in the start tag's XML attribute list at its place among the tag's
+// attributes, so that the tree holds it and saving writes it back. SGML
+// drops it.
 void keepUndeclaredValue(const std::u16string& name) {
   std::u16string value;
   std::vector<SdataSpan> sdata;
   readAttributeValue(value, name.c_str(), kValueCdata, kDefaultImplied, &sdata);
-  if (!gNamespaceAware || !gXmlAttrList) return;
-  for (XmlAttrEntry& entry : gXmlAttrList->entries)
-    if (entry.kind == kXmlAttrOrdinary && name == xmlAttrName(gXmlAttrList, &entry)) {
-      entry.kind = kXmlAttrUndeclared;
-      entry.value = static_cast<PVUInt32>(gXmlAttrList->pool.size());
-      gXmlAttrList->pool.append(pvAttrValueAsMarkup(value, sdata, true)).push_back(u'\0');
+  if (!gXmlAttrList || !(gNamespaceAware || xmlSyntaxChecks())) return;
+  if (!gNamespaceAware) listOnlyUndeclared();
+  XmlAttrList& list = *gXmlAttrList;
+  const auto storeValue = [&](XmlAttrEntry& entry) {
+    entry.kind = kXmlAttrUndeclared;
+    entry.value = static_cast<PVUInt32>(list.pool.size());
+    list.pool.append(pvAttrValueAsMarkup(value, sdata, true)).push_back(u'\0');
+  };
+  for (XmlAttrEntry& entry : list.entries)
+    if (entry.kind == kXmlAttrOrdinary && name == xmlAttrName(&list, &entry)) {
+      storeValue(entry);
       return;
     }
+  // Namespace processing scanned every attribute of the tag; without it
+  // the tag's later attributes were never listed.
+  if (gNamespaceAware) return;
+  XmlAttrEntry entry;
+  entry.position = static_cast<PVInt16>(gSpecificationCount - 1);
+  entry.name = static_cast<PVUInt32>(list.pool.size());
+  list.pool.append(name).push_back(u'\0');
+  storeValue(entry);
+  list.entries.push_back(entry);
 }
 
 bool classifiedXmlAttribute(const std::u16string& name) {
@@ -724,7 +746,7 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
       gStartTagChanged = true;
       // The namespace declarations and schema attributes the tag holds are
       // kept beside the list: a tag of them alone still needs one.
-      if (!filled && gNamespaceAware) {
+      if (!filled && (gNamespaceAware || startTagKeptUndeclared())) {
         filled = list = emptiedAttrSpecList(list, 1);
         list->entries.clear();
         list->pendingElement = element;
@@ -751,6 +773,13 @@ AttrSpecList* readAttrSpecListCheckedAs(ElementId element, AttrSpecList* list, b
 }
 
 }  // namespace
+
+bool startTagKeptUndeclared() {
+  if (!gXmlAttrList) return false;
+  for (const XmlAttrEntry& entry : gXmlAttrList->entries)
+    if (entry.kind == kXmlAttrUndeclared) return true;
+  return false;
+}
 
 AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly) {
   bool passesCheck = false;

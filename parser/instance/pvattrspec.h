@@ -72,6 +72,9 @@ void growForUndeclared(AttrSpecList* list, ElementId element);
 // (defaults and implied ones too); values already given stay.
 void completeAttrSpecList(AttrSpecList* list);
 AttrSpecList* readAttrSpecList(ElementId element, AttrSpecList* list, bool defaultsOnly);
+// Whether the start tag's XML attribute list holds an attribute its element
+// does not declare: the tree then keeps the list beside the tag's values.
+bool startTagKeptUndeclared();
 // readAttrSpecList, the values given checked in validating mode; with
 // `tagClosed` for a tag already taken with its close, which gave no
 // specification (nothing more is read).

@@ -18,10 +18,10 @@ PVExtraAttrs* PVExtraAttrs::FromStartTag(const XmlAttrList* list, PVUInt32 mask)
   extra->entries_.reserve(count);
   extra->pool_.reserve(poolSize);
   PVUInt32 skipped = 0;
-  for (std::size_t i = 0; i < list->entries.size(); ++i) {
-    const XmlAttrEntry& entry = list->entries[i];
+  for (const XmlAttrEntry& entry : list->entries) {
     if (PVUInt32(entry.kind) & mask)
-      extra->Add(PVUInt32(entry.kind), xmlAttrName(list, &entry), xmlAttrValue(list, &entry), PVUInt32(i) - skipped);
+      extra->Add(PVUInt32(entry.kind), xmlAttrName(list, &entry), xmlAttrValue(list, &entry),
+                 PVUInt32(entry.position) - skipped);
     else if (entry.kind != kXmlAttrOrdinary)
       ++skipped;
   }

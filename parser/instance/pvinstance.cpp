@@ -503,7 +503,7 @@ ElementId readStartTag(bool* xmlEmptyElement) {
     // The attribute specifications end where, past the separators, no name
     // token begins: the separators are already read.
     list = readAttrSpecListAndCheck(element, globalAttrSpecList(), false, closed);
-    if (list && gNamespaceAware) list->xmlAttributes = gXmlAttrList;
+    if (list && (gNamespaceAware || startTagKeptUndeclared())) list->xmlAttributes = gXmlAttrList;
     if (!closed && !consumeChars(gDelims.tagc)) readStartTagClose(element, xmlEmptyElement);
   } else {
     if (!gShortTag) sgmlFatalError(64, pvLoadMessage(8040));
@@ -518,7 +518,9 @@ ElementId readStartTag(bool* xmlEmptyElement) {
   gFirstTagDone = true;
   gCreatedElement = kNoElement;
   if (gStartTagChanged && imp().undeclaredAttributes) imp().undeclaredAttributes(element, list);
-  if (!em().hasAttributeList(element)) list = nullptr;
+  // An element without attribute definitions keeps the list only for the
+  // attributes its tag gave that the document type does not declare.
+  if (!em().hasAttributeList(element) && !(list && list->xmlAttributes)) list = nullptr;
   if (imp().rejectElement && imp().rejectElement(element, list, element)) {
     sgmlNoteRefusedStart(nullptr);
     return kRefusedElement;
