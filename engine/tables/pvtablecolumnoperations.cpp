@@ -1,14 +1,10 @@
 #include "engine/tables/pvtablecolumnoperations.h"
 
-#include "base/commands/pvcommandnametable.h"
-#include "base/commands/pvscriptcall.h"
 #include "commands/pvtablegridedits.h"
 #include "engine/tables/pvtablecursor.h"
 #include "model/document/pvdocument.h"
-#include "platform/text/pvutf.h"
 
 #include <algorithm>
-#include <string>
 
 using Failure_ = PVTableCommandFailure;
 
@@ -67,11 +63,7 @@ void PVInsertColumnsOperation::ExecuteCommand(PVCommand& command) {
   row_ = Cursor().CellRow(cell);
 }
 
-PVWChar* PVInsertColumnsOperation::GetScriptText() {
-  if (count_ <= 1) return PVOperation::GetScriptText();
-  const std::u16string count = pvFromUtf8(std::to_string(count_));
-  return pvScriptCallStatement(PVCommandNameTable::GetName(GetCommandId()), count.c_str(), false, nullptr);
-}
+PVWChar* PVInsertColumnsOperation::GetScriptText() { return CountedScriptText(count_); }
 
 // Each new column goes to the same index; the left insertion takes the
 // cells right of it as models. When the table cannot take one, the ones

@@ -1,14 +1,9 @@
 #include "engine/tables/pvtablerowoperations.h"
 
-#include "base/commands/pvcommandnametable.h"
-#include "base/commands/pvscriptcall.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablegridedits.h"
 #include "engine/tables/pvtablecursor.h"
 #include "model/document/pvdocument.h"
-#include "platform/text/pvutf.h"
-
-#include <string>
 
 using Failure_ = PVTableCommandFailure;
 
@@ -66,11 +61,7 @@ void PVInsertRowsOperation::ExecuteCommand(PVCommand& command) {
   row_ = above_ ? Cursor().CellRow(cell) : Cursor().CellLastRow(cell) + 1;
 }
 
-PVWChar* PVInsertRowsOperation::GetScriptText() {
-  if (count_ <= 1) return PVOperation::GetScriptText();
-  const std::u16string count = pvFromUtf8(std::to_string(count_));
-  return pvScriptCallStatement(PVCommandNameTable::GetName(GetCommandId()), count.c_str(), false, nullptr);
-}
+PVWChar* PVInsertRowsOperation::GetScriptText() { return CountedScriptText(count_); }
 
 void PVInsertRowsOperation::RemoveInserted(PVInt32 count) {
   for (PVInt32 i = 0; i < count; ++i) removed_.push_back(Cursor().RemoveRow(row_));

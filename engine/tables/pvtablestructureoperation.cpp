@@ -2,6 +2,8 @@
 
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
+#include "base/commands/pvcommandnametable.h"
+#include "base/commands/pvscriptcall.h"
 #include "base/core/pvformat.h"
 #include "commands/pvtablegrid.h"
 #include "commands/pvtablegridedits.h"
@@ -12,8 +14,10 @@
 #include "engine/tables/pvtablecursor.h"
 #include "engine/tables/pveditortablequeries.h"
 #include "model/nodes/pvnode.h"
+#include "platform/text/pvutf.h"
 
 #include <new>
+#include <string>
 
 PVTableStructureOperation::PVTableStructureOperation(PVInt32 commandId, PVDocEditor* editor)
     : PVOperation(commandId, editor), editor_(editor) {
@@ -33,6 +37,12 @@ PVNode* PVTableStructureOperation::LocateCell() {
   if (!cursor_->GetGrid() || !cursor_->IsCellOfTable(cell_)) cell_ = nullptr;
   else cursor_->RecomputeLayout();
   return cell_;
+}
+
+PVWChar* PVTableStructureOperation::CountedScriptText(PVInt32 count) {
+  if (count <= 1) return PVOperation::GetScriptText();
+  const std::u16string text = pvFromUtf8(std::to_string(count));
+  return pvScriptCallStatement(PVCommandNameTable::GetName(GetCommandId()), text.c_str(), false, nullptr);
 }
 
 PVInt32 PVTableStructureOperation::CountOf(PVCommand& command) {

@@ -30,6 +30,9 @@ protected:
   // The command's count: its integer value or first integer argument; 1
   // without one, and for 0 or less.
   static PVInt32 CountOf(PVCommand& command);
+  // The statement of a counted command: the bare call, or the count as its
+  // argument when it is above 1.
+  PVWChar* CountedScriptText(PVInt32 count);
 
   PVTableCursor& Cursor() const { return *cursor_; }
   PVDocEditor& Editor() const { return *editor_; }

@@ -102,8 +102,7 @@ void PVSourceChangeOperation::ApplyBackward() {
   Window().SetSelection(restoreSelection_ ? CapturedSelection() : oldRange_);
 }
 
-template <typename Step>
-void PVSourceChangeOperation::InRedrawBracket(Step step) {
+void PVSourceOperation::InRedrawBracket(const std::function<void()>& step) {
   SrcEditCore& window = Window();
   window.SetRedraw(false);
   window.SetNotify(false);

@@ -3,6 +3,7 @@
 #include "base/commands/pvoperation.h"
 #include "sourceview/core/srceditselection.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,10 @@ public:
   void SetUndoSelection(const SrcEditRange& range) { selection_ = range; }
 
 protected:
+  // The step in a redraw bracket: redraw off and a notification hold
+  // around it, one refresh after it.
+  void InRedrawBracket(const std::function<void()>& step);
+
   SrcEditRange selection_{1, 0, 1, 0};
   SrcEditRange after_{1, 0, 1, 0};
 
@@ -73,10 +78,6 @@ protected:
   // in. A refused step puts the text back as it was and raises the
   // refusal, so that nothing is recorded.
   void SwapText(bool forward);
-  // The step in a redraw bracket: redraw off and a notification hold
-  // around it, one refresh after it.
-  template <typename Step>
-  void InRedrawBracket(Step step);
 
 private:
   std::optional<std::u16string> newText_;

@@ -114,23 +114,6 @@ void PVSourceWrapOperation::Reapply() {
   Window().SetSelection(after_);
 }
 
-template <typename Step>
-void PVSourceWrapOperation::InRedrawBracket(Step step) {
-  SrcEditCore& window = Window();
-  window.SetRedraw(false);
-  window.SetNotify(false);
-  try {
-    step();
-  } catch (...) {
-    window.SetNotify(true);
-    window.SetRedraw(true);
-    throw;
-  }
-  window.SetNotify(true);
-  window.SetRedraw(true);
-  window.RefreshView(true, false);
-}
-
 void PVSourceWrapOperation::Do() {
   InRedrawBracket([this] { Perform(); });
   PVOperation::Do();

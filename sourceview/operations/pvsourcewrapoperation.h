@@ -37,8 +37,6 @@ private:
   // from the column; false when there is no text.
   bool InsertTextAt(const std::optional<std::u16string>& text, PVInt32 line, PVInt32 column, PVInt32& breaks,
                     PVInt32& offset);
-  template <typename Step>
-  void InRedrawBracket(Step step);
 
   std::optional<std::u16string> start_;
   std::optional<std::u16string> end_;

@@ -8,7 +8,6 @@
 // the document is written to OUT at the end.
 #include "tools/qntool/qntool.h"
 
-#include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
 #include "automation/dom/pvdoclink.h"
@@ -294,30 +293,7 @@ int dispatch(const char* file, const char* script, const char* out) {
 }  // namespace
 
 int qnDispatchCommand(int argc, char** argv) {
-  const char* files[2] = {nullptr, nullptr};
-  int fileCount = 0;
-  const char* out = nullptr;
-  QnCatalogOptions catalogs;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (const int taken = catalogs.Take(i, argc, argv)) {
-      if (taken > 0) continue;
-      qnPrintMessage(kUsage);
-      return kExitUsage;
-    }
-    if (arg == "-o" && i + 1 < argc) {
-      out = argv[++i];
-    } else if (arg.starts_with("-") || fileCount == 2) {
-      qnPrintMessage(kUsage);
-      return kExitUsage;
-    } else {
-      files[fileCount++] = argv[i];
-    }
-  }
-  if (fileCount != 2) {
-    qnPrintMessage(kUsage);
-    return kExitUsage;
-  }
-  if (!catalogs.Apply()) return kExitFatal;
-  return dispatch(files[0], files[1], out);
+  QnScriptRun run;
+  if (const int refused = qnReadScriptRun(argc, argv, kUsage, run)) return refused;
+  return dispatch(run.file, run.script, run.out);
 }

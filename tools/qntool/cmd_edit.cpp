@@ -24,7 +24,6 @@
 // standard error.
 #include "tools/qntool/qntool.h"
 
-#include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
 #include "base/commands/pvcommand.h"
@@ -356,30 +355,7 @@ int edit(const char* file, const char* script, const char* out) {
 }  // namespace
 
 int qnEditCommand(int argc, char** argv) {
-  const char* files[2] = {nullptr, nullptr};
-  int fileCount = 0;
-  const char* out = nullptr;
-  QnCatalogOptions catalogs;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (const int taken = catalogs.Take(i, argc, argv)) {
-      if (taken > 0) continue;
-      qnPrintMessage(kUsage);
-      return kExitUsage;
-    }
-    if (arg == "-o" && i + 1 < argc) {
-      out = argv[++i];
-    } else if (arg.starts_with("-") || fileCount == 2) {
-      qnPrintMessage(kUsage);
-      return kExitUsage;
-    } else {
-      files[fileCount++] = argv[i];
-    }
-  }
-  if (fileCount != 2) {
-    qnPrintMessage(kUsage);
-    return kExitUsage;
-  }
-  if (!catalogs.Apply()) return kExitFatal;
-  return edit(files[0], files[1], out);
+  QnScriptRun run;
+  if (const int refused = qnReadScriptRun(argc, argv, kUsage, run)) return refused;
+  return edit(run.file, run.script, run.out);
 }

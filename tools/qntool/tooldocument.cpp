@@ -15,9 +15,12 @@
 #include "parser/builders/pvdoctypebuilder.h"
 #include "parser/builders/pvwellformedbuilder.h"
 #include "platform/text/pvutf.h"
+#include "tools/qntool/catalogoption.h"
+#include "tools/qntool/qntool.h"
 
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -110,4 +113,34 @@ bool qnApplyCustomization(PVDocument& document, const char* ctm) {
     return false;
   }
   return true;
+}
+
+int qnReadScriptRun(int argc, char** argv, PVUInt16 usage, QnScriptRun& run) {
+  const char* files[2] = {nullptr, nullptr};
+  int fileCount = 0;
+  QnCatalogOptions catalogs;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken > 0) continue;
+      qnPrintMessage(usage);
+      return kExitUsage;
+    }
+    if (arg == "-o" && i + 1 < argc) {
+      run.out = argv[++i];
+    } else if (arg.starts_with("-") || fileCount == 2) {
+      qnPrintMessage(usage);
+      return kExitUsage;
+    } else {
+      files[fileCount++] = argv[i];
+    }
+  }
+  if (fileCount != 2) {
+    qnPrintMessage(usage);
+    return kExitUsage;
+  }
+  if (!catalogs.Apply()) return kExitFatal;
+  run.file = files[0];
+  run.script = files[1];
+  return 0;
 }

@@ -42,5 +42,15 @@ int qnOpenDocument(const char* file, const QnFreshDocument& fresh);
 // The customization file's options in place of those the document's type
 // has; false when the document has no type or the file cannot be read.
 bool qnApplyCustomization(PVDocument& document, const char* ctm);
+// The arguments of the commands that run a script on a document:
+// FILE SCRIPT [-o OUT] with the catalog options.
+struct QnScriptRun {
+  const char* file = nullptr;
+  const char* script = nullptr;
+  const char* out = nullptr;  // null: no output file
+};
+// Reads the run from the arguments and applies its catalogs: 0, or the exit
+// code when it cannot start (wrong usage prints the message `usage`).
+int qnReadScriptRun(int argc, char** argv, PVUInt16 usage, QnScriptRun& run);
 // A message of the catalog with %1 replaced by the insert.
 void qnPrintMessage(PVUInt16 number, const std::string& insert = {});
