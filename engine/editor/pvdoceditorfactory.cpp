@@ -4,6 +4,7 @@
 #include "engine/operations/pvlinkstylesheetoperation.h"
 #include "engine/lists/pvnestedlistoperations.h"
 #include "engine/changes/pvresolveallchanges.h"
+#include "engine/changes/pvchangenavop.h"
 #include "engine/changes/pvresolvechangeoperations.h"
 
 #include "base/commands/pvcommand.h"
@@ -263,6 +264,9 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case 20848:
       SetTrackChanges(!IsTrackingChanges());
       return pvHandledOperation();
+    case PVChangeNavOp::kPrevious:
+    case PVChangeNavOp::kNext:
+      return make<PVChangeNavOp>(id, this);
     case PVAcceptChangeOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVAcceptChangeOperation(this));
     case PVRejectChangeOperation::kCommandId:

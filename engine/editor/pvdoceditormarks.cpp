@@ -73,6 +73,9 @@ bool PVDocEditor::SelectChange(PVCaretPos* pos, PVRevisionMark* target) {
     return false;
   }
   pos->Set(target->GetStart(), target->GetEnd(), target->GetContainer());
+  // The deletion the position was on must not outlive the move: binding an
+  // insertion keeps the goal, which would then unbind the new change.
+  pos->Unbind();
   pos->BindMark(target, PVCaretGoal::kOn);
   SetSelection(*pos);
   return true;

@@ -53,7 +53,7 @@ constexpr FamilyRange kFamilies[] = {
     {20000, 20000, F::kLater}, {20201, 20204, F::kLater},
     {20206, 20207, F::kLater}, {20210, 20210, F::kLater}, {20212, 20212, F::kLater},
     {20221, 20224, F::kLater},
-    {20849, 20850, F::kLater}, {20855, 20856, F::kLater}, {20901, 20919, F::kLater},
+    {20855, 20856, F::kLater}, {20901, 20919, F::kLater},
     {57603, 57604, F::kLater},
 };
 

@@ -6,6 +6,9 @@
 
 #include <string>
 
+// The text of a declaration's string argument or field; empty for none.
+inline std::u16string pvDeclText(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
+
 // The refusals of the declaration commands: the default failure, which the
 // command dispatch reports silently, after the numbered message when one is
 // named.

@@ -52,8 +52,6 @@ bool fitsOneLiteral(const std::u16string& text) {
   return text.find(u'"') == std::u16string::npos || text.find(u'\'') == std::u16string::npos;
 }
 
-std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
-
 // The statement's argument list: each text in double quotes, the later ones
 // as literals of the macro language, separated by a comma and a blank.
 std::u16string quotedArguments(const std::u16string& name, std::initializer_list<const std::u16string*> texts) {
@@ -140,7 +138,7 @@ void PVEntityDeclOperation::ExecuteCommand(PVCommand& command) {
 
 void PVEntityDeclOperation::ReadArguments(PVCommandArgs& args) {
   args.Rewind();
-  name_ = textOf(args.NextString());
+  name_ = pvDeclText(args.NextString());
   if (IsDelete()) {
     args.ExpectEnd();
     if (table_->Lookup(name_.c_str()) == PVEntityTable::kNoId) pvRefuseDeclaration();
@@ -152,17 +150,17 @@ void PVEntityDeclOperation::ReadArguments(PVCommandArgs& args) {
       if (const PVDocType* doctype = editor_->GetDocument()->GetDocType()) doctype->ExportNotations(notations);
       if (notations.Count() == 0) pvRefuseDeclaration();
     }
-    publicId_ = textOf(args.NextString());
-    systemId_ = textOf(args.NextString());
+    publicId_ = pvDeclText(args.NextString());
+    systemId_ = pvDeclText(args.NextString());
     if (IsData()) {
-      notation_ = textOf(args.NextString());
+      notation_ = pvDeclText(args.NextString());
       (void)args.NextInt();
       type_ = PVEntityTable::kNData;
     } else {
       type_ = PVEntityTable::kExternalText;
     }
   } else {
-    text_ = textOf(args.NextString());
+    text_ = pvDeclText(args.NextString());
     (void)args.NextInt();
     type_ = PVEntityTable::kInternalText;
   }

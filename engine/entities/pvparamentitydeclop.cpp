@@ -13,12 +13,10 @@
 
 namespace {
 
-constexpr PVUInt16 kMsgNameTooLong = 3484;
-constexpr PVUInt16 kMsgAlreadyDeclared = 3485;
-constexpr PVUInt16 kMsgNotDeclared = 3488;
-constexpr PVUInt16 kMsgStillUsed = 3489;
-
-std::u16string textOf(const PVWChar* text) { return text ? std::u16string(text) : std::u16string(); }
+constexpr PVUInt16 kMsgParamNameTooLong = 3484;
+constexpr PVUInt16 kMsgParamAlreadyDeclared = 3485;
+constexpr PVUInt16 kMsgParamNotDeclared = 3488;
+constexpr PVUInt16 kMsgParamStillUsed = 3489;
 
 const PVWChar* orNull(const std::u16string& text) { return text.empty() ? nullptr : text.c_str(); }
 
@@ -41,9 +39,9 @@ void PVParamEntityDeclOperation::ExecuteCommand(PVCommand& command) {
   Validate();
   if (GetCommandId() != kChange) return;
   oldStatus_ = table_->GetStatusFlags(entityId_);
-  oldComment_ = textOf(table_->GetComment(entityId_));
+  oldComment_ = pvDeclText(table_->GetComment(entityId_));
   hadText_ = table_->HasText(entityId_);
-  oldText_ = textOf(table_->GetText(entityId_));
+  oldText_ = pvDeclText(table_->GetText(entityId_));
 }
 
 void PVParamEntityDeclOperation::Validate() {
@@ -51,17 +49,17 @@ void PVParamEntityDeclOperation::Validate() {
   const bool declared = entityId_ != PVParamEntityTable::kNoId;
   switch (GetCommandId()) {
     case kChange:
-      if (!declared) pvRefuseDeclarationWith(kMsgNotDeclared, name_.c_str());
+      if (!declared) pvRefuseDeclarationWith(kMsgParamNotDeclared, name_.c_str());
       return;
     case kDelete:
-      if (!declared) pvRefuseDeclarationWith(kMsgNotDeclared, name_.c_str());
-      if (table_->GetUseCount(entityId_) > 0) pvRefuseDeclarationWith(kMsgStillUsed, name_.c_str());
+      if (!declared) pvRefuseDeclarationWith(kMsgParamNotDeclared, name_.c_str());
+      if (table_->GetUseCount(entityId_) > 0) pvRefuseDeclarationWith(kMsgParamStillUsed, name_.c_str());
       return;
     default: {
       const PVInt32 limit = pvEntityNameRules().nameLength;
-      if (static_cast<PVInt32>(name_.size()) >= limit) pvRefuseDeclarationWith(kMsgNameTooLong, limit - 1);
+      if (static_cast<PVInt32>(name_.size()) >= limit) pvRefuseDeclarationWith(kMsgParamNameTooLong, limit - 1);
       pvRefuseBadEntityName(name_, [this](PVUInt32 column) { dialog_->SelectNameFrom(column); });
-      if (table_->IsDeclared(name_.c_str())) pvRefuseDeclarationWith(kMsgAlreadyDeclared, name_.c_str());
+      if (table_->IsDeclared(name_.c_str())) pvRefuseDeclarationWith(kMsgParamAlreadyDeclared, name_.c_str());
     }
   }
 }

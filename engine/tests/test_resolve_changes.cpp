@@ -1,5 +1,6 @@
-// Accepting and rejecting tracked changes (20851 to 20854): each one undo
-// step that gives the document and its marks back exactly.
+// Stepping through tracked changes (20849, 20850) and accepting and
+// rejecting them (20851 to 20854): each resolution one undo step that gives
+// the document and its marks back exactly.
 #include <gtest/gtest.h>
 
 #include "base/commands/pvcommand.h"
@@ -11,6 +12,7 @@
 #include "model/revisions/pvrevisionmark.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvmsgbox.h"
 #include "platform/ui/pvuserinterface.h"
 
 #include <string>
@@ -27,6 +29,25 @@ namespace {
 // insertion of an element in the second, inside a quotation.
 const char* const kMarked =
     PROLOG "<d><p>ab" INS("XY") "cd" DEL("gone") "ef</p><p>kept<q>x" INS("<e>new</e>") "</q></p></d>";
+
+template <class Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
+// Answers questions as told (0: the headless default, yes).
+class AnsweringUi : public PVHeadlessUserInterface {
+public:
+  using PVHeadlessUserInterface::PVHeadlessUserInterface;
+  int ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned style) override {
+    const int shown = PVHeadlessUserInterface::ShowMessageBox(text, caption, style);
+    return answer ? answer : shown;
+  }
+  int answer = 0;
+};
 
 class ResolveChanges : public testing::Test {
 protected:
@@ -54,7 +75,7 @@ protected:
   std::string ShownText(std::size_t index) { return pvToUtf8(ui.shown().at(index).text.c_str()); }
   PVOpHistory& History() { return pvHistoryOf(editor); }
 
-  PVHeadlessUserInterface ui{false};
+  AnsweringUi ui{false};
   PVDocEditor editor;
 };
 
@@ -63,6 +84,72 @@ TEST_F(ResolveChanges, MarksAreCollectedInDocumentOrder) {
   EXPECT_TRUE(pvIsInsertionMark(MarkAt(0)));
   EXPECT_TRUE(pvIsDeletionMark(MarkAt(1)));
   EXPECT_EQ(MarkAt(2)->GetContainer(), Quote());
+}
+
+TEST_F(ResolveChanges, NextAndPreviousStepThroughTheMarksOutsideTheHistory) {
+  const std::string before = Now();
+  Select(Para(0), 0, 0);
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Send(20850)) << i;
+    EXPECT_EQ(editor.GetSelection()->GetCurrentMark(), MarkAt(i)) << i;
+  }
+  ASSERT_TRUE(Send(20849));
+  EXPECT_EQ(editor.GetSelection()->GetCurrentMark(), MarkAt(1));
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), Para(0));
+  EXPECT_EQ(History().DoneCount(), 0);
+  EXPECT_EQ(Now(), before);
+  EXPECT_TRUE(ui.shown().empty());
+}
+
+struct WrapCase {
+  const char* name;
+  PVInt32 command;
+  std::size_t from;
+  PVUInt16 question;
+  int answer;
+  std::size_t selected;  // the mark selected afterwards
+};
+
+const WrapCase kWraps[] = {
+    {"next past the last goes on from the start", 20850, 2, 6367, pvid::kYes, 0},
+    {"next past the last declined stays", 20850, 2, 6367, pvid::kNo, 2},
+    {"previous before the first goes on from the end", 20849, 0, 6368, pvid::kYes, 2},
+    {"previous before the first declined stays", 20849, 0, 6368, pvid::kNo, 0},
+};
+
+class WrapAround : public ResolveChanges, public testing::WithParamInterface<WrapCase> {};
+
+TEST_P(WrapAround, AsksOnceAndSearchesFromTheOtherEndWhenTold) {
+  const WrapCase& c = GetParam();
+  PVRevisionMark* from = MarkAt(c.from);
+  PVCaretPos on(PVSpan(from->GetContainer(), from->GetStart(), from->GetEnd()), &editor, false);
+  on.BindMark(from, PVCaretGoal::kOn);
+  editor.SetSelection(on);
+  ui.answer = c.answer;
+  Send(c.command);
+  ASSERT_EQ(ui.shown().size(), 1u);
+  EXPECT_EQ(ui.shown()[0].style & pvmb::kButtonMask, pvmb::kYesNo);
+  EXPECT_NE(ShownText(0).find("reached the"), std::string::npos) << ShownText(0);
+  EXPECT_EQ(ui.shown()[0].text.find(u"%1"), std::u16string::npos);
+  EXPECT_EQ(editor.GetSelection()->GetCurrentMark(), MarkAt(c.selected));
+  EXPECT_EQ(History().DoneCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, WrapAround, testing::ValuesIn(kWraps),
+                         caseName<WrapCase>);
+
+TEST(ChangeNavigation, ADocumentWithoutChangesAsksOnlyOnce) {
+  AnsweringUi ui{false};
+  pvSetUserInterface(&ui);
+  PVDocEditor editor;
+  edtest::load(editor, PROLOG "<d><p>plain</p></d>");
+  for (PVInt32 id : {20850, 20849}) {
+    ui.clear();
+    PVCommand command(id, nullptr, nullptr);
+    pvDispatchCommand(editor, command);
+    EXPECT_EQ(ui.shown().size(), 1u) << id;
+  }
+  pvSetUserInterface(nullptr);
 }
 
 struct SingleCase {
@@ -108,12 +195,7 @@ TEST_P(ResolveOne, IsOneUndoStepThatGivesContentAndMarkBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, ResolveOne, testing::ValuesIn(kSingle),
-                         [](const testing::TestParamInfo<SingleCase>& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return name;
-                         });
+                         caseName<SingleCase>);
 
 TEST_F(ResolveChanges, TheCaretsMarkIsResolvedAndUndoSelectsAsBefore) {
   Select(Para(0), 3, 3);  // inside "XY"
