@@ -216,20 +216,8 @@ bool PVDocEditor::InOwnDocument(const PVSpan& span) const {
 
 // ---- Command target ----
 
-namespace {
-
-PVUpdateSnapshot snapshotOf(const PVDocEditor& editor) {
-  PVUpdateSnapshot snapshot;
-  snapshot.changeCount = editor.GetChangeCount();
-  if (const PVCaretPos* selection = editor.GetSelection())
-    snapshot = {snapshot.changeCount, selection->GetContainer(), selection->GetStart(), selection->GetEnd()};
-  return snapshot;
-}
-
-}  // namespace
-
 void PVDocEditor::BeginUpdate() {
-  if (GetUpdateDepth() <= 0) updateStart_ = snapshotOf(*this);
+  if (GetUpdateDepth() <= 0) updateStart_ = pvUpdateSnapshotOf(*this);
   PVDocTarget::BeginUpdate();
 }
 
@@ -237,7 +225,7 @@ void PVDocEditor::OnUpdateDone() {
   // Even a command that changed neither the document nor the selection (a
   // copy, a view option) may change what other commands can do.
   commandStatesStale_ = true;
-  if (!pvNeedsFullUpdate(updateStart_, snapshotOf(*this), false)) {
+  if (!pvNeedsFullUpdate(updateStart_, pvUpdateSnapshotOf(*this), false)) {
     lastUpdatePath_ = UpdatePath::kCheap;
     return;
   }

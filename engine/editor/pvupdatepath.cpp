@@ -1,5 +1,6 @@
 #include "engine/editor/pvupdatepath.h"
 
+#include "engine/editor/pvdoceditor.h"
 #include "model/nodes/pvcontentnode.h"
 
 #include <algorithm>
@@ -26,4 +27,12 @@ bool pvNeedsFullUpdate(const PVUpdateSnapshot& before, const PVUpdateSnapshot& a
   if (wasCollapsed != isCollapsed) return true;
   const PVUInt32 from = std::min(before.start, after.start), to = std::max(before.end, after.end);
   return rangeHoldsChild(after.container, from, to);
+}
+
+PVUpdateSnapshot pvUpdateSnapshotOf(const PVDocEditor& editor) {
+  PVUpdateSnapshot snapshot;
+  snapshot.changeCount = editor.GetChangeCount();
+  if (const PVCaretPos* selection = editor.GetSelection())
+    snapshot = {snapshot.changeCount, selection->GetContainer(), selection->GetStart(), selection->GetEnd()};
+  return snapshot;
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/pvtypes.h"
 
+class PVDocEditor;
 class PVNode;
 
 // What the end of a command compares with its start: the document's change
@@ -10,7 +11,11 @@ struct PVUpdateSnapshot {
   PVInt32 changeCount = 0;
   const PVNode* container = nullptr;
   PVUInt32 start = 0, end = 0;
+  bool operator==(const PVUpdateSnapshot&) const = default;
 };
+
+// The editor's change count and selection now.
+PVUpdateSnapshot pvUpdateSnapshotOf(const PVDocEditor& editor);
 
 // Whether the end of a command takes the full path (layout, panes, forms,
 // the auto-save check) rather than the cheap one (command states only).

@@ -202,9 +202,20 @@ void PVElementList::Clear() {
   extraCount_ = 0;
 }
 
+void PVElementList::RefreshIfStale() {
+  if (!IsVisible() || inUpdateMacro_) return;
+  const PVDocEditor* editor = host_.ActiveEditor();
+  const PVUpdateSnapshot now = editor ? pvUpdateSnapshotOf(*editor) : PVUpdateSnapshot{};
+  if (editor == seen_.editor && host_.ActiveViewType() == seen_.viewType && insertMode_ == seen_.insertMode &&
+      (now == seen_.at || !pvNeedsFullUpdate(seen_.at, now, false)))
+    return;
+  RefreshForView(nullptr);
+}
+
 void PVElementList::RefreshList(const PVQName* nameToSelect) {
   const int viewType = host_.ActiveViewType();
   PVDocEditor* editor = host_.ActiveEditor();
+  seen_ = {editor, viewType, insertMode_, editor ? pvUpdateSnapshotOf(*editor) : PVUpdateSnapshot{}};
   PVDocument* document = editor ? editor->GetDocument() : nullptr;
   if (viewType == PVElementListHost::kBrowseView || viewType == 5 || !document || !document->GetRules() ||
       !editor->GetDocType()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/core/pvtypes.h"
+#include "engine/editor/pvupdatepath.h"
 #include "panes/dialogkit/pvdyndialog.h"
 #include "panes/elementlist/pvelementlistentry.h"
 
@@ -104,6 +105,10 @@ public:
   // The pane update: nothing new in the plain-text view skips the fill.
   void RefreshForView(const PVQName* nameToSelect);
   void RefreshList(const PVQName* nameToSelect);
+  // The pane update at idle: only when the active editor, its view, the mode
+  // or what the list depends on (the document, the selection's container and
+  // the children it spans) changed since the last fill.
+  void RefreshIfStale();
   const std::vector<std::u16string>& GetItemLabels() const { return labels_; }
   int GetExtraCount() const { return extraCount_; }
   // The selected item (-1 none) and the entry behind it (null for none and
@@ -143,6 +148,12 @@ private:
   int lastViewType_ = PVElementListHost::kStyledView;
   const PVDocEditor* lastEditor_ = nullptr;
   bool filled_ = false;
+  struct Seen {
+    const PVDocEditor* editor = nullptr;
+    int viewType = 0;
+    bool insertMode = true;
+    PVUpdateSnapshot at;
+  } seen_;  // what the last fill was for
   bool inUpdateMacro_ = false;  // the update macro never runs inside itself
   int extraCount_ = 0;
   std::vector<std::u16string> labels_;

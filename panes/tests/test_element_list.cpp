@@ -1,6 +1,7 @@
 #include "panes_fixture.h"
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvmacrorecorder.h"
+#include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvsourcemodefactory.h"
 #include "engine/host/pvenginebase.h"
 #include "model/doctype/pvdoctype.h"
@@ -57,6 +58,7 @@ public:
 class ListFace : public PVElementListFace {
 public:
   void ShowItems(const std::vector<std::u16string>& l, int extra, int sel) override {
+    ++fills;
     labels = l;
     extraCount = extra;
     selected = sel;
@@ -77,6 +79,7 @@ public:
   std::u16string description;
   int extraCount = 0, selected = -1, selectedTab = -1;
   bool insertChecked = false, changeOn = false, applyEnabled = false;
+  int fills = 0;
 };
 
 PVElementListEntry entry(const char16_t* label, PVUInt16 count) {
@@ -189,6 +192,40 @@ TEST_F(ElementListTest, ListsWhatTheCheckerAllowsForEachModeAndSelection) {
   list.ClickChange();
   EXPECT_FALSE(list.IsInsertMode());
   EXPECT_EQ(std::set<std::u16string>(face.labels.begin(), face.labels.end()), Expected(4));
+}
+
+TEST_F(ElementListTest, TheIdleUpdateRefillsOnlyWhenWhatTheListShowsMayHaveChanged) {
+  PVNode* para = Find(u"para");
+  CaretIn(para, 0, 0);
+  list.RefreshForView(nullptr);
+  const int fills = face.fills;
+  list.RefreshIfStale();
+  CaretIn(para, 2, 2);  // within the same text
+  list.RefreshIfStale();
+  EXPECT_EQ(face.fills, fills);
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"the caret in another element", [&] { CaretIn(Find(u"chapter")); }},
+      {"a selection where the caret was", [&] { CaretIn(Find(u"chapter"), 0, 1); }},
+      {"the document changed", [&] {
+         CaretIn(para, 1, 1);
+         list.RefreshIfStale();
+         PVCommand typed(421, nullptr);
+         typed.SetString(u"x");
+         pvDispatchCommand(editor, typed);
+       }},
+      {"another view", [&] { host.viewType = PVElementListHost::kPlainTextView; }},
+  };
+  for (const Step& step : steps) {
+    const int before = face.fills;
+    step.change();
+    list.RefreshIfStale();
+    EXPECT_GT(face.fills, before) << step.what;
+  }
 }
 
 TEST_F(ElementListTest, TheUpdateMacroRunsOnceWithRecordingSuspendedAndItsNameToSelectWins) {

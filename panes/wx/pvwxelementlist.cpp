@@ -70,6 +70,11 @@ PVWxElementList::PVWxElementList(wxWindow* parent, PVElementList& list, View vie
 
   Bind(wxEVT_SIZE, [this](wxSizeEvent&) { LayoutChildren(); });
   Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { listCtrl_->SetFocus(); });
+  // The list follows the caret and the document.
+  Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+    event.Skip();
+    if (list_ && IsShownOnScreen()) list_->RefreshIfStale();
+  });
   const auto selectItem = [this](wxListEvent& event) {
     if (!list_) return;
     list_->SelectItem(static_cast<int>(event.GetIndex()));
