@@ -279,7 +279,8 @@ bool PVApp::ShowMainWindowAtStart() {
   if (!cmdBars_->IsReady() && !cmdBars_->FinishStartup()) return false;
   // A fresh application set is written at once, so that the next start finds it.
   if (fresh) cmdBars_->SaveApplicationBars(GetProductCode());
-  if (documents_->GetCount() > 0) documents_->Activate(0);
+  // The restored workspace brought its active document to the front.
+  if (documents_->GetCount() > 0 && documents_->GetActiveIndex() < 0) documents_->Activate(0);
   return true;
 }
 

@@ -26,6 +26,8 @@ public:
   // Makes a new document; its index, -1 when none was made.
   virtual int New() { return -1; }
   virtual void Activate(int) {}
+  // The index of the document whose window is active; -1 when none.
+  virtual int GetActiveIndex() const { return -1; }
   virtual long GetChangeCount(int) const { return 0; }
   virtual bool HasPath(int) const { return false; }
   // The view type the document is shown in (as PVDocWindow's); 0 for none.

@@ -40,6 +40,7 @@ public:
   // index, -1 when none was made (also when the author cancelled).
   int New() override;
   void Activate(int index) override;
+  int GetActiveIndex() const override { return active_ ? IndexOf(active_) : -1; }
   long GetChangeCount(int index) const override;
   bool HasPath(int index) const override;
   std::u16string GetPath(int index) const override;

@@ -55,6 +55,7 @@ public:
     return GetCount() - 1;
   }
   void Activate(int i) override { active = i; }
+  int GetActiveIndex() const override { return active; }
   long GetChangeCount(int i) const override { return docs[i].changes; }
   bool HasPath(int i) const override { return !docs[i].path.empty(); }
   std::u16string GetPath(int i) const override { return docs[i].path; }
@@ -107,13 +108,15 @@ TEST_F(WorkspaceTest, ASavedWorkspaceComesBackWithItsPanesDocumentsAndPlacement)
   windows.layout.panes = {{u"elements", PVPaneState::kFloating, true, true},
                           {u"assets", PVPaneState::kWorksheet, false, true},
                           {u"inspector", PVPaneState::kDocked, true, false}};
-  windows.layout.activeDocument = 1;
   documents.docs = {{u"/d/a.xml"}, {u"/d/b.xml", 3}, {u""}};
+  documents.active = 1;
   {
     PVWorkSpaceMgr manager = Manager();
     ASSERT_TRUE(manager.SaveWorkspace(u"Writing"));
-    // Modified and untitled documents are saved first, each activated.
+    // Modified and untitled documents are saved first, each activated; the
+    // author's document is the active one again after them.
     EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{57603, 1}, {57603, 2}}));
+    EXPECT_EQ(documents.active, 1);
   }
   EXPECT_EQ(profile.GetInt(u"WorkspaceEx Manager", u"Version", 0), 0x20003);
 

@@ -52,17 +52,25 @@ void PVWorkSpaceMgr::SaveModifiedDocuments() {
 
 bool PVWorkSpaceMgr::SaveWorkspace(std::u16string_view name) {
   if (!PVWorkspaceStore::IsValidName(name)) return false;
-  if (saveDocuments_) SaveModifiedDocuments();
+  PVAppDocuments& documents = documents_();
+  const int active = documents.GetActiveIndex();
+  if (saveDocuments_) {
+    SaveModifiedDocuments();
+    // Each save activated its document: the author's comes back to the front.
+    if (active >= 0) documents.Activate(active);
+  }
   // No set is shown while the layout is taken, and the document types'
   // sets are written with it.
   if (bars_) bars_->SetWorkspaceSaving(true);
   PVWorkspaceRecord record = windows_.CaptureLayout();
   if (bars_) bars_->SetWorkspaceSaving(false);
-  PVAppDocuments& documents = documents_();
   record.documents.clear();
+  record.activeDocument = -1;
   for (int i = 0; i < documents.GetCount(); ++i) {
     const std::u16string path = documents.GetPath(i);
-    if (!path.empty()) record.documents.push_back(path);  // an untitled document cannot be opened again
+    if (path.empty()) continue;  // an untitled document cannot be opened again
+    if (i == active) record.activeDocument = static_cast<int>(record.documents.size());
+    record.documents.push_back(path);
   }
   if (!store_.Write(name, record)) return false;
   store_.SetVersion(version_);
