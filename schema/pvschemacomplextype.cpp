@@ -45,6 +45,8 @@ void PVSchemaComplexType::DeriveFrom(const PVSchemaDeclTable& table, const PVSch
       attributeUses.Add(use);
     }
     if (derivation == kExtension) {
+      // The base's attribute wildcard stays when the extension has none.
+      if (!attributeWildcard) attributeWildcard = base->attributeWildcard;
       contentModel.ExtendFrom(base->contentModel);
       if (!simpleContentType.IsNone()) simpleContentType = base->simpleContentType;
     } else if (!simpleContentType.IsNone()) {

@@ -4,6 +4,9 @@
 #include "schema/pvschemaref.h"
 #include "schema/pvschemarefarray.h"
 #include "schema/pvschematypedef.h"
+#include "schema/pvschemawildcard.h"
+
+#include <optional>
 
 class PVSchemaAttributeDecl;
 class PVSchemaDeclTable;
@@ -40,6 +43,8 @@ public:
   bool derived = false;
   PVSchemaRefArray localElements;  // the element declarations scoped to this type
   PVSchemaRefArray attributeUses;  // the attribute declarations that apply to its elements
+  // Its anyAttribute: the attributes of other names its elements take.
+  std::optional<PVSchemaWildcard> attributeWildcard;
   PVSchemaContentModel contentModel;
 
 private:

@@ -20,6 +20,7 @@ class PVSchemaListType;
 class PVSchemaSet;
 class PVSchemaSimpleType;
 class PVSchemaUnionType;
+class PVSchemaWildcard;
 
 inline constexpr std::u16string_view kPVXmlSchemaNamespace = u"http://www.w3.org/2001/XMLSchema";
 inline constexpr std::u16string_view kPVXmlSchemaDraftNamespace = u"http://www.w3.org/2000/10/XMLSchema";
@@ -101,6 +102,8 @@ private:
   void ReadAttributeUses(PVSchemaComplexType& type, PVSchemaRef scope, const PVXmlDomNode& node);
   void ReadAttributeGroupRef(PVSchemaComplexType& type, PVSchemaRef scope, const PVXmlDomNode& node);
   void ReadAny(PVSchemaContentModel& model, PVSchemaRef scope, const PVXmlDomNode& node);
+  // The namespace constraint and processContents of an any or anyAttribute.
+  PVSchemaWildcard ReadWildcard(const PVXmlDomNode& node) const;
   void ReadValueConstraint(PVSchemaDecl& decl, const PVXmlDomNode& node, PVInt32 formDefault, bool readForm) const;
   PVInt32 ReadOccurs(const PVXmlDomNode& node, std::u16string_view name) const;
   void ReadMinMaxOccurs(const PVXmlDomNode& node, PVInt32& minOccurs, PVInt32& maxOccurs) const;

@@ -209,7 +209,11 @@ void PVSchemaReader::ReadAttributeUses(PVSchemaComplexType& type, PVSchemaRef sc
     started = true;
     if (kind == u"attribute") ReadAttributeDecl(child, scope);
     else if (kind == u"attributeGroup") ReadAttributeGroupRef(type, scope, child);
-    else break;
+    else {
+      // anyAttribute, which ends the attributes.
+      if (kind == u"anyAttribute" && !type.attributeWildcard) type.attributeWildcard = ReadWildcard(child);
+      break;
+    }
   }
 }
 
@@ -230,25 +234,29 @@ void PVSchemaReader::ReadAny(PVSchemaContentModel& model, PVSchemaRef scope, con
   set_.CountExpansion();
   const PVSchemaRef ref =
       table_.AddElementDecl(std::make_unique<PVSchemaElementDecl>(u"{any}", scope, grammar_), grammar_);
-  auto wildcard = std::make_unique<PVSchemaWildcard>();
-  const std::u16string namespaces = GetNodeAttribute(node, u"namespace");
-  if (namespaces == u"##other") {
-    wildcard->SetAny(false);
-    wildcard->SetNegated(true);
-    wildcard->AddNamespace(targetNamespace_);
-  } else if (!namespaces.empty() && namespaces != u"##any") {
-    wildcard->SetAny(false);
-    for (const std::u16string& token : pvSchemaSplitList(namespaces))
-      wildcard->AddNamespace(token == u"##targetNamespace" ? targetNamespace_
-                             : token == u"##local"         ? std::u16string()
-                                                           : token);
-  }
-  const std::u16string processContents = GetNodeAttribute(node, u"processContents");
-  wildcard->SetProcessContents(processContents == u"lax"    ? PVSchemaWildcard::kLax
-                               : processContents == u"skip" ? PVSchemaWildcard::kSkip
-                                                            : PVSchemaWildcard::kStrict);
-  table_.GetElementDecl(ref)->SetWildcard(std::move(wildcard));
+  table_.GetElementDecl(ref)->SetWildcard(std::make_unique<PVSchemaWildcard>(ReadWildcard(node)));
   PVInt32 minOccurs = 1, maxOccurs = 1;
   ReadMinMaxOccurs(node, minOccurs, maxOccurs);
   if (maxOccurs != 0) model.AddElement(ref, minOccurs, maxOccurs);
+}
+
+PVSchemaWildcard PVSchemaReader::ReadWildcard(const PVXmlDomNode& node) const {
+  PVSchemaWildcard wildcard;
+  const std::u16string namespaces = GetNodeAttribute(node, u"namespace");
+  if (namespaces == u"##other") {
+    wildcard.SetAny(false);
+    wildcard.SetNegated(true);
+    wildcard.AddNamespace(targetNamespace_);
+  } else if (!namespaces.empty() && namespaces != u"##any") {
+    wildcard.SetAny(false);
+    for (const std::u16string& token : pvSchemaSplitList(namespaces))
+      wildcard.AddNamespace(token == u"##targetNamespace" ? targetNamespace_
+                            : token == u"##local"         ? std::u16string()
+                                                          : token);
+  }
+  const std::u16string processContents = GetNodeAttribute(node, u"processContents");
+  wildcard.SetProcessContents(processContents == u"lax"    ? PVSchemaWildcard::kLax
+                              : processContents == u"skip" ? PVSchemaWildcard::kSkip
+                                                           : PVSchemaWildcard::kStrict);
+  return wildcard;
 }

@@ -320,7 +320,7 @@ void PVSchemaUnionType::Read(PVStream& stream) {
 }
 
 void PVSchemaComplexType::Write(PVStream& stream) const {
-  Rule::WriteVersion(stream, 2);
+  const PVInt32 version = Rule::WriteVersion(stream, 3);
   Rule::WriteString(stream, name);
   Rule::WriteInt32(stream, derivation);
   Rule::WriteRef(stream, baseType);
@@ -330,10 +330,13 @@ void PVSchemaComplexType::Write(PVStream& stream) const {
   Rule::WriteRefArray(stream, localElements);
   Rule::WriteRefArray(stream, attributeUses);
   contentModel.Write(stream);
+  if (version < 3) return;
+  Rule::WriteFlag(stream, attributeWildcard.has_value());
+  if (attributeWildcard) attributeWildcard->Write(stream);
 }
 
 void PVSchemaComplexType::Read(PVStream& stream) {
-  Rule::ReadVersion(stream, 2);
+  const PVInt32 version = Rule::ReadVersion(stream, 3);
   Rule::ReadString(stream, name);
   derivation = Rule::ReadInt32(stream);
   baseType = Rule::ReadRef(stream);
@@ -343,6 +346,10 @@ void PVSchemaComplexType::Read(PVStream& stream) {
   Rule::ReadRefArray(stream, localElements);
   Rule::ReadRefArray(stream, attributeUses);
   contentModel.Read(stream);
+  attributeWildcard.reset();
+  if (version < 3 || !Rule::ReadFlag(stream)) return;
+  attributeWildcard.emplace();
+  attributeWildcard->Read(stream);
 }
 
 // --- Content models --------------------------------------------------------------------

@@ -161,6 +161,15 @@ bool PVSchemaDocType::LabelTakes(PVSchemaRef label, PVInt16 id) const {
   return wildcard && wildcard->TakesUndeclared(entries_[std::size_t(id)].undeclaredUri);
 }
 
+bool PVSchemaDocType::WildcardTakesAttribute(PVInt16 id, std::u16string_view uri, std::u16string_view name) const {
+  const PVSchemaComplexType* type = ComplexTypeOf(id);
+  const PVSchemaWildcard* wildcard = type && type->attributeWildcard ? &*type->attributeWildcard : nullptr;
+  if (!wildcard || !wildcard->Allows(uri)) return false;
+  if (wildcard->GetProcessContents() != PVSchemaWildcard::kStrict) return true;
+  const PVUInt16 grammar = table_->FindGrammar(uri);
+  return grammar != 0xFFFF && table_->FindAttributeDecl(name, grammar, PVSchemaRef::None());
+}
+
 // An element type's local name and namespace as the markup names it.
 std::u16string_view PVSchemaDocType::LocalNameOf(PVInt16 id) const {
   const PVSchemaElementDecl* decl = Decl(id);

@@ -47,6 +47,10 @@ public:
   // Whether an element type's content takes the element (a lax or skip
   // wildcard of the undeclared element's namespace does).
   bool LabelTakes(PVSchemaRef label, PVInt16 id) const;
+  // Whether the attribute wildcard of the element type's complex type takes
+  // an attribute it does not declare: lax and skip take every one of the
+  // namespaces it allows, strict one that a global declaration knows.
+  bool WildcardTakesAttribute(PVInt16 id, std::u16string_view uri, std::u16string_view name) const;
 
   // By the element's type: anything for the any type and elements without
   // one, text only for simple types and simple content, the all-group or

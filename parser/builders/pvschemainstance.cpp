@@ -180,9 +180,11 @@ ElementId findElement(const PVWChar* namespaceName, const PVWChar* name, Element
 }
 
 AttrIndex findAttribute(const PVWChar* namespaceName, const PVWChar* name, ElementId element, AttrSpecList*) {
-  const PVInt16 attribute =
-      instance().docType->AttributeIdByNamespaceAndName(namespaceName ? namespaceName : u"", name, element, true);
-  return attribute >= 0 ? attribute : -1;
+  const PVSchemaDocType& docType = *instance().docType;
+  const PVWChar* uri = namespaceName ? namespaceName : u"";
+  const PVInt16 attribute = docType.AttributeIdByNamespaceAndName(uri, name, element, true);
+  if (attribute >= 0) return attribute;
+  return name && docType.WildcardTakesAttribute(element, uri, name) ? kAttrTakenAsGiven : -1;
 }
 
 bool wantsElementText(ElementId element) {

@@ -12,6 +12,9 @@ inline constexpr ElementId kRefusedElement = -9;  // refused by the application
 
 // Index into the global attribute-definition list; -1 none.
 using AttrIndex = PVInt16;
+// An attribute no definition names that the element type takes as it is
+// (a schema's attribute wildcard).
+inline constexpr AttrIndex kAttrTakenAsGiven = -3;
 
 // Entity kinds (a 32-bit code used throughout the parser).
 enum EntityKind : PVInt32 {

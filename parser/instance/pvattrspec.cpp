@@ -358,8 +358,8 @@ Specification readSpecifiedValue(ElementId element, const std::u16string& name) 
   const PVWChar* ns = gNamespaceAware ? namespaceOf(gXmlAttrList, name.c_str(), true) : nullptr;
   const PVWChar* lookupName = gNamespaceAware ? localPart(name.c_str()) : name.c_str();
   AttrIndex attribute = em().findAttribute(ns, lookupName, element, globalAttrSpecList());
-  if (attribute == -1) {
-    sgmlReport(100, sgmlFormatAux(177, name.c_str()).c_str(), kError);
+  if (attribute == -1 || attribute == kAttrTakenAsGiven) {
+    if (attribute == -1) sgmlReport(100, sgmlFormatAux(177, name.c_str()).c_str(), kError);
     keepUndeclaredValue(name);
     return spec;
   }

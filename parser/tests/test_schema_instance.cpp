@@ -373,6 +373,40 @@ TEST(SchemaInstance, WildcardsTakeUndeclaredElementsAsTheirProcessContentsSays) 
   }
 }
 
+// An attribute wildcard takes the attributes its type does not declare as
+// its processContents says: strict one a global declaration knows, lax and
+// skip any of the namespaces it allows; an extension keeps its base's. What
+// it takes is kept and written back unreported, as xmllint --schema agrees.
+TEST(SchemaInstance, AttributeWildcardsTakeAttributesAsTheirProcessContentsSays) {
+  SchemaRoad road;
+  road.Write("t.xsd",
+             "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:attribute name='g' type='xs:string'/>"
+             "<xs:complexType name='open'><xs:anyAttribute processContents='skip'/></xs:complexType>"
+             "<xs:element name='doc'><xs:complexType><xs:sequence>"
+             "<xs:element name='strict'><xs:complexType><xs:anyAttribute/></xs:complexType></xs:element>"
+             "<xs:element name='lax'><xs:complexType>"
+             "<xs:anyAttribute namespace='##other' processContents='lax'/></xs:complexType></xs:element>"
+             "<xs:element name='skip' type='open'/>"
+             "<xs:element name='more'><xs:complexType><xs:complexContent><xs:extension base='open'>"
+             "<xs:attribute name='own'/></xs:extension></xs:complexContent></xs:complexType></xs:element>"
+             "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml",
+             "<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation='t.xsd' "
+             "xmlns:p='urn:p'>\n<strict g='1' h='2'/>\n<lax p:x='3' y='4'/>\n<skip z='5'/>\n<more own='6' w='7'/>\n"
+             "</doc>\n");
+  const std::vector<std::pair<PVInt32, int>> expected = {{100, 2}, {100, 3}};
+  for (const char* open : {"compiled", "from the record"}) {
+    SCOPED_TRACE(open);
+    const std::unique_ptr<PVDocument> document = road.Open("doc.xml");
+    EXPECT_EQ(MessagesOf(*document), expected);
+    int error = 0;
+    ASSERT_TRUE(pvWriteDocumentFile(*document, road.Path("written.xml").string(), &error));
+    const std::string written = readWholeFile(road.Path("written.xml").string());
+    for (const char* kept : {"g=\"1\" h=\"2\"", "p:x=\"3\" y=\"4\"", "z=\"5\"", "own=\"6\" w=\"7\""})
+      EXPECT_NE(written.find(kept), std::string::npos) << kept << "\n" << written;
+  }
+}
+
 // A compiled record of an older format is built again, though its sources
 // have not changed: its wildcards do not say how they take elements.
 TEST(SchemaInstance, ARecordOfAnOlderFormatIsBuiltAgain) {

@@ -343,6 +343,9 @@ TEST(SchemaReader, ReadsContentParticlesWildcardsAndAttributes) {
   std::vector<std::u16string> uses;
   for (const PVSchemaRef ref : type->attributeUses) uses.push_back(table.GetAttributeDecl(ref)->name);
   EXPECT_EQ(uses, (std::vector<std::u16string>{u"a", u"b"})) << "anyAttribute ends the attributes";
+  ASSERT_TRUE(type->attributeWildcard.has_value());
+  EXPECT_TRUE(type->attributeWildcard->IsAny());
+  EXPECT_EQ(type->attributeWildcard->GetProcessContents(), PVSchemaWildcard::kStrict);
   const PVSchemaAttributeDecl* a = table.GetAttributeDecl(type->attributeUses[0]);
   const PVSchemaAttributeDecl* b = table.GetAttributeDecl(type->attributeUses[1]);
   EXPECT_TRUE(a->fixed && a->hasDefault);
