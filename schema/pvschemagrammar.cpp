@@ -70,9 +70,10 @@ void PVSchemaGrammar::FinishTypes(const PVSchemaDeclTable& table) {
     PVSchemaTypeDef& type = *types_[n];
     if (PVSchemaComplexType* complex = type.AsComplexType()) {
       complex->Derive(table);
-    } else if (const PVSchemaSimpleType* simple = type.AsSimpleType(); simple && !type.name.empty()) {
-      if (simple->DependsOn(table, PVSchemaRef(PVUInt16(index), PVUInt16(n))))
+    } else if (const PVSchemaSimpleType* simple = type.AsSimpleType()) {
+      if (!type.name.empty() && simple->DependsOn(table, PVSchemaRef(PVUInt16(index), PVUInt16(n))))
         pvThrowSchemaError(kPVSchemaCircularSimpleType);
+      simple->CheckFacets(table);
     }
   }
 }

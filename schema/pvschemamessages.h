@@ -20,3 +20,5 @@ inline constexpr PVUInt16 kPVSchemaDocumentsTooDeep = 63606;
 inline constexpr PVUInt16 kPVSchemaNotLocal = 63607;
 inline constexpr PVUInt16 kPVSchemaTooManyExpansions = 63608;
 inline constexpr PVUInt16 kPVSchemaCircularSimpleType = 63609;
+inline constexpr PVUInt16 kPVSchemaFacetsRefused = 63610;
+inline constexpr PVUInt16 kPVSchemaUnnamedFacetsRefused = 63611;

@@ -67,6 +67,20 @@ PVDatatypeValidator* PVSchemaSimpleType::GetValidator(const PVSchemaDeclTable* t
   return validator_;
 }
 
+void PVSchemaSimpleType::CheckFacets(const PVSchemaDeclTable& table) const {
+  try {
+    GetValidator(&table);
+    return;
+  } catch (DatatypeException* refused) {
+    const std::unique_ptr<DatatypeException> owner(refused);
+    if (!refused->GetMessage().View().empty()) pvThrowSchemaText(refused->GetMessage().View());
+  } catch (xercesc::XMLException* other) {
+    delete other;
+  }
+  if (name.empty()) pvThrowSchemaError(kPVSchemaUnnamedFacetsRefused);
+  pvThrowSchemaErrorWith(kPVSchemaFacetsRefused, name);
+}
+
 // The value is checked as the type's white space rule leaves it. A failure
 // of the check itself, or of making the validator (a facet the
 // base refuses), is never taken for a valid value: it is reported with

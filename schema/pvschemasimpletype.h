@@ -62,6 +62,10 @@ public:
   // Whether the type's derivation reaches the target through base, item or
   // member types. A walk that comes back to a type it passed ends there.
   bool DependsOn(const PVSchemaDeclTable& table, PVSchemaRef target) const;
+  // Makes the validator, raising the schema error of facets the base type
+  // refuses: a pattern that is no regular expression, a value outside the
+  // base's value space or of the wrong form, a facet the base does not take.
+  void CheckFacets(const PVSchemaDeclTable& table) const;
   // The types this one is made from: the base of an atomic type, the item
   // type of a list, the members of a union.
   virtual std::vector<PVSchemaRef> GetDependencies() const = 0;

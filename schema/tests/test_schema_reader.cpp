@@ -1,4 +1,5 @@
 #include "base/core/pvformat.h"
+#include "platform/text/pvutf.h"
 #include "schema/pvschemaatomictype.h"
 #include "schema/pvschemacomplextype.h"
 #include "schema/pvschemadecltable.h"
@@ -181,6 +182,40 @@ TEST(SchemaReader, RefusesFaultySchemasWithTheirMessage) {
     const std::u16string expected = refused.insert.empty() ? MessageText(refused.message)
                                                            : Formatted(refused.message, refused.insert);
     EXPECT_EQ(LoadReason(table, refused.files), expected) << refused.what;
+  }
+}
+
+// Facets the base type cannot take end the load with the datatype check's
+// reason, as xmllint refuses each of these schemas; fitting ones load.
+TEST(SchemaReader, FacetsTheBaseTypeRefusesAreSchemaErrors) {
+  auto restriction = [](const char* base, const char* facets) {
+    return Schema(std::string("<xs:simpleType name='s'><xs:restriction base='") + base + "'>" + facets +
+                  "</xs:restriction></xs:simpleType><xs:element name='e'><xs:simpleType><xs:restriction base='s'>"
+                  "</xs:restriction></xs:simpleType></xs:element>");
+  };
+  struct Case {
+    const char* what;
+    const char* base;
+    const char* facets;
+    const char16_t* reasonHolds;  // empty: the schema loads
+  };
+  const Case cases[] = {
+      {"a pattern that is no regular expression", "xs:string", "<xs:pattern value='[a-'/>", u"[a-"},
+      {"a length that is no number", "xs:string", "<xs:maxLength value='abc'/>", u" "},
+      {"a bound outside the base's values", "xs:int", "<xs:minInclusive value='x'/>", u" "},
+      {"a facet the base does not take", "xs:string", "<xs:totalDigits value='2'/>", u" "},
+      {"fitting facets", "xs:string", "<xs:pattern value='[a-z]+'/><xs:maxLength value='3'/>", u""},
+      {"fitting bounds", "xs:int", "<xs:minInclusive value='-5'/><xs:maxExclusive value='7'/>", u""},
+  };
+  for (const Case& c : cases) {
+    PVSchemaDeclTable table;
+    const std::u16string reason = LoadReason(table, {{"main.xsd", restriction(c.base, c.facets)}});
+    if (!*c.reasonHolds) {
+      EXPECT_EQ(reason, u"") << c.what;
+      continue;
+    }
+    EXPECT_FALSE(reason.empty()) << c.what;
+    EXPECT_NE(reason.find(c.reasonHolds), std::u16string::npos) << c.what << ": " << pvToUtf8(reason);
   }
 }
 
