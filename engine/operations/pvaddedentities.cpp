@@ -36,3 +36,20 @@ void PVAddedEntities::Remove(PVDocument& document) {
       entities.RemoveEntity(id);
   ids_.clear();
 }
+
+PVUInt16 PVAddedEntities::DeclareForReference(PVDocument& document, const PVWChar* name) {
+  PVEntityTable& entities = document.GetEntityTable();
+  const PVEntityRefEntry found = entities.GetEntityRef(name);
+  if (found.IsNull()) return PVEntityTable::kNoId;
+  PVUInt16 id = found.id;
+  if (found.kind == PVEntityTable::kSourceLinkedSet) {
+    id = entities.Lookup(name);
+    if (id == PVEntityTable::kNoId) {
+      id = entities.AddEntity(name);
+      if (id == PVEntityTable::kNoId) return id;
+      Add(id);
+    }
+    entities.SetEntityRef(id, found);
+  }
+  return entities.IsUndeclared(id) ? PVEntityTable::kNoId : id;
+}

@@ -13,6 +13,11 @@ class PVDocument;
 class PVAddedEntities {
 public:
   void Add(PVUInt16 id) { ids_.push_back(id); }
+  // The id under which a reference names the entity: the document's own
+  // declaration, else one that only the document type's entity sets have,
+  // declared now in the document's table and added here; kNoId when neither
+  // declares it or the declaration is undeclared.
+  PVUInt16 DeclareForReference(PVDocument& document, const PVWChar* name);
   bool IsEmpty() const { return ids_.empty(); }
   void Hide(PVDocument& document) const;
   void Show(PVDocument& document) const;

@@ -143,22 +143,10 @@ void PVInsertNodeOperation::TakeElement(PVCommand& command) {
 void PVInsertNodeOperation::TakeEntity(PVCommand& command) {
   const PVWChar* name = command.GetString();
   if (!name || !*name) pvThrowFailure(&gDefaultFailure);
-  PVEntityTable& entities = GetDocument()->GetEntityTable();
-  const PVEntityRefEntry found = entities.GetEntityRef(name);
-  if (found.IsNull()) pvThrowFailure(&gDefaultFailure);
-  PVUInt16 id = found.id;
-  if (found.kind == PVEntityTable::kSourceLinkedSet) {
-    id = entities.Lookup(name);
-    if (id == PVEntityTable::kNoId) {
-      id = entities.AddEntity(name);
-      if (id == PVEntityTable::kNoId) pvThrowFailure(&gDefaultFailure);
-      addedEntities_.Add(id);
-    }
-    entities.SetEntityRef(id, found);
-  }
+  const PVUInt16 id = addedEntities_.DeclareForReference(*GetDocument(), name);
+  if (id == PVEntityTable::kNoId) pvThrowFailure(&gDefaultFailure);
   entityName_ = name;
   entityId_ = id;
-  if (entities.IsUndeclared(id)) pvThrowFailure(&gDefaultFailure);
   node_ = std::make_unique<PVEntityRefNode>(id);
 }
 

@@ -28,15 +28,43 @@ void PVReplaceAllByMarkupOperation::ExecuteCommand(PVCommand& command) {
     if (!name) pvThrowFailure(&gDefaultFailure);
     elementId_ = pvElementTypeAt(document, selection.GetContainer(), *name);
   } else {
-    // A reference to an entity the document declares.
     const PVWChar* name = command.GetString();
     if (!name || !*name) pvThrowFailure(&gDefaultFailure);
-    PVEntityTable& entities = document.GetEntityTable();
-    const PVUInt16 id = entities.Lookup(name);
-    if (id == PVEntityTable::kNoId || entities.IsUndeclared(id)) pvThrowFailure(&gDefaultFailure);
-    entityId_ = id;
+    entityId_ = addedEntities_.DeclareForReference(document, name);
+    if (entityId_ == PVEntityTable::kNoId) pvThrowFailure(&gDefaultFailure);
   }
-  PVReplaceAllOperation::ExecuteCommand(command);
+  try {
+    PVReplaceAllOperation::ExecuteCommand(command);
+  } catch (...) {
+    addedEntities_.Remove(document);
+    throw;
+  }
+}
+
+void PVReplaceAllByMarkupOperation::Do() {
+  try {
+    PVReplaceAllOperation::Do();
+  } catch (...) {
+    // Nothing was replaced: no reference needs the declaration.
+    addedEntities_.Remove(*editor_->GetDocument());
+    throw;
+  }
+}
+
+void PVReplaceAllByMarkupOperation::Undo() {
+  PVReplaceAllOperation::Undo();
+  addedEntities_.Hide(*editor_->GetDocument());
+}
+
+void PVReplaceAllByMarkupOperation::Redo() {
+  addedEntities_.Show(*editor_->GetDocument());
+  PVReplaceAllOperation::Redo();
+}
+
+void PVReplaceAllByMarkupOperation::Release() {
+  PVDocument* document = editor_->GetDocument();
+  if (GetState() == kUndone && document) addedEntities_.Remove(*document);
+  PVReplaceAllOperation::Release();
 }
 
 bool PVReplaceAllByMarkupOperation::MayReplace(const PVSpan& match) {

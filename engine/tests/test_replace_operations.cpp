@@ -14,6 +14,7 @@
 #include "engine/tests/engine_startup_fixture.h"
 #include "engine/tests/fake_find_pane.h"
 #include "base/streams/pvmemstream.h"
+#include "model/document/pventitytable.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/writer/pvdocwriter.h"
 #include "parser/builders/pvvalidationrun.h"
@@ -245,6 +246,30 @@ TEST_F(ReplaceOperationsTest, ReplaceAllByAnEntityInsertsReferencesToIt) {
                        }));
   ASSERT_TRUE(Step(PVOperation::kUndoCommand));
   EXPECT_EQ(Now(), before_);
+}
+
+// An entity only the document type's entity sets declare (ISO Latin 1)
+// is declared in the document while its references stand: hidden at undo,
+// shown at redo, and not left behind by a replacement that replaced nothing.
+TEST_F(ReplaceOperationsTest, ReplaceAllByAnEntityOfTheDocumentTypesSetsDeclaresItWhileItIsUsed) {
+  PVEntityTable& entities = editor_.GetDocument()->GetEntityTable();
+  ASSERT_EQ(entities.Lookup(u"eacute"), PVEntityTable::kNoId);
+  shell_.pane.replaceText = u"&eacute;";
+  shell_.pane.findText = u"nowhere";
+  Select(u"title", 0, 0, 0);
+  EXPECT_FALSE(Send(327));
+  EXPECT_EQ(entities.Lookup(u"eacute"), PVEntityTable::kNoId);
+
+  shell_.pane.findText = u"Second";
+  ASSERT_TRUE(Send(327));
+  EXPECT_EQ(Changed(), (std::vector<std::string>{"<para>&eacute; para</para>"}));
+  EXPECT_NE(entities.Lookup(u"eacute"), PVEntityTable::kNoId);
+  ASSERT_TRUE(Step(PVOperation::kUndoCommand));
+  EXPECT_EQ(Now(), before_);
+  EXPECT_EQ(entities.Lookup(u"eacute"), PVEntityTable::kNoId);
+  ASSERT_TRUE(Step(PVOperation::kRedoCommand));
+  EXPECT_EQ(Changed(), (std::vector<std::string>{"<para>&eacute; para</para>"}));
+  EXPECT_NE(entities.Lookup(u"eacute"), PVEntityTable::kNoId);
 }
 
 TEST_F(ReplaceOperationsTest, ReplaceAndFindByMarkupReplacesTheMatchAndSelectsTheNext) {
