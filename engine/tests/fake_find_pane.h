@@ -20,7 +20,7 @@ public:
   bool IsPatternsChecked() const override { return patterns; }
   bool IsWrapChecked() const override { return wrap; }
   bool IsBackwardChecked() const override { return backward; }
-  bool IsSkipReadOnlyChecked() const override { return true; }
+  bool IsSkipReadOnlyChecked() const override { return skipReadOnly; }
   bool GetReportNotFound() const override { return report; }
   void ShowNotFound() override { log.push_back("not found"); }
   void ShowCount(PVInt32 found, PVInt32 replaced) override {
@@ -38,6 +38,7 @@ public:
   }
 
   bool shown = true, wholeWords = false, patterns = false, wrap = false, backward = false, report = true;
+  bool skipReadOnly = true;
   std::u16string findText, replaceText, constraint;
   int findCommand = 475;
   std::vector<std::string> log;

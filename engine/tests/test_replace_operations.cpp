@@ -24,6 +24,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,37 @@ TEST_F(ReplaceOperationsTest, ReplaceAllByAnEntityOfTheDocumentTypesSetsDeclares
   ASSERT_TRUE(Step(PVOperation::kRedoCommand));
   EXPECT_EQ(Changed(), (std::vector<std::string>{"<para>&eacute; para</para>"}));
   EXPECT_NE(entities.Lookup(u"eacute"), PVEntityTable::kNoId);
+}
+
+// A read-only selection refuses the replacing commands with 3549, those
+// that go on to the next match only while the pane does not skip read-only
+// matches; nothing changes and nothing enters the history.
+TEST_F(ReplaceOperationsTest, AReadOnlySelectionRefusesReplacingWithItsMessage) {
+  struct Case {
+    PVInt32 command;
+    bool skipReadOnly;
+    bool refused;
+  };
+  const Case cases[] = {{326, true, true}, {329, true, true}, {478, false, true}, {478, true, false}};
+  shell_.pane.findText = u"Second";
+  shell_.pane.replaceText = u"2nd";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    PVNode* para = edtest::find(*editor_.GetDocument(), u"para", 1);
+    para->SetReadOnly();
+    Select(u"para", 1, 0, 6);
+    shell_.pane.skipReadOnly = c.skipReadOnly;
+    shell_.pane.log.clear();
+    const bool ran = Send(c.command);
+    EXPECT_EQ(Now(), before_);
+    EXPECT_EQ(pvHistoryOf(editor_).DoneCount(), 0);
+    if (c.refused) {
+      EXPECT_FALSE(ran);
+      EXPECT_EQ(shell_.pane.log, (std::vector<std::string>{"message 3549"}));
+    } else {
+      EXPECT_EQ(std::count(shell_.pane.log.begin(), shell_.pane.log.end(), "message 3549"), 0);
+    }
+  }
 }
 
 TEST_F(ReplaceOperationsTest, ReplaceAndFindByMarkupReplacesTheMatchAndSelectsTheNext) {
