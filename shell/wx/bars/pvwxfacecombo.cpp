@@ -24,12 +24,14 @@ PVWxFaceCombo::PVWxFaceCombo(wxWindow* toolbar, int windowId, int width, PVAppDo
   pvFillFontNameTable();
   SetFont(pvToolbarComboFont());
   Disable();
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) {
-    ShowState(pvFaceComboState(gActiveEditor, pvActiveEditorViewType(documents_), pvFontNameTable()));
-  });
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { OnDropDown(); });
   Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { OnCloseUp(); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnChosen(); });
+  Register();
+}
+
+void PVWxFaceCombo::Refresh() {
+  ShowState(pvFaceComboState(gActiveEditor, pvActiveEditorViewType(documents_), pvFontNameTable()));
 }
 
 void PVWxFaceCombo::ShowState(const PVFaceComboState& state) {

@@ -12,9 +12,13 @@ PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVApp
       documents_(documents) {
   SetFont(pvToolbarComboFont());
   Disable();
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { ShowState(pvActiveStyleComboState(documents_)); });
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { choice_.OnDropDown(pvFromWx(GetValue())); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnChosen(); });
+  Register();
+}
+
+void PVWxStyleCombo::Refresh() {
+  if (IsShownOnScreen()) ShowState(pvActiveStyleComboState(documents_));
 }
 
 void PVWxStyleCombo::ShowState(const PVStyleComboState& state) {
