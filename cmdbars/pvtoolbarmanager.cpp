@@ -49,6 +49,7 @@ void PVToolBarManager::SetPaneCommandTexts() {
     if (pane) bars_.SetCommandText(id, PVCommandRecords::kToolTip, pane->GetPaneName());
     else bars_.SetCommandText(id, PVCommandRecords::kToolTip, std::nullopt);
   }
+  ShowCommandsAnew(kFirstPaneCommand, kPaneSlots);
 }
 
 bool PVToolBarManager::SetCommandTexts(int first, int count, const std::vector<std::u16string>& texts) {
@@ -58,19 +59,24 @@ bool PVToolBarManager::SetCommandTexts(int first, int count, const std::vector<s
                               index < texts.size() ? std::optional<std::u16string_view>(texts[index]) : std::nullopt))
       return false;
   }
+  ShowCommandsAnew(first, count);
   return true;
 }
 
 bool PVToolBarManager::SetCommandImages(int first, int count, const PVImageStrip& images) {
   if (!host_.CopyImageStrip(first, images)) return false;
-  for (PVCustomToolBar* bar : barWindows_) {
+  ShowCommandsAnew(first, count);
+  return true;
+}
+
+void PVToolBarManager::ShowCommandsAnew(int first, int count) {
+  for (PVCustomToolBar* bar : std::vector<PVCustomToolBar*>(barWindows_)) {
     const auto& buttons = bar->Buttons();
     const bool shows = std::any_of(buttons.begin(), buttons.end(), [&](const PVKitButton& button) {
       return !button.separator && button.id >= first && button.id < first + count;
     });
     if (shows) bar->OnControlsChanged();
   }
-  return true;
 }
 
 bool PVToolBarManager::RefreshDynamicCommandData(int kind) {

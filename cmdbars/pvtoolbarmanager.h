@@ -128,6 +128,8 @@ public:
 
 private:
   void EnableModulePanes(bool on);
+  // The bars with a button of the commands show them anew (tips, images).
+  void ShowCommandsAnew(int first, int count);
   void SetCustomizeMode(bool on);
 
   PVCmdBarMgr& bars_;

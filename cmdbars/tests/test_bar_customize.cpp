@@ -27,8 +27,13 @@ public:
   using PVCustomToolBar::PVCustomToolBar;
   void ShowBar(bool show) override { shown = show; }
   bool IsBarShown() const override { return shown; }
+  void OnControlsChanged() override {
+    ++shownAnew;
+    PVCustomToolBar::OnControlsChanged();
+  }
   bool shown = true;
   int repaints = 0;
+  int shownAnew = 0;  // the buttons taken anew from the model
 
 protected:
   void Repaint() override { ++repaints; }
@@ -411,6 +416,10 @@ TEST(ToolBarManager, TheBrowserButtonsTakeTheirStripAndTextsAfterAButtonSizeChan
   EXPECT_EQ(sizesAsked, std::vector<bool>{false});
   EXPECT_EQ(world.host.strips[20221], 64);
   EXPECT_EQ(world.bars.FindCommandRecord(20224)->toolTip, u"Four");
+  EXPECT_GT(browser.shownAnew, 0);  // its tip and image show at once
+  world.standard.shownAnew = 0;
+  world.toolbars.RefreshDynamicCommandData(PVToolBarManager::kBrowserData);
+  EXPECT_EQ(world.standard.shownAnew, 0);  // it has none of the buttons
   EXPECT_FALSE(world.toolbars.RefreshDynamicCommandData(221));
 }
 
