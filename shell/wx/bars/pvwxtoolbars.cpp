@@ -545,7 +545,49 @@ wxMenu* findViewMenu(wxMenuBar& menuBar, int firstCommandWindowId) {
   return nullptr;
 }
 
+// A docking view as the toolbar manager disables it while the author
+// customizes: a view outside the main frame disables the frame around it.
+class ViewPane : public PVBarPane {
+public:
+  ViewPane(PVWxDockingView& view, wxWindow& mainFrame) : view_(view), mainFrame_(mainFrame) {}
+  std::u16string GetPaneName() const override { return pvFromWx(view_.GetTitle()); }
+  void EnablePane(bool on) override {
+    wxWindow* panel = view_.GetWindow();
+    if (!panel) return;
+    wxWindow* top = wxGetTopLevelParent(panel);
+    (top && top != &mainFrame_ ? top : panel)->Enable(on);
+  }
+  const PVDockingView* GetView() const { return &view_; }
+
+private:
+  PVWxDockingView& view_;
+  wxWindow& mainFrame_;
+};
+
 }  // namespace
+
+void PVWxToolbars::BindViewPanes() {
+  viewPanes_.clear();
+  for (int command = pvbarmenus::kFirstViewCommand; command <= pvbarmenus::kLastViewCommand; ++command)
+    toolBarManager_->SetPaneForCommand(command, nullptr);
+  const auto all = moduleViews(app_, true);
+  for (const pvbarmenus::ModuleViews& views : all)
+    for (const pvbarmenus::ViewEntry& entry : views)
+      if (auto* windowed = dynamic_cast<PVWxDockingView*>(entry.view))
+        viewPanes_.push_back(std::make_unique<ViewPane>(*windowed, frame_));
+  for (std::size_t i = 0; i < viewItems_.size(); ++i) {
+    const pvbarmenus::ViewEntry* entry = pvbarmenus::FindView(all, viewItems_[i]);
+    for (const auto& pane : viewPanes_)
+      if (entry && static_cast<const ViewPane&>(*pane).GetView() == entry->view)
+        toolBarManager_->SetPaneForCommand(pvbarmenus::kFirstViewCommand + static_cast<int>(i), pane.get());
+  }
+  toolBarManager_->SetPaneSource([this] {
+    std::vector<PVBarPane*> panes;
+    for (const auto& pane : viewPanes_) panes.push_back(pane.get());
+    return panes;
+  });
+  toolBarManager_->RefreshDynamicCommandData(PVToolBarManager::kPaneTexts);
+}
 
 void PVWxToolbars::RebuildViewMenu() {
   wxMenuBar* menuBar = frame_.GetMenuBar();
@@ -565,6 +607,7 @@ void PVWxToolbars::RebuildViewMenu() {
     menu->Append(entry);
     viewItems_.push_back(item.text);
   }
+  BindViewPanes();
 }
 
 void PVWxToolbars::ToggleView(int command) {

@@ -58,7 +58,8 @@ public:
   // changed before it.
   void ScheduleLayout();
   int GetLayoutCount() const { return layouts_; }
-  // The View menu's list of docking views, made anew.
+  // The View menu's list of docking views, made anew; the toolbar manager
+  // takes the views of its commands and every module's views anew.
   void RebuildViewMenu();
 
   // The commands of the bars and modes; false for others.
@@ -107,6 +108,7 @@ private:
   // A pop-up's caption, else its command's label.
   std::u16string CaptionOf(const PVCBControl& control) const;
   std::u16string ToolTipOf(int command) const;
+  void BindViewPanes();
   void ToggleView(int command);
   bool UpdateView(int command, PVCommandState& state);
   void ShowNamedBar(int nameMessage);
@@ -125,6 +127,7 @@ private:
   std::unique_ptr<PVWxFullScreenFrame> fullScreenFrame_;
   std::unique_ptr<PVFullScreenMode> fullScreen_;
   std::vector<std::u16string> viewItems_;  // the View menu's view names from 30001
+  std::vector<std::unique_ptr<PVBarPane>> viewPanes_;  // every module's docking views
   bool customizing_ = false;
   bool layoutScheduled_ = false;
   int layouts_ = 0;  // the dock manager's layouts so far

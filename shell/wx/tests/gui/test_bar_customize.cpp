@@ -10,6 +10,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/text/pvutf.h"
 #include "shell/wx/bars/pvwxtoolbars.h"
+#include "shell/wx/frame/pvwxdockingview.h"
 
 #include <string>
 #include <vector>
@@ -110,8 +111,13 @@ TEST_F(BarCustomizeTest, InCustomizeModeBoldGoesToTheStandardBarThenOffEveryBar)
   ASSERT_TRUE(formatting && standard && formattingBar && standardBar);
   const int bold = frame.ToWindowId(kBold);
   ASSERT_NE(formatting->FindTool(bold), nullptr);
-  // The Customize sheet's way in, without the sheet.
+  // The Customize sheet's way in, without the sheet: the docking views
+  // wait while the author customizes.
+  ASSERT_FALSE(frame.GetDockingViews().empty());
+  const wxWindow* view = frame.GetDockingViews().front()->GetWindow();
+  ASSERT_NE(view, nullptr);
   toolbars.GetToolBarManager().OnEnterCustomize();
+  EXPECT_FALSE(view->IsThisEnabled());
   Settle(frame);
   EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_before").empty());
 
@@ -139,6 +145,7 @@ TEST_F(BarCustomizeTest, InCustomizeModeBoldGoesToTheStandardBarThenOffEveryBar)
   ExpectWindowShowsModel(frame, *formatting, *formattingBar);
   EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_off_every_bar").empty());
   toolbars.GetToolBarManager().OnLeaveCustomize();
+  EXPECT_TRUE(view->IsThisEnabled());
 }
 
 TEST_F(BarCustomizeTest, AltDragMovesAButtonOutsideCustomizeMode) {
