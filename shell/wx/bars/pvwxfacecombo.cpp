@@ -60,6 +60,7 @@ void PVWxFaceCombo::OnDropDown() {
 void PVWxFaceCombo::OnCloseUp() {
   if (FindString(pvToWx(kBlankFaceEntry), true) == wxNOT_FOUND && state_.enabled) Append(pvToWx(kBlankFaceEntry));
   SelectEntry(state_.current);
+  pvReturnFocusToView(*this);
 }
 
 void PVWxFaceCombo::OnChosen() {

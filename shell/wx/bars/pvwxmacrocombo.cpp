@@ -13,7 +13,10 @@ PVWxMacroCombo::PVWxMacroCombo(wxWindow* toolbar, int windowId, int width, PVApp
   ShowMacros(true);
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { ShowMacros(true); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnAccepted(); });
-  Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { OnAccepted(); });
+  Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) {
+    OnAccepted();
+    pvReturnFocusToView(*this);
+  });
   Register();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/wx/pvwxtext.h"
 #include "shell/app/pvappdocuments.h"
 
+#include <wx/aui/tabmdi.h>
 #include <wx/settings.h>
 
 PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVAppDocuments& documents)
@@ -14,6 +15,7 @@ PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVApp
   Disable();
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { choice_.OnDropDown(pvFromWx(GetValue())); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnChosen(); });
+  Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { pvReturnFocusToView(*this); });
   Register();
 }
 
@@ -41,3 +43,9 @@ void PVWxStyleCombo::OnChosen() {
 }
 
 wxFont pvToolbarComboFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
+
+void pvReturnFocusToView(wxWindow& combo) {
+  auto* frame = dynamic_cast<wxAuiMDIParentFrame*>(wxGetTopLevelParent(&combo));
+  wxAuiMDIChildFrame* document = frame ? frame->GetActiveChild() : nullptr;
+  if (document && document->IsShownOnScreen()) document->SetFocus();
+}

@@ -30,3 +30,6 @@ private:
 
 // The font every toolbar combo box shows its entries in.
 wxFont pvToolbarComboFont();
+// A toolbar combo's list closed: the focus goes back to the active
+// document's view, where the author goes on typing.
+void pvReturnFocusToView(wxWindow& combo);
