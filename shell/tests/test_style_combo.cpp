@@ -1,8 +1,16 @@
 #include "shell/bars/pvstylecombo.h"
 
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
 #include "shell/app/pvappdocuments.h"
+#include "shell/scripting/pvnamelist.h"
+#include "shell/views/pvviewmodes.h"
+#include "../../engine/tests/editor_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -21,6 +29,50 @@ TEST(StyleCombo, AChoiceAppliesOnlyANameOtherThanTheOneShownWhenOpened) {
   EXPECT_FALSE(choice.Accept(u"Heading 1"));  // applied once
   choice.OnDropDown(u"Heading 1");
   EXPECT_TRUE(choice.Accept(u"Paragraph"));
+}
+
+constexpr const char* kPage = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (p|h)*>
+<!ELEMENT p (#PCDATA)>
+<!ELEMENT h (#PCDATA)>
+]>
+<doc><p>plain</p></doc>
+)";
+
+class StyleComboTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_styles_XXXXXX";
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    std::ofstream(dir_ + "/page.xml") << kPage;
+    edtest::open(editor_, dir_ + "/page.xml");
+    PVNode* text = edtest::find(*editor_.GetDocument(), u"p");
+    ASSERT_NE(text, nullptr);
+    editor_.SetSelection(PVCaretPos(PVSpan(text, 0, 0), &editor_, false));
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  std::string dir_;
+  PVDocEditor editor_;
+};
+
+TEST_F(StyleComboTest, WorksInTheTagsOnNormalAndStructureViewsOnly) {
+  for (int view : {kViewTagsOn, kViewNormal, kViewStructure}) EXPECT_TRUE(pvStyleComboState(&editor_, view).enabled);
+  for (int view : {kViewNone, kViewPlainText, kViewBrowse})
+    EXPECT_EQ(pvStyleComboState(&editor_, view), PVStyleComboState()) << view;
+}
+
+TEST_F(StyleComboTest, TheEventArgumentsListIsShownWhenItExistsEachNameOnce) {
+  PVNameList offered;
+  for (const char16_t* name : {u"p", u"Note", u"p", u"h"}) offered.Insert(-1, name, false);
+  offered.SetText(u"Note");
+  const PVStyleComboState state = pvStyleComboState(&editor_, kViewNormal, &offered);
+  EXPECT_EQ(state.names, (std::vector<std::u16string>{u"p", u"Note", u"h"}));
+  EXPECT_EQ(state.current, u"Note");
 }
 
 }  // namespace

@@ -3,14 +3,16 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "platform/wx/pvwxtext.h"
+#include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
+#include "shell/scripting/pveventargs.h"
 
 #include <wx/aui/tabmdi.h>
 #include <wx/settings.h>
 
-PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVAppDocuments& documents)
+PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVApp& app)
     : wxComboBox(toolbar, windowId, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0, nullptr, wxCB_READONLY),
-      documents_(documents) {
+      app_(app) {
   SetFont(pvToolbarComboFont());
   Disable();
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { choice_.OnDropDown(pvFromWx(GetValue())); });
@@ -20,7 +22,9 @@ PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVApp
 }
 
 void PVWxStyleCombo::Refresh() {
-  if (IsShownOnScreen()) ShowState(pvActiveStyleComboState(documents_));
+  if (!IsShownOnScreen()) return;
+  const PVEventArgs* args = app_.GetEventArgs();
+  ShowState(pvActiveStyleComboState(app_.GetDocuments(), args ? args->FindNameList() : nullptr));
 }
 
 void PVWxStyleCombo::ShowState(const PVStyleComboState& state) {

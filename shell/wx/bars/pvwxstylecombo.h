@@ -5,6 +5,7 @@
 
 #include <wx/combobox.h>
 
+class PVApp;
 class PVAppDocuments;
 
 // The toolbar's paragraph style combo: at every refresh of its host it shows
@@ -12,7 +13,7 @@ class PVAppDocuments;
 // caret selected; choosing another name applies that style.
 class PVWxStyleCombo : public wxComboBox, public PVToolbarCombo {
 public:
-  PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVAppDocuments& documents);
+  PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVApp& app);
 
   const PVStyleComboState& GetState() const { return state_; }
   // Shows the state when it differs from the one shown.
@@ -23,7 +24,7 @@ public:
 private:
   void OnChosen();
 
-  PVAppDocuments& documents_;
+  PVApp& app_;
   PVStyleComboState state_;
   PVStyleComboChoice choice_;
 };

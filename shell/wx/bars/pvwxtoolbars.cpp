@@ -494,7 +494,7 @@ void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
     return;
   }
   wxComboBox* combo = nullptr;
-  if (id == kStyleCombo) combo = new PVWxStyleCombo(&toolbar, windowId, width, app_.GetDocuments());
+  if (id == kStyleCombo) combo = new PVWxStyleCombo(&toolbar, windowId, width, app_);
   else if (id == kFaceCombo) combo = new PVWxFaceCombo(&toolbar, windowId, width, app_.GetDocuments());
   else combo = new PVWxMacroCombo(&toolbar, windowId, width, app_);
   const std::u16string tip = ToolTipOf(id);
