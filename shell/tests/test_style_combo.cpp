@@ -1,5 +1,6 @@
 #include "shell/bars/pvstylecombo.h"
 
+#include "base/tests/temp_folder.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "shell/app/pvappdocuments.h"
@@ -8,9 +9,6 @@
 #include "../../engine/tests/editor_test_support.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -43,20 +41,13 @@ constexpr const char* kPage = R"(<?xml version="1.0"?>
 class StyleComboTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_styles_XXXXXX";
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-    std::ofstream(dir_ + "/page.xml") << kPage;
-    edtest::open(editor_, dir_ + "/page.xml");
+    folder_.Write("page.xml", kPage);
+    edtest::open(editor_, folder_.Native("page.xml"));
     PVNode* text = edtest::find(*editor_.GetDocument(), u"p");
     ASSERT_NE(text, nullptr);
     editor_.SetSelection(PVCaretPos(PVSpan(text, 0, 0), &editor_, false));
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
-  }
-  std::string dir_;
+  TempFolder folder_;
   PVDocEditor editor_;
 };
 
