@@ -487,7 +487,7 @@ void PVWxToolbars::AppendMenuItems(wxMenu& menu, const PVCBControls* items) {
 
 void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
   const int windowId = frame_.ToWindowId(id);
-  const int width = pvtoolbars::RowWidth({id});
+  const int width = pvtoolbars::ControlWidth(id);
   if (id == pvtoolbars::kSizeBox) {
     auto* box = new PVWxEditBoxButton(&toolbar, windowId);
     toolbar.AddControl(box);
