@@ -54,16 +54,12 @@ void PVCustomToolBar::InsertButton(int position, int id, bool separator, bool no
   }
 }
 
-void PVCustomToolBar::DropStraySeparators(int& removedAt) {
+void PVCustomToolBar::DropStraySeparators() {
   for (int i = 0; i < ButtonCount();) {
     const bool stray = buttons_[static_cast<std::size_t>(i)].separator &&
                        (i == 0 || i == ButtonCount() - 1 || buttons_[static_cast<std::size_t>(i - 1)].separator);
-    if (!stray) {
-      ++i;
-      continue;
-    }
-    buttons_.erase(buttons_.begin() + i);
-    if (i < removedAt) --removedAt;
+    if (stray) buttons_.erase(buttons_.begin() + i);
+    else ++i;
   }
 }
 
@@ -81,7 +77,7 @@ bool PVCustomToolBar::RemoveButton(int position, bool noUpdate) {
     if (!gMenuPageEditing) pvRefreshMenuPage();
   }
   buttons_.erase(buttons_.begin() + position);
-  DropStraySeparators(position);
+  DropStraySeparators();
   if (separator && reporting && model) {
     pvSyncGroupsFromButtons(model->Controls(), buttons_);
     if (PVCmdBars* set = model->GetOwner()) set->MarkModified();

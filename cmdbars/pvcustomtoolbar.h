@@ -72,7 +72,8 @@ protected:
 
 private:
   void ShowModelControls();
-  void DropStraySeparators(int& removedAt);
+  // Separators left doubled or at an end go with the button between them.
+  void DropStraySeparators();
   void AfterReportedChange();
 
   PVToolBarManager& manager_;
