@@ -322,6 +322,46 @@ TEST(BarCustomize, MovingAButtonOnItsBarAndRemovingASeparatorKeepTheGroupsInStep
   EXPECT_FALSE(world.bars.GetApplicationSet().IsModified());
 }
 
+TEST(BarCustomize, ASeparatorIsDraggedLikeAButton) {
+  World world;
+  world.toolbars.OnEnterCustomize();
+  ASSERT_TRUE(world.drag.Press(world.formatting, 2, false));  // Bold Italic | Underline
+  world.drag.Drop({PVBarDrop::kOnBar, &world.standard, 1});
+  EXPECT_EQ(World::Shown(world.formatting), (std::vector<int>{kBold, kItalic, kUnderline}));
+  EXPECT_EQ(World::Shown(world.standard), (std::vector<int>{kNew, 0, kOpen}));
+  EXPECT_TRUE(world.Model(u"Standard").Controls().FindById(kOpen)->GetBeginGroup());
+  EXPECT_FALSE(world.Model(u"Formatting").Controls().FindById(kUnderline)->GetBeginGroup());
+  EXPECT_EQ(world.Modelled(u"Standard"), World::Shown(world.standard));
+  EXPECT_EQ(world.Modelled(u"Formatting"), World::Shown(world.formatting));
+}
+
+TEST(BarCustomize, AnAuthorsButtonDraggedToAnotherBarKeepsItsAttributes) {
+  World world;
+  const int id = world.bars.AllocateButtonId(true);
+  ASSERT_EQ(id, 3000);
+  PVCBControl& own = *world.Model(u"Formatting").Controls().AddControl(PVCBControl::kButton, id);
+  own.SetBuiltIn(false);
+  own.SetUid(world.bars.AllocateUid(static_cast<PVCmdId>(id), false));
+  own.SetOnAction(PVCBText::Of(u"Tidy"));
+  own.SetToolTipText(PVCBText::Of(u"Tidy up"));
+  world.Model(u"Formatting").OnControlChanged();
+  const PVUid uid = own.GetUid();
+
+  ASSERT_TRUE(world.drag.Press(world.formatting, world.PositionOf(world.formatting, id), true));
+  world.drag.Drop({PVBarDrop::kOnBar, &world.standard, 0});
+  // The control dragged off waits among the removed ones until the next idle.
+  EXPECT_EQ(world.Model(u"Formatting").Controls().FindById(id), nullptr);
+  ASSERT_NE(world.bars.FindRemovedControl(uid), nullptr);
+  const PVCBControl& copy = *world.Model(u"Standard").Controls().Item(1);
+  EXPECT_FALSE(copy.IsBuiltIn());
+  EXPECT_EQ(copy.GetOnAction(), PVCBText::Of(u"Tidy"));
+  EXPECT_EQ(copy.GetToolTipText(), PVCBText::Of(u"Tidy up"));
+  EXPECT_TRUE(pvIsUserCommandId(static_cast<PVCmdId>(copy.GetId())));
+  EXPECT_NE(copy.GetUid(), uid);
+  EXPECT_EQ(World::Shown(world.standard).front(), copy.GetId());
+  world.bars.DeleteRemovedControls();
+}
+
 TEST(BarCustomize, ABarWithoutAModelBarInTheActiveSetIsNotReported) {
   World world;
   world.toolbars.OnEnterCustomize();
