@@ -15,7 +15,9 @@
 #include <vector>
 
 class PVCmdBarCommandUI;
+class PVCustomToolBar;
 class PVEngineHost;
+struct PVKitButton;
 
 // The frame's side of the sets: it makes the windows of bars that have
 // none, and lays its bars out anew whenever a set is shown.
@@ -216,6 +218,37 @@ public:
   // switching. False when a save failed.
   bool Shutdown(int productCode);
 
+  // The customize reactions: what the author changed on a bar window
+  // reaches the active set's bar of that window; windows without one there
+  // are ignored. Positions are the window's 0-based button positions.
+  PVCmdBar* FindBarByWindow(const PVCmdBarWindow* window) const;
+  // The button the author selected in customize mode, and its control.
+  void SetCustomizeSelection(PVCustomToolBar* bar, int position);
+  const PVKitButton* GetCustomizeButton() const;
+  PVCBControl* GetCustomizeControl() const;
+  // A button object was made on the bar outside an insert: a control of the
+  // author's for it, copied from the selected one when there is one.
+  void OnButtonCreated(PVCustomToolBar& bar, PVKitButton& button);
+  // A button went in at the position: with `insert` (and not `suppress`) a
+  // control of the author's for it there, taking over the dragged or
+  // selected control's attributes; then the group marks follow the window.
+  void OnButtonInserted(PVCustomToolBar& bar, int position, bool insert, bool suppress);
+  // The button at the position goes: an author's control is kept among the
+  // removed ones, a built-in one stays hidden; during a drag or in
+  // customize mode it becomes the drag source.
+  void OnButtonRemoved(PVCustomToolBar& bar, int position);
+  void OnBarButtonsRemoved(PVCustomToolBar& bar);
+  // A bar of the author's was made or destroyed.
+  void OnBarCreated(PVCustomToolBar& bar, std::u16string_view title);
+  void OnBarDeleted(const PVCmdBarWindow& bar);
+  // The drag source: the bar and PVUID of the control dragged off it.
+  bool IsDraggingButton() const { return dragging_; }
+  void ClearDragging() { dragging_ = false; }
+  const PVCmdBarWindow* GetDragSourceBar() const { return dragSourceBar_; }
+  PVUid GetDragSourceUid() const { return dragSourceUid_; }
+  // A bar window goes: it is neither the selection's nor the drag source.
+  void ForgetBarWindow(const PVCmdBarWindow* bar);
+
   // The macro last chosen in the toolbars' macro combo; empty when none.
   const std::u16string& GetChosenMacro() const { return chosenMacro_; }
   void SetChosenMacro(std::u16string name) { chosenMacro_ = std::move(name); }
@@ -270,4 +303,9 @@ private:
   PVEngineHost* host_ = nullptr;  // not owned
   std::function<bool(std::u16string_view)> runMacro_;
   std::u16string chosenMacro_;
+  PVCustomToolBar* selectionBar_ = nullptr;  // not owned
+  int selectionPosition_ = -1;
+  bool dragging_ = false;
+  const PVCmdBarWindow* dragSourceBar_ = nullptr;  // not owned
+  PVUid dragSourceUid_ = 0;
 };

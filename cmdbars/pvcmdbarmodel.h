@@ -75,6 +75,8 @@ public:
     if (builtInFace_) faceId_ = id;
   }
   PVCBControls* GetParent() const { return parent_; }
+  // A control kept after its bar went no longer points into it.
+  void DetachFromParent() { parent_ = nullptr; }
 
   // The image: the command's own while the face is built in.
   int GetFaceId() const { return faceId_; }
@@ -276,6 +278,9 @@ public:
   // Whether a command-bar file, the user or a script gave the visibility,
   // which the file then records for a built-in bar too.
   bool IsVisibilityGiven() const { return visibilityGiven_; }
+  // A locked bar may not be customized; setting it does not modify the set.
+  bool IsLocked() const { return locked_; }
+  void SetLocked(bool on) { locked_ = on; }
 
   // The window's visibility while the bar is shown in it, else the last
   // shown state.
@@ -326,6 +331,7 @@ private:
   bool builtIn_;
   bool merged_ = false;
   bool visibilityGiven_ = false;
+  bool locked_ = false;
   bool shown_ = false;
   bool parked_ = true;  // until its set is first shown
   PVCmdBarWindow* window_ = nullptr;  // not owned

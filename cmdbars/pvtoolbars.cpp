@@ -95,6 +95,12 @@ const std::vector<CustomControl>& CustomControls() {
   return controls;
 }
 
+int ControlWidth(int id) {
+  for (const CustomControl& control : CustomControls())
+    if (control.id == id) return static_cast<int>(control.words[1] & 0xFFFF);
+  return 0;
+}
+
 std::vector<MenuButton> TopLevelButtons(const std::vector<PVMenuItem>& menu, int menuId, bool ownProduct,
                                         std::u16string_view stopText) {
   std::vector<MenuButton> buttons;

@@ -48,6 +48,9 @@ struct CustomControl {
   std::uint32_t words[3] = {};
 };
 const std::vector<CustomControl>& CustomControls();
+// The width a custom control's window takes on a bar, from the first of its
+// size pair (the combos 145, 145 and 222, the size box 110); 0 for others.
+int ControlWidth(int id);
 
 // An entry of the menu bar's button map.
 struct MenuButton {

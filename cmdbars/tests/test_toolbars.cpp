@@ -215,4 +215,12 @@ TEST(CmdBarModel, ControlsKeepOneBasedPositions) {
   EXPECT_EQ(bars.FindControl(3)->GetParent()->GetOwner(), &bar);
 }
 
+TEST(Toolbars, TheCustomControlsTakeTheWidthsOfTheirSizePairs) {
+  EXPECT_EQ(pvtoolbars::ControlWidth(20417), 145);
+  EXPECT_EQ(pvtoolbars::ControlWidth(20419), 145);
+  EXPECT_EQ(pvtoolbars::ControlWidth(20834), 222);
+  EXPECT_EQ(pvtoolbars::ControlWidth(27025), 110);
+  EXPECT_EQ(pvtoolbars::ControlWidth(57600), 0);
+}
+
 }  // namespace

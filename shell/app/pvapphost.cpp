@@ -187,6 +187,11 @@ int PVApp::CheckValue(PVCheckRequest& request) {
   data.first = request.first;
   data.second = request.second;
   data.errorMessage.clear();
+  // The record reads as empty outside the check, however the macro ends.
+  struct EndOfCheck {
+    PVCheckData& data;
+    ~EndOfCheck() { data.elementNumber = -1; }
+  } endOfCheck{data};
   int result = 0;
   try {
     RunNamedMacro(request.attributeName ? u"On_Check_Attribute_Value" : u"On_Check_Element_SimpleContent");
@@ -202,7 +207,6 @@ int PVApp::CheckValue(PVCheckRequest& request) {
     pvDiscardFailure(failure);
     result = request.defaultResult;
   }
-  data.elementNumber = -1;
   return result;
 }
 

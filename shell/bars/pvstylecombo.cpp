@@ -3,6 +3,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "shell/app/pvappdocuments.h"
+#include "shell/scripting/pvnamelist.h"
 
 #include <algorithm>
 #include <set>
@@ -13,13 +14,20 @@ constexpr int kTagsOnView = 2, kNormalView = 3, kStructureView = 6;
 
 }  // namespace
 
-PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType) {
+PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType, const PVNameList* offered) {
   PVStyleComboState state;
   if (!editor || (viewType != kTagsOnView && viewType != kNormalView && viewType != kStructureView)) return state;
   state.enabled = true;
   std::u16string current;
+  std::vector<std::u16string> names;
+  if (offered) {
+    for (int i = 0; i < offered->GetCount(); ++i) names.push_back(offered->GetItem(i).name);
+    current = offered->GetText();
+  } else {
+    names = editor->GetStyleElementNames(&current);
+  }
   std::set<std::u16string> seen;
-  for (std::u16string& name : editor->GetStyleElementNames(&current))
+  for (std::u16string& name : names)
     if (seen.insert(name).second) state.names.push_back(std::move(name));
   if (current.empty() && !editor->IsSourceMode()) current = editor->GetStyleElementLabel().value_or(u"");
   state.current = std::move(current);
@@ -33,8 +41,8 @@ int pvActiveEditorViewType(const PVAppDocuments& documents) {
   return 0;
 }
 
-PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents) {
-  return pvStyleComboState(gActiveEditor, pvActiveEditorViewType(documents));
+PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents, const PVNameList* offered) {
+  return pvStyleComboState(gActiveEditor, pvActiveEditorViewType(documents), offered);
 }
 
 bool PVStyleComboChoice::Accept(const std::u16string& chosen) {

@@ -5,6 +5,7 @@
 
 class PVAppDocuments;
 class PVDocEditor;
+class PVNameList;
 
 // What the paragraph style combo of the toolbar shows: the style names the
 // active editor offers at the selection, each once, with the current one
@@ -17,11 +18,14 @@ struct PVStyleComboState {
   bool operator==(const PVStyleComboState&) const = default;
 };
 
-PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType);
+// The names come from the style-element list of the event arguments when
+// it exists (macros may have added to it), with its current name; else
+// from the editor.
+PVStyleComboState pvStyleComboState(PVDocEditor* editor, int viewType, const PVNameList* offered = nullptr);
 // The view type the active editor's document is shown in; 0 without one.
 int pvActiveEditorViewType(const PVAppDocuments& documents);
 // The state for the active editor, in the view its document is shown in.
-PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents);
+PVStyleComboState pvActiveStyleComboState(const PVAppDocuments& documents, const PVNameList* offered = nullptr);
 
 // The combo's choice: a name applies only when it differs from the text the
 // combo showed when its list was opened.

@@ -36,6 +36,8 @@ public:
   // looking for duplicates) and its text is made.
   PVNameList* GetNameList(bool create, const PVEditorNames* names);
   bool HasNameList() const { return nameList_ != nullptr; }
+  // The text list as it stands; null when none is made.
+  const PVNameList* FindNameList() const { return nameList_.get(); }
   void DeleteNameList() { nameList_.reset(); }
 
   // Made on first use; later calls give the same record.

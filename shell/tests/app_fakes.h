@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,8 +144,11 @@ public:
   bool RunMacro(std::u16string_view name, int scope) override {
     const bool ran = PVRecordingScriptHost::RunMacro(name, scope);
     kept_.push_back(runs.back());
+    if (ran && whileRunning) whileRunning(name);
     return ran;
   }
+  // What a macro that runs does, when the test gives it something to do.
+  std::function<void(std::u16string_view)> whileRunning;
 
 private:
   std::vector<Run>& kept_;
@@ -197,7 +201,7 @@ protected:
   FakeFrontEnd front{journal};
   FakeEngine* fakeEngine = nullptr;
   std::unique_ptr<PVApp> app;
-  PVRecordingScriptHost* script = nullptr;  // owned by the application; gone after its close
+  KeptRunsScriptHost* script = nullptr;  // owned by the application; gone after its close
   std::vector<PVRecordingScriptHost::Run> runs;
   std::vector<std::u16string> macros;       // the application macros the script host defines
 };

@@ -5,6 +5,8 @@
 #include "panes/pvpanetable.h"
 #include "shell/tests/app_fakes.h"
 
+#include <stdexcept>
+
 namespace {
 
 using HostTest = AppTest;
@@ -183,6 +185,30 @@ TEST_F(HostTest, ValueChecksCopyTheMacrosMessageIntoTheCallersBuffer) {
   request.attributeName = nullptr;
   app->CheckValue(request);
   EXPECT_EQ(runs.back().name, u"On_Check_Attribute_Value");  // not defined: did not run
+}
+
+TEST_F(HostTest, AValidationMessageIsCutToTheBufferAndTheCheckDataEmptiesHoweverTheMacroEnds) {
+  ASSERT_TRUE(Start());
+  script->applicationMacros = {u"On_Check_Element_SimpleContent"};
+  PVCheckData& data = app->GetEventArgs()->GetCheckData();
+  std::int16_t numberSeen = 0;
+  script->whileRunning = [&](std::u16string_view) {
+    numberSeen = data.elementNumber;
+    data.errorMessage = u"far too long a message";
+  };
+  PVWChar buffer[6] = u"value";
+  PVCheckRequest request;
+  request.elementNumber = 7;
+  request.buffer = buffer;
+  request.bufferSize = 6;
+  EXPECT_EQ(app->CheckValue(request), -1);
+  EXPECT_EQ(numberSeen, 7);
+  EXPECT_EQ(std::u16string(buffer), u"far t");
+  EXPECT_EQ(data.elementNumber, -1);
+
+  script->whileRunning = [](std::u16string_view) { throw std::runtime_error("macro"); };
+  EXPECT_THROW(app->CheckValue(request), std::runtime_error);
+  EXPECT_EQ(data.elementNumber, -1);
 }
 
 TEST_F(HostTest, NamedMacrosRunOnlyWhenDefined) {

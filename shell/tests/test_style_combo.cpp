@@ -1,6 +1,12 @@
 #include "shell/bars/pvstylecombo.h"
 
+#include "base/tests/temp_folder.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/editor/pvdoceditor.h"
 #include "shell/app/pvappdocuments.h"
+#include "shell/scripting/pvnamelist.h"
+#include "shell/views/pvviewmodes.h"
+#include "../../engine/tests/editor_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +27,43 @@ TEST(StyleCombo, AChoiceAppliesOnlyANameOtherThanTheOneShownWhenOpened) {
   EXPECT_FALSE(choice.Accept(u"Heading 1"));  // applied once
   choice.OnDropDown(u"Heading 1");
   EXPECT_TRUE(choice.Accept(u"Paragraph"));
+}
+
+constexpr const char* kPage = R"(<?xml version="1.0"?>
+<!DOCTYPE doc [
+<!ELEMENT doc (p|h)*>
+<!ELEMENT p (#PCDATA)>
+<!ELEMENT h (#PCDATA)>
+]>
+<doc><p>plain</p></doc>
+)";
+
+class StyleComboTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_.Write("page.xml", kPage);
+    edtest::open(editor_, folder_.Native("page.xml"));
+    PVNode* text = edtest::find(*editor_.GetDocument(), u"p");
+    ASSERT_NE(text, nullptr);
+    editor_.SetSelection(PVCaretPos(PVSpan(text, 0, 0), &editor_, false));
+  }
+  TempFolder folder_;
+  PVDocEditor editor_;
+};
+
+TEST_F(StyleComboTest, WorksInTheTagsOnNormalAndStructureViewsOnly) {
+  for (int view : {kViewTagsOn, kViewNormal, kViewStructure}) EXPECT_TRUE(pvStyleComboState(&editor_, view).enabled);
+  for (int view : {kViewNone, kViewPlainText, kViewBrowse})
+    EXPECT_EQ(pvStyleComboState(&editor_, view), PVStyleComboState()) << view;
+}
+
+TEST_F(StyleComboTest, TheEventArgumentsListIsShownWhenItExistsEachNameOnce) {
+  PVNameList offered;
+  for (const char16_t* name : {u"p", u"Note", u"p", u"h"}) offered.Insert(-1, name, false);
+  offered.SetText(u"Note");
+  const PVStyleComboState state = pvStyleComboState(&editor_, kViewNormal, &offered);
+  EXPECT_EQ(state.names, (std::vector<std::u16string>{u"p", u"Note", u"h"}));
+  EXPECT_EQ(state.current, u"Note");
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ PVWxFaceCombo::PVWxFaceCombo(wxWindow* toolbar, int windowId, int width, PVAppDo
   pvFillFontNameTable();
   SetFont(pvToolbarComboFont());
   Disable();
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) {
-    ShowState(pvFaceComboState(gActiveEditor, pvActiveEditorViewType(documents_), pvFontNameTable()));
-  });
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { OnDropDown(); });
   Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { OnCloseUp(); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnChosen(); });
+  Register();
+}
+
+void PVWxFaceCombo::Refresh() {
+  ShowState(pvFaceComboState(gActiveEditor, pvActiveEditorViewType(documents_), pvFontNameTable()));
 }
 
 void PVWxFaceCombo::ShowState(const PVFaceComboState& state) {
@@ -58,6 +60,7 @@ void PVWxFaceCombo::OnDropDown() {
 void PVWxFaceCombo::OnCloseUp() {
   if (FindString(pvToWx(kBlankFaceEntry), true) == wxNOT_FOUND && state_.enabled) Append(pvToWx(kBlankFaceEntry));
   SelectEntry(state_.current);
+  pvReturnFocusToView(*this);
 }
 
 void PVWxFaceCombo::OnChosen() {

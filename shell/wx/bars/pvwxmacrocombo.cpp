@@ -11,10 +11,13 @@ PVWxMacroCombo::PVWxMacroCombo(wxWindow* toolbar, int windowId, int width, PVApp
       app_(app) {
   SetFont(pvToolbarComboFont());
   ShowMacros(true);
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { ShowMacros(); });
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { ShowMacros(true); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnAccepted(); });
-  Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { OnAccepted(); });
+  Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) {
+    OnAccepted();
+    pvReturnFocusToView(*this);
+  });
+  Register();
 }
 
 void PVWxMacroCombo::ShowMacros(bool force) {
@@ -35,6 +38,7 @@ void PVWxMacroCombo::OnAccepted() {
   const int index = GetSelection();
   if (index < 0 || static_cast<std::size_t>(index) >= names_.size()) return;
   std::u16string chosen = app_.GetCommandBars().GetChosenMacro();
-  if (pvAcceptChosenMacro(names_[static_cast<std::size_t>(index)], chosen))
-    app_.GetCommandBars().SetChosenMacro(std::move(chosen));
+  if (!pvAcceptChosenMacro(names_[static_cast<std::size_t>(index)], chosen)) return;
+  app_.GetCommandBars().SetChosenMacro(std::move(chosen));
+  if (PVToolbarComboHost* host = pvToolbarComboHost()) host->BroadcastChosenMacro(this);
 }

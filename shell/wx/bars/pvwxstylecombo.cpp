@@ -3,18 +3,28 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "platform/wx/pvwxtext.h"
+#include "shell/app/pvapp.h"
 #include "shell/app/pvappdocuments.h"
+#include "shell/scripting/pveventargs.h"
 
+#include <wx/aui/tabmdi.h>
 #include <wx/settings.h>
 
-PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVAppDocuments& documents)
+PVWxStyleCombo::PVWxStyleCombo(wxWindow* toolbar, int windowId, int width, PVApp& app)
     : wxComboBox(toolbar, windowId, wxEmptyString, wxDefaultPosition, wxSize(width, -1), 0, nullptr, wxCB_READONLY),
-      documents_(documents) {
+      app_(app) {
   SetFont(pvToolbarComboFont());
   Disable();
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent&) { ShowState(pvActiveStyleComboState(documents_)); });
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) { choice_.OnDropDown(pvFromWx(GetValue())); });
   Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnChosen(); });
+  Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent&) { pvReturnFocusToView(*this); });
+  Register();
+}
+
+void PVWxStyleCombo::Refresh() {
+  if (!IsShownOnScreen()) return;
+  const PVEventArgs* args = app_.GetEventArgs();
+  ShowState(pvActiveStyleComboState(app_.GetDocuments(), args ? args->FindNameList() : nullptr));
 }
 
 void PVWxStyleCombo::ShowState(const PVStyleComboState& state) {
@@ -37,3 +47,9 @@ void PVWxStyleCombo::OnChosen() {
 }
 
 wxFont pvToolbarComboFont() { return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT); }
+
+void pvReturnFocusToView(wxWindow& combo) {
+  auto* frame = dynamic_cast<wxAuiMDIParentFrame*>(wxGetTopLevelParent(&combo));
+  wxAuiMDIChildFrame* document = frame ? frame->GetActiveChild() : nullptr;
+  if (document && document->IsShownOnScreen()) document->SetFocus();
+}

@@ -12,9 +12,11 @@
 #include "cmdbars/pvbarfaces.h"
 #include "cmdbars/pvbarplacement.h"
 #include "cmdbars/pvcmdbarids.h"
+#include "cmdbars/pvcustomtoolbar.h"
 #include "shell/bars/pvbarmenus.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "shell/bars/pvcommandids.h"
+#include "shell/bars/pvtoolbarcombo.h"
 #include "shell/workspace/pvdockingmodule.h"
 #include "cmdbars/pviconswitcher.h"
 #include "shell/app/pvmodule.h"
@@ -49,6 +51,7 @@ constexpr int kViewMenuFirstCommand = 20204;
 constexpr int kOwnModeViewName = 8841;
 constexpr int kStyleCombo = 20417;
 constexpr int kFaceCombo = 20419;
+constexpr int kFirstShippedBarId = 59406;
 
 std::u16string message(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
 
@@ -67,11 +70,16 @@ wxBitmap blankImage() {
 }  // namespace
 
 // A toolbar pane of the dock manager as the window of the bar it is bound
-// to: the bars of every set that share it take turns.
-class PVWxBarWindow : public PVCmdBarWindow {
+// to: the bars of every set that share it take turns. Its tools are the
+// buttons of the bound bar's visible controls.
+class PVWxBarWindow : public PVCustomToolBar {
 public:
-  PVWxBarWindow(PVMainFrame& frame, PVWxToolbars& toolbars, wxAuiToolBar& toolbar, PVCmdBar& bar)
-      : frame_(frame), toolbars_(toolbars), dock_(frame.GetDockManager()), toolbar_(toolbar), bar_(&bar) {}
+  PVWxBarWindow(PVMainFrame& frame, PVWxToolbars& toolbars, wxAuiToolBar& toolbar, int barId)
+      : PVCustomToolBar(toolbars.GetToolBarManager(), barId),
+        frame_(frame),
+        toolbars_(toolbars),
+        dock_(frame.GetDockManager()),
+        toolbar_(toolbar) {}
   void ShowBar(bool show) override {
     wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     if (!pane.IsOk() || pane.IsShown() == show) return;
@@ -81,14 +89,6 @@ public:
   bool IsBarShown() const override {
     const wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
     return pane.IsOk() && pane.IsShown();
-  }
-  void BindBar(PVCmdBar& bar) override {
-    bar_ = &bar;
-    OnControlsChanged();
-  }
-  void OnControlsChanged() override {
-    toolbars_.FillToolbar(toolbar_, *bar_);
-    toolbars_.ScheduleLayout();
   }
   void OnTitleChanged(const std::u16string& title) override {
     toolbar_.SetName(pvToWx(title));
@@ -108,14 +108,25 @@ public:
     return true;
   }
   wxAuiToolBar& GetToolbar() const { return toolbar_; }
-  PVCmdBar& GetBar() const { return *bar_; }
+  PVCmdBar& GetBar() const { return *BoundBar(); }
+
+protected:
+  void OnButtonsShown() override {
+    if (!BoundBar()) return;
+    toolbars_.FillToolbar(toolbar_, *BoundBar());
+    // A bar the author just made takes its bar's name as its caption.
+    wxAuiPaneInfo& pane = dock_.GetPane(&toolbar_);
+    if (pane.IsOk() && pane.caption.empty()) pane.Caption(pvToWx(BoundBar()->GetName()));
+    toolbars_.ScheduleLayout();
+  }
+  void Repaint() override { OnControlsChanged(); }
+  void RecalculateLayout() override { toolbars_.ScheduleLayout(); }
 
 private:
   PVMainFrame& frame_;
   PVWxToolbars& toolbars_;
   wxAuiManager& dock_;
   wxAuiToolBar& toolbar_;
-  PVCmdBar* bar_;  // the bound bar, of the shown set once one is shown
 };
 
 // The native menu bar as the window of the "Menu bar" bar: always shown.
@@ -180,11 +191,19 @@ PVWxToolbars::PVWxToolbars(PVMainFrame& frame, PVApp& app)
     : frame_(frame),
       app_(app),
       manager_(app.GetCommandBars()),
-      builtIn_(manager_.GetBuiltInSet()) {
+      builtIn_(manager_.GetBuiltInSet()),
+      toolBarManager_(std::make_unique<PVToolBarManager>(manager_, *this)),
+      drag_(std::make_unique<PVBarDrag>(*toolBarManager_)) {
   fullScreenFrame_ = std::make_unique<PVWxFullScreenFrame>(frame_, *this);
   fullScreen_ = std::make_unique<PVFullScreenMode>(*fullScreenFrame_);
   manager_.AddListener(this);
   manager_.SetControlKeyTest([] { return wxGetKeyState(WXK_CONTROL); });
+  // The toolbar combos' host follows the document at every idle, as the
+  // pane table's idle visit has it.
+  frame_.Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+    event.Skip();
+    if (PVToolbarComboHost* host = pvToolbarComboHost()) host->Refresh(false);
+  });
 }
 
 // The bars' windows and the icon sets' images go with this frame: a later
@@ -244,7 +263,7 @@ bool PVWxToolbars::CreateBars() {
   for (const pvtoolbars::Definition& definition : pvtoolbars::DefaultToolbars()) {
     PVCmdBar& bar = builtIn_.AddBar(message(definition.nameMessage), true);
     pvtoolbars::FillBar(bar, definition.buttons);
-    DockBar(bar, wxString::Format("toolbar%d", definition.toolbarId));
+    DockBar(bar, wxString::Format("toolbar%d", definition.toolbarId), definition.toolbarId);
   }
   CreateShippedBars();
   pvtoolbars::GiveBuiltInUids(builtIn_);
@@ -259,7 +278,7 @@ bool PVWxToolbars::CreateBars() {
   return true;
 }
 
-void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName) {
+void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName, int barId) {
   wxAuiToolBar* toolbar = MakeToolbar(bar);
   const pvtoolbars::DockPlace place = pvtoolbars::DefaultDockPlace(bar.GetName());
   wxAuiPaneInfo info;
@@ -270,21 +289,25 @@ void PVWxToolbars::DockBar(PVCmdBar& bar, const wxString& paneName) {
   else info.Top();
   frame_.GetDockManager().AddPane(toolbar, info);
   bar.SetShown(place.visible);
-  BindWindow(bar, *toolbar);
+  BindWindow(bar, *toolbar, barId);
 }
 
 void PVWxToolbars::CreateShippedBars() {
   PVCmdBars shipped;
   const std::u16string path = pvSharedToolbarFile(std::nullopt);
   if (!pvIsRegularFile(path.c_str()) || !pvtbr::ReadFile(path, shipped, app_.GetProductCode()).ok) return;
+  // Their ids follow the frame's own bars', below the author's range.
   int number = 0;
-  for (const std::u16string& name : pvtoolbars::AddShippedBars(builtIn_, shipped))
-    DockBar(*builtIn_.FindBar(name), wxString::Format("filebar%d", ++number));
+  for (const std::u16string& name : pvtoolbars::AddShippedBars(builtIn_, shipped)) {
+    ++number;
+    DockBar(*builtIn_.FindBar(name), wxString::Format("filebar%d", number), kFirstShippedBarId + number - 1);
+  }
 }
 
-void PVWxToolbars::BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar) {
-  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, toolbar, bar));
+void PVWxToolbars::BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar, int barId) {
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, toolbar, barId));
   bar.AttachWindow(barWindows_.back().get());
+  barWindows_.back()->BindBar(bar);
 }
 
 std::vector<std::vector<int>> PVWxToolbars::TopRowWidths() const {
@@ -321,7 +344,7 @@ void PVWxToolbars::CreateBarWindows(PVCmdBars& set) {
       info.Top().Hide();
     }
     frame_.GetDockManager().AddPane(toolbar, info);
-    BindWindow(*bar, *toolbar);
+    BindWindow(*bar, *toolbar, toolBarManager_->FreeUserBarId());
   }
 }
 
@@ -330,13 +353,13 @@ void PVWxToolbars::OnBarSetShown(PVCmdBars&) { ScheduleLayout(); }
 void PVWxToolbars::DropBarWindows(PVCmdBars& set) {
   PVCmdBars& application = manager_.GetApplicationSet();
   for (auto window = barWindows_.begin(); window != barWindows_.end();) {
-    PVCmdBar& bar = (*window)->GetBar();
-    if (set.FindBar(bar.GetName()) != &bar) {
+    PVCmdBar* bound = (*window)->BoundBar();
+    if (!bound || set.FindBar(bound->GetName()) != bound) {
       ++window;
       continue;
     }
     // A window the set shares with the application set goes back to its bar.
-    PVCmdBar* shared = application.FindBar(bar.GetName());
+    PVCmdBar* shared = application.FindBar(bound->GetName());
     if (shared && shared->GetWindow() == window->get()) {
       (*window)->BindBar(*shared);
       ++window;
@@ -345,7 +368,7 @@ void PVWxToolbars::DropBarWindows(PVCmdBars& set) {
     wxAuiToolBar& toolbar = (*window)->GetToolbar();
     frame_.GetDockManager().DetachPane(&toolbar);
     toolbar.Destroy();
-    bar.AttachWindow(nullptr);
+    bound->AttachWindow(nullptr);
     window = barWindows_.erase(window);
   }
   ScheduleLayout();
@@ -374,6 +397,7 @@ wxAuiToolBar* PVWxToolbars::MakeToolbar(PVCmdBar& bar) {
   toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
     ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
   });
+  BindButtonDrag(*toolbar);
   return toolbar;
 }
 
@@ -407,11 +431,15 @@ void PVWxToolbars::FillToolbar(wxAuiToolBar& toolbar, const PVCmdBar& bar) {
     }
     wxBitmap face = images_.Find(pvButtonImageId(button, &control));
     if (!face.IsOk()) face = blankImage();
-    const std::optional<std::u16string> tip = pvButtonToolTip(&control, ToolTipOf(button));
+    std::optional<std::u16string> tip = toolBarManager_->ToolTipFor(button);
+    if (!tip) tip = pvButtonToolTip(&control, ToolTipOf(button));
     toolbar.AddTool(frame_.ToWindowId(button), wxEmptyString, face, tip ? pvToWx(*tip) : wxString());
   }
   for (const auto& [id, control] : controls) control->Destroy();
   toolbar.Realize();
+  // The pane takes the new row of tools' size at the next layout.
+  wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&toolbar);
+  if (pane.IsOk()) pane.BestSize(toolbar.GetBestSize());
 }
 
 std::u16string PVWxToolbars::LabelOf(int command) const {
@@ -459,14 +487,14 @@ void PVWxToolbars::AppendMenuItems(wxMenu& menu, const PVCBControls* items) {
 
 void PVWxToolbars::AddCustomControl(wxAuiToolBar& toolbar, int id) {
   const int windowId = frame_.ToWindowId(id);
-  const int width = pvtoolbars::RowWidth({id});
+  const int width = pvtoolbars::ControlWidth(id);
   if (id == pvtoolbars::kSizeBox) {
     auto* box = new PVWxEditBoxButton(&toolbar, windowId);
     toolbar.AddControl(box);
     return;
   }
   wxComboBox* combo = nullptr;
-  if (id == kStyleCombo) combo = new PVWxStyleCombo(&toolbar, windowId, width, app_.GetDocuments());
+  if (id == kStyleCombo) combo = new PVWxStyleCombo(&toolbar, windowId, width, app_);
   else if (id == kFaceCombo) combo = new PVWxFaceCombo(&toolbar, windowId, width, app_.GetDocuments());
   else combo = new PVWxMacroCombo(&toolbar, windowId, width, app_);
   const std::u16string tip = ToolTipOf(id);
@@ -479,13 +507,13 @@ std::vector<PVCmdBar*> PVWxToolbars::FrameOrder() const {
   const PVCmdBars& set = shown ? *shown : builtIn_;
   std::vector<PVCmdBar*> order;
   for (const auto& window : barWindows_)
-    if (set.FindBar(window->GetBar().GetName()) == &window->GetBar()) order.push_back(&window->GetBar());
+    if (PVCmdBar* bar = window->BoundBar(); bar && set.FindBar(bar->GetName()) == bar) order.push_back(bar);
   return order;
 }
 
 wxAuiToolBar* PVWxToolbars::FindToolbar(std::u16string_view name) const {
   for (const auto& window : barWindows_)
-    if (window->GetBar().GetName() == name) return &window->GetToolbar();
+    if (window->BoundBar() && window->BoundBar()->GetName() == name) return &window->GetToolbar();
   return nullptr;
 }
 
@@ -517,7 +545,49 @@ wxMenu* findViewMenu(wxMenuBar& menuBar, int firstCommandWindowId) {
   return nullptr;
 }
 
+// A docking view as the toolbar manager disables it while the author
+// customizes: a view outside the main frame disables the frame around it.
+class ViewPane : public PVBarPane {
+public:
+  ViewPane(PVWxDockingView& view, wxWindow& mainFrame) : view_(view), mainFrame_(mainFrame) {}
+  std::u16string GetPaneName() const override { return pvFromWx(view_.GetTitle()); }
+  void EnablePane(bool on) override {
+    wxWindow* panel = view_.GetWindow();
+    if (!panel) return;
+    wxWindow* top = wxGetTopLevelParent(panel);
+    (top && top != &mainFrame_ ? top : panel)->Enable(on);
+  }
+  const PVDockingView* GetView() const { return &view_; }
+
+private:
+  PVWxDockingView& view_;
+  wxWindow& mainFrame_;
+};
+
 }  // namespace
+
+void PVWxToolbars::BindViewPanes() {
+  viewPanes_.clear();
+  for (int command = pvbarmenus::kFirstViewCommand; command <= pvbarmenus::kLastViewCommand; ++command)
+    toolBarManager_->SetPaneForCommand(command, nullptr);
+  const auto all = moduleViews(app_, true);
+  for (const pvbarmenus::ModuleViews& views : all)
+    for (const pvbarmenus::ViewEntry& entry : views)
+      if (auto* windowed = dynamic_cast<PVWxDockingView*>(entry.view))
+        viewPanes_.push_back(std::make_unique<ViewPane>(*windowed, frame_));
+  for (std::size_t i = 0; i < viewItems_.size(); ++i) {
+    const pvbarmenus::ViewEntry* entry = pvbarmenus::FindView(all, viewItems_[i]);
+    for (const auto& pane : viewPanes_)
+      if (entry && static_cast<const ViewPane&>(*pane).GetView() == entry->view)
+        toolBarManager_->SetPaneForCommand(pvbarmenus::kFirstViewCommand + static_cast<int>(i), pane.get());
+  }
+  toolBarManager_->SetPaneSource([this] {
+    std::vector<PVBarPane*> panes;
+    for (const auto& pane : viewPanes_) panes.push_back(pane.get());
+    return panes;
+  });
+  toolBarManager_->RefreshDynamicCommandData(PVToolBarManager::kPaneTexts);
+}
 
 void PVWxToolbars::RebuildViewMenu() {
   wxMenuBar* menuBar = frame_.GetMenuBar();
@@ -537,6 +607,7 @@ void PVWxToolbars::RebuildViewMenu() {
     menu->Append(entry);
     viewItems_.push_back(item.text);
   }
+  BindViewPanes();
 }
 
 void PVWxToolbars::ToggleView(int command) {
@@ -641,6 +712,100 @@ void PVWxToolbars::OpenCustomizeSheet() {
   if (!pvtoolbars::CustomizationEnabled()) return;
   customizing_ = true;
   PVWxCustomizeSheet sheet(&frame_, FrameOrder());
+  toolBarManager_->OnEnterCustomize();
   sheet.ShowModal();
+  toolBarManager_->OnLeaveCustomize();
   customizing_ = false;
+}
+
+PVCustomToolBar* PVWxToolbars::CreateUserBar(int barId) {
+  auto* toolbar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_PLAIN_BACKGROUND);
+  toolbar->Bind(wxEVT_RIGHT_UP, [this, toolbar](wxMouseEvent& event) {
+    ShowContextMenu(toolbar->ClientToScreen(event.GetPosition()));
+  });
+  BindButtonDrag(*toolbar);
+  wxAuiPaneInfo info;
+  info.Name(wxString::Format("userbar%d", ++userBars_)).ToolbarPane().Top().Row(TopRowWidths().size());
+  frame_.GetDockManager().AddPane(toolbar, info);
+  barWindows_.push_back(std::make_unique<PVWxBarWindow>(frame_, *this, *toolbar, barId));
+  ScheduleLayout();
+  return barWindows_.back().get();
+}
+
+void PVWxToolbars::DestroyUserBar(PVCustomToolBar& bar) {
+  const auto found = std::find_if(barWindows_.begin(), barWindows_.end(),
+                                  [&bar](const auto& window) { return window.get() == &bar; });
+  if (found == barWindows_.end()) return;
+  wxAuiToolBar& toolbar = (*found)->GetToolbar();
+  if (toolbar.HasCapture()) toolbar.ReleaseMouse();
+  frame_.GetDockManager().DetachPane(&toolbar);
+  toolbar.Destroy();
+  barWindows_.erase(found);
+  ScheduleLayout();
+}
+
+PVWxBarWindow* PVWxToolbars::WindowOf(const wxAuiToolBar* toolbar) const {
+  for (const auto& window : barWindows_)
+    if (&window->GetToolbar() == toolbar) return window.get();
+  return nullptr;
+}
+
+namespace {
+
+// The tool under a point of the toolbar and where a button let go there
+// goes: before the tool, or after it from its middle on.
+int toolIndexAt(wxAuiToolBar& toolbar, const wxPoint& point, bool forDrop) {
+  const bool vertical = toolbar.HasFlag(wxAUI_TB_VERTICAL);
+  for (std::size_t i = 0; i < toolbar.GetToolCount(); ++i) {
+    const wxRect rect = toolbar.GetToolRect(toolbar.FindToolByIndex(static_cast<int>(i))->GetId());
+    if (!forDrop && rect.Contains(point)) return static_cast<int>(i);
+    const int middle = vertical ? rect.GetTop() + rect.GetHeight() / 2 : rect.GetLeft() + rect.GetWidth() / 2;
+    if (forDrop && (vertical ? point.y : point.x) < middle) return static_cast<int>(i);
+  }
+  return forDrop ? static_cast<int>(toolbar.GetToolCount()) : -1;
+}
+
+}  // namespace
+
+void PVWxToolbars::BindButtonDrag(wxAuiToolBar& toolbar) {
+  toolbar.Bind(wxEVT_LEFT_DOWN, [this, &toolbar](wxMouseEvent& event) { OnButtonPress(toolbar, event); });
+  toolbar.Bind(wxEVT_LEFT_UP, [this, &toolbar](wxMouseEvent& event) { OnButtonRelease(toolbar, event); });
+  toolbar.Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { drag_->Cancel(); });
+}
+
+void PVWxToolbars::OnButtonPress(wxAuiToolBar& toolbar, wxMouseEvent& event) {
+  PVWxBarWindow* window = WindowOf(&toolbar);
+  const int index = window ? toolIndexAt(toolbar, event.GetPosition(), false) : -1;
+  if (index < 0 || !drag_->Press(*window, index, event.AltDown())) {
+    event.Skip();
+    return;
+  }
+  // The bars take no focus: the view keeps it while a button is dragged.
+  toolbar.CaptureMouse();
+}
+
+void PVWxToolbars::OnButtonRelease(wxAuiToolBar& toolbar, wxMouseEvent& event) {
+  if (!drag_->IsDragging() || drag_->GetSourceBar() != WindowOf(&toolbar)) {
+    event.Skip();
+    return;
+  }
+  if (toolbar.HasCapture()) toolbar.ReleaseMouse();
+  const PVBarDrop drop = DropAt(toolbar.ClientToScreen(event.GetPosition()));
+  // The drop may destroy the bar whose handler this is: it runs after it.
+  frame_.CallAfter([this, drop] { drag_->Drop(drop); });
+}
+
+PVBarDrop PVWxToolbars::DropAt(const wxPoint& screen) const {
+  for (const auto& window : barWindows_) {
+    wxAuiToolBar& toolbar = window->GetToolbar();
+    if (!toolbar.IsShownOnScreen() || !toolbar.GetScreenRect().Contains(screen)) continue;
+    return {PVBarDrop::kOnBar, window.get(), toolIndexAt(toolbar, toolbar.ScreenToClient(screen), true)};
+  }
+  // The frame's client area outside the documents' window is where bars dock.
+  const wxWindow* documents = frame_.GetClientWindow();
+  const wxRect client(frame_.ClientToScreen(wxPoint(0, 0)), frame_.GetClientSize());
+  if (client.Contains(screen) && (!documents || !documents->GetScreenRect().Contains(screen)))
+    return {PVBarDrop::kOnDockArea, nullptr, 0};
+  return {};
 }

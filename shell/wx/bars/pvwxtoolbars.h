@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cmdbars/pvbardrag.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvtoolbarmanager.h"
 #include "shell/bars/pvcommandstate.h"
 #include "shell/app/pvfullscreen.h"
 #include "cmdbars/wx/pvwximagestore.h"
@@ -18,6 +20,7 @@ class PVWxMenuBarWindow;
 class wxAuiToolBar;
 class wxBitmap;
 class wxMenu;
+class wxMouseEvent;
 class wxPoint;
 class wxString;
 
@@ -25,8 +28,9 @@ class wxString;
 // the default toolbars as toolbar panes of the dock manager with the
 // command-bar model behind them (each window shows the bar of the shown set
 // that it is bound to), the View menu's docking views, the bar menus and
-// full-screen and workbook modes.
-class PVWxToolbars : public PVCmdBarSetListener {
+// full-screen and workbook modes. Its toolbar manager keeps customize mode
+// and the buttons the author drags between the bars.
+class PVWxToolbars : public PVCmdBarSetListener, public PVToolBarHost {
 public:
   PVWxToolbars(PVMainFrame& frame, PVApp& app);
   ~PVWxToolbars();
@@ -54,7 +58,8 @@ public:
   // changed before it.
   void ScheduleLayout();
   int GetLayoutCount() const { return layouts_; }
-  // The View menu's list of docking views, made anew.
+  // The View menu's list of docking views, made anew; the toolbar manager
+  // takes the views of its commands and every module's views anew.
   void RebuildViewMenu();
 
   // The commands of the bars and modes; false for others.
@@ -71,16 +76,27 @@ public:
   PVFullScreenMode& GetFullScreen() { return *fullScreen_; }
   PVWxFullScreenFrame& GetFullScreenFrame() { return *fullScreenFrame_; }
   const PVWxImageStore& GetImages() const { return images_; }
-  bool IsCustomizing() const { return customizing_; }
+  bool IsCustomizing() const { return customizing_ || toolBarManager_->IsCustomizing(); }
+  PVToolBarManager& GetToolBarManager() const { return *toolBarManager_; }
+  // The author's bars the toolbar manager makes and drops.
+  PVCustomToolBar* CreateUserBar(int barId) override;
+  void DestroyUserBar(PVCustomToolBar& bar) override;
 
 private:
   // Makes the bar's toolbar and docks it where a first start puts it.
-  void DockBar(PVCmdBar& bar, const wxString& paneName);
+  void DockBar(PVCmdBar& bar, const wxString& paneName, int barId);
   // The program's own bars its command-bar file brings, docked hidden in
   // their rows.
   void CreateShippedBars();
   wxAuiToolBar* MakeToolbar(PVCmdBar& bar);
-  void BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar);
+  void BindWindow(PVCmdBar& bar, wxAuiToolBar& toolbar, int barId);
+  // A press on a tool in customize mode or with Alt held drags the button;
+  // the release drops it where the pointer is.
+  void BindButtonDrag(wxAuiToolBar& toolbar);
+  void OnButtonPress(wxAuiToolBar& toolbar, wxMouseEvent& event);
+  void OnButtonRelease(wxAuiToolBar& toolbar, wxMouseEvent& event);
+  PVBarDrop DropAt(const wxPoint& screen) const;
+  PVWxBarWindow* WindowOf(const wxAuiToolBar* toolbar) const;
   // The widths of the shown bars in each row of the top dock.
   std::vector<std::vector<int>> TopRowWidths() const;
   void AddCustomControl(wxAuiToolBar& toolbar, int id);
@@ -92,6 +108,7 @@ private:
   // A pop-up's caption, else its command's label.
   std::u16string CaptionOf(const PVCBControl& control) const;
   std::u16string ToolTipOf(int command) const;
+  void BindViewPanes();
   void ToggleView(int command);
   bool UpdateView(int command, PVCommandState& state);
   void ShowNamedBar(int nameMessage);
@@ -102,11 +119,15 @@ private:
   PVWxImageStore images_;
   PVCmdBarMgr& manager_;
   PVCmdBars& builtIn_;  // the command-bar manager's built-in set
+  // Before the windows, which it lists, and gone after them.
+  std::unique_ptr<PVToolBarManager> toolBarManager_;
+  std::unique_ptr<PVBarDrag> drag_;
   std::unique_ptr<PVWxMenuBarWindow> menuBarWindow_;
   std::vector<std::unique_ptr<PVWxBarWindow>> barWindows_;  // in the frame's order
   std::unique_ptr<PVWxFullScreenFrame> fullScreenFrame_;
   std::unique_ptr<PVFullScreenMode> fullScreen_;
   std::vector<std::u16string> viewItems_;  // the View menu's view names from 30001
+  std::vector<std::unique_ptr<PVBarPane>> viewPanes_;  // every module's docking views
   bool customizing_ = false;
   bool layoutScheduled_ = false;
   int layouts_ = 0;  // the dock manager's layouts so far

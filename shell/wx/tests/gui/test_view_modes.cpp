@@ -3,6 +3,7 @@
 #include "engine/settings/pvstartupsettings.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/wx/pvwxdisplaywindow.h"
+#include "panes/pvpanetable.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
@@ -328,7 +329,7 @@ TEST_F(ViewModesTest, TheStyleComboShowsTheElementAtTheCaret) {
   editor.SetSelection(PVCaretPos(PVSpan(title, 2, 2), &editor, false));
   const std::optional<std::u16string> label = editor.GetStyleElementLabel();
   ASSERT_TRUE(label);
-  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  gPaneTable.IdleUpdatePanes();  // the combos' host refreshes them at idle
   auto* combo = dynamic_cast<PVWxStyleCombo*>(frame_->FindWindow(frame_->ToWindowId(20417)));
   ASSERT_NE(combo, nullptr);
   EXPECT_TRUE(combo->IsEnabled());
@@ -342,7 +343,7 @@ TEST_F(ViewModesTest, TheStyleComboShowsTheElementAtTheCaret) {
 
   Click(views_->GetMainView()->GetModeButton(kViewPlainText));
   ASSERT_EQ(views_->GetHost().GetViewType(), kViewPlainText);
-  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  gPaneTable.IdleUpdatePanes();
   EXPECT_FALSE(combo->IsEnabled());
   EXPECT_EQ(combo->GetCount(), 0u);
 }

@@ -1,0 +1,182 @@
+// Buttons dragged between the frame's toolbars with the pointer (driven by
+// xdotool, as the author drags them): in customize mode and with Alt held
+// outside it; the model bars and the windows must agree after each drop.
+#include "shell/wx/tests/gui/mainframefixture.h"
+
+#include "base/core/pvmessages.h"
+#include "cmdbars/pvcmdbarmodel.h"
+#include "cmdbars/pvcustomtoolbar.h"
+#include "cmdbars/pvtoolbarmanager.h"
+#include "platform/buildpaths/pvbuildpaths.h"
+#include "platform/text/pvutf.h"
+#include "shell/wx/bars/pvwxtoolbars.h"
+#include "shell/wx/frame/pvwxdockingview.h"
+
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibar.h>
+#include <wx/utils.h>
+
+namespace {
+
+constexpr int kBold = 20403;
+constexpr int kStandardBar = 7100;
+constexpr int kFormattingBar = 7101;
+
+std::u16string nameOf(int message) { return pvLoadMessage(static_cast<PVUInt16>(message)); }
+
+std::string pointText(const wxPoint& point) { return std::to_string(point.x) + " " + std::to_string(point.y); }
+
+class BarCustomizeTest : public MainFrameTest {
+protected:
+  PVMainFrame& Start() {
+    std::filesystem::copy(std::string(QN_DATA_DIR) + "/Icons", dir_ + "/Icons",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+    EXPECT_TRUE(app_->InitApplication({"quenta4"}));
+    EXPECT_TRUE(app_->InitInstance());
+    Pump(300);
+    return *front_.GetFrame();
+  }
+  void TearDown() override {
+    if (front_.GetFrame()) front_.GetFrame()->Close(true);
+    pvguitest::PumpEvents();
+    if (app_) app_->ExitInstance();
+    MainFrameTest::TearDown();
+  }
+  static void Pump(int milliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += 50) {
+      pvguitest::PumpEvents();
+      wxMilliSleep(50);
+    }
+  }
+  static void Settle(wxWindow& frame) {
+    frame.SendSizeEvent();
+    frame.Refresh();
+    Pump(600);
+  }
+  // Drags with the left button held, through a point on the way, with the
+  // keys (such as "alt") held down throughout.
+  static void Drag(const wxPoint& from, const wxPoint& to, const std::string& keys = {}) {
+    const wxPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+    const std::string down = keys.empty() ? "" : "keydown " + keys + " sleep 0.2 ";
+    const std::string up = keys.empty() ? "" : " sleep 0.2 keyup " + keys;
+    const std::string script = "xdotool " + down + "mousemove " + pointText(from) + " sleep 0.3 mousedown 1 sleep 0.3 " +
+                               "mousemove " + pointText(middle) + " sleep 0.3 mousemove " + pointText(to) +
+                               " sleep 0.3 mouseup 1" + up + " &";
+    ASSERT_EQ(std::system(script.c_str()), 0);
+  }
+  static wxPoint CentreOfTool(wxAuiToolBar& toolbar, int windowId) {
+    return toolbar.ClientToScreen(toolbar.GetToolRect(windowId).GetPosition() + toolbar.GetToolRect(windowId).GetSize() / 2);
+  }
+  // Just before the end of the toolbar's last tool: a drop there goes after it.
+  static wxPoint EndOfToolbar(wxAuiToolBar& toolbar) {
+    const wxRect last = toolbar.GetToolRect(toolbar.FindToolByIndex(static_cast<int>(toolbar.GetToolCount()) - 1)->GetId());
+    return toolbar.ClientToScreen(wxPoint(last.GetRight() - 2, last.GetTop() + last.GetHeight() / 2));
+  }
+  // Waits until the toolbar shows the tool (or no longer shows it).
+  static bool WaitForTool(wxAuiToolBar& toolbar, int windowId, bool present) {
+    for (int i = 0; i < 80; ++i) {
+      if ((toolbar.FindTool(windowId) != nullptr) == present) return true;
+      Pump(100);
+    }
+    return false;
+  }
+  // The toolbar shows exactly the buttons of its model bar's visible controls.
+  static void ExpectWindowShowsModel(PVMainFrame& frame, wxAuiToolBar& toolbar, const PVCmdBar& bar) {
+    const std::vector<PVKitButton> buttons = pvButtonsOfControls(bar.Controls());
+    ASSERT_EQ(toolbar.GetToolCount(), buttons.size()) << pvToUtf8(bar.GetName());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const wxAuiToolBarItem* tool = toolbar.FindToolByIndex(static_cast<int>(i));
+      if (buttons[i].separator) EXPECT_EQ(tool->GetKind(), wxITEM_SEPARATOR) << i;
+      else EXPECT_EQ(tool->GetId(), frame.ToWindowId(buttons[i].id)) << i;
+    }
+  }
+  static bool ShowsBold(const PVCmdBar& bar) {
+    for (const PVKitButton& button : pvButtonsOfControls(bar.Controls()))
+      if (button.id == kBold) return true;
+    return false;
+  }
+  bool HasXdotool() const { return std::system("command -v xdotool >/dev/null") == 0; }
+};
+
+TEST_F(BarCustomizeTest, InCustomizeModeBoldGoesToTheStandardBarThenOffEveryBar) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  wxAuiToolBar* formatting = toolbars.FindToolbar(nameOf(kFormattingBar));
+  wxAuiToolBar* standard = toolbars.FindToolbar(nameOf(kStandardBar));
+  PVCmdBar* formattingBar = toolbars.GetCommandBars().FindBar(nameOf(kFormattingBar));
+  PVCmdBar* standardBar = toolbars.GetCommandBars().FindBar(nameOf(kStandardBar));
+  ASSERT_TRUE(formatting && standard && formattingBar && standardBar);
+  const int bold = frame.ToWindowId(kBold);
+  ASSERT_NE(formatting->FindTool(bold), nullptr);
+  // The Customize sheet's way in, without the sheet: the docking views
+  // wait while the author customizes.
+  ASSERT_FALSE(frame.GetDockingViews().empty());
+  const wxWindow* view = frame.GetDockingViews().front()->GetWindow();
+  ASSERT_NE(view, nullptr);
+  toolbars.GetToolBarManager().OnEnterCustomize();
+  EXPECT_FALSE(view->IsThisEnabled());
+  Settle(frame);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_before").empty());
+
+  Drag(CentreOfTool(*formatting, bold), EndOfToolbar(*standard));
+  ASSERT_TRUE(WaitForTool(*standard, bold, true));
+  Settle(frame);
+  EXPECT_EQ(formatting->FindTool(bold), nullptr);
+  EXPECT_FALSE(ShowsBold(*formattingBar));
+  EXPECT_TRUE(ShowsBold(*standardBar));
+  EXPECT_EQ(standardBar->Controls().Item(standardBar->Controls().Count())->GetId(), kBold);
+  ExpectWindowShowsModel(frame, *formatting, *formattingBar);
+  ExpectWindowShowsModel(frame, *standard, *standardBar);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_on_standard").empty());
+
+  // Let go over the documents' area, which is on no bar.
+  const wxWindow* documents = frame.GetClientWindow();
+  ASSERT_NE(documents, nullptr);
+  const wxRect area = documents->GetScreenRect();
+  Drag(CentreOfTool(*standard, bold), wxPoint(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2));
+  ASSERT_TRUE(WaitForTool(*standard, bold, false));
+  Settle(frame);
+  EXPECT_FALSE(ShowsBold(*standardBar));
+  EXPECT_FALSE(ShowsBold(*formattingBar));
+  ExpectWindowShowsModel(frame, *standard, *standardBar);
+  ExpectWindowShowsModel(frame, *formatting, *formattingBar);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_off_every_bar").empty());
+  toolbars.GetToolBarManager().OnLeaveCustomize();
+  EXPECT_TRUE(view->IsThisEnabled());
+}
+
+TEST_F(BarCustomizeTest, AltDragMovesAButtonOutsideCustomizeMode) {
+  if (!HasXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  PVMainFrame& frame = Start();
+  PVWxToolbars& toolbars = *frame.GetToolbars();
+  wxAuiToolBar* formatting = toolbars.FindToolbar(nameOf(kFormattingBar));
+  wxAuiToolBar* standard = toolbars.FindToolbar(nameOf(kStandardBar));
+  PVCmdBar* formattingBar = toolbars.GetCommandBars().FindBar(nameOf(kFormattingBar));
+  PVCmdBar* standardBar = toolbars.GetCommandBars().FindBar(nameOf(kStandardBar));
+  ASSERT_TRUE(formatting && standard && formattingBar && standardBar);
+  const int bold = frame.ToWindowId(kBold);
+  ASSERT_FALSE(toolbars.GetToolBarManager().IsCustomizing());
+  Settle(frame);
+
+  // Without Alt a press is the button's own click: nothing moves.
+  Drag(CentreOfTool(*formatting, bold), EndOfToolbar(*standard));
+  Pump(2000);
+  EXPECT_NE(formatting->FindTool(bold), nullptr);
+  EXPECT_EQ(standard->FindTool(bold), nullptr);
+
+  Drag(CentreOfTool(*formatting, bold), EndOfToolbar(*standard), "alt");
+  ASSERT_TRUE(WaitForTool(*standard, bold, true));
+  Settle(frame);
+  EXPECT_FALSE(toolbars.GetToolBarManager().IsQuickDrag());
+  EXPECT_EQ(formatting->FindTool(bold), nullptr);
+  EXPECT_FALSE(ShowsBold(*formattingBar));
+  EXPECT_TRUE(ShowsBold(*standardBar));
+  ExpectWindowShowsModel(frame, *formatting, *formattingBar);
+  ExpectWindowShowsModel(frame, *standard, *standardBar);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(frame, "bar_customize_alt_drag").empty());
+}
+
+}  // namespace
