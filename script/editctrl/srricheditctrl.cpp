@@ -47,25 +47,21 @@ void CSRRichEditCtrl::EndUpdate() {
   if (changed && (m_dwEventMask & ENM_CHANGE)) m_owner->OnChange(m_nControlId);
 }
 
-bool CSRRichEditCtrl::CanEdit(SREditKind kind, unsigned key) {
+bool CSRRichEditCtrl::CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
+  if (!m_owner || !(m_dwEventMask & ENM_PROTECTED)) return true;
   int a = 0;
   int b = 0;
   GetSel(a, b, true);
   if (kind == SREditKind::Key && a == b) {
-    if (key == pvvk::kBack) a = std::max(a - 1, 0);
-    if (key == pvvk::kDelete) b = std::min(b + 1, GetTextLength());
+    if (wParam == pvvk::kBack) a = std::max(a - 1, 0);
+    if (wParam == pvvk::kDelete) b = std::min(b + 1, GetTextLength());
   }
-  return AskProtected(MessageOf(kind), key, 0, {a, b});
-}
-
-bool CSRRichEditCtrl::AskProtected(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam, CHARRANGE range) {
-  if (!m_owner || !(m_dwEventMask & ENM_PROTECTED)) return true;
   ENPROTECTED notice;
   notice.nmhdr = Header(EN_PROTECTED);
-  notice.msg = msg;
+  notice.msg = MessageOf(kind);
   notice.wParam = wParam;
   notice.lParam = lParam;
-  notice.chrg = range;
+  notice.chrg = {a, b};
   return m_owner->OnProtected(notice) == 0;
 }
 
@@ -196,10 +192,7 @@ int CSRRichEditCtrl::GetLine(int line, char16_t* buf, int max) const {
 }
 
 int CSRRichEditCtrl::ReplaceSel(std::u16string_view text, bool canUndo) {
-  int a = 0;
-  int b = 0;
-  GetSel(a, b, true);
-  if (!AskProtected(EM_REPLACESEL, canUndo, reinterpret_cast<std::intptr_t>(text.data()), {a, b})) return 0;
+  if (!CanEditWith(SREditKind::ReplaceSel, canUndo, reinterpret_cast<std::intptr_t>(text.data()))) return 0;
   BeginUpdate();
   CSRTextBlockEdit& block = TextBlock();
   block.DeleteSelection();

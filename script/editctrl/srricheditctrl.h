@@ -24,9 +24,9 @@ public:
   std::uint32_t m_dwEventMask = 0;
 
   void EndUpdate() override;
-  bool CanEdit(SREditKind kind, unsigned key) override;
-  // Asks the owner about an edit of the given message (EN_PROTECTED).
-  bool AskProtected(unsigned msg, std::uintptr_t wParam, std::intptr_t lParam, CHARRANGE range);
+  bool CanEdit(SREditKind kind, unsigned key) final { return CanEditWith(kind, key, 0); }
+  // Asks the owner about an edit (EN_PROTECTED) with the message's parameters.
+  virtual bool CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam);
 
   // EM_SETCHARFORMAT.
   bool SetCharFormat(unsigned flags, const CHARFORMATW& cf);

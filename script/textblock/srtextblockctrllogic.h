@@ -36,8 +36,8 @@ public:
 
   void OnCreate() { ScrollTo(0, 0); }
   void OnSize();
-  void OnSetFocus() { UpdateCaret(); }
-  void OnKillFocus();
+  virtual void OnSetFocus() { UpdateCaret(); }
+  virtual void OnKillFocus();
   void OnKeyDown(std::uint16_t key, bool shift, bool ctrl);
   void OnChar(char16_t ch);
   void OnLButtonDown(SRPoint client, bool shift);

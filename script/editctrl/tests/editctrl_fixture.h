@@ -40,3 +40,31 @@ inline CHARFORMATW ColourFormat(SRColorRef colour) {
   cf.crTextColor = colour;
   return cf;
 }
+
+#include "script/editctrl/srsettingsprofile.h"
+
+#include <map>
+#include <utility>
+
+// A profile in memory: integers are kept as their decimal text.
+struct MemoryProfile : ISRSettingsProfile {
+  using Key = std::pair<std::u16string, std::u16string>;
+  std::u16string GetString(std::u16string_view section, std::u16string_view entry,
+                           std::u16string_view defaultValue) const override {
+    const auto it = values.find({std::u16string(section), std::u16string(entry)});
+    return it == values.end() ? std::u16string(defaultValue) : it->second;
+  }
+  std::int64_t GetInt(std::u16string_view section, std::u16string_view entry, std::int64_t defaultValue) const override {
+    const auto it = values.find({std::u16string(section), std::u16string(entry)});
+    if (it == values.end()) return defaultValue;
+    return std::stoll(std::string(it->second.begin(), it->second.end()));
+  }
+  void WriteString(std::u16string_view section, std::u16string_view entry, std::u16string_view value) override {
+    values[{std::u16string(section), std::u16string(entry)}] = std::u16string(value);
+  }
+  void WriteInt(std::u16string_view section, std::u16string_view entry, std::int64_t value) override {
+    const std::string text = std::to_string(value);
+    WriteString(section, entry, std::u16string(text.begin(), text.end()));
+  }
+  std::map<Key, std::u16string> values;
+};

@@ -37,6 +37,7 @@ struct FakeView : ISRTextBlockView {
   long long NowMillis() const override { return now; }
   int DoubleClickMillis() const override { return 500; }
   SRPoint DoubleClickSize() const override { return {4, 4}; }
+  bool KeyPending() const override { return keyPending; }
 
   SRPoint client{200, 64};
   bool focus = true;
@@ -45,4 +46,5 @@ struct FakeView : ISRTextBlockView {
   SRPoint caretAt;
   int invalidations = 0;
   long long now = 1000;
+  bool keyPending = false;
 };
