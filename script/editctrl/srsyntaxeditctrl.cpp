@@ -190,6 +190,26 @@ void CSRSyntaxEditCtrl::SaveSettings(const char16_t* sectionName) {
   }
 }
 
+SREditorSettings CSRSyntaxEditCtrl::Settings() const {
+  return {m_bAutoindent, m_bKeywordCase, m_bSyntaxColoring, m_nTabSize, m_font, m_colours};
+}
+
+void CSRSyntaxEditCtrl::ApplySettings(const SREditorSettings& settings) {
+  m_nTabSize = settings.tabSize;
+  m_bAutoindent = settings.autoindent;
+  m_bKeywordCase = settings.keywordCase;
+  m_bSyntaxColoring = settings.syntaxColoring;
+  m_colours = settings.colours;
+  SuspendRedraw();
+  const std::u16string face = FaceOf(settings.font);
+  SetEditFont(face.c_str(), settings.font.lfHeight);
+  const int anchor = TextBlock().Anchor();
+  const int active = TextBlock().Active();
+  SetText(std::u16string(TextBlock().Text()));
+  SetSel(anchor, active);
+  ResumeRedraw();
+}
+
 void CSRSyntaxEditCtrl::SuspendRedraw(bool countOnly) {
   if (m_nRedrawDepth++ == 0 && !countOnly) {
     m_bRedrawOff = true;

@@ -22,6 +22,16 @@ struct SLCOMMENTMARK {
   int End() const { return start + length; }
 };
 
+// What the settings dialog edits.
+struct SREditorSettings {
+  int autoindent = 1;
+  int keywordCase = 1;
+  int syntaxColoring = 1;
+  int tabSize = 4;
+  LOGFONTW font{};
+  SRColourTable colours = kSRDefaultColours;
+};
+
 // The status bar pane that shows the caret's line and column.
 class ISRStatusBar {
 public:
@@ -61,6 +71,10 @@ public:
   void SetTabSize(int n);
   bool LoadSettings(const char16_t* section = nullptr);
   void SaveSettings(const char16_t* section = nullptr);
+
+  SREditorSettings Settings() const;
+  // The values of a confirmed settings dialog: applied, and the text coloured again.
+  void ApplySettings(const SREditorSettings& settings);
 
   bool SetText(std::u16string_view text) override;
   void SuspendRedraw(bool countOnly = false);

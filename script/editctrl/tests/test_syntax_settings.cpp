@@ -4,6 +4,8 @@
 
 #include "platform/win/pvvirtualkeys.h"
 #include "resources/pvresources.h"
+#include "script/slvbscriptformater.h"
+#include "script/textblock/srtextattr.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +176,35 @@ TEST_F(SyntaxSettings, ReadOnlyRefusesEveryChange) {
   ctrl.OnEditClear();
   EXPECT_EQ(ctrl.ReplaceSel(u"y", false), 0);
   EXPECT_EQ(std::u16string(ctrl.TextBlock().Text()), u"abc");
+}
+
+}  // namespace
+
+#include "script/editctrl/srpalette.h"
+
+namespace {
+
+TEST(SettingsPalette, NearestColour) {
+  EXPECT_EQ(SRNearestPaletteIndex(0x0000FF), 13);
+  EXPECT_EQ(SRNearestPaletteIndex(0x123456), 1);
+  EXPECT_EQ(SRNearestPaletteIndex(0xFEFEFE), 19);
+  EXPECT_EQ(SRNearestPaletteIndex(0x000000), 0);
+}
+
+TEST_F(SyntaxSettings, ApplyingSettingsRecolours) {
+  CSLVBScriptFormater vbscript;
+  ctrl.SetFormatter(&vbscript);
+  ctrl.SetText(u"dim x");
+  SREditorSettings settings = ctrl.Settings();
+  settings.colours[1] = {0x00FF00, 1, 0};
+  settings.tabSize = 8;
+  ctrl.ApplySettings(settings);
+  EXPECT_EQ(ctrl.TextBlock().Chars()[0].attr->m_cf.crTextColor, 0x00FF00u);
+  EXPECT_TRUE(ctrl.TextBlock().Chars()[0].attr->m_cf.dwEffects & CFE_BOLD);
+  EXPECT_EQ(ctrl.m_nTabSize, 8);
+  settings.syntaxColoring = 0;
+  ctrl.ApplySettings(settings);
+  EXPECT_EQ(ctrl.TextBlock().Chars()[0].attr->m_cf.crTextColor, 0u);
 }
 
 }  // namespace
