@@ -6,6 +6,8 @@
 #include "resources/pvmenuresource.h"
 #include "resources/pvresources.h"
 #include "script/editctrl/sreditcommands.h"
+#include "script/editctrl/srfontface.h"
+#include "script/editctrl/srmuldiv.h"
 #include "script/editctrl/srsettingsprofile.h"
 #include "script/slformater.h"
 #include "script/textblock/srformatcache.h"
@@ -26,12 +28,6 @@ constexpr std::uint8_t kDefaultCharset = 1;
 constexpr std::uint32_t kDefaultFormatMask = CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET | CFM_BOLD | CFM_ITALIC |
                                              CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_LINK;
 
-int MulDiv(long long a, long long b, long long c) {
-  if (c == 0) return -1;
-  const long long product = a * b;
-  return static_cast<int>((product + (product < 0 ? -c / 2 : c / 2)) / c);
-}
-
 std::string Narrow(std::u16string_view text) {
   std::string out;
   for (char16_t ch : text) out.push_back(ch < 0x80 ? static_cast<char>(ch) : '?');
@@ -44,20 +40,6 @@ std::u16string Widen(const std::string& text) { return std::u16string(text.begin
 long AutoBaseInt(std::u16string_view text) {
   const std::string narrow = Narrow(text);
   return std::strtol(narrow.c_str(), nullptr, 0);
-}
-
-std::u16string FaceOf(const LOGFONTW& font) {
-  std::u16string face;
-  for (char16_t ch : font.lfFaceName) {
-    if (ch == u'\0') break;
-    face.push_back(ch);
-  }
-  return face;
-}
-
-void CopyFace(char16_t (&to)[SR_LF_FACESIZE], std::u16string_view face) {
-  std::fill(std::begin(to), std::end(to), u'\0');
-  face.substr(0, SR_LF_FACESIZE - 1).copy(to, SR_LF_FACESIZE - 1);
 }
 
 std::u16string ColourKey(int k) { return u"Color" + Widen(std::to_string(k)); }
@@ -100,7 +82,7 @@ void CSRSyntaxEditCtrl::SetEditFont(const char16_t* face, int height) {
   m_bBusy = true;
   m_font = LOGFONTW{};
   m_font.lfHeight = height != 0 ? height : kDefaultHeight;
-  CopyFace(m_font.lfFaceName, face ? std::u16string_view(face) : kDefaultFace);
+  SRSetFaceName(m_font, face ? std::u16string_view(face) : kDefaultFace);
   m_font.lfItalic = m_colours[0].italic ? 1 : 0;
   m_font.lfWeight = m_colours[0].bold ? kFwBold : kFwNormal;
   m_font.lfCharSet = kDefaultCharset;
@@ -108,7 +90,7 @@ void CSRSyntaxEditCtrl::SetEditFont(const char16_t* face, int height) {
   m_cfDefault = SRMakeCharFormat();
   m_cfDefault.dwMask = kDefaultFormatMask;
   m_cfDefault.dwEffects = CFE_PROTECTED | (m_colours[0].bold ? CFE_BOLD : 0) | (m_colours[0].italic ? CFE_ITALIC : 0);
-  m_cfDefault.yHeight = MulDiv(std::abs(m_font.lfHeight), 1440, CSRFormatCache::Instance().LogPixelsY());
+  m_cfDefault.yHeight = SRMulDiv(std::abs(m_font.lfHeight), 1440, CSRFormatCache::Instance().LogPixelsY());
   m_cfDefault.crTextColor = m_colours[0].colour;
   m_cfDefault.bCharSet = kDefaultCharset;
   std::copy(std::begin(m_font.lfFaceName), std::end(m_font.lfFaceName), m_cfDefault.szFaceName);
@@ -136,7 +118,7 @@ void CSRSyntaxEditCtrl::SetTabSize(int n) {
     aveCharWidth = device->CharWidth(m_font, u'x');
     cache.UnlockDC();
   }
-  m_nTabWidth = MulDiv(static_cast<long long>(n) * aveCharWidth, 1440, cache.LogPixelsX());
+  m_nTabWidth = SRMulDiv(static_cast<long long>(n) * aveCharWidth, 1440, cache.LogPixelsX());
   m_pf = PARAFORMAT{};
   m_pf.cbSize = sizeof(PARAFORMAT);
   m_pf.dwMask = PFM_STARTINDENT | PFM_RIGHTINDENT | PFM_OFFSET | PFM_ALIGNMENT | PFM_TABSTOPS | PFM_NUMBERING;
@@ -177,7 +159,7 @@ void CSRSyntaxEditCtrl::SaveSettings(const char16_t* sectionName) {
   if (!m_profile) return;
   const std::u16string_view section = sectionName ? std::u16string_view(sectionName) : kSection;
   m_profile->WriteString(section, section, u"1");
-  m_profile->WriteString(section, u"Font", FaceOf(m_font) + u"," + Widen(std::to_string(m_font.lfHeight)));
+  m_profile->WriteString(section, u"Font", SRFaceName(m_font) + u"," + Widen(std::to_string(m_font.lfHeight)));
   m_profile->WriteInt(section, u"TabSize", m_nTabSize);
   m_profile->WriteInt(section, u"Autoindent", m_bAutoindent);
   m_profile->WriteInt(section, u"KeywordCase", m_bKeywordCase);
@@ -201,7 +183,7 @@ void CSRSyntaxEditCtrl::ApplySettings(const SREditorSettings& settings) {
   m_bSyntaxColoring = settings.syntaxColoring;
   m_colours = settings.colours;
   SuspendRedraw();
-  const std::u16string face = FaceOf(settings.font);
+  const std::u16string face = SRFaceName(settings.font);
   SetEditFont(face.c_str(), settings.font.lfHeight);
   const int anchor = TextBlock().Anchor();
   const int active = TextBlock().Active();
