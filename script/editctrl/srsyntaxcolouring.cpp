@@ -1,31 +1,12 @@
 #include "script/editctrl/srsyntaxeditctrl.h"
 
 #include "platform/win/pvvirtualkeys.h"
+#include "script/editctrl/srflagscope.h"
 #include "script/slformater.h"
 
 #include <algorithm>
-#include <functional>
 #include <span>
 #include <utility>
-
-namespace {
-
-// Restores a flag when the scope ends.
-class FlagScope {
-public:
-  template <class T>
-  FlagScope(T& flag, T value) : m_restore([&flag, old = flag] { flag = old; }) {
-    flag = value;
-  }
-  ~FlagScope() { m_restore(); }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-  std::function<void()> m_restore;
-};
-
-}  // namespace
 
 bool CSRSyntaxEditCtrl::GetTextAttributes(std::u16string_view text, std::vector<std::uint16_t>& words) {
   if (!m_formatter) return false;
@@ -49,13 +30,13 @@ bool CSRSyntaxEditCtrl::FixKeywordCase(std::u16string& token, std::uint16_t word
 bool CSRSyntaxEditCtrl::SetText(std::u16string_view text) {
   BeginUpdate();
   {
-    const FlagScope quiet(m_bBusy, true);
+    const SRFlagScope quiet(m_bBusy, true);
     CSRRichEditCtrl::SetText(text);
   }
   // The marks describe the new text, not the old one.
   FindCommentMarks(TextBlock().Text(), m_commentMarks);
   {
-    const FlagScope noCase(m_bKeywordCase, 0);
+    const SRFlagScope noCase(m_bKeywordCase, 0);
     PairCommentMarks(false);
     ColourRange(0, GetTextLength(), true);
   }
@@ -131,7 +112,7 @@ void CSRSyntaxEditCtrl::ColourRange(int start, int end, bool keepCase) {
   end = std::min(end, GetTextLength());
   if (start >= end || m_bBlockEdit) return;
   m_deferred = {};
-  const FlagScope busy(m_bBusy, true);
+  const SRFlagScope busy(m_bBusy, true);
   CSRTextBlockEdit& block = TextBlock();
   const int anchor = block.Anchor();
   const int active = block.Active();
@@ -243,7 +224,7 @@ void CSRSyntaxEditCtrl::UpdateCommentMarks(bool removed, int a, int b) {
   const int lastStart = block.Lines()[static_cast<std::size_t>(block.FindLine(b))].start;
   const int spanEnd = lastStart + LineLength(lastStart);
   if (spanEnd <= spanStart) return;
-  const FlagScope rescan(m_bCommentRescan, true);
+  const SRFlagScope rescan(m_bCommentRescan, true);
   std::vector<SLCOMMENTMARK> found;
   FindCommentMarks(block.Text().substr(static_cast<std::size_t>(spanStart), static_cast<std::size_t>(spanEnd - spanStart)), found);
   auto at = std::lower_bound(marks.begin(), marks.end(), spanStart,
@@ -265,7 +246,7 @@ void CSRSyntaxEditCtrl::RecolourPieces(int start, int end) {
 }
 
 void CSRSyntaxEditCtrl::PairCommentMarks(bool recolour) {
-  const FlagScope noCase(m_bKeywordCase, 0);
+  const SRFlagScope noCase(m_bKeywordCase, 0);
   std::vector<SLCOMMENTMARK>& marks = m_commentMarks;
   const auto previousEnd = [&](std::size_t i) { return i == 0 ? 0 : marks[i - 1].End(); };
   std::vector<std::pair<int, int>> recolours;

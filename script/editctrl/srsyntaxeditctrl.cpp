@@ -6,6 +6,7 @@
 #include "resources/pvmenuresource.h"
 #include "resources/pvresources.h"
 #include "script/editctrl/sreditcommands.h"
+#include "script/editctrl/srflagscope.h"
 #include "script/editctrl/srfontface.h"
 #include "script/editctrl/srmuldiv.h"
 #include "script/editctrl/srsettingsprofile.h"
@@ -275,8 +276,31 @@ std::u16string CSRSyntaxEditCtrl::GetCommentPrefix() const {
   return m_formatter ? m_formatter->GetLineComment() : std::u16string(u"?");
 }
 
+void CSRSyntaxEditCtrl::InsertTextBulk(std::u16string_view text, int pos) {
+  const SRFlagScope bulk(m_bBulk, true);
+  const SRFlagScope noCase(m_bKeywordCase, 0);
+  BeginUpdate();
+  TextBlock().Insert(std::clamp(pos, 0, GetTextLength()), text);
+  EndUpdate();
+}
+
+void CSRSyntaxEditCtrl::DeleteRangeBulk(int start, int end) {
+  if (start > end) std::swap(start, end);
+  const SRFlagScope bulk(m_bBulk, true);
+  const SRFlagScope noCase(m_bKeywordCase, 0);
+  BeginUpdate();
+  TextBlock().Delete(std::clamp(start, 0, GetTextLength()), end - start);
+  EndUpdate();
+}
+
+void CSRSyntaxEditCtrl::SetCaret(int line, int column) {
+  const int pos = LineIndex(line) + column;
+  SetSel(pos, pos);
+  ScrollCaret();
+}
+
 void CSRSyntaxEditCtrl::OnTextChanged(bool, int start, int end) {
-  if (start == end) return;
+  if (m_bBulk || start == end) return;
   m_bChanged = 1;
   SetDocumentModified();
 }

@@ -77,6 +77,11 @@ public:
   void ApplySettings(const SREditorSettings& settings);
 
   bool SetText(std::u16string_view text) override;
+  // The owner's own text changes: not coloured and not tracked.
+  void InsertTextBulk(std::u16string_view text, int pos);
+  void DeleteRangeBulk(int start, int end);
+  // The caret to a column of a line, scrolled into view.
+  void SetCaret(int line, int column);
   void SuspendRedraw(bool countOnly = false);
   void ResumeRedraw();
   int GetLineHeight() const;
@@ -153,6 +158,7 @@ private:
   int m_nRedrawDepth = 0;
   bool m_bRedrawOff = false;
   bool m_bBusy = false;
+  bool m_bBulk = false;
   bool m_bCommentRescan = false;
   bool m_bBlockEdit = false;
   bool m_bReadOnly = false;

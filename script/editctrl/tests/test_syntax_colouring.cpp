@@ -141,3 +141,21 @@ TEST_F(Colouring, WithoutAFormatterTextIsPlain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Colouring, BulkTextIsNeitherColouredNorMarkedChanged) {
+  ctrl.InsertTextBulk(u"dim x", 0);
+  EXPECT_EQ(text(), u"dim x");
+  EXPECT_EQ(colourAt(0), kPlainBlack);
+  EXPECT_EQ(ctrl.m_bChanged, 0);
+  ctrl.DeleteRangeBulk(5, 3);
+  EXPECT_EQ(text(), u"dim");
+  type(u" ");
+  EXPECT_EQ(ctrl.m_bChanged, 1);
+  ctrl.SetText(u"a\r\nbcd");
+  ctrl.SetCaret(1, 2);
+  EXPECT_EQ(ctrl.TextBlock().Active(), 5);
+}
+
+}  // namespace
