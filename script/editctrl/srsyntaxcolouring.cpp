@@ -240,7 +240,7 @@ void CSRSyntaxEditCtrl::UpdateCommentMarks(bool removed, int a, int b) {
   }
 }
 
-void CSRSyntaxEditCtrl::RecolourPieces(int start, int end) {
+void CSRSyntaxEditCtrl::RecolourInSteps(int start, int end) {
   for (int from = std::max(start, 0); from < end; from += kCommentSpan)
     ColourLines(from, std::min(from + kCommentSpan, end), false);
 }
@@ -301,5 +301,5 @@ void CSRSyntaxEditCtrl::PairCommentMarks(bool recolour) {
     if (runStart >= 0) recolours.emplace_back(runStart, lastLost + kCommentSpan);
   }
   if (!recolour) return;
-  for (const auto& [from, to] : recolours) RecolourPieces(from, std::min(to, GetTextLength()));
+  for (const auto& [from, to] : recolours) RecolourInSteps(from, std::min(to, GetTextLength()));
 }

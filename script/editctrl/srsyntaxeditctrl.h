@@ -147,7 +147,7 @@ private:
   void ApplyCharFormat(int start, int n, const SRColourEntry& entry);
   void ApplyTrackedChange(const PendingChange& change);
   void FixCaseOrDefer(std::u16string& copy, int rangeStart, int g, int h, std::uint16_t word);
-  void RecolourPieces(int start, int end);
+  void RecolourInSteps(int start, int end);
   void CheckDeferredCaseFix();
   void UpdateStatusPlace();
 

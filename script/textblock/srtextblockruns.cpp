@@ -64,9 +64,9 @@ int CSRTextBlock::InsertWithFormats(int pos, std::u16string_view text, const SRF
   std::size_t offset = 0;
   for (std::size_t i = 0; i < runs.runFormats.size() && offset < text.size(); ++i) {
     SetDefaultCharFormat(runs.charFormats[static_cast<std::size_t>(runs.runFormats[i])]);
-    const std::u16string_view piece = text.substr(offset, static_cast<std::size_t>(runs.runLengths[i]));
-    inserted += Insert(pos + static_cast<int>(offset), piece);
-    offset += piece.size();
+    const std::u16string_view runText = text.substr(offset, static_cast<std::size_t>(runs.runLengths[i]));
+    inserted += Insert(pos + static_cast<int>(offset), runText);
+    offset += runText.size();
   }
   int p = pos;
   for (std::size_t i = 0; i < runs.paraRunFormats.size(); ++i) {
