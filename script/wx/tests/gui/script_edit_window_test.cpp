@@ -6,6 +6,7 @@
 #include "script/textblock/srtextattr.h"
 #include "script/wx/sreditsettingsdlg.h"
 #include "script/wx/srsyntaxeditwnd.h"
+#include "script/wx/srwxstatusbar.h"
 
 #include "platform/guitest/pvguitest.h"
 #include "resources/pvresources.h"
@@ -17,6 +18,7 @@
 #include <wx/menu.h>
 #include <wx/odcombo.h>
 #include <wx/sizer.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -167,6 +169,25 @@ TEST_F(ScriptEditWindow, ContextMenuItemsFollowTheControl) {
   window->Syntax().SetSel(0, 3);
   menu.reset(window->MakeContextMenu());
   EXPECT_TRUE(enabled(57634));
+}
+
+TEST_F(ScriptEditWindow, AFrameWithThePaneShowsTheCaretPlace) {
+  wxStatusBar* bar = frame->CreateStatusBar(2);
+  CSRWxStatusBar status(*bar);
+  status.AddPane(CSRSyntaxEditCtrl::kStatusPaneId, 1);
+  window->Syntax().SetStatusBar(&status);
+  window->SetFocus();
+  pvguitest::PumpEvents();
+  window->Syntax().SetSel(24, 24);
+  EXPECT_EQ(bar->GetStatusText(1), "Ln 2, Col 4");
+  auto* other = new wxWindow(frame, wxID_ANY);
+  other->SetFocus();
+  pvguitest::PumpEvents();
+  EXPECT_EQ(bar->GetStatusText(1), "");
+  window->SetFocus();
+  pvguitest::PumpEvents();
+  EXPECT_EQ(bar->GetStatusText(1), "Ln 2, Col 4");
+  window->Syntax().SetStatusBar(nullptr);
 }
 
 }  // namespace
