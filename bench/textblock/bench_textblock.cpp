@@ -3,9 +3,14 @@
 // characters go in at random places; wxStyledTextCtrl does the same (SetText,
 // InsertText) on the same text in the same run. The block should take at most
 // twice the control's time; the run prints both and the block's memory per
-// character of text. It needs a display for the control (scripts/with-xvfb.sh).
+// character of text. A second run colours the whole script as the script
+// edit control does (VBScript formatter, block comments, colour entries)
+// against the control's VBScript lexer styling the same text, with the same
+// target, each the best of five runs. It needs a display for the control (scripts/with-xvfb.sh).
 //
 //   bench_textblock [--lines N]
+#include "script/editctrl/srsyntaxeditctrl.h"
+#include "script/slvbscriptformater.h"
 #include "script/textblock/srtextblockedit.h"
 
 #include <wx/app.h>
@@ -13,6 +18,7 @@
 #include <wx/init.h>
 #include <wx/stc/stc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +32,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kInserts = 1000;
+// Colouring is timed as the best of a few runs, on a machine that may be busy.
+constexpr int kColourRuns = 5;
 
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -103,6 +111,60 @@ Times runControl(wxFrame& frame, const std::u16string& text, const std::vector<i
   return times;
 }
 
+// The script edit control without a window.
+struct NoWindow : ISRTextBlockView {
+  SRPoint ClientSize() const override { return {800, 600}; }
+  bool HasFocus() const override { return false; }
+  void SetFocus() override {}
+  void CaptureMouse() override {}
+  void ReleaseMouse() override {}
+  bool HasCapture() const override { return false; }
+  void ShowCaret(int) override {}
+  void MoveCaret(SRPoint) override {}
+  void Invalidate() override {}
+  void SetScrollBar(SROrient, const SRScrollBar&) override {}
+  int ScrollBarThickness(SROrient) const override { return 0; }
+  long long NowMillis() const override { return 0; }
+  int DoubleClickMillis() const override { return 500; }
+  SRPoint DoubleClickSize() const override { return {4, 4}; }
+};
+
+double colourBlock(const std::u16string& text) {
+  NoWindow window;
+  CSLVBScriptFormater vbscript;
+  CSRSyntaxEditCtrl ctrl(window);
+  ctrl.Initialize(false);
+  ctrl.SetText(text);
+  ctrl.SetFormatter(&vbscript);
+  double best = 1e9;
+  for (int run = 0; run < kColourRuns; ++run) {
+    const auto start = Clock::now();
+    ctrl.ColourRange(0, ctrl.GetTextLength(), true);
+    best = std::min(best, secondsSince(start));
+  }
+  return best;
+}
+
+double colourControl(wxFrame& frame, const std::u16string& text) {
+  const std::string utf8(text.begin(), text.end());
+  auto* control = new wxStyledTextCtrl(&frame, wxID_ANY);
+  control->SetLexer(wxSTC_LEX_VBSCRIPT);
+  control->SetKeyWords(0, "and as byref byval call case class const dim do each else elseif empty end eqv erase "
+                          "error exit explicit false for function get if imp in is let loop mod new next not "
+                          "nothing null on option or preserve private property public redim rem resume select "
+                          "set step sub then to true until wend while with xor");
+  control->SetText(wxString::FromUTF8(utf8.data(), utf8.size()));
+  double best = 1e9;
+  for (int run = 0; run < kColourRuns; ++run) {
+    control->ClearDocumentStyle();
+    const auto start = Clock::now();
+    control->Colourise(0, -1);
+    best = std::min(best, secondsSince(start));
+  }
+  control->Destroy();
+  return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,6 +187,8 @@ int main(int argc, char** argv) {
   const Times block = runBlock(text, places, bytes);
   auto* frame = new wxFrame(nullptr, wxID_ANY, "bench");
   const Times peer = runControl(*frame, text, places);
+  const double ourColouring = colourBlock(text);
+  const double theirColouring = colourControl(*frame, text);
   frame->Destroy();
   wxEntryCleanup();
 
@@ -135,5 +199,7 @@ int main(int argc, char** argv) {
   std::printf("wxStyledTextCtrl: SetText %.3f s, %d InsertText %.3f s\n", peer.load, kInserts, peer.inserts);
   std::printf("ratio %.2f (target at most 2)\n", theirs > 0 ? ours / theirs : 0.0);
   std::printf("memory: %.1f bytes per character of text\n", double(bytes) / double(text.size() + kInserts));
-  return ours <= 2 * theirs ? 0 : 2;
+  std::printf("colouring: script edit control %.3f s, wxStyledTextCtrl VBScript lexer %.3f s, ratio %.2f (target at most 2)\n",
+              ourColouring, theirColouring, theirColouring > 0 ? ourColouring / theirColouring : 0.0);
+  return ours <= 2 * theirs && ourColouring <= 2 * theirColouring ? 0 : 2;
 }

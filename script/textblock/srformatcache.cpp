@@ -53,10 +53,15 @@ CSRParaFormat* CSRFormatCache::AddParaFormat(const CSRParaFormat& format) {
 }
 
 CSRTextAttr* CSRFormatCache::DeriveAttr(const CSRTextAttr& base, const CHARFORMATW& cf) {
+  // The format alone decides a hit; measurements and widths are copied only
+  // for a new attribute.
   CSRTextAttr derived;
-  derived.CopyFrom(base);
+  std::memcpy(&derived.m_cf, &base.m_cf, sizeof derived.m_cf);
   derived.ApplyCharFormat(cf);
   if (CSRTextAttr* hit = FindAttr(derived)) return hit;
+  const CHARFORMATW format = derived.m_cf;
+  derived.CopyFrom(base);
+  derived.m_cf = format;
   CSRTextAttr* added = AddAttr(derived);
   if (cf.dwMask & CFM_FONT_METRICS) added->UpdateMetrics();
   return added;

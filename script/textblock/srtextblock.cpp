@@ -3,6 +3,7 @@
 #include "script/textblock/srformatcache.h"
 #include "script/textblock/srlinebreaks.h"
 #include "script/textblock/srparaformat.h"
+#include "script/textblock/srtextattr.h"
 
 #include <algorithm>
 #include <cassert>
@@ -21,6 +22,17 @@ CHARFORMATW DefaultCharFormat() {
   cf.bPitchAndFamily = 0x11;
   kDefaultFace.copy(cf.szFaceName, kDefaultFace.size());
   return cf;
+}
+
+// Whether text in either attribute takes the same room: colours and other
+// effects that leave the font alone need no new layout.
+bool SameMeasures(const CSRTextAttr& a, const CSRTextAttr& b) {
+  if (&a == &b) return true;
+  constexpr std::uint32_t kFontEffects = CFE_BOLD | CFE_ITALIC;
+  return a.m_nHeight == b.m_nHeight && a.m_nAscent == b.m_nAscent && a.m_cf.yHeight == b.m_cf.yHeight &&
+         a.m_cf.yOffset == b.m_cf.yOffset && a.m_cf.bCharSet == b.m_cf.bCharSet &&
+         (a.m_cf.dwEffects & kFontEffects) == (b.m_cf.dwEffects & kFontEffects) &&
+         std::equal(std::begin(a.m_cf.szFaceName), std::end(a.m_cf.szFaceName), std::begin(b.m_cf.szFaceName));
 }
 
 // A new shared all-zero paragraph format, not yet referenced.
@@ -222,25 +234,44 @@ bool CSRTextBlock::SetCharFormat(int pos, int n, const CHARFORMATW& cf) {
   // no attribute is freed (and its address reused) while the map names it.
   CSRFormatCache& cache = CSRFormatCache::Instance();
   std::map<CSRTextAttr*, CSRTextAttr*> derived;
+  // Neighbours mostly share their attribute: the last pair is tried first,
+  // and the references of a stretch of one pair move in one step.
+  CSRTextAttr* lastOld = nullptr;
+  CSRTextAttr* lastNew = nullptr;
+  int moved = 0;
+  const auto moveReferences = [&] {
+    if (moved == 0) return;
+    lastNew->AddRef(moved);
+    lastOld->Release(moved);
+    moved = 0;
+  };
+  bool measuresChanged = false;
   for (int i = pos; i < pos + n; ++i) {
-    CSRTextAttr* old = m_chars[i].attr;
-    auto [it, added] = derived.try_emplace(old, nullptr);
-    if (added) {
-      it->second = cache.DeriveAttr(*old, cf);
-      old->AddRef();
-      it->second->AddRef();
+    SRCHARINFO& slot = m_chars[i];
+    CSRTextAttr* old = slot.attr;
+    if (old != lastOld) {
+      moveReferences();
+      auto [it, added] = derived.try_emplace(old, nullptr);
+      if (added) {
+        it->second = cache.DeriveAttr(*old, cf);
+        old->AddRef();
+        it->second->AddRef();
+        measuresChanged = measuresChanged || !SameMeasures(*old, *it->second);
+      }
+      lastOld = old;
+      lastNew = it->second;
     }
-    if (it->second == old) continue;
-    it->second->AddRef();
-    old->Release();
-    m_chars[i].attr = it->second;
+    if (lastNew == old) continue;
+    ++moved;
+    slot.attr = lastNew;
   }
+  moveReferences();
   for (auto [old, replacement] : derived) {
     replacement->Release();
     old->Release();
   }
 
-  if (cf.dwMask & CFM_FONT_METRICS) {
+  if (measuresChanged) {
     const int lastPara = m_lines[FindLine(pos + n - 1)].para;
     for (int p = m_lines[FindLine(pos)].para; p <= lastPara; ++p) m_dirty.push_back(p);
     LayoutDirty();

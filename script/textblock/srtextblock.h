@@ -9,6 +9,7 @@
 #include <vector>
 
 class CSRParaFormat;
+struct SRFORMATRUNS;
 
 // One character's cell. The CR and LF of a break carry the x where the
 // paragraph's text ends; their width is not used.
@@ -78,6 +79,13 @@ public:
   bool SetDefaultCharFormat(const CHARFORMATW& cf);
   bool SetCharFormat(int pos, int n, const CHARFORMATW& cf);
   bool SetParaFormat(int pos, int n, const PARAFORMAT& pf);
+
+  // The formats of n characters from start (n < 0: to the end) as runs;
+  // FALSE when start lies at or beyond the end.
+  virtual bool GetFormats(SRFORMATRUNS& runs, int start, int n);
+  // Inserts text run by run, each with its format; answers the characters
+  // inserted. The runs must fit the text (SRFORMATRUNS::FitsText).
+  int InsertWithFormats(int pos, std::u16string_view text, const SRFORMATRUNS& runs);
 
   int FindLine(int pos) const;
   CSRTextAttr* AttributeAt(int pos);

@@ -59,7 +59,7 @@ bool CSRTextBlockCtrlLogic::SetDefaultCharFormat(const CHARFORMATW& cf) {
 }
 
 bool CSRTextBlockCtrlLogic::SetSelectionCharFormat(const CHARFORMATW& cf) {
-  if (!CanEdit(SREditKind::CharFormat, 0) || !m_textBlock.SetSelectionCharFormat(cf)) return false;
+  if (!CanEdit(SREditKind::CharFormat, 1) || !m_textBlock.SetSelectionCharFormat(cf)) return false;
   m_view.Invalidate();
   return true;
 }

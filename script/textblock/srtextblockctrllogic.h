@@ -8,7 +8,7 @@
 enum class SRScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbPosition, ThumbTrack, Top, Bottom, EndScroll };
 
 // What an edit asks permission for before it changes the text.
-enum class SREditKind { Key, Char, CharFormat };
+enum class SREditKind { Key, Char, CharFormat, Cut, Clear, Paste, ReplaceSel };
 
 // The text-block control without its window: the update bracket, caret and
 // scrolling, and the keyboard and mouse. The window forwards events and
@@ -36,8 +36,8 @@ public:
 
   void OnCreate() { ScrollTo(0, 0); }
   void OnSize();
-  void OnSetFocus() { UpdateCaret(); }
-  void OnKillFocus();
+  virtual void OnSetFocus() { UpdateCaret(); }
+  virtual void OnKillFocus();
   void OnKeyDown(std::uint16_t key, bool shift, bool ctrl);
   void OnChar(char16_t ch);
   void OnLButtonDown(SRPoint client, bool shift);
@@ -47,6 +47,10 @@ public:
   void OnScroll(SROrient orient, SRScrollCode code, int trackPos);
 
   CSRTextBlockEdit& TextBlock() { return m_textBlock; }
+  const CSRTextBlockEdit& TextBlock() const { return m_textBlock; }
+  // The depth of open update brackets.
+  int UpdateDepth() const { return m_nLockCount; }
+  ISRTextBlockView& View() const { return m_view; }
   const SRScrollBar& Bar(SROrient orient) const;
   int CaretHeight() const { return m_nCaretHeight; }
 

@@ -33,4 +33,6 @@ public:
   virtual long long NowMillis() const = 0;
   virtual int DoubleClickMillis() const = 0;
   virtual SRPoint DoubleClickSize() const = 0;
+  // Whether a key press waits in the window's queue: slow work may skip it.
+  virtual bool KeyPending() const { return false; }
 };

@@ -3,6 +3,7 @@
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
 #include "script/textblock/srformatcache.h"
+#include "script/wx/srwxcolour.h"
 #include "script/wx/srwxfontmeasurer.h"
 
 #include <wx/caret.h>
@@ -12,15 +13,13 @@
 
 #include <string>
 
+#include <gdk/gdk.h>
+
 namespace {
 
 SRPoint ToPoint(const wxPoint& p) { return {p.x, p.y}; }
 
 int Orientation(SROrient orient) { return orient == SROrient::Horizontal ? wxHORIZONTAL : wxVERTICAL; }
-
-wxColour FromColorRef(SRColorRef color) {
-  return wxColour(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
 
 // The font of an attribute scaled to the device: twips by its resolution.
 wxFont DrawingFont(const CSRTextAttr& attr) {
@@ -37,9 +36,15 @@ SROrient FromWx(int orientation) { return orientation == wxHORIZONTAL ? SROrient
 
 CSRTextBlockCtrlBase::CSRTextBlockCtrlBase(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                            const wxSize& size, long style)
+    : CSRTextBlockCtrlBase(parent, id,
+                           [](ISRTextBlockView& view) { return std::make_unique<CSRTextBlockCtrlLogic>(view); }, pos,
+                           size, style) {}
+
+CSRTextBlockCtrlBase::CSRTextBlockCtrlBase(wxWindow* parent, wxWindowID id, const LogicFactory& makeLogic,
+                                           const wxPoint& pos, const wxSize& size, long style)
     : wxWindow(parent, id, pos, size, style | wxWANTS_CHARS) {
   CSRWxFontMeasurer::Install();
-  m_logic = std::make_unique<CSRTextBlockCtrlLogic>(*this);
+  m_logic = makeLogic(*this);
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetCursor(wxCursor(wxCURSOR_IBEAM));
   Bind(wxEVT_PAINT, &CSRTextBlockCtrlBase::OnPaint, this);
@@ -133,7 +138,7 @@ void CSRTextBlockCtrlBase::DrawText(wxDC& dc, const SRRect& clip, const wxColour
         dc.SetFont(DrawingFont(*attr));
         dc.SetTextForeground(only ? *only
                                   : (attr->m_cf.dwEffects & CFE_AUTOCOLOR) ? windowText
-                                                                           : FromColorRef(attr->m_cf.crTextColor));
+                                                                           : SRToWxColour(attr->m_cf.crTextColor));
       }
       const char16_t ch = block.CharAt(i) == u'\t' ? u' ' : block.CharAt(i);
       // Each character at its own cell: the toolkit has no advance array.
@@ -173,7 +178,16 @@ void CSRTextBlockCtrlBase::OnSize(wxSizeEvent& event) {
   m_logic->OnSize();
 }
 
+bool CSRTextBlockCtrlBase::KeyPending() const {
+  GdkEvent* next = gdk_event_peek();
+  if (!next) return false;
+  const bool key = next->type == GDK_KEY_PRESS;
+  gdk_event_free(next);
+  return key;
+}
+
 void CSRTextBlockCtrlBase::OnKeyDown(wxKeyEvent& event) {
+  if (PreTranslateKey(event)) return;
   const PVKeyStroke stroke = pvKeyStrokeFromWx(event);
   m_logic->OnKeyDown(stroke.key, stroke.shift, stroke.ctrl);
   event.Skip();  // the character follows as its own event

@@ -4,6 +4,9 @@
 
 #include <wx/window.h>
 
+#include <functional>
+#include <memory>
+
 class wxDC;
 
 // The window of a text block: it forwards the toolkit's events to the
@@ -13,6 +16,8 @@ public:
   CSRTextBlockCtrlBase(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxDefaultSize, long style = 0);
   ~CSRTextBlockCtrlBase() override;
+
+  using LogicFactory = std::function<std::unique_ptr<CSRTextBlockCtrlLogic>(ISRTextBlockView&)>;
 
   CSRTextBlockCtrlLogic& Logic() { return *m_logic; }
 
@@ -29,10 +34,16 @@ public:
   void SetScrollBar(SROrient orient, const SRScrollBar& bar) override;
   int ScrollBarThickness(SROrient orient) const override;
   long long NowMillis() const override;
+  bool KeyPending() const override;
   int DoubleClickMillis() const override;
   SRPoint DoubleClickSize() const override;
 
 protected:
+  // For controls whose logic derives from the base logic.
+  CSRTextBlockCtrlBase(wxWindow* parent, wxWindowID id, const LogicFactory& makeLogic,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
+  // A key press before the logic sees it; true when it was taken.
+  virtual bool PreTranslateKey(const wxKeyEvent&) { return false; }
   // Drawn after the text, in the same coordinates (the scroll position at 0, 0).
   virtual void OnDrawExtra(wxDC&) {}
 

@@ -7,31 +7,6 @@
 
 namespace {
 
-struct FakeView : ISRTextBlockView {
-  SRPoint ClientSize() const override { return client; }
-  bool HasFocus() const override { return focus; }
-  void SetFocus() override { focus = true; }
-  void CaptureMouse() override { capture = true; }
-  void ReleaseMouse() override { capture = false; }
-  bool HasCapture() const override { return capture; }
-  void ShowCaret(int height) override { caretHeight = height; }
-  void MoveCaret(SRPoint at) override { caretAt = at; }
-  void Invalidate() override { ++invalidations; }
-  void SetScrollBar(SROrient, const SRScrollBar&) override {}
-  int ScrollBarThickness(SROrient) const override { return 10; }
-  long long NowMillis() const override { return now; }
-  int DoubleClickMillis() const override { return 500; }
-  SRPoint DoubleClickSize() const override { return {4, 4}; }
-
-  SRPoint client{200, 64};
-  bool focus = true;
-  bool capture = false;
-  int caretHeight = -1;
-  SRPoint caretAt;
-  int invalidations = 0;
-  long long now = 1000;
-};
-
 // Cells 8 wide and lines 16 high; the text is put in as a caller would.
 struct Control : ::testing::Test {
   void load(std::u16string_view text) {

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "script/editctrl/srcolourtable.h"
+#include "script/editctrl/srricheditctrl.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CSLFormater;
+class ISRSettingsProfile;
+
+// One block-comment delimiter of the control's text.
+struct SLCOMMENTMARK {
+  int start = 0;
+  int length = 0;
+  int opener = 0;  // 1 opener, 0 closer
+  // 0 while in no complete comment; else its ordinal inside the comment (the
+  // closer: the number of delimiters before it in the comment).
+  int pair = 0;
+  int End() const { return start + length; }
+};
+
+// What the settings dialog edits.
+struct SREditorSettings {
+  int autoindent = 1;
+  int keywordCase = 1;
+  int syntaxColoring = 1;
+  int tabSize = 4;
+  LOGFONTW font{};
+  SRColourTable colours = kSRDefaultColours;
+};
+
+// The status bar pane that shows the caret's line and column.
+class ISRStatusBar {
+public:
+  virtual ~ISRStatusBar() = default;
+  virtual bool HasPane(int paneId) const = 0;
+  virtual void SetPaneText(int paneId, const std::u16string& text) = 0;
+};
+
+// The control in which script code is typed: a language formatter for
+// colouring and comments, appearance settings kept in the application
+// profile, a status pane, the keys it translates into commands, and the
+// colouring of what changed, with keyword case and block comments.
+class CSRSyntaxEditCtrl : public CSRRichEditCtrl {
+public:
+  static constexpr int kStatusPaneId = 60704;
+  static constexpr int kSettingsCommand = 60705;
+  static constexpr int kDefaultMenuId = 28165;
+  static constexpr int kStatusMessage = 28231;
+  static constexpr std::u16string_view kSection = u"ScriptEditor";
+  static constexpr int kLargeRange = 1536;
+  static constexpr int kCommentSpan = 1024;
+
+  explicit CSRSyntaxEditCtrl(ISRTextBlockView& view, int controlId = 0);
+
+  // Borrowed; each may be null.
+  void SetProfile(ISRSettingsProfile* profile) { m_profile = profile; }
+  void SetStatusBar(ISRStatusBar* statusBar) { m_statusBar = statusBar; }
+  void SetFormatter(CSLFormater* formatter) { m_formatter = formatter; }
+  void SetReadOnly(bool readOnly) { m_bReadOnly = readOnly; }
+  void SetMenuId(int id) { m_nMenuId = id; }
+  int MenuId() const { return m_nMenuId; }
+
+  virtual bool Initialize(bool loadSettings);
+  void SetDefaultSettings();
+  // face null: "Courier New"; height 0: -13.
+  void SetEditFont(const char16_t* face, int height);
+  void SetTabSize(int n);
+  bool LoadSettings(const char16_t* section = nullptr);
+  void SaveSettings(const char16_t* section = nullptr);
+
+  SREditorSettings Settings() const;
+  // The values of a confirmed settings dialog: applied, and the text coloured again.
+  void ApplySettings(const SREditorSettings& settings);
+
+  bool SetText(std::u16string_view text) override;
+  // The owner's own text changes: not coloured and not tracked.
+  void InsertTextBulk(std::u16string_view text, int pos);
+  void DeleteRangeBulk(int start, int end);
+  // The caret to a column of a line, scrolled into view.
+  void SetCaret(int line, int column);
+  void SuspendRedraw(bool countOnly = false);
+  void ResumeRedraw();
+  int GetLineHeight() const;
+
+  // The command a key press stands for, 0 when none: the accelerators of the
+  // menu id, Alt+Backspace for undo (with Shift redo), Ctrl+V, X, Y, Z.
+  int TranslateKey(std::uint16_t key, bool shift, bool ctrl, bool alt) const;
+  bool OnCommand(int id) override;
+  bool IsCommandEnabled(int id) const override;
+
+  virtual void UpdateStatusPane();
+  virtual std::u16string GetCommentPrefix() const;
+  virtual bool GetTextAttributes(std::u16string_view text, std::vector<std::uint16_t>& words);
+  virtual void FindCommentMarks(std::u16string_view text, std::vector<SLCOMMENTMARK>& marks);
+  virtual bool FixKeywordCase(std::u16string& token, std::uint16_t word);
+  virtual void OnTextChanged(bool removed, int start, int end);
+  virtual bool EditSettings() { return false; }
+  // The window layer marks the document of the enclosing view.
+  virtual void SetDocumentModified() {}
+
+  // Colours [start, end); keep case suppresses the keyword-case correction.
+  void ColourRange(int start, int end, bool keepCase);
+  // Colours the whole lines that hold start and end.
+  void ColourLines(int start, int end, bool keepCase);
+  // Keeps the comment marks in step with a change of [a, b).
+  void UpdateCommentMarks(bool removed, int a, int b);
+  // Pairs the comment marks again; recolour repaints what changed.
+  void PairCommentMarks(bool recolour);
+
+  void EndUpdate() override;
+  bool CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) override;
+  void OnSetFocus() override;
+  void OnKillFocus() override;
+
+  int m_nTabSize = 0;
+  int m_nTabWidth = 0;
+  int m_bKeywordCase = 1;
+  int m_bAutoindent = 1;
+  int m_bSyntaxColoring = 1;
+  SRColourTable m_colours = kSRDefaultColours;
+  LOGFONTW m_font{};
+  CHARFORMATW m_cfDefault{};
+  PARAFORMAT m_pf{};
+  int m_bChanged = 0;
+  int m_nStatusLine = 1;
+  int m_nStatusColumn = 1;
+  std::vector<SLCOMMENTMARK> m_commentMarks;
+
+private:
+  struct PendingChange {
+    SREditKind kind = SREditKind::Char;
+    unsigned key = 0;
+    int start = -1;
+    int end = -1;
+    int lengthBefore = 0;
+  };
+  struct DeferredCaseFix {
+    int start = -1;
+    int end = -1;
+    std::uint16_t word = 0;
+  };
+
+  void ApplyCharFormat(int start, int n, const SRColourEntry& entry);
+  void ApplyTrackedChange(const PendingChange& change);
+  void FixCaseOrDefer(std::u16string& copy, int rangeStart, int g, int h, std::uint16_t word);
+  void RecolourInSteps(int start, int end);
+  void CheckDeferredCaseFix();
+  void UpdateStatusPlace();
+
+  CSLFormater* m_formatter = nullptr;
+  ISRSettingsProfile* m_profile = nullptr;
+  ISRStatusBar* m_statusBar = nullptr;
+  int m_nMenuId = 0;
+  int m_nRedrawDepth = 0;
+  bool m_bRedrawOff = false;
+  bool m_bBusy = false;
+  bool m_bBulk = false;
+  bool m_bCommentRescan = false;
+  bool m_bBlockEdit = false;
+  bool m_bReadOnly = false;
+  PendingChange m_pending;
+  bool m_bChangePending = false;
+  DeferredCaseFix m_deferred;
+};

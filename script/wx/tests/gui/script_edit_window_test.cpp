@@ -1,0 +1,193 @@
+// The script edit control as a window with its settings dialog: fixed-pitch
+// faces only, the nearest palette colour shown, the tab size checked, and OK
+// saving the settings and colouring the text again.
+#include "script/editctrl/tests/editctrl_fixture.h"
+#include "script/slvbscriptformater.h"
+#include "script/textblock/srtextattr.h"
+#include "script/wx/sreditsettingsdlg.h"
+#include "script/wx/srsyntaxeditwnd.h"
+#include "script/wx/srwxstatusbar.h"
+
+#include "platform/guitest/pvguitest.h"
+#include "resources/pvresources.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/odcombo.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr std::u16string_view kScript =
+    u"' Greets the author\r\n"
+    u"Option Explicit\r\n"
+    u"Dim count\r\n"
+    u"count = 42\r\n"
+    u"Sub Greet(name)\r\n"
+    u"  If count > 0 Then MsgBox \"Hello, \" & name, vbOKOnly\r\n"
+    u"End Sub";
+
+template <class Control>
+Control* ControlOf(wxWindow& dialog, int id) {
+  return dynamic_cast<Control*>(dialog.FindWindow(id));
+}
+
+void Click(wxCheckBox* box, bool value) {
+  box->SetValue(value);
+  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+  event.SetInt(value);
+  event.SetEventObject(box);
+  box->GetEventHandler()->ProcessEvent(event);
+}
+
+struct SettingsDialog : ::testing::Test {
+  SettingsDialog() { EXPECT_TRUE(pvLoadDefaultResourceCatalog()); }
+  SREditorSettings settings;
+};
+
+TEST_F(SettingsDialog, UncheckingColouringDisablesKeywordCase) {
+  CSREditSettingsDlg dialog(nullptr, settings);
+  auto* keywordCase = ControlOf<wxCheckBox>(dialog, CSREditSettingsDlg::kKeywordCase);
+  ASSERT_TRUE(keywordCase && keywordCase->IsEnabled());
+  Click(ControlOf<wxCheckBox>(dialog, CSREditSettingsDlg::kSyntaxColoring), false);
+  EXPECT_FALSE(keywordCase->IsEnabled());
+  Click(ControlOf<wxCheckBox>(dialog, CSREditSettingsDlg::kSyntaxColoring), true);
+  EXPECT_TRUE(keywordCase->IsEnabled());
+}
+
+TEST_F(SettingsDialog, AColourOutsideThePaletteShowsTheNearestAndIsKept) {
+  settings.colours[1] = {0x123456, 0, 1};
+  CSREditSettingsDlg dialog(nullptr, settings);
+  dialog.SelectCategory(1);
+  EXPECT_EQ(dialog.ShownPaletteIndex(), 1);
+  EXPECT_TRUE(ControlOf<wxCheckBox>(dialog, CSREditSettingsDlg::kItalic)->GetValue());
+  dialog.SelectCategory(10);
+  dialog.SelectCategory(1);
+  ASSERT_TRUE(dialog.TransferDataFromWindow());
+  EXPECT_EQ(dialog.Values().colours[1].colour, 0x123456u);
+}
+
+TEST_F(SettingsDialog, TheFontChooserOffersFixedPitchFacesOnly) {
+  const std::vector<wxString> faces = CSREditSettingsDlg::FixedPitchFaces();
+  ASSERT_FALSE(faces.empty());
+  for (const wxString& face : faces) EXPECT_TRUE(wxFont(wxFontInfo(10).FaceName(face)).IsFixedWidth()) << face;
+  EXPECT_EQ(std::count(faces.begin(), faces.end(), wxString("DejaVu Sans")), 0);
+}
+
+TEST_F(SettingsDialog, TabSizesOutsideOneToTwentyAreRefused) {
+  CSREditSettingsDlg dialog(nullptr, settings);
+  auto* tabSize = ControlOf<wxTextCtrl>(dialog, CSREditSettingsDlg::kTabSize);
+  for (const char* refused : {"0", "21", "x", ""}) {
+    tabSize->ChangeValue(refused);
+    EXPECT_FALSE(dialog.TransferDataFromWindow()) << refused;
+  }
+  tabSize->ChangeValue("20");
+  EXPECT_TRUE(dialog.TransferDataFromWindow());
+  EXPECT_EQ(dialog.Values().tabSize, 20);
+}
+
+struct ScriptEditWindow : ::testing::Test {
+  ScriptEditWindow() {
+    EXPECT_TRUE(pvLoadDefaultResourceCatalog());
+    frame = new wxFrame(nullptr, wxID_ANY, "script", wxDefaultPosition, wxSize(560, 220));
+    window = new CSRSyntaxEditWnd(frame, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(window, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    CSRSyntaxEditCtrl& ctrl = window->Syntax();
+    ctrl.SetProfile(&profile);
+    ctrl.Initialize(true);
+    ctrl.SetEditFont(u"DejaVu Sans Mono", -14);
+    ctrl.SetFormatter(&vbscript);
+    ctrl.SetText(kScript);
+    frame->Show();
+    frame->Layout();
+    pvguitest::PumpEvents();
+  }
+  ~ScriptEditWindow() override {
+    frame->Destroy();
+    pvguitest::PumpEvents();
+  }
+  SRColorRef colourAt(int pos) { return window->Syntax().TextBlock().Chars()[pos].attr->m_cf.crTextColor; }
+
+  MemoryProfile profile;
+  CSLVBScriptFormater vbscript;
+  wxFrame* frame = nullptr;
+  CSRSyntaxEditWnd* window = nullptr;
+};
+
+TEST_F(ScriptEditWindow, ColouredScript) {
+  const int dim = static_cast<int>(kScript.find(u"Dim"));
+  EXPECT_EQ(colourAt(0), 0x008000u);
+  EXPECT_EQ(colourAt(dim), 0xFF0000u);
+  EXPECT_EQ(colourAt(static_cast<int>(kScript.find(u"42"))), 0xFF00FFu);
+  const std::string shot = pvguitest::SaveScreenshot(*frame, "script_edit_coloured");
+  EXPECT_FALSE(shot.empty());
+}
+
+TEST_F(ScriptEditWindow, OkSavesTheSettingsAndColoursAgain) {
+  bool shown = false;
+  window->CallAfter([&] {
+    for (wxWindow* top : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<CSREditSettingsDlg*>(top);
+      if (!dialog) continue;
+      shown = true;
+      pvguitest::PumpEvents();
+      pvguitest::SaveScreenshot(*dialog, "script_editor_settings");
+      dialog->SelectCategory(1);
+      auto* colours = ControlOf<wxOwnerDrawnComboBox>(*dialog, CSREditSettingsDlg::kColours);
+      colours->SetSelection(13);
+      wxCommandEvent chosen(wxEVT_COMBOBOX, colours->GetId());
+      chosen.SetInt(13);
+      colours->GetEventHandler()->ProcessEvent(chosen);
+      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+      ok.SetEventObject(dialog->FindWindow(wxID_OK));
+      dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+    }
+  });
+  EXPECT_TRUE(window->Syntax().OnCommand(CSRSyntaxEditCtrl::kSettingsCommand));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(profile.GetString(u"ScriptEditor", u"ScriptEditor", u""), u"1");
+  EXPECT_EQ(profile.GetString(u"ScriptEditor", u"Color1", u""), u"0x000000ff,0,0");
+  EXPECT_EQ(profile.GetString(u"ScriptEditor", u"Font", u""), u"DejaVu Sans Mono,-14");
+  EXPECT_EQ(colourAt(static_cast<int>(kScript.find(u"Dim"))), 0x0000FFu);
+}
+
+TEST_F(ScriptEditWindow, ContextMenuItemsFollowTheControl) {
+  std::unique_ptr<wxMenu> menu(window->MakeContextMenu());
+  ASSERT_TRUE(menu);
+  const auto enabled = [&](int command) { return menu->IsEnabled(window->MenuItemId(command)); };
+  EXPECT_FALSE(enabled(57634)) << "copy without a selection";
+  EXPECT_TRUE(enabled(57642));
+  EXPECT_TRUE(enabled(CSRSyntaxEditCtrl::kSettingsCommand));
+  EXPECT_FALSE(enabled(57643)) << "undo is not handled yet";
+  window->Syntax().SetSel(0, 3);
+  menu.reset(window->MakeContextMenu());
+  EXPECT_TRUE(enabled(57634));
+}
+
+TEST_F(ScriptEditWindow, AFrameWithThePaneShowsTheCaretPlace) {
+  wxStatusBar* bar = frame->CreateStatusBar(2);
+  CSRWxStatusBar status(*bar);
+  status.AddPane(CSRSyntaxEditCtrl::kStatusPaneId, 1);
+  window->Syntax().SetStatusBar(&status);
+  window->SetFocus();
+  pvguitest::PumpEvents();
+  window->Syntax().SetSel(24, 24);
+  EXPECT_EQ(bar->GetStatusText(1), "Ln 2, Col 4");
+  auto* other = new wxWindow(frame, wxID_ANY);
+  other->SetFocus();
+  pvguitest::PumpEvents();
+  EXPECT_EQ(bar->GetStatusText(1), "");
+  window->SetFocus();
+  pvguitest::PumpEvents();
+  EXPECT_EQ(bar->GetStatusText(1), "Ln 2, Col 4");
+  window->Syntax().SetStatusBar(nullptr);
+}
+
+}  // namespace
