@@ -14,6 +14,7 @@
 #include "style/pvstylevalue.h"
 #include "style/pvunits.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -317,4 +318,20 @@ PVTableProperties pvBuildHtmlTableProps(PVDocEditor* editor) {
   }
   applySelectionKind(pvTableSelectionKind(*editor), record);
   return record;
+}
+
+std::vector<std::u16string> pvCalsColumnNames(PVDocEditor* editor, int* own) {
+  if (own) *own = -1;
+  std::vector<std::u16string> names;
+  TableAtCaret table;
+  if (!findTable(editor, kPVModelCals, table)) return names;
+  auto& grid = static_cast<PVCalsTableGrid&>(*table.grid);
+  for (PVNode* colspec : grid.ColumnSpecs()) names.push_back(table.Attr(colspec, u"colname"));
+  if (own && table.cell) {
+    PVNode* colspec = grid.ColumnSpecAt(table.cursor->CellColumn(table.cell), false);
+    const std::vector<PVNode*> specs = grid.ColumnSpecs();
+    const auto at = std::find(specs.begin(), specs.end(), colspec);
+    if (colspec && at != specs.end()) *own = int(at - specs.begin());
+  }
+  return names;
 }

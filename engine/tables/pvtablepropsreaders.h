@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 class PVDocEditor;
 
@@ -25,3 +26,8 @@ std::pair<std::u16string, std::u16string> pvSplitColumnWidth(const std::u16strin
 
 // The number of pages the record's flags give the property sheet.
 int pvTablePropsPageCount(const PVTableProperties& record);
+
+// The colname of every colspec of the CALS table at the caret, in column
+// order (empty for a colspec without one), and the index of the caret's
+// column (-1 without a cell).
+std::vector<std::u16string> pvCalsColumnNames(PVDocEditor* editor, int* own);

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "base/core/pvtypes.h"
+#include "engine/tables/pvtableproperties.h"
+#include "panes/pvpane.h"
+#include "panes/pvpanefaces.h"
+#include "panes/tables/pvtablesheet.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PVCommand;
+class PVDocEditor;
+
+// The Edit Table pane (19 for CALS tables, 28 for HTML tables): it reads
+// the table at the caret into the record its property sheet shows, and on
+// apply collects the sheet into a second record and sends 20722 with
+// itself as the command's pointer, so that the command finds both.
+class PVEditTablePane : public PVPane, public PVTablePropsRecords {
+public:
+  static constexpr int kCalsPaneType = 19, kHtmlPaneType = 28;
+  static constexpr PVUInt16 kTitleMessage = 4247;
+  using Dispatch = void (*)(PVDocEditor& editor, PVCommand& command);
+  using ActiveEditor = std::function<PVDocEditor*()>;
+  // The sheet window's place, kept between shows.
+  struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+
+  PVEditTablePane(bool cals, Dispatch dispatch, ActiveEditor activeEditor);
+  ~PVEditTablePane() override;
+
+  bool IsCals() const { return sheet_.IsCals(); }
+  PVTableSheet& GetSheet() { return sheet_; }
+  void SetFace(std::unique_ptr<PVPaneFace> face);
+  // The face shows the record again after an update.
+  void SetReload(std::function<void(bool pagesChanged)> reload) { reload_ = std::move(reload); }
+
+  PVPane* Show(bool show) override;
+  // While shown, a record that differs from the one shown is shown.
+  void IdleUpdate(int) override;
+
+  // Reads the record at the caret and loads the sheet; true when the set
+  // of pages changed.
+  bool Update();
+  // The page to show for the record's page count, and the page the
+  // author turned to (not while the sheet is being filled).
+  int RememberedPage() const;
+  void PageChanged(int index);
+  void SetFilling(bool filling) { filling_ = filling; }
+
+  // Collects the sheet and sends 20722; false when nothing was sent.
+  bool Apply();
+
+  // The column name check of the CALS column page: the warning, if any.
+  std::optional<std::u16string> ChangeColumnName(std::size_t control, const std::u16string& text);
+
+  const PVTableProperties* ShownRecord() const override { return shown_.get(); }
+  const PVTableProperties* AppliedRecord() const override { return applied_.get(); }
+
+  const std::optional<Rect>& GetSavedRect() const { return savedRect_; }
+  void SetSavedRect(const Rect& rect) { savedRect_ = rect; }
+
+private:
+  PVTableProperties Read(PVDocEditor* editor) const;
+  PVTableAttributeQuery AttributeQuery(PVDocEditor* editor) const;
+  // The slot of remembered pages for the shown record's page count.
+  std::size_t PageSlot() const;
+
+  PVTableSheet sheet_;
+  Dispatch dispatch_;
+  ActiveEditor activeEditor_;
+  std::unique_ptr<PVPaneFace> face_;
+  std::function<void(bool)> reload_;
+  std::unique_ptr<PVTableProperties> shown_;
+  std::unique_ptr<PVTableProperties> applied_;
+  std::vector<std::u16string> columnNames_;
+  int ownColumn_ = -1;
+  // The page last shown for two, three, four and any other number of pages.
+  std::array<int, 4> pageOfCount_{1, 1, 3, 0};
+  bool filling_ = false;
+  std::optional<Rect> savedRect_;
+};
