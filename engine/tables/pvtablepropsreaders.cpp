@@ -335,3 +335,16 @@ std::vector<std::u16string> pvCalsColumnNames(PVDocEditor* editor, int* own) {
   }
   return names;
 }
+
+bool pvUsesCalsTableModel(PVDocEditor* editor) {
+  const PVCaretPos* selection = editor ? editor->GetSelection() : nullptr;
+  if (!selection || !editor->GetDocument()) return false;
+  PVNode* at = selection->GetContainerNode();
+  PVNode* cell = pvEnclosingCellElement(*editor, at);
+  if (pvEnclosingTable(*editor, at)) {
+    PVTableCursor cursor(*editor, cell ? cell : at);
+    if (cursor.GetGrid()) return cursor.GetGrid()->GetModel() == kPVModelCals;
+  }
+  bool cals = false;
+  return pvHasTableElements(*editor, &cals) && cals;
+}

@@ -31,3 +31,8 @@ int pvTablePropsPageCount(const PVTableProperties& record);
 // order (empty for a colspec without one), and the index of the caret's
 // column (-1 without a cell).
 std::vector<std::u16string> pvCalsColumnNames(PVDocEditor* editor, int* own);
+
+// Whether the table dialogs and panes of the CALS model serve the editor:
+// the model of the table at the selection, else CALS when the document
+// type has a tgroup.
+bool pvUsesCalsTableModel(PVDocEditor* editor);

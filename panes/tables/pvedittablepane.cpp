@@ -32,28 +32,7 @@ bool sameRecord(const P& a, const P& b) {
 }  // namespace
 
 PVEditTablePane::PVEditTablePane(bool cals, Dispatch dispatch, ActiveEditor activeEditor)
-    : sheet_(cals), dispatch_(dispatch), activeEditor_(std::move(activeEditor)) {}
-
-PVEditTablePane::~PVEditTablePane() {
-  if (face_) face_->OnPaneDeleted(window != nullptr);
-}
-
-void PVEditTablePane::SetFace(std::unique_ptr<PVPaneFace> face) { face_ = std::move(face); }
-
-PVPane* PVEditTablePane::Show(bool show) {
-  PVPane::Show(show);
-  if (show) Update();
-  if (face_) face_->ShowFace(show);
-  return this;
-}
-
-void PVEditTablePane::IdleUpdate(int) {
-  if (!IsShown()) return;
-  PVDocEditor* editor = activeEditor_ ? activeEditor_() : nullptr;
-  if (shown_ && sameRecord(*shown_, Read(editor))) return;
-  const bool changed = Update();
-  if (reload_) reload_(changed);
-}
+    : PVTablePane(dispatch, std::move(activeEditor)), sheet_(cals) {}
 
 PVTableProperties PVEditTablePane::Read(PVDocEditor* editor) const {
   return IsCals() ? pvBuildCalsTableProps(editor) : pvBuildHtmlTableProps(editor);
@@ -72,13 +51,15 @@ PVTableAttributeQuery PVEditTablePane::AttributeQuery(PVDocEditor* editor) const
 }
 
 bool PVEditTablePane::Update() {
-  PVDocEditor* editor = activeEditor_ ? activeEditor_() : nullptr;
-  shown_ = std::make_unique<P>(Read(editor));
+  PVDocEditor* editor = Editor();
+  P record = Read(editor);
+  if (shown_ && sameRecord(*shown_, record)) return false;
+  shown_ = std::make_unique<P>(std::move(record));
   columnNames_ = IsCals() ? pvCalsColumnNames(editor, &ownColumn_) : std::vector<std::u16string>{};
   filling_ = true;
-  const bool changed = sheet_.LoadRecord(*shown_, AttributeQuery(editor));
+  pagesChanged_ = sheet_.LoadRecord(*shown_, AttributeQuery(editor));
   filling_ = false;
-  return changed;
+  return true;
 }
 
 std::size_t PVEditTablePane::PageSlot() const {
@@ -97,13 +78,13 @@ void PVEditTablePane::PageChanged(int index) {
 }
 
 bool PVEditTablePane::Apply() {
-  PVDocEditor* editor = activeEditor_ ? activeEditor_() : nullptr;
-  if (!editor || !dispatch_ || !shown_ || !sheet_.CanApply()) return false;
+  PVDocEditor* editor = Editor();
+  if (!editor || !GetDispatch() || !shown_ || !sheet_.CanApply()) return false;
   applied_ = std::make_unique<P>(*shown_);
   sheet_.CollectRecord(*applied_);
   PVCommand command(PVTablePropsOperation::kCommandId, nullptr);
   command.SetPointer(static_cast<PVTablePropsRecords*>(this));
-  dispatch_(*editor, command);
+  GetDispatch()(*editor, command);
   return true;
 }
 

@@ -2,8 +2,7 @@
 
 #include "base/core/pvtypes.h"
 #include "engine/tables/pvtableproperties.h"
-#include "panes/pvpane.h"
-#include "panes/pvpanefaces.h"
+#include "panes/tables/pvtablepane.h"
 #include "panes/tables/pvtablesheet.h"
 
 #include <array>
@@ -20,33 +19,24 @@ class PVDocEditor;
 // the table at the caret into the record its property sheet shows, and on
 // apply collects the sheet into a second record and sends 20722 with
 // itself as the command's pointer, so that the command finds both.
-class PVEditTablePane : public PVPane, public PVTablePropsRecords {
+class PVEditTablePane : public PVTablePane, public PVTablePropsRecords {
 public:
   static constexpr int kCalsPaneType = 19, kHtmlPaneType = 28;
   static constexpr PVUInt16 kTitleMessage = 4247;
-  using Dispatch = void (*)(PVDocEditor& editor, PVCommand& command);
-  using ActiveEditor = std::function<PVDocEditor*()>;
   // The sheet window's place, kept between shows.
   struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
   };
 
   PVEditTablePane(bool cals, Dispatch dispatch, ActiveEditor activeEditor);
-  ~PVEditTablePane() override;
 
   bool IsCals() const { return sheet_.IsCals(); }
   PVTableSheet& GetSheet() { return sheet_; }
-  void SetFace(std::unique_ptr<PVPaneFace> face);
-  // The face shows the record again after an update.
-  void SetReload(std::function<void(bool pagesChanged)> reload) { reload_ = std::move(reload); }
-
-  PVPane* Show(bool show) override;
-  // While shown, a record that differs from the one shown is shown.
-  void IdleUpdate(int) override;
-
-  // Reads the record at the caret and loads the sheet; true when the set
-  // of pages changed.
-  bool Update();
+  // Reads the record at the caret and loads the sheet when it differs
+  // from the one shown; true when it did.
+  bool Update() override;
+  // Whether the last load changed the set of pages.
+  bool PagesChanged() const { return pagesChanged_; }
   // The page to show for the record's page count, and the page the
   // author turned to (not while the sheet is being filled).
   int RememberedPage() const;
@@ -72,10 +62,6 @@ private:
   std::size_t PageSlot() const;
 
   PVTableSheet sheet_;
-  Dispatch dispatch_;
-  ActiveEditor activeEditor_;
-  std::unique_ptr<PVPaneFace> face_;
-  std::function<void(bool)> reload_;
   std::unique_ptr<PVTableProperties> shown_;
   std::unique_ptr<PVTableProperties> applied_;
   std::vector<std::u16string> columnNames_;
@@ -83,5 +69,6 @@ private:
   // The page last shown for two, three, four and any other number of pages.
   std::array<int, 4> pageOfCount_{1, 1, 3, 0};
   bool filling_ = false;
+  bool pagesChanged_ = false;
   std::optional<Rect> savedRect_;
 };

@@ -38,6 +38,7 @@ public:
     bool showHead = false;
     bool showFoot = false;
     bool hasBackground = false;
+    bool operator==(const Availability&) const = default;
   };
 
   explicit PVInsertHtmlTableDialog(Dispatch dispatch);
@@ -75,6 +76,7 @@ public:
     bool allowHead = false;
     bool allowFoot = false;
     std::vector<std::u16string> elements;  // the table elements allowed at the caret
+    bool operator==(const Availability&) const = default;
   };
 
   explicit PVInsertCalsTableDialog(Dispatch dispatch) : dispatch_(dispatch) {}
