@@ -1,6 +1,6 @@
 // The table dialogs and the Edit Table sheets in the program: each opens
 // from its command without parameters, and their buttons edit the table
-// at the caret.
+// at the caret; the clicks on the structure view's icons.
 #include "base/commands/pvcommand.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -27,6 +27,13 @@
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxfrontend.h"
+#include "shell/wx/docwindow/pvwxdocframe.h"
+#include "shell/wx/docwindow/pvwxsubviews.h"
+#include "shell/wx/docwindow/pvwxviewhost.h"
+#include "layout/display/pvdocdisplay.h"
+#include "layout/flow/pviconitems.h"
+#include "layout/root/pvlayoutroot.h"
+#include "layout/wx/pvwxdisplaywindow.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +238,68 @@ TEST_F(TablePanesTest, TheCalsDialogAndSheetOpenOnTheDocBookExample) {
   pvguitest::PumpEvents();
   EXPECT_FALSE(pvguitest::SaveScreenshot(sheet, "table_sheet_cals_column").empty());
   Click(sheet, wxID_CANCEL);
+}
+
+// The structure view's icons in the program: the expand box of an element
+// closes it as an undo step, and a leaf's picture selects its element.
+TEST_F(TablePanesTest, TheStructureViewsIconsOpenCloseAndSelect) {
+  std::filesystem::create_directories(dir_ + "/Icons");
+  std::filesystem::copy(std::string(QN_DATA_DIR) + "/Icons/Structure", dir_ + "/Icons/Structure");
+  std::filesystem::create_directories(dir_ + "/Display");
+  for (const char* sheet : {"docbookx.css", "docbookx_structure.css"})
+    std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/" + sheet, dir_ + "/Display/" + sheet);
+  ASSERT_NE(Start("test-4.5.xml"), nullptr);
+  front_.GetFrame()->SetSize(900, 640);
+  pvguitest::PumpEvents();
+  auto* child = dynamic_cast<PVWxDocFrame*>(front_.GetFrame()->GetActiveChild());
+  ASSERT_NE(child, nullptr);
+  PVWxStructView* view = child->GetViewHost()->GetStructView();
+  ASSERT_NE(view, nullptr);
+  PVDocDisplay& display = *view->GetDisplay();
+  wxWindow& window = *view->GetDisplayWindow();
+  // The first place of each icon kind, top to bottom.
+  const auto findIcon = [&](PVInt32 kind, PVNode** owner) -> wxPoint {
+    for (int y = 2; y < display.GetContentHeight() && y < 400; y += 4)
+      for (int x = 0; x < 120; x += 2) {
+        const PVLayoutHit& hit = display.GetLayoutRoot()->HitTest(x, y, false);
+        if (!hit.iconItem || hit.iconItem->GetSubKind() != kind) continue;
+        const PVItemHit at{kind, hit.iconItem, true, hit.info.x, hit.info.y};
+        if (hit.iconItem->HitClass(at) != PVIconItem::kOnItem) continue;
+        *owner = hit.iconOwner;
+        return {x, y};
+      }
+    return {-1, -1};
+  };
+  const auto press = [&](wxPoint at) {
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+      wxMouseEvent event(type);
+      event.SetPosition(at - wxPoint(display.GetScrollX(), display.GetScrollY()));
+      event.SetEventObject(&window);
+      window.ProcessWindowEvent(event);
+    }
+    app_->OnIdle(0);
+    pvguitest::PumpEvents();
+  };
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "structure_view_icons").empty());
+
+  PVNode* leaf = nullptr;
+  const wxPoint leafAt = findIcon(13, &leaf);
+  ASSERT_GE(leafAt.x, 0);
+  press(leafAt);
+  EXPECT_EQ(editor_->GetSelection()->GetContainer(), leaf->GetParent());
+  EXPECT_EQ(editor_->GetSelection()->GetStart(), leaf->GetAnchor());
+  EXPECT_EQ(editor_->GetSelection()->GetEnd(), leaf->GetAnchor() + 1);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "structure_view_leaf_selected").empty());
+
+  PVNode* container = nullptr;
+  const wxPoint boxAt = findIcon(15, &container);
+  ASSERT_GE(boxAt.x, 0);
+  const bool expanded = container->HasFlags(0x200);
+  press(boxAt);
+  EXPECT_NE(container->HasFlags(0x200), expanded);
+  EXPECT_FALSE(pvguitest::SaveScreenshot(*front_.GetFrame(), "structure_view_toggled").empty());
+  ASSERT_TRUE(Send(PVDocCmdTarget::kCmdUndo));
+  EXPECT_EQ(container->HasFlags(0x200), expanded);
 }
 
 }  // namespace
