@@ -26,6 +26,7 @@
 #include "engine/tables/pvtablecolumnoperations.h"
 #include "engine/tables/pvtablemarkoperation.h"
 #include "engine/tables/pvtablepropsoperation.h"
+#include "engine/tables/pvtablepropsreaders.h"
 #include "engine/tables/pveditortablequeries.h"
 #include "engine/operations/pvmultirangeoperation.h"
 #include "engine/tables/pvtablerowoperations.h"
@@ -129,13 +130,25 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   return pvHandledOperation();
 }
 
+namespace {
+
+// The table commands without what they need open the pane that asks for it.
+PVOperation* showTablePane(int pane) {
+  if (auto* services = dynamic_cast<PVEngineServices*>(gEngine)) return services->ShowPaneHandled(pane);
+  return pvHandledOperation();
+}
+
+}  // namespace
+
 PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed) {
   if (selection_ && !selection_->IsEditable() && command.GetCommandId() != 46) {
     failed = true;
     return pvHandledOperation();
   }
   switch (command.GetCommandId()) {
-    case 20708: case 20716: case 20723:  // their panes
+    case 20708: return showTablePane(22);
+    case 20716: return showTablePane(20);
+    case 20723: return showTablePane(21);
     case 20720: case 20721: case 20724:
       return pvHandledOperation();
     case PVDeleteColumnOperation::kCommandId:
@@ -162,16 +175,16 @@ PVOperation* PVDocEditor::CreateTableOperation(PVCommand& command, bool& failed)
       if (PVInsertCaptionOperation::SelectExistingCaption(*this)) return pvHandledOperation();
       return pvCheckAlloc(new (std::nothrow) PVInsertCaptionOperation(this));
     case PVInsertTableOperation::kCommandId:
-      // Without parameters the Insert Table dialog would ask for them.
-      if (!command.HasValue()) return pvHandledOperation();
+      // Without parameters the Insert Table dialog asks for them.
+      if (!command.HasValue()) return showTablePane(pvUsesCalsTableModel(this) ? 18 : 27);
       return pvCheckAlloc(new (std::nothrow) PVInsertTableOperation(this));
     case PVInsertCALSTableOperation::kCommandId:
-      // Without arguments the Insert CALS Table dialog would ask for them.
-      if (!command.HasArgs()) return pvHandledOperation();
+      // Without arguments the Insert CALS Table dialog asks for them.
+      if (!command.HasArgs()) return showTablePane(18);
       return pvCheckAlloc(new (std::nothrow) PVInsertCALSTableOperation(this));
     case PVTablePropsOperation::kCommandId:
-      // Without its records the Edit Table pane would be shown.
-      if (!command.GetPointer()) return pvHandledOperation();
+      // Without its records the Edit Table pane is shown.
+      if (!command.GetPointer()) return showTablePane(pvUsesCalsTableModel(this) ? 19 : 28);
       if (pvHasMultiCellSelection(*this))
         return pvCheckAlloc(new (std::nothrow) PVMultiRangeOperation(command.GetCommandId(), this));
       return pvCheckAlloc(new (std::nothrow) PVTablePropsOperation(this));

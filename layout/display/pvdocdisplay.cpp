@@ -1,6 +1,8 @@
 #include "layout/display/pvdocdisplay.h"
 
 #include "base/commands/pvcommand.h"
+#include "engine/caret/pvcaretpos.h"
+#include "engine/caret/pvselectoperations.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/settings/pvstartupsettings.h"
@@ -47,8 +49,13 @@ constexpr PVInt32 kCaretWidth = 2;
 // The structure view's expanded state of an element, and the sub-kinds of
 // its expand and collapse icons and of the pictures of containers.
 constexpr PVUInt32 kStructureExpanded = 0x200;
-constexpr PVInt32 kPlusMinusIcons = PVKind15PictureItem::kSubKind;
+// The icons' sub-kinds: room beside a leaf, a leaf's picture, a
+// container's picture, the expand and collapse boxes, markers.
+constexpr PVInt32 kPlaceholderIcons = PVPlaceholderItem::kSubKind;
+constexpr PVInt32 kLeafPictures = 13;
 constexpr PVInt32 kContainerPictures = 14;
+constexpr PVInt32 kPlusMinusIcons = PVKind15PictureItem::kSubKind;
+constexpr PVInt32 kMarkerIcons = 16;
 // The layout root's hit kinds that have tips: the start, end and collapsed
 // labels of the tags-on view, and a tracked change.
 constexpr PVInt32 kTipHitStartLabel = 1;
@@ -613,19 +620,58 @@ bool PVDocDisplay::ClickLabelIcon(const PVHitInfo& hit, PVNode* node) {
 }
 
 bool PVDocDisplay::ClickStructureIcon(const PVLayoutHit& hit) {
-  if (kind_ != kStructureDisplay || !hit.iconItem || !hit.iconOwner) return false;
+  if (kind_ != kStructureDisplay || !hit.iconItem || !hit.iconOwner || !editor_) return false;
   const PVIconItem& item = *hit.iconItem;
-  // Leaves are always expanded: their icons only show what they are.
-  if (item.GetSubKind() != kPlusMinusIcons && item.GetSubKind() != kContainerPictures) return false;
-  const PVItemHit at{item.GetSubKind(), &item, true, hit.info.x, hit.info.y};
-  if (item.HitClass(at) != PVIconItem::kOnItem) return false;
-  // Closing and opening go through the editor's commands, so that each is
-  // an undo step and every display showing the element follows.
+  const PVInt32 iconKind = item.GetSubKind();
+  if (iconKind < kPlaceholderIcons || iconKind > kMarkerIcons) return false;
+  const PVItemHit at{iconKind, &item, true, hit.info.x, hit.info.y};
+  const bool onItem = item.HitClass(at) == PVIconItem::kOnItem;
   PVNode* element = hit.iconOwner;
-  const PVInt32 command = element->HasFlags(kStructureExpanded) ? PVCmd20920Operation::kCloseInStructure
-                                                                   : PVCmd20920Operation::kOpenInStructure;
-  RunLabelCommand(command, element);
+  if (onItem && (iconKind == kPlusMinusIcons || iconKind == kContainerPictures)) {
+    // Closing and opening go through the editor's commands, so that each is
+    // an undo step and every display showing the element follows.
+    const PVInt32 command = element->HasFlags(kStructureExpanded) ? PVCmd20920Operation::kCloseInStructure
+                                                                     : PVCmd20920Operation::kOpenInStructure;
+    RunLabelCommand(command, element);
+    return true;
+  }
+  if (onItem && iconKind == kLeafPictures) {
+    PVSpan whole(element, 0, 0);
+    whole.SelectNode();
+    const PVCaretPos* current = editor_->GetSelection();
+    if (current && current->GetContainer() == whole.GetContainer() && current->GetStart() == whole.GetStart() &&
+        current->GetEnd() == whole.GetEnd())
+      return false;
+    SelectFromStructure(whole);
+    return true;
+  }
+  PVNode* parent = element->GetParent();
+  if (SelectsBeforeNode(iconKind, item.FurtherTest()) && parent)
+    SelectFromStructure(PVSpan(parent, element->GetAnchor(), element->GetAnchor()));
+  else
+    SelectFromStructure(PVSpan(element, 0, 0));
   return true;
+}
+
+bool PVDocDisplay::SelectsBeforeNode(PVInt32 iconKind, bool zoneTest) const {
+  if (!zoneTest) return true;
+  switch (iconKind) {
+    case kPlaceholderIcons: return true;
+    case kPlusMinusIcons: return HasStructureViewIcons() || HasStartOnlyTags();
+    case kLeafPictures:
+    case kContainerPictures: return HasStartOnlyTags();
+    default: return false;
+  }
+}
+
+void PVDocDisplay::SelectFromStructure(const PVSpan& span) {
+  PVCaretPos position(span, editor_, true);
+  PVCommand command(PVSetSelectionOp::kCommandId, static_cast<PVSpan*>(&position), nullptr);
+  // The caret stays where the structure view put it, even where no text may stand.
+  pvSetCaretCorrectionSuspended(true);
+  pvDispatchCommand(*editor_, command);
+  pvSetCaretCorrectionSuspended(false);
+  ScrollCaretIntoView();
 }
 
 PVNode* PVDocDisplay::BoxHitNode(const PVLayoutHit& hit) const {

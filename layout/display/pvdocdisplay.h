@@ -100,10 +100,17 @@ public:
   // A click on a label icon of the tags-on view: collapse (20920) or expand
   // (20921) the node. True when the command was dispatched.
   bool ClickLabelIcon(const PVHitInfo& hit, PVNode* node);
-  // A click on an expand or collapse icon (or a container's picture) of
-  // the structure view: the element is expanded or collapsed there. True
-  // when it was.
+  // A press on an icon of the structure view: on an expand or collapse
+  // icon (or a container's picture) the element is expanded or collapsed
+  // there; on a leaf's picture the element is selected whole; elsewhere on
+  // the icons the caret goes before the element or to its start, as the
+  // structure sheet's at-rules say. False leaves the press to the base.
   bool ClickStructureIcon(const PVLayoutHit& hit);
+  // Whether a press on the icons beside a node that did no icon's work puts
+  // the caret before the node (else at its start inside).
+  bool SelectsBeforeNode(PVInt32 iconKind, bool zoneTest) const;
+  // The span becomes the selection through command 372.
+  void SelectFromStructure(const PVSpan& span);
   virtual bool RunLabelCommand(PVInt32 command, PVNode* node);
   // A press on a label of the tags-on view, or on a picture or another
   // box, selects the node whole, the active end at its start for an end

@@ -687,8 +687,13 @@ TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElementAsAnUndoStep
   PVNode* outer = editor.GetDocument()->GetRoot()->GetFirstChild();
   while (outer && !outer->IsElement()) outer = outer->GetNext();
   ASSERT_NE(outer, nullptr);
-  EXPECT_NE(press(first[0] + first[2] + 3, first[1] + 1), nullptr);  // beside it: a selection drag
+  // Beside it the caret goes to the element's start: the sheet names no
+  // structure icons and no start-only tags.
+  EXPECT_EQ(press(first[0] + first[2] + 3, first[1] + 1), nullptr);
   EXPECT_TRUE(outer->HasFlags(0x200)) << "still expanded";
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), outer);
+  EXPECT_EQ(editor.GetSelection()->GetStart(), 0u);
+  EXPECT_EQ(editor.GetChangeCount(), changes);
   EXPECT_EQ(press(first[0] + 1, first[1] + 1), nullptr);
   EXPECT_FALSE(outer->HasFlags(0x200));
   EXPECT_LT(display.GetContentHeight(), height);
@@ -706,6 +711,48 @@ TEST(StructureIcons, AClickOnAnExpandOrCollapseIconTogglesItsElementAsAnUndoStep
   ASSERT_TRUE(send(PVOperation::kUndoCommand));
   EXPECT_TRUE(outer->HasFlags(0x200));
   EXPECT_EQ(display.GetContentHeight(), height);
+  display.Detach();
+  mainDisplay.Detach();
+  editor.ReleaseDisplays();
+}
+
+TEST(StructureIcons, WithTheStructureSheetsAtRulesAPressBesideAnIconPutsTheCaretBeforeTheElement) {
+  RecordedUi ui;
+  RecordingDisplay surface, mainSurface;
+  RecordingHost host, mainHost;
+  PVDocEditor editor;
+  editor.SetDocument(openDocument(styleData("docbook.xml")).release());
+  const std::string folder = std::string(QN_DATA_DIR) + "/Display/";
+  auto mainOwned = std::make_unique<PVDocDisplay>(mainSurface, pvFromUtf8(folder + "docbookx.css"));
+  PVDocDisplay& mainDisplay = *mainOwned;
+  mainDisplay.Attach(&mainHost);
+  editor.SetMainDisplay(std::move(mainOwned));
+  auto owned = std::make_unique<IconDisplay>(surface, pvFromUtf8(folder + "docbookx_structure.css"), kStructureDisplay);
+  IconDisplay& display = *owned;
+  display.Attach(&host);
+  editor.SetSecondDisplay(std::move(owned));
+  ASSERT_TRUE(display.HasStartOnlyTags());
+  surface.calls.clear();
+  display.PaintRect(surface, PVRect16::FromXYWH(0, 0, host.width, host.height));
+  std::array<int, 4> first{};
+  bool found = false;
+  for (const std::string& c : surface.calls)
+    if (!found && std::sscanf(c.c_str(), "picture %d %d %d %d", &first[0], &first[1], &first[2], &first[3]) == 4)
+      found = true;
+  ASSERT_TRUE(found) << ::testing::PrintToString(surface.calls);
+  PVNode* outer = editor.GetDocument()->GetRoot()->GetFirstChild();
+  while (outer && !outer->IsElement()) outer = outer->GetNext();
+  ASSERT_NE(outer, nullptr);
+  PVInputEvent event;
+  event.kind = kInputLeftButton;
+  event.SetModifier(PVInputEvent::kPress, true);
+  event.clickCount = 1;
+  event.x = first[0] + first[2] + 3, event.y = first[1] + 1;
+  EXPECT_EQ(display.CreateMouseTracker(event, 1), nullptr);
+  EXPECT_TRUE(outer->HasFlags(0x200));
+  EXPECT_EQ(editor.GetSelection()->GetContainer(), outer->GetParent());
+  EXPECT_EQ(editor.GetSelection()->GetStart(), outer->GetAnchor());
+  EXPECT_TRUE(editor.GetSelection()->IsCollapsed());
   display.Detach();
   mainDisplay.Detach();
   editor.ReleaseDisplays();

@@ -7,6 +7,7 @@ class PVEntityDeclPane;
 class PVEntityPane;
 class PVFindReplacePane;
 class PVResultsPane;
+class PVTablePane;
 
 // Where the windowed layer gives new panes their faces; the pane factory
 // asks it after making a pane.
@@ -20,6 +21,8 @@ public:
   virtual void MakeInspectorFace(PVAttrInspector&) {}
   // The insert entity pane's window.
   virtual void MakeEntityListFace(PVEntityPane&) {}
+  // The window of a table dialog or an Edit Table pane.
+  virtual void MakeTableFace(PVTablePane&) {}
 };
 
 // The maker in force (not owned); null while there is none, and then panes

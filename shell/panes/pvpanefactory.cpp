@@ -11,6 +11,8 @@
 #include "panes/entitypane/pventitypane.h"
 #include "panes/pvexternalentitypanes.h"
 #include "panes/pvpanedispatch.h"
+#include "panes/tables/pvedittablepane.h"
+#include "panes/tables/pvtabledialogpanes.h"
 #include "shell/panes/pvpanefacemaker.h"
 #include "shell/preferences/pvpreferencespane.h"
 #include "shell/panes/pvresultspane.h"
@@ -55,6 +57,13 @@ PVPane* withFindFace(PVFindReplacePane* pane) {
   if (gFaceMaker) gFaceMaker->MakeFindFace(*pane);
   return pane;
 }
+
+PVPane* withTableFace(PVTablePane* pane) {
+  if (gFaceMaker) gFaceMaker->MakeTableFace(*pane);
+  return pane;
+}
+
+PVDocEditor* activeEditor() { return gActiveEditor; }
 
 PVPane* withEntityFace(PVEntityDeclPane* pane, int type) {
   if (gFaceMaker) gFaceMaker->MakeEntityFace(*pane, type);
@@ -142,6 +151,14 @@ PVPane* PVAppPaneFactory::CreatePane(int type, std::uint16_t) {
         // The find sheet and the find and replace sheet are one window.
         if (type == 29) table_.RemovePane(6);
         return withFindFace(new PVFindReplacePane(type, pvActiveEditorFindState));
+      case K::kTableDialog:
+        if (type == PVInsertCalsTablePane::kPaneType)
+          return withTableFace(new PVInsertCalsTablePane(&pvDispatchPaneCommand, activeEditor));
+        return withTableFace(new PVTableOptionPane(type, &pvDispatchPaneCommand, activeEditor));
+      case K::kInsertTable: return withTableFace(new PVInsertHtmlTablePane(&pvDispatchPaneCommand, activeEditor));
+      case K::kDisplayProperties:
+        return withTableFace(
+            new PVEditTablePane(type == PVEditTablePane::kCalsPaneType, &pvDispatchPaneCommand, activeEditor));
       default: return new PVStandInPane(row);
     }
   } catch (const std::bad_alloc&) {

@@ -13,6 +13,7 @@
 #include "panes/wx/pvwxelementlist.h"
 #include "panes/wx/pvwxentitylist.h"
 #include "panes/wx/pvwxnewelementdlg.h"
+#include "panes/wx/pvwxtabledialog.h"
 #include "panes/pvpanetable.h"
 #include "panes/wx/pvwxentityface.h"
 #include "shell/workspace/pvdockingmodule.h"
@@ -90,6 +91,8 @@ void PVWxPaneFaces::MakeEntityListFace(PVEntityPane& pane) {
   auto* face = new PVWxEntityList(&frame_, dock_, pane);
   Dock(face, "InsertEntity", pvToWx(pvLoadMessage(kInsertEntityTitle)), false);
 }
+
+void PVWxPaneFaces::MakeTableFace(PVTablePane& pane) { pane.SetFace(pvMakeTableFace(&frame_, pane)); }
 
 namespace {
 

@@ -21,6 +21,7 @@ public:
   void MakeFindFace(PVFindReplacePane& pane) override;
   void MakeInspectorFace(PVAttrInspector& inspector) override;
   void MakeEntityListFace(PVEntityPane& pane) override;
+  void MakeTableFace(PVTablePane& pane) override;
   // The element list in the docking module's "elements" view, made once
   // the modules made their views.
   void MakeElementListFace();
