@@ -1,5 +1,6 @@
 #include "base/commands/pvcommand.h"
 #include "base/pvrc/pvrc.h"
+#include "engine/html/pvprogramlist.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/dialogs/pvwxbrowserlistdialog.h"
 
@@ -39,6 +40,7 @@ TEST(BrowserListDialog, ListsTheBrowsersAndPreviewsOrRemovesTheSelectedOne) {
   char* argv[] = {program, nullptr};
   ASSERT_EQ(pvInitConfig(u"Quenta4", argc, argv, nullptr), 0);
   setrc(u"html_browser", u"/usr/bin/firefox;/opt/browsers/nightly/builds/2026/chromium-browser");
+  pvReadProgramList(u"html_browser", pvBrowserList());
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "browsers");
   frame->Show();
