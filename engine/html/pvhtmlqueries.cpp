@@ -3,6 +3,7 @@
 #include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "base/urls/pvurlresolve.h"
+#include "engine/html/pvhtmlnames.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr std::array<std::u16string_view, 21> kInlineNames = {
-    u"A", u"IMG", u"BR", u"NOBR", u"WBR", u"EM", u"STRONG", u"CODE", u"SAMP", u"KBD", u"VAR",
-    u"CITE", u"DFN", u"BLINK", u"TT", u"B", u"I", u"U", u"FONT", u"SUB", u"SUP"};
 constexpr std::array<std::u16string_view, 11> kHeadingLikeNames = {
     u"DIV", u"H1", u"H2", u"H3", u"H4", u"H5", u"H6", u"HR", u"P", u"TD", u"TH"};
 
@@ -78,7 +76,7 @@ PVInt16 pvHtmlElementId(const PVDocument& document, std::u16string_view name) {
 
 std::vector<PVInt16> pvInlineElementIds(const PVDocument& document) {
   std::vector<PVInt16> ids;
-  for (std::u16string_view name : kInlineNames) {
+  for (std::u16string_view name : kHtmlInlineNames) {
     const PVInt16 id = pvHtmlElementId(document, name);
     if (id >= 0) ids.push_back(id);
   }

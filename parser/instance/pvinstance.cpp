@@ -841,8 +841,9 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
     sgmlReport(3, sgmlFormatAux(89, name).c_str(), kError);
     return false;
   }
+  // An end tag the builder takes is dropped without a report; reading goes on.
+  if (!validating() && imp().handleEndTag && imp().handleEndTag(element)) return false;
   gPendingEndTag = element;
-  if (!validating() && imp().handleEndTag && imp().handleEndTag(element)) gPendingEndTag = kNoElement;
   return true;
 }
 
