@@ -1,16 +1,24 @@
 #include "engine/html/pvhtmldocbuilder.h"
 
 #include "base/encoding/pvqname.h"
+#include "base/memory/pvheap.h"
+#include "base/pvrc/pvrc.h"
 #include "engine/html/pvhtmlnames.h"
+#include "engine/html/pvprogramlist.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvelement.h"
 #include "parser/dtd/pvautomaton.h"
+#include "parser/input/pvreport.h"
 #include "parser/instance/pvattrspec.h"
 #include "parser/instance/pvparsercallbacks.h"
+#include "platform/text/pvcase.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -26,11 +34,44 @@ constexpr std::array<PVHtmlDocBuilder::Name, 5> kOnceOnly = {
     PVHtmlDocBuilder::kHtml, PVHtmlDocBuilder::kHead, PVHtmlDocBuilder::kTitle, PVHtmlDocBuilder::kBody,
     PVHtmlDocBuilder::kNoframes};
 
+constexpr PVInt32 kImportRefused = 204;
+constexpr PVInt32 kUnknownElementText = 42;
+
 ImportFunctions& imp() { return gParserCallbacks.import; }
 
-ElementId lookUp(const char16_t* name) {
-  return gParserCallbacks.element.findElement(nullptr, name, kNoElement, false);
+std::u16string configured(const char16_t* name, const char16_t* fallback) {
+  if (!rcIsInitialised()) return fallback;
+  const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetConfigVar(name, fallback));
+  return value ? std::u16string(value.get()) : std::u16string(fallback);
 }
+
+// The names dropped on import: elements_to_discard and the built-in ones.
+const std::vector<std::u16string>& discardedNames() {
+  static const std::vector<std::u16string> names = [] {
+    std::vector<std::u16string> list = pvListItems(configured(u"elements_to_discard", u""));
+    for (const char16_t* builtIn : {u"X-SAS-WINDOW", u"BODYTEXT", u"PVTBODY", u"COLDEFS", u"COLDEF", u"ROWS"}) {
+      if (std::none_of(list.begin(), list.end(), [&](const std::u16string& n) { return pvEqualNoCase(n, builtIn); })) {
+        list.emplace_back(builtIn);
+      }
+    }
+    return list;
+  }();
+  return names;
+}
+
+// The (wrong, right) pairs of misspelled_elements, "WRONG/RIGHT;...".
+const std::vector<std::pair<std::u16string, std::u16string>>& misspelledElements() {
+  static const std::vector<std::pair<std::u16string, std::u16string>> pairs = [] {
+    std::vector<std::pair<std::u16string, std::u16string>> list;
+    for (const std::u16string& item : pvListItems(configured(u"misspelled_elements", u""))) {
+      const std::size_t slash = item.find(u'/');
+      if (slash != std::u16string::npos) list.emplace_back(item.substr(0, slash), item.substr(slash + 1));
+    }
+    return list;
+  }();
+  return pairs;
+}
+
 
 }  // namespace
 
@@ -46,9 +87,16 @@ void PVHtmlDocBuilder::InitParser() {
   inlineIdsMade_ = false;
 }
 
+ElementId PVHtmlDocBuilder::LookUp(const char16_t* name) {
+  probing_ = true;
+  const ElementId id = gParserCallbacks.element.findElement(nullptr, name, kNoElement, false);
+  probing_ = false;
+  return id;
+}
+
 ElementId PVHtmlDocBuilder::Id(Name name) {
   if (ids_[name] == kUnknownId) {
-    const ElementId id = lookUp(kNames[name]);
+    const ElementId id = LookUp(kNames[name]);
     // The names are declared with the DTD: before it is read, ask again later.
     if (id < 0) return kNoElement;
     ids_[name] = id;
@@ -68,7 +116,7 @@ bool PVHtmlDocBuilder::IsOpen(Name name) {
 bool PVHtmlDocBuilder::IsInline(ElementId element) {
   if (!inlineIdsMade_) {
     for (std::u16string_view name : kHtmlInlineNames) {
-      const ElementId id = lookUp(std::u16string(name).c_str());
+      const ElementId id = LookUp(std::u16string(name).c_str());
       if (id >= 0) inlineIds_.push_back(id);
     }
     inlineIdsMade_ = true;
@@ -173,7 +221,34 @@ bool PVHtmlDocBuilder::HandleEndTag(ElementId element) {
   if (IsOneOf(element, {kTd, kTh, kTr})) {
     return IsOneOf(innermostOpenElement(), {kTable, kTbody, kThead, kTfoot});
   }
-  return IsOneOf(element, {kHtml, kBody, kNoframes});
+  if (IsOneOf(element, {kHtml, kBody, kNoframes})) return true;
+  // An end tag of an element that is not open at all (a paragraph a table
+  // already ended) closes nothing: it is dropped with a warning.
+  if (element >= 0 && imp().findOpenElement(element) < 0) {
+    sgmlNoteRefusedEnd(gParserCallbacks.element.elementName(element));
+    return true;
+  }
+  return false;
+}
+
+ElementId PVHtmlDocBuilder::UnknownElement(const PVWChar* name) {
+  // While the DTD is read its own look-ups go as they always do.
+  if (probing_) return kNoElement;
+  if (!DocType() || !name) return PVDocTypeBuilder::UnknownElement(name);
+  for (const auto& [wrong, right] : misspelledElements()) {
+    if (!pvEqualNoCase(wrong, name)) continue;
+    const ElementId id = LookUp(right.c_str());
+    if (id >= 0) {
+      markupChanged_ = true;
+      return id;
+    }
+  }
+  markupChanged_ = true;
+  const auto& discarded = discardedNames();
+  if (std::none_of(discarded.begin(), discarded.end(), [&](const std::u16string& n) { return pvEqualNoCase(n, name); })) {
+    sgmlFatalError(kImportRefused, sgmlFormatAux(kUnknownElementText, name).c_str());
+  }
+  return kNoElement;
 }
 
 void PVHtmlDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, bool implied) {

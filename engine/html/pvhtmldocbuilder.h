@@ -11,8 +11,9 @@
 // is implied where the page leaves it out, paragraphs, list items, forms and
 // table parts are opened and closed around what cannot stand where it was
 // written, repeated structure tags are dropped (their attributes merged into
-// the element already there), and stray end tags of table parts and of the
-// page's outer elements are taken without a report. In fragment mode no
+// the element already there), stray end tags of table parts and of the
+// page's outer elements are taken without a report, and end tags of elements
+// that are not open are dropped with a warning. In fragment mode no
 // page structure is implied.
 class PVHtmlDocBuilder : public PVDocTypeBuilder {
 public:
@@ -24,6 +25,15 @@ public:
   bool RejectElement(ElementId element, AttrSpecList* attributes, ElementId other) override;
   bool HandleEndTag(ElementId element) override;
   void StartElement(ElementId element, AttrSpecList* attributes, bool implied) override;
+  // A name the document type does not declare: a misspelling of a declared
+  // name (misspelled_elements) becomes that element; a name of the discard
+  // list (elements_to_discard and the built-in ones) is dropped, its tags
+  // reported as warning 109; any other name ends the import (fatal error 204).
+  ElementId UnknownElement(const PVWChar* name) override;
+
+  // Set whenever a page's markup had to be changed to be read: an
+  // undeclared name was dropped or mapped. The open marks the page modified.
+  bool MarkupChanged() const { return markupChanged_; }
 
   // The HTML element names the builder asks about, by index into its id cache.
   enum Name : int {
@@ -36,6 +46,8 @@ protected:
   void InitParser() override;
 
 private:
+  // The id of a declared name, kNoElement for any other (never taken as unknown).
+  ElementId LookUp(const char16_t* name);
   ElementId Id(Name name);
   bool Is(ElementId element, Name name) { return element >= 0 && element == Id(name); }
   bool IsOneOf(ElementId element, std::initializer_list<Name> names);
@@ -52,4 +64,6 @@ private:
   std::array<bool, kNameCount> seen_{};     // the page structure met or implied so far
   std::vector<ElementId> inlineIds_;
   bool inlineIdsMade_ = false;
+  bool markupChanged_ = false;
+  bool probing_ = false;  // a look-up of the builder's own, not a name of the page
 };

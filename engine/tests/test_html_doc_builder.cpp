@@ -9,6 +9,7 @@
 #include "base/streams/pvbytestream.h"
 #include "model/nodes/pvelement.h"
 #include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvvalidationerrors.h"
 #include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,39 @@ TEST_F(HtmlDocBuilder, StrayEndTagsOfThePageAndOfTablePartsAreTaken) {
             "HTML/BODY/TABLE/TBODY/TR\nHTML/BODY/TABLE/TBODY/TR/TD\nHTML/BODY/TABLE/TBODY/TR\n"
             "HTML/BODY/TABLE/TBODY/TR/TD\n");
   EXPECT_TRUE(parsed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HtmlDocBuilder, ListedElementsAreDroppedWithAWarningAndOthersEndTheImport) {
+  bool parsed = false;
+  EXPECT_EQ(Paths("<title>t</title><p>x<bodytext>y</bodytext>z", &parsed),
+            "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\n");
+  EXPECT_TRUE(parsed);
+  const PVValidationErrors* messages = document_->GetValidationErrors();
+  ASSERT_NE(messages, nullptr);
+  int refusedStarts = 0, ignoredEnds = 0;
+  for (PVInt32 i = 0; i < messages->Count(); ++i) {
+    refusedStarts += messages->Item(i)->code == 109;
+    ignoredEnds += messages->Item(i)->code == 108;
+  }
+  EXPECT_EQ(refusedStarts, 1);
+  EXPECT_EQ(ignoredEnds, 1);
+
+  Paths("<title>t</title><p>x<foo>z</foo>", &parsed);
+  EXPECT_FALSE(parsed);
+}
+
+TEST_F(HtmlDocBuilder, ImagesLoseTheirNaturalSizeFlag) {
+  Paths("<title>t</title><p><img src=\"a.gif\" naturalsizeflag=\"3\" alt=\"x\">");
+  auto* image = static_cast<PVElement*>(Find(u"IMG"));
+  ASSERT_NE(image, nullptr);
+  const PVWChar* value = nullptr;
+  EXPECT_FALSE(image->GetAttr(PVQName(u"", u"NATURALSIZEFLAG"), document_->GetDocType(), &value) && value);
+  ASSERT_TRUE(image->GetAttr(PVQName(u"", u"ALT"), document_->GetDocType(), &value));
+  EXPECT_EQ(std::u16string_view(value), u"x");
 }
 
 }  // namespace

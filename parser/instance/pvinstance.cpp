@@ -495,6 +495,8 @@ ElementId readStartTag(bool* xmlEmptyElement) {
       gDocumentElement = element;
     if (element == kNoElement) sgmlFatalError(4, sgmlFormatAux(42, gGenericId).c_str());
     if (element == kRefusedElement) {
+      // The application dropped the name: the tag goes, and the author is told.
+      sgmlNoteRefusedStart((u"<" + std::u16string(gGenericId) + u">").c_str());
       popContext();
       pauseTokenCapture();
       gCreatedElement = kNoElement;
