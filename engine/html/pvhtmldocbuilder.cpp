@@ -10,6 +10,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvelement.h"
 #include "parser/dtd/pvautomaton.h"
+#include "parser/input/pvinput.h"
 #include "parser/input/pvreport.h"
 #include "parser/instance/pvattrspec.h"
 #include "parser/instance/pvparsercallbacks.h"
@@ -85,6 +86,7 @@ void PVHtmlDocBuilder::InitParser() {
   seen_.fill(false);
   inlineIds_.clear();
   inlineIdsMade_ = false;
+  paragraphForLeadingText_ = false;
 }
 
 ElementId PVHtmlDocBuilder::LookUp(const char16_t* name) {
@@ -131,6 +133,12 @@ bool PVHtmlDocBuilder::IsBlockContainer(ElementId element) {
 
 // Before BODY: HTML, HEAD and TITLE in turn, then BODY (NOFRAMES inside a FRAMESET).
 ElementId PVHtmlDocBuilder::ImpliedPageStructure(ElementId symbol, ElementId current) {
+  // Text before any element starts a paragraph: a paragraph's start tag is
+  // read ahead of it, which brings the page structure with it.
+  if (symbol == kPcdataSymbol && !Seen(kHtml) && !paragraphForLeadingText_) {
+    paragraphForLeadingText_ = true;
+    pushLookahead(u"<P>", 3, sgmlCurrentLine());
+  }
   for (const Name name : {kHtml, kHead, kTitle}) {
     if (Seen(name)) continue;
     return Is(symbol, name) ? kNoElement : Id(name);

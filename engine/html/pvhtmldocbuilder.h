@@ -65,5 +65,6 @@ private:
   std::vector<ElementId> inlineIds_;
   bool inlineIdsMade_ = false;
   bool markupChanged_ = false;
-  bool probing_ = false;  // a look-up of the builder's own, not a name of the page
+  bool probing_ = false;
+  bool paragraphForLeadingText_ = false;  // a look-up of the builder's own, not a name of the page
 };

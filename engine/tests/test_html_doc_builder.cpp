@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+
 namespace {
 
 constexpr char kDoctype[] = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n";
@@ -67,6 +70,7 @@ TEST_F(HtmlDocBuilder, TheMissingPageStructureIsImplied) {
       {"<title>t</title><p>one<p>two", "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\nHTML/BODY/P\n"},
       {"<body><li>a<li>b</body>",
        "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/UL\nHTML/BODY/UL/LI\nHTML/BODY/UL/LI\n"},
+      {"leading text <b>x</b>", "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\nHTML/BODY/P/B\n"},
       {"<ul>text</ul>", "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/UL\nHTML/BODY/UL/LI\n"},
   };
   for (const Case& c : cases) {
@@ -133,6 +137,80 @@ TEST_F(HtmlDocBuilder, ImagesLoseTheirNaturalSizeFlag) {
   EXPECT_FALSE(image->GetAttr(PVQName(u"", u"NATURALSIZEFLAG"), document_->GetDocType(), &value) && value);
   ASSERT_TRUE(image->GetAttr(PVQName(u"", u"ALT"), document_->GetDocType(), &value));
   EXPECT_EQ(std::u16string_view(value), u"x");
+}
+
+}  // namespace
+
+#include "base/streams/pvfilestream.h"
+
+#include <libxml/HTMLparser.h>
+
+namespace {
+
+const std::set<std::string> kStructure = {"HTML", "HEAD", "TITLE", "BODY", "P"};
+
+// The path of each structural element, through structural elements only.
+void addStructure(xmlNode* node, const std::string& above, std::vector<std::string>& out) {
+  for (; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    std::string name(reinterpret_cast<const char*>(node->name));
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string path = above;
+    if (kStructure.count(name)) {
+      path += (above.empty() ? "" : "/") + name;
+      out.push_back(path);
+    }
+    addStructure(node->children, path, out);
+  }
+}
+
+std::vector<std::string> libxmlStructure(const std::string& file) {
+  std::vector<std::string> out;
+  htmlDocPtr doc = htmlReadFile(file.c_str(), nullptr, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+  if (!doc) return out;
+  addStructure(xmlDocGetRootElement(doc), "", out);
+  xmlFreeDoc(doc);
+  return out;
+}
+
+std::vector<std::string> ourStructure(PVDocument& document) {
+  std::vector<std::string> out;
+  PVNode* root = document.GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (!n->IsElement()) continue;
+    std::string path;
+    bool structural = false;
+    for (PVNode* up = n; up && up != root; up = up->GetParent()) {
+      PVWChar* own = document.GetElementName(up);
+      const std::string name = pvToUtf8(own ? own : u"");
+      pvFree(own);
+      if (up == n) structural = kStructure.count(name) > 0;
+      if (kStructure.count(name)) path = name + (path.empty() ? "" : "/") + path;
+    }
+    if (structural) out.push_back(path);
+  }
+  return out;
+}
+
+TEST_F(HtmlDocBuilder, DebiansPagesImportWithTheStructureLibxml2Gives) {
+  std::vector<std::string> files = {"/usr/share/doc/fontconfig/fontconfig-user.html"};
+  for (const char* name : {"html-4.01.html", "html-4.01-transitional.html", "html-4.01-frameset.html"}) {
+    files.push_back(std::string("/usr/share/doc/sgml-data/examples/") + name);
+  }
+  for (const std::string& file : files) {
+    if (!std::filesystem::exists(file)) continue;
+    PVDocument document;
+    PVHtmlDocBuilder builder;
+    const std::u16string path = pvFromUtf8(file);
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    EXPECT_TRUE(builder.ParseStream(&document, stream, path.c_str())) << file;
+    std::vector<std::string> ours = ourStructure(document), theirs = libxmlStructure(file);
+    EXPECT_GE(ours.size(), 4u) << file << ": at least HTML, HEAD, TITLE and BODY";
+    std::string a, b;
+    for (const std::string& p : ours) a += p + "\n";
+    for (const std::string& p : theirs) b += p + "\n";
+    EXPECT_EQ(a, b) << file;
+  }
 }
 
 }  // namespace
