@@ -1,11 +1,17 @@
 #include "engine/host/pvengine.h"
 
 #include "engine/formats/pvimagesource.h"
+#include "engine/html/pvhtmlcommands.h"
 #include "engine/html/pvhtmllevel.h"
 #include "engine/macros/pvappmacrofiles.h"
 #include "engine/settings/pvstartupsettings.h"
 
 PVEngine::~PVEngine() { pvReleaseHtmlLevelState(); }
+
+PVOperation* PVEngine::CreateOperation(PVCommand& command) {
+  if (PVOperation* operation = pvCreateHtmlOperation(*this, command)) return operation;
+  return PVEngineServices::CreateOperation(command);
+}
 
 void PVEngine::ReadStartupSettings(int argc, char** argv) {
   PVEngineServices::ReadStartupSettings(argc, argv);

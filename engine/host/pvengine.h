@@ -12,4 +12,6 @@ public:
   ~PVEngine() override;
 
   void ReadStartupSettings(int argc, char** argv) override;
+  // The HTML tools' commands first, then the parent levels'.
+  PVOperation* CreateOperation(PVCommand& command) override;
 };

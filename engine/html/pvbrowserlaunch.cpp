@@ -29,7 +29,7 @@ std::u16string serviceName(std::u16string_view program) {
 
 std::u16string pageOf(const char16_t* variable, std::u16string_view defaultPage) {
   if (!variable) return std::u16string(defaultPage);
-  const HeapText value(pvGetConfigVar(variable, nullptr));
+  const HeapText value(pvGetConfigVar(variable, std::u16string(defaultPage).c_str()));
   return value ? std::u16string(value.get()) : std::u16string(defaultPage);
 }
 
