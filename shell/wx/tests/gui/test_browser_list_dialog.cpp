@@ -82,8 +82,8 @@ TEST(BrowserListDialog, ListsTheBrowsersAndPreviewsOrRemovesTheSelectedOne) {
 
   click(*dialog, L::kClose);
   EXPECT_FALSE(dialog->IsShown());
-  // Shown again, the list is as the setting is now.
-  setrc(u"html_browser", u"");
+  // Shown again, the list is as the browser list is now.
+  pvRemoveProgramFromList(pvBrowserList(), u"/usr/bin/firefox");
   dialog->ShowList();
   pvguitest::PumpEvents();
   EXPECT_EQ(box->GetCount(), 0u);
