@@ -1,10 +1,7 @@
 #include "engine/host/pvbrowserlist.h"
 
 #include "base/commands/pvcommand.h"
-#include "base/memory/pvheap.h"
 #include "base/core/pvmessages.h"
-#include "base/urls/pvpath.h"
-#include "base/pvrc/pvrc.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginealerts.h"
@@ -12,8 +9,6 @@
 #include "engine/host/pvhelprequests.h"
 #include "engine/html/pvprogramlist.h"
 #include "platform/ui/pvuserinterface.h"
-
-#include <memory>
 
 namespace {
 
