@@ -1,22 +1,17 @@
 #include "engine/host/pvbrowserlist.h"
 
 #include "base/commands/pvcommand.h"
-#include "base/memory/pvheap.h"
 #include "base/core/pvmessages.h"
-#include "base/urls/pvpath.h"
-#include "base/pvrc/pvrc.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginealerts.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvhelprequests.h"
+#include "engine/html/pvprogramlist.h"
 #include "platform/ui/pvuserinterface.h"
-
-#include <memory>
 
 namespace {
 
-constexpr char16_t kSetting[] = u"html_browser";
 constexpr char16_t kEllipsis[] = u"...";
 
 PVBrowserListShower& shower() {
@@ -24,47 +19,24 @@ PVBrowserListShower& shower() {
   return installed;
 }
 
-void storeBrowsers(const std::vector<std::u16string>& browsers) {
-  std::u16string text;
-  for (const std::u16string& browser : browsers) {
-    if (!text.empty()) text += u';';
-    text += browser;
-  }
-  setrc(kSetting, text.c_str());
-}
-
 }  // namespace
 
-std::vector<std::u16string> pvConfiguredBrowsers() {
-  std::vector<std::u16string> browsers;
-  if (!rcIsInitialised()) return browsers;
-  const std::unique_ptr<PVWChar, PVFreeDeleter> list(pvGetConfigVar(kSetting, nullptr));
-  for (int i = 0; list; ++i) {
-    const std::unique_ptr<PVWChar, PVFreeDeleter> item(pvListItem(list.get(), i));
-    if (!item) break;
-    std::u16string text(item.get());
-    text.erase(text.find_last_not_of(u' ') + 1);
-    browsers.push_back(std::move(text));
-  }
-  return browsers;
-}
+std::vector<std::u16string> pvConfiguredBrowsers() { return pvListItems(pvBrowserList().items); }
 
 bool pvAddBrowserFromFile() {
-  if (!rcIsInitialised()) return false;
   const std::optional<std::u16string> chosen = pvUserInterface().ChooseFile(pvLoadMessage(PVBrowserListDialog::kMsgAdd), u"");
   // A ";" would split the entry in two.
   if (!chosen || chosen->empty() || chosen->find(u';') != std::u16string::npos) return false;
-  std::vector<std::u16string> browsers = pvConfiguredBrowsers();
-  browsers.push_back(*chosen);
-  storeBrowsers(browsers);
-  return true;
+  PVProgramList& list = pvBrowserList();
+  const std::size_t before = list.items.size();
+  pvAddProgramToList(list, *chosen, true);
+  return list.items.size() != before;
 }
 
 bool pvRemoveBrowser(std::size_t index) {
-  std::vector<std::u16string> browsers = pvConfiguredBrowsers();
+  const std::vector<std::u16string> browsers = pvConfiguredBrowsers();
   if (index >= browsers.size()) return false;
-  browsers.erase(browsers.begin() + std::ptrdiff_t(index));
-  storeBrowsers(browsers);
+  pvRemoveProgramFromList(pvBrowserList(), browsers[index]);
   return true;
 }
 

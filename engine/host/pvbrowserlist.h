@@ -9,11 +9,11 @@
 
 class PVCommand;
 
-// The browsers the user configured for previews: the non-empty items of the
-// ";"-separated setting html_browser, blanks trimmed.
+// The browsers the user configured for previews: the items of the browser
+// program list (read at start-up from html_browser and html_browser0 to 9).
 std::vector<std::u16string> pvConfiguredBrowsers();
 // Asks the user for a further browser program and adds it at the end of the
-// list; false when none was chosen.
+// list; false when none was chosen or it is listed already.
 bool pvAddBrowserFromFile();
 // Removes the list's item of that index; false when there is none.
 bool pvRemoveBrowser(std::size_t index);

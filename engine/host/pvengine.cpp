@@ -1,13 +1,23 @@
 #include "engine/host/pvengine.h"
 
-#include "engine/macros/pvappmacrofiles.h"
 #include "engine/formats/pvimagesource.h"
+#include "engine/html/pvhtmlcommands.h"
+#include "engine/html/pvhtmllevel.h"
+#include "engine/macros/pvappmacrofiles.h"
 #include "engine/settings/pvstartupsettings.h"
+
+PVEngine::~PVEngine() { pvReleaseHtmlLevelState(); }
+
+PVOperation* PVEngine::CreateOperation(PVCommand& command) {
+  if (PVOperation* operation = pvCreateHtmlOperation(*this, command)) return operation;
+  return PVEngineServices::CreateOperation(command);
+}
 
 void PVEngine::ReadStartupSettings(int argc, char** argv) {
   PVEngineServices::ReadStartupSettings(argc, argv);
   PVStartupSettings& settings = pvSettings();
   pvReadApplicationSettings(settings, MakeSettingsContext());
+  pvReadHtmlLevelState();
   pvApplyImageSettings(settings);
   GetMacros().LoadAppMacros(pvAppMacroResources(settings.macro_file.value_or(u""),
                                                 settings.custom_macro_path.value_or(u""),

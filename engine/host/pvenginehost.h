@@ -23,6 +23,7 @@ public:
   static constexpr int kProductName = 207;    // the program's base name
   static constexpr int kIniFileName = 210;    // the configuration file
   static constexpr int kDdeAppName = 213;     // the application name for other programs
+  static constexpr int kRulesFile = 214;      // the rules file of documents without their own
   static constexpr int kAppDataInner = 219;   // innermost name of the per-user folder
   static constexpr int kAppDataOuter = 220;   // outermost name of the per-user folder
   static constexpr int kProductTitle = 57344; // the product name with its version

@@ -96,7 +96,8 @@ void PVEngineServices::ResetUpdate() {
 PVSettingsContext PVEngineServices::MakeSettingsContext() const {
   const PVEngineHost* host = GetHost();
   return {pvFromUtf8(pvGetDocumentsDir()), GetProductName(),
-          host ? host->GetProductText(PVEngineHost::kDdeAppName) : std::u16string(), pvLoginName()};
+          host ? host->GetProductText(PVEngineHost::kDdeAppName) : std::u16string(), pvLoginName(),
+          host ? host->GetProductText(PVEngineHost::kRulesFile) : std::u16string()};
 }
 
 void PVEngineServices::ReadStartupSettings(int argc, char** argv) {

@@ -1,7 +1,10 @@
 #include "engine/settings/pvstartupsettings.h"
 
 #include "base/memory/pvheap.h"
+#include "base/streams/pvfilesys.h"
 #include "base/urls/pvpath.h"
+#include "base/urls/pvurlpaths.h"
+#include "base/urls/pvurlservices.h"
 #include "base/pvrc/pvinigetters.h"
 #include "engine/host/pvshellfolders.h"
 #include "engine/settings/pvsourceeditsettings.h"
@@ -27,6 +30,7 @@ PVSettingText runtimeDefault(const PVSettingEntry& entry, const PVStartupSetting
   switch (entry.runtime) {
     case PVRuntimeDefault::kDocumentsDir: return context.documentsDir;
     case PVRuntimeDefault::kDdeAppName: return context.ddeAppName;
+    case PVRuntimeDefault::kRulesFile: return context.rulesFile;
     case PVRuntimeDefault::kMacroFile:
       return settings.macro_path.value_or(u"") + u'/' + context.productName + settings.macro_ext.value_or(u"");
     case PVRuntimeDefault::kNone: break;
@@ -99,7 +103,7 @@ void readSpaceAction(PVStartupSettings& settings) {
 }
 
 PVSettingsContext earlyContext() {
-  return {pvFromUtf8(pvGetDocumentsDir()), u"quenta", u"PVGA", u""};
+  return {pvFromUtf8(pvGetDocumentsDir()), u"quenta", u"PVGA", u"", u""};
 }
 
 }  // namespace
@@ -114,7 +118,7 @@ PVStartupSettings::PVStartupSettings() {
   readTable(pvHelpSettingTable(), *this, context, false);
   readTable(pvLateSettingTable(), *this, context, false);
   readSpaceAction(*this);
-  readTable(pvApplicationSettingTable(), *this, context, false);
+  readTable(pvHtmlSettingTable(), *this, context, false);
 }
 
 PVStartupSettings& pvSettings() {
@@ -153,7 +157,16 @@ void pvReadLateServicesSettings(PVStartupSettings& settings) {
 }
 
 void pvReadApplicationSettings(PVStartupSettings& settings, const PVSettingsContext& context) {
-  readTable(pvApplicationSettingTable(), settings, context);
+  // The service name is read again only when the base level produced one.
+  const bool hadDdeAppName = settings.mswindows_dde_app_name.has_value();
+  readTable(pvHtmlSettingTable(), settings, context);
+  if (!hadDdeAppName) settings.mswindows_dde_app_name.reset();
+  PVSettingText& rootPage = settings.fx_chooser_root_page;
+  if (rootPage && pvIsRegularFile(rootPage->c_str())) {
+    const HeapText url(pvPathToFileUrl(rootPage->c_str()));
+    if (url) rootPage = std::u16string(url.get());
+  }
+  gUrlsDefaultToRelative = settings.urls_default_to_relative;
 }
 
 std::u16string pvInitialsOf(std::u16string_view name) {

@@ -132,6 +132,36 @@ struct PVStartupSettings {
       CALS_table_auto_layout;
   PVSettingText about_rtf_file;
   bool enable_toolbar_customization;
+
+  // The HTML tools, read by the most derived level after everything above.
+  int unique_attribute_value_max_tries;
+  PVSettingText map_editor, map_editor_app_name, wd_map_app_name, map_editor_topic, map_editor_ping,
+      map_editor_terminate, wd_map_editor_terminate, extra_wdpro_exts;
+  bool enable_mapping;  // local paths of map_exts files become URLs of the local server
+  PVSettingText map_exts;
+  bool override_server_mappings;  // map_site and map_from instead of the local server's own
+  PVSettingText map_site, map_from, miva_key, miva_dir_key_name, miva_port_key_name, miva_site_url,
+      miva_open_dialog_exts, miva_open_dialog_title, miva_open_show_checkbox_text, miva_open_text_1,
+      miva_open_text_2, miva_open_text_3, miva_open_text_4, miva_open_text_5, miva_open_text_6,
+      miva_open_text_7, miva_open_help_text;
+  int miva_open_help_id;
+  bool miva_open_show_dialog;
+  PVSettingText fx_chooser_viewer, assets_path, source_view_keywords_path, fx_chooser_root_page,
+      ISMAP_path, ISMAP_ext, ISMAP_type, image_ext, image_exts, image_path, url_file_ext, url_file_path,
+      hotlist_path, applet_ext, applet_path;
+  bool urls_default_to_relative;
+  PVSettingText rules_file;
+  bool show_inline_images;
+  PVSettingText publish_change_from, publish_change_to, structure_view_opened_node_image,
+      structure_view_closed_node_image, structure_view_leaf_node_image, internet_session_agent;
+  int internet_session_proxy_access;
+  PVSettingText internet_session_proxy, internet_session_proxy_bypass;
+  bool internet_session_cache;
+  PVSettingText internet_session_http_request_header;
+  int internet_session_dialog_delay;  // milliseconds
+  PVSettingText html_browser_path, image_viewer_path, img_ext, net_img_ext, drop_images_as;
+  // Read for the configuration's sake only: no library is loaded from it.
+  PVSettingText infuse_dll, infuse_proc;
 };
 
 // The settings in force; usable from the first call, before any engine exists.
@@ -148,6 +178,7 @@ struct PVSettingsContext {
   std::u16string productName;   // the program's base name, for the default macro file
   std::u16string ddeAppName;    // the application's default of mswindows_dde_app_name
   std::u16string loginName;     // the user's login name
+  std::u16string rulesFile;     // the application's default of rules_file
 };
 
 // The readers of the engine's levels, in the order start-up calls them.
@@ -156,7 +187,8 @@ void pvReadBaseSettings(PVStartupSettings& settings);
 void pvReadServicesSettings(PVStartupSettings& settings, const PVSettingsContext& context);
 // The services level after the command line was read.
 void pvReadLateServicesSettings(PVStartupSettings& settings);
-// The application level's second reads, whose defaults are the ones in force.
+// The HTML level's table (the parent levels' overlapping variables read
+// again, their defaults the ones in force), then what follows from it.
 void pvReadApplicationSettings(PVStartupSettings& settings, const PVSettingsContext& context);
 // The user identity: user_name (default the login name), user_initials (default
 // built from user_name), user_role and organization.

@@ -241,27 +241,116 @@ const E kLate[] = {
     B(u"enable_toolbar_customization", &F::enable_toolbar_customization, true),
 };
 
-// The application level reads these again; its defaults are the ones in force.
-const E kApplication[] = {
-    I(u"undo_limit", &F::undo_limit, 30, 0, 65535),
+// The HTML tools' level, read last: the variables it shares with the levels
+// above are read again, and its defaults are the ones in force.
+const E kHtml[] = {
     Run(u"mswindows_dde_app_name", &F::mswindows_dde_app_name, R::kDdeAppName),
-    B(u"format_tags", &F::format_tags, true),
-    B(u"size_text_to_window", &F::size_text_to_window, true),
     S(u"help_file", &F::help_file, u"${PVDIR}\\quenta.chm"),
-    S(u"document_ext", &F::document_ext, u".ts"),
-    S(u"import_ext", &F::import_ext, u".sgm"),
+    S(u"document_ext", &F::document_ext, u".htm"),
+    S(u"import_ext", &F::import_ext, u".htm"),
     From(u"export_ext", &F::export_ext, &F::import_ext),
-    S(u"rules_ext", &F::rules_ext, u".rls"),
+    S(u"rules_ext", &F::rules_ext, u".mtl"),
+    I(u"undo_limit", &F::undo_limit, 30, 0, 65535),
+    I(u"unique_attribute_value_max_tries", &F::unique_attribute_value_max_tries, 1000, 10, 65535),
+    // The outside image-map editor.
+    S(u"map_editor", &F::map_editor, u"RODAZ"),
+    S(u"map_editor_app_name", &F::map_editor_app_name, u"Z42App"),
+    S(u"wd_map_app_name", &F::wd_map_app_name, u"pvwd"),
+    S(u"map_editor_topic", &F::map_editor_topic, u"Z42_OpenImageMap"),
+    S(u"map_editor_ping", &F::map_editor_ping, u"Z42_MapPing"),
+    S(u"map_editor_terminate", &F::map_editor_terminate, u"Z42_MapTerminate"),
+    S(u"wd_map_editor_terminate", &F::wd_map_editor_terminate, u"Z42_AppTerminating"),
+    // Server mapping and the local web server.
+    S(u"extra_wdpro_exts", &F::extra_wdpro_exts, u"mv"),
+    B(u"enable_mapping", &F::enable_mapping, true),
+    S(u"map_exts", &F::map_exts, u"mv"),
+    B(u"override_server_mappings", &F::override_server_mappings, false),
+    S(u"map_site", &F::map_site),
+    S(u"map_from", &F::map_from),
+    S(u"miva_key", &F::miva_key, u"SOFTWARE\\Parvello\\Wendamar Personal Server"),
+    S(u"miva_dir_key_name", &F::miva_dir_key_name, u"Document Root"),
+    S(u"miva_port_key_name", &F::miva_port_key_name, u"Port"),
+    S(u"miva_site_url", &F::miva_site_url, u"http://127.0.0.1"),
+    S(u"miva_open_dialog_exts", &F::miva_open_dialog_exts, u"mv"),
+    S(u"miva_open_dialog_title", &F::miva_open_dialog_title, u"Opening Miva document"),
+    S(u"miva_open_show_checkbox_text", &F::miva_open_show_checkbox_text,
+      u"Show this dialog when opening Miva documents"),
+    S(u"miva_open_text_1", &F::miva_open_text_1,
+      u"The document you are opening contains Miva tags. Wendamar PRO expects"),
+    S(u"miva_open_text_2", &F::miva_open_text_2,
+      u"such documents to be well-formed SGML-compliant files; if your content is"),
+    S(u"miva_open_text_3", &F::miva_open_text_3,
+      u"not well-formed, Wendamar will modify your markup to ensure compliance."),
+    S(u"miva_open_text_4", &F::miva_open_text_4,
+      u"Since this process may affect your program logic or your layout, we"),
+    S(u"miva_open_text_5", &F::miva_open_text_5,
+      u"suggest that you backup your original files before you continue."),
+    S(u"miva_open_text_6", &F::miva_open_text_6,
+      u"Click on [More...] to read guidelines for writing compliant Miva code."),
+    S(u"miva_open_text_7", &F::miva_open_text_7, u""),
+    S(u"miva_open_help_text", &F::miva_open_help_text, u"More..."),
+    I(u"miva_open_help_id", &F::miva_open_help_id, 108, 0, 65535),
+    B(u"miva_open_show_dialog", &F::miva_open_show_dialog, true),
+    // Assets, choosers and their folders.
+    S(u"fx_chooser_viewer", &F::fx_chooser_viewer),
+    S(u"assets_path", &F::assets_path, u"${PVDIR}\\Assets"),
+    S(u"source_view_keywords_path", &F::source_view_keywords_path, u"${PVDIR}\\Keywords.ini"),
+    S(u"fx_chooser_root_page", &F::fx_chooser_root_page, u"${PVDIR}/wdfx/wdfx.htm"),
+    From(u"ISMAP_path", &F::ISMAP_path, &F::document_path),
+    S(u"ISMAP_ext", &F::ISMAP_ext, u".map"),
+    S(u"ISMAP_type", &F::ISMAP_type, u"NCSA"),
+    S(u"image_ext", &F::image_ext, u".gif"),
+    S(u"image_exts", &F::image_exts, u"gif;jpg;png;bmp;tif"),
+    From(u"image_path", &F::image_path, &F::document_path),
+    S(u"url_file_ext", &F::url_file_ext,
+      u"Web Documents (*.htm*,*.mv,*.shtm)|*.htm*;*.mv;*.shtm|HTML Documents (*.htm,*.html)|*.htm;*.html|"
+      u"Miva Documents (*.mv)|*.mv|Server Includes (*.shtm,*.shtml)|*.shtm;*.shtml|All Files (*.*)|*.*||"),
+    From(u"url_file_path", &F::url_file_path, &F::document_path),
+    From(u"hotlist_path", &F::hotlist_path, &F::document_path),
+    S(u"applet_ext", &F::applet_ext, u".class"),
+    From(u"applet_path", &F::applet_path, &F::document_path),
+    // Views and export.
     I(u"view_for_open", &F::view_for_open, 2, 0, 2),
+    B(u"format_tags", &F::format_tags, true),
     B(u"expand_entities_in_tags_on_view_too", &F::expand_entities_in_tags_on_view_too, false),
     B(u"export_doc_type_dec", &F::export_doc_type_dec, true),
     B(u"export_sgml_dec", &F::export_sgml_dec, false),
     B(u"export_add_line_breaks", &F::export_add_line_breaks, true),
     I(u"export_max_line_len", &F::export_max_line_len, 80, 0, 65535),
+    B(u"size_text_to_window", &F::size_text_to_window, true),
     B(u"size_table_to_parent", &F::size_table_to_parent, true),
+    B(u"urls_default_to_relative", &F::urls_default_to_relative, true),
+    Run(u"rules_file", &F::rules_file, R::kRulesFile),
+    B(u"show_inline_images", &F::show_inline_images, true),
+    S(u"publish_change_from", &F::publish_change_from, u""),
+    S(u"publish_change_to", &F::publish_change_to, u""),
+    // Pictures.
     S(u"unavailable_image", &F::unavailable_image, u"${PVDIR}\\noimg.gif"),
     S(u"unsupported_image", &F::unsupported_image, u"${PVDIR}\\badform.gif"),
+    S(u"structure_view_opened_node_image", &F::structure_view_opened_node_image,
+      u"${PVDIR}\\Icons\\Structure View\\openbook.gif"),
+    S(u"structure_view_closed_node_image", &F::structure_view_closed_node_image,
+      u"${PVDIR}\\Icons\\Structure View\\book.gif"),
+    S(u"structure_view_leaf_node_image", &F::structure_view_leaf_node_image,
+      u"${PVDIR}\\Icons\\Structure View\\page.gif"),
+    // The internet session.
+    S(u"internet_session_agent", &F::internet_session_agent),
+    I(u"internet_session_proxy_access", &F::internet_session_proxy_access, 0, 0, 3),
+    S(u"internet_session_proxy", &F::internet_session_proxy),
+    S(u"internet_session_proxy_bypass", &F::internet_session_proxy_bypass),
+    B(u"internet_session_cache", &F::internet_session_cache, false),
+    S(u"internet_session_http_request_header", &F::internet_session_http_request_header,
+      u"Accept: */*\r\n"),
+    I(u"internet_session_dialog_delay", &F::internet_session_dialog_delay, 1000, 1000, 15000),
     S(u"empty_element_image", &F::empty_element_image, u"${PVDIR}\\empty.gif"),
+    // Outside programs (the program lists themselves are read apart).
+    S(u"html_browser_path", &F::html_browser_path, u"."),
+    S(u"image_viewer_path", &F::image_viewer_path, u"."),
+    S(u"img_ext", &F::img_ext, u"BMP;GIF;EPS;PCX;TIF;WMF;KVG;SDW;CGM;TGA;JPG;PNG;PIC"),
+    S(u"net_img_ext", &F::net_img_ext, u"GIF;JPG;PNG"),
+    S(u"drop_images_as", &F::drop_images_as, u"IMG"),
+    S(u"infuse_dll", &F::infuse_dll, u"isbuild.dll"),
+    S(u"infuse_proc", &F::infuse_proc, u"_InfuseProc"),
 };
 
 const std::u16string kMivaTags =
@@ -277,7 +366,7 @@ std::span<const PVSettingEntry> pvServicesSettingTable() { return kServices; }
 std::span<const PVSettingEntry> pvServicesLaterSettingTable() { return kServicesLater; }
 std::span<const PVSettingEntry> pvHelpSettingTable() { return kHelpAndPrinting; }
 std::span<const PVSettingEntry> pvLateSettingTable() { return kLate; }
-std::span<const PVSettingEntry> pvApplicationSettingTable() { return kApplication; }
+std::span<const PVSettingEntry> pvHtmlSettingTable() { return kHtml; }
 
 std::u16string pvTagListDefault(PVTagList list) {
   switch (list) {

@@ -7,7 +7,7 @@
 
 // One configuration variable of the start-up settings: its name, the member
 // it goes into, its default and, for numbers, its range.
-enum class PVRuntimeDefault { kNone, kDocumentsDir, kMacroFile, kDdeAppName };
+enum class PVRuntimeDefault { kNone, kDocumentsDir, kMacroFile, kDdeAppName, kRulesFile };
 
 struct PVSettingEntry {
   const char16_t* name;
@@ -25,7 +25,7 @@ std::span<const PVSettingEntry> pvServicesSettingTable();      // up to the user
 std::span<const PVSettingEntry> pvServicesLaterSettingTable(); // from the source colours to export
 std::span<const PVSettingEntry> pvHelpSettingTable();          // after the tag lists, up to the command line
 std::span<const PVSettingEntry> pvLateSettingTable();          // after the command line
-std::span<const PVSettingEntry> pvApplicationSettingTable();
+std::span<const PVSettingEntry> pvHtmlSettingTable();            // the most derived level
 
 // The default text of a tag list (the same for both sets).
 std::u16string pvTagListDefault(PVTagList list);

@@ -6,6 +6,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/host/pvbrowserlist.h"
+#include "engine/html/pvprogramlist.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
 
@@ -57,6 +58,7 @@ protected:
     char* argv[] = {program, nullptr};
     ASSERT_EQ(pvInitConfig(u"Quenta4", argc, argv, nullptr), 0);
     setrc(u"html_browser", u" /usr/bin/firefox ; ;/usr/bin/chromium");
+    pvReadProgramList(u"html_browser", pvBrowserList());
     pvSetUserInterface(&ui);
   }
   void TearDown() override {

@@ -46,7 +46,7 @@ TEST_F(StartupSettingsTest, WithoutConfigurationEverySettingHasTheEditorsDefault
       {"document_path", [](const Settings& s) { return text(s.document_path); }, pvdir + "/docs"},
       {"save_path", [](const Settings& s) { return text(s.save_path); }, pvdir + "/docs"},
       {"macro_file", [](const Settings& s) { return text(s.macro_file); }, pvdir + "\\Macros/quenta.mcr"},
-      {"export_ext", [](const Settings& s) { return text(s.export_ext); }, ".sgm"},
+      {"export_ext", [](const Settings& s) { return text(s.export_ext); }, ".htm"},
       {"cursor_file7", [](const Settings& s) { return text(s.cursor_file[7]); }, pvdir + "/Cursors/Cursor7.cur"},
       {"source_color_script_comment", [](const Settings& s) { return text(s.source_color_script_comment); }, "FF9900"},
       {"print_a4_bbox", [](const Settings& s) { return text(s.print_a4_bbox); }, ".25 .25 8.00 11.42"},

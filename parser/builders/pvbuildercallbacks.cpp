@@ -3,11 +3,18 @@
 // installer that writes them into the table at the start of a run.
 #include "parser/builders/pvdocbuilder.h"
 
+#include "parser/dtd/pvstatemachine.h"
 #include "parser/instance/pvparsercallbacks.h"
 
 #include <string>
 
 PVDocBuilder* gCurrentBuilder = nullptr;
+
+ElementId PVDocBuilder::ImpliedStartFor(ElementId symbol) { return impliedStartForDefault(symbol); }
+bool PVDocBuilder::EndImpliableFor(ElementId symbol) { return endImpliableForDefault(symbol); }
+ElementId PVDocBuilder::ImpliedStartFromTransitions(ElementId symbol) {
+  return impliedStartFromTransitionsDefault(symbol);
+}
 
 namespace {
 
@@ -40,6 +47,9 @@ bool onGetDocumentTypeOverride(PVWChar* buffer, PVInt32 size, bool* isSchema, bo
 }
 void onBeginExternalDtd() { synced().BeginExternalDtd(); }
 void onDtdComplete(PVEntityDef* record) { synced().DtdComplete(record); }
+ElementId onImpliedStartFor(ElementId symbol) { return b().ImpliedStartFor(symbol); }
+bool onEndImpliableFor(ElementId symbol) { return b().EndImpliableFor(symbol); }
+ElementId onImpliedStartFromTransitions(ElementId symbol) { return b().ImpliedStartFromTransitions(symbol); }
 bool onRejectElement(ElementId e, AttrSpecList* list, ElementId other) { return b().RejectElement(e, list, other); }
 bool onHandleEndTag(ElementId e) { return b().HandleEndTag(e); }
 void onUndeclaredAttributes(ElementId e, AttrSpecList* list) { b().UndeclaredAttributes(e, list); }
@@ -130,6 +140,9 @@ void pvInstallBuilderCallbacks(PVDocBuilder::ReadFunction read) {
   im.beginExternalDtd = onBeginExternalDtd;
   im.dtdComplete = onDtdComplete;
   if (read) im.needMoreInput = read;
+  im.impliedStartFor = onImpliedStartFor;
+  im.endImpliableFor = onEndImpliableFor;
+  im.impliedStartFromTransitions = onImpliedStartFromTransitions;
   im.rejectElement = onRejectElement;
   im.handleEndTag = onHandleEndTag;
   im.undeclaredAttributes = onUndeclaredAttributes;

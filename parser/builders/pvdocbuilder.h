@@ -109,6 +109,14 @@ public:
   virtual void CommentStart();
   virtual void CommentText(const PVWChar* text);
   virtual void CommentEnd();
+  // Where a start tag (or text, for the #PCDATA symbol) cannot stand: the
+  // element whose start is implied around it, none (kNoElement); whether the
+  // current element may end for it; and the start implied from the current
+  // element's transitions when the first two gave nothing. The base answers
+  // are the content models'.
+  virtual ElementId ImpliedStartFor(ElementId symbol);
+  virtual bool EndImpliableFor(ElementId symbol);
+  virtual ElementId ImpliedStartFromTransitions(ElementId symbol);
   virtual bool RejectElement(ElementId, AttrSpecList*, ElementId) { return false; }
   virtual bool HandleEndTag(ElementId) { return false; }
   virtual void UndeclaredAttributes(ElementId, AttrSpecList*) {}

@@ -171,6 +171,13 @@ ElementId topElementDefault() {
   return theStateStack.empty() ? kNoElement : theStateStack.back().elementId;
 }
 
+ElementId innermostOpenElement() {
+  for (auto entry = theStateStack.rbegin(); entry != theStateStack.rend(); ++entry) {
+    if (entry->elementId >= 0) return entry->elementId;
+  }
+  return kNoElement;
+}
+
 PVInt32 findOpenElementDefault(ElementId element) {
   for (int i = stateTop(); i >= 0; --i)
     if (theStateStack[i].elementId == element) return i;

@@ -132,6 +132,8 @@ void growElementStateDefault();
 void freeRuleTablesDefault();
 bool elementStackEmptyDefault();
 ElementId topElementDefault();
+// The innermost open element, past the entries of its content model's groups.
+ElementId innermostOpenElement();
 PVInt32 findOpenElementDefault(ElementId element);
 PVInt32 elementDepthDefault();
 ElementId innermostNetEnabledDefault();

@@ -495,6 +495,8 @@ ElementId readStartTag(bool* xmlEmptyElement) {
       gDocumentElement = element;
     if (element == kNoElement) sgmlFatalError(4, sgmlFormatAux(42, gGenericId).c_str());
     if (element == kRefusedElement) {
+      // The application dropped the name: the tag goes, and the author is told.
+      sgmlNoteRefusedStart((u"<" + std::u16string(gGenericId) + u">").c_str());
       popContext();
       pauseTokenCapture();
       gCreatedElement = kNoElement;
@@ -841,8 +843,9 @@ bool readEndTag(PVInt32 markupClass, bool implied) {
     sgmlReport(3, sgmlFormatAux(89, name).c_str(), kError);
     return false;
   }
+  // An end tag the builder takes is dropped without a report; reading goes on.
+  if (!validating() && imp().handleEndTag && imp().handleEndTag(element)) return false;
   gPendingEndTag = element;
-  if (!validating() && imp().handleEndTag && imp().handleEndTag(element)) gPendingEndTag = kNoElement;
   return true;
 }
 

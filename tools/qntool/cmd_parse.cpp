@@ -5,13 +5,16 @@
 // through the catalogs, the DTD's compiled rules are taken from the rules
 // registry (compiled first when missing or out of date) and the document is
 // checked against them (one that names no document type opens well-formed);
-// each message is printed as "code severity: text".
+// each message is printed as "code severity: text". With --html the file is
+// read as an HTML page, its structure repaired as the editor repairs it on
+// import, and its messages are printed the same way.
 #include "tools/qntool/qntool.h"
 
 #include "tools/qntool/catalogoption.h"
 #include "tools/qntool/tooldocument.h"
 
 #include "base/streams/pvtextfile.h"
+#include "engine/html/pvhtmldocbuilder.h"
 #include "model/document/pvdocument.h"
 #include "model/doctype/pvvalidationerrors.h"
 #include "parser/instance/pveventlog.h"
@@ -31,11 +34,8 @@ constexpr PVUInt16 kParseUnreadable = 8921;
 // The fatal message that only says that a validating parse reported problems.
 constexpr PVInt32 kProblemsReported = 105;
 
-// Opens the document by path as the editor does and prints its messages.
-int validateByPath(const char* file) {
-  std::unique_ptr<PVDocument> opened;
-  const QnReadResult read = qnReadByPath(pvFromUtf8(file), qnFreshInto(opened));
-  const PVDocument& document = *opened;
+// Prints the messages of a document read by path; the exit code.
+int reportRead(const char* file, const QnReadResult& read, const PVDocument& document) {
   if (read.failed && (!document.GetValidationErrors() || document.GetValidationErrors()->Count() == 0)) {
     qnPrintMessage(kParseUnreadable, file);
     return kExitFatal;
@@ -59,10 +59,24 @@ int validateByPath(const char* file) {
   return errors ? kExitInputErrors : kExitClean;
 }
 
+// Opens the document by path as the editor does and prints its messages.
+int validateByPath(const char* file) {
+  std::unique_ptr<PVDocument> opened;
+  const QnReadResult read = qnReadByPath(pvFromUtf8(file), qnFreshInto(opened));
+  return reportRead(file, read, *opened);
+}
+
+int readAsHtml(const char* file) {
+  PVDocument document;
+  PVHtmlDocBuilder builder;
+  const QnReadResult read = qnReadWith(builder, document, pvFromUtf8(file));
+  return reportRead(file, read, document);
+}
+
 }  // namespace
 
 int qnParseCommand(int argc, char** argv) {
-  bool validating = true, fragment = false, byPath = false;
+  bool validating = true, fragment = false, byPath = false, html = false;
   const char* file = nullptr;
   QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
@@ -78,6 +92,8 @@ int qnParseCommand(int argc, char** argv) {
       byPath = true;
     } else if (arg == "--fragment") {
       fragment = true;
+    } else if (arg == "--html") {
+      html = true;
     } else if (!file && !arg.starts_with("--")) {
       file = argv[i];
     } else {
@@ -90,6 +106,7 @@ int qnParseCommand(int argc, char** argv) {
     return kExitUsage;
   }
   if (!catalogs.Apply()) return kExitFatal;
+  if (html) return readAsHtml(file);
   if (byPath) return validateByPath(file);
   const std::u16string path = pvFromUtf8(file);
   std::vector<PVUInt8> raw;

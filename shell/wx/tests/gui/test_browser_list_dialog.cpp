@@ -1,5 +1,6 @@
 #include "base/commands/pvcommand.h"
 #include "base/pvrc/pvrc.h"
+#include "engine/html/pvprogramlist.h"
 #include "platform/guitest/pvguitest.h"
 #include "shell/wx/dialogs/pvwxbrowserlistdialog.h"
 
@@ -39,6 +40,7 @@ TEST(BrowserListDialog, ListsTheBrowsersAndPreviewsOrRemovesTheSelectedOne) {
   char* argv[] = {program, nullptr};
   ASSERT_EQ(pvInitConfig(u"Quenta4", argc, argv, nullptr), 0);
   setrc(u"html_browser", u"/usr/bin/firefox;/opt/browsers/nightly/builds/2026/chromium-browser");
+  pvReadProgramList(u"html_browser", pvBrowserList());
 
   auto* frame = new wxFrame(nullptr, wxID_ANY, "browsers");
   frame->Show();
@@ -80,8 +82,8 @@ TEST(BrowserListDialog, ListsTheBrowsersAndPreviewsOrRemovesTheSelectedOne) {
 
   click(*dialog, L::kClose);
   EXPECT_FALSE(dialog->IsShown());
-  // Shown again, the list is as the setting is now.
-  setrc(u"html_browser", u"");
+  // Shown again, the list is as the browser list is now.
+  pvRemoveProgramFromList(pvBrowserList(), u"/usr/bin/firefox");
   dialog->ShowList();
   pvguitest::PumpEvents();
   EXPECT_EQ(box->GetCount(), 0u);

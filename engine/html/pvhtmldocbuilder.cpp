@@ -1,0 +1,267 @@
+#include "engine/html/pvhtmldocbuilder.h"
+
+#include "base/encoding/pvqname.h"
+#include "base/memory/pvheap.h"
+#include "base/pvrc/pvrc.h"
+#include "engine/html/pvhtmlnames.h"
+#include "engine/html/pvprogramlist.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvelement.h"
+#include "parser/dtd/pvautomaton.h"
+#include "parser/input/pvinput.h"
+#include "parser/input/pvreport.h"
+#include "parser/instance/pvattrspec.h"
+#include "parser/instance/pvparsercallbacks.h"
+#include "platform/text/pvcase.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr ElementId kUnknownId = -3;
+
+constexpr std::array<const char16_t*, PVHtmlDocBuilder::kNameCount> kNames = {
+    u"HTML", u"HEAD", u"TITLE", u"BODY", u"NOFRAMES", u"FRAMESET", u"NOSCRIPT", u"LI", u"UL", u"OL",
+    u"P", u"BLOCKQUOTE", u"TABLE", u"CAPTION", u"TBODY", u"THEAD", u"TFOOT", u"TR", u"TD", u"TH",
+    u"FORM", u"INPUT", u"TEXTAREA", u"SELECT", u"DD", u"DIV", u"CENTER", u"APPLET", u"OBJECT", u"XML"};
+
+// The page's outer structure, which a page gives at most once.
+constexpr std::array<PVHtmlDocBuilder::Name, 5> kOnceOnly = {
+    PVHtmlDocBuilder::kHtml, PVHtmlDocBuilder::kHead, PVHtmlDocBuilder::kTitle, PVHtmlDocBuilder::kBody,
+    PVHtmlDocBuilder::kNoframes};
+
+constexpr PVInt32 kImportRefused = 204;
+constexpr PVInt32 kUnknownElementText = 42;
+
+ImportFunctions& imp() { return gParserCallbacks.import; }
+
+std::u16string configured(const char16_t* name, const char16_t* fallback) {
+  if (!rcIsInitialised()) return fallback;
+  const std::unique_ptr<PVWChar, PVFreeDeleter> value(pvGetConfigVar(name, fallback));
+  return value ? std::u16string(value.get()) : std::u16string(fallback);
+}
+
+// The names dropped on import: elements_to_discard and the built-in ones.
+const std::vector<std::u16string>& discardedNames() {
+  static const std::vector<std::u16string> names = [] {
+    std::vector<std::u16string> list = pvListItems(configured(u"elements_to_discard", u""));
+    for (const char16_t* builtIn : {u"X-SAS-WINDOW", u"BODYTEXT", u"PVTBODY", u"COLDEFS", u"COLDEF", u"ROWS"}) {
+      if (std::none_of(list.begin(), list.end(), [&](const std::u16string& n) { return pvEqualNoCase(n, builtIn); })) {
+        list.emplace_back(builtIn);
+      }
+    }
+    return list;
+  }();
+  return names;
+}
+
+// The (wrong, right) pairs of misspelled_elements, "WRONG/RIGHT;...".
+const std::vector<std::pair<std::u16string, std::u16string>>& misspelledElements() {
+  static const std::vector<std::pair<std::u16string, std::u16string>> pairs = [] {
+    std::vector<std::pair<std::u16string, std::u16string>> list;
+    for (const std::u16string& item : pvListItems(configured(u"misspelled_elements", u""))) {
+      const std::size_t slash = item.find(u'/');
+      if (slash != std::u16string::npos) list.emplace_back(item.substr(0, slash), item.substr(slash + 1));
+    }
+    return list;
+  }();
+  return pairs;
+}
+
+
+}  // namespace
+
+PVHtmlDocBuilder::PVHtmlDocBuilder(bool fragment) : PVDocTypeBuilder(false), fragment_(fragment) {
+  ids_.fill(kUnknownId);
+}
+
+void PVHtmlDocBuilder::InitParser() {
+  PVDocTypeBuilder::InitParser();
+  ids_.fill(kUnknownId);
+  seen_.fill(false);
+  inlineIds_.clear();
+  inlineIdsMade_ = false;
+  paragraphForLeadingText_ = false;
+}
+
+ElementId PVHtmlDocBuilder::LookUp(const char16_t* name) {
+  probing_ = true;
+  const ElementId id = gParserCallbacks.element.findElement(nullptr, name, kNoElement, false);
+  probing_ = false;
+  return id;
+}
+
+ElementId PVHtmlDocBuilder::Id(Name name) {
+  if (ids_[name] == kUnknownId) {
+    const ElementId id = LookUp(kNames[name]);
+    // The names are declared with the DTD: before it is read, ask again later.
+    if (id < 0) return kNoElement;
+    ids_[name] = id;
+  }
+  return ids_[name];
+}
+
+bool PVHtmlDocBuilder::IsOneOf(ElementId element, std::initializer_list<Name> names) {
+  return std::any_of(names.begin(), names.end(), [&](Name name) { return Is(element, name); });
+}
+
+bool PVHtmlDocBuilder::IsOpen(Name name) {
+  const ElementId id = Id(name);
+  return id >= 0 && imp().findOpenElement(id) >= 0;
+}
+
+bool PVHtmlDocBuilder::IsInline(ElementId element) {
+  if (!inlineIdsMade_) {
+    for (std::u16string_view name : kHtmlInlineNames) {
+      const ElementId id = LookUp(std::u16string(name).c_str());
+      if (id >= 0) inlineIds_.push_back(id);
+    }
+    inlineIdsMade_ = true;
+  }
+  return element >= 0 && std::find(inlineIds_.begin(), inlineIds_.end(), element) != inlineIds_.end();
+}
+
+bool PVHtmlDocBuilder::IsBlockContainer(ElementId element) {
+  return IsOneOf(element, {kBody, kLi, kTh, kTd, kForm, kDd, kDiv, kCenter, kBlockquote, kObject, kNoframes,
+                           kNoscript});
+}
+
+// Before BODY: HTML, HEAD and TITLE in turn, then BODY (NOFRAMES inside a FRAMESET).
+ElementId PVHtmlDocBuilder::ImpliedPageStructure(ElementId symbol, ElementId current) {
+  // Text before any element starts a paragraph: a paragraph's start tag is
+  // read ahead of it, which brings the page structure with it.
+  if (symbol == kPcdataSymbol && !Seen(kHtml) && !paragraphForLeadingText_) {
+    paragraphForLeadingText_ = true;
+    pushLookahead(u"<P>", 3, sgmlCurrentLine());
+  }
+  for (const Name name : {kHtml, kHead, kTitle}) {
+    if (Seen(name)) continue;
+    return Is(symbol, name) ? kNoElement : Id(name);
+  }
+  if (Is(current, kFrameset) && !Seen(kNoframes)) return Id(kNoframes);
+  if (!Is(current, kHtml) && !Is(current, kNoframes)) return kNoElement;
+  return Id(kBody);
+}
+
+ElementId PVHtmlDocBuilder::ImpliedInsideBody(ElementId symbol, ElementId current) {
+  if (Is(symbol, kLi)) {
+    const ElementId list = Id(kUl);
+    const bool inList = IsOpen(kUl) || IsOpen(kOl);
+    return !inList && list >= 0 && imp().isElementAllowed(list) ? list : kNoElement;
+  }
+  // Text counts as inline: it gets a list item or a paragraph the same way.
+  if (symbol == kPcdataSymbol || IsInline(symbol)) {
+    if (IsOneOf(current, {kUl, kOl})) return Id(kLi);
+    return IsBlockContainer(current) ? Id(kP) : kNoElement;
+  }
+  if (IsOneOf(symbol, {kInput, kTextarea, kSelect})) {
+    return IsBlockContainer(current) ? Id(kForm) : PVDocTypeBuilder::ImpliedStartFor(symbol);
+  }
+  // Inside a table the table's own model places its parts (a row body
+  // first where the document type asks for one).
+  if (Is(symbol, kTr) && IsOneOf(current, {kTable, kTr, kTh})) return PVDocTypeBuilder::ImpliedStartFor(symbol);
+  if (IsOneOf(symbol, {kTd, kTh})) {
+    if (Is(current, kTable)) {
+      const ElementId byModel = PVDocTypeBuilder::ImpliedStartFor(symbol);
+      return byModel != kNoElement ? byModel : Id(kTr);
+    }
+    if (Is(current, kTh)) return kNoElement;
+  }
+  if (IsOneOf(symbol, {kTr, kTd, kTh})) {
+    return !Is(current, kTd) && IsBlockContainer(current) ? Id(kTable) : kNoElement;
+  }
+  return PVDocTypeBuilder::ImpliedStartFor(symbol);
+}
+
+ElementId PVHtmlDocBuilder::ImpliedStartFor(ElementId symbol) {
+  const ElementId current = innermostOpenElement();
+  if (!fragment_ && !Seen(kBody)) return ImpliedPageStructure(symbol, current);
+  return ImpliedInsideBody(symbol, current);
+}
+
+bool PVHtmlDocBuilder::EndImpliableFor(ElementId symbol) {
+  const ElementId current = innermostOpenElement();
+  if (Is(symbol, kLi) || IsOpen(kHead)) return true;
+  if (IsOneOf(current, {kBody, kNoframes, kForm})) return false;
+  if (Is(current, kCaption)) return IsOneOf(symbol, {kTd, kTh, kTable, kTr});
+  if (PVDocTypeBuilder::EndImpliableFor(symbol)) return true;
+  return IsInline(symbol) || IsOpen(kP) || IsOpen(kBlockquote) || IsOpen(kForm);
+}
+
+ElementId PVHtmlDocBuilder::ImpliedStartFromTransitions(ElementId symbol) {
+  if (Is(innermostOpenElement(), kCaption)) return kNoElement;
+  const ElementId implied = PVDocTypeBuilder::ImpliedStartFromTransitions(symbol);
+  return IsOneOf(implied, {kApplet, kObject, kXml}) ? kNoElement : implied;
+}
+
+bool PVHtmlDocBuilder::RejectElement(ElementId element, AttrSpecList* attributes, ElementId) {
+  for (const Name name : kOnceOnly) {
+    if (!Is(element, name) || !Seen(name)) continue;
+    if (attributes) MergeIntoExisting(name, *attributes);
+    return true;
+  }
+  return false;
+}
+
+void PVHtmlDocBuilder::MergeIntoExisting(Name name, const AttrSpecList& attributes) {
+  SyncTree();
+  PVDocument* document = GetDocument();
+  PVDocType* doctype = DocType();
+  if (!document || !doctype) return;
+  const PVInt16 id = doctype->ElementIdByName(kNames[name]);
+  PVNode* root = document->GetRoot();
+  PVNode* existing = root->GetFirstChild();
+  while (existing && !(existing->IsElement() && existing->GetElementId() == id)) existing = existing->NextInSubtree(root);
+  if (!existing) return;
+  for (const AttrSpecEntry& entry : attributes.entries) {
+    if (!entry.given || !entry.value || entry.attribute < 0) continue;
+    const PVWChar* attribute = gParserCallbacks.element.attributeName(entry.attribute);
+    if (attribute) static_cast<PVElement*>(existing)->SetAttr(PVQName(u"", attribute), doctype, entry.value);
+  }
+}
+
+bool PVHtmlDocBuilder::HandleEndTag(ElementId element) {
+  if (IsOneOf(element, {kTd, kTh, kTr})) {
+    return IsOneOf(innermostOpenElement(), {kTable, kTbody, kThead, kTfoot});
+  }
+  if (IsOneOf(element, {kHtml, kBody, kNoframes})) return true;
+  // An end tag of an element that is not open at all (a paragraph a table
+  // already ended) closes nothing: it is dropped with a warning.
+  if (element >= 0 && imp().findOpenElement(element) < 0) {
+    sgmlNoteRefusedEnd(gParserCallbacks.element.elementName(element));
+    return true;
+  }
+  return false;
+}
+
+ElementId PVHtmlDocBuilder::UnknownElement(const PVWChar* name) {
+  // While the DTD is read its own look-ups go as they always do.
+  if (probing_) return kNoElement;
+  if (!DocType() || !name) return PVDocTypeBuilder::UnknownElement(name);
+  for (const auto& [wrong, right] : misspelledElements()) {
+    if (!pvEqualNoCase(wrong, name)) continue;
+    const ElementId id = LookUp(right.c_str());
+    if (id >= 0) {
+      markupChanged_ = true;
+      return id;
+    }
+  }
+  markupChanged_ = true;
+  const auto& discarded = discardedNames();
+  if (std::none_of(discarded.begin(), discarded.end(), [&](const std::u16string& n) { return pvEqualNoCase(n, name); })) {
+    sgmlFatalError(kImportRefused, sgmlFormatAux(kUnknownElementText, name).c_str());
+  }
+  return kNoElement;
+}
+
+void PVHtmlDocBuilder::StartElement(ElementId element, AttrSpecList* attributes, bool implied) {
+  for (int name = 0; name < kNameCount; ++name) {
+    if (Is(element, Name(name))) seen_[name] = true;
+  }
+  PVDocTypeBuilder::StartElement(element, attributes, implied);
+}

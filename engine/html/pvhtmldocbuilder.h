@@ -1,0 +1,70 @@
+#pragma once
+
+#include "parser/builders/pvdoctypebuilder.h"
+
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+// The builder of HTML pages: it answers the parser's placement questions the
+// way a tolerant HTML reader would. The HTML, HEAD, TITLE and BODY structure
+// is implied where the page leaves it out, paragraphs, list items, forms and
+// table parts are opened and closed around what cannot stand where it was
+// written, repeated structure tags are dropped (their attributes merged into
+// the element already there), stray end tags of table parts and of the
+// page's outer elements are taken without a report, and end tags of elements
+// that are not open are dropped with a warning. In fragment mode no
+// page structure is implied.
+class PVHtmlDocBuilder : public PVDocTypeBuilder {
+public:
+  explicit PVHtmlDocBuilder(bool fragment = false);
+
+  ElementId ImpliedStartFor(ElementId symbol) override;
+  bool EndImpliableFor(ElementId symbol) override;
+  ElementId ImpliedStartFromTransitions(ElementId symbol) override;
+  bool RejectElement(ElementId element, AttrSpecList* attributes, ElementId other) override;
+  bool HandleEndTag(ElementId element) override;
+  void StartElement(ElementId element, AttrSpecList* attributes, bool implied) override;
+  // A name the document type does not declare: a misspelling of a declared
+  // name (misspelled_elements) becomes that element; a name of the discard
+  // list (elements_to_discard and the built-in ones) is dropped, its tags
+  // reported as warning 109; any other name ends the import (fatal error 204).
+  ElementId UnknownElement(const PVWChar* name) override;
+
+  // Set whenever a page's markup had to be changed to be read: an
+  // undeclared name was dropped or mapped. The open marks the page modified.
+  bool MarkupChanged() const { return markupChanged_; }
+
+  // The HTML element names the builder asks about, by index into its id cache.
+  enum Name : int {
+    kHtml, kHead, kTitle, kBody, kNoframes, kFrameset, kNoscript, kLi, kUl, kOl, kP, kBlockquote,
+    kTable, kCaption, kTbody, kThead, kTfoot, kTr, kTd, kTh, kForm, kInput, kTextarea, kSelect,
+    kDd, kDiv, kCenter, kApplet, kObject, kXml, kNameCount
+  };
+
+protected:
+  void InitParser() override;
+
+private:
+  // The id of a declared name, kNoElement for any other (never taken as unknown).
+  ElementId LookUp(const char16_t* name);
+  ElementId Id(Name name);
+  bool Is(ElementId element, Name name) { return element >= 0 && element == Id(name); }
+  bool IsOneOf(ElementId element, std::initializer_list<Name> names);
+  bool IsOpen(Name name);
+  bool IsInline(ElementId element);
+  bool IsBlockContainer(ElementId element);
+  bool Seen(Name name) const { return seen_[name]; }
+  ElementId ImpliedPageStructure(ElementId symbol, ElementId current);
+  ElementId ImpliedInsideBody(ElementId symbol, ElementId current);
+  void MergeIntoExisting(Name name, const AttrSpecList& attributes);
+
+  bool fragment_;
+  std::array<ElementId, kNameCount> ids_;   // looked up on first use; kUnknownId until then
+  std::array<bool, kNameCount> seen_{};     // the page structure met or implied so far
+  std::vector<ElementId> inlineIds_;
+  bool inlineIdsMade_ = false;
+  bool markupChanged_ = false;
+  bool probing_ = false;
+  bool paragraphForLeadingText_ = false;  // a look-up of the builder's own, not a name of the page
+};

@@ -1,0 +1,216 @@
+// HTML pages read with the HTML builder: the page structure implied where it
+// is left out, paragraphs and list items around what cannot stand where it
+// was written, repeated structure tags merged, stray end tags taken.
+#include "editor_test_support.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/html/pvhtmldocbuilder.h"
+#include "engine/tests/engine_startup_fixture.h"
+#include "base/encoding/pvqname.h"
+#include "base/streams/pvbytestream.h"
+#include "model/nodes/pvelement.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/doctype/pvvalidationerrors.h"
+#include "platform/text/pvutf.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+
+namespace {
+
+constexpr char kDoctype[] = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n";
+
+class HtmlDocBuilder : public testing::Test {
+protected:
+  void SetUp() override {
+    if (!std::filesystem::exists("/usr/share/sgml/html/dtd/4.01/loose.dtd")) GTEST_SKIP() << "no HTML 4.01 DTD";
+    edtest::loadCatalogs();
+  }
+
+  // The element paths of the page, one a line, in document order.
+  std::string Paths(const std::string& body, bool* parsed = nullptr) {
+    static int count = 0;
+    const std::u16string path = u"html-builder-test" + pvFromUtf8(std::to_string(++count)) + u".htm";
+    document_ = std::make_unique<PVDocument>();
+    PVByteStream stream;
+    const std::string text = kDoctype + body;
+    stream.WriteArray(text.data(), text.size());
+    PVHtmlDocBuilder builder;
+    const bool ok = builder.ParseStream(document_.get(), stream, path.c_str());
+    if (parsed) *parsed = ok;
+    std::string paths;
+    PVNode* root = document_->GetRoot();
+    for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+      if (!n->IsElement()) continue;
+      std::string line;
+      for (PVNode* up = n; up && up != root; up = up->GetParent()) {
+        PVWChar* name = document_->GetElementName(up);
+        line = pvToUtf8(name ? name : u"?") + (line.empty() ? "" : "/") + line;
+        pvFree(name);
+      }
+      paths += line + "\n";
+    }
+    return paths;
+  }
+
+  PVNode* Find(const char16_t* name) { return edtest::find(*document_, name); }
+
+  std::unique_ptr<PVDocument> document_;
+};
+
+TEST_F(HtmlDocBuilder, TheMissingPageStructureIsImplied) {
+  struct Case {
+    const char* markup;
+    const char* paths;
+  };
+  const Case cases[] = {
+      // The document type lets B stand in BODY: no paragraph is implied around it.
+      {"<b>bold</b>", "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/B\n"},
+      {"<title>t</title><p>one<p>two", "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\nHTML/BODY/P\n"},
+      {"<body><li>a<li>b</body>",
+       "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/UL\nHTML/BODY/UL/LI\nHTML/BODY/UL/LI\n"},
+      {"leading text <b>x</b>", "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\nHTML/BODY/P/B\n"},
+      {"<ul>text</ul>", "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/UL\nHTML/BODY/UL/LI\n"},
+  };
+  for (const Case& c : cases) {
+    bool parsed = false;
+    EXPECT_EQ(Paths(c.markup, &parsed), c.paths) << c.markup;
+    EXPECT_TRUE(parsed) << c.markup;
+  }
+}
+
+TEST_F(HtmlDocBuilder, ASecondBodyIsDroppedAndItsAttributesMerged) {
+  bool parsed = false;
+  EXPECT_EQ(Paths("<title>t</title><body text=black><p>x<body bgcolor=white><p>y", &parsed),
+            "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\nHTML/BODY/P\n");
+  EXPECT_TRUE(parsed);
+  const PVWChar* value = nullptr;
+  auto* body = static_cast<PVElement*>(Find(u"BODY"));
+  ASSERT_NE(body, nullptr);
+  ASSERT_TRUE(body->GetAttr(PVQName(u"", u"BGCOLOR"), document_->GetDocType(), &value));
+  EXPECT_EQ(std::u16string_view(value), u"white");
+  ASSERT_TRUE(body->GetAttr(PVQName(u"", u"TEXT"), document_->GetDocType(), &value));
+  EXPECT_EQ(std::u16string_view(value), u"black");
+}
+
+TEST_F(HtmlDocBuilder, StrayEndTagsOfThePageAndOfTablePartsAreTaken) {
+  bool parsed = false;
+  EXPECT_EQ(Paths("<title>t</title><p>a</body><p>b</html><p>c", &parsed),
+            "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\nHTML/BODY/P\nHTML/BODY/P\n");
+  EXPECT_TRUE(parsed);
+  EXPECT_EQ(Paths("<title>t</title><table><tr><td>a</td></tr></td></tr><tr><td>b</table>", &parsed),
+            "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/TABLE\nHTML/BODY/TABLE/TBODY\n"
+            "HTML/BODY/TABLE/TBODY/TR\nHTML/BODY/TABLE/TBODY/TR/TD\nHTML/BODY/TABLE/TBODY/TR\n"
+            "HTML/BODY/TABLE/TBODY/TR/TD\n");
+  EXPECT_TRUE(parsed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HtmlDocBuilder, ListedElementsAreDroppedWithAWarningAndOthersEndTheImport) {
+  bool parsed = false;
+  EXPECT_EQ(Paths("<title>t</title><p>x<bodytext>y</bodytext>z", &parsed),
+            "HTML\nHTML/HEAD\nHTML/HEAD/TITLE\nHTML/BODY\nHTML/BODY/P\n");
+  EXPECT_TRUE(parsed);
+  const PVValidationErrors* messages = document_->GetValidationErrors();
+  ASSERT_NE(messages, nullptr);
+  int refusedStarts = 0, ignoredEnds = 0;
+  for (PVInt32 i = 0; i < messages->Count(); ++i) {
+    refusedStarts += messages->Item(i)->code == 109;
+    ignoredEnds += messages->Item(i)->code == 108;
+  }
+  EXPECT_EQ(refusedStarts, 1);
+  EXPECT_EQ(ignoredEnds, 1);
+
+  Paths("<title>t</title><p>x<foo>z</foo>", &parsed);
+  EXPECT_FALSE(parsed);
+}
+
+TEST_F(HtmlDocBuilder, ImagesLoseTheirNaturalSizeFlag) {
+  Paths("<title>t</title><p><img src=\"a.gif\" naturalsizeflag=\"3\" alt=\"x\">");
+  auto* image = static_cast<PVElement*>(Find(u"IMG"));
+  ASSERT_NE(image, nullptr);
+  const PVWChar* value = nullptr;
+  EXPECT_FALSE(image->GetAttr(PVQName(u"", u"NATURALSIZEFLAG"), document_->GetDocType(), &value) && value);
+  ASSERT_TRUE(image->GetAttr(PVQName(u"", u"ALT"), document_->GetDocType(), &value));
+  EXPECT_EQ(std::u16string_view(value), u"x");
+}
+
+}  // namespace
+
+#include "base/streams/pvfilestream.h"
+
+#include <libxml/HTMLparser.h>
+
+namespace {
+
+const std::set<std::string> kStructure = {"HTML", "HEAD", "TITLE", "BODY", "P"};
+
+// The path of each structural element, through structural elements only.
+void addStructure(xmlNode* node, const std::string& above, std::vector<std::string>& out) {
+  for (; node; node = node->next) {
+    if (node->type != XML_ELEMENT_NODE) continue;
+    std::string name(reinterpret_cast<const char*>(node->name));
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string path = above;
+    if (kStructure.count(name)) {
+      path += (above.empty() ? "" : "/") + name;
+      out.push_back(path);
+    }
+    addStructure(node->children, path, out);
+  }
+}
+
+std::vector<std::string> libxmlStructure(const std::string& file) {
+  std::vector<std::string> out;
+  htmlDocPtr doc = htmlReadFile(file.c_str(), nullptr, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET);
+  if (!doc) return out;
+  addStructure(xmlDocGetRootElement(doc), "", out);
+  xmlFreeDoc(doc);
+  return out;
+}
+
+std::vector<std::string> ourStructure(PVDocument& document) {
+  std::vector<std::string> out;
+  PVNode* root = document.GetRoot();
+  for (PVNode* n = root->GetFirstChild(); n; n = n->NextInSubtree(root)) {
+    if (!n->IsElement()) continue;
+    std::string path;
+    bool structural = false;
+    for (PVNode* up = n; up && up != root; up = up->GetParent()) {
+      PVWChar* own = document.GetElementName(up);
+      const std::string name = pvToUtf8(own ? own : u"");
+      pvFree(own);
+      if (up == n) structural = kStructure.count(name) > 0;
+      if (kStructure.count(name)) path = name + (path.empty() ? "" : "/") + path;
+    }
+    if (structural) out.push_back(path);
+  }
+  return out;
+}
+
+TEST_F(HtmlDocBuilder, DebiansPagesImportWithTheStructureLibxml2Gives) {
+  std::vector<std::string> files = {"/usr/share/doc/fontconfig/fontconfig-user.html"};
+  for (const char* name : {"html-4.01.html", "html-4.01-transitional.html", "html-4.01-frameset.html"}) {
+    files.push_back(std::string("/usr/share/doc/sgml-data/examples/") + name);
+  }
+  for (const std::string& file : files) {
+    if (!std::filesystem::exists(file)) continue;
+    PVDocument document;
+    PVHtmlDocBuilder builder;
+    const std::u16string path = pvFromUtf8(file);
+    PVFileStream stream(path.c_str(), PVStream::kReadBinary);
+    EXPECT_TRUE(builder.ParseStream(&document, stream, path.c_str())) << file;
+    std::vector<std::string> ours = ourStructure(document), theirs = libxmlStructure(file);
+    EXPECT_GE(ours.size(), 4u) << file << ": at least HTML, HEAD, TITLE and BODY";
+    std::string a, b;
+    for (const std::string& p : ours) a += p + "\n";
+    for (const std::string& p : theirs) b += p + "\n";
+    EXPECT_EQ(a, b) << file;
+  }
+}
+
+}  // namespace
