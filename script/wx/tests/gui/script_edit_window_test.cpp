@@ -20,6 +20,7 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -108,6 +109,9 @@ struct ScriptEditWindow : ::testing::Test {
     frame->Show();
     frame->Layout();
     pvguitest::PumpEvents();
+    // Without a window manager the keyboard focus follows the pointer.
+    wxUIActionSimulator().MouseMove(frame->GetScreenRect().GetLeftTop() + wxPoint(20, 20));
+    pvguitest::PumpEvents();
   }
   ~ScriptEditWindow() override {
     frame->Destroy();
@@ -180,7 +184,7 @@ TEST_F(ScriptEditWindow, AFrameWithThePaneShowsTheCaretPlace) {
   pvguitest::PumpEvents();
   window->Syntax().SetSel(24, 24);
   EXPECT_EQ(bar->GetStatusText(1), "Ln 2, Col 4");
-  auto* other = new wxWindow(frame, wxID_ANY);
+  auto* other = new wxTextCtrl(frame, wxID_ANY);
   other->SetFocus();
   pvguitest::PumpEvents();
   EXPECT_EQ(bar->GetStatusText(1), "");
