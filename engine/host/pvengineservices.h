@@ -9,6 +9,7 @@
 #include <functional>
 
 class PVDocCommandProvider;
+class PVMacroDialogs;
 class PVOperation;
 struct PVSettingsContext;
 
@@ -64,6 +65,21 @@ public:
   bool RunMacroChecked(std::u16string_view key, int scope) { return macros_.RunMacroChecked(key, scope); }
   bool HasMacro(std::u16string_view name, PVDocEditor* target) const { return macros_.HasMacro(name, target); }
 
+  // ---- The engine's macro commands (pvmacrocommands.cpp) ----
+  // The dialogs of the Macros command and of a recording's end (not owned).
+  void SetMacroDialogs(PVMacroDialogs* dialogs) { macroDialogs_ = dialogs; }
+  // 22, 66, 292, 77, 340, 341, 342, 461, 20815 and 20817: what the engine's
+  // first level answers when no other target or level took the command;
+  // null for any other.
+  PVOperation* CreateMacroOperation(PVCommand& command);
+  // 77, 340, 341 and 342 with their value.
+  PVOperation* CreateRunMacroOperation(PVCommand& command);
+  // 20815: the picked macro runs as command 341 along the chain.
+  void RunMacrosDialog();
+  // 20817: starts a recording, or stops it and hands the macro text to the
+  // dialog that saves it (message 3707 when nothing was recorded).
+  void ToggleMacroRecording();
+
   // ---- Document commands and the active document (pvenginedoccommands.cpp) ----
   // The shell's side of the document commands (not owned).
   void SetDocCommandProvider(PVDocCommandProvider* provider) { docCommands_ = provider; }
@@ -97,6 +113,7 @@ private:
   std::uint32_t clipboardFormat_ = 0;  // "Quenta Document Format"
   PVEngineMacros macros_;
   PVDocCommandProvider* docCommands_ = nullptr;  // not owned
+  PVMacroDialogs* macroDialogs_ = nullptr;       // not owned
   std::u16string chosenRulesFile_;               // the argument of the last 20010
 
   int OpenFromDocumentManagement();

@@ -204,12 +204,10 @@ bool PVEngineMacros::RunScriptCommand(const PVCommand& command) {
 }
 
 bool pvRunMacroCommand(std::u16string_view name) {
-  PVCmdTarget* from = gActiveEditor ? static_cast<PVCmdTarget*>(gActiveEditor) : gEngine;
-  if (!from) return false;
   PVCommand command(kCmdRunMacro, nullptr);
   const std::u16string text(name);
   command.SetString(text.c_str());
-  return pvDispatchCommand(*from, command);
+  return pvDispatchToChain(command);
 }
 
 PVEngineMacros* pvEngineMacros() {
