@@ -163,4 +163,16 @@ TEST_F(MacroCommandTest, AMacroRunDuringRecordingRecordsNoneOfItsSteps) {
   EXPECT_TRUE(recording().IsRecordingMacro());
 }
 
+TEST_F(MacroCommandTest, TheChainSaysWhetherATargetTookTheCommand) {
+  PVCommand unknown(12345, nullptr);
+  bool taken = true;
+  EXPECT_FALSE(pvDispatchToChain(unknown, &taken));
+  EXPECT_FALSE(taken);
+  EXPECT_TRUE(ui_.shown().empty());
+  PVCommand missing(341, nullptr);
+  missing.SetString(u"Nowhere");
+  EXPECT_FALSE(pvDispatchToChain(missing, &taken));
+  EXPECT_TRUE(taken);
+}
+
 }  // namespace
