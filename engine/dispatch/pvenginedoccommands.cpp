@@ -96,6 +96,7 @@ int PVEngineServices::OpenFromDocumentManagement() { return kDmsDeclined; }
 
 PVDocEditor* PVEngineServices::SetActiveTarget(PVDocEditor* target) {
   PVDocEditor* previous = gActiveEditor;
+  if (target != previous) SetStateChanged(true);
   macros_.RebuildMacroShortcuts(target);
   gActiveEditor = target;
   if (!target && docCommands_) docCommands_->ShowPane(kPaneDocument, false);

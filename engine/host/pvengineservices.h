@@ -9,7 +9,6 @@
 #include <functional>
 
 class PVDocCommandProvider;
-class PVMacroDialogs;
 class PVOperation;
 struct PVSettingsContext;
 
@@ -66,8 +65,6 @@ public:
   bool HasMacro(std::u16string_view name, PVDocEditor* target) const { return macros_.HasMacro(name, target); }
 
   // ---- The engine's macro commands (pvmacrocommands.cpp) ----
-  // The dialogs of the Macros command and of a recording's end (not owned).
-  void SetMacroDialogs(PVMacroDialogs* dialogs) { macroDialogs_ = dialogs; }
   // 22, 66, 292, 77, 340, 341, 342, 461, 20815 and 20817: what the engine's
   // first level answers when no other target or level took the command;
   // null for any other.
@@ -97,6 +94,23 @@ public:
   PVDocEditor* CloseDocumentTarget(PVDocEditor* target);
   void OnDocumentClosing(PVDocCmdTarget* target) override;
   void CloseAllDocuments();
+
+  // ---- Document targets (pvenginedoctargets.cpp) ----
+  // False for the commands that this level never allows.
+  static bool IsCommandAllowed(PVInt32 commandId);
+  // The target after the given one, the first after the last; null without
+  // document cycling or documents. The state counts as changed.
+  PVDocEditor* NextDocTarget(const PVDocEditor* target);
+  // The active target when its title (or path, compared without regard to
+  // case) matches; else, with document cycling, the first listed that does.
+  PVDocEditor* FindDocTargetByName(std::u16string_view name) const;
+  PVDocEditor* FindDocTargetByPath(std::u16string_view path) const;
+  // Announces the target (message 3706) when asked and activates it through
+  // command 295 along the chain; false for null.
+  bool ActivateDocTarget(PVDocEditor* target, bool announce);
+  bool ActivateDocumentByPath(std::u16string_view path, bool announce);
+  bool IsDocCyclingOn() const { return docCycling_; }
+  void SetDocCycling(bool on) { docCycling_ = on; }
   // The handled value, or null when the exit was cancelled.
   PVOperation* QueryCloseAll();
 
@@ -113,8 +127,9 @@ private:
   std::uint32_t clipboardFormat_ = 0;  // "Quenta Document Format"
   PVEngineMacros macros_;
   PVDocCommandProvider* docCommands_ = nullptr;  // not owned
-  PVMacroDialogs* macroDialogs_ = nullptr;       // not owned
+  bool docCycling_ = true;
   std::u16string chosenRulesFile_;               // the argument of the last 20010
 
   int OpenFromDocumentManagement();
+  PVDocEditor* FindDocTarget(const std::function<bool(const PVDocEditor&)>& matches) const;
 };

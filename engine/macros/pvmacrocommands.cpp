@@ -90,7 +90,8 @@ PVOperation* PVEngineServices::CreateRunMacroOperation(PVCommand& command) {
 }
 
 void PVEngineServices::RunMacrosDialog() {
-  std::optional<std::u16string> picked = macroDialogs_ ? macroDialogs_->ChooseMacro() : std::nullopt;
+  PVMacroDialogs* dialogs = pvMacroDialogs();
+  std::optional<std::u16string> picked = dialogs ? dialogs->ChooseMacro() : std::nullopt;
   if (!picked) {
     if (gActiveEditor) gActiveEditor->EndUpdate();
     return;
@@ -113,8 +114,8 @@ void PVEngineServices::ToggleMacroRecording() {
     const std::u16string text = recording.TakeMacroText();
     if (text.empty())
       pvInfoBox(pvLoadMessage(kMsgNothingRecorded));
-    else if (macroDialogs_)
-      macroDialogs_->SaveRecordedMacro(text);
+    else if (PVMacroDialogs* dialogs = pvMacroDialogs())
+      dialogs->SaveRecordedMacro(text);
   }
   SetStateChanged(true);
 }

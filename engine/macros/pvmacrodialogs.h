@@ -15,3 +15,9 @@ public:
   // dialog adds it there (PVMacroFile::AddMacro).
   virtual void SaveRecordedMacro(std::u16string_view text) = 0;
 };
+
+// The dialogs in force (not owned); null: none, so the Macros command picks
+// nothing and a recording's text is not kept.
+PVMacroDialogs* pvMacroDialogs();
+// Installs the dialogs (null removes them); returns the ones replaced.
+PVMacroDialogs* pvSetMacroDialogs(PVMacroDialogs* dialogs);

@@ -190,7 +190,12 @@ void PVMacroFile::RebuildMacroList() {
 void PVMacroFile::AddMacro(std::u16string_view name, std::u16string_view key, std::u16string_view script,
                            std::u16string_view id) {
   PVXmlElement* root = GetMacrosElement();
-  if (!root) return;
+  if (!root) {
+    // Nothing can be attached; the save that fails tells the user.
+    MarkModified();
+    Save();
+    return;
+  }
   auto* element = new PVXmlElement(u"MACRO");
   const std::u16string nameText(name), keyText(key), idText(id);
   element->SetAttribute(u"name", nameText.c_str());

@@ -62,6 +62,7 @@ public:
   void RebuildMacroList();
   // Appends a MACRO element (language: the recording language) with the
   // script in a CDATA section, saves the file and binds the keys again.
+  // Without a tree nothing is attached and the save reports the failure.
   void AddMacro(std::u16string_view name, std::u16string_view key, std::u16string_view script,
                 std::u16string_view id);
   // Takes the macro's element out (and one of two equal texts around it);

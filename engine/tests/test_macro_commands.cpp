@@ -35,10 +35,11 @@ protected:
     EngineStartupTest::SetUp();
     engine_ = std::make_unique<PVEngine>(&host_);
     engine_->GetMacros().SetScriptHost(&script_);
-    engine_->SetMacroDialogs(&dialogs_);
+    previousDialogs_ = pvSetMacroDialogs(&dialogs_);
     engine_->GetMacros().LoadAppMacros({{pvFromUtf8(std::string(qnbuild::TESTDATA) + "/macros/application.mcr")}});
   }
   void TearDown() override {
+    pvSetMacroDialogs(previousDialogs_);
     engine_.reset();
     EngineStartupTest::TearDown();
   }
@@ -63,6 +64,7 @@ protected:
   std::unique_ptr<PVEngine> engine_;
   RecordingScriptHost script_;
   FakeMacroDialogs dialogs_;
+  PVMacroDialogs* previousDialogs_ = nullptr;
 };
 
 TEST_F(MacroCommandTest, RecordingStartsAndStopsWithTheMacroText) {

@@ -45,9 +45,9 @@ protected:
     std::filesystem::copy_file(kData + "/" + name, dir_ + "/" + name);
     return pvFromUtf8(dir_ + "/" + name);
   }
-  int ErrorBoxes() const {
+  int ErrorBoxes(const std::string& path) const {
     std::u16string text;
-    pvFormatMessageString(text, 7007, pvFromUtf8(dir_ + "/missing/new.mcr").c_str());
+    pvFormatMessageString(text, 7007, pvFromUtf8(path).c_str());
     int count = 0;
     for (const auto& shown : ui_.shown()) count += shown.text == text;
     return count;
@@ -187,13 +187,14 @@ TEST_F(MacroFileTest, RemovingAMacroBetweenTwoLineBreaksLeavesOne) {
 }
 
 TEST_F(MacroFileTest, ASaveFailureIsShownOncePerChange) {
-  PVMacroFile file(pvFromUtf8(dir_ + "/missing/new.mcr"), u"Macros", nullptr, true);
+  const std::string path = dir_ + "/missing/new.mcr";
+  PVMacroFile file(pvFromUtf8(path), u"Macros", nullptr, true);
   file.AddMacro(u"One", u"", u"x", u"");
   EXPECT_TRUE(file.IsModified());
   EXPECT_FALSE(file.Save());
-  EXPECT_EQ(ErrorBoxes(), 1);
+  EXPECT_EQ(ErrorBoxes(path), 1);
   file.AddMacro(u"Two", u"", u"y", u"");
-  EXPECT_EQ(ErrorBoxes(), 2);
+  EXPECT_EQ(ErrorBoxes(path), 2);
 }
 
 TEST_F(MacroFileTest, AFileWithAnotherRootHasNoMacrosAndTakesNone) {
@@ -204,6 +205,7 @@ TEST_F(MacroFileTest, AFileWithAnotherRootHasNoMacrosAndTakesNone) {
   file.AddMacro(u"New", u"", u"x", u"");
   EXPECT_EQ(file.NextMacro(nullptr), nullptr);
   EXPECT_EQ(readBytes(path), "<Other><MACRO name=\"X\"/></Other>");
+  EXPECT_EQ(ErrorBoxes(path), 1);
 }
 
 TEST_F(MacroFileTest, AnOldSingleByteFileWithoutEncodingStillReads) {
