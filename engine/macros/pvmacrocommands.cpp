@@ -103,8 +103,11 @@ void PVEngineServices::RunMacrosDialog() {
 
 void PVEngineServices::ToggleMacroRecording() {
   PVMacroRecording& recording = GetMacroRecording();
-  // The open typing run becomes its statement before the recording changes.
+  // Open typing runs become their statements before the recording changes;
+  // the command comes from the application, past the editors.
   if (gActiveEditor) gActiveEditor->EndTypingRun();
+  for (int i = 0; i < GetDocumentTargetCount(); ++i)
+    if (auto* editor = dynamic_cast<PVDocEditor*>(GetDocumentTarget(i))) editor->EndTypingRun();
   if (!recording.IsRecordingOn()) {
     recording.StartRecording();
     SetStatusText(pvLoadMessage(kMsgRecordingMacro));

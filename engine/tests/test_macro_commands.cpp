@@ -4,6 +4,7 @@
 #include "base/commands/pvcommand.h"
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvengine.h"
 #include "engine/macros/pvmacrodialogs.h"
@@ -175,6 +176,27 @@ TEST_F(MacroCommandTest, TheChainSaysWhetherATargetTookTheCommand) {
   missing.SetString(u"Nowhere");
   EXPECT_FALSE(pvDispatchToChain(missing, &taken));
   EXPECT_TRUE(taken);
+}
+
+// Typing into the active document while recording: one statement for the
+// run, ended when the recording stops.
+TEST_F(MacroCommandTest, ATypingRunBecomesOneStatementOfTheRecordedMacro) {
+  PVDocEditor editor;
+  edtest::load(editor, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>xy</p></d>");
+  PVNode* p = editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
+  editor.SetSelection(PVCaretPos(PVSpan(p, 1, 1), &editor, false));
+  editor.SetParent(engine_.get());
+  gActiveEditor = &editor;
+  ASSERT_TRUE(Send(20817));
+  for (char16_t c : std::u16string(u"a]]>b")) {
+    PVCommand typed(PVCommand::kTypedCharacter, nullptr);
+    typed.SetChar(c);
+    EXPECT_TRUE(pvDispatchToChain(typed));
+  }
+  ASSERT_TRUE(Send(20817));
+  gActiveEditor = nullptr;
+  ASSERT_EQ(dialogs_.saved.size(), 1u);
+  EXPECT_EQ(pvToUtf8(dialogs_.saved[0]), "\r\nSelection.PasteStringAsText \"a]]\"+\">\"+\"b\"\r\n");
 }
 
 }  // namespace

@@ -223,7 +223,8 @@ TEST_F(MacroSetTest, WithoutAScriptHostNothingRuns) {
 namespace {
 
 // The application's macro files are found at start-up: the macro file, the
-// user's copy of it and the start-up folder's files, those that exist.
+// user's copy of it and the start-up folder's files, those that exist and
+// the user's in any case.
 TEST_F(EngineStartupTest, StartUpLoadsTheApplicationMacroFilesThatExist) {
   auto write = [&](const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -231,8 +232,11 @@ TEST_F(EngineStartupTest, StartUpLoadsTheApplicationMacroFilesThatExist) {
   };
   std::unique_ptr<PVEngine> engine;
   ASSERT_FALSE(Start(engine));
+  // Only the user's file, which is not there yet, is in the set.
   ASSERT_NE(engine->GetMacros().GetAppMacroSet(), nullptr);
-  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFileCount(), 0u);
+  ASSERT_EQ(engine->GetMacros().GetAppMacroSet()->GetFileCount(), 1u);
+  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFile(0)->GetName(), pvLoginName());
+  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFile(0)->NextMacro(nullptr), nullptr);
   engine.reset();
   closerc();
 
