@@ -1,10 +1,13 @@
 #include "engine/dispatch/pvcmddispatch.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
 #include "base/commands/pvoperation.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/dispatch/pvunknowncommandfailure.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
 #include "model/document/pvcmdtarget.h"
 #include "model/document/pvdoccmdtarget.h"
 
@@ -78,21 +81,42 @@ bool runOperation(PVCmdTarget& target, PVOperation& operation, PVCommand& comman
   return after;
 }
 
-}  // namespace
-
-bool pvDispatchCommand(PVCmdTarget& target, PVCommand& command) {
+// A failure in a factory ends the dispatch at that target: it is not passed
+// on, and the command counts as taken.
+bool dispatchAlong(PVCmdTarget& target, PVCommand& command, bool& taken) {
+  taken = true;
   PVOperation* operation = nullptr;
   PVCmdTarget* answering = &target;
   for (; answering; answering = answering->GetParent()) {
+    if (PVCommandArgs* args = command.GetArgs()) args->Rewind();
     if (!guarded(*answering, command, [&] { operation = answering->CreateOperation(command); })) return false;
     if (operation) break;
   }
   if (!operation) {
-    PVUnknownCommandFailure failure(command.GetCommandId());
-    target.ReportFailure(command, &failure);
+    taken = false;
     return false;
   }
   if (operation == pvHandledOperation()) return true;
   answering->SetProducedOperation();
   return runOperation(*answering, *operation, command);
+}
+
+}  // namespace
+
+bool pvDispatchCommand(PVCmdTarget& target, PVCommand& command) {
+  bool taken = false;
+  const bool done = dispatchAlong(target, command, taken);
+  if (!taken) {
+    PVUnknownCommandFailure failure(command.GetCommandId());
+    target.ReportFailure(command, &failure);
+  }
+  return done;
+}
+
+bool pvDispatchToChain(PVCommand& command, bool* taken) {
+  PVCmdTarget* first = gActiveEditor ? static_cast<PVCmdTarget*>(gActiveEditor) : gEngine;
+  bool tookIt = false;
+  const bool done = first && dispatchAlong(*first, command, tookIt);
+  if (taken) *taken = tookIt;
+  return done;
 }

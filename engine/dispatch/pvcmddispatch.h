@@ -13,5 +13,11 @@ class PVCommand;
 // after hook is reported at that target and cleared; running out of memory
 // is reported as the out-of-memory failure. A command that no target
 // carries out is reported at `target` (message 63060).
+// An argument list is read from its first argument again at every target.
 // True when the command was carried out.
 bool pvDispatchCommand(PVCmdTarget& target, PVCommand& command);
+
+// The same along the command chain: the active document's editor, else the
+// engine (the editor's parent). A command that no target takes is not
+// reported, so that the caller can route it on; taken says whether one did.
+bool pvDispatchToChain(PVCommand& command, bool* taken = nullptr);

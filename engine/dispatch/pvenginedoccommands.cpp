@@ -23,18 +23,13 @@ constexpr int kPaneSeven = 7;
 constexpr int kPaneDocument = 8;
 constexpr int kPaneSixtyEight = 68;
 constexpr int kDmsDeclined = 6;
-constexpr PVInt32 kCmdRunScript = 77;
 
 }  // namespace
 
 PVOperation* PVEngineServices::CreateOperation(PVCommand& command) {
-  // A prepared script: it runs at once and records nothing.
-  if (command.GetCommandId() == kCmdRunScript) {
-    if (!macros_.RunScriptCommand(command)) pvThrowFailure(&gDefaultFailure);
-    return pvHandledOperation();
-  }
   if (PVOperation* operation = CreateDocumentOperation(command)) return operation;
-  return PVDocListEngine::CreateOperation(command);
+  if (PVOperation* operation = PVDocListEngine::CreateOperation(command)) return operation;
+  return CreateMacroOperation(command);
 }
 
 PVOperation* PVEngineServices::ShowPaneHandled(int pane) {
@@ -101,6 +96,7 @@ int PVEngineServices::OpenFromDocumentManagement() { return kDmsDeclined; }
 
 PVDocEditor* PVEngineServices::SetActiveTarget(PVDocEditor* target) {
   PVDocEditor* previous = gActiveEditor;
+  if (target != previous) SetStateChanged(true);
   macros_.RebuildMacroShortcuts(target);
   gActiveEditor = target;
   if (!target && docCommands_) docCommands_->ShowPane(kPaneDocument, false);

@@ -110,7 +110,7 @@ void PVEngineServices::ReadStartupSettings(int argc, char** argv) {
 }
 
 void PVEngineServices::SetStatusText(const PVWChar* text) {
-  if ((!text || !*text) && GetMacroRecording().IsRecordingMacro()) text = pvLoadMessage(kMsgRecordingMacro);
+  if ((!text || !*text) && GetMacroRecording().IsRecordingOn()) text = pvLoadMessage(kMsgRecordingMacro);
   pvShowStatusText(text);
 }
 

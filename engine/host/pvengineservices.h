@@ -64,6 +64,19 @@ public:
   bool RunMacroChecked(std::u16string_view key, int scope) { return macros_.RunMacroChecked(key, scope); }
   bool HasMacro(std::u16string_view name, PVDocEditor* target) const { return macros_.HasMacro(name, target); }
 
+  // ---- The engine's macro commands (pvmacrocommands.cpp) ----
+  // 22, 66, 292, 77, 340, 341, 342, 461, 20815 and 20817: what the engine's
+  // first level answers when no other target or level took the command;
+  // null for any other.
+  PVOperation* CreateMacroOperation(PVCommand& command);
+  // 77, 340, 341 and 342 with their value.
+  PVOperation* CreateRunMacroOperation(PVCommand& command);
+  // 20815: the picked macro runs as command 341 along the chain.
+  void RunMacrosDialog();
+  // 20817: starts a recording, or stops it and hands the macro text to the
+  // dialog that saves it (message 3707 when nothing was recorded).
+  void ToggleMacroRecording();
+
   // ---- Document commands and the active document (pvenginedoccommands.cpp) ----
   // The shell's side of the document commands (not owned).
   void SetDocCommandProvider(PVDocCommandProvider* provider) { docCommands_ = provider; }
@@ -81,6 +94,23 @@ public:
   PVDocEditor* CloseDocumentTarget(PVDocEditor* target);
   void OnDocumentClosing(PVDocCmdTarget* target) override;
   void CloseAllDocuments();
+
+  // ---- Document targets (pvenginedoctargets.cpp) ----
+  // False for the commands that this level never allows.
+  static bool IsCommandAllowed(PVInt32 commandId);
+  // The target after the given one, the first after the last; null without
+  // document cycling or documents. The state counts as changed.
+  PVDocEditor* NextDocTarget(const PVDocEditor* target);
+  // The active target when its title (or path, compared without regard to
+  // case) matches; else, with document cycling, the first listed that does.
+  PVDocEditor* FindDocTargetByName(std::u16string_view name) const;
+  PVDocEditor* FindDocTargetByPath(std::u16string_view path) const;
+  // Announces the target (message 3706) when asked and activates it through
+  // command 295 along the chain; false for null.
+  bool ActivateDocTarget(PVDocEditor* target, bool announce);
+  bool ActivateDocumentByPath(std::u16string_view path, bool announce);
+  bool IsDocCyclingOn() const { return docCycling_; }
+  void SetDocCycling(bool on) { docCycling_ = on; }
   // The handled value, or null when the exit was cancelled.
   PVOperation* QueryCloseAll();
 
@@ -97,7 +127,9 @@ private:
   std::uint32_t clipboardFormat_ = 0;  // "Quenta Document Format"
   PVEngineMacros macros_;
   PVDocCommandProvider* docCommands_ = nullptr;  // not owned
+  bool docCycling_ = true;
   std::u16string chosenRulesFile_;               // the argument of the last 20010
 
   int OpenFromDocumentManagement();
+  PVDocEditor* FindDocTarget(const std::function<bool(const PVDocEditor&)>& matches) const;
 };

@@ -14,7 +14,9 @@ void PVModelessWindows::Disable() {
   for (PVModelessWindow* window : windows_) window->EnableModeless(false);
 }
 
+// Without a matching disable the windows are enabled all the same.
 void PVModelessWindows::Enable() {
-  if (depth_ == 0 || --depth_ > 0) return;
+  if (depth_ > 0) --depth_;
+  if (depth_ > 0) return;
   for (PVModelessWindow* window : windows_) window->EnableModeless(true);
 }

@@ -33,11 +33,13 @@ std::vector<std::filesystem::path> filesWithExtension(std::u16string_view folder
 std::vector<PVMacroResource> pvAppMacroResources(std::u16string_view macroFile, std::u16string_view folder,
                                                  std::u16string_view extension) {
   std::vector<PVMacroResource> resources;
+  // The user's file is listed even when it is not there yet: it reads as
+  // empty, and the first macro recorded into it makes it.
   auto add = [&](const std::filesystem::path& path, bool userMacros) {
     const std::u16string text = pvFromUtf8(path.string());
     const bool listed = std::any_of(resources.begin(), resources.end(),
                                     [&](const PVMacroResource& r) { return r.path == text; });
-    if (!listed && isRegularFile(path)) resources.push_back({text, userMacros});
+    if (!listed && (userMacros || isRegularFile(path))) resources.push_back({text, userMacros});
   };
   if (!macroFile.empty()) {
     add(pvNativePath(macroFile), false);

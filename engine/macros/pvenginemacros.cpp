@@ -65,34 +65,36 @@ void PVEngineMacros::ForEachSet(Visit visit) const {
 }
 
 void PVEngineMacros::LoadAppMacros(const std::vector<PVMacroResource>& resources) {
-  appSet_ = std::make_unique<PVMacroSet>(pvLoadMessage(kMsgAppMacroSet), u"", resources.size());
+  const std::u16string label = pvLoadMessage(kMsgAppMacroSet);
+  appSet_ = std::make_unique<PVMacroSet>(label, label, resources.size());
+  // The further files of the macros folder are secondary: their macros run
+  // and are not listed.
   for (std::size_t i = 0; i < resources.size(); ++i) {
     const PVMacroResource& resource = resources[i];
-    const bool flag = i == 0 || resource.userMacros;
     if (resource.userMacros)
-      appSet_->AddUserFile(resource.path, pvLoginName(), flag);
+      appSet_->AddFile(resource.path, pvLoginName(), true);
     else
-      appSet_->AddFile(resource.path, flag);
+      appSet_->AddFileNamed(resource.path, i == 0);
   }
 }
 
 bool PVEngineMacros::RunMacro(std::u16string_view name, int scope) {
   PVMacroSet* documentSet = GetDocMacroSet(nullptr);
-  if ((scope == 0 || scope == 3) && documentSet && documentSet->RunMacro(scriptHost_, name, scope, false)) return true;
+  if ((scope == 0 || scope == 3) && documentSet && documentSet->RunByName(scriptHost_, name, scope, false)) return true;
   if (scope == 3 || !appSet_) return false;
-  return appSet_->RunMacro(scriptHost_, name, scope, scope == 2);
+  return appSet_->RunByName(scriptHost_, name, scope, scope == 2);
 }
 
 bool PVEngineMacros::RunMacroChecked(std::u16string_view key, int scope) {
   PVMacroSet* documentSet = GetDocMacroSet(nullptr);
   const bool documentFirst = scope == 0 || scope == 3;
   std::u16string name;
-  if (documentFirst && documentSet) name = documentSet->MacroNameForKey(key);
-  if (name.empty() && appSet_) name = appSet_->MacroNameForKey(key);
+  if (documentFirst && documentSet) name = documentSet->NameForKey(key);
+  if (name.empty() && appSet_) name = appSet_->NameForKey(key);
   if (name.empty() || !host_ || !host_->IsMacroEnabled(name)) return false;
-  if (documentFirst && documentSet && documentSet->RunKeyMacro(scriptHost_, key, scope, false)) return true;
+  if (documentFirst && documentSet && documentSet->RunByKey(scriptHost_, key, scope)) return true;
   if (scope == 3 || !appSet_) return false;
-  return appSet_->RunKeyMacro(scriptHost_, key, scope, scope == 2);
+  return appSet_->RunByKey(scriptHost_, key, scope);
 }
 
 bool PVEngineMacros::HasMacro(std::u16string_view name, PVDocEditor* target) const {
@@ -107,7 +109,7 @@ bool PVEngineMacros::HasAnyMacro(std::u16string_view name) const {
 }
 
 bool PVEngineMacros::RunAppMacro(std::u16string_view name) {
-  return appSet_ && appSet_->RunMacro(scriptHost_, name, 1, false);
+  return appSet_ && appSet_->RunByName(scriptHost_, name, 1, false);
 }
 
 bool PVEngineMacros::HasAppMacro(std::u16string_view name) const { return appSet_ && appSet_->HasMacro(name); }
@@ -118,7 +120,7 @@ PVMacroSet* PVEngineMacros::GetDocMacroSet(PVDocEditor* target) const {
   const std::u16string key = pvDocMacroSetKey(*target);
   if (key.empty()) return nullptr;
   for (const auto& set : docSets_)
-    if (pvEqualNoCase(set->GetName(), key)) return set.get();
+    if (pvEqualNoCase(set->GetLabel(), key)) return set.get();
   return nullptr;
 }
 
@@ -140,8 +142,8 @@ bool PVEngineMacros::LoadDocMacroSet(PVDocEditor* target) {
   const std::filesystem::path userCopy =
       std::filesystem::path(pvUserConfigDir()) / pvToUtf8(pvLoginName()) / macros.filename();
   auto set = std::make_unique<PVMacroSet>(pvDocMacroSetKey(*target), pvFromUtf8(rules.string()), 2);
-  set->AddFile(pvFromUtf8(macros.string()), true);
-  set->AddUserFile(pvFromUtf8(userCopy.string()), pvLoginName(), true);
+  set->AddFileNamed(pvFromUtf8(macros.string()), true);
+  set->AddFile(pvFromUtf8(userCopy.string()), pvLoginName(), true);
   docSets_.push_back(std::move(set));
   return true;
 }
@@ -155,14 +157,12 @@ bool PVEngineMacros::RunMacroFileLoad(PVDocEditor* target) {
 void PVEngineMacros::RebuildMacroShortcuts(PVDocEditor* target) {
   if (!keySink_) return;
   keySink_->ResetMacroKeys();
-  if (const PVMacroSet* set = GetDocMacroSet(target)) set->RegisterKeys(*keySink_);
-  if (appSet_) appSet_->RegisterKeys(*keySink_);
+  if (const PVMacroSet* set = GetDocMacroSet(target)) set->RegisterShortcuts(*keySink_);
+  if (appSet_) appSet_->RegisterShortcuts(*keySink_);
 }
 
 void PVEngineMacros::ReloadAllMacroFiles() {
-  ForEachSet([&](const PVMacroSet& set) {
-    for (std::size_t i = 0; i < set.GetFileCount(); ++i) set.GetFile(i).Reload();
-  });
+  ForEachSet([&](PVMacroSet& set) { set.ReloadAll(); });
   RebuildMacroShortcuts(nullptr);
 }
 
@@ -172,8 +172,8 @@ bool PVEngineMacros::QuerySaveMacroFiles() {
   bool cancelled = false;
   ForEachSet([&](const PVMacroSet& set) {
     for (std::size_t i = 0; i < set.GetFileCount() && !cancelled; ++i) {
-      PVMacroFile& file = set.GetFile(i);
-      if (!file.IsChanged()) continue;
+      PVMacroFile& file = *set.GetFile(i);
+      if (!file.IsModified()) continue;
       std::u16string text;
       pvFormatMessageString(text, kMsgSaveMacroFile, file.GetPath().c_str());
       const int answer = pvNoticeBox(text.c_str(), save.c_str(), leave.c_str(), cancel.c_str());
@@ -204,17 +204,19 @@ bool PVEngineMacros::RunScriptCommand(const PVCommand& command) {
 }
 
 bool pvRunMacroCommand(std::u16string_view name) {
-  PVCmdTarget* from = gActiveEditor ? static_cast<PVCmdTarget*>(gActiveEditor) : gEngine;
-  if (!from) return false;
   PVCommand command(kCmdRunMacro, nullptr);
   const std::u16string text(name);
   command.SetString(text.c_str());
-  return pvDispatchCommand(*from, command);
+  return pvDispatchToChain(command);
 }
 
 PVEngineMacros* pvEngineMacros() {
   auto* services = dynamic_cast<PVEngineServices*>(gEngine);
   return services ? &services->GetMacros() : nullptr;
+}
+
+void pvRebuildMacroShortcuts() {
+  if (PVEngineMacros* macros = pvEngineMacros()) macros->RebuildMacroShortcuts(nullptr);
 }
 
 bool pvHasMacro(std::u16string_view name, PVDocEditor* target) {

@@ -87,6 +87,8 @@ private:
 std::u16string pvDocMacroSetKey(const PVDocEditor& editor);
 // The macros of the running engine; null before it has its services level.
 PVEngineMacros* pvEngineMacros();
+// Binds the macro keys of the active document again (no engine: nothing).
+void pvRebuildMacroShortcuts();
 // PVEngineMacros::HasMacro on the running engine; false without one.
 bool pvHasMacro(std::u16string_view name, PVDocEditor* target);
 // Dispatches command 341 with the name from the active editor (else the

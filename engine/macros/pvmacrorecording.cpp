@@ -20,10 +20,15 @@ PVMacroRecording::~PVMacroRecording() {
 void PVMacroRecording::StartRecording() {
   ClearStatements();
   recording_ = true;
+  suspensions_ = 0;
+}
+
+void PVMacroRecording::SuspendRecording() {
+  if (recording_) ++suspensions_;
 }
 
 void PVMacroRecording::ResumeRecording() {
-  if (suspensions_ > 0) --suspensions_;
+  if (recording_ && suspensions_ > 0) --suspensions_;
 }
 
 void PVMacroRecording::RecordOperation(PVOperation& operation) {
@@ -55,6 +60,19 @@ void PVMacroRecording::Append(PVInt32 commandId, PVWChar* text) {
   else
     first_ = statement;
   last_ = statement;
+}
+
+std::u16string PVMacroRecording::TakeMacroText() {
+  std::u16string text;
+  for (const PVRecordedStatement* statement = first_; statement; statement = statement->GetNext()) {
+    const PVWChar* statementText = statement->GetText();
+    if (!statementText || !*statementText) continue;
+    text += u"\r\n";
+    text += statementText;
+  }
+  if (!text.empty()) text += u"\r\n";
+  ClearStatements();
+  return text;
 }
 
 void PVMacroRecording::ClearStatements() {

@@ -9,8 +9,8 @@ class PVRecordedStatement;
 // The engine's macro-recording state: whether a macro is being recorded,
 // how often recording is suspended, and the statements recorded so far, in
 // order. Installed as the program's recorder for its lifetime, it gives the
-// operations their command names. Until a script host takes the statements
-// over they stay in the list.
+// operations their command names. Suspensions count only while recording is
+// on, so a recording started inside a suspended bracket records at once.
 class PVMacroRecording : public PVMacroRecorder {
 public:
   PVMacroRecording();
@@ -18,14 +18,17 @@ public:
   PVMacroRecording& operator=(const PVMacroRecording&) = delete;
   ~PVMacroRecording() override;
 
-  // Starts a new recording (the statements of an earlier one are dropped).
+  // Starts a new recording: no statements, no suspension.
   void StartRecording();
   void StopRecording() { recording_ = false; }
+  // On, whether or not suspended.
+  bool IsRecordingOn() const { return recording_; }
   // True while recording and not suspended.
   bool IsRecordingMacro() const { return recording_ && suspensions_ == 0; }
 
-  void SuspendRecording() override { ++suspensions_; }
-  // Never below no suspension.
+  // Both change nothing while recording is off; a resume without a
+  // suspension leaves none.
+  void SuspendRecording() override;
   void ResumeRecording() override;
 
   // Appends the operation's statement; a null or empty statement records nothing.
@@ -39,6 +42,9 @@ public:
   // The first statement recorded; the others follow through their links.
   const PVRecordedStatement* GetStatements() const { return first_; }
   void ClearStatements();
+  // CR LF and the text of every statement that has one, then a closing CR
+  // LF; the empty text when none had text. The statements are dropped.
+  std::u16string TakeMacroText();
 
 private:
   // Takes the text over.

@@ -2,6 +2,7 @@
 
 #include "engine/macros/pvmacrofile.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,41 +11,72 @@
 class PVMacroKeySink;
 class PVScriptRunHost;
 
-// The macro files of the application or of one document type, in load
-// order (the newest last), with room for a number of files fixed when the
-// set is made. A run searches the newest file first, or, for every file,
-// runs each file that has the macro from the oldest on.
+// The macros files of the application or of one document type, in the order
+// added (the newest last), with room for a number of files fixed when the set
+// is made. Lookups by name search the oldest file first; runs and key lookups
+// the newest first.
 class PVMacroSet {
 public:
-  PVMacroSet(std::u16string name, std::u16string path, std::size_t capacity);
+  // What FindConflicts found among the other macros.
+  enum Conflict : std::uint16_t {
+    kSameNameOtherKey = 1,
+    kSameKeyOtherName = 2,
+    kSameNameAndKey = 4,
+  };
 
-  const std::u16string& GetName() const { return name_; }
-  const std::u16string& GetPath() const { return path_; }
+  // The label is shown for the set; the key finds it (the rules file path of
+  // a document type's set).
+  PVMacroSet(std::u16string label, std::u16string key, std::size_t capacity);
+  PVMacroSet(const PVMacroSet&) = delete;
+  PVMacroSet& operator=(const PVMacroSet&) = delete;
+  ~PVMacroSet();
+
+  const std::u16string& GetLabel() const { return label_; }
+  const std::u16string& GetKey() const { return key_; }
   std::size_t GetFileCount() const { return files_.size(); }
-  PVMacroFile& GetFile(std::size_t index) const { return *files_[index]; }
+  // Null past the last file.
+  PVMacroFile* GetFile(std::size_t index) const;
+  // The paths of the first two files (the all-users and the user's file of
+  // the application set); empty when the file is not there.
+  std::u16string GetFirstFilePath() const;
+  std::u16string GetSecondFilePath() const;
 
-  // False when the set is full.
-  bool AddFile(std::u16string path, bool flag);
-  bool AddUserFile(std::u16string path, std::u16string owner, bool flag);
+  // While there is room: a new file; the count of files afterwards.
+  std::size_t AddFile(std::u16string path, std::u16string name, bool visible);
+  // The same with message 7095 as the file's name.
+  std::size_t AddFileNamed(std::u16string path, bool visible);
+  void ReloadModified();
+  void ReloadAll();
 
-  // True when a macro ran and answered true (for every file: when any did).
-  bool RunMacro(PVScriptRunHost* host, std::u16string_view name, int scope, bool everyFile) const;
-  // For every file the answer is the last file's.
-  bool RunKeyMacro(PVScriptRunHost* host, std::u16string_view key, int scope, bool everyFile) const;
-  // The name of the macro bound to the key, newest file first; empty when none.
-  std::u16string MacroNameForKey(std::u16string_view key) const;
-  bool HasMacro(std::u16string_view name) const;
-  // The names of every file's macros, files in load order.
-  std::vector<std::u16string> MacroNames() const;
-  // Binds the key of every macro that has one, files in load order.
-  void RegisterKeys(PVMacroKeySink& sink) const;
+  // The file after the given one; the first for null.
+  PVMacroFile* NextFile(const PVMacroFile* file) const;
+  PVMacroFile* NextVisibleFile(const PVMacroFile* file) const;
+  PVMacroFile* FindFileByName(std::u16string_view name) const;
+  // Every macro of every file, file by file; the first for null.
+  PVMacro* NextMacro(const PVMacro* macro) const;
+  // The same over the visible files' visible macros.
+  PVMacro* NextVisibleMacro(const PVMacro* macro) const;
+
+  PVMacro* FindMacroByName(std::u16string_view name) const;
+  // The newest file's macro with the key; empty when none.
+  std::u16string NameForKey(std::u16string_view key) const;
+  bool HasMacro(std::u16string_view name) const { return FindMacroByName(name) != nullptr; }
+  // Without everyFile the newest file that ran the macro ends the search;
+  // with it every file that has the macro runs it, oldest first, and the
+  // answer is whether any ran.
+  bool RunByName(PVScriptRunHost* host, std::u16string_view name, int scope, bool everyFile) const;
+  bool RunByKey(PVScriptRunHost* host, std::u16string_view key, int scope) const;
+
+  bool HasModifiedFile() const;
+  // True when every modified file was saved.
+  bool SaveModified() const;
+  void RegisterShortcuts(PVMacroKeySink& sink) const;
+  // Conflict bits over every macro but the skipped one; empty names and keys never clash.
+  std::uint16_t FindConflicts(const PVMacro* skip, std::u16string_view name, std::u16string_view key) const;
 
 private:
-  std::u16string name_;
-  std::u16string path_;
+  std::u16string label_;
+  std::u16string key_;
   std::size_t capacity_;
   std::vector<std::unique_ptr<PVMacroFile>> files_;
 };
-
-// Runs one macro of a file through the host; false without a host.
-bool pvRunMacroElement(PVScriptRunHost* host, const PVMacroFile& file, const PVXmlElement& macro, int scope);

@@ -10,6 +10,7 @@ struct PVScriptRequest {
   std::u16string language;
   std::u16string script;
   std::u16string filePath;  // the macro file; empty for a prepared script
+  std::u16string projectId;  // the macro file's project
   int scope = 0;
   std::vector<std::u16string> arguments;
 };

@@ -2,6 +2,7 @@
 // hooks, the history and the failures on the way.
 #include <gtest/gtest.h>
 
+#include "base/commands/pvcommandargs.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/operations/pvophistory.h"
 #include "engine_fakes.h"
@@ -154,6 +155,77 @@ TEST_F(DispatchTest, UndoLimitsApplyToDispatchedCommands) {
     EXPECT_EQ(counts.releases, 31 - limit);
     EXPECT_EQ(history->Undo(PVOpHistory::kAllSteps), limit);
   }
+}
+
+// A target declines after reading its arguments: the next one reads them from the first.
+TEST_F(DispatchTest, TheParentReadsAnArgumentListFromItsFirstArgument) {
+  std::vector<std::u16string> firstArguments;
+  auto readFirst = [&](PVCommand& command) -> PVOperation* {
+    const PVWChar* first = command.GetArgs()->NextString();
+    firstArguments.emplace_back(first ? first : u"(none)");
+    return nullptr;
+  };
+  editor.factory = readFirst;
+  engine.factory = [&](PVCommand& command) {
+    readFirst(command);
+    return pvHandledOperation();
+  };
+  PVCommand command(77, nullptr);
+  command.AddStringArg(u"JScript");
+  command.AddStringArg(u"x = 1;");
+  EXPECT_TRUE(pvDispatchCommand(editor, command));
+  EXPECT_EQ(firstArguments, (std::vector<std::u16string>{u"JScript", u"JScript"}));
+}
+
+// A failure of the after hook is reported there and does not leave the
+// dispatch; the operation still settles and the brackets close.
+TEST_F(DispatchTest, AFailingAfterHookIsReportedAndTheBracketsClose) {
+  class FailingAfter : public FakeTarget {
+  public:
+    void AfterRun(PVOperation*, PVCommand&) override { pvThrowFailure(&gOutOfMemoryFailure); }
+  } target;
+  pvAttachHistory(target, 30);
+  OpCounts local;
+  target.factory = [&](PVCommand& command) { return new CountedOp(local, &target, command.GetCommandId()); };
+  PVCommand command(40, nullptr);
+  EXPECT_FALSE(pvDispatchCommand(target, command));
+  EXPECT_EQ(target.reported, std::vector<PVInt32>{Failure::kOutOfMemory});
+  EXPECT_EQ(pvHistoryOf(target).GetCount(), 1);
+  EXPECT_TRUE(target.BracketsBalanced());
+  EXPECT_EQ(pvGetFailure(), &gDefaultFailure);
+}
+
+TEST(UpdateBracket, OnlyTheOutermostCloseIsDoneAndAnExtraCloseIsDoneAgain) {
+  class Counting : public PVCmdTarget {
+  public:
+    void OnUpdateDone() override { ++done; }
+    int done = 0;
+  } target;
+  target.BeginUpdate();
+  target.BeginUpdate();
+  target.EndUpdate();
+  EXPECT_EQ(target.done, 0);
+  target.EndUpdate();
+  EXPECT_EQ(target.done, 1);
+  target.EndUpdate();
+  EXPECT_EQ(target.done, 2);
+  EXPECT_EQ(target.GetUpdateDepth(), 0);
+}
+
+TEST(MarkedCommands, MarksAreASetInTheOrderMarked) {
+  PVCmdTarget target;
+  for (PVInt32 id : {5, 7, 5, 9}) target.MarkCommand(id, true);
+  target.MarkCommand(7, false);
+  target.MarkCommand(11, false);
+  EXPECT_EQ(target.GetMarkedIds(), (std::vector<PVInt32>{5, 9}));
+  EXPECT_TRUE(target.HasMark(9));
+  EXPECT_FALSE(target.HasMark(7));
+
+  EXPECT_FALSE(target.IsStateChanged());
+  target.SetStateChanged(true);
+  EXPECT_TRUE(target.IsStateChanged());
+  target.ClearStateChanged();
+  EXPECT_FALSE(target.IsStateChanged());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/settings/pvcustomizationfiles.h"
 #include "engine/host/pvengine.h"
 #include "engine/macros/pvenginemacros.h"
+#include "engine/host/pvloginname.h"
 #include "engine/macros/pvmacroset.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "engine/tests/recording_script_host.h"
@@ -130,7 +131,7 @@ TEST_F(MacroSetTest, DocumentsOfOneTypeShareTheSetFoundByTheRulesName) {
   EXPECT_FALSE(macros().LoadDocMacroSet(second));
   EXPECT_EQ(macros().GetDocMacroSetCount(), 1u);
   ASSERT_NE(macros().GetDocMacroSet(second), nullptr);
-  EXPECT_EQ(macros().GetDocMacroSet(second)->GetName(), u"Article");
+  EXPECT_EQ(macros().GetDocMacroSet(second)->GetLabel(), u"Article");
   EXPECT_EQ(macros().GetDocMacroSet(other), nullptr);
   EXPECT_TRUE(pvHasMacro(u"On_Macro_File_Load", second));
   EXPECT_FALSE(pvHasMacro(u"On_Macro_File_Load", other));
@@ -175,29 +176,29 @@ TEST_F(MacroSetTest, ChangedFilesAreAskedAboutOnceEachAndCancelStops) {
   EXPECT_TRUE(ui.notices.empty());
 
   PVMacroSet& set = *macros().GetAppMacroSet();
-  for (std::size_t i = 0; i < 3; ++i) set.GetFile(i).SetChanged(true);
+  for (std::size_t i = 0; i < 3; ++i) set.GetFile(i)->MarkModified();
   ui.answer = 0;  // the first button: save
   EXPECT_TRUE(macros().QuerySaveMacroFiles());
   EXPECT_EQ(ui.notices.size(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(set.GetFile(i).IsChanged());
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(set.GetFile(i)->IsModified());
 
-  set.GetFile(0).SetChanged(true);
-  set.GetFile(1).SetChanged(true);
+  set.GetFile(0)->MarkModified();
+  set.GetFile(1)->MarkModified();
   ui.notices.clear();
   ui.answer = 2;  // the last button: cancel
   EXPECT_FALSE(macros().QuerySaveMacroFiles());
   EXPECT_EQ(ui.notices.size(), 1u);
-  EXPECT_TRUE(set.GetFile(1).IsChanged());
+  EXPECT_TRUE(set.GetFile(1)->IsModified());
   pvSetUserInterface(&ui_);
 }
 
 TEST_F(MacroSetTest, ReloadReadsTheFilesAgainAndRebindsTheKeys) {
   const std::u16string path = Write("app.mcr", Macro("First", "Ctrl+1"));
   LoadApp({{path}});
-  macros().GetAppMacroSet()->GetFile(0).SetChanged(true);
+  macros().GetAppMacroSet()->GetFile(0)->MarkModified();
   Write("app.mcr", Macro("Second", "Ctrl+2"));
   macros().ReloadAllMacroFiles();
-  EXPECT_FALSE(macros().GetAppMacroSet()->GetFile(0).IsChanged());
+  EXPECT_FALSE(macros().GetAppMacroSet()->GetFile(0)->IsModified());
   EXPECT_FALSE(macros().HasAppMacro(u"First"));
   EXPECT_TRUE(macros().HasAnyMacro(u"Second"));
   EXPECT_EQ(keys_.keys, (std::vector<std::string>{"Ctrl+2"}));
@@ -222,7 +223,8 @@ TEST_F(MacroSetTest, WithoutAScriptHostNothingRuns) {
 namespace {
 
 // The application's macro files are found at start-up: the macro file, the
-// user's copy of it and the start-up folder's files, those that exist.
+// user's copy of it and the start-up folder's files, those that exist and
+// the user's in any case.
 TEST_F(EngineStartupTest, StartUpLoadsTheApplicationMacroFilesThatExist) {
   auto write = [&](const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -230,8 +232,11 @@ TEST_F(EngineStartupTest, StartUpLoadsTheApplicationMacroFilesThatExist) {
   };
   std::unique_ptr<PVEngine> engine;
   ASSERT_FALSE(Start(engine));
+  // Only the user's file, which is not there yet, is in the set.
   ASSERT_NE(engine->GetMacros().GetAppMacroSet(), nullptr);
-  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFileCount(), 0u);
+  ASSERT_EQ(engine->GetMacros().GetAppMacroSet()->GetFileCount(), 1u);
+  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFile(0)->GetName(), pvLoginName());
+  EXPECT_EQ(engine->GetMacros().GetAppMacroSet()->GetFile(0)->NextMacro(nullptr), nullptr);
   engine.reset();
   closerc();
 
@@ -245,11 +250,11 @@ TEST_F(EngineStartupTest, StartUpLoadsTheApplicationMacroFilesThatExist) {
   const PVMacroSet& set = *engine->GetMacros().GetAppMacroSet();
   std::vector<std::string> files;
   for (std::size_t i = 0; i < set.GetFileCount(); ++i) {
-    const PVMacroFile& file = set.GetFile(i);
+    const PVMacroFile& file = *set.GetFile(i);
     files.push_back(std::filesystem::path(pvToUtf8(file.GetPath())).filename().string() +
-                    (file.GetOwner().empty() ? "" : " user") + (file.GetFlag() ? " flag" : ""));
+                    (file.GetName() == pvLoginName() ? " user" : "") + (file.IsHidden() ? "" : " visible"));
   }
-  EXPECT_EQ(files, (std::vector<std::string>{"quenta.mcr flag", "quenta.mcr user flag", "a.mcr", "b.mcr"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"quenta.mcr visible", "quenta.mcr user visible", "a.mcr", "b.mcr"}));
   EXPECT_TRUE(engine->GetMacros().HasAppMacro(u"On_Application_Open"));
   // Without a script engine the macro is found and not run.
   EXPECT_FALSE(engine->GetMacros().RunMacro(u"On_Application_Open", 1));

@@ -69,6 +69,21 @@ TEST_F(TypingTest, OneRunIsOneUndoStep) {
   EXPECT_EQ(History().DoneCount(), 2);
 }
 
+// Undo, redo, dropping old steps and the recording command end the run first.
+TEST_F(TypingTest, CommandsThatEndTheRunEndItBeforeTheyRun) {
+  for (PVInt32 id : {36, 20817, 57643, 57644}) {
+    SCOPED_TRACE(id);
+    edtest::load(editor, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>xy</p></d>");
+    CaretAt(editor.GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0), 1);
+    ASSERT_TRUE(Type(u"ab"));
+    ASSERT_TRUE(editor.HasTypingRun());
+    PVCommand command(id, nullptr);
+    pvDispatchCommand(editor, command);
+    EXPECT_FALSE(editor.HasTypingRun());
+    if (id == 57643) EXPECT_EQ(Now().find("xaby"), std::string::npos);
+  }
+}
+
 TEST_F(TypingTest, BackspaceTakesAWhiteSpaceRunAtOnce) {
   edtest::load(editor, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>]><d><p>a   </p></d>");
   PVNode* d = editor.GetDocument()->GetRoot()->ChildAt(0);

@@ -3,6 +3,8 @@
 #include "base/core/pvfailure.h"
 #include "base/commands/pvoperation.h"
 
+#include <algorithm>
+
 void PVCmdTarget::ReportFailure(PVCommand&, Failure* failure) {
   if (failure) failure->Report();
 }
@@ -11,6 +13,16 @@ void PVCmdTarget::EndUpdate() {
   // A bracket closed once too often is not allowed to push the depth below 0.
   if (updateDepth_ > 0) --updateDepth_;
   if (updateDepth_ == 0) OnUpdateDone();
+}
+
+void PVCmdTarget::MarkCommand(PVInt32 id, bool on) {
+  const auto at = std::find(markedIds_.begin(), markedIds_.end(), id);
+  if (on && at == markedIds_.end()) markedIds_.push_back(id);
+  if (!on && at != markedIds_.end()) markedIds_.erase(at);
+}
+
+bool PVCmdTarget::HasMark(PVInt32 id) const {
+  return std::find(markedIds_.begin(), markedIds_.end(), id) != markedIds_.end();
 }
 
 PVOperation* pvHandledOperation() {

@@ -2,6 +2,8 @@
 
 #include "base/core/pvtypes.h"
 
+#include <vector>
+
 class Failure;
 class PVCommand;
 class PVDocCmdTarget;
@@ -61,6 +63,17 @@ public:
   // A document target below this one in the chain closes.
   virtual void OnDocumentClosing(PVDocCmdTarget*) {}
 
+  // ---- State that the command bars follow ----
+  // Set when the active document, the document moved to or the recording
+  // state changes; the bars read and clear it.
+  void SetStateChanged(bool on) { stateChanged_ = on; }
+  virtual void ClearStateChanged() { stateChanged_ = false; }
+  virtual bool IsStateChanged() const { return stateChanged_; }
+  // The command ids marked on this target, in the order marked.
+  virtual void MarkCommand(PVInt32 id, bool on);
+  bool HasMark(PVInt32 id) const;
+  const std::vector<PVInt32>& GetMarkedIds() const { return markedIds_; }
+
 protected:
   void SetHistoryHolder(PVDocCmdTarget* holder) { historyHolder_ = holder; }
 
@@ -69,6 +82,8 @@ private:
   PVDocCmdTarget* historyHolder_ = nullptr;  // not owned
   PVInt32 updateDepth_ = 0;
   bool producedOperation_ = false;
+  bool stateChanged_ = false;
+  std::vector<PVInt32> markedIds_;
 };
 
 // The answer of a factory that carried a command out itself: the dispatcher

@@ -51,6 +51,8 @@ int indexOfEditor(const PVAppDocuments& documents, const PVDocEditor* editor) {
 
 int PVAppDocCommands::DocumentOf(const PVCommand& command) const {
   const PVAppDocuments& documents = app_.GetDocuments();
+  // The engine names the document by its editor (ActivateDocTarget).
+  if (auto* editor = static_cast<PVDocEditor*>(command.GetPointer())) return indexOfEditor(documents, editor);
   const std::u16string path = pathOf(command);
   return path.empty() ? indexOfEditor(documents, gActiveEditor) : documents.FindByPath(path);
 }

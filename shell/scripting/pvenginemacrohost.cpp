@@ -21,7 +21,11 @@ bool PVEngineMacroHost::HasMacro(std::u16string_view name, bool document) const 
 std::vector<std::u16string> PVEngineMacroHost::MacroNames(bool document) const {
   const PVEngineMacros* macros = pvEngineMacros();
   const PVMacroSet* set = !macros ? nullptr : document ? macros->GetDocMacroSet(nullptr) : macros->GetAppMacroSet();
-  return set ? set->MacroNames() : std::vector<std::u16string>();
+  std::vector<std::u16string> names;
+  if (set)
+    for (const PVMacro* macro = set->NextVisibleMacro(nullptr); macro; macro = set->NextVisibleMacro(macro))
+      names.push_back(macro->GetName());
+  return names;
 }
 
 bool PVEngineMacroHost::MacroFilesAllowClose() {

@@ -76,10 +76,11 @@ TEST(ModelessWindows, TheOutermostModalStateDisablesAndEnablesEveryWindowOnce) {
   EXPECT_EQ(first.disabled, 1);
   EXPECT_EQ(first.enabled, 0);
   windows.Enable();
-  windows.Enable();  // never below 0
+  EXPECT_EQ(second.enabled, 1);
+  windows.Enable();  // never below 0, and the windows are enabled all the same
   EXPECT_EQ(windows.GetDepth(), 0);
   EXPECT_EQ(second.disabled, 1);
-  EXPECT_EQ(second.enabled, 1);
+  EXPECT_EQ(second.enabled, 2);
   windows.Remove(&second);
   windows.Disable();
   EXPECT_EQ(second.disabled, 1);

@@ -14,6 +14,7 @@
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxmodaldialogs.h"
 #include "shell/wx/frame/pvwxsiteapplication.h"
+#include "shell/wx/dialogs/pvwxmacrodialogs.h"
 #include "shell/wx/dialogs/pvwxshelldialogs.h"
 
 #include <csignal>
@@ -40,6 +41,7 @@ bool PVWxApp::OnInit() {
   pvUseInstalledFontFamilies();
   pvInstallWxDownloadDialog();
   pvInstallWxShellDialogs();
+  pvInstallWxMacroDialogs();
   pvInstallWxBrowserList();
   // Paste reads the desktop's clipboard.
   static PVWxClipboard clipboard;
@@ -87,6 +89,7 @@ int PVWxApp::OnExit() {
   pvSetEditorClipboard(nullptr);
   pvSetClipboardAccess(nullptr);
   slSetSiteApplication(nullptr);
+  pvSetMacroDialogs(nullptr);
   return wxApp::OnExit();
 }
 

@@ -1,0 +1,124 @@
+// The engine's macro commands: recording, running macros and script clips,
+// the Macros dialog, and the macro-management commands that only a message
+// answers.
+#include "engine/host/pvengineservices.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/commands/pvmacrorecorder.h"
+#include "base/commands/pvoperation.h"
+#include "base/core/pvfailure.h"
+#include "base/core/pvformat.h"
+#include "base/core/pvmessages.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/macros/pvmacrodialogs.h"
+#include "platform/ui/pvmessageboxes.h"
+
+namespace {
+
+constexpr PVUInt16 kMsgRecordingMacro = 3703;
+constexpr PVUInt16 kMsgNotAvailable = 3705;
+constexpr PVUInt16 kMsgNothingRecorded = 3707;
+
+constexpr PVInt32 kCmdChangeMacro = 22;
+constexpr PVInt32 kCmdDeleteMacro = 66;
+constexpr PVInt32 kCmdNewMacro = 292;
+constexpr PVInt32 kCmdRunScript = 77;
+constexpr PVInt32 kCmdRunKeyedMacro = 340;
+constexpr PVInt32 kCmdRunMacro = 341;
+constexpr PVInt32 kCmdRunAppMacro = 342;
+constexpr PVInt32 kCmdMacroPane = 461;
+constexpr PVInt32 kCmdMacrosDialog = 20815;
+constexpr PVInt32 kCmdRecordMacro = 20817;
+
+PVOperation* notAvailable(const PVWChar* internalName) {
+  std::u16string text;
+  pvErrorBox(pvFormatMessageString(text, kMsgNotAvailable, internalName).c_str());
+  return pvHandledOperation();
+}
+
+// The macro name or key a run command carries: its text, else the first
+// text of its arguments.
+std::u16string commandText(const PVCommand& command) {
+  if (const PVWChar* text = command.GetString()) return text;
+  if (PVCommandArgs* args = command.GetArgs()) {
+    args->Rewind();
+    if (const PVWChar* text = args->NextString()) return text;
+  }
+  return {};
+}
+
+}  // namespace
+
+PVOperation* PVEngineServices::CreateMacroOperation(PVCommand& command) {
+  switch (command.GetCommandId()) {
+    case kCmdChangeMacro: return notAvailable(u"cChangeMacroName");
+    case kCmdDeleteMacro: return notAvailable(u"cDeleteMacro");
+    case kCmdNewMacro: return notAvailable(u"cNewMacro");
+    case kCmdRunScript:
+    case kCmdRunMacro:
+    case kCmdRunAppMacro:
+      return command.HasValue() ? CreateRunMacroOperation(command) : pvHandledOperation();
+    case kCmdRunKeyedMacro: return CreateRunMacroOperation(command);
+    case kCmdMacroPane: return pvHandledOperation();
+    case kCmdMacrosDialog: RunMacrosDialog(); return pvHandledOperation();
+    case kCmdRecordMacro: ToggleMacroRecording(); return pvHandledOperation();
+    default: return nullptr;
+  }
+}
+
+// Until the macro-running operation takes these commands over, the macro
+// runs here at once, its own steps unrecorded; a run that does not happen
+// ends the command silently.
+PVOperation* PVEngineServices::CreateRunMacroOperation(PVCommand& command) {
+  bool ran = false;
+  {
+    const PVRecordingPause pause;
+    const PVInt32 id = command.GetCommandId();
+    if (id == kCmdRunScript)
+      ran = macros_.RunScriptCommand(command);
+    else if (id == kCmdRunKeyedMacro)
+      ran = macros_.RunMacroChecked(commandText(command), 0);
+    else if (id == kCmdRunMacro)
+      ran = macros_.RunMacro(commandText(command), 0);
+    else
+      ran = macros_.RunAppMacro(commandText(command));
+  }
+  if (!ran) pvThrowFailure(&gDefaultFailure);
+  return pvHandledOperation();
+}
+
+void PVEngineServices::RunMacrosDialog() {
+  PVMacroDialogs* dialogs = pvMacroDialogs();
+  std::optional<std::u16string> picked = dialogs ? dialogs->ChooseMacro() : std::nullopt;
+  if (!picked) {
+    if (gActiveEditor) gActiveEditor->EndUpdate();
+    return;
+  }
+  PVCommand run(kCmdRunMacro, nullptr);
+  run.SetString(picked->c_str());
+  pvDispatchToChain(run);
+}
+
+void PVEngineServices::ToggleMacroRecording() {
+  PVMacroRecording& recording = GetMacroRecording();
+  // Open typing runs become their statements before the recording changes;
+  // the command comes from the application, past the editors.
+  if (gActiveEditor) gActiveEditor->EndTypingRun();
+  for (int i = 0; i < GetDocumentTargetCount(); ++i)
+    if (auto* editor = dynamic_cast<PVDocEditor*>(GetDocumentTarget(i))) editor->EndTypingRun();
+  if (!recording.IsRecordingOn()) {
+    recording.StartRecording();
+    SetStatusText(pvLoadMessage(kMsgRecordingMacro));
+  } else {
+    recording.StopRecording();
+    SetStatusText(u"");
+    const std::u16string text = recording.TakeMacroText();
+    if (text.empty())
+      pvInfoBox(pvLoadMessage(kMsgNothingRecorded));
+    else if (PVMacroDialogs* dialogs = pvMacroDialogs())
+      dialogs->SaveRecordedMacro(text);
+  }
+  SetStateChanged(true);
+}
