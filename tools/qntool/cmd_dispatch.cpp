@@ -1,6 +1,7 @@
 // qntool dispatch: opens a document as the editor opens it and runs lines
 // of late-bound calls on its automation objects, as a script host would:
 //   OBJECT.Member [ARG]...
+//   OBJECT.Member = ARG        (a property put)
 // OBJECT is a named item (ActiveDocument: the document's Document object)
 // or $N, the object that line N answered. An ARG is a number, true or
 // false, a "string" in double quotes, $N, or nothing (an empty argument).
@@ -44,15 +45,32 @@ constexpr PVUInt16 kUnreadable = 8997;
 constexpr PVUInt16 kNoScript = 8998;
 constexpr PVUInt16 kBadLine = 8999;
 
+// The tool stands in for the shell document: it answers the question about
+// saving a changed document with Cancel (and says it was asked), saves to
+// the -o file when one was given, and a close cuts the document's objects
+// off as a closing window does.
 class ToolLink final : public PVDocLink {
 public:
-  explicit ToolLink(PVDocEditor& editor) : editor_(editor) {}
-  PVDocEditor* GetDocEditor() const override { return &editor_; }
+  ToolLink(PVDocEditor& editor, const char* out) : editor_(editor), out_(out) {}
+  PVDocEditor* GetDocEditor() const override { return closed_ ? nullptr : &editor_; }
   PVDocumentObj* GetDocumentObject() const override { return object; }
+  bool Save() override;
+  bool SaveModified() override {
+    if (!editor_.IsModified()) return true;
+    std::printf("(asked to save the changes: Cancel)\n");
+    return false;
+  }
+  void Close() override {
+    std::printf("(closed)\n");
+    closed_ = true;
+    if (object) object->SetDetached(true);
+  }
   PVDocumentObj* object = nullptr;
 
 private:
   PVDocEditor& editor_;
+  const char* out_;
+  bool closed_ = false;
 };
 
 // One line taken apart: the object's name, the member's, the arguments.
@@ -60,6 +78,7 @@ struct Call {
   std::string object;
   std::string member;
   std::vector<std::string> args;
+  bool put = false;
 };
 
 std::optional<Call> readLine(std::string_view line) {
@@ -83,7 +102,9 @@ std::optional<Call> readLine(std::string_view line) {
   if (words.empty()) return std::nullopt;
   const std::size_t dot = words[0].find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == words[0].size()) return std::nullopt;
-  return Call{words[0].substr(0, dot), words[0].substr(dot + 1), {words.begin() + 1, words.end()}};
+  const bool put = words.size() == 3 && words[1] == "=";
+  if (put) words.erase(words.begin() + 1);
+  return Call{words[0].substr(0, dot), words[0].substr(dot + 1), {words.begin() + 1, words.end()}, put};
 }
 
 class Session {
@@ -116,8 +137,10 @@ public:
     VariantInit(&result);
     EXCEPINFO exception{};
     if (SUCCEEDED(hr)) {
-      DISPPARAMS params{args.data(), nullptr, UINT(args.size()), 0};
-      hr = object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, &result, &exception, nullptr);
+      DISPID named = DISPID_PROPERTYPUT;
+      DISPPARAMS params{args.data(), call.put ? &named : nullptr, UINT(args.size()), call.put ? 1u : 0u};
+      const WORD flags = call.put ? WORD(DISPATCH_PROPERTYPUT) : WORD(DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+      hr = object->Invoke(id, IID_NULL, 0, flags, &params, &result, &exception, nullptr);
     }
     for (VARIANT& v : args) VariantClear(&v);
     std::printf("%d: ", number);
@@ -177,6 +200,7 @@ private:
   void Print(const VARIANT& value) {
     switch (value.vt) {
       case VT_EMPTY: std::printf("(nothing returned)\n"); return;
+      case VT_NULL: std::printf("Null\n"); return;
       case VT_BOOL: std::printf("%s\n", value.boolVal ? "true" : "false"); return;
       case VT_I4: std::printf("%ld\n", static_cast<long>(value.lVal)); return;
       case VT_BSTR: std::printf("\"%s\"\n", pvToUtf8(std::u16string(pvBstrView(value.bstrVal))).c_str()); return;
@@ -228,6 +252,13 @@ bool writeOut(PVDocument& document, const char* out) {
   return false;
 }
 
+bool ToolLink::Save() {
+  if (!out_ || !writeOut(*editor_.GetDocument(), out_)) return false;
+  editor_.SetChangeCount(0);
+  std::printf("(saved)\n");
+  return true;
+}
+
 int dispatch(const char* file, const char* script, const char* out) {
   std::ifstream lines(script);
   if (!lines) {
@@ -264,7 +295,7 @@ int dispatch(const char* file, const char* script, const char* out) {
   editor.SetSource(pvFromUtf8(file).c_str());
   editor.SelectSpan(PVSpan(editor.GetDocument()->GetRoot(), 0, 0));
   PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
-  ToolLink link(editor);
+  ToolLink link(editor, out);
   link.object = new PVDocumentObj(&link);
   link.object->AddRef();
   int result = kExitClean;
