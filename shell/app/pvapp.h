@@ -145,6 +145,9 @@ public:
   PVDocSite* NewDocument(PVOpenRequest* request) override;
   PVDocSite* GetNthDocInterface(int n) override;
   PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override;
+  int GetDocumentCount() override;
+  void SaveAllDocuments() override;
+  void CloseAllDocuments() override;
   PVDocEditor* GetFirstDocTarget() override;
   PVDocEditor* GetNextDocTarget() override;
   bool IdleUpdate() override;
