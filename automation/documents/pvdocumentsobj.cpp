@@ -139,3 +139,9 @@ HRESULT PVDocumentsObj::Wrap(PVDocSite* site, IDispatch** out) {
   object->SetDocument(link);
   return object->QueryInterface(IID__Document, reinterpret_cast<void**>(out));
 }
+
+PVDocLink* pvDocLinkOfEditor(const PVDocEditor* editor) {
+  PVEngineHost* application = editor ? host() : nullptr;
+  PVDocSite* site = application ? application->GetDocInterfaceOfEditor(editor) : nullptr;
+  return site ? site->GetDocLink() : nullptr;
+}

@@ -3,6 +3,8 @@
 #include "automation/pvautomationids.h"
 #include "automation/pvautomationobject.h"
 
+class PVDocEditor;
+class PVDocLink;
 class PVDocSite;
 
 // The Documents collection: the open documents as scripts count, pick, open,
@@ -19,3 +21,7 @@ public:
   // the document again); null for none.
   static HRESULT Wrap(PVDocSite* site, IDispatch** out);
 };
+
+// The link of the editor's document, asked of the application; null when
+// the application knows no document of that editor.
+PVDocLink* pvDocLinkOfEditor(const PVDocEditor* editor);

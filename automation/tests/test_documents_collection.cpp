@@ -118,23 +118,12 @@ protected:
     pvSettings().view_for_open = savedView;
     documents.Reset();
     host.sites.clear();
-    for (BSTR text : strings) SysFreeString(text);
     PVAutomationTestRegistry::TearDown();
-  }
-
-  // A text argument, freed with the test.
-  VARIANT str(const char16_t* text) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BSTR;
-    v.bstrVal = SysAllocString(text);
-    strings.push_back(v.bstrVal);
-    return v;
   }
 
   Host host;
   PVEngineBase engine{&host};
-  std::vector<BSTR> strings;
+  TextArgs str;
   PVComPtr<IDispatch> documents;
   int savedView = 2;
 };
