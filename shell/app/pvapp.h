@@ -145,6 +145,7 @@ public:
   PVDocSite* NewDocument(PVOpenRequest* request) override;
   PVDocSite* GetNthDocInterface(int n) override;
   PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override;
+  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override;
   int GetDocumentCount() override;
   void SaveAllDocuments() override;
   void CloseAllDocuments() override;

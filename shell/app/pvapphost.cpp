@@ -100,6 +100,12 @@ PVDocSite* PVApp::GetDocInterfaceOfPath(std::u16string_view path) {
   return document >= 0 ? documents_->GetSite(document) : nullptr;
 }
 
+PVDocSite* PVApp::GetDocInterfaceOfEditor(const PVDocEditor* editor) {
+  for (int i = 0; editor && i < documents_->GetCount(); ++i)
+    if (documents_->GetEditor(i) == editor) return documents_->GetSite(i);
+  return nullptr;
+}
+
 int PVApp::GetDocumentCount() { return documents_->GetCount(); }
 
 void PVApp::SaveAllDocuments() {

@@ -2,8 +2,8 @@
 // of late-bound calls on its automation objects, as a script host would:
 //   OBJECT.Member [ARG]...
 //   OBJECT.Member = ARG        (a property put)
-// OBJECT is a named item (ActiveDocument: the document's Document object)
-// or $N, the object that line N answered. An ARG is a number, true or
+// OBJECT is a named item (ActiveDocument: the document's Document object;
+// Selection; Documents, which holds the one document) or $N, the object that line N answered. An ARG is a number, true or
 // false, a "string" in double quotes, $N, or nothing (an empty argument).
 // Each line prints its result, or its result code and error text. With -o
 // the document is written to OUT at the end.
@@ -11,12 +11,17 @@
 
 #include "tools/qntool/tooldocument.h"
 
+#include "automation/documents/pvdocumentsobj.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationregistration.h"
+#include "automation/selection/pvselectionobj.h"
 #include "base/core/pvfailure.h"
 #include "base/urls/pvpath.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvdocsite.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
 #include "model/nodes/pvdocroot.h"
@@ -63,6 +68,7 @@ public:
   void Close() override {
     std::printf("(closed)\n");
     closed_ = true;
+    if (gActiveEditor == &editor_) gActiveEditor = nullptr;
     if (object) object->SetDetached(true);
   }
   PVDocumentObj* object = nullptr;
@@ -71,6 +77,58 @@ private:
   PVDocEditor& editor_;
   const char* out_;
   bool closed_ = false;
+};
+
+// The document as the application's one open document, for the Documents
+// collection and the Selection.
+class ToolSite final : public PVDocSite {
+public:
+  ToolSite(PVDocEditor& editor, ToolLink& link) : editor_(editor), link_(link) {}
+  PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
+  void SetDocTarget(PVDocEditor*) override {}
+  bool Open(std::u16string_view) override { return false; }
+  bool New() override { return false; }
+  bool Save() override { return link_.Save(); }
+  bool SaveAs(std::u16string_view, bool, bool) override { return false; }
+  bool SaveIfModified() override { return link_.SaveModified(); }
+  bool Close() override {
+    link_.Close();
+    return true;
+  }
+  std::u16string GetPath() const override { return link_.GetPath(); }
+  void SetPath(std::u16string_view) override {}
+  std::u16string GetTitle() const override { return link_.GetTitle(); }
+  void SetTitle(std::u16string_view title) override { link_.SetTitle(title); }
+  void Activate() override { gActiveEditor = link_.GetDocEditor(); }
+  PVDocLink* GetDocLink() override { return link_.GetDocEditor() ? &link_ : nullptr; }
+  bool IsOpen() const { return link_.GetDocEditor() != nullptr; }
+  PVDocEditor& Editor() const { return editor_; }
+
+private:
+  PVDocEditor& editor_;
+  ToolLink& link_;
+};
+
+class ToolHost final : public PVEngineHost {
+public:
+  explicit ToolHost(ToolSite& site) : site_(site) {}
+  std::u16string GetProductText(int) const override { return u""; }
+  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
+    return site_.IsOpen() && editor == &site_.Editor() ? &site_ : nullptr;
+  }
+  PVDocSite* GetNthDocInterface(int n) override { return site_.IsOpen() && n == 1 ? &site_ : nullptr; }
+  PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override {
+    if (!site_.IsOpen()) return nullptr;
+    std::error_code error;
+    const auto normal = [&](std::u16string_view p) {
+      return std::filesystem::absolute(pvToUtf8(std::u16string(p)), error).lexically_normal();
+    };
+    return normal(path) == normal(site_.GetPath()) ? &site_ : nullptr;
+  }
+  int GetDocumentCount() override { return site_.IsOpen() ? 1 : 0; }
+
+private:
+  ToolSite& site_;
 };
 
 // One line taken apart: the object's name, the member's, the arguments.
@@ -109,7 +167,11 @@ std::optional<Call> readLine(std::string_view line) {
 
 class Session {
 public:
-  explicit Session(IDispatch* document) { items_["ActiveDocument"] = document; }
+  Session(IDispatch* document, IDispatch* selection, IDispatch* documents) {
+    items_["ActiveDocument"] = document;
+    items_["Selection"] = selection;
+    items_["Documents"] = documents;
+  }
   ~Session() {
     for (auto& [line, object] : results_)
       if (object) object->Release();
@@ -298,9 +360,17 @@ int dispatch(const char* file, const char* script, const char* out) {
   ToolLink link(editor, out);
   link.object = new PVDocumentObj(&link);
   link.object->AddRef();
+  ToolSite site(editor, link);
+  ToolHost host(site);
+  PVEngineBase engine(&host);
+  gActiveEditor = &editor;
   int result = kExitClean;
   {
-    Session session(static_cast<IDispatch*>(link.object));
+    PVComPtr<IDispatch> selection;
+    PVComPtr<IDispatch> documents;
+    pvCreateAutomationObject<PVSelectionObj>(IID_Selection, selection.PutVoid());
+    pvCreateAutomationObject<PVDocumentsObj>(IID_Documents, documents.PutVoid());
+    Session session(static_cast<IDispatch*>(link.object), selection.Get(), documents.Get());
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
       if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
@@ -312,6 +382,7 @@ int dispatch(const char* file, const char* script, const char* out) {
       }
     }
   }
+  gActiveEditor = nullptr;
   link.object->SetDetached(true);
   link.object->Disconnect();
   link.object->Release();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # qntool dispatch on the Document object: its file, kind and history
 # members, a close that asks about unsaved changes, the custom document
-# properties, the factories and queries, on DocBook, XHTML and HTML.
+# properties, the factories and queries, the Selection and the Documents
+# collection, on DocBook, XHTML and HTML.
 set -u
 qntool="$1"
 data="$2"
@@ -156,5 +157,53 @@ check html '1: false
 3: true
 4: ""' "" \
   bash -c 'cd "$1" && "$2" dispatch page.html kinds.txt' - "$work" "$qntool"
+
+# The Selection: moves into the next and previous elements, placing on the
+# Document and on nodes of other trees, with no document every member
+# answering empty; the Documents collection holds the one document.
+check selection '2: 1
+3: _Document #1
+4: Nothing
+5: Nothing
+6: _Document #1
+7: true
+8: Nothing
+9: true
+10: DOMElement #2
+11: true
+12: DOMElement #3
+13: (nothing returned)
+14: true
+15: (nothing returned)
+16: true
+17: (nothing returned)
+18: true
+19: true
+20: DOMElement #4
+21: false
+22: DOMElement #4
+23: false
+24: false
+25: true
+26: DOMElement #4
+27: (nothing returned)
+28: false
+29: (nothing returned)
+30: false
+31: Nothing
+32: error 0x80020009: Error: Unable to select node.
+33: DOMElement #5
+34: error 0x80020009: Node not in this document.
+35: error 0x80020009: Error: Invalid node.
+36: error 0x80020009: Error: invalid Range object.
+(closed)
+37: (nothing returned)
+38: 0
+39: Nothing
+40: (nothing returned)
+41: false
+42: Nothing
+43: Nothing' "" \
+  "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-selection.txt"
 
 [ "$failures" = 0 ]
