@@ -358,20 +358,12 @@ HRESULT getFormattingUpdating(PVDocumentObj& self, PVInvokeArgs& args) {
 }
 
 // Puts come in pairs: anything but true takes one level of freeze, true
-// releases one. The levels are counted, so that a macro run can give back
-// those its macro left taken.
+// releases one.
 HRESULT putFormattingUpdating(PVDocumentObj& self, PVInvokeArgs& args) {
-  PVDocEditor* editor = editorOf(self);
-  if (!editor) return S_OK;
-  if (args.Bool(0) != VARIANT_TRUE) {
-    editor->BeginViewUpdate();
-    editor->LockDisplay();
-    self.SetFormattingFreezes(self.GetFormattingFreezes() + 1);
-  } else if (self.GetFormattingFreezes() > 0) {
-    self.SetFormattingFreezes(self.GetFormattingFreezes() - 1);
-    editor->UnlockDisplay();
-    editor->EndViewUpdate(true);
-  }
+  if (args.Bool(0) != VARIANT_TRUE)
+    self.TakeFormattingFreeze();
+  else
+    self.ReleaseFormattingFreeze();
   return S_OK;
 }
 

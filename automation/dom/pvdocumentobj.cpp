@@ -12,6 +12,7 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvtextmarker.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <new>
 #include <vector>
@@ -103,6 +104,28 @@ void PVDocumentObj::SetDetached(bool detached) {
   PVAutomationBase::SetDetached(detached);
   if (detached) customProperties_.Clear();
   for (PVAutomationBase* object : handedOut_) object->SetDetached(detached);
+}
+
+void PVDocumentObj::TakeFormattingFreeze() {
+  PVDocLink* document = GetDocument();
+  PVDocEditor* editor = document ? document->GetDocEditor() : nullptr;
+  if (!editor) return;
+  editor->BeginViewUpdate();
+  editor->LockDisplay();
+  ++formattingFreezes_;
+}
+
+void PVDocumentObj::ReleaseFormattingFreeze() { ReleaseFormattingFreezesAbove(formattingFreezes_ - 1); }
+
+void PVDocumentObj::ReleaseFormattingFreezesAbove(int levels) {
+  PVDocLink* document = GetDocument();
+  PVDocEditor* editor = document ? document->GetDocEditor() : nullptr;
+  while (formattingFreezes_ > std::max(levels, 0)) {
+    --formattingFreezes_;
+    if (!editor) continue;
+    editor->UnlockDisplay();
+    editor->EndViewUpdate(true);
+  }
 }
 
 HRESULT PVDocumentObj::GetParentNode(IDispatch** out) {

@@ -76,10 +76,14 @@ public:
   // The custom document properties (emptied when the document goes).
   PVCustomProperties& CustomProperties() { return customProperties_; }
 
-  // The levels of display freeze that FormattingUpdating took and has not
-  // released yet.
+  // The levels of display freeze that FormattingUpdating took on the
+  // document's editor and has not released yet: taking one stops layout
+  // and drawing, releasing one refreshes the displays; releasing down to
+  // a count gives back the levels above it (what a macro left taken).
   int GetFormattingFreezes() const { return formattingFreezes_; }
-  void SetFormattingFreezes(int levels) { formattingFreezes_ = levels; }
+  void TakeFormattingFreeze();
+  void ReleaseFormattingFreeze();
+  void ReleaseFormattingFreezesAbove(int levels);
 
   // Whether the tree operations ask the document type before they change
   // the document (the DOMEnforceValid setting).
