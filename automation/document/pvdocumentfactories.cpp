@@ -248,17 +248,6 @@ HRESULT uniqueAttributeValue(PVDocumentObj& self, PVInvokeArgs& args) {
   return args.GiveString(S_OK, value ? pvAllocBstr(*value) : nullptr);
 }
 
-HRESULT isEntityDeclared(PVDocumentObj& self, PVInvokeArgs& args) {
-  PVDocLink* link = self.GetDocument();
-  PVDocEditor* editor = link ? link->GetDocEditor() : nullptr;
-  PVDocument* document = editor ? editor->GetDocument() : nullptr;
-  if (!document) return pvReportAutomationError(u"Error: Invalid document object");
-  const PVEntityTable& table = document->GetEntityTable();
-  const PVEntityRefEntry entry = table.GetEntityRef(textOf(args.String(0)).c_str());
-  const bool declared = entry.kind == 2 || (entry.kind == 1 && !table.IsUndeclared(entry.id));
-  return args.GiveBool(S_OK, declared ? VARIANT_TRUE : VARIANT_FALSE);
-}
-
 // ---- The Document object as a DOMNode ----
 
 HRESULT nodeName(PVDocumentObj&, PVInvokeArgs& args) { return args.GiveString(S_OK, pvAllocBstr(u"#document")); }
@@ -284,7 +273,6 @@ constexpr Member kMembers[] = {
     {109, kMethod, createCDATASection},
     {112, kGet, implementation},
     {16, kMethod, uniqueAttributeValue},
-    {31, kGet, isEntityDeclared},
     {49, kMethod, createCharacterReference},
     {50, kMethod, getElementById},
     {90, kMethod, createElementNS},

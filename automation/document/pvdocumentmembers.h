@@ -12,3 +12,5 @@ class PVDocumentObj;
 // (pvdocumentfactories.cpp).
 std::span<const PVMember<PVDocumentObj>> pvDocumentFileMembers();
 std::span<const PVMember<PVDocumentObj>> pvDocumentNodeMembers();
+// The entity declarations (pvdocumententities.cpp).
+std::span<const PVMember<PVDocumentObj>> pvDocumentEntityMembers();

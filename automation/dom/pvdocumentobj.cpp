@@ -22,7 +22,8 @@
 std::span<const PVMember<PVDocumentObj>> PVDocumentObj::Members() {
   static const std::vector<PVMember<PVDocumentObj>> members = [] {
     std::vector<PVMember<PVDocumentObj>> all;
-    for (auto part : {pvDocumentFileMembers(), pvDocumentNodeMembers(), pvDOMNodeMembers<PVDocumentObj>()})
+    for (auto part : {pvDocumentFileMembers(), pvDocumentNodeMembers(), pvDocumentEntityMembers(),
+                      pvDOMNodeMembers<PVDocumentObj>()})
       all.insert(all.end(), part.begin(), part.end());
     return all;
   }();

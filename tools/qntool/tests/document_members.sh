@@ -206,4 +206,25 @@ check selection '2: 1
 43: Nothing' "" \
   "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-selection.txt"
 
+# The entity declarations: a new name, a change of the same kind, a change
+# of kind refused, a delete and its undo; the subset keeps what was declared.
+check entities '2: false
+3: (nothing returned)
+4: true
+5: error 0x80020009: Error: Cannot change entity type.
+6: (nothing returned)
+7: (nothing returned)
+8: error 0x80020009: Error: Cannot change entity type.
+9: (nothing returned)
+10: false
+11: (nothing returned)
+12: true
+13: true' \
+  '<article><title>Nodes</title><para>abc<emphasis>b</emphasis>def</para><!--note--><para>two</para></article>' \
+  "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-entities.txt" -o "$work/saved.xml"
+if ! grep -q '<!ENTITY me "Myself">' "$work/saved.xml" || ! grep -q '<!ENTITY chap SYSTEM "chap.xml">' "$work/saved.xml"; then
+  echo "FAIL entities: the subset of the saved document: $(head -n 6 "$work/saved.xml")"
+  failures=$((failures + 1))
+fi
+
 [ "$failures" = 0 ]
