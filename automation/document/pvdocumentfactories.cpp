@@ -14,6 +14,7 @@
 #include "automation/pvmemberkinds.h"
 #include "base/encoding/pvqname.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/settings/pvstartupsettings.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
@@ -244,7 +245,7 @@ HRESULT uniqueAttributeValue(PVDocumentObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = structureEditor(self);
   if (!editor) return args.GiveString(S_OK, nullptr);
   const std::optional<std::u16string> value = pvUniqueAttributeValue(
-      *editor, textOf(args.String(0)), textOf(args.String(1)), start, kUniqueAttributeValueTries);
+      *editor, textOf(args.String(0)), textOf(args.String(1)), start, pvSettings().unique_attribute_value_max_tries);
   return args.GiveString(S_OK, value ? pvAllocBstr(*value) : nullptr);
 }
 

@@ -6,9 +6,6 @@
 
 class PVDocEditor;
 
-// How many numbers UniqueAttributeValue tries after its start.
-inline constexpr long kUniqueAttributeValueTries = 1000;
-
 // A value of the attribute that no element of the editor's document holds
 // (compared without case): the prefix alone when start is 0 or less, else
 // the prefix followed by start, then by each next number; none when `tries`
