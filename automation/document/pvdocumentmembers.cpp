@@ -367,6 +367,26 @@ HRESULT putFormattingUpdating(PVDocumentObj& self, PVInvokeArgs& args) {
   return S_OK;
 }
 
+HRESULT getMinimizeTagIcons(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  return giveBool(args, editor && editor->GetViewOptions().minimizeTagIcons);
+}
+
+HRESULT putMinimizeTagIcons(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return S_OK;
+  editor->GetViewOptions().minimizeTagIcons = args.Bool(0) == VARIANT_TRUE;
+  editor->NotifyDisplaysOfSelection();
+  return S_OK;
+}
+
+// The list object is not built yet; without an editor the text ends in a
+// full stop, unlike the other members'.
+HRESULT validationErrorList(PVDocumentObj& self, PVInvokeArgs&) {
+  if (!editorOf(self)) return pvReportAutomationError(u"Error: Invalid document object.");
+  return E_NOTIMPL;
+}
+
 // ---- Editing settings and history ----
 
 HRESULT getRulesChecking(PVDocumentObj& self, PVInvokeArgs& args) {
@@ -478,6 +498,8 @@ constexpr Member kMembers[] = {
     {67, kGet, getXml},
     {69, kGet, getTrackRevisions},
     {69, kPut, putTrackRevisions},
+    {70, kGet, getMinimizeTagIcons},
+    {70, kPut, putMinimizeTagIcons},
     {76, kGet, getFormattingUpdating},
     {76, kPut, putFormattingUpdating},
     {77, kMethod, changeMember<20850>},
@@ -487,6 +509,7 @@ constexpr Member kMembers[] = {
     {81, kMethod, changeMember<20852>},
     {82, kMethod, changeMember<20853>},
     {83, kMethod, changeMember<20854>},
+    {84, kGet, validationErrorList},
 };
 
 }  // namespace

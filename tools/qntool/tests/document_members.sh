@@ -25,7 +25,8 @@ check() {  # name, expected stdout, expected last line of the saved document (""
 }
 
 # Saved = False makes the close ask (and Cancel keeps the document); a
-# saved document closes without a question and answers no more.
+# saved document closes without a question and answers no more, in its two
+# texts (ValidationErrorList's ends in a full stop).
 check members '3: "docbook-para.xml"
 4: "docbook-para.xml"
 5: true
@@ -49,7 +50,10 @@ check members '3: "docbook-para.xml"
 22: (nothing returned)
 (closed)
 23: (nothing returned)
-24: ""' "" \
+24: ""
+25: error 0x80020009: Error: Invalid document object.
+26: false
+27: error 0x80020009: Error: Invalid document object' "" \
   "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-document.txt"
 
 # Undo 3 undoes three steps, Redo 2 redoes two; UndoClear leaves nothing to undo.
