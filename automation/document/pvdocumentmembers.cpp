@@ -7,6 +7,7 @@
 
 #include "automation/document/pvdocumentkind.h"
 #include "automation/document/pvdocumentpropertiesobj.h"
+#include "automation/dom/pvautomationbase.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationids.h"
@@ -17,6 +18,7 @@
 #include "base/streams/pvmemstream.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/operations/pvnodepropertyoperations.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/document/pvdochistory.h"
 #include "model/document/pvdocument.h"
@@ -444,6 +446,28 @@ HRESULT inspectorMember(PVDocumentObj& self, PVInvokeArgs& args) {
   return S_OK;
 }
 
+// The model node of a node argument of this document; null when it is none.
+PVNode* nodeArgument(PVDocumentObj& self, IDispatch* node) {
+  return PVAutomationBase::NodeOfInterface(linkOf(self), node, nullptr);
+}
+
+HRESULT getRenderedContent(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVNode* node = nodeArgument(self, args.Object(0));
+  const PVWChar* content = node ? pvGetRenderedContent(node) : nullptr;
+  return args.GiveString(S_OK, content ? pvAllocBstr(content) : nullptr);
+}
+
+// An empty text takes the property away.
+HRESULT setRenderedContent(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  PVNode* node = editor ? nodeArgument(self, args.Object(0)) : nullptr;
+  if (!node) return S_OK;
+  const std::u16string content(pvBstrView(args.String(1)));
+  PVNodeTextRecord record{node, content.empty() ? nullptr : content.c_str()};
+  PVCommand command(PVRenderedContentOperation::kCommandId, &record, nullptr);
+  return pvAutomationDispatch(editor, command);
+}
+
 HRESULT customDocumentProperties(PVDocumentObj& self, PVInvokeArgs& args) {
   PVDocLink* link = linkOf(self);
   if (!link) return invalidObject();
@@ -491,6 +515,8 @@ constexpr Member kMembers[] = {
     {45, kGet, getRulesChecking},
     {45, kPut, putRulesChecking},
     {46, kMethod, undoClear},
+    {47, kMethod, getRenderedContent},
+    {48, kMethod, setRenderedContent},
     {52, kGet, getRulesFile},
     {53, kGet, getEnforceValid},
     {53, kPut, putEnforceValid},

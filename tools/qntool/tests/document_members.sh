@@ -231,4 +231,22 @@ if ! grep -q '<!ENTITY me "Myself">' "$work/saved.xml" || ! grep -q '<!ENTITY ch
   failures=$((failures + 1))
 fi
 
+# A node's rendered content: set and read, undone and redone without a
+# change to the document, taken away by an empty text; a node of another
+# tree has none.
+check rendered '2: DOMElement #1
+3: DOMElement #2
+4: ""
+5: (nothing returned)
+6: "shown"
+7: true
+8: true
+9: ""
+10: true
+11: (nothing returned)
+12: ""
+13: DOMElement #3
+14: ""' "" \
+  "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-rendered.txt"
+
 [ "$failures" = 0 ]
