@@ -18,6 +18,7 @@
 #include "base/streams/pvmemstream.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pveditorsave.h"
 #include "engine/operations/pvnodepropertyoperations.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/document/pvdochistory.h"
@@ -303,6 +304,13 @@ HRESULT getXml(PVDocumentObj& self, PVInvokeArgs& args) {
   return giveText(args, markupOf(*editor));
 }
 
+// The editor's preview copy, written again; it goes with the editor.
+HRESULT createPreviewFile(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVDocEditor* editor = editorOf(self);
+  if (!editor) return invalidObject();
+  return giveText(args, pvRefreshPreviewFile(*editor) ? editor->GetPreviewPath() : u"");
+}
+
 HRESULT getRulesFile(PVDocumentObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = editorOf(self);
   if (!editor) return invalidObject();
@@ -520,6 +528,7 @@ constexpr Member kMembers[] = {
     {52, kGet, getRulesFile},
     {53, kGet, getEnforceValid},
     {53, kPut, putEnforceValid},
+    {57, kMethod, createPreviewFile},
     {60, kGet, getWellFormedMode},
     {67, kGet, getXml},
     {69, kGet, getTrackRevisions},

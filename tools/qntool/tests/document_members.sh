@@ -249,4 +249,14 @@ check rendered '2: DOMElement #1
 14: ""' "" \
   "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-rendered.txt"
 
+# CreatePreviewFile writes the editor's preview copy, which goes with the editor.
+printf 'ActiveDocument.CreatePreviewFile\n' >"$work/preview.txt"
+preview=$("$qntool" dispatch "$data/automation/docbook-para.xml" "$work/preview.txt" 2>&1)
+preview_file=${preview#1: \"}
+preview_file=${preview_file%\"}
+if [[ "$preview" != '1: "'*'.xml"' ]] || [ -e "$preview_file" ]; then
+  echo "FAIL preview: '$preview'"
+  failures=$((failures + 1))
+fi
+
 [ "$failures" = 0 ]
