@@ -1,5 +1,8 @@
 #include "automation/pvglobalobj.h"
 
+#include "automation/documents/pvdocumentsobj.h"
+#include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdocumentobj.h"
 #include "automation/pvmemberkinds.h"
 #include "automation/pvstartupobjects.h"
 #include "engine/host/pvenginebase.h"
@@ -16,12 +19,11 @@ HRESULT getObject(PVGlobalObj& self, PVInvokeArgs& args) {
 }  // namespace
 
 std::span<const PVMember<PVGlobalObj>> PVGlobalObj::Members() {
-  // The Documents and Selection objects come with later parts of the object model.
   static constexpr PVMember<PVGlobalObj> kMembers[] = {
       {1, kGet, getObject<&PVGlobalObj::get_Application>},
-      {2, kGet, nullptr},  // Documents
+      {2, kGet, getObject<&PVGlobalObj::get_Documents>},
       {3, kGet, getObject<&PVGlobalObj::get_ActiveDocument>},
-      {4, kGet, nullptr},  // Selection
+      {4, kGet, getObject<&PVGlobalObj::get_Selection>},
       {5, kGet, getObject<&PVGlobalObj::get_ResourceManager>},
   };
   return kMembers;
@@ -40,9 +42,25 @@ HRESULT PVGlobalObj::get_Application(IDispatch** application) { return pvGetStar
 HRESULT PVGlobalObj::get_ActiveDocument(IDispatch** document) {
   if (!document) return E_POINTER;
   *document = nullptr;
-  // Documents have no automation objects yet: with one active there is
-  // nothing to hand out.
-  return gActiveEditor ? E_NOTIMPL : S_OK;
+  PVDocLink* link = pvDocLinkOfEditor(gActiveEditor);
+  PVDocumentObj* object = link ? link->GetDocumentObject() : nullptr;
+  if (!object) return S_OK;
+  object->SetDocument(link);
+  return object->QueryInterface(IID__Document, reinterpret_cast<void**>(document));
+}
+
+HRESULT PVGlobalObj::get_Documents(IDispatch** documents) {
+  return pvCreateAutomationObject<PVDocumentsObj>(IID_Documents, reinterpret_cast<void**>(documents));
+}
+
+HRESULT PVGlobalObj::get_Selection(IDispatch** selection) {
+  if (!selection) return E_POINTER;
+  *selection = nullptr;
+  const PVComPtr<IDispatch>& held = pvStartupObjects().selection.dispatch;
+  if (!held) return S_OK;
+  held->AddRef();
+  *selection = held.Get();
+  return S_OK;
 }
 
 HRESULT PVGlobalObj::get_ResourceManager(IDispatch** manager) {

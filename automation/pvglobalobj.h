@@ -17,7 +17,12 @@ public:
   HRESULT GetClassInfo(ITypeInfo** info) override;
 
   HRESULT get_Application(IDispatch** application);
+  // The active document's own Document object; Nothing without one.
   HRESULT get_ActiveDocument(IDispatch** document);
+  // A new Documents collection on every read.
+  HRESULT get_Documents(IDispatch** documents);
+  // The start-up Selection object.
+  HRESULT get_Selection(IDispatch** selection);
   HRESULT get_ResourceManager(IDispatch** manager);
 
 private:

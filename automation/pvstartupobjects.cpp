@@ -1,6 +1,9 @@
 #include "automation/pvstartupobjects.h"
 
+#include "automation/documents/pvactivedocumentobj.h"
+#include "automation/documents/pvdocumentsobj.h"
 #include "automation/pvautomationids.h"
+#include "automation/selection/pvselectionobj.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvrunningobjects.h"
 
@@ -8,6 +11,20 @@ PVStartupObjects& pvStartupObjects() {
   static PVStartupObjects objects;
   return objects;
 }
+
+namespace {
+
+// One of the objects the scripts know by name from the start.
+template <class T>
+HRESULT makeNamedObject(PVStartupObject& into) {
+  PVStartupObject made;
+  HRESULT hr = pvCreateAutomationObject<T>(T::kInterface, made.dispatch.PutVoid());
+  if (SUCCEEDED(hr)) hr = made.dispatch->QueryInterface(IID_IUnknown, made.unknown.PutVoid());
+  if (SUCCEEDED(hr)) into = std::move(made);
+  return hr;
+}
+
+}  // namespace
 
 HRESULT pvCreateAutomationObjects() {
   PVStartupObjects& objects = pvStartupObjects();
@@ -21,7 +38,9 @@ HRESULT pvCreateAutomationObjects() {
                             &objects.activeRegistration);
   if (FAILED(hr)) return hr;
   objects.application = std::move(application);
-  return S_OK;
+  if (FAILED(hr = makeNamedObject<PVDocumentsObj>(objects.documents))) return hr;
+  if (FAILED(hr = makeNamedObject<PVSelectionObj>(objects.selection))) return hr;
+  return makeNamedObject<PVActiveDocumentObj>(objects.activeDocument);
 }
 
 void pvReleaseAutomationObjects() {

@@ -22,7 +22,9 @@ struct PVStartupObjects {
 PVStartupObjects& pvStartupObjects();
 
 // Start-up: the Application object through its class object, registered as
-// the active object of its coclass. Needs the class objects registered.
+// the active object of its coclass, and the objects scripts know by name:
+// Documents, Selection and the ActiveDocument that follows the active
+// document. Needs the class objects registered.
 HRESULT pvCreateAutomationObjects();
 // Exit: the running-object-table entry revoked and every kept reference released.
 void pvReleaseAutomationObjects();

@@ -1,5 +1,6 @@
 #include "automation/dom/pvdocumentobj.h"
 
+#include "automation/document/pvdocumentmembers.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdomcommands.h"
 #include "automation/dom/pvdomnodeclasses.h"
@@ -11,10 +12,23 @@
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvtextmarker.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <new>
 #include <vector>
 
-std::span<const PVMember<PVDocumentObj>> PVDocumentObj::Members() { return pvDOMNodeMembers<PVDocumentObj>(); }
+// The document's own answers come first, so that they take the place of
+// the shared DOMNode ones of the same id.
+std::span<const PVMember<PVDocumentObj>> PVDocumentObj::Members() {
+  static const std::vector<PVMember<PVDocumentObj>> members = [] {
+    std::vector<PVMember<PVDocumentObj>> all;
+    for (auto part : {pvDocumentFileMembers(), pvDocumentNodeMembers(), pvDocumentEntityMembers(),
+                      pvDOMNodeMembers<PVDocumentObj>()})
+      all.insert(all.end(), part.begin(), part.end());
+    return all;
+  }();
+  return members;
+}
 
 PVDocumentObj::PVDocumentObj(PVDocLink* document) : link_(document), events_(*this, IID_DocumentEvents) {
   SetDocument(document);
@@ -89,7 +103,30 @@ void PVDocumentObj::SetDocument(PVDocLink* document) {
 
 void PVDocumentObj::SetDetached(bool detached) {
   PVAutomationBase::SetDetached(detached);
+  if (detached) customProperties_.Clear();
   for (PVAutomationBase* object : handedOut_) object->SetDetached(detached);
+}
+
+void PVDocumentObj::TakeFormattingFreeze() {
+  PVDocLink* document = GetDocument();
+  PVDocEditor* editor = document ? document->GetDocEditor() : nullptr;
+  if (!editor) return;
+  editor->BeginViewUpdate();
+  editor->LockDisplay();
+  ++formattingFreezes_;
+}
+
+void PVDocumentObj::ReleaseFormattingFreeze() { ReleaseFormattingFreezesAbove(formattingFreezes_ - 1); }
+
+void PVDocumentObj::ReleaseFormattingFreezesAbove(int levels) {
+  PVDocLink* document = GetDocument();
+  PVDocEditor* editor = document ? document->GetDocEditor() : nullptr;
+  while (formattingFreezes_ > std::max(levels, 0)) {
+    --formattingFreezes_;
+    if (!editor) continue;
+    editor->UnlockDisplay();
+    editor->EndViewUpdate(true);
+  }
 }
 
 HRESULT PVDocumentObj::GetParentNode(IDispatch** out) {

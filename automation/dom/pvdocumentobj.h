@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/document/pvcustomproperties.h"
 #include "automation/dom/pvautomationbase.h"
 #include "automation/pvautomationids.h"
 #include "automation/pvautomationobject.h"
@@ -17,7 +18,8 @@ class PVDOMNodeObj;
 // the nodes by their DOMNode interface (plain pointers, no references),
 // and the list of every object it handed out, which it cuts off from the
 // document when the document closes (SetDetached) and orphans when it goes.
-// Its members beyond DOMNode are not built yet (E_NOTIMPL).
+// Its own members are in automation/document; those not built answer
+// E_NOTIMPL.
 class PVDocumentObj final : public PVAutomationObject<PVDocumentObj>,
                             public PVAutomationBase,
                             public IConnectionPointContainer {
@@ -71,6 +73,18 @@ public:
   // The node object of one node stands for another from here on.
   void Rebind(PVNode* from, PVNode* to);
 
+  // The custom document properties (emptied when the document goes).
+  PVCustomProperties& CustomProperties() { return customProperties_; }
+
+  // The levels of display freeze that FormattingUpdating took on the
+  // document's editor and has not released yet: taking one stops layout
+  // and drawing, releasing one refreshes the displays; releasing down to
+  // a count gives back the levels above it (what a macro left taken).
+  int GetFormattingFreezes() const { return formattingFreezes_; }
+  void TakeFormattingFreeze();
+  void ReleaseFormattingFreeze();
+  void ReleaseFormattingFreezesAbove(int levels);
+
   // Whether the tree operations ask the document type before they change
   // the document (the DOMEnforceValid setting).
   bool GetEnforceValid() const { return enforceValid_; }
@@ -90,5 +104,7 @@ private:
   std::unordered_map<IDispatch*, PVNode*> nodeOfInterface_;
   std::unordered_set<PVAutomationBase*> handedOut_;
   PVConnectionPoint events_;
+  PVCustomProperties customProperties_;
+  int formattingFreezes_ = 0;
   bool enforceValid_ = false;
 };

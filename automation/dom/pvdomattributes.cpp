@@ -13,6 +13,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvattrelement.h"
+#include "model/nodes/pvdocroot.h"
 
 #include <memory>
 

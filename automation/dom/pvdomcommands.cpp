@@ -4,6 +4,7 @@
 #include "base/commands/pvcommandargs.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
 
 #include <memory>
@@ -18,4 +19,10 @@ bool pvSendDOMCommand(PVDocEditor& editor, PVInt32 id, std::initializer_list<voi
 
 bool pvIsScratchRoot(const PVNode* node) {
   return node && node->GetKind() == kKindDocRoot && static_cast<const PVDocRoot*>(node)->GetScratchFlag();
+}
+
+std::unique_ptr<PVDocument> pvNewScratchDocument(const PVDocument& like) {
+  auto document = like.GetRules() ? std::make_unique<PVDocument>(like.GetRules()) : std::make_unique<PVDocument>();
+  document->GetRoot()->SetScratchFlag(true);
+  return document;
 }

@@ -3,8 +3,10 @@
 #include "base/core/pvtypes.h"
 
 #include <initializer_list>
+#include <memory>
 
 class PVDocEditor;
+class PVDocument;
 class PVNode;
 
 // The editor commands by which the DOM objects change the open document.
@@ -16,3 +18,7 @@ bool pvSendDOMCommand(PVDocEditor& editor, PVInt32 id, std::initializer_list<voi
 
 // Whether the node is the root of a free-standing tree of the automation layer.
 bool pvIsScratchRoot(const PVNode* node);
+
+// A new free-standing tree for the automation layer: an empty document of
+// the open document's rules (or none) whose root has the scratch flag.
+std::unique_ptr<PVDocument> pvNewScratchDocument(const PVDocument& like);

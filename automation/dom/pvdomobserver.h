@@ -13,6 +13,8 @@ class PVDOMObserver final : public PVNodeObserver {
 public:
   void Add(PVDocumentObj* document);
   void Remove(PVDocumentObj* document);
+  // Every Document object alive.
+  const std::vector<PVDocumentObj*>& Documents() const { return documents_; }
   // Whether some Document object keeps a node object for the node.
   bool HasObjectOf(PVNode* node) const;
 

@@ -10,6 +10,7 @@
 #include "base/streams/pvmemstream.h"
 #include "model/writer/pvdocwriter.h"
 #include "model/writer/pvmarkupoutput.h"
+#include "base/commands/pvcommand.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/document/pvdocument.h"
 #include "parser/builders/pvdocbuilder.h"
@@ -20,6 +21,16 @@
 #include <vector>
 
 namespace domtest {
+
+// An editor that notes the id of every command it is asked to run.
+class RecordingEditor final : public PVDocEditor {
+public:
+  PVOperation* CreateOperation(PVCommand& command) override {
+    commands.push_back(command.GetCommandId());
+    return PVDocEditor::CreateOperation(command);
+  }
+  std::vector<PVInt32> commands;
+};
 
 class TestLink final : public PVDocLink {
 public:
@@ -87,6 +98,28 @@ inline Answer call(IDispatch* object, const char16_t* name, std::vector<VARIANT>
   return answer;
 }
 
+// Text arguments of calls, freed with the holder: str(u"text").
+class TextArgs {
+public:
+  TextArgs() = default;
+  TextArgs(const TextArgs&) = delete;
+  TextArgs& operator=(const TextArgs&) = delete;
+  ~TextArgs() {
+    for (BSTR text : texts_) SysFreeString(text);
+  }
+  VARIANT operator()(const char16_t* text) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocString(text);
+    texts_.push_back(v.bstrVal);
+    return v;
+  }
+
+private:
+  std::vector<BSTR> texts_;
+};
+
 // The same COM identity.
 inline bool same(IUnknown* a, IUnknown* b) {
   if (!a || !b) return a == b;
@@ -129,7 +162,7 @@ protected:
   }
   IDispatch* Document() const { return static_cast<IDispatch*>(link.object); }
 
-  PVDocEditor editor;
+  RecordingEditor editor;
   TestLink link;
 };
 

@@ -109,7 +109,7 @@ TEST_F(DomNodeTest, MembersNotBuiltYetAnswerNotImplemented) {
   Answer list = call(element.get(), u"childNodes");
   ASSERT_EQ(list.hr, S_OK);
   EXPECT_EQ(call(list.get(), u"length").hr, E_NOTIMPL);
-  EXPECT_EQ(call(Document(), u"documentElement").hr, E_NOTIMPL);
+  EXPECT_EQ(call(Document(), u"doctype").hr, E_NOTIMPL);
 }
 
 TEST_F(DomNodeTest, AnObjectWhoseNodeWasDeletedAnswersNodeInvalid) {

@@ -98,4 +98,9 @@ public:
   virtual bool IsBrowserAvailable() { return false; }                    // 65
   // An editor took a new document.
   virtual void OnEditorDocumentChanged(PVDocEditor*) {}
+  // The open documents of every document template.
+  virtual int GetDocumentCount() { return 0; }
+  // What File Save All and File Close All do when no macro takes them.
+  virtual void SaveAllDocuments() {}
+  virtual void CloseAllDocuments() {}
 };

@@ -8,9 +8,10 @@
 
 namespace {
 
-const PVNodeTextRecord& requireRecord(const PVCommand& command) {
+// A record with a node, and a text unless it may be none.
+const PVNodeTextRecord& requireRecord(const PVCommand& command, bool textMayBeNone = false) {
   const auto* record = static_cast<const PVNodeTextRecord*>(command.GetPointer());
-  if (!record || !record->node || !record->text) pvThrowFailure(&gDefaultFailure);
+  if (!record || !record->node || (!record->text && !textMayBeNone)) pvThrowFailure(&gDefaultFailure);
   return *record;
 }
 
@@ -24,14 +25,14 @@ PVRenderedContentOperation::PVRenderedContentOperation(PVDocEditor* editor)
 }
 
 void PVRenderedContentOperation::ExecuteCommand(PVCommand& command) {
-  const PVNodeTextRecord& record = requireRecord(command);
+  const PVNodeTextRecord& record = requireRecord(command, true);
   node_ = record.node;
-  newContent_ = record.text;
+  if (record.text) newContent_ = record.text;
   if (const PVWChar* old = pvGetRenderedContent(node_)) oldContent_ = old;
 }
 
 void PVRenderedContentOperation::Do() {
-  editor_->SetRenderedContent(node_, newContent_.c_str());
+  editor_->SetRenderedContent(node_, newContent_ ? newContent_->c_str() : nullptr);
   PVOperation::Do();
 }
 
@@ -41,7 +42,7 @@ void PVRenderedContentOperation::Undo() {
 }
 
 void PVRenderedContentOperation::Redo() {
-  editor_->SetRenderedContent(node_, newContent_.c_str());
+  editor_->SetRenderedContent(node_, newContent_ ? newContent_->c_str() : nullptr);
   PVOperation::Redo();
 }
 

@@ -10,7 +10,8 @@ class PVDocEditor;
 class PVNode;
 class PVNodeProperty;
 
-// The value of commands 468 and 469: a node and a text for it.
+// The value of commands 468 and 469: a node and a text for it (468: null
+// takes the rendered content away).
 struct PVNodeTextRecord {
   PVNode* node;
   const PVWChar* text;
@@ -34,7 +35,7 @@ private:
   PVDocEditor* editor_;  // not owned
   PVNode* node_ = nullptr;
   std::optional<std::u16string> oldContent_;  // none: the node had none
-  std::u16string newContent_;
+  std::optional<std::u16string> newContent_;  // none: the property goes
 };
 
 // Command 469: an element's inline style ("StyleString"). Kept in the

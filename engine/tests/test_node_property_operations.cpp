@@ -65,6 +65,18 @@ TEST_F(NodePropertyTest, RenderedContentIsUndoneAndLeavesTheDocumentUnmodified) 
   EXPECT_EQ(Property(kRenderedContentName), u"shown");
 }
 
+TEST_F(NodePropertyTest, RenderedContentWithoutATextGoesAndComesBackOnUndo) {
+  EXPECT_TRUE(Send(468, u"shown"));
+  EXPECT_TRUE(Send(468, nullptr));
+  EXPECT_EQ(Property(kRenderedContentName), u"(none)");
+  History().Undo(1);
+  EXPECT_EQ(Property(kRenderedContentName), u"shown");
+  History().Redo(1);
+  EXPECT_EQ(Property(kRenderedContentName), u"(none)");
+  // A style string still needs its text.
+  EXPECT_FALSE(Send(469, nullptr));
+}
+
 TEST_F(NodePropertyTest, AStyleStringIsKeptOnlyInsideAGroup) {
   recording.StartRecording();
   EXPECT_TRUE(Send(469, u"color: red"));

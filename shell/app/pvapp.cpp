@@ -4,6 +4,7 @@
 #include "sourceview/controller/pvsourceviews.h"
 
 
+#include "automation/document/pvformattingrun.h"
 #include "automation/pvapplicationobj.h"
 #include "automation/pvautomationclassobjects.h"
 #include "automation/pvautomationregistration.h"
@@ -343,11 +344,13 @@ void PVApp::CreateScriptHost() {
   if (!scriptRunHost_) scriptRunHost_ = std::make_unique<PVNoScriptEngine>();
   if (!macroKeys_) macroKeys_ = std::make_unique<PVMacroKeyTableSink>();
   if (!docCommands_) docCommands_ = std::make_unique<PVAppDocCommands>(*this);
-  engine_->SetEngineServices(scriptRunHost_.get(), macroKeys_.get(), docCommands_.get());
+  releasingRun_ = std::make_unique<PVFormattingReleasingRun>(*scriptRunHost_);
+  engine_->SetEngineServices(releasingRun_.get(), macroKeys_.get(), docCommands_.get());
 }
 
 void PVApp::DeleteScriptHost() {
   engine_->SetEngineServices(nullptr, nullptr, nullptr);
+  releasingRun_.reset();
   engine_->SetScriptHost(nullptr);
   scriptHost_.reset();
 }

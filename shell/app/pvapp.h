@@ -145,6 +145,10 @@ public:
   PVDocSite* NewDocument(PVOpenRequest* request) override;
   PVDocSite* GetNthDocInterface(int n) override;
   PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override;
+  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override;
+  int GetDocumentCount() override;
+  void SaveAllDocuments() override;
+  void CloseAllDocuments() override;
   PVDocEditor* GetFirstDocTarget() override;
   PVDocEditor* GetNextDocTarget() override;
   bool IdleUpdate() override;
@@ -254,6 +258,7 @@ private:
   PVAppFrontEnd& front_;
   // What the engine calls on; made before the engine and kept until it is gone.
   std::unique_ptr<PVScriptRunHost> scriptRunHost_;
+  std::unique_ptr<PVScriptRunHost> releasingRun_;  // scriptRunHost_'s runs, giving back display freezes
   std::unique_ptr<PVMacroKeySink> macroKeys_;
   std::unique_ptr<PVDocCommandProvider> docCommands_;
   std::unique_ptr<PVAppEngine> engine_;

@@ -139,15 +139,9 @@ bool PVApp::HandleAppCommand(int id) {
       });
     }
     case kSaveAll:
-      return RunFileCommand(u"File_SaveAll", [this] {
-        for (int i = 0; i < documents_->GetCount(); ++i)
-          if (documents_->IsEditorDocument(i)) documents_->DispatchOnEditor(i, kFileSave, nullptr);
-      });
+      return RunFileCommand(u"File_SaveAll", [this] { SaveAllDocuments(); });
     case kCloseAll:
-      return RunFileCommand(u"File_CloseAll", [this] {
-        if (!documents_->SaveAllModified()) return;
-        for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
-      });
+      return RunFileCommand(u"File_CloseAll", [this] { CloseAllDocuments(); });
     case kRunChosenMacro: {
       const std::u16string macro = cmdBars_->GetChosenMacro();
       if (!macro.empty()) RunMacroCommand(macro);

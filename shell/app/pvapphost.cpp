@@ -12,6 +12,7 @@
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
 #include "shell/app/pvappfrontend.h"
+#include "shell/bars/pvcommandids.h"
 #include "shell/workspace/pvdockingmodule.h"
 #include "shell/scripting/pveventargs.h"
 #include "panes/pvpane.h"
@@ -97,6 +98,24 @@ PVDocSite* PVApp::GetNthDocInterface(int n) {
 PVDocSite* PVApp::GetDocInterfaceOfPath(std::u16string_view path) {
   const int document = documents_->FindByPath(path);
   return document >= 0 ? documents_->GetSite(document) : nullptr;
+}
+
+PVDocSite* PVApp::GetDocInterfaceOfEditor(const PVDocEditor* editor) {
+  for (int i = 0; editor && i < documents_->GetCount(); ++i)
+    if (documents_->GetEditor(i) == editor) return documents_->GetSite(i);
+  return nullptr;
+}
+
+int PVApp::GetDocumentCount() { return documents_->GetCount(); }
+
+void PVApp::SaveAllDocuments() {
+  for (int i = 0; i < documents_->GetCount(); ++i)
+    if (documents_->IsEditorDocument(i)) documents_->DispatchOnEditor(i, pvcmd::kFileSave, nullptr);
+}
+
+void PVApp::CloseAllDocuments() {
+  if (!documents_->SaveAllModified()) return;
+  for (int i = documents_->GetCount() - 1; i >= 0; --i) documents_->Close(i);
 }
 
 PVDocEditor* PVApp::GetFirstDocTarget() {

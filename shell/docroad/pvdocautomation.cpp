@@ -25,6 +25,19 @@ PVDocAutomation::~PVDocAutomation() {
 
 PVDocEditor* PVDocAutomation::GetDocEditor() const { return document_.GetEditor(); }
 
+std::u16string PVDocAutomation::GetPath() const { return document_.GetPathName(); }
+std::u16string PVDocAutomation::GetTitle() const { return document_.GetTitle(); }
+void PVDocAutomation::SetTitle(std::u16string_view title) { document_.SetTitle(title); }
+bool PVDocAutomation::Save() { return document_.DoFileSave(); }
+
+bool PVDocAutomation::SaveAs(const std::u16string* path, bool addToRecent) {
+  return document_.DoSave(path ? std::optional<std::u16string>(*path) : std::nullopt, true, addToRecent);
+}
+
+bool PVDocAutomation::SaveModified() { return document_.SaveModified(); }
+void PVDocAutomation::Close() { document_.OnCloseDocument(); }
+void PVDocAutomation::Activate() { document_.Activate(); }
+
 void PVDocAutomation::OnDocumentEvent(PVDocEventId id) {
   if (object_) object_->FireEvent(DISPID(id));
 }

@@ -19,6 +19,14 @@ public:
 
   PVDocEditor* GetDocEditor() const override;
   PVDocumentObj* GetDocumentObject() const override { return object_; }
+  std::u16string GetPath() const override;
+  std::u16string GetTitle() const override;
+  void SetTitle(std::u16string_view title) override;
+  bool Save() override;
+  bool SaveAs(const std::u16string* path, bool addToRecent) override;
+  bool SaveModified() override;
+  void Close() override;
+  void Activate() override;
   void OnDocumentEvent(PVDocEventId id) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/docroad/pvdocument.h"
 
+#include "automation/dom/pvdocumentobj.h"
 #include "base/commands/pvcommand.h"
 #include "base/streams/pvfilesys.h"
 #include "base/core/pvformat.h"
@@ -293,6 +294,8 @@ PVDocEditor* PVDoc::GetDocTarget() const { return editor_.get(); }
 void PVDoc::SetDocTarget(PVDocEditor* editor) {
   if (editor_.get() == editor) return;
   editor_.reset(static_cast<PVShellDocEditor*>(editor));
+  PVDocumentObj* object = GetDocumentObject();
+  if (editor_) editor_->SetCustomProperties(object ? &object->CustomProperties() : nullptr);
 }
 
 bool PVDoc::SaveAs(std::u16string_view path, bool replace, bool addToRecent) {

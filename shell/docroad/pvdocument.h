@@ -3,7 +3,7 @@
 #include "shell/docroad/pvdocautomation.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/docroad/pvdoceventsink.h"
-#include "shell/docroad/pvdocsite.h"
+#include "engine/host/pvdocsite.h"
 #include "shell/docroad/pvdoctemplate.h"
 
 #include <functional>
@@ -87,6 +87,7 @@ public:
   std::u16string GetTitle() const override { return title_; }
   void SetTitle(std::u16string_view title) override;
   void Activate() override;
+  PVDocLink* GetDocLink() override { return &automation_; }
 
   // Set by the owner: destroys the document after OnCloseDocument.
   std::function<void(PVDoc&)> onClosed;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/editor/pvdoceditor.h"
-#include "shell/docroad/pvcustomproperties.h"
 #include "shell/docroad/pvplaintextsource.h"
 
 #include <optional>
 
+class PVCustomProperties;
 class PVDocEvents;
 class PVDocServices;
 
@@ -27,12 +27,15 @@ public:
   // The file of a document shown only as plain text; none for a parsed one.
   void SetPlainTextSource(PVPlainTextSource source) { plainText_ = std::move(source); }
   const std::optional<PVPlainTextSource>& GetPlainTextSource() const { return plainText_; }
-  // The properties macros attach to the document while it is open.
-  PVCustomProperties& GetCustomProperties() { return customProperties_; }
+  // The properties macros attach to the document while it is open: those
+  // of its Document object, which its shell document hands over; null
+  // until then.
+  void SetCustomProperties(PVCustomProperties* properties) { customProperties_ = properties; }
+  PVCustomProperties* GetCustomProperties() const { return customProperties_; }
 
 private:
   PVDocServices& services_;
   PVDocEvents* events_ = nullptr;  // not owned
   std::optional<PVPlainTextSource> plainText_;
-  PVCustomProperties customProperties_;
+  PVCustomProperties* customProperties_ = nullptr;  // the Document object's
 };

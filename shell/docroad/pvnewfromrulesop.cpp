@@ -19,7 +19,7 @@
 #include "platform/text/pvcase.h"
 #include "shell/docroad/pvdocfailure.h"
 #include "shell/docroad/pvdocservices.h"
-#include "shell/docroad/pvdocsite.h"
+#include "engine/host/pvdocsite.h"
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/docroad/pvopendocbuilder.h"
 #include "shell/docroad/pvopenfileop.h"

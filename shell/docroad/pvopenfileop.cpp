@@ -25,7 +25,7 @@
 #include "shell/docroad/pvdocfailure.h"
 #include "shell/docroad/pvdocpaths.h"
 #include "shell/docroad/pvdocservices.h"
-#include "shell/docroad/pvdocsite.h"
+#include "engine/host/pvdocsite.h"
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/docroad/pvopendocbuilder.h"
 #include "shell/docroad/pvopenquestions.h"

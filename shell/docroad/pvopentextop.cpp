@@ -13,7 +13,7 @@
 #include "platform/text/pvutf.h"
 #include "shell/docroad/pvdocfailure.h"
 #include "shell/docroad/pvdocservices.h"
-#include "shell/docroad/pvdocsite.h"
+#include "engine/host/pvdocsite.h"
 #include "shell/docroad/pvdocumenteditor.h"
 #include "shell/docroad/pvopenruleschoice.h"
 #include "shell/docroad/pvplaintextsource.h"

@@ -1,6 +1,6 @@
 // The macros' say before a view changes and before a preview opens.
 #include "engine/editor/pvdoceditor.h"
-#include "shell/docroad/pvcustomproperties.h"
+#include "automation/document/pvcustomproperties.h"
 #include "shell/views/pvviewchange.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "shell/views/pvviewchange.h"
 
 #include "engine/editor/pvdoceditor.h"
-#include "shell/docroad/pvcustomproperties.h"
+#include "automation/document/pvcustomproperties.h"
 
 #include <algorithm>
 

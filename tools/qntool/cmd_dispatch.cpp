@@ -1,8 +1,9 @@
 // qntool dispatch: opens a document as the editor opens it and runs lines
 // of late-bound calls on its automation objects, as a script host would:
 //   OBJECT.Member [ARG]...
-// OBJECT is a named item (ActiveDocument: the document's Document object)
-// or $N, the object that line N answered. An ARG is a number, true or
+//   OBJECT.Member = ARG        (a property put)
+// OBJECT is a named item (ActiveDocument: the document's Document object;
+// Selection; Documents, which holds the one document) or $N, the object that line N answered. An ARG is a number, true or
 // false, a "string" in double quotes, $N, or nothing (an empty argument).
 // Each line prints its result, or its result code and error text. With -o
 // the document is written to OUT at the end.
@@ -10,12 +11,17 @@
 
 #include "tools/qntool/tooldocument.h"
 
+#include "automation/documents/pvdocumentsobj.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationregistration.h"
+#include "automation/selection/pvselectionobj.h"
 #include "base/core/pvfailure.h"
 #include "base/urls/pvpath.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvdocsite.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/host/pvenginehost.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
 #include "model/nodes/pvdocroot.h"
@@ -44,15 +50,85 @@ constexpr PVUInt16 kUnreadable = 8997;
 constexpr PVUInt16 kNoScript = 8998;
 constexpr PVUInt16 kBadLine = 8999;
 
+// The tool stands in for the shell document: it answers the question about
+// saving a changed document with Cancel (and says it was asked), saves to
+// the -o file when one was given, and a close cuts the document's objects
+// off as a closing window does.
 class ToolLink final : public PVDocLink {
 public:
-  explicit ToolLink(PVDocEditor& editor) : editor_(editor) {}
-  PVDocEditor* GetDocEditor() const override { return &editor_; }
+  ToolLink(PVDocEditor& editor, const char* out) : editor_(editor), out_(out) {}
+  PVDocEditor* GetDocEditor() const override { return closed_ ? nullptr : &editor_; }
   PVDocumentObj* GetDocumentObject() const override { return object; }
+  bool Save() override;
+  bool SaveModified() override {
+    if (!editor_.IsModified()) return true;
+    std::printf("(asked to save the changes: Cancel)\n");
+    return false;
+  }
+  void Close() override {
+    std::printf("(closed)\n");
+    closed_ = true;
+    if (gActiveEditor == &editor_) gActiveEditor = nullptr;
+    if (object) object->SetDetached(true);
+  }
   PVDocumentObj* object = nullptr;
 
 private:
   PVDocEditor& editor_;
+  const char* out_;
+  bool closed_ = false;
+};
+
+// The document as the application's one open document, for the Documents
+// collection and the Selection.
+class ToolSite final : public PVDocSite {
+public:
+  ToolSite(PVDocEditor& editor, ToolLink& link) : editor_(editor), link_(link) {}
+  PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
+  void SetDocTarget(PVDocEditor*) override {}
+  bool Open(std::u16string_view) override { return false; }
+  bool New() override { return false; }
+  bool Save() override { return link_.Save(); }
+  bool SaveAs(std::u16string_view, bool, bool) override { return false; }
+  bool SaveIfModified() override { return link_.SaveModified(); }
+  bool Close() override {
+    link_.Close();
+    return true;
+  }
+  std::u16string GetPath() const override { return link_.GetPath(); }
+  void SetPath(std::u16string_view) override {}
+  std::u16string GetTitle() const override { return link_.GetTitle(); }
+  void SetTitle(std::u16string_view title) override { link_.SetTitle(title); }
+  void Activate() override { gActiveEditor = link_.GetDocEditor(); }
+  PVDocLink* GetDocLink() override { return link_.GetDocEditor() ? &link_ : nullptr; }
+  bool IsOpen() const { return link_.GetDocEditor() != nullptr; }
+  PVDocEditor& Editor() const { return editor_; }
+
+private:
+  PVDocEditor& editor_;
+  ToolLink& link_;
+};
+
+class ToolHost final : public PVEngineHost {
+public:
+  explicit ToolHost(ToolSite& site) : site_(site) {}
+  std::u16string GetProductText(int) const override { return u""; }
+  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
+    return site_.IsOpen() && editor == &site_.Editor() ? &site_ : nullptr;
+  }
+  PVDocSite* GetNthDocInterface(int n) override { return site_.IsOpen() && n == 1 ? &site_ : nullptr; }
+  PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override {
+    if (!site_.IsOpen()) return nullptr;
+    std::error_code error;
+    const auto normal = [&](std::u16string_view p) {
+      return std::filesystem::absolute(pvToUtf8(std::u16string(p)), error).lexically_normal();
+    };
+    return normal(path) == normal(site_.GetPath()) ? &site_ : nullptr;
+  }
+  int GetDocumentCount() override { return site_.IsOpen() ? 1 : 0; }
+
+private:
+  ToolSite& site_;
 };
 
 // One line taken apart: the object's name, the member's, the arguments.
@@ -60,6 +136,7 @@ struct Call {
   std::string object;
   std::string member;
   std::vector<std::string> args;
+  bool put = false;
 };
 
 std::optional<Call> readLine(std::string_view line) {
@@ -83,12 +160,18 @@ std::optional<Call> readLine(std::string_view line) {
   if (words.empty()) return std::nullopt;
   const std::size_t dot = words[0].find('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == words[0].size()) return std::nullopt;
-  return Call{words[0].substr(0, dot), words[0].substr(dot + 1), {words.begin() + 1, words.end()}};
+  const bool put = words.size() == 3 && words[1] == "=";
+  if (put) words.erase(words.begin() + 1);
+  return Call{words[0].substr(0, dot), words[0].substr(dot + 1), {words.begin() + 1, words.end()}, put};
 }
 
 class Session {
 public:
-  explicit Session(IDispatch* document) { items_["ActiveDocument"] = document; }
+  Session(IDispatch* document, IDispatch* selection, IDispatch* documents) {
+    items_["ActiveDocument"] = document;
+    items_["Selection"] = selection;
+    items_["Documents"] = documents;
+  }
   ~Session() {
     for (auto& [line, object] : results_)
       if (object) object->Release();
@@ -116,8 +199,10 @@ public:
     VariantInit(&result);
     EXCEPINFO exception{};
     if (SUCCEEDED(hr)) {
-      DISPPARAMS params{args.data(), nullptr, UINT(args.size()), 0};
-      hr = object->Invoke(id, IID_NULL, 0, DISPATCH_METHOD | DISPATCH_PROPERTYGET, &params, &result, &exception, nullptr);
+      DISPID named = DISPID_PROPERTYPUT;
+      DISPPARAMS params{args.data(), call.put ? &named : nullptr, UINT(args.size()), call.put ? 1u : 0u};
+      const WORD flags = call.put ? WORD(DISPATCH_PROPERTYPUT) : WORD(DISPATCH_METHOD | DISPATCH_PROPERTYGET);
+      hr = object->Invoke(id, IID_NULL, 0, flags, &params, &result, &exception, nullptr);
     }
     for (VARIANT& v : args) VariantClear(&v);
     std::printf("%d: ", number);
@@ -177,6 +262,7 @@ private:
   void Print(const VARIANT& value) {
     switch (value.vt) {
       case VT_EMPTY: std::printf("(nothing returned)\n"); return;
+      case VT_NULL: std::printf("Null\n"); return;
       case VT_BOOL: std::printf("%s\n", value.boolVal ? "true" : "false"); return;
       case VT_I4: std::printf("%ld\n", static_cast<long>(value.lVal)); return;
       case VT_BSTR: std::printf("\"%s\"\n", pvToUtf8(std::u16string(pvBstrView(value.bstrVal))).c_str()); return;
@@ -228,6 +314,13 @@ bool writeOut(PVDocument& document, const char* out) {
   return false;
 }
 
+bool ToolLink::Save() {
+  if (!out_ || !writeOut(*editor_.GetDocument(), out_)) return false;
+  editor_.SetChangeCount(0);
+  std::printf("(saved)\n");
+  return true;
+}
+
 int dispatch(const char* file, const char* script, const char* out) {
   std::ifstream lines(script);
   if (!lines) {
@@ -264,12 +357,20 @@ int dispatch(const char* file, const char* script, const char* out) {
   editor.SetSource(pvFromUtf8(file).c_str());
   editor.SelectSpan(PVSpan(editor.GetDocument()->GetRoot(), 0, 0));
   PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
-  ToolLink link(editor);
+  ToolLink link(editor, out);
   link.object = new PVDocumentObj(&link);
   link.object->AddRef();
+  ToolSite site(editor, link);
+  ToolHost host(site);
+  PVEngineBase engine(&host);
+  gActiveEditor = &editor;
   int result = kExitClean;
   {
-    Session session(static_cast<IDispatch*>(link.object));
+    PVComPtr<IDispatch> selection;
+    PVComPtr<IDispatch> documents;
+    pvCreateAutomationObject<PVSelectionObj>(IID_Selection, selection.PutVoid());
+    pvCreateAutomationObject<PVDocumentsObj>(IID_Documents, documents.PutVoid());
+    Session session(static_cast<IDispatch*>(link.object), selection.Get(), documents.Get());
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
       if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
@@ -281,6 +382,7 @@ int dispatch(const char* file, const char* script, const char* out) {
       }
     }
   }
+  gActiveEditor = nullptr;
   link.object->SetDetached(true);
   link.object->Disconnect();
   link.object->Release();

@@ -186,7 +186,7 @@ void PVWxViewHost::ChangeViewMode(int type) {
   FlushImeComposition();
   // The document's macros may refuse the change.
   auto* shellEditor = dynamic_cast<PVShellDocEditor*>(host_.GetDocEditor());
-  if (!pvViewChangeAllowed(shellEditor ? &shellEditor->GetCustomProperties() : nullptr, AppRunNamedMacro)) return;
+  if (!pvViewChangeAllowed(shellEditor ? shellEditor->GetCustomProperties() : nullptr, AppRunNamedMacro)) return;
   if (type == kViewBrowse) ShowBrowsePreview();
   else SetViewMode(type);
   FocusHost();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 class PVDocEditor;
+class PVDocLink;
 
 // An open document as the engine sees it. The operations keep the order of
 // the interface's slots.
@@ -25,4 +26,7 @@ public:
   virtual std::u16string GetTitle() const = 0;                             // 11
   virtual void SetTitle(std::u16string_view title) = 0;                    // 12
   virtual void Activate() = 0;                                             // 13
+  // The link through which the document's automation objects reach it;
+  // null for a document without them.
+  virtual PVDocLink* GetDocLink() { return nullptr; }                       // 14
 };
