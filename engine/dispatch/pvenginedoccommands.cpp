@@ -10,6 +10,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/host/pvhelprequests.h"
+#include "engine/macrorun/pvrunmacrooperation.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/document/pvdocument.h"
 
@@ -23,16 +24,11 @@ constexpr int kPaneSeven = 7;
 constexpr int kPaneDocument = 8;
 constexpr int kPaneSixtyEight = 68;
 constexpr int kDmsDeclined = 6;
-constexpr PVInt32 kCmdRunScript = 77;
 
 }  // namespace
 
 PVOperation* PVEngineServices::CreateOperation(PVCommand& command) {
-  // A prepared script: it runs at once and records nothing.
-  if (command.GetCommandId() == kCmdRunScript) {
-    if (!macros_.RunScriptCommand(command)) pvThrowFailure(&gDefaultFailure);
-    return pvHandledOperation();
-  }
+  if (PVOperation* operation = pvCreateRunMacroOperation(command, this)) return operation;
   if (PVOperation* operation = CreateDocumentOperation(command)) return operation;
   return PVDocListEngine::CreateOperation(command);
 }

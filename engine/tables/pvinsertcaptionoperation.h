@@ -3,6 +3,7 @@
 #include "model/editing/pvinsertoperation.h"
 
 class PVDocEditor;
+class PVNode;
 
 // 20702: the table around the selection gets an empty caption as its first
 // part, and the caret goes into it (as command 372 would put it there). A
