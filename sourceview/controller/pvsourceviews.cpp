@@ -5,9 +5,12 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/host/pvengineservices.h"
 #include "model/document/pvcmdtarget.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "sourceview/operations/pvsourcefindoperations.h"
 #include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemoves.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
@@ -70,6 +73,27 @@ bool PVSourceViews::TakeDocument(PVDocEditor& editor) {
   return true;
 }
 
+namespace {
+
+// The settings come from the command's arguments or the find pane, as
+// for a find in the structured views.
+PVOperation* createFindOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
+  PVFindPaneAccess* pane = provider ? provider->GetFindPane() : nullptr;
+  PVFindSettings settings = pvSourceFindSettingsOf(command, pane);
+  SrcEditCore* core = &controller.Core();
+  SrcEditBuffer* buffer = &controller.Buffer();
+  switch (const PVInt32 id = command.GetCommandId()) {
+    case 326: return new PVSourceReplaceMatchOperation(id, &editor, core, buffer, std::move(settings));
+    case 327: case 481: case 487: return new PVSourceReplaceAllOperation(id, &editor, core, buffer, std::move(settings));
+    case 329: case 478: case 486: return new PVSourceReplaceFindOperation(id, &editor, core, buffer, std::move(settings));
+    default: return new PVSourceFindOperation(id, &editor, core, buffer, std::move(settings));
+  }
+}
+
+}  // namespace
+
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
   PVSourceController& controller = *ControllerOf(editor);
   SrcEditCore& core = controller.Core();
@@ -126,6 +150,9 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       if (id != kIndentLines && id != kOutdentLines) return nullptr;
       controller.CloseTypingRun();
       return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
+    case Kind::kFind:
+      controller.CloseTypingRun();
+      return createFindOperation(editor, controller, command);
     case Kind::kSelectAll:
       core.SelectAll();
       return pvHandledOperation();

@@ -1,6 +1,9 @@
 #include "sourceview/operations/pvsourcefindoperations.h"
 
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
+#include "commands/find/pvfindpaneaccess.h"
 #include "base/core/pvmessages.h"
 #include "base/memory/pvheap.h"
 #include "base/regexp/pvregexp.h"
@@ -16,6 +19,9 @@
 namespace {
 
 constexpr PVUInt16 kMsgEmptyMatch = 3640;
+constexpr PVInt32 kFindNext = 20102;
+constexpr PVInt32 kFindWithArguments = 20103;
+constexpr PVInt32 kFindPrevious = 20114;
 
 [[noreturn]] void refuse() { pvThrowFailure(&gDefaultFailure); }
 
@@ -44,6 +50,37 @@ SrcEditFindSettings pvSourceFindSettings(const PVFindSettings& settings) {
   window.replaceText = settings.replaceText;
   window.otherText = settings.constraintText;
   return window;
+}
+
+PVFindSettings pvSourceFindSettingsOf(PVCommand& command, PVFindPaneAccess* pane) {
+  PVFindSettings settings;
+  const PVInt32 id = command.GetCommandId();
+  if (id == kFindWithArguments) {
+    PVCommandArgs* arguments = command.GetArgs();
+    if (!arguments) refuse();
+    arguments->Rewind();
+    const PVWChar* findText = arguments->NextString();
+    const PVWChar* constraint = arguments->NextString();
+    settings.forward = arguments->NextBool();
+    settings.wrap = arguments->NextBool();
+    settings.caseSensitive = arguments->NextBool();
+    settings.wholeWords = arguments->NextBool();
+    settings.patterns = arguments->NextBool();
+    if (findText) settings.findText = findText;
+    if (constraint) settings.constraintText = constraint;
+  } else {
+    if (!pane) refuse();
+    settings.findText = pane->GetFindText();
+    settings.replaceText = pane->GetReplaceText();
+    settings.constraintText = pane->GetConstraintText();
+    settings.caseSensitive = pane->IsCaseSensitiveChecked();
+    settings.wholeWords = pane->IsWholeWordsChecked();
+    settings.patterns = pane->IsPatternsChecked();
+    settings.wrap = pane->IsWrapChecked() || id == 327 || id == 481 || id == 487;
+    settings.forward = id == kFindPrevious ? false : id == kFindNext || !pane->IsBackwardChecked();
+  }
+  if (settings.findText.empty()) refuse();
+  return settings;
 }
 
 // ---- PVSourceFindOperation ----

@@ -6,12 +6,19 @@
 #include <string>
 #include <vector>
 
+class PVCommand;
+class PVFindPaneAccess;
 struct SrcEditFindSettings;
 
 // The find and replace commands in the plain-text view: the window's text
 // is searched with the settings of the find, and the statements are those
 // of the find commands in the structured views.
 SrcEditFindSettings pvSourceFindSettings(const PVFindSettings& settings);
+// The settings of a command: 20103 from its argument list (find text,
+// constraint, forward, wrap, case, whole words, patterns), the others from
+// the find pane, 20102 forwards and 20114 backwards. Without a find text
+// the silent failure.
+PVFindSettings pvSourceFindSettingsOf(PVCommand& command, PVFindPaneAccess* pane);
 
 // Find next, previous and from the pane (475-477, 20102, 20103, 20114): the
 // next match becomes the selection; none refuses the command. It changes
