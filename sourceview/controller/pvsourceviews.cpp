@@ -5,6 +5,7 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
+#include "model/doctype/pvdoctype.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/host/pvengineservices.h"
 #include "model/document/pvcmdtarget.h"
@@ -92,6 +93,25 @@ PVOperation* createFindOperation(PVDocEditor& editor, PVSourceController& contro
   }
 }
 
+// The list kind of a list command: 20404 bulleted (0), 20408 numbered (2),
+// 20412 kind 1; the document type names the list and its item. Without
+// either nothing is inserted.
+PVOperation* createListOperation(PVDocEditor& editor, PVSourceController& controller, PVInt32 id) {
+  const PVDocType* docType = editor.GetDocType();
+  const PVInt32 kind = id == 20404 ? 0 : id == 20408 ? 2 : id == 20412 ? 1 : 4;
+  const PVInt16 list = docType ? docType->FirstListElementId(kind) : kPVNoElement;
+  const PVInt16 item = list != kPVNoElement ? docType->ListItemElementFor(list) : kPVNoElement;
+  const PVWChar* listName = list != kPVNoElement ? docType->ElementName(list) : nullptr;
+  const PVWChar* itemName = item != kPVNoElement ? docType->ElementName(item) : nullptr;
+  if (!listName || !itemName) return pvHandledOperation();
+  controller.CloseTypingRun();
+  const std::u16string listText(listName), itemText(itemName);
+  auto operation = std::make_unique<PVSourceWrapOperation>(id, &editor, &controller.Core(), &controller.Buffer());
+  operation->SetStartText(u"<" + listText + u"><" + itemText + u">");
+  operation->SetEndText(u"</" + itemText + u"></" + listText + u">");
+  return operation.release();
+}
+
 }  // namespace
 
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
@@ -150,6 +170,8 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       if (id != kIndentLines && id != kOutdentLines) return nullptr;
       controller.CloseTypingRun();
       return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
+    case Kind::kList:
+      return createListOperation(editor, controller, id);
     case Kind::kFind:
       controller.CloseTypingRun();
       return createFindOperation(editor, controller, command);
