@@ -33,6 +33,7 @@
 #include "engine/operations/pvattrop.h"
 #include "engine/operations/pvchangeelementoperation.h"
 #include "engine/folding/pvoutlineleveloperation.h"
+#include "engine/viewmodes/pvrevalidateoperation.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvnodepropertyoperations.h"
@@ -287,6 +288,9 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case 20911: case 20912: case 20913: case 20914: case 20915: case 20916: case 20917: case 20918:
     case PVOutlineLevelOperation::kLastDepth:
       return make<PVOutlineLevelOperation>(id, this);
+    case PVRevalidateOperation::kCommandId:
+      if (!IsStructureEditable()) pvThrowFailure(&gDefaultFailure);
+      return make<PVRevalidateOperation>(id, this);
     case pvcmd::kApplyStyle:
       return make<PVApplyElementOperation>(id, this);
     case PVInsertWithTemplateOperation::kCommandId:
