@@ -1,16 +1,19 @@
 #include "sourceview/controller/pvsourceviews.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/core/pvfailure.h"
 #include "base/memory/pvheap.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
-#include "model/doctype/pvdoctype.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/host/pvengineservices.h"
+#include "model/doctype/pvdoctype.h"
 #include "model/document/pvcmdtarget.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "sourceview/operations/pvsourceattributeoperation.h"
 #include "sourceview/operations/pvsourcefindoperations.h"
 #include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemoves.h"
@@ -112,6 +115,21 @@ PVOperation* createListOperation(PVDocEditor& editor, PVSourceController& contro
   return operation.release();
 }
 
+// The command carries the attribute's name, the element's name and the
+// value as strings, in the order of the statement that replays it.
+PVOperation* createAttributeOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
+  PVCommandArgs* arguments = command.GetArgs();
+  if (!arguments) pvThrowFailure(&gDefaultFailure);
+  arguments->Rewind();
+  const PVWChar* attribute = arguments->NextString();
+  const PVWChar* element = arguments->NextString();
+  const PVWChar* value = arguments->NextString();
+  if (!attribute || !element) pvThrowFailure(&gDefaultFailure);
+  controller.CloseTypingRun();
+  return new PVSourceAttributeOperation(command.GetCommandId(), &editor, &controller.Core(), &controller.Buffer(),
+                                        editor.GetRules(), element, attribute, value ? value : u"");
+}
+
 }  // namespace
 
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
@@ -170,6 +188,8 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       if (id != kIndentLines && id != kOutdentLines) return nullptr;
       controller.CloseTypingRun();
       return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
+    case Kind::kAttribute:
+      return createAttributeOperation(editor, controller, command);
     case Kind::kList:
       return createListOperation(editor, controller, id);
     case Kind::kFind:

@@ -23,8 +23,6 @@ constexpr PVInt32 kFindNext = 20102;
 constexpr PVInt32 kFindWithArguments = 20103;
 constexpr PVInt32 kFindPrevious = 20114;
 
-[[noreturn]] void refuse() { pvThrowFailure(&gDefaultFailure); }
-
 bool isEmpty(const SrcEditRange& range) {
   return range.startLine == range.endLine && range.startOffset == range.endOffset;
 }
@@ -57,7 +55,7 @@ PVFindSettings pvSourceFindSettingsOf(PVCommand& command, PVFindPaneAccess* pane
   const PVInt32 id = command.GetCommandId();
   if (id == kFindWithArguments) {
     PVCommandArgs* arguments = command.GetArgs();
-    if (!arguments) refuse();
+    if (!arguments) pvThrowDefaultFailure();
     arguments->Rewind();
     const PVWChar* findText = arguments->NextString();
     const PVWChar* constraint = arguments->NextString();
@@ -69,7 +67,7 @@ PVFindSettings pvSourceFindSettingsOf(PVCommand& command, PVFindPaneAccess* pane
     if (findText) settings.findText = findText;
     if (constraint) settings.constraintText = constraint;
   } else {
-    if (!pane) refuse();
+    if (!pane) pvThrowDefaultFailure();
     settings.findText = pane->GetFindText();
     settings.replaceText = pane->GetReplaceText();
     settings.constraintText = pane->GetConstraintText();
@@ -79,7 +77,7 @@ PVFindSettings pvSourceFindSettingsOf(PVCommand& command, PVFindPaneAccess* pane
     settings.wrap = pane->IsWrapChecked() || id == 327 || id == 481 || id == 487;
     settings.forward = id == kFindPrevious ? false : id == kFindNext || !pane->IsBackwardChecked();
   }
-  if (settings.findText.empty()) refuse();
+  if (settings.findText.empty()) pvThrowDefaultFailure();
   return settings;
 }
 
@@ -100,7 +98,7 @@ void PVSourceFindOperation::Do() {
   const PVFindBusyScope busy;
   bool found = false;
   InRedrawBracket([&] { found = search(Window(), settings_); });
-  if (!found) refuse();
+  if (!found) pvThrowDefaultFailure();
   if (isEmpty(Window().GetSelection())) pvInfoBox(pvLoadMessage(kMsgEmptyMatch));
   PVOperation::Do();
 }
@@ -150,7 +148,7 @@ bool PVSourceReplaceMatchOperation::FindNext() {
 
 void PVSourceReplaceMatchOperation::Do() {
   // A selection that is no match is left as it is.
-  if (!SelectionIsAMatch()) refuse();
+  if (!SelectionIsAMatch()) pvThrowDefaultFailure();
   ReplaceText(ReplacementFor(GetSelectedText().value_or(u"")), kFromEnd, 0);
   PVSourceReplaceOperation::Do();
 }
@@ -235,7 +233,7 @@ void PVSourceReplaceAllOperation::Do() {
     }
     window.SetSelection(replacements_.empty() ? restored_ : caretAt(1, 0));
   });
-  if (replacements_.empty()) refuse();
+  if (replacements_.empty()) pvThrowDefaultFailure();
   // The selection comes back where it was, as far as the text still reaches.
   window.SetSelection(restored_);
   PVOperation::Do();

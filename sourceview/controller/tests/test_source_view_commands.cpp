@@ -1,6 +1,7 @@
 // Commands in the plain-text view: a find with an argument list searches the
 // text there, not the tree; the list commands put the document type's list
-// and item around the selection.
+// and item around the selection; an attribute is set on the start tag
+// around the caret as attribute text.
 #include "base/commands/pvcommand.h"
 #include "base/streams/pvbytestream.h"
 #include "engine/dispatch/pvcmddispatch.h"
@@ -30,7 +31,8 @@ protected:
     auto* document = new PVDocument;
     editor_.SetDocument(document);
     const std::string markup =
-        "<!DOCTYPE d [<!ELEMENT d (p|ul)*><!ELEMENT p (#PCDATA)><!ELEMENT ul (li)*><!ELEMENT li (#PCDATA)>]>"
+        "<!DOCTYPE d [<!ELEMENT d (p|ul)*><!ELEMENT p (#PCDATA)><!ATTLIST p title CDATA #IMPLIED>"
+        "<!ELEMENT ul (li)*><!ELEMENT li (#PCDATA)>]>"
         "<d><p>one</p><p>two</p></d>";
     PVByteStream stream;
     stream.WriteArray(markup.data(), markup.size());
@@ -82,6 +84,31 @@ TEST_F(SourceViewCommands, AListCommandPutsTheListAndItemAroundTheSelection) {
   ASSERT_TRUE(Send(20404));
   EXPECT_NE(Buffer().WholeText().find(u"<ul><li></li></ul>"), std::u16string::npos);
   ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+TEST_F(SourceViewCommands, AnAttributeValueIsWrittenAsAttributeTextAndCanBeChangedAndRemoved) {
+  const std::u16string before = Buffer().WholeText();
+  const PVInt32 last = Buffer().GetLineCount();
+  // The caret just before the first paragraph's end tag.
+  auto setAttribute = [&](const PVWChar* value) {
+    const std::u16string_view line = Buffer().LineAt(last)->text.View();
+    const PVInt32 inside = PVInt32(line.find(u"</p>"));
+    Core().SetSelection({last, inside, last, inside});
+    PVCommand command(20201, nullptr);
+    command.AddStringArg(u"title");
+    command.AddStringArg(u"p");
+    command.AddStringArg(value);
+    return pvDispatchCommand(editor_, command);
+  };
+  ASSERT_TRUE(setAttribute(u"say \"a\" & <b>"));
+  EXPECT_NE(Buffer().WholeText().find(u"<p title=\"say &quot;a&quot; &amp; &lt;b&gt;\">"), std::u16string::npos);
+  ASSERT_TRUE(setAttribute(u"x"));
+  EXPECT_NE(Buffer().WholeText().find(u"<p title=\"x\">"), std::u16string::npos);
+  EXPECT_FALSE(setAttribute(u"x"));  // already so
+  ASSERT_TRUE(setAttribute(u""));
+  EXPECT_EQ(Buffer().WholeText(), before);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Send(57643));
   EXPECT_EQ(Buffer().WholeText(), before);
 }
 
