@@ -85,14 +85,26 @@ PVOperation* createFindOperation(PVDocEditor& editor, PVSourceController& contro
   auto* services = dynamic_cast<PVEngineServices*>(gEngine);
   PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
   PVFindPaneAccess* pane = provider ? provider->GetFindPane() : nullptr;
-  PVFindSettings settings = pvSourceFindSettingsOf(command, pane);
+  const PVFindSettings settings = pvSourceFindSettingsOf(command, pane);
   SrcEditCore* core = &controller.Core();
   SrcEditBuffer* buffer = &controller.Buffer();
+  // A command from a macro or another program reports nothing to the pane.
+  PVFindPaneAccess* reported = command.GetFlag() == 0 ? pane : nullptr;
+  auto replacing = [&](std::unique_ptr<PVSourceReplaceMatchOperation> operation) {
+    operation->SetPane(reported);
+    return operation.release();
+  };
   switch (const PVInt32 id = command.GetCommandId()) {
-    case 326: return new PVSourceReplaceMatchOperation(id, &editor, core, buffer, std::move(settings));
-    case 327: case 481: case 487: return new PVSourceReplaceAllOperation(id, &editor, core, buffer, std::move(settings));
-    case 329: case 478: case 486: return new PVSourceReplaceFindOperation(id, &editor, core, buffer, std::move(settings));
-    default: return new PVSourceFindOperation(id, &editor, core, buffer, std::move(settings));
+    case 326: return replacing(std::make_unique<PVSourceReplaceMatchOperation>(id, &editor, core, buffer, settings));
+    case 327: case 481: case 487:
+      return replacing(std::make_unique<PVSourceReplaceAllOperation>(id, &editor, core, buffer, settings));
+    case 329: case 478: case 486:
+      return replacing(std::make_unique<PVSourceReplaceFindOperation>(id, &editor, core, buffer, settings));
+    default: {
+      auto operation = std::make_unique<PVSourceFindOperation>(id, &editor, core, buffer, settings);
+      operation->SetPane(reported);
+      return operation.release();
+    }
   }
 }
 

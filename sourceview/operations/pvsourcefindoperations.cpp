@@ -98,7 +98,10 @@ void PVSourceFindOperation::Do() {
   const PVFindBusyScope busy;
   bool found = false;
   InRedrawBracket([&] { found = search(Window(), settings_); });
-  if (!found) pvThrowDefaultFailure();
+  if (!found) {
+    if (pane_ && pane_->GetReportNotFound()) pane_->ShowNotFound();
+    pvThrowDefaultFailure();
+  }
   if (isEmpty(Window().GetSelection())) pvInfoBox(pvLoadMessage(kMsgEmptyMatch));
   PVOperation::Do();
 }
@@ -143,7 +146,12 @@ std::u16string PVSourceReplaceMatchOperation::ReplacementFor(const std::u16strin
 bool PVSourceReplaceMatchOperation::FindNext() {
   bool found = false;
   InRedrawBracket([&] { found = search(Window(), settings_); });
+  if (!found) ReportNotFound();
   return found;
+}
+
+void PVSourceReplaceMatchOperation::ReportNotFound() const {
+  if (pane_ && pane_->GetReportNotFound()) pane_->ShowNotFound();
 }
 
 void PVSourceReplaceMatchOperation::Do() {
@@ -217,11 +225,13 @@ void PVSourceReplaceAllOperation::Do() {
   run.forward = true;
   run.wrap = false;
   replacements_.clear();
+  PVInt32 matches = 0;
   InRedrawBracket([&] {
     window.SetSelection(caretAt(1, 0));
     SrcEditFound found;
     while (window.FindText(pvSourceFindSettings(run), false, found)) {
       const SrcEditRange match = window.GetSelection();
+      ++matches;
       if (isEmpty(match)) {
         if (!StepOn(match)) break;
         continue;
@@ -233,6 +243,7 @@ void PVSourceReplaceAllOperation::Do() {
     }
     window.SetSelection(replacements_.empty() ? restored_ : caretAt(1, 0));
   });
+  if (Pane()) Pane()->ShowCount(matches, PVInt32(replacements_.size()));
   if (replacements_.empty()) pvThrowDefaultFailure();
   // The selection comes back where it was, as far as the text still reaches.
   window.SetSelection(restored_);

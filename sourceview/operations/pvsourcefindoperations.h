@@ -28,11 +28,14 @@ public:
   PVSourceFindOperation(PVInt32 commandId, PVCmdTarget* target, SrcEditCore* window, SrcEditBuffer* buffer,
                         PVFindSettings settings);
 
+  // The pane that hears of a find that found nothing (none: no pane).
+  void SetPane(PVFindPaneAccess* pane) { pane_ = pane; }
   PVWChar* GetScriptText() override;
   void Do() override;
 
 private:
   PVFindSettings settings_;
+  PVFindPaneAccess* pane_ = nullptr;  // not owned
 };
 
 // Replace (326): the selection is replaced only when it is itself a match.
@@ -41,11 +44,15 @@ public:
   PVSourceReplaceMatchOperation(PVInt32 commandId, PVCmdTarget* target, SrcEditCore* window, SrcEditBuffer* buffer,
                                 PVFindSettings settings);
 
+  // The pane that hears of a search that found nothing and of the counts
+  // of a replace all (none: no pane).
+  void SetPane(PVFindPaneAccess* pane) { pane_ = pane; }
   PVWChar* GetScriptText() override;
   void Do() override;
 
 protected:
   const PVFindSettings& Settings() const { return settings_; }
+  PVFindPaneAccess* Pane() const { return pane_; }
   // The selection lies on one line and a search from its start finds
   // exactly it.
   bool SelectionIsAMatch();
@@ -54,9 +61,11 @@ protected:
   std::u16string ReplacementFor(const std::u16string& matched) const;
   // The next match selected; false when there is none.
   bool FindNext();
+  void ReportNotFound() const;
 
 private:
   PVFindSettings settings_;
+  PVFindPaneAccess* pane_ = nullptr;  // not owned
 };
 
 // Replace and find (329, 478, 486): a selection that is a match is

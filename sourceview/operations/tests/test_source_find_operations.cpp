@@ -5,6 +5,7 @@
 #include "base/commands/pvmacrorecorder.h"
 #include "base/core/pvfailure.h"
 #include "base/memory/pvheap.h"
+#include "engine/tests/fake_find_pane.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "platform/ui/pvuserinterface.h"
@@ -146,6 +147,25 @@ TEST_F(SourceFind, ReplaceAllIsOneStepAndAPatternMatchingNothingEnds) {
     all.Redo();
     EXPECT_EQ(Text(), c.after);
   }
+}
+
+TEST_F(SourceFind, ThePaneHearsOfANotFoundAndOfTheCountsOfAReplaceAll) {
+  Open(kText);
+  FakeFindPane pane;
+  PVSourceFindOperation missing(20102, nullptr, core_.get(), &buffer_, Settings(u"three", u""));
+  missing.SetPane(&pane);
+  EXPECT_FALSE(Runs([&] { missing.Do(); }));
+  PVSourceReplaceAllOperation all(327, nullptr, core_.get(), &buffer_, Settings(u"two", u"2"));
+  all.SetPane(&pane);
+  all.Do();
+  PVSourceReplaceAllOperation none(327, nullptr, core_.get(), &buffer_, Settings(u"x*", u"-", true));
+  none.SetPane(&pane);
+  EXPECT_FALSE(Runs([&] { none.Do(); }));
+  EXPECT_EQ(pane.log[0], "not found");
+  EXPECT_EQ(pane.log[1], "count 3 3");
+  ASSERT_EQ(pane.log.size(), 3u);
+  EXPECT_EQ(pane.log[2].rfind("count ", 0), 0u);
+  EXPECT_EQ(pane.log[2].substr(pane.log[2].size() - 2), " 0");
 }
 
 }  // namespace

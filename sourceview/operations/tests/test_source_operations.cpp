@@ -245,7 +245,7 @@ TEST_F(SourceOperations, WrappingPutsTextsAroundTheSelectionWhichStaysSelected) 
        u"first\r\nsec<!-- ond\r\nthird --> line\r\nlast", {2, 8, 3, 5}},
       {"a start text with a line break", {1, 0, 1, 5}, u"<a>\r\n", u"</a>",
        u"<a>\r\nfirst</a>\r\nsecond\r\nthird line\r\nlast", {2, 0, 2, 5}},
-      {"around an empty selection", {4, 2, 4, 2}, u"<?", u"?>", u"first\r\nsecond\r\nthird line\r\nla<??>st",
+      {"around an empty selection", {4, 2, 4, 2}, u"<?", u"?>", u"first\r\nsecond\r\nthird line\r\nla<?" u"?>st",
        {4, 4, 4, 4}},
   };
   for (const Case& c : cases) {
