@@ -33,6 +33,8 @@
 #include "engine/operations/pvinsertwithtemplateoperation.h"
 #include "engine/operations/pvattrop.h"
 #include "engine/operations/pvchangeelementoperation.h"
+#include "engine/folding/pvoutlineleveloperation.h"
+#include "engine/viewmodes/pvrevalidateoperation.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvnodepropertyoperations.h"
@@ -285,6 +287,14 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case PVCmd20920Operation::kCloseInStructure:
     case PVCmd20920Operation::kOpenInStructure:
       return make<PVCmd20920Operation>(id, this);
+    case 20901: case 20902: case 20903: case 20904: case 20905: case 20906: case 20907: case 20908: case 20909:
+    case PVOutlineLevelOperation::kOpenAll:
+    case 20911: case 20912: case 20913: case 20914: case 20915: case 20916: case 20917: case 20918:
+    case PVOutlineLevelOperation::kLastDepth:
+      return make<PVOutlineLevelOperation>(id, this);
+    case PVRevalidateOperation::kCommandId:
+      if (!IsStructureEditable()) pvThrowFailure(&gDefaultFailure);
+      return make<PVRevalidateOperation>(id, this);
     case pvcmd::kApplyStyle:
       return make<PVApplyElementOperation>(id, this);
     case PVInsertWithTemplateOperation::kCommandId:

@@ -3,6 +3,7 @@
 // writing tools. Rows whose operation classes come with other parts of the
 // program answer the unknown-command failure.
 #include "engine/editor/pvdoceditor.h"
+#include "engine/folding/pvfoldelementsoperation.h"
 
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
@@ -126,6 +127,11 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   }
   if (id == PVDeleteRangeOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVDeleteRangeOperation(this));
   if (id == PVSetSelectionOp::kCommandId) return pvCheckAlloc(new (std::nothrow) PVSetSelectionOp(this));
+  if (PVFoldElementsOperation::Handles(id)) {
+    if (PVOperation* fold = PVFoldElementsOperation::Create(*this, command)) return fold;
+    failed = true;
+    return pvHandledOperation();
+  }
   if (pvIsLaterSelectionCommand(id)) pvThrowUnknownCommand(command.GetCommandId());
   return pvHandledOperation();
 }

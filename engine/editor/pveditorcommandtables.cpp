@@ -45,7 +45,7 @@ constexpr FamilyRange kFamilies[] = {
     {20820, 20820, F::kWritingTool},
     // The main table's classes of the edit commands, documents and views
     // that come with their own subsystems.
-    {8, 8, F::kLater}, {31, 31, F::kLater},
+    {8, 8, F::kLater},
     {57, 58, F::kLater}, {72, 72, F::kLater},
     {282, 282, F::kLater},
     {320, 320, F::kLater},
@@ -53,7 +53,7 @@ constexpr FamilyRange kFamilies[] = {
     {20000, 20000, F::kLater}, {20201, 20204, F::kLater},
     {20206, 20207, F::kLater}, {20210, 20210, F::kLater}, {20212, 20212, F::kLater},
     {20221, 20224, F::kLater},
-    {20855, 20856, F::kLater}, {20901, 20919, F::kLater},
+    {20855, 20856, F::kLater},
     {57603, 57604, F::kLater},
 };
 
@@ -71,9 +71,8 @@ constexpr IdRange kMoves[] = {{117, 120}, {278, 279}, {283, 284}, {372, 372}};
 // commands (subsystem 7) or the document operations.
 constexpr IdRange kLaterSelection[] = {
     {38, 39},
-    {114, 114}, {117, 120}, {127, 135}, {147, 147}, {152, 154}, {159, 160}, {162, 162}, {164, 166}, {168, 170}, {177, 177},
-    {252, 252}, {278, 279}, {283, 284}, {388, 388}, {392, 392},
-    {396, 396}, {20113, 20113}, {20205, 20205}, {20729, 20732}, {20801, 20801}, {20832, 20832}, {-2, -2},
+    {114, 114}, {117, 120}, {127, 135}, {147, 147}, {152, 154}, {159, 160}, {162, 162}, {164, 166}, {168, 170},
+    {252, 252}, {278, 279}, {283, 284}, {20113, 20113}, {20205, 20205}, {20729, 20732}, {20801, 20801}, {20832, 20832}, {-2, -2},
 };
 
 }  // namespace

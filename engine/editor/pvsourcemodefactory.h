@@ -32,6 +32,7 @@ struct PVSourceRequest {
     kSourceCommand,  // 440 to 444: the view's own commands (flag as given)
     kCarried,        // the operation the command carries as its value
     kSelectAll,
+    kFind,           // find and replace in the text (the command's own settings)
     kToggleDisplay,
     kHandled,        // nothing to do and nothing to record
   };

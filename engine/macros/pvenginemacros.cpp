@@ -1,7 +1,6 @@
 #include "engine/macros/pvenginemacros.h"
 
 #include "base/commands/pvcommand.h"
-#include "base/commands/pvcommandargs.h"
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
 #include "base/pvrc/pvuserdirs.h"
@@ -186,21 +185,6 @@ bool PVEngineMacros::QuerySaveMacroFiles() {
 
 bool PVEngineMacros::RunScript(const PVScriptRequest* request) {
   return scriptHost_ && request && scriptHost_->Run(*request);
-}
-
-bool PVEngineMacros::RunScriptCommand(const PVCommand& command) {
-  PVCommandArgs* args = command.GetArgs();
-  if (!args) return false;
-  args->Rewind();
-  PVScriptRequest request;
-  const PVWChar* language = args->NextString();
-  const PVWChar* script = args->NextString();
-  if (!language || !script || !*script) return false;
-  request.language = language;
-  request.script = script;
-  while (!args->AtEnd())
-    if (const PVWChar* argument = args->NextString()) request.arguments.emplace_back(argument);
-  return RunScript(&request);
 }
 
 bool pvRunMacroCommand(std::u16string_view name) {

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-class PVCommand;
 class PVDocEditor;
 class PVEngineHost;
 class PVMacroKeySink;
@@ -67,9 +66,6 @@ public:
 
   // False without a script host or request.
   bool RunScript(const PVScriptRequest* request);
-  // A prepared script from a command's arguments: the language, the script
-  // text, then the arguments handed to it. False when it did not run.
-  bool RunScriptCommand(const PVCommand& command);
 
 private:
   template <class Visit>

@@ -12,6 +12,7 @@
 #include "base/core/pvmessages.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/macrorun/pvrunmacrooperation.h"
 #include "engine/macros/pvmacrodialogs.h"
 #include "platform/ui/pvmessageboxes.h"
 
@@ -38,17 +39,6 @@ PVOperation* notAvailable(const PVWChar* internalName) {
   return pvHandledOperation();
 }
 
-// The macro name or key a run command carries: its text, else the first
-// text of its arguments.
-std::u16string commandText(const PVCommand& command) {
-  if (const PVWChar* text = command.GetString()) return text;
-  if (PVCommandArgs* args = command.GetArgs()) {
-    args->Rewind();
-    if (const PVWChar* text = args->NextString()) return text;
-  }
-  return {};
-}
-
 }  // namespace
 
 PVOperation* PVEngineServices::CreateMacroOperation(PVCommand& command) {
@@ -68,25 +58,9 @@ PVOperation* PVEngineServices::CreateMacroOperation(PVCommand& command) {
   }
 }
 
-// Until the macro-running operation takes these commands over, the macro
-// runs here at once, its own steps unrecorded; a run that does not happen
-// ends the command silently.
+// The run commands become one operation: the macro's edits one undo step.
 PVOperation* PVEngineServices::CreateRunMacroOperation(PVCommand& command) {
-  bool ran = false;
-  {
-    const PVRecordingPause pause;
-    const PVInt32 id = command.GetCommandId();
-    if (id == kCmdRunScript)
-      ran = macros_.RunScriptCommand(command);
-    else if (id == kCmdRunKeyedMacro)
-      ran = macros_.RunMacroChecked(commandText(command), 0);
-    else if (id == kCmdRunMacro)
-      ran = macros_.RunMacro(commandText(command), 0);
-    else
-      ran = macros_.RunAppMacro(commandText(command));
-  }
-  if (!ran) pvThrowFailure(&gDefaultFailure);
-  return pvHandledOperation();
+  return pvCheckAlloc(new (std::nothrow) PVRunMacroOperation(command.GetCommandId(), this));
 }
 
 void PVEngineServices::RunMacrosDialog() {

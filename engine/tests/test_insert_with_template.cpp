@@ -142,13 +142,15 @@ TEST_F(InsertWithTemplateTest, TheInsertionMacroRunsInPlaceOfTheInsertion) {
   // From inside the macro, the same insertion takes the ordinary road.
   scripts_.during = [&] { EXPECT_TRUE(Send(80, u"note")); };
   ASSERT_TRUE(Send(80, u"note"));
-  EXPECT_EQ(scripts_.log, std::vector<std::string>{"JScript|insertNote()|Selection.InsertWithTemplate \"note\""});
+  EXPECT_EQ(scripts_.log, std::vector<std::string>{"JScript|insertNote()"});
   ExpectOneStep(Inserted("<note></note>"));
-  // The macro's answer decides; nothing else is inserted.
+  // Whatever the macro answers, it stands for the insertion: nothing else
+  // is inserted.
   scripts_.during = nullptr;
   scripts_.answer = false;
-  EXPECT_FALSE(Send(80, u"note"));
-  EXPECT_EQ(Now(), before_);
+  const std::string kept = Now();
+  EXPECT_TRUE(Send(80, u"note"));
+  EXPECT_EQ(Now(), kept);
   // Where the element may not stand, the macro is not asked.
   editor_.SetSelection(PVCaretPos(PVSpan(edtest::find(*editor_.GetDocument(), u"title"), 0, 0), &editor_, false));
   scripts_.log.clear();

@@ -20,23 +20,25 @@ namespace {
 constexpr int kEitherKind = 24;
 
 // An operation that runs one step of the application; the step raises a
-// failure when it could not be carried out.
+// failure when it could not be carried out. A step that records its
+// command's statement name does so once it is done.
 class PVAppStepOperation : public PVOperation {
 public:
-  PVAppStepOperation(PVInt32 commandId, std::function<void()> step)
-      : PVOperation(commandId, nullptr), step_(std::move(step)) {}
+  PVAppStepOperation(PVInt32 commandId, std::function<void()> step, bool recordsName)
+      : PVOperation(commandId, nullptr), step_(std::move(step)), recordsName_(recordsName) {}
   void Do() override {
     step_();
     PVOperation::Do();
   }
-  PVWChar* GetScriptText() override { return nullptr; }
+  PVWChar* GetScriptText() override { return recordsName_ ? PVOperation::GetScriptText() : nullptr; }
 
 private:
   std::function<void()> step_;
+  bool recordsName_;
 };
 
-PVOperation* makeStep(const PVCommand& command, std::function<void()> step) {
-  return new PVAppStepOperation(command.GetCommandId(), std::move(step));
+PVOperation* makeStep(const PVCommand& command, std::function<void()> step, bool recordsName = false) {
+  return new PVAppStepOperation(command.GetCommandId(), std::move(step), recordsName);
 }
 
 std::u16string pathOf(const PVCommand& command) { return command.GetString() ? command.GetString() : u""; }
@@ -68,16 +70,29 @@ PVOperation* PVAppDocCommands::MakeOpenOperation(PVCommand& command, bool) {
 PVOperation* PVAppDocCommands::MakeCloseOperation(PVCommand& command) {
   const int index = DocumentOf(command);
   if (index < 0) return nullptr;
-  return makeStep(command, [this, index] {
-    PVAppDocuments& documents = app_.GetDocuments();
-    if (documents.SaveIfModified(index)) documents.Close(index);
-  });
+  // A cancelled save question keeps the document open and ends the
+  // command silently.
+  return makeStep(
+      command,
+      [this, index] {
+        PVAppDocuments& documents = app_.GetDocuments();
+        if (!documents.SaveIfModified(index)) pvThrowFailure(&gDefaultFailure);
+        if (PVDocEditor* editor = documents.GetEditor(index)) editor->EndTypingRun();
+        documents.Close(index);
+      },
+      true);
 }
 
+// The document named by the command, else the one after the active one
+// (wrapping to the first); none, or the active one itself, ends the command
+// silently.
 PVOperation* PVAppDocCommands::MakeActivateOperation(PVCommand& command) {
-  const int index = DocumentOf(command);
-  if (index < 0) return nullptr;
-  return makeStep(command, [this, index] { app_.GetDocuments().Activate(index); });
+  const PVAppDocuments& documents = app_.GetDocuments();
+  const int active = indexOfEditor(documents, gActiveEditor);
+  int index = DocumentOf(command);
+  if (pathOf(command).empty() && active >= 0) index = (active + 1) % documents.GetCount();
+  if (index < 0 || index == active) pvThrowFailure(&gDefaultFailure);
+  return makeStep(command, [this, index] { app_.GetDocuments().Activate(index); }, true);
 }
 
 PVOperation* PVAppDocCommands::MakeRefreshOperation(PVCommand& command) {

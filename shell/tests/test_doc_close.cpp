@@ -1,3 +1,9 @@
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvoperation.h"
+#include "base/core/pvfailure.h"
+#include "engine/macros/pvmacrorecording.h"
+#include "engine/macros/pvrecordedstatement.h"
+#include "shell/app/pvappdoccommands.h"
 #include "shell/app/pvappprofile.h"
 #include "shell/docroad/pvdocevents.h"
 #include "shell/views/pvviewmodes.h"
@@ -100,6 +106,66 @@ TEST_F(DocCloseTest, TheActiveDocumentsCommandsComeBeforeTheApplications) {
   EXPECT_TRUE(app->RouteCommand(PVDoc::kCmdClose));
   EXPECT_EQ(manager->GetCount(), 1);
   EXPECT_EQ(services.journal.back(), "run On_Document_Close");
+}
+
+// Runs the document command the way dispatch does; false when it was refused.
+bool runDocCommand(PVAppDocCommands& commands, PVInt32 id) {
+  PVCommand command(id, nullptr);
+  try {
+    PVOperation* operation = id == PVDoc::kCmdClose ? commands.MakeCloseOperation(command)
+                                                    : commands.MakeActivateOperation(command);
+    if (!operation) return false;
+    operation->ExecuteCommand(command);
+    try {
+      operation->Do();
+    } catch (Failure*) {
+      operation->Release();
+      throw;
+    }
+    operation->Release();
+  } catch (Failure* failure) {
+    pvDiscardFailure(failure);
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> statements(const PVMacroRecording& recording) {
+  std::vector<std::string> list;
+  for (const PVRecordedStatement* s = recording.GetStatements(); s; s = s->GetNext())
+    list.push_back(pvToUtf8(s->GetText()));
+  return list;
+}
+
+TEST_F(DocCloseTest, CloseAsksToSaveTheModifiedDocumentAndACancelKeepsItOpen) {
+  PVAppDocCommands commands(*app);
+  PVMacroRecording recording;
+  recording.StartRecording();
+  answers.answers = {pvid::kCancel};
+  EXPECT_FALSE(runDocCommand(commands, PVDoc::kCmdClose));
+  EXPECT_EQ(manager->GetCount(), 2);
+  EXPECT_TRUE(statements(recording).empty());
+  answers.answers = {pvid::kYes};
+  EXPECT_TRUE(runDocCommand(commands, PVDoc::kCmdClose));
+  EXPECT_EQ(manager->GetCount(), 1);
+  EXPECT_EQ(docroad::readFile(dir_ + "/b.xml"), kTyped);
+  // The confirmed save ran as its own command.
+  EXPECT_EQ(statements(recording), (std::vector<std::string>{"ActiveDocument.Save ", "ActiveDocument.Close "}));
+}
+
+TEST_F(DocCloseTest, NextDocumentWrapsToTheFirstAndFailsSilentlyWithOneDocumentOpen) {
+  constexpr PVInt32 kNextDocument = 295;
+  PVAppDocCommands commands(*app);
+  PVMacroRecording recording;
+  recording.StartRecording();
+  EXPECT_TRUE(runDocCommand(commands, kNextDocument));
+  EXPECT_EQ(manager->GetActive(), manager->GetDocument(0));
+  EXPECT_EQ(statements(recording), std::vector<std::string>{"Application.NextFile "});
+  answers.answers = {pvid::kNo};
+  ASSERT_TRUE(runDocCommand(commands, PVDoc::kCmdClose));
+  EXPECT_FALSE(runDocCommand(commands, kNextDocument));
+  EXPECT_EQ(manager->GetCount(), 1);
+  EXPECT_TRUE(answers.shown().size() == 1);  // only the save question
 }
 
 TEST(DocEventsTest, AStoppedValidationKeepsTheLaterMacrosQuietAndAClickRunsOneMacro) {

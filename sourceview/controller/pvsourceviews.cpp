@@ -1,13 +1,20 @@
 #include "sourceview/controller/pvsourceviews.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/core/pvfailure.h"
 #include "base/memory/pvheap.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
+#include "engine/dispatch/pvdoccommandprovider.h"
+#include "engine/host/pvengineservices.h"
+#include "model/doctype/pvdoctype.h"
 #include "model/document/pvcmdtarget.h"
 #include "sourceview/controller/pvsourcecontroller.h"
 #include "sourceview/controller/pvsourcetotreeoperation.h"
+#include "sourceview/operations/pvsourceattributeoperation.h"
+#include "sourceview/operations/pvsourcefindoperations.h"
 #include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemoves.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
@@ -70,6 +77,73 @@ bool PVSourceViews::TakeDocument(PVDocEditor& editor) {
   return true;
 }
 
+namespace {
+
+// The settings come from the command's arguments or the find pane, as
+// for a find in the structured views.
+PVOperation* createFindOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
+  auto* services = dynamic_cast<PVEngineServices*>(gEngine);
+  PVDocCommandProvider* provider = services ? services->GetDocCommandProvider() : nullptr;
+  PVFindPaneAccess* pane = provider ? provider->GetFindPane() : nullptr;
+  const PVFindSettings settings = pvSourceFindSettingsOf(command, pane);
+  SrcEditCore* core = &controller.Core();
+  SrcEditBuffer* buffer = &controller.Buffer();
+  // A command from a macro or another program reports nothing to the pane.
+  PVFindPaneAccess* reported = command.GetFlag() == 0 ? pane : nullptr;
+  auto replacing = [&](std::unique_ptr<PVSourceReplaceMatchOperation> operation) {
+    operation->SetPane(reported);
+    return operation.release();
+  };
+  switch (const PVInt32 id = command.GetCommandId()) {
+    case 326: return replacing(std::make_unique<PVSourceReplaceMatchOperation>(id, &editor, core, buffer, settings));
+    case 327: case 481: case 487:
+      return replacing(std::make_unique<PVSourceReplaceAllOperation>(id, &editor, core, buffer, settings));
+    case 329: case 478: case 486:
+      return replacing(std::make_unique<PVSourceReplaceFindOperation>(id, &editor, core, buffer, settings));
+    default: {
+      auto operation = std::make_unique<PVSourceFindOperation>(id, &editor, core, buffer, settings);
+      operation->SetPane(reported);
+      return operation.release();
+    }
+  }
+}
+
+// The list kind of a list command: 20404 bulleted (0), 20408 numbered (2),
+// 20412 kind 1; the document type names the list and its item. Without
+// either nothing is inserted.
+PVOperation* createListOperation(PVDocEditor& editor, PVSourceController& controller, PVInt32 id) {
+  const PVDocType* docType = editor.GetDocType();
+  const PVInt32 kind = id == 20404 ? 0 : id == 20408 ? 2 : id == 20412 ? 1 : 4;
+  const PVInt16 list = docType ? docType->FirstListElementId(kind) : kPVNoElement;
+  const PVInt16 item = list != kPVNoElement ? docType->ListItemElementFor(list) : kPVNoElement;
+  const PVWChar* listName = list != kPVNoElement ? docType->ElementName(list) : nullptr;
+  const PVWChar* itemName = item != kPVNoElement ? docType->ElementName(item) : nullptr;
+  if (!listName || !itemName) return pvHandledOperation();
+  controller.CloseTypingRun();
+  const std::u16string listText(listName), itemText(itemName);
+  auto operation = std::make_unique<PVSourceWrapOperation>(id, &editor, &controller.Core(), &controller.Buffer());
+  operation->SetStartText(u"<" + listText + u"><" + itemText + u">");
+  operation->SetEndText(u"</" + itemText + u"></" + listText + u">");
+  return operation.release();
+}
+
+// The command carries the attribute's name, the element's name and the
+// value as strings, in the order of the statement that replays it.
+PVOperation* createAttributeOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
+  PVCommandArgs* arguments = command.GetArgs();
+  if (!arguments) pvThrowFailure(&gDefaultFailure);
+  arguments->Rewind();
+  const PVWChar* attribute = arguments->NextString();
+  const PVWChar* element = arguments->NextString();
+  const PVWChar* value = arguments->NextString();
+  if (!attribute || !element) pvThrowFailure(&gDefaultFailure);
+  controller.CloseTypingRun();
+  return new PVSourceAttributeOperation(command.GetCommandId(), &editor, &controller.Core(), &controller.Buffer(),
+                                        editor.GetRules(), element, attribute, value ? value : u"");
+}
+
+}  // namespace
+
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
   PVSourceController& controller = *ControllerOf(editor);
   SrcEditCore& core = controller.Core();
@@ -126,6 +200,13 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       if (id != kIndentLines && id != kOutdentLines) return nullptr;
       controller.CloseTypingRun();
       return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
+    case Kind::kAttribute:
+      return createAttributeOperation(editor, controller, command);
+    case Kind::kList:
+      return createListOperation(editor, controller, id);
+    case Kind::kFind:
+      controller.CloseTypingRun();
+      return createFindOperation(editor, controller, command);
     case Kind::kSelectAll:
       core.SelectAll();
       return pvHandledOperation();

@@ -20,55 +20,9 @@
 #include <optional>
 #include <string>
 
+#include "sourceview/operations/tests/source_operations_fixture.h"
+
 namespace {
-
-class NoClipboard : public SrcEditClipboard {
-public:
-  std::optional<std::u16string> GetText() override { return std::nullopt; }
-  bool SetText(std::u16string_view) override { return false; }
-};
-
-// Source operations over a buffer and an editor core, without a window.
-class SourceOperations : public ::testing::Test {
-protected:
-  void Open(std::u16string_view text) {
-    buffer_.SetWrapMode(0);
-    buffer_.SetLineNumbering(false);
-    buffer_.SetText(text.data(), text.size());
-    core_ = std::make_unique<SrcEditCore>(buffer_, measurer_);
-    core_->SetClientSize(600, 300);
-    core_->SetClipboard(&clipboard_);
-  }
-  std::u16string Text() const { return buffer_.WholeText(); }
-  SrcEditRange Selection() const { return core_->GetSelection(); }
-  std::unique_ptr<PVSourceReplaceOperation> Replace(SrcEditRange selection, const std::optional<std::u16string>& text,
-                                                    PVInt32 mode = 2, PVInt32 count = 0, PVInt32 command = 8) {
-    core_->SetSelection(selection);
-    auto operation = std::make_unique<PVSourceReplaceOperation>(command, nullptr, core_.get(), &buffer_);
-    operation->ReplaceText(text, mode, count);
-    return operation;
-  }
-  // Do, Undo and Redo with the text and selection after each.
-  void RoundTrip(PVSourceChangeOperation& operation, const std::u16string& before, SrcEditRange selectionBefore,
-                 const std::u16string& after, SrcEditRange selectionAfter) {
-    operation.Do();
-    EXPECT_EQ(Text(), after);
-    EXPECT_EQ(Selection(), selectionAfter);
-    operation.Undo();
-    EXPECT_EQ(Text(), before);
-    EXPECT_EQ(Selection(), selectionBefore);
-    operation.Redo();
-    EXPECT_EQ(Text(), after);
-    EXPECT_EQ(Selection(), selectionAfter);
-  }
-
-  PVFixedFontCache font_{12};
-  SrcEditColumnTable columns_;
-  SrcEditTextMeasurer measurer_{font_, columns_};
-  NoClipboard clipboard_;
-  SrcEditBuffer buffer_;
-  std::unique_ptr<SrcEditCore> core_;
-};
 
 const std::u16string kLines = u"first\r\nsecond\r\nthird line\r\nlast";
 
@@ -291,7 +245,7 @@ TEST_F(SourceOperations, WrappingPutsTextsAroundTheSelectionWhichStaysSelected) 
        u"first\r\nsec<!-- ond\r\nthird --> line\r\nlast", {2, 8, 3, 5}},
       {"a start text with a line break", {1, 0, 1, 5}, u"<a>\r\n", u"</a>",
        u"<a>\r\nfirst</a>\r\nsecond\r\nthird line\r\nlast", {2, 0, 2, 5}},
-      {"around an empty selection", {4, 2, 4, 2}, u"<?", u"?>", u"first\r\nsecond\r\nthird line\r\nla<??>st",
+      {"around an empty selection", {4, 2, 4, 2}, u"<?", u"?>", u"first\r\nsecond\r\nthird line\r\nla<?" u"?>st",
        {4, 4, 4, 4}},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,119 @@
+#include "engine/macrorun/pvrunmacrooperation.h"
+
+#include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
+#include "base/commands/pvmacrorecorder.h"
+#include "base/commands/pvscriptcall.h"
+#include "base/memory/pvwcs.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/host/pvenginebase.h"
+#include "engine/macrorun/pvmacrogroupoperation.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/macros/pvscriptrequest.h"
+#include "engine/operations/pvophistory.h"
+
+namespace {
+
+constexpr PVInt32 kUnlimitedGroup = 0x7FFFFFFF;
+// A command sent with a pointer to the macro's name.
+constexpr PVInt32 kEventWithNamePointer = 17;
+
+bool isOpenDocument(PVDocEditor* editor) { return gEngine && gEngine->FindDocumentTarget(editor) >= 0; }
+
+}  // namespace
+
+PVRunMacroOperation::PVRunMacroOperation(PVInt32 commandId, PVCmdTarget* target) : PVOperation(commandId, target) {}
+
+void PVRunMacroOperation::ExecuteCommand(PVCommand& command) {
+  const PVInt32 id = GetCommandId();
+  const bool byName = id == kRunMacro || id == kRunMacroFileMacro;
+  if (const PVWChar* text = command.GetString()) {
+    if (id == kRunKeyedMacro) keyText_ = text;
+    if (byName) macroName_ = text;
+  } else if (PVCommandArgs* args = command.GetArgs(); args && id == kRunScript) {
+    args->Rewind();
+    const PVWChar* language = args->NextString();
+    const PVWChar* script = args->NextString();
+    if (language) argument1_ = language;
+    if (script) argument2_ = script;
+    if (!args->AtEnd())
+      if (const PVWChar* statement = args->NextString()) statementText_ = statement;
+  } else if (byName && command.GetEventKind() == kEventWithNamePointer) {
+    if (const auto* name = static_cast<const PVWChar*>(command.GetPointer())) macroName_ = name;
+  }
+}
+
+PVWChar* PVRunMacroOperation::GetScriptText() {
+  switch (GetCommandId()) {
+    case kRunScript: return statementText_ ? pvWcsDup(statementText_->c_str()) : nullptr;
+    case kRunKeyedMacro: return pvScriptCallWithString(u"Application.RunKeyedMacro", keyText_.c_str(), true);
+    case kRunMacro: return pvScriptCallWithString(u"Application.Run", macroName_.c_str(), true);
+    default: return nullptr;
+  }
+}
+
+bool PVRunMacroOperation::RunMacro() {
+  PVEngineMacros* macros = pvEngineMacros();
+  if (!macros) return false;
+  switch (GetCommandId()) {
+    case kRunScript: {
+      // Whatever the script answers, it ran when there is a host to run it.
+      if (!macros->GetScriptHost()) return false;
+      PVScriptRequest request;
+      request.language = argument1_;
+      request.script = argument2_;
+      macros->RunScript(&request);
+      return true;
+    }
+    case kRunKeyedMacro: return macros->RunMacroChecked(keyText_, 0);
+    case kRunMacro: macros->RunMacro(macroName_, 0); return true;
+    case kRunMacroFileMacro: macros->RunAppMacro(macroName_); return true;
+    default: return false;
+  }
+}
+
+void PVRunMacroOperation::Do() {
+  PVDocEditor* document = gActiveEditor;
+  OpenGroup open;
+  if (document) {
+    document->EndTypingRun();
+    open.steps = static_cast<PVOpHistory*>(document->BeginGroup(kUnlimitedGroup));
+    document->BeginUpdate();
+    open.changeCountBefore = document->GetChangeCount();
+    open.operation = new PVMacroGroupOperation(document);
+  }
+  bool ran = false;
+  try {
+    const PVRecordingPause recording;
+    ran = RunMacro();
+  } catch (...) {
+    SettleGroup(document, open, false);
+    throw;
+  }
+  SettleGroup(document, open, ran);
+  if (!ran) pvThrowFailure(&gDefaultFailure);
+  PVOperation::Do();
+}
+
+void PVRunMacroOperation::SettleGroup(PVDocEditor* document, const OpenGroup& open, bool ran) {
+  PVMacroGroupOperation* group = open.operation;
+  if (!document || !isOpenDocument(document)) {
+    delete group;
+    return;
+  }
+  if (!ran) {
+    const PVRecordingPause recording;
+    open.steps->Undo(PVOpHistory::kAllSteps);
+  }
+  const bool unchanged = document->GetChangeCount() == 0 && open.steps->GetCount() == 0;
+  document->SetChangeCount(open.changeCountBefore);
+  document->EndGroup(group);
+  if (unchanged) document->SetChangeCount(0);
+  document->EndUpdate();
+  // A group that holds no step does not enter the history.
+  if (!group->GetHistory()) {
+    delete group;
+    return;
+  }
+  group->SetSelectionAfter();
+}

@@ -1,0 +1,115 @@
+// Commands in the plain-text view: a find with an argument list searches the
+// text there, not the tree; the list commands put the document type's list
+// and item around the selection; an attribute is set on the start tag
+// around the caret as attribute text.
+#include "base/commands/pvcommand.h"
+#include "base/streams/pvbytestream.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/editor/pvdoceditor.h"
+#include "engine/editor/pvsourcemodefactory.h"
+#include "model/customization/pvselector.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/document/pvdocument.h"
+#include "parser/builders/pvdocbuilder.h"
+#include "platform/ui/pvheadlessui.h"
+#include "platform/ui/pvuserinterface.h"
+#include "sourceview/buffer/srceditbuffer.h"
+#include "sourceview/controller/pvsourcecontroller.h"
+#include "sourceview/controller/pvsourceviews.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class SourceViewCommands : public ::testing::Test {
+protected:
+  void SetUp() override {
+    pvSetUserInterface(&ui_);
+    pvSetSourceViewService(&views_);
+    auto* document = new PVDocument;
+    editor_.SetDocument(document);
+    const std::string markup =
+        "<!DOCTYPE d [<!ELEMENT d (p|ul)*><!ELEMENT p (#PCDATA)><!ATTLIST p title CDATA #IMPLIED>"
+        "<!ELEMENT ul (li)*><!ELEMENT li (#PCDATA)>]>"
+        "<d><p>one</p><p>two</p></d>";
+    PVByteStream stream;
+    stream.WriteArray(markup.data(), markup.size());
+    PVDocBuilder builder;
+    ASSERT_TRUE(builder.ParseStream(document, stream, u"source-view-commands.xml"));
+    ASSERT_TRUE(pvEnterSourceMode(editor_));
+  }
+  void TearDown() override {
+    pvSetSourceViewService(nullptr);
+    pvSetUserInterface(nullptr);
+  }
+  SrcEditCore& Core() { return views_.ControllerOf(editor_)->Core(); }
+  SrcEditBuffer& Buffer() { return views_.ControllerOf(editor_)->Buffer(); }
+  bool Send(PVInt32 id) {
+    PVCommand command(id, nullptr);
+    return pvDispatchCommand(editor_, command);
+  }
+
+  PVHeadlessUserInterface ui_{false};
+  PVSourceViews views_;
+  PVDocEditor editor_;
+};
+
+TEST_F(SourceViewCommands, AFindWithArgumentsSelectsTheMatchInTheText) {
+  Core().SetSelection({1, 0, 1, 0});
+  PVCommand find(20103, nullptr);
+  find.AddStringArg(u"</p>");
+  find.AddStringArg(u"");
+  find.AddBoolArg(true);   // forward
+  find.AddBoolArg(false);  // wrap
+  find.AddBoolArg(false);  // case
+  find.AddBoolArg(false);  // whole words
+  find.AddBoolArg(false);  // patterns
+  ASSERT_TRUE(pvDispatchCommand(editor_, find));
+  const SrcEditRange selected = Core().GetSelection();
+  EXPECT_EQ(selected.endOffset - selected.startOffset, 4);
+  EXPECT_EQ(selected.startLine, Buffer().GetLineCount());
+  EXPECT_TRUE(editor_.IsSourceMode());
+}
+
+TEST_F(SourceViewCommands, AListCommandPutsTheListAndItemAroundTheSelection) {
+  const std::u16string before = Buffer().WholeText();
+  // Without list elements of its kind nothing is inserted.
+  EXPECT_TRUE(Send(20404));
+  EXPECT_EQ(Buffer().WholeText(), before);
+  editor_.GetDocType()->AddListElement(0, PVSelector(PVQName(u"*", u"ul")), PVQName(), PVQName(u"*", u"li"));
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 0, last, 0});
+  ASSERT_TRUE(Send(20404));
+  EXPECT_NE(Buffer().WholeText().find(u"<ul><li></li></ul>"), std::u16string::npos);
+  ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+TEST_F(SourceViewCommands, AnAttributeValueIsWrittenAsAttributeTextAndCanBeChangedAndRemoved) {
+  const std::u16string before = Buffer().WholeText();
+  const PVInt32 last = Buffer().GetLineCount();
+  // The caret just before the first paragraph's end tag.
+  auto setAttribute = [&](const PVWChar* value) {
+    const std::u16string_view line = Buffer().LineAt(last)->text.View();
+    const PVInt32 inside = PVInt32(line.find(u"</p>"));
+    Core().SetSelection({last, inside, last, inside});
+    PVCommand command(20201, nullptr);
+    command.AddStringArg(u"title");
+    command.AddStringArg(u"p");
+    command.AddStringArg(value);
+    return pvDispatchCommand(editor_, command);
+  };
+  ASSERT_TRUE(setAttribute(u"say \"a\" & <b>"));
+  EXPECT_NE(Buffer().WholeText().find(u"<p title=\"say &quot;a&quot; &amp; &lt;b&gt;\">"), std::u16string::npos);
+  ASSERT_TRUE(setAttribute(u"x"));
+  EXPECT_NE(Buffer().WholeText().find(u"<p title=\"x\">"), std::u16string::npos);
+  EXPECT_FALSE(setAttribute(u"x"));  // already so
+  ASSERT_TRUE(setAttribute(u""));
+  EXPECT_EQ(Buffer().WholeText(), before);
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+}  // namespace
