@@ -228,6 +228,11 @@ private:
   // The range a change began with as it stands now; false when the changed
   // span (when given) lies outside it or its container left the document.
   bool ChangedRange(const RangeChange& change, const PVSpan* changed, PVSpan* range) const;
+  // Widens the change begun to take in a change inside it that reaches
+  // outside its range (an undo's later step in the parent of the node its
+  // first step changed): the range becomes the smallest one around both in
+  // their nearest common container. False where that cannot be followed.
+  bool WidenRangeChange(const PVSpan& inner);
   bool CompleteRangeChange(const PVSpan* changed);
   // Only the first part of the document is laid out; its lines are right
   // down to firstScreenCovered_. The work the build of that part spent

@@ -116,6 +116,20 @@ bool builtBoxesTouchCounters(PVBoxListHead& list, PVLayoutBox* last, const PVLay
   return pvTouchesCounters(last == &list ? list.First() : last->GetNext(), end);
 }
 
+// The nearest node that is or holds both.
+PVNode* nearestCommonContainer(PVNode* one, PVNode* other) {
+  for (PVNode* up = one; up; up = up->GetParent())
+    for (const PVNode* down = other; down; down = down->GetParent())
+      if (down == up) return up;
+  return nullptr;
+}
+
+// The child of a container that is or holds a node inside it.
+PVNode* childHolding(const PVNode* container, PVNode* node) {
+  while (node->GetParent() != container) node = node->GetParent();
+  return node;
+}
+
 }  // namespace
 
 void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
@@ -252,7 +266,8 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
     // whose boxes went, and completed when the outer change ends.
     ++rangeChange_->depth;
     PVSpan current;
-    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &range, &current)) Discard();
+    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &range, &current) && !WidenRangeChange(range))
+      Discard();
     return;
   }
   PVNode* container = range.GetContainerNode();
@@ -300,6 +315,43 @@ bool PVLayoutRoot::ChangedRange(const RangeChange& change, const PVSpan* changed
   if (node == container) return changed->GetStart() >= change.start && changed->GetEnd() <= end;
   while (node && node->GetParent() != container) node = node->GetParent();
   return node && node->GetAnchor() >= change.start && node->GetAnchor() < end;
+}
+
+bool PVLayoutRoot::WidenRangeChange(const PVSpan& inner) {
+  RangeChange& change = *rangeChange_;
+  PVNode* common = nearestCommonContainer(change.container, inner.GetContainerNode());
+  if (!common || !CanPatchInsertion(common)) return false;
+  // The changes so far lie inside the range: a container above theirs
+  // has its own content as before them, and so has the range's own
+  // container before its start and (shifted by what they added) after its end.
+  PVUInt32 start = 0, end = 0;
+  if (common == change.container) {
+    start = change.start;
+    end = change.end;
+  } else {
+    start = childHolding(common, change.container)->GetAnchor();
+    end = start + 1;
+  }
+  const bool innerHere = inner.GetContainerNode() == common;
+  PVUInt32 innerStart = innerHere ? inner.GetStart() : childHolding(common, inner.GetContainerNode())->GetAnchor();
+  PVUInt32 innerEnd = innerHere ? inner.GetEnd() : innerStart + 1;
+  const PVInt64 grown = PVInt64(common->GetLength()) - (common == change.container ? change.lengthBefore : common->GetLength());
+  if (innerEnd > end + grown) {
+    // What lies after the changed part is found by its place before them,
+    // which only the unchanged container's boxes and nodes agree on.
+    if (grown != 0) return false;
+    end = innerEnd;
+  }
+  start = std::min(start, innerStart);
+  PVLayoutCursor startEdge, endEdge;
+  if (!FindRangeEdges(PVSpan(common, start, end), &startEdge, &endEdge)) return false;
+  change.container = common;
+  change.start = start;
+  change.end = end;
+  change.lengthBefore = PVUInt32(PVInt64(common->GetLength()) - grown);
+  change.startEdge = startEdge;
+  change.endEdge = endEdge;
+  return true;
 }
 
 void PVLayoutRoot::OnNodeChanged(const PVSpan& node) {

@@ -160,4 +160,39 @@ TEST_F(FollowedEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) {
   }
 }
 
+// Enter, its undo and its redo, in each paragraph after an inline child
+// (where the undo and redo reach the paragraph's parent after changing the
+// paragraph), keep the boxes of the rest of the document: the displays'
+// box trees stay the same objects.
+TEST_F(FollowedEditsFixture, TheSplitItsUndoAndItsRedoFollowInPlace) {
+  std::vector<PVNode*> paragraphs;
+  PVNode* top = editor.GetDocument()->GetRoot();
+  for (PVNode* node = top->GetFirstChild(); node; node = node->NextInSubtree(top)) {
+    auto* content = pvNodeCast<PVContentNode>(node);
+    const PVNode* child = node->GetFirstChild();
+    if (content && node->CanTakeText() && child && child->GetAnchor() + 1 < node->GetLength() &&
+        content->GetText()[child->GetAnchor() + 1] != 0)
+      paragraphs.push_back(node);
+  }
+  ASSERT_GE(paragraphs.size(), 3u);
+  for (PVNode* paragraph : paragraphs) {
+    const std::string where = "in a paragraph of " + std::to_string(paragraph->GetLength());
+    // In the text just after the child.
+    const PVUInt32 at = paragraph->GetFirstChild()->GetAnchor() + 1;
+    const PVLayoutBox* mainBoxes = main.display->GetLayoutRoot()->GetRootBox()->GetChildList()->First();
+    const PVLayoutBox* structureBoxes = structure.display->GetLayoutRoot()->GetRootBox()->GetChildList()->First();
+    editor.SetSelection(PVCaretPos(PVSpan(paragraph, at, at), &editor, false));
+    Send(pvcmd::kTypingSplit);
+    ExpectLikeFreshLayouts("Enter " + where);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo " + where);
+    pvHistoryOf(editor).Redo(1);
+    ExpectLikeFreshLayouts("redo " + where);
+    pvHistoryOf(editor).Undo(1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(main.display->GetLayoutRoot()->GetRootBox()->GetChildList()->First(), mainBoxes) << where;
+    EXPECT_EQ(structure.display->GetLayoutRoot()->GetRootBox()->GetChildList()->First(), structureBoxes) << where;
+  }
+}
+
 }  // namespace
