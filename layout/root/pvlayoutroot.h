@@ -146,6 +146,11 @@ public:
                                                          PVCounterStore* store) = 0;
   // Whether content inserted under a node can be built into the tree.
   virtual bool CanPatchInsertion(const PVNode* node) = 0;
+  // The span whose boxes stand for a changed range: the range itself, or
+  // the node of an outer container whose box shows none of its content.
+  virtual PVSpan FollowedSpan(const PVSpan& range) const;
+  // Whether the boxes of a range of a container can be built again alone.
+  virtual bool CanFollowRange(const PVNode* container) { return CanPatchInsertion(container); }
   // An element whose computed display is none: it and its content make no
   // boxes.
   bool IsDisplayNone(const PVNode* node) const;
@@ -266,7 +271,19 @@ public:
   std::unique_ptr<PVBoxBuilder> CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
                                                  PVCounterStore* store) override;
   bool CanPatchInsertion(const PVNode* node) override;
+  // A change inside a container the view shows closed is followed at the
+  // outermost closed container's box; a range whose container and every
+  // container above it are shown open is followed as it stands.
+  PVSpan FollowedSpan(const PVSpan& range) const override;
+  bool CanFollowRange(const PVNode* container) override;
   void GetSelectionRects(const PVLayoutSelection& selection) override;
+
+private:
+  // The node's box shows none of its content.
+  bool HidesContent(const PVNode* node) const;
+  // The outermost node from a node up (the document node left out) whose
+  // box shows none of its content; null when there is none.
+  PVNode* OutermostHiding(PVNode* node) const;
 };
 
 // The node shows its content normally: not folded, no "FormatInfo" object

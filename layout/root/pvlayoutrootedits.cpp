@@ -270,12 +270,13 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
       Discard();
     return;
   }
-  PVNode* container = range.GetContainerNode();
+  const PVSpan followed = range.GetContainerNode() ? FollowedSpan(range) : range;
+  PVNode* container = followed.GetContainerNode();
   if (DropFirstScreen() || !HasBoxTree() || !container) return;
-  rangeChange_ = RangeChange{container, range.GetStart(), range.GetEnd(), container->GetLength()};
+  rangeChange_ = RangeChange{container, followed.GetStart(), followed.GetEnd(), container->GetLength(), {}, {}};
   // The boxes stay (and are painted) until the change ends.
-  rangeChange_->followed =
-      CanPatchInsertion(container) && FindRangeEdges(range, &rangeChange_->startEdge, &rangeChange_->endEdge);
+  rangeChange_->followed = CanFollowRange(container) &&
+                           FindRangeEdges(followed, &rangeChange_->startEdge, &rangeChange_->endEdge);
 }
 
 bool PVLayoutRoot::EndRangeChange(const PVSpan& changed) {
@@ -297,7 +298,7 @@ bool PVLayoutRoot::CompleteRangeChange(const PVSpan* changed) {
   // Boxes half cut stand for nothing: the caller builds the layout again.
   if (!CutRangeBoxes(change->startEdge, change->endEdge, PVSpan(change->container, change->start, change->end)))
     return false;
-  if (!CanPatchInsertion(range.GetContainerNode()) || !InsertContent(range, range)) return false;
+  if (!CanFollowRange(range.GetContainerNode()) || !InsertContent(range, range)) return false;
   RedoLines(range);
   return true;
 }
@@ -319,8 +320,9 @@ bool PVLayoutRoot::ChangedRange(const RangeChange& change, const PVSpan* changed
 
 bool PVLayoutRoot::WidenRangeChange(const PVSpan& inner) {
   RangeChange& change = *rangeChange_;
-  PVNode* common = nearestCommonContainer(change.container, inner.GetContainerNode());
-  if (!common || !CanPatchInsertion(common)) return false;
+  const PVSpan followed = FollowedSpan(inner);
+  PVNode* common = nearestCommonContainer(change.container, followed.GetContainerNode());
+  if (!common || !CanFollowRange(common)) return false;
   // The changes so far lie inside the range: a container above theirs
   // has its own content as before them, and so has the range's own
   // container before its start and (shifted by what they added) after its end.
@@ -332,9 +334,10 @@ bool PVLayoutRoot::WidenRangeChange(const PVSpan& inner) {
     start = childHolding(common, change.container)->GetAnchor();
     end = start + 1;
   }
-  const bool innerHere = inner.GetContainerNode() == common;
-  PVUInt32 innerStart = innerHere ? inner.GetStart() : childHolding(common, inner.GetContainerNode())->GetAnchor();
-  PVUInt32 innerEnd = innerHere ? inner.GetEnd() : innerStart + 1;
+  const bool innerHere = followed.GetContainerNode() == common;
+  const PVUInt32 innerStart =
+      innerHere ? followed.GetStart() : childHolding(common, followed.GetContainerNode())->GetAnchor();
+  const PVUInt32 innerEnd = innerHere ? followed.GetEnd() : innerStart + 1;
   const PVInt64 grown = PVInt64(common->GetLength()) - (common == change.container ? change.lengthBefore : common->GetLength());
   if (innerEnd > end + grown) {
     // What lies after the changed part is found by its place before them,

@@ -10,6 +10,7 @@
 #include "engine/editor/pveditcommands.h"
 #include "engine/operations/pvophistory.h"
 #include "layout/boxes/pvboxdump.h"
+#include "layout/flow/pvboxbuilder.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
@@ -162,8 +163,9 @@ TEST_F(FollowedEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) {
 
 // Enter, its undo and its redo, in each paragraph after an inline child
 // (where the undo and redo reach the paragraph's parent after changing the
-// paragraph), keep the boxes of the rest of the document: the displays'
-// box trees stay the same objects.
+// paragraph), lay out no display whole: their line tables stay the same
+// objects. With the article's sections shown closed in the structure view,
+// it follows the edits inside them at their boxes.
 TEST_F(FollowedEditsFixture, TheSplitItsUndoAndItsRedoFollowInPlace) {
   std::vector<PVNode*> paragraphs;
   PVNode* top = editor.GetDocument()->GetRoot();
@@ -175,23 +177,32 @@ TEST_F(FollowedEditsFixture, TheSplitItsUndoAndItsRedoFollowInPlace) {
       paragraphs.push_back(node);
   }
   ASSERT_GE(paragraphs.size(), 3u);
-  for (PVNode* paragraph : paragraphs) {
-    const std::string where = "in a paragraph of " + std::to_string(paragraph->GetLength());
-    // In the text just after the child.
-    const PVUInt32 at = paragraph->GetFirstChild()->GetAnchor() + 1;
-    const PVLayoutBox* mainBoxes = main.display->GetLayoutRoot()->GetRootBox()->GetChildList()->First();
-    const PVLayoutBox* structureBoxes = structure.display->GetLayoutRoot()->GetRootBox()->GetChildList()->First();
-    editor.SetSelection(PVCaretPos(PVSpan(paragraph, at, at), &editor, false));
-    Send(pvcmd::kTypingSplit);
-    ExpectLikeFreshLayouts("Enter " + where);
-    pvHistoryOf(editor).Undo(1);
-    ExpectLikeFreshLayouts("undo " + where);
-    pvHistoryOf(editor).Redo(1);
-    ExpectLikeFreshLayouts("redo " + where);
-    pvHistoryOf(editor).Undo(1);
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(main.display->GetLayoutRoot()->GetRootBox()->GetChildList()->First(), mainBoxes) << where;
-    EXPECT_EQ(structure.display->GetLayoutRoot()->GetRootBox()->GetChildList()->First(), structureBoxes) << where;
+  struct LevelReset {
+    ~LevelReset() { PVStructureBoxBuilder::SetCollapseLevel(0); }
+  } reset;
+  for (const PVInt32 level : {0, 2}) {
+    PVStructureBoxBuilder::SetCollapseLevel(level);
+    structure.display->GetLayoutRoot()->Rebuild();
+    structure.display->Refresh();
+    for (PVNode* paragraph : paragraphs) {
+      const std::string where = "in a paragraph of " + std::to_string(paragraph->GetLength()) + ", structure view "
+                                "closed at level " + std::to_string(level);
+      // In the text just after the child.
+      const PVUInt32 at = paragraph->GetFirstChild()->GetAnchor() + 1;
+      const PVLineTable* mainLines = main.display->GetLayoutRoot()->GetLineTable();
+      const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
+      editor.SetSelection(PVCaretPos(PVSpan(paragraph, at, at), &editor, false));
+      Send(pvcmd::kTypingSplit);
+      ExpectLikeFreshLayouts("Enter " + where);
+      pvHistoryOf(editor).Undo(1);
+      ExpectLikeFreshLayouts("undo " + where);
+      pvHistoryOf(editor).Redo(1);
+      ExpectLikeFreshLayouts("redo " + where);
+      pvHistoryOf(editor).Undo(1);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), mainLines) << where;
+      EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+    }
   }
 }
 
