@@ -198,6 +198,10 @@ private:
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
+  // An edit of a node's text where the display shows an outer container in
+  // its place: that container's box is built again (true), or false where
+  // the node is shown itself.
+  bool RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* followed);
   // Steps 1 to 5 of a text change; false when only a rebuild will do.
   bool ReplaceRangeBoxes(const PVSpan& range, const PVSpan& inserted);
   // The cursors the boxes of a range are cut at; false where they cannot be.

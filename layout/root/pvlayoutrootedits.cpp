@@ -402,9 +402,20 @@ std::vector<PVLayoutBox*> PVLayoutRoot::RecountIfTouched(const PVLayoutCursor& s
   return pvRecountCounters(*root_);
 }
 
+bool PVLayoutRoot::RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* followed) {
+  if (rangeChange_) return false;
+  const PVSpan shown = FollowedSpan(PVSpan(node, offset, offset));
+  if (shown.GetContainerNode() == node) return false;
+  // The container's place in its parent is as it was before the edit.
+  BeginRangeChange(shown);
+  *followed = EndRangeChange(shown);
+  return true;
+}
+
 bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
   if (DropFirstScreen()) return true;
   if (!HasBoxTree()) return false;
+  if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   if (isElementContent(document_, node)) return true;
   const PVLayoutCursor at = Locate(node, offset);
   if (!at.box || !standsFor(parentOf(at), node)) return false;
@@ -439,6 +450,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
 bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count) {
   if (DropFirstScreen()) return true;
   if (!HasBoxTree()) return false;
+  if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   PVLayoutCursor at = Locate(node, offset);
   if (!at.box || !standsFor(parentOf(at), node)) return false;
   if (at.box->GetKind() == kBoxInsertedSpan) at.Set(at.box->GetChildList()->First(), 0);

@@ -206,4 +206,30 @@ TEST_F(FollowedEditsFixture, TheSplitItsUndoAndItsRedoFollowInPlace) {
   }
 }
 
+// Typing and Backspace inside a section the structure view shows closed
+// build that section's box again there: its lines are kept.
+TEST_F(FollowedEditsFixture, TypingInsideAClosedSectionKeepsTheStructureViewsLines) {
+  struct LevelReset {
+    ~LevelReset() { PVStructureBoxBuilder::SetCollapseLevel(0); }
+  } reset;
+  PVStructureBoxBuilder::SetCollapseLevel(2);
+  structure.display->GetLayoutRoot()->Rebuild();
+  structure.display->Refresh();
+  const std::vector<std::pair<PVNode*, PVUInt32>> places = TextPlaces();
+  ASSERT_GT(places.size(), 20u);
+  for (const std::size_t index : {places.size() / 3, places.size() - 2}) {
+    const auto [node, at] = places[index];
+    const std::string where = "at text place " + std::to_string(index);
+    const PVLineTable* lines = structure.display->GetLayoutRoot()->GetLineTable();
+    editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+    Type(u'x');
+    Type(u'y');
+    ExpectLikeFreshLayouts("typing " + where);
+    Type(8);
+    ExpectLikeFreshLayouts("Backspace " + where);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), lines) << where;
+  }
+}
+
 }  // namespace
