@@ -268,22 +268,26 @@ bool PVStructureLayoutRoot::CanPatchInsertion(const PVNode* node) {
 }
 
 bool PVStructureLayoutRoot::HidesContent(const PVNode* node) const {
-  return !pvShowsContentNormally(node) || !node->HasFlags(0x200) || IsDisplayNone(node);
+  return ShownClosed(node) || IsDisplayNone(node);
 }
 
-PVNode* PVStructureLayoutRoot::OutermostHiding(PVNode* node) const {
+bool PVStructureLayoutRoot::ShownClosed(const PVNode* node) {
+  return !pvShowsContentNormally(node) || !node->HasFlags(0x200);
+}
+
+PVNode* PVStructureLayoutRoot::OutermostClosed(PVNode* node) {
   PVNode* outermost = nullptr;
   for (PVNode* up = node; up && up->GetParent(); up = up->GetParent())
-    if (HidesContent(up)) outermost = up;
+    if (ShownClosed(up)) outermost = up;
   return outermost;
 }
 
 PVSpan PVStructureLayoutRoot::FollowedSpan(const PVSpan& range) const {
-  PVNode* hiding = range.GetContainerNode() ? OutermostHiding(range.GetContainerNode()) : nullptr;
-  if (!hiding) return range;
-  return PVSpan(hiding->GetParent(), hiding->GetAnchor(), hiding->GetAnchor() + 1);
+  PVNode* closed = range.GetContainerNode() ? OutermostClosed(range.GetContainerNode()) : nullptr;
+  if (!closed) return range;
+  return PVSpan(closed->GetParent(), closed->GetAnchor(), closed->GetAnchor() + 1);
 }
 
 bool PVStructureLayoutRoot::CanFollowRange(const PVNode* container) {
-  return CanPatchInsertion(container) && !OutermostHiding(const_cast<PVNode*>(container));
+  return CanPatchInsertion(container) && !OutermostClosed(const_cast<PVNode*>(container));
 }

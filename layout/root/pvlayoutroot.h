@@ -285,9 +285,12 @@ public:
 private:
   // The node's box shows none of its content.
   bool HidesContent(const PVNode* node) const;
-  // The outermost node from a node up (the document node left out) whose
-  // box shows none of its content; null when there is none.
-  PVNode* OutermostHiding(PVNode* node) const;
+  // The node is shown closed (its display is not looked at: that takes a
+  // style, and a key typed asks about every node above it).
+  static bool ShownClosed(const PVNode* node);
+  // The outermost node from a node up (the document node left out) shown
+  // closed; null when there is none.
+  static PVNode* OutermostClosed(PVNode* node);
 };
 
 // The node shows its content normally: not folded, no "FormatInfo" object
