@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -34,9 +35,25 @@ bool PVLayoutBlock::HitTest(PVInt32, PVInt32, PVBlockHit*, PVDisplay&) { return 
 
 void PVLayoutBlock::Paginate(PVPageWalk& walk) { walk.PlaceUnsplittable(GetHeight()); }
 
+namespace {
+
+// The blocks detached and not yet deleted, of every layout. Blocks are laid
+// out on one thread; the set outlives every block, static ones too.
+std::unordered_set<const PVLayoutBlock*>& detachedBlocks() {
+  static auto* blocks = new std::unordered_set<const PVLayoutBlock*>;
+  return *blocks;
+}
+
+}  // namespace
+
+PVLayoutBlock::~PVLayoutBlock() {
+  if (detached_) detachedBlocks().erase(this);
+}
+
 void PVLayoutBlock::Detach() {
   if (detached_) return;
   detached_ = true;
+  detachedBlocks().insert(this);
   DetachBody();
 }
 
@@ -99,6 +116,15 @@ void PVLayoutBlock::FillSides(PVInt32 left, PVInt32 right, PVInt32 y, PVInt32 he
 }
 
 // ---- PVContainerBlock
+
+bool PVContainerBlock::HoldsDetachedBlock() const {
+  for (const PVLayoutBlock* detached : detachedBlocks()) {
+    const PVLayoutBlock* up = detached->parent;
+    while (up && up != this && up->IsBox()) up = up->parent;
+    if (up == this) return true;
+  }
+  return false;
+}
 
 PVLayoutBlock* PVContainerBlock::RemoveChildren(PVLayoutBlock* after, PVLayoutBlock* before) {
   ForgetTopHint();

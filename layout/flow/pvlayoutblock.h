@@ -39,7 +39,7 @@ public:
   PVLayoutBlock() = default;
   PVLayoutBlock(const PVLayoutBlock&) = delete;
   PVLayoutBlock& operator=(const PVLayoutBlock&) = delete;
-  virtual ~PVLayoutBlock() = default;
+  virtual ~PVLayoutBlock();
 
   virtual bool IsSpacer() const { return false; }
   virtual bool IsLines() const { return false; }
@@ -115,6 +115,10 @@ bool PVLayoutBlock::ForEachFloat(Visit visit) const {
 class PVContainerBlock : public PVLayoutBlock {
 public:
   ~PVContainerBlock() override { DeleteChildren(); }
+  // A detached block is left among the children, or among those of the box
+  // blocks inside them. Only the blocks detached and not yet deleted are
+  // looked at, never every block of a document.
+  bool HoldsDetachedBlock() const;
   void Paint(PVInt32 x, PVInt32 y, const PVClipRect& clip, const PVClipRect& paint, PVDisplay& display) override;
   bool HitTest(PVInt32 x, PVInt32 y, PVBlockHit* out, PVDisplay& display) override;
   PVInt32 GetHeight() const override { return totalHeight_; }

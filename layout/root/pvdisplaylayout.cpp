@@ -45,15 +45,6 @@ const PVLayoutBlock* neighbour(const PVLayoutBlock* block, bool after) {
   return nullptr;
 }
 
-// A block detached for an edit left in the container or a box inside it.
-bool hasDetachedChild(const PVContainerBlock& container) {
-  for (const PVLayoutBlock* b = container.FirstChild(); b; b = b->next) {
-    if (b->IsDetached()) return true;
-    if (b->IsBox() && hasDetachedChild(static_cast<const PVContainerBlock&>(*b))) return true;
-  }
-  return false;
-}
-
 bool sameLineStarts(const PVLineArray& a, const PVLineArray& b) {
   if (a.Count() != b.Count()) return false;
   for (std::size_t i = 0; i < a.Count(); ++i)
@@ -174,7 +165,7 @@ void PVDisplayLayout::RelayoutRange(const PVLayoutCursor& start, const PVLayoutC
     Relayout(record, 0, false);
   }
   // A block the re-flows did not reach would stay detached, unpainted.
-  if (root_ && hasDetachedChild(*root_)) LayoutAll();
+  if (root_ && root_->HoldsDetachedBlock()) LayoutAll();
 }
 
 bool PVDisplayLayout::Paginate(PVPageList& pages) { return GetRootBlock().PaginateDocument(pages); }

@@ -9,6 +9,7 @@
 #include "layout/boxes/pvlayoutobject.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/document/pvdocument.h"
+#include "model/document/pvspan.h"
 #include "model/nodes/pvnodeproperty.h"
 #include "model/nodes/pvtableroles.h"
 #include "style/pvstyle.h"
@@ -50,9 +51,14 @@ std::shared_ptr<const PVStyle> PVLayoutRoot::ComputeStyle(const PVNode* node, in
   // The root element's background and border belong to the root box.
   std::unique_ptr<PVStyle> style = display_.ComputeStyle(node, pseudo);
   if (style) {
+    const PVStyle before = *rootStyle_;
     style->MoveBoxProperties(*rootStyle_);
-    root_->SetStyle(std::make_shared<const PVStyle>(*rootStyle_));
-    lines_.reset();
+    // The element is styled again whenever a build reaches into it: only a
+    // change of what its root box shows lays the lines out again.
+    if (!rootStyle_->SameValues(before)) {
+      root_->SetStyle(std::make_shared<const PVStyle>(*rootStyle_));
+      lines_.reset();
+    }
   }
   return styles_.Share(std::move(style));
 }
@@ -242,6 +248,8 @@ std::unique_ptr<PVBoxBuilder> PVDocumentLayoutRoot::CreateBoxBuilder(PVBoxListHe
   return std::make_unique<PVBoxBuilder>(*this, list, before, store);
 }
 
+PVSpan PVLayoutRoot::FollowedSpan(const PVSpan& range) const { return range; }
+
 bool PVDocumentLayoutRoot::CanPatchInsertion(const PVNode* node) {
   for (const PVNode* up = node; up; up = up->GetParent())
     if (!pvShowsContentNormally(up) || IsDisplayNone(up)) return false;
@@ -255,6 +263,31 @@ std::unique_ptr<PVBoxBuilder> PVStructureLayoutRoot::CreateBoxBuilder(PVBoxListH
 
 bool PVStructureLayoutRoot::CanPatchInsertion(const PVNode* node) {
   for (const PVNode* sibling = node; sibling; sibling = sibling->GetNext())
-    if (!pvShowsContentNormally(sibling) || !sibling->HasFlags(0x200) || IsDisplayNone(sibling)) return false;
+    if (HidesContent(sibling)) return false;
   return true;
+}
+
+bool PVStructureLayoutRoot::HidesContent(const PVNode* node) const {
+  return ShownClosed(node) || IsDisplayNone(node);
+}
+
+bool PVStructureLayoutRoot::ShownClosed(const PVNode* node) {
+  return !pvShowsContentNormally(node) || !node->HasFlags(0x200);
+}
+
+PVNode* PVStructureLayoutRoot::OutermostClosed(PVNode* node) {
+  PVNode* outermost = nullptr;
+  for (PVNode* up = node; up && up->GetParent(); up = up->GetParent())
+    if (ShownClosed(up)) outermost = up;
+  return outermost;
+}
+
+PVSpan PVStructureLayoutRoot::FollowedSpan(const PVSpan& range) const {
+  PVNode* closed = range.GetContainerNode() ? OutermostClosed(range.GetContainerNode()) : nullptr;
+  if (!closed) return range;
+  return PVSpan(closed->GetParent(), closed->GetAnchor(), closed->GetAnchor() + 1);
+}
+
+bool PVStructureLayoutRoot::CanFollowRange(const PVNode* container) {
+  return CanPatchInsertion(container) && !OutermostClosed(const_cast<PVNode*>(container));
 }

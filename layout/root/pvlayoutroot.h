@@ -146,6 +146,11 @@ public:
                                                          PVCounterStore* store) = 0;
   // Whether content inserted under a node can be built into the tree.
   virtual bool CanPatchInsertion(const PVNode* node) = 0;
+  // The span whose boxes stand for a changed range: the range itself, or
+  // the node of an outer container whose box shows none of its content.
+  virtual PVSpan FollowedSpan(const PVSpan& range) const;
+  // Whether the boxes of a range of a container can be built again alone.
+  virtual bool CanFollowRange(const PVNode* container) { return CanPatchInsertion(container); }
   // An element whose computed display is none: it and its content make no
   // boxes.
   bool IsDisplayNone(const PVNode* node) const;
@@ -193,6 +198,10 @@ private:
   bool InsertCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool DeleteCharInPlace(PVNode* node, PVUInt32 offset, const PVLayoutCursor& at);
   bool FinishPatch(const PVLayoutCursor& at, const PVLineExtent& before, bool insertion, bool lineBreak);
+  // An edit of a node's text where the display shows an outer container in
+  // its place: that container's box is built again (true), or false where
+  // the node is shown itself.
+  bool RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* followed);
   // Steps 1 to 5 of a text change; false when only a rebuild will do.
   bool ReplaceRangeBoxes(const PVSpan& range, const PVSpan& inserted);
   // The cursors the boxes of a range are cut at; false where they cannot be.
@@ -228,6 +237,11 @@ private:
   // The range a change began with as it stands now; false when the changed
   // span (when given) lies outside it or its container left the document.
   bool ChangedRange(const RangeChange& change, const PVSpan* changed, PVSpan* range) const;
+  // Widens the change begun to take in a change inside it that reaches
+  // outside its range (an undo's later step in the parent of the node its
+  // first step changed): the range becomes the smallest one around both in
+  // their nearest common container. False where that cannot be followed.
+  bool WidenRangeChange(const PVSpan& inner);
   bool CompleteRangeChange(const PVSpan* changed);
   // Only the first part of the document is laid out; its lines are right
   // down to firstScreenCovered_. The work the build of that part spent
@@ -261,7 +275,22 @@ public:
   std::unique_ptr<PVBoxBuilder> CreateBoxBuilder(PVBoxListHead& list, PVLayoutBox* before,
                                                  PVCounterStore* store) override;
   bool CanPatchInsertion(const PVNode* node) override;
+  // A change inside a container the view shows closed is followed at the
+  // outermost closed container's box; a range whose container and every
+  // container above it are shown open is followed as it stands.
+  PVSpan FollowedSpan(const PVSpan& range) const override;
+  bool CanFollowRange(const PVNode* container) override;
   void GetSelectionRects(const PVLayoutSelection& selection) override;
+
+private:
+  // The node's box shows none of its content.
+  bool HidesContent(const PVNode* node) const;
+  // The node is shown closed (its display is not looked at: that takes a
+  // style, and a key typed asks about every node above it).
+  static bool ShownClosed(const PVNode* node);
+  // The outermost node from a node up (the document node left out) shown
+  // closed; null when there is none.
+  static PVNode* OutermostClosed(PVNode* node);
 };
 
 // The node shows its content normally: not folded, no "FormatInfo" object

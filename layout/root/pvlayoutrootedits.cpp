@@ -116,6 +116,20 @@ bool builtBoxesTouchCounters(PVBoxListHead& list, PVLayoutBox* last, const PVLay
   return pvTouchesCounters(last == &list ? list.First() : last->GetNext(), end);
 }
 
+// The nearest node that is or holds both.
+PVNode* nearestCommonContainer(PVNode* one, PVNode* other) {
+  for (PVNode* up = one; up; up = up->GetParent())
+    for (const PVNode* down = other; down; down = down->GetParent())
+      if (down == up) return up;
+  return nullptr;
+}
+
+// The child of a container that is or holds a node inside it.
+PVNode* childHolding(const PVNode* container, PVNode* node) {
+  while (node->GetParent() != container) node = node->GetParent();
+  return node;
+}
+
 }  // namespace
 
 void PVLayoutRoot::OnTextChanged(const PVSpan& range, const PVSpan& inserted) {
@@ -252,15 +266,17 @@ void PVLayoutRoot::BeginRangeChange(const PVSpan& range) {
     // whose boxes went, and completed when the outer change ends.
     ++rangeChange_->depth;
     PVSpan current;
-    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &range, &current)) Discard();
+    if (rangeChange_->followed && !ChangedRange(*rangeChange_, &range, &current) && !WidenRangeChange(range))
+      Discard();
     return;
   }
-  PVNode* container = range.GetContainerNode();
+  const PVSpan followed = range.GetContainerNode() ? FollowedSpan(range) : range;
+  PVNode* container = followed.GetContainerNode();
   if (DropFirstScreen() || !HasBoxTree() || !container) return;
-  rangeChange_ = RangeChange{container, range.GetStart(), range.GetEnd(), container->GetLength()};
+  rangeChange_ = RangeChange{container, followed.GetStart(), followed.GetEnd(), container->GetLength(), {}, {}};
   // The boxes stay (and are painted) until the change ends.
-  rangeChange_->followed =
-      CanPatchInsertion(container) && FindRangeEdges(range, &rangeChange_->startEdge, &rangeChange_->endEdge);
+  rangeChange_->followed = CanFollowRange(container) &&
+                           FindRangeEdges(followed, &rangeChange_->startEdge, &rangeChange_->endEdge);
 }
 
 bool PVLayoutRoot::EndRangeChange(const PVSpan& changed) {
@@ -282,7 +298,7 @@ bool PVLayoutRoot::CompleteRangeChange(const PVSpan* changed) {
   // Boxes half cut stand for nothing: the caller builds the layout again.
   if (!CutRangeBoxes(change->startEdge, change->endEdge, PVSpan(change->container, change->start, change->end)))
     return false;
-  if (!CanPatchInsertion(range.GetContainerNode()) || !InsertContent(range, range)) return false;
+  if (!CanFollowRange(range.GetContainerNode()) || !InsertContent(range, range)) return false;
   RedoLines(range);
   return true;
 }
@@ -300,6 +316,45 @@ bool PVLayoutRoot::ChangedRange(const RangeChange& change, const PVSpan* changed
   if (node == container) return changed->GetStart() >= change.start && changed->GetEnd() <= end;
   while (node && node->GetParent() != container) node = node->GetParent();
   return node && node->GetAnchor() >= change.start && node->GetAnchor() < end;
+}
+
+bool PVLayoutRoot::WidenRangeChange(const PVSpan& inner) {
+  RangeChange& change = *rangeChange_;
+  const PVSpan followed = FollowedSpan(inner);
+  PVNode* common = nearestCommonContainer(change.container, followed.GetContainerNode());
+  if (!common || !CanFollowRange(common)) return false;
+  // The changes so far lie inside the range: a container above theirs
+  // has its own content as before them, and so has the range's own
+  // container before its start and (shifted by what they added) after its end.
+  PVUInt32 start = 0, end = 0;
+  if (common == change.container) {
+    start = change.start;
+    end = change.end;
+  } else {
+    start = childHolding(common, change.container)->GetAnchor();
+    end = start + 1;
+  }
+  const bool innerHere = followed.GetContainerNode() == common;
+  const PVUInt32 innerStart =
+      innerHere ? followed.GetStart() : childHolding(common, followed.GetContainerNode())->GetAnchor();
+  const PVUInt32 innerEnd = innerHere ? followed.GetEnd() : innerStart + 1;
+  const PVInt64 grown = PVInt64(common->GetLength()) - (common == change.container ? change.lengthBefore : common->GetLength());
+  if (innerEnd > end + grown) {
+    // What lies after the changed part is found by its place before them,
+    // which only the unchanged container's boxes and nodes agree on.
+    if (grown != 0) return false;
+    end = innerEnd;
+  }
+  start = std::min(start, innerStart);
+  PVLayoutCursor startEdge, endEdge;
+  if (!FindRangeEdges(PVSpan(common, start, end), &startEdge, &endEdge)) return false;
+  change.container = common;
+  change.start = start;
+  change.end = end;
+  change.lengthBefore = PVUInt32(PVInt64(common->GetLength()) - grown);
+  change.startEdge = startEdge;
+  change.endEdge = endEdge;
+  return true;
 }
 
 void PVLayoutRoot::OnNodeChanged(const PVSpan& node) {
@@ -347,9 +402,20 @@ std::vector<PVLayoutBox*> PVLayoutRoot::RecountIfTouched(const PVLayoutCursor& s
   return pvRecountCounters(*root_);
 }
 
+bool PVLayoutRoot::RebuildShownInstead(PVNode* node, PVUInt32 offset, bool* followed) {
+  if (rangeChange_) return false;
+  const PVSpan shown = FollowedSpan(PVSpan(node, offset, offset));
+  if (shown.GetContainerNode() == node) return false;
+  // The container's place in its parent is as it was before the edit.
+  BeginRangeChange(shown);
+  *followed = EndRangeChange(shown);
+  return true;
+}
+
 bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
   if (DropFirstScreen()) return true;
   if (!HasBoxTree()) return false;
+  if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   if (isElementContent(document_, node)) return true;
   const PVLayoutCursor at = Locate(node, offset);
   if (!at.box || !standsFor(parentOf(at), node)) return false;
@@ -384,6 +450,7 @@ bool PVLayoutRoot::PatchInsertedChar(PVNode* node, PVUInt32 offset, PVWChar c) {
 bool PVLayoutRoot::PatchDeletedChars(PVNode* node, PVUInt32 offset, PVUInt32 count) {
   if (DropFirstScreen()) return true;
   if (!HasBoxTree()) return false;
+  if (bool followed = false; RebuildShownInstead(node, offset, &followed)) return followed;
   PVLayoutCursor at = Locate(node, offset);
   if (!at.box || !standsFor(parentOf(at), node)) return false;
   if (at.box->GetKind() == kBoxInsertedSpan) at.Set(at.box->GetChildList()->First(), 0);

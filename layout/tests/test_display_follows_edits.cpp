@@ -10,6 +10,7 @@
 #include "engine/editor/pveditcommands.h"
 #include "engine/operations/pvophistory.h"
 #include "layout/boxes/pvboxdump.h"
+#include "layout/flow/pvboxbuilder.h"
 #include "layout/display/pvdocdisplay.h"
 #include "layout/root/pvlayoutroot.h"
 #include "layout/tests/layouttestsupport.h"
@@ -157,6 +158,77 @@ TEST_F(FollowedEditsFixture, RandomEditsLeaveTheLayoutsOfFreshDisplays) {
     }
     ExpectLikeFreshLayouts(name + " (step " + std::to_string(step) + ")");
     if (HasFatalFailure()) return;
+  }
+}
+
+// Enter, its undo and its redo, in each paragraph after an inline child
+// (where the undo and redo reach the paragraph's parent after changing the
+// paragraph), lay out no display whole: their line tables stay the same
+// objects. With the article's sections shown closed in the structure view,
+// it follows the edits inside them at their boxes.
+TEST_F(FollowedEditsFixture, TheSplitItsUndoAndItsRedoFollowInPlace) {
+  std::vector<PVNode*> paragraphs;
+  PVNode* top = editor.GetDocument()->GetRoot();
+  for (PVNode* node = top->GetFirstChild(); node; node = node->NextInSubtree(top)) {
+    auto* content = pvNodeCast<PVContentNode>(node);
+    const PVNode* child = node->GetFirstChild();
+    if (content && node->CanTakeText() && child && child->GetAnchor() + 1 < node->GetLength() &&
+        content->GetText()[child->GetAnchor() + 1] != 0)
+      paragraphs.push_back(node);
+  }
+  ASSERT_GE(paragraphs.size(), 3u);
+  struct LevelReset {
+    ~LevelReset() { PVStructureBoxBuilder::SetCollapseLevel(0); }
+  } reset;
+  for (const PVInt32 level : {0, 2}) {
+    PVStructureBoxBuilder::SetCollapseLevel(level);
+    structure.display->GetLayoutRoot()->Rebuild();
+    structure.display->Refresh();
+    for (PVNode* paragraph : paragraphs) {
+      const std::string where = "in a paragraph of " + std::to_string(paragraph->GetLength()) + ", structure view "
+                                "closed at level " + std::to_string(level);
+      // In the text just after the child.
+      const PVUInt32 at = paragraph->GetFirstChild()->GetAnchor() + 1;
+      const PVLineTable* mainLines = main.display->GetLayoutRoot()->GetLineTable();
+      const PVLineTable* structureLines = structure.display->GetLayoutRoot()->GetLineTable();
+      editor.SetSelection(PVCaretPos(PVSpan(paragraph, at, at), &editor, false));
+      Send(pvcmd::kTypingSplit);
+      ExpectLikeFreshLayouts("Enter " + where);
+      pvHistoryOf(editor).Undo(1);
+      ExpectLikeFreshLayouts("undo " + where);
+      pvHistoryOf(editor).Redo(1);
+      ExpectLikeFreshLayouts("redo " + where);
+      pvHistoryOf(editor).Undo(1);
+      if (HasFatalFailure()) return;
+      EXPECT_EQ(main.display->GetLayoutRoot()->GetLineTable(), mainLines) << where;
+      EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), structureLines) << where;
+    }
+  }
+}
+
+// Typing and Backspace inside a section the structure view shows closed
+// build that section's box again there: its lines are kept.
+TEST_F(FollowedEditsFixture, TypingInsideAClosedSectionKeepsTheStructureViewsLines) {
+  struct LevelReset {
+    ~LevelReset() { PVStructureBoxBuilder::SetCollapseLevel(0); }
+  } reset;
+  PVStructureBoxBuilder::SetCollapseLevel(2);
+  structure.display->GetLayoutRoot()->Rebuild();
+  structure.display->Refresh();
+  const std::vector<std::pair<PVNode*, PVUInt32>> places = TextPlaces();
+  ASSERT_GT(places.size(), 20u);
+  for (const std::size_t index : {places.size() / 3, places.size() - 2}) {
+    const auto [node, at] = places[index];
+    const std::string where = "at text place " + std::to_string(index);
+    const PVLineTable* lines = structure.display->GetLayoutRoot()->GetLineTable();
+    editor.SetSelection(PVCaretPos(PVSpan(node, at, at), &editor, false));
+    Type(u'x');
+    Type(u'y');
+    ExpectLikeFreshLayouts("typing " + where);
+    Type(8);
+    ExpectLikeFreshLayouts("Backspace " + where);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(structure.display->GetLayoutRoot()->GetLineTable(), lines) << where;
   }
 }
 
