@@ -26,7 +26,6 @@ struct PVStartupSettings {
   // Base level.
   PVSettingText default_macro_language;
   int undo_limit;
-  int unique_attribute_value_max_tries;
   int export_eol;
   bool show_rules_check_off_dialog, use_local_color_defs;
   PVSettingText highlight_mode;

@@ -23,7 +23,6 @@ E B(const char16_t* name, bool F::*field, bool value) { return {name, field, nul
 const E kBase[] = {
     S(u"default_macro_language", &F::default_macro_language, u"VBScript"),
     I(u"undo_limit", &F::undo_limit, 10, 0, 65535),
-    I(u"unique_attribute_value_max_tries", &F::unique_attribute_value_max_tries, 1000, 10, 65535),
     I(u"export_eol", &F::export_eol, 0, 0, 3),
     B(u"show_rules_check_off_dialog", &F::show_rules_check_off_dialog, false),
     B(u"use_local_color_defs", &F::use_local_color_defs, true),
