@@ -7,6 +7,7 @@
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvengine.h"
+#include "engine/macros/pvrecordedstatement.h"
 #include "engine/macros/pvmacrodialogs.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "engine/tests/recording_script_host.h"
@@ -145,7 +146,9 @@ TEST_F(MacroCommandTest, RunCommandsRunTheMacroTheirValueNames) {
   EXPECT_TRUE(Send(341, u"Fix"));
   EXPECT_TRUE(Send(342, u"Tidy"));
   EXPECT_TRUE(Send(340, u"ctrl+m"));
-  EXPECT_FALSE(Send(341, u"Nowhere"));
+  // A macro run by name counts as run, found or not; a key without a macro does not.
+  EXPECT_TRUE(Send(341, u"Nowhere"));
+  EXPECT_FALSE(Send(340, u"ctrl+q"));
   EXPECT_EQ(script_.log, (std::vector<std::string>{"0:application:Fix", "1:application:Tidy", "0:application:Fix"}));
   EXPECT_TRUE(Send(461));
 }
@@ -158,11 +161,14 @@ TEST_F(MacroCommandTest, TheMacrosDialogRunsThePickedMacro) {
   EXPECT_EQ(script_.log, std::vector<std::string>{"0:application:Fix"});
 }
 
-TEST_F(MacroCommandTest, AMacroRunDuringRecordingRecordsNoneOfItsSteps) {
+TEST_F(MacroCommandTest, AMacroRunDuringRecordingRecordsItsRunAndNoneOfItsSteps) {
   ASSERT_TRUE(Send(20817));
   script_.during = [](const std::string&) { pvRecordUndoRedo(57643); };
   EXPECT_TRUE(Send(341, u"Fix"));
-  EXPECT_EQ(recording().GetStatements(), nullptr);
+  const PVRecordedStatement* statement = recording().GetStatements();
+  ASSERT_NE(statement, nullptr);
+  EXPECT_EQ(std::u16string(statement->GetText()), u"Application.Run \"Fix\"");
+  EXPECT_EQ(statement->GetNext(), nullptr);
   EXPECT_TRUE(recording().IsRecordingMacro());
 }
 
@@ -172,8 +178,8 @@ TEST_F(MacroCommandTest, TheChainSaysWhetherATargetTookTheCommand) {
   EXPECT_FALSE(pvDispatchToChain(unknown, &taken));
   EXPECT_FALSE(taken);
   EXPECT_TRUE(ui_.shown().empty());
-  PVCommand missing(341, nullptr);
-  missing.SetString(u"Nowhere");
+  PVCommand missing(340, nullptr);
+  missing.SetString(u"ctrl+q");
   EXPECT_FALSE(pvDispatchToChain(missing, &taken));
   EXPECT_TRUE(taken);
 }
