@@ -2,6 +2,7 @@
 
 #include "script/editctrl/srcolourtable.h"
 #include "script/editctrl/srricheditctrl.h"
+#include "script/editctrl/srundomanager.h"
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,10 @@ public:
   virtual void SetPaneText(int paneId, const std::u16string& text) = 0;
 };
 
+// How a tracked change was made; typing and deleting continue an undo step.
+enum SRChangeKind : int { kSRChangeOther = 0, kSRChangeTyping = 1, kSRChangeReplaceSel = 2, kSRChangeDelete = 3,
+                          kSRChangeCut = 5, kSRChangePaste = 6 };
+
 // The control in which script code is typed: a language formatter for
 // colouring and comments, appearance settings kept in the application
 // profile, a status pane, the keys it translates into commands, and the
@@ -53,6 +58,7 @@ public:
   static constexpr std::u16string_view kSection = u"ScriptEditor";
   static constexpr int kLargeRange = 1536;
   static constexpr int kCommentSpan = 1024;
+  static constexpr int kUndoLimit = 40;
 
   explicit CSRSyntaxEditCtrl(ISRTextBlockView& view, int controlId = 0);
 
@@ -91,6 +97,17 @@ public:
   int TranslateKey(std::uint16_t key, bool shift, bool ctrl, bool alt) const;
   bool OnCommand(int id) override;
   bool IsCommandEnabled(int id) const override;
+
+  // Takes a snapshot of the text before the change [start, end) of a kind.
+  virtual void RecordUndoStep(int start, int end, int kind);
+  void ClearUndoHistory();
+  bool CanUndo() const { return m_undo.CanUndo(); }
+  bool CanRedo() const { return m_undo.CanRedo(); }
+  // Undo and Redo (grouped); a change after either starts a new step.
+  bool Undo();
+  bool Redo();
+  CSRUndoManager& UndoList() { return m_undo; }
+  const CSRUndoManager& UndoList() const { return m_undo; }
 
   virtual void UpdateStatusPane();
   virtual std::u16string GetCommentPrefix() const;
@@ -144,6 +161,9 @@ private:
     std::uint16_t word = 0;
   };
 
+  // Whether a change of a kind and range joins the previous undo step.
+  bool ContinuesUndoStep(int kind, unsigned key, int start, int end) const;
+  void TrackChange(int kind, unsigned key, int start, int end);
   void ApplyCharFormat(int start, int n, const SRColourEntry& entry);
   void ApplyTrackedChange(const PendingChange& change);
   void FixCaseOrDefer(std::u16string& copy, int rangeStart, int g, int h, std::uint16_t word);
@@ -165,4 +185,9 @@ private:
   PendingChange m_pending;
   bool m_bChangePending = false;
   DeferredCaseFix m_deferred;
+  CSRUndoManager m_undo{kUndoLimit};
+  int m_nPrevKind = kSRChangeOther;
+  unsigned m_nPrevKey = 0;
+  int m_nPrevStart = -1;
+  int m_nPrevEnd = -1;
 };
