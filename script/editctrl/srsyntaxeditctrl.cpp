@@ -239,6 +239,13 @@ bool CSRSyntaxEditCtrl::OnCommand(int id) {
     if (EditSettings()) SaveSettings(kSection.data());
     return true;
   }
+  switch (id) {
+    case kIndentCommand: IndentSelection(); return true;
+    case kOutdentCommand: OutdentSelection(); return true;
+    case kCommentCommand: CommentSelection(); return true;
+    case kUncommentCommand: UncommentSelection(); return true;
+    default: break;
+  }
   if (id == srcmd::kEditUndo || id == srcmd::kEditRedo) {
     m_nPrevKind = kSRChangeOther;
     return m_undo.OnCommand(id);
@@ -248,6 +255,14 @@ bool CSRSyntaxEditCtrl::OnCommand(int id) {
 
 bool CSRSyntaxEditCtrl::IsCommandEnabled(int id) const {
   if (const std::optional<bool> undo = m_undo.IsCommandEnabled(id)) return *undo;
+  switch (id) {
+    case kIndentCommand:
+    case kOutdentCommand: return TextBlock().HasSelection();
+    case kCommentCommand:
+    case kUncommentCommand: return true;
+    case srcmd::kEditPaste: return !m_bReadOnly && CSRRichEditCtrl::IsCommandEnabled(id);
+    default: break;
+  }
   return id == kSettingsCommand || CSRRichEditCtrl::IsCommandEnabled(id);
 }
 
@@ -255,7 +270,10 @@ void CSRSyntaxEditCtrl::UpdateStatusPlace() {
   const CSRTextBlockEdit& block = TextBlock();
   const int line = block.FindLine(block.Active());
   m_nStatusLine = line + 1;
-  m_nStatusColumn = block.Active() - block.Lines()[static_cast<std::size_t>(line)].start + 1;
+  const int start = block.Lines()[static_cast<std::size_t>(line)].start;
+  // A Tab counts as the tab size, wherever it stands.
+  m_nStatusColumn = 1;
+  for (int pos = start; pos < block.Active(); ++pos) m_nStatusColumn += block.CharAt(pos) == u'\t' ? m_nTabSize : 1;
 }
 
 void CSRSyntaxEditCtrl::UpdateStatusPane() {

@@ -59,6 +59,10 @@ public:
   static constexpr int kLargeRange = 1536;
   static constexpr int kCommentSpan = 1024;
   static constexpr int kUndoLimit = 40;
+  static constexpr int kIndentCommand = 60712;
+  static constexpr int kOutdentCommand = 60713;
+  static constexpr int kCommentCommand = 60714;
+  static constexpr int kUncommentCommand = 60715;
 
   explicit CSRSyntaxEditCtrl(ISRTextBlockView& view, int controlId = 0);
 
@@ -97,6 +101,17 @@ public:
   int TranslateKey(std::uint16_t key, bool shift, bool ctrl, bool alt) const;
   bool OnCommand(int id) override;
   bool IsCommandEnabled(int id) const override;
+
+  // Whole-line edits of the selected lines, each undone at once.
+  virtual void IndentSelection() { BlockEdit(false, true); }
+  virtual void OutdentSelection() { BlockEdit(false, false); }
+  virtual void CommentSelection() { BlockEdit(true, true); }
+  virtual void UncommentSelection() { BlockEdit(true, false); }
+  // Tab indents or outdents a selection; Enter indents the new line as the
+  // one it breaks.
+  void OnChar(char16_t ch, bool shift = false, bool ctrl = false) override;
+  // Ctrl+Delete and Ctrl+Backspace delete one character.
+  void OnKeyDown(std::uint16_t key, bool shift, bool ctrl) override;
 
   // Takes a snapshot of the text before the change [start, end) of a kind.
   virtual void RecordUndoStep(int start, int end, int kind);
@@ -161,6 +176,10 @@ private:
     std::uint16_t word = 0;
   };
 
+  void BlockEdit(bool comment, bool add);
+  // The characters an outdent removes from a line: a Tab, or spaces up to the tab size and a Tab after them.
+  int OutdentLength(std::u16string_view line) const;
+  void ReplaceRange(int start, int end, std::u16string_view text);
   // Whether a change of a kind and range joins the previous undo step.
   bool ContinuesUndoStep(int kind, unsigned key, int start, int end) const;
   void TrackChange(int kind, unsigned key, int start, int end);

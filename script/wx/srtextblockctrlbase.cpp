@@ -197,7 +197,7 @@ void CSRTextBlockCtrlBase::OnChar(wxKeyEvent& event) {
   // Backspace and other control characters were keys; the logic ignores them.
   const wxChar ch = event.GetUnicodeKey();
   if (ch == WXK_NONE || ch > 0xFFFF) return;
-  m_logic->OnChar(static_cast<char16_t>(ch));
+  m_logic->OnChar(static_cast<char16_t>(ch), event.ShiftDown(), event.ControlDown());
 }
 
 void CSRTextBlockCtrlBase::OnMouse(wxMouseEvent& event) {
