@@ -6,6 +6,7 @@
 #include "resources/pvmenuresource.h"
 #include "resources/pvresources.h"
 #include "script/editctrl/sreditcommands.h"
+#include "script/editctrl/srfindstate.h"
 #include "script/editctrl/srflagscope.h"
 #include "script/editctrl/srfontface.h"
 #include "script/editctrl/srmuldiv.h"
@@ -244,6 +245,9 @@ bool CSRSyntaxEditCtrl::OnCommand(int id) {
     case kOutdentCommand: OutdentSelection(); return true;
     case kCommentCommand: CommentSelection(); return true;
     case kUncommentCommand: UncommentSelection(); return true;
+    case kFindCommand: FindDialog(); return true;
+    case kReplaceCommand: ReplaceDialog(); return true;
+    case kFindNextCommand: FindNext(); return true;
     default: break;
   }
   if (id == srcmd::kEditUndo || id == srcmd::kEditRedo) {
@@ -260,6 +264,9 @@ bool CSRSyntaxEditCtrl::IsCommandEnabled(int id) const {
     case kOutdentCommand: return TextBlock().HasSelection();
     case kCommentCommand:
     case kUncommentCommand: return true;
+    case kFindCommand:
+    case kReplaceCommand: return GetTextLength() > 0;
+    case kFindNextCommand: return GetTextLength() > 0 && !CSRFindState::Instance().findText.empty();
     case srcmd::kEditPaste: return !m_bReadOnly && CSRRichEditCtrl::IsCommandEnabled(id);
     default: break;
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CSLFormater;
+struct CSRFindState;
 class ISRSettingsProfile;
 
 // One block-comment delimiter of the control's text.
@@ -63,6 +64,9 @@ public:
   static constexpr int kOutdentCommand = 60713;
   static constexpr int kCommentCommand = 60714;
   static constexpr int kUncommentCommand = 60715;
+  static constexpr int kFindCommand = 57636;
+  static constexpr int kFindNextCommand = 57640;
+  static constexpr int kReplaceCommand = 57641;
 
   explicit CSRSyntaxEditCtrl(ISRTextBlockView& view, int controlId = 0);
 
@@ -112,6 +116,22 @@ public:
   void OnChar(char16_t ch, bool shift = false, bool ctrl = false) override;
   // Ctrl+Delete and Ctrl+Backspace delete one character.
   void OnKeyDown(std::uint16_t key, bool shift, bool ctrl) override;
+
+  // The Find and Replace dialogs belong to the window layer.
+  virtual void FindDialog() {}
+  virtual void ReplaceDialog() {}
+  // Searches on, and once more from a new start when the run of searches is over.
+  virtual void FindNext();
+  // Selects the next match forward from the selection, wrapping once to the
+  // text before where this run of searches began; false when none is left.
+  bool SearchNext(const CSRFindState& state);
+  bool FindAndSelect(unsigned flags, FINDTEXTEXW& find);
+  // Answers a button of the Replace dialog (Find Next, Replace, Replace All)
+  // from the shared find state: whether something was found or replaced.
+  bool OnReplaceDialogButton(int buttonId);
+  virtual void OnNotFound(const std::u16string& findText);
+  // A line with a match of Mark All; lines carry no marks here.
+  virtual void MarkLine(int) {}
 
   // Takes a snapshot of the text before the change [start, end) of a kind.
   virtual void RecordUndoStep(int start, int end, int kind);
@@ -177,6 +197,8 @@ private:
   };
 
   void BlockEdit(bool comment, bool add);
+  void NotFound(const std::u16string& findText);
+  bool ReplaceAll(const CSRFindState& state);
   // The characters an outdent removes from a line: a Tab, or spaces up to the tab size and a Tab after them.
   int OutdentLength(std::u16string_view line) const;
   void ReplaceRange(int start, int end, std::u16string_view text);
@@ -205,6 +227,9 @@ private:
   bool m_bChangePending = false;
   DeferredCaseFix m_deferred;
   CSRUndoManager m_undo{kUndoLimit};
+  int m_bNewSearch = 1;
+  // The first position the run of searches tried; below 0 once it has wrapped.
+  int m_nSearchOrigin = 0;
   int m_nPrevKind = kSRChangeOther;
   unsigned m_nPrevKey = 0;
   int m_nPrevStart = -1;
