@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,3 +39,14 @@ struct SRReplaceButtons {
 
   static SRReplaceButtons For(int scope, int defaultId);
 };
+
+// Where the Replace dialog goes so that it leaves the match at point visible:
+// the dialog's new top, or none when it stays (the point is outside it, or
+// there is no room above or below).
+struct SRDialogRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+std::optional<int> SRTopOutOfTheWay(const SRDialogRect& dialog, int pointX, int pointY, int screenHeight);

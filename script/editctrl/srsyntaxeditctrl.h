@@ -126,10 +126,12 @@ public:
   // text before where this run of searches began; false when none is left.
   bool SearchNext(const CSRFindState& state);
   bool FindAndSelect(unsigned flags, FINDTEXTEXW& find);
-  // Answers a button of the Replace dialog (Find Next, Replace, Replace All)
-  // from the shared find state: whether something was found or replaced.
-  bool OnReplaceDialogButton(int buttonId);
+  // Answers Find Next, Replace or Replace All of the find dialogs from the
+  // shared find state: whether something was found or replaced.
+  bool OnFindButton(int buttonId);
   virtual void OnNotFound(const std::u16string& findText);
+  // Marks the line of every match; the selection stays.
+  void MarkAll(const CSRFindState& state);
   // A line with a match of Mark All; lines carry no marks here.
   virtual void MarkLine(int) {}
 

@@ -42,6 +42,13 @@ void CSRSyntaxEditCtrl::FindNext() {
   SearchNext(state);
 }
 
+void CSRSyntaxEditCtrl::MarkAll(const CSRFindState& state) {
+  const int length = GetTextLength();
+  for (FINDTEXTEXW find{{0, length}, state.findText, {}}; FindTextEx(state.Flags(), find) != -1;
+       find.chrg.cpMin = find.chrgText.cpMax)
+    MarkLine(LineFromChar(find.chrgText.cpMin));
+}
+
 void CSRSyntaxEditCtrl::OnNotFound(const std::u16string&) { pvUserInterface().Beep(); }
 
 void CSRSyntaxEditCtrl::NotFound(const std::u16string& findText) {
@@ -75,7 +82,7 @@ bool CSRSyntaxEditCtrl::ReplaceAll(const CSRFindState& state) {
   return replaced > 0;
 }
 
-bool CSRSyntaxEditCtrl::OnReplaceDialogButton(int buttonId) {
+bool CSRSyntaxEditCtrl::OnFindButton(int buttonId) {
   const CSRFindState& state = CSRFindState::Instance();
   switch (buttonId) {
     case SRReplaceButtons::kReplace: {

@@ -26,7 +26,7 @@ struct FindReplace : ::testing::Test {
     ctrl.GetSel(a, b, true);
     return {a, b};
   }
-  bool findNext() { return ctrl.OnReplaceDialogButton(SRReplaceButtons::kFindNext); }
+  bool findNext() { return ctrl.OnFindButton(SRReplaceButtons::kFindNext); }
   std::u16string text() const { return std::u16string(ctrl.TextBlock().Text()); }
 
   FakeView view;
@@ -94,7 +94,7 @@ TEST_F(FindReplace, ReplaceAllInsideASelectionStopsAtItsEnd) {
   start(before, 0, 8);
   look(u"ab", u"xyz");
   state.scope = 1;
-  EXPECT_TRUE(ctrl.OnReplaceDialogButton(SRReplaceButtons::kReplaceAll));
+  EXPECT_TRUE(ctrl.OnFindButton(SRReplaceButtons::kReplaceAll));
   EXPECT_EQ(text(), u"xyz xyz xyz ab");
   EXPECT_EQ(sel(), Range(0, 11));
   ctrl.Undo();
@@ -104,11 +104,11 @@ TEST_F(FindReplace, ReplaceAllInsideASelectionStopsAtItsEnd) {
 TEST_F(FindReplace, ReplaceAllOverTheWholeTextAndWithNothingToReplace) {
   start(u"a-a-a", 2, 2);
   look(u"a", u"aa");
-  EXPECT_TRUE(ctrl.OnReplaceDialogButton(SRReplaceButtons::kReplaceAll));
+  EXPECT_TRUE(ctrl.OnFindButton(SRReplaceButtons::kReplaceAll));
   EXPECT_EQ(text(), u"aa-aa-aa");
   EXPECT_EQ(sel(), Range(2, 2));
   look(u"q", u"z");
-  EXPECT_FALSE(ctrl.OnReplaceDialogButton(SRReplaceButtons::kReplaceAll));
+  EXPECT_FALSE(ctrl.OnFindButton(SRReplaceButtons::kReplaceAll));
   EXPECT_EQ(beeper.beeps, 1);
 }
 
@@ -116,12 +116,12 @@ TEST_F(FindReplace, ReplaceTakesASelectionOfAnotherCaseOnlyWithoutMatchCase) {
   start(u"AB ab", 0, 2);
   look(u"ab", u"cd");
   state.matchCase = 1;
-  EXPECT_TRUE(ctrl.OnReplaceDialogButton(SRReplaceButtons::kReplace));
+  EXPECT_TRUE(ctrl.OnFindButton(SRReplaceButtons::kReplace));
   EXPECT_EQ(text(), u"AB ab");
   EXPECT_EQ(sel(), Range(3, 5));
   state.matchCase = 0;
   ctrl.SetSel(0, 2);
-  EXPECT_TRUE(ctrl.OnReplaceDialogButton(SRReplaceButtons::kReplace));
+  EXPECT_TRUE(ctrl.OnFindButton(SRReplaceButtons::kReplace));
   EXPECT_EQ(text(), u"cd ab");
   EXPECT_EQ(sel(), Range(3, 5));
 }
@@ -155,6 +155,19 @@ TEST(FindHistory, TheNewestTextGoesFirstOnce) {
   EXPECT_EQ(history.size(), 2u);
   SRRememberText(history, u"", true);
   EXPECT_EQ(history.front(), u"");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FindDialogPlace, TheDialogLeavesTheMatchVisible) {
+  const SRDialogRect dialog{100, 300, 200, 150};
+  EXPECT_EQ(SRTopOutOfTheWay(dialog, 50, 350, 1000), std::nullopt);
+  EXPECT_EQ(SRTopOutOfTheWay(dialog, 150, 350, 1000), 180);
+  const SRDialogRect high{100, 0, 200, 150};
+  EXPECT_EQ(SRTopOutOfTheWay(high, 150, 100, 1000), 140);
+  EXPECT_EQ(SRTopOutOfTheWay(high, 150, 100, 200), std::nullopt);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "script/slvbscriptformater.h"
 #include "script/textblock/srtextattr.h"
 #include "script/wx/sreditsettingsdlg.h"
+#include "script/wx/srfinddlg.h"
 #include "script/wx/srsyntaxeditwnd.h"
 #include "script/wx/srwxstatusbar.h"
 
@@ -13,7 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/odcombo.h>
@@ -165,7 +171,7 @@ TEST_F(ScriptEditWindow, ContextMenuItemsFollowTheControl) {
   EXPECT_FALSE(enabled(57634)) << "copy without a selection";
   EXPECT_TRUE(enabled(57642));
   EXPECT_TRUE(enabled(CSRSyntaxEditCtrl::kSettingsCommand));
-  EXPECT_FALSE(enabled(57643)) << "undo is not handled yet";
+  EXPECT_FALSE(enabled(57643)) << "nothing to undo yet";
   window->Syntax().SetSel(0, 3);
   menu.reset(window->MakeContextMenu());
   EXPECT_TRUE(enabled(57634));
@@ -188,6 +194,83 @@ TEST_F(ScriptEditWindow, AFrameWithThePaneShowsTheCaretPlace) {
   pvguitest::PumpEvents();
   EXPECT_EQ(bar->GetStatusText(1), "Ln 2, Col 4");
   window->Syntax().SetStatusBar(nullptr);
+}
+
+// Runs once the Replace dialog is shown, then closes it.
+void WithReplaceDialog(CSRSyntaxEditWnd& window, const std::function<void(CSRReplaceDlg&)>& use) {
+  window.CallAfter([use] {
+    for (wxWindow* top : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<CSRReplaceDlg*>(top);
+      if (!dialog) continue;
+      pvguitest::PumpEvents();
+      use(*dialog);
+      dialog->EndModal(wxID_CANCEL);
+    }
+  });
+}
+
+void ClickOn(wxWindow& target) {
+  const wxRect rect = target.GetScreenRect();
+  const std::string command = "xdotool mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
+                              std::to_string(rect.y + rect.height / 2) + " click 1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  wxYield();
+  pvguitest::PumpEvents();
+}
+
+void TypeText(const char* text) {
+  ASSERT_EQ(std::system((std::string("xdotool type --delay 30 ") + text).c_str()), 0);
+  wxYield();
+  pvguitest::PumpEvents();
+}
+
+TEST_F(ScriptEditWindow, TheReplaceDialogReplacesEveryMatchTypedIntoIt) {
+  CSRFindState::Instance() = CSRFindState{};
+  bool shown = false;
+  WithReplaceDialog(*window, [&](CSRReplaceDlg& dialog) {
+    shown = true;
+    ClickOn(*dialog.FindWindow(CSRReplaceDlg::kFindText));
+    TypeText("count");
+    ClickOn(*dialog.FindWindow(CSRReplaceDlg::kReplaceText));
+    TypeText("total");
+    EXPECT_TRUE(dialog.FindWindow(CSRReplaceDlg::kReplace)->IsEnabled());
+    pvguitest::SaveScreenshot(dialog, "script_replace_dialog");
+    ClickOn(*dialog.FindWindow(CSRReplaceDlg::kReplaceAll));
+    EXPECT_EQ(dynamic_cast<wxButton*>(dialog.GetDefaultItem()), dialog.FindWindow(wxID_CANCEL));
+  });
+  EXPECT_TRUE(window->Syntax().OnCommand(CSRSyntaxEditCtrl::kReplaceCommand));
+  ASSERT_TRUE(shown);
+  std::u16string text;
+  window->Syntax().GetText(text);
+  EXPECT_EQ(text.find(u"count"), std::u16string::npos);
+  EXPECT_NE(text.find(u"Dim total"), std::u16string::npos);
+  EXPECT_EQ(gFindHistory.front(), u"count");
+  EXPECT_EQ(gReplaceHistory.front(), u"total");
+  window->Syntax().Undo();
+  window->Syntax().GetText(text);
+  EXPECT_EQ(text, kScript);
+}
+
+TEST_F(ScriptEditWindow, InSelectionScopeOnlyReplaceAllIsEnabled) {
+  window->Syntax().SetSel(0, 40);
+  bool shown = false;
+  WithReplaceDialog(*window, [&](CSRReplaceDlg& dialog) {
+    shown = true;
+    EXPECT_FALSE(dialog.FindWindow(CSRReplaceDlg::kFindNext)->IsEnabled());
+    EXPECT_FALSE(dialog.FindWindow(CSRReplaceDlg::kReplace)->IsEnabled());
+    EXPECT_TRUE(dialog.FindWindow(CSRReplaceDlg::kReplaceAll)->IsEnabled());
+  });
+  window->Syntax().OnCommand(CSRSyntaxEditCtrl::kReplaceCommand);
+  EXPECT_TRUE(shown);
+  window->Syntax().SetSel(0, 3);
+  shown = false;
+  WithReplaceDialog(*window, [&](CSRReplaceDlg& dialog) {
+    shown = true;
+    EXPECT_FALSE(dialog.FindWindow(CSRReplaceDlg::kScopeSelection)->IsEnabled()) << "one line: no selection scope";
+    EXPECT_TRUE(dialog.FindWindow(CSRReplaceDlg::kFindNext)->IsEnabled());
+  });
+  window->Syntax().OnCommand(CSRSyntaxEditCtrl::kReplaceCommand);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
