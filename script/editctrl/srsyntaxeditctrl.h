@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/editctrl/srcolourtable.h"
+#include "script/editctrl/srprintmargins.h"
 #include "script/editctrl/srricheditctrl.h"
 #include "script/editctrl/srundomanager.h"
 
@@ -67,6 +68,9 @@ public:
   static constexpr int kFindCommand = 57636;
   static constexpr int kFindNextCommand = 57640;
   static constexpr int kReplaceCommand = 57641;
+  static constexpr int kPageWidth = 12240;
+  static constexpr int kPageHeight = 15840;
+  static constexpr int kNoRoomMessage = 28232;
 
   explicit CSRSyntaxEditCtrl(ISRTextBlockView& view, int controlId = 0);
 
@@ -134,6 +138,21 @@ public:
   void MarkAll(const CSRFindState& state);
   // A line with a match of Mark All; lines carry no marks here.
   virtual void MarkLine(int) {}
+
+  // Printing on fixed 8.5 by 11 inch pages within the print margins. The
+  // page starts found are kept, so a later page needs no earlier one drawn.
+  void BeginPrinting();
+  void EndPrinting() { m_pageStarts.clear(); }
+  FORMATRANGE PageRange(ISRPrintDevice& device, int start) const;
+  // Prints page (1-based) from its known start; false, with a message, when
+  // the margins leave no room for a line.
+  bool PrintPage(ISRPrintDevice& device, int page);
+  // Finds the page starts up to page without drawing; whether it exists.
+  bool PaginateTo(ISRPrintDevice& device, int page);
+  // The last page of the job once the end of the text was printed, else 0.
+  int LastPage() const { return m_nLastPage; }
+  int KnownPages() const { return static_cast<int>(m_pageStarts.size()); }
+  SRPrintMargins m_printMargins = gScriptPrintMargins;
 
   // Takes a snapshot of the text before the change [start, end) of a kind.
   virtual void RecordUndoStep(int start, int end, int kind);
@@ -229,6 +248,8 @@ private:
   bool m_bChangePending = false;
   DeferredCaseFix m_deferred;
   CSRUndoManager m_undo{kUndoLimit};
+  std::vector<int> m_pageStarts;
+  int m_nLastPage = 0;
   int m_bNewSearch = 1;
   // The first position the run of searches tried; below 0 once it has wrapped.
   int m_nSearchOrigin = 0;
