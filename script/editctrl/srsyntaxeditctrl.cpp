@@ -248,6 +248,7 @@ bool CSRSyntaxEditCtrl::OnCommand(int id) {
     case kFindCommand: FindDialog(); return true;
     case kReplaceCommand: ReplaceDialog(); return true;
     case kFindNextCommand: FindNext(); return true;
+    case kPageSetupCommand: SetUpPrintPage(); return true;
     default: break;
   }
   if (id == srcmd::kEditUndo || id == srcmd::kEditRedo) {
@@ -263,7 +264,8 @@ bool CSRSyntaxEditCtrl::IsCommandEnabled(int id) const {
     case kIndentCommand:
     case kOutdentCommand: return TextBlock().HasSelection();
     case kCommentCommand:
-    case kUncommentCommand: return true;
+    case kUncommentCommand:
+    case kPageSetupCommand: return true;
     case kFindCommand:
     case kReplaceCommand: return GetTextLength() > 0;
     case kFindNextCommand: return GetTextLength() > 0 && !CSRFindState::Instance().findText.empty();

@@ -68,6 +68,7 @@ public:
   static constexpr int kFindCommand = 57636;
   static constexpr int kFindNextCommand = 57640;
   static constexpr int kReplaceCommand = 57641;
+  static constexpr int kPageSetupCommand = 57605;
   static constexpr int kPageWidth = 12240;
   static constexpr int kPageHeight = 15840;
   static constexpr int kNoRoomMessage = 28232;
@@ -141,6 +142,8 @@ public:
 
   // Printing on fixed 8.5 by 11 inch pages within the print margins. The
   // page starts found are kept, so a later page needs no earlier one drawn.
+  // The page set-up dialog belongs to the window layer.
+  virtual void SetUpPrintPage() {}
   void BeginPrinting();
   void EndPrinting() { m_pageStarts.clear(); }
   FORMATRANGE PageRange(ISRPrintDevice& device, int start) const;

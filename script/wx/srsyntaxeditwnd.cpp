@@ -5,6 +5,7 @@
 #include "resources/pvmenuresource.h"
 #include "script/wx/sreditsettingsdlg.h"
 #include "script/wx/srfinddlg.h"
+#include "script/wx/srsyntaxeditprintout.h"
 
 #include <wx/gdicmn.h>
 #include <wx/menu.h>
@@ -33,6 +34,8 @@ public:
     if (button == CSRFindDlg::kFindNext) OnFindButton(button);
     if (button == CSRFindDlg::kMarkAll) MarkAll(CSRFindState::Instance());
   }
+
+  void SetUpPrintPage() override { SRRunScriptPageSetup(&m_window, *this); }
 
   void ReplaceDialog() override {
     int s = 0;

@@ -6,15 +6,18 @@
 #include "script/textblock/srtextattr.h"
 #include "script/wx/sreditsettingsdlg.h"
 #include "script/wx/srfinddlg.h"
+#include "script/wx/srsyntaxeditprintout.h"
 #include "script/wx/srsyntaxeditwnd.h"
 #include "script/wx/srwxstatusbar.h"
 
+#include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
 #include "resources/pvresources.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <wx/button.h>
@@ -271,6 +274,32 @@ TEST_F(ScriptEditWindow, InSelectionScopeOnlyReplaceAllIsEnabled) {
   });
   window->Syntax().OnCommand(CSRSyntaxEditCtrl::kReplaceCommand);
   EXPECT_TRUE(shown);
+}
+
+TEST_F(ScriptEditWindow, AThreeHundredLineScriptPrintsItsLinesInOrder) {
+  if (!pvguitest::HavePdfTools()) GTEST_SKIP() << "no PDF tools";
+  std::u16string script;
+  for (int i = 1; i <= 300; ++i) {
+    const std::string line = "Call Step" + std::to_string(i) + "()";
+    script += std::u16string(line.begin(), line.end()) + (i < 300 ? u"\r\n" : u"");
+  }
+  window->Syntax().SetText(script);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qn_script_print";
+  std::filesystem::create_directories(dir);
+  const std::string ps = (dir / "script.ps").string();
+  CSRSyntaxEditPrintout printout(window->Syntax(), "script");
+  const int pages = pvguitest::PrintToPostScript(printout, ps, wxPAPER_LETTER);
+  ASSERT_GT(pages, 1);
+  const std::vector<std::string> texts = pvguitest::PdfPageTexts(ps, (dir / "script").string());
+  ASSERT_EQ(static_cast<int>(texts.size()), pages);
+  int next = 1;
+  for (const std::string& page : texts) {
+    for (std::size_t at = page.find("Step"); at != std::string::npos; at = page.find("Step", at + 4)) {
+      EXPECT_EQ(std::stoi(page.substr(at + 4)), next) << "page text out of order";
+      ++next;
+    }
+  }
+  EXPECT_EQ(next, 301);
 }
 
 }  // namespace
