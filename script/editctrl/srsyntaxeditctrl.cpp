@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -390,6 +391,11 @@ bool CSRSyntaxEditCtrl::CanEditWith(SREditKind kind, std::uintptr_t wParam, std:
   m_pending = {kind, static_cast<unsigned>(wParam), a, b, GetTextLength()};
   m_bChangePending = true;
   if (m_bBulk) return true;
+  if (m_bOneUndoStep) {
+    if (!std::exchange(m_bOneStepTaken, true)) RecordUndoStep(a, b, kSRChangeOther);
+    m_nPrevKind = kSRChangeOther;
+    return true;
+  }
 
   int changeKind = kSRChangeOther;
   switch (kind) {

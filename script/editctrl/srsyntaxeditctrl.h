@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/editctrl/srcolourtable.h"
+#include "script/editctrl/srflagscope.h"
 #include "script/editctrl/srprintmargins.h"
 #include "script/editctrl/srricheditctrl.h"
 #include "script/editctrl/srundomanager.h"
@@ -221,6 +222,16 @@ private:
   };
 
   void BlockEdit(bool comment, bool add);
+  // Inside, every change joins one undo step, taken before the first of them:
+  // a long block edit or Replace All stays undoable past the list's limit.
+  class OneUndoStep {
+  public:
+    explicit OneUndoStep(CSRSyntaxEditCtrl& ctrl) : m_scope(ctrl.m_bOneUndoStep, true), m_taken(ctrl.m_bOneStepTaken, false) {}
+
+  private:
+    SRFlagScope<bool> m_scope;
+    SRFlagScope<bool> m_taken;
+  };
   void NotFound(const std::u16string& findText);
   bool ReplaceAll(const CSRFindState& state);
   // The characters an outdent removes from a line: a Tab, or spaces up to the tab size and a Tab after them.
@@ -247,6 +258,8 @@ private:
   bool m_bCommentRescan = false;
   bool m_bBlockEdit = false;
   bool m_bReadOnly = false;
+  bool m_bOneUndoStep = false;
+  bool m_bOneStepTaken = false;
   PendingChange m_pending;
   bool m_bChangePending = false;
   DeferredCaseFix m_deferred;

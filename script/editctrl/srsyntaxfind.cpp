@@ -65,16 +65,16 @@ bool CSRSyntaxEditCtrl::ReplaceAll(const CSRFindState& state) {
   const int growth = static_cast<int>(state.replaceText.size()) - static_cast<int>(state.findText.size());
   int replaced = 0;
   SuspendRedraw();
-  // One undo takes back the whole replacement.
-  m_undo.BeginGroup();
-  for (;;) {
-    FINDTEXTEXW find{{from, to}, state.findText, {}};
-    if (!FindAndSelect(state.Flags(), find) || !ReplaceSel(state.replaceText, true)) break;
-    from = find.chrgText.cpMax + growth;
-    to += growth;
-    ++replaced;
+  {
+    const OneUndoStep oneStep(*this);
+    for (;;) {
+      FINDTEXTEXW find{{from, to}, state.findText, {}};
+      if (!FindAndSelect(state.Flags(), find) || !ReplaceSel(state.replaceText, true)) break;
+      from = find.chrgText.cpMax + growth;
+      to += growth;
+      ++replaced;
+    }
   }
-  m_undo.EndGroup();
   m_bNewSearch = 1;
   if (replaced == 0) NotFound(state.findText);
   SetSel(s, state.scope == 1 ? to : e);

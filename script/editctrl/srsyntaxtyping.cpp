@@ -39,12 +39,12 @@ void CSRSyntaxEditCtrl::BlockEdit(bool comment, bool add) {
   if (s == e && !comment) return;
   const int f = LineFromChar(s);
   int l = LineFromChar(e);
-  m_undo.BeginGroup();
   if (l > f && LineIndex(l) == e) --l;
   SuspendRedraw();
   const std::u16string prefix = GetCommentPrefix();
   int changed = 0;
   {
+    const OneUndoStep oneStep(*this);
     const SRFlagScope blockEdit(m_bBlockEdit, true);
     for (int line = f; line <= l; ++line) {
       const int p = LineIndex(line);
@@ -71,7 +71,6 @@ void CSRSyntaxEditCtrl::BlockEdit(bool comment, bool add) {
   if (comment && changed > 0) ColourRange(start, end, false);
   SetSel(start, end);
   ResumeRedraw();
-  m_undo.EndGroup();
 }
 
 void CSRSyntaxEditCtrl::OnChar(char16_t ch, bool shift, bool ctrl) {

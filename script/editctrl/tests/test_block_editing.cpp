@@ -46,6 +46,23 @@ TEST_F(BlockEditing, IndentingThreeLinesIsOneUndo) {
   EXPECT_EQ(text(), u"\ta\r\n\tb\r\n\tc\r\nd");
 }
 
+TEST_F(BlockEditing, ABlockLongerThanTheUndoListIsUndoneWhole) {
+  std::u16string lines;
+  for (int i = 0; i < 60; ++i) lines += u"x\r\n";
+  start(lines, 0, static_cast<int>(lines.size()));
+  ctrl.CommentSelection();
+  EXPECT_EQ(ctrl.TextRange(0, 6), u"'x\r\n'x");
+  EXPECT_TRUE(ctrl.Undo());
+  EXPECT_EQ(text(), lines);
+  EXPECT_FALSE(ctrl.CanUndo());
+  // Typing after a block edit starts a step of its own.
+  ctrl.Redo();
+  ctrl.SetSel(0, 0);
+  ctrl.OnChar(u'a');
+  ctrl.Undo();
+  EXPECT_EQ(ctrl.TextRange(0, 6), u"'x\r\n'x");
+}
+
 TEST_F(BlockEditing, ASelectionEndingAtALineStartLeavesThatLine) {
   start(u"a\r\nb\r\nc", 0, 6);
   ctrl.OnChar(u'\t');

@@ -110,6 +110,17 @@ TEST_F(FindReplace, ReplaceAllOverTheWholeTextAndWithNothingToReplace) {
   look(u"q", u"z");
   EXPECT_FALSE(ctrl.OnFindButton(SRReplaceButtons::kReplaceAll));
   EXPECT_EQ(beeper.beeps, 1);
+  // Fifty replacements are one step, past the undo list's limit.
+  ctrl.Undo();
+  EXPECT_EQ(text(), u"a-a-a");
+  std::u16string many;
+  for (int i = 0; i < 50; ++i) many += u"a ";
+  start(many, 0, 0);
+  look(u"a", u"b");
+  EXPECT_TRUE(ctrl.OnFindButton(SRReplaceButtons::kReplaceAll));
+  EXPECT_EQ(text().find(u'a'), std::u16string::npos);
+  ctrl.Undo();
+  EXPECT_EQ(text(), many);
 }
 
 TEST_F(FindReplace, ReplaceTakesASelectionOfAnotherCaseOnlyWithoutMatchCase) {

@@ -19,7 +19,10 @@ struct CountingDevice : ISRPrintDevice {
 
 // A message box that only counts.
 struct MessageCounter : BeepCounter {
-  int ShowMessageBox(std::u16string_view, std::u16string_view, unsigned) override { return ++boxes, 0; }
+  int ShowMessageBox(std::u16string_view, std::u16string_view, unsigned) override {
+    ++boxes;
+    return 0;
+  }
   int boxes = 0;
 };
 
