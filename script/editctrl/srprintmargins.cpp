@@ -7,7 +7,9 @@ int SRRoundToTen(int thousandths) {
   return thousandths - remainder;
 }
 
-int SRTwipsToThousandths(int twips) { return SRRoundToTen(static_cast<int>(static_cast<long long>(twips) * 1000 / 1440)); }
+int SRTwipsToThousandths(int twips) {
+  return SRRoundToTen(static_cast<int>(static_cast<long long>(twips) * 1000 / 1440));
+}
 
 int SRThousandthsToTwips(int thousandths) {
   return static_cast<int>(static_cast<long long>(SRRoundToTen(thousandths)) * 1440 / 1000);

@@ -366,7 +366,8 @@ bool CSRSyntaxEditCtrl::ContinuesUndoStep(int kind, unsigned key, int start, int
   if (kind == kSRChangeTyping) return m_nPrevStart == m_nPrevEnd && start == end && start == m_nPrevStart + 1;
   // Repeated Delete or repeated Backspace; one after the other starts a new step.
   if (kind == kSRChangeDelete)
-    return key == m_nPrevKey && m_nPrevEnd - m_nPrevStart == 1 && end - start == 1 && (start == m_nPrevStart || end == m_nPrevStart);
+    return key == m_nPrevKey && m_nPrevEnd - m_nPrevStart == 1 && end - start == 1 &&
+           (start == m_nPrevStart || end == m_nPrevStart);
   return false;
 }
 

@@ -226,7 +226,8 @@ private:
   // a long block edit or Replace All stays undoable past the list's limit.
   class OneUndoStep {
   public:
-    explicit OneUndoStep(CSRSyntaxEditCtrl& ctrl) : m_scope(ctrl.m_bOneUndoStep, true), m_taken(ctrl.m_bOneStepTaken, false) {}
+    explicit OneUndoStep(CSRSyntaxEditCtrl& ctrl)
+        : m_scope(ctrl.m_bOneUndoStep, true), m_taken(ctrl.m_bOneStepTaken, false) {}
 
   private:
     SRFlagScope<bool> m_scope;
