@@ -201,9 +201,13 @@ TEST_F(ScriptUndo, AReadOnlyControlBeepsAtEveryChangeAndStillCopies) {
   clipboard.text = u"pasted";
   ctrl.OnEditPaste();
   ctrl.ReplaceSel(u"r", true);
-  EXPECT_EQ(beeper.beeps, 6);
+  ctrl.SetSel(1, 1);
+  type(u"\r\t");
+  ctrl.OnKeyDown(pvvk::kBack, false, true);
+  EXPECT_EQ(beeper.beeps, 9);
   EXPECT_EQ(text(), u"abc");
   EXPECT_FALSE(ctrl.CanUndo());
+  ctrl.SetSel(0, 2);
   ctrl.Copy();
   EXPECT_EQ(clipboard.text, u"ab");
 }
