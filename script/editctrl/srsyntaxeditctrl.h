@@ -207,6 +207,10 @@ public:
   int m_nStatusColumn = 1;
   std::vector<SLCOMMENTMARK> m_commentMarks;
 
+protected:
+  // Script code is pasted as plain text and coloured as this control colours it.
+  bool PastesFormats() const override { return false; }
+
 private:
   struct PendingChange {
     SREditKind kind = SREditKind::Char;

@@ -3,6 +3,7 @@
 
 #include "platform/win/pvvirtualkeys.h"
 #include "script/slvbscriptformater.h"
+#include "script/textblock/srtextattr.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,21 @@ TEST_F(BlockEditing, PastedGreekAndCjkTextArrivesUnchanged) {
   ctrl.OnEditPaste();
   EXPECT_EQ(text(), u"\u03b1\u03b2\u03b3 \u6f22\u5b57");
   EXPECT_TRUE(ctrl.IsCommandEnabled(57637));
+  // Format runs of another control are left on the clipboard: the font stays this one's.
+  CSRSyntaxEditCtrl other{view};
+  MemoryClipboard otherClipboard;
+  other.Initialize(false);
+  other.SetClipboard(&otherClipboard);
+  other.SetEditFont(u"Other Mono", -30);
+  other.SetText(u"xy");
+  other.SetSel(0, 2);
+  other.Copy();
+  ASSERT_TRUE(otherClipboard.attributes.has_value());
+  clipboard = otherClipboard;
+  ctrl.SetSel(0, 0);
+  ctrl.OnEditPaste();
+  EXPECT_EQ(text(), u"xy\u03b1\u03b2\u03b3 \u6f22\u5b57");
+  EXPECT_EQ(ctrl.TextBlock().Chars()[0].attr->m_cf.yHeight, ctrl.TextBlock().Chars()[3].attr->m_cf.yHeight);
   ctrl.SetReadOnly(true);
   EXPECT_FALSE(ctrl.IsCommandEnabled(57637));
 }
