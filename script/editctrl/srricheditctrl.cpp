@@ -209,8 +209,9 @@ int CSRRichEditCtrl::FormatRange(const FORMATRANGE* fr, bool /*display*/) {
   const int dpiX = fr->hdc->LogPixelsX();
   const int dpiY = fr->hdc->LogPixelsY();
   const auto scale = [](int twips, int dpi) { return static_cast<int>(static_cast<long long>(twips) * dpi / 1440); };
-  const SRRect page{scale(fr->rcPage.left, dpiX), scale(fr->rcPage.top, dpiY), scale(fr->rcPage.right, dpiX),
-                    scale(fr->rcPage.bottom, dpiY)};
+  // The rendering rectangle within the page.
+  const SRRect page{scale(fr->rc.left, dpiX), scale(fr->rc.top, dpiY), scale(fr->rc.right, dpiX),
+                    scale(fr->rc.bottom, dpiY)};
   const int first = LineFromChar(fr->chrg.cpMin);
   const int top = block.LineTop(first);
   SRRect doc{0, top, page.right - page.left, top + page.bottom - page.top};

@@ -52,7 +52,7 @@ public:
   // Copies the line with CR LF, without NUL; answers at most max - 1.
   int GetLine(int line, char16_t* buf, int max) const;
   int ReplaceSel(std::u16string_view text, bool canUndo);
-  // Prints the lines that fit the page; the first character not printed.
+  // Prints the lines that fit the rendering rectangle; the first character not printed.
   int FormatRange(const FORMATRANGE* fr, bool display);
 
 private:

@@ -84,8 +84,8 @@ public:
 struct FORMATRANGE {
   ISRPrintDevice* hdc = nullptr;
   ISRPrintDevice* hdcTarget = nullptr;
-  SRRect rc;      // twips
-  SRRect rcPage;  // twips
+  SRRect rc;      // twips: where the text goes
+  SRRect rcPage;  // twips: the whole page
   CHARRANGE chrg;
 };
 

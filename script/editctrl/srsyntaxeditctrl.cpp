@@ -6,17 +6,22 @@
 #include "resources/pvmenuresource.h"
 #include "resources/pvresources.h"
 #include "script/editctrl/sreditcommands.h"
+#include "script/editctrl/srfindstate.h"
 #include "script/editctrl/srflagscope.h"
 #include "script/editctrl/srfontface.h"
 #include "script/editctrl/srmuldiv.h"
 #include "script/editctrl/srsettingsprofile.h"
+#include "script/editctrl/srtextsnapshotstep.h"
 #include "script/slformater.h"
 #include "script/textblock/srformatcache.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -236,10 +241,38 @@ bool CSRSyntaxEditCtrl::OnCommand(int id) {
     if (EditSettings()) SaveSettings(kSection.data());
     return true;
   }
+  switch (id) {
+    case kIndentCommand: IndentSelection(); return true;
+    case kOutdentCommand: OutdentSelection(); return true;
+    case kCommentCommand: CommentSelection(); return true;
+    case kUncommentCommand: UncommentSelection(); return true;
+    case kFindCommand: FindDialog(); return true;
+    case kReplaceCommand: ReplaceDialog(); return true;
+    case kFindNextCommand: FindNext(); return true;
+    case kPageSetupCommand: SetUpPrintPage(); return true;
+    default: break;
+  }
+  if (id == srcmd::kEditUndo || id == srcmd::kEditRedo) {
+    m_nPrevKind = kSRChangeOther;
+    return m_undo.OnCommand(id);
+  }
   return CSRRichEditCtrl::OnCommand(id);
 }
 
 bool CSRSyntaxEditCtrl::IsCommandEnabled(int id) const {
+  if (const std::optional<bool> undo = m_undo.IsCommandEnabled(id)) return *undo;
+  switch (id) {
+    case kIndentCommand:
+    case kOutdentCommand: return TextBlock().HasSelection();
+    case kCommentCommand:
+    case kUncommentCommand:
+    case kPageSetupCommand: return true;
+    case kFindCommand:
+    case kReplaceCommand: return GetTextLength() > 0;
+    case kFindNextCommand: return GetTextLength() > 0 && !CSRFindState::Instance().findText.empty();
+    case srcmd::kEditPaste: return !m_bReadOnly && CSRRichEditCtrl::IsCommandEnabled(id);
+    default: break;
+  }
   return id == kSettingsCommand || CSRRichEditCtrl::IsCommandEnabled(id);
 }
 
@@ -247,7 +280,10 @@ void CSRSyntaxEditCtrl::UpdateStatusPlace() {
   const CSRTextBlockEdit& block = TextBlock();
   const int line = block.FindLine(block.Active());
   m_nStatusLine = line + 1;
-  m_nStatusColumn = block.Active() - block.Lines()[static_cast<std::size_t>(line)].start + 1;
+  const int start = block.Lines()[static_cast<std::size_t>(line)].start;
+  // A Tab counts as the tab size, wherever it stands.
+  m_nStatusColumn = 1;
+  for (int pos = start; pos < block.Active(); ++pos) m_nStatusColumn += block.CharAt(pos) == u'\t' ? m_nTabSize : 1;
 }
 
 void CSRSyntaxEditCtrl::UpdateStatusPane() {
@@ -305,17 +341,83 @@ void CSRSyntaxEditCtrl::OnTextChanged(bool, int start, int end) {
   SetDocumentModified();
 }
 
+void CSRSyntaxEditCtrl::RecordUndoStep(int, int, int) {
+  m_undo.Add(std::make_unique<CSRTextSnapshotStep>(*this), true);
+}
+
+bool CSRSyntaxEditCtrl::Undo() {
+  m_nPrevKind = kSRChangeOther;
+  return m_undo.Undo(true);
+}
+
+bool CSRSyntaxEditCtrl::Redo() {
+  m_nPrevKind = kSRChangeOther;
+  return m_undo.Redo(true);
+}
+
+void CSRSyntaxEditCtrl::ClearUndoHistory() {
+  m_nPrevKind = kSRChangeOther;
+  m_nPrevStart = m_nPrevEnd = -1;
+  m_undo.Clear();
+}
+
+bool CSRSyntaxEditCtrl::ContinuesUndoStep(int kind, unsigned key, int start, int end) const {
+  if (kind != m_nPrevKind) return false;
+  if (kind == kSRChangeTyping) return m_nPrevStart == m_nPrevEnd && start == end && start == m_nPrevStart + 1;
+  // Repeated Delete or repeated Backspace; one after the other starts a new step.
+  if (kind == kSRChangeDelete)
+    return key == m_nPrevKey && m_nPrevEnd - m_nPrevStart == 1 && end - start == 1 &&
+           (start == m_nPrevStart || end == m_nPrevStart);
+  return false;
+}
+
+void CSRSyntaxEditCtrl::TrackChange(int kind, unsigned key, int start, int end) {
+  const bool continues = ContinuesUndoStep(kind, key, start, end);
+  m_nPrevKind = kind;
+  m_nPrevKey = key;
+  m_nPrevStart = start;
+  m_nPrevEnd = end;
+  if (!continues) RecordUndoStep(start, end, kind);
+}
+
 bool CSRSyntaxEditCtrl::CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
-  if (m_bReadOnly && kind != SREditKind::CharFormat) {
+  if (m_bBusy || kind == SREditKind::CharFormat) return true;
+  if (!m_bBulk && (m_bReadOnly || !CSRRichEditCtrl::CanEditWith(kind, wParam, lParam))) {
     pvUserInterface().Beep();
     return false;
   }
-  if (!CSRRichEditCtrl::CanEditWith(kind, wParam, lParam)) return false;
-  if (kind == SREditKind::CharFormat || m_bBusy) return true;
   int a = 0;
   int b = 0;
   GetSel(a, b, true);
   m_pending = {kind, static_cast<unsigned>(wParam), a, b, GetTextLength()};
   m_bChangePending = true;
+  if (m_bBulk) return true;
+  if (m_bOneUndoStep) {
+    if (!std::exchange(m_bOneStepTaken, true)) RecordUndoStep(a, b, kSRChangeOther);
+    m_nPrevKind = kSRChangeOther;
+    return true;
+  }
+
+  int changeKind = kSRChangeOther;
+  switch (kind) {
+    case SREditKind::ReplaceSel: changeKind = kSRChangeReplaceSel; break;
+    case SREditKind::Cut: changeKind = kSRChangeCut; break;
+    case SREditKind::Paste: changeKind = kSRChangePaste; break;
+    case SREditKind::Char:
+      changeKind = kSRChangeTyping;
+      // Every blank starts a new step, so one undo takes back a word.
+      if (wParam == u'\t' || wParam == u'\r' || wParam == u' ') m_nPrevKind = kSRChangeOther;
+      break;
+    case SREditKind::Key:
+      if (wParam != pvvk::kBack && wParam != pvvk::kDelete) break;
+      changeKind = kSRChangeDelete;
+      // A line break is one deletion of both its characters.
+      if (a == b && wParam == pvvk::kBack) a = TextBlock().CharLeft(a);
+      if (a == b && wParam == pvvk::kDelete) b = TextBlock().CharRight(b);
+      if (a == b) return true;  // nothing to delete at either end of the text
+      break;
+    default: break;
+  }
+  TrackChange(changeKind, static_cast<unsigned>(wParam), a, b);
   return true;
 }

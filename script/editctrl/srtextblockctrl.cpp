@@ -74,7 +74,7 @@ void CSRTextBlockCtrl::OnEditPaste() {
   // Another program may offer the attributes format: its runs are used only
   // when they parse and fit the text, else the text goes in plain.
   SRFORMATRUNS runs;
-  const bool formatted = hasAttributes &&
+  const bool formatted = hasAttributes && PastesFormats() &&
                          runs.Parse(attributes.data(), static_cast<int>(attributes.size())) == 0 &&
                          !runs.charFormats.empty() && runs.FitsText(static_cast<int>(text.size()));
   BeginUpdate();

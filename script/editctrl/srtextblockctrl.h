@@ -25,6 +25,10 @@ public:
   void OnEditPaste();
   void OnEditSelectAll() { SetSel(0, -1); }
 
+protected:
+  // Whether paste takes the clipboard's format runs; false pastes plain text.
+  virtual bool PastesFormats() const { return true; }
+
 private:
   bool HasSelection() const { return TextBlock().HasSelection(); }
   void DeleteSelection();

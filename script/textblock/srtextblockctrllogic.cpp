@@ -207,7 +207,7 @@ void CSRTextBlockCtrlLogic::OnKeyDown(std::uint16_t key, bool shift, bool ctrl) 
   EndUpdate();
 }
 
-void CSRTextBlockCtrlLogic::OnChar(char16_t ch) {
+void CSRTextBlockCtrlLogic::OnChar(char16_t ch, bool, bool) {
   if ((ch < 32 && ch != u'\r' && ch != u'\t') || ch == 127) return;
   if (!CanEdit(SREditKind::Char, ch)) return;
   BeginUpdate();

@@ -38,8 +38,9 @@ public:
   void OnSize();
   virtual void OnSetFocus() { UpdateCaret(); }
   virtual void OnKillFocus();
-  void OnKeyDown(std::uint16_t key, bool shift, bool ctrl);
-  void OnChar(char16_t ch);
+  virtual void OnKeyDown(std::uint16_t key, bool shift, bool ctrl);
+  // A typed character, with the modifiers held when it was typed.
+  virtual void OnChar(char16_t ch, bool shift = false, bool ctrl = false);
   void OnLButtonDown(SRPoint client, bool shift);
   void OnMouseMove(SRPoint client);
   void OnLButtonUp();

@@ -4,10 +4,14 @@
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
 #include "script/wx/sreditsettingsdlg.h"
+#include "script/wx/srfinddlg.h"
+#include "script/wx/srsyntaxeditprintout.h"
 
+#include <wx/gdicmn.h>
 #include <wx/menu.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,7 +28,44 @@ public:
     return true;
   }
 
+  void FindDialog() override {
+    CSRFindDlg dialog(&m_window);
+    const int button = dialog.ShowModal();
+    if (button == CSRFindDlg::kFindNext) OnFindButton(button);
+    if (button == CSRFindDlg::kMarkAll) MarkAll(CSRFindState::Instance());
+  }
+
+  void SetUpPrintPage() override { SRRunScriptPageSetup(&m_window, *this); }
+
+  void ReplaceDialog() override {
+    int s = 0;
+    int e = 0;
+    GetSel(s, e, true);
+    const bool multiLine = LineFromChar(s) != LineFromChar(e);
+    CSRReplaceDlg* shown = nullptr;
+    CSRReplaceDlg dialog(&m_window, multiLine, [this, &shown](int id) {
+      const bool done = OnFindButton(id);
+      if (done && id != CSRReplaceDlg::kReplaceAll && shown) MoveOutOfTheWay(*shown);
+      return done;
+    });
+    shown = &dialog;
+    dialog.ShowModal();
+  }
+
 private:
+  // Keeps the selected match visible beside the dialog.
+  void MoveOutOfTheWay(wxWindow& dialog) {
+    int s = 0;
+    int e = 0;
+    GetSel(s, e, true);
+    const SRPoint at = PosFromChar(s);
+    const wxPoint point = m_window.ClientToScreen(wxPoint(at.x, at.y));
+    const wxRect rect = dialog.GetScreenRect();
+    const std::optional<int> top = SRTopOutOfTheWay({rect.x, rect.y, rect.width, rect.height}, point.x, point.y,
+                                                    wxGetDisplaySize().y);
+    if (top) dialog.Move(rect.x, *top);
+  }
+
   wxWindow& m_window;
 };
 

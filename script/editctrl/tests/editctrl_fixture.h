@@ -68,3 +68,18 @@ struct MemoryProfile : ISRSettingsProfile {
   }
   std::map<Key, std::u16string> values;
 };
+
+#include "platform/ui/pvuserinterface.h"
+
+// A user interface that counts beeps while it is installed.
+struct BeepCounter : PVUserInterface {
+  BeepCounter() { pvSetUserInterface(this); }
+  ~BeepCounter() override { pvSetUserInterface(nullptr); }
+  int ShowMessageBox(std::u16string_view, std::u16string_view, unsigned) override { return 0; }
+  int ShowNotice(std::u16string_view, std::u16string_view, const std::vector<std::u16string>&) override { return 0; }
+  bool Confirm(std::u16string_view, std::u16string_view, std::u16string_view) override { return false; }
+  std::optional<std::u16string> ChooseFile(std::u16string_view, std::u16string_view) override { return {}; }
+  void Beep() override { ++beeps; }
+  void ShowStatusText(std::u16string_view) override {}
+  int beeps = 0;
+};

@@ -186,7 +186,8 @@ TEST_F(RichEdit, FormatRangePrintsTheLinesThatFit) {
   fr.hdc = fr.hdcTarget = &device;
   fr.chrg = {0, -1};
   // 15 twips a unit: a page 40 units high holds two lines of 16.
-  fr.rcPage = {150, 150, 150 + 15 * 100, 150 + 15 * 40};
+  fr.rcPage = {0, 0, 12240, 15840};
+  fr.rc = {150, 150, 150 + 15 * 100, 150 + 15 * 40};
   EXPECT_EQ(ctrl.FormatRange(&fr, true), 10);
   EXPECT_EQ(device.painted, (SRRect{0, 0, 100, 31}));
   EXPECT_EQ(device.origin, (SRPoint{-10, -10}));
@@ -195,7 +196,7 @@ TEST_F(RichEdit, FormatRangePrintsTheLinesThatFit) {
   fr.chrg = {17, -1};
   EXPECT_EQ(ctrl.FormatRange(&fr, true), 21);
   // A page shorter than a line prints nothing and stays at that line.
-  fr.rcPage = {0, 0, 1500, 15 * 10};
+  fr.rc = {0, 0, 1500, 15 * 10};
   fr.chrg = {5, -1};
   EXPECT_EQ(ctrl.FormatRange(&fr, true), 5);
   EXPECT_LT(device.painted.bottom, device.painted.top);

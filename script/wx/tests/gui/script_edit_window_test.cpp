@@ -5,15 +5,24 @@
 #include "script/slvbscriptformater.h"
 #include "script/textblock/srtextattr.h"
 #include "script/wx/sreditsettingsdlg.h"
+#include "script/wx/srfinddlg.h"
+#include "script/wx/srsyntaxeditprintout.h"
 #include "script/wx/srsyntaxeditwnd.h"
 #include "script/wx/srwxstatusbar.h"
 
+#include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
 #include "resources/pvresources.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/odcombo.h>
@@ -169,7 +178,7 @@ TEST_F(ScriptEditWindow, ContextMenuItemsFollowTheControl) {
   EXPECT_FALSE(enabled(57634)) << "copy without a selection";
   EXPECT_TRUE(enabled(57642));
   EXPECT_TRUE(enabled(CSRSyntaxEditCtrl::kSettingsCommand));
-  EXPECT_FALSE(enabled(57643)) << "undo is not handled yet";
+  EXPECT_FALSE(enabled(57643)) << "nothing to undo yet";
   window->Syntax().SetSel(0, 3);
   menu.reset(window->MakeContextMenu());
   EXPECT_TRUE(enabled(57634));
@@ -192,6 +201,109 @@ TEST_F(ScriptEditWindow, AFrameWithThePaneShowsTheCaretPlace) {
   pvguitest::PumpEvents();
   EXPECT_EQ(bar->GetStatusText(1), "Ln 2, Col 4");
   window->Syntax().SetStatusBar(nullptr);
+}
+
+// Runs once the Replace dialog is shown, then closes it.
+void WithReplaceDialog(CSRSyntaxEditWnd& window, const std::function<void(CSRReplaceDlg&)>& use) {
+  window.CallAfter([use] {
+    for (wxWindow* top : wxTopLevelWindows) {
+      auto* dialog = dynamic_cast<CSRReplaceDlg*>(top);
+      if (!dialog) continue;
+      pvguitest::PumpEvents();
+      use(*dialog);
+      dialog->EndModal(wxID_CANCEL);
+    }
+  });
+}
+
+void ClickOn(wxWindow& target) {
+  const wxRect rect = target.GetScreenRect();
+  const std::string command = "xdotool mousemove " + std::to_string(rect.x + rect.width / 2) + " " +
+                              std::to_string(rect.y + rect.height / 2) + " click 1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  wxYield();
+  pvguitest::PumpEvents();
+}
+
+void TypeText(const char* text) {
+  ASSERT_EQ(std::system((std::string("xdotool type --delay 30 ") + text).c_str()), 0);
+  wxYield();
+  pvguitest::PumpEvents();
+}
+
+TEST_F(ScriptEditWindow, TheReplaceDialogReplacesEveryMatchTypedIntoIt) {
+  CSRFindState::Instance() = CSRFindState{};
+  bool shown = false;
+  WithReplaceDialog(*window, [&](CSRReplaceDlg& dialog) {
+    shown = true;
+    ClickOn(*dialog.FindWindow(CSRReplaceDlg::kFindText));
+    TypeText("count");
+    ClickOn(*dialog.FindWindow(CSRReplaceDlg::kReplaceText));
+    TypeText("total");
+    EXPECT_TRUE(dialog.FindWindow(CSRReplaceDlg::kReplace)->IsEnabled());
+    pvguitest::SaveScreenshot(dialog, "script_replace_dialog");
+    ClickOn(*dialog.FindWindow(CSRReplaceDlg::kReplaceAll));
+    EXPECT_EQ(dynamic_cast<wxButton*>(dialog.GetDefaultItem()), dialog.FindWindow(wxID_CANCEL));
+  });
+  EXPECT_TRUE(window->Syntax().OnCommand(CSRSyntaxEditCtrl::kReplaceCommand));
+  ASSERT_TRUE(shown);
+  std::u16string text;
+  window->Syntax().GetText(text);
+  EXPECT_EQ(text.find(u"count"), std::u16string::npos);
+  EXPECT_NE(text.find(u"Dim total"), std::u16string::npos);
+  EXPECT_EQ(gFindHistory.front(), u"count");
+  EXPECT_EQ(gReplaceHistory.front(), u"total");
+  window->Syntax().Undo();
+  window->Syntax().GetText(text);
+  EXPECT_EQ(text, kScript);
+}
+
+TEST_F(ScriptEditWindow, InSelectionScopeOnlyReplaceAllIsEnabled) {
+  window->Syntax().SetSel(0, 40);
+  bool shown = false;
+  WithReplaceDialog(*window, [&](CSRReplaceDlg& dialog) {
+    shown = true;
+    EXPECT_FALSE(dialog.FindWindow(CSRReplaceDlg::kFindNext)->IsEnabled());
+    EXPECT_FALSE(dialog.FindWindow(CSRReplaceDlg::kReplace)->IsEnabled());
+    EXPECT_TRUE(dialog.FindWindow(CSRReplaceDlg::kReplaceAll)->IsEnabled());
+  });
+  window->Syntax().OnCommand(CSRSyntaxEditCtrl::kReplaceCommand);
+  EXPECT_TRUE(shown);
+  window->Syntax().SetSel(0, 3);
+  shown = false;
+  WithReplaceDialog(*window, [&](CSRReplaceDlg& dialog) {
+    shown = true;
+    EXPECT_FALSE(dialog.FindWindow(CSRReplaceDlg::kScopeSelection)->IsEnabled()) << "one line: no selection scope";
+    EXPECT_TRUE(dialog.FindWindow(CSRReplaceDlg::kFindNext)->IsEnabled());
+  });
+  window->Syntax().OnCommand(CSRSyntaxEditCtrl::kReplaceCommand);
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(ScriptEditWindow, AThreeHundredLineScriptPrintsItsLinesInOrder) {
+  if (!pvguitest::HavePdfTools()) GTEST_SKIP() << "no PDF tools";
+  std::u16string script;
+  for (int i = 1; i <= 300; ++i) {
+    const std::string line = "Call Step" + std::to_string(i) + "()";
+    script += std::u16string(line.begin(), line.end()) + (i < 300 ? u"\r\n" : u"");
+  }
+  window->Syntax().SetText(script);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qn_script_print";
+  std::filesystem::create_directories(dir);
+  const std::string ps = (dir / "script.ps").string();
+  CSRSyntaxEditPrintout printout(window->Syntax(), "script");
+  const int pages = pvguitest::PrintToPostScript(printout, ps, wxPAPER_LETTER);
+  ASSERT_GT(pages, 1);
+  const std::vector<std::string> texts = pvguitest::PdfPageTexts(ps, (dir / "script").string());
+  ASSERT_EQ(static_cast<int>(texts.size()), pages);
+  int next = 1;
+  for (const std::string& page : texts) {
+    for (std::size_t at = page.find("Step"); at != std::string::npos; at = page.find("Step", at + 4)) {
+      EXPECT_EQ(std::stoi(page.substr(at + 4)), next) << "page text out of order";
+      ++next;
+    }
+  }
+  EXPECT_EQ(next, 301);
 }
 
 }  // namespace
