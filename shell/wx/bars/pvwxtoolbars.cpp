@@ -22,7 +22,7 @@
 #include "shell/app/pvmodule.h"
 #include "cmdbars/pvtoolbars.h"
 #include "shell/wx/frame/pvmainframe.h"
-#include "cmdbars/wx/pvwxcustomize.h"
+#include "cmdbars/wx/pvcustomizesheet.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
@@ -711,11 +711,30 @@ void PVWxToolbars::ShowContextMenu(const wxPoint& at) {
 void PVWxToolbars::OpenCustomizeSheet() {
   if (!pvtoolbars::CustomizationEnabled()) return;
   customizing_ = true;
-  PVWxCustomizeSheet sheet(&frame_, FrameOrder());
-  toolBarManager_->OnEnterCustomize();
-  sheet.ShowModal();
-  toolBarManager_->OnLeaveCustomize();
+  {
+    PVCustomizeSheetSetup setup;
+    for (const auto& window : barWindows_)
+      if (manager_.FindBarByWindow(window.get())) setup.bars.push_back(window.get());
+    setup.floatNewBar = [this](PVCustomToolBar& bar, int offset) { FloatNewBar(bar, offset); };
+    setup.commandImage = [this](int command) { return MenuImage(command); };
+    if (const PVCmdBars* shown = manager_.GetActiveSet(); shown && shown != &manager_.GetApplicationSet())
+      setup.documentType = manager_.SetKeyOf(*shown);
+    setup.productCode = app_.GetProductCode();
+    PVCustomizeSheet sheet(&frame_, *toolBarManager_, std::move(setup));
+    sheet.ShowModal();
+  }
   customizing_ = false;
+}
+
+void PVWxToolbars::FloatNewBar(PVCustomToolBar& bar, int offset) {
+  const auto found = std::find_if(barWindows_.begin(), barWindows_.end(),
+                                  [&bar](const auto& window) { return window.get() == &bar; });
+  if (found == barWindows_.end()) return;
+  wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&(*found)->GetToolbar());
+  if (const PVCmdBar* model = manager_.FindBarByWindow(&bar)) pane.Caption(pvToWx(model->GetName()));
+  const wxPoint origin = frame_.ClientToScreen(wxPoint(0, 0));
+  pane.Float().FloatingPosition(origin.x + offset, origin.y + offset).Show();
+  ScheduleLayout();
 }
 
 PVCustomToolBar* PVWxToolbars::CreateUserBar(int barId) {
