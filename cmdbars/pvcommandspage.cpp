@@ -9,7 +9,7 @@ int gLastCommandsCategory = 0;
 
 namespace {
 
-std::u16string message(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
+std::u16string categoryMessage(int number) { return pvLoadMessage(static_cast<PVUInt16>(number)); }
 
 std::vector<int> idRange(int first, int last) {
   std::vector<int> ids(static_cast<std::size_t>(last - first + 1));
@@ -34,12 +34,12 @@ std::vector<PVCommandCategory> pvFixedCommandCategories() {
       {7114, idRange(22000, 22037)},
   };
   std::vector<PVCommandCategory> categories;
-  for (const auto& [caption, ids] : rows) categories.push_back({message(caption), ids});
+  for (const auto& [caption, ids] : rows) categories.push_back({categoryMessage(caption), ids});
   return categories;
 }
 
 void PVCommandsPage::AddMacroCategories(std::optional<std::u16string_view> documentType) {
-  categories_.push_back({message(kApplicationMacros), {}, true, false});
+  categories_.push_back({categoryMessage(kApplicationMacros), {}, true, false});
   if (!documentType) return;
   std::u16string name;
   pvFormatMessageString(name, kDocumentMacros, std::u16string(*documentType));

@@ -1,5 +1,6 @@
 #include "cmdbars/pvtoolbarmanager.h"
 
+#include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcustomtoolbar.h"
