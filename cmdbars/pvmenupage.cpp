@@ -145,6 +145,11 @@ void PVMenuPage::Select(int index) {
   canMoveDown_ = !locked && !IsEdge(index, false);
 }
 
+void PVMenuPage::BarChanged(int index) {
+  while (index >= 0 && tree_[static_cast<std::size_t>(index)].parent >= 0) index = tree_[static_cast<std::size_t>(index)].parent;
+  if (index >= 0) tree_[static_cast<std::size_t>(index)].bar->OnControlChanged();
+}
+
 void PVMenuPage::SelectControl(const PVCBControl* control) {
   RebuildTree();
   Select(IndexOf(control));
@@ -156,6 +161,7 @@ void PVMenuPage::EditCaption(const std::u16string& text) {
   control.SetCaption(PVCBText::Of(isMenuItem(control) && !shortcut_.empty() ? text + u'\t' + shortcut_ : text));
   tree_[static_cast<std::size_t>(selection_)].text = text;
   caption_ = text;
+  BarChanged(selection_);
 }
 
 bool PVMenuPage::MoveTarget(int index, bool up, PVCBControls*& list, int& before) const {
@@ -227,6 +233,7 @@ void PVMenuPage::MoveSelected(bool up) {
   bars_.SetCustomizeSelection(nullptr, -1);
   gMenuPageEditing = true;
   const bool moved = moveWithChildren(control, *list, before);
+  if (moved) BarChanged(selection_);
   gMenuPageEditing = false;
   if (!moved) return;
   const PVCBControl* copy = nullptr;
@@ -263,6 +270,7 @@ void PVMenuPage::OnNew() {
       }
     }
   }
+  if (made) BarChanged(selection_);
   gMenuPageEditing = false;
   if (made) SelectControl(made);
 }
@@ -276,6 +284,7 @@ void PVMenuPage::OnNewItem() {
   if (!made) return;
   made->SetCaption(PVCBText::Of(menuText(kNewItemCaption)));
   made->SetDescriptionText(PVCBText::Of(u""));
+  BarChanged(selection_);
   SelectControl(made);
 }
 
@@ -288,6 +297,7 @@ void PVMenuPage::OnDelete() {
   bars_.SetCustomizeSelection(nullptr, -1);
   gMenuPageEditing = true;
   const bool deleted = item.control->Delete();
+  if (deleted) BarChanged(parentIndex);
   gMenuPageEditing = false;
   if (!deleted) return;
   if (parentControl) {

@@ -76,6 +76,8 @@ private:
   // The control list and 1-based position a control moved up or down goes to.
   bool MoveTarget(int index, bool up, PVCBControls*& list, int& before) const;
   void SelectControl(const PVCBControl* control);
+  // The bar of the entry's tree: its set is modified and its window shows it anew.
+  void BarChanged(int index);
 
   PVCmdBarMgr& bars_;
   FixedCommand fixed_;

@@ -6,6 +6,7 @@
 #include "cmdbars/pvtoolbarmanager.h"
 #include "cmdbars/wx/pvnewtoolbardialog.h"
 #include "cmdbars/wx/pvwxcommandspanel.h"
+#include "cmdbars/wx/pvwxmenupanel.h"
 #include "cmdbars/wx/pvwxtoolbarspanel.h"
 #include "platform/wx/pvwxtext.h"
 
@@ -41,6 +42,15 @@ PVCustomizeSheet::PVCustomizeSheet(wxWindow* parent, PVToolBarManager& manager, 
   commandsPanel_ = new PVWxCommandsPanel(book_, commandsPage_, setup_.commandImage);
   book_->AddPage(toolbarsPanel_, "Toolbars");
   book_->AddPage(commandsPanel_, "Commands");
+  const PVCmdBars* shown = manager_.GetCmdBarMgr().GetActiveSet();
+  const PVCmdBar* menuBar = shown ? shown->FindBar(PVCmdBar::kMenuBarName) : nullptr;
+  if (menuBar && !menuBar->IsLocked()) {
+    menuPage_ = std::make_unique<PVMenuPage>(manager_.GetCmdBarMgr(), setup_.fixedCommand);
+    menuPage_->AttachManager(manager_);
+    menuPage_->RebuildTree();
+    menuPanel_ = new PVWxMenuPanel(book_, *menuPage_);
+    book_->AddPage(menuPanel_, "Menu");
+  }
 
   // No Cancel: the one button closes, and Escape still cancels.
   auto* close = new wxButton(this, wxID_OK, sheetMessage(kCloseCaption));
@@ -69,12 +79,14 @@ PVCustomizeSheet::PVCustomizeSheet(wxWindow* parent, PVToolBarManager& manager, 
 PVCustomizeSheet::~PVCustomizeSheet() {
   toolbarsPage_.OnReset();
   commandsPage_.OnReset();
+  if (menuPage_) menuPage_->OnReset();
   pvCloseCustomizeSheet(manager_.GetCmdBarMgr(), setup_.productCode);
 }
 
 void PVCustomizeSheet::ShowToolbarsPage() { toolbarsPanel_->ShowState(); }
 
 PVCustomizePage& PVCustomizeSheet::PageAt(int index) {
+  if (index == 2 && menuPage_) return *menuPage_;
   return index == 1 ? static_cast<PVCustomizePage&>(commandsPage_) : toolbarsPage_;
 }
 
@@ -92,8 +104,10 @@ void PVCustomizeSheet::OnPageChanged(wxBookCtrlEvent& event) {
   PageAt(index).OnSetActive(index);
   if (index == 0)
     toolbarsPanel_->ShowState();
-  else
+  else if (index == 1)
     commandsPanel_->ShowState();
+  else if (menuPanel_)
+    menuPanel_->ShowState();
 }
 
 void PVCustomizeSheet::OnClose(wxCommandEvent&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cmdbars/pvcommandspage.h"
+#include "cmdbars/pvmenupage.h"
 #include "cmdbars/pvtoolbarspage.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ class wxBookCtrlEvent;
 class wxNotebook;
 class PVWxToolbarsPanel;
 class PVWxCommandsPanel;
+class PVWxMenuPanel;
 
 // What the frame gives the Customize sheet.
 struct PVCustomizeSheetSetup {
@@ -30,11 +32,14 @@ struct PVCustomizeSheetSetup {
   // The active document's type, when there is a document.
   std::optional<std::u16string> documentType;
   PVCommandsPage::MacroNames macros;
+  // The commands whose menu items the Menu page leaves as they are.
+  PVMenuPage::FixedCommand fixedCommand;
   int productCode = 0;
 };
 
-// The Customize sheet: the Toolbars and Commands pages over the frame's
-// toolbar manager, each in customize mode while it is shown. OK sits in
+// The Customize sheet: the Toolbars, Commands and (while the menu bar may be
+// customized) Menu pages over the frame's toolbar manager, each in customize
+// mode while it is shown. OK sits in
 // Cancel's place as "Close"; Escape cancels the display settings.
 class PVCustomizeSheet : public wxDialog, private PVToolbarsPageHost {
 public:
@@ -43,6 +48,8 @@ public:
 
   PVToolbarsPage& GetToolbarsPage() { return toolbarsPage_; }
   PVCommandsPage& GetCommandsPage() { return commandsPage_; }
+  // Null when the sheet has no Menu page.
+  PVMenuPage* GetMenuPage() { return menuPage_.get(); }
   wxNotebook& GetBook() const { return *book_; }
   // The Toolbars page's list and controls show its state anew.
   void ShowToolbarsPage();
@@ -64,7 +71,9 @@ private:
   PVCustomizeSheetSetup setup_;
   PVToolbarsPage toolbarsPage_{*this};
   PVCommandsPage commandsPage_;
+  std::unique_ptr<PVMenuPage> menuPage_;
   wxNotebook* book_ = nullptr;
   PVWxToolbarsPanel* toolbarsPanel_ = nullptr;
   PVWxCommandsPanel* commandsPanel_ = nullptr;
+  PVWxMenuPanel* menuPanel_ = nullptr;
 };

@@ -270,7 +270,8 @@ TEST_F(ToolbarsTest, ClosingInFullScreenKeepsEachModesWorkbookChoice) {
 
 // The Customize sheet (59392) is modal and keeps the bars in customize mode:
 // its Toolbars page hides a bar and makes a new one of the author's, which
-// takes a new name; its Commands page shows the Standard category. The new
+// takes a new name; its Commands page shows the Standard category; its Menu
+// page moves an entry of the File menu, which the menu bar shows. The new
 // bar is in the user's copy of the command-bar file and comes back at the
 // next start.
 TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfterARestart) {
@@ -281,6 +282,7 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
   ASSERT_TRUE(bars[1]->IsVisible());
   bool seen = false, customizing = false, named = false, renamed = false;
   int categoryButtons = 0;
+  std::u16string movedItem;
   frame.CallAfter([&] {
     PVCustomizeSheet* sheet = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
@@ -311,6 +313,17 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
     EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_commands_page").empty());
     for (wxWindow* child : sheet->GetBook().GetPage(1)->GetChildren())
       if (auto* bar = dynamic_cast<wxAuiToolBar*>(child)) categoryButtons = static_cast<int>(bar->GetToolCount());
+    // The Menu page: the File menu's second entry moves up to be its first.
+    if (PVMenuPage* menus = sheet->GetMenuPage()) {
+      sheet->GetBook().SetSelection(2);
+      menus->Select(3);
+      movedItem = menus->Tree()[3].text;
+      menus->MoveSelected(true);
+      sheet->GetBook().SetSelection(0);
+      sheet->GetBook().SetSelection(2);
+      Settle(*sheet);
+      EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_menu_page").empty());
+    }
     sheet->EndModal(wxID_OK);
   });
   Command(frame, pvtoolbars::kCustomizeCommand);
@@ -322,6 +335,10 @@ TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfter
   EXPECT_FALSE(bars[1]->IsVisible());
   EXPECT_EQ(categoryButtons, 27);  // the Standard category, separators included
   EXPECT_NE(toolbars.GetCommandBars().FindBar(u"My Tools"), nullptr);
+  ASSERT_FALSE(movedItem.empty());
+  pvguitest::PumpEvents();
+  const wxMenuItem* first = frame.GetMenuBar()->GetMenu(0)->FindItemByPosition(0);
+  EXPECT_EQ(first->GetItemLabelText(), wxStripMenuCodes(pvToWx(movedItem))) << first->GetItemLabelText();
 
   const std::string userCopy = pvToUtf8(pvPerUserFolder()) + "/default.tbr";
   std::ifstream in(userCopy, std::ios::binary);
