@@ -166,6 +166,16 @@ void PVCmdBarMgr::OnBarDeleted(const PVCmdBarWindow& bar) {
   active_->MarkModified();
 }
 
+void PVCmdBarMgr::OnBarRenamed(const PVCmdBarWindow& bar, std::u16string_view name) {
+  PVCmdBar* model = FindBarByWindow(&bar);
+  if (!model) return;
+  if (active_ == &applicationSet_)
+    for (const auto& [key, set] : docTypeSets_)
+      if (PVCmdBar* shared = set->FindBar(model->GetName()); shared && shared->GetWindow() == &bar)
+        shared->SetName(name);
+  model->SetName(name);
+}
+
 void PVCmdBarMgr::ForgetBarWindow(const PVCmdBarWindow* bar) {
   if (selectionBar_ == bar) SetCustomizeSelection(nullptr, -1);
   if (dragSourceBar_ == bar) dragSourceBar_ = nullptr;

@@ -241,6 +241,9 @@ public:
   // A bar of the author's was made or destroyed.
   void OnBarCreated(PVCustomToolBar& bar, std::u16string_view title);
   void OnBarDeleted(const PVCmdBarWindow& bar);
+  // A bar of the author's took a new name: its model bar in the active set
+  // and, while that is the application set, in every document type's set.
+  void OnBarRenamed(const PVCmdBarWindow& bar, std::u16string_view name);
   // The drag source: the bar and PVUID of the control dragged off it.
   bool IsDraggingButton() const { return dragging_; }
   void ClearDragging() { dragging_ = false; }

@@ -342,6 +342,18 @@ bool PVCmdBar::SetName(std::u16string_view name) {
   return true;
 }
 
+bool PVCmdBar::Reset() {
+  const PVCmdBars* parent = owner_ ? owner_->GetParent() : nullptr;
+  const PVCmdBar* original = parent ? parent->FindBar(name_) : nullptr;
+  if (!original) return false;
+  while (controls_.Count() > 0) controls_.Delete(controls_.Item(controls_.Count()));
+  for (int position = 1; position <= original->Controls().Count(); ++position)
+    controls_.AddCopy(*original->Controls().Item(position));
+  MarkModified();
+  if (window_) window_->OnControlsChanged();
+  return true;
+}
+
 bool PVCmdBar::Delete() {
   if (builtIn_ || !window_ || !owner_) return false;
   PVCmdBars& set = *owner_;

@@ -306,6 +306,9 @@ public:
   // Takes the bar out of its set and destroys it; the program's own bars
   // and bars without window stay. False when the bar stayed.
   bool Delete();
+  // Takes the controls of the bar of this name in the parent set again,
+  // dropping the author's changes; false when the parent set has no such bar.
+  bool Reset();
   // Adds a control and tells the window.
   PVCBControl* AddControl(PVCBControl::Type type, int id, int before = 0);
   bool DeleteControl(const PVCBControl* control);

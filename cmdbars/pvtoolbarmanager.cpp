@@ -1,5 +1,6 @@
 #include "cmdbars/pvtoolbarmanager.h"
 
+#include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "cmdbars/pvcustomtoolbar.h"
@@ -110,22 +111,46 @@ int PVToolBarManager::FreeUserBarId() const {
   return -1;
 }
 
-PVCustomToolBar* PVToolBarManager::CreateUserBar() {
+PVCustomToolBar* PVToolBarManager::CreateUserBar(std::u16string_view title) {
   const int id = FreeUserBarId();
   PVCustomToolBar* bar = id == -1 ? nullptr : host_.CreateUserBar(id);
   if (!bar) return nullptr;
   if (customizing_ || quickDrag_) {
-    std::u16string title;
-    pvFormatMessageString(title, kNewBarTitle, id - PVCustomToolBar::kFirstUserBarId + 1);
+    std::u16string numbered;
+    if (title.empty()) {
+      pvFormatMessageString(numbered, kNewBarTitle, id - PVCustomToolBar::kFirstUserBarId + 1);
+      title = numbered;
+    }
     bars_.OnBarCreated(*bar, title);
   }
+  NotifyBar(id, PVBarNotifyListener::kCreated);
   return bar;
 }
 
 void PVToolBarManager::DestroyUserBar(PVCustomToolBar& bar) {
+  const int id = bar.GetBarId();
   bars_.ForgetBarWindow(&bar);
   if (customizing_ || bar.IsCustomizeMode() || quickDrag_) bars_.OnBarDeleted(bar);
   host_.DestroyUserBar(bar);
+  NotifyBar(id, PVBarNotifyListener::kDestroyed);
+}
+
+void PVToolBarManager::AddBarNotifyListener(PVBarNotifyListener* listener) {
+  if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
+}
+
+void PVToolBarManager::RemoveBarNotifyListener(PVBarNotifyListener* listener) { std::erase(listeners_, listener); }
+
+void PVToolBarManager::NotifyBar(int barId, PVBarNotifyListener::Code code) {
+  // A listener may go while it is told.
+  const std::vector<PVBarNotifyListener*> listeners = listeners_;
+  for (PVBarNotifyListener* listener : listeners)
+    if (std::find(listeners_.begin(), listeners_.end(), listener) != listeners_.end()) listener->OnBarNotify(barId, code);
+}
+
+void PVToolBarManager::SetCoolLook(bool on, int style) {
+  coolLook_ = on;
+  coolLookStyle_ = style;
 }
 
 void PVToolBarManager::SetCustomizeMode(bool on) {

@@ -45,6 +45,15 @@ public:
   virtual void ApplyButtonSize(bool /*large*/) {}
 };
 
+// A page of the Customize sheet that follows the bar windows as they are
+// made and destroyed.
+class PVBarNotifyListener {
+public:
+  enum Code { kShown = 0, kHidden = 1, kCreated = 2, kDestroyed = 3, kButtonSelected = 4 };
+  virtual ~PVBarNotifyListener() = default;
+  virtual void OnBarNotify(int barId, Code code) = 0;
+};
+
 // The four browser buttons' images and tips, at a button size.
 struct PVBrowserButtonData {
   PVImageStrip images;
@@ -102,9 +111,10 @@ public:
   PVCustomToolBar* FindBar(int barId) const;
   // The first free id of an author's bar (59424 to 59646); -1 when all are taken.
   int FreeUserBarId() const;
-  // A new bar of the author's, reported to the model as created; null when
-  // no id or window is free.
-  PVCustomToolBar* CreateUserBar();
+  // A new bar of the author's, reported to the model as created under the
+  // title (by default "Custom" and its number); null when no id or window
+  // is free.
+  PVCustomToolBar* CreateUserBar(std::u16string_view title = {});
   // An emptied bar of the author's: the drag source forgets it, the model
   // bar goes when the change is the author's, then its window.
   void DestroyUserBar(PVCustomToolBar& bar);
@@ -116,6 +126,19 @@ public:
   // The quick drag: a button dragged outside customize mode.
   bool IsQuickDrag() const { return quickDrag_; }
   void SetQuickDrag(bool on) { quickDrag_ = on; }
+
+  // The pages told of each bar made or destroyed.
+  void AddBarNotifyListener(PVBarNotifyListener* listener);
+  void RemoveBarNotifyListener(PVBarNotifyListener* listener);
+
+  // The display settings the Toolbars page offers; each changes only when
+  // it differs.
+  bool IsShowToolTips() const { return toolTips_; }
+  void SetShowToolTips(bool on) { toolTips_ = on; }
+  bool IsCoolLook() const { return coolLook_; }
+  // The cool look with its bar style value; the style is kept while off.
+  void SetCoolLook(bool on, int style);
+  int GetCoolLookStyle() const { return coolLookStyle_; }
 
   bool IsLargeButtons() const { return largeButtons_; }
   // The images change size, then the run-time images and texts follow.
@@ -131,6 +154,7 @@ private:
   // The bars with a button of the commands show them anew (tips, images).
   void ShowCommandsAnew(int first, int count);
   void SetCustomizeMode(bool on);
+  void NotifyBar(int barId, PVBarNotifyListener::Code code);
 
   PVCmdBarMgr& bars_;
   PVToolBarHost& host_;
@@ -138,6 +162,10 @@ private:
   std::function<std::vector<PVBarPane*>()> panes_;
   std::function<std::optional<PVBrowserButtonData>(bool)> browserButtons_;
   std::vector<PVCustomToolBar*> barWindows_;  // not owned
+  std::vector<PVBarNotifyListener*> listeners_;  // not owned
+  bool toolTips_ = true;
+  bool coolLook_ = true;
+  int coolLookStyle_ = 0;
   bool customizing_ = false;
   bool quickDrag_ = false;
   bool largeButtons_ = false;

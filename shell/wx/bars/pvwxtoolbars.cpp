@@ -12,6 +12,7 @@
 #include "cmdbars/pvbarfaces.h"
 #include "cmdbars/pvbarplacement.h"
 #include "cmdbars/pvcmdbarids.h"
+#include "cmdbars/pvcustomizeflags.h"
 #include "cmdbars/pvcustomtoolbar.h"
 #include "shell/bars/pvbarmenus.h"
 #include "cmdbars/pvcmdbarmgr.h"
@@ -22,7 +23,7 @@
 #include "shell/app/pvmodule.h"
 #include "cmdbars/pvtoolbars.h"
 #include "shell/wx/frame/pvmainframe.h"
-#include "cmdbars/wx/pvwxcustomize.h"
+#include "cmdbars/wx/pvcustomizesheet.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/bars/pvwxeditboxbutton.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
@@ -134,8 +135,9 @@ private:
 // each holding its one command.
 class PVWxMenuBarWindow : public PVCmdBarWindow {
 public:
-  PVWxMenuBarWindow(PVMainFrame& frame, PVCmdBar& bar, std::function<std::u16string(int)> textOf)
-      : frame_(frame), bar_(&bar), textOf_(std::move(textOf)) {}
+  using MenuFill = std::function<void(wxMenu&, const PVCBControls*)>;
+  PVWxMenuBarWindow(PVMainFrame& frame, PVCmdBar& bar, std::function<std::u16string(int)> textOf, MenuFill fill)
+      : frame_(frame), bar_(&bar), textOf_(std::move(textOf)), fill_(std::move(fill)) {}
   void ShowBar(bool) override {}
   bool IsBarShown() const override { return true; }
   void BindBar(PVCmdBar& bar) override {
@@ -145,6 +147,9 @@ public:
   void OnControlsChanged() override {
     wxMenuBar* menuBar = frame_.GetMenuBar();
     if (!menuBar) return;
+    // The Menu page of the Customize sheet changes the menus' entries: they
+    // are made anew from the model.
+    if (gMenuPageEditing) RebuildMenus(*menuBar);
     SyncCaptions(*menuBar);
     for (; added_ > 0; --added_) delete menuBar->Remove(menuBar->GetMenuCount() - 1);
     for (int i = 1; i <= bar_->Controls().Count(); ++i) {
@@ -159,6 +164,19 @@ public:
   }
 
 private:
+  // Each native menu of a pop-up, found by its caption, takes the pop-up's
+  // entries again; the frame's own menus (the window list) stay.
+  void RebuildMenus(wxMenuBar& menuBar) {
+    for (int i = 1; i <= bar_->Controls().Count(); ++i) {
+      const PVCBControl& popup = *bar_->Controls().Item(i);
+      if (popup.GetType() != PVCBControl::kPopup || !popup.IsVisible()) continue;
+      const int index = menuBar.FindMenu(wxStripMenuCodes(pvToWx(popup.GetCaption().Text())));
+      if (index == wxNOT_FOUND) continue;
+      wxMenu& menu = *menuBar.GetMenu(static_cast<std::size_t>(index));
+      while (menu.GetMenuItemCount() > 0) menu.Destroy(menu.FindItemByPosition(0));
+      fill_(menu, popup.FindChildren());
+    }
+  }
   // The captions the model changed show in the native menus.
   void SyncCaptions(wxMenuBar& menuBar) {
     std::size_t index = 0;
@@ -184,6 +202,7 @@ private:
   PVMainFrame& frame_;
   PVCmdBar* bar_;
   std::function<std::u16string(int)> textOf_;
+  MenuFill fill_;
   std::size_t added_ = 0;  // the button menus at the end of the menu bar
 };
 
@@ -257,7 +276,9 @@ bool PVWxToolbars::CreateBars() {
     pvBuildControlsFromMenu(popup, (*menu)[static_cast<std::size_t>(button.position)].children, rules);
   }
   menuBarWindow_ =
-      std::make_unique<PVWxMenuBarWindow>(frame_, menuBar, [this](int command) { return LabelOf(command); });
+      std::make_unique<PVWxMenuBarWindow>(
+          frame_, menuBar, [this](int command) { return LabelOf(command); },
+          [this](wxMenu& menu, const PVCBControls* items) { AppendMenuItems(menu, items); });
   menuBar.AttachWindow(menuBarWindow_.get());
 
   for (const pvtoolbars::Definition& definition : pvtoolbars::DefaultToolbars()) {
@@ -711,11 +732,31 @@ void PVWxToolbars::ShowContextMenu(const wxPoint& at) {
 void PVWxToolbars::OpenCustomizeSheet() {
   if (!pvtoolbars::CustomizationEnabled()) return;
   customizing_ = true;
-  PVWxCustomizeSheet sheet(&frame_, FrameOrder());
-  toolBarManager_->OnEnterCustomize();
-  sheet.ShowModal();
-  toolBarManager_->OnLeaveCustomize();
+  {
+    PVCustomizeSheetSetup setup;
+    for (const auto& window : barWindows_)
+      if (manager_.FindBarByWindow(window.get())) setup.bars.push_back(window.get());
+    setup.floatNewBar = [this](PVCustomToolBar& bar, int offset) { FloatNewBar(bar, offset); };
+    setup.commandImage = [this](int command) { return MenuImage(command); };
+    if (const PVCmdBars* shown = manager_.GetActiveSet(); shown && shown != &manager_.GetApplicationSet())
+      setup.documentType = manager_.SetKeyOf(*shown);
+    setup.fixedCommand = [](int id) { return pvIsFixedCommand(id, {}); };
+    setup.productCode = app_.GetProductCode();
+    PVCustomizeSheet sheet(&frame_, *toolBarManager_, std::move(setup));
+    sheet.ShowModal();
+  }
   customizing_ = false;
+}
+
+void PVWxToolbars::FloatNewBar(PVCustomToolBar& bar, int offset) {
+  const auto found = std::find_if(barWindows_.begin(), barWindows_.end(),
+                                  [&bar](const auto& window) { return window.get() == &bar; });
+  if (found == barWindows_.end()) return;
+  wxAuiPaneInfo& pane = frame_.GetDockManager().GetPane(&(*found)->GetToolbar());
+  if (const PVCmdBar* model = manager_.FindBarByWindow(&bar)) pane.Caption(pvToWx(model->GetName()));
+  const wxPoint origin = frame_.ClientToScreen(wxPoint(0, 0));
+  pane.Float().FloatingPosition(origin.x + offset, origin.y + offset).Show();
+  ScheduleLayout();
 }
 
 PVCustomToolBar* PVWxToolbars::CreateUserBar(int barId) {

@@ -113,6 +113,9 @@ private:
   bool UpdateView(int command, PVCommandState& state);
   void ShowNamedBar(int nameMessage);
   void OpenCustomizeSheet();
+  // A bar the author made on the Customize sheet floats at the offset from
+  // the frame's client origin.
+  void FloatNewBar(PVCustomToolBar& bar, int offset);
 
   PVMainFrame& frame_;
   PVApp& app_;

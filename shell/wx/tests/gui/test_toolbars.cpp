@@ -12,7 +12,8 @@
 #include "engine/settings/pvcustomizationfiles.h"
 #include "shell/wx/frame/pvwxdockingview.h"
 #include "shell/wx/frame/pvwxfullscreen.h"
-#include "cmdbars/wx/pvwxcustomize.h"
+#include "cmdbars/wx/pvcustomizesheet.h"
+#include "cmdbars/wx/pvnewtoolbardialog.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/bars/pvwxfacecombo.h"
 #include "shell/wx/bars/pvwxmacrocombo.h"
@@ -27,6 +28,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace {
@@ -266,55 +268,87 @@ TEST_F(ToolbarsTest, ClosingInFullScreenKeepsEachModesWorkbookChoice) {
   EXPECT_EQ(app_->GetProfile()->GetString(u"NormalScreen", u"WasWorkbookMode", u""), u"TRUE");
 }
 
-// The Customize sheet (59392) is modal: while it is open the toolbars' context
-// menu stays away; its toolbars page shows and hides the bars, its commands
-// page lists the default bars' reset contents in order.
-TEST_F(ToolbarsTest, TheCustomizeSheetShowsAndHidesBarsAndListsTheResetContents) {
+// The Customize sheet (59392) is modal and keeps the bars in customize mode:
+// its Toolbars page hides a bar and makes a new one of the author's, which
+// takes a new name; its Commands page shows the Standard category; its Menu
+// page moves an entry of the File menu, which the menu bar shows. The new
+// bar is in the user's copy of the command-bar file and comes back at the
+// next start.
+TEST_F(ToolbarsTest, TheCustomizeSheetHidesBarsAndMakesANewBarThatComesBackAfterARestart) {
   PVMainFrame& frame = Start();
   PVWxToolbars& toolbars = *frame.GetToolbars();
   const std::vector<PVCmdBar*> bars = toolbars.FrameOrder();
   ASSERT_GE(bars.size(), 2u);
   ASSERT_TRUE(bars[1]->IsVisible());
-  bool seen = false, customizing = false;
-  std::vector<wxString> commands;
+  bool seen = false, customizing = false, named = false, renamed = false;
+  int categoryButtons = 0;
+  std::u16string movedItem;
   frame.CallAfter([&] {
-    PVWxCustomizeSheet* sheet = nullptr;
+    PVCustomizeSheet* sheet = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-      if (auto* found = dynamic_cast<PVWxCustomizeSheet*>(window)) sheet = found;
+      if (auto* found = dynamic_cast<PVCustomizeSheet*>(window)) sheet = found;
     if (!sheet) return;
     seen = true;
     customizing = toolbars.IsCustomizing();
-    sheet->SetSize(480, 420);
+    PVToolbarsPage& page = sheet->GetToolbarsPage();
+    page.OnCheckToggled(1, false);
+    // The new-toolbar dialog is modal in its turn: it is answered from its own loop.
+    frame.CallAfter([&] {
+      for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<PVNewToolbarDialog*>(window)) {
+          for (wxWindow* child : dialog->GetChildren())
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(child)) edit->SetValue("Mine");
+          named = dialog->FindWindow(wxID_OK)->IsEnabled();
+          dialog->EndModal(wxID_OK);
+        }
+    });
+    page.OnNew();
+    renamed = page.Rename(u"My Tools");
+    sheet->ShowToolbarsPage();
+    sheet->SetSize(520, 440);
     Settle(*sheet);
-    EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_sheet").empty());
-    wxCheckListBox* list = nullptr;
-    wxListBox* resets = nullptr;
-    for (wxWindow* page : sheet->GetChildren()) {
-      for (wxWindow* child : page->GetChildren()) {
-        if (auto* check = dynamic_cast<wxCheckListBox*>(child)) list = check;
-        else if (auto* plain = dynamic_cast<wxListBox*>(child)) resets = plain;
-      }
+    EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_toolbars_page").empty());
+    sheet->GetBook().SetSelection(1);
+    Settle(*sheet);
+    EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_commands_page").empty());
+    for (wxWindow* child : sheet->GetBook().GetPage(1)->GetChildren())
+      if (auto* bar = dynamic_cast<wxAuiToolBar*>(child)) categoryButtons = static_cast<int>(bar->GetToolCount());
+    // The Menu page: the File menu's second entry moves up to be its first.
+    if (PVMenuPage* menus = sheet->GetMenuPage()) {
+      sheet->GetBook().SetSelection(2);
+      menus->Select(3);
+      movedItem = menus->Tree()[3].text;
+      menus->MoveSelected(true);
+      sheet->GetBook().SetSelection(0);
+      sheet->GetBook().SetSelection(2);
+      Settle(*sheet);
+      EXPECT_FALSE(pvguitest::SaveScreenshot(*sheet, "customize_menu_page").empty());
     }
-    if (list) {
-      list->Check(1, false);
-      wxCommandEvent unchecked(wxEVT_CHECKLISTBOX, list->GetId());
-      unchecked.SetInt(1);
-      unchecked.SetEventObject(list);
-      list->GetEventHandler()->ProcessEvent(unchecked);
-    }
-    if (resets)
-      for (unsigned i = 0; i < resets->GetCount(); ++i) commands.push_back(resets->GetString(i));
     sheet->EndModal(wxID_OK);
   });
   Command(frame, pvtoolbars::kCustomizeCommand);
   ASSERT_TRUE(seen);
   EXPECT_TRUE(customizing);
+  EXPECT_TRUE(named);
+  EXPECT_TRUE(renamed);
   EXPECT_FALSE(toolbars.IsCustomizing());
   EXPECT_FALSE(bars[1]->IsVisible());
-  ASSERT_EQ(commands.size(), pvtoolbars::CustomizeResetOrder().size());
-  EXPECT_TRUE(commands.front().Contains(pvToWx(nameOf(7100)))) << commands.front();
-  EXPECT_TRUE(commands.front().Contains("27")) << commands.front();
-  EXPECT_TRUE(commands.back().Contains(pvToWx(nameOf(7114)))) << commands.back();
+  EXPECT_EQ(categoryButtons, 27);  // the Standard category, separators included
+  EXPECT_NE(toolbars.GetCommandBars().FindBar(u"My Tools"), nullptr);
+  ASSERT_FALSE(movedItem.empty());
+  pvguitest::PumpEvents();
+  const wxMenuItem* first = frame.GetMenuBar()->GetMenu(0)->FindItemByPosition(0);
+  EXPECT_EQ(first->GetItemLabelText(), wxStripMenuCodes(pvToWx(movedItem))) << first->GetItemLabelText();
+
+  const std::string userCopy = pvToUtf8(pvPerUserFolder()) + "/default.tbr";
+  std::ifstream in(userCopy, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(written.find("<![CDATA[My Tools]]>"), std::string::npos) << written;
+  Stop(frame);
+
+  MakeApp();
+  PVMainFrame& again = Start();
+  EXPECT_NE(again.GetToolbars()->GetCommandBars().FindBar(u"My Tools"), nullptr);
 }
 
 // The bars the user showed or hid are written to the user's copy of the
