@@ -10,6 +10,7 @@
 #include "model/doctype/pvvalidationerrors.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/docwindowsfixture.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
@@ -45,33 +46,12 @@ namespace {
 
 // The program started with one of the notes documents, boxes recorded,
 // settings and files in a private folder.
-class PanesTest : public ::testing::Test {
+class PanesTest : public DocWindowsTest {
 protected:
   void SetUp() override {
-    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_panes_gui_XXXXXX";
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
+    DocWindowsTest::SetUp();
     for (const char* name : {"notes.dtd", "notes.xml", "invalid.xml", "chapter.xml"})
       std::filesystem::copy_file(std::string(std::string(QN_TESTDATA) + "/panes/") + name, dir_ + "/" + name);
-    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
-    setenv("PVDIR", dir_.c_str(), 1);
-    PVApp::Options options;
-    options.registryPath = dir_ + "/registry.dat";
-    options.tipsAtStartup = false;
-    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
-    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
-    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
-  }
-  void TearDown() override {
-    if (front_.GetFrame()) front_.GetFrame()->Close(true);
-    pvguitest::PumpEvents();
-    app_->ExitInstance();
-    documents_.reset();
-    app_.reset();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
   PVShellDocEditor* Start(const char* name) {
     const std::string path = dir_ + "/" + name;
@@ -97,11 +77,6 @@ protected:
     pvguitest::PumpEvents();
   }
 
-  std::string dir_;
-  PVHeadlessUserInterface ui_{false};
-  PVWxFrontEnd front_{&ui_};
-  std::unique_ptr<PVApp> app_;
-  std::unique_ptr<PVWxDocuments> documents_;
 };
 
 TEST_F(PanesTest, TheResultsPaneListsTheMessagesAndGoToMovesTheCaret) {

@@ -17,6 +17,7 @@
 #include "panes/wx/pvwxtablesheet.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/docwindowsfixture.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
@@ -48,33 +49,12 @@
 
 namespace {
 
-class TablePanesTest : public ::testing::Test {
+class TablePanesTest : public DocWindowsTest {
 protected:
   void SetUp() override {
-    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_table_panes_XXXXXX";
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
+    DocWindowsTest::SetUp();
     std::filesystem::copy_file(std::string(QN_TESTDATA) + "/tables/props-html.xml", dir_ + "/table.xhtml");
     std::filesystem::copy_file("/usr/share/doc/docbook-xml/examples/test-4.5.xml", dir_ + "/test-4.5.xml");
-    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
-    setenv("PVDIR", dir_.c_str(), 1);
-    PVApp::Options options;
-    options.registryPath = dir_ + "/registry.dat";
-    options.tipsAtStartup = false;
-    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
-    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
-    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
-  }
-  void TearDown() override {
-    if (front_.GetFrame()) front_.GetFrame()->Close(true);
-    pvguitest::PumpEvents();
-    app_->ExitInstance();
-    documents_.reset();
-    app_.reset();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
-    std::error_code ignored;
-    std::filesystem::remove_all(dir_, ignored);
   }
   PVShellDocEditor* Start(const char* name) {
     if (!app_->InitApplication({"quenta4", dir_ + "/" + name}) || !app_->InitInstance()) return nullptr;
@@ -130,11 +110,6 @@ protected:
     pvguitest::PumpEvents();
   }
 
-  std::string dir_;
-  PVHeadlessUserInterface ui_{false};
-  PVWxFrontEnd front_{&ui_};
-  std::unique_ptr<PVApp> app_;
-  std::unique_ptr<PVWxDocuments> documents_;
   PVShellDocEditor* editor_ = nullptr;
 };
 
