@@ -13,7 +13,7 @@ inline std::u16string pvDeclText(const PVWChar* text) { return text ? std::u16st
 // command dispatch reports silently, after the numbered message when one is
 // named.
 
-[[noreturn]] inline void pvRefuseDeclaration() { pvThrowFailure(&gDefaultFailure); }
+[[noreturn]] inline void pvRefuseDeclaration() { pvThrowDefaultFailure(); }
 
 template <class... A>
 [[noreturn]] void pvRefuseDeclarationWith(PVUInt16 message, const A&... inserts) {
