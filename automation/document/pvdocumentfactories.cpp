@@ -202,9 +202,8 @@ HRESULT createEntityReference(PVDocumentObj& self, PVInvokeArgs& args) {
   return args.GiveDispatch(asked, out);
 }
 
-HRESULT documentElement(PVDocumentObj& self, PVInvokeArgs& args) {
-  PVNode* root = self.GetNode();
-  PVNode* element = root ? root->FirstElementChild() : nullptr;
+// The element's object as a DOMElement; Nothing without an element.
+HRESULT giveElement(PVDocumentObj& self, PVNode* element, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   HRESULT hr = element ? self.WrapNode(element, &out) : S_OK;
   if (out) {
@@ -216,19 +215,17 @@ HRESULT documentElement(PVDocumentObj& self, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
+HRESULT documentElement(PVDocumentObj& self, PVInvokeArgs& args) {
+  PVNode* root = self.GetNode();
+  PVNode* element = root ? root->FirstElementChild() : nullptr;
+  return giveElement(self, element, args);
+}
+
 HRESULT getElementById(PVDocumentObj& self, PVInvokeArgs& args) {
   PVDocEditor* editor = structureEditor(self);
   const std::u16string value = textOf(args.String(0));
   PVNode* element = editor ? editor->GetElementById(value.c_str()) : nullptr;
-  IDispatch* out = nullptr;
-  HRESULT hr = element ? self.WrapNode(element, &out) : S_OK;
-  if (out) {
-    IDispatch* asked = nullptr;
-    hr = out->QueryInterface(IID_DOMElement, reinterpret_cast<void**>(&asked));
-    out->Release();
-    out = asked;
-  }
-  return args.GiveDispatch(hr, out);
+  return giveElement(self, element, args);
 }
 
 HRESULT implementation(PVDocumentObj&, PVInvokeArgs& args) {
