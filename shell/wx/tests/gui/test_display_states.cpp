@@ -16,6 +16,7 @@
 #include "model/nodes/pvnodeproperty.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/docwindowsfixture.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
@@ -51,23 +52,12 @@ std::string notedBook() {
   return text;
 }
 
-class DisplayStatesTest : public ::testing::Test {
+class DisplayStatesTest : public DocWindowsTest {
 protected:
   void SetUp() override {
     if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_states_XXXXXX";
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
-    setenv("PVDIR", dir_.c_str(), 1);
     gViewFlags = PVViewFlags();
-    PVApp::Options options;
-    options.registryPath = dir_ + "/registry.dat";
-    options.tipsAtStartup = false;
-    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
-    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
-    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
+    DocWindowsTest::SetUp();
     const std::string book = dir_ + "/book.xml";
     std::ofstream(book, std::ios::binary) << notedBook();
     std::filesystem::create_directory(dir_ + "/Display");
@@ -86,15 +76,8 @@ protected:
     ASSERT_NE(editor_, nullptr);
   }
   void TearDown() override {
-    if (front_.GetFrame()) front_.GetFrame()->Close(true);
-    pvguitest::PumpEvents();
-    if (app_) app_->ExitInstance();
-    documents_.reset();
-    app_.reset();
+    DocWindowsTest::TearDown();
     gViewFlags = PVViewFlags();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
 
   PVNode* First(PVInt32 kind, const char16_t* name = nullptr) const {
@@ -146,11 +129,6 @@ protected:
   wxString ValidityPane() const { return frame_->GetStatusBar()->GetStatusText(PVMainFrame::kValidityPane); }
   void Shoot(const char* name) { ASSERT_FALSE(pvguitest::SaveScreenshot(*frame_, name).empty()); }
 
-  std::string dir_;
-  PVHeadlessUserInterface ui_{false};
-  PVWxFrontEnd front_{&ui_};
-  std::unique_ptr<PVApp> app_;
-  std::unique_ptr<PVWxDocuments> documents_;
   PVMainFrame* frame_ = nullptr;
   PVWxViewHost* views_ = nullptr;
   PVShellDocEditor* editor_ = nullptr;

@@ -4,6 +4,7 @@
 #include "model/document/pvdoccmdtarget.h"
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/docwindowsfixture.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
@@ -61,41 +62,20 @@ std::string readAll(const std::string& path) {
   return text.str();
 }
 
-class StyleSheetsTest : public ::testing::Test {
+class StyleSheetsTest : public DocWindowsTest {
 protected:
   void SetUp() override {
     if (!std::filesystem::exists("/etc/xml/catalog")) GTEST_SKIP() << "no system XML catalog";
-    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_sheets_gui_XXXXXX";
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
-    setenv("PVDIR", dir_.c_str(), 1);
+    DocWindowsTest::SetUp();
     std::filesystem::create_directory(dir_ + "/Display");
     std::filesystem::copy_file(std::string(QN_DATA_DIR) + "/Display/xhtml1-strict.css", dir_ + "/Display/xhtml1-strict.css");
     WriteDocument();
-    PVApp::Options options;
-    options.registryPath = dir_ + "/registry.dat";
-    options.tipsAtStartup = false;
-    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
-    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
-    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
     ASSERT_TRUE(app_->InitApplication({"quenta4", dir_ + "/page.xml"}));
     ASSERT_TRUE(app_->InitInstance());
     frame_ = front_.GetFrame();
     ASSERT_NE(frame_, nullptr);
     frame_->SetSize(900, 640);
     pvguitest::PumpEvents();
-  }
-  void TearDown() override {
-    if (front_.GetFrame()) front_.GetFrame()->Close(true);
-    pvguitest::PumpEvents();
-    if (app_) app_->ExitInstance();
-    documents_.reset();
-    app_.reset();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
   // The page the program opens, and any file beside it.
   virtual void WriteDocument() { std::ofstream(dir_ + "/page.xml") << kPage; }
@@ -105,11 +85,6 @@ protected:
     return child ? child->GetDisplayWindow() : nullptr;
   }
 
-  std::string dir_;
-  PVHeadlessUserInterface ui_{false};
-  PVWxFrontEnd front_{&ui_};
-  std::unique_ptr<PVApp> app_;
-  std::unique_ptr<PVWxDocuments> documents_;
   PVMainFrame* frame_ = nullptr;
 };
 

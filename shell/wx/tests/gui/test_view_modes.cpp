@@ -7,6 +7,7 @@
 #include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/guitest/pvguiprint.h"
 #include "platform/guitest/pvguitest.h"
+#include "shell/wx/tests/gui/docwindowsfixture.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxtext.h"
 #include "platform/ui/pvheadlessui.h"
@@ -63,23 +64,12 @@ using docroad::findText;
 
 // A book opened by the program with its display style sheet, in a window
 // large enough to see every mode.
-class ViewModesTest : public ::testing::Test {
+class ViewModesTest : public DocWindowsTest {
 protected:
   void SetUp() override {
     if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
-    std::string templ = std::filesystem::temp_directory_path().string() + "/qn_views_XXXXXX";
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-    setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
-    setenv("PVDIR", dir_.c_str(), 1);
     gViewFlags = PVViewFlags();
-    PVApp::Options options;
-    options.registryPath = dir_ + "/registry.dat";
-    options.tipsAtStartup = false;
-    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
-    app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
-    documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
+    DocWindowsTest::SetUp();
     const std::string book = dir_ + "/book.xml";
     std::filesystem::copy_file(std::string(QN_TESTDATA) + "/sample/book.xml", book);
     std::filesystem::create_directory(dir_ + "/Display");
@@ -96,15 +86,8 @@ protected:
     ASSERT_NE(views_, nullptr);
   }
   void TearDown() override {
-    if (front_.GetFrame()) front_.GetFrame()->Close(true);
-    pvguitest::PumpEvents();
-    if (app_) app_->ExitInstance();
-    documents_.reset();
-    app_.reset();
+    DocWindowsTest::TearDown();
     gViewFlags = PVViewFlags();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "PVDIR"}) unsetenv(name);
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
   }
 
   // A click as the author gives it, in the middle of the control.
@@ -121,11 +104,6 @@ protected:
   PVDoc* doc() { return documents_->GetManager().GetDocument(0); }
   void Shoot(const char* name) { ASSERT_FALSE(pvguitest::SaveScreenshot(*frame_, name).empty()); }
 
-  std::string dir_;
-  PVHeadlessUserInterface ui_{false};
-  PVWxFrontEnd front_{&ui_};
-  std::unique_ptr<PVApp> app_;
-  std::unique_ptr<PVWxDocuments> documents_;
   PVMainFrame* frame_ = nullptr;
   PVWxDocFrame* child_ = nullptr;
   PVWxViewHost* views_ = nullptr;
