@@ -656,6 +656,9 @@ void PVFlowFormatter::EnterBlock(PVLayoutBox* record) {
   atBlockStart_ = true;
   if (!runStart_.box) {
     if (PVLinesBlock* kept = StartRun(record, 0, true)) {
+      // The kept block stands for the run just begun: nothing of it may
+      // be flushed as a block of its own when the container ends.
+      runStart_ = PVLayoutCursor{};
       // An empty spacer would have gone on appending the block.
       if (fromParagraph_) DropEmptySpacer();
       keptAfter_ = kept->prev && kept->prev->IsSpacer() ? kept->prev : kept;

@@ -206,6 +206,27 @@ TEST_F(FollowedEditsFixture, TheSplitItsUndoAndItsRedoFollowInPlace) {
   }
 }
 
+// Enter right after a container's last child element (inside
+// <warning><para>Hot</para></warning>, after the para) and its undo.
+TEST_F(FollowedEditsFixture, EnterAfterAContainersLastChildElement) {
+  std::vector<PVNode*> containers;
+  PVNode* top = editor.GetDocument()->GetRoot();
+  for (PVNode* node = top->GetFirstChild(); node; node = node->NextInSubtree(top)) {
+    const PVNode* last = node->LastChild();
+    if (node->CanTakeText() && last && last->GetAnchor() + 1 == node->GetLength()) containers.push_back(node);
+  }
+  ASSERT_FALSE(containers.empty());
+  for (PVNode* container : containers) {
+    const std::string where = "after the last child of a container of " + std::to_string(container->GetLength());
+    editor.SetSelection(PVCaretPos(PVSpan(container, container->GetLength(), container->GetLength()), &editor, false));
+    if (!Send(pvcmd::kTypingSplit)) continue;
+    ExpectLikeFreshLayouts("Enter " + where);
+    pvHistoryOf(editor).Undo(1);
+    ExpectLikeFreshLayouts("undo " + where);
+    if (HasFatalFailure()) return;
+  }
+}
+
 // Typing and Backspace inside a section the structure view shows closed
 // build that section's box again there: its lines are kept.
 TEST_F(FollowedEditsFixture, TypingInsideAClosedSectionKeepsTheStructureViewsLines) {
