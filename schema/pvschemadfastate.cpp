@@ -22,9 +22,16 @@ bool pvSchemaLabelTakes(const PVSchemaDeclTable& table, PVSchemaRef label, PVSch
 }
 
 PVInt32 PVSchemaDfaState::NextState(PVSchemaRef element, const PVSchemaDeclTable* table) const {
-  if (const PVInt32 exact = FindTransition(element); exact >= 0 || !table) return exact;
-  for (const Transition& transition : transitions_) {
-    if (pvSchemaLabelTakes(*table, transition.label, element)) return transition.target;
-  }
-  return -1;
+  const Transition* taking = TakingTransition(element, table);
+  return taking ? taking->target : -1;
+}
+
+const PVSchemaDfaState::Transition* PVSchemaDfaState::TakingTransition(PVSchemaRef element,
+                                                                      const PVSchemaDeclTable* table) const {
+  for (const Transition& transition : transitions_)
+    if (transition.label == element) return &transition;
+  if (!table) return nullptr;
+  for (const Transition& transition : transitions_)
+    if (pvSchemaLabelTakes(*table, transition.label, element)) return &transition;
+  return nullptr;
 }

@@ -37,6 +37,8 @@ public:
   // grammar, or a substitution-group head the element can stand for. -1
   // when none matches.
   PVInt32 NextState(PVSchemaRef element, const PVSchemaDeclTable* table) const;
+  // The transition NextState follows; null when none matches.
+  const Transition* TakingTransition(PVSchemaRef element, const PVSchemaDeclTable* table) const;
 
   void Write(PVStream& stream) const;
   void Read(PVStream& stream);

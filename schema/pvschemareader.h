@@ -99,8 +99,11 @@ private:
   void ReadElementParticle(PVSchemaContentModel& model, PVSchemaRef scope, const PVXmlDomNode& node);
   PVSchemaRef ReadAttributeDecl(const PVXmlDomNode& node, PVSchemaRef scope);
   void ReadAttributeType(PVSchemaAttributeDecl& decl, const PVXmlDomNode& node);
-  void ReadAttributeUses(PVSchemaComplexType& type, PVSchemaRef scope, const PVXmlDomNode& node);
+  // inGroup: the uses of an attribute group the type refers to.
+  void ReadAttributeUses(PVSchemaComplexType& type, PVSchemaRef scope, const PVXmlDomNode& node,
+                         bool inGroup = false);
   void ReadAttributeGroupRef(PVSchemaComplexType& type, PVSchemaRef scope, const PVXmlDomNode& node);
+  void AddAttributeWildcard(PVSchemaComplexType& type, const PVSchemaWildcard& wildcard, bool typesOwn) const;
   void ReadAny(PVSchemaContentModel& model, PVSchemaRef scope, const PVXmlDomNode& node);
   // The namespace constraint and processContents of an any or anyAttribute.
   PVSchemaWildcard ReadWildcard(const PVXmlDomNode& node) const;

@@ -198,7 +198,8 @@ void PVSchemaReader::ReadAttributeType(PVSchemaAttributeDecl& decl, const PVXmlD
   decl.type = type.IsNone() ? table_.FindTypeRef(u"anySimpleType", schemaGrammar_) : type;
 }
 
-void PVSchemaReader::ReadAttributeUses(PVSchemaComplexType& type, PVSchemaRef scope, const PVXmlDomNode& node) {
+void PVSchemaReader::ReadAttributeUses(PVSchemaComplexType& type, PVSchemaRef scope, const PVXmlDomNode& node,
+                                       bool inGroup) {
   const PVXmlDomNodeList children = node.childNodes();
   std::size_t index = 0;
   bool started = false;
@@ -211,10 +212,23 @@ void PVSchemaReader::ReadAttributeUses(PVSchemaComplexType& type, PVSchemaRef sc
     else if (kind == u"attributeGroup") ReadAttributeGroupRef(type, scope, child);
     else {
       // anyAttribute, which ends the attributes.
-      if (kind == u"anyAttribute" && !type.attributeWildcard) type.attributeWildcard = ReadWildcard(child);
+      if (kind == u"anyAttribute") AddAttributeWildcard(type, ReadWildcard(child), !inGroup);
       break;
     }
   }
+}
+
+// The complete wildcard allows what every wildcard of the type and of its
+// attribute groups allows; its process contents are the type's own
+// wildcard's, else the first group's.
+void PVSchemaReader::AddAttributeWildcard(PVSchemaComplexType& type, const PVSchemaWildcard& wildcard,
+                                          bool typesOwn) const {
+  if (!type.attributeWildcard) {
+    type.attributeWildcard = wildcard;
+    return;
+  }
+  type.attributeWildcard->IntersectNamespaces(wildcard);
+  if (typesOwn) type.attributeWildcard->SetProcessContents(wildcard.GetProcessContents());
 }
 
 void PVSchemaReader::ReadAttributeGroupRef(PVSchemaComplexType& type, PVSchemaRef scope, const PVXmlDomNode& node) {
@@ -227,7 +241,7 @@ void PVSchemaReader::ReadAttributeGroupRef(PVSchemaComplexType& type, PVSchemaRe
       attributeGroupsInProgress_.end())
     pvThrowSchemaError(kAttributeGroupCycle);
   const PVSchemaExpansion expanding(attributeGroupsInProgress_, definition);
-  owner->ReadAttributeUses(type, scope, *definition);
+  owner->ReadAttributeUses(type, scope, *definition, true);
 }
 
 void PVSchemaReader::ReadAny(PVSchemaContentModel& model, PVSchemaRef scope, const PVXmlDomNode& node) {

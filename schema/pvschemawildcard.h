@@ -31,6 +31,11 @@ public:
   // list never allows the empty namespace: "##other" excludes elements in no
   // namespace, as XML Schema has it.
   bool Allows(std::u16string_view uri) const;
+  // Narrows the namespace constraint to the namespaces both wildcards allow
+  // (the complete wildcard of attribute groups and a type's own); the
+  // process contents stay. Two exclusions of different namespaces have no
+  // common constraint that a wildcard can state: none is allowed then.
+  void IntersectNamespaces(const PVSchemaWildcard& other);
   // Whether it takes an element of the namespace that no declaration knows.
   bool TakesUndeclared(std::u16string_view uri) const { return processContents_ != kStrict && Allows(uri); }
 

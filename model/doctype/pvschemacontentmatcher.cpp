@@ -36,20 +36,28 @@ PVInt32 PVSchemaContentMatcher::Advance(PVInt16 id) {
     state_ = kPVMatchFailed;
     return kPVMatchFailed;
   }
-  const PVInt32 next = HasState(state_) ? NextState(model_->GetState(std::size_t(state_)), id) : kPVMatchFailed;
-  state_ = HasState(next) ? next : kPVMatchFailed;
+  const PVSchemaDfaState::Transition* taking =
+      HasState(state_) ? TakingTransition(model_->GetState(std::size_t(state_)), id) : nullptr;
+  state_ = taking && HasState(taking->target) ? taking->target : kPVMatchFailed;
   return state_ == kPVMatchFailed ? kPVMatchFailed : 0;
 }
 
 // An undeclared element only a wildcard of its namespace takes.
-PVInt32 PVSchemaContentMatcher::NextState(const PVSchemaDfaState& state, PVInt16 id) const {
+const PVSchemaDfaState::Transition* PVSchemaContentMatcher::TakingTransition(const PVSchemaDfaState& state,
+                                                                            PVInt16 id) const {
   if (!doctype_.IsUndeclaredElement(id)) {
     const PVSchemaRef decl = doctype_.ElementDeclRef(id);
-    return decl.IsNone() ? kPVMatchFailed : state.NextState(decl, &doctype_.GetTable());
+    return decl.IsNone() ? nullptr : state.TakingTransition(decl, &doctype_.GetTable());
   }
   for (const PVSchemaDfaState::Transition& transition : state.GetTransitions())
-    if (doctype_.LabelTakes(transition.label, id)) return transition.target;
-  return kPVMatchFailed;
+    if (doctype_.LabelTakes(transition.label, id)) return &transition;
+  return nullptr;
+}
+
+bool PVSchemaContentMatcher::SkipsContentOf(PVInt16 id) const {
+  if (!HasState(state_)) return false;
+  const PVSchemaDfaState::Transition* taking = TakingTransition(model_->GetState(std::size_t(state_)), id);
+  return taking && doctype_.IsSkippingWildcard(taking->label);
 }
 
 PVInt32 PVSchemaContentMatcher::TryAdvance(PVInt16 id) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/doctype/pvmodelmatcher.h"
+#include "schema/pvschemadfastate.h"
 
 class PVSchemaContentModel;
-class PVSchemaDfaState;
 class PVSchemaDocType;
 
 // The matcher of an XML Schema complex type: walks the automaton of its
@@ -33,10 +33,14 @@ public:
   PVInt32 TryAdvance(PVInt16 id) override;
   PVInt32 AdvanceList(std::span<const PVInt16> ids) override;
   PVInt32 TestList(std::span<const PVInt16> ids) override;
+  // Whether the element would be taken here by a wildcard that skips its
+  // content (processContents="skip"): nothing inside it is checked.
+  bool SkipsContentOf(PVInt16 id) const;
 
 private:
   bool HasState(PVInt32 state) const;
-  PVInt32 NextState(const PVSchemaDfaState& state, PVInt16 id) const;
+  // The label of the transition that takes the element; none when none does.
+  const PVSchemaDfaState::Transition* TakingTransition(const PVSchemaDfaState& state, PVInt16 id) const;
 
   const PVSchemaDocType& doctype_;
   const PVSchemaContentModel* model_;  // null or without states: no element is taken

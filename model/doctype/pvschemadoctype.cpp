@@ -161,13 +161,37 @@ bool PVSchemaDocType::LabelTakes(PVSchemaRef label, PVInt16 id) const {
   return wildcard && wildcard->TakesUndeclared(entries_[std::size_t(id)].undeclaredUri);
 }
 
-bool PVSchemaDocType::WildcardTakesAttribute(PVInt16 id, std::u16string_view uri, std::u16string_view name) const {
+bool PVSchemaDocType::IsSkippingWildcard(PVSchemaRef label) const {
+  const PVSchemaElementDecl* decl = table_->GetElementDecl(label);
+  const PVSchemaWildcard* wildcard = decl ? decl->GetWildcard() : nullptr;
+  return wildcard && wildcard->GetProcessContents() == PVSchemaWildcard::kSkip;
+}
+
+const PVSchemaWildcard* PVSchemaDocType::AttributeWildcardFor(PVInt16 id, std::u16string_view uri) const {
   const PVSchemaComplexType* type = ComplexTypeOf(id);
   const PVSchemaWildcard* wildcard = type && type->attributeWildcard ? &*type->attributeWildcard : nullptr;
-  if (!wildcard || !wildcard->Allows(uri)) return false;
-  if (wildcard->GetProcessContents() != PVSchemaWildcard::kStrict) return true;
+  return wildcard && wildcard->Allows(uri) ? wildcard : nullptr;
+}
+
+const PVSchemaAttributeDecl* PVSchemaDocType::GlobalAttributeDecl(std::u16string_view uri,
+                                                                  std::u16string_view name) const {
   const PVUInt16 grammar = table_->FindGrammar(uri);
-  return grammar != 0xFFFF && table_->FindAttributeDecl(name, grammar, PVSchemaRef::None());
+  return grammar != 0xFFFF ? table_->FindAttributeDecl(name, grammar, PVSchemaRef::None()) : nullptr;
+}
+
+bool PVSchemaDocType::WildcardTakesAttribute(PVInt16 id, std::u16string_view uri, std::u16string_view name) const {
+  const PVSchemaWildcard* wildcard = AttributeWildcardFor(id, uri);
+  if (!wildcard) return false;
+  return wildcard->GetProcessContents() != PVSchemaWildcard::kStrict || GlobalAttributeDecl(uri, name);
+}
+
+PVInt32 PVSchemaDocType::ValidateWildcardAttributeValue(PVInt16 id, std::u16string_view uri, std::u16string_view name,
+                                                        const PVWChar* value, PVWChar* messageBuffer,
+                                                        std::size_t size) const {
+  const PVSchemaWildcard* wildcard = AttributeWildcardFor(id, uri);
+  if (!wildcard || wildcard->GetProcessContents() == PVSchemaWildcard::kSkip) return 0;
+  const PVSchemaSimpleType* type = SimpleTypeOf(GlobalAttributeDecl(uri, name));
+  return type ? type->Validate(table_.get(), View(value), messageBuffer, size) : 0;
 }
 
 // An element type's local name and namespace as the markup names it.

@@ -9,6 +9,7 @@
 #include <vector>
 
 class PVSchemaGroupParticle;
+class PVSchemaWildcard;
 class PVStream;
 
 // The document type of kind 1: answers from an XML Schema declaration
@@ -47,10 +48,17 @@ public:
   // Whether an element type's content takes the element (a lax or skip
   // wildcard of the undeclared element's namespace does).
   bool LabelTakes(PVSchemaRef label, PVInt16 id) const;
+  // Whether a content-model label is a wildcard that skips what it takes.
+  bool IsSkippingWildcard(PVSchemaRef label) const;
   // Whether the attribute wildcard of the element type's complex type takes
   // an attribute it does not declare: lax and skip take every one of the
   // namespaces it allows, strict one that a global declaration knows.
   bool WildcardTakesAttribute(PVInt16 id, std::u16string_view uri, std::u16string_view name) const;
+  // The value of an attribute the wildcard took, checked against the global
+  // declaration of its name where the wildcard is strict or lax and one
+  // knows it (as ValidateAttributeValue); skip and unknown names pass.
+  PVInt32 ValidateWildcardAttributeValue(PVInt16 id, std::u16string_view uri, std::u16string_view name,
+                                         const PVWChar* value, PVWChar* messageBuffer, std::size_t size) const;
 
   // By the element's type: anything for the any type and elements without
   // one, text only for simple types and simple content, the all-group or
@@ -116,6 +124,10 @@ private:
   const PVSchemaComplexType* ComplexTypeOf(PVInt16 id) const;
   const PVSchemaAttributeDecl* Attr(PVInt16 attr) const;
   const PVSchemaSimpleType* SimpleTypeOf(const PVSchemaAttributeDecl* decl) const;
+  // The attribute wildcard of the element type's complex type, where it
+  // allows the namespace.
+  const PVSchemaWildcard* AttributeWildcardFor(PVInt16 id, std::u16string_view uri) const;
+  const PVSchemaAttributeDecl* GlobalAttributeDecl(std::u16string_view uri, std::u16string_view name) const;
   // An empty or null URI matches declarations without namespace; "*" every one.
   bool NamespaceMatches(const PVSchemaElementDecl& decl, const PVWChar* uri) const;
   bool UndeclaredNamespaceMatches(PVInt16 id, const PVWChar* uri) const;

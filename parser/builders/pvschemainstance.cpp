@@ -3,6 +3,7 @@
 #include "base/core/pvformat.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvmodelmatcher.h"
+#include "model/doctype/pvschemacontentmatcher.h"
 #include "model/doctype/pvschemadoctype.h"
 #include "parser/dtd/pvruletables.h"
 #include "parser/input/pvparserstate.h"
@@ -34,6 +35,9 @@ struct OpenElement {
   // Where its start tag stands: its content's problems are told there, as
   // where the element is not allowed.
   SgmlPlace start;
+  // A wildcard that skips its content took it or an element around it:
+  // nothing inside is checked.
+  bool skipped = false;
 };
 
 // The parse's schema state, and the parser's entries it wraps.
@@ -44,6 +48,9 @@ struct SchemaInstance {
   void (*startElement)(ElementId, AttrSpecList*, bool, bool) = nullptr;
   void (*endElement)(ElementId, bool) = nullptr;
   void (*characters)(const PVWChar*, PVInt32) = nullptr;
+  // The element whose attribute wildcard took the attribute last found:
+  // its value is checked next.
+  ElementId wildcardElement = kNoElement;
 };
 
 SchemaInstance& instance() {
@@ -70,6 +77,15 @@ void reportOpenContent(PVInt32 code, ElementId element) {
 PVModelMatcher* openMatcher() {
   SchemaInstance& s = instance();
   return s.open.empty() ? nullptr : s.open.back().matcher.get();
+}
+
+// Whether the element about to start is left unchecked: inside skipped
+// content, or taken by a wildcard that skips it.
+bool startsSkipped(ElementId element) {
+  const std::vector<OpenElement>& open = instance().open;
+  if (!open.empty() && open.back().skipped) return true;
+  const auto* parent = dynamic_cast<const PVSchemaContentMatcher*>(openMatcher());
+  return parent && element >= 0 && parent->SkipsContentOf(element);
 }
 
 std::vector<std::pair<std::u16string, std::u16string>> startTagBindings() {
@@ -180,20 +196,51 @@ ElementId findElement(const PVWChar* namespaceName, const PVWChar* name, Element
 }
 
 AttrIndex findAttribute(const PVWChar* namespaceName, const PVWChar* name, ElementId element, AttrSpecList*) {
-  const PVSchemaDocType& docType = *instance().docType;
+  SchemaInstance& s = instance();
+  if (startsSkipped(element)) {
+    // Kept as written, with no value checked.
+    s.wildcardElement = kNoElement;
+    return kAttrTakenAsGiven;
+  }
   const PVWChar* uri = namespaceName ? namespaceName : u"";
-  const PVInt16 attribute = docType.AttributeIdByNamespaceAndName(uri, name, element, true);
+  const PVInt16 attribute = s.docType->AttributeIdByNamespaceAndName(uri, name, element, true);
   if (attribute >= 0) return attribute;
-  return name && docType.WildcardTakesAttribute(element, uri, name) ? kAttrTakenAsGiven : -1;
+  if (!name || !s.docType->WildcardTakesAttribute(element, uri, name)) return -1;
+  s.wildcardElement = element;
+  return kAttrTakenAsGiven;
 }
 
+// Asked once the element has started.
 bool wantsElementText(ElementId element) {
-  return gParseOptions.validating && instance().docType->IsTextOnly(element);
+  const SchemaInstance& s = instance();
+  return gParseOptions.validating && !(!s.open.empty() && s.open.back().skipped) && s.docType->IsTextOnly(element);
 }
 
-PVInt32 validateAttributeValue(const PVWChar*, AttrIndex attribute, const PVWChar* name, const PVWChar* value,
-                               PVWChar* message, PVInt32 size) {
-  return pvCheckAttributeValueOfType(*instance().docType, attribute, name, value, message, size);
+// Puts "Attribute 'name': " or "Element 'name': " in front of the document
+// type's own text.
+template <class Check>
+PVInt32 prefixed(const PVWChar* format, const PVWChar* name, PVWChar* message, PVInt32 size, Check check) {
+  if (!message || size <= 0) return check(nullptr, 0);
+  message[0] = 0;
+  std::u16string prefix;
+  if (name) pvFormatPositionalV(prefix, format, name);
+  const std::size_t n = std::min<std::size_t>(prefix.size(), std::size_t(size - 1));
+  std::memcpy(message, prefix.data(), n * 2);
+  message[n] = 0;
+  return check(message + n, std::size_t(size) - n);
+}
+
+PVInt32 validateAttributeValue(const PVWChar* namespaceName, AttrIndex attribute, const PVWChar* name,
+                               const PVWChar* value, PVWChar* message, PVInt32 size) {
+  const SchemaInstance& s = instance();
+  if (attribute != kAttrTakenAsGiven)
+    return pvCheckAttributeValueOfType(*s.docType, attribute, name, value, message, size);
+  const std::u16string_view qualified = name ? name : u"";
+  const std::u16string_view local = qualified.substr(qualified.find(u':') + 1);
+  return prefixed(u"Attribute '%1$s': ", name, message, size, [&](PVWChar* rest, std::size_t restSize) {
+    return s.docType->ValidateWildcardAttributeValue(s.wildcardElement, namespaceName ? namespaceName : u"", local,
+                                                     value, rest, restSize);
+  });
 }
 
 PVInt32 validateElementText(ElementId element, const PVWChar* name, const PVWChar* text, PVWChar* message,
@@ -208,13 +255,14 @@ PVInt32 validateElementText(ElementId element, const PVWChar* name, const PVWCha
 // checked further (one report an element, where it first went wrong).
 void startElement(ElementId element, AttrSpecList* attributes, bool emptyTag, bool implied) {
   SchemaInstance& s = instance();
+  const bool skipped = startsSkipped(element);
   if (PVModelMatcher* parent = openMatcher(); parent && element >= 0 && parent->Advance(element) < 0) {
     reportContent(kNotAllowedHere, element);
     s.open.back().matcher.reset();
   }
   s.startElement(element, attributes, emptyTag, implied);
-  PVModelMatcher* own = element >= 0 ? s.docType->CreateContentMatcher(element, nullptr) : nullptr;
-  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}, sgmlCurrentPlace()};
+  PVModelMatcher* own = element >= 0 && !skipped ? s.docType->CreateContentMatcher(element, nullptr) : nullptr;
+  OpenElement opened{std::unique_ptr<PVModelMatcher>(own), {}, sgmlCurrentPlace(), skipped};
   if (!implied) opened.bindings = startTagBindings();
   s.open.push_back(std::move(opened));
 }
@@ -243,19 +291,6 @@ void characters(const PVWChar* text, PVInt32 count) {
   if (s.characters) s.characters(text, count);
 }
 
-// Puts "Attribute 'name': " or "Element 'name': " in front of the document
-// type's own text.
-template <class Check>
-PVInt32 prefixed(const PVWChar* format, const PVWChar* name, PVWChar* message, PVInt32 size, Check check) {
-  if (!message || size <= 0) return check(nullptr, 0);
-  message[0] = 0;
-  std::u16string prefix;
-  if (name) pvFormatPositionalV(prefix, format, name);
-  const std::size_t n = std::min<std::size_t>(prefix.size(), std::size_t(size - 1));
-  std::memcpy(message, prefix.data(), n * 2);
-  message[n] = 0;
-  return check(message + n, std::size_t(size) - n);
-}
 
 }  // namespace
 

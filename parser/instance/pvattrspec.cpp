@@ -260,12 +260,12 @@ void listOnlyUndeclared() {
 // declared one's would be and kept, as markup that reads as the same value,
 // in the start tag's XML attribute list at its place among the tag's
 // attributes, so that the tree holds it and saving writes it back. SGML
-// drops it.
-void keepUndeclaredValue(const std::u16string& name) {
+// drops it. Answers the value read.
+std::u16string keepUndeclaredValue(const std::u16string& name) {
   std::u16string value;
   std::vector<SdataSpan> sdata;
   readAttributeValue(value, name.c_str(), kValueCdata, kDefaultImplied, &sdata);
-  if (!gXmlAttrList || !(gNamespaceAware || xmlSyntaxChecks())) return;
+  if (!gXmlAttrList || !(gNamespaceAware || xmlSyntaxChecks())) return value;
   if (!gNamespaceAware) listOnlyUndeclared();
   XmlAttrList& list = *gXmlAttrList;
   const auto storeValue = [&](XmlAttrEntry& entry) {
@@ -276,17 +276,18 @@ void keepUndeclaredValue(const std::u16string& name) {
   for (XmlAttrEntry& entry : list.entries)
     if (entry.kind == kXmlAttrOrdinary && name == xmlAttrName(&list, &entry)) {
       storeValue(entry);
-      return;
+      return value;
     }
   // Namespace processing scanned every attribute of the tag; without it
   // the tag's later attributes were never listed.
-  if (gNamespaceAware) return;
+  if (gNamespaceAware) return value;
   XmlAttrEntry entry;
   entry.position = static_cast<PVInt16>(gSpecificationCount - 1);
   entry.name = static_cast<PVUInt32>(list.pool.size());
   list.pool.append(name).push_back(u'\0');
   storeValue(entry);
   list.entries.push_back(entry);
+  return value;
 }
 
 bool classifiedXmlAttribute(const std::u16string& name) {
@@ -294,6 +295,17 @@ bool classifiedXmlAttribute(const std::u16string& name) {
   for (const XmlAttrEntry& entry : gXmlAttrList->entries)
     if (entry.kind != 0 && name == xmlAttrName(gXmlAttrList, &entry)) return true;
   return false;
+}
+
+// The value checked against the attribute's type, where the document type
+// has types (an XML Schema): a taken undeclared attribute by the declaration
+// its wildcard checks it against.
+void reportInvalidValueOfType(AttrIndex attribute, const std::u16string& name, const std::u16string& value) {
+  if (!gNamespaceAware || !em().validateAttributeValue) return;
+  PVWChar message[256] = {0};
+  const PVWChar* ns = namespaceOf(gXmlAttrList, name.c_str(), true);
+  if (em().validateAttributeValue(ns, attribute, name.c_str(), value.c_str(), message, 256))
+    sgmlReport(123, message, kError);
 }
 
 void checkGivenValue(AttrIndex attribute, const std::u16string& name,
@@ -304,12 +316,7 @@ void checkGivenValue(AttrIndex attribute, const std::u16string& name,
     std::u16string shown = cutForMessage(value);
     sgmlReport(101, sgmlFormatAux(18, shown.c_str(), name.c_str()).c_str(), kError);
   }
-  if (gNamespaceAware && em().validateAttributeValue) {
-    PVWChar message[256] = {0};
-    const PVWChar* ns = namespaceOf(gXmlAttrList, name.c_str(), true);
-    if (em().validateAttributeValue(ns, attribute, name.c_str(), value.c_str(), message, 256))
-      sgmlReport(123, message, kError);
-  }
+  reportInvalidValueOfType(attribute, name, value);
   if (em().attributeDefaultKind(attribute) == kDefaultFixed) {
     std::u16string_view declared = em().attributeDefault(attribute);
     if (declared != value) {
@@ -360,7 +367,8 @@ Specification readSpecifiedValue(ElementId element, const std::u16string& name) 
   AttrIndex attribute = em().findAttribute(ns, lookupName, element, globalAttrSpecList());
   if (attribute == -1 || attribute == kAttrTakenAsGiven) {
     if (attribute == -1) sgmlReport(100, sgmlFormatAux(177, name.c_str()).c_str(), kError);
-    keepUndeclaredValue(name);
+    const std::u16string value = keepUndeclaredValue(name);
+    if (attribute == kAttrTakenAsGiven && validating()) reportInvalidValueOfType(attribute, name, value);
     return spec;
   }
   if (attribute < 0) {

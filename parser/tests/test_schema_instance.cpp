@@ -407,6 +407,80 @@ TEST(SchemaInstance, AttributeWildcardsTakeAttributesAsTheirProcessContentsSays)
   }
 }
 
+// A strict or lax attribute wildcard checks what it takes against the
+// global declaration of its name; skip checks nothing, and neither does lax
+// where no declaration knows the name. xmllint --schema reports lines 2 and 4.
+TEST(SchemaInstance, AttributeWildcardsCheckTakenValuesByTheirGlobalDeclarations) {
+  SchemaRoad road;
+  auto holder = [](const char* name, const char* processContents, const char* maxOccurs) {
+    return std::string("<xs:element name='") + name + "' maxOccurs='" + maxOccurs +
+           "'><xs:complexType><xs:anyAttribute" + processContents + "/></xs:complexType></xs:element>";
+  };
+  road.Write("t.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'>"
+                      "<xs:attribute name='level' type='xs:integer'/><xs:element name='doc'><xs:complexType>"
+                      "<xs:sequence>" +
+                          holder("strict", "", "2") + holder("lax", " processContents='lax'", "1") +
+                          holder("skip", " processContents='skip'", "1") +
+                          "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml",
+             "<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation='t.xsd'>\n"
+             "<strict level='abc'/>\n<strict level='7'/>\n<lax level='x' other='y'/>\n<skip level='x'/>\n</doc>\n");
+  const std::vector<std::pair<PVInt32, int>> expected = {{123, 2}, {123, 4}};
+  for (const char* open : {"compiled", "from the record"}) {
+    SCOPED_TRACE(open);
+    EXPECT_EQ(MessagesOf(*road.Open("doc.xml")), expected);
+  }
+}
+
+// A declared element that a wildcard takes is checked by its declaration
+// where the wildcard is strict or lax, and not at all where it skips its
+// content (its attributes and children neither), which is kept as written.
+// xmllint --schema reports lines 2 and 3.
+TEST(SchemaInstance, ASkippingWildcardChecksNoDeclaredElementItTakes) {
+  SchemaRoad road;
+  auto holder = [](const char* name, const char* processContents) {
+    return std::string("<xs:element name='") + name + "'><xs:complexType><xs:sequence><xs:any" + processContents +
+           "/></xs:sequence></xs:complexType></xs:element>";
+  };
+  road.Write("t.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:element name='n' type='xs:int'/>"
+                      "<xs:element name='doc'><xs:complexType><xs:sequence>" +
+                          holder("strict", "") + holder("lax", " processContents='lax'") +
+                          holder("skip", " processContents='skip'") +
+                          "</xs:sequence></xs:complexType></xs:element></xs:schema>");
+  road.Write("doc.xml",
+             "<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation='t.xsd'>\n"
+             "<strict><n>z</n></strict>\n<lax><n>y</n></lax>\n<skip><n a='1'>x<q/></n></skip>\n</doc>\n");
+  const std::vector<std::pair<PVInt32, int>> expected = {{124, 2}, {124, 3}};
+  for (const char* open : {"compiled", "from the record"}) {
+    SCOPED_TRACE(open);
+    const std::unique_ptr<PVDocument> document = road.Open("doc.xml");
+    EXPECT_EQ(MessagesOf(*document), expected);
+    int error = 0;
+    ASSERT_TRUE(pvWriteDocumentFile(*document, road.Path("written.xml").string(), &error));
+    EXPECT_NE(readWholeFile(road.Path("written.xml").string()).find("<skip><n a=\"1\">x<q/></n></skip>"),
+              std::string::npos);
+  }
+}
+
+// The wildcard of a type is what its own and its attribute groups'
+// wildcards all allow, taking attributes as its own says: here the
+// namespace urn:b only, laxly. xmllint --schema refuses a:x and c:z too.
+TEST(SchemaInstance, AttributeGroupWildcardsNarrowTheTypesWildcard) {
+  SchemaRoad road;
+  road.Write("t.xsd", "<xs:schema xmlns:xs='http://www.w3.org/2001/XMLSchema'><xs:attributeGroup name='open'>"
+                      "<xs:anyAttribute namespace='urn:a urn:b' processContents='skip'/></xs:attributeGroup>"
+                      "<xs:element name='doc'><xs:complexType><xs:attributeGroup ref='open'/>"
+                      "<xs:anyAttribute namespace='urn:b urn:c' processContents='lax'/></xs:complexType></xs:element>"
+                      "</xs:schema>");
+  road.Write("doc.xml", "<doc xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance' xsi:noNamespaceSchemaLocation="
+                        "'t.xsd'\n xmlns:a='urn:a' xmlns:b='urn:b' xmlns:c='urn:c' a:x='1' b:y='2' c:z='3'/>\n");
+  const std::vector<std::pair<PVInt32, int>> expected = {{100, 2}, {100, 2}};
+  for (const char* open : {"compiled", "from the record"}) {
+    SCOPED_TRACE(open);
+    EXPECT_EQ(MessagesOf(*road.Open("doc.xml")), expected);
+  }
+}
+
 // A compiled record of an older format is built again, though its sources
 // have not changed: its wildcards do not say how they take elements.
 TEST(SchemaInstance, ARecordOfAnOlderFormatIsBuiltAgain) {

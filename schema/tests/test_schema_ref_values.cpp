@@ -91,14 +91,16 @@ TEST(SchemaEnumeration, KeepsValuesInOrder) {
   EXPECT_FALSE(values.Contains(u"A"));
 }
 
+PVSchemaWildcard makeWildcard(bool any, bool negated, std::initializer_list<std::u16string_view> uris) {
+  PVSchemaWildcard wildcard;
+  wildcard.SetAny(any);
+  wildcard.SetNegated(negated);
+  for (const auto uri : uris) wildcard.AddNamespace(uri);
+  return wildcard;
+}
+
 TEST(SchemaWildcard, AllowsByNamespace) {
-  auto make = [](bool any, bool negated, std::initializer_list<std::u16string_view> uris) {
-    PVSchemaWildcard wildcard;
-    wildcard.SetAny(any);
-    wildcard.SetNegated(negated);
-    for (const auto uri : uris) wildcard.AddNamespace(uri);
-    return wildcard;
-  };
+  const auto make = makeWildcard;
   const PVSchemaWildcard any = make(true, false, {});
   const PVSchemaWildcard other = make(false, true, {u"urn:t"});            // "##other" in urn:t
   const PVSchemaWildcard otherOfNone = make(false, true, {u""});           // "##other" in no namespace
@@ -120,6 +122,35 @@ TEST(SchemaWildcard, AllowsByNamespace) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.wildcard->Allows(c.uri), c.allowed) << std::string(c.uri.begin(), c.uri.end());
+  }
+}
+
+// The intersection of two wildcards allows what both allow, whichever
+// order they come in; two exclusions of different namespaces allow nothing.
+TEST(SchemaWildcard, IntersectionAllowsWhatBothAllow) {
+  const PVSchemaWildcard any = makeWildcard(true, false, {});
+  const PVSchemaWildcard otherT = makeWildcard(false, true, {u"urn:t"});
+  const PVSchemaWildcard otherU = makeWildcard(false, true, {u"urn:u"});
+  const PVSchemaWildcard ab = makeWildcard(false, false, {u"urn:a", u"urn:b"});
+  const PVSchemaWildcard bcLocal = makeWildcard(false, false, {u"urn:b", u"urn:c", u""});
+  const PVSchemaWildcard tLocal = makeWildcard(false, false, {u"urn:t", u""});
+  const std::vector<std::u16string_view> probes = {u"", u"urn:a", u"urn:b", u"urn:c", u"urn:t", u"urn:u", u"urn:x"};
+  struct Case {
+    const PVSchemaWildcard *first, *second;
+    bool expressible;  // else nothing is allowed
+  } cases[] = {
+      {&any, &ab, true},       {&ab, &bcLocal, true},   {&otherT, &bcLocal, true}, {&otherT, &tLocal, true},
+      {&otherT, &otherT, true}, {&otherT, &otherU, false}, {&any, &otherU, true},
+  };
+  for (const Case& c : cases) {
+    for (const bool swapped : {false, true}) {
+      PVSchemaWildcard result = swapped ? *c.second : *c.first;
+      result.IntersectNamespaces(swapped ? *c.first : *c.second);
+      for (const std::u16string_view uri : probes) {
+        const bool both = c.expressible && c.first->Allows(uri) && c.second->Allows(uri);
+        EXPECT_EQ(result.Allows(uri), both) << std::string(uri.begin(), uri.end()) << (swapped ? " swapped" : "");
+      }
+    }
   }
 }
 
