@@ -9,7 +9,6 @@
 class PVCustomization;
 class PVDocTarget;
 
-
 // One resource set that the content server offers the application.
 class PVServerResource {
 public:

@@ -1,0 +1,34 @@
+#include "automation/resources/pvresourceassetlistobj.h"
+
+#include "automation/pvmemberkinds.h"
+
+namespace {
+
+using Self = PVResourceAssetListObj;
+
+HRESULT item(Self& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = self.Item(args.Long(0), &out);
+  return args.GiveDispatch(hr, out);
+}
+
+HRESULT count(Self& self, PVInvokeArgs& args) { return args.GiveLong(S_OK, self.Count()); }
+
+constexpr PVMember<Self> kMembers[] = {
+    {0, kGet, item},
+    {1, kGet, count},
+};
+
+}  // namespace
+
+std::span<const PVMember<Self>> Self::Members() { return kMembers; }
+
+HRESULT Self::Create(PVDocLink* document, const PVResourceListRef& list, const PVResourceFilter& filter,
+                     IDispatch** out) {
+  Self* made = nullptr;
+  const HRESULT hr = pvCreateResourceObject<Self>(document, out, &made);
+  if (FAILED(hr)) return hr;
+  made->list_ = list;
+  made->filter_ = filter;
+  return S_OK;
+}
