@@ -191,6 +191,7 @@ bool PVApp::InitInstance() {
   }
   engine_->Create(*this, pvEngineWords(words_));
   engine_->AddObservers(this, this);
+  OfferContentServerResources();
   if (switches.registration || switches.unregistration) {
     // The run ends without a window.
     registrationRun_ = true;

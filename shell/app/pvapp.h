@@ -26,6 +26,7 @@ class PVDropMacroRunner;
 class PVAgentFinder;
 class PVCmdBarMgr;
 class PVCorvaneClient;
+class PVCorvaneResources;
 class PVDockingHost;
 class PVEventArgs;
 class PVModule;
@@ -225,6 +226,8 @@ private:
   // stops start-up), and at the close the settings go back to the agent's
   // folder before it is shut down.
   bool StartContentServer();
+  // Gives the engine's customization the content server's resource sets.
+  void OfferContentServerResources();
   void StopContentServer();
   PVSettingsFolder ContentServerSettings() const;
   void SendToCompanion(int command);
@@ -270,6 +273,7 @@ private:
   std::unique_ptr<PVAgentFinder> noAgent_;
   std::unique_ptr<PVHelpHandler> desktopHelp_;
   std::unique_ptr<PVCorvaneClient> contentServer_;
+  std::unique_ptr<PVCorvaneResources> contentResources_;  // the engine's customization reaches the server by it
   std::unique_ptr<PVCmdBarMgr> cmdBars_;
   std::unique_ptr<PVScriptHost> scriptHost_;
   std::unique_ptr<PVAppPaneFactory> paneFactory_;
