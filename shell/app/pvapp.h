@@ -27,6 +27,7 @@ class PVAgentFinder;
 class PVCmdBarMgr;
 class PVCorvaneClient;
 class PVCorvaneResources;
+class PVModulePanes;
 class PVDockingHost;
 class PVEventArgs;
 class PVModule;
@@ -281,6 +282,7 @@ private:
   std::unique_ptr<PVAppOptionReactions> optionReactions_;
   std::unique_ptr<PVOptionRegistry> preferenceList_;
   std::vector<std::unique_ptr<PVModule>> modules_;
+  std::unique_ptr<PVModulePanes> modulePanes_;  // the modules' panes as the automation objects find them
   RAVERavUduzad* dockingModule_ = nullptr;
   PVModule* currentModule_ = nullptr;
   PVModule* previousModule_ = nullptr;
