@@ -53,11 +53,10 @@ public:
   // A new customization filled from one of the server's resource sets.
   static std::unique_ptr<PVCustomization> CreateServerCustomization(PVServerResource& resource);
 
-  // Describes the document by its matching rules, lets the application's
-  // event macro On_Application_Set_Matching_Rules and the engine's
-  // document-management observers change them while gMatchingRules holds
-  // them, and hands them to the content server to choose the document's
-  // resources (nothing more without a server).
+  // Describes the document by its matching rules (in the content server's
+  // property list when there is one) and lets the application's event macro
+  // On_Application_Set_Matching_Rules and the engine's document-management
+  // observers change them while gMatchingRules holds them.
   void SetMatchingRules(PVDocTarget& document);
 
 private:

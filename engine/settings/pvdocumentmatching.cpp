@@ -52,5 +52,4 @@ void PVCustomization::SetMatchingRules(PVDocTarget& document) {
       engine->NotifyDocMgmtObservers(
           [&](DocMgmtObserver& observer) { return observer.OnSetMatchingRules(*engine, *rules); });
   }
-  if (server_) server_->ChooseResources(*rules, document);
 }

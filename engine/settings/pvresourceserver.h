@@ -7,7 +7,6 @@
 #include <string>
 
 class PVCustomization;
-class PVDocTarget;
 
 // One resource set that the content server offers the application.
 class PVServerResource {
@@ -30,6 +29,4 @@ public:
   // The server's own property list for a document's matching rules; null
   // leaves them to the editor's own list.
   virtual std::unique_ptr<PVMatchingRules> NewMatchingRules() { return nullptr; }
-  // The server chooses the document's resources by its rules.
-  virtual void ChooseResources(PVMatchingRules&, PVDocTarget&) {}
 };

@@ -78,7 +78,7 @@ class FakeView : public PVDockingView {
 public:
   void ShowView(bool show) override { visible = show; }
   bool IsVisible() const override { return visible; }
-  std::u16string GetPaneName() const override { return paneName; }
+  std::u16string GetShownName() const override { return paneName; }
   std::u16string paneName;
   bool TranslateKey(const PVKeyStroke&) override { return takesKeys; }
   bool visible = true;

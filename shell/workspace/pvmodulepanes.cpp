@@ -21,7 +21,7 @@ PVDockingView* PVModulePanes::ViewAt(int index) const {
 
 std::u16string PVModulePanes::GetName(int index) const {
   const PVDockingView* view = ViewAt(index);
-  return view ? view->GetPaneName() : std::u16string();
+  return view ? view->GetShownName() : std::u16string();
 }
 
 bool PVModulePanes::IsShown(int index) const {

@@ -218,4 +218,4 @@ void PVWxDockingView::ReturnFromWorksheet() {
   dock_.AddPane(panel_, dockedInfo_);
 }
 
-std::u16string PVWxDockingView::GetPaneName() const { return pvFromWx(title_); }
+std::u16string PVWxDockingView::GetShownName() const { return pvFromWx(title_); }
