@@ -1,7 +1,7 @@
 #include "automation/resources/pvresourceassetcollectionobj.h"
 
 #include "automation/pvmemberkinds.h"
-#include "automation/resources/pvresourceassetlistobj.h"
+#include "automation/resources/pvresourcefilteredlistobj.h"
 #include "automation/resources/pvresourceassetobj.h"
 
 namespace {

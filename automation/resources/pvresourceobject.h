@@ -32,7 +32,7 @@ HRESULT pvCreateResourceObject(PVDocLink* document, IDispatch** out, T** made) {
 // when the object was made.
 class PVResourceEntryView {
 public:
-  void Bind(const PVResourceListRef& list, const PVResourceEntry& entry) {
+  void Bind(const PVResourceListRef& list, PVResourceEntry& entry) {
     list_ = list;
     entry_ = &entry;
     serial_ = entry.GetSerial();
@@ -41,7 +41,7 @@ public:
   // The entry while its list holds it still; null otherwise.
   PVResourceEntry* Find(PVDocLink* document) const {
     const PVResourceList* list = list_.Find(document);
-    return list && list->Contains(entry_, serial_) ? const_cast<PVResourceEntry*>(entry_) : nullptr;
+    return list && list->Contains(entry_, serial_) ? entry_ : nullptr;
   }
   const PVResourceListRef& GetList() const { return list_; }
   const std::u16string& GetName() const { return name_; }
@@ -49,14 +49,14 @@ public:
 
 private:
   PVResourceListRef list_;
-  const PVResourceEntry* entry_ = nullptr;
+  PVResourceEntry* entry_ = nullptr;  // only ever used once found in its list again
   std::uint64_t serial_ = 0;
   std::u16string name_;
 };
 
 // A new entry object of the class for the entry of that list.
 template <class T>
-HRESULT pvCreateResourceEntry(PVDocLink* document, const PVResourceListRef& list, const PVResourceEntry& entry,
+HRESULT pvCreateResourceEntry(PVDocLink* document, const PVResourceListRef& list, PVResourceEntry& entry,
                               IDispatch** out) {
   T* made = nullptr;
   const HRESULT hr = pvCreateResourceObject<T>(document, out, &made);
@@ -121,7 +121,7 @@ template <class Entry>
 HRESULT item(PVDocLink* document, const PVResourceListRef& ref, LONG index, IDispatch** out) {
   *out = nullptr;
   const PVResourceList* list = ref.Find(document);
-  const PVResourceEntry* entry = list ? list->GetAt(index) : nullptr;
+  PVResourceEntry* entry = list ? list->GetAt(index) : nullptr;
   return entry ? pvCreateResourceEntry<Entry>(document, ref, *entry, out) : S_OK;
 }
 
@@ -144,7 +144,7 @@ HRESULT filteredItem(PVDocLink* document, const PVResourceListRef& ref, const PV
                      IDispatch** out) {
   *out = nullptr;
   const PVResourceList* list = ref.Find(document);
-  const PVResourceEntry* entry = list ? filter.At(*list, index) : nullptr;
+  PVResourceEntry* entry = list ? filter.At(*list, index) : nullptr;
   return entry ? pvCreateResourceEntry<Entry>(document, ref, *entry, out) : S_OK;
 }
 

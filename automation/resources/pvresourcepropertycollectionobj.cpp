@@ -1,7 +1,7 @@
 #include "automation/resources/pvresourcepropertycollectionobj.h"
 
 #include "automation/pvmemberkinds.h"
-#include "automation/resources/pvresourcepropertylistobj.h"
+#include "automation/resources/pvresourcefilteredlistobj.h"
 #include "automation/resources/pvresourcepropertyobj.h"
 
 namespace {
@@ -29,7 +29,8 @@ HRESULT add(Self& self, PVInvokeArgs& args) {
 HRESULT itemByName(Self& self, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr =
-      PVResourcePropertyListObj::Create(self.GetDocument(), self.GetList(), pvBstrView(args.String(0)), &out);
+      PVResourcePropertyListObj::Create(self.GetDocument(), self.GetList(),
+                                        {PVResourceFilter::By::kName, std::u16string(pvBstrView(args.String(0)))}, &out);
   return args.GiveDispatch(hr, out);
 }
 
