@@ -11,9 +11,14 @@
 #include "engine/settings/pvmatchingrules.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "engine/tests/recording_script_host.h"
+#include "base/streams/pvfilestream.h"
+#include "parser/builders/pvdoctypebuilder.h"
+#include "parser/catalogs/pvxmlcatalogs.h"
+#include "platform/buildpaths/pvbuildpaths.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -64,7 +69,24 @@ protected:
     ASSERT_TRUE(builder.ParseStream(document, stream, path_.c_str()));
     editor_.SetFileName(path_.c_str());
   }
+  // Opens the document of testdata/schema beside copies of its schemas, as
+  // the editor opens a file.
+  void OpenSchemaDocument() {
+    for (const char* name : {"orders.xml", "orders.xsd", "order-types.xsd", "xml.xsd", "catalog.xml"})
+      std::filesystem::copy_file(std::filesystem::path(QN_TESTDATA) / "schema" / name, dir_ + "/" + name);
+    setenv("XDG_CACHE_HOME", (dir_ + "/cache").c_str(), 1);
+    pvXmlCatalogs().Load({pvFromUtf8(dir_ + "/catalog.xml")});
+    path_ = pvFromUtf8(dir_ + "/orders.xml");
+    auto* document = new PVDocument;
+    editor_.SetDocument(document);
+    PVDocTypeBuilder builder(true);
+    PVFileStream stream(path_.c_str(), PVStream::kReadBinary);
+    ASSERT_TRUE(builder.ParseStream(document, stream, path_.c_str()));
+    editor_.SetFileName(path_.c_str());
+  }
   void TearDown() override {
+    pvXmlCatalogs().Clear();
+    unsetenv("XDG_CACHE_HOME");
     engine_->RemoveDocMgmtObserver(&observer_);
     engine_.reset();
     pvSetClassRegistry(nullptr);
@@ -160,6 +182,17 @@ TEST_F(MatchingRules, TheEventMacroReadsAndChangesTheRulesWhileTheyAreBuilt) {
     EXPECT_EQ(text(call(keptRule.get(), u"value")), u"");
     EXPECT_FALSE(call(kept.get(), u"item", {str_(u"Observer")}).get());  // the observers come after the macro
   });
+}
+
+TEST_F(MatchingRules, ADocumentOfASchemaIsDescribedByItsSchema) {
+  OpenSchemaDocument();
+  std::vector<std::pair<std::u16string, std::u16string>> seen;
+  BuildRules([&] { seen = listed(call(App(), u"DocumentRuleSet").get()); });
+  EXPECT_EQ(seen, (std::vector<std::pair<std::u16string, std::u16string>>{
+                      {u"Top-Level Element Type", u"orders"},
+                      {u"Schema Location", u"orders.xsd"},
+                      {u"Schema Namespace", u"urn:example:orders"},
+                      {u"Document Path", path_}}));
 }
 
 }  // namespace
