@@ -36,7 +36,7 @@ HRESULT resources(PVApplicationObj&, PVInvokeArgs& args) {
 }  // namespace
 
 std::span<const PVMember<PVApplicationObj>> PVApplicationObj::Members() {
-  // Declared, not yet offered (null): the members come with the objects they reach.
+  // Declared, not yet offered: the members come with the objects they reach.
   static constexpr PVMember<PVApplicationObj> kMembers[] = {
       {0x1, kGet, nullptr},  // Application
       {0x2, kGet, nullptr},  // Documents
