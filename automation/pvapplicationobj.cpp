@@ -1,6 +1,39 @@
 #include "automation/pvapplicationobj.h"
 
 #include "automation/pvmemberkinds.h"
+#include "automation/pvstartupobjects.h"
+#include "automation/resources/pvapplicationresourcesobj.h"
+#include "automation/resources/pvresourcepropertycollectionobj.h"
+#include "automation/resources/pvrulesetobj.h"
+
+namespace {
+
+HRESULT resourceManager(PVApplicationObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const PVComPtr<IUnknown>& held = pvStartupObjects().resourceManager.unknown;
+  const HRESULT hr = held ? held->QueryInterface(IID__ResourceManager, reinterpret_cast<void**>(&out)) : S_OK;
+  return args.GiveDispatch(hr, out);
+}
+
+HRESULT documentRuleSet(PVApplicationObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = PVRuleSetObj::Create(&out);
+  return args.GiveDispatch(hr, out);
+}
+
+HRESULT properties(PVApplicationObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = PVResourcePropertyCollectionObj::Create(nullptr, {}, &out);
+  return args.GiveDispatch(hr, out);
+}
+
+HRESULT resources(PVApplicationObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = PVApplicationResourcesObj::Create(&out);
+  return args.GiveDispatch(hr, out);
+}
+
+}  // namespace
 
 std::span<const PVMember<PVApplicationObj>> PVApplicationObj::Members() {
   // Declared, not yet offered: the members come with the objects they reach.
@@ -58,7 +91,7 @@ std::span<const PVMember<PVApplicationObj>> PVApplicationObj::Members() {
       {0x34, kGet, nullptr},  // DropFileCount
       {0x35, kGet, nullptr},  // DropFileName
       {0x36, kGet, nullptr},  // InitComplete
-      {0x37, kGet, nullptr},  // ResourceManager
+      {0x37, kGet, resourceManager},
       {0x38, kMethod, nullptr},  // PreventExit
       {0x39, kMethod, nullptr},  // AllowExit
       {0x3a, kGet, nullptr},  // DropDataObject
@@ -109,10 +142,10 @@ std::span<const PVMember<PVApplicationObj>> PVApplicationObj::Members() {
       {0x62, kPut, nullptr},  // CurrentUserInitials
       {0x63, kGet, nullptr},  // CurrentUserRole
       {0x63, kPut, nullptr},  // CurrentUserRole
-      {0x64, kGet, nullptr},  // DocumentRuleSet
+      {0x64, kGet, documentRuleSet},
       {0x65, kGet, nullptr},  // exeName
-      {0x66, kGet, nullptr},  // Properties
-      {0x67, kGet, nullptr},  // Resources
+      {0x66, kGet, properties},
+      {0x67, kGet, resources},
       {0x68, kGet, nullptr},  // StyleElementTypeNS
   };
   return kMembers;

@@ -45,3 +45,15 @@ inline constexpr IID IID_ResolveEntityInfo = pvGuid("0DA29A75-BC57-45BF-8DB5-271
 inline constexpr DISPID DISPID_ApplicationEvents_SelectionChanged = 1;
 inline constexpr DISPID DISPID_ApplicationEvents_DocumentChanged = 2;
 inline constexpr DISPID DISPID_ApplicationEvents_Quit = 3;
+
+// The resource sets, their assets and properties, and the matching rules.
+inline constexpr IID IID_ApplicationResources = pvGuid("197B0EE9-CBA2-4066-A3BC-D02D976FE9E1");
+inline constexpr IID IID_ResourceSet = pvGuid("6747A9CF-DBA8-4DCB-87C4-28D71886A357");
+inline constexpr IID IID_ResourceAssetCollection = pvGuid("FA2EB59A-2DAA-45C4-913B-846E179B1271");
+inline constexpr IID IID_ResourceAssetList = pvGuid("3AFB37EB-652A-4C41-B82C-43950128E3D1");
+inline constexpr IID IID_ResourceAsset = pvGuid("31C1618F-37E1-4C6F-991D-C8AAF8A57670");
+inline constexpr IID IID_ResourcePropertyCollection = pvGuid("77281FD6-01E1-41BE-8CA7-AB591AA36CF8");
+inline constexpr IID IID_ResourcePropertyList = pvGuid("6CDE935A-BD24-44BC-B5FD-2AE328B4B02E");
+inline constexpr IID IID_ResourceProperty = pvGuid("B06BD5A4-B3B6-4C84-8A7D-B352031F82A8");
+inline constexpr IID IID__RuleSet = pvGuid("EDD1DDEF-EF59-4783-92B7-0DDF49546004");
+inline constexpr IID IID__Rule = pvGuid("7AA8A8E4-0396-43E2-AEE9-22BDA27C334D");

@@ -3,6 +3,7 @@
 #include "automation/documents/pvactivedocumentobj.h"
 #include "automation/documents/pvdocumentsobj.h"
 #include "automation/pvautomationids.h"
+#include "automation/resources/pvresourcemanagerobj.h"
 #include "automation/selection/pvselectionobj.h"
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvrunningobjects.h"
@@ -40,6 +41,7 @@ HRESULT pvCreateAutomationObjects() {
   objects.application = std::move(application);
   if (FAILED(hr = makeNamedObject<PVDocumentsObj>(objects.documents))) return hr;
   if (FAILED(hr = makeNamedObject<PVSelectionObj>(objects.selection))) return hr;
+  if (FAILED(hr = makeNamedObject<PVResourceManagerObj>(objects.resourceManager))) return hr;
   return makeNamedObject<PVActiveDocumentObj>(objects.activeDocument);
 }
 

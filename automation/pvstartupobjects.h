@@ -23,7 +23,7 @@ PVStartupObjects& pvStartupObjects();
 
 // Start-up: the Application object through its class object, registered as
 // the active object of its coclass, and the objects scripts know by name:
-// Documents, Selection and the ActiveDocument that follows the active
+// Documents, Selection, ResourceManager and the ActiveDocument that follows the active
 // document. Needs the class objects registered.
 HRESULT pvCreateAutomationObjects();
 // Exit: the running-object-table entry revoked and every kept reference released.

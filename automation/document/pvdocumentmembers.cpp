@@ -13,6 +13,7 @@
 #include "automation/pvautomationids.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
+#include "automation/resources/pvresourcesetobj.h"
 #include "base/commands/pvcommand.h"
 #include "base/core/pvfailure.h"
 #include "base/streams/pvmemstream.h"
@@ -484,6 +485,13 @@ HRESULT customDocumentProperties(PVDocumentObj& self, PVInvokeArgs& args) {
   return args.GiveDispatch(hr, out);
 }
 
+// The document's package, looked up anew by every member of the set.
+HRESULT resourceSet(PVDocumentObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = PVResourceSetObj::Create(linkOf(self), PVResourceSetRef{}, &out);
+  return args.GiveDispatch(hr, out);
+}
+
 constexpr Member kMembers[] = {
     {0, kGet, getName},
     {1, kGet, getFullName},
@@ -535,6 +543,7 @@ constexpr Member kMembers[] = {
     {69, kPut, putTrackRevisions},
     {70, kGet, getMinimizeTagIcons},
     {70, kPut, putMinimizeTagIcons},
+    {71, kGet, resourceSet},
     {76, kGet, getFormattingUpdating},
     {76, kPut, putFormattingUpdating},
     {77, kMethod, changeMember<20850>},

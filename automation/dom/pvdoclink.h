@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+class PVCustomization;
 class PVDocEditor;
 class PVDocumentObj;
 
@@ -35,4 +36,7 @@ public:
   virtual void Activate() {}
   // Whether the document's path belongs to the current project.
   virtual bool InCurrentProject() const { return false; }
+  // The customization chosen for the document (its resources); the shell
+  // replaces it when resources are matched. None by default.
+  virtual PVCustomization* GetPackage() const { return nullptr; }
 };

@@ -70,12 +70,18 @@ TEST_F(ClassObjects, EveryCreationOfGlobalGivesANewObject) {
   ASSERT_EQ(result.pdispVal->QueryInterface(IID_IUnknown, identity.PutVoid()), S_OK);
   EXPECT_EQ(identity.Get(), pvStartupObjects().application.unknown.Get());
   VariantClear(&result);
-  // With nothing open and no resource manager, those are null.
-  for (DISPID empty : {3, 5}) {
-    ASSERT_EQ(global->Invoke(empty, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr), S_OK);
-    EXPECT_EQ(result.vt, VT_DISPATCH);
-    EXPECT_EQ(result.pdispVal, nullptr);
-  }
+  // With nothing open there is no active document; the resource manager is
+  // the one made at start-up.
+  ASSERT_EQ(global->Invoke(3, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr), S_OK);
+  EXPECT_EQ(result.vt, VT_DISPATCH);
+  EXPECT_EQ(result.pdispVal, nullptr);
+  ASSERT_EQ(global->Invoke(5, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr), S_OK);
+  ASSERT_EQ(result.vt, VT_DISPATCH);
+  ASSERT_NE(result.pdispVal, nullptr);
+  PVComPtr<IUnknown> manager;
+  ASSERT_EQ(result.pdispVal->QueryInterface(IID_IUnknown, manager.PutVoid()), S_OK);
+  EXPECT_EQ(manager.Get(), pvStartupObjects().resourceManager.unknown.Get());
+  VariantClear(&result);
 }
 
 TEST_F(ClassObjects, DocumentAndResourceManagerHaveNoClassObject) {

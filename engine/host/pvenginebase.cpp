@@ -129,6 +129,10 @@ std::unique_ptr<PVCustomization> PVEngineBase::CreateCustomization() {
   return std::make_unique<PVCustomization>();
 }
 
+void PVEngineBase::SetCustomization(std::unique_ptr<PVCustomization> customization) {
+  customization_ = std::move(customization);
+}
+
 void PVEngineBase::AddDocumentTarget(PVDocCmdTarget* target) {
   if (target && FindDocumentTarget(target) < 0) documentTargets_.push_back(target);
 }

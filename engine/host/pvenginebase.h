@@ -56,6 +56,8 @@ public:
   const char* GetUsageText() const { return usageText_; }
   const PVCharClasses& GetCharClasses() const { return pvProgramWordClasses(); }
   PVCustomization* GetCustomization() const { return customization_.get(); }
+  // The application's customization of a tool or test that skips start-up.
+  void SetCustomization(std::unique_ptr<PVCustomization> customization);
   PVMacroRecording& GetMacroRecording() { return macroRecording_; }
 
   // The command targets of the open documents, in opening order (not owned).

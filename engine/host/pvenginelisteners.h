@@ -30,12 +30,16 @@ public:
 };
 
 class PVDocument;
+class PVEngineBase;
+class PVMatchingRules;
 
-// Hears of document-type changes and of DTDs opened (the script host and the
-// command-bar manager). The result tells whether the observer acted.
+// Hears of document-type changes, of DTDs opened (the script host and the
+// command-bar manager) and of a document's matching rules being built, which
+// it may change. The result tells whether the observer acted.
 class DocMgmtObserver {
 public:
   virtual ~DocMgmtObserver() = default;
   virtual bool OnDocTypeChanged(PVDocument* document) = 0;
   virtual bool OnDtdOpenComplete(PVDocument* document) = 0;
+  virtual bool OnSetMatchingRules(PVEngineBase&, PVMatchingRules&) { return false; }
 };

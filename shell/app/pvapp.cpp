@@ -36,7 +36,9 @@
 #include "cmdbars/pvbarsetnames.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "shell/servers/pvcorvaneclient.h"
+#include "shell/servers/pvcorvaneresource.h"
 #include "shell/workspace/pvdockingmodule.h"
+#include "shell/workspace/pvmodulepanes.h"
 #include "shell/docroad/pvdocpaths.h"
 #include "shell/scripting/pvenginemacrohost.h"
 #include "shell/app/pvframedrop.h"
@@ -191,6 +193,7 @@ bool PVApp::InitInstance() {
   }
   engine_->Create(*this, pvEngineWords(words_));
   engine_->AddObservers(this, this);
+  OfferContentServerResources();
   if (switches.registration || switches.unregistration) {
     // The run ends without a window.
     registrationRun_ = true;
@@ -318,6 +321,8 @@ bool PVApp::RegisterServer(bool registering) {
 }
 
 void PVApp::CreateAutomationObjects() {
+  modulePanes_ = std::make_unique<PVModulePanes>(modules_);
+  pvSetDockingPanes(modulePanes_.get());
   // The class objects also serve the program's own request for its
   // Application object.
   HRESULT hr = pvRegisterAutomationClassObjects();
@@ -331,6 +336,8 @@ void PVApp::ReleaseAutomationObjects() {
   pvReleaseAutomationObjects();
   // Revoking the class object of Application destroys the one Application object.
   pvRevokeAutomationClassObjects();
+  pvSetDockingPanes(nullptr);
+  modulePanes_.reset();
 }
 
 void PVApp::CreateScriptHost() {

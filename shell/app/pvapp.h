@@ -26,6 +26,8 @@ class PVDropMacroRunner;
 class PVAgentFinder;
 class PVCmdBarMgr;
 class PVCorvaneClient;
+class PVCorvaneResources;
+class PVModulePanes;
 class PVDockingHost;
 class PVEventArgs;
 class PVModule;
@@ -225,6 +227,8 @@ private:
   // stops start-up), and at the close the settings go back to the agent's
   // folder before it is shut down.
   bool StartContentServer();
+  // Gives the engine's customization the content server's resource sets.
+  void OfferContentServerResources();
   void StopContentServer();
   PVSettingsFolder ContentServerSettings() const;
   void SendToCompanion(int command);
@@ -270,6 +274,7 @@ private:
   std::unique_ptr<PVAgentFinder> noAgent_;
   std::unique_ptr<PVHelpHandler> desktopHelp_;
   std::unique_ptr<PVCorvaneClient> contentServer_;
+  std::unique_ptr<PVCorvaneResources> contentResources_;  // the engine's customization reaches the server by it
   std::unique_ptr<PVCmdBarMgr> cmdBars_;
   std::unique_ptr<PVScriptHost> scriptHost_;
   std::unique_ptr<PVAppPaneFactory> paneFactory_;
@@ -277,6 +282,7 @@ private:
   std::unique_ptr<PVAppOptionReactions> optionReactions_;
   std::unique_ptr<PVOptionRegistry> preferenceList_;
   std::vector<std::unique_ptr<PVModule>> modules_;
+  std::unique_ptr<PVModulePanes> modulePanes_;  // the modules' panes as the automation objects find them
   RAVERavUduzad* dockingModule_ = nullptr;
   PVModule* currentModule_ = nullptr;
   PVModule* previousModule_ = nullptr;

@@ -1,10 +1,14 @@
 // The application's side of the content server: the client's start after
 // the single-instance check, the import of the settings the agent keeps for
-// the user, and at the close the export back into that folder.
+// the user, the resource sets it offers through the engine's customization,
+// and at the close the export back into that folder.
+#include "engine/host/pvenginebase.h"
+#include "engine/settings/pvcustomization.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "shell/app/pvapp.h"
 #include "shell/servers/pvcorvaneclient.h"
+#include "shell/servers/pvcorvaneresource.h"
 #include "shell/startup/pvsettingsexport.h"
 #include "shell/startup/pvuserfolder.h"
 
@@ -34,6 +38,13 @@ bool PVApp::StartContentServer() {
   if (!PVAgentCaller::IsAgentGone() && contentServer_->IsActive(false))
     pvImportSettingsFolder(ContentServerSettings(), pvToUtf8(contentServer_->GetProfileFolder()));
   return true;
+}
+
+void PVApp::OfferContentServerResources() {
+  PVCustomization* customization = gEngine ? gEngine->GetCustomization() : nullptr;
+  if (!contentServer_ || !customization) return;
+  contentResources_ = std::make_unique<PVCorvaneResources>(*contentServer_);
+  customization->SetResourceServer(contentResources_.get());
 }
 
 void PVApp::StopContentServer() {

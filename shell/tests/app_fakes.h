@@ -3,6 +3,7 @@
 // An engine and a window system that write what is asked of them into one
 // journal, for the tests of start-up, routing, closing and exit.
 
+#include "base/core/pvmessages.h"
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
@@ -77,6 +78,8 @@ class FakeView : public PVDockingView {
 public:
   void ShowView(bool show) override { visible = show; }
   bool IsVisible() const override { return visible; }
+  std::u16string GetShownName() const override { return paneName; }
+  std::u16string paneName;
   bool TranslateKey(const PVKeyStroke&) override { return takesKeys; }
   bool visible = true;
   bool takesKeys = false;
@@ -87,6 +90,8 @@ public:
   PVDockingView* CreateDockingView(const ViewOptions& row) override {
     made.push_back(row);
     views.push_back(std::make_unique<FakeView>());
+    if (const PVWChar* title = row.titleMessage ? pvLoadMessage(static_cast<PVUInt16>(row.titleMessage)) : nullptr)
+      views.back()->paneName = title;
     return views.back().get();
   }
   std::vector<ViewOptions> made;

@@ -13,6 +13,8 @@ public:
   virtual ~PVDockingView() = default;
   virtual void ShowView(bool show) = 0;
   virtual bool IsVisible() const = 0;
+  // The name the pane shows (its title), by which macros find it.
+  virtual std::u16string GetShownName() const { return {}; }
   virtual void Focus() {}
   // The element list: select its first (1) or second (2) mode button and
   // refresh its list.

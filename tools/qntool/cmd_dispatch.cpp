@@ -3,7 +3,9 @@
 //   OBJECT.Member [ARG]...
 //   OBJECT.Member = ARG        (a property put)
 // OBJECT is a named item (ActiveDocument: the document's Document object;
-// Selection; Documents, which holds the one document) or $N, the object that line N answered. An ARG is a number, true or
+// Selection; Documents, which holds the one document; Application, with an
+// application customization of no resources and no content server;
+// ResourceManager) or $N, the object that line N answered. An ARG is a number, true or
 // false, a "string" in double quotes, $N, or nothing (an empty argument).
 // Each line prints its result, or its result code and error text. With -o
 // the document is written to OUT at the end.
@@ -12,6 +14,9 @@
 #include "tools/qntool/tooldocument.h"
 
 #include "automation/documents/pvdocumentsobj.h"
+#include "automation/pvapplicationobj.h"
+#include "automation/pvstartupobjects.h"
+#include "automation/resources/pvresourcemanagerobj.h"
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationregistration.h"
@@ -22,6 +27,7 @@
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
+#include "engine/settings/pvcustomization.h"
 #include "model/document/pvdocument.h"
 #include "model/document/pvdocumentfile.h"
 #include "model/nodes/pvdocroot.h"
@@ -52,13 +58,14 @@ constexpr PVUInt16 kBadLine = 8999;
 
 // The tool stands in for the shell document: it answers the question about
 // saving a changed document with Cancel (and says it was asked), saves to
-// the -o file when one was given, and a close cuts the document's objects
-// off as a closing window does.
+// the -o file when one was given, a close cuts the document's objects off
+// as a closing window does, and the document's package starts empty.
 class ToolLink final : public PVDocLink {
 public:
   ToolLink(PVDocEditor& editor, const char* out) : editor_(editor), out_(out) {}
   PVDocEditor* GetDocEditor() const override { return closed_ ? nullptr : &editor_; }
   PVDocumentObj* GetDocumentObject() const override { return object; }
+  PVCustomization* GetPackage() const override { return &package_; }
   bool Save() override;
   bool SaveModified() override {
     if (!editor_.IsModified()) return true;
@@ -77,6 +84,7 @@ private:
   PVDocEditor& editor_;
   const char* out_;
   bool closed_ = false;
+  mutable PVCustomization package_;
 };
 
 // The document as the application's one open document, for the Documents
@@ -167,11 +175,7 @@ std::optional<Call> readLine(std::string_view line) {
 
 class Session {
 public:
-  Session(IDispatch* document, IDispatch* selection, IDispatch* documents) {
-    items_["ActiveDocument"] = document;
-    items_["Selection"] = selection;
-    items_["Documents"] = documents;
-  }
+  explicit Session(std::map<std::string, IDispatch*> items) : items_(std::move(items)) {}
   ~Session() {
     for (auto& [line, object] : results_)
       if (object) object->Release();
@@ -363,6 +367,7 @@ int dispatch(const char* file, const char* script, const char* out) {
   ToolSite site(editor, link);
   ToolHost host(site);
   PVEngineBase engine(&host);
+  engine.SetCustomization(std::make_unique<PVCustomization>());
   gActiveEditor = &editor;
   int result = kExitClean;
   {
@@ -370,7 +375,15 @@ int dispatch(const char* file, const char* script, const char* out) {
     PVComPtr<IDispatch> documents;
     pvCreateAutomationObject<PVSelectionObj>(IID_Selection, selection.PutVoid());
     pvCreateAutomationObject<PVDocumentsObj>(IID_Documents, documents.PutVoid());
-    Session session(static_cast<IDispatch*>(link.object), selection.Get(), documents.Get());
+    PVStartupObject& manager = pvStartupObjects().resourceManager;
+    pvCreateAutomationObject<PVResourceManagerObj>(IID__ResourceManager, manager.dispatch.PutVoid());
+    manager.dispatch->QueryInterface(IID_IUnknown, manager.unknown.PutVoid());
+    PVApplicationObj application;
+    Session session({{"ActiveDocument", static_cast<IDispatch*>(link.object)},
+                     {"Selection", selection.Get()},
+                     {"Documents", documents.Get()},
+                     {"Application", static_cast<IDispatch*>(&application)},
+                     {"ResourceManager", manager.dispatch.Get()}});
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
       if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') continue;
@@ -381,6 +394,7 @@ int dispatch(const char* file, const char* script, const char* out) {
         break;
       }
     }
+    pvStartupObjects().resourceManager = PVStartupObject();
   }
   gActiveEditor = nullptr;
   link.object->SetDetached(true);

@@ -217,3 +217,5 @@ void PVWxDockingView::ReturnFromWorksheet() {
   dockedInfo_.frame = nullptr;  // a floating frame it had is gone
   dock_.AddPane(panel_, dockedInfo_);
 }
+
+std::u16string PVWxDockingView::GetShownName() const { return pvFromWx(title_); }

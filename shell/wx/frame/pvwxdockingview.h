@@ -24,6 +24,7 @@ public:
 
   void ShowView(bool show) override;
   bool IsVisible() const override;
+  std::u16string GetShownName() const override;
   void Focus() override;
   // The element list's mode and refresh go to the contents that hold it.
   void SelectMode(int mode) override {

@@ -1,0 +1,82 @@
+#include "automation/resources/pvresourcemanagerobj.h"
+
+#include "automation/pvautomationsupport.h"
+#include "automation/pvmemberkinds.h"
+#include "automation/resources/pvdockingpanes.h"
+#include "resources/pvresources.h"
+
+namespace {
+
+using Self = PVResourceManagerObj;
+
+constexpr std::uint16_t kMsgAssetManagerPane = 8841;
+
+// The asset manager's pane: the first whose name is message 8841; -1 when none.
+int findAssetPane(const PVDockingPanes& panes) {
+  const std::optional<std::u16string_view> wanted = pvResourceString(kMsgAssetManagerPane);
+  if (!wanted) return -1;
+  for (int i = 0; i < panes.GetCount(); ++i)
+    if (panes.GetName(i) == *wanted) return i;
+  return -1;
+}
+
+HRESULT notImplemented(Self&, PVInvokeArgs& args) {
+  args.GiveDispatch(S_OK, nullptr);
+  return pvReportAutomationError(u"Error: functionality not implemented.");
+}
+
+// The chooser window comes with the asset manager; without it each tab
+// member fails with its own text.
+template <const char16_t* text>
+HRESULT noChooser(Self&, PVInvokeArgs&) {
+  return pvReportAutomationError(text);
+}
+
+constexpr char16_t kCannotAdd[] = u"Error: unable to add tab.";
+constexpr char16_t kCannotSelect[] = u"Error: unable to select tab.";
+constexpr char16_t kCannotRemove[] = u"Error: unable to remove tab.";
+constexpr char16_t kCannotGetControl[] = u"Error: unable to get control.";
+
+HRESULT removeAllTabs(Self&, PVInvokeArgs&) { return S_OK; }
+
+HRESULT getVisible(Self&, PVInvokeArgs& args) {
+  return args.GiveBool(S_OK, Self::IsPaneShown() ? VARIANT_TRUE : VARIANT_FALSE);
+}
+
+HRESULT putVisible(Self&, PVInvokeArgs& args) {
+  Self::SetPaneShown(args.Bool(0));
+  return S_OK;
+}
+
+constexpr PVMember<Self> kMembers[] = {
+    {1, kGet, nullptr},  // Assets: the asset view's object comes with the asset manager
+    {2, kGet, notImplemented},
+    {3, kGet, notImplemented},
+    {4, kGet, notImplemented},
+    {5, kMethod, noChooser<kCannotAdd>},
+    {6, kMethod, noChooser<kCannotSelect>},
+    {7, kMethod, noChooser<kCannotRemove>},
+    {8, kMethod, removeAllTabs},
+    {9, kGet, noChooser<kCannotGetControl>},
+    {10, kGet, getVisible},
+    {10, kPut, putVisible},
+};
+
+}  // namespace
+
+std::span<const PVMember<Self>> Self::Members() { return kMembers; }
+
+bool Self::IsPaneShown() {
+  const PVDockingPanes* panes = pvDockingPanes();
+  const int pane = panes ? findAssetPane(*panes) : -1;
+  return pane >= 0 && panes->IsShown(pane);
+}
+
+void Self::SetPaneShown(VARIANT_BOOL value) {
+  PVDockingPanes* panes = pvDockingPanes();
+  const int pane = panes ? findAssetPane(*panes) : -1;
+  if (pane < 0) return;
+  const bool shown = panes->IsShown(pane);
+  if (shown && value == VARIANT_FALSE) panes->Hide(pane);
+  else if (!shown && value == VARIANT_TRUE) panes->Show(pane);
+}

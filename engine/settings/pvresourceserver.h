@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/settings/pvmatchingrules.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class PVCustomization;
+
+// One resource set that the content server offers the application.
+class PVServerResource {
+public:
+  virtual ~PVServerResource() = default;
+  // The set's name as the server reports it; empty when it cannot be read.
+  virtual std::u16string GetName() = 0;
+  // Fills the asset and property lists of a new customization from the set.
+  virtual void FillCustomization(PVCustomization& customization) = 0;
+};
+
+// The content-server client as the application's own customization reaches
+// it (the shell gives it; none without a server).
+class PVResourceServer {
+public:
+  virtual ~PVResourceServer() = default;
+  virtual std::int32_t GetResourceCount() = 0;
+  // Null out of range or when the server cannot give it.
+  virtual std::unique_ptr<PVServerResource> GetResource(std::int32_t index) = 0;
+  // The server's own property list for a document's matching rules; null
+  // leaves them to the editor's own list.
+  virtual std::unique_ptr<PVMatchingRules> NewMatchingRules() { return nullptr; }
+};
