@@ -286,6 +286,14 @@ void CSRSyntaxEditCtrl::UpdateStatusPlace() {
   for (int pos = start; pos < block.Active(); ++pos) m_nStatusColumn += block.CharAt(pos) == u'\t' ? m_nTabSize : 1;
 }
 
+void CSRSyntaxEditCtrl::NoteCaretLine() {
+  const CSRTextBlockEdit& block = TextBlock();
+  if (block.HasSelection()) return;
+  const int line = block.FindLine(block.Active());
+  if (line == std::exchange(m_nCaretLine, line)) return;
+  OnCaretLineChanged(line, block.Active());
+}
+
 void CSRSyntaxEditCtrl::UpdateStatusPane() {
   if (!m_statusBar || !m_statusBar->HasPane(kStatusPaneId)) return;
   std::u16string text;
@@ -382,7 +390,8 @@ void CSRSyntaxEditCtrl::TrackChange(int kind, unsigned key, int start, int end) 
 
 bool CSRSyntaxEditCtrl::CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
   if (m_bBusy || kind == SREditKind::CharFormat) return true;
-  if (!m_bBulk && (m_bReadOnly || !CSRRichEditCtrl::CanEditWith(kind, wParam, lParam))) {
+  if (!m_bBulk && (m_bReadOnly || IsChangeRefused(ProtectionNotice(kind, wParam, lParam)) ||
+                   !CSRRichEditCtrl::CanEditWith(kind, wParam, lParam))) {
     pvUserInterface().Beep();
     return false;
   }
