@@ -110,7 +110,12 @@ void CSRScriptEditCtrl::OnTextChanged(bool removed, int start, int end) {
   }
   if (lineChanged) MergeRecordsOnOneLine();
   if (length > 1 || lineChanged) RepaintMargin();
+  if (m_scriptOwner) m_scriptOwner->OnEditTextChanged(removed, start, end);
   CSRSyntaxEditCtrl::OnTextChanged(removed, start, end);
+}
+
+void CSRScriptEditCtrl::OnCaretLineChanged(int line, int pos) {
+  if (m_scriptOwner) m_scriptOwner->OnEditCaretLineChanged(line, pos);
 }
 
 std::vector<SRMarginRow> CSRScriptEditCtrl::MarginRows(int clientHeight) {

@@ -33,6 +33,15 @@ public:
   virtual void TipChanged() {}
 };
 
+// Who hears a script edit control's own text changes and caret moves: the
+// view that keeps the script text in step with it.
+class ISRScriptEditOwner {
+public:
+  virtual ~ISRScriptEditOwner() = default;
+  virtual void OnEditTextChanged(bool removed, int start, int end) = 0;
+  virtual void OnEditCaretLineChanged(int line, int pos) = 0;
+};
+
 // One row of the flag margin: where its images go and which flags it shows.
 struct SRMarginRow {
   int top = 0;
@@ -70,6 +79,7 @@ public:
 
   // Borrowed; without one the list and the tip never show.
   void SetCompletionScreen(ISRCompletionScreen* screen) { m_screen = screen; }
+  void SetScriptOwner(ISRScriptEditOwner* owner) { m_scriptOwner = owner; }
   // Called when the margin needs painting again.
   std::function<void()> m_onMarginChanged;
 
@@ -133,6 +143,7 @@ public:
   void OnKillFocus() override;
   void EndUpdate() override;
   void OnTextChanged(bool removed, int start, int end) override;
+  void OnCaretLineChanged(int line, int pos) override;
 
 protected:
   void RepaintMargin();
@@ -155,6 +166,7 @@ private:
   std::uint8_t m_disabledKinds = 0;
   int m_nMarginFirstLine = -1;
   ISRCompletionScreen* m_screen = nullptr;
+  ISRScriptEditOwner* m_scriptOwner = nullptr;
   CSRCompletionList m_list;
   SRCompletionTip m_tip;
   int m_nCompletionStart = -1;

@@ -332,8 +332,16 @@ void CSRSyntaxEditCtrl::DeleteRangeBulk(int start, int end) {
   if (start > end) std::swap(start, end);
   const SRFlagScope bulk(m_bBulk, true);
   const SRFlagScope noCase(m_bKeywordCase, 0);
+  start = std::clamp(start, 0, GetTextLength());
+  end = std::clamp(end, start, GetTextLength());
+  // The selection follows the text it stood in; inside the deleted range it
+  // closes up at its start.
+  const auto follow = [start, end](int pos) { return pos <= start ? pos : pos < end ? start : pos - (end - start); };
+  const int anchor = follow(TextBlock().Anchor());
+  const int active = follow(TextBlock().Active());
   BeginUpdate();
-  TextBlock().Delete(std::clamp(start, 0, GetTextLength()), end - start);
+  TextBlock().Delete(start, end - start);
+  TextBlock().SetSel(anchor, active);
   EndUpdate();
 }
 
