@@ -275,7 +275,7 @@ void CSLScriptViewBase::OnActivate(bool active) {
   if (m_notify) m_notify(active ? kActivated : kDeactivated);
 }
 
-SLScriptViewLayout CSLScriptViewBase::Layout(int clientWidth, int clientHeight) const {
+SLScriptViewLayout CSLScriptViewBase::ComputeLayout(int clientWidth, int clientHeight) const {
   SLScriptViewLayout layout;
   layout.closeShown = m_bShowClose && m_bShowToolbar;
   layout.toolbarShown = m_bShowToolbar;

@@ -146,7 +146,7 @@ public:
   bool OnCommand(int id);
   bool IsCommandEnabled(int id) const;
   void OnActivate(bool active);
-  SLScriptViewLayout Layout(int clientWidth, int clientHeight) const;
+  SLScriptViewLayout ComputeLayout(int clientWidth, int clientHeight) const;
 
   // ISRScriptEditOwner: the lengths of the shown procedures follow every edit.
   void OnEditTextChanged(bool removed, int start, int end) override;

@@ -131,23 +131,23 @@ TEST_F(ScriptView, MarkFlagsPickTheMarkColours) {
 }
 
 TEST_F(ScriptView, LayoutKeepsItsMinimumAndMovesLeftWithoutTheCloseToggle) {
-  SLScriptViewLayout layout = view.Layout(100, 40);
+  SLScriptViewLayout layout = view.ComputeLayout(100, 40);
   EXPECT_EQ(layout.edit, (SRRect{11, 39, 257 - 11, 89 - 11}));
   EXPECT_EQ(layout.objectCombo.left, 101);
   EXPECT_EQ(layout.objectCombo.right - layout.objectCombo.left, (257 - 22 - 101) / 2);
   EXPECT_EQ(layout.procedureCombo.left, layout.objectCombo.right + 11);
-  layout = view.Layout(600, 400);
+  layout = view.ComputeLayout(600, 400);
   EXPECT_EQ(layout.edit, (SRRect{11, 39, 589, 389}));
   EXPECT_EQ(layout.objectCombo.right - layout.objectCombo.left, (600 - 22 - 101) / 2);
 
   view.SetLayoutOptions(false, true);
-  const SLScriptViewLayout shifted = view.Layout(600, 400);
+  const SLScriptViewLayout shifted = view.ComputeLayout(600, 400);
   EXPECT_FALSE(shifted.closeShown);
   EXPECT_EQ(shifted.objectCombo.left, 101 - 22);
   for (int mode = 0; mode < 3; ++mode)
     EXPECT_EQ(shifted.modeButtons[mode].left, layout.modeButtons[mode].left - 22);
   view.SetLayoutOptions(true, false);
-  EXPECT_EQ(view.Layout(600, 400).edit.top, 11);
+  EXPECT_EQ(view.ComputeLayout(600, 400).edit.top, 11);
 }
 
 TEST_F(ScriptView, ChoosingAnEventWithoutCodeCreatesItAndLeavingItUntouchedRemovesIt) {
