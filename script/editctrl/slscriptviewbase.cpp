@@ -272,7 +272,7 @@ bool CSLScriptViewBase::IsCommandEnabled(int id) const {
 void CSLScriptViewBase::OnActivate(bool active) {
   if (active == m_bActive) return;
   m_bActive = active;
-  if (m_notify) m_notify(active ? kActivated : kDeactivated);
+  Notify(active ? kActivated : kDeactivated);
 }
 
 SLScriptViewLayout CSLScriptViewBase::ComputeLayout(int clientWidth, int clientHeight) const {

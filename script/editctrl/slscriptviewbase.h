@@ -167,6 +167,10 @@ protected:
   // The new state of the close toggle; non-zero when it flips.
   virtual bool OnCloseToggle(bool newState);
 
+  void Notify(int code) {
+    if (m_notify) m_notify(code);
+  }
+
   // The window layer follows the models.
   virtual void CombosChanged() {}
   virtual void ButtonsChanged() {}

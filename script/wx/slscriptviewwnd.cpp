@@ -29,13 +29,26 @@ CSLScriptViewWnd::CSLScriptViewWnd(wxWindow* parent, wxWindowID id, bool showClo
   SetLayoutOptions(showCloseToggle, showToolbar);
   CreateControls(showCloseToggle, showToolbar);
   Bind(wxEVT_SIZE, &CSLScriptViewWnd::OnSize, this);
+  Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent&) { m_editor->SetFocus(); });
+  Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+    OnActivate(true);
+    event.Skip();
+  });
   SetEditCtrl(&m_editor->Script());
   ButtonsChanged();
   ResetContent();
   LayoutControls();
 }
 
-CSLScriptViewWnd::~CSLScriptViewWnd() { SetEditCtrl(nullptr); }
+CSLScriptViewWnd::~CSLScriptViewWnd() {
+  Notify(kDestroyed);
+  SetEditCtrl(nullptr);
+  Notify(kDeleted);
+}
+
+void CSLScriptViewWnd::SetDocumentModified() {
+  if (m_onDocumentModified) m_onDocumentModified();
+}
 
 void CSLScriptViewWnd::CreateControls(bool showCloseToggle, bool showToolbar) {
   m_editor = new CSRScriptEditWnd(this, kEditCtrl);

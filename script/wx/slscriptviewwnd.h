@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/editctrl/slscriptviewbase.h"
+#include "script/wx/srwxeditctrl.h"
 
 #include <wx/font.h>
 #include <wx/panel.h>
@@ -14,7 +15,7 @@ class CSRScriptEditWnd;
 // The script editor view as a window: the toolbar row (close toggle, the
 // three display-mode buttons, the object and procedure combo boxes, with
 // their tips) over the script edit control with its margin.
-class CSLScriptViewWnd : public wxPanel, public CSLScriptViewBase {
+class CSLScriptViewWnd : public wxPanel, public CSLScriptViewBase, public ISRDocumentView {
 public:
   CSLScriptViewWnd(wxWindow* parent, wxWindowID id = wxID_ANY, bool showCloseToggle = true, bool showToolbar = true);
   ~CSLScriptViewWnd() override;
@@ -27,6 +28,9 @@ public:
   void LayoutControls();
   // Called when the close toggle is switched off.
   std::function<void()> m_onClose;
+  // The document behind the view: told when an edit changed it.
+  std::function<void()> m_onDocumentModified;
+  void SetDocumentModified() override;
 
   const wxFont& NormalFont() const { return m_normalFont; }
   const wxFont& BoldFont() const { return m_boldFont; }

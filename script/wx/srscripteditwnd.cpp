@@ -23,7 +23,9 @@ CSRScriptEditWnd::CSRScriptEditWnd(wxWindow* parent, wxWindowID id, const wxPoin
   m_popup = new CSRCompletionPopup(this, Script());
   m_tip = new CSRTipWnd(this, Script());
   Script().SetCompletionScreen(this);
-  Script().m_onMarginChanged = [this] { m_margin->Refresh(false); };
+  Script().m_onMarginChanged = [this] {
+    if (m_margin) m_margin->Refresh(false);
+  };
   Bind(wxEVT_SIZE, &CSRScriptEditWnd::OnSize, this);
   Bind(wxEVT_TIMER, &CSRScriptEditWnd::OnFollowTimer, this);
   // Bound after the base's handler, so heard before it: where the focus goes.
@@ -37,7 +39,7 @@ CSRScriptEditWnd::CSRScriptEditWnd(wxWindow* parent, wxWindowID id, const wxPoin
 CSRScriptEditWnd::~CSRScriptEditWnd() {
   Script().SetCompletionScreen(nullptr);
   Script().m_onMarginChanged = nullptr;
-  m_margin->Destroy();
+  if (m_margin) m_margin->Destroy();
 }
 
 void CSRScriptEditWnd::PlaceWithMargin(const wxRect& rect) {
@@ -56,7 +58,7 @@ void CSRScriptEditWnd::ShowMargin(bool show) {
 
 void CSRScriptEditWnd::OnSize(wxSizeEvent& event) {
   event.Skip();
-  m_margin->SetSize(-1, -1, CSRScriptEditCtrl::kMarginWidth, GetSize().y, wxSIZE_USE_EXISTING);
+  if (m_margin) m_margin->SetSize(-1, -1, CSRScriptEditCtrl::kMarginWidth, GetSize().y, wxSIZE_USE_EXISTING);
 }
 
 SRPoint CSRScriptEditWnd::ClientToScreen(SRPoint client) const {

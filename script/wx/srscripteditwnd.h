@@ -4,6 +4,7 @@
 #include "script/wx/srsyntaxeditwnd.h"
 
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 class CSRCompletionPopup;
 class CSRLineMarginWnd;
@@ -48,7 +49,8 @@ private:
   void OnFollowTimer(wxTimerEvent& event);
   void UpdateFollowing();
 
-  CSRLineMarginWnd* m_margin = nullptr;
+  // A sibling: the parent may destroy it first.
+  wxWeakRef<CSRLineMarginWnd> m_margin;
   CSRCompletionPopup* m_popup = nullptr;
   CSRTipWnd* m_tip = nullptr;
   wxTimer m_follow;

@@ -11,6 +11,14 @@
 
 #include <optional>
 
+// A window that shows a document: the script edit controls inside it mark
+// the document modified through it.
+class ISRDocumentView {
+public:
+  virtual ~ISRDocumentView() = default;
+  virtual void SetDocumentModified() = 0;
+};
+
 // A script edit control's logic with its dialogs over its window: settings,
 // find, replace and page set-up.
 template <class Base>
@@ -33,6 +41,16 @@ public:
   }
 
   void SetUpPrintPage() override { SRRunScriptPageSetup(&m_window, *this); }
+
+  // The first view among the parent windows marks its document.
+  void SetDocumentModified() override {
+    for (wxWindow* parent = m_window.GetParent(); parent; parent = parent->GetParent()) {
+      if (auto* view = dynamic_cast<ISRDocumentView*>(parent)) {
+        view->SetDocumentModified();
+        return;
+      }
+    }
+  }
 
   void ReplaceDialog() override {
     int s = 0;

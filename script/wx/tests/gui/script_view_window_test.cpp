@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
@@ -132,6 +133,20 @@ TEST_F(ScriptViewWindow, ChoosingInTheCombosNavigatesAndTheModeButtonsSwitch) {
   EXPECT_FALSE(view->Button(CSLScriptViewBase::kProcedureDisplay).IsChecked());
   EXPECT_EQ(std::u16string(view->Editor().Script().TextBlock().Text()), view->ScriptText().GetText());
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "script_view_module").empty());
+}
+
+TEST_F(ScriptViewWindow, AnEditMarksTheViewsDocumentAndTheEndOfTheViewIsTold) {
+  int modified = 0;
+  view->m_onDocumentModified = [&] { ++modified; };
+  std::vector<int> codes;
+  view->SetNotifyCallback([&](int code) { codes.push_back(code); });
+  CSRScriptEditCtrl& edit = view->Editor().Script();
+  edit.SetSel(edit.LineIndex(1), edit.LineIndex(1));
+  edit.OnChar(u'x');
+  EXPECT_EQ(modified, 1);
+  view->Destroy();
+  pvguitest::PumpEvents();
+  EXPECT_EQ(codes, (std::vector<int>{CSLScriptViewBase::kDestroyed, CSLScriptViewBase::kDeleted}));
 }
 
 TEST_F(ScriptViewWindow, ClickingTheCompletionListKeepsTheFocusInTheControl) {
