@@ -224,6 +224,28 @@ TEST_F(ScriptView, DisplayModesAndGoToPosition) {
   EXPECT_EQ(caret(), edit.LineIndex(1) + 1);
 }
 
+TEST_F(ScriptView, EditsInObjectAndModuleDisplayGoToTheirProcedures) {
+  addObjects();
+  view.SetScriptText(Parsed(u"Sub Button1_Click()\r\n\tA\r\nEnd Sub\r\n\r\nSub Button1_DblClick()\r\n\tB\r\nEnd Sub\r\n"
+                            u"\r\nSub Label1_Click()\r\n\tC\r\nEnd Sub\r\n"));
+  view.SetDisplayMode(CSLScriptViewBase::kObjectMode);
+  // After "B" in the second procedure of Button1.
+  const int b = static_cast<int>(text().find(u"\tB")) + 2;
+  edit.SetSel(b, b);
+  type(u"2");
+  view.SetDisplayMode(CSLScriptViewBase::kModuleMode);
+  EXPECT_EQ(text(), view.ScriptText().GetText());
+  const int c = static_cast<int>(text().find(u"\tC")) + 1;
+  edit.SetSel(c, c + 1);
+  type(u"D");
+  CSLScriptText out;
+  view.GetScriptText(out);
+  EXPECT_EQ(out.Objects()[0].procedures[1].body, u"\tB2\r\n");
+  EXPECT_EQ(out.Objects()[0].procedures[0].body, u"\tA\r\n");
+  EXPECT_EQ(out.Objects()[1].procedures[0].body, u"\tD\r\n");
+  EXPECT_EQ(out.GetText(), text());
+}
+
 TEST_F(ScriptView, RevertIsEnabledAfterTheFirstNavigationAndDiscardsTheEditsSinceIt) {
   addObjects();
   EXPECT_FALSE(view.IsCommandEnabled(CSLScriptViewBase::kRevertCommand));
