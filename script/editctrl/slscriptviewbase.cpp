@@ -1,6 +1,7 @@
 #include "script/editctrl/slscriptviewbase.h"
 
 #include "base/core/pvformat.h"
+#include "platform/com/pvdispatch.h"
 #include "script/slcharclass.h"
 #include "script/slformater.h"
 
@@ -105,6 +106,21 @@ bool CSLScriptViewBase::AddObject(std::u16string_view name, int kind, std::vecto
   return true;
 }
 
+bool CSLScriptViewBase::AddComObject(std::u16string_view name, int kind, IUnknown* object, void* extra, int flags) {
+  SLOBJECTINFO entry;
+  entry.name = name;
+  entry.kind = kind;
+  entry.object = PVComPtr<IUnknown>::Share(object);
+  entry.extra = extra;
+  entry.flags = flags;
+  AddOrUpdateObject(entry);
+  return true;
+}
+
+bool CSLScriptViewBase::AddDispatchObject(std::u16string_view name, IDispatch* object, int flags) {
+  return AddComObject(name, kSLObjectDispatch, object, nullptr, flags);
+}
+
 bool CSLScriptViewBase::AddNameListObject(const std::u16string* name, std::vector<std::u16string> procedures) {
   const std::u16string objectName = name ? *name : pvLoadMessage(kGeneralObjectMessage);
   return AddObject(objectName, kSLObjectNameList, std::move(procedures), nullptr, 0);
@@ -136,6 +152,7 @@ void CSLScriptViewBase::RemoveStaleObjects() {
       entry.flags = kSLObjectCodeOnly;
       entry.kind = kSLObjectNone;
       entry.procedures.clear();
+      entry.object.Reset();
       AddOrUpdateObject(entry);
     } else {
       RemoveObject(entry.name);

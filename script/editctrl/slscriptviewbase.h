@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/com/pvunknown.h"
 #include "script/editctrl/slcombomodel.h"
 #include "script/editctrl/srscripteditctrl.h"
 #include "script/slscripttext.h"
@@ -13,6 +14,7 @@
 
 class CSLFormater;
 class CSLTextParser;
+class IDispatch;
 
 // Flags of an object of the script view.
 inline constexpr int kSLObjectGlobalMembers = 0x01;
@@ -33,6 +35,7 @@ struct SLOBJECTINFO {
   bool codeOnly = false;
   int kind = kSLObjectNone;
   std::vector<std::u16string> procedures;  // kind 1: its procedure names
+  PVComPtr<IUnknown> object;               // kinds 2 to 4: the object or its type information
   void* extra = nullptr;                   // the caller's, not interpreted
 };
 
@@ -110,6 +113,9 @@ public:
 
   // Objects.
   bool AddObject(std::u16string_view name, int kind, std::vector<std::u16string> procedures, void* extra, int flags);
+  // Kinds 2 to 4: the entry holds a reference to the object or type information.
+  bool AddComObject(std::u16string_view name, int kind, IUnknown* object, void* extra, int flags);
+  bool AddDispatchObject(std::u16string_view name, IDispatch* object, int flags);
   bool AddNameListObject(const std::u16string* name, std::vector<std::u16string> procedures);
   // Null arguments: the general object and its declarations.
   bool AddGeneralObject(const std::u16string* name, const std::u16string* procedure);

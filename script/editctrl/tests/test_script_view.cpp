@@ -112,6 +112,34 @@ TEST_F(ScriptView, AnObjectWithoutEventsIsListedOnlyAsCodeOnlyWhenItHasCode) {
   EXPECT_EQ(view.ObjectCount(), 2u);
 }
 
+// An object that counts its references.
+struct CountedObject : IUnknown {
+  HRESULT QueryInterface(REFIID, void**) override { return -1; }
+  ULONG AddRef() override { return ++references; }
+  ULONG Release() override { return --references; }
+  ULONG references = 1;
+};
+
+TEST_F(ScriptView, ObjectEntriesHoldOneReferenceUntilTheyGo) {
+  CountedObject form;
+  view.AddComObject(u"Form", kSLObjectDispatch, &form, nullptr, 0);
+  EXPECT_EQ(form.references, 2u);
+  SLOBJECTINFO copy;
+  ASSERT_TRUE(view.LookupObject(u"form", copy));
+  EXPECT_EQ(form.references, 3u);
+  copy = SLOBJECTINFO{};
+  // The base lists name-list objects only: a live object without code is not shown.
+  EXPECT_LT(view.ObjectCombo().Find(u"Form", false), 0);
+  view.SetScriptText(Parsed(u"Sub Form_Load()\r\n\tA\r\nEnd Sub\r\n"));
+  view.MarkObjectsStale();
+  view.RemoveStaleObjects();
+  EXPECT_EQ(form.references, 1u);
+  EXPECT_GE(view.ObjectCombo().Find(u"Form", false), 0);
+  view.AddComObject(u"Other", kSLObjectDispatch, &form, nullptr, 0);
+  view.RemoveObject(u"Other");
+  EXPECT_EQ(form.references, 1u);
+}
+
 TEST_F(ScriptView, MarkFlagsPickTheMarkColours) {
   view.AddObject(u"A", kSLObjectNameList, {kClick}, nullptr, kSLObjectMark1);
   view.AddObject(u"B", kSLObjectNameList, {kClick}, nullptr, kSLObjectMark2);
