@@ -18,10 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -133,6 +135,21 @@ TEST_F(ScriptViewWindow, ChoosingInTheCombosNavigatesAndTheModeButtonsSwitch) {
   EXPECT_FALSE(view->Button(CSLScriptViewBase::kProcedureDisplay).IsChecked());
   EXPECT_EQ(std::u16string(view->Editor().Script().TextBlock().Text()), view->ScriptText().GetText());
   EXPECT_FALSE(pvguitest::SaveScreenshot(*frame, "script_view_module").empty());
+}
+
+TEST_F(ScriptViewWindow, TheContextMenuGreysTheBreakpointCommandsWhileTheyAreDisabled) {
+  CSRScriptEditWnd& editor = view->Editor();
+  editor.Script().EnableBreakpoints(false);
+  std::unique_ptr<wxMenu> menu(editor.MakeContextMenu());
+  ASSERT_TRUE(menu);
+  const auto enabled = [&](int command) { return menu->IsEnabled(editor.MenuItemId(command)); };
+  EXPECT_FALSE(enabled(CSRScriptEditCtrl::kToggleBreakpointCommand));
+  EXPECT_FALSE(enabled(CSRScriptEditCtrl::kClearBreakpointsCommand));
+  EXPECT_TRUE(enabled(CSRScriptEditCtrl::kToggleBookmarkCommand));
+  EXPECT_TRUE(enabled(CSRScriptEditCtrl::kListWordsCommand));
+  // F2 goes to the next bookmark, Ctrl+Space lists the words.
+  EXPECT_EQ(editor.Script().TranslateKey(0x71, false, false, false), CSRScriptEditCtrl::kNextBookmarkCommand);
+  EXPECT_EQ(editor.Script().TranslateKey(' ', false, true, false), CSRScriptEditCtrl::kListWordsCommand);
 }
 
 TEST_F(ScriptViewWindow, AnEditMarksTheViewsDocumentAndTheEndOfTheViewIsTold) {
