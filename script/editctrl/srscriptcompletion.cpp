@@ -46,8 +46,9 @@ bool CSRScriptEditCtrl::GetWordContext(SLMemberExpression& result, bool addDot, 
   std::u16string line = TextRange(lineStart, lineStart + LineLength(lineStart));
   std::size_t at = static_cast<std::size_t>(std::clamp(position - lineStart, 0, static_cast<int>(line.size())));
   if (addDot) line.insert(at++, 1, u'.');
-  if (explicitPosition)
+  if (explicitPosition) {
     while (at > 0 && (at >= line.size() || !IsCompletionWordChar(line[at]))) --at;
+  }
   return ParseMemberContext(line, at, result);
 }
 
@@ -206,16 +207,17 @@ void CSRScriptEditCtrl::OnChar(char16_t ch, bool shift, bool ctrl) {
     ShowParameterTip(true);
     hideTip = 1;
   }
+  // A dot opens the member list of what stands before it (kind 0), unless
+  // it is typed at the start of the word being completed.
   if (ch == u'.' && s != w) {
-    const int kind = s == w ? 1 : 0;
     HideCompletion();
     SLMemberExpression context;
     int lineStart = 0;
-    if (GetWordContext(context, true, -1, lineStart)) {
-      FillCompletionList(context, kind);
+    const bool parsed = GetWordContext(context, true, -1, lineStart);
+    FillCompletionList(context, 0);
+    if (parsed) {
       ShowCompletionList(context.memberStart >= 0 ? lineStart + context.memberStart : s + 1, &context.member);
     } else {
-      FillCompletionList(context, kind);
       consumed = ShowCompletionList(s, nullptr);
     }
   }

@@ -84,6 +84,30 @@ TEST_F(Completion, ElevenItemsScrollInTenRowsTenDoNot) {
   EXPECT_FALSE(counted.ShowCompletionList(0, nullptr));
 }
 
+TEST_F(Completion, ADotOpensTheMemberListAfterItself) {
+  CountedCtrl counted{view};
+  counted.Initialize(false);
+  counted.SetFormatter(&vbscript);
+  counted.SetCompletionScreen(&screen);
+  counted.count = 3;
+  for (char16_t ch : std::u16string_view(u"obj.")) counted.OnChar(ch);
+  EXPECT_EQ(std::u16string(counted.TextBlock().Text()), u"obj.");
+  ASSERT_TRUE(counted.CompletionList().Shown());
+  EXPECT_EQ(counted.CompletionStart(), 4);
+  // Typing the member's first letters selects the item; "(" commits it.
+  for (char16_t ch : std::u16string_view(u"itemb(")) counted.OnChar(ch);
+  EXPECT_EQ(std::u16string(counted.TextBlock().Text()), u"obj.ItemB(");
+  // Where nothing can be parsed the list opens at the caret and takes the dot.
+  counted.SetText(u"");
+  counted.OnChar(u'.');
+  EXPECT_TRUE(counted.CompletionList().Shown());
+  EXPECT_EQ(std::u16string(counted.TextBlock().Text()), u"");
+  // The formatter has no members of objects: the dot is only typed.
+  type(u"obj.");
+  EXPECT_FALSE(list().Shown());
+  EXPECT_EQ(text(), u"obj.");
+}
+
 TEST_F(Completion, NearTheScreensBottomTheListOpensAboveAndTheTipBelow) {
   screen.origin = 600;
   type(u"Mi");
