@@ -317,24 +317,45 @@ SLScriptViewLayout CSLScriptViewBase::ComputeLayout(int clientWidth, int clientH
 
 void CSLScriptViewBase::OnEditCaretLineChanged(int, int) { SyncCombosToCaret(); }
 
-void CSLScriptViewBase::OnEditTextChanged(bool removed, int start, int end) {
-  // The procedure whose span the edit touches; with one procedure shown it is that one.
+SLEVENTCODEINFO* CSLScriptViewBase::ShownProcedureAt(int start, int end, SLOBJECTCODEINFO*& object,
+                                                     int& procedureStart) {
   int offset = 0;
-  for (SLOBJECTCODEINFO& object : m_script.Objects()) {
-    if (!object.shown) continue;
-    for (SLEVENTCODEINFO& procedure : object.procedures) {
+  for (SLOBJECTCODEINFO& each : m_script.Objects()) {
+    if (!each.shown) continue;
+    for (SLEVENTCODEINFO& procedure : each.procedures) {
       if (!procedure.shown) continue;
       const int span = procedure.TextLength();
-      if (end < offset || start >= offset + span) {
-        offset += span;
-        continue;
+      if (end >= offset && start < offset + span) {
+        object = &each;
+        procedureStart = offset;
+        return &procedure;
       }
-      const int length = end - start;
-      const int change = removed ? -std::min(length, procedure.bodyLength) : length;
-      procedure.bodyLength += change;
-      object.bodyLength += change;
-      procedure.modified = object.modified = true;
-      return;
+      offset += span;
     }
   }
+  return nullptr;
+}
+
+CHARRANGE CSLScriptViewBase::EditableRange(int start, int end) {
+  const bool anyShown = std::any_of(m_script.Objects().begin(), m_script.Objects().end(),
+                                    [](const SLOBJECTCODEINFO& object) { return object.shown; });
+  if (!anyShown) return {-1, 0};
+  SLOBJECTCODEINFO* object = nullptr;
+  int procedureStart = 0;
+  const SLEVENTCODEINFO* procedure = ShownProcedureAt(start, end, object, procedureStart);
+  if (!procedure || procedure->isProtected) return {0, 0};
+  const int bodyStart = procedureStart + procedure->declarationLength;
+  return {bodyStart, bodyStart + procedure->bodyLength};
+}
+
+void CSLScriptViewBase::OnEditTextChanged(bool removed, int start, int end) {
+  SLOBJECTCODEINFO* object = nullptr;
+  int procedureStart = 0;
+  SLEVENTCODEINFO* procedure = ShownProcedureAt(start, end, object, procedureStart);
+  if (!procedure) return;
+  const int length = end - start;
+  const int change = removed ? -std::min(length, procedure->bodyLength) : length;
+  procedure->bodyLength += change;
+  object->bodyLength += change;
+  procedure->modified = object->modified = true;
 }

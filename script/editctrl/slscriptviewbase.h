@@ -157,6 +157,9 @@ public:
   // ISRScriptEditOwner: the lengths of the shown procedures follow every edit.
   void OnEditTextChanged(bool removed, int start, int end) override;
   void OnEditCaretLineChanged(int line, int pos) override;
+  // Only the body of the procedure at the edit takes it, so that every edit
+  // stays inside one procedure and the lengths stay exact.
+  CHARRANGE EditableRange(int start, int end) override;
 
 protected:
   virtual bool CheckProcedure(const std::u16string&, const std::u16string&) { return true; }
@@ -197,6 +200,9 @@ private:
                                          SLOBJECTCODEINFO*& code, int& objectOffset, int& procedureOffset,
                                          bool& existed);
   void ClearShownMarks();
+  // The shown procedure whose span overlaps [start, end), with its object and
+  // its start in the editor; null when none.
+  SLEVENTCODEINFO* ShownProcedureAt(int start, int end, SLOBJECTCODEINFO*& object, int& procedureStart);
   void SetEditorText(const std::u16string& text);
   void SelectAfterNavigation(const std::u16string& object, const std::u16string& procedure);
 

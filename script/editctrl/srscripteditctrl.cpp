@@ -149,7 +149,9 @@ void CSRScriptEditCtrl::NoteFirstVisibleLine() {
   if (!IsChangePending() && !IsBusy() && !IsBlockEditing()) RepaintMargin();
 }
 
-CHARRANGE CSRScriptEditCtrl::GetEditableRange(int, int) { return {-1, 0}; }
+CHARRANGE CSRScriptEditCtrl::GetEditableRange(int changeStart, int changeEnd) {
+  return m_scriptOwner ? m_scriptOwner->EditableRange(changeStart, changeEnd) : CHARRANGE{-1, 0};
+}
 
 bool CSRScriptEditCtrl::IsChangeRefused(const ENPROTECTED& notice) {
   const int min = notice.chrg.cpMin;

@@ -40,6 +40,8 @@ public:
   virtual ~ISRScriptEditOwner() = default;
   virtual void OnEditTextChanged(bool removed, int start, int end) = 0;
   virtual void OnEditCaretLineChanged(int line, int pos) = 0;
+  // Where an edit of [start, end) may happen; start -1: anywhere.
+  virtual CHARRANGE EditableRange(int /*start*/, int /*end*/) { return {-1, 0}; }
 };
 
 // One row of the flag margin: where its images go and which flags it shows.
@@ -107,7 +109,7 @@ public:
   void NoteFirstVisibleLine();
 
   // The range [start, end) an edit of [changeStart, changeEnd) may happen in;
-  // start -1: anywhere (here always).
+  // start -1: anywhere. The script owner decides; without one, anywhere.
   virtual CHARRANGE GetEditableRange(int changeStart, int changeEnd);
   // Keeps a selection inside the editable range before an edit; the kind is
   // the edit's.

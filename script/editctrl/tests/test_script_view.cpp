@@ -274,6 +274,27 @@ TEST_F(ScriptView, EditsInObjectAndModuleDisplayGoToTheirProcedures) {
   EXPECT_EQ(out.GetText(), text());
 }
 
+TEST_F(ScriptView, EditsStayInsideOneProcedureBody) {
+  addObjects();
+  view.SetScriptText(Parsed(u"Sub Button1_Click()\r\n\tAAA\r\nEnd Sub\r\n\r\nSub Button1_DblClick()\r\n\tBBB\r\nEnd Sub\r\n"));
+  view.SetDisplayMode(CSLScriptViewBase::kModuleMode);
+  // Typing into a declaration line is refused.
+  edit.SetSel(2, 2);
+  type(u"x");
+  EXPECT_EQ(beeper.beeps, 1);
+  EXPECT_EQ(text(), view.ScriptText().GetText());
+  // A selection across two procedures is cut back to the first one's body.
+  const int from = static_cast<int>(text().find(u"AA")) + 1;
+  const int to = static_cast<int>(text().find(u"BB")) + 1;
+  edit.SetSel(from, to);
+  edit.OnKeyDown(pvvk::kDelete, false, false);
+  CSLScriptText out;
+  view.GetScriptText(out);
+  EXPECT_EQ(out.GetText(), text());
+  EXPECT_EQ(out.Objects()[0].procedures[0].body, u"\tA\r\n");
+  EXPECT_EQ(out.Objects()[0].procedures[1].body, u"\tBBB\r\n");
+}
+
 TEST_F(ScriptView, RevertIsEnabledAfterTheFirstNavigationAndDiscardsTheEditsSinceIt) {
   addObjects();
   EXPECT_FALSE(view.IsCommandEnabled(CSLScriptViewBase::kRevertCommand));
