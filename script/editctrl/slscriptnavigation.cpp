@@ -1,6 +1,7 @@
 #include "script/editctrl/slscriptviewbase.h"
 
 #include "script/editctrl/srflagscope.h"
+#include "script/slarchive.h"
 
 #include <algorithm>
 
@@ -334,6 +335,16 @@ void CSLScriptViewBase::SetScriptText(const CSLScriptText& text) {
 void CSLScriptViewBase::GetScriptText(CSLScriptText& out) {
   SaveEdits();
   out = m_script;
+}
+
+void CSLScriptViewBase::Serialize(CSLArchiveWriter& archive) {
+  SaveEdits();
+  m_script.Serialize(archive);
+}
+
+void CSLScriptViewBase::Serialize(CSLArchiveReader& archive) {
+  m_script.Serialize(archive);
+  AddCodeOnlyEntries();
 }
 
 void CSLScriptViewBase::TakeSnapshot() {

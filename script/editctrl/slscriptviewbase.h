@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+class CSLArchiveReader;
+class CSLArchiveWriter;
 class CSLFormater;
 class CSLTextParser;
 class IDispatch;
@@ -110,6 +112,10 @@ public:
   // Saves the edits, then hands out a copy of the script text.
   void GetScriptText(CSLScriptText& out);
   const CSLScriptText& ScriptText() const { return m_script; }
+  // Storing saves the edits first; loading gives every object of the text
+  // without an entry a code-only one, and shows nothing yet.
+  void Serialize(CSLArchiveWriter& archive);
+  void Serialize(CSLArchiveReader& archive);
 
   // Objects.
   bool AddObject(std::u16string_view name, int kind, std::vector<std::u16string> procedures, void* extra, int flags);

@@ -1,5 +1,6 @@
 #include "editctrl_fixture.h"
 #include "script/editctrl/slscriptviewbase.h"
+#include "script/slarchive.h"
 #include "script/sltextparser.h"
 #include "script/slvbscriptformater.h"
 
@@ -293,6 +294,25 @@ TEST_F(ScriptView, EditsStayInsideOneProcedureBody) {
   EXPECT_EQ(out.GetText(), text());
   EXPECT_EQ(out.Objects()[0].procedures[0].body, u"\tA\r\n");
   EXPECT_EQ(out.Objects()[0].procedures[1].body, u"\tBBB\r\n");
+}
+
+TEST_F(ScriptView, StoringSavesTheEditsAndLoadingListsTheCodesObjects) {
+  addObjects();
+  view.SetScriptText(Parsed(u"Sub Button1_Click()\r\n\tA\r\nEnd Sub\r\n\r\nSub Timer1_Tick()\r\n\tT\r\nEnd Sub\r\n"));
+  edit.SetSel(22, 22);
+  type(u"z");
+  CSLArchiveWriter writer;
+  view.Serialize(writer);
+
+  CountingView loaded;
+  CSLArchiveReader reader(writer.Bytes());
+  loaded.Serialize(reader);
+  ASSERT_EQ(loaded.ScriptText().Objects().size(), 2u);
+  EXPECT_EQ(loaded.ScriptText().Objects()[0].procedures[0].body, u"\tzA\r\n");
+  EXPECT_GE(loaded.ObjectCombo().Find(u"Timer1", false), 0);
+  EXPECT_GE(loaded.ObjectCombo().Find(kButton, false), 0);
+  EXPECT_TRUE(loaded.ScriptText().Objects()[1].codeOnly);
+  EXPECT_EQ(loaded.ShownObject(), u"?");
 }
 
 TEST_F(ScriptView, RevertIsEnabledAfterTheFirstNavigationAndDiscardsTheEditsSinceIt) {
