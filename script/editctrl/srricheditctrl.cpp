@@ -49,6 +49,10 @@ void CSRRichEditCtrl::EndUpdate() {
 
 bool CSRRichEditCtrl::CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
   if (!m_owner || !(m_dwEventMask & ENM_PROTECTED)) return true;
+  return m_owner->OnProtected(ProtectionNotice(kind, wParam, lParam)) == 0;
+}
+
+ENPROTECTED CSRRichEditCtrl::ProtectionNotice(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) const {
   int a = 0;
   int b = 0;
   GetSel(a, b, true);
@@ -62,7 +66,7 @@ bool CSRRichEditCtrl::CanEditWith(SREditKind kind, std::uintptr_t wParam, std::i
   notice.wParam = wParam;
   notice.lParam = lParam;
   notice.chrg = {a, b};
-  return m_owner->OnProtected(notice) == 0;
+  return notice;
 }
 
 bool CSRRichEditCtrl::SetCharFormat(unsigned flags, const CHARFORMATW& cf) {

@@ -55,6 +55,10 @@ public:
   // Prints the lines that fit the rendering rectangle; the first character not printed.
   int FormatRange(const FORMATRANGE* fr, bool display);
 
+protected:
+  // The protection notice of an edit: its message, parameters and range.
+  ENPROTECTED ProtectionNotice(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) const;
+
 private:
   NMHDR Header(unsigned code) const { return {this, m_nControlId, code}; }
 

@@ -52,6 +52,7 @@ void CSRSyntaxEditCtrl::EndUpdate() {
   if (UpdateDepth() > 0 || m_bBusy) return;
   const bool pending = std::exchange(m_bChangePending, false);
   if (changed && pending) ApplyTrackedChange(m_pending);
+  if (selChanged && !m_bBulk) NoteCaretLine();
   if (selChanged || changed) {
     UpdateStatusPlace();
     UpdateStatusPane();

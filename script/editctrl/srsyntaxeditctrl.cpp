@@ -286,6 +286,14 @@ void CSRSyntaxEditCtrl::UpdateStatusPlace() {
   for (int pos = start; pos < block.Active(); ++pos) m_nStatusColumn += block.CharAt(pos) == u'\t' ? m_nTabSize : 1;
 }
 
+void CSRSyntaxEditCtrl::NoteCaretLine() {
+  const CSRTextBlockEdit& block = TextBlock();
+  if (block.HasSelection()) return;
+  const int line = block.FindLine(block.Active());
+  if (line == std::exchange(m_nCaretLine, line)) return;
+  OnCaretLineChanged(line, block.Active());
+}
+
 void CSRSyntaxEditCtrl::UpdateStatusPane() {
   if (!m_statusBar || !m_statusBar->HasPane(kStatusPaneId)) return;
   std::u16string text;
@@ -324,8 +332,16 @@ void CSRSyntaxEditCtrl::DeleteRangeBulk(int start, int end) {
   if (start > end) std::swap(start, end);
   const SRFlagScope bulk(m_bBulk, true);
   const SRFlagScope noCase(m_bKeywordCase, 0);
+  start = std::clamp(start, 0, GetTextLength());
+  end = std::clamp(end, start, GetTextLength());
+  // The selection follows the text it stood in; inside the deleted range it
+  // closes up at its start.
+  const auto follow = [start, end](int pos) { return pos <= start ? pos : pos < end ? start : pos - (end - start); };
+  const int anchor = follow(TextBlock().Anchor());
+  const int active = follow(TextBlock().Active());
   BeginUpdate();
-  TextBlock().Delete(std::clamp(start, 0, GetTextLength()), end - start);
+  TextBlock().Delete(start, end - start);
+  TextBlock().SetSel(anchor, active);
   EndUpdate();
 }
 
@@ -382,7 +398,8 @@ void CSRSyntaxEditCtrl::TrackChange(int kind, unsigned key, int start, int end) 
 
 bool CSRSyntaxEditCtrl::CanEditWith(SREditKind kind, std::uintptr_t wParam, std::intptr_t lParam) {
   if (m_bBusy || kind == SREditKind::CharFormat) return true;
-  if (!m_bBulk && (m_bReadOnly || !CSRRichEditCtrl::CanEditWith(kind, wParam, lParam))) {
+  if (!m_bBulk && (m_bReadOnly || IsChangeRefused(ProtectionNotice(kind, wParam, lParam)) ||
+                   !CSRRichEditCtrl::CanEditWith(kind, wParam, lParam))) {
     pvUserInterface().Beep();
     return false;
   }

@@ -175,6 +175,10 @@ public:
   virtual void FindCommentMarks(std::u16string_view text, std::vector<SLCOMMENTMARK>& marks);
   virtual bool FixKeywordCase(std::u16string& token, std::uint16_t word);
   virtual void OnTextChanged(bool removed, int start, int end);
+  // The caret, an insertion point, moved to another line.
+  virtual void OnCaretLineChanged(int /*line*/, int /*pos*/) {}
+  // Whether an edit announced with the notice is refused (the control beeps).
+  virtual bool IsChangeRefused(const ENPROTECTED&) { return false; }
   virtual bool EditSettings() { return false; }
   // The window layer marks the document of the enclosing view.
   virtual void SetDocumentModified() {}
@@ -208,6 +212,15 @@ public:
   std::vector<SLCOMMENTMARK> m_commentMarks;
 
 protected:
+  CSLFormater* Formatter() const { return m_formatter; }
+  // The control changes its own text or formats; notifications are ignored.
+  bool IsBusy() const { return m_bBusy; }
+  bool IsBulk() const { return m_bBulk; }
+  bool IsBlockEditing() const { return m_bBlockEdit; }
+  bool IsRescanningComments() const { return m_bCommentRescan; }
+  bool IsChangePending() const { return m_bChangePending; }
+  bool IsReadOnly() const { return m_bReadOnly; }
+
   // Script code is pasted as plain text and coloured as this control colours it.
   bool PastesFormats() const override { return false; }
 
@@ -251,6 +264,7 @@ private:
   void RecolourInSteps(int start, int end);
   void CheckDeferredCaseFix();
   void UpdateStatusPlace();
+  void NoteCaretLine();
 
   CSLFormater* m_formatter = nullptr;
   ISRSettingsProfile* m_profile = nullptr;
@@ -274,6 +288,7 @@ private:
   int m_bNewSearch = 1;
   // The first position the run of searches tried; below 0 once it has wrapped.
   int m_nSearchOrigin = 0;
+  int m_nCaretLine = -1;
   int m_nPrevKind = kSRChangeOther;
   unsigned m_nPrevKey = 0;
   int m_nPrevStart = -1;

@@ -3,9 +3,7 @@
 #include "platform/wx/pvwxkeys.h"
 #include "platform/wx/pvwxtext.h"
 #include "resources/pvmenuresource.h"
-#include "script/wx/sreditsettingsdlg.h"
-#include "script/wx/srfinddlg.h"
-#include "script/wx/srsyntaxeditprintout.h"
+#include "script/wx/srwxeditctrl.h"
 
 #include <wx/gdicmn.h>
 #include <wx/menu.h>
@@ -13,63 +11,6 @@
 #include <algorithm>
 #include <optional>
 
-namespace {
-
-// The control's logic, with the settings dialog over its window.
-class CSRWxSyntaxEditCtrl : public CSRSyntaxEditCtrl {
-public:
-  CSRWxSyntaxEditCtrl(ISRTextBlockView& view, wxWindow& window, int id)
-      : CSRSyntaxEditCtrl(view, id), m_window(window) {}
-
-  bool EditSettings() override {
-    CSREditSettingsDlg dialog(&m_window, Settings());
-    if (dialog.ShowModal() != wxID_OK) return false;
-    ApplySettings(dialog.Values());
-    return true;
-  }
-
-  void FindDialog() override {
-    CSRFindDlg dialog(&m_window);
-    const int button = dialog.ShowModal();
-    if (button == CSRFindDlg::kFindNext) OnFindButton(button);
-    if (button == CSRFindDlg::kMarkAll) MarkAll(CSRFindState::Instance());
-  }
-
-  void SetUpPrintPage() override { SRRunScriptPageSetup(&m_window, *this); }
-
-  void ReplaceDialog() override {
-    int s = 0;
-    int e = 0;
-    GetSel(s, e, true);
-    const bool multiLine = LineFromChar(s) != LineFromChar(e);
-    CSRReplaceDlg* shown = nullptr;
-    CSRReplaceDlg dialog(&m_window, multiLine, [this, &shown](int id) {
-      const bool done = OnFindButton(id);
-      if (done && id != CSRReplaceDlg::kReplaceAll && shown) MoveOutOfTheWay(*shown);
-      return done;
-    });
-    shown = &dialog;
-    dialog.ShowModal();
-  }
-
-private:
-  // Keeps the selected match visible beside the dialog.
-  void MoveOutOfTheWay(wxWindow& dialog) {
-    int s = 0;
-    int e = 0;
-    GetSel(s, e, true);
-    const SRPoint at = PosFromChar(s);
-    const wxPoint point = m_window.ClientToScreen(wxPoint(at.x, at.y));
-    const wxRect rect = dialog.GetScreenRect();
-    const std::optional<int> top = SRTopOutOfTheWay({rect.x, rect.y, rect.width, rect.height}, point.x, point.y,
-                                                    wxGetDisplaySize().y);
-    if (top) dialog.Move(rect.x, *top);
-  }
-
-  wxWindow& m_window;
-};
-
-}  // namespace
 
 void CSRSyntaxEditWnd::AddItems(wxMenu& menu, const std::vector<PVMenuItem>& items) {
   for (const PVMenuItem& item : items) {
@@ -99,10 +40,14 @@ int CSRSyntaxEditWnd::MenuItemId(int command) const {
 }
 
 CSRSyntaxEditWnd::CSRSyntaxEditWnd(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : CSRTextBlockCtrlBase(
+    : CSRSyntaxEditWnd(
           parent, id,
-          [this, id](ISRTextBlockView& view) { return std::make_unique<CSRWxSyntaxEditCtrl>(view, *this, id); }, pos,
-          size, wxHSCROLL | wxVSCROLL) {
+          [this, id](ISRTextBlockView& view) { return std::make_unique<CSRWxEditCtrl<CSRSyntaxEditCtrl>>(view, *this, id); }, pos,
+          size) {}
+
+CSRSyntaxEditWnd::CSRSyntaxEditWnd(wxWindow* parent, wxWindowID id, const LogicFactory& makeLogic, const wxPoint& pos,
+                                   const wxSize& size)
+    : CSRTextBlockCtrlBase(parent, id, makeLogic, pos, size, wxHSCROLL | wxVSCROLL) {
   Syntax().SetClipboard(&m_clipboard);
   Syntax().m_onSetRedraw = [this](bool on) {
     if (!on) {

@@ -24,6 +24,9 @@ public:
   int MenuItemId(int command) const;
 
 protected:
+  // For controls whose logic derives from the script edit control's.
+  CSRSyntaxEditWnd(wxWindow* parent, wxWindowID id, const LogicFactory& makeLogic, const wxPoint& pos,
+                   const wxSize& size);
   bool PreTranslateKey(const wxKeyEvent& event) override;
 
 private:
