@@ -57,6 +57,7 @@ public:
     callbackUser_ = user;
   }
   bool GetStopFlag() const { return stop_ != 0; }
+  void ClearStopFlag() { stop_ = 0; }
 
   void AddNamedItemInfo(const SLNAMEDITEMINFO& record, BOOL addToEngine);
   void AddNamedObject(const char16_t* name, IUnknown* object, DWORD flags, BOOL addToEngine, BOOL ownsReference);
