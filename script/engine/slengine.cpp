@@ -172,13 +172,17 @@ HRESULT CSLEngine::ParseText(std::u16string_view text, const char16_t* itemName,
   if (addNamedItems) AddNamedItemsToEngine();
   BSTR code = pvAllocBstr(text);
   if (!code) throw std::bad_alloc();
+  // Freed also when a host object's failure passes through the script.
+  struct FreeCode {
+    BSTR& code;
+    ~FreeCode() { SysFreeString(code); }
+  } freeCode{code};
   DWORD context = 0;
   RegisterScriptBlock(code, context, flags);
   const HRESULT hr = ParseScriptText(code, itemName, nullptr, nullptr, context, 0, flags, nullptr, nullptr);
   OnParseDone();
   parsing_ = 0;
   if (sourceContext) *sourceContext = context;
-  SysFreeString(code);
   return hr;
 }
 

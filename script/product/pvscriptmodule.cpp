@@ -71,16 +71,17 @@ void PVScriptModule::Disconnect() {
     engine->SetScriptState(SCRIPTSTATE_DISCONNECTED);
 }
 
-void PVScriptModule::Run() {
+bool PVScriptModule::Run() {
   CSLEngine* engine = GetEngine();
-  if (!engine) return;
+  if (!engine) return false;
   const std::u16string text = CSLModule::GetText();
   if (engine->GetScriptState() != SCRIPTSTATE_CONNECTED) engine->SetScriptState(SCRIPTSTATE_CONNECTED);
-  if (!CheckSyntax(text)) return;
+  if (!CheckSyntax(text)) return false;
   DWORD sourceContext = 0;
   runningCheckedText_ = true;
   engine->ParseText(text, nullptr, &sourceContext, 1, advancedDebugging_ ? kHostManagesSource : 0);
   runningCheckedText_ = false;
+  return true;
 }
 
 bool PVScriptModule::CheckSyntax(std::u16string_view text) {

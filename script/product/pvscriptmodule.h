@@ -19,8 +19,8 @@ public:
   // Leaves the connected state, when the engine is in it.
   virtual void Disconnect() = 0;
   // Parses the text into the connected engine, which runs its global code;
-  // nothing runs when the syntax check fails.
-  virtual void Run() = 0;
+  // false when nothing ran (no engine, or the syntax check failed).
+  virtual bool Run() = 0;
   virtual bool UsesLibraryErrorDialogs() const = 0;
   // False exactly when the text has a syntax error (then reported).
   virtual bool CheckSyntax(std::u16string_view text) = 0;
@@ -40,7 +40,7 @@ public:
   const std::u16string& GetLanguage() const override { return language_; }
   void SetText(std::u16string_view macroText) override;
   void Disconnect() override;
-  void Run() override;
+  bool Run() override;
   bool UsesLibraryErrorDialogs() const override { return false; }
   bool CheckSyntax(std::u16string_view text) override;
   CSLModule& GetModule() override { return *this; }
