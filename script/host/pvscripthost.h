@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/host/pvenginelisteners.h"
 #include "engine/macros/pvscriptrequest.h"
 #include "platform/com/pvdispatch.h"
 
@@ -17,8 +16,8 @@ struct SLCommandState;
 // objects and type libraries; the stack of the macros that are running (a
 // macro may run another); the module commands; whether any script runs.
 // Event macros, Application.Run, keyed macros, script clips and the Macros
-// dialog all end in RunMacro.
-class PVScriptHost : public PVScriptRunHost, public DocMgmtObserver {
+// dialog all end in RunMacro. A change of document type asks nothing of it.
+class PVScriptHost : public PVScriptRunHost {
 public:
   explicit PVScriptHost(CSLDebugApplication* debugApplication = nullptr);
   PVScriptHost(const PVScriptHost&) = delete;
@@ -40,16 +39,9 @@ public:
   void AddTypeLib(REFGUID library, DWORD major, DWORD minor, DWORD flags);
   // Seen by every module as a named item; ignored without name or object.
   void AddGlobalObject(std::u16string_view name, IUnknown* object);
-  void DocTypeChanged() {}
   // A module for the language; false when its engine cannot be made or the
   // name is longer than a language name can be.
   bool LoadLanguage(std::u16string_view language);
-
-  bool OnDocTypeChanged(PVDocument*) override {
-    DocTypeChanged();
-    return false;
-  }
-  bool OnDtdOpenComplete(PVDocument*) override { return false; }
 
   // The module of the language (any case); with load, loaded when missing.
   // None: the ClassID message is shown and null answered.

@@ -4,8 +4,8 @@
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/pvautomationclassobjects.h"
-#include "automation/pvautomationregistration.h"
 #include "automation/pvstartupobjects.h"
+#include "automation/pvautomationregistration.h"
 #include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvdocsite.h"
@@ -14,11 +14,14 @@
 #include "engine/operations/pvophistory.h"
 #include "engine/tests/editor_test_support.h"
 #include "engine/tests/engine_startup_fixture.h"
+
+#include <filesystem>
 #include "platform/com/pvclassobjects.h"
 #include "platform/registry/pvregistry.h"
 #include "platform/script/pvscriptengines.h"
 #include "script/engine/slengineerrordlg.h"
 #include "script/host/pvscripthost.h"
+#include "script/host/pvscripthoststartup.h"
 
 namespace {
 
@@ -85,17 +88,7 @@ protected:
 
     engine_ = std::make_unique<PVEngine>(&host_);
     scripts_ = std::make_unique<PVScriptHost>();
-    // As the program's start-up makes it.
-    const PVStartupObjects& objects = pvStartupObjects();
-    const std::pair<const char16_t*, IUnknown*> globals[] = {
-        {u"Documents", objects.documents.unknown.Get()},
-        {u"ActiveDocument", objects.activeDocument.unknown.Get()},
-        {u"Application", objects.application.unknown.Get()},
-        {u"Selection", objects.selection.unknown.Get()},
-        {u"ResourceManager", objects.resourceManager.unknown.Get()}};
-    for (const auto& [name, object] : globals) scripts_->AddGlobalObject(name, object);
-    ASSERT_TRUE(scripts_->LoadLanguage(u"vbscript"));
-    ASSERT_TRUE(scripts_->LoadLanguage(u"jscript"));
+    pvSetUpScriptHost(*scripts_);
     engine_->GetMacros().SetScriptHost(scripts_.get());
 
     const std::string file = dir_ + "/macros.mcr";
@@ -112,6 +105,10 @@ protected:
     editor_ = std::make_unique<PVDocEditor>();
     edtest::load(*editor_, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA|b)*><!ELEMENT b (#PCDATA)>]>"
                            "<d><p>ab</p></d>");
+    Attach();
+  }
+  // The editor as the open, active document.
+  void Attach() {
     engine_->AddDocumentTarget(editor_.get());
     link_ = std::make_unique<OpenLink>(*editor_);
     link_->object = new PVDocumentObj(link_.get());
@@ -119,6 +116,7 @@ protected:
     site_ = std::make_unique<OpenSite>(*link_);
     host_.site = site_.get();
     gActiveEditor = editor_.get();
+    if (editor_->GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0) == nullptr) return;
     PVNode* paragraph = editor_->GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
     editor_->SetSelection(PVCaretPos(PVSpan(paragraph->ChildAt(0), 1, 1), editor_.get(), false));
     before_ = edtest::written(*editor_->GetDocument());
@@ -169,6 +167,33 @@ TEST_F(MacroEndToEndTest, AJScriptMacroRunsFromTheMacroCommandAsOneUndoStep) {
   ASSERT_EQ(pvHistoryOf(*editor_).DoneCount(), 1);
   pvHistoryOf(*editor_).Undo(1);
   EXPECT_EQ(edtest::written(*editor_->GetDocument()), before_) << "one undo step";
+}
+
+// A DocBook XML 4.5 document opened through the system catalogs, with its
+// document type's macros file: the type's VBScript event macros run in the
+// order of an opening, the second as one undo step of the document.
+TEST_F(MacroEndToEndTest, DocumentTypeEventMacrosRunInVBScript) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  link_->object->SetDetached(true);
+  link_->object->Disconnect();
+  link_->object->Release();
+  engine_->RemoveDocumentTarget(editor_.get());
+  editor_ = std::make_unique<PVDocEditor>();
+  edtest::open(*editor_, edtest::testData("valid/docbook.xml"));
+  editor_->GetDocument()->GetCustomizationRecord().macroFile = pvFromUtf8(edtest::testData("macros/docbook/docbook.mcr"));
+  Attach();
+  before_ = edtest::written(*editor_->GetDocument());
+
+  PVEngineMacros& macros = engine_->GetMacros();
+  ASSERT_TRUE(macros.LoadDocMacroSet(editor_.get()));
+  EXPECT_TRUE(macros.RunMacroFileLoad(editor_.get()));
+  EXPECT_TRUE(RunMacro(u"On_Document_Open_Complete"));
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  const std::string after = edtest::written(*editor_->GetDocument());
+  EXPECT_NE(after.find("<!--macro file loaded--><!--document opened--></article>"), std::string::npos) << after;
+  pvHistoryOf(*editor_).Undo(1);
+  const std::string undone = edtest::written(*editor_->GetDocument());
+  EXPECT_NE(undone.find("<!--macro file loaded--></article>"), std::string::npos) << undone;
 }
 
 TEST_F(MacroEndToEndTest, AMacroWithASyntaxErrorChangesNothing) {
