@@ -96,7 +96,7 @@ IPVScriptModule* PVScriptHost::NextModule(const IPVScriptModule* module) const {
   return nullptr;
 }
 
-bool PVScriptHost::RunMacro(const PVScriptRequest& source) {
+bool PVScriptHost::RunMacro(const PVMacroSource& source) {
   IPVScriptModule* module = FindModule(source.language, true);
   if (!module) return false;
   module->Disconnect();
@@ -113,7 +113,7 @@ bool PVScriptHost::RunMacro(const PVScriptRequest& source) {
   return ran;
 }
 
-void PVScriptHost::PushRunningMacro(IPVScriptModule& module, const PVScriptRequest& source) {
+void PVScriptHost::PushRunningMacro(IPVScriptModule& module, const PVMacroSource& source) {
   runningMacros_.push_back(source);
   ShowInnermost(module);
 }

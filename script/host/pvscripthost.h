@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "platform/com/pvdispatch.h"
 
 #include <memory>
@@ -26,8 +26,8 @@ public:
 
   // Runs the macro in the module of its language; false when nothing ran
   // (no module for the language, or a syntax error, both already reported).
-  bool RunMacro(const PVScriptRequest& source);
-  bool Run(const PVScriptRequest& source) override { return RunMacro(source); }
+  bool RunMacro(const PVMacroSource& source);
+  bool Run(const PVMacroSource& source) override { return RunMacro(source); }
   // The forms runtime is not on this platform: no form starts.
   virtual IDispatch* StartForm(std::u16string_view path);
   // The module commands, offered to each language's module in load order.
@@ -49,7 +49,7 @@ public:
   // The modules in load order (null gives the first).
   IPVScriptModule* NextModule(const IPVScriptModule* module) const;
   // The macros being run, innermost last.
-  const std::vector<PVScriptRequest>& RunningMacros() const { return runningMacros_; }
+  const std::vector<PVMacroSource>& RunningMacros() const { return runningMacros_; }
 
   static constexpr std::size_t kMaxLanguageName = 63;
 
@@ -72,7 +72,7 @@ private:
     std::unique_ptr<IPVScriptModule> module;
   };
 
-  void PushRunningMacro(IPVScriptModule& module, const PVScriptRequest& source);
+  void PushRunningMacro(IPVScriptModule& module, const PVMacroSource& source);
   void PopRunningMacro(IPVScriptModule& module);
   void ShowInnermost(IPVScriptModule& module);
 
@@ -80,5 +80,5 @@ private:
   std::vector<GlobalObject> globals_;
   std::vector<TypeLib> typeLibs_;
   std::vector<LanguageModule> modules_;  // in load order
-  std::vector<PVScriptRequest> runningMacros_;
+  std::vector<PVMacroSource> runningMacros_;
 };

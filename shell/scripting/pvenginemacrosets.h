@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "shell/scripting/pvmacrosets.h"
 
 // The macro sets of the program: the engine's (the application's and the

@@ -56,7 +56,7 @@ TEST_F(CloseTest, ARunningScriptOrARefusingEngineKeepsTheFrameOpen) {
     closedWhileRunning = app->CloseMainFrame();
     return CSLEngineErrorDlg::kEnd;
   });
-  PVScriptRequest running;
+  PVMacroSource running;
   running.language = u"JScript";
   running.script = u"noSuchFunction();";
   app->GetScriptHost()->RunMacro(running);

@@ -119,7 +119,7 @@ int runOnDocument(const std::string& language, const std::string& source, const 
       echo->AddRef();
       host.AddGlobalObject(u"Host", echo.Get());
       pvSetUpScriptHost(host);
-      PVScriptRequest macro;
+      PVMacroSource macro;
       macro.language = pvFromUtf8(language);
       macro.script = pvFromUtf8(source);
       if (!host.RunMacro(macro)) failed = true;

@@ -28,8 +28,8 @@ public:
   std::function<void()> call;
 };
 
-PVScriptRequest macro(const char16_t* language, const char16_t* script) {
-  PVScriptRequest request;
+PVMacroSource macro(const char16_t* language, const char16_t* script) {
+  PVMacroSource request;
   request.macroName = u"M";
   request.language = language;
   request.script = script;
