@@ -9,6 +9,9 @@ namespace {
 constexpr PVUInt8 kLongLength = 0xFF;
 constexpr PVUInt16 kUnicodeMarker = 0xFFFE;
 constexpr PVUInt16 kLongerLength = 0xFFFF;
+constexpr PVUInt16 kNullTag = 0;
+constexpr PVUInt16 kNewClassTag = 0xFFFF;
+constexpr PVUInt16 kClassTag = 0x8000;
 
 }  // namespace
 
@@ -37,6 +40,16 @@ void CSLArchiveWriter::WriteString(std::u16string_view text) {
     WriteUInt32(PVUInt32(length));
   }
   for (PVWChar c : text) WriteUInt16(c);
+}
+
+void CSLArchiveWriter::WriteClassReference(std::string_view className, PVUInt16 schema) {
+  for (std::size_t i = 0; i < classes_.size(); ++i)
+    if (classes_[i] == className) return WriteUInt16(PVUInt16(kClassTag | (i + 1)));
+  WriteUInt16(kNewClassTag);
+  WriteUInt16(schema);
+  WriteUInt16(PVUInt16(className.size()));
+  for (char c : className) WriteUInt8(PVUInt8(c));
+  classes_.emplace_back(className);
 }
 
 const PVUInt8* CSLArchiveReader::Take(std::size_t count) {
@@ -92,4 +105,19 @@ std::u16string CSLArchiveReader::ReadString() {
   for (std::size_t i = 0; i < length; ++i)
     text[i] = wide ? PVWChar(b[2 * i] | b[2 * i + 1] << 8) : PVWChar(b[i]);
   return text;
+}
+
+std::string CSLArchiveReader::ReadClassReference() {
+  const PVUInt16 tag = ReadUInt16();
+  if (tag == kNullTag) return {};
+  if (tag != kNewClassTag) {
+    const std::size_t index = tag & ~kClassTag;
+    if (!(tag & kClassTag) || index == 0 || index > classes_.size()) Throw(PVIOFailure::kDamagedData);
+    return classes_[index - 1];
+  }
+  ReadUInt16();  // the schema
+  const std::size_t length = ReadUInt16();
+  const PVUInt8* b = Take(length);
+  classes_.emplace_back(reinterpret_cast<const char*>(b), length);
+  return classes_.back();
 }

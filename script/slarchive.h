@@ -22,11 +22,17 @@ public:
   void WriteUInt16(PVUInt16 value);
   void WriteUInt32(PVUInt32 value);
   void WriteString(std::u16string_view text);
+  // A reference to a class by its name: the new-class tag 0xFFFF, the 16-bit
+  // schema, the 16-bit length and the 8-bit characters of the name; a class
+  // written before in this archive as the back-reference 0x8000 | its index
+  // (from 1, in the order first written).
+  void WriteClassReference(std::string_view className, PVUInt16 schema);
 
   const std::vector<PVUInt8>& Bytes() const { return bytes_; }
 
 private:
   std::vector<PVUInt8> bytes_;
+  std::vector<std::string> classes_;  // in the order first written
 };
 
 // Reads what CSLArchiveWriter writes, and 8-bit strings of older archives
@@ -45,6 +51,9 @@ public:
   std::u16string ReadString();
   // A 32-bit count of records that take at least minRecordBytes each.
   PVUInt32 ReadCount(std::size_t minRecordBytes);
+  // The name of a class reference as the writer writes it; empty for the
+  // null tag 0. A back-reference to no class read before is damaged data.
+  std::string ReadClassReference();
 
   std::size_t Remaining() const { return bytes_.size() - position_; }
   bool AtEnd() const { return position_ == bytes_.size(); }
@@ -61,4 +70,5 @@ private:
   std::span<const PVUInt8> bytes_;
   std::size_t position_ = 0;
   std::u16string name_;
+  std::vector<std::string> classes_;  // in the order first read
 };

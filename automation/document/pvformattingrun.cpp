@@ -5,7 +5,7 @@
 
 #include <unordered_map>
 
-bool PVFormattingReleasingRun::Run(const PVScriptRequest& request) {
+bool PVFormattingReleasingRun::Run(const PVMacroSource& request) {
   std::unordered_map<PVDocumentObj*, int> before;
   for (PVDocumentObj* document : pvDOMObserver().Documents()) before[document] = document->GetFormattingFreezes();
   const bool ran = engine_.Run(request);

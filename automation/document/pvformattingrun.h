@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 
 // The run of every macro, around the script engine's: the levels of display
 // freeze that the macro's FormattingUpdating puts took and left taken (a
@@ -9,7 +9,7 @@
 class PVFormattingReleasingRun final : public PVScriptRunHost {
 public:
   explicit PVFormattingReleasingRun(PVScriptRunHost& engine) : engine_(engine) {}
-  bool Run(const PVScriptRequest& request) override;
+  bool Run(const PVMacroSource& request) override;
 
 private:
   PVScriptRunHost& engine_;

@@ -26,7 +26,7 @@ protected:
 class FailingMacro final : public PVScriptRunHost {
 public:
   explicit FailingMacro(std::function<void()> body) : body_(std::move(body)) {}
-  bool Run(const PVScriptRequest&) override {
+  bool Run(const PVMacroSource&) override {
     body_();
     return false;
   }
@@ -52,7 +52,7 @@ TEST_F(FormattingUpdating, PutsComeInPairsAndAMacroGivesBackWhatItLeftTaken) {
     Put(false);
   });
   PVFormattingReleasingRun run(macro);
-  EXPECT_FALSE(run.Run(PVScriptRequest{}));
+  EXPECT_FALSE(run.Run(PVMacroSource{}));
   EXPECT_EQ(link.object->GetFormattingFreezes(), 1);
   EXPECT_EQ(editor.GetViewUpdateLock(), 1);
   Put(true);

@@ -9,7 +9,7 @@
 #include "engine/host/pvenginebase.h"
 #include "engine/macrorun/pvmacrogroupoperation.h"
 #include "engine/macros/pvenginemacros.h"
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "engine/operations/pvophistory.h"
 
 namespace {
@@ -59,7 +59,7 @@ bool PVRunMacroOperation::RunMacro() {
     case kRunScript: {
       // Whatever the script answers, it ran when there is a host to run it.
       if (!macros->GetScriptHost()) return false;
-      PVScriptRequest request;
+      PVMacroSource request;
       request.language = argument1_;
       request.script = argument2_;
       macros->RunScript(&request);

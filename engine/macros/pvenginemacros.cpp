@@ -12,7 +12,7 @@
 #include "engine/host/pvengineservices.h"
 #include "engine/host/pvloginname.h"
 #include "engine/macros/pvmacroset.h"
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "engine/settings/pvstartupsettings.h"
 #include "model/document/pvdocument.h"
 #include "model/rules/pvrules.h"
@@ -183,7 +183,7 @@ bool PVEngineMacros::QuerySaveMacroFiles() {
   return !cancelled;
 }
 
-bool PVEngineMacros::RunScript(const PVScriptRequest* request) {
+bool PVEngineMacros::RunScript(const PVMacroSource* request) {
   return scriptHost_ && request && scriptHost_->Run(*request);
 }
 

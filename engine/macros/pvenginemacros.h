@@ -10,7 +10,7 @@ class PVEngineHost;
 class PVMacroKeySink;
 class PVMacroSet;
 class PVScriptRunHost;
-struct PVScriptRequest;
+struct PVMacroSource;
 
 // One application macro resource: its path and whether it is a user's
 // ("QUENTA_USER_MACROS"), which the login user owns.
@@ -65,7 +65,7 @@ public:
   bool QuerySaveMacroFiles();
 
   // False without a script host or request.
-  bool RunScript(const PVScriptRequest* request);
+  bool RunScript(const PVMacroSource* request);
 
 private:
   template <class Visit>

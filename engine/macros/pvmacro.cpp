@@ -7,7 +7,7 @@
 #include "engine/macros/pvmacrocdata.h"
 #include "engine/macros/pvmacrofile.h"
 #include "engine/macros/pvmacroset.h"
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "platform/text/pvcase.h"
 
 std::u16string PVMacro::GetAttr(std::u16string_view name) const {
@@ -52,7 +52,7 @@ std::u16string PVMacro::GetText() const {
 
 bool PVMacro::Run(PVScriptRunHost* host, int scope) const {
   if (!host) return false;
-  PVScriptRequest request;
+  PVMacroSource request;
   request.macroName = GetName();
   request.language = GetLang();
   request.script = GetText();

@@ -9,7 +9,7 @@
 #include "base/xml/pvxmltext.h"
 #include "engine/macros/pvenginemacros.h"
 #include "engine/macros/pvmacrocdata.h"
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
 #include "platform/ui/pvmessageboxes.h"

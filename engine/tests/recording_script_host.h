@@ -3,7 +3,7 @@
 // A script host that runs nothing: it logs every request as
 // "scope:file-stem:macro" and answers as told per macro name (true unless
 // told otherwise).
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "platform/text/pvutf.h"
 
 #include <filesystem>
@@ -14,7 +14,7 @@
 
 class RecordingScriptHost : public PVScriptRunHost {
 public:
-  bool Run(const PVScriptRequest& request) override {
+  bool Run(const PVMacroSource& request) override {
     const std::string name = pvToUtf8(request.macroName);
     const std::string file = std::filesystem::path(pvToUtf8(request.filePath)).stem().string();
     log.push_back(std::to_string(request.scope) + ":" + file + ":" + name);

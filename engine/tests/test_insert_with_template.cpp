@@ -10,7 +10,7 @@
 #include "engine/host/pvengine.h"
 #include "engine/macros/pvenginemacros.h"
 #include "engine/operations/pvophistory.h"
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "engine/tests/engine_startup_fixture.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/customization/pvselector.h"
@@ -25,7 +25,7 @@ namespace {
 // Logs each prepared script as "language|script|arguments..." and answers as told.
 class ScriptLog : public PVScriptRunHost {
 public:
-  bool Run(const PVScriptRequest& request) override {
+  bool Run(const PVMacroSource& request) override {
     std::string entry = pvToUtf8(request.language) + "|" + pvToUtf8(request.script);
     for (const std::u16string& argument : request.arguments) entry += "|" + pvToUtf8(argument);
     log.push_back(entry);

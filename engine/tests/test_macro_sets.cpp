@@ -208,7 +208,7 @@ TEST_F(MacroSetTest, WithoutAScriptHostNothingRuns) {
   LoadApp({{Write("app.mcr", Macro("On_X"))}});
   macros().SetScriptHost(nullptr);
   EXPECT_FALSE(macros().RunMacro(u"On_X", 1));
-  PVScriptRequest request;
+  PVMacroSource request;
   EXPECT_FALSE(macros().RunScript(&request));
   macros().SetScriptHost(&script_);
   EXPECT_FALSE(macros().RunScript(nullptr));

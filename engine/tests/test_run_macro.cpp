@@ -8,7 +8,7 @@
 #include "engine/macros/pvenginemacros.h"
 #include "engine/macros/pvmacrorecording.h"
 #include "engine/macros/pvrecordedstatement.h"
-#include "engine/macros/pvscriptrequest.h"
+#include "engine/macros/pvmacrosource.h"
 #include "engine/operations/pvophistory.h"
 #include "engine/tests/engine_startup_fixture.h"
 
@@ -27,7 +27,7 @@ constexpr PVInt32 kInsertElement = 20304;
 // its text; a macro without a callback runs and does nothing.
 class CallbackScriptHost : public PVScriptRunHost {
 public:
-  bool Run(const PVScriptRequest& request) override {
+  bool Run(const PVMacroSource& request) override {
     const std::u16string key = request.macroName.empty() ? request.script : request.macroName;
     ran.push_back(pvToUtf8(request.language + u":" + key));
     if (const auto found = macros.find(key); found != macros.end()) found->second();

@@ -36,7 +36,9 @@ int leadingInteger(std::u16string_view text) {
   return std::atoi(digits.c_str());
 }
 
-HRESULT clsidFromText(std::u16string_view text, CLSID& clsid) {
+}  // namespace
+
+HRESULT slClassIdFromText(std::u16string_view text, CLSID& clsid) {
   if (!text.empty() && text.front() == u'{') {
     const std::optional<GUID> guid = pvParseGuid(text);
     if (!guid) return CO_E_CLASSSTRING;
@@ -45,8 +47,6 @@ HRESULT clsidFromText(std::u16string_view text, CLSID& clsid) {
   }
   return CLSIDFromProgID(std::u16string(text).c_str(), &clsid);
 }
-
-}  // namespace
 
 SLNAMEDITEMINFO::SLNAMEDITEMINFO(std::u16string itemName, std::u16string itemSource, DWORD itemFlags,
                                  IUnknown* itemObject, BOOL owns)
@@ -76,7 +76,7 @@ SLNAMEDITEMINFO::~SLNAMEDITEMINFO() {
 HRESULT CSLEngine::CreateEngineByProgID(const char16_t* progIdOrClsid, CSLDebugApplication* debugApplication,
                                         const char16_t* shortName, const char16_t* longName, BOOL debugDocument) {
   CLSID clsid{};
-  const HRESULT hr = clsidFromText(progIdOrClsid ? progIdOrClsid : u"", clsid);
+  const HRESULT hr = slClassIdFromText(progIdOrClsid ? progIdOrClsid : u"", clsid);
   if (FAILED(hr)) return hr;
   return CreateEngine(clsid, debugApplication, shortName, longName, debugDocument);
 }
@@ -172,13 +172,17 @@ HRESULT CSLEngine::ParseText(std::u16string_view text, const char16_t* itemName,
   if (addNamedItems) AddNamedItemsToEngine();
   BSTR code = pvAllocBstr(text);
   if (!code) throw std::bad_alloc();
+  // Freed also when a host object's failure passes through the script.
+  struct FreeCode {
+    BSTR& code;
+    ~FreeCode() { SysFreeString(code); }
+  } freeCode{code};
   DWORD context = 0;
   RegisterScriptBlock(code, context, flags);
   const HRESULT hr = ParseScriptText(code, itemName, nullptr, nullptr, context, 0, flags, nullptr, nullptr);
   OnParseDone();
   parsing_ = 0;
   if (sourceContext) *sourceContext = context;
-  SysFreeString(code);
   return hr;
 }
 
@@ -220,7 +224,7 @@ BOOL CSLEngine::LookupTypeLibOfClass(const char16_t* progIdOrClsid, GUID& librar
   minor = 0;
   CLSID clsid{};
   PVRegistry* registry = pvClassRegistry();
-  if (!progIdOrClsid || FAILED(clsidFromText(progIdOrClsid, clsid)) || !registry) return 0;
+  if (!progIdOrClsid || FAILED(slClassIdFromText(progIdOrClsid, clsid)) || !registry) return 0;
   const std::u16string key = pvClassKey(clsid);
   if (!registry->HasKey(key)) return 0;
   const std::optional<std::u16string> typelib = registry->GetString(key + u"\\Typelib", u"");

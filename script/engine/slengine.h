@@ -23,6 +23,9 @@ struct SLNAMEDITEMINFO {
   BOOL ownsReference = 0;  // the record holds a counted reference
 };
 
+// The class of a braced CLSID text, else of a ProgID of the class registry.
+HRESULT slClassIdFromText(std::u16string_view text, CLSID& clsid);
+
 // The owner's callback: code 1 a state change (the state as data), 2 an
 // error to report (the record; nonzero answers it without the dialog), 3 the
 // user ended the script (the record).
@@ -54,6 +57,7 @@ public:
     callbackUser_ = user;
   }
   bool GetStopFlag() const { return stop_ != 0; }
+  void ClearStopFlag() { stop_ = 0; }
 
   void AddNamedItemInfo(const SLNAMEDITEMINFO& record, BOOL addToEngine);
   void AddNamedObject(const char16_t* name, IUnknown* object, DWORD flags, BOOL addToEngine, BOOL ownsReference);

@@ -10,11 +10,11 @@ CSLEngineErrorDlg::Runner& runner() {
 }  // namespace
 
 const char16_t* CSLEngineErrorDlg::GetCaption() const {
-  return template_ == kSyntaxTemplate ? u"Syntax Error" : u"Run-Time Error";
+  return syntax_ ? u"Syntax Error" : u"Run-Time Error";
 }
 
 std::vector<int> CSLEngineErrorDlg::GetButtons() const {
-  if (template_ == kSyntaxTemplate) return {kEnd};
+  if (syntax_) return {kEnd};
   return {kContinue, kEnd, kDebug};
 }
 

@@ -21,7 +21,8 @@ public:
   static constexpr int kDebug = 28280;
   static constexpr int kCannotShow = -1;
 
-  CSLEngineErrorDlg(int templateId, HWND parent) : template_(templateId), parent_(parent) {}
+  CSLEngineErrorDlg(int templateId, HWND parent)
+      : CSLEngineErrorDlg(templateId, templateId == kSyntaxTemplate, parent) {}
   virtual ~CSLEngineErrorDlg() = default;
 
   int GetTemplateId() const { return template_; }
@@ -43,8 +44,13 @@ public:
   // The window system's dialog (an empty runner removes it).
   static void SetRunner(Runner runner);
 
+protected:
+  // Another template of the same layout: the syntax error dialog or the run-time one.
+  CSLEngineErrorDlg(int templateId, bool syntax, HWND parent) : template_(templateId), syntax_(syntax), parent_(parent) {}
+
 private:
   int template_;
+  bool syntax_;
   HWND parent_;
   std::u16string message_;
   bool noDebugger_ = false;

@@ -40,7 +40,7 @@
 #include "shell/workspace/pvdockingmodule.h"
 #include "shell/workspace/pvmodulepanes.h"
 #include "shell/docroad/pvdocpaths.h"
-#include "shell/scripting/pvenginemacrohost.h"
+#include "shell/scripting/pvenginemacrosets.h"
 #include "shell/app/pvframedrop.h"
 #include "shell/docroad/pventityfiles.h"
 #include "shell/scripting/pveventargs.h"
@@ -49,7 +49,9 @@
 #include "panes/pvimagebrowser.h"
 #include "panes/pvpanetable.h"
 #include "shell/docroad/pvrecentfilelist.h"
-#include "shell/scripting/pvscripthost.h"
+#include "script/engine/sldebugapplication.h"
+#include "script/host/pvscripthost.h"
+#include "script/host/pvscripthoststartup.h"
 #include "shell/startup/pvsplash.h"
 #include "shell/startup/pvsingleinstance.h"
 #include "shell/views/pvtrackoptions.h"
@@ -326,12 +328,17 @@ void PVApp::CreateAutomationObjects() {
   // The class objects also serve the program's own request for its
   // Application object.
   HRESULT hr = pvRegisterAutomationClassObjects();
+  automationObjectsMade_ = true;
   if (SUCCEEDED(hr)) hr = pvCreateAutomationObjects();
   if (FAILED(hr))
     std::fprintf(stderr, "quenta4: the automation objects could not be made (0x%08X)\n", static_cast<unsigned>(hr));
 }
 
 void PVApp::ReleaseAutomationObjects() {
+  // The objects are the process's: an application that never made them (a
+  // later start handing its files over) leaves them alone.
+  if (!automationObjectsMade_) return;
+  automationObjectsMade_ = false;
   if (PVApplicationObj* application = pvApplicationObject()) application->FireQuit();
   pvReleaseAutomationObjects();
   // Revoking the class object of Application destroys the one Application object.
@@ -342,16 +349,13 @@ void PVApp::ReleaseAutomationObjects() {
 
 void PVApp::CreateScriptHost() {
   if (scriptHost_) return;
-  scriptHost_ = options_.makeScriptHost ? options_.makeScriptHost() : std::make_unique<PVEngineMacroHost>();
-  for (const char16_t* item : {u"Documents", u"ActiveDocument", u"Application", u"Selection", u"ResourceManager"})
-    scriptHost_->AddNamedItem(item);
-  scriptHost_->AddScriptEngine(u"vbscript");
-  scriptHost_->AddScriptEngine(u"jscript");
+  macroSets_ = options_.makeMacroSets ? options_.makeMacroSets() : std::make_unique<PVEngineMacroSets>();
+  scriptHost_ = std::make_unique<PVScriptHost>(&CSLDebugApplication::Instance());
+  pvSetUpScriptHost(*scriptHost_);
   engine_->SetScriptHost(scriptHost_.get());
-  if (!scriptRunHost_) scriptRunHost_ = std::make_unique<PVNoScriptEngine>();
   if (!macroKeys_) macroKeys_ = std::make_unique<PVMacroKeyTableSink>();
   if (!docCommands_) docCommands_ = std::make_unique<PVAppDocCommands>(*this);
-  releasingRun_ = std::make_unique<PVFormattingReleasingRun>(*scriptRunHost_);
+  releasingRun_ = std::make_unique<PVFormattingReleasingRun>(*scriptHost_);
   engine_->SetEngineServices(releasingRun_.get(), macroKeys_.get(), docCommands_.get());
 }
 
@@ -360,6 +364,7 @@ void PVApp::DeleteScriptHost() {
   releasingRun_.reset();
   engine_->SetScriptHost(nullptr);
   scriptHost_.reset();
+  macroSets_.reset();
 }
 
 bool IsQuentaProduct() { return gApp && gApp->GetProductCode() == PVEngineHost::kQuentaProduct; }

@@ -37,6 +37,7 @@ class PVRecentFileList;
 class PVRegistry;
 class PVDocCommandProvider;
 class PVMacroKeySink;
+class PVMacroSets;
 class PVScriptHost;
 class PVScriptRunHost;
 class PVSingleInstance;
@@ -57,7 +58,7 @@ public:
     std::string registryPath;                     // empty: the user's registry file
     std::string catalogPath;                      // empty: the installed message catalog
     std::string menuPath;                         // empty: the installed menus
-    std::function<std::unique_ptr<PVScriptHost>()> makeScriptHost;  // empty: the engine's macro sets
+    std::function<std::unique_ptr<PVMacroSets>()> makeMacroSets;  // empty: the engine's macro sets
     PVSingleInstance* singleInstance = nullptr;   // none: every start is a first instance
     PVCompanionFinder* companionFinder = nullptr; // none: no companion server runs
     PVAgentFinder* contentAgentFinder = nullptr;  // none: no content-server agent is installed
@@ -202,6 +203,7 @@ public:
   PVAppProfile* GetProfile() const { return profile_.get(); }
   PVAppEngine& GetEngine() const { return *engine_; }
   PVScriptHost* GetScriptHost() const { return scriptHost_.get(); }
+  const PVMacroSets* GetMacroSets() const { return macroSets_.get(); }
   PVCmdBarMgr& GetCommandBars() const { return *cmdBars_; }
   const PVCommandLineInfo& GetCommandLine() const { return commandLine_; }
   const std::vector<std::string>& GetWords() const { return words_; }
@@ -261,8 +263,7 @@ private:
 
   PVAppFrontEnd& front_;
   // What the engine calls on; made before the engine and kept until it is gone.
-  std::unique_ptr<PVScriptRunHost> scriptRunHost_;
-  std::unique_ptr<PVScriptRunHost> releasingRun_;  // scriptRunHost_'s runs, giving back display freezes
+  std::unique_ptr<PVScriptRunHost> releasingRun_;  // scriptHost_'s runs, giving back display freezes
   std::unique_ptr<PVMacroKeySink> macroKeys_;
   std::unique_ptr<PVDocCommandProvider> docCommands_;
   std::unique_ptr<PVAppEngine> engine_;
@@ -276,6 +277,8 @@ private:
   std::unique_ptr<PVCorvaneClient> contentServer_;
   std::unique_ptr<PVCorvaneResources> contentResources_;  // the engine's customization reaches the server by it
   std::unique_ptr<PVCmdBarMgr> cmdBars_;
+  bool automationObjectsMade_ = false;
+  std::unique_ptr<PVMacroSets> macroSets_;
   std::unique_ptr<PVScriptHost> scriptHost_;
   std::unique_ptr<PVAppPaneFactory> paneFactory_;
   std::unique_ptr<PVDropMacroRunner> dropMacros_;  // installed while the application runs

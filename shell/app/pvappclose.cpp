@@ -13,7 +13,7 @@
 #include "shell/app/pvmodule.h"
 #include "panes/pvpanetable.h"
 #include "shell/docroad/pvrecentfilelist.h"
-#include "shell/scripting/pvscripthost.h"
+#include "script/host/pvscripthost.h"
 #include "shell/startup/pvuserfolder.h"
 #include "shell/views/pvviewstates.h"
 #include "shell/workspace/pvworkspacemgr.h"
@@ -31,7 +31,7 @@ bool PVApp::CloseMainFrame() {
   if (!skipExitMacro_ && RunNamedMacro(u"File_Exit")) return false;  // the macro decides
   skipExitMacro_ = false;
   if (prompting_ && !documents_->SaveAllModified()) return false;
-  if (scriptHost_ && !scriptHost_->CanCloseNow()) {
+  if (scriptHost_ && !scriptHost_->IsIdle()) {
     pvMessageBox(pvLoadMessage(7040), 0x30, GetProductText(kCaption).c_str());
     return false;
   }
@@ -88,10 +88,11 @@ void PVApp::ExitInstance() {
   if (!lastDocumentFolder.empty()) setrc(u"document_path", lastDocumentFolder.c_str());
   if (!lastSaveFolder.empty()) setrc(u"save_path", lastSaveFolder.c_str());
   engine_->CloseAllHelp();
+  // The script modules hold the automation objects as their named items.
+  DeleteScriptHost();
   ReleaseAutomationObjects();
   if (engine_->Exists()) {
     engine_->RemoveObservers(this, this);
-    DeleteScriptHost();
     engine_->Destroy();
   }
   if (profile_) {

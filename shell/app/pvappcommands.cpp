@@ -24,7 +24,8 @@
 #include "shell/app/pvshelldialogs.h"
 #include "shell/views/pvviewmodes.h"
 #include "shell/startup/pvsplash.h"
-#include "shell/scripting/pvscripthost.h"
+#include "script/host/pvscripthost.h"
+#include "script/module/slmodule.h"
 
 #include <array>
 #include <fstream>
@@ -95,7 +96,12 @@ bool PVApp::RouteUpdate(int id, PVCommandState& state) {
   for (const std::unique_ptr<PVModule>& module : modules_)
     if (module->OnUpdateCommand(id, state)) return true;
   if (workspace_ && workspace_->UpdateCommandState(id, front_.IsFullScreen(), state)) return true;
-  return UpdateAppCommand(id, state) || documents_->RouteUpdate(id, state);
+  if (UpdateAppCommand(id, state) || documents_->RouteUpdate(id, state)) return true;
+  SLCommandState module;
+  if (!scriptHost_ || !scriptHost_->RouteUpdate(id, module)) return false;
+  state.enabled = module.enabled;
+  state.checked = module.checked;
+  return true;
 }
 
 bool PVApp::DispatchEngineCommand(int command, const std::u16string* text) {

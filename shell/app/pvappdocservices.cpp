@@ -14,7 +14,7 @@
 #include "shell/docroad/pvopenfileop.h"
 #include "shell/docroad/pvopenquestions.h"
 #include "shell/docroad/pvopentextop.h"
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 #include "shell/docroad/pvtemplatechooser.h"
 #include "shell/views/pvviewmodes.h"
 
@@ -77,7 +77,7 @@ bool PVAppDocServices::RunNamedMacro(std::u16string_view name) { return app_.Run
 bool PVAppDocServices::FireEventMacro(std::u16string_view name) { return app_.FireEventMacro(name, true); }
 
 bool PVAppDocServices::HasMacro(std::u16string_view name) {
-  return app_.GetScriptHost() && app_.GetScriptHost()->HasMacro(name, true);
+  return app_.GetMacroSets() && app_.GetMacroSets()->HasMacro(name, true);
 }
 
 PVOpenRequest* PVAppDocServices::GetOpenRequest() { return app_.GetOpenRequest(); }

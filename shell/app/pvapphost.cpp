@@ -18,7 +18,7 @@
 #include "panes/pvpane.h"
 #include "panes/pvpanetable.h"
 #include "shell/panes/pvresultspane.h"
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 
 #include <algorithm>
 #include <utility>
@@ -134,9 +134,9 @@ PVDocEditor* PVApp::GetNextDocTarget() {
 void PVApp::RefreshNameMaps() {
   enabledMacros_.clear();
   pushedInMacros_.clear();
-  if (!scriptHost_) return;
+  if (!macroSets_) return;
   for (bool document : {false, true}) {
-    for (const std::u16string& name : scriptHost_->MacroNames(document)) {
+    for (const std::u16string& name : macroSets_->MacroNames(document)) {
       enabledMacros_[name] = true;
       pushedInMacros_[name] = false;
     }
@@ -151,9 +151,9 @@ bool PVApp::IdleUpdate() {
   bool recording = false;
   if (engine_->Exists()) {
     engine_->SuspendMacroRecording();
-    if (scriptHost_) {
-      scriptHost_->RunMacro(u"On_Update_UI", 2);
-      scriptHost_->RunMacro(u"On_Update_UI", 3);
+    if (macroSets_) {
+      macroSets_->RunMacro(u"On_Update_UI", 2);
+      macroSets_->RunMacro(u"On_Update_UI", 3);
     }
     recording = engine_->ResumeMacroRecording();
   }
@@ -162,11 +162,11 @@ bool PVApp::IdleUpdate() {
 }
 
 bool PVApp::RunMacroSuspended(std::u16string_view name, int scope) {
-  if (!engine_->Exists() || !scriptHost_) return false;
+  if (!engine_->Exists() || !macroSets_) return false;
   engine_->SuspendMacroRecording();
   bool ran = false;
   try {
-    ran = scriptHost_->RunMacro(name, scope);
+    ran = macroSets_->RunMacro(name, scope);
   } catch (...) {
     engine_->ResumeMacroRecording();
     throw;
@@ -283,7 +283,7 @@ bool PVApp::RunMacroCommand(std::u16string_view name) {
 }
 
 bool PVApp::RunNamedMacro(std::u16string_view name) {
-  if (!scriptHost_ || !scriptHost_->HasMacro(name, true)) return false;
+  if (!macroSets_ || !macroSets_->HasMacro(name, true)) return false;
   RunMacroCommand(name);
   return true;
 }

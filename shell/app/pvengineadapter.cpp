@@ -9,7 +9,6 @@
 #include "shell/app/pvappengine.h"
 #include "shell/panes/pvpanecommands.h"
 #include "panes/pvpanetable.h"
-#include "shell/scripting/pvscripthost.h"
 
 #include <new>
 
@@ -81,7 +80,7 @@ public:
   }
   bool IsRecordingMacro() const override { return engine_ && engine_->GetMacroRecording().IsRecordingMacro(); }
 
-  bool CanClose() override { return !engine_ || !scriptHost_ || scriptHost_->MacroFilesAllowClose(); }
+  bool CanClose() override { return !engine_ || engine_->GetMacros().QuerySaveMacroFiles(); }
   void NotifyClosing() override {}
   bool Dispatch(int command, const std::u16string* text) override {
     if (!engine_) return false;

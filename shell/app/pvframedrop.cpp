@@ -5,7 +5,7 @@
 #include "base/urls/pvurlpaths.h"
 #include "shell/app/pvapp.h"
 #include "shell/docroad/pvrecentlabels.h"
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 
 #include <memory>
 
@@ -26,8 +26,8 @@ std::u16string filePathOf(const std::u16string& uri) {
 }  // namespace
 
 bool pvHasAppMacro(PVApp& app, std::u16string_view name) {
-  const PVScriptHost* host = app.GetScriptHost();
-  return host && host->HasMacro(name, false);
+  const PVMacroSets* macros = app.GetMacroSets();
+  return macros && macros->HasMacro(name, false);
 }
 
 // The drop state holds the drop's data only while its macro runs.

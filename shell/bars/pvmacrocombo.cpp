@@ -1,7 +1,7 @@
 #include "shell/bars/pvmacrocombo.h"
 
 #include "platform/text/pvcase.h"
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 
 #include <algorithm>
 
@@ -14,10 +14,10 @@ bool lessNoCase(const std::u16string& a, const std::u16string& b) {
 
 }  // namespace
 
-std::vector<std::u16string> pvMacroComboNames(const PVScriptHost* host) {
-  if (!host) return {};
-  std::vector<std::u16string> names = host->MacroNames(true);
-  for (std::u16string& name : host->MacroNames(false)) names.push_back(std::move(name));
+std::vector<std::u16string> pvMacroComboNames(const PVMacroSets* macros) {
+  if (!macros) return {};
+  std::vector<std::u16string> names = macros->MacroNames(true);
+  for (std::u16string& name : macros->MacroNames(false)) names.push_back(std::move(name));
   // Ties ignoring case keep their own order so that equal names meet.
   std::sort(names.begin(), names.end(), [](const std::u16string& a, const std::u16string& b) {
     return lessNoCase(a, b) || (!lessNoCase(b, a) && a < b);

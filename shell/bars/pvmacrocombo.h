@@ -4,14 +4,14 @@
 #include <string_view>
 #include <vector>
 
-class PVScriptHost;
+class PVMacroSets;
 
 // The toolbar's macro combo chooses the macro that "run the chosen macro"
 // runs; every macro combo shows the one chosen name.
 
 // The names it lists: the active document's macros and the application's,
-// sorted ignoring case, each once. Without a script host none.
-std::vector<std::u16string> pvMacroComboNames(const PVScriptHost* host);
+// sorted ignoring case, each once. Without macro sets none.
+std::vector<std::u16string> pvMacroComboNames(const PVMacroSets* macros);
 
 // The entry to select in the list: the chosen name's (ignoring case) when
 // listed, else the first, whose text then becomes the chosen name unless the

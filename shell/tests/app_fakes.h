@@ -9,7 +9,7 @@
 #include "shell/app/pvappengine.h"
 #include "shell/app/pvappfrontend.h"
 #include "shell/workspace/pvdockingview.h"
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 #include "shell/startup/pvtips.h"
 
 #include <gtest/gtest.h>
@@ -143,11 +143,11 @@ private:
 
 // The recording host, its runs kept where the test can read them after the
 // application has deleted the host.
-class KeptRunsScriptHost : public PVRecordingScriptHost {
+class KeptRunsMacroSets : public PVRecordingMacroSets {
 public:
-  explicit KeptRunsScriptHost(std::vector<Run>& kept) : kept_(kept) {}
+  explicit KeptRunsMacroSets(std::vector<Run>& kept) : kept_(kept) {}
   bool RunMacro(std::u16string_view name, int scope) override {
-    const bool ran = PVRecordingScriptHost::RunMacro(name, scope);
+    const bool ran = PVRecordingMacroSets::RunMacro(name, scope);
     kept_.push_back(runs.back());
     if (ran && whileRunning) whileRunning(name);
     return ran;
@@ -168,11 +168,11 @@ protected:
     dir_ = templ;
     setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
     options_.registryPath = dir_ + "/registry.dat";
-    options_.makeScriptHost = [this] {
-      auto host = std::make_unique<KeptRunsScriptHost>(runs);
+    options_.makeMacroSets = [this] {
+      auto host = std::make_unique<KeptRunsMacroSets>(runs);
       host->applicationMacros = macros;
       script = host.get();
-      return std::unique_ptr<PVScriptHost>(std::move(host));
+      return std::unique_ptr<PVMacroSets>(std::move(host));
     };
   }
   void TearDown() override {
@@ -206,7 +206,7 @@ protected:
   FakeFrontEnd front{journal};
   FakeEngine* fakeEngine = nullptr;
   std::unique_ptr<PVApp> app;
-  KeptRunsScriptHost* script = nullptr;  // owned by the application; gone after its close
-  std::vector<PVRecordingScriptHost::Run> runs;
+  KeptRunsMacroSets* script = nullptr;  // owned by the application; gone after its close
+  std::vector<PVRecordingMacroSets::Run> runs;
   std::vector<std::u16string> macros;       // the application macros the script host defines
 };

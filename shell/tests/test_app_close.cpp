@@ -1,4 +1,6 @@
 #include "base/pvrc/pvrc.h"
+#include "script/engine/slengineerrordlg.h"
+#include "script/host/pvscripthost.h"
 #include "shell/app/pvmodule.h"
 #include "shell/tests/app_fakes.h"
 
@@ -48,11 +50,21 @@ TEST_F(CloseTest, AnExitMacroDecidesAndTheFrameStays) {
 
 TEST_F(CloseTest, ARunningScriptOrARefusingEngineKeepsTheFrameOpen) {
   ASSERT_TRUE(Start());
-  script->scriptRunning = true;
-  EXPECT_FALSE(app->CloseMainFrame());
+  // A close asked while a macro's script code runs (here: from its error dialog).
+  bool closedWhileRunning = true;
+  CSLEngineErrorDlg::SetRunner([this, &closedWhileRunning](CSLEngineErrorDlg&) {
+    closedWhileRunning = app->CloseMainFrame();
+    return CSLEngineErrorDlg::kEnd;
+  });
+  PVMacroSource running;
+  running.language = u"JScript";
+  running.script = u"noSuchFunction();";
+  app->GetScriptHost()->RunMacro(running);
+  CSLEngineErrorDlg::SetRunner({});
+  EXPECT_FALSE(closedWhileRunning);
   ASSERT_FALSE(front.ui.shown().empty());
   EXPECT_EQ(front.ui.shown().back().text.substr(0, 17), u"A script is still");
-  script->scriptRunning = false;
+  EXPECT_TRUE(app->GetScriptHost()->IsIdle());
   fakeEngine->allowClose = false;
   EXPECT_FALSE(app->CloseMainFrame());
   EXPECT_TRUE(front.exists);

@@ -141,12 +141,12 @@ TEST_F(HostTest, TheUpdatePassFillsTheNameMapsAndDropsTheTextList) {
 }
 
 // A script host whose update macro runs the update pass again.
-class ReenteringHost : public PVRecordingScriptHost {
+class ReenteringHost : public PVRecordingMacroSets {
 public:
   bool RunMacro(std::u16string_view name, int scope) override {
     ++calls;
     if (name == u"On_Update_UI" && gApp && calls < 10) nested = gApp->IdleUpdate();
-    return PVRecordingScriptHost::RunMacro(name, scope);
+    return PVRecordingMacroSets::RunMacro(name, scope);
   }
   int calls = 0;
   bool nested = false;
@@ -154,10 +154,10 @@ public:
 
 TEST_F(HostTest, ANestedUpdatePassReturnsAtOnce) {
   ReenteringHost* host = nullptr;
-  options_.makeScriptHost = [&host] {
+  options_.makeMacroSets = [&host] {
     auto made = std::make_unique<ReenteringHost>();
     host = made.get();
-    return std::unique_ptr<PVScriptHost>(std::move(made));
+    return std::unique_ptr<PVMacroSets>(std::move(made));
   };
   ASSERT_TRUE(Start());
   host->calls = 0;

@@ -3,6 +3,8 @@
 #include "platform/com/pvclassobjects.h"
 #include "platform/com/pvrunningobjects.h"
 #include "platform/registry/pvregistry.h"
+#include "script/host/pvscripthost.h"
+#include "script/product/pvscriptmodule.h"
 #include "cmdbars/pvcmdbarmgr.h"
 #include "shell/bars/pvcommandids.h"
 #include "shell/workspace/pvdockingmodule.h"
@@ -29,8 +31,18 @@ TEST_F(StartupTest, TheEventMacrosRunInOrderAndNoDocumentIsOpened) {
   EXPECT_EQ(front.removed, (std::vector<int>{20924, 20925}));
   EXPECT_EQ(app->GetMainTitle(), u"Quenta");
   EXPECT_TRUE(app->GetCommandBars().menuTaken);
-  EXPECT_EQ(script->namedItems.size(), 5u);
-  EXPECT_EQ(script->engines, (std::vector<std::u16string>{u"vbscript", u"jscript"}));
+  // The script host: the two languages loaded, each seeing the start-up objects.
+  PVScriptHost* host = app->GetScriptHost();
+  ASSERT_NE(host, nullptr);
+  std::vector<std::u16string> languages;
+  for (IPVScriptModule* module = host->NextModule(nullptr); module; module = host->NextModule(module)) {
+    languages.push_back(module->GetLanguage());
+    std::vector<std::u16string> items;
+    for (const SLNAMEDITEMINFO& item : module->GetModule().GetNamedItems()) items.push_back(item.name);
+    EXPECT_EQ(items, (std::vector<std::u16string>{u"Documents", u"ActiveDocument", u"Application", u"Selection"}))
+        << "no resource manager here";
+  }
+  EXPECT_EQ(languages, (std::vector<std::u16string>{u"vbscript", u"jscript"}));
 }
 
 TEST_F(StartupTest, AFileOnTheCommandLineIsAskedForByItsFullPath) {

@@ -15,11 +15,11 @@ class FrameDropTest : public AppTest {
 protected:
   void SetUp() override {
     AppTest::SetUp();
-    options_.makeScriptHost = [this] {
+    options_.makeMacroSets = [this] {
       auto host = std::make_unique<SeeingScriptHost>(runs, *this);
       host->applicationMacros = macros;
       script = host.get();
-      return std::unique_ptr<PVScriptHost>(std::move(host));
+      return std::unique_ptr<PVMacroSets>(std::move(host));
     };
   }
   void StartWithMacros(std::vector<std::u16string> names) {
@@ -36,13 +36,13 @@ protected:
     pvDropOnMainFrame(*app, data);
   }
 
-  class SeeingScriptHost : public KeptRunsScriptHost {
+  class SeeingScriptHost : public KeptRunsMacroSets {
   public:
-    SeeingScriptHost(std::vector<Run>& kept, FrameDropTest& test) : KeptRunsScriptHost(kept), test_(test) {}
+    SeeingScriptHost(std::vector<Run>& kept, FrameDropTest& test) : KeptRunsMacroSets(kept), test_(test) {}
     bool RunMacro(std::u16string_view name, int scope) override {
       const PVDropState& state = test_.app->GetDropState();
       test_.seen.push_back({std::u16string(name), state.inProgress, state.dataObject, state.files});
-      return KeptRunsScriptHost::RunMacro(name, scope);
+      return KeptRunsMacroSets::RunMacro(name, scope);
     }
 
   private:

@@ -1,6 +1,6 @@
 #include "shell/bars/pvmacrocombo.h"
 
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using Names = std::vector<std::u16string>;
 
 TEST(MacroCombo, ListsTheDocumentsAndTheApplicationsMacrosSortedOnce) {
   EXPECT_TRUE(pvMacroComboNames(nullptr).empty());
-  PVRecordingScriptHost host;
+  PVRecordingMacroSets host;
   host.applicationMacros = {u"Tidy", u"archive", u"Publish"};
   host.documentMacros = {u"Number Sections", u"Tidy"};
   EXPECT_EQ(pvMacroComboNames(&host), (Names{u"archive", u"Number Sections", u"Publish", u"Tidy"}));

@@ -11,35 +11,19 @@
 // the document is written to OUT at the end.
 #include "tools/qntool/qntool.h"
 
+#include "tools/qntool/tooldocsite.h"
 #include "tools/qntool/tooldocument.h"
 
 #include "automation/documents/pvdocumentsobj.h"
 #include "automation/pvapplicationobj.h"
 #include "automation/pvstartupobjects.h"
 #include "automation/resources/pvresourcemanagerobj.h"
-#include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
-#include "automation/pvautomationregistration.h"
 #include "automation/selection/pvselectionobj.h"
-#include "base/core/pvfailure.h"
-#include "base/urls/pvpath.h"
-#include "engine/editor/pvdoceditor.h"
-#include "engine/host/pvdocsite.h"
-#include "engine/host/pvenginebase.h"
-#include "engine/host/pvenginehost.h"
-#include "engine/settings/pvcustomization.h"
-#include "model/document/pvdocument.h"
-#include "model/document/pvdocumentfile.h"
-#include "model/nodes/pvdocroot.h"
-#include "parser/builders/pvfragmentreader.h"
 #include "platform/com/pvbstr.h"
-#include "platform/com/pvclassobjects.h"
-#include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -47,97 +31,12 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr PVUInt16 kUsage = 8996;
 constexpr PVUInt16 kUnreadable = 8997;
 constexpr PVUInt16 kNoScript = 8998;
 constexpr PVUInt16 kBadLine = 8999;
-
-// The tool stands in for the shell document: it answers the question about
-// saving a changed document with Cancel (and says it was asked), saves to
-// the -o file when one was given, a close cuts the document's objects off
-// as a closing window does, and the document's package starts empty.
-class ToolLink final : public PVDocLink {
-public:
-  ToolLink(PVDocEditor& editor, const char* out) : editor_(editor), out_(out) {}
-  PVDocEditor* GetDocEditor() const override { return closed_ ? nullptr : &editor_; }
-  PVDocumentObj* GetDocumentObject() const override { return object; }
-  PVCustomization* GetPackage() const override { return &package_; }
-  bool Save() override;
-  bool SaveModified() override {
-    if (!editor_.IsModified()) return true;
-    std::printf("(asked to save the changes: Cancel)\n");
-    return false;
-  }
-  void Close() override {
-    std::printf("(closed)\n");
-    closed_ = true;
-    if (gActiveEditor == &editor_) gActiveEditor = nullptr;
-    if (object) object->SetDetached(true);
-  }
-  PVDocumentObj* object = nullptr;
-
-private:
-  PVDocEditor& editor_;
-  const char* out_;
-  bool closed_ = false;
-  mutable PVCustomization package_;
-};
-
-// The document as the application's one open document, for the Documents
-// collection and the Selection.
-class ToolSite final : public PVDocSite {
-public:
-  ToolSite(PVDocEditor& editor, ToolLink& link) : editor_(editor), link_(link) {}
-  PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
-  void SetDocTarget(PVDocEditor*) override {}
-  bool Open(std::u16string_view) override { return false; }
-  bool New() override { return false; }
-  bool Save() override { return link_.Save(); }
-  bool SaveAs(std::u16string_view, bool, bool) override { return false; }
-  bool SaveIfModified() override { return link_.SaveModified(); }
-  bool Close() override {
-    link_.Close();
-    return true;
-  }
-  std::u16string GetPath() const override { return link_.GetPath(); }
-  void SetPath(std::u16string_view) override {}
-  std::u16string GetTitle() const override { return link_.GetTitle(); }
-  void SetTitle(std::u16string_view title) override { link_.SetTitle(title); }
-  void Activate() override { gActiveEditor = link_.GetDocEditor(); }
-  PVDocLink* GetDocLink() override { return link_.GetDocEditor() ? &link_ : nullptr; }
-  bool IsOpen() const { return link_.GetDocEditor() != nullptr; }
-  PVDocEditor& Editor() const { return editor_; }
-
-private:
-  PVDocEditor& editor_;
-  ToolLink& link_;
-};
-
-class ToolHost final : public PVEngineHost {
-public:
-  explicit ToolHost(ToolSite& site) : site_(site) {}
-  std::u16string GetProductText(int) const override { return u""; }
-  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
-    return site_.IsOpen() && editor == &site_.Editor() ? &site_ : nullptr;
-  }
-  PVDocSite* GetNthDocInterface(int n) override { return site_.IsOpen() && n == 1 ? &site_ : nullptr; }
-  PVDocSite* GetDocInterfaceOfPath(std::u16string_view path) override {
-    if (!site_.IsOpen()) return nullptr;
-    std::error_code error;
-    const auto normal = [&](std::u16string_view p) {
-      return std::filesystem::absolute(pvToUtf8(std::u16string(p)), error).lexically_normal();
-    };
-    return normal(path) == normal(site_.GetPath()) ? &site_ : nullptr;
-  }
-  int GetDocumentCount() override { return site_.IsOpen() ? 1 : 0; }
-
-private:
-  ToolSite& site_;
-};
 
 // One line taken apart: the object's name, the member's, the arguments.
 struct Call {
@@ -305,70 +204,16 @@ private:
   std::map<int, IDispatch*> results_;        // one reference each
 };
 
-bool writeOut(PVDocument& document, const char* out) {
-  try {
-    int error = 0;
-    if (pvWriteDocumentFile(document, pvNativePath(pvFromUtf8(out)), &error)) return true;
-    std::fprintf(stderr, "qntool dispatch: %s: %s\n", out, std::strerror(error));
-  } catch (Failure* failure) {
-    const PVWChar* description = failure->GetDescription();
-    std::fprintf(stderr, "qntool dispatch: %s: %s\n", out, description ? pvToUtf8(description).c_str() : "");
-    pvDiscardFailure(failure);
-  }
-  return false;
-}
-
-bool ToolLink::Save() {
-  if (!out_ || !writeOut(*editor_.GetDocument(), out_)) return false;
-  editor_.SetChangeCount(0);
-  std::printf("(saved)\n");
-  return true;
-}
-
 int dispatch(const char* file, const char* script, const char* out) {
   std::ifstream lines(script);
   if (!lines) {
     qnPrintMessage(kNoScript, script);
     return kExitFatal;
   }
-  // A class registry of this run only, in a file of its own that goes with
-  // the run, with the editor's type library registered as a start-up
-  // registers it.
-  const std::filesystem::path registryFile =
-      std::filesystem::temp_directory_path() / ("qntool-dispatch-" + std::to_string(::getpid()) + ".dat");
-  struct RunRegistry {
-    explicit RunRegistry(const std::filesystem::path& path) : registry(path.string()), file(path) {
-      pvSetClassRegistry(&registry);
-    }
-    ~RunRegistry() {
-      pvSetClassRegistry(nullptr);
-      std::error_code ignored;
-      std::filesystem::remove(file, ignored);
-    }
-    PVRegistry registry;
-    std::filesystem::path file;
-  } run(registryFile);
-  if (FAILED(pvRegisterAutomationServer(u"/usr/bin/qntool", u"Quenta"))) return kExitFatal;
-  PVDocEditor editor(nullptr);
-  const int opened = qnOpenDocument(file, [&editor]() -> PVDocument& {
-    editor.SetDocument(new PVDocument);
-    return *editor.GetDocument();
-  });
-  if (opened < 0) {
-    qnPrintMessage(kUnreadable, file);
-    return kExitFatal;
-  }
-  editor.SetSource(pvFromUtf8(file).c_str());
-  editor.SelectSpan(PVSpan(editor.GetDocument()->GetRoot(), 0, 0));
-  PVDocEditor::SetFragmentParser(pvReadMarkupFragment);
-  ToolLink link(editor, out);
-  link.object = new PVDocumentObj(&link);
-  link.object->AddRef();
-  ToolSite site(editor, link);
-  ToolHost host(site);
-  PVEngineBase engine(&host);
-  engine.SetCustomization(std::make_unique<PVCustomization>());
-  gActiveEditor = &editor;
+  QnRunRegistry registry("dispatch");
+  if (!registry.RegisterEditor()) return kExitFatal;
+  QnToolDocument document("dispatch", out);
+  if (!document.Open(file, kUnreadable)) return kExitFatal;
   int result = kExitClean;
   {
     PVComPtr<IDispatch> selection;
@@ -379,7 +224,7 @@ int dispatch(const char* file, const char* script, const char* out) {
     pvCreateAutomationObject<PVResourceManagerObj>(IID__ResourceManager, manager.dispatch.PutVoid());
     manager.dispatch->QueryInterface(IID_IUnknown, manager.unknown.PutVoid());
     PVApplicationObj application;
-    Session session({{"ActiveDocument", static_cast<IDispatch*>(link.object)},
+    Session session({{"ActiveDocument", static_cast<IDispatch*>(document.Object())},
                      {"Selection", selection.Get()},
                      {"Documents", documents.Get()},
                      {"Application", static_cast<IDispatch*>(&application)},
@@ -396,13 +241,7 @@ int dispatch(const char* file, const char* script, const char* out) {
     }
     pvStartupObjects().resourceManager = PVStartupObject();
   }
-  gActiveEditor = nullptr;
-  link.object->SetDetached(true);
-  link.object->Disconnect();
-  link.object->Release();
-  link.object = nullptr;
-  PVDocEditor::SetFragmentParser(nullptr);
-  if (out && !writeOut(*editor.GetDocument(), out)) result = kExitFatal;
+  if (!document.WriteOut()) result = kExitFatal;
   return result;
 }
 

@@ -1,7 +1,10 @@
 // qntool script: runs a script through the editor's script engine layer,
 // with one named item, Host, whose Echo(text...) writes its arguments to
 // standard output. Errors go to standard error with their line and column
-// (counted from 1) and end the run.
+// (counted from 1) and end the run. With --doc the document is opened as the
+// editor opens it and the script runs as a macro through the script host,
+// with the automation objects of a start-up (Documents, ActiveDocument,
+// Application, Selection) beside Host; with -o the document is then written.
 #include "tools/qntool/qntool.h"
 
 #include "base/core/pvformat.h"
@@ -13,7 +16,14 @@
 #include "platform/script/pvscriptengines.h"
 #include "platform/text/pvcase.h"
 #include "platform/text/pvutf.h"
+#include "automation/pvautomationclassobjects.h"
+#include "automation/pvstartupobjects.h"
+#include "script/engine/slengineerrordlg.h"
 #include "script/engine/sllanguageengines.h"
+#include "script/host/pvscripthost.h"
+#include "script/host/pvscripthoststartup.h"
+#include "tools/qntool/catalogoption.h"
+#include "tools/qntool/tooldocsite.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,7 +37,6 @@ namespace {
 constexpr PVUInt16 kUsage = 63952;
 constexpr PVUInt16 kUnreadable = 63953;
 constexpr PVUInt16 kNoEngine = 63954;
-constexpr PVUInt16 kNoDocuments = 63955;
 constexpr PVUInt16 kScriptError = 63956;
 constexpr DISPID kEchoId = 1;
 
@@ -86,6 +95,45 @@ int reportError(int code, void* user, const void* data) {
   return 28279;
 }
 
+// A macro run through the script host on the document: errors are printed
+// as the error dialog would show them, and end the script.
+int runOnDocument(const std::string& language, const std::string& source, const char* file, const char* out) {
+  QnRunRegistry registry("script");
+  if (!registry.RegisterEditor() || FAILED(pvRegisterScriptEngines())) return kExitFatal;
+  int exitCode = kExitClean;
+  {
+    QnToolDocument document("script", out);
+    if (!document.Open(file, kUnreadable)) return pvRevokeScriptEngines(), kExitFatal;
+    pvRegisterAutomationClassObjects();
+    pvCreateAutomationObjects();
+    bool failed = false;
+    CSLEngineErrorDlg::SetRunner([&failed](CSLEngineErrorDlg& dialog) {
+      std::fprintf(stderr, "qntool script: %s\n", pvToUtf8(dialog.GetMessage()).c_str());
+      failed = true;
+      return CSLEngineErrorDlg::kEnd;
+    });
+    {
+      PVScriptHost host;
+      // Host first: the modules that the set-up loads see the objects given before.
+      PVComPtr<IUnknown> echo(new HostObject());
+      echo->AddRef();
+      host.AddGlobalObject(u"Host", echo.Get());
+      pvSetUpScriptHost(host);
+      PVMacroSource macro;
+      macro.language = pvFromUtf8(language);
+      macro.script = pvFromUtf8(source);
+      if (!host.RunMacro(macro)) failed = true;
+    }
+    CSLEngineErrorDlg::SetRunner({});
+    pvReleaseAutomationObjects();
+    pvRevokeAutomationClassObjects();
+    if (failed) exitCode = kExitInputErrors;
+    if (!document.WriteOut()) exitCode = kExitFatal;
+  }
+  pvRevokeScriptEngines();
+  return exitCode;
+}
+
 bool readFile(const char* path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -101,18 +149,25 @@ int qnScriptCommand(int argc, char** argv) {
   std::string language = "JScript";
   const char* expression = nullptr;
   const char* file = nullptr;
-  bool wantsDocument = false;
+  const char* document = nullptr;
+  const char* out = nullptr;
+  QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken > 0) continue;
+      return printMessage(kUsage), kExitUsage;
+    }
     if (arg == "--lang" && i + 1 < argc) language = argv[++i];
-    else if ((arg == "--doc" || arg == "-o") && i + 1 < argc) wantsDocument = true, ++i;
+    else if (arg == "--doc" && i + 1 < argc && !document) document = argv[++i];
+    else if (arg == "-o" && i + 1 < argc && !out) out = argv[++i];
     else if (arg == "-e" && i + 1 < argc && !expression) expression = argv[++i];
     else if (!arg.empty() && arg[0] != '-' && !file) file = argv[i];
     else return printMessage(kUsage), kExitUsage;
   }
-  if ((expression != nullptr) == (file != nullptr) || (language != "JScript" && language != "VBScript"))
+  if ((expression != nullptr) == (file != nullptr) || (language != "JScript" && language != "VBScript") ||
+      (out && !document))
     return printMessage(kUsage), kExitUsage;
-  if (wantsDocument) return printMessage(kNoDocuments), kExitFatal;
   std::string source = expression ? expression : "";
   if (file && !readFile(file, source)) return printMessage(kUnreadable, file), kExitFatal;
 
@@ -121,6 +176,7 @@ int qnScriptCommand(int argc, char** argv) {
   char* words[] = {program, nullptr};
   int wordCount = 1;
   initrc(wordCount, words, nullptr);
+  if (document) return catalogs.Apply() ? runOnDocument(language, source, document, out) : kExitFatal;
   // A class registry of this run only, never written.
   PVRegistry registry("");
   pvSetClassRegistry(&registry);

@@ -21,7 +21,7 @@ PVWxMacroCombo::PVWxMacroCombo(wxWindow* toolbar, int windowId, int width, PVApp
 }
 
 void PVWxMacroCombo::ShowMacros(bool force) {
-  std::vector<std::u16string> names = pvMacroComboNames(app_.GetScriptHost());
+  std::vector<std::u16string> names = pvMacroComboNames(app_.GetMacroSets());
   if (force || names != names_) {
     names_ = std::move(names);
     Clear();

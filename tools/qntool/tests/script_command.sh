@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # qntool script: what a script echoes, and the exit codes of a clean run, a
 # script error (its line and column on standard error) in either language
-# and wrong usage; a runaway script ends at its time budget.
+# and wrong usage; a runaway script ends at its time budget. With --doc: a
+# macro on a DocBook document opened through the system catalogs, with the
+# start-up objects; the document written with -o, an untouched one byte for
+# byte.
 set -u
 qntool="$1"
+testdata="$2"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -31,6 +35,22 @@ check usage 64 "" "usage: qntool script" "$qntool" script
 check usage-both 64 "" "usage: qntool script" "$qntool" script -e 1 "$work/error.js"
 printf 'script_time_limit = 1\n' >"$work/settings.rc"
 check time-budget 1 "" "ran for more than 1 seconds" env PVCONFIG="$work/settings.rc" timeout 30 "$qntool" script -e 'while (true) {}'
+
+doc="$testdata/valid/docbook.xml"
+if [ -f /etc/sgml/catalog ]; then
+  check doc-jscript 0 "1" "" "$qntool" script --doc "$doc" -o "$work/commented.xml" \
+    -e 'var root = ActiveDocument.documentElement; root.appendChild(ActiveDocument.createComment("checked")); Host.Echo(root.nodeType);'
+  grep -q '<!--checked--></article>' "$work/commented.xml" || { echo "FAIL doc-jscript: no comment written"; failures=$((failures + 1)); }
+  check doc-vbscript 0 "root" "" "$qntool" script --lang VBScript --doc "$doc" \
+    -e 'If Not ActiveDocument.documentElement Is Nothing Then Host.Echo "root"'
+  check doc-untouched 0 "" "" "$qntool" script --doc "$doc" -o "$work/same.xml" -e 'var a = 1;'
+  cmp -s "$doc" "$work/same.xml" || { echo "FAIL doc-untouched: the document changed"; failures=$((failures + 1)); }
+  check doc-syntax-error 1 "" "SyntaxError" "$qntool" script --doc "$doc" -e 'Host.Echo("not run"); var = ;'
+else
+  echo "no system catalog: the --doc cases are left out"
+fi
+check doc-unreadable 2 "" "cannot be read" "$qntool" script --doc "$work/missing.xml" -e '1'
+check out-without-doc 64 "" "usage: qntool script" "$qntool" script -o "$work/x.xml" -e '1'
 
 [ "$failures" = 0 ] && echo "all passed"
 exit "$failures"

@@ -4,7 +4,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxfrontend.h"
@@ -30,7 +30,7 @@ protected:
     PVApp::Options options;
     options.registryPath = dir_ + "/registry.dat";
     options.tipsAtStartup = false;
-    options.makeScriptHost = [] { return std::make_unique<PVRecordingScriptHost>(); };
+    options.makeMacroSets = [] { return std::make_unique<PVRecordingMacroSets>(); };
     app_ = std::make_unique<PVApp>(front_, pvMakeEngineAdapter(), options);
     documents_ = std::make_unique<PVWxDocuments>(*app_, front_);
   }

@@ -4,7 +4,7 @@
 #include "platform/ui/pvheadlessui.h"
 #include "shell/app/pvapp.h"
 #include "shell/app/pvappengine.h"
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/frame/pvwxfrontend.h"
 
@@ -25,11 +25,11 @@ protected:
     setenv("PVDIR", dir_.c_str(), 1);
     options_.registryPath = dir_ + "/registry.dat";
     options_.tipsAtStartup = false;
-    options_.makeScriptHost = [this] {
-      auto host = std::make_unique<PVRecordingScriptHost>();
+    options_.makeMacroSets = [this] {
+      auto host = std::make_unique<PVRecordingMacroSets>();
       host->applicationMacros = appMacros_;
       script_ = host.get();
-      return std::unique_ptr<PVScriptHost>(std::move(host));
+      return std::unique_ptr<PVMacroSets>(std::move(host));
     };
     MakeApp();
   }
@@ -51,5 +51,5 @@ protected:
   PVHeadlessUserInterface ui_{false};
   PVWxFrontEnd front_{&ui_};
   std::unique_ptr<PVApp> app_;
-  PVRecordingScriptHost* script_ = nullptr;
+  PVRecordingMacroSets* script_ = nullptr;
 };

@@ -21,7 +21,6 @@
 #include "cmdbars/pviconsets.h"
 #include "panes/pvpanetable.h"
 #include "shell/panes/pvresultspane.h"
-#include "shell/scripting/pvscripthost.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "panes/wx/pvwxentityface.h"

@@ -12,7 +12,6 @@
 #include "shell/docroad/pvdocmarkup.h"
 #include "shell/docroad/pvdocument.h"
 #include "shell/docroad/pvdocumenteditor.h"
-#include "shell/scripting/pvscripthost.h"
 #include "shell/views/pvstylesheetcommands.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/docwindow/pvwxdocframe.h"

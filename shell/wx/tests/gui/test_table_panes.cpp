@@ -24,7 +24,6 @@
 #include "shell/app/pvappengine.h"
 #include "shell/docroad/pvdocument.h"
 #include "shell/docroad/pvdocumenteditor.h"
-#include "shell/scripting/pvscripthost.h"
 #include "shell/wx/frame/pvmainframe.h"
 #include "shell/wx/frame/pvwxdocuments.h"
 #include "shell/wx/frame/pvwxfrontend.h"

@@ -17,7 +17,6 @@
 #include "shell/docroad/pvdocument.h"
 #include "shell/app/pvframedrop.h"
 #include "shell/docroad/pvdocumenteditor.h"
-#include "shell/scripting/pvscripthost.h"
 #include "shell/views/pvviewmodes.h"
 #include "shell/wx/browser/pvwxwebbrowser.h"
 #include "shell/wx/frame/pvmainframe.h"

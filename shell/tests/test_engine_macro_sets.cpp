@@ -1,12 +1,13 @@
-// The program's script host over the engine's macro sets: macros are found
-// in the sets, run through the engine's run host (none here: found and
-// skipped), and their keys reach the keyed-macro table.
+// The engine's macro sets as the application asks them: macros are found in
+// the sets, run through the engine's run host, and their keys reach the
+// keyed-macro table.
 #include "engine/host/pvengine.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/macros/pvenginemacros.h"
 #include "layout/input/pvkeytable.h"
 #include "platform/text/pvutf.h"
-#include "shell/scripting/pvenginemacrohost.h"
+#include "engine/tests/recording_script_host.h"
+#include "shell/scripting/pvenginemacrosets.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ public:
   bool IsMacroEnabled(std::u16string_view) override { return true; }
 };
 
-class EngineMacroHostTest : public testing::Test {
+class EngineMacroSetsTest : public testing::Test {
 protected:
   void SetUp() override {
     std::string templ = std::filesystem::temp_directory_path().string() + "/qn_macrohost_XXXXXX";
@@ -43,26 +44,26 @@ protected:
   std::string dir_;
   MacroFileHost engineHost_;
   std::unique_ptr<PVEngine> engine_;
-  PVEngineMacroHost host_;
+  PVEngineMacroSets sets_;
 };
 
-TEST_F(EngineMacroHostTest, MacrosAreFoundInTheSetsAndSkippedWithoutAScriptEngine) {
-  EXPECT_TRUE(host_.HasMacro(u"On_Application_Open", false));
-  EXPECT_TRUE(host_.HasMacro(u"On_Application_Open", true));
-  EXPECT_FALSE(host_.HasMacro(u"On_Nothing", true));
-  EXPECT_EQ(host_.MacroNames(false), (std::vector<std::u16string>{u"On_Application_Open", u"Hello"}));
-  EXPECT_TRUE(host_.MacroNames(true).empty());
+TEST_F(EngineMacroSetsTest, MacrosAreFoundInTheSetsAndRunThroughTheRunHost) {
+  EXPECT_TRUE(sets_.HasMacro(u"On_Application_Open", false));
+  EXPECT_TRUE(sets_.HasMacro(u"On_Application_Open", true));
+  EXPECT_FALSE(sets_.HasMacro(u"On_Nothing", true));
+  EXPECT_EQ(sets_.MacroNames(false), (std::vector<std::u16string>{u"On_Application_Open", u"Hello"}));
+  EXPECT_TRUE(sets_.MacroNames(true).empty());
 
-  PVNoScriptEngine none;
-  engine_->GetMacros().SetScriptHost(&none);
-  EXPECT_FALSE(host_.RunMacro(u"On_Application_Open", 2));
-  EXPECT_TRUE(none.HasReported());
-  EXPECT_FALSE(host_.RunMacro(u"On_Nothing", 0));
-  EXPECT_TRUE(host_.MacroFilesAllowClose());
+  EXPECT_FALSE(sets_.RunMacro(u"On_Application_Open", 2)) << "no run host";
+  RecordingScriptHost runs;
+  engine_->GetMacros().SetScriptHost(&runs);
+  EXPECT_TRUE(sets_.RunMacro(u"On_Application_Open", 2));
+  EXPECT_FALSE(sets_.RunMacro(u"On_Nothing", 0));
+  EXPECT_EQ(runs.log, (std::vector<std::string>{"2:Quenta:On_Application_Open"}));
   engine_->GetMacros().SetScriptHost(nullptr);
 }
 
-TEST_F(EngineMacroHostTest, KeyedMacrosAreBoundInTheKeyTable) {
+TEST_F(EngineMacroSetsTest, KeyedMacrosAreBoundInTheKeyTable) {
   PVMacroKeyTableSink keys;
   engine_->GetMacros().SetKeySink(&keys);
   engine_->GetMacros().RebuildMacroShortcuts(nullptr);

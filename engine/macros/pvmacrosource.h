@@ -5,7 +5,7 @@
 
 // One script to run: a macro taken from a macro file, or a script prepared
 // by its caller. The scope is the one the macro was raised in (0 to 3).
-struct PVScriptRequest {
+struct PVMacroSource {
   std::u16string macroName;
   std::u16string language;
   std::u16string script;
@@ -21,7 +21,7 @@ class PVScriptRunHost {
 public:
   virtual ~PVScriptRunHost() = default;
   // True when the script ran and answered true.
-  virtual bool Run(const PVScriptRequest& request) = 0;
+  virtual bool Run(const PVMacroSource& request) = 0;
 };
 
 // The key bindings of the keyed macros (command 340), kept by the key tables.

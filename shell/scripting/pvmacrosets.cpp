@@ -1,4 +1,4 @@
-#include "shell/scripting/pvscripthost.h"
+#include "shell/scripting/pvmacrosets.h"
 
 #include <algorithm>
 
@@ -10,11 +10,11 @@ bool listed(const std::vector<std::u16string>& names, std::u16string_view name) 
 
 }  // namespace
 
-bool PVRecordingScriptHost::HasMacro(std::u16string_view name, bool document) const {
+bool PVRecordingMacroSets::HasMacro(std::u16string_view name, bool document) const {
   return listed(applicationMacros, name) || (document && listed(documentMacros, name));
 }
 
-bool PVRecordingScriptHost::RunMacro(std::u16string_view name, int scope) {
+bool PVRecordingMacroSets::RunMacro(std::u16string_view name, int scope) {
   const bool inDocument = scope == 0 || scope == 3;
   const bool inApplication = scope != 3;
   const bool ran = (inDocument && listed(documentMacros, name)) || (inApplication && listed(applicationMacros, name));

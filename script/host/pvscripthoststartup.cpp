@@ -1,0 +1,21 @@
+#include "script/host/pvscripthoststartup.h"
+
+#include "automation/pvautomationids.h"
+#include "automation/pvstartupobjects.h"
+#include "script/host/pvscripthost.h"
+
+#include <utility>
+
+void pvSetUpScriptHost(PVScriptHost& host) {
+  host.AddTypeLib(LIBID_Quenta, 1, 0, 0);
+  const PVStartupObjects& objects = pvStartupObjects();
+  const std::pair<const char16_t*, IUnknown*> globals[] = {
+      {u"Documents", objects.documents.unknown.Get()},
+      {u"ActiveDocument", objects.activeDocument.unknown.Get()},
+      {u"Application", objects.application.unknown.Get()},
+      {u"Selection", objects.selection.unknown.Get()},
+      {u"ResourceManager", objects.resourceManager.unknown.Get()}};
+  for (const auto& [name, object] : globals) host.AddGlobalObject(name, object);
+  host.LoadLanguage(u"vbscript");
+  host.LoadLanguage(u"jscript");
+}

@@ -1,0 +1,206 @@
+// A JScript macro of a macros file runs from the engine's macro command
+// through the script host, with the automation objects made at start-up as
+// its global objects, and changes the active document as one undo step.
+#include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdocumentobj.h"
+#include "automation/pvautomationclassobjects.h"
+#include "automation/pvstartupobjects.h"
+#include "automation/pvautomationregistration.h"
+#include "base/commands/pvcommand.h"
+#include "engine/dispatch/pvcmddispatch.h"
+#include "engine/host/pvdocsite.h"
+#include "engine/host/pvengine.h"
+#include "engine/macros/pvenginemacros.h"
+#include "engine/operations/pvophistory.h"
+#include "engine/tests/editor_test_support.h"
+#include "engine/tests/engine_startup_fixture.h"
+
+#include <filesystem>
+#include "platform/com/pvclassobjects.h"
+#include "platform/registry/pvregistry.h"
+#include "platform/script/pvscriptengines.h"
+#include "script/engine/slengineerrordlg.h"
+#include "script/host/pvscripthost.h"
+#include "script/host/pvscripthoststartup.h"
+
+namespace {
+
+constexpr PVInt32 kRunMacro = 341;
+
+// The document as the application's one open document, for ActiveDocument.
+class OpenLink final : public PVDocLink {
+public:
+  explicit OpenLink(PVDocEditor& editor) : editor_(editor) {}
+  PVDocEditor* GetDocEditor() const override { return &editor_; }
+  PVDocumentObj* GetDocumentObject() const override { return object; }
+  PVDocumentObj* object = nullptr;
+
+private:
+  PVDocEditor& editor_;
+};
+
+class OpenSite final : public PVDocSite {
+public:
+  explicit OpenSite(OpenLink& link) : link_(link) {}
+  PVDocEditor* GetDocTarget() const override { return link_.GetDocEditor(); }
+  void SetDocTarget(PVDocEditor*) override {}
+  bool Open(std::u16string_view) override { return false; }
+  bool New() override { return false; }
+  bool Save() override { return false; }
+  bool SaveAs(std::u16string_view, bool, bool) override { return false; }
+  bool SaveIfModified() override { return true; }
+  bool Close() override { return false; }
+  std::u16string GetPath() const override { return u""; }
+  void SetPath(std::u16string_view) override {}
+  std::u16string GetTitle() const override { return u"Untitled"; }
+  void SetTitle(std::u16string_view) override {}
+  void Activate() override {}
+  PVDocLink* GetDocLink() override { return &link_; }
+
+private:
+  OpenLink& link_;
+};
+
+class OneDocumentHost final : public FakeEngineHost {
+public:
+  PVDocSite* GetDocInterfaceOfEditor(const PVDocEditor* editor) override {
+    return site && editor == site->GetDocTarget() ? site : nullptr;
+  }
+  PVDocSite* GetNthDocInterface(int n) override { return n == 1 ? site : nullptr; }
+  int GetDocumentCount() override { return site ? 1 : 0; }
+  PVDocSite* site = nullptr;
+};
+
+class MacroEndToEndTest : public EngineStartupTest {
+protected:
+  void SetUp() override {
+    EngineStartupTest::SetUp();
+    registry_ = std::make_unique<PVRegistry>(dir_ + "/registry.dat");
+    pvSetClassRegistry(registry_.get());
+    ASSERT_EQ(pvRegisterAutomationServer(u"/opt/quenta/bin/quenta4", u"Quenta"), S_OK);
+    ASSERT_EQ(pvRegisterScriptEngines(), S_OK);
+    ASSERT_EQ(pvRegisterAutomationClassObjects(), S_OK);
+    ASSERT_EQ(pvCreateAutomationObjects(), S_OK);
+    CSLEngineErrorDlg::SetRunner([this](CSLEngineErrorDlg& dialog) {
+      errors_.push_back(pvToUtf8(dialog.GetMessage()));
+      return CSLEngineErrorDlg::kEnd;
+    });
+
+    engine_ = std::make_unique<PVEngine>(&host_);
+    scripts_ = std::make_unique<PVScriptHost>();
+    pvSetUpScriptHost(*scripts_);
+    engine_->GetMacros().SetScriptHost(scripts_.get());
+
+    const std::string file = dir_ + "/macros.mcr";
+    std::ofstream(file) << "<?xml version=\"1.0\"?>\r\n<MACROS>\n"
+                           "<MACRO name=\"Greet\" lang=\"JScript\"><![CDATA[\r\n"
+                           "var p = ActiveDocument.documentElement.firstChild;\r\n"
+                           "p.appendChild(ActiveDocument.createComment(\"checked\"));\r\n"
+                           "p.appendChild(ActiveDocument.createElement(\"b\"));\r\n"
+                           "]]></MACRO>\n"
+                           "<MACRO name=\"Broken\" lang=\"JScript\"><![CDATA[ActiveDocument.documentElement.appendChild(ActiveDocument.createComment(\"x\")); var = ;]]></MACRO>\n"
+                           "</MACROS>";
+    engine_->GetMacros().LoadAppMacros({{pvFromUtf8(file), false}});
+
+    editor_ = std::make_unique<PVDocEditor>();
+    edtest::load(*editor_, "<!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA|b)*><!ELEMENT b (#PCDATA)>]>"
+                           "<d><p>ab</p></d>");
+    Attach();
+  }
+  // The editor as the open, active document.
+  void Attach() {
+    engine_->AddDocumentTarget(editor_.get());
+    link_ = std::make_unique<OpenLink>(*editor_);
+    link_->object = new PVDocumentObj(link_.get());
+    link_->object->AddRef();
+    site_ = std::make_unique<OpenSite>(*link_);
+    host_.site = site_.get();
+    gActiveEditor = editor_.get();
+    if (editor_->GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0) == nullptr) return;
+    PVNode* paragraph = editor_->GetDocument()->GetRoot()->ChildAt(0)->ChildAt(0);
+    editor_->SetSelection(PVCaretPos(PVSpan(paragraph->ChildAt(0), 1, 1), editor_.get(), false));
+    before_ = edtest::written(*editor_->GetDocument());
+  }
+  void TearDown() override {
+    gActiveEditor = nullptr;
+    host_.site = nullptr;
+    link_->object->SetDetached(true);
+    link_->object->Disconnect();
+    link_->object->Release();
+    site_.reset();
+    link_.reset();
+    editor_.reset();
+    engine_.reset();
+    // The host goes before the objects its modules see.
+    scripts_.reset();
+    CSLEngineErrorDlg::SetRunner({});
+    pvReleaseAutomationObjects();
+    pvRevokeAutomationClassObjects();
+    pvRevokeScriptEngines();
+    pvSetClassRegistry(nullptr);
+    registry_.reset();
+    EngineStartupTest::TearDown();
+  }
+
+  bool RunMacro(const PVWChar* name) {
+    PVCommand command(kRunMacro, nullptr);
+    command.SetString(name);
+    return pvDispatchCommand(*engine_, command);
+  }
+
+  OneDocumentHost host_;
+  std::unique_ptr<PVRegistry> registry_;
+  std::unique_ptr<PVScriptHost> scripts_;
+  std::unique_ptr<PVEngine> engine_;
+  std::unique_ptr<PVDocEditor> editor_;
+  std::unique_ptr<OpenLink> link_;
+  std::unique_ptr<OpenSite> site_;
+  std::string before_;
+  std::vector<std::string> errors_;
+};
+
+TEST_F(MacroEndToEndTest, AJScriptMacroRunsFromTheMacroCommandAsOneUndoStep) {
+  EXPECT_TRUE(RunMacro(u"Greet"));
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  EXPECT_EQ(edtest::written(*editor_->GetDocument()), "<d><p>&#x0061;&#x0062;<!--checked--><b></b></p></d>");
+  EXPECT_TRUE(scripts_->IsIdle());
+  ASSERT_EQ(pvHistoryOf(*editor_).DoneCount(), 1);
+  pvHistoryOf(*editor_).Undo(1);
+  EXPECT_EQ(edtest::written(*editor_->GetDocument()), before_) << "one undo step";
+}
+
+// A DocBook XML 4.5 document opened through the system catalogs, with its
+// document type's macros file: the type's VBScript event macros run in the
+// order of an opening, the second as one undo step of the document.
+TEST_F(MacroEndToEndTest, DocumentTypeEventMacrosRunInVBScript) {
+  if (!std::filesystem::exists("/etc/sgml/catalog")) GTEST_SKIP() << "no system catalog";
+  link_->object->SetDetached(true);
+  link_->object->Disconnect();
+  link_->object->Release();
+  engine_->RemoveDocumentTarget(editor_.get());
+  editor_ = std::make_unique<PVDocEditor>();
+  edtest::open(*editor_, edtest::testData("valid/docbook.xml"));
+  editor_->GetDocument()->GetCustomizationRecord().macroFile = pvFromUtf8(edtest::testData("macros/docbook/docbook.mcr"));
+  Attach();
+  before_ = edtest::written(*editor_->GetDocument());
+
+  PVEngineMacros& macros = engine_->GetMacros();
+  ASSERT_TRUE(macros.LoadDocMacroSet(editor_.get()));
+  EXPECT_TRUE(macros.RunMacroFileLoad(editor_.get()));
+  EXPECT_TRUE(RunMacro(u"On_Document_Open_Complete"));
+  for (const std::string& e : errors_) ADD_FAILURE() << e;
+  const std::string after = edtest::written(*editor_->GetDocument());
+  EXPECT_NE(after.find("<!--macro file loaded--><!--document opened--></article>"), std::string::npos) << after;
+  pvHistoryOf(*editor_).Undo(1);
+  const std::string undone = edtest::written(*editor_->GetDocument());
+  EXPECT_NE(undone.find("<!--macro file loaded--></article>"), std::string::npos) << undone;
+}
+
+TEST_F(MacroEndToEndTest, AMacroWithASyntaxErrorChangesNothing) {
+  RunMacro(u"Broken");
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(edtest::written(*editor_->GetDocument()), before_);
+  EXPECT_EQ(pvHistoryOf(*editor_).DoneCount(), 0);
+}
+
+}  // namespace
