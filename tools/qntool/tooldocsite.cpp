@@ -1,6 +1,5 @@
 #include "tools/qntool/tooldocsite.h"
 
-#include "engine/settings/pvcustomization.h"
 
 #include "tools/qntool/qntool.h"
 #include "tools/qntool/tooldocument.h"

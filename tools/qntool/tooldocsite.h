@@ -5,13 +5,13 @@
 #include "engine/host/pvdocsite.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
+#include "engine/settings/pvcustomization.h"
 #include "platform/registry/pvregistry.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-class PVCustomization;
 class PVDocumentObj;
 
 // What the commands that run scripts on a document share: a class registry
