@@ -1,6 +1,5 @@
 #include "tools/qntool/tooldocsite.h"
 
-
 #include "tools/qntool/qntool.h"
 #include "tools/qntool/tooldocument.h"
 
