@@ -39,8 +39,8 @@ TEST_F(StartupTest, TheEventMacrosRunInOrderAndNoDocumentIsOpened) {
     languages.push_back(module->GetLanguage());
     std::vector<std::u16string> items;
     for (const SLNAMEDITEMINFO& item : module->GetModule().GetNamedItems()) items.push_back(item.name);
-    EXPECT_EQ(items, (std::vector<std::u16string>{u"Documents", u"ActiveDocument", u"Application", u"Selection"}))
-        << "no resource manager here";
+    EXPECT_EQ(items, (std::vector<std::u16string>{u"Documents", u"ActiveDocument", u"Application", u"Selection",
+                                                  u"ResourceManager"}));
   }
   EXPECT_EQ(languages, (std::vector<std::u16string>{u"vbscript", u"jscript"}));
 }
