@@ -125,9 +125,8 @@ std::optional<PVSourceRequest> pvSourceRequestFor(PVDocEditor& editor, PVCommand
   if (OneOf(id, {20404, 20408, 20412})) return Request(Kind::kList, id);
   if (id == 20707) return Request(Kind::kTable, id);
   if (id == 20801) return Request(Kind::kValidate, id);
-  // The structured view this command returns to; the editor's second view
-  // (the browse view) is not kept yet, so it is the normal one.
-  if (id == 20212) id = 20206;
+  // The tags toggle leaves for the view that turns the tags round.
+  if (id == 20212) id = editor.GetViewOptions().tagsShown ? 20207 : 20206;
   if (OneOf(id, {20206, 20207})) return Request(Kind::kToTree, id);
   if (id == 320) return Request(Kind::kReload, id);
   if (OneOf(id, {440, 444, 442, 443})) {
