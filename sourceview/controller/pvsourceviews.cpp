@@ -17,6 +17,7 @@
 #include "sourceview/operations/pvsourcefindoperations.h"
 #include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemoves.h"
+#include "sourceview/operations/pvsourcereformatoperation.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
 #include "sourceview/operations/pvsourcewrapoperation.h"
 
@@ -196,10 +197,18 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       return pvHandledOperation();
     case Kind::kCopyCut:
       return CopyOrCut(editor, controller, id);
-    case Kind::kSourceCommand:
-      if (id != kIndentLines && id != kOutdentLines) return nullptr;
+    case Kind::kSourceCommand: {
       controller.CloseTypingRun();
-      return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
+      if (id == kIndentLines || id == kOutdentLines)
+        return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
+      if (id != PVSourceReformatOperation::kReformatLines && id != PVSourceReformatOperation::kReformatAll)
+        return nullptr;
+      // 440 carries whether a caret without a selection re-formats the whole text.
+      const PVSourceFormatter reformat = [&editor](std::u16string_view markup, PVInt32 indent) {
+        return pvReformatMarkup(editor, markup, indent);
+      };
+      return new PVSourceReformatOperation(id, &editor, &core, &buffer, reformat, command.GetInt() != 0);
+    }
     case Kind::kAttribute:
       return createAttributeOperation(editor, controller, command);
     case Kind::kList:
