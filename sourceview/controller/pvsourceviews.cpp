@@ -3,10 +3,15 @@
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "base/memory/pvheap.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
+#include "engine/formats/pvimageloader.h"
+#include "model/customization/pvcustomizationentries.h"
+#include "model/customization/pvcustomizationstores.h"
+#include "platform/ui/pvuserinterface.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/host/pvengineservices.h"
 #include "model/doctype/pvdoctype.h"
@@ -15,6 +20,7 @@
 #include "sourceview/controller/pvsourcetotreeoperation.h"
 #include "sourceview/operations/pvsourceattributeoperation.h"
 #include "sourceview/operations/pvsourcefindoperations.h"
+#include "sourceview/operations/pvsourceimageoperation.h"
 #include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemoves.h"
 #include "sourceview/operations/pvsourcereformatoperation.h"
@@ -31,6 +37,7 @@ constexpr PVInt32 kCopy = 57634;
 constexpr PVInt32 kPaste = 57637;
 constexpr PVInt32 kIndentLines = 442;
 constexpr PVInt32 kOutdentLines = 443;
+constexpr PVUInt16 kMsgChooseImage = 8804;
 
 PVSourceFormatter FormatterOf(PVDocEditor& editor) {
   return [&editor](std::u16string_view markup, PVInt32 indent) { return pvFormatInsertedMarkup(editor, markup, indent); };
@@ -143,6 +150,86 @@ PVOperation* createAttributeOperation(PVDocEditor& editor, PVSourceController& c
                                         editor.GetRules(), element, attribute, value ? value : u"");
 }
 
+// The document type's image element: the first its customization
+// describes, else an "img" it declares, with the attributes it declares for
+// the image's values. None without either.
+std::optional<PVSourceImageElement> imageElementOf(PVDocEditor& editor) {
+  const PVDocType* docType = editor.GetDocType();
+  if (!docType) return std::nullopt;
+  const auto nameOf = [docType](PVInt16 attribute) {
+    const PVWChar* name = attribute >= 0 ? docType->AttributeName(attribute) : nullptr;
+    return name ? std::u16string(name) : std::u16string();
+  };
+  PVSourceImageElement element;
+  PVInt16 id = kPVNoElement;
+  if (!docType->GetCustomization().images.empty()) {
+    const PVImageEntry& entry = docType->GetCustomization().images.front();
+    id = entry.elementId;
+    element.source = nameOf(entry.sourceAttr);
+    element.altText = nameOf(entry.altTextAttr);
+    element.width = nameOf(entry.widthAttr);
+    element.height = nameOf(entry.heightAttr);
+  } else {
+    id = editor.FindHtmlElementId(u"img");
+    if (!docType->IsValidElementId(id)) return std::nullopt;
+    const auto declared = [&](const PVWChar* name) { return nameOf(docType->AttributeIdByName(name, id, false)); };
+    element.source = declared(u"SRC");
+    element.altText = declared(u"ALT");
+    element.width = declared(u"WIDTH");
+    element.height = declared(u"HEIGHT");
+    element.alignment = declared(u"ALIGN");
+    element.border = declared(u"BORDER");
+  }
+  const PVWChar* name = docType->IsValidElementId(id) ? docType->ElementName(id) : nullptr;
+  if (!name) return std::nullopt;
+  element.name = name;
+  element.empty = pvIsEmptyElementName(&editor, name);
+  return element;
+}
+
+std::u16string decimal(PVUInt16 value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// The six values of an argument list (a macro's Selection.InsertImage);
+// else the picture the command names or the author chooses, with its size
+// in pixels when the file is at hand. None when the author chose nothing.
+std::optional<PVSourceImageValues> imageValuesOf(PVDocEditor& editor, PVCommand& command) {
+  PVSourceImageValues values;
+  if (PVCommandArgs* arguments = command.GetArgs()) {
+    arguments->Rewind();
+    for (std::u16string* value : {&values.source, &values.altText, &values.alignment, &values.width, &values.height,
+                                  &values.border})
+      if (const PVWChar* text = arguments->NextString()) *value = text;
+    return values;
+  }
+  if (const PVWChar* path = command.GetString()) {
+    values.source = path;
+  } else {
+    const std::optional<std::u16string> chosen = pvUserInterface().ChooseFile(pvLoadMessage(kMsgChooseImage), u"");
+    if (!chosen || chosen->empty()) return std::nullopt;
+    values.source = *chosen;
+  }
+  PVUInt16 width = 0, height = 0;
+  const std::optional<std::u16string> local = editor.ResolveToLocalFile(values.source);
+  if (local && pvGetImageFileSize(*local, &width, &height)) {
+    values.width = decimal(width);
+    values.height = decimal(height);
+  }
+  return values;
+}
+
+PVOperation* createImageOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
+  const std::optional<PVSourceImageElement> element = imageElementOf(editor);
+  if (!element) pvThrowFailure(&gDefaultFailure);
+  std::optional<PVSourceImageValues> values = imageValuesOf(editor, command);
+  if (!values) pvThrowFailure(&gDefaultFailure);
+  controller.CloseTypingRun();
+  return new PVSourceImageOperation(command.GetCommandId(), &editor, &controller.Core(), &controller.Buffer(),
+                                    *element, std::move(*values));
+}
+
 }  // namespace
 
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
@@ -213,6 +300,8 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       return createAttributeOperation(editor, controller, command);
     case Kind::kList:
       return createListOperation(editor, controller, id);
+    case Kind::kImage:
+      return createImageOperation(editor, controller, command);
     case Kind::kFind:
       controller.CloseTypingRun();
       return createFindOperation(editor, controller, command);

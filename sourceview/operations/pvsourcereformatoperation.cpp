@@ -37,7 +37,10 @@ PVSourceReformatOperation::PVSourceReformatOperation(PVInt32 commandId, PVCmdTar
     pvThrowFailure(&gDefaultFailure);
   }
   CaptureOldText(start, end);
-  SetNewText(pvReformatSourceText(OldText(), Buffer().GetTabSize(), formatter));
+  std::u16string formatted = pvReformatSourceText(OldText(), Buffer().GetTabSize(), formatter);
+  // Text already laid out so is no step of the history.
+  if (formatted == OldText()) pvThrowFailure(&gDefaultFailure);
+  SetNewText(std::move(formatted));
   SetRanges(Buffer().LineNumberOf(start.line), start.offset, Buffer().LineNumberOf(end.line), end.offset);
   ComputeAfterSelection();
 }

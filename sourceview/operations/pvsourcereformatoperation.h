@@ -17,7 +17,8 @@ public:
   static constexpr PVInt32 kReformatLines = 440;
   static constexpr PVInt32 kReformatAll = 444;
 
-  // Raises the default failure for 440 without a selection unless whole is set.
+  // Raises the default failure for 440 without a selection unless whole is
+  // set, and when the printer leaves the text as it is.
   PVSourceReformatOperation(PVInt32 commandId, PVCmdTarget* target, SrcEditCore* window, SrcEditBuffer* buffer,
                             const PVSourceFormatter& formatter, bool wholeWithoutSelection);
 

@@ -31,8 +31,9 @@ protected:
     auto* document = new PVDocument;
     editor_.SetDocument(document);
     const std::string markup =
-        "<!DOCTYPE d [<!ELEMENT d (p|ul)*><!ELEMENT p (#PCDATA)><!ATTLIST p title CDATA #IMPLIED>"
-        "<!ELEMENT ul (li)*><!ELEMENT li (#PCDATA)>]>"
+        "<!DOCTYPE d [<!ELEMENT d (p|ul|img)*><!ELEMENT p (#PCDATA)><!ATTLIST p title CDATA #IMPLIED>"
+        "<!ELEMENT ul (li)*><!ELEMENT li (#PCDATA)>"
+        "<!ELEMENT img EMPTY><!ATTLIST img src CDATA #IMPLIED alt CDATA #IMPLIED>]>"
         "<d><p>one</p><p>two</p></d>";
     PVByteStream stream;
     stream.WriteArray(markup.data(), markup.size());
@@ -110,6 +111,37 @@ TEST_F(SourceViewCommands, AnAttributeValueIsWrittenAsAttributeTextAndCanBeChang
   EXPECT_EQ(Buffer().WholeText(), before);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Send(57643));
   EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+TEST_F(SourceViewCommands, AnImageGoesInAsTheDocumentTypesImageTagAndNothingChosenIsNothing) {
+  const std::u16string before = Buffer().WholeText();
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 3, last, 3});
+  // No picture named and none chosen: nothing goes in.
+  EXPECT_FALSE(Send(20306));
+  EXPECT_EQ(Buffer().WholeText(), before);
+  PVCommand image(20306, nullptr);
+  for (const PVWChar* value : {u"a&b.png", u"", u"left", u"", u"", u"0"}) image.AddStringArg(value);
+  // The document type names no image element: nothing either.
+  EXPECT_FALSE(pvDispatchCommand(editor_, image));
+  editor_.GetDocType()->AddImage(PVSelector(PVQName(u"*", u"img")), u"src", nullptr, nullptr, nullptr, u"alt", false);
+  image.ClearValue();
+  for (const PVWChar* value : {u"a&b.png", u"", u"left", u"", u"", u"0"}) image.AddStringArg(value);
+  ASSERT_TRUE(pvDispatchCommand(editor_, image));
+  EXPECT_NE(Buffer().WholeText().find(u"<img src=\"a&amp;b.png\"/>"), std::u16string::npos);
+  ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+TEST_F(SourceViewCommands, ReformattingThatChangesNothingIsNoStep) {
+  const std::u16string before = Buffer().WholeText();
+  // Without a selection and without its flag 440 does nothing; the type
+  // asks for no layout, so the whole text stays as it is, and no step is
+  // kept for it.
+  EXPECT_FALSE(Send(440));
+  EXPECT_FALSE(Send(444));
+  EXPECT_EQ(Buffer().WholeText(), before);
+  EXPECT_FALSE(Send(57643)) << "nothing to undo";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "sourceview/core/srceditcore.h"
 #include "sourceview/layout/srceditmeasure.h"
 #include "sourceview/operations/pvsourceeditfailure.h"
+#include "sourceview/operations/pvsourceimageoperation.h"
 #include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemovetext.h"
 #include "sourceview/operations/pvsourcereformatoperation.h"
@@ -14,6 +15,7 @@
 
 #include "base/commands/pvmacrorecorder.h"
 #include "base/memory/pvheap.h"
+#include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>
 
@@ -285,11 +287,58 @@ TEST_F(SourceOperations, ReformattingTakesTheSelectedLinesWholeOrTheWholeText) {
   }
 }
 
+TEST(SourceImage, TheTagCarriesTheDeclaredAttributesWithValuesEscaped) {
+  PVSourceImageElement img{u"img", true, u"src", u"alt", u"width", u"height", u"align", u"border"};
+  PVSourceImageValues values{u"a&b.png", u"say \"<hi>\"", u"", u"16", u"8", u""};
+  EXPECT_EQ(pvSourceImageTags(img, values).first,
+            u"<img src=\"a&amp;b.png\" alt=\"say &quot;&lt;hi&gt;&quot;\" width=\"16\" height=\"8\"/>");
+  EXPECT_EQ(pvSourceImageTags(img, values).second, u"");
+  // Attributes the element does not declare stay out; a non-empty element
+  // gets its end tag.
+  PVSourceImageElement figure{u"graphic", false, u"fileref", u"", u"", u"", u"", u""};
+  const auto tags = pvSourceImageTags(figure, values);
+  EXPECT_EQ(tags.first, u"<graphic fileref=\"a&amp;b.png\">");
+  EXPECT_EQ(tags.second, u"</graphic>");
+}
+
+TEST_F(SourceOperations, AnImageTakesTheSelectionsPlaceOrGoesAroundIt) {
+  const PVSourceImageValues values{u"p.png", u"", u"", u"", u"", u""};
+  Open(kLines);
+  core_->SetSelection({2, 0, 2, 3});
+  PVSourceImageOperation empty(20306, nullptr, core_.get(), &buffer_,
+                               {u"img", true, u"src", u"", u"", u"", u"", u""}, values);
+  RoundTrip(empty, kLines, {2, 0, 2, 3}, u"first\r\n<img src=\"p.png\"/>ond\r\nthird line\r\nlast", {2, 18, 2, 18});
+
+  Open(kLines);
+  core_->SetSelection({2, 0, 2, 3});
+  PVSourceImageOperation around(20306, nullptr, core_.get(), &buffer_,
+                                {u"figure", false, u"src", u"", u"", u"", u"", u""}, values);
+  RoundTrip(around, kLines, {2, 0, 2, 3}, u"first\r\n<figure src=\"p.png\">sec</figure>ond\r\nthird line\r\nlast",
+            {2, 20, 2, 23});
+}
+
 // Names every command by the program's table and records nothing.
 class TableRecorder : public NamingRecorder {
 public:
   const PVWChar* GetCommandName(PVInt32 id) const override { return PVCommandNameTable::GetName(id); }
 };
+
+TEST_F(SourceOperations, TheImageStatementCarriesItsSixValuesAsLiterals) {
+  TableRecorder recorder;
+  PVMacroRecorder* before = pvSetMacroRecorder(&recorder);
+  Open(kLines);
+  PVSourceImageOperation operation(20306, nullptr, core_.get(), &buffer_, {u"img", true, u"src", u"", u"", u"", u"", u""},
+                                   {u"a\"b.png", u"alt", u"left", u"1", u"2", u"0"});
+  PVWChar* statement = operation.GetScriptText();
+  pvSetMacroRecorder(before);
+  ASSERT_NE(statement, nullptr);
+  const std::u16string text(statement);
+  pvFree(statement);
+  EXPECT_TRUE(text.starts_with(u"Selection.InsertImage ")) << pvToUtf8(text);
+  EXPECT_NE(text.find(u"\"a\"+chr(34)+\"b.png\", \"alt\", \"left\", \"1\", \"2\", \"0\""), std::u16string::npos)
+      << pvToUtf8(text);
+}
+
 
 TEST_F(SourceOperations, WrappingPutsTextsAroundTheSelectionWhichStaysSelected) {
   struct Case {
