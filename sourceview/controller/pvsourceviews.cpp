@@ -9,6 +9,8 @@
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
 #include "engine/formats/pvimageloader.h"
+#include "engine/tables/pvcalstableinsertion.h"
+#include "engine/tables/pvinserttableoperation.h"
 #include "model/customization/pvcustomizationentries.h"
 #include "model/customization/pvcustomizationstores.h"
 #include "platform/ui/pvuserinterface.h"
@@ -22,6 +24,7 @@
 #include "sourceview/operations/pvsourcefindoperations.h"
 #include "sourceview/operations/pvsourceimageoperation.h"
 #include "sourceview/operations/pvsourceindent.h"
+#include "sourceview/operations/pvsourceinserttableoperation.h"
 #include "sourceview/operations/pvsourcemoves.h"
 #include "sourceview/operations/pvsourcereformatoperation.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
@@ -230,6 +233,37 @@ PVOperation* createImageOperation(PVDocEditor& editor, PVSourceController& contr
                                     *element, std::move(*values));
 }
 
+// A table's markup from the builders of the normal view: a CALS table (206,
+// its table element by name, else the tgroup alone) or the table of the
+// Insert Table record (20707). Nothing when the document type cannot build it.
+PVOperation* createTableOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
+  const PVDocument* document = editor.GetDocument();
+  const PVDocType* docType = editor.GetDocType();
+  if (!document || !docType) pvThrowFailure(&gDefaultFailure);
+  std::u16string markup;
+  std::unique_ptr<PVWChar, PVFreeDeleter> statement;
+  if (command.GetCommandId() == PVInsertCALSTableOperation::kCommandId) {
+    PVCommandArgs* arguments = command.GetArgs();
+    if (!arguments) pvThrowFailure(&gDefaultFailure);
+    PVCalsTableRequest request = pvReadCalsTableRequest(*arguments);
+    if (!request.elementName.empty()) {
+      request.shape.tableElement = docType->ElementIdByName(request.elementName.c_str());
+      if (!docType->IsValidElementId(request.shape.tableElement)) pvThrowFailure(&gDefaultFailure);
+    }
+    markup = pvBuildCalsTableText(*document, request.shape);
+    statement.reset(pvCalsTableStatement(request));
+  } else {
+    PVInsertTableParams params;
+    if (!pvReadInsertTableParams(command, params)) pvThrowFailure(&gDefaultFailure);
+    markup = pvBuildHtmlTableText(*document, params);
+    statement.reset(pvInsertTableStatement(params));
+  }
+  if (markup.empty()) pvThrowFailure(&gDefaultFailure);
+  controller.CloseTypingRun();
+  return new PVSourceInsertTableOperation(command.GetCommandId(), &editor, &controller.Core(), &controller.Buffer(),
+                                          markup, FormatterOf(editor), statement.release());
+}
+
 }  // namespace
 
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
@@ -302,6 +336,8 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       return createListOperation(editor, controller, id);
     case Kind::kImage:
       return createImageOperation(editor, controller, command);
+    case Kind::kTable:
+      return createTableOperation(editor, controller, command);
     case Kind::kFind:
       controller.CloseTypingRun();
       return createFindOperation(editor, controller, command);
