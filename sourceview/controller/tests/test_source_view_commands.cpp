@@ -1,21 +1,15 @@
 // Commands in the plain-text view: a find with an argument list searches the
 // text there, not the tree; the list commands put the document type's list
 // and item around the selection; an attribute is set on the start tag
-// around the caret as attribute text.
+// around the caret as attribute text; an image goes in as the document
+// type's image tag; a re-format that changes nothing is no step.
 #include "base/commands/pvcommand.h"
 #include "base/streams/pvbytestream.h"
-#include "engine/dispatch/pvcmddispatch.h"
-#include "engine/editor/pvdoceditor.h"
-#include "engine/editor/pvsourcemodefactory.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "parser/builders/pvdocbuilder.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
-#include "sourceview/buffer/srceditbuffer.h"
-#include "sourceview/controller/pvsourcecontroller.h"
-#include "sourceview/controller/pvsourceviews.h"
+#include "sourceview/controller/tests/source_view_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +17,10 @@
 
 namespace {
 
-class SourceViewCommands : public ::testing::Test {
+class SourceViewCommands : public SourceViewTest {
 protected:
   void SetUp() override {
-    pvSetUserInterface(&ui_);
-    pvSetSourceViewService(&views_);
+    SourceViewTest::SetUp();
     auto* document = new PVDocument;
     editor_.SetDocument(document);
     const std::string markup =
@@ -41,20 +34,6 @@ protected:
     ASSERT_TRUE(builder.ParseStream(document, stream, u"source-view-commands.xml"));
     ASSERT_TRUE(pvEnterSourceMode(editor_));
   }
-  void TearDown() override {
-    pvSetSourceViewService(nullptr);
-    pvSetUserInterface(nullptr);
-  }
-  SrcEditCore& Core() { return views_.ControllerOf(editor_)->Core(); }
-  SrcEditBuffer& Buffer() { return views_.ControllerOf(editor_)->Buffer(); }
-  bool Send(PVInt32 id) {
-    PVCommand command(id, nullptr);
-    return pvDispatchCommand(editor_, command);
-  }
-
-  PVHeadlessUserInterface ui_{false};
-  PVSourceViews views_;
-  PVDocEditor editor_;
 };
 
 TEST_F(SourceViewCommands, AFindWithArgumentsSelectsTheMatchInTheText) {

@@ -2,17 +2,10 @@
 // builders in place of the selection as one undoable step, with the
 // statement of the command; the dialog's record for 20707, an argument list
 // for 206; nothing where the document type cannot build the table.
-#include "base/commands/pvcommand.h"
 #include "base/commands/pvoperation.h"
-#include "engine/dispatch/pvcmddispatch.h"
-#include "engine/editor/pvsourcemodefactory.h"
 #include "engine/tables/pvinserttableoperation.h"
 #include "engine/tests/editor_test_support.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
-#include "sourceview/buffer/srceditbuffer.h"
-#include "sourceview/controller/pvsourcecontroller.h"
-#include "sourceview/controller/pvsourceviews.h"
+#include "sourceview/controller/tests/source_view_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,38 +14,21 @@
 
 namespace {
 
-class SourceViewTables : public ::testing::Test {
+class SourceViewTables : public SourceViewTest {
 protected:
-  void SetUp() override {
-    pvSetUserInterface(&ui_);
-    pvSetSourceViewService(&views_);
-  }
-  void TearDown() override {
-    pvSetSourceViewService(nullptr);
-    pvSetUserInterface(nullptr);
-  }
   void Open(const std::string& name) {
     edtest::open(editor_, edtest::testData(name));
     ASSERT_TRUE(pvEnterSourceMode(editor_));
   }
-  SrcEditBuffer& Buffer() { return views_.ControllerOf(editor_)->Buffer(); }
   // The caret at the start of the first line that holds the text.
   void CaretAtLineOf(std::u16string_view text) {
     for (PVInt32 line = 1; line <= Buffer().GetLineCount(); ++line)
       if (Buffer().LineAt(line)->text.View().find(text) != std::u16string_view::npos) {
-        views_.ControllerOf(editor_)->Core().SetSelection({line, 0, line, 0});
+        Core().SetSelection({line, 0, line, 0});
         return;
       }
     FAIL() << "no such line";
   }
-  bool Send(PVInt32 id) {
-    PVCommand command(id, nullptr);
-    return pvDispatchCommand(editor_, command);
-  }
-
-  PVHeadlessUserInterface ui_{false};
-  PVSourceViews views_;
-  PVDocEditor editor_;
 };
 
 TEST_F(SourceViewTables, ACalsTableGoesInAsTheBuildersMarkupAndUndoTakesItOut) {
