@@ -2,7 +2,7 @@
 
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
-#include "layout/input/pvkeycombo.h"
+#include "base/commands/pvkeycombo.h"
 
 #include <algorithm>
 

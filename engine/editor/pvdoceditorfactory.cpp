@@ -35,6 +35,7 @@
 #include "engine/operations/pvchangeelementoperation.h"
 #include "engine/folding/pvoutlineleveloperation.h"
 #include "engine/viewmodes/pvrevalidateoperation.h"
+#include "engine/viewmodes/pvviewmodefactory.h"
 #include "engine/operations/pvlabelstateoperations.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/operations/pvnodepropertyoperations.h"
@@ -124,6 +125,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
   // commands run; other commands go on up the chain.
   if (IsSourceMode()) {
     if (PVOperation* operation = pvCreateSourceModeOperation(*this, command)) return operation;
+    if (PVOperation* operation = pvCreateViewModeOperation(*this, command)) return operation;
     return PVDocTarget::CreateOperation(command);
   }
   // The open typing run takes the characters that follow; any other command ends it first.
@@ -132,6 +134,7 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
       return pvHandledOperation();
     EndTypingRun();
   }
+  if (PVOperation* view = pvCreateViewModeOperation(*this, command)) return view;
   if (PVOperation* whole = pvCreateDocumentOperation(*this, command)) return whole;
   if (command.GetCommandId() == pvcmd::kPaste) preparePaste(command);
   bool failed = false;

@@ -14,6 +14,14 @@ struct PVCaretPoint {
   PVInt32 height = 0;
 };
 
+// What the top of a display's window shows: the document position there and
+// how far the window's top lies below that position's line top.
+struct PVViewPlace {
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  PVInt32 below = 0;
+};
+
 // A display of a document as its editor sees it: the caret operations and
 // the change notices the editor sends around every edit. The real displays
 // of the layout implement it; tests record what they are told.
@@ -79,4 +87,8 @@ public:
   }
   // Scrolls the editor's caret into view and shows it at once.
   virtual void ScrollCaretIntoView() {}
+  // The place at the window's top, and the window scrolled back to it after
+  // the document was laid out anew (another view of it); no node: the top.
+  virtual PVViewPlace GetViewPlace() { return {}; }
+  virtual void ReturnToViewPlace(const PVViewPlace& /*place*/) {}
 };

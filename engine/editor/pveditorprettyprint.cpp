@@ -94,7 +94,12 @@ void pvFormatEditorMarkup(PVDocEditor& editor, std::u16string_view markup, const
 }
 
 std::u16string pvFormatInsertedMarkup(PVDocEditor& editor, std::u16string_view markup, int indent) {
-  const PVPrettyPrintOptions* options = pvSettings().pretty_printing_enabled ? editor.GetPrettyPrintOptions() : nullptr;
+  if (!pvSettings().pretty_printing_enabled) return std::u16string(markup);
+  return pvReformatMarkup(editor, markup, indent);
+}
+
+std::u16string pvReformatMarkup(PVDocEditor& editor, std::u16string_view markup, int indent) {
+  const PVPrettyPrintOptions* options = editor.GetPrettyPrintOptions();
   if (!options || options->noPrettyPrinting) return std::u16string(markup);
   const PVEditorElementInfo elements(editor);
   PVPrettyPrinter printer(options, EnvironmentOf(editor, &elements));

@@ -42,3 +42,7 @@ void pvFormatEditorMarkup(PVDocEditor& editor, std::u16string_view markup, const
 // lines after the first are indented by `indent` columns; the markup itself
 // when the options say to leave it as it is.
 std::u16string pvFormatInsertedMarkup(PVDocEditor& editor, std::u16string_view markup, int indent);
+// Markup of the plain-text view that the author asked to re-format, at that
+// indentation: the printer runs whatever pretty_printing_enabled says; the
+// markup itself when the printer gives nothing.
+std::u16string pvReformatMarkup(PVDocEditor& editor, std::u16string_view markup, int indent);

@@ -123,11 +123,10 @@ std::optional<PVSourceRequest> pvSourceRequestFor(PVDocEditor& editor, PVCommand
   if (id == 20308) return Request(command.HasValue() ? Kind::kLink : Kind::kHandled, id);
   if (id == 20201) return Request(Kind::kAttribute, id);
   if (OneOf(id, {20404, 20408, 20412})) return Request(Kind::kList, id);
-  if (id == 20707) return Request(Kind::kTable, id);
+  if (OneOf(id, {206, 20707})) return Request(Kind::kTable, id);
   if (id == 20801) return Request(Kind::kValidate, id);
-  // The structured view this command returns to; the editor's second view
-  // (the browse view) is not kept yet, so it is the normal one.
-  if (id == 20212) id = 20206;
+  // The tags toggle leaves for the view that turns the tags round.
+  if (id == 20212) id = editor.GetViewOptions().tagsShown ? 20207 : 20206;
   if (OneOf(id, {20206, 20207})) return Request(Kind::kToTree, id);
   if (id == 320) return Request(Kind::kReload, id);
   if (OneOf(id, {440, 444, 442, 443})) {
@@ -158,7 +157,8 @@ PVOperation* pvCreateSourceModeOperation(PVDocEditor& editor, PVCommand& command
   const std::optional<PVSourceRequest> request = pvSourceRequestFor(editor, command);
   if (!request) return nullptr;
   if (request->kind == Kind::kHandled) return pvHandledOperation();
-  if (request->kind == Kind::kTable) {
+  // A table without its parameters: the dialog that asks for them.
+  if (request->kind == Kind::kTable && !command.HasValue()) {
     bool failed = false;
     return editor.CreateTableOperation(command, failed);
   }

@@ -25,7 +25,7 @@ struct PVSourceRequest {
     kList,
     kImage,
     kLink,           // text and suffix: the link target and the link text
-    kTable,          // the table factory of the normal view
+    kTable,          // a table's markup (206, 20707); without parameters their dialog
     kValidate,
     kToTree,         // back to the structured view (20206 or 20207)
     kReload,

@@ -2,6 +2,8 @@
 
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
+#include "base/commands/pvinputevent.h"
+#include "base/commands/pvkeycombo.h"
 #include "base/commands/pvmacrorecorder.h"
 #include "base/commands/pvscriptcall.h"
 #include "base/memory/pvwcs.h"
@@ -38,6 +40,10 @@ void PVRunMacroOperation::ExecuteCommand(PVCommand& command) {
     if (script) argument2_ = script;
     if (!args->AtEnd())
       if (const PVWChar* statement = args->NextString()) statementText_ = statement;
+  } else if (id == kRunKeyedMacro && !command.HasValue() && command.GetEventKind() == PVInputEvent::kTypedCharacter) {
+    // The key the author pressed names the macro, as the key tables write it.
+    const PVInputEvent& key = *command.GetEvent();
+    keyText_ = PVKeyCombo(key.IsCmd(), key.IsCtrl(), key.IsAlt(), key.IsShift(), key.charCode).GetText();
   } else if (byName && command.GetEventKind() == kEventWithNamePointer) {
     if (const auto* name = static_cast<const PVWChar*>(command.GetPointer())) macroName_ = name;
   }

@@ -7,12 +7,12 @@
 #include "base/commands/pvscriptquote.h"
 #include "base/core/pvfailure.h"
 #include "base/memory/pvheap.h"
-#include "base/streams/pvmemstream.h"
 #include "commands/pvtablegrid.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/tables/pvtablecursor.h"
+#include "engine/tables/pvtablemarkup.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvvalidator.h"
 #include "model/document/pvdocument.h"
@@ -21,8 +21,6 @@
 #include "model/document/pvspan.h"
 #include "model/nodes/pvattrelement.h"
 #include "model/nodes/pvdocroot.h"
-#include "model/writer/pvdocwriter.h"
-#include "model/writer/pvmarkupoutput.h"
 #include "platform/text/pvutf.h"
 
 #include <algorithm>
@@ -204,11 +202,7 @@ std::u16string pvBuildCalsTableText(const PVDocument& document, const PVCalsTabl
   if (!document.GetRules()) return {};
   PVDocument scratch(document.GetRules());
   if (!pvBuildCalsTable(document, scratch, shape)) return {};
-  PVDocWriter writer(scratch);
-  writer.SetOptions(PVMarkupOutput::kNoProlog);
-  PVMemStream out;
-  writer.WriteDocument(out, false, false);
-  return out.GetText() ? std::u16string(out.GetText()) : std::u16string();
+  return pvScratchTableMarkup(scratch, document);
 }
 
 PVInsertCALSTableOperation::PVInsertCALSTableOperation(PVDocEditor* editor)
@@ -216,14 +210,30 @@ PVInsertCALSTableOperation::PVInsertCALSTableOperation(PVDocEditor* editor)
   changesDocument = true;
 }
 
-void PVInsertCALSTableOperation::TakeArguments(PVCommand& command) {
-  PVCommandArgs& args = pvRequireArgs(command);
-  shape_.rows = args.IsNextInt() ? args.NextInt() : 0;
-  shape_.columns = args.IsNextInt() ? args.NextInt() : 0;
+PVCalsTableRequest pvReadCalsTableRequest(PVCommandArgs& args) {
+  PVCalsTableRequest request;
+  args.Rewind();
+  request.shape.rows = args.IsNextInt() ? args.NextInt() : 0;
+  request.shape.columns = args.IsNextInt() ? args.NextInt() : 0;
   const PVWChar* name = args.IsNextString() ? args.NextString() : nullptr;
-  shape_.head = args.NextBool();
-  shape_.foot = args.NextBool();
-  elementName_ = name ? name : u"";
+  request.shape.head = args.NextBool();
+  request.shape.foot = args.NextBool();
+  request.elementName = name ? name : u"";
+  return request;
+}
+
+PVWChar* pvCalsTableStatement(const PVCalsTableRequest& request) {
+  PVWChar* element = pvScriptStringLiteral(request.elementName.c_str(), true);
+  const std::u16string text = number(request.shape.rows) + u", " + number(request.shape.columns) + u", " +
+                              (element ? element : u"\"\"") + u", " + (request.shape.head ? u"true" : u"false") +
+                              u", " + (request.shape.foot ? u"true" : u"false");
+  pvFree(element);
+  return pvScriptCallWithString(PVCommandNameTable::GetName(PVInsertCALSTableOperation::kCommandId), text.c_str(),
+                                false);
+}
+
+void PVInsertCALSTableOperation::TakeArguments(PVCommand& command) {
+  request_ = pvReadCalsTableRequest(pvRequireArgs(command));
 
   PVDocType* doctype = editor_->GetDocType();
   const PVCaretPos& selection = pvRequireSelection(editor_);
@@ -231,15 +241,15 @@ void PVInsertCALSTableOperation::TakeArguments(PVCommand& command) {
   PVSpan place(selection.GetContainerNode(), selection.GetStart(), selection.GetStart());
   if (!editor_->FindTableInsertionPoint(place)) pvThrowFailure(&gDefaultFailure);
   const PVInt16 tgroup = doctype->GetTableElementIds()[TEI::kTgroup];
-  if (!elementName_.empty()) {
-    shape_.tableElement = doctype->ElementIdByName(elementName_.c_str());
-    if (shape_.tableElement < 0 || editor_->MayInsertElement(place, shape_.tableElement, false) != PVDocTarget::kAllowed)
+  if (!request_.elementName.empty()) {
+    request_.shape.tableElement = doctype->ElementIdByName(request_.elementName.c_str());
+    if (request_.shape.tableElement < 0 || editor_->MayInsertElement(place, request_.shape.tableElement, false) != PVDocTarget::kAllowed)
       pvThrowFailure(&gDefaultFailure);
   } else if (!doctype->IsValidElementId(tgroup) ||
              editor_->MayInsertElement(place, tgroup, false) != PVDocTarget::kAllowed) {
     PVNode* entry = EntryToReplace(place);
     if (!entry) pvThrowFailure(&gDefaultFailure);
-    shape_.entryTable = true;
+    request_.shape.entryTable = true;
     const auto name = [&](const PVWChar* attribute) -> std::u16string {
       const PVInt16 id = doctype->AttributeIdByName(attribute, entry->GetElementId(), false);
       if (id < 0) return {};
@@ -247,10 +257,10 @@ void PVInsertCALSTableOperation::TakeArguments(PVCommand& command) {
       if (!value) value = doctype->GetDefaultValue(id);
       return value ? value : u"";
     };
-    shape_.colname = name(u"colname");
-    shape_.spanname = name(u"spanname");
-    shape_.namest = name(u"namest");
-    shape_.nameend = name(u"nameend");
+    request_.shape.colname = name(u"colname");
+    request_.shape.spanname = name(u"spanname");
+    request_.shape.namest = name(u"namest");
+    request_.shape.nameend = name(u"nameend");
     // The insertion takes the entry's place.
     GetPlace().Set(entry->GetAnchor(), entry->GetAnchor() + 1, entry->GetParent());
     return;
@@ -271,21 +281,14 @@ PVNode* PVInsertCALSTableOperation::EntryToReplace(const PVSpan& place) const {
 void PVInsertCALSTableOperation::BuildFragment() {
   if (!GetDocument() || !GetDocument()->GetRules()) pvThrowFailure(&gDefaultFailure);
   PVInsertOperation::BuildFragment();
-  if (!pvBuildCalsTable(*GetDocument(), *GetFragment(), shape_)) pvThrowFailure(&gDefaultFailure);
+  if (!pvBuildCalsTable(*GetDocument(), *GetFragment(), request_.shape)) pvThrowFailure(&gDefaultFailure);
 }
 
 PVInt32 PVInsertCALSTableOperation::Perform() {
   return editor_->MayPasteNode(GetPlace(), GetFragment()->GetRoot(), true);
 }
 
-PVWChar* PVInsertCALSTableOperation::GetScriptText() {
-  PVWChar* element = pvScriptStringLiteral(elementName_.c_str(), true);
-  const std::u16string text = number(shape_.rows) + u", " + number(shape_.columns) + u", " +
-                              (element ? element : u"\"\"") + u", " + (shape_.head ? u"true" : u"false") +
-                              u", " + (shape_.foot ? u"true" : u"false");
-  pvFree(element);
-  return pvScriptCallWithString(PVCommandNameTable::GetName(GetCommandId()), text.c_str(), false);
-}
+PVWChar* PVInsertCALSTableOperation::GetScriptText() { return pvCalsTableStatement(request_); }
 
 // The caret goes to the start of the first entry of the new table.
 void PVInsertCALSTableOperation::AfterInsert() {

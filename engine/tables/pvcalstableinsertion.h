@@ -4,6 +4,7 @@
 
 #include <string>
 
+class PVCommandArgs;
 class PVDocEditor;
 class PVDocument;
 class PVNode;
@@ -34,6 +35,17 @@ bool pvBuildCalsTable(const PVDocument& document, PVDocument& scratch, const PVC
 // The same table as markup text; empty when it cannot be built.
 std::u16string pvBuildCalsTableText(const PVDocument& document, const PVCalsTableShape& shape);
 
+// What 206 asks for, in the order of its arguments: rows, columns, then
+// optionally the table element's name (empty for none), want-head and
+// want-foot; missing ones read as 0, empty or false.
+struct PVCalsTableRequest {
+  PVCalsTableShape shape;
+  std::u16string elementName;
+};
+PVCalsTableRequest pvReadCalsTableRequest(PVCommandArgs& args);
+// Selection.InsertCALSTable 3, 2, "table", true, false
+PVWChar* pvCalsTableStatement(const PVCalsTableRequest& request);
+
 // 206: a new CALS table at the nearest place around the selection where one
 // may stand. Its arguments: rows, columns, then optionally the table
 // element's name (empty: the tgroup alone where one may stand, else an
@@ -49,7 +61,7 @@ public:
   PVInt32 Perform() override;
   PVWChar* GetScriptText() override;
 
-  const PVCalsTableShape& GetShape() const { return shape_; }
+  const PVCalsTableShape& GetShape() const { return request_.shape; }
 
 private:
   void AfterInsert() override;
@@ -57,6 +69,5 @@ private:
   PVNode* EntryToReplace(const PVSpan& place) const;
 
   PVDocEditor* editor_;  // not owned
-  PVCalsTableShape shape_;
-  std::u16string elementName_;
+  PVCalsTableRequest request_;
 };

@@ -11,6 +11,7 @@
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/tables/pvtablecursor.h"
+#include "engine/tables/pvtablemarkup.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvvalidator.h"
 #include "model/document/pvdocument.h"
@@ -120,22 +121,47 @@ PVInsertTableOperation::PVInsertTableOperation(PVDocEditor* editor)
   changesDocument = true;
 }
 
-void PVInsertTableOperation::TakeArguments(PVCommand& command) {
+bool pvReadInsertTableParams(PVCommand& command, PVInsertTableParams& params) {
   if (PVCommandArgs* args = command.GetArgs()) {
     args->Rewind();
-    params_.rows = args->NextInt();
-    params_.columns = args->NextInt();
-    params_.background = nonEmpty(args->NextString());
-    params_.width = nonEmpty(args->NextString());
-    params_.border = nonEmpty(args->NextString());
-    params_.head = args->NextInt() != 0;
-    params_.foot = args->NextInt() != 0;
+    params.rows = args->NextInt();
+    params.columns = args->NextInt();
+    params.background = nonEmpty(args->NextString());
+    params.width = nonEmpty(args->NextString());
+    params.border = nonEmpty(args->NextString());
+    params.head = args->NextInt() != 0;
+    params.foot = args->NextInt() != 0;
     args->ExpectEnd();
-  } else if (const auto* given = static_cast<const PVInsertTableParams*>(command.GetPointer())) {
-    params_ = pvCopyInsertTableParams(*given);
-  } else {
-    pvThrowFailure(&gDefaultFailure);
+    return true;
   }
+  if (const auto* given = static_cast<const PVInsertTableParams*>(command.GetPointer())) {
+    params = pvCopyInsertTableParams(*given);
+    return true;
+  }
+  return false;
+}
+
+std::u16string pvBuildHtmlTableText(const PVDocument& document, const PVInsertTableParams& params) {
+  if (!document.GetRules()) return {};
+  PVDocument scratch(document.GetRules());
+  if (!pvBuildHtmlTable(scratch, params)) return {};
+  return pvScratchTableMarkup(scratch, document);
+}
+
+PVWChar* pvInsertTableStatement(const PVInsertTableParams& params) {
+  std::u16string text = pvFromUtf8(std::to_string(params.rows) + ", " + std::to_string(params.columns));
+  for (const std::optional<std::u16string>* value :
+       {&params.background, &params.width, &params.widthUnit, &params.border, &params.padding, &params.spacing}) {
+    PVWChar* literal = pvScriptStringLiteral(*value ? (*value)->c_str() : u"", true);
+    text += u", ";
+    text += literal ? literal : u"\"\"";
+    pvFree(literal);
+  }
+  return pvScriptCallWithString(PVCommandNameTable::GetName(PVInsertTableOperation::kCommandId), text.c_str(), false);
+}
+
+void PVInsertTableOperation::TakeArguments(PVCommand& command) {
+  if (!pvReadInsertTableParams(command, params_)) pvThrowFailure(&gDefaultFailure);
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection) pvThrowFailure(&gDefaultFailure);
   PVSpan place(selection->GetContainerNode(), selection->GetStart(), selection->GetStart());
@@ -153,17 +179,7 @@ PVInt32 PVInsertTableOperation::Perform() {
   return editor_->MayPasteNode(GetPlace(), GetFragment()->GetRoot(), true);
 }
 
-PVWChar* PVInsertTableOperation::GetScriptText() {
-  std::u16string text = pvFromUtf8(std::to_string(params_.rows) + ", " + std::to_string(params_.columns));
-  for (const std::optional<std::u16string>* value :
-       {&params_.background, &params_.width, &params_.widthUnit, &params_.border, &params_.padding, &params_.spacing}) {
-    PVWChar* literal = pvScriptStringLiteral(*value ? (*value)->c_str() : u"", true);
-    text += u", ";
-    text += literal ? literal : u"\"\"";
-    pvFree(literal);
-  }
-  return pvScriptCallWithString(PVCommandNameTable::GetName(GetCommandId()), text.c_str(), false);
-}
+PVWChar* PVInsertTableOperation::GetScriptText() { return pvInsertTableStatement(params_); }
 
 // The content of the new table's first cell becomes the selection.
 void PVInsertTableOperation::AfterInsert() {

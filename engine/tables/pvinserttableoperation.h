@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class PVCommand;
 class PVDocEditor;
 class PVDocument;
 
@@ -34,6 +35,17 @@ PVInsertTableParams pvCopyInsertTableParams(const PVInsertTableParams& params);
 // document type lets rows stand there), at least one, each with the
 // columns' empty cells. False when the document type has no HTML tables.
 bool pvBuildHtmlTable(PVDocument& scratch, const PVInsertTableParams& params);
+// The same table, built in a scratch document with the document's rules, as
+// markup text; empty when it cannot be built.
+std::u16string pvBuildHtmlTableText(const PVDocument& document, const PVInsertTableParams& params);
+
+// The parameters 20707 carries: a PVInsertTableParams as its pointer, or an
+// argument list (rows, columns, background colour, width, border, head,
+// foot). False when it carries neither.
+bool pvReadInsertTableParams(PVCommand& command, PVInsertTableParams& params);
+// Selection.InsertTable with rows, columns and the six texts, each a string
+// literal of the macro language.
+PVWChar* pvInsertTableStatement(const PVInsertTableParams& params);
 
 // 20707 with its parameters (a PVInsertTableParams as the command's
 // pointer, or an argument list: rows, columns, background colour, width,

@@ -2,6 +2,7 @@
 // with the selections around it, the change count, the recorded statement,
 // and a macro that did not run or closed its document.
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvinputevent.h"
 #include "editor_test_support.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/host/pvengine.h"
@@ -148,7 +149,16 @@ TEST_F(RunMacroTest, AKeyedMacroRecordsItsKey) {
   engine_->GetMacroRecording().StartRecording();
   ASSERT_TRUE(Run(340, u"Ctrl+F5"));
   EXPECT_EQ(History().DoneCount(), 1);
-  EXPECT_EQ(Statements(), std::vector<std::string>{"Application.RunKeyedMacro \"Ctrl+F5\""});
+  // Without a value the key pressed names the macro.
+  PVInputEvent key;
+  key.kind = PVInputEvent::kTypedCharacter;
+  key.charCode = 0x74;  // F5
+  key.modifiers = PVInputEvent::kPress | PVInputEvent::kCtrl;
+  PVCommand pressed(340, &key);
+  ASSERT_TRUE(pvDispatchCommand(*editor_, pressed));
+  EXPECT_EQ(History().DoneCount(), 2);
+  EXPECT_EQ(Statements(), (std::vector<std::string>{"Application.RunKeyedMacro \"Ctrl+F5\"",
+                                                    "Application.RunKeyedMacro \"Ctrl+F5\""}));
 }
 
 TEST_F(RunMacroTest, AMacroThatDoesNotRunLeavesNothingAndFailsSilently) {

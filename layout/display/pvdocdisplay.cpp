@@ -431,6 +431,22 @@ void PVDocDisplay::ScrollCaretIntoView() {
   ShowCaretNow();
 }
 
+PVViewPlace PVDocDisplay::GetViewPlace() {
+  PVViewPlace place;
+  PVCaretPoint line;
+  if (scrollY_ == 0 || !HitPosition(scrollX_, scrollY_, &place.node, &place.offset) ||
+      !GetCaretPoint(place.node, place.offset, true, nullptr, &line))
+    return {};
+  place.below = scrollY_ - line.y;
+  return place;
+}
+
+void PVDocDisplay::ReturnToViewPlace(const PVViewPlace& place) {
+  PVCaretPoint line;
+  if (!place.node || !GetCaretPoint(place.node, place.offset, true, nullptr, &line)) return;
+  ScrollToY(line.y + place.below);
+}
+
 std::optional<std::vector<PVDocRect>> PVDocDisplay::NodeBoxRects(const PVSpan& span) {
   PVNode* child = coveredChild(span);
   const PVLayoutObject* object = inlineObjectOf(child);

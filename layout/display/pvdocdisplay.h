@@ -136,6 +136,8 @@ public:
   bool GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
                                 PVUInt32* outOffset) override;
   void ScrollCaretIntoView() override;
+  PVViewPlace GetViewPlace() override;
+  void ReturnToViewPlace(const PVViewPlace& place) override;
 
   // The layout's view.
   PVInt32 GetDisplayKind() const override { return kind_; }

@@ -1,7 +1,7 @@
 #include "layout/input/pvkeytable.h"
 
 #include "base/commands/pvinputevent.h"
-#include "layout/input/pvkeycombo.h"
+#include "base/commands/pvkeycombo.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // Key combinations as text, the key tables and events from window messages.
 #include "layout/input/pvinputevent.h"
-#include "layout/input/pvkeycombo.h"
+#include "base/commands/pvkeycombo.h"
 #include "layout/input/pvkeytable.h"
 
 #include <gtest/gtest.h>

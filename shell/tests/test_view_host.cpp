@@ -1,4 +1,5 @@
 #include "engine/settings/pvstartupsettings.h"
+#include "engine/viewmodes/pvviewmodesite.h"
 #include "shell/views/pvsubview.h"
 #include "shell/views/pvviewcommands.h"
 #include "shell/views/pvviewfocus.h"
@@ -66,7 +67,14 @@ public:
   bool IsBrowserAvailable() const override { return browser; }
   void FocusHost() override {}
   void SendViewCommand(int id) override { sent.push_back(id); }
+  bool AllowViewChange() override { return allow; }
+  bool ShowBrowsePreview() override {
+    ++previews;
+    return browser;
+  }
   bool browser = true;
+  bool allow = true;
+  int previews = 0;
   std::vector<int> sent;
 };
 
@@ -116,6 +124,33 @@ TEST_F(ViewHostTest, FirstTypeChoosesTheCurrentSubView) {
   bare.CreateViews(nullptr, {&panes_, &structure_, &main_, &plain_, &browse_}, kViewNormal);
   EXPECT_EQ(bare.GetCurrentView(), nullptr);
   EXPECT_EQ(structure_.GetHost(), &bare);
+}
+
+TEST_F(ViewHostTest, TheHostIsTheEditorsViewModeSiteWhileItShowsTheEditor) {
+  {
+    PVViewHost other(site_);
+    other.CreateViews(editor(), {&panes_, &structure_, &main_, &plain_, &browse_}, kViewNormal);
+    EXPECT_EQ(pvViewModeSiteOf(*editor()), &other);
+  }
+  EXPECT_EQ(pvViewModeSiteOf(*editor()), nullptr) << "a host that goes takes its place with it";
+  Create(kViewNormal);
+  PVViewModeSite* site = pvViewModeSiteOf(*editor());
+  ASSERT_EQ(site, &host_);
+  site->ShowViewType(kViewTagsOn);
+  EXPECT_EQ(host_.GetViewType(), kViewTagsOn);
+  // In the structure pane the main view is the one that edits.
+  host_.SetViewType(kViewStructure);
+  EXPECT_EQ(site->GetEditingViewType(), kViewTagsOn);
+  EXPECT_TRUE(site->IsPlainTextViewUsable());
+  pvDisablePlainTextView();
+  EXPECT_FALSE(site->IsPlainTextViewUsable());
+  // The macros' say and the preview are the window's.
+  site_.allow = false;
+  EXPECT_FALSE(site->AllowViewChange());
+  EXPECT_TRUE(site->ShowBrowsePreview());
+  EXPECT_EQ(site_.previews, 1);
+  host_.DetachEditor();
+  EXPECT_EQ(pvViewModeSiteOf(*editor()), nullptr);
 }
 
 TEST_F(ViewHostTest, SwitchesRecordThePreviousTypeOfSwitchableViewsOnly) {

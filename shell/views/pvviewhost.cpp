@@ -5,7 +5,16 @@
 #include "shell/views/pvsubview.h"
 #include "shell/views/pvviewmodes.h"
 
-PVViewHost::~PVViewHost() = default;
+PVViewHost::~PVViewHost() { DetachEditor(); }
+
+void PVViewHost::DetachEditor() {
+  if (editor_) pvRemoveViewModeSite(*editor_, *this);
+  editor_ = nullptr;
+}
+
+int PVViewHost::GetEditingViewType() const { return GetHostEditingViewType(this); }
+
+bool PVViewHost::IsPlainTextViewUsable() const { return IsPlainTextViewAllowed() && views_.plainText; }
 
 bool PVViewHost::HasDisplayView() const { return IsDisplayViewType(GetViewType()); }
 
@@ -30,6 +39,7 @@ void PVViewHost::CreateViews(PVDocEditor* editor, const PVSubViews& views, int f
   for (PVSubView* view : {views_.structure, views_.main, views_.plainText, views_.browse})
     if (view) view->SetHost(this);
   if (!editor_) return;
+  pvSetViewModeSite(*editor_, *this);
   const bool plain = firstType == kViewPlainText && views_.plainText;
   if (views_.main) views_.main->SetViewType(plain || firstType != kViewTagsOn ? kViewNormal : kViewTagsOn);
   ActivateView(plain ? views_.plainText : views_.main);
@@ -68,14 +78,6 @@ bool PVViewHost::HidePane(int type) {
 void PVViewHost::ToggleStructurePane() {
   if (IsStructurePaneShown()) HidePane(kViewStructure);
   else ShowPane(kViewStructure);
-}
-
-bool PVViewHost::FollowSourceMode() {
-  if (!editor_) return false;
-  const bool shown = GetViewType() == kViewPlainText;
-  if (editor_->IsSourceMode() == shown) return false;
-  SetViewType(editor_->IsSourceMode() ? kViewPlainText : GetPreviousViewType() == kViewTagsOn ? kViewTagsOn : kViewNormal);
-  return true;
 }
 
 void PVViewHost::SetViewType(int type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/viewmodes/pvviewmodesite.h"
 #include "shell/views/pvviewsplitter.h"
 
 #include <memory>
@@ -18,6 +19,10 @@ public:
   virtual void FocusHost() = 0;
   // The command as the view would receive it from a menu.
   virtual void SendViewCommand(int id) = 0;
+  // The document's macros before its view changes; true lets it change.
+  virtual bool AllowViewChange() { return true; }
+  // The document shown in the browse view; false when it cannot be.
+  virtual bool ShowBrowsePreview() { return false; }
 };
 
 // The sub-views of one document window, made by its window; any of them
@@ -31,11 +36,13 @@ struct PVSubViews {
 };
 
 // The view host of one document window: which sub-view is current, the
-// type before the last switch, and the switch between view modes.
-class PVViewHost {
+// type before the last switch, and the switch between view modes. It is
+// the editor's view-mode site: the engine's view operations switch through
+// it, also at their undo and redo.
+class PVViewHost : public PVViewModeSite {
 public:
   explicit PVViewHost(PVViewHostSite& site) : site_(site) {}
-  virtual ~PVViewHost();
+  ~PVViewHost() override;
   PVViewHost(const PVViewHost&) = delete;
   PVViewHost& operator=(const PVViewHost&) = delete;
 
@@ -43,10 +50,8 @@ public:
   int GetViewType() const { return GetViewTypeOf(current_); }
   int GetViewTypeOf(const PVSubView* view) const;
   PVDocEditor* GetDocEditor() const { return editor_; }
-  // The view shown follows the editor into or out of the plain-text view
-  // (an undo or a redo moved it): the text view, or the view the text went
-  // back to. True when the view changed.
-  bool FollowSourceMode();
+  // The editor goes: its operations no longer reach this window.
+  void DetachEditor();
   PVSubView* GetViewByType(int type) const;
   PVSubView* GetCurrentView() const { return current_; }
   int GetPreviousViewType() const { return previousType_; }
@@ -75,6 +80,13 @@ public:
   void SwitchToView(PVSubView* view);
   void FocusHost() { site_.FocusHost(); }
   void SendViewCommand(int id) { site_.SendViewCommand(id); }
+
+  // The editor's view-mode site.
+  int GetEditingViewType() const override;
+  bool IsPlainTextViewUsable() const override;
+  bool AllowViewChange() override { return site_.AllowViewChange(); }
+  void ShowViewType(int type) override { SetViewType(type); }
+  bool ShowBrowsePreview() override { return site_.ShowBrowsePreview(); }
 
   PVViewHostSite& GetSite() const { return site_; }
 

@@ -1,23 +1,11 @@
 #pragma once
 
-// View types of a document window, one numbering in the shell and the
-// engine, and the program-wide view flags that automation may clear.
+#include "engine/viewmodes/pvviewtypes.h"
 
-enum PVViewType : int {
-  kViewNone = 0,
-  kViewPlainText = 1,
-  kViewTagsOn = 2,
-  kViewNormal = 3,
-  kViewBrowse = 4,
-  kViewStructure = 6,
-};
+// The view flags of the program that automation may clear, and the
+// commands of a document window's views.
 
-// The view-mode commands (the mode buttons send them; the structure pane
-// toggles with its own command).
-inline constexpr int kCmdViewBrowse = 20202;
-inline constexpr int kCmdViewPlainText = 20204;
-inline constexpr int kCmdViewTagsOn = 20206;
-inline constexpr int kCmdViewNormal = 20207;
+// The structure pane toggles with its own command.
 inline constexpr int kCmdToggleStructure = 20208;
 
 // Types whose sub-view shows a styled display: tags on, normal, structure.

@@ -345,10 +345,7 @@ bool PVSourceController::IsTyping() const { return LiveTypingRun() != nullptr; }
 bool PVSourceController::DispatchCommand(PVInt32 commandId) {
   if (!target_) return false;
   PVCommand command(commandId, nullptr);
-  const bool carried = pvDispatchCommand(*target_, command);
-  if ((commandId == PVOperation::kUndoCommand || commandId == PVOperation::kRedoCommand) && historyStepped_)
-    historyStepped_();
-  return carried;
+  return pvDispatchCommand(*target_, command);
 }
 
 bool PVSourceController::DispatchOperation(PVInt32 commandId, PVOperation* operation) {

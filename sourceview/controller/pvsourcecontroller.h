@@ -42,9 +42,6 @@ public:
   void ReloadSettings();
   // What the window showing the editor does when the font setting changed.
   void SetFontHandler(std::function<void()> handler) { fontChanged_ = std::move(handler); }
-  // What the view does after the window's undo or redo, which may have taken
-  // the document out of the plain-text view.
-  void SetHistoryStepHandler(std::function<void()> handler) { historyStepped_ = std::move(handler); }
   // Holds keep the editor from painting while text is swapped; the count.
   PVInt32 HoldWindow(bool release);
 
@@ -133,7 +130,6 @@ private:
   SrcEditSettings settings_;
   SrcEditMarkupBuffer buffer_;
   std::function<void()> fontChanged_;
-  std::function<void()> historyStepped_;
   PVInt32 holds_ = 0;
   SrcEditView view_;
   mutable PVSourceTypingOperation* typing_ = nullptr;  // owned by the history

@@ -4,6 +4,8 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
+#include "engine/viewmodes/pvviewmodesite.h"
+#include "engine/viewmodes/pvviewtypes.h"
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvcontentnode.h"
 #include "model/nodes/pvdocroot.h"
@@ -141,19 +143,26 @@ void PVSourceToTreeOperation::SelectMarked() {
   editor_.SetSelection(PVCaretPos(PVSpan(selection_->node, selection_->start, selection_->end), &editor_, false));
 }
 
+int PVSourceToTreeOperation::ViewTypeLeftFor() const {
+  return GetCommandId() == kCmdViewTagsOn ? kViewTagsOn : kViewNormal;
+}
+
 void PVSourceToTreeOperation::Do() {
+  if (!pvAllowViewChange(editor_)) pvThrowFailure(&gDefaultFailure);
   std::unique_ptr<PVDocument> document = Parse();
   if (!document) Refuse();
   controller_.CloseTypingRun();
   other_ = editor_.ExchangeDocument(std::move(document));
   editor_.SetSourceMode(false);
   SelectMarked();
+  pvShowViewType(editor_, ViewTypeLeftFor());
   PVOperation::Do();
 }
 
 void PVSourceToTreeOperation::Undo() {
   other_ = editor_.ExchangeDocument(std::move(other_));
   editor_.SetSourceMode(true);
+  pvShowViewType(editor_, kViewPlainText);
   PVOperation::Undo();
 }
 
@@ -161,6 +170,7 @@ void PVSourceToTreeOperation::Redo() {
   other_ = editor_.ExchangeDocument(std::move(other_));
   editor_.SetSourceMode(false);
   selection_.reset();
+  pvShowViewType(editor_, ViewTypeLeftFor());
   PVOperation::Redo();
 }
 

@@ -10,11 +10,12 @@ class PVDocument;
 class PVNode;
 class PVSourceController;
 
-// Leaving the plain-text view (20206, 20207): the view's text parsed into a
-// new document that takes the old one's place; Undo gives the old document
-// back and shows the text again, Redo the new one. Text that does not
-// parse keeps the view, with the caret on the failing line and the
-// messages in the results.
+// Leaving the plain-text view (20206 for tags on, 20207 for the normal
+// view): the view's text parsed into a new document that takes the old
+// one's place, after the document's macros allowed the change; Undo gives
+// the old document back and shows the text again, Redo the new one in the
+// view it went to. Text that does not parse keeps the view, with the caret
+// on the failing line and the messages in the results.
 class PVSourceToTreeOperation : public PVOperation {
 public:
   PVSourceToTreeOperation(PVInt32 commandId, PVDocEditor& editor, PVSourceController& controller);
@@ -33,6 +34,7 @@ private:
     PVNode* node = nullptr;
     PVUInt32 start = 0, end = 0;
   };
+  int ViewTypeLeftFor() const;
   // The parsed text; null when it does not parse.
   std::unique_ptr<PVDocument> Parse();
   // The parse failed: the caret on the failing line, the messages shown.

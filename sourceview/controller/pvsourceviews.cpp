@@ -3,10 +3,17 @@
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvcommandargs.h"
 #include "base/core/pvfailure.h"
+#include "base/core/pvmessages.h"
 #include "base/memory/pvheap.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/editor/pveditorprettyprint.h"
 #include "engine/editor/pveditorsave.h"
+#include "engine/formats/pvimageloader.h"
+#include "engine/tables/pvcalstableinsertion.h"
+#include "engine/tables/pvinserttableoperation.h"
+#include "model/customization/pvcustomizationentries.h"
+#include "model/customization/pvcustomizationstores.h"
+#include "platform/ui/pvuserinterface.h"
 #include "engine/dispatch/pvdoccommandprovider.h"
 #include "engine/host/pvengineservices.h"
 #include "model/doctype/pvdoctype.h"
@@ -15,8 +22,11 @@
 #include "sourceview/controller/pvsourcetotreeoperation.h"
 #include "sourceview/operations/pvsourceattributeoperation.h"
 #include "sourceview/operations/pvsourcefindoperations.h"
+#include "sourceview/operations/pvsourceimageoperation.h"
 #include "sourceview/operations/pvsourceindent.h"
+#include "sourceview/operations/pvsourceinserttableoperation.h"
 #include "sourceview/operations/pvsourcemoves.h"
+#include "sourceview/operations/pvsourcereformatoperation.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
 #include "sourceview/operations/pvsourcewrapoperation.h"
 
@@ -30,6 +40,7 @@ constexpr PVInt32 kCopy = 57634;
 constexpr PVInt32 kPaste = 57637;
 constexpr PVInt32 kIndentLines = 442;
 constexpr PVInt32 kOutdentLines = 443;
+constexpr PVUInt16 kMsgChooseImage = 8804;
 
 PVSourceFormatter FormatterOf(PVDocEditor& editor) {
   return [&editor](std::u16string_view markup, PVInt32 indent) { return pvFormatInsertedMarkup(editor, markup, indent); };
@@ -142,6 +153,117 @@ PVOperation* createAttributeOperation(PVDocEditor& editor, PVSourceController& c
                                         editor.GetRules(), element, attribute, value ? value : u"");
 }
 
+// The document type's image element: the first its customization
+// describes, else an "img" it declares, with the attributes it declares for
+// the image's values. None without either.
+std::optional<PVSourceImageElement> imageElementOf(PVDocEditor& editor) {
+  const PVDocType* docType = editor.GetDocType();
+  if (!docType) return std::nullopt;
+  const auto nameOf = [docType](PVInt16 attribute) {
+    const PVWChar* name = attribute >= 0 ? docType->AttributeName(attribute) : nullptr;
+    return name ? std::u16string(name) : std::u16string();
+  };
+  PVSourceImageElement element;
+  PVInt16 id = kPVNoElement;
+  if (!docType->GetCustomization().images.empty()) {
+    const PVImageEntry& entry = docType->GetCustomization().images.front();
+    id = entry.elementId;
+    element.source = nameOf(entry.sourceAttr);
+    element.altText = nameOf(entry.altTextAttr);
+    element.width = nameOf(entry.widthAttr);
+    element.height = nameOf(entry.heightAttr);
+  } else {
+    id = editor.FindHtmlElementId(u"img");
+    if (!docType->IsValidElementId(id)) return std::nullopt;
+    const auto declared = [&](const PVWChar* name) { return nameOf(docType->AttributeIdByName(name, id, false)); };
+    element.source = declared(u"SRC");
+    element.altText = declared(u"ALT");
+    element.width = declared(u"WIDTH");
+    element.height = declared(u"HEIGHT");
+    element.alignment = declared(u"ALIGN");
+    element.border = declared(u"BORDER");
+  }
+  const PVWChar* name = docType->IsValidElementId(id) ? docType->ElementName(id) : nullptr;
+  if (!name) return std::nullopt;
+  element.name = name;
+  element.empty = pvIsEmptyElementName(&editor, name);
+  return element;
+}
+
+std::u16string decimal(PVUInt16 value) {
+  const std::string digits = std::to_string(value);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+// The six values of an argument list (a macro's Selection.InsertImage);
+// else the picture the command names or the author chooses, with its size
+// in pixels when the file is at hand. None when the author chose nothing.
+std::optional<PVSourceImageValues> imageValuesOf(PVDocEditor& editor, PVCommand& command) {
+  PVSourceImageValues values;
+  if (PVCommandArgs* arguments = command.GetArgs()) {
+    arguments->Rewind();
+    for (std::u16string* value : {&values.source, &values.altText, &values.alignment, &values.width, &values.height,
+                                  &values.border})
+      if (const PVWChar* text = arguments->NextString()) *value = text;
+    return values;
+  }
+  if (const PVWChar* path = command.GetString()) {
+    values.source = path;
+  } else {
+    const std::optional<std::u16string> chosen = pvUserInterface().ChooseFile(pvLoadMessage(kMsgChooseImage), u"");
+    if (!chosen || chosen->empty()) return std::nullopt;
+    values.source = *chosen;
+  }
+  PVUInt16 width = 0, height = 0;
+  const std::optional<std::u16string> local = editor.ResolveToLocalFile(values.source);
+  if (local && pvGetImageFileSize(*local, &width, &height)) {
+    values.width = decimal(width);
+    values.height = decimal(height);
+  }
+  return values;
+}
+
+PVOperation* createImageOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
+  const std::optional<PVSourceImageElement> element = imageElementOf(editor);
+  if (!element) pvThrowFailure(&gDefaultFailure);
+  std::optional<PVSourceImageValues> values = imageValuesOf(editor, command);
+  if (!values) pvThrowFailure(&gDefaultFailure);
+  controller.CloseTypingRun();
+  return new PVSourceImageOperation(command.GetCommandId(), &editor, &controller.Core(), &controller.Buffer(),
+                                    *element, std::move(*values));
+}
+
+// A table's markup from the builders of the normal view: a CALS table (206,
+// its table element by name, else the tgroup alone) or the table of the
+// Insert Table record (20707). Nothing when the document type cannot build it.
+PVOperation* createTableOperation(PVDocEditor& editor, PVSourceController& controller, PVCommand& command) {
+  const PVDocument* document = editor.GetDocument();
+  const PVDocType* docType = editor.GetDocType();
+  if (!document || !docType) pvThrowFailure(&gDefaultFailure);
+  std::u16string markup;
+  std::unique_ptr<PVWChar, PVFreeDeleter> statement;
+  if (command.GetCommandId() == PVInsertCALSTableOperation::kCommandId) {
+    PVCommandArgs* arguments = command.GetArgs();
+    if (!arguments) pvThrowFailure(&gDefaultFailure);
+    PVCalsTableRequest request = pvReadCalsTableRequest(*arguments);
+    if (!request.elementName.empty()) {
+      request.shape.tableElement = docType->ElementIdByName(request.elementName.c_str());
+      if (!docType->IsValidElementId(request.shape.tableElement)) pvThrowFailure(&gDefaultFailure);
+    }
+    markup = pvBuildCalsTableText(*document, request.shape);
+    statement.reset(pvCalsTableStatement(request));
+  } else {
+    PVInsertTableParams params;
+    if (!pvReadInsertTableParams(command, params)) pvThrowFailure(&gDefaultFailure);
+    markup = pvBuildHtmlTableText(*document, params);
+    statement.reset(pvInsertTableStatement(params));
+  }
+  if (markup.empty()) pvThrowFailure(&gDefaultFailure);
+  controller.CloseTypingRun();
+  return new PVSourceInsertTableOperation(command.GetCommandId(), &editor, &controller.Core(), &controller.Buffer(),
+                                          markup, FormatterOf(editor), statement.release());
+}
+
 }  // namespace
 
 PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceRequest& request, PVCommand& command) {
@@ -196,14 +318,26 @@ PVOperation* PVSourceViews::CreateOperation(PVDocEditor& editor, const PVSourceR
       return pvHandledOperation();
     case Kind::kCopyCut:
       return CopyOrCut(editor, controller, id);
-    case Kind::kSourceCommand:
-      if (id != kIndentLines && id != kOutdentLines) return nullptr;
+    case Kind::kSourceCommand: {
       controller.CloseTypingRun();
-      return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
+      if (id == kIndentLines || id == kOutdentLines)
+        return pvNewSourceIndentOperation(id, &editor, core, buffer, id == kOutdentLines);
+      if (id != PVSourceReformatOperation::kReformatLines && id != PVSourceReformatOperation::kReformatAll)
+        return nullptr;
+      // 440 carries whether a caret without a selection re-formats the whole text.
+      const PVSourceFormatter reformat = [&editor](std::u16string_view markup, PVInt32 indent) {
+        return pvReformatMarkup(editor, markup, indent);
+      };
+      return new PVSourceReformatOperation(id, &editor, &core, &buffer, reformat, command.GetInt() != 0);
+    }
     case Kind::kAttribute:
       return createAttributeOperation(editor, controller, command);
     case Kind::kList:
       return createListOperation(editor, controller, id);
+    case Kind::kImage:
+      return createImageOperation(editor, controller, command);
+    case Kind::kTable:
+      return createTableOperation(editor, controller, command);
     case Kind::kFind:
       controller.CloseTypingRun();
       return createFindOperation(editor, controller, command);

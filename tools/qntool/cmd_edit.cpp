@@ -12,7 +12,7 @@
 //   type TEXT                the text replaces the selection
 //   key TEXT                 each character typed as a key (command -2),
 //                            "\b" a backspace and "\r" Enter
-//   view plain | view normal the plain-text view entered, or left (20206)
+//   view plain | view normal the plain-text view entered, or left (20207)
 //   ctm FILE                 the customization file's options in place of
 //                            those the document type has (list roles, ...)
 // In the plain-text view:
@@ -67,7 +67,7 @@ constexpr PVUInt16 kBadStep = 8992;
 constexpr PVUInt16 kRefused = 8993;
 constexpr PVUInt16 kUnwritable = 8994;
 constexpr PVUInt16 kNoScript = 8995;
-constexpr PVInt32 kLeavePlainText = 20206;
+constexpr PVInt32 kLeavePlainText = 20207;
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");

@@ -341,13 +341,6 @@ void PVWxSourceView::ShowController(PVSourceController& controller) {
     };
     takeFont();
     controller.SetFontHandler(takeFont);
-    // A redo of the way back leaves the text: the view the text went to shows.
-    controller.SetHistoryStepHandler([self] {
-      if (self)
-        self->CallAfter([self] {
-          if (self && self->host_) self->host_->FollowSourceMode();
-        });
-    });
     controller_ = &controller;
     LayoutControls();
   }

@@ -1,7 +1,5 @@
 #include "shell/wx/docwindow/pvwxviewhost.h"
 
-#include "base/commands/pvoperation.h"
-
 #include "base/commands/pvcommand.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/editor/pvdoceditor.h"
@@ -107,6 +105,7 @@ void PVWxViewHost::DetachEditor() {
   PVDocEditor* editor = host_.GetDocEditor();
   if (main_) main_->Release(editor);
   if (structure_) structure_->Release(editor);
+  host_.DetachEditor();
 }
 
 PVWxDisplayWindow* PVWxViewHost::GetMainDisplayWindow() const {
@@ -124,22 +123,11 @@ void PVWxViewHost::FocusHost() {
   if (auto* view = dynamic_cast<PVWxSubView*>(host_.GetCurrentView())) view->FocusContent();
 }
 
-namespace {
-constexpr PVInt32 kCmdTextToTree = 20206;
-constexpr PVInt32 kCmdTextToTagsOn = 20207;
-}  // namespace
+void PVWxViewHost::SetViewMode(int type) { ChangeViewMode(type); }
 
-void PVWxViewHost::SetViewMode(int type) {
-  if (!LeavePlainText(type)) return;
-  host_.SetViewType(type);
-}
-
-bool PVWxViewHost::LeavePlainText(int type) {
-  PVDocEditor* editor = host_.GetDocEditor();
-  if (type == kViewPlainText || !editor || !editor->IsSourceMode()) return true;
-  // The text goes back into the tree; text that does not parse keeps the view.
-  PVCommand command(type == kViewTagsOn ? kCmdTextToTagsOn : kCmdTextToTree, nullptr);
-  return pvDispatchCommand(*editor, command) && !editor->IsSourceMode();
+bool PVWxViewHost::AllowViewChange() {
+  auto* shellEditor = dynamic_cast<PVShellDocEditor*>(host_.GetDocEditor());
+  return pvViewChangeAllowed(shellEditor ? shellEditor->GetCustomProperties() : nullptr, AppRunNamedMacro);
 }
 
 void PVWxViewHost::OnFrameActivate(bool active) {
@@ -184,11 +172,12 @@ bool PVWxViewHost::FlushImeComposition() {
 void PVWxViewHost::ChangeViewMode(int type) {
   // A pending composition goes into the document before its view goes.
   FlushImeComposition();
-  // The document's macros may refuse the change.
-  auto* shellEditor = dynamic_cast<PVShellDocEditor*>(host_.GetDocEditor());
-  if (!pvViewChangeAllowed(shellEditor ? shellEditor->GetCustomProperties() : nullptr, AppRunNamedMacro)) return;
-  if (type == kViewBrowse) ShowBrowsePreview();
-  else SetViewMode(type);
+  if (type == kViewBrowse) {
+    if (AllowViewChange()) ShowBrowsePreview();
+  } else if (PVDocEditor* editor = host_.GetDocEditor()) {
+    PVCommand command(pvModeCommandOf(type), nullptr);
+    pvDispatchCommand(*editor, command);
+  }
   FocusHost();
 }
 
@@ -221,10 +210,7 @@ bool PVWxViewHost::DispatchEditorCommand(int id) {
   const char16_t* paragraphType = pvParagraphTypeElement(id);
   PVCommand command(paragraphType ? kCmdParagraphType : id, nullptr);
   if (paragraphType) command.SetQNameFromText(paragraphType);
-  const bool carried = pvDispatchCommand(*editor, command);
-  // Undoing the way back from the plain-text view shows the text again.
-  if ((id == PVOperation::kUndoCommand || id == PVOperation::kRedoCommand) && host_.FollowSourceMode()) FocusHost();
-  return carried;
+  return pvDispatchCommand(*editor, command);
 }
 
 bool PVWxViewHost::RunStyleSheetCommand(int id) {

@@ -49,13 +49,14 @@ public:
   // Hands a composition pending in the current sub-view to the document;
   // false in the browse view and without a current sub-view.
   bool FlushImeComposition();
-  // The mode switch as automation and the engine ask for it.
+  // The mode switch as the author asks for it: a step of the editor's
+  // history for the normal, tags-on and plain-text views.
   void SetViewMode(int type);
   // The document window came to the front or went to the back.
   void OnFrameActivate(bool active);
   // The document written as a preview and shown in the browse view; false
   // when no preview could be written or there is no browser.
-  bool ShowBrowsePreview();
+  bool ShowBrowsePreview() override;
   // A view command as the menu or a mode button gives it; false when the
   // view does not take it.
   bool RunViewCommand(int id);
@@ -70,17 +71,17 @@ public:
 
   bool IsBrowserAvailable() const override;
   void FocusHost() override;
+  bool AllowViewChange() override;
   void SendViewCommand(int id) override { RunViewCommand(id); }
 
 private:
   class Panes;
   void OnSize(wxSizeEvent& event);
   void OnSashChanged(wxSplitterEvent& event);
+  // The editor's operation of a mode command (the engine asks the
+  // document's macros first); the browse view, which has none, after the
+  // macros' say.
   void ChangeViewMode(int type);
-  // Leaving the plain-text view for another: its text parsed into the
-  // tree (20206 for the normal view, 20207 for tags on); false when it
-  // does not parse and the view stays.
-  bool LeavePlainText(int type);
   bool RunStyleSheetCommand(int id);
   // The style-sheet menu that carries the command, filled with the
   // document's linked sheets.

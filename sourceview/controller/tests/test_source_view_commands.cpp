@@ -1,21 +1,15 @@
 // Commands in the plain-text view: a find with an argument list searches the
 // text there, not the tree; the list commands put the document type's list
 // and item around the selection; an attribute is set on the start tag
-// around the caret as attribute text.
+// around the caret as attribute text; an image goes in as the document
+// type's image tag; a re-format that changes nothing is no step.
 #include "base/commands/pvcommand.h"
 #include "base/streams/pvbytestream.h"
-#include "engine/dispatch/pvcmddispatch.h"
-#include "engine/editor/pvdoceditor.h"
-#include "engine/editor/pvsourcemodefactory.h"
 #include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
 #include "parser/builders/pvdocbuilder.h"
-#include "platform/ui/pvheadlessui.h"
-#include "platform/ui/pvuserinterface.h"
-#include "sourceview/buffer/srceditbuffer.h"
-#include "sourceview/controller/pvsourcecontroller.h"
-#include "sourceview/controller/pvsourceviews.h"
+#include "sourceview/controller/tests/source_view_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +17,16 @@
 
 namespace {
 
-class SourceViewCommands : public ::testing::Test {
+class SourceViewCommands : public SourceViewTest {
 protected:
   void SetUp() override {
-    pvSetUserInterface(&ui_);
-    pvSetSourceViewService(&views_);
+    SourceViewTest::SetUp();
     auto* document = new PVDocument;
     editor_.SetDocument(document);
     const std::string markup =
-        "<!DOCTYPE d [<!ELEMENT d (p|ul)*><!ELEMENT p (#PCDATA)><!ATTLIST p title CDATA #IMPLIED>"
-        "<!ELEMENT ul (li)*><!ELEMENT li (#PCDATA)>]>"
+        "<!DOCTYPE d [<!ELEMENT d (p|ul|img)*><!ELEMENT p (#PCDATA)><!ATTLIST p title CDATA #IMPLIED>"
+        "<!ELEMENT ul (li)*><!ELEMENT li (#PCDATA)>"
+        "<!ELEMENT img EMPTY><!ATTLIST img src CDATA #IMPLIED alt CDATA #IMPLIED>]>"
         "<d><p>one</p><p>two</p></d>";
     PVByteStream stream;
     stream.WriteArray(markup.data(), markup.size());
@@ -40,20 +34,6 @@ protected:
     ASSERT_TRUE(builder.ParseStream(document, stream, u"source-view-commands.xml"));
     ASSERT_TRUE(pvEnterSourceMode(editor_));
   }
-  void TearDown() override {
-    pvSetSourceViewService(nullptr);
-    pvSetUserInterface(nullptr);
-  }
-  SrcEditCore& Core() { return views_.ControllerOf(editor_)->Core(); }
-  SrcEditBuffer& Buffer() { return views_.ControllerOf(editor_)->Buffer(); }
-  bool Send(PVInt32 id) {
-    PVCommand command(id, nullptr);
-    return pvDispatchCommand(editor_, command);
-  }
-
-  PVHeadlessUserInterface ui_{false};
-  PVSourceViews views_;
-  PVDocEditor editor_;
 };
 
 TEST_F(SourceViewCommands, AFindWithArgumentsSelectsTheMatchInTheText) {
@@ -110,6 +90,37 @@ TEST_F(SourceViewCommands, AnAttributeValueIsWrittenAsAttributeTextAndCanBeChang
   EXPECT_EQ(Buffer().WholeText(), before);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(Send(57643));
   EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+TEST_F(SourceViewCommands, AnImageGoesInAsTheDocumentTypesImageTagAndNothingChosenIsNothing) {
+  const std::u16string before = Buffer().WholeText();
+  const PVInt32 last = Buffer().GetLineCount();
+  Core().SetSelection({last, 3, last, 3});
+  // No picture named and none chosen: nothing goes in.
+  EXPECT_FALSE(Send(20306));
+  EXPECT_EQ(Buffer().WholeText(), before);
+  PVCommand image(20306, nullptr);
+  for (const PVWChar* value : {u"a&b.png", u"", u"left", u"", u"", u"0"}) image.AddStringArg(value);
+  // The document type names no image element: nothing either.
+  EXPECT_FALSE(pvDispatchCommand(editor_, image));
+  editor_.GetDocType()->AddImage(PVSelector(PVQName(u"*", u"img")), u"src", nullptr, nullptr, nullptr, u"alt", false);
+  image.ClearValue();
+  for (const PVWChar* value : {u"a&b.png", u"", u"left", u"", u"", u"0"}) image.AddStringArg(value);
+  ASSERT_TRUE(pvDispatchCommand(editor_, image));
+  EXPECT_NE(Buffer().WholeText().find(u"<img src=\"a&amp;b.png\"/>"), std::u16string::npos);
+  ASSERT_TRUE(Send(57643));
+  EXPECT_EQ(Buffer().WholeText(), before);
+}
+
+TEST_F(SourceViewCommands, ReformattingThatChangesNothingIsNoStep) {
+  const std::u16string before = Buffer().WholeText();
+  // Without a selection and without its flag 440 does nothing; the type
+  // asks for no layout, so the whole text stays as it is, and no step is
+  // kept for it.
+  EXPECT_FALSE(Send(440));
+  EXPECT_FALSE(Send(444));
+  EXPECT_EQ(Buffer().WholeText(), before);
+  EXPECT_FALSE(Send(57643)) << "nothing to undo";
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "sourceview/core/srceditcore.h"
 #include "sourceview/layout/srceditmeasure.h"
 #include "sourceview/operations/pvsourceeditfailure.h"
+#include "sourceview/operations/pvsourceimageoperation.h"
 #include "sourceview/operations/pvsourceindent.h"
 #include "sourceview/operations/pvsourcemovetext.h"
+#include "sourceview/operations/pvsourcereformatoperation.h"
 #include "sourceview/operations/pvsourcereplaceoperation.h"
 #include "sourceview/operations/pvsourcetypingoperation.h"
 #include "sourceview/operations/pvsourcewrapoperation.h"
@@ -13,6 +15,7 @@
 
 #include "base/commands/pvmacrorecorder.h"
 #include "base/memory/pvheap.h"
+#include "platform/text/pvutf.h"
 
 #include <gtest/gtest.h>
 
@@ -224,11 +227,118 @@ TEST_F(SourceOperations, IndentingSelectedLinesIsOneStepThatKeepsTheLinesSelecte
   EXPECT_EQ(Selection(), (SrcEditRange{2, 0, 3, 10}));
 }
 
+// A printer that shows what it was handed: the indentation it was asked
+// for, then the markup with its line breaks taken out.
+std::u16string showFormatting(std::u16string_view markup, PVInt32 indent) {
+  std::u16string flat;
+  for (const char16_t c : markup)
+    if (c != u'\r' && c != u'\n') flat += c;
+  return u"[" + std::u16string(1, char16_t(u'0' + indent)) + u"]" + flat;
+}
+
+TEST(SourceReformat, TheLeadingWhiteSpaceStaysAndSetsTheIndentationAndAFinalBreakStays) {
+  struct Case {
+    std::u16string text;
+    std::u16string formatted;
+  } cases[] = {
+      {u"<a><b/></a>", u"[0]<a><b/></a>"},
+      {u"  <a/>", u"  [2]<a/>"},
+      {u"\t <a/>", u"\t [5]<a/>"},  // a tab of four, then a blank
+      {u" \t<a/>", u" \t[4]<a/>"},  // a blank, then a tab to the fourth column
+      {u"<a>\n</a>\n", u"[0]<a></a>\n"},
+      {u"<a>\r\n", u"[0]<a>\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(pvReformatSourceText(c.text, 4, showFormatting), c.formatted);
+  // A printer that gives nothing back leaves the text as it is.
+  EXPECT_EQ(pvReformatSourceText(u" <a/>\n", 4, {}), u" <a/>\n");
+}
+
+TEST_F(SourceOperations, ReformattingTakesTheSelectedLinesWholeOrTheWholeText) {
+  const std::u16string text = u"<a>\r\n  <b>x\r\n</b>\r\n</a>";
+  Open(text);
+  buffer_.SetTabSize(4);
+  // From inside the second line into the third: both lines from their start.
+  core_->SetSelection({2, 4, 3, 1});
+  PVSourceReformatOperation lines(440, nullptr, core_.get(), &buffer_, showFormatting, false);
+  lines.Do();
+  EXPECT_EQ(Text(), u"<a>\r\n  [2]<b>x</b>\r\n</a>");
+  EXPECT_EQ(Selection(), (SrcEditRange{2, 0, 2, 13})) << "the new text is selected";
+  lines.Undo();
+  EXPECT_EQ(Text(), text);
+  EXPECT_EQ(Selection(), (SrcEditRange{2, 4, 3, 1}));
+  lines.Redo();
+  EXPECT_EQ(Text(), u"<a>\r\n  [2]<b>x</b>\r\n</a>");
+
+  // Without a selection 440 needs its flag; 444 takes the whole text, the
+  // caret staying where it was.
+  Open(text);
+  core_->SetSelection({1, 1, 1, 1});
+  EXPECT_THROW(PVSourceReformatOperation(440, nullptr, core_.get(), &buffer_, showFormatting, false), Failure*);
+  for (PVInt32 id : {440, 444}) {
+    Open(text);
+    core_->SetSelection({1, 1, 1, 1});
+    PVSourceReformatOperation whole(id, nullptr, core_.get(), &buffer_, showFormatting, true);
+    whole.Do();
+    EXPECT_EQ(Text(), u"[0]<a>  <b>x</b></a>") << id;
+    EXPECT_EQ(Selection(), (SrcEditRange{1, 1, 1, 1}));
+    EXPECT_EQ(whole.GetScriptText(), nullptr);
+    whole.Undo();
+    EXPECT_EQ(Text(), text);
+  }
+}
+
+TEST(SourceImage, TheTagCarriesTheDeclaredAttributesWithValuesEscaped) {
+  PVSourceImageElement img{u"img", true, u"src", u"alt", u"width", u"height", u"align", u"border"};
+  PVSourceImageValues values{u"a&b.png", u"say \"<hi>\"", u"", u"16", u"8", u""};
+  EXPECT_EQ(pvSourceImageTags(img, values).first,
+            u"<img src=\"a&amp;b.png\" alt=\"say &quot;&lt;hi&gt;&quot;\" width=\"16\" height=\"8\"/>");
+  EXPECT_EQ(pvSourceImageTags(img, values).second, u"");
+  // Attributes the element does not declare stay out; a non-empty element
+  // gets its end tag.
+  PVSourceImageElement figure{u"graphic", false, u"fileref", u"", u"", u"", u"", u""};
+  const auto tags = pvSourceImageTags(figure, values);
+  EXPECT_EQ(tags.first, u"<graphic fileref=\"a&amp;b.png\">");
+  EXPECT_EQ(tags.second, u"</graphic>");
+}
+
+TEST_F(SourceOperations, AnImageTakesTheSelectionsPlaceOrGoesAroundIt) {
+  const PVSourceImageValues values{u"p.png", u"", u"", u"", u"", u""};
+  Open(kLines);
+  core_->SetSelection({2, 0, 2, 3});
+  PVSourceImageOperation empty(20306, nullptr, core_.get(), &buffer_,
+                               {u"img", true, u"src", u"", u"", u"", u"", u""}, values);
+  RoundTrip(empty, kLines, {2, 0, 2, 3}, u"first\r\n<img src=\"p.png\"/>ond\r\nthird line\r\nlast", {2, 18, 2, 18});
+
+  Open(kLines);
+  core_->SetSelection({2, 0, 2, 3});
+  PVSourceImageOperation around(20306, nullptr, core_.get(), &buffer_,
+                                {u"figure", false, u"src", u"", u"", u"", u"", u""}, values);
+  RoundTrip(around, kLines, {2, 0, 2, 3}, u"first\r\n<figure src=\"p.png\">sec</figure>ond\r\nthird line\r\nlast",
+            {2, 20, 2, 23});
+}
+
 // Names every command by the program's table and records nothing.
 class TableRecorder : public NamingRecorder {
 public:
   const PVWChar* GetCommandName(PVInt32 id) const override { return PVCommandNameTable::GetName(id); }
 };
+
+TEST_F(SourceOperations, TheImageStatementCarriesItsSixValuesAsLiterals) {
+  TableRecorder recorder;
+  PVMacroRecorder* before = pvSetMacroRecorder(&recorder);
+  Open(kLines);
+  PVSourceImageOperation operation(20306, nullptr, core_.get(), &buffer_, {u"img", true, u"src", u"", u"", u"", u"", u""},
+                                   {u"a\"b.png", u"alt", u"left", u"1", u"2", u"0"});
+  PVWChar* statement = operation.GetScriptText();
+  pvSetMacroRecorder(before);
+  ASSERT_NE(statement, nullptr);
+  const std::u16string text(statement);
+  pvFree(statement);
+  EXPECT_TRUE(text.starts_with(u"Selection.InsertImage ")) << pvToUtf8(text);
+  EXPECT_NE(text.find(u"\"a\"+chr(34)+\"b.png\", \"alt\", \"left\", \"1\", \"2\", \"0\""), std::u16string::npos)
+      << pvToUtf8(text);
+}
+
 
 TEST_F(SourceOperations, WrappingPutsTextsAroundTheSelectionWhichStaysSelected) {
   struct Case {

@@ -56,6 +56,22 @@ check members '3: "docbook-para.xml"
 27: error 0x80020009: Error: Invalid document object' "" \
   "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-document.txt"
 
+# ViewType reads back what its put switched to, each switch a step of the
+# history that leaves the document unchanged.
+check views '3: 0
+4: (nothing returned)
+5: 1
+6: true
+7: 0
+8: true
+9: 1
+10: (nothing returned)
+11: 0
+12: (nothing returned)
+13: 0
+14: true' "" \
+  "$qntool" dispatch "$data/automation/docbook-para.xml" "$data/automation/docbook-views.txt"
+
 # Undo 3 undoes three steps, Redo 2 redoes two; UndoClear leaves nothing to undo.
 check undo '2: DOMElement #1
 3: DOMElement #2

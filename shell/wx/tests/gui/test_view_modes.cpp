@@ -1,3 +1,4 @@
+#include "base/commands/pvoperation.h"
 #include "base/pvrc/pvrc.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/settings/pvstartupsettings.h"
@@ -156,6 +157,77 @@ TEST_F(ViewModesTest, TheModeButtonsSwitchBetweenTheFourModes) {
   EXPECT_FALSE(main->GetDisplay()->IsTagsOn());
   EXPECT_TRUE(main->IsShownOnScreen());
   EXPECT_FALSE(source->IsShown());
+}
+
+// The main frame's Undo and Redo, as the author chooses them.
+void chooseFromMenu(PVMainFrame& frame, int command) {
+  wxCommandEvent event(wxEVT_MENU, frame.ToWindowId(command));
+  event.SetEventObject(&frame);
+  EXPECT_TRUE(frame.ProcessWindowEvent(event));
+  pvguitest::PumpEvents();
+}
+
+TEST_F(ViewModesTest, EachSwitchIsAStepThatUndoAndRedoTakeTheWindowThrough) {
+  // Low enough that the book does not fit.
+  frame_->SetSize(900, 360);
+  pvguitest::PumpEvents();
+  PVViewHost& host = views_->GetHost();
+  PVDocEditor& editor = *host.GetDocEditor();
+  PVWxMainView* main = views_->GetMainView();
+  PVDocDisplay* display = main->GetDisplay();
+  display->ScrollToY(90);
+  const PVInt32 place = display->GetScrollY();
+  ASSERT_GT(place, 0);
+  Shoot("view_switch_before");
+
+  Click(main->GetModeButton(kViewTagsOn));
+  EXPECT_EQ(host.GetViewType(), kViewTagsOn);
+  EXPECT_TRUE(display->IsTagsOn());
+  EXPECT_GT(display->GetScrollY(), 0) << "the window stays where it was in the document";
+  Shoot("view_switch_tags_on");
+  chooseFromMenu(*frame_, PVOperation::kUndoCommand);
+  EXPECT_EQ(host.GetViewType(), kViewNormal);
+  EXPECT_FALSE(display->IsTagsOn());
+  EXPECT_FALSE(editor.GetViewOptions().tagsShown);
+  EXPECT_TRUE(main->GetModeButton(kViewNormal)->IsSelected());
+  EXPECT_EQ(display->GetScrollY(), place);
+  Shoot("view_switch_tags_undone");
+  chooseFromMenu(*frame_, PVOperation::kRedoCommand);
+  EXPECT_EQ(host.GetViewType(), kViewTagsOn);
+  EXPECT_TRUE(display->IsTagsOn());
+  EXPECT_TRUE(main->GetModeButton(kViewTagsOn)->IsSelected());
+  Shoot("view_switch_tags_redone");
+
+  // Into the plain text and back by undo: the tags view as it was.
+  PVWxSourceView* source = views_->GetSourceView();
+  Click(main->GetModeButton(kViewPlainText));
+  EXPECT_EQ(host.GetViewType(), kViewPlainText);
+  EXPECT_TRUE(editor.IsSourceMode());
+  EXPECT_TRUE(source->IsShownOnScreen());
+  Shoot("view_switch_plain");
+  chooseFromMenu(*frame_, PVOperation::kUndoCommand);
+  EXPECT_EQ(host.GetViewType(), kViewTagsOn);
+  EXPECT_FALSE(editor.IsSourceMode());
+  EXPECT_TRUE(main->IsShownOnScreen());
+  EXPECT_FALSE(source->IsShown());
+  Shoot("view_switch_plain_undone");
+  chooseFromMenu(*frame_, PVOperation::kRedoCommand);
+  EXPECT_EQ(host.GetViewType(), kViewPlainText);
+  EXPECT_TRUE(editor.IsSourceMode());
+  EXPECT_TRUE(source->IsShownOnScreen());
+  Shoot("view_switch_plain_redone");
+
+  // Leaving the text for the normal view, undone: the text again.
+  Click(source->GetModeButton(kViewNormal));
+  EXPECT_EQ(host.GetViewType(), kViewNormal);
+  EXPECT_FALSE(editor.IsSourceMode());
+  chooseFromMenu(*frame_, PVOperation::kUndoCommand);
+  EXPECT_EQ(host.GetViewType(), kViewPlainText);
+  EXPECT_TRUE(editor.IsSourceMode());
+  chooseFromMenu(*frame_, PVOperation::kRedoCommand);
+  EXPECT_EQ(host.GetViewType(), kViewNormal);
+  EXPECT_FALSE(display->IsTagsOn());
+  Shoot("view_switch_left_plain_redone");
 }
 
 // Waits, pumping events, until done() holds or a generous deadline passes:

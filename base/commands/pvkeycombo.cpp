@@ -1,4 +1,4 @@
-#include "layout/input/pvkeycombo.h"
+#include "base/commands/pvkeycombo.h"
 
 #include <array>
 
