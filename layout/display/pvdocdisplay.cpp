@@ -207,6 +207,13 @@ bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32
   return true;
 }
 
+PVNode* PVDocDisplay::StartTagAt(PVInt32 x, PVInt32 y) {
+  if (!layoutRoot_) return nullptr;
+  const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, false);
+  if (hit.info.kind != kHitStartTag || !hit.info.node) return nullptr;
+  return const_cast<PVNode*>(hit.info.node);
+}
+
 bool PVDocDisplay::MoveCaretToPoint(PVInt32 x, PVInt32 y) {
   PVNode* node = nullptr;
   PVUInt32 offset = 0;

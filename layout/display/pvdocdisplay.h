@@ -69,6 +69,8 @@ public:
   void CompleteLayout();
   // The document position under a client point; false without a layout.
   bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
+  // The element whose start-tag label lies under a client point, else null.
+  PVNode* StartTagAt(PVInt32 x, PVInt32 y);
   // What a tag tip would show for a client point: the element of a tag
   // label, or a tracked change; nothing elsewhere.
   PVHoverRecord HitTestForTip(PVInt32 x, PVInt32 y);

@@ -190,10 +190,10 @@ wxDragResult PVWxDisplayDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult de
 
 bool PVWxDisplayDropTarget::DropDraggedSelection(wxCoord x, wxCoord y, bool move) {
   PVDocDisplay* display = window_.GetDisplay();
-  PVNode* node = nullptr;
-  PVUInt32 offset = 0;
-  if (!display->PointToPosition(x, y, &node, &offset)) return false;
-  const bool dropped = pvDropDraggedSelection(*display->GetEditor(), node, offset, move);
+  PVDropHit hit;
+  if (!display->PointToPosition(x, y, &hit.node, &hit.offset)) return false;
+  hit.startTagOf = display->StartTagAt(x, y);
+  const bool dropped = pvDropDraggedSelection(*display->GetEditor(), hit, move);
   window_.Refresh(false);
   return dropped;
 }
