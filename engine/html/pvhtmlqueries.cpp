@@ -32,10 +32,6 @@ std::u16string_view elementName(const PVDocument& document, const PVNode* node) 
   return name ? std::u16string_view(name) : std::u16string_view();
 }
 
-bool isElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name) {
-  return pvEqualNoCase(elementName(document, node), name);
-}
-
 bool isOneOf(const PVDocument& document, const PVNode* node, std::span<const std::u16string_view> names) {
   const std::u16string_view own = elementName(document, node);
   for (std::u16string_view name : names) {
@@ -58,7 +54,7 @@ const PVNode* nextStyleSheetLink(const PVDocument& document, const PVNode* after
   const PVNode* root = document.GetRoot();
   for (const PVNode* node = after ? after->NextInSubtree(root) : root->GetFirstChild(); node;
        node = node->NextInSubtree(root)) {
-    if (!isElementNamed(document, node, u"link")) continue;
+    if (!pvIsHtmlElementNamed(document, node, u"link")) continue;
     const std::optional<std::u16string> rel = pvHtmlAttribute(document, node, u"rel");
     if (rel && pvEqualNoCase(*rel, u"stylesheet")) return node;
   }
@@ -66,6 +62,10 @@ const PVNode* nextStyleSheetLink(const PVDocument& document, const PVNode* after
 }
 
 }  // namespace
+
+bool pvIsHtmlElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name) {
+  return pvEqualNoCase(elementName(document, node), name);
+}
 
 PVInt16 pvHtmlElementId(const PVDocument& document, std::u16string_view name) {
   PVDocType* doctype = document.GetDocType();
@@ -122,7 +122,7 @@ PVNode* pvFindElementWithValue(const PVDocument& document, std::u16string_view e
   if (pvHtmlElementId(document, element) < 0) return nullptr;
   PVNode* root = document.GetRoot();
   for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
-    if (!isElementNamed(document, node, element)) continue;
+    if (!pvIsHtmlElementNamed(document, node, element)) continue;
     const std::optional<std::u16string> own = pvHtmlAttribute(document, node, attribute);
     if (own && pvEqualNoCase(*own, value)) return node;
   }

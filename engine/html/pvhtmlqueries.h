@@ -15,6 +15,8 @@ class PVNode;
 // without regard to case, as HTML writes them either way.
 
 PVInt16 pvHtmlElementId(const PVDocument& document, std::u16string_view name);
+// An element whose type has the name (case ignored).
+bool pvIsHtmlElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name);
 
 // The ids of the inline elements A, IMG, BR, NOBR, WBR, EM, STRONG, CODE,
 // SAMP, KBD, VAR, CITE, DFN, BLINK, TT, B, I, U, FONT, SUB, SUP that the
