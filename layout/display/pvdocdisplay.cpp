@@ -224,13 +224,6 @@ bool PVDocDisplay::MoveCaretToPoint(PVInt32 x, PVInt32 y) {
   return true;
 }
 
-bool PVDocDisplay::DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text) {
-  if (text.empty() || !MoveCaretToPoint(x, y)) return false;
-  PVCommand command(pvcmd::kTypeText, nullptr);
-  command.SetString(text.c_str());
-  return pvDispatchCommand(*editor_, command);
-}
-
 PVHoverRecord PVDocDisplay::HitTestForTip(PVInt32 x, PVInt32 y) {
   if (!layoutRoot_ || x < 0 || y < 0 || x >= GetClientWidth() || y >= GetClientHeight()) return {};
   const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, true);

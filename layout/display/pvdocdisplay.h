@@ -79,9 +79,6 @@ public:
   // A drop at a client point: the caret goes to the document position
   // there; false when the point has none.
   bool MoveCaretToPoint(PVInt32 x, PVInt32 y);
-  // Dropped text inserted at a client point as typed text (undoable like
-  // any typing); false when nothing was inserted.
-  bool DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text);
   // A drag's selection (with the ranges of a block of cells), shown before
   // it becomes the editor's.
   void ShowProvisionalSelection(const PVSpan& span, const std::vector<PVSpan>& cells = {});
