@@ -1,5 +1,7 @@
 #include "engine/html/pvhtmlqueries.h"
 
+#include "engine/editor/pvdoceditor.h"
+
 #include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "base/urls/pvurlresolve.h"
@@ -62,6 +64,16 @@ const PVNode* nextStyleSheetLink(const PVDocument& document, const PVNode* after
 }
 
 }  // namespace
+
+PVInt16 pvPageElementId(const PVDocEditor& editor, std::u16string_view lowerName) {
+  const std::u16string lower(lowerName);
+  if (const PVInt16 id = editor.FindHtmlElementId(lower.c_str()); id >= 0) return id;
+  const PVDocument* document = editor.GetDocument();
+  if (!document) return -1;
+  std::u16string upper;
+  for (const char16_t c : lowerName) upper += (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+  return pvHtmlElementId(*document, upper);
+}
 
 bool pvIsHtmlElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name) {
   return pvEqualNoCase(elementName(document, node), name);

@@ -3,6 +3,7 @@
 #include "base/core/pvfailure.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/html/pvhtmlqueries.h"
 #include "engine/operations/pvnewnodes.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/document/pvdocument.h"
@@ -28,8 +29,8 @@ PVInsertElementOp::~PVInsertElementOp() = default;
 
 bool PVInsertElementOp::IsHtmlMode() const {
   const PVDocType* doctype = editor_->GetDocType();
-  return doctype && doctype->IsValidElementId(editor_->FindHtmlElementId(u"body")) &&
-         doctype->IsValidElementId(editor_->FindHtmlElementId(u"img"));
+  return doctype && doctype->IsValidElementId(pvPageElementId(*editor_, u"body")) &&
+         doctype->IsValidElementId(pvPageElementId(*editor_, u"img"));
 }
 
 std::unique_ptr<PVElement> PVInsertElementOp::NewElement(PVInt16 id) const {
@@ -40,7 +41,7 @@ std::unique_ptr<PVElement> PVInsertElementOp::NewElement(PVInt16 id) const {
 
 std::unique_ptr<PVNode> PVInsertElementOp::BuildNode(PVCommand&) {
   if (GetCommandId() != kInsertRule) return nullptr;
-  return NewElement(editor_->FindHtmlElementId(u"hr"));
+  return NewElement(pvPageElementId(*editor_, u"hr"));
 }
 
 PVSpan PVInsertElementOp::InsertionPosition(const PVCaretPos& selection) {
@@ -50,7 +51,7 @@ PVSpan PVInsertElementOp::InsertionPosition(const PVCaretPos& selection) {
 void PVInsertElementOp::TakeArguments(PVCommand& command) {
   const PVCaretPos* selection = editor_->GetSelection();
   if (!selection || !GetDocument() || !GetDocument()->GetDocType()) pvThrowFailure(&gDefaultFailure);
-  if (IsHtmlMode() && !isInside(selection->GetContainer(), editor_->FindHtmlElementId(u"body"))) pvThrowFailure(&gDefaultFailure);
+  if (IsHtmlMode() && !isInside(selection->GetContainer(), pvPageElementId(*editor_, u"body"))) pvThrowFailure(&gDefaultFailure);
   selection_ = std::make_unique<PVCaretPos>(*selection);
   PVSpan at = InsertionPosition(*selection);
   // Out of comments, instructions and sections to the element that holds them.

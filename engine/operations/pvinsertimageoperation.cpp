@@ -10,6 +10,7 @@
 #include "base/urls/pvurlresolve.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
+#include "engine/html/pvhtmlqueries.h"
 #include "engine/formats/pvimageloader.h"
 #include "engine/operations/pvnewnodes.h"
 #include "engine/tables/pveditortablequeries.h"
@@ -81,7 +82,7 @@ PVInt16 imageElementFor(PVDocEditor& editor, const PVDocType& doctype, const PVS
   if (const PVInt16 id = editor.FindInsertableImageElement(place); id >= 0) return id;
   const auto& images = doctype.GetCustomization().images;
   if (!images.empty()) return images.front().elementId;
-  const PVInt16 img = editor.FindHtmlElementId(u"img");
+  const PVInt16 img = pvPageElementId(editor, u"img");
   return doctype.IsValidElementId(img) ? img : PVInt16(-1);
 }
 
@@ -119,7 +120,7 @@ PVSpan PVInsertImageOperation::InsertionPosition(const PVCaretPos& selection) {
 std::unique_ptr<PVNode> PVInsertImageOperation::BuildNode(PVCommand& command) {
   if (PVCommandArgs* args = command.GetArgs()) return ImageFromValues(valuesOfArgs(*args));
   if (const auto* values = static_cast<const PVImageValues*>(command.GetPointer())) {
-    if (Editor().GetDocType()->IsValidElementId(Editor().FindHtmlElementId(u"img"))) return ImageFromValues(*values);
+    if (Editor().GetDocType()->IsValidElementId(pvPageElementId(Editor(), u"img"))) return ImageFromValues(*values);
     return DescribedImage(*values);
   }
   if (const PVWChar* reference = command.GetString()) {
@@ -132,7 +133,7 @@ std::unique_ptr<PVNode> PVInsertImageOperation::BuildNode(PVCommand& command) {
 
 std::unique_ptr<PVNode> PVInsertImageOperation::ImageFromValues(const PVImageValues& values) {
   PVDocType* doctype = Editor().GetDocType();
-  std::unique_ptr<PVElement> image = NewElement(Editor().FindHtmlElementId(u"img"));
+  std::unique_ptr<PVElement> image = NewElement(pvPageElementId(Editor(), u"img"));
   if (!image || !image->IsAttrElement()) refuseImage();
   auto& element = static_cast<PVAttrElement&>(*image);
   const PVInt16 id = image->GetElementId();
@@ -180,7 +181,7 @@ std::unique_ptr<PVNode> PVInsertImageOperation::ImageFromReference(const std::u1
 }
 
 std::unique_ptr<PVNode> PVInsertImageOperation::ImageFromDialog() {
-  std::unique_ptr<PVElement> image = NewElement(Editor().FindHtmlElementId(u"img"));
+  std::unique_ptr<PVElement> image = NewElement(pvPageElementId(Editor(), u"img"));
   if (!image || !imageDialog() || !imageDialog()(Editor(), *image)) refuseImage();
   PVDocType* doctype = Editor().GetDocType();
   recorded_ = PVImageValues{valueOf(*image, doctype, u"SRC"),   valueOf(*image, doctype, u"ALT"),

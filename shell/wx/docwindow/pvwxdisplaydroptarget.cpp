@@ -11,6 +11,7 @@
 #include "engine/clipboard/pvexternaldrop.h"
 #include "engine/editor/pveditorobservers.h"
 #include "layout/display/pvdocdisplay.h"
+#include "model/nodes/pvnode.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxclipboard.h"
