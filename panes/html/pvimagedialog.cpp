@@ -2,6 +2,7 @@
 
 #include "base/core/pvformat.h"
 #include "base/core/pvmessages.h"
+#include "base/pvrc/pvinigetters.h"
 #include "engine/caret/pvcaretpos.h"
 #include "engine/editor/pvdoceditor.h"
 #include "engine/formats/pvimageloader.h"
@@ -11,6 +12,8 @@
 #include "model/nodes/pvelement.h"
 #include "model/nodes/pvnode.h"
 #include "parser/instance/pvattrvaluecheck.h"
+
+#include <climits>
 
 namespace {
 
@@ -44,6 +47,8 @@ std::u16string decimal(PVUInt16 value) {
 }
 
 }  // namespace
+
+bool pvAccessibilityPrompting() { return pvGetIniInt(u"accessibility_prompting", 0, INT_MIN, INT_MAX) != 0; }
 
 std::u16string pvReflowWithHangingIndent(const std::u16string& text, std::size_t width, std::size_t indent) {
   const std::u16string lines = pvReflowText(text.c_str(), width, kMostBreaks);

@@ -86,5 +86,7 @@ private:
   PVLongDescriptionLink link_;
 };
 
+// Whether the HTML tools prompt for accessibility (accessibility_prompting not 0).
+bool pvAccessibilityPrompting();
 // The checker's message as the image dialog shows it.
 std::u16string pvReflowWithHangingIndent(const std::u16string& text, std::size_t width, std::size_t indent);
