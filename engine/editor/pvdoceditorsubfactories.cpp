@@ -10,6 +10,7 @@
 #include "base/commands/pvoperation.h"
 #include "engine/caret/pvselectoperations.h"
 #include "engine/operations/pvdeleterangeoperation.h"
+#include "engine/operations/pvdisplaytoggles.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
 #include "engine/entities/pventitydeclop.h"
@@ -127,6 +128,8 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   }
   if (id == PVDeleteRangeOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVDeleteRangeOperation(this));
   if (id == PVSetSelectionOp::kCommandId) return pvCheckAlloc(new (std::nothrow) PVSetSelectionOp(this));
+  if (PVDisplayToggleOp::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVDisplayToggleOp(id, *this));
+  if (id == PVScrollToSelectionOp::kCommandId) return pvCheckAlloc(new (std::nothrow) PVScrollToSelectionOp(*this));
   if (PVFoldElementsOperation::Handles(id)) {
     if (PVOperation* fold = PVFoldElementsOperation::Create(*this, command)) return fold;
     failed = true;

@@ -139,3 +139,32 @@ TEST_F(InsertImage, TheStatementCarriesAllSixValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// The display toggles flip their flag and their menu text, and undo flips
+// the kept ones back.
+TEST_F(InsertImage, DisplayTogglesFlipAndFlipBack) {
+  struct Case {
+    PVInt32 id;
+    PVUInt16 before, after;
+    bool undoable;
+  } cases[] = {{147, 3528, 3527, true}, {114, 3529, 3530, true}, {20205, 3547, 3548, false}};
+  for (const Case& c : cases) {
+    const std::u16string before = editor->GetCommandLabel(c.id);
+    ASSERT_TRUE(Send(c.id)) << c.id;
+    const std::u16string after = editor->GetCommandLabel(c.id);
+    EXPECT_NE(before, after) << c.id;
+    if (c.undoable) {
+      ASSERT_TRUE(Send(PVOperation::kUndoCommand)) << c.id;
+      EXPECT_EQ(editor->GetCommandLabel(c.id), before) << c.id;
+    } else {
+      ASSERT_TRUE(Send(c.id));
+      EXPECT_EQ(editor->GetCommandLabel(c.id), before) << c.id;
+    }
+  }
+  EXPECT_EQ(Now(), before);
+  EXPECT_TRUE(Send(20113));
+}
+
+}  // namespace
