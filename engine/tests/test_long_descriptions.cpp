@@ -6,6 +6,7 @@
 #include "engine/html/pvhtmlqueries.h"
 #include "engine/html/pvlongdescription.h"
 #include "engine/tests/engine_startup_fixture.h"
+#include "base/core/pvmessages.h"
 #include "base/urls/pvnameresolve.h"
 #include "parser/builders/pvfragmentreader.h"
 #include "platform/text/pvutf.h"
@@ -67,8 +68,9 @@ TEST_F(DescriptionPageTest, ANewPageIsWrittenAsUtf16WithoutAMark) {
   ASSERT_EQ(description.Read(pathText(page), u"/pics/logo.gif", PVDescribedKind::kImage), 0);
   EXPECT_EQ(description.GetDescription(), u"");
   ASSERT_EQ(description.Write(pathText(page), u"A red\r\nlogo & <more>"), 0);
-  const std::u16string expected = std::u16string(kDescriptionsHeader) +
-                                  u"<P><A NAME=\"logo.gif\"></A></P><H3>logo.gif</H3><P>A redlogo &amp; &lt;more&gt;</P>"
+  // The heading is the kind's label (message 4645) and the file's name.
+  const std::u16string expected = std::u16string(kDescriptionsHeader) + u"<P><A NAME=\"logo.gif\"></A></P><H3>" +
+                                  pvLoadMessage(4645) + u"logo.gif</H3><P>A redlogo &amp; &lt;more&gt;</P>" +
                                   u"</BODY></HTML>";
   EXPECT_EQ(fileBytes(page), utf16le(expected));
   PVDescriptionPage again;
