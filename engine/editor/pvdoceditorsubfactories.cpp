@@ -215,7 +215,9 @@ PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
       return pvCheckAlloc(new (std::nothrow) PVSelectElementOp(this));
     case pvcmd::kSelectAll:
       return pvCheckAlloc(new (std::nothrow) PVSelectAllOperation(this));
-    case 301: case 303: case 467: case 20823: case 20829: case 20842:
+    case PVPageOp::kPageDown: case PVPageOp::kPageUp:
+      return pvCheckAlloc(new (std::nothrow) PVPageOp(command.GetCommandId(), *this));
+    case 467: case 20823: case 20829: case 20842:
     case 20838: case 20839: case 20840: case 20841:
       pvThrowUnknownCommand(command.GetCommandId());
     default:

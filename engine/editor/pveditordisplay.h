@@ -79,4 +79,6 @@ public:
   }
   // Scrolls the editor's caret into view and shows it at once.
   virtual void ScrollCaretIntoView() {}
+  // Scrolls one page down or up; false when the display cannot scroll.
+  virtual bool ScrollPage(bool /*down*/) { return false; }
 };

@@ -26,6 +26,22 @@ private:
   PVDocEditor& editor_;
 };
 
+// Paging (301 "Selection.PageDown", 303 "Selection.PageUp"): the display
+// scrolls a page, and the caret goes to the point (0, 5) of the display
+// (normalised when tags are hidden and the point is the document's very
+// start) and into view.
+class PVPageOp : public PVOperation {
+public:
+  static constexpr PVInt32 kPageDown = 301, kPageUp = 303;
+  static bool Handles(PVInt32 id) { return id == kPageDown || id == kPageUp; }
+  PVPageOp(PVInt32 commandId, PVDocEditor& editor);
+  void Do() override;
+  bool WantsWaitCursor() override { return false; }
+
+private:
+  PVDocEditor& editor_;
+};
+
 // Command 20113 ("ActiveDocument.ScrollToSelection"): the caret scrolls into view.
 class PVScrollToSelectionOp : public PVOperation {
 public:

@@ -207,6 +207,11 @@ bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32
   return true;
 }
 
+bool PVDocDisplay::ScrollPage(bool down) {
+  OnScroll(down ? kScrollPageDown : kScrollPageUp, 0, true);
+  return true;
+}
+
 PVNode* PVDocDisplay::StartTagAt(PVInt32 x, PVInt32 y) {
   if (!layoutRoot_) return nullptr;
   const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, false);

@@ -135,6 +135,7 @@ public:
   bool GetNeighbourLinePosition(PVInt32 x, PVNode* node, PVUInt32 offset, bool up, PVNode** outNode,
                                 PVUInt32* outOffset) override;
   void ScrollCaretIntoView() override;
+  bool ScrollPage(bool down) override;
 
   // The layout's view.
   PVInt32 GetDisplayKind() const override { return kind_; }
