@@ -102,6 +102,18 @@ TEST_F(HtmlDialogs, SizesTheDocumentTypeRefusesKeepTheDialogOpen) {
   EXPECT_FALSE(PVImageDialog(false, false).Accept(nullptr));  // without a document every value passes
 }
 
+TEST_F(HtmlDialogs, AChosenPictureBringsItsSize) {
+  PVImageDialog dialog(false, false);
+  dialog.Fill(&editor);
+  dialog.TakeChosenPicture(&editor, pvFromUtf8(edtest::testData("objects/picture.png")));
+  EXPECT_EQ(dialog.Values().width, u"64");
+  EXPECT_EQ(dialog.Values().height, u"40");
+  dialog.TakeChosenPicture(&editor, u"/nowhere/missing.png");
+  EXPECT_EQ(dialog.Values().source, u"/nowhere/missing.png");
+  EXPECT_EQ(dialog.Values().width, u"");
+  EXPECT_EQ(dialog.Values().height, u"");
+}
+
 TEST(HangingIndentTest, LongMessagesAreReflowedWithTheirFollowingLinesIndented) {
   const std::u16string text = pvReflowWithHangingIndent(
       u"The value of the attribute is not a valid name token and cannot stand here as it is written", 50, 3);
