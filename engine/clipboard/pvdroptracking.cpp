@@ -1,7 +1,10 @@
 #include "engine/clipboard/pvdroptracking.h"
 
 #include "base/commands/pvcommand.h"
+#include "base/commands/pvcommandargs.h"
 #include "engine/caret/pvcaretpos.h"
+#include "engine/caret/pvselectoperations.h"
+#include "engine/clipboard/pvfragmentoperations.h"
 #include "engine/dispatch/pvcmddispatch.h"
 #include "engine/operations/pvdeleteselectionoperation.h"
 #include "engine/editor/pvdoceditor.h"
@@ -10,7 +13,10 @@
 #include "engine/clipboard/pvdragoffer.h"
 #include "engine/clipboard/pvdroppedfiles.h"
 #include "model/nodes/pvcontentnode.h"
+#include "model/document/pvdocument.h"
 #include "model/document/pvspan.h"
+
+#include <memory>
 
 namespace {
 
@@ -133,9 +139,12 @@ bool deleteSource(const PVDragState& state) {
   return dispatchOn(*state.dragSource, state.sourceContainer, state.sourceStart, state.sourceEnd, remove);
 }
 
-// Whether the position lies in the dragged range (its ends included).
-bool insideSource(const PVDragState& state, const PVNode* node, PVUInt32 offset) {
-  if (node == state.sourceContainer) return offset >= state.sourceStart && offset <= state.sourceEnd;
+// Whether the position lies in the dragged range; with loose, its ends count
+// as inside too.
+bool insideSource(const PVDragState& state, const PVNode* node, PVUInt32 offset, bool loose) {
+  if (node == state.sourceContainer)
+    return loose ? offset >= state.sourceStart && offset <= state.sourceEnd
+                 : offset > state.sourceStart && offset < state.sourceEnd;
   for (const PVNode* n = node; n; n = n->GetParent()) {
     if (n->GetParent() != state.sourceContainer) continue;
     return n->GetAnchor() >= state.sourceStart && n->GetAnchor() < state.sourceEnd;
@@ -143,26 +152,66 @@ bool insideSource(const PVDragState& state, const PVNode* node, PVUInt32 offset)
   return false;
 }
 
+bool selectIn(PVDocEditor& editor, const PVSpan& span) {
+  PVCommand select(PVSetSelectionOp::kCommandId, nullptr);
+  select.SetPointer(const_cast<PVSpan*>(&span));
+  return pvDispatchCommand(editor, select);
+}
+
+PVSpan overNode(PVNode* node) { return PVSpan(node->GetParent(), node->GetAnchor(), node->GetAnchor() + 1); }
+
+// The dragged range's one node, or null when it holds more or less.
+PVNode* singleDraggedNode(const PVDragState& state) {
+  if (state.sourceEnd != state.sourceStart + 1) return nullptr;
+  PVNode* node = state.sourceContainer->FirstChildAtOrAfter(state.sourceStart);
+  return node && node->GetAnchor() == state.sourceStart ? node : nullptr;
+}
+
+// The range's markup pasted in the target as a fragment; a move deletes the
+// range when the target changed, or the paste says it succeeded.
+bool pasteDraggedFragment(const PVDragState& state, PVDocEditor& target, PVSpan at, bool move) {
+  const std::unique_ptr<PVDocument> fragment =
+      state.dragSource->CopySpanToNewDocument(PVSpan(state.sourceContainer, state.sourceStart, state.sourceEnd));
+  if (!fragment) return false;
+  const PVInt32 changes = target.GetChangeCount();
+  PVCommand paste(pvcmd::kPasteFragment, nullptr);
+  auto args = std::make_unique<PVCommandArgs>();
+  args->Append(PVCommandArg::MakeObject(fragment.get()));
+  args->Append(PVCommandArg::MakeObject(&at));
+  paste.SetArgs(std::move(args));
+  const bool pasted = pvDispatchCommand(target, paste) || target.GetChangeCount() != changes;
+  if (pasted && move) deleteSource(state);
+  return pasted;
+}
+
+bool moveWithinDocument(const PVDragState& state, PVSpan at) {
+  PVCommand move(PVMoveSelectionOperation::kCommandId, nullptr);
+  move.SetPointer(&at);
+  return dispatchOn(*state.dragSource, state.sourceContainer, state.sourceStart, state.sourceEnd, move);
+}
+
 }  // namespace
 
-bool pvDropDraggedSelection(PVDocEditor& target, PVNode* node, PVUInt32 offset, bool move) {
+bool pvDropDraggedSelection(PVDocEditor& target, const PVDropHit& hit, bool move) {
   PVDragState& state = pvDragState();
   state.droppedInside = true;
-  if (!state.dragSource || !node || state.dragText.empty()) return false;
-  if (state.dragSource == &target && insideSource(state, node, offset)) return false;
-  // The text goes in first, so that the drop position stays valid; a range
-  // after it in the same text moves along.
-  PVCommand type(pvcmd::kTypeText, nullptr);
-  type.SetString(state.dragText.c_str());
-  if (!dispatchOn(target, node, offset, offset, type)) return false;
-  if (!move) return true;
-  if (node == state.sourceContainer && offset <= state.sourceStart) {
-    const PVUInt32 length = PVUInt32(state.dragText.size());
-    state.sourceStart += length;
-    state.sourceEnd += length;
+  if (!state.dragSource || !hit.node || !state.sourceContainer) return false;
+  const bool sameEditor = state.dragSource == &target;
+  if (hit.startTagOf) {
+    // Only the one dragged element, dropped on its own start tag, selects.
+    if (!sameEditor || hit.startTagOf != singleDraggedNode(state) || !hit.startTagOf->GetParent()) return false;
+    return selectIn(target, overNode(hit.startTagOf));
   }
-  deleteSource(state);
-  return true;
+  if (sameEditor && insideSource(state, hit.node, hit.offset, move)) {
+    // A node of the range under the pointer is selected whole; in the
+    // range's own container the caret goes where the pointer is.
+    if (hit.node != state.sourceContainer && hit.node->GetParent()) return selectIn(target, overNode(hit.node));
+    return selectIn(target, PVSpan(hit.node, hit.offset, hit.offset));
+  }
+  const PVSpan at(hit.node, hit.offset, hit.offset);
+  if (!move || state.dragSource->GetDocument() != target.GetDocument())
+    return pasteDraggedFragment(state, target, at, move);
+  return moveWithinDocument(state, at);
 }
 
 bool pvDropMarkup(PVDocEditor& editor, const std::u16string& markup) {

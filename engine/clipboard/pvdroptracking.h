@@ -53,11 +53,22 @@ std::u16string pvSpanText(const PVSpan& span);
 // Starts a drag of the editor's selection; the text offered, empty when
 // there is nothing to drag (then no drag starts).
 std::u16string pvBeginSelectionDrag(PVDocEditor& editor);
-// A drop of the dragged selection at a position of the target editor: its
-// text goes in there, and a move deletes the range it came from (the
-// position is corrected when it follows the range in the same container).
-// A drop into the dragged range itself drops nothing. True when dropped.
-bool pvDropDraggedSelection(PVDocEditor& target, PVNode* node, PVUInt32 offset, bool move);
+// Where a drag of the program's own selection comes down in the target: the
+// position under the pointer, and the element whose start-tag label the
+// pointer is on (null elsewhere).
+struct PVDropHit {
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  PVNode* startTagOf = nullptr;
+};
+// A drop of the dragged selection. On the start tag of the one element
+// dragged, or inside the dragged range (with its ends for a move), it only
+// selects (command 372): the element, or the node under the pointer.
+// Otherwise the range's markup goes in: a move within one document is
+// command 281; a copy, or a move into another document, pastes a fragment
+// of the range (command 81) and a move then deletes the range (command 40)
+// only when the paste changed the target. True when something was done.
+bool pvDropDraggedSelection(PVDocEditor& target, const PVDropHit& hit, bool move);
 // Markup dropped in the program's own format goes in at the editor's caret
 // as the elements it holds (a paste of that markup, with its drop events);
 // markup the document type cannot read goes in as text. True when dropped.

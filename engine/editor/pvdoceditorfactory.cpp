@@ -353,9 +353,9 @@ PVOperation* PVDocEditor::CreateOperation(PVCommand& command) {
     case PVDropLinkOperation::kCommandId:
       return pvCheckAlloc(new (std::nothrow) PVDropLinkOperation(this));
     case PVInsertImageOperation::kCommandId:
-      // The image dialog and argument lists come with the image commands.
-      if (!command.GetString()) pvThrowUnknownCommand(id);
       return pvCheckAlloc(new (std::nothrow) PVInsertImageOperation(this));
+    case PVInsertElementOp::kInsertRule:
+      return pvCheckAlloc(new (std::nothrow) PVInsertElementOp(id, this));
     default:
       break;
   }

@@ -10,6 +10,7 @@
 #include "base/commands/pvoperation.h"
 #include "engine/caret/pvselectoperations.h"
 #include "engine/operations/pvdeleterangeoperation.h"
+#include "engine/operations/pvdisplaytoggles.h"
 #include "engine/editor/pveditcommands.h"
 #include "engine/editor/pveditorcommandtables.h"
 #include "engine/entities/pventitydeclop.h"
@@ -127,6 +128,8 @@ PVOperation* PVDocEditor::CreateSelectionOperation(PVCommand& command, bool& fai
   }
   if (id == PVDeleteRangeOperation::kCommandId) return pvCheckAlloc(new (std::nothrow) PVDeleteRangeOperation(this));
   if (id == PVSetSelectionOp::kCommandId) return pvCheckAlloc(new (std::nothrow) PVSetSelectionOp(this));
+  if (PVDisplayToggleOp::Handles(id)) return pvCheckAlloc(new (std::nothrow) PVDisplayToggleOp(id, *this));
+  if (id == PVScrollToSelectionOp::kCommandId) return pvCheckAlloc(new (std::nothrow) PVScrollToSelectionOp(*this));
   if (PVFoldElementsOperation::Handles(id)) {
     if (PVOperation* fold = PVFoldElementsOperation::Create(*this, command)) return fold;
     failed = true;
@@ -212,7 +215,9 @@ PVOperation* PVDocEditor::CreateMiscOperation(PVCommand& command, bool&) {
       return pvCheckAlloc(new (std::nothrow) PVSelectElementOp(this));
     case pvcmd::kSelectAll:
       return pvCheckAlloc(new (std::nothrow) PVSelectAllOperation(this));
-    case 301: case 303: case 467: case 20823: case 20829: case 20842:
+    case PVPageOp::kPageDown: case PVPageOp::kPageUp:
+      return pvCheckAlloc(new (std::nothrow) PVPageOp(command.GetCommandId(), *this));
+    case 467: case 20823: case 20829: case 20842:
     case 20838: case 20839: case 20840: case 20841:
       pvThrowUnknownCommand(command.GetCommandId());
     default:

@@ -91,4 +91,6 @@ public:
   // the document was laid out anew (another view of it); no node: the top.
   virtual PVViewPlace GetViewPlace() { return {}; }
   virtual void ReturnToViewPlace(const PVViewPlace& /*place*/) {}
+  // Scrolls one page down or up; false when the display cannot scroll.
+  virtual bool ScrollPage(bool /*down*/) { return false; }
 };

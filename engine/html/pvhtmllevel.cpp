@@ -1,6 +1,7 @@
 #include "engine/html/pvhtmllevel.h"
 
 #include "base/pvrc/pvrc.h"
+#include "engine/html/pvcolorchooser.h"
 #include "engine/host/pvenginebase.h"
 #include "engine/host/pvenginehost.h"
 #include "engine/html/pvprogramlist.h"
@@ -51,4 +52,5 @@ void pvReleaseHtmlLevelState() {
     }
   }
   chooserFolders().clear();
+  pvReleaseColorChooser();
 }

@@ -1,5 +1,7 @@
 #include "engine/html/pvhtmlqueries.h"
 
+#include "engine/editor/pvdoceditor.h"
+
 #include "base/encoding/pvqname.h"
 #include "base/memory/pvheap.h"
 #include "base/urls/pvurlresolve.h"
@@ -32,10 +34,6 @@ std::u16string_view elementName(const PVDocument& document, const PVNode* node) 
   return name ? std::u16string_view(name) : std::u16string_view();
 }
 
-bool isElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name) {
-  return pvEqualNoCase(elementName(document, node), name);
-}
-
 bool isOneOf(const PVDocument& document, const PVNode* node, std::span<const std::u16string_view> names) {
   const std::u16string_view own = elementName(document, node);
   for (std::u16string_view name : names) {
@@ -58,7 +56,7 @@ const PVNode* nextStyleSheetLink(const PVDocument& document, const PVNode* after
   const PVNode* root = document.GetRoot();
   for (const PVNode* node = after ? after->NextInSubtree(root) : root->GetFirstChild(); node;
        node = node->NextInSubtree(root)) {
-    if (!isElementNamed(document, node, u"link")) continue;
+    if (!pvIsHtmlElementNamed(document, node, u"link")) continue;
     const std::optional<std::u16string> rel = pvHtmlAttribute(document, node, u"rel");
     if (rel && pvEqualNoCase(*rel, u"stylesheet")) return node;
   }
@@ -66,6 +64,20 @@ const PVNode* nextStyleSheetLink(const PVDocument& document, const PVNode* after
 }
 
 }  // namespace
+
+PVInt16 pvPageElementId(const PVDocEditor& editor, std::u16string_view lowerName) {
+  const std::u16string lower(lowerName);
+  if (const PVInt16 id = editor.FindHtmlElementId(lower.c_str()); id >= 0) return id;
+  const PVDocument* document = editor.GetDocument();
+  if (!document) return -1;
+  std::u16string upper;
+  for (const char16_t c : lowerName) upper += (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+  return pvHtmlElementId(*document, upper);
+}
+
+bool pvIsHtmlElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name) {
+  return pvEqualNoCase(elementName(document, node), name);
+}
 
 PVInt16 pvHtmlElementId(const PVDocument& document, std::u16string_view name) {
   PVDocType* doctype = document.GetDocType();
@@ -122,7 +134,7 @@ PVNode* pvFindElementWithValue(const PVDocument& document, std::u16string_view e
   if (pvHtmlElementId(document, element) < 0) return nullptr;
   PVNode* root = document.GetRoot();
   for (PVNode* node = root->GetFirstChild(); node; node = node->NextInSubtree(root)) {
-    if (!isElementNamed(document, node, element)) continue;
+    if (!pvIsHtmlElementNamed(document, node, element)) continue;
     const std::optional<std::u16string> own = pvHtmlAttribute(document, node, attribute);
     if (own && pvEqualNoCase(*own, value)) return node;
   }

@@ -15,6 +15,12 @@ class PVNode;
 // without regard to case, as HTML writes them either way.
 
 PVInt16 pvHtmlElementId(const PVDocument& document, std::u16string_view name);
+// The page's element of the lower-case name: XHTML's (or one named with the
+// HTML prefix), else the upper-case name of an SGML page; -1 when neither.
+class PVDocEditor;
+PVInt16 pvPageElementId(const PVDocEditor& editor, std::u16string_view lowerName);
+// An element whose type has the name (case ignored).
+bool pvIsHtmlElementNamed(const PVDocument& document, const PVNode* node, std::u16string_view name);
 
 // The ids of the inline elements A, IMG, BR, NOBR, WBR, EM, STRONG, CODE,
 // SAMP, KBD, VAR, CITE, DFN, BLINK, TT, B, I, U, FONT, SUB, SUP that the

@@ -36,6 +36,20 @@ PVElement* pvNewElementOfType(const PVDocType* doctype, PVInt16 id) {
   return pvCheckAlloc(new (std::nothrow) PVElement(id));
 }
 
+// The attribute type of identifiers.
+constexpr PVUInt8 kIdAttribute = 3;
+
+PVElement* pvNewElementLike(PVDocType* doctype, const PVElement& source, PVInt16 id) {
+  PVElement* copy = pvNewElementOfType(doctype, id);
+  if (id != source.GetElementId() || !copy->IsAttrElement() || !source.IsAttrElement()) return copy;
+  for (PVUInt16 i = 0; i < source.GetAttrCount(); ++i) {
+    const PVInt16 attr = source.GetAttrIdAt(i, doctype);
+    if (doctype && doctype->GetAttributeType(attr) == kIdAttribute) continue;
+    static_cast<PVAttrElement*>(copy)->SetAttrValue(attr, doctype, source.GetAttrValueAt(i));
+  }
+  return copy;
+}
+
 namespace {
 
 std::u16string literal(const std::u16string& text) {

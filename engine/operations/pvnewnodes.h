@@ -23,6 +23,9 @@ PVInt16 pvElementTypeAt(const PVDocument& document, const PVNode* at, const PVQN
 // A new element of the type: one that keeps attributes when the document type
 // declares some for it, else a plain element.
 PVElement* pvNewElementOfType(const PVDocType* doctype, PVInt16 id);
+// A new element of the type that, when it is the source's own type, keeps
+// the source's attributes, its identifiers aside (the other half of a split).
+PVElement* pvNewElementLike(PVDocType* doctype, const PVElement& source, PVInt16 id);
 // The statement of an element command: the script name with the qualified
 // name as a quoted argument, or the namespace form (the name with NS, the
 // namespace and the local name quoted) when the name has a namespace. Null

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr PVUInt16 kNoType = 0xFFFF;
-constexpr PVUInt8 kIdAttribute = 3;
 
 PVWChar charAt(const PVNode* node, PVUInt32 offset) {
   const PVWChar* text = pvNodeText(node);
@@ -83,15 +82,7 @@ std::unique_ptr<PVNode> PVSplitContainerOperation::NewHalf(PVDocType* doctype) c
     }
   }
   const PVInt16 id = typeId_ >= 0 ? typeId_ : container_->GetElementId();
-  std::unique_ptr<PVElement> half(pvNewElementOfType(doctype, id));
-  if (id == container_->GetElementId() && half->IsAttrElement() && container_->IsAttrElement()) {
-    auto* source = static_cast<PVElement*>(container_);
-    for (PVUInt16 i = 0; i < source->GetAttrCount(); ++i) {
-      const PVInt16 attr = source->GetAttrIdAt(i, doctype);
-      if (doctype && doctype->GetAttributeType(attr) == kIdAttribute) continue;
-      static_cast<PVAttrElement*>(half.get())->SetAttrValue(attr, doctype, source->GetAttrValueAt(i));
-    }
-  }
+  std::unique_ptr<PVElement> half(pvNewElementLike(doctype, *static_cast<PVElement*>(container_), id));
   return half;
 }
 

@@ -157,18 +157,39 @@ TEST_F(SelectionDragTest, AMoveToAnotherDocumentInsertsThereAndDeletesHere) {
   Select(*source, Para(*source, 2), 0, 7);
   ASSERT_EQ(pvBeginSelectionDrag(*source), u"Second ");
   Select(*source, Para(*source, 1), 0, 0);  // the drop caret moved the selection meanwhile
-  ASSERT_TRUE(pvDropDraggedSelection(*target, Para(*target, 2), 11, true));
+  ASSERT_TRUE(pvDropDraggedSelection(*target, {Para(*target, 2), 11}, true));
   pvEndSelectionDrag(true);
   EXPECT_EQ(Written(*target), Replaced(before, "<para>Second para</para>", "<para>Second paraSecond </para>"));
   EXPECT_EQ(Written(*source), Replaced(before, "<para>Second para</para>", "<para>para</para>"));
 }
 
+// The dragged range's elements arrive as elements, not as their text.
+TEST_F(SelectionDragTest, AMovedRangeKeepsItsMarkup) {
+  const std::string dragged = "First <emphasis>stress</emphasis> ";
+  Select(*source, Para(*source, 1), 0, 8);
+  pvBeginSelectionDrag(*source);
+  ASSERT_TRUE(pvDropDraggedSelection(*target, {Para(*target, 2), 11}, true));
+  pvEndSelectionDrag(true);
+  EXPECT_EQ(Written(*target),
+            Replaced(before, "<para>Second para</para>", "<para>Second para" + dragged + "</para>"));
+  EXPECT_EQ(Written(*source), Replaced(before, "<para>" + dragged, "<para>"));
+
+  edtest::open(*source, edtest::testData("editing/ops.xml"));
+  Select(*source, Para(*source, 1), 0, 8);
+  pvBeginSelectionDrag(*source);
+  ASSERT_TRUE(pvDropDraggedSelection(*source, {Para(*source, 2), 11}, true));  // within one document
+  pvEndSelectionDrag(true);
+  EXPECT_EQ(Written(*source), Replaced(Replaced(before, "<para>" + dragged, "<para>"), "<para>Second para</para>",
+                                       "<para>Second para" + dragged + "</para>"));
+}
+
 TEST_F(SelectionDragTest, ACopyKeepsTheSourceAndAMoveInOneTextLandsWhereItWasDropped) {
   Select(*source, Para(*source, 2), 0, 7);
   pvBeginSelectionDrag(*source);
-  ASSERT_TRUE(pvDropDraggedSelection(*target, Para(*target, 2), 0, false));
+  ASSERT_TRUE(pvDropDraggedSelection(*target, {Para(*target, 2), 0}, false));
   pvEndSelectionDrag(false);
   EXPECT_EQ(Written(*source), before);
+  EXPECT_EQ(Written(*target), Replaced(before, "<para>Second para</para>", "<para>Second Second para</para>"));
 
   struct Case {
     PVUInt32 start, end, drop;
@@ -181,23 +202,46 @@ TEST_F(SelectionDragTest, ACopyKeepsTheSourceAndAMoveInOneTextLandsWhereItWasDro
     edtest::open(*source, edtest::testData("editing/ops.xml"));
     Select(*source, Para(*source, 2), c.start, c.end);
     pvBeginSelectionDrag(*source);
-    ASSERT_TRUE(pvDropDraggedSelection(*source, Para(*source, 2), c.drop, true));
+    ASSERT_TRUE(pvDropDraggedSelection(*source, {Para(*source, 2), c.drop}, true));
     pvEndSelectionDrag(true);
     EXPECT_EQ(Written(*source), Replaced(before, "<para>Second para</para>", c.after)) << c.drop;
   }
 }
 
-TEST_F(SelectionDragTest, ADropIntoTheDraggedRangeDropsNothing) {
+TEST_F(SelectionDragTest, ADropIntoTheDraggedRangeOnlySelects) {
   Select(*source, Para(*source, 2), 2, 7);
   pvBeginSelectionDrag(*source);
-  EXPECT_FALSE(pvDropDraggedSelection(*source, Para(*source, 2), 4, true));
-  EXPECT_FALSE(pvDropDraggedSelection(*source, Para(*source, 2), 7, true));
+  EXPECT_TRUE(pvDropDraggedSelection(*source, {Para(*source, 2), 4}, true));
+  EXPECT_EQ(source->GetSelection()->GetStart(), 4u);
+  EXPECT_TRUE(source->GetSelection()->IsCollapsed());
+  EXPECT_TRUE(pvDropDraggedSelection(*source, {Para(*source, 2), 7}, true));  // a move's range ends count
   pvEndSelectionDrag(true);  // dropped inside the program: nothing deleted
   EXPECT_EQ(Written(*source), before);
 
-  Select(*source, Para(*source, 1), 0, 8);  // a drop inside the selected emphasis
+  Select(*source, Para(*source, 1), 0, 8);  // a drop inside the selected emphasis selects it
   pvBeginSelectionDrag(*source);
-  EXPECT_FALSE(pvDropDraggedSelection(*source, Para(*source, 1)->FirstChildAtOrAfter(0), 2, true));
+  PVNode* emphasis = Para(*source, 1)->FirstChildAtOrAfter(0);
+  EXPECT_TRUE(pvDropDraggedSelection(*source, {emphasis, 2}, true));
+  EXPECT_EQ(source->GetSelection()->GetContainer(), Para(*source, 1));
+  EXPECT_EQ(source->GetSelection()->GetStart(), emphasis->GetAnchor());
+  EXPECT_EQ(source->GetSelection()->GetEnd(), emphasis->GetAnchor() + 1);
+  pvEndSelectionDrag(true);
+  EXPECT_EQ(Written(*source), before);
+}
+
+TEST_F(SelectionDragTest, AnElementDroppedOnItsOwnStartTagIsSelected) {
+  PVNode* article = source->GetDocument()->GetRoot()->ChildAt(0);
+  PVNode* para = Para(*source, 2);
+  Select(*source, article, para->GetAnchor(), para->GetAnchor() + 1);
+  pvBeginSelectionDrag(*source);
+  Select(*source, para, 3, 3);
+  EXPECT_TRUE(pvDropDraggedSelection(*source, {para, 0, para}, true));
+  EXPECT_EQ(source->GetSelection()->GetContainer(), article);
+  EXPECT_EQ(source->GetSelection()->GetStart(), para->GetAnchor());
+  // Another element's start tag takes nothing.
+  EXPECT_FALSE(pvDropDraggedSelection(*source, {Para(*source, 1), 0, Para(*source, 1)}, true));
+  pvEndSelectionDrag(true);
+  EXPECT_EQ(Written(*source), before);
 }
 
 TEST_F(SelectionDragTest, AMoveDroppedInAnotherProgramDeletesTheRange) {

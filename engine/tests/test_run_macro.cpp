@@ -1,6 +1,7 @@
 // Running macros (77, 340, 341, 342): the macro's edits as one undo step
 // with the selections around it, the change count, the recorded statement,
 // and a macro that did not run or closed its document.
+#include "base/commands/pvoperation.h"
 #include "base/commands/pvcommand.h"
 #include "base/commands/pvinputevent.h"
 #include "editor_test_support.h"

@@ -207,6 +207,18 @@ bool PVDocDisplay::PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32
   return true;
 }
 
+bool PVDocDisplay::ScrollPage(bool down) {
+  OnScroll(down ? kScrollPageDown : kScrollPageUp, 0, true);
+  return true;
+}
+
+PVNode* PVDocDisplay::StartTagAt(PVInt32 x, PVInt32 y) {
+  if (!layoutRoot_) return nullptr;
+  const PVLayoutHit& hit = layoutRoot_->HitTest(x + scrollX_, y + scrollY_, false);
+  if (hit.info.kind != kHitStartTag || !hit.info.node) return nullptr;
+  return const_cast<PVNode*>(hit.info.node);
+}
+
 bool PVDocDisplay::MoveCaretToPoint(PVInt32 x, PVInt32 y) {
   PVNode* node = nullptr;
   PVUInt32 offset = 0;
@@ -215,13 +227,6 @@ bool PVDocDisplay::MoveCaretToPoint(PVInt32 x, PVInt32 y) {
   editor_->SetSelection(PVCaretPos(PVSpan(node, offset, offset), editor_, false));
   RecomputeSelectionRects();
   return true;
-}
-
-bool PVDocDisplay::DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text) {
-  if (text.empty() || !MoveCaretToPoint(x, y)) return false;
-  PVCommand command(pvcmd::kTypeText, nullptr);
-  command.SetString(text.c_str());
-  return pvDispatchCommand(*editor_, command);
 }
 
 PVHoverRecord PVDocDisplay::HitTestForTip(PVInt32 x, PVInt32 y) {

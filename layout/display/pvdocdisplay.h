@@ -69,6 +69,8 @@ public:
   void CompleteLayout();
   // The document position under a client point; false without a layout.
   bool PointToPosition(PVInt32 x, PVInt32 y, PVNode** node, PVUInt32* offset);
+  // The element whose start-tag label lies under a client point, else null.
+  PVNode* StartTagAt(PVInt32 x, PVInt32 y);
   // What a tag tip would show for a client point: the element of a tag
   // label, or a tracked change; nothing elsewhere.
   PVHoverRecord HitTestForTip(PVInt32 x, PVInt32 y);
@@ -77,9 +79,6 @@ public:
   // A drop at a client point: the caret goes to the document position
   // there; false when the point has none.
   bool MoveCaretToPoint(PVInt32 x, PVInt32 y);
-  // Dropped text inserted at a client point as typed text (undoable like
-  // any typing); false when nothing was inserted.
-  bool DropTextAt(PVInt32 x, PVInt32 y, const std::u16string& text);
   // A drag's selection (with the ranges of a block of cells), shown before
   // it becomes the editor's.
   void ShowProvisionalSelection(const PVSpan& span, const std::vector<PVSpan>& cells = {});
@@ -138,6 +137,7 @@ public:
   void ScrollCaretIntoView() override;
   PVViewPlace GetViewPlace() override;
   void ReturnToViewPlace(const PVViewPlace& place) override;
+  bool ScrollPage(bool down) override;
 
   // The layout's view.
   PVInt32 GetDisplayKind() const override { return kind_; }

@@ -6,9 +6,12 @@
 #include "engine/editor/pvdoceditor.h"
 #include "engine/clipboard/pvdragoffer.h"
 #include "engine/clipboard/pvdroppedfiles.h"
+#include "engine/clipboard/pvdropmarkup.h"
 #include "engine/clipboard/pvdroptracking.h"
+#include "engine/clipboard/pvexternaldrop.h"
 #include "engine/editor/pveditorobservers.h"
 #include "layout/display/pvdocdisplay.h"
+#include "model/nodes/pvnode.h"
 #include "layout/wx/pvwxdisplaywindow.h"
 #include "platform/text/pvutf.h"
 #include "platform/wx/pvwxclipboard.h"
@@ -35,26 +38,38 @@ std::u16string textOf(const wxCustomDataObject& data) {
   return pvFromUtf8(bytes.substr(0, bytes.find('\0')));
 }
 
-// Dropped files go through the application's macros or to the editor as
-// the insert-files command.
+// Dropped files go through the application's macros or in as markup at the
+// drop caret (a frame under the pointer takes a single file as its source).
 class DisplayFilesHandler : public PVDropFilesHandler {
 public:
-  DisplayFilesHandler(PVApp* app, PVDocEditor& editor) : app_(app), editor_(editor) {}
+  DisplayFilesHandler(PVApp* app, PVDocEditor& editor, PVNode* underPointer)
+      : app_(app), editor_(editor), underPointer_(underPointer) {}
   bool HasMacro(std::u16string_view name) override { return app_ && pvHasAppMacro(*app_, name); }
   void RunDropMacro(std::u16string_view name, const PVDropFilesRecord& record) override {
     std::vector<std::u16string> files;
     for (const PVDroppedFile& file : record.files) files.push_back(file.path);
     pvRunDropMacro(*app_, name, nullptr, std::move(files));
+    ranMacro = true;
   }
   void InsertFiles(PVDropFilesRecord& record) override {
-    PVCommand command(kInsertFilesCommand, &record, nullptr);
-    pvDispatchCommand(editor_, command);
+    PVEditorDropMarkupSources sources(editor_);
+    inserted = pvDropFilesOnDocument(editor_, record.files, underPointer_, sources);
   }
+  bool ranMacro = false;
+  bool inserted = false;
 
 private:
   PVApp* app_;
   PVDocEditor& editor_;
+  PVNode* underPointer_;
 };
+
+// The node a drop at the position lands on: the child that starts there,
+// else the position's container.
+PVNode* nodeAt(PVNode* container, PVUInt32 offset) {
+  PVNode* child = container ? container->FirstChildAtOrAfter(offset) : nullptr;
+  return child && child->GetAnchor() == offset ? child : container;
+}
 
 // The drag as the drop macros see it: the target's formats, the
 // application's macros, the data object current while a macro runs.
@@ -190,10 +205,10 @@ wxDragResult PVWxDisplayDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult de
 
 bool PVWxDisplayDropTarget::DropDraggedSelection(wxCoord x, wxCoord y, bool move) {
   PVDocDisplay* display = window_.GetDisplay();
-  PVNode* node = nullptr;
-  PVUInt32 offset = 0;
-  if (!display->PointToPosition(x, y, &node, &offset)) return false;
-  const bool dropped = pvDropDraggedSelection(*display->GetEditor(), node, offset, move);
+  PVDropHit hit;
+  if (!display->PointToPosition(x, y, &hit.node, &hit.offset)) return false;
+  hit.startTagOf = display->StartTagAt(x, y);
+  const bool dropped = pvDropDraggedSelection(*display->GetEditor(), hit, move);
   window_.Refresh(false);
   return dropped;
 }
@@ -203,7 +218,7 @@ bool PVWxDisplayDropTarget::Drop(const PVDropData& data, wxCoord x, wxCoord y) {
   if (!display || !display->GetEditor()) return false;
   if (data.kind == PVDropData::kMarkup)
     return display->MoveCaretToPoint(x, y) && pvDropMarkup(*display->GetEditor(), data.text);
-  if (data.kind != PVDropData::kUriList) return display->DropTextAt(x, y, data.text);
+  if (data.kind != PVDropData::kUriList) return DropText(data.text, x, y);
   const PVUriList list = pvParseUriList(data.text);
   if (!list.files.empty()) return DropFiles(list.files, x, y);
   if (list.urls.empty()) return false;
@@ -216,13 +231,22 @@ bool PVWxDisplayDropTarget::Drop(const PVDropData& data, wxCoord x, wxCoord y) {
     return false;
   }
   // Any other link is dropped as its address.
-  return display->DropTextAt(x, y, url);
+  return DropText(url, x, y);
+}
+
+bool PVWxDisplayDropTarget::DropText(const std::u16string& text, wxCoord x, wxCoord y) {
+  PVDocDisplay* display = window_.GetDisplay();
+  if (text.empty() || !display->MoveCaretToPoint(x, y)) return false;
+  return pvDropTextOnDocument(*display->GetEditor(), text);
 }
 
 bool PVWxDisplayDropTarget::DropFiles(const std::vector<std::u16string>& files, wxCoord x, wxCoord y) {
   PVDocDisplay* display = window_.GetDisplay();
-  if (!display->MoveCaretToPoint(x, y)) return false;
+  PVNode* node = nullptr;
+  PVUInt32 offset = 0;
+  if (!display->PointToPosition(x, y, &node, &offset) || !display->MoveCaretToPoint(x, y)) return false;
   PVDocEditor& editor = *display->GetEditor();
-  DisplayFilesHandler handler(app_, editor);
-  return pvHandleDroppedFiles(handler, files, editor.GetSelection());
+  DisplayFilesHandler handler(app_, editor, nodeAt(node, offset));
+  // Dropped when the drop macro took the files or they went in.
+  return pvHandleDroppedFiles(handler, files, editor.GetSelection()) && (handler.ranMacro || handler.inserted);
 }

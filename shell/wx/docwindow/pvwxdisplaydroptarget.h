@@ -44,6 +44,8 @@ private:
   // The editor's drag observers; true when one took the drag.
   bool OfferToObservers(wxCoord x, wxCoord y, wxDragResult def, wxDragResult& effect);
   bool DropFiles(const std::vector<std::u16string>& files, wxCoord x, wxCoord y);
+  // Text from another program, with the drop-text events.
+  bool DropText(const std::u16string& text, wxCoord x, wxCoord y);
   // A selection dragged from one of the program's displays.
   bool DropDraggedSelection(wxCoord x, wxCoord y, bool move);
 

@@ -2,6 +2,7 @@
 
 #include "base/core/pvmessages.h"
 #include "panes/wx/pvwxdynsystem.h"
+#include "panes/wx/pvwxhtmldialogs.h"
 #include "resources/pvmenuresource.h"
 #include "shell/app/pvapp.h"
 #include "shell/bars/pvcommandids.h"
@@ -83,6 +84,7 @@ PVMainFrame::PVMainFrame(PVApp& app, const wxString& title)
   Bind(wxEVT_IDLE, &PVMainFrame::OnIdle, this);
   pvInstallWxWindowHooks();
   pvInstallWxDialogKit();
+  pvInstallWxHtmlDialogs(this);
 }
 
 PVMainFrame::~PVMainFrame() {
