@@ -265,6 +265,10 @@ HRESULT PVAutomationBase::GetNodeName(BSTR* out) {
   return S_OK;
 }
 
-HRESULT PVAutomationBase::GetNodeValue(BSTR* out) { return GetNodeName(out); }
+HRESULT PVAutomationBase::GetNodeValue(BSTR* out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  return S_OK;
+}
 
 HRESULT PVAutomationBase::PutNodeValue(BSTR) { return S_OK; }

@@ -98,6 +98,15 @@ public:
   HRESULT GetParentNode(IDispatch** out) override;
   HRESULT GetNextSibling(IDispatch** out) override;
   HRESULT GetPreviousSibling(IDispatch** out) override;
+  HRESULT GetNodeName(BSTR* out) override;
+  HRESULT GetNodeValue(BSTR* out) override;
+  HRESULT PutNodeValue(BSTR value) override;
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
+  // A second text node from the offset on; the text is not changed.
+  HRESULT SplitText(LONG offset, IDispatch** out);
+
+protected:
+  std::span<const PVMember<PVDOMNodeObj>> OwnMembers() const override;
 
 private:
   PVTextMarker* Marker() const;
@@ -105,15 +114,61 @@ private:
   HRESULT GetAdjacentText(bool after, IDispatch** out);
 };
 
-class PVDOMCDATASectionObj final : public PVDOMNodeClass<IID_DOMCDATASection, 4> {};
-class PVDOMEntityReferenceObj final : public PVDOMNodeClass<IID_DOMEntityReference, 5> {};
-class PVDOMProcessingInstructionObj final : public PVDOMNodeClass<IID_DOMProcessingInstruction, 7> {};
-class PVDOMCommentObj final : public PVDOMNodeClass<IID_DOMComment, 8> {};
-class PVDOMCharacterReferenceObj final : public PVDOMNodeClass<IID_DOMCharacterReference, 505> {};
+// The leaves that hold character data (pvdomcharacterdataobj.cpp).
+class PVDOMCDATASectionObj final : public PVDOMNodeClass<IID_DOMCDATASection, 4> {
+public:
+  HRESULT GetNodeName(BSTR* out) override;
+  HRESULT GetNodeValue(BSTR* out) override;
+  HRESULT PutNodeValue(BSTR value) override;
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
+
+protected:
+  std::span<const PVMember<PVDOMNodeObj>> OwnMembers() const override;
+};
+
+class PVDOMCommentObj final : public PVDOMNodeClass<IID_DOMComment, 8> {
+public:
+  HRESULT GetNodeName(BSTR* out) override;
+  HRESULT GetNodeValue(BSTR* out) override;
+  HRESULT PutNodeValue(BSTR value) override;
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
+
+protected:
+  std::span<const PVMember<PVDOMNodeObj>> OwnMembers() const override;
+};
+
+// Its name is the target; its value the text after the target word.
+class PVDOMProcessingInstructionObj final : public PVDOMNodeClass<IID_DOMProcessingInstruction, 7> {
+public:
+  HRESULT GetNodeName(BSTR* out) override;
+  HRESULT GetNodeValue(BSTR* out) override;
+  HRESULT PutNodeValue(BSTR value) override;
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
+
+protected:
+  std::span<const PVMember<PVDOMNodeObj>> OwnMembers() const override;
+};
+
+class PVDOMEntityReferenceObj final : public PVDOMNodeClass<IID_DOMEntityReference, 5> {
+public:
+  HRESULT GetNodeName(BSTR* out) override;
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
+};
+
+// Its value is the character's code point in decimal.
+class PVDOMCharacterReferenceObj final : public PVDOMNodeClass<IID_DOMCharacterReference, 505> {
+public:
+  HRESULT GetNodeName(BSTR* out) override;
+  HRESULT GetNodeValue(BSTR* out) override;
+  HRESULT PutNodeValue(BSTR value) override;
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
+};
 
 // A document fragment: a tree top of its own, without parent or siblings.
 class PVDOMDocumentFragmentObj final : public PVDOMNodeClass<IID_DOMDocumentFragment, 11> {
 public:
+  HRESULT GetNodeName(BSTR* out) override;
+  HRESULT InterfaceSupportsErrorInfo(REFIID riid) override;
   HRESULT GetParentNode(IDispatch** out) override;
   HRESULT GetNextSibling(IDispatch** out) override;
   HRESULT GetPreviousSibling(IDispatch** out) override;

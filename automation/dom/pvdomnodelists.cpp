@@ -11,7 +11,7 @@
 #include "model/document/pvdocument.h"
 #include "model/nodes/pvdocroot.h"
 
-#include <climits>
+#include <limits>
 
 namespace {
 
@@ -145,7 +145,7 @@ HRESULT PVDOMNodeListObj3::GetLength(LONG* out) {
   if (!out) return E_POINTER;
   *out = 0;
   PVComPtr<IDispatch> child;
-  const HRESULT hr = ChildAt(LONG_MAX, child);
+  const HRESULT hr = ChildAt(std::numeric_limits<LONG>::max(), child);
   if (FAILED(hr)) return hr;
   *out = cursorIndex_ + 1;
   return S_OK;
