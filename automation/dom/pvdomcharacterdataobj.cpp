@@ -117,6 +117,17 @@ PVPINode* piOf(const PVAutomationBase& self) {
   return node && node->GetKind() == kKindPI ? static_cast<PVPINode*>(node) : nullptr;
 }
 
+// The part of a PI's text that its target takes: nothing when the target
+// is stored apart, else the target word (the white space after it belongs
+// to the data).
+PVUInt32 TargetWordLength(const PVPINode& pi) {
+  if (pi.IsSubstitute()) return 0;
+  const PVWChar* target = nullptr;
+  PVUInt32 length = 0;
+  pi.GetTarget(&target, &length);
+  return length;
+}
+
 // The editor of the object's document when it allows structure edits.
 PVDocEditor* structureEditor(const PVAutomationBase& self) {
   PVDocLink* link = self.GetDocument();
@@ -212,13 +223,13 @@ HRESULT PVDOMProcessingInstructionObj::GetNodeValue(BSTR* out) {
   PVPINode* pi = piOf(*this);
   if (!pi) return S_OK;
   const std::u16string text = GetNodeText();
-  const std::size_t from = pi->IsSubstitute() ? 0 : std::min<std::size_t>(pi->GetTargetLength(), text.size());
+  const std::size_t from = std::min<std::size_t>(TargetWordLength(*pi), text.size());
   return giveText(out, std::u16string_view(text).substr(from));
 }
 
 HRESULT PVDOMProcessingInstructionObj::PutNodeValue(BSTR value) {
   PVPINode* pi = piOf(*this);
-  const LONG target = pi && !pi->IsSubstitute() ? LONG(pi->GetTargetLength()) : 0;
+  const LONG target = pi ? LONG(TargetWordLength(*pi)) : 0;
   return ReplaceData(target, lengthOf(*this) - target, view(value));
 }
 
