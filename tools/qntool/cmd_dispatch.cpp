@@ -327,24 +327,8 @@ int dispatch(const char* file, const char* script, const char* out) {
     qnPrintMessage(kNoScript, script);
     return kExitFatal;
   }
-  // A class registry of this run only, in a file of its own that goes with
-  // the run, with the editor's type library registered as a start-up
-  // registers it.
-  const std::filesystem::path registryFile =
-      std::filesystem::temp_directory_path() / ("qntool-dispatch-" + std::to_string(::getpid()) + ".dat");
-  struct RunRegistry {
-    explicit RunRegistry(const std::filesystem::path& path) : registry(path.string()), file(path) {
-      pvSetClassRegistry(&registry);
-    }
-    ~RunRegistry() {
-      pvSetClassRegistry(nullptr);
-      std::error_code ignored;
-      std::filesystem::remove(file, ignored);
-    }
-    PVRegistry registry;
-    std::filesystem::path file;
-  } run(registryFile);
-  if (FAILED(pvRegisterAutomationServer(u"/usr/bin/qntool", u"Quenta"))) return kExitFatal;
+  QnAutomationRegistry registry;
+  if (!registry.Registered()) return kExitFatal;
   PVDocEditor editor(nullptr);
   const int opened = qnOpenDocument(file, [&editor]() -> PVDocument& {
     editor.SetDocument(new PVDocument);

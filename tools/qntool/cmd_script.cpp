@@ -1,8 +1,19 @@
 // qntool script: runs a script through the editor's script engine layer,
-// with one named item, Host, whose Echo(text...) writes its arguments to
-// standard output. Errors go to standard error with their line and column
-// (counted from 1) and end the run.
+// with the named item Host, whose Echo(text...) writes its arguments to
+// standard output, and with --doc FILE the named item ActiveDocument, the
+// Document object of FILE opened as the editor opens it. Errors go to
+// standard error with their line and column (counted from 1) and end the
+// run.
 #include "tools/qntool/qntool.h"
+
+#include "tools/qntool/catalogoption.h"
+#include "tools/qntool/tooldocument.h"
+
+#include "automation/dom/pvdoclink.h"
+#include "automation/dom/pvdocumentobj.h"
+#include "automation/pvautomationregistration.h"
+#include "engine/editor/pvdoceditor.h"
+#include "model/document/pvdocument.h"
 
 #include "base/core/pvformat.h"
 #include "base/pvrc/pvrc.h"
@@ -86,6 +97,37 @@ int reportError(int code, void* user, const void* data) {
   return 28279;
 }
 
+// The document of --doc: its editor and its Document object.
+class ScriptDocument final : public PVDocLink {
+public:
+  PVDocEditor* GetDocEditor() const override { return const_cast<PVDocEditor*>(&editor_); }
+  PVDocumentObj* GetDocumentObject() const override { return object_; }
+
+  bool Open(const char* file) {
+    if (qnOpenDocument(file, [this]() -> PVDocument& {
+          editor_.SetDocument(new PVDocument);
+          return *editor_.GetDocument();
+        }) < 0)
+      return false;
+    editor_.SetSource(pvFromUtf8(file).c_str());
+    object_ = new PVDocumentObj(this);
+    object_->AddRef();
+    return true;
+  }
+  // As a closing document window: its objects are cut off first.
+  ~ScriptDocument() override {
+    if (!object_) return;
+    object_->SetDetached(true);
+    object_->Disconnect();
+    object_->Release();
+  }
+  IDispatch* Object() const { return static_cast<IDispatch*>(object_); }
+
+private:
+  PVDocEditor editor_{nullptr};
+  PVDocumentObj* object_ = nullptr;
+};
+
 bool readFile(const char* path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -101,18 +143,26 @@ int qnScriptCommand(int argc, char** argv) {
   std::string language = "JScript";
   const char* expression = nullptr;
   const char* file = nullptr;
-  bool wantsDocument = false;
+  const char* documentFile = nullptr;
+  bool wantsOutput = false;
+  QnCatalogOptions catalogs;
   for (int i = 0; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (const int taken = catalogs.Take(i, argc, argv)) {
+      if (taken > 0) continue;
+      return printMessage(kUsage), kExitUsage;
+    }
     if (arg == "--lang" && i + 1 < argc) language = argv[++i];
-    else if ((arg == "--doc" || arg == "-o") && i + 1 < argc) wantsDocument = true, ++i;
+    else if (arg == "--doc" && i + 1 < argc) documentFile = argv[++i];
+    else if (arg == "-o" && i + 1 < argc) wantsOutput = true, ++i;
     else if (arg == "-e" && i + 1 < argc && !expression) expression = argv[++i];
     else if (!arg.empty() && arg[0] != '-' && !file) file = argv[i];
     else return printMessage(kUsage), kExitUsage;
   }
   if ((expression != nullptr) == (file != nullptr) || (language != "JScript" && language != "VBScript"))
     return printMessage(kUsage), kExitUsage;
-  if (wantsDocument) return printMessage(kNoDocuments), kExitFatal;
+  if (wantsOutput) return printMessage(kNoDocuments), kExitFatal;
+  if (documentFile && !catalogs.Apply()) return kExitFatal;
   std::string source = expression ? expression : "";
   if (file && !readFile(file, source)) return printMessage(kUnreadable, file), kExitFatal;
 
@@ -121,12 +171,15 @@ int qnScriptCommand(int argc, char** argv) {
   char* words[] = {program, nullptr};
   int wordCount = 1;
   initrc(wordCount, words, nullptr);
-  // A class registry of this run only, never written.
-  PVRegistry registry("");
-  pvSetClassRegistry(&registry);
+  // A class registry of this run only.
+  QnAutomationRegistry registry;
   pvRegisterScriptEngines();
   int exitCode = kExitClean;
-  {
+  ScriptDocument document;
+  if (documentFile && (!registry.Registered() || !document.Open(documentFile))) {
+    printMessage(kUnreadable, documentFile);
+    exitCode = kExitFatal;
+  } else {
     std::unique_ptr<CSLEngine> engine;
     if (language == "JScript") engine = std::make_unique<CSLJScriptEngine>();
     else engine = std::make_unique<CSLVBScriptEngine>();
@@ -140,6 +193,7 @@ int qnScriptCommand(int argc, char** argv) {
       host->AddRef();
       engine->AddNamedObject(u"Host", host, SCRIPTITEM_ISVISIBLE, 0, 1);
       host->Release();
+      if (document.Object()) engine->AddNamedObject(u"ActiveDocument", document.Object(), SCRIPTITEM_ISVISIBLE, 0, 1);
       engine->AddNamedItemsToEngine();
       engine->ParseText(pvFromUtf8(source), nullptr, nullptr, 0, 0);
       if (!failed) engine->Run(0);
@@ -148,6 +202,5 @@ int qnScriptCommand(int argc, char** argv) {
     }
   }
   pvRevokeScriptEngines();
-  pvSetClassRegistry(nullptr);
   return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "tools/qntool/tooldocument.h"
 
+#include "automation/pvautomationregistration.h"
 #include "base/core/pvfailure.h"
 #include "base/streams/pvfilestream.h"
 #include "base/memory/pvheap.h"
@@ -14,14 +15,19 @@
 #include "model/rules/pvrules.h"
 #include "parser/builders/pvdoctypebuilder.h"
 #include "parser/builders/pvwellformedbuilder.h"
+#include "platform/com/pvclassobjects.h"
+#include "platform/registry/pvregistry.h"
 #include "platform/text/pvutf.h"
 #include "tools/qntool/catalogoption.h"
 #include "tools/qntool/qntool.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -143,4 +149,17 @@ int qnReadScriptRun(int argc, char** argv, PVUInt16 usage, QnScriptRun& run) {
   run.file = files[0];
   run.script = files[1];
   return 0;
+}
+
+QnAutomationRegistry::QnAutomationRegistry()
+    : file_((std::filesystem::temp_directory_path() / ("qntool-registry-" + std::to_string(::getpid()) + ".dat")).string()),
+      registry_(std::make_unique<PVRegistry>(file_)) {
+  pvSetClassRegistry(registry_.get());
+  registered_ = SUCCEEDED(pvRegisterAutomationServer(u"/usr/bin/qntool", u"Quenta"));
+}
+
+QnAutomationRegistry::~QnAutomationRegistry() {
+  pvSetClassRegistry(nullptr);
+  std::error_code ignored;
+  std::filesystem::remove(file_, ignored);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 class PVDocBuilder;
+class PVRegistry;
 class PVDocument;
 
 // What the commands that lay out or style documents share: the
@@ -54,3 +55,20 @@ struct QnScriptRun {
 int qnReadScriptRun(int argc, char** argv, PVUInt16 usage, QnScriptRun& run);
 // A message of the catalog with %1 replaced by the insert.
 void qnPrintMessage(PVUInt16 number, const std::string& insert = {});
+
+// A class registry of this run only, in a file of its own that goes with
+// the run, with the editor's automation server and type library registered
+// as a start-up registers them; the class registry while it lives.
+class QnAutomationRegistry {
+public:
+  QnAutomationRegistry();
+  ~QnAutomationRegistry();
+  QnAutomationRegistry(const QnAutomationRegistry&) = delete;
+  QnAutomationRegistry& operator=(const QnAutomationRegistry&) = delete;
+  bool Registered() const { return registered_; }
+
+private:
+  std::string file_;
+  std::unique_ptr<PVRegistry> registry_;
+  bool registered_ = false;
+};
