@@ -9,6 +9,7 @@
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomcommands.h"
+#include "automation/dom/pvdomdocumenttypeobj.h"
 #include "automation/dom/pvdomimplementationobj.h"
 #include "automation/dom/pvdomnodelists.h"
 #include "automation/pvautomationsupport.h"
@@ -282,6 +283,12 @@ HRESULT changedNodesByKey(PVDocumentObj& self, PVInvokeArgs& args) {
   return giveList(self, args, list);
 }
 
+HRESULT doctype(PVDocumentObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvGiveDocumentType(self, &out);
+  return args.GiveDispatch(hr, out);
+}
+
 HRESULT implementation(PVDocumentObj&, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr = pvCreateAutomationObject<PVDOMImplementationObj>(IID_DOMImplementation,
@@ -325,6 +332,7 @@ constexpr Member kMembers[] = {
     {108, kMethod, createEntityReference},
     {109, kMethod, createCDATASection},
     {110, kMethod, getElementsByTagName},
+    {111, kGet, doctype},
     {112, kGet, implementation},
     {16, kMethod, uniqueAttributeValue},
     {49, kMethod, createCharacterReference},

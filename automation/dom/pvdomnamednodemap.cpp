@@ -55,16 +55,19 @@ constexpr Member kMembers[] = {
      }},
     {5, kMethod,
      [](PVDOMNamedNodeMap& self, PVInvokeArgs& args) {
+       if (!self.TakesNamespaces()) return args.GiveDispatch(S_OK, nullptr);
        return giveNode(args, [&](IDispatch** out) {
          return self.GetNamedItem(parts(args.String(0), args.String(1)), out);
        });
      }},
     {6, kMethod,
      [](PVDOMNamedNodeMap& self, PVInvokeArgs& args) {
+       if (!self.TakesNamespaces()) return E_NOTIMPL;
        return giveNode(args, [&](IDispatch** out) { return self.SetNamedItem(args.Object(0), true, out); });
      }},
     {7, kMethod,
      [](PVDOMNamedNodeMap& self, PVInvokeArgs& args) {
+       if (!self.TakesNamespaces()) return E_NOTIMPL;
        return giveNode(args, [&](IDispatch** out) {
          return self.RemoveNamedItem(parts(args.String(0), args.String(1)), out);
        });
@@ -106,22 +109,25 @@ void* PVDOMNamedNodeMap::QueryOtherInterface(REFIID riid) {
   return riid == IID_PVAutomationBase ? static_cast<PVAutomationBase*>(this) : nullptr;
 }
 
-HRESULT pvGiveAttributeMap(PVAutomationBase& element, IDispatch** out) {
+HRESULT pvGiveNamedNodeMap(PVAutomationBase& over, PVDOMNamedNodeMap* map, IDispatch** out) {
   *out = nullptr;
-  auto* map = pvAutomationAllocationFails() ? nullptr : new (std::nothrow) PVDOMNamedNodeMapObj3;
   if (!map) return E_OUTOFMEMORY;
   map->AddRef();
   const HRESULT hr = map->QueryInterface(IID_DOMNamedNodeMap, reinterpret_cast<void**>(out));
   if (SUCCEEDED(hr)) {
-    element.ShareDocumentWith(*map);
+    over.ShareDocumentWith(*map);
     IDispatch* owner = nullptr;
-    if (SUCCEEDED(element.QueryInterface(IID_DOMNode, reinterpret_cast<void**>(&owner)))) {
+    if (SUCCEEDED(over.QueryInterface(IID_DOMNode, reinterpret_cast<void**>(&owner)))) {
       map->BindMap(owner);
       owner->Release();
     }
   }
   map->Release();
   return hr;
+}
+
+HRESULT pvGiveAttributeMap(PVAutomationBase& element, IDispatch** out) {
+  return pvGiveNamedNodeMap(element, pvAutomationAllocationFails() ? nullptr : new (std::nothrow) PVDOMNamedNodeMapObj3, out);
 }
 
 // ---- The attributes of an element ----

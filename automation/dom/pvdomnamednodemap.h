@@ -4,6 +4,8 @@
 #include "automation/pvautomationids.h"
 #include "automation/pvautomationobject.h"
 
+#include <vector>
+
 class PVQName;
 
 // The named node maps (interface DOMNamedNodeMap). Each keeps the object it
@@ -29,6 +31,9 @@ public:
   virtual HRESULT GetNamedItem(const PVQName& name, IDispatch** out) = 0;
   virtual HRESULT SetNamedItem(IDispatch* node, bool byParts, IDispatch** out) = 0;
   virtual HRESULT RemoveNamedItem(const PVQName& name, IDispatch** out) = 0;
+  // Whether the NS forms look names up; otherwise getNamedItemNS finds
+  // nothing and the NS changes are not offered.
+  virtual bool TakesNamespaces() const { return true; }
 
 protected:
   void* QueryOtherInterface(REFIID riid) override;
@@ -54,5 +59,8 @@ private:
   std::vector<PVQName> Names() const;
 };
 
+// Hands out a new map (made by the caller, or null when it could not be
+// made) over the object, with the object's document and detached byte.
+HRESULT pvGiveNamedNodeMap(PVAutomationBase& over, PVDOMNamedNodeMap* map, IDispatch** out);
 // A new attribute map over the element object.
 HRESULT pvGiveAttributeMap(PVAutomationBase& element, IDispatch** out);
