@@ -6,9 +6,11 @@
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
 #include "engine/editor/pvdoceditor.h"
+#include "model/customization/pvselector.h"
 #include "model/doctype/pvdoctype.h"
 #include "model/doctype/pvvalidator.h"
 #include "model/document/pvdocument.h"
+#include "model/nodes/pvreplacement.h"
 #include "platform/com/pvbstr.h"
 #include "platform/com/pvsafearray.h"
 
@@ -190,6 +192,24 @@ std::vector<std::u16string> stringsOf(const VARIANT& given) {
   return out;
 }
 
+// The override goes into the document type's own list of in-place
+// controls, which is searched before the customization's.
+HRESULT addInPlaceControlOverride(PVDOMDocumentTypeObj& self, PVInvokeArgs& args) {
+  PVDocType* doctype = self.WorkingDocType();
+  if (!doctype) return S_OK;
+  if (lookUp(self, args.String(0)).element < 0) return pvReportAutomationError(u"Error: unknown element.");
+  PVSelector selector(PVQName(u"*", pvBstrView(args.String(0))));
+  if (selector.ElementId(*doctype) == kPVNoElement)
+    return pvReportAutomationError(u"Error: failed to add in-place control override.");
+  PVOcxReplacementData control;
+  control.progId = textOf(args.String(1));
+  control.macroPrefix = textOf(args.String(2));
+  control.userData = textOf(args.String(3));
+  control.useBmpPrinting = args.Bool(4) == VARIANT_TRUE;
+  doctype->AddOcxReplacement(std::move(selector), std::move(control), true);
+  return S_OK;
+}
+
 HRESULT giveMap(PVDOMDocumentTypeObj& self, PVInvokeArgs& args, bool entities) {
   if (!self.GetDocument()) {
     return pvReportAutomationError(entities ? u"Error: unable to retrieve entities."
@@ -298,7 +318,7 @@ const Member kOwnMembers[] = {
      [](PVDOMDocumentTypeObj& self, PVInvokeArgs& args) {
        return addAttribute(self, args, stringsOf(args[6]), args.String(5));
      }},
-    {0x141, kMethod, nullptr},
+    {0x141, kMethod, addInPlaceControlOverride},
     {0x142, kGet,
      [](PVDOMDocumentTypeObj& self, PVInvokeArgs& args) {
        return giveAt(args, relatives(lookUp(self, args.String(0)), true), args.Long(1));
@@ -353,7 +373,24 @@ void* PVDOMDocumentTypeObj::QueryOtherInterface(REFIID riid) {
 
 HRESULT PVDOMDocumentTypeObj::MissingMember(ITypeInfo& type, DISPID id, WORD) { return pvUnbuiltMember(type, id); }
 
+namespace {
+
+PVDocument* gOpeningDocument = nullptr;
+
+}  // namespace
+
+PVNewDocumentTypeScope::PVNewDocumentTypeScope(PVDocument* document)
+    : document_(document), previous_(gOpeningDocument) {
+  gOpeningDocument = document;
+}
+
+PVNewDocumentTypeScope::~PVNewDocumentTypeScope() {
+  gOpeningDocument = previous_;
+  if (document_ && document_->GetDocType()) document_->GetValidator().SetDocType(document_->GetDocType());
+}
+
 PVDocument* PVDOMDocumentTypeObj::WorkingDocument() const {
+  if (newDocumentType_) return gOpeningDocument;
   PVDocLink* link = GetDocument();
   PVDocEditor* editor = link ? link->GetDocEditor() : nullptr;
   return editor && editor->GetDocument() && editor->IsStructureEditable() ? editor->GetDocument() : nullptr;
@@ -367,6 +404,7 @@ PVDocType* PVDOMDocumentTypeObj::WorkingDocType() const {
 void PVDOMDocumentTypeObj::Publish() {
   // The validator reads the document type itself: attaching it again is
   // the whole of making a change known.
+  if (newDocumentType_) return;  // the open operation attaches it after the notifications
   if (PVDocument* document = WorkingDocument()) document->GetValidator().SetDocType(document->GetDocType());
 }
 
@@ -407,6 +445,17 @@ HRESULT pvGiveDocumentType(PVAutomationBase& document, IDispatch** out) {
   made->AddRef();
   const HRESULT hr = made->QueryInterface(IID_DOMDocumentType, reinterpret_cast<void**>(out));
   if (SUCCEEDED(hr)) document.ShareDocumentWith(*made);
+  made->Release();
+  return hr;
+}
+
+HRESULT pvGiveNewDocumentType(IDispatch** out) {
+  *out = nullptr;
+  auto* made = pvAutomationAllocationFails() ? nullptr : new (std::nothrow) PVDOMDocumentTypeObj;
+  if (!made) return E_OUTOFMEMORY;
+  made->AddRef();
+  made->SetNewDocumentTypeMode();
+  const HRESULT hr = made->QueryInterface(IID_DOMDocumentType, reinterpret_cast<void**>(out));
   made->Release();
   return hr;
 }

@@ -38,11 +38,36 @@ public:
   PVDocType* WorkingDocType() const;
   // A change of the document type reaches the document's validator.
   void Publish();
+  // From here on the object works on the document being opened (see
+  // PVNewDocumentTypeScope).
+  void SetNewDocumentTypeMode() { newDocumentType_ = true; }
 
 protected:
   void* QueryOtherInterface(REFIID riid) override;
   HRESULT MissingMember(ITypeInfo& type, DISPID id, WORD) override;
+
+private:
+  bool newDocumentType_ = false;
 };
+
+// While it lives, the document that an open operation builds is the one the
+// objects of NewDocumentType work on (the DTD-opened notifications, which
+// run On_DTD_Open_Complete, run inside it); at its end the document's
+// validator is attached to the document type, the additions included.
+class PVNewDocumentTypeScope {
+public:
+  explicit PVNewDocumentTypeScope(PVDocument* document);
+  ~PVNewDocumentTypeScope();
+  PVNewDocumentTypeScope(const PVNewDocumentTypeScope&) = delete;
+  PVNewDocumentTypeScope& operator=(const PVNewDocumentTypeScope&) = delete;
+
+private:
+  PVDocument* document_;
+  PVDocument* previous_;
+};
+
+// A document type object of the document being opened.
+HRESULT pvGiveNewDocumentType(IDispatch** out);
 
 // Hands out the document type object of the document object.
 HRESULT pvGiveDocumentType(PVAutomationBase& document, IDispatch** out);

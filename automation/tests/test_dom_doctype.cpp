@@ -1,5 +1,9 @@
 // The document type object and its entity and notation maps.
+#include "automation/dom/pvdomdocumenttypeobj.h"
 #include "automation/tests/dom_test_support.h"
+#include "model/doctype/pvdoctype.h"
+#include "model/nodes/pvdocroot.h"
+#include "model/nodes/pvreplacement.h"
 #include "platform/com/pvsafearray.h"
 
 using domtest::Answer;
@@ -152,6 +156,49 @@ TEST_F(DomDocTypeTest, ThePlainTextViewAnswersEmptyValues) {
   Close();
   EXPECT_EQ(Ask(u"entities").error, u"Error: unable to retrieve entities.");
   EXPECT_EQ(Ask(u"notations").error, u"Error: unable to retrieve notations.");
+}
+
+}  // namespace
+
+namespace {
+
+// NewDocumentType: the document being opened, while its open operation runs
+// the DTD-opened notifications; nothing at other times.
+TEST_F(DomDocTypeTest, NewDocumentTypeWorksOnTheDocumentBeingOpened) {
+  PVComPtr<IDispatch> outside;
+  ASSERT_EQ(pvGiveNewDocumentType(outside.Put()), S_OK);
+  EXPECT_EQ(names(call(outside.Get(), u"elementTypes")), std::vector<std::u16string>{});
+  EXPECT_EQ(call(outside.Get(), u"addElement", {str(u"sidebar")}).hr, S_OK);
+  {
+    const PVNewDocumentTypeScope opening(editor.GetDocument());
+    PVComPtr<IDispatch> fresh;
+    ASSERT_EQ(pvGiveNewDocumentType(fresh.Put()), S_OK);
+    EXPECT_EQ(text(call(fresh.Get(), u"name")), u"book");
+    EXPECT_EQ(call(fresh.Get(), u"addElement", {str(u"sidebar")}).hr, S_OK);
+    EXPECT_EQ(call(fresh.Get(), u"addAttribute", {str(u"sidebar"), str(u"role")}).hr, S_OK);
+    EXPECT_EQ(call(fresh.Get(), u"entities").error, u"Error: unable to retrieve entities.");
+  }
+  EXPECT_EQ(Ask(u"hasAttribute", {str(u"sidebar"), str(u"role")}).value.boolVal, VARIANT_TRUE);
+  Answer made = call(Document(), u"createElement", {str(u"sidebar")});
+  EXPECT_EQ(call(made.get(), u"setAttribute", {str(u"role"), str(u"aside")}).hr, S_OK);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DomDocTypeTest, AnInPlaceControlOverrideIsFoundBeforeTheCustomizations) {
+  EXPECT_EQ(Ask(u"addInPlaceControlOverride", {str(u"nothing"), str(u"A.B"), str(u"ab")}).error,
+            u"Error: unknown element.");
+  ASSERT_EQ(Ask(u"addInPlaceControlOverride", {str(u"para"), str(u"Pick.Control"), str(u"pick"), str(u"data")}).hr, S_OK);
+  PVNode* para = editor.GetDocument()->GetRoot()->FirstElementChild()->FirstElementChild()->GetNext();
+  PVReplacement* found = editor.GetDocument()->GetDocType()->FindReplacement(para, nullptr, -1, -1);
+  ASSERT_NE(found, nullptr);
+  ASSERT_EQ(found->GetReplacementKind(), PVReplacement::kControl);
+  const PVOcxReplacementData& control = static_cast<PVOcxReplacement*>(found)->GetData();
+  EXPECT_EQ(control.progId, u"Pick.Control");
+  EXPECT_EQ(control.macroPrefix, u"pick");
+  EXPECT_EQ(control.userData, u"data");
 }
 
 }  // namespace
