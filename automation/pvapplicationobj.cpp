@@ -1,5 +1,6 @@
 #include "automation/pvapplicationobj.h"
 
+#include "automation/dom/pvdomdocumenttypeobj.h"
 #include "automation/pvmemberkinds.h"
 #include "automation/pvstartupobjects.h"
 #include "automation/resources/pvapplicationresourcesobj.h"
@@ -30,6 +31,17 @@ HRESULT properties(PVApplicationObj&, PVInvokeArgs& args) {
 HRESULT resources(PVApplicationObj&, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr = PVApplicationResourcesObj::Create(&out);
+  return args.GiveDispatch(hr, out);
+}
+
+}  // namespace
+
+namespace {
+
+// The document type of the document being opened, for On_DTD_Open_Complete.
+HRESULT newDocumentType(PVApplicationObj&, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvGiveNewDocumentType(&out);
   return args.GiveDispatch(hr, out);
 }
 
@@ -87,7 +99,7 @@ std::span<const PVMember<PVApplicationObj>> PVApplicationObj::Members() {
       {0x30, kMethod, nullptr},  // SetStatusText
       {0x31, kMethod, nullptr},  // AppendMacro
       {0x32, kGet, nullptr},  // CustomProperties
-      {0x33, kGet, nullptr},  // NewDocumentType
+      {0x33, kGet, newDocumentType},
       {0x34, kGet, nullptr},  // DropFileCount
       {0x35, kGet, nullptr},  // DropFileName
       {0x36, kGet, nullptr},  // InitComplete

@@ -39,6 +39,10 @@ inline constexpr IID IID_DOMDocumentFragment = pvGuid("DB655FF0-6DFB-11D2-BD0A-0
 inline constexpr IID IID_DOMCDATASection = pvGuid("61A08379-8328-11D2-BD19-00A024C36143");
 inline constexpr IID IID_DOMCharacterReference = pvGuid("61A08385-8328-11D2-BD19-00A024C36143");
 inline constexpr IID IID_DOMImplementation = pvGuid("61A08378-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_DOMNamedNodeMap = pvGuid("61A08376-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_DOMDocumentType = pvGuid("61A08377-8328-11D2-BD19-00A024C36143");
+inline constexpr IID IID_DOMEntity = pvGuid("DB655FE4-6DFB-11D2-BD0A-00A024C36143");
+inline constexpr IID IID_DOMNotation = pvGuid("DB655FE5-6DFB-11D2-BD0A-00A024C36143");
 inline constexpr IID IID_ResolveEntityInfo = pvGuid("0DA29A75-BC57-45BF-8DB5-2715661953F3");
 
 // The member ids of ApplicationEvents.

@@ -83,7 +83,8 @@ public:
     ITypeInfo* type = pvQuentaTypeInfo(DualInterface());
     if (!type) return TYPE_E_LIBNOTREGISTERED;
     for (INVOKEKIND kind : pvInvokeKindsOf(flags)) {
-      const PVMember<T>* member = Find(id, kind);
+      const PVMember<T>* member = Find(T::Members(), id, kind);
+      if (!member) member = Find(OwnMembers(), id, kind);
       if (!member) continue;
       if (!member->call) return E_NOTIMPL;
       try {
@@ -104,15 +105,18 @@ protected:
   // The dual interface of this object; classes whose objects differ in it
   // (the node classes) answer their own.
   virtual REFIID DualInterface() const { return T::kInterface; }
-  // The answer for an id the member table does not hold.
+  // The members of this object's own interface when the classes sharing T's
+  // table differ in them (the node classes); searched after T's table.
+  virtual std::span<const PVMember<T>> OwnMembers() const { return {}; }
+  // The answer for an id the member tables do not hold.
   virtual HRESULT MissingMember(ITypeInfo&, DISPID, WORD) { return DISP_E_MEMBERNOTFOUND; }
   // The interfaces a class offers beyond the common ones; no new reference.
   virtual void* QueryOtherInterface(REFIID) { return nullptr; }
   std::mutex& CriticalSection() { return section_; }
 
 private:
-  static const PVMember<T>* Find(DISPID id, INVOKEKIND kind) {
-    for (const PVMember<T>& member : T::Members())
+  static const PVMember<T>* Find(std::span<const PVMember<T>> members, DISPID id, INVOKEKIND kind) {
+    for (const PVMember<T>& member : members)
       if (member.id == id && member.kind == kind) return &member;
     return nullptr;
   }

@@ -9,7 +9,9 @@
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomcommands.h"
+#include "automation/dom/pvdomdocumenttypeobj.h"
 #include "automation/dom/pvdomimplementationobj.h"
+#include "automation/dom/pvdomnodelists.h"
 #include "automation/pvautomationsupport.h"
 #include "automation/pvmemberkinds.h"
 #include "base/encoding/pvqname.h"
@@ -228,6 +230,65 @@ HRESULT getElementById(PVDocumentObj& self, PVInvokeArgs& args) {
   return giveElement(self, element, args);
 }
 
+HRESULT createAttributeOf(PVDocumentObj& self, PVInvokeArgs& args, const PVQName& name) {
+  if (!structureEditor(self)) return args.GiveDispatch(S_OK, nullptr);
+  PVComPtr<IDispatch> node;
+  if (const HRESULT hr = self.MakeAttrNode(name, nullptr, node.Put()); FAILED(hr)) return hr;
+  IDispatch* out = nullptr;
+  const HRESULT hr = node->QueryInterface(IID_DOMAttr, reinterpret_cast<void**>(&out));
+  return args.GiveDispatch(hr, out);
+}
+
+HRESULT createAttribute(PVDocumentObj& self, PVInvokeArgs& args) {
+  return createAttributeOf(self, args, PVQName::FromQualified(pvBstrView(args.String(0))));
+}
+
+HRESULT createAttributeNS(PVDocumentObj& self, PVInvokeArgs& args) {
+  return createAttributeOf(self, args, PVQName(pvBstrView(args.String(0)), pvBstrView(args.String(1))));
+}
+
+// A node list over the document root (null when the document cannot be
+// read by structure).
+HRESULT giveList(PVDocumentObj& self, PVInvokeArgs& args, PVDOMNodeList* list) {
+  if (!structureEditor(self)) {
+    delete list;
+    return args.GiveDispatch(S_OK, nullptr);
+  }
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvGiveNodeList(self, list, &out);
+  return args.GiveDispatch(hr, out);
+}
+
+HRESULT elementsByName(PVDocumentObj& self, PVInvokeArgs& args, const PVQName& pattern) {
+  auto* list = new (std::nothrow) PVDOMNodeListObj4;
+  if (list) list->SetFilter(pattern);
+  return giveList(self, args, list);
+}
+
+HRESULT getElementsByTagName(PVDocumentObj& self, PVInvokeArgs& args) {
+  return elementsByName(self, args, PVQName::FromQualified(pvBstrView(args.String(0))));
+}
+
+HRESULT getElementsByTagNameNS(PVDocumentObj& self, PVInvokeArgs& args) {
+  return elementsByName(self, args, PVQName::FromParts(pvBstrView(args.String(0)), pvBstrView(args.String(1))));
+}
+
+HRESULT changedNodes(PVDocumentObj& self, PVInvokeArgs& args) {
+  return giveList(self, args, new (std::nothrow) PVDOMNodeListObj1);
+}
+
+HRESULT changedNodesByKey(PVDocumentObj& self, PVInvokeArgs& args) {
+  auto* list = new (std::nothrow) PVDOMNodeListObj2;
+  if (list) list->SetKey(u"CN_" + std::u16string(pvBstrView(args.String(0))));
+  return giveList(self, args, list);
+}
+
+HRESULT doctype(PVDocumentObj& self, PVInvokeArgs& args) {
+  IDispatch* out = nullptr;
+  const HRESULT hr = pvGiveDocumentType(self, &out);
+  return args.GiveDispatch(hr, out);
+}
+
 HRESULT implementation(PVDocumentObj&, PVInvokeArgs& args) {
   IDispatch* out = nullptr;
   const HRESULT hr = pvCreateAutomationObject<PVDOMImplementationObj>(IID_DOMImplementation,
@@ -267,13 +328,20 @@ constexpr Member kMembers[] = {
     {103, kMethod, createTextNode},
     {104, kMethod, createComment},
     {106, kGet, documentElement},
+    {107, kMethod, createAttribute},
     {108, kMethod, createEntityReference},
     {109, kMethod, createCDATASection},
+    {110, kMethod, getElementsByTagName},
+    {111, kGet, doctype},
     {112, kGet, implementation},
     {16, kMethod, uniqueAttributeValue},
     {49, kMethod, createCharacterReference},
     {50, kMethod, getElementById},
     {90, kMethod, createElementNS},
+    {91, kMethod, createAttributeNS},
+    {92, kMethod, getElementsByTagNameNS},
+    {36, kGet, changedNodes},
+    {61, kGet, changedNodesByKey},
     {204, kGet, nodeName},
     {205, kGet, nodeValue},
     {205, kPut, putNodeValue},

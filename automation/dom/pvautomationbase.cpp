@@ -3,6 +3,7 @@
 #include "automation/dom/pvdoclink.h"
 #include "automation/dom/pvdocumentobj.h"
 #include "automation/dom/pvdomnodeclasses.h"
+#include "automation/dom/pvdomnodelists.h"
 #include "automation/dom/pvtextchains.h"
 #include "automation/pvautomationsupport.h"
 #include "engine/editor/pvdoceditor.h"
@@ -242,19 +243,12 @@ HRESULT PVAutomationBase::GetOwnerDocument(IDispatch** out) {
 HRESULT PVAutomationBase::GetChildNodes(IDispatch** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  auto* list = new (std::nothrow) PVDOMNodeListObj3;
-  if (!list) return E_OUTOFMEMORY;
+  PVDOMNodeList* list = new (std::nothrow) PVDOMNodeListObj3;
+  if (!list || CanHaveChildren()) return pvGiveNodeList(*this, list, out);
+  // A leaf's list has no root: it stays empty.
   list->AddRef();
   const HRESULT hr = list->QueryInterface(IID_DOMNodeList, reinterpret_cast<void**>(out));
-  if (SUCCEEDED(hr)) {
-    list->SetDocument(document_);
-    list->SetDetached(detached_);
-    IDispatch* self = nullptr;
-    if (CanHaveChildren() && SUCCEEDED(QueryInterface(IID_DOMNode, reinterpret_cast<void**>(&self)))) {
-      list->BindList(self);
-      self->Release();
-    }
-  }
+  if (SUCCEEDED(hr)) ShareDocumentWith(*list);
   list->Release();
   return hr;
 }
@@ -264,3 +258,17 @@ HRESULT PVAutomationBase::GetAttributes(IDispatch** out) {
   *out = nullptr;
   return S_OK;
 }
+
+HRESULT PVAutomationBase::GetNodeName(BSTR* out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  return S_OK;
+}
+
+HRESULT PVAutomationBase::GetNodeValue(BSTR* out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  return S_OK;
+}
+
+HRESULT PVAutomationBase::PutNodeValue(BSTR) { return S_OK; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+class PVAttrNode;
 class PVDocLink;
 class PVDocument;
 class PVDocumentObj;
@@ -64,6 +65,11 @@ public:
   virtual HRESULT ReplaceChild(IDispatch* newChild, IDispatch* oldChild, IDispatch** out);
   virtual HRESULT CloneNode(bool deep, IDispatch** out);
   virtual LONG GetNodeType() const = 0;
+  // nodeName and nodeValue: a null text stands for null. Here: no name, no
+  // value, a value put accepted and ignored.
+  virtual HRESULT GetNodeName(BSTR* out);
+  virtual HRESULT GetNodeValue(BSTR* out);
+  virtual HRESULT PutNodeValue(BSTR value);
 
   // Whether the object's kind of node may hold children (piece of the
   // shared bodies; node lists and the like answer false).
@@ -87,6 +93,12 @@ public:
     node_ = nullptr;
   }
   bool IsDetached() const { return detached_; }
+  // Another object made for this one's document: the same link and
+  // detached byte.
+  void ShareDocumentWith(PVAutomationBase& other) const {
+    other.SetDocument(document_);
+    other.SetDetached(detached_);
+  }
 
   // The character data of a text-holding node (text, comment, processing
   // instruction, CDATA section): count characters at offset become the
@@ -100,6 +112,20 @@ public:
   // The element's value of the attribute; none without a document type,
   // structure edits or for a node that is no element.
   std::optional<std::u16string> GetAttributeValue(PVNode* element, const PVQName& name) const;
+
+  // Whether the element takes the attribute: a document type, structure
+  // edits, an element type id of it and the element's acceptance test.
+  bool AcceptsAttribute(PVNode* element, const PVQName& name) const;
+
+  // ---- Attribute nodes (pvdomattrnodes.cpp) ----
+  // The attribute object of the name: with an owner element the one listed
+  // for that owner and name (made and listed when there is none), without
+  // one a new free attribute. Each lives in a free-standing tree of its own.
+  HRESULT MakeAttrNode(const PVQName& name, PVNode* owner, IDispatch** out);
+  // The node's attribute object, made when it has none.
+  HRESULT WrapAttrNode(PVAttrNode* node, IDispatch** out);
+  // Writes the node's value to its owner element (nothing without one).
+  HRESULT SyncAttrNode(PVAttrNode* node);
 
   // The copy of removeChild and cloneNode, named by the operation: the
   // node's subtree (or, shallow, the node alone) in a new free-standing
@@ -123,6 +149,10 @@ private:
 
 // "Error: node invalid." reported as the calling thread's error info.
 HRESULT pvNodeInvalid();
+
+// "Unable to <verb> unknown attribute "<name>"." with the qualified name,
+// or {namespace}local without one.
+std::u16string pvUnknownAttributeText(const PVQName& name, std::u16string_view verb);
 
 // At most count characters of a text from offset, as a new string.
 HRESULT pvSubstringData(std::u16string_view text, LONG offset, LONG count, BSTR* out);

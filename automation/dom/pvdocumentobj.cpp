@@ -9,6 +9,7 @@
 #include "automation/pvautomationsupport.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/document/pvdocument.h"
+#include "model/nodes/pvattrnode.h"
 #include "model/nodes/pvdocroot.h"
 #include "model/nodes/pvtextmarker.h"
 
@@ -44,6 +45,7 @@ PVDocumentObj::~PVDocumentObj() {
 void PVDocumentObj::Disconnect() {
   const std::vector<PVAutomationBase*> objects(handedOut_.begin(), handedOut_.end());
   handedOut_.clear();
+  attrNodes_.clear();
   objectOfNode_.clear();
   nodeOfInterface_.clear();
   // The free-standing trees go with the document: nothing can reach them
@@ -217,7 +219,58 @@ void PVDocumentObj::Rebind(PVNode* from, PVNode* to) {
   nodeOfInterface_[static_cast<IDispatch*>(object)] = to;
 }
 
+void PVDocumentObj::Enter(PVNode* node, PVDOMNodeObj* object) {
+  objectOfNode_[node] = object;
+  nodeOfInterface_[static_cast<IDispatch*>(object)] = node;
+}
+
+namespace {
+
+bool gRefreshAttrNodes = true;
+
+}  // namespace
+
+PVAttrRefreshPause::PVAttrRefreshPause() : was_(gRefreshAttrNodes) { gRefreshAttrNodes = false; }
+PVAttrRefreshPause::~PVAttrRefreshPause() { gRefreshAttrNodes = was_; }
+
+PVAttrNode* PVDocumentObj::FindAttrNode(const PVNode* owner, const PVQName& name) const {
+  for (PVAttrNode* node : attrNodes_)
+    if (node->GetOwnerElement() == owner && node->GetName().Equals(name)) return node;
+  return nullptr;
+}
+
+void PVDocumentObj::ListAttrNode(PVAttrNode* node) {
+  // One node per owner and name: one listed before goes free.
+  std::erase_if(attrNodes_, [node](PVAttrNode* listed) {
+    if (listed == node) return true;
+    if (listed->GetOwnerElement() != node->GetOwnerElement() || !listed->GetName().Equals(node->GetName())) return false;
+    listed->SetOwnerElement(nullptr);
+    return true;
+  });
+  attrNodes_.push_back(node);
+}
+
+void PVDocumentObj::UnlistAttrNode(PVAttrNode* node) { std::erase(attrNodes_, node); }
+
+void PVDocumentObj::RefreshAttrNodesOf(PVNode* element) {
+  if (!gRefreshAttrNodes) return;
+  for (PVAttrNode* node : attrNodes_) {
+    if (node->GetOwnerElement() != element) continue;
+    const std::optional<std::u16string> value = GetAttributeValue(element, node->GetName());
+    node->SetValue(value ? value->c_str() : nullptr);
+  }
+}
+
 void PVDocumentObj::OnNodeDeleted(PVNode* node) {
+  NoteUnrecordedChange();
+  // An element going takes its attributes' owner with it; a listed
+  // attribute node going leaves the list.
+  std::erase_if(attrNodes_, [node](PVAttrNode* listed) {
+    if (listed == node) return true;
+    if (listed->GetOwnerElement() != node) return false;
+    listed->SetOwnerElement(nullptr);
+    return true;
+  });
   const auto found = objectOfNode_.find(node);
   if (found == objectOfNode_.end()) return;
   PVDOMNodeObj* object = found->second;

@@ -6,9 +6,12 @@
 #include "automation/pvautomationobject.h"
 #include "platform/com/pvconnectionpoint.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
+class PVAttrNode;
 class PVDOMNodeObj;
 
 // The Document object (coclass Document, interface _Document over
@@ -72,6 +75,22 @@ public:
   std::size_t ObjectCount() const { return handedOut_.size(); }
   // The node object of one node stands for another from here on.
   void Rebind(PVNode* from, PVNode* to);
+  // A node object made elsewhere (an attribute object) joins the maps.
+  void Enter(PVNode* node, PVDOMNodeObj* object);
+
+  // ---- The attribute nodes that have an owner element ----
+  PVAttrNode* FindAttrNode(const PVNode* owner, const PVQName& name) const;
+  void ListAttrNode(PVAttrNode* node);
+  void UnlistAttrNode(PVAttrNode* node);
+  // The element's attributes changed: its attribute nodes take its current
+  // values, unless a write-back holds the refresh (PVAttrRefreshPause).
+  void RefreshAttrNodesOf(PVNode* element);
+
+  // Changes of the tree that no history records: text runs divided or
+  // joined without a command (splitText, normalize) and observed nodes
+  // destroyed. The node lists' cursors read the count.
+  void NoteUnrecordedChange() { ++unrecordedChanges_; }
+  std::uint64_t GetUnrecordedChanges() const { return unrecordedChanges_; }
 
   // The custom document properties (emptied when the document goes).
   PVCustomProperties& CustomProperties() { return customProperties_; }
@@ -103,8 +122,24 @@ private:
   std::unordered_map<PVNode*, PVDOMNodeObj*> objectOfNode_;
   std::unordered_map<IDispatch*, PVNode*> nodeOfInterface_;
   std::unordered_set<PVAutomationBase*> handedOut_;
+  std::vector<PVAttrNode*> attrNodes_;
   PVConnectionPoint events_;
   PVCustomProperties customProperties_;
   int formattingFreezes_ = 0;
+  std::uint64_t unrecordedChanges_ = 0;
   bool enforceValid_ = false;
+};
+
+// Holds the refresh of attribute nodes from their elements while it lives
+// (one switch of the process): a write-back changes the element from the
+// node, which keeps the value it had.
+class PVAttrRefreshPause {
+public:
+  PVAttrRefreshPause();
+  ~PVAttrRefreshPause();
+  PVAttrRefreshPause(const PVAttrRefreshPause&) = delete;
+  PVAttrRefreshPause& operator=(const PVAttrRefreshPause&) = delete;
+
+private:
+  bool was_;
 };

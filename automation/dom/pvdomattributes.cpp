@@ -21,14 +21,14 @@ namespace {
 
 constexpr PVInt32 kSetAttributeCommand = 463;
 
-std::u16string unknownAttributeText(const PVQName& name) {
+}  // namespace
+
+std::u16string pvUnknownAttributeText(const PVQName& name, std::u16string_view verb) {
   const std::u16string shown = !name.GetQualifiedName().empty()
                                    ? name.GetQualifiedName()
                                    : u"{" + name.GetNamespace() + u"}" + name.GetLocalName();
-  return u"Unable to modify unknown attribute \"" + shown + u"\".";
+  return u"Unable to " + std::u16string(verb) + u" unknown attribute \"" + shown + u"\".";
 }
-
-}  // namespace
 
 HRESULT PVAutomationBase::SetAttributeValue(PVNode* element, const PVQName& name, const char16_t* value) {
   PVDocLink* link = GetDocument();
@@ -43,8 +43,9 @@ HRESULT PVAutomationBase::SetAttributeValue(PVNode* element, const PVQName& name
   if (!editor->IsStructureEditable()) return pvReportAutomationError(u"Error: document invalid.");
   PVDocType* doctype = document->GetDocType();
   if (!doctype) return S_OK;
-  if (element->GetElementId() < 0 || !element->AcceptsAttr(name, doctype))
-    return pvReportAutomationError(unknownAttributeText(name).c_str());
+  if (!AcceptsAttribute(element, name)) return pvReportAutomationError(pvUnknownAttributeText(name, u"modify").c_str());
+  // A refused change is reported: the attribute objects that the element
+  // and named node map members rebind rely on it.
   if (inDocument) {
     PVCommand command(kSetAttributeCommand, nullptr);
     auto args = std::make_unique<PVCommandArgs>();
@@ -52,8 +53,7 @@ HRESULT PVAutomationBase::SetAttributeValue(PVNode* element, const PVQName& name
     args->Append(PVCommandArg::MakeQName(name));
     if (value) args->Append(PVCommandArg::MakeString(value));
     command.SetArgs(std::move(args));
-    pvDispatchCommand(*editor, command);
-    return S_OK;
+    return pvDispatchCommand(*editor, command) ? S_OK : pvReportAutomationError(u"Error: command failed.");
   }
   if (auto* attributed = pvNodeCast<PVAttrElement>(element)) {
     try {
@@ -63,6 +63,15 @@ HRESULT PVAutomationBase::SetAttributeValue(PVNode* element, const PVQName& name
     }
   }
   return S_OK;
+}
+
+bool PVAutomationBase::AcceptsAttribute(PVNode* element, const PVQName& name) const {
+  PVDocLink* link = GetDocument();
+  PVDocEditor* editor = link ? link->GetDocEditor() : nullptr;
+  PVDocument* document = editor ? editor->GetDocument() : nullptr;
+  PVDocType* doctype = document ? document->GetDocType() : nullptr;
+  return doctype && editor->IsStructureEditable() && element && element->IsElement() &&
+         element->GetElementId() >= 0 && element->AcceptsAttr(name, doctype);
 }
 
 std::optional<std::u16string> PVAutomationBase::GetAttributeValue(PVNode* element, const PVQName& name) const {

@@ -87,6 +87,15 @@ HRESULT PVAutomationBase::ReplaceData(LONG offset, LONG count, std::u16string_vi
   if (offset < 0 || count < 0 || offset > length) return pvReportAutomationError(u"Error: offset or count out of range");
   if (count > length - offset) count = length - offset;
   if (count == 0 && text.empty()) return S_OK;
+  // Text put at the very start of a run would land before its marker, in
+  // the node before: the run's first character is replaced along with it.
+  std::u16string widened;
+  if (marker && offset == 0 && count == 0 && length > 0) {
+    widened.assign(text);
+    widened.push_back(GetNodeText().front());
+    text = widened;
+    count = 1;
+  }
 
   PVNode* container = marker ? marker->GetParent() : node;
   const PVUInt32 start = (marker ? marker->GetAnchor() : 0) + PVUInt32(offset);

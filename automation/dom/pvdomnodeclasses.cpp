@@ -4,11 +4,6 @@
 #include "automation/dom/pvdomnodemembers.h"
 #include "model/nodes/pvtextmarker.h"
 
-HRESULT PVDOMElementObj::GetAttributes(IDispatch** out) {
-  if (out) *out = nullptr;
-  return E_NOTIMPL;
-}
-
 namespace {
 
 HRESULT noNode(IDispatch** out) {
@@ -74,23 +69,3 @@ HRESULT PVDOMTextObj::GetAdjacentText(bool after, IDispatch** out) {
 
 HRESULT PVDOMTextObj::GetNextSibling(IDispatch** out) { return GetAdjacentText(true, out); }
 HRESULT PVDOMTextObj::GetPreviousSibling(IDispatch** out) { return GetAdjacentText(false, out); }
-
-PVDOMNodeListObj3::~PVDOMNodeListObj3() {
-  if (owner_) owner_->Release();
-}
-
-void PVDOMNodeListObj3::BindList(IDispatch* owner) {
-  owner_ = owner;
-  if (owner_) owner_->AddRef();
-}
-
-PVNode* PVDOMNodeListObj3::GetNode() const {
-  PVAutomationBase* owner = OwnObject(owner_);
-  return owner ? owner->GetNode() : nullptr;
-}
-
-void* PVDOMNodeListObj3::QueryOtherInterface(REFIID riid) {
-  return riid == IID_PVAutomationBase ? static_cast<PVAutomationBase*>(this) : nullptr;
-}
-
-HRESULT PVDOMNodeListObj3::MissingMember(ITypeInfo& type, DISPID id, WORD) { return pvUnbuiltMember(type, id); }

@@ -16,15 +16,29 @@ HRESULT pvGiveNode(T& self, PVInvokeArgs& args) {
 
 // The DOMNode members, one table for every class whose objects are DOM
 // nodes (T derives from PVAutomationBase). Members not built yet have no
-// thunk and answer E_NOTIMPL.
+// thunk and answer E_NOTIMPL; nodeName and nodeValue are each class's own.
 template <class T>
 std::span<const PVMember<T>> pvDOMNodeMembers() {
   static constexpr PVMember<T> kMembers[] = {
       {201, kGet, pvGiveNode<T, &PVAutomationBase::GetParentNode>},
       {202, kGet, [](T& self, PVInvokeArgs& args) { return args.GiveLong(S_OK, self.GetNodeType()); }},
-      {204, kGet, nullptr},
-      {205, kGet, nullptr},
-      {205, kPut, nullptr},
+      {204, kGet,
+       [](T& self, PVInvokeArgs& args) {
+         BSTR name = nullptr;
+         const HRESULT hr = self.GetNodeName(&name);
+         return args.GiveString(hr, name);
+       }},
+      {205, kGet,
+       [](T& self, PVInvokeArgs& args) {
+         BSTR value = nullptr;
+         const HRESULT hr = self.GetNodeValue(&value);
+         if (FAILED(hr) || value) return args.GiveString(hr, value);
+         VARIANT none;
+         VariantInit(&none);
+         none.vt = VT_NULL;
+         return args.GiveVariant(S_OK, none);
+       }},
+      {205, kPut, [](T& self, PVInvokeArgs& args) { return self.PutNodeValue(args.String(0)); }},
       {206, kGet, pvGiveNode<T, &PVAutomationBase::GetFirstChild>},
       {207, kGet, pvGiveNode<T, &PVAutomationBase::GetLastChild>},
       {208, kGet, pvGiveNode<T, &PVAutomationBase::GetNextSibling>},

@@ -28,3 +28,7 @@ bool PVDOMObserver::HasObjectOf(PVNode* node) const {
 void PVDOMObserver::OnNodeDestroyed(PVNode* node) {
   for (PVDocumentObj* document : documents_) document->OnNodeDeleted(node);
 }
+
+void PVDOMObserver::OnAttributesChanged(PVNode* node) {
+  for (PVDocumentObj* document : documents_) document->RefreshAttrNodesOf(node);
+}

@@ -18,7 +18,7 @@ public:
   // Whether some Document object keeps a node object for the node.
   bool HasObjectOf(PVNode* node) const;
 
-  void OnAttributesChanged(PVNode*) override {}
+  void OnAttributesChanged(PVNode* node) override;
   void OnNodeDestroyed(PVNode* node) override;
 
 private:

@@ -11,25 +11,32 @@
 #include "model/writer/pvdocwriter.h"
 #include "model/writer/pvmarkupoutput.h"
 #include "base/commands/pvcommand.h"
+#include "base/core/pvfailure.h"
 #include "engine/editor/pvdoceditor.h"
 #include "model/document/pvdocument.h"
 #include "parser/builders/pvdocbuilder.h"
 #include "platform/com/pvbstr.h"
 #include "platform/text/pvutf.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace domtest {
 
-// An editor that notes the id of every command it is asked to run.
+// An editor that notes the id of every command it is asked to run and
+// refuses those the test names (as a read-only region or a validity check
+// would).
 class RecordingEditor final : public PVDocEditor {
 public:
   PVOperation* CreateOperation(PVCommand& command) override {
     commands.push_back(command.GetCommandId());
+    if (std::find(refused.begin(), refused.end(), command.GetCommandId()) != refused.end())
+      pvThrowFailure(&gDefaultFailure);
     return PVDocEditor::CreateOperation(command);
   }
   std::vector<PVInt32> commands;
+  std::vector<PVInt32> refused;
 };
 
 class TestLink final : public PVDocLink {

@@ -73,4 +73,26 @@ TEST_F(DomJScriptTest, AMacroWalksTheTreeAndMovesANode) {
   EXPECT_EQ(host.count, 0u);
 }
 
+// A macro loops over a node list while it changes the tree, and sees every
+// attribute change it makes, refused ones reported.
+TEST_F(DomJScriptTest, AMacroLoopsOverALiveListAndRebindsAttributes) {
+  Load("<?xml version=\"1.0\"?><!DOCTYPE d [<!ELEMENT d (p)*><!ELEMENT p (#PCDATA)>"
+       "<!ATTLIST p role CDATA #IMPLIED>]><d><p role=\"a\">1</p><p>2</p><p>3</p><p>4</p></d>");
+  site.items[u"ActiveDocument"] = Document();
+  Run(u"var list = ActiveDocument.getElementsByTagName('p'); var seen = '';\n"
+      u"for (var i = 0; i < list.length; i++) seen += list.item(i).firstChild.data;\n"
+      u"Host.Log(seen + ' ' + list.length);\n"
+      u"list.item(0).parentNode.removeChild(list.item(1));\n"
+      u"seen = ''; for (var i = 0; i < list.length; i++) seen += list.item(i).firstChild.data;\n"
+      u"Host.Log(seen);\n"
+      u"var role = ActiveDocument.createAttribute('role'); role.value = 'b';\n"
+      u"var old = list.item(1).attributes.setNamedItem(role);\n"
+      u"Host.Log((old == null) + ' ' + list.item(1).getAttribute('role') + ' ' + (role.ownerElement != null));\n"
+      u"var first = list.item(0).getAttributeNode('role');\n"
+      u"Host.Log(list.item(0).removeAttributeNode(first).value + ' ' + (first.ownerElement == null));\n");
+  EXPECT_TRUE(site.errors.empty()) << (site.errors.empty() ? "" : pvToUtf8(site.errors[0].description));
+  EXPECT_EQ(log, (std::vector<std::string>{"1234 4", "134", "true b true", "a true"}));
+  EXPECT_EQ(domtest::written(*editor.GetDocument()), "<d><p>1</p><p role=\"b\">3</p><p>4</p></d>");
+}
+
 }  // namespace

@@ -102,16 +102,6 @@ TEST_F(DomNodeTest, NodeTypesAndLeavesAnswerAsTheirClasses) {
   EXPECT_TRUE(same(call(comment.get(), u"ownerDocument").get(), Document()));
 }
 
-TEST_F(DomNodeTest, MembersNotBuiltYetAnswerNotImplemented) {
-  Answer element = Element();
-  EXPECT_EQ(call(element.get(), u"tagName").hr, E_NOTIMPL);
-  EXPECT_EQ(call(element.get(), u"nodeName").hr, E_NOTIMPL);
-  Answer list = call(element.get(), u"childNodes");
-  ASSERT_EQ(list.hr, S_OK);
-  EXPECT_EQ(call(list.get(), u"length").hr, E_NOTIMPL);
-  EXPECT_EQ(call(Document(), u"doctype").hr, E_NOTIMPL);
-}
-
 TEST_F(DomNodeTest, AnObjectWhoseNodeWasDeletedAnswersNodeInvalid) {
   Answer p = Child(3);
   Answer text = call(p.get(), u"firstChild");

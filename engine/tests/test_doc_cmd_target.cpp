@@ -266,6 +266,20 @@ TEST_F(DocCmdTargetTest, UndoingPastTheSavedStateModifiesTheDocument) {
   EXPECT_FALSE(target.IsModified());
 }
 
+// The change count comes back after an undo; the edit serial never does,
+// so that what was read of the tree before is known to be stale.
+TEST_F(DocCmdTargetTest, TheEditSerialCountsEveryDoUndoAndRedo) {
+  const PVUInt64 start = target.GetEditSerial();
+  Edit();
+  ASSERT_EQ(History().Undo(1), 1);
+  EXPECT_EQ(target.GetChangeCount(), 0);
+  EXPECT_EQ(target.GetEditSerial(), start + 2);
+  ASSERT_EQ(History().Redo(1), 1);
+  EXPECT_EQ(target.GetEditSerial(), start + 3);
+  target.SetChangeCount(0);
+  EXPECT_EQ(target.GetEditSerial(), start + 3) << "saving changes no tree";
+}
+
 TEST(DocCmdTargetTitle, ChangeCountStopsAtTheEndsOfItsRange) {
   PVDocCmdTarget target;
   target.SetChangeCount(std::numeric_limits<PVInt32>::max());

@@ -76,6 +76,7 @@ PVInt32 PVDocCmdTarget::SetChangeCount(PVInt32 n) {
 }
 
 bool PVDocCmdTarget::AddChanges(PVInt32 delta) {
+  ++editSerial_;
   const PVInt64 sum = static_cast<PVInt64>(changeCount_) + delta;
   changeCount_ = static_cast<PVInt32>(std::clamp<PVInt64>(sum, std::numeric_limits<PVInt32>::min(),
                                                           std::numeric_limits<PVInt32>::max()));

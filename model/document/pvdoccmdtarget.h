@@ -69,6 +69,10 @@ public:
   // Adds delta and, outside groups, to the changes since the last
   // automatic-save check; gives whether a group is open.
   bool AddChanges(PVInt32 delta);
+  // Counts every change that reached the history (done, undone or redone)
+  // and never goes back: while it stands, the document's tree is the one
+  // that was seen when it was read (what a node list's cursor relies on).
+  PVUInt64 GetEditSerial() const { return editSerial_; }
   PVInt32 GetChangesSinceAutoSave() const { return changesSinceAutoSave_; }
   std::time_t GetLastAutoSaveTime() const { return lastAutoSaveTime_; }
   void ResetAutoSaveCounters();
@@ -121,6 +125,7 @@ private:
   void AskForAutoSave(const PVAutoSaveSettings& settings, bool dueByChanges);
 
   PVInt32 changeCount_ = 0;
+  PVUInt64 editSerial_ = 0;
   HistoryPtr history_;
   bool hasFile_ = false;
   std::optional<std::u16string> fileName_;

@@ -12,6 +12,7 @@ class PVAttrNode : public PVContentNode {
 
 public:
   explicit PVAttrNode(const PVQName& name) : name_(name) { SetKind(kKindAttrNode); }
+  // A copy has no owner element.
   PVAttrNode(const PVAttrNode& other) : PVContentNode(other), name_(other.name_), object_(other.object_) {
     SetKind(kKindAttrNode);
   }
@@ -19,6 +20,10 @@ public:
   const PVQName& GetName() const { return name_; }
   // A null text counts as empty; an unchanged value changes nothing.
   void SetValue(const PVWChar* text);
+  // The element whose attribute the node stands for; null for a free one
+  // (the automation layer clears it when the element goes).
+  PVNode* GetOwnerElement() const { return owner_; }
+  void SetOwnerElement(PVNode* owner) { owner_ = owner; }
   PVAttrObject* GetObject() const { return object_; }
   void SetObject(PVAttrObject* object) { object_ = object; }
 
@@ -28,5 +33,6 @@ protected:
 
 private:
   PVQName name_;
+  PVNode* owner_ = nullptr;         // not owned
   PVAttrObject* object_ = nullptr;  // kept by the automation layer, not owned
 };

@@ -3,6 +3,8 @@
 #include "model/nodes/pvcontentnode.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class PVExtraAttrs;
 
@@ -45,6 +47,16 @@ public:
   void SetExtraAttrs(PVExtraAttrs* extra);
 
   const PVWChar* GetDeclaredNamespace(PVDocType* doctype) const;
+  // One namespace declaration: its name as written (xmlns, xmlns:prefix)
+  // and the URI it binds.
+  struct NamespaceDecl {
+    std::u16string name;
+    std::u16string uri;
+  };
+  // The namespace declarations in scope at the element: its own, then those
+  // of its ancestors that no nearer one hides, each element's in start-tag
+  // order.
+  std::vector<NamespaceDecl> GetNamespaceScope() const;
   bool UsesNamespace(const PVWChar* uri, PVDocType* doctype) const;
   // Declares a prefix for the URI on this element and returns it.
   const PVWChar* DeclarePrefix(const PVWChar* uri, PVDocType* doctype, const PVWChar* proposed);

@@ -70,3 +70,21 @@ PVWChar* PVNode::QualifyName(const PVWChar* uri, const PVWChar* local, bool forA
   std::u16string text = prefix.empty() ? std::u16string(view(local)) : prefix + u":" + std::u16string(view(local));
   return pvCheckAlloc(pvWcsDup(text.c_str()));
 }
+
+std::vector<PVElement::NamespaceDecl> PVElement::GetNamespaceScope() const {
+  constexpr PVUInt32 kDeclarations = PVExtraAttrs::kDefaultNamespace | PVExtraAttrs::kPrefixedNamespace;
+  std::vector<NamespaceDecl> scope;
+  const auto hidden = [&scope](std::u16string_view name) {
+    for (const NamespaceDecl& decl : scope)
+      if (decl.name == name) return true;
+    return false;
+  };
+  for (const PVNode* n = this; n; n = n->GetParent()) {
+    const PVExtraAttrs* extra = extraOf(n);
+    if (!extra) continue;
+    for (int i = 0; i < extra->GetCount(); ++i)
+      if ((extra->GetClass(i) & kDeclarations) && !hidden(view(extra->GetName(i))))
+        scope.push_back({std::u16string(view(extra->GetName(i))), std::u16string(view(extra->GetValue(i)))});
+  }
+  return scope;
+}

@@ -22,4 +22,7 @@ public:
 };
 
 // The automation attribute object kept on an attribute node (not owned).
-class PVAttrObject;
+class PVAttrObject {
+public:
+  virtual ~PVAttrObject() = default;
+};

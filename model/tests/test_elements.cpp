@@ -297,3 +297,22 @@ TEST(Elements, SpecialAttributesUnderASchema) {
   e.RemoveNamespaceDecls();
   EXPECT_EQ(e.GetExtraAttrs()->GetCount(), 0);
 }
+
+// The declarations in scope: the element's own in start-tag order, then
+// those of its ancestors that no nearer one hides.
+TEST(Elements, NamespaceScopeNearestFirst) {
+  FakeDocType xsd(PVDocType::kSchema);
+  PVAttrElement parent(1);
+  parent.SetUndeclaredAttr(PVQName::FromQualified(u"xmlns"), &xsd, u"urn:d");
+  parent.SetUndeclaredAttr(PVQName::FromQualified(u"xmlns:p"), &xsd, u"urn:p");
+  auto* child = new PVAttrElement(1);
+  child->SetUndeclaredAttr(PVQName::FromQualified(u"xmlns:r"), &xsd, u"urn:r");
+  child->SetUndeclaredAttr(PVQName::FromQualified(u"xmlns:p"), &xsd, u"urn:q");
+  parent.AppendChild(child, 0);
+  std::vector<std::pair<std::u16string, std::u16string>> scope;
+  for (const PVElement::NamespaceDecl& decl : child->GetNamespaceScope()) scope.emplace_back(decl.name, decl.uri);
+  const std::vector<std::pair<std::u16string, std::u16string>> expected = {
+      {u"xmlns:r", u"urn:r"}, {u"xmlns:p", u"urn:q"}, {u"xmlns", u"urn:d"}};
+  EXPECT_EQ(scope, expected);
+  EXPECT_TRUE(PVAttrElement(1).GetNamespaceScope().empty());
+}

@@ -1,4 +1,5 @@
 // The engine host's slots, the resolver and the observer of the application.
+#include "automation/dom/pvdomdocumenttypeobj.h"
 #include "base/core/pvfailure.h"
 #include "base/core/pvformat.h"
 #include "base/memory/pvheap.h"
@@ -301,7 +302,11 @@ bool PVApp::ShowHelp(void* window, std::u16string_view file, unsigned command, u
   return desktopHelp_->ShowHelp(window, file, command, data);
 }
 
-bool PVApp::OnDtdOpenComplete(PVDocument*) { return RunNamedMacro(u"On_DTD_Open_Complete"); }
+bool PVApp::OnDtdOpenComplete(PVDocument* document) {
+  // The macro reaches the document's type through Application.NewDocumentType.
+  const PVNewDocumentTypeScope opening(document);
+  return RunNamedMacro(u"On_DTD_Open_Complete");
+}
 
 std::u16string PVApp::ResolveImageUrl(std::u16string_view url) {
   PVEventArgs& args = *GetEventArgs();
