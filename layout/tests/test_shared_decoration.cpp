@@ -37,25 +37,26 @@ TEST(SharedDecoration, EqualDecorationsShareOneRecord) {
 }
 
 // Threads laying out at once agree on the numbers, across the table's
-// chunks, and read them back while others add.
+// chunks, and read them back while others add. (The decorations are made
+// beforehand: their colours' defaults come from the message catalog, which
+// loads on first use.)
 TEST(SharedDecoration, ThreadsAgreeOnTheNumbers) {
   constexpr int kThreads = 4, kColors = 600;
+  std::vector<PVTextDecoration> decorations;
+  for (int color = 0; color < kColors; ++color) decorations.push_back(underlinedIn(PVUInt16(1000 + color)));
   std::vector<std::vector<PVSharedDecoration>> made(kThreads);
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([&, t] {
       for (int i = 0; i < kColors; ++i) {
-        const int color = (i * (t + 1)) % kColors + 1000;
-        made[t].push_back(PVSharedDecoration(underlinedIn(PVUInt16(color))));
-        EXPECT_EQ(made[t].back().Get().underlineColor, color);
+        const int color = (i * (t + 1)) % kColors;
+        made[t].push_back(PVSharedDecoration(decorations[color]));
+        EXPECT_EQ(made[t].back().Get().underlineColor, 1000 + color);
       }
     });
   for (std::thread& thread : threads) thread.join();
   for (int t = 0; t < kThreads; ++t)
-    for (int i = 0; i < kColors; ++i) {
-      const int color = (i * (t + 1)) % kColors + 1000;
-      EXPECT_EQ(made[t][i], made[0][color - 1000]);
-    }
+    for (int i = 0; i < kColors; ++i) EXPECT_EQ(made[t][i], made[0][(i * (t + 1)) % kColors]);
 }
 
 }  // namespace
