@@ -447,6 +447,7 @@ void PVDisplayWindow::StopCaretBlink() {
   const bool was = blinking_ || blinkTimedOut_;
   blinking_ = false;
   blinkTimedOut_ = false;
+  blinksLeft_ = -1;
   if (was && drawnStyle_ != 0) CaretOp(kCaretToggle);
 }
 
@@ -464,6 +465,7 @@ void PVDisplayWindow::NoteInput() {
 }
 
 void PVDisplayWindow::CaretTimerTick() {
+  if (blinkTimedOut_) return;  // a tick queued before the blink stopped for the quiet
   if (blinksLeft_ < 0 || --blinksLeft_ > 0) {
     OnCaretTimer();
     return;
